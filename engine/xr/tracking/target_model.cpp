@@ -1,0 +1,243 @@
+#include "engine/xr/tracking/target_model.h"
+
+#include <bit>
+#include <cstring>
+#include <opencv2/calib3d.hpp>
+#include <opencv2/features2d.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/video/tracking.hpp>
+
+namespace vq::tracking {
+namespace {
+
+constexpr double levelSides[] = {640, 452, 320, 226, 160, 113, 80};
+constexpr double featureSide = 440;
+constexpr int flowLevels = 2;
+const cv::Size flowWindow(13, 13);
+
+constexpr int minMatches = 8;
+constexpr int minAlignedPoints = 12;
+constexpr double minAlignedShare = 0.3;  // of the points that lie inside the frame
+constexpr float maxFlowResidual = 22;    // mean grey levels between two equalised patches
+
+double sideOf(cv::Size size) { return std::sqrt(double(size.area())); }
+
+cv::Point2f project(const Homography& homography, cv::Point2f point) {
+    const cv::Vec3d image = homography * cv::Vec3d(point.x, point.y, 1);
+    return cv::Point2d(image[0] / image[2], image[1] / image[2]);
+}
+
+/// Takes the pixels of a picture to those of its resized copy.
+Homography resizing(cv::Size from, cv::Size to) {
+    const double x = double(to.width) / from.width;
+    const double y = double(to.height) / from.height;
+    return {x, 0, (x - 1) / 2, 0, y, (y - 1) / 2, 0, 0, 1};
+}
+
+cv::Mat resized(const cv::Mat& gray, double side) {
+    const double scale = side / sideOf(gray.size());
+    const cv::Size size(std::max(1, cvRound(gray.cols * scale)), std::max(1, cvRound(gray.rows * scale)));
+    cv::Mat result;
+    cv::resize(gray, result, size, 0, 0, scale < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
+    return result;
+}
+
+/// Evens out local brightness and contrast, which optical flow would take for movement.
+cv::Mat equalised(const cv::Mat& gray) {
+    const cv::Size neighbourhood(25, 25);
+    cv::Mat smooth, mean, deviation, contrast;
+    cv::GaussianBlur(gray, smooth, {3, 3}, 0);
+    cv::blur(smooth, mean, neighbourhood);
+    cv::absdiff(smooth, mean, deviation);
+    cv::blur(deviation, contrast, neighbourhood);
+
+    cv::Mat result(gray.size(), CV_8U);
+    const int count = int(result.total());
+    const std::uint8_t *value = smooth.data, *centre = mean.data, *spread = contrast.data;
+    std::uint8_t* out = result.data;
+    for (int i = 0; i < count; ++i) {
+        const float level = 128 + 48.0f * float(value[i] - centre[i]) / float(spread[i] + 3);
+        out[i] = std::uint8_t(std::min(std::max(level, 0.0f), 255.0f));
+    }
+    return result;
+}
+
+struct Nearest {
+    int index = -1;
+    int distance = 256;
+};
+
+/// The two rows of `known` closest to a descriptor. Several times faster than the general matcher, which pays for
+/// the tilted views.
+#ifdef __x86_64__
+[[gnu::target("popcnt")]]
+#endif
+std::pair<Nearest, Nearest> nearestTwo(const std::uint8_t* descriptor, const cv::Mat& known) {
+    std::uint64_t wanted[4], candidate[4];
+    std::memcpy(wanted, descriptor, sizeof wanted);
+    Nearest best, second;
+    for (int row = 0; row < known.rows; ++row) {
+        std::memcpy(candidate, known.data + row * sizeof candidate, sizeof candidate);
+        int distance = 0;
+        for (int word = 0; word < 4; ++word) distance += std::popcount(wanted[word] ^ candidate[word]);
+        if (distance >= second.distance) continue;
+        second = {row, distance};
+        if (distance < best.distance) std::swap(best, second);
+    }
+    return {best, second};
+}
+
+}  // namespace
+
+Features Features::of(const cv::Mat& gray, int count, const cv::Mat& mask) {
+    constexpr int border = 16;
+    Features features;
+    if (std::min(gray.cols, gray.rows) <= 2 * border) return features;
+    std::vector<cv::KeyPoint> keyPoints;
+    cv::ORB::create(count, 1.3f, 5, border)->detectAndCompute(gray, mask, keyPoints, features.descriptors);
+    for (const cv::KeyPoint& keyPoint : keyPoints) features.points.push_back(keyPoint.pt);
+    return features;
+}
+
+TargetModel::TargetModel(const cv::Mat& gray) : size_(gray.size()) {
+    const cv::Mat working = resized(gray, featureSide);
+    learnView(working, 1, 0, 600);
+    learnView(resized(gray, featureSide / 2.6), 1, 0, 200);
+    for (double direction : {0, 45, 90, 135}) learnView(resized(gray, featureSide * 0.8), 1.6, direction, 350);
+    for (double side : levelSides) learnLevel(gray, side);
+}
+
+/// Adds the features of the picture as seen from aside: squeezed by `tilt` along `direction`, in degrees.
+void TargetModel::learnView(const cv::Mat& gray, double tilt, double direction, int count) {
+    const double c = std::cos(direction * CV_PI / 180), s = std::sin(direction * CV_PI / 180);
+    Homography view(c / tilt, -s / tilt, 0, s, c, 0, 0, 0, 1);
+    const Homography toGray = resizing(size_, gray.size());
+    const cv::Rect extent = cv::boundingRect(corners(view * toGray));
+    view(0, 2) = -extent.x;
+    view(1, 2) = -extent.y;
+
+    cv::Mat seen, inside;
+    cv::warpPerspective(gray, seen, view, extent.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    cv::warpPerspective(cv::Mat(gray.size(), CV_8U, 255), inside, view, extent.size(), cv::INTER_NEAREST);
+    cv::erode(inside, inside, cv::Mat(), {-1, -1}, 6);
+
+    const Features found = Features::of(seen, count, inside);
+    const Homography back = (view * toGray).inv();
+    for (cv::Point2f point : found.points) features_.points.push_back(project(back, point));
+    if (!found.points.empty()) features_.descriptors.push_back(found.descriptors);
+}
+
+void TargetModel::learnLevel(const cv::Mat& gray, double side) {
+    const cv::Mat picture = resized(gray, side);
+    Level level{picture.size(), resizing(picture.size(), size_), {}, {}};
+    const int margin = flowWindow.width / 2;
+    if (std::min(picture.cols, picture.rows) <= 2 * margin) return;
+
+    cv::Mat inside = cv::Mat::zeros(picture.size(), CV_8U);
+    inside(cv::Rect(margin, margin, picture.cols - 2 * margin, picture.rows - 2 * margin)) = 255;
+    cv::goodFeaturesToTrack(picture, level.points, 300, 0.01, std::max(5.0, side / 24), inside, 5);
+    cv::buildOpticalFlowPyramid(equalised(picture), level.pyramid, flowWindow, flowLevels);
+    levels_.push_back(std::move(level));
+}
+
+Quad TargetModel::corners(const Homography& placement) const {
+    const float right = size_.width - 0.5f, bottom = size_.height - 0.5f;
+    return {project(placement, {-0.5f, -0.5f}), project(placement, {right, -0.5f}), project(placement, {right, bottom}),
+            project(placement, {-0.5f, bottom})};
+}
+
+/// A sheet of paper is seen as a convex shape of some size, and never mirrored.
+bool TargetModel::isPlausible(const Homography& placement) const {
+    constexpr double minArea = 40 * 40, maxCoordinate = 20000;
+    const Quad quad = corners(placement);
+    for (int i = 0; i < 4; ++i) {
+        const cv::Point2f edge = quad[(i + 1) % 4] - quad[i], next = quad[(i + 2) % 4] - quad[(i + 1) % 4];
+        if (!(edge.cross(next) > 0 && cv::norm(quad[i]) < maxCoordinate)) return false;
+    }
+    return cv::contourArea(quad) > minArea;
+}
+
+std::optional<Homography> TargetModel::detect(const cv::Mat& frame, const Features& features) const {
+    constexpr int maxDistance = 64;
+    constexpr double distinctness = 0.8;
+    const double samePlace = sideOf(size_) / 50;
+
+    std::vector<cv::Point2f> onTarget, inFrame;
+    for (int row = 0; row < features.descriptors.rows; ++row) {
+        const auto [best, second] = nearestTwo(features.descriptors.ptr(row), features_.descriptors);
+        if (best.distance > maxDistance || second.index < 0) continue;
+        // The runner-up is no rival when it is the same corner in another view.
+        const bool rival = cv::norm(features_.points[best.index] - features_.points[second.index]) > samePlace;
+        if (rival && best.distance > distinctness * second.distance) continue;
+        onTarget.push_back(features_.points[best.index]);
+        inFrame.push_back(features.points[row]);
+    }
+    if (onTarget.size() < minMatches) return {};
+
+    cv::Mat inliers;
+    const cv::Mat rough = cv::findHomography(onTarget, inFrame, cv::USAC_FAST, 4, inliers, 1500, 0.995);
+    if (rough.empty() || cv::countNonZero(inliers) < minMatches) return {};
+    const auto near = align(frame, rough, {226, flowLevels, 80});
+    return near ? align(frame, *near, {640, 0, 300}) : near;
+}
+
+std::optional<Homography> TargetModel::follow(const cv::Mat& frame, const Homography& last) const {
+    const auto near = align(frame, last, {160, flowLevels, 50});
+    return near ? align(frame, *near, {320, 0, 140}) : near;
+}
+
+/// Straightens the frame by the guess, measures by optical flow how far the target's corners still lie from their
+/// places, and corrects the guess. Measuring against the picture itself, never the previous frame, cannot drift.
+std::optional<Homography> TargetModel::align(const cv::Mat& frame, const Homography& guess,
+                                             const Effort& effort) const {
+    if (levels_.empty() || !isPlausible(guess)) return {};
+    const double seenSide = std::sqrt(cv::contourArea(corners(guess)));
+    const double wantedSide = std::min(effort.maxSide, seenSide * 1.2) + 1;
+    const auto fits = [&](const Level& level) { return sideOf(level.size) <= wantedSide; };
+    const Level& level = *std::find_if(levels_.begin(), levels_.end() - 1, fits);
+    const Homography toFrame = guess * level.toTarget;
+
+    const cv::Rect frameArea({}, frame.size());
+    std::vector<cv::Point2f> expected;
+    for (cv::Point2f point : level.points) {
+        if (expected.size() < effort.points && frameArea.contains(project(toFrame, point))) expected.push_back(point);
+    }
+    if (expected.size() < minAlignedPoints) return {};
+
+    const cv::Rect region = cv::boundingRect(corners(guess)) & frameArea;
+    if (region.empty()) return {};
+    cv::Mat source = frame(region);
+    Homography toSource = Homography(1, 0, -region.x, 0, 1, -region.y, 0, 0, 1) * toFrame;
+    for (double shrink = seenSide / sideOf(level.size); shrink > 2; shrink /= 2) {
+        cv::pyrDown(source, source);
+        toSource = Homography(0.5, 0, 0, 0, 0.5, 0, 0, 0, 1) * toSource;
+    }
+    cv::Mat straight;
+    cv::warpPerspective(source, straight, toSource, level.size, cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
+                        cv::BORDER_REPLICATE);
+
+    std::vector<cv::Point2f> measured;
+    std::vector<std::uint8_t> converged;
+    std::vector<float> residual;
+    const cv::TermCriteria until(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 12, 0.02);
+    cv::calcOpticalFlowPyrLK(level.pyramid, equalised(straight), expected, measured, converged, residual, flowWindow,
+                             effort.pyramidLevels, until);
+
+    std::vector<cv::Point2f> from, to;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (!converged[i] || residual[i] > maxFlowResidual) continue;
+        from.push_back(expected[i]);
+        to.push_back(measured[i]);
+    }
+    const double needed = std::max<double>(minAlignedPoints, minAlignedShare * expected.size());
+    if (from.size() < needed) return {};
+
+    cv::Mat inliers;
+    const cv::Mat correction = cv::findHomography(from, to, cv::RANSAC, 1.2, inliers, 200);
+    if (correction.empty() || cv::countNonZero(inliers) < needed) return {};
+    Homography placement = toFrame * Homography(correction) * level.toTarget.inv();
+    placement *= 1 / placement(2, 2);
+    return isPlausible(placement) ? std::optional(placement) : std::nullopt;
+}
+
+}  // namespace vq::tracking

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <opencv2/core.hpp>
+#include <optional>
+#include <vector>
+
+namespace vq::tracking {
+
+/// Takes a target's pixels to a frame's.
+using Homography = cv::Matx33d;
+using Quad = std::array<cv::Point2f, 4>;
+
+/// ORB points of one picture, with a row of `descriptors` for each.
+struct Features {
+    std::vector<cv::Point2f> points;
+    cv::Mat descriptors;
+
+    static Features of(const cv::Mat& gray, int count, const cv::Mat& mask = {});
+};
+
+/// What the tracker has learnt about one printed picture, and the two ways of placing it in a frame.
+class TargetModel {
+public:
+    explicit TargetModel(const cv::Mat& gray);
+
+    /// Searches the whole frame, with no prior knowledge.
+    std::optional<Homography> detect(const cv::Mat& frame, const Features& features) const;
+    /// Finds the target near where it was; far cheaper than `detect`.
+    std::optional<Homography> follow(const cv::Mat& frame, const Homography& last) const;
+
+    /// Top left, top right, bottom right, bottom left.
+    Quad corners(const Homography& placement) const;
+    cv::Size size() const { return size_; }
+
+private:
+    /// The picture at one resolution, ready for optical flow.
+    struct Level {
+        cv::Size size;
+        Homography toTarget;
+        std::vector<cv::Mat> pyramid;
+        std::vector<cv::Point2f> points;
+    };
+
+    /// How hard one pass of alignment works.
+    struct Effort {
+        double maxSide;  // pixels; the geometric mean of the sides of the level used
+        int pyramidLevels;
+        std::size_t points;
+    };
+
+    void learnView(const cv::Mat& gray, double tilt, double direction, int count);
+    void learnLevel(const cv::Mat& gray, double side);
+    std::optional<Homography> align(const cv::Mat& frame, const Homography& guess, const Effort& effort) const;
+    bool isPlausible(const Homography& placement) const;
+
+    cv::Size size_;
+    Features features_;
+    std::vector<Level> levels_;  // largest first
+};
+
+}  // namespace vq::tracking
