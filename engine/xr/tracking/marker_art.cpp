@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <opencv2/imgproc.hpp>
-#include <string>
 
 #include "engine/xr/tracking/opencv_view.h"
 
@@ -46,25 +45,9 @@ void drawShard(cv::Mat& canvas, cv::RNG& random, cv::Point2d centre, double radi
     cv::fillPoly(canvas, outline, ink, cv::LINE_AA, subpixelBits);
 }
 
-/// Prints the name along the lower edge. The stroke font has Latin letters only; other names go without.
-void drawLabel(cv::Mat& canvas, const std::string& name) {
-    if (name.empty() || std::ranges::any_of(name, [](unsigned char letter) { return letter > 126; })) return;
-    constexpr int font = cv::FONT_HERSHEY_DUPLEX;
-    const cv::Size natural = cv::getTextSize(name, font, 1, 1, nullptr);
-    const double side = std::min(canvas.cols, canvas.rows);
-    const double scale = std::min(side * 0.045 / natural.height, canvas.cols * 0.85 / natural.width);
-    const int margin = cvRound(side * 0.025);
-    const cv::Point origin(cvRound((canvas.cols - natural.width * scale) / 2), canvas.rows - margin * 3 / 2);
-    const cv::Point topLeft = origin - cv::Point(margin, cvRound(natural.height * scale) + margin);
-    cv::rectangle(canvas, topLeft, {canvas.cols - topLeft.x, canvas.rows}, cv::Scalar::all(255), cv::FILLED);
-    const int stroke = std::max(1, cvRound(scale * 1.6));
-    cv::putText(canvas, name, origin, font, scale, {30, 30, 30, 255}, stroke, cv::LINE_AA);
-}
-
 }  // namespace
 
 Picture drawMarker(std::string_view name, float aspect, int width) {
-    aspect = std::clamp(aspect, 0.2f, 5.0f);
     Picture picture = blankPicture(width, cvRound(width / aspect));
     cv::Mat canvas = viewOf(picture);
     cv::RNG random(seedOf(name));
@@ -84,7 +67,6 @@ Picture drawMarker(std::string_view name, float aspect, int width) {
         }
     }
     cv::rectangle(canvas, {0, 0, canvas.cols, canvas.rows}, cv::Scalar::all(255), std::max(2, width / 40));
-    drawLabel(canvas, std::string(name));
     for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) picture.rgba[alpha] = 255;
     return picture;
 }
