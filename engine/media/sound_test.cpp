@@ -1,0 +1,72 @@
+#include "engine/media/sound.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/media/narration.h"
+#include "engine/media/shared_library.h"
+#include "engine/media/speaker.h"
+#include "engine/media/synth.h"
+
+namespace vq {
+namespace {
+
+int peakOf(const Sound& sound, double from, double to) {
+    int peak = 0;
+    for (auto i = size_t(from * Sound::rate); i < std::min(size_t(to * Sound::rate), sound.samples.size()); ++i)
+        peak = std::max(peak, std::abs(sound.samples[i]));
+    return peak;
+}
+
+TEST(Sound, SurvivesAWavFileAndRejectsJunk) {
+    const Sound tone = synthesiseTone(440, 0.5f);
+    const MediaSource file{.bytes = std::make_shared<std::string>(tone.encodeWav())};
+    EXPECT_DOUBLE_EQ(Sound::measure(file), 0.5);
+    EXPECT_EQ(Sound::decode(file).samples, tone.samples);
+    EXPECT_THROW(Sound::measure({.bytes = std::make_shared<std::string>("no sound at all")}), MediaError);
+}
+
+TEST(Sound, SpeechFillsItsCountedLengthAndEndsInTime) {
+    for (const char* text : {"안녕하세요.", "용수철저울에 추를 매달면 용수철이 늘어납니다. 눈금을 읽어 볼까요?",
+                             "1919년 3월 1일, 전국에서 만세 운동이 일어났습니다."}) {
+        const float length = narrationLength(text);
+        const Sound speech = speak(text, length);
+        EXPECT_NEAR(speech.length(), length, 1e-3);
+        EXPECT_GT(peakOf(speech, (length - 0.2) * 0.75, length), 2000) << text;
+        EXPECT_EQ(peakOf(speech, length - 0.15, length), 0) << text;
+    }
+}
+
+TEST(Sound, EveryStandInIsAudibleAndUnclipped) {
+    std::vector<Sound> sounds;
+    for (int i = 1; i <= int(SoundEffect::Engine); ++i)
+        sounds.push_back(synthesise(SoundEffect(i), lengthOf(SoundEffect(i))));
+    for (int i = 1; i <= int(Music::Traditional); ++i) sounds.push_back(synthesise(Music(i), lengthOf(Music(i))));
+    for (const Sound& sound : sounds) {
+        const int peak = peakOf(sound, 0, sound.length());
+        EXPECT_TRUE(peak > 2500 && peak < 32000) << "sound " << &sound - sounds.data() << " peaks at " << peak;
+    }
+}
+
+TEST(Speaker, AddsVoicesByTheirGainsAndEndsThem) {
+    const auto steady = std::make_shared<LazySound>(Sound{.samples = std::vector<int16_t>(100, 8192)});
+    const double length = 100.0 / Sound::rate;
+    const auto once = std::make_shared<Voice>(Voice{.sound = steady, .length = length, .gains = {1, 0}});
+    const auto looped =
+        std::make_shared<Voice>(Voice{.sound = steady, .length = length, .gains = {2, 1}, .loop = true});
+    Speaker::add(once);
+    Speaker::add(looped);
+
+    std::vector<float> stereo(2 * 300);
+    Speaker::mix(stereo);
+    EXPECT_EQ(stereo[2 * 50], 0.75f);
+    EXPECT_EQ(stereo[2 * 50 + 1], 0.25f);
+    EXPECT_EQ(stereo[2 * 250], 0.5f);
+    EXPECT_TRUE(once->ended);
+    EXPECT_FALSE(looped->ended);
+    looped->ended = true;
+}
+
+}  // namespace
+}  // namespace vq

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/media/sound.h"
+
+namespace vq {
+
+// clang-format off
+enum class SoundEffect {
+    None, Click, Select, Pop, Open, Close, Correct, Wrong, Complete, Fanfare, Chime, Coin, Magic, Drop, Hit, Step,
+    Swish, Shutter, Tick, Beep, Alarm, Bell, Bubble, Splash, Boom, Thunder, Animal,
+    Birds, Wind, Rain, Water, Fire, Engine,
+};
+// clang-format on
+
+enum class Music { None, Calm, Bright, Playful, Mystery, Tense, Traditional };
+
+/// Natural lengths in seconds.
+float lengthOf(SoundEffect effect);
+float lengthOf(Music music);
+
+/// Repeats or cuts the sound to fill `seconds`. What rings past the end of music comes in at its start, so it loops.
+Sound synthesise(SoundEffect effect, float seconds);
+Sound synthesise(Music music, float seconds);
+/// A sine wave.
+Sound synthesiseTone(float hertz, float seconds);
+
+}  // namespace vq

@@ -1,0 +1,77 @@
+#include "engine/media/video_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/media/frame_source.h"
+#include "engine/media/numbered_video_test.h"
+#include "tools/drive/scripted_server.h"
+
+namespace vq {
+namespace {
+
+template <class Done>
+void awaitStream(const VideoStream& stream, Done done) {
+    while (!done() && stream.error().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+int numberShownAt(VideoStream& stream, int64_t frame) {
+    VideoPicture picture;
+    awaitStream(stream, [&] { return bool(picture = stream.pictureAt(frame)); });
+    return picture ? numberOf(picture) : -1;
+}
+
+TEST(VideoStream, SeeksToTheExactFrameInMemoryAndOverHttp) {
+    const std::string video = numberedVideo(200, 25);
+    ScriptedServer server;
+    server.on("/영상 1.mp4", {.body = video});
+    for (const MediaSource& source : {MediaSource{.bytes = std::make_shared<std::string>(video)},
+                                      MediaSource{.address = server.url("/영상 1.mp4")}}) {
+        VideoStream stream(source, false);
+        for (const int frame : {0, 1, 2, 150, 59, 60, 61, 199, 198, 0})
+            EXPECT_EQ(numberShownAt(stream, frame), frame) << stream.error();
+        EXPECT_EQ(stream.info()->frameCount, 200);
+        EXPECT_EQ(stream.info()->frameRate, 25);
+    }
+}
+
+TEST(VideoStream, ASlideShowCountsThirtyFramesASecond) {
+    VideoStream stream({.bytes = std::make_shared<std::string>(numberedVideo(3, 1, 2.5))}, false);
+    const std::pair<int, int> pictureByFrame[] = {{29, 0}, {30, 1}, {74, 2}, {45, 1}};
+    for (const auto& [frame, picture] : pictureByFrame) EXPECT_EQ(numberShownAt(stream, frame), picture);
+    EXPECT_EQ(stream.info()->frameCount, 75);
+}
+
+TEST(VideoStream, BrokenSourcesFail) {
+    const std::string video = numberedVideo(200, 25);
+    ScriptedServer server;
+    server.on("/short", {.body = video.substr(0, video.size() - 50)});
+    server.on("/cut", {.body = video, .cutAfter = video.size() - 500});
+    server.on("/login", {.body = "<html>Please log in</html>"});
+    server.on("/list", {.body = "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n/secret.mp4\n#EXT-X-ENDLIST\n"});
+    for (const std::string& address :
+         {server.url("/short"), server.url("/cut"), server.url("/login"), server.url("/list"), server.url("/missing"),
+          ScriptedServer::refusedUrl("/a"), std::string("/no/such.mp4"), std::string()}) {
+        VideoStream stream({.address = address}, false);
+        EXPECT_EQ(numberShownAt(stream, 199), -1) << address;
+        EXPECT_NE(stream.error(), "") << address;
+    }
+    EXPECT_TRUE(server.requests("/secret.mp4").empty());
+}
+
+TEST(FrameSource, PlaysAFileInALoopByTheCallersClock) {
+    const std::string path = testing::TempDir() + "frames-" + std::to_string(::getpid()) + ".mp4";
+    std::ofstream(path, std::ios::binary) << numberedVideo(50, 25);
+    const auto source = FrameSource::open(path);
+    EXPECT_EQ(numberOf(source->latest(1.01, true)), 25);
+    EXPECT_EQ(numberOf(source->latest(2.21, true)), 5);
+    std::remove(path.c_str());
+
+    const auto absent = FrameSource::open("/dev/video99");
+    while (absent->error().empty()) std::this_thread::yield();
+    EXPECT_FALSE(absent->latest(0));
+}
+
+}  // namespace
+}  // namespace vq
