@@ -36,7 +36,7 @@ private:
 
 /// One sound being played. Its fields are guarded by `Speaker::mutex`.
 struct Voice {
-    std::shared_ptr<LazySound> sound;
+    std::shared_ptr<LazySound> sound{};
     double length = 0;    ///< seconds
     double position = 0;  ///< seconds; below zero while it is delayed
     float pitch = 1;
@@ -45,6 +45,7 @@ struct Voice {
     bool paused = false;
     bool ended = false;
 
+    bool isSounding() const { return !paused && !ended; }
     void advance(double seconds);
     /// What it plays, before gain, `offset` seconds from now.
     float sample(const Sound& samples, double offset, int channel) const;

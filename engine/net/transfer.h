@@ -17,7 +17,7 @@ public:
     using Pairs = std::vector<std::pair<std::string, std::string>>;
 
     struct Order {
-        std::string url;
+        std::string url{};
         bool headOnly = false;
         std::optional<Pairs> form{};  ///< posted if given
         Pairs headers{};
