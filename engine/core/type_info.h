@@ -1,0 +1,150 @@
+#pragma once
+
+#include <span>
+
+#include "engine/core/callback.h"
+#include "engine/core/enum_names.h"
+#include "engine/core/value.h"
+
+namespace vq {
+
+class TypeInfo;
+
+/// What kind of value a field or an argument takes, for the packer's checks and wiring.
+struct ValueShape {
+    enum class Kind {
+        Any,     // a Value
+        Custom,  // its codec knows; reading a bad value throws a Fault
+        Bool,
+        Int,
+        Float,
+        Text,
+        Enum,
+        Vector,  // Vec2, Vec3, Vec4, Rect
+        Rotation,
+        Color,
+        Reference,
+        Asset,
+        List,
+        Map,  // text keys
+        Record,
+        Event,  // a list of {target, operation, argument}; without "argument" the event passes its own value
+    };
+
+    Kind kind = Kind::Custom;
+    int count = 0;                             // a Vector's numbers
+    const ValueShape& (*element)() = nullptr;  // of a List or Map; an Event's own value, if it has one
+    const std::type_info* type = nullptr;      // of a Reference, Asset or Record
+    bool (*accepts)(const Object&) = nullptr;  // whether a Reference or Asset may name this object
+    const EnumNames& (*names)() = nullptr;     // of an Enum
+};
+
+/// A method that scenes, messages and animation events may call.
+struct Operation {
+    const char* name = nullptr;
+    const TypeInfo* owner = nullptr;
+    std::span<const ValueShape& (*const)()> parameters;
+    const ValueShape& (*result)() = nullptr;  // set for a getter only
+
+    /// A method that returns a Routine is run on the object, under the operation's name.
+    Value call(Object& object, std::span<const Value> arguments = {}) const;
+
+    detail::MethodBits method;
+    Value (*thunk)(const Operation&, void* self, const Value* arguments) = nullptr;
+};
+
+/// A data member, or a property: an exposed `foo() const` with its exposed `setFoo(value)`.
+struct Field {
+    const char* name = nullptr;
+    const TypeInfo* owner = nullptr;
+    const ValueShape& (*shape)() = nullptr;
+
+    Value read(const Object& object) const;
+    /// Throws a Fault on a value of the wrong kind.
+    void write(Object& object, const Value& value) const;
+    /// The same on an instance of `owner` itself, which need not be an Object.
+    Value readFrom(const void* self) const;
+    void writeTo(void* self, const Value& value) const;
+
+    std::ptrdiff_t offset = 0;
+    Value (*encode)(const void* member) = nullptr;
+    void (*decode)(const Value&, void* member) = nullptr;
+    const Operation* getter = nullptr;
+    const Operation* setter = nullptr;
+};
+
+/// A class with VQ_EXPOSE. Its members are gathered when they are first asked for.
+class TypeInfo {
+public:
+    /// What VQ_EXPOSE hands in.
+    struct Source {
+        const std::type_info* type = nullptr;
+        const std::type_info* base = nullptr;
+        void (*describe)(TypeInfo&) = nullptr;
+        Object* (*create)() = nullptr;
+        void* (*fromObject)(Object*) = nullptr;
+        void* (*toBase)(void*) = nullptr;
+    };
+    static bool enrol(const Source& source);
+
+    /// Null for a class that is not exposed.
+    static const TypeInfo* find(const std::type_info& type);
+    /// By `qualifiedName`.
+    static const TypeInfo* find(StringView qualifiedName);
+    static const std::vector<const TypeInfo*>& all();
+
+    /// "Main", "e100001092::Main" and "vq::app::e100001092::Main".
+    String shortName() const;
+    String fullName() const;
+    const String& qualifiedName() const;
+    const std::type_info& id() const { return *source_.type; }
+    /// The nearest exposed base class.
+    const TypeInfo* base() const;
+    /// Whether it is that exposed class or derives from it.
+    bool isA(const std::type_info& type) const;
+
+    /// False for a record, an abstract class and one without a default constructor.
+    bool canCreate() const { return source_.create != nullptr; }
+    /// The caller owns the result.
+    Object* create() const;
+
+    /// Those of the base classes first, each in the order of exposure.
+    const std::vector<const Field*>& fields() const;
+    const std::vector<const Operation*>& operations() const;
+    /// Null when there is none; a derived class's wins.
+    const Field* field(StringView name) const;
+    const Operation* operation(StringView name) const;
+
+    /// A Map of all fields of an instance of this very class.
+    Value readRecord(const void* self) const;
+    /// Sets the fields that a Map names, and ignores other members. Anything but a Map goes to the first field.
+    void writeRecord(void* self, const Value& value) const;
+
+    void addField(Field field);
+    void addOperation(Operation operation);
+
+private:
+    friend struct Field;
+    friend struct Operation;
+
+    explicit TypeInfo(const Source& source) : source_(source) {}
+    void gather() const;
+    void* upcast(void* self, const TypeInfo* ancestor) const;
+
+    Source source_;
+    mutable String qualifiedName_;
+    mutable bool gathered_ = false;
+    mutable std::vector<Field> ownFields_;
+    mutable std::vector<Operation> ownOperations_;
+    mutable std::vector<const Field*> fields_;
+    mutable std::vector<const Operation*> operations_;
+};
+
+/// The object's class, or its nearest exposed base; null when it has none.
+const TypeInfo* typeOf(const Object& object);
+
+/// Calls an exposed operation, or sets an exposed field to the argument. An operation without parameters ignores the
+/// argument. Returns false when the object has no such member; faults pass on to the caller.
+bool callByName(Object& object, StringView name, const Value* argument = nullptr);
+
+}  // namespace vq

@@ -1,0 +1,5 @@
+#pragma once
+
+// All that application code needs of the engine. Lessons get it precompiled.
+#include "engine/core/core.h"
+#include "engine/scene/scene.h"

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/core/core.h"
+#include "engine/scene/asset.h"
+#include "engine/scene/node.h"
+#include "engine/scene/search.h"
