@@ -1,0 +1,117 @@
+#include "engine/render/effects/line_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+
+namespace vq {
+namespace {
+
+/// Adds a cross-section to a strip of triangles.
+void addRung(Mesh& mesh, Vec3 middle, Vec3 side, float along, Color color) {
+    const int first = static_cast<int>(mesh.vertices.size());
+    for (const float edge : {0, 1}) {
+        mesh.vertices.push_back(middle + side * (edge * 2 - 1));
+        mesh.normals.push_back({0, 1, 0});
+        mesh.uvs.push_back({along, edge});
+        mesh.colors.push_back(color);
+    }
+    if (first == 0) return;
+    for (const int corner : {-2, -1, 1, -2, 1, 0}) mesh.triangles().push_back(first + corner);
+}
+
+}  // namespace
+
+Shared<Material> RibbonRenderer::defaultMaterial() { return make<Material>("Sprites/Default"); }
+
+Bounds RibbonRenderer::localBoundsOf(std::span<const Vec3> points) {
+    if (points.empty()) return {};
+    const Mat4 toLocal = node().worldToLocal();
+    const float radius = std::max(width, endWidth.value_or(0)) / 2;
+    Bounds bounds(toLocal.transformPoint(points[0]), Vec3());
+    for (const Vec3 point : points) {
+        for (const Vec3 reach : {Vec3(radius, 0, 0), Vec3(0, radius, 0), Vec3(0, 0, radius)}) {
+            bounds.include(toLocal.transformPoint(point + reach));
+            bounds.include(toLocal.transformPoint(point - reach));
+        }
+    }
+    return bounds;
+}
+
+void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points) {
+    std::vector<Vec3> path;
+    std::vector<float> travelled;
+    for (const Vec3 point : points) {
+        const float step = path.empty() ? 0 : (point - path.back()).length();
+        if (!path.empty() && !(step > 1e-6f)) continue;
+        travelled.push_back(path.empty() ? 0 : travelled.back() + step);
+        path.push_back(point);
+    }
+    if (path.size() < 2) return;
+
+    if (!mesh_) mesh_ = make<Mesh>();
+    mesh_->clear();
+    Node& eye = queue.camera().node();
+    constexpr int capSteps = 4;
+    for (size_t i = 0; i < path.size(); ++i) {
+        const bool isFirst = i == 0, isLast = i + 1 == path.size();
+        const Vec3 arriving = (isFirst ? path[1] - path[0] : path[i] - path[i - 1]).normalized();
+        const Vec3 leaving = isLast ? arriving : (path[i + 1] - path[i]).normalized();
+        const Vec3 sight = queue.camera().orthographic ? eye.forward() : path[i] - eye.worldPosition();
+        const Vec3 before = cross(sight, arriving).normalized(), after = cross(sight, leaving).normalized();
+        const float along = travelled[i] / travelled.back();
+        const float radius = std::lerp(width, endWidth.value_or(width), along) / 2;
+        const Color tint = lerp(color, endColor.value_or(color), along);
+        const auto addCapRung = [&](int step) {
+            const float angle = step * std::numbers::pi_v<float> / 2 / capSteps;
+            const Vec3 ahead = cross(after, sight).normalized() * (radius * std::sin(angle));
+            addRung(*mesh_, path[i] + ahead, after * (radius * std::cos(angle)), along, tint);
+        };
+
+        for (int step = -capSteps; roundCaps && isFirst && step < 0; ++step) addCapRung(step);
+        if (const float agreement = dot(before, after); agreement > -0.3f) {
+            addRung(*mesh_, path[i], (before + after) * (radius / (1 + agreement)), along, tint);
+        } else {  // a mitre would be a spike
+            addRung(*mesh_, path[i], before * radius, along, tint);
+            addRung(*mesh_, path[i], after * radius, along, tint);
+        }
+        for (int step = 1; roundCaps && isLast && step <= capSteps; ++step) addCapRung(step);
+    }
+    mesh_->changed();
+    queue.add(mesh_, sharedMaterial(), Mat4()).sortingOrder = sortingOrder;
+}
+
+void LineRenderer::setPointCount(int count) { points.resize(std::max(count, 0)); }
+
+void LineRenderer::setPoint(int index, Vec3 point) {
+    if (index >= 0 && index < pointCount()) points[index] = point;
+}
+
+std::vector<Vec3> LineRenderer::worldPoints() {
+    const Mat4 toWorld = worldSpace ? Mat4() : node().localToWorld();
+    std::vector<Vec3> result;
+    for (const Vec3 point : points) result.push_back(toWorld.transformPoint(point));
+    if (loop && result.size() > 2) result.push_back(result.front());
+    return result;
+}
+
+void TrailRenderer::lateUpdate() {
+    while (!marks_.empty() && Time::now() - marks_.back().madeAt > time) marks_.pop_back();
+    const Vec3 here = node().worldPosition();
+    if (emitting && (marks_.empty() || (here - marks_.front().position).length() > minDistance)) {
+        marks_.push_front({here, Time::now()});
+    }
+}
+
+std::vector<Vec3> TrailRenderer::worldPoints() {
+    std::vector<Vec3> result;
+    if (emitting) result.push_back(node().worldPosition());
+    for (const Mark& mark : marks_) result.push_back(mark.position);
+    return result;
+}
+
+}  // namespace vq

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace vq {
+
+/// A flat, unlit picture in the scene, read from -z: `Sun: {sprite: ☀️, size: 2, billboard: true}`.
+class SpriteRenderer : public Renderer {
+public:
+    Shared<Texture> sprite;
+    Color color{1, 1, 1, 1};
+    Vec2 size;  ///< Units. Zero: the sprite's pixels over its `pixelsPerUnit`.
+    bool flipX = false;
+    bool flipY = false;
+    bool billboard = false;  ///< Turns to face the camera.
+
+    Bounds localBounds() override;
+    void draw(DrawQueue& queue) override;
+
+private:
+    Shared<Material> defaultMaterial() override;
+    Rect area() const;
+
+    Shared<Mesh> quad_;
+    Rect quadUvs_;
+
+    VQ_EXPOSE(SpriteRenderer, sprite, color, size, flipX, flipY, billboard)
+};
+
+}  // namespace vq

@@ -1,0 +1,46 @@
+#include "engine/render/effects/text_3d.h"
+
+#include "engine/render/effects/billboard.h"
+
+namespace vq {
+namespace {
+
+constexpr float layoutSize = 32;  // what a <size> tag is measured against
+
+}  // namespace
+
+VQ_SHORTHAND(text3d, Text3D, text)
+
+TextLayout Text3D::layout() const {
+    const TextStyle style{.font = font.get(), .size = layoutSize, .color = color, .align = align, .bold = bold};
+    const float room = size > 0 ? width * layoutSize / size : 0;
+    return TextLayout(text, style, Rect(-room * (static_cast<int>(align) % 3) / 2, 0, room, 0));
+}
+
+Rect Text3D::area(const TextLayout& layout) const {
+    const Vec2 extent = layout.size(), margin = plate.a > 0 ? Vec2(0.55f, 0.25f) * layoutSize : Vec2();
+    const float left = -extent.x * (static_cast<int>(align) % 3) / 2, top = layout.lines().front().top;
+    return {left - margin.x, top - extent.y - margin.y, extent.x + 2 * margin.x, extent.y + 2 * margin.y};
+}
+
+Bounds Text3D::localBounds() {
+    const Rect rect = area(layout());
+    const float scale = size / layoutSize;
+    return flatBounds({rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale}, billboard);
+}
+
+Shared<Material> Text3D::defaultMaterial() { return make<Material>("Sprites/Default"); }
+
+void Text3D::draw(DrawQueue& queue) {
+    if (text.empty()) return;
+    const TextLayout words = layout();
+    list_.clear();
+    list_.setMaterial(sharedMaterial());
+    if (plate.a > 0) list_.addRoundedRect({.rect = area(words), .radius = layoutSize * 0.5f, .color = plate});
+    if (outline.a > 0) words.drawHalo(list_, {.color = outline, .width = layoutSize * 0.08f});
+    words.draw(list_);
+    const Mat4 toWorld = billboard ? billboardMatrix(node(), queue) : node().localToWorld();
+    queue.add(list_, toWorld * Mat4::scaling(Vec3(1, 1, 1) * (size / layoutSize)), sortingOrder);
+}
+
+}  // namespace vq

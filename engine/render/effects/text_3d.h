@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/renderer.h"
+#include "engine/render/text/font.h"
+#include "engine/render/text/text_layout.h"
+
+namespace vq {
+
+/// Rich text in the scene, without a canvas, read from -z: `Label: {text3d: 수증기, size: 0.2, plate: white}`.
+/// Its material's colour tints it.
+class Text3D : public Renderer {
+public:
+    String text;
+    float size = 0.25f;  ///< Height of the letters, in units.
+    Color color{1, 1, 1, 1};
+    TextAlign align = TextAlign::Center;  ///< Which point of the text lies on the node.
+    float width = 0;                      ///< Units at which lines wrap; 0: only at line feeds.
+    bool bold = true;
+    Shared<Font> font;
+    Color outline{0, 0, 0, 0};
+    Color plate{0, 0, 0, 0};  ///< A rounded card behind it.
+    bool billboard = false;   ///< Turns to face the camera.
+
+    Bounds localBounds() override;
+    void draw(DrawQueue& queue) override;
+
+private:
+    Shared<Material> defaultMaterial() override;
+    TextLayout layout() const;
+    Rect area(const TextLayout& layout) const;
+
+    DrawList list_;
+
+    VQ_EXPOSE(Text3D, text, size, color, align, width, bold, font, outline, plate, billboard)
+};
+
+}  // namespace vq

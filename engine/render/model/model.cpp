@@ -1,0 +1,135 @@
+#include "engine/render/model/model.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "engine/core/log.h"
+#include "engine/render/model/gltf.h"
+
+namespace vq {
+namespace {
+
+/// Joins the parts into one mesh. Their colours go into the vertices, so that most share one white material, whose
+/// colour then tints or fades the whole.
+class StandInBuilder {
+public:
+    explicit StandInBuilder(const Model& model) : model_(model) {}
+
+    ModelData build() {
+        data_.mesh = make<Mesh>();
+        data_.caption = model_.caption;
+        data_.facesViewer = model_.parts.empty() && !model_.emoji.empty();
+        for (const ModelBlendShape& shape : model_.blendShapes) data_.blendShapes.push_back({shape.name, {}});
+        for (const ModelPart& part : model_.parts) add(part);
+        const float height = model_.height;
+        if (!model_.emoji.empty() || model_.parts.empty()) {
+            const Color color = model_.emoji.empty() ? Color(0.72f, 0.76f, 0.82f, 1) : Color(1, 1, 1, 1);
+            add({.size = Vec3(1, 1, 1) * height, .at = {0, height / 2, 0}, .color = color, .emoji = model_.emoji});
+        }
+        data_.deform(data_.restPose(), *data_.mesh);
+        return std::move(data_);
+    }
+
+private:
+    void add(const ModelPart& part) {
+        Vec3 size = part.size, middle = part.at;
+        Quat turn = Quat::euler(part.rotation);
+        if (part.to) {
+            size = {part.size.x, (*part.to - part.at).length(), part.size.x};
+            middle = (part.at + *part.to) / 2;
+            turn = Quat::fromTo(Vec3(0, 1, 0), *part.to - part.at);
+        }
+        const Shared<Mesh> shape = Mesh::primitive(part.emoji.empty() ? part.shape : Shape::Quad, size);
+        const Mat4 place = Mat4::trs(middle, turn, Vec3(1, 1, 1));
+        append(part, *shape, place, false);
+        if (part.mirror) append(part, *shape, Mat4::scaling(Vec3(-1, 1, 1)) * place, true);
+    }
+
+    void append(const ModelPart& part, Mesh& shape, const Mat4& place, bool mirrored) {
+        const int first = static_cast<int>(data_.vertices.size());
+        for (int i = 0; i < int(shape.vertices.size()); ++i) {
+            data_.vertices.push_back({place.transformPoint(shape.vertices[i]), place.transformVector(shape.normals[i])});
+            data_.mesh->uvs.push_back(shape.uvs[i]);
+            data_.mesh->colors.push_back(part.color);
+        }
+        List<int>& triangles = subMeshFor(part);
+        const List<int>& corners = shape.triangles();
+        for (int i = 0; i + 2 < int(corners.size()); i += 3) {
+            for (const int corner : {0, mirrored ? 2 : 1, mirrored ? 1 : 2}) triangles.push_back(first + corners[i + corner]);
+        }
+
+        const Vec3 side{mirrored ? -1.0f : 1.0f, 1, 1};
+        for (size_t index = 0; index < data_.blendShapes.size(); ++index) {
+            const ModelBlendShape& change = model_.blendShapes[index];
+            if (!change.part.empty() && change.part != part.name) continue;
+            const Vec3 pivot = change.pivot ? *change.pivot * side : place.transformPoint(Vec3());
+            for (int i = first; i < int(data_.vertices.size()); ++i) {
+                const Vec3 growth = (data_.vertices[i].position - pivot) * (change.scale - Vec3(1, 1, 1));
+                data_.blendShapes[index].moves.push_back({i, growth + change.move * side, {}});
+            }
+        }
+    }
+
+    List<int>& subMeshFor(const ModelPart& part) {
+        const bool seeThrough = part.color.a < 1;
+        const auto [entry, isNew] = subMeshes_.try_emplace({part.emoji, part.texture.get(), part.glow, seeThrough},
+                                                           static_cast<int>(data_.materials.size()));
+        if (isNew) {
+            auto material = make<Material>(!part.emoji.empty() ? "Cutout" : part.glow ? "Unlit" : "Standard");
+            if (seeThrough) material->setFloat("_Mode", 2);
+            if (part.texture) material->setTexture(part.texture);
+            if (!part.emoji.empty()) {
+                auto cutOut = make<Texture>();
+                cutOut->emoji = part.emoji;
+                material->setTexture(cutOut);
+            }
+            data_.materials.push_back(material);
+            data_.mesh->subMeshes.push_back({});
+        }
+        return data_.mesh->subMeshes[entry->second];
+    }
+
+    const Model& model_;
+    ModelData data_;
+    std::map<std::tuple<std::string, const Texture*, bool, bool>, int> subMeshes_;
+};
+
+float longestSide(const Bounds& bounds) { return std::max({bounds.size().x, bounds.size().y, bounds.size().z}); }
+Vec3 baseOf(const Bounds& bounds) { return {bounds.center.x, bounds.min().y, bounds.center.z}; }
+
+void fitInto(ModelData& data, const Bounds& room) {
+    const Bounds own = data.mesh->bounds();
+    if (!(longestSide(own) > 0)) return;
+    const Vec3 scale = Vec3(1, 1, 1) * (longestSide(room) / longestSide(own));
+    data.root = Mat4::translation(baseOf(room)) * Mat4::scaling(scale) * Mat4::translation(-baseOf(own)) * data.root;
+    data.deform(data.restPose(), *data.mesh);
+}
+
+}  // namespace
+
+bool Model::load(std::string_view bytes) {
+    ModelData standIn = StandInBuilder(*this).build();
+    try {
+        ModelData loaded = readGltf(bytes);
+        if (!parts.empty() || !emoji.empty()) fitInto(loaded, standIn.mesh->bounds());
+        data_ = std::make_shared<ModelData>(std::move(loaded));
+        return true;
+    } catch (const std::exception& error) {
+        Log::error("The model \"{}\" cannot be read: {}", name(), error.what());
+        data_ = std::make_shared<ModelData>(std::move(standIn));
+        return false;
+    }
+}
+
+const std::shared_ptr<const ModelData>& Model::data() {
+    if (data_) return data_;
+    if (const auto bytes = file()) {
+        load(*bytes);
+    } else {
+        data_ = std::make_shared<ModelData>(StandInBuilder(*this).build());
+    }
+    return data_;
+}
+
+}  // namespace vq

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/render/model/gltf.h"
+#include "engine/render/model/skinned_mesh_renderer.h"
+#include "engine/scene/node.h"
+
+namespace vq {
+namespace {
+
+/// One triangle that faces +z. Its top corner hangs on the joint "Tip", which the clip "Lift" raises by 2 in a second,
+/// and its blend shape moves its right corner by 1 along x.
+constexpr std::string_view triangleJson = R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0,1]}],
+"nodes":[{"mesh":0,"skin":0},{"children":[2]},{"name":"Tip"}],"skins":[{"joints":[1,2]}],
+"meshes":[{"extras":{"targetNames":["Wide"]},"primitives":[{"attributes":{"POSITION":0,"JOINTS_0":1,"WEIGHTS_0":2},
+  "indices":3,"material":0,"targets":[{"POSITION":6}]}]}],
+"materials":[{"pbrMetallicRoughness":{"baseColorFactor":[1,0,0,1]}}],
+"textures":[{"source":0}],"images":[{"bufferView":2,"mimeType":"image/png"}],
+"animations":[{"name":"Lift","samplers":[{"input":4,"output":5}],
+  "channels":[{"sampler":0,"target":{"node":2,"path":"translation"}}]}],
+"buffers":[{"byteLength":132}],
+"bufferViews":[{"buffer":0,"byteLength":116},{"buffer":0,"byteOffset":116,"byteLength":16},{"buffer":0,"byteLength":9}],
+"accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3"},
+  {"bufferView":1,"componentType":5121,"count":3,"type":"VEC4"},
+  {"bufferView":0,"byteOffset":36,"componentType":5126,"count":3,"type":"VEC4"},
+  {"bufferView":1,"byteOffset":12,"componentType":5121,"count":3,"type":"SCALAR"},
+  {"bufferView":0,"byteOffset":84,"componentType":5126,"count":2,"type":"SCALAR"},
+  {"bufferView":0,"byteOffset":92,"componentType":5126,"count":2,"type":"VEC3"},
+  {"componentType":5126,"count":3,"type":"VEC3","sparse":{"count":1,
+    "indices":{"bufferView":1,"byteOffset":13,"componentType":5121},"values":{"bufferView":0,"byteOffset":12}}}]})";
+
+std::string triangleFile(std::string_view from = "", std::string_view to = "") {
+    std::string json(triangleJson);
+    json.replace(json.find(from), from.size(), to);
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const float numbers[] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2, 0};
+    const uint8_t indices[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 2, 200};
+    const auto raw = [](const auto& value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); };
+    const std::string chunks = raw(uint32_t(json.size())) + "JSON" + json + raw(uint32_t(132)) + std::string("BIN\0", 4) +
+                               raw(numbers) + raw(indices);
+    return "glTF" + raw(uint32_t(2)) + raw(uint32_t(chunks.size() + 12)) + chunks;
+}
+
+Ref<SkinnedMeshRenderer> rendererOf(const Shared<Model>& model) {
+    const auto renderer = Node::create("Model")->add<SkinnedMeshRenderer>();
+    renderer->setModel(model);
+    return renderer;
+}
+
+TEST(ModelTest, AFileIsPosedByItsClipAndBlendShapeForEachUserAlone) {
+    const auto model = make<Model>();
+    ASSERT_TRUE(model->load(triangleFile()));
+    const auto posed = rendererOf(model), resting = rendererOf(model);
+    EXPECT_EQ(posed->color().g, 0);
+    EXPECT_EQ(posed->clipLength("Lift"), 1);
+    EXPECT_FALSE(posed->sampleClip("Walk", 0));
+    ASSERT_TRUE(posed->sampleClip("Lift", 0.25f));
+    posed->setBlendShapeWeight(posed->blendShapeIndex("Wide"), 50);
+    EXPECT_FLOAT_EQ(posed->localBounds().max().y, 1.5f);
+    EXPECT_FLOAT_EQ(posed->localBounds().max().x, 1.5f);
+    posed->sampleClip("Lift", 9);
+    EXPECT_FLOAT_EQ(posed->localBounds().max().y, 3);
+    EXPECT_FLOAT_EQ(resting->localBounds().max().y, 1);
+
+    // Its front comes to face -z, with the corners clockwise from there.
+    Mesh& mesh = *resting->sharedMesh();
+    const auto corner = [&](int i) { return mesh.vertices[mesh.triangles()[i]]; };
+    EXPECT_LT(cross(corner(1) - corner(0), corner(2) - corner(0)).z, 0);
+    EXPECT_FLOAT_EQ(mesh.normals[0].z, -1);
+}
+
+TEST(ModelTest, AFileTakesItsStandInsPlace) {
+    const auto model = make<Model>();
+    model->parts = {{.size = {10, 40, 10}, .at = {0, 25, 0}}};
+    ASSERT_TRUE(model->load(triangleFile()));
+    const Bounds bounds = rendererOf(model)->localBounds();
+    EXPECT_FLOAT_EQ(bounds.min().y, 5);
+    EXPECT_FLOAT_EQ(bounds.max().y, 45);
+}
+
+TEST(ModelTest, ABrokenFileShowsTheStandIn) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::pair<std::string, std::string> faults[] = {
+        {R"("POSITION":0)", R"("POSITION":70)"},
+        {R"("POSITION":0)", R"("POSITION":4)"},
+        {R"("count":3)", R"("count":10)"},
+        {R"("count":3)", R"("count":4611686018427387904)"},
+        {R"("componentType":5126)", R"("componentType":5124)"},
+        {R"("byteOffset":116)", R"("byteOffset":18446744073709551612)"},
+        {R"("buffer":0)", R"("buffer":-1)"},
+        {R"("byteOffset":12,"componentType")", R"("byteOffset":13,"componentType")"},
+        {R"("byteOffset":13)", R"("byteOffset":15)"},
+        {R"("byteOffset":13)", R"("byteOffset":-1)"},
+        {R"("joints":[1,2])", R"("joints":[1])"},
+        {R"("joints":[1,2])", R"("joints":[1,9])"},
+        {R"("name":"Tip")", R"("children":[1])"},
+        {R"("name":"Tip")", R"("matrix":[1])"},
+        {R"("material":0)", R"("material":1)"},
+        {R"("mesh":0)", R"("mesh":-2)"},
+        {R"("scene":0)", R"("scene":1)"},
+        {R"("sampler":0)", R"("sampler":1)"},
+        {R"("output":5)", R"("output":0)"},
+        {R"("output":5)", R"("output":5,"interpolation":"CUBICSPLINE")"},
+        {R"({"byteLength":132})", R"({"byteLength":132,"uri":"/etc/passwd"})"},
+        {R"("scene":0)", R"("extensionsRequired":["KHR_draco_mesh_compression"])"},
+        {R"("scene":0)", R"("extras":)" + deep},
+    };
+    for (const auto& [from, to] : faults) {
+        const auto model = make<Model>();
+        model->parts = {{.size = {7, 7, 7}}};
+        EXPECT_FALSE(model->load(triangleFile(from, to))) << to.substr(0, 60);
+        EXPECT_EQ(rendererOf(model)->localBounds().size().z, 7);
+    }
+}
+
+TEST(ModelTest, NoCutOrChangedByteCrashesTheReader) {
+    const std::string whole = triangleFile(R"("baseColorFactor":[1,0,0,1])", R"("baseColorTexture":{"index":0})");
+    for (size_t length = 0; length < whole.size(); ++length) {
+        EXPECT_THROW(readGltf(whole.substr(0, length)), std::exception) << length;
+    }
+    int survivors = 0;
+    for (size_t at = 0; at < whole.size(); ++at) {
+        for (const char byte : {'9', '0', '\xff'}) {
+            std::string changed = whole;
+            changed[at] = byte;
+            try {
+                const ModelData data = readGltf(changed);
+                ModelData::Pose pose = data.restPose();
+                for (const auto& clip : data.clips) ModelData::sample(clip, 0.5f, pose);
+                data.deform(pose, *data.mesh);
+                ++survivors;
+            } catch (const std::runtime_error&) {
+            }
+        }
+    }
+    EXPECT_GT(survivors, 100);
+}
+
+TEST(ModelTest, AStandInKeepsWeightsAndFollowsThoseItDescribes) {
+    const auto model = make<Model>();
+    model->parts = {{.at = {2, 0, 0}, .mirror = true, .name = "lung"}, {.size = {1, 6, 1}}};
+    model->blendShapes = {{.part = "lung", .scale = {3, 3, 3}}};
+    const auto renderer = rendererOf(model);
+    renderer->setBlendShapeWeight(0, 50);
+    renderer->setBlendShapeWeight(5, 30);
+    EXPECT_EQ(renderer->blendShapeWeight(5), 30);
+    EXPECT_FLOAT_EQ(renderer->localBounds().min().x, -3);
+    EXPECT_FLOAT_EQ(renderer->localBounds().size().y, 6);
+}
+
+}  // namespace
+}  // namespace vq

@@ -1,0 +1,158 @@
+#include "engine/render/model/skinned_mesh_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/render/model/model_data.h"
+#include "engine/render/stand_in/painter.h"
+#include "engine/scene/node.h"
+
+namespace vq {
+namespace {
+
+constexpr int mostBlendShapes = 4096;
+
+const ModelData::Clip* findClip(const ModelData* data, std::string_view name) {
+    if (!data) return nullptr;
+    const auto clip = std::ranges::find(data->clips, name, &ModelData::Clip::name);
+    return clip == data->clips.end() ? nullptr : &*clip;
+}
+
+}  // namespace
+
+VQ_SHORTHAND(model, SkinnedMeshRenderer, model)
+
+struct SkinnedMeshRenderer::State {
+    std::shared_ptr<const ModelData> data;
+    ModelData::Pose pose;
+    bool poseChanged = false;
+    Shared<Mesh> posed;  // empty while the model has never left its rest pose
+    DrawList caption;
+};
+
+SkinnedMeshRenderer::SkinnedMeshRenderer() : state_(std::make_unique<State>()) {}
+SkinnedMeshRenderer::~SkinnedMeshRenderer() = default;
+
+void SkinnedMeshRenderer::setModel(Shared<Model> model) {
+    if (model == model_) return;
+    const bool isFirst = !std::exchange(model_, model);
+    const List<float> weights = isFirst ? blendShapeWeights() : List<float>();
+    *state_ = {};
+    if (!model) return setMesh({});
+
+    state_->data = model->data();
+    state_->pose = state_->data->restPose();
+    setBlendShapeWeights(weights);
+    if (sharedMesh() == state_->data->mesh) return;  // a clone, which has its materials already
+
+    // A colour or a material that the scene gave before the model still counts.
+    const Shared<Material> given = isFirst ? sharedMaterial() : make<Material>();
+    const bool hasColor = given->bag().find("_Color");
+    setMesh(state_->data->mesh);
+    setMaterials(state_->data->materials);
+    if (!given->name().empty() || given->shader() != "Standard" || given->bag().all().size() > size_t(hasColor)) {
+        setMaterial(given);
+    } else if (hasColor) {
+        setColor(given->color());
+    }
+}
+
+float SkinnedMeshRenderer::blendShapeWeight(int index) const {
+    const std::vector<float>& weights = state_->pose.weights;
+    return index >= 0 && size_t(index) < weights.size() ? weights[index] : 0;
+}
+
+void SkinnedMeshRenderer::setBlendShapeWeight(int index, float weight) {
+    if (index < 0 || index >= std::max(mostBlendShapes, blendShapeCount())) return;
+    std::vector<float>& weights = state_->pose.weights;
+    if (size_t(index) >= weights.size()) weights.resize(index + 1);
+    state_->poseChanged |= std::exchange(weights[index], weight) != weight && index < blendShapeCount();
+}
+
+List<float> SkinnedMeshRenderer::blendShapeWeights() const {
+    List<float> result;
+    for (const float weight : state_->pose.weights) result.push_back(weight);
+    return result;
+}
+
+void SkinnedMeshRenderer::setBlendShapeWeights(List<float> weights) {
+    for (int i = 0; i < int(weights.size()); ++i) setBlendShapeWeight(i, weights[i]);
+}
+
+int SkinnedMeshRenderer::blendShapeCount() const {
+    return state_->data ? static_cast<int>(state_->data->blendShapes.size()) : 0;
+}
+
+int SkinnedMeshRenderer::blendShapeIndex(std::string_view name) const {
+    for (int i = 0; i < blendShapeCount(); ++i) {
+        if (state_->data->blendShapes[i].name == name) return i;
+    }
+    return -1;
+}
+
+bool SkinnedMeshRenderer::hasClip(std::string_view name) const { return findClip(state_->data.get(), name); }
+
+float SkinnedMeshRenderer::clipLength(std::string_view name) const {
+    const ModelData::Clip* clip = findClip(state_->data.get(), name);
+    return clip ? clip->length : 0;
+}
+
+bool SkinnedMeshRenderer::sampleClip(std::string_view name, float seconds) {
+    const ModelData::Clip* clip = findClip(state_->data.get(), name);
+    if (!clip) return false;
+    state_->pose.bones = state_->data->bones;
+    ModelData::sample(*clip, seconds, state_->pose);
+    return state_->poseChanged = true;
+}
+
+Shared<Mesh> SkinnedMeshRenderer::posedMesh() {
+    State& state = *state_;
+    if (!state.data || sharedMesh() != state.data->mesh) return sharedMesh();
+    if (std::exchange(state.poseChanged, false)) {
+        if (!state.posed) state.posed = state.data->mesh->copy();
+        state.data->deform(state.pose, *state.posed);
+        state.posed->extra.clear();
+    }
+    return state.posed ? state.posed : state.data->mesh;
+}
+
+Bounds SkinnedMeshRenderer::localBounds() {
+    if (!state_->data) return MeshRenderer::localBounds();
+    const Shared<Mesh> shown = posedMesh();
+    const Bounds bounds = shown ? shown->bounds() : Bounds();
+    if (!state_->data->facesViewer) return bounds;
+    return Bounds(bounds.center, {bounds.size().x, bounds.size().y, bounds.size().x});
+}
+
+void SkinnedMeshRenderer::draw(DrawQueue& queue) {
+    const ModelData* data = state_->data.get();
+    Mat4 toWorld = node().localToWorld();
+    if (data && data->facesViewer) {
+        // It turns about its own y axis, and leans back when seen from above, so that it never shows its edge.
+        const Vec3 sight = toWorld.inverse().transformVector(queue.camera().node().forward()).normalized();
+        const float yaw = std::atan2(sight.x, sight.z), pitch = std::asin(std::clamp(-sight.y, 0.0f, 1.0f));
+        toWorld = toWorld * Mat4::trs(Vec3(), Quat::euler(Vec3(pitch * 0.75f, yaw, 0) * radToDeg), Vec3(1, 1, 1));
+    }
+    drawMesh(queue, posedMesh(), toWorld);
+    if (data && !data->caption.empty()) drawCaption(queue, toWorld);
+}
+
+void SkinnedMeshRenderer::drawCaption(DrawQueue& queue, const Mat4& toWorld) {
+    constexpr float letters = 32;
+    DrawList& list = state_->caption;
+    if (list.empty()) {
+        const TextStyle style{.size = letters, .color = stand_in::ink, .align = TextAlign::Bottom, .bold = true};
+        const TextLayout words(state_->data->caption, style, Rect(0, 14, 0, 0));
+        const Rect plate(-words.size().x / 2 - 16, 8, words.size().x + 32, words.size().y + 12);
+        list.addRoundedRect({.rect = plate, .radius = 20, .color = Color(1, 1, 1, 0.92f)});
+        words.draw(list);
+    }
+    const Bounds box = localBounds();
+    const Vec3 top = toWorld.transformPoint({box.center.x, box.max().y, box.center.z});
+    const float scale = toWorld.transformVector(box.size()).length() * 0.085f / letters;
+    const Mat4 place = Mat4::trs(top, queue.camera().node().worldRotation(), Vec3(1, 1, 1) * scale);
+    queue.add(list, place, sortingOrder).tint.a = color().a;
+}
+
+}  // namespace vq

@@ -1,0 +1,207 @@
+#include "engine/render/stand_in/picture.h"
+
+#include <numbers>
+#include <vector>
+
+#include "engine/render/stand_in/painter.h"
+#include "engine/render/stand_in/panorama.h"
+
+namespace vq {
+namespace {
+
+using namespace stand_in;
+
+constexpr float largestSide = 4096;
+
+enum class PictureKind { Panorama, Drawing, CutOut, Plain, Card };
+
+PictureKind kindOf(const PictureStandIn& picture) {
+    if (picture.horizon != Horizon::None) return PictureKind::Panorama;
+    if (!picture.draw.empty()) return PictureKind::Drawing;
+    if (!picture.caption.empty()) return PictureKind::Card;
+    if (picture.emoji.empty()) return PictureKind::Plain;
+    return picture.color ? PictureKind::Card : PictureKind::CutOut;
+}
+
+Color cardColor(const PictureStandIn& picture) {
+    constexpr unsigned palette[] = {0x5aa9f0, 0x4cc3a5, 0x8bc862, 0xf6c453, 0xf79d5c, 0xf2839a, 0xa98ff0, 0x56c2dc};
+    const uint32_t seed = seedOf(picture.caption) + seedOf(picture.emoji);
+    return picture.color.value_or(rgb(palette[seed % std::size(palette)]));
+}
+
+void paintCard(const PictureStandIn& picture, Painter& painter, Vec2 size) {
+    const Color color = cardColor(picture);
+    const float unit = std::min(size.x, size.y);
+    painter.rect({-1, -1, size.x + 2, size.y + 2}, 0, {lighter(color, 0.35f), color});
+    painter.circle({size.x * 0.06f, size.y * 0.08f}, unit * 0.3f, faded(paper, 0.16f));
+    painter.circle({size.x * 0.97f, size.y * 0.72f}, unit * 0.36f, faded(paper, 0.12f));
+    painter.circle({size.x * 0.86f, size.y * 0.15f}, unit * 0.055f, faded(paper, 0.25f));
+
+    const bool isBright = color.r * 0.3f + color.g * 0.59f + color.b * 0.11f > 0.5f;
+    const Color letters = isBright ? darker(color, 0.85f) : paper;
+    if (picture.emoji.empty()) {
+        const Rect box{size.x * 0.07f, size.y * 0.1f, size.x * 0.86f, size.y * 0.8f};
+        painter.text(picture.caption, box, std::min(size.y * 0.5f, size.x * 0.15f), letters);
+        return;
+    }
+    if (!picture.caption.empty() && size.x > size.y * 2.4f) {  // a banner: side by side
+        painter.text(picture.emoji, {unit * 0.12f, unit * 0.1f, unit * 0.8f, unit * 0.8f}, unit, paper);
+        painter.text(picture.caption, {unit, unit * 0.1f, size.x - unit * 1.2f, unit * 0.8f}, unit * 0.42f, letters);
+        return;
+    }
+
+    const float band = picture.caption.empty() ? 0 : unit * 0.27f;
+    const Vec2 centre{size.x / 2, (size.y - band * 0.9f) / 2};
+    const float height = std::min(size.y - band, size.x) * 0.7f;
+    Fill glow(faded(paper, isBright ? 0.55f : 0.25f));
+    glow.blur = height * 0.5f;
+    painter.circle(centre, height * 0.6f, glow);
+    painter.text(picture.emoji, {size.x * 0.06f, centre.y - height / 2, size.x * 0.88f, height}, height, paper);
+    if (band == 0) return;
+    const Rect label{unit * 0.06f, size.y - band, size.x - unit * 0.12f, band - unit * 0.055f};
+    painter.rect(label, unit * 0.06f, faded(paper, 0.93f));
+    const Rect words{label.x + unit * 0.03f, label.y + unit * 0.01f, label.width - unit * 0.06f,
+                     label.height - unit * 0.02f};
+    painter.text(picture.caption, words, unit * 0.115f, darker(color, 0.82f));
+}
+
+std::vector<Vec2> pathOf(const List<float>& numbers, bool smooth, bool closed) {
+    std::vector<Vec2> points;
+    for (int i = 0; i + 1 < int(numbers.size()); i += 2) points.push_back({numbers[i], numbers[i + 1]});
+    const int count = static_cast<int>(points.size());
+    if (!smooth || count < 3) return points;
+
+    constexpr int steps = 12;
+    const auto point = [&](int i) { return points[closed ? (i + count) % count : std::clamp(i, 0, count - 1)]; };
+    std::vector<Vec2> curve;
+    for (int step = 0; step <= (closed ? count : count - 1) * steps; ++step) {
+        const int i = step / steps;
+        const float t = static_cast<float>(step % steps) / steps, s = 1 - t;
+        const Vec2 leaving = point(i) + (point(i + 1) - point(i - 1)) / 6;
+        const Vec2 arriving = point(i + 1) - (point(i + 2) - point(i)) / 6;
+        curve.push_back(point(i) * (s * s * s) + leaving * (3 * s * s * t) + arriving * (3 * s * t * t) +
+                        point(i + 1) * (t * t * t));
+    }
+    return curve;
+}
+
+void paintDashes(Painter& painter, const std::vector<Vec2>& path, const Figure& figure, Color color) {
+    const float dash = std::max(figure.dash, 1.0f), period = 2 * dash + figure.width;
+    float travelled = 0;
+    for (size_t i = 1; i < path.size(); ++i) {
+        const float length = std::min((path[i] - path[i - 1]).length(), 2 * largestSide);
+        const Vec2 direction = (path[i] - path[i - 1]).normalized();
+        for (float start = -std::fmod(travelled, period); start < length; start += period) {
+            if (start + dash <= 0) continue;
+            const Vec2 ends[] = {path[i - 1] + direction * std::max(start, 0.0f),
+                                 path[i - 1] + direction * std::min(start + dash, length)};
+            painter.line(ends, figure.width, color);
+        }
+        travelled += length;
+    }
+}
+
+void paintLine(Painter& painter, const Figure& figure) {
+    const Color color = figure.color.value_or(ink);
+    std::vector<Vec2> path = pathOf(figure.arrow.empty() ? figure.line : figure.arrow, figure.smooth, false);
+    if (path.size() < 2) return;
+    if (!figure.arrow.empty()) {
+        const Vec2 tip = path.back();
+        const float length = figure.width * 2.2f + 12;
+        while (path.size() > 2 && (tip - path[path.size() - 2]).length() < length) path.pop_back();
+        const Vec2 back = (path[path.size() - 2] - tip).normalized() * length, side = Vec2(-back.y, back.x) * 0.55f;
+        const Vec2 head[] = {tip, tip + back + side, tip + back - side};
+        painter.polygon(head, color);
+        path.back() = tip + back * 0.9f;
+    }
+    if (figure.dash > 0) {
+        paintDashes(painter, path, figure, color);
+    } else {
+        painter.line(path, figure.width, color);
+    }
+}
+
+std::vector<Vec2> pieOf(const List<float>& pie) {
+    constexpr int steps = 64;
+    std::vector<Vec2> corners{{pie[0], pie[1]}};
+    for (int i = 0; i <= steps; ++i) {
+        const float angle = std::lerp(pie[3], pie[4], float(i) / steps) * std::numbers::pi_v<float> / 180;
+        corners.push_back(corners[0] + Vec2(std::sin(angle), -std::cos(angle)) * pie[2]);
+    }
+    return corners;
+}
+
+void paintFigure(Painter& painter, const Figure& figure) {
+    const Color color = figure.color.value_or(figure.stroke ? Color(0, 0, 0, 0) : ink);
+    Fill fill(color, figure.fade.value_or(color));
+    if (figure.stroke) {
+        fill.stroke = *figure.stroke;
+        fill.strokeWidth = figure.width;
+    }
+    if (const auto& r = figure.rect; r.size() >= 4) painter.rect({r[0], r[1], r[2], r[3]}, figure.round, fill);
+    if (const auto& c = figure.circle; c.size() >= 3) painter.ellipse({c[0], c[1]}, {c[2], c[c.size() - 1]}, fill);
+    if (figure.pie.size() >= 5) painter.polygon(pieOf(figure.pie), fill);
+    painter.polygon(pathOf(figure.polygon, figure.smooth, true), fill);
+    paintLine(painter, figure);
+    if (!figure.text.empty()) {
+        const Rect box{figure.at.x - largestSide, figure.at.y - largestSide, 2 * largestSide, 2 * largestSide};
+        painter.text(figure.text, box, figure.size, figure.color.value_or(ink), figure.stroke);
+    }
+}
+
+/// Gives clear pixels the colour of a painted neighbour, so that filtering draws no dark fringe round a cut-out.
+void bleedColors(Bitmap& bitmap) {
+    const auto spread = [](uint8_t* first, int count, ptrdiff_t stride) {
+        for (uint8_t* pixel = first + stride; --count > 0; pixel += stride) {
+            if (pixel[3] == 0 && (pixel[0] | pixel[1] | pixel[2]) == 0) std::copy_n(pixel - stride, 3, pixel);
+        }
+    };
+    const int width = bitmap.width(), height = bitmap.height();
+    for (int y = 0; y < height; ++y) {
+        spread(bitmap.row(y), width, 4);
+        spread(bitmap.row(y) + (width - 1) * 4, width, -4);
+    }
+    for (int x = 0; x < width; ++x) {
+        spread(bitmap.row(0) + x * 4, height, width * 4);
+        spread(bitmap.row(height - 1) + x * 4, height, -width * 4);
+    }
+}
+
+}  // namespace
+
+bool PictureStandIn::isDescribed() const { return color || kindOf(*this) != PictureKind::Plain; }
+
+Vec2 PictureStandIn::paintedSize() const {
+    const auto side = [](float pixels) { return std::round(std::min(pixels, largestSide)); };
+    if (size.x >= 1 && size.y >= 1) return {side(size.x), side(size.y)};
+    switch (kindOf(*this)) {
+        case PictureKind::Panorama: return {4096, 2048};
+        case PictureKind::CutOut: return {256, 256};
+        case PictureKind::Plain: return {64, 64};
+        default: return {640, 480};
+    }
+}
+
+Bitmap PictureStandIn::paint() const {
+    const Vec2 area = paintedSize();
+    const PictureKind kind = kindOf(*this);
+    const Color background = color.value_or(kind == PictureKind::Plain ? paper : Color(0, 0, 0, 0));
+    Bitmap bitmap(static_cast<int>(area.x), static_cast<int>(area.y), background);
+    Painter painter(bitmap);
+    switch (kind) {
+        case PictureKind::Plain: break;
+        case PictureKind::Panorama: paintPanorama(*this, bitmap); break;
+        case PictureKind::Card: paintCard(*this, painter, area); break;
+        case PictureKind::CutOut:
+        case PictureKind::Drawing:
+            painter.text(emoji, {0, 0, area.x, area.y}, area.y, ink);
+            for (const Figure& figure : draw) paintFigure(painter, figure);
+            painter.text(caption, {area.x * 0.05f, area.y * 0.87f, area.x * 0.9f, area.y * 0.11f}, area.y * 0.08f, ink,
+                         paper);
+            if (!color) bleedColors(bitmap);
+            break;
+    }
+    return bitmap;
+}
+
+}  // namespace vq

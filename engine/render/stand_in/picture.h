@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/expose.h"
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+
+namespace vq {
+
+/// One layer of a drawing: give one of the first seven fields. Lengths are the picture's pixels, **from its top left**.
+struct Figure {
+    String text;          ///< A label or emoji, centred on `at`.
+    List<float> rect;     ///< x, y, width, height
+    List<float> circle;   ///< x, y, radius; a second radius makes an ellipse
+    List<float> pie;      ///< x, y, radius, from, to: degrees clockwise from the top
+    List<float> polygon;  ///< x, y of each corner
+    List<float> line;     ///< x, y of each point
+    List<float> arrow;    ///< a line with a head at its end
+
+    Vec2 at;
+    float size = 36;             ///< Of a text.
+    std::optional<Color> color;  ///< Dark ink if not given; a shape with only a `stroke` stays hollow.
+    std::optional<Color> fade;   ///< The colour at a shape's foot.
+    std::optional<Color> stroke; ///< A shape's border, a text's halo.
+    float width = 5;             ///< Of a line or border.
+    float round = 0;             ///< A rectangle's corner radius.
+    float dash = 0;              ///< Length of a line's dashes.
+    bool smooth = false;         ///< Curves through the points of a line, arrow or polygon.
+
+    VQ_EXPOSE(Figure, text, at, size, color, rect, circle, pie, polygon, line, arrow, fade, stroke, width, round, dash,
+              smooth)
+};
+
+/// What surrounds the viewer in a 360 photo.
+enum class Horizon { None, Field, Mountains, Forest, Sea, City, Village, Desert, Snow, Indoor, Cave, Underwater, Space };
+
+/// Something that stands in a 360 photo. Angles are degrees.
+struct Landmark {
+    String emoji;
+    float yaw = 0;  ///< Clockwise from north, which is straight ahead (+z).
+    String caption;
+    float size = 24;             ///< Its height.
+    std::optional<float> pitch;  ///< Of its middle, above the horizon; if not given it stands on the ground.
+
+    VQ_EXPOSE(Landmark, emoji, yaw, caption, size, pitch)
+};
+
+/// Describes the picture that stands in for a missing file. What is given decides its kind:
+/// `horizon` a 360 photo; `draw` a drawing; `emoji` alone a cut-out; `color` alone a plain fill; else a card.
+struct PictureStandIn {
+    String emoji;  ///< One or a few.
+    String caption;
+    /// A card's colour (else one that follows from its text), a drawing's background (else clear), a 360 photo's hills,
+    /// houses or walls.
+    std::optional<Color> color;
+    Vec2 size;  ///< Pixels. Zero: 640 x 480 for a card or drawing, 256 x 256 for a cut-out, 4096 x 2048 for a photo.
+    List<Figure> draw;
+
+    Horizon horizon = Horizon::None;
+    std::optional<Color> sky, ground;
+    List<Landmark> landmarks;
+
+    bool isDescribed() const;
+    /// Of what `paint` gives.
+    Vec2 paintedSize() const;
+    Bitmap paint() const;
+};
+
+}  // namespace vq

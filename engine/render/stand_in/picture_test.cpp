@@ -1,0 +1,55 @@
+#include "engine/render/stand_in/picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace vq {
+namespace {
+
+TEST(PictureStandInTest, ACutOutHasAClearGroundAndACardHasNone) {
+    const Bitmap cutOut = PictureStandIn{.emoji = "🍎"}.paint();
+    EXPECT_EQ(cutOut.pixel(2, 2).a, 0);
+    EXPECT_GT(cutOut.pixel(128, 100).r, cutOut.pixel(128, 100).g + 0.3f);
+    EXPECT_EQ((PictureStandIn{.emoji = "🍎", .caption = "사과"}.paint().pixel(0, 0).a), 1);
+}
+
+TEST(PictureStandInTest, DrawingsCountFromTheTopLeftAndSurviveBadNumbers) {
+    const Bitmap drawing = PictureStandIn{.size = {100, 100},
+                                          .draw = {{.rect = {0, 0, 50, 20}, .color = Color(1, 0, 0, 1)},
+                                                   {.rect = {1, 2}},
+                                                   {.circle = {1e9f, -1e9f, 5}},
+                                                   {.polygon = {90, 90, 90}},
+                                                   {.arrow = {80, 50, 80, 50}, .dash = 1e-9f}}}
+                               .paint();
+    EXPECT_EQ(drawing.pixel(10, 90).r, 1);
+    EXPECT_EQ(drawing.pixel(10, 10).a, 0);
+}
+
+TEST(PictureStandInTest, ALandmarkLiesAtItsBearingUnmirroredAndRound) {
+    // Red to the left of green, high in the east.
+    const Bitmap photo = PictureStandIn{.size = {720, 360},
+                                        .horizon = Horizon::Space,
+                                        .landmarks = {{.emoji = "🔴🟢", .yaw = 90, .size = 10, .pitch = 60}}}
+                             .paint();
+    const auto at = [&](float yaw, float pitch) { return photo.pixel(int(yaw * 2 + 360), int(pitch * 2 + 180)); };
+    EXPECT_GT(at(80, 60).r, at(80, 60).g + 0.3f);
+    EXPECT_GT(at(100, 60).g, at(100, 60).r + 0.1f);
+    EXPECT_GT(at(74, 59).r, 0.6f);  // at this pitch a degree of yaw is half as wide
+    EXPECT_LT(at(80, -60).r, 0.3f);
+}
+
+TEST(PictureStandInTest, EveryHorizonIsOpaqueAndMeetsItselfBehindTheViewer) {
+    for (int kind = int(Horizon::Field); kind <= int(Horizon::Space); ++kind) {
+        const Bitmap photo = PictureStandIn{.size = {1024, 512}, .horizon = Horizon(kind)}.paint();
+        float step = 0;
+        for (int y = 0; y < 512; ++y) {
+            step += std::abs(photo.pixel(0, y).g - photo.pixel(1023, y).g) / 512;
+            ASSERT_EQ(photo.pixel(y * 2, y).a, 1) << kind;
+        }
+        EXPECT_LT(step, 0.02f) << kind;
+    }
+}
+
+}  // namespace
+}  // namespace vq

@@ -1,0 +1,186 @@
+// How a TextLayout becomes pixels: as quads from the glyph atlas, or painted on the CPU.
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/text/text_layout.h"
+#include "engine/render/text/typeface.h"
+
+namespace vq {
+namespace {
+
+constexpr float italicSlant = 0.2f;
+
+/// How much a distance field's value changes along one unit of the box.
+float fieldPerUnit(float fontSize) { return GlyphImage::pixelsPerEm / (2.0f * GlyphImage::spread * fontSize); }
+
+/// Pages of glyphs of one kind, packed on shelves. Only glyphs that have been drawn are in it.
+class GlyphAtlas {
+public:
+    struct Entry {
+        size_t page;
+        Vec2 uvLow, uvHigh;
+    };
+
+    explicit GlyphAtlas(bool emoji) : emoji_(emoji), gap_(emoji ? 8 : 2) {}
+
+    const Entry& entry(const GlyphImage& image) {
+        const auto [found, isNew] = entries_.try_emplace(&image);
+        if (isNew) found->second = add(image);
+        return found->second;
+    }
+
+    std::vector<Shared<Texture>> pages;
+
+private:
+    static constexpr int side = 1024;
+
+    Entry add(const GlyphImage& image) {
+        if (x_ + image.width + gap_ > side) {
+            x_ = gap_;
+            y_ += std::exchange(shelfHeight_, 0) + gap_;
+        }
+        if (pages.empty() || y_ + image.height + gap_ > side) {
+            pages.push_back(make<Texture>(emoji_ ? Bitmap(side, side) : Bitmap::gray(side, side)));
+            x_ = y_ = gap_;
+            shelfHeight_ = 0;
+        }
+        Bitmap& page = pages.back()->edit();
+        const size_t rowBytes = image.width * page.channels();
+        for (int y = 0; y < image.height; ++y) {
+            uint8_t* row = page.row(y_ + y) + x_ * page.channels();
+            std::memcpy(row, &image.pixels[y * rowBytes], rowBytes);
+            for (size_t i = 0; emoji_ && i < rowBytes; i += 4) {
+                const int alpha = std::max<int>(row[i + 3], 1);
+                for (size_t c = i; c < i + 3; ++c) row[c] = static_cast<uint8_t>(std::min(255, row[c] * 255 / alpha));
+            }
+        }
+        const Entry result{pages.size() - 1, Vec2(x_, y_) / side, Vec2(x_ + image.width, y_ + image.height) / side};
+        x_ += image.width + gap_;
+        shelfHeight_ = std::max(shelfHeight_, image.height);
+        return result;
+    }
+
+    bool emoji_;
+    int gap_;  // keeps neighbours apart in the smaller mip levels too
+    int x_ = 0, y_ = 0, shelfHeight_ = 0;
+    std::unordered_map<const GlyphImage*, Entry> entries_;
+};
+
+GlyphAtlas& glyphAtlas(bool emoji) {
+    // Never destroyed: their textures would outlive the graphics context.
+    static GlyphAtlas* const atlases[] = {new GlyphAtlas(false), new GlyphAtlas(true)};
+    return *atlases[emoji];
+}
+
+void addGlyphs(const TextLayout& layout, DrawList& list, Color tint, const TextHalo* halo) {
+    struct Run {
+        bool emoji;
+        size_t page;
+        std::vector<DrawVertex> corners;
+    };
+    std::vector<Run> runs;
+    for (const TextLayout::Glyph& glyph : layout.glyphs()) {
+        if (glyph.blank) continue;
+        const GlyphImage& image = Typefaces::image(glyph.face, glyph.index);
+        if (image.pixels.empty() || (halo && image.emoji)) continue;
+        const auto& [page, uvLow, uvHigh] = glyphAtlas(image.emoji).entry(image);
+        auto run = std::ranges::find_if(runs, [&](const Run& r) { return r.emoji == image.emoji && r.page == page; });
+        if (run == runs.end()) run = runs.insert(run, {image.emoji, page, {}});
+
+        const Color color = halo || image.emoji ? Color(1, 1, 1, glyph.color.a) : glyph.color;
+        const Color tinted = color * (image.emoji ? Color(1, 1, 1, tint.a) : tint);
+        const float slant = glyph.italic && !image.emoji ? italicSlant : 0;
+        const Vec2 pen = halo ? glyph.pen + halo->offset : glyph.pen;
+        for (const auto& [right, top] : {std::pair{false, false}, {false, true}, {true, true}, {true, false}}) {
+            const Vec2 corner{right ? image.high.x : image.low.x, top ? image.high.y : image.low.y};
+            const Vec2 uv{right ? uvHigh.x : uvLow.x, top ? uvHigh.y : uvLow.y};
+            run->corners.push_back({pen + Vec2(corner.x + corner.y * slant, corner.y) * glyph.size, uv, tinted});
+        }
+    }
+    for (const Run& run : runs) {
+        Paint paint{.texture = glyphAtlas(run.emoji).pages[run.page],
+                    .mode = run.emoji ? Paint::Mode::Picture : Paint::Mode::Distance};
+        if (halo) {
+            const float perUnit = fieldPerUnit(layout.fontSize());
+            paint.softness = std::min(halo->blur * perUnit, 0.3f);
+            paint.edge = std::max(0.5f - halo->width * perUnit, 0.15f + paint.softness);
+        }
+        list.addQuads(run.corners, paint);
+    }
+}
+
+/// Interpolated between pixel centres, 0 to 1; zero outside.
+float sampleChannel(const GlyphImage& image, Vec2 at, int channel) {
+    const int channels = image.emoji ? 4 : 1;
+    const auto value = [&](int x, int y) -> float {
+        if (x < 0 || y < 0 || x >= image.width || y >= image.height) return 0;
+        return image.pixels[(y * image.width + x) * channels + channel];
+    };
+    const float left = std::floor(at.x - 0.5f), bottom = std::floor(at.y - 0.5f);
+    const float s = at.x - 0.5f - left, t = at.y - 0.5f - bottom;
+    const int x = static_cast<int>(left), y = static_cast<int>(bottom);
+    const float lower = value(x, y) * (1 - s) + value(x + 1, y) * s;
+    const float upper = value(x, y + 1) * (1 - s) + value(x + 1, y + 1) * s;
+    return (lower * (1 - t) + upper * t) / 255;
+}
+
+/// `step` is the emoji's pixels per painted pixel. Shrinking averages; enlarging tightens the soft rim.
+Color sampleEmoji(const GlyphImage& image, Vec2 at, float step) {
+    const int taps = std::clamp(static_cast<int>(std::ceil(step)), 1, 6);
+    float sum[4] = {};
+    for (int i = 0; i < taps * taps; ++i) {
+        const Vec2 shift = Vec2(i % taps - (taps - 1) / 2.0f, i / taps - (taps - 1) / 2.0f) * (step / taps);
+        for (int channel = 0; channel < 4; ++channel) sum[channel] += sampleChannel(image, at + shift, channel);
+    }
+    if (sum[3] <= 0) return {0, 0, 0, 0};
+    const float contrast = std::clamp(0.7f / step, 1.0f, 2.0f);
+    const float alpha = std::clamp((sum[3] / (taps * taps) - 0.5f) * contrast + 0.5f, 0.0f, 1.0f);
+    return {sum[0] / sum[3], sum[1] / sum[3], sum[2] / sum[3], alpha};
+}
+
+void paintGlyph(const TextLayout::Glyph& glyph, Bitmap& target, const TextHalo* halo) {
+    if (glyph.blank || !(glyph.size > 0)) return;
+    const GlyphImage& image = Typefaces::image(glyph.face, glyph.index);
+    if (image.pixels.empty() || (halo && image.emoji)) return;
+    const float slant = glyph.italic && !image.emoji ? italicSlant : 0;
+    const Vec2 pen = halo ? glyph.pen + halo->offset : glyph.pen;
+    const Vec2 low = pen + image.low * glyph.size, high = pen + image.high * glyph.size;
+    const float step = image.height / (high.y - low.y), lean = slant * glyph.size;
+    const float perPixel = fieldPerUnit(glyph.size);
+    const float ramp = perPixel * (1 + (halo ? 2 * halo->blur : 0));
+    const float edge = std::max(0.5f - (halo ? halo->width * perPixel : 0), std::min(0.5f, ramp / 2));
+    const auto within = [](float value, int limit) { return static_cast<int>(std::clamp<float>(value, 0, limit)); };
+
+    for (int y = within(low.y, target.height()); y < within(high.y + 1, target.height()); ++y) {
+        for (int x = within(low.x - lean, target.width()); x < within(high.x + lean + 1, target.width()); ++x) {
+            const Vec2 at = (Vec2(x + 0.5f - (y + 0.5f - pen.y) * slant, y + 0.5f) - low) * step;
+            Color color = image.emoji ? sampleEmoji(image, at, step) : halo ? halo->color : glyph.color;
+            if (image.emoji || halo) color.a *= glyph.color.a;
+            if (!image.emoji) {
+                const float field = sampleChannel(image, at, 0);
+                color.a *= field > 0 ? std::clamp((field - edge) / ramp + 0.5f, 0.0f, 1.0f) : 0;
+            }
+            if (color.a > 0) target.blendPixel(x, y, color);
+        }
+    }
+}
+
+}  // namespace
+
+void TextLayout::draw(DrawList& list, Color tint) const { addGlyphs(*this, list, tint, nullptr); }
+
+void TextLayout::drawHalo(DrawList& list, const TextHalo& halo) const { addGlyphs(*this, list, halo.color, &halo); }
+
+void TextLayout::paint(Bitmap& target) const {
+    for (const Glyph& glyph : glyphs_) paintGlyph(glyph, target, nullptr);
+}
+
+void TextLayout::paintHalo(Bitmap& target, const TextHalo& halo) const {
+    for (const Glyph& glyph : glyphs_) paintGlyph(glyph, target, &halo);
+}
+
+}  // namespace vq

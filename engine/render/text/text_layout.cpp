@@ -1,0 +1,238 @@
+#include "engine/render/text/text_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/text/font.h"
+#include "engine/render/text/rich_text.h"
+#include "engine/render/text/typeface.h"
+
+namespace vq {
+namespace {
+
+constexpr float lineHeight = 1.15f;  // ems
+constexpr float lineAscent = 0.92f;
+constexpr float unlimited = std::numeric_limits<float>::infinity();
+constexpr char32_t zeroWidthSpace = 0x200B, emojiSelector = 0xFE0F, textSelector = 0xFE0E;
+
+bool isBreakingSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == zeroWidthSpace; }
+
+/// Width in spaces of a character that has no ink; negative for any other.
+int blankWidth(char32_t c) {
+    if (c == ' ' || c == 0xA0 || (c >= 0x2000 && c <= 0x200A)) return 1;
+    if (c == '\t' || c == 0x3000 || c == 0x3164) return 4;
+    if (c < 0x20 || c == 0x7F || c == zeroWidthSpace || c == 0xFEFF) return 0;
+    return -1;
+}
+
+/// Whether the character modifies the one before it, and so must come from the same face.
+bool isAttached(char32_t c) {
+    return c == 0x200D || c == emojiSelector || c == textSelector || c == 0x20E3 || (c >= 0x300 && c <= 0x36F) ||
+           (c >= 0x1160 && c <= 0x11FF) || (c >= 0x1F3FB && c <= 0x1F3FF) || (c >= 0xE0020 && c <= 0xE007F);
+}
+
+/// Signs that a text face draws better than the emoji face does, unless a selector asks for the emoji.
+bool isTextSign(char32_t c) {
+    return c < 0x2300 || std::u32string_view(U"▶◀▪▫◻◼♠♣♥♦♀♂☎☑✔✖➡⬅⬆⬇♨Ⓜ〰").find(c) != std::u32string_view::npos;
+}
+
+/// Whether a line may end after the character although no space follows. Hangul is kept whole from space to space.
+bool allowsBreakAfter(char32_t c) {
+    return isBreakingSpace(c) || c == 0xB7 || (c >= 0x3040 && c <= 0x30FF) || c == 0x3001 || c == 0x3002;
+}
+
+/// A shaped glyph whose lengths are in ems and whose size is a factor on the font size.
+struct Piece {
+    TextLayout::Glyph glyph;
+    char32_t code;
+};
+
+std::vector<int> chooseFaces(const std::vector<StyledChar>& text, const TextStyle& style) {
+    std::vector<int> faces(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t code = text[i].code, next = i + 1 < text.size() ? text[i + 1].code : 0;
+        const bool bold = style.bold || text[i].bold;
+        const int preferred = style.font ? style.font->face(bold) : Typefaces::family("", bold);
+        const bool mayBeEmoji = next == emojiSelector || (next != textSelector && !isTextSign(code));
+        const bool isHangul = code >= 0xAC00 && code <= 0xD7A3;
+        if (i > 0 && (isAttached(code) || (text[i - 1].code == 0x200D && faces[i - 1] == Typefaces::emoji))) {
+            faces[i] = faces[i - 1];
+        } else if (blankWidth(code) >= 0) {
+            faces[i] = preferred;
+        } else if (mayBeEmoji && !isHangul && Typefaces::has(Typefaces::emoji, code)) {
+            faces[i] = Typefaces::emoji;
+        } else {
+            faces[i] = Typefaces::covering(code, preferred, bold);
+        }
+    }
+    return faces;
+}
+
+std::vector<Piece> shapeText(std::string_view source, const TextStyle& style) {
+    const std::vector<StyledChar> text = parseText(source, style.rich);
+    const std::vector<int> faces = chooseFaces(text, style);
+    std::vector<Piece> pieces;
+    std::vector<char32_t> run;
+    for (size_t first = 0; first < text.size(); first += run.size()) {
+        run.clear();
+        for (size_t i = first; i < text.size() && faces[i] == faces[first]; ++i) {
+            run.push_back(blankWidth(text[i].code) >= 0 ? U' ' : text[i].code);
+        }
+        for (const ShapedGlyph& shaped : Typefaces::shape(faces[first], run)) {
+            const StyledChar& character = text[first + shaped.character];
+            const int spaces = blankWidth(character.code);
+            Color color = character.color.value_or(style.color);
+            if (character.color) color.a *= style.color.a;
+            const TextLayout::Glyph glyph{.pen = shaped.shift,
+                                          .size = character.size && style.size > 0 ? *character.size / style.size : 1,
+                                          .advance = spaces >= 0 ? shaped.advance * spaces : shaped.advance,
+                                          .color = color,
+                                          .index = shaped.index,
+                                          .offset = character.offset,
+                                          .face = static_cast<uint16_t>(faces[first]),
+                                          .italic = style.italic || character.italic,
+                                          .blank = spaces >= 0};
+            pieces.push_back({glyph, character.code});
+        }
+    }
+    return pieces;
+}
+
+struct Paragraphs {
+    std::vector<TextLayout::Line> lines;  // `top` counts down from 0; bytes and `left` are not set
+    Vec2 size;
+    bool brokeWord = false;
+};
+
+Paragraphs breakLines(const std::vector<Piece>& pieces, float fontSize, float width, float spacing) {
+    Paragraphs result;
+    float top = 0;
+    const auto addLine = [&](size_t first, size_t end, bool wrapped) {
+        size_t inked = end;
+        while (wrapped && inked > first && pieces[inked - 1].glyph.blank) --inked;
+        float lineWidth = 0, largest = first == end ? 1 : 0;
+        for (size_t i = first; i < end; ++i) {
+            const TextLayout::Glyph& glyph = pieces[i].glyph;
+            if (i < inked) lineWidth += glyph.advance * glyph.size * fontSize;
+            if (pieces[i].code != '\n' || i == first) largest = std::max(largest, glyph.size);
+        }
+        const float height = largest * fontSize * lineHeight;
+        result.lines.push_back({first, end, 0, 0, 0, lineWidth, top, height});
+        result.size = {std::max(result.size.x, lineWidth), height - top};
+        top -= height * spacing;
+    };
+
+    const float limit = width * 1.0001f;  // a box made as wide as the text measures must hold it
+    size_t first = 0, lastBreak = 0;
+    float x = 0, xAtBreak = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const auto& [glyph, code] = pieces[i];
+        const float advance = glyph.advance * glyph.size * fontSize;
+        if (code == '\n') {
+            addLine(first, i + 1, x > limit);
+            first = i + 1;
+            x = 0;
+            continue;
+        }
+        while (x + advance > limit && i > first && advance > 0 && !isBreakingSpace(code)) {
+            const bool atWord = lastBreak > first;
+            result.brokeWord |= !atWord;
+            addLine(first, atWord ? lastBreak : i, true);
+            first = atWord ? lastBreak : i;
+            x = atWord ? x - xAtBreak : 0;
+        }
+        x += advance;
+        if (allowsBreakAfter(code)) {
+            lastBreak = i + 1;
+            xAtBreak = x;
+        }
+    }
+    addLine(first, pieces.size(), x > limit);
+    return result;
+}
+
+/// The largest size that fits, preferring one at which no word is broken.
+float bestSize(const std::vector<Piece>& pieces, const TextStyle& style, Vec2 room) {
+    const float smallest = std::min(style.minSize, style.size);
+    for (const bool mayBreakWords : {false, true}) {
+        const auto fits = [&](float size) {
+            const Paragraphs text = breakLines(pieces, size, style.wrap ? room.x : unlimited, style.lineSpacing);
+            return text.size.x <= room.x * 1.001f && text.size.y <= room.y * 1.001f &&
+                   (mayBreakWords || !text.brokeWord);
+        };
+        if (fits(style.size)) return style.size;
+        if (!fits(smallest)) continue;
+        float low = smallest, high = style.size;
+        for (int step = 0; step < 9; ++step) {
+            const float middle = (low + high) / 2;
+            (fits(middle) ? low : high) = middle;
+        }
+        return low;
+    }
+    return smallest;
+}
+
+}  // namespace
+
+TextLayout::TextLayout(std::string_view text, const TextStyle& style, const Rect& box) {
+    const std::vector<Piece> pieces = shapeText(text, style);
+    fontSize_ = style.bestFit ? bestSize(pieces, style, {box.width, box.height}) : style.size;
+    const float width = style.wrap && box.width > 0 ? box.width : unlimited;
+    lines_ = breakLines(pieces, fontSize_, width, style.lineSpacing).lines;
+    while (style.truncate && lines_.size() > 1 && lines_.back().height - lines_.back().top > box.height * 1.001f) {
+        lines_.pop_back();
+    }
+    size_.y = lines_.back().height - lines_.back().top;
+
+    const int column = static_cast<int>(style.align) % 3, row = static_cast<int>(style.align) / 3;
+    const float top = box.y + box.height - (box.height - size_.y) * row / 2;
+    const auto byteOf = [&](size_t i) { return i < pieces.size() ? pieces[i].glyph.offset : text.size(); };
+    glyphs_.reserve(pieces.size());
+    for (Line& line : lines_) {
+        size_.x = std::max(size_.x, line.width);
+        line.left = box.x + (box.width - line.width) * column / 2;
+        line.top += top;
+        line.firstByte = byteOf(line.firstGlyph);
+        const bool endsInFeed = line.endGlyph > line.firstGlyph && pieces[line.endGlyph - 1].code == '\n';
+        line.endByte = byteOf(line.endGlyph - endsInFeed);
+        Vec2 pen{line.left, line.top - line.height * lineAscent / lineHeight};
+        for (size_t i = line.firstGlyph; i < line.endGlyph; ++i) {
+            Glyph& glyph = glyphs_.emplace_back(pieces[i].glyph);
+            glyph.size *= fontSize_;
+            glyph.advance *= glyph.size;
+            glyph.pen = pen + glyph.pen * glyph.size;
+            pen.x += glyph.advance;
+        }
+    }
+}
+
+Vec2 TextLayout::measure(std::string_view text, const TextStyle& style, float width) {
+    const float limit = style.wrap && width > 0 ? width : unlimited;
+    return breakLines(shapeText(text, style), style.size, limit, style.lineSpacing).size;
+}
+
+Rect TextLayout::caret(size_t offset) const {
+    if (lines_.empty()) return {};
+    const Line* line = &lines_.front();
+    for (const Line& candidate : lines_) {
+        if (candidate.firstByte <= offset) line = &candidate;
+    }
+    float x = line->left;
+    for (size_t i = line->firstGlyph; i < line->endGlyph && glyphs_[i].offset < offset; ++i) x += glyphs_[i].advance;
+    return {x, line->top - line->height, 0, line->height};
+}
+
+size_t TextLayout::offsetAt(Vec2 point) const {
+    if (lines_.empty()) return 0;
+    const Line* line = &lines_.front();
+    for (const Line& candidate : lines_) {
+        if (point.y <= candidate.top) line = &candidate;
+    }
+    for (size_t i = line->firstGlyph; i < line->endGlyph; ++i) {
+        if (point.x < glyphs_[i].pen.x + glyphs_[i].advance / 2) return glyphs_[i].offset;
+    }
+    return line->endByte;
+}
+
+}  // namespace vq

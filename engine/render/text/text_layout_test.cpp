@@ -1,0 +1,93 @@
+#include "engine/render/text/text_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/text/font.h"
+
+namespace vq {
+namespace {
+
+using TextLines = std::vector<std::string>;
+
+TextLines wrappedLines(std::string_view text, float width) {
+    TextLines result;
+    const TextLayout layout(text, {.size = 10}, Rect(0, 0, width, 100));
+    for (const TextLayout::Line& line : layout.lines()) {
+        result.emplace_back(text.substr(line.firstByte, line.endByte - line.firstByte));
+    }
+    return result;
+}
+
+int inkOf(std::string_view text, const TextStyle& style = {}) {
+    Bitmap page(200, 50);
+    TextLayout(text, style, Rect(0, 0, 200, 50)).paint(page);
+    int inked = 0;
+    for (int i = 0; i < 200 * 50; ++i) inked += page.pixel(i % 200, i / 200).a > 0.5f;
+    return inked;
+}
+
+TEST(TextLayoutTest, KoreanBreaksBetweenWordsAndInsideOnlyWhenItMust) {
+    EXPECT_EQ(wrappedLines("용수철 저울로 무게 재기", 52), (TextLines{"용수철 ", "저울로 무게 ", "재기"}));
+    EXPECT_EQ(wrappedLines("가 용수철저울로", 40), (TextLines{"가 ", "용수철저", "울로"}));
+    EXPECT_EQ(wrappedLines("하나\n\n둘\n", 100), (TextLines{"하나", "", "둘", ""}));
+    EXPECT_EQ(wrappedLines("가나", 1), (TextLines{"가", "나"}));
+}
+
+TEST(TextLayoutTest, MeasuresWhatItLaysOut) {
+    const TextStyle style{.size = 46};
+    const Vec2 line = TextLayout::measure("물의 상태 변화", style);
+    EXPECT_LE(line.y, 53);
+    EXPECT_EQ(TextLayout("물의 상태 변화", style, Rect(0, 0, line.x, 0)).lines().size(), 1u);
+    EXPECT_FLOAT_EQ(TextLayout::measure("물의 상태 변화", style, line.x - 1).y, 2 * line.y);
+    EXPECT_FLOAT_EQ(TextLayout::measure("물\u200b의 상태 변화", style).x, line.x);
+
+    const TextLayout corner("물", {.size = 20, .align = TextAlign::BottomRight}, Rect(10, 5, 100, 50));
+    EXPECT_FLOAT_EQ(corner.caret(3).x, 110);
+    EXPECT_FLOAT_EQ(corner.caret(3).y, 5);
+    EXPECT_EQ(corner.offsetAt({109, 10}), 3u);
+    EXPECT_EQ(corner.offsetAt({0, 10}), 0u);
+}
+
+TEST(TextLayoutTest, BestFitShrinksRatherThanBreakAWord) {
+    const TextLayout fitted("시작하기", {.size = 40, .bestFit = true}, Rect(0, 0, 100, 200));
+    EXPECT_EQ(fitted.lines().size(), 1u);
+    EXPECT_NEAR(fitted.size().x, 99.5f, 0.7f);
+    EXPECT_EQ(TextLayout("가\n나\n다", {.size = 10, .truncate = true}, Rect(0, 0, 50, 25)).lines().size(), 2u);
+}
+
+TEST(TextLayoutTest, TagsNestAndBrokenOnesShowAsText) {
+    const TextLayout layout("<color=#FF000080>가<size=64><color=blue>나</color></size>다</color>", {}, {});
+    ASSERT_EQ(layout.glyphs().size(), 3u);
+    EXPECT_EQ(layout.glyphs()[1].color.b, 1);
+    EXPECT_EQ(layout.glyphs()[1].size, 64);
+    EXPECT_EQ(layout.glyphs()[2].color.r, 1);
+    EXPECT_NEAR(layout.glyphs()[2].color.a, 0.5f, 0.01f);
+    EXPECT_GT(inkOf("<b>가</b>"), inkOf("가"));
+
+    for (const char* text : {"<b>가", "가</i>", "1 < 2 > 0", "<size=x>가</size>", "<color=#12>가</color>", "<br>", "<"}) {
+        EXPECT_EQ(withoutTags(text), text);
+    }
+    EXPECT_EQ(withoutTags("<b><b>가</b>"), "<b>가");
+    EXPECT_EQ(TextLayout("<b>가</b>", {.rich = false}, {}).glyphs().size(), 8u);
+}
+
+TEST(TextLayoutTest, SignsRareSyllablesAndInvalidBytesAllShow) {
+    for (const char* text : {"㏊", "①", "○", "→", "℃", "₂", "똠", "뷁", "水", "🍎", "\xff", "\xea\xb0", "\xed\xa0\x80"}) {
+        EXPECT_GT(inkOf(text), 10) << text;
+        EXPECT_NE(TextLayout(text, {}, {}).glyphs().at(0).index, 0u) << text;
+    }
+    EXPECT_EQ(inkOf("\u200b\r\t"), 0);
+    for (const char* sequence : {"👩‍🔬", "🇰🇷", "1️⃣", "⚖️"}) {
+        EXPECT_EQ(TextLayout(sequence, {}, {}).glyphs().size(), 1u) << sequence;
+    }
+}
+
+TEST(TextLayoutTest, ABrokenFontFallsBackToItsFamily) {
+    const auto font = make<Font>();
+    EXPECT_FALSE(font->load("not a font"));
+    EXPECT_EQ(inkOf("가나", {.font = font.get()}), inkOf("가나"));
+}
+
+}  // namespace
+}  // namespace vq

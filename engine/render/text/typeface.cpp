@@ -1,0 +1,297 @@
+#include "engine/render/text/typeface.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include <hb.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+
+namespace vq {
+namespace {
+
+/// In the order of `fontFiles`; a bold face follows its regular one.
+enum BuiltInFace { Round = 1, Gothic = 3, Serif = 5, Mono = 7, Signs = 9 };
+
+constexpr const char* fontFiles[] = {
+    "noto/NotoColorEmoji.ttf",         "nanum/NanumSquareRoundR.ttf",    "nanum/NanumSquareRoundB.ttf",
+    "nanum/NanumBarunGothic.ttf",      "nanum/NanumBarunGothicBold.ttf", "nanum/NanumMyeongjo.ttf",
+    "nanum/NanumMyeongjoBold.ttf",     "nanum/NanumGothicCoding.ttf",    "nanum/NanumGothicCodingBold.ttf",
+    "dejavu/DejaVuSans.ttf",           "dejavu/DejaVuSans-Bold.ttf"};
+
+constexpr float emojiAdvance = 1.16f;  // ems
+constexpr float emojiHeight = 1.08f;
+constexpr float emojiMiddle = 0.345f;  // above the baseline: the middle of a line
+constexpr int largestGlyph = 512;      // pixels
+
+struct Face {
+    std::filesystem::path path;
+    std::string bytes;  // of a font that came as an asset
+    bool opened = false;
+    hb_font_t* shaper = nullptr;
+    FT_Face raster = nullptr;
+    float unitsPerEm = 1;
+    std::unordered_map<char32_t, bool> coverage;
+    std::unordered_map<uint32_t, GlyphImage> images;
+};
+
+class FaceLibrary {
+public:
+    FaceLibrary() {
+        FT_Init_FreeType(&library_);
+        for (const char* file : fontFiles) faces.emplace_back().path = std::filesystem::path(VQ_FONT_FOLDER) / file;
+    }
+
+    ~FaceLibrary() {
+        FT_Done_FreeType(library_);
+        for (Face& face : faces) hb_font_destroy(face.shaper);
+        hb_buffer_destroy(buffer);
+    }
+
+    Face& open(int number) {
+        Face& face = faces.at(number);
+        if (std::exchange(face.opened, true)) return face;
+        hb_blob_t* blob = face.path.empty() ? hb_blob_create(face.bytes.data(), face.bytes.size(),
+                                                             HB_MEMORY_MODE_READONLY, nullptr, nullptr)
+                                            : hb_blob_create_from_file(face.path.c_str());
+        hb_face_t* tables = hb_face_create(blob, 0);
+        face.shaper = hb_font_create(tables);
+        face.unitsPerEm = static_cast<float>(hb_face_get_upem(tables));
+        unsigned size = 0;
+        const auto* data = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(blob, &size));
+        if (FT_New_Memory_Face(library_, data, size, 0, &face.raster) != 0) {
+            face.raster = nullptr;
+            if (!face.path.empty()) Log::error("The font {} cannot be read", face.path.string());
+        } else if (FT_IS_SCALABLE(face.raster)) {
+            FT_Set_Pixel_Sizes(face.raster, 0, GlyphImage::pixelsPerEm);
+        } else {
+            FT_Select_Size(face.raster, 0);
+        }
+        hb_face_destroy(tables);
+        hb_blob_destroy(blob);
+        return face;
+    }
+
+    std::deque<Face> faces;
+    hb_buffer_t* buffer = hb_buffer_create();
+
+private:
+    FT_Library library_ = nullptr;
+};
+
+FaceLibrary& faceLibrary() {
+    static FaceLibrary library;
+    return library;
+}
+
+/// A glyph's contours as straight pieces, in pixels.
+struct Contours {
+    struct Segment {
+        Vec2 from, to;
+    };
+    std::vector<Segment> segments;
+    Vec2 pen;
+
+    static Vec2 point(const FT_Vector* p) { return {p->x / 64.0f, p->y / 64.0f}; }
+
+    void lineTo(Vec2 to) { segments.push_back({std::exchange(pen, to), to}); }
+
+    void curveTo(Vec2 b, Vec2 c, Vec2 d) {
+        const Vec2 a = pen;
+        const int steps = std::clamp(static_cast<int>((d - a).length()), 3, 12);
+        for (int i = 1; i < steps; ++i) {
+            const float t = static_cast<float>(i) / steps, s = 1 - t;
+            lineTo(a * (s * s * s) + b * (3 * s * s * t) + c * (3 * s * t * t) + d * (t * t * t));
+        }
+        lineTo(d);
+    }
+
+    explicit Contours(FT_Outline& outline) {
+        using Point = const FT_Vector*;
+        const FT_Outline_Funcs steps{
+            .move_to = [](Point to, void* self) {
+                static_cast<Contours*>(self)->pen = point(to);
+                return 0;
+            },
+            .line_to = [](Point to, void* self) {
+                static_cast<Contours*>(self)->lineTo(point(to));
+                return 0;
+            },
+            .conic_to = [](Point control, Point to, void* self) {
+                auto& contours = *static_cast<Contours*>(self);
+                const Vec2 pull = point(control) * 2;
+                contours.curveTo((contours.pen + pull) / 3, (point(to) + pull) / 3, point(to));
+                return 0;
+            },
+            .cubic_to = [](Point first, Point second, Point to, void* self) {
+                static_cast<Contours*>(self)->curveTo(point(first), point(second), point(to));
+                return 0;
+            },
+            .shift = 0,
+            .delta = 0};
+        FT_Outline_Decompose(&outline, &steps, this);
+    }
+};
+
+/// Measures each pixel's distance to the contours exactly, which is both faster and cleaner than FreeType's own fields.
+GlyphImage distanceField(FT_GlyphSlot slot) {
+    constexpr int spread = GlyphImage::spread;
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    const long left = (box.xMin >> 6) - spread, bottom = (box.yMin >> 6) - spread;
+    const long columns = (box.xMax >> 6) + 1 + spread - left, rows = (box.yMax >> 6) + 1 + spread - bottom;
+    if (slot->outline.n_contours <= 0 || columns > largestGlyph || rows > largestGlyph) return {};
+    const int width = static_cast<int>(columns), height = static_cast<int>(rows);
+    GlyphImage image{.width = width, .height = height};
+    image.low = Vec2(left, bottom) / GlyphImage::pixelsPerEm;
+    image.high = Vec2(left + width, bottom + height) / GlyphImage::pixelsPerEm;
+    FT_Outline_Translate(&slot->outline, -left * 64, -bottom * 64);
+
+    std::vector<float> squared(width * height, spread * spread);
+    std::vector<int> crossings(width * height);
+    for (const auto& [from, to] : Contours(slot->outline).segments) {
+        const Vec2 along = to - from;
+        const float inverse = 1 / std::max(along.x * along.x + along.y * along.y, 1e-9f);
+        const int x0 = std::max(0, static_cast<int>(std::min(from.x, to.x)) - spread);
+        const int x1 = std::min(width - 1, static_cast<int>(std::max(from.x, to.x)) + spread);
+        const int y0 = std::max(0, static_cast<int>(std::min(from.y, to.y)) - spread);
+        const int y1 = std::min(height - 1, static_cast<int>(std::max(from.y, to.y)) + spread);
+        for (int y = y0; y <= y1; ++y) {
+            const float dy = y + 0.5f - from.y;
+            for (int x = x0; x <= x1; ++x) {
+                const float dx = x + 0.5f - from.x;
+                const float t = std::clamp((dx * along.x + dy * along.y) * inverse, 0.0f, 1.0f);
+                const float ex = dx - along.x * t, ey = dy - along.y * t;
+                squared[y * width + x] = std::min(squared[y * width + x], ex * ex + ey * ey);
+            }
+            if ((from.y <= y + 0.5f) != (to.y <= y + 0.5f)) {
+                const int firstBeyond = static_cast<int>(std::ceil(from.x + along.x * dy / along.y - 0.5f));
+                crossings[y * width + std::clamp(firstBeyond, 0, width - 1)] += along.y > 0 ? 1 : -1;
+            }
+        }
+    }
+
+    // Where contours overlap, one of them runs through the ink. Coverage shows that it is no edge.
+    std::vector<uint8_t> coverage(width * height);
+    FT_Bitmap target{};
+    target.rows = height;
+    target.width = width;
+    target.pitch = -width;
+    target.buffer = coverage.data();
+    target.num_grays = 256;
+    target.pixel_mode = FT_PIXEL_MODE_GRAY;
+    FT_Outline_Get_Bitmap(slot->library, &slot->outline, &target);
+
+    image.pixels.resize(width * height);
+    int winding = 0;
+    for (int i = 0; i < width * height; ++i) {
+        winding += crossings[i];
+        float distance = std::sqrt(squared[i]) * (winding != 0 ? 1 : -1);
+        if (coverage[i] == 255 && distance < 0.5f) distance = 1.5f;
+        image.pixels[i] = static_cast<uint8_t>(std::clamp(128 + distance * 127.5f / spread, 0.0f, 255.0f));
+    }
+    return image;
+}
+
+GlyphImage colorPicture(const FT_Bitmap& source) {
+    GlyphImage image{.width = static_cast<int>(source.width), .height = static_cast<int>(source.rows), .emoji = true};
+    if (image.width == 0 || image.height == 0 || std::max(image.width, image.height) > largestGlyph) return {};
+    for (int y = image.height - 1; y >= 0; --y) {
+        const uint8_t* bgra = source.buffer + y * source.pitch;
+        for (int x = 0; x < image.width; ++x, bgra += 4) {
+            image.pixels.insert(image.pixels.end(), {bgra[2], bgra[1], bgra[0], bgra[3]});
+        }
+    }
+    const Vec2 middle{emojiAdvance / 2, emojiMiddle};
+    const Vec2 half{emojiHeight / 2 * image.width / image.height, emojiHeight / 2};
+    image.low = middle - half;
+    image.high = middle + half;
+    return image;
+}
+
+}  // namespace
+
+int Typefaces::family(std::string_view name, bool bold) {
+    const int regular = name == "gothic" ? Gothic : name == "serif" ? Serif : name == "mono" ? Mono : Round;
+    return regular + bold;
+}
+
+std::optional<int> Typefaces::add(std::string_view bytes) {
+    if (bytes.empty()) return {};
+    auto& faces = faceLibrary().faces;
+    const auto known = std::ranges::find(faces, bytes, &Face::bytes);
+    const int number = static_cast<int>(known - faces.begin());
+    if (known == faces.end()) faces.emplace_back().bytes = bytes;
+    const Face& face = faceLibrary().open(number);
+    if (!face.raster || !FT_IS_SCALABLE(face.raster)) return {};
+    return number;
+}
+
+bool Typefaces::has(int number, char32_t code) {
+    Face& face = faceLibrary().open(number);
+    const auto [entry, isNew] = face.coverage.try_emplace(code, false);
+    hb_codepoint_t glyph = 0;
+    if (isNew && face.raster && hb_font_get_nominal_glyph(face.shaper, code, &glyph)) {
+        // Some Nanum faces map the rarer syllables to empty glyphs.
+        hb_glyph_extents_t ink{};
+        entry->second = number == emoji || code == ' ' ||
+                        (hb_font_get_glyph_extents(face.shaper, glyph, &ink) && ink.width != 0);
+    }
+    return entry->second;
+}
+
+int Typefaces::covering(char32_t code, int preferred, bool bold) {
+    for (const int face : {preferred, Gothic + bold, Signs + bold, Mono + bold, int{Signs}, emoji}) {
+        if (has(face, code)) return face;
+    }
+    return Signs;  // whose glyph for a missing character is a visible box
+}
+
+std::vector<ShapedGlyph> Typefaces::shape(int number, std::span<const char32_t> run) {
+    const Face& face = faceLibrary().open(number);
+    hb_buffer_t* buffer = faceLibrary().buffer;
+    hb_buffer_clear_contents(buffer);
+    const int length = static_cast<int>(run.size());
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(run.data()), length, 0, length);
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(face.shaper, buffer, nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
+    std::vector<ShapedGlyph> result;
+    result.reserve(count);
+    for (unsigned i = 0; i < count; ++i) {
+        float advance = places[i].x_advance / face.unitsPerEm;
+        if (number == emoji && advance > 0) advance = emojiAdvance;
+        const Vec2 shift = Vec2(places[i].x_offset, places[i].y_offset) / face.unitsPerEm;
+        result.push_back({glyphs[i].codepoint, glyphs[i].cluster, advance, shift});
+    }
+    return result;
+}
+
+const GlyphImage& Typefaces::image(int number, uint32_t glyph) {
+    Face& face = faceLibrary().open(number);
+    const auto [entry, isNew] = face.images.try_emplace(glyph);
+    const FT_Int32 flags = number == emoji ? FT_LOAD_COLOR : FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+    if (isNew && face.raster && FT_Load_Glyph(face.raster, glyph, flags) == 0) {
+        const FT_GlyphSlot slot = face.raster->glyph;
+        if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+            entry->second = distanceField(slot);
+        } else if (slot->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) {
+            entry->second = colorPicture(slot->bitmap);
+        }
+    }
+    return entry->second;
+}
+
+}  // namespace vq
