@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -15,13 +14,13 @@ namespace {
 void addRung(Mesh& mesh, Vec3 middle, Vec3 side, float along, Color color) {
     const int first = static_cast<int>(mesh.vertices.size());
     for (const float edge : {0, 1}) {
-        mesh.vertices.push_back(middle + side * (edge * 2 - 1));
-        mesh.normals.push_back({0, 1, 0});
-        mesh.uvs.push_back({along, edge});
-        mesh.colors.push_back(color);
+        mesh.vertices.add(middle + side * (edge * 2 - 1));
+        mesh.normals.add({0, 1, 0});
+        mesh.uvs.add({along, edge});
+        mesh.colors.add(color);
     }
     if (first == 0) return;
-    for (const int corner : {-2, -1, 1, -2, 1, 0}) mesh.triangles().push_back(first + corner);
+    for (const int corner : {-2, -1, 1, -2, 1, 0}) mesh.triangles().add(first + corner);
 }
 
 }  // namespace
@@ -30,7 +29,7 @@ Shared<Material> RibbonRenderer::defaultMaterial() { return make<Material>("Spri
 
 Bounds RibbonRenderer::localBoundsOf(std::span<const Vec3> points) {
     if (points.empty()) return {};
-    const Mat4 toLocal = node().worldToLocal();
+    const Mat4 toLocal = node().worldMatrix().inverse();
     const float radius = std::max(width, endWidth.value_or(0)) / 2;
     Bounds bounds(toLocal.transformPoint(points[0]), Vec3());
     for (const Vec3 point : points) {
@@ -53,21 +52,20 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points) 
     }
     if (path.size() < 2) return;
 
-    if (!mesh_) mesh_ = make<Mesh>();
-    mesh_->clear();
+    mesh_ = make<Mesh>();
     Node& eye = queue.camera().node();
     constexpr int capSteps = 4;
     for (size_t i = 0; i < path.size(); ++i) {
         const bool isFirst = i == 0, isLast = i + 1 == path.size();
         const Vec3 arriving = (isFirst ? path[1] - path[0] : path[i] - path[i - 1]).normalized();
         const Vec3 leaving = isLast ? arriving : (path[i + 1] - path[i]).normalized();
-        const Vec3 sight = queue.camera().orthographic ? eye.forward() : path[i] - eye.worldPosition();
+        const Vec3 sight = queue.camera().orthographic ? eye.forward() : path[i] - eye.position();
         const Vec3 before = cross(sight, arriving).normalized(), after = cross(sight, leaving).normalized();
         const float along = travelled[i] / travelled.back();
         const float radius = std::lerp(width, endWidth.value_or(width), along) / 2;
         const Color tint = lerp(color, endColor.value_or(color), along);
         const auto addCapRung = [&](int step) {
-            const float angle = step * std::numbers::pi_v<float> / 2 / capSteps;
+            const float angle = step * pi / 2 / capSteps;
             const Vec3 ahead = cross(after, sight).normalized() * (radius * std::sin(angle));
             addRung(*mesh_, path[i] + ahead, after * (radius * std::cos(angle)), along, tint);
         };
@@ -92,7 +90,7 @@ void LineRenderer::setPoint(int index, Vec3 point) {
 }
 
 std::vector<Vec3> LineRenderer::worldPoints() {
-    const Mat4 toWorld = worldSpace ? Mat4() : node().localToWorld();
+    const Mat4 toWorld = worldSpace ? Mat4() : node().worldMatrix();
     std::vector<Vec3> result;
     for (const Vec3 point : points) result.push_back(toWorld.transformPoint(point));
     if (loop && result.size() > 2) result.push_back(result.front());
@@ -101,7 +99,7 @@ std::vector<Vec3> LineRenderer::worldPoints() {
 
 void TrailRenderer::lateUpdate() {
     while (!marks_.empty() && Time::now() - marks_.back().madeAt > time) marks_.pop_back();
-    const Vec3 here = node().worldPosition();
+    const Vec3 here = node().position();
     if (emitting && (marks_.empty() || (here - marks_.front().position).length() > minDistance)) {
         marks_.push_front({here, Time::now()});
     }
@@ -109,7 +107,7 @@ void TrailRenderer::lateUpdate() {
 
 std::vector<Vec3> TrailRenderer::worldPoints() {
     std::vector<Vec3> result;
-    if (emitting) result.push_back(node().worldPosition());
+    if (emitting) result.push_back(node().position());
     for (const Mark& mark : marks_) result.push_back(mark.position);
     return result;
 }

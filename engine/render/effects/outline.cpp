@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <numbers>
 
 #include "engine/core/time.h"
 #include "engine/render/effects/sprite_renderer.h"
@@ -89,14 +88,14 @@ std::string rimShader() {
 
 void smoothNormalsForOutline(Mesh& mesh) {
     if (mesh.normals.size() < mesh.vertices.size()) mesh.recalculateNormals();
-    const float grain = std::max(mesh.bounds().size().length(), 1e-6f) * 1e-5f;
+    const float grain = std::max(mesh.bounds().size.length(), 1e-6f) * 1e-5f;
     const auto placeOf = [&](Vec3 point) {
         return std::array{std::lround(point.x / grain), std::lround(point.y / grain), std::lround(point.z / grain)};
     };
     std::map<std::array<long, 3>, Vec3> sums;
-    for (int i = 0; i < int(mesh.vertices.size()); ++i) sums[placeOf(mesh.vertices[i])] += mesh.normals[i];
+    for (int i = 0; i < mesh.vertices.size(); ++i) sums[placeOf(mesh.vertices[i])] += mesh.normals[i];
     mesh.extra.clear();
-    for (const Vec3 vertex : mesh.vertices) mesh.extra.push_back(sums[placeOf(vertex)].normalized());
+    for (const Vec3 vertex : mesh.vertices) mesh.extra.add(sums[placeOf(vertex)].normalized());
     mesh.changed();
 }
 
@@ -105,7 +104,7 @@ void Outline::collect(DrawQueue& queue) {
     DrawQueue shapes(queue.camera());
     for (const Ref<Renderer>& renderer : node().getAllInChildren<Renderer>()) {
         const bool hasShape = renderer.as<MeshRenderer>() || renderer.as<SpriteRenderer>();
-        if (hasShape && renderer->enabled() && queue.seesLayer(renderer->node().layer)) renderer->draw(shapes);
+        if (hasShape && renderer->enabled() && queue.seesLayer(renderer->node().layer())) renderer->draw(shapes);
     }
 
     if (!mask_) {
@@ -139,7 +138,7 @@ void Outline::collect(DrawQueue& queue) {
 
 float Highlight::wash() const {
     if (period <= 0) return glow;
-    return glow * (0.6f - 0.4f * std::cos(Time::now() / period * 2 * std::numbers::pi_v<float>));
+    return glow * (0.6f - 0.4f * std::cos(Time::now() / period * 2 * pi));
 }
 
 }  // namespace vq

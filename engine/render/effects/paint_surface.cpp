@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "engine/render/camera.h"
@@ -22,11 +21,12 @@ std::optional<SurfacePoint> nearestOn(Mesh& mesh, const Mat4& toWorld, const Ray
     std::optional<SurfacePoint> nearest;
     if (mesh.uvs.size() < mesh.vertices.size()) return nearest;
     for (const List<int>& corners : mesh.subMeshes) {
-        for (int i = 0; i + 2 < int(corners.size()); i += 3) {
+        for (int i = 0; i + 2 < corners.size(); i += 3) {
             const Vec3 origin = toWorld.transformPoint(mesh.vertices[corners[i]]);
             const Vec3 first = toWorld.transformPoint(mesh.vertices[corners[i + 1]]) - origin;
             const Vec3 second = toWorld.transformPoint(mesh.vertices[corners[i + 2]]) - origin;
-            const Vec3 normal = cross(first, second), offset = ray.origin - origin, swept = cross(offset, ray.direction);
+            const Vec3 normal = cross(first, second), offset = ray.origin - origin,
+                       swept = cross(offset, ray.direction);
             const float facing = -dot(ray.direction, normal), distance = dot(offset, normal) / facing;
             const float s = dot(second, swept) / facing, t = -dot(first, swept) / facing;
             const bool inside = s >= -1e-5f && t >= -1e-5f && s + t <= 1.00001f;
@@ -49,7 +49,7 @@ std::optional<SurfacePoint> nearestOn(Mesh& mesh, const Mat4& toWorld, const Ray
 bool PaintSurface::paintAlong(const Ray& ray, const Brush& brush, Vec2 stretch, float angle) {
     const Ref<MeshRenderer> renderer = node().get<MeshRenderer>();
     const Shared<Mesh> mesh = renderer ? renderer->sharedMesh() : Shared<Mesh>();
-    const auto point = mesh ? nearestOn(*mesh, node().localToWorld(), ray) : std::nullopt;
+    const auto point = mesh ? nearestOn(*mesh, node().worldMatrix(), ray) : std::nullopt;
     if (!point) return false;
 
     if (!painted_) {
@@ -90,15 +90,16 @@ void PaintSurface::stamp(Vec2 uv, Vec2 uvSize, const Brush& brush, float angle) 
     const int side = target.width();
     const Vec2 middle = uv * side, half = uvSize * (side / 2.0f);
     if (!(half.x > 0 && half.y > 0)) return;
-    const float turn = angle * std::numbers::pi_v<float> / 180, sine = std::sin(turn), cosine = std::cos(turn);
+    const float turn = angle * pi / 180, sine = std::sin(turn), cosine = std::cos(turn);
     const auto within = [&](float value) { return static_cast<int>(std::clamp<float>(value, 0, side)); };
     for (int y = within(middle.y - half.y * 1.5f); y < within(middle.y + half.y * 1.5f + 1); ++y) {
         for (int x = within(middle.x - half.x * 1.5f); x < within(middle.x + half.x * 1.5f + 1); ++x) {
             const Vec2 offset{(x + 0.5f - middle.x) / half.x, (y + 0.5f - middle.y) / half.y};
             const Vec2 at{offset.x * cosine + offset.y * sine, offset.y * cosine - offset.x * sine};
             if (std::abs(at.x) > 1 || std::abs(at.y) > 1) continue;
-            const Color dab = shape.empty() ? Color(1, 1, 1, std::clamp((1 - at.length()) * 6, 0.0f, 1.0f))
-                                            : shape.pixel(int((at.x + 1) / 2 * shape.width()), int((at.y + 1) / 2 * shape.height()));
+            const Color dab =
+                shape.empty() ? Color(1, 1, 1, std::clamp((1 - at.length()) * 6, 0.0f, 1.0f))
+                              : shape.pixel(int((at.x + 1) / 2 * shape.width()), int((at.y + 1) / 2 * shape.height()));
             if (brush.erase) {
                 target.setPixel(x, y, lerp(target.pixel(x, y), unpainted_.pixel(x, y), dab.a));
             } else {

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/scene/shorthand.h"
 
 namespace vq {
 namespace {
 
-constexpr float fullTurn = 2 * std::numbers::pi_v<float>;
+constexpr float fullTurn = 2 * pi;
 
 float meanScaleOf(Node& node) {
     const Vec3 scale = node.worldScale();
@@ -26,7 +26,8 @@ float opacityOf(ParticleLook look, float x, float y) {
         case ParticleLook::Glow: return glow * glow;
         case ParticleLook::Dot: return ramp((0.96f - radius) * 5);
         case ParticleLook::Star:
-            return ramp((1.08f - std::sqrt(std::abs(x)) - std::sqrt(std::abs(y))) * 9 * disc) + std::pow(glow, 4.0f) * 0.4f;
+            return ramp((1.08f - std::sqrt(std::abs(x)) - std::sqrt(std::abs(y))) * 9 * disc) +
+                   std::pow(glow, 4.0f) * 0.4f;
         case ParticleLook::Bubble:
             return disc * (0.15f + std::pow(radius, 5.0f)) + ramp((0.2f - std::hypot(x + 0.35f, y - 0.4f)) * 12);
         case ParticleLook::Square: return ramp((0.9f - std::max(std::abs(x), std::abs(y) * 1.5f)) * 14);
@@ -56,16 +57,32 @@ Color brightColor(float hue) {
 
 template <class Action>
 void forEmittersOf(Node& node, Action action) {
-    for (const Ref<Particles>& emitter : node.getAllInChildren<Particles>(true)) action(*emitter);
+    for (const Ref<Particles>& emitter : node.getAllInChildren<Particles>(Inactive::Include)) action(*emitter);
+}
+
+template <class Handler, class Call>
+void tellHandlers(Node& node, Call call) {
+    for (const Ref<Handler>& handler : node.getAll<Handler>()) {
+        if (handler) guarded(handler.template as<Object>().pointer(), [&] { call(*handler); });
+    }
 }
 
 }  // namespace
 
 VQ_SHORTHAND(particles, Particles, preset)
 
+const ValueShape& Codec<FloatRange>::shape() { return Codec<Vec2>::shape(); }
+
+Value Codec<FloatRange>::encode(const FloatRange& from) { return toValue(Vec2(from.min, from.max)); }
+
+void Codec<FloatRange>::decode(const Value& from, FloatRange& to) {
+    const Vec2 ends = fromValue<Vec2>(from);
+    to = {ends.x, ends.y};
+}
+
 void Particles::play() {
     forEmittersOf(node(), [](Particles& emitter) {
-        if (!emitter.node().isActiveInScene()) return;
+        if (!emitter.node().activeInHierarchy()) return;
         const bool resumes = std::exchange(emitter.paused_, false) && !emitter.isDone();
         if (!resumes && !emitter.emitting_) emitter.begin();
     });
@@ -111,10 +128,10 @@ float Particles::chance() {
     return (dice_ >> 8) / float(1 << 24);
 }
 
-Mat4 Particles::toWorld() { return worldSpace ? Mat4() : node().localToWorld(); }
+Mat4 Particles::toWorld() { return worldSpace ? Mat4() : node().worldMatrix(); }
 
 void Particles::emit(int wanted) {
-    const Mat4 place = worldSpace ? node().localToWorld() : Mat4();
+    const Mat4 place = worldSpace ? node().worldMatrix() : Mat4();
     const auto pick = [&](FloatRange range) { return std::lerp(range.min, range.max, chance()); };
     for (; wanted > 0 && count() < maxCount; --wanted) {
         const float rise = pick({std::cos(std::min(spread, 180.0f) * fullTurn / 360), 1}), angle = pick({0, fullTurn});
@@ -151,8 +168,8 @@ void Particles::advance(float seconds) {
 void Particles::move(float seconds, bool meetColliders) {
     const Mat4 outward = toWorld(), inward = meetColliders ? outward.inverse() : Mat4();
     const float scale = worldSpace ? meanScaleOf(node()) : 1;
-    const Vec3 down = worldSpace ? Vec3(0, -scale, 0) : node().worldRotation().inverse() * Vec3(0, -1, 0);
-    const Vec3 drift = worldSpace ? node().localToWorld().transformVector(velocity) : velocity;
+    const Vec3 down = worldSpace ? Vec3(0, -scale, 0) : node().rotation().inverse() * Vec3(0, -1, 0);
+    const Vec3 drift = worldSpace ? node().worldMatrix().transformVector(velocity) : velocity;
     const float kept = std::exp(-drag * seconds);
     for (Particle& particle : particles_) {
         particle.age += seconds;
@@ -180,13 +197,13 @@ void Particles::reportTriggers() {
     const Mat4 outward = toWorld();
     int entered = 0, exited = 0;
     for (Particle& particle : particles_) {
-        const bool inside = std::ranges::any_of(triggers, [&](const Ref<Node>& trigger) {
+        const bool inside = triggers.any([&](const Ref<Node>& trigger) {
             return trigger && ParticlePhysics::contains(*trigger, outward.transformPoint(particle.position));
         });
         if (std::exchange(particle.inTrigger, inside) != inside) ++(inside ? entered : exited);
     }
     if (entered + exited == 0) return;
-    node().forEach<ParticleTriggerHandler>([&](auto& handler) { handler.onParticleTrigger(entered, exited); });
+    tellHandlers<ParticleTriggerHandler>(node(), [&](auto& handler) { handler.onParticleTrigger(entered, exited); });
 }
 
 void Particles::lateUpdate() {
@@ -207,24 +224,23 @@ void Particles::lateUpdate() {
     for (const Ref<Node>& other : std::exchange(hit_, {})) {
         for (const auto& [told, about] : {std::pair(self, other), std::pair(other, self)}) {
             if (!told || !about) continue;
-            told->forEach<ParticleCollisionHandler>([&](auto& handler) { handler.onParticleCollision(about); });
+            tellHandlers<ParticleCollisionHandler>(*told, [&](auto& handler) { handler.onParticleCollision(about); });
         }
     }
 }
 
 Bounds Particles::localBounds() {
-    const Mat4 toLocal = worldSpace ? node().worldToLocal() : Mat4();
+    const Mat4 toLocal = worldSpace ? node().worldMatrix().inverse() : Mat4();
     Bounds bounds;
     for (const Particle& particle : particles_) bounds.include(toLocal.transformPoint(particle.position));
-    return Bounds(bounds.center, bounds.size() + Vec3(1, 1, 1) * (size.max * std::max(growth, 1.0f)));
+    return Bounds(bounds.center, bounds.size + Vec3::one * (size.max * std::max(growth, 1.0f)));
 }
 
 Shared<Material> Particles::defaultMaterial() { return make<Material>(additive ? "Additive" : "Sprites/Default"); }
 
 void Particles::draw(DrawQueue& queue) {
     if (particles_.empty()) return;
-    if (!mesh_) mesh_ = make<Mesh>();
-    mesh_->clear();
+    mesh_ = make<Mesh>();
     const Shared<Material> surface = sharedMaterial();
     const Shared<Texture> picture = texture ? texture : surface->texture() ? surface->texture() : textureOf(look);
     const Rect uvs = picture->uvRect();
@@ -251,12 +267,12 @@ void Particles::draw(DrawQueue& queue) {
         const Vec3 middle = outward.transformPoint(particle.position);
         const int first = static_cast<int>(mesh_->vertices.size());
         for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-            mesh_->vertices.push_back(middle + right * (corner.x * 2 - 1) + up * (corner.y * 2 - 1));
-            mesh_->normals.push_back(-sight);
-            mesh_->uvs.push_back({uvs.x + corner.x * uvs.width, uvs.y + corner.y * uvs.height});
-            mesh_->colors.push_back(tint);
+            mesh_->vertices.add(middle + right * (corner.x * 2 - 1) + up * (corner.y * 2 - 1));
+            mesh_->normals.add(-sight);
+            mesh_->uvs.add({uvs.x + corner.x * uvs.width, uvs.y + corner.y * uvs.height});
+            mesh_->colors.add(tint);
         }
-        for (const int corner : {0, 1, 2, 0, 2, 3}) mesh_->triangles().push_back(first + corner);
+        for (const int corner : {0, 1, 2, 0, 2, 3}) mesh_->triangles().add(first + corner);
     }
     mesh_->changed();
     DrawItem& item = queue.add(mesh_, surface, Mat4());

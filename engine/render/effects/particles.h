@@ -15,7 +15,23 @@ struct FloatRange {
     float min, max;
 };
 
-enum class ParticlePreset { None, Fire, Smoke, Steam, Sparkle, Burst, Confetti, Rain, Snow, Bubbles, Fountain, Pour, Dust };
+VQ_DECLARE_CODEC(FloatRange);
+
+enum class ParticlePreset {
+    None,
+    Fire,
+    Smoke,
+    Steam,
+    Sparkle,
+    Burst,
+    Confetti,
+    Rain,
+    Snow,
+    Bubbles,
+    Fountain,
+    Pour,
+    Dust
+};
 
 /// The built-in pictures of a particle.
 enum class ParticleLook { Glow, Dot, Star, Bubble, Square };
@@ -93,7 +109,7 @@ public:
 
     bool collide = false;
     float bounce = 0;  ///< Share of the speed kept in a collision; at 0 the particle ends.
-    LayerMask collideWith = LayerMask(~0);
+    LayerMask collideWith;
     List<Ref<Node>> triggers;
 
     // These act on the emitters below the node too.

@@ -1,6 +1,7 @@
 #include "engine/render/effects/sprite_renderer.h"
 
 #include "engine/render/effects/billboard.h"
+#include "engine/scene/shorthand.h"
 
 namespace vq {
 
@@ -26,9 +27,9 @@ void SpriteRenderer::draw(DrawQueue& queue) {
         for (Vec2& uv : quad_->uvs) uv = {uvs.x + uv.x * uvs.width, uvs.y + uv.y * uvs.height};
     }
     const Rect rect = area();
-    const Mat4 place = Mat4::trs({rect.x + rect.width / 2, rect.y + rect.height / 2, 0}, Quat(),
-                                 {flipX ? -rect.width : rect.width, flipY ? -rect.height : rect.height, 1});
-    const Mat4 toWorld = billboard ? billboardMatrix(node(), queue) : node().localToWorld();
+    const Mat4 place = Mat4::compose({rect.x + rect.width / 2, rect.y + rect.height / 2, 0}, Quat(),
+                                     {flipX ? -rect.width : rect.width, flipY ? -rect.height : rect.height, 1});
+    const Mat4 toWorld = billboard ? billboardMatrix(node(), queue) : node().worldMatrix();
     DrawItem& item = queue.add(quad_, sharedMaterial(), toWorld * place);
     item.texture = sprite;
     item.tint = color;

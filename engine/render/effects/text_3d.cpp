@@ -1,6 +1,7 @@
 #include "engine/render/effects/text_3d.h"
 
 #include "engine/render/effects/billboard.h"
+#include "engine/scene/shorthand.h"
 
 namespace vq {
 namespace {
@@ -12,7 +13,7 @@ constexpr float layoutSize = 32;  // what a <size> tag is measured against
 VQ_SHORTHAND(text3d, Text3D, text)
 
 TextLayout Text3D::layout() const {
-    const TextStyle style{.font = font.get(), .size = layoutSize, .color = color, .align = align, .bold = bold};
+    const TextStyle style{.font = font.pointer(), .size = layoutSize, .color = color, .align = align, .bold = bold};
     const float room = size > 0 ? width * layoutSize / size : 0;
     return TextLayout(text, style, Rect(-room * (static_cast<int>(align) % 3) / 2, 0, room, 0));
 }
@@ -39,8 +40,8 @@ void Text3D::draw(DrawQueue& queue) {
     if (plate.a > 0) list_.addRoundedRect({.rect = area(words), .radius = layoutSize * 0.5f, .color = plate});
     if (outline.a > 0) words.drawHalo(list_, {.color = outline, .width = layoutSize * 0.08f});
     words.draw(list_);
-    const Mat4 toWorld = billboard ? billboardMatrix(node(), queue) : node().localToWorld();
-    queue.add(list_, toWorld * Mat4::scaling(Vec3(1, 1, 1) * (size / layoutSize)), sortingOrder);
+    const Mat4 toWorld = billboard ? billboardMatrix(node(), queue) : node().worldMatrix();
+    queue.add(list_, toWorld * Mat4::compose({}, {}, Vec3::one * (size / layoutSize)), sortingOrder);
 }
 
 }  // namespace vq

@@ -37,7 +37,9 @@ T readRaw(const unsigned char* bytes) {
 }
 
 double readNumber(const unsigned char* bytes, int type, bool normalized) {
-    const auto scaled = [&](double value, double largest) { return normalized ? std::max(value / largest, -1.0) : value; };
+    const auto scaled = [&](double value, double largest) {
+        return normalized ? std::max(value / largest, -1.0) : value;
+    };
     switch (type) {
         case TINYGLTF_COMPONENT_TYPE_BYTE: return scaled(readRaw<int8_t>(bytes), 127);
         case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return scaled(readRaw<uint8_t>(bytes), 255);
@@ -54,10 +56,14 @@ void checkNesting(std::string_view json) {
     int depth = 0;
     bool quoted = false;
     for (size_t i = 0; i < json.size(); ++i) {
-        if (quoted && json[i] == '\\') ++i;
-        else if (json[i] == '"') quoted = !quoted;
-        else if (!quoted && (json[i] == '[' || json[i] == '{')) require(++depth <= deepestJson, "it is nested too deeply");
-        else if (!quoted && (json[i] == ']' || json[i] == '}')) --depth;
+        if (quoted && json[i] == '\\')
+            ++i;
+        else if (json[i] == '"')
+            quoted = !quoted;
+        else if (!quoted && (json[i] == '[' || json[i] == '{'))
+            require(++depth <= deepestJson, "it is nested too deeply");
+        else if (!quoted && (json[i] == ']' || json[i] == '}'))
+            --depth;
     }
 }
 
@@ -75,10 +81,9 @@ std::string_view jsonChunk(std::string_view bytes) {
 tinygltf::Model parse(std::string_view bytes) {
     require(bytes.size() < 1u << 30, "it is too large");
     tinygltf::TinyGLTF parser;
-    parser.SetFsCallbacks({[](const std::string&, void*) { return false; },
-                           [](const std::string& path, void*) { return path; },
-                           [](std::vector<unsigned char>*, std::string*, const std::string&, void*) { return false; },
-                           nullptr, nullptr});
+    parser.SetFsCallbacks(
+        {[](const std::string&, void*) { return false; }, [](const std::string& path, void*) { return path; },
+         [](std::vector<unsigned char>*, std::string*, const std::string&, void*) { return false; }, nullptr, nullptr});
     // The parser does not check a buffer view's range, so pictures in one are fetched later.
     const auto keepEncoded = [](tinygltf::Image* image, int, std::string*, std::string*, int, int,
                                 const unsigned char* data, int size, void*) {
@@ -111,7 +116,9 @@ Color colorOf(const std::vector<double>& linear, Color otherwise) {
     return {toScreenValue(linear[0]), toScreenValue(linear[1]), toScreenValue(linear[2]), alpha};
 }
 
-Vec3 vec3At(const std::vector<float>& numbers, size_t i) { return {numbers[i * 3], numbers[i * 3 + 1], numbers[i * 3 + 2]}; }
+Vec3 vec3At(const std::vector<float>& numbers, size_t i) {
+    return {numbers[i * 3], numbers[i * 3 + 1], numbers[i * 3 + 2]};
+}
 
 Mat4 matrixAt(const float* columns) {
     Mat4 matrix;
@@ -125,7 +132,7 @@ public:
 
     ModelData read() {
         data_.mesh = make<Mesh>();
-        data_.root = Mat4::scaling(Vec3(1, 1, -1));
+        data_.root = Mat4::compose({}, {}, Vec3(1, 1, -1));
         const std::vector<int> shown = readBones();
         restMatrices_ = data_.boneMatrices(data_.restPose());
         for (const int node : shown) {
@@ -134,7 +141,8 @@ public:
         require(!data_.vertices.empty(), "it holds no triangles");
         for (const tinygltf::Animation& animation : file_.animations) readClip(animation);
         data_.deform(data_.restPose(), *data_.mesh);
-        for (const Vec3 point : data_.mesh->vertices) require(std::isfinite(point.length()), "a vertex lies at infinity");
+        for (const Vec3 point : data_.mesh->vertices)
+            require(std::isfinite(point.length()), "a vertex lies at infinity");
         return std::move(data_);
     }
 
@@ -176,9 +184,9 @@ private:
         require(source.count > 0, "an accessor is empty");
         spend(source.count, width);
         const int type = source.componentType;
-        auto result = source.bufferView == -1
-                          ? std::vector<float>(source.count * width)
-                          : readView(source.bufferView, source.byteOffset, source.count, width, type, source.normalized);
+        auto result = source.bufferView == -1 ? std::vector<float>(source.count * width)
+                                              : readView(source.bufferView, source.byteOffset, source.count, width,
+                                                         type, source.normalized);
         if (!source.sparse.isSparse) return result;
 
         const auto& [count, isSparse, indices, values] = source.sparse;
@@ -192,7 +200,8 @@ private:
     }
 
     /// Empty if the attribute is missing.
-    std::vector<float> attribute(const std::map<std::string, int>& all, const std::string& name, size_t width, size_t count) {
+    std::vector<float> attribute(const std::map<std::string, int>& all, const std::string& name, size_t width,
+                                 size_t count) {
         if (!all.contains(name)) return {};
         std::vector<float> result = numbers(all.at(name), width);
         require(result.size() == count * width, "the attribute " + name + " has the wrong length");
@@ -242,7 +251,8 @@ private:
         ModelData::Bone bone{.parent = parent};
         if (const auto v = floats(node.translation, 3); !v.empty()) bone.position = vec3At(v, 0);
         if (const auto v = floats(node.scale, 3); !v.empty()) bone.scale = vec3At(v, 0);
-        if (const auto v = floats(node.rotation, 4); !v.empty()) bone.rotation = Quat(v[0], v[1], v[2], v[3]).normalized();
+        if (const auto v = floats(node.rotation, 4); !v.empty())
+            bone.rotation = Quat(v[0], v[1], v[2], v[3]).normalized();
         if (const auto v = floats(node.matrix, 16); !v.empty()) bone.fixed = matrixAt(v.data());
         return bone;
     }
@@ -264,23 +274,27 @@ private:
         if (node.skin != -1) instance.joints = readSkin(itemOf(file_.skins, node.skin, "skin"));
 
         instance.firstShape = static_cast<int>(data_.blendShapes.size());
-        for (const auto& primitive : mesh.primitives) instance.shapes = std::max(instance.shapes, primitive.targets.size());
+        for (const auto& primitive : mesh.primitives)
+            instance.shapes = std::max(instance.shapes, primitive.targets.size());
         spend(instance.shapes + mesh.primitives.size(), 64);
         const std::vector<double>& weights = node.weights.empty() ? mesh.weights : node.weights;
-        const tinygltf::Value names = mesh.extras.Has("targetNames") ? mesh.extras.Get("targetNames") : tinygltf::Value();
+        const tinygltf::Value names =
+            mesh.extras.Has("targetNames") ? mesh.extras.Get("targetNames") : tinygltf::Value();
         for (size_t i = 0; i < instance.shapes; ++i) {
             ModelData::BlendShape& shape = data_.blendShapes.emplace_back();
             if (i < names.ArrayLen()) shape.name = names.Get(static_cast<int>(i)).Get<std::string>();
             if (i < weights.size()) shape.restWeight = static_cast<float>(weights[i] * 100);
         }
         for (const tinygltf::Primitive& primitive : mesh.primitives) {
-            const bool isSurface = primitive.mode >= TINYGLTF_MODE_TRIANGLES && primitive.mode <= TINYGLTF_MODE_TRIANGLE_FAN;
+            const bool isSurface =
+                primitive.mode >= TINYGLTF_MODE_TRIANGLES && primitive.mode <= TINYGLTF_MODE_TRIANGLE_FAN;
             if (isSurface && primitive.attributes.contains("POSITION")) readPrimitive(primitive, instance);
         }
     }
 
     size_t readSkin(const tinygltf::Skin& skin) {
-        const auto matrices = skin.inverseBindMatrices == -1 ? std::vector<float>() : numbers(skin.inverseBindMatrices, 16);
+        const auto matrices =
+            skin.inverseBindMatrices == -1 ? std::vector<float>() : numbers(skin.inverseBindMatrices, 16);
         require(matrices.empty() || matrices.size() >= skin.joints.size() * 16, "a skin lacks bind matrices");
         require(data_.bindings.size() + skin.joints.size() <= mostBindings, "it has too many joints");
         for (size_t i = 0; i < skin.joints.size(); ++i) {
@@ -312,11 +326,12 @@ private:
             const float total = skinned ? std::accumulate(&weights[i * 4], &weights[i * 4] + 4, 0.0f) : 0;
             for (size_t slot = 0; slot < 4 && total > 0; ++slot) {
                 vertex.weights[slot] = weights[i * 4 + slot] / total;
-                if (vertex.weights[slot] != 0) vertex.bindings[slot] += 1 + indexBelow(joints[i * 4 + slot], instance.joints);
+                if (vertex.weights[slot] != 0)
+                    vertex.bindings[slot] += 1 + indexBelow(joints[i * 4 + slot], instance.joints);
             }
-            data_.mesh->uvs.push_back(uvs.empty() ? Vec2() : Vec2(uvs[i * 2], 1 - uvs[i * 2 + 1]));
+            data_.mesh->uvs.add(uvs.empty() ? Vec2() : Vec2(uvs[i * 2], 1 - uvs[i * 2 + 1]));
             const float* color = colors.empty() ? nullptr : &colors[i * channels];
-            data_.mesh->colors.push_back(color ? colorOf({color, color + channels}, {}) : Color(1, 1, 1, 1));
+            data_.mesh->colors.add(color ? colorOf({color, color + channels}, {}) : Color(1, 1, 1, 1));
         }
         readTriangles(primitive, first, count, normals.empty());
 
@@ -348,10 +363,10 @@ private:
             const int a = corner(primitive.mode == TINYGLTF_MODE_TRIANGLE_FAN ? 0 : i);
             int b = corner(i + 1), c = corner(i + 2);
             if (primitive.mode == TINYGLTF_MODE_TRIANGLE_STRIP && i % 2 == 1) std::swap(b, c);
-            for (const int vertex : {a, reverse ? c : b, reverse ? b : c}) triangles.push_back(vertex);
+            for (const int vertex : {a, reverse ? c : b, reverse ? b : c}) triangles.add(vertex);
             if (!needsNormals) continue;
             auto& v = data_.vertices;
-            const Vec3 normal = cross(v[b].position - v[a].position, v[c].position - v[a].position).normalized();
+            const Vec3 normal = cross(v[b].position - v[a].position, v[c].position - v[a].position);
             for (const int vertex : {a, b, c}) v[vertex].normal += normal;
         }
     }
@@ -372,7 +387,8 @@ private:
         Color color = colorOf(surface.baseColorFactor, Color(1, 1, 1, 1));
         if (source.alphaMode != "BLEND" && source.alphaMode != "MASK") color.a = 1;
         material->setColor(color);
-        if (source.emissiveTexture.index == -1) material->setEmission(colorOf(source.emissiveFactor, Color(0, 0, 0, 1)));
+        if (source.emissiveTexture.index == -1)
+            material->setEmission(colorOf(source.emissiveFactor, Color(0, 0, 0, 1)));
         if (index != -1 && surface.metallicRoughnessTexture.index == -1) {
             material->setFloat("_Metallic", static_cast<float>(std::clamp(surface.metallicFactor, 0.0, 1.0)));
             material->setFloat("_Glossiness", static_cast<float>(1 - std::clamp(surface.roughnessFactor, 0.0, 1.0)));
@@ -382,8 +398,8 @@ private:
         material->setFloat("_Cutoff", static_cast<float>(source.alphaCutoff));
         if (source.doubleSided) material->setFloat("_Cull", 0);
         if (surface.baseColorTexture.index != -1) material->setTexture(textureAt(surface.baseColorTexture.index));
-        data_.materials.push_back(material);
-        data_.mesh->subMeshes.push_back({});
+        data_.materials.add(material);
+        data_.mesh->subMeshes.add({});
         return data_.mesh->subMeshes[entry->second];
     }
 
@@ -411,7 +427,8 @@ private:
                 track.width = 4;
             } else if (channel.target_path == "scale") {
                 track.target = Track::Target::Scale;
-            } else if (const Instance& own = instances_[channel.target_node]; channel.target_path == "weights" && own.shapes > 0) {
+            } else if (const Instance& own = instances_[channel.target_node];
+                       channel.target_path == "weights" && own.shapes > 0) {
                 track.target = Track::Target::Weights;
                 track.index = own.firstShape;
                 track.width = static_cast<int>(own.shapes);

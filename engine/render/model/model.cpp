@@ -25,7 +25,7 @@ public:
         const float height = model_.height;
         if (!model_.emoji.empty() || model_.parts.empty()) {
             const Color color = model_.emoji.empty() ? Color(0.72f, 0.76f, 0.82f, 1) : Color(1, 1, 1, 1);
-            add({.size = Vec3(1, 1, 1) * height, .at = {0, height / 2, 0}, .color = color, .emoji = model_.emoji});
+            add({.size = Vec3::one * height, .at = {0, height / 2, 0}, .color = color, .emoji = model_.emoji});
         }
         data_.deform(data_.restPose(), *data_.mesh);
         return std::move(data_);
@@ -41,22 +41,23 @@ private:
             turn = Quat::fromTo(Vec3(0, 1, 0), *part.to - part.at);
         }
         const Shared<Mesh> shape = Mesh::primitive(part.emoji.empty() ? part.shape : Shape::Quad, size);
-        const Mat4 place = Mat4::trs(middle, turn, Vec3(1, 1, 1));
+        const Mat4 place = Mat4::compose(middle, turn, Vec3::one);
         append(part, *shape, place, false);
-        if (part.mirror) append(part, *shape, Mat4::scaling(Vec3(-1, 1, 1)) * place, true);
+        if (part.mirror) append(part, *shape, Mat4::compose({}, {}, Vec3(-1, 1, 1)) * place, true);
     }
 
     void append(const ModelPart& part, Mesh& shape, const Mat4& place, bool mirrored) {
         const int first = static_cast<int>(data_.vertices.size());
-        for (int i = 0; i < int(shape.vertices.size()); ++i) {
-            data_.vertices.push_back({place.transformPoint(shape.vertices[i]), place.transformVector(shape.normals[i])});
-            data_.mesh->uvs.push_back(shape.uvs[i]);
-            data_.mesh->colors.push_back(part.color);
+        for (int i = 0; i < shape.vertices.size(); ++i) {
+            data_.vertices.push_back(
+                {place.transformPoint(shape.vertices[i]), place.transformVector(shape.normals[i])});
+            data_.mesh->uvs.add(shape.uvs[i]);
+            data_.mesh->colors.add(part.color);
         }
         List<int>& triangles = subMeshFor(part);
         const List<int>& corners = shape.triangles();
-        for (int i = 0; i + 2 < int(corners.size()); i += 3) {
-            for (const int corner : {0, mirrored ? 2 : 1, mirrored ? 1 : 2}) triangles.push_back(first + corners[i + corner]);
+        for (int i = 0; i + 2 < corners.size(); i += 3) {
+            for (const int corner : {0, mirrored ? 2 : 1, mirrored ? 1 : 2}) triangles.add(first + corners[i + corner]);
         }
 
         const Vec3 side{mirrored ? -1.0f : 1.0f, 1, 1};
@@ -65,7 +66,7 @@ private:
             if (!change.part.empty() && change.part != part.name) continue;
             const Vec3 pivot = change.pivot ? *change.pivot * side : place.transformPoint(Vec3());
             for (int i = first; i < int(data_.vertices.size()); ++i) {
-                const Vec3 growth = (data_.vertices[i].position - pivot) * (change.scale - Vec3(1, 1, 1));
+                const Vec3 growth = (data_.vertices[i].position - pivot) * (change.scale - Vec3::one);
                 data_.blendShapes[index].moves.push_back({i, growth + change.move * side, {}});
             }
         }
@@ -73,7 +74,7 @@ private:
 
     List<int>& subMeshFor(const ModelPart& part) {
         const bool seeThrough = part.color.a < 1;
-        const auto [entry, isNew] = subMeshes_.try_emplace({part.emoji, part.texture.get(), part.glow, seeThrough},
+        const auto [entry, isNew] = subMeshes_.try_emplace({part.emoji, part.texture.pointer(), part.glow, seeThrough},
                                                            static_cast<int>(data_.materials.size()));
         if (isNew) {
             auto material = make<Material>(!part.emoji.empty() ? "Cutout" : part.glow ? "Unlit" : "Standard");
@@ -84,8 +85,8 @@ private:
                 cutOut->emoji = part.emoji;
                 material->setTexture(cutOut);
             }
-            data_.materials.push_back(material);
-            data_.mesh->subMeshes.push_back({});
+            data_.materials.add(material);
+            data_.mesh->subMeshes.add({});
         }
         return data_.mesh->subMeshes[entry->second];
     }
@@ -95,14 +96,14 @@ private:
     std::map<std::tuple<std::string, const Texture*, bool, bool>, int> subMeshes_;
 };
 
-float longestSide(const Bounds& bounds) { return std::max({bounds.size().x, bounds.size().y, bounds.size().z}); }
+float longestSide(const Bounds& bounds) { return std::max({bounds.size.x, bounds.size.y, bounds.size.z}); }
 Vec3 baseOf(const Bounds& bounds) { return {bounds.center.x, bounds.min().y, bounds.center.z}; }
 
 void fitInto(ModelData& data, const Bounds& room) {
     const Bounds own = data.mesh->bounds();
     if (!(longestSide(own) > 0)) return;
-    const Vec3 scale = Vec3(1, 1, 1) * (longestSide(room) / longestSide(own));
-    data.root = Mat4::translation(baseOf(room)) * Mat4::scaling(scale) * Mat4::translation(-baseOf(own)) * data.root;
+    const Vec3 scale = Vec3::one * (longestSide(room) / longestSide(own));
+    data.root = Mat4::compose(baseOf(room)) * Mat4::compose({}, {}, scale) * Mat4::compose(-baseOf(own)) * data.root;
     data.deform(data.restPose(), *data.mesh);
 }
 
@@ -116,7 +117,7 @@ bool Model::load(std::string_view bytes) {
         data_ = std::make_shared<ModelData>(std::move(loaded));
         return true;
     } catch (const std::exception& error) {
-        Log::error("The model \"{}\" cannot be read: {}", name(), error.what());
+        logError("The model \"{}\" cannot be read: {}", name(), error.what());
         data_ = std::make_shared<ModelData>(std::move(standIn));
         return false;
     }
@@ -124,8 +125,9 @@ bool Model::load(std::string_view bytes) {
 
 const std::shared_ptr<const ModelData>& Model::data() {
     if (data_) return data_;
-    if (const auto bytes = file()) {
-        load(*bytes);
+    if (hasFile()) {
+        const Bytes bytes = file();
+        load({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     } else {
         data_ = std::make_shared<ModelData>(StandInBuilder(*this).build());
     }

@@ -51,6 +51,8 @@ public:
     /// Takes a glTF file's bytes. If they are broken: logs one line, keeps the stand-in and returns false.
     bool load(std::string_view bytes);
 
+    const char* acceptedExtensions() const override { return ".glb .gltf"; }
+
     /// Built at first use, and shared by all who show the model.
     const std::shared_ptr<const ModelData>& data();
 

@@ -59,7 +59,7 @@ std::vector<Mat4> ModelData::boneMatrices(const Pose& pose) const {
     matrices.reserve(pose.bones.size());
     for (const Bone& bone : pose.bones) {
         const Mat4& parent = bone.parent < 0 ? root : matrices[bone.parent];
-        matrices.push_back(parent * Mat4::trs(bone.position, bone.rotation, bone.scale) * bone.fixed);
+        matrices.push_back(parent * Mat4::compose(bone.position, bone.rotation, bone.scale) * bone.fixed);
     }
     return matrices;
 }
@@ -92,8 +92,8 @@ void ModelData::deform(const Pose& pose, Mesh& target) const {
             position += forPoints[vertex.bindings[i]].transformPoint(vertex.position) * vertex.weights[i];
             normal += forNormals[vertex.bindings[i]].transformVector(vertex.normal) * vertex.weights[i];
         }
-        target.vertices.push_back(position);
-        target.normals.push_back(normal.normalized());
+        target.vertices.add(position);
+        target.normals.add(normal / std::max(normal.length(), 1e-20f));
     }
     target.changed();
 }

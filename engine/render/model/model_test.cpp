@@ -37,8 +37,8 @@ std::string triangleFile(std::string_view from = "", std::string_view to = "") {
     const float numbers[] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2, 0};
     const uint8_t indices[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 2, 200};
     const auto raw = [](const auto& value) { return std::string(reinterpret_cast<const char*>(&value), sizeof value); };
-    const std::string chunks = raw(uint32_t(json.size())) + "JSON" + json + raw(uint32_t(132)) + std::string("BIN\0", 4) +
-                               raw(numbers) + raw(indices);
+    const std::string chunks = raw(uint32_t(json.size())) + "JSON" + json + raw(uint32_t(132)) +
+                               std::string("BIN\0", 4) + raw(numbers) + raw(indices);
     return "glTF" + raw(uint32_t(2)) + raw(uint32_t(chunks.size() + 12)) + chunks;
 }
 
@@ -110,7 +110,7 @@ TEST(ModelTest, ABrokenFileShowsTheStandIn) {
         const auto model = make<Model>();
         model->parts = {{.size = {7, 7, 7}}};
         EXPECT_FALSE(model->load(triangleFile(from, to))) << to.substr(0, 60);
-        EXPECT_EQ(rendererOf(model)->localBounds().size().z, 7);
+        EXPECT_EQ(rendererOf(model)->localBounds().size.z, 7);
     }
 }
 
@@ -146,7 +146,7 @@ TEST(ModelTest, AStandInKeepsWeightsAndFollowsThoseItDescribes) {
     renderer->setBlendShapeWeight(5, 30);
     EXPECT_EQ(renderer->blendShapeWeight(5), 30);
     EXPECT_FLOAT_EQ(renderer->localBounds().min().x, -3);
-    EXPECT_FLOAT_EQ(renderer->localBounds().size().y, 6);
+    EXPECT_FLOAT_EQ(renderer->localBounds().size.y, 6);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/model/model_data.h"
 #include "engine/render/stand_in/painter.h"
 #include "engine/scene/node.h"
+#include "engine/scene/shorthand.h"
 
 namespace vq {
 namespace {
@@ -72,12 +73,12 @@ void SkinnedMeshRenderer::setBlendShapeWeight(int index, float weight) {
 
 List<float> SkinnedMeshRenderer::blendShapeWeights() const {
     List<float> result;
-    for (const float weight : state_->pose.weights) result.push_back(weight);
+    for (const float weight : state_->pose.weights) result.add(weight);
     return result;
 }
 
 void SkinnedMeshRenderer::setBlendShapeWeights(List<float> weights) {
-    for (int i = 0; i < int(weights.size()); ++i) setBlendShapeWeight(i, weights[i]);
+    for (int i = 0; i < weights.size(); ++i) setBlendShapeWeight(i, weights[i]);
 }
 
 int SkinnedMeshRenderer::blendShapeCount() const {
@@ -122,17 +123,17 @@ Bounds SkinnedMeshRenderer::localBounds() {
     const Shared<Mesh> shown = posedMesh();
     const Bounds bounds = shown ? shown->bounds() : Bounds();
     if (!state_->data->facesViewer) return bounds;
-    return Bounds(bounds.center, {bounds.size().x, bounds.size().y, bounds.size().x});
+    return Bounds(bounds.center, {bounds.size.x, bounds.size.y, bounds.size.x});
 }
 
 void SkinnedMeshRenderer::draw(DrawQueue& queue) {
     const ModelData* data = state_->data.get();
-    Mat4 toWorld = node().localToWorld();
+    Mat4 toWorld = node().worldMatrix();
     if (data && data->facesViewer) {
         // It turns about its own y axis, and leans back when seen from above, so that it never shows its edge.
         const Vec3 sight = toWorld.inverse().transformVector(queue.camera().node().forward()).normalized();
         const float yaw = std::atan2(sight.x, sight.z), pitch = std::asin(std::clamp(-sight.y, 0.0f, 1.0f));
-        toWorld = toWorld * Mat4::trs(Vec3(), Quat::euler(Vec3(pitch * 0.75f, yaw, 0) * radToDeg), Vec3(1, 1, 1));
+        toWorld = toWorld * Mat4::compose(Vec3(), Quat::euler(toDegrees(pitch * 0.75f), toDegrees(yaw), 0), Vec3::one);
     }
     drawMesh(queue, posedMesh(), toWorld);
     if (data && !data->caption.empty()) drawCaption(queue, toWorld);
@@ -150,8 +151,8 @@ void SkinnedMeshRenderer::drawCaption(DrawQueue& queue, const Mat4& toWorld) {
     }
     const Bounds box = localBounds();
     const Vec3 top = toWorld.transformPoint({box.center.x, box.max().y, box.center.z});
-    const float scale = toWorld.transformVector(box.size()).length() * 0.085f / letters;
-    const Mat4 place = Mat4::trs(top, queue.camera().node().worldRotation(), Vec3(1, 1, 1) * scale);
+    const float scale = toWorld.transformVector(box.size).length() * 0.085f / letters;
+    const Mat4 place = Mat4::compose(top, queue.camera().node().rotation(), Vec3::one * scale);
     queue.add(list, place, sortingOrder).tint.a = color().a;
 }
 

@@ -7,8 +7,7 @@ namespace {
 
 float distanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 along = to - from, offset = point - from;
-    const float squared = std::max(along.x * along.x + along.y * along.y, 1e-9f);
-    return (offset - along * stand_in::saturated((offset.x * along.x + offset.y * along.y) / squared)).length();
+    return distance(offset, along * clamp01(dot(offset, along) / std::max(along.lengthSquared(), 1e-9f)));
 }
 
 std::pair<Vec2, Vec2> extentOf(std::span<const Vec2> points) {
@@ -45,7 +44,8 @@ private:
         near_.clear();
         for (size_t i = 0; i < count_; ++i) {
             const Vec2 from = points_[i], to = points_[(i + 1) % points_.size()];
-            if (std::min(from.y, to.y) - reach_ <= y && y <= std::max(from.y, to.y) + reach_) near_.push_back({from, to});
+            if (std::min(from.y, to.y) - reach_ <= y && y <= std::max(from.y, to.y) + reach_)
+                near_.push_back({from, to});
         }
     }
 

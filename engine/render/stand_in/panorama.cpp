@@ -8,7 +8,7 @@ namespace {
 using namespace stand_in;
 using Sight = SpherePainter::Sight;
 using Span = SpherePainter::Span;
-constexpr float toRadians = SpherePainter::radians;
+constexpr float perDegree = SpherePainter::radians;
 
 struct PlaceColors {
     unsigned sky, ground, scenery;
@@ -83,7 +83,7 @@ private:
 
     /// Noise round the horizon, which meets itself behind the viewer.
     float ring(float yaw, float frequency, float variant) const {
-        return noise(Vec2(std::sin(yaw * toRadians), std::cos(yaw * toRadians)) * frequency + Vec2(variant * 37, 0));
+        return noise(Vec2(std::sin(yaw * perDegree), std::cos(yaw * perDegree)) * frequency + Vec2(variant * 37, 0));
     }
 
     float crag(float yaw, float variant) const {
@@ -128,7 +128,7 @@ private:
         const Fill white(lighter(haze_, 0.95f), lighter(haze_, 0.95f));
         for (float yaw = -180; yaw < 165; yaw += between(18, 34)) {
             const float pitch = between(11, 44), size = between(2, 3.2f) + pitch / 22;
-            const float stretch = size / std::cos(pitch * toRadians);
+            const float stretch = size / std::cos(pitch * perDegree);
             sphere_.blob({yaw, pitch - size * 0.12f}, Vec2(2.3f, 0.5f) * size, lighter(mix(sky_, haze_, 0.8f), 0.5f));
             sphere_.blob({yaw, pitch}, Vec2(2.2f, 0.48f) * size, white);
             sphere_.blob({yaw - stretch, pitch + size * 0.35f}, Vec2(0.7f, 0.6f) * size, white);
@@ -139,7 +139,7 @@ private:
 
     void stars(int count, float lowest) {
         for (int i = 0; i < count; ++i) {
-            const float pitch = std::asin(between(std::sin(lowest * toRadians), 0.998f)) / toRadians;
+            const float pitch = std::asin(between(std::sin(lowest * perDegree), 0.998f)) / perDegree;
             const float size = 0.05f + 0.13f * std::pow(between(0, 1), 5.0f);
             const Color color = mix(rgb(0xbcd4ff), rgb(0xfff1cf), between(0, 1));
             sphere_.blob({between(-180, 180), pitch}, {size, size}, faded(color, between(0.45f, 1)));
@@ -168,7 +168,8 @@ private:
                      [&](Sight s) {
                          const Vec2 at = s.onPlane();
                          const float nearness = saturated(-s.pitch / 14);
-                         const float patch = (noise(at * 0.55f) - 0.5f) * 0.9f + (noise(at * 5) - 0.5f) * 0.3f * nearness;
+                         const float patch =
+                             (noise(at * 0.55f) - 0.5f) * 0.9f + (noise(at * 5) - 0.5f) * 0.3f * nearness;
                          const Color color = mix(dark, light, 0.6f + patch * saturated(-s.pitch / 4));
                          return mix(color, haze_, 0.28f * (1 - nearness) * (1 - nearness));
                      });
@@ -198,7 +199,7 @@ private:
                          const Color water = mix(scenery_, shallows, saturated(-s.pitch / 26));
                          return lighter(water, ripple * 0.22f * saturated(-s.pitch / 7));
                      });
-        const auto shore = [&](float yaw) { return -16 - 8 * std::cos(yaw * toRadians) + 3 * ring(yaw, 4, 2); };
+        const auto shore = [&](float yaw) { return -16 - 8 * std::cos(yaw * perDegree) + 3 * ring(yaw, 4, 2); };
         sphere_.band([&](float yaw) { return Span{shore(yaw) - 1, shore(yaw) + 0.5f + ring(yaw, 16, 3)}; },
                      [&](Sight) { return lighter(haze_, night_ ? 0.2f : 0.9f); });
         sphere_.band([&](float yaw) { return Span{-90, shore(yaw)}; },
@@ -249,10 +250,12 @@ private:
         constexpr unsigned roofs[] = {0x55606e, 0xc4604a, 0x4d7fb0, 0xc9a55c};
         const float shade = night_ ? 0.55f : 0;
         for (float yaw = -178; yaw < 170; yaw += between(15, 30)) {
-            const float foot = between(-4, -2), unit = -foot * 0.55f + 1, width = unit * 2.8f, eaves = foot + unit * 1.2f;
+            const float foot = between(-4, -2), unit = -foot * 0.55f + 1, width = unit * 2.8f,
+                        eaves = foot + unit * 1.2f;
             sphere_.box(yaw, foot, width, unit * 1.2f, {darker(rgb(0xe4d6bb), shade), darker(rgb(0xfbf2df), shade)});
             sphere_.box(yaw + unit * 0.45f, foot, unit * 0.5f, unit * 0.9f, darker(rgb(0x8a6040), shade));
-            sphere_.box(yaw + unit * 1.5f, foot + unit * 0.4f, unit * 0.8f, unit / 2, rgb(night_ ? 0xffd97a : 0x9fcbe8));
+            sphere_.box(yaw + unit * 1.5f, foot + unit * 0.4f, unit * 0.8f, unit / 2,
+                        rgb(night_ ? 0xffd97a : 0x9fcbe8));
             const Color roof = darker(rgb(roofs[static_cast<int>(between(0, 3.99f))]), shade);
             sphere_.polygon({{yaw - unit * 0.4f, eaves},
                              {yaw + unit * 0.45f, eaves + unit * 0.85f},
@@ -272,9 +275,9 @@ private:
         const auto panel = [&](unsigned walls, float left, float right, float foot, float top, auto colorAt) {
             const auto span = [&](float yaw) {
                 const int wall = static_cast<int>(std::round(yaw / 90));
-                const float angle = (yaw - wall * 90) * toRadians, across = std::tan(angle) * toWall;
+                const float angle = (yaw - wall * 90) * perDegree, across = std::tan(angle) * toWall;
                 if (!(walls >> (wall & 3) & 1) || across < left || across > right) return Span{0, 0};
-                const auto pitch = [&](float y) { return std::atan(y * std::cos(angle) / toWall) / toRadians; };
+                const auto pitch = [&](float y) { return std::atan(y * std::cos(angle) / toWall) / perDegree; };
                 return Span{pitch(foot), pitch(top)};
             };
             sphere_.band(span, colorAt);
@@ -315,10 +318,9 @@ private:
             sphere_.band([&](float yaw) { return Span{-30, layer * (5 * spike(yaw, layer + 5) - 4)}; },
                          [&](Sight s) { return mix(rock, ground_, saturated(-s.pitch / 25)); });
         }
-        sphere_.band([](float) { return Span{-90, -25}; },
-                     [&](Sight s) {
-                         return darker(ground_, 0.25f * noise(s.onPlane() * 3) * saturated((-s.pitch - 25) / 10));
-                     });
+        sphere_.band(
+            [](float) { return Span{-90, -25}; },
+            [&](Sight s) { return darker(ground_, 0.25f * noise(s.onPlane() * 3) * saturated((-s.pitch - 25) / 10)); });
     }
 
     void underwater() {
@@ -356,7 +358,8 @@ private:
                          if (belt == 0) return Color(0, 0, 0, 0);
                          const Vec2 at = s.heading * (4 + s.pitch / 25) + Vec2(s.pitch / 16, 0);
                          const float dust = noise(at) * 0.65f + noise(at * 3) * 0.35f;
-                         return faded(lighter(scenery_, belt * dust * 0.4f), belt * belt * (3 - 2 * belt) * dust * 0.55f);
+                         return faded(lighter(scenery_, belt * dust * 0.4f),
+                                      belt * belt * (3 - 2 * belt) * dust * 0.55f);
                      });
         stars(2600, -86);
         if (!picture_.ground) return;

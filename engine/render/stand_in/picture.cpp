@@ -1,6 +1,5 @@
 #include "engine/render/stand_in/picture.h"
 
-#include <numbers>
 #include <vector>
 
 #include "engine/render/stand_in/painter.h"
@@ -67,7 +66,7 @@ void paintCard(const PictureStandIn& picture, Painter& painter, Vec2 size) {
 
 std::vector<Vec2> pathOf(const List<float>& numbers, bool smooth, bool closed) {
     std::vector<Vec2> points;
-    for (int i = 0; i + 1 < int(numbers.size()); i += 2) points.push_back({numbers[i], numbers[i + 1]});
+    for (int i = 0; i + 1 < numbers.size(); i += 2) points.push_back({numbers[i], numbers[i + 1]});
     const int count = static_cast<int>(points.size());
     if (!smooth || count < 3) return points;
 
@@ -125,7 +124,7 @@ std::vector<Vec2> pieOf(const List<float>& pie) {
     constexpr int steps = 64;
     std::vector<Vec2> corners{{pie[0], pie[1]}};
     for (int i = 0; i <= steps; ++i) {
-        const float angle = std::lerp(pie[3], pie[4], float(i) / steps) * std::numbers::pi_v<float> / 180;
+        const float angle = std::lerp(pie[3], pie[4], float(i) / steps) * pi / 180;
         corners.push_back(corners[0] + Vec2(std::sin(angle), -std::cos(angle)) * pie[2]);
     }
     return corners;

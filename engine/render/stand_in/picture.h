@@ -2,8 +2,9 @@
 
 #include <optional>
 
+#include "engine/core/color.h"
 #include "engine/core/expose.h"
-#include "engine/core/math.h"
+#include "engine/core/geometry.h"
 #include "engine/render/bitmap.h"
 
 namespace vq {
@@ -19,21 +20,35 @@ struct Figure {
     List<float> arrow;    ///< a line with a head at its end
 
     Vec2 at;
-    float size = 36;             ///< Of a text.
-    std::optional<Color> color;  ///< Dark ink if not given; a shape with only a `stroke` stays hollow.
-    std::optional<Color> fade;   ///< The colour at a shape's foot.
-    std::optional<Color> stroke; ///< A shape's border, a text's halo.
-    float width = 5;             ///< Of a line or border.
-    float round = 0;             ///< A rectangle's corner radius.
-    float dash = 0;              ///< Length of a line's dashes.
-    bool smooth = false;         ///< Curves through the points of a line, arrow or polygon.
+    float size = 36;              ///< Of a text.
+    std::optional<Color> color;   ///< Dark ink if not given; a shape with only a `stroke` stays hollow.
+    std::optional<Color> fade;    ///< The colour at a shape's foot.
+    std::optional<Color> stroke;  ///< A shape's border, a text's halo.
+    float width = 5;              ///< Of a line or border.
+    float round = 0;              ///< A rectangle's corner radius.
+    float dash = 0;               ///< Length of a line's dashes.
+    bool smooth = false;          ///< Curves through the points of a line, arrow or polygon.
 
     VQ_EXPOSE(Figure, text, at, size, color, rect, circle, pie, polygon, line, arrow, fade, stroke, width, round, dash,
               smooth)
 };
 
 /// What surrounds the viewer in a 360 photo.
-enum class Horizon { None, Field, Mountains, Forest, Sea, City, Village, Desert, Snow, Indoor, Cave, Underwater, Space };
+enum class Horizon {
+    None,
+    Field,
+    Mountains,
+    Forest,
+    Sea,
+    City,
+    Village,
+    Desert,
+    Snow,
+    Indoor,
+    Cave,
+    Underwater,
+    Space
+};
 
 /// Something that stands in a 360 photo. Angles are degrees.
 struct Landmark {

@@ -38,7 +38,8 @@ void SpherePainter::fillRow(int y, Color color) {
 }
 
 void SpherePainter::stamp(const Bitmap& picture, float yaw, float pitch, float height) {
-    const float focal = picture.height() / (2 * std::tan(height * radians / 2));  // the picture's distance, in its pixels
+    const float focal =
+        picture.height() / (2 * std::tan(height * radians / 2));  // the picture's distance, in its pixels
     const Vec2 middle = Vec2(picture.width(), picture.height()) / 2;
     const float reach = std::atan(middle.length() / focal) / radians;
     const float sinYaw = std::sin(yaw * radians), cosYaw = std::cos(yaw * radians);

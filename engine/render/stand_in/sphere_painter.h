@@ -1,6 +1,5 @@
 #pragma once
 
-#include <numbers>
 #include <vector>
 
 #include "engine/render/stand_in/painter.h"
@@ -10,7 +9,7 @@ namespace vq {
 /// Paints onto an equirectangular bitmap in degrees: yaw from -180 to 180, pitch up from the horizon.
 class SpherePainter {
 public:
-    static constexpr float radians = std::numbers::pi_v<float> / 180;
+    static constexpr float radians = pi / 180;
 
     /// A pixel's line of sight.
     struct Sight {
@@ -71,7 +70,9 @@ public:
 private:
     float pitchOf(int y) const { return 90 - (y + 0.5f) / pixelsPerDegree(); }
     int rowOf(float pitch) const { return int(std::clamp((90 - pitch) * pixelsPerDegree(), 0.0f, height_ - 1.0f)); }
-    Vec2 pixelOf(float yaw, float pitch) const { return {(yaw / 360 + 0.5f) * width_, (90 - pitch) * pixelsPerDegree()}; }
+    Vec2 pixelOf(float yaw, float pitch) const {
+        return {(yaw / 360 + 0.5f) * width_, (90 - pitch) * pixelsPerDegree()};
+    }
     void fillRow(int y, Color color);
 
     Bitmap& target_;

@@ -12,13 +12,13 @@ bool Font::load(std::string_view bytes) {
 
 bool Font::useFile(std::string_view bytes) const {
     fileFace_ = Typefaces::add(bytes).value_or(-1);
-    if (fileFace_ < 0) Log::error("The font \"{}\" cannot be read", name());
+    if (fileFace_ < 0) logError("The font \"{}\" cannot be read", name());
     return fileFace_ >= 0;
 }
 
 int Font::face(bool bold) const {
     if (!std::exchange(fileTried_, true)) {
-        if (const auto bytes = file()) useFile(*bytes);
+        if (const Bytes bytes = file(); hasFile()) useFile(std::string(bytes.begin(), bytes.end()));
     }
     return fileFace_ >= 0 ? fileFace_ : Typefaces::family(family, bold);
 }

@@ -14,6 +14,8 @@ public:
     /// Takes a font file's bytes. If they are broken: logs one line, keeps the family and returns false.
     bool load(std::string_view bytes);
 
+    const char* acceptedExtensions() const override { return ".ttf .otf"; }
+
     /// The face to try first.
     int face(bool bold) const;
 

@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
 
 namespace vq {
 

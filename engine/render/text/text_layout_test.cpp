@@ -65,7 +65,8 @@ TEST(TextLayoutTest, TagsNestAndBrokenOnesShowAsText) {
     EXPECT_NEAR(layout.glyphs()[2].color.a, 0.5f, 0.01f);
     EXPECT_GT(inkOf("<b>가</b>"), inkOf("가"));
 
-    for (const char* text : {"<b>가", "가</i>", "1 < 2 > 0", "<size=x>가</size>", "<color=#12>가</color>", "<br>", "<"}) {
+    for (const char* text :
+         {"<b>가", "가</i>", "1 < 2 > 0", "<size=x>가</size>", "<color=#12>가</color>", "<br>", "<"}) {
         EXPECT_EQ(withoutTags(text), text);
     }
     EXPECT_EQ(withoutTags("<b><b>가</b>"), "<b>가");
@@ -73,7 +74,8 @@ TEST(TextLayoutTest, TagsNestAndBrokenOnesShowAsText) {
 }
 
 TEST(TextLayoutTest, SignsRareSyllablesAndInvalidBytesAllShow) {
-    for (const char* text : {"㏊", "①", "○", "→", "℃", "₂", "똠", "뷁", "水", "🍎", "\xff", "\xea\xb0", "\xed\xa0\x80"}) {
+    for (const char* text :
+         {"㏊", "①", "○", "→", "℃", "₂", "똠", "뷁", "水", "🍎", "\xff", "\xea\xb0", "\xed\xa0\x80"}) {
         EXPECT_GT(inkOf(text), 10) << text;
         EXPECT_NE(TextLayout(text, {}, {}).glyphs().at(0).index, 0u) << text;
     }
@@ -86,7 +88,7 @@ TEST(TextLayoutTest, SignsRareSyllablesAndInvalidBytesAllShow) {
 TEST(TextLayoutTest, ABrokenFontFallsBackToItsFamily) {
     const auto font = make<Font>();
     EXPECT_FALSE(font->load("not a font"));
-    EXPECT_EQ(inkOf("가나", {.font = font.get()}), inkOf("가나"));
+    EXPECT_EQ(inkOf("가나", {.font = font.pointer()}), inkOf("가나"));
 }
 
 }  // namespace

@@ -20,11 +20,12 @@ namespace {
 /// In the order of `fontFiles`; a bold face follows its regular one.
 enum BuiltInFace { Round = 1, Gothic = 3, Serif = 5, Mono = 7, Signs = 9 };
 
+constexpr const char* fontFolder = "/usr/share/fonts/truetype";
 constexpr const char* fontFiles[] = {
-    "noto/NotoColorEmoji.ttf",         "nanum/NanumSquareRoundR.ttf",    "nanum/NanumSquareRoundB.ttf",
-    "nanum/NanumBarunGothic.ttf",      "nanum/NanumBarunGothicBold.ttf", "nanum/NanumMyeongjo.ttf",
-    "nanum/NanumMyeongjoBold.ttf",     "nanum/NanumGothicCoding.ttf",    "nanum/NanumGothicCodingBold.ttf",
-    "dejavu/DejaVuSans.ttf",           "dejavu/DejaVuSans-Bold.ttf"};
+    "noto/NotoColorEmoji.ttf",     "nanum/NanumSquareRoundR.ttf",    "nanum/NanumSquareRoundB.ttf",
+    "nanum/NanumBarunGothic.ttf",  "nanum/NanumBarunGothicBold.ttf", "nanum/NanumMyeongjo.ttf",
+    "nanum/NanumMyeongjoBold.ttf", "nanum/NanumGothicCoding.ttf",    "nanum/NanumGothicCodingBold.ttf",
+    "dejavu/DejaVuSans.ttf",       "dejavu/DejaVuSans-Bold.ttf"};
 
 constexpr float emojiAdvance = 1.16f;  // ems
 constexpr float emojiHeight = 1.08f;
@@ -46,7 +47,7 @@ class FaceLibrary {
 public:
     FaceLibrary() {
         FT_Init_FreeType(&library_);
-        for (const char* file : fontFiles) faces.emplace_back().path = std::filesystem::path(VQ_FONT_FOLDER) / file;
+        for (const char* file : fontFiles) faces.emplace_back().path = std::filesystem::path(fontFolder) / file;
     }
 
     ~FaceLibrary() {
@@ -68,7 +69,7 @@ public:
         const auto* data = reinterpret_cast<const FT_Byte*>(hb_blob_get_data(blob, &size));
         if (FT_New_Memory_Face(library_, data, size, 0, &face.raster) != 0) {
             face.raster = nullptr;
-            if (!face.path.empty()) Log::error("The font {} cannot be read", face.path.string());
+            if (!face.path.empty()) logError("The font {} cannot be read", face.path.string());
         } else if (FT_IS_SCALABLE(face.raster)) {
             FT_Set_Pixel_Sizes(face.raster, 0, GlyphImage::pixelsPerEm);
         } else {
@@ -116,24 +117,28 @@ struct Contours {
     explicit Contours(FT_Outline& outline) {
         using Point = const FT_Vector*;
         const FT_Outline_Funcs steps{
-            .move_to = [](Point to, void* self) {
-                static_cast<Contours*>(self)->pen = point(to);
-                return 0;
-            },
-            .line_to = [](Point to, void* self) {
-                static_cast<Contours*>(self)->lineTo(point(to));
-                return 0;
-            },
-            .conic_to = [](Point control, Point to, void* self) {
-                auto& contours = *static_cast<Contours*>(self);
-                const Vec2 pull = point(control) * 2;
-                contours.curveTo((contours.pen + pull) / 3, (point(to) + pull) / 3, point(to));
-                return 0;
-            },
-            .cubic_to = [](Point first, Point second, Point to, void* self) {
-                static_cast<Contours*>(self)->curveTo(point(first), point(second), point(to));
-                return 0;
-            },
+            .move_to =
+                [](Point to, void* self) {
+                    static_cast<Contours*>(self)->pen = point(to);
+                    return 0;
+                },
+            .line_to =
+                [](Point to, void* self) {
+                    static_cast<Contours*>(self)->lineTo(point(to));
+                    return 0;
+                },
+            .conic_to =
+                [](Point control, Point to, void* self) {
+                    auto& contours = *static_cast<Contours*>(self);
+                    const Vec2 pull = point(control) * 2;
+                    contours.curveTo((contours.pen + pull) / 3, (point(to) + pull) / 3, point(to));
+                    return 0;
+                },
+            .cubic_to =
+                [](Point first, Point second, Point to, void* self) {
+                    static_cast<Contours*>(self)->curveTo(point(first), point(second), point(to));
+                    return 0;
+                },
             .shift = 0,
             .delta = 0};
         FT_Outline_Decompose(&outline, &steps, this);
@@ -241,8 +246,8 @@ bool Typefaces::has(int number, char32_t code) {
     if (isNew && face.raster && hb_font_get_nominal_glyph(face.shaper, code, &glyph)) {
         // Some Nanum faces map the rarer syllables to empty glyphs.
         hb_glyph_extents_t ink{};
-        entry->second = number == emoji || code == ' ' ||
-                        (hb_font_get_glyph_extents(face.shaper, glyph, &ink) && ink.width != 0);
+        entry->second =
+            number == emoji || code == ' ' || (hb_font_get_glyph_extents(face.shaper, glyph, &ink) && ink.width != 0);
     }
     return entry->second;
 }
