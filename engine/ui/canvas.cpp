@@ -1,0 +1,279 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/screen.h"
+#include "engine/scene/node.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+
+namespace vq {
+
+VQ_SHORTHAND(alpha, CanvasGroup, alpha)
+
+namespace {
+
+/// How far the parts of a layout's child, such as its shadow, are expected to reach beyond it.
+constexpr float overhang = 64;
+
+std::vector<Canvas*>& enabledCanvases() {
+    static auto* canvases = new std::vector<Canvas*>;  // outlives every scene
+    return *canvases;
+}
+
+template <class T>
+Ref<T> enabledOn(Node& node) {
+    Ref<T> component = node.get<T>();
+    return component && component->enabled() ? component : Ref<T>();
+}
+
+/// Whether a node's subtree is drawn by the canvas above it.
+bool belongsToOuterCanvas(Node& node) {
+    if (!node.active()) return false;
+    const Ref<Canvas> canvas = node.get<Canvas>();
+    return !canvas || (canvas->enabled() && !canvas->overrideSorting);
+}
+
+template <class Visit>
+void forGroupsAbove(Node& node, Visit visit) {
+    for (Ref<Node> at = &node; at; at = at->parent()) {
+        const Ref<CanvasGroup> group = enabledOn<CanvasGroup>(*at);
+        if (!group) continue;
+        visit(*group);
+        if (group->ignoreParentGroups) return;
+    }
+}
+
+void gatherGraphics(Node& node, std::vector<Ref<Graphic>>& found) {
+    for (Ref<Graphic> graphic : node.getAll<Graphic>()) {
+        if (graphic->enabled()) found.push_back(graphic);
+    }
+    for (Ref<Node> child : node.children()) {
+        if (belongsToOuterCanvas(*child)) gatherGraphics(*child, found);
+    }
+}
+
+Rect grown(Rect rect, float by) { return Rect(rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by); }
+
+Rect enclosing(Rect rect, const Mat4& transform) {
+    Vec2 low(INFINITY, INFINITY);
+    Vec2 high(-INFINITY, -INFINITY);
+    for (float x : {rect.x, rect.x + rect.width}) {
+        for (float y : {rect.y, rect.y + rect.height}) {
+            const Vec3 corner = transform.transformPoint(Vec3(x, y, 0));
+            low = Vec2(std::min(low.x, corner.x), std::min(low.y, corner.y));
+            high = Vec2(std::max(high.x, corner.x), std::max(high.y, corner.y));
+        }
+    }
+    return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+/// Walks a canvas's nodes into its draw list.
+struct CanvasPainter {
+    DrawList& list;
+    Shared<Material> material;  // for graphics without their own
+
+    void paint(Node& node, const Mat4& toCanvas, float opacity) {
+        if (Ref<CanvasGroup> group = enabledOn<CanvasGroup>(node)) {
+            opacity = group->alpha() * (group->ignoreParentGroups ? 1 : opacity);
+        }
+        const Ref<Mask> mask = enabledOn<Mask>(node);
+        if (opacity > 0 && (!mask || mask->showGraphic)) paintGraphics(node, toCanvas, opacity);
+        if (mask) list.pushClip(enclosing(mask->uiRect().rect(), toCanvas));
+        paintChildren(node, toCanvas, opacity);
+        if (mask) list.popClip();
+    }
+
+    void paintGraphics(Node& node, const Mat4& toCanvas, float opacity) {
+        for (Ref<Graphic> graphic : node.getAll<Graphic>()) {
+            if (!graphic->enabled()) continue;
+            list.setTransform(toCanvas);
+            list.setOpacity(opacity);
+            list.setMaterial(graphic->material ? graphic->material : material);
+            guarded(*graphic, [&] { graphic->paint(list); });
+        }
+    }
+
+    void paintChildren(Node& node, const Mat4& toCanvas, float opacity) {
+        const bool isList = bool(enabledOn<Layout>(node));
+        for (Ref<Node> child : node.children()) {
+            if (!belongsToOuterCanvas(*child)) continue;
+            const Mat4 childToCanvas =
+                toCanvas * Mat4::trs(child->localPosition(), child->localRotation(), child->localScale());
+            if (isList) {
+                list.setTransform(childToCanvas);
+                if (!list.isVisible(grown(UiRect::of(*child).rect(), overhang))) continue;
+            }
+            paint(*child, childToCanvas, opacity);
+        }
+    }
+};
+
+Shared<Material> onTopMaterial() {
+    static const auto* material = [] {
+        auto* made = new Shared<Material>(make<Material>("UI/Default"));
+        (*made)->setInt("_ZTest", 8);
+        return made;
+    }();
+    return *material;
+}
+
+}  // namespace
+
+List<Ref<Canvas>> Canvas::all() {
+    List<Ref<Canvas>> canvases;
+    for (Canvas* canvas : enabledCanvases()) {
+        if (canvas->isShown()) canvases.add(canvas);
+    }
+    return canvases;
+}
+
+Ref<Canvas> Canvas::of(Node& node) {
+    for (Ref<Node> at = &node; at; at = at->parent()) {
+        if (Ref<Canvas> canvas = at->get<Canvas>(); canvas && canvas->drawsItself()) return canvas;
+    }
+    return {};
+}
+
+void Canvas::forceUpdate() {
+    for (size_t i = 0; i < enabledCanvases().size(); ++i) enabledCanvases()[i]->followScreen();
+    UiRect::noticeChanges();
+    UiRect::layOutAll();
+}
+
+void Canvas::onEnable() {
+    enabledCanvases().push_back(this);
+    startDrawing();
+    followScreen();
+}
+
+void Canvas::onDisable() {
+    std::erase(enabledCanvases(), this);
+    stopDrawing();
+    list_.clear();
+}
+
+void Canvas::setMode(CanvasMode mode) {
+    mode_ = mode;
+    if (std::ranges::count(enabledCanvases(), this) > 0) followScreen();
+}
+
+Canvas& Canvas::root() {
+    Canvas* outermost = this;
+    for (Ref<Node> at = node().parent(); at; at = at->parent()) {
+        if (Ref<Canvas> canvas = at->get<Canvas>()) outermost = &*canvas;
+    }
+    return *outermost;
+}
+
+bool Canvas::drawsItself() { return overrideSorting || &root() == this; }
+bool Canvas::isShown() { return drawsItself() && root().enabled(); }
+
+Ref<Camera> Canvas::eventCamera() {
+    const Canvas& outermost = root();
+    if (outermost.mode_ == CanvasMode::Overlay) return {};
+    return outermost.camera ? outermost.camera : Camera::main();
+}
+
+Vec2 Canvas::worldToScreen(Vec3 point) {
+    if (Ref<Camera> viewer = eventCamera()) point = viewer->worldToScreen(point);
+    return Vec2(point.x, point.y);
+}
+
+void Canvas::followScreen() {
+    UiRect& rect = uiRect();
+    if (mode_ == CanvasMode::World || &root() != this) {
+        scaleFactor_ = 1;
+        if (!rect.coversScreen_) return;
+        // It stays where the screen left it.
+        const Vec2 position = rect.anchoredPosition();
+        rect.coversScreen_ = false;
+        return rect.setAnchoredPosition(position);
+    }
+    const Ref<Camera> viewer = eventCamera();
+    const Vec2 pixels = viewer ? Vec2(viewer->pixelRect().width, viewer->pixelRect().height) : Screen::size();
+    if (pixels.x <= 0 || pixels.y <= 0) return;
+    const Ref<CanvasScaler> scaler = enabledOn<CanvasScaler>(node());
+    scaleFactor_ = scaler ? scaler->scaleFor(pixels) : 1;
+    rect.coverScreen(pixels / scaleFactor_);
+
+    Vec3 position(pixels.x / 2, pixels.y / 2, 0);
+    Quat rotation;
+    float scale = scaleFactor_;
+    if (viewer) {
+        position = viewer->viewportToWorld(Vec3(0.5f, 0.5f, planeDistance));
+        rotation = viewer->node().rotation();
+        const float halfHeight = viewer->orthographic ? viewer->orthographicSize
+                                                      : planeDistance * std::tan(viewer->fieldOfView * float(M_PI) / 360);
+        scale = 2 * halfHeight / rect.size().y;
+    }
+    if (Ref<Node> parent = node().parent(); parent && parent->worldScale().y != 0) scale /= parent->worldScale().y;
+    if (node().position() != position) node().setPosition(position);
+    if (node().rotation() != rotation) node().setRotation(rotation);
+    if (node().localScale() != Vec3(scale, scale, scale)) node().setLocalScale(Vec3(scale, scale, scale));
+}
+
+std::vector<Ref<Graphic>> Canvas::graphics() {
+    UiRect::layOutAll();
+    std::vector<Ref<Graphic>> found;
+    gatherGraphics(node(), found);
+    for (size_t i = 0; i < found.size(); ++i) found[i]->depth_ = int(i);
+    return found;
+}
+
+const DrawList& Canvas::paint() {
+    root().followScreen();
+    list_.clear();
+    if (&root() == this && mode_ != CanvasMode::World) list_.pushClip(uiRect().rect());
+    const Ref<Node> parent = node().parent();
+    CanvasPainter painter{list_, root().alwaysOnTop ? onTopMaterial() : Shared<Material>()};
+    painter.paint(node(), Mat4(), parent ? CanvasGroup::alphaAt(*parent) : 1);
+    return list_;
+}
+
+void Canvas::collect(DrawQueue& queue) {
+    const Ref<Camera> viewer = eventCamera();
+    const bool inWorld = root().mode_ == CanvasMode::World;
+    if (!isShown() || !queue.seesLayer(node().layer())) return;
+    if (!inWorld && (!viewer || &*viewer != &queue.camera())) return;
+    if (!paint().empty()) queue.add(list_, node().localToWorld(), sortingOrder);
+}
+
+void Canvas::collectOverlay(OverlayQueue& queue) {
+    if (!isShown() || root().mode_ == CanvasMode::World || eventCamera()) return;
+    if (!paint().empty()) queue.add(list_, node().localToWorld(), sortingOrder);
+}
+
+float CanvasScaler::scaleFor(Vec2 screenSize) const {
+    Vec2 reference = referenceResolution;
+    if (reference.x <= 0 || reference.y <= 0) return 1;
+    const bool crossed = (screenSize.x < screenSize.y) != (reference.x < reference.y);
+    if (crossed && turnWithScreen && screenMatch == ScreenMatch::Expand) std::swap(reference.x, reference.y);
+    const float across = screenSize.x / reference.x;
+    const float upright = screenSize.y / reference.y;
+    if (screenMatch == ScreenMatch::Blend) return std::pow(across, 1 - match) * std::pow(upright, match);
+    return screenMatch == ScreenMatch::Expand ? std::min(across, upright) : std::max(across, upright);
+}
+
+void CanvasGroup::setAlpha(float alpha) { alpha_ = alpha > 0 ? std::min(alpha, 1.0f) : 0; }
+
+float CanvasGroup::alphaAt(Node& node) {
+    float alpha = 1;
+    forGroupsAbove(node, [&](const CanvasGroup& group) { alpha *= group.alpha_; });
+    return alpha;
+}
+
+bool CanvasGroup::interactableAt(Node& node) {
+    bool interactable = true;
+    forGroupsAbove(node, [&](const CanvasGroup& group) { interactable &= group.interactable; });
+    return interactable;
+}
+
+bool CanvasGroup::blocksRaycastsAt(Node& node) {
+    bool blocks = true;
+    forGroupsAbove(node, [&](const CanvasGroup& group) { blocks &= group.blocksRaycasts; });
+    return blocks;
+}
+
+}  // namespace vq

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_queue.h"
+#include "engine/ui/ui_rect.h"
+
+namespace vq {
+
+class Graphic;
+
+enum class CanvasMode {
+    Overlay,  ///< over all cameras; world positions are screen pixels; not seen in stereo
+    Camera,   ///< fills a camera's view at `planeDistance`
+    World,    ///< a flat object in the scene, read from its -z side
+};
+
+/// Draws the graphics below it, later siblings on top. One below another canvas is part of that one: it can hide its
+/// subtree by being disabled, or lift it with `overrideSorting`.
+class Canvas : public UiComponent, public Drawable {
+public:
+    /// The enabled canvases that draw for themselves: the outermost ones and those that override sorting.
+    static List<Ref<Canvas>> all();
+    /// The nearest canvas on or above the node that draws for itself, or empty.
+    static Ref<Canvas> of(Node& node);
+    /// Brings every canvas and layout up to date now.
+    static void forceUpdate();
+
+    CanvasMode mode() const { return mode_; }
+    void setMode(CanvasMode mode);
+    Ref<Camera> camera;         ///< Camera mode: whose view it fills. World: whose rays hit it. Empty: the main one.
+    float planeDistance = 1;    ///< world units
+    int sortingOrder = 0;       ///< higher lies on top
+    bool overrideSorting = false;
+    bool alwaysOnTop = false;   ///< no model hides it
+
+    Canvas& root();
+    /// The camera through which screen points reach it; empty for an overlay.
+    Ref<Camera> eventCamera();
+    /// Screen pixels to a canvas unit; 1 in the world.
+    float scaleFactor() { return root().scaleFactor_; }
+    /// Where a point on the canvas is on the screen.
+    Vec2 worldToScreen(Vec3 point);
+    /// Its enabled graphics in painting order. Brings their depths up to date.
+    std::vector<Ref<Graphic>> graphics();
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    void collect(DrawQueue& queue) override;
+    void collectOverlay(OverlayQueue& queue) override;
+
+    bool drawsItself();
+    bool isShown();
+    void followScreen();
+    const DrawList& paint();
+
+    CanvasMode mode_ = CanvasMode::Overlay;
+    float scaleFactor_ = 1;
+    DrawList list_;
+
+    VQ_EXPOSE(Canvas, mode, setMode, camera, planeDistance, sortingOrder, overrideSorting, alwaysOnTop)
+};
+
+enum class ScreenMatch {
+    Expand,  ///< the canvas is at least as large as the reference
+    Shrink,  ///< at most as large
+    Blend,   ///< between the reference's width and its height, by `match`
+};
+
+/// Scales an overlay or camera canvas with the screen.
+class CanvasScaler : public Component {
+public:
+    Vec2 referenceResolution = Vec2(1280, 720);
+    ScreenMatch screenMatch = ScreenMatch::Expand;
+    float match = 0;             ///< Blend: 0 keeps the width, 1 the height
+    bool turnWithScreen = true;  ///< Expand: the reference's long side follows the screen's
+
+    float scaleFor(Vec2 screenSize) const;
+
+private:
+    VQ_EXPOSE(CanvasScaler, referenceResolution, screenMatch, match, turnWithScreen)
+};
+
+/// Fades or locks everything on and below its node.
+class CanvasGroup : public Component {
+public:
+    float alpha() const { return alpha_; }
+    /// Clamped to 0..1. What cannot be seen still takes touches.
+    void setAlpha(float alpha);
+    bool interactable = true;
+    bool blocksRaycasts = true;  ///< false lets touches through
+    bool ignoreParentGroups = false;
+
+    // What the groups on and above a node make of it.
+    static float alphaAt(Node& node);
+    static bool interactableAt(Node& node);
+    static bool blocksRaycastsAt(Node& node);
+
+private:
+    float alpha_ = 1;
+
+    VQ_EXPOSE(CanvasGroup, alpha, setAlpha, interactable, blocksRaycasts, ignoreParentGroups)
+};
+
+/// Cuts what lies below its node to its rectangle, for eye and touch.
+class Mask : public UiComponent {
+public:
+    bool showGraphic = true;  ///< whether the node's own graphic is drawn
+
+private:
+    VQ_EXPOSE(Mask, showGraphic)
+};
+
+}  // namespace vq

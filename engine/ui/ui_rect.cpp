@@ -1,0 +1,417 @@
+#include "engine/ui/ui_rect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/scene/frame.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+
+namespace vq {
+
+VQ_SHORTHAND(anchor, UiRect, anchor)
+VQ_SHORTHAND(size, UiRect, size)
+VQ_SHORTHAND(margin, UiRect, margin)
+VQ_SHORTHAND(offset, UiRect, offset)
+VQ_SHORTHAND(maxSize, UiRect, maxSize)
+VQ_SHORTHAND(pivot, UiRect, pivot)
+
+namespace {
+
+struct LayoutState {
+    std::vector<UiRect*> enabled;
+    std::vector<Ref<UiRect>> pending;
+    bool busy = false;
+    size_t count = 0;
+};
+
+LayoutState& layoutState() {
+    static auto* state = new LayoutState;  // outlives every scene
+    return *state;
+}
+
+Vec2 times(Vec2 a, Vec2 b) { return Vec2(a.x * b.x, a.y * b.y); }
+Vec2 flatPosition(const Node& node) { return Vec2(node.localPosition().x, node.localPosition().y); }
+float limited(float length, float limit) { return limit > 0 ? std::min(length, limit) : length; }
+
+FrameHook layoutHook(Stage::Layout, [] { Canvas::forceUpdate(); });
+
+}  // namespace
+
+UiRect& UiRect::of(Node& node) {
+    Ref<UiRect> rect = node.get<UiRect>();
+    if (!rect) rect = node.add<UiRect>();
+    return *rect;
+}
+
+void UiRect::onEnable() {
+    auto& enabled = layoutState().enabled;
+    slot_ = int(enabled.size());
+    enabled.push_back(this);
+    place();
+    invalidate();
+}
+
+void UiRect::onDisable() {
+    auto& enabled = layoutState().enabled;
+    enabled[slot_] = enabled.back();
+    enabled[slot_]->slot_ = slot_;
+    enabled.pop_back();
+}
+
+// Geometry
+
+Rect UiRect::area() const { return Rect(-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y); }
+
+Rect UiRect::rect() {
+    if (!placed_ || placedIn_ != node().parent()) reshape();
+    layOutAll();
+    return area();
+}
+
+/// A plain node hands on the rectangle that it lies in.
+Rect UiRect::parentArea() const {
+    for (Ref<Node> above = node().parent(); above; above = above->parent()) {
+        if (Ref<UiRect> rect = above->get<UiRect>()) {
+            if (!rect->placed_) rect->place();
+            return rect->area();
+        }
+    }
+    return Rect(0, 0, 0, 0);
+}
+
+Vec2 UiRect::anchorPoint(Rect parent) const {
+    const Vec2 fraction = anchorMin_ + times(anchorMax_ - anchorMin_, pivot_);
+    return Vec2(parent.x + parent.width * fraction.x, parent.y + parent.height * fraction.y);
+}
+
+std::array<Vec3, 4> UiRect::worldCorners() {
+    const Rect box = rect();
+    const Mat4 toWorld = node().localToWorld();
+    const auto corner = [&](float x, float y) {
+        return toWorld.transformPoint(Vec3(box.x + x * box.width, box.y + y * box.height, 0));
+    };
+    return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+}
+
+Vec3 UiRect::worldCenter() {
+    const auto corners = worldCorners();
+    return (corners[0] + corners[2]) / 2;
+}
+
+std::optional<Vec3> UiRect::screenToWorld(Vec2 screenPoint, Ref<Camera> camera) {
+    layOutAll();
+    const Ray ray = camera ? camera->screenRay(screenPoint) : Ray(Vec3(screenPoint.x, screenPoint.y, 0), Vec3(0, 0, 1));
+    const Vec3 normal = node().forward();
+    const float approach = dot(normal, ray.direction);
+    if (std::abs(approach) < 1e-6f) return {};
+    const float distance = dot(normal, node().position() - ray.origin) / approach;
+    if (camera && distance < 0) return {};
+    return ray.origin + ray.direction * distance;
+}
+
+std::optional<Vec2> UiRect::screenToLocal(Vec2 screenPoint, Ref<Camera> camera) {
+    const std::optional<Vec3> world = screenToWorld(screenPoint, camera);
+    if (!world) return {};
+    // Measured along the node's own axes, so that a z scale of 0 does no harm.
+    const Mat4 toWorld = node().localToWorld();
+    const Vec3 right = toWorld.transformVector(Vec3(1, 0, 0));
+    const Vec3 up = toWorld.transformVector(Vec3(0, 1, 0));
+    const Vec3 normal = cross(right, up);
+    const float squaredArea = dot(normal, normal);
+    if (squaredArea <= 0) return {};
+    const Vec3 reach = *world - node().position();
+    return Vec2(dot(cross(reach, up), normal), dot(cross(right, reach), normal)) / squaredArea;
+}
+
+bool UiRect::containsScreenPoint(Vec2 screenPoint, Ref<Camera> camera) {
+    const std::optional<Vec2> local = screenToLocal(screenPoint, camera);
+    return local && rect().contains(*local);
+}
+
+// Placing
+
+Vec2 UiRect::anchoredPosition() const {
+    const Vec2 position = flatPosition(node());
+    if (coversScreen_) return position;
+    if (!placed_) return anchoredPosition_ + position;
+    if (position == placedAt_) return anchoredPosition_;
+    return position - (placedIn_ == node().parent() ? placedFrom_ : anchorPoint(parentArea()));
+}
+
+void UiRect::adoptNodePosition() {
+    if (!placed_) offset_ += flatPosition(node());
+    anchoredPosition_ = anchoredPosition();
+    placedAt_ = flatPosition(node());
+    placed_ = true;
+}
+
+void UiRect::place() {
+    adoptNodePosition();
+    placedIn_ = node().parent();
+    if (coversScreen_) return;
+    const Rect parent = parentArea();
+    size_ = times(Vec2(parent.width, parent.height), anchorMax_ - anchorMin_) + sizeDelta_;
+    size_ = Vec2(limited(size_.x, maxSize_.x), limited(size_.y, maxSize_.y));
+    placedFrom_ = anchorPoint(parent);
+    const Vec2 position = placedFrom_ + anchoredPosition_;
+    if (position == placedAt_) return;
+    placedAt_ = position;
+    node().setLocalPosition(Vec3(position.x, position.y, node().localPosition().z));
+}
+
+void UiRect::placeBelow(Node& node) {
+    for (Ref<Node> child : node.children()) {
+        if (Ref<UiRect> rect = child->get<UiRect>()) rect->place();
+        placeBelow(*child);
+    }
+}
+
+void UiRect::reshape() {
+    place();
+    placeBelow(node());
+    invalidate();
+}
+
+void UiRect::coverScreen(Vec2 size) {
+    if (coversScreen_ && size == size_) return;
+    coversScreen_ = anchored_ = true;
+    anchorMin_ = anchorMax_ = pivot_ = Vec2(0.5f, 0.5f);
+    size_ = sizeDelta_ = ownSize_ = size;
+    fit_ = Axes::None;
+    reshape();
+}
+
+void UiRect::centreUnlessAnchored() {
+    if (!anchored_) anchorMin_ = anchorMax_ = Vec2(0.5f, 0.5f);
+    anchored_ = true;
+}
+
+void UiRect::applyShortForms() {
+    adoptNodePosition();
+    for (Axis axis : {AxisX, AxisY}) {
+        const float share = stretches(axis) ? pivot_[axis] : anchorMin_[axis];
+        sizeDelta_[axis] = stretches(axis) ? -margin_.sum(axis) : ownSize_[axis];
+        anchoredPosition_[axis] = offset_[axis] + margin_.low(axis) * (1 - share) - margin_.high(axis) * share;
+    }
+    reshape();
+}
+
+void UiRect::setAnchor(Anchor anchor) {
+    anchorMin_ = anchor.min;
+    anchorMax_ = anchor.max;
+    if (!pivoted_) pivot_ = anchor.pivot;
+    anchored_ = true;
+    applyShortForms();
+}
+
+void UiRect::setSize(Vec2 size) {
+    centreUnlessAnchored();
+    ownSize_ = size;
+    fit_ = axesOf(size.x == 0, size.y == 0);
+    applyShortForms();
+}
+
+void UiRect::setMargin(Edges margin) {
+    margin_ = margin;
+    applyShortForms();
+}
+
+void UiRect::setOffset(Vec2 offset) {
+    adoptNodePosition();
+    offset_ = offset;
+    applyShortForms();
+}
+
+void UiRect::setMaxSize(Vec2 size) {
+    maxSize_ = size;
+    reshape();
+}
+
+void UiRect::setFit(Axes axes) {
+    fit_ = axes;
+    invalidate();
+}
+
+void UiRect::setAnchorMin(Vec2 fraction) {
+    if (anchored_ && fraction == anchorMin_) return;
+    anchorMin_ = fraction;
+    anchored_ = true;
+    reshape();
+}
+
+void UiRect::setAnchorMax(Vec2 fraction) {
+    if (anchored_ && fraction == anchorMax_) return;
+    anchorMax_ = fraction;
+    anchored_ = true;
+    reshape();
+}
+
+void UiRect::setPivot(Vec2 fraction) {
+    pivot_ = fraction;
+    pivoted_ = true;
+    reshape();
+}
+
+void UiRect::setAnchoredPosition(Vec2 position) {
+    adoptNodePosition();
+    anchoredPosition_ = position;
+    if (placedIn_ != node().parent()) return reshape();
+    place();
+}
+
+void UiRect::setSizeDelta(Vec2 delta) {
+    centreUnlessAnchored();
+    for (Axis axis : {AxisX, AxisY}) {
+        if (delta[axis] == sizeDelta_[axis]) continue;
+        sizeDelta_[axis] = ownSize_[axis] = delta[axis];
+        fit_ = Axes(int(fit_) & ~(1 << axis));
+    }
+    reshape();
+}
+
+void UiRect::setLength(Axis axis, float length) {
+    centreUnlessAnchored();
+    const Rect parent = parentArea();
+    const float span = (axis == AxisX ? parent.width : parent.height) * (anchorMax_[axis] - anchorMin_[axis]);
+    sizeDelta_[axis] = length - span;
+    ownSize_[axis] = length;
+    fit_ = Axes(int(fit_) & ~(1 << axis));
+    reshape();
+}
+
+Vec2 UiRect::offsetMin() const { return anchoredPosition() - times(sizeDelta_, pivot_); }
+Vec2 UiRect::offsetMax() const { return offsetMin() + sizeDelta_; }
+
+void UiRect::setOffsetMin(Vec2 offset) {
+    anchored_ = true;
+    setSizeDelta(offsetMax() - offset);
+    setAnchoredPosition(offset + times(sizeDelta_, pivot_));
+}
+
+void UiRect::setOffsetMax(Vec2 offset) {
+    const Vec2 corner = offsetMin();
+    anchored_ = true;
+    setSizeDelta(offset - corner);
+    setAnchoredPosition(corner + times(sizeDelta_, pivot_));
+}
+
+// Laying out
+
+void UiRect::invalidate() {
+    if (layoutState().busy) return;
+    UiRect* top = this;
+    while (Ref<Layout> layout = Layout::above(top->node())) {
+        Ref<UiRect> above = layout->node().get<UiRect>();
+        if (!above) break;
+        top = &*above;
+    }
+    if (!std::exchange(top->pending_, true)) layoutState().pending.push_back(top);
+}
+
+void UiRect::noticeChanges() {
+    for (size_t i = 0; i < layoutState().enabled.size(); ++i) {
+        UiRect& rect = *layoutState().enabled[i];
+        if (rect.placedIn_ != rect.node().parent()) rect.reshape();
+    }
+    Layout::noticeChildren();
+}
+
+void UiRect::layOutAll() {
+    LayoutState& state = layoutState();
+    if (state.busy || state.pending.empty()) return;
+    struct Busy {
+        bool& flag;
+        ~Busy() { flag = false; }
+    } busy{state.busy = true};
+
+    for (Ref<UiRect> rect : std::exchange(state.pending, {})) {
+        if (!rect || !rect->pending_) continue;
+        rect->layOut(AxisX);
+        rect->layOut(AxisY);
+    }
+}
+
+size_t UiRect::layoutCount() { return layoutState().count; }
+
+void UiRect::layOut(Axis axis) {
+    pending_ = false;
+    ++layoutState().count;
+    if (!coversScreen_) fitOwnLength(axis);
+    place();
+    if (Ref<Layout> layout = node().get<Layout>(); layout && layout->enabled()) layout->arrangeChildren(axis);
+    layOutBelow(node(), axis);
+}
+
+void UiRect::layOutBelow(Node& node, Axis axis) {
+    for (Ref<Node> child : node.children()) {
+        if (Ref<UiRect> rect = child->get<UiRect>()) {
+            rect->layOut(axis);
+        } else {
+            layOutBelow(*child, axis);
+        }
+    }
+}
+
+void UiRect::fitOwnLength(Axis axis) {
+    if (Ref<Layout> layout = Layout::above(node()); layout && layout->controls(axis)) return;
+    const Rect parentRect = parentArea();
+    const Vec2 parent(parentRect.width, parentRect.height);
+    const float span = parent[axis] * (anchorMax_[axis] - anchorMin_[axis]);
+    const Ref<SizeFitter> fitter = node().get<SizeFitter>();
+    const bool fitted = fitter && fitter->enabled() && includes(fitter->axes(), axis);
+
+    if (Ref<AspectFitter> aspect = node().get<AspectFitter>(); aspect && aspect->enabled()) {
+        place();
+        const Vec2 room = parent - Vec2(margin_.sum(AxisX), margin_.sum(AxisY));
+        sizeDelta_[axis] = aspect->fittedSize(size_, room)[axis] - span;
+    } else if (fitted || (includes(fit_, axis) && !stretches(axis))) {
+        const float length = contentLength(axis);
+        if (length >= 0) sizeDelta_[axis] = length - span;
+    }
+}
+
+float UiRect::contentLength(Axis axis) {
+    // A layout or a text speaks before the picture behind it.
+    float length = -1;
+    float picture = -1;
+    for (Ref<UiComponent> component : node().getAll<UiComponent>()) {
+        if (!component->enabled()) continue;
+        float& longest = dynamic_cast<Image*>(&*component) ? picture : length;
+        longest = std::max(longest, component->contentLength(axis));
+    }
+    return length >= 0 ? length : picture;
+}
+
+float UiRect::preferredLength(Axis axis) {
+    const Ref<LayoutElement> element = node().get<LayoutElement>();
+    const bool advised = element && element->enabled();
+    float length = advised ? element->preferredSize()[axis] : 0;
+    if (length <= 0) length = hasOwnLength(axis) ? ownSize_[axis] : contentLength(axis);
+    return limited(std::max(length, advised ? element->minSize()[axis] : 0), maxSize_[axis]);
+}
+
+void UiRect::arrange(Axis axis, float inset, float length) {
+    adoptNodePosition();
+    anchored_ = true;
+    anchorMin_[axis] = anchorMax_[axis] = axis == AxisX ? 0 : 1;
+    sizeDelta_[axis] = length;
+    anchoredPosition_[axis] = axis == AxisX ? inset + length * pivot_.x : -inset - length * (1 - pivot_.y);
+}
+
+UiRect& UiComponent::uiRect() {
+    if (!uiRect_) uiRect_ = &UiRect::of(node());
+    return *uiRect_;
+}
+
+void UiComponent::invalidateLayout() {
+    if (!uiRect_) uiRect_ = node().get<UiRect>();
+    if (uiRect_) uiRect_->invalidate();
+}
+
+}  // namespace vq
