@@ -185,6 +185,7 @@ void Canvas::followScreen() {
     UiRect& rect = uiRect();
     if (mode_ == CanvasMode::World || &root() != this) {
         scaleFactor_ = 1;
+        if (faceCamera && eventCamera()) node().setRotation(eventCamera()->node().rotation());
         if (!rect.coversScreen_) return;
         // It stays where the screen left it.
         const Vec2 position = rect.anchoredPosition();

@@ -34,6 +34,7 @@ public:
     int sortingOrder = 0;       ///< higher lies on top
     bool overrideSorting = false;
     bool alwaysOnTop = false;   ///< no model hides it
+    bool faceCamera = false;    ///< World: turns with the camera every frame
 
     Canvas& root();
     /// The camera through which screen points reach it; empty for an overlay.
@@ -60,7 +61,7 @@ private:
     float scaleFactor_ = 1;
     DrawList list_;
 
-    VQ_EXPOSE(Canvas, mode, setMode, camera, planeDistance, sortingOrder, overrideSorting, alwaysOnTop)
+    VQ_EXPOSE(Canvas, mode, setMode, camera, planeDistance, sortingOrder, overrideSorting, alwaysOnTop, faceCamera)
 };
 
 enum class ScreenMatch {
