@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/screen.h"
-#include "engine/scene/node.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
+#include "engine/scene/shorthand.h"
 
 namespace vq {
 
@@ -100,7 +100,7 @@ struct CanvasPainter {
         for (Ref<Node> child : node.children()) {
             if (!belongsToOuterCanvas(*child)) continue;
             const Mat4 childToCanvas =
-                toCanvas * Mat4::trs(child->localPosition(), child->localRotation(), child->localScale());
+                toCanvas * Mat4::compose(child->localPosition(), child->localRotation(), child->localScale());
             if (isList) {
                 list.setTransform(childToCanvas);
                 if (!list.isVisible(grown(UiRect::of(*child).rect(), overhang))) continue;
@@ -138,7 +138,6 @@ Ref<Canvas> Canvas::of(Node& node) {
 
 void Canvas::forceUpdate() {
     for (size_t i = 0; i < enabledCanvases().size(); ++i) enabledCanvases()[i]->followScreen();
-    UiRect::noticeChanges();
     UiRect::layOutAll();
 }
 
@@ -156,7 +155,7 @@ void Canvas::onDisable() {
 
 void Canvas::setMode(CanvasMode mode) {
     mode_ = mode;
-    if (std::ranges::count(enabledCanvases(), this) > 0) followScreen();
+    if (isLive()) followScreen();
 }
 
 Canvas& Canvas::root() {
@@ -193,7 +192,7 @@ void Canvas::followScreen() {
         return rect.setAnchoredPosition(position);
     }
     const Ref<Camera> viewer = eventCamera();
-    const Vec2 pixels = viewer ? Vec2(viewer->pixelRect().width, viewer->pixelRect().height) : Screen::size();
+    const Vec2 pixels = viewer ? viewer->pixelRect().size() : Screen::size();
     if (pixels.x <= 0 || pixels.y <= 0) return;
     const Ref<CanvasScaler> scaler = enabledOn<CanvasScaler>(node());
     scaleFactor_ = scaler ? scaler->scaleFor(pixels) : 1;
@@ -211,8 +210,8 @@ void Canvas::followScreen() {
     }
     if (Ref<Node> parent = node().parent(); parent && parent->worldScale().y != 0) scale /= parent->worldScale().y;
     if (node().position() != position) node().setPosition(position);
-    if (node().rotation() != rotation) node().setRotation(rotation);
-    if (node().localScale() != Vec3(scale, scale, scale)) node().setLocalScale(Vec3(scale, scale, scale));
+    node().setRotation(rotation);
+    if (node().localScale().y != scale) node().setLocalScale(Vec3::one * scale);
 }
 
 std::vector<Ref<Graphic>> Canvas::graphics() {
@@ -238,12 +237,12 @@ void Canvas::collect(DrawQueue& queue) {
     const bool inWorld = root().mode_ == CanvasMode::World;
     if (!isShown() || !queue.seesLayer(node().layer())) return;
     if (!inWorld && (!viewer || &*viewer != &queue.camera())) return;
-    if (!paint().empty()) queue.add(list_, node().localToWorld(), sortingOrder);
+    if (!paint().empty()) queue.add(list_, node().worldMatrix(), sortingOrder);
 }
 
 void Canvas::collectOverlay(OverlayQueue& queue) {
     if (!isShown() || root().mode_ == CanvasMode::World || eventCamera()) return;
-    if (!paint().empty()) queue.add(list_, node().localToWorld(), sortingOrder);
+    if (!paint().empty()) queue.add(list_, node().worldMatrix(), sortingOrder);
 }
 
 float CanvasScaler::scaleFor(Vec2 screenSize) const {

@@ -10,7 +10,7 @@ class Canvases : public testing::Test {
 protected:
     /// Loads nodes, written as a flow list, below an overlay canvas of 800 x 600 pixels.
     void show(const std::string& children) {
-        Screen::setSize(800, 600);
+        Screen::resize(800, 600);
         driver.scene("- UI: {Canvas: {}, children: [" + children + "]}");
         driver.wait(0.05f);
     }
@@ -50,7 +50,7 @@ TEST_F(Canvases, ShortFormsPlaceRectanglesInAnyOrderAndFollowTheScreen) {
     EXPECT_TRUE(covers("Quarter", 400, 300, 800, 600));
     EXPECT_TRUE(covers("Square", 100, 0, 700, 600));
 
-    Screen::setSize(400, 800);
+    Screen::resize(400, 800);
     driver.wait(0.05f);
     EXPECT_TRUE(covers("Corner", 280, 730, 380, 780));
     EXPECT_TRUE(covers("Capped", 50, 50, 350, 750));
@@ -159,7 +159,7 @@ TEST_F(Canvases, FillsShowTheirShareAndClamp) {
 }
 
 TEST_F(Canvases, ACanvasKeepsItsLookWhenItMovesBeforeACameraAndIntoTheWorld) {
-    Screen::setSize(800, 600);
+    Screen::resize(800, 600);
     driver.scene(R"(
 - Eye: {tag: MainCamera, position: [3, 1, 0], rotation: [0, 40, 0], Camera: {clear: Color}}
 - UI:

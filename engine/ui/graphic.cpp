@@ -44,7 +44,7 @@ bool Graphic::culled() {
     const auto corners = uiRect().worldCorners();
     return !forAllMasks(node(), [&](UiRect& mask) {
         const Rect clip = mask.rect();
-        const Mat4 toMask = mask.node().worldToLocal();
+        const Mat4 toMask = mask.node().worldMatrix().inverse();
         int commonSides = 0b1111;  // the sides of the clip beyond which all corners lie
         for (Vec3 corner : corners) {
             const Vec3 at = toMask.transformPoint(corner);

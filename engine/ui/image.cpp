@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/scene/shorthand.h"
+
 namespace vq {
 
 VQ_SHORTHAND(image, Image, sprite)

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/node.h"
+
+#include "engine/scene/shorthand.h"
 
 namespace vq {
 
@@ -17,11 +18,6 @@ VQ_SHORTHAND(ignoreLayout, LayoutElement, ignoreLayout)
 VQ_SHORTHAND(aspect, AspectFitter, ratio)
 
 namespace {
-
-std::vector<Layout*>& enabledLayouts() {
-    static auto* layouts = new std::vector<Layout*>;  // outlives every scene
-    return *layouts;
-}
 
 Ref<LayoutElement> elementOf(Node& node) {
     Ref<LayoutElement> element = node.get<LayoutElement>();
@@ -73,48 +69,20 @@ Ref<Layout> Layout::above(Node& node) {
     return layout && layout->enabled() && !ignoresLayout(node) ? layout : Ref<Layout>();
 }
 
-void Layout::onEnable() {
-    enabledLayouts().push_back(this);
-    uiRect().invalidate();
-}
-
-void Layout::onDisable() {
-    std::erase(enabledLayouts(), this);
-    invalidateLayout();
-}
-
 void Layout::rebuild() {
     uiRect().invalidate();
     UiRect::layOutAll();
 }
 
-void Layout::noticeChildren() {
-    for (Layout* layout : enabledLayouts()) {
-        if (layout->childrenChanged()) layout->invalidateLayout();
-    }
-}
-
-bool Layout::childrenChanged() {
-    size_t index = 0;
-    for (Ref<Node> child : node().children()) {
-        if (!child->active()) continue;
-        if (index == arranged_.size() || arranged_[index++] != child) return true;
-    }
-    return index != arranged_.size();
-}
-
 void Layout::arrangeChildren(Axis axis) {
-    arranged_.clear();
-    for (Ref<Node> child : node().children()) {
-        if (child->active()) arranged_.push_back(child);
-    }
     if (const std::vector<UiRect*> children = items(); !children.empty()) arrange(axis, children);
 }
 
 std::vector<UiRect*> Layout::items() {
     std::vector<UiRect*> rects;
     for (Ref<Node> child : node().children()) {
-        if (child->active() && !ignoresLayout(*child)) rects.push_back(&UiRect::of(*child));
+        UiRect& rect = UiRect::of(*child);  // also an inactive one's, which reports when it comes back
+        if (child->active() && !ignoresLayout(*child)) rects.push_back(&rect);
     }
     return rects;
 }

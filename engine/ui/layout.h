@@ -37,16 +37,13 @@ private:
     virtual bool controls(Axis) const { return true; }
     virtual void arrange(Axis axis, const std::vector<UiRect*>& children) = 0;
 
-    void onEnable() override;
-    void onDisable() override;
+    void onEnable() override { uiRect().invalidate(); }
+    void onDisable() override { invalidateLayout(); }
 
-    static void noticeChildren();
-    bool childrenChanged();
     void arrangeChildren(Axis axis);
 
     Edges padding_;
     Align align_ = Align::Center;
-    std::vector<Ref<Node>> arranged_;
 
     VQ_EXPOSE(Layout, padding, setPadding, align, setAlign, rebuild)
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/codec.h"
 #include "engine/render/text/text_layout.h"
 
 namespace vq {
@@ -41,5 +41,8 @@ struct Anchor {
     static Anchor fill() { return {}; }
     static Anchor at(Align place) { return {alignmentPoint(place), alignmentPoint(place), alignmentPoint(place)}; }
 };
+
+VQ_DECLARE_CODEC(Edges);
+VQ_DECLARE_CODEC(Anchor);
 
 }  // namespace vq

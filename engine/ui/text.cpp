@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/shorthand.h"
+
 namespace vq {
 
 VQ_SHORTHAND(text, Text, text)

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/frame_hook.h"
 #include "engine/render/camera.h"
-#include "engine/scene/frame.h"
-#include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/scene/shorthand.h"
 
 namespace vq {
 
@@ -24,7 +24,6 @@ VQ_SHORTHAND(pivot, UiRect, pivot)
 namespace {
 
 struct LayoutState {
-    std::vector<UiRect*> enabled;
     std::vector<Ref<UiRect>> pending;
     bool busy = false;
     size_t count = 0;
@@ -35,33 +34,22 @@ LayoutState& layoutState() {
     return *state;
 }
 
-Vec2 times(Vec2 a, Vec2 b) { return Vec2(a.x * b.x, a.y * b.y); }
-Vec2 flatPosition(const Node& node) { return Vec2(node.localPosition().x, node.localPosition().y); }
+Vec2 flatPosition(const Node& node) { return node.localPosition().xy(); }
 float limited(float length, float limit) { return limit > 0 ? std::min(length, limit) : length; }
 
-FrameHook layoutHook(Stage::Layout, [] { Canvas::forceUpdate(); });
+const FrameHook layoutHook(Stage::Layout, [] { Canvas::forceUpdate(); });
 
 }  // namespace
 
-UiRect& UiRect::of(Node& node) {
-    Ref<UiRect> rect = node.get<UiRect>();
-    if (!rect) rect = node.add<UiRect>();
-    return *rect;
-}
+UiRect& UiRect::of(Node& node) { return *node.getOrAdd<UiRect>(); }
 
 void UiRect::onEnable() {
-    auto& enabled = layoutState().enabled;
-    slot_ = int(enabled.size());
-    enabled.push_back(this);
     place();
     invalidate();
 }
 
-void UiRect::onDisable() {
-    auto& enabled = layoutState().enabled;
-    enabled[slot_] = enabled.back();
-    enabled[slot_]->slot_ = slot_;
-    enabled.pop_back();
+void UiRect::onCloned(const Component& original) {
+    static_cast<UiRectState&>(*this) = static_cast<const UiRect&>(original);
 }
 
 // Geometry
@@ -69,7 +57,7 @@ void UiRect::onDisable() {
 Rect UiRect::area() const { return Rect(-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y); }
 
 Rect UiRect::rect() {
-    if (!placed_ || placedIn_ != node().parent()) reshape();
+    if (!placed_) place();
     layOutAll();
     return area();
 }
@@ -86,13 +74,13 @@ Rect UiRect::parentArea() const {
 }
 
 Vec2 UiRect::anchorPoint(Rect parent) const {
-    const Vec2 fraction = anchorMin_ + times(anchorMax_ - anchorMin_, pivot_);
-    return Vec2(parent.x + parent.width * fraction.x, parent.y + parent.height * fraction.y);
+    const Vec2 fraction = anchorMin_ + (anchorMax_ - anchorMin_) * pivot_;
+    return parent.min() + parent.size() * fraction;
 }
 
 std::array<Vec3, 4> UiRect::worldCorners() {
     const Rect box = rect();
-    const Mat4 toWorld = node().localToWorld();
+    const Mat4 toWorld = node().worldMatrix();
     const auto corner = [&](float x, float y) {
         return toWorld.transformPoint(Vec3(box.x + x * box.width, box.y + y * box.height, 0));
     };
@@ -119,7 +107,7 @@ std::optional<Vec2> UiRect::screenToLocal(Vec2 screenPoint, Ref<Camera> camera) 
     const std::optional<Vec3> world = screenToWorld(screenPoint, camera);
     if (!world) return {};
     // Measured along the node's own axes, so that a z scale of 0 does no harm.
-    const Mat4 toWorld = node().localToWorld();
+    const Mat4 toWorld = node().worldMatrix();
     const Vec3 right = toWorld.transformVector(Vec3(1, 0, 0));
     const Vec3 up = toWorld.transformVector(Vec3(0, 1, 0));
     const Vec3 normal = cross(right, up);
@@ -145,18 +133,23 @@ Vec2 UiRect::anchoredPosition() const {
 }
 
 void UiRect::adoptNodePosition() {
-    if (!placed_) offset_ += flatPosition(node());
+    if (!placed_) return;
     anchoredPosition_ = anchoredPosition();
     placedAt_ = flatPosition(node());
-    placed_ = true;
 }
 
 void UiRect::place() {
+    if (!std::exchange(placed_, true)) {
+        // A position from scene data counts as an offset.
+        placedAt_ = flatPosition(node());
+        offset_ += placedAt_;
+        anchoredPosition_ += placedAt_;
+    }
     adoptNodePosition();
     placedIn_ = node().parent();
     if (coversScreen_) return;
     const Rect parent = parentArea();
-    size_ = times(Vec2(parent.width, parent.height), anchorMax_ - anchorMin_) + sizeDelta_;
+    size_ = parent.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
     size_ = Vec2(limited(size_.x, maxSize_.x), limited(size_.y, maxSize_.y));
     placedFrom_ = anchorPoint(parent);
     const Vec2 position = placedFrom_ + anchoredPosition_;
@@ -173,8 +166,11 @@ void UiRect::placeBelow(Node& node) {
 }
 
 void UiRect::reshape() {
-    place();
-    placeBelow(node());
+    // While a scene or a clone is being filled in, the order of the fields must not matter.
+    if (placed_) {
+        place();
+        placeBelow(node());
+    }
     invalidate();
 }
 
@@ -184,6 +180,7 @@ void UiRect::coverScreen(Vec2 size) {
     anchorMin_ = anchorMax_ = pivot_ = Vec2(0.5f, 0.5f);
     size_ = sizeDelta_ = ownSize_ = size;
     fit_ = Axes::None;
+    placed_ = true;
     reshape();
 }
 
@@ -223,7 +220,6 @@ void UiRect::setMargin(Edges margin) {
 }
 
 void UiRect::setOffset(Vec2 offset) {
-    adoptNodePosition();
     offset_ = offset;
     applyShortForms();
 }
@@ -261,8 +257,7 @@ void UiRect::setPivot(Vec2 fraction) {
 void UiRect::setAnchoredPosition(Vec2 position) {
     adoptNodePosition();
     anchoredPosition_ = position;
-    if (placedIn_ != node().parent()) return reshape();
-    place();
+    if (placed_) place();
 }
 
 void UiRect::setSizeDelta(Vec2 delta) {
@@ -277,28 +272,27 @@ void UiRect::setSizeDelta(Vec2 delta) {
 
 void UiRect::setLength(Axis axis, float length) {
     centreUnlessAnchored();
-    const Rect parent = parentArea();
-    const float span = (axis == AxisX ? parent.width : parent.height) * (anchorMax_[axis] - anchorMin_[axis]);
+    const float span = parentArea().size()[axis] * (anchorMax_[axis] - anchorMin_[axis]);
     sizeDelta_[axis] = length - span;
     ownSize_[axis] = length;
     fit_ = Axes(int(fit_) & ~(1 << axis));
     reshape();
 }
 
-Vec2 UiRect::offsetMin() const { return anchoredPosition() - times(sizeDelta_, pivot_); }
+Vec2 UiRect::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
 Vec2 UiRect::offsetMax() const { return offsetMin() + sizeDelta_; }
 
 void UiRect::setOffsetMin(Vec2 offset) {
     anchored_ = true;
     setSizeDelta(offsetMax() - offset);
-    setAnchoredPosition(offset + times(sizeDelta_, pivot_));
+    setAnchoredPosition(offset + sizeDelta_ * pivot_);
 }
 
 void UiRect::setOffsetMax(Vec2 offset) {
     const Vec2 corner = offsetMin();
     anchored_ = true;
     setSizeDelta(offset - corner);
-    setAnchoredPosition(corner + times(sizeDelta_, pivot_));
+    setAnchoredPosition(corner + sizeDelta_ * pivot_);
 }
 
 // Laying out
@@ -312,14 +306,6 @@ void UiRect::invalidate() {
         top = &*above;
     }
     if (!std::exchange(top->pending_, true)) layoutState().pending.push_back(top);
-}
-
-void UiRect::noticeChanges() {
-    for (size_t i = 0; i < layoutState().enabled.size(); ++i) {
-        UiRect& rect = *layoutState().enabled[i];
-        if (rect.placedIn_ != rect.node().parent()) rect.reshape();
-    }
-    Layout::noticeChildren();
 }
 
 void UiRect::layOutAll() {
@@ -360,8 +346,7 @@ void UiRect::layOutBelow(Node& node, Axis axis) {
 
 void UiRect::fitOwnLength(Axis axis) {
     if (Ref<Layout> layout = Layout::above(node()); layout && layout->controls(axis)) return;
-    const Rect parentRect = parentArea();
-    const Vec2 parent(parentRect.width, parentRect.height);
+    const Vec2 parent = parentArea().size();
     const float span = parent[axis] * (anchorMax_[axis] - anchorMin_[axis]);
     const Ref<SizeFitter> fitter = node().get<SizeFitter>();
     const bool fitted = fitter && fitter->enabled() && includes(fitter->axes(), axis);
@@ -397,6 +382,7 @@ float UiRect::preferredLength(Axis axis) {
 }
 
 void UiRect::arrange(Axis axis, float inset, float length) {
+    if (!placed_) place();
     adoptNodePosition();
     anchored_ = true;
     anchorMin_[axis] = anchorMax_[axis] = axis == AxisX ? 0 : 1;

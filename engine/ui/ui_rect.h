@@ -3,17 +3,41 @@
 #include <array>
 #include <optional>
 
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/placement.h"
 
 namespace vq {
 
 class Camera;
 
+/// All that a clone of a `UiRect` takes over.
+class UiRectState {
+protected:
+    Vec2 anchorMin_ = Vec2(0, 0);
+    Vec2 anchorMax_ = Vec2(1, 1);
+    Vec2 pivot_ = Vec2(0.5f, 0.5f);
+    Vec2 anchoredPosition_;
+    Vec2 sizeDelta_;
+    Vec2 ownSize_;  // as asked for; a layout may give it another
+    Vec2 maxSize_;
+    Edges margin_;
+    Vec2 offset_;
+    Axes fit_ = Axes::Both;
+    bool anchored_ = false;  // somebody has chosen the anchors
+    bool pivoted_ = false;
+
+    // What `place` last found and wrote.
+    Vec2 size_;
+    Vec2 placedAt_;
+    Vec2 placedFrom_;
+    Ref<Node> placedIn_;
+    bool placed_ = false;
+};
+
 /// Makes its node a rectangle within its parent's, and drives the node's local x and y. Writing the node's position
 /// moves the rectangle too. Without a size or an anchor it fills its parent; with only a size it is centred.
 /// Lengths are canvas units, y up.
-class UiRect : public Component {
+class UiRect : public Component, private UiRectState {
 public:
     /// The node's rectangle, added if it has none.
     static UiRect& of(Node& node);
@@ -94,11 +118,13 @@ private:
     friend class Canvas;
 
     void onEnable() override;
-    void onDisable() override;
+    void onDisable() override { invalidate(); }
+    void onParentChanged() override { reshape(); }
+    void onChildrenChanged() override { invalidate(); }
+    void onCloned(const Component& original) override;
 
     static void layOutBelow(Node& node, Axis axis);
     static void placeBelow(Node& node);
-    static void noticeChanges();
 
     bool stretches(Axis axis) const { return anchorMin_[axis] != anchorMax_[axis]; }
     Rect area() const;
@@ -115,31 +141,9 @@ private:
     void fitOwnLength(Axis axis);
     void coverScreen(Vec2 size);
 
-    Vec2 anchorMin_ = Vec2(0, 0);
-    Vec2 anchorMax_ = Vec2(1, 1);
-    Vec2 pivot_ = Vec2(0.5f, 0.5f);
-    Vec2 anchoredPosition_;
-    Vec2 sizeDelta_;
-    Vec2 ownSize_;  // as asked for; a layout may give it another
-    Vec2 maxSize_;
-    Edges margin_;
-    Vec2 offset_;
-    Axes fit_ = Axes::Both;
-    bool anchored_ = false;  // somebody has chosen the anchors
-    bool pivoted_ = false;
-
-    // What `place` last found and wrote.
-    Vec2 size_;
-    Vec2 placedAt_;
-    Vec2 placedFrom_;
-    Ref<Node> placedIn_;
-    bool placed_ = false;
-
     bool coversScreen_ = false;  // a canvas places the node
     bool pending_ = false;
-    int slot_ = -1;
 
-    // A clone takes these in order, so the exact values follow the short forms.
     VQ_EXPOSE(UiRect, anchor, setAnchor, size, setSize, margin, setMargin, offset, setOffset, maxSize, setMaxSize,
               offsetMin, setOffsetMin, offsetMax, setOffsetMax, anchorMin, setAnchorMin, anchorMax, setAnchorMax, pivot,
               setPivot, sizeDelta, setSizeDelta, anchoredPosition, setAnchoredPosition, fit, setFit)

@@ -9,14 +9,13 @@
 namespace vq {
 
 void UiSpin::update() {
-    node().setLocalRotation(node().localRotation() * Quat::euler(0, 0, -speed * Time::unscaledDelta()));
+    node().rotate(Vec3(0, 0, -speed * Time::unscaledDelta()));
 }
 
 void UiPages::showPage(int index) {
-    const List<Ref<Node>> all = pages->children();
-    const int last = int(all.size()) - 1;
+    const int last = pages->childCount() - 1;
     page_ = std::max(std::min(index, last), 0);
-    for (int i = 0; i <= last; ++i) all[i]->setActive(i == page_);
+    showOnly(pages->children(), page_);
     if (previous) previous->setActive(page_ > 0);
     if (next) next->setActive(page_ < last);
     if (done) done->setActive(page_ >= last);
