@@ -91,7 +91,7 @@ struct CanvasPainter {
             list.setTransform(toCanvas);
             list.setOpacity(opacity);
             list.setMaterial(graphic->material ? graphic->material : material);
-            guarded(*graphic, [&] { graphic->paint(list); });
+            guarded(graphic.pointer(), [&] { graphic->paint(list); });
         }
     }
 

@@ -61,13 +61,13 @@ bool Graphic::hitTest(Vec2 screenPoint, Ref<Camera> camera) {
 }
 
 Color Graphic::shownColor() const {
-    return Color(color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a);
+    return color * tint;
 }
 
 void Graphic::paint(DrawList& list) {
     const Rect rect = uiRect().rect();
     const auto faded = [alpha = std::clamp(shownColor().a, 0.0f, 1.0f)](Color halo) {
-        return Color(halo.r, halo.g, halo.b, halo.a * alpha);
+        return halo.withAlpha(halo.a * alpha);
     };
     if (Ref<UiShadow> shadow = node().get<UiShadow>(); shadow && shadow->enabled()) {
         drawHalo(list, rect, {.color = faded(shadow->color), .blur = shadow->blur, .offset = shadow->distance});

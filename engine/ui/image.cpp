@@ -61,11 +61,10 @@ void addSector(DrawList& list, const RoundedRect& shape, float start, float swee
     };
     const float half = std::min(shape.rect.width, shape.rect.height) / 2;
     const float smoothing = shape.radius > 0 ? std::min(1 / half, 0.04f) : 0;
-    const auto clearOf = [](Color color) { return Color(color.r, color.g, color.b, 0); };
     const Color rim = shape.borderWidth > 0 ? shape.borderColor : shape.color;
-    const Color middle = shape.color.a > 0 ? shape.color : clearOf(rim);
+    const Color middle = shape.color.a > 0 ? shape.color : rim.withAlpha(0);
     const float inside = std::max(1 - std::max(shape.borderWidth / half, smoothing), smoothing);
-    const Ring rings[] = {{0, middle}, {inside - smoothing, middle}, {inside, rim}, {1 - smoothing, rim}, {1, clearOf(rim)}};
+    const Ring rings[] = {{0, middle}, {inside - smoothing, middle}, {inside, rim}, {1 - smoothing, rim}, {1, rim.withAlpha(0)}};
 
     constexpr float step = 1.0f / 64;  // meets the square's corners
     const auto corner = [&](float turns, const Ring& ring) {
@@ -119,9 +118,9 @@ RoundedRect Image::shapeIn(Rect rect) const {
     RoundedRect shape{.rect = rect, .radius = radius, .color = shownColor(), .texture = sprite_, .borderWidth = border};
     // Border and shadow fade with the colour, except that a clear box may still have a border.
     const float presence = std::clamp(shape.color.a, 0.0f, 1.0f);
-    shape.borderColor = Color(borderColor.r, borderColor.g, borderColor.b, borderColor.a * tint.a);
+    shape.borderColor = borderColor.withAlpha(borderColor.a * tint.a);
     if (shadow > 0) {
-        shape.shadowColor = Color(shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * presence);
+        shape.shadowColor = shadowColor.withAlpha(shadowColor.a * presence);
         shape.shadowOffset = Vec2(0, -shadow / 3);
         shape.shadowBlur = shadow;
     }
