@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/screen.h"
+#include "engine/scene/shorthand.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
-#include "engine/scene/shorthand.h"
 
 namespace vq {
 
@@ -204,8 +204,9 @@ void Canvas::followScreen() {
     if (viewer) {
         position = viewer->viewportToWorld(Vec3(0.5f, 0.5f, planeDistance));
         rotation = viewer->node().rotation();
-        const float halfHeight = viewer->orthographic ? viewer->orthographicSize
-                                                      : planeDistance * std::tan(viewer->fieldOfView * float(M_PI) / 360);
+        const float halfHeight = viewer->orthographic
+                                     ? viewer->orthographicSize
+                                     : planeDistance * std::tan(viewer->fieldOfView * float(M_PI) / 360);
         scale = 2 * halfHeight / rect.size().y;
     }
     if (Ref<Node> parent = node().parent(); parent && parent->worldScale().y != 0) scale /= parent->worldScale().y;

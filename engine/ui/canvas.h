@@ -29,12 +29,12 @@ public:
 
     CanvasMode mode() const { return mode_; }
     void setMode(CanvasMode mode);
-    Ref<Camera> camera;         ///< Camera mode: whose view it fills. World: whose rays hit it. Empty: the main one.
-    float planeDistance = 1;    ///< world units
-    int sortingOrder = 0;       ///< higher lies on top
+    Ref<Camera> camera;       ///< Camera mode: whose view it fills. World: whose rays hit it. Empty: the main one.
+    float planeDistance = 1;  ///< world units
+    int sortingOrder = 0;     ///< higher lies on top
     bool overrideSorting = false;
-    bool alwaysOnTop = false;   ///< no model hides it
-    bool faceCamera = false;    ///< World: turns with the camera every frame
+    bool alwaysOnTop = false;  ///< no model hides it
+    bool faceCamera = false;   ///< World: turns with the camera every frame
 
     Canvas& root();
     /// The camera through which screen points reach it; empty for an overlay.

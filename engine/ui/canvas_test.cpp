@@ -83,7 +83,9 @@ TEST_F(Canvases, RowsShareRoomAndCloseUpWhenAChildGoes) {
 }
 
 TEST_F(Canvases, TextMeasuresAtOnceAndItsBoxFollowsAlsoInAClone) {
-    show("{Box: {anchor: top, size: [300, 0], column: 0, padding: 10, children: [{Line: {text: 한 줄, fontSize: 46}}]}}");
+    show(
+        "{Box: {anchor: top, size: [300, 0], column: 0, padding: 10, children: [{Line: {text: 한 줄, fontSize: "
+        "46}}]}}");
     const Ref<Text> text = node("Line").get<Text>();
     EXPECT_LE(text->preferredHeight(), 53);
     const Ref<Node> copy = node("Box").clone(&node("UI"));

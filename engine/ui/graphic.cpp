@@ -60,9 +60,7 @@ bool Graphic::hitTest(Vec2 screenPoint, Ref<Camera> camera) {
     return contains(uiRect()) && CanvasGroup::blocksRaycastsAt(node()) && forAllMasks(node(), contains);
 }
 
-Color Graphic::shownColor() const {
-    return color * tint;
-}
+Color Graphic::shownColor() const { return color * tint; }
 
 void Graphic::paint(DrawList& list) {
     const Rect rect = uiRect().rect();

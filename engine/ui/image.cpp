@@ -64,7 +64,8 @@ void addSector(DrawList& list, const RoundedRect& shape, float start, float swee
     const Color rim = shape.borderWidth > 0 ? shape.borderColor : shape.color;
     const Color middle = shape.color.a > 0 ? shape.color : rim.withAlpha(0);
     const float inside = std::max(1 - std::max(shape.borderWidth / half, smoothing), smoothing);
-    const Ring rings[] = {{0, middle}, {inside - smoothing, middle}, {inside, rim}, {1 - smoothing, rim}, {1, rim.withAlpha(0)}};
+    const Ring rings[] = {
+        {0, middle}, {inside - smoothing, middle}, {inside, rim}, {1 - smoothing, rim}, {1, rim.withAlpha(0)}};
 
     constexpr float step = 1.0f / 64;  // meets the square's corners
     const auto corner = [&](float turns, const Ring& ring) {

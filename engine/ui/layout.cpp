@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 #include "engine/scene/shorthand.h"
 
 namespace vq {

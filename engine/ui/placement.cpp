@@ -38,7 +38,9 @@ Vec4 twoOrFourNumbers(const Value& from) {
 
 const ValueShape& Codec<Edges>::shape() { return customShape; }
 
-Value Codec<Edges>::encode(const Edges& from) { return Value::vector({from.left, from.top, from.right, from.bottom}, 4); }
+Value Codec<Edges>::encode(const Edges& from) {
+    return Value::vector({from.left, from.top, from.right, from.bottom}, 4);
+}
 
 void Codec<Edges>::decode(const Value& from, Edges& to) {
     const Vec4 sides = from.isNumber() ? Vec4(1, 1, 1, 1) * from.asFloat() : twoOrFourNumbers(from);
@@ -47,7 +49,9 @@ void Codec<Edges>::decode(const Value& from, Edges& to) {
 
 const ValueShape& Codec<Anchor>::shape() { return customShape; }
 
-Value Codec<Anchor>::encode(const Anchor& from) { return Value::vector({from.min.x, from.min.y, from.max.x, from.max.y}, 4); }
+Value Codec<Anchor>::encode(const Anchor& from) {
+    return Value::vector({from.min.x, from.min.y, from.max.x, from.max.y}, 4);
+}
 
 void Codec<Anchor>::decode(const Value& from, Anchor& to) {
     if (from.isText()) {

@@ -7,10 +7,10 @@
 
 #include "engine/core/frame_hook.h"
 #include "engine/render/camera.h"
+#include "engine/scene/shorthand.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
-#include "engine/scene/shorthand.h"
 
 namespace vq {
 

@@ -8,9 +8,7 @@
 
 namespace vq {
 
-void UiSpin::update() {
-    node().rotate(Vec3(0, 0, -speed * Time::unscaledDelta()));
-}
+void UiSpin::update() { node().rotate(Vec3(0, 0, -speed * Time::unscaledDelta())); }
 
 void UiPages::showPage(int index) {
     const int last = pages->childCount() - 1;
