@@ -1,0 +1,142 @@
+#include "engine/render/bitmap.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_resize.h>
+#include <stb/stb_image_write.h>
+
+namespace vq {
+namespace {
+
+uint8_t channelByte(float value) { return value > 0 ? uint8_t(std::min(value, 1.0f) * 255 + 0.5f) : 0; }
+
+const stbi_uc* fileData(std::string_view bytes) { return reinterpret_cast<const stbi_uc*>(bytes.data()); }
+
+bool isPngOrJpeg(std::string_view bytes) { return bytes.starts_with("\x89PNG") || bytes.starts_with("\xff\xd8"); }
+
+void appendToString(void* text, void* data, int size) {
+    static_cast<std::string*>(text)->append(static_cast<const char*>(data), size);
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, int channels) : channels_(channels) {
+    if (width <= 0 || height <= 0) return;
+    width_ = std::min(width, maxSide);
+    height_ = std::min(height, maxSide);
+    bytes_.resize(size_t(width_) * height_ * channels);
+}
+
+Bitmap::Bitmap(int width, int height, Color color) : Bitmap(width, height, 4) { fill(color); }
+
+Bitmap Bitmap::gray(int width, int height) { return Bitmap(width, height, 1); }
+
+bool Bitmap::measure(std::string_view bytes, int& width, int& height) {
+    int channels = 0;
+    return isPngOrJpeg(bytes) && stbi_info_from_memory(fileData(bytes), int(bytes.size()), &width, &height, &channels) &&
+           width <= maxSide && height <= maxSide;
+}
+
+Bitmap Bitmap::decode(std::string_view bytes, std::string* error) {
+    int width = 0, height = 0, channels = 0;
+    if (!measure(bytes, width, height)) {
+        if (error) *error = "not a PNG or JPEG file of a usable size";
+        return {};
+    }
+    stbi_uc* pixels = stbi_load_from_memory(fileData(bytes), int(bytes.size()), &width, &height, &channels, 4);
+    if (!pixels) {
+        if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "damaged file";
+        return {};
+    }
+    Bitmap result(width, height, 4);
+    const size_t stride = size_t(width) * 4;
+    for (int y = 0; y < height; ++y) std::memcpy(result.row(y), pixels + (height - 1 - y) * stride, stride);
+    stbi_image_free(pixels);
+    return result;
+}
+
+std::string Bitmap::encodePng() const {
+    std::string file;
+    if (empty()) return file;
+    stbi_write_png_to_func(appendToString, &file, width_, height_, channels_, row(height_ - 1), -width_ * channels_);
+    return file;
+}
+
+std::string Bitmap::encodeJpeg(int quality) const {
+    std::string file;
+    if (empty()) return file;
+    Bitmap topFirst = *this;
+    topFirst.flipVertically();
+    stbi_write_jpg_to_func(appendToString, &file, width_, height_, channels_, topFirst.data(), quality);
+    return file;
+}
+
+Color Bitmap::pixel(int x, int y) const {
+    if (empty()) return Color(0, 0, 0, 0);
+    const uint8_t* at = row(std::clamp(y, 0, height_ - 1)) + std::clamp(x, 0, width_ - 1) * channels_;
+    if (channels_ == 1) return Color(at[0] / 255.0f, at[0] / 255.0f, at[0] / 255.0f, 1);
+    return Color(at[0] / 255.0f, at[1] / 255.0f, at[2] / 255.0f, at[3] / 255.0f);
+}
+
+void Bitmap::setPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    const uint8_t bytes[] = {channelByte(color.r), channelByte(color.g), channelByte(color.b), channelByte(color.a)};
+    std::memcpy(row(y) + x * channels_, bytes, channels_);
+}
+
+void Bitmap::blendPixel(int x, int y, Color color) {
+    if (!(color.a > 0)) return;
+    const Color below = pixel(x, y);
+    const float over = std::min(color.a, 1.0f);
+    const float under = below.a * (1 - over);
+    const auto mix = [&](float top, float bottom) { return (top * over + bottom * under) / (over + under); };
+    setPixel(x, y, Color(mix(color.r, below.r), mix(color.g, below.g), mix(color.b, below.b), over + under));
+}
+
+void Bitmap::fill(Color color) {
+    for (int x = 0; x < width_; ++x) setPixel(x, 0, color);
+    for (int y = 1; y < height_; ++y) std::memcpy(row(y), row(0), size_t(width_) * channels_);
+}
+
+void Bitmap::paste(const Bitmap& source, int x, int y) {
+    const int left = std::max(x, 0);
+    const int right = int(std::min<int64_t>(int64_t(x) + source.width_, width_));
+    const int top = int(std::min<int64_t>(int64_t(y) + source.height_, height_));
+    if (left >= right) return;
+    for (int line = std::max(y, 0); line < top; ++line) {
+        if (source.channels_ == channels_) {
+            std::memmove(row(line) + left * channels_, source.row(line - y) + (left - x) * channels_,
+                         size_t(right - left) * channels_);
+            continue;
+        }
+        for (int column = left; column < right; ++column) setPixel(column, line, source.pixel(column - x, line - y));
+    }
+}
+
+void Bitmap::flipVertically() {
+    for (int y = 0; y < height_ / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height_ - 1 - y));
+}
+
+void Bitmap::makeOpaque() {
+    if (channels_ != 4) return;
+    for (size_t alpha = 3; alpha < bytes_.size(); alpha += 4) bytes_[alpha] = 255;
+}
+
+Bitmap Bitmap::cropped(int x, int y, int width, int height) const {
+    Bitmap result(width, height, channels_);
+    result.paste(*this, -x, -y);
+    return result;
+}
+
+Bitmap Bitmap::resized(int width, int height) const {
+    Bitmap result(width, height, channels_);
+    if (empty() || result.empty()) return result;
+    const int alpha = channels_ == 4 ? 3 : STBIR_ALPHA_CHANNEL_NONE;
+    stbir_resize_uint8_generic(data(), width_, height_, 0, result.data(), result.width_, result.height_, 0, channels_,
+                               alpha, 0, STBIR_EDGE_CLAMP, STBIR_FILTER_TRIANGLE, STBIR_COLORSPACE_LINEAR, nullptr);
+    return result;
+}
+
+}  // namespace vq

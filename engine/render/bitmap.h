@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace vq {
+
+/// Pixels in main memory: 8 bits a channel, straight (not premultiplied) alpha, **bottom row first**, no padding.
+class Bitmap {
+public:
+    static constexpr int maxSide = 16384;
+
+    Bitmap() = default;
+    Bitmap(int width, int height, Color fill = Color(0, 0, 0, 0));
+    /// One channel, all zero: coverage or distance, as in a glyph atlas.
+    static Bitmap gray(int width, int height);
+
+    /// Reads a PNG or JPEG file's bytes. Empty if they are broken; `error` then says why.
+    static Bitmap decode(std::string_view bytes, std::string* error = nullptr);
+    /// Reads the size from the file's header alone.
+    static bool measure(std::string_view bytes, int& width, int& height);
+    std::string encodePng() const;
+    std::string encodeJpeg(int quality = 75) const;
+
+    bool empty() const { return bytes_.empty(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int channels() const { return channels_; }  ///< 4 (RGBA) or 1
+    size_t byteCount() const { return bytes_.size(); }
+    uint8_t* data() { return bytes_.data(); }
+    const uint8_t* data() const { return bytes_.data(); }
+    uint8_t* row(int y) { return data() + size_t(y) * width_ * channels_; }
+    const uint8_t* row(int y) const { return data() + size_t(y) * width_ * channels_; }
+
+    /// A point outside gives the nearest edge pixel.
+    Color pixel(int x, int y) const;
+    /// A point outside is ignored.
+    void setPixel(int x, int y, Color color);
+    /// Lays `color` over the pixel by its alpha.
+    void blendPixel(int x, int y, Color color);
+    void fill(Color color);
+    /// Copies `source` so that its bottom left corner lies at (x, y). What falls outside is cut.
+    void paste(const Bitmap& source, int x, int y);
+    void flipVertically();
+    void makeOpaque();
+
+    /// What lies outside this bitmap comes out as zero.
+    Bitmap cropped(int x, int y, int width, int height) const;
+    Bitmap resized(int width, int height) const;
+
+private:
+    Bitmap(int width, int height, int channels);
+
+    int width_ = 0;
+    int height_ = 0;
+    int channels_ = 4;
+    std::vector<uint8_t> bytes_;
+};
+
+}  // namespace vq

@@ -1,0 +1,133 @@
+#include "engine/render/camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/screen.h"
+#include "engine/render/camera_pass.h"
+#include "engine/render/frustum.h"
+
+namespace vq {
+namespace {
+
+std::vector<Ref<Camera>> enabledCameras;
+
+}  // namespace
+
+Vec2 StereoView::eyeSize() { return Vec2(float(Screen::width() / (enabled ? 2 : 1)), float(Screen::height())); }
+
+Camera::Camera() = default;
+Camera::~Camera() = default;
+
+void Camera::onEnable() { enabledCameras.push_back(this); }
+void Camera::onDisable() {
+    std::erase_if(enabledCameras, [&](Ref<Camera> camera) { return !camera || camera.get() == this; });
+}
+
+Ref<Camera> Camera::main() {
+    for (Ref<Camera> camera : enabledCameras) {
+        if (camera && camera->node().tag() == "MainCamera") return camera;
+    }
+    return {};
+}
+
+List<Ref<Camera>> Camera::all() {
+    List<Ref<Camera>> cameras;
+    for (Ref<Camera> camera : enabledCameras) {
+        if (camera) cameras.push_back(camera);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(), [](Ref<Camera> a, Ref<Camera> b) { return a->order < b->order; });
+    return cameras;
+}
+
+Rect Camera::pixelRect() const {
+    Vec2 whole = eye == Eye::None ? Vec2(float(Screen::width()), float(Screen::height())) : StereoView::eyeSize();
+    if (targetTexture) whole = targetTexture->resolution();
+    const auto inside = [](float fraction) { return std::clamp(fraction, 0.0f, 1.0f); };
+    const Vec2 low(inside(viewport.x), inside(viewport.y));
+    const Vec2 high(inside(viewport.x + viewport.width), inside(viewport.y + viewport.height));
+    return Rect(low.x * whole.x, low.y * whole.y, std::max((high.x - low.x) * whole.x, 1.0f), std::max((high.y - low.y) * whole.y, 1.0f));
+}
+
+float Camera::aspect() const {
+    const Rect pixels = pixelRect();
+    return pixels.width / pixels.height;
+}
+
+Vec2 Camera::halfExtent(float depth) const {
+    const float height = orthographic ? orthographicSize : depth * std::tan(fieldOfView * degreesToRadians / 2);
+    return Vec2(height * aspect(), height);
+}
+
+Vec3 Camera::worldToViewport(Vec3 point) const {
+    const Vec3 local = node().rotation().inverse() * (point - node().position());
+    const Vec2 half = halfExtent(local.z);
+    if (half.y == 0) return Vec3(0, 0, local.z);
+    return Vec3(0.5f + local.x / half.x / 2, 0.5f + local.y / half.y / 2, local.z);
+}
+
+Vec3 Camera::viewportToWorld(Vec3 point) const {
+    const Vec2 half = halfExtent(point.z);
+    return node().position() + node().rotation() * Vec3((point.x * 2 - 1) * half.x, (point.y * 2 - 1) * half.y, point.z);
+}
+
+Vec3 Camera::screenToViewport(Vec3 point) const {
+    const Rect pixels = pixelRect();
+    return Vec3((point.x - pixels.x) / pixels.width, (point.y - pixels.y) / pixels.height, point.z);
+}
+
+Vec3 Camera::viewportToScreen(Vec3 point) const {
+    const Rect pixels = pixelRect();
+    return Vec3(pixels.x + point.x * pixels.width, pixels.y + point.y * pixels.height, point.z);
+}
+
+Vec3 Camera::worldToScreen(Vec3 point) const { return viewportToScreen(worldToViewport(point)); }
+Vec3 Camera::screenToWorld(Vec3 point) const { return viewportToWorld(screenToViewport(point)); }
+
+Ray Camera::viewportRay(Vec2 point) const {
+    const Vec2 spread = orthographic ? Vec2() : halfExtent(1);
+    const Vec3 direction((point.x * 2 - 1) * spread.x, (point.y * 2 - 1) * spread.y, 1);
+    return Ray(viewportToWorld(Vec3(point.x, point.y, nearClip)), node().rotation() * direction.normalized());
+}
+
+Ray Camera::screenRay(Vec2 point) const {
+    const Vec3 inViewport = screenToViewport(Vec3(point.x, point.y, 0));
+    return viewportRay(Vec2(inViewport.x, inViewport.y));
+}
+
+Mat4 Camera::viewMatrix() const {
+    return Mat4::rotation(node().rotation().inverse()) * Mat4::translation(-node().position());
+}
+
+Mat4 Camera::projectionMatrix(float widthOverHeight) const {
+    const float depth = farClip - nearClip;
+    Mat4 projection;
+    projection.m[5] = 1 / halfExtent(1).y;
+    projection.m[0] = projection.m[5] / widthOverHeight;
+    if (orthographic) {
+        projection.m[10] = 2 / depth;
+        projection.m[14] = -(farClip + nearClip) / depth;
+        return projection;
+    }
+    projection.m[10] = (farClip + nearClip) / depth;
+    projection.m[11] = 1;
+    projection.m[14] = -2 * farClip * nearClip / depth;
+    projection.m[15] = 0;
+    return projection;
+}
+
+bool Camera::sees(const Bounds& bounds) const {
+    return Frustum(cullingMatrix.value_or(projectionMatrix() * viewMatrix())).touches(bounds);
+}
+
+void Camera::render() {
+    if (targetTexture) CameraPass::run(*this, gl::Target(targetTexture), false);
+}
+
+void Camera::addCommands(CameraEvent when, Shared<CommandList> commands) { commands_.push_back({when, commands}); }
+
+void Camera::removeCommands(const Shared<CommandList>& commands) {
+    std::erase_if(commands_, [&](const Commands& entry) { return entry.list == commands; });
+}
+
+}  // namespace vq

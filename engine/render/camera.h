@@ -1,0 +1,131 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/render_texture.h"
+#include "engine/scene/component.h"
+
+namespace vq {
+
+class Camera;
+class CommandList;
+
+enum class CameraClear { Sky, Color, Depth, Nothing };
+enum class Eye { Both, Left, Right, None };
+enum class CameraEvent { AfterSky, AfterTransparents };
+
+/// Side-by-side drawing, as engine/xr switches it.
+struct StereoView {
+    static inline bool enabled = false;
+    static inline float separation = 0.064f;  ///< between the eyes, in the camera's local units
+
+    /// Pixels of one eye's picture: half the screen in stereo, else all of it.
+    static Vec2 eyeSize();
+};
+
+/// For components on a camera's node. They are called only when the camera really draws.
+class CameraHooks {
+public:
+    virtual void onPreCull(Camera&) {}
+    /// Once for each eye; `Camera::activeEye` tells which.
+    virtual void onPreRender(Camera&) {}
+    /// Once for each eye, after the scene. `Draw` paints into the camera's picture here.
+    virtual void onPostRender(Camera&) {}
+
+protected:
+    ~CameraHooks() = default;
+};
+
+/// For components on a camera's node that rework its picture, in the order of the components.
+class ImageEffect {
+public:
+    /// Must fill `destination`, usually by `Draw::blit`.
+    virtual void onRenderImage(Shared<RenderTexture> source, Shared<RenderTexture> destination) = 0;
+
+protected:
+    ~ImageEffect() = default;
+};
+
+/// Looks along its node's +z; the node's scale is ignored. Screen points are pixels from the bottom left, viewport
+/// points run from 0 to 1, and the z of both is the depth in world units, negative behind the camera. In stereo they
+/// refer to one eye's picture, seen from between the eyes. Conversions work on disabled cameras too.
+class Camera : public Component {
+public:
+    /// The enabled camera tagged "MainCamera", or empty.
+    static Ref<Camera> main();
+    /// The enabled cameras in drawing order.
+    static List<Ref<Camera>> all();
+    /// The camera that is drawing now, or empty.
+    static Ref<Camera> current();
+
+    float fieldOfView = 60;  ///< vertical, degrees
+    float nearClip = 0.1f;
+    float farClip = 5000;
+    bool orthographic = false;
+    float orthographicSize = 5;  ///< half the view's height
+    LayerMask cullingMask = LayerMask(~0);
+    CameraClear clear = CameraClear::Sky;
+    Color backgroundColor = Color(0, 0, 0, 1);
+    float order = 0;                   ///< higher is drawn later
+    Rect viewport = Rect(0, 0, 1, 1);  ///< its share of the screen, eye or target
+    Shared<RenderTexture> targetTexture;
+    Eye eye = Eye::Both;        ///< in stereo: the halves it draws into; None draws once over both
+    bool depthTexture = false;  ///< gives image effects the global "_CameraDepthTexture"
+    /// Drawn behind everything in place of the sky or colour, cropped to fill the view: the device camera's picture.
+    Shared<Texture> background;
+    /// If set, a world-to-clip matrix that decides what is in view.
+    std::optional<Mat4> cullingMatrix;
+
+    Rect pixelRect() const;
+    int pixelWidth() const { return int(pixelRect().width); }
+    int pixelHeight() const { return int(pixelRect().height); }
+    float aspect() const;
+
+    Vec3 worldToScreen(Vec3 point) const;
+    Vec3 worldToViewport(Vec3 point) const;
+    Vec3 screenToWorld(Vec3 point) const;
+    Vec3 viewportToWorld(Vec3 point) const;
+    Vec3 screenToViewport(Vec3 point) const;
+    Vec3 viewportToScreen(Vec3 point) const;
+    /// Starts on the near plane.
+    Ray screenRay(Vec2 point) const;
+    Ray viewportRay(Vec2 point) const;
+
+    /// World to camera space: x right, y up, z ahead.
+    Mat4 viewMatrix() const;
+    /// Camera space to clip space.
+    Mat4 projectionMatrix() const { return projectionMatrix(aspect()); }
+    Mat4 projectionMatrix(float widthOverHeight) const;
+    /// Whether any of a box in the world may be in view.
+    bool sees(const Bounds& bounds) const;
+
+    /// Draws now, enabled or not, into the target texture.
+    void render();
+    /// While drawing in stereo Left or Right, else None.
+    Eye activeEye() const { return activeEye_; }
+
+    void addCommands(CameraEvent when, Shared<CommandList> commands);
+    void removeCommands(const Shared<CommandList>& commands);
+
+    Camera();
+    ~Camera() override;
+
+private:
+    friend class CameraPass;
+    struct Commands {
+        CameraEvent when;
+        Shared<CommandList> list;
+    };
+
+    void onEnable() override;
+    void onDisable() override;
+    Vec2 halfExtent(float depth) const;
+
+    std::vector<Commands> commands_;
+    Eye activeEye_ = Eye::None;
+
+    VQ_EXPOSE(Camera, fieldOfView, nearClip, farClip, orthographic, orthographicSize, cullingMask, clear,
+              backgroundColor, order, viewport, targetTexture, eye, depthTexture, background)
+};
+
+}  // namespace vq

@@ -1,0 +1,238 @@
+#include "engine/render/camera_pass.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/environment.h"
+#include "engine/render/frustum.h"
+#include "engine/render/gl/texture_object.h"
+
+namespace vq {
+namespace {
+
+Ref<Camera> drawingCamera;
+std::vector<Camera*> busyCameras;
+
+template <class Interface>
+std::vector<std::pair<Ref<Component>, Interface*>> enabledOn(Camera& camera) {
+    std::vector<std::pair<Ref<Component>, Interface*>> found;
+    for (Ref<Component> component : camera.node().getAll<Component>()) {
+        Interface* wanted = dynamic_cast<Interface*>(component.get());
+        if (wanted && component->enabled()) found.emplace_back(component, wanted);
+    }
+    return found;
+}
+
+/// Solids from near to far, so that hidden pixels are never shaded; then the rest from far to near.
+bool drawsBefore(const PlacedItem& a, const PlacedItem& b) {
+    const auto key = [](const PlacedItem& placed) {
+        const bool blended = placed.queue > RenderQueue::lastOpaque;
+        return std::tuple(blended, blended ? placed.item->sortingOrder : 0, placed.queue,
+                          blended ? -placed.distance : placed.distance);
+    };
+    return key(a) < key(b);
+}
+
+gl::PixelArea partOf(gl::PixelArea area, Rect share) {
+    const auto edge = [](float fraction, int length) { return int(std::clamp(fraction, 0.0f, 1.0f) * float(length) + 0.5f); };
+    const int left = edge(share.x, area.width), bottom = edge(share.y, area.height);
+    return {area.x + left, area.y + bottom, edge(share.x + share.width, area.width) - left,
+            edge(share.y + share.height, area.height) - bottom};
+}
+
+Shared<Material> gradientSky(const Atmosphere& atmosphere) {
+    static const Shared<Material> material = make<Material>("Skybox/Gradient");
+    material->setColor("_SkyColor", atmosphere.skyColor);
+    material->setColor("_HorizonColor", atmosphere.horizonColor);
+    material->setColor("_GroundColor", atmosphere.groundColor);
+    return material;
+}
+
+/// The middle part of a picture that fills `area` undistorted.
+Rect coveringPart(Texture& picture, gl::PixelArea area) {
+    gl::TextureObject::of(picture).refresh();
+    const float excess = float(picture.width()) / float(picture.height()) * float(area.height) / float(area.width);
+    const Vec2 size(std::min(1 / excess, 1.0f), std::min(excess, 1.0f));
+    return Rect((1 - size.x) / 2, (1 - size.y) / 2, size.x, size.y);
+}
+
+}  // namespace
+
+Ref<Camera> Camera::current() { return drawingCamera; }
+
+CameraPass::CameraPass(Camera& camera)
+    : camera_(camera), outerCamera_(drawingCamera), outerActive_(RenderTexture::active()), queue_(camera) {
+    drawingCamera = &camera;
+    busyCameras.push_back(&camera);
+    RenderTexture::setActive({});
+}
+
+CameraPass::~CameraPass() {
+    camera_.activeEye_ = Eye::None;
+    drawingCamera = outerCamera_;
+    busyCameras.pop_back();
+    RenderTexture::setActive(outerActive_);
+}
+
+void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo) {
+    if (std::ranges::count(busyCameras, &camera)) return;  // one of its own hooks asks for its picture
+    const gl::Painter::Scope scope;
+    gl::Painter::setTarget(target);
+    CameraPass pass(camera);
+    pass.callHooks(&CameraHooks::onPreCull);
+    pass.gather();
+    if (!stereo || camera.eye == Eye::None) return pass.drawEye(Eye::None, target);
+
+    gl::Target half = target;
+    half.area.width /= 2;
+    if (camera.eye != Eye::Right) pass.drawEye(Eye::Left, half);
+    half.area.x += target.area.width - half.area.width;
+    if (camera.eye != Eye::Left) pass.drawEye(Eye::Right, half);
+}
+
+void CameraPass::runOffScreen(const RenderTexture* texture) {
+    for (Ref<Camera> camera : Camera::all()) {
+        if (camera && camera->targetTexture && (!texture || camera->targetTexture.get() == texture)) camera->render();
+    }
+}
+
+bool CameraPass::readsOwnPicture(Camera& camera) {
+    return !camera.commands_.empty() || !enabledOn<ImageEffect>(camera).empty() || !enabledOn<CameraHooks>(camera).empty();
+}
+
+template <class Hook>
+void CameraPass::callHooks(Hook hook) {
+    for (auto [component, hooks] : enabledOn<CameraHooks>(camera_)) {
+        if (component) guarded(component.get(), [&] { (hooks->*hook)(camera_); });
+    }
+    RenderTexture::setActive({});
+}
+
+void CameraPass::gather() {
+    Drawables::collect(queue_);
+    const Vec3 eye = camera_.node().position();
+    const Vec3 ahead = camera_.node().forward();
+    for (const DrawItem& item : queue_.items()) {
+        if (item.list ? item.list->empty() : !item.mesh || !item.material) continue;
+        const Bounds bounds = transformBounds(item.toWorld, item.list ? item.list->bounds() : item.mesh->bounds());
+        float distance = camera_.orthographic ? dot(bounds.center - eye, ahead) : (bounds.center - eye).length();
+        // What surrounds the camera, as a 360 photo does, is as far away as its walls.
+        if (!item.list && bounds.contains(eye)) distance += std::min({bounds.size.x, bounds.size.y, bounds.size.z}) / 2;
+        int queue = item.material ? item.material->renderQueue() : RenderQueue::transparent;
+        if (item.list && queue <= RenderQueue::lastOpaque) queue = RenderQueue::transparent;
+        items_.push_back({&item, bounds, queue, std::isnan(distance) ? 0 : distance});
+    }
+    std::ranges::stable_sort(items_, drawsBefore);
+    lighting_ = gatherLighting(camera_, items_);
+}
+
+void CameraPass::drawEye(Eye eye, gl::Target target) {
+    target.area = partOf(target.area, camera_.viewport);
+    if (target.area.width <= 0 || target.area.height <= 0) return;
+    camera_.activeEye_ = eye;
+    gl::Painter::setTarget(target);
+    callHooks(&CameraHooks::onPreRender);
+
+    const float side = eye == Eye::Left ? -0.5f : eye == Eye::Right ? 0.5f : 0;
+    const float shift = side * StereoView::separation * std::abs(camera_.node().worldScale().x);
+    const float aspect = float(target.area.width) / float(target.area.height);
+    view_.worldToClip = camera_.projectionMatrix(aspect) * Mat4::translation(Vec3(-shift, 0, 0)) * camera_.viewMatrix();
+    view_.position = camera_.node().position() + camera_.node().right() * shift;
+    view_.clip = Vec3(camera_.nearClip, camera_.farClip, camera_.orthographic);
+    view_.lighting = &lighting_;
+    gl::Painter::setView(view_);
+    if (camera_.commands_.empty() && enabledOn<ImageEffect>(camera_).empty()) return drawScene();
+
+    // Effects and commands need the picture as a texture of its own.
+    Shared<RenderTexture> picture = RenderTexture::temporary(target.area.width, target.area.height);
+    gl::Painter::setTarget(gl::Target(picture));
+    if (camera_.clear == CameraClear::Depth || camera_.clear == CameraClear::Nothing) {
+        const float width = float(target.texture->width()), height = float(target.texture->height());
+        const gl::PixelArea& area = target.area;
+        gl::Painter::clear(nullptr, true);
+        gl::Painter::fill(target.texture, {}, 0, Rect(area.x / width, area.y / height, area.width / width, area.height / height));
+    }
+    if (camera_.depthTexture) Shader::setGlobal("_CameraDepthTexture", Shared<Texture>(picture));
+    drawScene();
+    const Shared<RenderTexture> result = applyEffects(picture);
+    if (camera_.depthTexture) Shader::setGlobal("_CameraDepthTexture", Shared<Texture>());
+    gl::Painter::setTarget(target);
+    gl::Painter::fill(result);
+}
+
+void CameraPass::drawScene() {
+    const bool clearsColor = camera_.clear == CameraClear::Color || camera_.clear == CameraClear::Sky;
+    if (camera_.clear != CameraClear::Nothing) gl::Painter::clear(clearsColor ? &camera_.backgroundColor : nullptr, true);
+    if (camera_.background) gl::Painter::fill(camera_.background, {}, 0, coveringPart(*camera_.background, gl::Painter::target().area));
+
+    const Frustum frustum(camera_.cullingMatrix.value_or(view_.worldToClip));
+    const auto drawQueues = [&](int first, int last) {
+        for (const PlacedItem& placed : items_) {
+            if (placed.queue >= first && placed.queue <= last && frustum.touches(placed.bounds)) gl::Painter::draw(*placed.item);
+        }
+    };
+    // The sky comes after the solids, where few pixels are left for it, unless one of them writes no depth.
+    const bool skyFirst = std::ranges::any_of(items_, [](const PlacedItem& placed) {
+        return placed.queue <= RenderQueue::lastOpaque && !placed.item->material->writesDepth();
+    });
+    CommandList::Targets targets = {{CommandList::camera, gl::Painter::target().texture}};
+    if (skyFirst) drawBackdrop();
+    drawQueues(INT_MIN, RenderQueue::lastOpaque);
+    if (!skyFirst) drawBackdrop();
+    runCommands(CameraEvent::AfterSky, targets);
+    drawQueues(RenderQueue::lastOpaque + 1, INT_MAX);
+    runCommands(CameraEvent::AfterTransparents, targets);
+    callHooks(&CameraHooks::onPostRender);
+    for (const auto& [name, texture] : targets) {
+        if (name != CommandList::camera) Shader::setGlobal(name, Shared<Texture>());
+    }
+}
+
+void CameraPass::drawBackdrop() {
+    if (camera_.clear != CameraClear::Sky || camera_.background) return;
+    static const Shared<Mesh> dome = Mesh::primitive(Shape::Panorama, Vec3(2, 2, 2));
+    const Atmosphere& atmosphere = Environment::atmosphere();
+    DrawItem sky;
+    sky.mesh = dome;
+    sky.material = atmosphere.sky ? atmosphere.sky : gradientSky(atmosphere);
+    sky.toWorld = Mat4::rotation(Quat::euler(0, -sky.material->getFloat("_Rotation"), 0));
+
+    // A perspective view from the dome's middle that puts every point at the far plane.
+    const gl::PixelArea& area = gl::Painter::target().area;
+    Mat4 projection;
+    projection.m[5] = 1 / std::tan(camera_.fieldOfView * degreesToRadians / 2);
+    projection.m[0] = projection.m[5] * float(area.height) / float(area.width);
+    projection.m[10] = 0.9999999f;
+    projection.m[11] = 1;
+    projection.m[15] = 0;
+    const gl::Painter::Scope scope;
+    gl::View view;
+    view.worldToClip = projection * Mat4::rotation(camera_.node().rotation().inverse());
+    gl::Painter::setView(view);
+    glDepthRangef(1, 1);
+    gl::Painter::draw(sky);
+    glDepthRangef(0, 1);
+}
+
+void CameraPass::runCommands(CameraEvent when, CommandList::Targets& targets) {
+    for (const Camera::Commands& commands : std::vector(camera_.commands_)) {
+        if (commands.when == when) guarded(&camera_, [&] { commands.list->run(targets); });
+        RenderTexture::setActive({});
+    }
+}
+
+Shared<RenderTexture> CameraPass::applyEffects(Shared<RenderTexture> picture) {
+    for (auto [component, effect] : enabledOn<ImageEffect>(camera_)) {
+        const Shared<RenderTexture> result = RenderTexture::temporary(picture->width(), picture->height());
+        if (!component) continue;
+        RenderTexture::setActive(result);
+        guarded(component.get(), [&] {
+            effect->onRenderImage(picture, result);
+            picture = result;
+        });
+    }
+    RenderTexture::setActive({});
+    return picture;
+}
+
+}  // namespace vq

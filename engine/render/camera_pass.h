@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/command_list.h"
+#include "engine/render/gl/painter.h"
+
+namespace vq {
+
+/// An item with its place in the world and in the drawing order.
+struct PlacedItem {
+    const DrawItem* item;
+    Bounds bounds;
+    int queue;
+    float distance;
+};
+
+/// One camera drawing one frame: gathers and sorts once, then draws for each eye.
+class CameraPass {
+public:
+    /// Draws into `target`, of which the camera takes its viewport and, with `stereo`, its eyes' halves.
+    static void run(Camera& camera, const gl::Target& target, bool stereo);
+    /// Whether the camera's picture is read while it is made, which multisampling does not allow.
+    static bool readsOwnPicture(Camera& camera);
+    /// Runs the enabled cameras that target `texture`, or any texture if that is null.
+    static void runOffScreen(const RenderTexture* texture);
+
+private:
+    explicit CameraPass(Camera& camera);
+    ~CameraPass();
+
+    void gather();
+    void drawEye(Eye eye, gl::Target target);
+    void drawScene();
+    void drawBackdrop();
+    void runCommands(CameraEvent when, CommandList::Targets& targets);
+    Shared<RenderTexture> applyEffects(Shared<RenderTexture> picture);
+    template <class Hook>
+    void callHooks(Hook hook);
+
+    Camera& camera_;
+    Ref<Camera> outerCamera_;
+    Shared<RenderTexture> outerActive_;
+    DrawQueue queue_;
+    std::vector<PlacedItem> items_;
+    gl::Lighting lighting_;
+    gl::View view_;
+};
+
+/// The drawables that have started drawing, oldest first.
+struct Drawables {
+    static void collect(DrawQueue& queue);
+    static void collect(OverlayQueue& queue);
+};
+
+/// The camera's sun, lamps, ambient light and fog. Draws the shadow map if the sun has shadows.
+gl::Lighting gatherLighting(const Camera& camera, const std::vector<PlacedItem>& items);
+
+}  // namespace vq

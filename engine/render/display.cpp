@@ -1,0 +1,143 @@
+#include "engine/render/display.h"
+
+#include <algorithm>
+
+#include "engine/core/screen.h"
+#include "engine/render/camera_pass.h"
+#include "engine/render/gl/context.h"
+#include "engine/render/quality.h"
+
+namespace vq {
+namespace {
+
+/// Colour and depth with several samples a pixel.
+class MultisampleBuffer {
+public:
+    GLuint framebuffer(int width, int height, int samples) {
+        if (framebuffer_ && width == width_ && height == height_ && samples == samples_) return framebuffer_;
+        if (!framebuffer_) {
+            glGenFramebuffers(1, &framebuffer_);
+            glGenRenderbuffers(2, storage_);
+        }
+        width_ = width;
+        height_ = height;
+        samples_ = samples;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        attach(storage_[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attach(storage_[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+        return framebuffer_;
+    }
+
+private:
+    void attach(GLuint storage, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, storage);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, format, width_, height_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage);
+    }
+
+    GLuint framebuffer_ = 0;
+    GLuint storage_[2] = {};
+    int width_ = 0, height_ = 0, samples_ = 0;
+};
+
+const Color blackScreen(0, 0, 0, 1);
+
+Shared<RenderTexture> screenTexture() {
+    static const Shared<RenderTexture> screen = make<RenderTexture>(1, 1);
+    if (screen->width() != Screen::width() || screen->height() != Screen::height()) {
+        screen->setResolution(Vec2(float(Screen::width()), float(Screen::height())));
+    }
+    return screen;
+}
+
+void drawCameras(const gl::Target& screen, int samples) {
+    std::vector<Ref<Camera>> cameras;
+    for (Ref<Camera> camera : Camera::all()) {
+        if (camera->targetTexture) continue;
+        cameras.push_back(camera);
+        if (CameraPass::readsOwnPicture(*camera)) samples = 1;
+    }
+    static MultisampleBuffer multisampled;
+    const auto [x, y, width, height] = screen.area;
+    gl::Target target = screen;
+    if (samples > 1 && !cameras.empty()) target.multisampled = multisampled.framebuffer(width, height, samples);
+    gl::Painter::setTarget(target);
+    gl::Painter::clear(&blackScreen, true);
+    for (Ref<Camera> camera : cameras) {
+        if (camera) CameraPass::run(*camera, target, StereoView::enabled);
+    }
+
+    gl::Painter::setTarget(screen);
+    if (!target.multisampled) return;
+    gl::Painter::bindTarget(false);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.multisampled);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void drawOverlays(gl::PixelArea area) {
+    OverlayQueue queue;
+    Drawables::collect(queue);
+    std::ranges::stable_sort(queue.entries, {}, &OverlayQueue::Entry::sortingOrder);
+    gl::Painter::setView(gl::View::flat(area));
+    for (const OverlayQueue::Entry& entry : queue.entries) {
+        if (entry.inStereo || !StereoView::enabled) gl::Painter::drawList(*entry.list, entry.toScreen, Color(1, 1, 1, 1), false);
+    }
+}
+
+/// Leaves the screen as the painter's target.
+void drawScreen(int samples) {
+    CameraPass::runOffScreen(nullptr);
+    const gl::Target screen(screenTexture());
+    drawCameras(screen, samples);
+    drawOverlays(screen.area);
+}
+
+int liveSamples() { return gl::Context::isSoftware() ? 1 : Quality::samples(); }
+
+}  // namespace
+
+std::string Display::attachWindow() {
+    const std::string problem = gl::Context::adoptCurrent();
+    return problem.empty() ? problem : noOpenGlMessage(problem);
+}
+
+void Display::detachWindow() { gl::Context::forget(); }
+
+std::string Display::noOpenGlMessage(const std::string& reason) {
+    return "Velquin needs OpenGL ES 3.0 and found none that it can use (" + reason +
+           "). Install the graphics card's driver, or Mesa's software driver (libegl-mesa0, libgles2, libgl1-mesa-dri).";
+}
+
+void Display::present(int drawableWidth, int drawableHeight) {
+    const gl::Painter::Scope scope;
+    drawScreen(liveSamples());
+    const auto [x, y, width, height] = gl::Painter::target().area;
+    const float scale = std::min(float(drawableWidth) / float(width), float(drawableHeight) / float(height));
+    const int left = (drawableWidth - int(float(width) * scale + 0.5f)) / 2;
+    const int bottom = (drawableHeight - int(float(height) * scale + 0.5f)) / 2;
+
+    gl::Painter::bindTarget(false);
+    gl::Painter::allowWriting();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    if (left > 0 || bottom > 0) glClear(GL_COLOR_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, width, height, left, bottom, drawableWidth - left, drawableHeight - bottom, GL_COLOR_BUFFER_BIT,
+                      scale == 1 ? GL_NEAREST : GL_LINEAR);
+}
+
+void Display::drawFrame() {
+    const gl::Painter::Scope scope;
+    drawScreen(liveSamples());
+    glFinish();
+}
+
+Bitmap Display::screenshot() {
+    const gl::Painter::Scope scope;
+    // A camera's hook gets the picture as far as it has been drawn.
+    if (!Camera::current()) drawScreen(Quality::samples());
+    Bitmap pixels = gl::Painter::read(Camera::current() ? gl::Target(gl::Painter::target().texture).area : gl::Painter::target().area);
+    pixels.makeOpaque();
+    return pixels;
+}
+
+}  // namespace vq

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/bitmap.h"
+
+namespace vq {
+
+/// Where frames go. Without a window, OpenGL is started through EGL when pixels are first asked for, and a `Fault`
+/// says so if there is none.
+struct Display {
+    /// Adopts the window's current OpenGL ES 3 context, which needs no depth buffer and no multisampling.
+    /// Call it before anything is drawn. Returns a message for the user if the context will not do, else nothing.
+    static std::string attachWindow();
+    /// Draws a frame of `Screen`'s size, and fits it into the window's drawable. The window then swaps.
+    static void present(int drawableWidth, int drawableHeight);
+    /// Call before the context is destroyed.
+    static void detachWindow();
+
+    /// What to tell the user when no context can be made; `reason` is the library's own message.
+    static std::string noOpenGlMessage(const std::string& reason);
+
+    /// Draws the scene as it is now and returns the screen, opaque.
+    static Bitmap screenshot();
+    /// Draws a frame off screen and waits for it, as `present` would.
+    static void drawFrame();
+};
+
+}  // namespace vq

@@ -1,0 +1,288 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <bit>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace vq {
+namespace {
+
+using Area = DrawList::Area;
+using ListVertex = DrawList::Vertex;
+
+constexpr float endless = std::numeric_limits<float>::max();
+constexpr Area nowhere = {endless, endless, -endless, -endless};
+constexpr Area everywhere = {-endless, -endless, endless, endless};
+constexpr uint32_t quadIndices[] = {0, 1, 2, 0, 2, 3};
+/// How many batches a shape may sink past, and how many shapes of one are compared with it.
+constexpr size_t regroupDepth = 48;
+constexpr size_t regroupShapes = 512;
+
+Area areaOf(Rect rect) {
+    return {std::min(rect.x, rect.x + rect.width), std::min(rect.y, rect.y + rect.height),
+            std::max(rect.x, rect.x + rect.width), std::max(rect.y, rect.y + rect.height)};
+}
+
+Area grown(Area area, float by) { return {area.left - by, area.bottom - by, area.right + by, area.top + by}; }
+
+Area united(Area a, Area b) {
+    return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right), std::max(a.top, b.top)};
+}
+
+Area intersected(Area a, Area b) {
+    return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right), std::min(a.top, b.top)};
+}
+
+bool hasRoom(Area area) { return area.left < area.right && area.bottom < area.top; }
+bool overlaps(Area a, Area b) { return hasRoom(intersected(a, b)); }
+
+bool encloses(Area outer, Area inner) {
+    return outer.left <= inner.left && outer.bottom <= inner.bottom && outer.right >= inner.right &&
+           outer.top >= inner.top;
+}
+
+bool covers(const DrawList::Batch& batch, Area area) {
+    if (!overlaps(batch.extent, area)) return false;
+    return batch.areas.size() > regroupShapes ||
+           std::ranges::any_of(batch.areas, [&](Area shape) { return overlaps(shape, area); });
+}
+
+ListVertex between(const ListVertex& from, const ListVertex& to, float t) {
+    using Floats = std::array<float, sizeof(ListVertex) / sizeof(float)>;
+    Floats result = std::bit_cast<Floats>(from);
+    const Floats end = std::bit_cast<Floats>(to);
+    for (size_t i = 0; i < result.size(); ++i) result[i] += (end[i] - result[i]) * t;
+    return std::bit_cast<ListVertex>(result);
+}
+
+/// A triangle while it is cut; each side of the clip adds a corner at most.
+struct Polygon {
+    ListVertex corners[16];
+    size_t count = 0;
+
+    /// Keeps the part on the `sign` side of `limit`.
+    void cut(int axis, float limit, float sign) {
+        Polygon kept;
+        for (size_t i = 0; i < count; ++i) {
+            const ListVertex& from = corners[i];
+            const ListVertex& to = corners[(i + 1) % count];
+            const float fromInside = (from.position[axis] - limit) * sign;
+            const float toInside = (to.position[axis] - limit) * sign;
+            if (fromInside >= 0) kept.corners[kept.count++] = from;
+            if ((fromInside >= 0) == (toInside >= 0)) continue;
+            kept.corners[kept.count] = between(from, to, fromInside / (fromInside - toInside));
+            kept.corners[kept.count++].position[axis] = limit;
+        }
+        count = kept.count;
+        std::copy_n(kept.corners, count, corners);
+    }
+};
+
+void appendClipped(DrawList::Batch& batch, Polygon polygon, Area clip) {
+    polygon.cut(0, clip.left, 1);
+    polygon.cut(0, clip.right, -1);
+    polygon.cut(1, clip.bottom, 1);
+    polygon.cut(1, clip.top, -1);
+    const auto first = uint32_t(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), polygon.corners, polygon.corners + polygon.count);
+    for (uint32_t i = 2; i < polygon.count; ++i) {
+        batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
+    }
+}
+
+void storeColor(float (&target)[4], Color color, float opacity) {
+    const float channels[] = {color.r, color.g, color.b, color.a};
+    for (int i = 0; i < 4; ++i) target[i] = std::clamp(channels[i], 0.0f, 1.0f);
+    target[3] *= opacity;
+}
+
+float cornerRadius(const RoundedRect& shape) {
+    return std::clamp(shape.radius, 0.0f, std::min(std::abs(shape.rect.width), std::abs(shape.rect.height)) / 2);
+}
+
+}  // namespace
+
+void DrawList::clear() {
+    for (Batch& batch : std::span(batches_.data(), batchCount_)) {
+        batch.paint = {};
+        batch.material = {};
+    }
+    batchCount_ = 0;
+    clips_.clear();
+    transform_ = Mat4();
+    material_ = {};
+    opacity_ = 1;
+    nearestZ_ = farthestZ_ = 0;
+}
+
+void DrawList::setTransform(const Mat4& shapeToList) { transform_ = shapeToList; }
+void DrawList::setMaterial(Shared<Material> material) { material_ = std::move(material); }
+
+void DrawList::pushClip(Rect rect) {
+    clips_.push_back(intersected(areaOf(rect), clips_.empty() ? everywhere : clips_.back()));
+}
+
+void DrawList::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+bool DrawList::isVisible(Rect rect) const {
+    if (clips_.empty()) return true;
+    Area area = nowhere;
+    for (float x : {rect.x, rect.x + rect.width}) {
+        for (float y : {rect.y, rect.y + rect.height}) {
+            const Vec3 corner = transform_.transformPoint(Vec3(x, y, 0));
+            area = united(area, {corner.x, corner.y, corner.x, corner.y});
+        }
+    }
+    return overlaps(area, clips_.back());
+}
+
+void DrawList::addRect(Rect rect, Color color) { addQuad(rect, Rect(0, 0, 1, 1), color, {}); }
+
+void DrawList::addQuad(Rect rect, Rect uv, Color color, const Paint& paint) {
+    const auto corner = [&](float x, float y) {
+        return DrawVertex{Vec2(rect.x + x * rect.width, rect.y + y * rect.height),
+                          Vec2(uv.x + x * uv.width, uv.y + y * uv.height), color};
+    };
+    const DrawVertex corners[] = {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+    addTriangles(corners, quadIndices, paint);
+}
+
+void DrawList::addQuads(std::span<const DrawVertex> corners, const Paint& paint) {
+    static std::vector<uint32_t> indices;
+    const size_t needed = corners.size() / 4 * 6;
+    while (indices.size() < needed) indices.push_back(uint32_t(indices.size() / 6 * 4) + quadIndices[indices.size() % 6]);
+    addTriangles(corners, {indices.data(), needed}, paint);
+}
+
+void DrawList::addTriangles(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices,
+                            const Paint& paint) {
+    if (indices.size() < 3 || std::ranges::max(indices) >= vertices.size()) return;
+    pending_.clear();
+    for (const DrawVertex& vertex : vertices) pending_.push_back(place(vertex));
+    commit(indices.first(indices.size() / 3 * 3), paint, false);
+}
+
+void DrawList::addRoundedRect(const RoundedRect& shape) {
+    const Area area = areaOf(shape.rect);
+    if (!hasRoom(area)) return;
+    if (shape.shadowColor.a > 0) addShadow(shape);
+    if (shape.radius <= 0 && shape.borderWidth <= 0) return addQuad(shape.rect, shape.uv, shape.color, {shape.texture});
+    // The smooth edge reaches half a pixel beyond the outline, and how big a pixel is is not known here.
+    const float margin = std::min(area.right - area.left, area.top - area.bottom) * 0.05f;
+    addShapeQuad(shape, grown(area, std::min(margin, 2.0f)), 0);
+}
+
+void DrawList::addShadow(const RoundedRect& shape) {
+    RoundedRect shadow;
+    shadow.rect = Rect(shape.rect.x + shape.shadowOffset.x, shape.rect.y + shape.shadowOffset.y, shape.rect.width,
+                       shape.rect.height);
+    const float blur = std::max(shape.shadowBlur, 0.0f);
+    shadow.radius = cornerRadius(shape) + blur / 2;
+    shadow.color = shape.shadowColor;
+    const Area outer = grown(areaOf(shadow.rect), blur);
+
+    // A solid shape hides most of its shadow, so a frame round it will do.
+    const Area hidden = intersected(grown(areaOf(shape.rect), -(cornerRadius(shape) * 0.3f + 1)), outer);
+    const bool solid = shape.color.a * opacity_ >= 1 && !shape.texture && !material_ &&
+                       (shape.borderWidth <= 0 || shape.borderColor.a >= 1);
+    if (!solid || !hasRoom(hidden)) return addShapeQuad(shadow, outer, blur);
+    addShapeQuad(shadow, {outer.left, outer.bottom, outer.right, hidden.bottom}, blur);
+    addShapeQuad(shadow, {outer.left, hidden.top, outer.right, outer.top}, blur);
+    addShapeQuad(shadow, {outer.left, hidden.bottom, hidden.left, hidden.top}, blur);
+    addShapeQuad(shadow, {hidden.right, hidden.bottom, outer.right, hidden.top}, blur);
+}
+
+void DrawList::addShapeQuad(const RoundedRect& shape, Area area, float blur) {
+    const Rect& rect = shape.rect;
+    pending_.clear();
+    for (Vec2 at : {Vec2(area.left, area.bottom), Vec2(area.left, area.top), Vec2(area.right, area.top),
+                    Vec2(area.right, area.bottom)}) {
+        const Vec2 uv(shape.uv.x + (at.x - rect.x) / rect.width * shape.uv.width,
+                      shape.uv.y + (at.y - rect.y) / rect.height * shape.uv.height);
+        Vertex& vertex = pending_.emplace_back(place({at, uv, shape.color}));
+        vertex.shape[0] = at.x - (rect.x + rect.width / 2);
+        vertex.shape[1] = at.y - (rect.y + rect.height / 2);
+        vertex.shape[2] = std::abs(rect.width) / 2;
+        vertex.shape[3] = std::abs(rect.height) / 2;
+        vertex.outline[0] = cornerRadius(shape);
+        vertex.outline[1] = shape.borderWidth;
+        vertex.outline[2] = blur;
+        storeColor(vertex.borderColor, shape.borderColor, opacity_);
+    }
+    commit(quadIndices, {shape.texture}, true);
+}
+
+DrawList::Vertex DrawList::place(const DrawVertex& source) const {
+    const Vec3 at = transform_.transformPoint(Vec3(source.position.x, source.position.y, 0));
+    Vertex vertex = {{at.x, at.y, at.z}, {source.uv.x, source.uv.y}, {}, {}, {}, {}};
+    storeColor(vertex.color, source.color, opacity_);
+    return vertex;
+}
+
+void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded) {
+    Area area = nowhere;
+    bool shows = false;
+    for (const Vertex& vertex : pending_) {
+        area = united(area, {vertex.position[0], vertex.position[1], vertex.position[0], vertex.position[1]});
+        shows |= vertex.color[3] > 0 || (vertex.outline[1] > 0 && vertex.borderColor[3] > 0);
+    }
+    const Area clip = clips_.empty() ? everywhere : clips_.back();
+    if (!shows || (!clips_.empty() && !overlaps(area, clip))) return;
+
+    for (const Vertex& vertex : pending_) {
+        nearestZ_ = std::min(nearestZ_, vertex.position[2]);
+        farthestZ_ = std::max(farthestZ_, vertex.position[2]);
+    }
+    Batch& batch = batchFor(paint, rounded, intersected(area, clip));
+    if (encloses(clip, area)) {
+        const auto first = uint32_t(batch.vertices.size());
+        batch.vertices.insert(batch.vertices.end(), pending_.begin(), pending_.end());
+        for (uint32_t index : indices) batch.indices.push_back(first + index);
+        return;
+    }
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        appendClipped(batch, {{pending_[indices[i]], pending_[indices[i + 1]], pending_[indices[i + 2]]}, 3}, clip);
+    }
+}
+
+DrawList::Batch& DrawList::batchFor(const Paint& paint, bool rounded, Area area) {
+    // Shapes at different depths may overlap on the screen although they do not in the list's plane.
+    const size_t depth = std::min(nearestZ_ == farthestZ_ ? regroupDepth : 1, batchCount_);
+    Batch* found = nullptr;
+    for (size_t step = 1; step <= depth && !found; ++step) {
+        Batch& batch = batches_[batchCount_ - step];
+        if (batch.rounded == rounded && batch.material == material_ && batch.paint.texture == paint.texture &&
+            batch.paint.mode == paint.mode && batch.paint.edge == paint.edge && batch.paint.softness == paint.softness) {
+            found = &batch;
+        } else if (covers(batch, area)) {
+            break;
+        }
+    }
+    if (!found) {
+        if (batchCount_ == batches_.size()) batches_.emplace_back();
+        found = &batches_[batchCount_++];
+        found->paint = paint;
+        found->material = material_;
+        found->rounded = rounded;
+        found->vertices.clear();
+        found->indices.clear();
+        found->areas.clear();
+        found->extent = nowhere;
+    }
+    found->areas.push_back(area);
+    found->extent = united(found->extent, area);
+    return *found;
+}
+
+Bounds DrawList::bounds() const {
+    if (empty()) return Bounds();
+    Area area = nowhere;
+    for (const Batch& batch : batches()) area = united(area, batch.extent);
+    return Bounds::fromMinMax(Vec3(area.left, area.bottom, nearestZ_), Vec3(area.right, area.top, farthestZ_));
+}
+
+}  // namespace vq

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+
+namespace vq {
+
+/// A corner of a flat triangle.
+struct DrawVertex {
+    Vec2 position;
+    Vec2 uv;  ///< over the texture's whole picture, origin bottom left; `Texture::uvRect()` gives a sprite's region
+    Color color = Color(1, 1, 1, 1);
+};
+
+/// How triangles are filled.
+struct Paint {
+    enum class Mode : uint8_t {
+        Picture,   ///< vertex colour times the texture, if there is one
+        Coverage,  ///< a one-channel texture is the alpha
+        Distance,  ///< a one-channel texture is a distance field that grows inwards: sharp at any scale
+    };
+
+    Shared<Texture> texture;
+    Mode mode = Mode::Picture;
+    float edge = 0.5f;   ///< Distance: the field's value at the outline; lower is bolder
+    float softness = 0;  ///< Distance: extra blur, in field values
+};
+
+/// A rectangle with round corners, smooth at any scale. A radius of half the side gives a pill or a circle.
+struct RoundedRect {
+    Rect rect;
+    float radius = 0;
+    Color color = Color(1, 1, 1, 1);
+    Shared<Texture> texture;     ///< optional; multiplied by `color`
+    Rect uv = Rect(0, 0, 1, 1);  ///< the part of the texture's picture that covers `rect`
+    float borderWidth = 0;       ///< lies inside `rect`
+    Color borderColor = Color(0, 0, 0, 1);
+    Color shadowColor = Color(0, 0, 0, 0);  ///< clear: no shadow
+    Vec2 shadowOffset;
+    float shadowBlur = 0;  ///< how far the shadow fades out beyond its outline
+};
+
+/// Flat shapes in painting order, y up: what a canvas or a text hands to the renderer. Filling one needs no OpenGL,
+/// and one that has not changed can be submitted again frame after frame. Shapes that do not overlap are regrouped
+/// into few draw calls, and those outside the clip rectangle cost next to nothing.
+class DrawList {
+public:
+    /// Forgets the shapes and resets transform, clip, material and opacity.
+    void clear();
+    bool empty() const { return batchCount_ == 0; }
+
+    /// Places the following shapes in the list's space.
+    void setTransform(const Mat4& shapeToList);
+    /// Cuts the following shapes to `rect` (in the list's space) and to the clips pushed before.
+    void pushClip(Rect rect);
+    void popClip();
+    /// Whether any of `rect`, under the current transform, lies inside the clip.
+    bool isVisible(Rect rect) const;
+    /// Gives the following shapes the material's colour, depth test and surface function. Empty: none.
+    void setMaterial(Shared<Material> material);
+    /// Multiplies the alpha of the following shapes.
+    void setOpacity(float opacity) { opacity_ = opacity; }
+
+    void addRect(Rect rect, Color color);
+    void addQuad(Rect rect, Rect uv, Color color, const Paint& paint);
+    /// Four corners a quad, in order round it.
+    void addQuads(std::span<const DrawVertex> corners, const Paint& paint = {});
+    void addTriangles(std::span<const DrawVertex> vertices, std::span<const uint32_t> indices, const Paint& paint = {});
+    void addRoundedRect(const RoundedRect& shape);
+
+    /// Encloses all shapes, in the list's space.
+    Bounds bounds() const;
+
+    // What the renderer reads.
+
+    struct Vertex {
+        float position[3];
+        float uv[2];
+        float color[4];
+        float shape[4];    ///< offset from a rounded rectangle's centre, and its half size
+        float outline[3];  ///< radius, border width, blur
+        float borderColor[4];
+    };
+    struct Area {
+        float left, bottom, right, top;
+    };
+    struct Batch {
+        Paint paint;
+        Shared<Material> material;
+        bool rounded = false;
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;
+        std::vector<Area> areas;  ///< what each shape covers
+        Area extent;              ///< what they all cover
+    };
+    std::span<const Batch> batches() const { return {batches_.data(), batchCount_}; }
+
+private:
+    Vertex place(const DrawVertex& vertex) const;
+    void addShapeQuad(const RoundedRect& shape, Area area, float blur);
+    void addShadow(const RoundedRect& shape);
+    void commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded);
+    Batch& batchFor(const Paint& paint, bool rounded, Area area);
+
+    std::vector<Batch> batches_;  // those past batchCount_ only keep their memory
+    size_t batchCount_ = 0;
+    std::vector<Vertex> pending_;
+    std::vector<Area> clips_;
+    Mat4 transform_;
+    Shared<Material> material_;
+    float opacity_ = 1;
+    float nearestZ_ = 0;
+    float farthestZ_ = 0;
+};
+
+}  // namespace vq

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace vq {
+
+/// What a view takes in.
+class Frustum {
+public:
+    explicit Frustum(const Mat4& worldToClip);
+
+    /// False only if the box is surely outside.
+    bool touches(const Bounds& bounds) const;
+
+private:
+    Vec4 planes_[6];
+};
+
+/// The smallest box, along the axes, round `bounds` moved by `transform`.
+Bounds transformBounds(const Mat4& transform, const Bounds& bounds);
+
+}  // namespace vq

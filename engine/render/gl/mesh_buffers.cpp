@@ -1,0 +1,76 @@
+#include "engine/render/gl/mesh_buffers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/gl/context.h"
+
+namespace vq::gl {
+
+MeshBuffers::~MeshBuffers() {
+    if (!vertexArray_ || !Context::isAlive()) return;
+    glDeleteVertexArrays(1, &vertexArray_);
+    glDeleteBuffers(2, buffers_);
+}
+
+MeshBuffers& MeshBuffers::of(Mesh& mesh) {
+    MeshBuffers& self = *mesh.buffers_;
+    if (!self.changed) return self;
+    if (mesh.normals.size() < mesh.vertices.size()) mesh.recalculateNormals();
+    if (!self.vertexArray_) {
+        glGenVertexArrays(1, &self.vertexArray_);
+        glGenBuffers(2, self.buffers_);
+    }
+    glBindVertexArray(self.vertexArray_);
+    self.uploadVertices(mesh);
+    self.uploadIndices(mesh);
+    self.changed = false;
+    return self;
+}
+
+void MeshBuffers::uploadVertices(const Mesh& mesh) {
+    const int count = int(mesh.vertices.size());
+    std::vector<float> data;
+    const auto addAttribute = [&]<class T>(Attribute attribute, const List<T>& values) {
+        if (count == 0 || int(values.size()) < count) return glDisableVertexAttribArray(attribute);
+        constexpr int floats = sizeof(T) / sizeof(float);
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<void*>(data.size() * sizeof(float)));
+        const float* first = reinterpret_cast<const float*>(&values[0]);
+        data.insert(data.end(), first, first + count * floats);
+    };
+    glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+    addAttribute(PositionAttribute, mesh.vertices);
+    addAttribute(UvAttribute, mesh.uvs);
+    addAttribute(ColorAttribute, mesh.colors);
+    addAttribute(NormalAttribute, mesh.normals);
+    addAttribute(ExtraAttribute, mesh.extra);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+
+    colored_ = int(mesh.colors.size()) >= count;
+    tiles = std::any_of(mesh.uvs.begin(), mesh.uvs.end(),
+                        [](Vec2 uv) { return std::max(std::abs(uv.x - 0.5f), std::abs(uv.y - 0.5f)) > 0.501f; });
+}
+
+void MeshBuffers::uploadIndices(const Mesh& mesh) {
+    const auto isVertex = [&](int index) { return index >= 0 && index < int(mesh.vertices.size()); };
+    std::vector<GLuint> indices;
+    ranges_.clear();
+    for (const List<int>& subMesh : mesh.subMeshes) {
+        const size_t first = indices.size();
+        if (std::all_of(subMesh.begin(), subMesh.end(), isVertex)) indices.insert(indices.end(), subMesh.begin(), subMesh.end());
+        ranges_.push_back({first, indices.size() - first});
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)), indices.data(), GL_STATIC_DRAW);
+}
+
+void MeshBuffers::draw(int subMesh, GLenum mode) const {
+    if (subMesh < 0 || subMesh >= int(ranges_.size())) return;
+    glBindVertexArray(vertexArray_);
+    if (!colored_) glVertexAttrib4f(ColorAttribute, 1, 1, 1, 1);
+    const Range& range = ranges_[subMesh];
+    glDrawElements(mode, GLsizei(range.count), GL_UNSIGNED_INT, reinterpret_cast<void*>(range.first * sizeof(GLuint)));
+}
+
+}  // namespace vq::gl

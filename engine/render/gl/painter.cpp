@@ -1,0 +1,397 @@
+#include "engine/render/gl/painter.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+
+#include "engine/core/time.h"
+#include "engine/render/gl/context.h"
+#include "engine/render/gl/mesh_buffers.h"
+#include "engine/render/gl/shader_code.h"
+#include "engine/render/gl/texture_object.h"
+
+namespace vq::gl {
+namespace {
+
+Target currentTarget;
+View currentView;
+uint64_t viewStamp = 1;
+int openScopes = 0;
+std::optional<RenderState> appliedState;
+
+/// All that one draw call needs besides its geometry.
+struct Call {
+    const Material* material;
+    int pass;
+    RenderState state;
+    const Mat4* toWorld;
+    Color tint = Color(1, 1, 1, 1);
+    Texture* texture = nullptr;
+    Vec4 tiling = Vec4(1, 1, 0, 0);
+    bool repeat = false;
+    bool mipmaps = true;
+    unsigned features = 0;
+    Vec2 field = Vec2();
+};
+
+const Material& plainMaterial() {
+    static const Shared<Material> material = make<Material>("Unlit");
+    return *material;
+}
+
+const float* floats(const auto& value) { return reinterpret_cast<const float*>(&value); }
+void enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+void applyState(const RenderState& state) {
+    if (appliedState == state) return;
+    appliedState = state;
+    enable(GL_BLEND, state.blends());
+    const bool adds = state.destinationBlend != GL_ONE_MINUS_SRC_ALPHA;
+    glBlendFuncSeparate(state.sourceBlend, state.destinationBlend, adds ? GL_ZERO : GL_ONE,
+                        adds ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    enable(GL_DEPTH_TEST, state.depthTest != GL_ALWAYS || state.depthWrite);
+    glDepthFunc(state.depthTest);
+    glDepthMask(state.depthWrite);
+    glColorMask(state.colorWrite, state.colorWrite, state.colorWrite, state.colorWrite);
+    enable(GL_CULL_FACE, state.cull != GL_NONE);
+    if (state.cull != GL_NONE) glCullFace(state.cull);
+
+    using Stencil = RenderState::Stencil;
+    enable(GL_STENCIL_TEST, state.stencil != Stencil::Off);
+    const bool marks = state.stencil == Stencil::Mark;
+    glStencilFunc(marks ? GL_ALWAYS : state.stencil == Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_REPLACE : GL_KEEP);
+}
+
+void setViewUniforms(Program& program) {
+    if (program.viewStamp == viewStamp) return;
+    program.viewStamp = viewStamp;
+    const auto& at = program.slots;
+    const PixelArea& area = currentTarget.area;
+    glUniformMatrix4fv(at[Program::WorldToClip], 1, GL_FALSE, floats(currentView.worldToClip));
+    glUniform3fv(at[Program::CameraPosition], 1, floats(currentView.position));
+    glUniform3fv(at[Program::Clip], 1, floats(currentView.clip));
+    glUniform4f(at[Program::Viewport], float(area.x), float(area.y), float(area.width), float(area.height));
+    glUniform1f(at[Program::Clock], Time::now());
+    if (!currentView.lighting) return;
+
+    const Lighting& light = *currentView.lighting;
+    glUniform3fv(at[Program::Ambient], 1, floats(light.ambient));
+    glUniform3fv(at[Program::ToSun], 1, floats(light.toSun));
+    glUniform3fv(at[Program::SunColor], 1, floats(light.sunColor));
+    glUniform1i(at[Program::LampCount], GLint(light.lamps.size() / 3));
+    if (!light.lamps.empty()) glUniform4fv(at[Program::LampData], GLsizei(light.lamps.size()), floats(light.lamps[0]));
+    glUniformMatrix4fv(at[Program::WorldToShadow], 1, GL_FALSE, floats(light.worldToShadow));
+    glUniform3f(at[Program::Shadow], light.shadowStrength, light.shadowTexel.x, light.shadowTexel.y);
+    glUniform3fv(at[Program::FogColor], 1, floats(light.fogColor));
+    glUniform3fv(at[Program::Fog], 1, floats(light.fog));
+}
+
+void setTransformUniforms(const Program& program, const Mat4& toWorld) {
+    const float* m = floats(toWorld);
+    const Vec3 x(m[0], m[1], m[2]), y(m[4], m[5], m[6]), z(m[8], m[9], m[10]);
+    const bool mirrored = dot(cross(x, y), z) < 0;
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    glUniformMatrix4fv(program.slots[Program::ToWorld], 1, GL_FALSE, m);
+    const float sign = mirrored ? -1 : 1;
+    const Vec3 cofactors[] = {cross(y, z) * sign, cross(z, x) * sign, cross(x, y) * sign};
+    glUniformMatrix3fv(program.slots[Program::NormalToWorld], 1, GL_FALSE, floats(cofactors));
+}
+
+/// A picture cannot be read while it is drawn into; then, as for none at all, white is.
+TextureObject& sampled(Texture* texture) {
+    const bool usable = texture && texture != currentTarget.texture.get();
+    TextureObject& object = TextureObject::of(usable ? *texture : *Texture::white());
+    object.refresh();
+    return object;
+}
+
+void setProperty(const Program::Uniform& uniform, const Material& material, const ShaderCode& code) {
+    const PropertyBag::Property* property = material.bag().find(uniform.name);
+    if (!property) property = Shader::globals().find(uniform.name);
+    if (!property) property = code.defaults.find(uniform.name);
+    if (!property) return;
+    const float* value = floats(property->value);
+    switch (uniform.type) {
+        case GL_FLOAT: return glUniform1f(uniform.location, value[0]);
+        case GL_FLOAT_VEC2: return glUniform2fv(uniform.location, 1, value);
+        case GL_FLOAT_VEC3: return glUniform3fv(uniform.location, 1, value);
+        case GL_FLOAT_VEC4: return glUniform4fv(uniform.location, 1, value);
+        case GL_INT:
+        case GL_BOOL: return glUniform1i(uniform.location, GLint(value[0]));
+        case GL_FLOAT_MAT4:
+            return glUniformMatrix4fv(uniform.location, 1, GL_FALSE, floats(property->matrix.value_or(Mat4())));
+        case GL_SAMPLER_2D: {
+            TextureObject& texture = sampled(property->texture.get());
+            if (uniform.name != "_CameraDepthTexture") return texture.bind(uniform.unit, {true, code.mipmaps});
+            glActiveTexture(GL_TEXTURE0 + uniform.unit);
+            glBindTexture(GL_TEXTURE_2D, texture.depthTexture());
+            return glBindSampler(uniform.unit, 0);
+        }
+    }
+}
+
+void bindShadowMap(GLuint map) {
+    static GLuint sampler = 0;
+    if (!sampler) {
+        glGenSamplers(1, &sampler);
+        glSamplerParameteri(sampler, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindSampler(Program::ShadowUnit, sampler);
+    }
+    glActiveTexture(GL_TEXTURE0 + Program::ShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, map);
+}
+
+/// Makes everything ready for the call's geometry. A shader that does not compile draws magenta.
+void prepare(const Call& call) {
+    const Material& material = *call.material;
+    ShaderCode& code = material.program().code();
+    TextureObject& texture = sampled(call.texture);
+    const bool yuv = texture.origin == TextureObject::Origin::Video && !code.samplesMainTexture;
+    unsigned features = call.features;
+    if (call.texture) features |= yuv ? Yuv : Textured;
+    if (call.state.cutoff > 0) features |= Cutout;
+
+    Color tint = call.tint * tintOf(material);
+    Program* program = code.program(features, call.pass);
+    if (!program) {
+        program = plainMaterial().program().code().program(0, 0);
+        tint = Color(1, 0, 1, 1);
+    }
+    if (!program) throw Fault("The graphics driver cannot compile the basic shader");
+
+    Painter::bindTarget(call.state.depthTest != GL_ALWAYS || call.state.depthWrite);
+    applyState(call.state);
+    glUseProgram(program->id);
+    setViewUniforms(*program);
+    setTransformUniforms(*program, *call.toWorld);
+    if (call.texture || code.samplesMainTexture) {
+        texture.bind(Program::MainUnit, {call.repeat, call.mipmaps && code.mipmaps, yuv});
+    }
+    if (features & Shadowed) {
+        bindShadowMap(currentView.lighting->shadowMap);
+    }
+
+    const auto& at = program->slots;
+    const PropertyBag::Property* emissionSwitch = material.bag().find("_EMISSION");
+    const Vec4 emission = emissionSwitch && emissionSwitch->value.x == 0 ? Vec4() : material.getVector("_EmissionColor");
+    const auto saturate = [](float value) { return std::clamp(value, 0.0f, 1.0f); };
+    // A copy keeps the source's alpha; a solid is solid whatever its picture's alpha is.
+    const bool solid = !call.state.blends() && call.state.depthWrite;
+    glUniform4f(at[Program::Tint], saturate(tint.r), saturate(tint.g), saturate(tint.b), saturate(tint.a));
+    glUniform4fv(at[Program::Tiling], 1, floats(call.tiling));
+    glUniform3fv(at[Program::Emission], 1, floats(emission));
+    glUniform4f(at[Program::Finish], material.getFloat("_Metallic"), material.getFloat("_Glossiness"), call.state.cutoff,
+                solid && !code.hasSurface ? 1 : 0);
+    glUniform2fv(at[Program::Field], 1, floats(call.field));
+    if (yuv) glUniformMatrix4fv(at[Program::YuvToRgb], 1, GL_FALSE, floats(texture.yuvToRgb));
+    for (const Program::Uniform& uniform : program->properties) setProperty(uniform, material, code);
+}
+
+Call meshCall(const DrawItem& item, const Material& material, int pass) {
+    const ShaderCode& code = material.program().code();
+    Call call{&material, pass, code.state(material, pass), &item.toWorld, item.tint};
+    call.texture = (item.texture ? item.texture : material.texture()).get();
+    Vec2 scale = material.textureScale(), offset = material.textureOffset();
+    const bool shifted = scale.x != 1 || scale.y != 1 || offset.x != 0 || offset.y != 0;
+    call.repeat = shifted || code.hasSurface || MeshBuffers::of(*item.mesh).tiles;
+    if (call.texture && !item.texture) {
+        const Rect region = call.texture->uvRect();
+        scale = Vec2(scale.x * region.width, scale.y * region.height);
+        offset = Vec2(region.x + offset.x * region.width, region.y + offset.y * region.height);
+    }
+    call.tiling = Vec4(scale.x, scale.y, offset.x, offset.y);
+    return call;
+}
+
+std::pair<int, int> passRange(const Material& material, int pass) {
+    return pass < 0 ? std::pair(0, material.program().passCount()) : std::pair(pass, pass + 1);
+}
+
+/// Binds the list's triangles, one batch after the other.
+void uploadList(const DrawList& list) {
+    using Vertex = DrawList::Vertex;
+    static GLuint vertexArray = 0, buffers[2];
+    if (!vertexArray) {
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(2, buffers);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+        const std::tuple<Attribute, int, size_t> layout[] = {
+            {PositionAttribute, 3, offsetof(Vertex, position)}, {UvAttribute, 2, offsetof(Vertex, uv)},
+            {ColorAttribute, 4, offsetof(Vertex, color)},       {ShapeAttribute, 4, offsetof(Vertex, shape)},
+            {ExtraAttribute, 3, offsetof(Vertex, outline)},     {BorderAttribute, 4, offsetof(Vertex, borderColor)}};
+        for (auto [attribute, size, offset] : layout) {
+            glEnableVertexAttribArray(attribute);
+            glVertexAttribPointer(attribute, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        }
+    }
+    static std::vector<Vertex> vertices;
+    static std::vector<GLuint> indices;
+    vertices.clear();
+    indices.clear();
+    for (const DrawList::Batch& batch : list.batches()) {
+        for (uint32_t index : batch.indices) indices.push_back(GLuint(vertices.size()) + index);
+        vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    }
+    glBindVertexArray(vertexArray);
+    glVertexAttrib3f(NormalAttribute, 0, 0, -1);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLuint)), indices.data(), GL_STREAM_DRAW);
+}
+
+Call batchCall(const DrawList::Batch& batch, const Mat4& toWorld, Color tint, bool depthTested) {
+    const Material& material = batch.material ? *batch.material : plainMaterial();
+    Call call{&material, 0, material.program().code().state(material, 0), &toWorld, tint};
+    if (!call.state.blends()) {
+        call.state.sourceBlend = GL_SRC_ALPHA;
+        call.state.destinationBlend = GL_ONE_MINUS_SRC_ALPHA;
+    }
+    call.state.cull = GL_NONE;
+    call.state.depthWrite = false;
+    if (!depthTested) call.state.depthTest = GL_ALWAYS;
+
+    const Paint& paint = batch.paint;
+    call.texture = (paint.texture ? paint.texture : material.texture()).get();
+    const Vec2 scale = material.textureScale(), offset = material.textureOffset();
+    const bool picture = paint.mode == Paint::Mode::Picture;
+    if (picture) call.tiling = Vec4(scale.x, scale.y, offset.x, offset.y);
+    call.repeat = picture && call.texture && !batch.rounded && std::ranges::any_of(batch.vertices, [&](const DrawList::Vertex& vertex) {
+        return std::abs(vertex.uv[0] * scale.x + offset.x - 0.5f) > 0.501f || std::abs(vertex.uv[1] * scale.y + offset.y - 0.5f) > 0.501f;
+    });
+    call.mipmaps = paint.mode != Paint::Mode::Distance;
+    call.field = Vec2(paint.edge, paint.softness);
+    if (batch.rounded) call.features |= Rounded;
+    if (!picture) call.features |= paint.mode == Paint::Mode::Coverage ? Coverage : Distance;
+    return call;
+}
+
+}  // namespace
+
+Target::Target(Shared<RenderTexture> whole) : texture(whole), area{0, 0, whole->width(), whole->height()} {}
+
+View View::flat(PixelArea area) {
+    View view;
+    view.worldToClip = Mat4::translation(Vec3(-1, -1, 0)) * Mat4::scaling(Vec3(2.0f / float(area.width), 2.0f / float(area.height), 0));
+    return view;
+}
+
+Painter::Scope::Scope() : target_(currentTarget), view_(currentView) {
+    Context::require();
+    if (openScopes++ == 0) TextureObject::beginFrame();
+    TextureObject::isDrawing = true;
+}
+
+Painter::Scope::~Scope() {
+    TextureObject::isDrawing = --openScopes > 0;
+    setTarget(target_);
+    setView(view_);
+}
+
+const Target& Painter::target() { return currentTarget; }
+
+void Painter::setTarget(Target target) {
+    currentTarget = std::move(target);
+    ++viewStamp;
+}
+
+void Painter::setView(const View& view) {
+    currentView = view;
+    ++viewStamp;
+}
+
+GLuint Painter::bindTarget(bool withDepth) {
+    const GLuint framebuffer = currentTarget.multisampled ? currentTarget.multisampled
+                                                          : TextureObject::of(*currentTarget.texture).framebuffer(withDepth);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const PixelArea& area = currentTarget.area;
+    glViewport(area.x, area.y, area.width, area.height);
+    return framebuffer;
+}
+
+void Painter::allowWriting() { applyState({}); }
+
+void Painter::clear(const Color* color, bool depth) {
+    bindTarget(depth);
+    allowWriting();
+    const PixelArea& area = currentTarget.area;
+    enable(GL_SCISSOR_TEST, area.width != currentTarget.texture->width() || area.height != currentTarget.texture->height());
+    glScissor(area.x, area.y, area.width, area.height);
+    if (color) glClearColor(color->r, color->g, color->b, color->a);
+    glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Painter::draw(const DrawItem& item, int pass, GLenum mode) {
+    if (item.list) return drawList(*item.list, item.toWorld, item.tint, true);
+    const Material& material = item.material ? *item.material : plainMaterial();
+    const ShaderCode& code = material.program().code();
+    const Lighting* light = currentView.lighting;
+    unsigned features = light && light->fogged && code.fogged ? Fogged : 0;
+    if (light && code.lit) {
+        features |= Lit;
+        if (!light->lamps.empty()) features |= Lamps;
+        if (light->shadowMap && item.receiveShadows) features |= Shadowed;
+    }
+    for (auto [index, end] = passRange(material, pass); index < end; ++index) {
+        Call call = meshCall(item, material, index);
+        call.features = features;
+        prepare(call);
+        MeshBuffers::of(*item.mesh).draw(item.subMesh, mode);
+    }
+}
+
+void Painter::drawDepth(const DrawItem& item) {
+    Call call = meshCall(item, *item.material, 0);
+    call.state = {.colorWrite = false, .cull = GL_NONE, .cutoff = call.state.cutoff};
+    if (call.state.cutoff <= 0) call.texture = nullptr;
+    prepare(call);
+    MeshBuffers::of(*item.mesh).draw(item.subMesh);
+}
+
+void Painter::drawList(const DrawList& list, const Mat4& toWorld, Color tint, bool depthTested) {
+    if (list.empty()) return;
+    uploadList(list);
+    size_t first = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        prepare(batchCall(batch, toWorld, tint, depthTested));
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(GLuint)));
+        first += batch.indices.size();
+    }
+}
+
+void Painter::fill(const Shared<Texture>& texture, const Shared<Material>& chosen, int pass, Rect uv) {
+    static const Shared<Mesh> quad = Mesh::primitive(Shape::Quad, Vec3(2, 2, 2));
+    const Material& material = chosen ? *chosen : plainMaterial();
+    const Scope scope;
+    View view = currentView;  // image effects need the camera's position and clip planes
+    view.worldToClip = Mat4();
+    setView(view);
+    const Mat4 identity;
+    for (auto [index, end] = passRange(material, pass); index < end; ++index) {
+        Call call{&material, index, material.program().code().state(material, index), &identity};
+        call.state.depthTest = GL_ALWAYS;
+        call.state.depthWrite = false;
+        call.state.cull = GL_NONE;
+        call.texture = (texture ? texture : material.texture()).get();
+        call.tiling = Vec4(uv.width, uv.height, uv.x, uv.y);
+        call.mipmaps = false;
+        prepare(call);
+        MeshBuffers::of(*quad).draw(0);
+    }
+}
+
+Bitmap Painter::read(PixelArea area) {
+    Bitmap pixels(area.width, area.height);
+    if (pixels.empty()) return pixels;
+    bindTarget(false);
+    glReadPixels(area.x, area.y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+}  // namespace vq::gl

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <vector>
+
+#include "engine/render/draw_queue.h"
+#include "engine/render/render_texture.h"
+
+namespace vq::gl {
+
+struct PixelArea {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+/// Where drawing goes.
+struct Target {
+    Target() = default;
+    explicit Target(Shared<RenderTexture> whole);
+
+    Shared<RenderTexture> texture;
+    PixelArea area;
+    GLuint multisampled = 0;  ///< if set, this frame buffer stands in for the texture's
+};
+
+/// A camera's lights, as the shaders take them: colours are energies.
+struct Lighting {
+    Vec3 ambient = Vec3(1, 1, 1);
+    Vec3 toSun = Vec3(0, 1, 0);
+    Vec3 sunColor;
+    std::vector<Vec4> lamps;  ///< three entries each
+
+    float shadowStrength = 0;
+    GLuint shadowMap = 0;
+    Mat4 worldToShadow;
+    Vec2 shadowTexel;  ///< its size in the map and in the world
+
+    bool fogged = false;
+    Vec3 fogColor;
+    Vec3 fog;  ///< start, 1/length, density
+};
+
+struct View {
+    Mat4 worldToClip;
+    Vec3 position;
+    Vec3 clip = Vec3(0, 1, 1);  ///< near, far, 1 if orthographic
+    const Lighting* lighting = nullptr;
+
+    /// One unit is a pixel of `area`.
+    static View flat(PixelArea area);
+};
+
+/// Issues the draw calls.
+struct Painter {
+    /// Surrounds all drawing. Starts OpenGL if need be, and puts the target and the view back when it ends.
+    class Scope {
+    public:
+        Scope();
+        ~Scope();
+
+    private:
+        Target target_;
+        View view_;
+    };
+
+    static const Target& target();
+    static void setTarget(Target target);
+    static void setView(const View& view);
+    /// The target's frame buffer.
+    static GLuint bindTarget(bool withDepth);
+
+    /// Lifts the write masks that the last draw call may have left.
+    static void allowWriting();
+    static void clear(const Color* color, bool depth);
+    /// A `pass` of -1 means all.
+    static void draw(const DrawItem& item, int pass = -1, GLenum mode = GL_TRIANGLES);
+    /// Writes the item's depth alone, both sides.
+    static void drawDepth(const DrawItem& item);
+    static void drawList(const DrawList& list, const Mat4& toWorld, Color tint, bool depthTested);
+    /// Covers the target's area with the `uv` part of `texture`, ignoring depth.
+    static void fill(const Shared<Texture>& texture, const Shared<Material>& material = {}, int pass = -1,
+                     Rect uv = Rect(0, 0, 1, 1));
+    /// The area is in the target texture's pixels.
+    static Bitmap read(PixelArea area);
+};
+
+}  // namespace vq::gl

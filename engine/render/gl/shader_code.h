@@ -1,0 +1,111 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/material.h"
+
+namespace vq::gl {
+
+/// What a program is compiled with, so that no pixel pays for what it does not use.
+enum Feature : unsigned {
+    Textured = 1 << 0,
+    Yuv = 1 << 1,
+    Coverage = 1 << 2,
+    Distance = 1 << 3,
+    Rounded = 1 << 4,
+    Cutout = 1 << 5,
+    Lit = 1 << 6,
+    Lamps = 1 << 7,
+    Shadowed = 1 << 8,
+    Fogged = 1 << 9,
+};
+
+/// How one pass meets the frame buffer.
+struct RenderState {
+    enum class Stencil { Off, Mark, Outside, Inside };
+
+    GLenum sourceBlend = GL_ONE;
+    GLenum destinationBlend = GL_ZERO;
+    GLenum depthTest = GL_LEQUAL;
+    bool depthWrite = true;
+    bool colorWrite = true;
+    GLenum cull = GL_BACK;  ///< GL_NONE draws both sides
+    Stencil stencil = Stencil::Off;
+    float cutoff = 0;
+
+    bool blends() const { return sourceBlend != GL_ONE || destinationBlend != GL_ZERO; }
+    bool operator==(const RenderState&) const = default;
+};
+
+/// A linked program and where its uniforms are.
+struct Program {
+    enum Slot {
+        ToWorld, NormalToWorld, WorldToClip, WorldToShadow, CameraPosition, Viewport, Clip, Clock, Tint, Tiling, Shadow,
+        YuvToRgb, Emission, Finish, Field, Ambient, ToSun, SunColor, LampCount, LampData, FogColor, Fog, SlotCount
+    };
+    enum Unit { MainUnit, ChromaUUnit, ChromaVUnit, ShadowUnit, FirstFreeUnit };
+    struct Uniform {
+        std::string name;
+        GLenum type;
+        GLint location;
+        int unit;  ///< of a sampler
+    };
+
+    GLuint id = 0;
+    std::array<GLint, SlotCount> slots;
+    std::vector<Uniform> properties;
+    uint64_t viewStamp = 0;  ///< the view whose uniforms it holds
+};
+
+/// A shader's text, taken apart, and the programs made from it.
+struct ShaderCode {
+    ShaderCode(std::string name, std::string_view source);
+    ~ShaderCode();
+
+    RenderState state(const Material& material, int pass) const;
+    int renderQueue(const Material& material) const;
+    /// Null if the shader does not compile, which is logged once.
+    Program* program(unsigned features, int pass);
+
+    /// Whether its own code reads the main texture other than through `mainTexture()`.
+    bool samplesMainTexture = false;
+    bool hasSurface = false;
+    bool lit = true;
+    bool fogged = true;
+    bool mipmaps = true;
+    PropertyBag defaults;
+
+    int passCount() const { return int(passes_.size()); }
+
+private:
+    /// A number, or the property that gives it.
+    struct Option {
+        std::string key;
+        float number = 0;
+        std::string property;
+    };
+
+    void readPragma(std::string_view words, std::vector<Option>& options);
+    void readUniform(const std::string& line);
+    Program link(unsigned features, int pass);
+
+    std::string name_;
+    std::string uniforms_;
+    std::string vertexCode_;
+    std::string fragmentCode_;
+    std::vector<std::vector<Option>> passes_;
+    int queue_ = -1;
+    bool broken_ = false;
+    std::map<std::pair<unsigned, int>, Program> programs_;
+};
+
+/// The product of the colour properties that every shader obeys.
+Color tintOf(const Material& material);
+
+}  // namespace vq::gl

@@ -1,0 +1,294 @@
+#include "engine/render/gl/texture_object.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_set>
+
+#include "engine/core/log.h"
+#include "engine/render/gl/context.h"
+#include "engine/render/quality.h"
+
+namespace vq::gl {
+namespace {
+
+/// What a picture is cut down to while one frame shows more than the budget holds.
+constexpr size_t squeezedBytes = 512 << 10;
+constexpr int chequerSide = 64;
+
+uint64_t frameNumber = 2;
+
+/// Those that hold memory which they could give up. Never destroyed, as static textures leave it late.
+std::unordered_set<TextureObject*>& evictable() {
+    static auto* objects = new std::unordered_set<TextureObject*>;
+    return *objects;
+}
+
+Bitmap chequerboard() {
+    Bitmap board(chequerSide, chequerSide, Color(0.85f, 0.85f, 0.85f, 1));
+    for (int y = 0; y < chequerSide; ++y) {
+        for (int x = 0; x < chequerSide; ++x) {
+            if ((x / 16 + y / 16) % 2) board.setPixel(x, y, Color(0.85f, 0.3f, 0.75f, 1));
+        }
+    }
+    return board;
+}
+
+/// Gives clear pixels the colour of visible ones nearby, so that filtering draws no dark rim round a cut-out.
+void spreadColors(Bitmap& picture) {
+    const int width = picture.width(), height = picture.height();
+    uint8_t* const bytes = picture.data();
+    std::vector<int> reached;
+    std::vector<bool> colored(size_t(width) * height);
+    for (int at = 0; at < width * height; ++at) colored[at] = bytes[at * 4 + 3] > 0;
+    const auto spreadFrom = [&](int at) {
+        const int x = at % width;
+        for (int next : {x > 0 ? at - 1 : at, x + 1 < width ? at + 1 : at, at - width, at + width}) {
+            if (next < 0 || next >= width * height || colored[next]) continue;
+            std::memcpy(bytes + next * 4, bytes + at * 4, 3);
+            colored[next] = true;
+            reached.push_back(next);
+        }
+    };
+    for (int at = 0; at < width * height; ++at) {
+        if (bytes[at * 4 + 3] > 0) spreadFrom(at);
+    }
+    for (size_t i = 0; i < reached.size(); ++i) spreadFrom(reached[i]);
+}
+
+bool hasClearPixels(const Bitmap& picture) {
+    if (picture.channels() != 4) return false;
+    for (size_t alpha = 3; alpha < picture.byteCount(); alpha += 4) {
+        if (picture.data()[alpha] == 0) return true;
+    }
+    return false;
+}
+
+void sendPixels(const Bitmap& picture) {
+    const bool gray = picture.channels() == 1;
+    glTexImage2D(GL_TEXTURE_2D, 0, gray ? GL_R8 : GL_RGBA8, picture.width(), picture.height(), 0, gray ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, picture.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, gray ? GL_RED : GL_GREEN);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, gray ? GL_RED : GL_BLUE);
+}
+
+/// Binds `id`, making it first if it is 0. Returns whether it is new.
+bool bindTexture(GLuint& id) {
+    const bool isNew = id == 0;
+    if (isNew) glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    return isNew;
+}
+
+GLuint samplerFor(bool repeat, bool smooth, bool mipmaps) {
+    static GLuint samplers[2][2][2] = {};
+    GLuint& sampler = samplers[repeat][smooth][mipmaps];
+    if (sampler) return sampler;
+    glGenSamplers(1, &sampler);
+    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint mipFilter = Context::isSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, mipmaps ? mipFilter : filter);
+    for (GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glSamplerParameteri(sampler, axis, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    return sampler;
+}
+
+}  // namespace
+
+TextureObject::~TextureObject() { reset(origin, 0, 0); }
+
+TextureObject& TextureObject::of(Texture& texture) {
+    Texture* holder = &texture;
+    for (int depth = 0; holder->atlas && depth < 8; ++depth) holder = holder->atlas.get();
+    return *holder->object_;
+}
+
+void TextureObject::beginFrame() { ++frameNumber; }
+
+void TextureObject::refresh() {
+    if (source) source->refresh(owner);
+}
+
+void TextureObject::reset(Origin newOrigin, int newWidth, int newHeight) {
+    evict();
+    origin = newOrigin;
+    width = newWidth;
+    height = newHeight;
+    pixels = {};
+    encoded = {};
+    for (Bitmap& plane : planes) plane = {};
+    reportedBroken_ = false;
+    account();
+}
+
+void TextureObject::evict() {
+    if (Context::isAlive()) {
+        const GLuint textures[] = {color_, depth_, planeIds_[0], planeIds_[1], planeIds_[2]};
+        glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteTextures(std::size(textures), textures);
+    }
+    color_ = depth_ = framebuffer_ = 0;
+    std::ranges::fill(planeIds_, 0);
+    if (canRemake()) pixels = {};
+    uploadedBytes_ = 0;
+    changed = planesChanged = true;
+    account();
+}
+
+void TextureObject::account() {
+    resident -= accountedBytes_;
+    accountedBytes_ = canRemake() ? uploadedBytes_ + pixels.byteCount() : 0;
+    resident += accountedBytes_;
+    if (accountedBytes_ > 0) {
+        evictable().insert(this);
+    } else {
+        evictable().erase(this);
+    }
+}
+
+bool TextureObject::makeRoom(size_t bytes, uint64_t usedBefore) {
+    while (resident + bytes > budget) {
+        const auto oldest = std::ranges::min_element(evictable(), {}, &TextureObject::lastUse_);
+        if (oldest == evictable().end()) return true;  // a single picture may be as big as it likes
+        if ((*oldest)->lastUse_ >= usedBefore) return false;
+        (*oldest)->evict();
+    }
+    return true;
+}
+
+void TextureObject::measure() {
+    if (width > 0) return;
+    const std::string file = origin == Origin::Encoded ? encoded : owner.fileBytes();
+    if (file.empty() && origin == Origin::Described) {
+        width = std::clamp(int(owner.paintedSize().x), 1, Bitmap::maxSide);
+        height = std::clamp(int(owner.paintedSize().y), 1, Bitmap::maxSide);
+    } else if (!Bitmap::measure(file, width, height)) {
+        width = height = chequerSide;
+    }
+}
+
+Bitmap TextureObject::remake() {
+    const std::string file = origin == Origin::Encoded ? encoded : owner.fileBytes();
+    if (file.empty() && origin == Origin::Described) return owner.paint();
+    std::string problem;
+    Bitmap picture = Bitmap::decode(file, &problem);
+    if (!picture.empty()) return picture;
+    if (!reportedBroken_) Log::error("Picture \"{}\" cannot be read: {}", owner.name(), problem);
+    reportedBroken_ = true;
+    return chequerboard();
+}
+
+Bitmap TextureObject::convertPlanes() const {
+    Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Vec3 yuv(planes[0].row(y)[x], planes[1].row(y / 2)[x / 2], planes[2].row(y / 2)[x / 2]);
+            const Vec3 rgb = yuvToRgb.transformPoint(yuv / 255);
+            picture.setPixel(x, height - 1 - y, Color(rgb.x, rgb.y, rgb.z, 1));
+        }
+    }
+    return picture;
+}
+
+const Bitmap& TextureObject::load() {
+    if (!pixels.empty()) return pixels;
+    if (canRemake()) {
+        pixels = remake();
+        lastUse_ = frameNumber;
+        makeRoom(pixels.byteCount(), isDrawing ? frameNumber : frameNumber + 1);
+    }
+    if (origin == Origin::Video) pixels = convertPlanes();
+    if (pixels.empty()) pixels = Bitmap(width > 0 ? width : 1, height > 0 ? height : 1, Color(0, 0, 0, 1));
+    width = pixels.width();
+    height = pixels.height();
+    account();
+    return pixels;
+}
+
+void TextureObject::upload() {
+    hasMipmaps_ = changed = squeezed_ = false;
+    if (origin == Origin::Target) {
+        bindTexture(color_);
+        return sendPixels(Bitmap(width, height));
+    }
+    load();
+    Bitmap reduced;
+    int halvings = 0;
+    if (canRemake()) {
+        reduced = std::exchange(pixels, {});
+        account();
+        squeezed_ = !makeRoom(reduced.byteCount(), frameNumber);
+        halvings = std::clamp(Quality::textureLimit, 0, 8);
+        while (squeezed_ && (reduced.byteCount() >> 2 * halvings) > squeezedBytes) ++halvings;
+        squeezed_ = squeezed_ && halvings > Quality::textureLimit;
+    }
+    while ((std::max(width, height) >> halvings) > Context::maxTextureSize()) ++halvings;
+    if (halvings > 0) {
+        reduced = (reduced.empty() ? pixels : reduced).resized(std::max(width >> halvings, 1), std::max(height >> halvings, 1));
+    }
+    if (hasClearPixels(reduced)) spreadColors(reduced);
+
+    const Bitmap& picture = reduced.empty() ? pixels : reduced;
+    bindTexture(color_);
+    sendPixels(picture);
+    uploadedBytes_ = picture.byteCount();
+    account();
+}
+
+void TextureObject::bind(int unit, Sampling sampling) {
+    const bool repeat = sampling.repeat && owner.repeat;
+    if (origin == Origin::Video && sampling.takesYuv) return bindPlanes(unit, samplerFor(repeat, owner.smooth, false));
+
+    // A squeezed picture gets its size back once that pushes out nothing that is being shown.
+    const bool firstUse = std::exchange(lastUse_, frameNumber) != frameNumber;
+    if (squeezed_ && firstUse && makeRoom(size_t(width) * height * 4, frameNumber - 1)) evict();
+
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (changed) upload();
+    glBindTexture(GL_TEXTURE_2D, color_);
+    // Pictures that may change every frame go without mipmaps.
+    const bool mipmaps = sampling.mipmaps && owner.smooth && origin != Origin::Target && origin != Origin::Video && !source;
+    if (mipmaps && !hasMipmaps_) {
+        makeRoom(canRemake() ? uploadedBytes_ / 3 : 0, frameNumber);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        hasMipmaps_ = true;
+        uploadedBytes_ += uploadedBytes_ / 3;
+        account();
+    }
+    glBindSampler(unit, samplerFor(repeat, owner.smooth, mipmaps));
+}
+
+void TextureObject::bindPlanes(int unit, GLuint sampler) {
+    for (int plane = 0; plane < 3; ++plane) {
+        glActiveTexture(GL_TEXTURE0 + unit + plane);
+        if (bindTexture(planeIds_[plane])) {
+            sendPixels(planes[plane]);
+        } else if (planesChanged) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, planes[plane].width(), planes[plane].height(), GL_RED, GL_UNSIGNED_BYTE, planes[plane].data());
+        }
+        glBindSampler(unit + plane, sampler);
+    }
+    planesChanged = false;
+}
+
+GLuint TextureObject::framebuffer(bool withDepth) {
+    if (!framebuffer_) {
+        if (changed) upload();
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
+    }
+    if (withDepth && !depth_) {
+        bindTexture(depth_);
+        const std::vector<GLuint> farthest(size_t(width) * height, 0xffffff00);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, width, height, 0, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, farthest.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+    }
+    return framebuffer_;
+}
+
+}  // namespace vq::gl

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace vq::gl {
+
+/// A texture's pixels, wherever they are at the moment.
+struct TextureObject {
+    enum class Origin {
+        Described,  ///< by the asset's file or stand-in
+        Encoded,    ///< by a file that code handed over
+        Pixels,
+        Video,
+        Target,
+    };
+    struct Sampling {
+        bool repeat = false;
+        bool mipmaps = true;
+        bool takesYuv = false;  ///< whether the shader converts video planes itself
+    };
+
+    explicit TextureObject(Texture& texture) : owner(texture) {}
+    ~TextureObject();
+
+    /// For a sprite, its atlas's.
+    static TextureObject& of(Texture& texture);
+    /// Textures that the running frame has not used are the first to be let go.
+    static void beginFrame();
+
+    /// Lets a moving picture catch up. Call it before asking what the texture holds.
+    void refresh();
+    /// Binds video planes to `unit` and the two after it.
+    void bind(int unit, Sampling sampling);
+    /// Of a target. Its depth and stencil buffer is made when first asked for.
+    GLuint framebuffer(bool withDepth);
+    GLuint depthTexture() const { return depth_; }
+    bool isBroken() const { return reportedBroken_; }
+
+    /// Forgets all content and starts anew.
+    void reset(Origin newOrigin, int newWidth, int newHeight);
+    void measure();
+    /// The pixels in main memory, made if need be. Not for targets.
+    const Bitmap& load();
+    /// Drops what can be made again.
+    void evict();
+
+    static inline size_t budget = size_t(160) << 20;
+    static inline size_t resident = 0;
+    static inline bool isDrawing = false;
+
+    Texture& owner;
+    Origin origin = Origin::Described;
+    int width = 0;  ///< 0 until measured
+    int height = 0;
+    Bitmap pixels;
+    std::string encoded;
+    Bitmap planes[3];  ///< Y, U and V, top row first
+    Mat4 yuvToRgb;
+    TextureSource* source = nullptr;
+    bool changed = true;  ///< since the last upload
+    bool planesChanged = true;
+
+private:
+    bool canRemake() const { return origin == Origin::Described || origin == Origin::Encoded; }
+    Bitmap remake();
+    Bitmap convertPlanes() const;
+    void upload();
+    void bindPlanes(int unit, GLuint sampler);
+    void account();
+    static bool makeRoom(size_t bytes, uint64_t usedBefore);
+
+    GLuint color_ = 0;
+    GLuint planeIds_[3] = {};
+    GLuint depth_ = 0;
+    GLuint framebuffer_ = 0;
+    size_t uploadedBytes_ = 0;
+    size_t accountedBytes_ = 0;
+    uint64_t lastUse_ = 0;
+    bool hasMipmaps_ = false;
+    bool squeezed_ = false;  // uploaded small for want of room
+    bool reportedBroken_ = false;
+};
+
+}  // namespace vq::gl

@@ -1,0 +1,98 @@
+#include "engine/render/mesh.h"
+
+#include "engine/render/gl/mesh_buffers.h"
+
+namespace vq {
+
+Mesh::Mesh() : buffers_(std::make_unique<gl::MeshBuffers>()) {}
+Mesh::~Mesh() = default;
+
+List<int>& Mesh::triangles() {
+    if (subMeshes.empty()) subMeshes.push_back({});
+    return subMeshes[0];
+}
+
+void Mesh::changed() {
+    buffers_->changed = true;
+    boundsKnown_ = false;
+}
+
+Bounds Mesh::bounds() const {
+    if (boundsKnown_) return bounds_;
+    if (vertices.empty()) return Bounds();
+    Vec3 low = vertices[0], high = low;
+    for (Vec3 vertex : vertices) {
+        low = Vec3(std::min(low.x, vertex.x), std::min(low.y, vertex.y), std::min(low.z, vertex.z));
+        high = Vec3(std::max(high.x, vertex.x), std::max(high.y, vertex.y), std::max(high.z, vertex.z));
+    }
+    boundsKnown_ = true;
+    return bounds_ = Bounds::fromMinMax(low, high);
+}
+
+void Mesh::recalculateNormals() {
+    const int count = int(vertices.size());
+    normals.clear();
+    normals.resize(count);
+    for (const List<int>& indices : subMeshes) {
+        for (int i = 0; i + 2 < int(indices.size()); i += 3) {
+            const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+            if (std::min({a, b, c}) < 0 || std::max({a, b, c}) >= count) continue;
+            const Vec3 normal = cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+            for (int corner : {a, b, c}) normals[corner] += normal;
+        }
+    }
+    for (Vec3& normal : normals) normal = normal.length() > 0 ? normal / normal.length() : Vec3(0, 1, 0);
+    changed();
+}
+
+void Mesh::turnInsideOut() {
+    for (Vec3& normal : normals) normal = -normal;
+    for (List<int>& indices : subMeshes) {
+        for (int i = 0; i + 2 < int(indices.size()); i += 3) std::swap(indices[i], indices[i + 1]);
+    }
+    changed();
+}
+
+void Mesh::append(const Mesh& other, const Mat4& transform) {
+    const Shared<Mesh> added = other.copy();
+    if (added->normals.size() < added->vertices.size()) added->recalculateNormals();
+    if (normals.size() < vertices.size()) recalculateNormals();
+    const int first = int(vertices.size());
+    const bool colored = !colors.empty() || !added->colors.empty();
+    for (Mesh* mesh : {this, added.get()}) {
+        mesh->normals.resize(mesh->vertices.size());
+        mesh->uvs.resize(mesh->vertices.size());
+        if (colored) mesh->colors.resize(mesh->vertices.size(), Color(1, 1, 1, 1));
+    }
+
+    const Vec3 x = transform.transformVector(Vec3(1, 0, 0));
+    const Vec3 y = transform.transformVector(Vec3(0, 1, 0));
+    const Vec3 z = transform.transformVector(Vec3(0, 0, 1));
+    if (dot(cross(x, y), z) < 0) added->turnInsideOut();  // a mirror turns it inside out once more
+    for (int i = 0; i < int(added->vertices.size()); ++i) {
+        const Vec3 local = added->normals[i];
+        const Vec3 normal = cross(y, z) * local.x + cross(z, x) * local.y + cross(x, y) * local.z;
+        vertices.push_back(transform.transformPoint(added->vertices[i]));
+        normals.push_back(normal.length() > 0 ? normal / normal.length() : local);
+        uvs.push_back(added->uvs[i]);
+        if (colored) colors.push_back(added->colors[i]);
+    }
+    for (const List<int>& indices : added->subMeshes) {
+        for (int index : indices) triangles().push_back(first + index);
+    }
+    changed();
+}
+
+Shared<Mesh> Mesh::copy() const {
+    Shared<Mesh> result = make<Mesh>();
+    result->setName(name());
+    result->vertices = vertices;
+    result->normals = normals;
+    result->uvs = uvs;
+    result->colors = colors;
+    result->extra = extra;
+    result->subMeshes = subMeshes;
+    return result;
+}
+
+}  // namespace vq

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/asset.h"
+
+namespace vq {
+
+namespace gl {
+struct MeshBuffers;
+}
+
+/// Primitives are centred on their origin. Cylinder, cone and capsule stand along y, and the torus lies flat. The
+/// plane faces +y and the quad -z. The panorama is a sphere seen from inside, with its picture's middle at +z.
+enum class Shape { None, Cube, Sphere, Cylinder, Cone, Capsule, Plane, Quad, Torus, Panorama };
+
+/// Triangles whose front is where their corners run clockwise. Call `changed()` after writing to a mesh.
+/// An attribute list that is shorter than `vertices` is ignored; missing normals are computed.
+class Mesh : public Asset {
+public:
+    Mesh();
+    ~Mesh() override;
+
+    /// A new mesh whose full extents are `size`; zero: `defaultSize(shape)`.
+    static Shared<Mesh> primitive(Shape shape, Vec3 size = Vec3());
+    /// 1 each way, but the capsule is 2 high, the torus 0.25, and the panorama 1000 across.
+    static Vec3 defaultSize(Shape shape);
+
+    List<Vec3> vertices;
+    List<Vec3> normals;
+    List<Vec2> uvs;
+    List<Color> colors;
+    List<Vec3> extra;           ///< free for shaders (`Vertex.extra`), such as the smoothed normals of an outline
+    List<List<int>> subMeshes;  ///< three indices a triangle; one list for each material
+
+    /// The first sub-mesh, made if missing.
+    List<int>& triangles();
+    void changed();
+
+    Bounds bounds() const;
+    void recalculateNormals();
+    /// Shows the other side: negates the normals and reverses the triangles.
+    void turnInsideOut();
+    /// Adds the other mesh's triangles, moved by `transform`, to the first sub-mesh.
+    void append(const Mesh& other, const Mat4& transform);
+    Shared<Mesh> copy() const;
+
+private:
+    friend struct gl::MeshBuffers;
+    std::unique_ptr<gl::MeshBuffers> buffers_;
+    mutable Bounds bounds_;
+    mutable bool boundsKnown_ = false;
+};
+
+}  // namespace vq

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+
+namespace vq {
+
+/// Draws a primitive or a mesh: `Ball: {shape: sphere, size: 3, color: red}`.
+class MeshRenderer : public Renderer {
+public:
+    Shape shape() const { return shape_; }
+    void setShape(Shape shape);
+    /// The primitive's full extents. Unlike the node's scale, it leaves the children alone.
+    Vec3 size() const;
+    void setSize(Vec3 size);
+
+    /// This renderer's own copy of the mesh, made once; call `changed()` on it after writing.
+    Shared<Mesh> mesh();
+    Shared<Mesh> sharedMesh();
+    /// Takes the primitive's place.
+    void setMesh(Shared<Mesh> mesh);
+
+    /// The first material's colour and picture. Setting one changes this object alone.
+    Color color();
+    void setColor(Color color);
+    Shared<Texture> texture();
+    void setTexture(Shared<Texture> texture);
+
+    Bounds localBounds() override;
+    void draw(DrawQueue& queue) override;
+
+private:
+    Shared<Material> defaultMaterial() override;
+
+    Shape shape_ = Shape::None;
+    Vec3 size_;
+    Shared<Mesh> mesh_;
+    Shared<Mesh> primitive_;  // built when first drawn
+    bool ownMesh_ = false;
+};
+
+}  // namespace vq

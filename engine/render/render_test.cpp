@@ -1,0 +1,417 @@
+#include "engine/render/render.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/command_list.h"
+
+namespace vq::render_test {
+
+const Color red(1, 0, 0, 1), green(0, 1, 0, 1), blue(0, 0, 1, 1), yellow(1, 1, 0, 1), white(1, 1, 1, 1), black(0, 0, 0, 1);
+
+testing::AssertionResult looks(Color seen, Color wanted, float tolerance = 0.03f) {
+    const float error = std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)});
+    if (error <= tolerance) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the pixel is " << seen.r << ", " << seen.g << ", " << seen.b;
+}
+
+/// The pixel at a viewport point.
+Color at(const Bitmap& picture, float x, float y) {
+    return picture.pixel(int(x * float(picture.width())), int(y * float(picture.height())));
+}
+
+Color middle() { return at(Display::screenshot(), 0.5f, 0.5f); }
+
+/// Red and green along the top, blue and yellow along the bottom.
+Bitmap quarters(int width = 64, int height = 32) {
+    Bitmap picture(width, height, blue);
+    picture.paste(Bitmap(width / 2, height / 2, yellow), width / 2, 0);
+    picture.paste(Bitmap(width / 2, height / 2, red), 0, height / 2);
+    picture.paste(Bitmap(width / 2, height / 2, green), width / 2, height / 2);
+    return picture;
+}
+
+void expectQuarters(const Bitmap& picture, float tolerance = 0.03f) {
+    EXPECT_TRUE(looks(at(picture, 0.3f, 0.7f), red, tolerance));
+    EXPECT_TRUE(looks(at(picture, 0.7f, 0.7f), green, tolerance));
+    EXPECT_TRUE(looks(at(picture, 0.3f, 0.3f), blue, tolerance));
+    EXPECT_TRUE(looks(at(picture, 0.7f, 0.3f), yellow, tolerance));
+}
+
+struct Overlay : Drawable {
+    DrawList list;
+    Overlay() { startDrawing(); }
+    void collectOverlay(OverlayQueue& queue) override { queue.add(list, Mat4()); }
+};
+
+/// A camera at the origin that clears to black.
+class Render : public testing::Test {
+protected:
+    void SetUp() override {
+        Screen::setSize(320, 180);
+        camera = addCamera();
+    }
+
+    static Ref<Camera> addCamera() {
+        Ref<Camera> added = Node::create("Camera")->add<Camera>();
+        added->clear = CameraClear::Color;
+        return added;
+    }
+
+    static Ref<MeshRenderer> addShape(Shape shape, Vec3 position, Vec3 size, Color color, const char* shader = "Unlit") {
+        Ref<MeshRenderer> renderer = Node::create("Shape")->add<MeshRenderer>();
+        renderer->node().setPosition(position);
+        renderer->setShape(shape);
+        renderer->setSize(size);
+        renderer->setColor(color);
+        renderer->material()->setShader(shader);
+        return renderer;
+    }
+
+    static Ref<MeshRenderer> addWall(float distance, Color color, const char* shader = "Unlit") {
+        return addShape(Shape::Quad, Vec3(0, 0, distance), Vec3(1, 1, 1) * distance * 3, color, shader);
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(Render, APanoramaAndASkyAreNeitherMirroredNorUpsideDown) {
+    const Shared<Texture> photo = make<Texture>();
+    ASSERT_TRUE(photo->load(quarters(256, 128).encodeJpeg(95)));
+    Ref<MeshRenderer> sphere = Node::create("Photo")->add<MeshRenderer>();
+    sphere->setTexture(photo);
+    sphere->setShape(Shape::Panorama);
+    expectQuarters(Display::screenshot());
+
+    sphere->setEnabled(false);
+    camera->clear = CameraClear::Sky;
+    Environment::current()->sky = make<Material>("Skybox");
+    Environment::current()->sky->setTexture(photo);
+    expectQuarters(Display::screenshot());
+}
+
+TEST_F(Render, PicturesVideoAndTargetsAllComeOutUpright) {
+    // Studio-range BT.601 values of red, green, blue and yellow.
+    const uint8_t quarterValues[3][4] = {{81, 145, 41, 210}, {90, 54, 240, 16}, {240, 34, 110, 146}};
+    std::vector<uint8_t> planes[3];
+    YuvFrame frame{.width = 32, .height = 16};
+    for (int plane = 0; plane < 3; ++plane) {
+        const int width = plane ? 16 : 32, height = width / 2;
+        frame.strides[plane] = width + 5;
+        for (int i = 0; i < height * (width + 5); ++i) {
+            planes[plane].push_back(quarterValues[plane][(i / (width + 5) >= height / 2) * 2 + (i % (width + 5) >= width / 2)]);
+        }
+        frame.planes[plane] = planes[plane].data();
+    }
+    const Shared<Texture> video = make<Texture>(), file = make<Texture>();
+    video->setFrame(frame);
+    file->load(quarters().encodePng());
+    const Shared<RenderTexture> target = make<RenderTexture>(64, 32);
+    Draw::blit(video, target);
+
+    Ref<MeshRenderer> wall = addWall(2, white);
+    for (Shared<Texture> texture : {video, file, Shared<Texture>(target)}) {
+        expectQuarters(texture->pixels());
+        wall->setEnabled(true);
+        wall->setTexture(texture);
+        expectQuarters(Display::screenshot());
+
+        wall->setEnabled(false);
+        camera->background = texture;
+        expectQuarters(Display::screenshot());
+        camera->background = {};
+
+        Overlay overlay;
+        overlay.list.addQuad(Rect(0, 0, 320, 180), Rect(0, 0, 1, 1), white, {texture});
+        expectQuarters(Display::screenshot());
+    }
+    target->release();
+    EXPECT_EQ(target->pixel(3, 3).a, 0);
+}
+
+TEST_F(Render, EyesSeeNearThingsShiftedAndNoOverlay) {
+    addShape(Shape::Cube, Vec3(0, 0, 0.5f), Vec3(0.05f, 0.05f, 0.05f), red);
+    Overlay overlay;
+    overlay.list.addRect(Rect(0, 0, 320, 180), green);
+    StereoView::enabled = true;
+    EXPECT_EQ(camera->pixelWidth(), 160);
+    Bitmap shot = Display::screenshot();
+    EXPECT_TRUE(looks(shot.pixel(90, 90), red));
+    EXPECT_TRUE(looks(shot.pixel(70, 90), black));
+    EXPECT_TRUE(looks(shot.pixel(230, 90), red));
+    EXPECT_TRUE(looks(shot.pixel(250, 90), black));
+
+    camera->eye = Eye::Right;
+    shot = Display::screenshot();
+    EXPECT_TRUE(looks(shot.pixel(90, 90), black));
+    EXPECT_TRUE(looks(shot.pixel(230, 90), red));
+}
+
+TEST_F(Render, ScreenPointsMatchThePicture) {
+    camera->node().setPosition(Vec3(1, 2, 3));
+    camera->node().setRotation(Quat::euler(10, 30, 0));
+    camera->viewport = Rect(0.25f, 0, 0.75f, 1);
+    for (bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Vec3 point = camera->screenToWorld(Vec3(250, 140, 8));
+        Ref<MeshRenderer> dot = addShape(Shape::Sphere, point, Vec3(0.4f, 0.4f, 0.4f), red);
+        EXPECT_TRUE(looks(Display::screenshot().pixel(250, 140), red));
+        EXPECT_LT((camera->worldToScreen(point) - Vec3(250, 140, 8)).length(), 0.01f);
+        const Ray ray = camera->screenRay(Vec2(250, 140));
+        EXPECT_LT(cross(point - ray.origin, ray.direction).length(), 0.001f);
+        EXPECT_TRUE(dot->isVisible());
+        dot->node().setPosition(camera->screenToWorld(Vec3(400, 140, 8)));
+        EXPECT_FALSE(dot->isVisible());
+    }
+    camera->orthographic = false;
+    EXPECT_EQ(camera->screenToWorld(Vec3(5, 5, 0)), Vec3(1, 2, 3));
+    const Vec3 behind = camera->worldToViewport(Vec3(1, 2, 3) + camera->node().right() - camera->node().forward() * 4);
+    EXPECT_LT(behind.x, 0.5f);
+    EXPECT_NEAR(behind.z, -4, 0.001f);
+}
+
+TEST_F(Render, PrimitivesFaceOutwardsAndFillTheirSize) {
+    for (Shape shape : {Shape::Cube, Shape::Sphere, Shape::Cylinder, Shape::Cone, Shape::Capsule, Shape::Torus}) {
+        const Shared<Mesh> mesh = Mesh::primitive(shape, Vec3(4, 6, 2));
+        EXPECT_LT((mesh->bounds().size - Vec3(4, 6, 2)).length(), 0.001f) << int(shape);
+        float volume = 0;
+        const List<int>& corners = mesh->triangles();
+        for (int i = 0; i < int(corners.size()); i += 3) {
+            const Vec3 a = mesh->vertices[corners[i]], b = mesh->vertices[corners[i + 1]], c = mesh->vertices[corners[i + 2]];
+            volume += dot(a, cross(b, c)) / 6;
+            ASSERT_GT(dot(cross(b - a, c - a), mesh->normals[corners[i]]), 0) << int(shape);
+        }
+        EXPECT_GT(volume, 10) << int(shape);
+    }
+}
+
+TEST_F(Render, ASphereShowsItsInsideOnlyOnceTurned) {
+    Ref<MeshRenderer> sphere = addShape(Shape::Sphere, Vec3(), Vec3(9, 9, 9), red);
+    EXPECT_TRUE(looks(middle(), black));
+    sphere->mesh()->turnInsideOut();
+    EXPECT_TRUE(looks(middle(), red));
+    sphere->node().setLocalScale(Vec3(-1, 1, 1));
+    EXPECT_TRUE(looks(middle(), red));
+    sphere->mesh()->triangles()[0] = 1 << 30;
+    sphere->mesh()->changed();
+    EXPECT_TRUE(looks(middle(), black));
+}
+
+TEST_F(Render, OwnMaterialsAreCopiedOnceAndSharedOnesNever) {
+    Ref<MeshRenderer> first = addWall(2, white), second = addWall(3, white);
+    const Shared<Material> asset = make<Material>("Unlit");
+    asset->setName("Paint");
+    first->setSharedMaterial(asset);
+    second->setSharedMaterial(asset);
+    first->sharedMaterial()->setColor(red);
+    const Shared<Material> own = first->material();
+    own->setColor(green);
+    EXPECT_EQ(own->name(), "Paint");
+    EXPECT_EQ(second->color(), red);
+
+    List<Shared<Material>> both = first->materials();
+    both.push_back(make<Material>("Additive"));
+    both[1]->setColor(red);
+    first->setMaterials(both);
+    EXPECT_TRUE(first->material() == own);
+    EXPECT_TRUE(looks(middle(), yellow));
+}
+
+TEST_F(Render, AClonesColourIsItsOwn) {
+    Ref<MeshRenderer> source = addWall(2, red);
+    Ref<MeshRenderer> copy = source->node().clone()->get<MeshRenderer>();
+    source->setColor(green);
+    source->setEnabled(false);
+    EXPECT_TRUE(looks(middle(), red));
+}
+
+TEST_F(Render, BlendingFollowsDistanceQueueAndMode) {
+    Ref<MeshRenderer> front = addWall(2, Color(1, 0, 0, 0.5f));
+    Ref<MeshRenderer> back = addWall(3, Color(0, 255, 0, 0.5f));
+    EXPECT_TRUE(looks(middle(), Color(0.5f, 0.25f, 0, 1)));
+    back->material()->setRenderQueue(back->material()->renderQueue() + 1);
+    EXPECT_TRUE(looks(middle(), Color(0.25f, 0.5f, 0, 1)));
+    front->material()->setFloat("_Mode", 0);
+    EXPECT_TRUE(looks(middle(), red));
+    back->material()->setInt("_ZTest", 8);
+    EXPECT_TRUE(looks(middle(), Color(0.5f, 0.5f, 0, 1)));
+}
+
+TEST_F(Render, CamerasStackByOrderAndLayer) {
+    addWall(2, red);
+    addShape(Shape::Cube, Vec3(0, 0, 9), Vec3(1, 1, 1), green)->node().setLayer(5);
+    Ref<Camera> top = addCamera();
+    top->clear = CameraClear::Depth;
+    top->cullingMask = LayerMask(1 << 5);
+    top->order = 1;
+    const Bitmap shot = Display::screenshot();
+    EXPECT_TRUE(looks(at(shot, 0.5f, 0.5f), green));
+    EXPECT_TRUE(looks(at(shot, 0.2f, 0.5f), red));
+    top->order = -1;
+    EXPECT_TRUE(looks(middle(), red));
+
+    top->targetTexture = make<RenderTexture>(32, 32);
+    EXPECT_TRUE(looks(top->targetTexture->pixel(16, 16), green));
+    const Shared<Texture> capture = make<Texture>(8, 8);
+    capture->readScreen(Rect(156, 86, 8, 8));
+    EXPECT_TRUE(looks(capture->pixel(4, 4), red));
+}
+
+TEST_F(Render, LightAndShadowLookTheSameAtEveryScale) {
+    camera->node().setRotation(Quat::euler(90, 0, 0));
+    Ref<Light> sun = Node::create("Sun")->add<Light>();
+    sun->node().setRotation(Quat::euler(45, 90, 0));
+    sun->shadows = true;
+    for (float unit : {0.01f, 1.0f, 1000.0f}) {
+        camera->node().setPosition(Vec3(0, 10, 0) * unit);
+        camera->nearClip = unit;
+        camera->farClip = 1000 * unit;
+        Ref<MeshRenderer> floor = addShape(Shape::Cube, Vec3(0, -0.5f, 0) * unit, Vec3(500, 1, 500) * unit, white, "Standard");
+        Ref<MeshRenderer> ball = addShape(Shape::Sphere, Vec3(0, 3, 0) * unit, Vec3(1, 1, 1) * unit, white, "Standard");
+        const Bitmap shot = Display::screenshot();
+        const auto floorAt = [&](float x) {
+            const Vec3 point = camera->worldToScreen(Vec3(x * unit, 0, 0));
+            return shot.pixel(int(point.x), int(point.y)).g;
+        };
+        EXPECT_GT(floorAt(-3), 0.93f) << unit;
+        EXPECT_GT(floorAt(4.2f), 0.93f) << unit;
+        EXPECT_NEAR(floorAt(3), 0.72f, 0.06f) << unit;
+        floor->setEnabled(false);
+        ball->setEnabled(false);
+    }
+}
+
+TEST_F(Render, LampsReachTheirConeAndFogHides) {
+    addWall(5, white, "Standard");
+    Environment::current()->ambient = black;
+    EXPECT_GT(middle().g, 0.4f) << "the default light";
+    Node::create("Sun")->add<Light>()->setEnabled(false);
+    EXPECT_TRUE(looks(middle(), black));
+
+    Ref<Light> lamp = Node::create("Lamp")->add<Light>();
+    lamp->type = LightType::Spot;
+    lamp->color = red;
+    EXPECT_TRUE(looks(middle(), Color(0.75f, 0, 0, 1)));
+    EXPECT_TRUE(looks(at(Display::screenshot(), 0.7f, 0.5f), black));
+    lamp->range = 4;
+    EXPECT_TRUE(looks(middle(), black));
+
+    Environment::current()->fog = Fog::Linear;
+    Environment::current()->fogColor = blue;
+    Environment::current()->fogEnd = 10;
+    EXPECT_TRUE(looks(middle(), Color(0, 0, 0.5f, 1)));
+}
+
+TEST_F(Render, SurfaceFunctionsReadPropertiesGlobalsAndDefaults) {
+    Shader::define("Mixer", R"(#pragma unlit
+        uniform float _Red;
+        uniform float _Green;
+        uniform vec3 _Rest = vec3(0.0, 0.0, 0.5);
+        void surface(inout Surface s) { s.color.rgb = vec3(_Red, _Green, 0.0) + _Rest; })");
+    Ref<MeshRenderer> wall = addWall(2, white, "Mixer");
+    wall->material()->setFloat("_Red", 1);
+    Shader::setGlobal("_Red", 0.0f);
+    Shader::setGlobal("_Green", 0.25f);
+    EXPECT_TRUE(looks(middle(), Color(1, 0.25f, 0.5f, 1)));
+    EXPECT_TRUE(wall->material()->has("_Rest"));
+
+    Shader::define("Broken", "void surface(inout Surface s) { nonsense }");
+    wall->material()->setShader("Broken");
+    EXPECT_TRUE(looks(middle(), Color(1, 0, 1, 1)));
+}
+
+class DepthInGreen : public Component, public ImageEffect {
+    void onRenderImage(Shared<RenderTexture> source, Shared<RenderTexture> destination) override {
+        Shader::define("DepthInGreen", R"(uniform sampler2D _CameraDepthTexture;
+            void surface(inout Surface s) { s.color.g = eyeDepth(texture(_CameraDepthTexture, s.uv).r) / 10.0; })");
+        Draw::blit(source, destination, make<Material>("DepthInGreen"));
+    }
+
+    VQ_EXPOSE(DepthInGreen)
+};
+
+TEST_F(Render, CommandListsAndEffectsReworkThePicture) {
+    Ref<MeshRenderer> wall = addWall(5, red);
+    const Shared<Material> bluePaint = make<Material>("Unlit");
+    bluePaint->setColor(blue);
+    const Shared<CommandList> early = make<CommandList>(), late = make<CommandList>();
+    early->getTemporary("_Mask", -2, -2);
+    early->setTarget("_Mask");
+    early->clearTarget(black);
+    early->drawRenderer(wall, bluePaint);
+    late->blit("_Mask", CommandList::camera, make<Material>("Additive"));
+    camera->addCommands(CameraEvent::AfterTransparents, late);
+    camera->addCommands(CameraEvent::AfterSky, early);
+    camera->depthTexture = true;
+    camera->node().add<DepthInGreen>();
+    EXPECT_TRUE(looks(middle(), Color(1, 0.5f, 1, 1)));
+}
+
+TEST_F(Render, FlatShapesKeepOrderAndClipWhileRegrouped) {
+    const Shared<Texture> picture = make<Texture>(quarters());
+    Overlay overlay;
+    DrawList& list = overlay.list;
+    for (float x : {0.0f, 50.0f, 100.0f}) {
+        list.addRect(Rect(x, 0, 40, 40), white);
+        list.addQuad(Rect(x + 10, 10, 20, 20), Rect(0, 0, 0.25f, 0.25f), white, {picture});
+    }
+    EXPECT_EQ(list.batches().size(), 2u);
+    list.addRect(Rect(60, 10, 10, 10), red);
+    list.pushClip(Rect(200, 0, 75, 180));
+    list.pushClip(Rect(0, 100, 320, 80));
+    list.addQuad(Rect(200, 80, 100, 100), Rect(0, 0, 1, 1), white, {picture});
+
+    const Bitmap shot = Display::screenshot();
+    const std::tuple<int, int, Color> expected[] = {{105, 5, white},   {120, 20, blue},    {65, 15, red},   {240, 105, blue},
+                                                    {260, 105, yellow}, {274, 170, green}, {276, 170, black}, {240, 98, black}};
+    for (auto [x, y, color] : expected) EXPECT_TRUE(looks(shot.pixel(x, y), color)) << x << ", " << y;
+}
+
+TEST_F(Render, RoundedRectanglesHaveSmoothCornersBorderAndShadow) {
+    camera->backgroundColor = white;
+    Overlay overlay;
+    overlay.list.addRoundedRect({.rect = Rect(100, 50, 100, 100), .radius = 30, .color = red, .borderWidth = 4,
+                                 .borderColor = blue, .shadowColor = black, .shadowOffset = Vec2(0, -10), .shadowBlur = 10});
+    const Bitmap shot = Display::screenshot();
+    EXPECT_TRUE(looks(shot.pixel(150, 145), red));
+    EXPECT_TRUE(looks(shot.pixel(150, 149), blue));
+    EXPECT_TRUE(looks(shot.pixel(102, 148), white));
+    EXPECT_TRUE(looks(shot.pixel(150, 40), Color(0.5f, 0.5f, 0.5f, 1), 0.1f));
+    EXPECT_TRUE(looks(shot.pixel(150, 28), white));
+    int partlyCovered = 0;
+    for (int x = 105; x < 125; ++x) {
+        for (int y = 140; y < 150; ++y) partlyCovered += shot.pixel(x, y).g > 0.2f && shot.pixel(x, y).g < 0.8f;
+    }
+    EXPECT_GT(partlyCovered, 5);
+}
+
+TEST_F(Render, ABrokenPictureShowsADefault) {
+    const std::string png = quarters().encodePng();
+    for (std::string bytes : {std::string(), std::string("GIF89a"), png.substr(0, png.size() / 2)}) {
+        const Shared<Texture> texture = make<Texture>();
+        EXPECT_FALSE(texture->load(bytes));
+        EXPECT_NE(texture->pixel(0, 0), texture->pixel(16, 0));
+    }
+}
+
+TEST_F(Render, PicturesStayWithinTheBudgetAndComeBack) {
+    constexpr size_t pictureBytes = 2048 * 1024 * 4;
+    Texture::setBudget(pictureBytes * 3);
+    const std::string file = quarters(2048, 1024).encodeJpeg();
+    Ref<MeshRenderer> sphere = addShape(Shape::Panorama, Vec3(), Vec3(), white, "Panorama");
+    std::vector<Shared<Texture>> photos;
+    for (int i = 0; i < 6; ++i) {
+        photos.emplace_back(make<Texture>())->load(file);
+        sphere->setTexture(photos.back());
+        Display::drawFrame();
+        EXPECT_LE(Texture::residentBytes(), pictureBytes * 3);
+    }
+    sphere->setTexture(photos.front());
+    expectQuarters(Display::screenshot());
+
+    Overlay allAtOnce;
+    for (Shared<Texture> photo : photos) allAtOnce.list.addQuad(Rect(0, 0, 320, 180), Rect(0, 0, 1, 1), white, {photo});
+    expectQuarters(Display::screenshot());
+    EXPECT_LE(Texture::residentBytes(), pictureBytes * 4);
+}
+
+}  // namespace vq::render_test

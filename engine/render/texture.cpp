@@ -1,0 +1,142 @@
+#include "engine/render/texture.h"
+
+#include <cstring>
+
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/gl/texture_object.h"
+#include "engine/render/render_texture.h"
+
+namespace vq {
+namespace {
+
+using Origin = gl::TextureObject::Origin;
+
+/// Takes (y, u, v, 1), each 0..1 as stored, to (r, g, b, 1).
+Mat4 yuvConversion(const YuvFrame& frame) {
+    const float red = frame.bt709 ? 0.2126f : 0.299f;
+    const float blue = frame.bt709 ? 0.0722f : 0.114f;
+    const float green = 1 - red - blue;
+    Mat4 mix;
+    const float columns[3][3] = {{1, 1, 1},
+                                 {0, -2 * blue * (1 - blue) / green, 2 * (1 - blue)},
+                                 {2 * (1 - red), -2 * red * (1 - red) / green, 0}};
+    for (int column = 0; column < 3; ++column) std::memcpy(mix.m + column * 4, columns[column], sizeof columns[0]);
+    const Vec3 stretch = frame.fullRange ? Vec3(1, 1, 1) : Vec3(255.0f / 219, 255.0f / 224, 255.0f / 224);
+    return mix * Mat4::scaling(stretch) * Mat4::translation(Vec3(frame.fullRange ? 0 : 16, 128, 128) / -255);
+}
+
+gl::TextureObject& measured(const Texture& texture) {
+    gl::TextureObject& object = gl::TextureObject::of(const_cast<Texture&>(texture));
+    object.measure();
+    return object;
+}
+
+}  // namespace
+
+Texture::Texture() : object_(std::make_unique<gl::TextureObject>(*this)) {}
+Texture::Texture(int width, int height, Color fill) : Texture(Bitmap(width, height, fill)) {}
+Texture::Texture(Bitmap pixels) : Texture() { setPixels(std::move(pixels)); }
+Texture::~Texture() = default;
+
+Shared<Texture> Texture::white() {
+    static const Shared<Texture> texture = make<Texture>(1, 1, Color(1, 1, 1, 1));
+    return texture;
+}
+
+Shared<Texture> Texture::sprite(Shared<Texture> atlas, Rect region, Vec2 pivot) {
+    Shared<Texture> sprite = make<Texture>();
+    sprite->atlas = atlas;
+    sprite->region = region;
+    sprite->pivot = pivot;
+    return sprite;
+}
+
+int Texture::width() const { return measured(*this).width; }
+int Texture::height() const { return measured(*this).height; }
+
+Rect Texture::rect() const {
+    return region.width > 0 && region.height > 0 ? region : Rect(0, 0, float(width()), float(height()));
+}
+
+Rect Texture::uvRect() const {
+    if (!(region.width > 0 && region.height > 0)) return Rect(0, 0, 1, 1);
+    const auto across = float(width()), up = float(height());
+    return Rect(region.x / across, region.y / up, region.width / across, region.height / up);
+}
+
+bool Texture::load(std::string_view bytes) {
+    object_->reset(Origin::Encoded, 0, 0);
+    object_->encoded = bytes;
+    object_->load();
+    return !object_->isBroken();
+}
+
+void Texture::setPixels(Bitmap pixels) {
+    if (pixels.empty()) pixels = Bitmap(1, 1);
+    if (object_->origin != Origin::Pixels) object_->reset(Origin::Pixels, 0, 0);
+    object_->width = pixels.width();
+    object_->height = pixels.height();
+    object_->pixels = std::move(pixels);
+    object_->changed = true;
+}
+
+void Texture::setFrame(const YuvFrame& frame) {
+    if (frame.width <= 0 || frame.height <= 0 || std::max(frame.width, frame.height) > Bitmap::maxSide) return;
+    gl::TextureObject& video = *object_;
+    if (video.origin != Origin::Video || video.width != frame.width || video.height != frame.height) {
+        video.reset(Origin::Video, frame.width, frame.height);
+        video.planes[0] = Bitmap::gray(frame.width, frame.height);
+        video.planes[1] = video.planes[2] = Bitmap::gray((frame.width + 1) / 2, (frame.height + 1) / 2);
+    }
+    for (int index = 0; index < 3; ++index) {
+        Bitmap& plane = video.planes[index];
+        for (int y = 0; y < plane.height(); ++y) {
+            std::memcpy(plane.row(y), frame.planes[index] + ptrdiff_t(y) * frame.strides[index], plane.width());
+        }
+    }
+    video.yuvToRgb = yuvConversion(frame);
+    video.pixels = {};
+    video.changed = video.planesChanged = true;
+}
+
+void Texture::setSource(TextureSource* source, int width, int height) {
+    object_->source = source;
+    if (source) object_->reset(Origin::Pixels, std::max(width, 1), std::max(height, 1));
+}
+
+Bitmap Texture::pixels() {
+    gl::TextureObject& object = gl::TextureObject::of(*this);
+    object.refresh();
+    return object.origin == Origin::Target ? object.owner.readBack() : object.load();
+}
+
+Bitmap Texture::readBack() { return {}; }
+
+Bitmap& Texture::edit() {
+    gl::TextureObject& object = gl::TextureObject::of(*this);
+    if (object.origin == Origin::Target) throw Fault("A render texture's pixels cannot be edited");
+    if (object.origin != Origin::Pixels || object.pixels.empty()) object.owner.setPixels(pixels());
+    object.changed = true;
+    return object.pixels;
+}
+
+Color Texture::pixel(int x, int y) {
+    gl::TextureObject& object = gl::TextureObject::of(*this);
+    object.refresh();
+    return object.origin == Origin::Target ? pixels().pixel(x, y) : object.load().pixel(x, y);
+}
+
+void Texture::readScreen(Rect area, int x, int y) {
+    const Shared<RenderTexture> active = RenderTexture::active();
+    Bitmap part = (active ? active->pixels() : Display::screenshot()).cropped(int(area.x), int(area.y), int(area.width), int(area.height));
+    part.makeOpaque();
+    edit().paste(part, x, y);
+}
+
+void Texture::repaint() { object_->reset(Origin::Described, 0, 0); }
+
+void Texture::setBudget(size_t bytes) { gl::TextureObject::budget = bytes; }
+size_t Texture::residentBytes() { return gl::TextureObject::resident; }
+
+}  // namespace vq

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+#include "engine/scene/asset.h"
+
+namespace vq {
+
+class Texture;
+
+namespace gl {
+struct TextureObject;
+}
+
+/// One 8-bit YUV 4:2:0 frame as decoders give it, top row first. It is copied by the call that takes it.
+struct YuvFrame {
+    int width = 0;
+    int height = 0;
+    const uint8_t* planes[3] = {};
+    int strides[3] = {};  ///< bytes from row to row
+    bool fullRange = false;
+    bool bt709 = false;  ///< otherwise BT.601
+};
+
+/// Feeds a moving picture (a video, the device's camera) only when somebody draws or reads it.
+class TextureSource {
+public:
+    /// Calls `setFrame` or `setPixels` if the picture has changed. May be called several times a frame.
+    virtual void refresh(Texture& texture) = 0;
+
+protected:
+    ~TextureSource() = default;
+};
+
+/// A picture, a sprite or a video's plane. Its pixels come from its file, else from its stand-in description, or from
+/// code. They are made when first needed; those that can be made again are let go under `Texture::setBudget`.
+class Texture : public Asset {
+public:
+    Texture();
+    /// A blank texture for code to fill.
+    Texture(int width, int height, Color fill = Color(0, 0, 0, 0));
+    explicit Texture(Bitmap pixels);
+    ~Texture() override;
+
+    static Shared<Texture> white();
+    /// A sprite that shows `region` (pixels) of `atlas` and shares its memory.
+    static Shared<Texture> sprite(Shared<Texture> atlas, Rect region, Vec2 pivot = Vec2(0.5f, 0.5f));
+
+    // As a sprite.
+    Vec4 border;                    ///< pixels that do not stretch when sliced: left, bottom, right, top
+    Vec2 pivot = Vec2(0.5f, 0.5f);  ///< 0..1 within the region
+    Rect region;                    ///< pixels, origin bottom left; empty: the whole picture
+    float pixelsPerUnit = 100;
+    Shared<Texture> atlas;  ///< if set, the picture is that texture's
+
+    bool repeat = true;  ///< tiles on meshes; the 2D batch repeats only where its coordinates leave 0..1
+    bool smooth = true;  ///< false shows square pixels
+
+    /// The whole picture's size in pixels. Decodes and paints nothing.
+    int width() const;
+    int height() const;
+    /// The region, or the whole picture, in pixels.
+    Rect rect() const;
+    /// `rect()` in texture coordinates.
+    Rect uvRect() const;
+
+    /// Takes a PNG or JPEG file's bytes. If they are broken: logs one line, shows a chequered default, returns false.
+    bool load(std::string_view bytes);
+    void setPixels(Bitmap pixels);
+    void setFrame(const YuvFrame& frame);
+    /// `source` must outlive its use: pass null before it goes. `width` and `height` hold until the first frame.
+    void setSource(TextureSource* source, int width = 0, int height = 0);
+
+    /// A copy of the whole picture.
+    Bitmap pixels();
+    /// The pixels, for writing; call it again for every later change. From then on they stay in memory.
+    Bitmap& edit();
+    Color pixel(int x, int y);
+    void setPixel(int x, int y, Color color) { edit().setPixel(x, y, color); }
+    /// Copies `area` of the active render texture, else of the screen, to (x, y), without alpha.
+    void readScreen(Rect area, int x = 0, int y = 0);
+    /// Call after changing the stand-in description of a texture that may have been drawn.
+    void repaint();
+
+    /// Graphics memory for textures that can be made again; 160 MB at first.
+    static void setBudget(size_t bytes);
+    /// How much of it is in use.
+    static size_t residentBytes();
+
+protected:
+    /// For textures whose pixels live on the GPU alone.
+    virtual Bitmap readBack();
+
+    friend struct gl::TextureObject;
+    std::unique_ptr<gl::TextureObject> object_;
+
+private:
+    VQ_EXPOSE(Texture, border, pivot, region, pixelsPerUnit, atlas, repeat, smooth)
+};
+
+}  // namespace vq
