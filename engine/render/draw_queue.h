@@ -22,6 +22,7 @@ struct DrawItem {
     int sortingOrder = 0;            ///< among blended things it counts before render queue and distance
     bool castShadows = false;
     bool receiveShadows = true;
+    bool isPanorama = false;  ///< no light, fog or mipmaps, whatever the material
 };
 
 /// What one camera is about to draw. Both eyes share it.

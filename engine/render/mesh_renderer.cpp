@@ -36,10 +36,6 @@ void MeshRenderer::setColor(Color color) { material()->setColor(color); }
 Shared<Texture> MeshRenderer::texture() { return sharedMaterial()->texture(); }
 void MeshRenderer::setTexture(Shared<Texture> texture) { material()->setTexture(texture); }
 
-Shared<Material> MeshRenderer::defaultMaterial() {
-    return make<Material>(shape_ == Shape::Panorama ? "Panorama" : "Standard");
-}
-
 Bounds MeshRenderer::localBounds() {
     if (mesh_) return mesh_->bounds();
     if (shape_ == Shape::None) return Bounds();
@@ -49,6 +45,14 @@ Bounds MeshRenderer::localBounds() {
     return Bounds(Vec3(), extents);
 }
 
-void MeshRenderer::draw(DrawQueue& queue) { drawMesh(queue, sharedMesh(), node().localToWorld()); }
+void MeshRenderer::draw(DrawQueue& queue) {
+    const size_t first = queue.items().size();
+    drawMesh(queue, sharedMesh(), node().localToWorld());
+    if (shape_ != Shape::Panorama) return;
+    for (DrawItem& item : std::span(queue.items()).subspan(first)) {
+        item.isPanorama = true;
+        item.castShadows = false;
+    }
+}
 
 }  // namespace vq

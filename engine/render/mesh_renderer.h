@@ -29,8 +29,6 @@ public:
     void draw(DrawQueue& queue) override;
 
 private:
-    Shared<Material> defaultMaterial() override;
-
     Shape shape_ = Shape::None;
     Vec3 size_;
     Shared<Mesh> mesh_;

@@ -218,7 +218,7 @@ TEST_F(Render, OwnMaterialsAreCopiedOnceAndSharedOnesNever) {
 
 TEST_F(Render, AClonesColourIsItsOwn) {
     Ref<MeshRenderer> source = addWall(2, red);
-    Ref<MeshRenderer> copy = source->node().clone()->get<MeshRenderer>();
+    source->node().clone();
     source->setColor(green);
     source->setEnabled(false);
     EXPECT_TRUE(looks(middle(), red));

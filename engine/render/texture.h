@@ -87,7 +87,7 @@ public:
     /// Call after changing the stand-in description of a texture that may have been drawn.
     void repaint();
 
-    /// Graphics memory for textures that can be made again; 160 MB at first.
+    /// Graphics memory for textures that can be made again; 112 MB at first.
     static void setBudget(size_t bytes);
     /// How much of it is in use.
     static size_t residentBytes();

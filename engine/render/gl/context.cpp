@@ -4,8 +4,9 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
-#include <string_view>
 
 #include "engine/core/fault.h"
 #include "engine/render/display.h"
@@ -23,6 +24,15 @@ bool makeContextCurrent(EGLDisplay display) {
     const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
     EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
     return context != EGL_NO_CONTEXT && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context);
+}
+
+/// The software driver takes and frees megabytes in every frame. Handing them back to the system each time makes a
+/// busy frame three times as slow.
+void keepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
 }
 
 std::string glText(GLenum name) {
@@ -48,6 +58,7 @@ std::string Context::adoptCurrent() {
 
     const std::string driver = glText(GL_RENDERER);
     softwareDriver = driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
+    if (softwareDriver) keepFreedMemory();
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &textureSizeLimit);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -197,6 +197,7 @@ Call meshCall(const DrawItem& item, const Material& material, int pass) {
     call.texture = (item.texture ? item.texture : material.texture()).get();
     Vec2 scale = material.textureScale(), offset = material.textureOffset();
     const bool shifted = scale.x != 1 || scale.y != 1 || offset.x != 0 || offset.y != 0;
+    call.mipmaps = !item.isPanorama;
     call.repeat = shifted || code.hasSurface || MeshBuffers::of(*item.mesh).tiles;
     if (call.texture && !item.texture) {
         const Rect region = call.texture->uvRect();
@@ -331,7 +332,7 @@ void Painter::draw(const DrawItem& item, int pass, GLenum mode) {
     if (item.list) return drawList(*item.list, item.toWorld, item.tint, true);
     const Material& material = item.material ? *item.material : plainMaterial();
     const ShaderCode& code = material.program().code();
-    const Lighting* light = currentView.lighting;
+    const Lighting* light = item.isPanorama ? nullptr : currentView.lighting;
     unsigned features = light && light->fogged && code.fogged ? Fogged : 0;
     if (light && code.lit) {
         features |= Lit;

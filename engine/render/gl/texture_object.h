@@ -48,7 +48,7 @@ struct TextureObject {
     /// Drops what can be made again.
     void evict();
 
-    static inline size_t budget = size_t(160) << 20;
+    static inline size_t budget = size_t(112) << 20;
     static inline size_t resident = 0;
     static inline bool isDrawing = false;
 
