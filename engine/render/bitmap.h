@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
 
 namespace vq {
 
@@ -21,6 +21,7 @@ public:
 
     /// Reads a PNG or JPEG file's bytes. Empty if they are broken; `error` then says why.
     static Bitmap decode(std::string_view bytes, std::string* error = nullptr);
+    static Bitmap decode(const Bytes& bytes, std::string* error = nullptr) { return decode(view(bytes), error); }
     /// Reads the size from the file's header alone.
     static bool measure(std::string_view bytes, int& width, int& height);
     std::string encodePng() const;
@@ -53,7 +54,10 @@ public:
     Bitmap resized(int width, int height) const;
 
 private:
+    friend class Texture;
+
     Bitmap(int width, int height, int channels);
+    static std::string_view view(const Bytes& bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 
     int width_ = 0;
     int height_ = 0;

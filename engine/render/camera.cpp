@@ -21,7 +21,7 @@ Camera::~Camera() = default;
 
 void Camera::onEnable() { enabledCameras.push_back(this); }
 void Camera::onDisable() {
-    std::erase_if(enabledCameras, [&](Ref<Camera> camera) { return !camera || camera.get() == this; });
+    std::erase_if(enabledCameras, [&](Ref<Camera> camera) { return !camera || camera.pointer() == this; });
 }
 
 Ref<Camera> Camera::main() {
@@ -34,9 +34,9 @@ Ref<Camera> Camera::main() {
 List<Ref<Camera>> Camera::all() {
     List<Ref<Camera>> cameras;
     for (Ref<Camera> camera : enabledCameras) {
-        if (camera) cameras.push_back(camera);
+        if (camera) cameras.add(camera);
     }
-    std::stable_sort(cameras.begin(), cameras.end(), [](Ref<Camera> a, Ref<Camera> b) { return a->order < b->order; });
+    cameras.sort([](Ref<Camera> a, Ref<Camera> b) { return a->order < b->order; });
     return cameras;
 }
 
@@ -55,7 +55,7 @@ float Camera::aspect() const {
 }
 
 Vec2 Camera::halfExtent(float depth) const {
-    const float height = orthographic ? orthographicSize : depth * std::tan(fieldOfView * degreesToRadians / 2);
+    const float height = orthographic ? orthographicSize : depth * std::tan(toRadians(fieldOfView) / 2);
     return Vec2(height * aspect(), height);
 }
 
@@ -96,23 +96,23 @@ Ray Camera::screenRay(Vec2 point) const {
 }
 
 Mat4 Camera::viewMatrix() const {
-    return Mat4::rotation(node().rotation().inverse()) * Mat4::translation(-node().position());
+    return Mat4::compose({}, node().rotation().inverse()) * Mat4::compose(-node().position());
 }
 
 Mat4 Camera::projectionMatrix(float widthOverHeight) const {
     const float depth = farClip - nearClip;
     Mat4 projection;
-    projection.m[5] = 1 / halfExtent(1).y;
-    projection.m[0] = projection.m[5] / widthOverHeight;
+    projection.at(1, 1) = 1 / halfExtent(1).y;
+    projection.at(0, 0) = projection.at(1, 1) / widthOverHeight;
     if (orthographic) {
-        projection.m[10] = 2 / depth;
-        projection.m[14] = -(farClip + nearClip) / depth;
+        projection.at(2, 2) = 2 / depth;
+        projection.at(2, 3) = -(farClip + nearClip) / depth;
         return projection;
     }
-    projection.m[10] = (farClip + nearClip) / depth;
-    projection.m[11] = 1;
-    projection.m[14] = -2 * farClip * nearClip / depth;
-    projection.m[15] = 0;
+    projection.at(2, 2) = (farClip + nearClip) / depth;
+    projection.at(3, 2) = 1;
+    projection.at(2, 3) = -2 * farClip * nearClip / depth;
+    projection.at(3, 3) = 0;
     return projection;
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/render/render_texture.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace vq {
 
@@ -63,7 +63,7 @@ public:
     float farClip = 5000;
     bool orthographic = false;
     float orthographicSize = 5;  ///< half the view's height
-    LayerMask cullingMask = LayerMask(~0);
+    LayerMask cullingMask = LayerMask::all();
     CameraClear clear = CameraClear::Sky;
     Color backgroundColor = Color(0, 0, 0, 1);
     float order = 0;                   ///< higher is drawn later

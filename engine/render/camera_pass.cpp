@@ -1,6 +1,7 @@
 #include "engine/render/camera_pass.h"
 
 #include <algorithm>
+#include <climits>
 #include <tuple>
 
 #include "engine/render/environment.h"
@@ -17,7 +18,7 @@ template <class Interface>
 std::vector<std::pair<Ref<Component>, Interface*>> enabledOn(Camera& camera) {
     std::vector<std::pair<Ref<Component>, Interface*>> found;
     for (Ref<Component> component : camera.node().getAll<Component>()) {
-        Interface* wanted = dynamic_cast<Interface*>(component.get());
+        Interface* wanted = dynamic_cast<Interface*>(component.pointer());
         if (wanted && component->enabled()) found.emplace_back(component, wanted);
     }
     return found;
@@ -92,7 +93,7 @@ void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo) {
 
 void CameraPass::runOffScreen(const RenderTexture* texture) {
     for (Ref<Camera> camera : Camera::all()) {
-        if (camera && camera->targetTexture && (!texture || camera->targetTexture.get() == texture)) camera->render();
+        if (camera && camera->targetTexture && (!texture || camera->targetTexture.pointer() == texture)) camera->render();
     }
 }
 
@@ -103,7 +104,7 @@ bool CameraPass::readsOwnPicture(Camera& camera) {
 template <class Hook>
 void CameraPass::callHooks(Hook hook) {
     for (auto [component, hooks] : enabledOn<CameraHooks>(camera_)) {
-        if (component) guarded(component.get(), [&] { (hooks->*hook)(camera_); });
+        if (component) guarded(component.pointer(), [&] { (hooks->*hook)(camera_); });
     }
     RenderTexture::setActive({});
 }
@@ -114,7 +115,7 @@ void CameraPass::gather() {
     const Vec3 ahead = camera_.node().forward();
     for (const DrawItem& item : queue_.items()) {
         if (item.list ? item.list->empty() : !item.mesh || !item.material) continue;
-        const Bounds bounds = transformBounds(item.toWorld, item.list ? item.list->bounds() : item.mesh->bounds());
+        const Bounds bounds = (item.list ? item.list->bounds() : item.mesh->bounds()).transformed(item.toWorld);
         float distance = camera_.orthographic ? dot(bounds.center - eye, ahead) : (bounds.center - eye).length();
         // What surrounds the camera, as a 360 photo does, is as far away as its walls.
         if (!item.list && bounds.contains(eye)) distance += std::min({bounds.size.x, bounds.size.y, bounds.size.z}) / 2;
@@ -136,7 +137,7 @@ void CameraPass::drawEye(Eye eye, gl::Target target) {
     const float side = eye == Eye::Left ? -0.5f : eye == Eye::Right ? 0.5f : 0;
     const float shift = side * StereoView::separation * std::abs(camera_.node().worldScale().x);
     const float aspect = float(target.area.width) / float(target.area.height);
-    view_.worldToClip = camera_.projectionMatrix(aspect) * Mat4::translation(Vec3(-shift, 0, 0)) * camera_.viewMatrix();
+    view_.worldToClip = camera_.projectionMatrix(aspect) * Mat4::compose(Vec3(-shift, 0, 0)) * camera_.viewMatrix();
     view_.position = camera_.node().position() + camera_.node().right() * shift;
     view_.clip = Vec3(camera_.nearClip, camera_.farClip, camera_.orthographic);
     view_.lighting = &lighting_;
@@ -195,19 +196,19 @@ void CameraPass::drawBackdrop() {
     DrawItem sky;
     sky.mesh = dome;
     sky.material = atmosphere.sky ? atmosphere.sky : gradientSky(atmosphere);
-    sky.toWorld = Mat4::rotation(Quat::euler(0, -sky.material->getFloat("_Rotation"), 0));
+    sky.toWorld = Mat4::compose({}, Quat::euler(0, -sky.material->getFloat("_Rotation"), 0));
 
     // A perspective view from the dome's middle that puts every point at the far plane.
     const gl::PixelArea& area = gl::Painter::target().area;
     Mat4 projection;
-    projection.m[5] = 1 / std::tan(camera_.fieldOfView * degreesToRadians / 2);
-    projection.m[0] = projection.m[5] * float(area.height) / float(area.width);
-    projection.m[10] = 0.9999999f;
-    projection.m[11] = 1;
-    projection.m[15] = 0;
+    projection.at(1, 1) = 1 / std::tan(toRadians(camera_.fieldOfView) / 2);
+    projection.at(0, 0) = projection.at(1, 1) * float(area.height) / float(area.width);
+    projection.at(2, 2) = 0.9999999f;
+    projection.at(3, 2) = 1;
+    projection.at(3, 3) = 0;
     const gl::Painter::Scope scope;
     gl::View view;
-    view.worldToClip = projection * Mat4::rotation(camera_.node().rotation().inverse());
+    view.worldToClip = projection * Mat4::compose({}, camera_.node().rotation().inverse());
     gl::Painter::setView(view);
     glDepthRangef(1, 1);
     gl::Painter::draw(sky);
@@ -226,7 +227,7 @@ Shared<RenderTexture> CameraPass::applyEffects(Shared<RenderTexture> picture) {
         const Shared<RenderTexture> result = RenderTexture::temporary(picture->width(), picture->height());
         if (!component) continue;
         RenderTexture::setActive(result);
-        guarded(component.get(), [&] {
+        guarded(component.pointer(), [&] {
             effect->onRenderImage(picture, result);
             picture = result;
         });

@@ -54,7 +54,7 @@ void CommandList::blit(std::string source, std::string destination, Shared<Mater
 void CommandList::setGlobal(std::string property, float value) { setGlobal(property, Vec4(value, 0, 0, 0)); }
 
 void CommandList::setGlobal(std::string property, Color value) {
-    setGlobal(property, Vec4(value.r, value.g, value.b, value.a));
+    setGlobal(property, value.vector());
 }
 
 void CommandList::setGlobal(std::string property, Vec4 value) {

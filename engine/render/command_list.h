@@ -12,7 +12,7 @@ namespace vq {
 
 /// Drawing steps, recorded once and run by a camera in each of its frames (`Camera::addCommands`).
 /// Targets go by name: a temporary one, which shaders also see as the global texture of that name, or `camera`.
-class CommandList : public Object {
+class CommandList {
 public:
     /// The camera's own picture.
     static constexpr const char* camera = "";

@@ -23,9 +23,9 @@ void drawPoints(std::span<const Vec3> points, Color color, Shared<Material> mate
     item.material = material;
     item.tint = color;
     for (size_t i = 0; i < points.size(); ++i) {
-        item.mesh->vertices.push_back(points[i]);
-        item.mesh->normals.push_back(Vec3(0, 1, 0));
-        item.mesh->uvs.push_back(Vec2(i % 4 >= 2, i % 4 == 1 || i % 4 == 2));
+        item.mesh->vertices.add(points[i]);
+        item.mesh->normals.add(Vec3(0, 1, 0));
+        item.mesh->uvs.add(Vec2(i % 4 >= 2, i % 4 == 1 || i % 4 == 2));
     }
     item.mesh->triangles() = std::move(indices);
     paintInto({}, [&] { gl::Painter::draw(item, -1, mode); });
@@ -35,7 +35,7 @@ void drawPoints(std::span<const Vec3> points, Color color, Shared<Material> mate
 
 void Draw::blit(Shared<Texture> source, Shared<RenderTexture> destination, Shared<Material> material, int pass) {
     paintInto(destination, [&] {
-        if (source && source.get() == gl::Painter::target().texture.get()) {
+        if (source && source.pointer() == gl::Painter::target().texture.pointer()) {
             const Shared<RenderTexture> copy = RenderTexture::temporary(source->width(), source->height());
             blit(source, copy);
             source = copy;
@@ -71,14 +71,14 @@ void Draw::renderer(Renderer& renderer, Shared<Material> material, int subMesh, 
 
 void Draw::lines(std::span<const Vec3> points, Color color, Shared<Material> material) {
     List<int> indices;
-    for (int i = 0; i < int(points.size()); ++i) indices.push_back(i);
+    for (int i = 0; i < int(points.size()); ++i) indices.add(i);
     drawPoints(points, color, material, GL_LINES, indices);
 }
 
 void Draw::quads(std::span<const Vec3> points, Color color, Shared<Material> material) {
     List<int> indices;
     for (int first = 0; first + 3 < int(points.size()); first += 4) {
-        for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(first + corner);
+        for (int corner : {0, 1, 2, 0, 2, 3}) indices.add(first + corner);
     }
     drawPoints(points, color, material, GL_TRIANGLES, indices);
 }

@@ -282,7 +282,7 @@ Bounds DrawList::bounds() const {
     if (empty()) return Bounds();
     Area area = nowhere;
     for (const Batch& batch : batches()) area = united(area, batch.extent);
-    return Bounds::fromMinMax(Vec3(area.left, area.bottom, nearestZ_), Vec3(area.right, area.top, farthestZ_));
+    return Bounds::between(Vec3(area.left, area.bottom, nearestZ_), Vec3(area.right, area.top, farthestZ_));
 }
 
 }  // namespace vq

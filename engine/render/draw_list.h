@@ -4,7 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 

@@ -12,7 +12,7 @@ std::vector<Ref<Environment>> enabledEnvironments;
 void Environment::onEnable() { enabledEnvironments.push_back(this); }
 
 void Environment::onDisable() {
-    std::erase_if(enabledEnvironments, [&](Ref<Environment> other) { return !other || other.get() == this; });
+    std::erase_if(enabledEnvironments, [&](Ref<Environment> other) { return !other || other.pointer() == this; });
 }
 
 Ref<Environment> Environment::current() {

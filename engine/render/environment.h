@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/material.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace vq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/geometry.h"
 
 namespace vq {
 
@@ -15,8 +15,5 @@ public:
 private:
     Vec4 planes_[6];
 };
-
-/// The smallest box, along the axes, round `bounds` moved by `transform`.
-Bounds transformBounds(const Mat4& transform, const Bounds& bounds);
 
 }  // namespace vq

@@ -33,7 +33,7 @@ void addLamp(gl::Lighting& lighting, const Light& light) {
     }
     float coneScale = 0, coneOffset = 1;
     if (light.type == LightType::Spot) {
-        const float half = light.spotAngle * degreesToRadians / 2;
+        const float half = toRadians(light.spotAngle) / 2;
         coneScale = 1 / std::max(std::cos(half * 0.8f) - std::cos(half), 1e-5f);
         coneOffset = -std::cos(half) * coneScale;
     }
@@ -69,28 +69,28 @@ std::vector<const PlacedItem*> shadowCasters(const std::vector<PlacedItem>& item
 /// The box, in the sun's space, round the casters whose shadows the camera can see.
 std::optional<Bounds> shadowBox(const Camera& camera, const std::vector<const PlacedItem*>& casters, const Mat4& worldToSun) {
     const float reach = Quality::shadowDistance > 0 ? std::min(Quality::shadowDistance, camera.farClip) : camera.farClip;
-    Bounds seen(worldToSun.transformPoint(camera.node().position()), Vec3());
+    Bounds seen{worldToSun.transformPoint(camera.node().position()), Vec3()};
     for (float depth : {camera.nearClip, reach}) {
         for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
-            seen.encapsulate(worldToSun.transformPoint(camera.viewportToWorld(Vec3(corner.x, corner.y, depth))));
+            seen.include(worldToSun.transformPoint(camera.viewportToWorld(Vec3(corner.x, corner.y, depth))));
         }
     }
     std::optional<Bounds> box;
     for (const PlacedItem* caster : casters) {
-        const Bounds bounds = transformBounds(worldToSun * caster->item->toWorld, caster->item->mesh->bounds());
+        const Bounds bounds = caster->item->mesh->bounds().transformed(worldToSun * caster->item->toWorld);
         const Vec3 low(std::max(bounds.min().x, seen.min().x), std::max(bounds.min().y, seen.min().y), bounds.min().z);
         const Vec3 high(std::min(bounds.max().x, seen.max().x), std::min(bounds.max().y, seen.max().y), bounds.max().z);
         if (!(low.x < high.x && low.y < high.y && low.z < seen.max().z)) continue;
         if (!box) box = Bounds(low, Vec3());
-        box->encapsulate(low);
-        box->encapsulate(high);
+        box->include(low);
+        box->include(high);
     }
     return box;
 }
 
 void drawShadowMap(gl::Lighting& lighting, const Camera& camera, const Light& sun, const std::vector<PlacedItem>& items) {
     const std::vector<const PlacedItem*> casters = shadowCasters(items);
-    const Mat4 worldToSun = Mat4::rotation(sun.node().rotation().inverse());
+    const Mat4 worldToSun = Mat4::compose({}, sun.node().rotation().inverse());
     const std::optional<Bounds> box = shadowBox(camera, casters, worldToSun);
     if (!box) return;
 
@@ -98,7 +98,7 @@ void drawShadowMap(gl::Lighting& lighting, const Camera& camera, const Light& su
     const float side = std::max(box->size.x, box->size.y) * 1.02f;
     const float depth = box->size.z + side * 0.1f;
     gl::View view;
-    view.worldToClip = Mat4::scaling(Vec3(2 / side, 2 / side, 2 / depth)) * Mat4::translation(-box->center) * worldToSun;
+    view.worldToClip = Mat4::compose({}, {}, Vec3(2 / side, 2 / side, 2 / depth)) * Mat4::compose(-box->center) * worldToSun;
 
     static const Shared<RenderTexture> map = make<RenderTexture>(pixels, pixels);
     if (map->width() != pixels) map->setResolution(Vec2(float(pixels), float(pixels)));
@@ -117,7 +117,7 @@ void drawShadowMap(gl::Lighting& lighting, const Camera& camera, const Light& su
     const Vec3 half(0.5f, 0.5f, 0.5f);
     lighting.shadowMap = gl::TextureObject::of(*map).depthTexture();
     lighting.shadowStrength = std::clamp(sun.shadowStrength, 0.0f, 1.0f);
-    lighting.worldToShadow = Mat4::translation(half) * Mat4::scaling(half) * view.worldToClip;
+    lighting.worldToShadow = Mat4::compose(half) * Mat4::compose({}, {}, half) * view.worldToClip;
     lighting.shadowTexel = Vec2(1 / float(pixels), side / float(pixels));
 }
 
@@ -142,9 +142,9 @@ gl::Lighting gatherLighting(const Camera& camera, const std::vector<PlacedItem>&
     for (Ref<Light> light : Light::all()) {
         const bool directional = light->type == LightType::Directional;
         hasOwnSun |= directional;
-        if (!light->isActiveAndEnabled() || !(light->intensity > 0)) continue;
-        lamps.push_back(light.get());
-        if (directional && (!sun || light->intensity > sun->intensity)) sun = light.get();
+        if (!light->isLive() || !(light->intensity > 0)) continue;
+        lamps.push_back(light.pointer());
+        if (directional && (!sun || light->intensity > sun->intensity)) sun = light.pointer();
     }
     std::erase(lamps, sun);
     std::ranges::stable_sort(lamps, {}, [&](const Light* lamp) {

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/render/gl/glsl.h"
 #include "engine/render/gl/shader_code.h"
+#include "engine/scene/assets.h"
 
 namespace vq {
 namespace {
@@ -17,7 +18,10 @@ std::map<std::string, std::string, std::less<>>& definedShaders() {
 std::optional<std::string> shaderSource(std::string_view name) {
     if (const auto defined = definedShaders().find(name); defined != definedShaders().end()) return defined->second;
     if (const char* builtIn = gl::Glsl::builtIn(name)) return builtIn;
-    return SHADERFILE;
+    const Shared<ShaderFile> file = Assets::find<ShaderFile>(name);
+    if (!file) return std::nullopt;
+    const Bytes text = file->file();
+    return std::string(text.begin(), text.end());
 }
 
 std::string tilingName(std::string_view texture) { return std::string(texture) + "_ST"; }
@@ -25,6 +29,12 @@ std::string tilingName(std::string_view texture) { return std::string(texture) +
 Vec4 tilingOf(const PropertyBag& bag, std::string_view texture) {
     const PropertyBag::Property* tiling = bag.find(tilingName(texture));
     return tiling ? tiling->value : Vec4(1, 1, 0, 0);
+}
+
+Vec4 propertyValue(const Value& value) {
+    if (value.isText()) return fromValue<Color>(value).vector();
+    if (value.isBool()) return Vec4(value.asBool(), 0, 0, 0);
+    return value.isNumber() ? Vec4(value.asFloat(), 0, 0, 0) : value.asVector(Vec4(0, 0, 0, 1));
 }
 
 }  // namespace
@@ -71,9 +81,46 @@ PropertyBag& Shader::globals() {
 
 void Shader::setGlobal(std::string_view name, float value) { setGlobal(name, Vec4(value, 0, 0, 0)); }
 void Shader::setGlobal(std::string_view name, Vec4 value) { globals()[name].value = value; }
-void Shader::setGlobal(std::string_view name, Color value) { setGlobal(name, Vec4(value.r, value.g, value.b, value.a)); }
+void Shader::setGlobal(std::string_view name, Color value) { setGlobal(name, value.vector()); }
 void Shader::setGlobal(std::string_view name, const Mat4& value) { globals()[name].matrix = value; }
 void Shader::setGlobal(std::string_view name, Shared<Texture> value) { globals()[name].texture = value; }
+
+Vec4 MaterialLook::valueOr(std::string_view name, Vec4 fallback) const {
+    const PropertyBag::Property* property = bag_.find(name);
+    return property ? property->value : fallback;
+}
+
+Shared<Texture> MaterialLook::texture() const {
+    const PropertyBag::Property* property = bag_.find("_MainTex");
+    return property ? property->texture : Shared<Texture>();
+}
+
+void MaterialLook::setTiling(Vec2 tiling) {
+    const Vec4 before = tilingOf(bag_, "_MainTex");
+    bag_["_MainTex_ST"].value = Vec4(tiling.x, tiling.y, before.z, before.w);
+}
+
+Map<String, Value> MaterialLook::properties() const {
+    Map<String, Value> result;
+    for (const PropertyBag::Property& property : bag_.all()) result.set(property.name, Value::vector(property.value, 4));
+    return result;
+}
+
+void MaterialLook::setProperties(Map<String, Value> properties) {
+    for (const auto& [name, value] : properties) bag_[name].value = propertyValue(value);
+}
+
+Map<String, Shared<Texture>> MaterialLook::textures() const {
+    Map<String, Shared<Texture>> result;
+    for (const PropertyBag::Property& property : bag_.all()) {
+        if (property.texture) result.set(property.name, property.texture);
+    }
+    return result;
+}
+
+void MaterialLook::setTextures(Map<String, Shared<Texture>> textures) {
+    for (const auto& [name, texture] : textures) bag_[name].texture = texture;
+}
 
 Material::Material(std::string_view shaderName) : shaderName_(shaderName) {}
 Material::Material(Shared<Shader> shader) : program_(shader), shaderName_(shader->name()) {}
@@ -102,7 +149,7 @@ void Material::setShader(String name) {
 Shader& Material::program() const {
     if (!program_) program_ = Shader::find(shaderName_);
     if (!program_) {
-        Log::error("Material \"{}\" names the unknown shader \"{}\"", name(), shaderName_);
+        logError("Material \"{0}\" names the unknown shader \"{1}\"", name(), shaderName_);
         program_ = Shader::find("Standard");
     }
     return *program_;
@@ -116,17 +163,14 @@ Vec4 Material::getVector(std::string_view name) const {
     return property ? property->value : Vec4();
 }
 
-Color Material::getColor(std::string_view name) const {
-    const Vec4 value = getVector(name);
-    return Color(value.x, value.y, value.z, value.w);
-}
+Color Material::getColor(std::string_view name) const { return Color(getVector(name)); }
 
 Shared<Texture> Material::getTexture(std::string_view name) const {
     const PropertyBag::Property* property = bag_.find(name);
     return property ? property->texture : Shared<Texture>();
 }
 
-void Material::setColor(std::string_view name, Color value) { setVector(name, Vec4(value.r, value.g, value.b, value.a)); }
+void Material::setColor(std::string_view name, Color value) { setVector(name, value.vector()); }
 void Material::setVector(std::string_view name, Vec4 value) { bag_[name].value = value; }
 void Material::setMatrix(std::string_view name, const Mat4& value) { bag_[name].matrix = value; }
 void Material::setTexture(std::string_view name, Shared<Texture> value) { bag_[name].texture = value; }

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
 #include "engine/render/texture.h"
 #include "engine/scene/asset.h"
 
@@ -47,10 +48,10 @@ private:
 /// A short GLSL surface function with its render state; docs/engine/render.md describes the format.
 /// Built in: "Standard", "Unlit", "Cutout", "Additive", "Sprites/Default", "UI/Default", "Panorama", "Skybox",
 /// "Grayscale".
-class Shader : public Object {
+class Shader {
 public:
     Shader(std::string name, std::string_view source);
-    ~Shader() override;
+    ~Shader();
 
     /// A defined or built-in shader, else `shaders/NAME.glsl` of the running lesson or its frameworks, else empty.
     static Shared<Shader> find(std::string_view name);
@@ -74,12 +75,56 @@ private:
     std::unique_ptr<gl::ShaderCode> code_;
 };
 
+/// A file of a lesson's or framework's `shaders/` folder.
+class ShaderFile : public Asset {
+public:
+    const char* acceptedExtensions() const override { return ".glsl"; }
+
+    VQ_EXPOSE(ShaderFile)
+};
+
+/// The properties of a `Material` that have names of their own in scene text.
+class MaterialLook : public Asset {
+public:
+    Color color() const { return Color(valueOr("_Color", Color::white.vector())); }
+    void setColor(Color color) { bag_["_Color"].value = color.vector(); }
+    Shared<Texture> texture() const;
+    void setTexture(Shared<Texture> texture) { bag_["_MainTex"].texture = texture; }
+    Color emission() const { return Color(valueOr("_EmissionColor", Color::black.vector())); }
+    void setEmission(Color color) { bag_["_EmissionColor"].value = color.vector(); }
+    /// 0..1, both.
+    float metallic() const { return valueOr("_Metallic", {}).x; }
+    void setMetallic(float metallic) { bag_["_Metallic"].value.x = metallic; }
+    float smoothness() const { return valueOr("_Glossiness", {0.4f, 0, 0, 0}).x; }
+    void setSmoothness(float smoothness) { bag_["_Glossiness"].value.x = smoothness; }
+    /// How often the picture repeats.
+    Vec2 tiling() const { return valueOr("_MainTex_ST", {1, 1, 0, 0}).xyz().xy(); }
+    void setTiling(Vec2 tiling);
+
+    /// Any others, by name: numbers, flags, lists of numbers or colours. Setting adds to those that are there.
+    Map<String, Value> properties() const;
+    void setProperties(Map<String, Value> properties);
+    Map<String, Shared<Texture>> textures() const;
+    void setTextures(Map<String, Shared<Texture>> textures);
+
+    const PropertyBag& bag() const { return bag_; }
+
+protected:
+    MaterialLook() = default;
+    Vec4 valueOr(std::string_view name, Vec4 fallback) const;
+
+    PropertyBag bag_;
+
+    VQ_EXPOSE(MaterialLook, color, setColor, texture, setTexture, emission, setEmission, metallic, setMetallic,
+              smoothness, setSmoothness, tiling, setTiling, properties, setProperties, textures, setTextures)
+};
+
 /// A shader and its properties. Besides those that it declares, every shader obeys:
 /// "_Color", "_MainColor" and "_TintColor" (multiplied), "_MainTex", "_EmissionColor", "_Metallic", "_Glossiness",
 /// "_Cutoff", "_Mode" (0 opaque, 1 cut out, 2 and 3 blended), "_SrcBlend" and "_DstBlend", "_ZWrite",
 /// "_ZTest" (4 less or equal, 5 greater, 8 always) and "_Cull" (0 off, 1 front, 2 back).
 /// Without "_Mode", a colour whose alpha is below 1 blends.
-class Material : public Asset {
+class Material : public MaterialLook {
 public:
     Material() = default;
     /// An unknown name logs one line and draws as "Standard".
@@ -97,12 +142,8 @@ public:
     void setShader(String name);
     Shader& program() const;
 
-    Color color() const { return getColor("_Color"); }
-    void setColor(Color color) { setColor("_Color", color); }
-    Shared<Texture> texture() const { return getTexture("_MainTex"); }
-    void setTexture(Shared<Texture> texture) { setTexture("_MainTex", texture); }
-    Color emission() const { return getColor("_EmissionColor"); }
-    void setEmission(Color color) { setColor("_EmissionColor", color); }
+    using MaterialLook::setColor;
+    using MaterialLook::setTexture;
 
     /// Whether the property was set or the shader declares it.
     bool has(std::string_view name) const;
@@ -135,13 +176,12 @@ public:
 
     bool writesDepth() const;
 
-    const PropertyBag& bag() const { return bag_; }
-
 private:
     mutable Shared<Shader> program_;
     String shaderName_ = "Standard";
-    PropertyBag bag_;
     int renderQueue_ = -1;
+
+    VQ_EXPOSE(Material, shader, setShader, renderQueue, setRenderQueue, setFloat)
 };
 
 }  // namespace vq

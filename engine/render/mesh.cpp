@@ -8,7 +8,7 @@ Mesh::Mesh() : buffers_(std::make_unique<gl::MeshBuffers>()) {}
 Mesh::~Mesh() = default;
 
 List<int>& Mesh::triangles() {
-    if (subMeshes.empty()) subMeshes.push_back({});
+    if (subMeshes.empty()) subMeshes.add({});
     return subMeshes[0];
 }
 
@@ -22,11 +22,11 @@ Bounds Mesh::bounds() const {
     if (vertices.empty()) return Bounds();
     Vec3 low = vertices[0], high = low;
     for (Vec3 vertex : vertices) {
-        low = Vec3(std::min(low.x, vertex.x), std::min(low.y, vertex.y), std::min(low.z, vertex.z));
-        high = Vec3(std::max(high.x, vertex.x), std::max(high.y, vertex.y), std::max(high.z, vertex.z));
+        low = minEach(low, vertex);
+        high = maxEach(high, vertex);
     }
     boundsKnown_ = true;
-    return bounds_ = Bounds::fromMinMax(low, high);
+    return bounds_ = Bounds::between(low, high);
 }
 
 void Mesh::recalculateNormals() {
@@ -59,10 +59,10 @@ void Mesh::append(const Mesh& other, const Mat4& transform) {
     if (normals.size() < vertices.size()) recalculateNormals();
     const int first = int(vertices.size());
     const bool colored = !colors.empty() || !added->colors.empty();
-    for (Mesh* mesh : {this, added.get()}) {
+    for (Mesh* mesh : {this, added.pointer()}) {
         mesh->normals.resize(mesh->vertices.size());
         mesh->uvs.resize(mesh->vertices.size());
-        if (colored) mesh->colors.resize(mesh->vertices.size(), Color(1, 1, 1, 1));
+        if (colored) mesh->colors.resize(mesh->vertices.size());
     }
 
     const Vec3 x = transform.transformVector(Vec3(1, 0, 0));
@@ -72,13 +72,13 @@ void Mesh::append(const Mesh& other, const Mat4& transform) {
     for (int i = 0; i < int(added->vertices.size()); ++i) {
         const Vec3 local = added->normals[i];
         const Vec3 normal = cross(y, z) * local.x + cross(z, x) * local.y + cross(x, y) * local.z;
-        vertices.push_back(transform.transformPoint(added->vertices[i]));
-        normals.push_back(normal.length() > 0 ? normal / normal.length() : local);
-        uvs.push_back(added->uvs[i]);
-        if (colored) colors.push_back(added->colors[i]);
+        vertices.add(transform.transformPoint(added->vertices[i]));
+        normals.add(normal.length() > 0 ? normal / normal.length() : local);
+        uvs.add(added->uvs[i]);
+        if (colored) colors.add(added->colors[i]);
     }
     for (const List<int>& indices : added->subMeshes) {
-        for (int index : indices) triangles().push_back(first + index);
+        for (int index : indices) triangles().add(first + index);
     }
     changed();
 }

@@ -4,7 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
 #include "engine/scene/asset.h"
 
 namespace vq {
@@ -53,6 +54,8 @@ private:
     std::unique_ptr<gl::MeshBuffers> buffers_;
     mutable Bounds bounds_;
     mutable bool boundsKnown_ = false;
+
+    VQ_EXPOSE(Mesh, vertices, subMeshes, normals, uvs, colors)
 };
 
 }  // namespace vq

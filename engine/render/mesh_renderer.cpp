@@ -1,6 +1,17 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/scene/shorthand.h"
+
 namespace vq {
+
+VQ_SHORTHAND(shape, MeshRenderer, shape)
+
+void MeshRenderer::onCloned(const Component& original) {
+    Renderer::onCloned(original);
+    const auto& source = static_cast<const MeshRenderer&>(original);
+    ownMesh_ = source.ownMesh_;
+    mesh_ = ownMesh_ ? source.mesh_->copy() : source.mesh_;
+}
 
 void MeshRenderer::setShape(Shape shape) {
     shape_ = shape;
@@ -31,9 +42,18 @@ void MeshRenderer::setMesh(Shared<Mesh> mesh) {
     mesh_ = mesh;
 }
 
-Color MeshRenderer::color() { return sharedMaterial()->color(); }
+Color MeshRenderer::color() const {
+    const Shared<Material> first = MaterialSlots::material();
+    return first ? first->color() : Color::white;
+}
+
 void MeshRenderer::setColor(Color color) { material()->setColor(color); }
-Shared<Texture> MeshRenderer::texture() { return sharedMaterial()->texture(); }
+
+Shared<Texture> MeshRenderer::texture() const {
+    const Shared<Material> first = MaterialSlots::material();
+    return first ? first->texture() : Shared<Texture>();
+}
+
 void MeshRenderer::setTexture(Shared<Texture> texture) { material()->setTexture(texture); }
 
 Bounds MeshRenderer::localBounds() {
@@ -47,7 +67,7 @@ Bounds MeshRenderer::localBounds() {
 
 void MeshRenderer::draw(DrawQueue& queue) {
     const size_t first = queue.items().size();
-    drawMesh(queue, sharedMesh(), node().localToWorld());
+    drawMesh(queue, sharedMesh(), node().worldMatrix());
     if (shape_ != Shape::Panorama) return;
     for (DrawItem& item : std::span(queue.items()).subspan(first)) {
         item.isPanorama = true;

@@ -20,13 +20,16 @@ public:
     void setMesh(Shared<Mesh> mesh);
 
     /// The first material's colour and picture. Setting one changes this object alone.
-    Color color();
+    Color color() const;
     void setColor(Color color);
-    Shared<Texture> texture();
+    Shared<Texture> texture() const;
     void setTexture(Shared<Texture> texture);
 
     Bounds localBounds() override;
     void draw(DrawQueue& queue) override;
+
+protected:
+    void onCloned(const Component& original) override;
 
 private:
     Shape shape_ = Shape::None;
@@ -34,6 +37,8 @@ private:
     Shared<Mesh> mesh_;
     Shared<Mesh> primitive_;  // built when first drawn
     bool ownMesh_ = false;
+
+    VQ_EXPOSE(MeshRenderer, shape, setShape, size, setSize, color, setColor, texture, setTexture, setMesh)
 };
 
 }  // namespace vq

@@ -1,13 +1,10 @@
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/render/mesh.h"
 
 namespace vq {
 namespace {
-
-constexpr float halfTurn = std::numbers::pi_v<float>;
 
 /// A point of the outline that is swept round the y axis.
 struct ProfilePoint {
@@ -18,13 +15,13 @@ struct ProfilePoint {
 using Profile = std::vector<ProfilePoint>;
 
 void addVertex(Mesh& mesh, Vec3 position, Vec3 normal, Vec2 uv) {
-    mesh.vertices.push_back(position);
-    mesh.normals.push_back(normal);
-    mesh.uvs.push_back(uv);
+    mesh.vertices.add(position);
+    mesh.normals.add(normal);
+    mesh.uvs.add(uv);
 }
 
 void addTriangle(Mesh& mesh, int a, int b, int c) {
-    for (int index : {a, b, c}) mesh.triangles().push_back(index);
+    for (int index : {a, b, c}) mesh.triangles().add(index);
 }
 
 void addFace(Mesh& mesh, Vec3 centre, Vec3 right, Vec3 up) {
@@ -41,7 +38,7 @@ void addSweep(Mesh& mesh, const Profile& profile, int sides) {
     const int first = int(mesh.vertices.size());
     for (const ProfilePoint& point : profile) {
         for (int side = 0; side <= sides; ++side) {
-            const float angle = float(side % sides) / float(sides) * 2 * halfTurn;
+            const float angle = float(side % sides) / float(sides) * 2 * pi;
             const Vec3 out(-std::sin(angle), 0, std::cos(angle));
             addVertex(mesh, out * point.radius + Vec3(0, point.y, 0), out * point.normalOut + Vec3(0, point.normalUp, 0),
                       Vec2(float(side) / float(sides), point.v));
@@ -59,11 +56,11 @@ void addSweep(Mesh& mesh, const Profile& profile, int sides) {
 
 /// The end of a cylinder or cone; `facing` is 1 for up and -1 for down.
 void addDisc(Mesh& mesh, float facing, int sides) {
-    const size_t first = mesh.vertices.size();
+    const int first = mesh.vertices.size();
     const ProfilePoint centre = {0, facing / 2, 0, facing, 0};
     const ProfilePoint rim = {0.5f, facing / 2, 0, facing, 0};
     addSweep(mesh, facing > 0 ? Profile{rim, centre} : Profile{centre, rim}, sides);
-    for (size_t i = first; i < mesh.vertices.size(); ++i) {
+    for (int i = first; i < mesh.vertices.size(); ++i) {
         mesh.uvs[i] = Vec2(mesh.vertices[i].x + 0.5f, mesh.vertices[i].z * facing + 0.5f);
     }
 }
@@ -71,7 +68,7 @@ void addDisc(Mesh& mesh, float facing, int sides) {
 /// Adds part of an ellipse round `centre`; angles are in half turns from the outward direction.
 void addArc(Profile& profile, Vec2 centre, Vec2 radii, float from, float to, int steps) {
     for (int step = 0; step <= steps; ++step) {
-        const float angle = std::lerp(from, to, float(step) / float(steps)) * halfTurn;
+        const float angle = std::lerp(from, to, float(step) / float(steps)) * pi;
         const float out = std::cos(angle), up = std::sin(angle);
         profile.push_back({centre.x + out * radii.x, centre.y + up * radii.y, out * radii.y, up * radii.x, 0});
     }

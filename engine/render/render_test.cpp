@@ -47,7 +47,7 @@ struct Overlay : Drawable {
 class Render : public testing::Test {
 protected:
     void SetUp() override {
-        Screen::setSize(320, 180);
+        Screen::resize(320, 180);
         camera = addCamera();
     }
 
@@ -209,7 +209,7 @@ TEST_F(Render, OwnMaterialsAreCopiedOnceAndSharedOnesNever) {
     EXPECT_EQ(second->color(), red);
 
     List<Shared<Material>> both = first->materials();
-    both.push_back(make<Material>("Additive"));
+    both.add(make<Material>("Additive"));
     both[1]->setColor(red);
     first->setMaterials(both);
     EXPECT_TRUE(first->material() == own);

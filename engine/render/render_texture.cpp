@@ -13,12 +13,17 @@ constexpr size_t spareTargets = 16;
 Shared<RenderTexture> activeTarget;
 std::vector<Shared<RenderTexture>> targetPool;
 
+/// For drawing that ends before the caller's handle does.
+gl::Target borrowedTarget(RenderTexture& texture) {
+    return gl::Target(std::shared_ptr<RenderTexture>(&texture, [](RenderTexture*) {}));
+}
+
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height) { setResolution(Vec2(float(width), float(height))); }
 
 Shared<RenderTexture> RenderTexture::temporary(int width, int height) {
-    const auto isFree = [](const Shared<RenderTexture>& target) { return target.useCount() == 1; };
+    const auto isFree = [](const Shared<RenderTexture>& target) { return target.counted().use_count() == 1; };
     for (const Shared<RenderTexture>& target : targetPool) {
         if (isFree(target) && target->width() == width && target->height() == height) return target;
     }
@@ -40,7 +45,7 @@ void RenderTexture::setResolution(Vec2 pixels) {
 
 void RenderTexture::clear(Color color) {
     const gl::Painter::Scope scope;
-    gl::Painter::setTarget(gl::Target(Shared<RenderTexture>(this)));
+    gl::Painter::setTarget(borrowedTarget(*this));
     gl::Painter::clear(&color, object_->depthTexture() != 0);
 }
 
@@ -49,7 +54,7 @@ void RenderTexture::release() { object_->evict(); }
 Bitmap RenderTexture::readBack() {
     const gl::Painter::Scope scope;
     CameraPass::runOffScreen(this);
-    gl::Painter::setTarget(gl::Target(Shared<RenderTexture>(this)));
+    gl::Painter::setTarget(borrowedTarget(*this));
     return gl::Painter::read(gl::Painter::target().area);
 }
 

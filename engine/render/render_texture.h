@@ -25,6 +25,8 @@ public:
     /// Frees the memory. The texture stays usable, and is clear when next used.
     void release();
 
+    const char* acceptedExtensions() const override { return ""; }
+
 private:
     Bitmap readBack() override;
 

@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
-#include "engine/render/frustum.h"
 
 namespace vq {
 
 void Renderer::onEnable() { startDrawing(); }
 void Renderer::onDisable() { stopDrawing(); }
+
+void Renderer::onCloned(const Component& original) {
+    slots_ = static_cast<const Renderer&>(original).slots_;
+    for (Slot& held : slots_) {
+        if (held.own) held.material = held.material->copy();
+    }
+}
 
 Shared<Material> Renderer::defaultMaterial() { return make<Material>(); }
 
@@ -30,36 +36,42 @@ Shared<Material> Renderer::sharedMaterial() { return slot(0).material; }
 
 List<Shared<Material>> Renderer::materials() {
     List<Shared<Material>> result;
-    for (size_t index = 0; index == 0 || index < slots_.size(); ++index) result.push_back(ownMaterial(index));
+    for (size_t index = 0; index == 0 || index < slots_.size(); ++index) result.add(ownMaterial(index));
     return result;
 }
 
 List<Shared<Material>> Renderer::sharedMaterials() {
     List<Shared<Material>> result;
-    for (size_t index = 0; index == 0 || index < slots_.size(); ++index) result.push_back(slot(index).material);
+    for (size_t index = 0; index == 0 || index < slots_.size(); ++index) result.add(slot(index).material);
     return result;
 }
 
-Renderer::Slot Renderer::slotFor(const Shared<Material>& material) const {
+List<Shared<Material>> MaterialSlots::materials() const {
+    List<Shared<Material>> result;
+    for (const Slot& held : slots_) result.add(held.material);
+    return result;
+}
+
+MaterialSlots::Slot MaterialSlots::slotFor(const Shared<Material>& material) const {
     // A copy that is handed back stays this renderer's own, so that handles to it go on working.
     return {material, std::ranges::any_of(slots_, [&](const Slot& held) { return held.own && held.material == material; })};
 }
 
-void Renderer::setMaterial(Shared<Material> material) {
+void MaterialSlots::setMaterial(Shared<Material> material) {
     if (slots_.empty()) slots_.emplace_back();
     slots_[0] = slotFor(material);
 }
 
-void Renderer::setMaterials(List<Shared<Material>> materials) {
+void MaterialSlots::setMaterials(List<Shared<Material>> materials) {
     std::vector<Slot> slots;
     for (const Shared<Material>& material : materials) slots.push_back(slotFor(material));
     slots_ = std::move(slots);
 }
 
-Bounds Renderer::bounds() { return transformBounds(node().localToWorld(), localBounds()); }
+Bounds Renderer::bounds() { return localBounds().transformed(node().worldMatrix()); }
 
 bool Renderer::isVisible() {
-    if (!isActiveAndEnabled()) return false;
+    if (!isLive()) return false;
     const Bounds box = bounds();
     for (Ref<Camera> camera : Camera::all()) {
         if (camera->cullingMask.contains(node().layer()) && camera->sees(box)) return true;

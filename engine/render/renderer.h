@@ -1,13 +1,39 @@
 #pragma once
 
 #include "engine/render/draw_queue.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace vq {
 
+/// A `Renderer`'s materials as scene text sees them: reading them copies nothing.
+class MaterialSlots : public Component {
+public:
+    void setMaterial(Shared<Material> material);
+    /// One for each sub-mesh. Further ones draw the mesh again.
+    void setMaterials(List<Shared<Material>> materials);
+
+protected:
+    struct Slot {
+        Shared<Material> material;
+        bool own = false;
+    };
+
+    MaterialSlots() = default;
+    /// Empty while none is set.
+    Shared<Material> material() const { return slots_.empty() ? Shared<Material>() : slots_[0].material; }
+    List<Shared<Material>> materials() const;
+
+    std::vector<Slot> slots_;
+
+private:
+    Slot slotFor(const Shared<Material>& material) const;
+
+    VQ_EXPOSE(MaterialSlots, material, setMaterial, materials, setMaterials)
+};
+
 /// The base of all components that draw in the 3D scene. A subclass gives `localBounds` and `draw`; if it overrides
-/// `onEnable` or `onDisable`, it calls these too.
-class Renderer : public Component, private Drawable {
+/// `onEnable`, `onDisable` or `onCloned`, it calls these too.
+class Renderer : public MaterialSlots, private Drawable {
 public:
     int sortingOrder = 0;  ///< among blended things, higher is drawn later
     bool castShadows = true;
@@ -17,9 +43,6 @@ public:
     Shared<Material> material();
     /// Own copies of all materials.
     List<Shared<Material>> materials();
-    void setMaterial(Shared<Material> material);
-    /// One for each sub-mesh. Further ones draw the mesh again.
-    void setMaterials(List<Shared<Material>> materials);
 
     /// The materials as they are, without copying: all their users see a change.
     Shared<Material> sharedMaterial();
@@ -40,6 +63,7 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+    void onCloned(const Component& original) override;
 
     /// Used while no material is set. Here: a new white "Standard" one.
     virtual Shared<Material> defaultMaterial();
@@ -47,17 +71,11 @@ protected:
     void drawMesh(DrawQueue& queue, const Shared<Mesh>& mesh, const Mat4& toWorld);
 
 private:
-    struct Slot {
-        Shared<Material> material;
-        bool own = false;
-    };
-
     void collect(DrawQueue& queue) final;
     Slot& slot(size_t index);
-    Slot slotFor(const Shared<Material>& material) const;
     Shared<Material> ownMaterial(size_t index);
 
-    std::vector<Slot> slots_;
+    VQ_EXPOSE(Renderer, sortingOrder, castShadows, receiveShadows)
 };
 
 }  // namespace vq

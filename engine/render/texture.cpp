@@ -17,13 +17,12 @@ Mat4 yuvConversion(const YuvFrame& frame) {
     const float red = frame.bt709 ? 0.2126f : 0.299f;
     const float blue = frame.bt709 ? 0.0722f : 0.114f;
     const float green = 1 - red - blue;
-    Mat4 mix;
-    const float columns[3][3] = {{1, 1, 1},
-                                 {0, -2 * blue * (1 - blue) / green, 2 * (1 - blue)},
-                                 {2 * (1 - red), -2 * red * (1 - red) / green, 0}};
-    for (int column = 0; column < 3; ++column) std::memcpy(mix.m + column * 4, columns[column], sizeof columns[0]);
+    const Mat4 mix = {{{1, 1, 1, 0},
+                       {0, -2 * blue * (1 - blue) / green, 2 * (1 - blue), 0},
+                       {2 * (1 - red), -2 * red * (1 - red) / green, 0, 0},
+                       {0, 0, 0, 1}}};
     const Vec3 stretch = frame.fullRange ? Vec3(1, 1, 1) : Vec3(255.0f / 219, 255.0f / 224, 255.0f / 224);
-    return mix * Mat4::scaling(stretch) * Mat4::translation(Vec3(frame.fullRange ? 0 : 16, 128, 128) / -255);
+    return mix * Mat4::compose({}, {}, stretch) * Mat4::compose(Vec3(frame.fullRange ? 0 : 16, 128, 128) / -255);
 }
 
 gl::TextureObject& measured(const Texture& texture) {

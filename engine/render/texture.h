@@ -2,11 +2,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string_view>
 
-#include "engine/core/math.h"
+#include "engine/core/color.h"
+#include "engine/core/geometry.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/stand_in/picture.h"
 #include "engine/scene/asset.h"
 
 namespace vq {
@@ -39,7 +40,7 @@ protected:
 
 /// A picture, a sprite or a video's plane. Its pixels come from its file, else from its stand-in description, or from
 /// code. They are made when first needed; those that can be made again are let go under `Texture::setBudget`.
-class Texture : public Asset {
+class Texture : public Asset, public Picture {
 public:
     Texture();
     /// A blank texture for code to fill.
@@ -71,6 +72,7 @@ public:
 
     /// Takes a PNG or JPEG file's bytes. If they are broken: logs one line, shows a chequered default, returns false.
     bool load(std::string_view bytes);
+    bool load(const Bytes& bytes) { return load(Bitmap::view(bytes)); }
     void setPixels(Bitmap pixels);
     void setFrame(const YuvFrame& frame);
     /// `source` must outlive its use: pass null before it goes. `width` and `height` hold until the first frame.
@@ -92,6 +94,8 @@ public:
     /// How much of it is in use.
     static size_t residentBytes();
 
+    const char* acceptedExtensions() const override { return ".png .jpg .jpeg"; }
+
 protected:
     /// For textures whose pixels live on the GPU alone.
     virtual Bitmap readBack();
@@ -100,7 +104,7 @@ protected:
     std::unique_ptr<gl::TextureObject> object_;
 
 private:
-    VQ_EXPOSE(Texture, border, pivot, region, pixelsPerUnit, atlas, repeat, smooth)
+    VQ_EXPOSE(Texture, emoji, caption, color, size, draw, horizon, sky, ground, landmarks, border, pivot, region, pixelsPerUnit, atlas, repeat, smooth)
 };
 
 }  // namespace vq

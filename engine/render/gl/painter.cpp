@@ -100,7 +100,7 @@ void setTransformUniforms(const Program& program, const Mat4& toWorld) {
 
 /// A picture cannot be read while it is drawn into; then, as for none at all, white is.
 TextureObject& sampled(Texture* texture) {
-    const bool usable = texture && texture != currentTarget.texture.get();
+    const bool usable = texture && texture != currentTarget.texture.pointer();
     TextureObject& object = TextureObject::of(usable ? *texture : *Texture::white());
     object.refresh();
     return object;
@@ -122,7 +122,7 @@ void setProperty(const Program::Uniform& uniform, const Material& material, cons
         case GL_FLOAT_MAT4:
             return glUniformMatrix4fv(uniform.location, 1, GL_FALSE, floats(property->matrix.value_or(Mat4())));
         case GL_SAMPLER_2D: {
-            TextureObject& texture = sampled(property->texture.get());
+            TextureObject& texture = sampled(property->texture.pointer());
             if (uniform.name != "_CameraDepthTexture") return texture.bind(uniform.unit, {true, code.mipmaps});
             glActiveTexture(GL_TEXTURE0 + uniform.unit);
             glBindTexture(GL_TEXTURE_2D, texture.depthTexture());
@@ -194,7 +194,7 @@ void prepare(const Call& call) {
 Call meshCall(const DrawItem& item, const Material& material, int pass) {
     const ShaderCode& code = material.program().code();
     Call call{&material, pass, code.state(material, pass), &item.toWorld, item.tint};
-    call.texture = (item.texture ? item.texture : material.texture()).get();
+    call.texture = (item.texture ? item.texture : material.texture()).pointer();
     Vec2 scale = material.textureScale(), offset = material.textureOffset();
     const bool shifted = scale.x != 1 || scale.y != 1 || offset.x != 0 || offset.y != 0;
     call.mipmaps = !item.isPanorama;
@@ -258,7 +258,7 @@ Call batchCall(const DrawList::Batch& batch, const Mat4& toWorld, Color tint, bo
     if (!depthTested) call.state.depthTest = GL_ALWAYS;
 
     const Paint& paint = batch.paint;
-    call.texture = (paint.texture ? paint.texture : material.texture()).get();
+    call.texture = (paint.texture ? paint.texture : material.texture()).pointer();
     const Vec2 scale = material.textureScale(), offset = material.textureOffset();
     const bool picture = paint.mode == Paint::Mode::Picture;
     if (picture) call.tiling = Vec4(scale.x, scale.y, offset.x, offset.y);
@@ -278,7 +278,7 @@ Target::Target(Shared<RenderTexture> whole) : texture(whole), area{0, 0, whole->
 
 View View::flat(PixelArea area) {
     View view;
-    view.worldToClip = Mat4::translation(Vec3(-1, -1, 0)) * Mat4::scaling(Vec3(2.0f / float(area.width), 2.0f / float(area.height), 0));
+    view.worldToClip = Mat4::compose(Vec3(-1, -1, 0)) * Mat4::compose({}, {}, Vec3(2.0f / float(area.width), 2.0f / float(area.height), 0));
     return view;
 }
 
@@ -379,7 +379,7 @@ void Painter::fill(const Shared<Texture>& texture, const Shared<Material>& chose
         call.state.depthTest = GL_ALWAYS;
         call.state.depthWrite = false;
         call.state.cull = GL_NONE;
-        call.texture = (texture ? texture : material.texture()).get();
+        call.texture = (texture ? texture : material.texture()).pointer();
         call.tiling = Vec4(uv.width, uv.height, uv.x, uv.y);
         call.mipmaps = false;
         prepare(call);

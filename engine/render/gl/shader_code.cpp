@@ -127,7 +127,7 @@ Color tintOf(const Material& material) {
     Color tint(1, 1, 1, 1);
     for (const PropertyBag::Property& property : material.bag().all()) {
         if (property.name != "_Color" && property.name != "_MainColor" && property.name != "_TintColor") continue;
-        tint = tint * Color(property.value.x, property.value.y, property.value.z, property.value.w);
+        tint = tint * Color(property.value);
     }
     return tint;
 }
@@ -257,7 +257,7 @@ Program ShaderCode::link(unsigned features, int pass) {
     char linkerMessage[512] = "";
     glGetProgramInfoLog(program.id, sizeof linkerMessage, nullptr, linkerMessage);
     if (errors.empty()) errors = linkerMessage;
-    Log::error("Shader \"{}\" does not compile: {}", name_, errors.substr(0, errors.find('\n')));
+    logError("Shader \"{0}\" does not compile: {1}", name_, errors.substr(0, errors.find('\n')));
     broken_ = true;
     return program;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/gl/context.h"
@@ -100,7 +101,7 @@ TextureObject::~TextureObject() { reset(origin, 0, 0); }
 
 TextureObject& TextureObject::of(Texture& texture) {
     Texture* holder = &texture;
-    for (int depth = 0; holder->atlas && depth < 8; ++depth) holder = holder->atlas.get();
+    for (int depth = 0; holder->atlas && depth < 8; ++depth) holder = holder->atlas.pointer();
     return *holder->object_;
 }
 
@@ -157,24 +158,28 @@ bool TextureObject::makeRoom(size_t bytes, uint64_t usedBefore) {
     return true;
 }
 
+std::string TextureObject::fileContent() const {
+    if (origin == Origin::Encoded) return encoded;
+    const Bytes file = owner.file();
+    return std::string(file.begin(), file.end());
+}
+
 void TextureObject::measure() {
     if (width > 0) return;
-    const std::string file = origin == Origin::Encoded ? encoded : owner.fileBytes();
-    if (file.empty() && origin == Origin::Described) {
+    if (origin == Origin::Described && !owner.hasFile()) {
         width = std::clamp(int(owner.paintedSize().x), 1, Bitmap::maxSide);
         height = std::clamp(int(owner.paintedSize().y), 1, Bitmap::maxSide);
-    } else if (!Bitmap::measure(file, width, height)) {
+    } else if (!Bitmap::measure(fileContent(), width, height)) {
         width = height = chequerSide;
     }
 }
 
 Bitmap TextureObject::remake() {
-    const std::string file = origin == Origin::Encoded ? encoded : owner.fileBytes();
-    if (file.empty() && origin == Origin::Described) return owner.paint();
+    if (origin == Origin::Described && !owner.hasFile()) return owner.paint();
     std::string problem;
-    Bitmap picture = Bitmap::decode(file, &problem);
+    Bitmap picture = Bitmap::decode(fileContent(), &problem);
     if (!picture.empty()) return picture;
-    if (!reportedBroken_) Log::error("Picture \"{}\" cannot be read: {}", owner.name(), problem);
+    if (!reportedBroken_) logError("Picture \"{0}\" cannot be read: {1}", owner.name(), problem);
     reportedBroken_ = true;
     return chequerboard();
 }

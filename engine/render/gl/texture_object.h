@@ -66,6 +66,7 @@ struct TextureObject {
 
 private:
     bool canRemake() const { return origin == Origin::Described || origin == Origin::Encoded; }
+    std::string fileContent() const;
     Bitmap remake();
     Bitmap convertPlanes() const;
     void upload();
