@@ -2,4 +2,5 @@
 
 // All that application code needs of the engine. Lessons get it precompiled.
 #include "engine/core/core.h"
+#include "engine/render/render.h"
 #include "engine/scene/scene.h"

@@ -35,8 +35,9 @@ Bitmap Bitmap::gray(int width, int height) { return Bitmap(width, height, 1); }
 
 bool Bitmap::measure(std::string_view bytes, int& width, int& height) {
     int channels = 0;
-    return isPngOrJpeg(bytes) && stbi_info_from_memory(fileData(bytes), int(bytes.size()), &width, &height, &channels) &&
-           width <= maxSide && height <= maxSide;
+    return isPngOrJpeg(bytes) &&
+           stbi_info_from_memory(fileData(bytes), int(bytes.size()), &width, &height, &channels) && width <= maxSide &&
+           height <= maxSide;
 }
 
 Bitmap Bitmap::decode(std::string_view bytes, std::string* error) {

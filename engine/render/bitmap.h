@@ -57,7 +57,9 @@ private:
     friend class Texture;
 
     Bitmap(int width, int height, int channels);
-    static std::string_view view(const Bytes& bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
+    static std::string_view view(const Bytes& bytes) {
+        return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+    }
 
     int width_ = 0;
     int height_ = 0;

@@ -46,7 +46,8 @@ Rect Camera::pixelRect() const {
     const auto inside = [](float fraction) { return std::clamp(fraction, 0.0f, 1.0f); };
     const Vec2 low(inside(viewport.x), inside(viewport.y));
     const Vec2 high(inside(viewport.x + viewport.width), inside(viewport.y + viewport.height));
-    return Rect(low.x * whole.x, low.y * whole.y, std::max((high.x - low.x) * whole.x, 1.0f), std::max((high.y - low.y) * whole.y, 1.0f));
+    return Rect(low.x * whole.x, low.y * whole.y, std::max((high.x - low.x) * whole.x, 1.0f),
+                std::max((high.y - low.y) * whole.y, 1.0f));
 }
 
 float Camera::aspect() const {
@@ -68,7 +69,8 @@ Vec3 Camera::worldToViewport(Vec3 point) const {
 
 Vec3 Camera::viewportToWorld(Vec3 point) const {
     const Vec2 half = halfExtent(point.z);
-    return node().position() + node().rotation() * Vec3((point.x * 2 - 1) * half.x, (point.y * 2 - 1) * half.y, point.z);
+    return node().position() +
+           node().rotation() * Vec3((point.x * 2 - 1) * half.x, (point.y * 2 - 1) * half.y, point.z);
 }
 
 Vec3 Camera::screenToViewport(Vec3 point) const {

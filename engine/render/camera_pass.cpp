@@ -35,7 +35,9 @@ bool drawsBefore(const PlacedItem& a, const PlacedItem& b) {
 }
 
 gl::PixelArea partOf(gl::PixelArea area, Rect share) {
-    const auto edge = [](float fraction, int length) { return int(std::clamp(fraction, 0.0f, 1.0f) * float(length) + 0.5f); };
+    const auto edge = [](float fraction, int length) {
+        return int(std::clamp(fraction, 0.0f, 1.0f) * float(length) + 0.5f);
+    };
     const int left = edge(share.x, area.width), bottom = edge(share.y, area.height);
     return {area.x + left, area.y + bottom, edge(share.x + share.width, area.width) - left,
             edge(share.y + share.height, area.height) - bottom};
@@ -93,12 +95,14 @@ void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo) {
 
 void CameraPass::runOffScreen(const RenderTexture* texture) {
     for (Ref<Camera> camera : Camera::all()) {
-        if (camera && camera->targetTexture && (!texture || camera->targetTexture.pointer() == texture)) camera->render();
+        if (camera && camera->targetTexture && (!texture || camera->targetTexture.pointer() == texture))
+            camera->render();
     }
 }
 
 bool CameraPass::readsOwnPicture(Camera& camera) {
-    return !camera.commands_.empty() || !enabledOn<ImageEffect>(camera).empty() || !enabledOn<CameraHooks>(camera).empty();
+    return !camera.commands_.empty() || !enabledOn<ImageEffect>(camera).empty() ||
+           !enabledOn<CameraHooks>(camera).empty();
 }
 
 template <class Hook>
@@ -151,7 +155,8 @@ void CameraPass::drawEye(Eye eye, gl::Target target) {
         const float width = float(target.texture->width()), height = float(target.texture->height());
         const gl::PixelArea& area = target.area;
         gl::Painter::clear(nullptr, true);
-        gl::Painter::fill(target.texture, {}, 0, Rect(area.x / width, area.y / height, area.width / width, area.height / height));
+        gl::Painter::fill(target.texture, {}, 0,
+                          Rect(area.x / width, area.y / height, area.width / width, area.height / height));
     }
     if (camera_.depthTexture) Shader::setGlobal("_CameraDepthTexture", Shared<Texture>(picture));
     drawScene();
@@ -163,13 +168,16 @@ void CameraPass::drawEye(Eye eye, gl::Target target) {
 
 void CameraPass::drawScene() {
     const bool clearsColor = camera_.clear == CameraClear::Color || camera_.clear == CameraClear::Sky;
-    if (camera_.clear != CameraClear::Nothing) gl::Painter::clear(clearsColor ? &camera_.backgroundColor : nullptr, true);
-    if (camera_.background) gl::Painter::fill(camera_.background, {}, 0, coveringPart(*camera_.background, gl::Painter::target().area));
+    if (camera_.clear != CameraClear::Nothing)
+        gl::Painter::clear(clearsColor ? &camera_.backgroundColor : nullptr, true);
+    if (camera_.background)
+        gl::Painter::fill(camera_.background, {}, 0, coveringPart(*camera_.background, gl::Painter::target().area));
 
     const Frustum frustum(camera_.cullingMatrix.value_or(view_.worldToClip));
     const auto drawQueues = [&](int first, int last) {
         for (const PlacedItem& placed : items_) {
-            if (placed.queue >= first && placed.queue <= last && frustum.touches(placed.bounds)) gl::Painter::draw(*placed.item);
+            if (placed.queue >= first && placed.queue <= last && frustum.touches(placed.bounds))
+                gl::Painter::draw(*placed.item);
         }
     };
     // The sky comes after the solids, where few pixels are left for it, unless one of them writes no depth.

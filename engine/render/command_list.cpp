@@ -53,9 +53,7 @@ void CommandList::blit(std::string source, std::string destination, Shared<Mater
 
 void CommandList::setGlobal(std::string property, float value) { setGlobal(property, Vec4(value, 0, 0, 0)); }
 
-void CommandList::setGlobal(std::string property, Color value) {
-    setGlobal(property, value.vector());
-}
+void CommandList::setGlobal(std::string property, Color value) { setGlobal(property, value.vector()); }
 
 void CommandList::setGlobal(std::string property, Vec4 value) {
     steps_.push_back([=](Targets&) { Shader::setGlobal(property, value); });
@@ -66,7 +64,8 @@ void CommandList::setGlobal(std::string property, Shared<Texture> value) {
 }
 
 void CommandList::setGlobalTarget(std::string property, std::string target) {
-    steps_.push_back([=](Targets& targets) { Shader::setGlobal(property, Shared<Texture>(namedTarget(targets, target))); });
+    steps_.push_back(
+        [=](Targets& targets) { Shader::setGlobal(property, Shared<Texture>(namedTarget(targets, target))); });
 }
 
 void CommandList::run(Targets& targets) const {

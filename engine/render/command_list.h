@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/renderer.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
 
 namespace vq {
 

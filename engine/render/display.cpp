@@ -80,7 +80,8 @@ void drawOverlays(gl::PixelArea area) {
     std::ranges::stable_sort(queue.entries, {}, &OverlayQueue::Entry::sortingOrder);
     gl::Painter::setView(gl::View::flat(area));
     for (const OverlayQueue::Entry& entry : queue.entries) {
-        if (entry.inStereo || !StereoView::enabled) gl::Painter::drawList(*entry.list, entry.toScreen, Color(1, 1, 1, 1), false);
+        if (entry.inStereo || !StereoView::enabled)
+            gl::Painter::drawList(*entry.list, entry.toScreen, Color(1, 1, 1, 1), false);
     }
 }
 
@@ -105,7 +106,8 @@ void Display::detachWindow() { gl::Context::forget(); }
 
 std::string Display::noOpenGlMessage(const std::string& reason) {
     return "Velquin needs OpenGL ES 3.0 and found none that it can use (" + reason +
-           "). Install the graphics card's driver, or Mesa's software driver (libegl-mesa0, libgles2, libgl1-mesa-dri).";
+           "). Install the graphics card's driver, or Mesa's software driver (libegl-mesa0, libgles2, "
+           "libgl1-mesa-dri).";
 }
 
 void Display::present(int drawableWidth, int drawableHeight) {
@@ -121,8 +123,8 @@ void Display::present(int drawableWidth, int drawableHeight) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);
     if (left > 0 || bottom > 0) glClear(GL_COLOR_BUFFER_BIT);
-    glBlitFramebuffer(0, 0, width, height, left, bottom, drawableWidth - left, drawableHeight - bottom, GL_COLOR_BUFFER_BIT,
-                      scale == 1 ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, width, height, left, bottom, drawableWidth - left, drawableHeight - bottom,
+                      GL_COLOR_BUFFER_BIT, scale == 1 ? GL_NEAREST : GL_LINEAR);
 }
 
 void Display::drawFrame() {
@@ -135,7 +137,8 @@ Bitmap Display::screenshot() {
     const gl::Painter::Scope scope;
     // A camera's hook gets the picture as far as it has been drawn.
     if (!Camera::current()) drawScreen(Quality::samples());
-    Bitmap pixels = gl::Painter::read(Camera::current() ? gl::Target(gl::Painter::target().texture).area : gl::Painter::target().area);
+    Bitmap pixels = gl::Painter::read(Camera::current() ? gl::Target(gl::Painter::target().texture).area
+                                                        : gl::Painter::target().area);
     pixels.makeOpaque();
     return pixels;
 }

@@ -1,8 +1,8 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
-#include <bit>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -154,7 +154,8 @@ void DrawList::addQuad(Rect rect, Rect uv, Color color, const Paint& paint) {
 void DrawList::addQuads(std::span<const DrawVertex> corners, const Paint& paint) {
     static std::vector<uint32_t> indices;
     const size_t needed = corners.size() / 4 * 6;
-    while (indices.size() < needed) indices.push_back(uint32_t(indices.size() / 6 * 4) + quadIndices[indices.size() % 6]);
+    while (indices.size() < needed)
+        indices.push_back(uint32_t(indices.size() / 6 * 4) + quadIndices[indices.size() % 6]);
     addTriangles(corners, {indices.data(), needed}, paint);
 }
 
@@ -256,7 +257,8 @@ DrawList::Batch& DrawList::batchFor(const Paint& paint, bool rounded, Area area)
     for (size_t step = 1; step <= depth && !found; ++step) {
         Batch& batch = batches_[batchCount_ - step];
         if (batch.rounded == rounded && batch.material == material_ && batch.paint.texture == paint.texture &&
-            batch.paint.mode == paint.mode && batch.paint.edge == paint.edge && batch.paint.softness == paint.softness) {
+            batch.paint.mode == paint.mode && batch.paint.edge == paint.edge &&
+            batch.paint.softness == paint.softness) {
             found = &batch;
         } else if (covers(batch, area)) {
             break;

@@ -67,8 +67,10 @@ std::vector<const PlacedItem*> shadowCasters(const std::vector<PlacedItem>& item
 }
 
 /// The box, in the sun's space, round the casters whose shadows the camera can see.
-std::optional<Bounds> shadowBox(const Camera& camera, const std::vector<const PlacedItem*>& casters, const Mat4& worldToSun) {
-    const float reach = Quality::shadowDistance > 0 ? std::min(Quality::shadowDistance, camera.farClip) : camera.farClip;
+std::optional<Bounds> shadowBox(const Camera& camera, const std::vector<const PlacedItem*>& casters,
+                                const Mat4& worldToSun) {
+    const float reach =
+        Quality::shadowDistance > 0 ? std::min(Quality::shadowDistance, camera.farClip) : camera.farClip;
     Bounds seen{worldToSun.transformPoint(camera.node().position()), Vec3()};
     for (float depth : {camera.nearClip, reach}) {
         for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
@@ -88,7 +90,8 @@ std::optional<Bounds> shadowBox(const Camera& camera, const std::vector<const Pl
     return box;
 }
 
-void drawShadowMap(gl::Lighting& lighting, const Camera& camera, const Light& sun, const std::vector<PlacedItem>& items) {
+void drawShadowMap(gl::Lighting& lighting, const Camera& camera, const Light& sun,
+                   const std::vector<PlacedItem>& items) {
     const std::vector<const PlacedItem*> casters = shadowCasters(items);
     const Mat4 worldToSun = Mat4::compose({}, sun.node().rotation().inverse());
     const std::optional<Bounds> box = shadowBox(camera, casters, worldToSun);
@@ -98,7 +101,8 @@ void drawShadowMap(gl::Lighting& lighting, const Camera& camera, const Light& su
     const float side = std::max(box->size.x, box->size.y) * 1.02f;
     const float depth = box->size.z + side * 0.1f;
     gl::View view;
-    view.worldToClip = Mat4::compose({}, {}, Vec3(2 / side, 2 / side, 2 / depth)) * Mat4::compose(-box->center) * worldToSun;
+    view.worldToClip =
+        Mat4::compose({}, {}, Vec3(2 / side, 2 / side, 2 / depth)) * Mat4::compose(-box->center) * worldToSun;
 
     static const Shared<RenderTexture> map = make<RenderTexture>(pixels, pixels);
     if (map->width() != pixels) map->setResolution(Vec2(float(pixels), float(pixels)));
@@ -125,7 +129,8 @@ void setFog(gl::Lighting& lighting, const Atmosphere& atmosphere) {
     lighting.fogged = atmosphere.fog != Fog::Off;
     lighting.fogColor = Vec3(atmosphere.fogColor.r, atmosphere.fogColor.g, atmosphere.fogColor.b);
     const float length = std::max(atmosphere.fogEnd - atmosphere.fogStart, 1e-6f);
-    lighting.fog = atmosphere.fog == Fog::Linear ? Vec3(atmosphere.fogStart, 1 / length, 0) : Vec3(0, 0, atmosphere.fogDensity);
+    lighting.fog =
+        atmosphere.fog == Fog::Linear ? Vec3(atmosphere.fogStart, 1 / length, 0) : Vec3(0, 0, atmosphere.fogDensity);
 }
 
 }  // namespace
@@ -148,7 +153,9 @@ gl::Lighting gatherLighting(const Camera& camera, const std::vector<PlacedItem>&
     }
     std::erase(lamps, sun);
     std::ranges::stable_sort(lamps, {}, [&](const Light* lamp) {
-        return lamp->type == LightType::Directional ? -1e30f : (lamp->node().position() - camera.node().position()).length() - lamp->range;
+        return lamp->type == LightType::Directional
+                   ? -1e30f
+                   : (lamp->node().position() - camera.node().position()).length() - lamp->range;
     });
     lamps.resize(std::min(lamps.size(), maxLamps));
     for (const Light* lamp : lamps) addLamp(lighting, *lamp);

@@ -102,7 +102,8 @@ void MaterialLook::setTiling(Vec2 tiling) {
 
 Map<String, Value> MaterialLook::properties() const {
     Map<String, Value> result;
-    for (const PropertyBag::Property& property : bag_.all()) result.set(property.name, Value::vector(property.value, 4));
+    for (const PropertyBag::Property& property : bag_.all())
+        result.set(property.name, Value::vector(property.value, 4));
     return result;
 }
 

@@ -40,8 +40,8 @@ void addSweep(Mesh& mesh, const Profile& profile, int sides) {
         for (int side = 0; side <= sides; ++side) {
             const float angle = float(side % sides) / float(sides) * 2 * pi;
             const Vec3 out(-std::sin(angle), 0, std::cos(angle));
-            addVertex(mesh, out * point.radius + Vec3(0, point.y, 0), out * point.normalOut + Vec3(0, point.normalUp, 0),
-                      Vec2(float(side) / float(sides), point.v));
+            addVertex(mesh, out * point.radius + Vec3(0, point.y, 0),
+                      out * point.normalOut + Vec3(0, point.normalUp, 0), Vec2(float(side) / float(sides), point.v));
         }
     }
     for (int ring = 0; ring + 1 < int(profile.size()); ++ring) {
@@ -148,7 +148,8 @@ Shared<Mesh> Mesh::primitive(Shape shape, Vec3 size) {
     if (size.x == 0 && size.y == 0 && size.z == 0) size = defaultSize(shape);
     // A flat shape may be given no thickness; its normals still need one.
     const float least = std::max({std::abs(size.x), std::abs(size.y), std::abs(size.z)}) * 1e-6f;
-    size = Vec3(std::max(std::abs(size.x), least), std::max(std::abs(size.y), least), std::max(std::abs(size.z), least));
+    size =
+        Vec3(std::max(std::abs(size.x), least), std::max(std::abs(size.y), least), std::max(std::abs(size.z), least));
 
     Shared<Mesh> mesh = make<Mesh>();
     addUnitShape(*mesh, shape, size);

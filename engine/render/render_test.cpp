@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/screen.h"
 #include "engine/render/command_list.h"
 
 namespace vq::render_test {
 
-const Color red(1, 0, 0, 1), green(0, 1, 0, 1), blue(0, 0, 1, 1), yellow(1, 1, 0, 1), white(1, 1, 1, 1), black(0, 0, 0, 1);
+const Color red(1, 0, 0, 1), green(0, 1, 0, 1), blue(0, 0, 1, 1), yellow(1, 1, 0, 1), white(1, 1, 1, 1),
+    black(0, 0, 0, 1);
 
 testing::AssertionResult looks(Color seen, Color wanted, float tolerance = 0.03f) {
-    const float error = std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)});
+    const float error =
+        std::max({std::abs(seen.r - wanted.r), std::abs(seen.g - wanted.g), std::abs(seen.b - wanted.b)});
     if (error <= tolerance) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the pixel is " << seen.r << ", " << seen.g << ", " << seen.b;
 }
@@ -57,7 +60,8 @@ protected:
         return added;
     }
 
-    static Ref<MeshRenderer> addShape(Shape shape, Vec3 position, Vec3 size, Color color, const char* shader = "Unlit") {
+    static Ref<MeshRenderer> addShape(Shape shape, Vec3 position, Vec3 size, Color color,
+                                      const char* shader = "Unlit") {
         Ref<MeshRenderer> renderer = Node::create("Shape")->add<MeshRenderer>();
         renderer->node().setPosition(position);
         renderer->setShape(shape);
@@ -98,7 +102,8 @@ TEST_F(Render, PicturesVideoAndTargetsAllComeOutUpright) {
         const int width = plane ? 16 : 32, height = width / 2;
         frame.strides[plane] = width + 5;
         for (int i = 0; i < height * (width + 5); ++i) {
-            planes[plane].push_back(quarterValues[plane][(i / (width + 5) >= height / 2) * 2 + (i % (width + 5) >= width / 2)]);
+            planes[plane].push_back(
+                quarterValues[plane][(i / (width + 5) >= height / 2) * 2 + (i % (width + 5) >= width / 2)]);
         }
         frame.planes[plane] = planes[plane].data();
     }
@@ -176,7 +181,8 @@ TEST_F(Render, PrimitivesFaceOutwardsAndFillTheirSize) {
         float volume = 0;
         const List<int>& corners = mesh->triangles();
         for (int i = 0; i < int(corners.size()); i += 3) {
-            const Vec3 a = mesh->vertices[corners[i]], b = mesh->vertices[corners[i + 1]], c = mesh->vertices[corners[i + 2]];
+            const Vec3 a = mesh->vertices[corners[i]], b = mesh->vertices[corners[i + 1]],
+                       c = mesh->vertices[corners[i + 2]];
             volume += dot(a, cross(b, c)) / 6;
             ASSERT_GT(dot(cross(b - a, c - a), mesh->normals[corners[i]]), 0) << int(shape);
         }
@@ -265,7 +271,8 @@ TEST_F(Render, LightAndShadowLookTheSameAtEveryScale) {
         camera->node().setPosition(Vec3(0, 10, 0) * unit);
         camera->nearClip = unit;
         camera->farClip = 1000 * unit;
-        Ref<MeshRenderer> floor = addShape(Shape::Cube, Vec3(0, -0.5f, 0) * unit, Vec3(500, 1, 500) * unit, white, "Standard");
+        Ref<MeshRenderer> floor =
+            addShape(Shape::Cube, Vec3(0, -0.5f, 0) * unit, Vec3(500, 1, 500) * unit, white, "Standard");
         Ref<MeshRenderer> ball = addShape(Shape::Sphere, Vec3(0, 3, 0) * unit, Vec3(1, 1, 1) * unit, white, "Standard");
         const Bitmap shot = Display::screenshot();
         const auto floorAt = [&](float x) {
@@ -361,16 +368,23 @@ TEST_F(Render, FlatShapesKeepOrderAndClipWhileRegrouped) {
     list.addQuad(Rect(200, 80, 100, 100), Rect(0, 0, 1, 1), white, {picture});
 
     const Bitmap shot = Display::screenshot();
-    const std::tuple<int, int, Color> expected[] = {{105, 5, white},   {120, 20, blue},    {65, 15, red},   {240, 105, blue},
-                                                    {260, 105, yellow}, {274, 170, green}, {276, 170, black}, {240, 98, black}};
+    const std::tuple<int, int, Color> expected[] = {{105, 5, white},   {120, 20, blue},    {65, 15, red},
+                                                    {240, 105, blue},  {260, 105, yellow}, {274, 170, green},
+                                                    {276, 170, black}, {240, 98, black}};
     for (auto [x, y, color] : expected) EXPECT_TRUE(looks(shot.pixel(x, y), color)) << x << ", " << y;
 }
 
 TEST_F(Render, RoundedRectanglesHaveSmoothCornersBorderAndShadow) {
     camera->backgroundColor = white;
     Overlay overlay;
-    overlay.list.addRoundedRect({.rect = Rect(100, 50, 100, 100), .radius = 30, .color = red, .borderWidth = 4,
-                                 .borderColor = blue, .shadowColor = black, .shadowOffset = Vec2(0, -10), .shadowBlur = 10});
+    overlay.list.addRoundedRect({.rect = Rect(100, 50, 100, 100),
+                                 .radius = 30,
+                                 .color = red,
+                                 .borderWidth = 4,
+                                 .borderColor = blue,
+                                 .shadowColor = black,
+                                 .shadowOffset = Vec2(0, -10),
+                                 .shadowBlur = 10});
     const Bitmap shot = Display::screenshot();
     EXPECT_TRUE(looks(shot.pixel(150, 145), red));
     EXPECT_TRUE(looks(shot.pixel(150, 149), blue));

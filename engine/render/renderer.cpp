@@ -54,7 +54,8 @@ List<Shared<Material>> MaterialSlots::materials() const {
 
 MaterialSlots::Slot MaterialSlots::slotFor(const Shared<Material>& material) const {
     // A copy that is handed back stays this renderer's own, so that handles to it go on working.
-    return {material, std::ranges::any_of(slots_, [&](const Slot& held) { return held.own && held.material == material; })};
+    return {material,
+            std::ranges::any_of(slots_, [&](const Slot& held) { return held.own && held.material == material; })};
 }
 
 void MaterialSlots::setMaterial(Shared<Material> material) {

@@ -128,7 +128,8 @@ Color Texture::pixel(int x, int y) {
 
 void Texture::readScreen(Rect area, int x, int y) {
     const Shared<RenderTexture> active = RenderTexture::active();
-    Bitmap part = (active ? active->pixels() : Display::screenshot()).cropped(int(area.x), int(area.y), int(area.width), int(area.height));
+    Bitmap part = (active ? active->pixels() : Display::screenshot())
+                      .cropped(int(area.x), int(area.y), int(area.width), int(area.height));
     part.makeOpaque();
     edit().paste(part, x, y);
 }

@@ -40,7 +40,7 @@ protected:
 
 /// A picture, a sprite or a video's plane. Its pixels come from its file, else from its stand-in description, or from
 /// code. They are made when first needed; those that can be made again are let go under `Texture::setBudget`.
-class Texture : public Asset, public Picture {
+class Texture : public Asset, public PictureStandIn {
 public:
     Texture();
     /// A blank texture for code to fill.
@@ -104,7 +104,8 @@ protected:
     std::unique_ptr<gl::TextureObject> object_;
 
 private:
-    VQ_EXPOSE(Texture, emoji, caption, color, size, draw, horizon, sky, ground, landmarks, border, pivot, region, pixelsPerUnit, atlas, repeat, smooth)
+    VQ_EXPOSE(Texture, emoji, caption, color, size, draw, horizon, sky, ground, landmarks, border, pivot, region,
+              pixelsPerUnit, atlas, repeat, smooth)
 };
 
 }  // namespace vq

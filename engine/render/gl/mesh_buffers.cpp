@@ -35,7 +35,8 @@ void MeshBuffers::uploadVertices(const Mesh& mesh) {
         if (count == 0 || int(values.size()) < count) return glDisableVertexAttribArray(attribute);
         constexpr int floats = sizeof(T) / sizeof(float);
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, 0, reinterpret_cast<void*>(data.size() * sizeof(float)));
+        glVertexAttribPointer(attribute, floats, GL_FLOAT, GL_FALSE, 0,
+                              reinterpret_cast<void*>(data.size() * sizeof(float)));
         const float* first = reinterpret_cast<const float*>(&values[0]);
         data.insert(data.end(), first, first + count * floats);
     };
@@ -58,7 +59,8 @@ void MeshBuffers::uploadIndices(const Mesh& mesh) {
     ranges_.clear();
     for (const List<int>& subMesh : mesh.subMeshes) {
         const size_t first = indices.size();
-        if (std::all_of(subMesh.begin(), subMesh.end(), isVertex)) indices.insert(indices.end(), subMesh.begin(), subMesh.end());
+        if (std::all_of(subMesh.begin(), subMesh.end(), isVertex))
+            indices.insert(indices.end(), subMesh.begin(), subMesh.end());
         ranges_.push_back({first, indices.size() - first});
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);

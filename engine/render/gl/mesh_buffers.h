@@ -9,7 +9,15 @@
 namespace vq::gl {
 
 /// Where vertex shaders find their inputs.
-enum Attribute : GLuint { PositionAttribute, UvAttribute, ColorAttribute, NormalAttribute, ExtraAttribute, ShapeAttribute, BorderAttribute };
+enum Attribute : GLuint {
+    PositionAttribute,
+    UvAttribute,
+    ColorAttribute,
+    NormalAttribute,
+    ExtraAttribute,
+    ShapeAttribute,
+    BorderAttribute
+};
 
 /// A mesh's copy on the GPU.
 struct MeshBuffers {

@@ -177,15 +177,16 @@ void prepare(const Call& call) {
 
     const auto& at = program->slots;
     const PropertyBag::Property* emissionSwitch = material.bag().find("_EMISSION");
-    const Vec4 emission = emissionSwitch && emissionSwitch->value.x == 0 ? Vec4() : material.getVector("_EmissionColor");
+    const Vec4 emission =
+        emissionSwitch && emissionSwitch->value.x == 0 ? Vec4() : material.getVector("_EmissionColor");
     const auto saturate = [](float value) { return std::clamp(value, 0.0f, 1.0f); };
     // A copy keeps the source's alpha; a solid is solid whatever its picture's alpha is.
     const bool solid = !call.state.blends() && call.state.depthWrite;
     glUniform4f(at[Program::Tint], saturate(tint.r), saturate(tint.g), saturate(tint.b), saturate(tint.a));
     glUniform4fv(at[Program::Tiling], 1, floats(call.tiling));
     glUniform3fv(at[Program::Emission], 1, floats(emission));
-    glUniform4f(at[Program::Finish], material.getFloat("_Metallic"), material.getFloat("_Glossiness"), call.state.cutoff,
-                solid && !code.hasSurface ? 1 : 0);
+    glUniform4f(at[Program::Finish], material.getFloat("_Metallic"), material.getFloat("_Glossiness"),
+                call.state.cutoff, solid && !code.hasSurface ? 1 : 0);
     glUniform2fv(at[Program::Field], 1, floats(call.field));
     if (yuv) glUniformMatrix4fv(at[Program::YuvToRgb], 1, GL_FALSE, floats(texture.yuvToRgb));
     for (const Program::Uniform& uniform : program->properties) setProperty(uniform, material, code);
@@ -262,9 +263,11 @@ Call batchCall(const DrawList::Batch& batch, const Mat4& toWorld, Color tint, bo
     const Vec2 scale = material.textureScale(), offset = material.textureOffset();
     const bool picture = paint.mode == Paint::Mode::Picture;
     if (picture) call.tiling = Vec4(scale.x, scale.y, offset.x, offset.y);
-    call.repeat = picture && call.texture && !batch.rounded && std::ranges::any_of(batch.vertices, [&](const DrawList::Vertex& vertex) {
-        return std::abs(vertex.uv[0] * scale.x + offset.x - 0.5f) > 0.501f || std::abs(vertex.uv[1] * scale.y + offset.y - 0.5f) > 0.501f;
-    });
+    call.repeat = picture && call.texture && !batch.rounded &&
+                  std::ranges::any_of(batch.vertices, [&](const DrawList::Vertex& vertex) {
+                      return std::abs(vertex.uv[0] * scale.x + offset.x - 0.5f) > 0.501f ||
+                             std::abs(vertex.uv[1] * scale.y + offset.y - 0.5f) > 0.501f;
+                  });
     call.mipmaps = paint.mode != Paint::Mode::Distance;
     call.field = Vec2(paint.edge, paint.softness);
     if (batch.rounded) call.features |= Rounded;
@@ -278,7 +281,8 @@ Target::Target(Shared<RenderTexture> whole) : texture(whole), area{0, 0, whole->
 
 View View::flat(PixelArea area) {
     View view;
-    view.worldToClip = Mat4::compose(Vec3(-1, -1, 0)) * Mat4::compose({}, {}, Vec3(2.0f / float(area.width), 2.0f / float(area.height), 0));
+    view.worldToClip = Mat4::compose(Vec3(-1, -1, 0)) *
+                       Mat4::compose({}, {}, Vec3(2.0f / float(area.width), 2.0f / float(area.height), 0));
     return view;
 }
 
@@ -307,8 +311,9 @@ void Painter::setView(const View& view) {
 }
 
 GLuint Painter::bindTarget(bool withDepth) {
-    const GLuint framebuffer = currentTarget.multisampled ? currentTarget.multisampled
-                                                          : TextureObject::of(*currentTarget.texture).framebuffer(withDepth);
+    const GLuint framebuffer = currentTarget.multisampled
+                                   ? currentTarget.multisampled
+                                   : TextureObject::of(*currentTarget.texture).framebuffer(withDepth);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const PixelArea& area = currentTarget.area;
     glViewport(area.x, area.y, area.width, area.height);
@@ -321,7 +326,8 @@ void Painter::clear(const Color* color, bool depth) {
     bindTarget(depth);
     allowWriting();
     const PixelArea& area = currentTarget.area;
-    enable(GL_SCISSOR_TEST, area.width != currentTarget.texture->width() || area.height != currentTarget.texture->height());
+    enable(GL_SCISSOR_TEST,
+           area.width != currentTarget.texture->width() || area.height != currentTarget.texture->height());
     glScissor(area.x, area.y, area.width, area.height);
     if (color) glClearColor(color->r, color->g, color->b, color->a);
     glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
@@ -361,7 +367,8 @@ void Painter::drawList(const DrawList& list, const Mat4& toWorld, Color tint, bo
     size_t first = 0;
     for (const DrawList::Batch& batch : list.batches()) {
         prepare(batchCall(batch, toWorld, tint, depthTested));
-        glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(GLuint)));
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(first * sizeof(GLuint)));
         first += batch.indices.size();
     }
 }

@@ -14,11 +14,17 @@ namespace {
 constexpr const char* featureNames[] = {"TEXTURED", "YUV", "COVERAGE", "DISTANCE", "ROUNDED",
                                         "CUTOUT",   "LIT", "LAMPS",    "SHADOWED", "FOGGED"};
 
-constexpr const char* slotNames[Program::SlotCount] = {
-    "vq_toWorld", "vq_normalToWorld", "vq_worldToClip", "vq_worldToShadow", "vq_camera",   "vq_viewport",
-    "vq_clip",    "vq_time",          "vq_color",       "vq_tiling",        "vq_shadow",   "vq_yuvToRgb",
-    "vq_emission", "vq_finish",       "vq_field",       "vq_ambient",       "vq_toSun",    "vq_sunColor",
-    "vq_lampCount", "vq_lamps",       "vq_fogColor",    "vq_fog"};
+constexpr const char* slotNames[Program::SlotCount] = {"vq_toWorld",     "vq_normalToWorld",
+                                                       "vq_worldToClip", "vq_worldToShadow",
+                                                       "vq_camera",      "vq_viewport",
+                                                       "vq_clip",        "vq_time",
+                                                       "vq_color",       "vq_tiling",
+                                                       "vq_shadow",      "vq_yuvToRgb",
+                                                       "vq_emission",    "vq_finish",
+                                                       "vq_field",       "vq_ambient",
+                                                       "vq_toSun",       "vq_sunColor",
+                                                       "vq_lampCount",   "vq_lamps",
+                                                       "vq_fogColor",    "vq_fog"};
 
 constexpr const char* unitNames[Program::FirstFreeUnit] = {"_MainTex", "vq_chromaU", "vq_chromaV", "vq_shadowMap"};
 
@@ -43,13 +49,16 @@ constexpr std::pair<GLenum, GLenum> blendModes[] = {
     {GL_ONE, GL_ZERO}, {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA}, {GL_SRC_ALPHA, GL_ONE}, {GL_DST_COLOR, GL_ZERO}};
 
 constexpr std::pair<std::string_view, float> optionWords[] = {
-    {"off", 0},   {"on", 1},   {"alpha", BlendAlpha}, {"add", BlendAdd}, {"multiply", BlendMultiply},
-    {"front", 1}, {"back", 2}, {"less", 2},           {"equal", 3},      {"lequal", 4},
-    {"greater", 5}, {"always", 8}, {"mark", 1},       {"outside", 2},    {"inside", 3}};
+    {"off", 0},     {"on", 1},     {"alpha", BlendAlpha}, {"add", BlendAdd}, {"multiply", BlendMultiply},
+    {"front", 1},   {"back", 2},   {"less", 2},           {"equal", 3},      {"lequal", 4},
+    {"greater", 5}, {"always", 8}, {"mark", 1},           {"outside", 2},    {"inside", 3}};
 
 /// Material properties that take the place of a pass's options, in the order in which they are applied.
-constexpr std::pair<std::string_view, std::string_view> overrides[] = {
-    {"_SrcBlend", "source"}, {"_DstBlend", "destination"}, {"_ZWrite", "zwrite"}, {"_ZTest", "ztest"}, {"_Cull", "cull"}};
+constexpr std::pair<std::string_view, std::string_view> overrides[] = {{"_SrcBlend", "source"},
+                                                                       {"_DstBlend", "destination"},
+                                                                       {"_ZWrite", "zwrite"},
+                                                                       {"_ZTest", "ztest"},
+                                                                       {"_Cull", "cull"}};
 
 template <class T, size_t count>
 T pick(const T (&table)[count], float index) {
@@ -208,7 +217,8 @@ RenderState ShaderCode::state(const Material& material, int pass) const {
     const PropertyBag::Property* mode = bag.find("_Mode");
     const bool seeThrough = mode ? mode->value.x >= 2 : tintOf(material).a < 1;
     if (seeThrough && !blendChosen) setOption(state, "blend", BlendAlpha);
-    if (mode ? mode->value.x == 1 : state.cutoff > 0 && bag.find("_Cutoff")) state.cutoff = material.getFloat("_Cutoff");
+    if (mode ? mode->value.x == 1 : state.cutoff > 0 && bag.find("_Cutoff"))
+        state.cutoff = material.getFloat("_Cutoff");
     if (seeThrough && state.cutoff > 0) state.cutoff *= tintOf(material).a;  // a cut-out fades as a whole
     for (const auto& [property, key] : overrides) {
         if (const PropertyBag::Property* found = bag.find(property)) setOption(state, key, found->value.x);

@@ -46,8 +46,29 @@ struct RenderState {
 /// A linked program and where its uniforms are.
 struct Program {
     enum Slot {
-        ToWorld, NormalToWorld, WorldToClip, WorldToShadow, CameraPosition, Viewport, Clip, Clock, Tint, Tiling, Shadow,
-        YuvToRgb, Emission, Finish, Field, Ambient, ToSun, SunColor, LampCount, LampData, FogColor, Fog, SlotCount
+        ToWorld,
+        NormalToWorld,
+        WorldToClip,
+        WorldToShadow,
+        CameraPosition,
+        Viewport,
+        Clip,
+        Clock,
+        Tint,
+        Tiling,
+        Shadow,
+        YuvToRgb,
+        Emission,
+        Finish,
+        Field,
+        Ambient,
+        ToSun,
+        SunColor,
+        LampCount,
+        LampData,
+        FogColor,
+        Fog,
+        SlotCount
     };
     enum Unit { MainUnit, ChromaUUnit, ChromaVUnit, ShadowUnit, FirstFreeUnit };
     struct Uniform {

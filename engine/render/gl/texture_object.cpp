@@ -66,8 +66,8 @@ bool hasClearPixels(const Bitmap& picture) {
 
 void sendPixels(const Bitmap& picture) {
     const bool gray = picture.channels() == 1;
-    glTexImage2D(GL_TEXTURE_2D, 0, gray ? GL_R8 : GL_RGBA8, picture.width(), picture.height(), 0, gray ? GL_RED : GL_RGBA,
-                 GL_UNSIGNED_BYTE, picture.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, gray ? GL_R8 : GL_RGBA8, picture.width(), picture.height(), 0,
+                 gray ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, gray ? GL_RED : GL_GREEN);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, gray ? GL_RED : GL_BLUE);
 }
@@ -230,7 +230,8 @@ void TextureObject::upload() {
     }
     while ((std::max(width, height) >> halvings) > Context::maxTextureSize()) ++halvings;
     if (halvings > 0) {
-        reduced = (reduced.empty() ? pixels : reduced).resized(std::max(width >> halvings, 1), std::max(height >> halvings, 1));
+        reduced = (reduced.empty() ? pixels : reduced)
+                      .resized(std::max(width >> halvings, 1), std::max(height >> halvings, 1));
     }
     if (hasClearPixels(reduced)) spreadColors(reduced);
 
@@ -253,7 +254,8 @@ void TextureObject::bind(int unit, Sampling sampling) {
     if (changed) upload();
     glBindTexture(GL_TEXTURE_2D, color_);
     // Pictures that may change every frame go without mipmaps.
-    const bool mipmaps = sampling.mipmaps && owner.smooth && origin != Origin::Target && origin != Origin::Video && !source;
+    const bool mipmaps =
+        sampling.mipmaps && owner.smooth && origin != Origin::Target && origin != Origin::Video && !source;
     if (mipmaps && !hasMipmaps_) {
         makeRoom(canRemake() ? uploadedBytes_ / 3 : 0, frameNumber);
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -270,7 +272,8 @@ void TextureObject::bindPlanes(int unit, GLuint sampler) {
         if (bindTexture(planeIds_[plane])) {
             sendPixels(planes[plane]);
         } else if (planesChanged) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, planes[plane].width(), planes[plane].height(), GL_RED, GL_UNSIGNED_BYTE, planes[plane].data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, planes[plane].width(), planes[plane].height(), GL_RED,
+                            GL_UNSIGNED_BYTE, planes[plane].data());
         }
         glBindSampler(unit + plane, sampler);
     }
@@ -287,7 +290,8 @@ GLuint TextureObject::framebuffer(bool withDepth) {
     if (withDepth && !depth_) {
         bindTexture(depth_);
         const std::vector<GLuint> farthest(size_t(width) * height, 0xffffff00);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, width, height, 0, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, farthest.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, width, height, 0, GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8,
+                     farthest.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
