@@ -115,7 +115,7 @@ struct MarkerTracker::State {
             if (!target.placement && std::ranges::count(wanted, id) > 0) missing.push_back(&target);
         }
         if (missing.empty() || room <= 0) return;
-        std::ranges::stable_sort(missing, {}, &Target::lastSearch);
+        std::ranges::sort(missing, {}, &Target::lastSearch);
         if (missing.size() > searchesPerFrame) missing.resize(searchesPerFrame);
 
         const Features features = searchFeatures(gray, taken);

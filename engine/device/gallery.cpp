@@ -1,0 +1,84 @@
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/core/files.h"
+#include "engine/device/desktop.h"
+#include "engine/device/device.h"
+#include "engine/core/application.h"
+#include "engine/core/text.h"
+
+namespace vq {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view sharedRoots[] = {"mnt/sdcard/", "sdcard/", "storage/emulated/0/", "storage/sdcard0/"};
+constexpr std::string_view counterMark = "{0}";
+
+/// One step of a path, whatever the name holds.
+std::string plainName(std::string name) {
+    std::ranges::replace(name, '/', '_');
+    return name == ".." ? "_" : name;
+}
+
+fs::path freePath(const fs::path& folder, std::string name) {
+    std::error_code error;
+    if (name.find(counterMark) == std::string::npos) {
+        if (!fs::exists(folder / name, error)) return folder / name;
+        name = fs::path(name).stem().string() + "_{0}" + fs::path(name).extension().string();
+    }
+    for (int number = 1;; ++number) {
+        std::string numbered = name;
+        numbered.replace(name.find(counterMark), counterMark.size(), std::to_string(number));
+        if (!fs::exists(folder / numbered, error)) return folder / numbered;
+    }
+}
+
+}  // namespace
+
+String Gallery::save(std::string_view bytes, const String& album, const String& fileName) {
+    if (Permissions::request(Permissions::writeStorage) != PermissionState::Granted) return {};
+    const fs::path albumFolder = fs::path(folder()) / plainName(album);
+    std::string name = plainName(fileName);
+    if (!isJpegName(fileName) && !toLower(fileName).ends_with(".png")) name += ".png";
+    const fs::path path = freePath(albumFolder, name);
+
+    std::error_code error;
+    fs::create_directories(albumFolder, error);
+    std::ofstream file(path, std::ios::binary);
+    file.write(bytes.data(), std::streamsize(bytes.size()));
+    file.close();
+    if (!file) {
+        fs::remove(path, error);
+        logError("Cannot save the picture {}", path.string());
+        return {};
+    }
+    scan(path.string());
+    return path.string();
+}
+
+String Gallery::folder() {
+    if (!Application::isHeadless()) return (desktop::picturesFolder() / "Velquin").string();
+    return Storage::path("gallery");
+}
+
+String Gallery::localPath(const String& path) {
+    std::string_view rest = path;
+    if (rest.starts_with("file://")) rest.remove_prefix(std::string_view("file://").size());
+    if (rest.starts_with('/')) rest.remove_prefix(1);
+    for (std::string_view root : sharedRoots) {
+        if (!rest.starts_with(root)) continue;
+        rest.remove_prefix(root.size());
+        if (rest.starts_with("DCIM/")) rest.remove_prefix(std::string_view("DCIM/").size());
+        return folder() + "/" + std::string(rest);
+    }
+    return path;
+}
+
+bool Gallery::isJpegName(const String& fileName) {
+    const String lower = toLower(fileName);
+    return lower.ends_with(".jpg") || lower.ends_with(".jpeg");
+}
+
+}  // namespace vq

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/xr/ar.h"
+#include "engine/xr/desk.h"
+#include "engine/xr/stereo.h"
+#include "engine/xr/tracking_session.h"
+#include "engine/xr/viewer_kit.h"
