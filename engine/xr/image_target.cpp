@@ -37,7 +37,7 @@ void ImageTarget::onDestroy() { print_.reset(); }
 
 void ImageTarget::prepare() {
     if (print_) return;
-    if (dataset.empty()) dataset = MarkerLibrary::lessonDataset();
+    if (dataset.empty()) dataset = MarkerLibrary::lessonDataset;
     print_ = std::make_unique<Marker>(MarkerLibrary::find(dataset, markerName()));
     print_->width = worldWidth();
     print_->measureContent = [self = Ref<ImageTarget>(this)] { return self ? self->measureContent() : Bounds(); };

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/xr/bitmap_picture.h"
 #include "engine/xr/desk.h"
 #include "engine/xr/frame_reader.h"

@@ -41,7 +41,7 @@ Shared<PictureTarget> PictureTarget::fromImage(std::string_view bytes, const Str
 }
 
 Shared<PictureTarget> PictureTarget::fromMarker(const String& name, float scale) {
-    return make<PictureTarget>(MarkerLibrary::find(MarkerLibrary::lessonDataset(), name), scale);
+    return make<PictureTarget>(MarkerLibrary::find(MarkerLibrary::lessonDataset, name), scale);
 }
 
 PictureTarget::PictureTarget(MarkerDesign design, float scale) : marker_(std::move(design)) {

@@ -3,7 +3,9 @@
 #include <cstdint>
 
 #include "engine/core/event.h"
-#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/draw_queue.h"
+#include "engine/scene/component.h"
 
 namespace vq {
 
@@ -77,28 +79,30 @@ private:
 };
 
 /// Veils the whole view, both eyes and the interface, in a colour. `co_await fade->fadeOut()` waits for the end.
-class CameraFade : public Component {
+class CameraFade : public Component, private Drawable {
 public:
     Color color = Color(0, 0, 0, 1);
     float duration = 2;  ///< seconds
     bool fadeInOnStart = false;
     Event<> onComplete;
 
-    /// With `withAudio` all sound fades along, until this component goes or fades in again.
+    /// With `withAudio` all sound fades along, until this component is disabled or fades in again.
     Routine fadeOut(bool withAudio = false) { return fade(0, 1, withAudio); }
     Routine fadeIn(bool withAudio = false) { return fade(1, 0, withAudio); }
     bool isFading() const { return isFading_; }
 
     /// 0 is clear, 1 covered.
     float cover() const { return cover_; }
-    void setCover(float cover);
+    void setCover(float cover) { cover_ = clamp01(cover); }
 
 private:
     void start() override;
-    void onDestroy() override;
+    void onEnable() override { startDrawing(); }
+    void onDisable() override;
+    void collectOverlay(OverlayQueue& queue) override;
     Routine fade(float from, float to, bool withAudio);
 
-    Ref<Node> veil_;
+    DrawList veil_;
     float cover_ = 0;
     bool isFading_ = false;
     bool fadedAudio_ = false;
