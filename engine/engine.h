@@ -2,5 +2,7 @@
 
 // All that application code needs of the engine. Lessons get it precompiled.
 #include "engine/core/core.h"
+#include "engine/device/device.h"
 #include "engine/render/render.h"
 #include "engine/scene/scene.h"
+#include "engine/xr/xr.h"

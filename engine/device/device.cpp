@@ -4,13 +4,13 @@
 #include <deque>
 
 #include "engine/core/application.h"
-#include "engine/core/log.h"
-#include "engine/device/desktop.h"
-#include "engine/device/window.h"
-#include "engine/core/frame_hook.h"
-#include "engine/core/text.h"
 #include "engine/core/event.h"
 #include "engine/core/files.h"
+#include "engine/core/frame_hook.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/device/desktop.h"
+#include "engine/device/window.h"
 
 namespace vq {
 namespace {
@@ -31,7 +31,8 @@ void record(Kind kind, const String& text = {}) {
 }
 
 void runOnDesktop(const std::vector<std::string>& command) {
-    if (!Application::isHeadless() && !desktop::spawn(command)) logWarning("Cannot start {} for {}", command[0], command.back());
+    if (!Application::isHeadless() && !desktop::spawn(command))
+        logWarning("Cannot start {} for {}", command[0], command.back());
 }
 
 void passOnLinks() {
@@ -76,7 +77,8 @@ void Device::openSettings() {
 }
 
 bool Device::launchApp(const String& package) {
-    if (!profile().installedApps.contains(package) && !(!Application::isHeadless() && desktop::hasApplication(package))) {
+    if (!profile().installedApps.contains(package) &&
+        !(!Application::isHeadless() && desktop::hasApplication(package))) {
         return false;
     }
     record(Kind::LaunchApp, package);

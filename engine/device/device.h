@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/basics.h"
 #include "engine/core/callback.h"
 #include "engine/core/list.h"
-#include "engine/core/basics.h"
 #include "engine/device/permissions.h"
 #include "engine/device/sensors.h"
 

@@ -1,12 +1,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/log.h"
+#include "engine/core/application.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/device/desktop.h"
 #include "engine/device/device.h"
-#include "engine/core/application.h"
-#include "engine/core/text.h"
 
 namespace vq {
 namespace {

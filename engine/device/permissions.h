@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/list.h"
 #include "engine/core/basics.h"
+#include "engine/core/list.h"
 
 namespace vq {
 

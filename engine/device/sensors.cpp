@@ -5,10 +5,10 @@
 #include <optional>
 #include <utility>
 
-#include "engine/core/time.h"
-#include "engine/device/device.h"
 #include "engine/core/frame_hook.h"
 #include "engine/core/scalar.h"
+#include "engine/core/time.h"
+#include "engine/device/device.h"
 
 namespace vq {
 namespace {
@@ -75,7 +75,9 @@ bool gyroscopeReads() { return Gyroscope::enabled && Gyroscope::isSupported(); }
 
 bool Gyroscope::isSupported() { return Device::profile().gyroscope; }
 
-Quat Gyroscope::attitude() { return gyroscopeReads() ? Quat::euler(-90, 0, 0) * held * Quat::euler(0, 0, 180) : Quat(); }
+Quat Gyroscope::attitude() {
+    return gyroscopeReads() ? Quat::euler(-90, 0, 0) * held * Quat::euler(0, 0, 180) : Quat();
+}
 
 Vec3 Gyroscope::rotationRate() { return gyroscopeReads() ? rate : Vec3(); }
 
@@ -96,7 +98,8 @@ void Location::stop() { locationStart.reset(); }
 LocationStatus Location::status() {
     if (!locationStart) return LocationStatus::Stopped;
     if (!isEnabledByUser() || !Permissions::has(Permissions::location)) return LocationStatus::Failed;
-    return Time::unscaledNow() < *locationStart + locationDelay ? LocationStatus::Initializing : LocationStatus::Running;
+    return Time::unscaledNow() < *locationStart + locationDelay ? LocationStatus::Initializing
+                                                                : LocationStatus::Running;
 }
 
 double Location::latitude() { return status() == LocationStatus::Running ? Device::profile().latitude : 0; }

@@ -96,8 +96,8 @@ Window::Window(const std::string& title, const WindowPainter& painter) : state_(
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
 
-    state_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, longSide, shortSide,
-                                      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    state_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, longSide,
+                                      shortSide, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (state_->window) state_->context = SDL_GL_CreateContext(state_->window);
     if (!state_->context) throw std::runtime_error(painter.explain(SDL_GetError()));
     if (const std::string refusal = painter.attach(); !refusal.empty()) throw std::runtime_error(refusal);

@@ -4,18 +4,18 @@
 #include <set>
 
 #include "engine/core/application.h"
+#include "engine/core/event.h"
+#include "engine/core/frame_hook.h"
 #include "engine/core/time.h"
 #include "engine/device/device.h"
-#include "engine/core/frame_hook.h"
+#include "engine/scene/node.h"
+#include "engine/scene/search.h"
 #include "engine/xr/desk.h"
 #include "engine/xr/framing.h"
 #include "engine/xr/marker_library.h"
 #include "engine/xr/stereo.h"
 #include "engine/xr/tracking_session.h"
 #include "engine/xr/viewer_kit.h"
-#include "engine/scene/search.h"
-#include "engine/core/event.h"
-#include "engine/scene/node.h"
 
 namespace vq {
 namespace {
@@ -298,7 +298,8 @@ void ArCamera::place(const List<Ref<ImageTarget>>& seen) {
     }
     for (Ref<ImageTarget> target : seen) {
         if (target != anchor_) {
-            target->moveTo(node().position() + node().rotation() * offsetOf(target), node().rotation() * turnOf(target));
+            target->moveTo(node().position() + node().rotation() * offsetOf(target),
+                           node().rotation() * turnOf(target));
         }
         if (fitClipPlanes) fitClipPlanesTo(*camera(), target->worldWidth());
     }

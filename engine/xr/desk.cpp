@@ -5,12 +5,12 @@
 #include <map>
 
 #include "engine/core/input.h"
+#include "engine/core/scalar.h"
 #include "engine/device/sensors.h"
 #include "engine/render/camera.h"
 #include "engine/render/stand_in/painter.h"
 #include "engine/xr/bitmap_picture.h"
 #include "engine/xr/tracking/sheet_painter.h"
-#include "engine/core/scalar.h"
 
 namespace vq {
 namespace {

@@ -3,11 +3,11 @@
 #include <opencv2/imgproc.hpp>
 #include <utility>
 
+#include "engine/core/application.h"
 #include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "engine/media/device_camera.h"
 #include "engine/xr/tracking/opencv_view.h"
-#include "engine/core/application.h"
 
 namespace vq {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/xr/ar.h"
 #include "engine/xr/marker_library.h"
-#include "engine/scene/node.h"
 
 namespace vq {
 

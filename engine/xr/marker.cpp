@@ -4,7 +4,9 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/scalar.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/xr/bitmap_picture.h"
@@ -12,8 +14,6 @@
 #include "engine/xr/frame_reader.h"
 #include "engine/xr/marker_dataset.h"
 #include "engine/xr/tracking/tracker_thread.h"
-#include "engine/core/application.h"
-#include "engine/core/scalar.h"
 
 namespace vq {
 namespace {
@@ -32,7 +32,9 @@ std::vector<Marker*>& registry() {
 }
 
 /// The field of view that remains of a picture cropped to this share.
-float narrowed(float degrees, float share) { return 2 * toDegrees(std::atan(std::tan(toRadians(degrees / 2)) * share)); }
+float narrowed(float degrees, float share) {
+    return 2 * toDegrees(std::atan(std::tan(toRadians(degrees / 2)) * share));
+}
 
 MarkerPose poseOf(const tracking::Sighting& sighting) {
     const auto vector = [](const std::array<float, 3>& parts) { return Vec3(parts[0], parts[1], parts[2]); };

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/geometry.h"
 #include "engine/core/basics.h"
+#include "engine/core/geometry.h"
 #include "engine/render/texture.h"
 #include "engine/scene/node.h"
 

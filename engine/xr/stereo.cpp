@@ -1,8 +1,8 @@
 #include "engine/xr/stereo.h"
 
-#include "engine/device/sensors.h"
 #include "engine/core/frame_hook.h"
 #include "engine/core/text.h"
+#include "engine/device/sensors.h"
 #include "engine/scene/node.h"
 
 namespace vq {

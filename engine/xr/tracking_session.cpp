@@ -1,15 +1,15 @@
 #include "engine/xr/tracking_session.h"
 
-#include "engine/core/log.h"
 #include "engine/core/files.h"
-#include "engine/device/device.h"
 #include "engine/core/frame_hook.h"
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/scene/node.h"
+#include "engine/scene/search.h"
 #include "engine/xr/desk.h"
 #include "engine/xr/framing.h"
 #include "engine/xr/marker_library.h"
 #include "engine/xr/tracking/picture.h"
-#include "engine/scene/search.h"
-#include "engine/scene/node.h"
 
 namespace vq {
 namespace {
@@ -48,7 +48,9 @@ PictureTarget::PictureTarget(MarkerDesign design, float scale) : marker_(std::mo
     if (scale > 0) marker_.width = scale;
 }
 
-Vec2 PictureTarget::imageSize() const { return Vec2(float(marker_.picture()->width), float(marker_.picture()->height)); }
+Vec2 PictureTarget::imageSize() const {
+    return Vec2(float(marker_.picture()->width), float(marker_.picture()->height));
+}
 
 bool CameraFeed::isAvailable() { return Device::profile().camera && Permissions::has(Permissions::camera); }
 

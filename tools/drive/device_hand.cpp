@@ -16,12 +16,12 @@ namespace {
 constexpr int framesToSeeMarker = 6;
 
 constexpr std::pair<const char*, Key> keyNames[] = {
-    {"back", Key::Escape}, {"escape", Key::Escape},   {"space", Key::Space},   {"enter", Key::Enter},
-    {"tab", Key::Tab},     {"delete", Key::Delete},   {"left", Key::Left},     {"backspace", Key::Backspace},
-    {"right", Key::Right}, {"up", Key::Up},           {"down", Key::Down},     {"home", Key::Home},
-    {"end", Key::End},     {"pageup", Key::PageUp},   {"shift", Key::Shift},   {"pagedown", Key::PageDown},
-    {"alt", Key::Alt},     {"control", Key::Control}, {"menu", Key::Menu},     {"plus", Key::Plus},
-    {"minus", Key::Minus}, {"f1", Key::F1},           {"f2", Key::F2},         {"f3", Key::F3},
+    {"back", Key::Escape}, {"escape", Key::Escape},   {"space", Key::Space}, {"enter", Key::Enter},
+    {"tab", Key::Tab},     {"delete", Key::Delete},   {"left", Key::Left},   {"backspace", Key::Backspace},
+    {"right", Key::Right}, {"up", Key::Up},           {"down", Key::Down},   {"home", Key::Home},
+    {"end", Key::End},     {"pageup", Key::PageUp},   {"shift", Key::Shift}, {"pagedown", Key::PageDown},
+    {"alt", Key::Alt},     {"control", Key::Control}, {"menu", Key::Menu},   {"plus", Key::Plus},
+    {"minus", Key::Minus}, {"f1", Key::F1},           {"f2", Key::F2},       {"f3", Key::F3},
     {"f4", Key::F4},       {"f5", Key::F5},
 };
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/device/sensors.h"
 #include "engine/core/scalar.h"
+#include "engine/device/sensors.h"
 
 namespace vq {
 namespace {
