@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/xr/ar.h"
+#include "engine/xr/framing.h"
 #include "engine/xr/marker_library.h"
 
 namespace vq {
