@@ -9,8 +9,9 @@
 namespace vq {
 namespace {
 
-constexpr float fastestTurn = 6;  // degrees a frame
-constexpr float onTarget = 0.2f;  // degrees
+constexpr float fastestTurn = 6;    // degrees a frame
+constexpr float onTarget = 0.2f;    // degrees
+constexpr float rolledStride = 30;  // degrees
 constexpr float closeToTarget = 10;
 constexpr float restingDrift = 0.02f;  // degrees a frame
 constexpr int mostRounds = 24;
@@ -23,18 +24,19 @@ Vec2 bearingOf(Vec3 way) {
 
 float degreesBetween(Vec3 a, Vec3 b) { return toDegrees(std::atan2(cross(a, b).length(), dot(a, b))); }
 
+bool isUpright(Quat view) { return std::abs((view * Vec3::right).y) < 0.02f && (view * Vec3::up).y > 0; }
+
 /// The turn that takes the view to `way`: about the world's vertical if the camera is upright, else about its own.
 Vec2 turnTowards(Quat view, Vec3 way) {
-    const bool upright = std::abs((view * Vec3::right).y) < 0.1f && (view * Vec3::up).y > 0;
-    if (!upright) return bearingOf(view.inverse() * way);
+    if (!isUpright(view)) return bearingOf(view.inverse() * way);
     const Vec2 turn = bearingOf(way) - bearingOf(view * Vec3::forward);
     return Vec2(std::remainder(turn.x, 360.0f), turn.y);
 }
 
-/// Degrees of view for a degree of the device, from a turn that was large enough to tell.
-float gainFrom(float turned, float moved, float assumed) {
-    if (std::abs(turned) < 1 || std::abs(turned) > 90 || std::abs(moved) < 0.1f * std::abs(turned)) return assumed;
-    return std::copysign(std::clamp(std::abs(moved / turned), 0.5f, 10.0f), moved / turned);
+/// Degrees of view for a degree of the device, from a turn that can tell: neither tiny nor ambiguously large.
+float gainFrom(Vec2 turned, Vec2 moved, float assumed) {
+    if (turned.length() < 1 || turned.length() * assumed > 50) return assumed;
+    return std::clamp(dot(moved, turned) / turned.lengthSquared(), 0.8f, 10.0f);
 }
 
 }  // namespace
@@ -52,18 +54,20 @@ void GazeSteering::turn(Vec2 angles, const std::function<void()>& step) {
 
 bool GazeSteering::aim() {
     stepAndLook();
-    Vec2 gain(1, 1);
+    float gain = 1;
     float tolerance = onTarget;
     for (int round = 0; round < mostRounds && sight_ && miss_ > tolerance; ++round) {
         const Sight before = *sight_;
         const Vec2 wanted = turnTowards(before.view, before.toTarget);
-        const Vec2 turned(wanted.x / gain.x, wanted.y / gain.y);
+        // A camera that has rolled no longer shares the device's axes, so it is led in small steps.
+        const float stride = isUpright(before.view) ? 1 : std::min(1.0f, rolledStride / wanted.length());
+        const Vec2 turned = wanted * stride / gain;
         turn(turned, [this] { stepAndLook(); });
         settle();
         if (!sight_) break;
 
         const Vec2 moved = turnTowards(before.view, sight_->view * Vec3::forward);
-        gain = Vec2(gainFrom(turned.x, moved.x, gain.x), gainFrom(turned.y, moved.y, gain.y));
+        gain = gainFrom(turned, moved, gain);
         // A moving target is never caught exactly, and a lesson may ignore the smallest turns.
         const float fled = degreesBetween(before.toTarget, sight_->toTarget);
         tolerance = onTarget + (round < 3 ? 0 : std::min(fled, 2.0f) + 0.02f * float(round));
