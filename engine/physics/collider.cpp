@@ -1,0 +1,108 @@
+#include "engine/physics/collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/solid.h"
+#include "engine/physics/steps.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/node.h"
+
+namespace vq {
+
+VQ_SHORTHAND(collider, Collider, kind)
+
+namespace {
+
+std::vector<Collider*>& enabledColliders() {
+    static auto* colliders = new std::vector<Collider*>;
+    return *colliders;
+}
+
+Vec3 magnitudes(const Vec3& v) { return {std::abs(v.x), std::abs(v.y), std::abs(v.z)}; }
+
+}  // namespace
+
+const std::vector<Collider*>& Collider::all() { return enabledColliders(); }
+
+void Collider::onEnable() { enabledColliders().push_back(this); }
+
+void Collider::onDisable() {
+ std::erase(enabledColliders(), this);
+ forgetOverlaps(*this);
+}
+
+Bounds Collider::bounds() { return solid().bounds(); }
+
+bool Collider::contains(Vec3 point) {
+    Solid shape = solid();
+    if (!shape.isUsable() || !shape.bounds().contains(point)) return false;
+    if (shape.kind == Solid::Kind::Mesh) shape.kind = Solid::Kind::Hull;
+    const Solid speck{Solid::Kind::Sphere, point, Quat(), shape.bounds().size * 1e-4f, nullptr};
+    return penetration(speck, shape).has_value();
+}
+
+Ref<RigidBody> Collider::body() {
+    for (Ref<Node> step = &node(); step; step = step->parent()) {
+        if (Ref<RigidBody> found = step->get<RigidBody>()) return found;
+    }
+    return {};
+}
+
+Shared<Mesh> Collider::sourceMesh() {
+    if (collisionMesh) return collisionMesh;
+    const Ref<MeshRenderer> renderer = node().get<MeshRenderer>();
+    return renderer ? renderer->sharedMesh() : Shared<Mesh>();
+}
+
+bool Collider::prepareTriangles() {
+    const Shared<Mesh> mesh = sourceMesh();
+    if (mesh != prepared_) {
+        prepared_ = mesh;
+        triangles_ = nullptr;
+        if (!mesh) return false;
+        std::vector<int> indices;
+        for (const List<int>& part : mesh->subMeshes) indices.insert(indices.end(), part.begin(), part.end());
+        triangles_ = makeTriangles({mesh->vertices.begin(), mesh->vertices.end()}, indices);
+    }
+    return triangles_ != nullptr;
+}
+
+Solid Collider::solid() {
+    Node& owner = node();
+    Solid result;
+    result.rotation = owner.rotation();
+    if (kind == ColliderKind::Mesh && prepareTriangles()) {
+        result.kind = convex || isTrigger ? Solid::Kind::Hull : Solid::Kind::Mesh;
+        result.position = owner.transformPoint(center);
+        result.size = owner.worldScale();
+        result.triangles = triangles_;
+        return result;
+    }
+
+    const bool isRound = kind == ColliderKind::Sphere || kind == ColliderKind::Capsule;
+    const bool measured = isRound ? radius != 0 : size.x != 0 || size.y != 0 || size.z != 0;
+    const Bounds room = measured ? Bounds(Vec3(), size) : fit_.of(owner);
+    const Vec3 scale = magnitudes(owner.worldScale());
+    result.position = owner.transformPoint(room.center + center);
+    result.size = magnitudes(room.size) * scale * 0.5f;
+    if (!isRound) return result;
+
+    const Vec3 half = measured ? scale * std::abs(radius) : result.size;
+    if (kind == ColliderKind::Sphere) {
+        result.kind = Solid::Kind::Sphere;
+        result.size = Vec3(1, 1, 1) * std::max({half.x, half.y, half.z});
+        return result;
+    }
+
+    const int along = std::clamp(axis, 0, 2);
+    const float thickness = std::max(half[(along + 1) % 3], half[(along + 2) % 3]);
+    const float length = height != 0 ? std::abs(height) : fit_.of(owner).size[along];
+    result.kind = Solid::Kind::Capsule;
+    result.size = Vec3(thickness, std::max(0.0f, length * scale[along] / 2 - thickness), thickness);
+    if (along != 1) result.rotation = result.rotation * Quat::euler(along == 0 ? Vec3(0, 0, 90) : Vec3(90, 0, 0));
+    return result;
+}
+
+}  // namespace vq

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+
+namespace vq {
+
+class Collider2D;
+
+/// For components on a collider's node, or on its rigid body's. Called on the physics step while either of two
+/// overlapping colliders is a trigger; neither needs a body. Switching a collider off ends an overlap without an exit.
+class TriggerHandler {
+public:
+    virtual void onTriggerEnter(Ref<Collider>) {}
+    virtual void onTriggerStay(Ref<Collider>) {}
+    virtual void onTriggerExit(Ref<Collider>) {}
+
+protected:
+    ~TriggerHandler() = default;
+};
+
+/// The same for 2D colliders.
+class TriggerHandler2D {
+public:
+    virtual void onTriggerEnter2D(Ref<Collider2D>) {}
+    virtual void onTriggerStay2D(Ref<Collider2D>) {}
+    virtual void onTriggerExit2D(Ref<Collider2D>) {}
+
+protected:
+    ~TriggerHandler2D() = default;
+};
+
+/// The other party of a contact.
+struct Collision {
+    Ref<Collider> collider;
+    Ref<Node> node;  ///< that of its rigid body if it has one, else the collider's
+    Vec3 point;      ///< the first point of contact
+    Vec3 normal;     ///< away from the other
+    Vec3 relativeVelocity;  ///< the other's less one's own, before they met
+};
+
+/// For components on a collider's node, or on its rigid body's. One of the two must be a body that is not kinematic.
+class CollisionHandler {
+public:
+    virtual void onCollisionEnter(const Collision&) {}
+    virtual void onCollisionStay(const Collision&) {}
+    virtual void onCollisionExit(const Collision&) {}
+
+protected:
+    ~CollisionHandler() = default;
+};
+
+/// For components on the node of a 3D or 2D collider. These follow the mouse, and so the first finger while it stands in
+/// for the mouse. They are apart from the UI's events, and UI does not block them.
+class MouseHandler {
+public:
+    virtual void onMouseEnter() {}
+    virtual void onMouseExit() {}
+    virtual void onMouseDown() {}
+    /// In every later frame of the press, moving or not.
+    virtual void onMouseDrag() {}
+    /// Wherever the release is.
+    virtual void onMouseUp() {}
+    /// Before `onMouseUp`, if the release is on the pressed collider.
+    virtual void onMouseClick() {}
+
+    /// How many exist. While there is none, no ray is cast.
+    static int count() { return count_; }
+
+protected:
+    MouseHandler() { ++count_; }
+    MouseHandler(const MouseHandler&) = delete;
+    ~MouseHandler() { --count_; }
+
+private:
+    static inline int count_ = 0;
+};
+
+/// The node whose collider gets the mouse messages for a screen point; may be empty.
+Ref<Node> nodeUnderMouse(Vec2 screenPoint);
+
+}  // namespace vq

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace vq {
+
+/// Calls every component of an active node that is a `Handler`, enabled or not. A fault ends only that call.
+template <class Handler, class Call>
+void notify(Ref<Node> node, Call call) {
+    if (!node) return;
+    for (const Ref<Component>& component : node->getAll<Component>()) {
+        if (!component || !node || !node->isActiveInHierarchy()) continue;
+        if (auto* handler = dynamic_cast<Handler*>(&*component)) guarded(*component, [&] { call(*handler); });
+    }
+}
+
+/// Calls the handlers on a collider's node, then those on its body's.
+template <class Handler, class Shape, class Call>
+void notifyOwners(Ref<Shape> collider, Call call) {
+    if (!collider) return;
+    const Ref<Node> own = &collider->node();
+    const auto body = collider->body();
+    notify<Handler>(own, call);
+    if (body && Ref<Node>(&body->node()) != own) notify<Handler>(&body->node(), call);
+}
+
+template <class Handler, class Shape>
+bool ownersHandle(Shape& collider) {
+    if (collider.node().template get<Handler>()) return true;
+    const auto body = collider.body();
+    return body && body->node().template get<Handler>();
+}
+
+enum class Touching { Began, Stays, Ended };
+
+/// Turns the pairs that touch in each step into beginnings, stays and ends. A `Pair` has the colliders `a` and `b`.
+template <class Pair>
+class TouchLog {
+public:
+    template <class Report>
+    void advance(std::vector<Pair> now, Report report) {
+        const std::vector<Pair> before = std::exchange(pairs_, now);
+        for (const Pair& pair : before) {
+            if (!holds(now, pair) && isLive(pair)) report(pair, Touching::Ended);
+        }
+        for (const Pair& pair : now) {
+            if (!holds(before, pair) && isLive(pair)) report(pair, Touching::Began);
+            if (isLive(pair)) report(pair, Touching::Stays);
+        }
+    }
+
+    static bool holds(const std::vector<Pair>& pairs, const Pair& pair) {
+        return std::ranges::any_of(pairs, [&](const Pair& other) {
+            return (other.a == pair.a && other.b == pair.b) || (other.a == pair.b && other.b == pair.a);
+        });
+    }
+
+    /// So that a collider switched off and on between two steps enters anew.
+    void forget(const Component* collider) {
+        std::erase_if(pairs_, [&](const Pair& pair) { return !pair.a || !pair.b || &*pair.a == collider || &*pair.b == collider; });
+    }
+
+private:
+    static bool isLive(const Pair& pair) { return pair.a && pair.b && pair.a->isActiveAndEnabled() && pair.b->isActiveAndEnabled(); }
+
+    std::vector<Pair> pairs_;
+};
+
+}  // namespace vq

@@ -1,0 +1,102 @@
+#include "engine/physics/queries.h"
+
+#include <algorithm>
+#include <bitset>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/solid.h"
+#include "engine/scene/node.h"
+
+namespace vq {
+namespace {
+
+std::bitset<32> ignoredLayers[32];
+
+Vec2 textureCoordinates(Collider& collider, const SolidHit& hit) {
+    const Shared<Mesh> mesh = collider.sourceMesh();
+    if (mesh->uvs.size() < mesh->vertices.size()) return {};
+    int first = 3 * hit.triangle;
+    for (const List<int>& part : mesh->subMeshes) {
+        if (first + 2 >= static_cast<int>(part.size())) {
+            first -= static_cast<int>(part.size());
+            continue;
+        }
+        const Vec3 point = collider.node().inverseTransformPoint(hit.point) - collider.center;
+        const auto offset = [&](int corner) { return mesh->vertices[part[first + corner % 3]] - point; };
+        Vec2 sum;
+        float total = 0;
+        for (int corner = 0; corner < 3; ++corner) {
+            const float oppositeArea = cross(offset(corner + 1), offset(corner + 2)).length();
+            sum += mesh->uvs[part[first + corner]] * oppositeArea;
+            total += oppositeArea;
+        }
+        return total > 0 ? sum / total : Vec2();
+    }
+    return {};
+}
+
+RayHit describe(Collider& collider, const SolidHit& hit) {
+    const Ref<RigidBody> body = collider.body();
+    return {&collider, &collider.node(), body ? &body->node() : &collider.node(), hit.point, hit.normal, hit.distance,
+            hit.triangle < 0 ? Vec2() : textureCoordinates(collider, hit)};
+}
+
+struct Found {
+    Collider* collider;
+    SolidHit hit;
+};
+
+/// Nearest first. A radius of zero casts a ray.
+std::vector<Found> cast(const Ray& ray, float radius, float maxDistance, LayerMask layers) {
+    std::vector<Found> found;
+    const Vec3 direction = ray.direction.normalized();
+    const Solid ball{Solid::Kind::Sphere, ray.origin, Quat(), Vec3(radius, radius, radius), nullptr};
+    if (!(direction.length() > 0.5f) || (radius > 0 && !ball.isUsable())) return found;
+
+    for (Collider* collider : Collider::all()) {
+        if (!layers.contains(collider->node().layer()) || (collider->isTrigger && !Physics::raysHitTriggers)) continue;
+        const Solid solid = collider->solid();
+        if (!solid.isUsable()) continue;
+        const auto hit = radius > 0 ? sweep(ball, direction, maxDistance, solid) : castRay(solid, ray.origin, direction, maxDistance);
+        if (hit) found.push_back({collider, *hit});
+    }
+    std::ranges::stable_sort(found, {}, [](const Found& entry) { return entry.hit.distance; });
+    return found;
+}
+
+}  // namespace
+
+RayHit Physics::raycast(const Ray& ray, float maxDistance, LayerMask layers) { return sphereCast(ray, 0, maxDistance, layers); }
+
+List<RayHit> Physics::raycastAll(const Ray& ray, float maxDistance, LayerMask layers) {
+    return sphereCastAll(ray, 0, maxDistance, layers);
+}
+
+int Physics::raycastInto(std::span<RayHit> hits, const Ray& ray, float maxDistance, LayerMask layers) {
+    return sphereCastInto(hits, ray, 0, maxDistance, layers);
+}
+
+RayHit Physics::sphereCast(const Ray& ray, float radius, float maxDistance, LayerMask layers) {
+    RayHit nearest;
+    sphereCastInto({&nearest, 1}, ray, radius, maxDistance, layers);
+    return nearest;
+}
+
+List<RayHit> Physics::sphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask layers) {
+    List<RayHit> hits;
+    for (const Found& found : cast(ray, radius, maxDistance, layers)) hits.push_back(describe(*found.collider, found.hit));
+    return hits;
+}
+
+int Physics::sphereCastInto(std::span<RayHit> hits, const Ray& ray, float radius, float maxDistance, LayerMask layers) {
+    const std::vector<Found> found = cast(ray, radius, maxDistance, layers);
+    const size_t count = std::min(hits.size(), found.size());
+    for (size_t i = 0; i < count; ++i) hits[i] = describe(*found[i].collider, found[i].hit);
+    return static_cast<int>(count);
+}
+
+void Physics::ignoreLayers(int a, int b, bool ignore) { ignoredLayers[a & 31][b & 31] = ignoredLayers[b & 31][a & 31] = ignore; }
+
+bool Physics::layersMeet(int a, int b) { return !ignoredLayers[a & 31][b & 31]; }
+
+}  // namespace vq
