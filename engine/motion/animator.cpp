@@ -26,7 +26,8 @@ struct Animator::Machine {
     Machine(Animator& owner, const Value& states)
         : animator(owner), graph(states, owner.parameters), puppet(owner.node()), layers(graph.defaults.size()) {
         for (const StateGraph::State& state : graph.states) {
-            for (const std::string& problem : puppet.bind(state.clip)) graph.problems.push_back(state.name + ": " + problem);
+            for (const std::string& problem : puppet.bind(state.clip))
+                graph.problems.push_back(state.name + ": " + problem);
         }
         reset();
     }
@@ -41,14 +42,16 @@ struct Animator::Machine {
     AnimatorState describe(const Layer& layer) {
         if (layer.state < 0) return {};
         const StateGraph::State& state = graph.states[layer.state];
-        return {state.name, hash(state.name), puppet.length(state.clip), static_cast<float>(layer.time), state.clip->loop};
+        return {state.name, hash(state.name), puppet.length(state.clip), static_cast<float>(layer.time),
+                state.clip->loop};
     }
 
     void tell(void (AnimatorHandler::*hook)(Animator&, const AnimatorState&, int), const Layer& layer) {
         if (!animator.node().get<AnimatorHandler>()) return;
         const AnimatorState state = describe(layer);
         const int index = graph.states[layer.state].layer;
-        notify<AnimatorHandler>(&animator.node(), [&](AnimatorHandler& handler) { (handler.*hook)(animator, state, index); });
+        notify<AnimatorHandler>(&animator.node(),
+                                [&](AnimatorHandler& handler) { (handler.*hook)(animator, state, index); });
     }
 
     void enter(int target, double time, float blend) {
@@ -56,7 +59,8 @@ struct Animator::Machine {
         Layer& layer = layers[state.layer];
         if (layer.announced) left.push_back(layer);
         if (blend > 0) puppet.holdPose();
-        layer = {.state = target, .time = time, .visit = layer.visit + 1, .blend = blend, .mustRest = state.rests && moved};
+        layer = {
+            .state = target, .time = time, .visit = layer.visit + 1, .blend = blend, .mustRest = state.rests && moved};
     }
 
     bool take(const StateGraph::Transition& transition, Layer& layer) {
@@ -64,7 +68,8 @@ struct Animator::Machine {
         for (const StateGraph::Condition& condition : transition.conditions) {
             const bool isTime = condition.parameter == StateGraph::Condition::time;
             if (isTime && layer.fresh) return false;
-            if (!condition.holdsFor(isTime ? static_cast<float>(layer.time) : parameters[condition.parameter].value)) return false;
+            if (!condition.holdsFor(isTime ? static_cast<float>(layer.time) : parameters[condition.parameter].value))
+                return false;
             triggered |= isTime || parameters[condition.parameter].kind == AnimatorParameter::Kind::Trigger;
         }
         if (transition.target == layer.state && !triggered) return false;
@@ -128,7 +133,7 @@ struct Animator::Machine {
 
     AnimatorParameter* parameter(const String& name) {
         const int index = graph.findParameter(name);
-        if (index < 0) Log::warning("The animator of {} has no parameter \"{}\"", animator.node().name(), name);
+        if (index < 0) logWarning("The animator of {} has no parameter \"{}\"", animator.node().name(), name);
         return index < 0 ? nullptr : &parameters[index];
     }
 
@@ -150,11 +155,14 @@ Animator::~Animator() = default;
 Animator::Machine& Animator::machine() {
     if (machine_) return *machine_;
     machine_ = std::make_shared<Machine>(*this, controller_ ? controller_->states : states);
-    for (const std::string& problem : machine_->graph.problems) Log::warning("The animator of {}: {}", node().name(), problem);
+    for (const std::string& problem : machine_->graph.problems)
+        logWarning("The animator of {}: {}", node().name(), problem);
     return *machine_;
 }
 
-std::vector<std::string> Animator::problems() { return Machine(*this, controller_ ? controller_->states : states).graph.problems; }
+List<String> Animator::findMistakes() {
+    return Machine(*this, controller_ ? controller_->states : states).graph.problems;
+}
 
 void Animator::setController(Shared<AnimatorController> controller) {
     controller_ = controller;
@@ -168,7 +176,7 @@ void Animator::onEnable() {
 
 void Animator::onDisable() {
     stopAnimating(*this);
-    if (machine_ && !node().isActiveInHierarchy()) machine_->reset();
+    if (machine_ && !node().activeInHierarchy()) machine_->reset();
 }
 
 void Animator::setParameter(const String& name, float value, bool asTrigger) {
@@ -186,14 +194,14 @@ float Animator::getFloat(const String& name) {
 
 List<AnimatorParameter> Animator::allParameters() {
     List<AnimatorParameter> result;
-    for (const AnimatorParameter& parameter : machine().parameters) result.push_back(parameter);
+    for (const AnimatorParameter& parameter : machine().parameters) result.add(parameter);
     return result;
 }
 
 void Animator::enterByName(const String& name, int layer, std::optional<float> normalizedTime, float blendShare) {
     Machine& running = machine();
     const int target = running.graph.findState(name, layer);
-    if (target < 0) return Log::warning("The animator of {} has no state \"{}\"", node().name(), name);
+    if (target < 0) return logWarning("The animator of {} has no state \"{}\"", node().name(), name);
     const Machine::Layer& current = running.layers[running.graph.states[target].layer];
     if (normalizedTime && !std::isfinite(*normalizedTime)) normalizedTime.reset();
     if (!normalizedTime && current.state == target) return;
@@ -204,7 +212,7 @@ void Animator::playAt(int stateHash, float normalizedTime, int layer) {
     for (const StateGraph::State& state : machine().graph.states) {
         if (hash(state.name) == stateHash) return playAt(state.name, normalizedTime, layer);
     }
-    Log::warning("The animator of {} has no state with the hash {}", node().name(), stateHash);
+    logWarning("The animator of {} has no state with the hash {}", node().name(), stateHash);
 }
 
 void Animator::rebind() {
@@ -235,7 +243,7 @@ int Animator::layerCount() { return static_cast<int>(machine().layers.size()); }
 
 List<Shared<AnimationClip>> Animator::clips() {
     List<Shared<AnimationClip>> result;
-    for (const StateGraph::State& state : machine().graph.states) result.push_back(state.clip);
+    for (const StateGraph::State& state : machine().graph.states) result.add(state.clip);
     return result;
 }
 

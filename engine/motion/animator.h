@@ -5,6 +5,7 @@
 
 #include "engine/motion/animation_clip.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_rules.h"
 
 namespace vq {
 
@@ -59,7 +60,7 @@ public:
 ///
 /// Disabling it freezes the pose; switching its node off and on starts it afresh. An unknown state or parameter logs a
 /// warning and changes nothing.
-class Animator : public Component {
+class Animator : public Component, public PackChecked {
 public:
     static constexpr int anyLayer = -1;
 
@@ -88,10 +89,14 @@ public:
     /// Enters the state, unless it is the current one already. The pose follows in the next animation step.
     void play(const String& state) { enterByName(state, anyLayer, std::nullopt, 0); }
     /// Enters it at that time, in any case.
-    void playAt(const String& state, float normalizedTime, int layer = anyLayer) { enterByName(state, layer, normalizedTime, 0); }
+    void playAt(const String& state, float normalizedTime, int layer = anyLayer) {
+        enterByName(state, layer, normalizedTime, 0);
+    }
     void playAt(int stateHash, float normalizedTime, int layer = anyLayer);
     /// Blends into it over this share of the current state's length.
-    void crossFade(const String& state, float share, int layer = anyLayer) { enterByName(state, layer, std::nullopt, share); }
+    void crossFade(const String& state, float share, int layer = anyLayer) {
+        enterByName(state, layer, std::nullopt, share);
+    }
     /// Back to the default states, parameters and pose, within the call.
     void rebind();
     /// Steps it now, enabled or not; 0 applies pending changes and writes the pose.
@@ -107,7 +112,7 @@ public:
     static int hash(const String& name);
 
     /// What is wrong with its states, keys and events.
-    std::vector<std::string> problems();
+    List<String> findMistakes() override;
 
     VQ_EXPOSE(Animator, states, parameters, speed, controller, setController, setTrigger, resetTrigger, play, rebind)
 

@@ -6,14 +6,14 @@
 
 namespace vq {
 
-Vec3 BezierPath::anchorPosition(int index) { return node().transformPoint(anchors[index].position); }
+Vec3 BezierPath::anchorPosition(int index) { return node().toWorldPoint(anchors[index].position); }
 
 Vec3 BezierPath::point(int segment, float t) {
     const BezierAnchor &from = anchors[segment], &to = anchors[segment + 1];
     t = std::clamp(t, 0.0f, 1.0f);
     const float u = 1 - t;
-    return node().transformPoint(from.position * (u * u * u) + (from.position + from.handle) * (3 * u * u * t) +
-                                 (to.position - to.handle) * (3 * u * t * t) + to.position * (t * t * t));
+    return node().toWorldPoint(from.position * (u * u * u) + (from.position + from.handle) * (3 * u * u * t) +
+                               (to.position - to.handle) * (3 * u * t * t) + to.position * (t * t * t));
 }
 
 float BezierPath::segmentLength(int segment) {

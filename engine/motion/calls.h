@@ -11,9 +11,6 @@ namespace vq {
 /// Empty, with `error` set, if it names nothing that exists.
 std::function<void()> resolveCall(Node& from, const std::string& text, std::string& error);
 
-/// Calls an exposed operation of the object, if it has it.
-void callOperation(Component& component, const std::string& name);
-
 /// Starts an audio clip on a source: `Intro` on the node's own, or `Voice: Intro` on that of another node.
 struct SoundCue {
     /// Returns the source; adds one to the node if it has none.

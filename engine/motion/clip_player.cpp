@@ -22,11 +22,11 @@ std::vector<std::string> ClipPlayer::load() {
     return found;
 }
 
-std::vector<std::string> ClipPlayer::problems() { return load(); }
+List<String> ClipPlayer::findMistakes() { return load(); }
 
 void ClipPlayer::ensureLoaded() {
     if (puppet_) return;
-    for (const std::string& problem : load()) Log::warning("The clip player of {}: {}", node().name(), problem);
+    for (const std::string& problem : load()) logWarning("The clip player of {}: {}", node().name(), problem);
 }
 
 Shared<AnimationClip> ClipPlayer::find(const String& name) {
@@ -35,7 +35,7 @@ Shared<AnimationClip> ClipPlayer::find(const String& name) {
     for (const Shared<AnimationClip>& clip : loaded_) {
         if (wanted.empty() || clip->name() == wanted) return clip;
     }
-    Log::warning("The clip player of {} has no clip \"{}\"", node().name(), wanted);
+    logWarning("The clip player of {} has no clip \"{}\"", node().name(), wanted);
     return {};
 }
 
@@ -46,7 +46,7 @@ void ClipPlayer::onEnable() {
 
 void ClipPlayer::onDisable() {
     stopAnimating(*this);
-    if (!node().isActiveInHierarchy()) stop();
+    if (!node().activeInHierarchy()) stop();
 }
 
 void ClipPlayer::crossFade(const String& name, float seconds) {
@@ -103,7 +103,8 @@ void ClipPlayer::advance(float seconds) {
     // Stopped before the last events, so that one of them can play it again.
     if (ends) stop();
     const int visit = visit_;
-    puppet_->runEvents(clip, whole > 0 ? from / whole : 0, whole > 0 ? to / whole : ends, wraps, first, [&] { return visit_ == visit; });
+    puppet_->runEvents(clip, whole > 0 ? from / whole : 0, whole > 0 ? to / whole : ends, wraps, first,
+                       [&] { return visit_ == visit; });
 }
 
 bool ClipPlayer::isPlaying(const String& name) const { return playing_ && (name.empty() || current_->name() == name); }
@@ -115,7 +116,7 @@ float ClipPlayer::length(const String& name) {
 
 List<String> ClipPlayer::clipNames() {
     List<String> names;
-    for (const auto& [name, text] : membersOf(clips)) names.push_back(name);
+    for (const auto& [name, text] : membersOf(clips)) names.add(name);
     return names;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/motion/animation_clip.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_rules.h"
 
 namespace vq {
 
@@ -11,7 +12,7 @@ class Puppet;
 
 /// Plays one clip at a time, by name, without states: `ClipPlayer: {Open: {keys: {Lid.rotation.x: [0, 80]}}}`.
 /// A clip that does not loop stops at its end and leaves its last pose. An unknown name logs a warning.
-class ClipPlayer : public Component {
+class ClipPlayer : public Component, public PackChecked {
 public:
     Value clips;         ///< by name
     String defaultClip;  ///< empty: the first
@@ -40,7 +41,7 @@ public:
     List<String> clipNames();
 
     /// What is wrong with its clips.
-    std::vector<std::string> problems();
+    List<String> findMistakes() override;
 
     void playDefault() { play(""); }
     void playClip(const String& name) { play(name); }

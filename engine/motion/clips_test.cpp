@@ -2,6 +2,7 @@
 
 #include "engine/motion/motion.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/search.h"
 #include "tools/drive/driver.h"
 
 namespace vq {
@@ -21,8 +22,9 @@ class ClipTest : public testing::Test {
 protected:
     /// A node "Rig" with these components, a listener and a child "Hook".
     void rig(const std::string& components) {
-        driver.scene("- Rig: {ClipListener: {}, children: [{Hook: {shape: cube, position: [0, 5, 0]}}], " + components + "}");
-        root = Node::find("Rig");
+        driver.scene("- Rig: {ClipListener: {}, children: [{Hook: {shape: cube, position: [0, 5, 0]}}], " + components +
+                     "}");
+        root = findNode("Rig");
         hook = root->child(0);
         animator = root->get<Animator>();
     }
@@ -36,7 +38,8 @@ protected:
 };
 
 TEST_F(ClipTest, ATriggerPlaysItsStateWithEventsAndReturnsToRest) {
-    rig("Animator: {Idle: {}, Stretch: {length: 2, keys: {Hook.y: [0, -30]}, events: {0: Note(1), end: Note(2)}, then: Idle}}");
+    rig("Animator: {Idle: {}, Stretch: {length: 2, keys: {Hook.y: [0, -30]}, events: {0: Note(1), end: Note(2)}, then: "
+        "Idle}}");
     animator->setTrigger("Stretch");
     animator->setTrigger("Unknown");
     animator->play("Unknown");
@@ -84,13 +87,14 @@ TEST_F(ClipTest, ConditionsAndPendingTriggersChooseTheState) {
 }
 
 TEST_F(ClipTest, LoopsRepeatTheirEventsAndPlayBackwards) {
-    rig("Animator: {Spin: {loop: true, keys: {Hook.rotation.x: [0, 360], Hook.color: ['#000000', '#ff0000']}, events: {0.5: Note(1), 1: Note(2)}}}");
+    rig("Animator: {Spin: {loop: true, keys: {Hook.rotation.x: [0, 360], Hook.color: ['#000000', '#ff0000']}, events: "
+        "{0.5: Note(1), 1: Note(2)}}}");
     driver.wait(2.4f);
     EXPECT_EQ(heard(), "1212");
     animator->speed = 0;
     animator->playAt("Spin", 0.4f);
     driver.wait(0.1f);
-    EXPECT_NEAR(Quat::angle(hook->localRotation(), Quat::euler(Vec3(144, 0, 0))), 0, 0.1f);
+    EXPECT_NEAR(angleBetween(hook->localRotation(), Quat::euler(Vec3(144, 0, 0))), 0, 0.1f);
     EXPECT_NEAR(hook->get<MeshRenderer>()->color().r, 0.4f, 1e-4f);
     animator->speed = -1;
     driver.wait(1);
@@ -118,16 +122,17 @@ TEST_F(ClipTest, AClipPlayerStopsAtTheEndAndResets) {
 }
 
 TEST_F(ClipTest, ADirectorPausesResumesAndRaisesStoppedOnce) {
-    rig("Director: {keys: {Hook.y: {0: 0, 4: 8}}, active: {Hook: [1, 3]}, events: {2: Note(1)}, stopped: ClipListener.Note(9)}");
+    rig("Director: {keys: {Hook.y: {0: 0, 4: 8}}, active: {Hook: [1, 3]}, events: {2: Note(1)}, stopped: "
+        "ClipListener.Note(9)}");
     const Ref<Director> director = root->get<Director>();
     EXPECT_EQ(director->duration(), 4);
     director->evaluate();
-    EXPECT_FALSE(hook->isActiveInHierarchy());
+    EXPECT_FALSE(hook->activeInHierarchy());
     director->play();
     driver.wait(1.5f);
     director->pause();
     driver.wait(5);
-    EXPECT_TRUE(hook->isActiveInHierarchy());
+    EXPECT_TRUE(hook->activeInHierarchy());
     EXPECT_NEAR(y(), 3, 0.1f);
     director->play();
     driver.wait(3);

@@ -27,7 +27,7 @@ Puppet& Director::puppet() {
     return *puppet_;
 }
 
-std::vector<std::string> Director::problems() { return Puppet(node()).bind(current()); }
+List<String> Director::findMistakes() { return Puppet(node()).bind(current()); }
 
 void Director::setTimeline(Shared<Timeline> timeline) {
     if (timeline == timeline_) return;
@@ -49,7 +49,7 @@ void Director::onDisable() {
 }
 
 void Director::play() {
-    if (mode_ == Mode::Paused) puppet().tellVoices("resume");
+    if (mode_ == Mode::Paused) puppet().tellVoices("unpause");
     if (mode_ == Mode::Stopped && !placed_) setTime(initialTime);
     mode_ = Mode::Playing;
 }
@@ -94,7 +94,9 @@ void Director::advance(float seconds) {
 
     time_ = wraps ? std::fmod(to, whole) : to;
     evaluate();
-    if (stays()) puppet().runEvents(current(), whole > 0 ? std::min(from, to) / whole : 0, whole > 0 ? to / whole : ends, wraps, first, stays);
+    if (stays())
+        puppet().runEvents(current(), whole > 0 ? std::min(from, to) / whole : 0, whole > 0 ? to / whole : ends, wraps,
+                           first, stays);
     if (ends && stays() && mode_ == Mode::Playing) finish();
 }
 

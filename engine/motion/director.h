@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/motion/animation_clip.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_rules.h"
 
 namespace vq {
 
@@ -20,7 +21,7 @@ class Puppet;
 ///       events: {5: Lesson.OnLanded}
 ///
 /// At its end it stops and leaves the last pose. Switching its node off stops it too.
-class Director : public Component {
+class Director : public Component, public PackChecked {
 public:
     /// The timeline written in place; the fields are those of `AnimationClip`.
     float length = -1;
@@ -55,10 +56,10 @@ public:
     void setTime(double seconds);
 
     /// What is wrong with its timeline.
-    std::vector<std::string> problems();
+    List<String> findMistakes() override;
 
-    VQ_EXPOSE(Director, length, ease, keys, active, sounds, events, timeline, setTimeline, loop, playOnEnable, initialTime,
-              speed, stopped, play, pause, stop, evaluate)
+    VQ_EXPOSE(Director, length, ease, keys, active, sounds, events, timeline, setTimeline, loop, playOnEnable,
+              initialTime, speed, stopped, play, pause, stop, evaluate)
 
 private:
     enum class Mode { Stopped, Playing, Paused };

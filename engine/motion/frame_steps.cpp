@@ -1,10 +1,10 @@
 #include <vector>
 
+#include "engine/core/frame_hook.h"
 #include "engine/core/time.h"
 #include "engine/motion/animated.h"
 #include "engine/motion/tween_state.h"
 #include "engine/motion/tweens.h"
-#include "engine/scene/frame.h"
 
 namespace vq {
 namespace {
@@ -27,7 +27,8 @@ void animate() {
     const size_t running = players().size();
     for (size_t i = 0; i < players().size() && i < running + 1000; ++i) {
         const Player player = players()[i];
-        if (player.component) guarded(*player.component, [&] { player.step(i < running ? Time::delta() : 0); });
+        if (player.component)
+            guarded(player.component.pointer(), [&] { player.step(i < running ? Time::delta() : 0); });
     }
 }
 
@@ -39,7 +40,9 @@ const FrameHook tweenShutdownHook(Stage::Shutdown, [] {
 
 }  // namespace
 
-void startAnimating(Component& player, std::function<void(float)> step) { players().push_back({&player, std::move(step)}); }
+void startAnimating(Component& player, std::function<void(float)> step) {
+    players().push_back({&player, std::move(step)});
+}
 
 void stopAnimating(Component& player) {
     for (Player& entry : players()) {

@@ -22,7 +22,8 @@ std::vector<Pooled>& pooled() {
 
 Ref<Node> Pool::spawn(Ref<Node> prototype, Vec3 position, Quat rotation) {
     std::vector<Pooled>& entries = pooled();
-    const auto spare = std::ranges::find_if(entries, [&](const Pooled& entry) { return entry.free && entry.prototype == prototype; });
+    const auto spare =
+        std::ranges::find_if(entries, [&](const Pooled& entry) { return entry.free && entry.prototype == prototype; });
     Ref<Node> clone;
     if (spare == entries.end()) {
         clone = prototype->clone(position, rotation);

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int maxCyclesPerStep = 16;
 
-Vec4 blended(const Vec4& from, const Vec4& to, float share) { return share == 1 ? to : from + (to - from) * share; }
-
 }  // namespace
 
 std::vector<std::string> Puppet::bind(const Shared<AnimationClip>& clip) { return compile(clip).problems; }
@@ -22,7 +20,7 @@ std::vector<std::string> Puppet::bind(const Shared<AnimationClip>& clip) { retur
 Puppet::Bound& Puppet::bound(const Shared<AnimationClip>& clip) {
     if (const auto known = clips_.find(&*clip); known != clips_.end()) return known->second;
     Bound& fresh = compile(clip);
-    for (const std::string& problem : fresh.problems) Log::warning("A clip of {}: {}", root_->name(), problem);
+    for (const std::string& problem : fresh.problems) logWarning("A clip of {}: {}", root_->name(), problem);
     return fresh;
 }
 
@@ -32,7 +30,7 @@ Puppet::Bound& Puppet::compile(const Shared<AnimationClip>& clip) {
     if (!isNew) return result;
     result.clip = clip;
     result.length = result.writtenLength = clip->duration();
-    for (const Ref<SkinnedMeshRenderer>& model : root_->getAllBelow<SkinnedMeshRenderer>(true)) {
+    for (const Ref<SkinnedMeshRenderer>& model : root_->getAllInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
         if (result.model || !model->hasClip(clip->name())) continue;
         result.model = model;
         result.length = model->clipLength(clip->name());
@@ -40,7 +38,8 @@ Puppet::Bound& Puppet::compile(const Shared<AnimationClip>& clip) {
 
     const auto timeOf = [&](const std::string& text) {
         const auto time = text == "end" ? result.writtenLength : numberInText(text);
-        if (!time || *time < 0 || *time > result.writtenLength) result.problems.push_back("\"" + text + "\" is no time within the clip");
+        if (!time || *time < 0 || *time > result.writtenLength)
+            result.problems.push_back("\"" + text + "\" is no time within the clip");
         return std::clamp(time.value_or(0), 0.0f, result.writtenLength);
     };
     for (const auto& [path, values] : membersOf(result.model ? Value() : clip->keys)) {
@@ -55,7 +54,8 @@ Puppet::Bound& Puppet::compile(const Shared<AnimationClip>& clip) {
     }
     for (const auto& [name, times] : membersOf(clip->active)) {
         std::vector<Key> keys{{0, {}, Value(false)}};
-        for (const Value& time : entriesOf(times)) keys.push_back({timeOf(textIn(time)), {}, Value(keys.size() % 2 == 1)});
+        for (const Value& time : entriesOf(times))
+            keys.push_back({timeOf(textIn(time)), {}, Value(keys.size() % 2 == 1)});
         addTrack(result, name + ".active", std::move(keys));
     }
     for (const auto& [time, name] : membersOf(clip->sounds)) addSound(result, timeOf(time), textIn(name));
@@ -65,7 +65,6 @@ Puppet::Bound& Puppet::compile(const Shared<AnimationClip>& clip) {
 }
 
 size_t Puppet::channelFor(Binding binding) {
-    for (const Channel& channel : channels_) binding.shareWith(channel.binding);
     const auto known = std::ranges::find(channels_, binding, &Channel::binding);
     if (known != channels_.end()) return known - channels_.begin();
     const bool blends = binding.width() > 0;
@@ -86,7 +85,8 @@ void Puppet::addTrack(Bound& bound, const std::string& path, std::vector<Key> ke
         if (written.isNull()) {
             key.numbers = channels_[index].rest;
             key.value = channels_[index].restValue;
-        } else if (!(binding.width() > 0 ? binding.toNumbers(written, key.numbers) : binding.toValue(written, key.value))) {
+        } else if (!(binding.width() > 0 ? binding.toNumbers(written, key.numbers)
+                                         : binding.toValue(written, *root_, key.value))) {
             return bound.problems.push_back("a key of \"" + path + "\" does not fit that field");
         }
     }
@@ -102,8 +102,10 @@ void Puppet::addCalls(Bound& bound, float time, const Value& written) {
             continue;
         }
         std::string error;
-        if (auto call = resolveCall(*root_, textIn(entry), error)) bound.cues.push_back({time, std::move(call)});
-        else bound.problems.push_back(error);
+        if (auto call = resolveCall(*root_, textIn(entry), error))
+            bound.cues.push_back({time, std::move(call)});
+        else
+            bound.problems.push_back(error);
     }
 }
 
@@ -118,7 +120,7 @@ void Puppet::addSound(Bound& bound, float time, const std::string& written) {
 
 void Puppet::tellVoices(const char* operation) {
     for (const Ref<Component>& voice : voices_) {
-        if (voice) callOperation(*voice, operation);
+        if (voice) callByName(*voice, operation);
     }
 }
 
@@ -141,9 +143,10 @@ void Puppet::sample(const Shared<AnimationClip>& clip, float seconds, float weig
         }
         Vec4 numbers = key.numbers;
         if (next != track.keys.begin() && next != track.keys.end()) {
-            numbers = blended(numbers, next->numbers, eased(clip->ease, (seconds - key.time) / (next->time - key.time)));
+            numbers = lerpUnclamped(numbers, next->numbers,
+                                    eased(clip->ease, (seconds - key.time) / (next->time - key.time)));
         }
-        binding.setNumbers(blended(channels_[track.channel].held, numbers, weight));
+        binding.setNumbers(lerpUnclamped(channels_[track.channel].held, numbers, weight));
     }
 }
 
@@ -152,7 +155,8 @@ void Puppet::rest(const Shared<AnimationClip>& clip) {
     for (size_t i = 0; i < channels_.size(); ++i) {
         if (std::ranges::find(playing.tracks, i, &Track::channel) != playing.tracks.end()) continue;
         const Channel channel = channels_[i];
-        channel.binding.width() > 0 ? channel.binding.setNumbers(channel.rest) : channel.binding.setValue(channel.restValue);
+        channel.binding.width() > 0 ? channel.binding.setNumbers(channel.rest)
+                                    : channel.binding.setValue(channel.restValue);
     }
 }
 
@@ -179,7 +183,7 @@ void Puppet::runEvents(const Shared<AnimationClip>& clip, double from, double to
             const double sinceStart = (at - from) * direction;
             if (sinceStart < 0 || (sinceStart == 0 && !includeStart) || (to - at) * direction < 0) continue;
             if (!goesOn()) return;
-            guarded(*root_, cue.call);
+            guarded(root_.pointer(), cue.call);
         }
     }
 }

@@ -8,15 +8,8 @@ namespace vq {
 std::vector<std::pair<std::string, Value>> membersOf(const Value& map) {
     std::vector<std::pair<std::string, Value>> result;
     if (!map.isMap()) return result;
-    for (const auto& [key, value] : map.members()) result.emplace_back(key, value);
+    for (int i = 0; i < map.size(); ++i) result.emplace_back(map.keys()[i], map[i]);
     return result;
-}
-
-Value memberOf(const Value& map, const std::string& key) {
-    for (const auto& [name, value] : membersOf(map)) {
-        if (name == key) return value;
-    }
-    return {};
 }
 
 std::vector<Value> entriesOf(const Value& list) {
@@ -38,21 +31,19 @@ std::optional<float> numberIn(const Value& value) {
 }
 
 std::string textIn(const Value& value) {
-    if (value.isText()) return value.asText();
     if (value.isBool()) return value.asBool() ? "true" : "false";
-    if (!value.isNumber()) return "";
-    char digits[32];
-    return {digits, std::to_chars(digits, digits + sizeof digits, value.asFloat()).ptr};
+    return value.toText();
 }
 
 Value literalIn(std::string_view written) {
     const std::string text = trimmedText(written);
     if (text == "true" || text == "false") return Value(text == "true");
-    if (const auto number = numberInText(text)) return Value(double(*number));
-    if (text.size() >= 2 && (text[0] == '"' || text[0] == '\'') && text.back() == text[0]) return Value(text.substr(1, text.size() - 2));
+    if (const auto number = numberInText(text)) return Value(*number);
+    if (text.size() >= 2 && (text[0] == '"' || text[0] == '\'') && text.back() == text[0])
+        return Value(text.substr(1, text.size() - 2));
     if (!text.starts_with('[') || !text.ends_with(']')) return Value(text);
     Value list = Value::list();
-    for (const std::string& item : splitAt(text.substr(1, text.size() - 2), ",")) list.push(literalIn(item));
+    for (const std::string& item : splitAt(text.substr(1, text.size() - 2), ",")) list.add(literalIn(item));
     return list;
 }
 

@@ -13,8 +13,6 @@ namespace vq {
 
 /// In written order; none for anything but a map.
 std::vector<std::pair<std::string, Value>> membersOf(const Value& map);
-/// Null if it is missing.
-Value memberOf(const Value& map, const std::string& key);
 /// A single value counts as a list of one, and null as an empty one.
 std::vector<Value> entriesOf(const Value& list);
 std::optional<float> numberIn(const Value& value);

@@ -20,7 +20,7 @@ float atLeastZero(float seconds) { return seconds > 0 ? seconds : 0; }
 
 /// Over a copy, as a callback may replace itself.
 void fire(Callback<> callback) {
-    if (callback) guarded([&] { callback(); });
+    if (callback) guarded(nullptr, [&] { callback(); });
 }
 
 bool dropIfOrphaned(TweenState& tween) {
@@ -58,7 +58,8 @@ void seekParts(TweenState& sequence, double time) {
 void show(TweenState& tween, int loop, float share) {
     const bool backwards = tween.loopKind == Loop::Yoyo && loop % 2 == 1;
     share = eased(tween.ease, backwards ? 1 - share : share);
-    if (tween.action) tween.action->apply(tween.loopKind == Loop::Incremental ? share + static_cast<float>(loop) : share);
+    if (tween.action)
+        tween.action->apply(tween.loopKind == Loop::Incremental ? share + static_cast<float>(loop) : share);
     seekParts(tween, std::max(0.0f, share) * tween.duration);
 }
 
@@ -110,7 +111,7 @@ void killNow(TweenState& tween) {
 void advance(TweenState& tween, double seconds) {
     tween.elapsed += seconds;
     if (tween.elapsed + timeSlack < tween.delay) return;
-    if (!guarded([&] { seek(tween, std::max(0.0, tween.elapsed - tween.delay)); })) tween.killed = true;
+    if (!guarded(nullptr, [&] { seek(tween, std::max(0.0, tween.elapsed - tween.delay)); })) tween.killed = true;
     if (tween.completed && !tween.kept) killNow(tween);
 }
 
@@ -177,7 +178,8 @@ Tween Tween::insert(float seconds, const Tween& part) const {
     inner.loops = std::max(1, inner.loops);
     state_->lastPartStart = atLeastZero(seconds);
     const float start = state_->lastPartStart + inner.delay;
-    state_->parts.insert(std::ranges::upper_bound(state_->parts, start, {}, &TweenState::Part::start), {start, part.state_});
+    state_->parts.insert(std::ranges::upper_bound(state_->parts, start, {}, &TweenState::Part::start),
+                         {start, part.state_});
     state_->duration = std::max(state_->duration, start + static_cast<float>(totalTime(inner)));
     return *this;
 }

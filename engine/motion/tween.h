@@ -15,7 +15,7 @@ struct TweenState;
 /// scaled time, from the value that its target has when the delay is over. Tweens of one property all run, and the
 /// newest writes last. One whose target is destroyed is dropped silently. An empty or ended handle ignores every call.
 ///
-///     tween::move(ball, goal, 2).ease(Ease::OutBack).onComplete(this, [this] { cheer(); });
+///     tween::move(ball, goal, 2).ease(Ease::OutBack).onComplete([this] { cheer(); });
 ///     co_await tween::fade(panel, 0, 0.5f);
 class Tween {
 public:
@@ -42,11 +42,6 @@ public:
     Tween onLoop(Callback<> callback) const;
     Tween onComplete(Callback<> callback) const;
     Tween onKill(Callback<> callback) const;
-    template <class Owner, class F> Tween onStart(Owner owner, F call) const { return onStart(Callback<>(owner, std::move(call))); }
-    template <class Owner, class F> Tween onUpdate(Owner owner, F call) const { return onUpdate(Callback<>(owner, std::move(call))); }
-    template <class Owner, class F> Tween onLoop(Owner owner, F call) const { return onLoop(Callback<>(owner, std::move(call))); }
-    template <class Owner, class F> Tween onComplete(Owner owner, F call) const { return onComplete(Callback<>(owner, std::move(call))); }
-    template <class Owner, class F> Tween onKill(Owner owner, F call) const { return onKill(Callback<>(owner, std::move(call))); }
 
     /// For a sequence: takes over another tween, to play after all so far, with the one added last, or at a time.
     Tween append(const Tween& part) const;
@@ -55,8 +50,6 @@ public:
     Tween appendPause(float seconds) const;
     Tween appendCall(Callback<> callback) const;
     Tween insertCall(float seconds, Callback<> callback) const;
-    template <class Owner, class F> Tween appendCall(Owner owner, F call) const { return appendCall(Callback<>(owner, std::move(call))); }
-    template <class Owner, class F> Tween insertCall(float seconds, Owner owner, F call) const { return insertCall(seconds, Callback<>(owner, std::move(call))); }
 
     Tween play() const;
     Tween pause() const;

@@ -22,7 +22,7 @@ Tween TweenAnimation::create() {
 Tween TweenAnimation::current() {
     if (tween_) return tween_;
     tween_ = create().delay(delay).ease(ease).loops(loops, loop).relative(relative).keep().pause();
-    return tween_.onLoop(this, [this] { onLoop(); }).onComplete(this, [this] { onComplete(); });
+    return tween_.onLoop({this, [this] { onLoop(); }}).onComplete({this, [this] { onComplete(); }});
 }
 
 void TweenAnimation::start() {

@@ -33,8 +33,8 @@ public:
     /// Plays the first of the node's tween animations that is neither playing nor complete.
     void playNext();
 
-    VQ_EXPOSE(TweenAnimation, kind, to, toColor, points, duration, delay, ease, loops, loop, relative, playOnStart, onLoop,
-              onComplete, play, pause, rewind, restart, playNext)
+    VQ_EXPOSE(TweenAnimation, kind, to, toColor, points, duration, delay, ease, loops, loop, relative, playOnStart,
+              onLoop, onComplete, play, pause, rewind, restart, playNext)
 
 private:
     void start() override;

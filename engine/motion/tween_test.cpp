@@ -2,6 +2,7 @@
 
 #include "engine/motion/motion.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/search.h"
 #include "tools/drive/driver.h"
 
 namespace vq {
@@ -11,10 +12,12 @@ class TweenTest : public testing::Test {
 protected:
     void SetUp() override {
         driver.scene("- Ball: {shape: sphere}");
-        ball = Node::find("Ball");
+        ball = findNode("Ball");
     }
 
-    Callback<> note(char letter) { return Callback<>(ball, [this, letter] { notes += letter; }); }
+    Callback<> note(char letter) {
+        return Callback<>([this, letter] { notes += letter; });
+    }
     float x() { return ball->position().x; }
 
     Driver driver;
@@ -44,7 +47,7 @@ TEST_F(TweenTest, TwoOnOnePropertyBothCompleteAndTheNewerWritesLast) {
 }
 
 TEST_F(TweenTest, CallbacksMayKillAndStartTweens) {
-    tween::after(0.1f, ball, [this] {
+    tween::after(0.1f, [this] {
         tween::killAll();
         tween::after(0.1f, note('n'));
     });
@@ -125,7 +128,7 @@ TEST_F(TweenTest, ThePoolHandsOutReturnedClones) {
     EXPECT_NE(first, second);
     Pool::despawn(first);
     EXPECT_EQ(Pool::spawn(ball, {5, 0, 0}), first);
-    EXPECT_TRUE(first->isActiveInHierarchy());
+    EXPECT_TRUE(first->activeInHierarchy());
     EXPECT_EQ(first->position().x, 5);
 }
 

@@ -13,8 +13,9 @@ namespace vq {
 namespace {
 
 TweenTarget targetOf(const Tweened& target) {
-    if (target.material()) return {target.material(), nullptr};
-    if (const Ref<Component> component = target.component()) return {&*component, [component] { return bool(component); }};
+    if (target.material()) return {target.material().pointer(), nullptr};
+    if (const Ref<Component> component = target.component())
+        return {&*component, [component] { return bool(component); }};
     return {&*target.node(), [node = target.node()] { return bool(node); }};
 }
 
@@ -46,19 +47,14 @@ Tween start(const Tweened& target, float seconds, std::function<Way(bool relativ
 
 float magnitude(float value) { return std::abs(value); }
 float magnitude(const Vec3& value) { return value.length(); }
-float magnitude(const Vec4& value) { return std::sqrt(value.x * value.x + value.y * value.y + value.z * value.z + value.w * value.w); }
-
-template <class T>
-T between(const T& from, const T& to, float share) {
-    return share == 1 ? to : from + (to - from) * share;
-}
+float magnitude(const Vec4& value) { return std::sqrt(value.lengthSquared()); }
 
 template <class T, class Get, class Set>
 Tween change(const Tweened& target, Get get, Set set, T to, float seconds) {
     return start(target, seconds, [=](bool relative) {
         const T from = get();
         const T end = relative ? from + to : to;
-        return Way{magnitude(end - from), [=](float share) { set(between(from, end, share)); }};
+        return Way{magnitude(end - from), [=](float share) { set(lerpUnclamped(from, end, share)); }};
     });
 }
 
@@ -68,12 +64,15 @@ struct NodeVector {
 };
 
 const NodeVector worldPosition{[](Node& n) -> Vec3 { return n.position(); }, [](Node& n, Vec3 v) { n.setPosition(v); }};
-const NodeVector localPosition{[](Node& n) -> Vec3 { return n.localPosition(); }, [](Node& n, Vec3 v) { n.setLocalPosition(v); }};
-const NodeVector localScale{[](Node& n) -> Vec3 { return n.localScale(); }, [](Node& n, Vec3 v) { n.setLocalScale(v); }};
+const NodeVector localPosition{[](Node& n) -> Vec3 { return n.localPosition(); },
+                               [](Node& n, Vec3 v) { n.setLocalPosition(v); }};
+const NodeVector localScale{[](Node& n) -> Vec3 { return n.localScale(); },
+                            [](Node& n, Vec3 v) { n.setLocalScale(v); }};
 
 Tween changeWhole(const Tweened& target, NodeVector property, Vec3 to, float seconds) {
     const Ref<Node> node = target.node();
-    return change(*node, [=] { return property.get(*node); }, [=](Vec3 value) { property.set(*node, value); }, to, seconds);
+    return change(
+        *node, [=] { return property.get(*node); }, [=](Vec3 value) { property.set(*node, value); }, to, seconds);
 }
 
 Tween changeAxis(const Tweened& target, NodeVector property, int axis, float to, float seconds) {
@@ -90,16 +89,19 @@ Tween changeField(const Tweened& target, const String& path, Vec4 to, float seco
     const Binding binding = target.material()    ? Binding::ofMaterial(target.material(), path)
                             : target.component() ? Binding::ofComponent(*target.component(), path)
                                                  : Binding::find(*target.node(), path);
-    if (!binding.isValid()) {
-        Log::warning("Tween: {}", binding.error());
+    if (!binding.isValid() || binding.width() == 0) {
+        logWarning("A tween cannot change \"{}\": {}", path, binding.isValid() ? "it is no number" : binding.error());
         return startTween(targetOf(target), seconds, nullptr);
     }
-    // The closures hold `target` too, which keeps a material alive.
-    return change(target, [binding, target] { return binding.numbers(); }, [binding](Vec4 value) { binding.setNumbers(value); }, to, seconds);
+    return change(
+        target, [binding] { return binding.numbers(); }, [binding](Vec4 value) { binding.setNumbers(value); }, to,
+        seconds);
 }
 
 Quat rotationOf(Node& node, bool local) { return local ? node.localRotation() : node.rotation(); }
-void setRotationOf(Node& node, bool local, Quat rotation) { local ? node.setLocalRotation(rotation) : node.setRotation(rotation); }
+void setRotationOf(Node& node, bool local, Quat rotation) {
+    local ? node.setLocalRotation(rotation) : node.setRotation(rotation);
+}
 
 Tween turnByAngles(Ref<Node> node, bool local, Vec3 degrees, float seconds, Turn turn) {
     return start(*node, seconds, [=](bool relative) {
@@ -113,8 +115,10 @@ Tween turnByAngles(Ref<Node> node, bool local, Vec3 degrees, float seconds, Turn
         const Vec3 from = initial.eulerAngles();
         const Vec3 to = relative ? from + degrees : degrees;
         Vec3 by = to - from;
-        for (int axis = 0; axis < 3 && turn == Turn::Shortest && !relative; ++axis) by[axis] = std::remainder(by[axis], 360.0f);
-        return Way{by.length(), [=](float share) { setRotationOf(*node, local, Quat::euler(share == 1 ? to : from + by * share)); }};
+        for (int axis = 0; axis < 3 && turn == Turn::Shortest && !relative; ++axis)
+            by[axis] = std::remainder(by[axis], 360.0f);
+        return Way{by.length(),
+                   [=](float share) { setRotationOf(*node, local, Quat::euler(share == 1 ? to : from + by * share)); }};
     });
 }
 
@@ -122,7 +126,9 @@ Tween turnTo(Ref<Node> node, bool local, std::function<Quat()> goal, float secon
     return start(*node, seconds, [=](bool relative) {
         const Quat from = rotationOf(*node, local);
         const Quat to = relative ? from * goal() : goal();
-        return Way{Quat::angle(from, to), [=](float share) { setRotationOf(*node, local, share == 1 ? to : Quat::slerp(from, to, share)); }};
+        return Way{angleBetween(from, to), [=](float share) {
+                       setRotationOf(*node, local, share == 1 ? to : slerpUnclamped(from, to, share));
+                   }};
     });
 }
 
@@ -149,7 +155,8 @@ Way wayThrough(Ref<Node> node, NodeVector property, std::vector<Vec3> points, st
                 const float place = std::max(0.0f, share) * marks.back();
                 const size_t next = std::ranges::upper_bound(marks, place) - marks.begin();
                 if (next == 0 || next == marks.size()) return property.set(*node, points.back());
-                property.set(*node, between(points[next - 1], points[next], (place - marks[next - 1]) / (marks[next] - marks[next - 1])));
+                property.set(*node, lerpUnclamped(points[next - 1], points[next],
+                                                  (place - marks[next - 1]) / (marks[next] - marks[next - 1])));
             }};
 }
 
@@ -183,16 +190,32 @@ Tween wobble(Ref<Node> node, NodeVector property, float seconds, int vibrato, st
 
 }  // namespace
 
-Tweened::Tweened(Shared<Material> material) : material_(&*material, [material](Material*) {}) {}
+Tweened::Tweened(Shared<Material> material) : material_(material) {
+    if (!material) fail("A tween needs a material");
+}
 
 Tween tween::move(Tweened target, Vec3 to, float seconds) { return changeWhole(target, worldPosition, to, seconds); }
-Tween tween::moveX(Tweened target, float to, float seconds) { return changeAxis(target, worldPosition, 0, to, seconds); }
-Tween tween::moveY(Tweened target, float to, float seconds) { return changeAxis(target, worldPosition, 1, to, seconds); }
-Tween tween::moveZ(Tweened target, float to, float seconds) { return changeAxis(target, worldPosition, 2, to, seconds); }
-Tween tween::moveLocal(Tweened target, Vec3 to, float seconds) { return changeWhole(target, localPosition, to, seconds); }
-Tween tween::moveLocalX(Tweened target, float to, float seconds) { return changeAxis(target, localPosition, 0, to, seconds); }
-Tween tween::moveLocalY(Tweened target, float to, float seconds) { return changeAxis(target, localPosition, 1, to, seconds); }
-Tween tween::moveLocalZ(Tweened target, float to, float seconds) { return changeAxis(target, localPosition, 2, to, seconds); }
+Tween tween::moveX(Tweened target, float to, float seconds) {
+    return changeAxis(target, worldPosition, 0, to, seconds);
+}
+Tween tween::moveY(Tweened target, float to, float seconds) {
+    return changeAxis(target, worldPosition, 1, to, seconds);
+}
+Tween tween::moveZ(Tweened target, float to, float seconds) {
+    return changeAxis(target, worldPosition, 2, to, seconds);
+}
+Tween tween::moveLocal(Tweened target, Vec3 to, float seconds) {
+    return changeWhole(target, localPosition, to, seconds);
+}
+Tween tween::moveLocalX(Tweened target, float to, float seconds) {
+    return changeAxis(target, localPosition, 0, to, seconds);
+}
+Tween tween::moveLocalY(Tweened target, float to, float seconds) {
+    return changeAxis(target, localPosition, 1, to, seconds);
+}
+Tween tween::moveLocalZ(Tweened target, float to, float seconds) {
+    return changeAxis(target, localPosition, 2, to, seconds);
+}
 Tween tween::scale(Tweened target, Vec3 to, float seconds) { return changeWhole(target, localScale, to, seconds); }
 Tween tween::scaleX(Tweened target, float to, float seconds) { return changeAxis(target, localScale, 0, to, seconds); }
 Tween tween::scaleY(Tweened target, float to, float seconds) { return changeAxis(target, localScale, 1, to, seconds); }
@@ -201,13 +224,25 @@ Tween tween::scaleZ(Tweened target, float to, float seconds) { return changeAxis
 Tween tween::moveAnchored(Tweened target, Vec2 to, float seconds) {
     return changeField(*target.node(), "anchoredPosition", Vec4(to.x, to.y, 0, 0), seconds);
 }
-Tween tween::moveAnchoredX(Tweened target, float to, float seconds) { return field(*target.node(), "anchoredPosition.x", to, seconds); }
-Tween tween::moveAnchoredY(Tweened target, float to, float seconds) { return field(*target.node(), "anchoredPosition.y", to, seconds); }
+Tween tween::moveAnchoredX(Tweened target, float to, float seconds) {
+    return field(*target.node(), "anchoredPosition.x", to, seconds);
+}
+Tween tween::moveAnchoredY(Tweened target, float to, float seconds) {
+    return field(*target.node(), "anchoredPosition.y", to, seconds);
+}
 
-Tween tween::rotate(Tweened target, Vec3 degrees, float seconds, Turn turn) { return turnByAngles(target.node(), false, degrees, seconds, turn); }
-Tween tween::rotateLocal(Tweened target, Vec3 degrees, float seconds, Turn turn) { return turnByAngles(target.node(), true, degrees, seconds, turn); }
-Tween tween::rotateTo(Tweened target, Quat to, float seconds) { return turnTo(target.node(), false, [to] { return to; }, seconds); }
-Tween tween::rotateLocalTo(Tweened target, Quat to, float seconds) { return turnTo(target.node(), true, [to] { return to; }, seconds); }
+Tween tween::rotate(Tweened target, Vec3 degrees, float seconds, Turn turn) {
+    return turnByAngles(target.node(), false, degrees, seconds, turn);
+}
+Tween tween::rotateLocal(Tweened target, Vec3 degrees, float seconds, Turn turn) {
+    return turnByAngles(target.node(), true, degrees, seconds, turn);
+}
+Tween tween::rotateTo(Tweened target, Quat to, float seconds) {
+    return turnTo(target.node(), false, [to] { return to; }, seconds);
+}
+Tween tween::rotateLocalTo(Tweened target, Quat to, float seconds) {
+    return turnTo(target.node(), true, [to] { return to; }, seconds);
+}
 Tween tween::lookAt(Tweened target, Vec3 point, float seconds) {
     const Ref<Node> node = target.node();
     return turnTo(node, false, [=] { return Quat::lookRotation(point - node->position()); }, seconds);
@@ -215,10 +250,15 @@ Tween tween::lookAt(Tweened target, Vec3 point, float seconds) {
 
 Tween tween::color(Tweened target, Color to, float seconds) { return field(target, "color", to, seconds); }
 Tween tween::fade(Tweened target, float alpha, float seconds) { return field(target, "alpha", alpha, seconds); }
-Tween tween::field(Tweened target, const String& path, float to, float seconds) { return changeField(target, path, Vec4(to, 0, 0, 0), seconds); }
-Tween tween::field(Tweened target, const String& path, Color to, float seconds) { return changeField(target, path, Vec4(to.r, to.g, to.b, to.a), seconds); }
+Tween tween::field(Tweened target, const String& path, float to, float seconds) {
+    return changeField(target, path, Vec4(to, 0, 0, 0), seconds);
+}
+Tween tween::field(Tweened target, const String& path, Color to, float seconds) {
+    return changeField(target, path, Vec4(to.r, to.g, to.b, to.a), seconds);
+}
 
-Tween tween::number(Tweened owner, std::function<float()> get, std::function<void(float)> set, float to, float seconds) {
+Tween tween::number(Tweened owner, std::function<float()> get, std::function<void(float)> set, float to,
+                    float seconds) {
     return change(owner, std::move(get), std::move(set), to, seconds);
 }
 Tween tween::value(Tweened owner, float from, float to, float seconds, std::function<void(float)> set) {
@@ -241,40 +281,45 @@ Tween tween::jump(Tweened target, Vec3 to, float height, int count, float second
         const Vec3 from = node->position(), end = relative ? from + to : to;
         return Way{(end - from).length(), [=](float share) {
                        const float hop = std::fmod(share * static_cast<float>(std::max(1, count)), 1.0f);
-                       node->setPosition(between(from, end, share) + Vec3(0, 4 * height * hop * (1 - hop), 0));
+                       node->setPosition(lerpUnclamped(from, end, share) + Vec3(0, 4 * height * hop * (1 - hop), 0));
                    }};
     };
     return start(*node, seconds, plan).ease(Ease::Linear);
 }
 
 Tween tween::shake(Tweened target, Vec3 strength, float seconds, int vibrato, float randomness, bool fadeOut) {
-    return wobble(target.node(), localPosition, seconds, vibrato, [=, angle = Random::range(0.0f, 360.0f)](int, float left) mutable {
-        angle += 180 + Random::range(-randomness, randomness);
-        const Vec3 direction = Quat::euler(Vec3(0, Random::range(-randomness, randomness), angle)) * Vec3(1, 0, 0);
-        return direction * strength * (fadeOut ? left : 1);
-    });
+    return wobble(target.node(), localPosition, seconds, vibrato,
+                  [=, angle = Random::range(0.0f, 360.0f)](int, float left) mutable {
+                      angle += 180 + Random::range(-randomness, randomness);
+                      const Vec3 direction =
+                          Quat::euler(Vec3(0, Random::range(-randomness, randomness), angle)) * Vec3(1, 0, 0);
+                      return direction * strength * (fadeOut ? left : 1);
+                  });
 }
 
 Tween tween::punchScale(Tweened target, Vec3 amount, float seconds, int vibrato, float elasticity) {
-    return wobble(target.node(), localScale, seconds, vibrato, [=](int index, float left) { return amount * (index % 2 == 0 ? left : -left * elasticity); });
+    return wobble(target.node(), localScale, seconds, vibrato,
+                  [=](int index, float left) { return amount * (index % 2 == 0 ? left : -left * elasticity); });
 }
 
 Tween tween::sequence() { return startTween({}, 0, nullptr).ease(Ease::Linear); }
 
-Tween tween::after(float seconds, Callback<> call) { return startTween({}, seconds, nullptr).onComplete(std::move(call)); }
+Tween tween::after(float seconds, Callback<> call) {
+    return startTween({}, seconds, nullptr).onComplete(std::move(call));
+}
 
 List<Tween> tween::of(Tweened target) {
     const void* identity = targetOf(target).identity;
     List<Tween> found;
     for (const auto& state : activeTweens()) {
-        if (state->target.identity == identity) found.push_back(Tween(state));
+        if (state->target.identity == identity) found.add(Tween(state));
     }
     return found;
 }
 
 List<Tween> tween::all() {
     List<Tween> found;
-    for (const auto& state : activeTweens()) found.push_back(Tween(state));
+    for (const auto& state : activeTweens()) found.add(Tween(state));
     return found;
 }
 

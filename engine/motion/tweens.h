@@ -3,7 +3,7 @@
 #include <functional>
 #include <type_traits>
 
-#include "engine/core/math.h"
+#include "engine/core/geometry.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/node.h"
 
@@ -27,18 +27,20 @@ public:
     Tweened(Node& node) : node_(&node) {}
     Tweened(Component& component) : node_(&component.node()), component_(&component) {}
     Tweened(Shared<Material> material);
-    template <class T> Tweened(const Ref<T>& target) : Tweened(*target) {}
-    template <class T> Tweened(T* target) : Tweened(*target) {}
+    template <class T>
+    Tweened(const Ref<T>& target) : Tweened(*target) {}
+    template <class T>
+    Tweened(T* target) : Tweened(*target) {}
 
     /// The node, or the component's.
     const Ref<Node>& node() const { return node_; }
     const Ref<Component>& component() const { return component_; }
-    Material* material() const { return material_.get(); }
+    const Shared<Material>& material() const { return material_; }
 
 private:
     Ref<Node> node_;
     Ref<Component> component_;
-    std::shared_ptr<Material> material_;
+    Shared<Material> material_;
 };
 
 /// Starts tweens. The last number is always the duration in seconds; 0 sets the value in the next update.
@@ -79,17 +81,21 @@ struct tween {
     static Tween field(Tweened target, const String& path, Color to, float seconds);
 
     /// A number by getter and setter.
-    static Tween number(Tweened owner, std::function<float()> get, std::function<void(float)> set, float to, float seconds);
+    static Tween number(Tweened owner, std::function<float()> get, std::function<void(float)> set, float to,
+                        float seconds);
     /// Linear by default.
     static Tween value(Tweened owner, float from, float to, float seconds, std::function<void(float)> set);
     static Tween value(Tweened owner, Vec3 from, Vec3 to, float seconds, std::function<void(Vec3)> set);
 
     /// From where the node is through the points, at an even speed, without turning it. `closed` returns to the start.
-    static Tween path(Tweened target, const List<Vec3>& points, float seconds, PathKind kind = PathKind::Straight, bool closed = false);
-    static Tween pathLocal(Tweened target, const List<Vec3>& points, float seconds, PathKind kind = PathKind::Straight, bool closed = false);
+    static Tween path(Tweened target, const List<Vec3>& points, float seconds, PathKind kind = PathKind::Straight,
+                      bool closed = false);
+    static Tween pathLocal(Tweened target, const List<Vec3>& points, float seconds, PathKind kind = PathKind::Straight,
+                           bool closed = false);
     static Tween jump(Tweened target, Vec3 to, float height, int count, float seconds);
     /// About the local position, `vibrato` times a second; `randomness` in degrees.
-    static Tween shake(Tweened target, Vec3 strength, float seconds, int vibrato = 10, float randomness = 90, bool fadeOut = true);
+    static Tween shake(Tweened target, Vec3 strength, float seconds, int vibrato = 10, float randomness = 90,
+                       bool fadeOut = true);
     /// Springs out by `amount` and settles back; `elasticity` is the share by which it swings to the other side.
     static Tween punchScale(Tweened target, Vec3 amount, float seconds, int vibrato = 10, float elasticity = 1);
 
@@ -97,8 +103,6 @@ struct tween {
     static Tween sequence();
     /// A delayed call, which `killAll` cancels.
     static Tween after(float seconds, Callback<> call);
-    template <class Owner, class F>
-    static Tween after(float seconds, Owner owner, F call) { return after(seconds, Callback<>(owner, std::move(call))); }
 
     /// The living tweens that were started on this very node, component or material.
     static List<Tween> of(Tweened target);

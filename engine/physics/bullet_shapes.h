@@ -10,7 +10,9 @@ inline btVector3 toBullet(const Vec3& v) { return {v.x, v.y, v.z}; }
 inline btQuaternion toBullet(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline Vec3 fromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat fromBullet(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
-inline btTransform poseOf(const Solid& solid) { return btTransform(toBullet(solid.rotation), toBullet(solid.position)); }
+inline btTransform poseOf(const Solid& solid) {
+    return btTransform(toBullet(solid.rotation), toBullet(solid.position));
+}
 
 struct Triangles {
     btTriangleMesh soup;

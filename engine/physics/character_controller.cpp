@@ -14,8 +14,8 @@ namespace {
 struct Walker {
     Solid capsule;
     std::vector<Solid> obstacles;
-    float gap;        // kept from every obstacle, so that the next sweep starts free
-    float gentleUp;   // the least y of a normal that one can stand on
+    float gap;       // kept from every obstacle, so that the next sweep starts free
+    float gentleUp;  // the least y of a normal that one can stand on
 
     void stepOutOfObstacles() {
         for (const Solid& obstacle : obstacles) {
@@ -77,7 +77,7 @@ CharacterController::CharacterController() {
 
 void CharacterController::move(Vec3 motion) {
     Walker walker{solid(), {}, 0, std::cos(slopeLimit * std::numbers::pi_v<float> / 180)};
-    if (!isActiveAndEnabled() || !walker.capsule.isUsable() || !std::isfinite(motion.length())) return;
+    if (!isLive() || !walker.capsule.isUsable() || !std::isfinite(motion.length())) return;
     walker.capsule.rotation = Quat();
     walker.gap = 0.02f * walker.capsule.size.x;
 
@@ -85,10 +85,10 @@ void CharacterController::move(Vec3 motion) {
     const float step = stepHeight * std::abs(node().worldScale().y);
     const Bounds reach(start, walker.capsule.bounds().size + Vec3(2, 2, 2) * (motion.length() + step + walker.gap));
     for (Collider* other : all()) {
-        if (other->isTrigger || other->node().isBelow(node()) || &other->node() == &node()) continue;
+        if (other->isTrigger || other->node().isInside(node())) continue;
         if (!Physics::layersMeet(node().layer(), other->node().layer())) continue;
         const Solid obstacle = other->solid();
-        if (obstacle.isUsable() && obstacle.bounds().intersects(reach)) walker.obstacles.push_back(obstacle);
+        if (obstacle.isUsable() && obstacle.bounds().overlaps(reach)) walker.obstacles.push_back(obstacle);
     }
 
     walker.stepOutOfObstacles();

@@ -8,6 +8,7 @@
 #include "engine/physics/steps.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/shorthand.h"
 
 namespace vq {
 
@@ -29,8 +30,8 @@ const std::vector<Collider*>& Collider::all() { return enabledColliders(); }
 void Collider::onEnable() { enabledColliders().push_back(this); }
 
 void Collider::onDisable() {
- std::erase(enabledColliders(), this);
- forgetOverlaps(*this);
+    std::erase(enabledColliders(), this);
+    forgetOverlaps(*this);
 }
 
 Bounds Collider::bounds() { return solid().bounds(); }
@@ -43,12 +44,7 @@ bool Collider::contains(Vec3 point) {
     return penetration(speck, shape).has_value();
 }
 
-Ref<RigidBody> Collider::body() {
-    for (Ref<Node> step = &node(); step; step = step->parent()) {
-        if (Ref<RigidBody> found = step->get<RigidBody>()) return found;
-    }
-    return {};
-}
+Ref<RigidBody> Collider::body() { return node().getInParent<RigidBody>(Inactive::Include); }
 
 Shared<Mesh> Collider::sourceMesh() {
     if (collisionMesh) return collisionMesh;
@@ -75,7 +71,7 @@ Solid Collider::solid() {
     result.rotation = owner.rotation();
     if (kind == ColliderKind::Mesh && prepareTriangles()) {
         result.kind = convex || isTrigger ? Solid::Kind::Hull : Solid::Kind::Mesh;
-        result.position = owner.transformPoint(center);
+        result.position = owner.toWorldPoint(center);
         result.size = owner.worldScale();
         result.triangles = triangles_;
         return result;
@@ -85,7 +81,7 @@ Solid Collider::solid() {
     const bool measured = isRound ? radius != 0 : size.x != 0 || size.y != 0 || size.z != 0;
     const Bounds room = measured ? Bounds(Vec3(), size) : fit_.of(owner);
     const Vec3 scale = magnitudes(owner.worldScale());
-    result.position = owner.transformPoint(room.center + center);
+    result.position = owner.toWorldPoint(room.center + center);
     result.size = magnitudes(room.size) * scale * 0.5f;
     if (!isRound) return result;
 

@@ -57,7 +57,8 @@ struct MoverFilter : btOverlapFilterCallback {
 
 void collideUnlessIgnored(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const Actor &a = actorOf(pair.m_pProxy0->m_clientObject), &b = actorOf(pair.m_pProxy1->m_clientObject);
-    if (Physics::layersMeet(a.node->layer(), b.node->layer())) btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    if (Physics::layersMeet(a.node->layer(), b.node->layer()))
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }
 
 struct Contact {
@@ -99,7 +100,8 @@ private:
         std::vector<Actor> wanted;
         std::map<const RigidBody*, size_t> places;
         for (RigidBody* body : RigidBody::all()) {
-            const Solid probe{Solid::Kind::Sphere, body->node().position(), body->node().rotation(), Vec3(1, 1, 1), nullptr};
+            const Solid probe{Solid::Kind::Sphere, body->node().position(), body->node().rotation(), Vec3(1, 1, 1),
+                              nullptr};
             if (!probe.isUsable()) continue;
             places[body] = wanted.size();
             Actor& actor = wanted.emplace_back();
@@ -136,8 +138,10 @@ private:
             const auto match = missing.find(key(*actor));
             const bool kept = match != missing.end() && match->second->moves == actor->moves &&
                               std::ranges::equal(match->second->pieces, actor->pieces, samePiece);
-            if (kept) missing.erase(match);
-            else world_.removeRigidBody(actor->object.get());
+            if (kept)
+                missing.erase(match);
+            else
+                world_.removeRigidBody(actor->object.get());
             return !kept;
         });
         for (Actor& actor : wanted) {
@@ -146,7 +150,8 @@ private:
     }
 
     void add(Actor& actor) {
-        for (const Piece& piece : actor.pieces) actor.centerOfMass += toBullet(piece.solid.bounds().center) / actor.pieces.size();
+        for (const Piece& piece : actor.pieces)
+            actor.centerOfMass += toBullet(piece.solid.bounds().center) / actor.pieces.size();
         actor.compound = std::make_unique<btCompoundShape>(false);
         for (const Piece& piece : actor.pieces) {
             btTransform pose = poseOf(piece.solid);
@@ -159,7 +164,8 @@ private:
             actor.compound->calculateLocalInertia(1, actor.unitInertia);
         }
 
-        actor.object = std::make_unique<btRigidBody>(actor.moves ? 1 : 0, nullptr, actor.compound.get(), actor.unitInertia);
+        actor.object =
+            std::make_unique<btRigidBody>(actor.moves ? 1 : 0, nullptr, actor.compound.get(), actor.unitInertia);
         actor.object->setUserPointer(&actor);
         actor.object->setActivationState(DISABLE_DEACTIVATION);
         actor.object->setFlags(BT_DISABLE_WORLD_GRAVITY);
@@ -180,7 +186,8 @@ private:
     static void prepare(Actor& actor, float seconds) {
         btRigidBody& object = *actor.object;
         object.setCenterOfMassTransform(massPose(actor));
-        const auto material = actor.pieces.empty() ? Shared<PhysicsMaterial>() : actor.pieces[0].collider->physicsMaterial;
+        const auto material =
+            actor.pieces.empty() ? Shared<PhysicsMaterial>() : actor.pieces[0].collider->physicsMaterial;
         object.setFriction(std::sqrt(std::max(0.0f, material ? material->friction : 0.6f)));
         object.setRestitution(material ? material->bounciness : 0);
         if (!actor.moves) return;
@@ -227,8 +234,9 @@ private:
             const auto collider = [](const Actor& actor, int index) {
                 return actor.pieces[index >= 0 && index < std::ssize(actor.pieces) ? index : 0].collider;
             };
-            const Contact contact{collider(a, point.m_index0), collider(b, point.m_index1), fromBullet(point.getPositionWorldOnB()),
-                                  fromBullet(point.m_normalWorldOnB), fromBullet(b.velocityBefore - a.velocityBefore)};
+            const Contact contact{collider(a, point.m_index0), collider(b, point.m_index1),
+                                  fromBullet(point.getPositionWorldOnB()), fromBullet(point.m_normalWorldOnB),
+                                  fromBullet(b.velocityBefore - a.velocityBefore)};
             const bool heard = ownersHandle<CollisionHandler>(*contact.a) || ownersHandle<CollisionHandler>(*contact.b);
             if (heard && !TouchLog<Contact>::holds(found, contact)) found.push_back(contact);
         }
@@ -247,23 +255,26 @@ private:
 void stepBodies(float seconds) {
     static std::unique_ptr<Dynamics> dynamics;
     static TouchLog<Contact> log;
-    if (!Dynamics::isNeeded()) dynamics.reset();
-    else if (!dynamics) dynamics = std::make_unique<Dynamics>();
+    if (!Dynamics::isNeeded())
+        dynamics.reset();
+    else if (!dynamics)
+        dynamics = std::make_unique<Dynamics>();
 
-    log.advance(dynamics ? dynamics->step(seconds) : std::vector<Contact>(), [](const Contact& contact, Touching touching) {
-        const auto call = touching == Touching::Began   ? &CollisionHandler::onCollisionEnter
-                          : touching == Touching::Stays ? &CollisionHandler::onCollisionStay
-                                                        : &CollisionHandler::onCollisionExit;
-        const auto tell = [&](Ref<Collider> own, Ref<Collider> other, float sign) {
-            if (!other) return;
-            const Ref<RigidBody> body = other->body();
-            const Collision collision{other, body ? &body->node() : &other->node(), contact.point, contact.normalToA * sign,
-                                      contact.velocityOfB * sign};
-            notifyOwners<CollisionHandler>(own, [&](CollisionHandler& handler) { (handler.*call)(collision); });
-        };
-        tell(contact.a, contact.b, 1);
-        tell(contact.b, contact.a, -1);
-    });
+    log.advance(
+        dynamics ? dynamics->step(seconds) : std::vector<Contact>(), [](const Contact& contact, Touching touching) {
+            const auto call = touching == Touching::Began   ? &CollisionHandler::onCollisionEnter
+                              : touching == Touching::Stays ? &CollisionHandler::onCollisionStay
+                                                            : &CollisionHandler::onCollisionExit;
+            const auto tell = [&](Ref<Collider> own, Ref<Collider> other, float sign) {
+                if (!other) return;
+                const Ref<RigidBody> body = other->body();
+                const Collision collision{other, body ? &body->node() : &other->node(), contact.point,
+                                          contact.normalToA * sign, contact.velocityOfB * sign};
+                notifyOwners<CollisionHandler>(own, [&](CollisionHandler& handler) { (handler.*call)(collision); });
+            };
+            tell(contact.a, contact.b, 1);
+            tell(contact.b, contact.a, -1);
+        });
 }
 
 }  // namespace vq

@@ -19,7 +19,7 @@ void Fit::search(Node& node) {
             return;
         }
     }
-    for (const Ref<Renderer>& renderer : node.getAllBelow<Renderer>()) {
+    for (const Ref<Renderer>& renderer : node.getAllInChildren<Renderer>(Inactive::Include)) {
         const Bounds part = renderer->localBounds();
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 side(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f);
@@ -29,7 +29,7 @@ void Fit::search(Node& node) {
                 point = step->localPosition() + step->localRotation() * (step->localScale() * point);
             }
             if (!below_) below_ = Bounds(point, Vec3());
-            below_->encapsulate(point);
+            below_->include(point);
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/math.h"
+#include "engine/core/geometry.h"
 #include "engine/scene/component.h"
 
 namespace vq {

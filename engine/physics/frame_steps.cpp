@@ -1,14 +1,14 @@
+#include "engine/core/frame_hook.h"
 #include "engine/core/time.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/steps.h"
 #include "engine/render/effects/particles.h"
-#include "engine/scene/frame.h"
 
 namespace vq {
 namespace {
 
 const FrameHook physicsHook(Stage::Physics, [] {
-    const float seconds = Time::fixedStep();
+    const float seconds = Time::physicsStep();
     if (!(seconds > 0)) return;
     stepBodies(seconds);
     stepTriggers();
@@ -26,7 +26,7 @@ std::optional<ParticlePhysics::Hit> castParticle(Vec3 from, Vec3 to, LayerMask l
 
 bool holdsParticle(Node& node, Vec3 point) {
     for (const Ref<Collider>& collider : node.getAll<Collider>()) {
-        if (collider->isActiveAndEnabled() && collider->contains(point)) return true;
+        if (collider->isLive() && collider->contains(point)) return true;
     }
     return false;
 }

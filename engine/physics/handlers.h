@@ -32,9 +32,9 @@ protected:
 /// The other party of a contact.
 struct Collision {
     Ref<Collider> collider;
-    Ref<Node> node;  ///< that of its rigid body if it has one, else the collider's
-    Vec3 point;      ///< the first point of contact
-    Vec3 normal;     ///< away from the other
+    Ref<Node> node;         ///< that of its rigid body if it has one, else the collider's
+    Vec3 point;             ///< the first point of contact
+    Vec3 normal;            ///< away from the other
     Vec3 relativeVelocity;  ///< the other's less one's own, before they met
 };
 
@@ -49,8 +49,8 @@ protected:
     ~CollisionHandler() = default;
 };
 
-/// For components on the node of a 3D or 2D collider. These follow the mouse, and so the first finger while it stands in
-/// for the mouse. They are apart from the UI's events, and UI does not block them.
+/// For components on the node of a 3D or 2D collider. These follow the mouse, and so the first finger while it stands
+/// in for the mouse. They are apart from the UI's events, and UI does not block them.
 class MouseHandler {
 public:
     virtual void onMouseEnter() {}

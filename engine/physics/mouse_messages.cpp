@@ -16,13 +16,14 @@ void send(Ref<Node> node, void (MouseHandler::*message)()) {
 
 Ref<Node> nodeUnderMouse(Vec2 screenPoint) {
     List<Ref<Camera>> cameras = Camera::all();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Ref<Camera>& a, const Ref<Camera>& b) { return a->order > b->order; });
+    cameras.sort([](const Ref<Camera>& a, const Ref<Camera>& b) { return a->order > b->order; });
     for (const Ref<Camera>& camera : cameras) {
         if (camera->targetTexture || !camera->pixelRect().contains(screenPoint)) continue;
         const Ray ray = camera->screenRay(screenPoint);
-        const LayerMask layers(camera->cullingMask.bits & Physics::defaultLayers.bits);
+        const LayerMask layers = camera->cullingMask & Physics::defaultLayers;
         const RayHit solid = Physics::raycast(ray, camera->farClip, layers);
-        if (const RayHit2D flat = Physics2D::pierce(ray, solid ? solid.distance : camera->farClip, layers)) return flat.node;
+        if (const RayHit2D flat = Physics2D::pierce(ray, solid ? solid.distance : camera->farClip, layers))
+            return flat.node;
         if (solid) return solid.node->get<MouseHandler>() ? solid.node : solid.owner;
     }
     return {};

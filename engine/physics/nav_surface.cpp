@@ -23,7 +23,8 @@ void rasterize(rcContext& context, rcHeightfield& field, const std::vector<Vec3>
     std::vector<int> indices(count);
     std::iota(indices.begin(), indices.end(), 0);
     std::vector<unsigned char> areas(count / 3, RC_NULL_AREA);
-    if (slope > 0) rcMarkWalkableTriangles(&context, slope, &corners[0].x, count, indices.data(), count / 3, areas.data());
+    if (slope > 0)
+        rcMarkWalkableTriangles(&context, slope, &corners[0].x, count, indices.data(), count / 3, areas.data());
     rcRasterizeTriangles(&context, &corners[0].x, areas.data(), count / 3, field, climb);
 }
 
@@ -47,7 +48,8 @@ NavSurface::NavSurface(const std::vector<Vec3>& ground, const std::vector<Vec3>&
 
     rcContext context(false);
     Owned<rcHeightfield> field(rcAllocHeightfield(), rcFreeHeightField);
-    if (width < 1 || depth < 1 || !rcCreateHeightfield(&context, *field, width, depth, low, high, cell, cellHeight)) return;
+    if (width < 1 || depth < 1 || !rcCreateHeightfield(&context, *field, width, depth, low, high, cell, cellHeight))
+        return;
     rasterize(context, *field, ground, agent.slope, climb);
     rasterize(context, *field, obstacles, 0, climb);
     rcFilterLowHangingWalkableObstacles(&context, climb, *field);
@@ -129,7 +131,8 @@ std::optional<NavSurface::Way> NavSurface::findWay(const Vec3& from, const Vec3&
 
     Way way{std::vector<Vec3>(maxWayLength), corridor[length - 1] == last};
     int count = 0;
-    query_->findStraightPath(&start.x, &goal.x, corridor, length, &way.corners[0].x, nullptr, nullptr, &count, maxWayLength);
+    query_->findStraightPath(&start.x, &goal.x, corridor, length, &way.corners[0].x, nullptr, nullptr, &count,
+                             maxWayLength);
     if (count == 0) return {};
     way.corners.resize(count);
     if (count > 1) way.corners.erase(way.corners.begin());

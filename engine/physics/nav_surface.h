@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/geometry.h"
 
 class dtNavMesh;
 class dtNavMeshQuery;

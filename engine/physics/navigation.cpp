@@ -25,7 +25,8 @@ struct TriangleCollector : btTriangleCallback {
     TriangleCollector(const Solid& source, std::vector<Vec3>& target) : solid(source), corners(target) {}
 
     void processTriangle(btVector3* triangle, int, int) override {
-        for (int i = 0; i < 3; ++i) corners.push_back(solid.position + solid.rotation * (fromBullet(triangle[i]) * solid.size));
+        for (int i = 0; i < 3; ++i)
+            corners.push_back(solid.position + solid.rotation * (fromBullet(triangle[i]) * solid.size));
     }
 
     const Solid& solid;
@@ -37,7 +38,8 @@ void appendTriangles(Solid solid, std::vector<Vec3>& corners) {
     if (!solid.triangles) {
         static const Shared<Mesh> cube = Mesh::primitive(Shape::Cube, Vec3(2, 2, 2));
         if (solid.kind == Solid::Kind::Capsule) solid.size.y += solid.size.x;
-        for (const int index : cube->triangles()) corners.push_back(solid.position + solid.rotation * (cube->vertices[index] * solid.size));
+        for (const int index : cube->triangles())
+            corners.push_back(solid.position + solid.rotation * (cube->vertices[index] * solid.size));
         return;
     }
     const btBvhTriangleMeshShape& tree = *solid.triangles->tree;
@@ -53,11 +55,13 @@ const NavSurface* surfaceFor(const NavAgent& agent) {
 
     std::vector<Vec3> floors, obstacles;
     for (Collider* collider : Collider::all()) {
-        const Ref<Walkable> part = collider->node().getAbove<Walkable>();
-        if (!part || !part->isActiveAndEnabled() || collider->isTrigger || collider->node().getAbove<NavAgent>()) continue;
-        if (const Solid solid = collider->solid(); solid.isUsable()) appendTriangles(solid, part->obstacle ? obstacles : floors);
+        const Ref<Walkable> part = collider->node().getInParent<Walkable>();
+        if (!part || !part->isLive() || collider->isTrigger || collider->node().getInParent<NavAgent>()) continue;
+        if (const Solid solid = collider->solid(); solid.isUsable())
+            appendTriangles(solid, part->obstacle ? obstacles : floors);
     }
-    surface = std::make_unique<NavSurface>(floors, obstacles, NavSurface::Agent{std::max(0.0f, agent.radius), agent.height, agent.height / 5, 45});
+    surface = std::make_unique<NavSurface>(
+        floors, obstacles, NavSurface::Agent{std::max(0.0f, agent.radius), agent.height, agent.height / 5, 45});
     return surface.get();
 }
 
@@ -139,13 +143,14 @@ void NavAgent::update() {
         place = corners_.front();
         corners_.erase(corners_.begin());
     }
-    if (const NavSurface* surface = hasPath() ? surfaceFor(*this) : nullptr) place.y = surface->nearest(place).value_or(place).y;
+    if (const NavSurface* surface = hasPath() ? surfaceFor(*this) : nullptr)
+        place.y = surface->nearest(place).value_or(place).y;
     stand(place);
     velocity_ = (place - start) / Time::delta();
 
     const Vec3 heading(velocity_.x, 0, velocity_.z);
     if (angularSpeed > 0 && heading != Vec3()) {
-        node().setRotation(Quat::rotateTowards(node().rotation(), Quat::lookRotation(heading), angularSpeed * Time::delta()));
+        node().setRotation(rotateTowards(node().rotation(), Quat::lookRotation(heading), angularSpeed * Time::delta()));
     }
 }
 

@@ -12,8 +12,8 @@ template <class Handler, class Call>
 void notify(Ref<Node> node, Call call) {
     if (!node) return;
     for (const Ref<Component>& component : node->getAll<Component>()) {
-        if (!component || !node || !node->isActiveInHierarchy()) continue;
-        if (auto* handler = dynamic_cast<Handler*>(&*component)) guarded(*component, [&] { call(*handler); });
+        if (!component || !node || !node->activeInHierarchy()) continue;
+        if (auto* handler = dynamic_cast<Handler*>(&*component)) guarded(component.pointer(), [&] { call(*handler); });
     }
 }
 
@@ -60,11 +60,13 @@ public:
 
     /// So that a collider switched off and on between two steps enters anew.
     void forget(const Component* collider) {
-        std::erase_if(pairs_, [&](const Pair& pair) { return !pair.a || !pair.b || &*pair.a == collider || &*pair.b == collider; });
+        std::erase_if(pairs_, [&](const Pair& pair) {
+            return !pair.a || !pair.b || &*pair.a == collider || &*pair.b == collider;
+        });
     }
 
 private:
-    static bool isLive(const Pair& pair) { return pair.a && pair.b && pair.a->isActiveAndEnabled() && pair.b->isActiveAndEnabled(); }
+    static bool isLive(const Pair& pair) { return pair.a && pair.b && pair.a->isLive() && pair.b->isLive(); }
 
     std::vector<Pair> pairs_;
 };

@@ -10,6 +10,7 @@
 #include "engine/physics/handlers.h"
 #include "engine/physics/notify.h"
 #include "engine/physics/steps.h"
+#include "engine/scene/shorthand.h"
 
 namespace vq {
 
@@ -44,7 +45,8 @@ b2Transform identity() { return {{0, 0}, b2Rot(0)}; }
 std::unique_ptr<b2Shape> makeShape2D(const Collider2D::Outline& outline, const b2Transform& frame) {
     std::vector<b2Vec2> corners;
     const size_t stride = (outline.corners.size() + b2_maxPolygonVertices - 1) / b2_maxPolygonVertices;
-    for (size_t i = 0; i < outline.corners.size(); i += stride) corners.push_back(b2MulT(frame, toBox(outline.corners[i])));
+    for (size_t i = 0; i < outline.corners.size(); i += stride)
+        corners.push_back(b2MulT(frame, toBox(outline.corners[i])));
     if (corners.empty() || !std::ranges::all_of(corners, &b2Vec2::IsValid)) return nullptr;
     if (outline.radius > 0) {
         auto circle = std::make_unique<b2CircleShape>();
@@ -73,7 +75,8 @@ RayHit2D castAgainst(Collider2D& collider, Vec2 origin, Vec2 direction, float ma
     if (!shape || !(direction.length() * reach > 0)) return {};
     if (!shape->RayCast(&hit, {toBox(origin), toBox(origin + direction * reach), 1}, identity(), 0)) return {};
     const float distance = hit.fraction * reach;
-    return {&collider, &collider.node(), origin + direction * distance, fromBox(hit.normal), distance, distance / maxDistance};
+    return {&collider,           &collider.node(), origin + direction * distance,
+            fromBox(hit.normal), distance,         distance / maxDistance};
 }
 
 template <class Test>
@@ -82,9 +85,9 @@ List<RayHit2D> nearestFirst(LayerMask layers, Test test) {
     for (auto newest = plane().colliders.rbegin(); newest != plane().colliders.rend(); ++newest) {
         Collider2D& collider = **newest;
         if (!layers.contains(collider.node().layer())) continue;
-        if (const RayHit2D hit = test(collider)) hits.push_back(hit);
+        if (const RayHit2D hit = test(collider)) hits.add(hit);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RayHit2D& a, const RayHit2D& b) {
+    hits.sort([](const RayHit2D& a, const RayHit2D& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.node->position().z < b.node->position().z;
     });
     return hits;
@@ -126,7 +129,8 @@ void addFixture(b2Body& object, Collider2D& collider) {
 void setMass(b2Body& object, float mass) {
     if (object.GetType() != b2_dynamicBody || object.GetMass() <= 0) return;
     const float density = std::max(1e-4f, mass) / object.GetMass();
-    for (b2Fixture* fixture = object.GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->SetDensity(density);
+    for (b2Fixture* fixture = object.GetFixtureList(); fixture; fixture = fixture->GetNext())
+        fixture->SetDensity(density);
     object.ResetMassData();
 }
 
@@ -197,7 +201,7 @@ Collider2D::Outline Collider2D::outline() {
 
     Outline result;
     const auto add = [&](float x, float y) {
-        result.corners.push_back(flat(node().transformPoint(room.center + Vec3(center.x + x, center.y + y, 0))));
+        result.corners.push_back(flat(node().toWorldPoint(room.center + Vec3(center.x + x, center.y + y, 0))));
     };
     if (isCircle) {
         const Vec3 diameters = room.size * node().worldScale();
@@ -206,7 +210,8 @@ Collider2D::Outline Collider2D::outline() {
     } else if (isPolygon) {
         for (const Vec2& point : points) add(point.x, point.y);
     } else {
-        for (const Vec2 side : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) add(side.x * room.size.x / 2, side.y * room.size.y / 2);
+        for (const Vec2 side : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
+            add(side.x * room.size.x / 2, side.y * room.size.y / 2);
     }
     return result;
 }
@@ -215,7 +220,7 @@ Bounds Collider2D::bounds() {
     const Outline shape = outline();
     const float z = node().position().z;
     Bounds result(Vec3(shape.corners[0].x, shape.corners[0].y, z), Vec3(2, 2, 0) * shape.radius);
-    for (const Vec2& corner : shape.corners) result.encapsulate(Vec3(corner.x, corner.y, z));
+    for (const Vec2& corner : shape.corners) result.include(Vec3(corner.x, corner.y, z));
     return result;
 }
 
@@ -233,12 +238,7 @@ bool Collider2D::contains(Vec2 point) {
     return inside;
 }
 
-Ref<RigidBody2D> Collider2D::body() {
-    for (Ref<Node> step = &node(); step; step = step->parent()) {
-        if (Ref<RigidBody2D> found = step->get<RigidBody2D>()) return found;
-    }
-    return {};
-}
+Ref<RigidBody2D> Collider2D::body() { return node().getInParent<RigidBody2D>(Inactive::Include); }
 
 const std::vector<RigidBody2D*>& RigidBody2D::all() { return plane().bodies; }
 
@@ -246,13 +246,15 @@ void RigidBody2D::onEnable() { plane().bodies.push_back(this); }
 
 void RigidBody2D::onDisable() { std::erase(plane().bodies, this); }
 
-void RigidBody2D::addForce(Vec2 force) { addImpulse(force * Time::fixedStep()); }
+void RigidBody2D::addForce(Vec2 force) { addImpulse(force * Time::physicsStep()); }
 
 void RigidBody2D::addImpulse(Vec2 impulse) {
     if (!isKinematic) velocity += impulse / std::max(1e-4f, mass);
 }
 
-Ref<Collider2D> Physics2D::colliderAt(Vec2 point, LayerMask layers) { return raycast(point, Vec2(), 0, layers).collider; }
+Ref<Collider2D> Physics2D::colliderAt(Vec2 point, LayerMask layers) {
+    return raycast(point, Vec2(), 0, layers).collider;
+}
 
 RayHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float maxDistance, LayerMask layers) {
     const List<RayHit2D> hits = raycastAll(origin, direction, maxDistance, layers);
@@ -260,7 +262,9 @@ RayHit2D Physics2D::raycast(Vec2 origin, Vec2 direction, float maxDistance, Laye
 }
 
 List<RayHit2D> Physics2D::raycastAll(Vec2 origin, Vec2 direction, float maxDistance, LayerMask layers) {
-    return nearestFirst(layers, [&](Collider2D& collider) { return castAgainst(collider, origin, direction.normalized(), maxDistance); });
+    return nearestFirst(layers, [&](Collider2D& collider) {
+        return castAgainst(collider, origin, direction.normalized(), maxDistance);
+    });
 }
 
 List<RayHit2D> Physics2D::pierceAll(const Ray& ray, float maxDistance, LayerMask layers) {

@@ -60,7 +60,8 @@ public:
 
     static const std::vector<RigidBody2D*>& all();
 
-    VQ_EXPOSE(RigidBody2D, mass, gravityScale, isKinematic, freezeRotation, drag, angularDrag, velocity, angularVelocity)
+    VQ_EXPOSE(RigidBody2D, mass, gravityScale, isKinematic, freezeRotation, drag, angularDrag, velocity,
+              angularVelocity)
 
 private:
     void onEnable() override;
@@ -91,8 +92,10 @@ struct Physics2D {
     static List<RayHit2D> raycastAll(Vec2 origin, Vec2 direction = Vec2(), float maxDistance = Physics::unlimited,
                                      LayerMask layers = Physics::defaultLayers);
     /// For a camera's ray: each collider is met in the plane at its node's z. Nearest first.
-    static List<RayHit2D> pierceAll(const Ray& ray, float maxDistance = Physics::unlimited, LayerMask layers = Physics::defaultLayers);
-    static RayHit2D pierce(const Ray& ray, float maxDistance = Physics::unlimited, LayerMask layers = Physics::defaultLayers);
+    static List<RayHit2D> pierceAll(const Ray& ray, float maxDistance = Physics::unlimited,
+                                    LayerMask layers = Physics::defaultLayers);
+    static RayHit2D pierce(const Ray& ray, float maxDistance = Physics::unlimited,
+                           LayerMask layers = Physics::defaultLayers);
 };
 
 }  // namespace vq

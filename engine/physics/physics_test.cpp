@@ -4,11 +4,16 @@
 
 #include <cmath>
 
+#include "engine/scene/search.h"
 #include "tools/drive/driver.h"
 
 namespace vq {
 
-class TouchRecorder : public Component, public TriggerHandler, public TriggerHandler2D, public CollisionHandler, public MouseHandler {
+class TouchRecorder : public Component,
+                      public TriggerHandler,
+                      public TriggerHandler2D,
+                      public CollisionHandler,
+                      public MouseHandler {
 public:
     String log;
     bool fragile = false;
@@ -33,7 +38,7 @@ namespace {
 class PhysicsTest : public testing::Test {
 protected:
     static RayHit fromFront(float x = 0) { return Physics::raycast(Ray(Vec3(x, 0, -10), Vec3(0, 0, 1))); }
-    static String logOf(const char* name) { return Node::find(name)->get<TouchRecorder>()->log; }
+    static String logOf(const char* name) { return findNode(name)->get<TouchRecorder>()->log; }
 
     Driver driver;
 };
@@ -47,7 +52,7 @@ TEST_F(PhysicsTest, RaysMeetEachKindFittedToItsMeshAtAnyScale) {
 - parent: {collider: box, children: [{part: {shape: cube, scale: 2}}]}
 )");
     for (const char* name : {"box", "sphere", "capsule", "mesh", "parent"}) {
-        const Ref<Node> node = Node::find(name);
+        const Ref<Node> node = findNode(name);
         for (const float scale : {0.002f, 3.0f}) {
             node->setPosition({20, 0, 0});
             node->setLocalScale({scale, scale, scale});
@@ -70,7 +75,7 @@ TEST_F(PhysicsTest, AHitNamesBothObjectsAndSkipsWhatCannotBeHit) {
 - Lost: {collider: sphere, RigidBody: {}}
 - Body: {RigidBody: {isKinematic: true}, children: [{Limb: {collider: box, scale: -1}}]}
 )");
-    Node::find("Lost")->setPosition({NAN, 0, 0});
+    findNode("Lost")->setPosition({NAN, 0, 0});
     driver.wait(0.1f);
     const RayHit hit = fromFront();
     EXPECT_EQ(hit.node->name(), "Limb");
@@ -84,7 +89,7 @@ TEST_F(PhysicsTest, TriggersNeedNoBodyAndEnterAnewWhenEnabled) {
 - Zone: {Collider: {size: 2, isTrigger: true}, TouchRecorder: {}}
 - Ball: {position: [5, 0, 0], collider: sphere}
 )");
-    const Ref<Node> ball = Node::find("Ball");
+    const Ref<Node> ball = findNode("Ball");
     ball->setPosition({1.2f, 0, 0});
     driver.wait(0.1f);
     ball->hide();
@@ -102,14 +107,14 @@ TEST_F(PhysicsTest, BodiesFallRestAndMayDieInTheirOwnCollision) {
 - Glass: {collider: sphere, position: [3, 2, 0], RigidBody: {}, TouchRecorder: {fragile: true}}
 - Puck: {position: [0, 50, 0], RigidBody: {useGravity: false, mass: 2}}
 )");
-    const Ref<RigidBody> puck = Node::find("Puck")->get<RigidBody>();
+    const Ref<RigidBody> puck = findNode("Puck")->get<RigidBody>();
     puck->addForce({100, 0, 0});
     driver.wait(3);
-    const Ref<Node> crate = Node::find("Crate");
+    const Ref<Node> crate = findNode("Crate");
     EXPECT_NEAR(crate->position().y, 0.5f, 0.03f);
     EXPECT_EQ(crate->get<TouchRecorder>()->last.node->name(), "Floor");
     EXPECT_GT(crate->get<TouchRecorder>()->last.relativeVelocity.y, 8);
-    EXPECT_FALSE(Node::find("Glass"));
+    EXPECT_FALSE(findNode("Glass"));
     EXPECT_NEAR(puck->velocity.x, 1, 1e-4f) << "a force lasts one step";
 }
 
@@ -120,7 +125,7 @@ TEST_F(PhysicsTest, ACharacterClimbsAStepAndSlidesAlongAWall) {
 - Wall: {Collider: {size: [1, 9, 40]}, position: [6, 0, 0]}
 - Pupil: {CharacterController: {}, position: [0, 1.5, 0]}
 )");
-    const Ref<CharacterController> pupil = Node::find("Pupil")->get<CharacterController>();
+    const Ref<CharacterController> pupil = findNode("Pupil")->get<CharacterController>();
     for (int i = 0; i < 200; ++i) pupil->move({0.05f, -0.05f, 0.02f});
     const Vec3 end = pupil->node().position();
     EXPECT_NEAR(end.x, 5, 0.05f);
@@ -151,7 +156,7 @@ TEST_F(PhysicsTest, FlatCollidersArePickedCastAgainstAndLandedOn) {
     EXPECT_FALSE(Physics2D::colliderAt({0.45f, 5.45f}));
     EXPECT_NEAR(Physics2D::raycast({3, -5}, {0, 1}, 8).fraction, 0.5f, 1e-3f);
     driver.wait(3);
-    EXPECT_NEAR(Node::find("Ball")->position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(findNode("Ball")->position().y, 0.5f, 0.03f);
     EXPECT_EQ(logOf("Gate"), "+Ball");
 }
 
@@ -162,7 +167,7 @@ TEST_F(PhysicsTest, AnAgentWalksRoundAnObstacleAndStopsShortOfAnIsland) {
 - Barn: {Collider: {size: 6}, Walkable: {obstacle: true}}
 - Cow: {position: [-8, 0, 0], NavAgent: {speed: 8}}
 )");
-    const Ref<NavAgent> cow = Node::find("Cow")->get<NavAgent>();
+    const Ref<NavAgent> cow = findNode("Cow")->get<NavAgent>();
     ASSERT_TRUE(cow->setDestination({8, 0, 0}));
     EXPECT_GT(cow->remainingDistance(), 17);
     driver.wait(3);

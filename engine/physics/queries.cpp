@@ -21,7 +21,7 @@ Vec2 textureCoordinates(Collider& collider, const SolidHit& hit) {
             first -= static_cast<int>(part.size());
             continue;
         }
-        const Vec3 point = collider.node().inverseTransformPoint(hit.point) - collider.center;
+        const Vec3 point = collider.node().toLocalPoint(hit.point) - collider.center;
         const auto offset = [&](int corner) { return mesh->vertices[part[first + corner % 3]] - point; };
         Vec2 sum;
         float total = 0;
@@ -37,7 +37,12 @@ Vec2 textureCoordinates(Collider& collider, const SolidHit& hit) {
 
 RayHit describe(Collider& collider, const SolidHit& hit) {
     const Ref<RigidBody> body = collider.body();
-    return {&collider, &collider.node(), body ? &body->node() : &collider.node(), hit.point, hit.normal, hit.distance,
+    return {&collider,
+            &collider.node(),
+            body ? &body->node() : &collider.node(),
+            hit.point,
+            hit.normal,
+            hit.distance,
             hit.triangle < 0 ? Vec2() : textureCoordinates(collider, hit)};
 }
 
@@ -57,7 +62,8 @@ std::vector<Found> cast(const Ray& ray, float radius, float maxDistance, LayerMa
         if (!layers.contains(collider->node().layer()) || (collider->isTrigger && !Physics::raysHitTriggers)) continue;
         const Solid solid = collider->solid();
         if (!solid.isUsable()) continue;
-        const auto hit = radius > 0 ? sweep(ball, direction, maxDistance, solid) : castRay(solid, ray.origin, direction, maxDistance);
+        const auto hit = radius > 0 ? sweep(ball, direction, maxDistance, solid)
+                                    : castRay(solid, ray.origin, direction, maxDistance);
         if (hit) found.push_back({collider, *hit});
     }
     std::ranges::stable_sort(found, {}, [](const Found& entry) { return entry.hit.distance; });
@@ -66,7 +72,9 @@ std::vector<Found> cast(const Ray& ray, float radius, float maxDistance, LayerMa
 
 }  // namespace
 
-RayHit Physics::raycast(const Ray& ray, float maxDistance, LayerMask layers) { return sphereCast(ray, 0, maxDistance, layers); }
+RayHit Physics::raycast(const Ray& ray, float maxDistance, LayerMask layers) {
+    return sphereCast(ray, 0, maxDistance, layers);
+}
 
 List<RayHit> Physics::raycastAll(const Ray& ray, float maxDistance, LayerMask layers) {
     return sphereCastAll(ray, 0, maxDistance, layers);
@@ -84,7 +92,7 @@ RayHit Physics::sphereCast(const Ray& ray, float radius, float maxDistance, Laye
 
 List<RayHit> Physics::sphereCastAll(const Ray& ray, float radius, float maxDistance, LayerMask layers) {
     List<RayHit> hits;
-    for (const Found& found : cast(ray, radius, maxDistance, layers)) hits.push_back(describe(*found.collider, found.hit));
+    for (const Found& found : cast(ray, radius, maxDistance, layers)) hits.add(describe(*found.collider, found.hit));
     return hits;
 }
 
@@ -95,7 +103,9 @@ int Physics::sphereCastInto(std::span<RayHit> hits, const Ray& ray, float radius
     return static_cast<int>(count);
 }
 
-void Physics::ignoreLayers(int a, int b, bool ignore) { ignoredLayers[a & 31][b & 31] = ignoredLayers[b & 31][a & 31] = ignore; }
+void Physics::ignoreLayers(int a, int b, bool ignore) {
+    ignoredLayers[a & 31][b & 31] = ignoredLayers[b & 31][a & 31] = ignore;
+}
 
 bool Physics::layersMeet(int a, int b) { return !ignoredLayers[a & 31][b & 31]; }
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/physics/collider.h"
+#include "engine/scene/node.h"
 
 namespace vq {
 
@@ -26,7 +27,7 @@ struct RayHit {
 struct Physics {
     static constexpr float unlimited = std::numeric_limits<float>::infinity();
     /// Every layer but "Ignore Raycast".
-    static inline const LayerMask defaultLayers = LayerMask(~(1 << 2));
+    static constexpr LayerMask defaultLayers = ~LayerMask::only(Layers::ignoreRaycast);
 
     static inline Vec3 gravity{0, -9.81f, 0};
     static inline bool raysHitTriggers = true;
@@ -34,11 +35,15 @@ struct Physics {
     static RayHit raycast(const Ray& ray, float maxDistance = unlimited, LayerMask layers = defaultLayers);
     /// Nearest first.
     static List<RayHit> raycastAll(const Ray& ray, float maxDistance = unlimited, LayerMask layers = defaultLayers);
-    static RayHit sphereCast(const Ray& ray, float radius, float maxDistance = unlimited, LayerMask layers = defaultLayers);
-    static List<RayHit> sphereCastAll(const Ray& ray, float radius, float maxDistance = unlimited, LayerMask layers = defaultLayers);
+    static RayHit sphereCast(const Ray& ray, float radius, float maxDistance = unlimited,
+                             LayerMask layers = defaultLayers);
+    static List<RayHit> sphereCastAll(const Ray& ray, float radius, float maxDistance = unlimited,
+                                      LayerMask layers = defaultLayers);
     /// Fill the buffer with the nearest hits, and return how many.
-    static int raycastInto(std::span<RayHit> hits, const Ray& ray, float maxDistance = unlimited, LayerMask layers = defaultLayers);
-    static int sphereCastInto(std::span<RayHit> hits, const Ray& ray, float radius, float maxDistance = unlimited, LayerMask layers = defaultLayers);
+    static int raycastInto(std::span<RayHit> hits, const Ray& ray, float maxDistance = unlimited,
+                           LayerMask layers = defaultLayers);
+    static int sphereCastInto(std::span<RayHit> hits, const Ray& ray, float radius, float maxDistance = unlimited,
+                              LayerMask layers = defaultLayers);
 
     /// Colliders on these two layers neither collide nor trigger.
     static void ignoreLayers(int a, int b, bool ignore = true);

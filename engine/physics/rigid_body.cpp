@@ -23,16 +23,17 @@ void RigidBody::onEnable() { all().push_back(this); }
 void RigidBody::onDisable() { std::erase(all(), this); }
 
 void RigidBody::addForce(Vec3 force, ForceMode mode) {
-    if (isKinematic || !isActiveAndEnabled()) return;
+    if (isKinematic || !isLive()) return;
     if (dependsOnMass(mode)) force = force / std::max(mass, 1e-7f);
-    pendingVelocity_ += lastsOneStep(mode) ? force * Time::fixedStep() : force;
+    pendingVelocity_ += lastsOneStep(mode) ? force * Time::physicsStep() : force;
 }
 
 void RigidBody::addLocalForce(Vec3 force, ForceMode mode) { addForce(node().rotation() * force, mode); }
 
 void RigidBody::addTorque(Vec3 torque, ForceMode mode) {
-    if (isKinematic || !isActiveAndEnabled()) return;
-    (dependsOnMass(mode) ? pendingTorqueImpulse_ : pendingSpin_) += lastsOneStep(mode) ? torque * Time::fixedStep() : torque;
+    if (isKinematic || !isLive()) return;
+    (dependsOnMass(mode) ? pendingTorqueImpulse_ : pendingSpin_) +=
+        lastsOneStep(mode) ? torque * Time::physicsStep() : torque;
 }
 
 void RigidBody::addExplosionForce(float force, Vec3 center, float radius, float upwards, ForceMode mode) {

@@ -27,7 +27,8 @@ public:
     void addLocalForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void addTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     /// Away from the centre, fading to nothing at `radius` (0: no fading). `upwards` lowers the centre, to lift things.
-    void addExplosionForce(float force, Vec3 center, float radius, float upwards = 0, ForceMode mode = ForceMode::Force);
+    void addExplosionForce(float force, Vec3 center, float radius, float upwards = 0,
+                           ForceMode mode = ForceMode::Force);
 
     VQ_EXPOSE(RigidBody, mass, useGravity, isKinematic, drag, angularDrag, freezeRotation, freezePositionAxes,
               freezeRotationAxes, velocity, angularVelocity)

@@ -74,7 +74,8 @@ std::optional<Entry> enterCapsule(float radius, float reach, const btVector3& fr
 }
 
 struct NearestTriangle : btTriangleRaycastCallback {
-    NearestTriangle(const btVector3& from, const btVector3& to) : btTriangleRaycastCallback(from, to, kF_FilterBackfaces) {}
+    NearestTriangle(const btVector3& from, const btVector3& to)
+        : btTriangleRaycastCallback(from, to, kF_FilterBackfaces) {}
 
     btScalar reportHit(const btVector3& hitNormal, btScalar fraction, int, int index) override {
         normal = hitNormal;
@@ -87,8 +88,8 @@ struct NearestTriangle : btTriangleRaycastCallback {
 };
 
 std::optional<Entry> enterMesh(Triangles& mesh, const btVector3& scale, btVector3 from, btVector3 along) {
-    from /= scale;
-    along /= scale;
+    from = from / scale;
+    along = along / scale;
     btVector3 center;
     float radius = 0;
     mesh.tree->getBoundingSphere(center, radius);
@@ -102,7 +103,8 @@ std::optional<Entry> enterMesh(Triangles& mesh, const btVector3& scale, btVector
     NearestTriangle hit(from + along * first, from + along * last);
     mesh.tree->performRaycast(&hit, hit.m_from, hit.m_to);
     if (hit.triangle < 0) return {};
-    return Entry{first + (last - first) * hit.m_hitFraction, (hit.normal / scale).normalized(), mesh.sourceIndex[hit.triangle]};
+    return Entry{first + (last - first) * hit.m_hitFraction, (hit.normal / scale).normalized(),
+                 mesh.sourceIndex[hit.triangle]};
 }
 
 struct DeepestContact : btCollisionWorld::ContactResultCallback {
@@ -141,10 +143,13 @@ struct PairTester {
 
 std::shared_ptr<Triangles> makeTriangles(const std::vector<Vec3>& vertices, const std::vector<int>& indices) {
     auto result = std::make_shared<Triangles>();
-    const auto isGood = [&](int index) { return index >= 0 && index < std::ssize(vertices) && allFinite(vertices[index]); };
+    const auto isGood = [&](int index) {
+        return index >= 0 && index < std::ssize(vertices) && allFinite(vertices[index]);
+    };
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
         if (!std::all_of(&indices[i], &indices[i] + 3, isGood)) continue;
-        result->soup.addTriangle(toBullet(vertices[indices[i]]), toBullet(vertices[indices[i + 1]]), toBullet(vertices[indices[i + 2]]));
+        result->soup.addTriangle(toBullet(vertices[indices[i]]), toBullet(vertices[indices[i + 1]]),
+                                 toBullet(vertices[indices[i + 2]]));
         result->sourceIndex.push_back(static_cast<int>(i / 3));
     }
     if (result->sourceIndex.empty()) return nullptr;
@@ -177,7 +182,8 @@ std::unique_ptr<btCollisionShape> makeShape(const Solid& solid) {
 }
 
 bool Solid::isUsable() const {
-    if (!allFinite(position) || !allFinite(size) || !std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w)) return false;
+    if (!allFinite(position) || !allFinite(size) || !std::isfinite(rotation.x + rotation.y + rotation.z + rotation.w))
+        return false;
     switch (kind) {
         case Kind::Box: return (size.x > 0) + (size.y > 0) + (size.z > 0) >= 2;
         case Kind::Sphere:
@@ -210,7 +216,8 @@ std::optional<SolidHit> castRay(const Solid& solid, const Vec3& origin, const Ve
         default: entry = enterMesh(*solid.triangles, toBullet(solid.size), from, along);
     }
     if (!entry || !(entry->distance <= maxDistance)) return {};
-    return SolidHit{entry->distance, origin + direction * entry->distance, fromBullet(basis * entry->normal), entry->triangle};
+    return SolidHit{entry->distance, origin + direction * entry->distance, fromBullet(basis * entry->normal),
+                    entry->triangle};
 }
 
 std::optional<SolidHit> sweep(const Solid& mover, const Vec3& direction, float maxDistance, const Solid& obstacle) {
@@ -229,7 +236,8 @@ std::optional<SolidHit> sweep(const Solid& mover, const Vec3& direction, float m
     btCollisionWorld::objectQuerySingle(static_cast<btConvexShape*>(shape.get()), from, to, &target.object,
                                         target.shape.get(), target.object.getWorldTransform(), hit, 0);
     if (!hit.hasHit()) return {};
-    return SolidHit{first + (last - first) * hit.m_closestHitFraction, fromBullet(hit.m_hitPointWorld), fromBullet(hit.m_hitNormalWorld)};
+    return SolidHit{first + (last - first) * hit.m_closestHitFraction, fromBullet(hit.m_hitPointWorld),
+                    fromBullet(hit.m_hitNormalWorld)};
 }
 
 std::optional<Vec3> penetration(const Solid& a, const Solid& b) {

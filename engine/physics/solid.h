@@ -4,7 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/geometry.h"
+#include "engine/core/rotation.h"
 
 namespace vq {
 

@@ -41,9 +41,10 @@ std::vector<Overlap> findOverlaps() {
         if (!a.listens) continue;
         for (const Candidate& b : candidates) {
             if (b.listens && &b <= &a) continue;
-            if (!(a.collider->isTrigger || b.collider->isTrigger) || !a.bounds.intersects(b.bounds)) continue;
+            if (!(a.collider->isTrigger || b.collider->isTrigger) || !a.bounds.overlaps(b.bounds)) continue;
             if (!Physics::layersMeet(a.collider->node().layer(), b.collider->node().layer())) continue;
-            if (!areOneObject(*a.collider, *b.collider) && penetration(a.solid, b.solid)) overlaps.push_back({a.collider, b.collider});
+            if (!areOneObject(*a.collider, *b.collider) && penetration(a.solid, b.solid))
+                overlaps.push_back({a.collider, b.collider});
         }
     }
     return overlaps;
