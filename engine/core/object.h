@@ -151,6 +151,8 @@ private:
     detail::Handle handle_;
 };
 
+/// With all its namespaces.
+String qualifiedTypeName(const std::type_info& type);
 /// "Image" for vq::Image, "e100001092::Main" for vq::app::e100001092::Main.
 String fullTypeName(const std::type_info& type);
 /// "Main" for vq::app::e100001092::Main.

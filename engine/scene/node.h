@@ -173,7 +173,6 @@ private:
     friend class Component;
     friend struct World;
     friend struct LifeCycle;
-    friend struct NodeExposure;
 
     enum class Reach { Self, Down, Up };
     using Test = bool (*)(const Object&);
@@ -195,7 +194,10 @@ private:
     /// Returns the first match, or collects all of them in `all`.
     Component* search(Reach reach, Inactive inactive, Test test, std::vector<Component*>* all) const;
     void adopt(Component* component);
-    void reparent(Node* parent);
+    /// False when either node is being destroyed.
+    bool link(Node* parent);
+    void announceMove();
+    Ref<Node> cloneWith(Ref<Node> parent, const Vec3* worldPosition, const Quat* worldRotation) const;
     void invalidateWorld();
     const std::type_info& vqExposedType() const override { return typeid(Node); }
 

@@ -1,0 +1,194 @@
+#include "engine/scene/life_cycle.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+
+namespace vq {
+namespace {
+
+struct Doomed {
+    Ref<Object> target;
+    double due;
+};
+
+uint64_t structureChanges = 1;
+std::vector<Component*> pendingStarts;
+std::vector<Component*> stepLists[3];
+std::vector<Doomed> doomed;
+
+}  // namespace
+
+std::vector<Node*>& LifeCycle::roots() {
+    static auto* nodes = new std::vector<Node*>;
+    return *nodes;
+}
+
+void LifeCycle::noteStructureChange() { ++structureChanges; }
+uint64_t World::structureVersion() { return structureChanges; }
+
+void LifeCycle::updateFlags(Node& node, std::vector<Component*>& affected) {
+    const bool isPlaced =
+        node.parent_ ? node.parent_->activeInHierarchy_ : !node.isDormant_ && node.scene_ != World::templateScene;
+    const bool isActive = isPlaced && node.active_ && !node.isEnding_;
+    if (isActive == node.activeInHierarchy_) return;
+    node.activeInHierarchy_ = isActive;
+    for (Component* component : node.components_) {
+        if (!isActive) component->stopAllRoutines();
+        affected.push_back(component);
+    }
+    for (Node* child : node.children_) updateFlags(*child, affected);
+}
+
+void LifeCycle::refresh(std::span<Node* const> tops) {
+    noteStructureChange();
+    std::vector<Component*> affected;
+    for (Node* top : tops) updateFlags(*top, affected);
+    for (Component* component : affected) refresh(*component);
+}
+
+void LifeCycle::refresh(Node& top) { refresh(std::array{&top}); }
+
+// Each step may switch the component or its node again, so every test reads the present state.
+void LifeCycle::refresh(Component& component) {
+    const auto isPresent = [&] { return component.node_->activeInHierarchy_ && !component.isEnding_; };
+    if (isPresent() && !component.isAwake_) {
+        component.isAwake_ = true;
+        guarded(&component, [&] { component.wake(); });
+    }
+    const bool shouldLive = isPresent() && component.enabled_;
+    if (shouldLive == component.isLive_) return;
+    component.isLive_ = shouldLive;
+    noteStructureChange();
+    if (!shouldLive) {
+        guarded(&component, [&] { component.onDisable(); });
+        return;
+    }
+    if (!component.isStarted_) pendingStarts.push_back(&component);
+    for (const Step step : {PhysicsStep, Update, LateUpdate}) {
+        if (component.wantedSteps_ & ~component.listedSteps_ & 1 << step) stepLists[step].push_back(&component);
+    }
+    component.listedSteps_ |= component.wantedSteps_;
+    guarded(&component, [&] { component.onEnable(); });
+}
+
+void LifeCycle::notifyChildrenChanged(Node* parent) {
+    noteStructureChange();
+    if (!parent || parent->isEnding_) return;
+    for (Component* component : std::vector(parent->components_)) {
+        guarded(component, [&] { component->onChildrenChanged(); });
+    }
+}
+
+void LifeCycle::startPending() {
+    for (size_t index = 0; index < pendingStarts.size(); ++index) {
+        Component& component = *pendingStarts[index];
+        if (!component.isLive_ || component.isStarted_) continue;
+        component.isStarted_ = true;
+        guarded(&component, [&] { component.start(); });
+    }
+    pendingStarts.clear();
+}
+
+// Components that no longer need the step drop out on the way; those that join meanwhile wait for the next round.
+template <LifeCycle::Step step, void (Component::*method)()>
+void LifeCycle::runList() {
+    constexpr uint8_t bit = 1 << step;
+    std::vector<Component*>& list = stepLists[step];
+    const size_t count = list.size();
+    size_t kept = 0;
+    for (size_t index = 0; index < count; ++index) {
+        Component* component = list[index];
+        if (!component->isLive_ || !(component->wantedSteps_ & bit)) {
+            component->listedSteps_ &= ~bit;
+            continue;
+        }
+        list[kept++] = component;
+        if (component->isStarted_) guarded(component, [&] { (component->*method)(); });
+    }
+    list.erase(list.begin() + kept, list.begin() + count);
+}
+
+void LifeCycle::runStep(Step step) {
+    startPending();
+    switch (step) {
+        case PhysicsStep: return runList<PhysicsStep, &Component::physicsStep>();
+        case Update: return runList<Update, &Component::update>();
+        case LateUpdate: return runList<LateUpdate, &Component::lateUpdate>();
+    }
+}
+
+void LifeCycle::destroyLater(Object& target, double due) { doomed.push_back({&target, due}); }
+
+void LifeCycle::destroyDue() {
+    for (size_t index = 0; index < doomed.size(); ++index) {
+        const Doomed entry = doomed[index];
+        if (entry.due > Time::preciseNow()) continue;
+        if (const Ref<Node> node = entry.target.as<Node>()) destroyNow(*node);
+        if (const Ref<Component> component = entry.target.as<Component>()) destroyNow(*component);
+    }
+    std::erase_if(doomed, [](const Doomed& entry) { return !entry.target; });
+}
+
+void LifeCycle::markEnding(Node& node, std::vector<Node*>& subtree) {
+    if (node.isEnding_) return;  // an outer call is ending that part
+    node.isEnding_ = true;
+    subtree.push_back(&node);
+    for (Node* child : node.children_) markEnding(*child, subtree);
+}
+
+void LifeCycle::end(Component& component) {
+    if (std::exchange(component.isEnding_, true)) return;
+    refresh(component);
+    if (component.isAwake_) guarded(&component, [&] { component.onDestroy(); });
+    component.stopAllRoutines();
+}
+
+void LifeCycle::destroyNow(std::span<Node* const> tops) {
+    std::vector<Node*> nodes;
+    for (Node* top : tops) markEnding(*top, nodes);
+    refresh(tops);
+    // All of them still answer their handles while any has its last steps.
+    for (Node* node : nodes) {
+        for (Component* component : std::vector(node->components_)) end(*component);
+    }
+    for (Node* node : nodes) {
+        while (!node->components_.empty()) remove(*node->components_.back());
+    }
+    std::vector<Node*> bereft;
+    for (Node* node : nodes) {
+        detail::Lifetime::retire(node);
+        if (node->parent_ && !node->parent_->isEnding_) bereft.push_back(node->parent_);
+    }
+    for (Node* node : nodes) {
+        std::erase(node->parent_ ? node->parent_->children_ : roots(), node);
+        for (Node* child : node->children_) child->parent_ = nullptr;
+        node->children_.clear();
+        node->parent_ = nullptr;
+    }
+    noteStructureChange();
+    for (Node* parent : bereft) notifyChildrenChanged(parent);
+}
+
+void LifeCycle::destroyNow(Node& node) { destroyNow(std::array{&node}); }
+
+void LifeCycle::destroyNow(Component& component) {
+    if (component.isEnding_) return;
+    end(component);
+    remove(component);
+}
+
+void LifeCycle::remove(Component& component) {
+    if (std::erase(component.node_->components_, &component) == 0) return;
+    component.isEnding_ = true;
+    guarded(&component, [&] { component.onDetach(); });
+    detail::Lifetime::retire(&component);
+    noteStructureChange();
+}
+
+void LifeCycle::forgetDestroyed() {
+    const auto isDestroyed = [](const Component* component) { return component->isDestroyed(); };
+    std::erase_if(pendingStarts, isDestroyed);
+    for (auto& list : stepLists) std::erase_if(list, isDestroyed);
+}
+
+}  // namespace vq

@@ -1,0 +1,190 @@
+#include "engine/scene/node.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/life_cycle.h"
+#include "engine/scene/world.h"
+
+namespace vq {
+namespace {
+
+void collectDescendants(const Node& node, List<Ref<Node>>& found) {
+    for (Node* child : node.childPointers()) {
+        found.add(child);
+        collectDescendants(*child, found);
+    }
+}
+
+}  // namespace
+
+Ref<Node> Node::create(StringView name, Ref<Node> parent) {
+    if (parent && parent->isEnding_) fail("cannot add a child to " + parent->path() + ", which is being destroyed");
+    Node* node = new Node;
+    node->name_ = name;
+    node->scene_ = World::activeScene();
+    node->parent_ = parent.pointer();
+    node->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
+    (parent ? parent->children_ : LifeCycle::roots()).push_back(node);
+    LifeCycle::notifyChildrenChanged(node->parent_);
+    return node;
+}
+
+String Node::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+
+void Node::setActive(bool active) {
+    if (std::exchange(active_, active) != active) LifeCycle::refresh(*this);
+}
+
+Ref<Node> Node::root() const { return parent_ ? parent_->root() : const_cast<Node*>(this); }
+
+void Node::setParent(Ref<Node> parent) {
+    if (parent == parent_) return;
+    const Vec3 worldPosition = position(), scale = worldScale();
+    const Quat worldRotation = rotation();
+    if (!link(parent.pointer())) return;
+
+    setPosition(worldPosition);
+    setRotation(worldRotation);
+    setLocalScale(Vec3::one);
+    const Vec3 inherited = worldScale();
+    Vec3 local;
+    for (int axis = 0; axis < 3; ++axis) local[axis] = inherited[axis] == 0 ? 0 : scale[axis] / inherited[axis];
+    setLocalScale(local);
+    announceMove();
+}
+
+void Node::attachTo(Ref<Node> parent) {
+    if (parent != parent_ && link(parent.pointer())) announceMove();
+}
+
+bool Node::link(Node* parent) {
+    if (isEnding_ || (parent && parent->isEnding_)) return false;
+    if (parent && parent->isInside(this)) fail("cannot put " + path() + " inside itself");
+    scene_ = World::sceneOf(*this);
+    Node* former = std::exchange(parent_, parent);
+    std::erase(former ? former->children_ : LifeCycle::roots(), this);
+    (parent ? parent->children_ : LifeCycle::roots()).push_back(this);
+    isDormant_ = false;
+    invalidateWorld();
+    LifeCycle::notifyChildrenChanged(former);
+    return true;
+}
+
+void Node::announceMove() {
+    for (Component* component : std::vector(components_)) guarded(component, [&] { component->onParentChanged(); });
+    LifeCycle::notifyChildrenChanged(parent_);
+    LifeCycle::refresh(*this);
+}
+
+bool Node::isInside(Ref<Node> ancestor) const { return ancestor == this || (parent_ && parent_->isInside(ancestor)); }
+
+Ref<Node> Node::child(int index) const {
+    if (index < 0 || index >= childCount()) fail(formatText("{0} has no child {1}", path(), index));
+    return children_[index];
+}
+
+List<Ref<Node>> Node::children() const { return std::vector<Ref<Node>>(children_.begin(), children_.end()); }
+
+List<Ref<Node>> Node::descendants() const {
+    List<Ref<Node>> found;
+    collectDescendants(*this, found);
+    return found;
+}
+
+List<Ref<Node>> Node::ancestors() const {
+    List<Ref<Node>> found;
+    for (Node* ancestor = parent_; ancestor; ancestor = ancestor->parent_) found.add(ancestor);
+    return found;
+}
+
+Ref<Node> Node::find(StringView path) const {
+    if (path.empty()) return const_cast<Node*>(this);
+    const size_t slash = path.find('/');
+    const StringView first = path.substr(0, slash);
+    const StringView rest = slash == StringView::npos ? "" : path.substr(slash + 1);
+    if (first.empty()) return find(rest);
+    if (first == "..") return parent_ ? parent_->find(rest) : nullptr;
+    for (const Node* child : children_) {
+        if (const Ref<Node> found = child->name_ == first ? child->find(rest) : nullptr) return found;
+    }
+    return {};
+}
+
+Ref<Node> Node::findDescendant(StringView name) const {
+    for (Node* child : children_) {
+        if (const Ref<Node> found = child->name_ == name ? child : child->findDescendant(name)) return found;
+    }
+    return {};
+}
+
+int Node::siblingIndex() const {
+    const std::vector<Node*>& siblings = parent_ ? parent_->children_ : LifeCycle::roots();
+    return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
+}
+
+void Node::setSiblingIndex(int index) {
+    std::vector<Node*>& siblings = parent_ ? parent_->children_ : LifeCycle::roots();
+    if (std::erase(siblings, this) == 0) return;
+    siblings.insert(siblings.begin() + clampInt(index, 0, static_cast<int>(siblings.size())), this);
+    LifeCycle::notifyChildrenChanged(parent_);
+}
+
+Component* Node::search(Reach reach, Inactive inactive, Test test, std::vector<Component*>* all) const {
+    for (Component* component : components_) {
+        if (!test(*component)) continue;
+        if (!all) return component;
+        all->push_back(component);
+    }
+    const auto counts = [&](const Node* node) { return node->active_ || inactive == Inactive::Include; };
+    if (reach == Reach::Down) {
+        for (const Node* child : children_) {
+            if (Component* found = counts(child) ? child->search(reach, inactive, test, all) : nullptr) return found;
+        }
+    } else if (reach == Reach::Up) {
+        for (const Node* above = parent_; above; above = above->parent_) {
+            if (Component* found = counts(above) ? above->search(Reach::Self, inactive, test, all) : nullptr) return found;
+        }
+    }
+    return nullptr;
+}
+
+void Node::adopt(Component* component) {
+    if (isDestroyed()) {
+        delete component;
+        fail("cannot add a component to " + path() + ", which is destroyed");
+    }
+    component->node_ = this;
+    components_.push_back(component);
+    LifeCycle::noteStructureChange();
+    guarded(component, [&] { component->onAttach(); });
+    LifeCycle::refresh(*component);
+}
+
+void Node::send(StringView operation, const Value& argument) {
+    if (!trySend(operation, argument)) logError("{0} has no receiver for the message {1}", path(), operation);
+}
+
+bool Node::trySend(StringView name, const Value& argument) {
+    if (!activeInHierarchy_) return false;
+    bool isReceived = false;
+    for (Component* component : std::vector(components_)) {
+        const Operation* operation = component->isDestroyed() ? nullptr : typeOf(*component)->operation(name);
+        if (!operation || operation->parameters.size() > (argument.isNull() ? 0 : 1)) continue;
+        isReceived = true;
+        guarded(component, [&] { operation->call(*component, {&argument, 1}); });
+    }
+    return isReceived;
+}
+
+void Node::destroy() { LifeCycle::destroyLater(*this, 0); }
+void Node::destroyAfter(float seconds) { LifeCycle::destroyLater(*this, Time::preciseNow() + seconds - 1e-5); }
+void Node::destroyNow() { LifeCycle::destroyNow(*this); }
+
+void Node::keepAcrossScenes() {
+    if (!isDestroyed() && !isTemplate()) root()->scene_ = World::keptScene;
+}
+
+bool Node::isKept() const { return World::sceneOf(*this) == World::keptScene; }
+bool Node::isTemplate() const { return World::sceneOf(*this) == World::templateScene; }
+
+}  // namespace vq
