@@ -1,7 +1,7 @@
 #include "engine/core/routine.h"
 
-#include <map>
 #include <algorithm>
+#include <map>
 
 #include "engine/core/time.h"
 
@@ -49,7 +49,9 @@ const Wait& Routine::currentWait() const {
     return promise.child ? promise.child.currentWait() : promise.wait;
 }
 
-bool Routine::ownersExist() const { return !frame_ || (frame_.promise().owner.exists() && frame_.promise().child.ownersExist()); }
+bool Routine::ownersExist() const {
+    return !frame_ || (frame_.promise().owner.exists() && frame_.promise().child.ownersExist());
+}
 
 Routine::promise_type::promise_type(Tag, Owner owner) : owner(owner) {}
 Routine::promise_type::~promise_type() = default;
@@ -102,7 +104,9 @@ uint64_t passNumber = 0;
 
 bool isOrphan(const Running& entry) { return !entry.owner.exists() || !entry.routine.ownersExist(); }
 
-const Object* culprit(const Running& entry) { return entry.runner.object() ? entry.runner.object() : entry.owner.object(); }
+const Object* culprit(const Running& entry) {
+    return entry.runner.object() ? entry.runner.object() : entry.owner.object();
+}
 
 void advance(uint64_t id, Running& entry) {
     bool goesOn = false;

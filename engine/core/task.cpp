@@ -49,7 +49,8 @@ void TaskFrame::end() {
     handle_.destroy();
     state->finish();
     // With no handle left nobody can await the failure, and here the log can still name the owner.
-    if (state->failure && !state->isObserved && state.use_count() == 1) guarded(owner.object(), [&] { state->rethrow(); });
+    if (state->failure && !state->isObserved && state.use_count() == 1)
+        guarded(owner.object(), [&] { state->rethrow(); });
 }
 
 void TaskFrame::resume(uint64_t id) {

@@ -38,7 +38,9 @@ Value Operation::call(Object& object, std::span<const Value> arguments) const {
     return thunk(*this, owner->source_.fromObject(&object), arguments.data());
 }
 
-Value Field::read(const Object& object) const { return readFrom(owner->source_.fromObject(const_cast<Object*>(&object))); }
+Value Field::read(const Object& object) const {
+    return readFrom(owner->source_.fromObject(const_cast<Object*>(&object)));
+}
 
 void Field::write(Object& object, const Value& value) const { writeTo(owner->source_.fromObject(&object), value); }
 
@@ -110,7 +112,8 @@ const Operation* TypeInfo::operation(StringView name) const { return findLast(op
 
 Value TypeInfo::readRecord(const void* self) const {
     Value members = Value::map();
-    for (const Field* each : fields()) members.set(each->name, each->readFrom(upcast(const_cast<void*>(self), each->owner)));
+    for (const Field* each : fields())
+        members.set(each->name, each->readFrom(upcast(const_cast<void*>(self), each->owner)));
     return members;
 }
 

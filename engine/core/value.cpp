@@ -85,7 +85,8 @@ bool Value::asBool() const {
 }
 
 int64_t Value::asInt64() const {
-    if (kind_ == Kind::Float && real_ == std::trunc(real_) && std::abs(real_) < 9e18) return static_cast<int64_t>(real_);
+    if (kind_ == Kind::Float && real_ == std::trunc(real_) && std::abs(real_) < 9e18)
+        return static_cast<int64_t>(real_);
     expect(Kind::Int, "a whole number");
     return integer_;
 }

@@ -55,7 +55,8 @@ void Component::stopAllRoutines() {
 
 void Component::callLater(StringView operation, float seconds) {
     callLater(operation, seconds, {this, [this, name = String(operation)] {
-                                       if (!callByName(*this, name)) logError("{0} has no operation {1}", describe(), name);
+                                       if (!callByName(*this, name))
+                                           logError("{0} has no operation {1}", describe(), name);
                                    }});
 }
 
@@ -76,7 +77,8 @@ void Component::cancelAllCalls() {
 }
 
 bool Component::isCallPending(StringView name) const {
-    return std::ranges::any_of(delayedCalls, [&](const auto& call) { return call.target == this && call.name == name; });
+    return std::ranges::any_of(delayedCalls,
+                               [&](const auto& call) { return call.target == this && call.name == name; });
 }
 
 void LifeCycle::runDelayedCalls() {

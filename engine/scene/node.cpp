@@ -142,7 +142,8 @@ Component* Node::search(Reach reach, Inactive inactive, Test test, std::vector<C
         }
     } else if (reach == Reach::Up) {
         for (const Node* above = parent_; above; above = above->parent_) {
-            if (Component* found = counts(above) ? above->search(Reach::Self, inactive, test, all) : nullptr) return found;
+            if (Component* found = counts(above) ? above->search(Reach::Self, inactive, test, all) : nullptr)
+                return found;
         }
     }
     return nullptr;

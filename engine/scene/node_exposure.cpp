@@ -12,7 +12,8 @@ void addProperty(TypeInfo& type, const char* name) {
         .name = name,
         .shape = &Codec<T>::shape,
         .encode = [](const void* node) { return toValue<T>(std::invoke(get, *static_cast<const Node*>(node))); },
-        .decode = [](const Value& from, void* node) { std::invoke(set, *static_cast<Node*>(node), fromValue<T>(from)); },
+        .decode = [](const Value& from,
+                     void* node) { std::invoke(set, *static_cast<Node*>(node), fromValue<T>(from)); },
     });
 }
 
@@ -29,7 +30,9 @@ void setCoordinate(Node& node, float value) {
 }
 
 Value layerOf(const Node& node) { return node.layer(); }
-void setLayerOf(Node& node, const Value& layer) { node.setLayer(layer.isText() ? Layers::named(layer.asText()) : layer.asInt()); }
+void setLayerOf(Node& node, const Value& layer) {
+    node.setLayer(layer.isText() ? Layers::named(layer.asText()) : layer.asInt());
+}
 
 /// Two numbers leave the depth unscaled.
 void decodeScale(const Value& from, void* node) {
@@ -53,10 +56,11 @@ void describeNode(TypeInfo& vqType) {
     addProperty<float, &coordinate<2>, &setCoordinate<2>>(vqType, "z");
 
     static constexpr std::array parameters{&Codec<String>::shape};
-    vqType.addOperation({.name = "send", .parameters = parameters, .thunk = [](const Operation&, void* node, const Value* message) {
-                             static_cast<Node*>(node)->send(message->asText());
-                             return Value();
-                         }});
+    vqType.addOperation(
+        {.name = "send", .parameters = parameters, .thunk = [](const Operation&, void* node, const Value* message) {
+             static_cast<Node*>(node)->send(message->asText());
+             return Value();
+         }});
 }
 
 [[maybe_unused]] const bool isNodeEnrolled = TypeInfo::enrol({

@@ -67,7 +67,9 @@ Vec3 Node::worldScale() const {
 
 void Node::setPosition(Vec3 position) { setLocalPosition(parent_ ? parent_->toLocalPoint(position) : position); }
 
-void Node::setRotation(Quat rotation) { setLocalRotation(parent_ ? parent_->rotation().inverse() * rotation : rotation); }
+void Node::setRotation(Quat rotation) {
+    setLocalRotation(parent_ ? parent_->rotation().inverse() * rotation : rotation);
+}
 
 void Node::translate(Vec3 offset, Space space) {
     setPosition(position() + (space == Space::Own ? rotation() * offset : offset));

@@ -9,7 +9,8 @@ namespace {
 template <class Visit>
 bool walk(Node& node, Inactive inactive, const Visit& visit) {
     if (inactive == Inactive::Skip && !node.activeInHierarchy()) return false;
-    return visit(node) || std::ranges::any_of(node.childPointers(), [&](Node* child) { return walk(*child, inactive, visit); });
+    return visit(node) ||
+           std::ranges::any_of(node.childPointers(), [&](Node* child) { return walk(*child, inactive, visit); });
 }
 
 template <class Visit>

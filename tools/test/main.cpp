@@ -120,7 +120,10 @@ private:
 
         if (isFailed || printsAll_) std::fputs(Files::tryReadText(job.folder + "/output").value_or("").c_str(), stdout);
         if (WIFSIGNALED(status)) std::printf("ended by a signal: %s\n", strsignal(WTERMSIG(status)));
-        std::printf("%-4s %6.2f s  %s\n", isFailed ? "FAIL" : isSkipped ? "skip" : "ok",
+        std::printf("%-4s %6.2f s  %s\n",
+                    isFailed    ? "FAIL"
+                    : isSkipped ? "skip"
+                                : "ok",
                     std::chrono::duration<double>(Clock::now() - job.start).count(), job.test.c_str());
         std::error_code ignored;
         std::filesystem::remove_all(job.folder, ignored);
