@@ -12,6 +12,16 @@ List<int>& Mesh::triangles() {
     return subMeshes[0];
 }
 
+void Mesh::clear() {
+    vertices.clear();
+    normals.clear();
+    uvs.clear();
+    colors.clear();
+    extra.clear();
+    subMeshes.clear();
+    changed();
+}
+
 void Mesh::changed() {
     buffers_->changed = true;
     boundsKnown_ = false;

@@ -40,6 +40,8 @@ public:
     /// The first sub-mesh, made if missing.
     List<int>& triangles();
     void changed();
+    /// Empties all lists, for a mesh that is built anew each frame.
+    void clear();
 
     Bounds bounds() const;
     void recalculateNormals();

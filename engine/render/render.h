@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/draw.h"
+#include "engine/render/effects/effects.h"
 #include "engine/render/environment.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"

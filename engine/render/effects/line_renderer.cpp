@@ -52,7 +52,8 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points) 
     }
     if (path.size() < 2) return;
 
-    mesh_ = make<Mesh>();
+    if (!mesh_) mesh_ = make<Mesh>();
+    mesh_->clear();
     Node& eye = queue.camera().node();
     constexpr int capSteps = 4;
     for (size_t i = 0; i < path.size(); ++i) {

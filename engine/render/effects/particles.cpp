@@ -240,7 +240,8 @@ Shared<Material> Particles::defaultMaterial() { return make<Material>(additive ?
 
 void Particles::draw(DrawQueue& queue) {
     if (particles_.empty()) return;
-    mesh_ = make<Mesh>();
+    if (!mesh_) mesh_ = make<Mesh>();
+    mesh_->clear();
     const Shared<Material> surface = sharedMaterial();
     const Shared<Texture> picture = texture ? texture : surface->texture() ? surface->texture() : textureOf(look);
     const Rect uvs = picture->uvRect();

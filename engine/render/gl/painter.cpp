@@ -60,7 +60,7 @@ void applyState(const RenderState& state) {
     enable(GL_STENCIL_TEST, state.stencil != Stencil::Off);
     const bool marks = state.stencil == Stencil::Mark;
     glStencilFunc(marks ? GL_ALWAYS : state.stencil == Stencil::Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_REPLACE : GL_KEEP);
+    glStencilOp(GL_KEEP, GL_KEEP, marks || state.stencil == Stencil::Once ? GL_REPLACE : GL_KEEP);
 }
 
 void setViewUniforms(Program& program) {

@@ -51,7 +51,8 @@ constexpr std::pair<GLenum, GLenum> blendModes[] = {
 constexpr std::pair<std::string_view, float> optionWords[] = {
     {"off", 0},     {"on", 1},     {"alpha", BlendAlpha}, {"add", BlendAdd}, {"multiply", BlendMultiply},
     {"front", 1},   {"back", 2},   {"less", 2},           {"equal", 3},      {"lequal", 4},
-    {"greater", 5}, {"always", 8}, {"mark", 1},           {"outside", 2},    {"inside", 3}};
+    {"greater", 5}, {"always", 8}, {"mark", 1},           {"outside", 2},    {"inside", 3},
+    {"once", 4}};
 
 /// Material properties that take the place of a pass's options, in the order in which they are applied.
 constexpr std::pair<std::string_view, std::string_view> overrides[] = {{"_SrcBlend", "source"},
@@ -76,7 +77,7 @@ void setOption(RenderState& state, std::string_view key, float value) {
     if (key == "cull") state.cull = pick(culledFaces, value);
     if (key == "zwrite") state.depthWrite = value != 0;
     if (key == "colorwrite") state.colorWrite = value != 0;
-    if (key == "stencil") state.stencil = RenderState::Stencil(std::clamp(int(value), 0, 3));
+    if (key == "stencil") state.stencil = RenderState::Stencil(std::clamp(int(value), 0, 4));
     if (key == "cutoff") state.cutoff = value;
 }
 

@@ -28,7 +28,7 @@ enum Feature : unsigned {
 
 /// How one pass meets the frame buffer.
 struct RenderState {
-    enum class Stencil { Off, Mark, Outside, Inside };
+    enum class Stencil { Off, Mark, Outside, Inside, Once };
 
     GLenum sourceBlend = GL_ONE;
     GLenum destinationBlend = GL_ZERO;

@@ -45,7 +45,6 @@ void SkinnedMeshRenderer::setModel(Shared<Model> model) {
     state_->data = model->data();
     state_->pose = state_->data->restPose();
     setBlendShapeWeights(weights);
-    if (sharedMesh() == state_->data->mesh) return;  // a clone, which has its materials already
 
     // A colour or a material that the scene gave before the model still counts.
     const Shared<Material> given = isFirst ? sharedMaterial() : make<Material>();
@@ -118,12 +117,21 @@ Shared<Mesh> SkinnedMeshRenderer::posedMesh() {
     return state.posed ? state.posed : state.data->mesh;
 }
 
+float SkinnedMeshRenderer::fitScale() const {
+    float scale = infinity;
+    for (int axis = 0; axis < 3 && state_->data; ++axis) {
+        const float own = state_->data->mesh->bounds().size[axis];
+        if (size()[axis] > 0 && own > 0) scale = std::min(scale, size()[axis] / own);
+    }
+    return scale < infinity ? scale : 1;
+}
+
 Bounds SkinnedMeshRenderer::localBounds() {
     if (!state_->data) return MeshRenderer::localBounds();
     const Shared<Mesh> shown = posedMesh();
-    const Bounds bounds = shown ? shown->bounds() : Bounds();
-    if (!state_->data->facesViewer) return bounds;
-    return Bounds(bounds.center, {bounds.size.x, bounds.size.y, bounds.size.x});
+    Bounds box = shown ? shown->bounds() : Bounds();
+    if (state_->data->facesViewer) box.size.z = box.size.x;
+    return {box.center * fitScale(), box.size * fitScale()};
 }
 
 void SkinnedMeshRenderer::draw(DrawQueue& queue) {
@@ -135,7 +143,7 @@ void SkinnedMeshRenderer::draw(DrawQueue& queue) {
         const float yaw = std::atan2(sight.x, sight.z), pitch = std::asin(std::clamp(-sight.y, 0.0f, 1.0f));
         toWorld = toWorld * Mat4::compose(Vec3(), Quat::euler(toDegrees(pitch * 0.75f), toDegrees(yaw), 0), Vec3::one);
     }
-    drawMesh(queue, posedMesh(), toWorld);
+    drawMesh(queue, posedMesh(), toWorld * Mat4::compose({}, {}, Vec3::one * fitScale()));
     if (data && !data->caption.empty()) drawCaption(queue, toWorld);
 }
 

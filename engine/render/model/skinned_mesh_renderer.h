@@ -9,6 +9,7 @@ namespace vq {
 
 /// Shows a model, with its clips and blend shapes: `Apple: {model: 🍎 사과}`. The model's mesh and materials become the
 /// renderer's, so `color`, `material()` and `bounds()` work as on any mesh. It makes no child nodes.
+/// A `size` scales it, in proportion, to fit that box.
 class SkinnedMeshRenderer : public MeshRenderer {
 public:
     SkinnedMeshRenderer();
@@ -40,6 +41,7 @@ private:
     struct State;
 
     Shared<Mesh> posedMesh();
+    float fitScale() const;
     void drawCaption(DrawQueue& queue, const Mat4& toWorld);
 
     Shared<Model> model_;

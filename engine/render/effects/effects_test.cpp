@@ -1,0 +1,197 @@
+#include "engine/render/effects/effects.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/screen.h"
+#include "engine/render/render.h"
+#include "engine/scene/world.h"
+
+namespace vq::effects_test {
+
+void pass(float seconds) {
+    for (int frame = 0; frame < roundToInt(seconds * 60); ++frame) World::runFrame();
+}
+
+template <class T>
+Ref<T> place(Vec3 position = {}, Ref<Node> parent = {}) {
+    const Ref<Node> node = Node::create("Thing", parent);
+    node->setLocalPosition(position);
+    return node->add<T>();
+}
+
+/// Looks at the origin from -z, at 20 pixels a unit, on black.
+class Effects : public testing::Test {
+protected:
+    void SetUp() override {
+        Screen::resize(200, 200);
+        const Ref<Camera> camera = place<Camera>({0, 0, -10});
+        camera->node().setTag("MainCamera");
+        camera->clear = CameraClear::Color;
+        camera->orthographic = true;
+    }
+
+    static Color seenAt(float x, float y) { return Display::screenshot().pixel(int(100 + x * 20), int(100 + y * 20)); }
+
+    static Ref<MeshRenderer> blueShape(Shape shape, Vec3 position = {}, Ref<Node> parent = {}) {
+        const auto renderer = place<MeshRenderer>(position, parent);
+        renderer->setShape(shape);
+        renderer->setSize({4, 4, 4});
+        renderer->setColor(Color::blue);
+        renderer->material()->setShader("Unlit");
+        return renderer;
+    }
+};
+
+TEST_F(Effects, AnOutlineRingsTheWholeSilhouetteEvenly) {
+    const auto ball = blueShape(Shape::Sphere);
+    blueShape(Shape::Sphere, {2, 0, 3}, ball->node());
+    const auto outline = ball->node().add<Outline>();
+    outline->color = Color(1, 0, 0, 0.5f);
+    outline->width = 36;  // half a unit
+    EXPECT_NEAR(seenAt(-2.25f, 0).r, 0.5f, 0.02f);
+    EXPECT_NEAR(seenAt(4.25f, 0).r, 0.5f, 0.02f);
+    EXPECT_NEAR(seenAt(1, 1.95f).r, 0.5f, 0.02f);  // where the two lines meet
+    EXPECT_EQ(seenAt(2.25f, 0), Color::blue);
+    EXPECT_EQ(seenAt(-2.75f, 0), Color::black);
+    outline->setEnabled(false);
+    EXPECT_EQ(seenAt(-2.25f, 0), Color::black);
+}
+
+TEST_F(Effects, TheOutlineShadersObeyTheirProperties) {
+    const auto ball = blueShape(Shape::Sphere);
+    const Shared<Material> plain = ball->material(), appended = make<Material>("Outline"),
+                           own = make<Material>("Outlined");
+    for (const Shared<Material>& material : {appended, own}) {
+        material->setColor("_OutlineColor", Color::red);
+        material->setFloat("_OutlineWidth", 36);
+    }
+    ball->setMaterials({plain, appended});
+    EXPECT_EQ(seenAt(2.25f, 0), Color::red);
+    EXPECT_EQ(seenAt(0, 0), Color::blue);
+    appended->setFloat("_ZTestFill", 5);  // only where hidden
+    EXPECT_EQ(seenAt(2.25f, 0), Color::black);
+
+    ball->setMaterials({own});
+    EXPECT_EQ(seenAt(2.25f, 0), Color::black);
+    own->setFloat("_OutlineEnabled", 1);
+    EXPECT_EQ(seenAt(2.25f, 0), Color::red);
+}
+
+TEST_F(Effects, SpritesFollowOrderPivotAndFlip) {
+    const auto halves = make<Texture>(200, 100, Color::red);
+    halves->edit().paste(Bitmap(100, 100, Color::green), 100, 0);
+    const auto back = place<SpriteRenderer>({0, 0, 1}), front = place<SpriteRenderer>();
+    front->sprite = make<Texture>(800, 800, Color::blue);
+    back->sprite = halves;
+    EXPECT_EQ(seenAt(-0.5f, 0), Color::blue);
+    back->sortingOrder = 1;
+    EXPECT_EQ(seenAt(-0.5f, 0), Color::red);
+    halves->pivot = {0, 0.5f};
+    back->flipX = true;
+    EXPECT_EQ(back->bounds().min(), Vec3(-2, -0.5f, 1));
+    EXPECT_EQ(seenAt(-1.5f, 0), Color::green);
+}
+
+TEST_F(Effects, LinesKeepTheirWidthAndTrailsRunOut) {
+    const auto line = place<LineRenderer>({0, 2, 0});
+    line->points = {{-3, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 2, 0}};
+    line->width = 1;
+    EXPECT_EQ(seenAt(-1, 2.4f), Color::white);
+    EXPECT_EQ(seenAt(0.4f, 1.6f), Color::white);
+    EXPECT_EQ(seenAt(-1, 2.7f), Color::black);
+
+    const auto trail = place<TrailRenderer>({-3, -2, 0});
+    trail->width = 1;
+    pass(0.1f);
+    trail->node().setPosition({3, -2, 0});
+    pass(0.1f);
+    EXPECT_EQ(seenAt(0, -2), Color::white);
+    pass(1.1f);
+    EXPECT_EQ(seenAt(0, -2), Color::black);
+}
+
+TEST_F(Effects, LettersStaySharpWhenEnlarged) {
+    const auto label = place<Text3D>();
+    label->text = "ㅣ";
+    label->size = 40;  // 800 pixels
+    label->node().setPosition({-8, 0, 0});
+    const Bitmap picture = Display::screenshot();
+    int inked = 0, gray = 0;
+    for (int x = 0; x < 200; ++x) {
+        inked += picture.pixel(x, 100).r > 0.95f;
+        gray += picture.pixel(x, 100).r > 0.05f && picture.pixel(x, 100).r <= 0.95f;
+    }
+    EXPECT_GT(inked, 20);
+    EXPECT_LE(gray, 4);
+}
+
+TEST_F(Effects, PaintLandsUnderThePointerAndComesOffAgain) {
+    const auto surface = blueShape(Shape::Quad)->node().add<PaintSurface>();
+    const Brush brush{.color = Color::red, .scale = 1};
+    EXPECT_FALSE(surface->paintAtScreen({10, 10}, brush));
+    EXPECT_TRUE(surface->paintAtScreen({120, 120}, brush));
+    EXPECT_TRUE(surface->paintAt({-1, 1, 0.1f}, Vec3::forward, brush));
+    EXPECT_EQ(seenAt(1.3f, 1), Color::red);
+    EXPECT_EQ(seenAt(1.6f, 1), Color::blue);
+    surface->paintAtScreen({120, 120}, {.scale = 2, .erase = true});
+    EXPECT_EQ(seenAt(1, 1), Color::blue);
+    EXPECT_EQ(seenAt(-1, 1), Color::red);
+    surface->clearAll();
+    EXPECT_EQ(seenAt(-1, 1), Color::blue);
+}
+
+TEST_F(Effects, ParticlesPlayPauseAndFinishWithTheirChildren) {
+    const auto parent = place<Particles>(), child = place<Particles>({}, parent->node());
+    pass(1.05f);
+    EXPECT_EQ(child->count(), 10);
+    parent->pause();
+    pass(5);
+    EXPECT_EQ(child->count(), 10);
+    parent->play();
+    parent->stop();
+    pass(1);
+    EXPECT_TRUE(child->isPlaying());
+    EXPECT_FALSE(child->isEmitting());
+    pass(1.1f);
+    EXPECT_TRUE(child->isDone());
+
+    parent->node().hide();
+    child->setPreset(ParticlePreset::Burst);
+    child->maxCount = 25;
+    parent->node().show();
+    pass(0.1f);
+    EXPECT_EQ(child->count(), 25);
+    pass(1.1f);
+    EXPECT_TRUE(child->isDone());
+}
+
+struct Wetted : Component, ParticleCollisionHandler, ParticleTriggerHandler {
+    List<Ref<Node>> others;
+    int exits = 0;
+    void onParticleCollision(Ref<Node> other) override { others.add(other); }
+    void onParticleTrigger(int, int exited) override { exits += exited; }
+};
+
+TEST_F(Effects, ParticlesTellBothSidesOfACollisionAndCountTriggerExits) {
+    static Ref<Wetted> ceiling;
+    ceiling = place<Wetted>();
+    ParticlePhysics::cast = [](Vec3, Vec3 to, LayerMask) -> std::optional<ParticlePhysics::Hit> {
+        if (to.y < 6) return {};
+        return ParticlePhysics::Hit{ceiling->node(), to, Vec3::down};
+    };
+    ParticlePhysics::contains = [](Node&, Vec3 point) { return point.y < 5.5f; };
+    const auto spray = place<Particles>({0, 5, 0});
+    const auto nozzle = spray->node().add<Wetted>();
+    spray->emission = false;
+    spray->spread = 0;
+    spray->collide = true;
+    spray->triggers = {ceiling->node()};
+    spray->emit(3);
+    pass(1.2f);
+    EXPECT_EQ(nozzle->exits, 3);
+    EXPECT_TRUE(ceiling->others == List<Ref<Node>>{spray->node()});
+    EXPECT_TRUE(nozzle->others == List<Ref<Node>>{ceiling->node()});
+    EXPECT_EQ(spray->count(), 0);
+}
+
+}  // namespace vq::effects_test
