@@ -1,0 +1,161 @@
+#include "engine/scene/scene_builder.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/archive.h"
+#include "engine/scene/package_content.h"
+#include "engine/scene/world.h"
+
+namespace vq {
+namespace {
+
+constexpr int deepestNode = 200;
+
+const TypeInfo& typeNamed(const Value& name) {
+    const TypeInfo* type = TypeInfo::find(name.asText());
+    if (!type) fail("unknown class " + name.asText());
+    return *type;
+}
+
+/// A component may add another as it is attached; if the data lists that one too, it means the same.
+Component& obtainComponent(Node& node, const TypeInfo& type, const List<Ref<Component>>& taken) {
+    for (Component* component : node.componentPointers()) {
+        if (typeOf(*component) == &type && !taken.contains(component)) return *component;
+    }
+    return World::addComponent(node, type);
+}
+
+/// The package that has this very asset, and its entry.
+std::pair<PackageContent*, PackageContent::Entry*> locate(PackageContent& first, const std::type_info& type,
+                                                          const String& path) {
+    if (auto* entry = first.find(type, path, PackageContent::exactMatch)) return {&first, entry};
+    for (const auto& content : Contents::forAssets()) {
+        if (auto* entry = content->find(type, path, PackageContent::exactMatch)) return {content.get(), entry};
+    }
+    logError("The asset {0} is in no open package", path);
+    return {};
+}
+
+}  // namespace
+
+void SceneBuilder::validate(const Value& nodes) {
+    if (!nodes.isList()) throw BadPackage("a scene has no list of nodes");
+    List<int> depths;
+    for (const Value& node : nodes) {
+        node["name"].asText();
+        const int parent = node["parent"].asInt();
+        depths.add(parent == inScene || parent == outsideScene ? 1 : depths[parent] + 1);
+        if (depths.last() > deepestNode) throw BadPackage("its nodes are nested too deeply");
+        for (const Value& component : node["components"]) {
+            const TypeInfo* type = TypeInfo::find(component["type"].asText());
+            if (!type || !type->isA(typeid(Component)) || !type->canCreate()) {
+                throw BadPackage("it needs a class of component that this application lacks");
+            }
+        }
+    }
+}
+
+Shared<Asset> SceneBuilder::createAsset(const TypeInfo& type) {
+    if (!type.isA(typeid(Asset)) || !type.canCreate()) fail(type.fullName() + " is no asset");
+    return Shared<Object>(detail::share(type.create(), true)).as<Asset>();
+}
+
+void SceneBuilder::createNodes(const Value& nodes, int scene) {
+    packedNodes_ = &nodes;
+    for (const Value& packed : nodes) {
+        const String& name = packed["name"].asText();
+        const int parent = packed["parent"].asInt();
+        if (parent >= 0) {
+            nodes_.add(Node::create(name, nodes_[parent]));
+        } else {
+            nodes_.add(World::createDormant(name, parent == inScene ? scene : World::templateScene));
+            roots_.add(nodes_.last());
+        }
+        List<Ref<Component>> components;
+        for (const Value& component : packed["components"]) {
+            Ref<Component> made;
+            guarded(nodes_.last().pointer(),
+                    [&] { made = obtainComponent(*nodes_.last(), typeNamed(component["type"]), components); });
+            components.add(made);
+        }
+        components_.add(std::move(components));
+    }
+}
+
+void SceneBuilder::setFields() {
+    for (int node = 0; node < nodes_.size(); ++node) {
+        const Value& packed = (*packedNodes_)[node];
+        setFieldsOf(node, -1, packed["fields"]);
+        for (int component = 0; component < components_[node].size(); ++component) {
+            setFieldsOf(node, component, packed["components"][component]["fields"]);
+        }
+    }
+}
+
+void SceneBuilder::setFieldsOf(int node, int component, const Value& fields) {
+    const Ref<Object> object = objectAt(node, component);
+    for (const String& field : fields.keys()) {
+        try {
+            setField(*object, field, fields[field]);
+        } catch (const std::exception& fault) {
+            if (onFault) {
+                onFault(node, component, field, fault.what());
+            } else {
+                Faults::reportCurrent(object.pointer());
+            }
+        }
+    }
+}
+
+void SceneBuilder::setField(Object& object, const String& name, const Value& packed) {
+    const Field* field = typeOf(object)->field(name);
+    if (!field) fail("unknown field " + name);
+    field->write(object, unpack(packed));
+}
+
+Ref<Object> SceneBuilder::objectAt(int node, int component) const {
+    return component < 0 ? Ref<Object>(nodes_[node]) : Ref<Object>(components_[node][component]);
+}
+
+Value SceneBuilder::unpack(const Value& packed) {
+    if (packed.isList()) {
+        Value items = Value::list();
+        for (const Value& item : packed) items.add(unpack(item));
+        return items;
+    }
+    if (!packed.isMap()) return packed;
+    if (packed.has("$node")) {
+        return Value::reference(
+            objectAt(packed["$node"].asInt(), packed.has("component") ? packed["component"].asInt() : -1));
+    }
+    if (packed.has("$prototype")) return unpackPrototype(packed);
+    if (packed.has("$asset") || packed.has("$new")) return unpackAsset(packed);
+    Value members = Value::map();
+    for (int index = 0; index < packed.size(); ++index) members.set(packed.keys()[index], unpack(packed[index]));
+    return members;
+}
+
+Value SceneBuilder::unpackAsset(const Value& packed) {
+    if (packed.has("$asset")) {
+        const auto [content, entry] = locate(content_, typeNamed(packed["type"]).id(), packed["$asset"].asText());
+        return entry ? Value::asset(content->assetOf(*entry)) : Value();
+    }
+    const Shared<Asset> asset = createAsset(typeNamed(packed["$new"]));
+    if (packed.has("name")) asset->setName(packed["name"].asText());
+    const Value& fields = packed["fields"];
+    for (const String& field : fields.keys()) setField(*asset, field, fields[field]);
+    asset->onLoaded();
+    return Value::asset(asset);
+}
+
+Value SceneBuilder::unpackPrototype(const Value& packed) {
+    const auto [content, entry] = locate(content_, typeid(Node), packed["$prototype"].asText());
+    if (!entry) return {};
+    usedPrototype_ = content->prototypeOf(*entry);
+    if (!packed.has("component")) return Value::reference(usedPrototype_);
+    for (Component* component : usedPrototype_->componentPointers()) {
+        if (typeOf(*component)->isA(typeNamed(packed["component"]).id())) return Value::reference(component);
+    }
+    fail("the prototype " + entry->path + " has no " + packed["component"].asText());
+}
+
+}  // namespace vq

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/asset.h"
+#include "engine/scene/node.h"
+
+namespace vq {
+
+class PackageContent;
+
+/// Makes dormant nodes from packed data, which lists parents before their children:
+///
+///     [{"name": …, "parent": index, "fields": {…}, "components": [{"type": …, "fields": {…}}]}]
+///
+/// A value is plain JSON, or one of
+///
+///     {"$node": index, "component": index}  {"$prototype": path, "component": type}  (or without a component)
+///     {"$asset": path, "type": …}  {"$new": type, "fields": {…}}
+class SceneBuilder {
+public:
+    // The parents of roots.
+    static constexpr int inScene = -1;
+    static constexpr int outsideScene = -2;
+
+    /// Throws BadPackage or a Fault unless `createNodes` can make all of it.
+    static void validate(const Value& nodes);
+    static Shared<Asset> createAsset(const TypeInfo& type);
+
+    /// `content` is searched for assets first.
+    explicit SceneBuilder(PackageContent& content) : content_(content) {}
+
+    /// `nodes` must outlive the builder.
+    void createNodes(const Value& nodes, int scene);
+    void setFields();
+    void setField(Object& object, const String& field, const Value& packed);
+
+    const List<Ref<Node>>& roots() const { return roots_; }
+    /// A node, or its component at an index from 0.
+    Ref<Object> objectAt(int node, int component) const;
+    /// The last packaged prototype that a value named.
+    Ref<Node> usedPrototype() const { return usedPrototype_; }
+
+    /// Gets the node, the component (or -1), the field and the text. Without one, a bad field counts as a fault.
+    std::function<void(int, int, const String&, const String&)> onFault;
+
+private:
+    void setFieldsOf(int node, int component, const Value& fields);
+    Value unpack(const Value& packed);
+    Value unpackAsset(const Value& packed);
+    Value unpackPrototype(const Value& packed);
+
+    PackageContent& content_;
+    const Value* packedNodes_ = nullptr;
+    List<Ref<Node>> nodes_;
+    List<List<Ref<Component>>> components_;
+    List<Ref<Node>> roots_;
+    Ref<Node> usedPrototype_;
+};
+
+}  // namespace vq
