@@ -1,1 +1,1 @@
-vq_module()
+vq_module(PACKAGES libzip)

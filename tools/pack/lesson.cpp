@@ -67,7 +67,7 @@ Lesson::Lesson(const Path& root, const Path& folder, Problems& problems) : code(
     if (!frameworks.items.empty() && frameworks.items.back().place.line != frameworks.place.line) {
         problems.report(frameworks.place, "write the frameworks on one line: frameworks: [a, b]");
     }
-    scope = std::make_unique<Scope>(root, Folder{code, folder, code + "."}, frameworks, problems);
+    scope = std::make_unique<Scope>(root, Folder{code, folder}, frameworks, problems);
 
     Yaml description = expand(scope->read(file, scope->own()), scope->constants(), problems);
     std::vector<std::string> keys = {"frameworks", "open",   "thumbnail", "previews",

@@ -12,12 +12,16 @@ namespace fs = std::filesystem;
 
 Scope::Scope(const Path& root, Folder own, const Yaml& frameworks, Problems& problems)
     : root_(root), problems_(problems) {
+    std::error_code missing;
+    for (const auto& entry : fs::directory_iterator(root / "frameworks", missing)) {
+        frameworkNames_.push_back(entry.path().filename().string());
+    }
     folders_.push_back(std::move(own));
     std::vector<std::string> open;
     std::vector<Folder> basesFirst;
     addFrameworks(root, frameworks, open, basesFirst);
     folders_.insert(folders_.end(), basesFirst.rbegin(), basesFirst.rend());
-    for (const char* name : {"common", "theme", "engine"}) folders_.push_back({name, root / name, "", true});
+    for (const char* name : {"common", "theme", "engine"}) folders_.push_back({name, root / name, true});
 
     for (size_t rank = folders_.size(); rank-- > 0;) {
         Folder& folder = folders_[rank];
@@ -38,8 +42,8 @@ void Scope::addFrameworks(const Path& root, const Yaml& names, std::vector<std::
     std::ranges::reverse(listed);
     for (const Yaml* name : listed) {
         const Path path = root / "frameworks" / name->text;
-        if (name->text.empty() || !fs::is_directory(path)) {
-            problems_.report(name->place, "unknown framework " + inQuotes(name->text));
+        if (!isFramework(name->text)) {
+            problems_.report(name->place, "unknown framework " + inQuotes(name->text) + suggestion(name->text, frameworkNames_));
         } else if (std::ranges::count(open, name->text) > 0) {
             problems_.report(name->place, "the framework " + inQuotes(name->text) + " builds on itself");
         } else if (std::ranges::count(order, name->text, &Folder::name) == 0) {
@@ -48,7 +52,7 @@ void Scope::addFrameworks(const Path& root, const Yaml& names, std::vector<std::
                 addFrameworks(root, read(path / "framework.yaml", own()).take("frameworks"), open, order);
             }
             open.pop_back();
-            order.push_back({name->text, path, name->text + "."});
+            order.push_back({name->text, path});
         }
     }
 }
@@ -57,6 +61,8 @@ const Folder* Scope::folder(const std::string& name) const {
     const auto found = std::ranges::find(folders_, name, &Folder::name);
     return found == folders_.end() ? nullptr : &*found;
 }
+
+bool Scope::isFramework(const std::string& name) const { return std::ranges::count(frameworkNames_, name) > 0; }
 
 std::string Scope::shownName(const Path& file) const {
     const std::string relative = file.lexically_relative(root_).string();

@@ -14,7 +14,6 @@ using Path = std::filesystem::path;
 struct Folder {
     std::string name;
     Path path;
-    std::string typePrefix;  ///< "NAME." for a lesson or a framework, whose classes have a namespace of their own
     bool builtIn = false;    ///< its assets ship with the application, not in the lesson's package
     size_t rank = 0;         ///< its position in the scope
     std::map<std::string, Yaml> templates = {};
@@ -30,7 +29,9 @@ public:
     const std::deque<Folder>& folders() const { return folders_; }
     const Folder& own() const { return folders_.front(); }
     const Folder* folder(const std::string& name) const;
-    const Variables& constants() const { return constants_; }
+    /// Whether the repository has such a framework, in this scope or not.
+    bool isFramework(const std::string& name) const;
+    Variables& constants() { return constants_; }
     Problems& problems() const { return problems_; }
 
     /// Null, and reported, if the file is not sound YAML.
@@ -50,6 +51,7 @@ private:
 
     Path root_;
     Problems& problems_;
+    std::vector<std::string> frameworkNames_;
     std::deque<Folder> folders_;
     std::deque<SourceFile> files_;
     Variables constants_;

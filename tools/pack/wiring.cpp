@@ -54,6 +54,8 @@ Nodes follow(const PlannedNode& node, const std::vector<std::string>& steps, siz
 
 std::string PlannedNode::path() const { return parent && parent->index >= 0 ? parent->path() + "/" + name : name; }
 
+std::string PlannedNode::context() const { return usedAt.file ? " (template used at " + usedAt.text() + ")" : ""; }
+
 PlannedNode& NodeTree::add(PlannedNode& parent) {
     PlannedNode& node = nodes.emplace_back();
     node.index = int(nodes.size()) - 1;

@@ -25,6 +25,7 @@ struct PlannedComponent {
     Place place;
     std::vector<Assignment> assignments = {};
     bool othersMayStayEmpty = false;
+    bool isImplied = false;  ///< only there because another one requires it
 };
 
 /// A node whose keys have been matched with classes; its values are still text.
@@ -39,6 +40,8 @@ struct PlannedNode {
     std::vector<PlannedComponent> components;
 
     std::string path() const;
+    /// For the end of a message: which `use` the node came from, if any.
+    std::string context() const;
 };
 
 /// A node, or one of its components.

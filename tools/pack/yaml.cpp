@@ -47,8 +47,10 @@ public:
         add(anchors_[anchor], YAML::NullAnchor);
     }
 
-    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
-        add(Yaml::scalar(replaced(text, hiddenQuestionMark, "?"), placeOf(mark)), anchor);
+    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor, const std::string& text) override {
+        Yaml value = Yaml::scalar(replaced(text, hiddenQuestionMark, "?"), placeOf(mark));
+        value.isQuoted = tag == "!";
+        add(std::move(value), anchor);
     }
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,

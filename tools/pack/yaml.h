@@ -17,6 +17,7 @@ struct Yaml {
     Kind kind = Kind::Null;
     Place place;
     std::string text;
+    bool isQuoted = false;
     std::vector<Yaml> items;
     std::vector<Entry> entries;
 
