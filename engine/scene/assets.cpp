@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <set>
+
 #include "engine/scene/package_content.h"
 
 namespace vq {
@@ -27,18 +29,15 @@ FoundAsset nearestAsset(const std::type_info& type, StringView path) {
 std::vector<FoundAsset> assetsInFolder(const std::type_info& type, StringView folder) {
     const String prefix = String(folder) + (folder.empty() || folder.ends_with('/') ? "" : "/");
     std::vector<FoundAsset> found;
+    std::set<String> nearer;
     for (const auto& content : Contents::forAssets()) {
         for (PackageContent::Entry& entry : content->entries()) {
             const bool inside = strncasecmp(entry.path.c_str(), prefix.c_str(), prefix.size()) == 0;
-            if (inside && entry.type->isA(type)) found.push_back({content, &entry});
+            if (inside && entry.type->isA(type) && !nearer.contains(entry.path)) found.push_back({content, &entry});
         }
+        for (const FoundAsset& asset : found) nearer.insert(asset.entry->path);
     }
-    const auto pathOf = [](const FoundAsset& asset) -> const String& { return asset.entry->path; };
-    std::ranges::stable_sort(found, isNaturallyBefore, pathOf);
-    const auto isShadowed = [](const FoundAsset& a, const FoundAsset& b) {
-        return a.entry->path == b.entry->path && a.content != b.content;
-    };
-    found.erase(std::unique(found.begin(), found.end(), isShadowed), found.end());
+    std::ranges::sort(found, isNaturallyBefore, [](const FoundAsset& asset) { return asset.entry->path; });
     return found;
 }
 

@@ -164,7 +164,8 @@ Ref<Node> PackageContent::prototypeOf(Entry& entry) {
     if (entry.prototype) return entry.prototype;
     const ChainLink link;
     SceneBuilder builder(*this);
-    if (onFault) builder.onFault = [&](int, int, const String& field, const String& text) { onFault(entry, field, text); };
+    if (onFault)
+        builder.onFault = [&](int, int, const String& field, const String& text) { onFault(entry, field, text); };
     builder.createNodes((*entry.description)["nodes"], World::templateScene);
     entry.prototype = builder.roots().first();
     builder.setFields();

@@ -16,7 +16,7 @@ struct Requirement {
 };
 
 /// At namespace scope in a source file: `VQ_REQUIRE(Graphic, UiRect)`.
-#define VQ_REQUIRE(Type, Required)                                    \
+#define VQ_REQUIRE(Type, Required)                                     \
     [[maybe_unused]] static const bool vqRequire_##Type##_##Required = \
         ::vq::Requirement::enrol({&typeid(Type), &typeid(Required)});
 

@@ -165,7 +165,8 @@ bool Scenes::canLoad(StringView name) { return requestFor(name).has_value(); }
 bool Scenes::isLoaded(StringView name) { return loadedScene(name) != nullptr; }
 
 bool Scenes::isBusy() {
-    return std::ranges::any_of(sceneRequests, [](const SceneRequest& request) { return request.load->allowActivation; });
+    return std::ranges::any_of(sceneRequests,
+                               [](const SceneRequest& request) { return request.load->allowActivation; });
 }
 
 String Scenes::activeName() { return activeScene() ? activeScene()->name : ""; }

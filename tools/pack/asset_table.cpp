@@ -17,8 +17,8 @@ void AssetTable::addDeclarations(const Yaml& text) {
     Problems& problems = scope_.problems();
     for (const Yaml::Entry& group : text.asMap()) {
         problems.attempt([&] {
-            const TypeInfo* type =
-                group.key == "Node" ? TypeInfo::find(typeid(Node)) : classes_.find(group.key, typeid(Asset), group.place);
+            const TypeInfo* type = group.key == "Node" ? TypeInfo::find(typeid(Node))
+                                                       : classes_.find(group.key, typeid(Asset), group.place);
             if (!type || (!type->canCreate() && group.key != "Node")) {
                 throw Mistake{group.place, "unknown type of asset " + inQuotes(group.key) +
                                                suggestion(group.key, classes_.namesOf(typeid(Asset)))};
@@ -91,8 +91,10 @@ const DeclaredAsset* AssetTable::find(const std::string& name, const ValueShape&
         const bool suits = shape.kind == ValueShape::Kind::Reference ? isNode : !isNode && fits(*asset->type, shape);
         if (suits && matchesAsset(name, asset->path)) found.push_back(asset);
     }
-    const auto distance = [&](const DeclaredAsset* asset) { return std::pair(asset->folder->rank, asset->path != name); };
-    std::ranges::stable_sort(found, {}, distance);
+    const auto distance = [&](const DeclaredAsset* asset) {
+        return std::pair(asset->folder->rank, asset->path != name);
+    };
+    std::ranges::sort(found, {}, distance);
     if (found.size() > 1 && distance(found[0]) == distance(found[1])) {
         const auto describe = [](const DeclaredAsset* asset) { return asset->type->shortName() + " " + asset->path; };
         throw Mistake{place, inQuotes(name) + " is ambiguous: " + describe(found[0]) + " or " + describe(found[1])};
@@ -111,7 +113,7 @@ std::vector<const DeclaredAsset*> AssetTable::fitting(const ValueShape& shape) c
 std::vector<const DeclaredAsset*> AssetTable::matching(const std::string& pattern, const ValueShape& shape) const {
     std::vector<const DeclaredAsset*> found = fitting(shape);
     std::erase_if(found, [&](const DeclaredAsset* asset) { return !matchesAsset(pattern, asset->path); });
-    std::ranges::stable_sort(found, isNaturallyBefore, &DeclaredAsset::path);
+    std::ranges::sort(found, isNaturallyBefore, &DeclaredAsset::path);
     return found;
 }
 

@@ -53,7 +53,8 @@ Value Converter::event(const Yaml& text, const ValueShape& shape) {
 
     Value calls = Value::list();
     for (const Yaml* item : text.flattened()) {
-        if (item->isScalar()) problems().attempt([&] { addCalls(parse(item->text, item->place), shape, calls); }, context_);
+        if (item->isScalar())
+            problems().attempt([&] { addCalls(parse(item->text, item->place), shape, calls); }, context_);
         for (const Yaml::Entry& entry : item->entries) {
             problems().attempt(
                 [&] {
@@ -89,7 +90,8 @@ void Converter::addCalls(const Call& call, const ValueShape& event, Value& calls
 }
 
 Target Converter::receiverOn(const PlannedNode& node, const Address& address, const Call& call) const {
-    std::vector<Target> found = componentsAt(node, address, [&](const TypeInfo& type) { return hasMember(type, call.member); });
+    std::vector<Target> found =
+        componentsAt(node, address, [&](const TypeInfo& type) { return hasMember(type, call.member); });
     if (found.empty() || (!address.type && TypeInfo::find(typeid(Node))->field(call.member))) return {&node};
 
     const auto keepOnly = [&](auto isPreferred) {
@@ -112,7 +114,9 @@ Value Converter::packCall(Target receiver, const Call& call, const ValueShape& e
     const Operation* operation = field ? nullptr : type.operation(call.member);
     if (operation && operation->parameters.size() > 1) throw Mistake{call.place, name + " takes several arguments"};
 
-    const ValueShape* wanted = field ? &field->shape() : operation->parameters.empty() ? nullptr : &operation->parameters[0]();
+    const ValueShape* wanted = field                           ? &field->shape()
+                               : operation->parameters.empty() ? nullptr
+                                                               : &operation->parameters[0]();
     if (call.argument && !wanted) throw Mistake{call.place, name + " takes no argument"};
     if (wanted && !call.argument && !(event.element && canPass(event.element(), *wanted))) {
         throw Mistake{call.place, name + " needs an argument"};

@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::string_view applicationNamespace = "vq::app::";
 
-bool isContentCode(const std::string& name) {
-    return name.size() == 10 && std::all_of(name.begin() + 1, name.end(), [](unsigned char c) { return std::isdigit(c); });
-}
-
 std::optional<size_t> rankOf(const TypeInfo& type, const Scope& scope) {
     if (!type.qualifiedName().starts_with(applicationNamespace)) return scope.folder("engine")->rank;
     const std::string home = homeOf(type);
@@ -56,8 +52,8 @@ const TypeInfo* Classes::find(const std::string& name, const std::type_info& kin
         found.erase(std::remove_if(found.begin(), seen, isStranger), seen);
     }
     if (found.size() > 1 && distance(found[0]) == distance(found[1])) {
-        throw Mistake{place,
-                      inQuotes(name) + " is ambiguous: " + found[0].type->fullName() + " or " + found[1].type->fullName()};
+        throw Mistake{
+            place, inQuotes(name) + " is ambiguous: " + found[0].type->fullName() + " or " + found[1].type->fullName()};
     }
     return found[0].type;
 }
@@ -119,6 +115,11 @@ std::vector<std::string> fieldNamesOf(const TypeInfo& type) {
     std::vector<std::string> names;
     for (const Field* field : type.fields()) names.push_back(field->name);
     return names;
+}
+
+bool isContentCode(const std::string& name) {
+    return name.size() == 10 &&
+           std::all_of(name.begin() + 1, name.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
 std::string homeOf(const TypeInfo& type) {

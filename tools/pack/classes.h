@@ -33,6 +33,8 @@ bool readsExtension(const TypeInfo& assetType, const std::string& extension);
 const Field* firstFieldOf(const TypeInfo& type);
 std::vector<std::string> fieldNamesOf(const TypeInfo& type);
 
+/// A letter and nine digits.
+bool isContentCode(const std::string& name);
 /// The lesson or framework in whose namespace the class lives, if any; for other classes, "" or a nested namespace.
 std::string homeOf(const TypeInfo& type);
 

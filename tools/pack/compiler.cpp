@@ -169,12 +169,14 @@ void Compiler::tryOut(const std::deque<Document>& scenes) {
     const std::deque<DeclaredAsset>& assets = workshop_.assets.all();
     Value index = emptyIndex("trial", false);
     for (const DeclaredAsset& asset : assets) index.obtain("assets").add(describe(asset, asset.file.string()));
-    const auto content = std::make_shared<PackageContent>(std::move(index), [](const String& file) { return contentOf(file); });
+    const auto content =
+        std::make_shared<PackageContent>(std::move(index), [](const String& file) { return contentOf(file); });
     const Contents::Only only(content);
 
     content->onFault = [&](const PackageContent::Entry& entry, const String& field, const String& message) {
         const DeclaredAsset& asset = assets[size_t(&entry - content->entries().data())];
-        if (!isPrototype(asset)) problems.report(asset.place, message + " for " + asset.type->shortName() + "." + field);
+        if (!isPrototype(asset))
+            problems.report(asset.place, message + " for " + asset.type->shortName() + "." + field);
     };
     for (size_t each = 0; each < assets.size(); ++each) {
         if (isPrototype(assets[each])) continue;
@@ -201,9 +203,9 @@ void Compiler::tryOut(const Document& document, PackageContent& content) {
     builder.onFault = [&](int nodeIndex, int componentIndex, const String& field, const String& message) {
         const PlannedNode& node = document.tree.nodes[size_t(nodeIndex)];
         const PlannedComponent* component = componentIndex < 0 ? nullptr : &node.components[size_t(componentIndex)];
-        problems.report(placeOfField(component ? component->assignments : node.assignments, field, node.place),
-                        message + " for " + (component ? component->type->shortName() : "Node") + "." + field +
-                            node.context());
+        problems.report(
+            placeOfField(component ? component->assignments : node.assignments, field, node.place),
+            message + " for " + (component ? component->type->shortName() : "Node") + "." + field + node.context());
     };
     builder.createNodes(document.nodes, World::templateScene);
     builder.setFields();

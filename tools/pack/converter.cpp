@@ -171,7 +171,8 @@ Value Converter::asset(const Yaml& text, const ValueShape& shape) {
     };
     const TypeInfo* ownClass = TypeInfo::find(*shape.type);
     if (text.isScalar()) {
-        if (const DeclaredAsset* found = workshop_.assets.find(text.text, shape, text.place)) return packedAsset(*found);
+        if (const DeclaredAsset* found = workshop_.assets.find(text.text, shape, text.place))
+            return packedAsset(*found);
         if (const TypeInfo* type = derivedClass(text.text)) return newAsset(*type, Yaml::map(text.place));
         if (ownClass && isPictured(*ownClass) && startsWithEmoji(text.text)) return newAsset(*ownClass, text);
         std::vector<std::string> known;
@@ -193,7 +194,8 @@ Value Converter::newAsset(const TypeInfo& type, const Yaml& text) {
 
 std::vector<Value> Converter::assetsMatching(const Yaml& pattern, const ValueShape& shape) {
     std::vector<Value> matches;
-    for (const DeclaredAsset* each : workshop_.assets.matching(pattern.text, shape)) matches.push_back(packedAsset(*each));
+    for (const DeclaredAsset* each : workshop_.assets.matching(pattern.text, shape))
+        matches.push_back(packedAsset(*each));
     const bool isFolder = pattern.text.ends_with("/*");  // which may well be empty
     if (matches.empty() && !isFolder) throw Mistake{pattern.place, "no asset matches " + inQuotes(pattern.text)};
     return matches;

@@ -53,7 +53,8 @@ private:
 
     Yaml expanded(const Yaml& value) {
         if (value.isScalar() && value.text.find('$') == std::string::npos) return value;
-        return value.isScalar() ? substitute(value.text, variables_, value.place) : expand(value, variables_, problems_);
+        return value.isScalar() ? substitute(value.text, variables_, value.place)
+                                : expand(value, variables_, problems_);
     }
 
     void carryOut(const Yaml::Entry& directive) {

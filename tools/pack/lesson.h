@@ -24,7 +24,7 @@ struct VideoSource {
     std::string name;
     std::vector<std::string> folders;  ///< on the server, below the lesson's directory
     Path file;                         ///< empty for a stand-in
-    Yaml standIn;  ///< a VideoClip
+    Yaml standIn;                      ///< a VideoClip
 };
 
 struct MarkerSource {

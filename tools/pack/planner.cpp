@@ -79,7 +79,8 @@ private:
         for (PlannedComponent& component : node_.components) {
             // A lesson's own class takes the place of its base class in a shared template.
             const bool fromTemplate = component.place.file != setting.place.file;
-            if (fromTemplate && !isEngineClass(*component.type) && type->isA(component.type->id())) component.type = type;
+            if (fromTemplate && !isEngineClass(*component.type) && type->isA(component.type->id()))
+                component.type = type;
         }
         const auto present = std::ranges::count(node_.components, type, &PlannedComponent::type);
         const bool hasDerived = present == 0 && !isEngineClass(*type) && !componentsOf(*type).empty();
@@ -102,7 +103,8 @@ private:
     }
 
     static const Shorthand* shorthandOf(const std::string& key) {
-        const auto found = std::ranges::find_if(Shorthand::all(), [&](const Shorthand& each) { return key == each.key; });
+        const auto found =
+            std::ranges::find_if(Shorthand::all(), [&](const Shorthand& each) { return key == each.key; });
         return found == Shorthand::all().end() || !TypeInfo::find(*found->component) ? nullptr : &*found;
     }
 
@@ -111,7 +113,8 @@ private:
         std::vector<std::pair<const Yaml::Entry*, const TypeInfo*>> wanted;
         for (const Yaml::Entry& setting : settings) {
             const Shorthand* shorthand = shorthandOf(setting.key);
-            if (shorthand && !setting.value.isNull()) wanted.emplace_back(&setting, TypeInfo::find(*shorthand->component));
+            if (shorthand && !setting.value.isNull())
+                wanted.emplace_back(&setting, TypeInfo::find(*shorthand->component));
         }
         const auto isClaimedByAnother = [&](const auto& candidate) {
             return std::ranges::any_of(wanted, [&](const auto& other) {
@@ -176,7 +179,9 @@ private:
 
     [[noreturn]] void rejectKey(const Yaml::Entry& setting) const {
         std::vector<std::string> known = classes_.namesOf(typeid(Component));
-        const auto learn = [&](const TypeInfo& type) { std::ranges::copy(fieldNamesOf(type), std::back_inserter(known)); };
+        const auto learn = [&](const TypeInfo& type) {
+            std::ranges::copy(fieldNamesOf(type), std::back_inserter(known));
+        };
         learn(nodeType_);
         for (const PlannedComponent& component : node_.components) learn(*component.type);
         for (const Shorthand& shorthand : Shorthand::all()) known.push_back(shorthand.key);

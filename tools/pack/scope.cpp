@@ -43,7 +43,8 @@ void Scope::addFrameworks(const Path& root, const Yaml& names, std::vector<std::
     for (const Yaml* name : listed) {
         const Path path = root / "frameworks" / name->text;
         if (!isFramework(name->text)) {
-            problems_.report(name->place, "unknown framework " + inQuotes(name->text) + suggestion(name->text, frameworkNames_));
+            problems_.report(name->place,
+                             "unknown framework " + inQuotes(name->text) + suggestion(name->text, frameworkNames_));
         } else if (std::ranges::count(open, name->text) > 0) {
             problems_.report(name->place, "the framework " + inQuotes(name->text) + " builds on itself");
         } else if (std::ranges::count(order, name->text, &Folder::name) == 0) {
@@ -86,8 +87,8 @@ void Scope::addTemplates(const Yaml& templates) {
     for (const Yaml::Entry& entry : templates.asMap()) {
         const auto [known, added] = folders_[entry.place.file->folder->rank].templates.emplace(entry.key, entry.value);
         if (added || known->second == entry.value) continue;
-        problems_.report(entry.place,
-                         "the template " + inQuotes(entry.key) + " is already defined at " + known->second.place.text());
+        problems_.report(entry.place, "the template " + inQuotes(entry.key) + " is already defined at " +
+                                          known->second.place.text());
     }
 }
 
@@ -113,7 +114,8 @@ std::vector<Path> filesBelow(const Path& directory) {
     std::vector<Path> files;
     if (!fs::is_directory(directory)) return files;
     for (const auto& entry : fs::recursive_directory_iterator(directory)) {
-        if (entry.is_regular_file() && !entry.path().filename().string().starts_with('.')) files.push_back(entry.path());
+        if (entry.is_regular_file() && !entry.path().filename().string().starts_with('.'))
+            files.push_back(entry.path());
     }
     std::ranges::sort(files);
     return files;

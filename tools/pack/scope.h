@@ -14,8 +14,8 @@ using Path = std::filesystem::path;
 struct Folder {
     std::string name;
     Path path;
-    bool builtIn = false;    ///< its assets ship with the application, not in the lesson's package
-    size_t rank = 0;         ///< its position in the scope
+    bool builtIn = false;  ///< its assets ship with the application, not in the lesson's package
+    size_t rank = 0;       ///< its position in the scope
     std::map<std::string, Yaml> templates = {};
 };
 

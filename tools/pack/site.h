@@ -34,12 +34,13 @@ private:
     Path notesOf(const std::string& name) const;
     bool isUpToDate(const Path& lesson);
     std::string stampOf(const std::vector<std::string>& folders);
-    bool packInParallel(const std::vector<Path>& lessons, int jobs, std::ostream& progress, std::ostream& mistakes);
+    std::string stampOf(const PackedLesson& lesson);
+    bool packChanged(const std::vector<Path>& lessons, int jobs, std::ostream& progress, std::ostream& mistakes);
     /// These return the mistakes.
-    std::string packLesson(const Path& folder);
+    std::string packOne(const Path& folder);
     std::string packBuiltIn(const std::vector<PackedLesson>& lessons);
     std::string writeShippedFiles(const std::vector<PackedLesson>& lessons);
-    void writeServerFiles(const std::vector<PackedLesson>& lessons);
+    std::string writeServerFiles(const std::vector<PackedLesson>& lessons);
     /// `path` is below the output directory. An unchanged file keeps its date.
     void write(const std::string& path, const std::string& bytes);
     void removeLeftovers() const;
@@ -47,7 +48,7 @@ private:
     Path root_;
     Path output_;
     std::map<std::string, std::string> folderDigests_;
-    std::set<std::string> written_;
+    std::set<Path> written_;
 };
 
 }  // namespace vq::pack

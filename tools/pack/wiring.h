@@ -60,8 +60,8 @@ public:
     NodeTree() = default;
     NodeTree(const NodeTree&) = delete;
 
-    PlannedNode scene;       ///< parent of the scene's roots
-    PlannedNode prototypes;  ///< parent of the roots outside any scene
+    PlannedNode scene;              ///< parent of the scene's roots
+    PlannedNode prototypes;         ///< parent of the roots outside any scene
     std::deque<PlannedNode> nodes;  ///< parents before their children
 
     PlannedNode& add(PlannedNode& parent);

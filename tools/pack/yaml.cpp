@@ -47,7 +47,8 @@ public:
         add(anchors_[anchor], YAML::NullAnchor);
     }
 
-    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor, const std::string& text) override {
+    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
+                  const std::string& text) override {
         Yaml value = Yaml::scalar(replaced(text, hiddenQuestionMark, "?"), placeOf(mark));
         value.isQuoted = tag == "!";
         add(std::move(value), anchor);

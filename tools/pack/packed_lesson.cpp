@@ -1,0 +1,93 @@
+#include "tools/pack/packed_lesson.h"
+
+#include "engine/core/json.h"
+#include "tools/pack/compiler.h"
+#include "tools/pack/stand_ins.h"
+
+namespace vq::pack {
+namespace {
+
+constexpr int64_t bytesPerMegabyte = 1 << 20;
+
+/// The catalogue has one list of thumbnails for each of these.
+std::string thumbnailFolderOf(const Lesson& lesson) {
+    if (lesson.code.starts_with('c')) return "CO";
+    const std::string& subject = lesson.member("subject");
+    return subject == "과학" ? "SC" : subject == "사회" ? "SO" : "CO";
+}
+
+List<CataloguePicture> picturesOf(const Lesson& lesson, Compiler& compiler) {
+    List<CataloguePicture> pictures;
+    const TypeInfo* texture = TypeInfo::find("vq::Texture");
+    if (!texture) return pictures;
+    const auto add = [&](const std::string& path, const Yaml& text, const Path& file) {
+        pictures.add({texture->qualifiedName(), path, compiler.fieldsOf(*texture, text), file.string()});
+    };
+    const std::string& code = lesson.code;
+    add("Thumbnail/" + thumbnailFolderOf(lesson) + "/" + code, lesson.thumbnail, lesson.mediaFile("thumbnail"));
+    for (size_t index = 0; index < lesson.previews.size(); ++index) {
+        const std::string number = std::to_string(index + 1);
+        add("Sarvo/ContImage/" + code + "/" + code + "_" + number, lesson.previews[index],
+            lesson.mediaFile("preview_" + number));
+    }
+    for (size_t index = 0; index < lesson.markers.size(); ++index) {
+        const MarkerSource& marker = lesson.markers[index];
+        const std::string path = "Sarvo/ARMarker/" + code + "/" + code + "_" + std::to_string(index + 1);
+        if (!marker.file.empty()) {
+            add(path, {}, marker.file);
+        } else if (const TypeInfo* type = TypeInfo::find("vq::MarkerPicture")) {
+            Value fields = Value().set("marker", marker.name).set("aspect", marker.aspect);
+            pictures.add(
+                {type->qualifiedName(), path, fields.set("emoji", marker.emoji).set("caption", marker.caption)});
+        }
+    }
+    return pictures;
+}
+
+}  // namespace
+
+PackedLesson packLesson(Lesson& lesson, bool selfContained, const Map<String, String>& present, FileMap& files) {
+    PackedLesson packed{.open = lesson.open, .openInTests = lesson.openInTests};
+    Compiler compiler(*lesson.scope);
+    for (const MarkerSource& marker : lesson.markers) {
+        packed.markers.add({marker.name, marker.dataset, marker.emoji, marker.caption, marker.aspect, marker.file});
+    }
+    for (const VideoSource& video : lesson.videos) compiler.otherFiles.push_back(video.file);
+    const std::vector<FileMap> contents =
+        compiler.compile(lesson.packages, selfContained ? Compiler::Purpose::SelfContained : Compiler::Purpose::Lesson);
+    packed.pictures = picturesOf(lesson, compiler);
+    std::vector<Shared<Asset>> clips;
+    for (const VideoSource& video : lesson.videos) clips.push_back(compiler.make(videoClipType(), video.standIn));
+    if (!lesson.scope->problems().empty()) return packed;
+
+    for (size_t index = 0; index < contents.size(); ++index) {
+        const PackageSource& package = lesson.packages[index];
+        const std::string path = package.folder + "/" + package.name;
+        const std::string& bytes = files[path] = zipOf(contents[index]);
+        files[path + ".manifest"] = manifestOf(package.name, bytes);
+        packed.outputs.set(path, "");
+        packed.outputs.set(path + ".manifest", "");
+        if (index == 0) packed.size = int64_t(bytes.size());
+    }
+    for (size_t index = 0; index < clips.size(); ++index) {
+        const VideoSource& video = lesson.videos[index];
+        std::string bytes = video.file.empty() ? "" : contentOf(video.file);
+        const std::string digest = sha256Of(bytes + Json::write(compiler.fieldsOf(videoClipType(), video.standIn)));
+        for (const std::string& folder : video.folders) {
+            const std::string path = (Path(lesson.code) / folder / video.name).lexically_normal().string();
+            packed.outputs.set(path, digest);
+            if (present.valueOr(path) == digest) continue;
+            if (bytes.empty()) bytes = standInVideo(*clips[index]);
+            files[path] = bytes;
+        }
+    }
+
+    for (const auto& [name, text] : lesson.record) packed.record.set(name, text);
+    if (lesson.member("memory").empty()) {
+        packed.record.set("memory", std::to_string((packed.size + bytesPerMegabyte - 1) / bytesPerMegabyte));
+    }
+    for (const Folder& folder : lesson.scope->folders()) packed.folders.add(folder.path.string());
+    return packed;
+}
+
+}  // namespace vq::pack
