@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/solid.h"
 #include "engine/physics/steps.h"
+#include "engine/render/effects/terrain.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/shorthand.h"
@@ -48,6 +49,7 @@ Ref<RigidBody> Collider::body() { return node().getInParent<RigidBody>(Inactive:
 
 Shared<Mesh> Collider::sourceMesh() {
     if (collisionMesh) return collisionMesh;
+    if (const Ref<Terrain> terrain = node().get<Terrain>()) return terrain->groundMesh();
     const Ref<MeshRenderer> renderer = node().get<MeshRenderer>();
     return renderer ? renderer->sharedMesh() : Shared<Mesh>();
 }
@@ -78,8 +80,8 @@ Solid Collider::solid() {
     }
 
     const bool isRound = kind == ColliderKind::Sphere || kind == ColliderKind::Capsule;
-    const bool measured = isRound ? radius != 0 : size.x != 0 || size.y != 0 || size.z != 0;
-    const Bounds room = measured ? Bounds(Vec3(), size) : fit_.of(owner);
+    const bool measured = isRound ? radius != 0 : boxSize.lengthSquared() != 0;
+    const Bounds room = measured ? Bounds(Vec3(), boxSize) : fit_.of(owner);
     const Vec3 scale = magnitudes(owner.worldScale());
     result.position = owner.toWorldPoint(room.center + center);
     result.size = magnitudes(room.size) * scale * 0.5f;

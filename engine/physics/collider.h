@@ -29,12 +29,12 @@ class Collider : public Component {
 public:
     ColliderKind kind = ColliderKind::Box;
     bool isTrigger = false;      ///< reports overlaps and stops nothing
-    Vec3 size;                   ///< a box's full extents, in the node's space
+    Vec3 boxSize;                ///< a box's full extents, in the node's space
     float radius = 0;            ///< of a sphere or capsule
     float height = 0;            ///< of a capsule, caps included
     int axis = 1;                ///< a capsule lies along 0: x, 1: y, 2: z
     Vec3 center;                 ///< from the node's origin; if no measure is given, from the middle of what is fitted
-    Shared<Mesh> collisionMesh;  ///< none: the node's own mesh, or else its box
+    Shared<Mesh> collisionMesh;  ///< none: the node's own mesh or terrain, or else its box
     bool convex = false;         ///< a mesh counts as its hull; always so for a trigger or on a moving body
     Shared<PhysicsMaterial> physicsMaterial;
 
@@ -52,7 +52,7 @@ public:
     /// All that are enabled on active nodes, oldest first.
     static const std::vector<Collider*>& all();
 
-    VQ_EXPOSE(Collider, kind, isTrigger, size, radius, height, axis, center, collisionMesh, convex, physicsMaterial)
+    VQ_EXPOSE(Collider, kind, isTrigger, boxSize, radius, height, axis, center, collisionMesh, convex, physicsMaterial)
 
 protected:
     void onEnable() override;

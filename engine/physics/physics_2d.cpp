@@ -195,8 +195,8 @@ void Collider2D::onDisable() {
 Collider2D::Outline Collider2D::outline() {
     const bool isCircle = kind == ColliderKind2D::Circle;
     const bool isPolygon = kind == ColliderKind2D::Polygon && points.size() >= 3;
-    const bool measured = isPolygon || (isCircle ? radius != 0 : size.x != 0 || size.y != 0);
-    const Vec2 extents = isCircle ? Vec2(radius, radius) * 2 : size;
+    const bool measured = isPolygon || (isCircle ? radius != 0 : boxSize.lengthSquared() != 0);
+    const Vec2 extents = isCircle ? Vec2(radius, radius) * 2 : boxSize;
     const Bounds room = measured ? Bounds(Vec3(), Vec3(extents.x, extents.y, 0)) : fit_.of(node());
 
     Outline result;

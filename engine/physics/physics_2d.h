@@ -14,7 +14,7 @@ class Collider2D : public Component {
 public:
     ColliderKind2D kind = ColliderKind2D::Box;
     bool isTrigger = false;
-    Vec2 size;
+    Vec2 boxSize;
     float radius = 0;
     List<Vec2> points;  ///< a polygon's corners; bodies and triggers see the hull of at most eight
     Vec2 center;
@@ -34,7 +34,7 @@ public:
     /// All that are enabled on active nodes, oldest first.
     static const std::vector<Collider2D*>& all();
 
-    VQ_EXPOSE(Collider2D, kind, isTrigger, size, radius, points, center, physicsMaterial)
+    VQ_EXPOSE(Collider2D, kind, isTrigger, boxSize, radius, points, center, physicsMaterial)
 
 private:
     void onEnable() override;

@@ -86,7 +86,7 @@ TEST_F(PhysicsTest, AHitNamesBothObjectsAndSkipsWhatCannotBeHit) {
 
 TEST_F(PhysicsTest, TriggersNeedNoBodyAndEnterAnewWhenEnabled) {
     driver.scene(R"(
-- Zone: {Collider: {size: 2, isTrigger: true}, TouchRecorder: {}}
+- Zone: {Collider: {boxSize: 2, isTrigger: true}, TouchRecorder: {}}
 - Ball: {position: [5, 0, 0], collider: sphere}
 )");
     const Ref<Node> ball = findNode("Ball");
@@ -102,7 +102,7 @@ TEST_F(PhysicsTest, TriggersNeedNoBodyAndEnterAnewWhenEnabled) {
 
 TEST_F(PhysicsTest, BodiesFallRestAndMayDieInTheirOwnCollision) {
     driver.scene(R"(
-- Floor: {Collider: {size: [20, 1, 20]}, position: [0, -0.5, 0]}
+- Floor: {Collider: {boxSize: [20, 1, 20]}, position: [0, -0.5, 0]}
 - Crate: {collider: box, position: [0, 5, 0], RigidBody: {}, TouchRecorder: {}}
 - Glass: {collider: sphere, position: [3, 2, 0], RigidBody: {}, TouchRecorder: {fragile: true}}
 - Puck: {position: [0, 50, 0], RigidBody: {useGravity: false, mass: 2}}
@@ -120,9 +120,9 @@ TEST_F(PhysicsTest, BodiesFallRestAndMayDieInTheirOwnCollision) {
 
 TEST_F(PhysicsTest, ACharacterClimbsAStepAndSlidesAlongAWall) {
     driver.scene(R"(
-- Floor: {Collider: {size: [40, 1, 40]}, position: [0, -0.5, 0]}
-- Step: {Collider: {size: [8, 0.2, 40]}, position: [6, 0.1, 0]}
-- Wall: {Collider: {size: [1, 9, 40]}, position: [6, 0, 0]}
+- Floor: {Collider: {boxSize: [40, 1, 40]}, position: [0, -0.5, 0]}
+- Step: {Collider: {boxSize: [8, 0.2, 40]}, position: [6, 0.1, 0]}
+- Wall: {Collider: {boxSize: [1, 9, 40]}, position: [6, 0, 0]}
 - Pupil: {CharacterController: {}, position: [0, 1.5, 0]}
 )");
     const Ref<CharacterController> pupil = findNode("Pupil")->get<CharacterController>();
@@ -148,8 +148,8 @@ TEST_F(PhysicsTest, MouseUpGoesToThePressedCollider) {
 
 TEST_F(PhysicsTest, FlatCollidersArePickedCastAgainstAndLandedOn) {
     driver.scene(R"(
-- Floor: {Collider2D: {size: [10, 1]}, position: [0, -0.5, 0]}
-- Gate: {Collider2D: {size: [10, 1], isTrigger: true}, position: [0, 2, 0], TouchRecorder: {}}
+- Floor: {Collider2D: {boxSize: [10, 1]}, position: [0, -0.5, 0]}
+- Gate: {Collider2D: {boxSize: [10, 1], isTrigger: true}, position: [0, 2, 0], TouchRecorder: {}}
 - Ball: {collider2d: circle, position: [0, 5, 7], RigidBody2D: {}}
 )");
     EXPECT_EQ(Physics2D::colliderAt({0.3f, 5})->node().name(), "Ball");
@@ -162,9 +162,9 @@ TEST_F(PhysicsTest, FlatCollidersArePickedCastAgainstAndLandedOn) {
 
 TEST_F(PhysicsTest, AnAgentWalksRoundAnObstacleAndStopsShortOfAnIsland) {
     driver.scene(R"(
-- Field: {Collider: {size: [30, 1, 30]}, position: [0, -0.5, 0], Walkable: {}}
-- Island: {Collider: {size: [6, 1, 6]}, position: [25, -0.5, 0], Walkable: {}}
-- Barn: {Collider: {size: 6}, Walkable: {obstacle: true}}
+- Field: {Collider: {boxSize: [30, 1, 30]}, position: [0, -0.5, 0], Walkable: {}}
+- Island: {Collider: {boxSize: [6, 1, 6]}, position: [25, -0.5, 0], Walkable: {}}
+- Barn: {Collider: {boxSize: 6}, Walkable: {obstacle: true}}
 - Cow: {position: [-8, 0, 0], NavAgent: {speed: 8}}
 )");
     const Ref<NavAgent> cow = findNode("Cow")->get<NavAgent>();

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/physics/extent.h"
 #include "engine/scene/node.h"
 #include "engine/ui/placement.h"
 
@@ -37,7 +38,7 @@ protected:
 /// Makes its node a rectangle within its parent's, and drives the node's local x and y. Writing the node's position
 /// moves the rectangle too. Without a size or an anchor it fills its parent; with only a size it is centred.
 /// Lengths are canvas units, y up.
-class UiRect : public Component, private UiRectState {
+class UiRect : public Component, public HasExtent, private UiRectState {
 public:
     /// The node's rectangle, added if it has none.
     static UiRect& of(Node& node);
@@ -48,6 +49,10 @@ public:
 
     /// In the node's own space, whose origin is the pivot.
     Rect rect();
+    Bounds extent() override {
+        const Rect area = rect();
+        return {area.center(), area.size()};
+    }
     float width() { return rect().width; }
     float height() { return rect().height; }
     /// Bottom left, top left, top right, bottom right.

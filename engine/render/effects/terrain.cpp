@@ -29,6 +29,14 @@ Shared<Mesh> rollingGround(int bands) {
 
 }  // namespace
 
+Shared<Mesh> Terrain::groundMesh() {
+    if (!ground_) {
+        ground_ = rollingGround(1);
+        for (Vec3& vertex : ground_->vertices) vertex = vertex * size;
+    }
+    return ground_;
+}
+
 void Terrain::draw(DrawQueue& queue) {
     const int bands = std::max(static_cast<int>(layers.size()), 1);
     if (surfaces_.size() != bands) {

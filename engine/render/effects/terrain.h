@@ -23,11 +23,15 @@ public:
     List<TerrainLayer> layers;
     Color color{0.5f, 0.72f, 0.38f, 1};  ///< Where there is no layer.
 
+    /// The ground in the node's space, for a mesh collider.
+    Shared<Mesh> groundMesh();
+
     Bounds localBounds() override { return Bounds(size / 2, size); }
     void draw(DrawQueue& queue) override;
 
 private:
     Shared<Mesh> mesh_;  // one unit each way
+    Shared<Mesh> ground_;
     List<Shared<Material>> surfaces_;
 
     VQ_EXPOSE(Terrain, size, layers, color)
