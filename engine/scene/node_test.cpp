@@ -1,0 +1,311 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+
+namespace vq::node_test {
+
+String story;
+
+void runFrames(int count) {
+    while (count-- > 0) World::runFrame();
+}
+
+/// What happened since the last call.
+String told() { return std::exchange(story, ""); }
+
+class Witness : public Component {
+public:
+    Callback<> whenWaking, whenUpdating;
+
+private:
+    void tell(StringView step) { story += node().name() + "." + String(step) + " "; }
+    void wake() override {
+        tell("wake");
+        whenWaking();
+    }
+    void onEnable() override { tell("on"); }
+    void start() override { tell("start"); }
+    void update() override {
+        whenUpdating();
+        tell("update");
+    }
+    void lateUpdate() override { tell("late"); }
+    void onDisable() override { tell("off"); }
+    void onDestroy() override { tell("end"); }
+};
+
+TEST(LifeCycle, WakesLazilyInsideTheActivatingCallAndStartsOnce) {
+    const auto a = Node::create("a");
+    a->hide();
+    a->add<Witness>();
+    Node::create("b", a)->add<Witness>()->setEnabled(false);
+    runFrames(1);
+    EXPECT_EQ(told(), "");
+
+    a->show();
+    EXPECT_EQ(told(), "a.wake a.on b.wake ");
+    runFrames(1);
+    EXPECT_EQ(told(), "a.start a.update a.late ");
+    a->hide();
+    a->show();
+    runFrames(1);
+    EXPECT_EQ(told(), "a.off a.on a.update a.late ");
+}
+
+TEST(LifeCycle, ANodeThatHidesItselfWhileWakingEnablesNothing) {
+    const auto a = Node::create("a");
+    a->hide();
+    a->add<Witness>()->whenWaking = [a] { a->hide(); };
+    Node::create("b", a)->add<Witness>();
+    a->show();
+    runFrames(1);
+    EXPECT_EQ(told(), "a.wake ");
+}
+
+TEST(LifeCycle, DestructionWaitsForTheFrameEndAndEmptiesEveryHandle) {
+    const auto a = Node::create("a");
+    const auto witness = Node::create("b", a)->add<Witness>();
+    a->destroy();
+    EXPECT_EQ(findNode("a/b"), &witness->node());
+    runFrames(1);
+    EXPECT_EQ(told(), "b.wake b.on b.start b.update b.late b.off b.end ");
+    EXPECT_FALSE(a || witness || findNode("b"));
+    EXPECT_THROW(a->show(), Fault);
+
+    World::clear();
+    for (int count = 0; count < 5; ++count) Node::create("newcomer");
+    EXPECT_FALSE(a || witness);
+}
+
+TEST(LifeCycle, AFaultEndsOnlyItsStep) {
+    Node::create("a")->add<Witness>()->whenUpdating = [] { List<int>{1}[1] = 2; };
+    Node::create("b")->add<Witness>();
+    runFrames(1);
+    told();
+    runFrames(1);
+    EXPECT_EQ(told(), "b.update a.late b.late ");
+    EXPECT_EQ(Faults::take(), std::vector<String>(2, "Fault in node_test::Witness on a: index 1 is outside a list of 1"));
+}
+
+TEST(Hierarchy, SearchesSkipInactiveNodesButPathsDoNot) {
+    const auto a = Node::create("a"), b = Node::create("b", a), c = Node::create("c", b);
+    const auto witness = c->add<Witness>();
+    EXPECT_EQ(findNode("b/c"), c);
+    EXPECT_FALSE(findNode("/b/c"));
+    b->hide();
+    EXPECT_FALSE(findNode("c") || findComponent<Witness>() || a->getInChildren<Witness>());
+    EXPECT_EQ(a->find("b/c"), c);
+    EXPECT_EQ(findComponent<Witness>(Inactive::Include), witness);
+    EXPECT_THROW(a->setParent(c), Fault);
+}
+
+TEST(Hierarchy, ReparentingKeepsTheWorldPoseOrTheLocalValues) {
+    const auto parent = Node::create("parent"), child = Node::create("child");
+    parent->setLocalPosition({10, 0, 0});
+    parent->setLocalEuler({0, 90, 0});
+    parent->setLocalScale({2, 2, 2});
+    child->setLocalPosition({0, 0, 1});
+    child->attachTo(parent);
+    EXPECT_EQ(child->position(), Vec3(12, 0, 0));
+    child->setParent({});
+    EXPECT_EQ(child->localPosition(), Vec3(12, 0, 0));
+    EXPECT_EQ(child->localScale(), Vec3(2, 2, 2));
+    EXPECT_EQ(child->forward(), Vec3::right);
+}
+
+enum class Mood { Calm, VeryGlad = 7 };
+
+struct Page {
+    String title;
+    List<Ref<Node>> pictures;
+    VQ_EXPOSE(Page, title, pictures)
+};
+
+template <class T>
+class Holder : public Component {
+public:
+    T held{};
+    VQ_EXPOSE(Holder, held)
+};
+
+class Book : public Holder<Mood> {
+public:
+    List<Page> pages;
+    List<bool> isRead;
+    Event<int> turned;
+
+    int page() const { return page_; }
+    void setPage(int page) { turned(page_ = page); }
+    void Note(int number) { story += toText(number) + " "; }
+
+private:
+    int page_ = 0;
+
+    VQ_EXPOSE(Book, pages, isRead, turned, page, setPage, Note)
+};
+
+TEST(Exposure, FieldsTakeSceneValuesAndRefuseWrongOnes) {
+    const auto book = Node::create("book")->add<Book>();
+    const auto set = [&](StringView field, StringView json) { typeOf(*book)->field(field)->write(*book, Json::parse(json)); };
+    set("held", R"("very-glad")");
+    set("pages", R"([{"title": "하나"}, "둘"])");
+    set("isRead", "[false, true]");
+    set("page", "3");
+    EXPECT_EQ(toText(book->held), "VeryGlad");
+    EXPECT_EQ(book->pages[1].title, "둘");
+    EXPECT_TRUE(book->isRead[1]);
+    EXPECT_EQ(book->page(), 3);
+    EXPECT_THROW(set("held", R"("Sad")"), Fault);
+    EXPECT_THROW(set("page", "1.5"), Fault);
+    EXPECT_THROW(set("pages", "1"), Fault);
+}
+
+TEST(Exposure, ACloneRefersIntoItselfAndLeavesListenersBehind) {
+    const auto outside = Node::create("outside"), node = Node::create("book");
+    const auto book = node->add<Book>();
+    book->pages = {{"하나", {Node::create("picture", node), outside}}};
+    book->turned.storedCalls() = {{book, "Note"}, {book, "Note", 9}, {node, "hide"}};
+    book->turned += [] { story += "listener "; };
+
+    const auto copy = node->clone()->get<Book>();
+    EXPECT_EQ(copy->pages[0].pictures, (List<Ref<Node>>{findNode("book(Clone)/picture"), outside}));
+    copy->node().send("setPage", 4);
+    EXPECT_EQ(told(), "4 9 ");
+    EXPECT_TRUE(node->active() && !copy->node().active());
+}
+
+TEST(Events, RaiseOverACopyAndDropListenersWithTheirOwner) {
+    const auto kept = Node::create("kept")->add<Book>();
+    kept->node().keepAcrossScenes();
+    Event<int> event;
+    event += [&] { event -= {kept.pointer(), &Book::Note}; };
+    for (int count = 0; count < 2; ++count) event += {kept.pointer(), &Book::Note};
+    event(1);
+    EXPECT_EQ(told(), "1 1 ");
+    World::clear();
+    event(2);
+    event(3);
+    EXPECT_EQ(told(), "2 3 ");
+}
+
+class Teller : public Component {
+public:
+    Routine coTell(String word, Wait wait) {
+        story += word + "( ";
+        co_await wait;
+        story += word + ") ";
+    }
+    Routine coNest() {
+        co_await coTell("a", nextFrame());
+        co_await run(coTell("b", seconds(0)));
+        co_await coTell("c", endOfFrame());
+        co_await coTell("d", endOfFrame());
+    }
+    Routine coStopItself() {
+        co_await nextFrame();
+        stopAllRoutines();
+        run(coTell("new", nextFrame()));
+        co_await coTell("never", nextFrame());
+    }
+    Routine coFail() {
+        co_await nextFrame();
+        fail("broken");
+    }
+    Routine coCatch() {
+        try {
+            co_await coFail();
+        } catch (const Fault&) {
+            story += "caught ";
+        }
+        co_await coFail();
+        story += "never ";
+    }
+    Task<int> countLater(Shared<int> local) {
+        co_await runAsTask(coTell("wait", seconds(1)));
+        co_return *local;
+    }
+    Task<> tellCount(Shared<int> local) { story += toText(co_await countLater(local)); }
+    Task<> failLater() {
+        co_await realSeconds(0.5f);
+        fail("broken");
+    }
+    void Ring() { story += "ring "; }
+
+    VQ_EXPOSE(Teller, Ring)
+};
+
+TEST(Routines, NestedOnesLoseNoFrame) {
+    const auto teller = Node::create("teller")->add<Teller>();
+    teller->run(teller->coNest());
+    for (const char* expected : {"a( ", "a) b( ", "b) c( c) d( ", "d) "}) {
+        EXPECT_EQ(told(), expected);
+        runFrames(1);
+    }
+}
+
+TEST(Routines, EndWithTheNodeButNotWithTheComponent) {
+    const auto teller = Node::create("teller")->add<Teller>();
+    teller->run(teller->coTell("a", seconds(1)));
+    teller->run(teller->coTell("b", seconds(2)));
+    teller->callLater("Ring", 2);
+    teller->setEnabled(false);
+    runFrames(59);
+    EXPECT_EQ(told(), "a( b( ");
+    runFrames(1);
+    EXPECT_EQ(told(), "a) ");
+
+    teller->node().hide();
+    EXPECT_FALSE(teller->run(teller->coTell("c", nextFrame())));
+    teller->node().show();
+    runFrames(120);
+    EXPECT_EQ(told(), "ring ");
+}
+
+TEST(Routines, MayStopThemselvesAndCatchFaults) {
+    const auto teller = Node::create("teller")->add<Teller>();
+    teller->run(teller->coStopItself());
+    runFrames(3);
+    teller->run(teller->coCatch());
+    runFrames(3);
+    EXPECT_EQ(told(), "new( new) caught ");
+    EXPECT_EQ(Faults::take().size(), 1u);
+}
+
+TEST(Routines, TimeScaleZeroHaltsOnlyScaledWaits) {
+    const auto teller = Node::create("teller")->add<Teller>();
+    Time::setScale(0);
+    teller->run(teller->coTell("scaled", seconds(0.1f)));
+    teller->run(teller->coTell("physics", nextPhysicsStep()));
+    teller->run(teller->coTell("real", realSeconds(0.1f)));
+    teller->callLater("Ring", 0.1f);
+    told();
+    runFrames(30);
+    EXPECT_EQ(told(), "real) ");
+}
+
+TEST(Routines, AMethodOfALeftSceneIsDroppedFromAKeptRunner) {
+    const auto runner = Node::create("runner")->add<Teller>();
+    runner->node().keepAcrossScenes();
+    runner->run(Node::create("teller")->add<Teller>()->coTell("left", nextFrame()));
+    runner->run(runner->coTell("kept", until([] { return true; })));
+    World::clear();
+    runFrames(1);
+    EXPECT_EQ(told(), "left( kept( kept) ");
+}
+
+TEST(Tasks, AreAbandonedWithTheirRoutineAndFreedWithTheirOwner) {
+    const auto teller = Node::create("teller")->add<Teller>();
+    const auto local = make<int>(5);
+    teller->tellCount(local);
+    teller->failLater();
+    teller->stopAllRoutines();
+    teller->tellCount(make<int>(6));
+    runFrames(90);
+    EXPECT_EQ(told(), "wait( wait( wait) 6");
+    EXPECT_EQ(Faults::take(), std::vector<String>{"Fault in node_test::Teller on teller: broken"});
+    World::clear();
+    EXPECT_EQ(local.counted().use_count(), 1);
+}
+
+}  // namespace vq::node_test
