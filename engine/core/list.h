@@ -127,7 +127,9 @@ public:
     /// Stable.
     template <class Less = std::less<>>
     void sort(Less less = {}) {
-        std::stable_sort(cells_.begin(), cells_.end(), less);
+        for (auto next = cells_.begin(); next != cells_.end(); ++next) {
+            std::rotate(std::upper_bound(cells_.begin(), next, *next, less), next, next + 1);
+        }
     }
     void reverse() { std::reverse(cells_.begin(), cells_.end()); }
 

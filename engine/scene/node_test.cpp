@@ -85,7 +85,8 @@ TEST(LifeCycle, AFaultEndsOnlyItsStep) {
     told();
     runFrames(1);
     EXPECT_EQ(told(), "b.update a.late b.late ");
-    EXPECT_EQ(Faults::take(), std::vector<String>(2, "Fault in node_test::Witness on a: index 1 is outside a list of 1"));
+    EXPECT_EQ(Faults::take(),
+              std::vector<String>(2, "Fault in node_test::Witness on a: index 1 is outside a list of 1"));
 }
 
 TEST(Hierarchy, SearchesSkipInactiveNodesButPathsDoNot) {
@@ -147,7 +148,9 @@ private:
 
 TEST(Exposure, FieldsTakeSceneValuesAndRefuseWrongOnes) {
     const auto book = Node::create("book")->add<Book>();
-    const auto set = [&](StringView field, StringView json) { typeOf(*book)->field(field)->write(*book, Json::parse(json)); };
+    const auto set = [&](StringView field, StringView json) {
+        typeOf(*book)->field(field)->write(*book, Json::parse(json));
+    };
     set("held", R"("very-glad")");
     set("pages", R"([{"title": "하나"}, "둘"])");
     set("isRead", "[false, true]");
