@@ -14,7 +14,7 @@ Tween TweenAnimation::create() {
         case Kind::Color: return tween::color(node(), toColor, duration);
         case Kind::Fade: return tween::fade(node(), to.x, duration);
         case Kind::Fill: return tween::fill(node(), to.x, duration);
-        case Kind::Path: return tween::pathLocal(node(), points, duration, PathKind::Smooth);
+        case Kind::Path: return tween::pathLocal(node(), points, duration, PathShape::Smooth);
     }
     return {};
 }

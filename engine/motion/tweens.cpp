@@ -160,13 +160,13 @@ Way wayThrough(Ref<Node> node, NodeVector property, std::vector<Vec3> points, st
             }};
 }
 
-Tween follow(Ref<Node> node, NodeVector property, const List<Vec3>& given, float seconds, PathKind kind, bool closed) {
+Tween follow(Ref<Node> node, NodeVector property, const List<Vec3>& given, float seconds, PathShape kind, bool closed) {
     return start(*node, seconds, [=, stops = std::vector<Vec3>(given.begin(), given.end())](bool relative) {
         const Vec3 from = property.get(*node);
         std::vector<Vec3> points{from};
         for (const Vec3& stop : stops) points.push_back(relative ? from + stop : stop);
         if (closed) points.push_back(from);
-        if (kind == PathKind::Smooth) points = smoothed(points, closed);
+        if (kind == PathShape::Smooth) points = smoothed(points, closed);
         std::vector<float> marks{0};
         for (size_t i = 1; i < points.size(); ++i) marks.push_back(marks.back() + (points[i] - points[i - 1]).length());
         return wayThrough(node, property, points, marks);
@@ -268,10 +268,10 @@ Tween tween::value(Tweened owner, Vec3 from, Vec3 to, float seconds, std::functi
     return change(owner, [from] { return from; }, std::move(set), to, seconds).ease(Ease::Linear);
 }
 
-Tween tween::path(Tweened target, const List<Vec3>& points, float seconds, PathKind kind, bool closed) {
+Tween tween::path(Tweened target, const List<Vec3>& points, float seconds, PathShape kind, bool closed) {
     return follow(target.node(), worldPosition, points, seconds, kind, closed);
 }
-Tween tween::pathLocal(Tweened target, const List<Vec3>& points, float seconds, PathKind kind, bool closed) {
+Tween tween::pathLocal(Tweened target, const List<Vec3>& points, float seconds, PathShape kind, bool closed) {
     return follow(target.node(), localPosition, points, seconds, kind, closed);
 }
 

@@ -19,7 +19,7 @@ enum class Turn {
     AddLocal,   ///< by the given angles, about the node's own axes
 };
 
-enum class PathKind { Straight, Smooth };
+enum class PathShape { Straight, Smooth };
 
 /// What a tween changes: a node, a component or a material, by handle or reference. An empty handle throws a `Fault`.
 class Tweened {
@@ -88,10 +88,10 @@ struct tween {
     static Tween value(Tweened owner, Vec3 from, Vec3 to, float seconds, std::function<void(Vec3)> set);
 
     /// From where the node is through the points, at an even speed, without turning it. `closed` returns to the start.
-    static Tween path(Tweened target, const List<Vec3>& points, float seconds, PathKind kind = PathKind::Straight,
+    static Tween path(Tweened target, const List<Vec3>& points, float seconds, PathShape kind = PathShape::Straight,
                       bool closed = false);
-    static Tween pathLocal(Tweened target, const List<Vec3>& points, float seconds, PathKind kind = PathKind::Straight,
-                           bool closed = false);
+    static Tween pathLocal(Tweened target, const List<Vec3>& points, float seconds,
+                           PathShape kind = PathShape::Straight, bool closed = false);
     static Tween jump(Tweened target, Vec3 to, float height, int count, float seconds);
     /// About the local position, `vibrato` times a second; `randomness` in degrees.
     static Tween shake(Tweened target, Vec3 strength, float seconds, int vibrato = 10, float randomness = 90,

@@ -46,8 +46,9 @@ String UPDATETESTURL() { return inStorage("/Velquin.apk"); }
 
 String USER_GUIDE_URL() {
     // Velquin_활용안내서(초5,6_SOSC_1학기).pdf
-    return below(publisherAddress.text(),
-                 "/ar/Velquin_%ED%99%9C%EC%9A%A9%EC%95%88%EB%82%B4%EC%84%9C(%EC%B4%885,6_SOSC_1%ED%95%99%EA%B8%B0).pdf");
+    return below(
+        publisherAddress.text(),
+        "/ar/Velquin_%ED%99%9C%EC%9A%A9%EC%95%88%EB%82%B4%EC%84%9C(%EC%B4%885,6_SOSC_1%ED%95%99%EA%B8%B0).pdf");
 }
 
 String GEO_URL() {

@@ -165,11 +165,13 @@ inline constexpr const char* MENU_BOOL_SHOW = "false";
 
 // Messages and formats
 
-inline constexpr const char* UPDATE_TEXT = "{0}에 대한 업데이트가 있습니다.\n\n"
-"현재 버전에서는 콘텐츠 실행시 오류가 발생될 수 있습니다.\n\n"
-"업데이트를 진행하시겠습니까? ";
-inline constexpr const char* OPENING_TEXT = "{0}은(는) 오픈 준비중입니다.\n"
-"현장 적합성 검토 및 최적화가 완료되는 대로 제공하겠습니다.";
+inline constexpr const char* UPDATE_TEXT =
+    "{0}에 대한 업데이트가 있습니다.\n\n"
+    "현재 버전에서는 콘텐츠 실행시 오류가 발생될 수 있습니다.\n\n"
+    "업데이트를 진행하시겠습니까? ";
+inline constexpr const char* OPENING_TEXT =
+    "{0}은(는) 오픈 준비중입니다.\n"
+    "현장 적합성 검토 및 최적화가 완료되는 대로 제공하겠습니다.";
 inline constexpr const char* VERSION_TEXT = "Ver. {0}";
 inline constexpr const char* CONTENT_SIZE = "용량 : {0}MB";
 inline constexpr const char* SAVE_PATH_SUCCESS_LOG = "Saved Data to: ";
