@@ -73,6 +73,8 @@ struct Storage {
     static void setDirectory(String path);
     static String path(StringView name) { return Paths::join(directory(), name); }
 
+    /// The directory that an XDG variable names, or else its usual place below the home directory.
+    static String userDirectory(const char* variable, StringView belowHome);
     /// The directory above the program's own, which holds data/ and site/.
     static const String& installDirectory();
     /// Shipped files that are read by path: data/streaming.

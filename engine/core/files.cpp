@@ -1,0 +1,203 @@
+#include "engine/core/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <utility>
+
+namespace vq {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+[[noreturn]] void failTo(const char* action, const String& path, std::error_code error = lastError()) {
+    fail(String("cannot ") + action + " " + path + ": " + error.message());
+}
+
+/// Hands the file's bytes to `take`, a piece at a time.
+template <class Take>
+void readPieces(const String& path, Take take) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rbe"), std::fclose);
+    if (!file) failTo("read", path);
+    uint8_t piece[1 << 16];
+    while (const size_t size = std::fread(piece, 1, sizeof piece, file.get())) take(piece, size);
+    if (std::ferror(file.get())) failTo("read", path);
+}
+
+void writeWhole(const String& path, const void* data, size_t size) {
+    AtomicFile file(path);
+    file.write(data, size);
+    file.commit();
+}
+
+/// Makes a rename outlast a power cut, on the file systems that can.
+void syncDirectoryOf(const String& path) {
+    const String directory = Paths::directoryOf(path);
+    const int descriptor = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+String& storageDirectory() {
+    static String directory = Paths::join(Storage::userDirectory("XDG_DATA_HOME", ".local/share"), "velquin");
+    return directory;
+}
+
+String& chosenStreamingDirectory() {
+    static String directory = Paths::join(Storage::installDirectory(), "data/streaming");
+    return directory;
+}
+
+}  // namespace
+
+AtomicFile::AtomicFile(String path) : path_(std::move(path)) {
+    static std::atomic<int> serial;
+    Files::makeDirectory(Paths::directoryOf(path_));
+    do {
+        temporaryPath_ = path_ + "." + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".partial";
+        descriptor_ = ::open(temporaryPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    } while (descriptor_ < 0 && errno == EEXIST);
+    if (descriptor_ < 0) failTo("write", path_);
+}
+
+AtomicFile::~AtomicFile() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    if (!isCommitted_) ::unlink(temporaryPath_.c_str());
+}
+
+void AtomicFile::write(const void* data, size_t size) {
+    for (size_t done = 0; done < size;) {
+        const ssize_t written = ::write(descriptor_, static_cast<const char*>(data) + done, size - done);
+        if (written < 0 && errno != EINTR) failTo("write", path_);
+        if (written > 0) done += written;
+    }
+}
+
+void AtomicFile::commit() {
+    if (::fsync(descriptor_) != 0 || ::close(std::exchange(descriptor_, -1)) != 0) failTo("write", path_);
+    if (::rename(temporaryPath_.c_str(), path_.c_str()) != 0) failTo("replace", path_);
+    isCommitted_ = true;
+    syncDirectoryOf(path_);
+}
+
+bool Files::exists(const String& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool Files::directoryExists(const String& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+int64_t Files::size(const String& path) {
+    std::error_code error;
+    const uintmax_t bytes = fs::file_size(path, error);
+    return error ? -1 : static_cast<int64_t>(bytes);
+}
+
+List<String> Files::namesIn(const String& directory) {
+    List<String> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(directory, error), end; !error && entry != end; entry.increment(error)) {
+        names.add(entry->path().filename());
+    }
+    std::ranges::sort(names.storage());
+    return names;
+}
+
+String Files::readText(const String& path) {
+    String text;
+    readPieces(path,
+               [&](const uint8_t* piece, size_t size) { text.append(reinterpret_cast<const char*>(piece), size); });
+    return text;
+}
+
+Bytes Files::readBytes(const String& path) {
+    Bytes bytes;
+    bytes.reserve(std::max<int64_t>(size(path), 0));
+    readPieces(path, [&](const uint8_t* piece, size_t size) { bytes.insert(bytes.end(), piece, piece + size); });
+    return bytes;
+}
+
+std::optional<String> Files::tryReadText(const String& path) {
+    try {
+        return readText(path);
+    } catch (const Fault&) {
+        return {};
+    }
+}
+
+void Files::writeText(const String& path, StringView text) { writeWhole(path, text.data(), text.size()); }
+void Files::writeBytes(const String& path, const Bytes& bytes) { writeWhole(path, bytes.data(), bytes.size()); }
+
+void Files::copy(const String& from, const String& to) {
+    AtomicFile file(to);
+    readPieces(from, [&](const uint8_t* piece, size_t size) { file.write(piece, size); });
+    file.commit();
+}
+
+void Files::move(const String& from, const String& to) {
+    makeDirectory(Paths::directoryOf(to));
+    if (::rename(from.c_str(), to.c_str()) == 0) return syncDirectoryOf(to);
+    if (errno != EXDEV) failTo("move", from);
+    copy(from, to);
+    remove(from);
+}
+
+void Files::makeDirectory(const String& path) {
+    if (path.empty()) return;
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) failTo("make the directory", path, error);
+}
+
+void Files::remove(const String& path) {
+    std::error_code error;
+    fs::remove_all(path, error);
+    if (error) failTo("remove", path, error);
+}
+
+String Paths::join(StringView directory, StringView name) {
+    if (directory.empty()) return String(name);
+    if (directory.ends_with('/')) directory.remove_suffix(1);
+    while (name.starts_with('/')) name.remove_prefix(1);
+    return String(directory).append("/").append(name);
+}
+
+String Paths::directoryOf(StringView path) { return fs::path(path).parent_path(); }
+String Paths::fileName(StringView path) { return fs::path(path).filename(); }
+String Paths::stem(StringView path) { return fs::path(path).stem(); }
+String Paths::extension(StringView path) { return fs::path(path).extension(); }
+
+bool Paths::isPlainName(StringView name) {
+    constexpr StringView forbidden("/\\\0", 3);
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(forbidden) == StringView::npos;
+}
+
+const String& Storage::directory() { return storageDirectory(); }
+void Storage::setDirectory(String path) { storageDirectory() = fs::absolute(path.empty() ? "." : path); }
+
+String Storage::userDirectory(const char* variable, StringView belowHome) {
+    const char* chosen = std::getenv(variable);
+    if (chosen && chosen[0] == '/') return chosen;
+    const char* home = std::getenv("HOME");
+    return Paths::join(home ? home : ".", belowHome);
+}
+
+const String& Storage::installDirectory() {
+    static const String directory = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    return directory;
+}
+
+String Storage::streamingDirectory() { return chosenStreamingDirectory(); }
+void Storage::setStreamingDirectory(String path) { chosenStreamingDirectory() = std::move(path); }
+
+}  // namespace vq
