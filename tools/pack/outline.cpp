@@ -85,13 +85,13 @@ Outline Outliner::node(const std::string& name, const Yaml& body) {
 bool Outliner::apply(Yaml body, Outline& node) {
     if (body.isList()) body.reject("the node's keys (its children go under \"children\")");
     body.asMap();
-    if (const Yaml name = body.take("name"); !name.isNull()) node.name = name.asText();
 
     bool rootless = false;
     std::vector<std::string> taken;
     const Yaml uses = body.take("use");
     for (const Yaml* name : uses.flattened()) rootless = applyTemplate(*name, body, taken, node);
     for (const std::string& key : taken) body.take(key);
+    if (const Yaml name = body.take("name"); !name.isNull()) node.name = name.asText();
 
     for (const Yaml::Entry& entry : body.entries) {
         if (entry.key == "children" || (entry.key == "nodes" && entry.value.isList() && !uses_.empty())) {

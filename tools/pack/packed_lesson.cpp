@@ -90,4 +90,17 @@ PackedLesson packLesson(Lesson& lesson, bool selfContained, const Map<String, St
     return packed;
 }
 
+std::string addStreamingFiles(const std::set<Path>& folders, FileMap& files) {
+    std::string mistakes;
+    for (const Path& folder : folders) {
+        for (const Path& file : filesBelow(folder / "streaming")) {
+            const std::string bytes = contentOf(file);
+            const auto [known, isNew] =
+                files.try_emplace(file.lexically_relative(folder / "streaming").string(), bytes);
+            if (known->second != bytes) mistakes += file.string() + ":1: another streaming file has this name\n";
+        }
+    }
+    return mistakes;
+}
+
 }  // namespace vq::pack

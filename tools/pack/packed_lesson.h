@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "engine/core/expose.h"
 #include "tools/pack/lesson.h"
 #include "tools/pack/zip_writer.h"
@@ -53,5 +55,8 @@ PackedLesson packLesson(Lesson& lesson, bool selfContained, const Map<String, St
 
 /// The files of the lessons' marker datasets, by their paths below the streaming-assets directory.
 FileMap datasetsOf(const std::vector<PackedLesson>& lessons);
+
+/// Adds the files of the folders' `streaming/`; returns the mistakes.
+std::string addStreamingFiles(const std::set<Path>& folders, FileMap& files);
 
 }  // namespace vq::pack

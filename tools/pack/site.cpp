@@ -267,15 +267,7 @@ std::string Site::writeShippedFiles(const std::vector<PackedLesson>& lessons) {
 
     std::set<Path> folders = {root_ / "shell", root_ / "common", root_ / "theme"};
     for (const PackedLesson& lesson : lessons) folders.insert(lesson.folders.begin(), lesson.folders.end());
-    std::string mistakes;
-    for (const Path& folder : folders) {
-        for (const Path& file : filesBelow(folder / "streaming")) {
-            const std::string bytes = contentOf(file);
-            const auto [known, isNew] =
-                files.try_emplace(file.lexically_relative(folder / "streaming").string(), bytes);
-            if (known->second != bytes) mistakes += file.string() + ":1: another streaming file has this name\n";
-        }
-    }
+    const std::string mistakes = addStreamingFiles(folders, files);
     for (const auto& [path, bytes] : files) write("data/streaming/" + path, bytes);
     return mistakes;
 }

@@ -1,0 +1,152 @@
+#include "engine/scene/package.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/core.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "tools/pack/zip_writer.h"
+
+namespace vq {
+namespace {
+
+/// Each scene holds one node of its name; the one asset holds the package's name.
+String packageBytes(const String& name, const List<String>& scenes, bool isLesson = true) {
+    Value index = Value().set("format", 1).set("name", name).set("lesson", isLesson);
+    for (const String& scene : scenes) {
+        const Value nodes = Value::list({Value().set("name", scene).set("parent", -1)});
+        index.obtain("scenes").add(Value().set("name", scene).set("nodes", nodes));
+    }
+    index.obtain("assets").add(Value().set("type", "vq::DataFile").set("path", "Texts/" + name).set("file", "text.txt"));
+    return pack::zipOf({{"package.json", Json::write(index)}, {"text.txt", name}});
+}
+
+TEST(Package, RefusesBadFilesWithOneLogLineAndWritesNothing) {
+    const String sound = packageBytes("good", {"A"});
+    const String head = R"({"format": 1, "name": "bad", )";
+    const auto withIndex = [](const String& index) { return pack::zipOf({{"package.json", index}}); };
+    const auto withFile = [&](const String& name, const String& bytes) {
+        return pack::zipOf({{"package.json", head + R"("scenes": []})"}, {name, bytes}});
+    };
+    const auto withNodes = [&](const String& nodes) {
+        return withIndex(head + R"("scenes": [{"name": "A", "nodes": [)" + nodes + "]}]}");
+    };
+    String corrupt = sound;
+    corrupt[50] ^= 0x55;
+    String chain = R"({"name": "a", "parent": -1})";
+    for (int parent = 0; parent < 1000; ++parent) chain += R"(, {"name": "a", "parent": )" + std::to_string(parent) + "}";
+
+    const std::pair<const char*, String> cases[] = {
+        {"empty", ""},
+        {"a login page", "<html>Please sign in</html>"},
+        {"truncated", sound.substr(0, sound.size() - 9)},
+        {"corrupt", corrupt},
+        {"no index", pack::zipOf({{"a", "b"}})},
+        {"a name that climbs", withFile("../x", "x")},
+        {"an absolute name", withFile("/tmp/x", "x")},
+        {"oversized", withFile("zeros", String(80 << 20, '\0'))},
+        {"over-deep text", withIndex(String(100'000, '[') + String(100'000, ']'))},
+        {"over-deep nodes", withNodes(chain)},
+        {"its own parent", withNodes(R"({"name": "a", "parent": 0})")},
+        {"an asset as component", withNodes(R"({"name": "a", "parent": -1, "components": [{"type": "vq::DataFile"}]})")},
+        {"a missing file", withIndex(head + R"("assets": [{"type": "vq::DataFile", "path": "a", "file": "a"}]})")},
+        {"a later format", withIndex(R"({"format": 2, "name": "bad"})")},
+    };
+    const String path = Storage::path("package");
+    for (const auto& [name, bytes] : cases) {
+        Files::writeText(path, bytes);
+        const size_t lines = Log::recorded().size();
+        EXPECT_FALSE(Package::open(path)) << name;
+        EXPECT_EQ(Log::recorded().size(), lines + 1) << name;
+        EXPECT_FALSE(Package::fromBytes(bytes)) << name;
+    }
+    EXPECT_EQ(Files::namesIn(Storage::directory()), List<String>{"package"});
+    EXPECT_FALSE(Package::open(Storage::path("missing")));
+    EXPECT_TRUE(Package::fromBytes(withFile("fine/name", "x")));
+}
+
+TEST(Package, OpensOnceAndOutlivesItsFile) {
+    const String path = Storage::path("package");
+    Files::writeText(path, packageBytes("one", {"A"}));
+    const Shared<Package> package = Package::open(path);
+    EXPECT_FALSE(Package::open(path));
+    EXPECT_TRUE(Package::isWhole(path));
+
+    const Shared<DataFile> text = package->asset<DataFile>("one");
+    Package::unloadAll();
+    EXPECT_FALSE(Scenes::canLoad("A"));
+    EXPECT_TRUE(Package::open(path));
+    Files::remove(path);
+    EXPECT_EQ(text->content(), "one");
+}
+
+TEST(Scenes, AHeldLoadSurvivesItsPackageAndTheLessonRunsUntilMain) {
+    static PerLesson<int> visits = 10;
+    Scenes::load("Main");
+    Node::create("Before");
+    const Shared<Package> package = Package::fromBytes(packageBytes("lesson", {"First", "Second"}));
+    World::runFrame();
+    EXPECT_FALSE(findNode("Before"));
+    const Ref<Node> shells = Node::create("Kept");
+    shells->keepAcrossScenes();
+
+    const Shared<SceneLoad> load = Scenes::loadInBackground(package->scenePaths().first());
+    load->allowActivation = false;
+    package->unload();
+    for (int frame = 0; frame < 3; ++frame) World::runFrame();
+    EXPECT_EQ(load->progress(), 0.9f);
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(Scenes::activeBuildIndex(), 1);
+    EXPECT_FALSE(Assets::find<DataFile>("lesson"));
+
+    load->allowActivation = true;
+    World::runFrame();
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(RunningLesson::code(), "lesson");
+    EXPECT_FALSE(RunningLesson::owns(*shells));
+    EXPECT_TRUE(RunningLesson::owns(*findNode("First")));
+    ++*visits;
+
+    Scenes::load("Second");
+    EXPECT_TRUE(findNode("First"));
+    World::runFrame();
+    EXPECT_TRUE(findNode("Second") && !findNode("First") && shells);
+    EXPECT_EQ(Assets::folder<DataFile>("texts").size(), 1);
+    EXPECT_EQ(*visits, 11);
+
+    Scenes::load("Main");
+    World::runFrame();
+    EXPECT_EQ(*visits, 10);
+    EXPECT_FALSE(Assets::find<DataFile>("lesson"));
+    EXPECT_FALSE(Scenes::loadInBackground("Second"));
+    EXPECT_EQ(Log::count("cannot be loaded"), 1);
+}
+
+TEST(Scenes, AddsActivatesAndUnloadsScenesOfFurtherPackages) {
+    Package::fromBytes(packageBytes("lesson", {"Hub"}));
+    const Shared<Package> extra = Package::fromBytes(packageBytes("extra", {"Job"}, false));
+    String story;
+    Scenes::loaded += {Owner::application(), [&](String name) { story += "+" + name; }};
+    Scenes::unloaded += {Owner::application(), [&](String name) { story += "-" + name; }};
+    Scenes::activeChanged += {Owner::application(), [&](String, String name) { story += ">" + name; }};
+
+    Scenes::load(0);
+    Scenes::load("Hub");
+    Scenes::load("Job", LoadMode::Add);
+    World::runFrame();
+    EXPECT_TRUE(Scenes::setActive("Job"));
+    const Ref<Node> made = Node::create("Made");
+    extra->unload();
+    EXPECT_FALSE(Scenes::canLoad("Job"));
+    EXPECT_TRUE(Assets::find<DataFile>("extra"));
+
+    Scenes::unload("Job");
+    World::runFrame();
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(findNode("Hub"));
+    EXPECT_EQ(RunningLesson::code(), "lesson");
+    EXPECT_EQ(story, ">Hub+Hub+Job>Job>Hub-Job");
+}
+
+}  // namespace
+}  // namespace vq

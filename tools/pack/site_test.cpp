@@ -1,0 +1,115 @@
+#include "tools/pack/site.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tools/pack/repository_test.h"
+
+namespace vq::pack {
+namespace {
+
+class PackedSite : public testing::Test {
+protected:
+    PackedSite() {
+        repository.write("frameworks/kit/assets.yaml", "DataFile: {Greeting: kit, Theme: kit}");
+        repository.write("frameworks/kit/streaming/kit/words.txt", "words");
+        repository.write("common/assets.yaml", "DataFile: {Credits: common}");
+        repository.write("shell/scenes/main.yaml", "- Catalogue");
+        addLesson("e131002001", "frameworks: [kit]\npackages: {extra: {folder: common, scenes: {Lobby: lobby}, assets: Theme}}");
+        repository.write("lessons/e13/e131002001/assets.yaml", "DataFile: {Greeting: lesson}");
+        repository.write("lessons/e13/e131002001/scenes/lobby.yaml", "- Robot");
+        addLesson("m211001001", "open: test");
+    }
+
+    void addLesson(const std::string& code, const std::string& rest) {
+        const std::string folder = "lessons/" + code.substr(0, 3) + "/" + code;
+        repository.write(folder + "/lesson.yaml", "topic: 무게\ndevtype: AR\nsubject: 과학\ngrade: 4\nsemester: 1\n" + rest);
+        repository.write(folder + "/scenes/main.yaml", "- Scale");
+    }
+
+    bool build(int jobs = 1, const std::string& into = "build") {
+        progress = {};
+        mistakes = {};
+        Site site(repository.root, Storage::path(into));
+        return site.build(site.findLessons({"*"}), jobs, progress, mistakes);
+    }
+
+    static String built(const std::string& path) { return Files::readText(Storage::path("build/" + path)); }
+    static String served(const std::string& path) { return Storage::path("build/site/") + "/" + Site::packageDirectory + "/" + path; }
+
+    TestRepository repository;
+    std::ostringstream progress, mistakes;
+};
+
+TEST_F(PackedSite, ServesPackagesAndShipsTheCatalogue) {
+    ASSERT_TRUE(build()) << mistakes.str();
+    const String package = Files::readText(served("e131002001/e131002001"));
+    EXPECT_EQ(built("site/morwicks/android/e131002001/e131002001.manifest"),
+              "package: e131002001\nsize: " + std::to_string(package.size()) + "\nsha256: " + sha256Of(package) + "\n");
+    EXPECT_EQ(sha256Of("abc").substr(0, 16), "ba7816bf8f01cfea");
+    EXPECT_EQ(built("site/uploads/e131002001/e131002001"), package);
+    EXPECT_EQ(Json::parse(built("site/morwicks/content_volume/total_content_volume.json"))["e131002001"].asInt64(),
+              int64_t(package.size()));
+
+    const Value records = Json::parse(built("data/streaming/educontents_info.json"))["educontents"];
+    EXPECT_EQ(records[0].size(), 20);
+    EXPECT_EQ(records[0]["grade"].asText(), "4");
+    EXPECT_EQ(records[1]["school"].asText(), "중등");
+    EXPECT_EQ(built("data/streaming/educontents_open.json"), R"({"educontents":[{"id":"e131002001"}]})");
+    EXPECT_EQ(Json::parse(built("data/streaming/educontents_open_test.json"))["educontents"].size(), 2);
+    EXPECT_EQ(built("data/streaming/kit/words.txt"), "words");
+
+    const Shared<Package> lesson = Package::open(served("e131002001/e131002001"));
+    EXPECT_EQ(lesson->scenePaths(), List<String>{"scenes/e131002001.scene"});
+    EXPECT_EQ(lesson->assetPaths(), List<String>{"Greeting"});
+    EXPECT_EQ(lesson->asset<DataFile>("Greeting")->content(), "lesson");
+    EXPECT_EQ(Package::open(served("common/extra"))->assetPaths(), List<String>{"Theme"});
+    EXPECT_EQ(Package::open(Storage::path("build/data/builtin"))->asset<DataFile>("Credits")->content(), "common");
+}
+
+TEST_F(PackedSite, PacksOnlyWhatChangedAndAlwaysTheSameBytes) {
+    ASSERT_TRUE(build());
+    ASSERT_TRUE(build());
+    EXPECT_EQ(progress.str(), "Packed 0 of 2 lessons\n");
+
+    const String manifest = Files::readText(served("e131002001/e131002001.manifest"));
+    repository.write("frameworks/kit/resources/New.txt", "new");
+    ASSERT_TRUE(build());
+    EXPECT_EQ(progress.str(), "[1/1] e131002001\nPacked 1 of 2 lessons\n");
+    EXPECT_NE(Files::readText(served("e131002001/e131002001.manifest")), manifest);
+
+    Files::remove(repository.root / "lessons/m21");
+    ASSERT_TRUE(build());
+    EXPECT_FALSE(Files::directoryExists(served("m211001001")));
+
+    setenv("TZ", "KST-9", 1);
+    ASSERT_TRUE(build(2, "again"));
+    for (const char* tree : {"site", "data"}) {
+        for (const Path& file : filesBelow(Storage::path("build/") + "/" + tree)) {
+            const Path twin = Storage::path("again") / file.lexically_relative(Storage::path("build"));
+            EXPECT_EQ(contentOf(file), contentOf(twin)) << file;
+        }
+    }
+}
+
+TEST_F(PackedSite, AFaultyLessonStopsThePackerAndLeavesItsOldPackage) {
+    ASSERT_TRUE(build());
+    const String before = Files::readText(served("m211001001/m211001001"));
+    repository.write("lessons/m21/m211001001/lesson.yaml",
+                     "frameworks: [kits]\ndevtype: XR\ntopik: x\nsubject: 과학\ngrade: 1\nsemester: 1\nmarkers: {../x: }");
+    repository.write("lessons/m21/m211001001/scenes/main.yaml", "- A\n- B: {use: nothing}");
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_FALSE(build());
+        for (const char* expected : {"lesson.yaml:1: unknown framework \"kits\"", "lesson.yaml:2: expected AR, VR or 360",
+                                     "lesson.yaml:3: unknown key \"topik\"", "lesson.yaml:1: \"topic\" is missing",
+                                     "lesson.yaml:7: \"../x\" cannot", "scenes/main.yaml:2: unknown template"}) {
+            EXPECT_NE(mistakes.str().find(String("lessons/m21/m211001001/") + expected), String::npos) << mistakes.str();
+        }
+    }
+    EXPECT_FALSE(build(2));
+    EXPECT_EQ(Files::readText(served("m211001001/m211001001")), before);
+}
+
+}  // namespace
+}  // namespace vq::pack
