@@ -1,1 +1,1 @@
-vq_module(GROUP PACK PACKAGES yaml-cpp libzip nettle fmt)
+vq_module(GROUP PACK PACKAGES yaml-cpp libzip libcrypto fmt)

@@ -1,7 +1,7 @@
 #include "tools/pack/zip_writer.h"
 
 #include <fmt/core.h>
-#include <nettle/sha2.h>
+#include <openssl/sha.h>
 #include <zip.h>
 
 #include <ctime>
@@ -56,11 +56,8 @@ std::string zipOf(const FileMap& files) {
 }
 
 std::string sha256Of(std::string_view bytes) {
-    sha256_ctx context;
-    sha256_init(&context);
-    sha256_update(&context, bytes.size(), reinterpret_cast<const uint8_t*>(bytes.data()));
-    uint8_t digest[SHA256_DIGEST_SIZE];
-    sha256_digest(&context, sizeof digest, digest);
+    uint8_t digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), digest);
     std::string text;
     for (const uint8_t byte : digest) text += fmt::format("{:02x}", byte);
     return text;
