@@ -214,12 +214,13 @@ rig:
 
 TEST(SceneText, PrototypesAndInlineAssetsStandOutsideTheScene) {
     pack::TestRepository repository;
-    repository.write("common/media/Bell.probe", "ding");
+    repository.write("common/assets.yaml", "ProbeSound: {Bell2: }");
+    repository.write("common/media/Bell2.probe", "ding");
     repository.write("common/resources/Dialog/Lines.xml", "<lines/>");
     repository.load(R"(
 - assets:
     Node: {Prefab/Window: {probeSay: window}}
-    ProbeSound: {Bell: {next: Bell2, puppet: {probeSay: puppet}}, Bell2: }
+    ProbeSound: {Bell: {next: Bell2, puppet: {probeSay: puppet}}}
 - prototypes: [Drop]
 - Stage:
     ProbeScript:
@@ -230,7 +231,7 @@ TEST(SceneText, PrototypesAndInlineAssetsStandOutsideTheScene) {
     const ProbeScript& script = probeOn<ProbeScript>("Stage");
     EXPECT_TRUE(script.nodes.all([](Ref<Node> node) { return node->isTemplate(); }));
     EXPECT_EQ(script.nodes[2], Assets::prototype("Prefab/Window"));
-    EXPECT_EQ(script.sounds[0]->file(), (Bytes{'d', 'i', 'n', 'g'}));
+    EXPECT_EQ(script.sounds[0]->next->file(), (Bytes{'d', 'i', 'n', 'g'}));
     EXPECT_EQ(script.sounds[0]->next->name(), "Bell2");
     EXPECT_EQ(script.sounds[1]->words, "own");
     EXPECT_EQ(script.sounds[2].as<ProbeSong>()->stage, findNode("Stage"));

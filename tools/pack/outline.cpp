@@ -47,7 +47,7 @@ void Outliner::addEntry(const Yaml& entry, std::vector<Outline>& into) {
 
     if (entry.find("use") || entry.find("name")) {
         Outline node{"", entry.place, usedAt, {}, {}};
-        if (!apply(entry, node) || entry.find("name")) return into.push_back(std::move(node));
+        if (!apply(entry, node)) return into.push_back(std::move(node));
         if (!node.settings.empty()) {
             const Yaml::Entry& stray = node.settings.back();
             throw Mistake{stray.place, inQuotes(stray.key) + " is no parameter of this template, which has no root"};
@@ -91,7 +91,10 @@ bool Outliner::apply(Yaml body, Outline& node) {
     const Yaml uses = body.take("use");
     for (const Yaml* name : uses.flattened()) rootless = applyTemplate(*name, body, taken, node);
     for (const std::string& key : taken) body.take(key);
-    if (const Yaml name = body.take("name"); !name.isNull()) node.name = name.asText();
+    if (const Yaml name = body.take("name"); !name.isNull()) {
+        node.name = name.asText();
+        rootless = false;
+    }
 
     for (const Yaml::Entry& entry : body.entries) {
         if (entry.key == "children" || (entry.key == "nodes" && entry.value.isList() && !uses_.empty())) {

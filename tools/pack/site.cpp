@@ -104,11 +104,11 @@ std::vector<Path> Site::findLessons(const std::vector<std::string>& patterns) co
 
 bool Site::build(const std::vector<Path>& folders, int jobs, std::ostream& progress, std::ostream& mistakes) {
     folderDigests_.clear();
-    written_.clear();
     std::vector<Path> changed = folders;
     std::erase_if(changed, [&](const Path& folder) { return isUpToDate(folder); });
     const bool lessonsAreSound = packChanged(changed, jobs, progress, mistakes);
 
+    written_.clear();
     std::vector<PackedLesson> lessons;
     for (const Path& folder : folders) {
         if (auto notes = readNotes(notesOf(folder.filename()))) lessons.push_back(std::move(*notes));
