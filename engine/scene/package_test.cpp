@@ -17,7 +17,8 @@ String packageBytes(const String& name, const List<String>& scenes, bool isLesso
         const Value nodes = Value::list({Value().set("name", scene).set("parent", -1)});
         index.obtain("scenes").add(Value().set("name", scene).set("nodes", nodes));
     }
-    index.obtain("assets").add(Value().set("type", "vq::DataFile").set("path", "Texts/" + name).set("file", "text.txt"));
+    index.obtain("assets").add(
+        Value().set("type", "vq::DataFile").set("path", "Texts/" + name).set("file", "text.txt"));
     return pack::zipOf({{"package.json", Json::write(index)}, {"text.txt", name}});
 }
 
@@ -34,7 +35,8 @@ TEST(Package, RefusesBadFilesWithOneLogLineAndWritesNothing) {
     String corrupt = sound;
     corrupt[50] ^= 0x55;
     String chain = R"({"name": "a", "parent": -1})";
-    for (int parent = 0; parent < 1000; ++parent) chain += R"(, {"name": "a", "parent": )" + std::to_string(parent) + "}";
+    for (int parent = 0; parent < 1000; ++parent)
+        chain += R"(, {"name": "a", "parent": )" + std::to_string(parent) + "}";
 
     const std::pair<const char*, String> cases[] = {
         {"empty", ""},
@@ -48,7 +50,8 @@ TEST(Package, RefusesBadFilesWithOneLogLineAndWritesNothing) {
         {"over-deep text", withIndex(String(100'000, '[') + String(100'000, ']'))},
         {"over-deep nodes", withNodes(chain)},
         {"its own parent", withNodes(R"({"name": "a", "parent": 0})")},
-        {"an asset as component", withNodes(R"({"name": "a", "parent": -1, "components": [{"type": "vq::DataFile"}]})")},
+        {"an asset as component",
+         withNodes(R"({"name": "a", "parent": -1, "components": [{"type": "vq::DataFile"}]})")},
         {"a missing file", withIndex(head + R"("assets": [{"type": "vq::DataFile", "path": "a", "file": "a"}]})")},
         {"a later format", withIndex(R"({"format": 2, "name": "bad"})")},
     };

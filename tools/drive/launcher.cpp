@@ -18,7 +18,8 @@ String onSite(const String& path) {
 }
 
 void play(const Shared<Package>& package) {
-    if (!package || package->scenePaths().empty()) throw std::runtime_error("the package does not open, or has no scene");
+    if (!package || package->scenePaths().empty())
+        throw std::runtime_error("the package does not open, or has no scene");
     Scenes::load(package->scenePaths().first());
     package->unload();
     World::runFrame();

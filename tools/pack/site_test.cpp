@@ -16,7 +16,8 @@ protected:
         repository.write("frameworks/kit/streaming/kit/words.txt", "words");
         repository.write("common/assets.yaml", "DataFile: {Credits: common}");
         repository.write("shell/scenes/main.yaml", "- Catalogue");
-        addLesson("e131002001", "frameworks: [kit]\npackages: {extra: {folder: common, scenes: {Lobby: lobby}, assets: Theme}}");
+        addLesson("e131002001",
+                  "frameworks: [kit]\npackages: {extra: {folder: common, scenes: {Lobby: lobby}, assets: Theme}}");
         repository.write("lessons/e13/e131002001/assets.yaml", "DataFile: {Greeting: lesson}");
         repository.write("lessons/e13/e131002001/scenes/lobby.yaml", "- Robot");
         addLesson("m211001001", "open: test");
@@ -24,7 +25,8 @@ protected:
 
     void addLesson(const std::string& code, const std::string& rest) {
         const std::string folder = "lessons/" + code.substr(0, 3) + "/" + code;
-        repository.write(folder + "/lesson.yaml", "topic: 무게\ndevtype: AR\nsubject: 과학\ngrade: 4\nsemester: 1\n" + rest);
+        repository.write(folder + "/lesson.yaml",
+                         "topic: 무게\ndevtype: AR\nsubject: 과학\ngrade: 4\nsemester: 1\n" + rest);
         repository.write(folder + "/scenes/main.yaml", "- Scale");
     }
 
@@ -36,7 +38,9 @@ protected:
     }
 
     static String built(const std::string& path) { return Files::readText(Storage::path("build/" + path)); }
-    static String served(const std::string& path) { return Storage::path("build/site/") + "/" + Site::packageDirectory + "/" + path; }
+    static String served(const std::string& path) {
+        return Storage::path("build/site/") + "/" + Site::packageDirectory + "/" + path;
+    }
 
     TestRepository repository;
     std::ostringstream progress, mistakes;
@@ -96,15 +100,18 @@ TEST_F(PackedSite, PacksOnlyWhatChangedAndAlwaysTheSameBytes) {
 TEST_F(PackedSite, AFaultyLessonStopsThePackerAndLeavesItsOldPackage) {
     ASSERT_TRUE(build());
     const String before = Files::readText(served("m211001001/m211001001"));
-    repository.write("lessons/m21/m211001001/lesson.yaml",
-                     "frameworks: [kits]\ndevtype: XR\ntopik: x\nsubject: 과학\ngrade: 1\nsemester: 1\nmarkers: {../x: }");
+    repository.write(
+        "lessons/m21/m211001001/lesson.yaml",
+        "frameworks: [kits]\ndevtype: XR\ntopik: x\nsubject: 과학\ngrade: 1\nsemester: 1\nmarkers: {../x: }");
     repository.write("lessons/m21/m211001001/scenes/main.yaml", "- A\n- B: {use: nothing}");
     for (int run = 0; run < 2; ++run) {
         EXPECT_FALSE(build());
-        for (const char* expected : {"lesson.yaml:1: unknown framework \"kits\"", "lesson.yaml:2: expected AR, VR or 360",
-                                     "lesson.yaml:3: unknown key \"topik\"", "lesson.yaml:1: \"topic\" is missing",
-                                     "lesson.yaml:7: \"../x\" cannot", "scenes/main.yaml:2: unknown template"}) {
-            EXPECT_NE(mistakes.str().find(String("lessons/m21/m211001001/") + expected), String::npos) << mistakes.str();
+        for (const char* expected :
+             {"lesson.yaml:1: unknown framework \"kits\"", "lesson.yaml:2: expected AR, VR or 360",
+              "lesson.yaml:3: unknown key \"topik\"", "lesson.yaml:1: \"topic\" is missing",
+              "lesson.yaml:7: \"../x\" cannot", "scenes/main.yaml:2: unknown template"}) {
+            EXPECT_NE(mistakes.str().find(String("lessons/m21/m211001001/") + expected), String::npos)
+                << mistakes.str();
         }
     }
     EXPECT_FALSE(build(2));
