@@ -23,7 +23,8 @@ struct Paint {
     enum class Mode : uint8_t {
         Picture,   ///< vertex colour times the texture, if there is one
         Coverage,  ///< a one-channel texture is the alpha
-        Distance,  ///< a one-channel texture is a distance field that grows inwards: sharp at any scale
+        Distance,  ///< a one-channel texture is a distance field that grows inwards, by 1 in 12 texels: sharp at any
+                   ///< scale
     };
 
     Shared<Texture> texture;

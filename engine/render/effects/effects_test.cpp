@@ -112,9 +112,8 @@ TEST_F(Effects, LinesKeepTheirWidthAndTrailsRunOut) {
 
 TEST_F(Effects, LettersStaySharpWhenEnlarged) {
     const auto label = place<Text3D>();
-    label->text = "ㅣ";
+    label->text = "I";
     label->size = 40;  // 800 pixels
-    label->node().setPosition({-8, 0, 0});
     const Bitmap picture = Display::screenshot();
     int inked = 0, gray = 0;
     for (int x = 0; x < 200; ++x) {

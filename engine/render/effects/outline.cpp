@@ -23,6 +23,9 @@ const std::string outlineUniforms = R"glsl(
 const std::string hullVertex = R"glsl(
     #pragma vertex
     void vertex(inout Vertex v) {
+    #ifdef RAISED  // a little towards the eye, so that the floor does not swallow the line along an object's foot
+        if (vq_clip.z < 0.5) v.position = mix(v.position, (inverse(vq_toWorld) * vec4(vq_camera, 1.0)).xyz, 0.03);
+    #endif
         vec3 outwards = dot(v.extra, v.extra) > 0.0 ? v.extra : v.normal;
         if (PUSHED) v.screenOffset = screenDirection(outwards) * _OutlineWidth * vq_viewport.w / 720.0;
     }
@@ -60,6 +63,8 @@ std::string rimShader() {
     Shader::define("Outline/Hull", hullShader("true", R"glsl(
         #pragma unlit fog=off blend=alpha cull=off stencil=once
         void surface(inout Surface s) { s.color = _OutlineColor; }
+        #pragma vertex
+        #define RAISED
         )glsl")),
     Shader::define("Outline/Rim", rimShader()),
     Shader::define("Outline", hullShader("PASS == 1", R"glsl(

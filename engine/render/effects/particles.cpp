@@ -101,10 +101,8 @@ void Particles::clear() {
 }
 
 void Particles::begin() {
-    emitting_ = burstDue_ = true;
-    warmUpDue_ = prewarm && loop;
-    clock_ = warmUpDue_ ? 0 : -delay;
-    owed_ = 0;
+    emitting_ = burstDue_ = justBegun_ = true;
+    clock_ = owed_ = 0;
 }
 
 void Particles::onEnable() {
@@ -209,8 +207,9 @@ void Particles::reportTriggers() {
 void Particles::lateUpdate() {
     const float seconds = Time::delta() * simulationSpeed;
     if (!isPlaying() || seconds <= 0) return;
-    if (std::exchange(warmUpDue_, false)) {
-        constexpr int steps = 60;
+    if (std::exchange(justBegun_, false)) {  // not in `begin`, for code sets fields after it has added an emitter
+        const int steps = prewarm && loop ? 60 : 0;
+        if (steps == 0) clock_ = -delay;
         for (int step = 0; step < steps; ++step) {
             move(lifetime.max / steps, false);
             advance(lifetime.max / steps);

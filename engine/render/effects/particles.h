@@ -161,7 +161,7 @@ private:
     bool emitting_ = false;
     bool paused_ = false;
     bool burstDue_ = false;
-    bool warmUpDue_ = false;
+    bool justBegun_ = false;
     float clock_ = 0;  // seconds into the round
     float owed_ = 0;   // the part of a particle not yet emitted
     uint32_t dice_ = 0;

@@ -123,7 +123,10 @@ vec4 mainTexture(vec2 uv) {
     return vec4(1.0, 1.0, 1.0, texture(_MainTex, uv).r);
 #elif defined(DISTANCE)
     float field = texture(_MainTex, uv).r;
-    float ramp = max(length(vec2(dFdx(field), dFdy(field))), 1e-4) + vq_field.y;
+    // From the scale, not from the field's slope: that is zero along a thin stroke, which would then break up.
+    vec2 texel = uv * vec2(textureSize(_MainTex, 0)), across = dFdx(texel), up = dFdy(texel);
+    float ramp = sqrt(max(0.5 * (dot(across, across) + dot(up, up)), 1e-8)) / 12.0;
+    ramp = min(ramp + vq_field.y, 2.0 * vq_field.x);
     return vec4(1.0, 1.0, 1.0, clamp((field - vq_field.x) / ramp + 0.5, 0.0, 1.0));
 #elif defined(TEXTURED)
     return texture(_MainTex, uv);
