@@ -1,18 +1,20 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <utility>
 
 namespace vq {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int mostWritersOfOneFile = 64;
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
 
@@ -28,6 +30,14 @@ void readPieces(const String& path, Take take) {
     uint8_t piece[1 << 16];
     while (const size_t size = std::fread(piece, 1, sizeof piece, file.get())) take(piece, size);
     if (std::ferror(file.get())) failTo("read", path);
+}
+
+/// Locks and empties an opened file. False when another writer holds it, or has renamed it meanwhile.
+bool claimEmptied(int descriptor, const String& path) {
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return false;
+    struct stat opened, named;
+    if (::fstat(descriptor, &opened) != 0 || ::stat(path.c_str(), &named) != 0) return false;
+    return opened.st_ino == named.st_ino && ::ftruncate(descriptor, 0) == 0;
 }
 
 void writeWhole(const String& path, const void* data, size_t size) {
@@ -58,18 +68,21 @@ String& chosenStreamingDirectory() {
 }  // namespace
 
 AtomicFile::AtomicFile(String path) : path_(std::move(path)) {
-    static std::atomic<int> serial;
     Files::makeDirectory(Paths::directoryOf(path_));
-    do {
-        temporaryPath_ = path_ + "." + std::to_string(::getpid()) + "-" + std::to_string(++serial) + ".partial";
-        descriptor_ = ::open(temporaryPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    } while (descriptor_ < 0 && errno == EEXIST);
-    if (descriptor_ < 0) failTo("write", path_);
+    // Reuses what a killed run left behind, but keeps out of the way of other writers of the same target.
+    for (int number = 0; number < mostWritersOfOneFile; ++number) {
+        temporaryPath_ = path_ + ".partial" + (number > 0 ? std::to_string(number) : "");
+        descriptor_ = ::open(temporaryPath_.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor_ < 0) break;
+        if (claimEmptied(descriptor_, temporaryPath_)) return;
+        ::close(descriptor_);
+    }
+    failTo("write", path_);
 }
 
 AtomicFile::~AtomicFile() {
-    if (descriptor_ >= 0) ::close(descriptor_);
     if (!isCommitted_) ::unlink(temporaryPath_.c_str());
+    ::close(descriptor_);
 }
 
 void AtomicFile::write(const void* data, size_t size) {
@@ -81,7 +94,7 @@ void AtomicFile::write(const void* data, size_t size) {
 }
 
 void AtomicFile::commit() {
-    if (::fsync(descriptor_) != 0 || ::close(std::exchange(descriptor_, -1)) != 0) failTo("write", path_);
+    if (::fsync(descriptor_) != 0) failTo("write", path_);
     if (::rename(temporaryPath_.c_str(), path_.c_str()) != 0) failTo("replace", path_);
     isCommitted_ = true;
     syncDirectoryOf(path_);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/net/partial_file.h"
+#include "engine/core/files.h"
 
 namespace vq {
 namespace {
@@ -52,7 +52,7 @@ struct Transfer::Session {
     Transfer& transfer;
     CURL* easy = curl_easy_init();
     curl_slist* headers = nullptr;
-    std::optional<PartialFile> file{};
+    std::optional<AtomicFile> file{};
     std::exception_ptr writeFailure{};
     char errorText[CURL_ERROR_SIZE] = {};
 
@@ -128,7 +128,7 @@ struct Transfer::Session {
     void take(std::string_view bytes) {
         std::string& body = transfer.outcome_.body;
         if (file)
-            file->append(bytes);
+            file->write(bytes.data(), bytes.size());
         else if (body.append(bytes).size() > largestBodyInMemory)
             throw std::length_error("The answer is too large");
         ++transfer.activity_;
@@ -180,7 +180,7 @@ void Transfer::run(const Order& order) {
         outcome_.error = "HTTP " + std::to_string(outcome_.status);
     } else if (session.file) {
         storing_ = true;
-        if (order.accept && !order.accept(session.file->path()))
+        if (order.accept && !order.accept(session.file->temporaryPath()))
             throw std::runtime_error("The downloaded file is not what was asked for");
         session.file->commit();
     }

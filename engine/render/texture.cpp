@@ -100,9 +100,12 @@ void Texture::setFrame(const YuvFrame& frame) {
 }
 
 void Texture::setSource(TextureSource* source, int width, int height) {
+    const bool keepsPicture = !source || source == object_->source || object_->origin == Origin::Target;
     object_->source = source;
-    if (source) object_->reset(Origin::Pixels, std::max(width, 1), std::max(height, 1));
+    if (!keepsPicture) object_->reset(Origin::Pixels, std::max(width, 1), std::max(height, 1));
 }
+
+TextureSource* Texture::source() const { return object_->source; }
 
 Bitmap Texture::pixels() {
     gl::TextureObject& object = gl::TextureObject::of(*this);

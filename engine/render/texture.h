@@ -77,6 +77,7 @@ public:
     void setFrame(const YuvFrame& frame);
     /// `source` must outlive its use: pass null before it goes. `width` and `height` hold until the first frame.
     void setSource(TextureSource* source, int width = 0, int height = 0);
+    TextureSource* source() const;
 
     /// A copy of the whole picture.
     Bitmap pixels();

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "engine/media/media.h"
+#include "engine/media/numbered_video_test.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+#include "tools/drive/scripted_server.h"
+
+namespace vq {
+namespace {
+
+void passSeconds(float seconds) {
+    for (int frame = 0; frame < int(seconds * 60); ++frame) World::runFrame();
+}
+
+Shared<AudioClip> toneClip(float hertz, float seconds) {
+    const Shared<AudioClip> clip = make<AudioClip>();
+    clip->tone = hertz;
+    clip->setLength(seconds);
+    return clip;
+}
+
+TEST(AudioSource, PlaysPausesAndEndsWhateverTheTimeScale) {
+    Time::setScale(0);
+    const Ref<AudioSource> source = Node::create("Voice")->add<AudioSource>();
+    source->playClip(toneClip(440, 2));
+    EXPECT_TRUE(source->isPlaying());
+    passSeconds(1);
+    source->pause();
+    passSeconds(5);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 1, 0.02);
+    source->unpause();
+    passSeconds(1.1f);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(source->time(), 0);
+
+    source->loop = true;
+    source->playOneShot({});
+    EXPECT_FALSE(source->isPlaying());
+    source->playOneShot(toneClip(440, 1));
+    EXPECT_TRUE(source->isPlaying());
+    passSeconds(1.1f);
+    EXPECT_FALSE(source->isPlaying()) << "one-shots do not loop";
+}
+
+TEST(AudioSource, GainIsScaleTimesVolumeTimesMixerLevels) {
+    const Ref<AudioSource> source = Node::create("Voice")->add<AudioSource>();
+    source->volume = 0.5f;
+    source->group = "Voice";
+    source->mixer = make<AudioMixer>();
+    source->mixer->groups.set("Voice", {"master", "voice"});
+    source->mixer->setLevel("voice", -20);
+    source->playOneShot(toneClip(1000, 1), 2);
+    passSeconds(0.5f);
+    EXPECT_NEAR(std::ranges::max(source->outputSamples(1024)), 0.5f * 2 * 0.5f * 0.1f, 1e-3);
+    const std::vector<float> bands = AudioListener::spectrum(1024).storage();
+    EXPECT_NEAR((std::ranges::max_element(bands) - bands.begin()) * 22050.0 / 1024, 1000, 22);
+}
+
+TEST(Microphone, GivesNoClipWithoutADeviceAndFillsOneWithIt) {
+    EXPECT_FALSE(Microphone::start(1));
+    Microphone::simulate(toneClip(440, 1));
+    const Shared<AudioClip> clip = Microphone::start(1);
+    passSeconds(0.5f);
+    EXPECT_EQ(Microphone::position(), Sound::rate / 2);
+    passSeconds(0.6f);
+    EXPECT_FALSE(Microphone::isRecording());
+    EXPECT_NEAR(std::ranges::max(clip->samples()), 0.5f, 0.01f);
+}
+
+TEST(VideoPlayer, ShowsTheSoughtFrameInItsTexturesAndReportsAMissingFile) {
+    ScriptedServer server;
+    server.on("/a.mp4", {.body = numberedVideo(120, 30)});
+    const Ref<VideoPlayer> player = Node::create("Screen")->add<VideoPlayer>();
+    player->targetTexture = make<RenderTexture>(128, 64);
+    player->setUrl(server.url("/a.mp4"));
+    player->play();
+    passSeconds(0.5f);
+    player->pause();
+    player->setFrame(77);
+    passSeconds(0.1f);
+    ASSERT_EQ(player->frame(), 77);
+    const Bitmap own = player->texture()->pixels(), fitted = player->targetTexture->pixels();
+    EXPECT_EQ(numberSpelt([&](int x) { return own.pixel(x, 8).g > 0.5f; }), 77);
+    EXPECT_EQ(numberSpelt([&](int x) { return fitted.pixel(x, 32).g > 0.5f; }), 77);
+    EXPECT_EQ(numberSpelt([&](int x) { return fitted.pixel(x, 4).g > 0.5f; }), 0);
+
+    player->setUrl(server.url("/missing.mp4"));
+    player->play();
+    EXPECT_FALSE(player->isPlaying());
+    passSeconds(0.1f);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FALSE(player->error().empty());
+}
+
+TEST(VideoPlayer, StaysAtTheEndWhereAStreamPlayerRewinds) {
+    const Shared<VideoClip> clip = make<VideoClip>();
+    clip->caption = "독도";
+    clip->seconds = 2.5f;
+    const Ref<VideoPlayer> plain = Node::create("Plain")->add<VideoPlayer>();
+    const Ref<StreamPlayer> stream = Node::create("Stream")->add<StreamPlayer>();
+    for (const Ref<VideoPlayer> player : {plain, Ref<VideoPlayer>(stream)}) {
+        player->setClip(clip);
+        player->play();
+    }
+    passSeconds(3);
+    EXPECT_EQ(plain->frame(), 74);
+    EXPECT_TRUE(plain->hasEnded());
+    EXPECT_EQ(stream->lengthMs(), 2500);
+    EXPECT_EQ(stream->position(), 0);
+    EXPECT_FALSE(stream->isPlaying());
+}
+
+}  // namespace
+}  // namespace vq

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/media/media_source.h"
+#include "engine/render/stand_in/picture.h"
+#include "engine/scene/asset.h"
+
+namespace vq {
+
+/// A video inside a package: its file if there is one, else a stand-in. The packer describes the videos of the
+/// content server in the same way.
+class VideoClip : public Asset {
+public:
+    String caption;
+    float seconds = 8;
+    String emoji;
+    std::optional<Color> color;
+    /// Any but `None` makes it a 360 video of such a place.
+    Horizon horizon = Horizon::None;
+    List<Landmark> landmarks;
+
+    /// The bytes of a small MP4 that shows the description with a running clock. Throws `std::runtime_error`.
+    std::string encodeStandIn() const;
+
+    /// Seconds; 0 if its file is broken.
+    double length() const;
+    /// For the engine.
+    MediaSource source() const;
+
+    const char* acceptedExtensions() const override { return ".mp4"; }
+
+private:
+    mutable std::shared_ptr<const std::string> standIn_;
+
+    VQ_EXPOSE(VideoClip, caption, seconds, emoji, color, horizon, landmarks)
+};
+
+}  // namespace vq
