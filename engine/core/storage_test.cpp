@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/core.h"
+
+namespace vq {
+namespace {
+
+const Setting trialCount("trial_count", 3, "Only for tests.");
+const Setting trialRatio("trial_ratio", 0.5, "Only for tests.");
+
+TEST(Json, KeepsOrderKindsAndShortFloats) {
+    const String text = R"({"z":[1,2.0,null,true],"이름":"a\"\n","a":{}})";
+    EXPECT_EQ(Json::write(Json::parse("\xef\xbb\xbf" + text)), text);
+    EXPECT_EQ(Json::write(Value().add(0.1f).add(Value::vector({1, 0.3f, 0, 0}, 2)).add("\xff")),
+              "[0.1,[1.0,0.3],\"\ufffd\"]");
+    for (const String& bad : {String(), String("{\"a\":"), String("[1] 2"), String(100'000, '[')}) {
+        EXPECT_THROW(Json::parse(bad), Fault) << bad.substr(0, 10);
+    }
+}
+
+TEST(Xml, WritesRecordsThatItReadsBackAndRefusesBadText) {
+    const Value record = Value().set("name", "<물 & 불>").set("scores", Value().add(3).add(4));
+    const XmlElement root = XmlElement::parse(XmlElement::fromValue("Pupil", record, "int").write());
+    EXPECT_EQ(root.childText("name"), "<물 & 불>");
+    EXPECT_EQ(root.child("scores")->childrenNamed("int").size(), 2);
+    EXPECT_EQ(root.innerText, "<물 & 불>34");
+
+    const String levels(100'000, '.');
+    for (const String& bad :
+         {String(), String("<a><b></a>"), replaceAll(levels, ".", "<a>") + replaceAll(levels, ".", "</a>")}) {
+        EXPECT_THROW(XmlElement::parse(bad), Fault) << bad.substr(0, 10);
+    }
+}
+
+TEST(Files, AWriteReplacesWhollyAndLeavesNoLitter) {
+    const String folder = Storage::path("new/folder"), path = folder + "/note";
+    Files::writeText(path + ".partial", "left by a killed run");
+    Files::writeText(path, "old");
+    {
+        AtomicFile abandoned(path);
+        abandoned.write("half", 4);
+        EXPECT_EQ(Files::readText(path), "old");
+        Files::writeText(path, "new");
+    }
+    EXPECT_EQ(Files::readText(path), "new");
+    EXPECT_EQ(Files::namesIn(folder), List<String>{"note"});
+    EXPECT_THROW(Files::writeText(path + "/below", ""), Fault);
+    EXPECT_THROW(Files::readText(folder), Fault);
+    for (const char* name : {"", "..", "../x", "a\\b"}) EXPECT_FALSE(Paths::isPlainName(name)) << name;
+}
+
+TEST(Preferences, AreSavedAtTheFramesEndWithTheirKinds) {
+    Preferences::setInt("level", 3);
+    Preferences::setFloat("volume", 1);
+    Preferences::setText("이름", "하늘");
+    FrameHook::runAll(Stage::FrameEnd);
+    Preferences::reload();
+    EXPECT_EQ(Preferences::getInt("level"), 3);
+    EXPECT_EQ(Preferences::getFloat("volume"), 1);
+    EXPECT_EQ(Preferences::getInt("volume", -1), -1);
+    EXPECT_EQ(Preferences::getText("이름"), "하늘");
+}
+
+TEST(Preferences, ACorruptFileIsSetAside) {
+    Files::writeText(Storage::path("preferences.json"), "{\"level\": 3");
+    Preferences::reload();
+    EXPECT_EQ(Preferences::getInt("level", 1), 1);
+    EXPECT_EQ(Files::readText(Storage::path("preferences.json.corrupt")), "{\"level\": 3");
+    EXPECT_EQ(Log::count("is corrupt"), 1);
+}
+
+TEST(Settings, ABadFileGivesOneClearMessageAndChangesNothing) {
+    const String path = Storage::path("settings.json");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"trial_count": 5, "trail": 1})", "there is no setting \"trail\""},
+        {R"({"trial_count": 1.5})", "\"trial_count\" takes a whole number"},
+        {"[]", "one JSON object"},
+        {"{\n,", "line 2"},
+    };
+    for (const auto& [text, message] : cases) {
+        Files::writeText(path, text);
+        const auto namesFileAndFault = testing::AllOf(testing::StartsWith(path), testing::HasSubstr(message));
+        EXPECT_THAT([&] { Settings::load(path); }, testing::ThrowsMessage<Fault>(namesFileAndFault));
+    }
+    EXPECT_EQ(trialCount.integer(), 3);
+
+    Files::writeText(path, R"({"trial_ratio": 2})");
+    Settings::load(path);
+    EXPECT_EQ(trialRatio.number(), 2);
+}
+
+}  // namespace
+}  // namespace vq
