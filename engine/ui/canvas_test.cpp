@@ -15,7 +15,7 @@ protected:
         driver.wait(0.05f);
     }
 
-    static Node& node(const String& name) { return *Node::find(name); }
+    static Node& node(const String& name) { return *findNode(name); }
     static UiRect& rect(const String& name) { return UiRect::of(node(name)); }
 
     static testing::AssertionResult covers(const String& name, float left, float bottom, float right, float top) {
