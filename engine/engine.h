@@ -9,4 +9,5 @@
 #include "engine/physics/physics.h"
 #include "engine/render/render.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui.h"
 #include "engine/xr/xr.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/screen.h"
+#include "engine/scene/scene_rules.h"
 #include "engine/scene/shorthand.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
@@ -11,6 +12,8 @@
 namespace vq {
 
 VQ_SHORTHAND(alpha, CanvasGroup, alpha)
+VQ_REQUIRE(Canvas, UiRect)
+VQ_REQUIRE(Mask, UiRect)
 
 namespace {
 

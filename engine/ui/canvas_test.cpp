@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/screen.h"
 #include "engine/render/display.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui.h"
-#include "tools/drive/driver.h"
+#include "tools/drive/launcher.h"
 
 namespace vq::canvas_test {
 
@@ -11,8 +14,8 @@ protected:
     /// Loads nodes, written as a flow list, below an overlay canvas of 800 x 600 pixels.
     void show(const std::string& children) {
         Screen::resize(800, 600);
-        driver.scene("- UI: {Canvas: {}, children: [" + children + "]}");
-        driver.wait(0.05f);
+        Launcher::sceneText("- UI: {Canvas: {}, children: [" + children + "]}");
+        World::runFrame();
     }
 
     static Node& node(const String& name) { return *findNode(name); }
@@ -26,8 +29,6 @@ protected:
         return testing::AssertionFailure() << name << " covers " << corners[0].x << ", " << corners[0].y << " to "
                                            << corners[2].x << ", " << corners[2].y;
     }
-
-    Driver driver;
 };
 
 /// The pixel's strong channels, such as "rg" for yellow.
@@ -51,7 +52,7 @@ TEST_F(Canvases, ShortFormsPlaceRectanglesInAnyOrderAndFollowTheScreen) {
     EXPECT_TRUE(covers("Square", 100, 0, 700, 600));
 
     Screen::resize(400, 800);
-    driver.wait(0.05f);
+    World::runFrame();
     EXPECT_TRUE(covers("Corner", 280, 730, 380, 780));
     EXPECT_TRUE(covers("Capped", 50, 50, 350, 750));
     EXPECT_TRUE(covers("Square", 0, 200, 400, 600));
@@ -78,7 +79,7 @@ TEST_F(Canvases, RowsShareRoomAndCloseUpWhenAChildGoes) {
     EXPECT_TRUE(covers("C", 253.33f, 520, 480, 580));
     EXPECT_TRUE(covers("Badge", 246, 546, 254, 554));
     node("B").hide();
-    driver.wait(0.05f);
+    World::runFrame();
     EXPECT_TRUE(covers("C", 130, 520, 480, 580));
 }
 
@@ -108,12 +109,12 @@ TEST_F(Canvases, AGridIsLaidOutAgainOnlyWhenItChanges) {
     const size_t layouts = UiRect::layoutCount();
     rect("Grid").setAnchoredPosition(Vec2(0, 50));
     node("Cell1").get<Text>()->setText("1");
-    driver.wait(0.2f);
+    World::runFrame();
     Display::screenshot();
     EXPECT_EQ(UiRect::layoutCount(), layouts);
 
     node("Cell4").setSiblingIndex(0);
-    driver.wait(0.05f);
+    World::runFrame();
     EXPECT_TRUE(covers("Cell4", 0, 550, 250, 650));
 }
 
@@ -162,7 +163,7 @@ TEST_F(Canvases, FillsShowTheirShareAndClamp) {
 
 TEST_F(Canvases, ACanvasKeepsItsLookWhenItMovesBeforeACameraAndIntoTheWorld) {
     Screen::resize(800, 600);
-    driver.scene(R"(
+    Launcher::sceneText(R"(
 - Eye: {tag: MainCamera, position: [3, 1, 0], rotation: [0, 40, 0], Camera: {clear: Color}}
 - UI:
     Canvas: {planeDistance: 5}
@@ -173,7 +174,7 @@ TEST_F(Canvases, ACanvasKeepsItsLookWhenItMovesBeforeACameraAndIntoTheWorld) {
     const Ref<Canvas> canvas = node("UI").get<Canvas>();
     for (CanvasMode mode : {CanvasMode::Overlay, CanvasMode::Camera, CanvasMode::World}) {
         canvas->setMode(mode);
-        driver.wait(0.05f);
+        World::runFrame();
         const Bitmap picture = Display::screenshot();
         EXPECT_EQ(hueAt(picture, 705, 505), "r");
         EXPECT_EQ(hueAt(picture, 695, 505), "");

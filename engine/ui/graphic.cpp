@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/scene/node.h"
+#include "engine/scene/scene_rules.h"
 #include "engine/ui/canvas.h"
 
 namespace vq {
+
+VQ_REQUIRE(Graphic, UiRect)
+
 namespace {
 
 /// Whether `test` holds for the rectangle of every mask that cuts the node.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/scene_rules.h"
 #include "engine/scene/shorthand.h"
 
 namespace vq {
@@ -15,6 +16,9 @@ VQ_SHORTHAND(minSize, LayoutElement, minSize)
 VQ_SHORTHAND(preferredSize, LayoutElement, preferredSize)
 VQ_SHORTHAND(ignoreLayout, LayoutElement, ignoreLayout)
 VQ_SHORTHAND(aspect, AspectFitter, ratio)
+VQ_REQUIRE(Layout, UiRect)
+VQ_REQUIRE(LayoutElement, UiRect)
+VQ_REQUIRE(AspectFitter, UiRect)
 
 namespace {
 
