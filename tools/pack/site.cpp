@@ -104,6 +104,9 @@ std::vector<Path> Site::findLessons(const std::vector<std::string>& patterns) co
 
 bool Site::build(const std::vector<Path>& folders, int jobs, std::ostream& progress, std::ostream& mistakes) {
     folderDigests_.clear();
+    // Digests are taken before the sources are read, so that an edit during the run is seen by the next.
+    builtInStamp();
+    stampOf(std::vector<std::string>(folders.begin(), folders.end()));
     std::vector<Path> changed = folders;
     std::erase_if(changed, [&](const Path& folder) { return isUpToDate(folder); });
     const bool lessonsAreSound = packChanged(changed, jobs, progress, mistakes);
@@ -147,6 +150,10 @@ std::string Site::stampOf(const PackedLesson& lesson) {
     std::vector<std::string> folders = lesson.folders.storage();
     folders.push_back(root_ / "tools/pack");
     return stampOf(folders);
+}
+
+std::string Site::builtInStamp() {
+    return stampOf({root_ / "shell", root_ / "common", root_ / "theme", root_ / "engine", root_ / "tools/pack"});
 }
 
 bool Site::isUpToDate(const Path& lesson) {
@@ -219,8 +226,7 @@ std::string Site::packOne(const Path& folder) {
 }
 
 std::string Site::packBuiltIn(const std::vector<PackedLesson>& lessons) {
-    std::string stamp =
-        stampOf({root_ / "shell", root_ / "common", root_ / "theme", root_ / "engine", root_ / "tools/pack"});
+    std::string stamp = builtInStamp();
     for (const PackedLesson& lesson : lessons) stamp += lesson.stamp;
     stamp = sha256Of(stamp);
     const Path notes = notesOf("builtin");

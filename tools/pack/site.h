@@ -35,6 +35,7 @@ private:
     bool isUpToDate(const Path& lesson);
     std::string stampOf(const std::vector<std::string>& folders);
     std::string stampOf(const PackedLesson& lesson);
+    std::string builtInStamp();
     bool packChanged(const std::vector<Path>& lessons, int jobs, std::ostream& progress, std::ostream& mistakes);
     /// These return the mistakes.
     std::string packOne(const Path& folder);
