@@ -4,6 +4,7 @@
 #include "engine/media/audio_source.h"
 #include "engine/media/video_clip.h"
 #include "engine/render/render_texture.h"
+#include "engine/scene/node.h"
 
 namespace vq {
 

@@ -1,12 +1,13 @@
 #include "tools/pack/stand_ins.h"
 
+#include "engine/media/video_clip.h"
 #include "tools/pack/packed_lesson.h"
 
 namespace vq::pack {
 
-const TypeInfo& videoClipType() { throw std::runtime_error("this build cannot make videos"); }
+const TypeInfo& videoClipType() { return *TypeInfo::find(typeid(VideoClip)); }
 
-std::string standInVideo(const Asset&) { throw std::runtime_error("this build cannot make videos"); }
+std::string standInVideo(const Asset& clip) { return dynamic_cast<const VideoClip&>(clip).encodeStandIn(); }
 
 FileMap datasetsOf(const std::vector<PackedLesson>&) { return {}; }
 
