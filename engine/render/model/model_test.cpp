@@ -73,8 +73,9 @@ TEST(ModelTest, AFileIsPosedByItsClipAndBlendShapeForEachUserAlone) {
 TEST(ModelTest, AFileTakesItsStandInsPlace) {
     const auto model = make<Model>();
     model->parts = {{.size = {10, 40, 10}, .at = {0, 25, 0}}};
-    ASSERT_TRUE(model->load(triangleFile()));
+    model->setFile(".glb", [file = triangleFile()] { return Bytes(file.begin(), file.end()); });
     const Bounds bounds = rendererOf(model)->localBounds();
+    EXPECT_FLOAT_EQ(bounds.size.x, 40);
     EXPECT_FLOAT_EQ(bounds.min().y, 5);
     EXPECT_FLOAT_EQ(bounds.max().y, 45);
 }
