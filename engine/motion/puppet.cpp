@@ -13,6 +13,14 @@ namespace {
 
 constexpr int maxCyclesPerStep = 16;
 
+/// Those of one time keep their written order.
+template <class Timed>
+void sortByTime(std::vector<Timed>& entries) {
+    for (auto next = entries.begin(); next != entries.end(); ++next) {
+        std::rotate(std::ranges::upper_bound(entries.begin(), next, next->time, {}, &Timed::time), next, next + 1);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Puppet::bind(const Shared<AnimationClip>& clip) { return compile(clip).problems; }
@@ -60,7 +68,7 @@ Puppet::Bound& Puppet::compile(const Shared<AnimationClip>& clip) {
     }
     for (const auto& [time, name] : membersOf(clip->sounds)) addSound(result, timeOf(time), textIn(name));
     for (const auto& [time, calls] : membersOf(clip->events)) addCalls(result, timeOf(time), calls);
-    std::ranges::stable_sort(result.cues, {}, &Cue::time);
+    sortByTime(result.cues);
     return result;
 }
 
@@ -77,7 +85,7 @@ void Puppet::addTrack(Bound& bound, const std::string& path, std::vector<Key> ke
     const Binding binding = Binding::find(*root_, path);
     if (!binding.isValid()) return bound.problems.push_back(binding.error());
     if (keys.empty()) return;
-    std::ranges::stable_sort(keys, {}, &Key::time);
+    sortByTime(keys);
 
     const size_t index = channelFor(binding);
     for (Key& key : keys) {

@@ -52,8 +52,8 @@ struct Found {
 };
 
 /// Nearest first. A radius of zero casts a ray.
-std::vector<Found> cast(const Ray& ray, float radius, float maxDistance, LayerMask layers) {
-    std::vector<Found> found;
+List<Found> cast(const Ray& ray, float radius, float maxDistance, LayerMask layers) {
+    List<Found> found;
     const Vec3 direction = ray.direction.normalized();
     const Solid ball{Solid::Kind::Sphere, ray.origin, Quat(), Vec3(radius, radius, radius), nullptr};
     if (!(direction.length() > 0.5f) || (radius > 0 && !ball.isUsable())) return found;
@@ -64,9 +64,9 @@ std::vector<Found> cast(const Ray& ray, float radius, float maxDistance, LayerMa
         if (!solid.isUsable()) continue;
         const auto hit = radius > 0 ? sweep(ball, direction, maxDistance, solid)
                                     : castRay(solid, ray.origin, direction, maxDistance);
-        if (hit) found.push_back({collider, *hit});
+        if (hit) found.add({collider, *hit});
     }
-    std::ranges::stable_sort(found, {}, [](const Found& entry) { return entry.hit.distance; });
+    found.sort([](const Found& a, const Found& b) { return a.hit.distance < b.hit.distance; });
     return found;
 }
 
@@ -97,10 +97,10 @@ List<RayHit> Physics::sphereCastAll(const Ray& ray, float radius, float maxDista
 }
 
 int Physics::sphereCastInto(std::span<RayHit> hits, const Ray& ray, float radius, float maxDistance, LayerMask layers) {
-    const std::vector<Found> found = cast(ray, radius, maxDistance, layers);
-    const size_t count = std::min(hits.size(), found.size());
-    for (size_t i = 0; i < count; ++i) hits[i] = describe(*found[i].collider, found[i].hit);
-    return static_cast<int>(count);
+    const List<Found> found = cast(ray, radius, maxDistance, layers);
+    const int count = std::min(static_cast<int>(hits.size()), found.size());
+    for (int i = 0; i < count; ++i) hits[i] = describe(*found[i].collider, found[i].hit);
+    return count;
 }
 
 void Physics::ignoreLayers(int a, int b, bool ignore) {
