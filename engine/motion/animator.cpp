@@ -171,12 +171,25 @@ void Animator::setController(Shared<AnimatorController> controller) {
 }
 
 void Animator::onEnable() {
+    stopAnimating(*this);
     startAnimating(*this, [this](float seconds) { advance(seconds); });
 }
 
 void Animator::onDisable() {
     stopAnimating(*this);
-    if (machine_ && !node().activeInHierarchy()) machine_->reset();
+    if (!machine_) return;
+    if (!node().activeInHierarchy()) return machine_->reset();
+    // A disabled component is not told when its node is switched off, so a frozen animator watches for that.
+    startAnimating(*this, [this](float) {
+        if (!node().activeInHierarchy()) onDisable();
+    });
+}
+
+void Animator::reach(Hand hand, Vec3 position, Quat rotation, float weight) {
+    const Ref<Node> limb = node().findDescendant(hand == Hand::Left ? "LeftHand" : "RightHand");
+    if (!limb) return;
+    limb->setPosition(lerp(limb->position(), position, weight));
+    limb->setRotation(slerp(limb->rotation(), rotation, weight));
 }
 
 void Animator::setParameter(const String& name, float value, bool asTrigger) {

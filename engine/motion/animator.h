@@ -62,6 +62,7 @@ public:
 /// warning and changes nothing.
 class Animator : public Component, public PackChecked {
 public:
+    enum class Hand { Left, Right };
     static constexpr int anyLayer = -1;
 
     Animator();
@@ -101,6 +102,9 @@ public:
     void rebind();
     /// Steps it now, enabled or not; 0 applies pending changes and writes the pose.
     void advance(float seconds);
+
+    /// For `onAnimated`: takes the node "LeftHand" or "RightHand" below this one, if there is one, to a world pose.
+    void reach(Hand hand, Vec3 position, Quat rotation, float weight = 1);
 
     AnimatorState state(int layer = 0);
     bool hasState(const String& name);

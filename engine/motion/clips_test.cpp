@@ -3,6 +3,7 @@
 #include "engine/motion/motion.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/search.h"
+#include "engine/ui/ui.h"
 #include "tools/drive/driver.h"
 
 namespace vq {
@@ -69,6 +70,13 @@ TEST_F(ClipTest, DisablingFreezesAndSwitchingTheNodeRestarts) {
     EXPECT_NEAR(y(), 1, 0.2f);
     animator->rebind();
     EXPECT_EQ(y(), 0);
+
+    driver.wait(2);
+    animator->setEnabled(false);
+    root->hide();
+    driver.wait(0.1f);
+    root->show();
+    EXPECT_EQ(animator->state().normalizedTime, 0) << "a frozen one restarts too";
 }
 
 TEST_F(ClipTest, ConditionsAndPendingTriggersChooseTheState) {
@@ -99,6 +107,36 @@ TEST_F(ClipTest, LoopsRepeatTheirEventsAndPlayBackwards) {
     animator->speed = -1;
     driver.wait(1);
     EXPECT_EQ(heard(), "121221");
+}
+
+TEST_F(ClipTest, KeysReachTheFieldsOfComponents) {
+    driver.scene(R"(
+- Screen:
+    Canvas: {}
+    Animator:
+      Show: {keys: {Panel.alpha: [0, 1], Bar.fillAmount: [0, 0.5], Label.text: {0.5: 끝}, Label.alpha: 0.2}}
+    children:
+      - Panel: {CanvasGroup: {}, children: [{Bar: {Image: {}}}, {Label: {text: 시작}}]}
+)");
+    const Ref<Text> label = findComponent<Text>();
+    driver.wait(0.25f);
+    EXPECT_EQ(label->text(), "시작");
+    EXPECT_NEAR(findComponent<CanvasGroup>()->alpha(), 0.25f, 0.03f);
+    driver.wait(1);
+    EXPECT_EQ(label->text(), "끝");
+    EXPECT_EQ(label->color.a, 0.2f);
+    EXPECT_EQ(findComponent<Image>()->fillAmount(), 0.5f);
+}
+
+TEST_F(ClipTest, ThePackerReportsWhatAClipCannotReach) {
+    try {
+        rig("Animator: {Go: {lenght: 1, keys: {Hoook.y: 1, Hook.colour: 1, Hook.x: [a, b]}, events: {0: Nope, 1: Note(x)}, then: Gone}}");
+        FAIL() << "the scene was accepted";
+    } catch (const std::exception& refusal) {
+        for (const char* name : {"lenght", "Hoook.y", "colour", "Hook.x", "Nope", "Note(x)", "Gone"}) {
+            EXPECT_TRUE(StringView(refusal.what()).find(name) != StringView::npos) << name << " in " << refusal.what();
+        }
+    }
 }
 
 TEST_F(ClipTest, AnEventMayDestroyTheAnimatedNode) {

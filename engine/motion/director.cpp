@@ -73,7 +73,7 @@ void Director::finish() {
 
 void Director::evaluate() { puppet().sample(current(), static_cast<float>(std::clamp(time_, 0.0, duration()))); }
 
-double Director::duration() { return current()->duration(); }
+double Director::duration() { return puppet().length(current()); }
 
 void Director::setTime(double seconds) {
     time_ = std::isfinite(seconds) ? seconds : 0;

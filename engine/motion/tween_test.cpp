@@ -63,10 +63,12 @@ TEST_F(TweenTest, CallbacksMayKillAndStartTweens) {
 TEST_F(TweenTest, ADestroyedTargetIsDroppedSilently) {
     const Ref<Node> copy = ball->clone();
     const Tween spin = tween::rotate(copy, {0, 720, 0}, 1, Turn::Beyond360).onComplete(note('c')).onKill(note('k'));
+    const Tween endless = tween::sequence().append(tween::moveX(copy, 1, 1)).loops(Tween::forever);
     driver.wait(0.3f);
     copy->destroy();
     driver.wait(1);
     EXPECT_TRUE(spin.isDone());
+    EXPECT_TRUE(endless.isDone());
     EXPECT_EQ(notes, "");
 }
 

@@ -64,15 +64,15 @@ public:
     virtual void onMouseClick() {}
 
     /// How many exist. While there is none, no ray is cast.
-    static int count() { return count_; }
+    static int mouseHandlerCount() { return mouseHandlers_; }
 
 protected:
-    MouseHandler() { ++count_; }
+    MouseHandler() { ++mouseHandlers_; }
     MouseHandler(const MouseHandler&) = delete;
-    ~MouseHandler() { --count_; }
+    ~MouseHandler() { --mouseHandlers_; }
 
 private:
-    static inline int count_ = 0;
+    static inline int mouseHandlers_ = 0;
 };
 
 /// The node whose collider gets the mouse messages for a screen point; may be empty.

@@ -31,7 +31,7 @@ Ref<Node> nodeUnderMouse(Vec2 screenPoint) {
 
 void sendMouseMessages() {
     static Ref<Node> hovered, pressed;
-    if (MouseHandler::count() == 0) return;
+    if (MouseHandler::mouseHandlerCount() == 0) return;
     const Ref<Node> under = nodeUnderMouse(Input::mousePosition());
     if (under != hovered) {
         send(std::exchange(hovered, under), &MouseHandler::onMouseExit);

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/core/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/search.h"
 #include "tools/drive/driver.h"
 
@@ -66,6 +68,12 @@ TEST_F(PhysicsTest, RaysMeetEachKindFittedToItsMeshAtAnyScale) {
         EXPECT_NEAR(Physics::sphereCast(Ray(Vec3(20, 0, -10), Vec3(0, 0, 1)), 1).distance, 6, 0.1f) << name;
         node->hide();
     }
+}
+
+TEST_F(PhysicsTest, ACollidersSizeFollowsItsUiRectangle) {
+    driver.scene("- Board: {Canvas: {mode: world}, size: [10, 10], scale: 1, children: [{Key: {collider: box, size: [4, 2]}}]}");
+    EXPECT_TRUE(fromFront(1.9f));
+    EXPECT_FALSE(fromFront(2.1f));
 }
 
 TEST_F(PhysicsTest, AHitNamesBothObjectsAndSkipsWhatCannotBeHit) {
@@ -140,8 +148,14 @@ TEST_F(PhysicsTest, MouseUpGoesToThePressedCollider) {
 - Solid: {shape: cube, collider: box, TouchRecorder: {}}
 - Flat: {shape: quad, collider2d: box, position: [3, 0, 0], TouchRecorder: {}}
 )");
-    driver.tap("Flat");
-    driver.drag("Solid", "Flat");
+    const auto pressAndRelease = [&](const char* from, const char* to) {
+        InputFeed::press(0, Camera::main()->worldToScreen(findNode(from)->position()).xy());
+        driver.wait(0.1f);
+        InputFeed::release(0, Camera::main()->worldToScreen(findNode(to)->position()).xy());
+        driver.wait(0.1f);
+    };
+    pressAndRelease("Flat", "Flat");
+    pressAndRelease("Solid", "Flat");
     EXPECT_EQ(logOf("Flat"), "down click up ");
     EXPECT_EQ(logOf("Solid"), "down up ");
 }

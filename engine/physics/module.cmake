@@ -1,0 +1,1 @@
+vq_module(PACKAGES bullet LIBRARIES box2d Recast Detour)
