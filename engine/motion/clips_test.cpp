@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/media/audio_source.h"
 #include "engine/motion/motion.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/search.h"
@@ -114,7 +115,7 @@ TEST_F(ClipTest, KeysReachTheFieldsOfComponents) {
 - Screen:
     Canvas: {}
     Animator:
-      Show: {keys: {Panel.alpha: [0, 1], Bar.fillAmount: [0, 0.5], Label.text: {0.5: 끝}, Label.alpha: 0.2}}
+      Show: {length: 1, keys: {Panel.alpha: [0, 1], Bar.fillAmount: [0, 0.5], Label.text: {0.5: 끝}, Label.alpha: 0.2}}
     children:
       - Panel: {CanvasGroup: {}, children: [{Bar: {Image: {}}}, {Label: {text: 시작}}]}
 )");
@@ -177,6 +178,16 @@ TEST_F(ClipTest, ADirectorPausesResumesAndRaisesStoppedOnce) {
     EXPECT_EQ(heard(), "19");
     EXPECT_EQ(y(), 8);
     EXPECT_FALSE(director->isPlaying());
+}
+
+TEST_F(ClipTest, ADirectorsSoundStartsOnTimeAndStopsWithIt) {
+    rig("assets: {AudioClip: {Intro: 안녕하세요 여러분 반갑습니다}}, Director: {length: 9, sounds: {1: Intro}, playOnEnable: true}");
+    driver.wait(0.5f);
+    EXPECT_FALSE(root->get<AudioSource>());
+    driver.wait(0.7f);
+    EXPECT_TRUE(root->get<AudioSource>()->isPlaying());
+    root->get<Director>()->stop();
+    EXPECT_FALSE(root->get<AudioSource>()->isPlaying());
 }
 
 }  // namespace
