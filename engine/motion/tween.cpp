@@ -27,7 +27,8 @@ void fire(Callback<> callback) {
 bool dropIfOrphaned(TweenState& tween) {
     if (tween.target.exists && !tween.target.exists()) tween.killed = true;
     // A sequence goes with the last of its targets, or an endless one would outlive its scene.
-    auto changing = tween.parts | std::views::filter([](const TweenState::Part& part) { return part.tween->action != nullptr; });
+    auto changing =
+        tween.parts | std::views::filter([](const TweenState::Part& part) { return part.tween->action != nullptr; });
     const auto isGone = [](const TweenState::Part& part) { return dropIfOrphaned(*part.tween); };
     if (!changing.empty() && std::ranges::all_of(changing, isGone)) tween.killed = true;
     return tween.killed;

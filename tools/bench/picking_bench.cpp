@@ -13,14 +13,16 @@ constexpr int pickedObjects = 1000;
 constexpr int pickingFrames = 200;
 
 Vec3 placeOfPicked(int index, int frame) {
-    return Vec3(static_cast<float>(index % 10 * 3), static_cast<float>(index / 10 % 10 * 3), static_cast<float>(index / 100 * 3)) +
+    return Vec3(static_cast<float>(index % 10 * 3), static_cast<float>(index / 10 % 10 * 3),
+                static_cast<float>(index / 100 * 3)) +
            Vec3(0.4f, 0, 0) * std::sin(static_cast<float>(frame + index) * 0.1f);
 }
 
 /// A whole frame in which every collider moves and one ray is cast.
 double timeOurPicking() {
     std::vector<Ref<Node>> nodes;
-    for (int i = 0; i < pickedObjects; ++i) nodes.emplace_back(Node::create("Box"))->add<Collider>()->boxSize = Vec3::one;
+    for (int i = 0; i < pickedObjects; ++i)
+        nodes.emplace_back(Node::create("Box"))->add<Collider>()->boxSize = Vec3::one;
     int frame = 0;
     return Benchmark::medianMilliseconds(pickingFrames, [&] {
         ++frame;
