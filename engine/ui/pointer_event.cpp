@@ -1,0 +1,21 @@
+#include "engine/ui/pointer_event.h"
+
+#include "engine/ui/raycaster.h"
+
+namespace vq {
+
+Ref<Camera> PointerHit::camera() const { return raycaster ? raycaster->eventCamera() : Ref<Camera>(); }
+
+bool Pointer::isWithin(Ref<Node> node, Ref<Node> root) {
+    for (; node; node = node->parent()) {
+        if (node == root) return true;
+    }
+    return false;
+}
+
+Ref<Node> Pointer::commonRoot(Ref<Node> a, Ref<Node> b) {
+    while (a && !isWithin(b, a)) a = a->parent();
+    return a;
+}
+
+}  // namespace vq

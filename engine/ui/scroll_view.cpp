@@ -1,0 +1,137 @@
+#include "engine/ui/scroll_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/time.h"
+
+namespace vq {
+
+namespace {
+
+constexpr float springRate = 14;     // per second
+constexpr float pullPastEnd = 0.4f;  // of the finger's movement
+constexpr float restingSpeed = 4;
+
+}  // namespace
+
+UiRect& ScrollView::viewport() {
+    return content && content->node().parent() ? UiRect::of(*content->node().parent()) : uiRect();
+}
+
+ScrollView::Span ScrollView::span(Axis axis) {
+    const Rect view = viewport().rect();
+    const Rect inner = content->rect();
+    const bool sideways = axis == AxisX;
+    const Vec3 scale = content->node().localScale();
+    const Vec3 origin = content->node().localPosition();
+    const float length = sideways ? inner.width * scale.x : inner.height * scale.y;
+    const float start = sideways ? origin.x + inner.x * scale.x : origin.y + inner.y * scale.y;
+
+    Span result;
+    result.view = sideways ? view.width : view.height;
+    result.spare = std::max(length - result.view, 0.0f);
+    // Short content rests where its pivot says.
+    const float slack = std::max(result.view - length, 0.0f) * content->pivot()[axis];
+    result.before = (sideways ? view.x : view.y) - (start - slack);
+    return result;
+}
+
+void ScrollView::shift(Axis axis, float by) {
+    if (std::abs(by) < 1e-3f) return;
+    Vec2 position = content->anchoredPosition();
+    position[axis] += by;
+    content->setAnchoredPosition(position);
+}
+
+Vec2 ScrollView::normalizedPosition() {
+    Vec2 position(0, 1);
+    if (!content) return position;
+    for (Axis axis : {AxisX, AxisY}) {
+        if (const Span now = span(axis); now.spare > 0) position[axis] = now.before / now.spare;
+    }
+    return position;
+}
+
+void ScrollView::setNormalizedPosition(Vec2 position) {
+    velocity = Vec2();
+    if (!content) return;
+    for (Axis axis : {AxisX, AxisY}) {
+        if (!scrolls(axis)) continue;
+        const Span now = span(axis);
+        shift(axis, now.before - std::clamp(position[axis], 0.0f, 1.0f) * now.spare);
+    }
+}
+
+void ScrollView::onBeginDrag(PointerEvent& event) {
+    const std::optional<Vec2> point = viewport().screenToLocal(event.position, event.pressCamera());
+    dragging_ = content && point;
+    finger_ = point.value_or(Vec2());
+}
+
+void ScrollView::onDrag(PointerEvent& event) {
+    const std::optional<Vec2> point = viewport().screenToLocal(event.position, event.pressCamera());
+    if (!dragging_ || !point || !content) return;
+    Vec2 moved = *point - finger_;
+    finger_ = *point;
+    for (Axis axis : {AxisX, AxisY}) {
+        if (!scrolls(axis)) continue;
+        shift(axis, span(axis).excess() == 0 ? moved[axis] : moved[axis] * pullPastEnd);
+        if (!elastic) shift(axis, -span(axis).excess());
+    }
+}
+
+void ScrollView::onScroll(PointerEvent& event) {
+    if (!content) return;
+    for (Axis axis : {AxisX, AxisY}) {
+        if (!scrolls(axis)) continue;
+        shift(axis, axis == AxisX ? event.scroll.x : -event.scroll.y);
+        shift(axis, -span(axis).excess());
+    }
+}
+
+void ScrollView::coast(Axis axis, float seconds) {
+    const bool pastEnd = std::abs(span(axis).excess()) > 0.01f;
+    velocity[axis] *= pastEnd ? std::exp(-2 * springRate * seconds) : std::pow(decelerationRate, seconds);
+    if (!inertia || std::abs(velocity[axis]) < restingSpeed) velocity[axis] = 0;
+    shift(axis, velocity[axis] * seconds);
+    const float excess = span(axis).excess();
+    const bool springs = elastic && std::abs(excess) > 0.5f;
+    shift(axis, springs ? -excess * (1 - std::exp(-springRate * seconds)) : -excess);
+    if (!elastic && excess != 0) velocity[axis] = 0;
+}
+
+void ScrollView::followScrollbar() {
+    const Axis axis = scrollbar_->direction < SlideDirection::BottomToTop ? AxisX : AxisY;
+    if (barValue_ && *barValue_ != scrollbar_->value()) {
+        Vec2 position = normalizedPosition();
+        position[axis] = scrollbar_->value();
+        setNormalizedPosition(position);
+    }
+    if (const Span now = span(axis); now.view > 0) scrollbar_->handleSize = now.view / (now.view + now.spare);
+    scrollbar_->setValue(normalizedPosition()[axis]);
+    barValue_ = scrollbar_->value();
+}
+
+void ScrollView::lateUpdate() {
+    const float seconds = Time::unscaledDelta();
+    if (!content || seconds <= 0) return;
+    if (dragging_ && lastPosition_) {
+        const Vec2 speed = (content->anchoredPosition() - *lastPosition_) / seconds;
+        velocity = velocity + (speed - velocity) * std::min(seconds * 20, 1.0f);
+    }
+    for (Axis axis : {AxisX, AxisY}) {
+        if (!dragging_ && scrolls(axis)) coast(axis, seconds);
+    }
+    if (scrollbar_) followScrollbar();
+    const bool moved = lastPosition_ && *lastPosition_ != content->anchoredPosition();
+    lastPosition_ = content->anchoredPosition();
+    if (moved) onValueChanged.invoke(normalizedPosition());
+}
+
+void ScrollView::onDisable() {
+    dragging_ = false;
+    velocity = Vec2();
+}
+
+}  // namespace vq

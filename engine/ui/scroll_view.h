@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/ui/slider.h"
+
+namespace vq {
+
+/// Lets a finger move `content` within its parent, which should have a `Mask`. Code may move the content too.
+class ScrollView : public UiComponent,
+                   public PrepareDragHandler,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler,
+                   public ScrollHandler {
+public:
+    Ref<UiRect> content;
+    bool horizontal = false;
+    bool vertical = true;
+    bool elastic = true;  ///< it can be pulled past its ends, and springs back
+    bool inertia = true;
+    float decelerationRate = 0.135f;  ///< the share of the speed left after a second
+    Vec2 velocity;                    ///< canvas units a second
+    Event<Vec2> onValueChanged;       ///< with the normalized position
+
+    /// (0, 0) shows the bottom left of the content, (1, 1) its top right.
+    Vec2 normalizedPosition();
+    void setNormalizedPosition(Vec2 position);
+    /// The rectangle through which the content is seen.
+    UiRect& viewport();
+    Ref<Scrollbar> scrollbar() const { return scrollbar_; }
+    /// Follows and steers the axis along which it lies.
+    void setScrollbar(Ref<Scrollbar> bar) { scrollbar_ = bar; }
+
+    void onPrepareDrag(PointerEvent&) override { velocity = Vec2(); }
+    void onBeginDrag(PointerEvent& event) override;
+    void onDrag(PointerEvent& event) override;
+    void onEndDrag(PointerEvent&) override { dragging_ = false; }
+    void onScroll(PointerEvent& event) override;
+
+private:
+    /// Along one axis, in the viewport's units.
+    struct Span {
+        float before = 0;  // how much content lies left of or below the view
+        float spare = 0;   // how much longer than the view the content is
+        float view = 0;
+
+        /// How far the content is past an end, in the direction of the axis.
+        float excess() const { return before < 0 ? -before : before > spare ? spare - before : 0; }
+    };
+
+    void lateUpdate() override;
+    void onDisable() override;
+    bool scrolls(Axis axis) const { return axis == AxisX ? horizontal : vertical; }
+    Span span(Axis axis);
+    void shift(Axis axis, float by);
+    void coast(Axis axis, float seconds);
+    void followScrollbar();
+
+    Ref<Scrollbar> scrollbar_;
+    std::optional<float> barValue_;  // as last written
+    std::optional<Vec2> lastPosition_;
+    Vec2 finger_;
+    bool dragging_ = false;
+
+    VQ_EXPOSE(ScrollView, content, horizontal, vertical, elastic, inertia, decelerationRate, scrollbar, setScrollbar,
+              onValueChanged)
+};
+
+}  // namespace vq

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer_event.h"
+
+namespace vq {
+
+enum class Transition { None, Tint };
+
+/// The base of the controls. A disabled component lets events by and looks as usual; one that is not `interactable`
+/// swallows them and takes its disabled colour.
+class Selectable : public UiComponent,
+                   public PointerEnterHandler,
+                   public PointerExitHandler,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public SelectHandler {
+public:
+    bool interactable = true;
+    Transition transition = Transition::Tint;
+    Color normalColor = Color(1, 1, 1, 1);
+    Color highlightedColor = Color(0.94f, 0.94f, 0.94f, 1);
+    Color pressedColor = Color(0.76f, 0.76f, 0.8f, 1);
+    Color disabledColor = Color(0.78f, 0.78f, 0.78f, 0.5f);
+
+    /// What shows the state; unless set, its node's own graphic.
+    Ref<Graphic> targetGraphic();
+    void setTargetGraphic(Ref<Graphic> graphic) { target_ = graphic; }
+    void setInteractable(bool on) { interactable = on; }
+    /// Enabled, interactable, and not locked by a group above.
+    bool isUsable();
+    void select();
+
+    void onPointerEnter(PointerEvent&) override { hovered_ = true; }
+    void onPointerExit(PointerEvent&) override { hovered_ = false; }
+    void onPointerDown(PointerEvent& event) override;
+    void onPointerUp(PointerEvent&) override { pressed_ = false; }
+    void onSelect(PointerEvent&) override {}
+
+protected:
+    /// Whether the control acts on this pointer now.
+    virtual bool accepts(const PointerEvent& event) { return event.button == PointerButton::Left && isUsable(); }
+    void lateUpdate() override;
+    void onDisable() override;
+
+private:
+    Ref<Graphic> target_;
+    bool hovered_ = false;
+    bool pressed_ = false;
+
+    VQ_EXPOSE(Selectable, interactable, transition, normalColor, highlightedColor, pressedColor, disabledColor,
+              targetGraphic, setTargetGraphic, select)
+};
+
+/// In scene text: `click: TitlePanel.OnClickStart`. Works on a graphic and on a model with a collider.
+class Button : public Selectable, public PointerClickHandler {
+public:
+    Event<> onClick;
+
+    void onPointerClick(PointerEvent& event) override {
+        if (accepts(event)) onClick.invoke();
+    }
+
+private:
+    VQ_EXPOSE(Button, onClick)
+};
+
+}  // namespace vq

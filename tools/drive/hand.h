@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace vq {
+
+/// A pupil could not have done that.
+struct OutOfReach : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// A pupil's fingers. All it does goes in as real touches and keys. Points are screen pixels from the bottom left.
+class Hand {
+public:
+    /// `step` runs one frame.
+    explicit Hand(std::function<void()> step) : step_(std::move(step)) {}
+
+    /// A point at which a touch reaches the node, as near its middle as there is one. Scrolls it into view first.
+    /// Throws `OutOfReach` with what hides or covers it.
+    Vec2 reach(Ref<Node> node);
+    /// Swipes the scroll views above the node until its middle is in view.
+    void scrollTo(Ref<Node> node);
+
+    void tap(Ref<Node> node) { tapAt(reach(node)); }
+    void hold(Ref<Node> node, float seconds) { holdAt(reach(node), seconds); }
+    /// Lets go over the middle of `to`, which need not take touches.
+    void drag(Ref<Node> from, Ref<Node> to);
+    /// Each move is relative to the end of the one before.
+    void stroke(Ref<Node> from, const std::vector<Vec2>& moves) { strokeAt(reach(from), moves); }
+    /// About the middle of the screen; above 1 the fingers spread.
+    void pinch(float factor);
+    /// Into the field that has the focus.
+    void type(const std::string& text);
+
+    void tapAt(Vec2 point) { holdAt(point, 0); }
+    void holdAt(Vec2 point, float seconds);
+    void strokeAt(Vec2 start, const std::vector<Vec2>& moves);
+
+private:
+    void down(Vec2 point);
+    void slide(Vec2 to);
+    void rest(float seconds);
+    void up();
+
+    std::function<void()> step_;
+    Vec2 finger_;
+};
+
+}  // namespace vq

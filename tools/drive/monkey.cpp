@@ -1,0 +1,78 @@
+#include "tools/drive/monkey.h"
+
+#include "engine/core/screen.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/ui/controls.h"
+#include "tools/drive/sight.h"
+
+namespace vq {
+
+float Monkey::between(float low, float high) { return low + (high - low) * float(random_() % 10000) / 10000; }
+
+Vec2 Monkey::anyPoint() {
+    const float x = between(0, Screen::size().x);
+    return Vec2(x, between(0, Screen::size().y));
+}
+
+Ref<Node> Monkey::anyTarget(bool inViewOnly) {
+    std::vector<Ref<Node>> targets;
+    for (Ref<Node> node : Sight::activeNodes()) {
+        const bool reacts = Pointer::handles<PointerClickHandler>(node) || Pointer::handles<PointerDownHandler>(node) ||
+                            Pointer::handles<DragHandler>(node) || node->get<Collider>() || node->get<Collider2D>();
+        if (reacts && (!inViewOnly || Sight::isVisible(*node))) targets.push_back(node);
+    }
+    return targets.empty() ? Ref<Node>() : targets[random_() % targets.size()];
+}
+
+void Monkey::act() {
+    const auto targetPoint = [&] {
+        const Ref<Node> target = anyTarget(true);
+        try {
+            return target ? hand_.reach(target) : anyPoint();
+        } catch (const OutOfReach&) {
+            return anyPoint();
+        }
+    };
+    const auto dragTarget = [&] {
+        const Vec2 from = targetPoint();
+        hand_.strokeAt(from, {targetPoint() - from});
+    };
+    const auto swipe = [&] {
+        const Vec2 from = anyPoint();
+        hand_.strokeAt(from, {anyPoint() - from});
+    };
+    const auto hold = [&] {
+        const Vec2 point = targetPoint();
+        hand_.holdAt(point, between(0.3f, 2.5f));
+    };
+    const auto gaze = [&] {
+        if (const Ref<Node> target = anyTarget(false)) tricks_.gaze(target);
+    };
+    const struct {
+        unsigned percent;
+        std::function<void()> play;
+    } habits[] = {
+        {50, [&] { hand_.tapAt(targetPoint()); }},
+        {8, [&] { hand_.tapAt(anyPoint()); }},
+        {10, dragTarget},
+        {6, swipe},
+        {3, hold},
+        {3, [&] { hand_.pinch(between(0.4f, 2.5f)); }},
+        {11, gaze},
+        {7, [&] { tricks_.changeMarker(unsigned(random_())); }},
+        {2, tricks_.back},
+    };
+
+    unsigned roll = random_() % 100;
+    for (const auto& habit : habits) {
+        if (roll < habit.percent) {
+            habit.play();
+            break;
+        }
+        roll -= habit.percent;
+    }
+    if (InputField::focused()) hand_.type("가1");
+    tricks_.wait(between(0.02f, 0.8f));
+}
+
+}  // namespace vq

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <random>
+
+#include "tools/drive/hand.h"
+
+namespace vq {
+
+/// A pupil who tries anything. The same seed gives the same play; the application's own randomness is left alone.
+class Monkey {
+public:
+    /// What it does besides touching. Each is given a random number or a node, and fails quietly.
+    struct Tricks {
+        std::function<void(Ref<Node>)> gaze;
+        std::function<void(unsigned)> changeMarker;
+        std::function<void()> back;
+        std::function<void(float seconds)> wait;
+    };
+
+    Monkey(unsigned seed, Hand& hand, Tricks tricks) : random_(seed), hand_(hand), tricks_(std::move(tricks)) {}
+
+    /// Does one thing, and lets a moment pass.
+    void act();
+
+private:
+    float between(float low, float high);
+    Vec2 anyPoint();
+    /// A control or a collider; empty if there is none.
+    Ref<Node> anyTarget(bool inViewOnly);
+
+    std::mt19937 random_;
+    Hand& hand_;
+    Tricks tricks_;
+};
+
+}  // namespace vq

@@ -1,0 +1,211 @@
+#include "tools/drive/sight.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/screen.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text/text_3d.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+
+namespace vq {
+
+namespace {
+
+/// Grows round the screen points it is given.
+struct ScreenSpan {
+    std::optional<Rect> area;
+
+    void add(Vec2 point) {
+        const Rect old = area.value_or(Rect(point.x, point.y, 0, 0));
+        const Vec2 low(std::min(old.x, point.x), std::min(old.y, point.y));
+        const Vec2 high(std::max(old.x + old.width, point.x), std::max(old.y + old.height, point.y));
+        area = Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    }
+
+    void add(Vec3 point, Ref<Camera> camera) {
+        if (camera) point = camera->worldToScreen(point);
+        if (!camera || point.z > 0) add(Vec2(point.x, point.y));
+    }
+
+    void add(const Bounds& bounds, Ref<Camera> camera) {
+        if (!camera) return;
+        const Vec3 low = bounds.min();
+        const Vec3 high = bounds.max();
+        for (int corner = 0; corner < 8; ++corner) {
+            add(Vec3(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z), camera);
+        }
+    }
+};
+
+Ref<Camera> cameraShowing(Node& node) {
+    if (const Ref<Camera> main = Camera::main(); main && main->cullingMask.contains(node.layer())) return main;
+    for (Ref<Camera> camera : Camera::all()) {
+        if (!camera->targetTexture && camera->cullingMask.contains(node.layer())) return camera;
+    }
+    return {};
+}
+
+void addArea(Node& node, ScreenSpan& span) {
+    ScreenSpan own;
+    const Ref<UiRect> rect = node.get<UiRect>();
+    if (const Ref<Canvas> canvas = rect ? Canvas::of(node) : Ref<Canvas>()) {
+        for (Vec3 corner : rect->worldCorners()) own.add(corner, canvas->eventCamera());
+    } else {
+        const Ref<Camera> camera = cameraShowing(node);
+        for (Ref<Collider> collider : node.getAll<Collider>()) own.add(collider->bounds(), camera);
+        for (Ref<Collider2D> collider : node.getAll<Collider2D>()) own.add(collider->bounds(), camera);
+        if (const Ref<Renderer> renderer = node.get<Renderer>(); renderer && !own.area) own.add(renderer->bounds(), camera);
+    }
+    if (own.area) {
+        span.add(Vec2(own.area->x, own.area->y));
+        span.add(Vec2(own.area->x + own.area->width, own.area->y + own.area->height));
+        return;
+    }
+    for (Ref<Node> child : node.children()) {
+        if (child->active()) addArea(*child, span);
+    }
+}
+
+std::string whyOffScreen(Node& node) {
+    const std::optional<Rect> area = Sight::screenArea(node);
+    if (!area) return "is behind the camera";
+    if (area->width <= 0 || area->height <= 0) return "has no size";
+    const Vec2 screen = Screen::size();
+    const bool outside = area->x >= screen.x || area->y >= screen.y || area->x + area->width <= 0 || area->y + area->height <= 0;
+    return outside ? "is outside the screen" : "";
+}
+
+std::string whyGraphicHidden(Graphic& graphic) {
+    Node& node = graphic.node();
+    if (!graphic.enabled()) return "has its graphic switched off";
+    const Ref<Canvas> canvas = Canvas::of(node);
+    if (!canvas) return "is on no canvas";
+    for (Ref<Node> at = &node; at; at = at->parent()) {
+        const Ref<Canvas> above = at->get<Canvas>();
+        if (above && !above->enabled()) return "is on the disabled canvas " + Sight::path(*at);
+    }
+    if (canvas->root().mode() == CanvasMode::Overlay && StereoView::enabled) return "is on an overlay, which stereo hides";
+    if (canvas->root().mode() == CanvasMode::World && !canvas->eventCamera()) return "is seen by no camera";
+    if (CanvasGroup::alphaAt(node) <= 0) return "is faded out by a canvas group";
+    if (graphic.color.a <= 0) return "is fully transparent";
+    if (graphic.culled()) return "lies outside its mask";
+    return whyOffScreen(node);
+}
+
+std::string whyRendererHidden(Renderer& renderer) {
+    if (!renderer.enabled()) return "has its renderer switched off";
+    return renderer.isVisible() ? "" : "is in no camera's view";
+}
+
+/// Whether anything on or below an active node is seen. Keeps the first reason why something is not.
+bool showsAnything(Node& node, std::string& reason) {
+    const auto seen = [&](const std::string& why) {
+        if (reason.empty()) reason = why;
+        return why.empty();
+    };
+    for (Ref<Graphic> graphic : node.getAll<Graphic>()) {
+        if (seen(whyGraphicHidden(*graphic))) return true;
+    }
+    for (Ref<Renderer> renderer : node.getAll<Renderer>()) {
+        if (seen(whyRendererHidden(*renderer))) return true;
+    }
+    for (Ref<Node> child : node.children()) {
+        if (child->active() && showsAnything(*child, reason)) return true;
+    }
+    return false;
+}
+
+std::string ownText(Node& node) {
+    if (const Ref<Text> text = node.get<Text>(); text && whyGraphicHidden(*text).empty()) return text->plainText();
+    if (const Ref<Text3D> text = node.get<Text3D>(); text && whyRendererHidden(*text).empty()) return text->text();
+    return {};
+}
+
+std::string onOneLine(const std::string& text) {
+    std::istringstream words(text);
+    std::string line;
+    for (std::string word; words >> word;) line += (line.empty() ? "" : " ") + word;
+    return line;
+}
+
+void gatherActive(Node& node, std::vector<Ref<Node>>& found) {
+    if (!node.activeInHierarchy()) return;
+    found.push_back(&node);
+    for (Ref<Node> child : node.children()) gatherActive(*child, found);
+}
+
+std::string describe(Node& node, size_t depth) {
+    std::string reason;
+    if (!node.active() || !showsAnything(node, reason)) return {};
+    std::string lines = std::string(2 * depth, ' ') + std::string(node.name());
+    if (const std::string text = onOneLine(ownText(node)); !text.empty()) lines += " \"" + text + '"';
+    lines += '\n';
+    for (Ref<Node> child : node.children()) lines += describe(*child, depth + 1);
+    return lines;
+}
+
+}  // namespace
+
+std::string Sight::path(Node& node) {
+    return (node.parent() ? path(*node.parent()) + '/' : std::string()) + std::string(node.name());
+}
+
+std::optional<Rect> Sight::screenArea(Node& node) {
+    ScreenSpan span;
+    addArea(node, span);
+    return span.area;
+}
+
+std::string Sight::whyHidden(Node& node) {
+    if (!node.active()) return "is inactive";
+    for (Ref<Node> at = node.parent(); at; at = at->parent()) {
+        if (!at->active()) return "lies below the inactive " + path(*at);
+    }
+    Canvas::forceUpdate();
+    std::string reason;
+    if (showsAnything(node, reason)) return {};
+    return reason.empty() ? "draws nothing" : reason;
+}
+
+std::vector<Ref<Node>> Sight::activeNodes() {
+    std::vector<Ref<Node>> found;
+    for (Ref<Node> root : Node::roots()) gatherActive(*root, found);
+    return found;
+}
+
+std::string Sight::text(Node& node) {
+    Canvas::forceUpdate();
+    std::vector<Ref<Node>> nodes;
+    gatherActive(node, nodes);
+    std::string lines;
+    for (Ref<Node> at : nodes) {
+        if (const std::string line = ownText(*at); !line.empty()) lines += (lines.empty() ? "" : "\n") + line;
+    }
+    return lines;
+}
+
+std::vector<Ref<Node>> Sight::findByText(const std::string& text) {
+    Canvas::forceUpdate();
+    const std::string wanted = onOneLine(text);
+    std::vector<Ref<Node>> exact;
+    std::vector<Ref<Node>> containing;
+    if (wanted.empty()) return {};
+    for (Ref<Node> node : activeNodes()) {
+        const std::string shown = onOneLine(ownText(*node));
+        if (shown == wanted) exact.push_back(node);
+        if (shown.find(wanted) != std::string::npos) containing.push_back(node);
+    }
+    return exact.empty() ? containing : exact;
+}
+
+std::string Sight::tree() {
+    Canvas::forceUpdate();
+    std::string lines;
+    for (Ref<Node> root : Node::roots()) lines += describe(*root, 0);
+    return lines;
+}
+
+}  // namespace vq
