@@ -28,8 +28,8 @@ struct RankedHit {
     int raycaster = 0;
 
     auto rank() const {
-        return std::tuple(!overlay, -cameraOrder, -hit.sortingLayer, -hit.sortingOrder, distance, -raycaster, -hit.depth,
-                          hit.index);
+        return std::tuple(!overlay, -cameraOrder, -hit.sortingLayer, -hit.sortingOrder, distance, -raycaster,
+                          -hit.depth, hit.index);
     }
 };
 
@@ -40,7 +40,8 @@ void rankHitsOf(Raycaster& raycaster, int number, const List<PointerHit>& hits, 
     const Ref<Camera> camera = raycaster.eventCamera();
     const bool onCanvas = bool(raycaster.node().get<Canvas>());
     for (auto hit = first; hit != hits.end(); ++hit) {
-        ranked.push_back({*hit, onCanvas && !camera, camera ? camera->order : 0, onCanvas ? topDistance : hit->distance, number});
+        ranked.push_back(
+            {*hit, onCanvas && !camera, camera ? camera->order : 0, onCanvas ? topDistance : hit->distance, number});
     }
 }
 
@@ -53,12 +54,13 @@ Ref<EventSystem> EventSystem::current() {
         node->add<EventSystem>();
         defaultSystem = node;
     }
-    const auto found = std::ranges::find_if(awakeSystems, [](Ref<EventSystem> system) { return system->isActiveAndEnabled(); });
+    const auto found =
+        std::ranges::find_if(awakeSystems, [](Ref<EventSystem> system) { return system->isActiveAndEnabled(); });
     return found == awakeSystems.end() ? Ref<EventSystem>() : *found;
 }
 
 void EventSystem::setCurrent(Ref<EventSystem> system) {
-    std::ranges::stable_partition(awakeSystems, [&](Ref<EventSystem> other) { return other == system; });
+    if (std::erase(awakeSystems, system) > 0) awakeSystems.insert(awakeSystems.begin(), system);
 }
 
 void EventSystem::wake() {
@@ -109,7 +111,8 @@ PointerHit EventSystem::raycast(PointerEvent& event) {
 
 bool EventSystem::isPointerOverUi(int pointerId) {
     // Every module is asked, since the current one may only run the others.
-    return std::ranges::any_of(modules, [&](Ref<InputModule> module) { return module && module->isPointerOverUi(pointerId); });
+    return std::ranges::any_of(modules,
+                               [&](Ref<InputModule> module) { return module && module->isPointerOverUi(pointerId); });
 }
 
 void EventSystem::setSelected(Ref<Node> node) {

@@ -7,9 +7,22 @@ namespace vq {
 
 /// Passes its node's pointer events to event lists: `EventTrigger: {down: Crane.Lift, up: Crane.Stop}`. It takes all
 /// of them, so none goes on to a node above. Listeners get a copy of the record.
-class EventTrigger : public Component, public PointerEnterHandler, public PointerExitHandler, public PointerDownHandler, public PointerUpHandler, public PointerClickHandler, public BeginDragHandler, public DragHandler, public EndDragHandler, public DropHandler, public ScrollHandler, public SelectHandler, public DeselectHandler {
+class EventTrigger : public Component,
+                     public PointerEnterHandler,
+                     public PointerExitHandler,
+                     public PointerDownHandler,
+                     public PointerUpHandler,
+                     public PointerClickHandler,
+                     public BeginDragHandler,
+                     public DragHandler,
+                     public EndDragHandler,
+                     public DropHandler,
+                     public ScrollHandler,
+                     public SelectHandler,
+                     public DeselectHandler {
 public:
-    Event<Shared<PointerEvent>> enter, exit, down, up, clicked, beginDrag, drag, endDrag, drop, scroll, select, deselect;
+    Event<Shared<PointerEvent>> enter, exit, down, up, clicked, beginDrag, drag, endDrag, drop, scroll, select,
+        deselect;
 
     void onPointerEnter(PointerEvent& event) override { enter.invoke(make<PointerEvent>(event)); }
     void onPointerExit(PointerEvent& event) override { exit.invoke(make<PointerEvent>(event)); }

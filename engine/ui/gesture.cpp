@@ -22,7 +22,8 @@ Finger fingerDown(const PointerSample& sample) {
         const List<PointerHit> hits = system->raycastAll(sample.position);
         finger.startedOverUi = !hits.empty() && hits[0].node->get<UiRect>();
     }
-    if (const Ref<Camera> camera = Camera::main()) finger.startedOn = Physics::raycast(camera->screenRay(sample.position)).node;
+    if (const Ref<Camera> camera = Camera::main())
+        finger.startedOn = Physics::raycast(camera->screenRay(sample.position)).node;
     return finger;
 }
 
@@ -38,13 +39,13 @@ const FrameHook fingerHook(Stage::Pointer, [] {
     trackedFingers = now;
 });
 
-Vec2 meanOf(const List<Finger>& fingers, Vec2 Finger::*point) {
+Vec2 meanOf(const List<Finger>& fingers, Vec2 Finger::* point) {
     Vec2 sum;
     for (const Finger& finger : fingers) sum = sum + finger.*point;
     return fingers.empty() ? sum : sum / float(fingers.size());
 }
 
-float spreadOf(const List<Finger>& fingers, Vec2 Finger::*point) {
+float spreadOf(const List<Finger>& fingers, Vec2 Finger::* point) {
     const Vec2 middle = meanOf(fingers, point);
     float sum = 0;
     for (const Finger& finger : fingers) sum += (finger.*point - middle).length();

@@ -83,7 +83,8 @@ const FrameHook guiHook(Stage::Animation, [] {
     for (size_t i = 0; i < guiHandlers().size(); ++i) {
         GuiHandler* handler = guiHandlers()[i];
         auto* component = dynamic_cast<Component*>(handler);
-        if (Ref<Component>(component) && component->isActiveAndEnabled()) guarded(*component, [&] { handler->onGui(); });
+        if (Ref<Component>(component) && component->isActiveAndEnabled())
+            guarded(*component, [&] { handler->onGui(); });
     }
     guiScreen.endFrame();
 });
@@ -148,7 +149,8 @@ int Gui::selectionGrid(Rect area, int selected, const List<String>& captions, in
     const float height = (area.height + gap) / float((count + columns - 1) / columns);
     int result = selected;
     for (int i = 0; i < count; ++i) {
-        const Rect cell(area.x + width * float(i % columns), area.y + height * float(i / columns), width - gap, height - gap);
+        const Rect cell(area.x + width * float(i % columns), area.y + height * float(i / columns), width - gap,
+                        height - gap);
         if (guiButton(cell, captions[i], i == selected ? guiChosen : guiPlain)) result = i;
     }
     return result;

@@ -17,16 +17,20 @@ Ref<InputField> focusedField;
 bool continuesCharacter(char byte) { return (byte & 0xC0) == 0x80; }
 
 size_t previousCharacter(const std::string& text, size_t at) {
-    while (at > 0 && continuesCharacter(text[--at])) {}
+    while (at > 0 && continuesCharacter(text[--at])) {
+    }
     return at;
 }
 
 size_t nextCharacter(const std::string& text, size_t at) {
-    while (at < text.size() && continuesCharacter(text[++at])) {}
+    while (at < text.size() && continuesCharacter(text[++at])) {
+    }
     return at;
 }
 
-int characterCount(const std::string& text) { return int(text.size()) - int(std::ranges::count_if(text, continuesCharacter)); }
+int characterCount(const std::string& text) {
+    return int(text.size()) - int(std::ranges::count_if(text, continuesCharacter));
+}
 
 std::string firstCharacters(const std::string& text, int count) {
     size_t end = 0;

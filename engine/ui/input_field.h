@@ -47,7 +47,8 @@ private:
     bool submitted_ = false;
     Ref<Image> caretView_;
 
-    VQ_EXPOSE(InputField, textView, placeholder, characterLimit, typedText, setTypedText, onValueChanged, onEndEdit, focus)
+    VQ_EXPOSE(InputField, textView, placeholder, characterLimit, typedText, setTypedText, onValueChanged, onEndEdit,
+              focus)
 };
 
 }  // namespace vq

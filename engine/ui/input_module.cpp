@@ -48,7 +48,8 @@ void PointerInputModule::press(PointerEvent& event) {
     event.pressPosition = event.position;
     event.pressHit = event.hit;
     event.rawPressed = target;
-    if (const Ref<EventSystem> system = eventSystem(); Pointer::findHandler<SelectHandler>(target) != system->selected()) {
+    if (const Ref<EventSystem> system = eventSystem();
+        Pointer::findHandler<SelectHandler>(target) != system->selected()) {
         system->setSelected({});
     }
 

@@ -36,7 +36,8 @@ void LegacyToggle::OnClick() {
 }
 
 void LegacySlider::OnPress(bool pressed) {
-    if (const Shared<LegacyTouch> touch = LegacyInput::currentTouch) pressed ? onPointerDown(*touch) : onPointerUp(*touch);
+    if (const Shared<LegacyTouch> touch = LegacyInput::currentTouch)
+        pressed ? onPointerDown(*touch) : onPointerUp(*touch);
 }
 
 void LegacySlider::OnDrag(Vec2) {

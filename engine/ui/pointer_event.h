@@ -67,14 +67,14 @@ struct PointerEvent {
 };
 
 // A component takes an event by deriving publicly from its handler.
-#define VQ_POINTER_HANDLER(Name)                                                             \
-    class Name##Handler {                                                                    \
-    public:                                                                                  \
-        virtual void on##Name(PointerEvent& event) = 0;                                      \
-        static void deliver(Name##Handler& to, PointerEvent& event) { to.on##Name(event); }  \
-                                                                                             \
-    protected:                                                                               \
-        ~Name##Handler() = default;                                                          \
+#define VQ_POINTER_HANDLER(Name)                                                            \
+    class Name##Handler {                                                                   \
+    public:                                                                                 \
+        virtual void on##Name(PointerEvent& event) = 0;                                     \
+        static void deliver(Name##Handler& to, PointerEvent& event) { to.on##Name(event); } \
+                                                                                            \
+    protected:                                                                              \
+        ~Name##Handler() = default;                                                         \
     };
 
 VQ_POINTER_HANDLER(PointerEnter)

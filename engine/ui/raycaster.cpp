@@ -130,7 +130,8 @@ void HandlerRaycaster::raycast(PointerEvent& event, List<PointerHit>& hits) {
     const Ref<Camera> camera = eventCamera();
     if (!camera || !isInView(*camera, event.position)) return;
     const Ray ray = camera->screenRay(event.position);
-    const RayHit found = Physics::raycast(ray, camera->farClip, LayerMask(finalMask().bits & Physics::defaultLayers.bits));
+    const RayHit found =
+        Physics::raycast(ray, camera->farClip, LayerMask(finalMask().bits & Physics::defaultLayers.bits));
     // The collider of a UI element is there for gaze rays.
     if (found && !found.node->get<UiRect>() && takesPointer(found.node)) {
         addColliderHit(*this, found, ray, event.position, hits);

@@ -38,7 +38,8 @@ void Slider::set(float value, bool notify) {
 }
 
 float Slider::oriented(float fraction) const {
-    return direction == SlideDirection::RightToLeft || direction == SlideDirection::TopToBottom ? 1 - fraction : fraction;
+    return direction == SlideDirection::RightToLeft || direction == SlideDirection::TopToBottom ? 1 - fraction
+                                                                                                : fraction;
 }
 
 void Slider::lateUpdate() {

@@ -52,8 +52,8 @@ private:
     float max_ = 1;
     float grip_ = 0;  // from the handle's middle to the finger, as a fraction of the range
 
-    VQ_EXPOSE(Slider, direction, wholeNumbers, fillRect, handleRect, minValue, setMinValue, maxValue, setMaxValue, value,
-              setValue, onValueChanged, onRelease, setValueSilently)
+    VQ_EXPOSE(Slider, direction, wholeNumbers, fillRect, handleRect, minValue, setMinValue, maxValue, setMaxValue,
+              value, setValue, onValueChanged, onRelease, setValueSilently)
 };
 
 /// A slider whose handle is as long as the part in view.

@@ -29,7 +29,8 @@ Vec2 middleOf(Rect area) { return Vec2(area.x + area.width / 2, area.y + area.he
 Rect overlapOf(Rect a, Rect b) {
     const float left = std::max(a.x, b.x);
     const float bottom = std::max(a.y, b.y);
-    return Rect(left, bottom, std::min(a.x + a.width, b.x + b.width) - left, std::min(a.y + a.height, b.y + b.height) - bottom);
+    return Rect(left, bottom, std::min(a.x + a.width, b.x + b.width) - left,
+                std::min(a.y + a.height, b.y + b.height) - bottom);
 }
 
 Rect wholeScreen() { return Rect(0, 0, Screen::size().x, Screen::size().y); }
@@ -37,7 +38,8 @@ Rect wholeScreen() { return Rect(0, 0, Screen::size().x, Screen::size().y); }
 /// The part of the node's area that is on the screen and inside the masks above it.
 Rect areaInView(Node& node) {
     const std::optional<Rect> whole = Sight::screenArea(node);
-    if (!whole) refuse(node, "has no place on the screen: it is behind the camera, or has no rectangle, collider or renderer");
+    if (!whole)
+        refuse(node, "has no place on the screen: it is behind the camera, or has no rectangle, collider or renderer");
     Rect area = overlapOf(*whole, wholeScreen());
     for (Ref<Node> at = node.parent(); at; at = at->parent()) {
         if (const Ref<Mask> mask = at->get<Mask>(); mask && mask->enabled()) {
@@ -52,9 +54,10 @@ Rect areaInView(Node& node) {
 std::vector<Vec2> pointsIn(Rect area) {
     std::vector<Vec2> offsets;
     for (int x = -gridReach; x <= gridReach; ++x) {
-        for (int y = -gridReach; y <= gridReach; ++y) offsets.push_back(Vec2(float(x), float(y)) / (2 * gridReach + 1.0f));
+        for (int y = -gridReach; y <= gridReach; ++y)
+            offsets.push_back(Vec2(float(x), float(y)) / (2 * gridReach + 1.0f));
     }
-    std::ranges::stable_sort(offsets, {}, [](Vec2 offset) { return offset.length(); });
+    std::ranges::sort(offsets, {}, [](Vec2 offset) { return offset.length(); });
     for (Vec2& point : offsets) point = middleOf(area) + Vec2(point.x * area.width, point.y * area.height);
     return offsets;
 }
@@ -128,7 +131,8 @@ void Hand::scrollTo(Ref<Node> node) {
             const Vec2 start = middleOf(window) - way / 2.0f;
             const Ref<Node> under = uiAt(start);
             if (!Pointer::isWithin(under, &view->node())) {
-                refuse(*node, "cannot be scrolled into view: " + (under ? Sight::path(*under) + " covers its list" : "its list takes no touches"));
+                refuse(*node, "cannot be scrolled into view: " +
+                                  (under ? Sight::path(*under) + " covers its list" : "its list takes no touches"));
             }
             const Vec2 before = view->normalizedPosition();
             strokeAt(start, {way});
@@ -150,7 +154,8 @@ Vec2 Hand::reach(Ref<Node> node) {
         if (!cover) cover = touched;
     }
     // Lessons poll for touches too, so an object that nothing covers need not take any itself.
-    const bool expectsTouch = Pointer::findHandler<PointerClickHandler>(node) || node->get<Collider>() || node->get<Collider2D>();
+    const bool expectsTouch =
+        Pointer::findHandler<PointerClickHandler>(node) || node->get<Collider>() || node->get<Collider2D>();
     if (!cover && !expectsTouch) return points.front();
     refuse(*node, cover ? "is covered by " + Sight::path(*cover)
                         : "takes no touches: its collider or raycaster is off, or a canvas group lets them through");

@@ -5,8 +5,8 @@
 
 #include "engine/core/screen.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/render/effects/text_3d.h"
 #include "engine/render/renderer.h"
-#include "engine/render/text/text_3d.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
@@ -57,7 +57,8 @@ void addArea(Node& node, ScreenSpan& span) {
         const Ref<Camera> camera = cameraShowing(node);
         for (Ref<Collider> collider : node.getAll<Collider>()) own.add(collider->bounds(), camera);
         for (Ref<Collider2D> collider : node.getAll<Collider2D>()) own.add(collider->bounds(), camera);
-        if (const Ref<Renderer> renderer = node.get<Renderer>(); renderer && !own.area) own.add(renderer->bounds(), camera);
+        if (const Ref<Renderer> renderer = node.get<Renderer>(); renderer && !own.area)
+            own.add(renderer->bounds(), camera);
     }
     if (own.area) {
         span.add(Vec2(own.area->x, own.area->y));
@@ -74,7 +75,8 @@ std::string whyOffScreen(Node& node) {
     if (!area) return "is behind the camera";
     if (area->width <= 0 || area->height <= 0) return "has no size";
     const Vec2 screen = Screen::size();
-    const bool outside = area->x >= screen.x || area->y >= screen.y || area->x + area->width <= 0 || area->y + area->height <= 0;
+    const bool outside =
+        area->x >= screen.x || area->y >= screen.y || area->x + area->width <= 0 || area->y + area->height <= 0;
     return outside ? "is outside the screen" : "";
 }
 
@@ -87,7 +89,8 @@ std::string whyGraphicHidden(Graphic& graphic) {
         const Ref<Canvas> above = at->get<Canvas>();
         if (above && !above->enabled()) return "is on the disabled canvas " + Sight::path(*at);
     }
-    if (canvas->root().mode() == CanvasMode::Overlay && StereoView::enabled) return "is on an overlay, which stereo hides";
+    if (canvas->root().mode() == CanvasMode::Overlay && StereoView::enabled)
+        return "is on an overlay, which stereo hides";
     if (canvas->root().mode() == CanvasMode::World && !canvas->eventCamera()) return "is seen by no camera";
     if (CanvasGroup::alphaAt(node) <= 0) return "is faded out by a canvas group";
     if (graphic.color.a <= 0) return "is fully transparent";
@@ -120,7 +123,7 @@ bool showsAnything(Node& node, std::string& reason) {
 
 std::string ownText(Node& node) {
     if (const Ref<Text> text = node.get<Text>(); text && whyGraphicHidden(*text).empty()) return text->plainText();
-    if (const Ref<Text3D> text = node.get<Text3D>(); text && whyRendererHidden(*text).empty()) return text->text();
+    if (const Ref<Text3D> text = node.get<Text3D>(); text && whyRendererHidden(*text).empty()) return text->text;
     return {};
 }
 
