@@ -25,7 +25,7 @@ void Dropdown::set(int index, bool notify) {
     if (index == value_) return;
     value_ = index;
     if (captionText) captionText->setText(chosenText());
-    if (notify) onValueChanged.invoke(index);
+    if (notify) onValueChanged.raise(index);
 }
 
 void Dropdown::lateUpdate() {
@@ -56,11 +56,11 @@ void Dropdown::open() {
     const Ref<Image> backdrop = addUiPart<Image>(*list_, "Backdrop");
     backdrop->color = Color(0, 0, 0, 0);
     backdrop->uiRect().setSizeDelta(Vec2(backdropSize, backdropSize));
-    backdrop->node().add<Button>()->onClick.add(this, [this] { close(); });
+    backdrop->node().add<Button>()->onClick.add({this, [this] { close(); }});
 
     const std::array<Vec3, 4> corners = uiRect().worldCorners();
-    const Vec3 low = root.inverseTransformPoint(corners[0]);
-    const Vec3 high = root.inverseTransformPoint(corners[2]);
+    const Vec3 low = root.toLocalPoint(corners[0]);
+    const Vec3 high = root.toLocalPoint(corners[2]);
     const Rect screen = UiRect::of(root).rect();
     const float rowHeight = high.y - low.y;
     const float fullHeight = rowHeight * float(options.size());
@@ -90,10 +90,10 @@ void Dropdown::addRow(Node& rows, int index, float height) {
     row->uiRect().setAnchor(Anchor::at(Align::Top));
     row->uiRect().setSize(Vec2(UiRect::of(rows).width(), height));
     row->uiRect().setAnchoredPosition(Vec2(0, -height * float(index)));
-    row->node().add<Button>()->onClick.add(this, [this, index] {
+    row->node().add<Button>()->onClick.add({this, [this, index] {
         close();
         setValue(index);
-    });
+    }});
     const Ref<Text> label = addUiPart<Text>(row->node(), "Label");
     label->setText(options[index]);
     label->setBestFit(true);

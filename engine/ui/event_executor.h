@@ -40,7 +40,7 @@ private:
         if (std::is_same_v<Handler, PointerUpHandler>) listeners = &onUp;
         if (std::is_same_v<Handler, PointerClickHandler>) listeners = &onClick;
         if (std::is_same_v<Handler, ScrollHandler>) listeners = &onScroll;
-        if (listeners && node) listeners->invoke(node, make<PointerEvent>(event));
+        if (listeners && node) listeners->raise(node, make<PointerEvent>(event));
     }
 };
 

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/scene/frame.h"
+#include "engine/core/frame_hook.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycaster.h"
 
@@ -55,7 +55,7 @@ Ref<EventSystem> EventSystem::current() {
         defaultSystem = node;
     }
     const auto found =
-        std::ranges::find_if(awakeSystems, [](Ref<EventSystem> system) { return system->isActiveAndEnabled(); });
+        std::ranges::find_if(awakeSystems, [](Ref<EventSystem> system) { return system->isLive(); });
     return found == awakeSystems.end() ? Ref<EventSystem>() : *found;
 }
 
@@ -86,7 +86,7 @@ List<PointerHit> EventSystem::raycastAll(PointerEvent& event) {
     int number = 0;
     for (Ref<Raycaster> raycaster : Raycaster::all()) {
         if (!raycaster) continue;
-        guarded(*raycaster, [&] {
+        guarded(raycaster.pointer(), [&] {
             raycaster->raycast(event, hits);
             rankHitsOf(*raycaster, number++, hits, ranked);
         });
@@ -126,31 +126,31 @@ void EventSystem::collectModules() {
     if (!node().get<InputModule>()) node().add<TouchInputModule>();
     List<Ref<InputModule>> found;
     for (Ref<InputModule> module : node().getAll<InputModule>()) {
-        if (module->isActiveAndEnabled()) found.add(module);
+        if (module->isLive()) found.add(module);
     }
     modules = found;
 }
 
 void EventSystem::setCurrentModule(Ref<InputModule> module) {
     if (module == module_) return;
-    if (const Ref<InputModule> old = std::exchange(module_, module)) guarded(*old, [&] { old->deactivate(); });
-    if (module) guarded(*module, [&] { module->activate(); });
+    if (const Ref<InputModule> old = std::exchange(module_, module)) guarded(old.pointer(), [&] { old->deactivate(); });
+    if (module) guarded(module.pointer(), [&] { module->activate(); });
 }
 
 void EventSystem::process() {
     collectModules();
     for (Ref<InputModule> module : List<Ref<InputModule>>(modules)) {
-        if (module) guarded(*module, [&] { module->updateModule(); });
+        if (module) guarded(module.pointer(), [&] { module->updateModule(); });
     }
     Ref<InputModule> chosen;
     for (Ref<InputModule> module : List<Ref<InputModule>>(modules)) {
         if (!module || chosen) continue;
-        guarded(*module, [&] {
+        guarded(module.pointer(), [&] {
             if (module->shouldActivate()) chosen = module;
         });
     }
     setCurrentModule(chosen);
-    if (chosen) guarded(*chosen, [&] { chosen->process(); });
+    if (chosen) guarded(chosen.pointer(), [&] { chosen->process(); });
 }
 
 }  // namespace vq

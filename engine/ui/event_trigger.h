@@ -24,18 +24,18 @@ public:
     Event<Shared<PointerEvent>> enter, exit, down, up, clicked, beginDrag, drag, endDrag, drop, scroll, select,
         deselect;
 
-    void onPointerEnter(PointerEvent& event) override { enter.invoke(make<PointerEvent>(event)); }
-    void onPointerExit(PointerEvent& event) override { exit.invoke(make<PointerEvent>(event)); }
-    void onPointerDown(PointerEvent& event) override { down.invoke(make<PointerEvent>(event)); }
-    void onPointerUp(PointerEvent& event) override { up.invoke(make<PointerEvent>(event)); }
-    void onPointerClick(PointerEvent& event) override { clicked.invoke(make<PointerEvent>(event)); }
-    void onBeginDrag(PointerEvent& event) override { beginDrag.invoke(make<PointerEvent>(event)); }
-    void onDrag(PointerEvent& event) override { drag.invoke(make<PointerEvent>(event)); }
-    void onEndDrag(PointerEvent& event) override { endDrag.invoke(make<PointerEvent>(event)); }
-    void onDrop(PointerEvent& event) override { drop.invoke(make<PointerEvent>(event)); }
-    void onScroll(PointerEvent& event) override { scroll.invoke(make<PointerEvent>(event)); }
-    void onSelect(PointerEvent& event) override { select.invoke(make<PointerEvent>(event)); }
-    void onDeselect(PointerEvent& event) override { deselect.invoke(make<PointerEvent>(event)); }
+    void onPointerEnter(PointerEvent& event) override { enter.raise(make<PointerEvent>(event)); }
+    void onPointerExit(PointerEvent& event) override { exit.raise(make<PointerEvent>(event)); }
+    void onPointerDown(PointerEvent& event) override { down.raise(make<PointerEvent>(event)); }
+    void onPointerUp(PointerEvent& event) override { up.raise(make<PointerEvent>(event)); }
+    void onPointerClick(PointerEvent& event) override { clicked.raise(make<PointerEvent>(event)); }
+    void onBeginDrag(PointerEvent& event) override { beginDrag.raise(make<PointerEvent>(event)); }
+    void onDrag(PointerEvent& event) override { drag.raise(make<PointerEvent>(event)); }
+    void onEndDrag(PointerEvent& event) override { endDrag.raise(make<PointerEvent>(event)); }
+    void onDrop(PointerEvent& event) override { drop.raise(make<PointerEvent>(event)); }
+    void onScroll(PointerEvent& event) override { scroll.raise(make<PointerEvent>(event)); }
+    void onSelect(PointerEvent& event) override { select.raise(make<PointerEvent>(event)); }
+    void onDeselect(PointerEvent& event) override { deselect.raise(make<PointerEvent>(event)); }
 
 private:
     VQ_EXPOSE(EventTrigger, enter, exit, down, up, clicked, beginDrag, drag, endDrag, drop, scroll, select, deselect)

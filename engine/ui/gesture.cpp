@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/queries.h"
-#include "engine/scene/frame.h"
+#include "engine/core/frame_hook.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_rect.h"
 

@@ -5,7 +5,7 @@
 #include <typeindex>
 #include <utility>
 
-#include "engine/scene/frame.h"
+#include "engine/core/frame_hook.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
@@ -83,8 +83,8 @@ const FrameHook guiHook(Stage::Animation, [] {
     for (size_t i = 0; i < guiHandlers().size(); ++i) {
         GuiHandler* handler = guiHandlers()[i];
         auto* component = dynamic_cast<Component*>(handler);
-        if (Ref<Component>(component) && component->isActiveAndEnabled())
-            guarded(*component, [&] { handler->onGui(); });
+        if (Ref<Component>(component) && component->isLive())
+            guarded(component, [&] { handler->onGui(); });
     }
     guiScreen.endFrame();
 });
@@ -93,7 +93,7 @@ bool guiButton(Rect area, const String& caption, Color color) {
     GuiScreen::Widget& widget = guiScreen.next<Button>(area, [](GuiScreen::Widget& made) {
         made.node->add<Image>()->radius = 4;
         const Ref<Button> button = made.node->add<Button>();
-        button->onClick.add(&*button, [&made] { made.touched = true; });
+        button->onClick.add({&*button, [&made] { made.touched = true; }});
         const Ref<Text> label = addUiPart<Text>(*made.node, "Label");
         label->color = Color(1, 1, 1, 1);
         label->setFontSize(guiFontSize);
@@ -133,7 +133,7 @@ float Gui::slider(Rect area, float value, float min, float max) {
         fill->color = guiChosen;
         const Ref<Slider> slider = made.node->add<Slider>();
         slider->fillRect = &fill->uiRect();
-        slider->onValueChanged.add(&*slider, [&made](float) { made.touched = true; });
+        slider->onValueChanged.add({&*slider, [&made](float) { made.touched = true; }});
     });
     const Ref<Slider> slider = widget.node->get<Slider>();
     if (widget.touched) return min + (max - min) * slider->value();

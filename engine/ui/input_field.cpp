@@ -51,7 +51,7 @@ void InputField::store(std::string text, size_t caret) {
     caret_ = caret;
     if (text == text_) return;
     text_ = std::move(text);
-    onValueChanged.invoke(text_);
+    onValueChanged.raise(text_);
 }
 
 void InputField::insert(const std::string& typed) {
@@ -70,7 +70,7 @@ void InputField::focus() {
     focusedField = this;
     submitted_ = false;
     caret_ = text_.size();
-    Input::setTyping(true);
+    Input::setWantsText(true);
     select();
 }
 
@@ -83,11 +83,11 @@ void InputField::endEdit(bool submitted) {
     if (!isFocused()) return;
     focusedField = {};
     submitted_ = submitted;
-    Input::setTyping(false);
+    Input::setWantsText(false);
     insert(std::exchange(composing_, {}));
     // A listener that asks for the focus here means the edit that is just ending, and does not begin another.
     focusedField = this;
-    onEndEdit.invoke(text_);
+    onEndEdit.raise(text_);
     if (isFocused()) focusedField = {};
 }
 
@@ -106,7 +106,7 @@ void InputField::update() {
             caret_ = nextCharacter(text_, caret_);
         }
     }
-    if (Input::keyDown(Key::Return)) endEdit(true);
+    if (Input::keyDown(Key::Enter)) endEdit(true);
     if (Input::keyDown(Key::Escape)) endEdit(false);
 }
 
@@ -117,7 +117,7 @@ void InputField::lateUpdate() {
     textView->setRichText(false);
     textView->setText(std::string(text_).insert(caret_, composing_));
     if (isFocused()) showCaret(caret_ + composing_.size());
-    if (caretView_) caretView_->setEnabled(isFocused() && std::fmod(Time::unscaledTime(), 1) < 0.6);
+    if (caretView_) caretView_->setEnabled(isFocused() && std::fmod(Time::unscaledNow(), 1) < 0.6);
 }
 
 void InputField::showCaret(size_t offset) {

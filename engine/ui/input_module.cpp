@@ -55,7 +55,7 @@ void PointerInputModule::press(PointerEvent& event) {
 
     Ref<Node> pressed = Pointer::findHandler<PointerDownHandler>(target);
     if (!pressed) pressed = Pointer::findHandler<PointerClickHandler>(target);
-    const float now = float(Time::unscaledTime());
+    const float now = float(Time::unscaledNow());
     const bool again = pressed == event.lastPressed && now - event.clickTime < multiClickSeconds;
     event.clickCount = again ? event.clickCount + 1 : 1;
     event.clickTime = now;

@@ -17,7 +17,7 @@ public:
     /// Once a frame, for every enabled module.
     virtual void updateModule() {}
     /// The first module that says yes becomes the current one.
-    virtual bool shouldActivate() { return isActiveAndEnabled(); }
+    virtual bool shouldActivate() { return isLive(); }
     virtual void activate() {}
     virtual void deactivate() {}
     virtual bool isPointerOverUi(int) { return false; }

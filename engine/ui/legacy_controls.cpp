@@ -18,7 +18,7 @@ bool LegacyToggle::accepts(const PointerEvent& event) { return isLegacy(event) &
 bool LegacySlider::accepts(const PointerEvent& event) { return isLegacy(event) && isUsable(); }
 
 void LegacyButton::OnClick() {
-    if (isUsable()) onClick.invoke();
+    if (isUsable()) onClick.raise();
 }
 
 void LegacyButton::OnPress(bool pressed) {
@@ -27,7 +27,7 @@ void LegacyButton::OnPress(bool pressed) {
 }
 
 void LegacyToggle::startUp() {
-    if (!std::exchange(started_, true) && isOn()) onValueChanged.invoke(true);
+    if (!std::exchange(started_, true) && isOn()) onValueChanged.raise(true);
 }
 
 void LegacyToggle::OnClick() {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/physics/physics_2d.h"
-#include "engine/scene/frame.h"
+#include "engine/core/frame_hook.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycaster.h"
 
@@ -15,13 +15,13 @@ namespace {
 std::vector<Ref<LegacyInput>> legacyInputs;
 
 const FrameHook legacyInputHook(Stage::Pointer, [] {
-    if (const Ref<LegacyInput> input = LegacyInput::current()) guarded(*input, [&] { input->process(); });
+    if (const Ref<LegacyInput> input = LegacyInput::current()) guarded(input.pointer(), [&] { input->process(); });
     LegacyInput::currentTouch = {};
 });
 
 template <class... Argument>
 void notify(Ref<Node> node, const char* message, Argument... argument) {
-    if (node && node->activeInHierarchy()) node->send(message, argument...);
+    if (node && node->activeInHierarchy()) node->trySend(message, argument...);
 }
 
 /// Compares greater for what is drawn later.
@@ -37,7 +37,7 @@ std::vector<int> paintingPlace(Node& node, Canvas& canvas) {
 }  // namespace
 
 Ref<LegacyInput> LegacyInput::current() {
-    std::erase_if(legacyInputs, [](Ref<LegacyInput> input) { return !input || !input->isActiveAndEnabled(); });
+    std::erase_if(legacyInputs, [](Ref<LegacyInput> input) { return !input || !input->isLive(); });
     return legacyInputs.empty() ? Ref<LegacyInput>() : legacyInputs.back();
 }
 

@@ -17,7 +17,7 @@ struct LegacyTouch : PointerEvent {
 class LegacyInput : public Component {
 public:
     Ref<Camera> camera;  ///< for the colliders outside canvases; empty: the main one
-    LayerMask eventMask = LayerMask(~0);
+    LayerMask eventMask = LayerMask::all();
     float dragThreshold = 10;   ///< pixels
     float clickThreshold = 40;  ///< a finger that strays further does not click
 

@@ -44,7 +44,7 @@ void LegacyTweener::update() {
     if (!finished) return;
     waited_ = 0;
     setEnabled(false);
-    onFinished.invoke();
+    onFinished.raise();
 }
 
 float AlphaTweener::value() {

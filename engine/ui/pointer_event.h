@@ -122,7 +122,7 @@ struct Pointer {
         for (Ref<Component> component : node->getAll<Component>()) {
             if (Handler* handler = as<Handler>(component)) {
                 taken = true;
-                guarded(*component, [&] { Handler::deliver(*handler, event); });
+                guarded(component.pointer(), [&] { Handler::deliver(*handler, event); });
             }
         }
         return taken;
@@ -143,7 +143,7 @@ struct Pointer {
 private:
     template <class Handler>
     static Handler* as(Ref<Component> component) {
-        return component && component->isActiveAndEnabled() ? dynamic_cast<Handler*>(&*component) : nullptr;
+        return component && component->isLive() ? dynamic_cast<Handler*>(&*component) : nullptr;
     }
 };
 

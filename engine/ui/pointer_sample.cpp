@@ -7,10 +7,10 @@ namespace vq {
 PointerSample PointerSample::mouse(int button) {
     PointerSample sample;
     sample.id = -1 - button;
-    sample.position = Vec2(Input::mousePosition().x, Input::mousePosition().y);
+    sample.position = Input::mousePosition();
     sample.pressed = Input::mouseDown(button);
     sample.released = Input::mouseUp(button);
-    sample.held = Input::mouse(button);
+    sample.held = Input::mouseHeld(button);
     return sample;
 }
 
@@ -18,7 +18,7 @@ std::vector<PointerSample> PointerSample::all() {
     std::vector<PointerSample> samples;
     for (const auto& touch : Input::touches()) {
         PointerSample sample;
-        sample.id = touch.fingerId;
+        sample.id = touch.finger;
         sample.position = touch.position;
         sample.pressed = touch.phase == TouchPhase::Began;
         sample.cancelled = touch.phase == TouchPhase::Cancelled;

@@ -29,7 +29,7 @@ class GraphicRaycaster : public Raycaster {
 public:
     bool ignoreReversedGraphics = true;                       ///< those seen from behind
     BlockingObjects blockingObjects = BlockingObjects::None;  ///< the colliders that hide the canvas
-    LayerMask blockingMask = LayerMask(~0);
+    LayerMask blockingMask = LayerMask::all();
 
     void raycast(PointerEvent& event, List<PointerHit>& hits) override;
     Ref<Camera> eventCamera() override;
@@ -43,7 +43,7 @@ private:
 /// On a camera's node: gives pointer events to colliders, which then count as UI for `isPointerOverUi`.
 class PhysicsRaycaster : public Raycaster {
 public:
-    LayerMask eventMask = LayerMask(~0);
+    LayerMask eventMask = LayerMask::all();
 
     void raycast(PointerEvent& event, List<PointerHit>& hits) override;
     /// Its node's camera, or else the main one.

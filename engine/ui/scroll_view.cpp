@@ -126,7 +126,7 @@ void ScrollView::lateUpdate() {
     if (scrollbar_) followScrollbar();
     const bool moved = lastPosition_ && *lastPosition_ != content->anchoredPosition();
     lastPosition_ = content->anchoredPosition();
-    if (moved) onValueChanged.invoke(normalizedPosition());
+    if (moved) onValueChanged.raise(normalizedPosition());
 }
 
 void ScrollView::onDisable() {

@@ -9,7 +9,7 @@ VQ_SHORTHAND(click, Button, onClick)
 
 Ref<Graphic> Selectable::targetGraphic() { return target_ ? target_ : node().get<Graphic>(); }
 
-bool Selectable::isUsable() { return interactable && isActiveAndEnabled() && CanvasGroup::interactableAt(node()); }
+bool Selectable::isUsable() { return interactable && isLive() && CanvasGroup::interactableAt(node()); }
 
 void Selectable::select() {
     if (const Ref<EventSystem> system = EventSystem::current()) system->setSelected(&node());

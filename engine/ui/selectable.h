@@ -59,7 +59,7 @@ public:
     Event<> onClick;
 
     void onPointerClick(PointerEvent& event) override {
-        if (accepts(event)) onClick.invoke();
+        if (accepts(event)) onClick.raise();
     }
 
 private:

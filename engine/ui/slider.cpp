@@ -34,7 +34,7 @@ void Slider::set(float value, bool notify) {
     value = std::max(min_, std::min(wholeNumbers ? std::round(value) : value, max_));
     if (value == value_) return;
     value_ = value;
-    if (notify) onValueChanged.invoke(value);
+    if (notify) onValueChanged.raise(value);
 }
 
 float Slider::oriented(float fraction) const {
@@ -82,7 +82,7 @@ void Slider::onDrag(PointerEvent& event) {
 void Slider::onPointerUp(PointerEvent& event) {
     Selectable::onPointerUp(event);
     grip_ = 0;
-    if (accepts(event)) onRelease.invoke();
+    if (accepts(event)) onRelease.raise();
 }
 
 }  // namespace vq

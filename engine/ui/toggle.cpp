@@ -56,7 +56,7 @@ void Toggle::set(bool on, bool notify) {
             if (other && &*other != this && other->group() == joined) other->set(false, notify);
         }
     }
-    if (notify) onValueChanged.invoke(on);
+    if (notify) onValueChanged.raise(on);
 }
 
 void Toggle::onPointerClick(PointerEvent& event) {

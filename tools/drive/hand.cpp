@@ -116,7 +116,7 @@ void Hand::scrollTo(Ref<Node> node) {
     std::vector<Ref<ScrollView>> views;  // the outermost first
     for (Ref<Node> at = node->parent(); at; at = at->parent()) {
         const Ref<ScrollView> view = at->get<ScrollView>();
-        if (view && view->isActiveAndEnabled() && view->content && Pointer::isWithin(node, &view->content->node())) {
+        if (view && view->isLive() && view->content && Pointer::isWithin(node, &view->content->node())) {
             views.insert(views.begin(), view);
         }
     }
@@ -191,21 +191,21 @@ void Hand::pinch(float factor) {
         feed(1, middle + apart);
         step_();
     };
-    fingers(InputFeed::touchDown, 0);
-    for (int frame = 1; frame <= frames; ++frame) fingers(InputFeed::touchMove, float(frame) / frames);
-    fingers(InputFeed::touchUp, 1);
+    fingers(InputFeed::press, 0);
+    for (int frame = 1; frame <= frames; ++frame) fingers(InputFeed::move, float(frame) / frames);
+    fingers(InputFeed::release, 1);
     step_();
 }
 
 void Hand::type(const std::string& text) {
     if (!InputField::focused()) throw OutOfReach("no input field has the focus: tap one first");
-    InputFeed::text(text);
+    InputFeed::type(text);
     step_();
 }
 
 void Hand::down(Vec2 point) {
     finger_ = point;
-    InputFeed::touchDown(0, point);
+    InputFeed::press(0, point);
     for (int frame = 0; frame < pressFrames; ++frame) step_();
 }
 
@@ -214,7 +214,7 @@ void Hand::slide(Vec2 to) {
     const int frames = std::clamp(int((to - from).length() / pixelsPerFrame), 8, 10 * framesPerSecond);
     for (int frame = 1; frame <= frames; ++frame) {
         finger_ = from + (to - from) * (float(frame) / float(frames));
-        InputFeed::touchMove(0, finger_);
+        InputFeed::move(0, finger_);
         step_();
     }
 }
@@ -224,7 +224,7 @@ void Hand::rest(float seconds) {
 }
 
 void Hand::up() {
-    InputFeed::touchUp(0, finger_);
+    InputFeed::release(0, finger_);
     step_();
     step_();
 }

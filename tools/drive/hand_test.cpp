@@ -5,7 +5,7 @@
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/frame.h"
+#include "engine/core/frame_hook.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_parts.h"
@@ -19,7 +19,7 @@ protected:
     HandTest() { screen->add<Canvas>(); }
 
     static void frames(int count) {
-        for (int i = 0; i < count; ++i) Frame::step();
+        for (int i = 0; i < count; ++i) World::runFrame();
     }
 
     static Ref<Node> box(Ref<Node> parent, const char* name, Vec2 size, Vec2 at = Vec2()) {
@@ -34,7 +34,7 @@ protected:
     Ref<Node> button(Ref<Node> parent, const char* name, Vec2 at = Vec2()) {
         const Ref<Node> node = box(parent, name, Vec2(200, 80), at);
         const Ref<Kind> control = node->add<Kind>();
-        control->onClick.add(&*control, [this, name] { clicks += name; });
+        control->onClick.add({&*control, [this, name] { clicks += name; }});
         return node;
     }
 
@@ -95,8 +95,8 @@ TEST_F(HandTest, AGroupKeepsExactlyOneToggleOn) {
     screen->add<ToggleGroup>();
     const Ref<Toggle> a = box(screen, "A", Vec2(80, 80))->add<Toggle>();
     const Ref<Toggle> b = box(screen, "B", Vec2(80, 80), Vec2(100, 0))->add<Toggle>();
-    a->onValueChanged.add(&*a, [this](bool on) { clicks += on ? "A" : "a"; });
-    b->onValueChanged.add(&*b, [this](bool on) { clicks += on ? "B" : "b"; });
+    a->onValueChanged.add({&*a, [this](bool on) { clicks += on ? "A" : "a"; }});
+    b->onValueChanged.add({&*b, [this](bool on) { clicks += on ? "B" : "b"; }});
     a->setIsOn(true);
     hand.tap(&b->node());
     hand.tap(&b->node());
@@ -132,7 +132,7 @@ TEST_F(HandTest, AFieldCountsKoreanInCharactersAndKeepsTheOpenSyllable) {
     field->characterLimit = 3;
     hand.tap(&field->node());
     hand.type("과학");
-    InputFeed::composition("실");
+    InputFeed::compose("실");
     frames(1);
     EXPECT_EQ(Sight::text(*screen), "과학실");
     hand.tapAt(Vec2(5, 5));
@@ -151,7 +151,7 @@ TEST_F(HandTest, AModelTakesClicksAndPinches) {
     apple->add<Collider>()->size = Vec3(1, 1, 1);
     apple->add<PinchScale>();
     const Ref<Button> control = apple->add<Button>();
-    control->onClick.add(&*control, [this] { clicks += "Apple"; });
+    control->onClick.add({&*control, [this] { clicks += "Apple"; }});
     hand.tap(apple);
     hand.pinch(2);
     EXPECT_EQ(clicks, "Apple");
@@ -171,7 +171,7 @@ TEST_F(HandTest, ALegacyButtonAnswersThroughItsColliderAlone) {
 TEST_F(HandTest, ATweenerLandsExactlyAndFinishesOnce) {
     const Ref<AlphaTweener> fade = LegacyTweener::begin<AlphaTweener>(*screen, 0.5f);
     fade->to = 0;
-    fade->onFinished.add(&*fade, [this] { clicks += "done"; });
+    fade->onFinished.add({&*fade, [this] { clicks += "done"; }});
     frames(60);
     EXPECT_EQ(fade->value(), 0);
     EXPECT_EQ(clicks, "done");
