@@ -35,11 +35,11 @@ struct RankedHit {
 
 void rankHitsOf(Raycaster& raycaster, int number, const List<PointerHit>& hits, std::vector<RankedHit>& ranked) {
     if (ranked.size() >= size_t(hits.size())) return;
-    const auto first = hits.begin() + std::ptrdiff_t(ranked.size());
-    const float topDistance = std::ranges::max_element(first, hits.end(), {}, &PointerHit::depth)->distance;
+    const auto first = hits.storage().begin() + std::ptrdiff_t(ranked.size());
+    const float topDistance = std::ranges::max_element(first, hits.storage().end(), {}, &PointerHit::depth)->distance;
     const Ref<Camera> camera = raycaster.eventCamera();
     const bool onCanvas = bool(raycaster.node().get<Canvas>());
-    for (auto hit = first; hit != hits.end(); ++hit) {
+    for (auto hit = first; hit != hits.storage().end(); ++hit) {
         ranked.push_back(
             {*hit, onCanvas && !camera, camera ? camera->order : 0, onCanvas ? topDistance : hit->distance, number});
     }

@@ -21,7 +21,7 @@ const FrameHook legacyInputHook(Stage::Pointer, [] {
 
 template <class... Argument>
 void notify(Ref<Node> node, const char* message, Argument... argument) {
-    if (node && node->activeInHierarchy()) node->trySend(message, argument...);
+    if (node && node->activeInHierarchy()) node->trySend(message, toValue(argument)...);
 }
 
 /// Compares greater for what is drawn later.

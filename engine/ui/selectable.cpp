@@ -1,5 +1,6 @@
 #include "engine/ui/selectable.h"
 
+#include "engine/scene/shorthand.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 

@@ -22,7 +22,7 @@ constexpr float stillSeconds = 0.35f;  // before letting go, so that nothing is 
 constexpr int gridReach = 4;           // points tried on either side of the middle
 constexpr int maxSwipes = 400;
 
-[[noreturn]] void refuse(Node& node, const std::string& why) { throw OutOfReach(Sight::path(node) + ' ' + why); }
+[[noreturn]] void refuse(Node& node, const std::string& why) { throw OutOfReach(node.path() + ' ' + why); }
 
 Vec2 middleOf(Rect area) { return Vec2(area.x + area.width / 2, area.y + area.height / 2); }
 
@@ -132,7 +132,7 @@ void Hand::scrollTo(Ref<Node> node) {
             const Ref<Node> under = uiAt(start);
             if (!Pointer::isWithin(under, &view->node())) {
                 refuse(*node, "cannot be scrolled into view: " +
-                                  (under ? Sight::path(*under) + " covers its list" : "its list takes no touches"));
+                                  (under ? under->path() + " covers its list" : "its list takes no touches"));
             }
             const Vec2 before = view->normalizedPosition();
             strokeAt(start, {way});
@@ -157,7 +157,7 @@ Vec2 Hand::reach(Ref<Node> node) {
     const bool expectsTouch =
         Pointer::findHandler<PointerClickHandler>(node) || node->get<Collider>() || node->get<Collider2D>();
     if (!cover && !expectsTouch) return points.front();
-    refuse(*node, cover ? "is covered by " + Sight::path(*cover)
+    refuse(*node, cover ? "is covered by " + cover->path()
                         : "takes no touches: its collider or raycaster is off, or a canvas group lets them through");
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/physics/collider.h"
-#include "engine/core/frame_hook.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/ui_parts.h"
@@ -55,7 +55,7 @@ protected:
 TEST_F(HandTest, OnlyAUsableButtonReleasedUnderTheFingerClicks) {
     const Ref<Node> a = button(screen, "A");
     addUiPart<Text>(*a, "Label")->setText("<b>시작</b>\n하기");
-    hand.tap(Sight::findByText("시작 하기").at(0));
+    hand.tap(Sight::findByText("시작 하기").first());
     EXPECT_EQ(clicks, "A");
 
     hand.stroke(a, {Vec2(300, 0)});
@@ -121,7 +121,7 @@ TEST_F(HandTest, ADropdownOpensChoosesAndCloses) {
     dropdown->options = {"과학", "사회"};
     dropdown->captionText = addUiPart<Text>(dropdown->node(), "Caption");
     hand.tap(&dropdown->node());
-    hand.tap(Sight::findByText("사회").at(0));
+    hand.tap(Sight::findByText("사회").first());
     EXPECT_EQ(dropdown->value(), 1);
     EXPECT_EQ(Sight::text(*screen), "사회");
 }
@@ -148,7 +148,7 @@ TEST_F(HandTest, AModelTakesClicksAndPinches) {
     camera->add<Camera>();
     const Ref<Node> apple = Node::create("Apple");
     apple->setPosition(Vec3(1, 0, 5));
-    apple->add<Collider>()->size = Vec3(1, 1, 1);
+    apple->add<Collider>()->boxSize = Vec3(1, 1, 1);
     apple->add<PinchScale>();
     const Ref<Button> control = apple->add<Button>();
     control->onClick.add({&*control, [this] { clicks += "Apple"; }});

@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/scene/search.h"
 #include "engine/ui/controls.h"
 #include "tools/drive/sight.h"
 
@@ -16,7 +17,7 @@ Vec2 Monkey::anyPoint() {
 
 Ref<Node> Monkey::anyTarget(bool inViewOnly) {
     std::vector<Ref<Node>> targets;
-    for (Ref<Node> node : Sight::activeNodes()) {
+    for (Ref<Node> node : findAllNodes()) {
         const bool reacts = Pointer::handles<PointerClickHandler>(node) || Pointer::handles<PointerDownHandler>(node) ||
                             Pointer::handles<DragHandler>(node) || node->get<Collider>() || node->get<Collider2D>();
         if (reacts && (!inViewOnly || Sight::isVisible(*node))) targets.push_back(node);

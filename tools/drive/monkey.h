@@ -9,6 +9,8 @@ namespace vq {
 /// A pupil who tries anything. The same seed gives the same play; the application's own randomness is left alone.
 class Monkey {
 public:
+    static constexpr float dwellSeconds = 3;  ///< of a gaze
+
     /// What it does besides touching. Each is given a random number or a node, and fails quietly.
     struct Tricks {
         std::function<void(Ref<Node>)> gaze;

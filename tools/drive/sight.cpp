@@ -1,12 +1,15 @@
 #include "tools/drive/sight.h"
 
 #include <algorithm>
-#include <sstream>
+#include <cctype>
 
 #include "engine/core/screen.h"
+#include "engine/core/text.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/effects/text_3d.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/search.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
@@ -87,7 +90,7 @@ std::string whyGraphicHidden(Graphic& graphic) {
     if (!canvas) return "is on no canvas";
     for (Ref<Node> at = &node; at; at = at->parent()) {
         const Ref<Canvas> above = at->get<Canvas>();
-        if (above && !above->enabled()) return "is on the disabled canvas " + Sight::path(*at);
+        if (above && !above->enabled()) return "is on the disabled canvas " + at->path();
     }
     if (canvas->root().mode() == CanvasMode::Overlay && StereoView::enabled)
         return "is on an overlay, which stereo hides";
@@ -121,16 +124,30 @@ bool showsAnything(Node& node, std::string& reason) {
     return false;
 }
 
-std::string ownText(Node& node) {
-    if (const Ref<Text> text = node.get<Text>(); text && whyGraphicHidden(*text).empty()) return text->plainText();
-    if (const Ref<Text3D> text = node.get<Text3D>(); text && whyRendererHidden(*text).empty()) return text->text;
+std::string writtenText(Node& node) {
+    if (const Ref<Text> text = node.get<Text>()) return text->plainText();
+    if (const Ref<Text3D> text = node.get<Text3D>()) return text->text;
     return {};
 }
 
+/// Empty unless it is seen.
+std::string ownText(Node& node) {
+    const Ref<Text> flat = node.get<Text>();
+    const Ref<Text3D> solid = node.get<Text3D>();
+    const bool seen = flat ? whyGraphicHidden(*flat).empty() : solid && whyRendererHidden(*solid).empty();
+    return seen ? writtenText(node) : "";
+}
+
 std::string onOneLine(const std::string& text) {
-    std::istringstream words(text);
     std::string line;
-    for (std::string word; words >> word;) line += (line.empty() ? "" : " ") + word;
+    for (const char byte : text) {
+        if (!std::isspace(static_cast<unsigned char>(byte))) {
+            line += byte;
+        } else if (!line.empty() && line.back() != ' ') {
+            line += ' ';
+        }
+    }
+    if (line.ends_with(' ')) line.pop_back();
     return line;
 }
 
@@ -152,8 +169,12 @@ std::string describe(Node& node, size_t depth) {
 
 }  // namespace
 
-std::string Sight::path(Node& node) {
-    return (node.parent() ? path(*node.parent()) + '/' : std::string()) + std::string(node.name());
+Vec3 Sight::worldMiddle(Node& node) {
+    if (const Ref<UiRect> rect = node.get<UiRect>()) return rect->worldCenter();
+    if (const Ref<Collider> collider = node.getInChildren<Collider>()) return collider->bounds().center;
+    if (const Ref<Renderer> renderer = node.getInChildren<Renderer>()) return renderer->bounds().center;
+    if (const Ref<Graphic> graphic = node.getInChildren<Graphic>()) return graphic->uiRect().worldCenter();
+    return node.position();
 }
 
 std::optional<Rect> Sight::screenArea(Node& node) {
@@ -165,18 +186,12 @@ std::optional<Rect> Sight::screenArea(Node& node) {
 std::string Sight::whyHidden(Node& node) {
     if (!node.active()) return "is inactive";
     for (Ref<Node> at = node.parent(); at; at = at->parent()) {
-        if (!at->active()) return "lies below the inactive " + path(*at);
+        if (!at->active()) return "lies below the inactive " + at->path();
     }
     Canvas::forceUpdate();
     std::string reason;
     if (showsAnything(node, reason)) return {};
     return reason.empty() ? "draws nothing" : reason;
-}
-
-std::vector<Ref<Node>> Sight::activeNodes() {
-    std::vector<Ref<Node>> found;
-    for (Ref<Node> root : Node::roots()) gatherActive(*root, found);
-    return found;
 }
 
 std::string Sight::text(Node& node) {
@@ -190,24 +205,25 @@ std::string Sight::text(Node& node) {
     return lines;
 }
 
-std::vector<Ref<Node>> Sight::findByText(const std::string& text) {
-    Canvas::forceUpdate();
+List<Ref<Node>> Sight::findByText(const std::string& text) {
     const std::string wanted = onOneLine(text);
-    std::vector<Ref<Node>> exact;
-    std::vector<Ref<Node>> containing;
+    return findByPartOfText(text).where([&](Ref<Node> node) { return onOneLine(writtenText(*node)) == wanted; });
+}
+
+List<Ref<Node>> Sight::findByPartOfText(const std::string& part) {
+    Canvas::forceUpdate();
+    const std::string wanted = onOneLine(part);
     if (wanted.empty()) return {};
-    for (Ref<Node> node : activeNodes()) {
-        const std::string shown = onOneLine(ownText(*node));
-        if (shown == wanted) exact.push_back(node);
-        if (shown.find(wanted) != std::string::npos) containing.push_back(node);
-    }
-    return exact.empty() ? containing : exact;
+    return findAllNodes().where(
+        [&](Ref<Node> node) { return contains(onOneLine(writtenText(*node)), wanted) && !ownText(*node).empty(); });
 }
 
 std::string Sight::tree() {
     Canvas::forceUpdate();
     std::string lines;
-    for (Ref<Node> root : Node::roots()) lines += describe(*root, 0);
+    for (Node* root : std::vector(World::rootPointers())) {
+ if (root->activeInHierarchy()) lines += describe(*root, 0);
+}
     return lines;
 }
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -17,16 +16,15 @@ struct Sight {
     static std::string whyHidden(Node& node);
     /// The visible texts on and below the node, without tags, a line each.
     static std::string text(Node& node);
-    /// The visible nodes that show exactly this text, or failing that, a text that contains it. Any run of white space
-    /// counts as one blank.
-    static std::vector<Ref<Node>> findByText(const std::string& text);
+    /// The visible nodes that show exactly this text. Any run of white space counts as one blank.
+    static List<Ref<Node>> findByText(const std::string& text);
+    static List<Ref<Node>> findByPartOfText(const std::string& part);
     /// The visible nodes, indented, with their texts.
     static std::string tree();
-    /// Every active node.
-    static std::vector<Ref<Node>> activeNodes();
     /// The screen pixels that the node's own rectangle, colliders or renderers span, or else those of the nodes below.
     static std::optional<Rect> screenArea(Node& node);
-    static std::string path(Node& node);
+    /// The point of the world at which to look to see it.
+    static Vec3 worldMiddle(Node& node);
 };
 
 }  // namespace vq

@@ -1,0 +1,105 @@
+#include "tools/drive/console.h"
+
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
+#include "engine/core/format.h"
+#include "engine/core/text.h"
+
+namespace vq {
+namespace {
+
+/// What follows a command's name.
+using Words = List<String>;
+
+float number(const String& word) {
+    const std::optional<float> value = tryParseFloat(word);
+    if (!value || !std::isfinite(*value)) throw std::invalid_argument(word + " is no number");
+    return *value;
+}
+
+void stroke(Console& console, const Words& words) {
+    if (words.size() % 2 == 0) throw std::invalid_argument("each move needs DX and DY");
+    std::vector<Vec2> moves;
+    for (int index = 1; index < words.size(); index += 2) {
+        moves.push_back(Vec2(number(words[index]), number(words[index + 1])));
+    }
+    console.driver.stroke(words[0], moves);
+}
+
+void marker(Console& console, const Words& words) {
+    if (words.size() == 1) return console.driver.marker(words[0]);
+    if (words.size() == 2) throw std::invalid_argument("a place needs X and Y");
+    console.driver.marker(words[0], number(words[1]), number(words[2]), words.size() > 3 ? number(words[3]) : 0);
+}
+
+void monkey(Console& console, const Words& words) {
+    const int seed = parseInt(words[0]);
+    const float left = console.driver.monkey(unsigned(seed), number(words[1]));
+    // With the same seed it would only play the same again.
+    if (left > 0) console.unfinished = formatText("monkey {0} {1:F2}", (seed % 1000000) * 31 + 7, left);
+}
+
+void until(Console& console, const Words& words) {
+    console.driver.until(words[0], words.size() > 1 ? number(words[1]) : Driver::patience);
+}
+
+struct Command {
+    const char* name;
+    const char* arguments;
+    int fewest;
+    int most;
+    void (*run)(Console&, const Words&);
+};
+
+constexpr int many = 10000;
+
+constexpr Command commands[] = {
+    {"wait", "SECONDS", 1, 1, [](Console& c, const Words& w) { c.driver.wait(number(w[0])); }},
+    {"until", "NAME [SECONDS]", 1, 2, until},
+    {"tap", "NAME", 1, 1, [](Console& c, const Words& w) { c.driver.tap(w[0]); }},
+    {"hold", "NAME SECONDS", 2, 2, [](Console& c, const Words& w) { c.driver.hold(w[0], number(w[1])); }},
+    {"drag", "NAME NAME", 2, 2, [](Console& c, const Words& w) { c.driver.drag(w[0], w[1]); }},
+    {"stroke", "NAME DX DY …", 3, many, stroke},
+    {"pinch", "FACTOR", 1, 1, [](Console& c, const Words& w) { c.driver.pinch(number(w[0])); }},
+    {"type", "TEXT", 1, many, [](Console& c, const Words& w) { c.driver.type(join(w, " ")); }},
+    {"key", "NAME", 1, 1, [](Console& c, const Words& w) { c.driver.key(w[0]); }},
+    {"gaze", "NAME", 1, 1, [](Console& c, const Words& w) { c.driver.gaze(w[0]); }},
+    {"turn", "YAW PITCH", 2, 2, [](Console& c, const Words& w) { c.driver.turn(number(w[0]), number(w[1])); }},
+    {"shake", "", 0, 0, [](Console& c, const Words&) { c.driver.shake(); }},
+    {"marker", "NAME [X Y ANGLE]", 1, 4, marker},
+    {"tree", "", 0, 0, [](Console& c, const Words&) { c.output << c.driver.tree() << std::flush; }},
+    {"shot", "FILE", 1, 1, [](Console& c, const Words& w) { c.driver.shot(w[0]); }},
+    {"monkey", "SEED SECONDS", 2, 2, monkey},
+};
+
+String usageOf(const Command& command) { return trim(String(command.name) + ' ' + command.arguments); }
+
+}  // namespace
+
+void Console::run(const String& line) {
+    std::istringstream stream(line);
+    String name;
+    if (!(stream >> name) || name.starts_with('#')) return;
+    Words words;
+    for (String word; stream >> std::ws, !stream.eof(); words.add(word)) {
+        if (!(stream >> std::quoted(word))) throw std::invalid_argument("a quote is not closed");
+    }
+    for (const Command& command : commands) {
+        if (name != command.name) continue;
+        if (words.size() < command.fewest || words.size() > command.most) {
+            throw std::invalid_argument("usage: " + usageOf(command));
+        }
+        return command.run(*this, words);
+    }
+    throw std::invalid_argument("there is no such command; these exist:\n" + help());
+}
+
+String Console::help() {
+    String lines;
+    for (const Command& command : commands) lines += "  " + usageOf(command) + '\n';
+    return lines;
+}
+
+}  // namespace vq

@@ -1,0 +1,187 @@
+#include "tools/drive/driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/application.h"
+#include "engine/core/files.h"
+#include "engine/core/format.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/device/device.h"
+#include "engine/render/display.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/xr/desk.h"
+#include "tools/drive/launcher.h"
+#include "tools/drive/monkey.h"
+#include "tools/drive/sight.h"
+
+namespace vq {
+namespace {
+
+constexpr int framesPerSecond = 60;
+constexpr int linesInMessage = 80;
+
+using Nodes = List<Ref<Node>>;
+
+long framesIn(float seconds) { return std::max(std::lround(seconds * framesPerSecond), 1L); }
+
+/// A path may start anywhere, or with "/" at a root.
+bool answersTo(const Node& node, StringView path) {
+    if (!path.ends_with(node.name())) return false;
+    path.remove_suffix(node.name().size());
+    if (path.empty()) return true;
+    if (!path.ends_with('/')) return false;
+    path.remove_suffix(1);
+    const Node* parent = node.parentPointer();
+    return path.empty() ? !parent : parent && answersTo(*parent, path);
+}
+
+void gatherNamed(Node& node, StringView path, Nodes& found) {
+    if (answersTo(node, path)) found.add(&node);
+    for (Node* child : node.childPointers()) gatherNamed(*child, path, found);
+}
+
+bool isSeen(Ref<Node> node) { return node->activeInHierarchy() && Sight::isVisible(*node); }
+
+/// The objects that fit best: visible ones by name, by their whole text, hidden ones by name, then by a part of a text.
+Nodes candidatesFor(const Target& target) {
+    if (target.name.empty()) return target.node ? Nodes{target.node} : Nodes();
+    Nodes named;
+    for (Node* root : World::rootPointers()) {
+        if (!root->isTemplate()) gatherNamed(*root, target.name, named);
+    }
+    if (const Nodes visible = named.where(isSeen); !visible.empty()) return visible;
+    if (const Nodes showing = Sight::findByText(target.name); !showing.empty()) return showing;
+    const Nodes active = named.where([](Ref<Node> node) { return node->activeInHierarchy(); });
+    if (!active.empty()) return active;
+    return named.empty() ? Nodes(Sight::findByPartOfText(target.name)) : named;
+}
+
+String nameOf(const Target& target) {
+    if (!target.name.empty()) return '"' + target.name + '"';
+    return target.node ? target.node->path() : "an object that is gone";
+}
+
+}  // namespace
+
+void Driver::scene(const String& text, const List<String>& frameworks) { Launcher::sceneText(text, frameworks); }
+void Driver::launch(const String& code) { Launcher::lesson(code); }
+void Driver::launchFixture(const String& folder) { Launcher::fixture(folder); }
+
+void Driver::startApplication(const String& link) {
+    if (!link.empty()) DeepLink::deliver(link);
+    Launcher::application();
+}
+
+void Driver::step() {
+    if (!hasQuit()) World::runFrame(1.0 / framesPerSecond);
+    if (hasQuit() && !Application::isQuitting()) World::shutDown();
+}
+
+bool Driver::hasQuit() const { return Application::isQuitRequested(); }
+
+void Driver::wait(float seconds) {
+    for (long frame = framesIn(seconds); frame > 0 && !Application::isQuitting(); --frame) step();
+}
+
+bool Driver::runUntil(const std::function<bool()>& condition, float timeout) {
+    for (long frame = framesIn(timeout); !condition(); --frame) {
+        if (frame == 0 || hasQuit()) return false;
+        step();
+    }
+    return true;
+}
+
+void Driver::waitFor(const std::function<bool()>& condition, const String& what, float timeout) {
+    if (!runUntil(condition, timeout)) giveUp("waited in vain for " + what);
+}
+
+void Driver::until(const Target& target, float timeout) {
+    if (runUntil([&] { return isVisible(target); }, timeout)) {
+        find(target);  // refuses an ambiguous name
+        return;
+    }
+    String why = "waited in vain for " + nameOf(target);
+    for (Ref<Node> node : candidatesFor(target)) why += "; " + node->path() + ' ' + Sight::whyHidden(*node);
+    giveUp(why);
+}
+
+void Driver::untilHidden(const Target& target, float timeout) {
+    waitFor([&] { return !isVisible(target); }, nameOf(target) + " to go", timeout);
+}
+
+void Driver::untilScene(const String& name, float timeout) {
+    waitFor([&] { return Scenes::activeName() == name; }, "the scene " + name, timeout);
+}
+
+void Driver::untilQuit(float timeout) {
+    waitFor([&] { return hasQuit(); }, "the application to quit", timeout);
+}
+
+Ref<Node> Driver::find(const Target& target) {
+    const Nodes found = candidatesFor(target);
+    if (found.empty()) giveUp("cannot find " + nameOf(target));
+    if (found.size() == 1) return found.first();
+    String why = nameOf(target) + " is ambiguous:";
+    for (Ref<Node> node : found) why += "\n  " + node->path() + ' ' + Sight::whyHidden(*node);
+    throw OutOfReach(why);
+}
+
+void Driver::giveUp(const String& why) {
+    if (hasQuit()) throw OutOfReach(why + ": the application has quit");
+    List<String> lines = split(tree(), "\n");
+    if (lines.size() > linesInMessage) {
+        lines.resize(linesInMessage);
+        lines.add("…");
+    }
+    throw OutOfReach(formatText("{0}\nAt {1:F1} s the scene \"{2}\" shows:\n{3}", why, Time::unscaledNow(),
+                                Scenes::activeName(), join(lines, "\n")));
+}
+
+bool Driver::isVisible(const Target& target) { return candidatesFor(target).any(isSeen); }
+String Driver::text(const Target& target) { return Sight::text(*find(target)); }
+String Driver::tree() { return Sight::tree(); }
+void Driver::shot(const String& file) { Files::writeText(file, Display::screenshot().encodePng()); }
+
+void Driver::tap(const Target& target) { hand_.tap(find(target)); }
+void Driver::hold(const Target& target, float seconds) { hand_.hold(find(target), seconds); }
+void Driver::drag(const Target& from, const Target& to) { hand_.drag(find(from), find(to)); }
+void Driver::stroke(const Target& from, const std::vector<Vec2>& moves) { hand_.stroke(find(from), moves); }
+
+void Driver::gaze(const Target& target) {
+    const Ref<Node> node = find(target);
+    if (!node->activeInHierarchy()) throw OutOfReach(node->path() + ' ' + Sight::whyHidden(*node));
+    device_.gaze(node->path(), [node]() -> std::optional<Vec3> {
+        if (!node || !node->activeInHierarchy()) return {};
+        return Sight::worldMiddle(*node);
+    });
+}
+
+float Driver::monkey(unsigned seed, float seconds) {
+    Monkey::Tricks tricks;
+    tricks.gaze = [this](Ref<Node> node) {
+        try {
+            gaze(node);
+        } catch (const std::exception&) {
+            return;  // not every scene follows the head
+        }
+        wait(Monkey::dwellSeconds);
+    };
+    tricks.changeMarker = [](unsigned roll) {
+        List<String> choices = Desk::markerNames();
+        if (choices.empty()) return;
+        const int choice = int(roll % unsigned(choices.size() * 2 + 1)) / 2;
+        choices.hasIndex(choice) ? Desk::lay(choices[choice]) : Desk::clear();
+    };
+    tricks.back = [this] { key("back"); };
+    tricks.wait = [this](float pause) { wait(pause); };
+
+    Monkey player(seed, hand_, tricks);
+    const double end = Time::unscaledNow() + seconds;
+    while (!hasQuit() && Time::unscaledNow() < end) player.act();
+    return float(std::max(end - Time::unscaledNow(), 0.0));
+}
+
+}  // namespace vq

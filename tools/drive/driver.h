@@ -1,0 +1,126 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/search.h"
+#include "tools/drive/device_hand.h"
+#include "tools/drive/hand.h"
+
+namespace vq {
+
+/// An object as a command names it: by name, path ("Popup/Btn_Close") or visible text, or by a handle.
+struct Target {
+    Target(const char* name) : name(name) {}
+    Target(String name) : name(std::move(name)) {}
+    Target(Ref<Node> node) : node(node) {}
+    Target(Node& node) : node(&node) {}
+
+    String name;
+    Ref<Node> node;
+};
+
+/// Plays scenes as a pupil would, on the virtual clock. What cannot be done throws, and says why.
+class Driver {
+public:
+    static constexpr float patience = 120;  ///< seconds that a wait lasts at most, unless it says otherwise
+
+    Driver() = default;
+    Driver(const Driver&) = delete;
+
+    // Starting. Each returns with its first scene started.
+
+    /// Scene text, with the templates and assets of the theme, common and these frameworks.
+    void scene(const String& text, const List<String>& frameworks = {});
+    /// Installs a lesson and launches it as the catalogue would.
+    void launch(const String& code);
+    /// The same for a lesson folder outside the catalogue: "frameworks/quiz/fixtures/short_quiz".
+    void launchFixture(const String& folder);
+    /// The whole application, opened by a link if one is given.
+    void startApplication(const String& link = "");
+
+    // Time. It stands still once the application has quit.
+
+    /// One frame.
+    void step();
+    /// At least one frame.
+    void wait(float seconds);
+    /// Until it is visible.
+    void until(const Target& target, float timeout = patience);
+    void untilHidden(const Target& target, float timeout = patience);
+    /// Until that scene is the active one; "Main" is the catalogue.
+    void untilScene(const String& name, float timeout = patience);
+    void untilQuit(float timeout = patience);
+    /// `what` finishes the sentence "waited in vain for …".
+    void waitFor(const std::function<bool()>& condition, const String& what = "a condition", float timeout = patience);
+    bool hasQuit() const;
+
+    // Looking
+
+    /// Also an inactive object. Throws if there is none, or several that are equally visible.
+    Ref<Node> find(const Target& target);
+    /// Its component, or else the first below it.
+    template <class T>
+    Ref<T> get(const Target& target) {
+        const Ref<Node> node = find(target);
+        const Ref<T> found = node->getInChildren<T>(Inactive::Include);
+        if (!found) giveUp(node->path() + " has no " + shortTypeName(typeid(T)));
+        return found;
+    }
+    /// The first in all scenes; an active one if there is one.
+    template <class T>
+    Ref<T> get() {
+        Ref<T> found = findComponent<T>();
+        if (!found) found = findComponent<T>(Inactive::Include);
+        if (!found) giveUp("there is no " + shortTypeName(typeid(T)));
+        return found;
+    }
+    /// Whether any object that it names is visible; false if there is none.
+    bool isVisible(const Target& target);
+    /// The visible texts on and below it, without tags, a line each.
+    String text(const Target& target);
+    /// The visible objects, indented, with their texts.
+    String tree();
+    /// Writes a PNG.
+    void shot(const String& file);
+
+    // Touching. Points and moves are screen pixels, y up.
+
+    void tap(const Target& target);
+    void tapAt(Vec2 point) { hand_.tapAt(point); }
+    void hold(const Target& target, float seconds);
+    void drag(const Target& from, const Target& to);
+    /// Each move starts where the last ended.
+    void stroke(const Target& from, const std::vector<Vec2>& moves);
+    void strokeAt(Vec2 start, const std::vector<Vec2>& moves) { hand_.strokeAt(start, moves); }
+    /// Above 1 the fingers spread.
+    void pinch(float factor) { hand_.pinch(factor); }
+    /// Into the field that has the focus.
+    void type(const String& text) { hand_.type(text); }
+
+    // The device
+
+    /// Turns until the object is in the middle of the view; a dwell is the caller's to wait out.
+    void gaze(const Target& target);
+    /// Degrees to the right and upward.
+    void turn(float yaw, float pitch) { device_.turn(yaw, pitch); }
+    void shake() { device_.shake(); }
+    /// "back", "enter", "space", "a", "1"…
+    void key(const String& name) { device_.key(name); }
+    /// "-" takes all markers away.
+    void marker(const String& name) { device_.marker(name); }
+    /// In marker widths to the right and away, and degrees clockwise.
+    void marker(const String& name, float x, float y, float angle = 0) { device_.marker(name, Vec2(x, y), angle); }
+
+    /// Random play. Returns the seconds that were left when the application quit, else 0.
+    float monkey(unsigned seed, float seconds);
+
+private:
+    /// Adds what is on the screen to the message.
+    [[noreturn]] void giveUp(const String& why);
+    bool runUntil(const std::function<bool()>& condition, float timeout);
+
+    Hand hand_{[this] { step(); }};
+    DeviceHand device_{[this] { step(); }};
+};
+
+}  // namespace vq
