@@ -91,9 +91,9 @@ void Dropdown::addRow(Node& rows, int index, float height) {
     row->uiRect().setSize(Vec2(UiRect::of(rows).width(), height));
     row->uiRect().setAnchoredPosition(Vec2(0, -height * float(index)));
     row->node().add<Button>()->onClick.add({this, [this, index] {
-        close();
-        setValue(index);
-    }});
+                                                close();
+                                                setValue(index);
+                                            }});
     const Ref<Text> label = addUiPart<Text>(row->node(), "Label");
     label->setText(options[index]);
     label->setBestFit(true);

@@ -54,8 +54,7 @@ Ref<EventSystem> EventSystem::current() {
         node->add<EventSystem>();
         defaultSystem = node;
     }
-    const auto found =
-        std::ranges::find_if(awakeSystems, [](Ref<EventSystem> system) { return system->isLive(); });
+    const auto found = std::ranges::find_if(awakeSystems, [](Ref<EventSystem> system) { return system->isLive(); });
     return found == awakeSystems.end() ? Ref<EventSystem>() : *found;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/queries.h"
 #include "engine/core/frame_hook.h"
+#include "engine/physics/queries.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_rect.h"
 

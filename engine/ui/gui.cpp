@@ -83,8 +83,7 @@ const FrameHook guiHook(Stage::Animation, [] {
     for (size_t i = 0; i < guiHandlers().size(); ++i) {
         GuiHandler* handler = guiHandlers()[i];
         auto* component = dynamic_cast<Component*>(handler);
-        if (Ref<Component>(component) && component->isLive())
-            guarded(component, [&] { handler->onGui(); });
+        if (Ref<Component>(component) && component->isLive()) guarded(component, [&] { handler->onGui(); });
     }
     guiScreen.endFrame();
 });

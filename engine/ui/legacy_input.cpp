@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/physics/physics_2d.h"
 #include "engine/core/frame_hook.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/raycaster.h"
 

@@ -85,7 +85,8 @@ int main(int count, char** arguments) {
     CLI::App program("Plays Velquin without a window, by commands on standard input.", "velquin-drive");
     program.footer("Commands:\n" + vq::Console::help());
     program.add_option("--settings", options.settings, "The settings file")->type_name("FILE");
-    program.add_option("--storage", options.storage, "The pupil's files; by default a temporary folder")->type_name("DIR");
+    program.add_option("--storage", options.storage, "The pupil's files; by default a temporary folder")
+        ->type_name("DIR");
     program.add_option("start", options.start, "A content code, a link or a fixture's folder; none: the catalogue");
     program.add_option("--first", options.firstCommand)->group("");
     program.add_flag("--owns-storage", options.ownsStorage)->group("");

@@ -222,8 +222,8 @@ std::string Sight::tree() {
     Canvas::forceUpdate();
     std::string lines;
     for (Node* root : std::vector(World::rootPointers())) {
- if (root->activeInHierarchy()) lines += describe(*root, 0);
-}
+        if (root->activeInHierarchy()) lines += describe(*root, 0);
+    }
     return lines;
 }
 
