@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "engine/motion/motion.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/search.h"
+#include "tools/drive/driver.h"
+
+namespace vq {
+namespace {
+
+class TweenTest : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.scene("- Ball: {shape: sphere}");
+        ball = findNode("Ball");
+    }
+
+    Callback<> note(char letter) {
+        return Callback<>([this, letter] { notes += letter; });
+    }
+    float x() { return ball->position().x; }
+
+    Driver driver;
+    Ref<Node> ball;
+    std::string notes;
+};
+
+TEST_F(TweenTest, StartsFromTheValueAfterItsDelayAndEndsExactly) {
+    const Tween move = tween::moveX(ball, 0.7f, 1).delay(0.5f).onComplete(note('c')).onKill(note('k'));
+    ball->setPosition({-0.3f, 0, 0});
+    driver.wait(1);
+    EXPECT_NEAR(x(), 0.45f, 0.02f) << "out-quadratic covers three quarters in half the time";
+    driver.wait(0.6f);
+    EXPECT_EQ(x(), 0.7f);
+    EXPECT_EQ(notes, "ck");
+    EXPECT_TRUE(move.isDone());
+}
+
+TEST_F(TweenTest, TwoOnOnePropertyBothCompleteAndTheNewerWritesLast) {
+    tween::moveX(ball, 1, 0).onComplete(note('a'));
+    tween::moveX(ball, 2, -1).onComplete(note('b'));
+    tween::sequence().onComplete(note('s'));
+    EXPECT_EQ(notes, "");
+    driver.wait(0.05f);
+    EXPECT_EQ(notes, "abs");
+    EXPECT_EQ(x(), 2);
+}
+
+TEST_F(TweenTest, CallbacksMayKillAndStartTweens) {
+    tween::after(0.1f, [this] {
+        tween::killAll();
+        tween::after(0.1f, note('n'));
+    });
+    tween::after(0.1f, note('x')).onKill(note('k'));
+    driver.wait(1);
+    EXPECT_EQ(notes, "kn");
+
+    tween::moveX(ball, 9, 1).onComplete(note('c')).cancel();
+    EXPECT_EQ(notes, "knc");
+    EXPECT_EQ(x(), 0);
+}
+
+TEST_F(TweenTest, ADestroyedTargetIsDroppedSilently) {
+    const Ref<Node> copy = ball->clone();
+    const Tween spin = tween::rotate(copy, {0, 720, 0}, 1, Turn::Beyond360).onComplete(note('c')).onKill(note('k'));
+    const Tween endless = tween::sequence().append(tween::moveX(copy, 1, 1)).loops(Tween::forever);
+    driver.wait(0.3f);
+    copy->destroy();
+    driver.wait(1);
+    EXPECT_TRUE(spin.isDone());
+    EXPECT_TRUE(endless.isDone());
+    EXPECT_EQ(notes, "");
+}
+
+TEST_F(TweenTest, LoopsEndWhereTheirKindLeads) {
+    for (const auto [kind, end] : {std::pair{Loop::Restart, 1.0f}, {Loop::Yoyo, 0.0f}, {Loop::Incremental, 4.0f}}) {
+        ball->setPosition({0, 0, 0});
+        tween::moveX(ball, 1, 0.25f).loops(4, kind);
+        driver.wait(1.1f);
+        EXPECT_EQ(x(), end);
+    }
+    const Tween endless = tween::moveX(ball, 1, 0).loops(Tween::forever);
+    driver.wait(0.1f);
+    EXPECT_TRUE(endless.isPlaying());
+}
+
+TEST_F(TweenTest, ASequenceChainsItsPartsLoopsAndRewinds) {
+    const Tween sequence = tween::sequence()
+                               .append(tween::moveX(ball, 1, 1).ease(Ease::Linear))
+                               .appendCall(note('m'))
+                               .append(tween::moveX(ball, 2, 1).relative().ease(Ease::Linear))
+                               .appendCall(note('e'))
+                               .loops(2)
+                               .keep();
+    driver.wait(1.5f);
+    EXPECT_NEAR(x(), 2, 0.05f);
+    driver.wait(3);
+    EXPECT_EQ(notes, "meme");
+    EXPECT_EQ(x(), 3);
+    sequence.rewind();
+    driver.wait(1);
+    EXPECT_EQ(x(), 0);
+}
+
+TEST_F(TweenTest, TurnsTheShortWayAndReachesColours) {
+    tween::rotate(ball, {0, 350, 0}, 1).ease(Ease::Linear);
+    tween::color(ball, Color(1, 0, 0, 1), 0.2f);
+    tween::fade(ball, 0.25f, 0.2f).delay(0.25f);
+    driver.wait(0.5f);
+    EXPECT_NEAR(ball->rotation().eulerAngles().y, 355, 0.3f);
+    EXPECT_EQ(ball->get<MeshRenderer>()->color(), Color(1, 0, 0, 0.25f));
+}
+
+TEST_F(TweenTest, PathsGoAtAnEvenSpeedAndWobblesReturn) {
+    tween::path(ball, {Vec3(1, 0, 0), Vec3(1, 3, 0)}, 2).speedBased().ease(Ease::Linear);
+    driver.wait(1);
+    EXPECT_NEAR(ball->position().y, 1, 0.05f);
+    driver.wait(1.1f);
+    tween::shake(ball, {1, 1, 1}, 0.5f);
+    tween::punchScale(ball, {1, 1, 1}, 0.5f);
+    driver.wait(0.1f);
+    EXPECT_GT(ball->localScale().x, 1.5f);
+    driver.wait(1);
+    EXPECT_EQ(ball->position(), Vec3(1, 3, 0));
+    EXPECT_EQ(ball->localScale(), Vec3(1, 1, 1));
+}
+
+TEST_F(TweenTest, ThePoolHandsOutReturnedClones) {
+    const Ref<Node> first = Pool::spawn(ball), second = Pool::spawn(ball);
+    EXPECT_NE(first, second);
+    Pool::despawn(first);
+    EXPECT_EQ(Pool::spawn(ball, {5, 0, 0}), first);
+    EXPECT_TRUE(first->activeInHierarchy());
+    EXPECT_EQ(first->position().x, 5);
+}
+
+}  // namespace
+}  // namespace vq

@@ -1,0 +1,200 @@
+#include "engine/physics/physics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/search.h"
+#include "tools/drive/driver.h"
+
+namespace vq {
+
+class TouchRecorder : public Component,
+                      public TriggerHandler,
+                      public TriggerHandler2D,
+                      public CollisionHandler,
+                      public MouseHandler {
+public:
+    String log;
+    bool fragile = false;
+    Collision last;
+
+    void onTriggerEnter(Ref<Collider> other) override { log += "+" + other->node().name(); }
+    void onTriggerExit(Ref<Collider> other) override { log += "-" + other->node().name(); }
+    void onTriggerEnter2D(Ref<Collider2D> other) override { log += "+" + other->node().name(); }
+    void onCollisionEnter(const Collision& collision) override {
+        last = collision;
+        if (fragile) node().destroyNow();
+    }
+    void onMouseDown() override { log += "down "; }
+    void onMouseClick() override { log += "click "; }
+    void onMouseUp() override { log += "up "; }
+
+    VQ_EXPOSE(TouchRecorder, fragile)
+};
+
+namespace {
+
+class PhysicsTest : public testing::Test {
+protected:
+    static RayHit fromFront(float x = 0) { return Physics::raycast(Ray(Vec3(x, 0, -10), Vec3(0, 0, 1))); }
+    static String logOf(const char* name) { return findNode(name)->get<TouchRecorder>()->log; }
+
+    Driver driver;
+};
+
+TEST_F(PhysicsTest, RaysMeetEachKindFittedToItsMeshAtAnyScale) {
+    driver.scene(R"(
+- box: {shape: cube, size: 2, collider: box}
+- sphere: {shape: sphere, size: 2, collider: sphere}
+- capsule: {shape: capsule, size: [2, 4, 2], collider: capsule}
+- mesh: {shape: cube, size: 2, collider: mesh}
+- parent: {collider: box, children: [{part: {shape: cube, scale: 2}}]}
+)");
+    for (const char* name : {"box", "sphere", "capsule", "mesh", "parent"}) {
+        const Ref<Node> node = findNode(name);
+        for (const float scale : {0.002f, 3.0f}) {
+            node->setPosition({20, 0, 0});
+            node->setLocalScale({scale, scale, scale});
+            const RayHit hit = fromFront(20);
+            ASSERT_EQ(hit.node, node) << name;
+            EXPECT_NEAR(hit.distance, 10 - scale, 0.02f * scale) << name;
+            EXPECT_NEAR(hit.normal.z, -1, 0.02f) << name;
+            EXPECT_FALSE(fromFront(20 + 1.1f * scale)) << name;
+            EXPECT_FALSE(Physics::raycast(Ray(Vec3(20, 0, 0), Vec3(0, 0, 1)))) << name << " from inside";
+        }
+        EXPECT_NEAR(Physics::sphereCast(Ray(Vec3(20, 0, -10), Vec3(0, 0, 1)), 1).distance, 6, 0.1f) << name;
+        node->hide();
+    }
+}
+
+TEST_F(PhysicsTest, ACollidersSizeFollowsItsUiRectangle) {
+    driver.scene(
+        "- Board: {Canvas: {mode: world}, size: [10, 10], scale: 1, children: [{Key: {collider: box, size: [4, 2]}}]}");
+    EXPECT_TRUE(fromFront(1.9f));
+    EXPECT_FALSE(fromFront(2.1f));
+}
+
+TEST_F(PhysicsTest, AHitNamesBothObjectsAndSkipsWhatCannotBeHit) {
+    driver.scene(R"(
+- Ignored: {position: [0, 0, -5], collider: box, layer: 2}
+- Nothing: {position: [0, 0, -4], collider: box, scale: 0}
+- Lost: {collider: sphere, RigidBody: {}}
+- Body: {RigidBody: {isKinematic: true}, children: [{Limb: {collider: box, scale: -1}}]}
+)");
+    findNode("Lost")->setPosition({NAN, 0, 0});
+    driver.wait(0.1f);
+    const RayHit hit = fromFront();
+    EXPECT_EQ(hit.node->name(), "Limb");
+    EXPECT_EQ(hit.owner->name(), "Body");
+    hit.collider->setEnabled(false);
+    EXPECT_FALSE(fromFront());
+}
+
+TEST_F(PhysicsTest, TriggersNeedNoBodyAndEnterAnewWhenEnabled) {
+    driver.scene(R"(
+- Zone: {Collider: {boxSize: 2, isTrigger: true}, TouchRecorder: {}}
+- Ball: {position: [5, 0, 0], collider: sphere}
+)");
+    const Ref<Node> ball = findNode("Ball");
+    ball->setPosition({1.2f, 0, 0});
+    driver.wait(0.1f);
+    ball->hide();
+    ball->show();
+    driver.wait(0.1f);
+    ball->setPosition({1.4f, 1.4f, 0});
+    driver.wait(0.1f);
+    EXPECT_EQ(logOf("Zone"), "+Ball+Ball-Ball");
+}
+
+TEST_F(PhysicsTest, BodiesFallRestAndMayDieInTheirOwnCollision) {
+    driver.scene(R"(
+- Floor: {Collider: {boxSize: [20, 1, 20]}, position: [0, -0.5, 0]}
+- Crate: {collider: box, position: [0, 5, 0], RigidBody: {}, TouchRecorder: {}}
+- Glass: {collider: sphere, position: [3, 2, 0], RigidBody: {}, TouchRecorder: {fragile: true}}
+- Puck: {position: [0, 50, 0], RigidBody: {useGravity: false, mass: 2}}
+)");
+    const Ref<RigidBody> puck = findNode("Puck")->get<RigidBody>();
+    puck->addForce({100, 0, 0});
+    driver.wait(3);
+    const Ref<Node> crate = findNode("Crate");
+    EXPECT_NEAR(crate->position().y, 0.5f, 0.03f);
+    EXPECT_EQ(crate->get<TouchRecorder>()->last.node->name(), "Floor");
+    EXPECT_GT(crate->get<TouchRecorder>()->last.relativeVelocity.y, 8);
+    EXPECT_FALSE(findNode("Glass"));
+    EXPECT_NEAR(puck->velocity.x, 1, 1e-4f) << "a force lasts one step";
+}
+
+TEST_F(PhysicsTest, ACharacterClimbsAStepAndSlidesAlongAWall) {
+    driver.scene(R"(
+- Floor: {Collider: {boxSize: [40, 1, 40]}, position: [0, -0.5, 0]}
+- Step: {Collider: {boxSize: [8, 0.2, 40]}, position: [6, 0.1, 0]}
+- Wall: {Collider: {boxSize: [1, 9, 40]}, position: [6, 0, 0]}
+- Pupil: {CharacterController: {}, position: [0, 1.5, 0]}
+)");
+    const Ref<CharacterController> pupil = findNode("Pupil")->get<CharacterController>();
+    for (int i = 0; i < 200; ++i) pupil->move({0.05f, -0.05f, 0.02f});
+    const Vec3 end = pupil->node().position();
+    EXPECT_NEAR(end.x, 5, 0.05f);
+    EXPECT_NEAR(end.y, 1.2f, 0.05f);
+    EXPECT_NEAR(end.z, 4, 0.2f);
+    EXPECT_TRUE(pupil->isGrounded());
+}
+
+TEST_F(PhysicsTest, MouseUpGoesToThePressedCollider) {
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, position: [0, 0, -10]}
+- Solid: {shape: cube, collider: box, TouchRecorder: {}}
+- Flat: {shape: quad, collider2d: box, position: [3, 0, 0], TouchRecorder: {}}
+)");
+    const auto pressAndRelease = [&](const char* from, const char* to) {
+        InputFeed::press(0, Camera::main()->worldToScreen(findNode(from)->position()).xy());
+        driver.wait(0.1f);
+        InputFeed::release(0, Camera::main()->worldToScreen(findNode(to)->position()).xy());
+        driver.wait(0.1f);
+    };
+    pressAndRelease("Flat", "Flat");
+    pressAndRelease("Solid", "Flat");
+    EXPECT_EQ(logOf("Flat"), "down click up ");
+    EXPECT_EQ(logOf("Solid"), "down up ");
+}
+
+TEST_F(PhysicsTest, FlatCollidersArePickedCastAgainstAndLandedOn) {
+    driver.scene(R"(
+- Floor: {Collider2D: {boxSize: [10, 1]}, position: [0, -0.5, 0]}
+- Gate: {Collider2D: {boxSize: [10, 1], isTrigger: true}, position: [0, 2, 0], TouchRecorder: {}}
+- Ball: {collider2d: circle, position: [0, 5, 7], RigidBody2D: {}}
+)");
+    EXPECT_EQ(Physics2D::colliderAt({0.3f, 5})->node().name(), "Ball");
+    EXPECT_FALSE(Physics2D::colliderAt({0.45f, 5.45f}));
+    EXPECT_NEAR(Physics2D::raycast({3, -5}, {0, 1}, 8).fraction, 0.5f, 1e-3f);
+    driver.wait(3);
+    EXPECT_NEAR(findNode("Ball")->position().y, 0.5f, 0.03f);
+    EXPECT_EQ(logOf("Gate"), "+Ball");
+}
+
+TEST_F(PhysicsTest, AnAgentWalksRoundAnObstacleAndStopsShortOfAnIsland) {
+    driver.scene(R"(
+- Field: {Collider: {boxSize: [30, 1, 30]}, position: [0, -0.5, 0], Walkable: {}}
+- Island: {Collider: {boxSize: [6, 1, 6]}, position: [25, -0.5, 0], Walkable: {}}
+- Barn: {Collider: {boxSize: 6}, Walkable: {obstacle: true}}
+- Cow: {position: [-8, 0, 0], NavAgent: {speed: 8}}
+)");
+    const Ref<NavAgent> cow = findNode("Cow")->get<NavAgent>();
+    ASSERT_TRUE(cow->setDestination({8, 0, 0}));
+    EXPECT_GT(cow->remainingDistance(), 17);
+    driver.wait(3);
+    EXPECT_NEAR((cow->node().position() - Vec3(8, 0, 0)).length(), 0, 0.1f);
+    EXPECT_EQ(cow->velocity(), Vec3());
+
+    cow->setDestination({25, 0, 0});
+    EXPECT_EQ(cow->pathStatus(), PathStatus::Partial);
+    driver.wait(3);
+    EXPECT_NEAR(cow->node().position().x, 14.3f, 0.6f);
+    EXPECT_EQ(cow->remainingDistance(), 0);
+}
+
+}  // namespace
+}  // namespace vq
