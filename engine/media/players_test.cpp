@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/time.h"
+#include "engine/core/core.h"
 #include "engine/media/media.h"
 #include "engine/media/numbered_video_test.h"
 #include "engine/scene/node.h"
@@ -111,6 +111,21 @@ TEST(VideoPlayer, StaysAtTheEndWhereAStreamPlayerRewinds) {
     EXPECT_EQ(stream->lengthMs(), 2500);
     EXPECT_EQ(stream->position(), 0);
     EXPECT_FALSE(stream->isPlaying());
+}
+
+TEST(DeviceCamera, NeverPlaysWithoutACameraAndShowsTheFileThatStandsInForOne) {
+    const Shared<DeviceCamera> camera = make<DeviceCamera>();
+    camera->play();
+    EXPECT_FALSE(camera->isPlaying());
+
+    Files::writeText(Storage::path("desk.mp4"), numberedVideo(60, 30));
+    Settings::set("camera_file", Storage::path("desk.mp4"));
+    camera->play();
+    passSeconds(1);
+    camera->pause();
+    passSeconds(0.5f);
+    const Bitmap seen = camera->pixels();
+    EXPECT_NEAR(numberSpelt([&](int x) { return seen.pixel(x, 8).g > 0.5f; }), 30, 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int ringSeconds = 8;
 constexpr int64_t ringFrames = ringSeconds * Sound::rate;
+constexpr int mostFramesToCatchUp = 2;
 constexpr double largestLag = 0.25;   // seconds by which pictures may trail before the clock waits for them
 constexpr double largestDrift = 0.1;  // seconds by which the sound may differ before it is set right
 
@@ -77,7 +78,9 @@ VideoPlayback::Happening VideoPlayback::run(double seconds) {
     const int64_t last = info_.frameCount - 1, before = frame_;
     const double next = position_ + seconds * (speed > 0 ? speed : 0) * info_.frameRate;
     const auto due = int64_t(std::min(next + 1e-4, double(last)));
-    if (!show(due)) {
+    // After one slow frame the pictures catch up one by one, in place of skipping.
+    const int64_t wanted = virtualClock_ ? due : std::min(due, std::max(before + 1, due - mostFramesToCatchUp));
+    if (!show(wanted)) {
         if (const VideoPicture late = stream_->nearestPicture(); late.index > frame_) {
             picture_ = late;
             frame_ = late.index;
