@@ -1,8 +1,9 @@
 #include "tools/pack/packed_lesson.h"
 
 #include "engine/core/json.h"
+#include "engine/media/video_clip.h"
+#include "engine/xr/marker_picture.h"
 #include "tools/pack/compiler.h"
-#include "tools/pack/stand_ins.h"
 
 namespace vq::pack {
 namespace {
@@ -18,8 +19,7 @@ std::string thumbnailFolderOf(const Lesson& lesson) {
 
 List<CataloguePicture> picturesOf(const Lesson& lesson, Compiler& compiler) {
     List<CataloguePicture> pictures;
-    const TypeInfo* texture = TypeInfo::find("vq::Texture");
-    if (!texture) return pictures;
+    const TypeInfo* texture = TypeInfo::find(typeid(Texture));
     const auto add = [&](const std::string& path, const Yaml& text, const Path& file) {
         pictures.add({texture->qualifiedName(), path, compiler.fieldsOf(*texture, text), file.string()});
     };
@@ -35,7 +35,8 @@ List<CataloguePicture> picturesOf(const Lesson& lesson, Compiler& compiler) {
         const std::string path = "Sarvo/ARMarker/" + code + "/" + code + "_" + std::to_string(index + 1);
         if (!marker.file.empty()) {
             add(path, {}, marker.file);
-        } else if (const TypeInfo* type = TypeInfo::find("vq::MarkerPicture")) {
+        } else {
+            const TypeInfo* type = TypeInfo::find(typeid(MarkerPicture));
             Value fields = Value().set("marker", marker.name).set("aspect", marker.aspect);
             pictures.add(
                 {type->qualifiedName(), path, fields.set("emoji", marker.emoji).set("caption", marker.caption)});
@@ -56,8 +57,9 @@ PackedLesson packLesson(Lesson& lesson, bool selfContained, const Map<String, St
     const std::vector<FileMap> contents =
         compiler.compile(lesson.packages, selfContained ? Compiler::Purpose::SelfContained : Compiler::Purpose::Lesson);
     packed.pictures = picturesOf(lesson, compiler);
+    const TypeInfo& clipType = *TypeInfo::find(typeid(VideoClip));
     std::vector<Shared<Asset>> clips;
-    for (const VideoSource& video : lesson.videos) clips.push_back(compiler.make(videoClipType(), video.standIn));
+    for (const VideoSource& video : lesson.videos) clips.push_back(compiler.make(clipType, video.standIn));
     if (!lesson.scope->problems().empty()) return packed;
 
     for (size_t index = 0; index < contents.size(); ++index) {
@@ -72,12 +74,12 @@ PackedLesson packLesson(Lesson& lesson, bool selfContained, const Map<String, St
     for (size_t index = 0; index < clips.size(); ++index) {
         const VideoSource& video = lesson.videos[index];
         std::string bytes = video.file.empty() ? "" : contentOf(video.file);
-        const std::string digest = sha256Of(bytes + Json::write(compiler.fieldsOf(videoClipType(), video.standIn)));
+        const std::string digest = sha256Of(bytes + Json::write(compiler.fieldsOf(clipType, video.standIn)));
         for (const std::string& folder : video.folders) {
             const std::string path = (Path(lesson.code) / folder / video.name).lexically_normal().string();
             packed.outputs.set(path, digest);
             if (present.valueOr(path) == digest) continue;
-            if (bytes.empty()) bytes = standInVideo(*clips[index]);
+            if (bytes.empty()) bytes = clips[index].as<VideoClip>()->encodeStandIn();
             files[path] = bytes;
         }
     }
@@ -88,6 +90,25 @@ PackedLesson packLesson(Lesson& lesson, bool selfContained, const Map<String, St
     }
     for (const Folder& folder : lesson.scope->folders()) packed.folders.add(folder.path.string());
     return packed;
+}
+
+FileMap datasetsOf(const std::vector<PackedLesson>& lessons) {
+    std::map<std::string, MarkerDataset> datasets;
+    for (const PackedLesson& lesson : lessons) {
+        for (const PackedMarker& marker : lesson.markers) {
+            std::vector<MarkerDesign>& designs = datasets[marker.dataset].markers;
+            if (std::ranges::count(designs, marker.name, &MarkerDesign::name) > 0) continue;
+            designs.push_back({marker.name, marker.emoji, marker.caption, marker.aspect,
+                               marker.file.empty() ? "" : contentOf(marker.file)});
+        }
+    }
+    FileMap files;
+    for (const auto& [name, dataset] : datasets) {
+        const std::string stem = MarkerDataset::folder + ("/" + name);
+        files[stem + ".xml"] = dataset.xml();
+        files[stem + ".dat"] = dataset.dat();
+    }
+    return files;
 }
 
 std::string addStreamingFiles(const std::set<Path>& folders, FileMap& files) {

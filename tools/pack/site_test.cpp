@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "engine/render/texture.h"
+#include "engine/xr/marker_dataset.h"
 #include "tools/pack/repository_test.h"
 
 namespace vq::pack {
@@ -20,7 +22,7 @@ protected:
                   "frameworks: [kit]\npackages: {extra: {folder: common, scenes: {Lobby: lobby}, assets: Theme}}");
         repository.write("lessons/e13/e131002001/assets.yaml", "DataFile: {Greeting: lesson}");
         repository.write("lessons/e13/e131002001/scenes/lobby.yaml", "- Robot");
-        addLesson("m211001001", "open: test");
+        addLesson("m211001001", "open: test\nvideos: {intro.mp4: {seconds: 1}}");
     }
 
     void addLesson(const std::string& code, const std::string& rest) {
@@ -70,6 +72,32 @@ TEST_F(PackedSite, ServesPackagesAndShipsTheCatalogue) {
     EXPECT_EQ(lesson->asset<DataFile>("Greeting")->content(), "lesson");
     EXPECT_EQ(Package::open(served("common/extra"))->assetPaths(), List<String>{"Theme"});
     EXPECT_EQ(Package::open(Storage::path("build/data/builtin"))->asset<DataFile>("Credits")->content(), "common");
+}
+
+TEST_F(PackedSite, MakesVideosDatasetsAndTheCataloguesPictures) {
+    addLesson("m211001001", R"(
+previews: [🔩 영점, {color: red}]
+markers: {Scale: {emoji: ⚖️, aspect: 2}, Cube: {dataset: Shared}}
+videos: {intro.mp4: {seconds: 2, folder: [Video, video]}, real.mp4: })");
+    repository.write("lessons/m21/m211001001/media/real.mp4", "a recording");
+    repository.write("shell/scenes/start.yaml", "- for name in datasets: [$name]");
+    ASSERT_TRUE(build()) << mistakes.str();
+    EXPECT_EQ(Files::readText(served("m211001001/video/intro.mp4")).substr(4, 4), "ftyp");
+    EXPECT_EQ(Files::readText(served("m211001001/Video/real.mp4")), "a recording");
+    EXPECT_TRUE(Package::open(served("m211001001/m211001001"))->assetPaths().empty());
+
+    const auto dataset =
+        MarkerDataset::read(built("data/streaming/Calder/m211001001.xml"), built("data/streaming/Calder/m211001001.dat"));
+    ASSERT_EQ(dataset.value().markers.size(), 1u);
+    ASSERT_TRUE(Package::open(Storage::path("build/data/builtin")));
+    EXPECT_EQ(Assets::folder<Texture>("Thumbnail/SC")[1]->caption, "무게");
+    EXPECT_EQ(Assets::folder<Texture>("Sarvo/ContImage/m211001001")[0]->emoji, "🔩");
+    const Shared<Texture> printed = Assets::folder<Texture>("Sarvo/ARMarker/m211001001")[0];
+    EXPECT_EQ(printed->width(), 2 * printed->height());
+    EXPECT_EQ(printed->pixel(100, 200), dataset->markers[0].paint().pixel(100, 200));
+    Scenes::load("Start");
+    World::runFrame();
+    EXPECT_TRUE(findNode("Shared") && findNode("m211001001"));
 }
 
 TEST_F(PackedSite, PacksOnlyWhatChangedAndAlwaysTheSameBytes) {
