@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/node.h"
+#include "engine/scene/running_lesson.h"
 #include "engine/ui/canvas.h"
 #include "engine/xr/ar.h"
 #include "engine/xr/framing.h"
@@ -38,7 +39,7 @@ void ImageTarget::onDestroy() { print_.reset(); }
 
 void ImageTarget::prepare() {
     if (print_) return;
-    if (dataset.empty()) dataset = MarkerLibrary::lessonDataset;
+    if (dataset.empty()) dataset = RunningLesson::code();
     print_ = std::make_unique<Marker>(MarkerLibrary::find(dataset, markerName()));
     print_->width = worldWidth();
     print_->measureContent = [self = Ref<ImageTarget>(this)] { return self ? self->measureContent() : Bounds(); };

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/scene/node.h"
+#include "engine/scene/running_lesson.h"
 #include "engine/scene/search.h"
 #include "engine/xr/desk.h"
 #include "engine/xr/framing.h"
@@ -41,7 +42,7 @@ Shared<PictureTarget> PictureTarget::fromImage(std::string_view bytes, const Str
 }
 
 Shared<PictureTarget> PictureTarget::fromMarker(const String& name, float scale) {
-    return make<PictureTarget>(MarkerLibrary::find(MarkerLibrary::lessonDataset, name), scale);
+    return make<PictureTarget>(MarkerLibrary::find(RunningLesson::code(), name), scale);
 }
 
 PictureTarget::PictureTarget(MarkerDesign design, float scale) : marker_(std::move(design)) {

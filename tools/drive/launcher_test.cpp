@@ -14,7 +14,7 @@ TEST(Launcher, InstallsAndStartsALessonThatCanReturnToTheCatalogue) {
     EXPECT_EQ(driver.text("Title"), "시작과 끝");
     EXPECT_EQ(RunningLesson::code(), "launch_sample");
     EXPECT_TRUE(Package::isWhole(Storage::path("AssetData/launch_sample")));
-    EXPECT_EQ(MarkerLibrary::find("", "Scale").caption, "저울");
+    EXPECT_EQ(MarkerLibrary::find(RunningLesson::code(), "Scale").caption, "저울");
 
     Scenes::load("Main");
     driver.untilScene("Main");

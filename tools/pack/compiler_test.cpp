@@ -88,7 +88,10 @@ T& probeOn(const char* path) {
 
 String probeNames(const List<Ref<Node>>& nodes) {
     String names;
-    for (const Ref<Node>& node : nodes) names += (node ? node->name() : "~") + " ";
+    for (const Ref<Node>& node : nodes) {
+        const String name = node ? node->name() : "~";
+        if (name != "EventSystem") names += name + " ";  // the engine adds one to every scene
+    }
     return names;
 }
 

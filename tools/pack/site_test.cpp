@@ -86,8 +86,8 @@ videos: {intro.mp4: {seconds: 2, folder: [Video, video]}, real.mp4: })");
     EXPECT_EQ(Files::readText(served("m211001001/Video/real.mp4")), "a recording");
     EXPECT_TRUE(Package::open(served("m211001001/m211001001"))->assetPaths().empty());
 
-    const auto dataset =
-        MarkerDataset::read(built("data/streaming/Calder/m211001001.xml"), built("data/streaming/Calder/m211001001.dat"));
+    const auto dataset = MarkerDataset::read(built("data/streaming/Calder/m211001001.xml"),
+                                             built("data/streaming/Calder/m211001001.dat"));
     ASSERT_EQ(dataset.value().markers.size(), 1u);
     ASSERT_TRUE(Package::open(Storage::path("build/data/builtin")));
     EXPECT_EQ(Assets::folder<Texture>("Thumbnail/SC")[1]->caption, "무게");
