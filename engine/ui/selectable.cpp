@@ -8,7 +8,7 @@ namespace vq {
 
 VQ_SHORTHAND(click, Button, onClick)
 
-Ref<Graphic> Selectable::targetGraphic() { return target_ ? target_ : node().get<Graphic>(); }
+Ref<Graphic> Selectable::targetGraphic() const { return target_ ? target_ : node().get<Graphic>(); }
 
 bool Selectable::isUsable() { return interactable && isLive() && CanvasGroup::interactableAt(node()); }
 

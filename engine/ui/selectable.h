@@ -25,7 +25,7 @@ public:
     Color disabledColor = Color(0.78f, 0.78f, 0.78f, 0.5f);
 
     /// What shows the state; unless set, its node's own graphic.
-    Ref<Graphic> targetGraphic();
+    Ref<Graphic> targetGraphic() const;
     void setTargetGraphic(Ref<Graphic> graphic) { target_ = graphic; }
     void setInteractable(bool on) { interactable = on; }
     /// Enabled, interactable, and not locked by a group above.

@@ -20,7 +20,7 @@ void Toggle::setGraphic(Ref<Graphic> graphic) {
     if (graphic_) graphic_->setEnabled(isOn_);
 }
 
-Ref<ToggleGroup> Toggle::group() {
+Ref<ToggleGroup> Toggle::group() const {
     if (group_) return group_;
     for (Ref<Node> at = node().parent(); at; at = at->parent()) {
         if (const Ref<ToggleGroup> found = at->get<ToggleGroup>()) return found;

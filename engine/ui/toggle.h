@@ -35,7 +35,7 @@ public:
     /// The check mark: drawn while it is on.
     void setGraphic(Ref<Graphic> graphic);
     /// Unless set, the nearest group above; may be empty.
-    Ref<ToggleGroup> group();
+    Ref<ToggleGroup> group() const;
     void setGroup(Ref<ToggleGroup> group);
 
     void onPointerClick(PointerEvent& event) override;
