@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/screen.h"
+#include "engine/render/display.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui.h"
+#include "tools/drive/launcher.h"
+
+namespace vq::canvas_test {
+
+class Canvases : public testing::Test {
+protected:
+    /// Loads nodes, written as a flow list, below an overlay canvas of 800 x 600 pixels.
+    void show(const std::string& children) {
+        Screen::resize(800, 600);
+        Launcher::sceneText("- UI: {Canvas: {}, children: [" + children + "]}");
+        World::runFrame();
+    }
+
+    static Node& node(const String& name) { return *findNode(name); }
+    static UiRect& rect(const String& name) { return UiRect::of(node(name)); }
+
+    static testing::AssertionResult covers(const String& name, float left, float bottom, float right, float top) {
+        const auto corners = rect(name).worldCorners();
+        if ((corners[0] - Vec3(left, bottom, 0)).length() + (corners[2] - Vec3(right, top, 0)).length() < 0.1f) {
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << name << " covers " << corners[0].x << ", " << corners[0].y << " to "
+                                           << corners[2].x << ", " << corners[2].y;
+    }
+};
+
+/// The pixel's strong channels, such as "rg" for yellow.
+std::string hueAt(const Bitmap& picture, int x, int y) {
+    const Color color = picture.pixel(x, y);
+    return std::string(color.r > 0.7f ? "r" : "") + (color.g > 0.7f ? "g" : "") + (color.b > 0.7f ? "b" : "");
+}
+
+TEST_F(Canvases, ShortFormsPlaceRectanglesInAnyOrderAndFollowTheScreen) {
+    show(R"({Corner: {margin: 20, size: [100, 50], anchor: top-right}},
+            {Bar: {anchor: bottom-fill, size: [0, 40], margin: [10, 0, 30, 5]}},
+            {Moved: {position: [30, 0, 0], size: [100, 100], margin: 0}},
+            {Capped: {margin: 50, maxSize: [400, 0]}},
+            {Plain: {children: [{Quarter: {anchor: [0.5, 0.5, 1, 1]}}]}},
+            {Square: {aspect: 1}})");
+    EXPECT_TRUE(covers("Corner", 680, 530, 780, 580));
+    EXPECT_TRUE(covers("Bar", 10, 5, 770, 45));
+    EXPECT_TRUE(covers("Moved", 380, 250, 480, 350));
+    EXPECT_TRUE(covers("Capped", 200, 50, 600, 550));
+    EXPECT_TRUE(covers("Quarter", 400, 300, 800, 600));
+    EXPECT_TRUE(covers("Square", 100, 0, 700, 600));
+
+    Screen::resize(400, 800);
+    World::runFrame();
+    EXPECT_TRUE(covers("Corner", 280, 730, 380, 780));
+    EXPECT_TRUE(covers("Capped", 50, 50, 350, 750));
+    EXPECT_TRUE(covers("Square", 0, 200, 400, 600));
+}
+
+TEST_F(Canvases, NodePositionAnchoredPositionAndOffsetsAgree) {
+    show("{Card: {anchor: bottom-left, size: [100, 50], children: [{Dot: {anchor: right, size: [10, 10]}}]}}");
+    node("Card").setPosition(Vec3(200, 100, 0));
+    EXPECT_EQ(rect("Card").anchoredPosition(), Vec2(200, 100));
+    rect("Card").setOffsetMax(Vec2(400, 200));
+    EXPECT_EQ(node("Dot").position(), Vec3(400, 150, 0));
+    rect("Card").setOffsetMin(Vec2(100, 0));
+    EXPECT_TRUE(covers("Card", 100, 0, 400, 200));
+    EXPECT_EQ(rect("Card").screenToLocal(Vec2(130, 20)), Vec2(30, 20));
+
+    node("Card").clone(&node("UI"))->setName("Copy");
+    EXPECT_TRUE(covers("Copy", 100, 0, 400, 200));
+}
+
+TEST_F(Canvases, RowsShareRoomAndCloseUpWhenAChildGoes) {
+    show(R"({Row: {anchor: top-left, size: [500, 100], row: 10, padding: 20, children: [
+              {A: {size: [100, 40]}}, {B: {grow: 1}}, {C: {grow: 2}}, {Badge: {ignoreLayout: true, size: [8, 8]}}]}})");
+    EXPECT_TRUE(covers("A", 20, 530, 120, 570));
+    EXPECT_TRUE(covers("C", 253.33f, 520, 480, 580));
+    EXPECT_TRUE(covers("Badge", 246, 546, 254, 554));
+    node("B").hide();
+    World::runFrame();
+    EXPECT_TRUE(covers("C", 130, 520, 480, 580));
+}
+
+TEST_F(Canvases, TextMeasuresAtOnceAndItsBoxFollowsAlsoInAClone) {
+    show(
+        "{Box: {anchor: top, size: [300, 0], column: 0, padding: 10, children: [{Line: {text: 한 줄, fontSize: "
+        "46}}]}}");
+    const Ref<Text> text = node("Line").get<Text>();
+    EXPECT_LE(text->preferredHeight(), 53);
+    const Ref<Node> copy = node("Box").clone(&node("UI"));
+
+    const String sentence = "용수철저울로 여러 가지 물체의 무게를 재어 봅시다";
+    text->setText(sentence);
+    EXPECT_GT(text->preferredWidth(), 600);
+    EXPECT_GT(text->preferredHeight(), 150);
+    EXPECT_NEAR(rect("Box").height(), text->preferredHeight() + 20, 1.1f);
+    copy->children()[0]->get<Text>()->setText(sentence);
+    EXPECT_EQ(UiRect::of(*copy).height(), rect("Box").height());
+}
+
+TEST_F(Canvases, AGridIsLaidOutAgainOnlyWhenItChanges) {
+    show(R"({Grid: {anchor: top-fill, grid: [250, 100], spacing: 10, align: TopLeft,
+                    children: [{for i in 1..4: [{Cell$i: {text: $i}}]}]}})");
+    EXPECT_TRUE(covers("Cell4", 0, 390, 250, 490));
+    EXPECT_EQ(rect("Grid").height(), 210);
+
+    const size_t layouts = UiRect::layoutCount();
+    rect("Grid").setAnchoredPosition(Vec2(0, 50));
+    node("Cell1").get<Text>()->setText("1");
+    World::runFrame();
+    Display::screenshot();
+    EXPECT_EQ(UiRect::layoutCount(), layouts);
+
+    node("Cell4").setSiblingIndex(0);
+    World::runFrame();
+    EXPECT_TRUE(covers("Cell4", 0, 550, 250, 650));
+}
+
+TEST_F(Canvases, OrderMasksAndGroupsHoldForEyeAndTouch) {
+    show(R"({Back: {box: "#0000ff"}},
+            {Lifted: {Canvas: {overrideSorting: true, sortingOrder: 1}, box: "#ffff00", size: [20, 20]}},
+            {Window: {size: [200, 200], Mask: {}, children: [
+               {Wide: {size: [600, 100], box: "#ff0000"}}, {Away: {size: [50, 50], offset: [0, 200], box: "#ff0000"}}]}},
+            {Ghost: {alpha: 0, children: [{Veil: {box: "#00ff00"}}]}})");
+    const Bitmap picture = Display::screenshot();
+    EXPECT_EQ(hueAt(picture, 400, 300), "rg");
+    EXPECT_EQ(hueAt(picture, 490, 300), "r");
+    EXPECT_EQ(hueAt(picture, 510, 300), "b");
+
+    const Ref<Image> wide = node("Wide").get<Image>();
+    const Ref<Image> veil = node("Veil").get<Image>();
+    EXPECT_TRUE(wide->hitTest(Vec2(490, 300), {}));
+    EXPECT_FALSE(wide->hitTest(Vec2(510, 300), {}));
+    EXPECT_FALSE(wide->culled());
+    EXPECT_TRUE(node("Away").get<Image>()->culled());
+    EXPECT_GT(veil->depth(), wide->depth());
+    EXPECT_TRUE(veil->hitTest(Vec2(5, 5), {}));
+    node("Ghost").get<CanvasGroup>()->blocksRaycasts = false;
+    EXPECT_FALSE(veil->hitTest(Vec2(5, 5), {}));
+    node("UI").get<Canvas>()->setEnabled(false);
+    EXPECT_EQ(wide->depth(), -1);
+}
+
+TEST_F(Canvases, FillsShowTheirShareAndClamp) {
+    show(R"({Back: {box: "#0000ff"}},
+            {Dial: {size: [200, 200], box: "#ff0000", fill: Radial, fillAmount: 0.25}},
+            {Bar: {anchor: bottom-fill, size: [0, 50], box: "#00ff00", fill: Horizontal, fillOrigin: Right, fillAmount: 0.25}})");
+    const Bitmap picture = Display::screenshot();
+    EXPECT_EQ(hueAt(picture, 495, 395), "r");
+    EXPECT_EQ(hueAt(picture, 450, 250), "b");
+    EXPECT_EQ(hueAt(picture, 350, 350), "b");
+    EXPECT_EQ(hueAt(picture, 610, 25), "g");
+    EXPECT_EQ(hueAt(picture, 590, 25), "b");
+
+    const Ref<Image> dial = node("Dial").get<Image>();
+    dial->setFillAmount(1.02f);
+    EXPECT_EQ(dial->fillAmount(), 1);
+    dial->setFillAmount(NAN);
+    EXPECT_EQ(dial->fillAmount(), 0);
+}
+
+TEST_F(Canvases, ACanvasKeepsItsLookWhenItMovesBeforeACameraAndIntoTheWorld) {
+    Screen::resize(800, 600);
+    Launcher::sceneText(R"(
+- Eye: {tag: MainCamera, position: [3, 1, 0], rotation: [0, 40, 0], Camera: {clear: Color}}
+- UI:
+    Canvas: {planeDistance: 5}
+    CanvasScaler: {referenceResolution: [400, 200]}
+    children:
+      - Corner: {anchor: top-right, size: [50, 50], box: "#ff0000"}
+)");
+    const Ref<Canvas> canvas = node("UI").get<Canvas>();
+    for (CanvasMode mode : {CanvasMode::Overlay, CanvasMode::Camera, CanvasMode::World}) {
+        canvas->setMode(mode);
+        World::runFrame();
+        const Bitmap picture = Display::screenshot();
+        EXPECT_EQ(hueAt(picture, 705, 505), "r");
+        EXPECT_EQ(hueAt(picture, 695, 505), "");
+        EXPECT_TRUE(node("Corner").get<Image>()->hitTest(Vec2(705, 505), canvas->eventCamera()));
+        EXPECT_FALSE(node("Corner").get<Image>()->hitTest(Vec2(695, 505), canvas->eventCamera()));
+    }
+}
+
+}  // namespace vq::canvas_test

@@ -1,0 +1,65 @@
+#include "engine/core/screen.h"
+#include "engine/render/display.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+#include "engine/ui/ui.h"
+#include "tools/bench/bench.h"
+#include "tools/drive/launcher.h"
+
+namespace vq {
+namespace {
+
+constexpr int rounds = 120;
+
+constexpr const char* catalogueScene = R"(
+- assets:
+    Texture:
+      for i in 1..400:
+        picture_$i: {emoji: 🌱, caption: $i번째 실험, size: [320, 180]}
+- UI:
+    use: theme/canvas
+    box: paper
+    children:
+      - Viewport:
+          margin: [0, 80, 0, 0]
+          Mask: {}
+          children:
+            - Cards:
+                anchor: top-fill
+                GridLayout: {cellSize: [232, 236], spacing: 20, padding: 20}
+                children:
+                  - for i in 1..400:
+                      - Card_$i:
+                          use: theme/panel
+                          shadow: 8
+                          ColumnLayout: {spacing: 4, padding: 10}
+                          children:
+                            - Picture: {image: picture_$i, radius: 16}
+                            - Title: {use: theme/heading, text: 여러 가지 식물의 한살이 관찰 $i, fontSize: 22}
+                            - Grade: {use: theme/label, text: 초등 4학년 1학기 과학, fontSize: 18, color: muted}
+)";
+
+constexpr const char* referenceScene =
+    "- UI: {use: theme/canvas, image: {emoji: 🌱, caption: 기준, size: [1280, 720]}}";
+
+void benchUi(const List<String>&) {
+    Screen::resize(1280, 720);
+    Launcher::sceneText(catalogueScene);
+    UiRect& cards = UiRect::of(*findNode("Cards"));
+    const size_t layouts = UiRect::layoutCount();
+    const double ours = Benchmark::medianMilliseconds(rounds, [&] {
+        cards.setAnchoredPosition(cards.anchoredPosition() + Vec2(0, 12));
+        World::runFrame();
+        Display::drawFrame();
+    });
+    if (UiRect::layoutCount() != layouts) fail("scrolling laid the cards out again");
+
+    Launcher::sceneText(referenceScene);
+    const double reference = Benchmark::medianMilliseconds(rounds, [] { Display::drawFrame(); });
+    Benchmark::report("scrolling grid of 400 cards", ours, "one textured full-screen pass", reference);
+}
+
+const Benchmark ui("ui", benchUi);
+
+}  // namespace
+}  // namespace vq
