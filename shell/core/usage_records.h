@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/core/core.h"
+
+/// The count files. The usage server reads `os` and `Count` as texts. Dates are local, "yyyy-MM-dd".
+namespace vq::app {
+
+struct sPlayCountContent {
+    String ContentsID, Date, Count;
+    VQ_EXPOSE(sPlayCountContent, ContentsID, Date, Count)
+};
+
+/// Launches per lesson and day since the last report.
+struct sPlayCountData {
+    String region, os;
+    List<sPlayCountContent> educontents;
+    VQ_EXPOSE(sPlayCountData, region, os, educontents)
+};
+
+struct sLogCountContent {
+    String Date;
+    bool bSend = false;  ///< the day has been reported
+    VQ_EXPOSE(sLogCountContent, Date, bSend)
+};
+
+/// The days on which the application was started.
+struct sLogCountData {
+    String region, os;
+    List<sLogCountContent> educontents;
+    VQ_EXPOSE(sLogCountData, region, os, educontents)
+};
+
+struct sInstallCountContent {
+    String ContentsID, Date;
+    VQ_EXPOSE(sInstallCountContent, ContentsID, Date)
+};
+
+/// Installs: one file for those not yet reported, one for the others.
+struct sInstallCountData {
+    String region, os;
+    List<sInstallCountContent> educontents;
+    VQ_EXPOSE(sInstallCountData, region, os, educontents)
+};
+
+namespace StringStaticExtentions {
+/// The installs already reported, read at start-up.
+inline List<sInstallCountContent> OLD_INSTALLED_ID_LIST;
+}  // namespace StringStaticExtentions
+
+/// Reads and writes the records by their file's name in application storage. Failures are logged.
+struct CountFile {
+    /// Nothing when the file is missing or broken.
+    template <class Record>
+    static std::optional<Record> read(const char* name) {
+        try {
+            return fromValue<Record>(readDocument(name));
+        } catch (const Fault& fault) {
+            logError("{0}: {1}", name, fault.what());
+            return std::nullopt;
+        }
+    }
+    /// The old file stays if this fails.
+    template <class Record>
+    static bool write(const char* name, const Record& record) {
+        return writeText(name, Json::write(toValue(record)));
+    }
+    static bool writeText(const char* name, StringView text);
+    /// True also when it was missing. Logs nothing.
+    static bool remove(const char* name);
+
+private:
+    static Value readDocument(const char* name);
+};
+
+}  // namespace vq::app
