@@ -1,6 +1,7 @@
 #include "shell/core/string_static_extentions.h"
 
 #include "engine/core/core.h"
+#include "engine/net/network.h"
 
 namespace vq::app::StringStaticExtentions {
 namespace {
@@ -20,7 +21,7 @@ constexpr const char* testTree = "/360vr/KessaAssetBundle/test/test/morwicks";
 
 String below(const String& base, StringView path) { return base.empty() ? "" : Paths::join(base, path); }
 String followedBy(const String& address, StringView tail) { return address.empty() ? "" : address + String(tail); }
-String onContentServer(StringView path) { return below("file://" + Storage::installDirectory() + "/site", path); }
+String onContentServer(StringView path) { return below(Network::contentAddress(), path); }
 String inTestTree(StringView path) { return onContentServer(testTree + String(path)); }
 String inStorage(StringView path) { return below(storageAddress.text(), "/morwicks" + String(path)); }
 
