@@ -9,6 +9,9 @@ void undoLessonSettings() {
     Time::setPhysicsStep(0.02f);
     Screen::setOrientation(Orientation::LandscapeLeft);
     Input::setEmulatesMouse(true);
+    AudioListener::volume = 1;
+    Physics::gravity = {0, -9.81f, 0};
+    Physics2D::gravity = {0, -9.81f};
     Ar::startTracker();
     MarkerLibrary::lessonDataset.clear();
     Layers::forgetNames();
