@@ -1,7 +1,5 @@
 #include "shell/core/device_helpers.h"
 
-#include "engine/xr/marker_library.h"
-
 namespace vq::app {
 
 void undoLessonSettings() {
@@ -13,7 +11,6 @@ void undoLessonSettings() {
     Physics::gravity = {0, -9.81f, 0};
     Physics2D::gravity = {0, -9.81f};
     Ar::startTracker();
-    MarkerLibrary::lessonDataset.clear();
     Layers::forgetNames();
     Package::unloadAll();  // one that stayed open could not be opened again
 }

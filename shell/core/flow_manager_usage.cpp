@@ -111,7 +111,8 @@ Routine FlowManager::coTransferCountingData() {
     if (!request.ok()) co_return logError(request.error());
     logInfo("Transfer counting data success\n" + entriesOf(*plays));
     logInfo("카운팅 파일 삭제 후 재생성 시작...");
-    if (!CountFile::remove(EDUCONTENTS_PLAY_COUNT_JSON)) co_return logError("카운팅 파일 삭제 도중에 에러가 발생 했습니다.");
+    if (!CountFile::remove(EDUCONTENTS_PLAY_COUNT_JSON))
+        co_return logError("카운팅 파일 삭제 도중에 에러가 발생 했습니다.");
     co_await coCreateCountFile(EDUCONTENTS_PLAY_COUNT_JSON);
     logInfo("카운팅 파일 삭제 및 생성이 정상 처리 되었습니다.");
 }

@@ -1,6 +1,5 @@
 #include "shell/core/lesson_launcher.h"
 
-#include "engine/xr/marker_library.h"
 #include "shell/core/json_loading.h"
 #include "shell/core/package_store.h"
 #include "shell/core/shell_panel.h"
@@ -65,7 +64,8 @@ bool LessonLauncher::passesNetworkGate() const {
     }
     note("[1] => 인터넷(데이터)을 찾았습니다[2]");
     const bool hasConsent = Preferences::getText(SETTING_DATANETWORK) == SETTING_YES;
-    const char* verdict = hasConsent ? "[2] => 플레이어값이 모두 긍정입니다 " : "[2] => 플레이어값 중에 부정이 있습니다 ";
+    const char* verdict =
+        hasConsent ? "[2] => 플레이어값이 모두 긍정입니다 " : "[2] => 플레이어값 중에 부정이 있습니다 ";
     note(verdict + formatText("{0}  {1}", Preferences::has(SETTING_DATANETWORK), hasConsent));
     return hasConsent;
 }
@@ -97,7 +97,6 @@ Routine LessonLauncher::coStart() {
     onSceneReady();
     package->unload();
     co_await seconds(1);
-    MarkerLibrary::lessonDataset = m_eduId;
     sceneAO->allowActivation = true;
 }
 
@@ -108,7 +107,9 @@ void LessonLauncher::update() {
 
 void LessonLauncher::showOpeningPopup() { showPopup(m_openingPopupCanvasGroup, _openingPopupText, OPENING_TEXT); }
 
-void LessonLauncher::showUpdatePopup() { showPopup(m_bundleUpdatePopupCanvasGroup, _bundleUpdatePopupText, UPDATE_TEXT); }
+void LessonLauncher::showUpdatePopup() {
+    showPopup(m_bundleUpdatePopupCanvasGroup, _bundleUpdatePopupText, UPDATE_TEXT);
+}
 
 void LessonLauncher::showPopup(Ref<CanvasGroup> popup, Ref<Text> text, const char* pattern) const {
     const sEduJsonData* record = JsonLoading::Instance()->recordOf(m_sceneName);

@@ -30,7 +30,8 @@ TEST(SingletonBase, FindsOrMakesOneUntilTheApplicationQuits) {
 
 TEST(SingletonBase, PassesOverWhatAnotherLessonKeptAlive) {
     const auto keeperIn = [](const String& code) {
-        const Shared<Package> package = Package::fromBytes(pack::packScene(Launcher::repository(), code, "- Empty", {}));
+        const Shared<Package> package =
+            Package::fromBytes(pack::packScene(Launcher::repository(), code, "- Empty", {}));
         Scenes::load(package->scenePaths().first());
         package->unload();
         World::runFrame();
