@@ -1,0 +1,297 @@
+#include "tools/drive/driver.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "engine/engine.h"
+#include "tools/drive/console.h"
+
+namespace vq {
+namespace {
+
+using testing::HasSubstr;
+
+struct DriveTally : Component {
+    String notes;
+
+    void Note(String note) { notes += note; }
+    void Quit() { Application::quit(); }
+
+    VQ_EXPOSE(DriveTally, Note, Quit)
+};
+
+class DriverTest : public testing::Test {
+protected:
+    /// What the command's failure says; empty if it succeeds.
+    String failure(const String& line) {
+        try {
+            console.run(line);
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    String notes() { return driver.get<DriveTally>()->notes; }
+
+    void showMenu() {
+        driver.scene(R"(
+- UI:
+    Canvas: {}
+    DriveTally: {}
+    children:
+      - Left:
+          anchor: [0, 0, 0.5, 1]
+          children: [{Go: {use: theme/button, text: 실험 시작, click: DriveTally.Note(L)}}]
+      - Right:
+          anchor: [0.5, 0, 1, 1]
+          children: [{Go: {use: theme/button, text: 관찰 시작, click: DriveTally.Note(R)}}]
+      - Later: {use: theme/button, text: 다음, anchor: top, active: false}
+      - Exit: {use: theme/exit_button, click: DriveTally.Quit}
+)");
+    }
+
+    Driver driver;
+    std::ostringstream output;
+    Console console{driver, output};
+};
+
+TEST_F(DriverTest, FindsByNamePathOrTextAndRefusesAGuess) {
+    showMenu();
+    for (const char* line : {"tap Left/Go", "tap /UI/Right/Go", "tap \"실험 시작\"", "tap 관찰", "", "# tap Go"}) {
+        EXPECT_EQ(failure(line), "") << line;
+    }
+    const std::pair<const char*, const char*> refusals[] = {
+        {"tap Go", "UI/Right/Go"},        {"tap 시작", "ambiguous"},      {"tap /Left/Go", "cannot find"},
+        {"tap eft/Go", "\"실험 시작\""},  {"tap Later", "is inactive"},   {"until Later 1", "UI/Later is inactive"},
+        {"hold Exit", "usage: hold"},     {"wait soon", "no number"},     {"tap \"Exit", "not closed"},
+        {"stroke Exit 1 2 3", "DX and DY"}, {"jump", "no such command"},
+    };
+    for (const auto& [line, reason] : refusals) EXPECT_THAT(failure(line), HasSubstr(reason)) << line;
+
+    driver.find("Left")->hide();
+    driver.tap("Go");
+    EXPECT_EQ(notes(), "LRLRR");
+    console.run("tree");
+    EXPECT_THAT(output.str(), HasSubstr("Text \"관찰 시작\""));
+    EXPECT_THAT(output.str(), Not(HasSubstr("Left")));
+}
+
+TEST_F(DriverTest, WaitsUntilSomethingShowsAndStopsAtAQuit) {
+    showMenu();
+    driver.get<DriveTally>()->after(2, [this] { driver.find("Later")->show(); });
+    driver.until("다음");
+    EXPECT_NEAR(Time::now(), 2, 0.1);
+
+    driver.tap("Exit");
+    ASSERT_TRUE(driver.hasQuit());
+    const int64_t lastFrame = Time::frame();
+    driver.wait(1);
+    EXPECT_EQ(Time::frame(), lastFrame);
+    EXPECT_THAT(failure("until Exit"), HasSubstr("has quit"));
+}
+
+TEST_F(DriverTest, TheMonkeyTriesEveryButtonAndHandsOnItsTimeAtAQuit) {
+    showMenu();
+    driver.find("Exit")->hide();
+    console.run("monkey 1 60");
+    EXPECT_THAT(notes(), AllOf(HasSubstr("L"), HasSubstr("R")));
+    EXPECT_EQ(console.unfinished, "");
+
+    driver.find("Exit")->show();
+    console.run("monkey 2 600");
+    EXPECT_TRUE(driver.hasQuit());
+    EXPECT_THAT(console.unfinished, testing::MatchesRegex("monkey [0-9]+ 5[0-9.]+"));
+}
+
+TEST_F(DriverTest, TouchesModelsAndWorldCanvasesThroughTheCamera) {
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, position: [0, 0, -6], DriveTally: {}}
+- Apple: {shape: sphere, position: [-2, 0, 0], collider: sphere, click: DriveTally.Note(A)}
+- Crate:
+    click: DriveTally.Note(C)
+    children: [{Lid: {shape: cube, position: [2, 0, 0], collider: box}}]
+- Wall: {shape: cube, position: [2, 0, -2], scale: 3, collider: box, active: false}
+- Behind: {shape: cube, position: [0, 0, -12], collider: box}
+- Sign:
+    Canvas: {mode: World}
+    size: [400, 200]
+    scale: 0.01
+    position: [0, 2, 0]
+    rotation: [0, 30, 0]
+    children: [{Go: {use: theme/button, text: 가기, click: DriveTally.Note(W)}}]
+- Hud:
+    Canvas: {mode: Camera}
+    children: [{Help: {use: theme/button, text: 도움, anchor: bottom, click: DriveTally.Note(H)}}]
+)");
+    for (const char* name : {"Apple", "Crate", "Lid", "가기", "도움"}) driver.tap(name);
+    EXPECT_EQ(notes(), "ACCWH");
+    EXPECT_FALSE(driver.find("Apple")->get<UiRect>());
+
+    driver.find("Wall")->show();
+    EXPECT_THAT(failure("tap Crate"), HasSubstr("covered by Wall"));
+    EXPECT_THAT(failure("tap Behind"), HasSubstr("no camera's view"));
+}
+
+TEST_F(DriverTest, GazesAtWhatIsBehindInStereo) {
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Moon: {shape: sphere, position: [3, 2, -8], collider: sphere}
+)");
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    EXPECT_FALSE(driver.isVisible("Moon"));
+    driver.gaze("Moon");
+    EXPECT_TRUE(driver.isVisible("Moon"));
+    EXPECT_EQ(Physics::raycast(Camera::main()->viewportRay(Vec2(0.5f, 0.5f))).node, driver.find("Moon"));
+}
+
+TEST_F(DriverTest, GesturesMoveTurnAndScaleOnlyWhatTheyShould) {
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, position: [0, 0, -6]}
+- Rock: {shape: cube, position: [-2, 0, 0], collider: box, FingerSelectable: {}, DragMove: {}}
+- Tray: {shape: cube, position: [2, 1, 0]}
+- Globe: {shape: sphere, position: [0, -2, 0], DragRotate: {use: {requiredCount: 1}}, PinchScale: {}}
+- UI: {Canvas: {}, children: [{Panel: {box: white, anchor: top-left, size: [200, 200]}}]}
+)");
+    const Ref<Node> globe = driver.find("Globe");
+    driver.stroke("Panel", {Vec2(120, 0)});
+    driver.pinch(0.5f);
+    EXPECT_NEAR(globe->localScale().x, 0.5, 0.01);
+    EXPECT_NEAR(globe->forward().z, 1, 0.001);
+
+    driver.stroke("Globe", {Vec2(360, 0)});
+    EXPECT_NEAR(globe->forward().x, -1, 0.01);
+    EXPECT_EQ(driver.find("Rock")->position(), Vec3(-2, 0, 0));
+    driver.drag("Rock", "Tray");
+    EXPECT_LT((driver.find("Rock")->position() - Vec3(2, 1, 0)).length(), 0.2);
+}
+
+TEST_F(DriverTest, TriggersHearAPressADragAndADropInOrder) {
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    DriveTally: {}
+    children:
+      - Card:
+          box: white
+          size: [100, 100]
+          EventTrigger: {down: DriveTally.Note(d), up: DriveTally.Note(u), clicked: DriveTally.Note(c),
+                         beginDrag: DriveTally.Note(b), endDrag: DriveTally.Note(e)}
+      - Slot:
+          box: white
+          anchor: right
+          size: [100, 100]
+          EventTrigger: {enter: DriveTally.Note(N), drop: DriveTally.Note(D), exit: DriveTally.Note(X)}
+)");
+    driver.hold("Card", 1);
+    driver.drag("Card", "Slot");
+    EXPECT_EQ(notes(), "ducdbNuDeX");
+}
+
+struct StickWatcher : Component {
+    Vec2 farthest;
+
+    void update() override {
+        const Vec2 now = node().get<Joystick>()->direction();
+        if (now.length() > farthest.length()) farthest = now;
+    }
+
+    VQ_EXPOSE(StickWatcher)
+};
+
+TEST_F(DriverTest, AJoystickLeansAndAScrollbarSteersItsList) {
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    children:
+      - Pad: {box: white, anchor: left, size: [200, 200], Joystick: {knob: Knob}, StickWatcher: {},
+              children: [{Knob: {box: black, size: [40, 40]}}]}
+      - List:
+          box: white
+          size: [200, 400]
+          Mask: {}
+          ScrollView: {content: Rows, scrollbar: Bar}
+          children: [{Rows: {anchor: top, size: [200, 1600]}}]
+      - Bar:
+          box: white
+          anchor: right
+          size: [40, 400]
+          Scrollbar: {direction: BottomToTop, handleRect: Grip, fillRect: ~}
+          children: [{Grip: {box: black}}]
+)");
+    driver.stroke("Pad", {Vec2(0, 300)});
+    EXPECT_NEAR(driver.get<StickWatcher>()->farthest.y, 1, 0.001);
+    EXPECT_EQ(driver.get<Joystick>()->direction(), Vec2());
+
+    EXPECT_NEAR(driver.get<UiRect>("Grip")->height(), 100, 0.5);
+    driver.stroke("Grip", {Vec2(0, -150)});
+    EXPECT_NEAR(driver.get<ScrollView>()->normalizedPosition().y, 0.5, 0.01);
+    driver.stroke("List", {Vec2(0, 150)});
+    EXPECT_NEAR(driver.get<Scrollbar>()->value(), 0.375, 0.03);
+}
+
+struct LegacyPiece : Component {
+    String heard;
+    Vec2 moved;
+
+    void OnDragStart() { heard += "start "; }
+    void OnDrag(Vec2 delta) { moved = moved + delta; }
+    void OnDragEnd() { heard += "end "; }
+    void OnDrop(Ref<Node> piece) { heard += piece->name(); }
+    void OnClick() { heard += "click "; }
+
+    VQ_EXPOSE(LegacyPiece, OnDragStart, OnDrag, OnDragEnd, OnDrop, OnClick)
+};
+
+TEST_F(DriverTest, TheLegacyToolkitDragsTogglesAndSlides) {
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, position: [0, 0, -6], LegacyInput: {}}
+- Basket: {shape: cube, position: [0, -2, 0], collider: box, LegacyPiece: {}}
+- UI:
+    Canvas: {}
+    children:
+      - Piece: {box: white, size: [80, 80], collider: box, LegacyPiece: {}}
+      - Sound: {box: white, anchor: left, size: [80, 80], collider: box, LegacyToggle: {graphic: ~, group: ~}}
+      - Volume: {box: white, anchor: top, size: [400, 40], collider: box, LegacySlider: {fillRect: ~, handleRect: ~}}
+)");
+    driver.drag("Piece", "Basket");
+    driver.tap("Basket");
+    EXPECT_EQ(driver.get<LegacyPiece>("Piece")->heard, "start end ");
+    EXPECT_LT(driver.get<LegacyPiece>("Piece")->moved.y, -200);
+    EXPECT_EQ(driver.get<LegacyPiece>("Basket")->heard, "Piececlick ");
+
+    driver.tap("Sound");
+    EXPECT_TRUE(driver.get<LegacyToggle>()->isOn());
+    driver.stroke("Volume", {Vec2(100, 0)});
+    EXPECT_NEAR(driver.get<LegacySlider>()->value(), 0.75, 0.01);
+}
+
+TEST_F(DriverTest, TheThemesControlsWorkOnAScaledCanvas) {
+    Screen::resize(1600, 1200);
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {}
+    ColumnLayout: {spacing: 20, expand: None}
+    children:
+      - Sound: {use: theme/toggle, text: 소리}
+      - Volume: {use: theme/slider}
+      - Subject: {use: theme/dropdown, options: [과학, 사회]}
+      - Search: {use: theme/input_field}
+)");
+    for (const char* line : {"tap 소리", "stroke Handle 900 0", "tap Subject", "tap 사회", "tap Search", "type 달의 모양",
+                             "key backspace", "key enter"}) {
+        ASSERT_EQ(failure(line), "") << line;
+    }
+    EXPECT_TRUE(driver.isVisible("Checkmark"));
+    EXPECT_EQ(driver.get<Slider>()->value(), 1);
+    EXPECT_EQ(driver.text("Subject"), "사회");
+    EXPECT_EQ(driver.text("Search"), "달의 모");
+    EXPECT_TRUE(driver.get<InputField>()->wasSubmitted());
+}
+
+}  // namespace
+}  // namespace vq
