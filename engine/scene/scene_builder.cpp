@@ -93,7 +93,15 @@ void SceneBuilder::setFields() {
 
 void SceneBuilder::setFieldsOf(int node, int component, const Value& fields) {
     const Ref<Object> object = objectAt(node, component);
-    for (const String& field : fields.keys()) {
+    // Events come last, so that a setter which notifies calls nothing in a half-built scene.
+    List<String> names;
+    List<String> events;
+    for (const String& name : fields.keys()) {
+        const Field* field = typeOf(*object)->field(name);
+        (field && field->shape().kind == ValueShape::Kind::Event ? events : names).add(name);
+    }
+    names.addAll(events);
+    for (const String& field : names) {
         try {
             setField(*object, field, fields[field]);
         } catch (const std::exception& fault) {

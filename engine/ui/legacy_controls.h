@@ -66,7 +66,7 @@ private:
 class DropContainer : public Component {
 public:
     /// The parent that dropped items get: unless set, its own node.
-    Ref<Node> dropParent() { return parent_ ? parent_ : Ref<Node>(&node()); }
+    Ref<Node> dropParent() const { return parent_ ? parent_ : Ref<Node>(&node()); }
     void setDropParent(Ref<Node> parent) { parent_ = parent; }
 
 private:

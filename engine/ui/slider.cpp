@@ -21,16 +21,17 @@ void spanAnchors(UiRect& rect, Axis axis, float from, float to) {
 
 void Slider::setMinValue(float value) {
     min_ = value;
-    setValue(value_);
+    setValue(hasWoken_ ? value_ : asked_);
 }
 
 void Slider::setMaxValue(float value) {
     max_ = value;
-    setValue(value_);
+    setValue(hasWoken_ ? value_ : asked_);
 }
 
 void Slider::set(float value, bool notify) {
     if (std::isnan(value)) return;
+    asked_ = value;
     value = std::max(min_, std::min(wholeNumbers ? std::round(value) : value, max_));
     if (value == value_) return;
     value_ = value;

@@ -40,6 +40,7 @@ protected:
     void lateUpdate() override;
 
 private:
+    void wake() override { hasWoken_ = true; }
     void set(float value, bool notify);
     void placeParts();
     Axis axis() const { return direction < SlideDirection::BottomToTop ? AxisX : AxisY; }
@@ -48,6 +49,8 @@ private:
     std::optional<float> fractionAt(const PointerEvent& event);
 
     float value_ = 0;
+    float asked_ = 0;  // before it wakes, the value may be given ahead of its range
+    bool hasWoken_ = false;
     float min_ = 0;
     float max_ = 1;
     float grip_ = 0;  // from the handle's middle to the finger, as a fraction of the range

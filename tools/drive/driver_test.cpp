@@ -63,9 +63,9 @@ TEST_F(DriverTest, FindsByNamePathOrTextAndRefusesAGuess) {
         EXPECT_EQ(failure(line), "") << line;
     }
     const std::pair<const char*, const char*> refusals[] = {
-        {"tap Go", "UI/Right/Go"},        {"tap 시작", "ambiguous"},      {"tap /Left/Go", "cannot find"},
-        {"tap eft/Go", "\"실험 시작\""},  {"tap Later", "is inactive"},   {"until Later 1", "UI/Later is inactive"},
-        {"hold Exit", "usage: hold"},     {"wait soon", "no number"},     {"tap \"Exit", "not closed"},
+        {"tap Go", "UI/Right/Go"},          {"tap 시작", "ambiguous"},    {"tap /Left/Go", "cannot find"},
+        {"tap eft/Go", "\"실험 시작\""},    {"tap Later", "is inactive"}, {"until Later 1", "UI/Later is inactive"},
+        {"hold Exit", "usage: hold"},       {"wait soon", "no number"},   {"tap \"Exit", "not closed"},
         {"stroke Exit 1 2 3", "DX and DY"}, {"jump", "no such command"},
     };
     for (const auto& [line, reason] : refusals) EXPECT_THAT(failure(line), HasSubstr(reason)) << line;
@@ -131,7 +131,7 @@ TEST_F(DriverTest, TouchesModelsAndWorldCanvasesThroughTheCamera) {
 
     driver.find("Wall")->show();
     EXPECT_THAT(failure("tap Crate"), HasSubstr("covered by Wall"));
-    EXPECT_THAT(failure("tap Behind"), HasSubstr("no camera's view"));
+    EXPECT_THAT(failure("tap Behind"), HasSubstr("behind the camera"));
 }
 
 TEST_F(DriverTest, GazesAtWhatIsBehindInStereo) {
@@ -219,7 +219,7 @@ TEST_F(DriverTest, AJoystickLeansAndAScrollbarSteersItsList) {
           box: white
           anchor: right
           size: [40, 400]
-          Scrollbar: {direction: BottomToTop, handleRect: Grip, fillRect: ~}
+          Scrollbar: {direction: BottomToTop, handleRect: Grip}
           children: [{Grip: {box: black}}]
 )");
     driver.stroke("Pad", {Vec2(0, 300)});
@@ -254,8 +254,8 @@ TEST_F(DriverTest, TheLegacyToolkitDragsTogglesAndSlides) {
     Canvas: {}
     children:
       - Piece: {box: white, size: [80, 80], collider: box, LegacyPiece: {}}
-      - Sound: {box: white, anchor: left, size: [80, 80], collider: box, LegacyToggle: {graphic: ~, group: ~}}
-      - Volume: {box: white, anchor: top, size: [400, 40], collider: box, LegacySlider: {fillRect: ~, handleRect: ~}}
+      - Sound: {box: white, anchor: left, size: [80, 80], collider: box, LegacyToggle: {}}
+      - Volume: {box: white, anchor: top, size: [400, 40], collider: box, LegacySlider: {}}
 )");
     driver.drag("Piece", "Basket");
     driver.tap("Basket");
@@ -275,19 +275,22 @@ TEST_F(DriverTest, TheThemesControlsWorkOnAScaledCanvas) {
 - UI:
     Canvas: {}
     CanvasScaler: {}
+    DriveTally: {}
     ColumnLayout: {spacing: 20, expand: None}
     children:
       - Sound: {use: theme/toggle, text: 소리}
-      - Volume: {use: theme/slider}
+      - Volume: {use: theme/slider, onValueChanged: DriveTally.Note(v), value: 20, minValue: 10, maxValue: 50}
       - Subject: {use: theme/dropdown, options: [과학, 사회]}
       - Search: {use: theme/input_field}
 )");
-    for (const char* line : {"tap 소리", "stroke Handle 900 0", "tap Subject", "tap 사회", "tap Search", "type 달의 모양",
-                             "key backspace", "key enter"}) {
+    EXPECT_EQ(driver.get<Slider>()->value(), 20);
+    EXPECT_EQ(notes(), "");
+    for (const char* line : {"tap 소리", "stroke Handle 900 0", "tap Subject", "tap 사회", "tap Search",
+                             "type 달의 모양", "key backspace", "key enter"}) {
         ASSERT_EQ(failure(line), "") << line;
     }
     EXPECT_TRUE(driver.isVisible("Checkmark"));
-    EXPECT_EQ(driver.get<Slider>()->value(), 1);
+    EXPECT_EQ(driver.get<Slider>()->value(), 50);
     EXPECT_EQ(driver.text("Subject"), "사회");
     EXPECT_EQ(driver.text("Search"), "달의 모");
     EXPECT_TRUE(driver.get<InputField>()->wasSubmitted());
