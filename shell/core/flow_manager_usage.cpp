@@ -1,5 +1,6 @@
 #include "shell/core/flow_manager.h"
 #include "shell/core/json_loading.h"
+#include "shell/core/request_log.h"
 #include "shell/core/string_static_extentions.h"
 #include "shell/core/usage_records.h"
 
@@ -108,7 +109,7 @@ Routine FlowManager::coTransferCountingData() {
 
     const HttpRequest request = report(CMS_COUNTING_URL(), "act", Json::write(toValue(*plays)));
     co_await request;
-    if (!request.ok()) co_return logError(request.error());
+    if (!request.ok()) co_return logFailedRequest(request);
     logInfo("Transfer counting data success\n" + entriesOf(*plays));
     logInfo("카운팅 파일 삭제 후 재생성 시작...");
     if (!CountFile::remove(EDUCONTENTS_PLAY_COUNT_JSON))
@@ -128,7 +129,7 @@ Routine FlowManager::coTransferLogData() {
     logInfo("Transfer log data\n" + entriesOf(unsent));
     const HttpRequest request = report(CMS_LOG_URL(), "log", Json::write(toValue(unsent)));
     co_await request;
-    if (!request.ok()) co_return logError(request.error());
+    if (!request.ok()) co_return logFailedRequest(request);
     logInfo("Transfer log data success\n");
     for (sLogCountContent& day : days->educontents) day.bSend = true;
     CountFile::write(EDUCONTENTS_LOG_JSON, *days);
@@ -141,7 +142,7 @@ Routine FlowManager::coTransferInstallData() {
 
     const HttpRequest request = report(CMS_INSTALL_URL(), "install", *text);
     co_await request;
-    if (!request.ok()) co_return logError(request.error());
+    if (!request.ok()) co_return logFailedRequest(request);
     std::optional reported = CountFile::read<sInstallCountData>(EDUCONTENTS_OLD_INSTALL_JSON);
     if (!reported) co_return;
     reported->educontents.addAll(installs->educontents);

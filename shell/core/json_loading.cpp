@@ -2,6 +2,7 @@
 
 #include "engine/net/net.h"
 #include "shell/core/app_version.h"
+#include "shell/core/request_log.h"
 #include "shell/core/server_checker.h"
 #include "shell/core/string_static_extentions.h"
 
@@ -138,7 +139,7 @@ Routine JsonLoading::coLoadJsonFile() {
         if (request.ok()) {
             openList = documentFrom(request.text(), openListName);
         } else {
-            logError(request.error());
+            logFailedRequest(request);
         }
     }
     OpenEduJsonDataList = codesIn(openList, EDUCONTENTS);
@@ -196,7 +197,7 @@ Routine JsonLoading::coFetchServerFile(String address, String name, String saved
     const String path = Storage::path(name);
     const HttpRequest request = HttpRequest::download(address, path);
     co_await request;
-    if (!request.ok()) co_return logError(request.error());
+    if (!request.ok()) co_return logFailedRequest(request);
     logInfo("[CASE3]DOWN END=> " + Storage::directory());
     co_await nextFrame();
     logInfo(savedLog + path);

@@ -1,6 +1,7 @@
 #include "shell/core/json_loading.h"
 #include "shell/core/lesson_launcher.h"
 #include "shell/core/package_store.h"
+#include "shell/core/request_log.h"
 #include "shell/core/server_checker.h"
 #include "shell/core/string_static_extentions.h"
 
@@ -96,14 +97,14 @@ Routine LessonLauncher::coFetchPackage(String code, Source source) {
     } else if (source == Source::Ftp) {
         logError("_isNasOperationTest catch Could not download file : " + request.error());
     } else {
-        logError(request.error());
+        logFailedRequest(request);
     }
 }
 
 Routine LessonLauncher::coFetchManifest(String code) {
     const HttpRequest request = HttpRequest::get(addressOf(ServerChecker::Instance()->manifestPattern(), code));
     co_await request;
-    if (!request.ok()) co_return logError(request.error());
+    if (!request.ok()) co_return logFailedRequest(request);
     const String path = PackageStore::manifestPath(code);
     if (SetDownloadDataSave(toBytes(request.text()), path) && isCatalogue()) {
         Preferences::setText(formatText(ASSETBUNDLE_MANIFEST_KEY, code), path);
