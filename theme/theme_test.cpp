@@ -80,4 +80,20 @@ TEST(Theme, ControlsAreWiredToTheirParts) {
     EXPECT_EQ(driver.text("Name"), "김하늘");
 }
 
+TEST(Theme, RenamedPartsKeepWorking) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    use: theme/canvas
+    children:
+      - Help: {use: theme/paged_popup, pages: [{text: 하나}, {text: 둘}], /Btn_Close: {name: Btn_OK}}
+      - Btn_Close: {use: theme/exit_button}
+)");
+    EXPECT_FALSE(driver.isVisible("Btn_OK"));
+    EXPECT_TRUE(driver.isVisible("Btn_Close"));
+    driver.tap("다음");
+    driver.tap("Btn_OK");
+    EXPECT_FALSE(driver.isVisible("Help"));
+}
+
 }  // namespace vq::theme_test

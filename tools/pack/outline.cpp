@@ -173,7 +173,9 @@ void Outliner::applyOverride(const Yaml::Entry& entry, Outline& node) {
         if (entry.value.is("false")) {
             position.parent->children.erase(position.parent->children.begin() + long(position.index));
         } else {
-            apply(entry.value, position.node());
+            Outline& inner = position.node();
+            if (entry.value.find("name") && inner.formerName.empty()) inner.formerName = inner.name;
+            apply(entry.value, inner);
         }
     }
 }

@@ -13,6 +13,8 @@ struct Outline {
     /// In the order in which they apply: a later one overrides an earlier one.
     std::vector<Yaml::Entry> settings;
     std::vector<Outline> children;
+    /// As written at `place`, if an override has renamed it since.
+    std::string formerName = {};
 };
 
 /// Turns expanded scene text into outlines.

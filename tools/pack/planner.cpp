@@ -205,6 +205,7 @@ PlannedNode& plan(const Outline& outline, PlannedNode& parent, NodeTree& tree, c
                   Problems& problems) {
     PlannedNode& node = tree.add(parent);
     node.name = outline.name;
+    node.formerName = outline.formerName;
     node.place = outline.place;
     node.usedAt = outline.usedAt;
     NodePlanner(node, classes, problems).run(outline.settings);

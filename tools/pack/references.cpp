@@ -62,7 +62,7 @@ std::vector<const PlannedNode*> Converter::nodesAt(Address& address, const Class
     const NodeTest suits = [&](const PlannedNode& node) {
         return (orNode && !address.type) || !componentsAt(node, address, test).empty();
     };
-    std::vector<const PlannedNode*> nodes = tree_->find(*node_, address.path, suits);
+    std::vector<const PlannedNode*> nodes = tree_->find(*node_, address.path, suits, place);
     if (nodes.empty() && !address.type) {
         address.type = workshop_.classes.find(address.path, typeid(Component), place);
         if (address.type) nodes = tree_->nearest(*node_, suits);
@@ -73,7 +73,7 @@ std::vector<const PlannedNode*> Converter::nodesAt(Address& address, const Class
 
 void Converter::rejectAddress(const Address& address, const std::string& lack, Place place) const {
     if (!tree_) throw Mistake{place, "an asset cannot refer to the node " + inQuotes(address.path)};
-    const bool exists = !tree_->find(*node_, address.path, [](const PlannedNode&) { return true; }).empty();
+    const bool exists = !tree_->find(*node_, address.path, [](const PlannedNode&) { return true; }, place).empty();
     const bool classExists = address.type && std::ranges::any_of(tree_->nodes, [&](const PlannedNode& node) {
                                  return !componentsAt(node, address, [](const TypeInfo&) { return true; }).empty();
                              });

@@ -25,16 +25,22 @@ Nodes shallowest(Nodes nodes) {
 
 bool isPattern(const std::string& name) { return name.find('*') != std::string::npos; }
 
+bool answersTo(const PlannedNode& node, const std::string& pattern, Place writtenAt) {
+    const bool knownFromBefore = !node.formerName.empty() && node.place.file == writtenAt.file;
+    return matchesPattern(pattern, node.name) || (knownFromBefore && matchesPattern(pattern, node.formerName));
+}
+
 /// Where the steps from `first` on lead from `node`.
-Nodes follow(const PlannedNode& node, const std::vector<std::string>& steps, size_t first, const NodeTest& test) {
+Nodes follow(const PlannedNode& node, const std::vector<std::string>& steps, size_t first, const NodeTest& test,
+             Place writtenAt) {
     if (first == steps.size()) return node.index >= 0 && test(node) ? Nodes{&node} : Nodes{};
     const std::string& step = steps[first];
-    if (step == ".") return follow(node, steps, first + 1, test);
-    if (step == "..") return node.parent ? follow(*node.parent, steps, first + 1, test) : Nodes{};
+    if (step == ".") return follow(node, steps, first + 1, test, writtenAt);
+    if (step == "..") return node.parent ? follow(*node.parent, steps, first + 1, test, writtenAt) : Nodes{};
 
     Nodes matches;
     const NodeTest leadsOn = [&](const PlannedNode& candidate) {
-        return matchesPattern(step, candidate.name) && !follow(candidate, steps, first + 1, test).empty();
+        return answersTo(candidate, step, writtenAt) && !follow(candidate, steps, first + 1, test, writtenAt).empty();
     };
     for (const PlannedNode* child : node.children) {
         if (step != "*") {
@@ -45,7 +51,7 @@ Nodes follow(const PlannedNode& node, const std::vector<std::string>& steps, siz
     }
     Nodes found;
     for (const PlannedNode* match : isPattern(step) ? matches : shallowest(matches)) {
-        std::ranges::copy(follow(*match, steps, first + 1, test), std::back_inserter(found));
+        std::ranges::copy(follow(*match, steps, first + 1, test, writtenAt), std::back_inserter(found));
     }
     return found;
 }
@@ -78,17 +84,17 @@ Nodes NodeTree::around(const PlannedNode& from, const NodeTest& test) const {
 
 Nodes NodeTree::nearest(const PlannedNode& from, const NodeTest& test) const { return shallowest(around(from, test)); }
 
-Nodes NodeTree::find(const PlannedNode& from, const std::string& path, const NodeTest& test) const {
+Nodes NodeTree::find(const PlannedNode& from, const std::string& path, const NodeTest& test, Place writtenAt) const {
     const std::vector<std::string> steps = piecesOf(path, '/');
-    if (path.starts_with('/')) return follow(scene, steps, 1, test);
-    if (steps[0] == "." || steps[0] == ".." || steps[0] == "*") return follow(from, steps, 0, test);
+    if (path.starts_with('/')) return follow(scene, steps, 1, test, writtenAt);
+    if (steps[0] == "." || steps[0] == ".." || steps[0] == "*") return follow(from, steps, 0, test, writtenAt);
 
     const NodeTest leadsOn = [&](const PlannedNode& candidate) {
-        return matchesPattern(steps[0], candidate.name) && !follow(candidate, steps, 1, test).empty();
+        return answersTo(candidate, steps[0], writtenAt) && !follow(candidate, steps, 1, test, writtenAt).empty();
     };
     Nodes found;
     for (const PlannedNode* start : isPattern(steps[0]) ? around(from, leadsOn) : nearest(from, leadsOn)) {
-        std::ranges::copy(follow(*start, steps, 1, test), std::back_inserter(found));
+        std::ranges::copy(follow(*start, steps, 1, test, writtenAt), std::back_inserter(found));
     }
     return found;
 }

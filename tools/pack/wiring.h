@@ -31,6 +31,7 @@ struct PlannedComponent {
 /// A node whose keys have been matched with classes; its values are still text.
 struct PlannedNode {
     std::string name;
+    std::string formerName;  ///< by which the template that made it still knows it
     Place place;
     Place usedAt;
     int index = -1;  ///< in the packed document; -1 for the parent of the roots
@@ -71,7 +72,8 @@ public:
     /// The shallowest of `around`; more than one is a tie.
     std::vector<const PlannedNode*> nearest(const PlannedNode& from, const NodeTest& test) const;
     /// The nodes that a name, path or pattern means as seen from `from`, among those that pass the test.
-    std::vector<const PlannedNode*> find(const PlannedNode& from, const std::string& path, const NodeTest& test) const;
+    std::vector<const PlannedNode*> find(const PlannedNode& from, const std::string& path, const NodeTest& test,
+                                         Place writtenAt) const;
 
     std::vector<std::string> names() const;
 };
