@@ -12,8 +12,6 @@
 namespace vq::pack {
 namespace {
 
-constexpr size_t mostNodes = 100'000;
-
 bool isPrototype(const DeclaredAsset& asset) { return asset.type->id() == typeid(Node); }
 
 Value emptyIndex(const std::string& name, bool isLesson) {
@@ -103,10 +101,6 @@ void Compiler::convert(Document& document) {
     // Prototypes that are written in place join the tree on the way.
     for (size_t index = 0; index < tree.nodes.size(); ++index) {
         const PlannedNode& node = tree.nodes[index];
-        if (index == mostNodes) {
-            document.nodes = Value::list();
-            return workshop_.scope.problems().report(node.place, "too many nodes; does a prototype hold itself?");
-        }
         Converter converter(workshop_, tree, node);
         const int parent = node.parent == &tree.prototypes ? SceneBuilder::outsideScene : node.parent->index;
         Value packed = Value().set("name", node.name).set("parent", parent);

@@ -271,6 +271,7 @@ TEST(SceneText, ReportsAllMistakesInOneRunEachAtItsLine) {
         {"- P: {ProbePanel: {m_title: G, others: ~}}", "\"G\" has no ProbeLabel"},
         {"- Q: {ProbeMover: {Hook: [0, 1], Lost: [0, 1]}, children: [Hook]}", "Lost"},
         {"- assets: {ProbeNoise: {a: b}}", "unknown type of asset"},
+        {"- {templates: {doll: {ProbeScript: {nodes: {use: doll}}}}, S: {use: doll}}", "holds itself"},
         {"- R: {position: [1, 2, 3, 4]}", "expected a list of 2 to 3 numbers"},
     };
     String text;

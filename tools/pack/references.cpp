@@ -116,10 +116,14 @@ Value Converter::prototype(const Yaml& text, const ValueShape& shape) {
         workshop_.assets.add({TypeInfo::find(typeid(Node)), path, text.place.file->folder, text.place, text});
         return packedPrototype(path, shape);
     }
+    for (const PlannedNode* each = node_; each; each = each->holder ? each->holder : each->parent) {
+        if (each->holder && each->place == text.place) throw Mistake{text.place, "this prototype holds itself"};
+    }
     Outline outline = workshop_.outliner.node("", text);
     if (outline.name.empty()) outline.name = "Prototype";
     workshop_.collectAssets();
-    const PlannedNode& root = plan(outline, tree_->prototypes, *tree_, workshop_.classes, problems());
+    PlannedNode& root = plan(outline, tree_->prototypes, *tree_, workshop_.classes, problems());
+    root.holder = node_;
     if (takesNode(shape)) return pack({&root});
     const auto components = componentsAt(root, {}, [&](const TypeInfo& type) { return fits(type, shape); });
     if (components.empty()) throw Mistake{text.place, "this prototype has no " + shortTypeName(*shape.type)};

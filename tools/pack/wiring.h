@@ -36,6 +36,7 @@ struct PlannedNode {
     Place usedAt;
     int index = -1;  ///< in the packed document; -1 for the parent of the roots
     PlannedNode* parent = nullptr;
+    const PlannedNode* holder = nullptr;  ///< of a prototype that is written in place: the node with that field
     std::vector<PlannedNode*> children;
     std::vector<Assignment> assignments;
     std::vector<PlannedComponent> components;
