@@ -134,6 +134,20 @@ TEST_F(DriverTest, TouchesModelsAndWorldCanvasesThroughTheCamera) {
     EXPECT_THAT(failure("tap Behind"), HasSubstr("behind the camera"));
 }
 
+TEST_F(DriverTest, AModelThatIsSwitchedOffIsNeitherSeenNorTapped) {
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, position: [0, 0, -6]}
+- Can: {shape: cylinder, collider: box}
+- Tag: {text3d: <b>저울</b>의 눈금, position: [0, 2, 0]}
+)");
+    EXPECT_EQ(driver.find("저울의 눈금")->name(), "Tag");
+    driver.get<Renderer>("Can")->setEnabled(false);
+    EXPECT_FALSE(driver.isVisible("Can"));
+    EXPECT_EQ(failure("tap Can"), "");
+    driver.get<Collider>("Can")->setEnabled(false);
+    EXPECT_EQ(failure("tap Can"), "Can has its renderer switched off");
+}
+
 TEST_F(DriverTest, GazesAtWhatIsBehindInStereo) {
     driver.scene(R"(
 - Camera: {tag: MainCamera, Camera: {}}

@@ -98,7 +98,8 @@ bool isTouchArea(Node& node) {
     if (!node.activeInHierarchy()) return false;
     const Ref<Graphic> graphic = node.get<Graphic>();
     if (graphic) return graphic->enabled() && graphic->color.a <= 0 && CanvasGroup::alphaAt(node) > 0;
-    return node.get<Collider>() || node.get<Collider2D>();
+    const auto isOn = [](auto collider) { return collider->enabled(); };
+    return node.getAll<Collider>().any(isOn) || node.getAll<Collider2D>().any(isOn);
 }
 
 /// How far the content must move for the node's middle to lie in the middle of the view; zero if it is in view.

@@ -126,7 +126,7 @@ bool showsAnything(Node& node, std::string& reason) {
 
 std::string writtenText(Node& node) {
     if (const Ref<Text> text = node.get<Text>()) return text->plainText();
-    if (const Ref<Text3D> text = node.get<Text3D>()) return text->text;
+    if (const Ref<Text3D> text = node.get<Text3D>()) return std::string(withoutTags(text->text));
     return {};
 }
 
