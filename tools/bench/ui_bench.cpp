@@ -1,5 +1,6 @@
 #include "engine/core/screen.h"
-#include "engine/render/display.h"
+#include "engine/render/gl/context.h"
+#include "engine/render/render.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
@@ -39,9 +40,6 @@ constexpr const char* catalogueScene = R"(
                             - Grade: {use: theme/label, text: 초등 4학년 1학기 과학, fontSize: 18, color: muted}
 )";
 
-constexpr const char* referenceScene =
-    "- UI: {use: theme/canvas, image: {emoji: 🌱, caption: 기준, size: [1280, 720]}}";
-
 void benchUi(const List<String>&) {
     Screen::resize(1280, 720);
     Launcher::sceneText(catalogueScene);
@@ -54,8 +52,12 @@ void benchUi(const List<String>&) {
     });
     if (UiRect::layoutCount() != layouts) fail("scrolling laid the cards out again");
 
-    Launcher::sceneText(referenceScene);
-    const double reference = Benchmark::medianMilliseconds(rounds, [] { Display::drawFrame(); });
+    const Shared<Texture> picture = make<Texture>(Display::screenshot());
+    const Shared<RenderTexture> target = make<RenderTexture>(1280, 720);
+    const double reference = Benchmark::medianMilliseconds(rounds, [&] {
+        Draw::blit(picture, target);
+        glFinish();
+    });
     Benchmark::report("scrolling grid of 400 cards", ours, "one textured full-screen pass", reference);
 }
 
