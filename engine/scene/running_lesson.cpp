@@ -81,7 +81,11 @@ ContentList Contents::forAssets() {
 
 ContentList Contents::forScenes() {
     ContentList list = runningLessons;
-    for (const Shared<Package>& package : Package::allOpen()) addOnce(list, package->content());
+    for (const Shared<Package>& package : Package::allOpen()) {
+        // A package that is opened anew takes the place of its earlier copy.
+        std::erase_if(list, [&](const auto& content) { return content->isLesson() && content->name() == package->content()->name(); });
+        addOnce(list, package->content());
+    }
     list.push_back(builtIn());
     return list;
 }
