@@ -6,6 +6,26 @@
 #include "tools/drive/driver.h"
 
 namespace vq {
+
+class MotionStory : public Component {
+public:
+    int chapter = 0;
+
+private:
+    void start() override { run(coTell()); }
+
+    Routine coTell() {
+        co_await tween::value(this, 0, 100, 1, [this](float x) { node().setPosition({x, 0, 0}); });
+        chapter = 1;
+        const Ref<Director> director = node().get<Director>();
+        director->play();
+        co_await director;
+        chapter = 2;
+    }
+
+    VQ_EXPOSE(MotionStory, chapter)
+};
+
 namespace {
 
 class TweenTest : public testing::Test {
@@ -123,6 +143,37 @@ TEST_F(TweenTest, PathsGoAtAnEvenSpeedAndWobblesReturn) {
     driver.wait(1);
     EXPECT_EQ(ball->position(), Vec3(1, 3, 0));
     EXPECT_EQ(ball->localScale(), Vec3(1, 1, 1));
+}
+
+TEST_F(TweenTest, RoutinesAwaitTweensAndDirectors) {
+    driver.scene("- Story: {MotionStory: {}, Director: {length: 1}}");
+    const Ref<MotionStory> story = findComponent<MotionStory>();
+    driver.wait(0.5f);
+    EXPECT_NEAR(story->node().position().x, 50, 4);
+    driver.wait(1);
+    EXPECT_EQ(story->chapter, 1);
+    driver.wait(1);
+    EXPECT_EQ(story->chapter, 2);
+}
+
+TEST_F(TweenTest, ASceneTweenTakesANewDurationWhenItRestarts) {
+    driver.scene("- Dot: {TweenAnimation: {kind: scale, to: 3, duration: 1, ease: linear, onComplete: hide}}");
+    const Ref<TweenAnimation> animation = findComponent<TweenAnimation>();
+    driver.wait(0.5f);
+    animation->duration = 4;
+    animation->restart();
+    driver.wait(2);
+    EXPECT_NEAR(animation->node().localScale().x, 2, 0.05f);
+    driver.wait(2.1f);
+    EXPECT_FALSE(animation->node().active());
+}
+
+TEST_F(TweenTest, ABezierSegmentBendsTowardsItsHandles) {
+    driver.scene(
+        "- Arch: {position: [1, 0, 0], BezierPath: {anchors: [[[0, 0, 0], [0, 4, 0]], [[4, 0, 0], [0, -4, 0]]]}}");
+    const Ref<BezierPath> path = findComponent<BezierPath>();
+    EXPECT_EQ(path->point(0, 0.5f), Vec3(3, 3, 0));
+    EXPECT_NEAR(path->segmentLength(0), 8, 0.02f);
 }
 
 TEST_F(TweenTest, ThePoolHandsOutReturnedClones) {

@@ -83,7 +83,9 @@ ContentList Contents::forScenes() {
     ContentList list = runningLessons;
     for (const Shared<Package>& package : Package::allOpen()) {
         // A package that is opened anew takes the place of its earlier copy.
-        std::erase_if(list, [&](const auto& content) { return content->isLesson() && content->name() == package->content()->name(); });
+        std::erase_if(list, [&](const auto& content) {
+            return content->isLesson() && content->name() == package->content()->name();
+        });
         addOnce(list, package->content());
     }
     list.push_back(builtIn());
