@@ -4,6 +4,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/command_list.h"
+#include "tools/drive/driver.h"
 
 namespace vq::render_test {
 
@@ -426,6 +427,15 @@ TEST_F(Render, PicturesStayWithinTheBudgetAndComeBack) {
     for (Shared<Texture> photo : photos) allAtOnce.list.addQuad(Rect(0, 0, 320, 180), Rect(0, 0, 1, 1), white, {photo});
     expectQuarters(Display::screenshot());
     EXPECT_LE(Texture::residentBytes(), pictureBytes * 4);
+}
+
+TEST(RenderedLesson, UsesItsOwnShaderAndTheMaterialsOfItsSceneText) {
+    Driver driver;
+    driver.launchFixture("engine/render/fixtures/shaded_lesson");
+    const Bitmap shot = Display::screenshot();
+    EXPECT_TRUE(looks(at(shot, 0.5f, 0.2f), blue));
+    EXPECT_TRUE(looks(at(shot, 0.5f, 0.3f), red));
+    EXPECT_TRUE(looks(at(shot, 0.5f, 0.87f), green));
 }
 
 }  // namespace vq::render_test
