@@ -100,6 +100,14 @@ void SceneBuilder::setFieldsOf(int node, int component, const Value& fields) {
         const Field* field = typeOf(*object)->field(name);
         (field && field->shape().kind == ValueShape::Kind::Event ? events : names).add(name);
     }
+    // A base class's fields come before those that refine them: a renderer's material before its colour.
+    const auto ownerDepth = [&](const String& name) {
+        const Field* field = typeOf(*object)->field(name);
+        int depth = 0;
+        for (const TypeInfo* type = field ? field->owner : nullptr; type; type = type->base()) ++depth;
+        return depth;
+    };
+    names.sort([&](const String& a, const String& b) { return ownerDepth(a) < ownerDepth(b); });
     names.addAll(events);
     for (const String& field : names) {
         try {
