@@ -1,0 +1,117 @@
+#include "frameworks/safety_kit/manager_sound.h"
+
+namespace vq::app::safety_kit {
+namespace {
+
+bool isIdle(Ref<AudioSource> source) { return !source || !source->isPlaying(); }
+
+template <class T>
+bool isInGroup(const List<T>& group, int number) {
+    if (!group.hasIndex(number)) logError("Array overrange");
+    return group.hasIndex(number);
+}
+
+}  // namespace
+
+Ref<Manager_Sound> Manager_Sound::Inn() {
+    if (!inn) inn = findComponent<Manager_Sound>();
+    return inn;
+}
+
+void Manager_Sound::update() {
+    playedEffects.removeIf(isIdle);
+    playedNarration.removeIf(isIdle);
+}
+
+void Manager_Sound::GetSources() {
+    if (audioSources.empty() || audioSources.contains(nullptr)) audioSources = Camera::main()->node().getAll<AudioSource>();
+}
+
+ClipInfo Manager_Sound::SetSound(int _soundNum, Type_AudioClip _clipType, Ref<AudioSource>, Callback<> _callback, bool _isOnce,
+                                 bool _isInstant) {
+    GetSources();
+    if (_clipType == Type_AudioClip::Narration && !_isInstant) {
+        if (isInGroup(soundGroup_Narrations, _soundNum)) SetSounds(soundGroup_Narrations[_soundNum].clips, {}, _callback, _clipType);
+        return {};
+    }
+
+    tempClip = nullptr;
+    if (_isInstant || _clipType != Type_AudioClip::All) {
+        const auto& group = _clipType == Type_AudioClip::BGM && !_isInstant ? soundGroup_BGMs : soundGroup_Effects;
+        if (!isInGroup(group, _soundNum)) return {};
+        tempClip = group[_soundNum];
+    }
+    if (!tempClip) {
+        logInfo("Clip Not Found");
+        return {};
+    }
+    if (!_isInstant) return playOnPool(_clipType, !_isOnce);
+    SetSounds({tempClip}, {}, {}, _clipType);
+    return {.clipLenth = tempClip->length()};
+}
+
+ClipInfo Manager_Sound::playOnPool(Type_AudioClip type, bool loops) {
+    int chosen = audioSources.indexWhere([](Ref<AudioSource> source) { return !source->clip(); });
+    if (chosen < 0) chosen = audioSources.indexWhere(isIdle);
+    if (chosen < 0) {
+        logInfo("Clip Setting failed.");
+    } else {
+        const Ref<AudioSource> source = audioSources[chosen];
+        if (type == Type_AudioClip::BGM) bgmSource = source;
+        ListController(source, true, type);
+        source->loop = loops;
+        source->playClip(tempClip);
+    }
+    return {chosen, tempClip->length()};
+}
+
+void Manager_Sound::SetSounds(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback,
+                              Type_AudioClip _clipType) {
+    playingSounds.stop();
+    playingSounds = run(PlayList(_clips, _actorSource, _callback, _clipType));
+}
+
+Routine Manager_Sound::PlayList(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback,
+                                Type_AudioClip _clipType) {
+    GetSources();
+    Ref<AudioSource> source = _actorSource, added;
+    if (!source && !_clips.empty()) {
+        const int idle = audioSources.indexWhere(isIdle);
+        if (idle < 0) added = Camera::main()->node().add<AudioSource>();
+        source = added ? added : audioSources[idle];
+        source->loop = false;  // it may have played music
+    }
+    for (const Shared<AudioClip>& clip : _clips) {
+        ListController(source, true, _clipType);
+        source->playClip(clip);
+        co_await seconds(clip->length());
+    }
+    co_await seconds(0.3f);
+    ListController(source, false, _clipType);
+    if (added) added->destroyComponent();
+    _callback();
+}
+
+void Manager_Sound::ListController(Ref<AudioSource> _target, bool _isAdd, Type_AudioClip _type) {
+    if (_type != Type_AudioClip::Effect && _type != Type_AudioClip::Narration) return;
+    Sources& played = _type == Type_AudioClip::Effect ? playedEffects : playedNarration;
+    played.remove(_target);
+    if (_isAdd) played.add(_target);
+}
+
+void Manager_Sound::StopSound(Type_AudioClip _type) {
+    playingSounds.stop();
+    if (_type == Type_AudioClip::All || _type == Type_AudioClip::BGM) {
+        bgmSource ? std::exchange(bgmSource, nullptr)->stop() : logWarning("BGM source not found.");
+    }
+    if (_type == Type_AudioClip::All || _type == Type_AudioClip::Effect) ClearList(playedEffects);
+    if (_type == Type_AudioClip::Narration) ClearList(playedNarration);
+}
+
+void Manager_Sound::ClearList(const Sources& _target) {
+    for (const Ref<AudioSource> source : _target) {
+        if (source) source->stop();
+    }
+}
+
+}  // namespace vq::app::safety_kit

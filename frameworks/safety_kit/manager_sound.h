@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app::safety_kit {
+
+enum class Type_AudioClip { All = -1, BGM, Effect, Narration };
+
+struct ClipInfo {
+    int sourceNum = -1;    // in the pool; -1 when none was used
+    float clipLenth = -1;  // seconds; -1 when there was no clip
+};
+
+/// The clips of one narration, in order.
+struct SoundGroups {
+    List<Shared<AudioClip>> clips;
+
+    VQ_EXPOSE(SoundGroups, clips)
+};
+
+/// Plays numbered music, effects and narrations on the main camera's audio sources. One list of clips runs at a time.
+class Manager_Sound : public Component {
+public:
+    List<Shared<AudioClip>> soundGroup_BGMs;
+    List<Shared<AudioClip>> soundGroup_Effects;
+    List<SoundGroups> soundGroup_Narrations;
+
+    /// Empty in a scene without one.
+    static Ref<Manager_Sound> Inn();
+
+    /// `_callback` serves narrations only. An instant sound comes from the effects whatever its kind, and plays as a list.
+    ClipInfo SetSound(int _soundNum, Type_AudioClip _clipType, Ref<AudioSource> _targetSource = {}, Callback<> _callback = {},
+                      bool _isOnce = true, bool _isInstant = false);
+    /// Cancels the running list, whose present clip plays on. `_callback` comes 0.3 s after the last clip.
+    void SetSounds(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback, Type_AudioClip _clipType);
+    /// Cancels the running list too. `All` leaves a narration's present clip sounding.
+    void StopSound(Type_AudioClip _type);
+
+private:
+    using Sources = List<Ref<AudioSource>>;
+
+    void update() override;
+    void GetSources();
+    ClipInfo playOnPool(Type_AudioClip type, bool loops);
+    Routine PlayList(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback, Type_AudioClip _clipType);
+    void ListController(Ref<AudioSource> _target, bool _isAdd, Type_AudioClip _type);
+    static void ClearList(const Sources& _target);
+
+    static inline Ref<Manager_Sound> inn;
+    Sources audioSources, playedEffects, playedNarration;
+    Shared<AudioClip> tempClip;
+    Ref<AudioSource> bgmSource;
+    RoutineHandle playingSounds;
+
+    VQ_EXPOSE(Manager_Sound, soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations, StopSound)
+};
+
+}  // namespace vq::app::safety_kit

@@ -1,0 +1,69 @@
+#include "frameworks/safety_kit/manager_sound.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq::app::safety_kit {
+
+class SafetySound : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.scene(R"(
+- assets: {AudioClip: {Music: {tone: 220, length: 3}, Horn: {tone: 440, length: 1}, One: {text: 하나, length: 1}, Two: {text: 둘, length: 1}}}
+- Camera: {tag: MainCamera, Camera: {}, AudioSource: [{}, {}]}
+- Sound: {Manager_Sound: {soundGroup_BGMs: Music, soundGroup_Effects: Horn, soundGroup_Narrations: [{clips: [One, Two]}]}})",
+                     {"safety_kit"});
+        sound = Manager_Sound::Inn();
+    }
+
+    static String sounding() {
+        List<String> names;
+        for (const auto& clip : AudioSource::sounding()) names.add(clip->name());
+        names.sort();
+        return join(names, " ");
+    }
+
+    Driver driver;
+    Ref<Manager_Sound> sound;
+};
+
+TEST_F(SafetySound, FillsThePoolAndBorrowsASourceForANarration) {
+    EXPECT_EQ(sound->SetSound(0, Type_AudioClip::BGM, {}, {}, false).sourceNum, 0);
+    EXPECT_EQ(sound->SetSound(0, Type_AudioClip::Effect).sourceNum, 1);
+    const ClipInfo refused = sound->SetSound(0, Type_AudioClip::Effect);
+    EXPECT_EQ(refused.sourceNum, -1);
+    EXPECT_EQ(refused.clipLenth, 1);
+
+    bool isTold = false;
+    sound->SetSound(0, Type_AudioClip::Narration, {}, [&] { isTold = true; });
+    driver.wait(1.5f);
+    EXPECT_EQ(sounding(), "Music Two");
+    driver.wait(0.7f);
+    EXPECT_FALSE(isTold);
+    driver.wait(2);
+    EXPECT_TRUE(isTold);
+    EXPECT_EQ(sounding(), "Music");
+    EXPECT_EQ(driver.find("Camera")->getAll<AudioSource>().size(), 2);
+}
+
+TEST_F(SafetySound, StoppingAllCancelsANarrationButLetsItsClipEnd) {
+    sound->SetSound(0, Type_AudioClip::BGM, {}, {}, false);
+    sound->SetSound(0, Type_AudioClip::Narration, {}, [] { ADD_FAILURE(); });
+    sound->StopSound(Type_AudioClip::All);
+    EXPECT_EQ(sounding(), "One");
+    sound->SetSound(0, Type_AudioClip::Narration);  // on the source that looped the music
+    driver.wait(4);
+    EXPECT_EQ(sounding(), "");
+}
+
+TEST_F(SafetySound, NumbersOutsideAGroupPlayNothing) {
+    for (const int number : {-1, 1}) {
+        for (const auto type : {Type_AudioClip::BGM, Type_AudioClip::Effect, Type_AudioClip::Narration}) {
+            for (const bool isInstant : {false, true}) EXPECT_EQ(sound->SetSound(number, type, {}, {}, true, isInstant).clipLenth, -1);
+        }
+    }
+    EXPECT_EQ(Log::count("Array overrange"), 12);
+}
+
+}  // namespace vq::app::safety_kit
