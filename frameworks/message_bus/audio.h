@@ -44,8 +44,8 @@ private:
     List<Shared<AudioClip>> audioClipArr;
     Shared<Frax_AudioClipData> audioClipData;
 
-    VQ_EXPOSE(Frax_AudioPlayer, audioType, audioSource, audioClipArr, audioClipData, Func_Play, Func_PlayFromAudioClipData,
-              Func_Stop)
+    VQ_EXPOSE(Frax_AudioPlayer, audioType, audioSource, audioClipArr, audioClipData, Func_Play,
+              Func_PlayFromAudioClipData, Func_Stop)
 };
 
 /// Owns the mixer's levels, and lowers the other sounds while a narration plays. It reads preferences but writes none.
@@ -77,7 +77,9 @@ private:
     void setMuted(bool muted);
     void takeVolume(float& volume, const MessageData& data);
     void applyVolumes();
-    void setLevel(const char* level, float volume) { audioMixer->setLevel(level, Func_VolumeConvertSourceToMixer(volume)); }
+    void setLevel(const char* level, float volume) {
+        audioMixer->setLevel(level, Func_VolumeConvertSourceToMixer(volume));
+    }
 
     float currentMasterVolume = 1, currentBGMVolume = 1, currentSoundVolume = 1, currentVoiceVolume = 1;
     bool isMute = false;

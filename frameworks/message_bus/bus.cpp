@@ -34,7 +34,8 @@ void Frax_Application::Func_Notify(const String& _message, Ref<Object> _target, 
     }
 }
 
-void Frax_Application::Func_Notify(float _delay, const String& _message, Ref<Object> _target, const MessageData& _data) {
+void Frax_Application::Func_Notify(float _delay, const String& _message, Ref<Object> _target,
+                                   const MessageData& _data) {
     run(coNotify(_delay, _message, _target, _data));
 }
 

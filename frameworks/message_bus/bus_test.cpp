@@ -19,7 +19,8 @@ public:
 class MessageBus : public testing::Test {
 protected:
     Ref<Frax_Application> start(const String& more = "") {
-        driver.scene("- Early: {BusListener: {}}\n- Bus: {use: application}\n- Late: {BusListener: {}}\n" + more, {"message_bus"});
+        driver.scene("- Early: {BusListener: {}}\n- Bus: {use: application}\n- Late: {BusListener: {}}\n" + more,
+                     {"message_bus"});
         return driver.get<Frax_Application>();
     }
 
@@ -39,7 +40,8 @@ TEST_F(MessageBus, ReachesTheLivingControllersAndAnnouncesALoad) {
 
     bus->Func_LoadScene("Main", true);
     driver.waitFor([&] { return early->heard.contains("scene_unload"); });
-    EXPECT_EQ(join(early->heard, " "), "later content_assetbundle_load scene_loading scene_unload content_assetbundle_unload");
+    EXPECT_EQ(join(early->heard, " "),
+              "later content_assetbundle_load scene_loading scene_unload content_assetbundle_unload");
     driver.untilScene("Main");
 }
 
@@ -89,7 +91,9 @@ TEST_F(MessageBus, VolumesFollowMessagesAndANarrationLowersTheRestUntilItsEnd) {
     EXPECT_NEAR(mixer->gain("Background"), 0.15, 1e-4);
     driver.wait(1);
     EXPECT_NEAR(mixer->gain("Background"), 0.5, 1e-4);
-    EXPECT_EQ(driver.get<BusListener>("Late")->heard.where([](const String& m) { return m == "audio_end_naration"; }).size(), 1);
+    EXPECT_EQ(
+        driver.get<BusListener>("Late")->heard.where([](const String& m) { return m == "audio_end_naration"; }).size(),
+        1);
 }
 
 TEST_F(MessageBus, TheJoystickTurnsTheViewOnlyWhileItIsHeld) {

@@ -36,7 +36,8 @@ inline constexpr const char* AudioMixerBackgroundVolume = "audio_mixer_volume_ba
 inline constexpr const char* AudioMixerSoundVolume = "audio_mixer_volume_sound";
 inline constexpr const char* AudioMixerVoiceVolume = "audio_mixer_volume_voice";
 inline constexpr const char* AudioMixerNarationVolume = "audio_mixer_volume_naration";
-inline constexpr const char* AudioMixerNarationPlayingAttenuationVolume = "audio_mixer_volume_naration_playing_attenuation";
+inline constexpr const char* AudioMixerNarationPlayingAttenuationVolume =
+    "audio_mixer_volume_naration_playing_attenuation";
 }  // namespace AudioNotification
 
 }  // namespace vq::app::message_bus

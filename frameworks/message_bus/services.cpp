@@ -21,7 +21,8 @@ void Frax_ApplicationUpdater::update() {
 }
 
 void Frax_ApplicationUpdater::Func_PreUpdate() {
-    updateEventQueue.removeIf([this](const UpdateEvent& event) { return removeUpdateTargetQueue.contains(event.owner); });
+    updateEventQueue.removeIf(
+        [this](const UpdateEvent& event) { return removeUpdateTargetQueue.contains(event.owner); });
     removeUpdateTargetQueue.clear();
 }
 

@@ -42,7 +42,9 @@ void ChildController::setSelectChild(const String& name) {
     SelectChild = name;
 }
 
-Ref<Node> ChildController::SelectObject() const { return ChildList && !overlapMode ? ChildList->valueOr(SelectChild) : nullptr; }
+Ref<Node> ChildController::SelectObject() const {
+    return ChildList && !overlapMode ? ChildList->valueOr(SelectChild) : nullptr;
+}
 
 void PopupController::wake() {
     childController = node().get<ChildController>();

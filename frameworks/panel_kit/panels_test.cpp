@@ -18,8 +18,8 @@ TEST(PanelKit, SelectsOnePanelByNameAndPlacesThePopupBeforeTheViewer) {
     const auto panels = driver.get<ChildController>();
     const struct {
         const char *selection, *shown, *remembered;
-    } steps[] = {{"_ReShow", "", ""}, {"A", "A", "A"}, {"B", "B", "B"}, {"Unknown", "B", "B"},
-                 {"", "", "B"},       {"_ReShow", "B", "B"}};
+    } steps[] = {{"_ReShow", "", ""},   {"A", "A", "A"}, {"B", "B", "B"},
+                 {"Unknown", "B", "B"}, {"", "", "B"},   {"_ReShow", "B", "B"}};
     for (const auto& [selection, shown, remembered] : steps) {
         popup->setSelectChild(selection);
         String active;

@@ -34,8 +34,8 @@ private:
     Ref<Image> selectImage;
     Ref<AudioSource> audioSource;
 
-    VQ_EXPOSE(ProgressController, Area1_Map_Text, Area2_Map_Text, Area3_Map_Text, Area1_Max, Area2_Max, Area3_Max, area1, area2,
-              area3, Reset)
+    VQ_EXPOSE(ProgressController, Area1_Map_Text, Area2_Map_Text, Area3_Map_Text, Area1_Max, Area2_Max, Area3_Max,
+              area1, area2, area3, Reset)
 };
 
 }  // namespace vq::app::panel_kit

@@ -24,14 +24,16 @@ void Manager_Sound::update() {
 }
 
 void Manager_Sound::GetSources() {
-    if (audioSources.empty() || audioSources.contains(nullptr)) audioSources = Camera::main()->node().getAll<AudioSource>();
+    if (audioSources.empty() || audioSources.contains(nullptr))
+        audioSources = Camera::main()->node().getAll<AudioSource>();
 }
 
-ClipInfo Manager_Sound::SetSound(int _soundNum, Type_AudioClip _clipType, Ref<AudioSource>, Callback<> _callback, bool _isOnce,
-                                 bool _isInstant) {
+ClipInfo Manager_Sound::SetSound(int _soundNum, Type_AudioClip _clipType, Ref<AudioSource>, Callback<> _callback,
+                                 bool _isOnce, bool _isInstant) {
     GetSources();
     if (_clipType == Type_AudioClip::Narration && !_isInstant) {
-        if (isInGroup(soundGroup_Narrations, _soundNum)) SetSounds(soundGroup_Narrations[_soundNum].clips, {}, _callback, _clipType);
+        if (isInGroup(soundGroup_Narrations, _soundNum))
+            SetSounds(soundGroup_Narrations[_soundNum].clips, {}, _callback, _clipType);
         return {};
     }
 

@@ -28,11 +28,13 @@ public:
     /// Empty in a scene without one.
     static Ref<Manager_Sound> Inn();
 
-    /// `_callback` serves narrations only. An instant sound comes from the effects whatever its kind, and plays as a list.
-    ClipInfo SetSound(int _soundNum, Type_AudioClip _clipType, Ref<AudioSource> _targetSource = {}, Callback<> _callback = {},
-                      bool _isOnce = true, bool _isInstant = false);
+    /// `_callback` serves narrations only. An instant sound comes from the effects whatever its kind, and plays as a
+    /// list.
+    ClipInfo SetSound(int _soundNum, Type_AudioClip _clipType, Ref<AudioSource> _targetSource = {},
+                      Callback<> _callback = {}, bool _isOnce = true, bool _isInstant = false);
     /// Cancels the running list, whose present clip plays on. `_callback` comes 0.3 s after the last clip.
-    void SetSounds(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback, Type_AudioClip _clipType);
+    void SetSounds(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback,
+                   Type_AudioClip _clipType);
     /// Cancels the running list too. `All` leaves a narration's present clip sounding.
     void StopSound(Type_AudioClip _type);
 
@@ -42,7 +44,8 @@ private:
     void update() override;
     void GetSources();
     ClipInfo playOnPool(Type_AudioClip type, bool loops);
-    Routine PlayList(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback, Type_AudioClip _clipType);
+    Routine PlayList(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback,
+                     Type_AudioClip _clipType);
     void ListController(Ref<AudioSource> _target, bool _isAdd, Type_AudioClip _type);
     static void ClearList(const Sources& _target);
 

@@ -39,9 +39,11 @@ class visibility : public Component, public GuiHandler {
     void update() override {
         if (tr != transparency::transp) {
             tr = transparency::transp;
-            for (const Ref<Node> part : node().children()) part->get<Renderer>()->material()->setColor(Color::white.withAlpha(tr));
+            for (const Ref<Node> part : node().children())
+                part->get<Renderer>()->material()->setColor(Color::white.withAlpha(tr));
         }
-        if (number() != 0 && number() != selected && node().find("l1")->get<Renderer>()->enabled()) showRenderers(false);
+        if (number() != 0 && number() != selected && node().find("l1")->get<Renderer>()->enabled())
+            showRenderers(false);
     }
 
     void showRenderers(bool shown) {

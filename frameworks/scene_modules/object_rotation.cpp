@@ -35,7 +35,8 @@ void ModelRotation::MouseRotation() {
 }
 
 void ModelRotation::MouseScale() {
-    if (ZoomMode && Input::wheel().y != 0 && isOnModel("Default")) MouseInfo.ScaleValue.zoom(*RotationObject, Input::wheel().y);
+    if (ZoomMode && Input::wheel().y != 0 && isOnModel("Default"))
+        MouseInfo.ScaleValue.zoom(*RotationObject, Input::wheel().y);
 }
 
 void ModelRotation::TouchRotation() {
@@ -64,7 +65,8 @@ void ModelRotation::turn(Vec2 from, Vec2 to) {
 }
 
 bool ModelRotation::isOnModel(StringView layer) const {
-    return !RayObjectMode || Physics::raycast(Camera::main()->screenRay(Input::mousePosition()), 1000, LayerMask::named(layer));
+    return !RayObjectMode ||
+           Physics::raycast(Camera::main()->screenRay(Input::mousePosition()), 1000, LayerMask::named(layer));
 }
 
 std::optional<float> ObjectRotationBlock::mm::limitFor(float angle) const {

@@ -44,8 +44,8 @@ private:
     Vec2 oldMousePoint;
     bool mouseStatus = false;
 
-    VQ_EXPOSE(ModelRotation, RotationObject, DefaultSize, NotInitialized, isTouchEnable, RotationMode, ZoomMode, RayObjectMode,
-              RayMaskName, TouchInfo, MouseInfo)
+    VQ_EXPOSE(ModelRotation, RotationObject, DefaultSize, NotInitialized, isTouchEnable, RotationMode, ZoomMode,
+              RayObjectMode, RayMaskName, TouchInfo, MouseInfo)
 };
 
 /// The kind that an ObjectRotationBlock limits.

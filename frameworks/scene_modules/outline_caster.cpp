@@ -86,7 +86,8 @@ String OutlineCaster::DualBlur(const String& source) {
         getShrunk(tempsRTs[level], level + 1);
         buffer->blit(level == 0 ? source : tempsRTs[level - 1], tempsRTs[level], BlitMat, BlurDown);
     }
-    for (int level = tempsRTs.size() - 1; level > 0; --level) buffer->blit(tempsRTs[level], tempsRTs[level - 1], BlitMat, BlurUp);
+    for (int level = tempsRTs.size() - 1; level > 0; --level)
+        buffer->blit(tempsRTs[level], tempsRTs[level - 1], BlitMat, BlurUp);
     return tempsRTs[0];
 }
 

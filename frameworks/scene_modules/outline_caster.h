@@ -68,8 +68,8 @@ private:
     Shared<CommandList> buffer, finalBlitPassOnlyCommandBuffer;
     List<String> tempsRTs;
 
-    VQ_EXPOSE(OutlineCaster, transparentSupported, downScale, interation, offset, colorIntensity, setDownScale, setInteration,
-              setColorIntensity)
+    VQ_EXPOSE(OutlineCaster, transparentSupported, downScale, interation, offset, colorIntensity, setDownScale,
+              setInteration, setColorIntensity)
 };
 
 }  // namespace vq::app::scene_modules

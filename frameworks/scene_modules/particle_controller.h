@@ -4,7 +4,8 @@
 
 namespace vq::app::scene_modules {
 
-/// A firework: volleys of tracers rise to points near the targets and burst there, each volley with the next kind of burst.
+/// A firework: volleys of tracers rise to points near the targets and burst there, each volley with the next kind of
+/// burst.
 class particle_controller : public Component {
 public:
     List<Ref<Node>> targets;

@@ -3,7 +3,7 @@
 namespace vq::app::scene_modules {
 
 void PermissionController::ask() {
-    for (const char* permission : {Permissions::camera, Permissions::fineLocation, Permissions::readStorage}) {
+    for (const char* permission : {Permissions::camera, Permissions::location, Permissions::readStorage}) {
         const bool isGranted = Permissions::has(permission);
         logInfo(toText(isGranted));
         if (!isGranted) Permissions::request(permission);

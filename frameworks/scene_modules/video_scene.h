@@ -48,11 +48,12 @@ private:
     bool isUIOn = true;
     int uiCount = 0;  // fifths of a second since the controls were last used
 
-    VQ_EXPOSE(VideoSceneController, ratio, video, rect_UI, audioSource, replayButton, Button_OnOffUI, OnOff_UI, Set_ScreenSize)
+    VQ_EXPOSE(VideoSceneController, ratio, video, rect_UI, audioSource, replayButton, Button_OnOffUI, OnOff_UI,
+              Set_ScreenSize)
 };
 
-/// The controls. Its children: "Toggle_Play" ("Image_Play", "Image_Pause") and "ControlBar" ("PlayTime", and "ScrollBar"
-/// with "Filled"). The scroll bar and its handle are tagged "ControlArea".
+/// The controls. Its children: "Toggle_Play" ("Image_Play", "Image_Pause") and "ControlBar" ("PlayTime", and
+/// "ScrollBar" with "Filled"). The scroll bar and its handle are tagged "ControlArea".
 class VideoUI : public Component {
 public:
     Ref<VideoSceneController> controller;

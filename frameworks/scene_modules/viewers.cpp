@@ -101,7 +101,9 @@ void CameraTouchMove::update() {
 
 void CameraTouchMove::turn(Vec2 degrees) {
     constexpr float steepest = 85;
-    target->rotate(Vec3::right, degrees.y);
+    // The step is limited too, since a quick drag would carry the view over the pole and turn it round.
+    const float pitch = deltaAngle(0, target->localEuler().x);
+    target->rotate(Vec3::right, clamp(degrees.y, -steepest - pitch, steepest - pitch));
     target->rotate(Vec3::up, -degrees.x);
     const Vec3 angles = target->localEuler();
     target->setLocalEuler({clamp(deltaAngle(0, angles.x), -steepest, steepest), angles.y, 0});

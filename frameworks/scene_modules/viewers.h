@@ -20,7 +20,7 @@ class PlayCamTexture : public Component {
 /// A turntable of pictures on its node's image: a drag or a tap steps through them, a pinch zooms.
 class Image2D_360 : public Component {
 public:
-    List<Shared<Texture>> spriteAtlas;     // named imageName_01, imageName_02, …
+    List<Shared<Texture>> spriteAtlas;  // named imageName_01, imageName_02, …
     String imageName;
     float MouseSpeed = 0, TouchSpeed = 0;  // pictures per frame of a drag
 

@@ -17,8 +17,8 @@ void ScaleValue::pinch(Node& node, float& oldTouchValue) const {
         oldTouchValue = spread;
     } else if (a.phase == TouchPhase::Moved || b.phase == TouchPhase::Moved) {
         const float scale = zoom(node, spread - oldTouchValue);
-        logInfo("\nvalue : {0}\tdiff : {1}\tnewValue : {2}\tt1 : {3}\tt2 : {4}", (oldTouchValue - spread) * add, scale, spread,
-                a.position, b.position);
+        logInfo("\nvalue : {0}\tdiff : {1}\tnewValue : {2}\tt1 : {3}\tt2 : {4}", (oldTouchValue - spread) * add, scale,
+                spread, a.position, b.position);
         oldTouchValue = spread;
     }
 }
