@@ -1,0 +1,112 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app::state_lesson {
+
+/// The point under the pointer at this depth before the main camera.
+Vec3 pointerInWorld(float depth);
+
+/// Follows the pointer until it touches its target, and then stays. It expects the camera at the origin.
+class ObjectMouseMove : public Component, public MouseHandler, public TriggerHandler {
+public:
+    enum class Obj_State { None, Stay, Move, Stop };
+
+    float blockOffsetY = 1;      ///< the rise in each frame of `Stay`
+    Ref<Collider> ColliderName;  ///< the target
+    Obj_State objState = Obj_State::None;
+
+    void onMouseDown() override;
+    void onMouseDrag() override;
+    void onTriggerEnter(Ref<Collider> other) override;
+
+private:
+    void wake() override { objState = Obj_State::None; }
+    void update() override;
+
+    Vec3 offset;
+
+    VQ_EXPOSE(ObjectMouseMove, blockOffsetY, ColliderName)
+};
+
+/// Follows the pointer along the chosen world axes, while the lesson allows it.
+class ObjectDrag : public Component {
+public:
+    bool IsObjectDrag = false;
+    bool xFlag = false, yFlag = false;
+    Event<> onDragged;  ///< in every frame of a drag
+
+private:
+    void wake() override { defaultValue = node().position(); }
+    void update() override;
+
+    Ref<Node> getTarget;
+    bool isMouseDragging = false;
+    Vec3 positionOfScreen;
+    Vec3 defaultValue;
+
+    VQ_EXPOSE(ObjectDrag, IsObjectDrag, xFlag, yFlag, onDragged)
+};
+
+/// Puts its object back where it started once it has drifted too far from a linked one.
+class ObjectLinkToParent : public Component {
+public:
+    Ref<Node> Obj_LinkChild;
+    bool isRestorePos = false;  ///< asks for that in the next frame
+    Event<> onLinkBroken;
+
+private:
+    void wake() override;
+    void update() override;
+
+    Vec3 defaultPos;
+    float defaultDistance = 0;
+
+    VQ_EXPOSE(ObjectLinkToParent, Obj_LinkChild, onLinkBroken)
+};
+
+/// The base of the drags that tint an object cyan while they last.
+class TintedDrag : public Component, public MouseHandler {
+public:
+    Ref<Node> Obj_Render;
+
+    void SetDragEnable(bool isEnabled);
+
+protected:
+    void wake() override;
+    void tint(Color color) { Obj_Render->get<Renderer>()->material()->setColor(color); }
+
+    Color originColor;
+    bool isDrag = false;
+
+private:
+    VQ_EXPOSE(TintedDrag, Obj_Render, SetDragEnable)
+};
+
+/// An upright drag slides the object along its parent's z axis.
+class ObjectDrag_Move : public TintedDrag {
+public:
+    void onMouseDown() override;
+    void onMouseDrag() override;
+    void onMouseUp() override;
+
+private:
+    static constexpr float pointerDepth = 10;
+
+    Vec3 offset;
+    bool isMove = false;
+
+    VQ_EXPOSE(ObjectDrag_Move)
+};
+
+/// Only tints; the turning is left to a gesture.
+class ObjectDrag_Rotate : public TintedDrag {
+public:
+    void onMouseDown() override;
+    void onMouseDrag() override;
+    void onMouseUp() override;
+
+    VQ_EXPOSE(ObjectDrag_Rotate)
+};
+
+}  // namespace vq::app::state_lesson

@@ -1,0 +1,24 @@
+#include "frameworks/state_lesson/exit_controller.h"
+
+namespace vq::app::state_lesson {
+
+void ExitController::InitExit() {
+    _checkObj_OnHollinPlay = findNode("OnHollinPlay");
+    _checkObj_OnKessaPlay = findNode("OnKessaPlay");
+}
+
+void ExitController::ApplicationExit() {
+    const auto textOf = [](Ref<Node> marker) { return marker ? marker->name() : String(); };
+    logInfo("*** [Exit] OnHollinPlay : " + textOf(_checkObj_OnHollinPlay));
+    logInfo("*** [Exit] OnKessaPlay : " + textOf(_checkObj_OnKessaPlay));
+    leave();
+}
+
+void ExitController::leave() {
+    if (_checkObj_OnHollinPlay || !_checkObj_OnKessaPlay) return Application::quit();
+    ArTransition::fullScreen = true;
+    if (const Ref<ArTransition> transition = findComponent<ArTransition>()) transition->play(false);
+    Scenes::loadInBackground("Main");
+}
+
+}  // namespace vq::app::state_lesson

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "frameworks/state_lesson/singleton.h"
+#include "frameworks/state_machine/state_machine.h"
+
+namespace vq::app::state_lesson {
+
+/// Switches the canvas on, and builds the lesson's machine when the scene starts. A lesson derives from `MainOf`.
+class Main : public Singleton<Main> {
+public:
+    bool AddCameraGyro = false;
+
+    /// For shared code and scene text, which do not know the lesson's enumeration.
+    virtual void ChangeStateNamed(String /*name*/) {}
+
+protected:
+    void wake() override;
+    void start() override;
+    virtual void buildMachine() {}
+
+private:
+    VQ_EXPOSE(Main, AddCameraGyro, ChangeStateNamed)
+};
+
+/// The main object over the enumeration `States`, which starts in `INTRO`.
+template <class States, class LogStyle = state_machine::PrevAndNewLog>
+class MainOf : public Singleton<MainOf<States, LogStyle>, Main> {
+public:
+    using Machine = state_machine::Quorra::StateMachine<States, LogStyle>;
+
+    /// Empty until `INTRO` has been entered.
+    virtual Shared<Machine> StateMachine() const { return stateMachine; }
+
+    void ChangeStateNamed(String name) override {
+        const std::optional<States> state = parseEnum<States>(name);
+        if (!state) fail("the lesson has no state " + name);
+        stateMachine->ChangeState(*state);
+    }
+
+protected:
+    void buildMachine() override { stateMachine = Machine::create(States::INTRO); }
+
+    Shared<Machine> stateMachine;
+};
+
+template <class States>
+void changeState(States state) {
+    Main::Instance()->ChangeStateNamed(enumName(state));
+}
+
+/// False before the machine is built.
+template <class States>
+bool isInState(States state) {
+    const auto machine = MainOf<States>::Instance()->StateMachine();
+    return machine && machine->CurrentState() == state;
+}
+
+/// Holds a lesson's 3D objects; the lesson derives its own from it.
+class Models : public Singleton<Models> {
+public:
+    bool isStartMission = false;  ///< while set, the marker state ignores a found marker
+
+private:
+    VQ_EXPOSE(Models, isStartMission)
+};
+
+}  // namespace vq::app::state_lesson

@@ -1,0 +1,66 @@
+#include "frameworks/state_lesson/sound_manager.h"
+
+namespace vq::app::state_lesson {
+
+void SoundManager::wake() {
+    audioSource = node().get<AudioSource>();
+    audioSourceEffect = Node::create("audioSourceEffect", node())->add<AudioSource>();
+}
+
+Shared<AudioClip> SoundManager::GetAudioClip(const String& clipName, Sound_Type type) const {
+    for (const auto& clip : type == Sound_Type::Narration ? audioNarrationClips : audioEffectClips) {
+        if (clip && clip->name() == clipName) return clip;
+    }
+    logInfo("*** [ SoundManager ] GetAudioClip [{0}]은 등록 되지 않았습니다.", clipName);
+    return {};
+}
+
+float SoundManager::GetClipTime(Shared<AudioClip> clip) const {
+    if (!clip) return 0;
+    const float length = countsWholeSeconds ? std::floor(clip->length()) : std::round(clip->length() * 1000) / 1000;
+    logInfo("*** [ SoundManager ] GetClipTime : {0}", length);
+    return length;
+}
+
+void SoundManager::PlaySound(const String& clipName, float delayTime, Callback<> callback) {
+    const String finish = "OnPlayFinished";
+    const auto logPending = [&] {
+        logInfo("*** [ SoundManager ] PlaySound : {0} : {1}", clipName, isCallPending(finish));
+    };
+
+    finishCallback = callback;
+    logPending();
+    logInfo("*** [ SoundManager ] PlaySound callback : {0}", String(callback ? "Callback" : ""));
+    cancelCalls(finish);
+    narClip = GetAudioClip(clipName, Sound_Type::Narration);
+    if (audioSource) {
+        audioSource->stop();
+        audioSource->setClip(narClip);
+        if (narClip) audioSource->play();
+    }
+    callLater(finish, GetClipTime(narClip) + delayTime, {this, &SoundManager::OnPlayFinished});
+    logPending();
+}
+
+void SoundManager::OnPlayFinished() {
+    logInfo("*** [ SoundManager ] PlaySound Finished.");
+    finishCallback();
+}
+
+void SoundManager::StopSound() {
+    if (audioSource) audioSource->stop();
+    finishCallback = {};
+}
+
+void SoundManager::PlayEffect(const String& clipName) {
+    logInfo("*** [ SoundManager ] PlayEffect : " + clipName);
+    const Shared<AudioClip> clip = GetAudioClip(clipName, Sound_Type::Effect);
+    if (!clip) logInfo("*** [ SoundManager ] PlayEffect [{0}]은 등록 되지 않았습니다.", clipName);
+    audioSourceEffect->playOneShot(clip);
+}
+
+void narrate(const String& clipName, Callback<> then) { SoundManager::Instance()->PlaySound(clipName, then); }
+void playEffect(const String& clipName) { SoundManager::Instance()->PlayEffect(clipName); }
+void playClick() { playEffect("Sound_EF_Click"); }
+
+}  // namespace vq::app::state_lesson

@@ -1,0 +1,119 @@
+#include "frameworks/state_lesson/state_lesson.h"
+
+#include <gtest/gtest.h>
+
+#include "frameworks/state_lesson/accelerometer.h"
+#include "frameworks/state_lesson/local_storage.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::state_lesson {
+
+constexpr const char* stage = R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Sound: {use: state_lesson/sound, assets: {AudioClip: {Sound_NA_Long: {text: 안녕, length: 3.2}}}}
+- Ball: {shape: sphere, position: [-3, 0, 10], color: "#808080", collider: sphere,
+         ObjectTouch: {Obj_Glow: ., tarGetColor: "#ff0000"}, ObjectMouseMove: {ColliderName: Goal}}
+- Goal: {position: [3, 0, 10], Collider: {boxSize: 1, isTrigger: true}}
+- Model: {position: [0, 3, 10], TovinPinchScaleLimit: {Camera: ~, minScale: 0.5, maxScale: 1.5}}
+)";
+
+struct StateLesson : testing::Test {
+    void SetUp() override { driver.scene(stage, {"state_lesson"}); }
+    Callback<> note(const char* what) {
+        return [this, what] { calls += what; };
+    }
+
+    Driver driver;
+    String calls;
+};
+
+TEST_F(StateLesson, OnlyTheLastNarrationCallsBackASecondAfterItsClip) {
+    narrate("Sound_NA_AR", note("replaced"));
+    narrate("Sound_NA_Long", note("long"));
+    driver.wait(4.1f);
+    EXPECT_EQ(calls, "");
+    driver.wait(0.2f);
+    EXPECT_EQ(calls, "long");
+
+    narrate("Sound_NA_Long", note("stopped"));
+    SoundManager::Instance()->StopSound();
+    driver.wait(5);
+    driver.find("Sound")->destroyNow();
+    narrate("Sound_NA_Missing", note(" missing"));
+    driver.wait(1.1f);
+    EXPECT_EQ(calls, "long missing");
+}
+
+TEST_F(StateLesson, EveryPendingCompletionRunsTheLatestCallback) {
+    startTimer(2, note("a"));
+    startTimer(1, note("b"));
+    driver.wait(2.1f);
+    startTimer(1, note("c"));
+    Timer::Instance()->Stop();
+    driver.wait(2);
+    EXPECT_EQ(calls, "bb");
+    EXPECT_TRUE(findNode("@state_lesson.Timer"));
+}
+
+TEST_F(StateLesson, AnObjectTakesPressesAndGlowsOnlyWhileEnabled) {
+    const Ref<ObjectTouch> touch = driver.get<ObjectTouch>();
+    const Shared<Material> material = driver.get<Renderer>("Ball")->material();
+    const Color resting = material->color();
+    touch->AddClickListener([this](String name) { calls += name; });
+    touch->RunGlow();
+    driver.tap("Ball");
+    EXPECT_EQ(material->color(), resting);
+
+    touch->SetButtonEnable(true);
+    driver.tap("Ball");
+    driver.tap("Goal");
+    EXPECT_EQ(calls, "Ball");
+    EXPECT_EQ(material->color().g, 0);
+    touch->StopGlow();
+    EXPECT_EQ(material->color(), resting);
+}
+
+TEST_F(StateLesson, ADraggedObjectStopsAtItsTargetAndAPinchAtItsLimit) {
+    driver.drag("Ball", "Goal");
+    const Vec3 landed = driver.find("Ball")->position();
+    EXPECT_GT(landed.x, 1.5f);
+    driver.stroke("Ball", {Vec2(-300, 0)});
+    EXPECT_EQ(driver.find("Ball")->position(), landed);
+
+    driver.pinch(3);
+    EXPECT_EQ(driver.find("Model")->localScale(), Vec3::one * 1.5f);
+}
+
+TEST_F(StateLesson, AShakeIsStillNoticedAfterSeveralStops) {
+    const Ref<Accelerometer> detector = Accelerometer::Instance();
+    for (int round = 0; round < 3; ++round) detector->StopAccelerometer();
+    detector->SetShakeEvent(note("!"));
+    detector->RunAccelerometer();
+    driver.wait(1);
+    EXPECT_EQ(calls, "");
+    driver.shake();
+    driver.wait(0.5f);
+    EXPECT_NE(calls, "");
+}
+
+TEST_F(StateLesson, KeepsValuesAndEveryScreenshotOfADay) {
+    const Ref<LocalStorage> storage = LocalStorage::Instance();
+    storage->SaveData("float", 3.5f);
+    storage->SaveData("double", 3.5);
+    EXPECT_EQ(std::get<float>(storage->LoadData("float", Data_Type::Float)), 3.5f);
+    EXPECT_EQ(storage->LoadData("double", Data_Type::Float).index(), 0u);
+
+    TakeScreenshot::Take();
+    TakeScreenshot::Take();
+    driver.step();
+    EXPECT_EQ(Files::namesIn(Paths::join(Gallery::folder(), "Gallery")).size(), 2);
+}
+
+TEST_F(StateLesson, ATextbookLaunchQuitsEvenBesideTheCatalogue) {
+    Node::create("OnKessaPlay");
+    Node::create("OnHollinPlay");
+    ExitController::Instance()->ApplicationExit();
+    driver.untilQuit(1);
+}
+
+}  // namespace vq::app::state_lesson

@@ -1,0 +1,20 @@
+#include "frameworks/state_lesson/timer.h"
+
+namespace vq::app::state_lesson {
+
+void Timer::StartTimer(float delayTime, Callback<> callback) {
+    if (refusesEmptyCallback && !callback) return logError("*** [ Timer ] Start : callback is null.");
+    logInfo("*** [ Timer ] Start : {0} : {1}", delayTime, String(callback ? "Callback" : ""));
+    finishListener = callback;
+    callLater("OnComplete", delayTime, {this, &Timer::OnComplete});
+}
+
+void Timer::Stop() {
+    logInfo("*** [ Timer ] Stop : {0}", String(finishListener ? "Callback" : ""));
+    cancelCalls("OnComplete");
+    finishListener = {};
+}
+
+void startTimer(float delayTime, Callback<> callback) { Timer::Instance()->StartTimer(delayTime, callback); }
+
+}  // namespace vq::app::state_lesson

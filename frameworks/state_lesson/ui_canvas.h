@@ -1,0 +1,54 @@
+#pragma once
+
+#include "frameworks/state_lesson/singleton.h"
+
+namespace vq::app::state_lesson {
+
+/// The panels and buttons that every lesson has. A lesson derives its own canvas, with its panels, from it.
+class UI_Canvas : public Singleton<UI_Canvas> {
+public:
+    Ref<Node> UI_Title;
+    Ref<Button> Btn_Start, Btn_Exit, Btn_Capture;
+    Ref<Button> Btn_Prev;  ///< may be empty
+    Ref<Node> UI_Marker;
+    List<Ref<Button>> Btn_Close;  ///< each hides its parent
+    String stateAfterTitle = "MARKER";
+    bool prevIsDefaultButton = false;  ///< whether `SetDefaultButton` switches the back button too
+
+    /// Shows or hides the exit and screenshot buttons.
+    void SetDefaultButton(bool visible);
+
+protected:
+    /// An override wires the lesson's own buttons after calling this.
+    void wake() override;
+    virtual void InitDefaultButton();
+    virtual void OnClickStart();
+    /// After the click effect.
+    virtual void OnClickPrev() {}
+
+private:
+    VQ_EXPOSE(UI_Canvas, UI_Title, Btn_Start, Btn_Exit, Btn_Capture, Btn_Prev, UI_Marker, Btn_Close, stateAfterTitle,
+              prevIsDefaultButton, SetDefaultButton)
+};
+
+struct Button_Extension {
+    /// Makes a click on the object's button play the click effect, hide the object's parent and run the callback.
+    static void CloseButton(Ref<Node> button, Callback<> callback = {});
+};
+
+namespace buttons {
+inline void setInteractable(const Ref<Button>& button, bool on) { button->interactable = on; }
+void setInteractable(const List<Ref<Button>>& buttons, bool on);
+}  // namespace buttons
+
+/// Let buttons, and lists of them, take or refuse clicks.
+template <class... Buttons>
+void enable(const Buttons&... targets) {
+    (buttons::setInteractable(targets, true), ...);
+}
+template <class... Buttons>
+void disable(const Buttons&... targets) {
+    (buttons::setInteractable(targets, false), ...);
+}
+
+}  // namespace vq::app::state_lesson

@@ -1,0 +1,81 @@
+#include "frameworks/state_machine/state_machine.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::state_machine::test {
+
+enum class Phase { Idle, Passing, Busy, Spawning, Classless };
+using PhaseMachine = Quorra::StateMachine<Phase>;
+
+String trace;
+
+class Traced : public Quorra::StateBase<Phase> {
+public:
+    void Enter() override { trace += "+" + shortTypeName(typeid(*this)); }
+    void Exit() override { trace += "-" + shortTypeName(typeid(*this)); }
+    void Update() override { trace += "." + shortTypeName(typeid(*this)); }
+};
+
+class Idle : public Traced {};
+class Busy : public Traced {};
+class Passing : public Traced {
+    void Enter() override { Machine()->ChangeState(Phase::Busy); }
+};
+class Spawning : public Traced {
+    void Update() override {
+        PhaseMachine::create(Phase::Idle);
+        Machine()->ChangeState(Phase::Classless);
+    }
+};
+VQ_STATES(Idle, Busy, Passing, Spawning)
+
+String takeTrace() { return std::exchange(trace, ""); }
+
+TEST(StateMachine, LeavesOneStateAndEntersTheNext) {
+    Log::record();
+    const auto machine = PhaseMachine::create(Phase::Idle);
+    machine->ChangeState(Phase::Idle);
+    EXPECT_EQ(takeTrace(), "+Idle");
+    EXPECT_EQ(Log::count("*** [StateMachine] Prev [Idle], New [Idle]"), 1);
+
+    machine->ChangeState(Phase::Passing);
+    EXPECT_EQ(takeTrace(), "-Idle-Passing+Busy");
+    EXPECT_EQ(machine->LastState(), Phase::Passing);
+
+    machine->ChangeState(Phase::Classless);
+    EXPECT_EQ(takeTrace(), "-Busy");
+    EXPECT_EQ(machine->CurrentState(), Phase::Classless);
+
+    EXPECT_EQ(PhaseMachine::create(Phase::Passing)->CurrentState(), Phase::Busy);
+}
+
+TEST(StateMachine, UpdatesEvenDroppedMachinesUntilTheirSceneEnds) {
+    Driver driver;
+    driver.scene("- Empty");
+    PhaseMachine::create(Phase::Busy);
+    PhaseMachine::create(Phase::Spawning);
+    takeTrace();
+    driver.step();
+    EXPECT_EQ(takeTrace(), ".Busy+Idle-Spawning");
+    driver.step();
+    EXPECT_EQ(takeTrace(), ".Busy.Idle");
+
+    driver.scene("- Empty");
+    takeTrace();
+    PhaseMachine::create(Phase::Idle);
+    driver.step();
+    EXPECT_EQ(takeTrace(), "+Idle.Idle");
+}
+
+TEST(StateMachine, TheSecondLibraryHasItsOwnLogStatesAndRunner) {
+    Log::record();
+    Kelt::Quorra::StateMachine<Phase>::create(Phase::Idle)->ChangeState(Phase::Busy);
+    EXPECT_EQ(Log::count("*** [ ChangeState ] Busy"), 1);
+    EXPECT_EQ(takeTrace(), "");
+    EXPECT_FALSE(Kelt::Quorra::StateMachineRunner::Instance() == Quorra::StateMachineRunner<>::Instance());
+}
+
+}  // namespace vq::app::state_machine::test
