@@ -1,0 +1,63 @@
+#pragma once
+
+#include "frameworks/state_lesson/accelerometer.h"
+#include "frameworks/state_lesson/state_lesson.h"
+
+/// The toolkit of the 360-video lobby lessons. Its managers are those of the state-machine lessons, with these
+/// differences.
+namespace vq::app::video_lobby {
+
+using state_lesson::Accelerometer;
+using state_lesson::AnimationControl;
+using state_lesson::Button_Extension;
+using state_lesson::ExitController;
+using state_lesson::Singleton;
+
+/// A narration's callback comes after its length in whole seconds, so up to a second early.
+class SoundManager : public Singleton<SoundManager, state_lesson::SoundManager> {
+public:
+    SoundManager() {
+        finishDelay = 0;
+        countsWholeSeconds = true;
+    }
+
+    void StopSound() override {
+        logInfo("*** [ SoundManager ] StopSound ");
+        state_lesson::SoundManager::StopSound();
+    }
+
+    VQ_EXPOSE(SoundManager)
+};
+
+class Timer : public Singleton<Timer, state_lesson::Timer> {
+public:
+    Timer() { refusesEmptyCallback = true; }
+
+    VQ_EXPOSE(Timer)
+};
+
+class Action : public Singleton<Action, state_lesson::Action> {
+public:
+    void MoveToWorld(Ref<Node> target, float duration, Vec3 position, Callback<> callback = {}) {
+        tween::move(target, position, duration).onComplete(callback);
+    }
+
+    VQ_EXPOSE(Action)
+};
+
+/// Glows red from its start on, whether or not it takes presses.
+class ObjectTouch : public state_lesson::ObjectTouch {
+public:
+    ObjectTouch() {
+        tarGetColor = Color::red;
+        glowsAlpha = glowsBeforePress = keepsColorAtRunGlow = true;
+        glowNeedsButton = false;
+    }
+
+private:
+    void start() override { RunGlow(); }
+
+    VQ_EXPOSE(ObjectTouch)
+};
+
+}  // namespace vq::app::video_lobby

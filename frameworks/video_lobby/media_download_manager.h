@@ -1,0 +1,59 @@
+#pragma once
+
+#include "frameworks/video_lobby/managers.h"
+
+namespace vq::app::video_lobby {
+
+/// Fetches the lesson's missing videos, one after the other, into "LESSON/video" in storage. That is outside the media
+/// cache, so deleting the lesson leaves them.
+class MediaDownloadManager : public Singleton<MediaDownloadManager> {
+public:
+    struct Request {
+        String Url;
+        Callback<HttpRequest> Del;  // gets the finished transfer
+    };
+
+    /// The server, the lesson's folder, the file and the platform's folder.
+    String PathFormat = "{0}/360vr/KessaAssetBundle/{3}/{1}/video/{2}";
+    String m_SceneName;
+    List<String> m_MediaNames;
+    Ref<Node> m_LoadingPanel, m_BlackPanel, m_ErrorPanel;
+    Ref<Text> m_ProgressText;
+    Event<> OnFinish;
+    /// A failed transfer raises it twice: with its own error, and then with "File download missing".
+    Event<String> OnError;
+
+    void Excute();
+    /// Stops, and hides the panels.
+    void Dispose();
+    void OnTryAgain() { Excute(); }
+    void OnExit() { ExitController::Instance()->ApplicationExit(); }
+    void Push(const Request& request) { m_Requests.add(request); }
+
+    List<String> GetNotExistFile() const;
+    /// "" for a name that is not plain.
+    String GetMediaPath(const String& fileName) const;
+    /// "" outside the list.
+    String GetMediaFileName(int index) const { return m_MediaNames.hasIndex(index) ? m_MediaNames[index] : ""; }
+    float CurrentProgress() const { return _web.progress(); }
+
+private:
+    static String TavrinAbsoluteUrl() { return Network::contentAddress(); }
+
+    void wake() override { Ar::setVideoBackground(false); }
+    void onDestroy() override;
+    void physicsStep() override { setEnabled(m_IsDownloading); }
+
+    Routine Download();
+    void StartApp();
+    void HandleError(const String& message);
+
+    List<Request> m_Requests;
+    HttpRequest _web;
+    bool m_IsDownloading = false;
+
+    VQ_EXPOSE(MediaDownloadManager, PathFormat, m_SceneName, m_MediaNames, m_LoadingPanel, m_BlackPanel, m_ErrorPanel,
+              m_ProgressText, OnFinish, OnError, Excute, Dispose, OnTryAgain, OnExit)
+};
+
+}  // namespace vq::app::video_lobby

@@ -1,0 +1,56 @@
+#include "frameworks/video_lobby/motion.h"
+
+namespace vq::app::video_lobby {
+
+void GyroController::start() {
+    if (!Gyroscope::isSupported()) return;
+    Gyroscope::enabled = true;
+    after(1, [this] { isReadyToStartSensor = true; });
+}
+
+Quat GyroController::target() const {
+    return Quat::euler(0, -dragYawDegrees, 0) * Quat::euler(90, 0, 0) * Gyroscope::attitude() * Quat::euler(0, 0, 180);
+}
+
+void GyroController::update() {
+    if (Input::touchCount() == 1 && Input::touch(0).phase == TouchPhase::Moved)
+        dragYawDegrees += Input::touch(0).delta.x * DRAG_RATE;
+    if (!isReadyToStartSensor) return;
+    if (!std::exchange(initRotation, true)) {
+        dragYawDegrees = target().eulerAngles().y;
+        node().setLocalRotation(target());
+    }
+    node().setLocalRotation(lerp(node().localRotation(), target(), lowPassFactor));
+}
+
+void ObjectRotate::update() {
+    const Vec3 axis(RotateAxis == Axis::X, RotateAxis == Axis::Y, RotateAxis == Axis::Z);
+    if (!IsStop) node().rotate(axis * RotateAmount * Damping * Time::delta());
+}
+
+void ObjectShakeEffect::onEnable() {
+    if (!camTransform) camTransform = node();
+    originalPos = camTransform->localPosition();
+}
+
+void ObjectShakeEffect::update() {
+    camTransform->setLocalPosition(shakeTime > 0 ? originalPos + Random::insideUnitSphere() * shakeAmount
+                                                 : originalPos);
+    shakeTime = std::max(shakeTime - Time::delta() * decreaseFactor, 0.0f);
+}
+
+void ReverseNormals::start() {
+    const Ref<MeshRenderer> renderer = node().get<MeshRenderer>();
+    if (renderer && renderer->mesh()) renderer->mesh()->turnInsideOut();
+}
+
+void FreeCam::update() {
+    if (Input::mouseHeld(1)) {
+        rotY = clamp(rotY + Input::axis("Mouse Y") * mouseSensY, -80, 80);
+        node().setLocalEuler({-rotY, node().localEuler().y + Input::axis("Mouse X") * mouseSensX, 0});
+    }
+    const float speed = Input::keyHeld(Key::Shift) ? speedFast : speedNormal;
+    node().translate(Vec3(Input::axis("Horizontal"), 0, Input::axis("Vertical")) * speed * Time::delta());
+}
+
+}  // namespace vq::app::video_lobby

@@ -1,0 +1,148 @@
+#include "frameworks/video_lobby/vr_control.h"
+
+#include "frameworks/video_lobby/motion.h"
+
+namespace vq::app::video_lobby {
+namespace {
+
+void tagForGaze(Node& object, const char* tag) {
+    object.setTag(tag);
+    for (const Ref<Graphic> graphic : object.getAllInChildren<Graphic>(Inactive::Include)) {
+        if (&graphic->node() != &object) graphic->raycastTarget = false;
+    }
+}
+
+void addColliderUnlessThere(Node& object, ColliderKind kind) {
+    if (object.getAll<Collider>().any([&](Ref<Collider> collider) { return collider->kind == kind; })) return;
+    object.add<Collider>()->kind = kind;
+}
+
+template <class Control>
+Ref<Control> prepareControl(Node& object, const char* tag) {
+    const Ref<Control> control = object.get<Control>();
+    if (!control) return {};
+    tagForGaze(object, tag);
+    addColliderUnlessThere(object, ColliderKind::Box);
+    return control;
+}
+
+}  // namespace
+
+void VRControl::start() {
+    logInfo("*** [ VRControl ] Start");
+    Stereo::setEnabled(true);
+    gazePointer->hide();
+}
+
+void VRControl::StartVR() {
+    logInfo("*** [ VRControl ] StartVR");
+    hide(eventSystem);
+    gazePointer->show();
+}
+
+void VRControl::Set3dMode() {
+    if (Device::isAndroid()) {
+        for (const Ref<Node> rig : CamRigs) rig->add<GyroController>();
+    }
+    gazePointer->show();
+}
+
+void VRControl::SetModeHMD(bool isHMD) {
+    isModeHMD = isHMD;
+    Ar::setMode(isHMD ? ViewMode::ViewerVr : ViewMode::HandheldVr);
+}
+
+Ref<Button> VRControl_Extension::GazeButton(Ref<Node> object) {
+    logInfo("*** [ GazeButton ] button : " + object->tag());
+    return prepareControl<Button>(*object, VRControl::Tag_Gaze_Button);
+}
+
+Ref<Toggle> VRControl_Extension::GazeToggle(Ref<Node> object) {
+    logInfo("*** [ GazeButton ] Toggle : " + object->name());
+    return prepareControl<Toggle>(*object, VRControl::Tag_Gaze_Toggle);
+}
+
+void VRControl_Extension::GazeObject(Ref<Node> object, Callback<String> callback) {
+    logInfo("*** [ GazeObject ] Object : " + object->name());
+    tagForGaze(*object, VRControl::Tag_Gaze_Object);
+    if (!object->get<VizoObjectRayReceiver>()) {
+        addColliderUnlessThere(*object, object->get<MeshRenderer>() ? ColliderKind::Mesh : ColliderKind::Box);
+    }
+    object->getOrAdd<VizoObjectRayReceiver>()->onClick += [object, callback] { callback(object->name()); };
+}
+
+void VR_GazeControl::VIZOOn() {
+    gazeOn();
+    logInfo("VIZO_On");
+}
+
+void VR_GazeControl::VIZOOff() {
+    gazeOff();
+    logInfo("VIZO_Off");
+}
+
+void VR_GazeControl::gazeOff() {
+    vizoStatus = false;
+    vizoTimer = 0;
+    Currentgaze = nullptr;
+    if (imgCircle) imgCircle->setFillAmount(0);
+}
+
+void VR_GazeControl::update() {
+    if (vizoStatus) {
+        vizoTimer += Time::delta();
+        imgCircle->setFillAmount(vizoTimer / Gaze_Total_Time);
+    }
+    const Node& eye = Camera::main()->node();
+    const RayHit hit = Physics::raycast({eye.position(), eye.forward()}, Max_Ray_Distance);
+    if (hit && Currentgaze) return;
+
+    const Callback<> select = hit ? selectionOf(hit.node) : nullptr;
+    if (!select) return gazeOff();
+    gazeOn();
+    if (imgCircle->fillAmount() < 1) return;
+    select();
+    gazeOff();
+}
+
+Callback<> VR_GazeControl::selectionOf(Ref<Node> object) {
+    const String& tag = object->tag();
+    if (tag == VRControl::Tag_Gaze_Block) logInfo("*** [ VRCircle ] Update : Gaze_Block");
+
+    if (const auto button = object->get<Button>();
+        tag == VRControl::Tag_Gaze_Button && button && button->interactable) {
+        return [=] {
+            logInfo("*** [ VRCircle ] Update Button: " + object->name());
+            button->onClick();
+        };
+    }
+    if (const auto toggle = object->get<Toggle>(); tag == VRControl::Tag_Gaze_Toggle && toggle && !toggle->isOn()) {
+        return [=] {
+            toggle->setIsOn(true);
+            logInfo("*** [ VRCircle ] Update Toggle : " + object->name());
+            toggle->onValueChanged(true);
+        };
+    }
+    const auto receiver = object->get<VizoObjectRayReceiver>();
+    if (tag != VRControl::Tag_Gaze_Object || !receiver || !receiver->interactable) return {};
+    return [=] {
+        logInfo("*** [ VRCircle ] Object : " + object->name());
+        receiver->onClick();
+    };
+}
+
+void SettingForVR::StartHMD(Callback<> callback) {
+    callBack = callback;
+    run(SwitchToHMD());
+}
+
+Routine SettingForVR::SwitchToHMD() {
+    if (!Stereo::isLoaded("Velloc")) {
+        Stereo::loadDevice("Velloc");
+        co_await nextFrame();
+        Stereo::setEnabled(true);
+    }
+    callBack();
+}
+
+}  // namespace vq::app::video_lobby
