@@ -1,0 +1,106 @@
+#pragma once
+
+#include "shell/catalogue/common_orbel.h"
+#include "shell/core/catalogue_screens.h"
+
+namespace vq::app {
+
+class Common_MainController;
+
+/// One card of the grid: a lesson, or a partner application.
+class Common_GridCell : public Component {
+public:
+    Ref<Common_MainController> m_Common_MainController;  ///< set by the controller that makes the cell
+    String contentId;
+    int m_index = -1;  ///< the record's position in the catalogue
+    bool bCanInstall = false;
+    bool bOrbelCont = false;
+    String appComPath;  ///< a partner application's package identifier
+    eInstallState m_eInstallState = eInstallState::None;
+
+    Ref<Image> m_img_devtypeAR, m_img_devtypeVR, m_img_devtype360, m_img_subtype, m_img_school, m_img_thumbnail;
+    Ref<Image> m_img_shadow, m_img_nAvailable, m_img_nOpen, m_img_nOptimize, m_img_new, m_img_selected, m_img_favorit;
+    Ref<Text> m_txt_topic, m_txt_desc, m_txt_size;
+    Ref<CanvasGroup> m_can_install;
+    Ref<Toggle> m_toggle;
+    Ref<Node> m_btn_delete;
+    /// Each picture's name contains its content code or partner id.
+    List<Shared<Texture>> m_L_thumbnail_SO, m_L_thumbnail_SC, m_L_thumbnail_CO, m_L_thumbnail_Orbel,
+        m_L_thumbnail_PELLIC;
+    List<Shared<Texture>> m_favorit_imgs;   ///< on, off
+    List<Shared<Texture>> m_school_marks;   ///< elementary, secondary
+    List<Shared<Texture>> m_subType_marks;  ///< curricular, extracurricular
+
+    const sEduJsonData& EduJsonData() const { return m_sEduJsonData; }
+    void setEduJsonData(const sEduJsonData& record) { m_sEduJsonData = record; }
+
+    void SetDataInfo(const sEduJsonData& record);
+    void SetOrbelDataInfo(const OrbelData& partner);
+    void SetDataInfoView(eInstallState state);
+    void SetImageInstall(eInstallState state);
+    void SetFavoritMarker(bool bFavor) { m_img_favorit->setSprite(m_favorit_imgs[bFavor ? 0 : 1]); }
+    void SetSelected(bool onselected) { m_img_selected->node().setActive(onselected); }
+    void OnToggleIsOn(bool isOn) { m_toggle->setIsOn(isOn); }
+    void OnViewOptionPanel(bool /*onView*/) {}
+
+    void OnClick_Selected();
+    /// Opens the detail popup.
+    void OnClick_Selected_Play();
+    void OnClick_Option();
+    void OnClick_Delete();
+    void OnClick_DelFavor1() { logFavourite(1); }
+    void OnClick_DelFavor2() { logFavourite(2); }
+    void OnClick_DelFavor3() { logFavourite(3); }
+    void OnClick_DelFavor4() { logFavourite(4); }
+
+private:
+    void SetThumbnail();
+    void SetOrbelThumbnail(const String& id);
+    void SetSizeText();
+    void showTitle(const String& title);
+    void showLabels();
+    /// False if no picture of the list is named after `id`.
+    bool takeThumbnail(const List<Shared<Texture>>& pictures, const String& id);
+    String recordLog() const;
+    void logFavourite(int list) const;
+
+    sEduJsonData m_sEduJsonData;
+    Ref<Common_Orbel> m_Common_Orbel;
+
+    VQ_EXPOSE(Common_GridCell, m_img_devtypeAR, m_img_devtypeVR, m_img_devtype360, m_img_subtype, m_img_school,
+              m_img_thumbnail, m_img_shadow, m_img_nAvailable, m_img_nOpen, m_img_nOptimize, m_img_new, m_img_selected,
+              m_img_favorit, m_txt_topic, m_txt_desc, m_txt_size, m_can_install, m_toggle, m_btn_delete,
+              m_L_thumbnail_SO, m_L_thumbnail_SC, m_L_thumbnail_CO, m_L_thumbnail_Orbel, m_L_thumbnail_PELLIC,
+              m_favorit_imgs, m_school_marks, m_subType_marks, OnClick_Selected, OnClick_Selected_Play, OnClick_Option,
+              OnClick_Delete, OnClick_DelFavor1, OnClick_DelFavor2, OnClick_DelFavor3, OnClick_DelFavor4)
+};
+
+/// Turns presses on a cell into selecting it and opening its details.
+class Common_GridCell_InSelect : public Component,
+                                 public PointerClickHandler,
+                                 public PointerDownHandler,
+                                 public PointerUpHandler,
+                                 public PointerExitHandler {
+public:
+    Ref<Common_GridCell> m_Common_GridCell;
+    float touchEventOnTime = 0.2f;  ///< seconds that a press must last to open the details
+
+    void onPointerClick(PointerEvent&) override { m_Common_GridCell->OnClick_Selected(); }
+    void onPointerDown(PointerEvent&) override;
+    void onPointerUp(PointerEvent& event) override;
+    void onPointerExit(PointerEvent&) override { reset(); }
+    void OnBeginDrag() { reset(); }
+    void OnDrag() { reset(); }
+    void OnEndDrag() { reset(); }
+
+private:
+    void update() override;
+    void reset();
+
+    float touchCTNTime = 0;
+    bool onTouchStart = false;
+
+    VQ_EXPOSE(Common_GridCell_InSelect, m_Common_GridCell, touchEventOnTime, OnBeginDrag, OnDrag, OnEndDrag)
+};
+
+}  // namespace vq::app

@@ -1,0 +1,216 @@
+#include "shell/catalogue/common_main_controller.h"
+
+#include "shell/catalogue/code_list_file.h"
+#include "shell/catalogue/common_main_ui_controller.h"
+#include "shell/catalogue/panel_switch.h"
+#include "shell/core/assetbundle_xml_manager.h"
+#include "shell/core/common_data_setting.h"
+#include "shell/core/json_loading.h"
+#include "shell/core/package_store.h"
+#include "shell/core/server_checker.h"
+#include "shell/core/string_static_extentions.h"
+
+namespace vq::app {
+
+using namespace StringStaticExtentions;
+
+namespace {
+
+/// The conditions that outlast a lesson, and where the holder keeps each.
+const std::pair<String CatalogueFilter::*, String Common_DataSetting::*> keptConditions[] = {
+    {&CatalogueFilter::m_search_subtype, &Common_DataSetting::Search_subtype},
+    {&CatalogueFilter::m_search_school, &Common_DataSetting::Search_school},
+    {&CatalogueFilter::m_search_grade, &Common_DataSetting::Search_grade},
+    {&CatalogueFilter::m_search_semester, &Common_DataSetting::Search_semester},
+    {&CatalogueFilter::m_search_subject, &Common_DataSetting::Search_subject},
+    {&CatalogueFilter::m_search_devtype, &Common_DataSetting::Search_devtype},
+};
+
+}  // namespace
+
+void Common_MainController::start() {
+    m_Search_Str->onValueChanged.add({this, &Common_MainController::SearchStringChanged});
+}
+
+void Common_MainController::update() {
+    if (Device::isAndroid() && Input::keyHeld(Key::Escape)) PanelSwitch::set("ExistPop", true);
+}
+
+void Common_MainController::NoExistApp() { PanelSwitch::set("ExistPop", false); }
+
+void Common_MainController::SetValueToDataSetting() {
+    Common_DataSetting& holder = *Common_DataSetting::Instance;
+    for (const auto& [condition, kept] : keptConditions) filter_.*condition = holder.*kept;
+    Started = true;
+}
+
+void Common_MainController::SetSettingData() {
+    takeSettings();
+    Common_DataSetting& holder = *Common_DataSetting::Instance;
+    for (const auto& [condition, kept] : keptConditions) holder.*kept = filter_.*condition;
+}
+
+void Common_MainController::takeSettings() {
+    const bool isBackFromLesson = static_cast<bool>(findNode("OnKessaPlay"));
+    if (!isBackFromLesson) filter_.takeStoredChoices();
+}
+
+void Common_MainController::SetInitEduJsonDataList(const List<sEduJsonData>& records) {
+    takeSettings();
+    m_Common_MainUIController->OnView(true);
+    for (GridCells* cells : {&m_L_Common_GridCell, &m_ORBEL_Common_GridCell, &m_PELLIC_Common_GridCell}) cells->clear();
+    INSTALL_CONTENTS_ID.clear();
+    _contentIdList.clear();
+
+    for (const OrbelData& partner : OrbelData::all()) {
+        m_ORBEL_Common_GridCell.add(makeCell());
+        m_ORBEL_Common_GridCell.last()->SetOrbelDataInfo(partner);
+    }
+    m_L_Enable_ContentId = JsonLoading::Instance()->OpenEduJsonDataList;
+    for (int index = 0; index < records.size(); ++index) {
+        m_EduJsonKeys.set(records[index].id, index);
+        if (m_OnViewAllContents && !m_L_Enable_ContentId.empty()) addLessonCell(records[index], index);
+    }
+    OnGridListBoxRefresh();
+    ListSetInited = true;
+    onListBuilt();
+}
+
+Ref<Common_GridCell> Common_MainController::makeCell() {
+    const Ref<Node> copy = m_TopicListBoxCell->clone(m_TopicListBoxCell_Parent);
+    copy->show();
+    const Ref<Common_GridCell> cell = copy->get<Common_GridCell>();
+    cell->m_Common_MainController = this;
+    return cell;
+}
+
+void Common_MainController::addLessonCell(const sEduJsonData& record, int index) {
+    const String& code = record.id;
+    const Ref<Common_GridCell> cell = makeCell();
+    cell->SetDataInfo(record);
+    cell->m_index = index;
+
+    const bool isOpen = m_L_Enable_ContentId.contains(code);
+    const bool isSecondPublisher = isOpen && contains(code, "b");
+    (isSecondPublisher ? m_PELLIC_Common_GridCell : m_L_Common_GridCell).add(cell);
+    if (!isOpen) {
+        cell->SetDataInfoView(eInstallState::OpenDDay);
+    } else if (code == PartnerArEntry::code) {
+        INSTALL_CONTENTS_ID.add(code);
+    } else if (PackageStore::isInstalled(code)) {
+        INSTALL_CONTENTS_ID.add(code);
+        _contentIdList.add(code);
+    } else {
+        cell->SetDataInfoView(eInstallState::Installed);
+        if (isSecondPublisher) logInfo("{0} : {1}", code, enumName(cell->m_eInstallState));
+    }
+}
+
+Ref<Common_GridCell> Common_MainController::mainCellOf(const String& code) const {
+    for (const Ref<Common_GridCell>& cell : m_L_Common_GridCell) {
+        if (contains(cell->contentId, code)) return cell;
+    }
+    return {};
+}
+
+void Common_MainController::FileCheck(String code, bool isDownload) {
+    if (!isDownload) DeleteSoListRemove(code);
+    const Ref<Common_GridCell> cell = mainCellOf(code);
+    if (cell && cell->m_eInstallState != eInstallState::OpenDDay) {
+        cell->SetDataInfoView(isDownload ? eInstallState::None : eInstallState::Installed);
+    }
+    OnGridListBoxRefresh();
+}
+
+void Common_MainController::BundleUpdateCheck() {
+    AssetbundleXmlManager::Instance()->TrellbinUpdate(ServerChecker::Instance()->manifestPattern(), _contentIdList,
+                                                      {this, &Common_MainController::UpdateBundleCheck});
+}
+
+void Common_MainController::UpdateBundleCheck(Map<String, bool> updates) {
+    for (const String& code : _contentIdList) {
+        const Ref<Common_GridCell> cell = mainCellOf(code);
+        const bool wasDeleted = !INSTALL_CONTENTS_ID.contains(code);
+        if (!cell || wasDeleted || !updates.contains(code)) continue;
+        cell->SetDataInfoView(updates[code] ? eInstallState::New : eInstallState::None);
+    }
+}
+
+void Common_MainController::SetSelectedTopicCell(int index, bool play) {
+    logInfo("SetSelectedTopicCell : {0}, play : {1}", index, play);
+    for (const GridCells* cells : {&m_L_Common_GridCell, &m_PELLIC_Common_GridCell}) {
+        for (const Ref<Common_GridCell>& cell : *cells) {
+            if (cell->m_index != index) cell->SetSelected(false);
+        }
+        const int position = cells->indexWhere([&](Ref<Common_GridCell> cell) { return cell->m_index == index; });
+        if (position < 0) continue;
+        if (play) StartContent(*cells, position);
+        return;
+    }
+}
+
+void Common_MainController::SetSelectedTopicCellOption(int index) {
+    for (const Ref<Common_GridCell>& cell : m_L_Common_GridCell) {
+        if (cell->m_index != index) cell->OnViewOptionPanel(false);
+    }
+}
+
+void Common_MainController::StartContent(const GridCells& cells, int position) {
+    const String code = cells[position]->EduJsonData().id;
+    const eInstallState state = cells[position]->m_eInstallState;
+    if (state != eInstallState::Isuss && !code.empty()) {
+        m_Common_TopicPlayController->StartEduTopicScene(code, code, state);
+    }
+    ChangeUsedJsonData(code);
+}
+
+void Common_MainController::ChangeUsedJsonData(const String& code) {
+    const Ref<JsonLoading> loader = JsonLoading::Instance();
+    loader->SetUsedEduJsonDataList(code);
+    writeCodeListFile(EDUCONTENTS_USED_JSON, {{USED, loader->UsedEduJsonDataList}});
+}
+
+void Common_MainController::SetDownloadListToggle(bool isOn) {
+    for (const Ref<Common_GridCell>& cell : m_L_Common_GridCell) {
+        if (cell->node().active()) cell->OnToggleIsOn(isOn);
+    }
+}
+
+void Common_MainController::TotalTopicDownloadAndDelete(bool isDAD) {
+    List<String> m_contentIdList;
+    for (const Ref<Common_GridCell>& cell : m_L_Common_GridCell) {
+        const bool hasPackage = cell->contentId != PartnerArEntry::code;
+        if (hasPackage && cell->node().active() && cell->m_toggle->isOn()) m_contentIdList.add(cell->contentId);
+    }
+    if (isDAD) {
+        m_Common_TopicPlayController->TotalDownload(m_contentIdList);
+    } else {
+        m_Common_TopicPlayController->TotalDeleteContentModel(m_contentIdList);
+    }
+}
+
+void Common_MainController::OnDeleteContentModel(String code, String topic) {
+    m_Common_TopicPlayController->OnDeleteContentModel(code, topic);
+}
+
+void Common_MainController::GetKeyAndSetFavor(const String& code, bool isFavourite) {
+    const int* index = m_EduJsonKeys.find(code);
+    if (!index) return;
+    for (const Ref<Common_GridCell>& cell : m_L_Common_GridCell) {
+        if (cell->m_index == *index) cell->SetFavoritMarker(isFavourite);
+    }
+}
+
+void Common_MainController::OnFavoritBtn() {
+    m_Common_MainUIController->ClearMaminMenu();
+    showFavouritesMenu(!bFavorit);
+}
+
+void Common_MainController::showFavouritesMenu(bool shown) {
+    bFavorit = shown;
+    ShellPanel::set(m_favorit_menu, shown);
+}
+
+void Common_MainController::SetSync(bool sync, const String& text) { m_Common_MainUIController->SetSync(sync, text); }
+
+}  // namespace vq::app

@@ -1,0 +1,132 @@
+#include "shell/catalogue/common_main_controller.h"
+#include "shell/catalogue/common_main_ui_controller.h"
+#include "shell/catalogue/favourite_lists.h"
+#include "shell/catalogue/panel_switch.h"
+#include "shell/core/common_data_setting.h"
+#include "shell/core/json_loading.h"
+#include "shell/core/string_static_extentions.h"
+
+namespace vq::app {
+
+using namespace StringStaticExtentions;
+
+void Common_MainController::SetResearch_SubType(String kind) {
+    filter_.m_search_subtype = Common_DataSetting::Instance->Search_subtype = kind;
+    ShowGridCellSelector();
+}
+
+void Common_MainController::SetResearch_GradeType(String school, String grade) {
+    filter_.m_search_school = Common_DataSetting::Instance->Search_school = school;
+    filter_.m_search_grade = Common_DataSetting::Instance->Search_grade = grade;
+    ShowGridCellSelector();
+}
+
+void Common_MainController::SetResearch_SemesterType(String semester) {
+    filter_.m_search_semester = Common_DataSetting::Instance->Search_semester = semester;
+    ShowGridCellSelector();
+}
+
+void Common_MainController::SetResearch_SubjectType(String subject) {
+    filter_.m_search_subject = Common_DataSetting::Instance->Search_subject = subject;
+    ShowGridCellSelector();
+}
+
+void Common_MainController::SetResearch_Devtype(String type) {
+    filter_.m_search_devtype = Common_DataSetting::Instance->Search_devtype = type;
+    ShowGridCellSelector();
+}
+
+void Common_MainController::SearchStringChanged(String text) {
+    filter_.m_search_topic = text;
+    OnGridListBoxRefresh();
+}
+
+void Common_MainController::SetSearchTopicString(String text) {
+    filter_.m_search_topic = text;
+    ShowGridCellSelector();
+}
+
+void Common_MainController::SetGroupViewUsed() {
+    m_Dropdown[0]->setValue(0);
+    setOrder(GridOrder::Used);
+}
+
+void Common_MainController::setOrder(GridOrder order) {
+    order_ = order;
+    ShowGridCellSelector();
+}
+
+void Common_MainController::OnGridListBoxRefresh() {
+    hide(m_ORBEL_Common_GridCell, m_PELLIC_Common_GridCell);
+    OnGridListBoxRefresh(m_L_Common_GridCell);
+}
+
+void Common_MainController::OnGridListBoxRefresh(const GridCells& cells) {
+    m_Common_MainUIController->SetTopSort(true);
+    for (const Ref<Common_GridCell>& cell : cells) cell->node().setActive(filter_.passes(cell->EduJsonData()));
+    arrangeCells(cells, order_, JsonLoading::Instance()->UsedEduJsonDataList);
+}
+
+void Common_MainController::ShowGridCellSelector() {
+    if (CURRENT_FAVOR_POSI.empty()) {
+        OnGridListBoxRefresh();
+    } else {
+        OnGridListBoxRefresh(m_F_Common_GridCell);
+    }
+}
+
+GridCells Common_MainController::narrowTo(const List<String>& codes) {
+    GridCells kept;
+    for (const Ref<Common_GridCell>& cell : m_L_Common_GridCell) {
+        if (codes.contains(cell->contentId)) {
+            kept.add(cell);
+        } else {
+            hide(cell);
+        }
+    }
+    return kept;
+}
+
+void Common_MainController::ViewInstalledContents() {
+    m_INS_Common_GridCell = narrowTo(INSTALL_CONTENTS_ID);
+    OnGridListBoxRefresh(m_INS_Common_GridCell);
+}
+
+void Common_MainController::OnFavorGridListBoxRefresh(int list) {
+    List<String> codes;
+    for (int index = 0; index < FavouriteList::count; ++index) {
+        if (list == index + 1 || list == allFavouriteLists) codes.addAll(FavouriteList::at(index).codes);
+    }
+    hide(m_ORBEL_Common_GridCell);
+    m_F_Common_GridCell = narrowTo(codes);
+    PanelSwitch::set("NoFavorCont", m_F_Common_GridCell.empty());
+    OnGridListBoxRefresh(m_F_Common_GridCell);
+}
+
+void Common_MainController::OnViewFavorClear(int list) {
+    filter_ = {};
+    OnFavorGridListBoxRefresh(list);
+}
+
+void Common_MainController::leaveMainList() {
+    m_Common_MainUIController->ResetResearch(Common_MainUIController::View::All);
+    SetSettingData();
+    m_Common_MainUIController->SetTopSort(false);
+    hide(m_L_Common_GridCell);
+}
+
+void Common_MainController::OnOrbelBtn() {
+    leaveMainList();
+    OnOrbelGridListBoxRefresh(m_ORBEL_Common_GridCell);
+}
+
+void Common_MainController::OnPellicBtn() {
+    constexpr int ignoredPresses = 10;
+    logInfo("펠릭 버튼 클릭 : {0}", pellicChangeCnt);
+    if (pellicChangeCnt++ < ignoredPresses) return;
+    pellicChangeCnt = 0;
+    leaveMainList();
+    OnPellicGridListBoxRefresh(m_PELLIC_Common_GridCell);
+}
+
+}  // namespace vq::app
