@@ -13,7 +13,8 @@ constexpr FilterChoice elementarySchool{"e", DROPDOWN_SCHOOL_E}, middleSchool{"m
 
 int gradeOptionBy(const char* FilterChoice::* column, const String& school, const String& grade) {
     for (int row = 0; row < FilterChoices::grades.size(); ++row) {
-        if (school == FilterChoices::schools[row].*column && grade == FilterChoices::grades[row].*column) return row + 1;
+        if (school == FilterChoices::schools[row].*column && grade == FilterChoices::grades[row].*column)
+            return row + 1;
     }
     return 0;
 }
@@ -75,7 +76,8 @@ bool CatalogueFilter::passesGrade(const String& grade) const {
 
 void CatalogueFilter::takeStoredChoices() {
     const auto take = [](String& condition, const FilterChoices::Table& table, const char* key) {
-        if (const int option = FilterChoices::storedOption(table, key)) condition = FilterChoices::valueOf(table, option);
+        if (const int option = FilterChoices::storedOption(table, key))
+            condition = FilterChoices::valueOf(table, option);
     };
     take(m_search_company, FilterChoices::companies, SETTING_COMPANY);
     take(m_search_semester, FilterChoices::semesters, SETTING_SEMESTER);

@@ -104,7 +104,8 @@ void Common_ContDetail::OnClickFavorComplete() {
     ChangeFavorData(inAny);
     if (CURRENT_FAVOR_POSI.empty()) return;
     const int shownList = parseInt(CURRENT_FAVOR_POSI);
-    m_Common_MainController->OnFavorGridListBoxRefresh(shownList ? shownList : Common_MainController::allFavouriteLists);
+    m_Common_MainController->OnFavorGridListBoxRefresh(shownList ? shownList
+                                                                 : Common_MainController::allFavouriteLists);
 }
 
 void Common_ContDetail::ChangeFavorData(bool isFavourite) {

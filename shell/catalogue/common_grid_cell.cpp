@@ -69,7 +69,8 @@ void Common_GridCell::SetOrbelThumbnail(const String& id) {
 }
 
 bool Common_GridCell::takeThumbnail(const List<Shared<Texture>>& pictures, const String& id) {
-    const int found = pictures.indexWhere([&](const Shared<Texture>& picture) { return contains(picture->name(), id); });
+    const int found =
+        pictures.indexWhere([&](const Shared<Texture>& picture) { return contains(picture->name(), id); });
     if (found >= 0) m_img_thumbnail->setSprite(pictures[found]);
     return found >= 0;
 }

@@ -6,13 +6,14 @@
 namespace vq::app {
 namespace {
 
-const Setting partnerPackages("partner_packages",
-                              Value::list({"com.orbel.elementary.ict", "com.orbel.elementary.arts",
-                                           "com.orbel.middle.earth", "com.orbel.middle.arts",
-                                           "com.orbel.elementary.environment", "com.orbel.elementary.character",
-                                           "com.orbel.middle.ict"}),
-                              "The package identifiers of the seven partner applications, in the order of their cells.");
-const Setting partnerArPackage("partner_ar_package", "com.orbel.ar", "The package identifier of the partner AR application.");
+const Setting partnerPackages(
+    "partner_packages",
+    Value::list({"com.orbel.elementary.ict", "com.orbel.elementary.arts", "com.orbel.middle.earth",
+                 "com.orbel.middle.arts", "com.orbel.elementary.environment", "com.orbel.elementary.character",
+                 "com.orbel.middle.ict"}),
+    "The package identifiers of the seven partner applications, in the order of their cells.");
+const Setting partnerArPackage("partner_ar_package", "com.orbel.ar",
+                               "The package identifier of the partner AR application.");
 
 }  // namespace
 

@@ -44,7 +44,8 @@ GridCells byUnit(const GridCells& cells) {
     GridCells moves;
     for (int unit = 1; unit <= lastUnit; ++unit) {
         const String number = toText(unit);
-        moves.addAll(cells.where([&](Ref<Common_GridCell> cell) { return contains(cell->EduJsonData().unit, number); }));
+        moves.addAll(
+            cells.where([&](Ref<Common_GridCell> cell) { return contains(cell->EduJsonData().unit, number); }));
     }
     moves.addAll(cells.where([](Ref<Common_GridCell> cell) {
         return contains(cell->EduJsonData().unit, "공통") || contains(cell->EduJsonData().unit, "부록");

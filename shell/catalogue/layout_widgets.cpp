@@ -33,8 +33,14 @@ void Common_UIResiSetMenu::SetObjectInArray() {
     mLays = {mLay01, mLay02, mLay03, mLay04, mLay05};
     mLayChilds = {mLay01BtnBack,     mLay02DropGrade, mLay02DropSemester, mLay02DropSubject,
                   mLay02DropDevType, mLay03TogData,   mLay05TogGyro};
-    mLayTxts = {mLay01Txt,           mLay02Txt,          mLay03TxtNetwork,      mLay03TxtData,
-                mLay04TxtResolution, mLay04DropResolution, mLay05TxtDeviceSensor, mLay05TxtGyro};
+    mLayTxts = {mLay01Txt,
+                mLay02Txt,
+                mLay03TxtNetwork,
+                mLay03TxtData,
+                mLay04TxtResolution,
+                mLay04DropResolution,
+                mLay05TxtDeviceSensor,
+                mLay05TxtGyro};
 }
 
 void Common_UIResiSetMenu::ResizeUI() {

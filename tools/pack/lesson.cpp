@@ -143,6 +143,11 @@ void Lesson::readPictures(Yaml& description) {
     const Yaml listed = description.take("previews");
     for (const Yaml* preview : listed.flattened()) previews.push_back(*preview);
     if (previews.empty()) previews.push_back(thumbnail);
+    if (thumbnail.isMap() && !thumbnail.find("size") && !thumbnail.find("draw")) {
+        Yaml cardSize = Yaml::list(thumbnail.place);  // the proportions of the picture on a catalogue card
+        for (const char* length : {"480", "284"}) cardSize.items.push_back(Yaml::scalar(length, thumbnail.place));
+        thumbnail.set("size", cardSize);
+    }
 }
 
 void Lesson::readMarker(const Yaml::Entry& entry) {
