@@ -1,0 +1,70 @@
+#pragma once
+
+#include "common/ar/marker_object.h"
+#include "engine/engine.h"
+#include "shell/core/singleton_base.h"
+
+namespace vq::app {
+
+/// On the orbit camera. It shows the content of the first marker found and follows the AR camera while that is
+/// tracked. Once it is lost, one finger turns the view and two pan or zoom it.
+class ArCamZoomRotation : public SingletonBase<ArCamZoomRotation> {
+public:
+    Ref<Camera> arCam;
+    List<Ref<ArMarkerObject>> markerObjectBehaviour;
+    Ref<ImageTarget> targetBehaviour;  ///< the marker whose content is shown
+    Ref<CanvasGroup> arContentGroup;   ///< the controls shown with it
+    Ref<Node> target;                  ///< the pivot; its local position is the pan
+    float distance = 15, minDistance = 1, maxDistance = 60;
+    float xSpeed = 10, ySpeed = 5;
+    float panningX_Speed = 2, panningY_Speed = 2;
+    float x = 0, y = 0;                          ///< wanted heading and elevation in degrees
+    float smoothTime = 0.2f;                     ///< seconds
+    Vec2 dummyClampX, dummyClampY, dummyClampZ;  ///< (minimum, maximum) of the pan
+    bool IsClampedRotAngle = false;
+    Vec2 clampedValueX, clampedValueY;  ///< (minimum, maximum) of `x` and `y`
+    bool isTracking = false;
+    bool isMarkerContentShow = false;
+    Event<Ref<ImageTarget>> imageTargetEvent;  ///< the marker shown, or none when its content is closed
+
+    /// The camera glides to this view; the pivot jumps.
+    void CamMove(float _dis, float _x, float _y, Vec3 _dummy);
+    void CameraInforChage(int _x, int _y);
+    void CameraInforChage(int _x, int _y, float dis, float min, float max);
+    void CameraInforChage(int _x, int _y, float dis, float min, float max, Vec3 panLimits);
+    void OnClickARContentClose();
+    void OnTrackableStateChanged();
+
+private:
+    /// A value that trails the wanted one.
+    struct Damped {
+        float value = 0, velocity = 0;
+    };
+
+    void wake() override;
+    void onDestroy() override;
+    void lateUpdate() override;
+    List<Ref<ArMarkerObject>> objectsOf(Ref<ImageTarget> marker) const;
+    void showContentOf(Ref<ImageTarget> marker);
+    void returnPivot();
+    void SetCameraInfor(const ArMarkerObject& armarker);
+    void setPanLimits(Vec3 limits);
+    void CameraMoveToAR();
+    void readGesture();
+    void pan();
+    void orbit();
+
+    List<Ref<ImageTarget>> hashSetTargetBehaviour;
+    Ref<Camera> _isCam;
+    float touchSpeed = 1;
+    bool isMarkerFreeTracking = false;  // the pivot is home and may be panned
+    Vec2 panning_;                      // this frame's wanted step
+    Damped panX_, panY_, distance_, heading_, elevation_;
+
+    VQ_EXPOSE(ArCamZoomRotation, arCam, markerObjectBehaviour, arContentGroup, target, distance, minDistance,
+              maxDistance, xSpeed, ySpeed, panningX_Speed, panningY_Speed, x, y, smoothTime, dummyClampX, dummyClampY,
+              dummyClampZ, IsClampedRotAngle, clampedValueX, clampedValueY, isTracking, imageTargetEvent,
+              OnClickARContentClose)
+};
+
+}  // namespace vq::app

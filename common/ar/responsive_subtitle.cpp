@@ -1,0 +1,67 @@
+#include "common/ar/responsive_subtitle.h"
+
+#include "common/ui/panel_fade.h"
+
+namespace vq::app {
+
+void ArResponsiveSubtitleManager::wake() {
+    windowImage = windowTransform->node().get<Image>();
+    canvasGroup = node().get<CanvasGroup>();
+    canvasGroup->setAlpha(0);
+    hide(closeButton, expadedLearningPanel);
+}
+
+void ArResponsiveSubtitleManager::fill(PanelType type, const String& subtitle, Callback<> afterCloseAction) {
+    if (afterCloseAction) callBackAction.add(afterCloseAction);
+    windowImage->setSprite(panelSprites[static_cast<int>(type)]);
+    closeButton->setActive(type == PanelType::Learning);
+    subtitleArea->setFontSize(type == PanelType::Learning ? 42 : 46);
+    subtitleArea->setText(subtitle);
+}
+
+void ArResponsiveSubtitleManager::place(bool atBottom, Vec2 size, Vec2 textSizeDelta) {
+    const Vec2 anchor(0.5f, atBottom ? 0 : 0.5f);
+    windowTransform->setAnchorMin(anchor);
+    windowTransform->setAnchorMax(anchor);
+    windowTransform->setPivot(anchor);
+    windowTransform->setSizeDelta(size);
+    windowTransform->setAnchoredPosition(Vec2(0, atBottom ? 30 : 0));
+    subtitleArea->uiRect().setSizeDelta(textSizeDelta);
+}
+
+void ArResponsiveSubtitleManager::SubtitlePanelShow(const String& subtitle, PanelPos panelPos, bool hasSideButton,
+                                                    Callback<> afterCloseAction) {
+    constexpr float oneLine = 53;
+    fill(PanelType::Instruction, subtitle, afterCloseAction);
+    if (panelPos == PanelPos::Botton && !hasSideButton) {
+        place(true, {1820, 150}, {-200, 0});
+        if (subtitleArea->preferredHeight() > oneLine) place(true, {1820, 300}, {-200, -100});
+    } else if (panelPos == PanelPos::Center) {
+        place(false, {1050, 268}, {-100, -100});
+        if (subtitleArea->preferredHeight() > oneLine) windowTransform->setSizeDelta({1314, 316});
+    }
+    const Ref<SubtitleProgress> lesson = findComponent<SubtitleProgress>();
+    if (isOne || (lesson && (lesson->subtitleNum == 3 || lesson->subtitleNum == 5))) return;
+    isOne = true;
+    showPanelIfHidden(canvasGroup);
+}
+
+void ArResponsiveSubtitleManager::SubtitlePanelShow(const String& subtitle, Callback<> afterCloseAction) {
+    fill(PanelType::Learning, subtitle, afterCloseAction);
+    place(true, {1400, 342}, {-200, -100});
+    const float height = subtitleArea->preferredHeight();
+    logInfo(toText(height));
+    if (height > 159) {
+        windowTransform->setSizeDelta({1732, 342});
+        expadedLearningPanel->show();
+    }
+    showPanelIfHidden(canvasGroup);
+}
+
+void ArResponsiveSubtitleManager::SubtitlePanelHide() {
+    subtitleArea->setText("");
+    hidePanelIfShown(canvasGroup);
+    for (const Callback<>& action : std::exchange(callBackAction, {})) action();
+}
+
+}  // namespace vq::app

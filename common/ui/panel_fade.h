@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app {
+
+/// Seconds that a panel takes to come or go.
+inline constexpr float panelFadeSeconds = 0.2f;
+
+/// Fades the group in or out from wherever it is. It takes or refuses touches at once.
+void fadePanel(CanvasGroup& group, bool shown);
+/// These two do nothing without a group, or while it is partly faded.
+void showPanelIfHidden(Ref<CanvasGroup> group);
+void hidePanelIfShown(Ref<CanvasGroup> group);
+
+}  // namespace vq::app
