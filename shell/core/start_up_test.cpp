@@ -1,0 +1,100 @@
+#include "shell/core/first_scene.h"
+#include "shell/core/json_loading.h"
+#include "shell/core/server_checker.h"
+#include "shell/core/shell_test.h"
+
+namespace vq::app {
+
+using ShellStartUp = ShellTest;
+
+TEST_F(ShellStartUp, DatasetsAreCopiedOnceAndNeverReplaced) {
+    const auto extract = [this] {
+        driver.startApplication();
+        findComponent<Common_ObbExtractor>()->datasetNames = {"Magnets"};
+        waitForMain();
+    };
+    ship("Calder/Magnets.dat", "first");
+    extract();
+    EXPECT_EQ(stored("Calder/Magnets.xml"), "(missing)");
+    EXPECT_FALSE(Preferences::has("extract_version"));
+
+    ship("Calder/Magnets.dat", "second");
+    ship("Calder/Magnets.xml", "second");
+    extract();
+    EXPECT_EQ(stored("Calder/Magnets.dat"), "first");
+    EXPECT_EQ(stored("Calder/Magnets.xml"), "second");
+
+    Files::remove(Storage::path("Calder"));
+    extract();
+    EXPECT_EQ(stored("Calder/Magnets.dat"), "(missing)");
+}
+
+TEST_F(ShellStartUp, BadRecordsAndFilesAreLeftOut) {
+    Value incomplete = recordOf(closed);
+    incomplete.remove("unit");
+    shipCatalogue({recordOf({"e100000001", "다른 기기용"}).set("aservice", "X"), recordOf(magnets), incomplete, 7,
+                   recordOf({magnets.code, "같은 코드"}), recordOf(stars)});
+    ship("setting.json", "{");
+    store("educontents_favor.json", R"({"favor3": [{"id": "e151001004"}, {}], "favor1": 3})");
+    store("educontents_used.json", R"({"used": [{"id": "e1510)");
+    server.on("/360vr/app/version/version_manage.json", {.body = "<html>로그인하세요</html>"});
+    server.on("/360vr/KessaAssetBundle/test/*", {.body = "[1, 2"});
+    openCatalogue();
+
+    const List<sEduJsonData>& records = JsonLoading::Instance()->EduJsonDataList;
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records[0].topic, magnets.topic);
+    EXPECT_EQ(records[0].grade, "5");
+    EXPECT_FALSE(records[0].bFavorit);
+    EXPECT_TRUE(records[1].bFavorit);
+    EXPECT_EQ(Log::count("is malformed"), 4);
+    choose(stars);
+    EXPECT_EQ(playedEdition(), "첫째 판");
+}
+
+TEST_F(ShellStartUp, TheUpdatePromptComparesWholeVersions) {
+    struct Case {
+        String stored, onServer, storedAfter;
+        bool prompts;
+    };
+    Settings::set("store_address", "https://store.example");
+    for (const Case& each : {Case{"..", "6.0.132", "6.0.132", false}, Case{"6.0.132", "5.1.140", "6.0.132", false},
+                             Case{"6.0.140", "6.0.133", "6.0.140", false}, Case{"5.1.140", "6.1.0", "6.0.132", true}}) {
+        SCOPED_TRACE(each.stored + " against " + each.onServer);
+        const List<String> keys = {"version1", "version2", "version3"};
+        for (int part = 0; part < 3; ++part) Preferences::setText(keys[part], split(each.stored, ".")[part]);
+        server.on("/360vr/app/version/version_manage.json",
+                  {.body = R"({"version_history": [{"v": ")" + each.onServer + R"("}]})"});
+        openCatalogue();
+        EXPECT_EQ(isUp("AppUpdatePop"), each.prompts);
+        for (int part = 0; part < 3; ++part)
+            EXPECT_EQ(Preferences::getText(keys[part]), split(each.storedAfter, ".")[part]);
+    }
+    EXPECT_TRUE(textAt("updatePopTxt").ends_with("버전 6.1.0 업데이트를 진행하시겠습니까?"));
+    driver.tap("Btn_AppUpdateGo");
+    EXPECT_EQ(Device::requests().last().text, "https://store.example/store/apps/details?id=com.norvale.velquin");
+}
+
+TEST_F(ShellStartUp, TheServerSwitchChoosesWhereEverythingComesFrom) {
+    Settings::set("storage_address", server.url("/account/"));
+    openCatalogue();
+    ServerChecker& choice = *ServerChecker::Instance();
+    choice._isOpenDataServer = choice._isCDNOperationNorvale = true;
+
+    for (const String tree : {"/360vr/KessaAssetBundle/test/test/morwicks", "/account/morwicks"}) {
+        server.on(tree + "/open_json_data/educontents_open.json",
+                  {.body = R"({"educontents": [{"id": "m231001065"}]})"});
+        server.on(tree + "/content_volume/total_content_volume.json",
+                  {.body = Json::write(Value().set("m231001065", tree.size()))});
+        server.on(tree + "/android/m231001065/m231001065", {.body = publish(closed, tree)});
+        Files::remove(Storage::path("AssetData"));
+        openCatalogue();
+        EXPECT_EQ(JsonLoading::nodeSizeApp["m231001065"], Value(tree.size()));
+        choose(closed);
+        EXPECT_EQ(playedEdition(), tree);
+        EXPECT_EQ(server.requests(tree + "/android/m231001065/m231001065.manifest").size(), 1u);
+        choice._isCDNOperationMorwick = true;
+    }
+}
+
+}  // namespace vq::app
