@@ -229,14 +229,17 @@ TEST_F(ShellLaunch, BulkStepsReportWhatIsReallyStored) {
     openCatalogue();
     const List<String>& installed = findComponent<CatalogueGrid>()->INSTALL_CONTENTS_ID;
 
-    launcher().TotalDownload({magnets.code, stars.code});
-    driver.wait(6);
+    server.on(serverPath(closed), {.body = "<html>로그인하세요</html>"});
+    driver.tap("SelectAll");
+    driver.tap("Btn_DownloadSelected");
+    driver.wait(9);
     EXPECT_EQ(installed, List<String>{stars.code});
     EXPECT_EQ(Preferences::getText(magnets.code), "False");
     EXPECT_EQ(installs(), R"([{"ContentsID":"e151001004","Date":"2026-03-02"}])");
 
-    launcher().TotalDeleteContentModel({"", "..", "../MediaData", stars.code});
-    driver.wait(3);
+    launcher().TotalDeleteContentModel({"", "..", "../MediaData"});
+    driver.tap("Btn_DeleteSelected");
+    driver.wait(9);
     EXPECT_TRUE(installed.empty());
     EXPECT_TRUE(Files::namesIn(Storage::path("AssetData")).empty());
     EXPECT_EQ(Files::namesIn(Storage::path("MediaData")), List<String>{"e100000001"});
