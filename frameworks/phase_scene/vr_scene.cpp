@@ -1,0 +1,112 @@
+#include "frameworks/phase_scene/vr_scene.h"
+
+#include "frameworks/phase_scene/eye_raycaster.h"
+#include "frameworks/phase_scene/root.h"
+#include "frameworks/phase_scene/sound_manager.h"
+
+namespace vq::app::phase_scene {
+
+Task<> VrPhase::Activate() {
+    co_await Phase::Activate();
+    GyroCamera::Instance->SetEnabled(true);
+    GyroCamera::Instance->ResetCamera();
+}
+
+Task<> VrPhase::Deactivate() {
+    co_await Phase::Deactivate();
+    JSoundManager::Instance->StopNarration();
+}
+
+void VrScene::onEnable() {
+    PhasedScene::onEnable();
+    GyroCamera::Instance->SetEnabled(true);
+}
+
+void VrScene::Reset() {
+    PhasedScene::Reset();
+    _learningPhase = 0;
+}
+
+void VrScene::resetKeepingPhase() {
+    const int startPhase = _learningPhase;
+    Reset();
+    if (canChangeTo(startPhase)) _learningPhase = startPhase;
+}
+
+void VrScene::updatePhase() {
+    PhasedScene::updatePhase();
+    if (Input::keyDown(Key::Escape)) Application::quit();
+}
+
+void VrScene::StartSceneAsync(Ref<VideoPlayer> videoPlayer) {
+    whenReady({this, [this, videoPlayer] { runStartSequence(videoPlayer); }});
+}
+
+Task<> VrScene::runStartSequence(Ref<VideoPlayer> videoPlayer) {
+    if (PelzoBase::StartScene) co_await chooseMode();
+    if (_learningPhase < 0) _learningPhase = 0;
+    GyroCamera::Instance->ResetRotationY();
+    co_await (videoPlayer ? ChangePhase(_learningPhase, videoPlayer) : ChangePhase(_learningPhase));
+}
+
+Task<> VrScene::chooseMode() {
+    MainMenu->hide();
+    show(StartScene);
+    co_await WaitForSeconds(3);
+    co_await PelzoRoot::Instance->FadeOutAsync();
+    co_await WaitForSeconds(1);
+
+    hide(StartScene);
+    show(HmdSelectionWindow);
+    EyeRaycaster::Instance->setEnabled(false);
+    co_await PelzoRoot::Instance->FadeInAsync();
+    while (HmdSelectionWindow->HmdMode == eHmdMode::None) co_await WaitForSeconds(1);
+    co_await PelzoRoot::Instance->FadeOutAsync();
+
+    hide(HmdSelectionWindow);
+    EyeRaycaster::Instance->setEnabled(true);
+    MainMenu->show();
+}
+
+Task<> VrScene::ChangePhase(int phase, bool force, bool fadeInOut) {
+    return ChangePhase(phase, Ref<VideoPlayer>(), force, fadeInOut);
+}
+
+Task<> VrScene::ChangePhase(int phase, Ref<VideoPlayer> videoPlayer, bool, bool fadeInOut) {
+    if (!canChangeTo(phase)) co_return;
+    stopAllRoutines();
+    if (const int current = _learningPhase; current >= 0) {
+        if (fadeInOut) co_await PelzoRoot::Instance->FadeOutAsync();
+        co_await _phases[current]->Deactivate();
+    }
+
+    _learningPhase = phase;
+    if (phase < 0) co_return;
+    const Ref<Phase> next = _phases[phase];
+    co_await next->Activate();
+    SetGuiPhaseIndex(next->PhaseIndex(), true);
+    if (videoPlayer) {
+        videoPlayer->play();
+        co_await WaitForSeconds(0.15f);
+    }
+    if (fadeInOut) co_await PelzoRoot::Instance->FadeInAsync();
+    co_await next->UpdateAsync();
+}
+
+void VrScene::BeginPhase() {
+    JSoundManager::Instance->PlayEffect("ButtonClick2");
+    ChangePhase(0);
+}
+
+void VrScene::OnClick_ChangePhase(int phase) {
+    JSoundManager::Instance->PlayEffect("ButtonClick1");
+    ChangePhase(phase);
+}
+
+void VrScene::OnClick_SceneEnd() {
+    JSoundManager::Instance->PlayEffect("ButtonClick1");
+    ChangePhase(-1, true, false);
+    PelzoRoot::Instance->GoHome();
+}
+
+}  // namespace vq::app::phase_scene
