@@ -1,6 +1,5 @@
 #include "frameworks/phase_scene/cache_transform.h"
 
-
 namespace vq::app::phase_scene {
 
 Map<Ref<Node>, JCacheTransform::NCache> JCacheTransform::Caches;

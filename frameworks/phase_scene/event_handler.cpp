@@ -1,6 +1,5 @@
 #include "frameworks/phase_scene/event_handler.h"
 
-
 namespace vq::app::phase_scene {
 
 JEventHandler::Table JEventHandler::s_GlobalEventTable;

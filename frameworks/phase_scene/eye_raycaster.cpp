@@ -1,6 +1,5 @@
 #include "frameworks/phase_scene/eye_raycaster.h"
 
-
 namespace vq::app::phase_scene {
 
 void EyeRaycaster::start() {
@@ -81,7 +80,8 @@ void DistributingInputModule::updateModule() {
 void DistributingInputModule::process() {
     for (Ref<InputModule> module : eventSystem()->modules) {
         if (module == this) continue;
-        logInfo("Processing " + shortTypeName(typeid(*module.pointer())) + " module");
+        const InputModule& other = *module;
+        logInfo("Processing " + shortTypeName(typeid(other)) + " module");
         module->process();
     }
 }

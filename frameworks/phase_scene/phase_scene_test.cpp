@@ -3,3 +3,182 @@
 #include <gtest/gtest.h>
 
 #include "tools/drive/driver.h"
+
+namespace vq::app::phase_scene {
+
+/// Lights the button of its own place in the list, and logs when its script has run for five seconds.
+template <class Base>
+class TimedPhase : public Base {
+    int PhaseIndex() const override { return this->Scene->_learningPhase; }
+    Task<> UpdateAsync() override {
+        const int index = PhaseIndex();
+        co_await this->Scene->WaitForSeconds(5);
+        logInfo("script {0} ended", index);
+    }
+};
+
+template <class Lesson>
+List<Ref<Phase>> addTimedPhases(Lesson& lesson) {
+    List<Ref<Phase>> phases;
+    for (Ref<Node> root : lesson.roots) {
+        phases.add(root->add<TimedPhase<typename Lesson::NPhaseBase>>());
+        phases.last()->Root = root;
+    }
+    return phases;
+}
+
+class SampleArLesson : public PelzoSceneAR<SampleArLesson> {
+public:
+    List<Ref<Node>> roots;
+
+private:
+    void wake() override {
+        ArScene::wake();
+        setPhases(addTimedPhases(*this));
+        Reset();
+    }
+    void onEnable() override {
+        ArScene::onEnable();
+        StartSceneAsync();
+    }
+
+    VQ_EXPOSE(SampleArLesson, roots)
+};
+
+class SampleVrLesson : public PelzoSceneVR<SampleVrLesson> {
+public:
+    List<Ref<Node>> roots;
+
+private:
+    void wake() override {
+        setPhases(addTimedPhases(*this));
+        resetKeepingPhase();
+    }
+    void onEnable() override {
+        VrScene::onEnable();
+        StartSceneAsync();
+    }
+
+    VQ_EXPOSE(SampleVrLesson, roots)
+};
+
+constexpr const char* sampleArScene = R"(
+- use: phase_scene/ar_rig
+  marker: Sheet
+  title: 표본
+  lesson: {SampleArLesson: {roots: [Step_*]}}
+  menu: [[하나, 1], [둘, 2]]
+  children:
+    - for i in 0..2:
+        - Step_$i: {active: false, shape: cube}
+)";
+
+constexpr const char* sampleVrScene = R"(
+- use: phase_scene/vr_rig
+  title: 표본
+  lesson: {SampleVrLesson: {roots: [Step_*]}}
+  menu: [[하나, 1]]
+  picking: true
+  children:
+    - for i in 0..1:
+        - Step_$i: {active: false, shape: cube, collider: box, position: [2, 1.6, 6]}
+)";
+
+TEST(PhaseSceneAr, StartsWithoutAMarkerAndAbandonsTheScriptOfAPhaseThatIsLeft) {
+    Driver driver;
+    driver.scene(sampleArScene, {"phase_scene"});
+    Log::record();
+    driver.until("마커 없이 시작하기");
+    driver.tap("마커 없이 시작하기");
+    driver.until("Step_1");
+    EXPECT_TRUE(driver.isVisible("Mark_1"));
+
+    driver.tap("둘");
+    driver.wait(6);
+    EXPECT_TRUE(driver.isVisible("Step_2") && driver.isVisible("Mark_2"));
+    EXPECT_FALSE(driver.isVisible("Step_1") || driver.isVisible("Mark_1"));
+    EXPECT_EQ(Log::count("script 1 ended"), 0);
+    EXPECT_EQ(Log::count("script 2 ended"), 1);
+
+    driver.get<ArScene>()->NextPhase();
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Step_2")) << "there is no phase after the last";
+
+    driver.pinch(2);
+    EXPECT_GT(driver.find("ContentRoot")->localScale().x, 1.05f);
+    driver.tap("Btn_Sound");
+    EXPECT_TRUE(driver.isVisible("Off"));
+    driver.tap("Btn_Exit");
+    driver.tap("Btn_Yes");
+    driver.untilQuit();
+    EXPECT_EQ(AudioListener::volume, 1);
+}
+
+TEST(PhaseSceneAr, ContentFollowsTheMarkerAndStaysInViewWithoutIt) {
+    Driver driver;
+    driver.scene(sampleArScene, {"phase_scene"});
+    driver.until("마커 없이 시작하기");
+    driver.marker("Sheet");
+    driver.until("Step_1");
+    EXPECT_EQ(driver.find("Pivot")->parent()->name(), "Sheet");
+
+    driver.tap("둘");
+    driver.marker("-");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Step_2"));
+    EXPECT_FALSE(driver.get<ArScene>()->MarkerDetecting);
+    driver.marker("Sheet");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Step_2")) << "only the first detection changes the phase";
+}
+
+TEST(PhaseSceneVr, IsPlayedByGazeInTheHeadset) {
+    Driver driver;
+    driver.scene(sampleVrScene, {"phase_scene"});
+    Ref<Node> picked;
+    JEventHandler::RegisterEvent<Ref<Node>>("OnEvent_3DPicking", [&](Ref<Node> node) { picked = node; });
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Step_0");
+    driver.wait(2);
+    EXPECT_TRUE(Stereo::isActive());
+
+    driver.gaze("하나");
+    driver.until("Mark_1", 6);
+    driver.gaze("Step_1");
+    driver.wait(1.5f);
+    EXPECT_FALSE(picked);
+    driver.wait(1);
+    EXPECT_EQ(picked, driver.find("Step_1"));
+    driver.key("back");
+    driver.untilQuit();
+}
+
+TEST(PhaseSceneMovies, AFailedDownloadHoldsTheLessonUntilItIsRetried) {
+    Driver driver;
+    Network::simulate(Reachability::None);
+    driver.scene(String(sampleArScene) + "  code: sample\n  videos: [a.mp4]\n", {"phase_scene"});
+    driver.until("Btn_Retry");
+    driver.wait(6);
+    const Ref<PelzoMovieManager> movies = PelzoMovieManager::Instance;
+    EXPECT_FALSE(movies->FileCheck("a.mp4"));
+    EXPECT_FALSE(driver.isVisible("마커 없이 시작하기"));
+
+    Files::writeText(movies->Path() + "a.mp4", "arrived meanwhile");
+    driver.tap("Btn_Retry");
+    driver.until("마커 없이 시작하기");
+}
+
+TEST(PhaseSceneEvents, HandlersRunInOrderAndOnlyForTheirSignature) {
+    String calls;
+    const Callback<int> a = [&] { calls += "a"; };
+    const Callback<int> b = [&] { calls += "b"; };
+    for (const Callback<int>& handler : {a, b, a}) JEventHandler::RegisterEvent<int>("Ping", handler);
+    JEventHandler::UnregisterEvent<int>("Ping", a);
+    JEventHandler::ExecuteEvent("Ping");
+    JEventHandler::ExecuteEvent("Ping", 1);
+    EXPECT_EQ(calls, "ab");
+    EXPECT_THROW(JEventHandler::RegisterEvent("Ping", Callback<>([] {})), Fault);
+}
+
+}  // namespace vq::app::phase_scene

@@ -1,6 +1,5 @@
 #include "frameworks/phase_scene/sound_manager.h"
 
-
 namespace vq::app::phase_scene {
 
 void JSoundManager::wake() {
