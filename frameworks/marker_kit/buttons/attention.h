@@ -42,7 +42,8 @@ private:
         if (!fix_look && Camera::main()) node().lookAt(Camera::main()->node().position());
     }
 
-    VQ_EXPOSE(C_HandMotionGuide, Mode, Animator, FourDirectionTrigger, HorizontalTrigger, VerticalTrigger, beStart, fix_look, Play, OnClick, SetFixLook)
+    VQ_EXPOSE(C_HandMotionGuide, Mode, Animator, FourDirectionTrigger, HorizontalTrigger, VerticalTrigger, beStart,
+              fix_look, Play, OnClick, SetFixLook)
 };
 
 /// Eases between two local scales.

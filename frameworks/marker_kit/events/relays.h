@@ -77,7 +77,8 @@ private:
     void onDisable() override { OnDisableEvent(); }
     void onDestroy() override { OnDestroyEvent(); }
 
-    VQ_EXPOSE(OnEventTrigger, OnTriggerEvent, WhenShownEvent, OnAwakeEvent, OnStartEvent, OnDisableEvent, OnDestroyEvent, OnClick)
+    VQ_EXPOSE(OnEventTrigger, OnTriggerEvent, WhenShownEvent, OnAwakeEvent, OnStartEvent, OnDisableEvent,
+              OnDestroyEvent, OnClick)
 };
 
 class OnEnableEvent : public Component {

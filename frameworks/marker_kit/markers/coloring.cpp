@@ -5,6 +5,7 @@ namespace vq::app::marker_kit {
 void ColoringDrawCtrl::wake() {
     Instance = this;
     if (!m_mainCamera) m_mainCamera = Camera::main();
+    for (Ref<ColoringGrid> grid : node().getAllInChildren<ColoringGrid>(Inactive::Include)) grid->build();
     m_objCamera->setParent({});
     m_objCamera->setLocalScale(Vec3::one);
     node().setLocalScale({1, 1, 1 / m_fMarkerRatio});
@@ -69,16 +70,16 @@ Routine ColoringDrawCtrl::TakeScreenshot() {
     setAllActive(m_objOff, true);
 }
 
-void ColoringGrid::wake() {
+void ColoringGrid::build() {
     constexpr int cells = 12;
     constexpr int row = cells + 1;
     const Shared<Mesh> mesh = make<Mesh>();
     for (int index = 0; index < row * row; ++index) {
         const Vec2 uv = Vec2(index % row, index / row) / cells;
-        mesh->vertices.push_back(uv - Vec2(0.5f, 0.5f));
-        mesh->uvs.push_back(uv);
+        mesh->vertices.add(uv - Vec2(0.5f, 0.5f));
+        mesh->uvs.add(uv);
         if (uv.x == 1 || uv.y == 1) continue;
-        for (int corner : {0, row, row + 1, 0, row + 1, 1}) mesh->triangles().push_back(index + corner);
+        for (int corner : {0, row, row + 1, 0, row + 1, 1}) mesh->triangles().add(index + corner);
     }
     mesh->recalculateNormals();
     node().get<MeshRenderer>()->setMesh(mesh);

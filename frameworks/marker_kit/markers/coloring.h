@@ -39,7 +39,8 @@ private:
 
     bool end = false;
 
-    VQ_EXPOSE(ColoringDrawCtrl, m_objDraws, m_mainCamera, m_objLT, m_objRT, m_objLB, m_objRB, m_objDrawMesh, m_objTarget, m_objCamera, m_objOff, m_objDisable, m_objGuide, OnCaptureEnd, m_fMarkerRatio, m_bUpdate)
+    VQ_EXPOSE(ColoringDrawCtrl, m_objDraws, m_mainCamera, m_objLT, m_objRT, m_objLB, m_objRB, m_objDrawMesh,
+              m_objTarget, m_objCamera, m_objOff, m_objDisable, m_objGuide, OnCaptureEnd, m_fMarkerRatio, m_bUpdate)
 };
 
 /// Captures only while the content rests on its marker, and shows a preview.
@@ -66,7 +67,9 @@ private:
 
 /// Gives its renderer a unit quad of many cells, fine enough to undo the camera's perspective.
 class ColoringGrid : public Component {
-    void wake() override;
+public:
+    /// The `ColoringDrawCtrl` above it calls this when it wakes.
+    void build();
 
     VQ_EXPOSE(ColoringGrid)
 };

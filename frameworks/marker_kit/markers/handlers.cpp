@@ -35,7 +35,8 @@ void C_AnimationManager::update() {
     if (m_fDeltaTime > 4) m_bUpdate = false;
 
     stepBy(Time::delta() * m_fSpeed);
-    const Vec3 gap = m_bTargetLost ? m_trsTagetPos->position() - m_trsContents->position() : m_trsContents->localPosition();
+    const Vec3 gap =
+        m_bTargetLost ? m_trsTagetPos->position() - m_trsContents->position() : m_trsContents->localPosition();
     if (gap.length() < 0.01f) {
         m_bUpdate = false;
         stepBy(1);

@@ -61,7 +61,8 @@ public:
     void Find() { OnTrackingFound(); }
     void Lost() { OnTrackingLost(); }
 
-    VQ_EXPOSE(C_TrackableEventHandler, m_objFindEnable, m_objFindDisable, m_objLostEnable, m_objLostDisable, m_srcAnim, Find, Lost)
+    VQ_EXPOSE(C_TrackableEventHandler, m_objFindEnable, m_objFindDisable, m_objLostEnable, m_objLostDisable, m_srcAnim,
+              Find, Lost)
 };
 
 /// Shows what is below it only while its marker is found, and raises each event once per cycle.

@@ -23,7 +23,8 @@ private:
     void start() override { RePosition(); }
     void update() override;
 
-    VQ_EXPOSE(MarkerFree_O, mTrackableBehaviour, OriginPosition, OriginRotation, OriginScale, LostPosition, LostRotation, LostScale, Target, RePosition)
+    VQ_EXPOSE(MarkerFree_O, mTrackableBehaviour, OriginPosition, OriginRotation, OriginScale, LostPosition,
+              LostRotation, LostScale, Target, RePosition)
 };
 
 /// Eases between two local poses: the "Org" one while the marker is found, the other while it is lost.
@@ -36,7 +37,8 @@ public:
 private:
     void update() override;
 
-    VQ_EXPOSE(C_3DFadeCtrl, m_srcMarker, m_vec3OrgPos, m_vec3OrgRotate, m_vec3OrgScale, m_vec3Pos, m_vec3Rotate, m_vec3Scale)
+    VQ_EXPOSE(C_3DFadeCtrl, m_srcMarker, m_vec3OrgPos, m_vec3OrgRotate, m_vec3OrgScale, m_vec3Pos, m_vec3Rotate,
+              m_vec3Scale)
 };
 
 /// Applies its found or its lost state in every frame, events included.
@@ -54,7 +56,8 @@ private:
     void start() override { RenderActive(false); }
     void update() override;
 
-    VQ_EXPOSE(MarkerlessManager_O, TargetFoundActive, TargetLostActive, TargetFoundEvent, TargetLostEvent, trackable, RenderActive)
+    VQ_EXPOSE(MarkerlessManager_O, TargetFoundActive, TargetLostActive, TargetFoundEvent, TargetLostEvent, trackable,
+              RenderActive)
 };
 
 /// The "Find" lists hold while all markers are found, the "NotFind" lists while none is.

@@ -15,7 +15,9 @@ public:
     /// -1 for none.
     int CurrentIndex() const { return track_index; }
     Ref<TrackableEventRunner_O> GetCurrentTarget() const;
-    bool CanActiveTarget(int index) const { return !BlockDetectIfHaveTarget || track_index < 0 || index == track_index; }
+    bool CanActiveTarget(int index) const {
+        return !BlockDetectIfHaveTarget || track_index < 0 || index == track_index;
+    }
     void UpdateTrackEvent(Ref<TrackableEventRunner_O> runner);
     void ClearTarget();
 
@@ -29,7 +31,8 @@ private:
 
     int track_index = -1;
 
-    VQ_EXPOSE(MultiTargetManager, TrackableBehaviours, m_clearTargetEnable, m_clearTargetDisable, TargetChangeEvent, BlockDetectIfHaveTarget, ClearTarget)
+    VQ_EXPOSE(MultiTargetManager, TrackableBehaviours, m_clearTargetEnable, m_clearTargetDisable, TargetChangeEvent,
+              BlockDetectIfHaveTarget, ClearTarget)
 };
 
 class MultiTargetManager_O : public MultiTargetManager {
@@ -63,7 +66,9 @@ private:
         if (!_instance) _instance = this;
         MultiTargetManager::start();
     }
-    Ref<Node> blockedNode(int index) const override { return checkIndex(m_Root, index, *this) ? m_Root[index] : nullptr; }
+    Ref<Node> blockedNode(int index) const override {
+        return checkIndex(m_Root, index, *this) ? m_Root[index] : nullptr;
+    }
 
     static inline Ref<MultiTargetManager_G> _instance;
 

@@ -45,7 +45,8 @@ public:
 private:
     void act() override { ParentChangeWithTransformChange(); }
 
-    VQ_EXPOSE(SetParent_G, m_targetParent, m_sourceSon, m_vec3Pos, m_vec3Rotate, m_vec3Scale, ParentChangeWithTransformChange)
+    VQ_EXPOSE(SetParent_G, m_targetParent, m_sourceSon, m_vec3Pos, m_vec3Rotate, m_vec3Scale,
+              ParentChangeWithTransformChange)
 };
 
 /// Sets a local position, rotation or both after a wait.
@@ -70,7 +71,8 @@ private:
         if (isStart) OnClickSetPosition();
     }
 
-    VQ_EXPOSE(SetPosition, tr, vectorValue, quaternionValue, waitTime, isPos, isRot, isStart, OnClickSetPosition, WaitSetPosition, OnSetScale)
+    VQ_EXPOSE(SetPosition, tr, vectorValue, quaternionValue, waitTime, isPos, isRot, isStart, OnClickSetPosition,
+              WaitSetPosition, OnSetScale)
 };
 
 /// Eases an object about one world axis to face along the camera's line of sight.

@@ -31,7 +31,8 @@ private:
 
     List<Ref<C_UIBtnChageImage>> dotImages;
 
-    VQ_EXPOSE(PagePopup_O, Pages, PageOnEvents, PageOffEvents, DotPrefab, DotGrid, LeftButton, RightButton, CloseButton, Open, Close, LeftButtonClick, RightButtonClick)
+    VQ_EXPOSE(PagePopup_O, Pages, PageOnEvents, PageOffEvents, DotPrefab, DotGrid, LeftButton, RightButton, CloseButton,
+              Open, Close, LeftButtonClick, RightButtonClick)
 };
 
 struct PopupListItem_O {
@@ -74,7 +75,8 @@ private:
     List<PopupListItem_O> items;
     std::optional<PopupListItem_O> selectedItem;
 
-    VQ_EXPOSE(PopupList_O, PopupWindow, Toggle, BtnSprite, PopupGrid, PopupBackground, Buttons, Sprites, BtnSpriteDefault, SetPopup, SelectListItem, Init, ShowPopup, ClosePopup, EnableToggle, DisableToggle)
+    VQ_EXPOSE(PopupList_O, PopupWindow, Toggle, BtnSprite, PopupGrid, PopupBackground, Buttons, Sprites,
+              BtnSpriteDefault, SetPopup, SelectListItem, Init, ShowPopup, ClosePopup, EnableToggle, DisableToggle)
 };
 
 }  // namespace vq::app::marker_kit

@@ -33,7 +33,8 @@ void Scene_Event_Audio_O::StopEvent() {
 }
 
 int Scene_Event_Audio_O::GetIndexAudioClip(const String& str, Shared<AudioClip>& clip) const {
-    const int index = str.empty() ? -1 : AudioClips.indexWhere([&](const auto& each) { return each && each->name() == str; });
+    const int index =
+        str.empty() ? -1 : AudioClips.indexWhere([&](const auto& each) { return each && each->name() == str; });
     clip = index < 0 ? Shared<AudioClip>() : AudioClips[index];
     return index;
 }

@@ -24,7 +24,8 @@ void SoundMgr::wake() {
 
 void SoundMgr::PlayBGM(eSOUND_BGM eType) {
     m_audioBGM->stop();
-    if (eType != eSOUND_BGM::None && checkIndex(m_clipBGM, int(eType), *this)) m_audioBGM->playClip(m_clipBGM[int(eType)]);
+    if (eType != eSOUND_BGM::None && checkIndex(m_clipBGM, int(eType), *this))
+        m_audioBGM->playClip(m_clipBGM[int(eType)]);
 }
 
 Ref<AudioSource> SoundMgr::PlayEffect(eSOUND_EFFECT eType) {

@@ -26,7 +26,8 @@ public:
 private:
     void wake() override;
 
-    VQ_EXPOSE(SoundMgr, m_clipEffect, m_clipBGM, m_audioBGM, m_fBGMVolume, m_fEffectVolume, PlayBGM, PlayEffect, SetVolumeBGM, SetVolumeEffect)
+    VQ_EXPOSE(SoundMgr, m_clipEffect, m_clipBGM, m_audioBGM, m_fBGMVolume, m_fEffectVolume, PlayBGM, PlayEffect,
+              SetVolumeBGM, SetVolumeEffect)
 };
 
 /// Plays a clip once on a node of its own.
@@ -79,7 +80,8 @@ private:
         source.volume = isOn ? 1 : 0;
     }
 
-    VQ_EXPOSE(SoundMuteManager, bgmSound, eventSound, narrationSound, OnChangeBGMOnOff, OnChangeEventOnOff, OnChangeNarrationOnOff)
+    VQ_EXPOSE(SoundMuteManager, bgmSound, eventSound, narrationSound, OnChangeBGMOnOff, OnChangeEventOnOff,
+              OnChangeNarrationOnOff)
 };
 
 class AudioSourcesManager : public Component {

@@ -53,12 +53,14 @@ Ref<AudioSource> SoundPlayManager::take(const Sources& pool, int index, float vo
 
 void SoundPlayManager::PlayOneShotWith(Shared<AudioClip> clip, float volume, float pitch) {
     if (!clip) return;
-    if (const auto source = take(m_AudioSourceList, m_AudioSourceList.indexWhere(isIdle), volume, pitch)) source->playOneShot(clip);
+    if (const auto source = take(m_AudioSourceList, m_AudioSourceList.indexWhere(isIdle), volume, pitch))
+        source->playOneShot(clip);
 }
 
 void SoundPlayManager::PlayAudioClipWith(Shared<AudioClip> clip, float volume, float pitch) {
     if (!clip) return;
-    if (const auto source = take(m_AudioSourceList, m_AudioSourceList.indexWhere(isIdle), volume, pitch)) source->playClip(clip);
+    if (const auto source = take(m_AudioSourceList, m_AudioSourceList.indexWhere(isIdle), volume, pitch))
+        source->playClip(clip);
 }
 
 void SoundPlayManager::PlayLoopAudioClipWith(Shared<AudioClip> clip, float volume, float pitch) {
@@ -70,9 +72,13 @@ void SoundPlayManager::PlayLoopAudioClipWith(Shared<AudioClip> clip, float volum
 
 void SoundPlayManager::StopAudioClip(Shared<AudioClip> clip) { stopAndReset(sourcePlaying(m_AudioSourceList, clip)); }
 
-void SoundPlayManager::StopFadeAudioClip(Shared<AudioClip> clip) { run(fadeAway(sourcePlaying(m_AudioSourceList, clip))); }
+void SoundPlayManager::StopFadeAudioClip(Shared<AudioClip> clip) {
+    run(fadeAway(sourcePlaying(m_AudioSourceList, clip)));
+}
 
-void SoundPlayManager::StopLoopAudioClip(Shared<AudioClip> clip) { stopAndReset(sourcePlaying(m_LoopAudioSourceList, clip)); }
+void SoundPlayManager::StopLoopAudioClip(Shared<AudioClip> clip) {
+    stopAndReset(sourcePlaying(m_LoopAudioSourceList, clip));
+}
 
 void SoundPlayManager::StopAllOnceAudios() {
     for (Ref<AudioSource> source : m_AudioSourceList) {

@@ -46,7 +46,10 @@ private:
 
     Sources m_AudioSourceList, m_LoopAudioSourceList;
 
-    VQ_EXPOSE(SoundPlayManager, OnceParent, LoopParent, StartEvent, PlayOneShot, PlayOneShotWith, PlayAudioClip, PlayAudioClipWith, PlayLoopAudioClip, PlayLoopAudioClipWith, StopAudioClip, StopFadeAudioClip, StopLoopAudioClip, StopAllOnceAudios, StopAllLoopAudios, StopAllAudios, PauseAllSound, UnPauseAllSound, SetMute)
+    VQ_EXPOSE(SoundPlayManager, OnceParent, LoopParent, StartEvent, PlayOneShot, PlayOneShotWith, PlayAudioClip,
+              PlayAudioClipWith, PlayLoopAudioClip, PlayLoopAudioClipWith, StopAudioClip, StopFadeAudioClip,
+              StopLoopAudioClip, StopAllOnceAudios, StopAllLoopAudios, StopAllAudios, PauseAllSound, UnPauseAllSound,
+              SetMute)
 };
 
 /// Plays its own clips, by index, through the `SoundPlayManager`. Without one, or with a bad index, nothing happens.
@@ -67,10 +70,12 @@ public:
 private:
     void onDestroy() override { StopAllSound(); }
     void pass(void (SoundPlayManager::*operation)(Shared<AudioClip>), int index) {
-        if (SoundPlayManager::Instance && m_Clips.hasIndex(index)) (*SoundPlayManager::Instance.*operation)(m_Clips[index]);
+        if (SoundPlayManager::Instance && m_Clips.hasIndex(index))
+            (*SoundPlayManager::Instance.*operation)(m_Clips[index]);
     }
 
-    VQ_EXPOSE(SoundPlayEvent, m_Clips, PlayOneShot, PlaySound, StopSound, StopFadeSound, PlayLoopSound, StopLoopSound, StopAllSound)
+    VQ_EXPOSE(SoundPlayEvent, m_Clips, PlayOneShot, PlaySound, StopSound, StopFadeSound, PlayLoopSound, StopLoopSound,
+              StopAllSound)
 };
 
 }  // namespace vq::app::marker_kit

@@ -11,7 +11,8 @@ bool isPointerOverUi(Vec2 point) {
     if (isUiAt(point)) return true;
     const Ref<EventSystem> system = EventSystem::current();
     if (!system) return false;
-    return system->selected() || Input::touches().any([&](const Touch& touch) { return system->isPointerOverUi(touch.finger); });
+    return system->selected() ||
+           Input::touches().any([&](const Touch& touch) { return system->isPointerOverUi(touch.finger); });
 }
 
 void turnByOffset(Node& content, RotationAxis axis, float offset, float speed) {
@@ -27,7 +28,9 @@ void scaleBySpread(const Nodes& contents, float startDistance, float distance) {
     const float scale = contents.first()->localScale().x;
     if (grows ? scale > largest : scale < smallest) return;
     for (Ref<Node> content : contents) {
-        if (content) content->setLocalScale(lerp(content->localScale(), Vec3::one * (grows ? largest : smallest), Time::delta()));
+        if (content)
+            content->setLocalScale(
+                lerp(content->localScale(), Vec3::one * (grows ? largest : smallest), Time::delta()));
     }
 }
 

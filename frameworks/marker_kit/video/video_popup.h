@@ -7,12 +7,12 @@ namespace vq::app::marker_kit {
 /// A window that plays one clip, with play and pause buttons, a seek slider and time labels.
 class VideoPopup_O : public Component {
 public:
-    Ref<Node> VideoPopup;                 ///< the window
-    Ref<Node> PlayButton, PauseButton;    ///< optional
-    Ref<Text> PlayTimeLabel;              ///< without it nothing follows the playback
-    Ref<Text> VideoTimeLabel;             ///< optional
-    Ref<Slider> PlaySlider;               ///< optional
-    Ref<vq::VideoPlayer> VideoPlayer;     ///< with a clip
+    Ref<Node> VideoPopup;               ///< the window
+    Ref<Node> PlayButton, PauseButton;  ///< optional
+    Ref<Text> PlayTimeLabel;            ///< without it nothing follows the playback
+    Ref<Text> VideoTimeLabel;           ///< optional
+    Ref<Slider> PlaySlider;             ///< optional
+    Ref<vq::VideoPlayer> VideoPlayer;   ///< with a clip
     Ref<RawImage> VideoTexture;
     Shared<Texture> DefaultVideoTexture;  ///< shown until the video plays
     Shared<Texture> RenderVideoTexture;   ///< what the player writes into; default: its own texture
@@ -36,7 +36,9 @@ private:
 
     float sliderValue = 0;  // the last that it wrote or accepted
 
-    VQ_EXPOSE(VideoPopup_O, VideoPopup, PlayButton, PauseButton, PlayTimeLabel, VideoTimeLabel, PlaySlider, VideoPlayer, VideoTexture, DefaultVideoTexture, RenderVideoTexture, ShowVideoPopup, ShowVideoPopupAndInit, Prepare, Play, Pause, CloseVideoPopup)
+    VQ_EXPOSE(VideoPopup_O, VideoPopup, PlayButton, PauseButton, PlayTimeLabel, VideoTimeLabel, PlaySlider, VideoPlayer,
+              VideoTexture, DefaultVideoTexture, RenderVideoTexture, ShowVideoPopup, ShowVideoPopupAndInit, Prepare,
+              Play, Pause, CloseVideoPopup)
 };
 
 }  // namespace vq::app::marker_kit

@@ -91,7 +91,9 @@ public:
     Ref<UiRect> FixArea;
 
     /// For a point in viewport coordinates.
-    static bool isOnScreen(Vec3 point) { return point.z > 0 && point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1; }
+    static bool isOnScreen(Vec3 point) {
+        return point.z > 0 && point.x > 0 && point.x < 1 && point.y > 0 && point.y < 1;
+    }
 
 private:
     void wake() override;
