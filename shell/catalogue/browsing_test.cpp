@@ -1,0 +1,205 @@
+#include "shell/catalogue/catalogue_test.h"
+
+namespace vq::app {
+
+using CatalogueBrowsing = CatalogueTest;
+
+TEST_F(CatalogueBrowsing, FiltersNarrowTheGridAndTheLabelFollows) {
+    openCatalogue();
+    EXPECT_EQ(listed(), everything);
+
+    const struct {
+        const char* dropdown;
+        int option;
+        const char *listed, *label;
+    } steps[] = {
+        {"Drop_SubType", 1, "자석 화산 독도 세포 기후 갯벌", "교과>"},
+        {"Drop_Semester", 2, "화산", "교과>2학기>"},
+        {"Drop_Grade", 1, "", "교과>초등학교 3학년>2학기>"},
+        // Middle school has no semesters, and its grades count only with a subject.
+        {"Drop_Grade", 7, "세포 기후 갯벌", "교과>중학교 3학년>"},
+        {"Drop_Subject", 1, "", "교과>중학교 3학년>과학>"},
+        {"Drop_Subject", 2, "갯벌", "교과>중학교 3학년>사회>"},
+        {"Drop_Grade", 5, "기후", "교과>중학교 1학년>사회>"},
+        {"Drop_Grade", 6, "기후 갯벌", "교과>중학교 2학년>사회>"},
+        {"Drop_DevType", 3, "갯벌", "교과>중학교 2학년>사회>360"},
+        {"Drop_SubType", 2, "AR 체험관", "비교과"},
+        {"Drop_SubType", 0, everything, ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.label);
+        choose(step.dropdown, step.option);
+        EXPECT_EQ(listed(), step.listed);
+        EXPECT_EQ(navigation(), step.label);
+        const bool isExtracurricular = step.label == StringView("비교과");
+        EXPECT_EQ(driver.isVisible("Drop_Grade"), !isExtracurricular);
+        EXPECT_EQ(driver.isVisible("Drop_Semester"), !isExtracurricular && !contains(step.label, "중학교"));
+    }
+}
+
+TEST_F(CatalogueBrowsing, TabsSwitchViewsAndSearchFindsPartsOfTitles) {
+    openCatalogue();
+    const char* views[][3] = {
+        {"Tab_Science", "자석 화산 세포", "교과>과학>"}, {"Tab_Social", "독도 기후 갯벌", "교과>사회>"},
+        {"Tab_Extra", "AR 체험관", "비교과"},            {"Tab_Downloads", "AR 체험관", "다운로드>"},
+        {"Tab_All", everything, ""},
+    };
+    for (const auto& [tab, lessons, label] : views) {
+        driver.tap(tab);
+        EXPECT_EQ(listed(), lessons) << tab;
+        EXPECT_EQ(navigation(), label) << tab;
+    }
+
+    driver.tap("Btn_Search");
+    driver.type("a");
+    EXPECT_EQ(listed(), "");
+    driver.key("backspace");
+    driver.type("체험");
+    EXPECT_EQ(listed(), "AR 체험관");
+}
+
+TEST_F(CatalogueBrowsing, SortsByUseCatalogueUnitAndTitle) {
+    Files::writeText(Storage::path("educontents_used.json"),
+                     R"({"used": [{"id": "m211001005"}, {"id": "gone"}, {"id": "e142001002"}]})");
+    openCatalogue();
+    const char* byUse = "기후 화산 자석 독도 세포 갯벌 AR 체험관";
+    EXPECT_EQ(listed(), byUse);
+    choose("searchDropdown", 1);
+    EXPECT_EQ(listed(), everything);
+    choose("searchDropdown", 2);  // unit 11 moves twice, which lets one that has not moved yet slip before it
+    EXPECT_EQ(listed(), "독도 기후 자석 갯벌 화산 세포 AR 체험관");
+    choose("searchDropdown", 3);
+    EXPECT_EQ(listed(), "갯벌 기후 독도 세포 자석 화산 AR 체험관");
+    driver.tap("Tab_All");
+    EXPECT_EQ(listed(), byUse);
+    EXPECT_EQ(driver.text("searchDropdown"), "최근 사용순");
+}
+
+TEST_F(CatalogueBrowsing, ATapOpensTheDetailsAndASwipeDoesNot) {
+    openCatalogue();
+    EXPECT_TRUE(cardSays("자석", "| 교과 | 초등 | 과학") && cardSays("자석", "용량 : 50MB"));
+    EXPECT_EQ(card("화산")->name(), "SC-VR-4-2");
+    driver.stroke(card("화산"), {Vec2(0, 60)});
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("ContDetailPop"));
+
+    driver.tap(card("화산"));
+    EXPECT_EQ(driver.text("Tags"), "VR\n초등\n4학년\n2학기\n과학");
+    EXPECT_EQ(driver.text("mTitleTxt"), "화산");
+    EXPECT_EQ(driver.get<Text>("mSubContextTxt")->text(), "눈으로 보고 배워요.");
+    EXPECT_TRUE(driver.isVisible("mEduLogo") && !driver.isVisible("mOrbelLogo"));
+    EXPECT_FALSE(driver.get<Button>("ViewARBtn")->isUsable());
+    driver.tap("ViewGuidBtn");
+    EXPECT_TRUE(Device::requests().back().text.ends_with("/e142001002.pdf"));
+    driver.tap("Previews");
+    EXPECT_TRUE(driver.isVisible("ShowImagePop"));
+    driver.tap("ShowImgCloseBtn");
+    driver.tap("Btn_Close");
+
+    driver.tap(card("AR 체험관"));
+    EXPECT_EQ(driver.text("Tags"), "AR\n초등\n공통\n공통\n공통");
+    driver.tap("ViewARBtn");
+    EXPECT_TRUE(driver.isVisible("ShowImagePop"));
+}
+
+TEST_F(CatalogueBrowsing, PartnerCardsLeadToOtherApplications) {
+    Settings::set("partner_packages", Value::list({"org.first", "org.second"}));
+    Settings::set("partner_ar_package", "org.ar");
+    Device::profile().installedApps = {"org.first"};
+    openCatalogue();
+    start("AR 체험관");
+    EXPECT_EQ(Device::requests().back().text, "market://details?id=org.ar");
+    EXPECT_TRUE(contains(stored("educontents_used.json"), "c000300998"));
+
+    driver.tap("Tab_Partners");
+    EXPECT_EQ(split(listed(), "Orbel").size(), 8);
+    EXPECT_FALSE(driver.get<Dropdown>("searchDropdown")->isUsable());
+    driver.hold(partOf("Orbel 체험 초등 I...", "txt_desc")->parent(), 0.5f);
+    EXPECT_FALSE(driver.isVisible("ContDetailPop"));
+    driver.tap("Btn_Open");
+    EXPECT_EQ(Device::requests().back(), (DeviceRequest{DeviceRequest::Kind::LaunchApp, "org.first"}));
+
+    for (int press = 1; press <= 11; ++press) {
+        EXPECT_NE(listed(), "공룡");
+        driver.tap("Logo");
+    }
+    EXPECT_EQ(listed(), "공룡");
+    driver.tap("Tab_Science");
+    EXPECT_EQ(listed(), "자석 화산 세포");
+    EXPECT_TRUE(driver.get<Dropdown>("searchDropdown")->isUsable());
+}
+
+TEST_F(CatalogueBrowsing, FavouritesAreStoredShownAndRemoved) {
+    const auto star = [&](const char* title, std::initializer_list<const char*> stars) {
+        driver.tap(card(title));
+        driver.tap("Btn_Favor");
+        for (const char* each : stars) driver.tap(each);
+        driver.tap("Btn_Complete");
+        driver.tap("Btn_Close");
+    };
+    const auto showList = [&](const char* button) {
+        driver.tap("Btn_Favorites");
+        driver.tap(button);
+    };
+    const auto isStarred = [&](const char* title) {
+        return contains(partOf(title, "img_favorit")->get<Image>()->sprite()->name(), "star_on");
+    };
+    openCatalogue();
+    star("세포", {"Btn_Star2", "Btn_Star2"});
+    EXPECT_EQ(stored("educontents_favor.json"), "(missing)");
+    star("독도", {"Btn_Star1", "Btn_Star3"});
+    star("자석", {"Btn_Star1"});
+    EXPECT_EQ(stored("educontents_favor.json"),
+              "{\n\t\"favor1\": [\n\t\t{\n\t\t\t\"id\":\"e251001003\"\n\t\t},\n\t\t{\n\t\t\t\"id\":\"e131001001\"\n\t\t}\n\t],\n"
+              "\t\"favor2\": [\n\t],\n\t\"favor3\": [\n\t\t{\n\t\t\t\"id\":\"e251001003\"\n\t\t}\n\t],\n"
+              "\t\"favor4\": [\n\t]\n}\n");
+
+    openCatalogue();
+    EXPECT_TRUE(isStarred("독도") && !isStarred("세포"));
+    showList("Btn_FavorList2");
+    EXPECT_TRUE(driver.isVisible("NoFavorCont"));
+    showList("Btn_FavorList3");
+    EXPECT_EQ(listed(), "독도");
+    EXPECT_EQ(navigation(), "즐겨찾기3>");
+    showList("Btn_FavorList3");
+    EXPECT_EQ(listed(), everything);
+
+    showList("Btn_AllFavorites");
+    EXPECT_EQ(listed(), "자석 독도");
+    star("자석", {"Btn_Star1"});
+    star("독도", {"Btn_Star1"});
+    EXPECT_EQ(listed(), "독도");
+    driver.tap("Tab_All");
+    EXPECT_TRUE(isStarred("독도") && !isStarred("자석"));
+}
+
+TEST_F(CatalogueBrowsing, ALongPressRenamesAFavouriteList) {
+    openCatalogue();
+    driver.tap("Btn_Favorites");
+    driver.hold("Btn_FavorList4", 1);
+    driver.key("backspace");
+    driver.type(" 복습");
+    driver.key("enter");
+    EXPECT_EQ(Preferences::getText("favorKey4"), "즐겨찾기 복습");
+    driver.tap("Btn_FavorList4");
+    EXPECT_EQ(navigation(), "즐겨찾기 복습>");
+}
+
+TEST_F(CatalogueBrowsing, EveryScreenShapeKeepsTheBandsAndControlsInReach) {
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(2400, 1080), std::pair(1280, 720)}) {
+        SCOPED_TRACE(width);
+        Screen::resize(width, height);
+        openCatalogue();
+        EXPECT_NEAR(driver.get<UiRect>("Top")->worldCorners()[2].y, height, 1);
+        EXPECT_NEAR(driver.get<UiRect>("Top")->worldCorners()[2].x, width, 1);
+        EXPECT_NEAR(driver.get<UiRect>("Bot")->worldCorners()[0].y, 0, 1);
+        pickFromMenu("Menu_Settings");
+        EXPECT_EQ(driver.get<UiRect>("tog_Data")->anchoredPosition().x, width == 1024 ? 1090 : 1040);
+        choose("mLay02DropDevType", 0);
+        driver.tap("mLay01BtnBack");
+        driver.tap(card("AR 체험관"));
+        driver.tap("Btn_Close");
+    }
+}
+
+}  // namespace vq::app
