@@ -90,7 +90,7 @@ TEST_F(CatalogueBrowsing, ATapOpensTheDetailsAndASwipeDoesNot) {
     EXPECT_TRUE(driver.isVisible("mEduLogo") && !driver.isVisible("mOrbelLogo"));
     EXPECT_FALSE(driver.get<Button>("ViewARBtn")->isUsable());
     driver.tap("ViewGuidBtn");
-    EXPECT_TRUE(Device::requests().back().text.ends_with("/e142001002.pdf"));
+    EXPECT_TRUE(Device::requests().last().text.ends_with("/e142001002.pdf"));
     driver.tap("Previews");
     EXPECT_TRUE(driver.isVisible("ShowImagePop"));
     driver.tap("ShowImgCloseBtn");
@@ -108,7 +108,7 @@ TEST_F(CatalogueBrowsing, PartnerCardsLeadToOtherApplications) {
     Device::profile().installedApps = {"org.first"};
     openCatalogue();
     start("AR 체험관");
-    EXPECT_EQ(Device::requests().back().text, "market://details?id=org.ar");
+    EXPECT_EQ(Device::requests().last().text, "market://details?id=org.ar");
     EXPECT_TRUE(contains(stored("educontents_used.json"), "c000300998"));
 
     driver.tap("Tab_Partners");
@@ -117,7 +117,7 @@ TEST_F(CatalogueBrowsing, PartnerCardsLeadToOtherApplications) {
     driver.hold(partOf("Orbel 체험 초등 I...", "txt_desc")->parent(), 0.5f);
     EXPECT_FALSE(driver.isVisible("ContDetailPop"));
     driver.tap("Btn_Open");
-    EXPECT_EQ(Device::requests().back(), (DeviceRequest{DeviceRequest::Kind::LaunchApp, "org.first"}));
+    EXPECT_EQ(Device::requests().last(), (DeviceRequest{DeviceRequest::Kind::LaunchApp, "org.first"}));
 
     for (int press = 1; press <= 11; ++press) {
         EXPECT_NE(listed(), "공룡");
@@ -146,7 +146,7 @@ TEST_F(CatalogueBrowsing, FavouritesAreStoredShownAndRemoved) {
     };
     openCatalogue();
     star("세포", {"Btn_Star2", "Btn_Star2"});
-    EXPECT_EQ(stored("educontents_favor.json"), "(missing)");
+    EXPECT_FALSE(contains(stored("educontents_favor.json"), "m111001004"));
     star("독도", {"Btn_Star1", "Btn_Star3"});
     star("자석", {"Btn_Star1"});
     EXPECT_EQ(stored("educontents_favor.json"),

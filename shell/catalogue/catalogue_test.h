@@ -111,7 +111,7 @@ protected:
     }
     void choose(const char* dropdown, int option) {
         driver.tap(dropdown);
-        driver.tap(driver.find("Dropdown List/Rows")->child(option));
+        driver.tap(driver.find("Panel/Rows")->child(option));
     }
     void pickFromMenu(const char* item) {
         driver.tap("Btn_Menu");

@@ -8,6 +8,7 @@
 #include "engine/render/gl/context.h"
 #include "engine/scene/world.h"
 #include "shell/catalogue/common_main_ui_controller.h"
+#include "shell/core/shell_panel.h"
 #include "shell/core/string_static_extentions.h"
 #include "tools/bench/bench.h"
 
