@@ -15,6 +15,23 @@ void collectDescendants(const Node& node, List<Ref<Node>>& found) {
     }
 }
 
+/// A class test depends on the component's class alone, and the casts behind it are slow, so answers are remembered.
+bool passes(const Component& component, bool (*test)(const Object&)) {
+    struct Answer {
+        const std::type_info* type;
+        bool (*test)(const Object&);
+        bool passed;
+    };
+    constexpr int indexBits = 10;
+    static thread_local Answer answers[1 << indexBits];
+
+    const std::type_info* type = &typeid(component);
+    const uint64_t key = reinterpret_cast<uintptr_t>(type) ^ reinterpret_cast<uintptr_t>(test) << 20;
+    Answer& answer = answers[key * 0x9e3779b97f4a7c15 >> (64 - indexBits)];
+    if (answer.type != type || answer.test != test) answer = {type, test, test(component)};
+    return answer.passed;
+}
+
 }  // namespace
 
 Ref<Node> Node::create(StringView name, Ref<Node> parent) {
@@ -131,7 +148,7 @@ void Node::setSiblingIndex(int index) {
 
 Component* Node::search(Reach reach, Inactive inactive, Test test, std::vector<Component*>* all) const {
     for (Component* component : components_) {
-        if (!test(*component)) continue;
+        if (!passes(*component, test)) continue;
         if (!all) return component;
         all->push_back(component);
     }

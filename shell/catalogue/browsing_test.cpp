@@ -40,8 +40,10 @@ TEST_F(CatalogueBrowsing, FiltersNarrowTheGridAndTheLabelFollows) {
 TEST_F(CatalogueBrowsing, TabsSwitchViewsAndSearchFindsPartsOfTitles) {
     openCatalogue();
     const char* views[][3] = {
-        {"Tab_Science", "자석 화산 세포", "교과>과학>"}, {"Tab_Social", "독도 기후 갯벌", "교과>사회>"},
-        {"Tab_Extra", "AR 체험관", "비교과"},            {"Tab_Downloads", "AR 체험관", "다운로드>"},
+        {"Tab_Science", "자석 화산 세포", "교과>과학>"},
+        {"Tab_Social", "독도 기후 갯벌", "교과>사회>"},
+        {"Tab_Extra", "AR 체험관", "비교과"},
+        {"Tab_Downloads", "AR 체험관", "다운로드>"},
         {"Tab_All", everything, ""},
     };
     for (const auto& [tab, lessons, label] : views) {
@@ -150,7 +152,8 @@ TEST_F(CatalogueBrowsing, FavouritesAreStoredShownAndRemoved) {
     star("독도", {"Btn_Star1", "Btn_Star3"});
     star("자석", {"Btn_Star1"});
     EXPECT_EQ(stored("educontents_favor.json"),
-              "{\n\t\"favor1\": [\n\t\t{\n\t\t\t\"id\":\"e251001003\"\n\t\t},\n\t\t{\n\t\t\t\"id\":\"e131001001\"\n\t\t}\n\t],\n"
+              "{\n\t\"favor1\": "
+              "[\n\t\t{\n\t\t\t\"id\":\"e251001003\"\n\t\t},\n\t\t{\n\t\t\t\"id\":\"e131001001\"\n\t\t}\n\t],\n"
               "\t\"favor2\": [\n\t],\n\t\"favor3\": [\n\t\t{\n\t\t\t\"id\":\"e251001003\"\n\t\t}\n\t],\n"
               "\t\"favor4\": [\n\t]\n}\n");
 

@@ -64,8 +64,10 @@ protected:
 
     /// Puts a package on the server whose scene has one button, which says `edition` and leaves.
     static void publish(const String& code, const String& edition = "첫째 판") {
-        const String scene = "- UI: {use: theme/canvas, CatalogueTestLesson: {}, children: [Btn_Leave: {use: "
-                             "theme/button, click: CatalogueTestLesson.leave, text: " + edition + "}]}";
+        const String scene =
+            "- UI: {use: theme/canvas, CatalogueTestLesson: {}, children: [Btn_Leave: {use: "
+            "theme/button, click: CatalogueTestLesson.leave, text: " +
+            edition + "}]}";
         const String package = pack::packScene(Launcher::repository(), code, scene, {});
         const String path = scratch(formatText("site/{0}/{1}/{1}", pack::Site::packageDirectory, code));
         Files::writeText(path, package);

@@ -16,6 +16,9 @@ using namespace StringStaticExtentions;
 
 namespace {
 
+/// Thumbnails that were scrolled past would fill the budget that lessons need for their panoramas.
+constexpr size_t catalogueTextureBytes = 40 << 20, lessonTextureBytes = 112 << 20;
+
 /// The conditions that outlast a lesson, and where the holder keeps each.
 const std::pair<String CatalogueFilter::*, String Common_DataSetting::*> keptConditions[] = {
     {&CatalogueFilter::m_search_subtype, &Common_DataSetting::Search_subtype},
@@ -28,7 +31,10 @@ const std::pair<String CatalogueFilter::*, String Common_DataSetting::*> keptCon
 
 }  // namespace
 
+void Common_MainController::onDestroy() { Texture::setBudget(lessonTextureBytes); }
+
 void Common_MainController::start() {
+    Texture::setBudget(catalogueTextureBytes);
     m_Search_Str->onValueChanged.add({this, &Common_MainController::SearchStringChanged});
 }
 

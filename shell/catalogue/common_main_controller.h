@@ -100,6 +100,7 @@ public:
 private:
     void start() override;
     void update() override;
+    void onDestroy() override;
 
     Ref<Common_GridCell> makeCell();
     void addLessonCell(const sEduJsonData& record, int index);
@@ -108,6 +109,7 @@ private:
     void takeSettings();
     void showFavouritesMenu(bool shown);
     void setOrder(GridOrder order);
+    void scrollToTop();
     /// Hides the main list's other cells, and returns those with these codes.
     GridCells narrowTo(const List<String>& codes);
     void leaveMainList();

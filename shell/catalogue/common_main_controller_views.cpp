@@ -38,6 +38,7 @@ void Common_MainController::SetResearch_Devtype(String type) {
 
 void Common_MainController::SearchStringChanged(String text) {
     filter_.m_search_topic = text;
+    scrollToTop();
     OnGridListBoxRefresh();
 }
 
@@ -67,7 +68,13 @@ void Common_MainController::OnGridListBoxRefresh(const GridCells& cells) {
     arrangeCells(cells, order_, JsonLoading::Instance()->UsedEduJsonDataList);
 }
 
+void Common_MainController::scrollToTop() {
+    m_Common_MainUIController->m_ScrollRect->velocity = Vec2();
+    UiRect::of(*m_TopicListBoxCell_Parent).setAnchoredPosition(Vec2());
+}
+
 void Common_MainController::ShowGridCellSelector() {
+    scrollToTop();
     if (CURRENT_FAVOR_POSI.empty()) {
         OnGridListBoxRefresh();
     } else {

@@ -29,7 +29,8 @@ TEST_F(CatalogueLessons, DownloadsLaunchesAndReturnsToTheSameFilter) {
         playAndReturn();
     }
     EXPECT_EQ(stored("educontents_used.json"),
-              "{\n\t\"used\": [\n\t\t{\n\t\t\t\"id\":\"m111001004\"\n\t\t},\n\t\t{\n\t\t\t\"id\":\"e131001001\"\n\t\t}\n\t]\n}\n");
+              "{\n\t\"used\": "
+              "[\n\t\t{\n\t\t\t\"id\":\"m111001004\"\n\t\t},\n\t\t{\n\t\t\t\"id\":\"e131001001\"\n\t\t}\n\t]\n}\n");
 }
 
 TEST_F(CatalogueLessons, ALessonStartedFromTheFavouritesReturnsToAWorkingGrid) {

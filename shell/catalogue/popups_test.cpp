@@ -21,8 +21,11 @@ TEST_F(CataloguePopups, SettingsBecomeTheDefaultFilter) {
     choose("mLay02DropSemester", 0);
     choose("mLay02DropSubject", 2);
     choose("mLay04DropResolution", 1);
-    const char* expected[][2] = {{"setting_school", "m"},   {"setting_grade", "1"},        {"setting_semester", ""},
-                                 {"setting_subject", "so"}, {"setting_resolution", "high"}};
+    const char* expected[][2] = {{"setting_school", "m"},
+                                 {"setting_grade", "1"},
+                                 {"setting_semester", ""},
+                                 {"setting_subject", "so"},
+                                 {"setting_resolution", "high"}};
     for (const auto& [key, value] : expected) EXPECT_EQ(Preferences::getText(key), value);
     driver.tap("mLay01BtnBack");
     driver.tap("Tab_All");
@@ -78,8 +81,8 @@ TEST_F(CataloguePopups, MenusOpenTheirPagesAndCloseAtATouchOutside) {
     Settings::set("support_number", "1234-5678");
     openCatalogue();
     const char* pages[][3] = {
-        {"Menu_Notices", "NoticeBoard", "1234-5678"},  {"Menu_Safety", "NoticeARVR_Pop", "앉아서"},
-        {"Menu_Intro", "ShowIntroPop", "증강 현실"},   {"Menu_Coming", "WillUpdateCont", "오픈 준비중"},
+        {"Menu_Notices", "NoticeBoard", "1234-5678"}, {"Menu_Safety", "NoticeARVR_Pop", "앉아서"},
+        {"Menu_Intro", "ShowIntroPop", "증강 현실"},  {"Menu_Coming", "WillUpdateCont", "오픈 준비중"},
         {"Menu_About", "MenuSheet", "Ver. 6.0.132"},
     };
     for (const auto& [item, page, text] : pages) {
