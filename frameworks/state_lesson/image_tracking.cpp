@@ -7,6 +7,7 @@ void ImageTargetControl::SetTrackableBehaviour(Ref<ImageTarget> trackable) {
     if (!trackable) return;
     registered_.add(trackable);
     trackable->onStatusChanged.add({this, [this, trackable](TrackingStatus previous, TrackingStatus now) {
+                                        if (previous == TrackingStatus::NoPose && now == previous) return;
                                         mTrackableBehaviour = trackable;
                                         OnTrackableStateChanged(previous, now);
                                     }});
@@ -60,6 +61,12 @@ void ImageTrackControl::wake() {
 
 void ImageTrackControl::StopTacking() {
     if (canStopTracker) Ar::stopTracker();
+}
+
+void ImageTrackControl::forgetMarkers() {
+    for (const Ref<ImageTarget> trackable : trackableBehaviours) {
+        if (trackable && trackable->isTracked()) trackable->report(TrackingStatus::NoPose);
+    }
 }
 
 void ImageTrackControl::reportMarkersInView() {

@@ -47,6 +47,8 @@ public:
     void StopTacking();
     /// Has the markers that were found before anybody listened reported again, in the next frame.
     void reportMarkersInView();
+    /// Counts as lost the markers that were in view when the tracker stopped, so that no late loss is reported.
+    void forgetMarkers();
 
 protected:
     void wake() override;

@@ -18,11 +18,15 @@ void opening::exitIntro() { SoundManager::Instance()->StopSound(); }
 void opening::enterMarker(const String& narration, Callback<String> found, Callback<String> lost) {
     logState("MARKER");
     const Ref<ImageTrackControl> tracking = ImageTrackControl::Instance();
+    if (Ar::isTrackerRunning()) {
+        tracking->reportMarkersInView();
+    } else {
+        tracking->forgetMarkers();
+    }
     tracking->SetFoundCallback(found);
     tracking->SetLostCallback(lost);
     narrate(narration);
     UI_Canvas::Instance()->UI_Marker->show();
-    if (Ar::isTrackerRunning()) tracking->reportMarkersInView();
     tracking->StarTacking();
 }
 

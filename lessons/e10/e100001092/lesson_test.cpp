@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "tools/drive/driver.h"
+#include "frameworks/state_lesson/state_lesson_test.h"
 
 namespace vq::app::e100001092 {
 
 namespace {
 
-void tapWhenEnabled(Driver& driver, const String& name) {
-    driver.until(name);
-    driver.waitFor([&] { return driver.get<Button>(name)->interactable; }, name + " to take clicks");
-    driver.tap(name);
-}
+using state_lesson::tapWhenEnabled;
 
 /// The mark that the pointer is nearest to, in grams.
 int reading(Driver& driver) {

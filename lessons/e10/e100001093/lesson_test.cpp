@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/state_lesson/state_lesson_test.h"
+
+namespace vq::app::e100001093 {
+
+namespace {
+
+using state_lesson::tapWhenEnabled;
+
+/// What the top of the red column shows on the scale.
+int degrees(Driver& driver) {
+    const float zero = driver.find("Mark_0")->position().y;
+    const float hundred = driver.find("Mark_10")->position().y;
+    const Bounds column = driver.get<Renderer>("Column")->bounds();
+    return roundToInt(100 * inverseLerp(zero, hundred, column.max().y));
+}
+
+void setUpTheInstruments(Driver& driver) {
+    driver.launch("e100001093");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.marker("Thermometer");
+    for (const char* name : {"Btn_Part_Name3", "Btn_Part_Name1", "Btn_Part_Name2"}) tapWhenEnabled(driver, name);
+    driver.until("Obj_Alcohol_Thermometer");
+    driver.drag("Obj_Alcohol_Thermometer", "Alcohol_Collider");
+    driver.until("Obj_Beaker");
+    driver.drag("Obj_Beaker", "Beaker_Collider");
+    driver.until("UI_Alchohl_ZoomImg");
+}
+
+}  // namespace
+
+TEST(E100001093, ReadsTheThermometerAndMeasuresBothBeakers) {
+    Driver driver;
+    setUpTheInstruments(driver);
+    EXPECT_EQ(degrees(driver), 16);
+    driver.until("물의 온도는 약 21 ℃");
+    EXPECT_EQ(degrees(driver), 21);
+
+    tapWhenEnabled(driver, "Btn_Eye1");
+    EXPECT_FALSE(driver.isVisible("UI_Excellent_Img"));
+    tapWhenEnabled(driver, "Btn_Eye2");
+    EXPECT_TRUE(driver.isVisible("UI_Excellent_Img"));
+
+    for (const bool isRight : {false, true}) {
+        for (const int beaker : {1, 2}) {
+            tapWhenEnabled(driver, formatText("Btn_Beaker_{0}", beaker));
+            const String answer = formatText("Btn_Beaker_Answer{0}", isRight ? beaker : 3 - beaker);
+            tapWhenEnabled(driver, answer);
+            EXPECT_TRUE(driver.isVisible(answer + (isRight ? "/Right" : "/Wrong")));
+            EXPECT_EQ(driver.text(answer).starts_with(toText(degrees(driver)) + " ℃"), isRight);
+        }
+    }
+
+    tapWhenEnabled(driver, "Btn_First");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E100001093, GoingBackLeavesNothingOfTheStepOverTheMarkerScreen) {
+    Driver driver;
+    setUpTheInstruments(driver);
+    driver.untilHidden("UI_Detail_Alcohol_5");
+    driver.wait(1);
+    driver.marker("-");
+    driver.tap("Btn_Prev");
+    driver.tap("Btn_Prev");
+    driver.wait(30);
+    EXPECT_EQ(driver.text("Panels"), "");
+    EXPECT_TRUE(driver.isVisible("UI_Marker"));
+
+    driver.marker("Thermometer");
+    driver.until("Alcochol_Img", 1);
+    driver.tap("Btn_Prev");  // with the marker still in view
+    driver.until("Alcochol_Img", 1);
+}
+
+}  // namespace vq::app::e100001093
