@@ -15,10 +15,16 @@ Task<> ArPhase::Activate() {
 
     const Ref<Node> button = Assets::prototype("Gui/Btn_Markerless")->clone(findNode("CanvasOverlay"));
     button->setLocalPosition({0, -250, 0});
+    markerlessButton_ = button;
     button->get<Button>()->onClick += [scene = host_.as<ArScene>(), button] {
         scene->OnClick_MarkerlessStart();
         button->destroy();
     };
+}
+
+Task<> ArPhase::Deactivate() {
+    if (markerlessButton_) markerlessButton_->destroy();  // it would lie over the controls of every later phase
+    return Phase::Deactivate();
 }
 
 void ArScene::wake() {

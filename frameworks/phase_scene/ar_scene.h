@@ -9,6 +9,11 @@ class ArPhase : public Phase {
 public:
     /// Also resets the main camera, and in phase 0 offers the start without a marker.
     Task<> Activate() override;
+    /// Also withdraws that offer.
+    Task<> Deactivate() override;
+
+private:
+    Ref<Node> markerlessButton_;
 };
 
 /// A marker lesson. Phase 0 waits for the marker. Lessons derive from `PelzoSceneAR`.

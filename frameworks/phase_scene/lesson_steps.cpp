@@ -1,0 +1,30 @@
+#include "frameworks/phase_scene/lesson_steps.h"
+
+namespace vq::app::phase_scene {
+
+void placeCameraWithoutAr() {
+    if (PelzoBase::EnableAR) return;
+    Camera::main()->node().setPosition({0, 1.35f, -2.23f});
+    Camera::main()->node().setEuler({27.176f, 0, 0});
+}
+
+float lengthOf(Ref<Director> director) { return static_cast<float>(director->duration()); }
+
+void playFrom(Ref<Director> director, double seconds) {
+    director->setTime(seconds);
+    director->play();
+}
+
+void holdAtStart(Ref<Director> director) {
+    playFrom(director, 0);
+    director->pause();
+    director->evaluate();
+}
+
+void TimelineSlider::lateUpdate() {
+    if (director->isDone()) return;
+    const Ref<Slider> slider = node().get<Slider>();
+    slider->setValueSilently(slider->maxValue() * static_cast<float>(director->time()) / lengthOf(director));
+}
+
+}  // namespace vq::app::phase_scene

@@ -1,0 +1,42 @@
+#pragma once
+
+// Steps that the phases of many lessons take.
+#include "frameworks/phase_scene/phase_scene.h"
+
+namespace vq::app::phase_scene {
+
+/// A phase that knows its place in the lesson as a value of the lesson's `Subscene`, and lights the button of that
+/// number.
+template <class Base, class Subscene>
+class SubscenePhase : public Base {
+public:
+    Subscene SubsceneType{};
+
+    int PhaseIndex() const override { return static_cast<int>(SubsceneType); }
+    void Initialize(Ref<PhasedScene> scene) override {
+        Base::Initialize(scene);
+        SubsceneType = static_cast<Subscene>(scene->_phases.indexOf(Ref<Phase>(this)));
+    }
+};
+
+/// While AR is switched off, puts the main camera where it looks down on the content.
+void placeCameraWithoutAr();
+
+/// In seconds.
+float lengthOf(Ref<Director> director);
+void playFrom(Ref<Director> director, double seconds);
+/// Shows the timeline's first frame and waits there. Raises no stopped event.
+void holdAtStart(Ref<Director> director);
+
+/// Keeps the slider on its node at a timeline's position, without notifying anybody.
+class TimelineSlider : public Component {
+public:
+    Ref<Director> director;
+
+private:
+    void lateUpdate() override;
+
+    VQ_EXPOSE(TimelineSlider, director)
+};
+
+}  // namespace vq::app::phase_scene

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq {
+
+TEST(E131001030, PlaysFromTheEggToTheMovie) {
+    Driver driver;
+    driver.launch("e131001030");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("CabbageLarva");
+    driver.until("TapHint");
+    driver.tapAt(Vec2(20, 300));
+    EXPECT_FALSE(driver.isVisible("EggCaption"));
+    driver.tap("Plant");
+    driver.until("Btn_Hatch");
+    driver.tap("Btn_Hatch");
+
+    driver.until("Hatchling");
+    driver.tap("Btn_Pause");
+    driver.wait(60);
+    EXPECT_FALSE(driver.isVisible("Btn_Moult"));
+    driver.stroke("Handle", {Vec2(300, 0)});  // also ends the pause
+    driver.until("Btn_Moult", 10);
+    EXPECT_TRUE(driver.isVisible("PopUp"));
+    driver.tap("Btn_Moult");
+    driver.until("Btn_Growth");
+    driver.tap("Btn_Growth");
+
+    driver.until("Stage_1");
+    for (const char* stage : {"Btn_Stage_4", "Btn_Stage_2", "Btn_Stage_3"}) {
+        EXPECT_FALSE(driver.isVisible("마치기"));
+        driver.tap(stage);
+    }
+    EXPECT_TRUE(driver.isVisible("마치기"));
+    EXPECT_TRUE(driver.isVisible("몸길이 12~16 mm"));
+    driver.tap("Btn_Grow");
+    EXPECT_FALSE(driver.isVisible("Stage_3"));
+    driver.until("MovieButton");
+    EXPECT_TRUE(driver.isVisible("Stage_3"));
+
+    driver.tap("Btn_Phase_1");  // a second visit needs no tap
+    driver.until("Opening1", 1);
+    driver.tap("Btn_Phase_4");
+    driver.until("Stage_1");
+    for (const char* button : {"Btn_Stage_2", "Btn_Stage_3", "Btn_Stage_4", "Btn_Grow"}) driver.tap(button);
+    driver.until("MovieButton");
+    driver.tap("MovieButton");
+    driver.wait(7);
+    EXPECT_FALSE(driver.isVisible("마치기"));
+    driver.until("마치기", 3);
+    driver.tap("마치기");
+    driver.untilQuit();
+}
+
+}  // namespace vq

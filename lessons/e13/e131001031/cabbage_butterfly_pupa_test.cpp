@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq {
+
+TEST(E131001031, PlaysFromTheLarvaToTheButterflyWithoutAMarker) {
+    Driver driver;
+    driver.launch("e131001031");
+    driver.until("마커 없이 시작하기");
+    driver.tap("마커 없이 시작하기");
+    driver.until("TapHint");
+    driver.tap("Crawler");
+    driver.until("Btn_Change");
+    EXPECT_TRUE(driver.isVisible("NewPupa"));
+    driver.tap("Btn_Phase_1");  // a second visit plays by itself
+    driver.until("Opening1", 1);
+    driver.until("Btn_Change");
+    driver.tap("Btn_Change");
+    driver.tap("Btn_Compare");
+
+    driver.until("LarvaView");
+    driver.tap("Btn_Both");
+    EXPECT_FALSE(driver.isVisible("LarvaView"));
+    EXPECT_TRUE(driver.isVisible("Comparison/Pupa"));
+    driver.tap("Btn_Pupa");
+    EXPECT_TRUE(driver.isVisible("PupaView"));
+    EXPECT_FALSE(driver.isVisible("Comparison/Pupa"));
+    driver.until("ButtonNext");
+    driver.tap("ButtonNext");
+
+    driver.until("Clock");
+    driver.untilHidden("Clock");
+    driver.wait(43);
+    EXPECT_TRUE(driver.isVisible("Adult"));
+    EXPECT_FALSE(driver.isVisible("Btn_Movie"));
+    driver.until("Btn_Movie", 2);
+    driver.tap("Btn_Movie");
+    driver.until("Btn_End");
+    EXPECT_TRUE(driver.get<VideoPlayer>("Movie")->isPlaying());
+    driver.tap("Btn_End");
+    driver.untilQuit();
+}
+
+}  // namespace vq

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq {
+namespace {
+
+void openCustomsMenu(Driver& driver) {
+    driver.launch("e132002058");
+    driver.until("마커 없이 시작하기");
+    driver.marker("SeasonalCustoms");
+    driver.until("Btn_Jegi");
+}
+
+/// Starts the game and taps whenever its cue shows.
+void playRound(Driver& driver, const char* cue, int hits) {
+    driver.until("놀이 시작");
+    driver.tap("놀이 시작");
+    for (int hit = 0; hit < hits; ++hit) {
+        driver.until(cue, 10);
+        driver.tapAt(Vec2(640, 360));
+    }
+}
+
+}  // namespace
+
+TEST(E132002058, PlaysBothGamesAndThrowsTheCan) {
+    Driver driver;
+    openCustomsMenu(driver);
+    driver.tap("Btn_First");
+    driver.until("Btn_Begin");
+    driver.tap("Btn_Begin");
+    driver.until("Btn_Jegi");
+    driver.tap("Btn_Jegi");
+    driver.wait(1);
+    EXPECT_TRUE(driver.get<VideoPlayer>("JegiMovie_UI")->isPlaying());
+
+    playRound(driver, "JegiNow", 3);
+    EXPECT_EQ(driver.text("JegiScore"), "성공 횟수 : 3");
+    driver.wait(0.9f);
+    driver.tapAt(Vec2(640, 360));  // too early
+    EXPECT_EQ(driver.text("JegiResult"), "게임종료!\n 당신이 성공한 횟수는 3개 입니다.");
+    driver.tap("쥐불놀이 하기");
+
+    playRound(driver, "JwibulNow", 4);
+    driver.until("MissionFail", 3);
+    driver.tap("다시 하기");
+    playRound(driver, "JwibulNow", 5);
+    driver.until("MissionSuccess", 3);
+    EXPECT_FALSE(driver.isVisible("MissionFail"));
+    driver.tap("날리러 가기");
+
+    driver.until("Btn_Throw");
+    driver.tap("Btn_Throw");
+    driver.wait(3);
+    EXPECT_FALSE(driver.isVisible("Btn_End"));
+    driver.until("Btn_End", 1);
+    driver.tap("Btn_End");
+    driver.untilQuit();
+}
+
+}  // namespace vq
