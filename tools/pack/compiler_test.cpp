@@ -175,6 +175,21 @@ TEST(SceneText, EventListsCallOperationsAndSetFields) {
     EXPECT_EQ(labels[0]->node().localPosition(), Vec3(0, 1, 0));
 }
 
+TEST(SceneText, ATemplateTakesTheParametersOfThoseItUses) {
+    pack::TestRepository repository;
+    repository.load(R"(
+- templates:
+    card: {params: {title: required, count: 1}, ProbeLabel: {words: $title, count: $count}}
+    pair: {use: card, count: 2}
+    hidden_pair: {use: pair, tag: Hidden}
+- Plain: {use: hidden_pair, title: 하나}
+- Changed: {use: hidden_pair, title: 둘, count: 3}
+)");
+    EXPECT_EQ(findNode("Plain")->get<ProbeLabel>()->words, "하나");
+    EXPECT_EQ(findNode("Plain")->get<ProbeLabel>()->count, 2);
+    EXPECT_EQ(findNode("Changed")->get<ProbeLabel>()->count, 3);
+}
+
 TEST(SceneText, TemplatesTakeParametersChildrenAndOverrides) {
     pack::TestRepository repository;
     repository.write("frameworks/probe_kit/framework.yaml", "frameworks: [probe_base]");

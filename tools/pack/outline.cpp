@@ -136,6 +136,7 @@ bool Outliner::applyTemplate(const Yaml& name, Yaml& body, std::vector<std::stri
     if (!parameters.find("children") && mentionsChildren(text)) variables.set("children", body.take("children"));
 
     Yaml expanded = expand(text, variables, scope_.problems());
+    passOnArguments(expanded, body, taken, expanded, 0);
     if (const Yaml ownName = expanded.take("name"); node.name.empty() && ownName.isScalar()) node.name = ownName.text;
     const bool inheritsName = node.name.empty() && expanded.find("use");
     if (node.name.empty() && !inheritsName) node.name = name.text.substr(name.text.find('/') + 1);
@@ -150,6 +151,26 @@ bool Outliner::applyTemplate(const Yaml& name, Yaml& body, std::vector<std::stri
     }
     uses_.pop_back();
     return rootless;
+}
+
+void Outliner::passOnArguments(const Yaml& user, const Yaml& body, std::vector<std::string>& taken, Yaml& expanded,
+                               int depth) {
+    constexpr int deepest = 16;  // a template that uses itself is reported when it is applied
+    if (!user.find("use") || depth == deepest) return;
+    const Yaml uses = *user.find("use");
+    for (const Yaml* name : uses.flattened()) {
+        if (name->text.find('$') != std::string::npos) continue;
+        const Yaml& inner = scope_.findTemplate(*name);
+        const Yaml* parameters = inner.find("params");
+        for (const Yaml::Entry& argument : body.entries) {
+            if (!parameters || !parameters->find(argument.key) || argument.key == "children") continue;
+            if (std::ranges::count(taken, argument.key)) continue;
+            taken.push_back(argument.key);
+            expanded.take(argument.key);
+            expanded.entries.push_back(argument);
+        }
+        passOnArguments(inner, body, taken, expanded, depth + 1);
+    }
 }
 
 void Outliner::applyOverride(const Yaml::Entry& entry, Outline& node) {

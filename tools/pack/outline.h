@@ -36,6 +36,9 @@ private:
     /// True if the node only stands for the `nodes` of a template.
     bool apply(Yaml body, Outline& node);
     bool applyTemplate(const Yaml& name, Yaml& body, std::vector<std::string>& taken, Outline& node);
+    /// Moves the arguments that are meant for the templates which `user` builds on into `expanded`.
+    void passOnArguments(const Yaml& user, const Yaml& body, std::vector<std::string>& taken, Yaml& expanded,
+                         int depth);
     void applyOverride(const Yaml::Entry& entry, Outline& node);
 
     struct Use {

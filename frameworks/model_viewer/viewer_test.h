@@ -1,0 +1,89 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+/// The paths that every viewer lesson offers.
+namespace vq::app::model_viewer {
+
+inline Ref<Node> shownModel(const String& name = "Model") { return findNode(name); }
+
+inline void holdFingerAside(Driver& driver, float pixels) {
+    InputFeed::press(0, {240, 560});
+    driver.wait(0.1f);
+    InputFeed::move(0, {240 + pixels, 560});
+    driver.wait(0.4f);
+    InputFeed::release(0, {240 + pixels, 560});
+    driver.wait(0.1f);
+}
+
+/// Leaves the model turned and enlarged.
+inline void turnAndEnlarge(Driver& driver, const String& turning = "Model") {
+    const float yaw = shownModel(turning)->localEuler().y;
+    holdFingerAside(driver, 29);
+    EXPECT_EQ(shownModel(turning)->localEuler().y, yaw);
+    holdFingerAside(driver, 30);
+    EXPECT_NEAR(deltaAngle(yaw, shownModel(turning)->localEuler().y), -60, 6);
+    for (const auto& [factor, scale] : {std::pair{1.2f, 1.0f}, {6, 1.5f}, {0.15f, 1}, {6, 1.5f}}) {
+        driver.pinch(factor);
+        driver.wait(0.6f);
+        EXPECT_EQ(shownModel()->localScale().x, scale) << "after a pinch of " << factor;
+    }
+}
+
+inline void leave(Driver& driver) {
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+/// Marker-free, on the marker, and reset. It ends with the model on its marker.
+inline void viewSingleModel(Driver& driver, const String& code, const String& turning = "Model") {
+    driver.launch(code);
+    driver.until("Guide");
+    EXPECT_FALSE(shownModel());
+    driver.tap("마커 없이 보기");
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible(shownModel()) && driver.isVisible("Hint"));
+    turnAndEnlarge(driver, turning);
+
+    driver.marker("Marker");
+    driver.tap("Btn_Reset");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible(shownModel()));
+    EXPECT_EQ(shownModel()->position(), driver.find("Marker")->position());
+    EXPECT_EQ(shownModel()->localScale().x, 1);
+    EXPECT_EQ(shownModel(turning)->localEuler().y, 0);
+}
+
+/// The first item on its marker, all the others by "다음" and round again, and the last one marker-free from the menu.
+inline void viewEveryModel(Driver& driver, const String& code, const List<String>& names) {
+    driver.launch(code);
+    driver.tap("Choice_1");
+    driver.marker("Marker2");
+    driver.wait(1);
+    EXPECT_FALSE(shownModel()) << "another item's marker shows nothing";
+    driver.marker("-");
+    driver.marker("Marker1");
+    driver.untilHidden("markerFocusButton");
+    driver.wait(0.1f);
+    turnAndEnlarge(driver);
+    driver.marker("-");
+
+    for (int step = 1; step <= names.size(); ++step) {
+        driver.tap("다음");
+        driver.wait(3);
+        const int index = step % names.size();
+        EXPECT_EQ(driver.text(formatText("Name_{0}/Title", index + 1)), names[index]);
+        EXPECT_EQ(shownModel()->root()->name(), formatText("Marker{0}", index + 1));
+        EXPECT_TRUE(driver.isVisible(shownModel()));
+        EXPECT_EQ(shownModel()->localScale().x, 1);
+    }
+    driver.tap("homeButton");
+    driver.tap(formatText("Choice_{0}", names.size()));
+    driver.tap("마커 없이 보기");
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible(shownModel()) && driver.isVisible("restartButton"));
+}
+
+}  // namespace vq::app::model_viewer

@@ -1,0 +1,24 @@
+#include "frameworks/model_viewer/viewer_test.h"
+
+namespace vq::app::c000101001 {
+
+using namespace model_viewer;
+
+TEST(C000101001, TheVolcanosTagsOpenPopupsThatPauseTurning) {
+    Driver driver;
+    viewSingleModel(driver, "c000101001");
+    for (const auto& [tag, text] :
+         {std::pair{"Tag0", "대부분 수증기"}, {"Tag1", "알갱이가 작고"}, {"Tag2", "온천과 발전"}}) {
+        driver.tap(tag);
+        driver.until(text, 1);
+        const float yaw = shownModel()->localEuler().y;
+        holdFingerAside(driver, 60);
+        EXPECT_EQ(shownModel()->localEuler().y, yaw);
+        while (!driver.isVisible("Btn_Close")) driver.tap("Btn_Next");
+        driver.tap("Btn_Close");
+    }
+    turnAndEnlarge(driver);
+    leave(driver);
+}
+
+}  // namespace vq::app::c000101001

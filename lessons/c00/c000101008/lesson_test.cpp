@@ -1,0 +1,16 @@
+#include "frameworks/model_viewer/viewer_test.h"
+
+namespace vq::app::c000101008 {
+
+using namespace model_viewer;
+
+TEST(C000101008, ShowsTheEightPlanets) {
+    Driver driver;
+    viewEveryModel(driver, "c000101008", {"수성", "금성", "지구", "화성", "목성", "토성", "천왕성", "해왕성"});
+    EXPECT_FALSE(driver.isVisible("가장 멉니다"));
+    driver.tap("More");
+    driver.until("가장 멉니다", 1);
+    leave(driver);
+}
+
+}  // namespace vq::app::c000101008

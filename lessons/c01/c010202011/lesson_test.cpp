@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq::app::c010202011 {
+
+TEST(C010202011, PlaysTheScriptsAndEveryMedium) {
+    Driver driver;
+    driver.launch("c010202011");
+    driver.marker("Marker");
+    driver.until("Title_1");
+    driver.until("Blink_2");
+    EXPECT_TRUE(contains(driver.text("Subtitle"), "다시 읽을 수"));
+    const auto tryMedium = [&](int number) {
+        if (number > 1) driver.tap("Toggle_" + toText(number));
+        driver.until("InfoButton");
+        driver.tap("InfoButton");
+        driver.tap("Btn_Next");
+        driver.tap("Btn_Try");
+    };
+
+    tryMedium(1);
+    for (const auto& [button, spread] :
+         {std::pair{"Btn_PageOn", 1}, {"Btn_PageOn", 2}, {"Btn_PageOn", 3}, {"Btn_PageBack", 2}}) {
+        driver.tap(button);
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("Spread_" + toText(spread)));
+        EXPECT_EQ(driver.isVisible("Btn_PageOn"), spread < 3);
+    }
+    driver.tap("Btn_Back");
+    EXPECT_TRUE(driver.isVisible("Btn_Try"));
+    driver.tap("Btn_Close");
+
+    tryMedium(2);
+    EXPECT_NEAR(driver.get<Slider>("Dial")->value(), 0.02, 1e-5);
+    EXPECT_EQ(driver.get<AudioSource>("Station")->volume, 0);
+    const Vec2 beyondStation = driver.get<UiRect>("Knob")->worldCenter().xy() + Vec2(100, 0);
+    for (int count = 0; count < 10 && driver.get<Slider>("Dial")->value() < 0.47f; ++count) driver.tapAt(beyondStation);
+    EXPECT_EQ(driver.get<AudioSource>("Station")->volume, 1);
+    EXPECT_EQ(driver.get<AudioSource>("Hiss")->volume, 0);
+    driver.tap("Btn_Close");
+    EXPECT_FALSE(driver.get<AudioSource>("Station")->isPlaying());
+
+    for (const auto& [number, button, video] :
+         {std::tuple{3, "Btn_Power", "TV/Video"}, {4, "SPVideoPlayButton", "Phone/Video"}}) {
+        tryMedium(number);
+        driver.tap(button);
+        driver.wait(2);
+        EXPECT_TRUE(driver.get<VideoPlayer>(video)->isPlaying());
+        driver.tap("Btn_Close");
+        EXPECT_FALSE(driver.get<VideoPlayer>(video)->isPlaying());
+    }
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::c010202011

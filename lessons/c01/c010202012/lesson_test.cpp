@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq::app::c010202012 {
+
+TEST(C010202012, ScenesFollowTheAnimatorAndPauseUnderTheirPopup) {
+    Driver driver;
+    driver.launch("c010202012");
+    driver.tap("마커 없이 보기");
+    driver.until("Title_2");
+    EXPECT_TRUE(driver.get<Toggle>("Toggle_2")->isOn());
+    EXPECT_FALSE(driver.isVisible("Title_1"));
+
+    driver.marker("Marker");
+    driver.tap("Toggle_3");
+    driver.wait(3);
+    driver.tap("InfoButton");
+    const Vec3 paused = driver.find("Drop")->localPosition();
+    driver.wait(10);
+    EXPECT_TRUE(driver.isVisible("땅속으로 스며들거나"));
+    EXPECT_EQ(driver.find("Drop")->localPosition(), paused);
+    EXPECT_FALSE(driver.get<AudioSource>("Ambience_1")->isPlaying());
+    driver.tap("Btn_Close");
+    EXPECT_TRUE(driver.get<AudioSource>("Ambience_1")->isPlaying());
+
+    driver.tap("Mute_Music");
+    EXPECT_TRUE(driver.get<AudioSource>("Ambience_1")->mute);
+    driver.marker("-");
+    driver.until("Title_4");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::c010202012

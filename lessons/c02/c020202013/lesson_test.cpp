@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq::app::c020202013 {
+
+TEST(C020202013, LeadsThroughThePaintingsDirectlyAndByAnExplanation) {
+    Driver driver;
+    driver.launch("c020202013");
+    driver.marker("Marker");
+    driver.until("환영해요");
+    driver.tap("Btn_Next");
+    driver.tap("Btn_Next");
+    driver.tap("그림 보러 가기");
+    driver.tap("BackButton");
+    driver.wait(4);
+    EXPECT_FALSE(driver.isVisible("PictureTitle_1")) << "the delayed opening comes too late";
+    driver.tap("Btn_Next");
+    driver.tap("Btn_Next");
+    driver.tap("그림 보러 가기");
+    driver.until("PictureTitle_1");
+    EXPECT_FALSE(driver.isVisible("LeftButton"));
+    driver.tap("다음 그림");
+    driver.tap("Btn_Next");
+    driver.until("InfoButtonGuide");
+    driver.tap("InfoButton");
+    EXPECT_TRUE(contains(driver.text("PicturePopup_2"), "갓을 쓴"));
+    driver.tap("Btn_Close");
+
+    driver.tap("BackButton");
+    driver.until("InfoButton");
+    driver.tap("InfoButton");
+    driver.tap("Btn_Way2");
+    driver.tap("더 살펴보기");
+    driver.until("화가의 손길");
+    driver.tap("명화 보기");
+    driver.until("PictureTitle_3");
+    driver.tap("다음 그림");
+    EXPECT_FALSE(driver.isVisible("RightButton"));
+    driver.wait(1);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::c020202013

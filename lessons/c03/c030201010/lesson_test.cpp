@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq::app::c030201010 {
+
+void readPages(Driver& driver) {
+    driver.until("Btn_Next");
+    for (const char* button : {"Btn_Next", "Btn_Next", "Btn_Done"}) {
+        driver.wait(1.2f);
+        driver.tap(button);
+    }
+}
+
+TEST(C030201010, ColoursLiftsAnswersAndBuildsTheFortress) {
+    Driver driver;
+    driver.launch("c030201010");
+    driver.marker("Marker");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("ModelObject")) << "not before the title has gone";
+    driver.tap("시작");
+    driver.until("Btn_Coloring");
+    driver.tap("Btn_Coloring");
+    readPages(driver);
+    EXPECT_TRUE(driver.get<Renderer>("Robe")->material()->texture());
+    driver.tap("GujoonggiZoomButton");
+    driver.tap("Btn_Close");
+    driver.tap("거중기 움직이기");
+    driver.until("돌 매달기");
+    driver.tap("돌 매달기");
+    driver.wait(1);
+
+    for (const float height : {0.18f, 0.28f, 0.38f}) {
+        for (int count = 0; count < 3; ++count) driver.tap("물레 돌리기");  // the hasty presses do not count
+        driver.wait(1.5f);
+        EXPECT_NEAR(driver.find("ModelGujoonggi/Load")->localPosition().y, height, 0.01);
+    }
+    driver.until("Answer_0");
+    for (const char* answer : {"Answer_0", "Answer_1"}) {
+        driver.tap(answer);
+        driver.tap("Btn_Close");
+    }
+    readPages(driver);
+    driver.tap("돌 다듬기");
+    readPages(driver);
+    driver.until("화성 완성하기");
+    driver.tap("화성 완성하기");
+    driver.until("ModelCastle");
+    driver.wait(3);
+    EXPECT_FALSE(driver.isVisible("PagePopupScene1"));
+    driver.tap("다시 해 보기");
+    driver.until("돌 매달기");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(C030201010, StartsWithoutMarkerOrColouring) {
+    Driver driver;
+    driver.launch("c030201010");
+    driver.tap("시작");
+    driver.tap("마커 없이 보기");
+    driver.tap("색칠 없이 시작");
+    driver.until("나는 정약용");
+    driver.wait(2);
+    EXPECT_TRUE(driver.isVisible("ModelChar"));
+}
+
+}  // namespace vq::app::c030201010
