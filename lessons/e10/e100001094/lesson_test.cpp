@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/state_lesson/state_lesson_test.h"
+
+namespace vq::app::e100001094 {
+
+namespace {
+
+void tapWhenLive(Driver& driver, const String& name) {
+    driver.waitFor([&] { return driver.find(name)->get<Collider>()->isLive(); }, name + " to take taps");
+    driver.tap(name);
+}
+
+Shared<Material> liquid(Driver& driver, const String& vessel) {
+    return driver.get<Renderer>("Obj_" + vessel + "_Water_Control")->material();
+}
+
+float level(Driver& driver, const String& vessel) { return liquid(driver, vessel)->getFloat("_Height"); }
+
+}  // namespace
+
+TEST(E100001094, PractisesAndMixesThreeColours) {
+    Driver driver;
+    driver.launch("e100001094");
+    state_lesson::tapWhenEnabled(driver, "Btn_Start");
+    driver.marker("Dropper");
+
+    for (const char* target : {"Obj_Spuit_Rubber", "Obj_Hand_Touch", "Obj_Hand_Touch"}) tapWhenLive(driver, target);
+    driver.until("Obj_Schale");
+    EXPECT_EQ(level(driver, "Spuit1"), 0.5f);
+    tapWhenLive(driver, "Obj_Hand_Touch");
+    driver.wait(3.5f);
+    EXPECT_EQ(level(driver, "Spuit1"), 0);
+    EXPECT_EQ(level(driver, "Schale"), 1.15f);
+
+    // Skipping ahead in the middle of the hand's last movement leaves the mixing beaker empty.
+    driver.until("UI_Detail_Spuit7");
+    driver.wait(7.5f);
+    driver.key("space");
+    driver.wait(3);
+    EXPECT_EQ(level(driver, "Beaker2"), 0);
+
+    const struct {
+        const char *first, *second;
+        Color result;
+    } recipes[] = {{"Red", "Yellow", {1, 0.32f, 0}}, {"Red", "Blue", {0.6f, 0, 1}}, {"Yellow", "Blue", {0, 1, 0}}};
+    for (const auto& recipe : recipes) {
+        for (const String color : {recipe.first, recipe.second}) {
+            tapWhenLive(driver, "Obj_Step2_Spuit_" + color);
+            driver.wait(1.9f);
+            EXPECT_EQ(level(driver, "Spuit2_" + color), 0);  // a hint's wait must not hurry it
+            tapWhenLive(driver, "Obj_Step2_Beaker");
+        }
+        driver.until("UI_O_Img");
+        EXPECT_EQ(liquid(driver, "Beaker2")->getColor("_node_4285"), recipe.result);
+        EXPECT_EQ(level(driver, "Beaker2"), 1.1f);
+    }
+
+    state_lesson::tapWhenEnabled(driver, "Btn_First");
+    tapWhenLive(driver, "Obj_Spuit_Rubber");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::e100001094
