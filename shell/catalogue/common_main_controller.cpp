@@ -17,7 +17,7 @@ using namespace StringStaticExtentions;
 namespace {
 
 /// Thumbnails that were scrolled past would fill the budget that lessons need for their panoramas.
-constexpr size_t catalogueTextureBytes = 40 << 20, lessonTextureBytes = 112 << 20;
+constexpr size_t catalogueTextureBytes = 32 << 20, lessonTextureBytes = 112 << 20;
 
 /// The conditions that outlast a lesson, and where the holder keeps each.
 const std::pair<String CatalogueFilter::*, String Common_DataSetting::*> keptConditions[] = {

@@ -48,7 +48,7 @@ List<Shared<Texture>> shipSampleCatalogue() {
         thumbnails.last()->setName(code);
         thumbnails.last()->emoji = sample.emoji;
         thumbnails.last()->caption = topic;
-        thumbnails.last()->size = Vec2(480, 284);
+        thumbnails.last()->size = Vec2(384, 228);
     }
     const String list = Json::write(Value().set("educontents", records));
     for (const char* file : {"educontents_info.json", "educontents_open.json"}) {

@@ -145,7 +145,7 @@ void Lesson::readPictures(Yaml& description) {
     if (previews.empty()) previews.push_back(thumbnail);
     if (thumbnail.isMap() && !thumbnail.find("size") && !thumbnail.find("draw")) {
         Yaml cardSize = Yaml::list(thumbnail.place);  // the proportions of the picture on a catalogue card
-        for (const char* length : {"480", "284"}) cardSize.items.push_back(Yaml::scalar(length, thumbnail.place));
+        for (const char* length : {"384", "228"}) cardSize.items.push_back(Yaml::scalar(length, thumbnail.place));
         thumbnail.set("size", cardSize);
     }
 }
