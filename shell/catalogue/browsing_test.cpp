@@ -115,8 +115,9 @@ TEST_F(CatalogueBrowsing, PartnerCardsLeadToOtherApplications) {
 
     driver.tap("Tab_Partners");
     EXPECT_EQ(split(listed(), "Orbel").size(), 8);
+    EXPECT_TRUE(partOf("Orbel 중학 ICT ...", "img_thumbnail")->get<Image>()->sprite()->name().ends_with("orbel6"));
     EXPECT_FALSE(driver.get<Dropdown>("searchDropdown")->isUsable());
-    driver.hold(partOf("Orbel 체험 초등 I...", "txt_desc")->parent(), 0.5f);
+    driver.hold(card("Orbel 체험 초등 I..."), 0.5f);
     EXPECT_FALSE(driver.isVisible("ContDetailPop"));
     driver.tap("Btn_Open");
     EXPECT_EQ(Device::requests().last(), (DeviceRequest{DeviceRequest::Kind::LaunchApp, "org.first"}));

@@ -10,6 +10,16 @@ namespace vq::app {
 
 using namespace StringStaticExtentions;
 
+Shared<Texture> CellThumbnails::find(const String& id) const {
+    for (const Pictures* pictures :
+         {&m_L_thumbnail_SC, &m_L_thumbnail_SO, &m_L_thumbnail_CO, &m_L_thumbnail_PELLIC, &m_L_thumbnail_Orbel}) {
+        for (const Shared<Texture>& picture : *pictures) {
+            if (contains(picture->name(), id)) return picture;
+        }
+    }
+    return {};
+}
+
 void Common_GridCell::SetDataInfo(const sEduJsonData& record) {
     m_sEduJsonData = record;
     contentId = record.id;
@@ -58,21 +68,16 @@ void Common_GridCell::SetThumbnail() {
     m_img_devtypeAR->node().setActive(type == DROPDOWN_DEVTYPE_AR);
     m_img_devtypeVR->node().setActive(type == DROPDOWN_DEVTYPE_VR);
     m_img_devtype360->node().setActive(type == DROPDOWN_DEVTYPE_360);
-    for (const auto* pictures : {&m_L_thumbnail_SC, &m_L_thumbnail_SO, &m_L_thumbnail_CO, &m_L_thumbnail_PELLIC}) {
-        if (takeThumbnail(*pictures, m_sEduJsonData.id)) return;
-    }
+    showPictureOf(m_sEduJsonData.id);
 }
 
 void Common_GridCell::SetOrbelThumbnail(const String& id) {
     hide(m_img_devtypeAR, m_img_devtypeVR, m_img_devtype360, m_img_new, m_toggle, m_img_favorit, m_btn_delete);
-    takeThumbnail(m_L_thumbnail_Orbel, id);
+    showPictureOf(id);
 }
 
-bool Common_GridCell::takeThumbnail(const List<Shared<Texture>>& pictures, const String& id) {
-    const int found =
-        pictures.indexWhere([&](const Shared<Texture>& picture) { return contains(picture->name(), id); });
-    if (found >= 0) m_img_thumbnail->setSprite(pictures[found]);
-    return found >= 0;
+void Common_GridCell::showPictureOf(const String& id) {
+    if (const Shared<Texture> picture = thumbnails->find(id)) m_img_thumbnail->setSprite(picture);
 }
 
 void Common_GridCell::SetDataInfoView(eInstallState state) {

@@ -7,6 +7,20 @@ namespace vq::app {
 
 class Common_MainController;
 
+/// The pictures that all cells choose from. Each one's name contains its content code or partner id.
+class CellThumbnails : public Asset {
+public:
+    using Pictures = List<Shared<Texture>>;
+
+    Pictures m_L_thumbnail_SO, m_L_thumbnail_SC, m_L_thumbnail_CO, m_L_thumbnail_Orbel, m_L_thumbnail_PELLIC;
+
+    /// Empty when there is none.
+    Shared<Texture> find(const String& id) const;
+
+private:
+    VQ_EXPOSE(CellThumbnails, m_L_thumbnail_SO, m_L_thumbnail_SC, m_L_thumbnail_CO, m_L_thumbnail_Orbel, m_L_thumbnail_PELLIC)
+};
+
 /// One card of the grid: a lesson, or a partner application.
 class Common_GridCell : public Component {
 public:
@@ -24,9 +38,7 @@ public:
     Ref<CanvasGroup> m_can_install;
     Ref<Toggle> m_toggle;
     Ref<Node> m_btn_delete;
-    /// Each picture's name contains its content code or partner id.
-    List<Shared<Texture>> m_L_thumbnail_SO, m_L_thumbnail_SC, m_L_thumbnail_CO, m_L_thumbnail_Orbel,
-        m_L_thumbnail_PELLIC;
+    Shared<CellThumbnails> thumbnails;
     List<Shared<Texture>> m_favorit_imgs;   ///< on, off
     List<Shared<Texture>> m_school_marks;   ///< elementary, secondary
     List<Shared<Texture>> m_subType_marks;  ///< curricular, extracurricular
@@ -59,8 +71,7 @@ private:
     void SetSizeText();
     void showTitle(const String& title);
     void showLabels();
-    /// False if no picture of the list is named after `id`.
-    bool takeThumbnail(const List<Shared<Texture>>& pictures, const String& id);
+    void showPictureOf(const String& id);
     String recordLog() const;
     void logFavourite(int list) const;
 
@@ -70,7 +81,7 @@ private:
     VQ_EXPOSE(Common_GridCell, m_img_devtypeAR, m_img_devtypeVR, m_img_devtype360, m_img_subtype, m_img_school,
               m_img_thumbnail, m_img_shadow, m_img_nAvailable, m_img_nOpen, m_img_nOptimize, m_img_new, m_img_selected,
               m_img_favorit, m_txt_topic, m_txt_desc, m_txt_size, m_can_install, m_toggle, m_btn_delete,
-              m_L_thumbnail_SO, m_L_thumbnail_SC, m_L_thumbnail_CO, m_L_thumbnail_Orbel, m_L_thumbnail_PELLIC,
+              thumbnails,
               m_favorit_imgs, m_school_marks, m_subType_marks, OnClick_Selected, OnClick_Selected_Play, OnClick_Option,
               OnClick_Delete, OnClick_DelFavor1, OnClick_DelFavor2, OnClick_DelFavor3, OnClick_DelFavor4)
 };

@@ -81,7 +81,7 @@ void timeFilling() {
     runAndLayOut();
     drawToTheEnd();
     const Ref<Common_MainController> grid = findComponent<Common_MainController>();
-    grid->m_TopicListBoxCell->get<Common_GridCell>()->m_L_thumbnail_SC = thumbnails;
+    grid->m_TopicListBoxCell->get<Common_GridCell>()->thumbnails->m_L_thumbnail_SC = thumbnails;
 
     double filling = 0;
     while (!grid->ListSetInited && Faults::count() == 0) filling = millisecondsOf(runAndLayOut);
