@@ -87,9 +87,9 @@ TEST(Scenes, AHeldLoadSurvivesItsPackageAndTheLessonRunsUntilMain) {
     static PerLesson<int> visits = 10;
     Scenes::load("Main");
     Node::create("Before");
-    const Shared<Package> package = Package::fromBytes(packageBytes("lesson", {"First", "Second"}));
     World::runFrame();
     EXPECT_FALSE(findNode("Before"));
+    const Shared<Package> package = Package::fromBytes(packageBytes("lesson", {"First", "Second"}));
     const Ref<Node> shells = Node::create("Kept");
     shells->keepAcrossScenes();
 

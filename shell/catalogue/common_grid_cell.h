@@ -18,7 +18,8 @@ public:
     Shared<Texture> find(const String& id) const;
 
 private:
-    VQ_EXPOSE(CellThumbnails, m_L_thumbnail_SO, m_L_thumbnail_SC, m_L_thumbnail_CO, m_L_thumbnail_Orbel, m_L_thumbnail_PELLIC)
+    VQ_EXPOSE(CellThumbnails, m_L_thumbnail_SO, m_L_thumbnail_SC, m_L_thumbnail_CO, m_L_thumbnail_Orbel,
+              m_L_thumbnail_PELLIC)
 };
 
 /// One card of the grid: a lesson, or a partner application.
@@ -80,8 +81,7 @@ private:
 
     VQ_EXPOSE(Common_GridCell, m_img_devtypeAR, m_img_devtypeVR, m_img_devtype360, m_img_subtype, m_img_school,
               m_img_thumbnail, m_img_shadow, m_img_nAvailable, m_img_nOpen, m_img_nOptimize, m_img_new, m_img_selected,
-              m_img_favorit, m_txt_topic, m_txt_desc, m_txt_size, m_can_install, m_toggle, m_btn_delete,
-              thumbnails,
+              m_img_favorit, m_txt_topic, m_txt_desc, m_txt_size, m_can_install, m_toggle, m_btn_delete, thumbnails,
               m_favorit_imgs, m_school_marks, m_subType_marks, OnClick_Selected, OnClick_Selected_Play, OnClick_Option,
               OnClick_Delete, OnClick_DelFavor1, OnClick_DelFavor2, OnClick_DelFavor3, OnClick_DelFavor4)
 };

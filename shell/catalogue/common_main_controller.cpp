@@ -103,6 +103,7 @@ void Common_MainController::addLessonCell(const sEduJsonData& record, int index)
         cell->SetDataInfoView(eInstallState::OpenDDay);
     } else if (code == PartnerArEntry::code) {
         INSTALL_CONTENTS_ID.add(code);
+        hide(cell->m_btn_delete);
     } else if (PackageStore::isInstalled(code)) {
         INSTALL_CONTENTS_ID.add(code);
         _contentIdList.add(code);

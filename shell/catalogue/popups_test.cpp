@@ -1,6 +1,7 @@
 #include "shell/catalogue/catalogue_test.h"
 #include "shell/catalogue/common_alert.h"
-#include "shell/catalogue/layout_widgets.h"
+#include "shell/catalogue/common_show_image.h"
+#include "shell/catalogue/panel_switch.h"
 
 namespace vq::app {
 
@@ -75,6 +76,21 @@ TEST_F(CataloguePopups, TheTutorialTurnsItsPagesAndCanBeTurnedOff) {
     EXPECT_FALSE(driver.isVisible("ShowTutorial"));
     openCatalogue();
     EXPECT_FALSE(driver.isVisible("ShowTutorial"));
+}
+
+TEST_F(CataloguePopups, TheImageViewerWrapsAround) {
+    openCatalogue();
+    // The tutorial has the only pages that every build holds; for them the viewer hides its arrows.
+    const Ref<Common_ShowImage> viewer = driver.get<Common_ShowImage>();
+    viewer->SetShowPopData("", Common_ShowImage::Pages::Tutorial);
+    viewer->SetInit();
+    PanelSwitch::set("ShowImagePop", true);
+    for (const auto& [arrow, page] : {std::pair("LeftArrBtn", "page_4"), std::pair("RightArrBtn", "page_1")}) {
+        EXPECT_FALSE(driver.isVisible(arrow));
+        PanelSwitch::set(arrow, true);
+        driver.tap(arrow);
+        EXPECT_TRUE(viewer->ImageView->sprite()->name().ends_with(page));
+    }
 }
 
 TEST_F(CataloguePopups, MenusOpenTheirPagesAndCloseAtATouchOutside) {

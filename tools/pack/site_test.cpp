@@ -90,7 +90,7 @@ videos: {intro.mp4: {seconds: 2, folder: [Video, video]}, real.mp4: })");
                                              built("data/streaming/Calder/m211001001.dat"));
     ASSERT_EQ(dataset.value().markers.size(), 1u);
     ASSERT_TRUE(Package::open(Storage::path("build/data/builtin")));
-    EXPECT_EQ(Assets::folder<Texture>("Thumbnail/SC")[1]->caption, "무게");
+    EXPECT_EQ(Assets::find<Texture>("Thumbnail/SC/m211001001")->caption, "무게");
     EXPECT_EQ(Assets::folder<Texture>("Sarvo/ContImage/m211001001")[0]->emoji, "🔩");
     const Shared<Texture> printed = Assets::folder<Texture>("Sarvo/ARMarker/m211001001")[0];
     EXPECT_EQ(printed->width(), 2 * printed->height());
