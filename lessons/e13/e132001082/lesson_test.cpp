@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq::app::e132001082 {
+
+namespace {
+
+void showCard(Driver& driver, const String& animal) {
+    driver.marker("Marker_" + animal);
+    driver.wait(0.2f);
+    driver.marker("-");
+    driver.wait(0.2f);
+}
+
+/// Two animals that fit the question on the screen.
+List<String> rightPair(Driver& driver) {
+    const std::pair<const char*, List<String>> byWord[] = {
+        {"날개", {"Duck", "Eagle"}},    {"새끼", {"Lion", "Stag"}},        {"알을", {"Frog", "Stagbeetle"}},
+        {"곤충", {"Pieris", "Stagbeetle"}}, {"초식", {"Elephant", "Stag"}},    {"잡아", {"Lion", "Frog"}},
+        {"초원", {"Lion", "Elephant"}}, {"둥지", {"Sparrow", "Duck"}},     {"교과서", {"Dragonfly", "Frog"}},
+        {"헤엄", {"Duck", "Frog"}},     {"더듬이", {"Pieris", "Dragonfly"}},
+    };
+    for (const auto& [word, pair] : byWord) {
+        if (driver.text("Tx_Quiz").find(word) != String::npos) return pair;
+    }
+    return {};
+}
+
+void openMenu(Driver& driver) {
+    driver.launch("e132001082");
+    driver.until("Btn_Start");
+    driver.tap("Btn_Start");
+}
+
+}  // namespace
+
+TEST(E132001082, ObservesAnAnimalAndSolvesTheQuiz) {
+    Driver driver;
+    openMenu(driver);
+    driver.tap("Bt_Menu_Left");
+    driver.marker("Marker_Lion");
+    driver.until("Bt_Observe_State");
+    driver.marker("-");
+    EXPECT_TRUE(driver.isVisible("Lion"));
+    driver.tap("Bt_Observe_State");
+    EXPECT_EQ(driver.text("Fact_3"), "165~250cm");
+    EXPECT_FALSE(driver.isVisible("Bt_Observe_First"));
+    driver.until("Bt_Observe_First");
+    driver.tap("Bt_Observe_First");
+
+    driver.tap("Bt_Menu_Right");
+    driver.tap("Bt_QuizIntro");
+    for (const String progress : {"0", "25", "50", "75"}) {
+        EXPECT_EQ(driver.text("Tx_Quiz_Gaze"), progress);
+        const List<String> pair = rightPair(driver);
+        showCard(driver, pair[0]);
+        showCard(driver, pair[0]);  // the same card twice is refused, and stays picked
+        driver.tap("Bt_Popup_QuizFail");
+        showCard(driver, pair[1]);
+        if (progress != "75") driver.tap("Bt_Popup_QuizSuccess");
+    }
+    EXPECT_EQ(driver.text("Tx_Quiz_Gaze"), "100");
+    driver.until("UI_Menu");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E132001082, TheDeerIsNoInsectAndAnEarlyRetryStartsAfresh) {
+    Driver driver;
+    openMenu(driver);
+    driver.tap("Bt_Menu_Right");
+    driver.tap("Bt_QuizIntro");
+    for (int run = 0; run < 200 && !rightPair(driver).contains("Stagbeetle"); ++run) {
+        driver.tap("Btn_Prev");
+        driver.tap("Bt_QuizIntro");
+    }
+    const List<String> pair = rightPair(driver);
+    ASSERT_EQ(pair[1], "Stagbeetle");
+
+    showCard(driver, "Stag");
+    showCard(driver, pair[0]);
+    driver.tap("Bt_Popup_QuizFail");
+    EXPECT_FALSE(driver.isVisible("Stag"));
+    showCard(driver, "Stagbeetle");
+    driver.wait(10);  // past the end of the try-again narration
+    showCard(driver, pair[0]);
+    EXPECT_TRUE(driver.isVisible("UI_Popup_QuizSuccess"));
+}
+
+}  // namespace vq::app::e132001082
