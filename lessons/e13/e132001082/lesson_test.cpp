@@ -16,10 +16,10 @@ void showCard(Driver& driver, const String& animal) {
 /// Two animals that fit the question on the screen.
 List<String> rightPair(Driver& driver) {
     const std::pair<const char*, List<String>> byWord[] = {
-        {"날개", {"Duck", "Eagle"}},    {"새끼", {"Lion", "Stag"}},        {"알을", {"Frog", "Stagbeetle"}},
-        {"곤충", {"Pieris", "Stagbeetle"}}, {"초식", {"Elephant", "Stag"}},    {"잡아", {"Lion", "Frog"}},
-        {"초원", {"Lion", "Elephant"}}, {"둥지", {"Sparrow", "Duck"}},     {"교과서", {"Dragonfly", "Frog"}},
-        {"헤엄", {"Duck", "Frog"}},     {"더듬이", {"Pieris", "Dragonfly"}},
+        {"날개", {"Duck", "Eagle"}},        {"새끼", {"Lion", "Stag"}},          {"알을", {"Frog", "Stagbeetle"}},
+        {"곤충", {"Pieris", "Stagbeetle"}}, {"초식", {"Elephant", "Stag"}},      {"잡아", {"Lion", "Frog"}},
+        {"초원", {"Lion", "Elephant"}},     {"둥지", {"Sparrow", "Duck"}},       {"교과서", {"Dragonfly", "Frog"}},
+        {"헤엄", {"Duck", "Frog"}},         {"더듬이", {"Pieris", "Dragonfly"}},
     };
     for (const auto& [word, pair] : byWord) {
         if (driver.text("Tx_Quiz").find(word) != String::npos) return pair;

@@ -30,9 +30,8 @@ class Models : public Singleton<Models, state_lesson::Models> {
 public:
     Ref<Node> Animal;  ///< the stage
     List<Ref<Node>> Animals;
-    List<String> MarkerNames = {"Marker_Elephant", "Marker_Lion",      "Marker_Duck", "Marker_Eagle",
-                                "Marker_Sparrow",  "Marker_Dragonfly", "Marker_Stag", "Marker_Frog",
-                                "Marker_Pieris",   "Marker_Stagbeetle"};
+    List<String> MarkerNames = {"Marker_Elephant",  "Marker_Lion", "Marker_Duck", "Marker_Eagle",  "Marker_Sparrow",
+                                "Marker_Dragonfly", "Marker_Stag", "Marker_Frog", "Marker_Pieris", "Marker_Stagbeetle"};
     List<String> animalrNames = {"코끼리", "사자", "오리",   "독수리",     "참새",
                                  "잠자리", "사슴", "개구리", "배추흰나비", "사슴벌레"};
     int selectMaker = 0;                   ///< the animal to observe

@@ -62,30 +62,15 @@ const List<OBSERVE::Facts> OBSERVE::States = {
 };
 
 const List<String> OBSERVE::sndName = {
-    "Sound_NA_Elephant_",
-    "Sound_NA_Lion_",
-    "Sound_NA_Duck_",
-    "Sound_NA_Eagle_",
-    "Sound_NA_Sparrow_",
-    "Sound_NA_Dragonfly_",
-    "Sound_NA_Stag_",
-    "Sound_NA_Frog_",
-    "Sound_NA_Pieris_",
-    "Sound_NA_Stagbeetle_",
+    "Sound_NA_Elephant_",  "Sound_NA_Lion_", "Sound_NA_Duck_", "Sound_NA_Eagle_",  "Sound_NA_Sparrow_",
+    "Sound_NA_Dragonfly_", "Sound_NA_Stag_", "Sound_NA_Frog_", "Sound_NA_Pieris_", "Sound_NA_Stagbeetle_",
 };
 
 const List<String> QUIZ::quiz = {
-    "날개가 있는 동물은?",
-    "새끼를 낳는 동물은?",
-    "알을 낳는 동물은?",
-    "곤충에 속하는 동물은?",
-    "초식 동물은?",
-    "다른 동물을 잡아 먹는 동물은?",
-    "초원에 사는 동물은?",
-    "둥지를 트는 동물은?",
-    "몸의 크기가 교과서 보다 작은 동물은?",
-    "헤엄을 치는 동물은?",
-    "더듬이가 있는 동물은?",
+    "날개가 있는 동물은?",   "새끼를 낳는 동물은?",   "알을 낳는 동물은?",
+    "곤충에 속하는 동물은?", "초식 동물은?",          "다른 동물을 잡아 먹는 동물은?",
+    "초원에 사는 동물은?",   "둥지를 트는 동물은?",   "몸의 크기가 교과서 보다 작은 동물은?",
+    "헤엄을 치는 동물은?",   "더듬이가 있는 동물은?",
 };
 
 const List<String> QUIZ::quizCorrectString = {

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq::app::e131001081 {
+
+namespace {
+
+void start(Driver& driver) {
+    driver.launch("e131001081");
+    driver.until("Btn_Start");
+    driver.tap("Btn_Start");
+}
+
+void openExperiment(Driver& driver, const String& marker) {
+    driver.marker(marker);
+    driver.until("Btn_Prev");
+    driver.marker("-");
+}
+
+float clipHeight(Driver& driver) { return driver.find("Target")->localPosition().y; }
+
+/// How far to the right the red end of a needle points, from -1 to 1.
+float redEnd(Driver& driver, const String& needle) { return (driver.find(needle)->rotation() * Vec3::down).x; }
+
+}  // namespace
+
+TEST(E131001081, PlaysAllThreeExperiments) {
+    Driver driver;
+    start(driver);
+    openExperiment(driver, "Magic");
+    driver.wait(1);
+    EXPECT_LT(clipHeight(driver), 0.3f);
+    driver.stroke("Obj_Magic_Magnetic", {Vec2(-120, -20)});
+    driver.wait(2);
+    EXPECT_GT(clipHeight(driver), 1.3f);
+    driver.tap("Btn_Prev");
+
+    openExperiment(driver, "MagneticForce");
+    driver.until("Btn_Paper");
+    for (const String plate : {"Paper", "Glass", "Plastic"}) {
+        driver.waitFor([&] { return driver.get<Button>("Btn_" + plate)->interactable; }, plate + " to be offered");
+        driver.tap("Btn_" + plate);
+        driver.wait(2);
+        EXPECT_TRUE(driver.isVisible("Obj_Magic_Sample_" + plate));
+        EXPECT_NEAR(clipHeight(driver), 1.55f, 0.1f);
+    }
+    driver.until("Btn_Mission_ForceResult");
+    driver.tap("Btn_Mission_ForceResult");
+
+    openExperiment(driver, "Compass");
+    for (const float side : {-1.f, 1.f}) {
+        driver.wait(4);
+        EXPECT_NEAR(redEnd(driver, "Obj_Move_Compass_Pointer"), 0, 0.2f);
+        driver.stroke("Obj_Move_Compass", {Vec2(260, 0)});
+        driver.wait(3);
+        EXPECT_NEAR(redEnd(driver, "Obj_Move_Compass_Pointer"), side, 0.1f);
+    }
+    driver.tap("Btn_Mission_CompassResult_1");
+    for (int step = 0; step < 9; ++step) {
+        driver.until("Img_Direction_Move_Hand");
+        if (step == 3) {
+            EXPECT_NEAR(redEnd(driver, "Needle_0"), 1, 0.01f);  // beside the magnet: towards its south pole
+        }
+        driver.tap("Btn_Direction_Move");
+    }
+    driver.until("Btn_Mission_CompassResult");
+    EXPECT_TRUE(driver.isVisible("Compass_7"));
+    driver.tap("Btn_Mission_CompassResult");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E131001081, GoingBackDropsTheStepInProgress) {
+    Driver driver;
+    start(driver);
+    openExperiment(driver, "MagneticForce");
+    driver.until("Btn_Paper");
+    driver.tap("Btn_Paper");
+    driver.tap("Btn_Prev");
+    driver.wait(4.5f);
+    EXPECT_FALSE(driver.isVisible("UI_Mission_Des"));
+
+    openExperiment(driver, "Compass");
+    driver.wait(2);
+    driver.stroke("Obj_Move_Compass", {Vec2(260, 0)});
+    driver.tap("Btn_Prev");
+    openExperiment(driver, "Compass");
+    EXPECT_LT(driver.find("Obj_Move_Compass")->localPosition().x, -1);
+}
+
+}  // namespace vq::app::e131001081
