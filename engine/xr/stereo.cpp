@@ -1,6 +1,7 @@
 #include "engine/xr/stereo.h"
 
 #include "engine/core/frame_hook.h"
+#include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "engine/device/sensors.h"
 #include "engine/scene/node.h"
@@ -13,6 +14,7 @@ constexpr const char* deviceNames[] = {noDevice, "Cardboard", "Velloc", "Calder"
 
 String loaded = noDevice;
 bool switchedOn = false;
+bool turnedScreen = false;
 float forwardYaw = 0;
 List<Ref<Camera>> untracked;
 
@@ -34,6 +36,15 @@ void turnCameras() {
     for (Ref<Camera> camera : Camera::all()) {
         if (followsHead(camera) && !isCarried(camera)) camera->node().setLocalRotation(Stereo::headRotation());
     }
+}
+
+/// A phone lies on its side in a viewer, and stands up again when it is taken out.
+void layScreen(bool inViewer) {
+    const bool wantsLandscape = Screen::requestedOrientation() == Orientation::LandscapeLeft ||
+                                Screen::requestedOrientation() == Orientation::LandscapeRight;
+    const bool turns = inViewer ? Screen::isPortrait() : turnedScreen && !Screen::isPortrait() && !wantsLandscape;
+    if (turns) Screen::resize(Screen::height(), Screen::width());
+    turnedScreen = inViewer && (turns || turnedScreen);
 }
 
 // Before the lesson's steps, which cast gaze rays, and after them, in case one has turned the camera itself.
@@ -65,6 +76,7 @@ bool Stereo::enabled() { return switchedOn; }
 void Stereo::setEnabled(bool enabled) {
     switchedOn = enabled;
     StereoView::enabled = isActive();
+    layScreen(isActive());
 }
 
 bool Stereo::isActive() { return switchedOn && loaded != noDevice; }

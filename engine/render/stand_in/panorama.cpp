@@ -55,6 +55,7 @@ public:
             default: outdoors();
         }
         compass();
+        if (!picture_.draw.empty()) sphere_.stamp(PictureStandIn{.draw = picture_.draw}.paint(), 0, 1, 44);
         if (!picture_.emoji.empty()) landmark({.emoji = picture_.emoji, .size = 22});
         for (const Landmark& each : picture_.landmarks) landmark(each);
         if (!picture_.caption.empty()) label(picture_.caption, 0, 22, 3.4f, faded(darker(sky_, 0.72f), 0.8f), paper);

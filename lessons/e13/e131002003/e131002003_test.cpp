@@ -1,0 +1,28 @@
+#include "frameworks/viewer360/tour_test.h"
+
+namespace vq::app::e131002003 {
+
+TEST(E131002003, ShowsEveryPlaceAndLeaves) {
+    viewer360::Tourist pupil("e131002003");
+    const auto untilVideoRuns = [&] {
+        pupil.untilHidden("blackloading");
+        pupil.waitFor([&] { return pupil.text("con_rot/videocontrol") == "00:02"; }, "the video to run", 5);
+    };
+    pupil.tap("독도 둘러보기");
+    untilVideoRuns();
+    EXPECT_FALSE(pupil.isVisible("btn_subpagenext"));
+
+    pupil.tap("con_rot/btn_vr360");
+    pupil.wait(2);
+    pupil.gaze("Index(0)");
+    pupil.until("detailview_fullview", 3);
+    untilVideoRuns();
+
+    pupil.tap("con_rot/btn_back");
+    EXPECT_EQ(Screen::requestedOrientation(), Orientation::Automatic);
+    pupil.tap("btn_home");
+    EXPECT_FALSE(pupil.isVisible("home_dokdo"));
+    pupil.seeAll({{1, 1, true}});
+}
+
+}  // namespace vq::app::e131002003
