@@ -1,0 +1,60 @@
+#pragma once
+
+// What the two lessons on animals on and under the ground have in common.
+#include "frameworks/phase_scene/lesson_steps.h"
+
+namespace vq::app::ground_animals {
+
+template <class Lesson>
+class GroundAnimalScene : public phase_scene::PelzoSceneVR<Lesson> {
+protected:
+    /// The gaze has rested on this object.
+    virtual void OnEvent_3DPicking(Ref<Node> /*picked*/) {}
+
+    void onEnable() override {
+        phase_scene::VrScene::onEnable();
+        phase_scene::JEventHandler::RegisterEvent<Ref<Node>>("OnEvent_3DPicking",
+                                                             {this, &GroundAnimalScene::OnEvent_3DPicking});
+        this->StartSceneAsync();
+    }
+
+    void onDisable() override {
+        phase_scene::JEventHandler::UnregisterEvent<Ref<Node>>("OnEvent_3DPicking",
+                                                               {this, &GroundAnimalScene::OnEvent_3DPicking});
+        phase_scene::VrScene::onDisable();
+    }
+};
+
+/// Its lists have an entry for each animal.
+template <class Lesson>
+class AnimalCommon : public phase_scene::SharedPartOf<Lesson> {
+public:
+    List<Ref<Node>> PopUp;
+    List<Ref<Node>> NextAndEnd;  ///< shown once the animal's details have played
+    List<Ref<Highlight>> _animalHighlighters;
+
+    void Initialize(Ref<phase_scene::PhasedScene> scene) override {
+        phase_scene::SharedPartOf<Lesson>::Initialize(scene);
+        phase_scene::JCacheTransform::Add(scene->SceneCamera->node());
+    }
+
+    /// Skips an animal that has no highlight.
+    void SetActiveHighlighter(int animal, bool on) {
+        if (_animalHighlighters.hasIndex(animal) && _animalHighlighters[animal]) {
+            _animalHighlighters[animal]->setEnabled(on);
+        }
+    }
+
+    VQ_EXPOSE(AnimalCommon, PopUp, NextAndEnd, _animalHighlighters)
+};
+
+inline constexpr const char* menuNarration = "Science/05/na_05_01_01";
+
+/// Keeps a menu at the feet of a viewer who travels. It turns with the viewer, except while they look down at it.
+class FootMenu : public Component {
+    void lateUpdate() override;
+
+    VQ_EXPOSE(FootMenu)
+};
+
+}  // namespace vq::app::ground_animals

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq {
+namespace {
+
+void pressByGaze(Driver& driver, const String& button) {
+    driver.until(button);
+    driver.wait(2.5f);  // past any fade
+    driver.gaze(button);
+    driver.wait(2.5f);
+}
+
+}  // namespace
+
+TEST(E132001057, ToursAboveAndBelowTheGroundInAHeadset) {
+    Driver driver;
+    driver.launch("e132001057");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+
+    // A tour that was left half-way starts from its beginning.
+    pressByGaze(driver, "Btn_Place_1");
+    pressByGaze(driver, "Btn_Detail_0");
+    pressByGaze(driver, "Btn_Next_0");
+    driver.until("PopUp_1");
+    driver.turn(0, -60);
+    driver.wait(0.5f);
+    driver.gaze("Btn_Home");
+
+    for (int animal = 0; animal < 6; ++animal) {
+        if (animal % 3 == 0) pressByGaze(driver, "Btn_Place_" + toText(animal / 3 + 1));
+        pressByGaze(driver, "Btn_Detail_" + toText(animal));
+        pressByGaze(driver, "Btn_Next_" + toText(animal));
+    }
+    pressByGaze(driver, "Btn_Finish");
+    driver.untilQuit();
+}
+
+}  // namespace vq
