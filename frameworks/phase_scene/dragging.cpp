@@ -1,0 +1,97 @@
+#include "frameworks/phase_scene/dragging.h"
+
+#include "frameworks/phase_scene/pelzo_scene.h"
+
+namespace vq::app::phase_scene {
+
+void PelzoSceneScience13_Collins::wake() {
+    targetname = target->name();
+    CollinsTag = target->get<PelzoObjectTag>()->IntType;
+    piece_ = mode == eMode::This_Object ? Ref<Node>(node()) : node().parent();
+    originPos = piece_->localPosition();
+}
+
+bool PelzoSceneScience13_Collins::isTarget(Ref<Collider> other) const {
+    const Ref<PelzoObjectTag> tag = other->node().get<PelzoObjectTag>();
+    return tag && tag->IntType == CollinsTag;
+}
+
+void PelzoSceneScience13_Collins::onTriggerStay(Ref<Collider> other) {
+    if (!isTarget(other)) return;
+    equalsIgnoringCase(other->node().name(), targetname) ? PlayTriggerStay(other) : StopTriggerStay();
+}
+
+void PelzoSceneScience13_Collins::onTriggerExit(Ref<Collider> other) {
+    if (!isTarget(other)) return;
+    bTrigger = false;
+    Check->show();
+}
+
+void PelzoSceneScience13_Collins::PlayTriggerStay(Ref<Collider> other) {
+    piece_->setLocalPosition(other->node().localPosition());
+    if (colmode == eCollinsMode::Col_Trigger) Check->hide();
+    bTrigger = true;
+}
+
+void PelzoSceneScience13_Collins::StopTriggerStay() {
+    piece_->setLocalPosition(originPos);
+    bTrigger = false;
+}
+
+void PelzoSceneScience13_Collins::Check_Active() {
+    if (bTrigger) Check->hide();
+}
+
+RayHit PelzoDraggableObject::pointerHitOn(Ref<Collider> collider) {
+    for (const RayHit& hit : Physics::raycastAll(Camera::main()->screenRay(Input::mousePosition()))) {
+        if (hit.collider == collider) return hit;
+    }
+    return {};
+}
+
+void PelzoDraggableObject::onMouseDown() {
+    isDrag = true;
+    DragStartPos = Input::mousePosition();
+    origin_obj_pos = node().localPosition();
+    if (Rotator) Rotator->setEnabled(false);
+    if (const RayHit hit = pointerHitOn(Plate)) offset = node().position() - hit.point;
+}
+
+void PelzoDraggableObject::onMouseDrag() {
+    const RayHit hit = pointerHitOn(Plate);
+    if (!hit || State == DragState::NotDrag) return;
+    node().setPosition(hit.point + offset);
+    const Vec3 local = node().localPosition();
+    node().setLocalPosition(local.withY(State == DragState::DragStart ? YOffset : local.y + YOffset));
+}
+
+void PelzoDraggableObject::onMouseUp() {
+    isDrag = false;
+    if (Collins) Collins->Check_Active();
+    if (!Plate) return;
+    if (Rotator) Rotator->setEnabled(true);
+    if (!SnapTarget) return;
+    if (pointerHitOn(SnapTarget)) {
+        node().setPosition(SnapTarget->node().position());
+    } else {
+        node().setLocalPosition(origin_obj_pos);
+    }
+}
+
+void PelzoItemDragHandler::wake() {
+    _originParent = node().parent();
+    _originPosition = node().localPosition();
+}
+
+void PelzoItemDragHandler::onBeginDrag(PointerEvent&) {
+    ItemBeginDragged = node();
+    node().get<Image>()->raycastTarget = false;
+}
+
+void PelzoItemDragHandler::Reset() {
+    if (!_originParent) return;
+    node().setParent(_originParent);
+    node().setLocalPosition(_originPosition);
+}
+
+}  // namespace vq::app::phase_scene
