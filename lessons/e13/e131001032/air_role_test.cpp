@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq {
+
+TEST(E131001032, SailsToTheIslandAndAnswersTheQuizzes) {
+    Driver driver;
+    driver.launch("e131001032");
+    driver.until("마커 없이 시작하기");
+    driver.marker("AirRole");
+    driver.until("Btn_Wind");
+    driver.tap("Btn_Wind");
+    const Ref<Node> knob = driver.find("Knob");
+    InputFeed::press(0, Vec2(knob->position().x + 50, knob->position().y + 32));
+    driver.until("Landing", 20);
+    InputFeed::release(0, Vec2());
+    EXPECT_LT((driver.find("Boat")->position() - driver.find("Island")->position()).length(), 0.8f);
+    driver.wait(0.1f);
+    driver.tap("Btn_Quiz");
+
+    const struct {
+        const char *right, *shown, *onward;
+    } quizzes[] = {{"Phase2_UI/Menu/Choice_0", "PowerLabel", "다음"},
+                   {"Phase3_UI/Menu/Choice_5", "FloatLabel", "다음"},
+                   {"Phase4_UI/Menu/Choice_2", "Being_3", "마치기"}};
+    for (const auto& quiz : quizzes) {
+        driver.until(quiz.right);
+        driver.tap("Choice_1");
+        EXPECT_TRUE(driver.isVisible("Wrong"));
+        EXPECT_FALSE(driver.isVisible("Correct"));
+        driver.tap(quiz.right);
+        EXPECT_FALSE(driver.isVisible("Wrong"));
+        driver.wait(20);
+        EXPECT_FALSE(driver.isVisible(quiz.shown));
+        driver.tap("Btn_Play");
+        driver.until(quiz.onward, 15);
+        EXPECT_TRUE(driver.isVisible(quiz.shown));
+        driver.tap(quiz.onward);
+    }
+    driver.untilQuit();
+}
+
+}  // namespace vq
