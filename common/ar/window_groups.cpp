@@ -168,8 +168,9 @@ void ArMarkerBasicMsgWindowGroupUI::OnTrackableStateChanged() {
     const Ref<ArCamZoomRotation> camera = findComponent<ArCamZoomRotation>();
     if (MarkerTrackableBehaviour.any(hidesHint)) {
         // A marker that already lies there is found while the hint still fades in.
-        if (canvasGroup) tween::kill(canvasGroup);
-        if (canvasGroup && canvasGroup->alpha() > 0) fadePanel(*canvasGroup, false);
+        if (!canvasGroup) return;
+        tween::kill(canvasGroup);
+        fadePanel(*canvasGroup, false);
     } else if (!camera || !camera->isMarkerContentShow) {
         ShowPanel(ShowMsgType, msgText->text());
     }

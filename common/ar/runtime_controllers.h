@@ -1,0 +1,108 @@
+#pragma once
+
+#include "shell/core/singleton_base.h"
+#include "engine/engine.h"
+
+namespace vq::app {
+
+/// On the AR camera: starts the runtime in the stereo viewer or in handheld AR.
+class EyewearController : public Component {
+public:
+    /// Shuts the AR side down; also runs when the component is destroyed.
+    void DeinitCalderVR();
+    /// Switches the video background after a second.
+    Routine delaybackground(bool shown);
+    void OnInitializedCalder() { logInfo("on initialized calder"); }
+    void OnStartCalder();
+
+private:
+    virtual bool wantsViewer() const = 0;
+
+    void wake() override;
+    void start() override;
+    void onDestroy() override { DeinitCalderVR(); }
+    Routine startViewer();
+
+    VQ_EXPOSE(EyewearController, DeinitCalderVR, delaybackground)
+};
+
+/// Gives each controller class a choice of its own, which outlasts scenes.
+template <class T>
+class EyewearChoice : public EyewearController {
+public:
+    static inline bool isVR = false;
+
+    /// Empty when the scene has none.
+    static Ref<T> Instance() { return findComponent<T>(); }
+    void SetVR(bool vr) { isVR = vr; }
+
+private:
+    bool wantsViewer() const override { return isVR; }
+};
+
+class CalderController : public EyewearChoice<CalderController> {
+    VQ_EXPOSE(CalderController, SetVR)
+};
+
+class CalderVRController : public EyewearChoice<CalderVRController> {
+    VQ_EXPOSE(CalderVRController, SetVR)
+};
+
+/// Keeps the runtime in handheld VR or viewer VR, as `T`'s flag says. The flag outlasts scenes.
+template <class T>
+class VrModeKeeper : public SingletonBase<T> {
+public:
+    static inline bool _isFullScreenMode = false;
+    Ref<Canvas> _stereoViewDivider;
+
+    static ViewMode GetMixedRealityMode() { return _isFullScreenMode ? ViewMode::HandheldVr : ViewMode::ViewerVr; }
+
+    /// Applies the mode now.
+    void SetStereoviewDivider() {
+        _currentMode = GetMixedRealityMode();
+        Ar::setMode(_currentMode);
+        logInfo(toText(_isFullScreenMode));
+        if (!_isFullScreenMode && _stereoViewDivider) _stereoViewDivider->setEnabled(true);
+    }
+
+    void SetBlackMaskVisible(bool visible, float fadeFactor) {
+        if (_blackMaskBehaviour && _blackMaskBehaviour->enabled()) _blackMaskBehaviour->setCover(visible ? fadeFactor : 0);
+    }
+
+    void ActivateDatasets(bool enable) { Ar::setDatasetsActive(enable); }
+
+protected:
+    void start() override {
+        _blackMaskBehaviour = findComponent<CameraFade>();
+        SetBlackMaskVisible(false, 0);
+    }
+
+private:
+    void update() override {
+        if (_currentMode == GetMixedRealityMode()) return;
+        _currentMode = GetMixedRealityMode();
+        ActivateDatasets(false);
+        Ar::setMode(_currentMode);
+    }
+
+    Ref<CameraFade> _blackMaskBehaviour;
+    ViewMode _currentMode = ViewMode::ViewerVr;
+};
+
+class InitCalder : public VrModeKeeper<InitCalder> {
+    VQ_EXPOSE(InitCalder, _stereoViewDivider, SetStereoviewDivider, ActivateDatasets)
+};
+
+/// The menu that chooses between full screen and the viewer, once.
+class SelectMode : public Component {
+public:
+    void SelectModePlay(bool isMode);
+    void QuitApp() { Application::quit(); }
+
+private:
+    bool _isOneTime = false;
+
+    VQ_EXPOSE(SelectMode, SelectModePlay, QuitApp)
+};
+
+}  // namespace vq::app

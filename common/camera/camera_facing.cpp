@@ -1,0 +1,63 @@
+#include "common/camera/camera_facing.h"
+
+namespace vq::app {
+
+namespace {
+
+Ref<Node> mainCameraNode() {
+    const Ref<Camera> camera = Camera::main();
+    return camera ? &camera->node() : nullptr;
+}
+
+}  // namespace
+
+void CameraBillboard::update() {
+    const Ref<Node> camera = mainCameraNode();
+    if (!camera) return;
+    node().setEuler(camera->euler() * Vec3(BillboardX, BillboardY, BillboardZ));
+    node().setLocalPosition(localStartPosition);
+    node().translate(Vec3::forward * OffsetToCamera);
+}
+
+void PellicLookAtCamera::start() { camTrans = mainCameraNode(); }
+
+void PellicLookAtCamera::update() {
+    if (camTrans) node().setRotation(camTrans->rotation());
+}
+
+Ref<Collider> DialogController::box() const {
+    for (const Ref<Collider>& collider : node().getAll<Collider>()) {
+        if (collider->kind == decltype(collider->kind)::Box) return collider;
+    }
+    return {};
+}
+
+void DialogController::onEnable() {
+    if (!box()) node().add<Collider>()->isTrigger = true;
+    run(Dialog_Follow(&node()));
+}
+
+void DialogController::onDisable() {
+    if (box()) box()->destroyComponent();
+}
+
+Routine DialogController::Dialog_Follow(Ref<Node> npcDialog) {
+    while (npcDialog && npcDialog->active()) {
+        const List<Ref<Node>> above = npcDialog->ancestors();
+        const bool isIn360 = above.hasIndex(1) && above[1]->name() == "360Object";
+        const Ref<Node> camera = isIn360 ? above[1]->find("Camera") : mainCameraNode();
+        if (camera) npcDialog->setRotation(camera->rotation());
+        co_await endOfFrame();
+    }
+}
+
+void FollowCamera::update() {
+    const Ref<Node> camera = cameraToFollow ? Ref<Node>(&cameraToFollow->node()) : mainCameraNode();
+    if (!camera) return;
+    const Vec3 ahead = cross(camera->right(), Vec3::up);
+    const Vec3 above = cross(ahead, camera->right());
+    node().setPosition(camera->position() + ahead * distanceZ + above * distanceY);
+    node().setRotation(camera->rotation());
+}
+
+}  // namespace vq::app

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app {
+
+/// The reticle's ring, on a filled image. It shows how far the input module's dwell has come.
+class GazeSlider : public Component {
+public:
+    void FillStart();
+    /// The ring empties in the next frame.
+    void FillStop() { gazedAt = false; }
+    float amount() const { return node().get<Image>()->fillAmount(); }
+    void setAmount(float amount) { node().get<Image>()->setFillAmount(amount); }
+
+private:
+    void wake() override;
+    Routine followDwell();
+
+    bool init = false;
+    bool gazedAt = false;
+    RoutineHandle filling_;
+
+    VQ_EXPOSE(GazeSlider, FillStart, FillStop)
+};
+
+/// Fills its own image during a dwell. Bind the two operations to the button's pointer enter and exit.
+class GazeButton : public Component {
+public:
+    void VizoOn() { restart(true); }
+    void VizoOff() { restart(false); }
+
+private:
+    void wake() override { restart(false); }
+    void update() override;
+    void restart(bool gazed);
+
+    bool gazeStatus = false;
+
+    VQ_EXPOSE(GazeButton, VizoOn, VizoOff)
+};
+
+}  // namespace vq::app

@@ -1,0 +1,71 @@
+#include "common/media/screen_capture.h"
+
+namespace vq::app {
+
+namespace {
+
+Bitmap pictureOf(Camera& camera) {
+    const auto offScreen = make<RenderTexture>(Screen::width(), Screen::height());
+    const Shared<RenderTexture> own = std::exchange(camera.targetTexture, offScreen);
+    camera.render();
+    camera.targetTexture = own;
+    const Bitmap picture = offScreen->pixels();
+    offScreen->release();
+    return picture;
+}
+
+}  // namespace
+
+void ScreenCaptureButton::PressBtnCapture() {
+    if (!onCapture) run(CRSaveScreenshot());
+}
+
+Routine ScreenCaptureButton::CRSaveScreenshot() {
+    onCapture = true;
+    co_await endOfFrame();
+    if (!Permissions::has(Permissions::writeStorage)) {
+        Permissions::request(Permissions::writeStorage);
+        co_await seconds(0.2f);
+        co_await until(&Application::hasFocus);
+    }
+    onCapture = false;
+    if (Permissions::has(Permissions::writeStorage)) {
+        writePicture();
+    } else {
+        OpenAppSetting();
+    }
+}
+
+void ScreenCaptureButton::writePicture() {
+    const String name = "Velquin_" + DateTime::now().format("yyyyMMddHHmmss");
+    const String stem = Gallery::localPath("/mnt/sdcard/DCIM/Screenshots/" + name);
+    String path = stem + ".png";
+    for (int copy = 1; Files::exists(path); ++copy) path = formatText("{0}_{1}.png", stem, copy);
+    try {
+        Files::writeText(path, Display::screenshot().encodePng());
+        Gallery::scan(path);
+    } catch (const Fault& failure) {
+        logError(failure.what());
+    }
+}
+
+Ref<TakeScreenshot> TakeScreenshot::Instance() {
+    return _instance ? _instance : Node::create("TakeScreenshot")->add<TakeScreenshot>();
+}
+
+void TakeScreenshot::wake() {
+    if (_instance) {
+        destroyComponent();
+    } else {
+        _instance = this;
+    }
+}
+
+Routine TakeScreenshot::TakeScreenshotAndSave(Callback<> onComplete) {
+    co_await endOfFrame();
+    Gallery::save(ScreenShotCamera ? pictureOf(*ScreenShotCamera) : Display::screenshot(), "Gallery",
+                  "Screenshot_" + DateTime::now().format("yyyyMMdd") + ".png");
+    onComplete();
+}
+
+}  // namespace vq::app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app {
+
+/// Writes the screen into the camera roll, after asking for the permission.
+class ScreenCaptureButton : public Component {
+public:
+    void PressBtnCapture();
+    void OpenAppSetting() { Device::openSettings(); }
+
+private:
+    void onDisable() override { onCapture = false; }
+    Routine CRSaveScreenshot();
+    static void writePicture();
+
+    bool onCapture = false;
+
+    VQ_EXPOSE(ScreenCaptureButton, PressBtnCapture, OpenAppSetting)
+};
+
+/// Saves the screen in the album "Gallery".
+class TakeScreenshot : public Component {
+public:
+    static inline Ref<Camera> ScreenShotCamera;  ///< when set, its view is saved in place of the screen
+
+    /// Made when there is none.
+    static Ref<TakeScreenshot> Instance();
+    static void Take(Callback<> onComplete = {}) { Instance()->_Take(onComplete); }
+    void _Take(Callback<> onComplete = {}) { run(TakeScreenshotAndSave(onComplete)); }
+
+private:
+    void wake() override;
+    Routine TakeScreenshotAndSave(Callback<> onComplete);
+
+    static inline Ref<TakeScreenshot> _instance;
+
+    VQ_EXPOSE(TakeScreenshot)
+};
+
+}  // namespace vq::app

@@ -1,0 +1,165 @@
+#include "common/vr/aim_controller.h"
+
+#include "common/ui/outline_blink.h"
+#include "common/ui/tween_fill_for_texture.h"
+#include "common/vr/menu_manager.h"
+
+namespace vq::app {
+
+namespace {
+
+struct AimMenuItem {
+    const char* parentName;
+    void (AimController::*action)();
+    bool sounds;
+};
+
+constexpr AimMenuItem aimMenu[] = {
+    {"StartBtn", &AimController::StartContent, true},
+    {"HomeBtn", &AimController::GotoSubTitle, true},
+    {"PreviousMenu", &AimController::PreviousMenu, false},
+    {"ExitBtn", &AimController::GoToMainTitle, true},
+};
+
+const AimMenuItem* menuItemOf(const Node& target) {
+    for (const AimMenuItem& item : aimMenu) {
+        if (target.parent() && target.parent()->name() == item.parentName) return &item;
+    }
+    return nullptr;
+}
+
+void restartLegacyFill(TweenFillForTexture& fill, float seconds, bool runs) {
+    fill.from = 0;
+    fill.to = 1;
+    fill.duration = seconds;
+    fill.resetToBeginning();
+    fill.setEnabled(runs);
+}
+
+void emptyFill(Ref<Image> image) {
+    if (!image) return;
+    tween::kill(image);
+    image->setFillAmount(0);
+}
+
+}  // namespace
+
+void DummyCamera::lateUpdate() {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return;
+    node().setRotation(camera->node().rotation());
+    node().setPosition(camera->node().position());
+}
+
+void VRInteractionButton::clickOnce() {
+    if (std::exchange(clickedFrame_, Time::frame()) != Time::frame()) Click();
+}
+
+void AimController::wake() {
+    player = findComponent<DummyCamera>();
+    if (player) return;
+    const Ref<Node> body = Node::create("Capsule");
+    const Ref<Collider> collider = body->add<Collider>();
+    collider->kind = decltype(collider->kind)::Capsule;
+    collider->radius = 0.5f;
+    collider->height = 2;
+    player = body->add<DummyCamera>();
+}
+
+void AimController::update() {
+    const RayHit hit = Physics::raycast(Ray(player->node().position(), player->node().forward()));
+    if (!hit) {
+        leave();
+        return;
+    }
+    if (hit.node != lastRayCastObj) {
+        if (std::exchange(isOver, false)) leave();
+    } else if (!std::exchange(isOver, true)) {
+        enter(hit.node);
+    }
+    lastRayCastObj = hit.node;
+}
+
+void AimController::enter(Ref<Node> target) {
+    if (const auto button = target->get<VRInteractionButton>()) button->Over();
+    aimAudioSource[0]->play();
+    if (const Ref<Outline> outline = target->get<Outline>()) sequence = Extensions::DOBlink(outline, 0.75f);
+    if (gui_type == GUI_Type::QAND) {
+        startLegacyFill(target);
+        return;
+    }
+    logInfo("Tween 설정");
+    emptyFill(objAimForYELT->get<Image>());  // the last target may have been destroyed under the gaze
+    currentTween = tween::fill(objAimForYELT->get<Image>(), 1, aimDuration).ease(Ease::Linear);
+    currentTween.onComplete([this, target] { select(target); });
+    if (const Ref<Image> image = target->get<Image>()) tween::fill(image, 1, aimDuration).ease(Ease::Linear);
+}
+
+void AimController::startLegacyFill(Ref<Node> target) {
+    restartLegacyFill(*objAimForQAND->getOrAdd<TweenFillForTexture>(), aimDuration, true);
+    const auto fill = target->get<TweenFillForTexture>();
+    if (!fill) return;
+    restartLegacyFill(*fill, aimDuration, true);
+    fill->onFinished = {};
+    if (const AimMenuItem* item = menuItemOf(*target)) fill->onFinished.add({this, item->action});
+}
+
+void AimController::select(Ref<Node> target) {
+    if (!target) return;
+    bool sounds = false;
+    if (const AimMenuItem* item = menuItemOf(*target)) {
+        (this->*item->action)();
+        sounds = item->sounds;
+    } else if (const auto button = target->get<VRInteractionButton>()) {
+        sounds = button->ButtonSuoud;
+        button->Click();
+    }
+    if (sounds) aimAudioSource[1]->play();
+}
+
+void AimController::leave() {
+    const Ref<Node> left = std::exchange(lastRayCastObj, {});
+    if (!left) return;
+    if (const auto button = left->get<VRInteractionButton>()) button->Exit();
+    logInfo("오브젝트 탈출");
+    logInfo("lastRayCastObj   name   = " + left->name());
+    if (sequence) {
+        sequence.kill();
+        if (const Ref<Outline> outline = left->get<Outline>()) Extensions::DOBlinkKill(outline);
+    }
+    if (gui_type == GUI_Type::QAND) {
+        restartLegacyFill(*objAimForQAND->getOrAdd<TweenFillForTexture>(), aimDuration, false);
+        if (const auto fill = left->get<TweenFillForTexture>()) restartLegacyFill(*fill, aimDuration, false);
+    } else {
+        currentTween.kill();
+        emptyFill(objAimForYELT->get<Image>());
+        emptyFill(left->get<Image>());
+    }
+}
+
+void AimController::StartContent() {
+    leave();
+    logInfo("==================> 콘텐츠 시작");
+    hide(vr::MainManager::instance->objTitleList);
+    show(vr::MainManager::instance->objInContentsList);
+    vr::MainManager::instance->StartClickBtns();
+}
+
+void AimController::GotoSubTitle() {
+    leave();
+    logInfo("==================> 콘텐츠 시작으로 돌아가기");
+    vr::MainManager::instance->GotoSubTitleClickBtns();
+}
+
+void AimController::PreviousMenu() {
+    logInfo("==================> 이전메뉴로 돌아가기");
+    vr::MainManager::instance->PreviousMenu();
+}
+
+void AimController::GoToMainTitle() {
+    leave();
+    logInfo("==================> 통합 메뉴로 돌아가기");
+    vr::MainManager::instance->ExitClickBtns();
+}
+
+}  // namespace vq::app

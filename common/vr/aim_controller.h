@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app {
+
+/// The legacy UI toolkit, or the engine's.
+enum class GUI_Type { QAND, YELT };
+
+/// Keeps the main camera's pose; the gaze ray leaves from here.
+class DummyCamera : public Component {
+    void lateUpdate() override;
+
+    VQ_EXPOSE(DummyCamera)
+};
+
+/// A button whose `Click` answers the pointer.
+class clickctrl : public Component, public PointerClickHandler {
+public:
+    Event<> Click, Over, Exit;
+    bool ButtonSuoud = true;  ///< a gaze that selects it plays the selection sound
+
+    void onPointerClick(PointerEvent&) override { Click(); }
+
+private:
+    VQ_EXPOSE(clickctrl, Click, Over, Exit, ButtonSuoud)
+};
+
+/// A button with a collider, for the `AimController` and for a finger.
+class VRInteractionButton : public clickctrl, public MouseHandler {
+public:
+    void onPointerClick(PointerEvent&) override { clickOnce(); }
+    void onMouseUp() override { clickOnce(); }
+
+private:
+    /// One tap arrives both as a pointer event and as a mouse message.
+    void clickOnce();
+
+    int64_t clickedFrame_ = -1;
+
+    VQ_EXPOSE(VRInteractionButton)
+};
+
+/// Selects the collider that the gaze rests on. What happens then depends on the name of its parent: "StartBtn",
+/// "HomeBtn", "PreviousMenu" and "ExitBtn" are the menu's; below any other, its `VRInteractionButton` is clicked.
+class AimController : public Component {
+public:
+    GUI_Type gui_type = GUI_Type::YELT;
+    Ref<Node> objAimForQAND, objAimForYELT;  ///< the reticles, each with a filled image
+    float aimDuration = 1.5f;                ///< seconds
+    List<Ref<AudioSource>> aimAudioSource;   ///< on entering, on selecting
+
+    void StartContent();
+    void GotoSubTitle();
+    void PreviousMenu();
+    void GoToMainTitle();
+
+private:
+    void wake() override;
+    void update() override;
+    void enter(Ref<Node> target);
+    void startLegacyFill(Ref<Node> target);
+    void select(Ref<Node> target);
+    void leave();
+
+    Ref<DummyCamera> player;
+    Ref<Node> lastRayCastObj;
+    bool isOver = false;
+    Tween sequence, currentTween;  // the outline's blink, the reticle's fill
+
+    VQ_EXPOSE(AimController, gui_type, objAimForQAND, objAimForYELT, aimDuration, aimAudioSource, StartContent,
+              GotoSubTitle, PreviousMenu, GoToMainTitle)
+};
+
+}  // namespace vq::app

@@ -1,0 +1,127 @@
+#include "common/vr/player_controller.h"
+
+#include "common/ar/runtime.h"
+
+namespace vq::app {
+
+void PlayerController::wake() {
+    touchSpeed = gestureFactor();
+    logInfo(Device::name());
+    if (!Gyroscope::isSupported() || NotSupportedDevices.contains(Device::name())) switchOffTracking();
+    tfRotate->setLocalPosition(playerCamera->localPosition());
+    playerCamera->setLocalPosition(Vec3::zero);
+}
+
+void PlayerController::switchOffTracking() {
+    logInfo("자이로 또는 칼더를 지원하지 않는 기기입니다.");
+    const Ref<ArTransition> transition = findComponent<ArTransition>();
+    const Ref<ArCamera> camera = findComponent<ArCamera>();
+    if (transition) transition->setEnabled(false);
+    if (camera) camera->setEnabled(false);
+    if (!transition || !camera) logInfo("동작 중 오류 발생");
+}
+
+void PlayerController::update() {
+    if (Input::touchCount() == 1 && Input::touch(0).phase == TouchPhase::Moved) {
+        const Vec2 turn = Input::touch(0).delta * Vec2(xSpeed, ySpeed) * (0.25f * touchSpeed * Time::delta());
+        x += turn.x;
+        y -= turn.y;
+    }
+    tfRotate->setEuler({y, x, 0});
+}
+
+void PlayerController::animate(const String& state) {
+    if (CharacterAniCtr) CharacterAniCtr->play(state);
+}
+
+void PlayerController::CharacterMove(Callback<> callback, const List<Ref<Node>>& pos) {
+    if (isMove || pos.empty()) return;
+    isMove = true;
+    targetPositionArray = pos;
+    moveStep = 0;
+    OnCompleteCallBack = callback;
+    turnToNextPoint();
+}
+
+void PlayerController::turnToNextPoint() {
+    animate(idle);
+    tween::kill(tfRotate);
+    const Vec3 way = (targetPositionArray[moveStep]->position() - node().position()).withY(0);
+    const float angle = way == Vec3::zero ? 0 : deltaAngle(x, Quat::lookRotation(way).eulerAngles().y);
+    const float duration = lookAtDuration * (lookAtNormalize ? std::abs(angle) / standardAngle : 1);
+    // The turn moves the finger's own angles, so the view stays where the turn ends.
+    const auto look = [this](Vec3 angles) {
+        y = angles.x;
+        x = angles.y;
+        tfRotate->setEuler(angles);
+    };
+    tween::value(tfRotate, Vec3(y, x, 0), Vec3(0, x + angle, 0), duration, look)
+        .ease(lookAtEase)
+        .onComplete({this, &PlayerController::walkToNextPoint});
+}
+
+void PlayerController::walkToNextPoint() {
+    animate(walking);
+    tween::kill(node());
+    const Vec3 goal = targetPositionArray[moveStep]->position().withY(node().position().y);
+    const float duration = moveDuration * (moveNormalize ? distance(node().position(), goal) : 1);
+    tween::move(node(), goal, duration).ease(moveEase).onComplete({this, &PlayerController::arrive});
+}
+
+void PlayerController::arrive() {
+    if (++moveStep < targetPositionArray.size()) {
+        turnToNextPoint();
+        return;
+    }
+    animate(idle);
+    reportArrival();
+    isMove = false;
+}
+
+void PlayerController::CharacterTeleport(Callback<> callback, Ref<Node> pos) {
+    if (isMove) return;
+    OnCompleteCallBack = callback;
+    if (!ableFade) {
+        node().setPosition(pos->position());
+        reportArrival();
+        return;
+    }
+    isMove = true;
+    fade(0, 1, [this, pos] {
+        node().setPosition(pos->position());
+        fade(1, 0, [this] {
+            isMove = false;
+            reportArrival();
+        });
+    });
+}
+
+void PlayerController::fade(float from, float to, Callback<> then) {
+    ableFade = false;
+    tween::kill(image);
+    image->color = Color::black.withAlpha(from);
+    tween::fade(image, to, fadeDuration).onComplete([this, then] {
+        ableFade = true;
+        then();
+    });
+}
+
+void PlayerController::reportArrival() {
+    if (!OnCompleteCallBack) logWarning("캐릭터 이동이 완료되었지만 콜백이 지정되지 않았습니다.");
+    OnCompleteCallBack();
+}
+
+void RoadPathAnimation::wake() {
+    pathMat = node().get<Renderer>()->material();
+    pathMat->setColor(pathColor);
+    tween::value(this, pathColor.a, 0.2f, 1, [this](float alpha) { pathMat->setColor(pathColor.withAlpha(alpha)); })
+        .ease(Ease::InOutQuart)
+        .loops(Tween::forever, Loop::Yoyo);
+}
+
+void RoadPathAnimation::update() {
+    offsetTime -= Time::delta() * offsetSpeed;
+    pathMat->setTextureOffset(Vec2(0, offsetTime));
+}
+
+}  // namespace vq::app

@@ -1,0 +1,140 @@
+#include "common/vr_kit/selection.h"
+
+namespace vq::app::VR_Common_by_quib {
+
+void SelectionRadial::start() {
+    _selection->setFillAmount(0);
+    if (_hideOnStart) Hide();
+}
+
+void SelectionRadial::Show() {
+    _selection->node().show();
+    _isSelectionRadialActive = true;
+}
+
+void SelectionRadial::Hide() {
+    _selection->node().hide();
+    _isSelectionRadialActive = false;
+    _selection->setFillAmount(0);
+}
+
+void SelectionRadial::HandleOver() {
+    if (!_isSelectionRadialActive) return;
+    logInfo("selection radial handle over");
+    _selectionFillRoutine.stop();
+    _selectionFillRoutine = run(fill());
+}
+
+void SelectionRadial::HandleOut() {
+    logInfo("selection radial handle out");
+    if (_isSelectionRadialActive) return;
+    if (_selectionFillRoutine) logInfo("stop coroutine");
+    _selectionFillRoutine.stop();
+    _selection->setFillAmount(0);
+}
+
+Routine SelectionRadial::fill() {
+    _radialFilled = false;
+    for (float timer = 0; timer < _selectionDuration; timer += Time::delta()) {
+        _selection->setFillAmount(timer / _selectionDuration);
+        co_await nextFrame();
+    }
+    _selection->setFillAmount(1);
+    _isSelectionRadialActive = false;
+    _radialFilled = true;
+    OnSelectionComplete();
+}
+
+Routine SelectionRadial::WaitForSelectionRadialToFill() {
+    _radialFilled = false;
+    Show();
+    co_await until([this] { return _radialFilled; });
+    Hide();
+}
+
+void SelectionSlider::onEnable() {
+    _interactiveItem->onOver.add({this, &SelectionSlider::HandleOver});
+    _interactiveItem->onOut.add({this, &SelectionSlider::HandleOut});
+}
+
+void SelectionSlider::onDisable() {
+    if (!_interactiveItem) return;
+    _interactiveItem->onOver.removeAll(this);
+    _interactiveItem->onOut.removeAll(this);
+}
+
+void SelectionSlider::SetSliderValue(float value) {
+    if (_slider) _slider->setValue(value);
+    if (_renderer) _renderer->sharedMaterial()->setFloat(k_SliderMaterialPropertyName, value);
+}
+
+void SelectionSlider::HandleOver() {
+    _isGazeOver = true;
+    if (_handleOver_FillBarRoutine_Use) startFill(_fillLopping_Use ? fillRepeatedly() : fillOnce());
+    _audioSource->playClip(_onOverClip);
+    if (!_selectionRadial) return;
+    _selectionRadial->Show();
+    if (_handleOver_SelectionFillRoutine_Use) _selectionRadial->HandleOver();
+}
+
+void SelectionSlider::HandleOut() {
+    _isGazeOver = false;
+    logInfo("HandleOut");
+    stopFill();
+    if (_selectionRadial) _selectionRadial->Hide();
+    if (!_handleOver_SelectionFillRoutine_Use) return;
+    _isBarFilled = false;
+    if (_selectionRadial) _selectionRadial->HandleOut();
+}
+
+void SelectionSlider::HandleDown() {
+    if (!_handleOver_FillBarRoutine_Use && _isGazeOver) startFill(fillOnce());
+}
+
+void SelectionSlider::HandleUp() {
+    if (!_handleOver_FillBarRoutine_Use && _isGazeOver) stopFill();
+}
+
+void SelectionSlider::startFill(Routine fill) {
+    _fillBarRoutine.stop();
+    _fillBarRoutine = run(std::move(fill));
+}
+
+void SelectionSlider::stopFill() {
+    _fillBarRoutine.stop();
+    SetSliderValue(0);
+}
+
+Routine SelectionSlider::fillOnce() {
+    const float fillTime = _selectionRadial ? _selectionRadial->SelectionDuration() : _duration;
+    for (float timer = 0; timer < fillTime;) {
+        timer += Time::delta();
+        SetSliderValue(timer / fillTime);
+        co_await nextFrame();
+    }
+    _isBarFilled = true;
+    complete();
+}
+
+Routine SelectionSlider::fillRepeatedly() {
+    float timer = 0;
+    while (_isGazeOver && _onFillBarLooping) {
+        timer += Time::delta();
+        SetSliderValue(timer / _fillLooping_Use_fillTime);
+        if (timer >= _fillLooping_Use_fillTime) {
+            logInfo("Pulll Fill Bar");
+            timer = 0;
+            SetSliderValue(0);
+            complete();
+        }
+        co_await nextFrame();
+    }
+}
+
+void SelectionSlider::complete() {
+    OnBarFilled();
+    if (_audioSource->isLive()) _audioSource->playClip(_onFiledClip);
+    if (_isDisableOnBarFill) setEnabled(false);
+}
+
+}  // namespace vq::app::VR_Common_by_quib

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app::VR_Common_by_quib {
+
+/// A ring that fills while something is looked at.
+class SelectionRadial : public Component {
+public:
+    Event<> OnSelectionComplete;
+    float _selectionDuration = 2;  ///< seconds
+    bool _hideOnStart = true;
+    Ref<Image> _selection;
+
+    float SelectionDuration() const { return _selectionDuration; }
+    void Show();
+    void Hide();
+    /// Starts to fill, if it is shown.
+    void HandleOver();
+    /// Stops the fill, unless it is still shown.
+    void HandleOut();
+    Routine WaitForSelectionRadialToFill();
+
+private:
+    void start() override;
+    Routine fill();
+
+    RoutineHandle _selectionFillRoutine;
+    bool _isSelectionRadialActive = false;
+    bool _radialFilled = false;
+
+    VQ_EXPOSE(SelectionRadial, OnSelectionComplete, _selectionDuration, _hideOnStart, _selection, Show, Hide, HandleOver,
+              HandleOut)
+};
+
+/// Fills a bar while the eye rests on its item. Slider, renderer and ring are optional.
+class SelectionSlider : public Component {
+public:
+    static constexpr const char* k_SliderMaterialPropertyName = "_SliderValue";
+
+    Event<> OnBarFilled;
+    float _duration = 1.5f;  ///< seconds; a ring's duration comes first
+    Ref<AudioSource> _audioSource;
+    Shared<AudioClip> _onOverClip, _onFiledClip;
+    Ref<Slider> _slider;
+    Ref<GazeItem> _interactiveItem;
+    Ref<SelectionRadial> _selectionRadial;
+    Ref<Renderer> _renderer;
+    bool _isDisableOnBarFill = false;
+    bool _handleOver_FillBarRoutine_Use = false;        ///< the gaze starts the bar; else `HandleDown` does
+    bool _handleOver_SelectionFillRoutine_Use = false;  ///< the gaze also fills the ring
+    bool _fillLopping_Use = false;                      ///< the bar fills again and again
+    bool _onFillBarLooping = false;                     ///< and may do so now
+    float _fillLooping_Use_fillTime = 0.5f;             ///< seconds for each round
+    bool _isBarFilled = false;
+
+    bool IsGazeOver() const { return _isGazeOver; }
+    void HandleOver();
+    void HandleOut();
+    void HandleDown();
+    void HandleUp();
+    void SetSliderValue(float value);
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    Routine fillOnce();
+    Routine fillRepeatedly();
+    void startFill(Routine fill);
+    void stopFill();
+    void complete();
+
+    bool _isGazeOver = false;
+    RoutineHandle _fillBarRoutine;
+
+    VQ_EXPOSE(SelectionSlider, OnBarFilled, _duration, _audioSource, _onOverClip, _onFiledClip, _slider,
+              _interactiveItem, _selectionRadial, _renderer, _isDisableOnBarFill, _handleOver_FillBarRoutine_Use,
+              _handleOver_SelectionFillRoutine_Use, _fillLopping_Use, _onFillBarLooping, _fillLooping_Use_fillTime,
+              HandleOver, HandleOut, HandleDown, HandleUp, SetSliderValue)
+};
+
+}  // namespace vq::app::VR_Common_by_quib
