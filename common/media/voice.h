@@ -17,14 +17,9 @@ private:
     VQ_EXPOSE(AudioManager, audioClipsVoice, PlayVoice)
 };
 
-/// Kept apart, so that `videoPlayer:` in scene text can name a field.
-namespace unused {
-
 /// Has no behaviour; scenes may carry it.
 class videoPlayer : public Component {
     VQ_EXPOSE(videoPlayer)
 };
-
-}  // namespace unused
 
 }  // namespace vq::app

@@ -38,10 +38,7 @@ private:
     VQ_EXPOSE(ObjectTouchEvent)
 };
 
-/// Kept apart, so that `click:` in scene text remains the shorthand for a button. Write `on_press.click`.
-namespace on_press {
-
-/// Makes a collider a button that acts when it is pressed.
+/// Makes a collider a button that acts when it is pressed. Scene text says `app.click`, as `click` is a shorthand.
 class click : public Component, public MouseHandler {
 public:
     Event<> Onclick;
@@ -51,8 +48,6 @@ public:
 private:
     VQ_EXPOSE(click, Onclick)
 };
-
-}  // namespace on_press
 
 /// Makes a collider a button that acts when it is released.
 class ObjectButtonClick : public Component, public MouseHandler {

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "common/ar/runtime_controllers.h"
+#include "common/gaze/input_module.h"
+#include "common/maths/s_math.h"
+#include "common/objects/fish_school.h"
+#include "common/objects/followers.h"
+#include "common/ui/outline_blink.h"
+#include "common/ui/panel_effects.h"
+#include "common/vr/aim_controller.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app {
+namespace {
+
+TEST(CommonComponents, TableTrigonometry) {
+    const std::pair<float, float> cases[] = {
+        {SMath::sinMulPi(30), 0.4999f},   {SMath::sinMulPi(210), -0.4999f},  {SMath::sinMulPi(450), 1},
+        {SMath::sinMulPi(-30), -0.4999f}, {SMath::cosMulPi(30), 0.866f},     {SMath::tanMulPi(-45), -0.9999f},
+        {SMath::tanMulPi(89), 57.289f},   {SMath::tanMulPi(90), -infinity}, {SMath::sin(1.5708f), 1},
+    };
+    for (const auto& [result, expected] : cases) EXPECT_FLOAT_EQ(result, expected);
+}
+
+TEST(CommonComponents, APadSwipeScrollsOnAfterReleaseAndAHeldTriggerDelaysTheDwellClick) {
+    Driver driver;
+    driver.scene(R"(
+- use: common/gaze_rig
+  children:
+    - Page: {box: white, EventTrigger: {}})");
+    driver.step();
+    CustomVizoPointerInputModule::pointer()->ControllerInputDevice = make<CustomVizoControllerInputDevice>();
+    float scrolled = 0;
+    int clicks = 0;
+    driver.get<EventTrigger>("Page")->scroll.add([&](Shared<PointerEvent> event) { scrolled += event->scroll.x; });
+    driver.get<EventTrigger>("Page")->clicked.add([&] { ++clicks; });
+
+    ControllerState& pad = Viewer::controller(0);
+    pad.buttons = ControllerButton::touchPadTouch;
+    for (const float x : {0.2f, 0.3f, 0.4f, 0.5f}) {
+        EXPECT_EQ(scrolled > 0, x == 0.5f) << "scrolling begins after 0.15 of the pad";
+        pad.touchPosition = {x, 0.5f};
+        driver.step();
+    }
+    const float atRelease = scrolled;
+    pad.buttons = 0;
+    pad.buttonsDown = ControllerButton::touchPadClick;
+    driver.step();
+    pad.buttonsDown = 0;
+    driver.wait(3);
+    const float atRest = scrolled;
+    EXPECT_GT(atRest, 2 * atRelease);
+    EXPECT_EQ(clicks, 0);
+
+    pad.buttonsUp = ControllerButton::touchPadClick;
+    driver.wait(0.1f);
+    EXPECT_EQ(scrolled, atRest);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(CommonComponents, ATapOnAnAimButtonClicksOnce) {
+    Driver driver;
+    driver.scene("- use: theme/stage\n- Box: {shape: cube, collider: box, VRInteractionButton: {}}");
+    int clicks = 0;
+    driver.get<VRInteractionButton>()->Click.add([&] { ++clicks; });
+    driver.tap("Box");
+    driver.wait(0.1f);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(CommonComponents, EachEyewearControllerHasItsOwnChoice) {
+    Driver driver;
+    CalderController::isVR = true;
+    driver.scene("- ARCamera: {use: theme/ar_camera, CalderController: {}}");
+    driver.wait(0.2f);
+    EXPECT_TRUE(Stereo::isActive());
+    driver.scene("- ARCamera: {use: theme/ar_camera, CalderVRController: {}}");
+    driver.wait(0.2f);
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+TEST(CommonComponents, PanelsBlinkAndPagesStopAtTheEnds) {
+    Driver driver;
+    driver.scene(R"(
+- Box: {shape: cube, Outline: {enabled: false}}
+- UI:
+    use: theme/canvas
+    children:
+      - Warning: {alpha: 1, WarningBlink: {WarningImage: .}}
+      - Popup: {box: white, alpha: 0, PopUpController: {}, children: [First, Second]})");
+    const Ref<Outline> outline = driver.get<Outline>("Box");
+    Extensions::DOBlink(outline, 0.5f);
+    const auto popup = driver.get<PopUpController>();
+    popup->OpenPopUp();
+    driver.wait(0.45f);
+    EXPECT_GT(outline->color.a, 0.9f);
+    EXPECT_LT(driver.get<CanvasGroup>("Warning")->alpha(), 0.1f);
+
+    popup->PrevBt();
+    popup->NextBt();
+    popup->NextBt();
+    driver.wait(4.5f);
+    EXPECT_EQ(driver.find("First")->localScale(), Vec3::zero);
+    EXPECT_EQ(driver.find("Second")->localScale(), Vec3::one);
+    EXPECT_EQ(driver.get<CanvasGroup>("Warning")->alpha(), 1);
+}
+
+TEST(CommonComponents, GatesTeleportThePlayerAndFishFleeFromIt) {
+    Driver driver;
+    driver.scene(R"(
+- Gates:
+    children:
+      - MovePoint: {children: [{A: {position: [0, 0, 9]}}, {B: {position: [20, 0, 0]}}]}
+      - "1": {Collider: {isTrigger: true}, GateTrigger: {}}
+- Diver: {tag: Player, collider: sphere}
+- Sea:
+    position: [20, 0, 0]
+    Collider: {boxSize: 4, isTrigger: true}
+    FishArea: {speed: 1}
+    children:
+      - Minnow: {position: [1, 0, 0], Collider: {kind: sphere, radius: 2, isTrigger: true}, Fish: {}})");
+    driver.wait(0.3f);
+    EXPECT_EQ(driver.find("Diver")->position(), Vec3(20, 0, 0));
+    const Ref<Fish> fish = driver.get<Fish>();
+    EXPECT_EQ(fish->state, Fish::FStates::SwimAway);
+    driver.waitFor([&] { return fish->state != Fish::FStates::SwimAway; }, "the fish's escape", 3);
+}
+
+TEST(CommonComponents, FollowersGoOnWithoutACameraOrATarget) {
+    Driver driver;
+    driver.scene(R"(
+- Label: {CameraBillboard: {}, PellicLookAtCamera: {}, DialogController: {}, FollowCamera: {cameraToFollow: ~}}
+- for side in [Origin, Weast, South, North, Top]: [$(side)_Pos]
+- East_Pos: {position: [2, 0, 0]}
+- Mover: {Go_Follow: {}})");
+    driver.get<Go_Follow>()->Go_East();
+    driver.wait(1);
+    EXPECT_EQ(driver.find("Mover")->position(), Vec3(2, 0, 0));
+}
+
+TEST(CommonComponents, AFingerTurnsTheViewAndTheSphere) {
+    Driver driver;
+    driver.scene("- Eye: {tag: MainCamera, Camera: {}, WithoutGyroController: {}}");
+    driver.strokeAt(Screen::size() / 2, {Vec2(-200, 0)});
+    EXPECT_NEAR(driver.find("Eye")->euler().y, 18, 1);
+
+    driver.scene("- Ball: {Camera360Rotation: {RayObjectMode: true, TouchInfo: {MoveSpeed: 0.1}, others: ~}}");
+    driver.strokeAt(Screen::size() / 2, {Vec2(200, 0)});
+    EXPECT_NEAR(driver.find("Ball")->euler().y, 20, 1);
+}
+
+}  // namespace
+}  // namespace vq::app

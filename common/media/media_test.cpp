@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "common/media/media_download_manager.h"
+#include "common/media/screen_capture.h"
+#include "tools/drive/scripted_server.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app {
+namespace {
+
+String progressDownloader(const ScriptedServer& server, const String& videos) {
+    return "- Lesson: {active: false}\n- Videos: {use: common/video_download, progress: true, start: Lesson.show, " +
+           ("sceneName: tour, videos: " + videos + ", cdnPath: '" + server.url("/") + "'}");
+}
+
+TEST(CommonMedia, TheProgressDownloaderFetchesOnlyWhatIsMissing) {
+    ScriptedServer server;
+    server.on("/tour/video/b 2.mp4", {.body = "second"});
+    Driver driver;
+    Files::writeText(Storage::path("MediaData/tour/a.mp4"), "first");
+    driver.scene(progressDownloader(server, "[a.mp4, b 2.mp4]"));
+    driver.waitFor([&] { return driver.find("Lesson")->active(); }, "the lesson's start");
+    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(Files::readText(Storage::path("MediaData/tour/b 2.mp4")), "second");
+    EXPECT_EQ(driver.get<Text>("ProgressText")->text(), "2번째 동영상 다운로드 중입니다.(2/2) ....100%");
+}
+
+TEST(CommonMedia, ANameThatIsNotPlainFailsWithoutARequest) {
+    ScriptedServer server;
+    server.on("/*", {.body = "anything"});
+    Driver driver;
+    driver.scene(progressDownloader(server, "[../../escaped.mp4, '..']"));
+    driver.until("ErrorPanel");
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_FALSE(driver.find("Lesson")->active());
+}
+
+TEST(CommonMedia, TheCaptureButtonSurvivesAFailedWriteAndNeverOverwrites) {
+    Driver driver;
+    driver.scene(R"(
+- use: theme/stage
+- UI:
+    use: theme/canvas
+    children:
+      - Btn: {use: theme/button, text: 찍기, ScreenCaptureButton: {}, click: Btn.PressBtnCapture})");
+    const String roll = Gallery::localPath("/mnt/sdcard/DCIM/Screenshots");
+    Files::writeText(roll, "a file in the folder's place");
+    driver.tap("Btn");
+    driver.wait(0.5f);
+    Files::remove(roll);
+    for (int press = 0; press < 2; ++press) {
+        DateTime::simulate({.year = 2026});
+        driver.tap("Btn");
+        driver.wait(0.3f);
+    }
+    EXPECT_EQ(Files::namesIn(roll), (List<String>{"Velquin_20260101000000.png", "Velquin_20260101000000_1.png"}));
+
+    TakeScreenshot::ScreenShotCamera = Camera::main();
+    TakeScreenshot::Take();
+    driver.wait(0.1f);
+    EXPECT_EQ(Files::namesIn(Paths::join(Gallery::folder(), "Gallery")).size(), 1);
+    EXPECT_FALSE(TakeScreenshot::ScreenShotCamera->targetTexture);
+}
+
+}  // namespace
+}  // namespace vq::app
