@@ -49,7 +49,8 @@ private:
     }
 
     const TypeInfo* componentNamed(const Yaml::Entry& setting) const {
-        return nodeType_.field(setting.key) ? nullptr : classes_.find(setting.key, typeid(Component), setting.place);
+        if (nodeType_.field(setting.key) || shorthandOf(setting.key)) return nullptr;
+        return classes_.find(setting.key, typeid(Component), setting.place);
     }
 
     /// Those of this class; failing that, those derived from it.
