@@ -15,8 +15,8 @@ namespace {
 
 TEST(CommonComponents, TableTrigonometry) {
     const std::pair<float, float> cases[] = {
-        {SMath::sinMulPi(30), 0.4999f},   {SMath::sinMulPi(210), -0.4999f},  {SMath::sinMulPi(450), 1},
-        {SMath::sinMulPi(-30), -0.4999f}, {SMath::cosMulPi(30), 0.866f},     {SMath::tanMulPi(-45), -0.9999f},
+        {SMath::sinMulPi(30), 0.4999f},   {SMath::sinMulPi(210), -0.4999f}, {SMath::sinMulPi(450), 1},
+        {SMath::sinMulPi(-30), -0.4999f}, {SMath::cosMulPi(30), 0.866f},    {SMath::tanMulPi(-45), -0.9999f},
         {SMath::tanMulPi(89), 57.289f},   {SMath::tanMulPi(90), -infinity}, {SMath::sin(1.5708f), 1},
     };
     for (const auto& [result, expected] : cases) EXPECT_FLOAT_EQ(result, expected);

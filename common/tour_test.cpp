@@ -7,8 +7,8 @@
 #include "common/vr/narration_panel.h"
 #include "common/vr/player_controller.h"
 #include "engine/core/settings.h"
-#include "tools/drive/scripted_server.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/scripted_server.h"
 
 namespace vq::app {
 namespace {
@@ -115,8 +115,8 @@ TEST_F(CommonTour, WindowsReportPagesChoicesAndClosing) {
     launchToMarkerHint();
     List<int> heard;
     const auto hear = [&](int number) { heard.add(number); };
-    ArLearningWindowGroupUI::Instance()->ShowPanel(ArLearningWindowGroupUI::MsgType::Type03, {"육지", "바다", "공기"}, hear,
-                                                   [&] { heard.add(-1); });
+    ArLearningWindowGroupUI::Instance()->ShowPanel(ArLearningWindowGroupUI::MsgType::Type03, {"육지", "바다", "공기"},
+                                                   hear, [&] { heard.add(-1); });
     driver.wait(0.4f);
     EXPECT_FALSE(driver.isVisible("Btn_PrevPage"));
     EXPECT_EQ(driver.find("PageDots")->childCount(), 3);

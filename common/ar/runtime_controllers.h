@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/core/singleton_base.h"
 #include "engine/engine.h"
+#include "shell/core/singleton_base.h"
 
 namespace vq::app {
 
@@ -66,7 +66,8 @@ public:
     }
 
     void SetBlackMaskVisible(bool visible, float fadeFactor) {
-        if (_blackMaskBehaviour && _blackMaskBehaviour->enabled()) _blackMaskBehaviour->setCover(visible ? fadeFactor : 0);
+        if (_blackMaskBehaviour && _blackMaskBehaviour->enabled())
+            _blackMaskBehaviour->setCover(visible ? fadeFactor : 0);
     }
 
     void ActivateDatasets(bool enable) { Ar::setDatasetsActive(enable); }

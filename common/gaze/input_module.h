@@ -68,10 +68,12 @@ public:
     void deactivate() override;
     bool isPointerOverUi(int pointerId) override;
 
-private:
-    void processMouse(const PointerSample& sample, PointerEvent& event);
-    void releaseMouse(PointerEvent& event);
+protected:
+    /// A frame with a press or a release. Lessons with other rules for taps override these.
+    virtual void processMouse(const PointerSample& sample, PointerEvent& event);
+    virtual void releaseMouse(PointerEvent& event);
 
+private:
     VQ_EXPOSE(CustomVizoPointerInputModule, vrModeOnly, scrollInput)
 };
 

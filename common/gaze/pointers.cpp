@@ -6,7 +6,9 @@ namespace vq::app {
 
 void CustomVizoBasePointer::start() { CustomVizoPointerInputModule::OnPointerCreated(this); }
 
-bool CustomVizoBasePointer::IsAvailable() const { return PointerTransform() && enabled() && node().activeInHierarchy(); }
+bool CustomVizoBasePointer::IsAvailable() const {
+    return PointerTransform() && enabled() && node().activeInHierarchy();
+}
 
 PointerHit CustomVizoBasePointer::CurrentRaycastResult() const {
     return CustomVizoPointerInputModule::CurrentRaycastResult();

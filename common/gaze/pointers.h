@@ -28,7 +28,7 @@ public:
     };
 
     RaycastMode raycastMode = RaycastMode::Hybrid;
-    Ref<Camera> overridePointerCamera;            ///< empty: the main camera
+    Ref<Camera> overridePointerCamera;           ///< empty: the main camera
     bool ShouldUseExitRadiusForRaycast = false;  ///< the input module writes it before each cast
     Shared<CustomVizoControllerInputDevice> ControllerInputDevice;
 

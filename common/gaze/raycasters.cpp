@@ -73,7 +73,8 @@ bool CustomVizoPointerGraphicRaycaster::PerformRaycast(const PointerRay& pointer
         return false;
     }
     const bool isGaze = dynamic_cast<GazePointerEvent*>(&event);
-    const Vec2 point = isGaze ? camera->worldToScreen(pointerRay.ray.pointAt(pointerRay.distance)).xy() : event.position;
+    const Vec2 point =
+        isGaze ? camera->worldToScreen(pointerRay.ray.pointAt(pointerRay.distance)).xy() : event.position;
     if (!isGaze && !camera->pixelRect().contains(point)) return false;
     const PointerRay cast = isGaze ? pointerRay : PointerRay{camera->screenRay(point), 0, camera->farClip};
     const float blockedAt = blockingDistance(cast, isGaze);

@@ -6,7 +6,9 @@ namespace {
 
 int wholeDegreesBelow(int period, float degrees) { return (floorToInt(degrees) % period + period) % period; }
 
-float cutOff(double value, double stepsPerUnit) { return static_cast<float>(std::floor(value * stepsPerUnit) / stepsPerUnit); }
+float cutOff(double value, double stepsPerUnit) {
+    return static_cast<float>(std::floor(value * stepsPerUnit) / stepsPerUnit);
+}
 
 double exactRadians(int degrees) { return degrees * std::acos(-1.0) / 180; }
 

@@ -2,8 +2,8 @@
 
 #include "common/media/media_download_manager.h"
 #include "common/media/screen_capture.h"
-#include "tools/drive/scripted_server.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/scripted_server.h"
 
 namespace vq::app {
 namespace {

@@ -60,7 +60,8 @@ private:
     VQ_EXPOSE(ObjectButtonClick, OnClick)
 };
 
-/// Sends the "Player" from the gate named "1" to the second child of its sibling "MovePoint", and from "2" to the first.
+/// Sends the "Player" from the gate named "1" to the second child of its sibling "MovePoint", and from "2" to the
+/// first.
 class GateTrigger : public Component, public TriggerHandler {
 public:
     void onTriggerEnter(Ref<Collider> other) override;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/core/singleton_base.h"
 #include "engine/engine.h"
+#include "shell/core/singleton_base.h"
 
 namespace vq::app {
 
@@ -9,7 +9,7 @@ namespace vq::app {
 class PlayerController : public SingletonBase<PlayerController> {
 public:
     Ref<Node> playerCamera;
-    Ref<Node> tfRotate;  ///< the pivot above the camera
+    Ref<Node> tfRotate;        ///< the pivot above the camera
     float moveDuration = 1;    ///< seconds for each unit, or without `moveNormalize` for each point
     float lookAtDuration = 1;  ///< seconds for each `standardAngle`, or without `lookAtNormalize` for each turn
     Ease moveEase = Ease::Linear, lookAtEase = Ease::Linear;

@@ -29,8 +29,8 @@ private:
     bool _isSelectionRadialActive = false;
     bool _radialFilled = false;
 
-    VQ_EXPOSE(SelectionRadial, OnSelectionComplete, _selectionDuration, _hideOnStart, _selection, Show, Hide, HandleOver,
-              HandleOut)
+    VQ_EXPOSE(SelectionRadial, OnSelectionComplete, _selectionDuration, _hideOnStart, _selection, Show, Hide,
+              HandleOver, HandleOut)
 };
 
 /// Fills a bar while the eye rests on its item. Slider, renderer and ring are optional.

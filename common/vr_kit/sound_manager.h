@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/core/singleton_base.h"
 #include "engine/engine.h"
+#include "shell/core/singleton_base.h"
 
 namespace vq::app::VR_Common_by_quib {
 
