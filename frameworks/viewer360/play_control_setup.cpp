@@ -10,6 +10,13 @@ int numberInName(Ref<Node> node, int piece) { return parseInt(split(node->name()
 
 List<Ref<Node>> itemsOf(Node& list) { return partOf(&list, "Viewport/Content")->children(); }
 
+/// A 360 photo is too wide for a home cell, which shows what lies straight ahead in it. Other pictures stay whole.
+Shared<Texture> frontOf(Shared<Texture> picture) {
+    if (!picture || picture->width() != 2 * picture->height()) return picture;
+    const float degree = float(picture->width()) / 360;
+    return Texture::sprite(picture, Rect(144 * degree, 68 * degree, 72 * degree, 54 * degree));
+}
+
 }  // namespace
 
 List<PlayControlManager::SetUpStep> PlayControlManager::setUpSteps() {
@@ -71,7 +78,9 @@ void PlayControlManager::fillHome() {
         cell->setActive(place <= m_detailPageCntMax);
         if (!cell->active()) continue;
         partOf(cell, "txt_")->get<Text>()->setText(arr_title_cells_home[place - 1]);
-        showBankSprite(partOf(cell, "btn_img_")->get<Image>(), arr_title_sprite_name_cells_home[place - 1]);
+        const Ref<Image> cover = partOf(cell, "btn_img_")->get<Image>();
+        showBankSprite(cover, arr_title_sprite_name_cells_home[place - 1]);
+        cover->setSprite(frontOf(cover->sprite()));
     }
 }
 

@@ -47,6 +47,9 @@ public:
         EXPECT_FALSE(Screen::isPortrait());
     }
 
+protected:
+    Tourist() = default;
+
 private:
     /// The shown items of a list whose names start so.
     List<Ref<Node>> itemsOf(const String& list, const String& stem) {
