@@ -88,7 +88,9 @@ Task<> PelzoRoot::FadeInAsync(float duration) {
 
 Task<> PelzoRoot::FadeOutAsync(float duration) {
     FadeOut(duration);
+    FadeImage->raycastTarget = true;  // a double tap must not start a second phase change
     co_await seconds(duration);
+    FadeImage->raycastTarget = false;
 }
 
 }  // namespace vq::app::phase_scene

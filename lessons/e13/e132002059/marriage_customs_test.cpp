@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e132002059 {
+
+TEST(E132002059, IsPlayedByGazeThroughAllQuizzes) {
+    Driver driver;
+    driver.launch("e132002059");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_Start");
+    driver.gaze("Btn_Start");
+
+    const List<String> answers = {"결혼식장", "신부의 집", "나무 기러기", "맞절",
+                                  "표주박",   "가마",      "밤과 대추",   "축하하는 마음"};
+    for (int quiz = 0; quiz < answers.size(); ++quiz) {
+        const String panel = "Quiz_" + toText(quiz);
+        const String choice = panel + "/Choices/Choice_" + toText(quiz % 2 + 1);
+        driver.until(panel);
+        EXPECT_EQ(driver.text(choice), answers[quiz]);
+        driver.gaze(choice);
+        driver.until(panel + "/Choices/Continue", 4);
+        driver.gaze(panel + "/Choices/Continue");
+        driver.untilHidden(panel, 4);
+        driver.turn(-Motion::yaw(), -Motion::pitch());
+    }
+    driver.until("Btn_Finish");
+    driver.gaze("Btn_Finish");
+    driver.untilQuit();
+}
+
+TEST(E132002059, AQuizHoldsTheStoryAndANewRunBeginsWithTheFirstQuiz) {
+    Driver driver;
+    driver.launch("e132002059");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Start");
+    driver.tap("Btn_Start");
+    driver.until("Quiz_0");
+    driver.tap("Quiz_0/Choices/Choice_2");
+    driver.wait(20);
+    EXPECT_TRUE(driver.isVisible("다시 생각해 보세요."));
+    EXPECT_EQ(driver.text("Phase1/Board/Line"), "결혼식이 끝나면 신혼여행을 떠나요.");
+
+    driver.tap("Btn_Phase_1");
+    driver.untilHidden("Quiz_0");
+    driver.until("Quiz_0", 30);
+    driver.tap("Btn_Exit");
+    driver.tap("Btn_Yes");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::e132002059
