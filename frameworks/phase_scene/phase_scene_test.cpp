@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "frameworks/phase_scene/bundle_manager.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/scripted_server.h"
 
 namespace vq::app::phase_scene {
 
@@ -167,6 +169,23 @@ TEST(PhaseSceneMovies, AFailedDownloadHoldsTheLessonUntilItIsRetried) {
     Files::writeText(movies->Path() + "a.mp4", "arrived meanwhile");
     driver.tap("Btn_Retry");
     driver.until("마커 없이 시작하기");
+}
+
+TEST(PhaseSceneLoading, AFailedLoadClosesTheLoadingWindow) {
+    Driver driver;
+    ScriptedServer server;
+    driver.scene(String(sampleArScene) + "- Menu: {PelzoWindow_MainMenu: {}, PelzoAssetBundleManager: {}}",
+                 {"phase_scene"});
+    const Ref<Node> window = driver.find("LoadingWindow");
+    PelzoAssetBundleManager::Instance->BaseDownloadingURL = server.url("/");
+    PelzoWindow_MainMenu::Instance->OnClick_MainMenu("e141001036");
+    EXPECT_TRUE(window->active());
+    driver.waitFor([&] { return !window->active(); }, "the window to close");
+    EXPECT_EQ(server.requests("/android/e141001036/e141001036").size(), 10u);
+
+    const Task<Ref<PelzoScene>> change = PelzoSceneManager::Instance->ChangeScene("Nowhere");
+    driver.waitFor([&] { return change.isDone(); }, "the change to end");
+    EXPECT_FALSE(change.awaitedResult() || window->active());
 }
 
 TEST(PhaseSceneEvents, HandlersRunInOrderAndOnlyForTheirSignature) {

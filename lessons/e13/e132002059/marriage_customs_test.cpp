@@ -38,6 +38,7 @@ TEST(E132002059, AQuizHoldsTheStoryAndANewRunBeginsWithTheFirstQuiz) {
     driver.tap("Btn_3DMode");
     driver.until("Btn_Start");
     driver.tap("Btn_Start");
+    EXPECT_ANY_THROW(driver.tap("Btn_Start")) << "the fade takes a second tap";
     driver.until("Quiz_0");
     driver.tap("Quiz_0/Choices/Choice_2");
     driver.wait(20);
