@@ -68,6 +68,23 @@ TEST(CommonComponents, ATapOnAnAimButtonClicksOnce) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(CommonComponents, TheLegacyAimSelectsOnlyAfterAWholeDwell) {
+    Driver driver;
+    driver.scene("- {use: common/vr_menu, title: 숲, /VrManager: {vr.MainManager: {gui_type: QAND}}}");
+    driver.tap("3D로 보기");
+    driver.untilHidden("Loading");
+    driver.gaze("StartBtn");
+    driver.wait(0.8f);
+    EXPECT_GT(driver.get<Image>("LegacyReticle")->fillAmount(), 0.3f);
+    driver.turn(0, 30);
+    driver.wait(2);
+    EXPECT_EQ(driver.get<Image>("LegacyReticle")->fillAmount(), 0);
+    EXPECT_FALSE(driver.find("Contents")->active());
+    driver.gaze("StartBtn");
+    driver.wait(1.7f);
+    EXPECT_TRUE(driver.find("Contents")->active());
+}
+
 TEST(CommonComponents, EachEyewearControllerHasItsOwnChoice) {
     Driver driver;
     CalderController::isVR = true;
