@@ -1,0 +1,53 @@
+#pragma once
+
+#include "frameworks/marker_kit/basics.h"
+
+namespace vq::app::marker_kit {
+
+/// Raises its events when none of the listed objects is active any more.
+class ConditionEvent : public Component {
+public:
+    Nodes ConditionObject;
+    Event<> events;
+    bool UpdateCheckConditions = true;  ///< checks in every frame until it has succeeded
+    bool Compleate = false;
+
+    void CheckCondition();
+
+private:
+    void update() override {
+        if (UpdateCheckConditions && !Compleate) CheckCondition();
+    }
+
+    VQ_EXPOSE(ConditionEvent, ConditionObject, events, UpdateCheckConditions, Compleate, CheckCondition)
+};
+
+/// Switches its lists if all of `m_objCheck` are active, and otherwise the other way round.
+class CheckBtnEnable_G : public Component {
+public:
+    Nodes m_objCheck, m_objEnable, m_objDisable;
+
+    void OnClick() {
+        switchLists(m_objEnable, m_objDisable, m_objCheck.all([](Ref<Node> each) { return each && each->active(); }));
+    }
+
+    VQ_EXPOSE(CheckBtnEnable_G, m_objCheck, m_objEnable, m_objDisable, OnClick)
+};
+
+/// After a wait, raises its event if enough of the listed objects are in the wanted state.
+class CheckBoolInstance_G : public StartOrClick {
+public:
+    Nodes m_targetCheck;
+    List<bool> m_check;          ///< its length is how many must match; empty: all
+    bool m_CheckEnabled = true;  ///< whether they should be active
+    float m_delay = 0;           ///< seconds
+    Event<> m_event;
+
+private:
+    void act() override { run(MEventRunner()); }
+    Routine MEventRunner();
+
+    VQ_EXPOSE(CheckBoolInstance_G, m_targetCheck, m_check, m_CheckEnabled, m_delay, m_event)
+};
+
+}  // namespace vq::app::marker_kit

@@ -1,0 +1,106 @@
+#include "frameworks/marker_kit/gaze/reticles.h"
+
+#include "frameworks/marker_kit/events/relays.h"
+#include "frameworks/marker_kit/gaze/view_triggers.h"
+
+namespace vq::app::marker_kit {
+
+Ref<Camera> Reticle::viewingCamera() { return ArCamera::current() ? ArCamera::current()->camera() : Camera::main(); }
+
+float Reticle::advanceTimers() {
+    m_fDeltaTime = m_fDeltaTime >= m_fFillTime ? m_fFillTime : m_fDeltaTime + Time::delta();
+    m_fEventDeltaTime += Time::delta();
+    if (m_fEventDeltaTime > m_fDeltaTime) m_fEventDeltaTime = m_fEventTime;
+    return m_fEventDeltaTime / m_fEventTime;
+}
+
+void C_Reticle::update() {
+    if (!camera()) return;
+    const RayHit hit = hitAhead(camera()->node());
+    if (feedsCheckPoints()) CheckEnable_m210001017::notify(hit);
+    follow(hit && hit.node->get<C_ViewTrigger>() ? hit.node : nullptr);
+    showRing(hit ? ringFill() : 0);
+    if (!hit) return;
+    turnTo(hit.point);
+    node().setPosition(hit.point);
+    keepScreenSize();
+}
+
+void C_Reticle::follow(Ref<Node> trigger) {
+    const Ref<Node> last = std::exchange(m_objLastObject, trigger);
+    if (!trigger || trigger != last) {
+        resetTimers();
+        setActiveIfSet(m_objAudio, static_cast<bool>(trigger));
+    }
+    if (trigger) {
+        trigger->trySend("SetEventDelta", advanceTimers());
+    } else if (last && last->get<C_ViewTrigger>()) {
+        last->trySend("SetEventDelta", 0.0f);
+    }
+}
+
+void C_Reticle::keepScreenSize() {
+    const float length = distance(camera()->worldToScreen(m_objPos->position()), camera()->worldToScreen(node().position()));
+    if (length > 0) node().setLocalScale({node().localScale().xy() * (m_fLength / length), 1});
+}
+
+bool Reticle_O::isHoverTrigger(Node& target) const { return static_cast<bool>(target.get<ViewOverTrigger_O>()); }
+
+bool Reticle_O::isDwellTrigger(Node& target) const { return static_cast<bool>(target.get<ViewTrigger_O>()); }
+
+void Reticle_O::update() {
+    if (!camera()) return;
+    const RayHit hit = hitAhead(camera()->node());
+    const bool isHover = hit && isHoverTrigger(*hit.node);
+    if (hit) logHit(isHover);
+    if (audio_ && (!hit || isHover)) audio_->stop();
+
+    if (!hit) {
+        leaveLast();
+        resetTimers();
+    } else if (isHover) {
+        m_objLastObject = hit.node;
+        hit.node->trySend("SetEventOn");
+    } else {
+        dwellOn(*hit.node);
+    }
+
+    const bool isDwelling = m_objLastObject && isDwellTrigger(*m_objLastObject);
+    if (hit && (!isHover || isDwelling)) place(hit.point);
+    if (!isDwelling) m_fDeltaTime = 0;
+    showRing(isDwelling ? ringFill() : 0);
+}
+
+void Reticle_O::leaveLast() {
+    const Ref<Node> last = std::exchange(m_objLastObject, {});
+    if (last && takesReset(*last)) sendProgress(*last, 0);
+    if (last && last->get<ViewOverTrigger_O>()) last->trySend("SetEventOff");
+}
+
+void Reticle_O::dwellOn(Node& target) {
+    if (m_objLastObject != &target) {
+        resetTimers();
+        if (isDwellTrigger(target)) {
+            if (audio_) audio_->playClip(audio_->clip());
+            leaveLast();
+        }
+        m_objLastObject = target;
+    }
+    if (isDwellTrigger(target)) sendProgress(target, advanceTimers());
+}
+
+void Reticle_O::place(Vec3 point) {
+    turnTo(point);
+    if (ChangeScale) node().setPosition(point - node().forward() * 0.2f);
+}
+
+void Reticle_b::logHit(bool isHover) const {
+    logInfo("hit.collider");
+    if (!isHover) return;
+    logInfo("ViewOverTrigger_O != null");
+    logInfo("Reticle On");
+}
+
+bool Reticle_b_02::isHoverTrigger(Node& target) const { return static_cast<bool>(target.get<C_ViewTrigger>()); }
+
+}  // namespace vq::app::marker_kit
