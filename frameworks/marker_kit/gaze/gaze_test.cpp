@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/marker_kit/gaze/reticles.h"
+#include "frameworks/marker_kit/gaze/view_triggers.h"
+#include "frameworks/marker_kit/tally_test.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::marker_kit {
+
+TEST(KitGaze, ADwellClicksOncePerVisitAndTheReticleKeepsItsSize) {
+    Driver driver;
+    loadWithTally(driver, R"(
+- Reticle: {use: reticle, seconds: 1}
+- Panel:
+    use: theme/world_canvas
+    children:
+      - Go: {use: gaze_button, text: 시작, run: Tally.NumberAddint(1), CheckEnable_m210001017: {m_objEnable: Tip}}
+- Tip: {active: false}
+)");
+    driver.wait(0.5f);
+    EXPECT_NEAR(driver.get<Image>("Ring")->fillAmount(), 0.5f, 0.05f);
+    EXPECT_NEAR(Camera::main()->worldToScreen(driver.find("Rim")->position()).x, 640 + 28, 0.5f);
+    EXPECT_TRUE(driver.find("Tip")->active());
+    EXPECT_EQ(tally(driver), 0);
+    driver.wait(3);
+    EXPECT_EQ(tally(driver), 1);
+
+    driver.find("Camera")->setEuler({0, 40, 0});
+    driver.wait(0.6f);
+    EXPECT_EQ(driver.get<Image>("Gauge")->fillAmount(), 0);
+    EXPECT_FALSE(driver.find("Tip")->active());
+    driver.find("Camera")->setEuler(Vec3::zero);
+    driver.wait(1.1f);
+    EXPECT_EQ(tally(driver), 2);
+}
+
+TEST(KitGaze, TriggersDifferInWhatCountsAsAFullDwell) {
+    Driver driver;
+    loadWithTally(driver, R"(
+- Exact: {C_ViewTrigger: {others: ~}, C_Event_Runner_k: Tally.NumberAddint(1)}
+- AtLeast: {ViewTrigger_O: {others: ~}, C_Event_Runner_k: Tally.NumberAddint(10)}
+- Button:
+    ViewTrigger2_O: {OverStartEvent: Tally.NumberAddint(100), OverEndEvent: Tally.NumberAddint(1000), others: ~}
+)");
+    for (const char* name : {"Exact", "AtLeast"}) driver.find(name)->send("SetEventDelta", 1.3f);
+    EXPECT_EQ(tally(driver), 10);
+    for (float progress : {0.5f, 1.0f, 1.0f, 0.0f}) driver.find("Button")->send("SetEventDelta", progress);
+    EXPECT_EQ(tally(driver), 2110);
+}
+
+TEST(KitGaze, TheHoverReticleLeavesAHoverTriggerForADwellTrigger) {
+    Driver driver;
+    loadWithTally(driver, R"(
+- Reticle: {use: reticle, C_Reticle: false, Reticle_O: {m_texFill: Ring, others: ~}}
+- Hover: {shape: cube, collider: box, ViewOverTrigger_O: {OnEvent: Tip.show, OffEvent: Tip.hide}}
+- Dwell:
+    {shape: cube, collider: box, position: [0, 0, 3], ViewTrigger_O: {others: ~}, C_Event_Runner_k: Tally.NumberAddint(1)}
+- Tip: {active: false}
+)");
+    driver.wait(2);
+    EXPECT_TRUE(driver.find("Tip")->active());
+    driver.find("Hover")->setPosition({5, 0, 0});
+    driver.wait(2);
+    EXPECT_FALSE(driver.find("Tip")->active());
+    EXPECT_EQ(tally(driver), 1);
+    EXPECT_NEAR(driver.find("Reticle")->position().z, 2.3f, 0.01f);
+}
+
+TEST(KitGaze, APopupClosesItselfOnlyWithoutAGaze) {
+    Driver driver;
+    loadWithTally(driver, R"(
+- Popup:
+    use: theme/canvas
+    VRPopupAutoClose: {CloseButton: Close, CloseFilledImage: Close, MainButton: ~}
+    children:
+      - Close: {box: white, ViewTrigger2_O: {OnClickEvent: Tally.NumberAddint(1), others: ~}}
+)");
+    driver.find("Close")->send("SetEventDelta", 0.2f);
+    driver.wait(5);
+    driver.find("Close")->send("SetEventDelta", 0.0f);
+    driver.wait(2.9f);
+    EXPECT_EQ(tally(driver), 0);
+    driver.wait(5);
+    EXPECT_EQ(tally(driver), 1);
+}
+
+}  // namespace vq::app::marker_kit

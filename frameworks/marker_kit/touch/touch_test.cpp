@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/marker_kit/markers/game_manager.h"
+#include "frameworks/marker_kit/tally_test.h"
+#include "frameworks/marker_kit/touch/swipe_rotation.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::marker_kit {
+
+TEST(KitTouch, SwipesTurnOnlyFromTheTargetAndByTheCrossedThresholds) {
+    Driver driver;
+    loadWithTally(driver, R"(
+- Globe:
+    shape: sphere
+    size: 6
+    collider: sphere
+    C_RotateModel: {m_bLocal: true}
+    SwipeManager_O: {TouchTarget: ., SwipeHorizontal: true, SwipeVertical: true, minVerticalSwipeDist: 50}
+)");
+    const auto model = driver.get<C_RotateModel>();
+    driver.strokeAt({100, 360}, {Vec2(600, 0)});
+    driver.stroke("Globe", {Vec2(40, 0)});
+    EXPECT_EQ(model->m_fRotateLocalY, 0);
+    driver.stroke("Globe", {Vec2(0, 20)});
+    EXPECT_LT(model->m_fRotateLocalX, 0);
+    driver.stroke("Globe", {Vec2(-120, 0)});
+    EXPECT_GT(model->m_fRotateLocalY, 0);
+}
+
+TEST(KitTouch, AWidgetLocksInItsOwnSlotAndReturnsFromAnother) {
+    Driver driver;
+    loadWithTally(driver, R"(
+- UI:
+    use: theme/canvas
+    LegacyInput: {}
+    children:
+      - for name, x in [[Own, 300], [Other, -300]]:
+          - $name: {box: white, size: [150, 150], offset: [$x, 0], collider: box, DropContainer: {}}
+      - Home:
+          size: [150, 150]
+          children:
+            - Card:
+                box: primary
+                size: [90, 90]
+                collider: box
+                UIDragNewEvent_G: {}
+                DragDropEventRunner_G: {m_targetObj: Own, m_resetObj: Home, m_events: Tally.NumberAddint(1), others: ~}
+)");
+    driver.drag("Card", "Other");
+    driver.wait(0.3f);
+    EXPECT_EQ(driver.find("Card")->position(), driver.find("Home")->position());
+    EXPECT_EQ(tally(driver), 0);
+    driver.drag("Card", "Own");
+    driver.wait(0.3f);
+    EXPECT_EQ(driver.find("Card")->position(), driver.find("Own")->position());
+    EXPECT_EQ(tally(driver), 1);
+    EXPECT_FALSE(driver.get<Collider>("Card")->enabled());
+}
+
+TEST(KitTouch, ACopyIsDroppedOnItsTargetWhileTheItemStays) {
+    Driver driver;
+    loadWithTally(driver, R"(
+- Seed:
+    shape: sphere
+    collider: sphere
+    C_DragDropItem: {m_Camera: Camera, m_colSelect: ., m_colTarget: Pot, m_eventDrop: Tally.NumberAddint(1)}
+- Pot: {shape: cube, position: [4, 0, 0], collider: box}
+)");
+    driver.stroke("Seed", {Vec2(-200, 0)});
+    driver.drag("Seed", "Pot");
+    driver.step();
+    EXPECT_EQ(tally(driver), 1);
+    EXPECT_EQ(driver.find("Seed")->position(), Vec3::zero);
+    EXPECT_FALSE(findNode("Seed(Clone)"));
+}
+
+TEST(KitTouch, TheGameManagerScalesRebuildsAndWrapsAtItsContents) {
+    Driver driver;
+    driver.scene(R"(
+- use: rig
+- for i in 0..1:
+    - Marker_$i: {use: marker, children: [{Content: {use: content, children: [{Model: {shape: cube}}]}}]}
+- Manager:
+    GameManager: {imageTargets: Marker_*, contentPrefabs: [Fresh, Fresh]}
+    MultiMarkerManager: {restartButton: ~}
+- prototypes:
+    - Fresh: {MarkerFree_O: {others: ~}, children: [{Model: {shape: cube}}]}
+)", {"marker_kit"});
+    const auto switcher = driver.get<MultiMarkerManager>();
+    driver.step();
+    driver.pinch(2);
+    EXPECT_GT(switcher->control->localScale().x, 1.2f);
+
+    switcher->gameManager->OnClickResetAllContent();
+    driver.step();
+    switcher->PrevMarker();
+    EXPECT_EQ(switcher->markerIndex, 1);
+    switcher->NextMarker();
+    EXPECT_EQ(switcher->content->path(), "Marker_0/Fresh(Clone)");
+    EXPECT_TRUE(switcher->control->activeInHierarchy());
+    EXPECT_EQ(switcher->control->localScale(), Vec3::one);
+}
+
+}  // namespace vq::app::marker_kit
