@@ -12,7 +12,8 @@ inline void loadWithTally(Driver& driver, const String& text) {
     use: theme/canvas
     children:
       - Tally: {text: "00", anchor: top-left, raycastTarget: false, NumberTextChange_G: {m_targetText: ., others: ~}}
-)" + text, {"marker_kit"});
+)" + text,
+                 {"marker_kit"});
     driver.step();
 }
 

@@ -25,7 +25,8 @@ void ExportGroupButton::update() {
 
 void ExportBtnAlpha::step(float elapsed) {
     const float alpha = m_fAlpha * elapsed * 0.5f;
-    for (Ref<ExportGroupButton> other : m_srcOther) other->m_objTarget->get<Graphic>()->color = Color::white.withAlpha(1 - alpha);
+    for (Ref<ExportGroupButton> other : m_srcOther)
+        other->m_objTarget->get<Graphic>()->color = Color::white.withAlpha(1 - alpha);
     m_objTarget->get<Graphic>()->color = Color::white.withAlpha(alpha);
 }
 

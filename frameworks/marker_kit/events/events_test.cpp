@@ -32,8 +32,10 @@ TEST(KitEvents, RunnersRaiseTheirListsAsOftenAsTheyShould) {
     };
     Driver driver;
     for (const Case& each : cases) {
-        const String runner = replaceAll(replaceAll(each.runner, "ONE", "Tally.NumberAddint(1)"), "TEN", "Tally.NumberAddint(10)");
-        loadWithTally(driver, "- UI: {use: theme/canvas, children: [{Go: {use: icon_button, icon: play, " + runner + "}}]}");
+        const String runner =
+            replaceAll(replaceAll(each.runner, "ONE", "Tally.NumberAddint(1)"), "TEN", "Tally.NumberAddint(10)");
+        loadWithTally(driver,
+                      "- UI: {use: theme/canvas, children: [{Go: {use: icon_button, icon: play, " + runner + "}}]}");
         for (int click = 0; click < each.clicks; ++click) driver.tap("Go");
         driver.wait(each.seconds);
         EXPECT_EQ(tally(driver), each.expected) << each.runner;

@@ -40,7 +40,8 @@ void C_Reticle::follow(Ref<Node> trigger) {
 }
 
 void C_Reticle::keepScreenSize() {
-    const float length = distance(camera()->worldToScreen(m_objPos->position()), camera()->worldToScreen(node().position()));
+    const float length =
+        distance(camera()->worldToScreen(m_objPos->position()), camera()->worldToScreen(node().position()));
     if (length > 0) node().setLocalScale({node().localScale().xy() * (m_fLength / length), 1});
 }
 

@@ -38,7 +38,8 @@ void ViewTrigger2_O::PlayClickSound() {
 
 void ViewTriggerEventRunner_G::showFocus(bool focused) {
     Node& target = m_TargetObj ? *m_TargetObj : node();
-    if (const auto renderer = target.get<MeshRenderer>()) renderer->setMaterial(focused ? focusedMaterial : nonFocusedMaterial);
+    if (const auto renderer = target.get<MeshRenderer>())
+        renderer->setMaterial(focused ? focusedMaterial : nonFocusedMaterial);
 }
 
 void ViewTriggerEventRunnerQuorra_G::start() {

@@ -6,7 +6,9 @@ namespace vq::app::marker_kit {
 
 namespace {
 
-Shared<Package> openIfPresent(const String& path) { return Files::exists(path) ? Package::open(path) : Shared<Package>(); }
+Shared<Package> openIfPresent(const String& path) {
+    return Files::exists(path) ? Package::open(path) : Shared<Package>();
+}
 
 /// "" if there is no such package, or it has no scene.
 String firstSceneIn(const String& path) {
@@ -31,7 +33,8 @@ void LoadingSceneSeconds_G::start() {
 void LoadAssetBundle_O::start() {
     using namespace StringStaticExtentions;
     const String name = Scenes::activeName();
-    if (Paths::isPlainName(name) && !Package::find(name)) openIfPresent(Paths::join(ASSETSAVE_PATH(), name + ASSET_EXTENSION));
+    if (Paths::isPlainName(name) && !Package::find(name))
+        openIfPresent(Paths::join(ASSETSAVE_PATH(), name + ASSET_EXTENSION));
 }
 
 void AssetbundleManager::LoadAB() {

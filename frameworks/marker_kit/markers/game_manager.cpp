@@ -33,14 +33,16 @@ void GameManager::update() {
     const Vec2 currPos1 = Input::touch(0).position;
     if (Input::touchCount() == 1) {
         if (!std::exchange(isRotate, true)) prevPos1 = currPos1;
-        if (model && !IsPointerOverUIObject(currPos1)) turnByOffset(*model, axis, currPos1.x - prevPos1.x, rotationSpeed);
+        if (model && !IsPointerOverUIObject(currPos1))
+            turnByOffset(*model, axis, currPos1.x - prevPos1.x, rotationSpeed);
     } else if (Input::touchCount() == 2) {
         const Vec2 currPos2 = Input::touch(1).position;
         if (!std::exchange(isScale, true)) {
             prevPos1 = currPos1;
             prevPos2 = currPos2;
         }
-        scaleBySpread({multiMarkerManager ? model : currentContent()}, distance(prevPos1, prevPos2), distance(currPos1, currPos2));
+        scaleBySpread({multiMarkerManager ? model : currentContent()}, distance(prevPos1, prevPos2),
+                      distance(currPos1, currPos2));
     }
 }
 
@@ -113,7 +115,8 @@ void MultiMarkerManager::step(int direction) {
 
     setActiveIfSet(content, false);
     showOnly(names, markerIndex);
-    if (buttons.hasIndex(markerIndex) && buttons[markerIndex]) setActiveIfSet(restartButton, !buttons[markerIndex]->active());
+    if (buttons.hasIndex(markerIndex) && buttons[markerIndex])
+        setActiveIfSet(restartButton, !buttons[markerIndex]->active());
     takeCurrent(true);
 }
 

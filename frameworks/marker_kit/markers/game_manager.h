@@ -31,7 +31,8 @@ private:
     Vec2 prevPos1, prevPos2;  // where the fingers were when the gesture began
     bool isRotate = false, isScale = false;
 
-    VQ_EXPOSE(GameManager, imageTargets, contentPrefabs, multiMarkerManager, axis, rotationSpeed, OnClickResetAllContent, OnClickResetContent, OnClickMarkerFreeNotMultiMarker)
+    VQ_EXPOSE(GameManager, imageTargets, contentPrefabs, multiMarkerManager, axis, rotationSpeed,
+              OnClickResetAllContent, OnClickResetContent, OnClickMarkerFreeNotMultiMarker)
 };
 
 /// Steps through the game manager's contents.
@@ -59,7 +60,8 @@ private:
     void start() override { takeCurrent(false); }
     void step(int direction);
 
-    VQ_EXPOSE(MultiMarkerManager, gameManager, buttons, names, restartButton, markerAmount, markerIndex, isTranspor, SetContents, SelectedContent, OnClickMarkerFree, NextMarker, PrevMarker)
+    VQ_EXPOSE(MultiMarkerManager, gameManager, buttons, names, restartButton, markerAmount, markerIndex, isTranspor,
+              SetContents, SelectedContent, OnClickMarkerFree, NextMarker, PrevMarker)
 };
 
 }  // namespace vq::app::marker_kit

@@ -7,7 +7,8 @@ Routine AnimScale::ScaleAni() {
     for (float currentTime = 0; currentTime <= time;) {
         currentTime += Time::delta();
         const float share = currentTime >= time ? 1 : currentTime / time;
-        for (int index = 0; index < targets.size(); ++index) targets[index]->setLocalScale(lerp(fromScale[index], toScale, share));
+        for (int index = 0; index < targets.size(); ++index)
+            targets[index]->setLocalScale(lerp(fromScale[index], toScale, share));
         co_await nextFrame();
     }
 }

@@ -43,7 +43,9 @@ public:
     bool m_boolset = true;
 
 private:
-    void act() override { (m_targetAnimator ? m_targetAnimator : node().get<Animator>())->setBool(m_boolName, m_boolset); }
+    void act() override {
+        (m_targetAnimator ? m_targetAnimator : node().get<Animator>())->setBool(m_boolName, m_boolset);
+    }
 
     VQ_EXPOSE(AnimatorSetBool_G, m_boolName, m_targetAnimator, m_boolset)
 };
@@ -90,7 +92,8 @@ public:
 private:
     void act() override { PlayAnimationSetTime(); }
 
-    VQ_EXPOSE(StartSetTimeAnimator_G, m_StartingTime, m_StateName, m_SourceAnimator, m_targetClip, m_layer, PlayAnimationSetTime)
+    VQ_EXPOSE(StartSetTimeAnimator_G, m_StartingTime, m_StateName, m_SourceAnimator, m_targetClip, m_layer,
+              PlayAnimationSetTime)
 };
 
 }  // namespace vq::app::marker_kit

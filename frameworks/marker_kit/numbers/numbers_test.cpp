@@ -59,7 +59,7 @@ TEST(KitNumbers, ASliderSnapsAndItsReadoutIgnoresTheLastThreshold) {
           Slider: {onValueChanged: GetSliderValue_G.OnClick}
           SliderController_O: {Thresholds: [0.1, 0.3, 0.5, 1], OnEvent: Tally.NumberReset}
           GetSliderValue_G:
-            {m_targetTextLabel: Readout, m_Scene0TempValue: [0.2, 0.4, 0.6], m_texts0: [1, 2.5, 3], others: ~}
+            {m_targetTextLabel: Readout, m_Scene0TempValue: [0.2, 0.4, 0.6], m_texts0: [1, 2.5, 3], m_graphFill: ~}
 )");
     driver.get<SliderController_O>()->Init();
     driver.tapAt({640 - 0.15f * 356, 360});

@@ -42,7 +42,8 @@ public:
 private:
     void OnRolling(int Direction);
 
-    VQ_EXPOSE(RollingNumberHandler, MemberPivot, EventContainer, startEvent, finishEvent, NowIndex, PlusClick, MinusClick, RunEventContainer, ResetAngle)
+    VQ_EXPOSE(RollingNumberHandler, MemberPivot, EventContainer, startEvent, finishEvent, NowIndex, PlusClick,
+              MinusClick, RunEventContainer, ResetAngle)
 };
 
 /// A board game: a click rolls the die, the piece glides to its square, and that square's object is shown.
@@ -66,7 +67,8 @@ public:
 private:
     Routine RollDice();
 
-    VQ_EXPOSE(blmrMngr_G, m_eventBlock, m_player, m_resetPos, m_diceAnim, m_diceAudio, m_diceMin, m_diceMax, m_index, m_magnutiteTick, moveSpeed, OnClick, ResetBlueMarble)
+    VQ_EXPOSE(blmrMngr_G, m_eventBlock, m_player, m_resetPos, m_diceAnim, m_diceAudio, m_diceMin, m_diceMax, m_index,
+              m_magnutiteTick, moveSpeed, OnClick, ResetBlueMarble)
 };
 
 }  // namespace vq::app::marker_kit

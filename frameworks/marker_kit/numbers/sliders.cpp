@@ -3,7 +3,8 @@
 namespace vq::app::marker_kit {
 
 void SliderController_O::Init() {
-    if (!std::exchange(init, true)) node().get<Slider>()->onRelease.add({this, &SliderController_O::OnSliderDragFinished});
+    if (!std::exchange(init, true))
+        node().get<Slider>()->onRelease.add({this, &SliderController_O::OnSliderDragFinished});
 }
 
 void SliderController_O::OnSliderDragFinished() {
@@ -18,7 +19,8 @@ void SliderController_O::OnSliderDragFinished() {
 }
 
 void SliderReadout::showNumber(Text& label, float value, const List<float>& thresholds, int scene) {
-    const List<const List<float>*> tables = {&m_texts0, &m_texts1, &m_texts2, &m_texts3, &m_texts4, &m_texts5, &m_texts6};
+    const List<const List<float>*> tables = {&m_texts0, &m_texts1, &m_texts2, &m_texts3,
+                                             &m_texts4, &m_texts5, &m_texts6};
     if (!tables.hasIndex(scene)) return;
     const List<float>& table = *tables[scene];
     for (int index = 0; index + 1 < thresholds.size(); ++index) {
@@ -46,7 +48,8 @@ void Check_b::OnClick() {
     if (b_graphFill) {
         const float fill = graphFillFor(tempValue, graphTick);
         graphFill->setFillAmount(fill);
-        if (idxScene >= 1 && idxScene <= 6 && checkIndex(graphGroup, idxScene - 1, *this)) graphGroup[idxScene - 1]->setFillAmount(fill);
+        if (idxScene >= 1 && idxScene <= 6 && checkIndex(graphGroup, idxScene - 1, *this))
+            graphGroup[idxScene - 1]->setFillAmount(fill);
         b_graphFill = tempValue < fullValue;
     }
     showNumber(*textLabel, tempValue, tempValue_Scene, idxScene);
@@ -81,7 +84,8 @@ void SliderCheck_b::followItem(int item) {
     if (!check->b_graphFill) switchEntry(checkFillAmount, item);
     const int group = item / 3;
     const List<int> items = {3 * group, 3 * group + 1, 3 * group + 2};
-    if (isShown(checkComplete, group) || !items.all([this](int each) { return isShown(checkFillAmount, each); })) return;
+    if (isShown(checkComplete, group) || !items.all([this](int each) { return isShown(checkFillAmount, each); }))
+        return;
 
     for (int each : items) {
         if (checkIndex(spriteGroup, each, *this)) spriteGroup[each]->setFillAmount(1);

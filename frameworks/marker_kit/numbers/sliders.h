@@ -54,7 +54,8 @@ public:
     void IndexChangeScene(int numScene) { m_index_Scenes = numScene; }
     void graphFillStateChange(bool m_tempB) { m_graphFillBool = m_tempB; }
 
-    VQ_EXPOSE(GetSliderValue_G, m_sourceSlider, m_targetTextLabel, m_index_Scenes, m_Scene0TempValue, m_graphFill, m_graphFillGroup, m_graphFillBool, m_graph_tick, OnClick, IndexChangeScene, graphFillStateChange)
+    VQ_EXPOSE(GetSliderValue_G, m_sourceSlider, m_targetTextLabel, m_index_Scenes, m_Scene0TempValue, m_graphFill,
+              m_graphFillGroup, m_graphFillBool, m_graph_tick, OnClick, IndexChangeScene, graphFillStateChange)
 };
 
 class Check_b : public SliderReadout {
@@ -73,7 +74,8 @@ public:
     void IndexChangeScene(int numScene) { idxScene = numScene; }
     void graphFillStateChange(bool m_tempB) { b_graphFill = m_tempB; }
 
-    VQ_EXPOSE(Check_b, srcSlider, textLabel, idxScene, tempValue_Scene, graphFill, graphGroup, b_graphFill, graphTick, OnClick, IndexChangeScene, graphFillStateChange)
+    VQ_EXPOSE(Check_b, srcSlider, textLabel, idxScene, tempValue_Scene, graphFill, graphGroup, b_graphFill, graphTick,
+              OnClick, IndexChangeScene, graphFillStateChange)
 };
 
 /// The check list of a slider task: an opening scene, then six items in two groups of three.
@@ -99,9 +101,13 @@ private:
     void setPopupTappable(bool tappable);
     /// Skips, with a warning, an entry that the list lacks.
     void switchEntry(const Nodes& list, int index, bool active = true) const;
-    static bool isShown(const Nodes& list, int index) { return list.hasIndex(index) && list[index] && list[index]->active(); }
+    static bool isShown(const Nodes& list, int index) {
+        return list.hasIndex(index) && list[index] && list[index]->active();
+    }
 
-    VQ_EXPOSE(SliderCheck_b, check, spriteGroup, spriteObject, checkFillAmount, checkOn, spritePopup, checkOutLine, checkSprite, spriteMask, narration, text, checkComplete, rightButton, OnClick, OnCheckSpriteGraph, NarrOn, NarrOff)
+    VQ_EXPOSE(SliderCheck_b, check, spriteGroup, spriteObject, checkFillAmount, checkOn, spritePopup, checkOutLine,
+              checkSprite, spriteMask, narration, text, checkComplete, rightButton, OnClick, OnCheckSpriteGraph, NarrOn,
+              NarrOff)
 };
 
 /// Raises an object with a slider's value, up to 0.97.

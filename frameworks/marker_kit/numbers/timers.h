@@ -89,7 +89,8 @@ public:
 private:
     void start() override;
 
-    VQ_EXPOSE(NumberADDEvent_G, m_StartNum, m_EndNum, m_Tick, m_curNum, m_isStart, m_delayTime, b_isLoop, m_targetText, m_isTimeC, m_isTimeStringA, m_isTimeStringB, OnClick, DisableNumberAddtoEnd, NumberAddToEnd)
+    VQ_EXPOSE(NumberADDEvent_G, m_StartNum, m_EndNum, m_Tick, m_curNum, m_isStart, m_delayTime, b_isLoop, m_targetText,
+              m_isTimeC, m_isTimeStringA, m_isTimeStringB, OnClick, DisableNumberAddtoEnd, NumberAddToEnd)
 };
 
 /// A two-digit label that is added to, and a second label for hours.
@@ -113,7 +114,8 @@ private:
         if (m_isStart) NumberAddint(m_initNumber);
     }
 
-    VQ_EXPOSE(NumberTextChange_G, m_isStart, m_targetText, m_targetText_2, m_initNumber, m_curNumber, OnClick, NumberAddint, NumberReset, HourNumberChange)
+    VQ_EXPOSE(NumberTextChange_G, m_isStart, m_targetText, m_targetText_2, m_initNumber, m_curNumber, OnClick,
+              NumberAddint, NumberReset, HourNumberChange)
 };
 
 /// A clock that runs from a start time to a target time. After that it restarts only once `StateChange` allows it.
@@ -137,7 +139,9 @@ public:
 private:
     Routine addNumberTickTime();
 
-    VQ_EXPOSE(NumberTimeAdd_G, m_targetMinuteText, m_targetHourText, m_hourInitNumber, m_minuteInitNumber, m_targetHourNumber, m_targetMinuteNumber, m_curLimitNumber, m_tickNumber, m_tickTime, m_isLoop, RestartAddNumberInit, HourNumberChange, MinuteNumberChange, SpeedChange, StateChange)
+    VQ_EXPOSE(NumberTimeAdd_G, m_targetMinuteText, m_targetHourText, m_hourInitNumber, m_minuteInitNumber,
+              m_targetHourNumber, m_targetMinuteNumber, m_curLimitNumber, m_tickNumber, m_tickTime, m_isLoop,
+              RestartAddNumberInit, HourNumberChange, MinuteNumberChange, SpeedChange, StateChange)
 };
 
 }  // namespace vq::app::marker_kit

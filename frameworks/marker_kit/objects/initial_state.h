@@ -71,7 +71,8 @@ public:
 
     void OnClick();
 
-    VQ_EXPOSE(ContentResetGroup, enableObj, disableObj, enableButton, disableButton, enablePopup, disablePopup, enableImage, disableImage, enableSound, disableSound, OnClick)
+    VQ_EXPOSE(ContentResetGroup, enableObj, disableObj, enableButton, disableButton, enablePopup, disablePopup,
+              enableImage, disableImage, enableSound, disableSound, OnClick)
 };
 
 }  // namespace vq::app::marker_kit

@@ -34,7 +34,7 @@ TEST(KitObjects, ResetsRestoreTheStartAndOnlyOneObeysIgnoreInit) {
 - Content:
     InitalizeContent: {}
     GetInitState: {}
-    children: [Shown, {Always: {active: false, IgnoreInit: true}}]
+    children: [Shown, {Always: {active: false, IgnoreInit: {AllWays: true}}}]
 )");
     driver.find("Shown")->hide();
     driver.get<GetInitState>()->resetInit();

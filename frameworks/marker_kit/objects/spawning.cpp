@@ -3,7 +3,8 @@
 namespace vq::app::marker_kit {
 
 void ObjectPool_G::GeneratePool() {
-    for (int count = 0; count < PoolSize; ++count) ObjectPrefab->clone(Vec3::zero, Quat::identity, ParentTransform)->hide();
+    for (int count = 0; count < PoolSize; ++count)
+        ObjectPrefab->clone(Vec3::zero, Quat::identity, ParentTransform)->hide();
 }
 
 Ref<Node> ObjectPool_G::Spawn(Ref<Node> Parent, Vec3 Position, Quat Rotation, Vec3 Scale) {

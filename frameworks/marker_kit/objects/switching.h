@@ -16,7 +16,8 @@ public:
     /// Backwards from 0 it wraps to `maxIndex`.
     void ChangeNextIndex(bool isNext) { index = isNext ? index + 1 : index <= 0 ? maxIndex : index - 1; }
 
-    VQ_EXPOSE(ArrayIndexEnable, maxIndex, index, objEnable0, objDisable0, objEnable1, objDisable1, objEnable2, objDisable2, objEnable3, objDisable3, objEnable, objDisable, OnClick, ChangeNextIndex)
+    VQ_EXPOSE(ArrayIndexEnable, maxIndex, index, objEnable0, objDisable0, objEnable1, objDisable1, objEnable2,
+              objDisable2, objEnable3, objDisable3, objEnable, objDisable, OnClick, ChangeNextIndex)
 };
 
 /// A slide show of objects that stays on the last.

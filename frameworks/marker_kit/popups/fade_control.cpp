@@ -79,7 +79,8 @@ void QuorraFadeCtrl::stepTarget(Node& target, bool fadesIn, float share) const {
     } else if (animationType == AnimationType::Outline) {
         UiRect::of(target).setSizeDelta(Vec2::one * gapValue * (fadesIn ? 1 - share : share));
     } else if (animationType != AnimationType::ColorFade) {
-        target.setLocalPosition(fadesIn ? lerp(-exitPoint(), Vec3::zero, share) : lerp(target.localPosition(), exitPoint(), share));
+        target.setLocalPosition(fadesIn ? lerp(-exitPoint(), Vec3::zero, share)
+                                        : lerp(target.localPosition(), exitPoint(), share));
     }
 }
 
@@ -98,7 +99,8 @@ void PageManager::SetButtonEvent() {
 
 void PageManager::turn(int direction) {
     for (Ref<Node> page : values) {
-        page->get<QuorraFadeCtrl>()->animationType = direction < 0 ? AnimationType::Slide_Right : AnimationType::Slide_Left;
+        page->get<QuorraFadeCtrl>()->animationType =
+            direction < 0 ? AnimationType::Slide_Right : AnimationType::Slide_Left;
     }
     SetPage(currentPage + direction);
 }

@@ -37,7 +37,9 @@ public:
         animationType = TypeByIndex(index);
         Fade_Out();
     }
-    static AnimationType TypeByIndex(int index) { return index >= 1 && index <= 5 ? AnimationType(index) : AnimationType::Zoom; }
+    static AnimationType TypeByIndex(int index) {
+        return index >= 1 && index <= 5 ? AnimationType(index) : AnimationType::Zoom;
+    }
 
     /// Hides the targets, at scale 1.
     void Init();
@@ -60,7 +62,11 @@ private:
 
     RoutineHandle isPlayCoroutine;
 
-    VQ_EXPOSE(QuorraFadeCtrl, targets, fadeColorTargets, dimPanel, mask, animationType, isInitState, isAutoSetDim, isAutoFadeColorFade, m_fInTime, m_fOutTime, fadeIn_delayTime, fadeOut_delayTime, gapValue, isPermit_SetActiveTargets, isDisableInit, fadeInStartEvent, fadeInEndEvent, fadeOutStartEvent, fadeOutEndEvent, Fade_In, Fade_Out, Fade_InOver, Fade_OutOver, Fade_InByIndex, Fade_OutByIndex, Init, SetInit_FadeIn, SetInit_FadeOut, DimSetAtive)
+    VQ_EXPOSE(QuorraFadeCtrl, targets, fadeColorTargets, dimPanel, mask, animationType, isInitState, isAutoSetDim,
+              isAutoFadeColorFade, m_fInTime, m_fOutTime, fadeIn_delayTime, fadeOut_delayTime, gapValue,
+              isPermit_SetActiveTargets, isDisableInit, fadeInStartEvent, fadeInEndEvent, fadeOutStartEvent,
+              fadeOutEndEvent, Fade_In, Fade_Out, Fade_InOver, Fade_OutOver, Fade_InByIndex, Fade_OutByIndex, Init,
+              SetInit_FadeIn, SetInit_FadeOut, DimSetAtive)
 };
 
 /// Pages that slide by their own `QuorraFadeCtrl`s, each with a narration that plays on its first showing.

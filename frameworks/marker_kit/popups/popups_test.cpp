@@ -20,7 +20,7 @@ TEST(KitPopups, PagesSlideAndNarrateOnlyOnTheirFirstShowing) {
       - for i in 1..2:
           - Page_$i:
               anchor: fill
-              QuorraFadeCtrl: {targets: Sheet_$i, isPermit_SetActiveTargets: true, others: ~}
+              QuorraFadeCtrl: {targets: Sheet_$i, animationType: Slide_Left, isPermit_SetActiveTargets: true, others: ~}
               children: [{Sheet_$i: {text: $i쪽, size: [300, 100], active: false}}]
       - Prev: {use: theme/button, text: 이전, anchor: left}
       - Next: {use: theme/button, text: 다음, anchor: right}

@@ -28,7 +28,9 @@ TEST(KitScript, PlaysItsSequencesInTimeAndHoldsDuringAPause) {
     int ends = 0;
     String leftState;
     script->OnSceneEnd = [&] { ++ends; };
-    driver.get<AnimationStateExitNotifier>()->OnExitStateEvent = [&](AnimationStateInfo state) { leftState += state.name; };
+    driver.get<AnimationStateExitNotifier>()->OnExitStateEvent = [&](AnimationStateInfo state) {
+        leftState += state.name;
+    };
 
     script->SceneStart();
     driver.wait(0.25f);

@@ -51,7 +51,8 @@ void MultiTouchDrag_G::update() {
         if (hit) enableContainers(false);
     } else if (finger.phase == TouchPhase::Ended) {
         enableContainers(true);
-        if (m_objSelectTarget && m_objPos.hasIndex(m_objBlock.indexOf(m_objSelectTarget))) m_objSelectTarget->send("OnClick");
+        if (m_objSelectTarget && m_objPos.hasIndex(m_objBlock.indexOf(m_objSelectTarget)))
+            m_objSelectTarget->send("OnClick");
     } else if (m_objSelectTarget && hit) {
         m_objSelectTarget->setPosition(hit.point);
         const Vec3 local = m_objSelectTarget->localPosition();
@@ -60,7 +61,9 @@ void MultiTouchDrag_G::update() {
 }
 
 void C_DragDropItem::update() {
-    const auto isUnderPointer = [this](Collider& collider) { return hitUnderPointer(10000, m_Camera).node == &collider.node(); };
+    const auto isUnderPointer = [this](Collider& collider) {
+        return hitUnderPointer(10000, m_Camera).node == &collider.node();
+    };
     if (Input::mouseDown() && isUnderPointer(*m_colSelect)) {
         makeCopy();
         followPointer();

@@ -28,7 +28,8 @@ private:
     }
     Routine checkPlacement();
 
-    VQ_EXPOSE(DragDropEventRunner_G, m_targetObj, m_events, m_resetObj, m_objSound1, m_objSound2, m_delayTime, m_distance, m_targetScale, OnClick, OnDragEnd, ResetEventRun)
+    VQ_EXPOSE(DragDropEventRunner_G, m_targetObj, m_events, m_resetObj, m_objSound1, m_objSound2, m_delayTime,
+              m_distance, m_targetScale, OnClick, OnDragEnd, ResetEventRun)
 };
 
 /// What the two draggers of 3D pieces share.

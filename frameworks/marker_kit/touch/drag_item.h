@@ -44,7 +44,8 @@ private:
     double mDragStartTime = 0;
     bool mPressed = false, mDragging = false;
 
-    VQ_EXPOSE(UIDragNewEvent_G, restriction, cloneOnDrag, pressAndHoldDelay, interactable, OnPress, OnDragStart, OnDrag, OnDragEnd, StartDragging, StopDragging)
+    VQ_EXPOSE(UIDragNewEvent_G, restriction, cloneOnDrag, pressAndHoldDelay, interactable, OnPress, OnDragStart, OnDrag,
+              OnDragEnd, StartDragging, StopDragging)
 };
 
 }  // namespace vq::app::marker_kit

@@ -17,7 +17,8 @@ public:
 private:
     void update() override;
 
-    VQ_EXPOSE(C_RotateModel, m_bLocal, m_fRotateLocalX, m_fRotateLocalY, m_fRotateLocalZ, m_fRotateX, m_fRotateY, m_fRotateZ, m_bReverseX, m_bReverseY, m_bReverseZ, InitValue)
+    VQ_EXPOSE(C_RotateModel, m_bLocal, m_fRotateLocalX, m_fRotateLocalY, m_fRotateLocalZ, m_fRotateX, m_fRotateY,
+              m_fRotateZ, m_bReverseX, m_bReverseY, m_bReverseZ, InitValue)
 };
 
 /// Steps a model's local angles in every frame of a swipe that began on the touch target.
@@ -46,7 +47,8 @@ private:
     Vec2 startPos, endPos;
     bool touch_started = false;
 
-    VQ_EXPOSE(SwipeManager_O, RotateModel, TouchTarget, minHorizontalSwipeDist, minVerticalSwipeDist, RotateDelta, SwipeHorizontal, SwipeVertical, SetRotateModel, SetTarget)
+    VQ_EXPOSE(SwipeManager_O, RotateModel, TouchTarget, minHorizontalSwipeDist, minVerticalSwipeDist, RotateDelta,
+              SwipeHorizontal, SwipeVertical, SetRotateModel, SetTarget)
 };
 
 /// Turns only while the finger moves, and starts again from 0 beyond a limit.

@@ -27,6 +27,25 @@ TEST(KitTouch, SwipesTurnOnlyFromTheTargetAndByTheCrossedThresholds) {
     EXPECT_GT(model->m_fRotateLocalY, 0);
 }
 
+TEST(KitTouch, ADialFollowsTheFingerRoundItsCentreAndALabelItsModel) {
+    Driver driver;
+    loadWithTally(driver, R"(
+- Dial:
+    shape: cube
+    size: [8, 8, 0.1]
+    collider: box
+    ObjectRotateController_O: {RotateTarget: Knob, DelayTime: 0}
+    children: [{Knob: {children: [{Tip: {position: [0, 2, 0]}}]}}]
+- UI:
+    use: theme/canvas
+    children:
+      - Label: {text: 바늘, size: [80, 40], UIPositionAt3DTarget_O: {Target3D: Tip, beUpdate: true, UICamera: ~}}
+)");
+    driver.strokeAt({640, 560}, {Vec2(200, -200)});
+    EXPECT_NEAR(driver.find("Knob")->euler().z, 270, 1);
+    EXPECT_LT(distance(driver.find("Label")->position().xy(), Camera::main()->worldToScreen({2, 0, 0}).xy()), 10);
+}
+
 TEST(KitTouch, AWidgetLocksInItsOwnSlotAndReturnsFromAnother) {
     Driver driver;
     loadWithTally(driver, R"(
@@ -85,7 +104,8 @@ TEST(KitTouch, TheGameManagerScalesRebuildsAndWrapsAtItsContents) {
     MultiMarkerManager: {restartButton: ~}
 - prototypes:
     - Fresh: {MarkerFree_O: {others: ~}, children: [{Model: {shape: cube}}]}
-)", {"marker_kit"});
+)",
+                 {"marker_kit"});
     const auto switcher = driver.get<MultiMarkerManager>();
     driver.step();
     driver.pinch(2);

@@ -29,7 +29,8 @@ private:
     Routine prepareAndTell();
     Routine waitAndPlay();
 
-    VQ_EXPOSE(Video3D_O, VideoPlayer, VideoRenderer, VideoPreparedEvent, VideoStartEvent, WaitTime, Prepare, PlayAfterWaiting, Play, Stop)
+    VQ_EXPOSE(Video3D_O, VideoPlayer, VideoRenderer, VideoPreparedEvent, VideoStartEvent, WaitTime, Prepare,
+              PlayAfterWaiting, Play, Stop)
 };
 
 /// Plays one of the streaming files, with its sound through an audio source.
@@ -89,7 +90,8 @@ public:
 private:
     void update() override;
 
-    VQ_EXPOSE(FillTextureFromVideoTime_G, m_targetTexture, m_targetVideo, m_maxFillAmount, m_FillTick, curFillAmount, m_StartEvent, m_isLoop, m_eventRunner, m_targetFrame, OnClick, FillTickChange, FillChangeNum)
+    VQ_EXPOSE(FillTextureFromVideoTime_G, m_targetTexture, m_targetVideo, m_maxFillAmount, m_FillTick, curFillAmount,
+              m_StartEvent, m_isLoop, m_eventRunner, m_targetFrame, OnClick, FillTickChange, FillChangeNum)
 };
 
 /// Each time it is enabled, prepares a downloaded video and then shows it on a raw image.

@@ -67,7 +67,9 @@ void FreeCamera_G::update() {
     Move(m_UpButton, direction, node().up());
     Move(m_DownButton, direction, -node().up());
     node().translate(direction * m_MoveSpeed * Time::delta(), Space::World);
-    if (Input::mouseHeld()) node().setEuler(node().euler() + Vec3(-Input::axis("Mouse Y"), Input::axis("Mouse X"), 0) * 359 * m_RotateSpeed);
+    if (Input::mouseHeld())
+        node().setEuler(node().euler() +
+                        Vec3(-Input::axis("Mouse Y"), Input::axis("Mouse X"), 0) * 359 * m_RotateSpeed);
 }
 
 void MoveToAnim_wendl::update() {

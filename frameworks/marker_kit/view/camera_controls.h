@@ -43,7 +43,8 @@ private:
         startFromHere();
     }
 
-    VQ_EXPOSE(SwipeController, reticleTf, OnClearRot, OnClearRot_m210002008, OnClearRot_m210002008_Tundra, OnClearReticle)
+    VQ_EXPOSE(SwipeController, reticleTf, OnClearRot, OnClearRot_m210002008, OnClearRot_m210002008_Tundra,
+              OnClearReticle)
 };
 
 /// Starts from the camera's rotation each time it is enabled.
@@ -86,7 +87,8 @@ public:
 private:
     void update() override;
 
-    VQ_EXPOSE(FreeCamera_G, m_MoveSpeed, m_RotateSpeed, m_ForwardButton, m_BackwardButton, m_RightButton, m_LeftButton, m_UpButton, m_DownButton)
+    VQ_EXPOSE(FreeCamera_G, m_MoveSpeed, m_RotateSpeed, m_ForwardButton, m_BackwardButton, m_RightButton, m_LeftButton,
+              m_UpButton, m_DownButton)
 };
 
 /// Moves a camera onto a target in a fixed time.

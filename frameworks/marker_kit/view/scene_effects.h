@@ -146,7 +146,8 @@ private:
         if (!_myRenderer) setEnabled(false);
     }
     void physicsStep() override {
-        if (scroll) _myRenderer->material()->setTextureOffset(Vec2(horizontalScrollSpeed, verticalScrollSpeed) * Time::now());
+        if (scroll)
+            _myRenderer->material()->setTextureOffset(Vec2(horizontalScrollSpeed, verticalScrollSpeed) * Time::now());
     }
 
     Ref<Renderer> _myRenderer;
