@@ -1,6 +1,43 @@
 #include "frameworks/phase_scene/util_data.h"
 
+#include <sstream>
+
 namespace vq::app::phase_scene::JUtil {
+
+namespace {
+
+XmlElement elementOf(StringView name, const Value& value) {
+    XmlElement element{String(name)};
+    if (!value.isMap()) element.innerText = Json::write(value);
+    for (const String& key : value.keys()) element.children.add(elementOf(key, value[key]));
+    return element;
+}
+
+Value valueOf(const XmlElement& element) {
+    if (element.children.empty() && !element.innerText.empty()) return Json::parse(element.innerText);
+    Value record = Value::map();
+    for (const XmlElement& child : element.children) record.set(child.name, valueOf(child));
+    return record;
+}
+
+}  // namespace
+
+String toXml(StringView name, const Value& value) { return elementOf(name, value).write(); }
+
+Value fromXml(StringView text) { return valueOf(XmlElement::parse(text)); }
+
+Bytes MakeSerializableStream(Callback<std::ostream&> fun) {
+    std::ostringstream stream;
+    fun(stream);
+    Bytes buffer = toBytes(stream.view());
+    buffer.resize(std::max<size_t>(buffer.size(), 1 << 20));
+    return buffer;
+}
+
+void MakeDeserializableStream(const Bytes& buffer, Callback<std::istream&> fun) {
+    std::istringstream stream(fromBytes(buffer));
+    fun(stream);
+}
 
 const TypeInfo* FindType(StringView typeName) {
     for (const TypeInfo* type : TypeInfo::all()) {

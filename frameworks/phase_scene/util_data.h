@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <iosfwd>
 
 #include "engine/engine.h"
 
@@ -39,6 +40,22 @@ template <class T>
 String ToJson(const T& obj) {
     return Json::write(toValue(obj));
 }
+
+/// A value as an XML document and back. Each number, flag or text is written as in JSON, which keeps its kind.
+String toXml(StringView name, const Value& value);
+Value fromXml(StringView text);
+template <class T>
+void Serialize(const String& filename, const T& o) {
+    Files::writeText(filename, toXml("record", toValue(o)));
+}
+template <class T>
+T Deserialize(const String& filename) {
+    return fromValue<T>(fromXml(Files::readText(filename)));
+}
+
+/// What `fun` writes, filled up with zeros to at least a megabyte.
+Bytes MakeSerializableStream(Callback<std::ostream&> fun);
+void MakeDeserializableStream(const Bytes& buffer, Callback<std::istream&> fun);
 
 /// Beside the storage directory.
 String pathForDocumentsFile(StringView filename);

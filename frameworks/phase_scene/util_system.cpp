@@ -4,6 +4,8 @@
 #include <spawn.h>
 #include <unistd.h>
 
+#include "engine/net/mail.h"
+
 namespace vq::app::phase_scene::JUtil {
 
 namespace {
@@ -47,6 +49,10 @@ bool IsRunningProcess(int processId) { return Files::directoryExists("/proc/" + 
 
 void KillProcess(const String& program_name) {
     for (const int id : processesNamed(program_name)) kill(id, SIGKILL);
+}
+
+void SendEMail(const String& mail_sender, const String& mail_receiver, const String& subject, const String& body) {
+    sendMail(mail_sender, mail_receiver, subject, body);
 }
 
 void WriteIniString(const String&, const String&, const String&, const String&) { fail("INI files are not supported"); }

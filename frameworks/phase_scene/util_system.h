@@ -13,6 +13,8 @@ bool IsRunningProcess(const String& program_name, bool duplicate_running = false
 bool IsRunningProcess(int processId);
 void KillProcess(const String& program_name);
 
+void SendEMail(const String& mail_sender, const String& mail_receiver, const String& subject, const String& body);
+
 /// Profile files are a service of another system: here both fail as not supported.
 [[noreturn]] void WriteIniString(const String& section, const String& key, const String& val, const String& filePath);
 [[noreturn]] String ReadIniString(const String& section, const String& key, const String& def, const String& filePath);

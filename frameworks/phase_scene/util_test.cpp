@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include "frameworks/phase_scene/collections.h"
+#include "frameworks/phase_scene/color_tracker.h"
 #include "frameworks/phase_scene/motions.h"
 #include "frameworks/phase_scene/util_data.h"
 #include "frameworks/phase_scene/util_math.h"
@@ -41,6 +42,12 @@ TEST(PhaseSceneUtil, CopiesComponentsAndFoldersAndKeepsADictionary) {
     EXPECT_EQ(loaded.Get("a"), "b=c");
     EXPECT_TRUE(loaded.GetIntArray("row") == List<int>({1, 2, 0}));
     EXPECT_TRUE(loaded.GetIntArray("row", ",") == List<int>({1, 2, 0}));
+}
+
+TEST(PhaseSceneUtil, ARecordSurvivesXml) {
+    const ColoringSector sector{._color_points = {{1, 2}, {3.5f, 4}}};
+    JUtil::Serialize(Storage::path("sector.xml"), sector);
+    EXPECT_TRUE(JUtil::Deserialize<ColoringSector>(Storage::path("sector.xml"))._color_points == sector._color_points);
 }
 
 TEST(PhaseSceneUtil, AProgramGetsItsArgumentsWithoutAShell) {
