@@ -1,5 +1,7 @@
 #include "frameworks/state_lesson/exit_controller.h"
 
+#include "common/return_rule.h"
+
 namespace vq::app::state_lesson {
 
 void ExitController::InitExit() {
@@ -15,10 +17,11 @@ void ExitController::ApplicationExit() {
 }
 
 void ExitController::leave() {
-    if (_checkObj_OnHollinPlay || !_checkObj_OnKessaPlay) return Application::quit();
-    ArTransition::fullScreen = true;
-    if (const Ref<ArTransition> transition = findComponent<ArTransition>()) transition->play(false);
-    Scenes::loadInBackground("Main");
+    if (wasLaunchedFromCatalogue()) {
+        ArTransition::fullScreen = true;
+        if (const Ref<ArTransition> transition = findComponent<ArTransition>()) transition->play(false);
+    }
+    leaveLesson();
 }
 
 }  // namespace vq::app::state_lesson
