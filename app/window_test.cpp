@@ -9,6 +9,7 @@ TEST(RealWindow, ALinkOpensItsLessonAndAMouseClickOnItsExitQuits) {
 
     // Until the lesson is up, the clicks fall on the splash and the loading screen.
     Files::writeText(Storage::path("play.sh"), R"(
+        export ASAN_OPTIONS=detect_leaks=0  # the desktop's libraries keep memory to the end
         timeout 100 velquin --storage pupil "velquin://?contentid=$1" &
         while kill -0 $! 2>/dev/null; do
             xdotool mousemove 1220 60 mousedown 1 sleep 0.3 mouseup 1 sleep 0.3

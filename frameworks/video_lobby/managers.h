@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/media/screen_capture.h"
 #include "frameworks/state_lesson/accelerometer.h"
 #include "frameworks/state_lesson/state_lesson.h"
 
@@ -43,6 +44,10 @@ public:
     }
 
     VQ_EXPOSE(Action)
+};
+
+class ScreenCapture : public ScreenCaptureButton {
+    VQ_EXPOSE(ScreenCapture)
 };
 
 /// Glows red from its start on, whether or not it takes presses.
