@@ -2,6 +2,7 @@
 
 #include "frameworks/marker_kit/numbers/rolling.h"
 #include "frameworks/marker_kit/numbers/sliders.h"
+#include "frameworks/marker_kit/numbers/spoon_form.h"
 #include "frameworks/marker_kit/numbers/timers.h"
 #include "frameworks/marker_kit/tally_test.h"
 #include "tools/drive/driver.h"
@@ -68,6 +69,30 @@ TEST(KitNumbers, ASliderSnapsAndItsReadoutIgnoresTheLastThreshold) {
     driver.tapAt({660, 360});
     EXPECT_EQ(tally(driver), 2);
     EXPECT_EQ(driver.text("Readout"), "02.50");
+}
+
+TEST(KitNumbers, TheSpoonFormEndsAfterTheChosenMeasuresSpoonfuls) {
+    Driver driver;
+    loadWithTally(driver, R"(
+- for name in [Dot, g]:
+    - $name: {RollingNumberHandler: {MemberPivot: [., .], others: ~}}
+- Spoon:
+    Animator: {Idle: {}, Spoon: {length: 1, events: {end: RunSpoonEvent}, then: Idle}}
+    collider2d: box
+    SpoonAnimationEvent: {events: Tally.NumberAddint(1), PointTexutre: ~}
+- Form:
+    IgnoreInit: {}
+    FormEventhandler: {}
+    children:
+      - Tens: {children: [{One: {MyGramEvent: 1}}, {Two: {MyGramEvent: 2}}]}
+)");
+    for (int turn = 0; turn < 3; ++turn) driver.get<RollingNumberHandler>("g")->MinusClick();
+    for (int expected : {0, 1}) {
+        driver.get<FormEventhandler>()->OnClick();
+        driver.wait(1.5f);
+        EXPECT_EQ(tally(driver), expected);
+    }
+    EXPECT_FALSE(driver.find("One")->active());
 }
 
 TEST(KitNumbers, LabelsRollFromAnyTextAndThePieceReachesItsSquare) {

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/marker_kit/tally_test.h"
+#include "frameworks/marker_kit/view/camera_controls.h"
+#include "frameworks/marker_kit/view/transition.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::marker_kit {
+
+TEST(KitView, APlayedTransitionTakesItsTimeAndTheViewerGetsItsDivider) {
+    Driver driver;
+    driver.scene("- use: rig", {"marker_kit"});
+    const auto view = C_TransitionManager::Instance;
+    view->Play(false);
+    driver.wait(0.9f);
+    view->Play(true);
+    EXPECT_EQ(Ar::mode(), ViewMode::HandheldAr);
+    driver.wait(0.7f);
+    EXPECT_EQ(view->mTransitionCursor, 1);
+    EXPECT_FALSE(view->StereoViewDivider->enabled());
+
+    C_TransitionManager::isFullScreenMode = false;
+    driver.step();
+    EXPECT_EQ(Ar::mode(), ViewMode::ViewerVr);
+    EXPECT_TRUE(view->StereoViewDivider->enabled());
+}
+
+TEST(KitView, ADragTurnsTheCameraAndAPanelComesBackIntoView) {
+    Driver driver;
+    loadWithTally(driver, R"(
+- Look: {SwipeController: {cameraTransform: Camera, reticleTf: ~}}
+- Menu: {use: theme/world_canvas, VR_SystemUI_O: {Head: Look, TargetCamera: Camera, FixArea: .}}
+)");
+    driver.strokeAt({600, 300}, {Vec2(-200, 0)});
+    EXPECT_NEAR(driver.find("Camera")->euler().y, 14, 0.5f);
+    EXPECT_EQ(driver.find("Menu")->position(), Vec3::zero);
+
+    driver.get<SwipeController>()->OnClearRot();
+    driver.step();
+    EXPECT_NEAR(driver.find("Menu")->position().z, -20, 0.01f);
+}
+
+TEST(KitView, WithoutAGyroscopeTouchTurnsTheRigAndItSwingsBack) {
+    Driver driver;
+    Device::profile().gyroscope = false;
+    driver.scene("- use: rig\n- Player: {PlayerController_b: {tfRotate: ., playerCamera: ARCamera}}", {"marker_kit"});
+    EXPECT_FALSE(ArCamera::current());
+    InputFeed::press(0, {100, 300});
+    for (int frame = 1; frame <= 60; ++frame) {
+        driver.step();
+        InputFeed::move(0, Vec2(100 + frame, 300));
+    }
+    EXPECT_NEAR(driver.find("Player")->euler().y, 354, 0.3f);
+    InputFeed::release(0, {160, 300});
+    driver.wait(0.5f);
+    EXPECT_LT(driver.get<PlayerController_b>()->x, 0.01f);
+}
+
+TEST(KitView, ContentGlidesOffALostMarkerAndListsFollowAllMarkers) {
+    Driver driver;
+    loadWithTally(driver, R"(
+- Left:
+    use: marker
+    glide: .
+    C_AnimationManager: {m_trsTagetPos: Spot, m_trsContents: Model, m_fSpeed: 4}
+    children: [Model]
+- Right: {use: marker}
+- Spot: {position: [3, 0, 0], C_Markerless: {m_maker: [Left, Right], m_objFindEnable: Both, m_objNotFindEnable: Neither}}
+- Both
+- Neither
+)");
+    driver.wait(3);
+    EXPECT_EQ(driver.find("Model")->position(), Vec3(3, 0, 0));
+    EXPECT_TRUE(driver.find("Neither")->active());
+    for (const String name : {"Left", "Right"}) {
+        driver.get<ImageTarget>(name)->report(TrackingStatus::Tracked);
+        driver.wait(3);
+        EXPECT_EQ(driver.find("Model")->position(), Vec3::zero);
+        EXPECT_FALSE(driver.find("Neither")->active());
+        EXPECT_EQ(driver.find("Both")->active(), name == "Right");
+    }
+}
+
+}  // namespace vq::app::marker_kit
