@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::marker_kit {
