@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/vr_interaction/grab_objects.h"
+#include "frameworks/vr_interaction/levers.h"
+#include "frameworks/vr_interaction/pressables.h"
+#include "frameworks/vr_interaction/teleporter.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::vr_interaction {
+
+class VrHands : public testing::Test {
+protected:
+    /// The hand starts well away from the origin, where the object under test stands.
+    void open(const String& objects) {
+        driver.scene(R"(
+- Body:
+    children:
+      - PlayArea: {children: [{Camera: {tag: MainCamera, Camera: {}, position: [0.5, 1.6, 0]}}]}
+      - Aim:
+          position: [0, 1, 0]
+          LineRenderer: {}
+          AudioSource: {}
+          VRTeleporter: {EnablePositionMarker: Valid, DisablePositionMarker: Invalid, bodyTransforn: Body,
+                         vrPlayArea: PlayArea, canTeleport: true, teleportExcludeLayers: Water,
+                         audioSource: ., others: ~}
+- Valid
+- Invalid
+- Setting: {VantrySetting: {}}
+- Hand:
+    tag: Hand
+    position: [9, 0, 0]
+    Collider: {boxSize: 0.1}
+    Animator: {states: {Idle: {}}, parameters: {ActionType: 0, Action: false}}
+    VRControllerEvent: {}
+    VRControllerListener: {}
+    VRHand: {grabPoint: .}
+- Mark: {active: false}
+)" + objects,
+                     {"vr_interaction"});
+        hand = driver.get<VRHand>();
+        hand->controllerEvent->SetControllerEventTypeAction();
+    }
+
+    void reach(Vec3 point) {
+        hand->node().setPosition(point);
+        driver.wait(0.1f);
+    }
+    void press() { driver.get<VRControllerListener>()->OnControllerEvent_Trigger_Pressed_Activated(true); }
+    void release() { driver.get<VRControllerListener>()->OnControllerEvent_Trigger_Pressed_DeActivated(false); }
+    bool isOn(const String& name) { return driver.find(name)->active(); }
+    Callback<> countCompletion() {
+        return [this] { ++completions; };
+    }
+
+    static constexpr Vec3 away{9, 0, 0};
+    Driver driver;
+    Ref<VRHand> hand;
+    int completions = 0;
+};
+
+TEST_F(VrHands, AnActionObjectReportsTheButtonUntilItIsDestroyed) {
+    open("- Tool: {Collider: {isTrigger: true}, Interactive_ActionObject: {outlineTarget: Mark, others: ~}}");
+    const auto tool = driver.get<Interactive_ActionObject>();
+    String heard;
+    tool->actionCallBack += [&](bool isAction) { heard += isAction ? "v" : "^"; };
+    reach({});
+    EXPECT_FALSE(isOn("Mark"));
+    tool->SetEnable(true);
+    reach({});
+    EXPECT_TRUE(isOn("Mark"));
+
+    press();
+    reach(away);
+    release();
+    reach({});
+    press();
+    release();
+    EXPECT_EQ(heard, "vv^");
+
+    tool->node().destroyNow();
+    EXPECT_TRUE(hand->controllerEvent->GrabCallBackEvent.empty());
+}
+
+TEST_F(VrHands, AButtonLightsUpAndCompletesAtTheRelease) {
+    open(R"(
+- Lit
+- Over
+- assets: {AudioClip: {Beep: {tone: 440, length: 1}}}
+- Switch:
+    Collider: {isTrigger: true}
+    Interactive_ButtonObject: {IndicatorTorus: Mark, SwitchOnLight: Lit, SwitchOverLight: Over, offTime: 1,
+                               audioClip: Beep, others: ~})");
+    driver.get<Interactive_ButtonObject>()->SetTrigger(countCompletion());
+    reach({});
+    EXPECT_TRUE(isOn("Mark") && isOn("Over") && !isOn("Lit"));
+    press();
+    EXPECT_TRUE(!isOn("Mark") && !isOn("Over") && isOn("Lit"));
+    EXPECT_EQ(AudioSource::sounding().size(), 1);
+    reach(away);
+    EXPECT_EQ(completions, 0);
+    release();
+    EXPECT_EQ(completions, 1);
+    driver.wait(1);
+    EXPECT_FALSE(isOn("Lit"));
+}
+
+TEST_F(VrHands, ACarriedObjectReturnsHome) {
+    open(R"(
+- Shelf:
+    Collider: {isTrigger: true}
+    Interactive_GrabObject: {grabTarget: Cup, indicator: Mark, isGrabEnable: true, others: ~}
+    children: [{Cup: {position: [0, 0.25, 0]}}])");
+    reach({});
+    press();
+    reach(away);
+    EXPECT_EQ(driver.find("Cup")->position(), away);
+    release();
+    EXPECT_EQ(driver.find("Cup")->position(), Vec3(0, 0.25f, 0));
+    EXPECT_TRUE(isOn("Mark"));
+    EXPECT_EQ(hand->handType, VRHand::HandType::None);
+}
+
+TEST_F(VrHands, AThrownObjectKeepsTheHandsVelocity) {
+    open(R"(
+- Basket:
+    Collider: {isTrigger: true}
+    Interactive_GrabObjectRigidbody: {grabTarget: Ball, isGrabEnable: true, others: ~}
+    children: [{Ball: {Collider: {enabled: false}, RigidBody: {isKinematic: true}}}])");
+    driver.get<Interactive_GrabObjectRigidbody>()->SetTrigger(countCompletion());
+    reach({});
+    release();
+    EXPECT_EQ(completions, 0);
+    press();
+    hand->node().setPosition({0, 0, 0.1f});
+    driver.step();
+    release();
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(driver.find("Ball")->parent());
+    EXPECT_NEAR(driver.get<RigidBody>("Ball")->velocity.z, 5, 0.01f);
+}
+
+TEST_F(VrHands, ASlidingLeverFollowsFromThePressToItsGoal) {
+    open(R"(
+- Goal: {tag: LeverOK, position: [0, -1.1, 0], Collider: {}}
+- Slider: {Collider: {isTrigger: true}, Interactive_MoveLever: {indicatorLookAt: Mark, MinY: -1, MaxY: 0.1, others: ~}})");
+    driver.get<Interactive_MoveLever>()->SetTrigger(countCompletion());
+    reach({});
+    reach({0, 0.05f, 0});
+    press();
+    reach({0, 0.3f, 0});
+    EXPECT_EQ(driver.find("Slider")->position().y, 0);
+    reach({0, 0.25f, 0});
+    EXPECT_NEAR(driver.find("Slider")->position().y, -0.05f, 0.001f);
+    EXPECT_EQ(completions, 0);
+    reach({});
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(isOn("Mark"));
+}
+
+TEST_F(VrHands, ATurningLeverStopsAtItsLimitAndCompletesAtItsAngle) {
+    open(R"(
+- Arm:
+    rotation: [45, 0, 0]
+    Collider: {isTrigger: true, boxSize: 4}
+    Interactive_RotateLever: {indicatorLookAt: Mark, minXRot: 10, maxXRot: 60})");
+    driver.get<Interactive_RotateLever>()->SetTrigger(countCompletion());
+    reach({0, -1, 0.1f});
+    press();
+    reach({0, -1, 0.1f});
+    EXPECT_NEAR(driver.find("Arm")->localEuler().x, 45, 0.1f);
+    reach({0.5f, -0.1f, 1});
+    EXPECT_EQ(completions, 1);
+    EXPECT_NEAR(driver.find("Arm")->forward().x, 0, 0.001f);
+}
+
+TEST_F(VrHands, TheArcTeleportsOntoValidGroundAfterItsDelay) {
+    open(R"(
+- Floor: {position: [0, -0.5, 0], Collider: {boxSize: [100, 1, 100]}, TeleportArea: {playerPoint: Spot}}
+- Spot: {position: [3, 0, 3]})");
+    const Ref<Node> body = driver.find("Body");
+    const auto aimFor = [&](float seconds) {
+        press();
+        driver.wait(seconds);
+        release();
+    };
+    hand->controllerEvent->SetControllerEventTypeTeleport();
+    aimFor(0.5f);
+    EXPECT_TRUE(isOn("Invalid"));
+    EXPECT_EQ(body->position(), Vec3());
+    aimFor(0.7f);
+    EXPECT_NEAR(body->position().z, 11.1f, 0.1f);
+    EXPECT_NEAR(driver.find("Camera")->position().x, body->position().x, 0.001f);
+
+    driver.get<TeleportArea>()->usePlayerPoint = true;
+    aimFor(1.2f);
+    EXPECT_EQ(body->position(), Vec3(3, 0, 3));
+
+    driver.get<VRTeleporter>()->TeleportLastPosition();
+    driver.find("Floor")->setLayer(Layers::water);
+    aimFor(1.2f);
+    EXPECT_NEAR(body->position().z, 11.1f, 0.1f);
+}
+
+}  // namespace vq::app::vr_interaction
