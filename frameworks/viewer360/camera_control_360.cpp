@@ -43,17 +43,17 @@ float CameraControl360::FilterGyroValues2(float pixels) { return std::abs(pixels
 
 void CameraControl360::update() {
     if (!_enable) return;
-    if (gyroEnabled) followGyroscope();
-    followFinger();
+    if (gyroEnabled) GyroRotation();
+    TouchRotation();
 }
 
-void CameraControl360::followGyroscope() {
+void CameraControl360::GyroRotation() {
     const Vec3 rate = Gyroscope::rotationRate();
     RotateUpDown(sensitivity * FilterGyroValues(rate.x));
     RotateRightLeft(sensitivity * FilterGyroValues(rate.y));
 }
 
-void CameraControl360::followFinger() {
+void CameraControl360::TouchRotation() {
     if (Input::touchCount() == 0 || !ontouchArea) return;
     const Touch touch = Input::touch(0);
     if (touch.phase == TouchPhase::Began) firstPoint = touch.position;

@@ -49,8 +49,8 @@ private:
     static bool EnableGyro();
     static float FilterGyroValues(float rate);
     static float FilterGyroValues2(float pixels);
-    void followGyroscope();
-    void followFinger();
+    void GyroRotation();
+    void TouchRotation();
     Routine CalibrateYAngle();
 
     bool gyroEnabled = false;

@@ -12,9 +12,10 @@ List<Ref<Node>> itemsOf(Node& list) { return partOf(&list, "Viewport/Content")->
 
 /// A 360 photo is too wide for a home cell, which shows what lies straight ahead in it. Other pictures stay whole.
 Shared<Texture> frontOf(Shared<Texture> picture) {
-    if (!picture || picture->width() != 2 * picture->height()) return picture;
-    const float degree = float(picture->width()) / 360;
-    return Texture::sprite(picture, Rect(144 * degree, 68 * degree, 72 * degree, 54 * degree));
+    if (!picture || picture->width() < 2048 || picture->width() != 2 * picture->height()) return picture;
+    const auto pixels = [&](int degrees) { return picture->width() * degrees / 360; };
+    // A copy, so that the home list does not keep several whole photos in memory.
+    return make<Texture>(picture->pixels().cropped(pixels(144), pixels(68), pixels(72), pixels(54)));
 }
 
 }  // namespace

@@ -199,9 +199,11 @@ Bitmap TextureObject::convertPlanes() const {
 const Bitmap& TextureObject::load() {
     if (!pixels.empty()) return pixels;
     if (canRemake()) {
-        pixels = remake();
+        // Before it is made, because decoding takes as much again for a moment.
+        measure();
         lastUse_ = frameNumber;
-        makeRoom(pixels.byteCount(), isDrawing ? frameNumber : frameNumber + 1);
+        makeRoom(size_t(width) * height * 4, isDrawing ? frameNumber : frameNumber + 1);
+        pixels = remake();
     }
     if (origin == Origin::Video) pixels = convertPlanes();
     if (pixels.empty()) pixels = Bitmap(width > 0 ? width : 1, height > 0 ? height : 1, Color(0, 0, 0, 1));
