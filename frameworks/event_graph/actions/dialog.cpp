@@ -1,0 +1,135 @@
+#include "frameworks/event_graph/actions/dialog.h"
+
+namespace vq::app::event_graph {
+
+void Action_Dialog::findRecord(const GameEventPlayer& player) {
+    const auto isWanted = [this](const XMLData& data) { return data.key == "Index" && data.value == Index; };
+    targetData.clear();
+    for (const List<XMLData>& record : player.dialogXML) {
+        if (record.any(isWanted)) targetData = record;
+    }
+}
+
+String Action_Dialog::field(StringView key, StringView otherwise) const {
+    String value(otherwise);
+    for (const XMLData& data : targetData) {
+        if (data.key == key) value = data.value;
+    }
+    return value;
+}
+
+void Action_Dialog::OnActionStart(GameEvent& gameEvent) {
+    isStartAction = true;
+    closeWindow();  // of a run that was started again before its end
+    findRecord(*gameEvent.node().parent()->get<GameEventPlayer>());
+    _closeDialogTime = 0;
+    isEventEndTime = !useInputEffect;
+    if (targetData.empty()) return logInfo("Dialog XMl 에서 {0} 를 찾을수 없습니다.", Index);
+
+    const std::optional<bool> hasWindow = tryParseBool(field("Portrait", "false"));
+    const std::optional<bool> showsText = tryParseBool(field("ShowText", "false"));
+    if (!hasWindow || !showsText)
+        return logError("Portrait and ShowText of the dialog {0} must be true or false", Index);
+    if (const String sound = field("Sound"); !sound.empty()) speak(gameEvent.node(), Assets::find<AudioClip>(sound));
+    if (!*hasWindow) return;
+
+    openWindow();
+    for (const XMLData& data : targetData) {
+        if (data.key == "Caption") dialogCanvas->SettingDialog(field("Character"), data.value, *showsText, this);
+    }
+}
+
+void Action_Dialog::speak(Node& speaker, Shared<AudioClip> voice) {
+    if (!voice) return;
+    audioSource = speaker.add<AudioSource>();
+    audioSource->playClip(voice);
+}
+
+void Action_Dialog::openWindow() {
+    const Ref<Node> place = posTarget.resolve();
+    const Vec3 position = place->position();
+    const Ref<Node> window = Assets::prototype(DialogCanvasPath)->clone(setPosTargetParent ? place : Ref<Node>());
+    window->setPosition(position);
+    if (setPosTargetParent) window->setLocalEuler(Vec3::zero);
+    dialogCanvas = window->get<DialogCanvas>();
+}
+
+void Action_Dialog::closeWindow() {
+    if (dialogCanvas) dialogCanvas->node().destroy();
+    dialogCanvas = {};
+}
+
+void Action_Dialog::OnActionUpdate(GameEvent& gameEvent) {
+    if (!gameEvent.isPlaying || !isStartAction || !isEventEndTime) return;
+    _closeDialogTime += Time::delta();
+    if (_closeDialogTime < closeDialogTime) return;
+    OnActionEnd(gameEvent);
+    gameEvent.OnEndEvent(true);
+}
+
+void Action_Dialog::OnActionEnd(GameEvent&) {
+    isStartAction = false;
+    closeWindow();
+}
+
+void Action_Dialog::SkipAction(GameEvent& gameEvent) {
+    gameEvent.OnEndEvent(true);
+    closeWindow();
+}
+
+void DialogCanvas::wake() {
+    nameText->setText("");
+    dialogText->setText("");
+}
+
+void DialogCanvas::SettingDialog(const String& _name, const String& _text, bool _isShow,
+                                 Ref<Action_Dialog> actionDialog) {
+    nameText->setText(_name);
+    targetDialog = actionDialog;
+    targetText = _text;
+    inputText.clear();
+    index = 0;
+    isShow = _isShow;
+    showLine();
+}
+
+void DialogCanvas::update() {
+    if (!targetDialog) return;
+    if (const Ref<Node> place = targetDialog->posTarget.resolve()) node().setPosition(place->position());
+    type();
+    showLine();
+    checkEnd();
+}
+
+void DialogCanvas::type() {
+    if (!targetDialog->useInputEffect) inputText = targetText;
+    if (inputText == targetText || _delayTime >= targetDialog->inputEffectDelay) return;
+    _delayTime += Time::delta();
+    if (_delayTime < targetDialog->inputEffectDelay) return;
+    inputText += characterAt(targetText, index++);
+    _delayTime = 0;
+}
+
+void DialogCanvas::showLine() {
+    dialogText->setText(inputText);
+    dialogText->node().setActive(isShow);
+    backGround->node().setActive(isShow);
+}
+
+void DialogCanvas::checkEnd() {
+    Action_Dialog& action = *targetDialog;
+    const bool isWhole = inputText == targetText;
+    if (action.endType == Action_Dialog::EndType::WatingEvent) {
+        // The awaited event counts as ended for a single frame, which may pass while the voice still speaks.
+        if (action.watingEvent->IsEndEvent()) isEnd = true;
+        if (isEnd && isWhole && !action.isSpeaking()) action.SetEventEndTime(true);
+        return;
+    }
+    if (isEnd || !isWhole) return;
+    if (!std::exchange(isTextComplete, true)) action.CallBack_TextComplete();
+    if (action.closeDialogTime == 0 || action.isSpeaking()) return;
+    isEnd = true;
+    action.SetEventEndTime(true);
+}
+
+}  // namespace vq::app::event_graph

@@ -1,0 +1,87 @@
+#include "frameworks/event_graph/actions/loading.h"
+
+namespace vq::app::event_graph {
+
+void Action_LoadLevel::OnActionUpdate(GameEvent& gameEvent) {
+    if (!gameEvent.isPlaying || isLoading) return;
+    isLoading = true;
+    gameEvent.run(loadAll(gameEvent));
+}
+
+Routine Action_LoadLevel::loadAll(Ref<GameEvent> gameEvent) {
+    if (!loadLevelAsync.empty()) {
+        const Shared<SceneLoad> load = Scenes::loadInBackground(loadLevelAsync);
+        if (!load) co_return;
+        co_await load;
+        logInfo(loadLevelAsync + "Co_AsyncLoadLevel Complete");
+    }
+    if (loadUIText) loadUIText->setText("");
+    for (int index = 0; index < loadLevelAdditive.size(); ++index) {
+        if (loadLevelAdditive[index].empty()) continue;
+        const Shared<SceneLoad> load = Scenes::loadInBackground(loadLevelAdditive[index], LoadMode::Add);
+        if (!load) co_return;
+        co_await followAdditive(load, index);
+    }
+    if (loadUIText) {
+        loadUIText->setText("");
+        hide(loadUIText);
+    }
+    if (loadUIBar) {
+        loadUIBar->setFillAmount(0);
+        hide(loadUIBar);
+    }
+    isLoading = false;
+    gameEvent->OnEndEvent(true);
+}
+
+Routine Action_LoadLevel::followAdditive(Shared<SceneLoad> load, int index) {
+    load->allowActivation = false;
+    if (loadUIBar) show(loadUIBar);
+    if (loadUIText) {
+        logInfo("_text Reset " + loadLevelAdditive[index]);
+        show(loadUIText);
+    }
+    lastFill_ = loadUIBar ? loadUIBar->fillAmount() : 0;
+    showProgress(load->progress(), index, false);
+    co_await nextFrame();
+
+    while (!load->isDone()) {
+        showProgress(load->progress(), index, true);
+        co_await endOfFrame();
+        if (load->progress() >= SceneLoad::readyProgress) load->allowActivation = true;
+        if (loadUIBar) lastFill_ = loadUIBar->fillAmount();
+    }
+    if (!activeSceneName.empty()) Scenes::setActive(activeSceneName);
+}
+
+void Action_LoadLevel::showProgress(float progress, int index, bool logsCaptions) {
+    if (!loadUIBar) return;
+    const float fill = (progress + float(index)) / float(loadLevelAdditive.size());
+    loadUIBar->setFillAmount(fill);
+    if (!loadUIText) return;
+    for (const LoadLevelText& caption : loadLevelText) {
+        if (caption.progress < lastFill_ || caption.progress > fill) continue;
+        loadUIText->setText(caption.text);
+        if (logsCaptions) logInfo(caption.text);
+    }
+}
+
+void Action_UnloadScene::OnActionUpdate(GameEvent& gameEvent) {
+    if (!gameEvent.isPlaying || isLoading) return;
+    isLoading = true;
+    gameEvent.run(unload(gameEvent));
+}
+
+Routine Action_UnloadScene::unload(Ref<GameEvent> gameEvent) {
+    logInfo("Co_StartUnLoadLevel");
+    if (!unloadLevelAsync.empty()) {
+        logInfo("Co_AsyncUnLoadLevel : " + unloadLevelAsync);
+        const Shared<SceneLoad> work = Scenes::unload(unloadLevelAsync);
+        if (!work) co_return;
+        co_await work;
+    }
+    isLoading = false;
+    gameEvent->OnEndEvent(true);
+}
+
+}  // namespace vq::app::event_graph

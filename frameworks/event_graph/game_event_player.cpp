@@ -1,0 +1,68 @@
+#include "frameworks/event_graph/game_event_player.h"
+
+namespace vq::app::event_graph {
+
+Ref<GameEventPlayer> GameEventPlayer::Instance() {
+    if (!_Instance) _Instance = findComponent<GameEventPlayer>();
+    return _Instance;
+}
+
+void GameEventPlayer::start() {
+    if (isAutoStart) EventPlayerStart();
+}
+
+Routine GameEventPlayer::StartEventPlayer() {
+    co_await nextFrame();
+    for (const Ref<GameEvent>& event : gameEventList) {
+        if (event && event->triggerType() == TriggerType::Start) event->OnStartEvent();
+    }
+}
+
+bool GameEventPlayer::IsPlaying() const {
+    return gameEventList.any([](const Ref<GameEvent>& event) { return event && event->isPlaying; });
+}
+
+void GameEventPlayer::LoadDialogXML() {
+    if (DialogXML.empty()) return;
+    try {
+        const XmlElement root = XmlElement::parse(Assets::find<DataFile>(DialogXML)->content());
+        for (const XmlElement& record : root.children) {
+            List<XMLData> fields;
+            for (const XmlElement& field : record.children) fields.add({field.name, record.childText(field.name)});
+            dialogXML.add(fields);
+        }
+    } catch (const Fault& fault) {
+        logError("The dialog {0} cannot be read: {1}", DialogXML, String(fault.what()));
+    }
+}
+
+int GameEventPlayer::GetNewEventID() const {
+    const List<Ref<GameEvent>> events = node().getAllInChildren<GameEvent>();
+    int id = 1;
+    while (events.any([&](const Ref<GameEvent>& event) { return event->eventID == id; })) ++id;
+    return id;
+}
+
+void GameEventPlayer::RemoveGameEvent(Ref<GameEvent> item) {
+    for (const Ref<GameEvent>& event : gameEventList) {
+        if (event) event->nextEvents.removeIf([&](const Ref<GameEvent>& next) { return next == item; });
+    }
+    gameEventList.remove(item);
+    item->node().destroyNow();
+}
+
+Ref<GameEvent> GameEventPlayer::GetEvent(StringView eventName) const {
+    for (const Ref<GameEvent>& event : gameEventList) {
+        if (event && event->node().name() == eventName) return event;
+    }
+    return {};
+}
+
+Ref<GameEvent> GameEventPlayer::GetEventByID(int id) const {
+    for (const Ref<GameEvent>& event : gameEventList) {
+        if (event && event->eventID == id) return event;
+    }
+    return {};
+}
+
+}  // namespace vq::app::event_graph

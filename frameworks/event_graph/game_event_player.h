@@ -1,0 +1,52 @@
+#pragma once
+
+#include "frameworks/event_graph/game_event.h"
+
+namespace vq::app::event_graph {
+
+/// A field of a dialog record.
+struct XMLData {
+    String key;
+    String value;
+};
+
+/// The head of a graph, whose events are its children. It starts those with a `Trigger_Start` and holds the dialog.
+class GameEventPlayer : public Component {
+public:
+    List<Ref<GameEvent>> gameEventList;
+    bool isAutoStart = true;
+    String DialogXML = "Dialog/XML/DialogSample";  ///< a resource path; empty for no dialog
+    List<List<XMLData>> dialogXML;
+
+    static Ref<GameEventPlayer> Instance();
+
+    void EventPlayerStart() { starting_ = run(StartEventPlayer()); }
+    /// True in the frame between `EventPlayerStart` and the start of its events.
+    bool isStarting() const { return starting_.isRunning(); }
+    bool IsPlaying() const;
+
+    /// The smallest from 1 that no event below it has.
+    int GetNewEventID() const;
+    void AddGameEvent(Ref<GameEvent> item) { gameEventList.add(item); }
+    void AddGameEvent(int Index, Ref<GameEvent> item) { gameEventList.insert(Index, item); }
+    /// Both destroy the event's object; only this one takes it out of the others' next events.
+    void RemoveGameEvent(Ref<GameEvent> item);
+    void RemoveGameEvent(int Index) { gameEventList.removeAt(Index)->node().destroyNow(); }
+    Ref<GameEvent> GetEvent(int index) const { return gameEventList[index]; }
+    Ref<GameEvent> GetEvent(StringView eventName) const;
+    Ref<GameEvent> GetEventByID(int id) const;
+    int GetEventCount() const { return gameEventList.size(); }
+
+private:
+    void wake() override { LoadDialogXML(); }
+    void start() override;
+    void LoadDialogXML();
+    Routine StartEventPlayer();
+
+    static inline Ref<GameEventPlayer> _Instance;
+    RoutineHandle starting_;
+
+    VQ_EXPOSE(GameEventPlayer, gameEventList, isAutoStart, DialogXML, EventPlayerStart)
+};
+
+}  // namespace vq::app::event_graph

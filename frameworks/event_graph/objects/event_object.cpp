@@ -1,0 +1,117 @@
+#include "frameworks/event_graph/objects/event_object.h"
+
+namespace vq::app::event_graph {
+
+void IndicatorLookAt::onEnable() {
+    if (!audioSource) audioSource = node().get<AudioSource>();
+    _loopDelay = 0;
+    if (audioSource) sound();
+}
+
+void IndicatorLookAt::update() {
+    if (const Ref<Node> target = lookAtTrans.resolve()) node().lookAt(target->position());
+    if (!audioSource) return;
+    _loopDelay += Time::delta();
+    if (_loopDelay >= loopDelay) sound();
+}
+
+void IndicatorLookAt::sound() {
+    _loopDelay = 0;
+    audioSource->loop = false;
+    audioSource->spatialBlend = 1;
+    audioSource->playClip(audioClip);
+}
+
+Ref<IndicatorLookAt> EventObject::findIndicator() const {
+    return eventRoot ? eventRoot->getInChildren<IndicatorLookAt>() : Ref<IndicatorLookAt>();
+}
+
+void EventObject::onEnable() {
+    if (autoEnableEvent) isEnableEvent = true;
+    if (!indicatorLookAT) indicatorLookAT = findIndicator();
+    if (indicatorLookAT) show(indicatorLookAT);
+}
+
+void EventObject::resetDwell(Ref<Image> gauge) {
+    _eventTime = 0;
+    if (gauge) gauge->setFillAmount(0);
+}
+
+void EventObject::OnOverlapStayEventObject(Ref<Image> reticleActivateImage) {
+    if (!isEnableEvent) return;
+    _eventTime += Time::delta();
+    if (_eventTime < eventExecuteTime) return reticleActivateImage->setFillAmount(_eventTime / eventExecuteTime);
+    resetDwell(reticleActivateImage);
+    press(reticleActivateImage);
+}
+
+void EventObject::OnClick() {
+    if (!std::exchange(isExecuted, true)) execute();
+}
+
+void EventObject::press(Ref<Image> gauge) {
+    isExecuted = true;
+    if (hand) {
+        run(Co_HandPlay(gauge));
+    } else {
+        execute();
+    }
+}
+
+void EventObject::execute() {
+    if (autoDeactiveSelf && eventRoot) eventRoot->hide();
+    OnExecute();
+    if (executeEvent) executeEvent->OnStartEvent();
+}
+
+void EventObject::OnExecute() {
+    for (const SceneReference& reference : ActivateMapObj) reference.resolve()->show();
+    for (const SceneReference& reference : DeactivateMapObj) reference.resolve()->hide();
+    if (!clickClip) return;
+
+    // On an object of its own, so that hiding the root does not cut it.
+    const Ref<Node> speaker = Node::create("ClickSound");
+    speaker->setPosition(eventRoot ? eventRoot->position() : node().position());
+    const Ref<AudioSource> source = speaker->add<AudioSource>();
+    source->spatialBlend = 1;
+    source->playClip(clickClip);
+    speaker->destroyAfter(clickClip->length());
+}
+
+Routine EventObject::Co_HandPlay(Ref<Image> gauge) {
+    if (const Ref<IndicatorLookAt> indicator = findIndicator()) hide(indicator);
+    isEnableEvent = false;
+    co_await nextFrame();
+    hand->setParent(handPoint);
+    hand->setLocalPosition(Vec3::zero);
+    hand->setLocalRotation(Quat::identity);
+    resetDwell(gauge);
+    co_await nextFrame();
+    hand->show();
+    co_await seconds(1);
+    hand->hide();
+    execute();
+}
+
+void LaserEventObject::OnOverlapEnterEventObject(Ref<Image> reticleActivateImage) {
+    EventObject::OnOverlapEnterEventObject(reticleActivateImage);
+    enterEvent->OnStartEvent();
+}
+
+void LaserEventObject::OnOverlapExitEventObject(Ref<Image> reticleActivateImage) {
+    EventObject::OnOverlapExitEventObject(reticleActivateImage);
+    exitEvent->OnStartEvent();
+}
+
+void DragEventObject::OnExecute() {
+    EventObject::OnExecute();
+    dragObject->show();
+}
+
+void AutoExecuteEvent::update() {
+    if (!eventObject->isEnableEvent) return;
+    _executeTime += Time::delta();
+    if (_executeTime > executeTime) eventObject->ExecuteAuto();
+}
+
+}  // namespace vq::app::event_graph

@@ -1,0 +1,99 @@
+#include "frameworks/event_graph/triggers/basic.h"
+
+namespace vq::app::event_graph {
+
+void Trigger_None::OnTriggerStart(GameEvent& gameEvent) {
+    Trigger_Base::OnTriggerStart(gameEvent);
+    isTriggerStart = true;
+}
+
+void Trigger_None::OnTriggerUpdate(GameEvent& gameEvent) {
+    if (!isRunning(gameEvent) || forward(gameEvent)) return;
+    if (isTriggerPlaying && gameEvent.actionType() == ActionType::None) gameEvent.OnEndEvent(true);
+}
+
+void Trigger_Start::OnTriggerUpdate(GameEvent& gameEvent) {
+    if (isRunning(gameEvent) && !forward(gameEvent)) gameEvent.OnEndEvent(true);
+}
+
+void ConditionTrigger::OnTriggerUpdate(GameEvent& gameEvent) {
+    if (!isRunning(gameEvent)) return;
+    if (!isTriggerPlaying) {
+        forward(gameEvent);
+    } else if (isMet()) {
+        fire(gameEvent);
+    }
+}
+
+void Trigger_Time::OnTriggerStart(GameEvent&) {
+    _WatingTime = 0;
+    arm();
+}
+
+bool Trigger_Time::isMet() {
+    _WatingTime += Time::delta();
+    return _WatingTime > WatingNextTriggerDelay;
+}
+
+void Trigger_AnimationFrame::OnTriggerStart(GameEvent&) {
+    arm();
+    targetClipLength.reset();
+    targetReference.applyTo(targetAnimator);
+    if (!targetAnimator) return;
+    logInfo(targetAnimator->state(layerIndex).name);
+    findClip();
+    logInfo(targetClipLength ? "targetClip 찾음 : " + clipName : String("targetClip 못찾음 : "));
+}
+
+void Trigger_AnimationFrame::findClip() {
+    const AnimatorState state = targetAnimator->state(layerIndex);
+    if (state.name == clipName) targetClipLength = state.length;
+}
+
+bool Trigger_AnimationFrame::isMet() {
+    if (!targetAnimator) return false;
+    if (!targetClipLength) {
+        findClip();
+        return false;
+    }
+    const float share = std::fmod(targetAnimator->state(layerIndex).normalizedTime, 1.0f);
+    return *targetClipLength * share * frameRate >= actionFrame;
+}
+
+static Ref<Collider> colliderOfKind(Ref<Node> object, Trigger_ColliderEnter::ColliderType type) {
+    using Type = Trigger_ColliderEnter::ColliderType;
+    if (!object) return {};
+    if (type == Type::CharacterController) return object->get<CharacterController>();
+    const ColliderKind kind = type == Type::Box       ? ColliderKind::Box
+                              : type == Type::Sphere  ? ColliderKind::Sphere
+                              : type == Type::Capsule ? ColliderKind::Capsule
+                                                      : ColliderKind::Mesh;
+    for (const Ref<Collider>& collider : object->getAll<Collider>()) {
+        if (collider->kind == kind) return collider;
+    }
+    return {};
+}
+
+void Trigger_ColliderEnter::OnTriggerStart(GameEvent& gameEvent) {
+    if (triggerReference.isPresent()) triggerCollider = colliderOfKind(triggerReference.resolve(), triggerColliderType);
+    if (targetReference.isPresent()) targetCollider = colliderOfKind(targetReference.resolve(), targetColliderType);
+    if (!targetCollider) return logError("{0} has no target collider", gameEvent.node().name());
+    isWaitCol = true;
+    arm();
+    targetCollider->node().getOrAdd<ObjectLink_ColliderEnter>()->SetTrigger(triggerCollider, this);
+}
+
+void Trigger_ColliderEnter::SkipTrigger(GameEvent&) {
+    if (triggerCollider && targetCollider) triggerCollider->node().setPosition(targetCollider->node().position());
+}
+
+void ObjectLink_ColliderEnter::SetTrigger(Ref<Collider> collider, Ref<Trigger_ColliderEnter> trigger) {
+    triggerCollider = collider;
+    triggerTarget = trigger;
+}
+
+void ObjectLink_ColliderEnter::onTriggerEnter(Ref<Collider> other) {
+    if (other == triggerCollider && triggerTarget) triggerTarget->OnTriggerEnter(other);
+}
+
+}  // namespace vq::app::event_graph
