@@ -34,4 +34,13 @@ if(TARGET velquin-bench)
     endif()
 endif()
 
+if(FUZZ)
+    vq_program(velquin-fuzz SOURCES tools/fuzz/*.cpp GROUPS APPLICATION)
+    target_link_options(velquin-fuzz PRIVATE -fsanitize=fuzzer)
+    # Only the modules that read outside input guide the search. The others are the sanitize preset's, and cached with it.
+    foreach(reader engine_core engine_scene engine_render)
+        target_compile_options(${reader} PRIVATE -fsanitize=fuzzer-no-link)
+    endforeach()
+endif()
+
 include(tools/pack/site.cmake OPTIONAL)

@@ -48,7 +48,8 @@ Bitmap Bitmap::decode(std::string_view bytes, std::string* error) {
     }
     stbi_uc* pixels = stbi_load_from_memory(fileData(bytes), int(bytes.size()), &width, &height, &channels, 4);
     if (!pixels) {
-        if (error) *error = stbi_failure_reason() ? stbi_failure_reason() : "damaged file";
+        const char* reason = stbi_failure_reason();  // may begin with bytes of the file, even a zero
+        if (error) *error = reason && *reason ? reason : "damaged file";
         return {};
     }
     Bitmap result(width, height, 4);

@@ -438,4 +438,11 @@ TEST(RenderedLesson, UsesItsOwnShaderAndTheMaterialsOfItsSceneText) {
     EXPECT_TRUE(looks(at(shot, 0.5f, 0.87f), green));
 }
 
+TEST(BitmapTest, AChunkWithoutANameIsRefusedWithAReason) {
+    std::string file = Bitmap(2, 2).encodePng(), error;
+    file.replace(file.find("IDAT"), 4, 4, '\0');
+    EXPECT_TRUE(Bitmap::decode(file, &error).empty());
+    EXPECT_NE(error, "");
+}
+
 }  // namespace vq::render_test

@@ -16,6 +16,21 @@ std::vector<Component*> pendingStarts;
 std::vector<Component*> stepLists[3];
 std::vector<Doomed> doomed;
 
+/// Counts the enable steps that run inside one another. Once they are too many, no more begin until all have ended:
+/// steps that each start two would otherwise never finish.
+struct NestedEnable {
+    static constexpr int deepest = 200;
+    static inline int depth = 0;
+    static inline bool isRunaway = false;
+
+    NestedEnable() {
+        isRunaway = depth > 0 && (isRunaway || depth == deepest);
+        if (isRunaway) fail("components switch one another on without end");
+        ++depth;
+    }
+    ~NestedEnable() { --depth; }
+};
+
 }  // namespace
 
 std::vector<Node*>& LifeCycle::roots() {
@@ -68,7 +83,10 @@ void LifeCycle::refresh(Component& component) {
         if (component.wantedSteps_ & ~component.listedSteps_ & 1 << step) stepLists[step].push_back(&component);
     }
     component.listedSteps_ |= component.wantedSteps_;
-    guarded(&component, [&] { component.onEnable(); });
+    guarded(&component, [&] {
+        const NestedEnable nested;
+        component.onEnable();
+    });
 }
 
 void LifeCycle::notifyChildrenChanged(Node* parent) {

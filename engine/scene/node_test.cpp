@@ -311,4 +311,17 @@ TEST(Tasks, AreAbandonedWithTheirRoutineAndFreedWithTheirOwner) {
     EXPECT_EQ(local.counted().use_count(), 1);
 }
 
+class Flickering : public Component {
+    void onEnable() override {
+        for (const bool active : {false, true, false, true}) node().setActive(active);
+    }
+};
+
+TEST(LifeCycle, SwitchingItselfOnWithoutEndIsAFault) {
+    Node::create("a")->add<Flickering>();
+    EXPECT_FALSE(Faults::take().empty());
+    Node::create("b")->add<Witness>();
+    EXPECT_EQ(told(), "b.wake b.on ");
+}
+
 }  // namespace vq::node_test
