@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app::vr_interaction {
+
+/// Music that follows the scene's name, with a cross-fade between an indoor and an outdoor track. The first one
+/// outlives its scene, and later ones remove themselves.
+class BGMPlayer : public Component {
+public:
+    Shared<AudioClip> interiorClip;
+    Shared<AudioClip> exteriorClip;
+    float BGMVolume = 1;
+    float fadeTime = 1;  ///< seconds
+
+private:
+    void wake() override;
+    void onDestroy() override;
+    Ref<AudioSource> addSource(Shared<AudioClip> clip);
+    void onSceneLoaded(String name);
+    void changeTo(Ref<AudioSource> source);
+    Routine crossFade();
+
+    static inline bool isCreateBGMPLayer = false;
+    Ref<AudioSource> interiorSource;
+    Ref<AudioSource> exteriorSource;
+    Ref<AudioSource> lastPlayingAudioSource;
+    Ref<AudioSource> curPlayingAudioSource;
+    bool isTheOne_ = false;
+
+    VQ_EXPOSE(BGMPlayer, interiorClip, exteriorClip, BGMVolume, fadeTime)
+};
+
+/// Fades the glow of some renderers to a colour and back.
+class EmmisionColorLerpByMaterial : public Component {
+public:
+    List<Ref<Renderer>> target;
+    Color targetColor = Color::white;
+    float lerpTime = 1;   ///< seconds for one way
+    bool isAuto = false;  ///< swings to and fro without end
+
+    void StartLerpEmmisionTargetColor();
+    /// Does nothing before the first fade to the target colour.
+    void StartLerpEmmisionOriginalColor() { run(fade(false)); }
+
+private:
+    void onEnable() override { isUp = false; }
+    void onDisable() override;
+    void update() override;
+    Routine fade(bool toTarget);
+
+    List<Color> origianlColor;
+    bool isUp = false;
+    bool isPlaying = false;
+
+    VQ_EXPOSE(EmmisionColorLerpByMaterial, target, targetColor, lerpTime, isAuto, StartLerpEmmisionTargetColor,
+              StartLerpEmmisionOriginalColor)
+};
+
+/// Moves below a parent whenever it is enabled, and keeps its place in the world.
+class OnEnableSetParent : public Component {
+public:
+    Ref<Node> enableParent;
+
+private:
+    void onEnable() override { node().setParent(enableParent); }
+
+    VQ_EXPOSE(OnEnableSetParent, enableParent)
+};
+
+/// A fire made of several emitters.
+class WildFire : public Component {
+public:
+    List<Ref<Particles>> particles;
+
+    void Play();
+    void Stop();
+
+    VQ_EXPOSE(WildFire, particles, Play, Stop)
+};
+
+}  // namespace vq::app::vr_interaction

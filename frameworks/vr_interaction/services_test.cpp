@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/vr_interaction/lobby.h"
+#include "frameworks/vr_interaction/menu_canvas.h"
+#include "frameworks/vr_interaction/scene_services.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::vr_interaction {
+
+TEST(VrServices, TheMenuComesAndGoesWithTheHeadsPitch) {
+    Driver driver;
+    driver.scene(R"(
+- Head: {tag: MainCamera, Camera: {}}
+- Menu:
+    Collider: {}
+    UIMenuCanvasV2: {cameraForceName: Head, ShowAngle: 30, HideAngle: 20, showDistance: 2, showDuration: 0.2,
+                     hideDuration: 0.2, colliders: [.], texts: [Label], others: ~}
+    children: [{Label: {Text: 나가기}}])",
+                 {"vr_interaction"});
+    const std::pair<float, bool> steps[] = {{-10, false}, {25, false}, {35, true}, {25, true}, {15, false}};
+    for (const auto& [pitch, isShown] : steps) {
+        driver.find("Head")->setLocalEuler({pitch, 0, 0});
+        driver.wait(0.5f);
+        EXPECT_EQ(driver.get<Collider>("Menu")->enabled(), isShown) << pitch;
+        EXPECT_EQ(driver.get<Text>("Label")->color.a > 0.5f, isShown) << pitch;
+    }
+    EXPECT_NEAR(driver.find("Menu")->position().y, -1.147f, 0.01f);
+}
+
+TEST(VrServices, CullingGoesByLevelDistance) {
+    Driver driver;
+    driver.scene(R"(
+- Head: {CullingByDistance: {cameraTarget: ., cullingTargets: [Town], activateDistance: 5}}
+- Town: {children: [{Cloud: {position: [0, 90, 0]}}, {Tower: {position: [5, 0, 0]}}, {Ruin: {active: false}}]})",
+                 {"vr_interaction"});
+    driver.step();
+    EXPECT_TRUE(driver.find("Cloud")->active());
+    EXPECT_FALSE(driver.find("Tower")->active() || driver.find("Ruin")->active());
+    driver.find("Head")->setPosition({1, 0, 0});
+    driver.step();
+    EXPECT_TRUE(driver.find("Tower")->active());
+}
+
+TEST(VrServices, AMissingPackageEndsTheLoad) {
+    Log::record();
+    Driver driver;
+    driver.scene(R"(
+- Loader: {Text: {}, QuorraAssetBundleLoader: {BundleURL: [/absent], loadLevel: Lobby}})",
+                 {"vr_interaction"});
+    driver.waitFor([] { return Log::count("/absent WWW 다운로드에 에러가 생겼습니다.:") == 1; }, "the error");
+    EXPECT_NE(driver.get<Text>("Loader")->text(), "완료");
+}
+
+TEST(VrServices, TheMusicFollowsTheScenesEvenDuringAFade) {
+    Driver driver;
+    driver.scene(R"(
+- assets: {AudioClip: {Indoor: {tone: 220, length: 3}, Outdoor: {tone: 440, length: 3}}}
+- Music: {BGMPlayer: {interiorClip: Indoor, exteriorClip: Outdoor, fadeTime: 0.5}}
+- Second: {BGMPlayer: {interiorClip: Indoor, exteriorClip: Outdoor}})",
+                 {"vr_interaction"});
+    const auto soundingAfter = [&](const List<String>& scenes) {
+        for (const String& scene : scenes) Scenes::loaded(scene);
+        driver.wait(1);
+        String names;
+        for (const auto& clip : AudioSource::sounding()) names += clip->name();
+        return names;
+    };
+    EXPECT_EQ(soundingAfter({"ZH_Scene2Event"}), "Indoor");
+    EXPECT_EQ(soundingAfter({"ZH_Scene6Event", "ZH_Scene3Event"}), "Indoor");
+    EXPECT_EQ(soundingAfter({"LobbyScene_02"}), "");
+    EXPECT_EQ(soundingAfter({"ZH_Scene7Event"}), "Outdoor");
+}
+
+TEST(VrServices, AGlowSwingsToItsColourAndBack) {
+    Driver driver;
+    driver.scene(R"(
+- Lamp: {shape: cube, EmmisionColorLerpByMaterial: {target: [.], targetColor: "#ff0000", lerpTime: 1, isAuto: true}})",
+                 {"vr_interaction"});
+    for (const float red : {1.0f, 0.0f, 1.0f}) {
+        driver.wait(1);
+        EXPECT_NEAR(driver.get<Renderer>("Lamp")->material()->emission().r, red, 0.15f);
+    }
+}
+
+}  // namespace vq::app::vr_interaction
