@@ -1,0 +1,192 @@
+#include "frameworks/job_activities/item_pairing.h"
+
+namespace vq::app::job_activities {
+
+static Routine pointWithHand(Ref<Node> hand, Ref<Node> pose) {
+    hand->setRotation(pose->rotation());
+    hand->setPosition(pose->position());
+    show(hand);
+    co_await seconds(2);
+    hide(hand);
+}
+
+void SelectItemButtonGroup::SetEnable() {
+    for (const Ref<SelecItemtButton>& item : selectItemButton) item->SetEnable();
+}
+
+void SelectItemButtonGroup::SetDisable() {
+    for (const Ref<SelecItemtButton>& item : selectItemButton) item->SetDisable();
+}
+
+void SelectItemButtonGroup::SetEnableTarget() {
+    for (const Ref<SelectTargetItemButton>& target : selectTargetItemButton) target->SetEnable();
+    for (const Ref<SelecItemtButton>& item : selectItemButton) {
+        if (item->isSelect && !item->isComplete) show(item->selectObject);
+    }
+}
+
+void SelectItemButtonGroup::SetDisableTarget() {
+    for (const Ref<SelectTargetItemButton>& target : selectTargetItemButton) target->SetDisable();
+}
+
+void SelectItemButtonGroup::CheckComplete() {
+    if (selectItemButton.all([](const Ref<SelecItemtButton>& item) { return item->isComplete; })) Complete();
+}
+
+void SelectItemButtonGroup::Complete() {
+    logInfo("Complete");
+    completEvent->OnStartEvent();
+}
+
+void SelectItemButtonGroup::update() {
+    const bool hasSelection =
+        selectItemButton.any([&](const Ref<SelecItemtButton>& item) { return item->myGroupState == groupState; });
+    for (const Ref<SelectTargetItemButton>& target : selectTargetItemButton) {
+        if (!hasSelection || !target->isComplete) target->eventRoot->setActive(hasSelection);
+    }
+    if (!hasSelection) groupState = ButtonGroupState::None;
+}
+
+void SelecItemtButton::update() {
+    if (isComplete) return;
+    targetRenderer->material()->setTexture(buttonGroup->groupState == myGroupState ? selectTexture : normalTexture);
+}
+
+void SelecItemtButton::SetEnable() {
+    EventObject::SetEnable();
+    if (isComplete) return;
+    show(Indicator);
+    for (const Ref<SelectTargetItemButton>& target : buttonGroup->selectTargetItemButton) {
+        if (target->uiCanvas) show(target->uiCanvas);
+    }
+}
+
+void SelecItemtButton::SetDisable() {
+    EventObject::SetDisable();
+    hide(Indicator, selectObject);
+}
+
+void SelecItemtButton::OnOverlapEnterEventObject(Ref<Image> reticleActivateImage) {
+    if (!isComplete) EventObject::OnOverlapEnterEventObject(reticleActivateImage);
+}
+
+void SelecItemtButton::OnOverlapStayEventObject(Ref<Image> reticleActivateImage) {
+    if (!isComplete) EventObject::OnOverlapStayEventObject(reticleActivateImage);
+}
+
+void SelecItemtButton::OnOverlapExitEventObject(Ref<Image> reticleActivateImage) {
+    if (!isComplete) EventObject::OnOverlapExitEventObject(reticleActivateImage);
+}
+
+void SelecItemtButton::OnExecute() {
+    EventObject::OnExecute();
+    run(pick());
+}
+
+Routine SelecItemtButton::pick() {
+    isSelect = true;
+    buttonGroup->SetDisable();
+    co_await run(pointWithHand(handObject, handPosition));
+    if (buttonGroup->groupState == myGroupState) {
+        SetButtonGroupNone();
+    } else if (!isComplete) {
+        buttonGroup->groupState = myGroupState;
+    }
+    update();
+    show(selectObject);
+}
+
+void SelecItemtButton::Complete() {
+    isComplete = true;
+    targetRenderer->material()->setTexture(normalTexture);
+    targetRenderer->material()->setColor(Color(58.f / 255, 57.f / 255, 57.f / 255, 1));
+}
+
+bool SelectTargetItemButton::isWait() { return blinking.isRunning(); }
+
+void SelectTargetItemButton::OnOverlapEnterEventObject(Ref<Image> reticleActivateImage) {
+    if (isOpen()) EventObject::OnOverlapEnterEventObject(reticleActivateImage);
+}
+
+void SelectTargetItemButton::OnOverlapExitEventObject(Ref<Image> reticleActivateImage) {
+    if (isOpen()) EventObject::OnOverlapExitEventObject(reticleActivateImage);
+}
+
+void SelectTargetItemButton::OnOverlapStayEventObject(Ref<Image> reticleActivateImage) {
+    if (!isOpen() || !isEnableEvent) return;
+    _eventTime += Time::delta();
+    if (_eventTime >= eventExecuteTime) {
+        isExecuted = true;
+        _eventTime = 0;
+        OnExecute();
+    }
+    reticleActivateImage->setFillAmount(_eventTime / eventExecuteTime);
+}
+
+void SelectTargetItemButton::setMarkersActive(bool active) {
+    for (const Ref<SelectTargetItemButton>& target : buttonGroup->selectTargetItemButton) {
+        if (target->indicatorRenderer) target->indicatorRenderer->node().setActive(active);
+    }
+}
+
+void SelectTargetItemButton::setCaptionsActive(bool active) {
+    for (const Ref<SelectTargetItemButton>& target : buttonGroup->selectTargetItemButton) {
+        if (target->uiCanvas) target->uiCanvas->setActive(active);
+    }
+}
+
+void SelectTargetItemButton::playHere(Shared<AudioClip> clip) {
+    if (!clip) return;
+    const Ref<Node> speaker = Node::create("Sound");  // outlasts this target's being hidden
+    speaker->setPosition(node().position());
+    const Ref<AudioSource> source = speaker->add<AudioSource>();
+    source->spatialBlend = 1;
+    source->playClip(clip);
+    speaker->destroyAfter(clip->length());
+}
+
+Routine SelectTargetItemButton::Co_Execute() {
+    buttonGroup->SetDisable();
+    SetDisable();
+    setMarkersActive(false);
+    setCaptionsActive(false);
+    if (handObject) co_await run(pointWithHand(handObject, handPosition));
+    playHere(clickClip);
+    if (!hasChoice()) co_return;
+    if (myGroupState == buttonGroup->groupState) {
+        for (const SceneReference& each : activate) setActiveIfLoaded(each, true);
+        for (const SceneReference& each : deactivate) setActiveIfLoaded(each, false);
+        playHere(successClip);
+        complete();
+        logInfo("정답");
+    } else {
+        playHere(failedClip);
+        blinking = run(Co_Failed());
+        logInfo("실패");
+    }
+}
+
+void SelectTargetItemButton::complete() {
+    startIfSet(executeEvent);
+    linkItemButton->Complete();
+    isComplete = true;
+    linkItemButton->SetButtonGroupNone();
+    if (autoDeactiveSelf && eventRoot) hide(eventRoot);
+    setMarkersActive(true);
+}
+
+Routine SelectTargetItemButton::Co_Failed() {
+    setMarkersActive(true);
+    setCaptionsActive(true);
+    for (int half = 0; half < 4; ++half) {
+        for (float progress = 0; progress < 1;) {
+            progress = clamp01(progress + 2 * Time::delta());
+            const float redness = half % 2 == 0 ? progress : 1 - progress;
+            indicatorRenderer->material()->setColor(lerp(Color::white, Color::red, redness));
+            co_await nextFrame();
+        }
+    }
+    startIfSet(failedEvent);
+}
+
+}  // namespace vq::app::job_activities

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/job_activities/cars.h"
+#include "frameworks/job_activities/fashion.h"
+#include "frameworks/job_activities/lobby_robot.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::job_activities {
+
+class JobActivities : public testing::Test {
+protected:
+    /// Adds a head, and for each of the reports an event "On…" that shows the node of that name.
+    void play(const String& reports, const String& scene) {
+        driver.scene("- let: {reports: [" + reports + "]}" + R"(
+- Head: {use: head}
+- templates:
+    look:
+      size: [1, 1]
+      RawImage: {}
+      ButtonTexture: {Normal: ⚪, Positive: ⭕, Negative: ❌}
+- for report in reports:
+    - $report: {active: false}
+    - On$report: {use: call, calls: "$(report).show"}
+)" + scene,
+                     {"job_activities"});
+    }
+    bool isOn(const char* name) { return driver.find(name)->active(); }
+
+    Driver driver;
+};
+
+TEST_F(JobActivities, ASequenceReportsItsFramesAndKeepsTheLast) {
+    play("Half, Done", R"(
+- Film:
+    RawImage: {}
+    TextureSequence:
+      {sequenceImages: [🌑, 🌓, 🌕], playSpeed: 0.5, isAutoPlay: true, endCallBackEvent: OnDone, sequenceAction: [[1, Half.show]]})");
+    driver.wait(1.3f);
+    EXPECT_TRUE(isOn("Half"));
+    EXPECT_FALSE(isOn("Done"));
+    driver.wait(1);
+    EXPECT_TRUE(isOn("Done"));
+    EXPECT_EQ(driver.get<RawImage>("Film")->texture, driver.get<TextureSequence>()->sequenceImages.last());
+}
+
+TEST_F(JobActivities, ALineReachesItsEndAndOneWithoutAFreePairIsSkipped) {
+    play("Done", R"(
+- Board:
+    use: theme/canvas
+    DrawLearnLineManager: {lines: Line*, startPoints: [[From]], endPoints: [[To]], lineComplete: OnDone}
+    children:
+      - From: {size: [9, 9], offset: [100, 0], active: false}
+      - To: {size: [9, 9], offset: [-200, 400], active: false}
+      - for i in 1..2:
+          - Line$i: {size: [1, 4], pivot: [0, 0.5], active: false})");
+    driver.wait(3.4f);
+    EXPECT_TRUE(isOn("Done"));
+    ASSERT_NE(isOn("Line1"), isOn("Line2"));
+    const Ref<UiRect> line = driver.get<UiRect>(isOn("Line1") ? "Line1" : "Line2");
+    EXPECT_LT(distance(line->node().toWorldPoint({line->width(), 0, 0}), driver.find("To")->position()), 0.5f);
+}
+
+TEST_F(JobActivities, ACarWaitsAtItsStopWhileTheCityMovesAhead) {
+    play("Stop, Goal", R"(
+- Route: {BezierPath: {anchors: [[[0, 0, 0]], [[0, 0, 15]], [[0, 0, 25]]]}}
+- Car: {MoveCarWithBezier: {moveToBezier: Route, speed: 10, move: true, stepInfo: [{}, [OnStop], [OnGoal]]}}
+- City:
+    BuildingGroup: {target: Car, groupDistance: 10, buildingGroups: Block*}
+    children: [Block1, {Block2: {z: 10}}])");
+    driver.wait(4);
+    EXPECT_TRUE(isOn("Stop"));
+    EXPECT_FLOAT_EQ(driver.find("Car")->position().z, 15);
+    EXPECT_FLOAT_EQ(driver.find("Block1")->position().z, 20);
+    EXPECT_FLOAT_EQ(driver.find("Block2")->position().z, 10);
+    driver.get<MoveCarWithBezier>()->SetMove(true);
+    driver.wait(2);
+    EXPECT_TRUE(isOn("Goal"));
+    EXPECT_FLOAT_EQ(driver.find("Block2")->position().z, 30);
+}
+
+TEST_F(JobActivities, AnItemIsRefusedByTheWrongTargetAndTakenByItsOwn) {
+    play("Wrong, Done", R"(
+- Finger
+- Pointer
+- Group:
+    SelectItemButtonGroup: {selectItemButton: Item, selectTargetItemButton: [Bin, Shelf], completEvent: OnDone}
+- Item:
+    {shape: cube, collider: box, tag: EventObject, z: 6,
+     SelecItemtButton: {myGroupState: Selected1, buttonGroup: Group, targetRenderer: ., handObject: Finger, handPosition: .,
+                        Indicator: Pointer, selectObject: Pointer, autoDeactiveSelf: false, others: ~}}
+- for name, x, state in [[Bin, -3, Selected2], [Shelf, 3, Selected1]]:
+    - $name:
+        {shape: cube, collider: box, tag: EventObject, position: [$x, 0, 6],
+         children: [{Marker: {shape: sphere, y: 1}}],
+         SelectTargetItemButton: {myGroupState: $state, buttonGroup: Group, linkItemButton: Item, eventRoot: .,
+                                  indicatorRenderer: Marker, executeEvent: Check, failedEvent: OnWrong, handObject: ~, others: ~}}
+- Check: {use: event, then: Count}
+- Count: {use: call, calls: Group.CheckComplete})");
+    driver.step();
+    EXPECT_FALSE(isOn("Shelf"));
+    driver.find("Head")->lookAt(driver.find("Item")->position());
+    driver.until("Shelf", 5);
+    driver.find("Head")->lookAt(driver.find("Bin")->position());
+    driver.wait(4.5f);
+    EXPECT_TRUE(isOn("Wrong"));
+    EXPECT_FALSE(isOn("Done"));
+    driver.find("Head")->lookAt(driver.find("Shelf")->position());
+    driver.wait(2.5f);
+    EXPECT_TRUE(isOn("Done"));
+    EXPECT_FALSE(isOn("Bin"));
+}
+
+TEST_F(JobActivities, ABoardTakesOnlyAnExpertWithKeywords) {
+    play("Failed, Filled, Any", R"(
+- Link
+- Job:
+    LearnAI: {others: ~}
+    LearnAIType: {line: Row, callBackKeywordEvent: OnAny}
+- Row:
+    ChipLineUI: {chipTexts: Slot*, learnAIType: Job, executeEvent: OnFilled, failedEvent: OnFailed, others: ~}
+    children: [{Slot1: {text: 빈칸}}, {Slot2: {text: 빈칸}}]
+- Pilot: {use: look, AIExpertUI: {selectLinkObject: Link, others: ~}}
+- Cook: {use: look, AIExpertUI: {Keywords: [불], selectLinkObject: Link, others: ~}}
+- for name in [Pilot, Cook]:
+    - Try$name: {use: call, calls: [Job.OnSelectExpertUI($name), Job.OnActivateKeywords]})");
+    const auto apply = [&](const char* event) {
+        driver.get<GameEvent>(event)->OnStartEvent();
+        driver.wait(2.1f);
+        driver.get<EventObject>("Row")->OnExecute();
+        driver.wait(0.6f);
+    };
+    apply("TryPilot");
+    EXPECT_TRUE(isOn("Failed"));
+    EXPECT_FALSE(isOn("Filled"));
+    apply("TryCook");
+    EXPECT_TRUE(isOn("Filled"));
+    EXPECT_EQ(driver.get<Text>("Slot1")->text(), "불");
+    EXPECT_EQ(driver.get<Text>("Slot2")->text(), "빈칸");
+}
+
+TEST_F(JobActivities, ChipsCountOnlyInTheirOrder) {
+    play("Failed, Done, Any", R"(
+- for name in [Guest, Chip1, Chip2]:
+    - $name: {use: look, EventObject: {others: ~}}
+- Game:
+    MatchingAIUI:
+      {fashionButtons: Guest, fashionButtonTexture: Guest, chefButtonTexture: Guest, fashionButtonsObjects: Chip*,
+       fashionOKButtons: [Chip2, Chip1], fashionOKCallBackEvent: [OnAny, OnAny], firstCallBackEvent: OnAny,
+       successCallBackEvent: OnDone, failedCallBackEvent: OnFailed, others: ~})");
+    const Ref<Node> game = driver.find("Game");
+    const auto press = [&](const char* chip) {
+        game->send("OnButton", toValue(driver.get<EventObject>(chip)));
+        driver.wait(0.1f);
+    };
+    game->send("SelectFashionButton");
+    press("Chip1");
+    EXPECT_TRUE(isOn("Failed"));
+    press("Chip2");
+    EXPECT_FALSE(isOn("Done"));
+    game->send("EnableButtonObjects");
+    EXPECT_TRUE(driver.get<EventObject>("Chip1")->isEnableEvent);
+    EXPECT_FALSE(driver.get<EventObject>("Chip2")->isEnableEvent);
+    press("Chip1");
+    EXPECT_TRUE(isOn("Done"));
+    press("Chip1");  // past the end
+}
+
+TEST_F(JobActivities, TheAvatarKeepsItsLastOutfit) {
+    play("Any", R"(
+- Avatar:
+    FemaleCustomization: {skinnedMeshRenderers: Outfit*, DissolveHeightMax: 2, others: ~}
+    children:
+      - for i in 1..2:
+          - Outfit$i: {shape: cube, material: {shader: Hologram}})");
+    for (int change = 0; change < 3; ++change) {
+        driver.get<FemaleCustomization>()->OnChangeCloth();
+        driver.wait(2.2f);
+    }
+    EXPECT_FALSE(driver.get<Renderer>("Outfit1")->enabled());
+    EXPECT_TRUE(driver.get<Renderer>("Outfit2")->enabled());
+    EXPECT_FLOAT_EQ(driver.get<Renderer>("Outfit2")->material()->getFloat("_Height"), 2);
+}
+
+TEST_F(JobActivities, TheRobotPlaysEachReadableGestureOnce) {
+    play("Any", R"(
+- Robot:
+    Animator: {states: {ZuzUr_Welcome_v02: {length: 1, loop: true}}, parameters: {Index: 1}}
+    LobbyRobotAction: {Expressions: Face*}
+    children: [Face0, Face1, Face2, Face3])");
+    const auto robot = driver.get<LobbyRobotAction>();
+    robot->InitializeZoveAnimation();
+    robot->SetActionString("3,40,x,1,5,9,6,80,4");
+    driver.wait(0.5f);
+    EXPECT_TRUE(isOn("Face1"));
+    driver.wait(1);
+    EXPECT_FALSE(isOn("Face1"));
+    EXPECT_TRUE(isOn("Face3"));
+    EXPECT_EQ(robot->pAnimator->getInt("Index"), LobbyRobotAction::Action_Explanation);
+}
+
+}  // namespace vq::app::job_activities
