@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/display.h"
 #include "frameworks/job_activities/cars.h"
 #include "frameworks/job_activities/fashion.h"
 #include "frameworks/job_activities/lobby_robot.h"
@@ -196,6 +197,90 @@ TEST_F(JobActivities, TheRobotPlaysEachReadableGestureOnce) {
     EXPECT_FALSE(isOn("Face1"));
     EXPECT_TRUE(isOn("Face3"));
     EXPECT_EQ(robot->pAnimator->getInt("Index"), LobbyRobotAction::Action_Explanation);
+}
+
+TEST_F(JobActivities, ADoctorIsServedByAllOfTheRightMaterials) {
+    play("Failed, Right, Served, Done, Caption", R"(
+- for i in 0..2:
+    - Material$i: {use: look, EventObject: {others: ~}}
+- Doctor: {use: look}
+- Desk:
+    SelectDoctorMaterial:
+      {materialsEventObject: Material*, TheracicDoctorOKButtons: [Material0, Material1], EyeDoctorOKButtons: Material2,
+       TheracicDoctorButtonTexture: Doctor, EyeDoctorButtonTexture: Doctor, TheracicDoctorText: Caption,
+       EyeDoctorText: Caption, callBackFailedEvent: OnFailed, callBackSuccessEvent: OnRight,
+       callBackSuccessDoctorTypeEvent: OnServed, callBackCompleteEvent: OnDone, others: ~})");
+    const Ref<Node> desk = driver.find("Desk");
+    const auto pickShows = [&](int material, const char* report) {
+        EXPECT_FALSE(isOn(report)) << report;
+        desk->send("SelectButton", toValue(material));
+        driver.wait(0.1f);
+        EXPECT_TRUE(isOn(report)) << report;
+    };
+    desk->send("SelectTheracicDoctor");
+    pickShows(2, "Failed");
+    pickShows(0, "Right");
+    pickShows(1, "Served");
+    desk->send("SelectEyeDoctor");
+    pickShows(2, "Done");
+}
+
+TEST_F(JobActivities, EquipmentFillsItsOwnSlotButReportsTheOneItWasDroppedOn) {
+    play("Upper, Lower, Failed, Half, Ghost", R"(
+- for name in [Nozzle, Tracks]:
+    - $name: {DragEventObject: {dragObject: Ghost, activateObject: Ghost, eventRoot: ., others: ~}}
+- Slots:
+    EquipmentUI:
+      equipmentGroups: [[[Nozzle], Nozzle, OnUpper], [[Tracks], Tracks, OnLower]]
+      successCallBackEvent: OnHalf
+      failedCallBack: OnFailed
+      completeCallBackEvent: ~
+- Drop:
+    use: call
+    calls: [Slots.SelectEquipmentEvent(Tracks), Slots.CheckCorrect(true), Slots.CheckAllCorrect, Slots.ActivatEvents])");
+    driver.get<GameEvent>("Drop")->OnStartEvent();
+    driver.wait(0.2f);
+    for (const char* name : {"Upper", "Half", "Nozzle"}) EXPECT_TRUE(isOn(name)) << name;
+    for (const char* name : {"Lower", "Failed", "Tracks"}) EXPECT_FALSE(isOn(name)) << name;
+    driver.get<GameEvent>("Drop")->OnStartEvent();
+    driver.wait(0.2f);
+    EXPECT_TRUE(isOn("Failed"));
+}
+
+TEST_F(JobActivities, AFlyingCarShowsItsSpeedAndLosesDetailWithDistance) {
+    play("Near, Far", R"(
+- Road:
+    LineRenderer: {}
+    FlyingCarRoad: {startPos: Gate, endPos: Tower}
+    children: [Gate, {Tower: {z: 100}}]
+- Speed: {text: "0"}
+- Car:
+    FlyingCarWithRoad: {targetRoad: Road, speed: 30, lod: [[20, Near], [60, Far]]}
+    MoveCar: {carTrans: ., speedText: Speed, speedArrow: Needle, pAnimator: ~}
+    children: [Needle])");
+    driver.wait(0.3f);
+    EXPECT_TRUE(isOn("Near") && !isOn("Far"));
+    EXPECT_EQ(driver.get<Text>("Speed")->text(), "162 (Km/h)");
+    driver.wait(1);
+    EXPECT_TRUE(!isOn("Near") && isOn("Far"));
+    driver.wait(1.2f);
+    EXPECT_FALSE(isOn("Near") || isOn("Far"));
+    EXPECT_NEAR(driver.get<LineRenderer>("Road")->points[1].z, 50, 2);
+    driver.wait(1.1f);
+    EXPECT_TRUE(isOn("Near")) << "it starts over";
+}
+
+TEST_F(JobActivities, TheHologramDrawsOnlyBelowItsHeight) {
+    driver.scene(R"(
+- Camera: {tag: MainCamera, z: -5, Camera: {clear: Color, backgroundColor: "#0000ff"}}
+- Outfit: {shape: quad, size: 4, material: {shader: Hologram, color: "#ff0000", properties: {_Height: 0}}})",
+                 {"job_activities"});
+    const auto colorAt = [](float y) {
+        const Vec3 point = Camera::main()->worldToScreen({0, y, 0});
+        return Display::screenshot().pixel(static_cast<int>(point.x), static_cast<int>(point.y));
+    };
+    EXPECT_EQ(colorAt(1), Color::blue);
+    EXPECT_GT(colorAt(-1).r, colorAt(-1).b);
 }
 
 }  // namespace vq::app::job_activities
