@@ -2,6 +2,7 @@
 
 #include "frameworks/vr_interaction/grab_objects.h"
 #include "frameworks/vr_interaction/levers.h"
+#include "frameworks/vr_interaction/object_triggers.h"
 #include "frameworks/vr_interaction/pressables.h"
 #include "frameworks/vr_interaction/teleporter.h"
 #include "tools/drive/driver.h"
@@ -171,6 +172,51 @@ TEST_F(VrHands, ATurningLeverStopsAtItsLimitAndCompletesAtItsAngle) {
     reach({0.5f, -0.1f, 1});
     EXPECT_EQ(completions, 1);
     EXPECT_NEAR(driver.find("Arm")->forward().x, 0, 0.001f);
+}
+
+TEST_F(VrHands, AStoryWaitsForACarryAndThenForALever) {
+    open(R"(
+- Shelf:
+    Collider: {isTrigger: true}
+    Interactive_GrabObject: {grabTarget: Cup, others: ~}
+    children: [{Cup: {Collider: {boxSize: 0.1}}}]
+- Tray: {position: [3, 0, 0], Collider: {isTrigger: true}}
+- Ghost: {active: false}
+- Arm:
+    position: [6, 0, 0]
+    Collider: {isTrigger: true}
+    Interactive_RotateLever: {indicatorLookAt: Mark, minXRot: 30, maxXRot: 60}
+- Prize: {active: false}
+- Story:
+    use: story
+    children:
+      - Begin: {use: event, when: Trigger_Start, then: Carry,
+                does: {Action_SetControllerType: {controllerReference: Hand, eventType: Action}}}
+      - Carry:
+          use: event
+          when:
+            Trigger_WaitMoveGrabObject: {waitingGrabReferenceTarget: Shelf, waitingMoveToReferenceTarget: Tray,
+                                         moveToTargetHologram: Ghost, controllerEvent: [Hand]}
+          then: Pull
+      - Pull: {use: event, when: {Trigger_WaitRotateLever: {waitingLeverReferenceTarget: Arm}}, then: Reward}
+      - Reward: {use: call, calls: Prize.show})");
+    hand->controllerEvent->SetControllerEventTypeNone();
+    driver.wait(0.2f);
+    for (const Vec3 drop : {away, Vec3(3.2f, 0, 0)}) {
+        reach({});
+        EXPECT_FALSE(isOn("Mark"));
+        press();
+        reach(drop);
+        EXPECT_TRUE(isOn("Ghost"));
+        release();
+        EXPECT_FALSE(isOn("Ghost"));
+    }
+    reach({6, -0.1f, 0.4f});
+    EXPECT_EQ(driver.find("Cup")->position(), Vec3(3, 0, 0));
+    EXPECT_TRUE(isOn("Mark") && !isOn("Prize"));
+    press();
+    driver.wait(0.2f);
+    EXPECT_TRUE(isOn("Prize"));
 }
 
 TEST_F(VrHands, TheArcTeleportsOntoValidGroundAfterItsDelay) {

@@ -1,20 +1,10 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "frameworks/event_graph/services/teleport_area.h"
 
 namespace vq::app::vr_interaction {
 
-/// Marks a collider, or its rigid body, as a place to land.
-class TeleportArea : public Component {
-public:
-    bool usePlayerPoint = false;  ///< the player lands on `playerPoint`, wherever the arc does
-    Ref<Node> playerPoint;
-    bool canTeleport = false;
-
-    void SetCanTeleport(bool isCan) { canTeleport = isCan; }
-
-    VQ_EXPOSE(TeleportArea, usePlayerPoint, playerPoint, canTeleport, SetCanTeleport)
-};
+using event_graph::TeleportArea;
 
 /// Throws an arc from its node, drawn by the node's line renderer, and moves the player to where it lands.
 class VRTeleporter : public Component {
