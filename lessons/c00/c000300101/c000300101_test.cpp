@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+#include "tools/drive/scripted_server.h"
+
+namespace vq::app::c000300101 {
+
+/// A pupil who has installed the packages and stands in the lobby.
+class C000300101 : public testing::Test {
+protected:
+    C000300101() {
+        driver.launch("c000300101");
+        server.serveFolder(Storage::installDirectory() + "/site");
+        Settings::set("content_address", server.url());
+        driver.tap("시작하기");
+        confirm("공용파일을 설치하시겠습니까?");
+        confirm("미래직업 콘텐츠를 설치하시겠습니까?");
+        driver.untilScene("LobbyScene_02");
+    }
+
+    void confirm(const String& question) {
+        driver.until(question);
+        driver.wait(1);
+        driver.tap("Btn_Confirm");
+        driver.wait(0.7f);
+    }
+
+    /// Looks at it for the dwell time, and then away.
+    void choose(const String& name) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name);
+        driver.gaze(name);
+        driver.wait(2.2f);
+        driver.gaze("DialogPoint");
+    }
+
+    /// Waits for a line of the guide, and for its end.
+    void hear(const String& words) {
+        driver.until(words, 30);
+        driver.untilHidden(words);
+        driver.wait(0.5f);
+    }
+
+    void enter(const String& job, const String& introduction) {
+        choose("Btn_" + job);
+        driver.untilScene("Job_" + job);
+        hear(introduction);
+    }
+
+    void finish(const String& farewell) {
+        hear(farewell);
+        driver.untilScene("LobbyScene_02");
+    }
+
+    ScriptedServer server;
+    Driver driver;
+};
+
+TEST_F(C000300101, PowersTheVillageInStereoAndLeaves) {
+    choose("Btn_Stereo");
+    enter("Energy", "깨끗한 전기");
+    EXPECT_TRUE(Stereo::isActive());
+    choose("Btn_Wind");
+    EXPECT_TRUE(driver.isVisible("전기 공급 30%"));
+    choose("Btn_Sun");
+    choose("Btn_Water");
+    EXPECT_TRUE(driver.isVisible("전기 공급 100%"));
+    finish("마을이 환해졌어요");
+
+    driver.gaze("Btn_Quit");
+    driver.untilScene("Main", 10);
+}
+
+TEST_F(C000300101, FliesTheCarWithAHaltAtTheCrossing) {
+    enter("Car", "정해진 하늘길");
+    choose("Btn_TakeOff");
+    hear("하늘 교차로");
+    choose("Btn_Resume");
+    finish("안전하게 도착");
+}
+
+TEST_F(C000300101, PrintsBothOrgans) {
+    enter("Doctor", "미래의 의사");
+    choose("Btn_Theracic");
+    choose("Material_4");
+    hear("쓰지 않는 재료");
+    choose("Material_0");
+    hear("알맞은 재료");
+    choose("Material_2");
+    hear("완성되었어요");
+    choose("Btn_Eye");
+    choose("Material_1");
+    hear("알맞은 재료");
+    choose("Material_3");
+    finish("거부 반응");
+}
+
+TEST_F(C000300101, EquipsTheFireRobot) {
+    enter("Fire", "불이 났어요");
+    choose("Btn_Fan");
+    choose("Slot_Upper");
+    hear("맞지 않는 장비");
+    choose("Btn_Arm");
+    choose("Slot_Upper");
+    hear("발화점");
+    choose("Btn_Track");
+    choose("Slot_Lower");
+    finish("불을 모두 껐어요");
+}
+
+TEST_F(C000300101, PairsCreaturesWithInventions) {
+    enter("Bio", "생물의 특징");
+    for (const auto& [creature, words] :
+         {std::pair{"Shark", "작은 돌기"}, {"Gecko", "가는 털"}, {"Bird", "열차의 소음"}}) {
+        choose(String("Btn_") + creature);
+        choose(String("Use_") + creature);
+        hear(words);
+    }
+    finish("모두 찾았어요");
+}
+
+TEST_F(C000300101, TeachesTheOrderOfBothTrades) {
+    enter("Chip", "도와줄 손님");
+    choose("Btn_Chef");
+    hear("요리하는 순서");
+    choose("Chef_1");
+    hear("순서가 달라요");
+    for (const char* chip : {"Chef_2", "Chef_0", "Chef_1"}) {
+        choose(chip);
+        driver.wait(0.5f);
+    }
+    hear("배웠어요");
+    choose("Btn_Fashion");
+    hear("치수부터");
+    for (const char* chip : {"Fashion_1", "Fashion_2", "Fashion_0"}) {
+        choose(chip);
+        driver.wait(0.5f);
+    }
+    finish("모두 만족");
+}
+
+TEST_F(C000300101, TriesOnEveryOutfit) {
+    enter("Fashion", "스마트 의류는");
+    for (const char* outfit : {"2", "0", "1"}) {
+        choose(String("Wear_") + outfit);
+        driver.until(String("Outfit_") + outfit, 5);
+    }
+    finish("가상으로 입어 보면");
+}
+
+TEST_F(C000300101, ExaminesThePatientAndAnswersTheQuiz) {
+    enter("Remote", "섬마을");
+    for (const auto& [check, words] : {std::pair{"Scan", "가슴 사진"}, {"Pulse", "80번"}, {"Blood", "산소가 충분"}}) {
+        choose(String("Check_") + check);
+        hear(words);
+    }
+    choose("Answer_1_0");
+    hear("다른 일을 해요");
+    choose("Answer_1_1");
+    hear("펌프처럼");
+    choose("Answer_2_0");
+    finish("진찰을 잘 마쳤어요");
+}
+
+}  // namespace vq::app::c000300101
