@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/file_probe.h"
+
 namespace vq {
 namespace {
 
@@ -22,9 +24,14 @@ std::error_code lastError() { return {errno, std::generic_category()}; }
     fail(String("cannot ") + action + " " + path + ": " + error.message());
 }
 
+void announce(const char* operation, const String& path) {
+    if (const auto probe = fileProbe.load()) probe(operation, path);
+}
+
 /// Hands the file's bytes to `take`, a piece at a time.
 template <class Take>
 void readPieces(const String& path, Take take) {
+    announce("read", path);
     const std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rbe"), std::fclose);
     if (!file) failTo("read", path);
     uint8_t piece[1 << 16];
@@ -68,6 +75,7 @@ String& chosenStreamingDirectory() {
 }  // namespace
 
 AtomicFile::AtomicFile(String path) : path_(std::move(path)) {
+    announce("create", path_);
     Files::makeDirectory(Paths::directoryOf(path_));
     // Reuses what a killed run left behind, but keeps out of the way of other writers of the same target.
     for (int number = 0; number < mostWritersOfOneFile; ++number) {
@@ -86,6 +94,7 @@ AtomicFile::~AtomicFile() {
 }
 
 void AtomicFile::write(const void* data, size_t size) {
+    announce("write", path_);
     for (size_t done = 0; done < size;) {
         const ssize_t written = ::write(descriptor_, static_cast<const char*>(data) + done, size - done);
         if (written < 0 && errno != EINTR) failTo("write", path_);
@@ -94,7 +103,9 @@ void AtomicFile::write(const void* data, size_t size) {
 }
 
 void AtomicFile::commit() {
+    announce("sync", path_);
     if (::fsync(descriptor_) != 0) failTo("write", path_);
+    announce("replace", path_);
     if (::rename(temporaryPath_.c_str(), path_.c_str()) != 0) failTo("replace", path_);
     isCommitted_ = true;
     syncDirectoryOf(path_);
@@ -159,6 +170,7 @@ void Files::copy(const String& from, const String& to) {
 
 void Files::move(const String& from, const String& to) {
     makeDirectory(Paths::directoryOf(to));
+    announce("move", from);
     if (::rename(from.c_str(), to.c_str()) == 0) return syncDirectoryOf(to);
     if (errno != EXDEV) failTo("move", from);
     copy(from, to);
@@ -173,6 +185,7 @@ void Files::makeDirectory(const String& path) {
 }
 
 void Files::remove(const String& path) {
+    announce("remove", path);
     std::error_code error;
     fs::remove_all(path, error);
     if (error) failTo("remove", path, error);

@@ -9,13 +9,15 @@ using namespace StringStaticExtentions;
 
 namespace {
 
-/// A file or a directory. Whatever goes wrong is logged, so that the other files are still tried.
-void deleteStored(const String& path) {
-    if (!Files::directoryExists(Paths::directoryOf(path))) return logInfo(DIRECTORY_EXISTS_FALSE);
+/// A file or a directory. False, and logged, if it is still there.
+bool deleteStored(const String& path) {
+    if (!Files::directoryExists(Paths::directoryOf(path))) logInfo(DIRECTORY_EXISTS_FALSE);
     try {
         Files::remove(path);
+        return true;
     } catch (const Fault& fault) {
         logError(fault.what());
+        return false;
     }
 }
 
@@ -89,7 +91,8 @@ Routine Common_TopicPlayController::coDelete(String code) {
     co_await seconds(0.5f);
 
     const bool wasInstalled = PackageStore::isInstalled(code);
-    for (const String& path : {package, manifest, media}) deleteStored(path);
+    // The manifest goes last: without its package, it tells the next start to finish the delete.
+    if (deleteStored(package) && deleteStored(media)) deleteStored(manifest);
     if (wasInstalled) showInstallState(code);
     co_await seconds(0.5f);
 

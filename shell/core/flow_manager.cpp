@@ -6,6 +6,7 @@
 #include "shell/core/common_linking_play_controller.h"
 #include "shell/core/device_helpers.h"
 #include "shell/core/json_loading.h"
+#include "shell/core/package_store.h"
 #include "shell/core/server_checker.h"
 #include "shell/core/shell_panel.h"
 #include "shell/core/string_static_extentions.h"
@@ -34,7 +35,10 @@ void storeChoice(const char* key, bool chosen) {
 
 }  // namespace
 
-void FlowManager::wake() { undoLessonSettings(); }
+void FlowManager::wake() {
+    undoLessonSettings();
+    PackageStore::settle();
+}
 
 void FlowManager::start() {
     run(coLeaveStereo());

@@ -47,7 +47,19 @@ HttpRequest report(const String& address, const char* field, const String& text)
 /// A broken count file is as good as none.
 template <class Record>
 bool hasCountFile(const char* name) {
-    return Files::exists(Storage::path(name)) && CountFile::read<Record>(name);
+    return Files::exists(Storage::path(name)) && !CountFile::isBroken<Record>(name);
+}
+
+/// A run that ended just after reporting its installs has left them in both files.
+void dropReportedInstalls() {
+    std::optional installs = CountFile::read<sInstallCountData>(EDUCONTENTS_NEW_INSTALL_JSON);
+    const std::optional reported = CountFile::read<sInstallCountData>(EDUCONTENTS_OLD_INSTALL_JSON);
+    if (!installs || !reported) return;
+    const int before = installs->educontents.size();
+    for (const sInstallCountContent& done : reported->educontents) {
+        installs->educontents.removeIf([&](const auto& entry) { return entry.ContentsID == done.ContentsID; });
+    }
+    if (installs->educontents.size() != before) CountFile::write(EDUCONTENTS_NEW_INSTALL_JSON, *installs);
 }
 
 /// For the log, which must not tell where the pupil lives.
@@ -84,6 +96,7 @@ Routine FlowManager::coTransferOrCreateCountingData() {
     for (const char* name : {EDUCONTENTS_NEW_INSTALL_JSON, EDUCONTENTS_OLD_INSTALL_JSON}) {
         if (!hasCountFile<sInstallCountData>(name)) co_await coCreateCountFile(name);
     }
+    dropReportedInstalls();
     if (canReport()) co_await coTransferInstallData();
 
     logInfo("서버에 전송한 콘텐츠 설치 기록 가져오기");

@@ -74,6 +74,7 @@ private:
     Routine coStart();
     Routine coFetchPackage(String code, Source source);
     Routine coFetchManifest(String code);
+    void installDownload(const String& code);
 
     bool passesNetworkGate() const;
     Source chooseSource(bool onlyFromContentNetwork) const;

@@ -51,11 +51,12 @@ Routine LessonLauncher::coDownloadPackage(String code, bool onlyFromContentNetwo
 
     const Source source = chooseSource(onlyFromContentNetwork);
     if (source != Source::None) co_await coFetchPackage(code, source);
+    if (m_isDownload && source == Source::ContentNetwork) co_await coFetchManifest(code);
+    if (m_isDownload) installDownload(code);
     if (m_isDownload && source != Source::LocalNetwork) {
         showDownloadProgress(1);
         JsonLoading::Instance()->AddContentInstallCount(code);
     }
-    if (m_isDownload && source == Source::ContentNetwork) co_await coFetchManifest(code);
 
     co_await seconds(1.5f);
     Preferences::setText(formatText(ASSETBUNDLE_KEY, code), toText(m_isDownload));
@@ -82,17 +83,15 @@ Routine LessonLauncher::coFetchPackage(String code, Source source) {
     if (source == Source::ContentNetwork && isCatalogue()) logInfo("asset download URL : " + address);
 
     const String path = PackageStore::packagePath(code);
-    const HttpRequest request = _www = HttpRequest::download(address, path, options);
+    const HttpRequest request = _www = HttpRequest::download(address, PackageStore::stagedPath(path), options);
     while (!request.isDone()) {
         if (source == Source::ContentNetwork) showDownloadProgress(request.progress());
         co_await nextFrame();
     }
 
     m_isDownload = request.ok();
-    if (m_isDownload) {
-        if (isCatalogue()) Preferences::setText(formatText(ASSETBUNDLE_KEY, code), path);
-        logSaved(path);
-    } else if (request.isStorageError()) {
+    if (m_isDownload) co_return;
+    if (request.isStorageError()) {
         logFailedSave(path, request.error());
     } else if (source == Source::Ftp) {
         logError("_isNasOperationTest catch Could not download file : " + request.error());
@@ -106,9 +105,17 @@ Routine LessonLauncher::coFetchManifest(String code) {
     co_await request;
     if (!request.ok()) co_return logFailedRequest(request);
     const String path = PackageStore::manifestPath(code);
-    if (SetDownloadDataSave(toBytes(request.text()), path) && isCatalogue()) {
-        Preferences::setText(formatText(ASSETBUNDLE_MANIFEST_KEY, code), path);
-    }
+    m_isDownload = SetDownloadDataSave(toBytes(request.text()), PackageStore::stagedPath(path));
+    if (!m_isDownload) co_return PackageStore::settle();
+    if (isCatalogue()) Preferences::setText(formatText(ASSETBUNDLE_MANIFEST_KEY, code), path);
+}
+
+void LessonLauncher::installDownload(const String& code) {
+    m_isDownload = PackageStore::install(code);
+    if (!m_isDownload) return;
+    const String path = PackageStore::packagePath(code);
+    if (isCatalogue()) Preferences::setText(formatText(ASSETBUNDLE_KEY, code), path);
+    logSaved(path);
 }
 
 bool LessonLauncher::SetDownloadDataSave(const Bytes& bytes, const String& path) {

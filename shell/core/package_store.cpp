@@ -1,11 +1,37 @@
 #include "shell/core/package_store.h"
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "shell/core/string_static_extentions.h"
 
 namespace vq::app {
 
 using namespace StringStaticExtentions;
+
+namespace {
+
+/// The package decides: an install has happened once it is in its place, and a delete once it is gone.
+void settleLesson(const String& code) {
+    const String manifest = PackageStore::manifestPath(code);
+    const String stagedManifest = PackageStore::stagedPath(manifest);
+    const String stagedPackage = PackageStore::stagedPath(PackageStore::packagePath(code));
+    try {
+        if (Files::exists(stagedPackage)) {
+            Files::remove(stagedManifest);
+            Files::remove(stagedPackage);
+        } else if (Files::exists(stagedManifest)) {
+            Files::move(stagedManifest, manifest);
+        }
+        if (Files::exists(manifest) && !PackageStore::isInstalled(code)) {
+            Files::remove(PackageStore::mediaPath(code));
+            Files::remove(manifest);
+        }
+    } catch (const Fault& fault) {
+        logError(fault.what());
+    }
+}
+
+}  // namespace
 
 bool PackageStore::isContentCode(StringView text) {
     const auto isLetterOrDigit = [](char sign) {
@@ -21,5 +47,26 @@ String PackageStore::manifestPath(const String& code) { return Paths::join(ASSET
 String PackageStore::mediaPath(const String& code) { return Storage::path("MediaData/" + code); }
 
 bool PackageStore::isInstalled(const String& code) { return isContentCode(code) && Files::exists(packagePath(code)); }
+
+String PackageStore::stagedPath(const String& path) { return path + ".staged"; }
+
+bool PackageStore::install(const String& code) {
+    bool isInPlace = false;
+    try {
+        Files::move(stagedPath(packagePath(code)), packagePath(code));
+        isInPlace = true;
+    } catch (const Fault& fault) {
+        logError(fault.what());
+    }
+    settleLesson(code);
+    return isInPlace;
+}
+
+void PackageStore::settle() {
+    for (const String& name : Files::namesIn(ASSETSAVE_PATH())) {
+        const String code = name.substr(0, name.find('.'));
+        if (isContentCode(code)) settleLesson(code);
+    }
+}
 
 }  // namespace vq::app

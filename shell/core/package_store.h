@@ -14,6 +14,13 @@ struct PackageStore {
     /// The directory of the lesson's cached videos.
     static String mediaPath(const String& code);
     static bool isInstalled(const String& code);
+
+    /// Where a downloaded package or manifest waits for `install`.
+    static String stagedPath(const String& path);
+    /// Puts the staged package, and its manifest if one is staged, in their places. False if the old state stays.
+    static bool install(const String& code);
+    /// Completes or takes back the installs and deletes that an earlier run left half done. Failures are logged.
+    static void settle();
 };
 
 }  // namespace vq::app

@@ -4,8 +4,8 @@
 
 namespace vq::app {
 
-Value CountFile::readDocument(const char* name) {
-    Value document = Json::parse(Files::readText(Storage::path(name)));
+Value CountFile::documentOf(const String& text) {
+    Value document = Json::parse(text);
     if (!std::as_const(document)[StringStaticExtentions::EDUCONTENTS].isList()) fail("this is no count file");
     return document;
 }

@@ -53,10 +53,22 @@ struct CountFile {
     template <class Record>
     static std::optional<Record> read(const char* name) {
         try {
-            return fromValue<Record>(readDocument(name));
+            return fromValue<Record>(documentOf(Files::readText(Storage::path(name))));
         } catch (const Fault& fault) {
             logError("{0}: {1}", name, fault.what());
             return std::nullopt;
+        }
+    }
+    /// A file that cannot be read just now is not broken.
+    template <class Record>
+    static bool isBroken(const char* name) {
+        const std::optional<String> text = Files::tryReadText(Storage::path(name));
+        try {
+            if (text) fromValue<Record>(documentOf(*text));
+            return false;
+        } catch (const Fault& fault) {
+            logError("{0}: {1}", name, fault.what());
+            return true;
         }
     }
     /// The old file stays if this fails.
@@ -69,7 +81,7 @@ struct CountFile {
     static bool remove(const char* name);
 
 private:
-    static Value readDocument(const char* name);
+    static Value documentOf(const String& text);
 };
 
 }  // namespace vq::app
