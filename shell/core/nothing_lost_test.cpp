@@ -11,8 +11,10 @@
 
 namespace vq::app {
 
+enum class Mishap { None, Failure, Kill };
+
 /// Every run of the application is a process of its own; the test's process only prepares the storage and compares.
-class NothingLost : public ShellTest, public testing::WithParamInterface<int> {
+class NothingLost : public ShellTest, public testing::WithParamInterface<std::tuple<int, Mishap>> {
 public:
     struct Flow {
         const char* name;
@@ -28,7 +30,8 @@ public:
     }
 
 protected:
-    enum class Mishap { None, Failure, Kill };
+    static Flow flow() { return flows()[std::get<int>(GetParam())]; }
+
     /// Shared with the application's process, so that it outlasts a kill.
     struct Plan {
         Mishap mishap = Mishap::None;
@@ -120,15 +123,21 @@ protected:
         return status;
     }
 
+    static String contentsOf(const String& path) {
+        String contents = Files::tryReadText(path).value_or("");
+        for (const String& name : Files::namesIn(path)) contents += name + ":" + contentsOf(Paths::join(path, name));
+        return contents;
+    }
+
     /// What a start finds, as facts that may change independently of each other.
     Value nextStart() {
         const int status = inNewProcess([this] {
             openCatalogue();
             const String package = stored("AssetData/e151001003");
             Value facts;
-            facts.set("lesson", formatText("{0} {1} {2}", std::to_string(std::hash<String>()(package)),
-                                           stored("AssetData/e151001003.manifest"),
-                                           stored("MediaData/e151001003/film")));
+            facts.set("lesson",
+                      formatText("{0} {1} {2}", std::to_string(std::hash<String>()(package)),
+                                 stored("AssetData/e151001003.manifest"), stored("MediaData/e151001003/film")));
             facts.set("plays", counts("play")).set("days", counts("log"));
             facts.set("installs", counts("new_install") + counts("old_install"));
             facts.set("favourites", stored("educontents_favor.json")).set("used", stored("educontents_used.json"));
@@ -144,37 +153,44 @@ protected:
         Files::remove(Storage::directory());
         std::filesystem::copy(scratch("prepared"), Storage::directory(), std::filesystem::copy_options::recursive);
         new (plan) Plan{mishap, at};
-        const int status = inNewProcess([this] { (this->*flows()[GetParam()].play)(); });
+        const int status = inNewProcess([this] { (this->*flow().play)(); });
         EXPECT_EQ(status, mishap == Mishap::Kill ? SIGKILL : 0) << plan->struck;
         EXPECT_GT(plan->operations, at);
     }
 };
 
 TEST_P(NothingLost, TheNextStartFindsTheOldStateOrTheNew) {
-    if (const auto prepare = flows()[GetParam()].prepare) (this->*prepare)();
+    if (const auto prepare = flow().prepare) (this->*prepare)();
     const Value before = nextStart();
     std::filesystem::copy(Storage::directory(), scratch("prepared"), std::filesystem::copy_options::recursive);
     playWith(Mishap::None, 0);
     const int operations = plan->operations;
+    const String undisturbed = contentsOf(Storage::directory());
     const Value after = nextStart();
     ASSERT_NE(Json::write(before), Json::write(after));
     std::printf("%d file operations\n", operations);
 
+    List<String> tried{undisturbed};
     for (int at = 0; at < operations; ++at) {
-        for (const Mishap mishap : {Mishap::Failure, Mishap::Kill}) {
-            playWith(mishap, at);
-            SCOPED_TRACE(formatText("{0} at {1}: {2}", mishap == Mishap::Kill ? "killed" : "failed", at,
-                                    String(plan->struck)));
-            const Value found = nextStart();
-            for (const StringView fact : {"lesson", "plays", "days", "installs", "favourites", "used", "preference"}) {
-                EXPECT_TRUE(found[fact] == before[fact] || found[fact] == after[fact])
-                    << fact << ": " << found[fact].asText();
-            }
+        playWith(std::get<Mishap>(GetParam()), at);
+        const String left = contentsOf(Storage::directory());
+        if (tried.contains(left)) continue;  // the same files make the same start
+        tried.add(left);
+        SCOPED_TRACE(formatText("operation {0}: {1}", at, String(plan->struck)));
+        const Value found = nextStart();
+        for (const StringView fact : {"lesson", "plays", "days", "installs", "favourites", "used", "preference"}) {
+            EXPECT_TRUE(found[fact] == before[fact] || found[fact] == after[fact])
+                << fact << ": " << found[fact].asText();
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shell, NothingLost, testing::Range<int>(0, NothingLost::flows().size()),
-                         [](const auto& test) { return NothingLost::flows()[test.param].name; });
+INSTANTIATE_TEST_SUITE_P(Shell, NothingLost,
+                         testing::Combine(testing::Range<int>(0, NothingLost::flows().size()),
+                                          testing::Values(Mishap::Failure, Mishap::Kill)),
+                         [](const auto& test) {
+                             const String flow = NothingLost::flows()[std::get<int>(test.param)].name;
+                             return flow + (std::get<Mishap>(test.param) == Mishap::Kill ? "Killed" : "Failed");
+                         });
 
 }  // namespace vq::app
