@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/event_graph/game_event_player.h"
+#include "frameworks/event_graph/hands/controller.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::event_graph {
@@ -146,6 +147,76 @@ TEST(EventGraph, AChoiceOfButtonsLeadsToAHuntThatFailsAndThenSucceeds) {
     EXPECT_EQ(driver.text("Verdict"), "다시");
     driver.tap("Gem");
     driver.until("성공", 1);
+}
+
+TEST(EventGraph, AHandPressesCarriesAndPullsAndThenTeleports) {
+    Driver driver;
+    playScene(driver, R"(
+- Ground: {position: [0, -5, 0], Collider: {boxSize: [99, 1, 99]}}
+- Body: {VantrySetting: {vrTeleport: Aim}, children: [Area: {children: [Head: {tag: MainCamera, Camera: {}}]}]}
+- Good
+- Bad
+- Aim:
+    position: [0, 0, 5]
+    LineRenderer: {}
+    AudioSource: {}
+    VRTeleporter: {EnablePositionMarker: Good, DisablePositionMarker: Bad, bodyTransforn: Body, vrPlayArea: Area, walkAudioClip: ~, canTeleport: true}
+- Hand:
+    tag: Hand
+    Collider: {boxSize: 0.2}
+    Animator: {Idle: {}, parameters: {ActionType: 0, Action: false}}
+    VRControllerEvent: {}
+    VRHand: {grabPoint: .}
+- Knob: {position: [2, 0, 0], Collider: {isTrigger: true, boxSize: 1}, Interactive_ButtonObject: {others: ~}}
+- Shelf:
+    position: [4, 0, 0]
+    Collider: {isTrigger: true, boxSize: 1}
+    Interactive_GrabObject: {grabTarget: Cell, others: ~}
+    children: [Cell: {Collider: {boxSize: 0.2}}]
+- Socket: {position: [6, 0, 0], Collider: {isTrigger: true, boxSize: 1}, children: [Ghost: {active: false}]}
+- Panel:
+    position: [8, 0, 0]
+    children:
+      - Slider: {Collider: {isTrigger: true, boxSize: 1}, Interactive_MoveLever: {indicatorLookAt: Hint, MinY: -1, MaxY: 2}}
+      - Goal: {tag: LeverOK, position: [0, 0.85, 0.4], Collider: {boxSize: 0.1}}
+      - Hint: {IndicatorLookAt: {others: ~}}
+- Story:
+    use: story
+    children:
+      - Begin: {use: event, when: Trigger_Start, does: {Action_SetControllerType: {controllerReference: Hand, eventType: Action}}, then: Press}
+      - Press: {use: event, when: {Trigger_WaitButtonObject: {waitingButtonReferenceTarget: Knob}}, then: Carry}
+      - Carry:
+          use: event
+          when:
+            Trigger_WaitMoveGrabObject:
+              {waitingGrabReferenceTarget: Shelf, waitingMoveToReferenceTarget: Socket, moveToTargetHologram: Ghost, controllerEvent: [Hand]}
+          then: Pull
+      - Pull: {use: event, when: {Trigger_WaitMoveLever: {waitingLeverReferenceTarget: Slider}}, then: Walk}
+      - Walk: {use: event, does: {Action_SetControllerType: {controllerReference: Hand, eventType: Teleport}}}
+)");
+    const auto reach = [&](Vec3 point) {
+        driver.find("Hand")->setPosition(point);
+        driver.wait(0.2f);
+    };
+    const auto drag = [&](Vec3 from, Vec3 to, float holdSeconds = 0) {
+        reach(from);
+        driver.get<VRControllerEvent>()->OnControllerEvent_Trigger_Pressed(true);
+        reach(to);
+        driver.wait(holdSeconds);
+        driver.get<VRControllerEvent>()->OnControllerEvent_Trigger_Pressed(false);
+        driver.wait(0.2f);
+    };
+    drag({2, 0, 0}, {2, 0, 0});
+    drag({4, 0, 0}, {4, 3, 0});
+    EXPECT_EQ(driver.find("Cell")->position(), Vec3(4, 0, 0));
+    drag({4, 0, 0}, {6.2f, 0, 0});
+    EXPECT_EQ(driver.find("Cell")->position(), Vec3(6, 0, 0));
+    drag({8, 0, 0}, {8, 0.4f, 0});
+    EXPECT_NEAR(driver.find("Slider")->position().y, 0.4, 0.01);
+    drag({}, {});
+    EXPECT_EQ(driver.find("Body")->position(), Vec3::zero) << "aimed for less than the walk delay";
+    drag({}, {}, 1);
+    EXPECT_NEAR(driver.find("Body")->position().y, -4.5, 0.01);
 }
 
 }  // namespace

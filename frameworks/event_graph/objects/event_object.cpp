@@ -1,5 +1,7 @@
 #include "frameworks/event_graph/objects/event_object.h"
 
+#include "frameworks/event_graph/services/one_shot.h"
+
 namespace vq::app::event_graph {
 
 void IndicatorLookAt::onEnable() {
@@ -67,15 +69,7 @@ void EventObject::execute() {
 void EventObject::OnExecute() {
     for (const SceneReference& reference : ActivateMapObj) reference.resolve()->show();
     for (const SceneReference& reference : DeactivateMapObj) reference.resolve()->hide();
-    if (!clickClip) return;
-
-    // On an object of its own, so that hiding the root does not cut it.
-    const Ref<Node> speaker = Node::create("ClickSound");
-    speaker->setPosition(eventRoot ? eventRoot->position() : node().position());
-    const Ref<AudioSource> source = speaker->add<AudioSource>();
-    source->spatialBlend = 1;
-    source->playClip(clickClip);
-    speaker->destroyAfter(clickClip->length());
+    playOnceAt(clickClip, eventRoot ? eventRoot->position() : node().position());
 }
 
 Routine EventObject::Co_HandPlay(Ref<Image> gauge) {

@@ -2,6 +2,12 @@
 
 namespace vq::app::event_graph {
 
+void TaskTrigger::OnTriggerUpdate(GameEvent& gameEvent) {
+    if (!isRunning(gameEvent)) return;
+    if (!isTriggerPlaying) return fire(gameEvent);
+    if (const char* text = complaint()) logInfo(gameEvent.node().name() + text);
+}
+
 void SignalTrigger::OnTriggerStart(GameEvent& gameEvent) {
     linkGameEvent = gameEvent;
     arm();

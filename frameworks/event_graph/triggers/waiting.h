@@ -4,6 +4,20 @@
 
 namespace vq::app::event_graph {
 
+inline constexpr const char* noGrabObject = " Trigger Wating Grab Object Event 가 설정되지 않았습니다.";
+
+/// The base of the waits for a task of the hand. An action would start before the wait, so it belongs in the next
+/// event.
+class TaskTrigger : public Trigger_Base {
+public:
+    virtual void OnMoveComplete() { isTriggerPlaying = false; }
+    void OnTriggerUpdate(GameEvent& gameEvent) override;
+
+private:
+    /// What to log after the event's name while there is nothing to wait for; else null.
+    virtual const char* complaint() const { return nullptr; }
+};
+
 /// The base of the triggers that end their event on a signal. The action runs during the wait, or gets one start and
 /// one update when the signal comes.
 class SignalTrigger : public Trigger_Base {

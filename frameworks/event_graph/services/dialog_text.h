@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app::event_graph {
+
+/// The base of a component of which the first one outlives its scene, and later ones remove themselves.
+template <class T>
+class SingletonComponentSTR : public Component {
+public:
+    /// Makes one, which is not kept, when there is none.
+    static void CheckInstance() {
+        if (!instance) instance = Node::create(formatText("[ {0} ]", shortTypeName(typeid(T))))->add<T>();
+    }
+    static Ref<T> Instance() {
+        CheckInstance();
+        return instance;
+    }
+
+protected:
+    /// For `wake`. False for a duplicate.
+    bool SetInstance() {
+        if (instance && instance != this) {
+            logInfo("Duplicated UniqueComponent <{0}>.", describe());
+            destroyComponentNow();
+            return false;
+        }
+        instance = static_cast<T*>(this);
+        node().keepAcrossScenes();
+        return true;
+    }
+
+private:
+    static inline Ref<T> instance;
+};
+
+/// Keeps the dialog text of the lessons for the whole run.
+class DontDestroyString : public SingletonComponentSTR<DontDestroyString> {
+public:
+    /// Its readers share the position.
+    struct Stream {
+        Bytes bytes;
+        size_t position = 0;
+    };
+
+    static const String& resourcesTextString() { return text_; }
+    /// Forgets what was made of the earlier text.
+    static void setResourcesTextString(const String& text);
+    /// The root element; one without children if the text is no XML.
+    static Shared<XmlElement> resourcesXml();
+    static void setResourcesXml(Shared<XmlElement> document) { _resourcesXml = document; }
+    static Shared<Stream> resourcesStream();
+    static void setResourcesStream(Shared<Stream> stream) { _resourcesStream = stream; }
+
+private:
+    static inline String text_;
+    static inline Shared<XmlElement> _resourcesXml;
+    static inline Shared<Stream> _resourcesStream;
+
+    VQ_EXPOSE(DontDestroyString)
+};
+
+}  // namespace vq::app::event_graph

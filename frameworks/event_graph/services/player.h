@@ -1,0 +1,57 @@
+#pragma once
+
+#include "frameworks/event_graph/services/teleporter.h"
+
+namespace vq::app::event_graph {
+
+/// The settings of a scene. It imposes its time scale in every frame.
+class VantrySetting : public Component {
+public:
+    static inline bool isEnableXR = false;
+
+    float timeScale = 1;
+    Ref<VRTeleporter> vrTeleport;
+    Ref<VRTeleporter> curVRTeleport;
+    String selectDevice = "none";
+
+    /// Empty when the scene has none.
+    static Ref<VantrySetting> Instance();
+    Routine SetEnableVRMode(bool isEnable);
+    void SetActiveSceneShop3() { Scenes::setActive("Shop3"); }
+
+private:
+    void wake() override;
+    void update() override { Time::setScale(timeScale); }
+
+    static inline Ref<VantrySetting> _Instance;
+    static inline bool isInitDefaultScale = false;
+
+    VQ_EXPOSE(VantrySetting, timeScale, vrTeleport, SetEnableVRMode, SetActiveSceneShop3)
+};
+
+/// The player outside the viewer: a drag or the gyroscope turns the camera, and W, A, S and D walk.
+class InAppPlayer : public Component {
+public:
+    Ref<CharacterController> controller;
+    float moveSpeed = 0;  ///< units a second
+    float m_RotateSpeed = 2.5f;
+    bool isTouchScene = false;  ///< the camera stays as it is
+    bool isToggle = true;
+
+    static Ref<InAppPlayer> Instance() { return findComponent<InAppPlayer>(); }
+    void SetParentRoot() { node().setParent({}); }
+    void SetEnableCharacterController(bool isEnable) { controller->setEnabled(isEnable); }
+
+private:
+    void wake() override { isToggle = true; }
+    void update() override;
+    void look();
+    void walk();
+
+    int m_TouchTime = 0;
+
+    VQ_EXPOSE(InAppPlayer, controller, moveSpeed, m_RotateSpeed, isTouchScene, isToggle, SetParentRoot,
+              SetEnableCharacterController)
+};
+
+}  // namespace vq::app::event_graph
