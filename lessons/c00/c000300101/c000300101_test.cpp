@@ -40,6 +40,14 @@ protected:
         driver.wait(0.5f);
     }
 
+    void lookDownAt(const String& entry) {
+        driver.gaze("DialogPoint");
+        EXPECT_FALSE(driver.isVisible(entry));
+        driver.turn(0, -45);
+        driver.wait(1);
+        driver.gaze(entry);
+    }
+
     void enter(const String& job, const String& introduction) {
         choose("Btn_" + job);
         driver.untilScene("Job_" + job);
@@ -66,8 +74,14 @@ TEST_F(C000300101, PowersTheVillageInStereoAndLeaves) {
     EXPECT_TRUE(driver.isVisible("전기 공급 100%"));
     finish("마을이 환해졌어요");
 
-    driver.gaze("Btn_Quit");
+    lookDownAt("Btn_Quit");
     driver.untilScene("Main", 10);
+}
+
+TEST_F(C000300101, LeavesAJobByTheMenu) {
+    enter("Bio", "생물의 특징");
+    lookDownAt("Btn_Lobby");
+    driver.untilScene("LobbyScene_02", 10);
 }
 
 TEST_F(C000300101, FliesTheCarWithAHaltAtTheCrossing) {
@@ -159,6 +173,62 @@ TEST_F(C000300101, ExaminesThePatientAndAnswersTheQuiz) {
     hear("펌프처럼");
     choose("Answer_2_0");
     finish("진찰을 잘 마쳤어요");
+}
+
+TEST_F(C000300101, TrainsTheChipsWithFittingExperts) {
+    const auto teach = [&](const String& expert, const String& line) {
+        choose(expert);
+        driver.wait(2);
+        choose(line);
+    };
+    enter("Learn", "좋은 자료");
+    choose("Btn_Chef");
+    teach("Chef_0", "LineChef_0");
+    hear("관계없는 전문가");
+    teach("Chef_1", "LineChef_0");
+    hear("새 낱말");
+    EXPECT_EQ(driver.text("LineChef_0"), "단백질\n지방\n비타민");
+    teach("Chef_2", "LineChef_1");
+    hear("다른 손님");
+    choose("Btn_Fashion");
+    teach("Fashion_2", "LineFashion_0");
+    hear("새 낱말");
+    teach("Fashion_0", "LineFashion_1");
+    finish("똑똑해졌어요");
+}
+
+TEST_F(C000300101, RestoresThePainting) {
+    enter("Picture", "문화유산");
+    choose("Piece_Sun");
+    choose("Place_Pine");
+    hear("그 자리가 아니에요");
+    choose("Place_Sun");
+    for (const char* piece : {"Crane", "Pine"}) {
+        driver.wait(1);
+        choose(String("Piece_") + piece);
+        choose(String("Place_") + piece);
+    }
+    finish("되살아났어요");
+}
+
+TEST_F(C000300101, TurnsWasteIntoProducts) {
+    enter("Recycle", "새활용 전문가는");
+    for (const char* waste : {"Can", "Bottle", "Carton"}) {
+        choose(String("Item_") + waste);
+        driver.wait(2.5f);
+        choose(String("Target_") + waste);
+        hear("같은 물질로");
+    }
+    finish("쓰레기도 자원");
+}
+
+TEST_F(C000300101, HealsTheEyeWithTwoShots) {
+    enter("Eye", "망막에 상처");
+    choose("Aim_2");
+    hear("정확하게 막았어요");
+    choose("Aim_1");
+    EXPECT_TRUE(driver.isVisible("Eye_3"));
+    finish("수술 성공");
 }
 
 }  // namespace vq::app::c000300101
