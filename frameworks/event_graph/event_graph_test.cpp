@@ -219,5 +219,42 @@ TEST(EventGraph, AHandPressesCarriesAndPullsAndThenTeleports) {
     EXPECT_NEAR(driver.find("Body")->position().y, -4.5, 0.01);
 }
 
+TEST(EventGraph, GuidedPointsLeadToAQuizThatEndsOnItsRightAnswer) {
+    Driver driver;
+    playScene(driver, R"(
+- Head:
+    use: head
+    UIGuideArrow: {camera: Head, arrowRoot: Arrow, target: ~}
+    children: [Arrow]
+- for name, x in [[Pump, -3], [Valve, 3]]:
+    - $name: {use: gaze_target, starts: Next, shape: sphere, collider: sphere, position: [$x, 0, 4]}
+- for name, x in [[Right, -1], [Wrong, 1]]:
+    - $name: {tag: EventObject, shape: cube, collider: box, position: [$x, 0, 4], active: false, QuizEvent: {eventRoot: ., quizLine: Quiz, others: ~}}
+- Verdict
+- Tour: {InteractivePointGroup: {eventGroups: [Pump, Valve], callBackComplete: Ask}}
+- Quiz:
+    InteractiveGroupQuizLine: {quizLineAttributes: [[Right, true], [Wrong, false]]}
+    InteractiveGroupQuiz:
+      {eventLineGroups: Quiz, isFirst: false, helpIndicator: Verdict, callBackOKEvent: Ask, callBackFailEvent: Ask, callBackCompleteQuiz: Done}
+- Story:
+    use: story
+    children:
+      - Next: {use: call, when: Trigger_Start, calls: Tour.CloseDialog}
+      - Ask: {use: call, calls: Quiz.ActivatePointWithoutExcuted}
+      - Done: {use: call, calls: Quiz.DeactivatePointAll}
+)");
+    driver.wait(0.2f);
+    EXPECT_FALSE(driver.find("Pump")->active());
+    EXPECT_EQ(driver.find("Arrow")->forward(), Vec3::right);
+    Stereo::loadDevice("cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    for (const char* name : {"Valve", "Pump", "Wrong", "Right"}) {
+        driver.gaze(name);
+        driver.wait(2.3f);
+    }
+    EXPECT_FALSE(driver.find("Wrong")->active());
+}
+
 }  // namespace
 }  // namespace vq::app::event_graph

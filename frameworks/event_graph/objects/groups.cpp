@@ -2,73 +2,54 @@
 
 namespace vq::app::event_graph {
 
-namespace {
-
-using EventPoints = List<Ref<EventObject>>;
-
-void switchPointRoots(const EventPoints& points, bool isShown) {
-    for (const Ref<EventObject>& point : points) point->eventRoot->setActive(isShown);
+void UIGuideArrow::update() {
+    if (!target) return arrowRoot->hide();
+    const auto isCentral = [](float share) { return share >= 0.3f && share <= 0.7f; };
+    const Vec3 seen = camera->worldToViewport(target->position());
+    arrowRoot->setActive(!isCentral(seen.x) || !isCentral(seen.y));
+    if (!arrowRoot->active()) return;
+    const Node& eye = camera->node();
+    arrowRoot->setRotation(Quat::lookRotation(eye.toWorldDirection(eye.toLocalPoint(target->position()).withZ(0))));
+    arrowRoot->setLocalEuler(arrowRoot->localEuler().withZ(0));
 }
 
-EventPoints pointsLeftOf(const EventPoints& points) {
+static List<Ref<EventObject>> pointsLeft(const List<Ref<EventObject>>& points) {
     return points.where([](const Ref<EventObject>& point) { return !point->isExecuted; });
 }
 
-}  // namespace
-
-void InteractiveEventObjectGroup::DeactivatePointAll() { switchPointRoots(eventGroups, false); }
-
-void InteractiveEventObjectGroup::ActivatePointAll() { switchPointRoots(eventGroups, true); }
-
-void InteractiveEventObjectGroup::ActivatePointWithoutExcuted() { switchPointRoots(pointsLeftOf(eventGroups), true); }
-
-void InteractiveEventObjectGroup::CheckExcutedAll() {
-    const Ref<GameEvent> outcome = pointsLeftOf(eventGroups).empty() ? callBackComplete : callBackNoComplete;
-    outcome->OnStartEvent();
+static void switchPoints(const List<Ref<EventObject>>& points, bool isShown) {
+    for (const Ref<EventObject>& point : points) point->eventRoot->setActive(isShown);
 }
 
-void BalanceGroup::setNumber(int number) {
-    balanceNumber = number;
-    balanceText->setText(std::to_string(number));
+void InteractiveEventObjectGroup::DeactivatePointAll() { switchPoints(eventGroups, false); }
+
+void InteractiveEventObjectGroup::ActivatePointAll() { switchPoints(eventGroups, true); }
+
+void InteractiveEventObjectGroup::ActivatePointWithoutExcuted() { switchPoints(pointsLeft(eventGroups), true); }
+
+void InteractiveEventObjectGroup::CheckExcutedAll() {
+    (pointsLeft(eventGroups).empty() ? callBackComplete : callBackNoComplete)->OnStartEvent();
 }
 
 void BalanceGroup::ActivateIsMaxOrMinus() {
     if (balanceNumber == max) return callBackComplete->OnStartEvent();
-    if (balanceNumber < max) showPoint(0);
-    if (min < balanceNumber) showPoint(1);
-}
-
-void BalanceGroup::showPoint(int index) {
-    if (eventGroups.hasIndex(index)) eventGroups[index]->eventRoot->show();
+    if (balanceNumber < max && eventGroups.hasIndex(0)) eventGroups[0]->eventRoot->show();
+    if (min < balanceNumber && eventGroups.hasIndex(1)) eventGroups[1]->eventRoot->show();
 }
 
 void InteractivePointGroup::OpenDialog() {
-    switchPointRoots(eventGroups, false);
-    pointArrowAt(nullptr);
+    switchPoints(eventGroups, false);
+    if (guideArrow) guideArrow->SetTargetDisable();
 }
 
 void InteractivePointGroup::CloseDialog() {
-    switchPointRoots(eventGroups, false);
-    const EventPoints left = pointsLeftOf(eventGroups);
-    if (left.empty()) {
-        pointArrowAt(nullptr);
-        return callBackComplete->OnStartEvent();
-    }
-    pointArrowAt(&left.last()->node());
-    if (!useStepByStep) {
-        switchPointRoots(left, true);
-    } else if (guideArrow) {
-        left.last()->eventRoot->show();
-    }
-}
-
-void InteractivePointGroup::pointArrowAt(Ref<Node> target) {
+    OpenDialog();
+    const List<Ref<EventObject>> left = pointsLeft(eventGroups);
+    if (left.empty()) return callBackComplete->OnStartEvent();
+    if (!useStepByStep) switchPoints(left, true);
     if (!guideArrow) return;
-    if (target) {
-        guideArrow->send("SetTarget", toValue(target));
-    } else {
-        guideArrow->send("SetTargetDisable");
-    }
+    guideArrow->SetTarget(left.last()->node());
+    left.last()->eventRoot->show();
 }
 
 }  // namespace vq::app::event_graph

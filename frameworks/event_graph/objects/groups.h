@@ -4,7 +4,23 @@
 
 namespace vq::app::event_graph {
 
-/// Points that are shown and hidden together, by their `eventRoot`.
+/// Points across the view towards a target that lies outside the view's middle.
+class UIGuideArrow : public Component {
+public:
+    Ref<Camera> camera;
+    Ref<Node> arrowRoot;
+    Ref<Node> target;
+
+    void SetTarget(Ref<Node> object) { target = object; }
+    void SetTargetDisable() { target = {}; }
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(UIGuideArrow, camera, arrowRoot, target, SetTarget, SetTargetDisable)
+};
+
+/// Points that are all to be executed, in any order.
 class InteractiveEventObjectGroup : public Component {
 public:
     List<Ref<EventObject>> eventGroups;
@@ -13,16 +29,14 @@ public:
 
     void DeactivatePointAll();
     void ActivatePointAll();
-    /// Leaves the executed points as they are.
     void ActivatePointWithoutExcuted();
-    /// Starts one of the two events.
     void CheckExcutedAll();
 
     VQ_EXPOSE(InteractiveEventObjectGroup, eventGroups, callBackComplete, callBackNoComplete, DeactivatePointAll,
               ActivatePointAll, ActivatePointWithoutExcuted, CheckExcutedAll)
 };
 
-/// A counter that is complete at its maximum. Its first point counts up, and its second down.
+/// A counter to bring to its maximum. The first point is its plus, the second its minus.
 class BalanceGroup : public InteractiveEventObjectGroup {
 public:
     int balanceNumber = 0;
@@ -30,33 +44,29 @@ public:
     int min = 0;
     int max = 0;
 
-    void OnPlus() { setNumber(balanceNumber < max ? balanceNumber + 1 : balanceNumber); }
-    void OnMinus() { setNumber(min < balanceNumber ? balanceNumber - 1 : balanceNumber); }
-    /// Completes, or shows the points that can still change the number.
+    void OnPlus() { change(balanceNumber < max ? 1 : 0); }
+    void OnMinus() { change(min < balanceNumber ? -1 : 0); }
     void ActivateIsMaxOrMinus();
 
 private:
-    void setNumber(int number);
-    void showPoint(int index);
+    void change(int by) { balanceText->setText(toText(balanceNumber += by)); }
 
     VQ_EXPOSE(BalanceGroup, balanceNumber, balanceText, min, max, OnPlus, OnMinus, ActivateIsMaxOrMinus)
 };
 
-/// Points that are offered one at a time, the last of the list first, and never while a dialog is open.
+/// Points that the arrow leads to one by one, the last first. None shows while a dialog is open.
 class InteractivePointGroup : public Component {
 public:
     List<Ref<EventObject>> eventGroups;
     Ref<GameEvent> callBackComplete;
-    Ref<Node> guideArrow;  ///< carries a `UIGuideArrow`
+    Ref<UIGuideArrow> guideArrow;
     bool useStepByStep = true;
 
     void OpenDialog();
-    /// Offers what is left, or completes.
     void CloseDialog();
 
 private:
     void wake() override { useStepByStep = true; }
-    void pointArrowAt(Ref<Node> target);
 
     VQ_EXPOSE(InteractivePointGroup, eventGroups, callBackComplete, guideArrow, useStepByStep, OpenDialog, CloseDialog)
 };
