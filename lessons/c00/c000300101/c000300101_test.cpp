@@ -100,11 +100,17 @@ TEST_F(C000300101, PrintsBothOrgans) {
     choose("Material_0");
     hear("알맞은 재료");
     choose("Material_2");
-    hear("완성되었어요");
+    hear("모두 모았어요");
     choose("Btn_Eye");
     choose("Material_1");
     hear("알맞은 재료");
     choose("Material_3");
+    for (const char* doctor : {"Eye", "Theracic"}) {
+        choose(String("Model_") + doctor);
+        choose("Btn_Print");
+        hear("완성되었어요");
+        EXPECT_TRUE(driver.isVisible(String("Organ_") + doctor));
+    }
     finish("거부 반응");
 }
 
