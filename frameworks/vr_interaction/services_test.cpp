@@ -2,6 +2,7 @@
 
 #include "frameworks/vr_interaction/lobby.h"
 #include "frameworks/vr_interaction/menu_canvas.h"
+#include "frameworks/vr_interaction/package_scene.h"
 #include "frameworks/vr_interaction/scene_services.h"
 #include "tools/drive/driver.h"
 
@@ -39,6 +40,36 @@ TEST(VrServices, CullingGoesByLevelDistance) {
     driver.find("Head")->setPosition({1, 0, 0});
     driver.step();
     EXPECT_TRUE(driver.find("Tower")->active());
+}
+
+TEST(VrServices, ACharacterShowsOneLevelForThePlayersDistance) {
+    Driver driver;
+    driver.scene(R"(
+- Player: {InAppPlayer: {enabled: false, others: ~}}
+- Guest:
+    LobbyCharacterLOD: {characterInfos: [{lodCloth: [[3, Fine], [9, Coarse]]}], lodAcc: [{lodCloth: [[9, ""]]}]}
+    children: [Fine, Coarse])",
+                 {"vr_interaction"});
+    const std::pair<float, String> steps[] = {{1, "Fine"}, {3, "Coarse"}, {9, ""}};
+    for (const auto& [away, level] : steps) {
+        driver.find("Player")->setPosition({away, 0, 0});
+        driver.step();
+        for (const char* name : {"Fine", "Coarse"}) EXPECT_EQ(driver.find(name)->active(), level == name) << away;
+    }
+}
+
+TEST(VrServices, TheBackKeyLeadsThroughTheStartSceneToTheCatalogue) {
+    Driver driver;
+    driver.launchFixture("frameworks/vr_interaction/fixtures/back_key");
+    driver.step();
+    Scenes::load("Job");
+    driver.untilScene("Job");
+    driver.key("Escape");
+    driver.untilScene("Lobby");
+    EXPECT_EQ(findComponents<EscapeButtonManager_QEV>().size(), 1);
+    driver.key("Escape");
+    driver.untilScene("Main");
+    EXPECT_FALSE(findComponent<EscapeButtonManager_QEV>());
 }
 
 TEST(VrServices, AMissingPackageEndsTheLoad) {

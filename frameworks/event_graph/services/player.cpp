@@ -17,6 +17,10 @@ void VantrySetting::wake() {
     }
     curVRTeleport = vrTeleport;
     if (const Ref<Node> head = findTagged("MainCamera")) head->get<Camera>()->depthTexture = true;
+
+    // The sample count belongs to the quality level, so take the best level that stays within it.
+    Quality::setLevel(Quality::levelCount - 1);
+    while (Quality::level() > 0 && Quality::samples() > antiAliasing) Quality::setLevel(Quality::level() - 1);
 }
 
 Routine VantrySetting::SetEnableVRMode(bool isEnable) {

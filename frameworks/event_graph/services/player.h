@@ -12,6 +12,7 @@ public:
     float timeScale = 1;
     Ref<VRTeleporter> vrTeleport;
     Ref<VRTeleporter> curVRTeleport;
+    int antiAliasing = 2;  ///< samples
     String selectDevice = "none";
 
     /// Empty when the scene has none.
@@ -26,7 +27,7 @@ private:
     static inline Ref<VantrySetting> _Instance;
     static inline bool isInitDefaultScale = false;
 
-    VQ_EXPOSE(VantrySetting, timeScale, vrTeleport, SetEnableVRMode, SetActiveSceneShop3)
+    VQ_EXPOSE(VantrySetting, timeScale, vrTeleport, antiAliasing, SetEnableVRMode, SetActiveSceneShop3)
 };
 
 /// The player outside the viewer: a drag or the gyroscope turns the camera, and W, A, S and D walk.

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "frameworks/vr_interaction/grab_objects.h"
-#include "frameworks/vr_interaction/levers.h"
-#include "frameworks/vr_interaction/object_triggers.h"
-#include "frameworks/vr_interaction/pressables.h"
-#include "frameworks/vr_interaction/teleporter.h"
+#include "frameworks/event_graph/hands/grab.h"
+#include "frameworks/event_graph/hands/levers.h"
+#include "frameworks/event_graph/hands/pressables.h"
+#include "frameworks/event_graph/services/teleporter.h"
 #include "tools/drive/driver.h"
 
-namespace vq::app::vr_interaction {
+namespace vq::app::event_graph {
 
 class VrHands : public testing::Test {
 protected:
@@ -35,9 +34,9 @@ protected:
     VRControllerEvent: {}
     VRControllerListener: {}
     VRHand: {grabPoint: .}
-- Mark: {active: false}
+- Mark: {active: false, IndicatorLookAt: {others: ~}}
 )" + objects,
-                     {"vr_interaction"});
+                     {"event_graph"});
         hand = driver.get<VRHand>();
         hand->controllerEvent->SetControllerEventTypeAction();
     }
@@ -49,14 +48,19 @@ protected:
     void press() { driver.get<VRControllerListener>()->OnControllerEvent_Trigger_Pressed_Activated(true); }
     void release() { driver.get<VRControllerListener>()->OnControllerEvent_Trigger_Pressed_DeActivated(false); }
     bool isOn(const String& name) { return driver.find(name)->active(); }
-    Callback<> countCompletion() {
-        return [this] { ++completions; };
+    /// Opens the objects with an event that waits for them.
+    void openTask(const String& objects, const String& trigger) {
+        open(objects + "\n- Task: {use: event, when: {" + trigger + "}}");
+        driver.get<GameEvent>()->OnStartEvent();
+    }
+    bool isTaskDone() {
+        driver.step();
+        return !driver.get<GameEvent>()->IsPlaying();
     }
 
     static constexpr Vec3 away{9, 0, 0};
     Driver driver;
     Ref<VRHand> hand;
-    int completions = 0;
 };
 
 TEST_F(VrHands, AnActionObjectReportsTheButtonUntilItIsDestroyed) {
@@ -83,24 +87,24 @@ TEST_F(VrHands, AnActionObjectReportsTheButtonUntilItIsDestroyed) {
 }
 
 TEST_F(VrHands, AButtonLightsUpAndCompletesAtTheRelease) {
-    open(R"(
+    openTask(R"(
 - Lit
 - Over
 - assets: {AudioClip: {Beep: {tone: 440, length: 1}}}
 - Switch:
     Collider: {isTrigger: true}
     Interactive_ButtonObject: {IndicatorTorus: Mark, SwitchOnLight: Lit, SwitchOverLight: Over, offTime: 1,
-                               audioClip: Beep, others: ~})");
-    driver.get<Interactive_ButtonObject>()->SetTrigger(countCompletion());
+                               audioClip: Beep, others: ~})",
+             "Trigger_WaitButtonObject: {waitingButtonReferenceTarget: Switch}");
     reach({});
     EXPECT_TRUE(isOn("Mark") && isOn("Over") && !isOn("Lit"));
     press();
     EXPECT_TRUE(!isOn("Mark") && !isOn("Over") && isOn("Lit"));
     EXPECT_EQ(AudioSource::sounding().size(), 1);
     reach(away);
-    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(isTaskDone());
     release();
-    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(isTaskDone());
     driver.wait(1);
     EXPECT_FALSE(isOn("Lit"));
 }
@@ -122,29 +126,33 @@ TEST_F(VrHands, ACarriedObjectReturnsHome) {
 }
 
 TEST_F(VrHands, AThrownObjectKeepsTheHandsVelocity) {
-    open(R"(
+    openTask(R"(
 - Basket:
     Collider: {isTrigger: true}
     Interactive_GrabObjectRigidbody: {grabTarget: Ball, isGrabEnable: true, others: ~}
-    children: [{Ball: {Collider: {enabled: false}, RigidBody: {isKinematic: true}}}])");
-    driver.get<Interactive_GrabObjectRigidbody>()->SetTrigger(countCompletion());
+    children: [{Ball: {Collider: {enabled: false}, RigidBody: {isKinematic: true}}}])",
+             "Trigger_WaitMoveGrabRigidbody: {waitingGrabReferenceTarget: Basket}");
     reach({});
     release();
-    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(isTaskDone());
     press();
     hand->node().setPosition({0, 0, 0.1f});
     driver.step();
     release();
-    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(isTaskDone());
     EXPECT_FALSE(driver.find("Ball")->parent());
     EXPECT_NEAR(driver.get<RigidBody>("Ball")->velocity.z, 5, 0.01f);
 }
 
 TEST_F(VrHands, ASlidingLeverFollowsFromThePressToItsGoal) {
-    open(R"(
+    openTask(R"(
 - Goal: {tag: LeverOK, position: [0, -1.1, 0], Collider: {}}
-- Slider: {Collider: {isTrigger: true}, Interactive_MoveLever: {indicatorLookAt: Mark, MinY: -1, MaxY: 0.1, others: ~}})");
-    driver.get<Interactive_MoveLever>()->SetTrigger(countCompletion());
+- Panel:
+    children:
+      - Slider:
+          Collider: {isTrigger: true}
+          Interactive_MoveLever: {indicatorLookAt: Mark, MinY: -1, MaxY: 0.1, others: ~})",
+             "Trigger_WaitMoveLever: {waitingLeverReferenceTarget: Slider}");
     reach({});
     reach({0, 0.05f, 0});
     press();
@@ -152,25 +160,25 @@ TEST_F(VrHands, ASlidingLeverFollowsFromThePressToItsGoal) {
     EXPECT_EQ(driver.find("Slider")->position().y, 0);
     reach({0, 0.25f, 0});
     EXPECT_NEAR(driver.find("Slider")->position().y, -0.05f, 0.001f);
-    EXPECT_EQ(completions, 0);
+    EXPECT_FALSE(isTaskDone());
     reach({});
-    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(isTaskDone());
     EXPECT_FALSE(isOn("Mark"));
 }
 
 TEST_F(VrHands, ATurningLeverStopsAtItsLimitAndCompletesAtItsAngle) {
-    open(R"(
+    openTask(R"(
 - Arm:
     rotation: [45, 0, 0]
     Collider: {isTrigger: true, boxSize: 4}
-    Interactive_RotateLever: {indicatorLookAt: Mark, minXRot: 10, maxXRot: 60})");
-    driver.get<Interactive_RotateLever>()->SetTrigger(countCompletion());
+    Interactive_RotateLever: {indicatorLookAt: Mark, minXRot: 10, maxXRot: 60})",
+             "Trigger_WaitRotateLever: {waitingLeverReferenceTarget: Arm}");
     reach({0, -1, 0.1f});
     press();
     reach({0, -1, 0.1f});
     EXPECT_NEAR(driver.find("Arm")->localEuler().x, 45, 0.1f);
     reach({0.5f, -0.1f, 1});
-    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(isTaskDone());
     EXPECT_NEAR(driver.find("Arm")->forward().x, 0, 0.001f);
 }
 
@@ -247,4 +255,4 @@ TEST_F(VrHands, TheArcTeleportsOntoValidGroundAfterItsDelay) {
     EXPECT_NEAR(body->position().z, 11.1f, 0.1f);
 }
 
-}  // namespace vq::app::vr_interaction
+}  // namespace vq::app::event_graph
