@@ -76,12 +76,19 @@ TEST_F(C000300101, PowersTheVillageInStereoAndLeaves) {
 
     lookDownAt("Btn_Quit");
     driver.untilScene("Main", 10);
+    EXPECT_ANY_THROW(driver.find("BackKey"));
 }
 
-TEST_F(C000300101, LeavesAJobByTheMenu) {
+TEST_F(C000300101, LeavesByTheMenuAndByTheBackKey) {
     enter("Bio", "생물의 특징");
     lookDownAt("Btn_Lobby");
     driver.untilScene("LobbyScene_02", 10);
+
+    enter("Car", "정해진 하늘길");
+    driver.key("back");
+    driver.untilScene("LobbyScene_02", 10);
+    driver.key("back");
+    driver.untilScene("Main", 10);
 }
 
 TEST_F(C000300101, FliesTheCarWithAHaltAtTheCrossing) {
