@@ -93,6 +93,7 @@ TEST_F(C000300101, LeavesByTheMenuAndByTheBackKey) {
 
 TEST_F(C000300101, FliesTheCarWithAHaltAtTheCrossing) {
     enter("Car", "정해진 하늘길");
+    for (const char* chore : {"Btn_Battery", "Btn_Power", "Btn_Lever"}) choose(chore);
     choose("Btn_TakeOff");
     hear("하늘 교차로");
     choose("Btn_Resume");
