@@ -1,4 +1,8 @@
 #include "app/program_test.h"
+#include "common/return_rule.h"
+#include "shell/catalogue/common_grid_cell.h"
+#include "shell/core/string_static_extentions.h"
+#include "tools/drive/driver.h"
 
 namespace vq::program_test {
 
@@ -20,6 +24,42 @@ class EveryLesson : public testing::TestWithParam<String> {};
 TEST_P(EveryLesson, TakesRandomInputWithoutAFault) {
     const Outcome outcome = runCommand("echo monkey 1 180 | velquin-drive " + GetParam());
     EXPECT_EQ(outcome.status, 0) << outcome.output;
+}
+
+TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
+    if (GetParam() == "c000300998") GTEST_SKIP() << "its card opens another application";
+    Preferences::setText(app::StringStaticExtentions::SHOW_ALWAYS_CLOSE, "true");
+    Preferences::setText(app::StringStaticExtentions::NOTICE_VIEW_NO, "true");
+    Driver driver;
+    driver.startApplication();
+    const auto awaitCatalogue = [&] {
+        driver.untilScene("Main");
+        driver.untilHidden("AppStartLoading");
+        driver.wait(0.2f);
+        if (driver.isVisible("Btn_WarningOk")) driver.tap("Btn_WarningOk");
+    };
+    const auto isInLesson = [] { return Scenes::activeName() != "Main"; };
+    awaitCatalogue();
+    const Vec2 screen = Screen::size();
+
+    for (const unsigned seed : {1u, 2u}) {
+        for (const auto& cell : findComponents<app::Common_GridCell>()) {
+            if (cell->EduJsonData().id == GetParam()) driver.tap(Ref<Node>(&cell->node()));
+        }
+        driver.tap("actionBtn");
+        driver.waitFor(isInLesson, "the lesson");
+        // One random move at a time, so that none falls on the catalogue.
+        for (unsigned move = 0; move < 40 && isInLesson() && !Scenes::isBusy(); ++move) {
+            driver.monkey(seed * 100 + move, 0.01f);
+        }
+        if (driver.hasQuit()) return;  // some lessons end the application, whoever launched them
+        if (isInLesson() && !Scenes::isBusy()) app::leaveLesson();
+
+        awaitCatalogue();
+        EXPECT_EQ(Time::scale(), 1);
+        EXPECT_FALSE(Stereo::isActive());
+        EXPECT_EQ(Screen::size(), screen);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryLesson, testing::ValuesIn(packedLessons()),
