@@ -20,7 +20,7 @@ std::vector<String> packedLessons() {
 
 class EveryLesson : public testing::TestWithParam<String> {};
 
-// In a program of its own, which starts again when the lesson quits.
+// In a program of its own, which starts again when the lesson ends.
 TEST_P(EveryLesson, TakesRandomInputWithoutAFault) {
     const Outcome outcome = runCommand("echo monkey 1 180 | velquin-drive " + GetParam());
     EXPECT_EQ(outcome.status, 0) << outcome.output;
@@ -48,10 +48,7 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
         }
         driver.tap("actionBtn");
         driver.waitFor(isInLesson, "the lesson");
-        // One random move at a time, so that none falls on the catalogue.
-        for (unsigned move = 0; move < 40 && isInLesson() && !Scenes::isBusy(); ++move) {
-            driver.monkey(seed * 100 + move, 0.01f);
-        }
+        driver.monkey(seed, 15);
         if (driver.hasQuit()) return;  // some lessons end the application, whoever launched them
         if (isInLesson() && !Scenes::isBusy()) app::leaveLesson();
 

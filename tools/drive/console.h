@@ -18,7 +18,7 @@ public:
 
     Driver& driver;
     std::ostream& output;
-    /// The command that goes on with a `monkey` which a quit cut short; else empty.
+    /// The command that goes on with a `monkey` which a quit or the lesson's end cut short; else empty.
     String unfinished;
 };
 

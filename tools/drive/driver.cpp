@@ -180,7 +180,9 @@ float Driver::monkey(unsigned seed, float seconds) {
 
     Monkey player(seed, hand_, tricks);
     const double end = Time::unscaledNow() + seconds;
-    while (!hasQuit() && Time::unscaledNow() < end) player.act();
+    const auto isInCatalogue = [] { return Scenes::activeName() == "Main"; };
+    const bool beganInLesson = Scenes::activeBuildIndex() != 0 && !isInCatalogue();
+    while (!hasQuit() && !(beganInLesson && isInCatalogue()) && Time::unscaledNow() < end) player.act();
     return float(std::max(end - Time::unscaledNow(), 0.0));
 }
 

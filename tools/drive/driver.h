@@ -111,7 +111,7 @@ public:
     /// In marker widths to the right and away, and degrees clockwise.
     void marker(const String& name, float x, float y, float angle = 0) { device_.marker(name, Vec2(x, y), angle); }
 
-    /// Random play. Returns the seconds that were left when the application quit, else 0.
+    /// Random play. Returns the seconds that were left when the application quit or the lesson ended, else 0.
     float monkey(unsigned seed, float seconds);
 
 private:

@@ -57,7 +57,7 @@ String play(const Options& options) {
         } catch (const std::exception& error) {
             if (!driver.hasQuit()) throw std::runtime_error(line + ": " + error.what());
         }
-    } while (!driver.hasQuit() && std::getline(std::cin, line));
+    } while (!driver.hasQuit() && console.unfinished.empty() && std::getline(std::cin, line));
     if (!Application::isQuitting()) World::shutDown();
     if (Faults::count() > 0) throw std::runtime_error("there were faults, first: " + Faults::take().front());
     return console.unfinished;

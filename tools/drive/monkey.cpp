@@ -1,6 +1,7 @@
 #include "tools/drive/monkey.h"
 
 #include "engine/core/screen.h"
+#include "engine/core/text.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/scene/search.h"
 #include "engine/ui/controls.h"
@@ -17,7 +18,10 @@ Vec2 Monkey::anyPoint() {
 
 Ref<Node> Monkey::anyTarget(bool inViewOnly) {
     std::vector<Ref<Node>> targets;
+    const bool mayLeave = random_() % 25 == 0;  // or it would never get far into a lesson
     for (Ref<Node> node : findAllNodes()) {
+        const String name = toLower(node->name());
+        if (!mayLeave && (contains(name, "exit") || contains(name, "quit"))) continue;
         const bool reacts = Pointer::handles<PointerClickHandler>(node) || Pointer::handles<PointerDownHandler>(node) ||
                             Pointer::handles<DragHandler>(node) || node->get<Collider>() || node->get<Collider2D>();
         if (reacts && (!inViewOnly || Sight::isVisible(*node))) targets.push_back(node);
@@ -53,7 +57,7 @@ void Monkey::act() {
         unsigned percent;
         std::function<void()> play;
     } habits[] = {
-        {50, [&] { hand_.tapAt(targetPoint()); }},
+        {51, [&] { hand_.tapAt(targetPoint()); }},
         {8, [&] { hand_.tapAt(anyPoint()); }},
         {10, dragTarget},
         {6, swipe},
@@ -61,7 +65,7 @@ void Monkey::act() {
         {3, [&] { hand_.pinch(between(0.4f, 2.5f)); }},
         {11, gaze},
         {7, [&] { tricks_.changeMarker(unsigned(random_())); }},
-        {2, tricks_.back},
+        {1, tricks_.back},
     };
 
     unsigned roll = random_() % 100;
