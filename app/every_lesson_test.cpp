@@ -33,7 +33,7 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
     Driver driver;
     driver.startApplication();
     const auto awaitCatalogue = [&] {
-        driver.untilScene("Main");
+        driver.waitFor([] { return bool(findComponent<app::Common_GridCell>()); }, "the grid");
         driver.untilHidden("AppStartLoading");
         driver.wait(0.2f);
         if (driver.isVisible("Btn_WarningOk")) driver.tap("Btn_WarningOk");
