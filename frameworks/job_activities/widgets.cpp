@@ -22,20 +22,6 @@ Routine CurveTween::playBackward() {
     }
 }
 
-bool UIGuideArrow::isTargetOffCentre() const {
-    const Vec3 seen = camera->worldToViewport(target->position());
-    return seen.x < 0.3f || seen.x > 0.7f || seen.y < 0.3f || seen.y > 0.7f;
-}
-
-void UIGuideArrow::update() {
-    arrowRoot->setActive(target && isTargetOffCentre());
-    if (!arrowRoot->active()) return;
-    const Node& eye = camera->node();
-    const Vec3 targetResultPos = eye.toWorldPoint(eye.toLocalPoint(target->position()).withZ(0));
-    arrowRoot->setRotation(Quat::lookRotation(targetResultPos - eye.position()));
-    arrowRoot->setLocalEuler(arrowRoot->localEuler().withZ(0));
-}
-
 void UIHand::Play(Ref<Node> trans) {
     node().show();
     run(appear(trans));

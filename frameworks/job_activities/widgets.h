@@ -46,22 +46,6 @@ class TweenScaleAnimationCurve : public CurveTween {
     VQ_EXPOSE(TweenScaleAnimationCurve)
 };
 
-/// Points across the view while its target is outside the middle of it.
-class UIGuideArrow : public Component {
-public:
-    Ref<Camera> camera;
-    Ref<Node> arrowRoot, target;
-
-    void SetTarget(Ref<Node> newTarget) { target = newTarget; }
-    void SetTargetDisable() { target = nullptr; }
-
-private:
-    void update() override;
-    bool isTargetOffCentre() const;
-
-    VQ_EXPOSE(UIGuideArrow, camera, arrowRoot, target, SetTarget, SetTargetDisable)
-};
-
 /// A hand that appears somewhere for a second.
 class UIHand : public Component {
 public:
