@@ -10,7 +10,7 @@ namespace {
 
 constexpr int ringSeconds = 8;
 constexpr int64_t ringFrames = ringSeconds * Sound::rate;
-constexpr int mostFramesToCatchUp = 2;
+constexpr int mostFramesToCatchUp = 5;
 constexpr double largestLag = 0.25;   // seconds by which pictures may trail before the clock waits for them
 constexpr double largestDrift = 0.1;  // seconds by which the sound may differ before it is set right
 
