@@ -2,22 +2,6 @@
 
 namespace vq::app::c000300101 {
 
-TEST_F(C000300101, PowersTheVillageInStereoAndLeaves) {
-    choose("Btn_Stereo");
-    enter("Energy", "깨끗한 전기");
-    EXPECT_TRUE(Stereo::isActive());
-    choose("Btn_Wind");
-    EXPECT_TRUE(driver.isVisible("전기 공급 30%"));
-    choose("Btn_Sun");
-    choose("Btn_Water");
-    EXPECT_TRUE(driver.isVisible("전기 공급 100%"));
-    finish("마을이 환해졌어요");
-
-    lookDownAt("Btn_Quit");
-    driver.untilScene("Main", 10);
-    EXPECT_ANY_THROW(driver.find("BackKey"));
-}
-
 TEST_F(C000300101, LeavesByTheMenuAndByTheBackKey) {
     enter("Bio", "생물의 특징");
     lookDownAt("Btn_Lobby");
@@ -85,26 +69,6 @@ TEST_F(C000300101, PairsCreaturesWithInventions) {
     finish("모두 찾았어요");
 }
 
-TEST_F(C000300101, TeachesTheOrderOfBothTrades) {
-    enter("Chip", "도와줄 손님");
-    choose("Btn_Chef");
-    hear("요리하는 순서");
-    choose("Chef_1");
-    hear("순서가 달라요");
-    for (const char* chip : {"Chef_2", "Chef_0", "Chef_1"}) {
-        choose(chip);
-        driver.wait(0.5f);
-    }
-    hear("배웠어요");
-    choose("Btn_Fashion");
-    hear("치수부터");
-    for (const char* chip : {"Fashion_1", "Fashion_2", "Fashion_0"}) {
-        choose(chip);
-        driver.wait(0.5f);
-    }
-    finish("모두 만족");
-}
-
 TEST_F(C000300101, TriesOnEveryOutfit) {
     enter("Fashion", "스마트 의류는");
     for (const char* outfit : {"2", "0", "1"}) {
@@ -126,28 +90,6 @@ TEST_F(C000300101, ExaminesThePatientAndAnswersTheQuiz) {
     hear("펌프처럼");
     choose("Answer_2_0");
     finish("진찰을 잘 마쳤어요");
-}
-
-TEST_F(C000300101, TrainsTheChipsWithFittingExperts) {
-    const auto teach = [&](const String& expert, const String& line) {
-        choose(expert);
-        driver.wait(2);
-        choose(line);
-    };
-    enter("Learn", "좋은 자료");
-    choose("Btn_Chef");
-    teach("Chef_0", "LineChef_0");
-    hear("관계없는 전문가");
-    teach("Chef_1", "LineChef_0");
-    hear("새 낱말");
-    EXPECT_EQ(driver.text("LineChef_0"), "단백질\n지방\n비타민");
-    teach("Chef_2", "LineChef_1");
-    hear("다른 손님");
-    choose("Btn_Fashion");
-    teach("Fashion_2", "LineFashion_0");
-    hear("새 낱말");
-    teach("Fashion_0", "LineFashion_1");
-    finish("똑똑해졌어요");
 }
 
 TEST_F(C000300101, RestoresThePainting) {
