@@ -44,10 +44,10 @@ TEST_F(C000300101, FollowsTheArrowToThePlantsChargesTheBatteryInStereoAndLeaves)
 TEST_F(C000300101, BuildsTheChipsAndTeachesTheOrderOfBothTrades) {
     enter("Chip", "요청 편지");
     EXPECT_FALSE(driver.get<EventObject>("Letter_Chef")->isEnableEvent);  // the fashion letter comes first
-    choose("Letter_Fashion");
-    hear("어울리는 옷 색");
-    choose("Letter_Chef");
-    hear("맛을 분석해서");
+    for (const auto& [guest, request] : {std::pair{"Fashion", "어울리는 옷 색"}, {"Chef", "맛을 분석해서"}}) {
+        choose(String("Letter_") + guest);
+        hear(request);
+    }
     hear("알맞은 칩을 바라보세요");
     EXPECT_TRUE(driver.isVisible("칩 기능 0개"));
 
