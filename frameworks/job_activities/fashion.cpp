@@ -5,9 +5,13 @@ namespace vq::app::job_activities {
 Routine FemaleCustomization::sweep(Ref<Renderer> outfit, float from, float to) {
     for (float progress = 0; progress < 1;) {
         progress += Time::delta();
-        outfit->material()->setFloat("_Height", lerp(from, to, progress));
+        if (outfit) outfit->material()->setFloat("_Height", lerp(from, to, progress));
         co_await nextFrame();
     }
+}
+
+static void switchOutfit(const Ref<Renderer>& outfit, bool isWorn) {
+    if (outfit) outfit->setEnabled(isWorn);
 }
 
 Routine FemaleCustomization::changeCloth() {
@@ -16,11 +20,11 @@ Routine FemaleCustomization::changeCloth() {
     if (isStartCustomize) {
         const Ref<Renderer> worn = skinnedMeshRenderers[ClothIndex];
         co_await run(sweep(worn, DissolveHeightMax, DissolveHeightMin));
-        worn->setEnabled(false);
+        switchOutfit(worn, false);
         if (!skinnedMeshRenderers.hasIndex(ClothIndex + 1)) co_return;  // an overlapping change took the last one
         ++ClothIndex;
     }
-    skinnedMeshRenderers[ClothIndex]->setEnabled(true);
+    switchOutfit(skinnedMeshRenderers[ClothIndex], true);
     co_await run(sweep(skinnedMeshRenderers[ClothIndex], DissolveHeightMin, DissolveHeightMax));
     isStartCustomize = true;
     if (RecommandIndex + 1 < skinnedMeshRenderers.size()) {
@@ -33,21 +37,25 @@ Routine FemaleCustomization::changeCloth() {
 Routine FashionTestTextBox::fill() {
     for (float progress = 0; progress < 1;) {
         progress += 2 * Time::delta();
-        textBox->setFillAmount(progress);
+        if (textBox) textBox->setFillAmount(progress);
         co_await nextFrame();
     }
     startIfSet(callBackChangeCloth);
 }
 
 void ShopInteractionUI::EnableButtons() {
-    for (const Ref<Node>& button : buttons) button->get<EventObject>()->isEnableEvent = true;
+    for (const Ref<Node>& button : buttons) {
+        if (const Ref<EventObject> gazed = button ? button->get<EventObject>() : Ref<EventObject>())
+            gazed->isEnableEvent = true;
+    }
 }
 
 void ShopInteractionUI::update() {
     if (_targetCustomization) return;
     if (const Ref<Node> figure = targetCustomization.resolve())
         _targetCustomization = figure->get<FemaleCustomization>();
-    if (_targetCustomization) _targetCustomization->arAnimator->setBool("Fitting", true);
+    if (_targetCustomization && _targetCustomization->arAnimator)
+        _targetCustomization->arAnimator->setBool("Fitting", true);
 }
 
 Routine ShopInteractionUI::wipe(float top, bool isUpward) {
@@ -56,6 +64,7 @@ Routine ShopInteractionUI::wipe(float top, bool isUpward) {
         const float feet = _targetCustomization->node().position().y;
         const float height = isUpward ? lerp(feet, top, elapsed) : lerp(top, feet, elapsed);
         for (const Ref<Renderer>& outfit : _targetCustomization->skinnedMeshRenderers) {
+            if (!outfit) continue;
             for (const Shared<Material>& material : outfit->materials()) material->setFloat("_Height", height);
         }
         co_await nextFrame();
@@ -70,16 +79,16 @@ Routine ShopInteractionUI::ChangeCloth(int buttonIndex) {
 
     const float top = figure->node().position().y + 1.9f;
     co_await run(wipe(top, false));
-    for (const Ref<Renderer>& outfit : figure->skinnedMeshRenderers) outfit->setEnabled(false);
-    figure->skinnedMeshRenderers[buttonIndex]->setEnabled(true);
+    for (const Ref<Renderer>& outfit : figure->skinnedMeshRenderers) switchOutfit(outfit, false);
+    switchOutfit(figure->skinnedMeshRenderers[buttonIndex], true);
     co_await run(wipe(top, true));
     setActiveIfLoaded(characterCamera, false);
 
     if (isComplete) co_return;
     isComplete = eventObjects.all(wasExecuted);
     if (isComplete) {
-        figure->arAnimator->setBool("GameEnd", true);
-        completeEvent->OnStartEvent();
+        if (figure->arAnimator) figure->arAnimator->setBool("GameEnd", true);
+        startIfSet(completeEvent);
     } else {
         show(backGround, buttons);
     }

@@ -3,50 +3,76 @@
 namespace vq::app::job_activities {
 
 void EquipmentUI::SelectEquipmentEvent(Ref<DragEventObject> eventObject) {
+    if (!eventObject) return;
     dragEvent = eventObject;
     DeactivateAll();
-    show(dragEvent->activateObject);
+    if (dragEvent->activateObject) show(dragEvent->activateObject);
 }
 
 void EquipmentUI::DeactivateAll() {
     for (const EquipmentEventGroup& group : equipmentGroups) {
-        for (const Ref<EventObject>& item : group.events) hide(item->eventRoot);
+        for (const Ref<EventObject>& item : group.events) {
+            if (item && item->eventRoot) hide(item->eventRoot);
+        }
     }
 }
 
 void EquipmentUI::ActivatEvents() {
     for (const EquipmentEventGroup& group : equipmentGroups) {
         if (group.isComplete) continue;
-        for (const Ref<EventObject>& item : group.events) show(item->eventRoot);
+        for (const Ref<EventObject>& item : group.events) {
+            if (item && item->eventRoot) show(item->eventRoot);
+        }
     }
 }
 
 void EquipmentUI::CheckCorrect(bool isUp) {
-    hide(dragEvent->dragObject);
+    if (!dragEvent) return;  // a drop with nothing picked
+    if (dragEvent->dragObject) hide(dragEvent->dragObject);
     for (EquipmentEventGroup& group : equipmentGroups) {
-        if (group.isComplete || &group.okEvent->node() != &dragEvent->node()) continue;
+        if (group.isComplete || !group.okEvent || &group.okEvent->node() != &dragEvent->node()) continue;
         group.isComplete = true;
-        return equipmentGroups[isUp ? 0 : 1].successEvent->OnStartEvent();
+        if (const int slot = isUp ? 0 : 1; equipmentGroups.hasIndex(slot))
+            startIfSet(equipmentGroups[slot].successEvent);
+        return;
     }
-    failedCallBack->OnStartEvent();
+    startIfSet(failedCallBack);
 }
 
 void EquipmentUI::CheckAllCorrect() {
+    if (equipmentGroups.size() < 2) return;
     const bool upper = equipmentGroups[0].isComplete, lower = equipmentGroups[1].isComplete;
-    if (upper || lower) (upper && lower ? completeCallBackEvent : successCallBackEvent)->OnStartEvent();
+    if (upper || lower) startIfSet(upper && lower ? completeCallBackEvent : successCallBackEvent);
+}
+
+void FireParticleSystemScript::start() {
+    gather(fire1, fire1particleSystem);
+    gather(fire2, fire2particleSystem);
+}
+
+void FireParticleSystemScript::gather(const List<SceneReference>& fire, List<Ref<Particles>>& particles) {
+    particles.clear();
+    for (const SceneReference& flame : fire) {
+        const Ref<Node> found = flame.resolve();
+        particles.add(found ? found->get<Particles>() : Ref<Particles>());
+    }
 }
 
 void FireParticleSystemScript::animate(const SceneReference& machine) {
     const Ref<Node> found = machine.resolve();
+    if (!found) return;
     show(found);
-    found->get<Animator>()->setEnabled(true);
+    if (const Ref<Animator> animator = found->get<Animator>()) animator->setEnabled(true);
 }
 
-void FireParticleSystemScript::putOut(const List<SceneReference>& fire) {
-    for (const SceneReference& flame : fire) {
-        if (const Ref<Particles> particles = flame.resolve()->get<Particles>()) particles->stop();
+void FireParticleSystemScript::putOut(const List<SceneReference>& fire, const List<Ref<Particles>>& particles) {
+    for (const Ref<Particles>& flame : particles) {
+        if (flame) flame->stop();
     }
-    fire.first().resolve()->parent()->get<AudioSource>()->stop();
+    if (fire.empty()) return;
+    const Ref<Node> first = fire.first().resolve();
+    if (!first || !first->parent()) return;
+    if (const Ref<AudioSource> sound = first->parent()->get<AudioSource>()) sound->stop();
 }
 
 }  // namespace vq::app::job_activities

@@ -6,7 +6,7 @@
 /// Equipping a robot and putting out two fires.
 namespace vq::app::job_activities {
 
-/// The pupil picks an item and drops it on the upper or the lower slot.
+/// The pupil picks an item and drops it on the upper or the lower slot. A drop with nothing picked is ignored.
 class EquipmentUI : public Component {
 public:
     struct EquipmentEventGroup {
@@ -41,12 +41,16 @@ public:
     void DeactivateRobotArm() { setActiveIfLoaded(robotAramAnimation, false); }
     void EnableCrane() { animate(craneAnimation); }
     void DeactivateCrane() { setActiveIfLoaded(craneAnimation, false); }
-    void DestroyFire1() { putOut(fire1); }
-    void DestroyFire2() { putOut(fire2); }
+    void DestroyFire1() { putOut(fire1, fire1particleSystem); }
+    void DestroyFire2() { putOut(fire2, fire2particleSystem); }
 
 private:
+    void start() override;
+    static void gather(const List<SceneReference>& fire, List<Ref<Particles>>& particles);
     static void animate(const SceneReference& machine);
-    static void putOut(const List<SceneReference>& fire);
+    static void putOut(const List<SceneReference>& fire, const List<Ref<Particles>>& particles);
+
+    List<Ref<Particles>> fire1particleSystem, fire2particleSystem;  ///< empty where a fire's node has none
 
     VQ_EXPOSE(FireParticleSystemScript, robotAramAnimation, craneAnimation, fire1, fire2, EnableRobotArm,
               DeactivateRobotArm, EnableCrane, DeactivateCrane, DestroyFire1, DestroyFire2)

@@ -1,0 +1,129 @@
+#include "lessons/c00/c000300101/pupil_test.h"
+
+namespace vq::app::c000300101 {
+
+TEST_F(C000300101, PrintsBothOrgansAndTransplantsThem) {
+    enter("Doctor", "미래의 의사");
+    choose("Btn_Theracic");
+    EXPECT_TRUE(driver.isVisible("인공 심장의 재료"));
+    choose("Material_4");
+    hear("쓰지 않는 재료");
+    choose("Material_0");
+    hear("알맞은 재료");
+    choose("Material_2");
+    hear("모두 모았어요");
+    EXPECT_FALSE(driver.isVisible("Pointer_Theracic"));
+    choose("Btn_Eye");
+    choose("Material_1");
+    hear("알맞은 재료");
+    choose("Material_3");
+    for (const char* doctor : {"Eye", "Theracic"}) {
+        choose(String("Model_") + doctor);
+        choose("Btn_Print");
+        hear("완성되었어요");
+        EXPECT_TRUE(driver.isVisible(String("Organ_") + doctor));
+    }
+
+    hear("옮겨 심을 차례");
+    choose("Op_Eye");
+    for (const char* step : {"Step_Eye_2", "Step_Eye_0", "Step_Eye_1"}) {
+        EXPECT_TRUE(driver.isVisible(String("StepPointer_") + (step + 5)));
+        choose(step);
+    }
+    hear("인공 각막을 붙였어요");
+    driver.gaze("Surgery/Heading");
+    EXPECT_FALSE(driver.isVisible("OpPointer_Eye"));
+    EXPECT_TRUE(driver.isVisible("OpPointer_Theracic"));
+    choose("Op_Theracic");
+    for (const char* step : {"Step_Theracic_0", "Step_Theracic_1", "Step_Theracic_2"}) choose(step);
+    hear("인공 심장을");
+    finish("거부 반응");
+}
+
+TEST_F(C000300101, ScansTheEyeAndHealsItWithTwoShotsInStereo) {
+    choose("Btn_Stereo");
+    enter("Eye", "망막에 상처");
+    EXPECT_TRUE(Stereo::isActive());
+    driver.until("상처 두 군데를 찾았어요");
+    for (const char* wound : {"Wound_1", "Wound_2"}) EXPECT_TRUE(driver.isVisible(wound)) << wound;
+    driver.untilHidden("상처 두 군데를 찾았어요");
+    choose("Aim_2");
+    hear("정확하게 막았어요");
+    EXPECT_TRUE(driver.isVisible("Eye_2"));
+    EXPECT_TRUE(driver.isVisible("Healing"));
+    choose("Aim_1");
+    EXPECT_TRUE(driver.isVisible("Eye_3"));
+    EXPECT_TRUE(driver.isVisible("Healed"));
+    EXPECT_FALSE(driver.isVisible("Healing"));
+    finish("수술 성공");
+}
+
+TEST_F(C000300101, DressesTheAvatarAsAdvisedThenByChoice) {
+    enter("Fashion", "스마트 의류는");
+    const struct {
+        const char *next, *worn, *words, *line;
+    } advice[] = {{nullptr, "Outfit_0", "몸을 따뜻하게", "전기가 흘러"},
+                  {"Next_0", "Outfit_1", "심장 박동과 체온", "센서로"},
+                  {"Next_1", "Outfit_2", "밤길에서도", "스스로 빛나요"}};
+    for (int turn = 0; turn < 3; ++turn) {
+        if (advice[turn].next) choose(advice[turn].next);
+        hear(advice[turn].line);
+        EXPECT_TRUE(driver.isVisible(advice[turn].worn));
+        EXPECT_TRUE(driver.isVisible(advice[turn].words));
+        if (turn > 0) EXPECT_FALSE(driver.isVisible(advice[turn - 1].worn));
+    }
+    driver.gaze("Advice/Heading");
+    EXPECT_TRUE(driver.isVisible("마지막 추천"));
+    choose("Next_2");
+    hear("직접 골라");
+    for (const char* outfit : {"2", "0", "1"}) {
+        choose(String("Wear_") + outfit);
+        driver.until(String("Outfit_") + outfit, 5);
+    }
+    finish("가상으로 입어 보면");
+}
+
+TEST_F(C000300101, EquipsTheFireRobot) {
+    enter("Fire", "불이 났어요");
+    choose("Btn_Fan");
+    choose("Slot_Upper");
+    hear("맞지 않는 장비");
+    choose("Btn_Arm");
+    choose("Slot_Upper");
+    hear("발화점");
+    EXPECT_TRUE(driver.isVisible("Fitted_Arm"));
+    EXPECT_TRUE(driver.isVisible("Machine_1"));
+    EXPECT_FALSE(driver.get<Particles>("Flame_1")->isEmitting());
+    EXPECT_TRUE(driver.get<Particles>("Flame_2")->isEmitting());
+    choose("Btn_Track");
+    choose("Slot_Lower");
+    finish("불을 모두 껐어요");
+}
+
+TEST_F(C000300101, PairsCreaturesWithInventions) {
+    enter("Bio", "생물의 특징");
+    for (const auto& [creature, words] :
+         {std::pair{"Shark", "작은 돌기"}, {"Gecko", "가는 털"}, {"Bird", "열차의 소음"}}) {
+        choose(String("Btn_") + creature);
+        EXPECT_TRUE(driver.isVisible(String("Carried_") + creature));
+        choose(String("Use_") + creature);
+        hear(words);
+    }
+    finish("모두 찾았어요");
+}
+
+TEST_F(C000300101, RestoresThePainting) {
+    enter("Picture", "문화유산");
+    choose("Piece_Sun");
+    choose("Place_Pine");
+    hear("그 자리가 아니에요");
+    choose("Place_Sun");
+    for (const char* piece : {"Crane", "Pine"}) {
+        driver.wait(1);
+        choose(String("Piece_") + piece);
+        choose(String("Place_") + piece);
+    }
+    finish("되살아났어요");
+}
+
+}  // namespace vq::app::c000300101
