@@ -35,7 +35,7 @@ void SelectDoctorMaterial::onSelected() {
 }
 
 void SelectDoctorMaterial::SelectButton(int index) {
-    if (doctorType != DoctorType::None) judge(materialsEventObject[index]);
+    if (doctorType != DoctorType::None && materialsEventObject.hasIndex(index)) judge(materialsEventObject[index]);
     if (areBothComplete()) callBackCompleteEvent->OnStartEvent();
 }
 
@@ -68,7 +68,7 @@ void SelectDoctorMaterial::ResetButtonTexturetWithoutSuccess() {
 }
 
 void SelectDoctorMaterial::ActivateMaterialIndicatorWithoutSuccess() {
-    for (int index = 0; index < materialIndicators.size(); ++index) {
+    for (int index = 0; index < materialIndicators.size() && index < materialsEventObject.size(); ++index) {
         if (!isMaterialPicked(materialsEventObject[index])) show(materialIndicators[index]);
     }
 }

@@ -55,6 +55,7 @@ public:
     Ref<GameEvent> callBackSuccessDoctorTypeEvent, callBackCompleteEvent;  ///< a doctor served, and both
     List<Ref<EventObject>> TheracicDoctorOKButtons, EyeDoctorOKButtons;
 
+    /// Judges the material at `index`; an index outside the list judges nothing.
     void SelectButton(int index);
     void DisableMaterialEventObjects() { setGazeable(materialsEventObject, false); }
     void EnableMaterialEventObjects() { setGazeable(materialsEventObject, true); }

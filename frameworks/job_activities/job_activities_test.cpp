@@ -223,6 +223,8 @@ TEST_F(JobActivities, ADoctorIsServedByAllOfTheRightMaterials) {
     pickShows(1, "Served");
     desk->send("SelectEyeDoctor");
     pickShows(2, "Done");
+    driver.find("Done")->hide();
+    pickShows(7, "Done");
 }
 
 TEST_F(JobActivities, EquipmentFillsItsOwnSlotButReportsTheOneItWasDroppedOn) {
@@ -245,6 +247,26 @@ TEST_F(JobActivities, EquipmentFillsItsOwnSlotButReportsTheOneItWasDroppedOn) {
     driver.get<GameEvent>("Drop")->OnStartEvent();
     driver.wait(0.2f);
     EXPECT_TRUE(isOn("Failed"));
+}
+
+TEST_F(JobActivities, EquipmentAndFiresIgnoreWhatTheSceneLeftOut) {
+    play("Upper, Failed, Ghost", R"(
+- Nozzle: {DragEventObject: {dragObject: Ghost, activateObject: Ghost, eventRoot: ., others: ~}}
+- Slots:
+    EquipmentUI: {equipmentGroups: [[[Nozzle], Nozzle, OnUpper]], failedCallBack: OnFailed, others: ~}
+- Flame: {particles: fire}
+- Fire: {FireParticleSystemScript: {robotAramAnimation: {id: Gone}, fire1: [{id: Gone}, Flame], fire2: ~, others: ~}}
+- Drop:
+    use: call
+    calls: [Slots.CheckCorrect(true), Slots.SelectEquipmentEvent(Nozzle), Slots.CheckCorrect(false), Slots.CheckAllCorrect,
+            Slots.ActivatEvents, Fire.EnableRobotArm, Fire.DestroyFire1, Fire.DestroyFire2])");
+    driver.get<GameEvent>("Drop")->OnStartEvent();
+    driver.wait(0.2f);
+    EXPECT_EQ(Faults::count(), 0);
+    EXPECT_FALSE(isOn("Failed")) << "a drop before any pick is no drop";
+    EXPECT_FALSE(isOn("Upper")) << "the lower slot has no group to report";
+    EXPECT_FALSE(isOn("Nozzle")) << "its slot is filled";
+    EXPECT_FALSE(driver.get<Particles>("Flame")->isEmitting());
 }
 
 TEST_F(JobActivities, AFlyingCarShowsItsSpeedAndLosesDetailWithDistance) {
