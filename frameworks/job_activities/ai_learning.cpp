@@ -2,6 +2,15 @@
 
 namespace vq::app::job_activities {
 
+/// Changes the look on the button's node, where the scene gave it one.
+static void lookNormal(Ref<Component> button) {
+    if (const Ref<ButtonTexture> look = button ? lookOf(button) : nullptr) look->OnNormal();
+}
+
+static void lookPositive(Ref<Component> button) {
+    if (const Ref<ButtonTexture> look = button ? lookOf(button) : nullptr) look->OnPositive();
+}
+
 void ChipLineUI::OnOverlapStayEventObject(Ref<Image> reticleActivateImage) {
     if (!isEnableEvent) return;
     _eventTime += Time::delta();
@@ -11,10 +20,12 @@ void ChipLineUI::OnOverlapStayEventObject(Ref<Image> reticleActivateImage) {
         OnExecute();
         if (autoDeactiveSelf && eventRoot) hide(eventRoot);
     }
-    reticleActivateImage->setFillAmount(_eventTime / eventExecuteTime);
+    if (reticleActivateImage) reticleActivateImage->setFillAmount(_eventTime / eventExecuteTime);
 }
 
-void ChipLineUI::OnExecute() { learnAIType->CallBack_CheckLine(this); }
+void ChipLineUI::OnExecute() {
+    if (learnAIType) learnAIType->CallBack_CheckLine(this);
+}
 
 void LearnAIType::OnActivateKeywords() {
     logInfo("Activate Keywords");
@@ -23,15 +34,20 @@ void LearnAIType::OnActivateKeywords() {
 
 Routine LearnAIType::Co_ActivateKeywords() {
     const int turn = Index;
-    setActiveAt(learnAI->chipIndicators, turn, true);
+    const List<Ref<Node>> pointers = learnAI ? learnAI->chipIndicators : List<Ref<Node>>{};
+    setActiveAt(pointers, turn, true);
     OnKeywordBackGround();
     co_await seconds(2);
-    setActiveAt(learnAI->chipIndicators, turn, false);
-    line[turn]->isEnableEvent = true;
+    setActiveAt(pointers, turn, false);
+    if (line[turn]) line[turn]->isEnableEvent = true;
 }
 
 void LearnAIType::paintLine(int index, Color color) {
-    for (const Ref<Text>& text : line[index]->chipTexts) text->color = color;
+    if (line[index]) {
+        for (const Ref<Text>& text : line[index]->chipTexts) {
+            if (text) text->color = color;
+        }
+    }
     if (chipBackgrounds.hasIndex(index)) chipBackgrounds[index]->color = color;
 }
 
@@ -44,15 +60,15 @@ void LearnAIType::OnNormalKeywordBackGround() {
 }
 
 void LearnAIType::CallBack_CheckLine(Ref<ChipLineUI> chipLineUI) {
-    const Ref<AIExpertUI> expert = learnAI->selectAIUI;
-    if (!expert) return;
+    const Ref<AIExpertUI> expert = learnAI ? learnAI->selectAIUI : nullptr;
+    if (!expert || !chipLineUI) return;
     OnDeactivateKeywords();
-    hide(expert->selectLinkObject);
+    if (expert->selectLinkObject) hide(expert->selectLinkObject);
     if (expert->Keywords.empty()) {
-        chipLineUI->failedEvent->OnStartEvent();
+        startIfSet(chipLineUI->failedEvent);
         logInfo("실패");
     } else {
-        callBackKeywordEvent->OnStartEvent();
+        startIfSet(callBackKeywordEvent);
         run(Co_SetText(chipLineUI, expert));
     }
     logInfo("CallBack_CompleteLine {0}", chipLineUI->node().name());
@@ -60,35 +76,46 @@ void LearnAIType::CallBack_CheckLine(Ref<ChipLineUI> chipLineUI) {
 
 Routine LearnAIType::Co_SetText(Ref<ChipLineUI> chipLineUI, Ref<AIExpertUI> expert) {
     for (int slot = 0; slot < chipLineUI->chipTexts.size(); ++slot) {
-        if (expert->Keywords.hasIndex(slot)) chipLineUI->chipTexts[slot]->setText(expert->Keywords[slot]);
+        const Ref<Text> text = chipLineUI->chipTexts[slot];
+        if (text && expert->Keywords.hasIndex(slot)) text->setText(expert->Keywords[slot]);
         co_await seconds(0.2f);
     }
     ++Index;
     expert->isSuccess = true;
     chipLineUI->isSuccess = true;
-    chipLineUI->executeEvent->OnStartEvent();
+    startIfSet(chipLineUI->executeEvent);
 }
 
 bool LearnAIType::OnSelectCheckExpertComplete() const {
-    return line.all([](const Ref<ChipLineUI>& each) { return each->isSuccess; });
+    return line.all([](const Ref<ChipLineUI>& each) { return !each || each->isSuccess; });
 }
 
 void LearnAIType::OnCompleteType() {
-    for (const Ref<RawImage>& image : images) image->setAlpha(completeAlpha);
+    for (const Ref<RawImage>& image : images) {
+        if (image) image->setAlpha(completeAlpha);
+    }
 }
 
 void LearnAIType::OnCompleteChipChange() {
-    for (const Ref<ChipLineUI>& each : line) {
-        for (const Ref<Text>& text : each->chipTexts) text->color = keywordCompleteColor;
+    for (int each = 0; each < line.size(); ++each) {
+        if (!line[each]) continue;
+        for (const Ref<Text>& text : line[each]->chipTexts) {
+            if (text) text->color = keywordCompleteColor;
+        }
     }
 }
 
 void LearnAIType::EffectStart() {
     List<Ref<Graphic>> graphics;
     for (const Ref<ChipLineUI>& each : line) {
-        for (const Ref<Text>& text : each->chipTexts) graphics.add(text);
+        if (!each) continue;
+        for (const Ref<Text>& text : each->chipTexts) {
+            if (text) graphics.add(text);
+        }
     }
-    for (const Ref<RawImage>& background : chipBackgrounds) graphics.add(background);
+    for (const Ref<RawImage>& background : chipBackgrounds) {
+        if (background) graphics.add(background);
+    }
     run(fadeAway(graphics));
 }
 
@@ -98,41 +125,45 @@ LearnAI::Experts LearnAI::experts() const {
 }
 
 void LearnAI::OnRequesterUIEnable() {
-    if (!isCompleteFashion) fashionRequester->isEnableEvent = true;
-    if (!isCompleteChef) chefRequester->isEnableEvent = true;
+    if (!isCompleteFashion && fashionRequester) fashionRequester->isEnableEvent = true;
+    if (!isCompleteChef && chefRequester) chefRequester->isEnableEvent = true;
 }
 
-void LearnAI::OnRequesterUIDisable() { fashionRequester->isEnableEvent = chefRequester->isEnableEvent = false; }
+void LearnAI::OnRequesterUIDisable() {
+    for (const Ref<EventObject>& requester : {fashionRequester, chefRequester}) {
+        if (requester) requester->isEnableEvent = false;
+    }
+}
 
 void LearnAI::ActivateRequestIndicator() {
-    if (!isCompleteFashion) show(fashionIndicator);
-    if (!isCompleteChef) show(chefIndicator);
+    if (!isCompleteFashion && fashionIndicator) show(fashionIndicator);
+    if (!isCompleteChef && chefIndicator) show(chefIndicator);
 }
 
 void LearnAI::selectJob(SelectJobType job, Ref<LearnAIType> board) {
     if (job == selectJobType) return;
     const bool isChange = selectJobType != SelectJobType::None;
     if (isChange) {
-        hide(selectAIType);
-        show(board);
+        if (selectAIType) hide(selectAIType);
+        if (board) show(board);
     } else {
-        callBackFirstSelectJob->OnStartEvent();
+        startIfSet(callBackFirstSelectJob);
     }
     selectJobType = job;
     selectAIType = board;
-    if (isChange) initializeEvent->OnStartEvent();
+    if (isChange) startIfSet(initializeEvent);
 }
 
 void LearnAI::OnSelectAI_Fashion() {
     selectJob(SelectJobType::Fashion, fashionType);
-    lookOf(fashionRequester)->OnPositive();
-    if (!isCompleteChef) lookOf(chefRequester)->OnNormal();
+    lookPositive(fashionRequester);
+    if (!isCompleteChef) lookNormal(chefRequester);
 }
 
 void LearnAI::OnSelectAI_Chef() {
     selectJob(SelectJobType::Chef, chefType);
-    if (!isCompleteFashion) lookOf(fashionRequester)->OnNormal();
-    lookOf(chefRequester)->OnPositive();
+    if (!isCompleteFashion) lookNormal(fashionRequester);
+    lookPositive(chefRequester);
 }
 
 void LearnAI::OnSelectFirstJob() {
@@ -142,7 +173,7 @@ void LearnAI::OnSelectFirstJob() {
 void LearnAI::OnActivateSelectIndicators() {
     const Experts offered = experts();
     for (int index = 0; index < offered.size(); ++index) {
-        if (!offered[index]->isSuccess) setActiveAt(Indicators, index, true);
+        if (offered[index] && !offered[index]->isSuccess) setActiveAt(Indicators, index, true);
     }
 }
 
@@ -155,21 +186,24 @@ void LearnAI::OnSelectJobExpertUIEnable() {
 }
 
 void LearnAI::offer(Ref<LearnAIType> board, const Experts& offered) {
+    if (!board) return;
     board->OnNormalKeywordBackGround();
-    setGazeable(offered.where([](const Ref<AIExpertUI>& expert) { return !expert->isSuccess; }), true);
+    setGazeable(offered.where([](const Ref<AIExpertUI>& expert) { return expert && !expert->isSuccess; }), true);
 }
 
 void LearnAI::resetExperts(const Experts& all) {
     for (const Ref<AIExpertUI>& expert : all) {
+        if (!expert) continue;
         expert->isExecuted = false;
-        if (!expert->isSuccess) lookOf(expert)->OnNormal();
+        if (!expert->isSuccess) lookNormal(expert);
     }
 }
 
 void LearnAI::OnSelectExpertUI(Ref<AIExpertUI> selectUI) {
+    if (!selectUI) return;
     selectAIUI = selectUI;
-    show(selectUI->selectLinkObject);
-    lookOf(selectUI)->OnPositive();
+    if (selectUI->selectLinkObject) show(selectUI->selectLinkObject);
+    lookPositive(selectUI);
 }
 
 void LearnAI::SelectComplete() {

@@ -2,9 +2,37 @@
 
 namespace vq::app::job_activities {
 
-static void offerButton(EventObject& button, Ref<Node> indicator) {
-    button.isEnableEvent = true;
-    show(indicator);
+static void offerButton(Ref<EventObject> button, Ref<Node> indicator) {
+    if (button) button->isEnableEvent = true;
+    if (indicator) show(indicator);
+}
+
+static void setGazeable(Ref<EventObject> button, bool isGazeable) {
+    if (button) button->isEnableEvent = isGazeable;
+}
+
+static void setLook(Ref<ButtonTexture> look, ButtonTexture::ButtonState state) {
+    if (!look) return;
+    if (state == ButtonTexture::ButtonState::Positive) return look->OnPositive();
+    if (state == ButtonTexture::ButtonState::Negative) return look->OnNegative();
+    look->OnNormal();
+}
+
+/// Shows the picture at `index`, where the list has one.
+static void showTexture(Ref<RawImage> image, const List<Shared<Texture>>& textures, int index) {
+    if (image && textures.hasIndex(index)) image->texture = textures[index];
+}
+
+static void showTexture(Ref<RawImage> image, Shared<Texture> texture) {
+    if (image) image->texture = texture;
+}
+
+/// Shows or hides the nodes of those that the scene set.
+template <class T>
+static void switchSet(const List<Ref<T>>& targets, bool active) {
+    for (const Ref<T>& target : targets) {
+        if (target) detail::switchNodes(target, active);
+    }
 }
 
 MatchingAIUI::Guest MatchingAIUI::guest() const {
@@ -25,20 +53,23 @@ List<int> MatchingAIUI::unmatchedChips() const {
 }
 
 void MatchingAIUI::EnableGuestButtons() {
-    if (!isCompleteFashion) offerButton(*fashionButtons, FashionIndicator);
-    if (!isCompleteChef) offerButton(*chefButtons, ChefIndicator);
+    if (!isCompleteFashion) offerButton(fashionButtons, FashionIndicator);
+    if (!isCompleteChef) offerButton(chefButtons, ChefIndicator);
 }
 
 void MatchingAIUI::DisableGuestButtons() {
-    fashionButtons->isEnableEvent = chefButtons->isEnableEvent = false;
-    hide(FashionIndicator, ChefIndicator);
+    setGazeable(fashionButtons, false);
+    setGazeable(chefButtons, false);
+    for (const Ref<Node>& indicator : {FashionIndicator, ChefIndicator}) {
+        if (indicator) hide(indicator);
+    }
 }
 
 void MatchingAIUI::selectGuest(MatchingType type, Ref<Node> otherPanel) {
     Level = 0;
     if (matchingType == MatchingType::None) {
-        firstCallBackEvent->OnStartEvent();
-    } else if (matchingType != type) {
+        startIfSet(firstCallBackEvent);
+    } else if (matchingType != type && otherPanel) {
         hide(otherPanel);
     }
     matchingType = type;
@@ -46,16 +77,16 @@ void MatchingAIUI::selectGuest(MatchingType type, Ref<Node> otherPanel) {
 
 void MatchingAIUI::SelectFashionButton() {
     selectGuest(MatchingType::Fashion, chefUI);
-    fashionButtons->isEnableEvent = false;
-    fashionButtonTexture->OnPositive();
-    if (!isCompleteChef) chefButtonTexture->OnNormal();
+    setGazeable(fashionButtons, false);
+    setLook(fashionButtonTexture, ButtonTexture::ButtonState::Positive);
+    if (!isCompleteChef) setLook(chefButtonTexture, ButtonTexture::ButtonState::Normal);
 }
 
 void MatchingAIUI::SelectChefButton() {
     selectGuest(MatchingType::Chef, fashionUI);
-    chefButtons->isEnableEvent = false;
-    chefButtonTexture->OnPositive();
-    if (!isCompleteFashion) fashionButtonTexture->OnNormal();
+    setGazeable(chefButtons, false);
+    setLook(chefButtonTexture, ButtonTexture::ButtonState::Positive);
+    if (!isCompleteFashion) setLook(fashionButtonTexture, ButtonTexture::ButtonState::Normal);
 }
 
 void MatchingAIUI::CheckFirstEnableButtonObjects() {
@@ -66,8 +97,8 @@ void MatchingAIUI::EnableButtonObjects() {
     logInfo("Enable Button Objects");
     const Guest current = guest();
     for (const int chip : unmatchedChips()) {
-        current.chips[chip]->isEnableEvent = true;
-        if (current.looks.hasIndex(chip)) current.looks[chip]->OnNormal();
+        setGazeable(current.chips[chip], true);
+        if (current.looks.hasIndex(chip)) setLook(current.looks[chip], ButtonTexture::ButtonState::Normal);
     }
 }
 
@@ -75,7 +106,7 @@ void MatchingAIUI::OnResetNormalTexture() {
     logInfo("OnResetNormalTexture");
     const Guest current = guest();
     for (const int chip : unmatchedChips()) {
-        if (current.looks.hasIndex(chip)) current.looks[chip]->OnNormal();
+        if (current.looks.hasIndex(chip)) setLook(current.looks[chip], ButtonTexture::ButtonState::Normal);
     }
 }
 
@@ -84,16 +115,18 @@ void MatchingAIUI::ActivateChipIndicators() {
     for (const int chip : unmatchedChips()) setActiveAt(indicators, chip, true);
 }
 
+void MatchingAIUI::DeactivateChipIndicators() { switchSet(indicators, false); }
+
 void MatchingAIUI::OnButton(Ref<EventObject> eventObject) {
     const Guest current = guest();
     if (!current.events.hasIndex(Level) || !current.expected.hasIndex(Level)) return;
     DisableButtonObjects();
-    if (eventObject != current.expected[Level]) return failedCallBackEvent->OnStartEvent();
-    lookOf(eventObject)->OnPositive();
-    current.events[Level]->OnStartEvent();
+    if (!eventObject || eventObject != current.expected[Level]) return startIfSet(failedCallBackEvent);
+    setLook(lookOf(eventObject), ButtonTexture::ButtonState::Positive);
+    startIfSet(current.events[Level]);
     if (Level == current.events.size() - 1) {
-        if (matchingType == MatchingType::Chef && !isCompleteFashion) firstSuccessCallBackEvent->OnStartEvent();
-        successCallBackEvent->OnStartEvent();
+        if (matchingType == MatchingType::Chef && !isCompleteFashion) startIfSet(firstSuccessCallBackEvent);
+        startIfSet(successCallBackEvent);
     }
     ++Level;
 }
@@ -101,13 +134,13 @@ void MatchingAIUI::OnButton(Ref<EventObject> eventObject) {
 void MatchingAIUI::CheckFirstSuccess() {
     if (matchingType == MatchingType::None) return;
     const bool isOtherComplete = matchingType == MatchingType::Fashion ? isCompleteChef : isCompleteFashion;
-    (isOtherComplete ? AllSuccessCallBackEvent : firstSuccessCallBackEvent)->OnStartEvent();
+    startIfSet(isOtherComplete ? AllSuccessCallBackEvent : firstSuccessCallBackEvent);
 }
 
 void MatchingAIUI::OnComplete() {
     if (matchingType == MatchingType::Fashion) isCompleteFashion = true;
     if (matchingType == MatchingType::Chef) isCompleteChef = true;
-    if (isCompleteFashion && isCompleteChef) return completeCallBackEvent->OnStartEvent();
+    if (isCompleteFashion && isCompleteChef) return startIfSet(completeCallBackEvent);
     EnableGuestButtons();
 }
 
@@ -133,32 +166,32 @@ void SelectAIUI::ResetTypeButton() {
 }
 
 void SelectAIUI::SelectJobFashion() {
-    fashionButton().isEnableEvent = false;
+    setGazeable(fashionButton(), false);
     if (isStep2()) {
         selectJobType = SelectJob::Fashion;
-        hide(chefText);
-        show(fashionText);
-        step2fashionImage->texture = step2fashionTexture[1];
-        if (!isSuccessChef) step2chefImage->texture = step2chefTexture[0];
+        if (chefText) hide(chefText);
+        if (fashionText) show(fashionText);
+        showTexture(step2fashionImage, step2fashionTexture, 1);
+        if (!isSuccessChef) showTexture(step2chefImage, step2chefTexture, 0);
     } else {
         isStep1StartFashion = false;
         isSuccessFashion = isStep1StartChef = true;
-        step1fashionImage->texture = fasionNoMessageTexture;
+        showTexture(step1fashionImage, fasionNoMessageTexture);
     }
 }
 
 void SelectAIUI::SelectJobChef() {
-    chefButton().isEnableEvent = false;
+    setGazeable(chefButton(), false);
     if (isStep2()) {
         selectJobType = SelectJob::Chef;
-        show(chefText);
-        hide(fashionText);
-        step2chefImage->texture = step2chefTexture[1];
-        if (!isSuccessFashion) step2fashionImage->texture = step2fashionTexture[0];
+        if (chefText) show(chefText);
+        if (fashionText) hide(fashionText);
+        showTexture(step2chefImage, step2chefTexture, 1);
+        if (!isSuccessFashion) showTexture(step2fashionImage, step2fashionTexture, 0);
     } else {
         isStep1StartFashion = isStep1StartChef = false;
         isSuccessChef = true;
-        step1chefImage->texture = chefNoMessageTexture;
+        showTexture(step1chefImage, chefNoMessageTexture);
     }
 }
 
@@ -166,47 +199,50 @@ void SelectAIUI::WhenShownButtons() {
     setGazeable(eventButtons, true);
     ResetButtonsTexture();
     if (selectJobType == SelectJob::Fashion && !isSuccessChef && (isStep2() || isStep1StartFashion)) {
-        chefButton().isEnableEvent = true;
+        setGazeable(chefButton(), true);
     }
     if (selectJobType == SelectJob::Chef && !isSuccessFashion && (isStep2() || isStep1StartChef)) {
-        fashionButton().isEnableEvent = true;
+        setGazeable(fashionButton(), true);
     }
 }
 
 void SelectAIUI::OnDisableButtons() {
     setGazeable(eventButtons, false);
-    hide(FashionIndicator, ChefIndicator);
-    fashionButton().isEnableEvent = chefButton().isEnableEvent = false;
+    for (const Ref<Node>& indicator : {FashionIndicator, ChefIndicator}) {
+        if (indicator) hide(indicator);
+    }
+    setGazeable(fashionButton(), false);
+    setGazeable(chefButton(), false);
 }
 
 void SelectAIUI::CheckCorrect(Ref<EventObject> eventObject) {
     if (isStep2()) return judgeChip(eventObject);
     if (!isSuccessFashion || !isSuccessChef) return ResetTypeButton();
-    callBackStep1Complete->OnStartEvent();
+    startIfSet(callBackStep1Complete);
     isSuccessFashion = isSuccessChef = false;
 }
 
 void SelectAIUI::judgeChip(Ref<EventObject> chip) {
-    if (selectJobType == SelectJob::None) return;
+    if (selectJobType == SelectJob::None || !chip) return;
     const bool isChef = selectJobType == SelectJob::Chef;
     const bool isRight = chip == (isChef ? chefOKButton : fashionOKButton);
     for (const Ref<ButtonTexture>& look : buttonTextures) {
-        if (&look->node() == &chip->node()) isRight ? look->OnPositive() : look->OnNegative();
+        if (look && &look->node() == &chip->node()) isRight ? look->OnPositive() : look->OnNegative();
     }
     if (isRight) isChef ? CallBack_CompleteChef() : CallBack_CompleteFashion();
-    (isRight ? callBackSuccess : callBackFailed)->OnStartEvent();
+    startIfSet(isRight ? callBackSuccess : callBackFailed);
     if (isChef) logInfo(isRight ? "Complete" : "Failed");
 }
 
 void SelectAIUI::CallBack_CompleteFashion() {
     isSuccessFashion = true;
-    fashionButton().isEnableEvent = false;
+    setGazeable(fashionButton(), false);
     selectJobType = SelectJob::None;
 }
 
 void SelectAIUI::CallBack_CompleteChef() {
     isSuccessChef = true;
-    chefButton().isEnableEvent = false;
+    setGazeable(chefButton(), false);
     if (!isStep2()) isStep1StartChef = false;
     selectJobType = SelectJob::None;
 }
@@ -214,11 +250,15 @@ void SelectAIUI::CallBack_CompleteChef() {
 void SelectAIUI::CheckComplete() {
     ResetButtonsTexture();
     if (!isSuccessFashion || !isSuccessChef) return ResetTypeButton();
-    (isStep2() ? callBackStep2Complete : callBackStep1Complete)->OnStartEvent();
+    startIfSet(isStep2() ? callBackStep2Complete : callBackStep1Complete);
 }
 
+void SelectAIUI::ActivateChips() { switchSet(eventButtons, true); }
+
+void SelectAIUI::DeactivateOnlyChip() { switchSet(onlyChipImage, false); }
+
 void SelectAIUI::ResetButtonsTexture() {
-    for (const Ref<ButtonTexture>& look : buttonTextures) look->OnNormal();
+    for (const Ref<ButtonTexture>& look : buttonTextures) setLook(look, ButtonTexture::ButtonState::Normal);
 }
 
 }  // namespace vq::app::job_activities

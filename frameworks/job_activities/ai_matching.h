@@ -37,7 +37,7 @@ public:
     void DisableButtonObjects() { setGazeable(guest().chips, false); }
     void OnResetNormalTexture();
     void ActivateChipIndicators();
-    void DeactivateChipIndicators() { hide(indicators); }
+    void DeactivateChipIndicators();
     void OnButton(Ref<EventObject> eventObject);
     void OnComplete();
     void CheckFirstSuccess();
@@ -102,14 +102,14 @@ public:
     void CallBack_CompleteChef();
     void ResetTypeButton();
     void ResetButtonsTexture();
-    void ActivateChips() { show(eventButtons); }
-    void DeactivateOnlyChip() { hide(onlyChipImage); }
+    void ActivateChips();
+    void DeactivateOnlyChip();
 
 private:
     void start() override;
     bool isStep2() const { return uiStep == UIStep::Step2; }
-    EventObject& fashionButton() const { return *(isStep2() ? step2fashionButton : step1fashionButton); }
-    EventObject& chefButton() const { return *(isStep2() ? step2chefButton : step1chefButton); }
+    Ref<EventObject> fashionButton() const { return isStep2() ? step2fashionButton : step1fashionButton; }
+    Ref<EventObject> chefButton() const { return isStep2() ? step2chefButton : step1chefButton; }
     void judgeChip(Ref<EventObject> chip);
 
     VQ_EXPOSE(SelectAIUI, uiStep, FashionIndicator, ChefIndicator, isSuccessFashion, isSuccessChef, onlyChipImage,

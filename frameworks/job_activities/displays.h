@@ -21,7 +21,9 @@ class generatorOnOff : public Component {
 public:
     Shared<Material> onOff;
 
-    void SwitchOnOff(bool isOn) { onOff->setKeyword("_EMISSION", isOn); }
+    void SwitchOnOff(bool isOn) {
+        if (onOff) onOff->setKeyword("_EMISSION", isOn);
+    }
     void SwitchOn() { SwitchOnOff(true); }
     void SwitchOff() { SwitchOnOff(false); }
 

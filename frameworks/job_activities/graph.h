@@ -20,16 +20,18 @@ inline bool wasExecuted(const Ref<EventObject>& button) { return button->isExecu
 
 template <class Button>
 void setGazeable(const List<Ref<Button>>& buttons, bool isGazeable) {
-    for (const Ref<Button>& button : buttons) button->isEnableEvent = isGazeable;
+    for (const Ref<Button>& button : buttons) {
+        if (button) button->isEnableEvent = isGazeable;
+    }
 }
 
 inline void setActiveIfLoaded(const SceneReference& reference, bool active) {
     if (const Ref<Node> node = reference.resolve()) node->setActive(active);
 }
 
-/// Does nothing for an index outside the list.
+/// Does nothing for an index outside the list, or an entry that the scene left unset.
 inline void setActiveAt(const List<Ref<Node>>& nodes, int index, bool active) {
-    if (nodes.hasIndex(index)) nodes[index]->setActive(active);
+    if (nodes.hasIndex(index) && nodes[index]) nodes[index]->setActive(active);
 }
 
 }  // namespace vq::app::job_activities

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/display.h"
+#include "frameworks/job_activities/ai_learning.h"
+#include "frameworks/job_activities/ai_matching.h"
 #include "frameworks/job_activities/cars.h"
+#include "frameworks/job_activities/displays.h"
 #include "frameworks/job_activities/fashion.h"
 #include "frameworks/job_activities/lobby_robot.h"
 #include "tools/drive/driver.h"
@@ -164,6 +167,36 @@ TEST_F(JobActivities, ChipsCountOnlyInTheirOrder) {
     press("Chip1");
     EXPECT_TRUE(isOn("Done"));
     press("Chip1");  // past the end
+}
+
+TEST_F(JobActivities, TheChipScreenSkipsWhatTheSceneLeftUnsetOrTooShort) {
+    play("Right", R"(
+- Job: {use: look, RawImage: {texture: ⭕}, EventObject: {others: ~}}
+- Chip: {use: look, EventObject: {others: ~}}
+- Screen:
+    SelectAIUI:
+      {step2chefButton: Job, step2chefImage: Job, step2chefTexture: [⚪], eventButtons: [Chip, ~], buttonTextures: Chip,
+       chefOKButton: Chip, callBackSuccess: OnRight, others: ~}
+- Chips: {UpggradeChip: {Chips: [~, Chip]}}
+- Plant: {EnergyProduction: {sequence3: Job, others: ~}})");
+    const Ref<Node> screen = driver.find("Screen");
+    const Shared<Texture> unpicked = driver.get<RawImage>("Job")->texture;
+    for (const char* step : {"SetStep2", "SelectJobChef", "ActivateChips", "WhenShownButtons", "DeactivateOnlyChip"}) {
+        screen->send(step);
+    }
+    EXPECT_EQ(driver.get<SelectAIUI>()->selectJobType, SelectAIUI::SelectJob::Chef);
+    EXPECT_EQ(driver.get<RawImage>("Job")->texture, unpicked);  // there is no picture for "picked"
+    screen->send("CheckCorrect", toValue(driver.get<EventObject>("Chip")));
+    screen->send("CheckComplete");
+    driver.step();
+    EXPECT_TRUE(isOn("Right"));
+
+    const Ref<Node> chips = driver.find("Chips");
+    chips->send("UpgradeChip");
+    chips->send("ResetChip");
+    EXPECT_FALSE(isOn("Chip"));
+    for (int call = 0; call < 4; ++call) driver.find("Plant")->send("UpdateProduction");
+    EXPECT_TRUE(isOn("Job"));
 }
 
 TEST_F(JobActivities, TheAvatarKeepsItsLastOutfit) {

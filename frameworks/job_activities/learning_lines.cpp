@@ -12,7 +12,7 @@ static LinePoint& preferUnused(List<LinePoint>& points, int drawn) {
 
 static void useCircle(LinePoint& point) {
     point.isDrawCircle = true;
-    show(point.pointCircle);
+    if (point.pointCircle) show(point.pointCircle);
 }
 
 static float planeAngle(Vec3 direction) { return toDegrees(std::atan2(direction.y, direction.x)); }
@@ -55,16 +55,18 @@ int DrawLearnLineManager::drawPair(int start) {
 
 Routine DrawLearnLineManager::Co_LinePlay(Ref<UiRect> line, int index) {
     co_await seconds(Random::range(0.f, 2.f));
-    if (hasFreePair()) {
+    if (line && hasFreePair()) {
         const int drawn = Random::range(0, startPoints.size());
         LinePoint& start = preferUnused(startPoints, drawn);
         useCircle(start);
-        line->setAnchoredPosition(start.pointCircle->anchoredPosition());
+        if (start.pointCircle) line->setAnchoredPosition(start.pointCircle->anchoredPosition());
 
         LinePoint& end = preferUnused(endPoints, drawPair(drawn));
-        const Vec2 span = end.pointCircle->anchoredPosition() - line->anchoredPosition();
-        line->node().setLocalEuler({0, 0, planeAngle(span)});
-        line->setWidth(span.length());
+        if (end.pointCircle) {
+            const Vec2 span = end.pointCircle->anchoredPosition() - line->anchoredPosition();
+            line->node().setLocalEuler({0, 0, planeAngle(span)});
+            line->setWidth(span.length());
+        }
         show(line);
         co_await seconds(0.1f);
         useCircle(end);
@@ -80,8 +82,9 @@ Routine DrawLearnLineManager::Co_EffactStart() {
     for (float elapsed = 0; elapsed < 1;) {
         elapsed += Time::delta();
         for (const Ref<UiRect>& piece : pieces) {
+            if (!piece) continue;
             for (const Ref<TextureSequence>& sequence : piece->node().getAllInChildren<TextureSequence>()) {
-                sequence->rawImage->color = Color(1, 1, 1, 1 - clamp01(elapsed));
+                if (sequence->rawImage) sequence->rawImage->color = Color(1, 1, 1, 1 - clamp01(elapsed));
             }
         }
         co_await nextFrame();

@@ -55,7 +55,9 @@ public:
 
 private:
     void wake() override { update(); }
-    void update() override { spanLine(*lineRenderer, startPos->position(), endPos->position()); }
+    void update() override {
+        if (lineRenderer && startPos && endPos) spanLine(*lineRenderer, startPos->position(), endPos->position());
+    }
 
     VQ_EXPOSE(LineRendererManager, lineRenderer, startPos, endPos)
 };

@@ -13,12 +13,21 @@ void UIGuideArrow::update() {
     arrowRoot->setLocalEuler(arrowRoot->localEuler().withZ(0));
 }
 
+/// A point that the scene left unset counts as done, and is never shown.
 static List<Ref<EventObject>> pointsLeft(const List<Ref<EventObject>>& points) {
-    return points.where([](const Ref<EventObject>& point) { return !point->isExecuted; });
+    return points.where([](const Ref<EventObject>& point) { return point && !point->isExecuted; });
+}
+
+static void switchPoint(const Ref<EventObject>& point, bool isShown) {
+    if (point && point->eventRoot) point->eventRoot->setActive(isShown);
 }
 
 static void switchPoints(const List<Ref<EventObject>>& points, bool isShown) {
-    for (const Ref<EventObject>& point : points) point->eventRoot->setActive(isShown);
+    for (const Ref<EventObject>& point : points) switchPoint(point, isShown);
+}
+
+static void startIfSet(const Ref<GameEvent>& event) {
+    if (event) event->OnStartEvent();
 }
 
 void InteractiveEventObjectGroup::DeactivatePointAll() { switchPoints(eventGroups, false); }
@@ -28,13 +37,13 @@ void InteractiveEventObjectGroup::ActivatePointAll() { switchPoints(eventGroups,
 void InteractiveEventObjectGroup::ActivatePointWithoutExcuted() { switchPoints(pointsLeft(eventGroups), true); }
 
 void InteractiveEventObjectGroup::CheckExcutedAll() {
-    (pointsLeft(eventGroups).empty() ? callBackComplete : callBackNoComplete)->OnStartEvent();
+    startIfSet(pointsLeft(eventGroups).empty() ? callBackComplete : callBackNoComplete);
 }
 
 void BalanceGroup::ActivateIsMaxOrMinus() {
-    if (balanceNumber == max) return callBackComplete->OnStartEvent();
-    if (balanceNumber < max && eventGroups.hasIndex(0)) eventGroups[0]->eventRoot->show();
-    if (min < balanceNumber && eventGroups.hasIndex(1)) eventGroups[1]->eventRoot->show();
+    if (balanceNumber == max) return startIfSet(callBackComplete);
+    if (balanceNumber < max && eventGroups.hasIndex(0)) switchPoint(eventGroups[0], true);
+    if (min < balanceNumber && eventGroups.hasIndex(1)) switchPoint(eventGroups[1], true);
 }
 
 void InteractivePointGroup::OpenDialog() {
@@ -45,11 +54,11 @@ void InteractivePointGroup::OpenDialog() {
 void InteractivePointGroup::CloseDialog() {
     OpenDialog();
     const List<Ref<EventObject>> left = pointsLeft(eventGroups);
-    if (left.empty()) return callBackComplete->OnStartEvent();
+    if (left.empty()) return startIfSet(callBackComplete);
     if (!useStepByStep) switchPoints(left, true);
     if (!guideArrow) return;
     guideArrow->SetTarget(left.last()->node());
-    left.last()->eventRoot->show();
+    switchPoint(left.last(), true);
 }
 
 }  // namespace vq::app::event_graph

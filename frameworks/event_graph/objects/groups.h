@@ -49,7 +49,10 @@ public:
     void ActivateIsMaxOrMinus();
 
 private:
-    void change(int by) { balanceText->setText(toText(balanceNumber += by)); }
+    void change(int by) {
+        balanceNumber += by;
+        if (balanceText) balanceText->setText(toText(balanceNumber));
+    }
 
     VQ_EXPOSE(BalanceGroup, balanceNumber, balanceText, min, max, OnPlus, OnMinus, ActivateIsMaxOrMinus)
 };

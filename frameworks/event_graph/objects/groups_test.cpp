@@ -1,4 +1,5 @@
 #include "frameworks/event_graph/objects/groups.h"
+#include "frameworks/event_graph/objects/quiz.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,31 @@ TEST(EventGroups, ABalanceOffersWhatCanChangeItAndCompletesAtItsMaximum) {
     balance->OnPlus();
     balance->OnPlus();
     EXPECT_EQ(offer(), "2Prize");
+}
+
+TEST(EventGroups, AnOpenQuizJudgesEveryLineAfreshAndEndsOnItsLastRightAnswer) {
+    Driver driver;
+    driver.scene(R"(
+- for line in 0..1:
+    - for answer in [Right, Wrong]:
+        - $(answer)_$line: {QuizEvent: {eventRoot: ., quizLine: Line_$line, others: ~}}
+    - Line_$line: {InteractiveGroupQuizLine: {quizLineAttributes: [[Right_$line, true], [Wrong_$line, false]], groupQuiz: Quiz}}
+- Verdict: {active: false}
+- Ended: {use: call, calls: Verdict.show}
+- Quiz: {InteractiveGroupQuiz: {eventLineGroups: Line_*, helpIndicator: ~, callBackOKEvent: ~, callBackFailEvent: ~,
+                                callBackCompleteQuiz: Ended, callBackStepOK: ~, callBackStepFail: ~}})",
+                 {"event_graph"});
+    const auto answer = [&](const char* name) {
+        driver.get<QuizEvent>(name)->OnClick();
+        driver.step();
+    };
+    answer("Wrong_0");
+    answer("Right_1");
+    EXPECT_FALSE(driver.get<InteractiveGroupQuizLine>("Line_0")->Complete);
+    EXPECT_TRUE(driver.get<InteractiveGroupQuizLine>("Line_1")->Complete);
+    EXPECT_FALSE(driver.find("Verdict")->active());
+    answer("Right_0");
+    EXPECT_TRUE(driver.find("Verdict")->active());
 }
 
 }  // namespace vq::app::event_graph

@@ -4,47 +4,55 @@ namespace vq::app::event_graph {
 
 void QuizEvent::OnExecute() {
     EventObject::OnExecute();
-    quizLine->CheckOK(this);
+    if (quizLine) quizLine->CheckOK(this);
 }
 
+/// An answer that the scene left unset is never shown, and a right one of them counts as chosen.
+static void switchAnswer(const QuizLineAttribute& answer, bool isShown) {
+    if (answer.eventObject && answer.eventObject->eventRoot) answer.eventObject->eventRoot->setActive(isShown);
+}
+
+static bool wasChosen(const QuizLineAttribute& answer) { return !answer.eventObject || answer.eventObject->isExecuted; }
+
 void InteractiveGroupQuizLine::ActivateAllEvents() {
-    for (const QuizLineAttribute& answer : quizLineAttributes) answer.eventObject->eventRoot->show();
+    for (const QuizLineAttribute& answer : quizLineAttributes) switchAnswer(answer, true);
 }
 
 void InteractiveGroupQuizLine::ActivateWithoutExcutedEvents() {
-    for (const QuizLineAttribute& answer : quizLineAttributes) {
-        answer.eventObject->eventRoot->setActive(!answer.isOK || !answer.eventObject->isExecuted);
-    }
+    for (const QuizLineAttribute& answer : quizLineAttributes) switchAnswer(answer, !answer.isOK || !wasChosen(answer));
 }
 
 void InteractiveGroupQuizLine::DeactivateAllEvents() {
-    for (const QuizLineAttribute& answer : quizLineAttributes) answer.eventObject->eventRoot->hide();
+    for (const QuizLineAttribute& answer : quizLineAttributes) switchAnswer(answer, false);
 }
 
 bool InteractiveGroupQuizLine::CheckLineComplete() {
-    Complete = quizLineAttributes.all(
-        [](const QuizLineAttribute& answer) { return !answer.isOK || answer.eventObject->isExecuted; });
+    Complete =
+        quizLineAttributes.all([](const QuizLineAttribute& answer) { return !answer.isOK || wasChosen(answer); });
     logInfo("Complete : {0}", Complete);
     return Complete;
 }
 
 bool InteractiveGroupQuizLine::CheckOK(Ref<QuizEvent> answer) {
     const bool isRight = quizLineAttributes.any(
-        [&](const QuizLineAttribute& each) { return each.isOK && &each.eventObject->node() == &answer->node(); });
+        [&](const QuizLineAttribute& each) { return each.isOK && each.eventObject && each.eventObject == answer; });
     if (isRight) logInfo("isOK : True");
-    groupQuiz->CallBackQuizExcuted(answer, isRight);
+    if (groupQuiz) groupQuiz->CallBackQuizExcuted(answer, isRight);
     return isRight;
 }
 
 void InteractiveGroupQuiz::DeactivatePointAll() {
-    for (const Ref<InteractiveGroupQuizLine>& line : eventLineGroups) line->DeactivateAllEvents();
-    helpIndicator->hide();
+    for (const Ref<InteractiveGroupQuizLine>& line : eventLineGroups) {
+        if (line) line->DeactivateAllEvents();
+    }
+    if (helpIndicator) helpIndicator->hide();
 }
 
 void InteractiveGroupQuiz::activate(void (InteractiveGroupQuizLine::*operation)()) {
     if (!std::exchange(isFirst, false)) {
         for (int index = 0; index < eventLineGroups.size(); ++index) {
-            if (quizType == QuizType::None || index == StepCount) (*eventLineGroups[index].*operation)();
+            const bool isOpen = quizType == QuizType::None || index == StepCount;
+            if (isOpen && eventLineGroups[index]) (*eventLineGroups[index].*operation)();
         }
     }
     ShowHelpIndicator();
@@ -52,13 +60,18 @@ void InteractiveGroupQuiz::activate(void (InteractiveGroupQuizLine::*operation)(
 
 bool InteractiveGroupQuiz::CheckExcutedAll(bool& lineComplete) {
     lineComplete = false;
-    if (quizType == QuizType::None) {
-        return eventLineGroups.all([](const Ref<InteractiveGroupQuizLine>& line) { return line->CheckLineComplete(); });
+    if (quizType == QuizType::None) {  // every line is judged afresh, so that the last right answer ends the quiz
+        bool isComplete = true;
+        for (const Ref<InteractiveGroupQuizLine>& line : eventLineGroups) {
+            if (line) isComplete = line->CheckLineComplete() && isComplete;
+        }
+        return isComplete;
     }
     if (!eventLineGroups.hasIndex(StepCount)) return true;
-    lineComplete = eventLineGroups[StepCount]->CheckLineComplete();
+    const Ref<InteractiveGroupQuizLine>& line = eventLineGroups[StepCount];
+    lineComplete = !line || line->CheckLineComplete();
     const List<Ref<GameEvent>>& outcomes = lineComplete ? callBackStepOK : callBackStepFail;
-    if (outcomes.hasIndex(StepCount)) outcomes[StepCount]->OnStartEvent();
+    if (outcomes.hasIndex(StepCount) && outcomes[StepCount]) outcomes[StepCount]->OnStartEvent();
     return lineComplete && ++StepCount >= eventLineGroups.size();
 }
 
@@ -67,10 +80,12 @@ void InteractiveGroupQuiz::CallBackQuizExcuted(Ref<QuizEvent>, bool isResult) {
     bool lineComplete = false;
     if (CheckExcutedAll(lineComplete)) {
         logInfo("CheckExcutedAll");
-        return callBackCompleteQuiz->OnStartEvent();
+        if (callBackCompleteQuiz) callBackCompleteQuiz->OnStartEvent();
+        return;
     }
     logInfo("Else CheckExcutedAll isLineComplete : {0}", lineComplete);
-    (lineComplete || isResult ? callBackOKEvent : callBackFailEvent)->OnStartEvent();
+    if (const Ref<GameEvent> outcome = lineComplete || isResult ? callBackOKEvent : callBackFailEvent)
+        outcome->OnStartEvent();
 }
 
 }  // namespace vq::app::event_graph

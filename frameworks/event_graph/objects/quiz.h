@@ -58,7 +58,9 @@ public:
     Ref<Node> helpIndicator;
     bool isFirst = true;  ///< the first activation shows only the hint
 
-    void ShowHelpIndicator() { helpIndicator->show(); }
+    void ShowHelpIndicator() {
+        if (helpIndicator) helpIndicator->show();
+    }
     void DeactivatePointAll();
     void ActivatePointAll() { activate(&InteractiveGroupQuizLine::ActivateAllEvents); }
     void ActivatePointWithoutExcuted() { activate(&InteractiveGroupQuizLine::ActivateWithoutExcutedEvents); }
