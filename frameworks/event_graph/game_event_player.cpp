@@ -48,7 +48,16 @@ void GameEventPlayer::RemoveGameEvent(Ref<GameEvent> item) {
         if (event) event->nextEvents.removeIf([&](const Ref<GameEvent>& next) { return next == item; });
     }
     gameEventList.remove(item);
-    item->node().destroyNow();
+    if (item) item->node().destroyNow();
+}
+
+void GameEventPlayer::RemoveGameEvent(int Index) {
+    if (Index < 0 || Index >= gameEventList.size()) return;
+    if (const Ref<GameEvent> item = gameEventList.removeAt(Index)) item->node().destroyNow();
+}
+
+Ref<GameEvent> GameEventPlayer::GetEvent(int index) const {
+    return index >= 0 && index < gameEventList.size() ? gameEventList[index] : Ref<GameEvent>();
 }
 
 Ref<GameEvent> GameEventPlayer::GetEvent(StringView eventName) const {

@@ -31,8 +31,9 @@ public:
     void AddGameEvent(int Index, Ref<GameEvent> item) { gameEventList.insert(Index, item); }
     /// Both destroy the event's object; only this one takes it out of the others' next events.
     void RemoveGameEvent(Ref<GameEvent> item);
-    void RemoveGameEvent(int Index) { gameEventList.removeAt(Index)->node().destroyNow(); }
-    Ref<GameEvent> GetEvent(int index) const { return gameEventList[index]; }
+    /// Both ignore an index outside the list.
+    void RemoveGameEvent(int Index);
+    Ref<GameEvent> GetEvent(int index) const;
     Ref<GameEvent> GetEvent(StringView eventName) const;
     Ref<GameEvent> GetEventByID(int id) const;
     int GetEventCount() const { return gameEventList.size(); }

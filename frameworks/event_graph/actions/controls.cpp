@@ -4,7 +4,7 @@ namespace vq::app::event_graph {
 
 void Action_InteractiveActionEnable::OnActionStart(GameEvent& gameEvent) {
     isStartAction = true;
-    actionReference.get<Interactive_ActionObject>()->SetEnable(isEnableAction);
+    if (const auto target = actionReference.get<Interactive_ActionObject>()) target->SetEnable(isEnableAction);
     gameEvent.OnEndEvent(true);
 }
 

@@ -21,7 +21,13 @@ String Action_Dialog::field(StringView key, StringView otherwise) const {
 void Action_Dialog::OnActionStart(GameEvent& gameEvent) {
     isStartAction = true;
     closeWindow();  // of a run that was started again before its end
-    findRecord(*gameEvent.node().parent()->get<GameEventPlayer>());
+    const Ref<Node> graph = gameEvent.node().parent();
+    const Ref<GameEventPlayer> player = graph ? graph->get<GameEventPlayer>() : Ref<GameEventPlayer>();
+    if (player) {
+        findRecord(*player);
+    } else {
+        targetData.clear();
+    }
     _closeDialogTime = 0;
     isEventEndTime = !useInputEffect;
     if (targetData.empty()) return logInfo("Dialog XMl 에서 {0} 를 찾을수 없습니다.", Index);
@@ -47,10 +53,9 @@ void Action_Dialog::speak(Node& speaker, Shared<AudioClip> voice) {
 
 void Action_Dialog::openWindow() {
     const Ref<Node> place = posTarget.resolve();
-    const Vec3 position = place->position();
     const Ref<Node> window = Assets::prototype(DialogCanvasPath)->clone(setPosTargetParent ? place : Ref<Node>());
-    window->setPosition(position);
-    if (setPosTargetParent) window->setLocalEuler(Vec3::zero);
+    if (place) window->setPosition(place->position());
+    if (place && setPosTargetParent) window->setLocalEuler(Vec3::zero);
     dialogCanvas = window->get<DialogCanvas>();
 }
 
@@ -121,7 +126,7 @@ void DialogCanvas::checkEnd() {
     const bool isWhole = inputText == targetText;
     if (action.endType == Action_Dialog::EndType::WatingEvent) {
         // The awaited event counts as ended for a single frame, which may pass while the voice still speaks.
-        if (action.watingEvent->IsEndEvent()) isEnd = true;
+        if (action.watingEvent && action.watingEvent->IsEndEvent()) isEnd = true;
         if (isEnd && isWhole && !action.isSpeaking()) action.SetEventEndTime(true);
         return;
     }

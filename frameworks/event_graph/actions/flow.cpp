@@ -62,23 +62,24 @@ void Action_PlayEventPlayer::SkipAction(GameEvent& gameEvent) {
 
 void Action_SetTeleportArea::OnActionStart(GameEvent& gameEvent) {
     isStartAction = true;
-    activateReference.get<TeleportArea>()->canTeleport = isActive;
+    if (const auto area = activateReference.get<TeleportArea>()) area->canTeleport = isActive;
     gameEvent.OnEndEvent(true);
 }
 
 void Action_ScanRader::OnActionStart(GameEvent& gameEvent) {
     isStartAction = true;
+    if (!scanner) return gameEvent.OnEndEvent(true);  // nothing would end the event
     scanner->ScanStart(gameEvent, scanMaxDistance);
 }
 
 void Action_ScanRader::SkipAction(GameEvent& gameEvent) {
     gameEvent.OnEndEvent(true);
-    scanner->ScanEnd();
+    if (scanner) scanner->ScanEnd();
 }
 
 void Action_SpawnObject::OnActionStart(GameEvent& gameEvent) {
     isStartAction = true;
-    output = Pool::spawn(prefab, pos, Quat::euler(rot));
+    output = prefab ? Pool::spawn(prefab, pos, Quat::euler(rot)) : Ref<Node>();
     gameEvent.OnEndEvent(true);
 }
 
@@ -93,8 +94,9 @@ Shared<Action_Base> Action_SpawnObject::Clone() const {
 
 void Action_DespawnObject::OnActionStart(GameEvent& gameEvent) {
     isStartAction = true;
+    if (!spawnGameEvent || !spawnGameEvent->action.as<Action_SpawnObject>())
+        return logError("spawnGameEvent 가 Action_SpawnObject 가 아닙니다.");
     const auto spawn = spawnGameEvent->action.as<Action_SpawnObject>();
-    if (!spawn) return logError("spawnGameEvent 가 Action_SpawnObject 가 아닙니다.");
     if (spawn->output) Pool::despawn(spawn->output);
     gameEvent.OnEndEvent(true);
 }

@@ -53,6 +53,7 @@ void Action_MoveByBezierCurve::OnActionStart(GameEvent& gameEvent) {
 
 bool Action_MoveByBezierCurve::step(Node& target) {
     if (!moveToBezier) return false;
+    if (moveToBezier->anchorCount() < 2) return true;  // no segment to follow
     constexpr float turnRate = 5;
     const int segment = bezierToIndex - 1;
     normalDistance += moveSpeed * Time::delta();
@@ -75,7 +76,8 @@ bool Action_MoveByBezierCurve::step(Node& target) {
 }
 
 void Action_MoveByBezierCurve::finish(Node& target) {
-    target.setPosition(moveToBezier->anchorPosition(moveToBezier->anchorCount() - 1));
+    if (moveToBezier && moveToBezier->anchorCount() > 0)
+        target.setPosition(moveToBezier->anchorPosition(moveToBezier->anchorCount() - 1));
 }
 
 void Action_Teleport::OnActionStart(GameEvent&) {
@@ -101,8 +103,8 @@ void Action_TeleportToObject::OnActionUpdate(GameEvent& gameEvent) {
     target->setPosition(teleportObject->position());
     if (!teleportPlayArea) {
         target->setRotation(teleportObject->rotation());
-    } else if (useRelativeCameraTransform) {
-        const Node& head = Camera::main()->node();
+    } else if (const Ref<Camera> camera = Camera::main(); useRelativeCameraTransform && camera) {
+        const Node& head = camera->node();
         teleportPlayArea->setLocalPosition(-head.localPosition());
         target->setEuler({0, teleportObject->euler().y - head.localEuler().y, 0});
     } else {
@@ -195,9 +197,10 @@ bool Action_SetParent::step(Node& target) {
     return true;
 }
 
-void Action_PlayAnimation::OnActionStart(GameEvent&) {
+void Action_PlayAnimation::OnActionStart(GameEvent& gameEvent) {
     isStartAction = true;
     targetAnimatorReference.applyIfLoaded(targetAnimator);
+    if (!targetAnimator) return logError("{0} has no animator to play", gameEvent.node().name());
     switch (animationParamType) {
         case AnimationParamType::Integer: return targetAnimator->setInt(targetVariableName, targetVariableValueInt);
         case AnimationParamType::Float: return targetAnimator->setFloat(targetVariableName, targetVariableValueFloat);

@@ -51,7 +51,9 @@ public:
 private:
     void resolve() override;
     bool step(Node& target) override;
-    void finish(Node& target) override { target.setPosition(moveToTrans->position()); }
+    void finish(Node& target) override {
+        if (moveToTrans) target.setPosition(moveToTrans->position());
+    }
 
     VQ_EXPOSE(Action_MoveToObject, targetReferenceTarget, moveToReferenceTarget, moveToTrans, moveSpeed)
 };

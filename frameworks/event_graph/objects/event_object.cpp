@@ -42,7 +42,10 @@ void EventObject::resetDwell(Ref<Image> gauge) {
 void EventObject::OnOverlapStayEventObject(Ref<Image> reticleActivateImage) {
     if (!isEnableEvent) return;
     _eventTime += Time::delta();
-    if (_eventTime < eventExecuteTime) return reticleActivateImage->setFillAmount(_eventTime / eventExecuteTime);
+    if (_eventTime < eventExecuteTime) {
+        if (reticleActivateImage) reticleActivateImage->setFillAmount(_eventTime / eventExecuteTime);
+        return;
+    }
     resetDwell(reticleActivateImage);
     press(reticleActivateImage);
 }
@@ -67,8 +70,13 @@ void EventObject::execute() {
 }
 
 void EventObject::OnExecute() {
-    for (const SceneReference& reference : ActivateMapObj) reference.resolve()->show();
-    for (const SceneReference& reference : DeactivateMapObj) reference.resolve()->hide();
+    // A reference to an object that is not loaded is passed over.
+    for (const SceneReference& reference : ActivateMapObj) {
+        if (const Ref<Node> object = reference.resolve()) object->show();
+    }
+    for (const SceneReference& reference : DeactivateMapObj) {
+        if (const Ref<Node> object = reference.resolve()) object->hide();
+    }
     playOnceAt(clickClip, eventRoot ? eventRoot->position() : node().position());
 }
 
@@ -89,21 +97,21 @@ Routine EventObject::Co_HandPlay(Ref<Image> gauge) {
 
 void LaserEventObject::OnOverlapEnterEventObject(Ref<Image> reticleActivateImage) {
     EventObject::OnOverlapEnterEventObject(reticleActivateImage);
-    enterEvent->OnStartEvent();
+    if (enterEvent) enterEvent->OnStartEvent();
 }
 
 void LaserEventObject::OnOverlapExitEventObject(Ref<Image> reticleActivateImage) {
     EventObject::OnOverlapExitEventObject(reticleActivateImage);
-    exitEvent->OnStartEvent();
+    if (exitEvent) exitEvent->OnStartEvent();
 }
 
 void DragEventObject::OnExecute() {
     EventObject::OnExecute();
-    dragObject->show();
+    if (dragObject) dragObject->show();
 }
 
 void AutoExecuteEvent::update() {
-    if (!eventObject->isEnableEvent) return;
+    if (!eventObject || !eventObject->isEnableEvent) return;
     _executeTime += Time::delta();
     if (_executeTime > executeTime) eventObject->ExecuteAuto();
 }

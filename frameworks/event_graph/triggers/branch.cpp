@@ -4,17 +4,17 @@ namespace vq::app::event_graph {
 
 void Branch_Base::FailCondition(Trigger_Branch& branch, GameEvent& gameEvent) {
     gameEvent.OnEndEvent(true);
-    branch.FailEvent->OnStartEvent();
+    if (branch.FailEvent) branch.FailEvent->OnStartEvent();
 }
 
 void Branch_Base::SuccessCondition(Trigger_Branch& branch, GameEvent& gameEvent) {
     gameEvent.OnEndEvent(true);
-    branch.SuccessEvent->OnStartEvent();
+    if (branch.SuccessEvent) branch.SuccessEvent->OnStartEvent();
 }
 
 void Trigger_Branch::OnTriggerStart(GameEvent& gameEvent) {
     Trigger_Base::OnTriggerStart(gameEvent);
-    branchCondition.condition->BranchStart(*this, gameEvent);
+    if (branchCondition.condition) branchCondition.condition->BranchStart(*this, gameEvent);
 }
 
 void Trigger_Branch::OnTriggerUpdate(GameEvent& gameEvent) {
@@ -24,7 +24,7 @@ void Trigger_Branch::OnTriggerUpdate(GameEvent& gameEvent) {
 
 void Trigger_Branch::OnTriggerEnd(GameEvent& gameEvent) {
     ChoiceTrigger::OnTriggerEnd(gameEvent);
-    branchCondition.condition->BranchEnd(*this, gameEvent);
+    if (branchCondition.condition) branchCondition.condition->BranchEnd(*this, gameEvent);
 }
 
 void Branch_LimitTimeCountObject::BranchStart(Trigger_Branch& branch, GameEvent& gameEvent) {

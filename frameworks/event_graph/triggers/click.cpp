@@ -9,37 +9,43 @@ void ClickLink::Initialize(Ref<GameEvent> gameEvent) {
 
 void ClickLink::update() {
     if (!Input::mouseDown() && !Input::mouseUp()) return;
-    if (Physics::raycast(cam->screenRay(Input::mousePosition())).node != &node()) return;
-    if (Input::mouseDown()) wasPressed_ = true;
-    if (Input::mouseUp() && wasPressed_) OnClick();
+    const Ref<Camera> camera = cam ? cam : Camera::main();
+    const bool isOver = camera && Physics::raycast(camera->screenRay(Input::mousePosition())).node == &node();
+    // A press elsewhere, or a release, forgets an earlier press.
+    if (Input::mouseDown()) wasPressed_ = isOver;
+    if (Input::mouseUp() && std::exchange(wasPressed_, false) && isOver) OnClick();
 }
 
 void EventLinkUIButton::Initialize(Ref<GameEvent> gameEvent) {
     linkEvent = gameEvent;
-    node().get<Button>()->onClick += {this, &EventLinkUIButton::OnClickListener};
+    if (const Ref<Button> button = node().get<Button>()) button->onClick += {this, &EventLinkUIButton::OnClickListener};
 }
 
 void ChoiceTrigger::OnTriggerEnd(GameEvent& gameEvent) {
     Trigger_Base::OnTriggerEnd(gameEvent);
     for (const Ref<GameEvent>& member : gameEvent.groupEvents) {
-        if (const auto choice = member->trigger.as<Trigger_UIButton>()) hide(choice->linkButton);
+        if (!member) continue;
+        const auto choice = member->trigger.as<Trigger_UIButton>();
+        if (choice && choice->linkButton) hide(choice->linkButton);
     }
 }
 
 void Trigger_Click::Initialize(GameEvent& gameEvent) {
+    if (!clickObject) return logError("{0} has nothing to click", gameEvent.node().name());
     triggerClick = clickObject->add<ObjectLink_TriggerClick>();
     triggerClick->cam = camera;
     triggerClick->Initialize(gameEvent);
 }
 
 void Trigger_UIButton::Initialize(GameEvent& gameEvent) {
+    if (!linkButton) return logError("{0} has no button", gameEvent.node().name());
     linkButton->node().add<EventLinkUIButton>()->Initialize(gameEvent);
     hide(linkButton);
 }
 
 void Trigger_UIButton::OnTriggerStart(GameEvent& gameEvent) {
     Trigger_Base::OnTriggerStart(gameEvent);
-    show(linkButton);
+    if (linkButton) show(linkButton);
 }
 
 }  // namespace vq::app::event_graph

@@ -14,7 +14,7 @@ void SignalTrigger::OnTriggerStart(GameEvent& gameEvent) {
     unsubscribe();
     if (watingWithAction) {
         logInfo("Waiting Trigger Start");
-        gameEvent.action->OnActionStart(gameEvent);
+        if (gameEvent.action) gameEvent.action->OnActionStart(gameEvent);
     }
     subscribe();
 }
@@ -27,7 +27,7 @@ void SignalTrigger::OnTriggerUpdate(GameEvent& gameEvent) {
 
 void SignalTrigger::OnTriggerEnd(GameEvent& gameEvent) {
     Trigger_Base::OnTriggerEnd(gameEvent);
-    if (watingWithAction) gameEvent.action->OnActionEnd(gameEvent);
+    if (watingWithAction && gameEvent.action) gameEvent.action->OnActionEnd(gameEvent);
 }
 
 void SignalTrigger::onSignal() {

@@ -1,0 +1,301 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/event_graph/actions/flow.h"
+#include "frameworks/event_graph/hands/grab.h"
+#include "frameworks/event_graph/hands/pressables.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::event_graph {
+namespace {
+
+/// The dialog of the stories below.
+const String lines = R"(
+- assets:
+    DataFile:
+      Lines: <Dialog><Line><Index>1</Index><Character>로봇</Character><Portrait>true</Portrait><ShowText>true</ShowText><Caption>안녕하세요</Caption></Line></Dialog>
+)";
+
+/// A story of one step that shows the flag when it ends.
+String oneStep(const String& stage, const String& step) {
+    return lines + stage + R"(
+- Flag: {active: false}
+- Story:
+    use: story
+    dialog: Lines
+    children:
+      - Begin: {use: event, when: Trigger_Start, then: Act}
+      - Act: {use: event, )" +
+           step + R"(, then: Done}
+      - Done: {use: call, calls: Flag.show}
+)";
+}
+
+bool isFlagUp(Driver& driver) { return driver.find("Flag")->active(); }
+
+void expectNear(Vec3 actual, Vec3 expected) {
+    EXPECT_LT(distance(actual, expected), 0.02f) << "(" << actual.x << ", " << actual.y << ", " << actual.z << ")";
+}
+
+TEST(EventGraph, EachMotionLeavesItsObjectWhereTheStorySays) {
+    struct Case {
+        const char* name;
+        const char* stage;
+        const char* step;
+        std::function<void(Driver&)> check;
+    };
+    const List<Case> cases = {
+        {"move to an object", "- Ball\n- Post: {position: [3, 0, 0]}",
+         "does: {Action_MoveToObject: {targetReferenceTarget: Ball, moveToReferenceTarget: Post, moveSpeed: 6}}",
+         [](Driver& driver) { expectNear(driver.find("Ball")->position(), {3, 0, 0}); }},
+        {"teleport", "- Ball", "does: {Action_Teleport: {targetReference: Ball, teleportPosition: [0, 5, 0]}}",
+         [](Driver& driver) { expectNear(driver.find("Ball")->position(), {0, 5, 0}); }},
+        {"teleport the head over an object",
+         "- Body: {children: [Area: {children: [Head: {tag: MainCamera, Camera: {}, position: [0.3, 1.6, -0.2]}]}]}\n"
+         "- Pad: {position: [5, 0, 5], rotation: [0, 90, 0]}",
+         "does: {Action_TeleportToObject: {targetReference: Body, teleportReference: Pad, teleportVrPlayArea: Area, "
+         "useRelativeCameraTransform: true}}",
+         [](Driver& driver) {
+             expectNear(driver.find("Body")->position(), {5, 0, 5});
+             expectNear(driver.find("Area")->localPosition(), {-0.3f, -1.6f, 0.2f});
+             EXPECT_NEAR(driver.find("Body")->euler().y, 90, 0.1);
+         }},
+        {"turn round a point past a whole turn", "- Wheel: {position: [2, 0, 0]}",
+         "does: {Action_RotateAround: {targetReference: Wheel, centerTarget: [0, 0, 0], rotateSpeed: 90, "
+         "rotateAngleTo: [0, 450, 0]}}",
+         [](Driver& driver) {
+             const Ref<Node> wheel = driver.find("Wheel");
+             EXPECT_NEAR(wheel->euler().y, 90, 0.1);
+             EXPECT_NEAR(wheel->position().x, 0, 0.05);
+             EXPECT_NEAR(std::abs(wheel->position().z), 2, 0.05);
+         }},
+        {"turn round an object", "- Earth: {position: [1, 0, 0]}\n- Moon: {position: [1, 0, 3]}",
+         "does: {Action_RotateAroundObject: {targetReference: Moon, centerReference: Earth, upVector: [0, 1, 0], "
+         "rotateSpeed: 90, rotateAngleTo: [0, 180, 0]}}",
+         [](Driver& driver) { expectNear(driver.find("Moon")->position(), {1, 0, -3}); }},
+        {"look at an object", "- Eye\n- Ball: {position: [4, 0, 0]}",
+         "does: {Action_LookAt: {targetReference: Eye, lookTargetReference: Ball}}",
+         [](Driver& driver) { expectNear(driver.find("Eye")->forward(), Vec3::right); }},
+        {"join a parent", "- Box: {position: [1, 2, 3]}\n- Ball",
+         "does: {Action_SetParent: {targetReference: Ball, parentReference: Box, resetLocalPosition: true}}",
+         [](Driver& driver) {
+             EXPECT_EQ(driver.find("Ball")->parent(), driver.find("Box"));
+             expectNear(driver.find("Ball")->position(), {1, 2, 3});
+         }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Driver driver;
+        driver.scene(oneStep(row.stage, row.step), {"event_graph"});
+        driver.waitFor([&] { return isFlagUp(driver); }, row.name, 10);
+        row.check(driver);
+    }
+}
+
+TEST(EventGraph, SoundsPlayInTurnAndAFadeSilencesTheMusic) {
+    Driver driver;
+    driver.scene(R"(
+- assets: {AudioClip: {Beep: {tone: 440, length: 0.3}, Buzz: {tone: 220, length: 0.3}, Hum: {tone: 330, length: 0.3},
+                       Song: {music: Calm}}}
+- Radio: {AudioSource: {clip: Song, loop: true, playOnWake: true}}
+- Bell: {position: [0, 0, 4]}
+- Flag: {active: false}
+- Story:
+    use: story
+    children:
+      - Flat: {use: event, when: Trigger_Start, does: {Action_PlayAudio2D: {audioCLip: Beep, volume: 0.5}}, then: Near}
+      - Near: {use: event, does: {Action_PlayAudio3DAtPosition: {audioCLip: Buzz, position: [1, 2, 3]}}, then: AtBell}
+      - AtBell: {use: event, does: {Action_PlayAudio3DAtObject: {audioCLip: Hum, targetReference: Bell}}, then: Quiet}
+      - Quiet: {use: event, does: {Action_SetAudioVolume: {audioReference: Radio, volume: 0, time: 0.5}}, then: Done}
+      - Done: {use: call, calls: Flag.show}
+)",
+                 {"event_graph"});
+    List<String> heard;
+    driver.waitFor(
+        [&] {
+            for (const Shared<AudioClip>& clip : AudioSource::sounding()) {
+                if (!heard.contains(clip->name())) heard.add(clip->name());
+            }
+            return isFlagUp(driver);
+        },
+        "the end of the sounds", 5);
+    EXPECT_EQ(heard, List<String>({"Song", "Beep", "Buzz", "Hum"}));
+    const Ref<AudioSource> radio = driver.get<AudioSource>("Radio");
+    EXPECT_FALSE(radio->isPlaying());
+    EXPECT_EQ(radio->volume, 0);
+    EXPECT_EQ(driver.get<AudioSource>("Flat")->spatialBlend, 0);
+    EXPECT_EQ(driver.get<AudioSource>("Flat")->volume, 0.5f);
+    expectNear(driver.find("Near/AudioObject")->position(), {1, 2, 3});
+    EXPECT_EQ(driver.get<AudioSource>("Bell")->spatialBlend, 1);
+}
+
+TEST(EventGraph, FlowStepsSpawnHandOverSwitchSpinAndScan) {
+    Driver driver;
+    driver.scene(R"(
+- {use: theme/stage, camera: false}
+- Main Camera:
+    tag: MainCamera
+    position: [0, 2.4, -5.6]
+    rotation: [14, 0, 0]
+    Camera: {}
+    ScannerEffect: {ScannerOrigin: ., EffectMaterial: {shader: ScanWave}}
+- prototypes: [Crate: {shape: cube, scale: 0.2}]
+- Fan: {shape: cube, position: [0, 0.5, 0]}
+- Area: {TeleportArea: {others: ~}}
+- Tool: {Collider: {isTrigger: true}, Interactive_ActionObject: {others: ~}}
+- Flag: {active: false}
+- Story:
+    use: story
+    children:
+      - First: {use: event, when: Trigger_Start, does: {Action_SpawnObject: {prefab: Crate, pos: [1, 0, 0]}}, then: Pass}
+      - Pass: {use: event, does: {Action_PlayEvent: {targetReference: Second}}, then: Drop}
+      - Second: {use: event, does: {Action_SpawnObject: {prefab: Crate, pos: [2, 0, 0]}}}
+      - Drop: {use: event, does: {Action_DespawnObject: {spawnGameEvent: Second}}, then: Allow}
+      - Allow: {use: event, does: {Action_SetTeleportArea: {activateReference: Area, isActive: true}}, then: Arm}
+      - Arm: {use: event, does: {Action_InteractiveActionEnable: {actionReference: Tool, isEnableAction: true}}, then: Spin}
+      - Spin:
+          use: event
+          when: {Trigger_Click: {clickObject: Fan, camera: Main Camera}}
+          does: {Action_Rotate: {targetReference: Fan, axis: [0, 1, 0], rotateSpeed: 90}}
+          then: Scan
+      - Scan: {use: event, does: {Action_ScanRader: {scanner: Main Camera, scanMaxDistance: 25}}, then: Done}
+      - Done: {use: call, calls: Flag.show}
+)",
+                 {"event_graph"});
+    driver.wait(0.5f);
+    const List<Ref<Node>> crates =
+        findAllNodes().where([](Ref<Node> node) { return contains(node->name(), "Crate") && node->active(); });
+    ASSERT_EQ(crates.size(), 1) << "only the latest spawn of the other event goes back";
+    expectNear(crates[0]->position(), {1, 0, 0});
+    EXPECT_TRUE(driver.get<TeleportArea>()->canTeleport);
+    EXPECT_TRUE(driver.get<Interactive_ActionObject>()->isEnableAction);
+
+    const float turned = driver.find("Fan")->euler().y;
+    EXPECT_GT(turned, 20) << "the fan spins while it waits for the click";
+    driver.tap("Fan");
+    driver.wait(0.3f);
+    EXPECT_FALSE(isFlagUp(driver)) << "the scan takes half a second";
+    const float stopped = driver.find("Fan")->euler().y;
+    driver.waitFor([&] { return isFlagUp(driver); }, "the end of the scan", 1);
+    EXPECT_EQ(driver.find("Fan")->euler().y, stopped);
+}
+
+TEST(EventGraph, TriggersWaitForAFrameAGrabAndAToolWithTheLineShown) {
+    Driver driver;
+    Log::record();
+    driver.scene(lines + R"(
+- Head: {use: head}
+- DialogPoint: {position: [0, 0, 3]}
+- Door: {Animator: {Swing: {length: 1, loop: true, keys: {y: [0, 2]}}}}
+- Body:
+    children:
+      - Aim:
+          LineRenderer: {}
+          VRTeleporter: {EnablePositionMarker: Aim, DisablePositionMarker: Aim, bodyTransforn: Body, vrPlayArea: Body,
+                         audioSource: ~, others: ~}
+- Setting: {VantrySetting: {}}
+- Hand:
+    tag: Hand
+    position: [9, 0, 0]
+    Collider: {boxSize: 0.1}
+    Animator: {states: {Idle: {}}, parameters: {ActionType: 0, Action: false}}
+    VRControllerEvent: {}
+    VRControllerListener: {}
+    VRHand: {grabPoint: .}
+- Cup: {position: [0, 0, -9], Interactive_GrabObject: {grabTarget: ., others: ~}}
+- Tool: {position: [0, 0, 2], Collider: {isTrigger: true, boxSize: 0.5}, Interactive_ActionObject: {others: ~}}
+- Flag: {active: false}
+- Story:
+    use: story
+    dialog: Lines
+    children:
+      - Begin: {use: event, when: Trigger_Start, then: Peak}
+      - Peak:
+          use: event
+          when: {Trigger_AnimationFrame: {targetReference: Door, clipName: Swing, actionFrame: 15}}
+          then: Take
+      - Take:
+          use: event
+          when: {Trigger_WaitGrabObject: {waitingGrabReferenceTarget: Cup}}
+          does: {Action_Teleport: {targetReference: Flag, teleportPosition: [0, 7, 0]}}
+          then: Use
+      - Use:
+          use: event
+          when: {Trigger_WaitActionObject: {waitingActionReferenceTarget: Tool, watingWithAction: true}}
+          does: {Action_Dialog: {Index: 1, posTarget: DialogPoint, useInputEffect: true, inputEffectDelay: 0.01}}
+          then: Done
+      - Done: {use: call, calls: Flag.show}
+)",
+                 {"event_graph"});
+    const auto hand = driver.get<VRHand>();
+    hand->controllerEvent->SetControllerEventTypeAction();
+    const auto listener = driver.get<VRControllerListener>();
+    const auto press = [&] {
+        listener->OnControllerEvent_Trigger_Pressed_Activated(true);
+        driver.wait(0.1f);
+        listener->OnControllerEvent_Trigger_Pressed_DeActivated(false);
+        driver.wait(0.1f);
+    };
+    driver.waitFor([&] { return driver.get<GameEvent>("Take")->IsPlaying(); }, "the frame", 2);
+    EXPECT_NEAR(driver.find("Door")->position().y, 1, 0.1) << "fired half way through the swing";
+    EXPECT_EQ(Log::count("targetClip 찾음 : Swing"), 1);
+
+    driver.wait(0.2f);
+    driver.get<Interactive_GrabObject>("Cup")->SendGrabCallBack(true);
+    expectNear(driver.find("Flag")->position(), {0, 7, 0});
+    EXPECT_FALSE(driver.get<GameEvent>("Take")->IsPlaying()) << "the action ended the event with the grab";
+
+    driver.until("안녕하세요", 1);
+    hand->node().setPosition({0, 0, 2});
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Line")) << "a typed line without a close time waits for the tool";
+    EXPECT_FALSE(isFlagUp(driver));
+    press();
+    driver.waitFor([&] { return isFlagUp(driver); }, "the flag", 1);
+    EXPECT_FALSE(driver.isVisible("Line"));
+}
+
+/// A step that lacks its object, text or list is passed over: the story goes on where the step can end by itself.
+TEST(EventGraph, AStepWithoutItsObjectIsPassedOver) {
+    struct Case {
+        const char* name;
+        const char* step;
+        bool ends;
+    };
+    const List<Case> cases = {
+        {"teleport area", "does: {Action_SetTeleportArea: {activateReference: Nobody, isActive: true}}", true},
+        {"action object", "does: {Action_InteractiveActionEnable: {actionReference: Nobody, isEnableAction: true}}",
+         true},
+        {"scanner", "does: {Action_ScanRader: {scanner: ~, scanMaxDistance: 5}}", true},
+        {"prefab", "does: {Action_SpawnObject: {prefab: ~}}", true},
+        {"path of one anchor", "does: {Action_MoveByBezierCurve: {targetReference: Nobody, bezierReference: Dot}}",
+         true},
+        {"dialog place", "does: {Action_Dialog: {Index: 1, posTarget: {id: nowhere}, closeDialogTime: 0.1}}", true},
+        {"map object", "does: {Action_CustomFunction: {quorraEvent: Thing.OnClick}}", true},
+        {"spawn event", "does: {Action_DespawnObject: {spawnGameEvent: ~}}", false},
+        {"animator", "does: {Action_PlayAnimation: {targetAnimatorReference: {id: nowhere}, targetAnimator: ~}}",
+         false},
+        {"branch condition", "when: {Trigger_Branch: {SuccessEvent: ~, FailEvent: ~}}", false},
+        {"click object", "when: {Trigger_Click: {clickObject: ~, camera: ~}}", false},
+        {"button", "when: {Trigger_UIButton: {linkButton: ~}}", false},
+        {"tool", "when: {Trigger_WaitActionObject: {watingWithAction: true}}", false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Driver driver;
+        driver.scene(oneStep(R"(
+- Head: {use: head}
+- DialogPoint
+- Nobody
+- Dot: {BezierPath: {anchors: [[[0, 0, 0], [1, 0, 0]]]}}
+- Thing: {EventObject: {ActivateMapObj: [{id: nowhere}], DeactivateMapObj: [], executeEvent: ~, eventRoot: ~,
+                        others: ~}}
+)",
+                             row.step),
+                     {"event_graph"});
+        driver.wait(0.5f);
+        EXPECT_EQ(isFlagUp(driver), row.ends);
+    }
+}
+
+}  // namespace
+}  // namespace vq::app::event_graph
