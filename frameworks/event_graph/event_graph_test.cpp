@@ -30,6 +30,12 @@ TEST(EventGraph, TellsAStoryByDialogAndGaze) {
     EXPECT_GT(driver.get<Image>("Gauge")->fillAmount(), 0.3f);
     driver.untilHidden("Switch", 2);
     driver.untilScene("Outside", 10);
+
+    driver.until("창고", 1);
+    driver.wait(0.1f);
+    EXPECT_FALSE(driver.isVisible("Bar")) << "the bar goes when the shed is in";
+    driver.until("창고를 닫았어요", 3);
+    EXPECT_FALSE(Scenes::isLoaded("Shed"));
 }
 
 TEST(EventGraph, ASkipFinishesTheWorkAndStartsTheNextEventsOnce) {

@@ -140,6 +140,7 @@ TEST(EventGraph, FlowStepsSpawnHandOverSwitchSpinAndScan) {
     ScannerEffect: {ScannerOrigin: ., EffectMaterial: {shader: ScanWave}}
 - prototypes: [Crate: {shape: cube, scale: 0.2}]
 - Fan: {shape: cube, position: [0, 0.5, 0]}
+- Rock: {shape: cube, position: [2, 0.5, 0], collider: box}
 - Area: {TeleportArea: {others: ~}}
 - Tool: {Collider: {isTrigger: true}, Interactive_ActionObject: {others: ~}}
 - Flag: {active: false}
@@ -171,6 +172,9 @@ TEST(EventGraph, FlowStepsSpawnHandOverSwitchSpinAndScan) {
 
     const float turned = driver.find("Fan")->euler().y;
     EXPECT_GT(turned, 20) << "the fan spins while it waits for the click";
+    driver.drag("Fan", "Rock");
+    driver.drag("Rock", "Fan");
+    EXPECT_TRUE(driver.get<GameEvent>("Spin")->IsPlaying()) << "a click is a press and a release on the fan";
     driver.tap("Fan");
     driver.wait(0.3f);
     EXPECT_FALSE(isFlagUp(driver)) << "the scan takes half a second";
@@ -295,6 +299,98 @@ TEST(EventGraph, AStepWithoutItsObjectIsPassedOver) {
         driver.wait(0.5f);
         EXPECT_EQ(isFlagUp(driver), row.ends);
     }
+}
+
+}  // namespace
+}  // namespace vq::app::event_graph
+
+namespace vq::app::event_graph {
+namespace {
+
+TEST(EventGraph, EventObjectsAnswerGazeClicksAndTime) {
+    Driver driver;
+    driver.scene(R"(
+- Head: {use: head}
+- prototypes: [Chip: {shape: sphere, scale: 0.05}, Bead: {shape: cube, scale: 0.05}]
+- Lamp:
+    tag: EventObject
+    shape: sphere
+    collider: sphere
+    position: [-2, 0, 4]
+    EventObject: {executeEvent: Tick, eventRoot: ~, autoDeactiveSelf: false, others: ~}
+- Orb:
+    tag: EventObject
+    shape: sphere
+    collider: sphere
+    position: [2, 0, 4]
+    LaserEventObject: {enterEvent: Light, exitEvent: Dark, executeEvent: ~, eventRoot: ., others: ~}
+- Glow: {active: false}
+- Bot:
+    tag: EventObject
+    shape: cube
+    collider: box
+    position: [0, 1.5, 4]
+    EventObject: {executeEvent: ~, eventRoot: ., hand: Finger, handPoint: Tip, others: ~}
+- Tip: {position: [0, 1.2, 3.5]}
+- Finger: {shape: capsule, scale: 0.1, active: false}
+- Box: {DragEventObject: {dragObject: Handle, activateObject: ~, ActivateMapObj: [Sign], DeactivateMapObj: [Sign],
+                          executeEvent: Tack, eventRoot: ~, others: ~}}
+- Handle: {active: false}
+- Sign
+- Clock: {EventObject: {executeEvent: Tock, eventRoot: ~, others: ~}, AutoExecuteEvent: {eventObject: Clock, executeTime: 1}}
+- Story:
+    use: story
+    children:
+      - Poke: {use: call, when: Trigger_Start, calls: [Box.OnClick, Box.OnClick]}
+      - Tick: {use: event, does: {Action_SpawnObject: {prefab: Chip}}}
+      - Tack: {use: event, does: {Action_SpawnObject: {prefab: Chip}}}
+      - Tock: {use: event, does: {Action_SpawnObject: {prefab: Bead}}}
+      - Light: {use: call, calls: Glow.show}
+      - Dark: {use: call, calls: Glow.hide}
+)",
+                 {"event_graph"});
+    const auto count = [](const char* name) {
+        return findAllNodes()
+            .where([&](Ref<Node> node) { return contains(node->name(), name) && node->active(); })
+            .size();
+    };
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.find("Handle")->active());
+    EXPECT_FALSE(driver.find("Sign")->active()) << "listed to switch on and off, it ends off";
+    EXPECT_EQ(count("Chip"), 1) << "a click executes once";
+
+    EXPECT_EQ(count("Bead"), 0);
+    driver.wait(0.7f);
+    const int beads = count("Bead");
+    EXPECT_GT(beads, 5) << "once due, the clock executes in every frame while it is enabled";
+    driver.get<EventObject>("Clock")->SetDisable();
+    driver.wait(0.2f);
+    EXPECT_EQ(count("Bead"), beads);
+
+    Stereo::loadDevice("cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.gaze("Lamp");
+    driver.wait(1);
+    EXPECT_GT(driver.get<Image>("Gauge")->fillAmount(), 0.4f);
+    driver.wait(3.3f);
+    EXPECT_EQ(count("Chip"), 3) << "a steady gaze executes every two seconds";
+
+    driver.gaze("Orb");
+    driver.wait(0.1f);
+    EXPECT_TRUE(driver.find("Glow")->active());
+    EXPECT_LT(driver.get<Image>("Gauge")->fillAmount(), 0.1f) << "the dwell starts again on the orb";
+    driver.gaze("Lamp");
+    driver.wait(0.1f);
+    EXPECT_FALSE(driver.find("Glow")->active());
+
+    driver.gaze("Bot");
+    driver.wait(2.1f);
+    EXPECT_TRUE(driver.isVisible("Finger")) << "the hand presses for a second";
+    EXPECT_EQ(driver.find("Finger")->parent(), driver.find("Tip"));
+    EXPECT_TRUE(driver.isVisible("Bot"));
+    driver.untilHidden("Bot", 1.2f);
+    EXPECT_FALSE(driver.find("Finger")->active());
 }
 
 }  // namespace
