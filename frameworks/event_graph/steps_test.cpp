@@ -15,19 +15,26 @@ const String lines = R"(
       Lines: <Dialog><Line><Index>1</Index><Character>로봇</Character><Portrait>true</Portrait><ShowText>true</ShowText><Caption>안녕하세요</Caption></Line></Dialog>
 )";
 
-/// A story of one step that shows the flag when it ends.
-String oneStep(const String& stage, const String& step) {
+/// A story that starts with its first step, and a flag that its step "Done" shows.
+String story(const String& stage, const String& steps) {
     return lines + stage + R"(
 - Flag: {active: false}
 - Story:
     use: story
     dialog: Lines
     children:
-      - Begin: {use: event, when: Trigger_Start, then: Act}
-      - Act: {use: event, )" +
-           step + R"(, then: Done}
+)" + steps +
+           R"(
       - Done: {use: call, calls: Flag.show}
 )";
+}
+
+/// A story of one step that shows the flag when it ends.
+String oneStep(const String& stage, const String& step) {
+    return story(stage, R"(
+      - Begin: {use: event, when: Trigger_Start, then: Act}
+      - Act: {use: event, )" +
+                            step + ", then: Done}");
 }
 
 bool isFlagUp(Driver& driver) { return driver.find("Flag")->active(); }
@@ -186,32 +193,21 @@ TEST(EventGraph, FlowStepsSpawnHandOverSwitchSpinAndScan) {
 TEST(EventGraph, TriggersWaitForAFrameAGrabAndAToolWithTheLineShown) {
     Driver driver;
     Log::record();
-    driver.scene(lines + R"(
+    driver.scene(story(R"(
 - Head: {use: head}
 - DialogPoint: {position: [0, 0, 3]}
 - Door: {Animator: {Swing: {length: 1, loop: true, keys: {y: [0, 2]}}}}
-- Body:
-    children:
-      - Aim:
-          LineRenderer: {}
-          VRTeleporter: {EnablePositionMarker: Aim, DisablePositionMarker: Aim, bodyTransforn: Body, vrPlayArea: Body,
-                         audioSource: ~, others: ~}
-- Setting: {VantrySetting: {}}
 - Hand:
     tag: Hand
     position: [9, 0, 0]
     Collider: {boxSize: 0.1}
-    Animator: {states: {Idle: {}}, parameters: {ActionType: 0, Action: false}}
-    VRControllerEvent: {}
-    VRControllerListener: {}
+    Animator: {Idle: {}, parameters: {ActionType: 0, Action: false}}
+    VRControllerEvent: {eventType: Action}
     VRHand: {grabPoint: .}
 - Cup: {position: [0, 0, -9], Interactive_GrabObject: {grabTarget: ., others: ~}}
 - Tool: {position: [0, 0, 2], Collider: {isTrigger: true, boxSize: 0.5}, Interactive_ActionObject: {others: ~}}
-- Flag: {active: false}
-- Story:
-    use: story
-    dialog: Lines
-    children:
+)",
+                       R"(
       - Begin: {use: event, when: Trigger_Start, then: Peak}
       - Peak:
           use: event
@@ -226,18 +222,14 @@ TEST(EventGraph, TriggersWaitForAFrameAGrabAndAToolWithTheLineShown) {
           use: event
           when: {Trigger_WaitActionObject: {waitingActionReferenceTarget: Tool, watingWithAction: true}}
           does: {Action_Dialog: {Index: 1, posTarget: DialogPoint, useInputEffect: true, inputEffectDelay: 0.01}}
-          then: Done
-      - Done: {use: call, calls: Flag.show}
-)",
+          then: Done)"),
                  {"event_graph"});
     const auto hand = driver.get<VRHand>();
-    hand->controllerEvent->SetControllerEventTypeAction();
-    const auto listener = driver.get<VRControllerListener>();
     const auto press = [&] {
-        listener->OnControllerEvent_Trigger_Pressed_Activated(true);
-        driver.wait(0.1f);
-        listener->OnControllerEvent_Trigger_Pressed_DeActivated(false);
-        driver.wait(0.1f);
+        for (const bool isDown : {true, false}) {
+            hand->controllerEvent->OnControllerEvent_Trigger_Pressed(isDown);
+            driver.wait(0.1f);
+        }
     };
     driver.waitFor([&] { return driver.get<GameEvent>("Take")->IsPlaying(); }, "the frame", 2);
     EXPECT_NEAR(driver.find("Door")->position().y, 1, 0.1) << "fired half way through the swing";
