@@ -2,6 +2,14 @@
 
 namespace vq::app::c000300101 {
 
+/// Whether the pupil, looking up at the board, sees it there; then looks back down at the guide.
+static bool seenOn(Driver& driver, const String& board, const String& name) {
+    driver.gaze(board + "/Heading");
+    const bool seen = driver.isVisible(name);
+    driver.gaze("DialogPoint");
+    return seen;
+}
+
 TEST_F(C000300101, PrintsBothOrgansAndTransplantsThem) {
     enter("Doctor", "미래의 의사");
     choose("Btn_Theracic");
@@ -12,7 +20,8 @@ TEST_F(C000300101, PrintsBothOrgansAndTransplantsThem) {
     hear("알맞은 재료");
     choose("Material_2");
     hear("모두 모았어요");
-    EXPECT_FALSE(driver.isVisible("Pointer_Theracic"));
+    EXPECT_FALSE(seenOn(driver, "Board", "Pointer_Theracic"));
+    EXPECT_TRUE(seenOn(driver, "Board", "Pointer_Eye"));
     choose("Btn_Eye");
     choose("Material_1");
     hear("알맞은 재료");
@@ -20,8 +29,11 @@ TEST_F(C000300101, PrintsBothOrgansAndTransplantsThem) {
     for (const char* doctor : {"Eye", "Theracic"}) {
         choose(String("Model_") + doctor);
         choose("Btn_Print");
+        EXPECT_TRUE(seenOn(driver, "Printer", String("Printing_") + doctor));
+        EXPECT_FALSE(seenOn(driver, "Printer", String("Organ_") + doctor));
         hear("완성되었어요");
-        EXPECT_TRUE(driver.isVisible(String("Organ_") + doctor));
+        EXPECT_FALSE(seenOn(driver, "Printer", String("Printing_") + doctor));
+        EXPECT_TRUE(seenOn(driver, "Printer", String("Organ_") + doctor));
     }
 
     hear("옮겨 심을 차례");
@@ -31,9 +43,8 @@ TEST_F(C000300101, PrintsBothOrgansAndTransplantsThem) {
         choose(step);
     }
     hear("인공 각막을 붙였어요");
-    driver.gaze("Surgery/Heading");
-    EXPECT_FALSE(driver.isVisible("OpPointer_Eye"));
-    EXPECT_TRUE(driver.isVisible("OpPointer_Theracic"));
+    EXPECT_FALSE(seenOn(driver, "Surgery", "OpPointer_Eye"));
+    EXPECT_TRUE(seenOn(driver, "Surgery", "OpPointer_Theracic"));
     choose("Op_Theracic");
     for (const char* step : {"Step_Theracic_0", "Step_Theracic_1", "Step_Theracic_2"}) choose(step);
     hear("인공 심장을");
@@ -72,8 +83,7 @@ TEST_F(C000300101, DressesTheAvatarAsAdvisedThenByChoice) {
         EXPECT_TRUE(driver.isVisible(advice[turn].words));
         if (turn > 0) EXPECT_FALSE(driver.isVisible(advice[turn - 1].worn));
     }
-    driver.gaze("Advice/Heading");
-    EXPECT_TRUE(driver.isVisible("마지막 추천"));
+    EXPECT_TRUE(seenOn(driver, "Advice", "마지막 추천"));
     choose("Next_2");
     hear("직접 골라");
     for (const char* outfit : {"2", "0", "1"}) {
