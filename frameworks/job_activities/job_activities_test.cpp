@@ -7,6 +7,7 @@
 #include "frameworks/job_activities/displays.h"
 #include "frameworks/job_activities/fashion.h"
 #include "frameworks/job_activities/lobby_robot.h"
+#include "frameworks/job_activities/selections.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::job_activities {
@@ -300,6 +301,25 @@ TEST_F(JobActivities, EquipmentAndFiresIgnoreWhatTheSceneLeftOut) {
     EXPECT_FALSE(isOn("Upper")) << "the lower slot has no group to report";
     EXPECT_FALSE(isOn("Nozzle")) << "its slot is filled";
     EXPECT_FALSE(driver.get<Particles>("Flame")->isEmitting());
+}
+
+TEST_F(JobActivities, APieceAndOptionsGoOnWithoutAnimationsOrPointers) {
+    play("Failed", R"(
+- for name in [Piece, Place]:
+    - $name: {shape: cube, collider: box, EventObject: {others: ~}}
+- Arrow
+- Fix:
+    PictureFixUI:
+      {headInput: ~, linkObjects: [[Piece, ~, Place, ~]], textureSequence: ~, numberSequence: ~,
+       callBackSelectTargetObjectFailed: OnFailed, others: ~}
+- Options: {ModellingOption: {eventObjects: [Piece, Place], Indicators: [Arrow], completeEvent: ~}}
+- Go: {use: call, calls: [Fix.SelectFixButton(Piece), Fix.SelectFixTargetButton(Place), Options.ResetIndicators]})");
+    driver.get<GameEvent>("Go")->OnStartEvent();
+    driver.wait(0.2f);
+    EXPECT_EQ(Faults::count(), 0);
+    EXPECT_FALSE(isOn("Failed"));
+    EXPECT_TRUE(driver.get<PictureFixUI>()->linkObjects[0].isComplete);
+    EXPECT_TRUE(isOn("Arrow"));
 }
 
 TEST_F(JobActivities, AFlyingCarShowsItsSpeedAndLosesDetailWithDistance) {

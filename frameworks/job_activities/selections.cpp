@@ -78,12 +78,12 @@ void PictureFixUI::SelectFixButton(Ref<EventObject> eventObject) {
     if (picked >= 0) selectObject = picked;
     if (selectObject < 0) return;
     for (const LinkFix& piece : linkObjects) piece.fixObject->isEnableEvent = false;
-    linkObjects[selectObject].fixObject->node().get<Collider>()->setEnabled(false);
-    callBackSelectFixObject->OnStartEvent();
+    if (const Ref<Collider> body = linkObjects[selectObject].fixObject->node().get<Collider>()) body->setEnabled(false);
+    startIfSet(callBackSelectFixObject);
 }
 
 void PictureFixUI::update() {
-    if (selectObject < 0 || !headInput->lastHitObject) return;
+    if (selectObject < 0 || !headInput || !headInput->lastHitObject) return;
     const LinkFix& piece = linkObjects[selectObject];
     const List<String> surfaces{PictureTag, EventTag, HotTag, DummyTag};
     if (piece.isComplete || !piece.fixObject || !surfaces.contains(headInput->lastHitObject->tag())) return;
@@ -97,14 +97,15 @@ void PictureFixUI::SelectFixTargetButton(Ref<EventObject> eventObject) {
         return callBackSelectTargetObjectFailed->OnStartEvent();
     }
     linkObjects[selectObject].isComplete = true;
-    eventObject->node().get<Collider>()->setEnabled(false);
-    textureSequence[Level]->Play();
-    numberSequence[Level]->Play();
+    if (const Ref<Collider> body = eventObject->node().get<Collider>()) body->setEnabled(false);
+    for (const List<Ref<TextureSequence>>* animations : {&textureSequence, &numberSequence}) {
+        if (animations->hasIndex(Level) && (*animations)[Level]) (*animations)[Level]->Play();
+    }
     if (!loosePieces().empty()) ++Level;
 }
 
 void ModellingOption::ResetIndicators() {
-    for (int index = 0; index < eventObjects.size(); ++index)
+    for (int index = 0; index < eventObjects.size() && index < Indicators.size(); ++index)
         Indicators[index]->setActive(!eventObjects[index]->isExecuted);
 }
 
