@@ -46,6 +46,10 @@ TEST_F(JobActivities, ASequenceReportsItsFramesAndKeepsTheLast) {
     driver.wait(1);
     EXPECT_TRUE(isOn("Done"));
     EXPECT_EQ(driver.get<RawImage>("Film")->texture, driver.get<TextureSequence>()->sequenceImages.last());
+    driver.find("Film")->send("SetIndex", toValue(3));
+    driver.step();
+    EXPECT_EQ(Faults::count(), 0);
+    EXPECT_EQ(driver.get<TextureSequence>()->GetIndex(), 3) << "past the end, where it stopped";
 }
 
 TEST_F(JobActivities, ALineReachesItsEndAndOneWithoutAFreePairIsSkipped) {

@@ -22,7 +22,8 @@ void LaserRaycastTest::OnChangeModel(int index) {
         logInfo("Complete");
         index = healed;
     }
-    show(eyeObjects[index], eyeRealObjects[index]);
+    setActiveAt(eyeObjects, index, true);
+    setActiveAt(eyeRealObjects, index, true);
     ProgressBarExecute();
 }
 

@@ -24,6 +24,7 @@ public:
     void OnLaserEnter() { eyeAnimator->speed = 0; }
     void OnLaserExit() { eyeAnimator->speed = 1; }
     void OnLaserExecute(int LaserIndex);
+    /// Shows the eye at `index`, or the healed one after both shots; none for an index outside the lists.
     void OnChangeModel(int index);
     void ProgressBarExecute();
     void OnCheckComplete();

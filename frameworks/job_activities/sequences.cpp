@@ -3,6 +3,7 @@
 namespace vq::app::job_activities {
 
 void FrameSequence::SetIndex(int Index) {
+    if (!sequenceImages.hasIndex(Index)) return;
     showFrame(sequenceImages[Index]);
     curPlayIndex = Index;
 }

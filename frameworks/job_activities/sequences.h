@@ -15,6 +15,7 @@ public:
     Event<> sequenceEndAction;
     bool isPlay = false;
 
+    /// Shows that frame at once; an index outside the frames is ignored.
     void SetIndex(int Index);
     int GetIndex() const { return curPlayIndex; }
     /// Whether the last frame is the current one.
