@@ -13,6 +13,8 @@ public:
     Subscene SubsceneType{};
 
     int PhaseIndex() const override { return static_cast<int>(SubsceneType); }
+    /// The lesson's shared part, for a lesson that names it `Common`.
+    auto Common() const { return this->Scene->Common; }
     void Initialize(Ref<PhasedScene> scene) override {
         Base::Initialize(scene);
         SubsceneType = static_cast<Subscene>(scene->_phases.indexOf(Ref<Phase>(this)));

@@ -13,8 +13,6 @@ void Lesson::onEnable() {
     StartSceneAsync();
 }
 
-Ref<NCommon> NPhase::Common() const { return Scene->Common; }
-
 Task<> NPhase::Activate() {
     co_await SubscenePhase::Activate();
     placeCameraWithoutAr();

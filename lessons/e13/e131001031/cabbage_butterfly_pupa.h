@@ -24,7 +24,6 @@ public:
 
 class NPhase : public SubscenePhase<PelzoSceneAR<Lesson>::NPhaseBase, eSubscene> {
 public:
-    Ref<NCommon> Common() const;
     /// Two phases share each button.
     int PhaseIndex() const override { return (static_cast<int>(SubsceneType) + 1) / 2; }
     Task<> Activate() override;

@@ -19,8 +19,6 @@ void Lesson::OnClick_PlayContent() {
     if (_learningPhase == 4) Phase4->PlayContent();
 }
 
-Ref<NCommon> NPhase::Common() const { return Scene->Common; }
-
 Task<> NPhase0::Activate() {
     co_await NPhase::Activate();
     show(MarkerDetectDescription);

@@ -22,10 +22,7 @@ public:
     VQ_EXPOSE(NCommon, Rotator)
 };
 
-class NPhase : public SubscenePhase<PelzoSceneAR<Lesson>::NPhaseBase, eSubscene> {
-public:
-    Ref<NCommon> Common() const;
-};
+using NPhase = SubscenePhase<PelzoSceneAR<Lesson>::NPhaseBase, eSubscene>;
 
 /// Waits for the marker.
 class NPhase0 : public NPhase {

@@ -37,8 +37,6 @@ void NCommon::ResetPopups(eSubscene phase) {
     InitZoom(BaseFov);
 }
 
-Ref<NCommon> NPhase::Common() const { return Scene->Common; }
-
 Task<> NPhase0_MainMenu::Activate() {
     co_await NPhase::Activate();
     Scene->PlayNarrationSound(ground_animals::menuNarration);

@@ -43,10 +43,7 @@ private:
     VQ_EXPOSE(NCommon, Cameras, Exitbuttons, Descriptions)
 };
 
-class NPhase : public SubscenePhase<PelzoSceneVR<Lesson>::NPhaseBase, eSubscene> {
-protected:
-    Ref<NCommon> Common() const;
-};
+using NPhase = SubscenePhase<PelzoSceneVR<Lesson>::NPhaseBase, eSubscene>;
 
 class NPhase0_MainMenu : public NPhase {
 public:

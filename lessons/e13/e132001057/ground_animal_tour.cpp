@@ -44,8 +44,6 @@ void NCommon::ResetPopups(int index) {
 
 // What the phases share
 
-Ref<NCommon> NPhase::Common() const { return Scene->Common; }
-
 void NPhase::placeRig(Vec3 position, float yaw, float pitch) {
     Node& camera = Scene->SceneCamera->node();
     camera.parent()->setPosition(position);

@@ -34,7 +34,6 @@ private:
 
 class NPhase : public SubscenePhase<PelzoSceneVR<Lesson>::NPhaseBase, eSubscene> {
 protected:
-    Ref<NCommon> Common() const;
     /// In the world; degrees.
     void placeRig(Vec3 position, float yaw, float pitch);
 };

@@ -38,8 +38,6 @@ Task<> Lesson::ThrowFire() {
     show(Phase2_4->Button_End);
 }
 
-Ref<NCommon> NPhase::Common() const { return Scene->Common; }
-
 int NPhase::PhaseIndex() const {
     if (SubsceneType == eSubscene::Phase0) return 0;
     if (SubsceneType <= eSubscene::Phase1_3) return 1;

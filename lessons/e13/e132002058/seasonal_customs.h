@@ -26,7 +26,6 @@ public:
 /// Shows the mark of its game while it is current.
 class NPhase : public SubscenePhase<PelzoSceneAR<Lesson>::NPhaseBase, eSubscene> {
 public:
-    Ref<NCommon> Common() const;
     int PhaseIndex() const override;
     Task<> Activate() override;
     Task<> Deactivate() override;

@@ -33,8 +33,6 @@ void NCommon::ResetQuiz() {
     index = 0;
 }
 
-NCommon& NPhase::Common() const { return *Scene->Common; }
-
 Task<> NPhase::Activate() {
     Root->show();
     co_await Scene->WaitForSeconds(0);
@@ -59,7 +57,7 @@ Task<> NPhase0_MainMenu::Deactivate() {
 Task<> NStoryPhase::UpdateAsync() {
     float played = 0;
     for (const float stop : quizTimes[int(SubsceneType)]) {
-        co_await Common().WaitTheQuiz(PlayableDirector, stop - played);
+        co_await Common()->WaitTheQuiz(PlayableDirector, stop - played);
         played = stop;
     }
     co_await Scene->WaitForSeconds(float(PlayableDirector->duration()) - played);
@@ -69,7 +67,7 @@ Task<> NStoryPhase::UpdateAsync() {
 void NStoryPhase::finish() { Scene->NextPhase(false); }
 
 Task<> NPhase1::Activate() {
-    Common().ResetQuiz();
+    Common()->ResetQuiz();
     co_await NPhase::Activate();
 }
 
@@ -81,7 +79,7 @@ Task<> NPhase1::Deactivate() {
 Task<> NPhase8::Deactivate() {
     co_await NPhase::Deactivate();
     Buttons->hide();
-    Common().ResetQuiz();
+    Common()->ResetQuiz();
 }
 
 void e132002059::wake() {

@@ -35,9 +35,6 @@ public:
     int PhaseIndex() const override { return SubsceneType == eSubscene::Phase0_MainMenu ? 0 : 1; }
     Task<> Activate() override;
     Task<> Deactivate() override;
-
-protected:
-    NCommon& Common() const;
 };
 
 class NPhase0_MainMenu : public NPhase {
