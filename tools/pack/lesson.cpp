@@ -70,6 +70,7 @@ Lesson::Lesson(const Path& root, const Path& folder, Problems& problems) : code(
     scope = std::make_unique<Scope>(root, Folder{code, folder}, frameworks, problems);
 
     Yaml description = expand(scope->read(file, scope->own()), scope->constants(), problems);
+    problems.attempt([&] { addTemplateKeys(description); });
     std::vector<std::string> keys = {"frameworks", "open",   "thumbnail", "previews",
                                      "markers",    "videos", "scenes",    "packages"};
     for (const RecordMember& member : recordMembers) keys.push_back(member.name);
@@ -106,6 +107,16 @@ Path Lesson::mediaFile(const std::string& name) const {
         }
     }
     return {};
+}
+
+void Lesson::addTemplateKeys(Yaml& description) {
+    const Yaml uses = description.take("use");
+    for (const Yaml* name : uses.flattened()) {
+        const Yaml text = expand(scope->findTemplate(*name), scope->constants(), scope->problems());
+        for (const Yaml::Entry& entry : text.asMap()) {
+            if (!description.find(entry.key)) description.set(entry.key, entry.value);
+        }
+    }
 }
 
 void Lesson::readRecord(Yaml& description) {

@@ -59,6 +59,8 @@ public:
     Path mediaFile(const std::string& name) const;
 
 private:
+    /// The keys of the templates named by `use` that the lesson does not give itself.
+    void addTemplateKeys(Yaml& description);
     void readRecord(Yaml& description);
     void readPictures(Yaml& description);
     void readMarker(const Yaml::Entry& entry);

@@ -100,6 +100,31 @@ videos: {intro.mp4: {seconds: 2, folder: [Video, video]}, real.mp4: })");
     EXPECT_TRUE(findNode("Shared") && findNode("m211001001"));
 }
 
+TEST_F(PackedSite, ALessonTakesTheKeysItLeavesOutFromTheTemplatesItUses) {
+    repository.write("frameworks/kit/templates.yaml", R"(
+tour_record:
+  topic: $tour.title
+  description: 둘러봅시다.
+  devtype: 360
+  videos:
+    for stop in tour.stops:
+      $(stop).mp4: {seconds: 1})");
+    repository.write("lessons/e14/e141001003/constants.yaml", "tour: {title: 우리 고장, stops: [east, west]}");
+    repository.write(
+        "lessons/e14/e141001003/lesson.yaml",
+        "frameworks: [kit]\nuse: tour_record\ndescription: 직접 씁니다.\nsubject: 사회\ngrade: 4\nsemester: 1");
+    repository.write("lessons/e14/e141001003/scenes/main.yaml", "- Tour");
+    ASSERT_TRUE(build()) << mistakes.str();
+
+    const Value records = Json::parse(built("data/streaming/educontents_info.json"))["educontents"];
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(records[1]["id"].asText(), "e141001003");
+    EXPECT_EQ(records[1]["topic"].asText(), "우리 고장");
+    EXPECT_EQ(records[1]["devtype"].asText(), "360");
+    EXPECT_EQ(records[1]["description"].asText(), "직접 씁니다.");
+    EXPECT_EQ(Files::readText(served("e141001003/Video/west.mp4")).substr(4, 4), "ftyp");
+}
+
 TEST_F(PackedSite, PacksOnlyWhatChangedAndAlwaysTheSameBytes) {
     ASSERT_TRUE(build());
     ASSERT_TRUE(build());
