@@ -104,6 +104,12 @@ String Object::describe() const { return fullTypeName(typeid(*this)); }
 
 int instanceId(const Object& object) { return static_cast<int>(detail::Lifetime::handleOf(&object).index); }
 
+Ref<Object> objectOfInstanceId(int id) {
+    if (id < static_cast<int>(detail::firstFreeSlot) || id >= static_cast<int>(detail::used)) return {};
+    const detail::Slot& slot = slots[id];
+    return slot.alive ? slot.object : nullptr;
+}
+
 Owner::Owner() : handle_{detail::sceneSlot, slots[detail::sceneSlot].generation} {}
 
 Owner Owner::application() {

@@ -132,6 +132,8 @@ private:
 
 /// A number that no other living object has.
 int instanceId(const Object& object);
+/// The living object of that number; empty for any other.
+Ref<Object> objectOfInstanceId(int id);
 
 /// Whoever a deferred callback, routine or task belongs to. That work is dropped once the owner's memory is gone.
 class Owner {

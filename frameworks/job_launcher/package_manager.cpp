@@ -395,15 +395,14 @@ Routine PackageManager::LoadAssetBundle(String id, String name) {
         ADHomeGlobal::currentBunddleList.add(package);
     }
     mainStartLoading->setProgress(1);
+    // The scene may lie in any of the package's files, so only the last can tell that it is missing.
+    if (!hasStarted) logError("Scene Not Found {0}", ADHomeGlobal::bundleStartSceneNameList.valueOr(id));
 }
 
 bool PackageManager::startSceneOf(const Package& package, const String& id) {
     const String scene = ADHomeGlobal::bundleStartSceneNameList.valueOr(id);
     const List<String> paths = package.scenePaths().where([&](const String& path) { return contains(path, scene); });
-    if (paths.empty()) {
-        logError("Scene Not Found {0}", scene);
-        return false;
-    }
+    if (paths.empty()) return false;
     logInfo("loadScenePath : {0}", paths.last());
     run(StartScene(scene));
     return true;

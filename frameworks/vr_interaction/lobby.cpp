@@ -24,10 +24,8 @@ Ref<AudioSource> BGMPlayer::addSource(Shared<AudioClip> clip) {
 }
 
 void BGMPlayer::onSceneLoaded(String name) {
-    const List<String> interiors = {"ZH_Scene2Event", "ZH_Scene3Event", "ZH_Scene4Event", "ZH_Scene5Event"};
-    const List<String> exteriors = {"ZH_Scene6Event", "ZH_Scene7Event"};
-    if (interiors.contains(name)) changeTo(interiorSource);
-    if (exteriors.contains(name)) changeTo(exteriorSource);
+    if (interiorScenes.contains(name)) changeTo(interiorSource);
+    if (exteriorScenes.contains(name)) changeTo(exteriorSource);
     if (name == "LobbyScene_02" && curPlayingAudioSource) curPlayingAudioSource->stop();
 }
 

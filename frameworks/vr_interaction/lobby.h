@@ -12,6 +12,10 @@ public:
     Shared<AudioClip> exteriorClip;
     float BGMVolume = 1;
     float fadeTime = 1;  ///< seconds
+    /// The scenes of each track. The lobby, "LobbyScene_02", silences the track; a scene of the same kind after it
+    /// leaves it silent.
+    List<String> interiorScenes{"ZH_Scene2Event", "ZH_Scene3Event", "ZH_Scene4Event", "ZH_Scene5Event"};
+    List<String> exteriorScenes{"ZH_Scene6Event", "ZH_Scene7Event"};
 
 private:
     void wake() override;
@@ -28,7 +32,7 @@ private:
     Ref<AudioSource> curPlayingAudioSource;
     bool isTheOne_ = false;
 
-    VQ_EXPOSE(BGMPlayer, interiorClip, exteriorClip, BGMVolume, fadeTime)
+    VQ_EXPOSE(BGMPlayer, interiorClip, exteriorClip, BGMVolume, fadeTime, interiorScenes, exteriorScenes)
 };
 
 /// Fades the glow of some renderers to a colour and back.

@@ -33,6 +33,18 @@ Routine QuorraAssetBundleLoader::load() {
     Scenes::load(loadLevel);
 }
 
+void SceneGUIDManager::wake() {
+    using event_graph::SceneIdentity;
+    guidComponents = findComponents<SceneIdentity>(Inactive::Include).where([](const Ref<SceneIdentity>& identity) {
+        return !identity->node().isTemplate();
+    });
+    for (const Ref<SceneIdentity>& identity : guidComponents) {
+        if (!identity->id.empty()) continue;  // a stored one stays
+        identity->id = formatText("{0}#{1}", identity->node().path(), instanceId(identity->node()));
+        SceneIdentity::registered(identity->node());
+    }
+}
+
 void CullingByDistance::collect() {
     for (const Ref<Node>& target : cullingTargets) {
         if (!target) continue;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "frameworks/event_graph/scene_reference.h"
 
 namespace vq::app::vr_interaction {
 
@@ -20,6 +20,21 @@ private:
     String cacheFileOf(const String& url) const;
 
     VQ_EXPOSE(QuorraAssetBundleLoader, BundleURL, textString, useStreamingAssets, version, loadLevel)
+};
+
+/// Sees that every object which other scenes may name has its identifier once the scene starts, and finds objects by
+/// their instance numbers.
+class SceneGUIDManager : public Component {
+public:
+    List<Ref<event_graph::SceneIdentity>> guidComponents;  ///< all of the scene's, active or not
+
+    /// Empty for a number that no living object has.
+    static Ref<Object> FindObjectFromInstanceID(int iid) { return objectOfInstanceId(iid); }
+
+private:
+    void wake() override;
+
+    VQ_EXPOSE(SceneGUIDManager)
 };
 
 /// Switches the nodes below some roots on and off by their level distance from the camera.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/event_graph/services/dialog_text.h"
 #include "frameworks/vr_interaction/lobby.h"
 #include "frameworks/vr_interaction/menu_canvas.h"
 #include "frameworks/vr_interaction/package_scene.h"
@@ -111,6 +112,56 @@ TEST(VrServices, AGlowSwingsToItsColourAndBack) {
         driver.wait(1);
         EXPECT_NEAR(driver.get<Renderer>("Lamp")->material()->emission().r, red, 0.15f);
     }
+}
+
+TEST(VrServices, EveryIdentityHasItsIdentifierAndObjectsAreFoundByNumber) {
+    Driver driver;
+    driver.scene(R"(
+- Guids: {SceneGUIDManager: {}}
+- Door: {SceneIdentity: {id: front_door}}
+- Lamp: {SceneIdentity: {}}
+- Shed: {active: false, SceneIdentity: {}})",
+                 {"vr_interaction"});
+    const auto guids = driver.get<SceneGUIDManager>();
+    ASSERT_EQ(guids->guidComponents.size(), 3);
+    EXPECT_EQ(driver.get<event_graph::SceneIdentity>("Door")->id, "front_door");
+    for (const char* name : {"Lamp", "Shed"}) {
+        const String id = driver.get<event_graph::SceneIdentity>(name)->id;
+        EXPECT_FALSE(id.empty()) << name;
+        EXPECT_EQ(event_graph::SceneReference{.id = id}.resolve(), driver.find(name)) << name;
+    }
+    EXPECT_NE(driver.get<event_graph::SceneIdentity>("Lamp")->id, driver.get<event_graph::SceneIdentity>("Shed")->id);
+
+    const Ref<Node> lamp = driver.find("Lamp");
+    const int number = instanceId(*lamp);
+    EXPECT_EQ(SceneGUIDManager::FindObjectFromInstanceID(number), lamp);
+    lamp->destroy();
+    driver.step();
+    EXPECT_FALSE(SceneGUIDManager::FindObjectFromInstanceID(number));
+    EXPECT_FALSE(SceneGUIDManager::FindObjectFromInstanceID(-1) || SceneGUIDManager::FindObjectFromInstanceID(1 << 30));
+}
+
+TEST(VrServices, ANewDialogTextReplacesWhatWasReadOfTheOld) {
+    using event_graph::DontDestroyString;
+    const auto firstIndex = [] {
+        const XmlElement* line = DontDestroyString::resourcesXml()->child("Line");
+        return line ? line->childText("Index") : String("none");
+    };
+    const auto streamed = [] {
+        const auto stream = DontDestroyString::resourcesStream();
+        return String(stream->bytes.begin(), stream->bytes.end());
+    };
+    const String first = "<Dialog><Line><Index>Lobby_Hello</Index></Line></Dialog>";
+    const String second = "<Dialog><Line><Index>Ship_Hello</Index></Line></Dialog>";
+    DontDestroyString::setResourcesTextString(first);
+    EXPECT_EQ(firstIndex(), "Lobby_Hello");
+    EXPECT_EQ(streamed(), first);
+    DontDestroyString::setResourcesTextString(second);
+    EXPECT_EQ(firstIndex(), "Ship_Hello");
+    EXPECT_EQ(streamed(), second);
+    DontDestroyString::setResourcesTextString("<Dialog><Line><Index>cut");
+    EXPECT_EQ(firstIndex(), "none");
+    EXPECT_TRUE(DontDestroyString::resourcesXml()->children.empty());
 }
 
 }  // namespace vq::app::vr_interaction

@@ -1,0 +1,92 @@
+#include <map>
+#include <set>
+
+#include "frameworks/job_activities/lobby_robot.h"
+#include "lessons/c00/c000300101/pupil_test.h"
+
+namespace vq::app::c000300101 {
+namespace {
+
+bool isSounding(const String& clip) {
+    return AudioSource::sounding().any([&](const Shared<AudioClip>& each) { return each->name() == clip; });
+}
+
+/// The level objects of a visitor that are switched on.
+List<String> shownLevels(Driver& driver, const String& visitor) {
+    List<String> shown;
+    for (const Ref<Node>& level : driver.find(visitor)->descendants()) {
+        if ((level->name() == "Near" || level->name() == "Far") && level->activeInHierarchy())
+            shown.add(level->parent()->name() + "/" + level->name());
+    }
+    return shown;
+}
+
+TEST_F(C000300101, FindsTheLobbyInTheLastFileWithoutComplaint) {
+    EXPECT_EQ(Log::count("loadScenePath : "), 1);
+    EXPECT_EQ(Log::count("Scene Not Found"), 0);
+}
+
+TEST_F(C000300101, TheGuideSpeaksItsLines) {
+    for (const auto& [words, voice] : {std::pair{"미래직업 체험관에 온 것을 환영해요", "Voice_Lobby_Hello"},
+                                       std::pair{"발밑을 내려다보면", "Voice_Lobby_How"}}) {
+        driver.until(words, 20);
+        EXPECT_TRUE(isSounding(voice)) << voice;
+        driver.waitFor([&] { return !isSounding(voice); }, voice, 20);
+        EXPECT_TRUE(driver.isVisible(words)) << "the line stays while it is spoken";
+    }
+}
+
+TEST_F(C000300101, TheGuideShowsTheFaceOfEachGesture) {
+    using job_activities::LobbyRobotAction;
+    const std::map<int, String> faces = {
+        {1, "Face_Idle"}, {3, "Face_Welcome"}, {4, "Face_Hello"}, {6, "Face_Explain"}, {7, "Face_Explain"}};
+    const Ref<Animator> animator = driver.get<LobbyRobotAction>("Robot")->pAnimator;
+    driver.until("Btn_Energy", 20);
+    std::set<int> gestures;
+    for (int sample = 0; sample < 60; ++sample) {
+        driver.wait(0.25f);
+        const int gesture = animator->getInt("Index");
+        gestures.insert(gesture);
+        for (const auto& [index, face] : faces) {
+            if (face != faces.at(gesture)) EXPECT_FALSE(driver.isVisible(face)) << face << " during " << gesture;
+        }
+        EXPECT_TRUE(driver.isVisible(faces.at(gesture))) << gesture;
+    }
+    EXPECT_TRUE(gestures.contains(LobbyRobotAction::Action_Introduce)) << "the introduction of the jobs";
+    EXPECT_GE(gestures.size(), 3u);
+}
+
+TEST_F(C000300101, VisitorsWearOneLookInTheDetailOfTheirDistance) {
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Visitor_1"));
+    for (const auto& [visitor, level] : {std::pair{"Visitor_1", "Near"}, std::pair{"Visitor_3", "Far"}}) {
+        const List<String> shown = shownLevels(driver, visitor);
+        ASSERT_GE(shown.size(), 2) << visitor;
+        EXPECT_LE(shown.size(), 3) << visitor;
+        EXPECT_TRUE(shown.all([&](const String& each) { return each.ends_with(level); })) << visitor;
+        EXPECT_EQ(shown.where([](const String& each) { return each.starts_with("Body_"); }).size(), 1) << visitor;
+        EXPECT_EQ(shown.where([](const String& each) { return each.starts_with("Face_"); }).size(), 1) << visitor;
+    }
+}
+
+TEST_F(C000300101, TheMusicFollowsTheJobs) {
+    const auto playing = [] {
+        String names;
+        for (const String clip : {"Music_Lobby", "Music_Indoor", "Music_Outdoor"}) {
+            if (isSounding(clip)) names += (names.empty() ? "" : " ") + clip;
+        }
+        return names;
+    };
+    EXPECT_EQ(playing(), "Music_Lobby");
+    enter("Car", "정해진 하늘길");
+    EXPECT_EQ(playing(), "Music_Outdoor");
+    driver.key("back");
+    driver.untilScene("LobbyScene_02", 10);
+    driver.wait(1);
+    EXPECT_EQ(playing(), "Music_Lobby");
+    enter("Bio", "생물의 특징");
+    EXPECT_EQ(playing(), "Music_Indoor");
+}
+
+}  // namespace
+}  // namespace vq::app::c000300101
