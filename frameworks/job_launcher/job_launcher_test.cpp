@@ -164,6 +164,21 @@ TEST_F(JobLauncher, DeletesAndInstallsFromTheHomeScreen) {
     driver.untilScene("Main");
 }
 
+TEST_F(JobLauncher, OddLengthsCountAsNothingAndLargeOnesInFull) {
+    const std::pair<const char*, const char*> announced[] = {
+        {"sample_scenes", "lots"}, {"sample_art", "-7"}, {"sample_art.manifest", "4294967296"}};
+    for (const auto& [file, length] : announced) {
+        const String body = Files::readText(Storage::installDirectory() + "/site" + onServer(file));
+        server.on(onServer(file), {.body = body, .headers = {{"Content-Length", length}}});
+    }
+    driver.tap("시작하기");
+    answer("공용파일을 설치하시겠습니까?", "Btn_Confirm");
+    driver.until("설치용량 4096MB");
+    answer("미래직업 콘텐츠를 설치하시겠습니까?", "Btn_Confirm");
+    EXPECT_EQ(playedEdition(), "첫째 판");
+    EXPECT_EQ(stored(), "start");
+}
+
 TEST_F(JobLauncher, TheSecondKindBringsSoundsAndNeedsTheServer) {
     open("WithSounds");
     server.on(onServer("sounds/sample_voice"), {.body = String(3 << 20, 'x'), .stallAfter = 2 << 20});
@@ -183,6 +198,17 @@ TEST_F(JobLauncher, TheSecondKindBringsSoundsAndNeedsTheServer) {
     answer(ADStringStaticVars::DELETE_ALL_MESSAGE, "Btn_Confirm");
     driver.untilHidden("DeleteLoading");
     EXPECT_FALSE(isStored("sample_voice") || Preferences::has("job_sample/sounds"));
+
+    server.on(onServer("sounds/sample_voice"), {.body = String(3 << 20, 'x'), .stallAfter = 1 << 20});
+    driver.tap("전체 설치");
+    answer(ADStringStaticVars::DOWNLOAD_ALL_MESSAGE, "Btn_Confirm");
+    driver.until("job_sample/sounds ( 2 / 2 )");
+    server.resume();
+    driver.untilHidden("DownloadPanel");
+    EXPECT_TRUE(isStored("sample_voice") && isStored("sample_art"));
+    driver.tap("전체 삭제");
+    answer(ADStringStaticVars::DELETE_ALL_MESSAGE, "Btn_Confirm");
+    driver.untilHidden("DeleteLoading");
 
     Network::simulate(Reachability::None);
     driver.tap("체험 시작");

@@ -150,9 +150,15 @@ struct ScriptedServer::State {
         lock.unlock();
 
         applyRange(request, reply);
-        std::string head = fmt::format("HTTP/1.1 {} Scripted\r\nConnection: close\r\nContent-Length: {}\r\n",
-                                       reply.status, reply.body.size());
-        for (const auto& [name, value] : reply.headers) head += fmt::format("{}: {}\r\n", name, value);
+        std::string head = fmt::format("HTTP/1.1 {} Scripted\r\nConnection: close\r\n", reply.status);
+        const auto isLength = [](const auto& header) {
+            return ::strcasecmp(header.first.c_str(), "Content-Length") == 0;
+        };
+        const bool announces = request.method == "HEAD" && std::ranges::any_of(reply.headers, isLength);
+        if (!announces) head += fmt::format("Content-Length: {}\r\n", reply.body.size());
+        for (const auto& header : reply.headers) {
+            if (announces || !isLength(header)) head += fmt::format("{}: {}\r\n", header.first, header.second);
+        }
         sendAll(connection, head + "\r\n");
 
         std::string_view body = reply.body;

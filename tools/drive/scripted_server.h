@@ -20,7 +20,7 @@ public:
     struct Reply {
         int status = 200;
         std::string body{};
-        Pairs headers{};
+        Pairs headers{};  ///< a "Content-Length" among them replaces the true one in answers to HEAD
         /// Announces the whole body, but hangs up after this many bytes of it.
         std::optional<size_t> cutAfter{};
         /// Falls silent after this many bytes of the body, until `resume()`.
