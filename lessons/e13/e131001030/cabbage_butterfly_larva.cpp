@@ -214,22 +214,4 @@ void NPhase4::showStage(int stage) {
     showOnly(SubMenus, stage);
 }
 
-// The movie
-
-Task<> NPhase5::Activate() {
-    co_await NPhase::Activate();
-    hide(ButtonEnd);
-    show(WindowMovie);
-}
-
-Task<> NPhase5::UpdateAsync() {
-    co_await cabbage_white::watchFirstHalf(Scene, Movies);
-    show(ButtonEnd);
-}
-
-Task<> NPhase5::Deactivate() {
-    hide(WindowMovie, ButtonEnd);
-    co_await NPhase::Deactivate();
-}
-
 }  // namespace vq::app::e131001030

@@ -121,15 +121,7 @@ private:
     void showStage(int stage);
 };
 
-class NPhase5 : public NPhase {
-public:
-    Ref<Node> WindowMovie, ButtonEnd;
-    Ref<VideoPlayer> Movies;
-
-    Task<> Activate() override;
-    Task<> UpdateAsync() override;
-    Task<> Deactivate() override;
-
+class NPhase5 : public cabbage_white::MoviePhase<NPhase> {
     VQ_EXPOSE(NPhase5, WindowMovie, ButtonEnd, Movies)
 };
 

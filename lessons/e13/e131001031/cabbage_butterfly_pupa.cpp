@@ -135,21 +135,13 @@ Task<> NPhase2::Deactivate() {
 // The movie
 
 Task<> NPhase2_1::Activate() {
-    co_await NPhase::Activate();
     PelzoMovieManager::Instance->setAddress(Movies, "Pelzo02_movie1.mp4");
-    hide(ButtonEnd);
-    show(WindowMovie);
+    co_await MoviePhase::Activate();
 }
 
 Task<> NPhase2_1::UpdateAsync() {
     Scene->PlayNarrationSound("Science/02/na_02_01_05");
-    co_await cabbage_white::watchFirstHalf(Scene, Movies);
-    show(ButtonEnd);
-}
-
-Task<> NPhase2_1::Deactivate() {
-    hide(WindowMovie, ButtonEnd);
-    co_await NPhase::Deactivate();
+    co_await MoviePhase::UpdateAsync();
 }
 
 }  // namespace vq::app::e131001031

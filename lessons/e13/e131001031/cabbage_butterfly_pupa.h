@@ -96,14 +96,10 @@ public:
               Popup, Description, ButtonChange)
 };
 
-class NPhase2_1 : public NPhase {
+class NPhase2_1 : public cabbage_white::MoviePhase<NPhase> {
 public:
-    Ref<Node> WindowMovie, ButtonEnd;
-    Ref<VideoPlayer> Movies;
-
     Task<> Activate() override;
     Task<> UpdateAsync() override;
-    Task<> Deactivate() override;
 
     VQ_EXPOSE(NPhase2_1, WindowMovie, ButtonEnd, Movies)
 };
