@@ -157,7 +157,7 @@ Routine SelectTargetItemButton::Co_Execute() {
         for (const SceneReference& each : activate) setActiveIfLoaded(each, true);
         for (const SceneReference& each : deactivate) setActiveIfLoaded(each, false);
         playHere(successClip);
-        complete();
+        run(Co_Complete());
         logInfo("정답");
     } else {
         playHere(failedClip);
@@ -166,13 +166,14 @@ Routine SelectTargetItemButton::Co_Execute() {
     }
 }
 
-void SelectTargetItemButton::complete() {
+Routine SelectTargetItemButton::Co_Complete() {
     startIfSet(executeEvent);
     linkItemButton->Complete();
     isComplete = true;
     linkItemButton->SetButtonGroupNone();
     if (autoDeactiveSelf && eventRoot) hide(eventRoot);
     setMarkersActive(true);
+    co_await nextFrame();
 }
 
 Routine SelectTargetItemButton::Co_Failed() {

@@ -88,8 +88,8 @@ private:
     bool hasChoice() const { return !isComplete && buttonGroup->groupState != ButtonGroupState::None; }
     bool isOpen() const { return hasChoice() && !isWait(); }
     Routine Co_Execute();
+    Routine Co_Complete();
     Routine Co_Failed();
-    void complete();
     void setMarkersActive(bool active);
     void setCaptionsActive(bool active);
     void playHere(Shared<AudioClip> clip);
