@@ -9,6 +9,7 @@ namespace vq::pack {
 namespace {
 
 constexpr int64_t bytesPerMegabyte = 1 << 20;
+constexpr int printedMarkerWidth = 1200;  ///< pixels, 20 cm at 150 dpi
 
 /// The catalogue has one list of thumbnails for each of these.
 std::string thumbnailFolderOf(const Lesson& lesson) {
@@ -82,6 +83,17 @@ PackedLesson packLesson(Lesson& lesson, bool selfContained, const Map<String, St
             if (bytes.empty()) bytes = clips[index].as<VideoClip>()->encodeStandIn();
             files[path] = bytes;
         }
+    }
+
+    // To be printed: a real picture as it is, or the stand-in as the tracker knows it, large enough for a page.
+    for (const MarkerSource& marker : lesson.markers) {
+        const std::string stem = lesson.code + "/" + markerFolder + "/" + marker.name;
+        const std::string path = marker.file.empty() ? stem + ".jpg" : stem + marker.file.extension().string();
+        files[path] = marker.file.empty() ? MarkerDesign{marker.name, marker.emoji, marker.caption, marker.aspect}
+                                                .paint(printedMarkerWidth)
+                                                .encodeJpeg(90)
+                                          : contentOf(marker.file);
+        packed.outputs.set(path, "");
     }
 
     for (const auto& [name, text] : lesson.record) packed.record.set(name, text);

@@ -49,7 +49,10 @@ struct PackedLesson {
     VQ_EXPOSE(PackedLesson, record, open, openInTests, size, pictures, markers, folders, stamp, outputs)
 };
 
-/// Compiles a lesson and adds its packages, manifests and videos to `files`, by their paths below the package
+/// Below a lesson's folder on the server, its markers as pictures to print: NAME.png, or a real picture's own name.
+constexpr const char* markerFolder = "markers";
+
+/// Compiles a lesson and adds its packages, manifests, videos and markers to `files`, by their paths below the package
 /// directory. Videos that `present` lists with the same digest are not made again. If there are mistakes, it adds none.
 PackedLesson packLesson(Lesson& lesson, bool selfContained, const Map<String, String>& present, FileMap& files);
 

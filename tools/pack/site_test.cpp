@@ -80,6 +80,9 @@ previews: [🔩 영점, {color: red}]
 markers: {Scale: {emoji: ⚖️, aspect: 2}, Cube: {dataset: Shared}}
 videos: {intro.mp4: {seconds: 2, folder: [Video, video]}, real.mp4: })");
     repository.write("lessons/m21/m211001001/media/real.mp4", "a recording");
+    addLesson("m211001002", "markers: {Photo: }");
+    const std::string photo = Bitmap(6, 4).encodePng();
+    repository.write("lessons/m21/m211001002/media/Photo.png", photo);
     repository.write("shell/scenes/start.yaml", "- for name in datasets: [$name]");
     ASSERT_TRUE(build()) << mistakes.str();
     EXPECT_EQ(Files::readText(served("m211001001/video/intro.mp4")).substr(4, 4), "ftyp");
@@ -95,6 +98,20 @@ videos: {intro.mp4: {seconds: 2, folder: [Video, video]}, real.mp4: })");
     const Shared<Texture> printed = Assets::folder<Texture>("Sarvo/ARMarker/m211001001")[0];
     EXPECT_EQ(printed->width(), 2 * printed->height());
     EXPECT_EQ(printed->pixel(100, 200), dataset->markers[0].paint().pixel(100, 200));
+    // The files that a teacher prints: a stand-in as the tracker paints it, a real picture as it is.
+    const Bitmap toPrint = Bitmap::decode(Files::readText(served("m211001001/markers/Scale.jpg")));
+    const Bitmap painted = dataset->markers[0].paint(toPrint.width());
+    ASSERT_EQ(toPrint.height(), painted.height());
+    float difference = 0;
+    for (int y = 0; y < toPrint.height(); y += 10) {
+        for (int x = 0; x < toPrint.width(); x += 10) {
+            const Color printed = toPrint.pixel(x, y), expected = painted.pixel(x, y);
+            difference += std::abs(printed.r - expected.r) + std::abs(printed.g - expected.g);
+        }
+    }
+    EXPECT_LT(difference / float(toPrint.width() * toPrint.height() / 100), 0.05f);
+    EXPECT_TRUE(Files::exists(served("m211001001/markers/Cube.jpg")));
+    EXPECT_EQ(Files::readText(served("m211001002/markers/Photo.png")), photo);
     Scenes::load("Start");
     World::runFrame();
     EXPECT_TRUE(findNode("Shared") && findNode("m211001001"));
