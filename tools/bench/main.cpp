@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -56,7 +57,10 @@ int main(int count, char** words) {
     const auto chosen = benchmarks().find(count > 1 ? words[1] : "");
     if (chosen == benchmarks().end()) return printUsage();
     const auto& [code, expected] = chosen->second;
-    if (count - 2 < (expected.empty() ? 0 : split(expected, " ").size())) return printUsage();
+    const auto required = std::ranges::count_if(split(expected, " "), [](StringView word) {
+        return !word.empty() && !word.starts_with('[');  // "[CODE…]" is optional
+    });
+    if (count - 2 < required) return printUsage();
 
     guarded(nullptr, [&] { code(std::vector<String>(words + 2, words + count)); });
     World::shutDown();
