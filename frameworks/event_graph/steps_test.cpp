@@ -387,3 +387,26 @@ TEST(EventGraph, EventObjectsAnswerGazeClicksAndTime) {
 
 }  // namespace
 }  // namespace vq::app::event_graph
+
+namespace vq::app::event_graph {
+namespace {
+
+TEST(EventGraph, AWaitThatIsDestroyedStopsListening) {
+    Driver driver;
+    driver.scene(story("", R"(
+      - Bell: {use: event}
+      - Wait: {use: event, when: {Trigger_WaitingEvent: {waitingEvent: Bell}}, then: Done}
+      - Begin: {use: event, when: Trigger_Start, then: Wait})"),
+                 {"event_graph"});
+    driver.wait(0.1f);
+    const Ref<GameEvent> bell = driver.get<GameEvent>("Bell");
+    EXPECT_FALSE(bell->endCallBackEvent.empty());
+    driver.find("Wait")->destroyNow();
+    EXPECT_TRUE(bell->endCallBackEvent.empty());
+    bell->OnStartEvent();
+    driver.wait(0.1f);
+    EXPECT_FALSE(isFlagUp(driver));
+}
+
+}  // namespace
+}  // namespace vq::app::event_graph
