@@ -410,3 +410,55 @@ TEST(EventGraph, AWaitThatIsDestroyedStopsListening) {
 
 }  // namespace
 }  // namespace vq::app::event_graph
+
+namespace vq::app::event_graph {
+namespace {
+
+TEST(EventGraph, ASkipPutsTheWorkInItsFinalState) {
+    struct Case {
+        const char* name;
+        const char* stage;
+        const char* step;
+        std::function<void(Driver&)> check;
+    };
+    const List<Case> cases = {
+        {"move to an object", "- Ball\n- Post: {position: [3, 0, 0]}",
+         "does: {Action_MoveToObject: {targetReferenceTarget: Ball, moveToReferenceTarget: Post, moveSpeed: 0.1}}",
+         [](Driver& driver) { expectNear(driver.find("Ball")->position(), {3, 0, 0}); }},
+        {"follow a path", "- Ball\n- Road: {BezierPath: {anchors: [[[0, 0, 0], [1, 0, 0]], [[4, 0, 2], [0, 0, 1]]]}}",
+         "does: {Action_MoveByBezierCurve: {targetReference: Ball, bezierReference: Road, moveSpeed: 0.1}}",
+         [](Driver& driver) { expectNear(driver.find("Ball")->position(), {4, 0, 2}); }},
+        {"turn round a point", "- Wheel: {position: [2, 0, 0]}",
+         "does: {Action_RotateAround: {targetReference: Wheel, rotateSpeed: 5, rotateAngleTo: [0, 90, 0]}}",
+         [](Driver& driver) { EXPECT_NEAR(driver.find("Wheel")->euler().y, 90, 0.1); }},
+        {"wait for a contact", "- Ball: {collider: box}\n- Gate: {position: [4, 0, 0], Collider: {isTrigger: true}}",
+         "when: {Trigger_ColliderEnter: {triggerReference: Ball, targetReference: Gate}}",
+         [](Driver& driver) { expectNear(driver.find("Ball")->position(), {4, 0, 0}); }},
+        {"fade a sound",
+         "- assets: {AudioClip: {Song: {music: Calm}}}\n- Radio: {AudioSource: {clip: Song, loop: true, playOnWake: "
+         "true}}",
+         "does: {Action_SetAudioVolume: {audioReference: Radio, volume: 0.2, time: 10}}",
+         [](Driver& driver) {
+             const Ref<AudioSource> radio = driver.get<AudioSource>("Radio");
+             EXPECT_EQ(radio->volume, 0.2f);
+             EXPECT_FALSE(radio->isPlaying());
+         }},
+        {"say a line", "- Head: {use: head}\n- DialogPoint: {position: [0, 0, 3]}",
+         "does: {Action_Dialog: {Index: 1, posTarget: DialogPoint, useInputEffect: true, inputEffectDelay: 0.01}}",
+         [](Driver& driver) { EXPECT_FALSE(driver.isVisible("안녕하세요")); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        Driver driver;
+        driver.scene(oneStep(row.stage, row.step), {"event_graph"});
+        driver.wait(0.3f);
+        ASSERT_FALSE(isFlagUp(driver));
+        driver.get<GameEvent>("Act")->SkipEvent(true);
+        driver.wait(0.1f);
+        EXPECT_TRUE(isFlagUp(driver));
+        row.check(driver);
+    }
+}
+
+}  // namespace
+}  // namespace vq::app::event_graph
