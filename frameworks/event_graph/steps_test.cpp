@@ -37,6 +37,14 @@ String oneStep(const String& stage, const String& step) {
                             step + ", then: Done}");
 }
 
+/// A step on its stage, and what it leaves behind.
+struct StepCase {
+    const char* name;
+    const char* stage;
+    const char* step;
+    std::function<void(Driver&)> check;
+};
+
 bool isFlagUp(Driver& driver) { return driver.find("Flag")->active(); }
 
 void expectNear(Vec3 actual, Vec3 expected) {
@@ -44,13 +52,7 @@ void expectNear(Vec3 actual, Vec3 expected) {
 }
 
 TEST(EventGraph, EachMotionLeavesItsObjectWhereTheStorySays) {
-    struct Case {
-        const char* name;
-        const char* stage;
-        const char* step;
-        std::function<void(Driver&)> check;
-    };
-    const List<Case> cases = {
+    const List<StepCase> cases = {
         {"move to an object", "- Ball\n- Post: {position: [3, 0, 0]}",
          "does: {Action_MoveToObject: {targetReferenceTarget: Ball, moveToReferenceTarget: Post, moveSpeed: 6}}",
          [](Driver& driver) { expectNear(driver.find("Ball")->position(), {3, 0, 0}); }},
@@ -89,7 +91,7 @@ TEST(EventGraph, EachMotionLeavesItsObjectWhereTheStorySays) {
              expectNear(driver.find("Ball")->position(), {1, 2, 3});
          }},
     };
-    for (const Case& row : cases) {
+    for (const StepCase& row : cases) {
         SCOPED_TRACE(row.name);
         Driver driver;
         driver.scene(oneStep(row.stage, row.step), {"event_graph"});
@@ -415,13 +417,7 @@ namespace vq::app::event_graph {
 namespace {
 
 TEST(EventGraph, ASkipPutsTheWorkInItsFinalState) {
-    struct Case {
-        const char* name;
-        const char* stage;
-        const char* step;
-        std::function<void(Driver&)> check;
-    };
-    const List<Case> cases = {
+    const List<StepCase> cases = {
         {"move to an object", "- Ball\n- Post: {position: [3, 0, 0]}",
          "does: {Action_MoveToObject: {targetReferenceTarget: Ball, moveToReferenceTarget: Post, moveSpeed: 0.1}}",
          [](Driver& driver) { expectNear(driver.find("Ball")->position(), {3, 0, 0}); }},
@@ -447,7 +443,7 @@ TEST(EventGraph, ASkipPutsTheWorkInItsFinalState) {
          "does: {Action_Dialog: {Index: 1, posTarget: DialogPoint, useInputEffect: true, inputEffectDelay: 0.01}}",
          [](Driver& driver) { EXPECT_FALSE(driver.isVisible("안녕하세요")); }},
     };
-    for (const Case& row : cases) {
+    for (const StepCase& row : cases) {
         SCOPED_TRACE(row.name);
         Driver driver;
         driver.scene(oneStep(row.stage, row.step), {"event_graph"});
