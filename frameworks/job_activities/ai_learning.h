@@ -39,8 +39,6 @@ public:
     Ref<LearnAI> learnAI;
     List<Ref<ChipLineUI>> line;
     List<Ref<RawImage>> chipBackgrounds;
-    Ref<Node> upgradeChipImage;  ///< not read
-    bool isComplete = false;     ///< not read
     Color normalColor = Color::white, negativeColor = Color::white, keywordCompleteColor = Color::white;
     List<Ref<RawImage>> images;  ///< dimmed when the job is complete
     float completeAlpha = 30.f / 255;
