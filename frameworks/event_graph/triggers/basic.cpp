@@ -18,11 +18,12 @@ void Trigger_Start::OnTriggerUpdate(GameEvent& gameEvent) {
 
 void ConditionTrigger::OnTriggerUpdate(GameEvent& gameEvent) {
     if (!isRunning(gameEvent)) return;
-    if (!isTriggerPlaying) {
-        forward(gameEvent);
-    } else if (isMet()) {
+    if (isTriggerPlaying) {
+        if (!isMet()) return;
         fire(gameEvent);
     }
+    // The action that the condition has just started gets its first update in the same step.
+    forward(gameEvent);
 }
 
 void Trigger_Time::OnTriggerStart(GameEvent&) {
