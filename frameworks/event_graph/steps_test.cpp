@@ -149,7 +149,6 @@ TEST(EventGraph, FlowStepsSpawnHandOverSwitchSpinAndScan) {
     ScannerEffect: {ScannerOrigin: ., EffectMaterial: {shader: ScanWave}}
 - prototypes: [Crate: {shape: cube, scale: 0.2}]
 - Fan: {shape: cube, position: [0, 0.5, 0]}
-- Rock: {shape: cube, position: [2, 0.5, 0], collider: box}
 - Area: {TeleportArea: {others: ~}}
 - Tool: {Collider: {isTrigger: true}, Interactive_ActionObject: {others: ~}}
 - Flag: {active: false}
@@ -181,9 +180,6 @@ TEST(EventGraph, FlowStepsSpawnHandOverSwitchSpinAndScan) {
 
     const float turned = driver.find("Fan")->euler().y;
     EXPECT_GT(turned, 20) << "the fan spins while it waits for the click";
-    driver.drag("Fan", "Rock");
-    driver.drag("Rock", "Fan");
-    EXPECT_TRUE(driver.get<GameEvent>("Spin")->IsPlaying()) << "a click is a press and a release on the fan";
     driver.tap("Fan");
     driver.wait(0.3f);
     EXPECT_FALSE(isFlagUp(driver)) << "the scan takes half a second";

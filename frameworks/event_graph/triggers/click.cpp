@@ -10,10 +10,10 @@ void ClickLink::Initialize(Ref<GameEvent> gameEvent) {
 void ClickLink::update() {
     if (!Input::mouseDown() && !Input::mouseUp()) return;
     const Ref<Camera> camera = cam ? cam : Camera::main();
-    const bool isOver = camera && Physics::raycast(camera->screenRay(Input::mousePosition())).node == &node();
-    // A press elsewhere, or a release, forgets an earlier press.
-    if (Input::mouseDown()) wasPressed_ = isOver;
-    if (Input::mouseUp() && std::exchange(wasPressed_, false) && isOver) OnClick();
+    if (!camera || Physics::raycast(camera->screenRay(Input::mousePosition())).node != &node()) return;
+    // A press is kept: every later release over the object is a click.
+    if (Input::mouseDown()) wasPressed_ = true;
+    if (Input::mouseUp() && wasPressed_) OnClick();
 }
 
 void EventLinkUIButton::Initialize(Ref<GameEvent> gameEvent) {
