@@ -61,6 +61,8 @@ TEST_F(C000300101, ScansTheEyeAndHealsItWithTwoShotsInStereo) {
     choose("Aim_2");
     hear("정확하게 막았어요");
     EXPECT_TRUE(driver.isVisible("Eye_2"));
+    EXPECT_FALSE(driver.isVisible("Wound_2"));
+    EXPECT_TRUE(driver.isVisible("Wound_1"));
     EXPECT_TRUE(driver.isVisible("Healing"));
     choose("Aim_1");
     EXPECT_TRUE(driver.isVisible("Eye_3"));
