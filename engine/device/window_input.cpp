@@ -58,7 +58,7 @@ struct KeyRun {
 constexpr KeyRun keyRuns[] = {{SDL_SCANCODE_A, SDL_SCANCODE_Z, Key::A},
                               {SDL_SCANCODE_1, SDL_SCANCODE_9, Key::Digit1},
                               {SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_9, Key::Digit1},
-                              {SDL_SCANCODE_F1, SDL_SCANCODE_F5, Key::F1}};
+                              {SDL_SCANCODE_F1, SDL_SCANCODE_F12, Key::F1}};
 
 std::optional<Key> keyOf(SDL_Scancode code) {
     for (const KeyRun& run : keyRuns) {

@@ -37,7 +37,7 @@ void FlyingCarWithRoad::Initialize() {
 }
 
 void FlyingCarWithRoad::update() {
-    if (!player) player = findComponent<HeadInput>();
+    const Ref<event_graph::InAppPlayer> player = event_graph::InAppPlayer::Instance();
     if (!player) return;
     const Vec3 next = moveTowards(node().position(), targetRoad->endPos->position(), speed * Time::delta());
     node().setPosition(next);
@@ -127,6 +127,7 @@ static Vec3 pointAlong(BezierPath& path, const List<float>& lengths, float share
 }
 
 void CarLineRendererBezier::update() {
+    if (bezierCurve->anchorCount() < 2) return lineRenderer->setPointCount(0);
     List<float> lengths;
     for (int end = 1; end < bezierCurve->anchorCount(); ++end) lengths.add(bezierCurve->segmentLength(end - 1));
     lineRenderer->worldSpace = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "frameworks/event_graph/services/player.h"
 #include "frameworks/job_activities/learning_lines.h"
 
 /// Cars, their roads, and the city that they cross.
@@ -49,7 +50,6 @@ private:
     void wake() override { Initialize(); }
     void update() override;
 
-    Ref<Component> player;
     Vec3 lastPos;
 
     VQ_EXPOSE(FlyingCarWithRoad, targetRoad, speed, lod, Initialize)

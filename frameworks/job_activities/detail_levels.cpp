@@ -46,7 +46,7 @@ void LODTerrainGroup::update() {
 
 void LODTerrainRoot::SettingTerrainTexture() {
     for (const Ref<LODTerrainGroup>& group : groups) {
-        for (int level = 0; level < group->groupSetting.size(); ++level) {
+        for (int level = 0; level < group->groupSetting.size() && terrainTextures.hasIndex(level); ++level) {
             Terrain& terrain = *group->groupSetting[level].terrain;
             for (TerrainLayer& layer : terrain.layers) {
                 layer.name = terrain.node().name();

@@ -2,25 +2,33 @@
 
 namespace vq::app::event_graph {
 
+Ref<VRTeleporter> VRControllerEvent::teleporter() {
+    const Ref<VantrySetting> setting = VantrySetting::Instance();
+    return setting ? setting->curVRTeleport : Ref<VRTeleporter>();
+}
+
 void VRControllerEvent::SetControllerEventTypeNone() {
-    teleporter().ToggleDisplay(false);
+    if (const Ref<VRTeleporter> arc = teleporter()) arc->ToggleDisplay(false);
     eventType = EventType::None;
 }
 
 void VRControllerEvent::SetControllerEventTypeAction() {
     eventType = EventType::Action;
-    teleporter().ToggleDisplay(false);
+    if (const Ref<VRTeleporter> arc = teleporter()) arc->ToggleDisplay(false);
 }
 
 void VRControllerEvent::OnControllerEvent_Trigger_Pressed(bool isPressed) {
     if (eventType == EventType::Action) return GrabCallBackEvent(linkHand, isPressed);
-    if (eventType != EventType::Teleport) return;
-    teleporter().ToggleDisplay(isPressed);
-    if (!isPressed) teleporter().Teleport();
+    const Ref<VRTeleporter> arc = teleporter();
+    if (eventType != EventType::Teleport || !arc) return;
+    arc->ToggleDisplay(isPressed);
+    if (!isPressed) arc->Teleport();
 }
 
 void VRControllerEvent::update() {
-    if (useControllerEvent && isTeleportController) teleporter().ToggleDisplay(eventType == EventType::Teleport);
+    if (!useControllerEvent || !isTeleportController) return;
+    const bool isShown = eventType == EventType::Teleport;
+    if (const Ref<VRTeleporter> arc = teleporter(); arc && arc->displayActive != isShown) arc->ToggleDisplay(isShown);
 }
 
 Ref<VRHand> VRHand::of(Ref<Collider> collider) {
@@ -48,6 +56,25 @@ void VRHand::update() {
     lastFramePosition = node().position();
     pAnimator->setInt("ActionType", int(handType));
     pAnimator->setBool("Action", handAction);
+}
+
+void TouchController::update() {
+    const Ref<Camera> head = Camera::main();
+    if (!head) return;
+    const bool isTouching = Input::touchCount() > 0 && !Input::touch(0).isLifted();
+    const Ray ray = isTouching && !Stereo::isActive() ? head->screenRay(Input::touch(0).position)
+                                                      : Ray(head->node().position(), head->node().forward());
+    node().setPosition(ray.pointAt(reach));
+    node().setRotation(Quat::lookRotation(ray.direction, head->node().up()));
+
+    touchFrames_ = isTouching ? touchFrames_ + 1 : 0;
+    if (touchFrames_ == 3 && !isPressed_) onTrigger(isPressed_ = true);
+    if (!isTouching && isPressed_) onTrigger(isPressed_ = false);
+}
+
+void TouchController::onDisable() {
+    if (isPressed_) onTrigger(isPressed_ = false);
+    touchFrames_ = 0;
 }
 
 void HandIKAnimator::update() {

@@ -23,7 +23,8 @@ public:
     void OnControllerEvent_Trigger_Pressed(bool isPressed);
 
 private:
-    static VRTeleporter& teleporter() { return *VantrySetting::Instance()->curVRTeleport; }
+    /// The scene's current one; empty when the scene has none.
+    static Ref<VRTeleporter> teleporter();
     void update() override;
 
     VQ_EXPOSE(VRControllerEvent, eventType, useControllerEvent, isTeleportController, SetControllerEventTypeNone,
@@ -58,7 +59,8 @@ private:
     VQ_EXPOSE(VRHand, pAnimator, controllerEvent, grabPoint)
 };
 
-/// Takes a controller's input events, and passes its trigger button on to the hub.
+/// Takes a controller's input events, and passes its trigger button on to the hub. The handlers that do nothing are
+/// there for the scene to bind the remaining events of a controller to.
 class VRControllerListener : public Component {
 public:
     Ref<VRControllerEvent> controllerEvent;
@@ -69,9 +71,40 @@ public:
     void OnControllerEvent_Trigger_Pressed_DeActivated(bool isActivate) {
         controllerEvent->OnControllerEvent_Trigger_Pressed(isActivate);
     }
+    void OnControllerEvent_Trigger_Pressed_Changed(bool) {}
+    void OnControllerEvent_Trigger_Axis_Activated(float) {}
+    void OnControllerEvent_Trigger_Axis_Changed(float) {}
+    void OnControllerEvent_Trigger_Axis_DeActivaed(float) {}
+    void OnControllerEvent_Grab_Pressed_Activated(bool) {}
+    void OnControllerEvent_Grab_Pressed_DeActivated(bool) {}
+    void OnControllerEvent_Grab_Axis_Activated(float) {}
+    void OnControllerEvent_Grab_Axis_Changed(float) {}
+    void OnControllerEvent_Grab_Axis_DeActivaed(float) {}
 
     VQ_EXPOSE(VRControllerListener, controllerEvent, OnControllerEvent_Trigger_Pressed_Activated,
-              OnControllerEvent_Trigger_Pressed_DeActivated)
+              OnControllerEvent_Trigger_Pressed_DeActivated, OnControllerEvent_Trigger_Pressed_Changed,
+              OnControllerEvent_Trigger_Axis_Activated, OnControllerEvent_Trigger_Axis_Changed,
+              OnControllerEvent_Trigger_Axis_DeActivaed, OnControllerEvent_Grab_Pressed_Activated,
+              OnControllerEvent_Grab_Pressed_DeActivated, OnControllerEvent_Grab_Axis_Activated,
+              OnControllerEvent_Grab_Axis_Changed, OnControllerEvent_Grab_Axis_DeActivaed)
+};
+
+/// A hand controller for a device that has none. It holds its node where the finger points, or ahead of the gaze
+/// while no finger is down and in a viewer, and turns a touch into the trigger button. The press follows once the
+/// node has stood a physics step at the finger, so that what it reaches has taken the hand.
+class TouchController : public Component {
+public:
+    float reach = 1;        ///< metres from the head
+    Event<bool> onTrigger;  ///< true when pressed
+
+private:
+    void update() override;
+    void onDisable() override;
+
+    int touchFrames_ = 0;
+    bool isPressed_ = false;
+
+    VQ_EXPOSE(TouchController, reach, onTrigger)
 };
 
 /// Copies its target's pose.

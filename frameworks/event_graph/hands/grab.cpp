@@ -115,7 +115,7 @@ void Trigger_WaitMoveGrabObject::OnTriggerStart(GameEvent& gameEvent) {
     unsubscribe();
     waitingGrabReferenceTarget.applyTo(waitingGrabTarget);
     waitingMoveToReferenceTarget.applyTo(waitingMoveToTarget);
-    if (!waitingGrabTarget) return;
+    if (!waitingGrabTarget || !waitingMoveToTarget) return;
     linkMoveGrab = waitingMoveToTarget->node().add<ObjectLink_MoveGrab>();
     linkMoveGrab->SetTrigger(this);
     waitingGrabTarget->isGrabEnable = isTriggerPlaying = true;
@@ -147,7 +147,8 @@ void ObjectLink_MoveGrab::SetTrigger(Ref<Trigger_WaitMoveGrabObject> trigger) {
     triggerEvent = trigger;
     triggerTarget = trigger->waitingGrabTarget;
     for (const SceneReference& controller : trigger->controllerEvent) {
-        controller.get<VRControllerEvent>()->GrabCallBackEvent += {this, &ObjectLink_MoveGrab::GrabCallBack};
+        if (const auto hub = controller.get<VRControllerEvent>())
+            hub->GrabCallBackEvent += {this, &ObjectLink_MoveGrab::GrabCallBack};
     }
 }
 

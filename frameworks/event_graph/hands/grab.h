@@ -50,6 +50,10 @@ private:
 class Interactive_GrabObjectRigidbody : public Interactive_GrabObject {
 public:
     void SetTrigger(Ref<TaskTrigger> trigger) { linkTrigger = trigger; }
+    /// Unless it serves another wait by now.
+    void forget(const TaskTrigger& trigger) {
+        if (linkTrigger.pointer() == &trigger) linkTrigger = {};
+    }
 
 private:
     void update() override {}
@@ -88,6 +92,9 @@ public:
     TriggerType GetTriggerType() const override { return TriggerType::WaitMoveGrabObjectRigidbody; }
     void OnTriggerStart(GameEvent& gameEvent) override;
     void OnMoveComplete() override;
+    void unsubscribe() override {
+        if (waitingGrabTarget) waitingGrabTarget->forget(*this);
+    }
 
 private:
     const char* complaint() const override { return waitingGrabTarget ? nullptr : noGrabObject; }
@@ -107,8 +114,8 @@ public:
     Ref<Interactive_GrabObject> waitingGrabTarget;
     Ref<Collider> waitingMoveToTarget;
 
-    void OnGrabStart() { moveToTargetHologram.resolve()->show(); }
-    void OnGrabEnd() { moveToTargetHologram.resolve()->hide(); }
+    void OnGrabStart() { showHologram(true); }
+    void OnGrabEnd() { showHologram(false); }
     void OnMoveComplete() override;
     TriggerType GetTriggerType() const override { return TriggerType::WaitMoveGrabObject; }
     void OnTriggerStart(GameEvent& gameEvent) override;
@@ -116,7 +123,12 @@ public:
     void unsubscribe() override;
 
 private:
-    const char* complaint() const override { return waitingGrabTarget ? nullptr : noGrabObject; }
+    const char* complaint() const override {
+        return waitingGrabTarget && waitingMoveToTarget ? nullptr : noGrabObject;
+    }
+    void showHologram(bool isShown) {
+        if (const Ref<Node> hologram = moveToTargetHologram.resolve()) hologram->setActive(isShown);
+    }
 
     Ref<ObjectLink_MoveGrab> linkMoveGrab;
 

@@ -8,6 +8,16 @@ void Lever::SetTrigger(Ref<TaskTrigger> trigger) {
     show(indicatorLookAt);
 }
 
+void Lever::forget(const TaskTrigger& trigger) {
+    if (waiting_.pointer() != &trigger) return;
+    waiting_ = {};
+    if (isEnableAction) hide(indicatorLookAt);
+    isEnableAction = isActionPlaying = false;
+    handObject = {};
+    for (const Ref<VRControllerEvent>& hub : findComponents<VRControllerEvent>(Inactive::Include))
+        hub->GrabCallBackEvent.removeAll(this);
+}
+
 void Lever::onHandTouch(VRHand& hand) {
     if (handObject || !isEnableAction) return;
     handObject = hand.node();

@@ -15,6 +15,8 @@ public:
 
     void SetTrigger(Ref<TaskTrigger> trigger);
     virtual void OnGameEvent_Action(Ref<VRHand> linkHand, bool isAction);
+    /// Lets go of the trigger's wait, and of the hands' buttons, unless it serves another wait by now.
+    void forget(const TaskTrigger& trigger);
 
 protected:
     virtual void follow(Vec3 handPosition) = 0;
@@ -52,7 +54,11 @@ private:
     void follow(Vec3 handPosition) override;
     void onHandTouch(VRHand& hand) override;
     void onTriggerStay(Ref<Collider> other) override;
-    float heightOf(Vec3 point) const { return node().parent()->toLocalPoint(point).y; }
+    /// In its parent's space, or the world's for a lever at the root.
+    float heightOf(Vec3 point) const {
+        const Ref<Node> parent = node().parent();
+        return parent ? parent->toLocalPoint(point).y : point.y;
+    }
 
     float lastHandHeight_ = 0;
 
@@ -95,6 +101,9 @@ public:
     Ref<Lever> waitingLeverTarget;
 
     void OnTriggerStart(GameEvent& gameEvent) override;
+    void unsubscribe() override {
+        if (waitingLeverTarget) waitingLeverTarget->forget(*this);
+    }
 
 private:
     const char* complaint() const override {

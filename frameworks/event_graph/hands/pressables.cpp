@@ -48,6 +48,16 @@ void Interactive_ButtonObject::SetTrigger(Ref<Trigger_WaitButtonObject> _linkEve
     node().show();
 }
 
+void Interactive_ButtonObject::forget(const Trigger_WaitButtonObject& trigger) {
+    if (linkEvent.pointer() != &trigger) return;
+    linkEvent = {};
+    isEnableButton = false;
+    for (const Ref<VRControllerEvent>& hub : findComponents<VRControllerEvent>(Inactive::Include)) {
+        hub->GrabCallBackEvent.removeAll(this);
+        if (hub->linkHand && hub->linkHand->handType == HandType) hub->linkHand->handType = VRHand::HandType::None;
+    }
+}
+
 void Interactive_ButtonObject::onHandTouch(VRHand& hand) {
     if (!isEnableButton) return;
     if (hand.handType != HandType) hand.engage(HandType, {this, &Interactive_ButtonObject::OnCallBackGrab});

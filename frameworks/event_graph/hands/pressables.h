@@ -58,6 +58,8 @@ public:
 
     void SetTrigger(Ref<Trigger_WaitButtonObject> _linkEvent);
     void GrabExecute(bool isGrab);
+    /// Lets go of the trigger's wait, and of the hands' buttons, unless it serves another wait by now.
+    void forget(const Trigger_WaitButtonObject& trigger);
 
 private:
     void update() override;
@@ -85,6 +87,9 @@ public:
     TriggerType GetTriggerType() const override { return TriggerType::WaitButtonObject; }
     void OnTriggerStart(GameEvent& gameEvent) override;
     void SkipTrigger(GameEvent& gameEvent) override;
+    void unsubscribe() override {
+        if (waitingButtonTarget) waitingButtonTarget->forget(*this);
+    }
 
     VQ_EXPOSE(Trigger_WaitButtonObject, waitingButtonReferenceTarget, waitingButtonTarget)
 };

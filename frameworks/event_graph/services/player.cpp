@@ -18,9 +18,14 @@ void VantrySetting::wake() {
     curVRTeleport = vrTeleport;
     if (const Ref<Node> head = findTagged("MainCamera")) head->get<Camera>()->depthTexture = true;
 
-    // The sample count belongs to the quality level, so take the best level that stays within it.
+    // The sample count belongs to the quality level, so take the best level that stays within it, for this scene only.
+    sceneQuality_ = Quality::level();
     Quality::setLevel(Quality::levelCount - 1);
     while (Quality::level() > 0 && Quality::samples() > antiAliasing) Quality::setLevel(Quality::level() - 1);
+}
+
+void VantrySetting::onDestroy() {
+    if (sceneQuality_ >= 0) Quality::setLevel(sceneQuality_);
 }
 
 Routine VantrySetting::SetEnableVRMode(bool isEnable) {
@@ -30,8 +35,14 @@ Routine VantrySetting::SetEnableVRMode(bool isEnable) {
     Stereo::setEnabled(isEnable);
 }
 
+Ref<InAppPlayer> InAppPlayer::Instance() {
+    if (!_Instance) _Instance = findComponent<InAppPlayer>();
+    return _Instance;
+}
+
 void InAppPlayer::update() {
     if (isToggle && !isTouchScene && !Stereo::enabled()) look();
+    if (Input::keyDown(Key::F10)) isToggle = !isToggle;
     const Ref<VantrySetting> setting = VantrySetting::Instance();
     if (setting && setting->curVRTeleport && setting->curVRTeleport->canTeleport) walk();
 }

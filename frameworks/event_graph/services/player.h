@@ -23,8 +23,10 @@ public:
 private:
     void wake() override;
     void update() override { Time::setScale(timeScale); }
+    void onDestroy() override;
 
     static inline Ref<VantrySetting> _Instance;
+    int sceneQuality_ = -1;  // the quality level before this scene chose one
     static inline bool isInitDefaultScale = false;
 
     VQ_EXPOSE(VantrySetting, timeScale, vrTeleport, antiAliasing, SetEnableVRMode, SetActiveSceneShop3)
@@ -39,7 +41,8 @@ public:
     bool isTouchScene = false;  ///< the camera stays as it is
     bool isToggle = true;
 
-    static Ref<InAppPlayer> Instance() { return findComponent<InAppPlayer>(); }
+    /// Empty when the scene has none.
+    static Ref<InAppPlayer> Instance();
     void SetParentRoot() { node().setParent({}); }
     void SetEnableCharacterController(bool isEnable) { controller->setEnabled(isEnable); }
 
@@ -49,6 +52,7 @@ private:
     void look();
     void walk();
 
+    static inline Ref<InAppPlayer> _Instance;
     int m_TouchTime = 0;
 
     VQ_EXPOSE(InAppPlayer, controller, moveSpeed, m_RotateSpeed, isTouchScene, isToggle, SetParentRoot,
