@@ -61,9 +61,12 @@ void VRHand::update() {
 void TouchController::update() {
     const Ref<Camera> head = Camera::main();
     if (!head) return;
+    // In a viewer the hand is where the pupil looks. On a screen it rests low in the view until a finger comes down.
+    constexpr Vec2 restingPlace(0.5f, 0.04f);
     const bool isTouching = Input::touchCount() > 0 && !Input::touch(0).isLifted();
-    const Ray ray = isTouching && !Stereo::isActive() ? head->screenRay(Input::touch(0).position)
-                                                      : Ray(head->node().position(), head->node().forward());
+    const Ray ray = Stereo::isActive() ? Ray(head->node().position(), head->node().forward())
+                    : isTouching       ? head->screenRay(Input::touch(0).position)
+                                       : head->viewportRay(restingPlace);
     node().setPosition(ray.pointAt(reach));
     node().setRotation(Quat::lookRotation(ray.direction, head->node().up()));
 

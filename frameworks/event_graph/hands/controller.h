@@ -89,9 +89,10 @@ public:
               OnControllerEvent_Grab_Axis_Changed, OnControllerEvent_Grab_Axis_DeActivaed)
 };
 
-/// A hand controller for a device that has none. It holds its node where the finger points, or ahead of the gaze
-/// while no finger is down and in a viewer, and turns a touch into the trigger button. The press follows once the
-/// node has stood a physics step at the finger, so that what it reaches has taken the hand.
+/// A hand controller for a device that has none. It holds its node `reach` ahead of the head: where the finger
+/// points, low in the view while no finger is down, and where the pupil looks in a viewer. A touch is the trigger
+/// button; the press follows once the node has stood a physics step at the finger, so that what it reaches has taken
+/// the hand.
 class TouchController : public Component {
 public:
     float reach = 1;        ///< metres from the head
