@@ -328,6 +328,7 @@ TEST_F(JobActivities, APieceAndOptionsGoOnWithoutAnimationsOrPointers) {
 
 TEST_F(JobActivities, AFlyingCarShowsItsSpeedAndLosesDetailWithDistance) {
     play("Near, Far", R"(
+- Pupil: {InAppPlayer: {isTouchScene: true, others: ~}}
 - Road:
     LineRenderer: {}
     FlyingCarRoad: {startPos: Gate, endPos: Tower}

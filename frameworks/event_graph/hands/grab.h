@@ -123,9 +123,7 @@ public:
     void unsubscribe() override;
 
 private:
-    const char* complaint() const override {
-        return waitingGrabTarget && waitingMoveToTarget ? nullptr : noGrabObject;
-    }
+    const char* complaint() const override { return waitingGrabTarget && waitingMoveToTarget ? nullptr : noGrabObject; }
     void showHologram(bool isShown) {
         if (const Ref<Node> hologram = moveToTargetHologram.resolve()) hologram->setActive(isShown);
     }

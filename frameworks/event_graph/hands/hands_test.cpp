@@ -227,6 +227,59 @@ TEST_F(VrHands, AStoryWaitsForACarryAndThenForALever) {
     EXPECT_TRUE(isOn("Prize"));
 }
 
+TEST_F(VrHands, ALeverAtTheRootSlidesInTheWorldsHeight) {
+    openTask(R"(
+- Goal: {tag: LeverOK, position: [0, 3, 0], Collider: {}}
+- Slider:
+    Collider: {isTrigger: true}
+    Interactive_MoveLever: {indicatorLookAt: Mark, MinY: -1, MaxY: 1, others: ~})",
+             "Trigger_WaitMoveLever: {waitingLeverReferenceTarget: Slider}");
+    reach({});
+    press();
+    driver.wait(0.1f);
+    reach({0, 0.2f, 0});
+    EXPECT_NEAR(driver.find("Slider")->position().y, 0.2f, 0.001f);
+}
+
+TEST_F(VrHands, ASkippedWaitLetsGoOfTheHands) {
+    for (const char* task : {"Trigger_WaitMoveLever: {waitingLeverReferenceTarget: Arm}",
+                             "Trigger_WaitButtonObject: {waitingButtonReferenceTarget: Switch}"}) {
+        SCOPED_TRACE(task);
+        openTask(R"(
+- Arm: {Collider: {isTrigger: true}, Interactive_MoveLever: {indicatorLookAt: Mark, MinY: -1, MaxY: 1, others: ~}}
+- Switch: {Collider: {isTrigger: true}, Interactive_ButtonObject: {IndicatorTorus: Mark, others: ~}})",
+                 task);
+        reach({});
+        ASSERT_FALSE(hand->controllerEvent->GrabCallBackEvent.empty());
+        driver.get<GameEvent>()->SkipEvent(true);
+        driver.step();
+        EXPECT_TRUE(hand->controllerEvent->GrabCallBackEvent.empty());
+        press();
+        reach({0, 0.3f, 0});
+        EXPECT_EQ(driver.find("Arm")->position(), Vec3());
+    }
+}
+
+TEST_F(VrHands, TheSettingsChooseTheQualityOnlyForTheirScene) {
+    Quality::setLevel(1);
+    open("");
+    EXPECT_EQ(Quality::samples(), 2);
+    driver.scene("- Empty");
+    EXPECT_EQ(Quality::level(), 1);
+}
+
+TEST_F(VrHands, F10StopsTheDragFromTurningTheView) {
+    open("- Player: {InAppPlayer: {others: ~}}");
+    const auto turnOf = [&] {
+        const Quat before = Camera::main()->node().rotation();
+        driver.strokeAt(Screen::size() / 2.0f, {Vec2(300, 0)});
+        return angleBetween(before, Camera::main()->node().rotation());
+    };
+    EXPECT_GT(turnOf(), 1);
+    driver.key("f10");
+    EXPECT_EQ(turnOf(), 0);
+}
+
 TEST_F(VrHands, TheArcTeleportsOntoValidGroundAfterItsDelay) {
     open(R"(
 - Floor: {position: [0, -0.5, 0], Collider: {boxSize: [100, 1, 100]}, TeleportArea: {playerPoint: Spot}}

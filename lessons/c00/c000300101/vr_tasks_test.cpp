@@ -29,4 +29,50 @@ TEST_F(C000300101, BoardsTheCarReadiesItByHandAndFliesToTheHospital) {
     finish("안전하게 도착");
 }
 
+TEST_F(C000300101, ExaminesThePatientListensToTheHeartAndAnswersTheQuiz) {
+    enter("Remote", "섬마을");
+    for (const auto& [check, words] : {std::pair{"Scan", "가슴 사진"}, {"Pulse", "80번"}, {"Blood", "산소가 충분"}}) {
+        choose(String("Check_") + check);
+        hear(words);
+    }
+    hear("원격 청진기를 손으로");
+    const Quat upright = driver.find("Stick")->rotation();
+    driver.stroke("Ball", {Vec2(-150, 40)});
+    EXPECT_GT(angleBetween(upright, driver.find("Stick")->rotation()), 20);
+    driver.hold("Chest", 0.4);
+    EXPECT_TRUE(driver.get<AudioSource>("Scope")->isPlaying());
+    hear("심장 소리가 규칙적으로");
+    EXPECT_FALSE(driver.isVisible("Hand"));
+
+    choose("Answer_1_0");
+    hear("다른 일을 해요");
+    choose("Answer_1_1");
+    hear("펌프처럼");
+    choose("Answer_2_0");
+    finish("진찰을 잘 마쳤어요");
+}
+
+TEST_F(C000300101, TurnsWasteIntoProductsAndThrowsTheCanInStereo) {
+    choose("Btn_Stereo");
+    enter("Recycle", "새활용 전문가는");
+    ASSERT_TRUE(Stereo::isActive());
+    for (const char* waste : {"Can", "Bottle", "Carton"}) {
+        choose(String("Item_") + waste);
+        driver.wait(2.5f);
+        choose(String("Target_") + waste);
+        hear("같은 물질로");
+    }
+    EXPECT_FALSE(driver.isVisible("Sorting"));
+    hear("다 마신 캔");
+
+    // In the viewer the hand is where the pupil looks, and a touch anywhere is its button.
+    driver.gaze("Can");
+    driver.hold("Can", 0.5);
+    EXPECT_FALSE(driver.find("Can")->parent());
+    const float lifted = driver.find("Can")->position().y;
+    driver.wait(0.5f);
+    EXPECT_LT(driver.find("Can")->position().y, lifted - 0.3f);
+    finish("쓰레기도 자원");
+}
+
 }  // namespace vq::app::c000300101
