@@ -54,7 +54,7 @@ void LobbyRobotAction::showFace(int index) { showOnly(Expressions, findGesture(i
 void LobbyRobotAction::SetAnimationIndex(int index) {
     if (!findGesture(index)) return;
     showFace(index);
-    pAnimator->setInt("Index", index);
+    if (pAnimator) pAnimator->setInt("Index", index);
 }
 
 void LobbyRobotAction::InitializeZoveAnimation() {
@@ -64,6 +64,7 @@ void LobbyRobotAction::InitializeZoveAnimation() {
 }
 
 void LobbyRobotAction::update() {
+    if (!pAnimator) return;
     const bool wasIdle = curDialogAction.ActionIndex == Action_Idle;
     if (!curDialogAction.IsEndAnimation(*pAnimator) && !wasIdle) return;
     curDialogAction = {};

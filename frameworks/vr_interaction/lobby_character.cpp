@@ -21,7 +21,9 @@ LobbyCharacterLOD::CharacterInfo LobbyCharacterLOD::choose(List<CharacterInfo>& 
 }
 
 void LobbyCharacterLOD::update() {
-    const float away = distance(event_graph::InAppPlayer::Instance()->node().position(), node().position());
+    const Ref<event_graph::InAppPlayer> player = event_graph::InAppPlayer::Instance();
+    if (!player) return;
+    const float away = distance(player->node().position(), node().position());
     for (const CharacterInfo* variant : {&targetFaceInfos, &targetInfos, &targetAcc}) {
         const List<LODInfo>& levels = variant->lodCloth;
         const int shown = levels.indexWhere([away](const LODInfo& level) { return away < level.lodDistance; });

@@ -14,8 +14,9 @@ void EscapeButtonManager_QEV::wake() {
 }
 
 void EscapeButtonManager_QEV::start() {
-    if (const Ref<Node> flow = findNode("ADFlowManager"); flow && exSceneName.empty()) {
-        exSceneName = flow->get<job_launcher::PackageManager>()->bundleStartSceneName;
+    const Ref<Node> flow = exSceneName.empty() ? findNode("ADFlowManager") : Ref<Node>();
+    if (const auto manager = flow ? flow->get<job_launcher::PackageManager>() : nullptr) {
+        exSceneName = manager->bundleStartSceneName;
     }
     idxSceneName = exSceneName;
 }

@@ -59,6 +59,21 @@ TEST(VrServices, ACharacterShowsOneLevelForThePlayersDistance) {
     }
 }
 
+TEST(VrServices, AMissingPlayerOrManagerIsPassedOver) {
+    Driver driver;
+    driver.scene(R"(
+- ADFlowManager: {}
+- BackKey: {EscapeButtonManager_QEV: {}}
+- Guest: {LobbyCharacterLOD: {characterInfos: [{lodCloth: [[3, Fine]]}]}, children: [Fine]})",
+                 {"vr_interaction"});
+    const String scene = Scenes::activeName();
+    driver.wait(0.5f);
+    driver.key("Escape");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.find("Fine")->active());
+    EXPECT_EQ(Scenes::activeName(), scene) << "the back key knows no start scene";
+}
+
 TEST(VrServices, TheBackKeyLeadsThroughTheStartSceneToTheCatalogue) {
     Driver driver;
     driver.launchFixture("frameworks/vr_interaction/fixtures/back_key");
