@@ -85,11 +85,15 @@ Routine EmmisionColorLerpByMaterial::fade(bool toTarget) {
 }
 
 void WildFire::Play() {
-    for (const Ref<Particles>& emitter : particles) emitter->play();
+    for (const Ref<Particles>& emitter : particles) {
+        if (emitter) emitter->play();
+    }
 }
 
 void WildFire::Stop() {
-    for (const Ref<Particles>& emitter : particles) emitter->stop();
+    for (const Ref<Particles>& emitter : particles) {
+        if (emitter) emitter->stop();
+    }
 }
 
 }  // namespace vq::app::vr_interaction

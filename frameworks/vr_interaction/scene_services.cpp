@@ -13,6 +13,9 @@ String QuorraAssetBundleLoader::cacheFileOf(const String& url) const {
 }
 
 Routine QuorraAssetBundleLoader::load() {
+    const auto show = [this](const String& text) {
+        if (textString) textString->setText(text);
+    };
     for (const String& entry : BundleURL) {
         const String url = useStreamingAssets ? "file://" + Storage::streamingDirectory() + entry : entry;
         const String file = cacheFileOf(url);
@@ -20,7 +23,7 @@ Routine QuorraAssetBundleLoader::load() {
                                         ? HttpRequest::succeeded()
                                         : HttpRequest::download(url, file, {.accept = &Package::isWhole});
         while (!request.isDone()) {
-            textString->setText(formatText("{0}({1}%)", url, static_cast<int>(request.progress() * 100)));
+            show(formatText("{0}({1}%)", url, static_cast<int>(request.progress() * 100)));
             co_await nextFrame();
         }
         if (!request.ok()) {
@@ -29,7 +32,7 @@ Routine QuorraAssetBundleLoader::load() {
         }
         assetBundles.add(Package::open(file));
     }
-    textString->setText("완료");
+    show("완료");
     Scenes::load(loadLevel);
 }
 

@@ -64,14 +64,19 @@ TEST(VrServices, AMissingPlayerOrManagerIsPassedOver) {
     driver.scene(R"(
 - ADFlowManager: {}
 - BackKey: {EscapeButtonManager_QEV: {}}
-- Guest: {LobbyCharacterLOD: {characterInfos: [{lodCloth: [[3, Fine]]}]}, children: [Fine]})",
+- Guest: {LobbyCharacterLOD: {characterInfos: [{lodCloth: [[3, Fine]]}]}, children: [Fine]}
+- Fire: {WildFire: {particles: [~]}})",
                  {"vr_interaction"});
     const String scene = Scenes::activeName();
     driver.wait(0.5f);
     driver.key("Escape");
+    driver.get<WildFire>()->Play();
     driver.wait(0.5f);
     EXPECT_FALSE(driver.find("Fine")->active());
     EXPECT_EQ(Scenes::activeName(), scene) << "the back key knows no start scene";
+
+    Node::create("Loader")->add<QuorraAssetBundleLoader>()->loadLevel = "Main";
+    driver.untilScene("Main");
 }
 
 TEST(VrServices, TheBackKeyLeadsThroughTheStartSceneToTheCatalogue) {
