@@ -88,6 +88,11 @@ bool Device::launchApp(const String& package) {
 
 void Device::openStore(const String& package) { openUrl("market://details?id=" + package); }
 
+void Device::keepScreenOn() {
+    const auto isKept = [](const DeviceRequest& request) { return request.kind == Kind::KeepScreenOn; };
+    if (!recorded.any(isKept)) record(Kind::KeepScreenOn);
+}
+
 void Device::restart() {
     record(Kind::Restart);
     if (!Application::isHeadless()) std::atexit(desktop::startAgain);

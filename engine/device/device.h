@@ -27,7 +27,7 @@ struct DeviceProfile {
 
 /// Something the application asked the system to do.
 struct DeviceRequest {
-    enum class Kind { Toast, OpenUrl, OpenSettings, LaunchApp, Vibrate, MediaScan, Restart };
+    enum class Kind { Toast, OpenUrl, OpenSettings, LaunchApp, Vibrate, MediaScan, Restart, KeepScreenOn };
 
     Kind kind;
     String text;  ///< the message, address, package name, path, or milliseconds
@@ -58,6 +58,8 @@ struct Device {
     static void openStore(const String& package);
     /// Quits, and starts the application again.
     static void restart();
+    /// The screen neither dims nor sleeps for the rest of the run. A desktop window never lets it anyway.
+    static void keepScreenOn();
 
     /// `amplitude` runs from 1 to 255; -1 is the device's own.
     static void vibrate(int milliseconds = 400, int amplitude = -1);

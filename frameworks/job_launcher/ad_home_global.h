@@ -42,6 +42,7 @@ public:
     static void GotoMain();
 
 private:
+    void wake() override { Device::keepScreenOn(); }
     void start() override;
     void onDestroy() override {}
 

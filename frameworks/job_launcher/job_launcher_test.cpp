@@ -64,6 +64,9 @@ protected:
 };
 
 TEST_F(JobLauncher, InstallsThenStartsUnaskedEvenOffline) {
+    EXPECT_TRUE(Device::requests().any([](const DeviceRequest& request) {
+        return request.kind == DeviceRequest::Kind::KeepScreenOn;
+    })) << "the screen stays on while the packages come";
     install();
     EXPECT_EQ(stored(), "start");
     EXPECT_TRUE(server.requests("/360vr/KessaAssetBundle/android/outside*").empty());
