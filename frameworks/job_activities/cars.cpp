@@ -61,7 +61,7 @@ void MoveCar::lateUpdate() {
 }
 
 void MoveCarWithBezier::update() {
-    if (!move) return;
+    if (!move || moveToBezier->anchorCount() < 2) return;
     const int segment = bezierToIndex - 1;
     normalDistance += Time::delta() * speed / moveToBezier->segmentLength(segment);
     const Vec3 target = moveToBezier->point(segment, normalDistance);
