@@ -61,8 +61,8 @@ void VRHand::update() {
 void TouchController::update() {
     const Ref<Camera> head = Camera::main();
     if (!head) return;
-    // In a viewer the hand is where the pupil looks. On a screen it rests low in the view until a finger comes down.
-    constexpr Vec2 restingPlace(0.5f, 0.04f);
+    // In a viewer the hand is where the pupil looks. On a screen it rests in the lower right until a finger comes down.
+    constexpr Vec2 restingPlace(0.88f, 0.08f);
     const bool isTouching = Input::touchCount() > 0 && !Input::touch(0).isLifted();
     const Ray ray = Stereo::isActive() ? Ray(head->node().position(), head->node().forward())
                     : isTouching       ? head->screenRay(Input::touch(0).position)
