@@ -90,9 +90,9 @@ public:
 };
 
 /// A hand controller for a device that has none. It holds its node `reach` ahead of the head: where the finger
-/// points, in the lower right of the view while no finger is down, and where the pupil looks in a viewer. A touch is the trigger
-/// button; the press follows once the node has stood a physics step at the finger, so that what it reaches has taken
-/// the hand.
+/// points, in the lower right of the view while no finger is down, and where the pupil looks in a viewer. A touch is
+/// the trigger button; the press follows once the node has stood a physics step at the finger, so that what it
+/// reaches has taken the hand.
 class TouchController : public Component {
 public:
     float reach = 1;        ///< metres from the head
