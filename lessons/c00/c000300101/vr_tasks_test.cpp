@@ -22,9 +22,13 @@ TEST_F(C000300101, BoardsTheCarReadiesItByHandAndFliesToTheHospital) {
     driver.wait(1);
     const int kmh = std::stoi(driver.text("Speed"));  // six units a second, and the curve's own pace
     EXPECT_TRUE(kmh > 20 && kmh < 50) << kmh;
+    EXPECT_TRUE(driver.isVisible("Block_1/Tower_0_0/Fine") && !driver.isVisible("Block_1/Tower_0_0/Coarse"));
+    EXPECT_TRUE(driver.isVisible("Block_2/Tower_2_1/Coarse") && !driver.isVisible("Block_2/Tower_2_1/Fine"));
 
     hear("하늘 교차로");
     EXPECT_EQ(driver.text("Speed"), "0 (Km/h)");
+    EXPECT_EQ(driver.find("Block_0")->position().z, 90) << "the city goes on ahead of the car";
+    EXPECT_EQ(driver.find("Block_1")->position().z, 120);
     choose("Btn_Resume");
     finish("안전하게 도착");
 }
