@@ -24,6 +24,10 @@ TEST_F(C000300101, BoardsTheCarReadiesItByHandAndFliesToTheHospital) {
     EXPECT_TRUE(kmh > 20 && kmh < 50) << kmh;
     EXPECT_TRUE(driver.isVisible("Block_1/Tower_0_0/Fine") && !driver.isVisible("Block_1/Tower_0_0/Coarse"));
     EXPECT_TRUE(driver.isVisible("Block_2/Tower_2_1/Coarse") && !driver.isVisible("Block_2/Tower_2_1/Fine"));
+    driver.turn(0, -70);
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Btn_Lobby")) << "the look-down menu rides along";
+    driver.turn(0, 70);
 
     hear("하늘 교차로");
     EXPECT_EQ(driver.text("Speed"), "0 (Km/h)");
