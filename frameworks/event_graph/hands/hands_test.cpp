@@ -182,6 +182,21 @@ TEST_F(VrHands, ATurningLeverStopsAtItsLimitAndCompletesAtItsAngle) {
     EXPECT_NEAR(driver.find("Arm")->forward().x, 0, 0.001f);
 }
 
+TEST_F(VrHands, AStickPointsAtTheHeldHandAndStaysWhereItWasLeft) {
+    open(R"(
+- Stick:
+    Collider: {isTrigger: true, boxSize: 2}
+    Interactive_RotateStick: {indicatorLookAt: Mark, isEnableAction: true})");
+    reach({0, 0, 0.5f});
+    press();
+    reach({0.5f, 0, 0.5f});
+    EXPECT_NEAR(driver.find("Stick")->forward().x, 0.707f, 0.01f);
+    release();
+    reach({0, 0.5f, 0.5f});
+    EXPECT_NEAR(driver.find("Stick")->forward().x, 0.707f, 0.01f);
+    EXPECT_FALSE(isOn("Mark"));
+}
+
 TEST_F(VrHands, AStoryWaitsForACarryAndThenForALever) {
     open(R"(
 - Shelf:

@@ -37,17 +37,18 @@ TEST_F(C000300101, BoardsTheCarReadiesItByHandAndFliesToTheHospital) {
     finish("안전하게 도착");
 }
 
-TEST_F(C000300101, ExaminesThePatientListensToTheHeartAndAnswersTheQuiz) {
+TEST_F(C000300101, ExaminesThePatientListensToTheHeartAndAnswersTheQuizInStereo) {
+    choose("Btn_Stereo");
     enter("Remote", "섬마을");
+    ASSERT_TRUE(Stereo::isActive());
     for (const auto& [check, words] : {std::pair{"Scan", "가슴 사진"}, {"Pulse", "80번"}, {"Blood", "산소가 충분"}}) {
         choose(String("Check_") + check);
         hear(words);
     }
     hear("원격 청진기를 손으로");
-    const Quat upright = driver.find("Stick")->rotation();
-    driver.stroke("Ball", {Vec2(-150, 40)});
-    EXPECT_GT(angleBetween(upright, driver.find("Stick")->rotation()), 20);
-    driver.hold("Chest", 0.4);
+    // In the viewer the hand is where the pupil looks, and a touch anywhere is its button.
+    driver.gaze("Chest");
+    driver.hold("Chest", 0.4f);
     EXPECT_TRUE(driver.get<AudioSource>("Scope")->isPlaying());
     hear("심장 소리가 규칙적으로");
     EXPECT_FALSE(driver.isVisible("Hand"));
@@ -60,10 +61,8 @@ TEST_F(C000300101, ExaminesThePatientListensToTheHeartAndAnswersTheQuiz) {
     finish("진찰을 잘 마쳤어요");
 }
 
-TEST_F(C000300101, TurnsWasteIntoProductsAndThrowsTheCanInStereo) {
-    choose("Btn_Stereo");
+TEST_F(C000300101, TurnsWasteIntoProductsThrowsTheCanAndPressesIt) {
     enter("Recycle", "새활용 전문가는");
-    ASSERT_TRUE(Stereo::isActive());
     for (const char* waste : {"Can", "Bottle", "Carton"}) {
         choose(String("Item_") + waste);
         driver.wait(2.5f);
@@ -73,13 +72,18 @@ TEST_F(C000300101, TurnsWasteIntoProductsAndThrowsTheCanInStereo) {
     EXPECT_FALSE(driver.isVisible("Sorting"));
     hear("다 마신 캔");
 
-    // In the viewer the hand is where the pupil looks, and a touch anywhere is its button.
-    driver.gaze("Can");
-    driver.hold("Can", 0.5);
+    driver.stroke("Can", {Vec2(-200, 150)});
     EXPECT_FALSE(driver.find("Can")->parent());
-    const float lifted = driver.find("Can")->position().y;
+    const float thrown = driver.find("Can")->position().y;
     driver.wait(0.5f);
-    EXPECT_LT(driver.find("Can")->position().y, lifted - 0.3f);
+    EXPECT_LT(driver.find("Can")->position().y, thrown - 0.3f) << "it falls";
+
+    hear("압착기로 납작하게");
+    driver.hold("PressSlider", 0.3f);
+    EXPECT_FALSE(driver.isVisible("Flat")) << "a press without a push does nothing";
+    driver.drag("PressSlider", "PressArrow");
+    EXPECT_TRUE(driver.isVisible("Flat"));
+    hear("부피가 작아");
     finish("쓰레기도 자원");
 }
 
