@@ -34,6 +34,11 @@ public:
     void Reset() { isButtonEnabled = false; }
     void RunGlow();
     void StopGlow();
+    /// Glows and takes presses, or does neither.
+    void SetGlowAndPress(bool on) {
+        on ? RunGlow() : StopGlow();
+        SetButtonEnable(on);
+    }
 
     static Ref<Node> GetChild(Ref<Node> parent, const String& path) { return parent->find(path); }
 

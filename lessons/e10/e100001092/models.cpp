@@ -4,15 +4,6 @@
 
 namespace vq::app::e100001092 {
 
-namespace {
-
-void switchOff(Ref<ObjectTouch> touch) {
-    touch->StopGlow();
-    touch->SetButtonEnable(false);
-}
-
-}  // namespace
-
 void SpringScale::onMouseDown() {
     if (springState != SpringScale_State::Stop) offset = node().localPosition() - pointerInWorld(node().position().z);
 }
@@ -26,7 +17,7 @@ void SpringScale::onMouseDrag() {
 void SpringScale::onTriggerEnter(Ref<Collider> other) {
     if (springState == SpringScale_State::Stop || other->node().name() != "BoxCollider") return;
     hide(ui().UI_Detail_Spring_2_1, ui().UI_ArrowImg);
-    switchOff(models().Btn_Marker_SpringScale);
+    models().Btn_Marker_SpringScale->SetGlowAndPress(false);
     ui().goToStep(SpringStep::Step_Zero_Set);
     node().setLocalPosition({-59.9f, 42.5f, 365.9f});
     springState = SpringScale_State::Stop;
@@ -66,7 +57,7 @@ void Models::Check_Body_Position() {
 
 void Models::OnClick_Spring_Cap(String) {
     playClick();
-    switchOff(Obj_Spring_Cap);
+    Obj_Spring_Cap->SetGlowAndPress(false);
     show(ui().Btn_Spring_Menu3);
     narrate("Sound_NA_Des_Spring9_1");
 }
@@ -88,9 +79,9 @@ void Models::ResetMission() {
     isStartMission = false;
     Obj_SpringScale->setLocalPosition({-1381, -110, 500});
     hide(Obj_Chu30g, Obj_Chu50g, Obj_Chu70g);
-    for (const auto touch : {Btn_Marker_SpringScale, Obj_Spring_Glass, Obj_Spring_Cap}) switchOff(touch);
+    for (const auto touch : {Btn_Marker_SpringScale, Obj_Spring_Glass, Obj_Spring_Cap}) touch->SetGlowAndPress(false);
     for (const auto weight : {Obj_SpringScale_Chu30g, Obj_SpringScale_Chu50g, Obj_SpringScale_Chu70g}) {
-        switchOff(weight->get<ObjectTouch>());
+        weight->get<ObjectTouch>()->SetGlowAndPress(false);
     }
     Spirng_Chu_SetActive(false);
     hide(Obj_Magnification_SpringScale);

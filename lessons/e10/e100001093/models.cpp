@@ -10,11 +10,6 @@ bool hasLanded(Ref<Node> object) {
     return object->get<ObjectMouseMove>()->objState == ObjectMouseMove::Obj_State::Stop;
 }
 
-void switchOff(Ref<ObjectTouch> highlight) {
-    highlight->StopGlow();
-    highlight->SetButtonEnable(false);
-}
-
 }  // namespace
 
 void AlcoholColumn::lateUpdate() {
@@ -41,7 +36,7 @@ void Models::watchPlacement() {
 
 void Models::onThermometerLanded() {
     Obj_Alcohol_Thermometer_isEnter = true;
-    switchOff(Obj_Alcohol_Glass);
+    Obj_Alcohol_Glass->SetGlowAndPress(false);
     playEffect("Sound_EF_Success");
     show(ui().UI_Warning_Alchohl_1);
     hide(ui().Arrow_Alcohol);
@@ -60,7 +55,7 @@ void Models::onThermometerLanded() {
 
 void Models::onBeakerLanded() {
     Obj_Beaker_isEnter = true;
-    switchOff(Obj_Beaker_Glass);
+    Obj_Beaker_Glass->SetGlowAndPress(false);
     playEffect("Sound_EF_Success");
     Obj_Beaker->setLocalPosition({-1.69f, -6.84f, 28.53f});
     hide(ui().Arrow_Beaker);

@@ -37,8 +37,7 @@ void Models::update() {
 }
 
 void Models::Set_ObjectTouch(Ref<ObjectTouch> obj, bool bol) {
-    bol ? obj->RunGlow() : obj->StopGlow();
-    obj->SetButtonEnable(bol);
+    obj->SetGlowAndPress(bol);
     obj->node().get<Collider>()->setEnabled(bol);
 }
 
