@@ -279,6 +279,8 @@ TEST_F(VrHands, TheSettingsChooseTheQualityOnlyForTheirScene) {
     Quality::setLevel(1);
     open("");
     EXPECT_EQ(Quality::samples(), 2);
+    driver.scene("- Setting: {VantrySetting: {antiAliasing: 4, others: ~}}", {"event_graph"});
+    EXPECT_EQ(Quality::samples(), 4) << "the next scene's settings hold";
     driver.scene("- Empty");
     EXPECT_EQ(Quality::level(), 1);
 }
