@@ -131,7 +131,7 @@ void CarLineRendererBezier::update() {
     List<float> lengths;
     for (int end = 1; end < bezierCurve->anchorCount(); ++end) lengths.add(bezierCurve->segmentLength(end - 1));
     lineRenderer->worldSpace = true;
-    lineRenderer->setPointCount(resolution);
+    lineRenderer->setPointCount(std::max(resolution, 0));
     for (int index = 0; index < resolution; ++index) {
         const float share = static_cast<float>(index) / static_cast<float>(resolution);
         lineRenderer->setPoint(index, pointAlong(*bezierCurve, lengths, share));

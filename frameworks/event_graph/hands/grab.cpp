@@ -43,7 +43,7 @@ void Interactive_GrabObject::OnGameEvent_Grab(Ref<VRHand> linkHand, bool isGrab)
     if (!isGrabEnable) return;
     linkHand->handAction = isGrab;
     isGrab ? GrabObject(*linkHand) : UnGrabObject(*linkHand);
-    isGrabHand = isGrab;
+    isGrabHand = linkHand->handAction = isGrab;
 }
 
 void Interactive_GrabObject::GrabObject(VRHand& linkHand) {
@@ -116,7 +116,8 @@ void Trigger_WaitMoveGrabObject::OnTriggerStart(GameEvent& gameEvent) {
     waitingGrabReferenceTarget.applyTo(waitingGrabTarget);
     waitingMoveToReferenceTarget.applyTo(waitingMoveToTarget);
     if (!waitingGrabTarget || !waitingMoveToTarget) return;
-    linkMoveGrab = waitingMoveToTarget->node().add<ObjectLink_MoveGrab>();
+    linkMoveGrab = waitingMoveToTarget->node().getOrAdd<ObjectLink_MoveGrab>();
+    linkMoveGrab->setEnabled(true);
     linkMoveGrab->SetTrigger(this);
     waitingGrabTarget->isGrabEnable = isTriggerPlaying = true;
     logInfo("OnTriggerStart : " + gameEvent.node().name());
@@ -146,6 +147,7 @@ void Trigger_WaitMoveGrabObject::unsubscribe() {
 void ObjectLink_MoveGrab::SetTrigger(Ref<Trigger_WaitMoveGrabObject> trigger) {
     triggerEvent = trigger;
     triggerTarget = trigger->waitingGrabTarget;
+    isOverlayTarget = IsPressedController = false;
     for (const SceneReference& controller : trigger->controllerEvent) {
         if (const auto hub = controller.get<VRControllerEvent>())
             hub->GrabCallBackEvent += {this, &ObjectLink_MoveGrab::GrabCallBack};
