@@ -1,9 +1,17 @@
+#include "frameworks/event_graph/objects/event_object.h"
 #include "lessons/c00/c000300101/pupil_test.h"
 
 namespace vq::app::c000300101 {
 
+/// The pupil's hand is called "Hand": no gaze object may take it for the pointer that it moves before it fires.
+static void expectNoGazeObjectTakesTheHand() {
+    for (const Ref<event_graph::EventObject>& object : findComponents<event_graph::EventObject>(Inactive::Include))
+        EXPECT_FALSE(object->hand) << object->node().path();
+}
+
 TEST_F(C000300101, BoardsTheCarReadiesItByHandAndFliesToTheHospital) {
     enter("Car", "정해진 하늘길");
+    expectNoGazeObjectTakesTheHand();
     driver.hold("Pad", 1.5);
     hear("조종석에 앉았어요");
     EXPECT_EQ(driver.find("Player")->parent(), driver.find("Car"));
@@ -41,6 +49,7 @@ TEST_F(C000300101, ExaminesThePatientListensToTheHeartAndAnswersTheQuizInStereo)
     choose("Btn_Stereo");
     enter("Remote", "섬마을");
     ASSERT_TRUE(Stereo::isActive());
+    expectNoGazeObjectTakesTheHand();
     for (const auto& [check, words] : {std::pair{"Scan", "가슴 사진"}, {"Pulse", "80번"}, {"Blood", "산소가 충분"}}) {
         choose(String("Check_") + check);
         hear(words);
@@ -63,6 +72,7 @@ TEST_F(C000300101, ExaminesThePatientListensToTheHeartAndAnswersTheQuizInStereo)
 
 TEST_F(C000300101, TurnsWasteIntoProductsThrowsTheCanAndPressesIt) {
     enter("Recycle", "새활용 전문가는");
+    expectNoGazeObjectTakesTheHand();
     for (const char* waste : {"Can", "Bottle", "Carton"}) {
         choose(String("Item_") + waste);
         driver.wait(2.5f);
