@@ -297,6 +297,24 @@ TEST_F(VrHands, F10StopsTheDragFromTurningTheView) {
     EXPECT_EQ(turnOf(), 0);
 }
 
+TEST_F(VrHands, TheKeysWalkThePlayerOnlyWhileTeleportingIsAllowed) {
+    open("- Player: {CharacterController: {}, InAppPlayer: {controller: ., moveSpeed: 2, isTouchScene: true}}");
+    const Ref<Node> player = driver.find("Player");
+    const auto walk = [&](std::initializer_list<Key> keys) {
+        const Vec3 start = player->position();
+        for (const Key key : keys) InputFeed::pressKey(key);
+        driver.wait(1);
+        for (const Key key : keys) InputFeed::releaseKey(key);
+        driver.step();
+        return player->position() - start;
+    };
+    const Vec3 diagonal = walk({Key::W, Key::D});
+    EXPECT_NEAR(diagonal.x, 2, 0.1f);
+    EXPECT_NEAR(diagonal.z, 2, 0.1f);
+    driver.get<VRTeleporter>()->CanTeleport(false);
+    EXPECT_EQ(walk({Key::S}), Vec3());
+}
+
 TEST_F(VrHands, TheArcTeleportsOntoValidGroundAfterItsDelay) {
     open(R"(
 - Floor: {position: [0, -0.5, 0], Collider: {boxSize: [100, 1, 100]}, TeleportArea: {playerPoint: Spot}}
