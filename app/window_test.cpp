@@ -22,4 +22,81 @@ TEST(RealWindow, ALinkOpensItsLessonAndAMouseClickOnItsExitQuits) {
     EXPECT_THAT(outcome.output, testing::HasSubstr("/" + code + "\n")) << "the package was not installed";
 }
 
+// The whole application in a window, played with the mouse and keys of the window system. The points are those of the
+// catalogue's layout at 1280x720; a tap waits until the points that it names show their colours.
+TEST(RealWindow, TheCatalogueLaunchesA360AnArAndAVrLessonAndGetsEachBack) {
+    const List<String> codes = {"e131001005", "c000101001", "c000300101"};  // the first of each type
+    for (const String& code : codes) {
+        if (!Files::exists(Storage::installDirectory() + "/site/360vr/KessaAssetBundle/android/" + code + "/" + code))
+            GTEST_SKIP() << code << " is not in this build";
+    }
+    Files::writeText(Storage::path("play.sh"), R"script(
+        export ASAN_OPTIONS=detect_leaks=0
+        velquin --verbose --storage pupil > log 2>&1 &
+        app=$!
+        fail() { echo "$1"; tail -n 20 log; kill $app; exit 1; }
+        window=$(xdotool search --sync --name Velquin | head -1)
+        colour() {  # at a point of the window
+            eval "$(xdotool getwindowgeometry --shell "$window")"
+            ffmpeg -v error -f x11grab -draw_mouse 0 -video_size 1x1 -grab_x $((X + $1)) -grab_y $((Y + $2)) -i "$DISPLAY" \
+                -frames:v 1 -f rawvideo -pix_fmt rgb24 - | od -An -tx1 | tr -d ' \n'
+        }
+        # Waits until the condition holds, and takes a step meanwhile if one is given.
+        await() {
+            local what=$1 condition=$2 step=${3:-}
+            for _ in $(seq 100); do
+                eval "$condition" && return
+                [ -n "$step" ] && eval "$step"
+                sleep 0.5
+            done
+            fail "waited in vain for $what"
+        }
+        logged() { [ "$(grep -c -- "$1" log)" -ge "$2" ]; }
+        shot() {  # into the folder VELQUIN_SHOTS, if it is set
+            [ -n "${VELQUIN_SHOTS:-}" ] && ffmpeg -v error -y -f x11grab -video_size 1600x900 -i "$DISPLAY" -frames:v 1 "$VELQUIN_SHOTS/$1.png"
+            true
+        }
+        click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.5; }
+        # Once the points have those colours, the first one.
+        looks() {
+            while [ $# -gt 0 ]; do
+                [ "$(colour "$1" "$2")" = "$3" ] || return 1
+                shift 3
+            done
+        }
+        tap() { await "$1" "looks ${*:2}"; shot "$1"; click "$2" "$3"; }
+        catalogue="The catalogue has"
+
+        tap "the safety warning" 640 545 2563eb 130 580 ffffff
+        tap "the notice" 760 465 2563eb 190 520 ffffff
+        tap "the welcome" 495 540 e1ebff 148 270 1b3a94
+
+        # Each type's first lesson, found by the type filter.
+        launch() {
+            tap "the type filter" 1140 118 ffffff
+            click 1140 "$1"
+            sleep 1; click 148 270
+            tap "the $2 card" 933 592 2563eb 120 640 ffffff
+            await "the $2 lesson" "logged coStartEduTopicScene $3"
+        }
+        launch 302 360 1
+        tap "the 360 lesson's exit" 415 39 e1ebff
+        await "the catalogue after 360" "logged '$catalogue' 2"
+        launch 210 AR 2
+        await "the marker" "logged 'Trackable Marker found' 1" "xdotool key 1; sleep 2"
+        shot "AR marker"
+        tap "the AR lesson's exit" 1205 59 ffffff
+        await "the catalogue after AR" "logged '$catalogue' 3"
+        launch 256 VR 3
+        await "the catalogue after VR" "logged '$catalogue' 4" "sleep 1; xdotool key Escape"
+        shot "back"
+        kill -TERM $app  # the window system's close
+        wait $app
+    )script");
+    const Outcome outcome =
+        runCommand("timeout 400 xvfb-run -a -s '-screen 0 1600x900x24' bash -u play.sh && ls pupil/AssetData");
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    for (const String& code : codes) EXPECT_THAT(outcome.output, testing::HasSubstr(code + "\n")) << code;
+}
+
 }  // namespace vq::program_test
