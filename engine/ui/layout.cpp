@@ -158,7 +158,7 @@ int GridLayout::columnCount(int cells) {
     if (rows_ > 0) return std::max(groupsOf(cells, rows_), 1);
     const float step = cellSize_.x + spacing_.x;
     if (cellSize_.x <= 0 || step <= 0) return std::max(cells, 1);
-    return std::max(int((innerLength(AxisX) + spacing_.x + 0.001f) / step), 1);
+    return std::max(floorToInt((innerLength(AxisX) + spacing_.x + 0.001f) / step), 1);
 }
 
 float GridLayout::runLength(Axis axis, int cells, float cell) const {
