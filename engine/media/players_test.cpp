@@ -2,6 +2,7 @@
 
 #include "engine/core/core.h"
 #include "engine/media/media.h"
+#include "engine/media/media_input.h"
 #include "engine/media/numbered_video_test.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
@@ -129,4 +130,21 @@ TEST(DeviceCamera, NeverPlaysWithoutACameraAndShowsTheFileThatStandsInForOne) {
 }
 
 }  // namespace
+TEST(VideoClip, AStandInLastsFromATenthOfASecondToAnHourAndTicksLessOftenWhenLong) {
+    struct Case {
+        float seconds;
+        double length;
+        int pictures;
+    };
+    for (const Case& expected : {Case{1e30f, 3600, 120}, Case{NAN, 0.1, 1}, Case{-5, 0.1, 1}, Case{90, 90, 90}}) {
+        const Shared<VideoClip> clip = make<VideoClip>();
+        clip->seconds = expected.seconds;
+        const MediaInput input({.bytes = std::make_shared<const std::string>(clip->encodeStandIn())});
+        const AVStream& video = *input.stream(AVMEDIA_TYPE_VIDEO);
+        EXPECT_NEAR(clip->length(), expected.length, 1e-6) << expected.seconds;
+        EXPECT_NEAR(input.length(video), expected.length, 0.01) << expected.seconds;
+        EXPECT_EQ(video.nb_frames, expected.pictures) << expected.seconds;
+    }
+}
+
 }  // namespace vq

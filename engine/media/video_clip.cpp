@@ -19,18 +19,21 @@ struct ClockPlace {
     int x, y, width, height;
 };
 
-Bitmap paintClock(const Bitmap& backdrop, ClockPlace place, int second, float seconds) {
+/// Shows `second` until `second + step`.
+Bitmap paintClock(const Bitmap& backdrop, ClockPlace place, int second, int step, float seconds) {
     Bitmap clock = backdrop.cropped(place.x, backdrop.height() - place.y - place.height, place.width, place.height);
     const auto width = float(place.width), height = float(place.height);
     const int total = int(std::ceil(seconds));
+    const float done = std::min(float(second + step) / float(total), 1.0f);
     Painter painter(clock);
     painter.rect({0, 0, width, height}, height / 4, stand_in::ink);
-    painter.rect({width * 0.08f, height * 0.8f, width * 0.84f * float(second + 1) / float(total), height * 0.08f}, 0,
-                 stand_in::rgb(0xffd43b));
+    painter.rect({width * 0.08f, height * 0.8f, width * 0.84f * done, height * 0.08f}, 0, stand_in::rgb(0xffd43b));
     painter.text(formatText("{}:{:00} / {}:{:00}", second / 60, second % 60, total / 60, total % 60),
                  {0, 0, width, height * 0.8f}, height * 0.55f, stand_in::paper);
     return clock;
 }
+
+constexpr int mostClockPictures = 120;
 
 }  // namespace
 
@@ -46,12 +49,13 @@ std::string VideoClip::encodeStandIn() const {
     const Bitmap backdrop = picture.paint();
     const ClockPlace place = is360 ? ClockPlace{720, 446, 96, 24} : ClockPlace{496, 16, 128, 32};
 
-    // One picture a second is all that the clock needs, and costs a thirtieth.
-    const float length = seconds > 0.1f ? std::min(seconds, 3600.0f) : 0.1f;
-    VideoEncoder encoder(backdrop.width(), backdrop.height(), 1);
+    // One picture a second, or fewer in a long video, is all that the clock needs, and costs a thirtieth.
+    const float length = standInLength();
+    const int step = std::max(int(std::ceil(length / mostClockPictures)), 1);
+    VideoEncoder encoder(backdrop.width(), backdrop.height(), 1, step);
     encoder.paint(asVideoPicture(backdrop));
-    for (int second = 0; float(second) < length; ++second) {
-        encoder.paint(asVideoPicture(paintClock(backdrop, place, second, length)), place.x, place.y);
+    for (int second = 0; float(second) < length; second += step) {
+        encoder.paint(asVideoPicture(paintClock(backdrop, place, second, step, length)), place.x, place.y);
         encoder.addPicture();
     }
     return encoder.finish(length);
@@ -63,8 +67,12 @@ MediaSource VideoClip::source() const {
     return {.bytes = standIn_};
 }
 
+float VideoClip::standInLength() const {
+    return seconds > minimumSeconds ? std::min(seconds, maximumSeconds) : minimumSeconds;
+}
+
 double VideoClip::length() const {
-    if (!hasFile()) return seconds;
+    if (!hasFile()) return standInLength();
     try {
         const MediaInput input(source());
         const AVStream* video = input.stream(AVMEDIA_TYPE_VIDEO);

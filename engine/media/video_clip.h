@@ -13,6 +13,9 @@ namespace vq {
 /// content server in the same way.
 class VideoClip : public Asset {
 public:
+    /// Stand-ins last from `minimumSeconds` to `maximumSeconds`; other lengths are taken to the nearer end.
+    static constexpr float minimumSeconds = 0.1f, maximumSeconds = 3600;
+
     String caption;
     float seconds = 8;
     String emoji;
@@ -32,6 +35,8 @@ public:
     const char* acceptedExtensions() const override { return ".mp4"; }
 
 private:
+    float standInLength() const;
+
     mutable std::shared_ptr<const std::string> standIn_;
 
     VQ_EXPOSE(VideoClip, caption, seconds, emoji, color, horizon, landmarks)

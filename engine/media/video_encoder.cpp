@@ -25,7 +25,8 @@ struct VideoEncoder::State {
     }
 };
 
-VideoEncoder::VideoEncoder(int width, int height, int picturesPerSecond) : state_(std::make_unique<State>()) {
+VideoEncoder::VideoEncoder(int width, int height, int picturesPerSecond, int secondsPerPicture)
+    : state_(std::make_unique<State>()) {
     const AVCodec* kind = ff().avcodec_find_encoder_by_name("libx264");
     if (!kind) throw MediaError("FFmpeg has no H.264 encoder");
     state_->codec.reset(ff().avcodec_alloc_context3(kind));
@@ -37,7 +38,7 @@ VideoEncoder::VideoEncoder(int width, int height, int picturesPerSecond) : state
     canvas.pts = 0;
     checked(ff().av_frame_get_buffer(&canvas, 0));
 
-    codec.time_base = {1, picturesPerSecond};
+    codec.time_base = {secondsPerPicture, picturesPerSecond};
     codec.colorspace = AVCOL_SPC_SMPTE170M;
     codec.gop_size = 60;
     codec.thread_count = 1;

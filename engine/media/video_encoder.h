@@ -10,8 +10,8 @@ namespace vq {
 /// Makes a silent H.264 MP4 in memory, the same bytes for the same pictures. Failures throw `MediaError`.
 class VideoEncoder {
 public:
-    /// Width and height must be even.
-    VideoEncoder(int width, int height, int picturesPerSecond);
+    /// Width and height must be even. A picture lasts `secondsPerPicture` over `picturesPerSecond` seconds.
+    VideoEncoder(int width, int height, int picturesPerSecond, int secondsPerPicture = 1);
     ~VideoEncoder();
 
     /// Lays a picture over what the video shows, its top left corner at the even point (x, y). It must fit.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/media/video_clip.h"
 #include "tools/pack/expansion.h"
 
 namespace vq::pack {
@@ -174,6 +175,12 @@ void Lesson::readMarker(const Yaml::Entry& entry) {
 
 void Lesson::readVideo(const Yaml::Entry& entry) {
     Yaml video = captioned(entry.value);
+    if (const Yaml* seconds = video.find("seconds")) {
+        // A stand-in is made for every length, but one of hours is a slip, and slow to make.
+        const double length = seconds->asNumber();
+        if (!(length >= VideoClip::minimumSeconds && length <= VideoClip::maximumSeconds))
+            seconds->reject("from 0.1 to 3600 seconds");
+    }
     std::vector<std::string> folders;
     const Yaml listed = video.take("folder");
     for (const Yaml* folder : listed.flattened()) {

@@ -172,14 +172,16 @@ TEST_F(PackedSite, AFaultyLessonStopsThePackerAndLeavesItsOldPackage) {
     const String before = Files::readText(served("m211001001/m211001001"));
     repository.write(
         "lessons/m21/m211001001/lesson.yaml",
-        "frameworks: [kits]\ndevtype: XR\ntopik: x\nsubject: 과학\ngrade: 1\nsemester: 1\nmarkers: {../x: }");
+        "frameworks: [kits]\ndevtype: XR\ntopik: x\nsubject: 과학\ngrade: 1\nsemester: 1\nmarkers: {../x: }\n"
+        "videos: {long.mp4: {seconds: 1e9}}");
     repository.write("lessons/m21/m211001001/scenes/main.yaml", "- A\n- B: {use: nothing}");
     for (int run = 0; run < 2; ++run) {
         EXPECT_FALSE(build());
         for (const char* expected :
              {"lesson.yaml:1: unknown framework \"kits\"", "lesson.yaml:2: expected AR, VR or 360",
               "lesson.yaml:3: unknown key \"topik\"", "lesson.yaml:1: \"topic\" is missing",
-              "lesson.yaml:7: \"../x\" cannot", "scenes/main.yaml:2: unknown template"}) {
+              "lesson.yaml:7: \"../x\" cannot", "lesson.yaml:8: expected from 0.1 to 3600 seconds, found \"1e9\"",
+              "scenes/main.yaml:2: unknown template"}) {
             EXPECT_NE(mistakes.str().find(String("lessons/m21/m211001001/") + expected), String::npos)
                 << mistakes.str();
         }
