@@ -1,7 +1,15 @@
 #include "app/program_test.h"
 #include "common/return_rule.h"
+#include "engine/device/device.h"
+#include "engine/media/media.h"
+#include "engine/media/speaker.h"
+#include "engine/scene/world.h"
+#include "engine/ui/event_system.h"
+#include "engine/xr/marker_dataset.h"
+#include "engine/xr/xr.h"
 #include "shell/catalogue/common_grid_cell.h"
 #include "shell/core/string_static_extentions.h"
+#include "tools/drive/device_hand.h"
 #include "tools/drive/driver.h"
 
 namespace vq::program_test {
@@ -26,6 +34,22 @@ TEST_P(EveryLesson, TakesRandomInputWithoutAFault) {
     EXPECT_EQ(outcome.status, 0) << outcome.output;
 }
 
+/// The settings that a lesson may change for the whole application, and the catalogue needs as they were.
+String catalogueSettings() {
+    const auto voices = Speaker::voices();
+    const auto loops =
+        std::ranges::count_if(voices, [](const auto& voice) { return voice->loop && voice->isSounding(); });
+    const Ref<EventSystem> events = EventSystem::current();
+    return formatText(
+        "time scale {0}, stereo {1}, screen {2}x{3}\n"
+        "AR state {4}, mode {5}, tracker {6}, markers {7}\n"
+        "volume {8}, speaking {9}, loops {10}\n"
+        "mouse from touch {11}, text wanted {12}, pointer events {13}",
+        Time::scale(), Stereo::isActive(), Screen::size().x, Screen::size().y, int(Ar::state()), int(Ar::mode()),
+        Ar::isTrackerRunning(), MarkerCamera::markers().size(), AudioListener::volume, Speech::isSpeaking(), loops,
+        Input::emulatesMouse(), Input::wantsText(), events && events->enabled() && events->node().activeInHierarchy());
+}
+
 TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
     if (GetParam() == "c000300998") GTEST_SKIP() << "its card opens another application";
     Preferences::setText(app::StringStaticExtentions::SHOW_ALWAYS_CLOSE, "true");
@@ -38,24 +62,73 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
         driver.wait(0.2f);
         if (driver.isVisible("Btn_WarningOk")) driver.tap("Btn_WarningOk");
     };
-    const auto isInLesson = [] { return Scenes::activeName() != "Main"; };
-    awaitCatalogue();
-    const Vec2 screen = Screen::size();
-
-    for (const unsigned seed : {1u, 2u}) {
+    const auto openCard = [&] {
         for (const auto& cell : findComponents<app::Common_GridCell>()) {
             if (cell->EduJsonData().id == GetParam()) driver.tap(Ref<Node>(&cell->node()));
         }
+        driver.until("actionBtn");
+    };
+    const auto isInLesson = [] { return Scenes::activeName() != "Main"; };
+    awaitCatalogue();
+    const String settings = catalogueSettings();
+
+    String firstScreen;
+    for (const unsigned seed : {1u, 2u}) {
+        SCOPED_TRACE(seed == 1 ? "after the first start" : "after the second start");
+        openCard();
         driver.tap("actionBtn");
         driver.waitFor(isInLesson, "the lesson");
-        driver.monkey(seed, 15);
-        if (driver.hasQuit()) return;  // some lessons end the application, whoever launched them
-        if (isInLesson() && !Scenes::isBusy()) app::leaveLesson();
+        driver.wait(1);
+        const String shown = driver.tree();
+        if (seed == 1) firstScreen = shown;
+        EXPECT_EQ(shown, firstScreen) << "the lesson starts otherwise the second time";
 
+        driver.monkey(seed, 15);
+        if (driver.hasQuit()) {  // some lessons end the application, whoever launched them
+            if (!Application::isQuitting()) World::shutDown();
+            Application::setQuitState(false, false);
+            driver.startApplication();
+        } else if (isInLesson() && !Scenes::isBusy()) {
+            app::leaveLesson();
+        }
         awaitCatalogue();
-        EXPECT_EQ(Time::scale(), 1);
-        EXPECT_FALSE(Stereo::isActive());
-        EXPECT_EQ(Screen::size(), screen);
+        EXPECT_EQ(catalogueSettings(), settings);
+    }
+    openCard();
+}
+
+// As the catalogue prints them, laid on the simulated desk, and seen through the tracker that a camera's frames go to.
+TEST_P(EveryLesson, ItsPrintedMarkersAreFoundByTheTracker) {
+    const String& code = GetParam();
+    const String stem = Storage::streamingDirectory() + "/" + MarkerDataset::folder + "/" + code;
+    const std::optional<String> xml = Files::tryReadText(stem + ".xml"), dat = Files::tryReadText(stem + ".dat");
+    if (!xml) GTEST_SKIP() << "it has no markers";
+    const std::optional<MarkerDataset> dataset = MarkerDataset::read(*xml, dat.value_or(""));
+    ASSERT_TRUE(dataset);
+    ASSERT_TRUE(Package::open(Storage::installDirectory() + "/data/builtin"));
+
+    const Ref<Camera> camera = Node::create("Camera")->add<Camera>();
+    camera->node().setTag("MainCamera");
+    camera->node().add<ArCamera>();
+    MarkerCamera::alwaysTrack = true;
+    DeviceHand hand{[] { World::runFrame(); }};
+    for (size_t index = 0; index < dataset->markers.size(); ++index) {
+        const MarkerDesign& design = dataset->markers[index];
+        const auto printed = Assets::find<Texture>(formatText("Sarvo/ARMarker/{0}/{0}_{1}", code, index + 1));
+        ASSERT_TRUE(printed) << design.name << " is not printed";
+        const Bitmap print = printed->pixels(), known = design.paint();
+        EXPECT_TRUE(print.width() == known.width() && print.height() == known.height() &&
+                    std::equal(print.data(), print.data() + print.byteCount(), known.data()))
+            << design.name << " is printed otherwise than the tracker knows it";
+
+        const Ref<ImageTarget> target = Node::create(design.name)->add<ImageTarget>();
+        target->dataset = code;
+        hand.marker(design.name);
+        EXPECT_TRUE(target->isTracked()) << design.name;
+        hand.marker(design.name, Vec2(0.5f, 0.3f), 40);
+        EXPECT_TRUE(target->isTracked()) << design.name << ", turned and moved";
+        hand.marker("-");
+        target->node().destroyNow();
     }
 }
 
