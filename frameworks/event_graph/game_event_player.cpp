@@ -13,6 +13,7 @@ void GameEventPlayer::start() {
 
 Routine GameEventPlayer::StartEventPlayer() {
     co_await nextFrame();
+    checkStartEventPlayer = true;
     for (const Ref<GameEvent>& event : gameEventList) {
         if (event && event->triggerType() == TriggerType::Start) event->OnStartEvent();
     }
@@ -25,14 +26,17 @@ bool GameEventPlayer::IsPlaying() const {
 void GameEventPlayer::LoadDialogXML() {
     if (DialogXML.empty()) return;
     try {
-        const XmlElement root = XmlElement::parse(Assets::find<DataFile>(DialogXML)->content());
-        for (const XmlElement& record : root.children) {
-            List<XMLData> fields;
-            for (const XmlElement& field : record.children) fields.add({field.name, record.childText(field.name)});
-            dialogXML.add(fields);
-        }
+        readDialog(XmlElement::parse(Assets::find<DataFile>(DialogXML)->content()));
     } catch (const Fault& fault) {
         logError("The dialog {0} cannot be read: {1}", DialogXML, String(fault.what()));
+    }
+}
+
+void GameEventPlayer::readDialog(const XmlElement& root) {
+    for (const XmlElement& record : root.children) {
+        List<XMLData> fields;
+        for (const XmlElement& field : record.children) fields.add({field.name, record.childText(field.name)});
+        dialogXML.add(fields);
     }
 }
 

@@ -17,10 +17,14 @@ public:
     bool isAutoStart = true;
     String DialogXML = "Dialog/XML/DialogSample";  ///< a resource path; empty for no dialog
     List<List<XMLData>> dialogXML;
+    bool checkStartEventPlayer = false;  ///< set when a start has started the events, for a waiter to claim
 
     static Ref<GameEventPlayer> Instance();
 
-    void EventPlayerStart() { starting_ = run(StartEventPlayer()); }
+    void EventPlayerStart() {
+        checkStartEventPlayer = false;
+        starting_ = run(StartEventPlayer());
+    }
     /// True in the frame between `EventPlayerStart` and the start of its events.
     bool isStarting() const { return starting_.isRunning(); }
     bool IsPlaying() const;
@@ -38,16 +42,21 @@ public:
     Ref<GameEvent> GetEventByID(int id) const;
     int GetEventCount() const { return gameEventList.size(); }
 
+protected:
+    /// Fills `dialogXML` from the text that `DialogXML` names.
+    virtual void LoadDialogXML();
+    /// Adds the records of a dialog document.
+    void readDialog(const XmlElement& root);
+
 private:
     void wake() override { LoadDialogXML(); }
     void start() override;
-    void LoadDialogXML();
     Routine StartEventPlayer();
 
     static inline Ref<GameEventPlayer> _Instance;
     RoutineHandle starting_;
 
-    VQ_EXPOSE(GameEventPlayer, gameEventList, isAutoStart, DialogXML, EventPlayerStart)
+    VQ_EXPOSE(GameEventPlayer, gameEventList, isAutoStart, DialogXML, checkStartEventPlayer, EventPlayerStart)
 };
 
 }  // namespace vq::app::event_graph

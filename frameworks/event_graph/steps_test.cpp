@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/ar/runtime_controllers.h"
 #include "frameworks/event_graph/actions/flow.h"
 #include "frameworks/event_graph/hands/grab.h"
 #include "frameworks/event_graph/hands/pressables.h"
@@ -449,6 +450,107 @@ TEST(EventGraph, ASkipPutsTheWorkInItsFinalState) {
         driver.wait(0.1f);
         EXPECT_TRUE(isFlagUp(driver));
         row.check(driver);
+    }
+}
+
+}  // namespace
+}  // namespace vq::app::event_graph
+
+namespace vq::app::event_graph {
+namespace {
+
+TEST(EventGraph, APathMeasuredInUnitsStartsOnItsFirstPointAndFacesTheWay) {
+    const String road = "- Road: {BezierPath: {anchors: [[[0, 0, 0], [1, 0, 0]], [[4, 0, 0], [1, 0, 0]]]}}\n";
+    struct Row {
+        const char* name;
+        const char* options;
+        float yawAtHalf;  ///< degrees after half a second; the ball starts facing back, at 180
+    };
+    for (const Row& row :
+         List<Row>{{"turning", "", 90}, {"without turning", ", useFollowRot: false, useInitailizeRot: false", 180}}) {
+        SCOPED_TRACE(row.name);
+        Driver driver;
+        driver.scene(oneStep(road + "- Ball: {position: [9, 9, 9], rotation: [0, 180, 0]}",
+                             String("does: {Action_MoveByBezierCurve: {targetReference: Ball, bezierReference: Road, "
+                                    "moveSpeed: 2, startsOnPath: true") +
+                                 row.options + "}}"),
+                     {"event_graph"});
+        driver.wait(1.0f);
+        const Ref<Node> ball = driver.find("Ball");
+        EXPECT_NEAR(ball->position().x, 1.6, 0.4);  // 2 units a second for about 0.8 s of travel so far
+        EXPECT_NEAR(ball->position().y, 0, 0.01);
+        EXPECT_NEAR(ball->euler().y, row.yawAtHalf, 1);
+        EXPECT_FALSE(isFlagUp(driver));
+        driver.wait(1.5f);
+        EXPECT_TRUE(isFlagUp(driver));
+        expectNear(ball->position(), {4, 0, 0});
+    }
+}
+
+TEST(EventGraph, ALocalTurnReachesItsAnglesUnderATurnedParent) {
+    for (const bool skips : {false, true}) {
+        SCOPED_TRACE(skips ? "skipped" : "played");
+        Driver driver;
+        driver.scene(oneStep("- Arm: {rotation: [0, 90, 0], children: [Hand: {}]}",
+                             "does: {Action_RotateTowards: {targetReference: Hand, rotateAngleTo: [0, -45, 0], "
+                             "rotateSpeed: 90, isLocal: true}}"),
+                     {"event_graph"});
+        if (skips) {
+            driver.wait(0.1f);
+            driver.get<GameEvent>("Act")->SkipEvent(true);
+        }
+        driver.wait(1.0f);
+        EXPECT_TRUE(isFlagUp(driver));
+        EXPECT_NEAR(driver.find("Hand")->localEuler().y, 315, 0.01);
+        EXPECT_NEAR(driver.find("Hand")->euler().y, 45, 0.01);
+    }
+}
+
+TEST(EventGraph, AWaiterThatClaimsTheStartLeavesTheNextWaiterWaiting) {
+    Driver driver;
+    driver.scene(R"(
+- FirstDone: {active: false}
+- SecondDone: {active: false}
+- Ride: {use: story, isAutoStart: false, children: [Go: {use: event, when: Trigger_Start}]}
+- Story:
+    use: story
+    children:
+      - Begin: {use: event, when: Trigger_Start, then: [First, Second]}
+      - First:
+          use: event
+          does: {Action_PlayEventPlayer: {targetReference: Ride, isWatingPlaying: true, claimsStart: true}}
+          then: ShowFirst
+      - ShowFirst: {use: call, calls: FirstDone.show}
+      - Second:
+          use: event
+          does: {Action_PlayEventPlayer: {targetReference: Ride, isWatingPlaying: true, claimsStart: true}}
+          then: ShowSecond
+      - ShowSecond: {use: call, calls: SecondDone.show}
+)",
+                 {"event_graph"});
+    const Ref<GameEventPlayer> ride = driver.get<GameEventPlayer>("Ride");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.find("FirstDone")->active() != driver.find("SecondDone")->active());
+    EXPECT_FALSE(ride->checkStartEventPlayer);  // taken by the one that went
+
+    ride->EventPlayerStart();
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.find("FirstDone")->active());
+    EXPECT_TRUE(driver.find("SecondDone")->active());
+}
+
+TEST(EventGraph, LoadingTheStartSceneTakesTheCameraOutOfTheViewer) {
+    for (const char* before : {"Nowhere", "SelectModeStart"}) {
+        SCOPED_TRACE(before);
+        Driver driver;
+        CalderController::isVR = true;
+        driver.scene(
+            oneStep("- ARCamera: {CalderController: {}}",
+                    String("does: {Action_LoadLevel: {loadLevelAsync: Nowhere, leaveViewerBefore: ") + before + "}}"),
+            {"event_graph"});
+        driver.wait(0.2f);
+        EXPECT_EQ(CalderController::isVR, String(before) != "Nowhere");
+        CalderController::isVR = false;
     }
 }
 

@@ -36,10 +36,11 @@ void Action_Dialog::OnActionStart(GameEvent& gameEvent) {
     const std::optional<bool> showsText = tryParseBool(field("ShowText", "false"));
     if (!hasWindow || !showsText)
         return logError("Portrait and ShowText of the dialog {0} must be true or false", Index);
-    if (const String sound = field("Sound"); !sound.empty()) speak(gameEvent.node(), Assets::find<AudioClip>(sound));
+    if (const String sound = field("Sound"); !sound.empty()) speak(gameEvent.node(), voiceFor(sound));
     if (!*hasWindow) return;
 
     openWindow();
+    if (!dialogCanvas) return logError("The dialog {0} has no window to show", Index);
     for (const XMLData& data : targetData) {
         if (data.key == "Caption") dialogCanvas->SettingDialog(field("Character"), data.value, *showsText, this);
     }
@@ -53,7 +54,9 @@ void Action_Dialog::speak(Node& speaker, Shared<AudioClip> voice) {
 
 void Action_Dialog::openWindow() {
     const Ref<Node> place = posTarget.resolve();
-    const Ref<Node> window = Assets::prototype(DialogCanvasPath)->clone(setPosTargetParent ? place : Ref<Node>());
+    const Ref<Node> original = windowTemplate();
+    if (!original) return;
+    const Ref<Node> window = original->clone(setPosTargetParent ? place : Ref<Node>());
     if (place) window->setPosition(place->position());
     if (place && setPosTargetParent) window->setLocalEuler(Vec3::zero);
     dialogCanvas = window->get<DialogCanvas>();

@@ -33,6 +33,12 @@ public:
     void OnActionEnd(GameEvent& gameEvent) override;
     void SkipAction(GameEvent& gameEvent) override;
 
+protected:
+    /// The voice that a record's "Sound" names; none for silence.
+    virtual Shared<AudioClip> voiceFor(const String& sound) const { return Assets::find<AudioClip>(sound); }
+    /// What each window is copied from.
+    virtual Ref<Node> windowTemplate() const { return Assets::prototype(DialogCanvasPath); }
+
 private:
     void findRecord(const GameEventPlayer& player);
     String field(StringView key, StringView otherwise = "") const;

@@ -45,6 +45,11 @@ void Action_PlayEventPlayer::OnActionStart(GameEvent&) {
 
 void Action_PlayEventPlayer::OnActionUpdate(GameEvent& gameEvent) {
     if (!isPlaying) return;
+    if (isWatingPlaying && claimsStart && targetEventPlayer) {
+        if (!targetEventPlayer->checkStartEventPlayer || targetEventPlayer->IsPlaying()) return;
+        targetEventPlayer->checkStartEventPlayer = false;
+        return gameEvent.OnEndEvent(true);
+    }
     const bool isBusy = targetEventPlayer && (targetEventPlayer->isStarting() || targetEventPlayer->IsPlaying());
     if (!isWatingPlaying || !isBusy) gameEvent.OnEndEvent(true);
 }

@@ -50,6 +50,7 @@ public:
     SceneReference targetReference;
     Ref<GameEventPlayer> targetEventPlayer;
     bool isWatingPlaying = false;  ///< ends only when that graph has played out
+    bool claimsStart = false;      ///< waits for the graph's start flag and clears it, so that a second waiter waits on
     bool isPlaying = false;
 
     ActionType GetActionType() const override { return ActionType::PlayEventPlayer; }
@@ -59,7 +60,7 @@ public:
     void OnActionEnd(GameEvent& gameEvent) override;
     void SkipAction(GameEvent& gameEvent) override;
 
-    VQ_EXPOSE(Action_PlayEventPlayer, targetReference, targetEventPlayer, isWatingPlaying)
+    VQ_EXPOSE(Action_PlayEventPlayer, targetReference, targetEventPlayer, isWatingPlaying, claimsStart)
 };
 
 class Action_SetTeleportArea : public Action_Base {

@@ -1,6 +1,13 @@
 #include "frameworks/event_graph/actions/loading.h"
 
+#include "common/ar/runtime_controllers.h"
+
 namespace vq::app::event_graph {
+
+static void leaveViewerFor(const String& scene, const String& loaded) {
+    if (scene.empty() || scene != loaded) return;
+    if (const Ref<CalderController> controller = CalderController::Instance()) controller->SetVR(false);
+}
 
 void Action_LoadLevel::OnActionUpdate(GameEvent& gameEvent) {
     if (!gameEvent.isPlaying || isLoading) return;
@@ -9,6 +16,7 @@ void Action_LoadLevel::OnActionUpdate(GameEvent& gameEvent) {
 }
 
 Routine Action_LoadLevel::loadAll(Ref<GameEvent> gameEvent) {
+    leaveViewerFor(leaveViewerBefore, loadLevelAsync);
     if (!loadLevelAsync.empty()) {
         const Shared<SceneLoad> load = Scenes::loadInBackground(loadLevelAsync);
         if (!load) co_return;
@@ -31,6 +39,7 @@ Routine Action_LoadLevel::loadAll(Ref<GameEvent> gameEvent) {
         hide(loadUIBar);
     }
     isLoading = false;
+    leaveViewerFor(leaveViewerAfter, loadLevelAsync);
     gameEvent->OnEndEvent(true);
 }
 

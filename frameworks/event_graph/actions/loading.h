@@ -21,6 +21,8 @@ public:
     Ref<Text> loadUIText;
     Ref<Image> loadUIBar;
     String activeSceneName;
+    String leaveViewerBefore;  ///< a scene name: loading it first takes the AR camera out of the stereo viewer
+    String leaveViewerAfter;   ///< a scene name: the same once it has loaded
     bool isLoading = false;
 
     ActionType GetActionType() const override { return ActionType::LoadLevel; }
@@ -34,7 +36,7 @@ private:
     float lastFill_ = 0;
 
     VQ_EXPOSE(Action_LoadLevel, loadLevelAsync, loadLevelAdditive, loadLevelText, loadUIText, loadUIBar,
-              activeSceneName)
+              activeSceneName, leaveViewerBefore, leaveViewerAfter)
 };
 
 class Action_UnloadScene : public Action_Base {

@@ -49,6 +49,21 @@ void Action_MoveByBezierCurve::OnActionStart(GameEvent& gameEvent) {
     TransformAction::OnActionStart(gameEvent);
     bezierToIndex = 1;
     normalDistance = curMoveDIstance = 0;
+    if (!startsOnPath || !targetTrans || !moveToBezier || moveToBezier->anchorCount() < 2) return;
+    const Vec3 start = moveToBezier->anchorPosition(0);
+    targetTrans->setPosition(start);
+    if (!useInitailizeRot) return;
+    normalDistance += advance();
+    const Vec3 ahead = moveToBezier->point(0, normalDistance);
+    if (ahead != start) targetTrans->setRotation(Quat::lookRotation(ahead - start));
+}
+
+float Action_MoveByBezierCurve::advance() const {
+    const float step = moveSpeed * Time::delta();
+    if (!startsOnPath) return step;
+    // A segment without length is crossed in one frame.
+    const float length = moveToBezier->segmentLength(bezierToIndex - 1);
+    return length > 0 ? step / length : 1;
 }
 
 bool Action_MoveByBezierCurve::step(Node& target) {
@@ -56,11 +71,12 @@ bool Action_MoveByBezierCurve::step(Node& target) {
     if (moveToBezier->anchorCount() < 2) return true;  // no segment to follow
     constexpr float turnRate = 5;
     const int segment = bezierToIndex - 1;
-    normalDistance += moveSpeed * Time::delta();
+    normalDistance += advance();
     const Vec3 from = target.position();
     const Vec3 to = moveToBezier->point(segment, normalDistance);
     if (to != from) {
-        target.setRotation(slerp(target.rotation(), Quat::lookRotation(to - from), Time::delta() * turnRate));
+        if (useFollowRot)
+            target.setRotation(slerp(target.rotation(), Quat::lookRotation(to - from), Time::delta() * turnRate));
         target.setPosition(to);
         curMoveDIstance += Time::delta() * moveToBezier->segmentLength(segment);
     }
@@ -161,12 +177,26 @@ void Action_RotateTowards::OnActionUpdate(GameEvent& gameEvent) {
 bool Action_RotateTowards::step(Node& target) {
     const Quat goal = Quat::euler(rotateAngleTo).normalized();
     const float maxTurn = rotateSpeed * Time::delta();
+    const Quat current = isLocal ? target.localRotation() : target.rotation();
     // A rotation has several Euler forms, so the angles of one that has arrived need not match the written ones.
-    const bool arrives = angleBetween(target.rotation(), goal) <= maxTurn;
-    target.setRotation(rotateTowards(target.rotation(), goal, maxTurn));
-    if (!arrives && !CompareVector3(ConvertAngle(target.euler()), ConvertAngle(rotateAngleTo))) return false;
+    const bool arrives = angleBetween(current, goal) <= maxTurn;
+    const Quat turned = rotateTowards(current, goal, maxTurn);
+    if (isLocal) {
+        target.setLocalRotation(turned);
+    } else {
+        target.setRotation(turned);
+    }
+    if (!arrives && !CompareVector3(ConvertAngle(turned.eulerAngles()), ConvertAngle(rotateAngleTo))) return false;
     finish(target);
     return true;
+}
+
+void Action_RotateTowards::finish(Node& target) {
+    if (isLocal) {
+        target.setLocalEuler(rotateAngleTo);
+    } else {
+        target.setEuler(rotateAngleTo);
+    }
 }
 
 void Action_LookAt::resolve() {

@@ -63,10 +63,13 @@ class Action_MoveByBezierCurve : public TransformAction {
 public:
     SceneReference bezierReference;
     Ref<BezierPath> moveToBezier;
-    float moveSpeed = 0;        ///< segments a second
-    float normalDistance = 0;   ///< 0 to 1 along the current segment
-    int bezierToIndex = 1;      ///< the anchor ahead
-    float curMoveDIstance = 0;  ///< roughly, the way travelled
+    float moveSpeed = 0;           ///< segments a second; units a second with `startsOnPath`
+    bool startsOnPath = false;     ///< puts the target on the first point, and measures each segment
+    bool useInitailizeRot = true;  ///< with `startsOnPath`, faces the way ahead at the start
+    bool useFollowRot = true;      ///< turns into the direction of travel
+    float normalDistance = 0;      ///< 0 to 1 along the current segment
+    int bezierToIndex = 1;         ///< the anchor ahead
+    float curMoveDIstance = 0;     ///< roughly, the way travelled
 
     ActionType GetActionType() const override { return ActionType::MoveByBezier; }
     void OnActionStart(GameEvent& gameEvent) override;
@@ -75,8 +78,11 @@ private:
     void resolve() override;
     bool step(Node& target) override;
     void finish(Node& target) override;
+    /// The parameter that one frame adds on the current segment.
+    float advance() const;
 
-    VQ_EXPOSE(Action_MoveByBezierCurve, bezierReference, moveToBezier, moveSpeed)
+    VQ_EXPOSE(Action_MoveByBezierCurve, bezierReference, moveToBezier, moveSpeed, startsOnPath, useInitailizeRot,
+              useFollowRot)
 };
 
 class Action_Teleport : public Action_Base {
@@ -175,6 +181,8 @@ private:
 
 class Action_RotateTowards : public TurnAction {
 public:
+    bool isLocal = false;  ///< turns to angles in the parent's space
+
     Action_RotateTowards() { CompareEndAngle = 0.001f; }
 
     static Vec3 ConvertAngle(Vec3 angles);
@@ -184,8 +192,9 @@ public:
 private:
     void resolve() override { targetReference.applyIfLoaded(targetTrans); }
     bool step(Node& target) override;
+    void finish(Node& target) override;
 
-    VQ_EXPOSE(Action_RotateTowards)
+    VQ_EXPOSE(Action_RotateTowards, isLocal)
 };
 
 class Action_LookAt : public TransformAction {
