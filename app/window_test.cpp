@@ -25,7 +25,7 @@ TEST(RealWindow, ALinkOpensItsLessonAndAMouseClickOnItsExitQuits) {
 // The whole application in a window, played with the mouse and keys of the window system. The points are those of the
 // catalogue's layout at 1280x720; a tap waits until the points that it names show their colours.
 TEST(RealWindow, TheCatalogueLaunchesA360AnArAndAVrLessonAndGetsEachBack) {
-    const List<String> codes = {"e131001005", "c000101001", "c000300101"};  // the first of each type
+    const List<String> codes = {"e131001005", "c000101001", "c000300101"};  // the first card of each type
     for (const String& code : codes) {
         if (!Files::exists(Storage::installDirectory() + "/site/360vr/KessaAssetBundle/android/" + code + "/" + code))
             GTEST_SKIP() << code << " is not in this build";
@@ -77,17 +77,17 @@ TEST(RealWindow, TheCatalogueLaunchesA360AnArAndAVrLessonAndGetsEachBack) {
             click 1140 "$1"
             sleep 1; click 148 270
             tap "the $2 card" 933 592 2563eb 120 640 ffffff
-            await "the $2 lesson" "logged coStartEduTopicScene $3"
+            await "the $2 lesson $3" "logged _sceneName=$3 1"
         }
-        launch 302 360 1
+        launch 302 360 e131001005
         tap "the 360 lesson's exit" 415 39 e1ebff
         await "the catalogue after 360" "logged '$catalogue' 2"
-        launch 210 AR 2
+        launch 210 AR c000101001
         await "the marker" "logged 'Trackable Marker found' 1" "xdotool key 1; sleep 2"
         shot "AR marker"
         tap "the AR lesson's exit" 1205 59 ffffff
         await "the catalogue after AR" "logged '$catalogue' 3"
-        launch 256 VR 3
+        launch 256 VR c000300101
         await "the catalogue after VR" "logged '$catalogue' 4" "sleep 1; xdotool key Escape"
         shot "back"
         kill -TERM $app  # the window system's close
