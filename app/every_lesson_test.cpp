@@ -98,14 +98,17 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
 }
 
 // As the catalogue prints them, laid on the simulated desk, and seen through the tracker that a camera's frames go to.
+// The lesson's targets look them up in the dataset named by its code.
 TEST_P(EveryLesson, ItsPrintedMarkersAreFoundByTheTracker) {
     const String& code = GetParam();
+    ASSERT_TRUE(Package::open(Storage::installDirectory() + "/data/builtin"));  // the catalogue's pictures
+    const size_t printedCount = Assets::folder<Texture>("Sarvo/ARMarker/" + code).size();
+    if (printedCount == 0) GTEST_SKIP() << "it has no markers";
     const String stem = Storage::streamingDirectory() + "/" + MarkerDataset::folder + "/" + code;
-    const std::optional<String> xml = Files::tryReadText(stem + ".xml"), dat = Files::tryReadText(stem + ".dat");
-    if (!xml) GTEST_SKIP() << "it has no markers";
-    const std::optional<MarkerDataset> dataset = MarkerDataset::read(*xml, dat.value_or(""));
-    ASSERT_TRUE(dataset);
-    ASSERT_TRUE(Package::open(Storage::installDirectory() + "/data/builtin"));
+    const std::optional<MarkerDataset> dataset = MarkerDataset::read(Files::tryReadText(stem + ".xml").value_or(""),
+                                                                     Files::tryReadText(stem + ".dat").value_or(""));
+    ASSERT_TRUE(dataset) << "there is no dataset " << code;
+    ASSERT_EQ(dataset->markers.size(), printedCount) << "the catalogue prints other markers than the dataset holds";
 
     const Ref<Camera> camera = Node::create("Camera")->add<Camera>();
     camera->node().setTag("MainCamera");
