@@ -11,6 +11,7 @@
 #include "shell/core/string_static_extentions.h"
 #include "tools/drive/device_hand.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/folder_server.h"
 
 namespace vq::program_test {
 
@@ -54,6 +55,8 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
     if (GetParam() == "c000300998") GTEST_SKIP() << "its card opens another application";
     Preferences::setText(app::StringStaticExtentions::SHOW_ALWAYS_CLOSE, "true");
     Preferences::setText(app::StringStaticExtentions::NOTICE_VIEW_NO, "true");
+    const WebServer server(Storage::installDirectory() + "/site");
+    Settings::set("content_address", server.url());
     Driver driver;
     driver.startApplication();
     const auto awaitCatalogue = [&] {
