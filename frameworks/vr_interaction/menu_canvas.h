@@ -48,6 +48,15 @@ class UIMenuCanvas : public TiltMenu {
     VQ_EXPOSE(UIMenuCanvas)
 };
 
+/// Takes its angles from the scene, and fades out as it wakes.
+class FadingMenuCanvas : public TiltMenu {
+    void wake() override { Hide(); }
+    Ref<Node> viewer() const override { return &uiCam->node(); }
+    float fadeStep() const override { return Time::delta(); }
+
+    VQ_EXPOSE(FadingMenuCanvas)
+};
+
 /// Takes its angles from the scene, and can find the viewer by name.
 class UIMenuCanvasV2 : public TiltMenu {
 public:

@@ -27,6 +27,7 @@ public:
     Ref<Node> raycastUIObject;  ///< the cursor, laid on what the gaze meets
     float raycastUIScale = 1;   ///< its scale at a distance of 1
     Ref<Recticle> reticle;
+    Ref<Node> grabObject;  ///< what the gaze has taken up; set by the object, not read here
 
     bool isRaycastHit = false;
     Ref<Node> lastOverlapEvent;

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "lessons/c00/c000300116/effects.h"
+#include "lessons/c00/c000300116/objects.h"
+#include "lessons/c00/c000300116/rig.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300116 {
+
+/// A pupil who has chosen how to watch, and waits on the ferry for the morning.
+class RiverMorning : public testing::Test {
+protected:
+    void begin(const char* mode) {
+        driver.launch("c000300116");
+        driver.untilScene("SelectVRMode");
+        driver.tap(mode);
+        driver.untilScene("Main_Start");
+        driver.until("곧 해가 떠요", 10);
+        EXPECT_EQ(driver.get<Renderer>("Roof_1")->material()->shader(), "Grayscale");
+        driver.until("해가 떴어요", 20);
+        EXPECT_NE(driver.get<Renderer>("Roof_1")->material()->shader(), "Grayscale");
+    }
+
+    /// Looks at each creature's picture, and checks its description.
+    void lookAtCreatures() {
+        for (const auto& [creature, fact] :
+             {std::pair{"Duck", "물갈퀴"}, {"Otter", "천연기념물"}, {"Minnow", "냇물"}}) {
+            const String picture = String(creature) + "/Picture";
+            driver.until(picture, 20);
+            driver.gaze(picture);
+            driver.wait(0.5f);
+            EXPECT_TRUE(driver.isVisible(String(creature) + "/Info"));
+            EXPECT_NE(driver.text(String(creature) + "/Info").find(fact), String::npos);
+        }
+    }
+
+    void rideAndLeave() {
+        driver.gaze("SunDisc");
+        driver.until("뱃머리의 깃발", 20);
+        driver.until("Bow", 20);
+        driver.gaze("Bow");
+        driver.until("나루터에 도착했어요", 40);
+        EXPECT_LT(distance(driver.find("Ferry")->position(), {14, 0, -1.6f}), 0.01f);
+        EXPECT_FALSE(driver.isVisible("Btn_Quit"));
+        driver.turn(0, -60);
+        driver.until("Btn_Quit", 5);
+        driver.gaze("Btn_Quit");
+        driver.wait(2.5f);
+        driver.untilScene("Main", 10);
+    }
+
+    Driver driver;
+};
+
+TEST_F(RiverMorning, InTheViewerThePupilLooksAtTheCreaturesAndRidesToTheLanding) {
+    begin("Btn_VR");
+    EXPECT_TRUE(Stereo::isActive());
+    lookAtCreatures();
+    rideAndLeave();
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+TEST_F(RiverMorning, OnTheScreenTheSameWalkWorksAndTheBackKeyReturnsToTheChoice) {
+    begin("Btn_Screen");
+    EXPECT_FALSE(Stereo::isActive());
+    lookAtCreatures();
+    driver.key("back");
+    driver.untilScene("SelectVRMode", 5);
+    driver.key("back");
+    driver.untilScene("Main", 10);
+}
+
+/// A node with a component of its own.
+template <class T>
+static Ref<T> spawn(const char* name, bool active = true) {
+    const Ref<Node> node = Node::create(name);
+    const Ref<T> component = node->add<T>();
+    node->setActive(active);
+    return component;
+}
+
+TEST(RiverObjects, APictureOpensAtALookAndClosesOnceThePupilHasLeftItAndItsDescription) {
+    Driver driver;
+    driver.scene("- Counter: {active: false}");
+    const Ref<Node> counter = driver.find("Counter");
+    const Ref<Node> mark = Node::create("Mark");
+    const auto info = spawn<PictureObject>("Info", false);
+    const auto picture = spawn<PictureObject>("Picture");
+    picture->ActivateUI = &info->node();
+    picture->indicatorUI = mark;
+    picture->linkText = info;
+    picture->ActivateMapObj = {SceneReference{counter}};
+    const auto lonely = spawn<PictureObject>("Lonely");
+    lonely->ActivateMapObj = {SceneReference{counter}};
+
+    const auto look = [&](Ref<PictureObject> object, bool on) {
+        on ? object->OnOverlapEnterEventObject({}) : object->OnOverlapExitEventObject({});
+        driver.step();
+    };
+    const auto executed = [&] {
+        const bool was = counter->active();
+        counter->hide();
+        return was;
+    };
+    look(picture, true);
+    EXPECT_TRUE(executed());
+    EXPECT_TRUE(info->node().active());
+    EXPECT_FALSE(mark->active());
+    look(picture, false);
+    look(picture, true);  // back before the description closed: no second execution
+    EXPECT_FALSE(executed());
+    look(picture, false);
+    EXPECT_TRUE(info->node().active());
+    look(info, true);
+    look(info, false);
+    EXPECT_FALSE(info->node().active());
+    EXPECT_TRUE(mark->active());
+    look(picture, true);
+    EXPECT_TRUE(executed());
+
+    look(lonely, true);
+    EXPECT_FALSE(executed());
+    EXPECT_FALSE(lonely->isExecuted);
+}
+
+TEST(RiverObjects, ACheckStartsItsEventOnceWhenAllItsObjectsHaveExecuted) {
+    Driver driver;
+    driver.scene(R"(
+- Flag: {active: false}
+- Done: {use: call, calls: Flag.show})",
+                 {"event_graph"});
+    List<Ref<EventObject>> points;
+    for (const char* name : {"A", "B", "C"}) points.add(spawn<EventObject>(name));
+    const auto check = spawn<CheckEventObject>("Check", false);
+    check->checkEvents = points;
+    check->checkOkEvent = driver.get<GameEvent>("Done");
+    check->node().show();
+    const auto empty = spawn<CheckEventObject>("Empty");
+    driver.step();
+    EXPECT_TRUE(empty->isCheck);
+    points[0]->isExecuted = points[1]->isExecuted = true;
+    driver.wait(0.2f);
+    EXPECT_FALSE(check->isCheck);
+    EXPECT_FALSE(driver.find("Flag")->active());
+    points[2]->isExecuted = true;
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.find("Flag")->active());
+    driver.find("Flag")->hide();
+    driver.wait(0.2f);
+    EXPECT_FALSE(driver.find("Flag")->active());
+}
+
+TEST(RiverRig, SkipsStartAtTheirTimeAndOneThatPassesBothTimesInAFrameNeverEnds) {
+    Driver driver;
+    driver.scene("- Empty: {}");
+    const auto skipper = spawn<LevelSkiper>("Skipper", false);
+    skipper->initialize = skipper->node().add<Initialize>();
+    skipper->jumpTimeScale = 3;
+    skipper->skipInfo = {{.targetTime = 0, .jumpTime = 1}, {.targetTime = 2, .jumpTime = 2.001f}};
+    skipper->node().show();
+    driver.step();
+    EXPECT_TRUE(skipper->skipInfo[0].isJumping);
+    skipper->StartTimeSkip();
+    driver.step();
+    EXPECT_EQ(Time::scale(), 3);
+    driver.waitFor([&] { return skipper->skipInfo[0].isComplete; }, "the first skip's end");
+    EXPECT_LT(skipper->elapsedTime, 1.1f);
+    skipper->EndTimeSkip();
+    driver.waitFor([&] { return skipper->elapsedTime > 3; }, "three seconds");
+    EXPECT_TRUE(skipper->skipInfo[1].isJumping);
+    EXPECT_FALSE(skipper->skipInfo[1].isComplete);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST(RiverRig, OnlyTheWayBackToTheStartClearsTheScene) {
+    Driver driver;
+    driver.scene("- Keep: {}\n- Other: {}");
+    const Ref<Node> keep = driver.find("Keep"), other = driver.find("Other");
+    const auto elsewhere = spawn<MenuCananvasSubMenu>("Elsewhere");
+    elsewhere->teleportDestination = "Nowhere";
+    elsewhere->BtnStart();
+    driver.step();
+    Faults::take();
+    EXPECT_TRUE(other);
+    const auto toStart = spawn<MenuCananvasSubMenu>("ToStart");
+    toStart->teleportDestination = "Main_Start";
+    toStart->destroyExemptionName = {"Keep"};
+    toStart->BtnStart();
+    driver.step();
+    Faults::take();
+    EXPECT_TRUE(keep);
+    EXPECT_FALSE(other);
+}
+
+TEST(RiverEffects, TheNightTurnsToDayAfterTenSecondsAndGivesBackTheDayMaterial) {
+    Driver driver;
+    driver.scene(R"(
+- Eye: {Camera: {clear: Color}}
+- House: {shape: cube, color: "#ff0000"})");
+    const auto house = driver.get<Renderer>("House");
+    const auto eye = driver.get<Camera>("Eye");
+    const Shared<Material> day = house->material();
+    const auto night = spawn<NightGrayScaleManager>("Night", false);
+    night->mainCam = eye;
+    night->whiteTime = 1;
+    night->grayCamyColor = Color::black;
+    night->defaultCamColor = Color::white;
+    night->grayObjects = {{.target = SceneReference{&house->node()},
+                           .originalMat = day,
+                           .grayMat = make<Material>("Grayscale"),
+                           .toDotColor = Color::red,
+                           .targetAmount = 0.2f}};
+    night->node().show();
+    driver.step();
+    EXPECT_EQ(house->material()->shader(), "Grayscale");
+    EXPECT_EQ(house->material()->getFloat("_EffectAmount"), 1);
+    driver.wait(10.5f);
+    EXPECT_NEAR(house->material()->getFloat("_EffectAmount"), 0.6f, 0.05f);
+    EXPECT_NEAR(eye->backgroundColor.r, 0.5f, 0.05f);
+    driver.wait(0.6f);
+    EXPECT_EQ(house->material()->shader(), "Standard");
+    EXPECT_EQ(house->material()->getColor("_Color"), Color::red);
+    EXPECT_EQ(eye->backgroundColor, Color::white);
+}
+
+}  // namespace vq::app::c000300116
