@@ -10,6 +10,10 @@ static Routine pointWithHand(Ref<Node> hand, Ref<Node> pose) {
     hide(hand);
 }
 
+static void switchIfSet(const Ref<Node>& marker, bool active) {
+    if (marker) marker->setActive(active);
+}
+
 void SelectItemButtonGroup::SetEnable() {
     for (const Ref<SelecItemtButton>& item : selectItemButton) item->SetEnable();
 }
@@ -21,7 +25,7 @@ void SelectItemButtonGroup::SetDisable() {
 void SelectItemButtonGroup::SetEnableTarget() {
     for (const Ref<SelectTargetItemButton>& target : selectTargetItemButton) target->SetEnable();
     for (const Ref<SelecItemtButton>& item : selectItemButton) {
-        if (item->isSelect && !item->isComplete) show(item->selectObject);
+        if (item->isSelect && !item->isComplete) switchIfSet(item->selectObject, true);
     }
 }
 
@@ -55,7 +59,7 @@ void SelecItemtButton::update() {
 void SelecItemtButton::SetEnable() {
     EventObject::SetEnable();
     if (isComplete) return;
-    show(Indicator);
+    switchIfSet(Indicator, true);
     for (const Ref<SelectTargetItemButton>& target : buttonGroup->selectTargetItemButton) {
         if (target->uiCanvas) show(target->uiCanvas);
     }
@@ -63,7 +67,8 @@ void SelecItemtButton::SetEnable() {
 
 void SelecItemtButton::SetDisable() {
     EventObject::SetDisable();
-    hide(Indicator, selectObject);
+    switchIfSet(Indicator, false);
+    switchIfSet(selectObject, false);
 }
 
 void SelecItemtButton::OnOverlapEnterEventObject(Ref<Image> reticleActivateImage) {
@@ -80,24 +85,37 @@ void SelecItemtButton::OnOverlapExitEventObject(Ref<Image> reticleActivateImage)
 
 void SelecItemtButton::OnExecute() {
     EventObject::OnExecute();
-    run(pick());
+    if (!buttonGroup->atOnce) {
+        run(pick());
+        return;
+    }
+    isSelect = true;
+    choose();
 }
 
 Routine SelecItemtButton::pick() {
     isSelect = true;
     buttonGroup->SetDisable();
     co_await run(pointWithHand(handObject, handPosition));
+    choose();
+    switchIfSet(selectObject, true);
+}
+
+void SelecItemtButton::choose() {
     if (buttonGroup->groupState == myGroupState) {
         SetButtonGroupNone();
     } else if (!isComplete) {
         buttonGroup->groupState = myGroupState;
     }
     update();
-    show(selectObject);
 }
 
 void SelecItemtButton::Complete() {
     isComplete = true;
+    if (completeTexture) {
+        targetRenderer->material()->setTexture(completeTexture);
+        return;
+    }
     targetRenderer->material()->setTexture(normalTexture);
     targetRenderer->material()->setColor(Color(58.f / 255, 57.f / 255, 57.f / 255, 1));
 }
@@ -146,11 +164,13 @@ void SelectTargetItemButton::playHere(Shared<AudioClip> clip) {
 }
 
 Routine SelectTargetItemButton::Co_Execute() {
-    buttonGroup->SetDisable();
-    SetDisable();
-    setMarkersActive(false);
-    setCaptionsActive(false);
-    if (handObject) co_await run(pointWithHand(handObject, handPosition));
+    if (!buttonGroup->atOnce) {
+        buttonGroup->SetDisable();
+        SetDisable();
+        setMarkersActive(false);
+        setCaptionsActive(false);
+        if (handObject) co_await run(pointWithHand(handObject, handPosition));
+    }
     playHere(clickClip);
     if (!hasChoice()) co_return;
     if (myGroupState == buttonGroup->groupState) {
@@ -168,6 +188,7 @@ Routine SelectTargetItemButton::Co_Execute() {
 
 Routine SelectTargetItemButton::Co_Complete() {
     startIfSet(executeEvent);
+    setMarkersActive(false);  // and on again below, so that what is on them starts afresh
     linkItemButton->Complete();
     isComplete = true;
     linkItemButton->SetButtonGroupNone();

@@ -19,6 +19,8 @@ public:
     List<Ref<SelecItemtButton>> selectItemButton;
     List<Ref<SelectTargetItemButton>> selectTargetItemButton;
     Ref<GameEvent> completEvent;
+    /// Items and targets take effect as soon as they are looked at, with no hand and without switching the items off.
+    bool atOnce = false;
 
     void SetEnable();
     void SetDisable();
@@ -30,8 +32,8 @@ public:
 private:
     void update() override;
 
-    VQ_EXPOSE(SelectItemButtonGroup, groupState, selectItemButton, selectTargetItemButton, completEvent, SetEnable,
-              SetDisable, SetEnableTarget, SetDisableTarget, CheckComplete, Complete)
+    VQ_EXPOSE(SelectItemButtonGroup, groupState, selectItemButton, selectTargetItemButton, completEvent, atOnce,
+              SetEnable, SetDisable, SetEnableTarget, SetDisableTarget, CheckComplete, Complete)
 };
 
 using ButtonGroupState = SelectItemButtonGroup::ButtonGroupState;
@@ -41,11 +43,12 @@ public:
     Ref<SelectItemButtonGroup> buttonGroup;
     Ref<Renderer> targetRenderer;
     Shared<Texture> normalTexture, selectTexture;
+    Shared<Texture> completeTexture;  ///< without one, a matched item is darkened
     ButtonGroupState myGroupState = ButtonGroupState::None;
     Ref<Node> handObject, handPosition;
     bool isSelect = false;  ///< it has been picked at some time
     bool isComplete = false;
-    Ref<Node> Indicator, selectObject;  ///< shown while it is offered, and after it was picked
+    Ref<Node> Indicator, selectObject;  ///< shown while it is offered, and after it was picked; both optional
 
     void SetEnable() override;
     void SetDisable() override;
@@ -60,9 +63,10 @@ private:
     void start() override { targetRenderer->material()->setTexture(normalTexture); }
     void update() override;
     Routine pick();
+    void choose();
 
-    VQ_EXPOSE(SelecItemtButton, buttonGroup, targetRenderer, normalTexture, selectTexture, myGroupState, handObject,
-              handPosition, Indicator, selectObject, Complete, SetButtonGroupNone)
+    VQ_EXPOSE(SelecItemtButton, buttonGroup, targetRenderer, normalTexture, selectTexture, completeTexture,
+              myGroupState, handObject, handPosition, Indicator, selectObject, Complete, SetButtonGroupNone)
 };
 
 /// Accepts its own item, and blinks red at any other.
