@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/job_activities/item_pairing.h"
+#include "lessons/c00/c000300117/energy_story.h"
+#include "lessons/c00/c000300117/scene_flow.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300117 {
+namespace {
+
+bool isSounding(const String& clip) {
+    return AudioSource::sounding().any([&](const Shared<AudioClip>& each) { return each->name() == clip; });
+}
+
+/// A pupil who has opened the lesson and stands at home.
+class C000300117 : public testing::Test {
+protected:
+    C000300117() {
+        driver.launch("c000300117");
+        driver.untilScene("Wyke_Start");
+    }
+
+    /// Looks at it for the dwell time, and then away.
+    void choose(const String& name) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 30);
+        driver.gaze(name);
+        driver.wait(2.2f);
+        driver.gaze("DialogPoint");
+    }
+
+    /// Waits for a line of the guide, and for its end.
+    void hear(const String& words) {
+        driver.until(words, 30);
+        driver.untilHidden(words, 30);
+        driver.wait(0.3f);
+    }
+
+    void enterThePlant() {
+        choose("Btn_Screen");
+        driver.untilScene("Wyke_Main_Start");
+        hear("발전소에 가서");
+        hear("발전소 문을");
+        choose("Btn_Enter");
+        driver.untilScene("Scene2Event");
+    }
+
+    void matchEveryEnergy() {
+        hear("발전소 제어실이에요");
+        choose("Item_Sun");
+        choose("Target_Wind");  // the wrong generator
+        hear("다른 에너지를 써요");
+        EXPECT_TRUE(driver.isVisible("Target_Sun")) << "the choice stays after a wrong answer";
+        for (const char* energy : {"Sun", "Wind", "Water"}) {
+            if (energy != String("Sun")) choose(String("Item_") + energy);
+            choose(String("Target_") + energy);
+            hear("맞아요!");
+        }
+    }
+
+    Driver driver;
+};
+
+TEST_F(C000300117, PlaysFromHomeToTheLitTownAndLeavesByTheBackKey) {
+    enterThePlant();
+    driver.wait(2.5f);
+    EXPECT_TRUE(isSounding("Music_Interior"));
+
+    matchEveryEnergy();
+    driver.gaze("Meter");
+    EXPECT_EQ(driver.text("Level_3/Count"), "발전기 3 / 3대");
+    EXPECT_FALSE(driver.isVisible("Level_2"));
+    driver.gaze("DialogPoint");
+    hear("바람 언덕으로");
+    driver.untilScene("Scene6Event");
+    driver.wait(2.5f);
+    EXPECT_TRUE(isSounding("Music_Exterior"));
+    EXPECT_FALSE(isSounding("Music_Interior")) << "the indoor music has faded out";
+
+    hear("바람 언덕에 왔어요");
+    for (const auto& [point, words] : {std::pair{"Btn_Wind", "날개를 돌리면"}, std::pair{"Btn_Tower", "송전탑의 전선"},
+                                       std::pair{"Btn_Cell", "배터리에 모아"}}) {
+        EXPECT_TRUE(driver.isVisible(point)) << "every point not yet visited shows";
+        choose(point);
+        EXPECT_FALSE(driver.isVisible(point));
+        hear(words);
+    }
+    driver.until("발전기에 불이 들어왔어요", 10);
+    EXPECT_TRUE(isSounding("Generator_Hum"));
+    hear("발전기에 불이 들어왔어요");
+    hear("마을에 불이 켜졌어요");
+    EXPECT_TRUE(driver.get<PeoplePictureSequence>("Town")->isComplete);
+    hear("전기를 아껴 쓰는 것도");
+
+    choose("Btn_Exit");
+    driver.untilScene("Wyke_Main_Start");
+    EXPECT_TRUE(isSounding("Music_Exterior")) << "the music goes on outside the plant";
+    driver.key("back");
+    driver.untilScene("Wyke_Start");
+    driver.key("back");
+    driver.untilScene("Main");
+}
+
+TEST_F(C000300117, TheViewerChoiceTurnsStereoOn) {
+    choose("Btn_Viewer");
+    driver.untilScene("Wyke_Main_Start");
+    EXPECT_TRUE(Stereo::enabled());
+    hear("발전소에 가서");
+}
+
+TEST_F(C000300117, TheGuideGoesAlongUntilHomeAgain) {
+    const Ref<Node> guide = driver.find("Guide");
+    enterThePlant();
+    EXPECT_TRUE(guide && guide->activeInHierarchy());
+    driver.key("back");
+    driver.untilScene("Wyke_Start");
+    driver.wait(0.5f);
+    EXPECT_FALSE(guide) << "the guide of the first visit is gone";
+    const Ref<Node> next = driver.find("Guide");
+    choose("Btn_Screen");
+    driver.untilScene("Wyke_Main_Start");
+    EXPECT_TRUE(next && next->activeInHierarchy()) << "and the new one goes along";
+}
+
+TEST_F(C000300117, TheLookDownMenuReturnsToTheMainStart) {
+    enterThePlant();
+    hear("발전소 제어실이에요");
+    driver.gaze("DialogPoint");
+    EXPECT_FALSE(driver.isVisible("Btn_Home"));
+    driver.turn(0, -45);
+    driver.wait(1);
+    driver.gaze("Btn_Home");
+    driver.wait(2.2f);
+    driver.untilScene("Wyke_Main_Start", 10);
+}
+
+TEST_F(C000300117, AMatchedEnergyIgnoresTheGaze) {
+    enterThePlant();
+    hear("발전소 제어실이에요");
+    choose("Item_Sun");
+    choose("Target_Sun");
+    hear("맞아요!");
+    const Ref<job_activities::SelecItemtButton> sun = driver.get<job_activities::SelecItemtButton>("Item_Sun");
+    EXPECT_TRUE(sun->isComplete);
+    choose("Item_Sun");
+    EXPECT_EQ(driver.get<job_activities::SelectItemButtonGroup>("Pairs")->groupState,
+              job_activities::ButtonGroupState::None);
+    EXPECT_FALSE(driver.isVisible("Target_Wind")) << "no target shows without a choice";
+}
+
+}  // namespace
+}  // namespace vq::app::c000300117
