@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "lessons/c00/c000300118/sound.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300118 {
+namespace {
+
+/// A visitor of the gallery, who has chosen how to look.
+class C000300118 : public testing::Test {
+protected:
+    void enter(const String& mode) {
+        driver.launch("c000300118");
+        choose(mode);
+        driver.untilScene("SoundGallery");
+    }
+
+    /// Looks at it for the dwell time.
+    void choose(const String& name) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 60);
+        driver.gaze(name);
+        driver.wait(2.3f);
+    }
+
+    float loudness(const String& picture) { return driver.get<AudioSource>(picture + "/Sound")->volume; }
+
+    /// Listens to the guide's lines, then changes the music and takes a photo.
+    void visit() {
+        driver.until("소리 미술관에 온 것을 환영해요!", 10);
+        driver.until("Picture_Forest", 30);
+        driver.wait(0.2f);
+        EXPECT_TRUE(driver.get<AudioSource>("Picture_Forest/Sound")->isPlaying());
+
+        choose("Btn_Daily");
+        driver.gaze("DialogPoint");
+        driver.until("배경음악이 바뀌었어요.", 10);
+        const Ref<LobbyBGMManager> music = driver.get<LobbyBGMManager>("Music");
+        EXPECT_EQ(music->curBgmType, LobbyBGMManager::BGMType::Daily);
+        EXPECT_TRUE(driver.get<AudioSource>("Music/Daily")->isPlaying());
+        EXPECT_NEAR(driver.get<AudioSource>("Music/Daily")->volume, 0.35, 0.01);
+
+        choose("Btn_Nature");  // the old track falls silent once the new one is in
+        driver.gaze("DialogPoint");
+        driver.wait(2);
+        EXPECT_FALSE(driver.get<AudioSource>("Music/Daily")->isPlaying());
+        EXPECT_TRUE(driver.get<AudioSource>("Music/Nature")->isPlaying());
+
+        choose("Btn_Photo");
+        EXPECT_TRUE(driver.isVisible("사진을 앨범에 저장했어요"));
+        EXPECT_EQ(Files::namesIn(Paths::join(Gallery::folder(), SR_RenderCamera::album)).size(), 1);
+        driver.untilHidden("사진을 앨범에 저장했어요", 5);
+        driver.until("멋진 사진이 남았어요!", 10);
+    }
+
+    /// Leaves by the exit, and then the lesson from the mode choice.
+    void leave() {
+        choose("Btn_Exit");
+        driver.untilScene("SelectModeStart");
+        choose("Btn_Leave");
+        driver.untilScene("Main");
+    }
+
+    Driver driver;
+};
+
+TEST_F(C000300118, VisitsTheGalleryInTheViewerByGaze) {
+    enter("Btn_Stereo");
+    EXPECT_TRUE(Stereo::isActive());
+    visit();
+
+    // A picture's sound swells under the gaze and sinks back to its floor when the gaze leaves.
+    const float floor = loudness("Picture_Sea");
+    driver.gaze("Picture_Sea");
+    driver.wait(1.5f);
+    EXPECT_GT(loudness("Picture_Sea"), 0.9f);
+    EXPECT_NEAR(loudness("Picture_Forest"), floor, 0.01);
+    driver.gaze("DialogPoint");
+    driver.wait(2);
+    EXPECT_NEAR(loudness("Picture_Sea"), floor, 0.01);
+
+    leave();
+}
+
+TEST_F(C000300118, VisitsTheGalleryOnTheScreenTurningByTouchAndLeavesByTheBackKey) {
+    enter("Btn_Flat");
+    EXPECT_FALSE(Stereo::isActive());
+    visit();
+
+    // A drag to the left turns the view right, onto the rainy picture, whose sound then swells.
+    driver.gaze("Picture_Sea");
+    driver.wait(0.5f);
+    const float yaw = driver.find("Head")->euler().y;
+    driver.stroke("Picture_Sea", {Vec2(-300, 0), Vec2(-300, 0), Vec2(-100, 0)});
+    EXPECT_GT(driver.find("Head")->euler().y, yaw + 20);
+    driver.waitFor([&] { return loudness("Picture_Rain") > 0.9f; }, "the rain's sound", 10);
+
+    driver.key("Escape");
+    driver.untilScene("SelectModeStart");
+    driver.key("Escape");
+    driver.untilScene("Main");
+}
+
+}  // namespace
+}  // namespace vq::app::c000300118
