@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lessons/c00/c000300118/drag.h"
 #include "lessons/c00/c000300118/sound.h"
 #include "tools/drive/driver.h"
 
@@ -30,6 +31,7 @@ protected:
         driver.until("Picture_Forest", 30);
         driver.wait(0.2f);
         EXPECT_TRUE(driver.get<AudioSource>("Picture_Forest/Sound")->isPlaying());
+        hang();
 
         choose("Btn_Daily");
         driver.gaze("DialogPoint");
@@ -50,6 +52,40 @@ protected:
         EXPECT_EQ(Files::namesIn(Paths::join(Gallery::folder(), SR_RenderCamera::album)).size(), 1);
         driver.untilHidden("사진을 앨범에 저장했어요", 5);
         driver.until("멋진 사진이 남았어요!", 10);
+    }
+
+    /// Hangs a copy of the moon on the left wall, turns it twice, takes one turn back and accepts it.
+    void hang() {
+        driver.until("세 그림을 차례로", 30);
+        driver.gaze("Arrange/ArrangePoint");
+        driver.until("왼쪽 벽에 그림을", 30);
+        driver.untilHidden("왼쪽 벽에 그림을", 30);
+        choose("Pick_Moon/Card");
+        driver.gaze("Arrange/ArrangePoint");
+        driver.until("빈 자리를 바라보세요", 30);
+        driver.untilHidden("빈 자리를 바라보세요", 30);
+        choose("Spot_1");
+        driver.gaze("Arrange/ArrangePoint");
+        driver.until("다 되었으면 확인을", 30);
+        driver.untilHidden("다 되었으면 확인을", 30);
+
+        const Ref<Node> hung = driver.find("Arrange/Hung");
+        ASSERT_EQ(hung->children().size(), 1);
+        const Ref<Node> copy = hung->children()[0];
+        EXPECT_LT(distance(copy->position(), driver.find("Spot_1")->position()), 0.2f);
+        EXPECT_LT(distance(driver.find("Pick_Moon")->position(), copy->position()), 3.0f);  // the picked one stays
+        const Ref<Node> card = copy->find("Card");
+        choose("Btn_Turn");  // and once more while the gaze stays
+        driver.wait(2);
+        driver.gaze("Arrange/ArrangePoint");
+        EXPECT_LT(angleBetween(card->localRotation(), Quat::euler({0, 0, 180})), 0.5f);
+        choose("Btn_Undo");
+        driver.gaze("Arrange/ArrangePoint");
+        EXPECT_LT(angleBetween(card->localRotation(), Quat::euler({0, 0, 90})), 0.5f);
+        choose("Btn_Confirm");
+        driver.gaze("DialogPoint");
+        EXPECT_EQ(driver.get<DragEventManager>("Arrange")->actionHistory.size(), 0);
+        EXPECT_EQ(hung->children().size(), 1);
     }
 
     /// Leaves by the exit, and then the lesson from the mode choice.
