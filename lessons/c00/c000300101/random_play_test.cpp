@@ -17,24 +17,28 @@ std::vector<String> jobScenes() {
     return scenes;
 }
 
+/// Rounds of random play in one job. Each begins by choosing the job in the lobby.
 struct Play {
     String scene;
     unsigned seed;
     bool isStereo;
-    float seconds;
+    int rounds;
+    float seconds;  ///< of each round
 };
 
 String nameOf(const Play& play) {
     return play.scene + "_" + std::to_string(play.seed) + (play.isStereo ? "_Stereo" : "_Flat");
 }
 
-void PrintTo(const Play& play, std::ostream* out) { *out << nameOf(play) << " for " << play.seconds << " s"; }
+void PrintTo(const Play& play, std::ostream* out) {
+    *out << nameOf(play) << ", " << play.rounds << " rounds of " << play.seconds << " s";
+}
 
 /// A short play of each job, on the screen and in the viewer, each with a seed of its own.
 std::vector<Play> everyJobTwice() {
     std::vector<Play> plays;
     for (const String& scene : jobScenes()) {
-        for (const bool isStereo : {false, true}) plays.push_back({scene, unsigned(plays.size() + 1), isStereo, 60});
+        for (const bool isStereo : {false, true}) plays.push_back({scene, unsigned(plays.size() + 1), isStereo, 2, 30});
     }
     return plays;
 }
@@ -44,7 +48,7 @@ std::vector<Play> sweep() {
     std::vector<Play> plays;
     for (const String& scene : jobScenes()) {
         for (int play = 0; play < 30; ++play)
-            plays.push_back({scene, unsigned(plays.size() + 100), play % 2 == 1, 120});
+            plays.push_back({scene, unsigned(plays.size() + 100), play % 2 == 1, 4, 40});
     }
     return plays;
 }
@@ -55,18 +59,10 @@ protected:
         choose("Btn_" + GetParam().scene.substr(String("Job_").size()));
         driver.untilScene(GetParam().scene);
     }
-};
 
-TEST_P(RandomPlay, TakesRandomInputInTheJobAndLeavesTheLobbyWorking) {
-    if (GetParam().isStereo) choose("Btn_Stereo");
-    enterJob();
-    EXPECT_EQ(Stereo::isActive(), GetParam().isStereo);
-    driver.wait(2);
-    driver.monkey(GetParam().seed, GetParam().seconds);
-    if (driver.hasQuit()) return;  // by the hall's own quit button
-    // Lets what the monkey set going take effect. Eyes that it left on a tile, or down on the menu, would choose it:
-    // in the lobby they look away at once.
-    const auto settle = [&] {
+    /// Lets what the monkey set going take effect. Eyes that it left on a tile, or down on the menu, would choose it:
+    /// in the lobby they look away at once.
+    void settle() {
         String seen;
         for (float waited = 0; waited < 3 || (Scenes::isBusy() && waited < 30); waited += 0.1f) {
             const String scene = Scenes::isBusy() ? "" : Scenes::activeName();
@@ -74,21 +70,38 @@ TEST_P(RandomPlay, TakesRandomInputInTheJobAndLeavesTheLobbyWorking) {
             seen = scene;
             driver.wait(0.1f);
         }
-    };
-    const auto isInCatalogue = [&] {
-        if (Scenes::activeName() != "Main") return false;
-        driver.waitFor([] { return bool(findComponent<Common_GridCell>()); }, "the catalogue", 30);
-        return true;
-    };
-    settle();
-    if (isInCatalogue()) return;
-    if (Scenes::activeName() != "LobbyScene_02") {
-        driver.key("back");
-        driver.untilScene("LobbyScene_02", 10);
-        settle();
-        if (isInCatalogue()) return;
     }
-    ASSERT_EQ(Scenes::activeName(), "LobbyScene_02");
+
+    /// False if the pupil has left the lesson instead, by its quit or back to a working catalogue.
+    bool returnToTheLobby() {
+        const auto hasLeft = [&] {
+            if (driver.hasQuit()) return true;  // by the hall's own quit button
+            if (Scenes::activeName() != "Main") return false;
+            driver.waitFor([] { return bool(findComponent<Common_GridCell>()); }, "the catalogue", 30);
+            return true;
+        };
+        settle();
+        if (hasLeft()) return false;
+        if (Scenes::activeName() != "LobbyScene_02") {
+            driver.key("back");
+            driver.untilScene("LobbyScene_02", 10);
+            settle();
+            if (hasLeft()) return false;
+        }
+        EXPECT_EQ(Scenes::activeName(), "LobbyScene_02");
+        return true;
+    }
+};
+
+TEST_P(RandomPlay, TakesRandomInputInTheJobAndLeavesTheLobbyWorking) {
+    if (GetParam().isStereo) choose("Btn_Stereo");
+    for (int round = 0; round < GetParam().rounds; ++round) {
+        enterJob();
+        if (round == 0) EXPECT_EQ(Stereo::isActive(), GetParam().isStereo);
+        driver.wait(2);
+        driver.monkey(GetParam().seed * 1000 + round, GetParam().seconds);
+        if (!returnToTheLobby()) return;
+    }
     enterJob();
 }
 
@@ -96,6 +109,34 @@ INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::ValuesIn(everyJobTwice()),
                          [](const auto& play) { return nameOf(play.param); });
 INSTANTIATE_TEST_SUITE_P(DISABLED_Sweep, RandomPlay, testing::ValuesIn(sweep()),
                          [](const auto& play) { return nameOf(play.param); });
+
+/// Random play from the launcher, which installs and deletes the packages against a working server.
+class RandomLauncherPlay : public testing::TestWithParam<unsigned> {
+protected:
+    ScriptedServer server;
+    Driver driver;
+};
+
+TEST_P(RandomLauncherPlay, TakesRandomInputAndLeavesForAWorkingCatalogue) {
+    driver.launch("c000300101");
+    server.serveFolder(Storage::installDirectory() + "/site");
+    Settings::set("content_address", server.url());
+    driver.monkey(GetParam(), 90);
+    if (driver.hasQuit()) return;
+    // Wherever it is, the back key leads out: from a job to the lobby, from there or the launcher to the catalogue.
+    for (int press = 0; press < 3 && Scenes::activeName() != "Main"; ++press) {
+        driver.wait(2);
+        driver.waitFor([] { return !Scenes::isBusy(); }, "the scene to load", 30);
+        if (Scenes::activeName() != "Main") driver.key("back");
+        driver.wait(1);
+        driver.waitFor([] { return !Scenes::isBusy(); }, "the scene to load", 30);
+    }
+    ASSERT_EQ(Scenes::activeName(), "Main");
+    driver.waitFor([] { return bool(findComponent<Common_GridCell>()); }, "the catalogue", 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RandomLauncherPlay, testing::Range(1u, 13u));
+INSTANTIATE_TEST_SUITE_P(DISABLED_Sweep, RandomLauncherPlay, testing::Range(100u, 400u));
 
 }  // namespace
 }  // namespace vq::app::c000300101
