@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lessons/c00/c000300116/actions.h"
 #include "lessons/c00/c000300116/effects.h"
 #include "lessons/c00/c000300116/objects.h"
 #include "lessons/c00/c000300116/rig.h"
@@ -41,6 +42,12 @@ protected:
         driver.gaze("Bow");
         driver.until("나루터에 도착했어요", 40);
         EXPECT_LT(distance(driver.find("Ferry")->position(), {14, 0, -1.6f}), 0.01f);
+        EXPECT_LT(distance(driver.find("Player")->position(), driver.find("Spot")->position()), 0.01f);
+        EXPECT_NEAR(driver.find("Player")->euler().y, 335, 0.1f);
+        // The head's own turn since the choice is taken out, so the pupil looks along the landing.
+        const float headYaw = driver.find("Head")->localEuler().y;
+        EXPECT_GT(std::abs(deltaAngle(0, headYaw)), 5);
+        EXPECT_NEAR(deltaAngle(0, driver.find("CameraRoot")->localEuler().y + headYaw), 0, 0.1f);
         EXPECT_FALSE(driver.isVisible("Btn_Quit"));
         driver.turn(0, -60);
         driver.until("Btn_Quit", 5);
