@@ -130,6 +130,13 @@ TEST_F(C000300118, VisitsTheGalleryOnTheScreenTurningByTouchAndLeavesByTheBackKe
     EXPECT_GT(driver.find("Head")->euler().y, yaw + 20);
     driver.waitFor([&] { return loudness("Picture_Rain") > 0.9f; }, "the rain's sound", 10);
 
+    // Over the rainy picture lightning flashes now and then, briefly, with thunder.
+    const Ref<Node> flash = driver.find("Picture_Rain/Flash");
+    driver.waitFor([&] { return flash->active(); }, "a lightning", 10);
+    EXPECT_TRUE(driver.get<AudioSource>("Picture_Rain/Thunder")->isPlaying());
+    driver.wait(0.8f);
+    EXPECT_FALSE(flash->active());
+
     driver.key("Escape");
     driver.untilScene("SelectModeStart");
     driver.key("Escape");
