@@ -40,7 +40,10 @@ protected:
         driver.until("뱃머리의 깃발", 20);
         driver.until("Bow", 20);
         driver.gaze("Bow");
+        const auto ripples = driver.get<Renderer>("Ripples");
+        driver.waitFor([&] { return ripples->material()->getFloat("_amount") > 0.9f; }, "the boat's ripples", 20);
         driver.until("나루터에 도착했어요", 40);
+        EXPECT_EQ(Environment::current()->fogEnd, 250);  // the mist has lifted
         EXPECT_LT(distance(driver.find("Ferry")->position(), {14, 0, -1.6f}), 0.01f);
         EXPECT_LT(distance(driver.find("Player")->position(), driver.find("Spot")->position()), 0.01f);
         EXPECT_NEAR(driver.find("Player")->euler().y, 335, 0.1f);
@@ -228,6 +231,63 @@ TEST(RiverEffects, TheNightTurnsToDayAfterTenSecondsAndGivesBackTheDayMaterial) 
     EXPECT_EQ(house->material()->shader(), "Standard");
     EXPECT_EQ(house->material()->getColor("_Color"), Color::red);
     EXPECT_EQ(eye->backgroundColor, Color::white);
+}
+
+TEST(RiverObjects, AGrabbedThingKeepsItsLocalScaleAndAReleasedOneItsWorldScale) {
+    Driver driver;
+    driver.scene(R"(
+- Head: {Camera: {}, HeadInput: {isRaycastOn: false, raycastUIObject: ~, reticle: ~}}
+- Hand: {scale: 2, position: [1, 1, 1]}
+- Table: {scale: 4, position: [0, -1, 3]}
+- Cup: {scale: 0.5})",
+                 {"event_graph"});
+    const Ref<Node> cup = driver.find("Cup");
+    const auto grab = cup->add<GrabEventObject>();
+    grab->headInput = driver.get<event_graph::HeadInput>("Head");
+    grab->grabTarget = driver.find("Hand");
+    grab->unGrabRoot = driver.find("Table");
+    grab->OnExecute();
+    EXPECT_EQ(cup->parent(), driver.find("Hand"));
+    EXPECT_EQ(grab->headInput->grabObject, cup);
+    EXPECT_EQ(cup->localScale(), Vec3(0.5f, 0.5f, 0.5f));
+    EXPECT_EQ(cup->position(), Vec3(1, 1, 1));
+    grab->UnGrab();
+    EXPECT_EQ(cup->parent(), driver.find("Table"));
+    EXPECT_LT(distance(cup->worldScale(), Vec3::one), 1e-5f);
+    EXPECT_EQ(cup->position(), Vec3(0, -1, 3));
+    EXPECT_FALSE(grab->isEnableEvent);
+}
+
+TEST(RiverEffects, BlendsTakeTheirTimeAndThenStartTheirEvent) {
+    Driver driver;
+    driver.scene(R"(
+- Flag: {active: false}
+- Done: {use: call, calls: Flag.show}
+- First: {shape: quad, material: {shader: Unlit}}
+- Second: {shape: quad, material: {shader: Unlit}}
+- Painted: {shape: quad, material: {shader: Unlit}})",
+                 {"event_graph"});
+    const auto fade = spawn<AlphaBlendEvent>("Fade");
+    fade->targetReference = {driver.find("First")};
+    fade->target2Reference = {driver.find("Second")};
+    fade->blendComplete = driver.get<GameEvent>("Done");
+    driver.step();
+    fade->BlendFadeOutPlay();
+    driver.wait(0.5f);
+    EXPECT_NEAR(driver.get<Renderer>("First")->material()->getColor("_Color").a, 0.5f, 0.03f);
+    EXPECT_NEAR(driver.get<Renderer>("Second")->material()->getColor("_Color").a, 0.5f, 0.03f);
+    driver.wait(0.45f);
+    EXPECT_FALSE(driver.find("Flag")->active());
+    driver.wait(0.1f);
+    EXPECT_TRUE(driver.find("Flag")->active());
+    EXPECT_EQ(driver.get<Renderer>("Second")->material()->getColor("_Color").a, 1);
+
+    const auto paint = spawn<BlendFlatTexture>("Paint");
+    paint->Targets = {{driver.find("Painted")}};
+    paint->LerpTime = 4;
+    paint->Play();
+    driver.wait(2);
+    EXPECT_NEAR(driver.get<Renderer>("Painted")->material()->getFloat("_Blend"), 0.5f, 0.02f);
 }
 
 }  // namespace vq::app::c000300116
