@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/event_graph/game_event_player.h"
+#include "frameworks/event_graph/graph_copy.h"
 #include "frameworks/event_graph/hands/controller.h"
+#include "frameworks/event_graph/objects/event_object.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::event_graph {
@@ -260,6 +262,79 @@ TEST(EventGraph, GuidedPointsLeadToAQuizThatEndsOnItsRightAnswer) {
         driver.wait(2.3f);
     }
     EXPECT_FALSE(driver.find("Wrong")->active());
+}
+
+}  // namespace
+}  // namespace vq::app::event_graph
+
+namespace vq::app::event_graph {
+namespace {
+
+/// A graph of two events, a lamp that shows itself when looked at, and a door whose clip has another name.
+String copyScene(const String& traits) {
+    return R"(
+- Copy: {EventGraphCopy: {ways: )" +
+           traits + R"(}}
+- Head: {use: head}
+- Lamp: {use: gaze_target, shape: sphere, collider: sphere, position: [0, 0, 3], autoEnableEvent: false,
+         ActivateMapObj: [Lamp]}
+- Door: {Animator: {Swing: {length: 1, loop: true}}}
+- Story:
+    use: story
+    children:
+      - First: {use: event, when: Trigger_Start, then: Second}
+      - Second: {use: event, when: {Trigger_Time: 0.5}, then: Idle}
+      - Idle: {use: event, when: {Trigger_AnimationFrame: {targetReference: Door, clipName: Open, actionFrame: 1}}}
+      - Bare: {GameEvent: {trigger: ~, action: ~}}
+)";
+}
+
+TEST(EventGraph, ALessonsCopyOfTheGraphKeepsItsOwnWays) {
+    struct Row {
+        const char* traits;
+        bool startsAtOnce;
+        bool gapReadsIdle;  // the player between the two events
+        bool lampStays;     // it shows itself again after its execution
+        bool lampTakesGaze;
+        const char* missingClip;
+        bool logsBare;
+    };
+    const Row rows[] = {
+        {"{}", false, false, true, false, "targetClip 못찾음 : ", true},
+        {"{logsIdleEvents: false, marksNextPlaying: false, startsAtOnce: true, namesMissingClip: true, "
+         "hidesRootFirst: false, enablesAlways: true}",
+         true, true, false, true, "targetClip 못찾음 : Open", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.traits);
+        Driver driver;
+        playScene(driver, copyScene(row.traits));
+        const Ref<GameEvent> first = driver.get<GameEvent>("First"), second = driver.get<GameEvent>("Second");
+        EXPECT_EQ(first->isReadyEvent, !row.startsAtOnce) << "the first event has not started yet";
+        for (int frame = 0; frame < 5 && !first->isEndEvent; ++frame) driver.step();
+        EXPECT_EQ(driver.get<GameEventPlayer>()->IsPlaying(), !row.gapReadsIdle) << "between the two events";
+        EXPECT_EQ(second->isPlaying, !row.gapReadsIdle);
+
+        const int bareLines = Log::count("Bare");
+        driver.get<GameEvent>("Bare")->OnStartEvent();
+        driver.step();
+        EXPECT_EQ(Log::count("Bare") > bareLines, row.logsBare);
+
+        driver.gaze("Lamp");
+        driver.wait(2.2f);
+        const Ref<EventObject> lamp = driver.get<EventObject>("Lamp");
+        EXPECT_EQ(lamp->isExecuted, row.lampTakesGaze) << "before its SetEnable";
+        if (!lamp->isExecuted) {
+            lamp->SetEnable();
+            driver.wait(2.2f);
+        }
+        EXPECT_TRUE(lamp->isExecuted);
+        EXPECT_EQ(lamp->node().active(), row.lampStays);
+        const int missingLines = Log::count(row.missingClip);
+        driver.get<GameEvent>("Idle")->OnStartEvent();
+        driver.step();
+        EXPECT_EQ(Log::count(row.missingClip), missingLines + 1);
+    }
 }
 
 }  // namespace

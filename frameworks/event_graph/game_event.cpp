@@ -1,5 +1,7 @@
 #include "frameworks/event_graph/game_event.h"
 
+#include "frameworks/event_graph/graph_copy.h"
+
 namespace vq::app::event_graph {
 
 void Action_Base::SkipAction(GameEvent& gameEvent) { gameEvent.OnEndEvent(true); }
@@ -48,7 +50,7 @@ void GameEvent::update() {
     if (!isPlaying) return;
     if (trigger) {
         trigger->OnTriggerUpdate(*this);
-    } else {
+    } else if (EventGraphCopy::current().logsIdleEvents) {
         logInfo(node().name());
     }
 }
@@ -78,7 +80,7 @@ void GameEvent::OnEndEvent(bool isExecuteNext) {
     }
     if (trigger) trigger->OnTriggerEnd(*this);
     for (const Ref<GameEvent>& next : nextEvents) {
-        if (next && !next->isMute) next->isPlaying = true;
+        if (next && !next->isMute && EventGraphCopy::current().marksNextPlaying) next->isPlaying = true;
     }
     if (node().activeInHierarchy() && isExecuteNext) {
         pendingEnd_ = run(startNextEvents());

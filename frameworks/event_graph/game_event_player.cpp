@@ -1,5 +1,7 @@
 #include "frameworks/event_graph/game_event_player.h"
 
+#include "frameworks/event_graph/graph_copy.h"
+
 namespace vq::app::event_graph {
 
 Ref<GameEventPlayer> GameEventPlayer::Instance() {
@@ -12,7 +14,7 @@ void GameEventPlayer::start() {
 }
 
 Routine GameEventPlayer::StartEventPlayer() {
-    co_await nextFrame();
+    if (!EventGraphCopy::current().startsAtOnce) co_await nextFrame();
     checkStartEventPlayer = true;
     for (const Ref<GameEvent>& event : gameEventList) {
         if (event && event->triggerType() == TriggerType::Start) event->OnStartEvent();

@@ -1,5 +1,6 @@
 #include "frameworks/event_graph/objects/event_object.h"
 
+#include "frameworks/event_graph/graph_copy.h"
 #include "frameworks/event_graph/services/one_shot.h"
 
 namespace vq::app::event_graph {
@@ -29,7 +30,7 @@ Ref<IndicatorLookAt> EventObject::findIndicator() const {
 }
 
 void EventObject::onEnable() {
-    if (autoEnableEvent) isEnableEvent = true;
+    if (autoEnableEvent || EventGraphCopy::current().enablesAlways) isEnableEvent = true;
     if (!indicatorLookAT) indicatorLookAT = findIndicator();
     if (indicatorLookAT) show(indicatorLookAT);
 }
@@ -64,8 +65,10 @@ void EventObject::press(Ref<Image> gauge) {
 }
 
 void EventObject::execute() {
-    if (autoDeactiveSelf && eventRoot) eventRoot->hide();
+    const bool hidesRootFirst = EventGraphCopy::current().hidesRootFirst;
+    if (autoDeactiveSelf && eventRoot && hidesRootFirst) eventRoot->hide();
     OnExecute();
+    if (autoDeactiveSelf && eventRoot && !hidesRootFirst) eventRoot->hide();
     if (executeEvent) executeEvent->OnStartEvent();
 }
 

@@ -1,5 +1,7 @@
 #include "frameworks/event_graph/triggers/basic.h"
 
+#include "frameworks/event_graph/graph_copy.h"
+
 namespace vq::app::event_graph {
 
 void Trigger_None::OnTriggerStart(GameEvent& gameEvent) {
@@ -43,7 +45,11 @@ void Trigger_AnimationFrame::OnTriggerStart(GameEvent&) {
     if (!targetAnimator) return;
     logInfo(targetAnimator->state(layerIndex).name);
     findClip();
-    logInfo(targetClipLength ? "targetClip 찾음 : " + clipName : String("targetClip 못찾음 : "));
+    if (targetClipLength) {
+        logInfo("targetClip 찾음 : " + clipName);
+    } else {
+        logInfo("targetClip 못찾음 : " + (EventGraphCopy::current().namesMissingClip ? clipName : String()));
+    }
 }
 
 void Trigger_AnimationFrame::findClip() {
