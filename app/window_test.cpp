@@ -83,9 +83,11 @@ TEST(RealWindow, TheCatalogueLaunchesA360AnArAndAVrLessonAndGetsEachBack) {
         tap "the 360 lesson's exit" 415 39 e1ebff
         await "the catalogue after 360" "logged '$catalogue' 2"
         launch 210 AR c000101001
-        await "the marker" "logged 'Trackable Marker found' 1" "xdotool key 1; sleep 2"
+        await "the AR lesson's exit" "looks 1205 59 ffffff"
+        xdotool key 1  # lays the first marker on the simulated desk
+        await "the marker" "logged 'Trackable Marker found' 1"
         shot "AR marker"
-        tap "the AR lesson's exit" 1205 59 ffffff
+        click 1205 59
         await "the catalogue after AR" "logged '$catalogue' 3"
         launch 256 VR c000300101
         await "the catalogue after VR" "logged '$catalogue' 4" "sleep 1; xdotool key Escape"
