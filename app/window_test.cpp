@@ -22,8 +22,8 @@ TEST(RealWindow, ALinkOpensItsLessonAndAMouseClickOnItsExitQuits) {
     EXPECT_THAT(outcome.output, testing::HasSubstr("/" + code + "\n")) << "the package was not installed";
 }
 
-// The whole application in a window, played with the mouse and keys of the window system. The points are those of the
-// catalogue's layout at 1280x720; a tap waits until the points that it names show their colours.
+// The whole application in a window, played with the mouse and keys of the window system. Points are the window's
+// pixels; a tap waits until the points that it names show their colours. VELQUIN_SHOTS=FOLDER keeps a picture of each.
 TEST(RealWindow, TheCatalogueLaunchesA360AnArAndAVrLessonAndGetsEachBack) {
     const List<String> codes = {"e131001005", "c000101001", "c000300101"};  // the first card of each type
     for (const String& code : codes) {
