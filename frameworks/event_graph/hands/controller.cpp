@@ -32,7 +32,9 @@ void VRControllerEvent::update() {
 }
 
 Ref<VRHand> VRHand::of(Ref<Collider> collider) {
-    return collider->node().tag() == "Hand" ? collider->node().get<VRHand>() : Ref<VRHand>();
+    const Ref<VantrySetting> setting = VantrySetting::Instance();
+    const String tag = setting ? setting->handTag() : String("Hand");
+    return collider->node().tag() == tag ? collider->node().get<VRHand>() : Ref<VRHand>();
 }
 
 void VRHand::engage(HandType type, const Callback<Ref<VRHand>, bool>& handler) {

@@ -31,7 +31,7 @@ private:
               SetControllerEventTypeTeleport, SetControllerEventTypeAction, OnControllerEvent_Trigger_Pressed)
 };
 
-/// The hand model, tagged "Hand". What it touches sets its pose.
+/// The hand model, tagged "Hand" unless the scene's settings say otherwise. What it touches sets its pose.
 class VRHand : public Component {
 public:
     enum class HandType { None, Click, Grab };

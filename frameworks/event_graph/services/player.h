@@ -18,6 +18,8 @@ public:
     /// Empty when the scene has none.
     static Ref<VantrySetting> Instance();
     Routine SetEnableVRMode(bool isEnable);
+    /// The tag of the colliders that the hand's objects take for the pupil's hand.
+    virtual String handTag() const { return "Hand"; }
     void SetActiveSceneShop3() { Scenes::setActive("Shop3"); }
 
 private:

@@ -51,7 +51,17 @@ protected:
         EXPECT_TRUE(driver.isVisible("사진을 앨범에 저장했어요"));
         EXPECT_EQ(Files::namesIn(Paths::join(Gallery::folder(), SR_RenderCamera::album)).size(), 1);
         driver.untilHidden("사진을 앨범에 저장했어요", 5);
-        driver.until("멋진 사진이 남았어요!", 10);
+
+        // The music box's button, pressed by the hand, plays its tune.
+        driver.until("오른쪽 아래에 오르골이 있어요.", 10);
+        driver.untilHidden("오른쪽 아래에 오르골이 있어요.", 30);
+        driver.waitFor([&] { return driver.find("MusicBox")->activeInHierarchy(); }, "the music box", 2);
+        driver.gaze("MusicBox/Key");
+        driver.wait(0.3f);
+        driver.hold("MusicBox/Key", 0.4f);
+        driver.waitFor([&] { return driver.get<AudioSource>("MusicBox/Tune")->isPlaying(); }, "the tune", 5);
+        driver.gaze("DialogPoint");
+        driver.until("오르골 소리가 참 맑지요?", 10);
     }
 
     /// Hangs a copy of the moon on the left wall, turns it twice, takes one turn back and accepts it.

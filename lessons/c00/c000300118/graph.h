@@ -57,6 +57,8 @@ public:
     static void leaveViewer();
     /// What the back key does.
     void GoBack();
+    /// The gallery's hands carry the tag of its gaze buttons.
+    String handTag() const override { return "Gaze_Button"; }
 
 private:
     void update() override;
