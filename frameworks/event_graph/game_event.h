@@ -33,6 +33,7 @@ enum class ActionType {
     Teleport,
     TeleportToObject,
     MoveByBezier,
+    SetMoveByBezierCurve,
     RotateTowards = 20,
     RotateAround,
     RotateAroundObject,

@@ -18,4 +18,21 @@ public:
     VQ_EXPOSE(Action_TeleportToObject, useRelativeRotation)
 };
 
+/// Sends a running walk along a path on from another segment: towards anchor `p2` from the one before, `normalDistance`
+/// of the way along. Anchors are counted from 0.
+class Action_SetMoveByBezierCurve : public event_graph::Action_Base {
+public:
+    Ref<GameEvent> setTarget;  ///< whose action is the walk
+    int p2 = 1;
+    float normalDistance = 0;
+
+    /// Logs the walk's segment before and after. An anchor that the path lacks leaves the walk's anchor ahead as it is.
+    static void SetCurve(event_graph::Action_MoveByBezierCurve& walk, int p2, float normalDistance);
+    event_graph::ActionType GetActionType() const override { return event_graph::ActionType::SetMoveByBezierCurve; }
+    void OnActionStart(GameEvent& gameEvent) override;
+    void OnActionUpdate(GameEvent& gameEvent) override;
+
+    VQ_EXPOSE(Action_SetMoveByBezierCurve, setTarget, p2, normalDistance)
+};
+
 }  // namespace vq::app::c000300116

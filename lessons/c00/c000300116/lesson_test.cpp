@@ -290,4 +290,42 @@ TEST(RiverEffects, BlendsTakeTheirTimeAndThenStartTheirEvent) {
     EXPECT_NEAR(driver.get<Renderer>("Painted")->material()->getFloat("_Blend"), 0.5f, 0.02f);
 }
 
+TEST(RiverActions, ARedirectSendsARunningWalkOnFromAnotherSegmentAndEndsEvenWhenItFails) {
+    Driver driver;
+    driver.scene(R"(
+- Walker: {}
+- Path: {BezierPath: {anchors: [[[0, 0, 0], [0, 0, 0]], [[10, 0, 0], [0, 0, 0]], [[20, 0, 0], [0, 0, 0]]]}}
+- Story:
+    use: story
+    children:
+      - Walk: {use: event, does: {Action_MoveByBezierCurve: {targetReference: Walker, bezierReference: Path, moveSpeed: 1,
+                                                              startsOnPath: true}}}
+      - Jump: {use: event})",
+                 {"event_graph"});
+    const auto walk = driver.get<GameEvent>("Walk");
+    const auto jump = driver.get<GameEvent>("Jump");
+    const auto redirect = make<Action_SetMoveByBezierCurve>();
+    redirect->setTarget = walk;
+    redirect->p2 = 2;
+    redirect->normalDistance = 0.5f;
+    jump->action = redirect;
+    walk->OnStartEvent();
+    driver.wait(1);
+    EXPECT_NEAR(driver.find("Walker")->position().x, 0.28f, 0.02f);  // a tenth of the first segment
+    jump->OnStartEvent();
+    driver.step();
+    driver.step();
+    EXPECT_FALSE(jump->IsPlaying());
+    EXPECT_TRUE(walk->IsPlaying());
+    EXPECT_NEAR(driver.find("Walker")->position().x, 15, 0.1f);
+
+    redirect->setTarget = jump;  // carries no walk
+    EXPECT_THROW(jump->OnStartEvent(), Fault);
+    EXPECT_TRUE(jump->IsPlaying());
+    driver.step();
+    driver.step();
+    EXPECT_FALSE(jump->IsPlaying());
+    EXPECT_EQ(walk->action.as<event_graph::Action_MoveByBezierCurve>()->bezierToIndex, 2);
+}
+
 }  // namespace vq::app::c000300116
