@@ -22,6 +22,9 @@ void EscapeButtonManager_QEV::start() {
 }
 
 void EscapeButtonManager_QEV::update() {
+    // The exit button and the menu leave for the catalogue without the back key, and so leave this manager behind;
+    // there it would take the catalogue's own back key into a scene of a package that is closed.
+    if (Scenes::activeName() == "Main") return node().destroy();
     if (!Input::keyDown(Key::Escape) || idxSceneName.empty()) return;
     const String active = Scenes::activeName();
     if (active.find("c0003001") != String::npos) return goToCatalogue();

@@ -93,6 +93,21 @@ TEST(VrServices, TheBackKeyLeadsThroughTheStartSceneToTheCatalogue) {
     EXPECT_FALSE(findComponent<EscapeButtonManager_QEV>());
 }
 
+TEST(VrServices, TheBackKeyStaysBehindWhenTheRunLeavesByAnotherWay) {
+    Log::record();
+    Driver driver;
+    driver.launchFixture("frameworks/vr_interaction/fixtures/back_key");
+    driver.step();
+    Scenes::load("Main");  // as the menu's exit and the launcher's exit button do
+    driver.untilScene("Main");
+    driver.step();
+    EXPECT_FALSE(findComponent<EscapeButtonManager_QEV>());
+    driver.key("Escape");
+    driver.wait(0.5f);
+    EXPECT_EQ(Scenes::activeName(), "Main");
+    EXPECT_EQ(Log::count("cannot be loaded"), 0) << "it looked for the start scene";
+}
+
 TEST(VrServices, AMissingPackageEndsTheLoad) {
     Log::record();
     Driver driver;
