@@ -29,6 +29,35 @@ TEST(VrServices, TheMenuComesAndGoesWithTheHeadsPitch) {
     EXPECT_NEAR(driver.find("Menu")->position().y, -1.147f, 0.01f);
 }
 
+TEST(VrServices, AFadingMenuFadesOutAsItWakesAndShowsOnlyBeyondItsAngle) {
+    Driver driver;
+    driver.scene(R"(
+- Head: {tag: MainCamera, Camera: {}}
+- Menu:
+    Collider: {}
+    FadingMenuCanvas: {uiCam: Head, ShowAngle: 50, HideAngle: 40, showDistance: 1, showDuration: 0.5, hideDuration: 0.5,
+                       colliders: [.], texts: [Label], others: ~}
+    children: [{Label: {Text: 나가기}}])",
+                 {"vr_interaction"});
+    const auto menu = driver.get<FadingMenuCanvas>();
+    const auto label = driver.get<Text>("Label");
+    EXPECT_FALSE(driver.get<Collider>("Menu")->enabled());
+    driver.wait(0.25f);
+    EXPECT_NEAR(label->color.a, 0.5f, 0.05f);
+    driver.wait(0.3f);
+    EXPECT_LE(label->color.a, 0);
+    driver.find("Head")->setLocalEuler({50, 0, 0});
+    driver.wait(0.6f);
+    EXPECT_FALSE(menu->isShow);
+    menu->Show();
+    driver.wait(0.6f);
+    EXPECT_TRUE(driver.get<Collider>("Menu")->enabled());
+    EXPECT_FALSE(menu->isShow);
+    driver.find("Head")->setLocalEuler({51, 0, 0});
+    driver.step();
+    EXPECT_TRUE(menu->isShow);
+}
+
 TEST(VrServices, CullingGoesByLevelDistance) {
     Driver driver;
     driver.scene(R"(
