@@ -29,7 +29,7 @@ public:
 
     void DeactivatePointAll();
     void ActivatePointAll();
-    void ActivatePointWithoutExcuted();
+    virtual void ActivatePointWithoutExcuted();
     void CheckExcutedAll();
 
     VQ_EXPOSE(InteractiveEventObjectGroup, eventGroups, callBackComplete, callBackNoComplete, DeactivatePointAll,

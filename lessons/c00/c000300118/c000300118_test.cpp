@@ -33,19 +33,28 @@ protected:
         EXPECT_TRUE(driver.get<AudioSource>("Picture_Forest/Sound")->isPlaying());
         hang();
 
+        // A theme opens its tracks; a change of track fades the old one out and the new one in.
         choose("Btn_Daily");
+        choose("Track_Daily");
         driver.gaze("DialogPoint");
         driver.until("배경음악이 바뀌었어요.", 10);
-        const Ref<LobbyBGMManager> music = driver.get<LobbyBGMManager>("Music");
+        const Ref<LobbyBGMManager> music = driver.get<LobbyBGMManager>("BGM");
         EXPECT_EQ(music->curBgmType, LobbyBGMManager::BGMType::Daily);
-        EXPECT_TRUE(driver.get<AudioSource>("Music/Daily")->isPlaying());
-        EXPECT_NEAR(driver.get<AudioSource>("Music/Daily")->volume, 0.35, 0.01);
-
-        choose("Btn_Nature");  // the old track falls silent once the new one is in
+        EXPECT_NEAR(driver.get<AudioSource>("BGM/Daily")->volume, 0.35, 0.01);
+        choose("Track_Sheep");
         driver.gaze("DialogPoint");
         driver.wait(2);
-        EXPECT_FALSE(driver.get<AudioSource>("Music/Daily")->isPlaying());
-        EXPECT_TRUE(driver.get<AudioSource>("Music/Nature")->isPlaying());
+        EXPECT_FALSE(driver.get<AudioSource>("BGM/Daily")->isPlaying());
+        EXPECT_TRUE(driver.get<AudioSource>("BGM/Sheep")->isPlaying());
+        EXPECT_EQ(music->curBgmType, LobbyBGMManager::BGMType::Daily_Sheep);
+
+        // Once every track of a theme has played, its button stays away.
+        choose("Track_Tollan");
+        choose("Back_Daily");
+        driver.gaze("DialogPoint");
+        EXPECT_FALSE(driver.find("Btn_Daily")->activeInHierarchy());
+        EXPECT_TRUE(driver.find("Btn_Nature")->activeInHierarchy());
+        EXPECT_TRUE(driver.find("Btn_Melody")->activeInHierarchy());
 
         choose("Btn_Photo");
         EXPECT_TRUE(driver.isVisible("사진을 앨범에 저장했어요"));

@@ -122,4 +122,17 @@ Routine LobbyBGMManager::fadeIn(BGMType type) {
     co_await nextFrame();
 }
 
+void IndicatorThemeGroup::ActivatePointWithoutExcuted() {
+    for (const Ref<EventObject>& indicator : eventGroups) {
+        for (const ThemeGroup* theme : {&naturalGroup, &dailyGroup, &musicGroup}) {
+            if (theme->indicatorEvent != indicator) continue;
+            const bool isDone = theme->group && theme->group->eventGroups.all([](const Ref<EventObject>& track) {
+                return track && track->isExecuted;
+            });
+            if (!isDone && indicator->eventRoot) indicator->eventRoot->show();
+            break;
+        }
+    }
+}
+
 }  // namespace vq::app::c000300118

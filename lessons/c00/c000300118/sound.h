@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frameworks/event_graph/objects/groups.h"
 #include "lessons/c00/c000300118/gallery.h"
 
 namespace vq::app::c000300118 {
@@ -104,6 +105,24 @@ private:
               zelmarVornetInfo, broadwayInfo, volumeDownTime, volumeUpTime, changeCompleteBGM, ChangeBGMNone,
               ChangeBGMNature, ChangeBGMLoreth, ChangeBGMZelmar, ChangeBGMDaily, ChangeBGMTollan, ChangeBGMSheep,
               ChangeBGMMusic, ChangeBGMZelmarVornet, ChangeBGMBroadway)
+};
+
+/// The music's themes, each shown by an indicator until every track of its group has been played.
+class IndicatorThemeGroup : public event_graph::InteractiveEventObjectGroup {
+public:
+    struct ThemeGroup {
+        Ref<InteractiveEventObjectGroup> group;
+        Ref<EventObject> indicatorEvent;
+
+        VQ_EXPOSE(ThemeGroup, group, indicatorEvent)
+    };
+
+    ThemeGroup naturalGroup, dailyGroup, musicGroup, exitGroup;
+
+    /// Shows the indicators of the themes that still have a track to play.
+    void ActivatePointWithoutExcuted() override;
+
+    VQ_EXPOSE(IndicatorThemeGroup, naturalGroup, dailyGroup, musicGroup, exitGroup, ActivatePointWithoutExcuted)
 };
 
 }  // namespace vq::app::c000300118
