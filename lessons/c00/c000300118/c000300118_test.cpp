@@ -69,6 +69,7 @@ protected:
         driver.wait(0.3f);
         driver.hold("MusicBox/Key", 0.4f);
         driver.waitFor([&] { return driver.get<AudioSource>("MusicBox/Tune")->isPlaying(); }, "the tune", 5);
+        EXPECT_FALSE(driver.find("Hand")->active());  // put away, so that it covers no line
         driver.gaze("DialogPoint");
         driver.until("오르골 소리가 참 맑지요?", 10);
     }
@@ -160,6 +161,17 @@ TEST_F(C000300118, VisitsTheGalleryOnTheScreenTurningByTouchAndLeavesByTheBackKe
     driver.untilScene("SelectModeStart");
     driver.key("Escape");
     driver.untilScene("Main");
+}
+
+}  // namespace
+}  // namespace vq::app::c000300118
+
+namespace vq::app::c000300118 {
+namespace {
+
+TEST(C000300118Photo, IsNamedByItsMomentWithoutLeadingZeros) {
+    EXPECT_EQ(SR_RenderCamera::fileName({2020, 3, 5, 9, 7, 2}), "2020_3_5_9_7_2.png");
+    EXPECT_EQ(SR_RenderCamera::fileName({2026, 12, 28, 16, 40, 59}), "2026_12_28_16_40_59.png");
 }
 
 }  // namespace
