@@ -84,7 +84,13 @@ TEST_F(C000300117, PlaysFromHomeToTheLitTownAndLeavesByTheBackKey) {
         EXPECT_FALSE(driver.isVisible(point));
         hear(words);
     }
+    hear("스위치 레버를");
+    EXPECT_FALSE(isSounding("Generator_Hum"));
+    driver.hold("SwitchSlider", 0.3f);
+    EXPECT_FALSE(driver.isVisible("Town")) << "a touch without a pull does nothing";
+    driver.drag("SwitchSlider", "SwitchArrow");
     driver.until("발전기에 불이 들어왔어요", 10);
+    EXPECT_FALSE(driver.isVisible("Hand"));
     EXPECT_TRUE(isSounding("Generator_Hum"));
     hear("발전기에 불이 들어왔어요");
     hear("마을에 불이 켜졌어요");
