@@ -271,13 +271,15 @@ namespace vq::app::event_graph {
 namespace {
 
 /// A graph of two events, a lamp that shows itself when looked at, and a door whose clip has another name.
-String copyScene(const String& traits) {
+String copyScene(const String& traits, const String& lampTag) {
     return R"(
 - Copy: {EventGraphCopy: {ways: )" +
            traits + R"(}}
 - Head: {use: head}
-- Lamp: {use: gaze_target, shape: sphere, collider: sphere, position: [0, 0, 3], autoEnableEvent: false,
-         ActivateMapObj: [Lamp]}
+- Lamp: {use: gaze_target, tag: )" +
+           lampTag + R"(, shape: sphere, collider: sphere, position: [0, 0, 3],
+         autoEnableEvent: false, ActivateMapObj: [Lamp]}
+- Stone: {use: gaze_target, shape: sphere, collider: sphere, position: [0, 0, 3], active: false}
 - Door: {Animator: {Swing: {length: 1, loop: true}}}
 - Story:
     use: story
@@ -298,17 +300,19 @@ TEST(EventGraph, ALessonsCopyOfTheGraphKeepsItsOwnWays) {
         bool lampTakesGaze;
         const char* missingClip;
         bool logsBare;
+        const char* lampTag;
+        bool stoneTakesGaze;  // tagged "EventObject"
     };
     const Row rows[] = {
-        {"{}", false, false, true, false, "targetClip 못찾음 : ", true},
+        {"{}", false, false, true, false, "targetClip 못찾음 : ", true, "EventObject", true},
         {"{logsIdleEvents: false, marksNextPlaying: false, startsAtOnce: true, namesMissingClip: true, "
-         "hidesRootFirst: false, enablesAlways: true}",
-         true, true, false, true, "targetClip 못찾음 : Open", false},
+         "hidesRootFirst: false, enablesAlways: true, gazesHotOnly: true}",
+         true, true, false, true, "targetClip 못찾음 : Open", false, "hot", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.traits);
         Driver driver;
-        playScene(driver, copyScene(row.traits));
+        playScene(driver, copyScene(row.traits, row.lampTag));
         const Ref<GameEvent> first = driver.get<GameEvent>("First"), second = driver.get<GameEvent>("Second");
         EXPECT_EQ(first->isReadyEvent, !row.startsAtOnce) << "the first event has not started yet";
         for (int frame = 0; frame < 5 && !first->isEndEvent; ++frame) driver.step();
@@ -330,6 +334,12 @@ TEST(EventGraph, ALessonsCopyOfTheGraphKeepsItsOwnWays) {
         }
         EXPECT_TRUE(lamp->isExecuted);
         EXPECT_EQ(lamp->node().active(), row.lampStays);
+        lamp->node().hide();
+        driver.find("Stone")->show();
+        driver.gaze("Stone");
+        driver.wait(2.2f);
+        EXPECT_EQ(driver.get<EventObject>("Stone")->isExecuted, row.stoneTakesGaze);
+
         const int missingLines = Log::count(row.missingClip);
         driver.get<GameEvent>("Idle")->OnStartEvent();
         driver.step();

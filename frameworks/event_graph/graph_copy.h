@@ -12,9 +12,10 @@ struct GraphTraits {
     bool namesMissingClip = false;  ///< an animation frame trigger names the clip that it misses
     bool hidesRootFirst = true;     ///< an event object hides its root before it executes, not after
     bool enablesAlways = false;     ///< an event object takes the gaze whenever it is enabled
+    bool gazesHotOnly = false;      ///< the gaze takes objects tagged "hot" only, not those tagged "EventObject"
 
     VQ_EXPOSE(GraphTraits, logsIdleEvents, marksNextPlaying, startsAtOnce, namesMissingClip, hidesRootFirst,
-              enablesAlways)
+              enablesAlways, gazesHotOnly)
 };
 
 /// Says how a lesson's graph departs from the framework's. The first scene of the lesson places one before its other

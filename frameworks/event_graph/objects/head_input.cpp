@@ -1,5 +1,7 @@
 #include "frameworks/event_graph/objects/head_input.h"
 
+#include "frameworks/event_graph/graph_copy.h"
+
 namespace vq::app::event_graph {
 
 void Recticle::tell(Ref<Node> object, void (EventObject::*operation)(Ref<Image>)) {
@@ -26,7 +28,8 @@ void HeadInput::onHit(const RayHit& hit) {
     lastHitObject = hit.node;
     lastHitPoint = hit.point;
     lastDistance = hit.distance;
-    const bool isTagged = hit.node->tag() == "EventObject" || hit.node->tag() == "hot";
+    const bool isTagged =
+        hit.node->tag() == "hot" || (hit.node->tag() == "EventObject" && !EventGraphCopy::current().gazesHotOnly);
     setOverlap(isTagged ? hit.node : Ref<Node>());
     if (raycastUIObject) {
         raycastUIObject->setLocalScale(Vec3::one * raycastUIScale * hit.distance);
