@@ -12,6 +12,9 @@ inline constexpr const char *HomeScene = "Wyke_Start", *MainStartScene = "Wyke_M
 
 /// The settings of a scene. Its back key goes home, and from home leaves the lesson.
 class VantrySetting : public event_graph::VantrySetting {
+public:
+    String handTag() const override { return "Gaze_Button"; }
+
 private:
     void update() override;
 
