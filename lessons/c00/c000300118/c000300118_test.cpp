@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/c00/c000300118/drag.h"
+#include "lessons/c00/c000300118/hands.h"
 #include "lessons/c00/c000300118/sound.h"
 #include "tools/drive/driver.h"
 
@@ -172,6 +173,43 @@ namespace {
 TEST(C000300118Photo, IsNamedByItsMomentWithoutLeadingZeros) {
     EXPECT_EQ(SR_RenderCamera::fileName({2020, 3, 5, 9, 7, 2}), "2020_3_5_9_7_2.png");
     EXPECT_EQ(SR_RenderCamera::fileName({2026, 12, 28, 16, 40, 59}), "2026_12_28_16_40_59.png");
+}
+
+}  // namespace
+}  // namespace vq::app::c000300118
+
+namespace vq::app::c000300118 {
+namespace {
+
+TEST(C000300118Hands, ASkippedLeverWaitKeepsWaitingUntilItStartsAgain) {
+    Driver driver;
+    driver.scene(R"(
+- Arm: {Collider: {isTrigger: true, boxSize: 1}, Interactive_RotateLever: {indicatorLookAt: ~, minXRot: 10, maxXRot: 60}}
+- Story:
+    use: story
+    children:
+      - Pull: {use: event, when: {Trigger_WaitRotateLever: {waitingLeverReferenceTarget: Arm}}}
+)",
+                 {"event_graph"});
+    // The gallery's own wait in place of the framework's.
+    const Ref<event_graph::GameEvent> pull = driver.get<event_graph::GameEvent>("Pull");
+    const Shared<Trigger_WaitRotateLever> wait = make<Trigger_WaitRotateLever>();
+    wait->waitingLeverTarget = driver.get<event_graph::Interactive_RotateLever>("Arm");
+    pull->trigger = wait;
+    pull->OnStartEvent();
+    driver.wait(0.1f);
+    EXPECT_TRUE(wait->isTriggerStart && wait->isTriggerPlaying);
+
+    pull->SkipEvent(true);
+    driver.wait(0.1f);
+    EXPECT_FALSE(pull->isPlaying);
+    EXPECT_FALSE(wait->isTriggerStart);
+    EXPECT_TRUE(wait->isTriggerPlaying);  // the framework's wait clears it too
+
+    pull->OnStartEvent();
+    driver.wait(0.1f);
+    EXPECT_TRUE(pull->isPlaying);  // waits for the lever again
+    EXPECT_TRUE(wait->isTriggerStart && wait->isTriggerPlaying);
 }
 
 }  // namespace
