@@ -24,13 +24,16 @@ Ref<AudioSource> BGMPlayer::addSource(Shared<AudioClip> clip) {
 }
 
 void BGMPlayer::onSceneLoaded(String name) {
-    if (interiorScenes.contains(name)) changeTo(interiorSource);
-    if (exteriorScenes.contains(name)) changeTo(exteriorSource);
+    logInfo(name);
+    lastPlayingType = currentPlayingType;
+    if (interiorScenes.contains(name)) changeTo(interiorSource, BGMType::Interior);
+    if (exteriorScenes.contains(name)) changeTo(exteriorSource, BGMType::Exterior);
     if (name == "LobbyScene_02" && curPlayingAudioSource) curPlayingAudioSource->stop();
 }
 
-void BGMPlayer::changeTo(Ref<AudioSource> source) {
+void BGMPlayer::changeTo(Ref<AudioSource> source, BGMType type) {
     if (curPlayingAudioSource == source) return;
+    currentPlayingType = type;
     stopAllRoutines();
     lastPlayingAudioSource = curPlayingAudioSource;
     curPlayingAudioSource = source;
@@ -38,6 +41,7 @@ void BGMPlayer::changeTo(Ref<AudioSource> source) {
 }
 
 Routine BGMPlayer::crossFade() {
+    if (const Shared<AudioClip> clip = curPlayingAudioSource->clip()) logInfo(clip->name() + " Play");
     curPlayingAudioSource->play();
     for (float done = 0; done < 1;) {
         done = clamp01(done + Time::physicsStep() / fadeTime);

@@ -8,6 +8,8 @@ namespace vq::app::vr_interaction {
 /// outlives its scene, and later ones remove themselves.
 class BGMPlayer : public Component {
 public:
+    enum class BGMType { None, Lobby, Interior, Exterior };
+
     Shared<AudioClip> interiorClip;
     Shared<AudioClip> exteriorClip;
     float BGMVolume = 1;
@@ -16,13 +18,15 @@ public:
     /// leaves it silent.
     List<String> interiorScenes{"ZH_Scene2Event", "ZH_Scene3Event", "ZH_Scene4Event", "ZH_Scene5Event"};
     List<String> exteriorScenes{"ZH_Scene6Event", "ZH_Scene7Event"};
+    BGMType currentPlayingType = BGMType::None;  ///< of the track chosen last
+    BGMType lastPlayingType = BGMType::None;     ///< before the latest scene's load
 
 private:
     void wake() override;
     void onDestroy() override;
     Ref<AudioSource> addSource(Shared<AudioClip> clip);
     void onSceneLoaded(String name);
-    void changeTo(Ref<AudioSource> source);
+    void changeTo(Ref<AudioSource> source, BGMType type);
     Routine crossFade();
 
     static inline bool isCreateBGMPLayer = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/job_activities/item_pairing.h"
+#include "frameworks/vr_interaction/lobby.h"
 #include "lessons/c00/c000300117/energy_story.h"
 #include "lessons/c00/c000300117/scene_flow.h"
 #include "tools/drive/driver.h"
@@ -75,6 +76,10 @@ TEST_F(C000300117, PlaysFromHomeToTheLitTownAndLeavesByTheBackKey) {
     driver.wait(2.5f);
     EXPECT_TRUE(isSounding("Music_Exterior"));
     EXPECT_FALSE(isSounding("Music_Interior")) << "the indoor music has faded out";
+    using Music = vr_interaction::BGMPlayer::BGMType;
+    const Ref<vr_interaction::BGMPlayer> music = driver.get<vr_interaction::BGMPlayer>("Music");
+    EXPECT_EQ(music->currentPlayingType, Music::Exterior);
+    EXPECT_EQ(music->lastPlayingType, Music::Interior);
 
     hear("바람 언덕에 왔어요");
     for (const auto& [point, words] : {std::pair{"Btn_Wind", "날개를 돌리면"}, std::pair{"Btn_Tower", "송전탑의 전선"},
