@@ -32,6 +32,7 @@ protected:
         driver.until("Picture_Forest", 30);
         driver.wait(0.2f);
         EXPECT_TRUE(driver.get<AudioSource>("Picture_Forest/Sound")->isPlaying());
+        zoom();
         hang();
 
         // A theme opens its tracks; a change of track fades the old one out and the new one in.
@@ -73,6 +74,21 @@ protected:
         EXPECT_FALSE(driver.find("Hand")->active());  // put away, so that it covers no line
         driver.gaze("DialogPoint");
         driver.until("오르골 소리가 참 맑지요?", 10);
+    }
+
+    /// Looks at the sea alone on black, with its description, and comes back.
+    void zoom() {
+        const Ref<Camera> eye = driver.get<Camera>("Head");
+        choose("Btn_Zoom");
+        EXPECT_EQ(eye->backgroundColor, Color(0, 0, 0, 1));
+        EXPECT_EQ(driver.find("Picture_Sea/Btn_Unzoom")->layer(), Layers::named("Object"));
+        EXPECT_TRUE(driver.isVisible("파도 소리는 바닷물이 바람에 밀려와 모래와 바위에 부딪히며 나는 소리예요."));
+        EXPECT_NE(eye->cullingMask, LayerMask::all());
+        choose("Btn_Unzoom");
+        EXPECT_EQ(eye->backgroundColor, Color(1, 1, 1, 1));
+        EXPECT_EQ(driver.find("Picture_Sea")->layer(), Layers::standard);
+        EXPECT_EQ(eye->cullingMask, LayerMask::all());
+        EXPECT_TRUE(driver.find("Btn_Zoom")->activeInHierarchy());
     }
 
     /// Hangs a copy of the moon on the left wall, turns it twice, takes one turn back and accepts it.

@@ -54,6 +54,7 @@ Routine CaptureObject::Co_Capture() {
 }
 
 void CameraLayerMask::SelectPictureView(bool isSelect) {
+    cam->clear = CameraClear::Color;  // in the room its walls hide the colour
     cam->backgroundColor = isSelect ? Color(0, 0, 0, 1) : Color(1, 1, 1, 1);
     cam->cullingMask = isSelect ? selectPicture : layerMaskDefault;
 }
