@@ -100,9 +100,10 @@ TEST_P(RandomPlay, TakesRandomInputInTheJobAndLeavesTheLobbyWorking) {
         if (round == 0) EXPECT_EQ(Stereo::isActive(), GetParam().isStereo);
         driver.wait(2);
         driver.monkey(GetParam().seed * 1000 + round, GetParam().seconds);
-        if (!returnToTheLobby()) return;
+        if (!returnToTheLobby()) break;
     }
-    enterJob();
+    if (Scenes::activeName() == "LobbyScene_02") enterJob();
+    for (const LogLine& line : Log::recorded()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::ValuesIn(everyJobTwice()),
@@ -110,9 +111,23 @@ INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::ValuesIn(everyJobTwice()),
 INSTANTIATE_TEST_SUITE_P(DISABLED_Sweep, RandomPlay, testing::ValuesIn(sweep()),
                          [](const auto& play) { return nameOf(play.param); });
 
-/// Random play from the launcher, which installs and deletes the packages against a working server.
+/// Random play from the launcher, which installs and deletes the packages against a server. For most seeds one of
+/// the transfers goes wrong: cut short, refused, missing or stalled until the monkey is done.
 class RandomLauncherPlay : public testing::TestWithParam<unsigned> {
 protected:
+    void spoilOneTransfer() {
+        const String files[] = {"c000300101/future_job_scenes", "c000300101/future_job_lobby",
+                                "c000300101/future_job_scenes.manifest", "common/bgm"};
+        const unsigned seed = GetParam();
+        const String path = "/360vr/KessaAssetBundle/android/" + files[seed / 5 % 4];
+        const String body = Files::readText(Storage::installDirectory() + "/site" + path);
+        const ScriptedServer::Reply replies[] = {{.body = body, .cutAfter = body.size() / 2},
+                                                 {.status = 500},
+                                                 {.status = 404},
+                                                 {.body = body, .stallAfter = 100}};
+        if (seed % 5 < 4) server.on(path, replies[seed % 5]);
+    }
+
     ScriptedServer server;
     Driver driver;
 };
@@ -120,8 +135,10 @@ protected:
 TEST_P(RandomLauncherPlay, TakesRandomInputAndLeavesForAWorkingCatalogue) {
     driver.launch("c000300101");
     server.serveFolder(Storage::installDirectory() + "/site");
+    spoilOneTransfer();
     Settings::set("content_address", server.url());
     driver.monkey(GetParam(), 90);
+    server.resume();
     if (driver.hasQuit()) return;
     // Wherever it is, the back key leads out: from a job to the lobby, from there or the launcher to the catalogue.
     for (int press = 0; press < 3 && Scenes::activeName() != "Main"; ++press) {
@@ -133,10 +150,14 @@ TEST_P(RandomLauncherPlay, TakesRandomInputAndLeavesForAWorkingCatalogue) {
     }
     ASSERT_EQ(Scenes::activeName(), "Main");
     driver.waitFor([] { return bool(findComponent<Common_GridCell>()); }, "the catalogue", 30);
+    driver.key("back");  // the catalogue's own
+    driver.wait(1);
+    EXPECT_EQ(Scenes::activeName(), "Main");
+    for (const LogLine& line : Log::recorded()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(, RandomLauncherPlay, testing::Range(1u, 13u));
-INSTANTIATE_TEST_SUITE_P(DISABLED_Sweep, RandomLauncherPlay, testing::Range(100u, 400u));
+INSTANTIATE_TEST_SUITE_P(, RandomLauncherPlay, testing::Range(1u, 21u));
+INSTANTIATE_TEST_SUITE_P(DISABLED_Sweep, RandomLauncherPlay, testing::Range(100u, 500u));
 
 }  // namespace
 }  // namespace vq::app::c000300101
