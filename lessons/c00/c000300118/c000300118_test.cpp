@@ -29,6 +29,8 @@ protected:
     /// Listens to the guide's lines, then changes the music and takes a photo.
     void visit() {
         driver.until("소리 미술관에 온 것을 환영해요!", 10);
+        // "voice_1" is the first of the preparation's voices.
+        EXPECT_EQ(driver.get<AudioSource>("Greet")->clip(), driver.get<PrepareObject>("PrepareObject")->AudioClips[0]);
         driver.until("Picture_Forest", 30);
         driver.wait(0.2f);
         EXPECT_TRUE(driver.get<AudioSource>("Picture_Forest/Sound")->isPlaying());

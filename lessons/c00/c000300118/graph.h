@@ -27,8 +27,12 @@ protected:
     VQ_EXPOSE(GameEventPlayer)
 };
 
-/// Speaks with the voices and the window of the "PrepareObject".
+/// Speaks with the voices and the window of the "PrepareObject", and logs its start and end.
 class Action_Dialog : public event_graph::Action_Dialog {
+public:
+    void OnActionStart(GameEvent& gameEvent) override;
+    void OnActionEnd(GameEvent& gameEvent) override;
+
 protected:
     Shared<AudioClip> voiceFor(const String& sound) const override;
     Ref<Node> windowTemplate() const override;
