@@ -12,10 +12,10 @@ static void leaveViewerFor(const String& scene, const String& loaded) {
 void Action_LoadLevel::OnActionUpdate(GameEvent& gameEvent) {
     if (!gameEvent.isPlaying || isLoading) return;
     isLoading = true;
-    gameEvent.run(loadAll(gameEvent));
+    gameEvent.run(Co_StartLoadLevel(gameEvent));
 }
 
-Routine Action_LoadLevel::loadAll(Ref<GameEvent> gameEvent) {
+Routine Action_LoadLevel::Co_StartLoadLevel(Ref<GameEvent> gameEvent) {
     leaveViewerFor(leaveViewerBefore, loadLevelAsync);
     if (!loadLevelAsync.empty()) {
         const Shared<SceneLoad> load = Scenes::loadInBackground(loadLevelAsync);
@@ -28,7 +28,7 @@ Routine Action_LoadLevel::loadAll(Ref<GameEvent> gameEvent) {
         if (loadLevelAdditive[index].empty()) continue;
         const Shared<SceneLoad> load = Scenes::loadInBackground(loadLevelAdditive[index], LoadMode::Add);
         if (!load) co_return;
-        co_await followAdditive(load, index);
+        co_await Co_AsyncLoadLevelAdditive(load, index);
     }
     if (loadUIText) {
         loadUIText->setText("");
@@ -43,7 +43,7 @@ Routine Action_LoadLevel::loadAll(Ref<GameEvent> gameEvent) {
     gameEvent->OnEndEvent(true);
 }
 
-Routine Action_LoadLevel::followAdditive(Shared<SceneLoad> load, int index) {
+Routine Action_LoadLevel::Co_AsyncLoadLevelAdditive(Shared<SceneLoad> load, int index) {
     load->allowActivation = false;
     if (loadUIBar) show(loadUIBar);
     if (loadUIText) {

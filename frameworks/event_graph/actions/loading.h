@@ -29,8 +29,8 @@ public:
     void OnActionUpdate(GameEvent& gameEvent) override;
 
 private:
-    Routine loadAll(Ref<GameEvent> gameEvent);
-    Routine followAdditive(Shared<SceneLoad> load, int index);
+    Routine Co_StartLoadLevel(Ref<GameEvent> gameEvent);
+    Routine Co_AsyncLoadLevelAdditive(Shared<SceneLoad> load, int index);
     void showProgress(float progress, int index, bool logsCaptions);
 
     float lastFill_ = 0;
