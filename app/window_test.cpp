@@ -36,18 +36,30 @@ TEST(RealWindow, TheCatalogueLaunchesA360AnArAndAVrLessonAndGetsEachBack) {
         app=$!
         fail() { echo "$1"; tail -n 20 log; kill $app; exit 1; }
         window=$(xdotool search --sync --name Velquin | head -1)
-        colour() {  # at a point of the window
+        colour() {  # at a point of the window, as RRGGBB
             eval "$(xdotool getwindowgeometry --shell "$window")"
-            ffmpeg -v error -f x11grab -draw_mouse 0 -video_size 1x1 -grab_x $((X + $1)) -grab_y $((Y + $2)) -i "$DISPLAY" \
-                -frames:v 1 -f rawvideo -pix_fmt rgb24 - | od -An -tx1 | tr -d ' \n'
+            python3 -c 'if True:
+                import ctypes, sys
+                x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+                x11.XOpenDisplay.restype = ctypes.c_void_p
+                x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+                x11.XDefaultRootWindow.restype = ctypes.c_ulong
+                x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 4 + [ctypes.c_ulong, ctypes.c_int]
+                x11.XGetImage.restype = ctypes.c_void_p
+                x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+                x11.XGetPixel.restype = ctypes.c_ulong
+                display = x11.XOpenDisplay(None)
+                x, y = int(sys.argv[1]), int(sys.argv[2])
+                image = x11.XGetImage(display, x11.XDefaultRootWindow(display), x, y, 1, 1, 0xFFFFFFFF, 2)  # ZPixmap
+                print("%06x" % (x11.XGetPixel(image, 0, 0) & 0xFFFFFF))' $((X + $1)) $((Y + $2))
         }
         # Waits until the condition holds, and takes a step meanwhile if one is given.
         await() {
             local what=$1 condition=$2 step=${3:-}
-            for _ in $(seq 100); do
+            for _ in $(seq 240); do
                 eval "$condition" && return
                 [ -n "$step" ] && eval "$step"
-                sleep 0.5
+                sleep 0.25
             done
             fail "waited in vain for $what"
         }
@@ -56,7 +68,7 @@ TEST(RealWindow, TheCatalogueLaunchesA360AnArAndAVrLessonAndGetsEachBack) {
             [ -n "${VELQUIN_SHOTS:-}" ] && ffmpeg -v error -y -f x11grab -video_size 1600x900 -i "$DISPLAY" -frames:v 1 "$VELQUIN_SHOTS/$1.png"
             true
         }
-        click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.5; }
+        click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
         # Once the points have those colours, the first one.
         looks() {
             while [ $# -gt 0 ]; do
@@ -75,7 +87,7 @@ TEST(RealWindow, TheCatalogueLaunchesA360AnArAndAVrLessonAndGetsEachBack) {
         launch() {
             tap "the type filter" 1140 118 ffffff
             click 1140 "$1"
-            sleep 1; click 148 270
+            sleep 0.5; click 148 270
             tap "the $2 card" 933 592 2563eb 120 640 ffffff
             await "the $2 lesson $3" "logged _sceneName=$3 1"
         }

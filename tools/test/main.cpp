@@ -47,16 +47,20 @@ List<String> chosenTests() {
     GTEST_FLAG_SET(list_tests, false);
     testing::internal::GetCapturedStdout();
 
-    List<String> names;
+    // Those in app/ play the whole program and take longest, so they start first and none ends the run alone.
+    List<String> programs, others;
     const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
     for (int suiteIndex = 0; suiteIndex < unit.total_test_suite_count(); ++suiteIndex) {
         const testing::TestSuite& suite = *unit.GetTestSuite(suiteIndex);
         for (int index = 0; index < suite.total_test_count(); ++index) {
             const testing::TestInfo& test = *suite.GetTestInfo(index);
-            if (test.should_run()) names.add(String(suite.name()) + "." + test.name());
+            const StringView file = test.file();
+            const bool playsProgram = file.starts_with("app/") || file.find("/app/") != StringView::npos;
+            if (test.should_run()) (playsProgram ? programs : others).add(String(suite.name()) + "." + test.name());
         }
     }
-    return names;
+    programs.addAll(others);
+    return programs;
 }
 
 [[noreturn]] void runInThisProcess(const Job& job) {
