@@ -2,26 +2,24 @@
 
 namespace vq::app::event_graph {
 
-void DontDestroyString::setResourcesTextString(const String& text) {
-    text_ = text;
-    _resourcesXml = {};
-    _resourcesStream = {};
-}
+void DontDestroyString::setResourcesTextString(const String& text) { *held_ = Held{text}; }
 
 Shared<XmlElement> DontDestroyString::resourcesXml() {
-    if (_resourcesXml) return _resourcesXml;
-    _resourcesXml = make<XmlElement>();
+    Shared<XmlElement>& xml = held_->xml;
+    if (xml) return xml;
+    xml = make<XmlElement>();
     try {
-        *_resourcesXml = XmlElement::parse(text_);
+        *xml = XmlElement::parse(held_->text);
     } catch (const Fault& fault) {
         logError("The dialog text cannot be read: {0}", String(fault.what()));
     }
-    return _resourcesXml;
+    return xml;
 }
 
 Shared<DontDestroyString::Stream> DontDestroyString::resourcesStream() {
-    if (!_resourcesStream) _resourcesStream = make<Stream>(Stream{toBytes(text_)});
-    return _resourcesStream;
+    Shared<Stream>& stream = held_->stream;
+    if (!stream) stream = make<Stream>(Stream{toBytes(held_->text)});
+    return stream;
 }
 
 }  // namespace vq::app::event_graph

@@ -34,7 +34,7 @@ private:
     static inline Ref<T> instance;
 };
 
-/// Keeps the dialog text of the lessons for the whole run.
+/// Keeps a lesson's dialog text for the whole run. Each lesson has its own, so that one never reads another's lines.
 class DontDestroyString : public SingletonComponentSTR<DontDestroyString> {
 public:
     /// Its readers share the position.
@@ -43,19 +43,22 @@ public:
         size_t position = 0;
     };
 
-    static const String& resourcesTextString() { return text_; }
+    static const String& resourcesTextString() { return held_->text; }
     /// Forgets what was made of the earlier text.
     static void setResourcesTextString(const String& text);
     /// The root element; one without children if the text is no XML.
     static Shared<XmlElement> resourcesXml();
-    static void setResourcesXml(Shared<XmlElement> document) { _resourcesXml = document; }
+    static void setResourcesXml(Shared<XmlElement> document) { held_->xml = document; }
     static Shared<Stream> resourcesStream();
-    static void setResourcesStream(Shared<Stream> stream) { _resourcesStream = stream; }
+    static void setResourcesStream(Shared<Stream> stream) { held_->stream = stream; }
 
 private:
-    static inline String text_;
-    static inline Shared<XmlElement> _resourcesXml;
-    static inline Shared<Stream> _resourcesStream;
+    struct Held {
+        String text;
+        Shared<XmlElement> xml;  ///< read from the text when first asked for
+        Shared<Stream> stream;
+    };
+    static inline PerLesson<Held> held_;
 
     VQ_EXPOSE(DontDestroyString)
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/event_graph/services/dialog_text.h"
 #include "lessons/c00/c000300118/drag.h"
 #include "lessons/c00/c000300118/hands.h"
 #include "lessons/c00/c000300118/sound.h"
@@ -154,6 +155,16 @@ TEST_F(C000300118, VisitsTheGalleryInTheViewerByGaze) {
     EXPECT_NEAR(loudness("Picture_Sea"), floor, 0.01);
 
     leave();
+}
+
+TEST_F(C000300118, SpeaksItsOwnLinesAfterAnotherLessonLeftItsDialogText) {
+    // What the future jobs' launcher leaves behind when the pupil comes from there.
+    event_graph::DontDestroyString::setResourcesTextString(
+        "<Dialog><Line><Index>1</Index><Character>로봇</Character><Caption>미래직업 체험관에 온 걸 "
+        "환영해요.</Caption></Line></Dialog>");
+    enter("Btn_Flat");
+    driver.until("소리 미술관에 온 것을 환영해요!", 10);
+    EXPECT_FALSE(driver.isVisible("미래직업 체험관에 온 걸 환영해요."));
 }
 
 TEST_F(C000300118, VisitsTheGalleryOnTheScreenTurningByTouchAndLeavesByTheBackKey) {
