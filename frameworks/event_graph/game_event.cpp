@@ -22,10 +22,13 @@ void Trigger_Base::OnTriggerUpdate(GameEvent& gameEvent) {
 
 void Trigger_Base::SkipTrigger(GameEvent& gameEvent) { gameEvent.OnEndEvent(true); }
 
-bool Trigger_Base::isRunning(const GameEvent& gameEvent) const { return gameEvent.isPlaying && isTriggerStart; }
+bool Trigger_Base::isRunning(const GameEvent& gameEvent) const {
+    return gameEvent.isPlaying && (isTriggerStart || !EventGraphCopy::current().checksStarted);
+}
 
 bool Trigger_Base::forward(GameEvent& gameEvent) {
-    if (!gameEvent.action || !gameEvent.action->isStartAction) return false;
+    if (!gameEvent.action) return false;
+    if (!gameEvent.action->isStartAction && EventGraphCopy::current().checksStarted) return false;
     gameEvent.action->OnActionUpdate(gameEvent);
     return true;
 }
@@ -84,7 +87,7 @@ void GameEvent::OnEndEvent(bool isExecuteNext) {
     }
     if (node().activeInHierarchy() && isExecuteNext) {
         pendingEnd_ = run(startNextEvents());
-    } else {
+    } else if (EventGraphCopy::current().logsSteps) {
         logInfo(node().name());
     }
 }

@@ -556,3 +556,110 @@ TEST(EventGraph, LoadingTheStartSceneTakesTheCameraOutOfTheViewer) {
 
 }  // namespace
 }  // namespace vq::app::event_graph
+
+namespace vq::app::event_graph {
+namespace {
+
+TEST(EventGraph, AnOlderCopyOfTheGraphKeepsItsOwnWays) {
+    struct Row {
+        const char* ways;
+        bool logsSteps;
+        bool stepsAfterEnd;  ///< an event that its group leaves playing still moves its box
+        bool anyCollider;
+        bool plainBalloon;
+    };
+    const Row rows[] = {
+        {"{}", true, false, false, false},
+        {"{logsSteps: false, checksStarted: false, meetsAnyCollider: true, plainBalloon: true}", false, true, true,
+         true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.ways);
+        Driver driver;
+        driver.scene(lines + "- Copy: {EventGraphCopy: {ways: " + row.ways + R"(}}
+- Head: {use: head}
+- DialogPoint: {position: [0, 0, 3]}
+- Box
+- Ball: {collider: box}
+- Stone: {collider: box, position: [0, 0, -4]}
+- Gate: {position: [4, 0, 0], Collider: {isTrigger: true}}
+- Floor: {shape: cube, size: [4, 1, 4], collider: box, position: [-20, 0, 0]}
+- Crate: {collider: box, position: [-20, 3, 0], RigidBody: {}}
+- Door: {Animator: {Swing: {length: 1, loop: true}}}
+- Story:
+    use: story
+    dialog: Lines
+    children:
+      - Walk: {use: event, does: {Action_MoveTo: {targetReference: Box, moveTo: [10, 0, 0], moveSpeed: 1}}, group: Other}
+      - Other: {use: event}
+      - Touch: {use: event, when: {Trigger_ColliderEnter: {triggerReference: Ball, targetReference: Gate}}}
+      - Land: {use: event, when: {Trigger_ColliderEnter: {triggerReference: Ball, targetReference: Floor}}}
+      - Say: {use: event, does: {Action_Dialog: {Index: 1, posTarget: DialogPoint, closeDialogTime: 5}}}
+      - Lost: {use: event, when: {Trigger_WaitingEvent: {waitingEvent: ~}}}
+      - Peak: {use: event, when: {Trigger_AnimationFrame: {targetReference: Door, clipName: Open, actionFrame: 1}}}
+      - Hidden: {use: event, active: false}
+)",
+                     {"event_graph"});
+        const auto event = [&](const char* name) { return driver.get<GameEvent>(name); };
+        event("Land")->OnStartEvent();
+
+        event("Walk")->OnStartEvent();
+        driver.wait(0.3f);
+        event("Walk")->OnEndEvent(true);
+        const float stopped = driver.find("Box")->position().x;
+        driver.wait(0.3f);
+        EXPECT_EQ(driver.find("Box")->position().x > stopped + 0.1f, row.stepsAfterEnd);
+
+        event("Touch")->OnStartEvent();
+        driver.find("Stone")->setPosition({4, 0, 0});
+        driver.wait(0.1f);
+        EXPECT_EQ(event("Touch")->IsPlaying(), !row.anyCollider) << "another collider in the gate";
+        if (!event("Touch")->IsPlaying()) event("Touch")->OnStartEvent();
+        event("Touch")->SkipEvent(true);
+        driver.wait(0.1f);
+        EXPECT_FALSE(event("Touch")->IsPlaying());
+        EXPECT_EQ(driver.find("Ball")->position().x, row.anyCollider ? 0 : 4) << "a skip moves the ball to the gate";
+        EXPECT_EQ(event("Land")->IsPlaying(), !row.anyCollider) << "the crate has fallen on the floor";
+
+        event("Say")->OnStartEvent();
+        driver.wait(0.3f);
+        EXPECT_EQ(driver.isVisible("안녕하세요"), !row.plainBalloon) << "a line that is not typed";
+        EXPECT_EQ(driver.isVisible("로봇"), !row.plainBalloon);
+
+        const int lost = Log::count("Lost"), missing = Log::count("targetClip"), hidden = Log::count("Hidden");
+        event("Lost")->OnStartEvent();
+        event("Peak")->OnStartEvent();
+        event("Hidden")->OnEndEvent(true);
+        EXPECT_EQ(Log::count("Lost") > lost, row.logsSteps);
+        EXPECT_EQ(Log::count("targetClip") > missing, row.logsSteps);
+        EXPECT_EQ(Log::count("Hidden") > hidden, row.logsSteps);
+    }
+}
+
+TEST(EventGraph, AnOlderBalloonTypesItsLineAndEndsAsSoonAsItIsWhole) {
+    Driver driver;
+    driver.scene(lines + R"(
+- Copy: {EventGraphCopy: {ways: {plainBalloon: true}}}
+- Head: {use: head}
+- DialogPoint: {position: [0, 0, 3]}
+- Flag: {active: false}
+- Story:
+    use: story
+    dialog: Lines
+    children:
+      - Say:
+          use: event
+          when: Trigger_Start
+          does: {Action_Dialog: {Index: 1, posTarget: DialogPoint, useInputEffect: true, inputEffectDelay: 0.05}}
+          then: Done
+      - Done: {use: call, calls: Flag.show}
+)",
+                 {"event_graph"});
+    driver.waitFor([&] { return driver.isVisible("안녕하세요"); }, "the whole line", 2);
+    EXPECT_FALSE(driver.isVisible("로봇"));
+    driver.wait(0.2f);
+    EXPECT_TRUE(isFlagUp(driver)) << "a close time of 0 ends the line once it is whole";
+}
+
+}  // namespace
+}  // namespace vq::app::event_graph

@@ -1,5 +1,7 @@
 #include "frameworks/event_graph/actions/dialog.h"
 
+#include "frameworks/event_graph/graph_copy.h"
+
 namespace vq::app::event_graph {
 
 void Action_Dialog::findRecord(const GameEventPlayer& player) {
@@ -92,12 +94,13 @@ void DialogCanvas::wake() {
 
 void DialogCanvas::SettingDialog(const String& _name, const String& _text, bool _isShow,
                                  Ref<Action_Dialog> actionDialog) {
-    nameText->setText(_name);
+    plain = EventGraphCopy::current().plainBalloon;
+    nameText->setText(plain ? String() : _name);
     targetDialog = actionDialog;
     targetText = _text;
     inputText.clear();
     index = 0;
-    isShow = _isShow;
+    isShow = _isShow || plain;
     showLine();
 }
 
@@ -110,7 +113,10 @@ void DialogCanvas::update() {
 }
 
 void DialogCanvas::type() {
-    if (!targetDialog->useInputEffect) inputText = targetText;
+    if (!targetDialog->useInputEffect) {
+        if (!plain) inputText = targetText;
+        return;
+    }
     if (inputText == targetText || _delayTime >= targetDialog->inputEffectDelay) return;
     _delayTime += Time::delta();
     if (_delayTime < targetDialog->inputEffectDelay) return;
@@ -131,6 +137,10 @@ void DialogCanvas::checkEnd() {
         // The awaited event counts as ended for a single frame, which may pass while the voice still speaks.
         if (action.watingEvent && action.watingEvent->IsEndEvent()) isEnd = true;
         if (isEnd && isWhole && !action.isSpeaking()) action.SetEventEndTime(true);
+        return;
+    }
+    if (plain) {
+        if (!action.GetEventEndTime() && isWhole && !action.isSpeaking()) action.SetEventEndTime(true);
         return;
     }
     if (isEnd || !isWhole) return;

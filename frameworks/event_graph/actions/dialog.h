@@ -80,6 +80,7 @@ private:
     float _delayTime = 0;
     bool isEnd = false;
     bool isTextComplete = false;
+    bool plain = false;  ///< no speaker, no hidden text, and no hold of a line without a close time
 
     VQ_EXPOSE(DialogCanvas, nameText, dialogText, backGround)
 };

@@ -11,7 +11,8 @@ void Trigger_None::OnTriggerStart(GameEvent& gameEvent) {
 
 void Trigger_None::OnTriggerUpdate(GameEvent& gameEvent) {
     if (!isRunning(gameEvent) || forward(gameEvent)) return;
-    if (isTriggerPlaying && gameEvent.actionType() == ActionType::None) gameEvent.OnEndEvent(true);
+    const bool waits = isTriggerPlaying || !EventGraphCopy::current().checksStarted;
+    if (waits && gameEvent.actionType() == ActionType::None) gameEvent.OnEndEvent(true);
 }
 
 void Trigger_Start::OnTriggerUpdate(GameEvent& gameEvent) {
@@ -43,8 +44,9 @@ void Trigger_AnimationFrame::OnTriggerStart(GameEvent&) {
     targetClipLength.reset();
     targetReference.applyTo(targetAnimator);
     if (!targetAnimator) return;
-    logInfo(targetAnimator->state(layerIndex).name);
     findClip();
+    if (!EventGraphCopy::current().logsSteps) return;
+    logInfo(targetAnimator->state(layerIndex).name);
     if (targetClipLength) {
         logInfo("targetClip 찾음 : " + clipName);
     } else {
@@ -90,7 +92,8 @@ void Trigger_ColliderEnter::OnTriggerStart(GameEvent& gameEvent) {
     targetCollider->node().getOrAdd<ObjectLink_ColliderEnter>()->SetTrigger(triggerCollider, this);
 }
 
-void Trigger_ColliderEnter::SkipTrigger(GameEvent&) {
+void Trigger_ColliderEnter::SkipTrigger(GameEvent& gameEvent) {
+    if (EventGraphCopy::current().meetsAnyCollider) return Trigger_Base::SkipTrigger(gameEvent);
     if (triggerCollider && targetCollider) triggerCollider->node().setPosition(targetCollider->node().position());
 }
 
@@ -100,7 +103,13 @@ void ObjectLink_ColliderEnter::SetTrigger(Ref<Collider> collider, Ref<Trigger_Co
 }
 
 void ObjectLink_ColliderEnter::onTriggerEnter(Ref<Collider> other) {
-    if (other == triggerCollider && triggerTarget) triggerTarget->OnTriggerEnter(other);
+    if ((other == triggerCollider || EventGraphCopy::current().meetsAnyCollider) && triggerTarget)
+        triggerTarget->OnTriggerEnter(other);
+}
+
+void ObjectLink_ColliderEnter::onCollisionEnter(const Collision& collision) {
+    if (!EventGraphCopy::current().meetsAnyCollider) return logInfo(collision.node->name());
+    if (triggerTarget) triggerTarget->OnTriggerEnter(collision.collider);
 }
 
 }  // namespace vq::app::event_graph

@@ -103,7 +103,7 @@ public:
 
 private:
     void onTriggerEnter(Ref<Collider> other) override;
-    void onCollisionEnter(const Collision& collision) override { logInfo(collision.node->name()); }
+    void onCollisionEnter(const Collision& collision) override;
 
     Ref<Trigger_ColliderEnter> triggerTarget;
     Ref<Collider> triggerCollider;

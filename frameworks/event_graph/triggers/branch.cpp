@@ -19,7 +19,7 @@ void Trigger_Branch::OnTriggerStart(GameEvent& gameEvent) {
 
 void Trigger_Branch::OnTriggerUpdate(GameEvent& gameEvent) {
     Trigger_Base::OnTriggerUpdate(gameEvent);
-    if (isTriggerStart && branchCondition.condition) branchCondition.condition->BranchUpdate(*this, gameEvent);
+    if (isRunning(gameEvent) && branchCondition.condition) branchCondition.condition->BranchUpdate(*this, gameEvent);
 }
 
 void Trigger_Branch::OnTriggerEnd(GameEvent& gameEvent) {

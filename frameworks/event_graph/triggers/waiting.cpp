@@ -1,5 +1,7 @@
 #include "frameworks/event_graph/triggers/waiting.h"
 
+#include "frameworks/event_graph/graph_copy.h"
+
 namespace vq::app::event_graph {
 
 void TaskTrigger::OnTriggerUpdate(GameEvent& gameEvent) {
@@ -43,7 +45,10 @@ void SignalTrigger::onSignal() {
 }
 
 void Trigger_WaitingEvent::subscribe() {
-    if (!waitingEvent) return logInfo(linkGameEvent->node().name());
+    if (!waitingEvent) {
+        if (EventGraphCopy::current().logsSteps) logInfo(linkGameEvent->node().name());
+        return;
+    }
     waitingEvent->endCallBackEvent += {this, &Trigger_WaitingEvent::onSignal};
 }
 
