@@ -17,6 +17,7 @@ protected:
         driver.tap(mode);
         driver.untilScene("Main_Start");
         driver.until("곧 해가 떠요", 10);
+        EXPECT_FALSE(driver.isVisible("뱃사공")) << "the balloon names no speaker";
         EXPECT_EQ(driver.get<Renderer>("Roof_1")->material()->shader(), "Grayscale");
         driver.until("해가 떴어요", 20);
         EXPECT_NE(driver.get<Renderer>("Roof_1")->material()->shader(), "Grayscale");
