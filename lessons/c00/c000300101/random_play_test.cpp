@@ -66,7 +66,14 @@ protected:
         String seen;
         for (float waited = 0; waited < 3 || (Scenes::isBusy() && waited < 30); waited += 0.1f) {
             const String scene = Scenes::isBusy() ? "" : Scenes::activeName();
-            if (scene != seen && scene == "LobbyScene_02") driver.gaze("DialogPoint");
+            if (scene != seen && scene == "LobbyScene_02") {
+                try {
+                    driver.gaze("DialogPoint");
+                } catch (const std::exception&) {
+                    // Too late: the lobby left for the job that the eyes had chosen while the head turned.
+                    if (Scenes::activeName() == "LobbyScene_02" && !Scenes::isBusy()) throw;
+                }
+            }
             seen = scene;
             driver.wait(0.1f);
         }
