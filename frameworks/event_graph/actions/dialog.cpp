@@ -33,6 +33,7 @@ void Action_Dialog::OnActionStart(GameEvent& gameEvent) {
     _closeDialogTime = 0;
     isEventEndTime = !useInputEffect;
     if (targetData.empty()) return logInfo("Dialog XMl 에서 {0} 를 찾을수 없습니다.", Index);
+    for (const XMLData& data : targetData) readField(data);
 
     const std::optional<bool> hasWindow = tryParseBool(field("Portrait", "false"));
     const std::optional<bool> showsText = tryParseBool(field("ShowText", "false"));

@@ -38,6 +38,8 @@ protected:
     virtual Shared<AudioClip> voiceFor(const String& sound) const { return Assets::find<AudioClip>(sound); }
     /// What each window is copied from.
     virtual Ref<Node> windowTemplate() const { return Assets::prototype(DialogCanvasPath); }
+    /// Sees each field of the record in its order, before the voice starts.
+    virtual void readField(const XMLData&) {}
 
 private:
     void findRecord(const GameEventPlayer& player);

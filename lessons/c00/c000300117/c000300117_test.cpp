@@ -3,6 +3,7 @@
 #include "frameworks/job_activities/item_pairing.h"
 #include "frameworks/vr_interaction/lobby.h"
 #include "lessons/c00/c000300117/energy_story.h"
+#include "lessons/c00/c000300117/guide.h"
 #include "lessons/c00/c000300117/scene_flow.h"
 #include "tools/drive/driver.h"
 
@@ -130,6 +131,22 @@ TEST_F(C000300117, TheGuideGoesAlongUntilHomeAgain) {
     choose("Btn_Screen");
     driver.untilScene("Wyke_Main_Start");
     EXPECT_TRUE(next && next->activeInHierarchy()) << "and the new one goes along";
+}
+
+TEST_F(C000300117, TheGuideGesturesThroughItsLineAndRestsAfterIt) {
+    using Guide = job_activities::LobbyRobotAction;
+    const Ref<Animator> guide = driver.get<Animator>("Guide");
+    const auto plays = [&](const char* clip) { return guide->state().isName(clip); };
+    choose("Btn_Screen");
+    driver.untilScene("Wyke_Main_Start");
+    driver.until("발전소에 가서", 30);
+    driver.wait(0.3f);
+    EXPECT_EQ(guide->getInt("Index"), Guide::Action_Welcome);
+    EXPECT_TRUE(plays("ZuzUr_Welcome_v02"));
+    driver.waitFor([&] { return plays("ZuzUr_Hello_v02"); }, "the second gesture", 5);
+    EXPECT_TRUE(driver.isVisible("발전소에 가서")) << "while the line still shows";
+    driver.untilHidden("발전소에 가서", 30);
+    EXPECT_EQ(guide->getInt("Index"), Guide::Action_Idle) << "the end of the line rests the guide";
 }
 
 TEST_F(C000300117, TheLookDownMenuReturnsToTheMainStart) {

@@ -1,0 +1,29 @@
+#include "lessons/c00/c000300117/guide.h"
+
+namespace vq::app::c000300117 {
+
+Ref<ZoveDialogAction> ZoveDialogAction::Instance() {
+    if (!_Instance) _Instance = findComponent<ZoveDialogAction>();
+    return _Instance;
+}
+
+void Action_Dialog::OnActionStart(GameEvent& gameEvent) {
+    logInfo(gameEvent.node().name() + " OnActionStart");
+    event_graph::Action_Dialog::OnActionStart(gameEvent);
+}
+
+void Action_Dialog::readField(const event_graph::XMLData& data) {
+    if (data.key != "ZoveAction") return;
+    const Ref<ZoveDialogAction> guide = ZoveDialogAction::Instance();
+    if (!guide) return;
+    guide->InitializeZoveAnimation();
+    guide->SetActionString(data.value);
+}
+
+void Action_Dialog::OnActionEnd(GameEvent& gameEvent) {
+    event_graph::Action_Dialog::OnActionEnd(gameEvent);
+    logInfo(gameEvent.node().name() + " OnActionEnd");
+    if (const Ref<ZoveDialogAction> guide = ZoveDialogAction::Instance()) guide->InitializeZoveAnimation();
+}
+
+}  // namespace vq::app::c000300117
