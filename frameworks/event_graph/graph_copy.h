@@ -24,9 +24,10 @@ struct GraphTraits {
     /// The dialog balloon shows no speaker and always its text, shows a line only by typing it, and lets the dialog
     /// end once the line is whole and its voice has finished, even with no close time.
     bool plainBalloon = false;
+    bool logsDialogEnds = false;  ///< a dialog logs its event's name as it starts and as it ends
 
     VQ_EXPOSE(GraphTraits, logsIdleEvents, marksNextPlaying, startsAtOnce, namesMissingClip, hidesRootFirst,
-              enablesAlways, gazesHotOnly, logsSteps, checksStarted, meetsAnyCollider, plainBalloon)
+              enablesAlways, gazesHotOnly, logsSteps, checksStarted, meetsAnyCollider, plainBalloon, logsDialogEnds)
 };
 
 /// Says how a lesson's graph departs from the framework's. The first scene of the lesson places one before its other

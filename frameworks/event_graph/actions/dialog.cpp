@@ -22,6 +22,7 @@ String Action_Dialog::field(StringView key, StringView otherwise) const {
 
 void Action_Dialog::OnActionStart(GameEvent& gameEvent) {
     isStartAction = true;
+    if (EventGraphCopy::current().logsDialogEnds) logInfo(gameEvent.node().name() + " OnActionStart");
     closeWindow();  // of a run that was started again before its end
     const Ref<Node> graph = gameEvent.node().parent();
     const Ref<GameEventPlayer> player = graph ? graph->get<GameEventPlayer>() : Ref<GameEventPlayer>();
@@ -78,8 +79,9 @@ void Action_Dialog::OnActionUpdate(GameEvent& gameEvent) {
     gameEvent.OnEndEvent(true);
 }
 
-void Action_Dialog::OnActionEnd(GameEvent&) {
+void Action_Dialog::OnActionEnd(GameEvent& gameEvent) {
     isStartAction = false;
+    if (EventGraphCopy::current().logsDialogEnds) logInfo(gameEvent.node().name() + " OnActionEnd");
     closeWindow();
 }
 

@@ -7,11 +7,6 @@ Ref<ZoveDialogAction> ZoveDialogAction::Instance() {
     return _Instance;
 }
 
-void Action_Dialog::OnActionStart(GameEvent& gameEvent) {
-    logInfo(gameEvent.node().name() + " OnActionStart");
-    event_graph::Action_Dialog::OnActionStart(gameEvent);
-}
-
 void Action_Dialog::readField(const event_graph::XMLData& data) {
     if (data.key != "ZoveAction") return;
     const Ref<ZoveDialogAction> guide = ZoveDialogAction::Instance();
@@ -22,7 +17,6 @@ void Action_Dialog::readField(const event_graph::XMLData& data) {
 
 void Action_Dialog::OnActionEnd(GameEvent& gameEvent) {
     event_graph::Action_Dialog::OnActionEnd(gameEvent);
-    logInfo(gameEvent.node().name() + " OnActionEnd");
     if (const Ref<ZoveDialogAction> guide = ZoveDialogAction::Instance()) guide->InitializeZoveAnimation();
 }
 

@@ -20,10 +20,9 @@ private:
     VQ_EXPOSE(ZoveDialogAction)
 };
 
-/// Hands a line's "ZoveAction" to the guide before the voice starts, rests the guide at the line's end, and logs both.
+/// Hands a line's "ZoveAction" to the guide before the voice starts, and rests the guide at the line's end.
 class Action_Dialog : public event_graph::Action_Dialog {
 public:
-    void OnActionStart(GameEvent& gameEvent) override;
     void OnActionEnd(GameEvent& gameEvent) override;
 
 protected:

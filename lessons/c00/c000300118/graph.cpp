@@ -18,16 +18,6 @@ void GameEventPlayer::LoadDialogXML() {
     readDialog(*DontDestroyString::resourcesXml());
 }
 
-void Action_Dialog::OnActionStart(GameEvent& gameEvent) {
-    logInfo(gameEvent.node().name() + " OnActionStart");
-    event_graph::Action_Dialog::OnActionStart(gameEvent);
-}
-
-void Action_Dialog::OnActionEnd(GameEvent& gameEvent) {
-    event_graph::Action_Dialog::OnActionEnd(gameEvent);
-    logInfo(gameEvent.node().name() + " OnActionEnd");
-}
-
 Shared<AudioClip> Action_Dialog::voiceFor(const String& sound) const {
     const Ref<PrepareObject> prepared = PrepareObject::find();
     const int index = int(sound.back()) - '1';

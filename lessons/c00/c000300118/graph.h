@@ -27,12 +27,8 @@ protected:
     VQ_EXPOSE(GameEventPlayer)
 };
 
-/// Speaks with the voices and the window of the "PrepareObject", and logs its start and end.
+/// Speaks with the voices and the window of the "PrepareObject".
 class Action_Dialog : public event_graph::Action_Dialog {
-public:
-    void OnActionStart(GameEvent& gameEvent) override;
-    void OnActionEnd(GameEvent& gameEvent) override;
-
 protected:
     Shared<AudioClip> voiceFor(const String& sound) const override;
     Ref<Node> windowTemplate() const override;
