@@ -77,8 +77,14 @@ TEST(VideoPlayer, ShowsTheSoughtFrameInItsTexturesAndReportsAMissingFile) {
     const Ref<VideoPlayer> player = Node::create("Screen")->add<VideoPlayer>();
     player->targetTexture = make<RenderTexture>(128, 64);
     player->setUrl(server.url("/a.mp4"));
+    EXPECT_FALSE(player->isOpening());
     player->play();
+    EXPECT_TRUE(player->isOpening());
+    EXPECT_EQ(player->length(), 0);
     passSeconds(0.5f);
+    EXPECT_FALSE(player->isOpening());
+    EXPECT_EQ(player->length(), 4);
+    EXPECT_TRUE(player->isPlaying());
     player->pause();
     player->setFrame(77);
     passSeconds(0.1f);
@@ -90,9 +96,10 @@ TEST(VideoPlayer, ShowsTheSoughtFrameInItsTexturesAndReportsAMissingFile) {
 
     player->setUrl(server.url("/missing.mp4"));
     player->play();
+    EXPECT_TRUE(player->isOpening());
     EXPECT_FALSE(player->isPlaying());
     passSeconds(0.1f);
-    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FALSE(player->isOpening() || player->isPlaying());
     EXPECT_FALSE(player->error().empty());
 }
 

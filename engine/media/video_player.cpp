@@ -108,6 +108,7 @@ void VideoPlayer::close() {
 }
 
 bool VideoPlayer::isPrepared() const { return playback_ && playback_->isPrepared(); }
+bool VideoPlayer::isOpening() const { return playback_ && !playback_->isPrepared(); }
 bool VideoPlayer::isPlaying() const { return isPrepared() && playback_->playing; }
 bool VideoPlayer::hasEnded() const { return playback_ && playback_->isAtEnd(); }
 int64_t VideoPlayer::frame() const { return playback_ ? playback_->frame() : -1; }

@@ -54,6 +54,11 @@ public:
     virtual void stop() { close(); }
 
     bool isPrepared() const;
+    /// Asked to prepare or play, and neither prepared nor failed yet. After it, `length` and `isPlaying` hold:
+    ///
+    ///     player->play();
+    ///     co_await until([player] { return !player->isOpening(); });
+    bool isOpening() const;
     /// Never before it is prepared.
     bool isPlaying() const;
     bool isPaused() const { return paused_; }

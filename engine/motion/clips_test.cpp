@@ -181,6 +181,30 @@ TEST_F(ClipTest, ADirectorPausesResumesAndRaisesStoppedOnce) {
     EXPECT_FALSE(director->isPlaying());
 }
 
+TEST_F(ClipTest, ADirectorRaisesEndedOnlyAtItsOwnEnd) {
+    rig("Director: {length: 2, stopped: ClipListener.Note(9), ended: ClipListener.Note(1)}");
+    const Ref<Director> director = root->get<Director>();
+    director->play();
+    driver.wait(1);
+    director->stop();
+    director->play();
+    driver.wait(1);
+    root->setActive(false);
+    root->setActive(true);
+    EXPECT_EQ(heard(), "99");
+    EXPECT_EQ(director->endings(), 0);
+
+    director->play();
+    driver.wait(2.5f);
+    EXPECT_EQ(heard(), "9991");
+    EXPECT_EQ(director->endings(), 1);
+
+    director->loop = true;
+    director->play();
+    driver.wait(5);
+    EXPECT_EQ(heard(), "9991");
+}
+
 TEST_F(ClipTest, ADirectorsSoundStartsOnTimeAndStopsWithIt) {
     rig("assets: {AudioClip: {Intro: 안녕하세요 여러분 반갑습니다}}, Director: {length: 9, sounds: {1: Intro}, "
         "playOnEnable: true}");

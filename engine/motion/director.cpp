@@ -97,7 +97,11 @@ void Director::advance(float seconds) {
     if (stays())
         puppet().runEvents(current(), whole > 0 ? std::min(from, to) / whole : 0, whole > 0 ? to / whole : ends, wraps,
                            first, stays);
-    if (ends && stays() && mode_ == Mode::Playing) finish();
+    if (ends && stays() && mode_ == Mode::Playing) {
+        ++endings_;
+        finish();
+        ended();
+    }
 }
 
 }  // namespace vq

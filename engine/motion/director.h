@@ -21,6 +21,8 @@ class Puppet;
 ///       events: {5: Lesson.OnLanded}
 ///
 /// At its end it stops and leaves the last pose. Switching its node off stops it too.
+///
+///     director->ended += {this, [this] { buttonNext->show(); }};  // not when hidden, stopped or rewound
 class Director : public Component, public PackChecked {
 public:
     /// The timeline written in place; the fields are those of `AnimationClip`.
@@ -34,6 +36,8 @@ public:
     float speed = 1;         ///< 0 holds it, still playing
     /// Raised whenever it stops after playing, at its end or by `stop`.
     Event<> stopped;
+    /// Raised only when it has played to its own end, after `stopped`; never when it loops.
+    Event<> ended;
 
     /// The asset that plays in place of the written one; may be empty.
     Shared<Timeline> timeline() const { return timeline_; }
@@ -52,6 +56,8 @@ public:
     bool isDone() const { return mode_ == Mode::Stopped; }
     double duration();
     double time() const { return time_; }
+    /// How often it has played to its own end: a wait for the next end compares this.
+    int endings() const { return endings_; }
     /// Jumps; the sounds and events in between are skipped.
     void setTime(double seconds);
 
@@ -59,7 +65,7 @@ public:
     List<String> findMistakes() override;
 
     VQ_EXPOSE(Director, length, ease, keys, active, sounds, events, timeline, setTimeline, loop, playOnEnable,
-              initialTime, speed, stopped, play, pause, stop, evaluate)
+              initialTime, speed, stopped, ended, play, pause, stop, evaluate)
 
 private:
     enum class Mode { Stopped, Playing, Paused };
@@ -75,7 +81,7 @@ private:
     std::shared_ptr<Puppet> puppet_;
     Mode mode_ = Mode::Stopped;
     double time_ = 0;
-    int visit_ = 0;
+    int visit_ = 0, endings_ = 0;
     bool placed_ = false, fresh_ = true;
 };
 

@@ -80,6 +80,7 @@ Task<> ArScene::runStartSequence() {
 
 Task<> ArScene::ChangePhase(int phase, bool) {
     if (!canChangeTo(phase)) co_return;
+    Time::setScale(1);  // a phase paused by its script is left running
     if (!lock_change_scene) stopAllRoutines();
     if (_learningPhase >= 0) co_await _phases[_learningPhase]->Deactivate();
     if (StartScene) hide(StartScene);

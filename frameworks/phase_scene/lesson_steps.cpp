@@ -21,6 +21,18 @@ void holdAtStart(Ref<Director> director) {
     director->evaluate();
 }
 
+void onEndWhileCurrent(Ref<Director> director, Ref<Phase> phase, Callback<> action) {
+    director->ended += Callback<>(Owner(&*phase), [phase, action] {
+        if (phase->isCurrent()) action();
+    });
+}
+
+void onEndWhileCurrent(Ref<VideoPlayer> player, Ref<Phase> phase, Callback<> action) {
+    player->ended += Callback<Ref<VideoPlayer>>(Owner(&*phase), [phase, action] {
+        if (phase->isCurrent()) action();
+    });
+}
+
 void TimelineSlider::lateUpdate() {
     if (director->isDone()) return;
     const Ref<Slider> slider = node().get<Slider>();

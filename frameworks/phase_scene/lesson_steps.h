@@ -30,6 +30,14 @@ void playFrom(Ref<Director> director, double seconds);
 /// Shows the timeline's first frame and waits there. Raises no stopped event.
 void holdAtStart(Ref<Director> director);
 
+/// Calls `action` whenever the timeline plays to its own end while `phase` is current; leaving the phase, which stops
+/// or hides the timeline, calls nothing.
+///
+///     onEndWhileCurrent(PlayableDirector, this, {this, [this] { ButtonCheck->show(); }});
+void onEndWhileCurrent(Ref<Director> director, Ref<Phase> phase, Callback<> action);
+/// The same for a film, which ends also at every loop.
+void onEndWhileCurrent(Ref<VideoPlayer> player, Ref<Phase> phase, Callback<> action);
+
 /// Keeps the slider on its node at a timeline's position, without notifying anybody.
 class TimelineSlider : public Component {
 public:

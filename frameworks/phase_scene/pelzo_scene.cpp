@@ -7,6 +7,7 @@ namespace vq::app::phase_scene {
 void PelzoScene::onEnable() { JSoundManager::Instance->PlayBGM(BgmNames, true, false); }
 
 void PelzoScene::onDisable() {
+    Time::setScale(1);  // a paused phase must not hold the catalogue
     if (JSoundManager::Instance) JSoundManager::Instance->StopAll();
 }
 
@@ -31,6 +32,15 @@ Routine PelzoScene::coroutineWaitForNarraionFin(float after_time, Callback<> fun
     while (JSoundManager::Instance->IsPlayNarration()) co_await waitForUpdate;
     co_await seconds(after_time);
     fun_complete();
+}
+
+Routine PelzoScene::coroutineWaitForVideoOpened(Ref<VideoPlayer> player) {
+    while (player && player->isOpening()) co_await waitForUpdate;
+}
+
+Routine PelzoScene::coroutineWaitForDirectorEnd(Ref<Director> director) {
+    const int endings = director ? director->endings() : 0;
+    while (director && director->endings() == endings) co_await waitForUpdate;
 }
 
 }  // namespace vq::app::phase_scene

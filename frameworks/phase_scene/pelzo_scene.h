@@ -45,10 +45,16 @@ public:
     Task<> WaitForSeconds(float time) { return runAsTask(coroutineWaitForSeconds(time, {})); }
     Task<> WaitForUpdate() { return runAsTask(coroutineWaitForUpdate({})); }
     Task<> WaitForNarraionFin(float after_time = 0) { return runAsTask(coroutineWaitForNarraionFin(after_time, {})); }
+    /// Until a started player is prepared or has failed, so that its `length()` and `isPlaying()` can be read.
+    Task<> WaitForVideoOpened(Ref<VideoPlayer> player) { return runAsTask(coroutineWaitForVideoOpened(player)); }
+    /// Until the timeline next plays to its own end; a stop, a rewind or a hidden node does not end the wait.
+    Task<> WaitForDirectorEnd(Ref<Director> director) { return runAsTask(coroutineWaitForDirectorEnd(director)); }
 
     Routine coroutineWaitForSeconds(float time, Callback<> fun_complete);
     Routine coroutineWaitForUpdate(Callback<> fun_complete);
     Routine coroutineWaitForNarraionFin(float after_time, Callback<> fun_complete);
+    Routine coroutineWaitForVideoOpened(Ref<VideoPlayer> player);
+    Routine coroutineWaitForDirectorEnd(Ref<Director> director);
 
 protected:
     void onEnable() override;

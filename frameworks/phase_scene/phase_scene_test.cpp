@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/phase_scene/bundle_manager.h"
+#include "frameworks/phase_scene/lesson_steps.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/scripted_server.h"
 
@@ -47,21 +48,46 @@ private:
     VQ_EXPOSE(SampleArLesson, roots)
 };
 
-class SampleVrLesson : public PelzoSceneVR<SampleVrLesson> {
+class SampleVrLesson : public VrLesson<SampleVrLesson> {
 public:
     List<Ref<Node>> roots;
+    Ref<Node> picked;
 
 private:
-    void wake() override {
-        setPhases(addTimedPhases(*this));
-        resetKeepingPhase();
-    }
-    void onEnable() override {
-        VrScene::onEnable();
-        StartSceneAsync();
-    }
+    List<Ref<Phase>> phaseList() override { return addTimedPhases(*this); }
+    void OnEvent_3DPicking(Ref<Node> go) override { picked = go; }
 
     VQ_EXPOSE(SampleVrLesson, roots)
+};
+
+/// Plays its timeline; notes each end while it is current, and the first end that its script sees.
+class FilmPhase : public PhaseOf<VrPhase, class FilmLesson> {
+public:
+    Ref<Director> Film;
+
+private:
+    void Initialize(Ref<PhasedScene> scene) override {
+        PhaseOf::Initialize(scene);
+        onEndWhileCurrent(Film, this, {this, [] { logInfo("the film ended"); }});
+    }
+    Task<> Activate() override {
+        co_await VrPhase::Activate();
+        Film->play();
+    }
+    Task<> UpdateAsync() override {
+        Time::setScale(0.5f);
+        co_await host_->WaitForDirectorEnd(Film);
+        logInfo("the script saw the end");
+    }
+
+    VQ_EXPOSE(FilmPhase, Film)
+};
+
+class FilmLesson : public VrLesson<FilmLesson> {
+    List<Ref<Phase>> phaseList() override { return {Phase0, Phase1}; }
+
+    Ref<FilmPhase> Phase0, Phase1;
+    VQ_EXPOSE(FilmLesson, Phase0, Phase1)
 };
 
 constexpr const char* sampleArScene = R"(
@@ -154,6 +180,53 @@ TEST(PhaseSceneVr, IsPlayedByGazeInTheHeadset) {
     EXPECT_EQ(picked, driver.find("Step_1"));
     driver.key("back");
     driver.untilQuit();
+}
+
+TEST(PhaseSceneVr, KeepsTheStartPhaseOfItsSceneData) {
+    Driver driver;
+    std::string scene = sampleVrScene;
+    scene.insert(scene.find("roots:"), "_learningPhase: 1, ");
+    driver.scene(scene, {"phase_scene"});
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Step_1");
+    EXPECT_FALSE(driver.isVisible("Step_0"));
+    driver.wait(1);
+    driver.gaze("Step_1");
+    driver.wait(3);
+    EXPECT_EQ(driver.get<SampleVrLesson>()->picked, driver.find("Step_1"));
+}
+
+TEST(PhaseSceneVr, AFilmsEndCountsOnlyAtItsOwnEndWhileItsPhaseIsCurrent) {
+    Driver driver;
+    driver.scene(R"(
+- use: phase_scene/vr_rig
+  title: 표본
+  lesson: {FilmLesson: {}}
+  menu: [[하나, 0], [둘, 1]]
+  children:
+    - for i in 0..1:
+        - Phase$i: {active: false, shape: cube, position: [0, 1.6, 6], FilmPhase: {Root: ., CanvasRoot: ~, Film: .}, Director: {length: 4}}
+)",
+                 {"phase_scene"});
+    Log::record();
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Phase0");
+    driver.waitFor([] { return Time::scale() == 0.5f; }, "the script to slow the time");
+    driver.tap("둘");
+    driver.until("Phase1");
+    EXPECT_EQ(Log::count("the film ended") + Log::count("the script saw the end"), 0) << "leaving stops the film";
+    driver.wait(10);
+    EXPECT_EQ(Log::count("the film ended"), 1);
+    EXPECT_EQ(Log::count("the script saw the end"), 1);
+
+    driver.tap("하나");
+    driver.wait(0.5f);
+    EXPECT_EQ(Time::scale(), 1) << "a phase change restores the time scale";
+    driver.waitFor([] { return Time::scale() == 0.5f; }, "the script to slow the time again");
+    driver.get<FilmLesson>()->node().hide();
+    EXPECT_EQ(Time::scale(), 1) << "and so does the lesson's end";
 }
 
 TEST(PhaseSceneMovies, AFailedDownloadHoldsTheLessonUntilItIsRetried) {

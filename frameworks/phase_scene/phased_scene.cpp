@@ -21,6 +21,10 @@ Task<> Phase::Deactivate() {
     co_await host_->WaitForSeconds(0);
 }
 
+bool Phase::isCurrent() const {
+    return host_ && host_->_phases.hasIndex(host_->_learningPhase) && host_->_phases[host_->_learningPhase] == this;
+}
+
 void PhasedScene::setPhases(List<Ref<Phase>> phases) {
     _phases = std::move(phases);
     for (Ref<Phase> phase : _phases) phase->Initialize(this);

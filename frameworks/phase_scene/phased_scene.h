@@ -23,6 +23,8 @@ public:
     /// The phase's script.
     virtual Task<> UpdateAsync();
     virtual Task<> Deactivate();
+    /// Whether it is its lesson's current phase.
+    bool isCurrent() const;
 
 protected:
     Ref<PhasedScene> host_;

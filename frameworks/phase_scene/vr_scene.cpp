@@ -74,6 +74,7 @@ Task<> VrScene::ChangePhase(int phase, bool force, bool fadeInOut) {
 
 Task<> VrScene::ChangePhase(int phase, Ref<VideoPlayer> videoPlayer, bool, bool fadeInOut) {
     if (!canChangeTo(phase)) co_return;
+    Time::setScale(1);  // a phase paused by its script, or a film's speed, is left behind
     stopAllRoutines();
     if (const int current = _learningPhase; current >= 0) {
         if (fadeInOut) co_await PelzoRoot::Instance->FadeOutAsync();

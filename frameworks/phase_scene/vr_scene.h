@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frameworks/phase_scene/event_handler.h"
 #include "frameworks/phase_scene/phased_scene.h"
 #include "frameworks/phase_scene/vr_manager.h"
 
@@ -57,6 +58,51 @@ class PelzoSceneVR : public VrScene {
 public:
     using NPhaseBase = PhaseOf<VrPhase, T>;
     using NCommonBase = SharedPartOf<T>;
+};
+
+/// A VR lesson that keeps a start phase set in its scene data, initialises and resets its shared part `Common` if it
+/// has one, and passes gaze picks to `OnEvent_3DPicking`.
+///
+///     class Lesson : public VrLesson<Lesson> {
+///         List<Ref<Phase>> phaseList() override { return {Phase0, Phase1}; }
+///         Ref<VideoPlayer> startPlayer() override { return Common->videoPlayers[0]; }  // optional
+///         void OnEvent_3DPicking(Ref<Node> go) override { … }                          // optional
+///     };
+template <class T>
+class VrLesson : public PelzoSceneVR<T> {
+public:
+    void Reset() override {
+        VrScene::Reset();
+        if constexpr (requires(T& lesson) { lesson.Common->Reset(); }) {
+            if (self().Common) self().Common->Reset();
+        }
+    }
+
+protected:
+    /// In order: a phase's number is its place here.
+    virtual List<Ref<Phase>> phaseList() = 0;
+    /// Started by the change to the first phase.
+    virtual Ref<VideoPlayer> startPlayer() { return {}; }
+    virtual void OnEvent_3DPicking(Ref<Node>) {}
+
+    void wake() override {
+        if constexpr (requires(T& lesson) { lesson.Common->Initialize(this); }) self().Common->Initialize(this);
+        this->setPhases(phaseList());
+        this->resetKeepingPhase();
+    }
+    void onEnable() override {
+        VrScene::onEnable();
+        JEventHandler::RegisterEvent<Ref<Node>>("OnEvent_3DPicking", {this, &VrLesson::picked});
+        this->StartSceneAsync(startPlayer());
+    }
+    void onDisable() override {
+        JEventHandler::UnregisterEvent<Ref<Node>>("OnEvent_3DPicking", {this, &VrLesson::picked});
+        VrScene::onDisable();
+    }
+
+private:
+    T& self() { return static_cast<T&>(*this); }
+    void picked(Ref<Node> go) { OnEvent_3DPicking(go); }
 };
 
 }  // namespace vq::app::phase_scene
