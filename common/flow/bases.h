@@ -4,24 +4,24 @@
 
 namespace vq::app {
 
-/// Something that a lesson's manager starts and stops.
-class ContentPlay : public Component {
+/// A story that a lesson's manager starts from its beginning and stops, resetting what it showed.
+class StoryPlay : public Component {
 public:
     virtual void Play() {}
     virtual void Stop() {}
 
 private:
-    VQ_EXPOSE(ContentPlay, Play, Stop)
+    VQ_EXPOSE(StoryPlay, Play, Stop)
+};
+
+/// The same, by the name that content managers give it.
+class ContentPlay : public StoryPlay {
+    VQ_EXPOSE(ContentPlay)
 };
 
 /// The same for the clouds of a weather lesson.
-class CloudPlay : public Component {
-public:
-    virtual void Play() {}
-    virtual void Stop() {}
-
-private:
-    VQ_EXPOSE(CloudPlay, Play, Stop)
+class CloudPlay : public StoryPlay {
+    VQ_EXPOSE(CloudPlay)
 };
 
 /// A singleton that survives scene loads; a second one destroys its own object.

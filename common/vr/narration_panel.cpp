@@ -4,15 +4,24 @@
 
 namespace vq::app {
 
+namespace {
+constexpr float bandLimit = 50;  // preferred height per band
+}
+
+float ContentUIPanel::heightFor(float preferredHeight) const {
+    if (bands.empty()) return 0;
+    const int band = std::clamp(floorToInt(preferredHeight / bandLimit), 0, bands.size() - 1);
+    return bands[band];
+}
+
 void ContentUIPanel::TextShowPanel(const String& msg) {
     if (!textGroup) return;
-    constexpr float lineHeight = 50;
-    narrationText->setFontSize(42);
+    if (fontSize > 0) narrationText->setFontSize(fontSize);
     narrationText->setText(msg);
-    const int extraLines = floorToInt(narrationText->preferredHeight() / lineHeight);
-    if (extraLines > 3) narrationText->setFontSize(35);
-    narrationTextRect->setSizeDelta({1220, 130 + lineHeight * std::min(extraLines, 3)});
-    logInfo(toText(narrationText->preferredHeight()));
+    const float preferred = narrationText->preferredHeight();
+    if (smallFontSize > 0 && preferred >= bandLimit * bands.size()) narrationText->setFontSize(smallFontSize);
+    narrationTextRect->setSizeDelta({width, heightFor(preferred)});
+    logInfo(toText(preferred));
     showPanelIfHidden(textGroup);
 }
 

@@ -1,0 +1,7 @@
+#include "common/flow/sequence.h"
+
+namespace vq::app {
+
+String newLineReplace(const String& InText) { return replaceAll(InText, "\\n", "\n"); }
+
+}  // namespace vq::app

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app {
+
+/// Runs actions after a while, on one object of the scene that the first call makes.
+class Delay : public Component {
+public:
+    /// After `time` seconds of game time; 0 means the next frame.
+    static void Run(float time, Callback<> action);
+    /// Drops every action still waiting.
+    static void AllStop();
+
+private:
+    static Delay& one();
+    Routine later(float time, Callback<> action);
+    static inline Ref<Delay> instance_;
+
+    VQ_EXPOSE(Delay)
+};
+
+/// Fades of the book's panels, and canvas places of things in the world.
+struct Common {
+    static inline Ref<CanvasScaler> canvasScaler;
+
+    /// The reference resolution of the book's canvas.
+    static Vec2 ScreenSize();
+    /// Fades the group; it takes input or refuses it at once, and its object comes or goes once the fade ends.
+    static void SetCanvasActive(Ref<CanvasGroup> canvasGroup, bool active, float speed);
+    /// The z-rotation in degrees, in (−360, 0], that turns an upward sprite towards (x, y).
+    static float FindDegree(float x, float y);
+    /// The canvas point, from its middle, of a world point; z is the depth, negative behind the camera.
+    static Vec3 WorldToUI(Ref<Camera> cam, Vec3 position);
+    static Vec3 WorldToUI(Ref<Camera> cam, Ref<Node> target) { return WorldToUI(cam, target->position()); }
+};
+
+}  // namespace vq::app

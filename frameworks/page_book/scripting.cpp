@@ -1,0 +1,65 @@
+#include "frameworks/page_book/scripting.h"
+
+#include "frameworks/page_book/page_common.h"
+
+namespace vq::app {
+
+namespace {
+constexpr float fade = 0.2f;  // seconds
+}
+
+void Scripting::lookUp() {
+    if (lookedUp_) return;
+    lookedUp_ = true;
+    source_ = node().get<AudioSource>();
+    for (const Ref<Node>& below : node().descendants())
+        if ((caption_ = below->get<Text>())) break;
+    group_ = node().get<CanvasGroup>();
+}
+
+void Scripting::start() { lookUp(); }
+
+void Scripting::onEnable() {
+    if (!PlayOnAwake) return;
+    if (restarts)
+        Play(listMessage, listAudio);
+    else
+        run("narrate", narrate());
+}
+
+void Scripting::Play(List<String> listString, List<Shared<AudioClip>> listSound, Callback<> complete) {
+    node().show();
+    listMessage = std::move(listString);
+    listAudio = std::move(listSound);
+    if (complete) onComplete.add(complete);
+    if (restarts) stopRoutine("narrate");
+    run("narrate", narrate());
+}
+
+Routine Scripting::narrate() {
+    co_await nextFrame();
+    lookUp();
+    if (listMessage.size() != listAudio.size()) {
+        logError("오디오 리스트와 메세지 리스트 길이가 다릅니다.");
+        co_await seconds(1);
+    } else {
+        if (fadesGroup && group_) tween::fade(*group_, 1, fade);
+        for (int i = 0; i < listAudio.size(); ++i) {
+            source_->setClip(listAudio[i]);
+            source_->play();
+            if (caption_) caption_->setText(listMessage[i]);
+            while (source_->isPlaying() && !Input::keyHeld(Key::N)) co_await endOfFrame();
+            co_await seconds(0.2f);
+        }
+        co_await seconds(1);
+    }
+    if (EndAndDisable) {
+        if (fadesGroup && group_)
+            Common::SetCanvasActive(group_, false, fade);
+        else
+            node().hide();
+    }
+    onComplete();
+}
+
+}  // namespace vq::app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app {
+
+/// A page's narration: clip after clip with its caption, then `onComplete`. Holding N skips to the next clip.
+///
+/// With `fadesGroup` the narration's own canvas group fades in before the first clip and out at the end, and a
+/// `Play` during a narration leaves that one running (`restarts` false).
+class Scripting : public Component {
+public:
+    bool PlayOnAwake = true;    ///< starts whenever it is enabled
+    bool EndAndDisable = true;  ///< hides its object at the end
+    bool fadesGroup = false;
+    bool restarts = true;  ///< `Play` stops a narration that runs
+    List<String> listMessage;
+    List<Shared<AudioClip>> listAudio;
+    Event<> onComplete;
+
+    /// Shows the object and narrates these lists; `complete` joins `onComplete` for this run and every later one.
+    void Play(List<String> listString, List<Shared<AudioClip>> listSound, Callback<> complete = {});
+    void PlayAgain() { Play(listMessage, listAudio); }
+
+protected:
+    void onEnable() override;
+    void start() override;
+
+private:
+    Routine narrate();
+    void lookUp();
+
+    Ref<AudioSource> source_;
+    Ref<Text> caption_;
+    Ref<CanvasGroup> group_;
+    bool lookedUp_ = false;
+
+    VQ_EXPOSE(Scripting, PlayOnAwake, EndAndDisable, fadesGroup, restarts, listMessage, listAudio, onComplete,
+              PlayAgain)
+};
+
+}  // namespace vq::app
