@@ -6,8 +6,10 @@ namespace vq::app {
 
 bool wasLaunchedFromCatalogue() { return !findNode("OnHollinPlay") && findNode("OnKessaPlay"); }
 
-void leaveLesson() {
-    if (wasLaunchedFromCatalogue()) {
+void leaveLesson() { leaveLesson(wasLaunchedFromCatalogue()); }
+
+void leaveLesson(bool launchedFromCatalogue) {
+    if (launchedFromCatalogue) {
         Scenes::loadInBackground("Main");
     } else {
         Application::quit();

@@ -9,5 +9,7 @@ bool wasLaunchedFromCatalogue();
 
 /// Loads the catalogue in the background if it launched the lesson; otherwise quits the application.
 void leaveLesson();
+/// The same, with the markers that the lesson found earlier.
+void leaveLesson(bool launchedFromCatalogue);
 
 }  // namespace vq::app

@@ -16,12 +16,15 @@ void ExitController::ApplicationExit() {
     leave();
 }
 
+bool ExitController::wasLaunchedFromCatalogue() const { return !_checkObj_OnHollinPlay && _checkObj_OnKessaPlay; }
+
 void ExitController::leave() {
-    if (wasLaunchedFromCatalogue()) {
+    const bool toCatalogue = wasLaunchedFromCatalogue();
+    if (toCatalogue) {
         ArTransition::fullScreen = true;
         if (const Ref<ArTransition> transition = findComponent<ArTransition>()) transition->play(false);
     }
-    leaveLesson();
+    leaveLesson(toCatalogue);
 }
 
 }  // namespace vq::app::state_lesson

@@ -11,7 +11,6 @@ namespace vq::app::video_lobby {
 using state_lesson::Accelerometer;
 using state_lesson::AnimationControl;
 using state_lesson::Button_Extension;
-using state_lesson::ExitController;
 using state_lesson::Singleton;
 
 /// A narration's callback comes after its length in whole seconds, so up to a second early.
@@ -28,6 +27,18 @@ public:
     }
 
     VQ_EXPOSE(SoundManager)
+};
+
+/// The exit of the VR lessons: the same rule, with log lines of its own.
+class ExitController : public Singleton<ExitController, state_lesson::ExitController> {
+public:
+    void InitExit() override {
+        logInfo("*** [Exit] InitExit");
+        state_lesson::ExitController::InitExit();
+    }
+    void ApplicationExit() override;
+
+    VQ_EXPOSE(ExitController)
 };
 
 class Timer : public Singleton<Timer, state_lesson::Timer> {

@@ -15,7 +15,7 @@ String MediaDownloadManager::GetMediaPath(const String& fileName) const {
 List<String> MediaDownloadManager::GetNotExistFile() const {
     return m_MediaNames.where([this](const String& name) {
         logInfo(">>> file_check: " + GetMediaPath(name));
-        return !Files::exists(GetMediaPath(name));
+        return Files::size(GetMediaPath(name)) <= 0;
     });
 }
 
@@ -51,7 +51,7 @@ Routine MediaDownloadManager::Download() {
         const Request request = m_Requests.removeAt(0);
         const String path = GetMediaPath(Paths::fileName(request.Url));
         logInfo(request.Url);
-        const HttpRequest transfer = _web = HttpRequest::download(request.Url, path);
+        const HttpRequest transfer = _web = HttpRequest::download(request.Url, path, {.stallSeconds = TIME_OUT});
         while (!transfer.isDone()) {
             m_ProgressText->setText(formatText("{0:##0}%", CurrentProgress() * 100));
             co_await endOfFrame();

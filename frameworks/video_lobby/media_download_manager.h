@@ -5,13 +5,16 @@
 namespace vq::app::video_lobby {
 
 /// Fetches the lesson's missing videos, one after the other, into "LESSON/video" in storage. That is outside the media
-/// cache, so deleting the lesson leaves them.
+/// cache, so deleting the lesson leaves them. An error status, a transfer cut short or silent for `TIME_OUT`, and an
+/// empty file all count as missing, and a file is replaced only by a whole body.
 class MediaDownloadManager : public Singleton<MediaDownloadManager> {
 public:
     struct Request {
         String Url;
         Callback<HttpRequest> Del;  // gets the finished transfer
     };
+
+    static constexpr float TIME_OUT = 200;  // seconds without progress
 
     /// The server, the lesson's folder, the file and the platform's folder.
     String PathFormat = "{0}/360vr/KessaAssetBundle/{3}/{1}/video/{2}";

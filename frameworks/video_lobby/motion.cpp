@@ -5,22 +5,41 @@ namespace vq::app::video_lobby {
 void GyroController::start() {
     if (!Gyroscope::isSupported()) return;
     Gyroscope::enabled = true;
-    after(1, [this] { isReadyToStartSensor = true; });
+    if (!followsDragOnly) after(warmUp, [this] { isReadyToStartSensor = true; });
 }
 
 Quat GyroController::target() const {
     return Quat::euler(0, -dragYawDegrees, 0) * Quat::euler(90, 0, 0) * Gyroscope::attitude() * Quat::euler(0, 0, 180);
 }
 
+Quat GyroController::lowPassFilterQuaternion(Quat intermediateValue, Quat targetValue, float factor) {
+    if (std::exchange(init, false)) intermediateValue = targetValue;
+    return lerp(intermediateValue, targetValue, factor);
+}
+
+bool GyroController::CheckDrag() {
+    if (Input::touchCount() != 1 || Input::touch(0).phase != TouchPhase::Moved) return false;
+    dragYawDegrees += Input::touch(0).delta.x * DRAG_RATE;
+    return true;
+}
+
 void GyroController::update() {
-    if (Input::touchCount() == 1 && Input::touch(0).phase == TouchPhase::Moved)
-        dragYawDegrees += Input::touch(0).delta.x * DRAG_RATE;
-    if (!isReadyToStartSensor) return;
-    if (!std::exchange(initRotation, true)) {
-        dragYawDegrees = target().eulerAngles().y;
-        node().setLocalRotation(target());
+    if (followsDragOnly) {
+        if (Stereo::enabled()) return logInfo("*** [ GyroController ] stereo is on");
+        if (CheckDrag())
+            node().setLocalRotation(lowPassFilterQuaternion(node().localRotation(), target(), lowPassFactor));
+        return;
     }
-    node().setLocalRotation(lerp(node().localRotation(), target(), lowPassFactor));
+    CheckDrag();
+    if (!isReadyToStartSensor) return;
+    if (!std::exchange(initRotation, true)) dragYawDegrees = target().eulerAngles().y;
+    node().setLocalRotation(lowPassFilterQuaternion(node().localRotation(), target(), lowPassFactor));
+}
+
+void GlobalButtonRotate::update() {
+    if (isPosition) return node().setPosition(camTr->position() + Vec3(0, -0.8f, -0.3f));
+    const float yaw = camTr->localEuler().y;
+    node().setLocalEuler(keepsOwnTilt ? Vec3(originAngle.x, yaw, originAngle.z) : Vec3(pitch, yaw, 0));
 }
 
 void ObjectRotate::update() {

@@ -4,41 +4,64 @@
 
 namespace vq::app::video_lobby {
 
-/// Turns its node with the device from a second after its start, taking the first heading as forward. A drag adds yaw.
+/// Turns its node with the device from `warmUp` seconds after its start, taking the first heading as forward. A drag
+/// of one finger adds yaw. With `followsDragOnly` it turns only during such a drag, and never in the viewer.
 class GyroController : public Component {
+public:
     static constexpr float DRAG_RATE = 0.2f;  // degrees per pixel
+
+    float warmUp = 1;  // seconds
+    bool followsDragOnly = false;
+
+    /// The first call gives the target itself.
+    Quat lowPassFilterQuaternion(Quat intermediateValue, Quat targetValue, float factor);
+
+private:
     static constexpr float lowPassFactor = 0.17f;
 
     void start() override;
     void update() override;
+    /// Adds a one-finger drag's yaw; false without one.
+    bool CheckDrag();
     Quat target() const;
 
     float dragYawDegrees = 0;
+    bool init = true;           // the filter has not run yet
     bool initRotation = false;  // the first heading has been taken
     bool isReadyToStartSensor = false;
 
-    VQ_EXPOSE(GyroController)
+    VQ_EXPOSE(GyroController, warmUp, followsDragOnly)
 };
 
+/// Faces the camera: `camTr`, or the main camera's when that is unset at the start.
 class Billborad : public Component {
 public:
     Ref<Node> camTr;
 
 private:
+    void start() override {
+        if (!camTr && Camera::main()) camTr = Camera::main()->node();
+    }
     void lateUpdate() override { node().lookAt(camTr->position()); }
 
     VQ_EXPOSE(Billborad, camTr)
 };
 
-/// Keeps a panel of buttons in the direction of the view.
+/// Keeps a panel of buttons in the direction of the view, level whichever way the head tilts.
 class GlobalButtonRotate : public Component {
 public:
     Ref<Node> camTr;
+    float pitch = -8;           ///< degrees
+    bool keepsOwnTilt = false;  ///< keeps the pitch and roll that it starts with, in place of `pitch`
+    bool isPosition = false;    ///< follows the camera's place instead, a little below and behind it
 
 private:
-    void update() override { node().setLocalEuler({-8, camTr->localEuler().y, 0}); }
+    void start() override { originAngle = node().localEuler(); }
+    void update() override;
 
-    VQ_EXPOSE(GlobalButtonRotate, camTr)
+    Vec3 originAngle;
+
+    VQ_EXPOSE(GlobalButtonRotate, camTr, pitch, keepsOwnTilt, isPosition)
 };
 
 /// Spins by `RotateAmount` times `Damping` degrees a second.

@@ -22,16 +22,56 @@ Ref<Control> prepareControl(Node& object, const char* tag) {
     const Ref<Control> control = object.get<Control>();
     if (!control) return {};
     tagForGaze(object, tag);
-    addColliderUnlessThere(object, ColliderKind::Box);
+    if (!object.getAll<Collider>().any([](Ref<Collider> collider) { return collider->kind == ColliderKind::Box; })) {
+        const Rect area = UiRect::of(object).rect();
+        const Ref<Collider> box = object.add<Collider>();
+        box->boxSize = Vec3(area.width, area.height, 1);
+        box->center = Vec3(area.center(), 0);
+    }
     return control;
+}
+
+Ref<VizoObjectRayReceiver> prepareObject(Ref<Node> object) {
+    logInfo("*** [ GazeObject ] Object : " + object->name());
+    tagForGaze(*object, VRControl::Tag_Gaze_Object);
+    if (!object->get<VizoObjectRayReceiver>()) {
+        addColliderUnlessThere(*object, object->get<MeshRenderer>() ? ColliderKind::Mesh : ColliderKind::Box);
+    }
+    return object->getOrAdd<VizoObjectRayReceiver>();
 }
 
 }  // namespace
 
+void VRControl::wake() {
+    if (!gazeControl && gazePointer) {
+        if (const Ref<Node> ring = gazePointer->find("Img_Gaze/Img_Gaze_Process"))
+            gazeControl = ring->get<VR_GazeControl>();
+    }
+}
+
 void VRControl::start() {
     logInfo("*** [ VRControl ] Start");
-    Stereo::setEnabled(true);
-    gazePointer->hide();
+    if (stereoAtStart != StereoAtStart::Leave) Stereo::setEnabled(stereoAtStart == StereoAtStart::On);
+    if (hidesPointerAtStart) gazePointer->hide();
+}
+
+void VRControl::InitComponent() {
+    if (initOnce) {
+        if (isInit) return logInfo("*** [ VRControl ] InitComponent return : True");
+        logInfo("*** [ VRControl ] InitComponent : False");
+    }
+    isInit = true;
+    addGyros();
+    if (initialCamera >= 0) SwitchCamera(initialCamera);
+}
+
+void VRControl::addGyros() {
+    if (!gyroOnEveryPlatform && !Device::isAndroid()) return;
+    for (const Ref<Node> rig : CamRigs) {
+        const Ref<GyroController> gyro = rig->add<GyroController>();
+        gyro->followsDragOnly = gyroFollowsDragOnly;
+        gyro->warmUp = gyroWarmUp;
+    }
 }
 
 void VRControl::StartVR() {
@@ -41,15 +81,18 @@ void VRControl::StartVR() {
 }
 
 void VRControl::Set3dMode() {
-    if (Device::isAndroid()) {
-        for (const Ref<Node> rig : CamRigs) rig->add<GyroController>();
-    }
+    addGyros();
     gazePointer->show();
 }
 
 void VRControl::SetModeHMD(bool isHMD) {
     isModeHMD = isHMD;
     Ar::setMode(isHMD ? ViewMode::ViewerVr : ViewMode::HandheldVr);
+}
+
+void VRControl::GazePointerVisible(bool isVisible) {
+    logInfo("*** [ VRControl ] GazePointerVisible : " + String(isVisible ? "True" : "False"));
+    gazePointer->setActive(isVisible);
 }
 
 Ref<Button> VRControl_Extension::GazeButton(Ref<Node> object) {
@@ -63,12 +106,13 @@ Ref<Toggle> VRControl_Extension::GazeToggle(Ref<Node> object) {
 }
 
 void VRControl_Extension::GazeObject(Ref<Node> object, Callback<String> callback) {
-    logInfo("*** [ GazeObject ] Object : " + object->name());
-    tagForGaze(*object, VRControl::Tag_Gaze_Object);
-    if (!object->get<VizoObjectRayReceiver>()) {
-        addColliderUnlessThere(*object, object->get<MeshRenderer>() ? ColliderKind::Mesh : ColliderKind::Box);
-    }
-    object->getOrAdd<VizoObjectRayReceiver>()->onClick += [object, callback] { callback(object->name()); };
+    const Ref<VizoObjectRayReceiver> receiver = prepareObject(object);
+    if (callback) receiver->onClick += [object, callback] { callback(object->name()); };
+}
+
+void VRControl_Extension::GazeObject(Ref<Node> object, Callback<Ref<Node>> callback) {
+    const Ref<VizoObjectRayReceiver> receiver = prepareObject(object);
+    if (callback) receiver->onClick += [object, callback] { callback(object); };
 }
 
 void VR_GazeControl::VIZOOn() {

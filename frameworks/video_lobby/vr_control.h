@@ -4,7 +4,10 @@
 
 namespace vq::app::video_lobby {
 
-/// Switches between the viewer and the handheld view that the gyroscope turns, and from touch to gaze.
+class VR_GazeControl;
+
+/// Switches between the viewer and the handheld view that the gyroscope turns, and from touch to gaze. The view is
+/// chosen once; nothing switches it back. A lesson derives its own to place its rigs in `SwitchCamera`.
 class VRControl : public Singleton<VRControl> {
 public:
     // What a gaze ring makes of the object that it rests on.
@@ -13,22 +16,50 @@ public:
     static constexpr const char* Tag_Gaze_Object = "Gaze_Object";
     static constexpr const char* Tag_Gaze_Block = "Gaze_Block";
 
+    enum class StereoAtStart { Leave, On, Off };
+
     Ref<EventSystem> eventSystem;
     Ref<Node> gazePointer;
+    /// Found under the pointer at "Img_Gaze/Img_Gaze_Process" when the scene leaves it unset.
+    Ref<VR_GazeControl> gazeControl;
+    /// Each gets a `GyroController` from `InitComponent` or `Set3dMode`.
     List<Ref<Node>> CamRigs;
 
+    // Where lessons differ.
+    StereoAtStart stereoAtStart = StereoAtStart::On;
+    bool hidesPointerAtStart = true;
+    bool initOnce = true;              ///< a second `InitComponent` only logs
+    bool gyroOnEveryPlatform = false;  ///< else the rigs turn with the device on Android only
+    bool gyroFollowsDragOnly = false;  ///< the rigs turn only while a finger drags, and never in the viewer
+    float gyroWarmUp = 1;              ///< seconds from a rig's start to its first turn
+
+    /// The handheld view: the rigs follow the device, then `SwitchCamera(initialCamera)`.
+    virtual void InitComponent();
     void StartVR();
+    /// `InitComponent` of the lobby lessons, which also shows the pointer.
     void Set3dMode();
     void SetModeHMD(bool isHMD);
     bool IsModeHmd() const { return isModeHMD; }
+    void GazePointerVisible(bool isVisible);
+    /// What a camera type does to the rigs; nothing by default.
+    virtual void SwitchCamera(int /*cameraNum*/) {}
+    void Reset() {}
     void PointerEnter() { logInfo("PointerEnter"); }
 
-private:
+protected:
+    void wake() override;
     void start() override;
+    void addGyros();
+    /// Given to `SwitchCamera` at the end of `InitComponent`; none when negative.
+    int initialCamera = -1;
 
     bool isModeHMD = false;
+    bool isInit = false;
 
-    VQ_EXPOSE(VRControl, eventSystem, gazePointer, CamRigs, StartVR, Set3dMode, SetModeHMD, PointerEnter)
+private:
+    VQ_EXPOSE(VRControl, eventSystem, gazePointer, CamRigs, stereoAtStart, hidesPointerAtStart, initOnce,
+              gyroOnEveryPlatform, gyroFollowsDragOnly, gyroWarmUp, InitComponent, StartVR, Set3dMode, SetModeHMD,
+              GazePointerVisible, SwitchCamera, Reset, PointerEnter)
 };
 
 /// Makes a 3D object selectable by gaze.
@@ -40,13 +71,16 @@ public:
     VQ_EXPOSE(VizoObjectRayReceiver, interactable, onClick)
 };
 
-/// Prepare an object for gaze: its tag, and a collider.
+/// Prepare an object for gaze: its tag, and a collider. Its children's graphics stop catching the pointer.
 namespace VRControl_Extension {
-/// Empty, and nothing changes, when the object has no such control.
+/// Empty, and nothing changes, when the object has no such control. A control gets a box as large as its rectangle
+/// and one unit deep.
 Ref<Button> GazeButton(Ref<Node> object);
 Ref<Toggle> GazeToggle(Ref<Node> object);
-/// `callback` gets the object's name. Each call adds one.
+/// `callback` gets the object's name at the selection. Each call adds one.
 void GazeObject(Ref<Node> object, Callback<String> callback = {});
+/// The same, with the object itself.
+void GazeObject(Ref<Node> object, Callback<Ref<Node>> callback);
 }  // namespace VRControl_Extension
 
 /// On the ring's image: fills it while the view rests on something selectable, and selects that when it is full.
@@ -73,6 +107,13 @@ private:
     float vizoTimer = 0;
 
     VQ_EXPOSE(VR_GazeControl, Gaze_Total_Time, Max_Ray_Distance, VIZOOn, VIZOOff)
+};
+
+/// Keeps the ring's spinner turning, 100 degrees a second.
+class GazingCircleCtrl : public Component {
+    void update() override { node().rotate(Vec3(0, 0, -10) * Time::delta() * 10); }
+
+    VQ_EXPOSE(GazingCircleCtrl)
 };
 
 /// Loads the viewer's stereo device.

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/video_lobby/camera_rigs.h"
+#include "frameworks/video_lobby/media_download_manager.h"
+#include "frameworks/video_lobby/motion.h"
+#include "frameworks/video_lobby/vr_screens.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/scripted_server.h"
+
+namespace vq::app::video_lobby {
+namespace {
+
+/// Rig parents named after the camera types of a small lesson; "Kitchen" has none.
+class Rigs : public Singleton<Rigs, StateRigsControl> {
+public:
+    Rigs() {
+        cameraTypes = {"LOBBY", "FOREST", "KITCHEN"};
+        initialCamera = 0;
+        gyroOnEveryPlatform = gyroFollowsDragOnly = true;
+        stereoAtStart = StereoAtStart::Off;
+        hidesPointerAtStart = false;
+    }
+
+    VQ_EXPOSE(Rigs)
+};
+
+class Buttons : public Singleton<Buttons, UI_VR_Global_Buttons> {
+public:
+    Ref<Node> Btn_Exit, Btn_Map;
+    bool onMap = false;
+
+private:
+    void wake() override {
+        btn_gazes = {Btn_Exit, Btn_Map};
+        exitNames = {"Btn_Exit"};
+        UI_VR_Global_Buttons::wake();
+    }
+    List<Ref<Node>> shownNow() const override { return onMap ? List<Ref<Node>>{Btn_Exit, Btn_Map} : List{Btn_Exit}; }
+
+    VQ_EXPOSE(Buttons, Btn_Exit, Btn_Map)
+};
+
+struct VrLayer : testing::Test {
+    void SetUp() override {
+        driver.scene(R"(
+- use: gaze_rig
+- Lobby_Rig: {}
+- Forest_Rig: {position: [30, 2, 0], rotation: [0, 90, 0]}
+- Rigs: {Rigs: {gazePointer: GazePointer, _lobbyCamRig: CamRig, CamRigParents: [Lobby_Rig, Forest_Rig], CamRigs: [CamRig]}}
+- Menu:
+    use: theme/world_canvas
+    position: [0, 0, 4]
+    Buttons: {}
+    children:
+      - Btn_Exit: {use: theme/button, text: 나가기, anchor: left}
+      - Btn_Map: {use: theme/button, text: 지도, anchor: right}
+      - Btn_Play: {use: theme/button, text: 재생, anchor: bottom}
+)",
+                     {"video_lobby"});
+    }
+    Driver driver;
+};
+
+TEST_F(VrLayer, TheHandheldViewTurnsOnlyWhileAFingerDragsAndNeverInTheViewer) {
+    const Ref<Rigs> rigs = Rigs::Instance();
+    const Ref<Node> rig = driver.find("CamRig");
+    rigs->InitComponent();
+    rigs->InitComponent();
+    EXPECT_EQ(rig->getAll<GyroController>().size(), 1);
+    EXPECT_TRUE(rigs->gazeControl);
+
+    const Quat before = rig->localRotation();
+    driver.turn(40, 0);
+    driver.wait(0.5f);
+    EXPECT_EQ(rig->localRotation(), before);
+    driver.strokeAt({400, 300}, {Vec2(100, 0)});
+    EXPECT_NE(rig->localRotation(), before);
+
+    Stereo::loadDevice("Velloc");
+    Stereo::setEnabled(true);
+    const Quat inViewer = rig->localRotation();
+    driver.strokeAt({400, 300}, {Vec2(-200, 0)});
+    EXPECT_EQ(rig->localRotation(), inViewer);
+}
+
+TEST_F(VrLayer, ARigParentTakesTheMainRigAndAMissingOneChangesNothing) {
+    const Ref<Rigs> rigs = Rigs::Instance();
+    const Ref<Node> rig = driver.find("CamRig");
+    EXPECT_TRUE(driver.find("Lobby_Rig")->active());
+    EXPECT_FALSE(driver.find("Forest_Rig")->active());
+
+    rigs->SwitchCamera(1);
+    EXPECT_EQ(rig->position(), Vec3(30, 2, 0));
+    EXPECT_NEAR(rig->rotation().eulerAngles().y, 90, 0.01);
+    EXPECT_FALSE(driver.find("Lobby_Rig")->active());
+    EXPECT_TRUE(driver.isVisible("GazePointer"));
+
+    rigs->GazePointerVisible(false);
+    rigs->SwitchCamera(2);
+    rigs->SwitchCamera(1);
+    EXPECT_FALSE(driver.find("GazePointer")->active());
+    EXPECT_EQ(rigs->currentRig(), driver.find("Forest_Rig"));
+
+    driver.find("Forest_Rig")->setPosition({0, 9, 0});
+    rigs->ResetCamRigPosAll();
+    EXPECT_EQ(driver.find("Forest_Rig")->position(), Vec3(30, 2, 0));
+}
+
+TEST_F(VrLayer, FlightsEndWhereTheyWereSentAndCallBackOnceTheTurnEnds) {
+    const Ref<Node> rig = driver.find("CamRig");
+    int calls = 0;
+    rig_moves::moveTo(rig, driver.find("Forest_Rig"), 1, [&] { ++calls; });
+    driver.wait(0.5f);
+    EXPECT_EQ(calls, 0);
+    driver.wait(0.6f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NEAR(distance(rig->position(), Vec3(30, 2, 0)), 0, 1e-3);
+
+    rig_moves::moveThenTurn(rig, Vec3(), Vec3(0, 180, 0), 1, 1, [&] { ++calls; });
+    driver.wait(1.1f);
+    EXPECT_EQ(calls, 1);
+    driver.wait(1);
+    EXPECT_EQ(calls, 2);
+    EXPECT_NEAR(std::abs(rig->localEuler().y), 180, 0.01);
+}
+
+TEST_F(VrLayer, GlobalButtonsShowByStateAndAGazedExitLeaves) {
+    const Ref<Buttons> buttons = Buttons::Instance();
+    VRControl::Instance()->SetModeHMD(true);
+    VRControl::Instance()->StartVR();
+    Stereo::loadDevice("Velloc");
+    Stereo::setEnabled(true);
+    VRControl_Extension::GazeButton(driver.find("Btn_Play"));
+    const Ref<Collider> box = driver.find("Btn_Play")->get<Collider>();
+    const Rect area = UiRect::of(*driver.find("Btn_Play")).rect();
+    EXPECT_EQ(box->boxSize, Vec3(area.width, area.height, 1));
+
+    buttons->ShowGlobalButtons();
+    EXPECT_FALSE(driver.isVisible("Btn_Map"));
+    buttons->onMap = true;
+    buttons->ShowGlobalButtons();
+    driver.gaze("Btn_Map");
+    driver.wait(2.1f);
+    EXPECT_FALSE(driver.hasQuit());
+    driver.gaze("Btn_Exit");
+    driver.untilQuit(2.5f);
+}
+
+class VrExit : public testing::TestWithParam<bool> {};
+
+TEST_P(VrExit, DecidesByTheMarkerFoundOnWaking) {
+    const bool markerFirst = GetParam();
+    Driver driver;
+    driver.scene(markerFirst ? "- OnKessaPlay\n- Main: {ExitController: {}}" : "- Main: {ExitController: {}}",
+                 {"video_lobby"});
+    if (!markerFirst) Node::create("OnKessaPlay");
+    ExitController::Instance()->ApplicationExit();
+    markerFirst ? driver.untilScene("Main") : driver.untilQuit(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, VrExit, testing::Bool(),
+                         [](const auto& test) { return test.param ? "ToTheCatalogue" : "QuitsForALaterMarker"; });
+
+TEST(VrDownload, AnErrorStatusOrASilentServerSavesNothingAndOffersTheRetry) {
+    const String folder = "/360vr/KessaAssetBundle/android/tour/video/";
+    ScriptedServer server;
+    server.on(folder + "a.mp4", {.status = 404, .body = "not here"});
+    server.on(folder + "b.mp4", {.body = "0123456789", .stallAfter = 4});
+    Settings::set("content_address", server.url());
+    Driver driver;
+    driver.scene("- Download: {use: video_download, lesson: tour, videos: [a.mp4]}", {"video_lobby"});
+    const auto download = MediaDownloadManager::Instance();
+    download->Excute();
+    driver.until("ErrorPanel");
+    EXPECT_FALSE(Files::exists(download->GetMediaPath("a.mp4")));
+
+    download->m_MediaNames = {"b.mp4"};
+    download->Excute();
+    driver.wait(MediaDownloadManager::TIME_OUT - 10);
+    EXPECT_TRUE(driver.isVisible("LoadingPanel"));
+    driver.until("ErrorPanel", 20);
+    EXPECT_FALSE(Files::exists(download->GetMediaPath("b.mp4")));
+
+    Files::writeText(download->GetMediaPath("b.mp4"), "");
+    EXPECT_EQ(download->GetNotExistFile(), List<String>{"b.mp4"});
+}
+
+}  // namespace
+}  // namespace vq::app::video_lobby

@@ -1,0 +1,55 @@
+#include "frameworks/video_lobby/vr_screens.h"
+
+#include "frameworks/video_lobby/media_download_manager.h"
+#include "frameworks/video_lobby/vr_control.h"
+
+namespace vq::app::video_lobby {
+
+void ExitController::ApplicationExit() {
+    logInfo("*** [Exit] ApplicationExit");
+    if (_checkObj_OnHollinPlay) {
+        logInfo("*** [Exit] OnHollinPlay : " + _checkObj_OnHollinPlay->name());
+    } else if (_checkObj_OnKessaPlay) {
+        logInfo("*** [Exit] OnKessaPlay : " + _checkObj_OnKessaPlay->name());
+    }
+    leave();
+}
+
+void UI_VR_Global_Buttons::wake() {
+    for (const Ref<Node> button : btn_gazes) {
+        VRControl_Extension::GazeObject(button, Callback<String>{this, &UI_VR_Global_Buttons::OnGazeButtonClicked});
+    }
+}
+
+void UI_VR_Global_Buttons::ShowGlobalButtons() {
+    HideGlobalButtons();
+    for (const Ref<Node> button : shownNow()) button->show();
+}
+
+void UI_VR_Global_Buttons::HideGlobalButtons() {
+    for (const Ref<Node> button : btn_gazes) button->hide();
+}
+
+void UI_VR_Global_Buttons::OnGazeButtonClicked(String name) {
+    logInfo("*** [ UI_VR_Global_Buttons ] OnGazeButtonClicked : " + name);
+    state_lesson::playClick();
+    if (exitNames.contains(name)) ExitController::Instance()->ApplicationExit();
+}
+
+void VideoModels::ChangeVideo(const String& fileName) {
+    if (videoPlayer->isPlaying()) videoPlayer->stop();
+    videoPlayer->setUrl(MediaDownloadManager::Instance()->GetMediaPath(fileName));
+    videoPlayer->mute = true;
+    videoPlayer->play();
+    videoPlayer->ended += Callback<Ref<VideoPlayer>>{this, &VideoModels::OnMovieFinished};
+}
+
+void VideoModels::PauseVideo() {
+    if (videoPlayer->isPlaying()) videoPlayer->pause();
+}
+
+void VideoModels::StopVideo() {
+    if (videoPlayer->isPlaying()) videoPlayer->stop();
+}
+
+}  // namespace vq::app::video_lobby

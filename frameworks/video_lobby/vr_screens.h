@@ -1,0 +1,48 @@
+#pragma once
+
+#include "frameworks/state_lesson/lesson_main.h"
+#include "frameworks/video_lobby/managers.h"
+
+namespace vq::app::video_lobby {
+
+/// The gaze buttons that stay through a lesson. A lesson fills `btn_gazes` in its `wake` before this one's, and says
+/// which buttons each state shows.
+class UI_VR_Global_Buttons : public Singleton<UI_VR_Global_Buttons> {
+public:
+    List<Ref<Node>> btn_gazes;
+    /// Buttons that leave the lesson.
+    List<String> exitNames;
+
+    /// Hides them all, then shows those of the present state.
+    void ShowGlobalButtons();
+    void HideGlobalButtons();
+    /// A click, and for an exit button the exit rule.
+    virtual void OnGazeButtonClicked(String name);
+
+protected:
+    /// Registers every button for gaze.
+    void wake() override;
+    virtual List<Ref<Node>> shownNow() const { return {}; }
+
+private:
+    VQ_EXPOSE(UI_VR_Global_Buttons, btn_gazes, exitNames, ShowGlobalButtons, HideGlobalButtons, OnGazeButtonClicked)
+};
+
+/// Plays the lesson's downloaded videos, muted, on `videoPlayer`, whose screen usually surrounds the viewer.
+class VideoModels : public Singleton<VideoModels, state_lesson::Models> {
+public:
+    Ref<VideoPlayer> videoPlayer;
+
+    /// Stops the one playing and starts the file from the download's folder.
+    void ChangeVideo(const String& fileName);
+    void PauseVideo();
+    void StopVideo();
+
+protected:
+    virtual void OnMovieFinished(Ref<VideoPlayer> /*player*/) { logInfo("Event for movie end called"); }
+
+private:
+    VQ_EXPOSE(VideoModels, videoPlayer, PauseVideo, StopVideo)
+};
+
+}  // namespace vq::app::video_lobby
