@@ -1,5 +1,7 @@
 #include "frameworks/state_lesson/image_tracking.h"
 
+#include "frameworks/state_lesson/lesson_main.h"
+
 namespace vq::app::state_lesson {
 
 void ImageTargetControl::SetTrackableBehaviour(Ref<ImageTarget> trackable) {
@@ -52,6 +54,21 @@ void ImageTargetControl::enableContent(bool drawn, bool usable) {
     for (const auto renderer : target.getAllInChildren<Renderer>(Inactive::Include)) renderer->setEnabled(drawn);
     for (const auto collider : target.getAllInChildren<Collider>(Inactive::Include)) collider->setEnabled(usable);
     for (const auto canvas : target.getAllInChildren<Canvas>(Inactive::Include)) canvas->setEnabled(usable);
+}
+
+void MarkerGateControl::start() {
+    if (const Ref<ImageTarget> target = node().get<ImageTarget>()) SetTrackableBehaviour(target);
+}
+
+void MarkerGateControl::OnTrackingFound() {
+    const Ref<Models> models = Models::Instance();
+    models->StopTacking();
+    models->OnTacking();
+    if (mTrackableBehaviour) enableContent(false, true);
+}
+
+void MarkerGateControl::OnTrackingLost() {
+    if (mTrackableBehaviour) enableContent(false, false);
 }
 
 void ImageTrackControl::wake() {

@@ -35,6 +35,18 @@ private:
     VQ_EXPOSE(ImageTargetControl)
 };
 
+/// The handler of a marker that only opens the lesson: once it is found the tracker stops, `Models::OnTacking` runs,
+/// and what hangs below the target is no longer drawn but still takes touches. It listens to its own node's target.
+class MarkerGateControl : public ImageTargetControl {
+protected:
+    void start() override;
+    void OnTrackingFound() override;
+    void OnTrackingLost() override;
+
+private:
+    VQ_EXPOSE(MarkerGateControl)
+};
+
 /// Starts and stops the tracker, and hands its targets to the `ImageTargetControl` on the same object.
 class ImageTrackControl : public Singleton<ImageTrackControl> {
 public:

@@ -60,8 +60,13 @@ class Models : public Singleton<Models> {
 public:
     bool isStartMission = false;  ///< while set, the marker state ignores a found marker
 
+    void StarTacking() { Ar::startTracker(); }
+    void StopTacking() { Ar::stopTracker(); }
+    /// What a lesson that opens at the first sight of its marker does then; `MarkerGateControl` calls it.
+    virtual void OnTacking() {}
+
 private:
-    VQ_EXPOSE(Models, isStartMission)
+    VQ_EXPOSE(Models, isStartMission, StarTacking, StopTacking)
 };
 
 }  // namespace vq::app::state_lesson
