@@ -23,7 +23,8 @@ struct ContentsDes {
 
     static inline const String Des_Quiz1 = "Q1. 몇 번에 올려야 수평대의 수평이 맞추어 질까요?";
     static inline const String Des_Hint1 = "무게가 같으므로 받침점으로부터 같은 거리에 놓아야 해요.";
-    static inline const String Des_Quiz1_Correct = "무게가 같은 물체는 받침점으로부터 같은 거리에 있을 때 수평을 이룹니다.";
+    static inline const String Des_Quiz1_Correct =
+        "무게가 같은 물체는 받침점으로부터 같은 거리에 있을 때 수평을 이룹니다.";
     static inline const String Snd_Quiz1 = "Sound_NA_Quiz1";
     static inline const String Snd_Hint1 = "Sound_NA_Hint1";
     static inline const String Snd_Quiz1_Correct = "Sound_NA_Quiz1_Correct";

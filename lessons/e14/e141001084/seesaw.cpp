@@ -45,7 +45,8 @@ void SeeSaw::RemoveSeeSawPosX(const String& objName, bool isLeft) {
 
 float SeeSaw::momentOf(const Entries& masses, const Entries& positions) const {
     float moment = 0;
-    for (int i = 0; i < std::min(masses.size(), positions.size()); ++i) moment += masses[i].second * positions[i].second;
+    for (int i = 0; i < std::min(masses.size(), positions.size()); ++i)
+        moment += masses[i].second * positions[i].second;
     return moment;
 }
 
@@ -84,9 +85,12 @@ int Box::positionIndex(float x) {
     return index;
 }
 
-void Box::wake() {
-    blockState = Block_State::None;
-    if (originPos == Vec3::zero) originPos = node().position();
+void Box::wake() { blockState = Block_State::None; }
+
+Vec3 Box::home() {
+    if (!hasHome) originPos = originPos == Vec3::zero ? node().position() : originPos;
+    hasHome = true;
+    return originPos;
 }
 
 Vec3 Box::onBeam() const { return SeeSaw::Instance()->Obj_Seet->toLocalPoint(node().position()); }
@@ -101,19 +105,19 @@ std::optional<Vec3> Box::pointerOnBeam() const {
 
 void Box::update() {
     switch (blockState) {
-    case Block_State::None: {
-        const Ref<SeeSaw> seesaw = SeeSaw::Instance();
-        float turn = seesaw->node().rotation().z;
-        if (seesaw->node().localEuler().z > 0) turn = -turn;
-        node().setPosition(originPos);
-        node().setRotation(Quat::euler({0, 0, turn}));
-        break;
-    }
-    case Block_State::Stay:
-        Obj_Spawn->show();
-        standOnMarker();
-        break;
-    case Block_State::Move: break;
+        case Block_State::None: {
+            const Ref<SeeSaw> seesaw = SeeSaw::Instance();
+            float turn = seesaw->node().rotation().z;
+            if (seesaw->node().localEuler().z > 0) turn = -turn;
+            node().setPosition(home());
+            node().setRotation(Quat::euler({0, 0, turn}));
+            break;
+        }
+        case Block_State::Stay:
+            Obj_Spawn->show();
+            standOnMarker();
+            break;
+        case Block_State::Move: break;
     }
 }
 
@@ -229,7 +233,7 @@ void Box::ResetObject() {
         seesaw->RemoveSeeSawPosX(node().name(), standsLeft);
         seesaw->SetSeeSawAngle();
     }
-    node().setPosition(originPos);
+    node().setPosition(home());
     Obj_Spawn = {};
     blockState = Block_State::None;
     isDrag = true;

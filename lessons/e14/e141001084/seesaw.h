@@ -95,8 +95,12 @@ private:
     void leavePosition();
     void showMarkerUnder();
 
+    /// `originPos`, or else where the scene put it.
+    Vec3 home();
+
     Vec3 offset;
     bool standsLeft = false;
+    bool hasHome = false;
 
     VQ_EXPOSE(Box, Obj_Spawn, blockWeight, originPos, isCopy, HeightControll, isDrag)
 };

@@ -243,7 +243,8 @@ class QUIZ3 : public Quiz {
         for (const Ref<Button> button : {ui().Btn_Quiz3_1, ui().Btn_Quiz3_2, ui().Btn_Quiz3_3}) button->onClick.clear();
     }
     void initButton() {
-        for (const Ref<Button> wrong : {ui().Btn_Quiz3_1, ui().Btn_Quiz3_2}) wrong->onClick.add({this, &QUIZ3::QuizFail});
+        for (const Ref<Button> wrong : {ui().Btn_Quiz3_1, ui().Btn_Quiz3_2})
+            wrong->onClick.add({this, &QUIZ3::QuizFail});
         ui().Btn_Quiz3_3->onClick.add({this, &QUIZ3::QuizSuccess});
     }
 

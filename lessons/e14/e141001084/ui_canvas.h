@@ -45,10 +45,10 @@ private:
     void InitDefaultButton() override;
     void OnClickPrev() override;
 
-    VQ_EXPOSE(UI_Canvas, Img_NA, txt_NA, Btn_NA_Close, Btn_NA_Sound, Img_Hint, txt_Hint, Btn_Hint_Close,
-              Btn_Hint_Sound, UI_Menu, Btn_Menu1, Btn_Menu2, Btn_Menu3, UI_Quiz2, Btn_Quiz2_1, Btn_Quiz2_2, UI_Quiz3,
-              Btn_Quiz3_1, Btn_Quiz3_2, Btn_Quiz3_3, UI_Practice1_Intro, UI_Practice2_Intro, UI_Quiz_Intro,
-              UI_Quiz_Success, UI_Quiz_Num1, UI_Quiz_Num2, UI_Quiz_Num3, txt_Debug)
+    VQ_EXPOSE(UI_Canvas, Img_NA, txt_NA, Btn_NA_Close, Btn_NA_Sound, Img_Hint, txt_Hint, Btn_Hint_Close, Btn_Hint_Sound,
+              UI_Menu, Btn_Menu1, Btn_Menu2, Btn_Menu3, UI_Quiz2, Btn_Quiz2_1, Btn_Quiz2_2, UI_Quiz3, Btn_Quiz3_1,
+              Btn_Quiz3_2, Btn_Quiz3_3, UI_Practice1_Intro, UI_Practice2_Intro, UI_Quiz_Intro, UI_Quiz_Success,
+              UI_Quiz_Num1, UI_Quiz_Num2, UI_Quiz_Num3, txt_Debug)
 };
 
 inline UI_Canvas& ui() { return *UI_Canvas::Instance(); }

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/state_lesson/state_lesson_test.h"
+#include "lessons/e14/e141001084/models.h"
+
+namespace vq::app::e141001084 {
+
+namespace {
+
+using state_lesson::tapWhenEnabled;
+
+void openMenu(Driver& driver) {
+    driver.launch("e141001084");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.marker("SeeSaw_Marker");
+    driver.until("UI_Menu");
+}
+
+/// Degrees, positive with the left side down, once the beam has settled.
+float tilt(Driver& driver) {
+    driver.wait(1.2f);
+    const float z = driver.find("Obj_Seet")->localEuler().z;
+    return z > 180 ? z - 360 : z;
+}
+
+Vec2 onScreen(Vec3 point) {
+    const Vec3 screen = Camera::main()->worldToScreen(point);
+    return {screen.x, screen.y};
+}
+
+/// Slides the weight by its middle until that stands over the position's marker, and lets go.
+void place(Driver& driver, const String& weight, const String& position) {
+    driver.until(weight);
+    const Vec2 from = onScreen(driver.get<Collider>(weight)->bounds().center);
+    const Ref<Node> area = driver.find(replaceAll(position, "Pos_", "Area_"));
+    const Vec2 to = onScreen(area->toWorldPoint({0, 0.4f, 0}));
+    driver.strokeAt(from, {to - from});
+}
+
+}  // namespace
+
+TEST(E141001084, TheBeamTiltsByTheMomentsOfTheBlocksAndLevelsWhenBalanced) {
+    Driver driver;
+    openMenu(driver);
+    EXPECT_EQ(Camera::main()->node().localPosition(), Models::cameraPosition);
+    EXPECT_FALSE(Ar::isTrackerRunning());
+    tapWhenEnabled(driver, "Btn_Menu1");
+
+    place(driver, "Wood1", "Pos_Right_2");
+    EXPECT_NEAR(tilt(driver), -10, 0.1f);
+    place(driver, "Block1", "Pos_Left_2");  // the copy that took its place
+    EXPECT_NEAR(tilt(driver), 0, 0.1f);
+    place(driver, "Block2", "Pos_Left_3");
+    EXPECT_NEAR(tilt(driver), 13, 0.1f);
+    place(driver, "Wood2", "Pos_Left_3");  // taken: the source goes, and its copy serves
+    EXPECT_NEAR(tilt(driver), 13, 0.1f);
+    EXPECT_FALSE(driver.isVisible("Wood2"));
+    EXPECT_TRUE(driver.isVisible("Block4"));
+    place(driver, "Block2", "Pos_Right_1");  // lifted off, it stops counting on the left
+    EXPECT_NEAR(tilt(driver), -5, 0.1f);
+
+    driver.tap("Btn_Prev");
+    driver.until("UI_Menu");
+    EXPECT_NEAR(tilt(driver), 0, 0.1f);
+    EXPECT_FALSE(driver.isVisible("Block1"));
+    EXPECT_FALSE(driver.isVisible("Wood1"));
+    const Ref<SeeSaw> seesaw = SeeSaw::Instance();
+    for (const bool isLeft : {true, false}) EXPECT_FALSE(seesaw->stayEnable(isLeft).any([](bool on) { return on; }));
+    driver.marker("-");
+    EXPECT_NEAR(tilt(driver), 0, 0.1f);
+    EXPECT_TRUE(driver.isVisible("UI_Menu"));
+}
+
+TEST(E141001084, ThreeQuestionsLeadBackToTheMenuAndTheExitToTheCatalogue) {
+    Driver driver;
+    openMenu(driver);
+    tapWhenEnabled(driver, "Btn_Menu3");
+    place(driver, "Wood1", "Pos_Right_3");
+    driver.until("무게가 같으므로 받침점으로부터 같은 거리에 놓아야 해요.");
+    EXPECT_NEAR(tilt(driver), -5, 0.1f);
+    place(driver, "Wood1", "Pos_Right_2");
+    driver.until("UI_Quiz_Success");
+    EXPECT_NEAR(tilt(driver), 0, 0.1f);
+    EXPECT_FALSE(driver.isVisible("Img_Hint"));
+
+    tapWhenEnabled(driver, "Btn_Quiz2_1");
+    driver.until("Img_Hint");
+    tapWhenEnabled(driver, "Btn_Quiz2_2");
+    driver.until(ContentsDes::Des_Quiz2_Correct);
+
+    tapWhenEnabled(driver, "Btn_Quiz3_3");
+    EXPECT_NEAR(tilt(driver), -13, 0.1f);
+    driver.until("UI_Menu");
+    EXPECT_NEAR(tilt(driver), 0, 0.1f);
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E141001084, LeavingRightAfterAnAnswerStaysInTheMenu) {
+    Driver driver;
+    openMenu(driver);
+    tapWhenEnabled(driver, "Btn_Menu3");
+    place(driver, "Wood1", "Pos_Right_2");
+    driver.until("UI_Quiz2");
+    tapWhenEnabled(driver, "Btn_Quiz2_2");
+    driver.tap("Btn_Prev");
+    driver.wait(15);
+    EXPECT_TRUE(driver.isVisible("UI_Menu"));
+    EXPECT_FALSE(driver.isVisible("UI_Quiz_Num3"));
+}
+
+}  // namespace vq::app::e141001084
