@@ -86,7 +86,7 @@ TEST(E141001084, ThreeQuestionsLeadBackToTheMenuAndTheExitToTheCatalogue) {
     tapWhenEnabled(driver, "Btn_Quiz2_1");
     driver.until("Img_Hint");
     tapWhenEnabled(driver, "Btn_Quiz2_2");
-    driver.until(ContentsDes::Des_Quiz2_Correct);
+    driver.until(ContentsDes::questions[2].correct);
 
     tapWhenEnabled(driver, "Btn_Quiz3_3");
     EXPECT_NEAR(tilt(driver), -13, 0.1f);

@@ -116,54 +116,76 @@ class PRACTICE1 : public Practice<ContentStates::PRACTICE1> {};
 class PRACTICE2 : public Practice<ContentStates::PRACTICE2> {};
 
 /// What the three questions share: the hint of a wrong answer, spoken once a run, and the explanation of the right one.
+template <int number>
 class Quiz : public State {
 protected:
+    static inline const ContentsDes::Question& texts = ContentsDes::questions[number];
+
     bool isHint = false;
 
-    void QuizFail(const String& hintText, const String& hintClip) {
+    void QuizFail() {
         playEffect("Sound_EF_Fail");
         if (!isHint) {
             stopSound();
             ui().HideNA();
-            narrate(hintClip);
+            narrate(ContentsDes::Snd_Hint(number));
             isHint = true;
         }
-        ui().ShowHint(hintText);
+        ui().ShowHint(texts.hint);
     }
 
-    /// After the answer's own step, which comes between the panels and the explanation.
-    static void explain(const String& text, const String& clip, ContentStates next) {
-        ui().ShowNA(text);
-        startTimer(1, [clip, next] {
-            narrate(clip, [next] {
-                ui().UI_Quiz_Success->hide();
-                changeState(next);
-            });
-        });
-    }
-
+    /// Before the answer's own step.
     static void acclaim() {
         stopSound();
         playEffect("Sound_EF_Success");
         ui().UI_Quiz_Success->show();
     }
 
-    /// Shows the question with its panels and its narration.
-    static void ask(Ref<Node> number, const String& text, const String& clip) {
-        number->show();
-        narrate(clip);
-        ui().ShowNA(text);
+    /// After it: the explanation, and then the next state.
+    static void explain() {
+        ui().HideNA();
+        ui().HideHint();
+        afterAnswer();
+        ui().ShowNA(texts.correct);
+        startTimer(1, [] {
+            narrate(ContentsDes::Snd_Quiz_Correct(number), [] {
+                ui().UI_Quiz_Success->hide();
+                changeState(next());
+            });
+        });
     }
 
-    static void leave(Ref<Node> number) {
-        number->hide();
+    static ContentStates next() {
+        return number == 3 ? ContentStates::MENU : ContentStates(int(ContentStates::QUIZ1) + number);
+    }
+    static void afterAnswer();
+    static Ref<Node> numberPanel() {
+        return List<Ref<Node>>{ui().UI_Quiz_Num1, ui().UI_Quiz_Num2, ui().UI_Quiz_Num3}[number - 1];
+    }
+
+    /// Shows the question with its panels and its narration.
+    static void ask() {
+        numberPanel()->show();
+        narrate(ContentsDes::Snd_Quiz(number));
+        ui().ShowNA(texts.quiz);
+    }
+
+    static void leave() {
+        numberPanel()->hide();
         models().Quiz1Reset();
         clearSeeSaw();
         stopSound();
+        // A pending explanation would otherwise change the state under the pupil.
+        Timer::Instance()->Stop();
     }
 };
 
-class QUIZ1 : public Quiz {
+template <>
+void Quiz<1>::afterAnswer() {
+    models().Wood1->isDrag = false;
+}
+
+class QUIZ1 : public Quiz<1> {
     void Enter() override {
         logState("QUIZ1");
         ui().HideStateUI();
@@ -174,91 +196,78 @@ class QUIZ1 : public Quiz {
             narrate(ContentsDes::Snd_QuizIntro_1, [] {
                 ui().UI_Quiz_Intro->hide();
                 models().LoadModel();
-                ask(ui().UI_Quiz_Num1, ContentsDes::Des_Quiz1, ContentsDes::Snd_Quiz1);
+                ask();
             });
         });
         models().Wood1->callback = {this, &QUIZ1::BoxCallBack};
         ui().Btn_Prev->node().show();
     }
     void Exit() override {
-        leave(ui().UI_Quiz_Num1);
+        leave();
         models().Wood1->callback = {};
-        Timer::Instance()->Stop();
     }
 
 public:
     void BoxCallBack(bool isRight, int idx) {
-        if (!isRight || idx != 1) return QuizFail(ContentsDes::Des_Hint1, ContentsDes::Snd_Hint1);
+        if (!isRight || idx != 1) return QuizFail();
         acclaim();
-        ui().HideNA();
-        ui().HideHint();
-        models().Wood1->isDrag = false;
-        explain(ContentsDes::Des_Quiz1_Correct, ContentsDes::Snd_Quiz1_Correct, ContentStates::QUIZ2);
+        explain();
     }
 };
 
-class QUIZ2 : public Quiz {
+/// A question answered by buttons, of which the last is right.
+template <int number>
+class ButtonQuiz : public Quiz<number> {
+    using Base = Quiz<number>;
+
     void Enter() override {
-        logState("QUIZ2");
+        logState(formatText("QUIZ{0}", number));
         models().LoadModel();
         ui().HideStateUI();
         ui().SetDefaultButton(true);
-        ask(ui().UI_Quiz_Num2, ContentsDes::Des_Quiz2, ContentsDes::Snd_Quiz2);
-        ui().UI_Quiz2->show();
+        Base::ask();
+        answerPanel()->show();
         ui().Btn_Prev->node().show();
         initButton();
     }
     void Exit() override {
-        leave(ui().UI_Quiz_Num2);
-        // A pending explanation would otherwise change the state under the pupil.
-        Timer::Instance()->Stop();
-        for (const Ref<Button> button : {ui().Btn_Quiz2_1, ui().Btn_Quiz2_2}) button->onClick.clear();
+        Base::leave();
+        for (const Ref<Button> button : answers()) button->onClick.clear();
     }
     void initButton() {
-        ui().Btn_Quiz2_1->onClick.add([this] { QuizFail(ContentsDes::Des_Hint2, ContentsDes::Snd_Hint2); });
-        ui().Btn_Quiz2_2->onClick.add([] {
-            acclaim();
-            ui().HideNA();
-            ui().HideHint();
-            ui().UI_Quiz2->hide();
-            explain(ContentsDes::Des_Quiz2_Correct, ContentsDes::Snd_Quiz2_Correct, ContentStates::QUIZ3);
-        });
-    }
-};
-
-class QUIZ3 : public Quiz {
-    void Enter() override {
-        logState("QUIZ3");
-        models().LoadModel();
-        ui().HideStateUI();
-        ui().SetDefaultButton(true);
-        ask(ui().UI_Quiz_Num3, ContentsDes::Des_Quiz3, ContentsDes::Snd_Quiz3);
-        ui().UI_Quiz3->show();
-        ui().Btn_Prev->node().show();
-        initButton();
-    }
-    void Exit() override {
-        leave(ui().UI_Quiz_Num3);
-        Timer::Instance()->Stop();
-        for (const Ref<Button> button : {ui().Btn_Quiz3_1, ui().Btn_Quiz3_2, ui().Btn_Quiz3_3}) button->onClick.clear();
-    }
-    void initButton() {
-        for (const Ref<Button> wrong : {ui().Btn_Quiz3_1, ui().Btn_Quiz3_2})
-            wrong->onClick.add({this, &QUIZ3::QuizFail});
-        ui().Btn_Quiz3_3->onClick.add({this, &QUIZ3::QuizSuccess});
+        const List<Ref<Button>> buttons = answers();
+        for (int index = 0; index + 1 < buttons.size(); ++index)
+            buttons[index]->onClick.add({this, &ButtonQuiz::QuizFail});
+        buttons.last()->onClick.add({this, &ButtonQuiz::QuizSuccess});
     }
 
 public:
-    void QuizFail() { Quiz::QuizFail(ContentsDes::Des_Hint3, ContentsDes::Snd_Hint3); }
+    void QuizFail() { Base::QuizFail(); }
     void QuizSuccess() {
-        acclaim();
-        tween::rotateLocal(SeeSaw::Instance()->Obj_Seet, {0, 0, -SeeSaw::maxAngle}, 1);
-        ui().HideNA();
-        ui().HideHint();
-        ui().UI_Quiz3->hide();
-        explain(ContentsDes::Des_Quiz3_Correct, ContentsDes::Snd_Quiz3_Correct, ContentStates::MENU);
+        Base::acclaim();
+        if (number == 3) tween::rotateLocal(SeeSaw::Instance()->Obj_Seet, {0, 0, -SeeSaw::maxAngle}, 1);
+        Base::explain();
+    }
+
+private:
+    static Ref<Node> answerPanel() { return number == 2 ? ui().UI_Quiz2 : ui().UI_Quiz3; }
+    static List<Ref<Button>> answers() {
+        if (number == 2) return {ui().Btn_Quiz2_1, ui().Btn_Quiz2_2};
+        return {ui().Btn_Quiz3_1, ui().Btn_Quiz3_2, ui().Btn_Quiz3_3};
     }
 };
+
+template <>
+void Quiz<2>::afterAnswer() {
+    ui().UI_Quiz2->hide();
+}
+template <>
+void Quiz<3>::afterAnswer() {
+    ui().UI_Quiz3->hide();
+}
+
+class QUIZ2 : public ButtonQuiz<2> {};
+class QUIZ3 : public ButtonQuiz<3> {};
 
 VQ_STATES(INTRO, MARKER, MENU, PRACTICE1, PRACTICE2, QUIZ1, QUIZ2, QUIZ3)
 

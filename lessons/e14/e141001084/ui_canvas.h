@@ -7,27 +7,21 @@ namespace vq::app::e141001084 {
 /// The title, marker guide and menu, the narration and hint panels, and the quiz panels.
 class UI_Canvas : public Singleton<UI_Canvas, state_lesson::UI_Canvas> {
 public:
-    Ref<Node> Img_NA;
-    Ref<Text> txt_NA;
-    Ref<Button> Btn_NA_Close, Btn_NA_Sound;
-    String Snd_NA_File;      ///< what its sound button replays
-    Callback<> NA_callback;  ///< runs when it is closed
-
-    Ref<Node> Img_Hint;
-    Ref<Text> txt_Hint;
-    Ref<Button> Btn_Hint_Close, Btn_Hint_Sound;
-    String Snd_Hint_File;
-    Callback<> Hint_callback;
-
     Ref<Node> UI_Menu;
     Ref<Button> Btn_Menu1, Btn_Menu2, Btn_Menu3;
-    Ref<Node> UI_Quiz2;
+    Ref<Node> UI_Quiz2, UI_Quiz3;
     Ref<Button> Btn_Quiz2_1, Btn_Quiz2_2;
-    Ref<Node> UI_Quiz3;
     Ref<Button> Btn_Quiz3_1, Btn_Quiz3_2, Btn_Quiz3_3;
     Ref<Node> UI_Practice1_Intro, UI_Practice2_Intro, UI_Quiz_Intro, UI_Quiz_Success;
     Ref<Node> UI_Quiz_Num1, UI_Quiz_Num2, UI_Quiz_Num3;
     Ref<Text> txt_Debug;
+
+    // The narration and hint panels: each replays its clip, and runs its callback when it is closed.
+    Ref<Node> Img_NA, Img_Hint;
+    Ref<Text> txt_NA, txt_Hint;
+    Ref<Button> Btn_NA_Close, Btn_NA_Sound, Btn_Hint_Close, Btn_Hint_Sound;
+    String Snd_NA_File, Snd_Hint_File;
+    Callback<> NA_callback, Hint_callback;
 
     /// Hides every panel of a state and forgets the panels' clips and callbacks.
     void HideStateUI();
