@@ -459,17 +459,7 @@ void e141001036_Stratum::SetPhaseButtonsInteractable(bool interactable) {
 
 void e141001036_Stratum::OnDetectedMarker(Ref<PelzoObjectTag> tag) {
     detective = true;
-    if (!tag || (StartScene && StartScene->node().active())) return;
-    if (const Ref<Node> uiCamera = JUtil::FindTransform(SceneCamera->node(), "UI Camera")) {
-        uiCamera->get<Camera>()->fieldOfView = SceneCamera->fieldOfView;
-        uiCamera->setTag("Untagged");
-    }
-    Pivot->show();
-    if (!First_Pos) First_Pos = JUtil::CreateKavel("First_Pos", tag->node().parent());
-    Pivot->setParent(tag->node());
-    JUtil::ResetTransform(Pivot);
-    InputModelRotator->RotatePinch = false;
-    InputModelRotator->Reset();
+    if (!attachToMarker(tag)) return;
     ContentRoot->hide();
     if (DetectedAfterStart && !PelzoColorTracker::Instance->_develop_mode) ChangePhase(int(eSubscene::Phase1), true);
 }
