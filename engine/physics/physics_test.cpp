@@ -127,6 +127,20 @@ TEST_F(PhysicsTest, BodiesFallRestAndMayDieInTheirOwnCollision) {
     EXPECT_NEAR(puck->velocity.x, 1, 1e-4f) << "a force lasts one step";
 }
 
+TEST_F(PhysicsTest, AConstantTorqueTurnsAboutTheWorldsOrTheNodesOwnAxis) {
+    driver.scene(R"(
+- World: {collider: sphere, RigidBody: {useGravity: false, angularDrag: 0}, rotation: [0, 0, 90], ConstantForce: {torque: [1, 0, 0]}}
+- Own: {collider: sphere, RigidBody: {useGravity: false, angularDrag: 0}, rotation: [0, 0, 90], position: [5, 0, 0], ConstantForce: {localTorque: [1, 0, 0]}}
+)");
+    driver.wait(0.5f);
+    const Vec3 world = findNode("World")->get<RigidBody>()->angularVelocity;
+    const Vec3 own = findNode("Own")->get<RigidBody>()->angularVelocity;
+    EXPECT_GT(std::abs(world.x), 0.1f);
+    EXPECT_NEAR(world.y, 0, 1e-3f);
+    EXPECT_NEAR(own.x, 0, 1e-3f) << "the node's own x axis points up the world's y";
+    EXPECT_GT(std::abs(own.y), 0.1f);
+}
+
 TEST_F(PhysicsTest, ACharacterClimbsAStepAndSlidesAlongAWall) {
     driver.scene(R"(
 - Floor: {Collider: {boxSize: [40, 1, 40]}, position: [0, -0.5, 0]}

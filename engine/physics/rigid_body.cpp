@@ -48,6 +48,7 @@ void ConstantForce::physicsStep() {
     body->addForce(force);
     body->addLocalForce(localForce);
     body->addTorque(torque);
+    if (localTorque != Vec3()) body->addTorque(node().rotation() * localTorque);
 }
 
 }  // namespace vq

@@ -48,8 +48,9 @@ public:
     Vec3 force;
     Vec3 localForce;
     Vec3 torque;
+    Vec3 localTorque;  ///< about the node's own axes
 
-    VQ_EXPOSE(ConstantForce, force, localForce, torque)
+    VQ_EXPOSE(ConstantForce, force, localForce, torque, localTorque)
 
 private:
     void physicsStep() override;

@@ -117,7 +117,14 @@ void ArScene::OnClick_MarkerlessStart() {
 }
 
 void ArScene::OnDetectedMarker(Ref<PelzoObjectTag> tag) {
-    if (!tag || (StartScene && StartScene->node().active())) return;
+    if (!attachToMarker(tag)) return;
+    if (DetectedAfterStart) ChangePhase(1, true);
+    MarkerDetecting = true;
+    DetectedAfterStart = false;
+}
+
+bool ArScene::attachToMarker(Ref<PelzoObjectTag> tag) {
+    if (!tag || (StartScene && StartScene->node().active())) return false;
     if (const Ref<Node> uiCamera = JUtil::FindTransform(SceneCamera->node(), "UI Camera")) {
         uiCamera->get<Camera>()->fieldOfView = SceneCamera->fieldOfView;
         uiCamera->setTag("Untagged");
@@ -128,10 +135,7 @@ void ArScene::OnDetectedMarker(Ref<PelzoObjectTag> tag) {
     JUtil::ResetTransform(Pivot);
     InputModelRotator->RotatePinch = false;
     InputModelRotator->Reset();
-
-    if (DetectedAfterStart) ChangePhase(1, true);
-    MarkerDetecting = true;
-    DetectedAfterStart = false;
+    return true;
 }
 
 void ArScene::OnLostMarker(Ref<PelzoObjectTag> tag) {

@@ -46,6 +46,8 @@ public:
     static bool CheckActiveAllParents(Ref<Node> transform);
 
 protected:
+    /// Puts the content on the marker, unless there is no tag or the start image shows.
+    bool attachToMarker(Ref<PelzoObjectTag> tag);
     void wake() override;
     void onEnable() override;
     void onDisable() override;

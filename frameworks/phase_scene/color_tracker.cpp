@@ -32,6 +32,10 @@ void PelzoColorTracker::onEnable() {
 }
 
 Shared<Texture> PelzoColorTracker::GetScreenTexture() {
+    // It sees the device camera's picture too, with whatever stands before it.
+    if (const Ref<Camera> device = Camera::main(); device && device != TextureCamera) {
+        TextureCamera->background = device->background;
+    }
     if (Application::isHeadless()) TextureCamera->render();  // nothing is drawn there unless it is asked for
     img_tex->texture = make<Texture>(RTex->pixels());
     return img_tex->texture;

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e14/e141001036/stratum.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e141001036 {
+
+TEST(E141001036, ScansTheLayersThenWeathersCarriesAndFoldsThem) {
+    Driver driver;
+    driver.launch("e141001036");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("Stratum");
+    driver.until("ScanBadge");
+    driver.wait(2);
+    driver.shot("/tmp/e141001036_scan.png");
+    driver.until("Entry_1", 8);
+    const Ref<Lesson> lesson = driver.get<Lesson>();
+    EXPECT_FALSE(lesson->picked_color) << "the scan samples while the marker stays";
+    driver.marker("-");
+    driver.wait(2);
+    EXPECT_TRUE(lesson->picked_color);
+    EXPECT_FALSE(lesson->lock_change_scene);
+    const Color bottom = lesson->Common->ScanColors[0];
+    EXPECT_EQ(bottom.a, 1);
+
+    driver.tap("Btn_Phase_1");
+    driver.until("Layer_1");
+    driver.tap("Btn_Gallery");
+    driver.tap("Btn_Next");
+    EXPECT_EQ(driver.text("Picture/Frame"), "인천 옹진군 백령도");
+    driver.tap("Btn_Prev");
+    driver.tap("Btn_Prev");
+    EXPECT_EQ(driver.text("Picture/Frame"), "경상남도 고성군 덕명리 해안");
+    driver.tap("Btn_CloseGallery");
+    driver.wait(20);
+    driver.shot("/tmp/e141001036_intro.png");
+    EXPECT_TRUE(driver.find("Block/Layer_1")->get<MeshRenderer>()->material()->color() == bottom);
+
+    driver.tap("Btn_Experiments");
+    driver.until("Entry_1");
+    driver.wait(2);
+    driver.tap("Entry_1");
+    driver.until("Rock_1");
+    const float top = driver.find("Rock_1")->localPosition().y;
+    driver.wait(20);
+    driver.shot("/tmp/e141001036_weathering.png");
+    EXPECT_LT(driver.find("Rock_1")->localPosition().y, top - 0.5f) << "the rocks fall";
+    driver.tap("실험 고르기");
+
+    driver.until("Entry_2");
+    driver.wait(2);
+    driver.tap("Entry_2");
+    driver.until("Stone_1");
+    const float start = driver.find("Stone_1")->position().x;
+    driver.wait(16);
+    driver.shot("/tmp/e141001036_stream.png");
+    EXPECT_GT(driver.find("Stone_1")->position().x, start + 0.3f) << "the stream carries the stones";
+    driver.tap("실험 고르기");
+
+    driver.until("Entry_3");
+    driver.wait(2);
+    driver.tap("Entry_3");
+    driver.until("DragHint", 60);
+    driver.until("FoldModel", 60);
+    driver.shot("/tmp/e141001036_fold.png");
+    const Ref<Node> bone = driver.find("FoldModel/Hinge/Bone");
+    driver.stroke("FoldModel", {Vec2(0, -100), Vec2(0, 200), Vec2(0, 200)});
+    driver.until("Folded", 3);
+    EXPECT_GT(bone->localEuler().y, 25);
+    driver.until("마치기", 20);
+    driver.shot("/tmp/e141001036_folded.png");
+    driver.tap("마치기");
+    driver.untilQuit();
+}
+
+TEST(E141001036, WithoutAMarkerGoesStraightToTheMenuWithWhiteLayers) {
+    Driver driver;
+    driver.launch("e141001036");
+    driver.until("Btn_Markerless(Clone)");
+    driver.tap("Btn_Markerless(Clone)");
+    driver.until("Entry_1");
+    const Ref<Lesson> lesson = driver.get<Lesson>();
+    EXPECT_TRUE(lesson->IsMarkerless);
+    EXPECT_FALSE(lesson->picked_color);
+    driver.tap("Btn_Phase_1");
+    driver.until("Layer_1");
+    EXPECT_TRUE(driver.find("Block/Layer_1")->get<MeshRenderer>()->material()->color() == Color::white);
+    driver.tap("Btn_Pause");
+    EXPECT_EQ(Time::scale(), 0);
+    driver.tap("Btn_Phase_2");
+    driver.until("Entry_1");
+    EXPECT_EQ(Time::scale(), 1) << "a phase change restarts the paused clock";
+}
+
+}  // namespace vq::app::e141001036
