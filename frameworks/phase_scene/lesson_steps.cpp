@@ -2,10 +2,10 @@
 
 namespace vq::app::phase_scene {
 
-void placeCameraWithoutAr() {
+void placeCameraWithoutAr(Vec3 position, Vec3 euler) {
     if (PelzoBase::EnableAR) return;
-    Camera::main()->node().setPosition({0, 1.35f, -2.23f});
-    Camera::main()->node().setEuler({27.176f, 0, 0});
+    Camera::main()->node().setPosition(position);
+    Camera::main()->node().setEuler(euler);
 }
 
 float lengthOf(Ref<Director> director) { return static_cast<float>(director->duration()); }

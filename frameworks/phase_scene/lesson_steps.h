@@ -22,7 +22,7 @@ public:
 };
 
 /// While AR is switched off, puts the main camera where it looks down on the content.
-void placeCameraWithoutAr();
+void placeCameraWithoutAr(Vec3 position = {0, 1.35f, -2.23f}, Vec3 euler = {27.176f, 0, 0});
 
 /// In seconds.
 float lengthOf(Ref<Director> director);

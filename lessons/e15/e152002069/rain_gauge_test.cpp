@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq {
+namespace {
+
+void openActivity(Driver& driver) {
+    driver.launch("e152002069");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("RainGauge");
+    driver.until("Btn_Phase_2");
+    driver.tap("Btn_Phase_2");
+    driver.until("Btn_Next_Read", 20);
+    driver.tap("Btn_Next_Read");
+    driver.until("Check_Down");
+}
+
+/// Slides the piece by its middle until its foot stands where `place` is.
+void setOn(Driver& driver, const String& piece, const char* place) {
+    const Ref<Node> node = driver.find(piece);
+    const Vec3 middle = node->get<Collider>()->bounds().center;
+    const Camera& camera = *Camera::main();
+    const Vec3 from = camera.worldToScreen(middle);
+    const Vec3 to = camera.worldToScreen(middle + driver.find(place)->position() - node->position());
+    driver.strokeAt(Vec2(from.x, from.y), {Vec2(to.x - from.x, to.y - from.y)});
+    driver.wait(0.5f);
+}
+
+}  // namespace
+
+TEST(E152002069, SetsUpAGaugeInTheRain) {
+    Driver driver;
+    openActivity(driver);
+    setOn(driver, "Cylinder_Down", "Target1");
+    EXPECT_FALSE(driver.isVisible("Box_Down"));
+    setOn(driver, "Box_UP", "Target2");  // the other shape does not fit
+    EXPECT_TRUE(driver.find("Box_UP")->localPosition() == Vec3(-0.75f, 0.35f, 0.5f));
+    EXPECT_FALSE(driver.isVisible("Result"));
+    setOn(driver, "Cylinder_UP", "Target2");
+    driver.until("Result", 2);
+    EXPECT_TRUE(driver.isVisible("Joochuck"));
+    EXPECT_FALSE(driver.isVisible("Box_UP"));
+    driver.wait(1.2f);
+    const float level = driver.find("Cylinder_UP/Water")->localScale().y;
+    EXPECT_GE(level, 0.08f);
+    EXPECT_LE(level, 0.23f);
+
+    driver.tap("영상 보기");
+    driver.wait(6);
+    EXPECT_FALSE(driver.isVisible("Buttons"));
+    driver.until("Buttons", 4);
+    driver.tap("Btn_Retry");  // the activity starts over, and checks again
+    EXPECT_FALSE(driver.isVisible("Moive"));
+    driver.until("Box_Down");
+    setOn(driver, "Box_Down", "Target1");
+    setOn(driver, "Box_UP", "Target2");
+    driver.until("Result", 2);
+    driver.wait(1.2f);
+    const float boxLevel = driver.find("Box_UP/Water")->localScale().y;
+    EXPECT_GE(boxLevel, 0.17f);
+    EXPECT_LE(boxLevel, 0.51f);
+    driver.tap("영상 보기");
+    driver.until("마치기", 12);
+    driver.tap("마치기");
+    driver.untilQuit();
+}
+
+TEST(E152002069, LeadsOnOnlyWhenAFilmOrTimelineHasEnded) {
+    Driver driver;
+    driver.launch("e152002069");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("RainGauge");
+    driver.until("Movie_UI");
+    driver.wait(1);
+    EXPECT_TRUE(driver.get<VideoPlayer>("Movie_UI")->isPlaying());
+    EXPECT_FALSE(driver.isVisible("Btn_Next1"));
+    driver.until("Btn_Next1", 12);
+    driver.tap("Btn_Next1");
+    driver.until("Btn_Next2", 40);
+    driver.tap("Btn_Next2");
+    driver.until("Btn_Next_Rain", 14);
+    driver.tap("Btn_Next_Rain");
+
+    driver.wait(3);
+    driver.tap("Btn_Phase_1");  // leaving stops the timeline, which is no end
+    driver.until("Movie_UI");
+    driver.tap("Btn_Phase_2");
+    driver.until("Read_UI");
+    EXPECT_FALSE(driver.isVisible("Btn_Next_Read"));
+    driver.wait(11);
+    EXPECT_FALSE(driver.isVisible("Btn_Next_Read"));
+    driver.until("Btn_Next_Read", 2);
+    EXPECT_TRUE(driver.isVisible("Record"));
+    driver.tap("Btn_Next_Read");
+    driver.until("Check_Down");
+}
+
+}  // namespace vq
