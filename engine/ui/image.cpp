@@ -105,7 +105,7 @@ void Image::useNativeSize() {
     uiRect().setHeight(sprite_->rect().height);
 }
 
-bool Image::isSliced() const { return sprite_ && sprite_->border != Vec4(0, 0, 0, 0); }
+bool Image::isSliced() const { return sliced && sprite_ && sprite_->border != Vec4(0, 0, 0, 0); }
 
 float Image::contentLength(Axis axis) {
     if (!sprite_ || isSliced()) return -1;

@@ -16,6 +16,7 @@ public:
     void setSprite(Shared<Texture> sprite) { change(sprite_, sprite); }
     bool preserveAspect = false;  ///< shows the whole picture, undistorted
     bool crop = false;            ///< covers the rectangle, undistorted
+    bool sliced = true;           ///< false stretches a bordered sprite whole
 
     float radius = 0;  ///< of the corners; half the height or more makes a pill
     float border = 0;  ///< width, inside the rectangle. Round a clear box with a radial fill it is a ring gauge.
@@ -46,8 +47,8 @@ private:
     Shared<Texture> sprite_;
     float fillAmount_ = 1;
 
-    VQ_EXPOSE(Image, sprite, setSprite, preserveAspect, crop, radius, border, borderColor, shadow, shadowColor, fill,
-              fillOrigin, clockwise, fillAmount, setFillAmount, useNativeSize)
+    VQ_EXPOSE(Image, sprite, setSprite, preserveAspect, crop, sliced, radius, border, borderColor, shadow, shadowColor,
+              fill, fillOrigin, clockwise, fillAmount, setFillAmount, useNativeSize)
 };
 
 /// Any texture as it is: a video, a camera's target, a photo.

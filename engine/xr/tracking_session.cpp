@@ -49,6 +49,17 @@ PictureTarget::PictureTarget(MarkerDesign design, float scale) : marker_(std::mo
     if (scale > 0) marker_.width = scale;
 }
 
+std::string PictureTarget::markerFile(const String& name) {
+    const MarkerDesign design = MarkerLibrary::find(RunningLesson::code(), name);
+    return design.file.empty() ? design.paint().encodePng() : design.file;
+}
+
+void PictureTarget::keepInView(Ref<Node> content) {
+    marker_.measureContent = [content] {
+        return content ? contentBounds(*content, layFlat, content->worldScale().x) : Bounds();
+    };
+}
+
 Vec2 PictureTarget::imageSize() const {
     return Vec2(float(marker_.picture()->width), float(marker_.picture()->height));
 }
@@ -142,9 +153,7 @@ void PictureTargetController::start() {
         target_ = PictureTarget::fromImage(Files::tryReadText(file).value_or(""), name, size);
         if (!target_) return logError("Cannot read the marker picture {}", file);
     }
-    target_->marker_.measureContent = [self = Ref<PictureTargetController>(this)] {
-        return self ? contentBounds(self->node(), layFlat, self->node().worldScale().x) : Bounds();
-    };
+    target_->keepInView(&node());
     session->tracker_.load(target_);
     session->controllers_.add(this);
 }

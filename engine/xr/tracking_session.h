@@ -16,6 +16,8 @@ public:
     static Shared<PictureTarget> fromImage(std::string_view bytes, const String& name, float scale = 1);
     /// The marker of this name in the running lesson's dataset.
     static Shared<PictureTarget> fromMarker(const String& name, float scale = 1);
+    /// The picture file of the marker of this name in the running lesson's dataset: its own, or the stand-in as PNG.
+    static std::string markerFile(const String& name);
 
     PictureTarget(MarkerDesign design, float scale);
 
@@ -24,6 +26,8 @@ public:
     float scale() const { return marker_.width; }
     /// In pixels.
     Vec2 imageSize() const;
+    /// Has the simulated desk keep what lies below `content` in view, which lies on the target as its children do.
+    void keepInView(Ref<Node> content);
 
 private:
     friend class PictureTracker;

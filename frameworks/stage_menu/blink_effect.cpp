@@ -1,0 +1,52 @@
+#include "frameworks/stage_menu/blink_effect.h"
+
+namespace vq::app::stage_menu {
+
+void BlinkEffect::wake() {
+    blinkRenderer = node().get<Renderer>();
+    if (blinkRenderer) originalColor = blinkRenderer->material()->color();
+    image = node().get<Image>();
+    if (image) imageColor = image->color;
+}
+
+void BlinkEffect::update() {
+    if (isRunning || !(blinkStart || blinkContiuous || blinkTwiceWhenShown)) return;
+    if (blinkRenderer) run(BlinkColor());
+    if (image) run(BlinkImageColor());
+}
+
+Routine BlinkEffect::BlinkColor() {
+    isRunning = true;
+    for (int i = 0; i < blinks; ++i) {
+        blinkRenderer->material()->setColor(originalColor.withAlpha(rendererAlpha));
+        co_await seconds(step);
+        blinkRenderer->material()->setColor(originalColor);
+        co_await seconds(step);
+    }
+    spend();
+}
+
+Routine BlinkEffect::BlinkImageColor() {
+    isRunning = true;
+    for (int i = 0; i < blinks; ++i) {
+        image->color = imageColor.withAlpha(imageAlpha);
+        co_await seconds(step);
+        image->color = imageColor;
+        co_await seconds(step);
+    }
+    spend();
+}
+
+// A cycle shown once per enabling stays spent until the next.
+void BlinkEffect::spend() {
+    if (blinks == 1 || blinkContiuous || blinkStart) isRunning = false;
+}
+
+void BlinkEffect::StopBlink() {
+    isRunning = false;
+    stopAllRoutines();
+    if (blinkRenderer) blinkRenderer->material()->setColor(originalColor);
+    if (image) image->color = imageColor;
+}
+
+}  // namespace vq::app::stage_menu

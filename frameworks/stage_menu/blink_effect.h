@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app::stage_menu {
+
+/// Draws the eye to its object: dims the renderer's material and the image on the same object and back, in steps,
+/// while a switch says so. A cycle is one blink or two.
+class BlinkEffect : public Component {
+public:
+    int blinks = 2;                    ///< in a cycle: 1 or 2
+    bool blinkStart = false;           ///< cycles follow one another while on
+    bool blinkContiuous = false;       ///< the same, for two-blink cycles
+    bool blinkTwiceWhenShown = false;  ///< one cycle after each enabling, unless another switch is on
+    float rendererAlpha = 0.1f;        ///< of the dimmed material
+    float imageAlpha = 0.5f;           ///< of the dimmed image
+    float step = 0.5f;                 ///< scaled seconds dimmed, then as many bright
+
+    bool isRunning = false;
+
+    /// Ends a cycle at once and puts the colours back. A switch still on starts a new cycle in the next frame.
+    void StopBlink();
+
+private:
+    void wake() override;
+    void onEnable() override { isRunning = false; }
+    void update() override;
+    Routine BlinkColor();
+    Routine BlinkImageColor();
+    void spend();
+
+    Ref<Renderer> blinkRenderer;
+    Color originalColor;
+    Ref<Image> image;
+    Color imageColor;
+
+    VQ_EXPOSE(BlinkEffect, blinks, blinkStart, blinkContiuous, blinkTwiceWhenShown, rendererAlpha, imageAlpha, step,
+              isRunning, StopBlink)
+};
+
+}  // namespace vq::app::stage_menu

@@ -1,0 +1,68 @@
+#include "frameworks/stage_menu/lesson_services.h"
+
+namespace vq::app::stage_menu {
+
+void CaptureController::Capture() {
+    stopAllRoutines();
+    run(capture());
+}
+
+Routine CaptureController::capture() {
+    if (optionalExcludeObject) optionalExcludeObject->hide();
+    co_await endOfFrame();
+    const String fileName = DateTime::now().format("yyMMdd_HHmmss") + ".png";
+    lastSaved_ = "";
+    if (Permissions::request(Permissions::writeStorage) == PermissionState::Granted) {
+        lastSaved_ = Gallery::save(Display::screenshot(), folderName, fileName);
+        if (!lastSaved_.empty()) ShowAndroidToastMessage("저장되었습니다.");
+    }
+    if (optionalExcludeObject) optionalExcludeObject->show();
+}
+
+void AudioTextController::wake() {
+    audioSourceVoice = node().get<AudioSource>();
+    audioSourceVoice->loop = false;
+    audioClipsVoiceBool.clear();
+    for (int i = 0; i < audioClipsVoice.size(); ++i) audioClipsVoiceBool.add(true);
+}
+
+void AudioTextController::PlayVoice(int id) {
+    if (onceOnly && id >= 0 && id < audioClipsVoiceBool.size() && !std::exchange(audioClipsVoiceBool[id], false)) {
+        return;
+    }
+    StopVoice();
+    HideDialogue();
+    if (id < 0 || id >= audioClipsVoice.size()) return logError("No voice line {0}", id);
+    currentAudioVoice = id;
+    audioSourceVoice->setClip(audioClipsVoice[id]);
+    audioSourceVoice->loop = soundOnOff;
+    onLine(id);
+    audioSourceVoice->play();
+}
+
+void AudioTextController::StopVoice() {
+    if (audioSourceVoice && audioSourceVoice->isPlaying()) audioSourceVoice->stop();
+}
+
+void AudioTextController::Pause() {
+    if (audioSourceVoice->isPlaying()) audioSourceVoice->pause();
+}
+
+void AudioTextController::HideDialogue() {
+    if (panelDialogue) panelDialogue->hide();
+}
+
+void AudioTextController::update() {
+    if (panelDialogue && audioSourceVoice->clip() && IsPlayEnd()) HideDialogue();
+}
+
+float AudioTextController::PlaySoundsTime() {
+    logInfo("오디오 소스 시간 반환");
+    return audioSourceVoice->time();
+}
+
+void AudioTextController::audioClipsVoiceBoolReset() {
+    for (bool& armed : audioClipsVoiceBool) armed = true;
+}
+
+}  // namespace vq::app::stage_menu

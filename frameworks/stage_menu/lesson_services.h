@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app::stage_menu {
+
+/// Saves what the screen shows into an album of the gallery, and tells the pupil with a toast.
+class CaptureController : public Component {
+public:
+    String folderName = "DefaultFolderName";  ///< the album
+    Ref<Node> optionalExcludeObject;          ///< hidden while the screen is taken
+
+    /// At the end of this frame; a second call in the frame replaces the first.
+    void Capture();
+    static void ShowAndroidToastMessage(const String& message) { Device::toast(message); }
+    /// The file of the last capture, or empty.
+    const String& lastSaved() const { return lastSaved_; }
+
+private:
+    Routine capture();
+
+    String lastSaved_;
+
+    VQ_EXPOSE(CaptureController, folderName, optionalExcludeObject, Capture)
+};
+
+/// Speaks one recorded line at a time from a table indexed by the lesson's voice ids, on the audio source of its own
+/// object. There is no queue: a lesson chains lines by polling `IsPlayEnd`.
+class AudioTextController : public Component {
+public:
+    List<Shared<AudioClip>> audioClipsVoice;  ///< entry i is voice id i
+    bool onceOnly = false;                    ///< an id sounds once until `audioClipsVoiceBoolReset`
+    bool soundOnOff = false;                  ///< whether the next line loops
+    Ref<Node> panelDialogue;                  ///< when set, hidden at each new line and when a line ends
+    Ref<Text> textDialogue;
+    int currentAudioVoice = -1;
+
+    Ref<AudioSource> audioSourceVoice;
+    List<bool> audioClipsVoiceBool;
+
+    /// Replaces the current line. An id beyond the table is logged and plays nothing.
+    void PlayVoice(int id);
+    void PlayVoiceAndText(int id) { PlayVoice(id); }
+    void StopVoice();
+    /// True before the first line, after one has run out, after `StopVoice`, and while paused.
+    bool IsPlayEnd() const { return !audioSourceVoice || !audioSourceVoice->isPlaying(); }
+    void MuteVoice() { audioSourceVoice->volume = 0; }
+    void UnMuteVoice() { audioSourceVoice->volume = 1; }
+    void Pause();
+    void Resume() { audioSourceVoice->unpause(); }
+    void HideDialogue();
+    float PlaySoundsTime();
+    void audioClipsVoiceBoolReset();
+    void soundControl(bool on) { soundOnOff = on; }
+
+protected:
+    void wake() override;
+    void update() override;
+    /// After the clip of a new line is set and before it plays.
+    virtual void onLine(int) {}
+
+private:
+    VQ_EXPOSE(AudioTextController, audioClipsVoice, onceOnly, soundOnOff, panelDialogue, textDialogue, PlayVoice,
+              StopVoice, MuteVoice, UnMuteVoice, Pause, Resume, HideDialogue, audioClipsVoiceBoolReset, soundControl)
+};
+
+}  // namespace vq::app::stage_menu

@@ -1,0 +1,54 @@
+#include "frameworks/stage_menu/screen_helpers.h"
+
+namespace vq::app::stage_menu {
+
+void FadeImage::StartFadeAnim() {
+    if (!isPlaying) run(PlayFadeOut());
+}
+
+Routine FadeImage::PlayFadeOut() {
+    co_await half(0, 1);
+    run(PlayFadeIn());
+}
+
+Routine FadeImage::PlayFadeIn() { return half(1, 0); }
+
+Routine FadeImage::half(float from, float to) {
+    start = from;
+    end = to;
+    isPlaying = true;
+    time = 0;
+    const Color kept = fadeImage->color;
+    float alpha = from;
+    while (from < to ? alpha < to : alpha > to) {
+        time += Time::delta() / animTime;
+        alpha = lerp(start, end, clamp01(time));
+        fadeImage->color = kept.withAlpha(alpha);
+        co_await nextFrame();
+    }
+    isPlaying = false;
+}
+
+void FadeImage::onDisable() {
+    stopAllRoutines();
+    isPlaying = false;
+    if (fadeImage) fadeImage->setAlpha(0);
+}
+
+void LookAtCamera::start() {
+    if (!cameraToLook) cameraToLook = Camera::main();
+}
+
+void LookAtCamera::lateUpdate() {
+    if (cameraToLook) node().setRotation(cameraToLook->node().rotation());
+}
+
+void ImageChange::ChageSprite(int num) {
+    const Ref<Image> image = node().get<Image>();
+    if (!color.empty()) image->color = color[num];
+    if (!sprites.empty()) image->setSprite(sprites[num]);
+    if (childTextColors.empty()) return;
+    if (const Ref<Text> text = node().getInChildren<Text>()) text->color = childTextColors[num];
+}
+
+}  // namespace vq::app::stage_menu

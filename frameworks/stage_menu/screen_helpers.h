@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app::stage_menu {
+
+/// Covers the screen with its image and uncovers it again: a short dark moment behind a change of screens. Only the
+/// image's alpha changes.
+class FadeImage : public Component {
+public:
+    float animTime = 2;  ///< seconds of each half
+    Ref<Image> fadeImage;
+    float start = 0, end = 1;
+    float time = 0;  ///< of the running half, 0 to 1
+    bool isPlaying = false;
+
+    /// Opaque after `animTime`, clear again after twice that. Ignored while a fade runs.
+    void StartFadeAnim();
+    Routine PlayFadeOut();
+    Routine PlayFadeIn();
+
+private:
+    void wake() override { fadeImage = node().get<Image>(); }
+    /// A fade cut short leaves the screen uncovered, and ready for the next.
+    void onDisable() override;
+    Routine half(float from, float to);
+
+    VQ_EXPOSE(FadeImage, animTime, isPlaying, StartFadeAnim)
+};
+
+/// Takes the main camera's rotation after everything else has moved, keeping its own position.
+class LookAtCamera : public Component {
+public:
+    Ref<Camera> cameraToLook;  ///< empty: the main one
+
+private:
+    void start() override;
+    void lateUpdate() override;
+
+    VQ_EXPOSE(LookAtCamera, cameraToLook)
+};
+
+/// Switches its image's colour and sprite, and the colour of the first text below, to the entries of one index.
+class ImageChange : public Component {
+public:
+    List<Shared<Texture>> sprites;
+    List<Color> color;
+    List<Color> childTextColors;
+
+    void ChageSprite(int num);
+
+private:
+    VQ_EXPOSE(ImageChange, sprites, color, childTextColors, ChageSprite)
+};
+
+}  // namespace vq::app::stage_menu

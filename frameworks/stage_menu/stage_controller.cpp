@@ -1,0 +1,165 @@
+#include "frameworks/stage_menu/stage_controller.h"
+
+#include "common/return_rule.h"
+
+namespace vq::app::stage_menu {
+
+void StageController::wake() {
+    onClick(buttonMute, {this, [this] { SetSound(false); }}, false);
+    onClick(buttonUnmute, {this, [this] { SetSound(true); }}, false);
+    onClick(buttonCapture, {this, &StageController::Capture}, false);
+    onClick(buttonQuit, {this, &StageController::OpenQuit}, false);
+    onClick(buttonQuitYes, {this, &StageController::QuitProgram});
+    onClick(buttonQuitNo, {this, &StageController::CancelQuit}, false);
+    wireButtons();
+}
+
+void StageController::start() {
+    if (neverSleep) Device::keepScreenOn();
+    if (playsIntro) run(StartGame());
+}
+
+void StageController::onEnable() { StageMenu::OnStageChanged().add({this, &StageController::OnStageChanged}); }
+
+void StageController::onDisable() { StageMenu::OnStageChanged().remove({this, &StageController::OnStageChanged}); }
+
+void StageController::onDestroy() { Time::setScale(1); }
+
+void StageController::onClick(Ref<Button> button, Callback<> handler, bool withSound) {
+    if (!button) return;
+    button->onClick.add({this, [this, handler, withSound] {
+                             if (withSound) PlayButtonSound();
+                             handler();
+                         }});
+}
+
+List<Ref<AudioSource>> StageController::effects() const {
+    if (!effectSources.empty()) return effectSources;
+    return audioSource ? List<Ref<AudioSource>>{audioSource} : List<Ref<AudioSource>>();
+}
+
+void StageController::SetSound(bool on) {
+    if (on) PlayButtonSound();
+    if (muteRule == MuteRule::Listener) {
+        AudioListener::volume = on ? 1 : 0;
+    } else {
+        if (audioTextController) on ? audioTextController->UnMuteVoice() : audioTextController->MuteVoice();
+        for (const Ref<AudioSource>& source : effects()) source->volume = on ? effectsVolume : 0;
+    }
+    if (buttonMute) buttonMute->node().setActive(on);
+    if (buttonUnmute) buttonUnmute->node().setActive(!on);
+    PlayBgm(on);
+}
+
+void StageController::PlayButtonSound() {
+    if (audioSource && audioClipButton) audioSource->playOneShot(audioClipButton, buttonVolume);
+}
+
+void StageController::PlayDoorOpenSound() {
+    if (audioSource && audioClipDoorOpen) audioSource->playOneShot(audioClipDoorOpen, doorVolume);
+}
+
+void StageController::PlayBgm(bool enable) {
+    if (!audioSourceBGM) return;
+    if (enable && isSoundOn() && audioClipBGM) {
+        audioSourceBGM->setClip(audioClipBGM);
+        audioSourceBGM->loop = true;
+        audioSourceBGM->play();
+    } else {
+        audioSourceBGM->stop();
+        audioSourceBGM->setClip({});
+        audioSourceBGM->loop = false;
+    }
+}
+
+void StageController::Capture() {
+    if (audioSource && audioClipCapture) audioSource->playOneShot(audioClipCapture, captureVolume);
+    if (captureController) captureController->Capture();
+}
+
+void StageController::PauseGame() {
+    if (audioSourceBGM) audioSourceBGM->pause();
+    if (audioSource) audioSource->pause();
+    if (audioTextController) audioTextController->Pause();
+}
+
+void StageController::ResumeGame() {
+    if (audioSourceBGM) audioSourceBGM->unpause();
+    if (audioSource) audioSource->unpause();
+    if (audioTextController) audioTextController->Resume();
+}
+
+void StageController::QuitProgramConfirm() {
+    if (panelQuitConfirm) panelQuitConfirm->show();
+}
+
+void StageController::OpenQuit() {
+    if (quitPausesTime) {
+        if (!isSoundOn()) {
+            for (const Ref<AudioSource>& source : effects()) source->volume = 0;
+        }
+        if (audioTextController) audioTextController->MuteVoice();
+        Time::setScale(0);
+        QuitProgramConfirm();
+    } else {
+        run(openQuitAfterSound());
+    }
+}
+
+Routine StageController::openQuitAfterSound() {
+    PlayButtonSound();
+    co_await realSeconds(quitDelay);
+    PauseGame();
+    QuitProgramConfirm();
+}
+
+void StageController::CancelQuit() {
+    if (quitPausesTime) {
+        if (isSoundOn()) SetSound(true);
+        Time::setScale(1);
+    } else {
+        PlayButtonSound();
+        ResumeGame();
+    }
+    if (panelQuitConfirm) panelQuitConfirm->hide();
+}
+
+void StageController::QuitProgram() {
+    stopAllRoutines();
+    Time::setScale(1);
+    leaveLesson();
+}
+
+Routine StageController::StartGame() {
+    if (canvasMain) canvasMain->hide();
+    if (canvasIntro) canvasIntro->show();
+    co_await seconds(introSeconds);
+    if (fadeOutController) fadeOutController->StartFadeAnim();
+    co_await seconds(fadeSeconds);
+    if (canvasMain) canvasMain->show();
+    if (canvasIntro) canvasIntro->hide();
+    onIntroEnded();
+}
+
+// The panel that the back key toggles comes and goes with time running, so its key is read with the physics.
+void StageController::physicsStep() {
+    if (backKey == BackKey::TogglePanel) readBackKey();
+}
+
+void StageController::update() {
+    if (backKey != BackKey::TogglePanel) readBackKey();
+}
+
+void StageController::readBackKey() {
+    if (backKey == BackKey::None || !Input::keyDown(Key::Escape)) return;
+    if (std::exchange(backKeyFrame_, Time::frame()) == Time::frame()) return;
+    const bool shown = panelQuitConfirm && panelQuitConfirm->active();
+    switch (backKey) {
+        case BackKey::TogglePanel: panelQuitConfirm->setActive(!shown); break;
+        case BackKey::PausePanel: shown ? CancelQuit() : OpenQuit(); break;
+        case BackKey::Leave: QuitProgram(); break;
+        case BackKey::None: break;
+    }
+}
+
+}  // namespace vq::app::stage_menu

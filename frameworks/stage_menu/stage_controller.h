@@ -1,0 +1,141 @@
+#pragma once
+
+#include "frameworks/stage_menu/lesson_services.h"
+#include "frameworks/stage_menu/screen_helpers.h"
+#include "frameworks/stage_menu/stage_menu.h"
+
+namespace vq::app::stage_menu {
+
+/// How the back key acts.
+enum class BackKey {
+    None,
+    TogglePanel,  ///< shows or hides the quit panel, time running on
+    PausePanel,   ///< as the quit button when the panel is hidden, as its no button when it is shown
+    Leave,        ///< leaves at once
+};
+
+/// How the sound switch mutes.
+enum class MuteRule {
+    Listener,  ///< everything heard, and the music
+    Sources,   ///< the narration, and the effect sources down to 0 and back to `effectsVolume`
+};
+
+/// The chores that every stage-menu lesson's main controller shares: the introduction, the stage menu, sound, music,
+/// capture, the quit panel and the exit. A lesson's `MainController` derives from it, wires its own buttons in
+/// `wireButtons` and tells its story in the hooks.
+class StageController : public Component {
+public:
+    Ref<Node> canvasIntro;
+    Ref<Node> canvasMain;  ///< the lesson's screens, hidden during the introduction
+    Ref<Node> panelQuitConfirm;
+    Ref<Button> buttonMute, buttonUnmute, buttonCapture, buttonQuit, buttonQuitYes, buttonQuitNo;
+    Ref<AudioSource> audioSource;          ///< effects
+    Ref<AudioSource> audioSourceBGM;       ///< music
+    List<Ref<AudioSource>> effectSources;  ///< with `MuteRule::Sources`; `audioSource` if empty
+    Shared<AudioClip> audioClipBGM, audioClipButton, audioClipDoorOpen, audioClipCapture;
+    Ref<AudioTextController> audioTextController;
+    Ref<FadeImage> fadeOutController;
+    Ref<CaptureController> captureController;
+    Ref<StageMenu> stageMenuController;
+
+    float introSeconds = 2;  ///< on the intro screen before the fade
+    float fadeSeconds = 1;   ///< from the start of a fade to the covered screen
+    bool neverSleep = true;
+    bool playsIntro = true;  ///< the introduction runs on the first frame
+    float buttonVolume = 0.3f, doorVolume = 0.75f, captureVolume = 0.3f;
+    float effectsVolume = 0.3f;
+    MuteRule muteRule = MuteRule::Listener;
+    BackKey backKey = BackKey::None;
+    bool quitPausesTime = false;  ///< the quit panel stops time and mutes the narration
+    float quitDelay = 0.15f;      ///< seconds between the quit button's sound and its panel
+
+    /// Which of the two mute buttons shows tells.
+    bool isSoundOn() const { return !buttonMute || buttonMute->node().activeInHierarchy(); }
+    void SetSound(bool on);
+    void PlayButtonSound();
+    void PlayDoorOpenSound();
+    void PlayBgm(bool enable);
+    void PauseGame();
+    void ResumeGame();
+    void QuitProgramConfirm();
+    /// The exit rule, with time running again.
+    void QuitProgram();
+    Routine StartGame();
+    void Capture();
+    void OpenQuit();
+    void CancelQuit();
+    /// The highlight has moved already.
+    virtual void OnStageChanged(int StageNum) { (void)StageNum; }
+
+protected:
+    void wake() override;
+    void start() override;
+    void onEnable() override;
+    void onDisable() override;
+    void physicsStep() override;
+    void update() override;
+    void onDestroy() override;
+
+    /// Adds a click handler; `withSound` plays the button sound first.
+    void onClick(Ref<Button> button, Callback<> handler, bool withSound = true);
+    /// The lesson's own buttons.
+    virtual void wireButtons() {}
+    /// The introduction has ended: the main canvas shows.
+    virtual void onIntroEnded() {}
+    void readBackKey();
+
+private:
+    Routine openQuitAfterSound();
+    List<Ref<AudioSource>> effects() const;
+
+    int64_t backKeyFrame_ = -1;
+
+    VQ_EXPOSE(StageController, canvasIntro, canvasMain, panelQuitConfirm, buttonMute, buttonUnmute, buttonCapture,
+              buttonQuit, buttonQuitYes, buttonQuitNo, audioSource, audioSourceBGM, effectSources, audioClipBGM,
+              audioClipButton, audioClipDoorOpen, audioClipCapture, audioTextController, fadeOutController,
+              captureController, stageMenuController, introSeconds, fadeSeconds, neverSleep, playsIntro, buttonVolume,
+              doorVolume, captureVolume, effectsVolume, muteRule, backKey, quitPausesTime, quitDelay, PlayButtonSound,
+              PlayDoorOpenSound, PlayBgm, PauseGame, ResumeGame, QuitProgramConfirm, QuitProgram, Capture, OpenQuit,
+              CancelQuit)
+};
+
+/// A controller that runs its lesson as a state machine over `State`: each change stops the narration, may fade,
+/// and then awaits the lesson's set-up of the new state.
+template <class State>
+class StageControllerOf : public StageController {
+public:
+    State gameState{};
+    bool isGameStateLoaded = true;  ///< guards the per-frame poller
+
+    Task<> SetGameState(State state, bool fadeEffect = true) {
+        if (audioTextController) audioTextController->StopVoice();
+        beforeStateChange();
+        if (fadeEffect && fadeOutController) {
+            fadeOutController->StartFadeAnim();
+            co_await seconds(1);
+        }
+        gameState = state;
+        co_await enterState(state);
+    }
+
+protected:
+    /// What a lesson stops besides the narration.
+    virtual void beforeStateChange() {}
+    virtual Task<> enterState(State state) = 0;
+    /// Polled each frame while no poll runs; a change it makes is awaited before the next poll.
+    virtual Task<> pollState() { co_return; }
+
+    void update() override {
+        StageController::update();
+        if (isGameStateLoaded) pollOnce();
+    }
+
+private:
+    Task<> pollOnce() {
+        isGameStateLoaded = false;
+        co_await pollState();
+        isGameStateLoaded = true;
+    }
+};
+
+}  // namespace vq::app::stage_menu

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/stage_menu/blink_effect.h"
+#include "frameworks/stage_menu/fixtures/model_lesson/model_lesson.h"
+#include "frameworks/stage_menu/zoom_view.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::stage_menu {
+namespace {
+
+const Color lit(0.1686f, 0.9098f, 0.8745f, 1);
+
+void launchModel(Driver& driver) {
+    driver.launchFixture("frameworks/stage_menu/fixtures/model_lesson");
+    driver.until("마커 없이 시작", 5);
+}
+
+TEST(StageMenu, BuildsOneLitPlateAStageAndTellsTheControllerAfterTheHighlightMoves) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    use: theme/canvas
+    children:
+      - Bar: {use: stage_menu/bar, stages: [하나, 둘, 셋]}
+      - Steps: {anchor: bottom-fill, size: [0, 48], DetailStageMenu: {isCreateCurrentText: true, isButtonNeed: true,
+                spriteStageUnselected: step_plate_off, spriteStageSelected: step_plate_on, stageTextFont: ~}}
+)",
+                 {"stage_menu"});
+    const Ref<StageMenu> menu = driver.get<StageMenu>("Bar");
+    ASSERT_EQ(menu->listStageImage.size(), 3);
+    EXPECT_EQ(driver.find("Bar")->childCount(), 1 + 3 + 2) << "the introduction, three stages, two connectors";
+    const Ref<Text> second = menu->listStageText[1];
+    EXPECT_EQ(UiRect::of(menu->listStageImage[1]->node()).size().x, float(int(second->preferredWidth()) + 50));
+
+    List<std::pair<int, Color>> heard;
+    StageMenu::OnStageChanged().add([&](int stage) { heard.add({stage, menu->listStageText[stage - 1]->color}); });
+    driver.tap("둘");
+    driver.tap("둘");
+    ASSERT_EQ(heard.size(), 2) << "a click on the lit stage is heard again";
+    EXPECT_EQ(heard[0].first, 2);
+    EXPECT_EQ(heard[0].second, lit) << "lit before the listener hears";
+    for (int stage : {0, 4}) {
+        menu->ChangeStageMenu(stage);
+        for (const Ref<Text>& text : menu->listStageText) EXPECT_NE(text->color, lit) << stage;
+    }
+
+    const Ref<DetailStageMenu> steps = driver.get<DetailStageMenu>("Steps");
+    EXPECT_FALSE(driver.isVisible("DetailStage1")) << "hidden until a step is shown";
+    steps->ChangeStageMenu(2, "관찰");
+    driver.step();
+    EXPECT_EQ(steps->listStageText[0]->color, lit);
+    EXPECT_EQ(steps->listStageText[1]->color, lit);
+    EXPECT_NE(steps->listStageText[2]->color, lit);
+    EXPECT_TRUE(steps->listStageButton[0]->interactable);
+    EXPECT_FALSE(steps->listStageButton[1]->interactable);
+    EXPECT_EQ(driver.text("CurrentStageText"), "관찰");
+    steps->ChangeStageMenu(4, "관찰");
+    driver.step();
+    EXPECT_FALSE(driver.isVisible("DetailStage1"));
+    EXPECT_FALSE(driver.isVisible("CurrentStageText"));
+}
+
+TEST(FadeImage, CoversThenUncoversOnceAndIsReadyAgainWhenCutShort) {
+    Driver driver;
+    driver.scene("- Fade: {use: stage_menu/fade, seconds: 1}", {"stage_menu"});
+    const Ref<FadeImage> fade = driver.get<FadeImage>("FadeImage");
+    fade->StartFadeAnim();
+    EXPECT_GT(fade->fadeImage->color.a, 0) << "the first step is taken at once";
+    driver.wait(0.5f);
+    fade->StartFadeAnim();
+    driver.wait(0.52f);
+    EXPECT_NEAR(fade->fadeImage->color.a, 1, 0.05f);
+    driver.wait(1.05f);
+    EXPECT_EQ(fade->fadeImage->color.a, 0);
+    EXPECT_FALSE(fade->isPlaying) << "the second request changed nothing";
+
+    fade->StartFadeAnim();
+    driver.wait(0.7f);
+    driver.find("Fade")->hide();
+    driver.find("Fade")->show();
+    EXPECT_FALSE(fade->isPlaying);
+    EXPECT_EQ(fade->fadeImage->color.a, 0) << "a fade cut short leaves the screen clear";
+    fade->StartFadeAnim();
+    EXPECT_TRUE(fade->isPlaying);
+}
+
+TEST(BlinkEffect, BlinksTwiceAfterEachShowingAndStopsWithTheColoursBack) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    use: theme/canvas
+    children:
+      - Hint: {size: [100, 100], box: "#ff0000", BlinkEffect: {blinkTwiceWhenShown: true}}
+)",
+                 {"stage_menu"});
+    const Ref<Image> image = driver.get<Image>("Hint");
+    List<float> alphas;
+    for (int i = 0; i < 10; ++i) {
+        driver.wait(0.25f);
+        alphas.add(image->color.a);
+    }
+    EXPECT_EQ(alphas, (List<float>{0.5f, 1, 1, 0.5f, 0.5f, 1, 1, 1, 1, 1})) << "two blinks, then none";
+    driver.find("Hint")->hide();
+    driver.find("Hint")->show();
+    driver.wait(0.2f);
+    EXPECT_EQ(image->color.a, 0.5f) << "shown again, it blinks again";
+    driver.get<BlinkEffect>("Hint")->StopBlink();
+    EXPECT_EQ(image->color.a, 1);
+}
+
+TEST(AudioTextController, PlaysOneLineAtATimeAndLogsAnIdBeyondTheTable) {
+    Driver driver;
+    driver.scene(R"(
+- Voice: {AudioSource: {}, AudioTextController: {audioClipsVoice: [stage_button, stage_shutter], onceOnly: true, panelDialogue: ~,
+                                            textDialogue: ~}}
+)",
+                 {"stage_menu"});
+    const Ref<AudioTextController> voice = driver.get<AudioTextController>("Voice");
+    EXPECT_TRUE(voice->IsPlayEnd());
+    voice->PlayVoice(1);
+    EXPECT_FALSE(voice->IsPlayEnd());
+    voice->StopVoice();
+    voice->PlayVoice(1);
+    EXPECT_TRUE(voice->IsPlayEnd()) << "once only, until re-armed";
+    voice->audioClipsVoiceBoolReset();
+    voice->PlayVoice(1);
+    EXPECT_FALSE(voice->IsPlayEnd());
+    Log::record();
+    voice->PlayVoice(7);
+    EXPECT_TRUE(voice->IsPlayEnd());
+    EXPECT_EQ(Log::count("No voice line 7"), 1);
+}
+
+TEST(StageModel, PlaysFromTheMarkerThroughBothStagesAndLeaves) {
+    Driver driver;
+    launchModel(driver);
+    const String file = Storage::path("MediaData/model_lesson/Sheet.png");
+    EXPECT_TRUE(Files::exists(file)) << "the marker file is written before the controller loads it";
+    const Ref<ImageTargetControllerCustom> target = driver.get<ImageTargetControllerCustom>("Sheet");
+    EXPECT_EQ(target->TargetPath, file);
+    EXPECT_FALSE(driver.isVisible("Box"));
+
+    driver.marker("Sheet");
+    driver.until("PanelFirst", 5);
+    EXPECT_TRUE(driver.isVisible("Box"));
+    EXPECT_TRUE(target->Tracked);
+    const Ref<StageMenu> menu = driver.get<StageMenu>("Bar");
+    EXPECT_EQ(menu->listStageText[0]->color, lit);
+
+    driver.marker("-");
+    driver.wait(0.2f);
+    EXPECT_FALSE(target->Tracked);
+    EXPECT_TRUE(driver.isVisible("Box")) << "lost content stays on screen";
+    EXPECT_EQ(driver.find("Sheet")->position(), Vec3(0, 0, 5));
+
+    driver.tap("다음");
+    EXPECT_TRUE(driver.isVisible("PanelFirst")) << "the next state waits for its fade";
+    driver.until("PanelSecond", 3);
+    EXPECT_EQ(menu->listStageText[1]->color, lit);
+    driver.tap("첫째 활동");
+    driver.until("PanelFirst", 3);
+    EXPECT_FALSE(driver.isVisible("PanelSecond"));
+    EXPECT_EQ(menu->listStageText[0]->color, lit);
+
+    driver.tap("ButtonQuit");
+    driver.until("학습을 종료하시겠습니까?", 1);
+    driver.tap("아니요");
+    EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
+    driver.tap("ButtonQuit");
+    driver.until("예", 1);
+    driver.tap("예");
+    driver.untilScene("Main", 2);
+}
+
+TEST(StageModel, StartsWithoutTheMarkerAndMutesByTheButtonThatShows) {
+    Driver driver;
+    launchModel(driver);
+    driver.tap("마커 없이 시작");
+    driver.until("PanelFirst", 3);
+    EXPECT_TRUE(driver.isVisible("Box"));
+    EXPECT_EQ(driver.find("Sheet")->position(), Vec3(0, 0, 5));
+    driver.tap("ButtonMute");
+    EXPECT_EQ(AudioListener::volume, 0);
+    EXPECT_TRUE(driver.isVisible("ButtonUnmute"));
+    driver.get<model_lesson::MainController>()->PlayBgm(true);
+    EXPECT_FALSE(driver.get<AudioSource>("Music")->isPlaying()) << "sound off: the music stays off";
+    driver.tap("ButtonUnmute");
+    EXPECT_EQ(AudioListener::volume, 1);
+    EXPECT_TRUE(driver.get<AudioSource>("Music")->isPlaying());
+}
+
+}  // namespace
+}  // namespace vq::app::stage_menu

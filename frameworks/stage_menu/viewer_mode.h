@@ -1,0 +1,68 @@
+#pragma once
+
+#include "common/camera/look_controllers.h"
+
+namespace vq::app::stage_menu {
+
+/// Switches a VR lesson between the handheld 3D view, the stereo viewer and the mode choice, and chooses whether the
+/// head or a finger turns the camera rig.
+class VrModeSelect : public Component {
+public:
+    Ref<Node> vizoRecticlePointer, canvasReticleTimer;
+    Ref<GyroController> gyroController;
+    Ref<WithoutGyroController> withoutGyroController;
+    /// Shown on the mode choice and in 3D, in 3D only, in the viewer only, and in both modes; each may be empty.
+    Ref<Node> rootUIModeSelectAnd3D, rootUIMode3D, rootUIModeHMD, rootUIModeCommon;
+
+    void SelectMode3D();
+    void SelectModeHMD();
+    void ShowModeSelect();
+    void PauseVR();
+    void ResumeVR() {}
+    /// Stereo changes in the next frame.
+    Routine LoadDevice(String name, bool stereo);
+
+private:
+    void looks(bool gyro, bool touch);
+    void reticle(bool shown);
+    void roots(bool choice, bool mode3D, bool hmd);
+    static bool hasGyroscope();
+
+    VQ_EXPOSE(VrModeSelect, vizoRecticlePointer, canvasReticleTimer, gyroController, withoutGyroController,
+              rootUIModeSelectAnd3D, rootUIMode3D, rootUIModeHMD, rootUIModeCommon, SelectMode3D, SelectModeHMD,
+              ShowModeSelect, PauseVR, ResumeVR)
+};
+
+/// Whether a rectangle of the UI is seen.
+struct VisibilityCheck {
+    static int CountCornersVisibleFrom(UiRect& rect, const Camera& camera);
+    /// Of an overlay canvas, whose corners are screen points.
+    static int CountCornersVisibleOnScreen(UiRect& rect);
+    static bool IsFullyVisibleFrom(UiRect& rect, const Camera& camera) {
+        return CountCornersVisibleFrom(rect, camera) == 4;
+    }
+    static bool IsVisibleFrom(UiRect& rect, const Camera& camera) { return CountCornersVisibleFrom(rect, camera) > 0; }
+    static bool IsFullyVisibleOnScreen(UiRect& rect) { return CountCornersVisibleOnScreen(rect) == 4; }
+    static bool IsVisibleOnScreen(UiRect& rect) { return CountCornersVisibleOnScreen(rect) > 0; }
+};
+
+/// Points an arrow at a panel or a model while it is out of view.
+class ArrowDirectionController : public Component {
+public:
+    bool isImageFullyNeed = true;  ///< a panel counts as seen only when all of it is
+    Ref<Camera> lookCamera;
+    Ref<Node> arrowRotationRoot;
+    Ref<Renderer> targetRenderer;
+    Ref<UiRect> targetPlacard;
+
+    void SetTargetObj(Ref<Renderer> target);
+    void SetTargetRect(Ref<UiRect> target);
+
+private:
+    void update() override;
+    bool targetSeen();
+
+    VQ_EXPOSE(ArrowDirectionController, isImageFullyNeed, lookCamera, arrowRotationRoot, targetRenderer, targetPlacard)
+};
+
+}  // namespace vq::app::stage_menu
