@@ -25,6 +25,13 @@ void PellicLookAtCamera::update() {
     if (camTrans) node().setRotation(camTrans->rotation());
 }
 
+void LookAtCam::update() {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return;
+    node().lookAt(camera->node().position());
+    node().rotate(Vec3::up, 180);
+}
+
 Ref<Collider> DialogController::box() const {
     for (const Ref<Collider>& collider : node().getAll<Collider>()) {
         if (collider->kind == decltype(collider->kind)::Box) return collider;

@@ -29,6 +29,13 @@ class PellicLookAtCamera : public Component {
     VQ_EXPOSE(PellicLookAtCamera)
 };
 
+/// Turns its back to the main camera every frame, so that a label whose readable side is its back reads rightly.
+class LookAtCam : public Component {
+    void update() override;
+
+    VQ_EXPOSE(LookAtCam)
+};
+
 /// Keeps a dialog turned like the "Camera" of its grandparent "360Object", or else like the main camera. While it is
 /// enabled the dialog has a box collider.
 class DialogController : public Component {

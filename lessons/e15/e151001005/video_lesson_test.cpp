@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e151001005/video_lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e151001005 {
+namespace {
+
+class E151001005 : public testing::Test {
+protected:
+    void enter(const String& mode) {
+        driver.launch("e151001005");
+        driver.untilHidden("BackPanel");
+        driver.tap(mode);
+        driver.untilHidden("Loading");
+        dwellOn("StartBtn");
+        driver.until("startbtn");
+    }
+
+    void dwellOn(const String& name) {
+        driver.gaze(name);
+        driver.wait(2);
+    }
+
+    bool playing(int n) { return driver.get<VideoPlayer>(formatText("Video_{0}", n))->isPlaying(); }
+    String narrating() {
+        const Shared<AudioClip> clip = driver.get<AudioSource>("Lesson")->clip();
+        return driver.get<AudioSource>("Lesson")->isPlaying() && clip ? clip->name() : "";
+    }
+
+    /// The introduction, up to the menu.
+    void watchIntroduction() {
+        driver.tap("startbtn");
+        driver.wait(0.7f);
+        EXPECT_TRUE(playing(0));
+        EXPECT_TRUE(driver.isVisible("sky360"));
+        EXPECT_EQ(narrating(), "Narration0");
+        driver.waitFor([&] { return playing(1); }, "the second video", 20);
+        driver.wait(0.1f);
+        EXPECT_EQ(narrating(), "Narration1");
+        driver.until("Point_0", 30);
+        EXPECT_TRUE(driver.isVisible("gotofirstbtn"));
+        EXPECT_FALSE(driver.isVisible("backbtn"));
+        driver.waitFor([&] { return narrating().empty(); }, "the end of the narration", 20);
+    }
+
+    Driver driver;
+};
+
+TEST_F(E151001005, ThePupilWatchesTheIntroductionAndEveryExperimentByGaze) {
+    enter("VR로 보기");
+    EXPECT_TRUE(Stereo::isActive());
+    watchIntroduction();
+
+    driver.gaze("Point_1");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Point_1/Pointed"));
+    EXPECT_FALSE(driver.isVisible("Point_1/Normal"));
+    driver.wait(1.5f);
+    driver.wait(1);
+    EXPECT_TRUE(playing(4));
+    EXPECT_TRUE(driver.isVisible("eggplane"));
+    EXPECT_FALSE(driver.isVisible("menu"));
+    EXPECT_EQ(narrating(), "Narration5");
+
+    dwellOn("backbtn");
+    EXPECT_FALSE(playing(4));
+    EXPECT_TRUE(driver.isVisible("menu"));
+    EXPECT_FALSE(driver.isVisible("eggplane"));
+
+    dwellOn("Point_2");
+    driver.wait(1);
+    EXPECT_TRUE(playing(3));
+    EXPECT_EQ(narrating(), "Narration6");
+    driver.until("detailbtn", 20);
+    EXPECT_TRUE(driver.isVisible("viewSky2"));
+    dwellOn("detailbtn");
+    EXPECT_TRUE(playing(5));
+    EXPECT_TRUE(driver.isVisible("videoplane"));
+
+    dwellOn("backbtn");
+    dwellOn("Point_0");
+    driver.wait(1);
+    EXPECT_TRUE(playing(2));
+    EXPECT_EQ(narrating(), "Narration4");
+
+    dwellOn("ExitBtn");
+    driver.untilScene("Main");
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+TEST_F(E151001005, OnTheScreenTapsChooseAndTheFirstButtonStartsAgain) {
+    enter("3D로 보기");
+    EXPECT_FALSE(Stereo::isActive());
+    watchIntroduction();
+    driver.tap("Point_3");
+    driver.wait(1);
+    EXPECT_TRUE(playing(5));
+    EXPECT_TRUE(driver.isVisible("videoplane"));
+    EXPECT_EQ(narrating(), "");
+
+    driver.tap("gotofirstbtn");
+    driver.wait(0.1f);
+    EXPECT_FALSE(playing(5)) << "the first button stops the chosen video";
+    driver.wait(0.7f);
+    EXPECT_TRUE(playing(0));
+    EXPECT_EQ(narrating(), "Narration0");
+    EXPECT_FALSE(driver.isVisible("videoplane"));
+    EXPECT_FALSE(driver.isVisible("gotofirstbtn"));
+}
+
+TEST(E151001005Points, AClickShowsTheNormalLookAtOnce) {
+    Driver driver;
+    driver.scene("- Camera: {tag: MainCamera, Camera: {}}");
+    const Ref<Node> node = Node::create("Point");
+    node->setPosition({0, 0, 3});
+    for (const char* look : {"Pointed", "Normal"}) Node::create(look, node);
+    node->add<PointController>();
+    driver.step();
+    const auto point = driver.get<PointController>("Point");
+    const auto shown = [&] { return formatText("{0} {1}", node->child(0)->active(), node->child(1)->active()); };
+    EXPECT_EQ(shown(), "False True");
+    point->Over();
+    point->Over();
+    EXPECT_EQ(shown(), "True False");
+    point->Click();
+    EXPECT_EQ(shown(), "False True");
+}
+
+}  // namespace
+}  // namespace vq::app::e151001005
