@@ -84,6 +84,8 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
         driver.tap("actionBtn");
         driver.waitFor(isInLesson, "the lesson");
         driver.wait(1);
+        if (driver.isVisible("DownLoadPanel"))
+            driver.untilHidden("DownLoadPanel");  // videos come on the first start only
         const String shown = driver.tree();
         if (seed == 1) firstScreen = shown;
         EXPECT_EQ(shown, firstScreen) << "the lesson starts otherwise the second time";

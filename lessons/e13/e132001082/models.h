@@ -42,6 +42,7 @@ public:
     void RestModel();
     void StarTacking() { Ar::startTracker(); }
     void StopTacking() { Ar::stopTracker(); }
+    using state_lesson::Models::OnTacking;
     void OnTacking(const String& name);
     void OnLost(const String& name);
     String getMarkerName(int index) const { return index < 0 ? String() : animalrNames[index]; }
