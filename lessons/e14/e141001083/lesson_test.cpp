@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/state_lesson/state_lesson_test.h"
+#include "lessons/e14/e141001083/models.h"
+
+namespace vq::app::e141001083 {
+
+namespace {
+
+using state_lesson::tapWhenEnabled;
+
+void openMenu(Driver& driver) {
+    driver.launch("e141001083");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.marker("Fruit_Marker");
+    driver.until("UI_Menu");
+}
+
+/// Cuts the fruit, looks at its seed through the magnifier, and takes the ruler.
+void takeTheRuler(Driver& driver, const String& fruitButton) {
+    tapWhenEnabled(driver, fruitButton);
+    driver.until("Img_Drag");
+    driver.tap("Game_Title");  // a press anywhere cuts
+    tapWhenEnabled(driver, "Btn_Magnifier");
+    tapWhenEnabled(driver, "Btn_Ruler");
+}
+
+Bounds seedOf(Driver& driver, const String& fruit) {
+    return driver.get<Renderer>("Obj_" + fruit + "_Game_Seed")->bounds();
+}
+
+}  // namespace
+
+TEST(E141001083, TheRulerMeasuresTheSeedAndThePenRecordsIt) {
+    Driver driver;
+    openMenu(driver);
+    takeTheRuler(driver, "Btn_Avokado");
+    const Bounds seed = seedOf(driver, "Avokado");
+
+    driver.stroke("Obj_Ruler", {Vec2(0, 300), Vec2(0, 300)});
+    driver.until("Btn_Ruler_Width");
+    EXPECT_EQ(driver.text("Size_Height"), "세로 : 4.0cm");
+    EXPECT_NEAR(driver.find("Obj_Ruler_Standard")->position().y, seed.max().y, 0.1f);
+    EXPECT_NEAR(driver.find("Obj_Ruler_Guide")->position().y, seed.min().y, 0.1f);
+
+    driver.tap("Btn_Ruler_Width");
+    driver.wait(1.1f);
+    driver.stroke("Obj_Ruler", {Vec2(300, 0), Vec2(300, 0)});
+    driver.waitFor([&] { return driver.isVisible("Size_Width"); }, "the width");
+    driver.wait(0.1f);
+    EXPECT_EQ(driver.text("Size_Width"), "가로 : 3.5cm");
+    EXPECT_NEAR(driver.find("Obj_Ruler_Standard")->position().x, seed.max().x, 0.1f);
+    EXPECT_NEAR(driver.find("Obj_Ruler_Guide")->position().x, seed.min().x, 0.1f);
+
+    tapWhenEnabled(driver, "Btn_Pen");
+    driver.until("UI_Result");
+    EXPECT_FALSE(driver.isVisible("Btn_Result_Confirm"));
+    EXPECT_TRUE(driver.isVisible("UI_Result_Slot_5"));
+    EXPECT_EQ(UiRect::of(*driver.find("UI_Result_Slot_5")).anchoredPosition().y, 164);
+    tapWhenEnabled(driver, "Btn_Result_Confirm");
+    driver.until("UI_Menu");
+    EXPECT_FALSE(driver.isVisible("Img_Avokado_Q"));
+    EXPECT_TRUE(driver.isVisible("Img_Apple_Q"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E141001083, LeavingAMeasurementLeavesNothingOfItOverTheMenu) {
+    Driver driver;
+    openMenu(driver);
+    takeTheRuler(driver, "Btn_Plum");
+    driver.stroke("Obj_Ruler", {Vec2(0, 300), Vec2(0, 300)});
+    driver.tap("Btn_Prev");  // while the guide is on its way
+    driver.until("UI_Menu");
+    driver.wait(2);
+    takeTheRuler(driver, "Btn_Peach");
+    EXPECT_FALSE(driver.isVisible("Size_Height"));
+    EXPECT_FALSE(driver.isVisible("Btn_Ruler_Width"));
+    EXPECT_EQ(driver.find("Obj_Ruler")->localPosition(), Vec3(-0.025f, -0.005f, -0.0167f));
+    driver.tap("Btn_Prev");
+    tapWhenEnabled(driver, "Btn_Pear");
+    driver.until("Img_Drag");
+    driver.tap("Game_Title");
+    driver.wait(0.5f);
+    driver.tap("Btn_Prev");  // before the knife has cut
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible("UI_Menu"));
+    EXPECT_FALSE(driver.isVisible("Obj_Pear_Piece"));
+}
+
+}  // namespace vq::app::e141001083
