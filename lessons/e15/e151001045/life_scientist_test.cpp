@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq {
+namespace {
+
+/// Until the timeline of the 360 video `sphere` has passed `seconds`.
+void untilTime(Driver& driver, const char* sphere, double seconds) {
+    const Ref<Director> director = driver.get<Director>(sphere);
+    driver.waitFor([&] { return director->isPlaying() && director->time() > seconds; }, "the timeline", 90);
+}
+
+bool playing(Driver& driver, const char* screen) { return driver.get<VideoPlayer>(screen)->isPlaying(); }
+
+}  // namespace
+
+TEST(E151001045, WatchesTheScientistsWorkByGazeInTheHeadset) {
+    Driver driver;
+    driver.launch("e151001045");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_Start");
+    driver.wait(1);
+    driver.gaze("Btn_Start");
+    driver.until("Btn_ToLab", 6);
+    driver.wait(1);
+    driver.gaze("Btn_ToLab");
+
+    untilTime(driver, "Lab_Sphere", 20);  // the 360 video stops for a closer look
+    const Ref<VideoPlayer> lab = driver.get<VideoPlayer>("Lab_Sphere");
+    EXPECT_TRUE(lab->isPaused());
+    untilTime(driver, "Lab_Sphere", 25);
+    EXPECT_TRUE(lab->isPlaying());
+    untilTime(driver, "Lab_Sphere", 37);
+    EXPECT_TRUE(lab->isPaused());
+    untilTime(driver, "Lab_Sphere", 39);
+    EXPECT_TRUE(lab->isPlaying());
+
+    untilTime(driver, "Talk_Sphere", 6);
+    EXPECT_FALSE(playing(driver, "Interview"));
+    untilTime(driver, "Talk_Sphere", 7);
+    EXPECT_TRUE(playing(driver, "Interview"));
+    const Ref<Node> pointer = driver.find("TalkPointer");
+    const Vec3 toScreen = (driver.find("Interview")->position() - pointer->position()).normalized();
+    EXPECT_GT(dot(pointer->forward(), toScreen), 0.99f);
+    EXPECT_TRUE(driver.find("Talk_Back")->localScale() == Vec3::zero);  // no backdrop in the headset
+
+    untilTime(driver, "Work_Sphere", 41);
+    for (const char* clip : {"Cells", "Microbes", "Genes"}) EXPECT_TRUE(playing(driver, clip)) << clip;
+    EXPECT_FALSE(playing(driver, "Talks"));
+
+    untilTime(driver, "Use_Sphere", 45);
+    EXPECT_FALSE(driver.isVisible("Btn_Finish"));
+    driver.until("Btn_Finish", 10);
+    EXPECT_FALSE(playing(driver, "Crops"));
+    driver.gaze("Btn_Finish");
+    driver.untilQuit();
+}
+
+TEST(E151001045, StartsTheInterviewAfreshAndMutesBothSounds) {
+    Driver driver;
+    driver.launch("e151001045");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Start");
+    driver.tap("Btn_Start");
+    driver.until("Btn_ToLab");
+    driver.tap("인터뷰");  // the menu lies below the start view
+    untilTime(driver, "Talk_Sphere", 3);
+    EXPECT_TRUE(driver.isVisible("Talk_Back"));
+    driver.gaze("Btn_Phase_3");  // before the interview, behind the pupil
+    untilTime(driver, "Work_Sphere", 1);
+    EXPECT_FALSE(playing(driver, "Interview"));
+    EXPECT_FALSE(driver.find("Talk_Back")->active());
+    driver.gaze("Btn_Phase_2");
+    untilTime(driver, "Talk_Sphere", 7);
+    EXPECT_TRUE(playing(driver, "Interview"));
+
+    const Ref<AudioSource> timeline = driver.get<AudioSource>("TimelineAudio");
+    const Ref<AudioSource> movie = driver.get<AudioSource>("MovieAudio");
+    driver.gaze("Btn_Mute");  // beside the menu
+    driver.wait(3);
+    EXPECT_TRUE(timeline->mute && movie->mute);
+    driver.gaze("Interview");
+    driver.gaze("Btn_Mute");
+    driver.wait(3);
+    EXPECT_FALSE(timeline->mute || movie->mute);
+}
+
+}  // namespace vq
