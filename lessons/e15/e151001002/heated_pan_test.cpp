@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "common/ar/cam_zoom_rotation.h"
+#include "lessons/e15/e151001002/heat_colour.h"
+#include "lessons/e15/e151001002/prop_drag.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e151001002 {
+namespace {
+
+class E151001002 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e151001002");
+        driver.until("Btn_Quit");
+        driver.wait(1);
+        driver.marker("HeatPan");
+        driver.until("StoryNarrationText");
+    }
+
+    /// The alphas of the mesh: the lowest, and the share of vertices below 0.9.
+    std::pair<float, float> heat(const String& name) {
+        const Shared<Mesh> mesh = driver.get<MeshRenderer>(name)->mesh();
+        float lowest = 1;
+        int hot = 0;
+        for (const Color& colour : mesh->colors) {
+            lowest = std::min(lowest, colour.a);
+            hot += colour.a < 0.9f;
+        }
+        return {lowest, float(hot) / float(std::max(1, mesh->colors.size()))};
+    }
+
+    Driver driver;
+};
+
+TEST_F(E151001002, TheFlameHeatsThePanFromBelowOutwardsAndItCoolsAgain) {
+    driver.tap("Btn_Pan");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("PanPlate"));
+    EXPECT_FALSE(driver.isVisible("RodBar"));
+    EXPECT_EQ(driver.get<CanvasGroup>("Btn_Rod")->alpha(), 0.5f);
+    EXPECT_EQ(heat("PanPlate").first, 1) << "cold before the flame";
+    driver.tap("Btn_CandleOn");
+    driver.wait(1);
+    const auto early = heat("PanPlate");
+    driver.wait(4);
+    const auto later = heat("PanPlate");
+    EXPECT_LT(early.first, 0.95f);
+    EXPECT_LT(early.second, 0.5f) << "the heat starts near the flame";
+    EXPECT_GT(later.second, early.second) << "and spreads";
+    EXPECT_FALSE(driver.get<CanvasGroup>("Btn_Rod")->interactable) << "no other item while the candle burns";
+    driver.tap("Btn_CandleOff");
+    driver.wait(40);
+    EXPECT_GT(heat("PanPlate").first, 0.95f) << "cooled";
+}
+
+TEST_F(E151001002, MovingThePanPutsTheWoodenHandleOverTheFlameAndWarnsOncePerPlay) {
+    driver.tap("Btn_Pan");
+    driver.tap("Btn_CandleOn");
+    driver.tap("Btn_CandleOff");
+    driver.tap("Btn_Move");
+    EXPECT_FALSE(driver.get<ArCamZoomRotation>()->enabled()) << "a drag moves the pan, not the view";
+    EXPECT_FALSE(driver.isVisible("Btn_CandleOn"));
+    const Vec3 before = driver.find("MoveRoot")->position();
+    for (int i = 0; i < 12 && driver.find("MoveRoot")->position().x > before.x - 3.7f; ++i)
+        driver.stroke("PanPlate", {Vec2(-40, 0), Vec2(-40, 0)});
+    EXPECT_LT(driver.find("MoveRoot")->position().x, before.x - 3.5f);
+    EXPECT_NEAR(driver.find("MoveRoot")->localPosition().y, 4.21f, 0.01f);
+    driver.tap("Btn_MoveDone");
+    EXPECT_TRUE(driver.get<ArCamZoomRotation>()->enabled());
+    EXPECT_TRUE(driver.isVisible("Btn_MoveAgain"));
+
+    const auto handle = driver.get<Handle>("PanHandle");
+    driver.tap("Btn_CandleOn");
+    driver.waitFor([&] { return handle->hitThis; }, "the flame under the handle", 5);
+    driver.until("WarningText", 2);
+    EXPECT_EQ(driver.text("Warning"), "나무로 된 손잡이는 가열하지 마세요.");
+    driver.wait(8.5f);
+    EXPECT_FALSE(driver.isVisible("Warning"));
+    driver.tap("Btn_CandleOff");
+    driver.tap("Btn_CandleOn");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("Warning")) << "once a play";
+
+    driver.marker("-");
+    driver.tap("Btn_CloseContent");
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.find("Heater")->localPosition().y, -2) << "a stop puts the candle out";
+    EXPECT_EQ(driver.get<Particles>("Flame")->rate, 0);
+    driver.marker("HeatPan");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("PanPlate"));
+}
+
+TEST_F(E151001002, HeatRunsAlongTheRodAndPassesThroughTheJointOfTheBentRod) {
+    driver.tap("Btn_Rod");
+    driver.tap("Btn_CandleOn");
+    driver.wait(2);
+    EXPECT_LT(heat("RodBar").first, 0.5f);
+    EXPECT_LT(heat("RodBar").second, 0.5f) << "its ends are still cold";
+    driver.tap("Btn_CandleOff");
+    driver.tap("Btn_BentRod");
+    driver.tap("Btn_CandleOn");
+    const auto near = driver.get<HeatColorChangePen>("RodA");
+    const auto far = driver.get<HeatColorChangePen>("RodB");
+    driver.waitFor([&] { return near->heating || far->heating; }, "the flame on the rod", 5);
+    const auto heated = near->hitThis ? near : far;
+    const auto other = near->hitThis ? far : near;
+    EXPECT_TRUE(other->heating) << "the partner heats through the joint";
+    EXPECT_GT(other->hitDistance, 0);
+    driver.wait(2);
+    EXPECT_LT(heat(heated->node().name()).first, 0.5f);
+    EXPECT_EQ(heat(other->node().name()).second, 0) << "not yet past the joint";
+    driver.wait(30);
+    EXPECT_GT(heat(other->node().name()).second, 0);
+}
+
+}  // namespace
+}  // namespace vq::app::e151001002

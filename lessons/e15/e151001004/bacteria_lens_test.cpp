@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e151001004/bacteria_lens.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e151001004 {
+namespace {
+
+class E151001004 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e151001004");
+        driver.until("Btn_Quit");
+        driver.wait(1);
+    }
+
+    /// The marker in view, the introduction heard, and the lens on the dish's middle.
+    void introduce() {
+        driver.marker("Bacteria");
+        driver.waitFor([&] { return driver.text("LearningGroup").find("세균") != String::npos; }, "the introduction");
+        EXPECT_FALSE(driver.isVisible("Lens"));
+        driver.until("FindPanel", 30);
+        driver.waitFor([&] { return manager()->isFindStart(); }, "the search");
+    }
+
+    Ref<StoryManager> manager() { return driver.get<StoryManager>("Lesson"); }
+    String lensPicture() { return driver.get<Image>("LensPicture")->sprite()->name(); }
+    String slot(const String& name) { return driver.get<Image>("Slot_" + name)->sprite()->name(); }
+    String narrating() {
+        const auto voice = driver.get<AudioSource>("Lesson");
+        return voice->isPlaying() ? voice->clip()->name() : "";
+    }
+
+    Driver driver;
+};
+
+TEST_F(E151001004, TheLensFindsABacteriumThatThePupilThenReadsAbout) {
+    introduce();
+    driver.until("Btn_ReFind", 3);
+    EXPECT_EQ(lensPicture(), "ecoli_lens");
+    EXPECT_EQ(slot("ecoli"), "ecoli_color");
+    EXPECT_EQ(slot("staph"), "staph_black");
+    EXPECT_EQ(narrating(), "Found");
+    EXPECT_GT(driver.find("Lens")->get<UiRect>()->sizeDelta().x, 400) << "the lens grows over a bacterium";
+    EXPECT_FALSE(driver.isVisible("Btn_View"));
+    driver.until("Btn_View", 10);
+
+    driver.tap("Btn_View");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("DescPicture"));
+    EXPECT_EQ(driver.get<Image>("DescPicture")->sprite()->name(), "ecoli_desc");
+    EXPECT_FALSE(driver.isVisible("Lens"));
+    EXPECT_FALSE(driver.isVisible("FindPanel"));
+    EXPECT_EQ(driver.find("ecoli_model")->localScale().x, 3);
+    EXPECT_EQ(narrating(), "DescEcoli");
+
+    driver.tap("Btn_Close");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("DescPicture"));
+    EXPECT_EQ(narrating(), "Found") << "the lens still rests on it, so it is found again";
+    EXPECT_TRUE(driver.isVisible("FindPanel"));
+    driver.tap("Slot_staph");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("DescPicture")) << "a slot opens only once its bacterium is found";
+
+    driver.turn(-10, -6);
+    driver.waitFor([&] { return lensPicture() == "staph_lens"; }, "the second bacterium", 10);
+    EXPECT_EQ(slot("staph"), "staph_color");
+    EXPECT_EQ(slot("ecoli"), "ecoli_color");
+    driver.tap("Slot_ecoli");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("DescPicture"));
+    EXPECT_EQ(driver.get<Image>("DescPicture")->sprite()->name(), "ecoli_desc");
+    EXPECT_EQ(narrating(), "DescEcoli");
+    driver.tap("Btn_Close");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.find("ecoli_model")->active());
+}
+
+TEST_F(E151001004, ReFindingCancelsTheViewButtonAndLosingTheMarkerOnlyHidesTheContent) {
+    driver.marker("Bacteria");
+    driver.wait(1);
+    driver.marker("-");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.find("ecoli_model")->activeInHierarchy());
+    EXPECT_EQ(narrating(), "Intro") << "the introduction goes on";
+    driver.until("Lens", 30);
+    driver.marker("Bacteria");
+    driver.until("Btn_ReFind", 10);
+    driver.tap("Btn_ReFind");
+    driver.wait(0.3f);
+    EXPECT_EQ(narrating(), "");
+    EXPECT_FALSE(driver.find("ecoli_model")->active());
+    EXPECT_GT(driver.find("Lens")->get<UiRect>()->sizeDelta().x, 400) << "the lens rests on it again";
+    driver.until("Btn_ReFind", 5);
+    driver.wait(0.2f);
+    manager()->OnClick_BacteriaAt(9);
+    driver.tap("Btn_ReFind");
+    driver.wait(6);
+    EXPECT_FALSE(driver.isVisible("Btn_View"));
+}
+
+}  // namespace
+}  // namespace vq::app::e151001004
