@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e13/e131001080/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e131001080 {
+
+namespace {
+
+/// Rests the eyes on a target until the ring has filled, turning to it wherever it stands.
+void select(Driver& driver, const String& name) {
+    driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 60);
+    driver.until("GazePointer", 60);
+    driver.gaze(name);
+    driver.wait(2.2f);
+}
+
+void untilState(Driver& driver, ContentStates state) {
+    driver.waitFor([&] { return currentState() == state; }, enumName(state), 60);
+}
+
+/// Visits each stage's place, looks at its model there, and waits for the rig to fly back.
+void findStages(Driver& driver, const List<std::array<const char*, 3>>& stages) {
+    for (const auto& [hint, place, model] : stages) {
+        select(driver, hint);
+        driver.waitFor(
+            [&] { return distance(driver.find("ARCamRig")->position(), driver.find(place)->position()) < 0.01f; },
+            String("the flight to ") + place, 10);
+        EXPECT_TRUE(driver.find(model)->activeInHierarchy()) << model;
+        select(driver, model);
+        EXPECT_FALSE(driver.find(model)->active()) << model;
+        driver.wait(5.6f);
+    }
+}
+
+class E131001080 : public testing::TestWithParam<bool> {};
+
+TEST_P(E131001080, FindsBothLifeCyclesByGazeAndAnswersTheQuiz) {
+    const bool isHMD = GetParam();
+    Driver driver;
+    driver.launch("e131001080");
+    driver.until("btn_Start");
+    driver.tap("btn_Start");
+    driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
+    EXPECT_EQ(Stereo::isActive(), isHMD);
+    EXPECT_EQ(driver.find("Main Camera")->getAll<video_lobby::GyroController>().size(), isHMD ? 0 : 1);
+
+    select(driver, "Btn_Select_Beetle");
+    untilState(driver, ContentStates::MISSION_B_GAME);
+    EXPECT_TRUE(driver.isVisible("UI_MissionResultSmall_Beetle"));
+    findStages(driver, {{"PosHintBeetleEgg", "CamPosBeetleEgg", "SasumBug_Egg"},
+                        {"PosHintBeetleLarva", "CamPosBeetleLarva", "SasumBug_Larva"},
+                        {"PosHintBeetlePupa", "CamPosBeetlePupa", "SasumBug_Bun"},
+                        {"PosHintBeetleAdult", "CamPosBeetleAdult", "Stagbeetle@idle"}});
+    driver.until("UI_MissionResult_B_End");
+    for (const char* stage : {"Egg", "Larva", "Pupa", "Adult"}) {
+        EXPECT_TRUE(driver.find(String("UI_MissionResult_B_") + stage)->active()) << stage;
+    }
+    select(driver, "MissionEnd_Beetle_Menu/Row/Btn_Mission_Go_Next");
+    untilState(driver, ContentStates::MISSION_D_GAME);
+
+    findStages(driver, {{"PosHintDragonflyEgg", "CamPosDragonflyEgg", "Cube.001"},
+                        {"PosHintDragonflyBug", "CamPosDragonflyBug", "DragonFly_Bug"},
+                        {"PosHintDragonflyAdult", "CamPosDragonflyAdult", "Dragonfly"}});
+    driver.until("UI_MissionResult_D_End");
+    untilState(driver, ContentStates::MISSION_QUEEZE_Q);
+
+    select(driver, "GazingQueezeEgg");
+    EXPECT_GT(driver.get<ObjectShakeEffect>("MissionQueeze")->shakeTime, 0);
+    select(driver, "GazingQueezePupa");
+    driver.until("UI_Queeze_A");
+    select(driver, "MissionEndAll_Menu/Row/Btn_Exit");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E131001080, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+}  // namespace
+}  // namespace vq::app::e131001080
