@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e162002077 {
+
+namespace {
+
+/// Whether the narration of that name sounds now.
+bool says(const String& narration) {
+    return AudioSource::sounding().any([&](const Shared<AudioClip>& each) {
+        return each->name() == narration || each->name().ends_with("/" + narration);
+    });
+}
+
+void waitToSay(Driver& driver, const String& narration, float seconds = 20) {
+    driver.waitFor([&] { return says(narration); }, "narration " + narration, seconds);
+}
+
+}  // namespace
+
+TEST(E162002077, IsExploredByGazeFromTheTopicsToTheAnimals) {
+    Driver driver;
+    driver.launch("e162002077");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_About");
+    waitToSay(driver, "24-01");
+    waitToSay(driver, "24-01-1");
+    driver.gaze("Btn_About");
+
+    driver.until("Btn_Topic_2");
+    waitToSay(driver, "24-02-01");
+    driver.gaze("Btn_Topic_2");
+    driver.until("TopicPopup_1");
+    EXPECT_FALSE(driver.isVisible("Btn_Topic_1")) << "the topic buttons make room for the pop-up";
+    EXPECT_TRUE(says("24-02-03"));
+    waitToSay(driver, "24-02-03-1");
+    driver.gaze("TopicPopup_1/Btn_Close");
+    driver.untilHidden("TopicPopup_1");
+    EXPECT_FALSE(says("24-02-03-1")) << "closing cuts the pop-up's narrations";
+    driver.wait(12);
+    EXPECT_FALSE(says("24-02-03-2"));
+    driver.gaze("Btn_ToSearch");
+
+    driver.until("Plant3");
+    waitToSay(driver, "24-02-06");
+    driver.gaze("Plant4");
+    driver.until("PlantPopup_4");
+    EXPECT_EQ(driver.text("PlantPopup_4/Heading"), "🌿 층층둥굴레");
+    EXPECT_TRUE(says("24-02-06-6"));
+    driver.wait(10);
+    EXPECT_FALSE(says("24-02-06-1") || says("24-02-06-2")) << "a pick ends the introduction";
+    driver.gaze("PlantPopup_4/Btn_Close");
+    driver.untilHidden("PlantPopup_4");
+    driver.gaze("Plant1");
+    driver.until("PlantPopup_1");
+    EXPECT_FALSE(driver.isVisible("PlantPopup_4"));
+    driver.gaze("PlantPopup_1/Btn_Close");
+    driver.gaze("Btn_Onward");
+
+    driver.until("Animal03");
+    waitToSay(driver, "24-02-07");
+    waitToSay(driver, "24-02-07-1");
+    driver.gaze("Animal05");
+    driver.until("AnimalPopup_5");
+    EXPECT_TRUE(says("24-02-07-6"));
+    EXPECT_TRUE(driver.get<VideoPlayer>("Movie_5")->url().ends_with("Pelzo77_movie6.mp4"));
+    driver.gaze("AnimalPopup_5/Btn_Close");
+    driver.untilHidden("AnimalPopup_5");
+    driver.gaze("Btn_End");
+    driver.untilQuit();
+}
+
+TEST(E162002077, TheStoryMoviesOnThroughItsTopicsAndWaitsForThePupilAtItsEnd) {
+    Driver driver;
+    driver.launch("e162002077");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Story");
+    driver.tap("Btn_Story");
+    driver.until("WindowMovie");
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible("NextButton")) << "the button waits for the movie, also while it opens";
+    EXPECT_TRUE(driver.get<VideoPlayer>("WindowMovie/Screen")->isPlaying());
+    driver.until("NextButton", 20);
+    driver.tap("NextButton/Btn_Next");
+    driver.until("Phase1_2");
+    waitToSay(driver, "24-02-03");
+    driver.tap("Phase1_2/Next/Btn_Next");
+    driver.until("Phase1_3");
+    EXPECT_FALSE(says("24-02-03")) << "a topic's narration ends with its phase";
+    waitToSay(driver, "24-02-04");
+    driver.tap("Phase1_3/Next/Btn_Next");
+    driver.until("Phase1_4");
+    driver.tap("Phase1_4/Next/Btn_Next");
+    driver.until("Plant3");
+
+    driver.tap("Btn_Home");
+    driver.until("Btn_Story");
+    driver.tap("Btn_Story");
+    driver.until("WindowMovie");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("NextButton")) << "coming back plays the movie again";
+    driver.tap("Btn_Exit");
+    driver.tap("Btn_Yes");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::e162002077
