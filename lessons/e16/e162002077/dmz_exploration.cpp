@@ -129,7 +129,7 @@ Task<> NPhase1_1::Activate() {
 
 Task<> NPhase1_1::UpdateAsync() {
     // The player says it plays only once it has opened the file; one that cannot open it lets the pupil go on.
-    while (!Movie->isPlaying() && !Movie->hasEnded() && Movie->error().empty()) co_await Scene->WaitForUpdate();
+    co_await Scene->WaitForVideoOpened(Movie);
     while (Movie->isPlaying()) co_await Scene->WaitForUpdate();
     NextButton->show();
 }
@@ -176,28 +176,6 @@ Task<> NPhase2_2::Activate() {
     for (int k = 0; k < Movies.size() && k < animalMovies.size(); ++k)
         PelzoMovieManager::Instance->setAddress(Movies[k], animalMovies[k]);
     isStop = false;
-}
-
-void e162002077::wake() {
-    setPhases({Phase0, Phase1_Menu, Phase1_1, Phase1_2, Phase1_3, Phase1_4, Phase2_1, Phase2_2});
-    Common->Initialize(this);
-    Reset();
-}
-
-void e162002077::Reset() {
-    VrScene::Reset();
-    Common->Reset();
-}
-
-void e162002077::onEnable() {
-    VrScene::onEnable();
-    JEventHandler::RegisterEvent<Ref<Node>>("OnEvent_3DPicking", {this, &e162002077::OnEvent_3DPicking});
-    StartSceneAsync();
-}
-
-void e162002077::onDisable() {
-    JEventHandler::UnregisterEvent<Ref<Node>>("OnEvent_3DPicking", {this, &e162002077::OnEvent_3DPicking});
-    VrScene::onDisable();
 }
 
 void e162002077::OnClick_OpenPopup(int idx) {

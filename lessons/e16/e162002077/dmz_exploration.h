@@ -105,19 +105,18 @@ class NPhase2_2 : public NSearchPhase {
 };
 
 /// The demilitarised zone: what it is, how it came about, and the plants and animals that live there.
-class e162002077 : public PelzoSceneVR<e162002077> {
+class e162002077 : public VrLesson<e162002077> {
 public:
     Ref<NCommon> Common;
 
-    void Reset() override;
     void OnClick_OpenPopup(int idx);
     void OnClick_ClosePopup();
-    void OnEvent_3DPicking(Ref<Node> go);
+    void OnEvent_3DPicking(Ref<Node> go) override;
 
 private:
-    void wake() override;
-    void onEnable() override;
-    void onDisable() override;
+    List<Ref<Phase>> phaseList() override {
+        return {Phase0, Phase1_Menu, Phase1_1, Phase1_2, Phase1_3, Phase1_4, Phase2_1, Phase2_2};
+    }
 
     Ref<NTalkPhase> Phase0, Phase1_2, Phase1_3, Phase1_4;
     Ref<NPhase1_Menu> Phase1_Menu;
