@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e161001048 {
+
+namespace {
+
+bool says(const String& narration) {
+    return AudioSource::sounding().any([&](const Shared<AudioClip>& each) { return each->name() == narration; });
+}
+
+/// Where the 360 movie stands against the section's own timeline, in seconds of the movie.
+struct InStep {
+    double timeline, movie;
+};
+
+InStep inStep(Driver& driver, const String& phase) {
+    return {driver.get<Director>(phase)->time(), driver.get<VideoPlayer>("MovieSphere")->time()};
+}
+
+/// Rests the eyes on it until the gaze presses it, then looks up, away from every button.
+void press(Driver& driver, const String& name) {
+    driver.gaze(name);
+    driver.wait(2.5f);
+    driver.turn(0, -25);
+    driver.wait(0.1f);
+}
+
+}  // namespace
+
+TEST(E161001048, IsWatchedByGazeFromTheMenuThroughEverySectionToItsEnd) {
+    Driver driver;
+    driver.launch("e161001048");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Phase0/Choice/Btn_Watch");
+    driver.waitFor([] { return says("na_22_01_00"); }, "the welcome");
+    EXPECT_TRUE(driver.isVisible("BackgroundSphere"));
+    EXPECT_FALSE(driver.isVisible("MovieSphere"));
+    for (const String mark : {"Mark_1", "Mark_2", "Mark_3"}) EXPECT_FALSE(driver.find(mark)->active()) << mark;
+    driver.gaze("Phase0/Choice/Btn_Watch");
+
+    driver.until("Prompt2_1", 30);
+    EXPECT_TRUE(driver.find("Mark_1")->active());
+    auto step = inStep(driver, "Phase2");
+    EXPECT_NEAR(step.timeline, 12, 0.2);
+    EXPECT_NEAR(step.movie, step.timeline, 0.3) << "the movie starts its first section at 0 s";
+    press(driver, "Btn_Play");
+    EXPECT_EQ(driver.text("Btn_Play"), "정지하기") << "the button does nothing at a prompt";
+    EXPECT_TRUE(driver.get<Director>("Phase2")->isPaused());
+    press(driver, "Prompt2_1/Btn_Go");
+    EXPECT_FALSE(driver.isVisible("Prompt2_1"));
+    press(driver, "Btn_Play");
+    EXPECT_EQ(driver.text("Btn_Play"), "재생하기");
+    const auto paused = inStep(driver, "Phase2");
+    driver.wait(3);
+    EXPECT_EQ(inStep(driver, "Phase2").timeline, paused.timeline);
+    EXPECT_EQ(inStep(driver, "Phase2").movie, paused.movie);
+    EXPECT_TRUE(driver.get<VideoPlayer>("MovieSphere")->isPaused());
+    press(driver, "Btn_Play");
+    EXPECT_EQ(driver.text("Btn_Play"), "정지하기");
+
+    driver.until("Prompt2_2", 40);
+    EXPECT_NEAR(inStep(driver, "Phase2").timeline, 42, 0.2);
+    driver.gaze("Prompt2_2/Btn_Go");
+
+    driver.until("Prompt3", 60);
+    EXPECT_TRUE(driver.find("Mark_2")->active()) << "the second section follows by itself";
+    step = inStep(driver, "Phase3");
+    EXPECT_NEAR(step.timeline, 38, 0.2);
+    EXPECT_NEAR(step.movie, 55.5 + step.timeline, 0.3);
+    driver.gaze("Prompt3/Btn_Go");
+
+    driver.until("Prompt4", 60);
+    driver.waitFor([] { return says("na_22_01_19"); }, "the last section's narration");
+    EXPECT_TRUE(driver.find("Mark_3")->active());
+    driver.wait(3);
+    EXPECT_FALSE(driver.get<Director>("Phase4")->isPlaying()) << "the last section waits for its prompt";
+    press(driver, "Prompt4/Btn_Go");
+    EXPECT_FALSE(says("na_22_01_19")) << "the prompt cuts the narration";
+    driver.wait(3);
+    step = inStep(driver, "Phase4");
+    EXPECT_NEAR(step.movie, 129 + step.timeline, 0.3);
+    driver.until("Btn_Finish", 50);
+    driver.gaze("Btn_Finish");
+    driver.untilQuit();
+}
+
+TEST(E161001048, TheMenuStartsEachSectionAtItsPlaceAndLeavingStopsTheMovie) {
+    Driver driver;
+    driver.launch("e161001048");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Phase0/Choice/Btn_Watch");
+    driver.tap("Btn_Phase_3");
+    driver.until("Btn_Play");
+    EXPECT_NEAR(driver.get<VideoPlayer>("MovieSphere")->time(), 129, 0.1);
+    driver.tap("Btn_Mute");
+    EXPECT_TRUE(driver.get<AudioSource>("MovieSphere")->mute);
+    EXPECT_TRUE(driver.get<AudioSource>("TimelineAudio")->mute);
+    driver.tap("Prompt4/Btn_Go");
+    driver.wait(2);
+    EXPECT_TRUE(driver.get<VideoPlayer>("MovieSphere")->isPlaying());
+
+    driver.tap("Btn_Home");
+    driver.until("Phase0/Choice/Btn_LookRound");
+    driver.wait(1);
+    EXPECT_FALSE(driver.get<VideoPlayer>("MovieSphere")->isPlaying()) << "the movie does not play on into the menu";
+    EXPECT_TRUE(driver.isVisible("BackgroundSphere"));
+
+    driver.tap("Btn_Phase_2");
+    driver.until("Btn_Play");
+    EXPECT_NEAR(driver.get<VideoPlayer>("MovieSphere")->time(), 55.5, 0.1);
+    EXPECT_TRUE(driver.get<AudioSource>("TimelineAudio")->mute) << "muting holds across phases";
+    driver.tap("Btn_Mute");
+    EXPECT_FALSE(driver.get<AudioSource>("TimelineAudio")->mute);
+    EXPECT_FALSE(driver.get<AudioSource>("MovieSphere")->mute);
+    driver.tap("Btn_Exit");
+    driver.tap("Btn_Yes");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::e161001048
