@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e161001072 {
+
+namespace {
+
+bool says(const String& narration) {
+    return AudioSource::sounding().any([&](const Shared<AudioClip>& each) { return each->name() == narration; });
+}
+
+void press(Driver& driver, const String& name) {
+    driver.gaze(name);
+    driver.wait(2.5f);
+    driver.turn(0, -25);
+    driver.wait(0.1f);
+}
+
+double movieTime(Driver& driver) { return driver.get<VideoPlayer>("MovieSphere")->time(); }
+
+}  // namespace
+
+TEST(E161001072, StopsAtItsOwnPromptsAndLeadsFromSectionToSectionByGaze) {
+    Driver driver;
+    driver.launch("e161001072");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Phase0/Choice/Btn_Watch");
+    driver.waitFor([] { return says("na_22_01_00"); }, "the welcome");
+    EXPECT_FALSE(driver.isVisible("MovieSphere"));
+    press(driver, "Phase0/Choice/Btn_Watch");
+
+    for (const auto& [prompt, at] : {std::pair{"Prompt2_1", 10.0}, std::pair{"Prompt2_2", 37.17}}) {
+        driver.until(prompt, 45);
+        EXPECT_NEAR(driver.get<Director>("Phase2")->time(), at, 0.2) << prompt;
+        EXPECT_NEAR(movieTime(driver), at, 0.3) << "the movie holds with the timeline";
+        EXPECT_TRUE(driver.get<VideoPlayer>("MovieSphere")->isPaused());
+        press(driver, String(prompt) + "/Btn_Go");
+    }
+    driver.until("Prompt3", 60);
+    EXPECT_NEAR(movieTime(driver), 51 + 38, 0.3);
+    press(driver, "Prompt3/Btn_Go");
+
+    driver.until("Prompt4", 60);
+    driver.waitFor([] { return says("na_22_01_19"); }, "the last section's narration");
+    press(driver, "Prompt4/Btn_Go");
+    EXPECT_FALSE(says("na_22_01_19"));
+    driver.until("Btn_Finish", 45);
+    EXPECT_NEAR(movieTime(driver), 123 + 36, 0.5);
+    press(driver, "Btn_Finish");
+    driver.untilQuit();
+}
+
+TEST(E161001072, TheMenuPutsTheMovieAtEachSectionAndLeavingASectionStopsIt) {
+    Driver driver;
+    driver.launch("e161001072");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Phase0/Choice/Btn_Watch");
+    driver.tap("Btn_Phase_2");
+    driver.until("Phase3/Mute/Btn_Mute");
+    driver.wait(0.5f);
+    EXPECT_NEAR(movieTime(driver), 51, 0.1);
+    driver.tap("Btn_Phase_3");
+    driver.until("Phase4/Mute/Btn_Mute");
+    EXPECT_FALSE(driver.get<VideoPlayer>("MovieSphere")->isPlaying());
+    driver.wait(0.5f);
+    EXPECT_NEAR(movieTime(driver), 123, 0.1);
+    driver.tap("Phase4/Mute/Btn_Mute");
+    EXPECT_TRUE(driver.get<AudioSource>("TimelineAudio")->mute);
+    EXPECT_TRUE(driver.get<AudioSource>("MovieSphere")->mute);
+    driver.tap("Btn_Home");
+    driver.until("Phase0/Choice/Btn_Sky");
+    driver.wait(1);
+    EXPECT_FALSE(driver.get<VideoPlayer>("MovieSphere")->isPlaying());
+    EXPECT_FALSE(driver.find("Mark_3")->active());
+    driver.tap("Btn_Exit");
+    driver.tap("Btn_Yes");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::e161001072
