@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e162001052 {
+
+namespace {
+
+bool says(const String& narration) {
+    return AudioSource::sounding().any([&](const Shared<AudioClip>& each) { return each->name() == narration; });
+}
+
+int seen(Driver& driver, const String& marks, int count) {
+    int checked = 0;
+    for (int mark = 1; mark <= count; ++mark)
+        checked += driver.find(marks + "/Seen_" + toText(mark) + "/Check")->active() ? 1 : 0;
+    return checked;
+}
+
+}  // namespace
+
+TEST(E162001052, PlaysTheTransmissionOnTheMarkerThenEveryOrganAndNerveToItsEnd) {
+    Driver driver;
+    driver.launch("e162001052");
+    driver.until("Btn_Start");
+    EXPECT_FALSE(driver.isVisible("Btn_Organs"));
+    driver.marker("SensoryBody");
+    driver.untilHidden("Btn_Start");
+    driver.until("TransmissionLine");
+    EXPECT_EQ(driver.text("TransmissionLine"), "눈이 날아오는 공을 보아요.");
+    driver.wait(7);
+    EXPECT_EQ(driver.text("TransmissionLine"), "뇌가 자극을 해석하고 명령을 내려요.");
+    EXPECT_FALSE(driver.isVisible("Btn_Organs")) << "the phase menu waits for the end of the timeline";
+    driver.until("Btn_Organs", 12);
+
+    driver.tap("Btn_Organs");
+    driver.until("Photo_Eye");
+    EXPECT_EQ(seen(driver, "OrganMarks", 5), 0);
+    struct Organ {
+        const char *photo, *view, *hud;
+        bool detailAtOnce;
+    };
+    const List<Organ> organs = {{"Photo_Eye", "EyeView", "Hud_Eye", false},
+                                {"Photo_Tongue", "TongueView", "Hud_Tongue", false},
+                                {"Photo_Skin", "SkinView", "Hud_Skin", true},
+                                {"Photo_Ear", "EarView", "Hud_Ear", true},
+                                {"Photo_Nose", "NoseView", "Hud_Nose", false}};
+    for (int each = 0; each < organs.size(); ++each) {
+        const Organ& organ = organs[each];
+        SCOPED_TRACE(organ.view);
+        EXPECT_FALSE(driver.isVisible("Btn_Nervous"));
+        driver.tap(organ.photo);
+        driver.until(organ.view);
+        driver.wait(1.5f);
+        EXPECT_EQ(driver.find(organ.hud)->active(), organ.detailAtOnce) << "the eye, tongue and nose open plain";
+        EXPECT_EQ(driver.get<Button>(organ.photo)->normalColor, Color::black);
+        EXPECT_EQ(seen(driver, "OrganMarks", 5), each + 1);
+        if (String(organ.view) == "NoseView") {
+            EXPECT_FALSE(driver.get<Highlight>("NoseModel")->enabled());
+            driver.tap("Btn_NoseDetail");
+            driver.wait(1.5f);
+            EXPECT_TRUE(driver.isVisible("Window_Smell"));
+            EXPECT_TRUE(driver.isVisible("NoseImage"));
+            EXPECT_TRUE(driver.get<Highlight>("NoseModel")->enabled());
+            driver.tap("Btn_Air");
+            EXPECT_TRUE(driver.isVisible("AirPopup"));
+            EXPECT_FALSE(driver.isVisible("SmellPopup"));
+            driver.tap("Btn_NoseOne");
+            EXPECT_FALSE(driver.get<Highlight>("NoseModel")->enabled());
+        }
+        driver.tap("Btn_Photos");
+        driver.until("Photo_Eye");
+    }
+    driver.tap("Photo_Eye");  // a second visit counts once
+    driver.until("EyeView");
+    EXPECT_EQ(seen(driver, "OrganMarks", 5), 5);
+    EXPECT_FALSE(driver.isVisible("Btn_Nervous")) << "the next button shows on the photo menu only";
+    driver.tap("Btn_Photos");
+    driver.until("Btn_Nervous");
+
+    driver.tap("Btn_Nervous");
+    driver.until("Btn_Brain");
+    EXPECT_TRUE(driver.isVisible("NerveBody/Person"));
+    for (const auto& [button, description] :
+         {std::pair{"Btn_Brain", "Des_Brain"}, {"Btn_Central", "Des_Central"}, {"Btn_Peripheral", "Des_Peripheral"}}) {
+        EXPECT_FALSE(driver.isVisible("Btn_SceneEnd"));
+        driver.tap(button);
+        EXPECT_TRUE(driver.isVisible(description)) << description;
+    }
+    EXPECT_EQ(seen(driver, "NerveMarks", 3), 3);
+    driver.tap("Btn_SceneEnd");
+    driver.untilQuit();
+}
+
+TEST(E162001052, StartsWithoutTheMarkerAndEachDetectionReplaysTheTransmission) {
+    Driver driver;
+    driver.launch("e162001052");
+    driver.until("Btn_Start");
+    driver.tap("Btn_Start");
+    driver.until("TransmissionLine");
+    EXPECT_FALSE(driver.isVisible("Btn_Start"));
+    driver.until("Btn_Nerves", 20);
+    driver.tap("Btn_Nerves");
+    driver.until("Btn_Central");
+    driver.tap("Btn_Brain");
+    EXPECT_TRUE(driver.isVisible("Des_Brain"));
+
+    driver.marker("SensoryBody");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Btn_Central")) << "a detection keeps the phase";
+    EXPECT_TRUE(says("na_27_03_1") || driver.get<Director>("Transmission")->isPlaying());
+    driver.tap("Btn_Phase_1");
+    driver.until("Btn_Organs", 25);
+    driver.tap("Btn_Exit");
+    driver.tap("Btn_Yes");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::e162001052
