@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e14/e141002063/participation.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e141002063 {
+
+TEST(E141002063, ChoosesAndTriesEveryWayOfTakingPartByGaze) {
+    Driver driver;
+    const float shadowDistance = Quality::shadowDistance;
+    driver.launch("e141002063");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Film_1", 20);
+    driver.wait(2);
+    EXPECT_TRUE(driver.get<VideoPlayer>("Film_1/Picture")->isPlaying());
+    driver.until("Btn_Ways", 30);
+    driver.wait(1);
+
+    driver.gaze("Btn_Ways");
+    driver.until("Btn_Way_1", 5);
+    driver.shot("/tmp/e141002063_menu.png");
+    driver.turn(0, 40);  // a resting gaze would press what now stands there
+    driver.wait(20);     // the menu's narrations
+    driver.gaze("Btn_Way_1");
+    driver.until("Button_action", 30);
+    driver.wait(0.5f);
+    driver.shot("/tmp/e141002063_talk.png");
+    EXPECT_FALSE(driver.get<Director>("Phase2")->isPlaying()) << "it waits for the pupil";
+    driver.gaze("Button_action");
+    const Ref<Node> talked = JUtil::FindTransform(driver.find("Phase2"), "Button_next");
+    driver.until(talked, 15);
+    driver.gaze(talked);
+
+    driver.until("Btn_Ways", 10);
+    driver.gaze("Btn_Ways");
+    driver.until("Btn_Way_2", 5);
+    driver.gaze("Btn_Way_2");
+    driver.until("Button_goschool", 30);
+    driver.gaze("Button_goschool");
+    driver.turn(0, 0);
+    driver.until("Description", 10);
+    EXPECT_EQ(Quality::shadowDistance, 22);
+    driver.shot("/tmp/e141002063_cars.png");
+    driver.gaze("Car_2");
+    driver.wait(3);
+    EXPECT_FALSE(JUtil::FindTransform(driver.find("Phase3"), "Button_next")->active()) << "the wrong car";
+    driver.gaze("Car_1");
+    const Ref<Node> rode = JUtil::FindTransform(driver.find("Phase3"), "Button_next");
+    driver.until(rode, 5);
+    EXPECT_TRUE(driver.isVisible("Sticker_1"));
+    driver.gaze(rode);
+    driver.until("Btn_Ways", 10);
+    EXPECT_EQ(Quality::shadowDistance, shadowDistance);
+
+    driver.gaze("Btn_Take");
+    driver.until("Film_2", 10);
+    driver.until("Btn_Finish_Hmd", 20);
+    EXPECT_FALSE(driver.isVisible("Btn_Finish_3D"));
+    driver.shot("/tmp/e141002063_outcome.png");
+    driver.gaze("Btn_Finish_Hmd");
+    driver.untilQuit();
+}
+
+}  // namespace vq::app::e141002063

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e14/e142001040/water_state.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e142001040 {
+namespace {
+
+float gauge(Driver& driver, const char* phase) {
+    return driver.get<Image>(String(phase) + "_UI/NextPage/Gauge/Fill")->fillAmount();
+}
+
+void waitForGauge(Driver& driver, const char* phase, bool rising) {
+    driver.waitFor([&] { return rising ? gauge(driver, phase) >= 0.8f : gauge(driver, phase) <= 0.34f; },
+                   rising ? "the water to boil" : "the water to freeze", 40);
+}
+
+}  // namespace
+
+TEST(E142001040, BoilsAndFreezesWaterInFiveAppliances) {
+    Driver driver;
+    driver.launch("e142001040");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("WaterState");
+    driver.until("Btn_Appliance_1", 20);
+    driver.shot("/tmp/e142001040_menu.png");
+
+    driver.tap("Btn_Appliance_1");
+    driver.until("Btn_Start");
+    driver.tap("Btn_Start");
+    driver.until("TimeText");
+    for (int i = 0; i < 4; ++i) driver.tap("Window");
+    driver.until("CleanerUI", 8);
+    driver.tap("CleanerUI");
+    waitForGauge(driver, "Phase1_1", true);
+    driver.until("Phase1_1_UI/SubView", 2);
+    driver.until("Phase1_1_UI/InteractButton", 20);
+    driver.shot("/tmp/e142001040_cleaner.png");
+    driver.tap("Phase1_1_UI/InteractButton");
+    driver.until("Phase1_1_UI/ActionButton", 8);
+    driver.tap("Phase1_1_UI/ActionButton");
+    driver.drag("Cleaner", "Window");
+    driver.tap("BeginButton");
+
+    driver.until("Btn_Appliance_2");
+    driver.tap("Btn_Appliance_2");
+    driver.until("Phase1_2_UI/InteractButton", 20);
+    driver.tap("Phase1_2_UI/InteractButton");
+    waitForGauge(driver, "Phase1_2", true);
+    driver.shot("/tmp/e142001040_iron.png");
+    driver.tap("Btn_Steam");
+    driver.until("Phase1_2_UI/ActionButton", 8);
+    driver.tap("Phase1_2_UI/ActionButton");
+    driver.drag("Iron", "Shirt");
+    driver.tap("BeginButton");
+
+    driver.until("Btn_Appliance_3");
+    driver.tap("Btn_Appliance_3");
+    driver.until("Phase1_3_UI/InteractButton", 20);
+    driver.tap("Phase1_3_UI/InteractButton");
+    driver.until("WaterJug");
+    const auto colourOf = [&](const char* food) { return driver.find(food)->get<MeshRenderer>()->material()->color(); };
+    const Color raw = colourOf("Carrot_1");
+    driver.wait(12);
+    for (const char* thing : {"WaterJug", "Tray", "Lid"}) driver.tap(thing);
+    driver.until("Phase1_3_UI/SubView", 10);
+    driver.tap("온도 보기");
+    waitForGauge(driver, "Phase1_3", true);
+    driver.shot("/tmp/e142001040_steamer.png");
+    driver.until("BeginButton", 30);
+    EXPECT_FALSE(colourOf("Carrot_1") == raw) << "cooked";
+    EXPECT_TRUE(colourOf("Potato_1") == colourOf("Carrot_1"));
+    EXPECT_TRUE(colourOf("Broccoli_1") == raw) << "the broccolis end as they began";
+    driver.tap("BeginButton");
+
+    driver.until("Btn_Appliance_4");
+    driver.tap("Btn_Appliance_4");
+    driver.until("Phase1_4_UI/InteractButton", 20);
+    driver.tap("Phase1_4_UI/InteractButton");
+    waitForGauge(driver, "Phase1_4", false);
+    driver.shot("/tmp/e142001040_icetreat.png");
+    driver.until("BeginButton", 10);
+    driver.tap("BeginButton");
+
+    driver.until("Btn_Appliance_5");
+    driver.tap("Btn_Appliance_5");
+    driver.until("Phase1_5_UI/InteractButton", 30);
+    EXPECT_FALSE(driver.isVisible("Shell")) << "the shell has faded away";
+    driver.tap("Phase1_5_UI/InteractButton");
+    driver.until("얼음 받기", 10);
+    driver.tap("얼음 받기");
+    driver.wait(1.5f);
+    driver.shot("/tmp/e142001040_purifier.png");
+    EXPECT_TRUE(driver.isVisible("Cube_1"));
+    EXPECT_TRUE(driver.isVisible("ExitButton")) << "five finished activities";
+    driver.tap("ExitButton");
+    driver.untilQuit();
+}
+
+TEST(E142001040, LeavingAFilmCountsNoCompletion) {
+    Driver driver;
+    driver.launch("e142001040");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("WaterState");
+    driver.until("Btn_Appliance_4", 20);
+    for (int visit = 0; visit < 5; ++visit) {
+        driver.tap("Btn_Appliance_4");
+        driver.until("Phase1_4_UI/InteractButton", 20);
+        driver.tap("Phase1_4_UI/InteractButton");
+        driver.wait(1);
+        driver.tap("Btn_Phase_1");  // the film is cut short
+        driver.until("Btn_Appliance_4");
+    }
+    driver.tap("Btn_Appliance_4");
+    driver.until("Phase1_4_UI/InteractButton", 20);
+    driver.tap("Phase1_4_UI/InteractButton");
+    driver.until("BeginButton", 10);
+    EXPECT_FALSE(driver.isVisible("ExitButton")) << "only the one film that ran to its end counts";
+}
+
+}  // namespace vq::app::e142001040
