@@ -7,7 +7,11 @@
 #include <numbers>
 #include <random>
 
+#include "engine/core/files.h"
+#include "engine/xr/bitmap_picture.h"
+#include "engine/xr/marker_dataset.h"
 #include "engine/xr/tracking/marker_art.h"
+#include "engine/xr/tracking/plain_orb.h"
 #include "engine/xr/tracking/sheet_painter.h"
 
 namespace vq::tracking {
@@ -36,6 +40,94 @@ Picture exposed(Picture frame, float gain, float noise, unsigned seed = 1) {
     std::uniform_real_distribution<float> grain(-noise, noise);
     for (std::uint8_t& value : frame.rgba) value = std::uint8_t(std::clamp(value * gain + grain(random), 0.0f, 255.0f));
     return frame;
+}
+
+/// Where Debian's package opencv-doc puts its photographs, among them a pair of one wall seen from two sides.
+const String photographs = "/usr/share/doc/opencv-doc/examples/data/";
+
+std::optional<Picture> photograph(const String& name) {
+    const String path = photographs + name;
+    if (!Files::exists(path)) return {};
+    const Bitmap bitmap = Bitmap::decode(Files::readBytes(path));
+    return bitmap.empty() ? std::nullopt : std::optional(toPicture(bitmap));
+}
+
+/// A few of the catalogue's printed markers, and a photograph if the machine has one.
+std::vector<std::pair<std::string, Picture>> varietyOfTargets() {
+    std::vector<std::pair<std::string, Picture>> targets;
+    for (const MarkerDesign& design :
+         {MarkerDesign{"CabbageLarva", "🐛", "배추흰나비 애벌레"}, MarkerDesign{"Marker_Pieris", "🦋", "배추흰나비"},
+          MarkerDesign{"Marker", "🌋", "화산"}}) {
+        targets.emplace_back(design.name, toPicture(design.paint()));
+    }
+    if (std::optional<Picture> wall = photograph("graf1.png")) targets.emplace_back("a photograph", *wall);
+    return targets;
+}
+
+/// The same grain in every channel, as a dim camera's, of this standard deviation in grey levels.
+Picture grainy(Picture frame, float deviation, unsigned seed, float gain = 1, double blur = 0) {
+    cv::Mat pixels = viewOf(frame);
+    if (blur > 0) cv::GaussianBlur(pixels, pixels, {0, 0}, blur);
+    if (gain != 1) pixels.convertTo(pixels, -1, gain);  // clipped
+    if (deviation > 0) {
+        cv::Mat grain(pixels.size(), CV_16S), offsets;
+        cv::RNG(seed).fill(grain, cv::RNG::NORMAL, 0, deviation);
+        cv::merge(std::vector{grain, grain, grain, cv::Mat(cv::Mat::zeros(pixels.size(), CV_16S))}, offsets);
+        cv::add(pixels, offsets, pixels, cv::noArray(), CV_8U);  // clipped
+    }
+    const cv::Mat opaque(pixels.size(), CV_8U, 255);
+    cv::mixChannels(&opaque, 1, &pixels, 1, std::array{0, 3}.data(), 1);
+    return frame;
+}
+
+using Corners = std::array<Point, 4>;
+
+/// How far the farthest of the corners lies from where it should.
+float cornerError(const Corners& found, const Corners& truth) {
+    float error = 0;
+    for (int i = 0; i < 4; ++i) error = std::max(error, std::hypot(found[i].x - truth[i].x, found[i].y - truth[i].y));
+    return error;
+}
+
+Corners edgesOf(const Picture& picture) {
+    const float right = float(picture.width) - 0.5f, bottom = float(picture.height) - 0.5f;
+    return {Point{-0.5f, -0.5f}, {right, -0.5f}, {right, bottom}, {-0.5f, bottom}};
+}
+
+/// Where a camera of the test's lens puts the corners of a sheet, as `paintSheet` draws it.
+Corners cornersOf(const Sheet& sheet, int width, int height) {
+    const float focal = float(height) / 2 / std::tan(testLens * std::numbers::pi_v<float> / 360);
+    constexpr float steps[4][2] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
+    Corners corners;
+    for (int i = 0; i < 4; ++i) {
+        float point[3];
+        for (int axis = 0; axis < 3; ++axis) {
+            point[axis] = sheet.centre[axis] + steps[i][0] * sheet.across[axis] + steps[i][1] * sheet.upward[axis];
+        }
+        corners[i] = {(float(width) - 1) / 2 + focal * point[0] / point[2],
+                      (float(height) - 1) / 2 - focal * point[1] / point[2]};
+    }
+    return corners;
+}
+
+Sheet withAspect(Sheet sheet, const Picture& picture) {
+    for (float& part : sheet.upward) part *= float(picture.height) / float(picture.width);
+    return sheet;
+}
+
+/// Wherever the reference finds the target, within its RANSAC threshold, the tracker finds it about as well.
+void expectAsGoodAsPlainOrb(MarkerTracker& tracker, PlainOrb& plain, const Picture& frame, const Corners& truth,
+                            const std::string& what) {
+    constexpr float found = 3, slack = 0.2f, subPixel = 1;
+    const std::optional<Corners> reference = plain.detect(frame);
+    const float plainError = reference ? cornerError(*reference, truth) : INFINITY;
+    if (plainError > found) return;
+    tracker.reset();
+    const std::vector<Sighting> sightings = tracker.track(frame, testLens, {1}, 1);
+    ASSERT_EQ(sightings.size(), 1u) << what << ", which plain ORB finds within " << plainError << " px";
+    const float error = cornerError(sightings[0].corners, truth);
+    EXPECT_LE(error, plainError + slack) << what;
+    if (plainError < subPixel) EXPECT_LT(error, subPixel) << what;
 }
 
 void expectPose(const Sighting& sighting, const Sheet& sheet) {
@@ -72,15 +164,80 @@ TEST(MarkerTracker, FollowsToAnglesTooSteepToFindAndThenLoses) {
     EXPECT_TRUE(tracker.track(photoOf({}), testLens, {1}, 1).empty());
 }
 
-TEST(MarkerTracker, AStillMarkerDoesNotJitterUnderNoise) {
+TEST(MarkerTracker, FindsWhatPlainOrbFindsInGrainBlurDarknessAndGlare) {
+    struct Light {
+        const char* name;
+        float grain, gain;
+        double blur;
+    };
+    const Light lights[] = {{"clean", 0, 1, 0},           {"grain 30", 30, 1, 0}, {"grain 55", 55, 1, 0},
+                            {"grain 80", 80, 1, 0},       {"blurred", 6, 1, 2},   {"dark", 8, 0.25f, 0},
+                            {"over-exposed", 10, 2.2f, 0}};
+    unsigned seed = 0;
+    for (const auto& [name, picture] : varietyOfTargets()) {
+        MarkerTracker tracker;
+        tracker.add(1, picture);
+        PlainOrb plain(picture);
+        std::vector<std::pair<Picture, Corners>> views = {{picture, edgesOf(picture)}};  // a copy, as a scanner sees it
+        for (const Sheet& sheet : {sheetAt({0, 0, 1.6f}), sheetAt({0.3f, 0, 2.2f}, 35, 40)}) {
+            Picture frame = paintTableTop(1280, 720);
+            paintSheet(frame, testLens, picture, withAspect(sheet, picture));
+            views.emplace_back(frame, cornersOf(withAspect(sheet, picture), frame.width, frame.height));
+        }
+        for (std::size_t view = 0; view < views.size(); ++view) {
+            for (const Light& light : lights) {
+                const Picture frame = grainy(views[view].first, light.grain, ++seed, light.gain, light.blur);
+                expectAsGoodAsPlainOrb(tracker, plain, frame, views[view].second,
+                                       name + ", view " + std::to_string(view) + ", " + light.name);
+            }
+        }
+    }
+}
+
+// The wall's second photograph is taken from well aside, and the package gives the homography between the two.
+TEST(MarkerTracker, PlacesARealPhotographTakenFromAsideWithinHalfAPixel) {
+    const std::optional<Picture> front = photograph("graf1.png"), aside = photograph("graf3.png");
+    const std::optional<String> truthFile = Files::tryReadText(photographs + "H1to3p.xml");
+    if (!front || !aside || !truthFile) GTEST_SKIP() << "the package opencv-doc is not installed";
+    cv::Matx33d truth;
+    cv::FileStorage(*truthFile, cv::FileStorage::READ | cv::FileStorage::MEMORY)["H13"] >> truth;
+    Corners expected = edgesOf(*front);
+    for (Point& corner : expected) {
+        const cv::Vec3d seen = truth * cv::Vec3d(corner.x, corner.y, 1);
+        corner = {float(seen[0] / seen[2]), float(seen[1] / seen[2])};
+    }
+
     MarkerTracker tracker;
-    tracker.add(1, drawMarker("Scale"));
-    const Picture clean = photoOf({{"Scale", sheetAt({0, 0, 3}, 40, 10)}});
-    const Sighting first = tracker.track(clean, testLens, {1}, 1).at(0);
-    for (unsigned seed = 1; seed <= 12; ++seed) {
-        const Sighting next = tracker.track(exposed(clean, 1, 20, seed), testLens, {1}, 1).at(0);
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_LT(std::hypot(next.corners[i].x - first.corners[i].x, next.corners[i].y - first.corners[i].y), 0.3);
+    tracker.add(1, *front);
+    const std::vector<Sighting> found = tracker.track(*aside, testLens, {1}, 1);
+    ASSERT_EQ(found.size(), 1u);
+    float meanError = 0;
+    for (int i = 0; i < 4; ++i) {
+        meanError += std::hypot(found[0].corners[i].x - expected[i].x, found[0].corners[i].y - expected[i].y) / 4;
+    }
+    EXPECT_LT(meanError, 0.5f);
+    EXPECT_LT(cornerError(found[0].corners, expected), 1);
+}
+
+TEST(MarkerTracker, AStillMarkerStaysPutAndFoundThroughGrain) {
+    constexpr float maxStep = 0.3f;
+    for (const auto& [name, picture] : varietyOfTargets()) {
+        MarkerTracker tracker;
+        tracker.add(1, picture);
+        for (const Sheet& sheet : {sheetAt({0, 0, 3}, 40, 10), sheetAt({0.4f, -0.1f, 2}, 20, -50)}) {
+            Picture still = paintTableTop(1280, 720);
+            paintSheet(still, testLens, picture, withAspect(sheet, picture));
+            tracker.reset();
+            ASSERT_EQ(tracker.track(still, testLens, {1}, 1).size(), 1u) << name;
+            for (float grain : {40.0f, 80.0f}) {
+                Corners last = tracker.track(still, testLens, {1}, 1).at(0).corners;
+                for (unsigned seed = 1; seed <= 8; ++seed) {
+                    const std::vector<Sighting> found = tracker.track(grainy(still, grain, seed), testLens, {1}, 1);
+                    ASSERT_EQ(found.size(), 1u) << name << " is lost in grain " << grain;
+                    EXPECT_LE(cornerError(found[0].corners, last), maxStep) << name << " in grain " << grain;
+                    last = found[0].corners;
+                }
+            }
         }
     }
 }

@@ -19,6 +19,9 @@ constexpr int minMatches = 8;
 constexpr int minAlignedPoints = 12;
 constexpr double minAlignedShare = 0.3;  // of the points that lie inside the frame
 constexpr float maxFlowResidual = 22;    // mean grey levels between two equalised patches
+constexpr float residualSpread = 1.3;    // of the median residual, which grain raises for every patch alike
+constexpr double missSpread = 2.5;       // of the median miss of a fit, in standard deviations
+constexpr double maxStrictMiss = 1.2;    // pixels
 
 double sideOf(cv::Size size) { return std::sqrt(double(size.area())); }
 
@@ -60,6 +63,34 @@ cv::Mat equalised(const cv::Mat& gray) {
         out[i] = std::uint8_t(std::min(std::max(level, 0.0f), 255.0f));
     }
     return result;
+}
+
+float median(std::vector<float> values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+/// Fits a homography anew to every pair that `rough` explains about as well as it explains the typical pair. In a
+/// grainy frame that is many more than the strict threshold of RANSAC kept, and their mean is the steadier.
+cv::Mat refitted(const cv::Mat& rough, const std::vector<cv::Point2f>& from, const std::vector<cv::Point2f>& to,
+                 double needed) {
+    std::vector<cv::Point2f> moved;
+    cv::perspectiveTransform(from, moved, rough);
+    std::vector<float> misses;
+    for (std::size_t i = 0; i < from.size(); ++i) misses.push_back(float(cv::norm(moved[i] - to[i])));
+    constexpr double deviationsPerMedian = 1.4826;  // of a normal distribution
+    const double limit = std::max(maxStrictMiss, missSpread * deviationsPerMedian * median(misses));
+    std::vector<cv::Point2f> keptFrom, keptTo;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (misses[i] > limit) continue;
+        keptFrom.push_back(from[i]);
+        keptTo.push_back(to[i]);
+    }
+    if (double(keptFrom.size()) < needed) return rough;
+    const cv::Mat refined = cv::findHomography(keptFrom, keptTo, 0);
+    return refined.empty() ? rough : refined;
 }
 
 struct Nearest {
@@ -223,9 +254,14 @@ std::optional<Homography> TargetModel::align(const cv::Mat& frame, const Homogra
     cv::calcOpticalFlowPyrLK(level.pyramid, equalised(straight), expected, measured, converged, residual, flowWindow,
                              effort.pyramidLevels, until);
 
+    std::vector<float> residuals;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        if (converged[i]) residuals.push_back(residual[i]);
+    }
+    const float maxResidual = std::max(maxFlowResidual, residualSpread * median(residuals));
     std::vector<cv::Point2f> from, to;
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        if (!converged[i] || residual[i] > maxFlowResidual) continue;
+        if (!converged[i] || residual[i] > maxResidual) continue;
         from.push_back(expected[i]);
         to.push_back(measured[i]);
     }
@@ -233,9 +269,9 @@ std::optional<Homography> TargetModel::align(const cv::Mat& frame, const Homogra
     if (from.size() < needed) return {};
 
     cv::Mat inliers;
-    const cv::Mat correction = cv::findHomography(from, to, cv::RANSAC, 1.2, inliers, 200);
+    const cv::Mat correction = cv::findHomography(from, to, cv::RANSAC, maxStrictMiss, inliers, 200);
     if (correction.empty() || cv::countNonZero(inliers) < needed) return {};
-    Homography placement = toFrame * Homography(correction) * level.toTarget.inv();
+    Homography placement = toFrame * Homography(refitted(correction, from, to, needed)) * level.toTarget.inv();
     placement *= 1 / placement(2, 2);
     return isPlausible(placement) ? std::optional(placement) : std::nullopt;
 }
