@@ -5,6 +5,13 @@
 
 namespace vq::app::video_lobby {
 
+void clickWithSound(Ref<Button> button, Callback<> then) {
+    button->onClick += [then] {
+        state_lesson::playClick();
+        then();
+    };
+}
+
 void ExitController::ApplicationExit() {
     logInfo("*** [Exit] ApplicationExit");
     if (_checkObj_OnHollinPlay) {

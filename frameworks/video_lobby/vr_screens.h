@@ -5,6 +5,9 @@
 
 namespace vq::app::video_lobby {
 
+/// Adds a listener that plays the click first.
+void clickWithSound(Ref<Button> button, Callback<> then);
+
 /// The gaze buttons that stay through a lesson. A lesson fills `btn_gazes` in its `wake` before this one's, and says
 /// which buttons each state shows.
 class UI_VR_Global_Buttons : public Singleton<UI_VR_Global_Buttons> {

@@ -6,17 +6,11 @@ namespace {
 
 using enum ContentsMssion;
 
-void clicked(Ref<Button> button, Callback<> then) {
-    button->onClick += [then] {
-        playClick();
-        then();
-    };
-}
+constexpr auto clicked = video_lobby::clickWithSound;
 
 void chooseMode(bool isHMD) {
     hide(canvas().UI_Mode);
-    vr().SetModeHMD(isHMD);
-    if (!isHMD) vr().InitComponent();
+    vr().ChooseMode(isHMD);
     changeState(CS::LOBBY);
 }
 
