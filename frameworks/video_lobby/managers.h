@@ -13,9 +13,12 @@ using state_lesson::AnimationControl;
 using state_lesson::Button_Extension;
 using state_lesson::Singleton;
 
-/// A narration's callback comes after its length in whole seconds, so up to a second early.
+/// A narration's callback comes after its length in whole seconds, so up to a second early. With `switchesVolume` the
+/// narration can be muted, until it ends or stops.
 class SoundManager : public Singleton<SoundManager, state_lesson::SoundManager> {
 public:
+    bool switchesVolume = false;
+
     SoundManager() {
         finishDelay = 0;
         countsWholeSeconds = true;
@@ -23,10 +26,24 @@ public:
 
     void StopSound() override {
         logInfo("*** [ SoundManager ] StopSound ");
+        if (switchesVolume) VolumeOn();
         state_lesson::SoundManager::StopSound();
     }
+    void VolumeOn() { setVolume(1); }
+    void VolumeOff() { setVolume(0); }
 
-    VQ_EXPOSE(SoundManager)
+protected:
+    void OnPlayFinished() override {
+        if (switchesVolume) VolumeOn();
+        state_lesson::SoundManager::OnPlayFinished();
+    }
+
+private:
+    void setVolume(float volume) {
+        if (audioSource) audioSource->volume = volume;
+    }
+
+    VQ_EXPOSE(SoundManager, switchesVolume, VolumeOn, VolumeOff)
 };
 
 /// The exit of the VR lessons: the same rule, with log lines of its own.

@@ -20,6 +20,7 @@ public:
     String PathFormat = "{0}/360vr/KessaAssetBundle/{3}/{1}/video/{2}";
     String m_SceneName;
     List<String> m_MediaNames;
+    bool excutesAtStart = false;  ///< else it waits for `Excute`
     Ref<Node> m_LoadingPanel, m_BlackPanel, m_ErrorPanel;
     Ref<Text> m_ProgressText;
     Event<> OnFinish;
@@ -44,6 +45,9 @@ private:
     static String TavrinAbsoluteUrl() { return Network::contentAddress(); }
 
     void wake() override { Ar::setVideoBackground(false); }
+    void start() override {
+        if (excutesAtStart) Excute();
+    }
     void onDestroy() override;
     void physicsStep() override { setEnabled(m_IsDownloading); }
 
@@ -55,8 +59,8 @@ private:
     HttpRequest _web;
     bool m_IsDownloading = false;
 
-    VQ_EXPOSE(MediaDownloadManager, PathFormat, m_SceneName, m_MediaNames, m_LoadingPanel, m_BlackPanel, m_ErrorPanel,
-              m_ProgressText, OnFinish, OnError, Excute, Dispose, OnTryAgain, OnExit)
+    VQ_EXPOSE(MediaDownloadManager, PathFormat, m_SceneName, m_MediaNames, excutesAtStart, m_LoadingPanel, m_BlackPanel,
+              m_ErrorPanel, m_ProgressText, OnFinish, OnError, Excute, Dispose, OnTryAgain, OnExit)
 };
 
 }  // namespace vq::app::video_lobby

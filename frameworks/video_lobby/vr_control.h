@@ -39,6 +39,11 @@ public:
     /// `InitComponent` of the lobby lessons, which also shows the pointer.
     void Set3dMode();
     void SetModeHMD(bool isHMD);
+    /// What the mode screen's two buttons do: the viewer, or the handheld view with `InitComponent`.
+    void ChooseMode(bool isHMD) {
+        SetModeHMD(isHMD);
+        if (!isHMD) InitComponent();
+    }
     bool IsModeHmd() const { return isModeHMD; }
     void GazePointerVisible(bool isVisible);
     /// What a camera type does to the rigs; nothing by default.

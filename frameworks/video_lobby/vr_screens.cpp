@@ -5,6 +5,13 @@
 
 namespace vq::app::video_lobby {
 
+void clickWithSound(Ref<Button> button, Callback<> then) {
+    button->onClick += [then] {
+        state_lesson::playClick();
+        then();
+    };
+}
+
 void ExitController::ApplicationExit() {
     logInfo("*** [Exit] ApplicationExit");
     if (_checkObj_OnHollinPlay) {
@@ -36,9 +43,25 @@ void UI_VR_Global_Buttons::OnGazeButtonClicked(String name) {
     if (exitNames.contains(name)) ExitController::Instance()->ApplicationExit();
 }
 
+void GazeScreen::wake() {
+    for (const Ref<Node> button : btn_gazes) {
+        VRControl_Extension::GazeObject(button, Callback<String>{this, &GazeScreen::OnGazeButtonClicked});
+        if (button->name().starts_with(zoomPrefix)) _zoomBtnList.add(button);
+    }
+}
+
+void GazeScreen::OnGazeButtonClicked(String name) {
+    logInfo("*** [ {0} ] OnGazeButtonClicked : {1}", shortTypeName(typeid(*this)), name);
+    state_lesson::playClick();
+}
+
 void VideoModels::ChangeVideo(const String& fileName) {
+    PlayVideoAt(MediaDownloadManager::Instance()->GetMediaPath(fileName));
+}
+
+void VideoModels::PlayVideoAt(const String& path) {
     if (videoPlayer->isPlaying()) videoPlayer->stop();
-    videoPlayer->setUrl(MediaDownloadManager::Instance()->GetMediaPath(fileName));
+    videoPlayer->setUrl(path);
     videoPlayer->mute = true;
     videoPlayer->play();
     videoPlayer->ended += Callback<Ref<VideoPlayer>>{this, &VideoModels::OnMovieFinished};

@@ -5,6 +5,9 @@
 
 namespace vq::app::video_lobby {
 
+/// Adds a listener that plays the click first.
+void clickWithSound(Ref<Button> button, Callback<> then);
+
 /// The gaze buttons that stay through a lesson. A lesson fills `btn_gazes` in its `wake` before this one's, and says
 /// which buttons each state shows.
 class UI_VR_Global_Buttons : public Singleton<UI_VR_Global_Buttons> {
@@ -28,6 +31,28 @@ private:
     VQ_EXPOSE(UI_VR_Global_Buttons, btn_gazes, exitNames, ShowGlobalButtons, HideGlobalButtons, OnGazeButtonClicked)
 };
 
+/// A screen of gaze buttons, some of which are its zoom buttons, named with `zoomPrefix`. The screen shows and hides
+/// only those; a lesson says what each button does.
+class GazeScreen : public Component {
+public:
+    List<Ref<Node>> btn_gazes;
+    String zoomPrefix = "ZoomBtn";
+
+    virtual void ShowZoomButtons() { show(_zoomBtnList); }
+    void HideZoomButtons() { hide(_zoomBtnList); }
+    /// A click; the lesson's screen then acts by the name.
+    virtual void OnGazeButtonClicked(String name);
+
+protected:
+    /// Registers the buttons for gaze and finds the zoom buttons among them.
+    void wake() override;
+
+    List<Ref<Node>> _zoomBtnList;
+
+private:
+    VQ_EXPOSE(GazeScreen, btn_gazes, zoomPrefix, ShowZoomButtons, HideZoomButtons, OnGazeButtonClicked)
+};
+
 /// Plays the lesson's downloaded videos, muted, on `videoPlayer`, whose screen usually surrounds the viewer.
 class VideoModels : public Singleton<VideoModels, state_lesson::Models> {
 public:
@@ -35,6 +60,8 @@ public:
 
     /// Stops the one playing and starts the file from the download's folder.
     void ChangeVideo(const String& fileName);
+    /// The same with a whole path.
+    void PlayVideoAt(const String& path);
     void PauseVideo();
     void StopVideo();
 

@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e13/e131001080/lesson.h"
-#include "tools/drive/driver.h"
 
 namespace vq::app::e131001080 {
 
 namespace {
 
-/// Rests the eyes on a target until the ring has filled, turning to it wherever it stands.
-void select(Driver& driver, const String& name) {
-    driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 60);
-    driver.until("GazePointer", 60);
-    driver.gaze(name);
-    driver.wait(2.2f);
-}
+constexpr auto select = video_lobby::selectByGaze;
 
 void untilState(Driver& driver, ContentStates state) {
     driver.waitFor([&] { return currentState() == state; }, enumName(state), 60);

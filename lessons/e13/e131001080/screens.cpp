@@ -5,17 +5,11 @@ namespace vq::app::e131001080 {
 namespace {
 
 /// Every click handler of the canvas says so first.
-void clicked(Ref<Button> button, Callback<> then) {
-    button->onClick += [then] {
-        playClick();
-        then();
-    };
-}
+constexpr auto clicked = video_lobby::clickWithSound;
 
 void chooseMode(bool isHMD) {
     hide(canvas().UI_Mode);
-    vr().SetModeHMD(isHMD);
-    if (!isHMD) vr().InitComponent();
+    vr().ChooseMode(isHMD);
     changeState(CS::MISSION_INTRO);
 }
 

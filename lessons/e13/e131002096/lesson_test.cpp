@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/video_lobby/gaze_test.h"
+#include "frameworks/video_lobby/motion.h"
+#include "lessons/e13/e131002096/lesson.h"
+
+namespace vq::app::e131002096 {
+
+namespace {
+
+constexpr auto select = video_lobby::selectByGaze;
+
+void untilState(Driver& driver, ContentStates state) {
+    driver.waitFor([&] { return currentState() == state; }, enumName(state), 30);
+}
+
+/// Opens an item by its zoom button and closes it again.
+void openAndClose(Driver& driver, const String& zoom, const String& item, const String& close = "Menus/Btn_Close") {
+    select(driver, zoom);
+    EXPECT_TRUE(driver.find(item)->activeInHierarchy()) << item;
+    select(driver, close);
+    EXPECT_FALSE(driver.find(item)->activeInHierarchy()) << item;
+}
+
+void expectVideo(Driver& driver, const char* file) {
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+    EXPECT_TRUE(player->url().ends_with(String("/") + file)) << player->url();
+    EXPECT_TRUE(Files::exists(player->url()));
+}
+
+class E131002096 : public testing::TestWithParam<bool> {};
+
+TEST_P(E131002096, VisitsEveryPlaceByGazeAndTurnsThePersonsCards) {
+    const bool isHMD = GetParam();
+    Driver driver;
+    driver.launch("e131002096");
+    driver.until("btn_Start", 30);
+    driver.tap("btn_Start");
+    driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
+    EXPECT_EQ(Stereo::isActive(), isHMD);
+    EXPECT_EQ(driver.find("CamRig")->getAll<video_lobby::GyroController>().size(), isHMD ? 0 : 1);
+    driver.until("Pin", 3);
+    untilState(driver, ContentStates::MAP);
+    expectVideo(driver, "e131002096_011-012.mp4");
+
+    select(driver, "Map/ZoomBtn_Ojh");
+    untilState(driver, ContentStates::PLAY_OJH);
+    expectVideo(driver, "e131002096_013.mp4");
+    openAndClose(driver, "ZoomBtn_Room_Ojh", "Des_Ojh");
+    openAndClose(driver, "ZoomBtn_Room_Mrs", "Des_Mrs");
+    openAndClose(driver, "ZoomBtn_Wood_Oj", "Des_Oj");
+    select(driver, "Play_Ojh/Btn_GoFirst");
+    untilState(driver, ContentStates::MAP);
+    driver.waitFor([&] { return driver.find("Map/ZoomBtn_Ojh")->activeInHierarchy(); }, "the map's buttons");
+    EXPECT_EQ(driver.get<Renderer>("Map/ZoomBtn_Ojh/pin")->material()->color(), Color::red);
+    EXPECT_EQ(driver.get<Renderer>("Map/ZoomBtn_Ccd/pin")->material()->color(), Color::white);
+
+    select(driver, "Map/ZoomBtn_Ccd");
+    untilState(driver, ContentStates::MAP_CCD_ULVO);
+    openAndClose(driver, "Map_Ccd_Ulvo/ZoomBtn_Ulvo", "Des_Ulvo");
+    select(driver, "Map_Ccd_Ulvo/ZoomBtn_Ccd");
+    untilState(driver, ContentStates::PLAY_CCD);
+    expectVideo(driver, "e131002096_018.mp4");
+    openAndClose(driver, "ZoomBtn_Ccd_1", "Ani_Ccd_1", "Ani_Ccd_1/Btn_Close");
+    openAndClose(driver, "ZoomBtn_Ccd_2", "Ani_Ccd_2", "Ani_Ccd_2/Btn_Close");
+    select(driver, "GlobalButtons/Btn_GoFirst");
+    untilState(driver, ContentStates::MAP);
+
+    select(driver, "Map/ZoomBtn_Morrat");
+    untilState(driver, ContentStates::PLAY_MORRAT);
+    openAndClose(driver, "Play_Morrat/ZoomBtn_Morrat", "Des_Morrat");
+    untilState(driver, ContentStates::MISSION_COMPLETED);
+    EXPECT_TRUE(main().IsContentsMissionCompleted);
+
+    // The second card is turned while the first one's button is still away; both come back.
+    select(driver, "Btn_Flip_Ulvo");
+    driver.gaze("Btn_Flip_Morrat");
+    driver.wait(2.2f);
+    driver.wait(1);
+    EXPECT_TRUE(driver.find("Btn_Flip_Ulvo")->active());
+    EXPECT_TRUE(driver.find("Btn_Flip_Morrat")->active());
+    EXPECT_NEAR(std::abs(driver.find("FlipUI_Ulvo_Des")->localEuler().y), 180, 0.5);
+    EXPECT_TRUE(driver.isVisible("UI_Money_Image_Source"));
+
+    select(driver, "Completed/Btn_GoFirst");
+    untilState(driver, ContentStates::MAP);
+    driver.waitFor([&] { return driver.find("Map/ZoomBtn_Morrat")->activeInHierarchy(); }, "the map's buttons");
+    EXPECT_EQ(driver.get<Renderer>("Map/ZoomBtn_Ccd/pin")->material()->color(), Color::red);
+    select(driver, "Map/ZoomBtn_Oj");
+    untilState(driver, ContentStates::PLAY_OJH);
+    select(driver, "GlobalButtons/Btn_Exit");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E131002096, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+}  // namespace
+}  // namespace vq::app::e131002096
