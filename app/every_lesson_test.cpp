@@ -3,6 +3,7 @@
 #include "engine/device/device.h"
 #include "engine/media/media.h"
 #include "engine/media/speaker.h"
+#include "engine/net/http_request.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "engine/ui/event_system.h"
@@ -84,8 +85,8 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
         driver.tap("actionBtn");
         driver.waitFor(isInLesson, "the lesson");
         driver.wait(1);
-        if (driver.isVisible("DownLoadPanel"))
-            driver.untilHidden("DownLoadPanel");  // videos come on the first start only
+        // Only the first start fetches a lesson's videos, so the first screen is the one once they are in.
+        for (float quiet = 0; quiet < 0.5f; quiet = HttpRequest::running() ? 0 : quiet + 0.1f) driver.wait(0.1f);
         const String shown = driver.tree();
         if (seed == 1) firstScreen = shown;
         EXPECT_EQ(shown, firstScreen) << "the lesson starts otherwise the second time";

@@ -122,6 +122,8 @@ HttpRequest HttpRequest::download(const String& url, const String& file, const H
     return HttpRequest(startRequest(url, {.file = std::string(file)}, options));
 }
 
+int HttpRequest::running() { return int(runningRequests.size()); }
+
 HttpRequest HttpRequest::succeeded() {
     HttpRequest request;
     request.state_->outcome = {};

@@ -36,6 +36,8 @@ public:
     static HttpRequest download(const String& url, const String& file, const HttpOptions& options = {});
     /// One that has succeeded already, with an empty body.
     static HttpRequest succeeded();
+    /// How many transfers are under way.
+    static int running();
 
     bool isDone() const;
     /// Done without any error.
