@@ -117,3 +117,40 @@ TEST_F(StateLesson, ATextbookLaunchQuitsEvenBesideTheCatalogue) {
 }
 
 }  // namespace vq::app::state_lesson
+
+namespace vq::app::state_lesson {
+
+TEST(StateLessonTracking, EachTargetCallsBackByItsNameAndShowsItsFirstChild) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Tracking: {ImageTrackControl: {handlesEachTarget: true, trackableBehaviours: [Hand, Screen, Twin]}}
+- Hand: {ImageTarget: {}, children: [{Card: {shape: cube, active: false}}, Other]}
+- Screen: {ImageTarget: {}}
+- Twin: {ImageTarget: {marker: Hand}}
+)",
+                 {"state_lesson"});
+    String calls;
+    const Ref<ImageTrackControl> tracking = ImageTrackControl::Instance();
+    tracking->SetTackedEvent("Hand", [&calls](String name) { calls += "+" + name; });
+    tracking->SetUnTackedEvent("Hand", [&calls](String name) { calls += "-" + name; });
+    tracking->SetTackedEvent("Nobody", [&calls](String) { calls += "?"; });
+    const auto report = [&](const char* target, TrackingStatus status) {
+        driver.get<ImageTarget>(target)->report(status);
+    };
+
+    report("Hand", TrackingStatus::Tracked);
+    EXPECT_TRUE(driver.find("Card")->active());
+    report("Twin", TrackingStatus::Tracked);
+    report("Screen", TrackingStatus::Tracked);
+    report("Hand", TrackingStatus::NoPose);
+    EXPECT_FALSE(driver.find("Card")->active());
+    EXPECT_EQ(calls, "+Hand+Hand-Hand");
+
+    driver.find("Tracking")->destroyNow();
+    report("Hand", TrackingStatus::Tracked);
+    EXPECT_EQ(calls, "+Hand+Hand-Hand");
+    EXPECT_FALSE(driver.find("Card")->active());
+}
+
+}  // namespace vq::app::state_lesson
