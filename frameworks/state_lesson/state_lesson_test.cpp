@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/state_lesson/accelerometer.h"
+#include "frameworks/state_lesson/cast_shadow.h"
 #include "frameworks/state_lesson/local_storage.h"
 #include "tools/drive/driver.h"
 
@@ -151,6 +152,44 @@ TEST(StateLessonTracking, EachTargetCallsBackByItsNameAndShowsItsFirstChild) {
     report("Hand", TrackingStatus::Tracked);
     EXPECT_EQ(calls, "+Hand+Hand-Hand");
     EXPECT_FALSE(driver.find("Card")->active());
+}
+
+}  // namespace vq::app::state_lesson
+
+namespace vq::app::state_lesson {
+
+TEST(StateLessonShadow, GrowsAsTheObjectNearsTheLampAndFallsOnlyOnTheScreen) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, position: [0, 0, -5]}
+- Lamp: {position: [0, 0, 0]}
+- Ball: {shape: sphere, position: [0, 0, 5], CastShadow: {Light: Lamp, Screen: Screen, screenSize: [4, 4], Silhouette: Dark}}
+- Screen: {shape: quad, size: [4, 4, 1], position: [0, 0, 10], children: [{Dark: {shape: quad, color: black}}]}
+)",
+                 {"state_lesson"});
+    const Ref<Node> ball = driver.find("Ball"), dark = driver.find("Dark");
+    driver.step();
+    EXPECT_TRUE(dark->active());
+    EXPECT_NEAR(dark->localScale().x, 2, 1e-4f);
+    EXPECT_NEAR(dark->position().z, 10, 0.02f);
+
+    ball->setPosition({0.5f, 0, 2.5f});
+    driver.step();
+    EXPECT_NEAR(dark->localScale().x, 4, 1e-4f);
+    EXPECT_NEAR(dark->position().x, 2, 1e-4f);
+
+    ball->setPosition({1, 0, 2.5f});  // its shadow would fall beside the screen
+    driver.step();
+    EXPECT_FALSE(dark->active());
+    ball->setPosition({0, 0, 12});  // behind the screen
+    driver.step();
+    EXPECT_FALSE(dark->active());
+    ball->setPosition({0, 0, 5});
+    driver.step();
+    EXPECT_TRUE(dark->active());
+    ball->hide();
+    driver.step();
+    EXPECT_FALSE(dark->active());
 }
 
 }  // namespace vq::app::state_lesson
