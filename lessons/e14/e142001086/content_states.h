@@ -9,13 +9,7 @@ using namespace state_lesson;
 
 enum class ContentStates { INTRO, MENU, MISSION_1, MISSION_2 };
 
-/// Also lets shadows reach as far as the cards lie, for as long as the lesson runs.
 class Main : public MainOf<ContentStates> {
-    void wake() override;
-    void onDestroy() override { Quality::shadowDistance = catalogueShadowDistance; }
-
-    float catalogueShadowDistance = 0;
-
     VQ_EXPOSE(Main)
 };
 

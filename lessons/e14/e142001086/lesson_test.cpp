@@ -50,6 +50,8 @@ TEST(E142001086, TheQuizTakesTheObjectThatCastsEachShadow) {
     driver.until("UI_Mission2");
     layTheLight(driver);
     EXPECT_TRUE(driver.isVisible("Quiz_Cup"));
+    const float catalogueShadows = 0;
+    EXPECT_EQ(Quality::shadowDistance, 25000);
 
     driver.marker("Ball", 0, 0.8f);
     driver.wait(0.5f);
@@ -83,6 +85,7 @@ TEST(E142001086, TheQuizTakesTheObjectThatCastsEachShadow) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+    EXPECT_EQ(Quality::shadowDistance, catalogueShadows);
 }
 
 }  // namespace vq::app::e142001086

@@ -11,15 +11,6 @@ const char* const handShapes[] = {"Pigeon", "Fox", "Crab", "Duck", "Goat", "Rabb
 
 }  // namespace
 
-void Main::wake() {
-    MainOf::wake();
-    for (int level = 0; level < Quality::levelCount; ++level) {
-        logInfo("*** [ Quality ] + {0} : {1}", level, String(Quality::levelName(level)));
-    }
-    catalogueShadowDistance = Quality::shadowDistance;
-    Quality::shadowDistance = 25000;
-}
-
 void Models::wake() {
     const Ref<ImageTrackControl> tracking = ImageTrackControl::Instance();
     for (const char* card : cardNames) {
