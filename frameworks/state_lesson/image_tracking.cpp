@@ -71,9 +71,93 @@ void MarkerGateControl::OnTrackingLost() {
     if (mTrackableBehaviour) enableContent(false, false);
 }
 
+void TargetHandler::SetTrackableBehaviour(Ref<ImageTarget> target) {
+    trackableBehaviour = target;
+    if (!target) return;
+    target->onStatusChanged.add({this, [this](TrackingStatus previous, TrackingStatus now) {
+                                     if (previous == TrackingStatus::NoPose && now == previous) return;
+                                     OnTrackableStateChanged(previous, now);
+                                 }});
+}
+
+void TargetHandler::Unregister() {
+    foundCallback = lostCallback = {};
+    MarkerObject = {};
+}
+
+void TargetHandler::OnTrackableStateChanged(TrackingStatus previousStatus, TrackingStatus newStatus) {
+    m_PreviousStatus = previousStatus;
+    m_NewStatus = newStatus;
+    logInfo("*** [ImageTargetControl] Trackable {0} {1} -- {2}", GetName(), nameOf(trackableBehaviour->status()),
+            trackableBehaviour->statusDetail());
+    if (newStatus == TrackingStatus::Tracked) {
+        if (MarkerObject) MarkerObject->show();
+        foundCallback(GetName());
+    } else if (newStatus == TrackingStatus::NoPose) {
+        if (MarkerObject) MarkerObject->hide();
+        lostCallback(GetName());
+    }
+}
+
+void TargetHandler::enableContent(bool on) {
+    const Node& target = trackableBehaviour->node();
+    for (const auto renderer : target.getAllInChildren<Renderer>(Inactive::Include)) renderer->setEnabled(on);
+    for (const auto collider : target.getAllInChildren<Collider>(Inactive::Include)) collider->setEnabled(on);
+    for (const auto canvas : target.getAllInChildren<Canvas>(Inactive::Include)) canvas->setEnabled(on);
+}
+
+void TargetHandler::OnTrackingFound() {
+    if (!trackableBehaviour) return;
+    enableContent(true);
+    if (!foundCallback) return;
+    logInfo("*** [ ImageTargetControl ] OnTrackingFound : " + GetName());
+    foundCallback(GetName());
+}
+
+void TargetHandler::OnTrackingLost() {
+    if (!trackableBehaviour) return;
+    enableContent(false);
+    if (!lostCallback) return;
+    logInfo("*** [ ImageTargetControl ] OnTrackingLost : " + GetName());
+    lostCallback(GetName());
+}
+
 void ImageTrackControl::wake() {
+    if (handlesEachTarget) {
+        makeHandlers();
+        return;
+    }
     imageTargetControl = node().getOrAdd<ImageTargetControl>();
     for (const Ref<ImageTarget> trackable : trackableBehaviours) imageTargetControl->SetTrackableBehaviour(trackable);
+}
+
+const List<Shared<TargetHandler>>& ImageTrackControl::makeHandlers() {
+    if (hasHandlers) return imageTargetControlList;
+    hasHandlers = true;
+    for (const Ref<ImageTarget> trackable : trackableBehaviours) {
+        const Shared<TargetHandler> handler = make<TargetHandler>();
+        if (trackable && trackable->node().childCount() > 0) handler->MarkerObject = trackable->node().child(0);
+        handler->SetTrackableBehaviour(trackable);
+        imageTargetControlList.add(handler);
+    }
+    return imageTargetControlList;
+}
+
+void ImageTrackControl::SetTackedEvent(const String& name, Callback<String> callback) {
+    for (const Shared<TargetHandler>& handler : makeHandlers()) {
+        if (handler->GetName() == name) handler->SetTackedEvent(callback);
+    }
+}
+
+void ImageTrackControl::SetUnTackedEvent(const String& name, Callback<String> callback) {
+    for (const Shared<TargetHandler>& handler : makeHandlers()) {
+        if (handler->GetName() == name) handler->SetUnTackedEvent(callback);
+    }
+}
+
+void ImageTrackControl::onDestroy() {
+    for (const Shared<TargetHandler>& handler : imageTargetControlList) handler->Unregister();
+    imageTargetControlList.clear();
 }
 
 void ImageTrackControl::StopTacking() {

@@ -47,14 +47,46 @@ private:
     VQ_EXPOSE(MarkerGateControl)
 };
 
+/// The handler of one target that `ImageTrackControl` makes when it handles each target by name. While the target is
+/// tracked its first child shows; reaching the tracked status calls the found callback, losing its pose the lost one.
+class TargetHandler : public Object {
+public:
+    Callback<String> foundCallback, lostCallback;  ///< each gets the target's name
+    Ref<Node> MarkerObject;                        ///< the target's first child, if any
+
+    void SetTrackableBehaviour(Ref<ImageTarget> target);
+    void SetTackedEvent(Callback<String> callback) { foundCallback = callback; }
+    void SetUnTackedEvent(Callback<String> callback) { lostCallback = callback; }
+    String GetName() const { return trackableBehaviour ? trackableBehaviour->markerName() : String(); }
+    /// Leaves the target alone from then on.
+    void Unregister();
+    void OnTrackableStateChanged(TrackingStatus previousStatus, TrackingStatus newStatus);
+    /// Switch what lies below the target and call back; the status notices do not use them.
+    void OnTrackingFound();
+    void OnTrackingLost();
+
+private:
+    void enableContent(bool on);
+
+    Ref<ImageTarget> trackableBehaviour;
+    TrackingStatus m_PreviousStatus = TrackingStatus::NoPose;
+    TrackingStatus m_NewStatus = TrackingStatus::NoPose;
+};
+
 /// Starts and stops the tracker, and hands its targets to the `ImageTargetControl` on the same object.
 class ImageTrackControl : public Singleton<ImageTrackControl> {
 public:
     List<Ref<ImageTarget>> trackableBehaviours;
     bool canStopTracker = true;  ///< false makes `StopTacking` do nothing
+    /// Gives each target a `TargetHandler` of its own, whose callbacks are set by the target's name.
+    bool handlesEachTarget = false;
 
     void SetFoundCallback(Callback<String> callback) { imageTargetControl->SetFoundCallback(callback); }
     void SetLostCallback(Callback<String> callback) { imageTargetControl->SetLostCallback(callback); }
+    /// For every target of that name; the last callback given for a name holds. Also before this has woken.
+    void SetTackedEvent(const String& name, Callback<String> callback);
+    void SetUnTackedEvent(const String& name, Callback<String> callback);
+    const List<Shared<TargetHandler>>& handlers() { return makeHandlers(); }
     void StarTacking() { Ar::startTracker(); }
     void StopTacking();
     /// Has the markers that were found before anybody listened reported again, in the next frame.
@@ -64,11 +96,17 @@ public:
 
 protected:
     void wake() override;
+    void onDestroy() override;
 
     Ref<ImageTargetControl> imageTargetControl;
+    List<Shared<TargetHandler>> imageTargetControlList;
 
 private:
-    VQ_EXPOSE(ImageTrackControl, trackableBehaviours, canStopTracker, StarTacking, StopTacking)
+    const List<Shared<TargetHandler>>& makeHandlers();
+
+    bool hasHandlers = false;
+
+    VQ_EXPOSE(ImageTrackControl, trackableBehaviours, canStopTracker, handlesEachTarget, StarTacking, StopTacking)
 };
 
 }  // namespace vq::app::state_lesson

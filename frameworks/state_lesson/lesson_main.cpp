@@ -9,6 +9,16 @@ void Main::wake() {
     logInfo("*** [Main] Awake");
     if (Component* canvas = findInLesson(&detail::isInstance<UI_Canvas>)) show(*canvas);
     if (AddCameraGyro) node().add<Camera_Control>();
+    if (shadowDistance <= 0) return;
+    for (int level = 0; level < Quality::levelCount; ++level) {
+        logInfo("*** [ Quality ] + {0} : {1}", level, String(Quality::levelName(level)));
+    }
+    catalogueShadowDistance = Quality::shadowDistance;
+    Quality::shadowDistance = shadowDistance;
+}
+
+void Main::onDestroy() {
+    if (catalogueShadowDistance) Quality::shadowDistance = *catalogueShadowDistance;
 }
 
 void Main::start() {

@@ -9,6 +9,8 @@ namespace vq::app::state_lesson {
 class Main : public Singleton<Main> {
 public:
     bool AddCameraGyro = false;
+    /// If set, the quality levels are logged and shadows reach this far while the lesson runs.
+    float shadowDistance = 0;
 
     /// For shared code and scene text, which do not know the lesson's enumeration.
     virtual void ChangeStateNamed(String /*name*/) {}
@@ -16,10 +18,13 @@ public:
 protected:
     void wake() override;
     void start() override;
+    void onDestroy() override;
     virtual void buildMachine() {}
 
 private:
-    VQ_EXPOSE(Main, AddCameraGyro, ChangeStateNamed)
+    std::optional<float> catalogueShadowDistance;
+
+    VQ_EXPOSE(Main, AddCameraGyro, shadowDistance, ChangeStateNamed)
 };
 
 /// The main object over the enumeration `States`, which starts in `INTRO`.

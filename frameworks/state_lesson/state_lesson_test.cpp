@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/state_lesson/accelerometer.h"
+#include "frameworks/state_lesson/cast_shadow.h"
 #include "frameworks/state_lesson/local_storage.h"
 #include "tools/drive/driver.h"
 
@@ -114,6 +115,81 @@ TEST_F(StateLesson, ATextbookLaunchQuitsEvenBesideTheCatalogue) {
     Node::create("OnHollinPlay");
     ExitController::Instance()->ApplicationExit();
     driver.untilQuit(1);
+}
+
+}  // namespace vq::app::state_lesson
+
+namespace vq::app::state_lesson {
+
+TEST(StateLessonTracking, EachTargetCallsBackByItsNameAndShowsItsFirstChild) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Tracking: {ImageTrackControl: {handlesEachTarget: true, trackableBehaviours: [Hand, Screen, Twin]}}
+- Hand: {ImageTarget: {}, children: [{Card: {shape: cube, active: false}}, Other]}
+- Screen: {ImageTarget: {}}
+- Twin: {ImageTarget: {marker: Hand}}
+)",
+                 {"state_lesson"});
+    String calls;
+    const Ref<ImageTrackControl> tracking = ImageTrackControl::Instance();
+    tracking->SetTackedEvent("Hand", [&calls](String name) { calls += "+" + name; });
+    tracking->SetUnTackedEvent("Hand", [&calls](String name) { calls += "-" + name; });
+    tracking->SetTackedEvent("Nobody", [&calls](String) { calls += "?"; });
+    const auto report = [&](const char* target, TrackingStatus status) {
+        driver.get<ImageTarget>(target)->report(status);
+    };
+
+    report("Hand", TrackingStatus::Tracked);
+    EXPECT_TRUE(driver.find("Card")->active());
+    report("Twin", TrackingStatus::Tracked);
+    report("Screen", TrackingStatus::Tracked);
+    report("Hand", TrackingStatus::NoPose);
+    EXPECT_FALSE(driver.find("Card")->active());
+    EXPECT_EQ(calls, "+Hand+Hand-Hand");
+
+    driver.find("Tracking")->destroyNow();
+    report("Hand", TrackingStatus::Tracked);
+    EXPECT_EQ(calls, "+Hand+Hand-Hand");
+    EXPECT_FALSE(driver.find("Card")->active());
+}
+
+}  // namespace vq::app::state_lesson
+
+namespace vq::app::state_lesson {
+
+TEST(StateLessonShadow, GrowsAsTheObjectNearsTheLampAndFallsOnlyOnTheScreen) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, position: [0, 0, -5]}
+- Lamp: {position: [0, 0, 0]}
+- Ball: {shape: sphere, position: [0, 0, 5], CastShadow: {Light: Lamp, Screen: Screen, screenSize: [4, 4], Silhouette: Dark}}
+- Screen: {shape: quad, size: [4, 4, 1], position: [0, 0, 10], children: [{Dark: {shape: quad, color: black}}]}
+)",
+                 {"state_lesson"});
+    const Ref<Node> ball = driver.find("Ball"), dark = driver.find("Dark");
+    driver.step();
+    EXPECT_TRUE(dark->active());
+    EXPECT_NEAR(dark->localScale().x, 2, 1e-4f);
+    EXPECT_NEAR(dark->position().z, 10, 0.02f);
+
+    ball->setPosition({0.5f, 0, 2.5f});
+    driver.step();
+    EXPECT_NEAR(dark->localScale().x, 4, 1e-4f);
+    EXPECT_NEAR(dark->position().x, 2, 1e-4f);
+
+    ball->setPosition({1, 0, 2.5f});  // its shadow would fall beside the screen
+    driver.step();
+    EXPECT_FALSE(dark->active());
+    ball->setPosition({0, 0, 12});  // behind the screen
+    driver.step();
+    EXPECT_FALSE(dark->active());
+    ball->setPosition({0, 0, 5});
+    driver.step();
+    EXPECT_TRUE(dark->active());
+    ball->hide();
+    driver.step();
+    EXPECT_FALSE(dark->active());
 }
 
 }  // namespace vq::app::state_lesson
