@@ -2,29 +2,7 @@
 
 namespace vq::app::e152002070 {
 
-void Lesson::wake() {
-    PelzoSceneVR::wake();
-    setPhases({Phase0, Phase1, Phase2, Phase3_1, Phase3_2});
-    Common->Scene = this;
-    Common->Initialize();
-    Reset();
-}
-
-void Lesson::Reset() {
-    for (const Ref<Phase>& phase : _phases) phase->Reset();
-    Common->Reset();
-}
-
-void Lesson::onEnable() {
-    PelzoSceneVR::onEnable();
-    JEventHandler::RegisterEvent<Ref<Node>>("OnEvent_3DPicking", {this, &Lesson::OnEvent_3DPicking});
-    StartSceneAsync();
-}
-
-void Lesson::onDisable() {
-    JEventHandler::UnregisterEvent<Ref<Node>>("OnEvent_3DPicking", {this, &Lesson::OnEvent_3DPicking});
-    PelzoSceneVR::onDisable();
-}
+void NCommon::Initialize(Ref<PhasedScene> scene) { Scene = scene.as<Lesson>(); }
 
 void Lesson::updatePhase() { PhasedScene::updatePhase(); }
 

@@ -18,7 +18,7 @@ public:
     Ref<Node> ContentRoot;
     Ref<Node> RestartButton;  ///< at the ends of the tour, the tower game and the scripture
 
-    virtual void Initialize() {}
+    void Initialize(Ref<PhasedScene> scene);
     virtual void Reset() {}
 
     VQ_EXPOSE(NCommon, ContentRoot, RestartButton)
@@ -151,7 +151,7 @@ public:
 };
 
 /// The temple and its stone tower, played by gaze: a tour, rebuilding the tower, and what was found inside it.
-class e152002070 : public PelzoSceneVR<e152002070> {
+class e152002070 : public VrLesson<e152002070> {
 public:
     Ref<NCommon> Common;
     Ref<NPhase0_MainMenu> Phase0;
@@ -160,8 +160,7 @@ public:
     Ref<NPhase3_1> Phase3_1;
     Ref<NPhase3_2> Phase3_2;
 
-    void Reset() override;
-    void OnEvent_3DPicking(Ref<Node> go);
+    void OnEvent_3DPicking(Ref<Node> go) override;
     /// Only while a tour video plays.
     void OnClick_Speedplay(float speed);
     void OnClick_Phase2_1() { toMenu(); }
@@ -169,9 +168,7 @@ public:
     void ShowErrorMessage(String type);
 
 private:
-    void wake() override;
-    void onEnable() override;
-    void onDisable() override;
+    List<Ref<Phase>> phaseList() override { return {Phase0, Phase1, Phase2, Phase3_1, Phase3_2}; }
     /// Unlike the framework's, the back key does not quit.
     void updatePhase() override;
     void toMenu();
