@@ -66,6 +66,26 @@ TEST(PhaseSceneDragging, APieceSnapsOntoItsTargetOrGoesBack) {
     EXPECT_TRUE(driver.find("Piece")->position() == Vec3(1.5f, 0, 0));
 }
 
+TEST(PhaseSceneDragging, AnItemDroppedOnItsPlaceSettlesThereAndHidesTheHint) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    use: theme/canvas
+    children:
+      - Rain: {size: [200, 200], position: [300, 0], Image: {color: line}, PelzoItemDropPlace: {Item: Umbrella, Check: Hint}}
+      - Hint: {size: [40, 40], position: [300, 160], Image: {color: danger}}
+      - Umbrella: {size: [120, 120], position: [-400, 0], Image: {color: primary}, PelzoItemDragHandler: {}}
+      - Fan: {size: [120, 120], position: [-400, 200], Image: {color: accent}, PelzoItemDragHandler: {}}
+)",
+                 {"phase_scene"});
+    driver.drag("Fan", "Rain");  // not the fitting item
+    EXPECT_TRUE(driver.isVisible("Hint"));
+    driver.drag("Fan", "Hint");
+    driver.drag("Umbrella", "Rain");
+    EXPECT_FALSE(driver.isVisible("Hint"));
+    EXPECT_TRUE(driver.find("Umbrella")->position() == driver.find("Rain")->position());
+}
+
 TEST(PhaseSceneColors, AveragesPointsInsideAndOutsideTheTexture) {
     const auto texture = make<Texture>(4, 4, Color(1, 0, 0, 0.2f));
     texture->setPixel(3, 3, Color::blue);

@@ -88,6 +88,12 @@ void PelzoItemDragHandler::onBeginDrag(PointerEvent&) {
     node().get<Image>()->raycastTarget = false;
 }
 
+void PelzoItemDropPlace::onDrop(PointerEvent&) {
+    if (!Item || PelzoItemDragHandler::ItemBeginDragged != Item) return;
+    Item->setPosition(node().position());
+    if (Check) Check->hide();
+}
+
 void PelzoItemDragHandler::Reset() {
     if (!_originParent) return;
     node().setParent(_originParent);

@@ -85,4 +85,16 @@ private:
     VQ_EXPOSE(PelzoItemDragHandler, Reset)
 };
 
+/// Where one dragged item belongs: dropped here, it settles in the middle and `Check` hides. Others stay where they
+/// fall.
+class PelzoItemDropPlace : public Component, public DropHandler {
+public:
+    Ref<Node> Item;   ///< the item with the `PelzoItemDragHandler` that fits
+    Ref<Node> Check;  ///< a hint, hidden once the item lies here
+
+    void onDrop(PointerEvent& event) override;
+
+    VQ_EXPOSE(PelzoItemDropPlace, Item, Check)
+};
+
 }  // namespace vq::app::phase_scene

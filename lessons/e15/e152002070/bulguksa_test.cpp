@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq {
+namespace {
+
+/// Rests the eyes on it until the gaze picks it.
+void pick(Driver& driver, const char* name) {
+    driver.gaze(name);
+    driver.wait(2.5f);
+}
+
+/// Until it is shown, wherever the pupil looks.
+void untilShown(Driver& driver, const char* name, float seconds) {
+    const Ref<Node> node = driver.find(name);
+    driver.waitFor([&] { return node->activeInHierarchy(); }, name, seconds);
+}
+
+int livesShown(Driver& driver) {
+    int lives = 0;
+    for (int i = 1; i <= 5; ++i) lives += driver.find(("Life_" + std::to_string(i)).c_str())->active();
+    return lives;
+}
+
+}  // namespace
+
+TEST(E152002070, ToursTheTempleRebuildsTheTowerAndFindsTheScripture) {
+    Driver driver;
+    driver.launch("e152002070");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_Tour");
+    driver.wait(1);
+    pick(driver, "Btn_Tour");
+
+    const Ref<Node> speeds = driver.find("Speeds");
+    for (int place = 0; place < 5; ++place) {
+        if (place == 4) {
+            const Ref<Node> detail = driver.find("DetailMap");  // for 14 s
+            driver.waitFor([&] { return detail->active(); }, "the detail map", 60);
+            driver.wait(13.5f);
+            EXPECT_TRUE(detail->active());
+            driver.wait(1);
+            EXPECT_FALSE(detail->active());
+        }
+        const String sign = "Sign_" + std::to_string(place);
+        driver.until(sign.c_str(), 60);
+        pick(driver, sign.c_str());
+        const String movie = "Movie_" + std::to_string(place + 1);
+        EXPECT_TRUE(driver.get<VideoPlayer>(movie.c_str())->isPlaying()) << movie;
+        EXPECT_TRUE(speeds->active());
+        if (place == 0) {
+            pick(driver, "Btn_Speed2");
+            EXPECT_EQ(Time::scale(), 2);
+        }
+        driver.gaze("RouteMap");  // so that the next sign needs a look of its own
+        driver.waitFor([&] { return !speeds->active(); }, "the video's end", 20);
+        EXPECT_EQ(Time::scale(), 1);
+    }
+    untilShown(driver, "Comment_5", 60);           // the places without a video need no look
+    EXPECT_TRUE(driver.find("Spot_4")->active());  // the last place is marked on the map beside
+    driver.until("Btn_Restart", 120);
+    pick(driver, "Btn_Restart");
+
+    driver.until("Btn_Build");
+    pick(driver, "Btn_Build");
+    untilShown(driver, "Hint_0", 60);
+    pick(driver, "Piece_3");  // not the next one
+    EXPECT_EQ(livesShown(driver), 4);
+    for (const char* piece : {"Piece_1", "Piece_2", "Piece_3", "Piece_4", "Piece_5"}) pick(driver, piece);
+    untilShown(driver, "BuildDone", 3);
+    EXPECT_EQ(livesShown(driver), 4);
+    EXPECT_TRUE(driver.isVisible("Btn_Restart"));
+    pick(driver, "Btn_Restart");
+
+    driver.wait(2);
+    pick(driver, "Btn_Treasure");  // the menu lies to the right
+    driver.wait(1);
+    driver.gaze("Digging");  // the tower stands to the left
+    driver.waitFor([&] { return driver.get<Highlight>("Stone_5")->enabled(); }, "the top stone to glow", 60);
+    EXPECT_FALSE(driver.isVisible("TresureBox"));
+    for (const char* stone : {"Stone_5", "Stone_4", "Stone_3", "Stone_2", "Stone_1"}) pick(driver, stone);
+    driver.wait(6);
+    EXPECT_NEAR(driver.get<MeshRenderer>("DarkSky")->material()->getFloat("_Exposure"), 0.2f, 0.1f);
+    pick(driver, "TresureBox");
+    driver.until("paper003", 6);
+    pick(driver, "paper003");
+    EXPECT_TRUE(driver.isVisible("ScripturePopup"));
+    pick(driver, "Btn_Finish");
+    driver.untilQuit();
+}
+
+TEST(E152002070, AGameOfWrongPicksEndsWithTheRestart) {
+    Driver driver;
+    driver.launch("e152002070");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Build");
+    pick(driver, "Btn_Build");
+    untilShown(driver, "Hint_0", 60);
+    for (int wrong = 0; wrong < 5; ++wrong) pick(driver, "Piece_2");
+    EXPECT_EQ(livesShown(driver), 0);
+    EXPECT_TRUE(driver.isVisible("Btn_Restart"));
+    pick(driver, "Piece_1");  // no life is left
+    EXPECT_FALSE(driver.find("Hint_1")->active());
+    driver.key("back");  // does not quit
+    driver.wait(1);
+    EXPECT_FALSE(driver.hasQuit());
+}
+
+}  // namespace vq
