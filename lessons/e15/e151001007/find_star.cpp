@@ -101,13 +101,16 @@ void PageFindStar::Init(int _id) {
     for (const Ref<AudioSource>& voice : sndStart) voice->stop();
     stopAllRoutines();
     // The page is still coming in, so the narration starts from the scene's delay service.
-    Delay::Run(0.5f, {this, [this] {
-                          sndStart[id]->play();
-                          goImgStart[id]->show();
-                          run(startNarration());
-                      }});
+    Delay::Run(0.5f, {this, [this] { beginSearch(); }});
     StarManager::Instance()->SetActive(true);
     MainStar::Instance()->SetActive(false);
+}
+
+void PageFindStar::beginSearch() {
+    if (!node().activeInHierarchy()) return;  // the pupil has left the page
+    sndStart[id]->play();
+    goImgStart[id]->show();
+    run(startNarration());
 }
 
 Routine PageFindStar::startNarration() {
@@ -168,6 +171,7 @@ void PageFindStar::NextPage() {
 }
 
 void PageFindStar::Select(Ref<StarItem> item, Vec3 pos, String name) {
+    if (!node().activeInHierarchy()) return;  // the page is still coming in
     const bool right = name == strStar[id];
     if (right) {
         stopAllRoutines();
@@ -177,10 +181,8 @@ void PageFindStar::Select(Ref<StarItem> item, Vec3 pos, String name) {
         StarManager::Instance()->SetActive(false);
         item->Set(true);
         goAnimation[id]->show();
-        goAnimation[id]->get<AnimationController>()->Init(id, item->GetUI(nStarIndex[id]), {this, [this, item] {
-                                                                                                sndSuccess->play();
-                                                                                                run(finishWith(item));
-                                                                                            }});
+        goAnimation[id]->get<AnimationController>()->Init(id, item->GetUI(nStarIndex[id]),
+                                                          {this, [this, item] { guided(item); }});
         sndSuccess->play();
         timer.reset();
         hintLevel = 2;
@@ -208,6 +210,11 @@ Routine PageFindStar::showAnswer(int k) {
     co_await until([voice] { return !voice->isPlaying(); });
     co_await seconds(0.5f);
     listAnswer[k]->hide();
+}
+
+void PageFindStar::guided(Ref<StarItem> item) {
+    sndSuccess->play();
+    if (node().activeInHierarchy()) run(finishWith(item));
 }
 
 Routine PageFindStar::finishWith(Ref<StarItem> item) {

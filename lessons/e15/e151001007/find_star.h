@@ -95,8 +95,10 @@ private:
     void update() override;
     void SetHint(int level);
     void setLines(bool shown);
+    void beginSearch();
     Routine startNarration();
     Routine showAnswer(int k);
+    void guided(Ref<StarItem> item);
     Routine finishWith(Ref<StarItem> item);
     void pointArrow();
 
