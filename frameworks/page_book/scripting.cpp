@@ -19,7 +19,16 @@ void Scripting::lookUp() {
 
 void Scripting::start() { lookUp(); }
 
+void Scripting::onDisable() {
+    // A narration that its page cut off starts again when the page is back.
+    if (std::exchange(narrating_, false)) pending_ = true;
+}
+
 void Scripting::onEnable() {
+    if (std::exchange(pending_, false)) {
+        run("narrate", narrate());
+        return;
+    }
     if (!PlayOnAwake) return;
     if (restarts)
         Play(listMessage, listAudio);
@@ -33,10 +42,16 @@ void Scripting::Play(List<String> listString, List<Shared<AudioClip>> listSound,
     listAudio = std::move(listSound);
     if (complete) onComplete.add(complete);
     if (restarts) stopRoutine("narrate");
+    // On a page that is still coming in, it starts when the page is there.
+    if (!node().activeInHierarchy()) {
+        pending_ = true;
+        return;
+    }
     run("narrate", narrate());
 }
 
 Routine Scripting::narrate() {
+    narrating_ = true;
     co_await nextFrame();
     lookUp();
     if (listMessage.size() != listAudio.size()) {
@@ -53,6 +68,7 @@ Routine Scripting::narrate() {
         }
         co_await seconds(1);
     }
+    narrating_ = false;
     if (EndAndDisable) {
         if (fadesGroup && group_)
             Common::SetCanvasActive(group_, false, fade);

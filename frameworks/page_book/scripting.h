@@ -18,12 +18,15 @@ public:
     List<Shared<AudioClip>> listAudio;
     Event<> onComplete;
 
-    /// Shows the object and narrates these lists; `complete` joins `onComplete` for this run and every later one.
+    /// Shows the object and narrates these lists; `complete` joins `onComplete` for this run and every later one. On a
+    /// page that is not shown yet it starts when the page comes, and one that the page's going cut off starts again
+    /// then.
     void Play(List<String> listString, List<Shared<AudioClip>> listSound, Callback<> complete = {});
     void PlayAgain() { Play(listMessage, listAudio); }
 
 protected:
     void onEnable() override;
+    void onDisable() override;
     void start() override;
 
 private:
@@ -34,6 +37,8 @@ private:
     Ref<Text> caption_;
     Ref<CanvasGroup> group_;
     bool lookedUp_ = false;
+    bool pending_ = false;  // asked to play, or cut off, while its page was away
+    bool narrating_ = false;
 
     VQ_EXPOSE(Scripting, PlayOnAwake, EndAndDisable, fadesGroup, restarts, listMessage, listAudio, onComplete,
               PlayAgain)

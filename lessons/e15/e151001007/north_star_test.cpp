@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e151001007/boat_game.h"
+#include "lessons/e15/e151001007/find_star.h"
+#include "lessons/e15/e151001007/north_star.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e151001007 {
+namespace {
+
+class E151001007 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e151001007");
+        driver.until("Btn_Urja");
+        driver.wait(1);
+    }
+
+    Ref<PageFindStar> page() { return driver.get<PageFindStar>("FindStar"); }
+    String target(const String& name) { return "/Book/Stars/" + name + "/TouchArea"; }
+
+    /// Picks the constellation once the start narration is over, and waits for the guide to end.
+    void findWith(const String& constellation) {
+        driver.waitFor([&] { return page()->timer.has_value(); }, "the search", 20);
+        driver.tap(target(constellation));
+        driver.waitFor([&] { return driver.find("NorthMark/Ring")->get<CanvasGroup>()->alpha() > 0.9f; },
+                       "the North Star", 20);
+    }
+
+    Driver driver;
+};
+
+TEST_F(E151001007, ThePupilFindsTheNorthStarBothWaysAndSailsNorth) {
+    driver.until("MenuCaption");
+    EXPECT_NE(driver.text("MenuCaption").find("북극성"), String::npos);
+    driver.tap("Btn_Urja");
+    driver.until("StartUrsa", 3);
+    EXPECT_FALSE(driver.find("StarField")->findDescendant("Scorpius")) << "a constellation below the horizon is gone";
+    EXPECT_EQ(driver.get<StarManager>()->listStar.size(), 4);
+
+    driver.waitFor([&] { return page()->timer.has_value(); }, "the search", 20);
+    driver.tap(target("Cassiopeia"));
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("WrongUrsa"));
+    EXPECT_EQ(driver.text("BubbleText"), "카시오페이아자리");
+    EXPECT_TRUE(driver.get<AudioSource>("FailSound")->isPlaying());
+
+    driver.wait(10);
+    driver.until("Hint_0", 2);
+    EXPECT_EQ(driver.text("HintCaption"), "찾기 어렵다면 힌트 버튼을 선택해 보세요.");
+    driver.tap("Hint_0");
+    EXPECT_EQ(driver.find("Lesson") ? page()->hintLevel : -1, 1);
+    driver.wait(10.5f);
+    driver.tap("Hint_1");
+    driver.wait(0.2f);
+    EXPECT_EQ(page()->hintLevel, 2);
+    EXPECT_TRUE(driver.isVisible("HintArrow")) << "the arrow points to the target";
+
+    driver.tap(target("UrsaMajor"));
+    driver.wait(0.2f);
+    EXPECT_FALSE(driver.isVisible("HintArrow"));
+    EXPECT_TRUE(driver.isVisible("RightUrsa"));
+    EXPECT_TRUE(driver.isVisible("GuideUrsa"));
+    driver.until("SecondText", 20);
+    EXPECT_EQ(driver.text("SecondText"), "카시오페이아 자리를 이용한 \n방법으로도 북극성을\n찾아보세요.");
+
+    driver.tap("Btn_Another");
+    driver.until("StartCassio", 3);
+    findWith("Cassiopeia");
+    driver.until("SecondText", 20);
+    EXPECT_NE(driver.text("SecondText").find("북두칠성을"), String::npos);
+
+    driver.tap("Btn_Next");
+    driver.until("Btn_ShowWays", 3);
+    EXPECT_TRUE(driver.isVisible("Hull"));
+    driver.tap("Btn_ShowWays");
+    driver.until("Go_West/Go", 2);
+    driver.tap("Go_West/Go");
+    driver.wait(9.5f);
+    EXPECT_TRUE(driver.isVisible("Missed"));
+    EXPECT_FALSE(driver.isVisible("Island"));
+    driver.wait(2);
+    driver.tap("Go_North/Go");
+    driver.wait(9.5f);
+    EXPECT_TRUE(driver.isVisible("Reached"));
+    EXPECT_TRUE(driver.isVisible("Island"));
+
+    driver.wait(2);
+    driver.tap("Btn_Quit");
+    driver.untilScene("Main");
+}
+
+TEST_F(E151001007, TheRestartTurnsTheSkyBackAndTheMenuOffersBothMethodsAgain) {
+    driver.tap("Btn_Cassiopeia");
+    driver.wait(1);
+    driver.tap("Btn_Home");
+    EXPECT_TRUE(driver.isVisible("TopMenu"));
+    driver.tap("Btn_Restart");
+    driver.until("Btn_Urja", 3);
+    EXPECT_NEAR(driver.find("Space")->localEuler().y, 300, 0.1f);
+    EXPECT_FALSE(driver.isVisible("HintArrow"));
+}
+
+TEST(E151001007Sky, FindDegreeAndTheSecondMenuText) {
+    EXPECT_FLOAT_EQ(Common::FindDegree(1, 0), -90);
+    PageSecondMenu menu;
+    EXPECT_EQ(formatText(menu.strAnother, menu.listAnother[1]), "북두칠성을 이용한 \n방법으로도 북극성을\n찾아보세요.");
+}
+
+}  // namespace
+}  // namespace vq::app::e151001007
