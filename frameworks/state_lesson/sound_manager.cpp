@@ -9,7 +9,7 @@ void SoundManager::wake() {
 
 Shared<AudioClip> SoundManager::GetAudioClip(const String& clipName, Sound_Type type) const {
     for (const auto& clip : type == Sound_Type::Narration ? audioNarrationClips : audioEffectClips) {
-        if (clip && clip->name() == clipName) return clip;
+        if (clip && (ignoresCase ? toLower(clip->name()) == toLower(clipName) : clip->name() == clipName)) return clip;
     }
     logInfo("*** [ SoundManager ] GetAudioClip [{0}]은 등록 되지 않았습니다.", clipName);
     return {};

@@ -12,6 +12,7 @@ public:
     List<Shared<AudioClip>> audioEffectClips, audioNarrationClips;
     float finishDelay = 1;            ///< seconds from a narration's end to its callback
     bool countsWholeSeconds = false;  ///< drops the fraction of a clip's length
+    bool ignoresCase = false;         ///< clips are found by their names in any letter case
 
     /// Replaces the narration that is playing, whose callback never runs. The callback also comes for a missing clip.
     void PlaySound(const String& clipName, Callback<> callback = {}) { PlaySound(clipName, finishDelay, callback); }
@@ -32,8 +33,8 @@ protected:
     Shared<AudioClip> narClip;
 
 private:
-    VQ_EXPOSE(SoundManager, audioEffectClips, audioNarrationClips, finishDelay, countsWholeSeconds, PlayEffect,
-              StopSound)
+    VQ_EXPOSE(SoundManager, audioEffectClips, audioNarrationClips, finishDelay, countsWholeSeconds, ignoresCase,
+              PlayEffect, StopSound)
 };
 
 /// Short for the lesson's manager's `PlaySound` and `PlayEffect`.

@@ -13,8 +13,8 @@ using state_lesson::AnimationControl;
 using state_lesson::Button_Extension;
 using state_lesson::Singleton;
 
-/// A narration's callback comes after its length in whole seconds, so up to a second early. With `switchesVolume` the
-/// narration can be muted, until it ends or stops.
+/// A narration's callback comes after its length in whole seconds, so up to a second early. The narration can be muted;
+/// with `switchesVolume` only until it ends or stops.
 class SoundManager : public Singleton<SoundManager, state_lesson::SoundManager> {
 public:
     bool switchesVolume = false;
@@ -31,6 +31,12 @@ public:
     }
     void VolumeOn() { setVolume(1); }
     void VolumeOff() { setVolume(0); }
+    bool IsVolumeOn() const { return _isVolumeOn; }
+    void PlayClickEffect() { PlayEffect("Sound_EF_Click"); }
+    /// Seconds, as a narration's callback counts them; 0 for a missing clip.
+    float GetClipTime(const String& clipName, Sound_Type type) const {
+        return state_lesson::SoundManager::GetClipTime(GetAudioClip(clipName, type));
+    }
 
 protected:
     void OnPlayFinished() override {
@@ -40,10 +46,13 @@ protected:
 
 private:
     void setVolume(float volume) {
+        _isVolumeOn = volume > 0;
         if (audioSource) audioSource->volume = volume;
     }
 
-    VQ_EXPOSE(SoundManager, switchesVolume, VolumeOn, VolumeOff)
+    bool _isVolumeOn = true;
+
+    VQ_EXPOSE(SoundManager, switchesVolume, VolumeOn, VolumeOff, PlayClickEffect)
 };
 
 /// The exit of the VR lessons: the same rule, with log lines of its own.

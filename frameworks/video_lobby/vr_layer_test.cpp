@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/video_lobby/camera_rigs.h"
+#include "frameworks/video_lobby/curtains.h"
 #include "frameworks/video_lobby/media_download_manager.h"
 #include "frameworks/video_lobby/motion.h"
 #include "frameworks/video_lobby/vr_screens.h"
@@ -183,6 +184,86 @@ TEST(VrDownload, AnErrorStatusOrASilentServerSavesNothingAndOffersTheRetry) {
 
     Files::writeText(download->GetMediaPath("b.mp4"), "");
     EXPECT_EQ(download->GetNotExistFile(), List<String>{"b.mp4"});
+}
+
+TEST(VrCurtain, BothCurtainsCloseAndOpenTogetherAndAStateWithoutOneStillGoesOn) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- for name, z in [[Lobby, 3], [Hunting, 6]]:
+    - $name:
+        z: $z
+        CloudAniCtrl: {Clouds: [$(name)_*]}
+        children:
+          - CloudPosCenter: {}
+          - CloudPosLeft: {x: -5}
+          - CloudPosRight: {x: 5}
+          - for i in 0..5:
+              - $(name)_$i: {shape: sphere, x: $(5 if i % 2 == 0 else -5), active: false}
+)",
+                 {"video_lobby"});
+    const Ref<CloudAniCtrl> lobby = driver.get<CloudAniCtrl>("Lobby"), hunting = driver.get<CloudAniCtrl>("Hunting");
+    String calls;
+    CloudAniCtrl::PlayEnterContentsClouds(lobby, hunting, [&] { calls += "closed "; }, [&] { calls += "open"; });
+    driver.wait(1.9f);
+    EXPECT_EQ(calls, "");
+    driver.wait(0.2f);
+    EXPECT_EQ(calls, "closed ");
+    EXPECT_EQ(driver.find("Hunting_5")->localPosition(), Vec3());
+    EXPECT_EQ(driver.find("Lobby_5")->localPosition(), Vec3());
+    driver.wait(2.1f);
+    EXPECT_EQ(calls, "closed open");
+    EXPECT_FALSE(driver.isVisible("Hunting_0"));
+    EXPECT_EQ(driver.find("Hunting_4")->localPosition().x, 5);
+
+    calls = "";
+    CloudAniCtrl::PlayEnterContentsClouds(lobby, {}, [&] { calls += "closed "; }, [&] { calls += "open"; });
+    EXPECT_EQ(calls, "closed open");
+}
+
+TEST(VrThrow, FliesThroughItsTopAndLandsOnTheTargetOrAtOnceWithoutAnArc) {
+    Driver driver;
+    driver.scene(
+        "- Hunter: {BulletSimulator: {}}\n- Spear: {shape: cube}\n- Boar: {position: [8, 0, 0]}\n- Rock: {position: "
+        "[4, 9, 0]}",
+        {"video_lobby"});
+    const Ref<BulletSimulator> thrower = driver.get<BulletSimulator>("Hunter");
+    const Ref<Node> spear = driver.find("Spear");
+    float top = 0;
+    Ref<Node> landed;
+    thrower->Shoot(spear, Vec3(), driver.find("Boar"), 9.8f, 5, true, [&](Ref<Node> bullet) { landed = bullet; });
+    EXPECT_NEAR(thrower->FlightTime(), 2 * std::sqrt(2 * 9.8f * 5) / 9.8f, 1e-4);
+    while (!landed) {
+        driver.step();
+        top = std::max(top, spear->position().y);
+    }
+    EXPECT_NEAR(top, 5, 0.05);
+    EXPECT_NEAR(distance(spear->position(), Vec3(8, 0, 0)), 0, 0.3);
+    EXPECT_EQ(spear->parent(), driver.find("Boar"));
+
+    landed = {};
+    thrower->Shoot(spear, Vec3(), driver.find("Rock"), 9.8f, 5, false, [&](Ref<Node> bullet) { landed = bullet; });
+    EXPECT_EQ(landed, spear);
+    EXPECT_EQ(spear->position(), Vec3(4, 9, 0));
+}
+
+TEST(VrSound, FindsClipsInAnyCaseAndKeepsAMuteUntilTheNarrationEndsWhenAsked) {
+    Driver driver;
+    driver.scene(
+        "- Sound: {AudioSource: {}, SoundManager: {ignoresCase: true, switchesVolume: true, audioNarrationClips: "
+        "Intro, audioEffectClips: Sound_EF_Click}, assets: {AudioClip: {Intro: {text: 안녕, length: 2.6}}}}",
+        {"video_lobby"});
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    EXPECT_EQ(sound->GetClipTime("INTRO", SoundManager::Sound_Type::Narration), 2);
+    bool isOver = false;
+    sound->PlaySound("intro", [&] { isOver = true; });
+    sound->VolumeOff();
+    EXPECT_FALSE(sound->IsVolumeOn());
+    EXPECT_EQ(driver.get<AudioSource>("Sound")->volume, 0);
+    driver.wait(2.1f);
+    EXPECT_TRUE(isOver);
+    EXPECT_TRUE(sound->IsVolumeOn());
+    EXPECT_EQ(driver.get<AudioSource>("Sound")->volume, 1);
 }
 
 }  // namespace
