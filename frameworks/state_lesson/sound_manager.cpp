@@ -5,10 +5,14 @@ namespace vq::app::state_lesson {
 void SoundManager::wake() {
     audioSource = node().get<AudioSource>();
     audioSourceEffect = Node::create("audioSourceEffect", node())->add<AudioSource>();
+    if (hasBGM) audioSourceBGM = Node::create("audioSourceBGM", node())->add<AudioSource>();
 }
 
 Shared<AudioClip> SoundManager::GetAudioClip(const String& clipName, Sound_Type type) const {
-    for (const auto& clip : type == Sound_Type::Narration ? audioNarrationClips : audioEffectClips) {
+    const List<Shared<AudioClip>>& table = type == Sound_Type::Narration ? audioNarrationClips
+                                           : type == Sound_Type::BGM     ? audioBGMClips
+                                                                         : audioEffectClips;
+    for (const auto& clip : table) {
         if (clip && (ignoresCase ? toLower(clip->name()) == toLower(clipName) : clip->name() == clipName)) return clip;
     }
     logInfo("*** [ SoundManager ] GetAudioClip [{0}]은 등록 되지 않았습니다.", clipName);
@@ -57,6 +61,15 @@ void SoundManager::PlayEffect(const String& clipName) {
     const Shared<AudioClip> clip = GetAudioClip(clipName, Sound_Type::Effect);
     if (!clip) logInfo("*** [ SoundManager ] PlayEffect [{0}]은 등록 되지 않았습니다.", clipName);
     audioSourceEffect->playOneShot(clip);
+}
+
+void SoundManager::PlayBGM(const String& clipName) {
+    const Shared<AudioClip> clip = GetAudioClip(clipName, Sound_Type::BGM);
+    if (!clip) logInfo("*** [ SoundManager ] PlayBGM [{0}]은 등록 되지 않았습니다.", clipName);
+    if (!audioSourceBGM) return;
+    audioSourceBGM->setClip(clip);
+    audioSourceBGM->loop = true;
+    audioSourceBGM->play();
 }
 
 void narrate(const String& clipName, Callback<> then) { SoundManager::Instance()->PlaySound(clipName, then); }

@@ -7,17 +7,21 @@ namespace vq::app::state_lesson {
 /// Plays one narration at a time, and effects over it, by the names of their clips.
 class SoundManager : public Singleton<SoundManager> {
 public:
-    enum class Sound_Type { Effect, Narration };
+    enum class Sound_Type { Effect, Narration, BGM };
 
     List<Shared<AudioClip>> audioEffectClips, audioNarrationClips;
-    float finishDelay = 1;            ///< seconds from a narration's end to its callback
-    bool countsWholeSeconds = false;  ///< drops the fraction of a clip's length
-    bool ignoresCase = false;         ///< clips are found by their names in any letter case
+    List<Shared<AudioClip>> audioBGMClips;  ///< with `hasBGM`
+    bool hasBGM = false;                    ///< gives music a source of its own
+    float finishDelay = 1;                  ///< seconds from a narration's end to its callback
+    bool countsWholeSeconds = false;        ///< drops the fraction of a clip's length
+    bool ignoresCase = false;               ///< clips are found by their names in any letter case
 
     /// Replaces the narration that is playing, whose callback never runs. The callback also comes for a missing clip.
     void PlaySound(const String& clipName, Callback<> callback = {}) { PlaySound(clipName, finishDelay, callback); }
     virtual void PlaySound(const String& clipName, float delayTime, Callback<> callback);
     void PlayEffect(const String& clipName);
+    /// Loops it on the music source.
+    void PlayBGM(const String& clipName);
     /// Stops the narration and forgets its callback.
     virtual void StopSound();
 
@@ -29,12 +33,13 @@ protected:
 
     Ref<AudioSource> audioSource;  ///< of narrations; empty in a manager that was made on demand
     Ref<AudioSource> audioSourceEffect;
+    Ref<AudioSource> audioSourceBGM;
     Callback<> finishCallback;
     Shared<AudioClip> narClip;
 
 private:
-    VQ_EXPOSE(SoundManager, audioEffectClips, audioNarrationClips, finishDelay, countsWholeSeconds, ignoresCase,
-              PlayEffect, StopSound)
+    VQ_EXPOSE(SoundManager, audioEffectClips, audioNarrationClips, audioBGMClips, hasBGM, finishDelay,
+              countsWholeSeconds, ignoresCase, PlayEffect, PlayBGM, StopSound)
 };
 
 /// Short for the lesson's manager's `PlaySound` and `PlayEffect`.

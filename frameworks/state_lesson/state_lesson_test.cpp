@@ -193,3 +193,27 @@ TEST(StateLessonShadow, GrowsAsTheObjectNearsTheLampAndFallsOnlyOnTheScreen) {
 }
 
 }  // namespace vq::app::state_lesson
+
+namespace vq::app::state_lesson {
+
+TEST(StateLessonMusic, LoopsOnASourceOfItsOwnBesideTheNarration) {
+    Driver driver;
+    driver.scene(R"(
+- Sound:
+    use: state_lesson/sound
+    SoundManager: {hasBGM: true, audioBGMClips: [Bgm_Forest]}
+    assets: {AudioClip: {Bgm_Forest: 숲속의 아침}}
+)",
+                 {"state_lesson"});
+    SoundManager::Instance()->PlayBGM("Bgm_Forest");
+    narrate("Sound_NA_AR");
+    const Ref<AudioSource> music = driver.get<AudioSource>("audioSourceBGM");
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(music->loop);
+    SoundManager::Instance()->StopSound();
+    EXPECT_TRUE(music->isPlaying());
+    SoundManager::Instance()->PlayBGM("Bgm_Missing");
+    EXPECT_FALSE(music->isPlaying());
+}
+
+}  // namespace vq::app::state_lesson
