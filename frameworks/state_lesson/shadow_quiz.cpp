@@ -87,6 +87,21 @@ void ShadowQuiz::restart() {
     showQuestion();
 }
 
+void ShadowQuiz::open(const String& narration, Callback<> opened) {
+    restart();
+    Ar::setSimultaneousTargets(3);
+    narrate(narration, [opened] {
+        opened();
+        Models::Instance()->StarTacking();
+    });
+}
+
+void ShadowQuiz::close() {
+    SoundManager::Instance()->StopSound();
+    Models::Instance()->StopTacking();
+    hide(successMarks);
+}
+
 void ShadowQuiz::clear() {
     Timer::Instance()->Stop();
     hide(successMarks, shadows, successImage, completeImage);

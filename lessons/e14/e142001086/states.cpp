@@ -51,26 +51,7 @@ class MISSION_1 : public State {
     }
 };
 
-class MISSION_2 : public State {
-    void Enter() override {
-        logState("MISSION_2");
-        models().quiz->restart();
-        ui().ShowDefaultButtons();
-        Ar::setSimultaneousTargets(3);
-        ui().SetMissionDes(MissionDes::Mission_2);
-        narrate("Sound_NA_Start_Mission_2", [] {
-            ui().UI_MissionDes->hide();
-            ui().UI_Mission2->show();
-            models().StarTacking();
-        });
-    }
-    void Exit() override {
-        stopSound();
-        ui().UI_Mission2->hide();
-        models().StopTacking();
-        hide(models().quiz->successMarks);
-    }
-};
+class MISSION_2 : public ShadowQuizState<ContentStates::MISSION_2, &MissionDes::Mission_2, &UI_Canvas::UI_Mission2> {};
 
 VQ_STATES(INTRO, MENU, MISSION_1, MISSION_2)
 
