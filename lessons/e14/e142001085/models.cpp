@@ -18,9 +18,8 @@ void Models::OnTacking(String name) {
     if (isInState(ContentStates::MISSION_1)) return onMissionOneCard();
     if (isInState(ContentStates::MISSION_2)) {
         if (cards.lightsTheScreen()) {
-            if (const auto distance = distanceTo({{cards.isBall, Obj_Ball},
-                                                  {cards.isHolePaper, Obj_HolePaper},
-                                                  {cards.isBlock, Obj_Block}})) {
+            if (const auto distance = distanceTo(
+                    {{cards.isBall, Obj_Ball}, {cards.isHolePaper, Obj_HolePaper}, {cards.isBlock, Obj_Block}})) {
                 markerDistance = *distance;
             }
         }

@@ -62,26 +62,7 @@ class MISSION_2 : public State {
     }
 };
 
-class MISSION_3 : public State {
-    void Enter() override {
-        logState("MISSION_3");
-        models().quiz->restart();
-        ui().ShowDefaultButtons();
-        Ar::setSimultaneousTargets(3);
-        ui().SetMissionDes(MissionDes::Mission_3);
-        narrate("Sound_NA_Start_Mission_3", [] {
-            ui().UI_MissionDes->hide();
-            ui().UI_Mission3->show();
-            models().StarTacking();
-        });
-    }
-    void Exit() override {
-        stopSound();
-        ui().UI_Mission3->hide();
-        models().StopTacking();
-        hide(models().quiz->successMarks);
-    }
-};
+class MISSION_3 : public ShadowQuizState<ContentStates::MISSION_3, &MissionDes::Mission_3, &UI_Canvas::UI_Mission3> {};
 
 VQ_STATES(INTRO, MENU, MISSION_1, MISSION_2, MISSION_3)
 

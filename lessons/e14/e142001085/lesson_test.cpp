@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/state_lesson/cast_shadow.h"
+#include "frameworks/state_lesson/state_lesson_test.h"
+#include "lessons/e14/e142001085/models.h"
+
+namespace vq::app::e142001085 {
+
+namespace {
+
+using state_lesson::tapWhenEnabled;
+
+void openMission(Driver& driver, const String& button) {
+    driver.launch("e142001085");
+    tapWhenEnabled(driver, "Btn_Start");
+    tapWhenEnabled(driver, button);
+    driver.until("UI_MissionDes");
+    driver.untilHidden("UI_MissionDes");  // the cards are tracked from now on
+}
+
+/// The screen and the flashlight, with the object between them.
+void lay(Driver& driver, const String& object, float flashlightY = -1.2f) {
+    driver.marker("-");
+    driver.marker("Screen", 0, 1.8f);
+    driver.marker("FlashLight", 0, flashlightY);
+    driver.marker(object, 0, 0.5f);
+}
+
+}  // namespace
+
+TEST(E142001085, EachObjectBetweenTheFlashlightAndTheScreenCastsItsShadow) {
+    Driver driver;
+    openMission(driver, "Btn_Mission1");
+    for (const auto& [card, next] :
+         {std::pair{"Ball", MissionDes::HolePaper}, std::pair{"HolePaper", MissionDes::Block}}) {
+        lay(driver, card);
+        driver.until(MissionDes::Clear);
+        EXPECT_TRUE(driver.isVisible(String("Shadow_") + card));
+        tapWhenEnabled(driver, "Btn_Next");
+        driver.until(next);
+        driver.untilHidden("UI_MissionDes");
+    }
+    lay(driver, "Block");
+    driver.until(MissionDes::Clear_Block);
+    tapWhenEnabled(driver, "Btn_Complete");
+    driver.until("UI_Menu");
+    EXPECT_TRUE(driver.isVisible("Btn_Prev"));
+}
+
+TEST(E142001085, TheShadowGrowsAsTheFlashlightNearsTheBall) {
+    Driver driver;
+    openMission(driver, "Btn_Mission2");
+    lay(driver, "Ball");
+    driver.wait(0.5f);
+    const float far = driver.get<CastShadow>("Card_Ball")->magnification();
+    const float distance = models().markerDistance;
+    EXPECT_GT(far, 1);
+    lay(driver, "Ball", -0.1f);
+    driver.wait(0.5f);
+    EXPECT_GT(driver.get<CastShadow>("Card_Ball")->magnification(), far + 0.5f);
+    EXPECT_LT(models().markerDistance, distance);
+
+    driver.tap("Btn_Prev");
+    driver.until("UI_Menu");
+    EXPECT_FALSE(driver.isVisible("Btn_Prev"));
+}
+
+TEST(E142001085, TheQuizEndsInTheMenuAfterItsThirdShadow) {
+    Driver driver;
+    openMission(driver, "Btn_Mission3");
+    lay(driver, "Block");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Block/OX_X"));
+    const std::pair<const char*, const char*> answers[] = {
+        {"PaperCup", "Quiz_HolePaper"}, {"HolePaper", "Quiz_Tape"}, {"PaperTape", "Img_Mission3_Complete"}};
+    for (const auto& [card, then] : answers) {
+        lay(driver, card);
+        driver.until(String(card) + "/OX_O");
+        driver.until(then, 20);
+    }
+    EXPECT_TRUE(driver.isVisible("Img_Success_3"));
+    driver.until("UI_Menu", 20);
+    EXPECT_FALSE(driver.isVisible("Img_Mission3_Complete"));
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::e142001085
