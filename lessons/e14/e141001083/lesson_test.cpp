@@ -66,6 +66,37 @@ TEST(E141001083, TheRulerMeasuresTheSeedAndThePenRecordsIt) {
     driver.untilScene("Main");
 }
 
+TEST(E141001083, EveryFruitsSeedIsMeasuredAndTheSixAreCompared) {
+    Driver driver;
+    openMenu(driver);
+    for (const FRUIT_IDX idx : allFruits()) {
+        const FruitData& fruit = *fruitData(idx);
+        SCOPED_TRACE(fruit.word);
+        takeTheRuler(driver, String("Btn_") + fruit.word);
+        const Bounds seed = seedOf(driver, fruit.word);
+        driver.stroke("Obj_Ruler", {Vec2(0, 300), Vec2(0, 300)});
+        driver.until("Btn_Ruler_Width");
+        EXPECT_EQ(driver.text("Size_Height"), formatText("세로 : {0:f1}cm", fruit.height));
+        EXPECT_NEAR(driver.find("Obj_Ruler_Guide")->position().y, seed.min().y, 0.15f);
+        driver.tap("Btn_Ruler_Width");
+        driver.wait(1.1f);
+        driver.stroke("Obj_Ruler", {Vec2(300, 0), Vec2(300, 0)});
+        driver.waitFor([&] { return driver.isVisible("Size_Width"); }, "the width");
+        driver.wait(0.1f);
+        EXPECT_EQ(driver.text("Size_Width"), formatText("가로 : {0:f1}cm", fruit.width));
+        EXPECT_NEAR(driver.find("Obj_Ruler_Guide")->position().x, seed.min().x, 0.15f);
+        tapWhenEnabled(driver, "Btn_Pen");
+        tapWhenEnabled(driver, "Btn_Result_Confirm");
+        driver.until("UI_Menu");
+    }
+    tapWhenEnabled(driver, "Btn_Apple_Seed");
+    tapWhenEnabled(driver, "Btn_Result_Size");
+    EXPECT_TRUE(driver.isVisible("ResultModel"));
+    tapWhenEnabled(driver, "Btn_Size_Confirm");
+    EXPECT_TRUE(driver.isVisible("UI_Result"));
+    for (int slot = 0; slot < 6; ++slot) EXPECT_TRUE(driver.isVisible(formatText("UI_Result_Slot_{0}", slot)));
+}
+
 TEST(E141001083, LeavingAMeasurementLeavesNothingOfItOverTheMenu) {
     Driver driver;
     openMenu(driver);
