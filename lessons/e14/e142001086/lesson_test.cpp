@@ -88,4 +88,21 @@ TEST(E142001086, TheQuizTakesTheObjectThatCastsEachShadow) {
     EXPECT_EQ(Quality::shadowDistance, catalogueShadows);
 }
 
+TEST(E142001086, TheBackButtonStartsTheShadowPlayAgain) {
+    Driver driver;
+    driver.launch("e142001086");
+    tapWhenEnabled(driver, "Btn_Start");
+    tapWhenEnabled(driver, "Btn_Mission2");
+    driver.until("UI_Mission2");
+    driver.tap("Btn_Prev");
+    driver.until(MissionDes::Mission_1);
+    EXPECT_FALSE(driver.isVisible("UI_Mission2"));
+    EXPECT_FALSE(driver.isVisible("Btn_Prev"));
+    EXPECT_FALSE(driver.isVisible("Quiz_Cup"));
+    driver.untilHidden("UI_MissionDes");
+    layTheLight(driver);
+    driver.marker("Hand", 0, 0.3f);
+    driver.until(MissionDes::Mission_1_Animation);
+}
+
 }  // namespace vq::app::e142001086
