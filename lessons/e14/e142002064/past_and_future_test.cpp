@@ -49,4 +49,19 @@ TEST(E142002064, VisitsThePastAndTheFutureByGaze) {
     driver.untilQuit();
 }
 
+TEST(E142002064, LeavingTheVillageEarlyLeadsNowhere) {
+    Driver driver;
+    driver.launch("e142002064");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Village", 20);
+    driver.tap("Btn_Village");
+    driver.until("Kids", 5);
+    driver.wait(3);
+    driver.tap("Btn_Home");  // the village's timeline stops halfway
+    driver.until("Btn_Past", 5);
+    driver.wait(12);
+    EXPECT_TRUE(driver.isVisible("Btn_Past")) << "no phase change followed";
+}
+
 }  // namespace vq::app::e142002064
