@@ -92,4 +92,22 @@ TEST(E141001036, WithoutAMarkerGoesStraightToTheMenuWithWhiteLayers) {
     EXPECT_EQ(Time::scale(), 1) << "a phase change restarts the paused clock";
 }
 
+TEST(E141001036, AScanOfFewerSectorsKeepsTheColoursItCannotRead) {
+    Driver driver;
+    driver.launch("e141001036");
+    driver.until("Btn_Markerless(Clone)");
+    driver.get<PelzoColorTracker>()->_sectors.resize(2);
+    driver.marker("Stratum");
+    driver.until("Entry_1", 10);
+    driver.marker("-");
+    const Ref<Lesson> lesson = driver.get<Lesson>();
+    driver.waitFor([&] { return lesson->picked_color; }, "the scan to end", 4);
+    EXPECT_FALSE(lesson->lock_change_scene);
+    EXPECT_EQ(lesson->Common->ScanColors[1].a, 1);
+    EXPECT_EQ(lesson->Common->ScanColors[2].a, 0) << "the third layer keeps its colour";
+    driver.tap("Btn_Phase_2");
+    driver.until("Entry_1", 5);
+    EXPECT_TRUE(driver.find("Btn_Phase_1")->get<Button>()->interactable);
+}
+
 }  // namespace vq::app::e141001036

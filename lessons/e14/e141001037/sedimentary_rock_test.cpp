@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e14/e141001037/sedimentary_rock.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e141001037 {
+
+TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
+    Driver driver;
+    driver.launch("e141001037");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_Films", 20);
+    driver.wait(1);
+    driver.shot("/tmp/e141001037_menu.png");
+    driver.gaze("Btn_Films");
+    driver.untilHidden("Btn_Films", 5);
+    driver.turn(0, 30);
+    driver.until("흐르는 물이 실어 온 퇴적물", 10);
+    EXPECT_EQ(Environment::current()->fog, Fog::Exponential);
+    driver.turn(0, 0);
+    driver.until("View_1", 3);
+    const Ref<Node> skip = JUtil::FindTransform(driver.find("Phase1_1"), "Skip");
+    driver.until(skip, 6);
+    driver.shot("/tmp/e141001037_film.png");
+    driver.gaze(skip);
+    driver.untilHidden(skip, 5);
+    driver.turn(0, 30);
+    driver.until("차례로 쌓이는 퇴적물", 10);
+    EXPECT_EQ(Environment::current()->fog, Fog::Off) << "the fog lies only over the first film";
+    for (const char* title : {"위에서 누르는 무게", "알갱이를 붙이는 물질", "땅 위로 드러난 퇴적암"}) {
+        driver.turn(0, 30);  // nothing is pressed by a resting gaze
+        driver.until(title, 20);
+    }
+    driver.turn(0, 0);
+    driver.until("Btn_Details", 15);
+    driver.gaze("Btn_Details");
+
+    driver.until("Btn_Look_0", 10);
+    driver.until(JUtil::FindTransform(driver.find("Sample_1"), "Popup"), 40);
+    driver.shot("/tmp/e141001037_samples.png");
+    for (const char* look : {"Btn_Look_0", "Btn_Look_1", "Btn_Look_2"}) {
+        driver.gaze(look);
+        driver.waitFor([&] { return !JUtil::FindTransform(driver.find(look)->parent()->parent(), "Arrow")->active(); },
+                       "the sample to open", 5);
+    }
+    EXPECT_FALSE(driver.isVisible("Btn_Movie_0") || driver.isVisible("Btn_Movie_1"));
+    EXPECT_TRUE(driver.isVisible("Btn_Movie_2")) << "the third choice shows its button";
+    EXPECT_TRUE(JUtil::FindTransform(driver.find("Sample_2"), "Detail")->active());
+    EXPECT_FALSE(JUtil::FindTransform(driver.find("Sample_2"), "Arrow")->active());
+    driver.gaze("Btn_Movie_2");
+    driver.until("Screen_2", 5);
+    driver.wait(1);
+    EXPECT_TRUE(driver.get<VideoPlayer>("Screen_2")->isPlaying());
+    driver.shot("/tmp/e141001037_details.png");
+    driver.gaze("Btn_End");
+    driver.untilQuit();
+}
+
+}  // namespace vq::app::e141001037

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e14/e142002064/past_and_future.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e142002064 {
+
+TEST(E142002064, VisitsThePastAndTheFutureByGaze) {
+    Driver driver;
+    driver.launch("e142002064");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_Past", 20);
+    driver.wait(1);
+    driver.gaze("Btn_Past");
+    driver.untilHidden("Btn_Past", 5);
+    driver.turn(0, 25);
+    driver.until("Btn_Open", 25);
+    driver.shot("/tmp/e142002064_letter.png");
+    driver.gaze("Btn_Open");
+    driver.waitFor([&] { return driver.get<NPhase1_Past>()->bPapeView; }, "the letter to open", 5);
+    driver.turn(0, 25);
+    driver.until("Arrow", 15);
+    driver.gaze("Interaction2");
+    driver.until("Playground", 8);
+    driver.until("Btn_ToFuture", 15);
+    driver.gaze("Btn_ToFuture");
+
+    driver.until("Btn_Tablet", 20);
+    driver.gaze("Btn_Tablet");
+    driver.until("Btn_Fact_1", 20);
+    driver.gaze("Btn_Fact_1");
+    driver.until("Btn_Fact_2", 5);
+    EXPECT_TRUE(driver.isVisible("Fact_1"));
+    driver.gaze("Btn_Fact_2");
+    driver.untilHidden("Btn_Fact_2", 5);
+    driver.shot("/tmp/e142002064_tablet.png");
+    driver.turn(0, 25);
+
+    driver.until("Kids", 40);  // the closing narrations lead on to the village
+    driver.until("Grandpa", 20);
+    driver.turn(0, 0);
+    driver.until("bracelet", 20);
+    driver.gaze("bracelet");
+    driver.until("Btn_Finish", 15);
+    driver.wait(2);
+    driver.shot("/tmp/e142002064_ward.png");
+    driver.gaze("Btn_Finish");
+    driver.untilQuit();
+}
+
+TEST(E142002064, LeavingTheVillageEarlyLeadsNowhere) {
+    Driver driver;
+    driver.launch("e142002064");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Village", 20);
+    driver.tap("Btn_Village");
+    driver.until("Kids", 5);
+    driver.wait(3);
+    driver.tap("Btn_Home");  // the village's timeline stops halfway
+    driver.until("Btn_Past", 5);
+    driver.wait(12);
+    EXPECT_TRUE(driver.isVisible("Btn_Past")) << "no phase change followed";
+}
+
+}  // namespace vq::app::e142002064
