@@ -47,7 +47,7 @@ private:
 
 /// A short GLSL surface function with its render state; docs/engine/render.md describes the format.
 /// Built in: "Standard", "Unlit", "Cutout", "Additive", "Sprites/Default", "UI/Default", "Panorama", "Skybox",
-/// "Grayscale".
+/// "Grayscale"; "Projector" with `Projector`.
 class Shader {
 public:
     Shader(std::string name, std::string_view source);

@@ -86,6 +86,38 @@ TEST(PhaseSceneDragging, AnItemDroppedOnItsPlaceSettlesThereAndHidesTheHint) {
     EXPECT_TRUE(driver.find("Umbrella")->position() == driver.find("Rain")->position());
 }
 
+TEST(PhaseSceneShaders, BlurTheViewByItsSizeAndSwapA360PictureWithItsBrightness) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, position: [0, 0, -5], Camera: {}}
+- Sharp: {shape: quad, size: [2, 2, 1], position: [-1.2, 0, 0], material: {shader: Blur}}
+- Soft: {shape: quad, size: [2, 2, 1], position: [1.2, 0, 0], material: {shader: Blur, properties: {_Size: 40}}}
+- Sky: {shape: panorama, material: {shader: Panorama/Picture, properties: {_Exposure: 0.5}}}
+)",
+                 {"phase_scene"});
+    const auto stripes = make<Texture>(64, 64, Color::black);
+    for (int x = 0; x < 64; ++x) {
+        for (int y = 0; y < 64; ++y) {
+            if (x / 4 % 2) stripes->setPixel(x, y, Color::white);
+        }
+    }
+    for (const char* quad : {"Sharp", "Soft"}) driver.get<MeshRenderer>(quad)->material()->setTexture(stripes);
+    driver.get<MeshRenderer>("Sky")->material()->setTexture("_Tex", make<Texture>(8, 8, Color::red));
+    driver.step();
+    const Bitmap shot = Display::screenshot();
+    const auto brightness = [&](float u, float v) {
+        const Color c = shot.pixel(int(u * shot.width()), int(v * shot.height()));
+        return (c.r + c.g + c.b) / 3;
+    };
+    float sharpest = 0;
+    for (float u = 0.3f; u < 0.36f; u += 0.005f) sharpest = std::max(sharpest, std::abs(brightness(u, 0.5f) - 0.5f));
+    EXPECT_GT(sharpest, 0.4f);
+    EXPECT_NEAR(brightness(0.68f, 0.5f), 0.5f, 0.12f);
+    const Color sky = shot.pixel(2, 2);
+    EXPECT_NEAR(sky.r, 0.5f, 0.1f);
+    EXPECT_LT(sky.g, 0.1f);
+}
+
 TEST(PhaseSceneColors, AveragesPointsInsideAndOutsideTheTexture) {
     const auto texture = make<Texture>(4, 4, Color(1, 0, 0, 0.2f));
     texture->setPixel(3, 3, Color::blue);

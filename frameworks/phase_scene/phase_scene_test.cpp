@@ -160,6 +160,30 @@ TEST(PhaseSceneAr, ContentFollowsTheMarkerAndStaysInViewWithoutIt) {
     EXPECT_TRUE(driver.isVisible("Step_2")) << "only the first detection changes the phase";
 }
 
+TEST(PhaseSceneAr, SeveralMarkersAreTaggedInTheirOrder) {
+    Driver driver;
+    driver.scene(R"(
+- use: phase_scene/ar_rig
+  markers: [Parts, Usage]
+  title: 표본
+  lesson: {SampleArLesson: {roots: [Step_*]}}
+  children:
+    - for i in 0..2:
+        - Step_$i: {active: false, shape: cube}
+)",
+                 {"phase_scene"});
+    static List<int> tags;  // the handler stays in the table after the test
+    tags.clear();
+    JEventHandler::RegisterEvent<Ref<PelzoObjectTag>>("OnDetectedMarker",
+                                                      [](Ref<PelzoObjectTag> tag) { tags.add(tag->IntType); });
+    driver.until("마커 없이 시작하기");
+    for (const char* marker : {"Usage", "-", "Parts"}) {
+        driver.marker(marker);
+        driver.wait(1);
+    }
+    EXPECT_EQ(tags, List<int>({1, 0}));
+}
+
 TEST(PhaseSceneVr, IsPlayedByGazeInTheHeadset) {
     Driver driver;
     driver.scene(sampleVrScene, {"phase_scene"});

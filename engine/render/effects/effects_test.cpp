@@ -77,6 +77,23 @@ TEST_F(Effects, TheOutlineShadersObeyTheirProperties) {
     EXPECT_EQ(seenAt(2.25f, 0), Color::red);
 }
 
+TEST_F(Effects, AProjectorLaysItsPictureOnWhatLiesInItsCone) {
+    const auto wall = blueShape(Shape::Cube, {0, 0, 2});
+    wall->setSize({16, 16, 1});
+    const auto projector = place<Projector>({0, 0, -5});          // looks along +z at the wall, 6.5 away
+    projector->fieldOfView = 2 * std::atan(2 / 6.5f) * 180 / pi;  // 4 units across there
+    projector->material = make<Material>("Projector");
+    projector->material->setTexture(make<Texture>(4, 4, Color::red));
+    EXPECT_EQ(seenAt(0, 0), Color::red);
+    EXPECT_EQ(seenAt(1.8f, 1.8f), Color::red);
+    EXPECT_EQ(seenAt(2.4f, 0), Color::blue);
+    projector->node().setEuler({0, 180, 0});  // away from the wall
+    EXPECT_EQ(seenAt(0, 0), Color::blue);
+    projector->node().setEuler({});
+    projector->ignoreLayers = LayerMask::only(wall->node().layer());
+    EXPECT_EQ(seenAt(0, 0), Color::blue);
+}
+
 TEST_F(Effects, SpritesFollowOrderPivotAndFlip) {
     const auto halves = make<Texture>(200, 100, Color::red);
     halves->edit().paste(Bitmap(100, 100, Color::green), 100, 0);
