@@ -131,10 +131,12 @@ class NPhase_MainMenu : public NPhase {
 
 /// The six energies to choose from.
 class NPhase_SubMenu : public NPhase {
+public:
+    Ref<PelzoSceneScience28_CameraMove> MessageBoxTM;  ///< carries the menu's panel
+
+private:
     Task<> Activate() override;
     Task<> UpdateAsync() override;
-
-    Ref<PelzoSceneScience28_CameraMove> MessageBoxTM;
 
     VQ_EXPOSE(NPhase_SubMenu, MessageBoxTM)
 };
