@@ -196,19 +196,20 @@ void e162002077::OnClick_ClosePopup() {
 
 void e162002077::OnEvent_3DPicking(Ref<Node> go) {
     logInfo("[OnEvent_3DPicking]" + go->name());
+    // Something that is neither of the phase's kind is only logged.
     if (_learningPhase == int(eSubscene::Phase2_1)) {
+        const auto type = typeNamed(plants, go->name());
+        if (!type) return;
         Phase2_1->isStop = true;
-        if (const auto type = typeNamed(plants, go->name())) {
-            Common->SelectedPlantType = ePlantType(*type);
-            PlayNarrationSound(folder + plants[*type].narration);
-        }
+        Common->SelectedPlantType = ePlantType(*type);
+        PlayNarrationSound(folder + plants[*type].narration);
         Common->SetActivePlantPopup(Common->SelectedPlantType);
     } else if (_learningPhase == int(eSubscene::Phase2_2)) {
+        const auto type = typeNamed(animals, go->name());
+        if (!type) return;
         Phase2_2->isStop = true;
-        if (const auto type = typeNamed(animals, go->name())) {
-            Common->SelectedAnimalType = eAnimalType(*type);
-            PlayNarrationSound(folder + animals[*type].narration);
-        }
+        Common->SelectedAnimalType = eAnimalType(*type);
+        PlayNarrationSound(folder + animals[*type].narration);
         Common->SetActiveAnimalPopup(Common->SelectedAnimalType);
     }
 }

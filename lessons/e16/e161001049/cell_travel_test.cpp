@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e161001049 {
+
+namespace {
+
+bool says(const String& narration) {
+    return AudioSource::sounding().any(
+        [&](const Shared<AudioClip>& each) { return each->name() == "na_23_" + narration; });
+}
+
+bool isShown(Driver& driver, const String& name) { return driver.find(name)->active(); }
+
+}  // namespace
+
+TEST(E161001049, TravelsThroughTheOnionAndTheMouthCellToTheClosing) {
+    Driver driver;
+    driver.launch("e161001049");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("CellMicroscope");
+    driver.until("Hint1");
+    driver.tap("Btn_Phase_1");
+    driver.until("Scale40배");
+    EXPECT_TRUE(driver.isVisible("Scale100배"));
+    EXPECT_FALSE(driver.isVisible("Scale400배")) << "the onion offers two magnifications";
+
+    driver.tap("Scale40배");
+    driver.until("OnionImage_1");
+    EXPECT_TRUE(says("01_03"));
+    driver.until("ButtonNext", 20);
+    driver.tap("ButtonNext");
+    driver.until("Quiz_Onion_1");
+    driver.until("ButtonSub_Onion", 20);
+    driver.tap("ButtonSub_Onion/Btn_Answer_3");
+    EXPECT_TRUE(driver.isVisible("Quiz_Answer_4")) << "a wrong answer";
+    EXPECT_TRUE(driver.isVisible("Quiz_Onion_1"));
+    driver.tap("ButtonSub_Onion/Btn_Answer_1");
+    EXPECT_TRUE(driver.isVisible("OnionImage_3"));
+    driver.until("Findmak", 20);
+    driver.tap("Findmak");
+    EXPECT_FALSE(isShown(driver, "check_OnionStep_1"));
+    driver.until("Quiz_Onion_2");
+    driver.until("ButtonSub_Onion", 20);
+    driver.tap("ButtonSub_Onion/Btn_Answer_2");
+    driver.until("Findwall", 20);
+    driver.tap("Findwall");
+    driver.until("Quiz_Onion_3");
+    driver.until("ButtonSub_Onion", 20);
+    driver.tap("ButtonSub_Onion/Btn_Answer_3");
+    EXPECT_TRUE(driver.isVisible("OnionImage_5"));
+    driver.until("ButtonBegin", 20);
+    EXPECT_TRUE(driver.isVisible("Onion_step_2"));
+
+    driver.tap("Btn_Phase_3");
+    driver.until("Scale1000배");
+    driver.tap("Scale40배");
+    for (const char* image : {"MouthImage_2", "MouthImage_3", "MouthImage_4"}) {
+        driver.until("ButtonNext", 20);
+        driver.tap("ButtonNext");
+        driver.until(image);
+    }
+    driver.until("ButtonSub_Mouth", 20);
+    EXPECT_FALSE(driver.isVisible("ButtonEnd3"));
+    driver.tap("ButtonSub_Mouth/Btn_Answer_2");
+    EXPECT_TRUE(driver.isVisible("MouthImage_6"));
+    EXPECT_FALSE(driver.isVisible("ButtonEnd3"));
+    driver.tap("ButtonSub_Mouth/Btn_Answer_1");
+    EXPECT_TRUE(driver.isVisible("MouthImage_5"));
+    driver.until("ButtonEnd3", 2);
+
+    driver.tap("ButtonEnd3");
+    driver.until("Onion_Default");
+    EXPECT_TRUE(driver.find("Mark_4")->active());
+    EXPECT_FALSE(driver.isVisible("ButtonEnd")) << "the end button waits for the timeline's end";
+    driver.until("OnionCheck", 6);
+    driver.until("ButtonEnd", 15);
+    driver.tap("ButtonEnd");
+    driver.untilQuit();
+}
+
+TEST(E161001049, TheLeafChangesItsMagnificationInThePanelAndItsImagesGrow) {
+    Driver driver;
+    driver.launch("e161001049");
+    driver.until("Btn_Markerless(Clone)");
+    driver.tap("Btn_Markerless(Clone)");
+    driver.until("Hint1");
+    driver.tap("Btn_Phase_2");
+    driver.until("Scale400배");
+    EXPECT_FALSE(driver.isVisible("Scale1000배"));
+    driver.tap("Scale100배");
+    driver.until("LeafImage_2");
+    driver.until("Btn_Bigger");
+    driver.tap("Btn_Bigger");
+    EXPECT_TRUE(driver.isVisible("Leaf_100_2x"));
+    EXPECT_FLOAT_EQ(driver.find("LeafImage_2/Picture")->localScale().x, 1.5f);
+    driver.tap("Btn_Normal");
+    EXPECT_FLOAT_EQ(driver.find("LeafImage_2/Picture")->localScale().x, 1);
+    EXPECT_TRUE(driver.isVisible("Leaf_100_2x")) << "the normal size keeps the enlarged image";
+
+    driver.tap("Btn_Panel400배");
+    driver.until("LeafImage_3");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("LeafImage_2")) << "a new magnification enters the panel anew";
+    EXPECT_FALSE(driver.isVisible("Leaf_100_2x"));
+    EXPECT_TRUE(isShown(driver, "check_LeafStep_1")) << "every task is open again";
+    driver.tap("Btn_Exit");
+    driver.tap("Btn_Yes");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::e161001049

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "lessons/e16/e162001053/energy_collection.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e162001053 {
+
+namespace {
+
+/// Looks away from what was picked before, waits until the thing can be picked, and rests the eyes on it until the
+/// pick.
+void pick(Driver& driver, const String& thing) {
+    driver.turn(0, -40);
+    driver.wait(0.1f);
+    const auto setting = driver.get<PelzoSceneScience28_ObjSetting>(thing);
+    driver.waitFor([&] { return setting->Collider->enabled(); }, thing + " to be pickable", 40);
+    driver.gaze(thing);
+    const Ref<Node> right = driver.find(thing + "/Mark_O"), wrong = driver.find(thing + "/Mark_X");
+    driver.waitFor([&] { return right->active() || wrong->active(); }, thing + " to be picked", 8);
+}
+
+Color barColor(Driver& driver, int bar) {
+    return driver.get<MeshRenderer>("Bar_" + toText(bar))->sharedMaterial()->getColor("_Color");
+}
+
+}  // namespace
+
+TEST(E162001053, FindsAllSixEnergiesByGazeAndEnds) {
+    Driver driver;
+    driver.launch("e162001053");
+    driver.until("Btn_HmdMode");
+    driver.tap("Btn_HmdMode");
+    driver.until("Btn_Start");
+    EXPECT_FALSE(driver.isVisible("World/TheHouse"));
+    driver.gaze("Btn_Start");
+    driver.until("Phase_Opening/Subtitle", 5);
+    driver.until("Button_0", 20);
+
+    driver.gaze("Button_0");
+    driver.until("MessageBox_1");
+    pick(driver, "GasFlame");
+    EXPECT_TRUE(driver.isVisible("Right_MessageBox"));
+    EXPECT_EQ(driver.text("write_Text"), "열 에너지가 이용되는 곳을 잘 찾았습니다.");
+    EXPECT_TRUE(driver.isVisible("GasFlame/Mark_O"));
+    EXPECT_NEAR(barColor(driver, 1).r, 0.5f, 0.01f) << "the bar grows by one thing's share";
+    pick(driver, "Boy");
+    EXPECT_TRUE(driver.isVisible("Boy/Mark_X")) << "the boy eats: chemical energy";
+    EXPECT_TRUE(driver.isVisible("Rethink_MessageBox"));
+    EXPECT_FALSE(driver.get<PelzoSceneScience28_ObjSetting>("Boy")->Collider->enabled());
+    pick(driver, "Firewood");
+
+    const List<List<String>> searches = {{"Man", "Cow", "Tree"},
+                                         {"StreetLamp", "Speaker", "HouseLamp"},
+                                         {"HouseLight", "StreetLight"},
+                                         {"Dog"},
+                                         {"Waterfall"}};
+    for (int energy = 1; energy <= 5; ++energy) {
+        SCOPED_TRACE(energy);
+        driver.until("Button_" + toText(energy), 40);
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.find("ImageSelectUI_" + toText(energy - 1))->active()) << "the energy before is found";
+        driver.gaze("Button_" + toText(energy));
+        driver.until("MessageBox_" + toText(energy + 1), 10);
+        for (const String& thing : searches[energy - 1]) pick(driver, thing);
+        if (energy == 1) {
+            EXPECT_TRUE(driver.find("Woman/Mark_O")->active()) << "one of the eating people stands for all four";
+            EXPECT_NEAR(barColor(driver, 2).r, 0.5f, 0.01f) << "the group counts once: three sixths";
+        }
+        if (energy == 4) EXPECT_NEAR(barColor(driver, 5).r, 0.5f, 0.01f);
+    }
+    driver.until("Btn_Finish", 40);
+    driver.gaze("Btn_Finish");
+    driver.untilQuit();
+}
+
+TEST(E162001053, ASearchLeftEarlyLeavesNothingPickableAndItsBarDark) {
+    Driver driver;
+    driver.launch("e162001053");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Choose");
+    driver.tap("Btn_Choose");
+    driver.until("Button_4");
+    driver.tap("Button_4");
+    driver.until("MessageBox_5");
+    const auto dog = driver.get<PelzoSceneScience28_ObjSetting>("Dog");
+    driver.waitFor([&] { return dog->Collider->enabled(); }, "the dog to be pickable", 30);
+    EXPECT_TRUE(driver.isVisible("RunBoy"));
+    driver.tap("Btn_Phase_1");
+    driver.until("MessageBox_1", 10);
+    EXPECT_FALSE(dog->Collider->enabled()) << "the kinetic search left early";
+    EXPECT_FALSE(driver.isVisible("RunBoy"));
+    EXPECT_FLOAT_EQ(driver.find("Hmk")->localEuler().y, 360 - 22.26f);
+    EXPECT_EQ(barColor(driver, 1), Color(0, 0, 0, 1));
+    driver.tap("Btn_Exit");
+    driver.tap("Btn_Yes");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::e162001053
