@@ -156,7 +156,8 @@ protected:
     virtual void onLostContent() {}
 
 private:
-    Routine LoadImageTarget();
+    /// A task, so that hiding the marker's content while the file is read does not end it.
+    Task<> LoadImageTarget();
     void park();
     String targetLabel() const { return target ? target->name() : TargetName; }
 
