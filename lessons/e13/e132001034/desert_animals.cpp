@@ -549,21 +549,26 @@ void MainController::enterView(int view) {
     PlayerCamera->setPosition(Vec3());
     key = view;
     showOnly(List<Ref<Node>>{CamelObj, FoxMapObj, BeetleMapObj, LizardMapObj}, stageOf(view) - 1);
-    if (view == CAMEL && !bCamelTimeLine) {
-        run(TimelinePlay(CamelTimeline, "Camel"));
-    } else if (view == FOX && !bFoxTimeLine) {
-        run(TimelinePlay(FoxTImeline, "Fox"));
-    } else if (view == LIZARD && !bLizardTimeLine) {
-        run(TimelinePlay(LizardTimeline, "Lizard"));
-    }
-    bool* counted = view == CAMEL    ? &bCount_Camel
-                    : view == FOX    ? &bCount_Fox
-                    : view == BEETLE ? &bCount_Beetle
-                                     : &bCount_Lizard;
-    if (std::exchange(*counted, false)) ++cnt;
+    playTimelineOnce(view);
+    countVisit(view);
     buttonNext->node().show();
     SetUI();
     SetARObjecPosition();
+}
+
+void MainController::countVisit(int view) {
+    bool& uncounted = view == CAMEL    ? bCount_Camel
+                      : view == FOX    ? bCount_Fox
+                      : view == BEETLE ? bCount_Beetle
+                                       : bCount_Lizard;
+    if (std::exchange(uncounted, false)) ++cnt;
+}
+
+// Watched to its end, which marks it played.
+void MainController::playTimelineOnce(int view) {
+    if (view == CAMEL && !bCamelTimeLine) run(TimelinePlay(CamelTimeline, "Camel"));
+    if (view == FOX && !bFoxTimeLine) run(TimelinePlay(FoxTImeline, "Fox"));
+    if (view == LIZARD && !bLizardTimeLine) run(TimelinePlay(LizardTimeline, "Lizard"));
 }
 
 void MainController::ChooseAnimal(int view) {
@@ -576,15 +581,9 @@ void MainController::ChooseAnimal(int view) {
     PlayerCamera->setPosition(Vec3());
     key = view;
     viewOf(view)->show();
-    if (view == CAMEL && !bCamelTimeLine) run(TimelinePlay(CamelTimeline, "Camel"));
-    if (view == FOX && !bFoxTimeLine) run(TimelinePlay(FoxTImeline, "Fox"));
-    if (view == LIZARD && !bLizardTimeLine) run(TimelinePlay(LizardTimeline, "Lizard"));
+    playTimelineOnce(view);
     if (view == LIZARD) hide(LizardMeshes, LizardWorldMap);
-    bool* counted = view == CAMEL    ? &bCount_Camel
-                    : view == FOX    ? &bCount_Fox
-                    : view == BEETLE ? &bCount_Beetle
-                                     : &bCount_Lizard;
-    if (std::exchange(*counted, false)) ++cnt;
+    countVisit(view);
     Dialog->hide();
     buttonNext->node().show();
     SetUI();
@@ -644,16 +643,10 @@ void MainController::Next() {
     if (next == CAMEL && !bCamelTimeLine) {
         CamelTimeline->play();
         bCamelTimeLine = true;
-    } else if (next == FOX && !bFoxTimeLine) {
-        run(TimelinePlay(FoxTImeline, "Fox"));
-    } else if (next == LIZARD && !bLizardTimeLine) {
-        run(TimelinePlay(LizardTimeline, "Lizard"));
+    } else {
+        playTimelineOnce(next);
     }
-    bool* counted = next == CAMEL    ? &bCount_Camel
-                    : next == FOX    ? &bCount_Fox
-                    : next == BEETLE ? &bCount_Beetle
-                                     : &bCount_Lizard;
-    if (std::exchange(*counted, false)) ++cnt;
+    countVisit(next);
     buttonNext->node().show();
     SetUI();
     SetARObjecPosition();

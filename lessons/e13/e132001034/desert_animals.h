@@ -256,6 +256,8 @@ private:
     /// The common steps into a view: the tap's path has them all.
     void enterView(int view);
     void setFog(bool on);
+    void countVisit(int view);
+    void playTimelineOnce(int view);
     Ref<Node> viewOf(int view) const;
     Ref<ZoomView> zoomOf(Ref<Node> node) const { return node->get<ZoomView>(); }
     void resetZooms(const List<Ref<Node>>& nodes);
