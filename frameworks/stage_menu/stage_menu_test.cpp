@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/stage_menu/blink_effect.h"
+#include "frameworks/stage_menu/coloring.h"
 #include "frameworks/stage_menu/fixtures/model_lesson/model_lesson.h"
 #include "frameworks/stage_menu/gestures.h"
 #include "frameworks/stage_menu/zoom_view.h"
@@ -188,9 +189,18 @@ TEST(StageModel, PlaysFromTheMarkerThroughBothStagesAndLeaves) {
     const Ref<StageMenu> menu = driver.get<StageMenu>("Bar");
     EXPECT_EQ(menu->listStageText[0]->color, lit);
 
+    const Ref<Coloring3DCustom> coloring = driver.get<Coloring3DCustom>("Painted");
+    ASSERT_TRUE(coloring->SetStaticPic());
+    const Shared<Texture> picture = driver.get<ARSessionCustom>()->picture();
+    ASSERT_TRUE(coloring->staticTexture);
+    EXPECT_EQ(coloring->staticTexture->width(), picture->width()) << "the whole camera picture is kept";
+    EXPECT_EQ(coloring->material->getTexture("_MainTex"), coloring->staticTexture);
+
     driver.marker("-");
     driver.wait(0.2f);
     EXPECT_FALSE(target->Tracked);
+    EXPECT_FALSE(coloring->SetStaticPic());
+    EXPECT_FALSE(coloring->staticTexture) << "an untracked marker loses the old colouring";
     EXPECT_TRUE(driver.isVisible("Box")) << "lost content stays on screen";
     EXPECT_EQ(driver.find("Sheet")->position(), Vec3(0, 0, 5));
 

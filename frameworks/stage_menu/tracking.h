@@ -80,6 +80,8 @@ public:
     bool initialized = false;
 
     void Init();
+    /// The newest camera picture, upright; empty while the camera is closed.
+    Shared<Texture> picture() const { return initialized ? feed_.picture() : Shared<Texture>(); }
     void SwitchCamera();
     void OpenCamera(bool isBack);
 
