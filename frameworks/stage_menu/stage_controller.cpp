@@ -39,7 +39,7 @@ List<Ref<AudioSource>> StageController::effects() const {
 }
 
 void StageController::SetSound(bool on) {
-    if (on) PlayButtonSound();
+    if (on && soundSwitchClicks) PlayButtonSound();
     if (muteRule == MuteRule::Listener) {
         AudioListener::volume = on ? 1 : 0;
     } else {
@@ -95,6 +95,7 @@ void StageController::QuitProgramConfirm() {
 
 void StageController::OpenQuit() {
     if (quitPausesTime) {
+        PlayButtonSound();
         if (!isSoundOn()) {
             for (const Ref<AudioSource>& source : effects()) source->volume = 0;
         }

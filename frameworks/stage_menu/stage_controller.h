@@ -46,8 +46,9 @@ public:
     float effectsVolume = 0.3f;
     MuteRule muteRule = MuteRule::Listener;
     BackKey backKey = BackKey::None;
-    bool quitPausesTime = false;  ///< the quit panel stops time and mutes the narration
-    float quitDelay = 0.15f;      ///< seconds between the quit button's sound and its panel
+    bool quitPausesTime = false;    ///< the quit panel stops time and mutes the narration
+    bool soundSwitchClicks = true;  ///< turning the sound on plays the button sound
+    float quitDelay = 0.15f;        ///< seconds between the quit button's sound and its panel
 
     /// Which of the two mute buttons shows tells.
     bool isSoundOn() const { return !buttonMute || buttonMute->node().activeInHierarchy(); }
@@ -94,9 +95,9 @@ private:
               buttonQuit, buttonQuitYes, buttonQuitNo, audioSource, audioSourceBGM, effectSources, audioClipBGM,
               audioClipButton, audioClipDoorOpen, audioClipCapture, audioTextController, fadeOutController,
               captureController, stageMenuController, introSeconds, fadeSeconds, neverSleep, playsIntro, buttonVolume,
-              doorVolume, captureVolume, effectsVolume, muteRule, backKey, quitPausesTime, quitDelay, PlayButtonSound,
-              PlayDoorOpenSound, PlayBgm, PauseGame, ResumeGame, QuitProgramConfirm, QuitProgram, Capture, OpenQuit,
-              CancelQuit)
+              doorVolume, captureVolume, effectsVolume, muteRule, backKey, quitPausesTime, soundSwitchClicks, quitDelay,
+              PlayButtonSound, PlayDoorOpenSound, PlayBgm, PauseGame, ResumeGame, QuitProgramConfirm, QuitProgram,
+              Capture, OpenQuit, CancelQuit)
 };
 
 /// A controller that runs its lesson as a state machine over `State`: each change stops the narration, may fade,

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/stage_menu/blink_effect.h"
+#include "frameworks/stage_menu/coloring.h"
 #include "frameworks/stage_menu/fixtures/model_lesson/model_lesson.h"
+#include "frameworks/stage_menu/gestures.h"
 #include "frameworks/stage_menu/zoom_view.h"
 #include "tools/drive/driver.h"
 
@@ -131,6 +133,46 @@ TEST(AudioTextController, PlaysOneLineAtATimeAndLogsAnIdBeyondTheTable) {
     EXPECT_EQ(Log::count("No voice line 7"), 1);
 }
 
+TEST(ArGestureController, TurnsWithoutTippingItsBackDownPinchesWithinLimitsAndMovesWhileReposing) {
+    Driver driver;
+    driver.scene(R"(
+- Rig: {children: [{Camera: {tag: MainCamera, Camera: {}}}]}
+- Model: {shape: cube, position: [0, 0, 5], collider: box}
+- Gestures: {ArGestureController: {arObject: Model, cameraParent: Rig}}
+)",
+                 {"stage_menu"});
+    const Ref<ArGestureController> gestures = driver.get<ArGestureController>("Gestures");
+    const Ref<Node> model = driver.find("Model");
+    driver.stroke("Model", {{200, 0}});
+    EXPECT_NE(model->rotation(), Quat()) << "a sideways drag turns it";
+    bool tilted = false;
+    for (const Vec2 move : {Vec2(0, 400), Vec2(0, -400), Vec2(0, -400)}) {
+        const Vec3 forward = model->forward();
+        driver.stroke("Model", {move});
+        tilted = tilted || model->forward().y != forward.y;
+        const Vec3 back = -model->forward();
+        EXPECT_GE(back.y, -1e-3f) << "its back never points down";
+        EXPECT_LT(dot(back, Vec3::forward), 0) << "its back faces the camera's side";
+    }
+    EXPECT_TRUE(tilted);
+    for (int i = 0; i < 4; ++i) driver.pinch(4);
+    EXPECT_GT(model->localScale().x, 1.5f);
+    EXPECT_LE(model->localScale().x, 2.0001f);
+    for (int i = 0; i < 6; ++i) driver.pinch(0.1f);
+    EXPECT_LT(model->localScale().x, 0.7f);
+    EXPECT_GE(model->localScale().x, 0.4999f);
+    gestures->ReturnSize();
+    EXPECT_EQ(model->localScale(), Vec3::one);
+
+    gestures->StartRePose();
+    const Vec3 before = model->position();
+    driver.stroke("Model", {{100, 0}});
+    EXPECT_GT(model->position().x, before.x) << "re-posing moves it with the finger";
+    const Quat turned = model->rotation();
+    driver.stroke("Model", {{0, 100}});
+    EXPECT_EQ(model->rotation(), turned) << "no turning while re-posing";
+}
+
 TEST(StageModel, PlaysFromTheMarkerThroughBothStagesAndLeaves) {
     Driver driver;
     launchModel(driver);
@@ -147,9 +189,18 @@ TEST(StageModel, PlaysFromTheMarkerThroughBothStagesAndLeaves) {
     const Ref<StageMenu> menu = driver.get<StageMenu>("Bar");
     EXPECT_EQ(menu->listStageText[0]->color, lit);
 
+    const Ref<Coloring3DCustom> coloring = driver.get<Coloring3DCustom>("Painted");
+    ASSERT_TRUE(coloring->SetStaticPic());
+    const Shared<Texture> picture = driver.get<ARSessionCustom>()->picture();
+    ASSERT_TRUE(coloring->staticTexture);
+    EXPECT_EQ(coloring->staticTexture->width(), picture->width()) << "the whole camera picture is kept";
+    EXPECT_EQ(coloring->material->getTexture("_MainTex"), coloring->staticTexture);
+
     driver.marker("-");
     driver.wait(0.2f);
     EXPECT_FALSE(target->Tracked);
+    EXPECT_FALSE(coloring->SetStaticPic());
+    EXPECT_FALSE(coloring->staticTexture) << "an untracked marker loses the old colouring";
     EXPECT_TRUE(driver.isVisible("Box")) << "lost content stays on screen";
     EXPECT_EQ(driver.find("Sheet")->position(), Vec3(0, 0, 5));
 

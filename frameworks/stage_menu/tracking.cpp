@@ -165,13 +165,13 @@ Event<bool, bool>& ImageTargetControllerCustom::OnTrackedChanged() {
 void ImageTargetControllerCustom::start() {
     if (hidesChildrenAtStart) HideChilden();
     if (targetType != TargetType::Cloud) {
-        run(LoadImageTarget());
+        LoadImageTarget();
     } else if (target) {
         TargetName = target->name();
     }
 }
 
-Routine ImageTargetControllerCustom::LoadImageTarget() {
+Task<> ImageTargetControllerCustom::LoadImageTarget() {
     const String file =
         Type == PathKind::StreamingAssets ? Paths::join(Storage::streamingDirectory(), TargetPath) : TargetPath;
     logInfo("[Marqet]:{0}", (Type == PathKind::Absolute ? "file://" : "") + file);

@@ -80,6 +80,8 @@ public:
     bool initialized = false;
 
     void Init();
+    /// The newest camera picture, upright; empty while the camera is closed.
+    Shared<Texture> picture() const { return initialized ? feed_.picture() : Shared<Texture>(); }
     void SwitchCamera();
     void OpenCamera(bool isBack);
 
@@ -156,7 +158,8 @@ protected:
     virtual void onLostContent() {}
 
 private:
-    Routine LoadImageTarget();
+    /// A task, so that hiding the marker's content while the file is read does not end it.
+    Task<> LoadImageTarget();
     void park();
     String targetLabel() const { return target ? target->name() : TargetName; }
 

@@ -2,16 +2,18 @@
 
 namespace vq::app::stage_menu {
 
+// A map that its enabling scales takes its base before that.
 void ZoomView::wake() {
-    if (turnAxis == TurnAxis::Map) originScale = LocalObject->localScale().x;
+    if (turnAxis == TurnAxis::Map && resetsOnEnable) originScale = LocalObject->localScale().x;
 }
 
 void ZoomView::start() {
     started_ = true;
-    if (turnAxis != TurnAxis::Map) originScale = LocalObject->localScale().x;
+    if (turnAxis != TurnAxis::Map || !resetsOnEnable) originScale = LocalObject->localScale().x;
 }
 
 void ZoomView::onEnable() {
+    if (!resetsOnEnable) return;
     fscale = defaultZooomScale;
     if (turnAxis == TurnAxis::Map) {
         LocalObject->setLocalScale(Vec3::one * (originScale * fscale));
@@ -21,7 +23,7 @@ void ZoomView::onEnable() {
 }
 
 void ZoomView::update() {
-    if (Input::touchCount() == 1) drag();
+    if (Input::touchCount() == 1 || (turnsWithAnyFingers && Input::touchCount() > 1)) drag();
     if (Input::touchCount() == 2) pinch();
 }
 

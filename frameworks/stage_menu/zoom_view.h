@@ -21,6 +21,8 @@ public:
     float perspectiveRotSpeed = 0.2f;  ///< degrees a pixel
     float mapTurnSpeed = 0.09f;        ///< degrees a pixel, for a map
     bool retakesBaseOnEnable = true;   ///< the scale at enabling becomes the base; else the one at the start
+    bool resetsOnEnable = true;        ///< enabling sets `fscale` to its default (and scales a map at once)
+    bool turnsWithAnyFingers = false;  ///< a map turns by the first finger also while two pinch
     String logText;                    ///< logged with the scale at each pinch step, unless empty
 
     float originScale = 1;
@@ -39,7 +41,8 @@ private:
     bool started_ = false;
 
     VQ_EXPOSE(ZoomView, LocalObject, arObject, cameraParent, turnAxis, minScale, maxScale, fscale, defaultZooomScale,
-              perspectiveZoomSpeed, perspectiveRotSpeed, mapTurnSpeed, retakesBaseOnEnable, logText, isRotating)
+              perspectiveZoomSpeed, perspectiveRotSpeed, mapTurnSpeed, retakesBaseOnEnable, resetsOnEnable,
+              turnsWithAnyFingers, logText, isRotating)
 };
 
 }  // namespace vq::app::stage_menu

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "frameworks/stage_menu/tracking.h"
+
+namespace vq::app::stage_menu {
+
+/// Puts the picture that the pupil coloured on the printed marker onto its model, and keeps it when the marker goes.
+/// The model's material uses the shader "MarkerColoring".
+class Coloring3DCustom : public Component {
+public:
+    Ref<vq::Camera> Camera;  ///< the AR camera, whose session gives the camera picture
+    Ref<ImageTargetControllerCustom> ImageTarget;
+    Shared<Texture> renderTexture;  ///< the camera picture
+    Shared<Texture> staticTexture;  ///< the frozen copy
+    Shared<Material> material;
+
+    /// False, with nothing captured, while the marker is not tracked.
+    bool SetStaticPic();
+    void ClearTexture() { staticTexture = {}; }
+
+private:
+    VQ_EXPOSE(Coloring3DCustom, Camera, ImageTarget, SetStaticPic, ClearTexture)
+};
+
+}  // namespace vq::app::stage_menu

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app::stage_menu {
+
+/// Handles a model shown without its marker: one finger tilts and turns it, two pinch it between half and twice its
+/// size, and while re-posing one finger moves it.
+class ArGestureController : public Component {
+public:
+    enum class InputState { PLAY, REPOSE };
+
+    Ref<Node> arObject;      ///< nothing happens without it
+    Ref<Node> cameraParent;  ///< the camera rig
+    InputState inputState = InputState::PLAY;
+    float perspectiveZoomSpeed = 2;
+    float fscale = 1;
+    float originScale = 1;  ///< the model's local x scale when it was set
+    float twoFingerMoveSpeed = 4;
+    float perspectiveRotSpeed = 0.2f;  ///< degrees a pixel
+    bool isRotating = false;
+    Plane planeGround, planeCameraView;
+
+    void SetARObj(Ref<Node> model);
+    void ReturnSize();
+    void StartRePose();
+    void EndRePose();
+
+private:
+    void start() override;
+    void onEnable() override;
+    void update() override;
+    void turn();
+    void pinch();
+    void move();
+
+    Vec2 mouseReference, mouseOffset;
+    Vec2 rotationAmount;
+
+    VQ_EXPOSE(ArGestureController, arObject, cameraParent, inputState, perspectiveZoomSpeed, twoFingerMoveSpeed,
+              perspectiveRotSpeed, SetARObj, ReturnSize, StartRePose, EndRePose)
+};
+
+/// The same gestures under the name that the image-tracking lessons give them.
+class ArGestureControllerCustom : public ArGestureController {
+    VQ_EXPOSE(ArGestureControllerCustom)
+};
+
+}  // namespace vq::app::stage_menu

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e13/e132001034/desert_animals.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e132001034 {
+namespace {
+
+const Color lit(0.1686f, 0.9098f, 0.8745f, 1);
+
+struct Desert : ::testing::Test {
+    Driver driver;
+
+    void SetUp() override {
+        driver.launch("e132001034");
+        driver.until("마커 없이 보기", 6);
+        driver.wait(0.2f);
+    }
+    Ref<MainController> lesson() { return driver.get<MainController>(); }
+    bool isLit(int stage) { return lesson()->stageMenuController->listStageText[stage - 1]->color == lit; }
+    int voice() {
+        const Ref<AudioTextController> narration = driver.get<AudioTextController>();
+        return narration->IsPlayEnd() ? -1 : narration->currentAudioVoice;
+    }
+    void waitForFade() { driver.wait(3); }
+};
+
+TEST_F(Desert, OnTheMarkerEveryStageLeadsToItsAnimalWithItsTabLit) {
+    EXPECT_FALSE(driver.isVisible("Bar")) << "the stage bar waits for the desert";
+    driver.marker("Desert");
+    driver.until("어떤 동물을 볼까요?", 2);
+    EXPECT_EQ(voice(), eAUDIO_VOICE_NA_06_01_01);
+    EXPECT_TRUE(driver.isVisible("DesertAll"));
+    waitForFade();
+    driver.tap("buttonDialogExit");
+    driver.tap("Stage/Camel");
+    EXPECT_TRUE(driver.isVisible("CamelModel"));
+    EXPECT_FALSE(driver.isVisible("DesertAll"));
+    EXPECT_TRUE(isLit(1));
+    EXPECT_EQ(voice(), eAUDIO_VOICE_NA_06_01_02);
+
+    struct Row {
+        const char* tab;
+        const char* shown;
+        int voice;
+        bool fog;
+    };
+    for (const Row& row : {Row{"StageMenu2", "FoxModel", eAUDIO_VOICE_NA_06_01_14, false},
+                           Row{"StageMenu3", "BeetleModel", eAUDIO_VOICE_NA_06_01_12, true},
+                           Row{"StageMenu4", "LizardModel", eAUDIO_VOICE_NA_06_01_08, false},
+                           Row{"StageMenu1", "CamelModel", eAUDIO_VOICE_NA_06_01_02, false}}) {
+        driver.tap(row.tab);
+        driver.step();
+        EXPECT_TRUE(driver.isVisible(row.shown)) << row.tab;
+        EXPECT_EQ(voice(), row.voice) << row.tab;
+        EXPECT_EQ(Environment::current()->fog == Fog::Linear, row.fog) << row.tab;
+        EXPECT_EQ(driver.find("DesertLight")->activeInHierarchy(), !row.fog) << row.tab;
+        for (int stage = 1; stage <= 4; ++stage) EXPECT_EQ(isLit(stage), row.tab[9] - '0' == stage) << row.tab;
+    }
+    EXPECT_EQ(lesson()->cnt, 4);
+    EXPECT_FALSE(driver.isVisible("buttonNext")) << "hidden for good after four animals";
+
+    driver.marker("-");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("CamelModel")) << "lost content stays on screen";
+    EXPECT_EQ(driver.find("DesertImageTarget")->position(), Vec3(0, 0, 5));
+    driver.marker("Desert");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("어떤 동물을 볼까요?")) << "the desert start happens once";
+
+    driver.tap("처음으로");
+    EXPECT_TRUE(driver.isVisible("DesertAll"));
+    for (int stage = 1; stage <= 4; ++stage) EXPECT_FALSE(isLit(stage));
+}
+
+TEST_F(Desert, WithoutTheMarkerATouchedNoseClosesAndTheCamelFliesCloseAndBack) {
+    driver.tap("마커 없이 보기");
+    EXPECT_EQ(driver.find("DesertImageTarget")->position(), Vec3(0, 0, 5));
+    waitForFade();
+    EXPECT_TRUE(driver.isVisible("Stage/Camel"));
+    EXPECT_TRUE(driver.isVisible("Rotation"));
+    driver.tap("buttonCamel");
+    EXPECT_TRUE(isLit(1));
+    driver.waitFor([&] { return lesson()->bCamelTimeLine; }, "the camel's timeline", 6);
+    EXPECT_TRUE(driver.find("CamelModel/Model/Head/Camel_Nose")->get<Outline>()->enabled());
+
+    driver.tap("CamelModel/Model/Head/Camel_Nose");
+    EXPECT_EQ(voice(), eAUDIO_VOICE_NA_06_01_05);
+    const Ref<TouchCollider> touch = driver.get<TouchCollider>();
+    EXPECT_EQ(touch->modeStr, "modeChange");
+    const Vec3 before = driver.find("CamelMap")->position();
+    driver.wait(1.5f);
+    EXPECT_EQ(touch->modeStr, "detail");
+    EXPECT_LT(driver.find("Nostrils")->localScale().y, 0.5f) << "the nostrils close";
+    EXPECT_LT(driver.find("CamelMap")->position().z, before.z) << "the camel comes closer";
+    EXPECT_FALSE(driver.get<ImageTrackerBehaviourCustom>()->isRunning());
+    driver.shot("/tmp/d_nose.png");
+
+    driver.tap("돌아가기");
+    driver.wait(1.5f);
+    EXPECT_EQ(touch->modeStr, "default");
+    EXPECT_EQ(driver.find("CamelMap")->localPosition(), Vec3());
+    EXPECT_TRUE(driver.get<ImageTrackerBehaviourCustom>()->isRunning());
+
+    for (const char* shown : {"FoxModel", "BeetleModel", "LizardModel"}) {
+        driver.tap("다음 동물");
+        driver.step();
+        EXPECT_TRUE(driver.isVisible(shown));
+    }
+    EXPECT_FALSE(driver.isVisible("다음 동물")) << "four animals seen";
+}
+
+TEST_F(Desert, TheLizardLiftsTwoFeetAtATimeAndTheFoxRaisesItsFeet) {
+    driver.tap("마커 없이 보기");
+    waitForFade();
+    driver.tap("buttonFox");
+    driver.wait(4.5f);
+    driver.tap("FoxModel/Model/Fox_Foots");
+    EXPECT_EQ(voice(), eAUDIO_VOICE_NA_06_01_17);
+    driver.wait(0.5f);
+    EXPECT_GT(driver.find("FoxModel/Model/Fox_Foots/Foot_1")->localPosition().y, 0.02f) << "a foot is up";
+    driver.until("돌아가기", 2);
+    driver.tap("돌아가기");
+    driver.wait(1.5f);
+
+    driver.tap("StageMenu4");
+    driver.wait(6.5f);
+    driver.tap("LizardIdle/Lizard/Model/Lizard_Foots");
+    EXPECT_EQ(voice(), eAUDIO_VOICE_NA_06_01_11);
+    const Ref<TouchCollider> touch = driver.get<TouchCollider>();
+    EXPECT_EQ(touch->LizardWalkKey, 1);
+    int pairs = 0;
+    for (int i = 0; i < 40; ++i) {
+        driver.wait(0.25f);
+        const auto up = [&](const char* foot) {
+            return driver.find(String("Lizard_Anim/Model/Lizard_Foots/") + foot)->localPosition().y > 0.03f;
+        };
+        if (up("FrontLeft") && up("BackRight") && !up("FrontRight") && !up("BackLeft")) ++pairs;
+    }
+    EXPECT_GT(pairs, 2) << "a front foot and the opposite hind foot go up together";
+    driver.waitFor([&] { return touch->LizardWalkKey == 2; }, "the end of the walk", 20);
+    EXPECT_TRUE(driver.isVisible("LizardMeshes"));
+
+    driver.tap("다음 동물");
+    EXPECT_TRUE(driver.isVisible("CamelModel"));
+    EXPECT_TRUE(lesson()->bCamelTimeLine) << "from the lizard the camel's timeline plays unwatched";
+}
+
+TEST_F(Desert, PanelsExplainAndShowBothCamelsAndTheQuitPanelFollowsItsButtonsAndTheBackKey) {
+    driver.tap("마커 없이 보기");
+    waitForFade();
+    driver.tap("buttonCamel");
+    driver.tap("자세히 보기");
+    EXPECT_EQ(driver.text("explainTitle"), "낙타");
+    EXPECT_EQ(driver.text("explainSize"), "크기\n: 약 2m");
+    driver.tap("닫기");
+    EXPECT_FALSE(driver.isVisible("explainPanelNew"));
+    driver.tap("사진 보기");
+    EXPECT_EQ(driver.text("seePictureTitle"), "단봉 낙타");
+    driver.tap("buttonSeeAnimalExit");
+    EXPECT_EQ(driver.text("seePictureTitle"), "쌍봉 낙타");
+    driver.tap("buttonSeeAnimalExit");
+    EXPECT_FALSE(driver.isVisible("seePictureTitle"));
+
+    driver.tap("배경 끄기");
+    EXPECT_FALSE(driver.isVisible("CamelMapBg"));
+    EXPECT_EQ(driver.text("BgToggleText"), "배경 켜기");
+    driver.tap("동작 끄기");
+    EXPECT_EQ(Time::scale(), 0);
+    driver.tap("동작 켜기");
+    EXPECT_EQ(Time::scale(), 1);
+
+    driver.key("back");
+    driver.wait(0.1f);
+    EXPECT_TRUE(driver.isVisible("학습을 종료하시겠습니까?"));
+    EXPECT_EQ(Time::scale(), 1) << "the back key stops no time";
+    driver.key("back");
+    driver.wait(0.1f);
+    EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
+
+    driver.tap("ButtonMute");
+    driver.tap("ButtonQuit");
+    EXPECT_EQ(Time::scale(), 0);
+    driver.tap("아니요");
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_EQ(driver.get<AudioSource>("Effects")->volume, 0) << "sound stays off";
+    driver.tap("ButtonQuit");
+    driver.tap("예");
+    driver.untilScene("Main", 3);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+}  // namespace
+}  // namespace vq::app::e132001034
