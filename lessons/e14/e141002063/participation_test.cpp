@@ -62,4 +62,19 @@ TEST(E141002063, ChoosesAndTriesEveryWayOfTakingPartByGaze) {
     driver.untilQuit();
 }
 
+TEST(E141002063, ShowsItsFilmsInTheHandheldViewToo) {
+    Driver driver;
+    driver.launch("e141002063");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Theatre3D", 20);
+    EXPECT_FALSE(driver.find("TheatreHmd")->active());
+    driver.until("Btn_Take", 30);
+    driver.tap("Btn_Take");
+    driver.until("Btn_Finish_3D", 30);
+    EXPECT_FALSE(JUtil::FindTransform(driver.find("Phase6"), "Btn_Finish_Hmd")->activeInHierarchy());
+    driver.tap("Btn_Finish_3D");
+    driver.untilQuit();
+}
+
 }  // namespace vq::app::e141002063

@@ -101,7 +101,7 @@ TEST(E142001040, LeavingAFilmCountsNoCompletion) {
     Driver driver;
     driver.launch("e142001040");
     driver.until("Btn_Markerless(Clone)");
-    driver.marker("WaterState");
+    driver.tap("Btn_Markerless(Clone)");
     driver.until("Btn_Appliance_4", 20);
     for (int visit = 0; visit < 5; ++visit) {
         driver.tap("Btn_Appliance_4");
