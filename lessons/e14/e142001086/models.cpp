@@ -44,21 +44,18 @@ void Models::OnUnTacking(String name) {
 }
 
 void Models::onHandShape(String name, bool isFound) {
-    if (!isFound) {
-        run(PlayAndWaitForAnim(handObj, name + "_Back", "Idle"));
-        return;
-    }
+    if (!isFound) return PlayHandAnimation(handObj, name + "_Back", "Idle");
     if (!cards.lightsTheScreen() || !cards.isHand) return;
     playEffect("Sound_EF_Complete");
-    run(PlayAndWaitForAnim(handObj, name + "_Load", name + "_Play"));
+    PlayHandAnimation(handObj, name + "_Load", name + "_Play");
 }
 
 Routine Models::PlayAndWaitForAnim(Ref<Node> target, String clipName, String nextClipName) {
     const Ref<ClipPlayer> animation = target->get<ClipPlayer>();
-    animation->play(clipName);
+    PlayNextAnimation(target, clipName);
     while (animation->isPlaying(clipName)) co_await nextFrame();
     logInfo("*** [ Models ] next : " + nextClipName);
-    if (!nextClipName.empty()) animation->play(nextClipName);
+    if (!nextClipName.empty()) PlayNextAnimation(target, nextClipName);
 }
 
 void Models::ResetMission() {

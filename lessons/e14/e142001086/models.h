@@ -20,8 +20,14 @@ public:
     void OnUnTacking(String name);
     void SetMission2_Quiz() { quiz->showQuestion(); }
     void ResetMission();
-    /// Plays the clip, and the next one once it has ended.
+    /// Plays the clip, and the next one once it has ended. Each call waits on its own.
+    void PlayHandAnimation(Ref<Node> target, const String& clipName, const String& nextClipName) {
+        run(PlayAndWaitForAnim(target, clipName, nextClipName));
+    }
     Routine PlayAndWaitForAnim(Ref<Node> target, String clipName, String nextClipName);
+    static void PlayNextAnimation(Ref<Node> target, const String& clipName) {
+        target->get<ClipPlayer>()->play(clipName);
+    }
 
 private:
     void wake() override;
