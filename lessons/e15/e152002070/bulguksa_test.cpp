@@ -83,6 +83,7 @@ TEST(E152002070, ToursTheTempleRebuildsTheTowerAndFindsTheScripture) {
     for (const char* stone : {"Stone_5", "Stone_4", "Stone_3", "Stone_2", "Stone_1"}) pick(driver, stone);
     driver.wait(6);
     EXPECT_NEAR(driver.get<MeshRenderer>("DarkSky")->material()->getFloat("_Exposure"), 0.2f, 0.1f);
+    EXPECT_EQ(Assets::find<Material>("DarkeningSky")->getFloat("_Exposure"), 1);
     pick(driver, "TresureBox");
     driver.until("paper003", 6);
     pick(driver, "paper003");
