@@ -310,7 +310,8 @@ void NPhase3_1::Initialize(Ref<PhasedScene> scene) {
     NTowerPhase::Initialize(scene);
     JCacheTransform::Add(TowerPieces, true);
     for (const Ref<Node>& piece : TowerPieces) highlights_.add(piece->get<Highlight>());
-    origin_color = Mesh_Background->sharedMaterial()->getFloat("_Exposure");
+    // Its own copy: darkening the asset would darken the sky of the next visit, should the pupil leave meanwhile.
+    origin_color = Mesh_Background->material()->getFloat("_Exposure");
 }
 
 Task<> NPhase3_1::Activate() {
@@ -357,7 +358,7 @@ void NPhase3_1::OnClick_TowerPiece() {
 
 Task<> NPhase3_1::SetBackgroundColor(float exposure, float duration, float delay) {
     co_await seconds(delay);  // not the scene's: a phase change lets the darkening start all the same
-    const Shared<Material> background = Mesh_Background->sharedMaterial();
+    const Shared<Material> background = Mesh_Background->material();
     const int64_t start = JTimer::GetCurrentTick();
     for (float elapsed = 0; elapsed < duration; elapsed = JTimer::GetElaspedTime(start)) {
         background->setFloat("_Exposure", origin_color + (exposure - origin_color) * elapsed / duration);
@@ -377,7 +378,7 @@ Task<> NPhase3_1::OnClick_TreasureBox() {
 Task<> NPhase3_1::Deactivate() {
     co_await NPhase::Deactivate();
     for (int k = 0; k < TowerPieces.size(); ++k) SetTowerPieceCollider(k, false);
-    Mesh_Background->sharedMaterial()->setFloat("_Exposure", origin_color);
+    Mesh_Background->material()->setFloat("_Exposure", origin_color);
 }
 
 // The scripture

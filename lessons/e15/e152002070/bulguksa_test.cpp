@@ -71,7 +71,7 @@ TEST(E152002070, ToursTheTempleRebuildsTheTowerAndFindsTheScripture) {
     for (const char* piece : {"Piece_1", "Piece_2", "Piece_3", "Piece_4", "Piece_5"}) pick(driver, piece);
     untilShown(driver, "BuildDone", 3);
     EXPECT_EQ(livesShown(driver), 4);
-    EXPECT_TRUE(driver.isVisible("Btn_Restart"));
+    EXPECT_TRUE(driver.find("Btn_Restart")->activeInHierarchy());
     pick(driver, "Btn_Restart");
 
     driver.wait(2);
@@ -83,6 +83,7 @@ TEST(E152002070, ToursTheTempleRebuildsTheTowerAndFindsTheScripture) {
     for (const char* stone : {"Stone_5", "Stone_4", "Stone_3", "Stone_2", "Stone_1"}) pick(driver, stone);
     driver.wait(6);
     EXPECT_NEAR(driver.get<MeshRenderer>("DarkSky")->material()->getFloat("_Exposure"), 0.2f, 0.1f);
+    EXPECT_EQ(Assets::find<Material>("DarkeningSky")->getFloat("_Exposure"), 1);
     pick(driver, "TresureBox");
     driver.until("paper003", 6);
     pick(driver, "paper003");
@@ -101,7 +102,7 @@ TEST(E152002070, AGameOfWrongPicksEndsWithTheRestart) {
     untilShown(driver, "Hint_0", 60);
     for (int wrong = 0; wrong < 5; ++wrong) pick(driver, "Piece_2");
     EXPECT_EQ(livesShown(driver), 0);
-    EXPECT_TRUE(driver.isVisible("Btn_Restart"));
+    EXPECT_TRUE(driver.find("Btn_Restart")->activeInHierarchy());
     pick(driver, "Piece_1");  // no life is left
     EXPECT_FALSE(driver.find("Hint_1")->active());
     driver.key("back");  // does not quit
