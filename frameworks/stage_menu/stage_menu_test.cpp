@@ -84,6 +84,13 @@ TEST(FadeImage, CoversThenUncoversOnceAndIsReadyAgainWhenCutShort) {
     EXPECT_EQ(fade->fadeImage->color.a, 0) << "a fade cut short leaves the screen clear";
     fade->StartFadeAnim();
     EXPECT_TRUE(fade->isPlaying);
+
+    driver.wait(0.9f);
+    fade->restartOnCall = true;
+    fade->StartFadeAnim();
+    EXPECT_LT(fade->fadeImage->color.a, 0.05f) << "a restarted fade begins from clear";
+    driver.wait(0.95f);
+    EXPECT_NEAR(fade->fadeImage->color.a, 1, 0.05f);
 }
 
 TEST(BlinkEffect, BlinksTwiceAfterEachShowingAndStopsWithTheColoursBack) {
@@ -108,6 +115,22 @@ TEST(BlinkEffect, BlinksTwiceAfterEachShowingAndStopsWithTheColoursBack) {
     EXPECT_EQ(image->color.a, 0.5f) << "shown again, it blinks again";
     driver.get<BlinkEffect>("Hint")->StopBlink();
     EXPECT_EQ(image->color.a, 1);
+}
+
+TEST(BlinkEffect, APinkHighlightFlashesTheModelAndEndsClear) {
+    Driver driver;
+    driver.scene("- Lamp: {shape: cube, color: \"#3366ff\", BlinkEffect: {pinkHighlight: true, blinks: 1}}",
+                 {"stage_menu"});
+    const Ref<BlinkEffect> blink = driver.get<BlinkEffect>("Lamp");
+    const Ref<Renderer> renderer = driver.find("Lamp")->get<Renderer>();
+    blink->blinkStart = true;
+    driver.wait(0.25f);
+    EXPECT_EQ(renderer->material()->color(), Color(1, 0.5f, 0.5f, 0.8f));
+    driver.wait(0.5f);
+    EXPECT_EQ(renderer->material()->color(), Color(1, 0.5f, 0.5f, 0)) << "clear after each cycle";
+    driver.find("Lamp")->hide();
+    driver.find("Lamp")->show();
+    EXPECT_FALSE(blink->blinkStart) << "enabling clears the switch";
 }
 
 TEST(AudioTextController, PlaysOneLineAtATimeAndLogsAnIdBeyondTheTable) {
