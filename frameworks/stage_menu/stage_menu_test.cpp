@@ -3,6 +3,7 @@
 #include "frameworks/stage_menu/blink_effect.h"
 #include "frameworks/stage_menu/coloring.h"
 #include "frameworks/stage_menu/fixtures/model_lesson/model_lesson.h"
+#include "frameworks/stage_menu/gaze_input.h"
 #include "frameworks/stage_menu/gestures.h"
 #include "frameworks/stage_menu/zoom_view.h"
 #include "tools/drive/driver.h"
@@ -194,6 +195,29 @@ TEST(ArGestureController, TurnsWithoutTippingItsBackDownPinchesWithinLimitsAndMo
     const Quat turned = model->rotation();
     driver.stroke("Model", {{0, 100}});
     EXPECT_EQ(model->rotation(), turned) << "no turning while re-posing";
+}
+
+TEST(CustomVizoPointerInputModule, WithoutAGyroscopeOnlyAStillFingerClicks) {
+    struct Row {
+        bool gyroscope;
+        float move;
+        bool clicks;
+    };
+    for (const Row& row : {Row{false, 0, true}, Row{false, 40, false}, Row{true, 40, true}}) {
+        Driver driver;
+        Device::profile().gyroscope = row.gyroscope;
+        driver.scene(R"(
+- EventSystem: {EventSystem: {}, stage_menu.CustomVizoPointerInputModule: {}}
+- UI:
+    use: theme/canvas
+    children:
+      - Press: {use: theme/button, text: 누르기, click: Said.text = 눌렀어요}
+      - Said: {use: theme/label, text: 아직, anchor: top}
+)",
+                     {"stage_menu"});
+        driver.stroke("Press", {{row.move, 0}});
+        EXPECT_EQ(driver.text("Said") == "눌렀어요", row.clicks) << row.gyroscope << " " << row.move;
+    }
 }
 
 TEST(StageModel, PlaysFromTheMarkerThroughBothStagesAndLeaves) {
