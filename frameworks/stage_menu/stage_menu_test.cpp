@@ -326,6 +326,11 @@ TEST(StageModel, PlaysFromTheMarkerThroughBothStagesAndLeaves) {
     EXPECT_TRUE(target->Tracked);
     const Ref<StageMenu> menu = driver.get<StageMenu>("Bar");
     EXPECT_EQ(menu->listStageText[0]->color, lit);
+    driver.find("Box")->hide();
+    target->Tracked = false;
+    driver.wait(0.1f);
+    EXPECT_TRUE(target->Tracked);
+    EXPECT_TRUE(driver.isVisible("Box")) << "clearing Tracked makes the next frame find the marker again";
 
     const Ref<Coloring3DCustom> coloring = driver.get<Coloring3DCustom>("Painted");
     ASSERT_TRUE(coloring->SetStaticPic());
