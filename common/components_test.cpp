@@ -5,6 +5,7 @@
 #include "common/maths/s_math.h"
 #include "common/objects/fish_school.h"
 #include "common/objects/followers.h"
+#include "common/objects/looks.h"
 #include "common/ui/outline_blink.h"
 #include "common/ui/panel_effects.h"
 #include "common/vr/aim_controller.h"
@@ -12,6 +13,21 @@
 
 namespace vq::app {
 namespace {
+
+TEST(CommonComponents, ARenderQueueDrawsTheImageAndTheTextOverAllAndLeavesARawImageIfAsked) {
+    Driver driver;
+    driver.scene(R"(
+- Label:
+    use: theme/world_canvas
+    children:
+      - Both: {box: white, size: [100, 100], CustomRenderQueue: {}}
+      - Raw: {RawImage: {}, size: [100, 100], CustomRenderQueue: {rawImages: false}}
+)");
+    driver.step();
+    EXPECT_EQ(driver.get<Image>("Both")->material->getInt("_ZTest"), 8);
+    EXPECT_FALSE(driver.get<CustomRenderQueue>("Both")->apply) << "done once";
+    EXPECT_FALSE(driver.get<RawImage>("Raw")->material) << "the raw image keeps its material";
+}
 
 TEST(CommonComponents, TableTrigonometry) {
     const std::pair<float, float> cases[] = {

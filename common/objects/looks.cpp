@@ -5,6 +5,7 @@ namespace vq::app {
 void CustomRenderQueue::update() {
     if (!std::exchange(apply, false)) return;
     for (const Ref<Graphic>& graphic : node().getAll<Graphic>()) {
+        if (!rawImages && dynamic_cast<RawImage*>(&*graphic)) continue;
         graphic->material = graphic->material ? graphic->material->copy() : make<Material>("UI/Default");
         graphic->material->setInt("_ZTest", comparison);
     }

@@ -7,13 +7,14 @@ namespace vq::app {
 /// Gives its node's image and text a depth test of their own; by default they draw over everything.
 class CustomRenderQueue : public Component {
 public:
-    int comparison = 8;  ///< as a material's "_ZTest"
-    bool apply = true;   ///< cleared once it is done
+    int comparison = 8;     ///< as a material's "_ZTest"
+    bool apply = true;      ///< cleared once it is done
+    bool rawImages = true;  ///< a raw image gets the depth test too
 
 private:
     void update() override;
 
-    VQ_EXPOSE(CustomRenderQueue, comparison, apply)
+    VQ_EXPOSE(CustomRenderQueue, comparison, apply, rawImages)
 };
 
 /// Draws the plane, the tray, the water and the glass in this order.

@@ -9,6 +9,11 @@ void BlinkEffect::wake() {
     if (image) imageColor = image->color;
 }
 
+void BlinkEffect::onEnable() {
+    isRunning = false;
+    if (pinkHighlight) blinkStart = false;
+}
+
 void BlinkEffect::update() {
     if (isRunning || !(blinkStart || blinkContiuous || blinkTwiceWhenShown)) return;
     if (blinkRenderer) run(BlinkColor());
@@ -17,10 +22,11 @@ void BlinkEffect::update() {
 
 Routine BlinkEffect::BlinkColor() {
     isRunning = true;
+    const Color pink(1, 0.5f, 0.5f, 0.8f);
     for (int i = 0; i < blinks; ++i) {
-        blinkRenderer->material()->setColor(originalColor.withAlpha(rendererAlpha));
+        blinkRenderer->material()->setColor(pinkHighlight ? pink : originalColor.withAlpha(rendererAlpha));
         co_await seconds(step);
-        blinkRenderer->material()->setColor(originalColor);
+        blinkRenderer->material()->setColor(pinkHighlight ? pink.withAlpha(0) : originalColor);
         co_await seconds(step);
     }
     spend();
@@ -29,7 +35,7 @@ Routine BlinkEffect::BlinkColor() {
 Routine BlinkEffect::BlinkImageColor() {
     isRunning = true;
     for (int i = 0; i < blinks; ++i) {
-        image->color = imageColor.withAlpha(imageAlpha);
+        image->color = pinkHighlight ? image->color.withAlpha(image->color.a - 0.5f) : imageColor.withAlpha(imageAlpha);
         co_await seconds(step);
         image->color = imageColor;
         co_await seconds(step);

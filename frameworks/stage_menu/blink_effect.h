@@ -15,6 +15,8 @@ public:
     float rendererAlpha = 0.1f;        ///< of the dimmed material
     float imageAlpha = 0.5f;           ///< of the dimmed image
     float step = 0.5f;                 ///< scaled seconds dimmed, then as many bright
+    /// The renderer flashes pink and ends clear, the image dims by half; enabling clears `blinkStart`.
+    bool pinkHighlight = false;
 
     bool isRunning = false;
 
@@ -23,7 +25,7 @@ public:
 
 private:
     void wake() override;
-    void onEnable() override { isRunning = false; }
+    void onEnable() override;
     void update() override;
     Routine BlinkColor();
     Routine BlinkImageColor();
@@ -35,7 +37,7 @@ private:
     Color imageColor;
 
     VQ_EXPOSE(BlinkEffect, blinks, blinkStart, blinkContiuous, blinkTwiceWhenShown, rendererAlpha, imageAlpha, step,
-              isRunning, StopBlink)
+              pinkHighlight, isRunning, StopBlink)
 };
 
 }  // namespace vq::app::stage_menu

@@ -3,7 +3,9 @@
 namespace vq::app::stage_menu {
 
 void FadeImage::StartFadeAnim() {
-    if (!isPlaying) run(PlayFadeOut());
+    if (isPlaying && !restartOnCall) return;
+    if (isPlaying) stopAllRoutines();
+    run(PlayFadeOut());
 }
 
 Routine FadeImage::PlayFadeOut() {

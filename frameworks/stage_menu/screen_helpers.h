@@ -13,8 +13,9 @@ public:
     float start = 0, end = 1;
     float time = 0;  ///< of the running half, 0 to 1
     bool isPlaying = false;
+    bool restartOnCall = false;  ///< a call during a fade starts it again from clear
 
-    /// Opaque after `animTime`, clear again after twice that. Ignored while a fade runs.
+    /// Opaque after `animTime`, clear again after twice that. Ignored while a fade runs, unless `restartOnCall`.
     void StartFadeAnim();
     Routine PlayFadeOut();
     Routine PlayFadeIn();
@@ -25,7 +26,7 @@ private:
     void onDisable() override;
     Routine half(float from, float to);
 
-    VQ_EXPOSE(FadeImage, animTime, isPlaying, StartFadeAnim)
+    VQ_EXPOSE(FadeImage, animTime, isPlaying, restartOnCall, StartFadeAnim)
 };
 
 /// Takes the main camera's rotation after everything else has moved, keeping its own position.

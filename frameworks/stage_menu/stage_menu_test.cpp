@@ -3,7 +3,9 @@
 #include "frameworks/stage_menu/blink_effect.h"
 #include "frameworks/stage_menu/coloring.h"
 #include "frameworks/stage_menu/fixtures/model_lesson/model_lesson.h"
+#include "frameworks/stage_menu/gaze_input.h"
 #include "frameworks/stage_menu/gestures.h"
+#include "frameworks/stage_menu/viewer_mode.h"
 #include "frameworks/stage_menu/zoom_view.h"
 #include "tools/drive/driver.h"
 
@@ -84,6 +86,13 @@ TEST(FadeImage, CoversThenUncoversOnceAndIsReadyAgainWhenCutShort) {
     EXPECT_EQ(fade->fadeImage->color.a, 0) << "a fade cut short leaves the screen clear";
     fade->StartFadeAnim();
     EXPECT_TRUE(fade->isPlaying);
+
+    driver.wait(0.9f);
+    fade->restartOnCall = true;
+    fade->StartFadeAnim();
+    EXPECT_LT(fade->fadeImage->color.a, 0.05f) << "a restarted fade begins from clear";
+    driver.wait(0.95f);
+    EXPECT_NEAR(fade->fadeImage->color.a, 1, 0.05f);
 }
 
 TEST(BlinkEffect, BlinksTwiceAfterEachShowingAndStopsWithTheColoursBack) {
@@ -108,6 +117,22 @@ TEST(BlinkEffect, BlinksTwiceAfterEachShowingAndStopsWithTheColoursBack) {
     EXPECT_EQ(image->color.a, 0.5f) << "shown again, it blinks again";
     driver.get<BlinkEffect>("Hint")->StopBlink();
     EXPECT_EQ(image->color.a, 1);
+}
+
+TEST(BlinkEffect, APinkHighlightFlashesTheModelAndEndsClear) {
+    Driver driver;
+    driver.scene("- Lamp: {shape: cube, color: \"#3366ff\", BlinkEffect: {pinkHighlight: true, blinks: 1}}",
+                 {"stage_menu"});
+    const Ref<BlinkEffect> blink = driver.get<BlinkEffect>("Lamp");
+    const Ref<Renderer> renderer = driver.find("Lamp")->get<Renderer>();
+    blink->blinkStart = true;
+    driver.wait(0.25f);
+    EXPECT_EQ(renderer->material()->color(), Color(1, 0.5f, 0.5f, 0.8f));
+    driver.wait(0.5f);
+    EXPECT_EQ(renderer->material()->color(), Color(1, 0.5f, 0.5f, 0)) << "clear after each cycle";
+    driver.find("Lamp")->hide();
+    driver.find("Lamp")->show();
+    EXPECT_FALSE(blink->blinkStart) << "enabling clears the switch";
 }
 
 TEST(AudioTextController, PlaysOneLineAtATimeAndLogsAnIdBeyondTheTable) {
@@ -173,6 +198,119 @@ TEST(ArGestureController, TurnsWithoutTippingItsBackDownPinchesWithinLimitsAndMo
     EXPECT_EQ(model->rotation(), turned) << "no turning while re-posing";
 }
 
+TEST(CustomVizoPointerInputModule, WithoutAGyroscopeOnlyAStillFingerClicks) {
+    struct Row {
+        bool gyroscope;
+        float move;
+        bool clicks;
+    };
+    for (const Row& row : {Row{false, 0, true}, Row{false, 40, false}, Row{true, 40, true}}) {
+        Driver driver;
+        Device::profile().gyroscope = row.gyroscope;
+        driver.scene(R"(
+- EventSystem: {EventSystem: {}, stage_menu.CustomVizoPointerInputModule: {}}
+- UI:
+    use: theme/canvas
+    children:
+      - Press: {use: theme/button, text: 누르기, click: Said.text = 눌렀어요}
+      - Said: {use: theme/label, text: 아직, anchor: top}
+)",
+                     {"stage_menu"});
+        driver.stroke("Press", {{row.move, 0}});
+        EXPECT_EQ(driver.text("Said") == "눌렀어요", row.clicks) << row.gyroscope << " " << row.move;
+    }
+}
+
+TEST(StageController, ABackKeyThatPausesFollowsTheQuitPanelAfterItsNoButton) {
+    Driver driver;
+    driver.scene(R"(
+- Lesson:
+    StageController:
+      backKey: PausePanel
+      quitPausesTime: true
+      playsIntro: false
+      others: ~
+      panelQuitConfirm: QuitCanvas
+      buttonQuitNo: ButtonQuitNo
+- QuitCanvas: {use: theme/canvas, active: false, children: [{Popup: {use: stage_menu/quit_panel}}]}
+)",
+                 {"stage_menu"});
+    driver.key("back");
+    EXPECT_TRUE(driver.isVisible("학습을 종료하시겠습니까?"));
+    EXPECT_EQ(Time::scale(), 0);
+    driver.tap("아니요");
+    EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
+    EXPECT_EQ(Time::scale(), 1);
+    driver.key("back");
+    EXPECT_TRUE(driver.isVisible("학습을 종료하시겠습니까?")) << "after the no button the key shows the panel again";
+    EXPECT_EQ(Time::scale(), 0);
+    driver.key("back");
+    EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
+    EXPECT_EQ(Time::scale(), 1) << "and hides it with time running";
+}
+
+TEST(VrModeSelect, ChoosesTheViewerAndTheLookByTheGyroscopeAndSwitchesStereoAFrameLater) {
+    for (const bool gyroscope : {true, false}) {
+        Driver driver;
+        Device::profile().gyroscope = gyroscope;
+        driver.scene(R"(
+- Rig:
+    GyroController: {enabled: false}
+    WithoutGyroController: {enabled: false}
+    children: [{Camera: {tag: MainCamera, Camera: {}}}]
+- Reticle: {active: false}
+- Gauge: {active: false}
+- Modes: {VrModeSelect: {vizoRecticlePointer: Reticle, canvasReticleTimer: Gauge, others: ~}}
+)",
+                     {"stage_menu"});
+        const Ref<VrModeSelect> modes = driver.get<VrModeSelect>("Modes");
+        modes->gyroController = driver.get<GyroController>("Rig");
+        modes->withoutGyroController = driver.get<WithoutGyroController>("Rig");
+        modes->SelectModeHMD();
+        EXPECT_FALSE(Stereo::enabled()) << "not in the same frame";
+        driver.step();
+        EXPECT_EQ(Stereo::enabled(), gyroscope);
+        EXPECT_EQ(Stereo::isLoaded("cardboard"), gyroscope);
+        EXPECT_EQ(modes->gyroController->enabled(), gyroscope);
+        EXPECT_EQ(modes->withoutGyroController->enabled(), !gyroscope) << "a finger turns the view";
+        EXPECT_TRUE(driver.find("Reticle")->activeInHierarchy());
+        modes->ShowModeSelect();
+        driver.step();
+        EXPECT_FALSE(Stereo::enabled());
+        EXPECT_FALSE(driver.find("Reticle")->activeInHierarchy());
+        EXPECT_FALSE(modes->gyroController->enabled());
+    }
+}
+
+TEST(ArrowDirectionController, ShowsWhileAPanelIsOutOfViewAndHidesForAnInactiveOne) {
+    Driver driver;
+    driver.scene(R"(
+- Eye: {tag: MainCamera, Camera: {}}
+- Sign: {use: theme/world_canvas, position: [0, 0, 4], children: [{Card: {box: white, size: [400, 300]}}]}
+- Arrow: {children: [{Tip: {shape: cone, scale: 0.1}}]}
+- Guide: {ArrowDirectionController: {lookCamera: Eye, arrowRotationRoot: Arrow, targetRenderer: ~, targetPlacard: ~}}
+)",
+                 {"stage_menu"});
+    const Ref<ArrowDirectionController> guide = driver.get<ArrowDirectionController>("Guide");
+    guide->SetTargetRect(&UiRect::of(*driver.find("Card")));
+    const Ref<Node> sign = driver.find("Sign"), arrow = driver.find("Arrow");
+    struct Row {
+        Vec3 at;
+        bool fully;
+        bool shown;
+    };
+    for (const Row& row : {Row{{0, 0, 4}, true, false}, Row{{0, 0, -4}, true, true}, Row{{4.1f, 0, 4}, true, true},
+                           Row{{4.1f, 0, 4}, false, false}}) {
+        sign->setPosition(row.at);
+        guide->isImageFullyNeed = row.fully;
+        driver.step();
+        EXPECT_EQ(arrow->active(), row.shown) << toText(row.at) << " " << row.fully;
+    }
+    sign->hide();
+    driver.step();
+    EXPECT_FALSE(arrow->active()) << "an inactive target hides the arrow";
+}
+
 TEST(StageModel, PlaysFromTheMarkerThroughBothStagesAndLeaves) {
     Driver driver;
     launchModel(driver);
@@ -188,6 +326,11 @@ TEST(StageModel, PlaysFromTheMarkerThroughBothStagesAndLeaves) {
     EXPECT_TRUE(target->Tracked);
     const Ref<StageMenu> menu = driver.get<StageMenu>("Bar");
     EXPECT_EQ(menu->listStageText[0]->color, lit);
+    driver.find("Box")->hide();
+    target->Tracked = false;
+    driver.wait(0.1f);
+    EXPECT_TRUE(target->Tracked);
+    EXPECT_TRUE(driver.isVisible("Box")) << "clearing Tracked makes the next frame find the marker again";
 
     const Ref<Coloring3DCustom> coloring = driver.get<Coloring3DCustom>("Painted");
     ASSERT_TRUE(coloring->SetStaticPic());
