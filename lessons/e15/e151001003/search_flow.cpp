@@ -300,6 +300,23 @@ void FlowManager::teleport(int idx) {
     }
 }
 
+void FlowManager::count(int idx, int& counter, const String& text, int all, const Shared<AudioClip>& clip) {
+    if (_tempList.contains(idx)) return;
+    _tempList.add(idx);
+    ++counter;
+    _searchPopupText->setText(formatText(text, counter));
+    tween::fade(_searchPopupCanvasGroup, 1, popup);
+    if (counter == all) callLater("Completed", (clip ? clip->length() : 0) + 0.5f);
+}
+
+void FlowManager::open(Ref<CanvasGroup> group, const Shared<AudioClip>& clip, const List<Ref<Image>>& slots,
+                       const List<Shared<Texture>>& found, int mission) {
+    fadeOutAndHide(_observePopupCanvasGroup);
+    stopAllRoutines();
+    run(coPlayNarration(group, clip, true, "", false));
+    if (slots.hasIndex(mission) && found.hasIndex(mission)) slots[mission]->setSprite(found[mission]);
+}
+
 void FlowManager::observeRoom(int idx) {
     for (const sRoomMoveData& room : _sRoomMoveDataList) {
         for (const sRoomObserveData& mould : room._observePointList) {
@@ -307,21 +324,10 @@ void FlowManager::observeRoom(int idx) {
                 fadeOutAndHide(mould._observeCanvasGroup);
                 continue;
             }
-            if (!_tempList.contains(idx)) {
-                _tempList.add(idx);
-                ++_moldSearchCount;
-                _searchPopupText->setText(formatText(MOLDSEARCHTEXT, _moldSearchCount));
-                tween::fade(_searchPopupCanvasGroup, 1, popup);
-                const Shared<AudioClip> clip = clipAt(mould._audioIdx);
-                if (_moldSearchCount == mouldsToFind) callLater("Completed", (clip ? clip->length() : 0) + 0.5f);
-            }
+            count(idx, _moldSearchCount, MOLDSEARCHTEXT, mouldsToFind, clipAt(mould._audioIdx));
             mould._observePopupImage->setSprite(mould._sprite);
-            fadeOutAndHide(_observePopupCanvasGroup);
-            stopAllRoutines();
-            run(coPlayNarration(mould._observeCanvasGroup, clipAt(mould._audioIdx), true, "", false));
-            if (_moldMissionCardImgArray.hasIndex(mould._missionIdx) &&
-                _moldEnableCardSpriteArray.hasIndex(mould._missionIdx))
-                _moldMissionCardImgArray[mould._missionIdx]->setSprite(_moldEnableCardSpriteArray[mould._missionIdx]);
+            open(mould._observeCanvasGroup, clipAt(mould._audioIdx), _moldMissionCardImgArray,
+                 _moldEnableCardSpriteArray, mould._missionIdx);
         }
     }
 }
@@ -333,23 +339,10 @@ void FlowManager::observeMount(int idx) {
             fadeOutAndHide(mushroom._observeCanvasGroup);
             continue;
         }
-        if (!_tempList.contains(idx)) {
-            _tempList.add(idx);
-            ++_mushroomSearchCount;
-            _searchPopupText->setText(formatText(MUSHROOMSEARCHTEXT, _mushroomSearchCount));
-            tween::fade(_searchPopupCanvasGroup, 1, popup);
-            const Shared<AudioClip> clip = clipAt(mushroom._audionIdx);
-            if (_mushroomSearchCount == _sMountMoveDataList.size())
-                callLater("Completed", (clip ? clip->length() : 0) + 0.5f);
-        }
+        count(idx, _mushroomSearchCount, MUSHROOMSEARCHTEXT, _sMountMoveDataList.size(), clipAt(mushroom._audionIdx));
         if (!mushroom._spriteList.empty()) mushroom._observePopupImage->setSprite(mushroom._spriteList[0]);
-        fadeOutAndHide(_observePopupCanvasGroup);
-        stopAllRoutines();
-        run(coPlayNarration(mushroom._observeCanvasGroup, clipAt(mushroom._audionIdx), true, "", false));
-        if (_mushroomMissionCardImgArray.hasIndex(mushroom._missionIdx) &&
-            _mushroomEnableCardSpriteArray.hasIndex(mushroom._missionIdx))
-            _mushroomMissionCardImgArray[mushroom._missionIdx]->setSprite(
-                _mushroomEnableCardSpriteArray[mushroom._missionIdx]);
+        open(mushroom._observeCanvasGroup, clipAt(mushroom._audionIdx), _mushroomMissionCardImgArray,
+             _mushroomEnableCardSpriteArray, mushroom._missionIdx);
     }
 }
 

@@ -133,6 +133,11 @@ private:
     void walk(int idx);
     void fly(int idx);
     void teleport(int idx);
+    /// A first find of this play counts; the last one schedules the all-found step after its narration.
+    void count(int idx, int& counter, const String& text, int all, const Shared<AudioClip>& clip);
+    /// The point's popup with its narration, and its slot on the card in colour.
+    void open(Ref<CanvasGroup> group, const Shared<AudioClip>& clip, const List<Ref<Image>>& slots,
+              const List<Shared<Texture>>& found, int mission);
     void observeRoom(int idx);
     void observeMount(int idx);
     void details(int idx);
