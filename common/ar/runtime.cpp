@@ -34,3 +34,19 @@ void ar::MainManager::OnPaused(bool paused) {
 }
 
 }  // namespace vq::app
+
+namespace vq::app {
+
+bool switchOffTrackingOnUnsupportedDevice(const List<String>& notSupported) {
+    logInfo(Device::name());
+    if (Gyroscope::isSupported() && !notSupported.contains(Device::name())) return false;
+    logInfo("자이로 또는 칼더를 지원하지 않는 기기입니다.");
+    const Ref<ArTransition> transition = findComponent<ArTransition>();
+    const Ref<ArCamera> camera = findComponent<ArCamera>();
+    if (transition) transition->setEnabled(false);
+    if (camera) camera->setEnabled(false);
+    if (!transition || !camera) logInfo("동작 중 오류 발생");
+    return true;
+}
+
+}  // namespace vq::app

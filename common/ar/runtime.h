@@ -8,6 +8,9 @@ namespace vq::app {
 void switchOffArCamera();
 /// Before the catalogue loads: selects the handheld modes and plays the scene's transition. False without one.
 bool playExitTransition();
+/// On a device without a gyroscope, or one named in `notSupported`, switches the AR transition and camera off, so
+/// that the view is turned by touch alone. True when it did.
+bool switchOffTrackingOnUnsupportedDevice(const List<String>& notSupported);
 /// Scales finger movement to the screen: 1920 over its height, as a whole number of at least 1.
 float gestureFactor();
 

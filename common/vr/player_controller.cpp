@@ -6,19 +6,9 @@ namespace vq::app {
 
 void PlayerController::wake() {
     touchSpeed = gestureFactor();
-    logInfo(Device::name());
-    if (!Gyroscope::isSupported() || NotSupportedDevices.contains(Device::name())) switchOffTracking();
+    switchOffTrackingOnUnsupportedDevice(NotSupportedDevices);
     tfRotate->setLocalPosition(playerCamera->localPosition());
     playerCamera->setLocalPosition(Vec3::zero);
-}
-
-void PlayerController::switchOffTracking() {
-    logInfo("자이로 또는 칼더를 지원하지 않는 기기입니다.");
-    const Ref<ArTransition> transition = findComponent<ArTransition>();
-    const Ref<ArCamera> camera = findComponent<ArCamera>();
-    if (transition) transition->setEnabled(false);
-    if (camera) camera->setEnabled(false);
-    if (!transition || !camera) logInfo("동작 중 오류 발생");
 }
 
 void PlayerController::update() {

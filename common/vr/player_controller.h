@@ -32,7 +32,6 @@ public:
 private:
     void wake() override;
     void update() override;
-    void switchOffTracking();
     void animate(const String& state);
     void turnToNextPoint();
     void walkToNextPoint();

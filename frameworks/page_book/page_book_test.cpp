@@ -117,6 +117,41 @@ TEST_F(PageBook, ANarrationCaptionsEachClipCompletesAndRestartsWhenPlayedAgain) 
     EXPECT_EQ(completed, 2);
 }
 
+TEST(PageBookOnAMarker, ThePagesAndTheControlsComeWithTheMarkersContent) {
+    Driver driver;
+    driver.scene(R"(
+- use: common/marker_lesson
+  marker: Globe
+  title: 지도
+- Book:
+    use: theme/canvas
+    children:
+      - Pages:
+          anchor: fill
+          PageManager: {goHomeBtn: ~, startPage: 0, followsMarker: true, controlPanel: Controls, tContent: ~}
+          children:
+            - Menu: {anchor: fill, CanvasGroup: {}, PageInfo: {pageType: 0, go3D: ~}, children: [{MenuText: {use: theme/label, text: 차례}}]}
+      - Controls: {anchor: top, size: [200, 60], children: [{ControlsText: {use: theme/label, text: 조작}}]})",
+                 {"page_book"});
+    driver.until("Btn_Quit");
+    driver.wait(1);
+    const Ref<PageManager> book = PageManager::Instance();
+    EXPECT_FALSE(book->isShow);
+    EXPECT_FALSE(driver.isVisible("MenuText"));
+    EXPECT_FALSE(driver.isVisible("ControlsText"));
+    driver.marker("Globe");
+    driver.wait(1);
+    EXPECT_TRUE(book->isShow);
+    EXPECT_TRUE(driver.isVisible("MenuText"));
+    EXPECT_TRUE(driver.isVisible("ControlsText"));
+    driver.marker("-");
+    driver.tap("Btn_CloseContent");
+    driver.wait(1);
+    EXPECT_FALSE(book->isShow);
+    EXPECT_FALSE(driver.isVisible("MenuText"));
+    EXPECT_FALSE(driver.isVisible("ControlsText"));
+}
+
 TEST(PageCommon, FindDegreeTurnsAnUpwardSprite) {
     const std::tuple<float, float, float> cases[] = {{0, 1, 0}, {1, 0, -90}, {-1, 0, -270}, {0, -1, -180}};
     for (const auto& [x, y, degrees] : cases) EXPECT_NEAR(Common::FindDegree(x, y), degrees, 0.01f) << x << " " << y;

@@ -1,5 +1,7 @@
 #include "frameworks/marker_kit/view/camera_controls.h"
 
+#include "common/ar/runtime.h"
+
 namespace vq::app::marker_kit {
 
 void DragLook::update() {
@@ -16,15 +18,7 @@ void SwipeController::OnClearReticle() {
 }
 
 void PlayerController_b::wake() {
-    logInfo(Device::name());
-    if (Gyroscope::isSupported() && !NotSupportedDevices.contains(Device::name())) return;
-
-    logInfo("자이로 또는 칼더를 지원하지 않는 기기입니다.");
-    const Ref<ArTransition> transition = findComponent<ArTransition>();
-    const Ref<ArCamera> camera = findComponent<ArCamera>();
-    if (transition) transition->setEnabled(false);
-    if (camera) camera->setEnabled(false);
-    if (!transition || !camera) logInfo("동작 중 오류 발생");
+    if (!switchOffTrackingOnUnsupportedDevice(NotSupportedDevices)) return;
     tfRotate->setLocalPosition(playerCamera->localPosition());
     playerCamera->setLocalPosition(Vec3::zero);
 }

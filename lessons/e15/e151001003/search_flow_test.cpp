@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e151001003/search_flow.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e151001003 {
+namespace {
+
+class E151001003 : public testing::Test {
+protected:
+    void enter(const String& mode) {
+        driver.launch("e151001003");
+        driver.until("Btn_Screen");
+        driver.wait(1);
+        driver.tap(mode);
+        driver.wait(2);
+        dwell("StartBtn");
+    }
+
+    void dwell(const String& name) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 15);
+        driver.gaze(name);
+        driver.wait(2.5f);
+    }
+
+    Ref<FlowManager> flow() { return FlowManager::Instance(); }
+
+    Driver driver;
+};
+
+TEST_F(E151001003, ThePupilWalksThroughTheHouseAndFindsEveryMould) {
+    enter("3D로 보기");
+    dwell("PlayRoomBtn");
+    EXPECT_EQ(flow()->gameState(), eGameState::Play_Room);
+    EXPECT_EQ(driver.text("IntroText"),
+              "집 안 곳곳에 곰팡이 다섯 개가 숨어 있어요.\n이동 표시를 바라보며 곰팡이를 찾아보세요.");
+    EXPECT_TRUE(driver.isVisible("MouldCard")) << "the card shows what to find";
+
+    const std::pair<int, int> moulds[] = {{2, 2}, {2, 3}, {1, 1}, {3, 4}, {4, 5}};
+    int room = 0;
+    for (const auto& [where, mould] : moulds) {
+        if (where != room) {
+            dwell(formatText("Move_{0}/Btn", where));
+            driver.wait(6);
+            room = where;
+        }
+        const String look = formatText("Look_{0}/Btn", mould);
+        dwell(look);
+        EXPECT_TRUE(driver.isVisible(formatText("MouldPopup_{0}", mould - 1))) << mould;
+        if (mould == 2) {
+            EXPECT_EQ(driver.get<Text>("SearchText")->text(), "곰팡이 5개중 1개를 찾으셨습니다.");
+            dwell(look);
+            EXPECT_EQ(flow()->found(), 1) << "a mould found again is not counted twice";
+        }
+        dwell(formatText("MouldPopup_{0}/Close", mould - 1));
+    }
+    EXPECT_EQ(flow()->found(), 5);
+    EXPECT_FALSE(driver.isVisible("MouldPopup_4")) << "closed";
+    driver.waitFor([&] { return driver.get<Text>("SearchText")->text() == "곰팡이 5개를 모두 찾으셨습니다."; },
+                   "all found", 10);
+
+    dwell("HomeBtn");
+    EXPECT_TRUE(driver.isVisible("PlayMountBtn"));
+    EXPECT_EQ(flow()->found(), 0);
+}
+
+TEST_F(E151001003, OnTheMountainEachSpotShowsItsPhotoAndItsMushroom) {
+    enter("VR로 보기");
+    EXPECT_TRUE(Stereo::isActive());
+    dwell("PlayMountBtn");
+    driver.wait(12);
+    dwell("Fly_1/Btn");
+    driver.wait(6);
+    EXPECT_EQ(driver.get<Renderer>("MountSphere")->material()->name(), "Mount1");
+    dwell("Mushroom_11/Btn");
+    EXPECT_TRUE(driver.isVisible("MushroomPopup_0"));
+    EXPECT_EQ(driver.get<Text>("SearchText")->text(), "버섯 5개중 1개를 찾으셨습니다.");
+    dwell("MushroomPopup_0/Next");
+    EXPECT_EQ(driver.get<Image>("MushroomPopup_0/Picture")->sprite()->name(), "mushroom_0_b");
+    dwell("MushroomPopup_0/Close");
+    dwell("Back_Point/Btn");
+    EXPECT_EQ(driver.get<Renderer>("MountSphere")->material()->name(), "MountStart");
+    dwell("EndBtn");
+    driver.untilScene("Main");
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+}  // namespace
+}  // namespace vq::app::e151001003
