@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <random>
 
@@ -116,18 +117,21 @@ Sheet withAspect(Sheet sheet, const Picture& picture) {
 }
 
 /// Wherever the reference finds the target, within its RANSAC threshold, the tracker finds it about as well.
-void expectAsGoodAsPlainOrb(MarkerTracker& tracker, PlainOrb& plain, const Picture& frame, const Corners& truth,
+/// Tells whether the reference found it.
+bool expectAsGoodAsPlainOrb(MarkerTracker& tracker, PlainOrb& plain, const Picture& frame, const Corners& truth,
                             const std::string& what) {
     constexpr float found = 3, slack = 0.2f, subPixel = 1;
     const std::optional<Corners> reference = plain.detect(frame);
     const float plainError = reference ? cornerError(*reference, truth) : INFINITY;
-    if (plainError > found) return;
+    if (plainError > found) return false;
     tracker.reset();
     const std::vector<Sighting> sightings = tracker.track(frame, testLens, {1}, 1);
-    ASSERT_EQ(sightings.size(), 1u) << what << ", which plain ORB finds within " << plainError << " px";
+    EXPECT_EQ(sightings.size(), 1u) << what << ", which plain ORB finds within " << plainError << " px";
+    if (sightings.size() != 1) return true;
     const float error = cornerError(sightings[0].corners, truth);
     EXPECT_LE(error, plainError + slack) << what;
     if (plainError < subPixel) EXPECT_LT(error, subPixel) << what;
+    return true;
 }
 
 void expectPose(const Sighting& sighting, const Sheet& sheet) {
@@ -174,6 +178,7 @@ TEST(MarkerTracker, FindsWhatPlainOrbFindsInGrainBlurDarknessAndGlare) {
                             {"grain 80", 80, 1, 0},       {"blurred", 6, 1, 2},   {"dark", 8, 0.25f, 0},
                             {"over-exposed", 10, 2.2f, 0}};
     unsigned seed = 0;
+    std::map<std::string, int> plainFinds;
     for (const auto& [name, picture] : varietyOfTargets()) {
         MarkerTracker tracker;
         tracker.add(1, picture);
@@ -187,11 +192,13 @@ TEST(MarkerTracker, FindsWhatPlainOrbFindsInGrainBlurDarknessAndGlare) {
         for (std::size_t view = 0; view < views.size(); ++view) {
             for (const Light& light : lights) {
                 const Picture frame = grainy(views[view].first, light.grain, ++seed, light.gain, light.blur);
-                expectAsGoodAsPlainOrb(tracker, plain, frame, views[view].second,
-                                       name + ", view " + std::to_string(view) + ", " + light.name);
+                plainFinds[light.name] +=
+                    expectAsGoodAsPlainOrb(tracker, plain, frame, views[view].second,
+                                           name + ", view " + std::to_string(view) + ", " + light.name);
             }
         }
     }
+    for (const Light& light : lights) EXPECT_GT(plainFinds[light.name], 1) << "plain ORB finds nothing " << light.name;
 }
 
 // The wall's second photograph is taken from well aside, and the package gives the homography between the two.
