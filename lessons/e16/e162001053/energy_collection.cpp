@@ -406,7 +406,7 @@ void NEnergyPhase::Reset() {
 Task<> NEnergyPhase::Activate() {
     co_await VrPhase::Activate();
     const auto common = Common();
-    if (isDevices() || isOutdoors()) common->Robot->show();
+    common->Robot->show();
     if (isOutdoors()) common->CameraSetting({-2.86f, 1.0f, -1.77f}, 8.2f, -7.7f);
     common->Setting_MessageBox(SubsceneType);
     if (isChemical()) common->HmkAni->setTrigger("MoveHmk");
@@ -422,7 +422,6 @@ Task<> NEnergyPhase::Activate() {
         hide(StandBoy, PointLight[0]);
         show(RunBoy, PointLight[1]);
     }
-    common->Robot->show();
     Scene->PlayNarrationSound(folder + searchOf(SubsceneType).introduction[0]);
     common->ChangeRobotState("Chat");
     if (isDevices()) Music_Note->show();
