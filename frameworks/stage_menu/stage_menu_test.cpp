@@ -311,6 +311,31 @@ TEST(ArrowDirectionController, ShowsWhileAPanelIsOutOfViewAndHidesForAnInactiveO
     EXPECT_FALSE(arrow->active()) << "an inactive target hides the arrow";
 }
 
+TEST(ImageTrackerBehaviourCustom, WithFirstTargetTheFirstTrackedMarkerStaysAndTheCameraMoves) {
+    Driver driver;
+    driver.launchFixture("frameworks/stage_menu/fixtures/two_markers");
+    driver.wait(0.2f);
+    const Ref<ImageTrackerBehaviourCustom> tracker = driver.get<ImageTrackerBehaviourCustom>("ARCamera");
+    const Ref<ImageTargetControllerCustom> leaf = driver.get<ImageTargetControllerCustom>("Leaf");
+    const Ref<ImageTargetControllerCustom> stone = driver.get<ImageTargetControllerCustom>("Stone");
+    driver.marker("Leaf", -1, 0);
+    driver.marker("Stone", 1, 0);
+    driver.wait(0.5f);
+    ASSERT_TRUE(leaf->Tracked && stone->Tracked);
+    const Ref<ImageTargetControllerCustom> centre = tracker->CenterImageTarget;
+    ASSERT_TRUE(centre);
+    const Ref<ImageTargetControllerCustom> other = centre == leaf ? stone : leaf;
+    EXPECT_EQ(centre->node().position(), Vec3()) << "the centre stays at the origin";
+    EXPECT_GT(distance(other->node().position(), Vec3()), 0.5f) << "the other lies beside it";
+    EXPECT_GT(distance(driver.find("ARCamera")->position(), Vec3()), 0.5f) << "the camera moves instead";
+
+    driver.marker("-");
+    driver.marker(other == leaf ? "Leaf" : "Stone", 1, 0);
+    driver.wait(0.5f);
+    EXPECT_EQ(tracker->CenterImageTarget, other) << "the centre is chosen anew in each frame";
+    EXPECT_EQ(other->node().position(), Vec3());
+}
+
 TEST(StageModel, PlaysFromTheMarkerThroughBothStagesAndLeaves) {
     Driver driver;
     launchModel(driver);
