@@ -336,6 +336,52 @@ TEST(ImageTrackerBehaviourCustom, WithFirstTargetTheFirstTrackedMarkerStaysAndTh
     EXPECT_EQ(other->node().position(), Vec3());
 }
 
+TEST(ImageTargetControllerCustom, ItsOptionsPlaceFoundTrackedAndLostContentAsEachLessonWants) {
+    Driver driver;
+    driver.scene(R"(
+- Holder:
+    position: [0, 0, 1]
+    children:
+      - Target:
+          ImageTargetControllerCustom: {ImageTracker: ~, parentController: ~, targetType: Cloud, firstShownChild: 1,
+                                        lostPose: Local, trackingLostPosition: [0, 0, 10], trackingLostScale: [2, 2, 2]}
+          children: [{First: {active: false}}, {Second: {active: false}}]
+)",
+                 {"stage_menu"});
+    const Ref<ImageTargetControllerCustom> target = driver.get<ImageTargetControllerCustom>("Target");
+    target->OnFound();
+    EXPECT_FALSE(driver.find("First")->active()) << "shown from the second child on";
+    EXPECT_TRUE(driver.find("Second")->active());
+
+    target->TargetSize = 2;
+    target->xFlip = true;
+    const Mat4 pose = Mat4::compose(Vec3(0, 0, 3), Quat::euler(0, 30, 0));
+    for (int i = 0; i < 2; ++i) target->OnTracking(pose);
+    EXPECT_EQ(driver.find("Target")->localScale(), Vec3(-2, 2, 2)) << "flipped and doubled, not compounded";
+
+    target->OnLost();
+    EXPECT_EQ(driver.find("Target")->localPosition(), Vec3(0, 0, 10));
+    EXPECT_EQ(driver.find("Target")->position(), Vec3(0, 0, 11)) << "in its parent's space";
+    EXPECT_EQ(driver.find("Target")->localScale(), Vec3(2, 2, 2));
+
+    target->lostPose = ImageTargetControllerCustom::LostPose::World;
+    target->trackingLostPosition = Vec3(0, -0.33f, 2.11f);
+    target->trackingLostRotation = Vec3(45, 0, 0);
+    target->setIsTrackingPossible(false);
+    EXPECT_EQ(driver.find("Target")->position(), Vec3(0, -0.33f, 2.11f)) << "parked";
+    EXPECT_EQ(driver.find("Target")->localScale(), Vec3::one);
+    target->OnTracking(pose);
+    target->OnLost();
+    EXPECT_EQ(driver.find("Target")->position(), Vec3(0, -0.33f, 2.11f)) << "the gate holds it there";
+
+    List<bool> heard;
+    ImageTargetControllerCustom::OnTrackedChanged().add([&](bool tracked, bool) { heard.add(tracked); });
+    target->setIsTrackingPossible(true);
+    target->OnFound();
+    target->OnLost();
+    EXPECT_EQ(heard, (List<bool>{true, false}));
+}
+
 TEST(StageModel, PlaysFromTheMarkerThroughBothStagesAndLeaves) {
     Driver driver;
     launchModel(driver);
