@@ -22,6 +22,7 @@ constexpr int keptRequests = 100;
 constexpr std::string_view openableStarts[] = {"http://", "https://", "mailto:", "market://", "file://", "/"};
 
 List<DeviceRequest> recorded;
+bool screenKeptOn = false;
 std::deque<String> waitingLinks;
 Event<String> linkListeners;
 
@@ -89,9 +90,14 @@ bool Device::launchApp(const String& package) {
 void Device::openStore(const String& package) { openUrl("market://details?id=" + package); }
 
 void Device::keepScreenOn() {
-    const auto isKept = [](const DeviceRequest& request) { return request.kind == Kind::KeepScreenOn; };
-    if (!recorded.any(isKept)) record(Kind::KeepScreenOn);
+    if (!std::exchange(screenKeptOn, true)) record(Kind::KeepScreenOn);
 }
+
+void Device::letScreenSleep() {
+    if (std::exchange(screenKeptOn, false)) record(Kind::LetScreenSleep);
+}
+
+bool Device::isScreenKeptOn() { return screenKeptOn; }
 
 void Device::restart() {
     record(Kind::Restart);

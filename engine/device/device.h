@@ -27,7 +27,17 @@ struct DeviceProfile {
 
 /// Something the application asked the system to do.
 struct DeviceRequest {
-    enum class Kind { Toast, OpenUrl, OpenSettings, LaunchApp, Vibrate, MediaScan, Restart, KeepScreenOn };
+    enum class Kind {
+        Toast,
+        OpenUrl,
+        OpenSettings,
+        LaunchApp,
+        Vibrate,
+        MediaScan,
+        Restart,
+        KeepScreenOn,
+        LetScreenSleep
+    };
 
     Kind kind;
     String text;  ///< the message, address, package name, path, or milliseconds
@@ -58,8 +68,11 @@ struct Device {
     static void openStore(const String& package);
     /// Quits, and starts the application again.
     static void restart();
-    /// The screen neither dims nor sleeps for the rest of the run. A desktop window never lets it anyway.
+    /// The screen neither dims nor sleeps until `letScreenSleep`. A desktop window never lets it anyway.
     static void keepScreenOn();
+    /// The system's own timeout again.
+    static void letScreenSleep();
+    static bool isScreenKeptOn();
 
     /// `amplitude` runs from 1 to 255; -1 is the device's own.
     static void vibrate(int milliseconds = 400, int amplitude = -1);

@@ -15,7 +15,10 @@ void StageController::wake() {
 }
 
 void StageController::start() {
-    if (neverSleep) Device::keepScreenOn();
+    if (neverSleep && !Device::isScreenKeptOn()) {
+        Device::keepScreenOn();
+        keptScreenOn_ = true;
+    }
     if (playsIntro) run(StartGame());
 }
 
@@ -23,7 +26,11 @@ void StageController::onEnable() { StageMenu::OnStageChanged().add({this, &Stage
 
 void StageController::onDisable() { StageMenu::OnStageChanged().remove({this, &StageController::OnStageChanged}); }
 
-void StageController::onDestroy() { Time::setScale(1); }
+// What the lesson changed for the whole application is the catalogue's again.
+void StageController::onDestroy() {
+    Time::setScale(1);
+    if (std::exchange(keptScreenOn_, false)) Device::letScreenSleep();
+}
 
 void StageController::onClick(Ref<Button> button, Callback<> handler, bool withSound) {
     if (!button) return;

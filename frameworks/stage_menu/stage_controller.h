@@ -90,6 +90,7 @@ private:
     List<Ref<AudioSource>> effects() const;
 
     int64_t backKeyFrame_ = -1;
+    bool keptScreenOn_ = false;
 
     VQ_EXPOSE(StageController, canvasIntro, canvasMain, panelQuitConfirm, buttonMute, buttonUnmute, buttonCapture,
               buttonQuit, buttonQuitYes, buttonQuitNo, audioSource, audioSourceBGM, effectSources, audioClipBGM,

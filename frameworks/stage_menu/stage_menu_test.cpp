@@ -311,6 +311,77 @@ TEST(ArrowDirectionController, ShowsWhileAPanelIsOutOfViewAndHidesForAnInactiveO
     EXPECT_FALSE(arrow->active()) << "an inactive target hides the arrow";
 }
 
+TEST(ImageTrackerBehaviourCustom, WithFirstTargetTheFirstTrackedMarkerStaysAndTheCameraMoves) {
+    Driver driver;
+    driver.launchFixture("frameworks/stage_menu/fixtures/two_markers");
+    driver.wait(0.2f);
+    const Ref<ImageTrackerBehaviourCustom> tracker = driver.get<ImageTrackerBehaviourCustom>("ARCamera");
+    const Ref<ImageTargetControllerCustom> leaf = driver.get<ImageTargetControllerCustom>("Leaf");
+    const Ref<ImageTargetControllerCustom> stone = driver.get<ImageTargetControllerCustom>("Stone");
+    driver.marker("Leaf", -1, 0);
+    driver.marker("Stone", 1, 0);
+    driver.wait(0.5f);
+    ASSERT_TRUE(leaf->Tracked && stone->Tracked);
+    const Ref<ImageTargetControllerCustom> centre = tracker->CenterImageTarget;
+    ASSERT_TRUE(centre);
+    const Ref<ImageTargetControllerCustom> other = centre == leaf ? stone : leaf;
+    EXPECT_EQ(centre->node().position(), Vec3()) << "the centre stays at the origin";
+    EXPECT_GT(distance(other->node().position(), Vec3()), 0.5f) << "the other lies beside it";
+    EXPECT_GT(distance(driver.find("ARCamera")->position(), Vec3()), 0.5f) << "the camera moves instead";
+
+    driver.marker("-");
+    driver.marker(other == leaf ? "Leaf" : "Stone", 1, 0);
+    driver.wait(0.5f);
+    EXPECT_EQ(tracker->CenterImageTarget, other) << "the centre is chosen anew in each frame";
+    EXPECT_EQ(other->node().position(), Vec3());
+}
+
+TEST(ImageTargetControllerCustom, ItsOptionsPlaceFoundTrackedAndLostContentAsEachLessonWants) {
+    Driver driver;
+    driver.scene(R"(
+- Holder:
+    position: [0, 0, 1]
+    children:
+      - Target:
+          ImageTargetControllerCustom: {ImageTracker: ~, parentController: ~, targetType: Cloud, firstShownChild: 1,
+                                        lostPose: Local, trackingLostPosition: [0, 0, 10], trackingLostScale: [2, 2, 2]}
+          children: [{First: {active: false}}, {Second: {active: false}}]
+)",
+                 {"stage_menu"});
+    const Ref<ImageTargetControllerCustom> target = driver.get<ImageTargetControllerCustom>("Target");
+    target->OnFound();
+    EXPECT_FALSE(driver.find("First")->active()) << "shown from the second child on";
+    EXPECT_TRUE(driver.find("Second")->active());
+
+    target->TargetSize = 2;
+    target->xFlip = true;
+    const Mat4 pose = Mat4::compose(Vec3(0, 0, 3), Quat::euler(0, 30, 0));
+    for (int i = 0; i < 2; ++i) target->OnTracking(pose);
+    EXPECT_EQ(driver.find("Target")->localScale(), Vec3(-2, 2, 2)) << "flipped and doubled, not compounded";
+
+    target->OnLost();
+    EXPECT_EQ(driver.find("Target")->localPosition(), Vec3(0, 0, 10));
+    EXPECT_EQ(driver.find("Target")->position(), Vec3(0, 0, 11)) << "in its parent's space";
+    EXPECT_EQ(driver.find("Target")->localScale(), Vec3(2, 2, 2));
+
+    target->lostPose = ImageTargetControllerCustom::LostPose::World;
+    target->trackingLostPosition = Vec3(0, -0.33f, 2.11f);
+    target->trackingLostRotation = Vec3(45, 0, 0);
+    target->setIsTrackingPossible(false);
+    EXPECT_EQ(driver.find("Target")->position(), Vec3(0, -0.33f, 2.11f)) << "parked";
+    EXPECT_EQ(driver.find("Target")->localScale(), Vec3::one);
+    target->OnTracking(pose);
+    target->OnLost();
+    EXPECT_EQ(driver.find("Target")->position(), Vec3(0, -0.33f, 2.11f)) << "the gate holds it there";
+
+    List<bool> heard;
+    ImageTargetControllerCustom::OnTrackedChanged().add([&](bool tracked, bool) { heard.add(tracked); });
+    target->setIsTrackingPossible(true);
+    target->OnFound();
+    target->OnLost();
+    EXPECT_EQ(heard, (List<bool>{true, false}));
+}
+
 TEST(StageModel, PlaysFromTheMarkerThroughBothStagesAndLeaves) {
     Driver driver;
     launchModel(driver);

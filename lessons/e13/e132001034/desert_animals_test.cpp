@@ -184,10 +184,12 @@ TEST_F(Desert, PanelsExplainAndShowBothCamelsAndTheQuitPanelFollowsItsButtonsAnd
     driver.tap("아니요");
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_EQ(driver.get<AudioSource>("Effects")->volume, 0) << "sound stays off";
+    EXPECT_TRUE(Device::isScreenKeptOn()) << "the screen stays on during the lesson";
     driver.tap("ButtonQuit");
     driver.tap("예");
     driver.untilScene("Main", 3);
     EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(Device::isScreenKeptOn()) << "and may sleep in the catalogue again";
 }
 
 }  // namespace
