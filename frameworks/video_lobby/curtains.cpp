@@ -14,8 +14,8 @@ void CloudAniCtrl::movePairs(Ref<Node> even, Ref<Node> odd, float duration, Call
 
 void CloudAniCtrl::PlayShowClouds(float duration, Callback<> onCompleted) {
     show(Clouds);
-    movePairs(CloudPosCenter, CloudPosCenter, duration, [onCompleted] {
-        Timer::Instance()->Stop();
+    movePairs(CloudPosCenter, CloudPosCenter, duration, [this, onCompleted] {
+        if (stopsTimer) Timer::Instance()->Stop();
         onCompleted();
     });
 }
@@ -23,7 +23,7 @@ void CloudAniCtrl::PlayShowClouds(float duration, Callback<> onCompleted) {
 void CloudAniCtrl::PlayHideClouds(float duration, Callback<> onCompleted) {
     movePairs(CloudPosRight, CloudPosLeft, duration, [this, onCompleted] {
         hide(Clouds);
-        Timer::Instance()->Stop();
+        if (stopsTimer) Timer::Instance()->Stop();
         onCompleted();
     });
 }

@@ -5,11 +5,13 @@
 namespace vq::app::video_lobby {
 
 /// Six clouds that gather before the viewer, in three pairs half a second apart, and part to the left and the right.
-/// Each close or open takes a second more than its `duration`, and at its end stops the lesson's timer.
+/// Each close or open takes a second more than its `duration`, and at its end stops the lesson's timer unless told not
+/// to.
 class CloudAniCtrl : public Component {
 public:
     Ref<Node> CloudPosCenter, CloudPosLeft, CloudPosRight;
     List<Ref<Node>> Clouds;  ///< at least six
+    bool stopsTimer = true;  ///< false leaves the lesson's timer running
 
     void PlayShowClouds(float duration, Callback<> onCompleted = {});
     void PlayHideClouds(float duration, Callback<> onCompleted = {});
@@ -26,7 +28,7 @@ private:
     /// Moves the pairs in turn, the even clouds to `even` and the odd ones to `odd`.
     void movePairs(Ref<Node> even, Ref<Node> odd, float duration, Callback<> onLast);
 
-    VQ_EXPOSE(CloudAniCtrl, CloudPosCenter, CloudPosLeft, CloudPosRight, Clouds)
+    VQ_EXPOSE(CloudAniCtrl, CloudPosCenter, CloudPosLeft, CloudPosRight, Clouds, stopsTimer)
 };
 
 /// Flies an object along a parabola from a start to a target under constant gravity, through a given top height, facing

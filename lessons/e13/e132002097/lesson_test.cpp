@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/video_lobby/gaze_test.h"
+#include "lessons/e13/e132002097/lesson.h"
+
+namespace vq::app::e132002097 {
+
+namespace {
+
+constexpr auto select = video_lobby::selectByGaze;
+
+void untilState(Driver& driver, ContentStates state) {
+    driver.waitFor([&] { return currentState() == state; }, enumName(state), 90);
+}
+
+/// Picks a wrong tool and then the right one in the activity's dialog, starts it and looks at its target.
+void playActivity(Driver& driver, ContentStates state, const String& wrongTool) {
+    const String name = enumName(state), dialog = name + "_DlgObject/";
+    select(driver, "Btn_" + name);
+    untilState(driver, state);
+    select(driver, dialog + "Tools/BtnExam_" + wrongTool);
+    EXPECT_TRUE(driver.find(dialog + "Text_TryAgain")->activeInHierarchy());
+    select(driver, dialog + "Tools/BtnExam_" + name);
+    EXPECT_TRUE(driver.find(dialog + "Text_" + name)->activeInHierarchy());
+    select(driver, dialog + "Btn_Start");
+    select(driver, "GazeTarget_" + name);
+    EXPECT_TRUE(main().IsCompletedContentState(state));
+}
+
+void start(Driver& driver, bool isHMD) {
+    driver.launch("e132002097");
+    driver.until("btn_Start", 10);
+    driver.tap("btn_Start");
+    driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
+    untilState(driver, ContentStates::ENTRY);
+    driver.waitFor([&] { return driver.find("Img_Sush")->activeInHierarchy(); }, "the grain in the balloon", 60);
+    untilState(driver, ContentStates::LOBBY);
+    driver.wait(1);  // the lobby hides its buttons until its clouds have parted
+}
+
+TEST(E132002097, LivesThroughTheFourActivitiesByGazeInTheViewer) {
+    Driver driver;
+    start(driver, true);
+    EXPECT_TRUE(Stereo::isActive());
+
+    select(driver, "Btn_COOKING");
+    EXPECT_GT(driver.get<ObjectShakeEffect>("Btn_COOKING/Shake")->shakeTime, 0);
+    EXPECT_EQ(currentState(), ContentStates::LOBBY);
+
+    playActivity(driver, ContentStates::HUNTING, "COOKING");
+    driver.waitFor([&] { return driver.find("Spear")->parent() == driver.find("Spear_Land"); }, "the spear's landing");
+    untilState(driver, ContentStates::LOBBY);
+    playActivity(driver, ContentStates::FISHING, "GRINDING");
+    untilState(driver, ContentStates::LOBBY);
+    playActivity(driver, ContentStates::GRINDING, "HUNTING");
+    untilState(driver, ContentStates::LOBBY);
+    EXPECT_TRUE(main().IsEnableCooking());
+    driver.waitFor([&] { return driver.find("Btn_COOKING/Shake/ImgCompleted")->active(); }, "cooking to open");
+
+    playActivity(driver, ContentStates::COOKING, "FISHING");
+    untilState(driver, ContentStates::ENDING);
+    select(driver, "ENDING_Popup_BtnTryAgain");
+    untilState(driver, ContentStates::LOBBY);
+    EXPECT_TRUE(main().CompletedContentStates.empty());
+    EXPECT_TRUE(Stereo::isActive());
+
+    // The painted rock tells its two parts, then opens its whale; the pottery wall opens a description.
+    select(driver, "Mural_1/_muralGazeObject");
+    driver.waitFor([&] { return driver.find("ZoomIn_Btn_1")->activeInHierarchy(); }, "the rock's details", 40);
+    EXPECT_TRUE(driver.find("Mural_1/_description")->active());
+    select(driver, "ZoomIn_Btn_1");
+    driver.waitFor([&] { return driver.find("ZoomIn_Close_1")->activeInHierarchy(); }, "the whale's popup");
+    EXPECT_FALSE(driver.find("ZoomIn_Btn_2")->activeInHierarchy());
+    select(driver, "ZoomIn_Close_1");
+    select(driver, "Wall_Enter");
+    driver.waitFor([&] { return driver.find("Wall_Marker_1")->get<Collider>()->enabled(); }, "the wall's markers", 10);
+    select(driver, "Wall_Marker_1");
+    EXPECT_TRUE(driver.find("Wall_Des_1")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("Wall_Marker_1")->activeInHierarchy());
+
+    select(driver, "Btn_Exit_Lobby");
+    driver.untilScene("Main");
+}
+
+TEST(E132002097, OnTheScreenTheViewTurnsOnlyByADragAndTheMuralsTell) {
+    Driver driver;
+    start(driver, false);
+    EXPECT_FALSE(Stereo::isActive());
+    const Ref<Node> eye = driver.find("Main Camera");
+    const Quat before = eye->localRotation();
+    driver.turn(30, 0);
+    driver.wait(0.5f);
+    EXPECT_EQ(eye->localRotation(), before);
+    driver.strokeAt({640, 360}, {Vec2(-150, 0)});
+    EXPECT_NE(eye->localRotation(), before);
+}
+
+}  // namespace
+}  // namespace vq::app::e132002097

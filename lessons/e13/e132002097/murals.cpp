@@ -1,0 +1,320 @@
+#include "lessons/e13/e132002097/lesson.h"
+
+namespace vq::app::e132002097 {
+
+namespace {
+
+/// The first of the list whose name holds `part`.
+Ref<Node> firstNamed(const List<Ref<Node>>& nodes, const String& part) {
+    const int index = nodes.indexWhere([&](Ref<Node> node) { return contains(node->name(), part); });
+    return index >= 0 ? nodes[index] : Ref<Node>();
+}
+
+bool hasNarration(const String& name) {
+    for (const Shared<AudioClip>& clip : SoundManager::Instance()->audioNarrationClips) {
+        if (clip && toLower(clip->name()) == toLower(name)) return true;
+    }
+    return false;
+}
+
+float exactLength(const String& name) {
+    for (const Shared<AudioClip>& clip : SoundManager::Instance()->audioNarrationClips) {
+        if (clip && toLower(clip->name()) == toLower(name)) return clip->length();
+    }
+    return 0;
+}
+
+void stopAll() {
+    SoundManager::Instance()->StopSound();
+    Timer::Instance()->Stop();
+}
+
+template <class Handler>
+void gazeEach(const List<Ref<Node>>& nodes, Handler handler) {
+    for (const Ref<Node> node : nodes) VRControl_Extension::GazeObject(node, handler);
+}
+
+}  // namespace
+
+void IMural::enter(Component& self, Ref<Node> camera, Ref<Node> viewpoint, Callback<> onArrival) {
+    if (main().CurrentMural) {
+        if (auto* current = dynamic_cast<IMural*>(&*main().CurrentMural)) current->Leave(this);
+        main().CurrentMural = {};
+    }
+    click();
+    main().CurrentMural = Ref<Component>(&self);
+    vr().MoveCamera(camera, viewpoint->position(), 1, onArrival);
+}
+
+void Speaker::find(Ref<Node> speakerGroup) {
+    group = speakerGroup;
+    on = speakerGroup->find("img_btn_speaker_on");
+    off = speakerGroup->find("img_btn_speaker_off");
+}
+
+void Speaker::show(bool keepsVolume) {
+    vq::show(group);
+    if (!keepsVolume) SoundManager::Instance()->VolumeOn();
+    isOn = keepsVolume ? SoundManager::Instance()->IsVolumeOn() : true;
+    vq::show(on);
+    vq::hide(off);
+}
+
+void Speaker::hide() {
+    SoundManager::Instance()->VolumeOn();
+    vq::show(on);
+    vq::hide(off, group);
+}
+
+void Speaker::toggle() {
+    isOn = !isOn;
+    on->setActive(isOn);
+    off->setActive(!isOn);
+    isOn ? SoundManager::Instance()->VolumeOn() : SoundManager::Instance()->VolumeOff();
+}
+
+void MuralCtrl::wake() {
+    _ownerMuralName = node().name();
+    speaker.find(_speakerImgGroup);
+}
+
+void MuralCtrl::start() {
+    show(_title);
+    hide(_description);
+    VRControl_Extension::GazeObject(_muralGazeObject, Callback<Ref<Node>>{this, &MuralCtrl::OnEnterGazeClcked});
+    _muralGazeCollider = _muralGazeObject->get<Collider>();
+    gazeEach(_zoomInButtons, Callback<Ref<Node>>{this, &MuralCtrl::OnMuralZoomInButtonClicked});
+    gazeEach(_zoomInPopupCloseButtons, Callback<Ref<Node>>{this, &MuralCtrl::OnMuralZoomInPopupCloseButtonClicked});
+    hideDetails();
+    VRControl_Extension::GazeObject(_speakerImgGroup, Callback<Ref<Node>>{this, &MuralCtrl::OnSpeakerGazeClicked});
+    speaker.isOn = true;
+    hide(_speakerImgGroup);
+}
+
+void MuralCtrl::hideDetails() { hide(_narrationLines, _zoomInButtons, _zoomInImages, _zoomInPopupCloseButtons); }
+
+void MuralCtrl::OnEnterGazeClcked(Ref<Node> /*object*/) {
+    enter(*this, _mainCam, _muralCamPos, [this] { startTimer(1, [this] { StartEnterSequence(); }); });
+    if (_muralGazeCollider) _muralGazeCollider->setEnabled(false);
+}
+
+void MuralCtrl::StartEnterSequence() {
+    show(_description);
+    hideDetails();
+    ShowSpeaker();
+    RecursivePlaySoundAndDisplayBoxLine(1, [this] {
+        hide(_narrationLines);
+        if (_zoomInButtons.empty()) return;
+        click();
+        show(_zoomInButtons);
+    });
+}
+
+void MuralCtrl::RecursivePlaySoundAndDisplayBoxLine(int idx, Callback<> onComplete) {
+    const String name = clipName(idx);
+    if (!hasNarration(name)) return onComplete();
+    const Ref<Node> line = firstNamed(_narrationLines, "_" + toText(idx));
+    MuralNarrationLineCtrl::Reset();
+    show(line);
+    narrate(name);
+    const float length = exactLength(name);
+    if (hasNarration(clipName(idx + 1))) {
+        startTimer(length, [this, line, idx, onComplete] {
+            hide(line);
+            RecursivePlaySoundAndDisplayBoxLine(idx + 1, onComplete);
+        });
+    } else if (onComplete) {
+        startTimer(length, [line, onComplete] {
+            hide(line);
+            onComplete();
+        });
+    }
+}
+
+void MuralCtrl::OnMuralZoomInButtonClicked(Ref<Node> object) {
+    click();
+    for (int index = 0; index <= _zoomInButtons.size(); ++index) {
+        const String mark = toText(index);
+        if (!contains(object->name(), mark)) continue;
+        const Ref<Node> popup = firstNamed(_zoomInPopups, mark), place = firstNamed(_zoomInPositions, mark);
+        const Ref<Node> image = firstNamed(_zoomInImages, mark), close = firstNamed(_zoomInPopupCloseButtons, mark);
+        if (!popup || !place || !image || !close) continue;
+        _currPopupIdxString = mark;
+        _currZoomInPopup = popup;
+        _currZoomInPopupOriginPos = popup->localPosition();
+        _currZoomInImage = image;
+        _currZoomInCloseBtn = close;
+        show(image);
+        hide(_zoomInButtons);
+        tween::moveLocal(popup, place->localPosition(), 1).onComplete([close] { show(close); });
+        return;
+    }
+    logWarning("*** [ MuralCtrl ] OnMuralZoomInButtonClicked : Not exist popup of " + object->name());
+}
+
+void MuralCtrl::ClosePopup(bool /*isLeave*/) {
+    if (!_currZoomInPopup) return;
+    hide(_currZoomInCloseBtn);
+    tween::moveLocal(_currZoomInPopup, _currZoomInPopupOriginPos, 1).onComplete([this] {
+        hide(_currZoomInImage);
+        show(_zoomInButtons);
+        _currPopupIdxString = "";
+        _currZoomInPopupOriginPos = Vec3();
+        _currZoomInPopup = {};
+    });
+}
+
+void MuralCtrl::ResetObjects() {
+    hideDetails();
+    for (const Ref<Node> open : {_currZoomInImage, _currZoomInCloseBtn}) {
+        if (open) open->hide();
+    }
+    _currZoomInImage = _currZoomInCloseBtn = {};
+    _currPopupIdxString = "";
+    _currZoomInPopupOriginPos = Vec3();
+    _currZoomInPopup = {};
+}
+
+void MuralCtrl::Leave(IMural* /*moveTo*/) {
+    stopAll();
+    HideSpeaker();
+    if (_currZoomInPopup) {
+        hide(_currZoomInCloseBtn);
+        tween::moveLocal(_currZoomInPopup, _currZoomInPopupOriginPos, 1).onComplete([this] { ResetObjects(); });
+    } else {
+        ResetObjects();
+    }
+    if (_muralGazeCollider) _muralGazeCollider->setEnabled(true);
+}
+
+void MuralDesWallCtrl::start() {
+    show(_wallImage, _wallGazeObject);
+    VRControl_Extension::GazeObject(_wallGazeObject, Callback<Ref<Node>>{this, &MuralDesWallCtrl::OnEnterGazeClcked});
+    show(_titles);
+    for (const Ref<Node> marker : _samjokoButtons) {
+        show(marker);
+        VRControl_Extension::GazeObject(marker, Callback<Ref<Node>>{this, &MuralDesWallCtrl::OnOpenDesGazeClicked});
+        const Ref<Collider> box = marker->get<Collider>();
+        _samjokoBtnColliders.set(marker->name(), box);
+        box->setEnabled(false);
+    }
+    hide(_descriptions);
+    VRControl_Extension::GazeObject(_speakerImgGroup,
+                                    Callback<Ref<Node>>{this, &MuralDesWallCtrl::OnSpeakerGazeClicked});
+    speaker.isOn = true;
+    hide(_speakerImgGroup);
+    if (_zoomWallBtn) {
+        VRControl_Extension::GazeObject(_zoomWallBtn,
+                                        Callback<Ref<Node>>{this, &MuralDesWallCtrl::OnZoomWallImageGazeClicked});
+        hide(_zoomWallBtn);
+    }
+}
+
+void MuralDesWallCtrl::OnEnterGazeClcked(Ref<Node> /*object*/) {
+    enter(*this, _mainCam, _wallCamPos, [this] { arrive(); });
+}
+
+void MuralDesWallCtrl::arrive() {
+    show(_linkedGazeObjects);
+    hide(_wallGazeObject);
+    ShowSpeaker();
+    const auto ready = [this] {
+        ShowWallImageZoomButton();
+        SetActiveSamjokoButtonColliders(true);
+    };
+    if (!_entryNarration) return ready();
+    const bool isLater = _isEnableEntryNarrationDelay && _entryNarrationPlayCnt > 0;
+    ++_entryNarrationPlayCnt;
+    const String clip = _entryNarration->name();
+    startTimer(isLater ? _entryNarrationDelayTimeSec + 1 : 1, [clip, ready] {
+        narrate(clip);
+        ready();
+    });
+}
+
+void MuralDesWallCtrl::OnOpenDesGazeClicked(Ref<Node> object) {
+    click();
+    for (int index = 1; index <= _samjokoButtons.size(); ++index) {
+        const String mark = "_" + toText(index);
+        if (!contains(object->name(), mark)) continue;
+        show(firstNamed(_descriptions, mark));
+        if (const Ref<Node> marker = firstNamed(_samjokoButtons, mark)) {
+            hide(marker);
+            _samjokoBtnColliders.remove(marker->name());
+        }
+        if (_samjokoBtnNarrations && !(_playOnceSamjokoBtnNarration && _playCountSamjokoBtnNarration > 0)) {
+            ++_playCountSamjokoBtnNarration;
+            narrate(_samjokoBtnNarrations->name());
+        }
+        return;
+    }
+}
+
+void MuralDesWallCtrl::SetActiveSamjokoButtonColliders(bool isActive) {
+    for (const auto& [name, box] : _samjokoBtnColliders) box->setEnabled(isActive);
+}
+
+void MuralDesWallCtrl::ShowWallImageZoomButton() {
+    if (!_zoomWallBtn) return;
+    show(_zoomWallBtn, _zoomWallBtn_Plus);
+    hide(_zoomWallBtn_Minus);
+}
+
+void MuralDesWallCtrl::MoveZoomWallImage(bool isForceReset) {
+    if (!_zoomWallBtn) return;
+    hide(_zoomWallBtn_Plus, _zoomWallBtn_Minus);
+    const bool toOrigin = isForceReset || _isWallImgZoomed;
+    _isWallImgZoomed = !toOrigin;
+    const Ref<Node> look = toOrigin ? _zoomWallBtn_Plus : _zoomWallBtn_Minus;
+    tween::moveLocal(_wallImage, (toOrigin ? _zoomWallImg_OriginPos : _zoomWallImg_Pos)->localPosition(), 1)
+        .onComplete([look] { show(look); });
+}
+
+void MuralDesWallCtrl::Leave(IMural* /*moveTo*/) {
+    stopAll();
+    show(_wallGazeObject);
+    HideSpeaker();
+    SetActiveSamjokoButtonColliders(false);
+    MoveZoomWallImage(true);
+    if (_zoomWallBtn) hide(_zoomWallBtn);
+}
+
+void MuralPosPinCtrl::start() {
+    _self = _myTr = node();
+    show(_self);
+    VRControl_Extension::GazeObject(_self, Callback<Ref<Node>>{this, &MuralPosPinCtrl::OnEnterGazeClcked});
+}
+
+void MuralPosPinCtrl::OnEnterGazeClcked(Ref<Node> /*object*/) {
+    enter(*this, _mainCam, _myTr, [this] {
+        show(_linkedGazeObjects);
+        hide(_self);
+    });
+}
+
+void MuralPosPinCtrl::Leave(IMural* /*moveTo*/) {
+    SoundManager::Instance()->VolumeOn();
+    stopAll();
+    show(_self);
+}
+
+void MuralNarrationLineCtrl::start() {
+    _timeStart = Time::now();
+    _isDisappeared = false;
+    _mySpriteRenderer = node().get<Image>();
+}
+
+void MuralNarrationLineCtrl::update() {
+    if (std::exchange(_isReset, false)) {
+        _timeStart = Time::now();
+        _isDisappeared = false;
+        if (_mySpriteRenderer) _mySpriteRenderer->setEnabled(true);
+    }
+    if (Time::now() - _timeStart < _interval) return;
+    _timeStart = Time::now();
+    _isDisappeared = !_isDisappeared;
+    if (_mySpriteRenderer) _mySpriteRenderer->setEnabled(_isDisappeared);
+    for (const Ref<Image> child : _childSpriteRenderers) child->setEnabled(_isDisappeared);
+}
+
+}  // namespace vq::app::e132002097
