@@ -146,6 +146,26 @@ TEST_F(Desert, TheLizardLiftsTwoFeetAtATimeAndTheFoxRaisesItsFeet) {
     EXPECT_TRUE(lesson()->bCamelTimeLine) << "from the lizard the camel's timeline plays unwatched";
 }
 
+TEST_F(Desert, TheDesertsAnimalsGoThroughTheirMotions) {
+    driver.tap("마커 없이 보기");
+    const Ref<CamelMove> camel = driver.get<CamelMove>("Stage/Camel");
+    EXPECT_EQ(camel->state, CamelMove::START);
+    EXPECT_EQ(driver.find("Stage/Camel")->localPosition(), driver.find("CamelPoint_1")->localPosition());
+    driver.waitFor([&] { return camel->state == CamelMove::WALK; }, "the camel's walk", 3);
+    const Vec3 start = driver.find("Stage/Camel")->localPosition();
+    driver.wait(1);
+    EXPECT_GT(distance(driver.find("Stage/Camel")->localPosition(), start), 0.05f) << "it walks";
+    driver.waitFor([&] { return camel->state == CamelMove::SECOND_MOVE; }, "the camel's rest", 10);
+
+    const Ref<ScolpionMove> scorpion = driver.get<ScolpionMove>("Scorpion");
+    driver.waitFor([&] { return scorpion->state == ScolpionMove::IDLE; }, "the scorpion's turns", 20);
+    EXPECT_LT(distance(driver.find("Scorpion")->localPosition(), driver.find("ScorpionSpot_2")->localPosition()),
+              0.01f);
+    const Ref<LizardMove> lizard = driver.get<LizardMove>("Stage/Lizard");
+    driver.waitFor([&] { return lizard->state == LizardMove::breath_fix; }, "the lizard at its second point", 10);
+    EXPECT_EQ(driver.find("Stage/Lizard")->localPosition(), driver.find("LizardPoint_2")->localPosition());
+}
+
 TEST_F(Desert, PanelsExplainAndShowBothCamelsAndTheQuitPanelFollowsItsButtonsAndTheBackKey) {
     driver.tap("마커 없이 보기");
     waitForFade();
