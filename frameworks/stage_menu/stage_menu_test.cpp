@@ -382,6 +382,20 @@ TEST(ImageTargetControllerCustom, ItsOptionsPlaceFoundTrackedAndLostContentAsEac
     EXPECT_EQ(heard, (List<bool>{true, false}));
 }
 
+TEST(ImageTargetControllerCustom, AChildMarkerLiesInItsParentsPlaneTurnedOnlyAboutItsNormal) {
+    Driver driver;
+    driver.scene("- Parent: {position: [0.5, 0.2, 3], children: [{Child: {}}]}");
+    const Ref<Node> parent = driver.find("Parent"), child = driver.find("Child");
+    const Mat4 pose = Mat4::compose(Vec3(1.5f, 0.7f, 4), Quat::euler(20, 10, 35), Vec3(2, 2, 2));
+    ImageTargetControllerCustom::SetMatrixOnTransform(*child, *parent, pose);
+    EXPECT_EQ(child->localPosition(), Vec3(1, 0.5f, 0)) << "in the plane of the parent";
+    const Vec3 euler = child->localEuler();
+    EXPECT_NEAR(euler.x, 0, 1e-3f);
+    EXPECT_NEAR(euler.y, 0, 1e-3f);
+    EXPECT_NE(euler.z, 0) << "only the turn about the parent's normal is left";
+    EXPECT_EQ(child->localScale(), Vec3(2, 2, 2));
+}
+
 TEST(StageModel, PlaysFromTheMarkerThroughBothStagesAndLeaves) {
     Driver driver;
     launchModel(driver);
