@@ -43,6 +43,14 @@ void UI_VR_Global_Buttons::OnGazeButtonClicked(String name) {
     if (exitNames.contains(name)) ExitController::Instance()->ApplicationExit();
 }
 
+void flipCard(Component& owner, Ref<Node> card, bool& isFront, Ref<Node> button) {
+    hide(button);
+    const float target = isFront ? 180 : 0;
+    isFront = !isFront;
+    tween::rotateLocal(card, {0, target, 0}, 1);
+    owner.after(1, [button] { show(button); });
+}
+
 void GazeScreen::wake() {
     for (const Ref<Node> button : btn_gazes) {
         VRControl_Extension::GazeObject(button, Callback<String>{this, &GazeScreen::OnGazeButtonClicked});

@@ -53,6 +53,29 @@ private:
     VQ_EXPOSE(GazeScreen, btn_gazes, zoomPrefix, ShowZoomButtons, HideZoomButtons, OnGazeButtonClicked)
 };
 
+/// Turns a card over to its other face in a second, hiding its button meanwhile. Each card waits for its own turn, so
+/// that turning another card at the same time cannot keep this one's button away.
+void flipCard(Component& owner, Ref<Node> card, bool& isFront, Ref<Node> button);
+
+/// The missions done, each once, in the order done.
+template <class Mission>
+class MissionRecord {
+public:
+    /// False when it was recorded already.
+    bool add(Mission mission) {
+        if (contains(mission)) return false;
+        done_.add(mission);
+        return true;
+    }
+    bool contains(Mission mission) const { return done_.contains(mission); }
+    void remove(Mission mission) { done_.remove(mission); }
+    void clear() { done_.clear(); }
+    int size() const { return done_.size(); }
+
+private:
+    List<Mission> done_;
+};
+
 /// Plays the lesson's downloaded videos, muted, on `videoPlayer`, whose screen usually surrounds the viewer.
 class VideoModels : public Singleton<VideoModels, state_lesson::Models> {
 public:

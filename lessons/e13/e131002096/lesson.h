@@ -56,7 +56,7 @@ private:
     void start() override;
     void onDestroy() override { Ar::setVideoBackground(true); }
 
-    List<ContentsMssion> _completedContentsMission;
+    video_lobby::MissionRecord<ContentsMssion> _completedContentsMission;
 
     VQ_EXPOSE(Main, m_DownloadManager, EndVideoCheck, QuitApplication)
 };
@@ -258,7 +258,6 @@ public:
 
 private:
     void wake() override;
-    void flip(Ref<Node> card, bool& isFront, Ref<Node> button);
 
     VQ_EXPOSE(UI_VR_MISSION_COMPLETED, btn_gazes, FlipUI_Ulvo_Des, Img_Ulvo_Front, Img_Ulvo_Back, Btn_Flip_Ulvo,
               FlipUI_Morrat_Des, Img_Morrat_Front, Img_Morrat_Back, Btn_Flip_Morrat, OnGazeButtonClicked)

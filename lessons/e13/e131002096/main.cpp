@@ -13,8 +13,7 @@ void Main::start() {
 }
 
 void Main::AddCompletedContentsMission(ContentsMssion mission) {
-    if (IsCompletedContentsMission(mission)) return;
-    _completedContentsMission.add(mission);
+    if (!_completedContentsMission.add(mission)) return;
     logInfo("*** [ Main ] AddCompletedContentsMission : {0} : {1}", enumName(mission),
             _completedContentsMission.size());
     if (IsCompletedContentsMissionAll()) IsContentsMissionCompleted = true;

@@ -244,18 +244,11 @@ void UI_VR_MISSION_COMPLETED::wake() {
 void UI_VR_MISSION_COMPLETED::OnGazeButtonClicked(String name) {
     logInfo("*** [ UI_VR_MISSION_COMPLETED ] OnGazeButtonClicked : " + name);
     playClick();
-    if (name == "Btn_Flip_Ulvo") flip(FlipUI_Ulvo_Des, IsFront_FlipUI_Ulvo_Des, Btn_Flip_Ulvo);
-    if (name == "Btn_Flip_Morrat") flip(FlipUI_Morrat_Des, IsFront_FlipUI_Morrat_Des, Btn_Flip_Morrat);
+    if (name == "Btn_Flip_Ulvo") video_lobby::flipCard(*this, FlipUI_Ulvo_Des, IsFront_FlipUI_Ulvo_Des, Btn_Flip_Ulvo);
+    if (name == "Btn_Flip_Morrat") {
+        video_lobby::flipCard(*this, FlipUI_Morrat_Des, IsFront_FlipUI_Morrat_Des, Btn_Flip_Morrat);
+    }
     if (name == "Btn_GoFirst") changeState(CS::MAP);
-}
-
-// Each card waits for its own turn, so that turning the other one meanwhile cannot keep its button hidden.
-void UI_VR_MISSION_COMPLETED::flip(Ref<Node> card, bool& isFront, Ref<Node> button) {
-    hide(button);
-    const float target = isFront ? 180 : 0;
-    isFront = !isFront;
-    tween::rotateLocal(card, {0, target, 0}, 1);
-    after(1, [button] { show(button); });
 }
 
 }  // namespace vq::app::e131002096
