@@ -67,7 +67,7 @@ void PelzoDraggableObject::onMouseDrag() {
 
 void PelzoDraggableObject::onMouseUp() {
     isDrag = false;
-    if (Collins) Collins->Check_Active();
+    checkDrop();
     if (!Plate) return;
     if (Rotator) Rotator->setEnabled(true);
     if (!SnapTarget) return;

@@ -53,6 +53,12 @@ public:
     /// Pixels from the pointer to the last press; zero during a press.
     Vec2 GetDragDistance() const { return isDrag ? Vec2::zero : DragStartPos - Input::mousePosition(); }
 
+protected:
+    /// On release, before the piece is placed: whether it lies where it belongs.
+    virtual void checkDrop() {
+        if (Collins) Collins->Check_Active();
+    }
+
 private:
     void onMouseDown() override;
     void onMouseDrag() override;
