@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq {
+namespace {
+
+void openSetup(Driver& driver) {
+    driver.until("시작하기", 30);
+    driver.tap("시작하기");
+    driver.until("Sun_1");
+}
+
+bool highlighted(Driver& driver, const char* name) { return driver.get<Highlight>(name)->enabled(); }
+
+}  // namespace
+
+TEST(E152001046, SetsUpFourJarsAndWatchesThemGrow) {
+    Driver driver;
+    driver.launch("e152001046");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("BeanSprouts");
+    driver.until("IntroJar_1");
+    openSetup(driver);
+
+    driver.drag("Sun_1", "Dish_1");
+    driver.drag("Water_1", "Dish_1");
+    EXPECT_FALSE(driver.isVisible("Sun_1") || driver.isVisible("Water_1"));
+    driver.drag("Shade_1", "Dish_1");  // the jar has its light already
+    EXPECT_TRUE(driver.isVisible("Shade_1"));
+    driver.drag("Sun_2", "Dish_2");
+    driver.drag("Water_2", "Dish_2");  // light and water went to the first jar
+    EXPECT_TRUE(driver.isVisible("WrongMessage"));
+    EXPECT_TRUE(driver.isVisible("Water_2"));
+    for (const auto& [card, jar] : {std::pair{"Dry_1", "Dish_2"},
+                                    {"Shade_1", "Dish_3"},
+                                    {"Water_2", "Dish_3"},
+                                    {"Shade_2", "Dish_4"},
+                                    {"Dry_2", "Dish_4"}}) {
+        driver.drag(card, jar);
+    }
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible("Day_1"));
+    EXPECT_EQ(driver.get<MeshRenderer>("Lamp_4")->sharedMaterial(), Assets::find<Material>("Slot_Shade"));
+    EXPECT_EQ(driver.get<MeshRenderer>("Dish_2")->sharedMaterial(), Assets::find<Material>("Slot_Dry"));
+    driver.until("Day_1", 3);  // three seconds after the last card
+    EXPECT_FALSE(driver.isVisible("Day_2"));
+    EXPECT_TRUE(driver.isVisible("Btn_NextDay") && driver.isVisible("사진 보기"));
+
+    driver.tap("Btn_Water");
+    driver.until("Sprout_1_2");
+    EXPECT_TRUE(driver.isVisible("Btn_Return"));
+    driver.tap("햇빛X 물O 설명");
+    EXPECT_TRUE(highlighted(driver, "Sprout_1_2"));
+    driver.tap("햇빛O 물O 설명");
+    EXPECT_FALSE(highlighted(driver, "Sprout_1_2"));
+    driver.tap("Btn_NextJar");
+    driver.until("Sprout_1_3");
+    driver.tap("Btn_NextJar");  // after the last jar, the next day
+    driver.until("Day_2");
+    EXPECT_TRUE(driver.isVisible("Mark_3"));
+
+    driver.tap("Btn_Phase_6");
+    driver.until("Btn_Movie", 30);
+    driver.tap("Btn_Movie");
+    EXPECT_TRUE(driver.isVisible("MovieText"));
+    driver.wait(26.5f);
+    EXPECT_FALSE(driver.isVisible("MovieText"));
+    EXPECT_FALSE(driver.isVisible("Btn_End"));
+    driver.until("Btn_End", 6);
+    driver.tap("Btn_End");
+    driver.untilQuit();
+}
+
+TEST(E152001046, ASecondSetUpStillRefusesARepeatedCombination) {
+    Driver driver;
+    driver.launch("e152001046");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("BeanSprouts");
+    openSetup(driver);
+    driver.drag("Sun_1", "Dish_1");
+    driver.drag("Water_1", "Dish_1");
+    driver.tap("Btn_Phase_2");  // a day, then the set-up again
+    driver.until("Day_1");
+    driver.tap("Btn_Phase_1");
+    openSetup(driver);
+    EXPECT_TRUE(driver.isVisible("Sun_1"));
+    driver.drag("Sun_1", "Dish_2");
+    driver.drag("Water_1", "Dish_2");
+    driver.drag("Sun_2", "Dish_3");
+    driver.drag("Water_2", "Dish_3");
+    EXPECT_TRUE(driver.isVisible("WrongMessage"));
+}
+
+}  // namespace vq
