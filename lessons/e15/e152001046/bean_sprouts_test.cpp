@@ -54,6 +54,11 @@ TEST(E152001046, SetsUpFourJarsAndWatchesThemGrow) {
     EXPECT_TRUE(highlighted(driver, "Sprout_1_2"));
     driver.tap("햇빛O 물O 설명");
     EXPECT_FALSE(highlighted(driver, "Sprout_1_2"));
+    driver.tap("Btn_Photo");
+    driver.tap("크게");
+    EXPECT_EQ(driver.find("Photo_1")->localScale().x, 2);
+    driver.tap("작게");
+    EXPECT_EQ(driver.find("Photo_1")->localScale().x, 1);
     driver.tap("Btn_NextJar");
     driver.until("Sprout_1_3");
     driver.tap("Btn_NextJar");  // after the last jar, the next day
