@@ -14,6 +14,14 @@ constexpr float earthOrbitShare = 0.33802816f;
 
 // ---- steps
 
+void ProgressController::wake() {
+    // The step, the observed planet and the viewing mode are kept for the whole run; a new visit starts afresh, as
+    // a visit that came back at step 6 or later would otherwise find no way on.
+    ProgressController::curChapterIndex = 0;
+    Chapter2::curPlanetIndex = -1;
+    VR_Common_by_quib::InitCalder::_isFullScreenMode = false;
+}
+
 void ProgressController::onEnable() {
     hide(nextBtn, firstNextBtn);
     NextChapterStart();
@@ -62,14 +70,6 @@ void ProgressController::InitProgress() {
 }
 
 // ---- restart, skip, aim
-
-void InitManager::wake() {
-    // The step, the observed planet and the viewing mode are kept for the whole run; a new visit starts afresh, as
-    // a visit that came back at step 6 or later would otherwise find no way on.
-    ProgressController::curChapterIndex = 0;
-    Chapter2::curPlanetIndex = -1;
-    VR_Common_by_quib::InitCalder::_isFullScreenMode = false;
-}
 
 void InitManager::update() {
     if (modeSelector->active() || IsAimOn) return;

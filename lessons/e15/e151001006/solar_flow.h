@@ -52,6 +52,7 @@ public:
     void InitProgress();
 
 private:
+    void wake() override;
     void onEnable() override;
     void update() override { chapterIndexDebug = curChapterIndex; }
     Routine ChapterFinCoroutine();
@@ -74,7 +75,6 @@ public:
     void ChapterSkip();
 
 private:
-    void wake() override;
     void update() override;
 
     VQ_EXPOSE(InitManager, chapters, narrationController, progressController, modeSelector, aimController, InitScene,
