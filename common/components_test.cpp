@@ -6,6 +6,7 @@
 #include "common/objects/fish_school.h"
 #include "common/objects/followers.h"
 #include "common/objects/looks.h"
+#include "common/ui/fade_controller.h"
 #include "common/ui/outline_blink.h"
 #include "common/ui/panel_effects.h"
 #include "common/vr/aim_controller.h"
@@ -72,6 +73,41 @@ TEST(CommonComponents, APadSwipeScrollsOnAfterReleaseAndAHeldTriggerDelaysTheDwe
     driver.wait(0.1f);
     EXPECT_EQ(scrolled, atRest);
     EXPECT_EQ(clicks, 1);
+}
+
+class FadeCount : public Component, public IFade {
+public:
+    int ins = 0, outs = 0;
+    void FadeInComplete() override { ++ins; }
+    void FadeOutComplete() override { ++outs; }
+    VQ_EXPOSE(FadeCount)
+};
+
+TEST(CommonComponents, AFadeRunsOneAtATimeAndTellsItsListenersAtItsEnd) {
+    Driver driver;
+    driver.scene(R"(
+- UI: {use: theme/canvas, children: [{Veil: {anchor: fill, Image: {color: black}}}]}
+- Fader: {FadeController: {image: Veil, objTargets: [Listener, Nobody]}}
+- Listener: {}
+- Nobody: {})");
+    const auto counter = driver.find("Listener")->add<FadeCount>();
+    driver.step();
+    const auto fader = driver.get<FadeController>("Fader");
+    EXPECT_EQ(counter->ins, 0);
+    fader->AddListener(driver.find("Listener"));
+    fader->FadeIn();
+    driver.wait(0.1f);
+    fader->FadeOut();
+    EXPECT_TRUE(fader->isFading()) << "a second fade waits for nothing: it is ignored";
+    driver.wait(0.5f);
+    EXPECT_EQ(counter->ins, 1);
+    EXPECT_EQ(counter->outs, 0);
+    EXPECT_FLOAT_EQ(driver.get<Image>("Veil")->color.a, 1);
+    fader->RemoveListener(driver.find("Listener"));
+    fader->FadeOut();
+    driver.wait(0.6f);
+    EXPECT_EQ(counter->outs, 0);
+    EXPECT_FLOAT_EQ(driver.get<Image>("Veil")->color.a, 0);
 }
 
 TEST(CommonComponents, ATapOnAnAimButtonClicksOnce) {

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e151001006/solar_flow.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e151001006 {
+namespace {
+
+class E151001006 : public testing::Test {
+protected:
+    void enter(const String& mode) {
+        driver.launch("e151001006");
+        driver.until("Btn_Screen");
+        driver.wait(1);
+        driver.tap(mode);
+        driver.wait(1);
+    }
+
+    void dwell(const String& name) {
+        driver.gaze(name);
+        driver.wait(2.5f);
+    }
+
+    static int step() { return ProgressController::curChapterIndex; }
+
+    Driver driver;
+};
+
+TEST_F(E151001006, ThePupilStepsThroughTheSizesThenObservesAPlanetOnItsOrbit) {
+    enter("3D로 보기");
+    EXPECT_EQ(step(), 0);
+    driver.waitFor([&] { return driver.find("Btn_FirstNext")->active(); }, "the end of the first narration", 30);
+    EXPECT_TRUE(driver.find("Btn_Home")->active());
+    EXPECT_EQ(step(), 1);
+    dwell("Btn_FirstNext");
+    driver.wait(3);
+    EXPECT_EQ(driver.text("Narration1"), "지구와 태양을 비교해 보아요. 태양의 지름은 지구 지름의 약 109배나 된답니다.");
+    EXPECT_FALSE(driver.find("C1_Mars")->active()) << "only the Earth and the Sun";
+
+    dwell("Btn_Skip");
+    EXPECT_EQ(step(), 5);
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible("SolarSystem"));
+    EXPECT_FALSE(driver.find("Content1")->active());
+    const Ref<Collider> earth = driver.get<Collider>("C2_Earth/Body");
+    driver.waitFor([&] { return earth->enabled(); }, "the planets to be chosen", 40);
+
+    driver.gaze("C2_Earth/Body");
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.get<Animator>("Orbit_Mars")->speed, 0) << "a planet looked at stops the orbits";
+    driver.wait(2);
+    EXPECT_EQ(step(), 9);
+    EXPECT_EQ(Chapter2::curPlanetIndex, 3);
+    EXPECT_FALSE(driver.find("C2_Mars")->active());
+    EXPECT_NEAR(driver.get<Animator>("Orbit_Sun")->speed, 0.33802816f, 1e-4f);
+    driver.wait(3.5f);
+    EXPECT_EQ(driver.text("Narration2"), "지구는 물과 공기가 있어 생물이 살 수 있는 행성이에요.");
+    driver.waitFor([&] { return Chapter2::curPlanetIndex == -1; }, "the end of the observation", 40);
+    EXPECT_EQ(driver.find("C2_Earth/Body")->localScale().x, 15);
+    EXPECT_TRUE(driver.find("C2_Mars")->active());
+
+    driver.turn(0, 0);
+    dwell("Btn_Home");
+    EXPECT_EQ(step(), 0);
+    EXPECT_TRUE(driver.find("Content1")->active());
+    EXPECT_FALSE(driver.find("SolarSystem")->active());
+}
+
+TEST_F(E151001006, TheStereoViewerLeadsToTheSameLessonAndItsExit) {
+    enter("VR로 보기");
+    EXPECT_TRUE(Stereo::isActive());
+    driver.waitFor([&] { return driver.find("Btn_Leave")->activeInHierarchy(); }, "the controls");
+    dwell("Btn_Leave");
+    driver.untilScene("Main");
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+}  // namespace
+}  // namespace vq::app::e151001006
