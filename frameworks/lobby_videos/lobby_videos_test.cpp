@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/lobby_videos/lobby_videos.h"
+#include "frameworks/video_lobby/gaze_test.h"
+#include "tools/drive/scripted_server.h"
+
+namespace vq::app::lobby_videos {
+namespace {
+
+/// A lobby lesson as its scene gives it.
+struct LobbyCase {
+    const char* code;
+    List<String> videos;
+    const char* closing;
+    const char* result;  ///< the result's narration, or empty
+};
+
+/// Plays the lobby lesson from its title to its exit, in the viewer or on the screen, by gaze alone.
+void playLobbyLesson(const LobbyCase& lesson, bool isHMD) {
+    constexpr auto select = video_lobby::selectByGaze;
+    Driver driver;
+    driver.launch(lesson.code);
+    driver.until("btn_Start", 30);
+    driver.tap("btn_Start");
+    driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
+    EXPECT_EQ(Stereo::isActive(), isHMD);
+    ASSERT_TRUE(isInState(CS::LOBBY));
+    driver.until("UI_Lobby", 3);
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+    const Ref<AudioSource> voice = driver.get<AudioSource>("Main");
+    const auto narration = [&] { return voice->isPlaying() && voice->clip() ? voice->clip()->name() : String(); };
+    const auto buttonXs = [&] {
+        List<float> xs;
+        for (const char* name : {"bt1", "bt2", "bt3"}) xs.add(driver.find(name)->localPosition().x);
+        return xs;
+    };
+    const List<float> placed = buttonXs();
+
+    // The buttons wait for the first narration; then a held gaze selects.
+    driver.gaze("bt1");
+    driver.wait(2.2f);
+    EXPECT_FALSE(player->isPlaying()) << "a button took the gaze during the first narration";
+    driver.waitFor([&] { return player->isPlaying(); }, "the first video", 40);
+    EXPECT_TRUE(player->url().ends_with("/video/" + lesson.videos[0])) << player->url();
+    EXPECT_TRUE(Files::exists(player->url()));
+    EXPECT_FALSE(driver.isVisible("UI_Lobby"));
+
+    // Back before its end: no check mark, and the buttons where the scene put them.
+    select(driver, "Btn_GoFirst");
+    EXPECT_TRUE(driver.isVisible("bt1"));
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FALSE(driver.find("bt1/Check")->activeInHierarchy());
+    EXPECT_EQ(buttonXs(), placed);
+
+    // Each video watched to its end marks its button; the same one twice completes nothing.
+    const auto watch = [&](const String& button, int index) {
+        select(driver, button);
+        EXPECT_TRUE(player->url().ends_with("/" + lesson.videos[index])) << player->url();
+        driver.waitFor([&] { return driver.find("UI_Lobby")->activeInHierarchy(); }, "the lobby after " + button, 40);
+        EXPECT_TRUE(driver.find(button + "/Check")->activeInHierarchy()) << button;
+    };
+    watch("bt1", 0);
+    EXPECT_EQ(buttonXs(), (List<float>{-120, 0, 120}));
+    watch("bt1", 0);
+    EXPECT_FALSE(driver.find("bt4")->activeInHierarchy());
+    watch("bt2", 1);
+    EXPECT_FALSE(driver.find("bt4")->activeInHierarchy());
+    watch("bt3", 2);
+    EXPECT_EQ(narration(), lesson.closing);
+    EXPECT_EQ(buttonXs(), (List<float>{-145, -45, 55}));
+    EXPECT_TRUE(driver.isVisible("bt4"));
+    for (const char* check : {"bt1/Check", "bt2/Check", "bt3/Check"}) EXPECT_TRUE(driver.isVisible(check)) << check;
+
+    select(driver, "bt4");
+    EXPECT_TRUE(driver.isVisible("UI_Result"));
+    EXPECT_FALSE(driver.find("bt1")->activeInHierarchy());
+    EXPECT_EQ(narration(), lesson.result);
+    select(driver, "BtClose");
+    EXPECT_FALSE(driver.find("UI_Result")->activeInHierarchy());
+    EXPECT_TRUE(driver.isVisible("bt4"));
+    EXPECT_EQ(narration(), "") << "the closing narration plays once";
+    EXPECT_EQ(buttonXs(), (List<float>{-145, -45, 55}));
+
+    select(driver, "Btn_Exit");
+    driver.untilScene("Main");
+}
+
+/// A video that the server refuses stops the lesson at the error panel; the retry fetches it and the title follows.
+void retryRefusedVideo(const LobbyCase& lesson) {
+    ScriptedServer server;
+    server.serveFolder(Paths::join(Storage::installDirectory(), "site"));
+    const std::string refused =
+        std::string("/360vr/KessaAssetBundle/android/") + lesson.code + "/video/" + lesson.videos[1];
+    server.on(refused, {.status = 500, .body = "busy"});
+    Settings::set("content_address", server.url());
+    Driver driver;
+    driver.launch(lesson.code);
+    driver.until("ErrorPanel", 30);
+    const auto download = MediaDownloadManager::Instance();
+    EXPECT_FALSE(Files::exists(download->GetMediaPath(lesson.videos[1])));
+
+    server.forget(refused);
+    driver.tap("Btn_TryAgain");
+    driver.until("btn_Start", 30);
+    EXPECT_FALSE(driver.isVisible("ErrorPanel"));
+    for (const String& video : lesson.videos) EXPECT_GT(Files::size(download->GetMediaPath(video)), 0) << video;
+    Settings::set("content_address", "");
+}
+
+const LobbyCase lessons[] = {
+    {"e142002100", {"e142002100_farm.mp4", "e142002100_fishing.mp4", "e142002100_mountainous.mp4"}, "02", "03"},
+    {"e142002101", {"e142002101_building.mp4", "e142002101_amenities.mp4", "e142002101_traffic.mp4"}, "14", ""},
+};
+
+class LobbyLesson : public testing::TestWithParam<std::tuple<LobbyCase, bool>> {};
+
+TEST_P(LobbyLesson, WatchesTheThreeVideosByGazeAndOpensTheResult) {
+    playLobbyLesson(std::get<0>(GetParam()), std::get<1>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LobbyLesson, testing::Combine(testing::ValuesIn(lessons), testing::Bool()),
+                         [](const auto& test) {
+                             return String(std::get<0>(test.param).code) +
+                                    (std::get<1>(test.param) ? "_InTheViewer" : "_OnTheScreen");
+                         });
+
+class LobbyDownload : public testing::TestWithParam<LobbyCase> {};
+
+TEST_P(LobbyDownload, ARefusedVideoIsFetchedAgainByTheRetry) { retryRefusedVideo(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(, LobbyDownload, testing::ValuesIn(lessons),
+                         [](const auto& test) { return String(test.param.code); });
+
+}  // namespace
+}  // namespace vq::app::lobby_videos
