@@ -27,6 +27,16 @@ bool anyContent(bool (*test)(const String& id)) {
 
 }  // namespace
 
+void ADHomeGlobal::wake() {
+    if (Device::isScreenKeptOn()) return;
+    Device::keepScreenOn();
+    keptScreenOn_ = true;
+}
+
+void ADHomeGlobal::onDestroy() {
+    if (std::exchange(keptScreenOn_, false)) Device::letScreenSleep();
+}
+
 void ADHomeGlobal::start() {
     if (const Ref<Node> reporter = findNode("Reporter"); reporter && !isTestMode) reporter->destroyNow();
     buildTables();

@@ -42,15 +42,18 @@ public:
     static void GotoMain();
 
 private:
-    void wake() override { Device::keepScreenOn(); }
+    void wake() override;
     void start() override;
-    void onDestroy() override {}
+    /// The catalogue sleeps as it did before.
+    void onDestroy() override;
 
     /// Empty in a scene without one.
     static Ref<PackageManager> manager();
     static void buildTables();
     static void RemoveBundle();
     static void leave();
+
+    bool keptScreenOn_ = false;
 
     VQ_EXPOSE(ADHomeGlobal, isTestMode, DownloadAllBundle, DeleteAllBundle, AppExit, ShowGuide)
 };

@@ -32,7 +32,7 @@ void Main::wake() {
 }
 
 void Main::start() {
-    Device::keepScreenOn();
+    keepScreenOnWhileRunning();
     MainOf::start();
     videoState = VideoStates::NONE;
 }

@@ -19,6 +19,13 @@ void Main::wake() {
 
 void Main::onDestroy() {
     if (catalogueShadowDistance) Quality::shadowDistance = *catalogueShadowDistance;
+    if (std::exchange(keptScreenOn_, false)) Device::letScreenSleep();
+}
+
+void Main::keepScreenOnWhileRunning() {
+    if (Device::isScreenKeptOn()) return;
+    Device::keepScreenOn();
+    keptScreenOn_ = true;
 }
 
 void Main::start() {

@@ -20,9 +20,12 @@ protected:
     void start() override;
     void onDestroy() override;
     virtual void buildMachine() {}
+    /// The screen stays on while the lesson runs, and sleeps again as the catalogue lets it when the lesson goes.
+    void keepScreenOnWhileRunning();
 
 private:
     std::optional<float> catalogueShadowDistance;
+    bool keptScreenOn_ = false;
 
     VQ_EXPOSE(Main, AddCameraGyro, shadowDistance, ChangeStateNamed)
 };

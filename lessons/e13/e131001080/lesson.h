@@ -92,7 +92,10 @@ public:
 private:
     void wake() override;
     void start() override;
-    void onDestroy() override { Ar::setVideoBackground(true); }
+    void onDestroy() override {
+        Ar::setVideoBackground(true);
+        MainOf::onDestroy();
+    }
     void clearSteps(int first, int last);
     bool areDone(int first, int last) const;
     void glideButtons(Ref<Node> beetleTo, Ref<Node> dragonflyTo, float duration, Callback<> callback);

@@ -54,7 +54,10 @@ public:
 private:
     void wake() override;
     void start() override;
-    void onDestroy() override { Ar::setVideoBackground(true); }
+    void onDestroy() override {
+        Ar::setVideoBackground(true);
+        MainOf::onDestroy();
+    }
 
     video_lobby::MissionRecord<ContentsMssion> _completedContentsMission;
 

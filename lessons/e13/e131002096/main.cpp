@@ -8,7 +8,7 @@ void Main::wake() {
 }
 
 void Main::start() {
-    Device::keepScreenOn();
+    keepScreenOnWhileRunning();
     MainOf::start();
 }
 

@@ -27,7 +27,7 @@ void Main::wake() {
 }
 
 void Main::start() {
-    Device::keepScreenOn();
+    keepScreenOnWhileRunning();
     MainOf::start();
 }
 
