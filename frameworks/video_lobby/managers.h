@@ -32,6 +32,12 @@ public:
     void VolumeOn() { setVolume(1); }
     void VolumeOff() { setVolume(0); }
     bool IsVolumeOn() const { return _isVolumeOn; }
+    /// Pauses the narration that plays, else plays it on. Its callback keeps its time.
+    void PauseNPlaySound() {
+        logInfo("*** [ SoundManager ] Pause ");
+        if (!audioSource) return;
+        audioSource->isPlaying() ? audioSource->pause() : audioSource->play();
+    }
     void PlayClickEffect() { PlayEffect("Sound_EF_Click"); }
     /// Seconds, as a narration's callback counts them; 0 for a missing clip.
     float GetClipTime(const String& clipName, Sound_Type type) const {
@@ -52,7 +58,7 @@ private:
 
     bool _isVolumeOn = true;
 
-    VQ_EXPOSE(SoundManager, switchesVolume, VolumeOn, VolumeOff, PlayClickEffect)
+    VQ_EXPOSE(SoundManager, switchesVolume, VolumeOn, VolumeOff, PlayClickEffect, PauseNPlaySound)
 };
 
 /// The exit of the VR lessons: the same rule, with log lines of its own.

@@ -94,4 +94,27 @@ TEST(VideoLobby, ANarrationCallsBackAfterItsWholeSeconds) {
     EXPECT_NEAR(Time::now() - start, 5, 0.05);
 }
 
+TEST(VideoLobby, APausedNarrationPlaysOnFromWhereItWasAndCallsBackOnTime) {
+    Driver driver;
+    driver.scene(
+        "- Sound: {AudioSource: {}, SoundManager: {audioNarrationClips: Intro}, assets: {AudioClip: {Intro: {text: "
+        "안녕, length: 4.5}}}}",
+        {"video_lobby"});
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    const Ref<AudioSource> voice = driver.get<AudioSource>("Sound");
+    bool isOver = false;
+    sound->PlaySound("Intro", [&] { isOver = true; });
+    driver.wait(1);
+    sound->PauseNPlaySound();
+    EXPECT_FALSE(voice->isPlaying());
+    const float pausedAt = voice->time();
+    driver.wait(1);
+    sound->PauseNPlaySound();
+    EXPECT_TRUE(voice->isPlaying());
+    EXPECT_NEAR(voice->time(), pausedAt, 0.05);
+    sound->PauseNPlaySound();
+    driver.wait(2.1f);
+    EXPECT_TRUE(isOver) << "the callback waits for no pause";
+}
+
 }  // namespace vq::app::video_lobby
