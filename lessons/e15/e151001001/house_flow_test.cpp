@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e151001001/house_flow.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e151001001 {
+namespace {
+
+class E151001001 : public testing::Test {
+protected:
+    void enter(const String& mode) {
+        driver.launch("e151001001");
+        driver.until("Btn_Screen");
+        driver.wait(1);
+        driver.tap(mode);
+        driver.wait(2);
+        dwell("Start/Btn");
+    }
+
+    void dwell(const String& name) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 40);
+        driver.gaze(name);
+        driver.wait(2.8f);
+    }
+
+    Ref<FlowManager> flow() { return FlowManager::Instance(); }
+    Ref<MovePoint> point(const String& name) { return driver.get<MovePoint>("Point_" + name + "/Btn"); }
+
+    Driver driver;
+};
+
+TEST_F(E151001001, ThePupilWalksIntoBothHousesAndUsesEveryKindOfPoint) {
+    enter("3D로 보기");
+    EXPECT_TRUE(driver.find("PlayContent")->active());
+    EXPECT_NE(driver.get<Text>("DesText")->text().find("보통 집과 단열한 집"), String::npos);
+    dwell("Btn_Normal");
+    driver.wait(10);
+    EXPECT_LT(distance(driver.find("Head")->position(), driver.find("NormalWay1")->position()), 0.01f);
+    driver.waitFor([&] { return driver.find("Point_N1")->active(); }, "the plain house's points", 40);
+
+    dwell("Point_N1/Btn");
+    EXPECT_TRUE(driver.find("WallModel_N1")->active()) << "the wall opens";
+    EXPECT_EQ(flow()->currentPoint(), point("N1"));
+    driver.wait(7);
+    EXPECT_GT(driver.find("Layer_N1_2")->localPosition().y, 0.4f) << "its layers spread";
+    dwell("Btn_CloseObj");
+    EXPECT_FALSE(driver.find("WallModel_N1")->active());
+
+    dwell("Point_N3/Btn");
+    EXPECT_TRUE(driver.find("ThermalView")->active());
+    EXPECT_EQ(flow()->GetMode(), eModeType::Insulation);
+    dwell("Point_N4/Btn");
+    EXPECT_TRUE(driver.find("Thermometer")->active());
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.get<Text3D>("Integer")->text.empty());
+    dwell("Point_N3/Btn");
+    EXPECT_FALSE(driver.find("ThermalView")->active());
+    EXPECT_EQ(flow()->GetMode(), eModeType::Normal);
+
+    dwell("Point_N2/Btn");
+    driver.wait(2);
+    EXPECT_NEAR(driver.find("Window_N2")->localScale().x, 2, 0.01f) << "the window is enlarged";
+    dwell("CloseWindow_N2/Btn");
+    driver.wait(2);
+    EXPECT_NEAR(driver.find("Window_N2")->localScale().x, 1, 0.01f);
+
+    dwell("Btn_ToInsulation");
+    EXPECT_LT(distance(driver.find("Head")->position(), driver.find("InsulationWay1")->position()), 0.01f);
+    dwell("Btn_ClosePopup");
+    EXPECT_TRUE(driver.find("Point_I1")->active());
+    dwell("Point_I1/Btn");
+    EXPECT_TRUE(driver.find("WallModel_I1")->active());
+    driver.wait(7);
+    EXPECT_GT(driver.find("Layer_I1_7")->localPosition().y, 0.6f) << "seven layers";
+
+    dwell("Btn_Back");
+    EXPECT_EQ(flow()->currentPoint(), Ref<MovePoint>());
+    EXPECT_EQ(flow()->moveCount(), 0);
+    EXPECT_TRUE(driver.find("Btn_Normal")->active());
+}
+
+TEST_F(E151001001, TheStereoViewerLeadsToTheHousesAndOut) {
+    enter("VR로 보기");
+    EXPECT_TRUE(Stereo::isActive());
+    dwell("Btn_End");
+    driver.untilScene("Main");
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+TEST(E151001001Thermometer, ReadsTheTemperatureInTwoParts) {
+    Driver driver;
+    driver.scene("- Camera: {tag: MainCamera, Camera: {}}");
+    const Ref<Node> wall = Node::create("Wall");
+    wall->setPosition({0, 5, 0});
+    wall->add<Collider>();
+    const auto reading = wall->add<GetTemperature>();
+    const Ref<Node> gun = Node::create("Gun");
+    const auto integer = Node::create("I", gun)->add<Text3D>();
+    const auto decimal = Node::create("D", gun)->add<Text3D>();
+    const auto thermometer = gun->add<InfraredRayCast>();
+    thermometer->_integerMesh = integer;
+    thermometer->_decimalPointMesh = decimal;
+    const std::tuple<float, const char*, const char*> cases[] = {
+        {20, "20.", "0"}, {21.5f, "21.", "5"}, {-3.25f, "-3.", "25"}};
+    for (const auto& [value, whole, part] : cases) {
+        reading->_temperature = value;
+        driver.step();
+        driver.step();
+        EXPECT_EQ(integer->text, whole);
+        EXPECT_EQ(decimal->text, part);
+    }
+}
+
+}  // namespace
+}  // namespace vq::app::e151001001
