@@ -143,6 +143,8 @@ void FlowManager::ButtonEvent(eBtnType type) {
         case eBtnType::ClosePopup:
             sound().AllStop();
             HideNarraitionPopup();
+            // The house's introduction would otherwise stay up: the routine that hides it is stopped here.
+            _desPopup->node().hide();
             stopAllRoutines();
             NormalPointController(true);
             InsulationPointController(true);
