@@ -137,4 +137,17 @@ void SelectionSlider::complete() {
     if (_isDisableOnBarFill) setEnabled(false);
 }
 
+void RingButton::onEnable() { _selectionRadial->OnSelectionComplete.add({this, &RingButton::OnSelectBtn}); }
+
+void RingButton::onDisable() {
+    if (_selectionRadial) _selectionRadial->OnSelectionComplete.remove({this, &RingButton::OnSelectBtn});
+}
+
+void RingButton::OnSelectBtn() {
+    if (!_selectionSlider || !_selectionSlider->IsGazeOver()) return;
+    if (!fire()) return;
+    _selectionRadial->Hide();
+    _selectionSlider->HandleOut();
+}
+
 }  // namespace vq::app::VR_Common_by_quib

@@ -79,4 +79,23 @@ private:
               HandleOver, HandleOut, HandleDown, HandleUp, SetSliderValue)
 };
 
+/// A gaze button of the kit's ring: every such button hears the one ring complete, and the one whose slider has the
+/// gaze fires, then empties the ring and its slider. A lesson's button says what firing does.
+class RingButton : public Component {
+public:
+    Ref<SelectionRadial> _selectionRadial;
+    Ref<SelectionSlider> _selectionSlider;
+
+    void OnSelectBtn();
+
+protected:
+    /// False when the button could not act (the lesson is not there); the ring is then left as it is.
+    virtual bool fire() = 0;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    VQ_EXPOSE(RingButton, _selectionRadial, _selectionSlider, OnSelectBtn)
+};
+
 }  // namespace vq::app::VR_Common_by_quib

@@ -21,26 +21,19 @@ T at(const List<T>& list, int index) {
 
 // ---- gaze button
 
-void ButtonEvent::onEnable() { _selectionRadial->OnSelectionComplete.add({this, &ButtonEvent::OnSelectBtn}); }
-
-void ButtonEvent::onDisable() {
-    if (_selectionRadial) _selectionRadial->OnSelectionComplete.remove({this, &ButtonEvent::OnSelectBtn});
-}
-
-void ButtonEvent::OnSelectBtn() {
+bool ButtonEvent::fire() {
     const Ref<FlowManager> flow = FlowManager::Instance();
-    if (!flow || !_selectionSlider || !_selectionSlider->IsGazeOver()) return;
+    if (!flow) return false;
     logInfo(enumName(_eBtnType));
-    if (_eBtnType == eBtnType::ViewPoint) {
-        const Ref<MovePoint> point = node().get<MovePoint>();
-        if (!point) return;
-        point->ViewObject(point->_eObjectType);
-        flow->_eCurretnObjType = point->_eObjectType;
-    } else {
+    if (_eBtnType != eBtnType::ViewPoint) {
         flow->ButtonEvent(_eBtnType);
+        return true;
     }
-    _selectionRadial->Hide();
-    _selectionSlider->HandleOut();
+    const Ref<MovePoint> point = node().get<MovePoint>();
+    if (!point) return false;
+    point->ViewObject(point->_eObjectType);
+    flow->_eCurretnObjType = point->_eObjectType;
+    return true;
 }
 
 // ---- the lesson
@@ -50,12 +43,6 @@ void FlowManager::wake() {
     if (switchOffTrackingOnUnsupportedDevice(NotSupportedDevices))
         if (const Ref<Camera> camera = Camera::main()) camera->node().setLocalPosition({});
     if (buttonCanvas && _camTrans) buttonCanvas->setParent(_camTrans);
-}
-
-void FlowManager::showGroup(Ref<CanvasGroup> group, bool shown) {
-    if (!group) return;
-    group->setAlpha(1);
-    group->node().setActive(shown);
 }
 
 void FlowManager::place(Ref<Node> reference) {

@@ -79,7 +79,6 @@ private:
     Routine studies(List<Shared<AudioClip>> clips, List<String> texts, Ref<CanvasGroup> popup, Ref<Text> text,
                     bool normal);
     void place(Ref<Node> reference);
-    static void showGroup(Ref<CanvasGroup> group, bool shown);
 
     eGameState _eGameState = eGameState::Noen;
     Ref<MovePoint> _currentPoint;
@@ -141,19 +140,14 @@ private:
 };
 
 /// A gaze button: when the shared ring fills over its slider it fires its type, or its move point's action.
-class ButtonEvent : public Component {
+class ButtonEvent : public VR_Common_by_quib::RingButton {
 public:
-    Ref<VR_Common_by_quib::SelectionRadial> _selectionRadial;
-    Ref<VR_Common_by_quib::SelectionSlider> _selectionSlider;
     eBtnType _eBtnType = eBtnType::None;
 
-    void OnSelectBtn();
-
 private:
-    void onEnable() override;
-    void onDisable() override;
+    bool fire() override;
 
-    VQ_EXPOSE(ButtonEvent, _selectionRadial, _selectionSlider, _eBtnType, OnSelectBtn)
+    VQ_EXPOSE(ButtonEvent, _eBtnType)
 };
 
 /// Opens the scene from black along a curve of alpha over seconds.

@@ -28,15 +28,9 @@ void fadeIn(Ref<CanvasGroup> group, float seconds) {
 }
 }  // namespace
 
-void ButtonEvent::onEnable() { _selectionRadial->OnSelectionComplete.add({this, &ButtonEvent::OnSelectBtn}); }
-
-void ButtonEvent::onDisable() {
-    if (_selectionRadial) _selectionRadial->OnSelectionComplete.remove({this, &ButtonEvent::OnSelectBtn});
-}
-
-void ButtonEvent::OnSelectBtn() {
+bool ButtonEvent::fire() {
     const Ref<FlowManager> flow = FlowManager::Instance();
-    if (!flow || !_selectionSlider || !_selectionSlider->IsGazeOver()) return;
+    if (!flow) return false;
     logInfo(enumName(_eBtnType));
     switch (_eBtnType) {
         case eBtnType::MovePoint:
@@ -48,8 +42,7 @@ void ButtonEvent::OnSelectBtn() {
         case eBtnType::TeleportPoint: flow->ButtonEventAt(_eBtnType, _index); break;
         default: flow->ButtonEvent(_eBtnType);
     }
-    _selectionRadial->Hide();
-    _selectionSlider->HandleOut();
+    return true;
 }
 
 void FlowManager::wake() {

@@ -167,21 +167,16 @@ private:
 };
 
 /// A gaze button or point: when the shared ring fills while the gaze is on its slider, it passes its type on.
-class ButtonEvent : public Component {
+class ButtonEvent : public VR_Common_by_quib::RingButton {
 public:
-    Ref<VR_Common_by_quib::SelectionRadial> _selectionRadial;
-    Ref<VR_Common_by_quib::SelectionSlider> _selectionSlider;
     eBtnType _eBtnType = eBtnType::None;
     Ref<AudioSource> _audioSource;
     int _index = 0;
 
-    void OnSelectBtn();
-
 private:
-    void onEnable() override;
-    void onDisable() override;
+    bool fire() override;
 
-    VQ_EXPOSE(ButtonEvent, _selectionRadial, _selectionSlider, _eBtnType, _audioSource, _index, OnSelectBtn)
+    VQ_EXPOSE(ButtonEvent, _eBtnType, _audioSource, _index)
 };
 
 }  // namespace vq::app::e151001003
