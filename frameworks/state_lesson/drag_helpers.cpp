@@ -1,15 +1,48 @@
 #include "frameworks/state_lesson/drag_helpers.h"
 
 #include "frameworks/state_lesson/object_touch.h"
+#include "frameworks/state_lesson/sound_manager.h"
 
 namespace vq::app::state_lesson {
 
 Vec3 pointerInWorld(float depth) { return Camera::main()->screenToWorld(Vec3(Input::mousePosition(), depth)); }
 
+void ObjectMouseMove::wake() {
+    objState = Obj_State::None;
+    objTransform = node().position();
+    arrangement = false;
+}
+
+void ObjectMouseMove::setTargets(bool on) {
+    for (const Ref<Collider> collider : Colliders) collider->setEnabled(on);
+    if (ColliderName) ColliderName->setEnabled(on);
+}
+
+void ObjectMouseMove::resize(Vec3 size) {
+    if (size != Vec3::zero) node().get<Collider>()->boxSize = size;
+}
+
+void ObjectMouseMove::ResetObj() {
+    node().setPosition(objTransform);
+    arrangement = false;
+    objState = Obj_State::None;
+}
+
 void ObjectMouseMove::onMouseDown() {
     if (objState == Obj_State::Stop) return;
     logInfo("OnMouseDown");
+    if (returnsHome) {
+        setTargets(false);
+        resize(dragSize);
+    }
     offset = node().localPosition() - pointerInWorld(node().position().z);
+}
+
+void ObjectMouseMove::onMouseUp() {
+    if (!returnsHome || objState == Obj_State::Stop) return;
+    setTargets(true);
+    objState = Obj_State::Stop;
+    releasedAt = Time::now();
 }
 
 void ObjectMouseMove::onMouseDrag() {
@@ -19,11 +52,30 @@ void ObjectMouseMove::onMouseDrag() {
 }
 
 void ObjectMouseMove::onTriggerEnter(Ref<Collider> other) {
-    if (other == ColliderName) objState = Obj_State::Stop;
+    if (!returnsHome) {
+        if (other == ColliderName) objState = Obj_State::Stop;
+        return;
+    }
+    if (objState == Obj_State::None) return;
+    if (other != ColliderName && std::ranges::find(Colliders, other) != Colliders.end()) {
+        node().setPosition(objTransform);
+        narrate("Sound_NA_Fail");
+        logInfo(other->node().name() + " 비활성화");
+    }
+    if (other == ColliderName) {
+        node().setPosition(objTransform);
+        arrangement = true;
+        playEffect("Sound_EF_Success");
+        logInfo(ColliderName->node().name() + " 활성화");
+    }
 }
 
 void ObjectMouseMove::update() {
     if (objState == Obj_State::Stay) node().setLocalPosition(node().position() + Vec3::up * blockOffsetY);
+    if (!returnsHome || objState != Obj_State::Stop || Time::now() - releasedAt < returnDelay) return;
+    node().setPosition(objTransform);
+    resize(restSize);
+    objState = Obj_State::None;
 }
 
 void ObjectDrag::update() {
