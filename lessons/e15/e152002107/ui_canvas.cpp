@@ -2,17 +2,6 @@
 
 namespace vq::app::e152002107 {
 
-namespace {
-
-void onClick(Ref<Button> button, Callback<> action) {
-    button->onClick.add([action] {
-        playClick();
-        action();
-    });
-}
-
-}  // namespace
-
 UI_Canvas::SiteScreen UI_Canvas::screenOf(SITE site) const {
     switch (site) {
         case SITE::Gyeongbokgung:
@@ -73,7 +62,7 @@ void UI_Canvas::InitMenuButton() {
         screenOf(site).magnifier->onClick.add([this, site] { OpenWindow(site); });
     }
     const auto closing = [this](SITE site, Callback<> then) {
-        onClick(screenOf(site).close, [this, site, then] {
+        onClickWithEffect(screenOf(site).close, [this, site, then] {
             waitingForClose.remove(site);
             screenOf(site).window->hide();
             then();
@@ -194,11 +183,11 @@ void UI_Canvas::InitCardButton() {
         {BugCard, BugCard_Back, Btn_BugCard, Btn_BugCard_Back},
         {SeoCard, SeoCard_Back, Btn_SeoCard, Btn_SeoCard_Back}};
     for (const auto& [front, back, toBack, toFront] : pairs) {
-        onClick(toBack, [front, back] {
+        onClickWithEffect(toBack, [front, back] {
             front->hide();
             back->show();
         });
-        onClick(toFront, [front, back] {
+        onClickWithEffect(toFront, [front, back] {
             front->show();
             back->hide();
         });
