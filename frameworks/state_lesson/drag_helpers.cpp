@@ -8,6 +8,10 @@ namespace vq::app::state_lesson {
 Vec3 pointerInWorld(float depth) { return Camera::main()->screenToWorld(Vec3(Input::mousePosition(), depth)); }
 
 void ObjectMouseMove::wake() {
+    // A collider field that the scene leaves out takes the piece's own collider, which is no target.
+    for (Ref<Collider>* field : {&ColliderName, &XCollider, &YCollider}) {
+        if (*field && &(*field)->node() == &node()) *field = {};
+    }
     objState = Obj_State::None;
     objTransform = node().position();
     arrangement = false;
@@ -15,7 +19,9 @@ void ObjectMouseMove::wake() {
 
 void ObjectMouseMove::setTargets(bool on) {
     for (const Ref<Collider> collider : Colliders) collider->setEnabled(on);
-    if (ColliderName) ColliderName->setEnabled(on);
+    for (const Ref<Collider>& collider : {ColliderName, XCollider, YCollider}) {
+        if (collider) collider->setEnabled(on);
+    }
 }
 
 void ObjectMouseMove::resize(Vec3 size) {
@@ -26,12 +32,13 @@ void ObjectMouseMove::ResetObj() {
     node().setPosition(objTransform);
     arrangement = false;
     objState = Obj_State::None;
+    if (judgesAtRelease && ColliderName) ColliderName->node().show();
 }
 
 void ObjectMouseMove::onMouseDown() {
     if (objState == Obj_State::Stop) return;
     logInfo("OnMouseDown");
-    if (returnsHome) {
+    if (judges()) {
         setTargets(false);
         resize(dragSize);
     }
@@ -39,8 +46,9 @@ void ObjectMouseMove::onMouseDown() {
 }
 
 void ObjectMouseMove::onMouseUp() {
-    if (!returnsHome || objState == Obj_State::Stop) return;
+    if (!judges() || objState == Obj_State::Stop) return;
     setTargets(true);
+    if (!returnsHome) return;
     objState = Obj_State::Stop;
     releasedAt = Time::now();
 }
@@ -52,7 +60,7 @@ void ObjectMouseMove::onMouseDrag() {
 }
 
 void ObjectMouseMove::onTriggerEnter(Ref<Collider> other) {
-    if (!returnsHome) {
+    if (!judges()) {
         if (other == ColliderName) objState = Obj_State::Stop;
         return;
     }
@@ -63,11 +71,16 @@ void ObjectMouseMove::onTriggerEnter(Ref<Collider> other) {
         logInfo(other->node().name() + " 비활성화");
     }
     if (other == ColliderName) {
-        node().setPosition(objTransform);
         arrangement = true;
-        playEffect("Sound_EF_Success");
-        logInfo(ColliderName->node().name() + " 활성화");
+        if (returnsHome) {
+            node().setPosition(objTransform);
+            playEffect("Sound_EF_Success");
+            logInfo(ColliderName->node().name() + " 활성화");
+        }
     }
+    const Vec3 at = node().position();
+    if (other == XCollider) node().setPosition(Vec3(snapX, at.y, at.z));
+    if (other == YCollider) node().setPosition(Vec3(at.x, snapY, at.z));
 }
 
 void ObjectMouseMove::update() {

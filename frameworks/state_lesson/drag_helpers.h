@@ -9,9 +9,12 @@ Vec3 pointerInWorld(float depth);
 
 /// Follows the pointer until it touches its target, and then stays. It expects the camera at the origin.
 ///
-/// With `returnsHome` it is a piece that is judged where it is let go: the targets sleep while it is dragged, and
-/// wake at the release; the right one sets `arrangement` with the success effect, a wrong one of `Colliders` plays
-/// "Sound_NA_Fail". Either way the piece goes back home, and after `returnDelay` it can be taken again.
+/// With `judgesAtRelease` it is a piece that is judged where it is let go: the targets sleep while it is dragged, and
+/// wake at the release. The target sets `arrangement`, and the guide lines `XCollider` and `YCollider` put it on
+/// their world x `snapX` or y `snapY`; it stays where it was let go. `Stop` freezes it until `ResetObj`.
+///
+/// With `returnsHome` it is judged so too, but each release sends it back home, and after `returnDelay` it can be
+/// taken again. The target then plays the success effect, and a wrong one of `Colliders` "Sound_NA_Fail".
 class ObjectMouseMove : public Component, public MouseHandler, public TriggerHandler {
 public:
     enum class Obj_State { None, Stay, Move, Stop };
@@ -20,6 +23,9 @@ public:
     Ref<Collider> ColliderName;  ///< the target
     Obj_State objState = Obj_State::None;
 
+    bool judgesAtRelease = false;
+    Ref<Collider> XCollider, YCollider;
+    float snapX = 0, snapY = 0;
     bool returnsHome = false;
     List<Ref<Collider>> Colliders;  ///< the wrong targets; the right one among them does not count
     float returnDelay = 0.3f;       ///< from the release until it rests at home again
@@ -30,12 +36,13 @@ public:
     void onMouseDrag() override;
     void onMouseUp() override;
     void onTriggerEnter(Ref<Collider> other) override;
-    /// Puts it back home, not arranged and at rest.
+    /// Puts it back home, not arranged and at rest; a piece judged at its release also shows its target again.
     void ResetObj();
 
 private:
     void wake() override;
     void update() override;
+    bool judges() const { return judgesAtRelease || returnsHome; }
     void setTargets(bool on);
     void resize(Vec3 size);
 
@@ -43,8 +50,8 @@ private:
     Vec3 objTransform;  ///< home, in the world
     float releasedAt = 0;
 
-    VQ_EXPOSE(ObjectMouseMove, blockOffsetY, ColliderName, returnsHome, Colliders, returnDelay, dragSize, restSize,
-              ResetObj)
+    VQ_EXPOSE(ObjectMouseMove, blockOffsetY, ColliderName, judgesAtRelease, XCollider, YCollider, snapX, snapY,
+              returnsHome, Colliders, returnDelay, dragSize, restSize, ResetObj)
 };
 
 /// Follows the pointer along the chosen world axes, while the lesson allows it.

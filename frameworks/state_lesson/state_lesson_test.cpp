@@ -21,6 +21,10 @@ constexpr const char* stage = R"(
                            restSize: 2}}
 - Home: {position: [3, -3, 10], Collider: {boxSize: 1, isTrigger: true}}
 - Wrong: {position: [-3, -3, 10], Collider: {boxSize: 1, isTrigger: true}}
+- Tile: {shape: cube, position: [6, -6, 10], Collider: {boxSize: 1},
+         ObjectMouseMove: {judgesAtRelease: true, ColliderName: Board, XCollider: Line, YCollider: ~, snapX: -1.5}}
+- Board: {position: [0, -6, 10], Collider: {boxSize: [6, 2, 1], isTrigger: true}}
+- Line: {position: [-1.5, -6, 10], Collider: {boxSize: [0.4, 2, 1], isTrigger: true}}
 )";
 
 struct StateLesson : testing::Test {
@@ -93,6 +97,7 @@ TEST_F(StateLesson, ADraggedObjectStopsAtItsTargetAndAPinchAtItsLimit) {
 TEST_F(StateLesson, AReturningPieceIsJudgedWhereItIsLetGoAndRestsAgainAfterItsDelay) {
     const Ref<ObjectMouseMove> piece = driver.get<ObjectMouseMove>("Piece");
     const Vec3 home = driver.find("Piece")->position();
+    EXPECT_FALSE(piece->XCollider);  // left out, it is no guide
     driver.drag("Piece", "Wrong");
     driver.wait(0.1f);  // for the physics step that reports the overlap
     EXPECT_EQ(driver.find("Piece")->position(), home);
@@ -110,6 +115,27 @@ TEST_F(StateLesson, AReturningPieceIsJudgedWhereItIsLetGoAndRestsAgainAfterItsDe
     EXPECT_TRUE(piece->arrangement);
     EXPECT_EQ(driver.find("Piece")->position(), home);
     EXPECT_EQ(SoundManager::Instance()->NarrationPlaying(), "");
+}
+
+TEST_F(StateLesson, APieceJudgedAtItsReleaseSnapsToItsGuideAndCountsFromItsFirstDrop) {
+    const Ref<ObjectMouseMove> tile = driver.get<ObjectMouseMove>("Tile");
+    const Vec3 home = driver.find("Tile")->position();
+    driver.drag("Tile", "Line");
+    driver.wait(0.1f);
+    EXPECT_TRUE(tile->arrangement);
+    EXPECT_FLOAT_EQ(driver.find("Tile")->position().x, -1.5f);
+
+    driver.stroke("Tile", {Vec2(0, 300)});  // off the board again
+    driver.wait(0.1f);
+    EXPECT_TRUE(tile->arrangement);
+    EXPECT_NE(driver.find("Tile")->position(), home);
+
+    tile->objState = ObjectMouseMove::Obj_State::Stop;
+    driver.stroke("Tile", {Vec2(0, -300)});
+    EXPECT_GT(driver.find("Tile")->position().y, -5);  // frozen
+    tile->ResetObj();
+    EXPECT_EQ(driver.find("Tile")->position(), home);
+    EXPECT_FALSE(tile->arrangement);
 }
 
 TEST_F(StateLesson, AShakeIsStillNoticedAfterSeveralStops) {
