@@ -1,15 +1,56 @@
 #include "frameworks/state_lesson/drag_helpers.h"
 
 #include "frameworks/state_lesson/object_touch.h"
+#include "frameworks/state_lesson/sound_manager.h"
 
 namespace vq::app::state_lesson {
 
 Vec3 pointerInWorld(float depth) { return Camera::main()->screenToWorld(Vec3(Input::mousePosition(), depth)); }
 
+void ObjectMouseMove::wake() {
+    // A collider field that the scene leaves out takes the piece's own collider, which is no target.
+    for (Ref<Collider>* field : {&ColliderName, &XCollider, &YCollider}) {
+        if (*field && &(*field)->node() == &node()) *field = {};
+    }
+    objState = Obj_State::None;
+    objTransform = node().position();
+    arrangement = false;
+}
+
+void ObjectMouseMove::setTargets(bool on) {
+    for (const Ref<Collider> collider : Colliders) collider->setEnabled(on);
+    for (const Ref<Collider>& collider : {ColliderName, XCollider, YCollider}) {
+        if (collider) collider->setEnabled(on);
+    }
+}
+
+void ObjectMouseMove::resize(Vec3 size) {
+    if (size != Vec3::zero) node().get<Collider>()->boxSize = size;
+}
+
+void ObjectMouseMove::ResetObj() {
+    node().setPosition(objTransform);
+    arrangement = false;
+    objState = Obj_State::None;
+    if (judgesAtRelease && ColliderName) ColliderName->node().show();
+}
+
 void ObjectMouseMove::onMouseDown() {
     if (objState == Obj_State::Stop) return;
     logInfo("OnMouseDown");
+    if (judges()) {
+        setTargets(false);
+        resize(dragSize);
+    }
     offset = node().localPosition() - pointerInWorld(node().position().z);
+}
+
+void ObjectMouseMove::onMouseUp() {
+    if (!judges() || objState == Obj_State::Stop) return;
+    setTargets(true);
+    if (!returnsHome) return;
+    objState = Obj_State::Stop;
+    releasedAt = Time::now();
 }
 
 void ObjectMouseMove::onMouseDrag() {
@@ -19,11 +60,35 @@ void ObjectMouseMove::onMouseDrag() {
 }
 
 void ObjectMouseMove::onTriggerEnter(Ref<Collider> other) {
-    if (other == ColliderName) objState = Obj_State::Stop;
+    if (!judges()) {
+        if (other == ColliderName) objState = Obj_State::Stop;
+        return;
+    }
+    if (objState == Obj_State::None) return;
+    if (other != ColliderName && std::ranges::find(Colliders, other) != Colliders.end()) {
+        node().setPosition(objTransform);
+        narrate("Sound_NA_Fail");
+        logInfo(other->node().name() + " 비활성화");
+    }
+    if (other == ColliderName) {
+        arrangement = true;
+        if (returnsHome) {
+            node().setPosition(objTransform);
+            playEffect("Sound_EF_Success");
+            logInfo(ColliderName->node().name() + " 활성화");
+        }
+    }
+    const Vec3 at = node().position();
+    if (other == XCollider) node().setPosition(Vec3(snapX, at.y, at.z));
+    if (other == YCollider) node().setPosition(Vec3(at.x, snapY, at.z));
 }
 
 void ObjectMouseMove::update() {
     if (objState == Obj_State::Stay) node().setLocalPosition(node().position() + Vec3::up * blockOffsetY);
+    if (!returnsHome || objState != Obj_State::Stop || Time::now() - releasedAt < returnDelay) return;
+    node().setPosition(objTransform);
+    resize(restSize);
+    objState = Obj_State::None;
 }
 
 void ObjectDrag::update() {

@@ -56,6 +56,12 @@ void changeState(States state) {
     Main::Instance()->ChangeStateNamed(enumName(state));
 }
 
+/// Wraps a continuation so that it runs only while the lesson stays in the visit of the state that is current now.
+template <class States>
+Callback<> whileInState(Callback<> then) {
+    return MainOf<States>::Instance()->StateMachine()->WhileInCurrentState(then);
+}
+
 /// False before the machine is built.
 template <class States>
 bool isInState(States state) {

@@ -19,6 +19,12 @@ void AnimationControl::StartAnimation(Ref<ClipPlayer> anim, const String& name) 
     anim->play(name);
 }
 
+void AnimationControl::StopAnimation(Ref<Node> obj) {
+    const Ref<ClipPlayer> anim = obj->get<ClipPlayer>();
+    anim->stop();
+    anim->setEnabled(false);
+}
+
 void AnimationControl::ResetAnimation(Ref<ClipPlayer> animation, const String& name) {
     animation->play(name);
     animation->reset();

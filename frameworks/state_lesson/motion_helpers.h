@@ -20,6 +20,8 @@ class AnimationControl : public Singleton<AnimationControl> {
 public:
     void StartAnimation(Ref<Node> obj, const String& name) { StartAnimation(obj->get<ClipPlayer>(), name); }
     void StartAnimation(Ref<ClipPlayer> anim, const String& name);
+    /// Stops whatever its clip player plays, and disables the player.
+    void StopAnimation(Ref<Node> obj);
     /// Only enables it: its own states decide what plays.
     void StartAnimation(Ref<Animator> anim, const String& /*name*/) { anim->setEnabled(true); }
     /// Leaves the clip's first pose, and the player disabled.

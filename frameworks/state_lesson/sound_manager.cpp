@@ -56,6 +56,10 @@ void SoundManager::StopSound() {
     finishCallback = {};
 }
 
+String SoundManager::NarrationPlaying() const {
+    return audioSource && narClip && audioSource->isPlaying() ? narClip->name() : String();
+}
+
 void SoundManager::PlayEffect(const String& clipName) {
     logInfo("*** [ SoundManager ] PlayEffect : " + clipName);
     const Shared<AudioClip> clip = GetAudioClip(clipName, Sound_Type::Effect);

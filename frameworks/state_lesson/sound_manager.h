@@ -24,6 +24,8 @@ public:
     void PlayBGM(const String& clipName);
     /// Stops the narration and forgets its callback.
     virtual void StopSound();
+    /// The name of the narration that is heard now; empty once it has ended or was stopped.
+    String NarrationPlaying() const;
 
 protected:
     void wake() override;

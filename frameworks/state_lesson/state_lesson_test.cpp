@@ -11,11 +11,20 @@ namespace vq::app::state_lesson {
 
 constexpr const char* stage = R"(
 - Camera: {tag: MainCamera, Camera: {}}
-- Sound: {use: state_lesson/sound, assets: {AudioClip: {Sound_NA_Long: {text: 안녕, length: 3.2}}}}
+- Sound: {use: state_lesson/sound, assets: {AudioClip: {Sound_NA_Long: {text: 안녕, length: 3.2}, Sound_NA_Fail: 다시}}}
 - Ball: {shape: sphere, position: [-3, 0, 10], color: "#808080", collider: sphere,
          ObjectTouch: {Obj_Glow: ., tarGetColor: "#ff0000"}, ObjectMouseMove: {ColliderName: Goal}}
 - Goal: {position: [3, 0, 10], Collider: {boxSize: 1, isTrigger: true}}
 - Model: {position: [0, 3, 10], TovinPinchScaleLimit: {Camera: ~, minScale: 0.5, maxScale: 1.5}}
+- Piece: {shape: cube, position: [0, -3, 10], Collider: {boxSize: 1},
+          ObjectMouseMove: {returnsHome: true, ColliderName: Home, Colliders: [Home, Wrong], returnDelay: 2, dragSize: 0.5,
+                           restSize: 2}}
+- Home: {position: [3, -3, 10], Collider: {boxSize: 1, isTrigger: true}}
+- Wrong: {position: [-3, -3, 10], Collider: {boxSize: 1, isTrigger: true}}
+- Tile: {shape: cube, position: [6, -6, 10], Collider: {boxSize: 1},
+         ObjectMouseMove: {judgesAtRelease: true, ColliderName: Board, XCollider: Line, YCollider: ~, snapX: -1.5}}
+- Board: {position: [0, -6, 10], Collider: {boxSize: [6, 2, 1], isTrigger: true}}
+- Line: {position: [-1.5, -6, 10], Collider: {boxSize: [0.4, 2, 1], isTrigger: true}}
 )";
 
 struct StateLesson : testing::Test {
@@ -83,6 +92,50 @@ TEST_F(StateLesson, ADraggedObjectStopsAtItsTargetAndAPinchAtItsLimit) {
 
     driver.pinch(3);
     EXPECT_EQ(driver.find("Model")->localScale(), Vec3::one * 1.5f);
+}
+
+TEST_F(StateLesson, AReturningPieceIsJudgedWhereItIsLetGoAndRestsAgainAfterItsDelay) {
+    const Ref<ObjectMouseMove> piece = driver.get<ObjectMouseMove>("Piece");
+    const Vec3 home = driver.find("Piece")->position();
+    EXPECT_FALSE(piece->XCollider);  // left out, it is no guide
+    driver.drag("Piece", "Wrong");
+    driver.wait(0.1f);  // for the physics step that reports the overlap
+    EXPECT_EQ(driver.find("Piece")->position(), home);
+    EXPECT_EQ(SoundManager::Instance()->NarrationPlaying(), "Sound_NA_Fail");
+    EXPECT_FALSE(piece->arrangement);
+    EXPECT_EQ(driver.get<Collider>("Piece")->boxSize, Vec3::one * 0.5f);
+
+    driver.stroke("Piece", {Vec2(0, 200)});  // within the delay: it stays
+    EXPECT_EQ(driver.find("Piece")->position(), home);
+    driver.wait(2);
+    EXPECT_EQ(driver.get<Collider>("Piece")->boxSize, Vec3::one * 2);
+
+    driver.drag("Piece", "Home");  // the right target, though it is also listed among the wrong ones
+    driver.wait(0.1f);
+    EXPECT_TRUE(piece->arrangement);
+    EXPECT_EQ(driver.find("Piece")->position(), home);
+    EXPECT_EQ(SoundManager::Instance()->NarrationPlaying(), "");
+}
+
+TEST_F(StateLesson, APieceJudgedAtItsReleaseSnapsToItsGuideAndCountsFromItsFirstDrop) {
+    const Ref<ObjectMouseMove> tile = driver.get<ObjectMouseMove>("Tile");
+    const Vec3 home = driver.find("Tile")->position();
+    driver.drag("Tile", "Line");
+    driver.wait(0.1f);
+    EXPECT_TRUE(tile->arrangement);
+    EXPECT_FLOAT_EQ(driver.find("Tile")->position().x, -1.5f);
+
+    driver.stroke("Tile", {Vec2(0, 300)});  // off the board again
+    driver.wait(0.1f);
+    EXPECT_TRUE(tile->arrangement);
+    EXPECT_NE(driver.find("Tile")->position(), home);
+
+    tile->objState = ObjectMouseMove::Obj_State::Stop;
+    driver.stroke("Tile", {Vec2(0, -300)});
+    EXPECT_GT(driver.find("Tile")->position().y, -5);  // frozen
+    tile->ResetObj();
+    EXPECT_EQ(driver.find("Tile")->position(), home);
+    EXPECT_FALSE(tile->arrangement);
 }
 
 TEST_F(StateLesson, AShakeIsStillNoticedAfterSeveralStops) {

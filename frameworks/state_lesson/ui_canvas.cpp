@@ -44,6 +44,13 @@ void UI_Canvas::SetDefaultButton(bool visible) {
     if (prevIsDefaultButton) Btn_Prev->node().setActive(visible);
 }
 
+void onClickWithEffect(const Ref<Button>& button, Callback<> action) {
+    button->onClick.add([action] {
+        playClick();
+        action();
+    });
+}
+
 void Button_Extension::CloseButton(Ref<Node> button, Callback<> callback) {
     button->get<Button>()->onClick.add([button, callback] {
         playClick();

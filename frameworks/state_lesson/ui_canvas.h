@@ -31,6 +31,9 @@ private:
               prevIsDefaultButton, SetDefaultButton)
 };
 
+/// Makes a click on the button play the click effect and then run the action.
+void onClickWithEffect(const Ref<Button>& button, Callback<> action);
+
 struct Button_Extension {
     /// Makes a click on the object's button play the click effect, hide the object's parent and run the callback.
     static void CloseButton(Ref<Node> button, Callback<> callback = {});

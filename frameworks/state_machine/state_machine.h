@@ -63,7 +63,17 @@ public:
         if (State* leaving = GetCurrentState()) leaving->Exit();
         last_ = current_;
         current_ = newState;
+        ++visits_;
         enterCurrent();
+    }
+
+    /// Wraps what a state leaves for later, such as a delay's end, so that it runs only while the machine is still in
+    /// that visit of the current state: any change of state, even back to the same one, drops it.
+    Callback<> WhileInCurrentState(Callback<> then) {
+        const Ref<StateMachine> self = *this;
+        return [self, visit = visits_, then] {
+            if (self && self->visits_ == visit) then();
+        };
     }
 
 protected:
@@ -93,6 +103,7 @@ private:
     List<String> names_;  // of the classes in `_stateList`
     T current_;
     T last_;
+    int visits_ = 0;
 };
 
 /// The variant that lessons use: the current state also gets `Update` once a frame.

@@ -52,6 +52,22 @@ TEST(StateMachine, LeavesOneStateAndEntersTheNext) {
     EXPECT_EQ(PhaseMachine::create(Phase::Passing)->CurrentState(), Phase::Busy);
 }
 
+TEST(StateMachine, AContinuationRunsOnlyInTheVisitOfTheStateThatMadeIt) {
+    const auto machine = PhaseMachine::create(Phase::Idle);
+    int runs = 0;
+    const Callback<> count = [&runs] { ++runs; };
+    const Callback<> kept = machine->WhileInCurrentState(count);
+    const Callback<> dropped = machine->WhileInCurrentState(count);
+    kept();
+    machine->ChangeState(Phase::Idle);  // no change
+    kept();
+    machine->ChangeState(Phase::Busy);
+    machine->ChangeState(Phase::Idle);  // back, but in another visit
+    dropped();
+    EXPECT_EQ(runs, 2);
+    takeTrace();
+}
+
 TEST(StateMachine, UpdatesEvenDroppedMachinesUntilTheirSceneEnds) {
     Driver driver;
     driver.scene("- Empty");

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/state_lesson/state_lesson_test.h"
+#include "lessons/e15/e152002107/ui_canvas.h"
+
+namespace vq::app::e152002107 {
+
+namespace {
+
+void openMap(Driver& driver) {
+    driver.launch("e152002107");
+    state_lesson::tapWhenEnabled(driver, "Btn_Start");
+    driver.marker("Hanyang_Marker");
+    driver.until("Icon_Gyeongbokgung");
+}
+
+bool isDraggable(Driver& driver, const String& word) { return driver.get<Collider>("Icon_" + word)->enabled(); }
+
+void waitDraggable(Driver& driver, const String& word) {
+    driver.waitFor([&] { return isDraggable(driver, word); }, word + " to open");
+}
+
+/// Drags the icon to its point and waits for its magnifier.
+void place(Driver& driver, const String& word, const String& magnifier) {
+    waitDraggable(driver, word);
+    driver.drag("Icon_" + word, "Point_" + word);
+    driver.until(magnifier);
+    EXPECT_TRUE(driver.isVisible("Icon_" + word + "/Placed"));
+    EXPECT_FALSE(driver.isVisible("Point_" + word));
+    EXPECT_TRUE(driver.find(word)->activeInHierarchy());  // the palace has no parts yet
+}
+
+/// Opens the window by its magnifier and closes it once its narration lets it.
+void read(Driver& driver, const String& word, const String& magnifier) {
+    driver.tap(magnifier);
+    driver.until(word + "_Info");
+    driver.until(word + "_Close", 30);
+    driver.tap(word + "_Close");
+    EXPECT_FALSE(driver.isVisible(word + "_Info"));
+}
+
+}  // namespace
+
+TEST(E152002107, EverySiteIsPlacedOnTheMapAndTheCardsFlip) {
+    Driver driver;
+    openMap(driver);
+    EXPECT_TRUE(driver.isVisible("Btn_Exit"));
+    for (const SITE site : allSites()) {
+        EXPECT_FALSE(driver.get<Collider>(models().objectsOf(site).icon->name())->enabled());
+        EXPECT_FLOAT_EQ(models().objectsOf(site).icon->child(0)->get<SpriteRenderer>()->color.a, 0.5f);
+    }
+
+    place(driver, "Gyeongbokgung", "Magnifier_Gyeon");
+    EXPECT_TRUE(driver.isVisible("Map_Base_0"));
+    driver.tap("Magnifier_Gyeon");
+    driver.until("Gyeongbokgung_Info");
+    driver.untilHidden("Gyeongbokgung_Info", 30);
+    for (const char* part : {"Palace_Wall", "Palace_Pond", "Palace_Gate", "Palace_Hall"}) driver.until(part, 30);
+
+    place(driver, "Sajikdan", "Magnifier_Sajik");
+    place(driver, "Jongmyo", "Magnifier_Jong");
+    read(driver, "Jongmyo", "Magnifier_Jong");
+    EXPECT_FALSE(models().isCheck_JongmyoSajikdan);
+    read(driver, "Sajikdan", "Magnifier_Sajik");
+    EXPECT_TRUE(models().isCheck_JongmyoSajikdan);
+    driver.waitFor([&] { return models().WallShaderX > -1; }, "the wall to rise", 30);
+
+    const std::pair<const char*, const char*> gates[] = {{"Namdaemoon", "Magnifier_Nam"},
+                                                         {"Dongdaemoon", "Magnifier_Dong"},
+                                                         {"Bugdaemoon", "Magnifier_Bug"},
+                                                         {"Seodaemoon", "Magnifier_Seo"}};
+    for (const auto& [word, magnifier] : gates) {
+        place(driver, word, magnifier);
+        read(driver, word, magnifier);
+    }
+    EXPECT_FLOAT_EQ(models().WallShaderX, 1);
+    driver.until("Way_Base", 30);
+    place(driver, "Bosingak", "Magnifier_Bosingak");
+    EXPECT_GT(models().WayShaderX, 0.99f);
+    read(driver, "Bosingak", "Magnifier_Bosingak");
+
+    EXPECT_TRUE(driver.isVisible("UI_CardMenu"));
+    EXPECT_FALSE(driver.isVisible("Icon_Menu"));
+    driver.wait(5.9f);
+    EXPECT_FALSE(driver.isVisible("DongCard"));
+    driver.until("DongCard");
+    driver.until("BosinCard", 5);
+    driver.tap("Btn_NamCard");
+    EXPECT_TRUE(driver.isVisible("NamCard_Back"));
+    EXPECT_FALSE(driver.isVisible("NamCard"));
+    driver.tap("Btn_NamCard_Back");
+    EXPECT_TRUE(driver.isVisible("NamCard"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E152002107, AnIconCountsOnlyOnItsOwnPlace) {
+    Driver driver;
+    openMap(driver);
+    EXPECT_FALSE(isDraggable(driver, "Gyeongbokgung"));
+    waitDraggable(driver, "Gyeongbokgung");
+    const Vec3 home = driver.find("Icon_Gyeongbokgung")->position();
+
+    driver.drag("Icon_Gyeongbokgung", "Point_Bosingak");
+    driver.wait(0.1f);  // for the physics step that reports the overlap
+    EXPECT_EQ(driver.find("Icon_Gyeongbokgung")->position(), home);
+    EXPECT_EQ(SoundManager::Instance()->NarrationPlaying(), "Sound_NA_Fail");
+    EXPECT_FALSE(driver.find("Icon_Gyeongbokgung")->get<ObjectMouseMove>()->arrangement);
+
+    driver.stroke("Icon_Gyeongbokgung", {Vec2(300, -200)});  // onto the bare map
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.find("Icon_Gyeongbokgung")->position(), home);
+    EXPECT_FALSE(driver.isVisible("Map_Base_0"));
+
+    driver.drag("Icon_Gyeongbokgung", "Point_Gyeongbokgung");
+    driver.until("Magnifier_Gyeon");
+    EXPECT_EQ(driver.find("Icon_Gyeongbokgung")->position(), home);
+}
+
+}  // namespace vq::app::e152002107
