@@ -40,6 +40,11 @@ void AudioTextController::PlayVoice(int id) {
     audioSourceVoice->play();
 }
 
+float AudioTextController::VoiceLength(int id) const {
+    if (id < 0 || id >= audioClipsVoice.size() || !audioClipsVoice[id]) return 0;
+    return audioClipsVoice[id]->length();
+}
+
 void AudioTextController::StopVoice() {
     if (audioSourceVoice && audioSourceVoice->isPlaying()) audioSourceVoice->stop();
 }

@@ -42,6 +42,8 @@ public:
     void PlayVoice(int id);
     void PlayVoiceAndText(int id) { PlayVoice(id); }
     void StopVoice();
+    /// Seconds of line `id`; 0 beyond the table.
+    float VoiceLength(int id) const;
     /// True before the first line, after one has run out, after `StopVoice`, and while paused.
     bool IsPlayEnd() const { return !audioSourceVoice || !audioSourceVoice->isPlaying(); }
     void MuteVoice() { audioSourceVoice->volume = 0; }

@@ -142,8 +142,10 @@ Routine StageController::StartGame() {
     if (canvasMain) canvasMain->hide();
     if (canvasIntro) canvasIntro->show();
     co_await seconds(introSeconds);
-    if (fadeOutController) fadeOutController->StartFadeAnim();
-    co_await seconds(fadeSeconds);
+    if (introFades) {
+        if (fadeOutController) fadeOutController->StartFadeAnim();
+        co_await seconds(fadeSeconds);
+    }
     if (canvasMain) canvasMain->show();
     if (canvasIntro) canvasIntro->hide();
     onIntroEnded();

@@ -42,6 +42,7 @@ public:
     float fadeSeconds = 1;   ///< from the start of a fade to the covered screen
     bool neverSleep = true;
     bool playsIntro = true;  ///< the introduction runs on the first frame
+    bool introFades = true;  ///< the introduction ends behind the fade, `fadeSeconds` after it began
     float buttonVolume = 0.3f, doorVolume = 0.75f, captureVolume = 0.3f;
     float effectsVolume = 0.3f;
     MuteRule muteRule = MuteRule::Listener;
@@ -95,10 +96,10 @@ private:
     VQ_EXPOSE(StageController, canvasIntro, canvasMain, panelQuitConfirm, buttonMute, buttonUnmute, buttonCapture,
               buttonQuit, buttonQuitYes, buttonQuitNo, audioSource, audioSourceBGM, effectSources, audioClipBGM,
               audioClipButton, audioClipDoorOpen, audioClipCapture, audioTextController, fadeOutController,
-              captureController, stageMenuController, introSeconds, fadeSeconds, neverSleep, playsIntro, buttonVolume,
-              doorVolume, captureVolume, effectsVolume, muteRule, backKey, quitPausesTime, soundSwitchClicks, quitDelay,
-              PlayButtonSound, PlayDoorOpenSound, PlayBgm, PauseGame, ResumeGame, QuitProgramConfirm, QuitProgram,
-              Capture, OpenQuit, CancelQuit)
+              captureController, stageMenuController, introSeconds, fadeSeconds, neverSleep, playsIntro, introFades,
+              buttonVolume, doorVolume, captureVolume, effectsVolume, muteRule, backKey, quitPausesTime,
+              soundSwitchClicks, quitDelay, PlayButtonSound, PlayDoorOpenSound, PlayBgm, PauseGame, ResumeGame,
+              QuitProgramConfirm, QuitProgram, Capture, OpenQuit, CancelQuit)
 };
 
 /// A controller that runs its lesson as a state machine over `State`: each change stops the narration, may fade,

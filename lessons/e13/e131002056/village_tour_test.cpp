@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e13/e131002056/village_tour.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e131002056 {
+namespace {
+
+/// A button round the pupil is pressed by resting the eyes on it, in the viewer, or by turning the device to it and
+/// touching the screen.
+struct Pupil {
+    Driver& driver;
+    bool viewer;
+
+    void press(const String& name) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 10);
+        driver.gaze(name);
+        viewer ? driver.wait(1.7f) : driver.tap(name);
+    }
+};
+
+int litStage(Driver& driver) {
+    const Ref<StageMenu> menu = driver.get<StageMenu>("Bar");
+    for (int i = 0; i < menu->stageCount(); ++i) {
+        if (menu->listStageImage[i]->sprite() == menu->spriteStageSelected) return i + 1;
+    }
+    return 0;
+}
+
+Ref<VideoPlayer> video(Driver& driver) { return driver.get<VideoPlayer>("Video360"); }
+
+void expectVideo(Driver& driver, const char* file) {
+    EXPECT_TRUE(video(driver)->url().ends_with(String("/e131002056/Video/") + file)) << video(driver)->url();
+}
+
+void untilSelection(Driver& driver) {
+    driver.waitFor([&] { return driver.find("MainPanel")->activeInHierarchy(); }, "the selection", 40);
+    driver.wait(0.2f);
+}
+
+class E131002056 : public testing::TestWithParam<bool> {};
+
+TEST_P(E131002056, RidesInEveryVillageAndComesBackToTheSelection) {
+    const bool viewer = GetParam();
+    Driver driver;
+    driver.launch("e131002056");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("CanvasIntro"));
+    EXPECT_FALSE(driver.isVisible("3D로 보기"));
+    driver.until("3D로 보기", 10);
+    Pupil pupil{driver, viewer};
+    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+    EXPECT_FALSE(driver.get<Button>(viewer ? "ButtonHMD" : "Button3D")->interactable);
+    untilSelection(driver);
+    EXPECT_EQ(Stereo::enabled(), viewer);
+    EXPECT_EQ(driver.find("Mode3D")->active(), !viewer);
+    EXPECT_EQ(driver.get<MainController>()->is3DModeCheck, !viewer);
+    EXPECT_FALSE(video(driver)->node().active());
+
+    struct Village {
+        String button, tab, panel, step1, step2, traffic, rideButton;
+        const char* rideVideo;
+        float rideYaw;
+        String label;  // of the speed button after one press
+    };
+    const Village villages[] = {
+        {"BtnMountainVillage", "산촌", "MountainVillagePanel", "MountainStep1", "MountainStep2",
+         "BtnTrafficMountainVillage", "BtnRideMonorail", "VideoMonorailPlay.mp4", -135, "1배속"},
+        {"BtnRural", "농촌", "RuralPanel", "RuralStep1", "RuralStep2", "BtnTrafficRural", "BtnRideCultivator",
+         "VideoCultivatorPlay.mp4", -75, "느리게"},
+        {"BtnFishingVillage", "어촌", "FishingVillagePanel", "FishingStep1", "FishingStep2", "BtnTrafficFishingVillage",
+         "BtnRideBoat", "VideoBoatPlay.mp4", 0, "1배속"},
+    };
+    bool first = true;
+    for (const Village& village : villages) {
+        // The first village by its button, the others by the stage bar (only on the screen).
+        if (first || viewer) {
+            pupil.press(village.button);
+        } else {
+            const int stage = int(&village - villages) + 1;
+            driver.tap(driver.get<StageMenu>("Bar")->listStageButton[stage - 1]->node());
+        }
+        first = false;
+        driver.waitFor([&] { return driver.find(village.step1)->activeInHierarchy(); }, village.step1, 5);
+        EXPECT_FALSE(driver.find("MainPanel")->active());
+        if (!viewer) EXPECT_EQ(litStage(driver), int(&village - villages) + 1) << village.tab;
+        driver.wait(1.2f);
+        if (village.button == "BtnMountainVillage") {
+            EXPECT_TRUE(driver.isVisible("Image360Space")) << "the mountain village is a still picture";
+            EXPECT_FALSE(video(driver)->node().active());
+        } else {
+            EXPECT_TRUE(video(driver)->node().active());
+            driver.waitFor([&] { return video(driver)->isPaused(); }, "the first picture held", 10);
+            EXPECT_GE(video(driver)->frame(), village.button == "BtnFishingVillage" ? 31 : 1);
+            EXPECT_FALSE(video(driver)->mute);
+        }
+        pupil.press(village.traffic);
+        driver.waitFor([&] { return driver.find(village.step2)->activeInHierarchy(); }, village.step2, 5);
+        EXPECT_FALSE(driver.find(village.step1)->active());
+        if (village.button == "BtnFishingVillage") {
+            EXPECT_EQ(driver.get<ArrowDirectionController>()->targetRenderer, driver.get<Renderer>("LookBoat"));
+        }
+        pupil.press(village.rideButton);
+        driver.waitFor([&] { return driver.find("BtnSpeedControl")->active(); }, "the ride", 10);
+        driver.waitFor([&] { return video(driver)->isPlaying() && !video(driver)->isPaused(); }, "the ride's video", 5);
+        expectVideo(driver, village.rideVideo);
+        EXPECT_NEAR(deltaAngle(0, video(driver)->node().localEuler().y), village.rideYaw, 0.1f);
+        EXPECT_FALSE(driver.find(village.panel)->active());
+        pupil.press("BtnSpeedControl");
+        EXPECT_EQ(driver.text("TxtSpeedControl"), village.label);
+        EXPECT_NE(video(driver)->speed, 1);
+        untilSelection(driver);
+        EXPECT_FALSE(video(driver)->node().active()) << "the end of the ride is the selection again";
+        if (!viewer) EXPECT_EQ(litStage(driver), 0);
+    }
+
+    // In the viewer the exit button leaves without asking; on the screen it asks.
+    if (viewer) {
+        pupil.press("ButtonMenuExit");
+    } else {
+        driver.tap("ButtonQuit");
+        driver.until("학습을 종료하시겠습니까?", 2);
+        driver.tap("아니요");
+        EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
+        driver.key("back");
+    }
+    driver.untilScene("Main");
+    EXPECT_FALSE(Stereo::enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(, E131002056, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+}  // namespace
+}  // namespace vq::app::e131002056
