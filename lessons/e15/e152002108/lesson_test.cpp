@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/state_lesson/state_lesson_test.h"
+#include "lessons/e15/e152002108/ui_canvas.h"
+
+namespace vq::app::e152002108 {
+
+namespace {
+
+using state_lesson::tapWhenEnabled;
+
+void openGround(Driver& driver) {
+    driver.launch("e152002108");
+    tapWhenEnabled(driver, "Btn_Start");
+    EXPECT_FALSE(driver.isVisible("Btn_Exit"));
+    driver.marker("Wrestling");
+    driver.until("UI_Menu");
+    EXPECT_TRUE(driver.isVisible("Btn_Exit"));
+}
+
+bool isPlaying(Driver& driver, const String& figure) { return driver.get<ClipPlayer>(figure)->isPlaying(); }
+
+/// Fills the board with every piece; each snaps to the middle, where the guide lines cross.
+void fillBoard(Driver& driver) {
+    for (int piece = 0; piece < 7; ++piece) {
+        const String name = formatText("Piece_{0}", piece);
+        driver.until(name);
+        driver.drag(name, "Wrestling_BackGround");
+        driver.wait(0.1f);
+        EXPECT_TRUE(driver.get<ObjectMouseMove>(name)->arrangement) << name;
+    }
+}
+
+}  // namespace
+
+TEST(E152002108, TheShowTheTouchChainAndThePuzzleLeadToTheReplay) {
+    Driver driver;
+    openGround(driver);
+    tapWhenEnabled(driver, "Btn_Wrestling_Start");
+    driver.until("Wrestling_03");
+    EXPECT_FALSE(driver.isVisible("Referee"));
+    driver.wait(3.1f);
+    EXPECT_TRUE(driver.isVisible("Referee"));
+    EXPECT_FALSE(driver.isVisible("Seller_0"));
+    driver.until("Watcher_1", 12);
+    EXPECT_TRUE(driver.isVisible("Wrestling_06"));
+    EXPECT_TRUE(isPlaying(driver, "Watcher_1"));
+
+    tapWhenEnabled(driver, "Btn_Explanation_Start");
+    EXPECT_FALSE(isPlaying(driver, "Referee"));  // the show's clips stopped with it
+    for (const char* step : {"03", "05", "06", "04", "01", "01_01", "01_02", "02", "02_01"}) {
+        SCOPED_TRACE(step);
+        const String target = formatText("Wrestling_{0}_Collider", step);
+        driver.until(target, 40);
+        EXPECT_TRUE(driver.isVisible(formatText("Wrestling_{0}_Arrow", step)));
+        driver.tap(target);
+        EXPECT_FALSE(driver.isVisible(target));
+    }
+    driver.until("Piece_0", 40);
+    EXPECT_FALSE(driver.isVisible("Wrestling_Group"));
+
+    fillBoard(driver);
+    EXPECT_FLOAT_EQ(driver.find("Piece_6")->position().x, -3);
+    EXPECT_FLOAT_EQ(driver.find("Piece_6")->position().y, 1.25f);
+    tapWhenEnabled(driver, "Btn_Arrangement");
+    EXPECT_TRUE(driver.isVisible("Wrestling_Puzzle"));
+    tapWhenEnabled(driver, "Btn_Next");
+    driver.until("Wrestling_Group");
+    EXPECT_FALSE(driver.isVisible("Piece_0"));
+    EXPECT_FALSE(driver.isVisible("Btn_Next"));
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E152002108, ARedoSendsEveryPieceHomeAndTheyMoveAgain) {
+    Driver driver;
+    openGround(driver);
+    driver.key("f");
+    driver.until("Piece_0", 20);
+    const Vec3 home = driver.find("Piece_3")->position();
+    driver.drag("Piece_3", "Piece_4");  // beside the board: moved, but not placed
+    driver.wait(0.1f);
+    EXPECT_FALSE(driver.get<ObjectMouseMove>("Piece_3")->arrangement);
+    fillBoard(driver);
+    driver.until("Btn_ReArrangement");
+
+    const Vec3 placed = driver.find("Piece_0")->position();
+    driver.stroke("Piece_0", {Vec2(0, -200)});  // frozen once all are on the board
+    EXPECT_EQ(driver.find("Piece_0")->position(), placed);
+
+    driver.tap("Btn_ReArrangement");
+    EXPECT_EQ(driver.find("Piece_3")->position(), home);
+    EXPECT_FALSE(driver.isVisible("Btn_Arrangement"));
+    EXPECT_FALSE(driver.get<ObjectMouseMove>("Piece_0")->arrangement);
+    fillBoard(driver);
+    tapWhenEnabled(driver, "Btn_Arrangement");
+    tapWhenEnabled(driver, "Btn_ReArrangement_1");
+    EXPECT_FALSE(driver.isVisible("Wrestling_Puzzle"));
+    EXPECT_FALSE(driver.isVisible("Btn_Next"));
+    EXPECT_EQ(driver.find("Piece_3")->position(), home);
+}
+
+}  // namespace vq::app::e152002108
