@@ -78,15 +78,15 @@ TEST(E152002108, ARedoSendsEveryPieceHomeAndTheyMoveAgain) {
     driver.key("f");
     driver.until("Piece_0", 20);
     const Vec3 home = driver.find("Piece_3")->position();
-    driver.drag("Piece_3", "Piece_4");  // beside the board: moved, but not placed
+    driver.stroke("Piece_3", {Vec2(90, 0)});  // beside the board: moved, but not placed
     driver.wait(0.1f);
     EXPECT_FALSE(driver.get<ObjectMouseMove>("Piece_3")->arrangement);
     fillBoard(driver);
     driver.until("Btn_ReArrangement");
 
-    const Vec3 placed = driver.find("Piece_0")->position();
-    driver.stroke("Piece_0", {Vec2(0, -200)});  // frozen once all are on the board
-    EXPECT_EQ(driver.find("Piece_0")->position(), placed);
+    const Vec3 placed = driver.find("Piece_6")->position();
+    driver.stroke("Piece_6", {Vec2(0, -200)});  // frozen once all are on the board
+    EXPECT_EQ(driver.find("Piece_6")->position(), placed);
 
     driver.tap("Btn_ReArrangement");
     EXPECT_EQ(driver.find("Piece_3")->position(), home);

@@ -97,13 +97,17 @@ void Models::InitObjectTouchListener() {
     Wrestling_06_Collider->AddClickListener({this, &Models::OnClick_Wrestling06});
 }
 
+// The chain's delays end with the explanation: a key that jumps to another state leaves no arrow behind.
+
 void Models::OnClick_Wrestling03(String /*name*/) {
     showStep(Wrestling_03_Arrow, Wrestling_03_Collider, false);
     animations().StartAnimation(Wrestling_03, "03_Action.001");
-    startTimer(4, [this] { animations().StartAnimation(Wrestling_03, "03_Idle"); });
+    startTimer(4, whileInState<ContentStates>([this] { animations().StartAnimation(Wrestling_03, "03_Idle"); }));
     narrate("Sound_NA_Cha_Man1", [this] {
-        narrate("Sound_NA_Cha_Man2",
-                [this] { startTimer(3, [this] { showStep(Wrestling_05_Arrow, Wrestling_05_Collider, true); }); });
+        narrate("Sound_NA_Cha_Man2", [this] {
+            startTimer(
+                3, whileInState<ContentStates>([this] { showStep(Wrestling_05_Arrow, Wrestling_05_Collider, true); }));
+        });
     });
 }
 
@@ -160,10 +164,10 @@ void Models::OnClick_Wrestling01_02(String /*name*/) {
     playItem(Wrestling_01, 1, "Wrestling_01", "01_Act");
     narrate("Sound_NA_Cha_Man8", [this] {
         Wrestling_01_Start_Animation("01_BoneAction");
-        startTimer(2, [this] {
-            Wrestling_01_Start_Animation("01_Act");
-            showStep(Wrestling_02_Arrow, Wrestling_02_Collider, true);
-        });
+        startTimer(2, whileInState<ContentStates>([this] {
+                       Wrestling_01_Start_Animation("01_Act");
+                       showStep(Wrestling_02_Arrow, Wrestling_02_Collider, true);
+                   }));
     });
 }
 
