@@ -119,3 +119,18 @@ TEST(E152002107, AnIconCountsOnlyOnItsOwnPlace) {
 }
 
 }  // namespace vq::app::e152002107
+
+namespace vq::app::e152002107 {
+
+TEST(E152002107, SpaceOpensTheMapFromTheTitle) {
+    Driver driver;
+    driver.launch("e152002107");
+    driver.until("UI_Title");
+    EXPECT_FALSE(driver.isVisible("Btn_Capture"));
+    driver.key("space");
+    driver.until("Map");
+    EXPECT_TRUE(driver.isVisible("Btn_Capture"));
+    driver.until("Icon_Gyeongbokgung", 30);
+}
+
+}  // namespace vq::app::e152002107
