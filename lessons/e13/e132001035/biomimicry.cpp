@@ -207,7 +207,7 @@ void MainController::wireButtons() {
              [this] {
                  click();
                  ShowQuestion(key);
-                 swimmerTouchController->Reblet->hide();
+                 swimmerTouchController->Reblet1()->hide();
                  static const int voices[] = {eAUDIO_VOICE_NA_07_01_03, eAUDIO_VOICE_NA_07_01_05_1,
                                               eAUDIO_VOICE_NA_07_01_07_1, eAUDIO_VOICE_NA_07_01_09_1,
                                               eAUDIO_VOICE_NA_07_01_11_1};
@@ -281,7 +281,9 @@ void MainController::zooms(bool enabled) {
 }
 
 void MainController::touchColliders(bool enabled) {
-    for (const Ref<Node>& touchable : swimmerTouchController->touchables())
+    const Ref<SwimmerTouchController> touch = swimmerTouchController;
+    for (const Ref<Node>& touchable : {touch->SwimmerCollider1(), touch->AirconditionerWheel1(), touch->MobileHolder1(),
+                                       touch->BionicCar1(), touch->Excavotor1()})
         if (const Ref<Collider> collider = touchable->get<Collider>()) collider->setEnabled(enabled);
 }
 
@@ -406,13 +408,13 @@ void MainController::SetStudyState(eStudyState state) {
             n->hide();
         MuteButton->node().show();
         for (const Ref<Button>& b : {UnMuteButton, ButtonNext, ButtonMovie, ButtonMagnitude}) b->node().hide();
-        for (const Ref<Node>& n :
-             {panelQuitConfirm, ExplainDialog, CanvasComplete_YellowBoxFish, swimmerTouchController->SwimmerSkinImage})
+        for (const Ref<Node>& n : {panelQuitConfirm, ExplainDialog, CanvasComplete_YellowBoxFish,
+                                   swimmerTouchController->SwimmerSkinImage1()})
             n->hide();
         callLater("Loading", 1);
     } else if (state == START) {
         stopAllRoutines();
-        for (const Ref<Node>& n : {swimmerTouchController->SwimmerSkinImage, SharkSkinManage,
+        for (const Ref<Node>& n : {swimmerTouchController->SwimmerSkinImage1(), SharkSkinManage,
                                    CanvasComplete_YellowBoxFish, SharkImageBox, Cylinder})
             n->hide();
         resetCamera();
@@ -630,7 +632,7 @@ void MainController::OnStageChanged(int n) {
     ExplainDialog->show();
     ShowExplain(n);
     AnimalImage->setSprite(AnimalImageSprite[n - 1]);
-    swimmerTouchController->Reblet->hide();
+    swimmerTouchController->Reblet1()->hide();
     SharkImageBox->setActive(n == 3);
     SetStudyState(question(n));
 }

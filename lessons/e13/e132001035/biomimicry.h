@@ -59,9 +59,14 @@ public:
     Ref<Node> Reblet, ImageConfirm, ExplainDialog, SwimmerSkinImage;
     Ref<MainController> mainController;
 
-    List<Ref<Node>> touchables() const {
-        return {SwimmerCollider, AirconditionerWheel, MobileHolder, BionicCar, Excavotor};
-    }
+    /// What the lesson controller reaches: the five touchable objects, the confirmation panel, the swimsuit's picture.
+    Ref<Node> SwimmerCollider1() const { return SwimmerCollider; }
+    Ref<Node> AirconditionerWheel1() const { return AirconditionerWheel; }
+    Ref<Node> MobileHolder1() const { return MobileHolder; }
+    Ref<Node> BionicCar1() const { return BionicCar; }
+    Ref<Node> Excavotor1() const { return Excavotor; }
+    Ref<Node> Reblet1() const { return Reblet; }
+    Ref<Node> SwimmerSkinImage1() const { return SwimmerSkinImage; }
     void setting();
 
 private:
