@@ -128,6 +128,39 @@ TEST_F(Biomimicry, WithoutTheMarkerTheMenuButtonsTheSharksCloseUpAndItsFilm) {
     EXPECT_TRUE(driver.get<ZoomView>("SharkObject")->enabled());
 }
 
+// Each close-up flies its model to its own scale and shows its own panel, or the shark its skin pictures, with no
+// turning meanwhile. Switching the close-up off restores the animal at once.
+TEST_F(Biomimicry, EveryCloseUpReachesItsTargetAndComesBack) {
+    struct Row {
+        const char* scaled;
+        float target, rest;
+        const char* panel;
+        const char* zoom;
+    };
+    const Row rows[] = {{"Humpback_whale_Body", 5, 2, "CanvasComplete_Whale", "Humpback_whale"},
+                        {"SpiderBody", 3, 1, "CanvasComplete_Spider", "SpiderObject"},
+                        {"SharkBody", 4, 1.136f, "SharkSkinImage", "SharkObject"},
+                        {"YellowBoxFishBody", 2.5f, 1, "CanvasComplete_YellowBoxFish", "YellowBoxFishObject"},
+                        {"MoleObject", 25, 5, "CanvasComplete_Mole", "MoleObject"}};
+    driver.tap("마커 없이 보기");
+    driver.until("어떤 발명품을 볼까요?", 2);
+    for (int k = 1; k <= 5; ++k) {
+        const Row& row = rows[k - 1];
+        driver.tap(formatText("StageMenu{0}", k));
+        answer(activities[k - 1].invention);
+        driver.until("크게 보기", 3);
+        driver.tap("크게 보기");
+        if (k == 1) EXPECT_EQ(voice(), eAUDIO_VOICE_NA_07_01_04_1);
+        driver.waitFor([&] { return lesson()->bButton && driver.find(row.panel)->activeInHierarchy(); }, row.panel, 8);
+        EXPECT_NEAR(driver.find(row.scaled)->localScale().x, row.target, 0.1f) << k;
+        EXPECT_FALSE(driver.get<ZoomView>(row.zoom)->enabled()) << k;
+        driver.tap("크게 보기");
+        EXPECT_FLOAT_EQ(driver.find(row.scaled)->localScale().x, row.rest) << k;
+        EXPECT_FALSE(driver.find(row.panel)->activeInHierarchy()) << k;
+        EXPECT_TRUE(driver.get<ZoomView>(row.zoom)->enabled()) << k;
+    }
+}
+
 TEST_F(Biomimicry, TheMoleOffersItsCloseUpOnlyOnceItHasDugOut) {
     driver.tap("마커 없이 보기");
     driver.until("어떤 발명품을 볼까요?", 2);
