@@ -64,8 +64,9 @@ public:
     void QuitProgram();
     Routine StartGame();
     void Capture();
-    void OpenQuit();
-    void CancelQuit();
+    /// A lesson with more to pause or resume overrides the two; the buttons and the back key call the override.
+    virtual void OpenQuit();
+    virtual void CancelQuit();
     /// The highlight has moved already.
     virtual void OnStageChanged(int StageNum) { (void)StageNum; }
 

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e13/e132001035/biomimicry.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e132001035 {
+namespace {
+
+const Color lit(0.1686f, 0.9098f, 0.8745f, 1);
+
+struct Biomimicry : ::testing::Test {
+    Driver driver;
+
+    void SetUp() override {
+        driver.launch("e132001035");
+        driver.until("마커 없이 보기", 6);
+    }
+    Ref<MainController> lesson() { return driver.get<MainController>(); }
+    bool isLit(int stage) { return lesson()->stageMenuController->listStageText[stage - 1]->color == lit; }
+    int voice() {
+        const Ref<AudioTextController> narration = driver.get<AudioTextController>();
+        return narration->IsPlayEnd() ? -1 : narration->currentAudioVoice;
+    }
+    /// From the question state of an activity to its animal: the invention, the question, the answer.
+    void answer(const char* invention) {
+        driver.wait(0.6f);
+        driver.tap(invention);
+        driver.until("잘 찾았어요!", 2);
+        driver.tap("문제 풀기");
+        driver.until("어떤 동물의 특징을 활용했을까요?", 2);
+        driver.tap("확인");
+        driver.step();
+    }
+};
+
+struct Activity {
+    const char* button;
+    const char* invention;
+    const char* name;
+    const char* animal;
+    int question, reveal;
+};
+
+const Activity activities[] = {
+    {"AirconditionerButton", "Fan_Blade 1", "에어컨 실외기 날개", "Humpback_whale", eAUDIO_VOICE_NA_07_01_02,
+     eAUDIO_VOICE_NA_07_01_04},
+    {"MobileHolderButton", "Phone_holder", "휴대폰 거치대", "SpiderObject", eAUDIO_VOICE_NA_07_01_05,
+     eAUDIO_VOICE_NA_07_01_06},
+    {"SwimmerButton", "wet_suit", "전신 수영복", "SharkObject", eAUDIO_VOICE_NA_07_01_07, eAUDIO_VOICE_NA_07_01_08},
+    {"BionicCarButton", "Bionic_Car", "바이오닉카 자동차", "YellowBoxFishObject", eAUDIO_VOICE_NA_07_01_09,
+     eAUDIO_VOICE_NA_07_01_10},
+    {"ExcavatorButton", "polySurface92", "굴착기", "MoleObject", eAUDIO_VOICE_NA_07_01_11, eAUDIO_VOICE_NA_07_01_12},
+};
+
+TEST_F(Biomimicry, OnTheMarkerEveryStageLeadsToItsInventionWithItsTabLitAndTheFifthAnimalOffersTheEnd) {
+    driver.tap("StageMenu2");
+    EXPECT_EQ(lesson()->State, START) << "the stage bar waits for the marker";
+    driver.marker("AirConditioner");
+    driver.until("어떤 발명품을 볼까요?", 2);
+    EXPECT_EQ(voice(), eAUDIO_VOICE_NA_07_01_01);
+    EXPECT_TRUE(driver.isVisible("AirConditioner"));
+
+    for (int k = 1; k <= 5; ++k) {
+        const Activity& activity = activities[k - 1];
+        driver.tap(formatText("StageMenu{0}", k));
+        driver.step();
+        EXPECT_EQ(lesson()->State, 2 * k) << k;
+        for (int stage = 1; stage <= 5; ++stage) EXPECT_EQ(isLit(stage), stage == k) << k;
+        EXPECT_TRUE(driver.isVisible(activity.invention)) << k;
+        EXPECT_EQ(driver.text("ExplainText"), MainController::listExplainText[k - 1]) << k;
+        EXPECT_EQ(voice(), activity.question) << k;
+        answer(activity.invention);
+        EXPECT_EQ(lesson()->State, 2 * k + 1) << k;
+        EXPECT_TRUE(driver.isVisible(activity.animal)) << k;
+        EXPECT_FALSE(driver.isVisible(k == 1 ? "AirConditioner_Body" : activity.invention)) << k;
+        EXPECT_EQ(voice(), activity.reveal) << k;
+        EXPECT_TRUE(driver.isVisible("영상 보기")) << k;
+        if (k < 5) {
+            EXPECT_FALSE(driver.isVisible("학습 끝내기")) << k;
+            driver.tap("다른 발명품");
+            EXPECT_TRUE(driver.isVisible("어떤 발명품을 볼까요?"));
+            EXPECT_EQ(lesson()->CntImage, k);
+        }
+    }
+    EXPECT_TRUE(driver.isVisible("학습 끝내기")) << "four done, the fifth revealed";
+    EXPECT_FALSE(driver.isVisible("다른 발명품"));
+    driver.tap("학습 끝내기");
+    EXPECT_TRUE(driver.isVisible("학습을 종료하시겠습니까?"));
+    EXPECT_EQ(Time::scale(), 0);
+    driver.tap("예");
+    driver.untilScene("Main", 3);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(Biomimicry, WithoutTheMarkerTheMenuButtonsTheSharksCloseUpAndItsFilm) {
+    driver.tap("마커 없이 보기");
+    EXPECT_EQ(driver.find("ImageTarget")->position(), Vec3(0, 0, 5)) << "in front of the camera";
+    driver.until("어떤 발명품을 볼까요?", 2);
+    driver.tap(activities[2].button);
+    EXPECT_TRUE(isLit(3));
+    EXPECT_TRUE(driver.find("SharkImageBox")->active());
+    answer("wet_suit");
+    const Ref<Node> shark = driver.find("SharkBody");
+    EXPECT_FLOAT_EQ(shark->localScale().x, 1.136536f);
+
+    driver.tap("크게 보기");
+    driver.waitFor([&] { return driver.isVisible("SharkSkinImage"); }, "the shark's skin", 5);
+    EXPECT_NEAR(shark->localScale().x, 4, 0.1f);
+    EXPECT_TRUE(lesson()->bButton);
+    driver.tap("크게 보기");
+    EXPECT_FALSE(driver.isVisible("SharkSkinImage"));
+    EXPECT_FLOAT_EQ(shark->localScale().x, 1.136f) << "the close-up's own rest scale";
+    EXPECT_TRUE(driver.get<ZoomView>("SharkObject")->enabled());
+
+    driver.tap("영상 보기");
+    driver.until("Movie", 2);
+    EXPECT_FALSE(driver.get<ZoomView>("SharkObject")->enabled()) << "no turning under the film";
+    driver.untilHidden("Movie", 10);
+    EXPECT_TRUE(driver.get<ZoomView>("SharkObject")->enabled());
+
+    // A film that is never prepared keeps its panel, and its exit button still closes it.
+    lesson()->_videoURL[2] = "/nowhere/shark.mp4";
+    driver.tap("영상 보기");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Movie"));
+    driver.tap("VideoExitButton");
+    EXPECT_FALSE(driver.isVisible("Movie"));
+    EXPECT_TRUE(driver.get<ZoomView>("SharkObject")->enabled());
+}
+
+// Each close-up flies its model to its own scale and shows its own panel, or the shark its skin pictures, with no
+// turning meanwhile. Switching the close-up off restores the animal at once.
+TEST_F(Biomimicry, EveryCloseUpReachesItsTargetAndComesBack) {
+    struct Row {
+        const char* scaled;
+        float target, rest;
+        const char* panel;
+        const char* zoom;
+    };
+    const Row rows[] = {{"Humpback_whale_Body", 5, 2, "CanvasComplete_Whale", "Humpback_whale"},
+                        {"SpiderBody", 3, 1, "CanvasComplete_Spider", "SpiderObject"},
+                        {"SharkBody", 4, 1.136f, "SharkSkinImage", "SharkObject"},
+                        {"YellowBoxFishBody", 2.5f, 1, "CanvasComplete_YellowBoxFish", "YellowBoxFishObject"},
+                        {"MoleObject", 25, 5, "CanvasComplete_Mole", "MoleObject"}};
+    driver.tap("마커 없이 보기");
+    driver.until("어떤 발명품을 볼까요?", 2);
+    for (int k = 1; k <= 5; ++k) {
+        const Row& row = rows[k - 1];
+        driver.tap(formatText("StageMenu{0}", k));
+        answer(activities[k - 1].invention);
+        driver.until("크게 보기", 3);
+        driver.tap("크게 보기");
+        if (k == 1) EXPECT_EQ(voice(), eAUDIO_VOICE_NA_07_01_04_1);
+        driver.waitFor([&] { return lesson()->bButton && driver.find(row.panel)->activeInHierarchy(); }, row.panel, 8);
+        EXPECT_NEAR(driver.find(row.scaled)->localScale().x, row.target, 0.1f) << k;
+        EXPECT_FALSE(driver.get<ZoomView>(row.zoom)->enabled()) << k;
+        driver.tap("크게 보기");
+        EXPECT_FLOAT_EQ(driver.find(row.scaled)->localScale().x, row.rest) << k;
+        EXPECT_FALSE(driver.find(row.panel)->activeInHierarchy()) << k;
+        EXPECT_TRUE(driver.get<ZoomView>(row.zoom)->enabled()) << k;
+    }
+}
+
+TEST_F(Biomimicry, TheMoleOffersItsCloseUpOnlyOnceItHasDugOut) {
+    driver.tap("마커 없이 보기");
+    driver.until("어떤 발명품을 볼까요?", 2);
+    driver.tap("StageMenu5");
+    answer("polySurface92");
+    EXPECT_FALSE(driver.isVisible("크게 보기"));
+    EXPECT_FALSE(driver.get<ZoomView>("MoleObject")->enabled());
+    driver.wait(1.4f);
+    EXPECT_FALSE(driver.isVisible("크게 보기")) << "the two-second dig is not 80 per cent through";
+    driver.until("크게 보기", 1);
+    EXPECT_TRUE(driver.get<ZoomView>("MoleObject")->enabled());
+
+    driver.tap("크게 보기");
+    driver.until("CanvasComplete_Mole", 5);
+    EXPECT_FALSE(driver.get<ZoomView>("MoleObject")->enabled());
+    driver.tap("StageMenu1");
+    EXPECT_FLOAT_EQ(driver.find("MoleObject")->localScale().x, 5) << "a stage change re-poses every model";
+    EXPECT_FALSE(lesson()->bButton);
+}
+
+TEST_F(Biomimicry, TheBackKeyFollowsTheQuitPanel) {
+    driver.tap("마커 없이 보기");
+    for (int round = 0; round < 2; ++round) {
+        driver.key("Escape");
+        EXPECT_TRUE(driver.isVisible("학습을 종료하시겠습니까?")) << round;
+        EXPECT_EQ(Time::scale(), 0) << round;
+        EXPECT_FALSE(driver.get<ZoomView>("Humpback_whale")->enabled());
+        if (round == 0) {
+            driver.tap("아니요");
+        } else {
+            driver.key("Escape");
+        }
+        EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?")) << round;
+        EXPECT_EQ(Time::scale(), 1) << round;
+    }
+    driver.tap("StageMenu1");
+    EXPECT_EQ(lesson()->State, ACTIVITY1) << "time runs again after the no button";
+}
+
+}  // namespace
+}  // namespace vq::app::e132001035
