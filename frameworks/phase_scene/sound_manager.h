@@ -14,6 +14,8 @@ public:
     bool IsPlayEffect() const { return _effectAudio->isPlaying(); }
     bool IsPlayNarration() const { return _narrationAudio->isPlaying(); }
     float _volume() const { return _volume_; }
+    /// The music's own source, for a lesson that plays it softer.
+    Ref<AudioSource> BgmAudio() const { return _bgmAudio; }
     void SetVolume(float volume);
     bool Mute() const { return _mute_volume; }
     void SetMute(bool mute);

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq {
+namespace {
+
+float blurSize(Driver& driver) { return driver.get<RawImage>("RenderImage")->material->getFloat("_Size"); }
+
+/// Waits for the step's window, closes it, and lets it draw out.
+void closeWindow(Driver& driver, const String& window) {
+    driver.until(window + "/Close", 40);
+    driver.wait(1);
+    driver.tap(window + "/Close");
+    driver.wait(1.5f);
+}
+
+void openUsage(Driver& driver) {
+    driver.launch("e151001044");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("MicroscopeUse");
+    driver.until("StartDescription");
+}
+
+}  // namespace
+
+TEST(E151001044, TicksOffEveryPartOnceAndOpensTheUsage) {
+    Driver driver;
+    driver.launch("e151001044");
+    driver.until("Btn_Markerless(Clone)");
+    driver.marker("MicroscopeParts");
+    driver.until("Label_10");
+    EXPECT_TRUE(driver.get<Highlight>("Eyepiece")->enabled());
+
+    driver.tap("Revolver/Lens_Low");  // part 3 lights the other lenses with it
+    driver.until("PopupRoot", 1);
+    EXPECT_EQ(driver.text("PopupRoot/Title"), "대물렌즈");
+    EXPECT_EQ(driver.text("PopupRoot/Text"), "관찰할 물체와 가까이 있는 렌즈예요.\n배율이 다른 렌즈가 여러 개 있어요.");
+    EXPECT_TRUE(driver.get<Highlight>("Lens_High")->enabled());
+    EXPECT_FALSE(driver.get<Highlight>("Eyepiece")->enabled());
+    driver.tap("확인");
+    EXPECT_FALSE(driver.get<Highlight>("Lens_Low")->enabled());  // seen
+    EXPECT_FALSE(driver.get<Highlight>("Lens_High")->enabled());
+    EXPECT_TRUE(driver.get<Highlight>("Eyepiece")->enabled());
+
+    driver.tap("Revolver/Lens_Low");  // counted once
+    driver.tap("확인");
+    EXPECT_TRUE(driver.isVisible("number1/Tick"));
+    EXPECT_FALSE(driver.isVisible("number2/Tick"));
+
+    const char* others[] = {"Eyepiece",      "Tube",  "Revolver",  "CoarseKnob_R/Knob",
+                            "FineKnob/Knob", "Stage", "Diaphragm", "Light"};
+    for (const char* piece : others) {
+        driver.tap(piece);
+        driver.until("PopupRoot", 1);
+        EXPECT_FALSE(driver.isVisible("Btn_ToUse"));
+        driver.tap("확인");
+    }
+    driver.tap("손잡이");  // a label opens its part as the piece does
+    driver.until("PopupRoot", 1);
+    EXPECT_TRUE(driver.isVisible("number10/Tick"));
+    EXPECT_TRUE(driver.isVisible("Btn_ToUse"));
+    driver.tap("확인");
+    driver.tap("Btn_ToUse");
+    driver.until("StartDescription");
+}
+
+TEST(E151001044, UsesTheMicroscopeStepByStepAndSharpensTheView) {
+    Driver driver;
+    openUsage(driver);
+    closeWindow(driver, "Hud_1");  // the revolver's window opens once its lenses have been shown
+    driver.stroke("Revolver", {Vec2(-200, 0)});
+    EXPECT_FALSE(driver.isVisible("Praise_0"));  // to the left it takes 480
+    driver.stroke("Revolver", {Vec2(-150, 0), Vec2(-150, 0)});
+    driver.until("Praise_0", 1);
+    driver.tap("Btn_Next_0");
+
+    closeWindow(driver, "Hud_2");
+    driver.tap("Stage");  // not the switch
+    EXPECT_FALSE(driver.isVisible("Praise_1"));
+    driver.tap("Switch");
+    driver.until("Praise_1", 1);
+    EXPECT_FLOAT_EQ(driver.get<Light>("Microscope/Light")->intensity, 0.5f);
+    driver.tap("Btn_Next_1");
+    EXPECT_TRUE(driver.isVisible("Hud2D_3"));
+
+    closeWindow(driver, "Hud_3");
+    driver.stroke("LightDial/Dial", {Vec2(130, 0), Vec2(130, 0), Vec2(130, 0)});
+    driver.until("Praise_2", 1);
+    EXPECT_GT(driver.get<Light>("Microscope/Light")->intensity, 4.0f);
+    driver.wait(1);
+    driver.tap("Btn_Next_2");
+
+    closeWindow(driver, "Hud_4");
+    driver.drag("Slide", "StageSpot");
+    driver.until("Praise_3", 1);
+    EXPECT_TRUE(driver.isVisible("Slide_OnStage"));
+    closeWindow(driver, "SampleHud");
+    driver.tap("Clip");
+    driver.until("Praise_4", 1);
+    EXPECT_FALSE(driver.isVisible("Praise_3"));
+    EXPECT_TRUE(driver.isVisible("LightBeam"));
+    driver.wait(1);
+    driver.tap("Btn_Next_4");
+
+    closeWindow(driver, "Hud_5");
+    driver.stroke("CoarseKnob_L/Knob", {Vec2(0, -100), Vec2(0, 130), Vec2(0, 130)});
+    EXPECT_FALSE(driver.isVisible("Praise_5"));  // back past the start counts from there
+    driver.stroke("CoarseKnob_L/Knob", {Vec2(0, 130), Vec2(0, 130)});
+    driver.until("Praise_5", 1);
+    driver.wait(1);
+    driver.tap("Btn_Next_5");
+
+    // The view comes into focus under the knobs: 8 to 2 with the coarse one, 2 to 0 with the fine one.
+    closeWindow(driver, "Hud2D_6");
+    driver.until("RenderImage", 1);
+    EXPECT_FLOAT_EQ(blurSize(driver), 8);
+    driver.stroke("RenderImage", {Vec2(0, 120), Vec2(0, 120)});
+    EXPECT_NEAR(blurSize(driver), 4, 0.1f);
+    EXPECT_FALSE(driver.isVisible("Praise_6"));
+    driver.stroke("RenderImage", {Vec2(0, 150)});
+    driver.until("Praise_6", 1);
+    EXPECT_FLOAT_EQ(blurSize(driver), 2);
+    driver.wait(1);
+    driver.tap("Btn_Next_6");
+    closeWindow(driver, "Hud2D_7");
+    driver.stroke("RenderImage", {Vec2(0, 180)});
+    EXPECT_NEAR(blurSize(driver), 1, 0.05f);
+    driver.stroke("RenderImage", {Vec2(0, 200)});
+    driver.until("Praise_7", 1);
+    EXPECT_FLOAT_EQ(blurSize(driver), 0);
+    driver.wait(1);
+    driver.tap("Btn_Next_7");
+
+    driver.until("SubUI_8", 1);
+    EXPECT_TRUE(driver.isVisible("Movie1"));
+    driver.tap("SubUI_8");  // too soon after the last step's next
+    EXPECT_FALSE(driver.isVisible("Hud2D_9"));
+    driver.wait(1);
+    driver.tap("SubUI_8");
+    closeWindow(driver, "Hud2D_9");
+    EXPECT_TRUE(driver.isVisible("Sub9"));
+    driver.tap("해캄 다 봤어요");  // both closed, the last step follows
+    driver.until("StartButton", 2);
+    EXPECT_TRUE(driver.isVisible("Movie3"));
+    driver.tap("StartButton");
+    driver.until("PopupMovie");
+    driver.tap("Btn_End");
+    driver.untilQuit();
+}
+
+TEST(E151001044, LeavingDuringTheRewardTakesItAwayAndTheMenuJumpsToAStep) {
+    Driver driver;
+    openUsage(driver);
+    driver.tap("3. 프레파라트");
+    closeWindow(driver, "Hud_4");
+    driver.drag("Slide", "StageSpot");
+    driver.until("Thumb", 1);
+    driver.tap("Btn_Phase_1");
+    driver.until("Label_1");
+    EXPECT_FALSE(driver.isVisible("Thumb"));
+
+    driver.tap("Btn_Phase_2");
+    driver.until("StartDescription");
+    driver.tap("5. 관찰하기");
+    driver.until("SubUI_8", 1);
+    EXPECT_TRUE(driver.isVisible("Movie1"));
+    EXPECT_TRUE(driver.isVisible("PopupZoomImage"));
+    EXPECT_TRUE(driver.isVisible("Board05_Sub"));
+    EXPECT_FALSE(driver.isVisible("Slide_OnStage"));
+}
+
+}  // namespace vq
