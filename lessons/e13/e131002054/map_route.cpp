@@ -6,14 +6,22 @@ float RouteNarration::GetCurrentAudioLength() const {
     return audioSourceVoice && audioSourceVoice->clip() ? audioSourceVoice->clip()->length() : 0;
 }
 
+namespace {
+
+bool hasSubtitle(int id) { return id == eSO_01_01 || (id >= eSO_01_01_03 && id <= eSO_01_02_02); }
+bool keepsSubtitle(int id) { return id == eSO_01_01_03 || id == eSO_01_02; }
+
+}  // namespace
+
+// A panel of no height shows nothing.
 void RouteNarration::onLine(int id) {
-    if (id >= subtitles.size()) return;
-    if (textDialogue) textDialogue->setText(subtitles[id]);
-    if (panelDialogue) panelDialogue->show();
+    if (!hasSubtitle(id) || !panelDialogueRect) return;
+    if (textDialogue) textDialogue->setText(textVoice[id]);
+    panelDialogueRect->setActive(panelDialogueHeight[id] > 0);
 }
 
 void RouteNarration::update() {
-    if (keptLines.contains(currentAudioVoice)) return;
+    if (keepsSubtitle(currentAudioVoice)) return;
     AudioTextController::update();
 }
 

@@ -35,19 +35,30 @@ enum EAUDIO_VOICE {
     eSO_01_04,
 };
 
-/// The narration with its subtitles; the prompts after a sticker keep theirs on screen once spoken.
+/// The narration with its subtitles: the prompts to choose a friend and its starting place stay up once spoken.
 class RouteNarration : public AudioTextController {
 public:
-    List<String> subtitles;  ///< entry i is voice i
-    List<int> keptLines = {eSO_01_03, eSO_01_04};
+    Ref<Node> panelDialogueRect;  ///< the subtitle panel
+    List<String> textVoice = {"",
+                              "",
+                              "",
+                              "지도를 따라 움직일 캐릭터 한 명을 선택하세요.",
+                              "캐릭터가 출발하려는 곳을 선택하세요.",
+                              "캐릭터가 있는 곳에서부터 가고 싶은 장소를 도로를 따라 손가락으로 눌러\n선으로 그어보고, "
+                              "목적지 앞에서 손가락을 떼서 선을 완성해주세요.",
+                              "도착한 장소에 대해 어떤 느낌을 가지고 있나요?\n4가지 스티커 중에 하나를 선택하세요.",
+                              "",
+                              ""};
+    List<int> panelDialogueHeight = {0, 0, 0, 200, 200, 250, 250, 0, 0};
 
+    /// Seconds of the clip on the voice source; 0 without one.
     float GetCurrentAudioLength() const;
 
 private:
     void onLine(int id) override;
     void update() override;
 
-    VQ_EXPOSE(RouteNarration, subtitles, keptLines)
+    VQ_EXPOSE(RouteNarration, panelDialogueRect)
 };
 
 /// The coloured map held before the camera: a character chosen and set on it walks each route the pupil draws from
