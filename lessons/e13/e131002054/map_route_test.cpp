@@ -97,6 +97,10 @@ TEST_F(MapRoute, OnTheMarkerTheGirlWalksTheDrawnRoadAndStickersMarkWhereSheGoes)
 }
 
 TEST_F(MapRoute, WithoutTheMarkerAnEmptyRouteEndsAtOnceAndAStartOffTheFriendDrawsNothing) {
+    driver.tap("StageMenu1");
+    driver.wait(1.3f);
+    EXPECT_EQ(lesson()->gameState, eGAME_MARKER_RECOGNITION) << "before a friend is chosen the tab changes nothing";
+    EXPECT_EQ(voice(), eSO_01_01) << "and the greeting goes on";
     driver.tap("마커 없이 시작");
     driver.step();
     EXPECT_EQ(lesson()->gameState, eGAME_PICTURE_CHECK);
@@ -110,6 +114,13 @@ TEST_F(MapRoute, WithoutTheMarkerAnEmptyRouteEndsAtOnceAndAStartOffTheFriendDraw
 
     driver.tap("ModelGirl");
     driver.waitFor([&] { return lesson()->gameState == eGAME_LINE_FOLLOW_END; }, "the walk's end", 3);
+    const Ref<ArGestureController> gestures = driver.get<ArGestureController>();
+    EXPECT_TRUE(gestures->enabled()) << "the map turns by touch while the marker is away";
+    driver.marker("Map");
+    driver.wait(0.3f);
+    EXPECT_FALSE(gestures->enabled()) << "and follows the marker while it is seen";
+    driver.marker("-");
+    driver.wait(0.3f);
     driver.tap("😨 두려움");
     driver.step();
     EXPECT_TRUE(driver.isVisible("ButtonNext"));
@@ -137,6 +148,10 @@ TEST_F(MapRoute, AWalkOntoTheSpotWhereTheFriendStandsArrivesAtOnce) {
 TEST_F(MapRoute, TheQuitPanelPausesTheNarrationAndItsYesLeaves) {
     driver.tap("ButtonMute");
     EXPECT_EQ(AudioListener::volume, 0);
+    driver.tap("ButtonHome");
+    driver.wait(1.3f);
+    EXPECT_TRUE(driver.isVisible("ButtonMute")) << "a restart shows the mute button again";
+    EXPECT_EQ(AudioListener::volume, 0) << "while the sound stays off";
     driver.tap("ButtonQuit");
     driver.until("학습을 종료하시겠습니까?", 1);
     EXPECT_TRUE(driver.get<RouteNarration>()->IsPlayEnd()) << "paused";
@@ -147,6 +162,7 @@ TEST_F(MapRoute, TheQuitPanelPausesTheNarrationAndItsYesLeaves) {
     driver.tap("예");
     driver.untilScene("Main", 3);
     EXPECT_FALSE(Device::isScreenKeptOn());
+    EXPECT_EQ(AudioListener::volume, 1) << "the catalogue is heard again";
 }
 
 }  // namespace
