@@ -21,7 +21,8 @@ bool Coloring3DCustom::SetStaticPic() {
     if (!ImageTarget->Tracked) return false;
     if (const Ref<MeshRenderer> renderer = node().get<MeshRenderer>()) {
         material = renderer->material();
-        const float hx = ImageTarget->TargetWidth() * 0.5f * 0.98f, hy = ImageTarget->TargetHeight() * 0.5f * 0.84f;
+        const float hx = ImageTarget->TargetWidth() * 0.5f * printedArea.x;
+        const float hy = ImageTarget->TargetHeight() * 0.5f * printedArea.y;
         const Node& marker = ImageTarget->node();
         const Vec3 corners[] = {{-hx, hy, 0}, {-hx, -hy, 0}, {hx, hy, 0}, {hx, -hy, 0}};
         for (int i = 0; i < 4; ++i) {

@@ -13,13 +13,14 @@ public:
     Shared<Texture> renderTexture;  ///< the camera picture
     Shared<Texture> staticTexture;  ///< the frozen copy
     Shared<Material> material;
+    Vec2 printedArea = Vec2(0.98f, 0.84f);  ///< the coloured part of the sheet, as shares of its width and height
 
     /// False, with nothing captured, while the marker is not tracked.
     bool SetStaticPic();
     void ClearTexture() { staticTexture = {}; }
 
 private:
-    VQ_EXPOSE(Coloring3DCustom, Camera, ImageTarget, SetStaticPic, ClearTexture)
+    VQ_EXPOSE(Coloring3DCustom, Camera, ImageTarget, printedArea, SetStaticPic, ClearTexture)
 };
 
 }  // namespace vq::app::stage_menu

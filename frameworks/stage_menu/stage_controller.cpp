@@ -15,6 +15,7 @@ void StageController::wake() {
 }
 
 void StageController::start() {
+    listenerVolume_ = AudioListener::volume;
     if (neverSleep && !Device::isScreenKeptOn()) {
         Device::keepScreenOn();
         keptScreenOn_ = true;
@@ -30,6 +31,7 @@ void StageController::onDisable() { StageMenu::OnStageChanged().remove({this, &S
 void StageController::onDestroy() {
     Time::setScale(1);
     if (std::exchange(keptScreenOn_, false)) Device::letScreenSleep();
+    if (muteRule == MuteRule::Listener) AudioListener::volume = listenerVolume_;
 }
 
 void StageController::onClick(Ref<Button> button, Callback<> handler, bool withSound) {

@@ -93,6 +93,7 @@ private:
 
     int64_t backKeyFrame_ = -1;
     bool keptScreenOn_ = false;
+    float listenerVolume_ = 1;  ///< the catalogue's, heard again when the lesson ends
 
     VQ_EXPOSE(StageController, canvasIntro, canvasMain, panelQuitConfirm, buttonMute, buttonUnmute, buttonCapture,
               buttonQuit, buttonQuitYes, buttonQuitNo, audioSource, audioSourceBGM, effectSources, audioClipBGM,

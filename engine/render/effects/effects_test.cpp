@@ -127,6 +127,38 @@ TEST_F(Effects, LinesKeepTheirWidthAndTrailsRunOut) {
     EXPECT_EQ(seenAt(0, -2), Color::black);
 }
 
+// A route drawn on the screen: as thick near as far, with caps of their own picture.
+TEST_F(Effects, ALineInPixelsKeepsItsScreenWidthAtAnyDepthAndPaintsItsCaps) {
+    Camera::main()->orthographic = false;
+    const auto near = place<LineRenderer>({0, 1, 0}), far = place<LineRenderer>({0, -2, 10});
+    for (const Ref<LineRenderer>& line : {near, far}) {
+        line->points = {{-2, 0, 0}, {2, 0, 0}};
+        line->widthInPixels = true;
+        line->width = 10;
+    }
+    far->capTexture = make<Texture>(4, 4, Color::red);
+
+    const Bitmap shot = Display::screenshot();
+    List<int> runs;
+    for (int y = 0, run = 0; y < 200; ++y) {
+        run = shot.pixel(100, y) == Color::white ? run + 1 : (run > 0 ? (runs.add(run), 0) : 0);
+    }
+    ASSERT_EQ(runs.size(), 2);
+    for (const int run : runs) EXPECT_NEAR(run, 10, 1);
+
+    // The far line ends about 2 / (20 tan 30°) of the half screen right of the middle, its cap beyond.
+    const int end = 100 + roundToInt(2 / (20 * std::tan(pi / 6)) * 100);
+    List<int> rows;  // of the far line alone, which the near one outruns
+    for (int y = 0; y < 200; ++y) {
+        if (shot.pixel(end - 4, y) == Color::white && shot.pixel(end + 10, y) == Color::black) rows.add(y);
+    }
+    ASSERT_FALSE(rows.empty());
+    const int middle = rows[rows.size() / 2];
+    EXPECT_EQ(shot.pixel(end + 2, middle), Color::red);
+    EXPECT_EQ(shot.pixel(end + 8, middle), Color::black);
+    EXPECT_EQ(shot.pixel(end - 4, middle), Color::white) << "the line itself keeps its own look";
+}
+
 TEST_F(Effects, LettersStaySharpWhenEnlarged) {
     const auto label = place<Text3D>();
     label->text = "I";

@@ -11,7 +11,7 @@ namespace vq {
 namespace {
 
 /// Adds a cross-section to a strip of triangles.
-void addRung(Mesh& mesh, Vec3 middle, Vec3 side, float along, Color color) {
+void addRung(Mesh& mesh, Vec3 middle, Vec3 side, float along, Color color, bool joins = true) {
     const int first = static_cast<int>(mesh.vertices.size());
     for (const float edge : {0, 1}) {
         mesh.vertices.add(middle + side * (edge * 2 - 1));
@@ -19,7 +19,7 @@ void addRung(Mesh& mesh, Vec3 middle, Vec3 side, float along, Color color) {
         mesh.uvs.add({along, edge});
         mesh.colors.add(color);
     }
-    if (first == 0) return;
+    if (first == 0 || !joins) return;
     for (const int corner : {-2, -1, 1, -2, 1, 0}) mesh.triangles().add(first + corner);
 }
 
@@ -54,7 +54,22 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points) 
 
     if (!mesh_) mesh_ = make<Mesh>();
     mesh_->clear();
-    Node& eye = queue.camera().node();
+    const Camera& camera = queue.camera();
+    Node& eye = camera.node();
+    // World units of one pixel at a point's depth.
+    const auto pixelSize = [&](Vec3 point) {
+        if (!widthInPixels) return 1.f;
+        const float height = float(std::max(camera.pixelHeight(), 1));
+        if (camera.orthographic) return 2 * camera.orthographicSize / height;
+        const float depth = std::max(dot(point - eye.position(), eye.forward()), camera.nearClip);
+        return 2 * depth * std::tan(camera.fieldOfView * pi / 360) / height;
+    };
+    const bool texturedCaps = roundCaps && capTexture;
+    if (texturedCaps) {
+        if (!capMesh_) capMesh_ = make<Mesh>();
+        capMesh_->clear();
+    }
+    Mesh& caps = texturedCaps ? *capMesh_ : *mesh_;
     constexpr int capSteps = 4;
     for (size_t i = 0; i < path.size(); ++i) {
         const bool isFirst = i == 0, isLast = i + 1 == path.size();
@@ -63,13 +78,17 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points) 
         const Vec3 sight = queue.camera().orthographic ? eye.forward() : path[i] - eye.position();
         const Vec3 before = cross(sight, arriving).normalized(), after = cross(sight, leaving).normalized();
         const float along = travelled[i] / travelled.back();
-        const float radius = std::lerp(width, endWidth.value_or(width), along) / 2;
+        const float radius = std::lerp(width, endWidth.value_or(width), along) / 2 * pixelSize(path[i]);
         const Color tint = lerp(color, endColor.value_or(color), along);
+        // A textured cap runs from its tip (0) to the line (1), and back at the end.
         const auto addCapRung = [&](int step) {
             const float angle = step * pi / 2 / capSteps;
             const Vec3 ahead = cross(after, sight).normalized() * (radius * std::sin(angle));
-            addRung(*mesh_, path[i] + ahead, after * (radius * std::cos(angle)), along, tint);
+            const float across = texturedCaps ? 1 - std::abs(float(step)) / capSteps : along;
+            addRung(caps, path[i] + ahead, after * (radius * std::cos(angle)), across, tint,
+                    !texturedCaps || step != (isFirst ? -capSteps : 0));
         };
+        if (texturedCaps && isLast) addCapRung(0);
 
         for (int step = -capSteps; roundCaps && isFirst && step < 0; ++step) addCapRung(step);
         if (const float agreement = dot(before, after); agreement > -0.3f) {
@@ -78,10 +97,18 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points) 
             addRung(*mesh_, path[i], before * radius, along, tint);
             addRung(*mesh_, path[i], after * radius, along, tint);
         }
+        if (texturedCaps && isFirst) addCapRung(0);
         for (int step = 1; roundCaps && isLast && step <= capSteps; ++step) addCapRung(step);
     }
     mesh_->changed();
     queue.add(mesh_, sharedMaterial(), Mat4()).sortingOrder = sortingOrder;
+    if (!texturedCaps) return;
+    if (!capMaterial_ || capMaterial_->texture() != capTexture) {
+        capMaterial_ = sharedMaterial()->copy();
+        capMaterial_->setTexture(capTexture);
+    }
+    capMesh_->changed();
+    queue.add(capMesh_, capMaterial_, Mat4()).sortingOrder = sortingOrder;
 }
 
 void LineRenderer::setPointCount(int count) { points.resize(std::max(count, 0)); }

@@ -11,11 +11,14 @@ namespace vq {
 /// What lines and trails share: an unlit ribbon that faces the camera. Its material's texture stretches along it.
 class RibbonRenderer : public Renderer {
 public:
-    float width = 0.05f;  ///< World units.
+    float width = 0.05f;  ///< World units, or pixels of the screen with `widthInPixels`.
     Color color{1, 1, 1, 1};
     std::optional<float> endWidth;  ///< At the last point, or a trail's tail; as at the start if not given.
     std::optional<Color> endColor;
     bool roundCaps = true;
+    bool widthInPixels = false;  ///< as wide on the screen however far away
+    /// Paints the round caps, the tip at its left edge, the line at its right; the end's cap is mirrored.
+    Shared<Texture> capTexture;
 
 protected:
     /// Points are in the world.
@@ -25,9 +28,10 @@ protected:
 private:
     Shared<Material> defaultMaterial() override;
 
-    Shared<Mesh> mesh_;
+    Shared<Mesh> mesh_, capMesh_;
+    Shared<Material> capMaterial_;
 
-    VQ_EXPOSE(RibbonRenderer, width, color, endWidth, endColor, roundCaps)
+    VQ_EXPOSE(RibbonRenderer, width, color, endWidth, endColor, roundCaps, widthInPixels, capTexture)
 };
 
 /// A line through points. They may be rewritten at any time.

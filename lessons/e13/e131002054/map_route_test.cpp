@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e13/e131002054/map_route.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e131002054 {
+namespace {
+
+struct MapRoute : ::testing::Test {
+    Driver driver;
+
+    void SetUp() override {
+        driver.launch("e131002054");
+        driver.until("마커 없이 시작", 8);
+    }
+    Ref<MainController> lesson() { return driver.get<MainController>(); }
+    int voice() {
+        const Ref<RouteNarration> narration = driver.get<RouteNarration>();
+        return narration->IsPlayEnd() ? -1 : narration->currentAudioVoice;
+    }
+    void settle() { driver.wait(1.3f); }
+    /// Picks the girl and sets her down left of the map's middle.
+    void startWithGirl() {
+        driver.tap("이 그림 쓰기");
+        settle();
+        EXPECT_EQ(lesson()->gameState, eGAME_CHARACTER_SELECT);
+        EXPECT_EQ(voice(), eSO_01_01_03);
+        driver.tap("SelectGirl");
+        settle();
+        EXPECT_EQ(lesson()->gameState, eGAME_CHARACTER_POSITION);
+        EXPECT_EQ(voice(), eSO_01_02);
+        driver.tapAt(Vec2(440, 360));
+        settle();
+        EXPECT_EQ(lesson()->gameState, eGAME_LINE_DRAW_FIRST);
+        EXPECT_TRUE(driver.isVisible("ModelGirl"));
+    }
+    /// Draws from the girl and waits for the end of her walk.
+    void walk(const std::vector<Vec2>& moves) {
+        driver.stroke("ModelGirl", moves);
+        driver.step();
+        driver.waitFor([&] { return lesson()->gameState == eGAME_LINE_FOLLOW_END; }, "the end of the walk", 15);
+        EXPECT_TRUE(driver.isVisible("어떤 느낌이 드나요?"));
+        EXPECT_EQ(voice(), eSO_01_02_02);
+    }
+};
+
+TEST_F(MapRoute, OnTheMarkerTheGirlWalksTheDrawnRoadAndStickersMarkWhereSheGoes) {
+    EXPECT_TRUE(driver.get<StageMenu>()->listStageText[0]->color != Color()) << "the tab is there";
+    EXPECT_EQ(voice(), eSO_01_01);
+    driver.marker("Map");
+    driver.until("이 그림 쓰기", 2);
+    EXPECT_EQ(lesson()->gameState, eGAME_PICTURE_CHECK);
+    const Ref<Coloring3DCustom> coloring = driver.get<Coloring3DCustom>();
+    ASSERT_TRUE(coloring->staticTexture) << "the colouring is captured";
+    EXPECT_TRUE(driver.isVisible("MapColoring"));
+    EXPECT_EQ(driver.find("MapTarget")->position(), Vec3(0, 0, 1.7f)) << "the map is held before the camera";
+    driver.marker("-");
+
+    driver.tap("다시 찍기");
+    driver.step();
+    EXPECT_EQ(lesson()->gameState, eGAME_MARKER_RECOGNITION);
+    EXPECT_FALSE(coloring->staticTexture);
+    driver.marker("Map");
+    driver.until("이 그림 쓰기", 2);
+    driver.marker("-");
+    startWithGirl();
+
+    const Vec3 start = driver.find("ModelGirl")->position();
+    walk({Vec2(120, 0), Vec2(0, 60)});
+    const Ref<PathCreateController> drawing = driver.get<PathCreateController>();
+    EXPECT_EQ(drawing->line->pointCount(), 0) << "the route is cleared at the end";
+    EXPECT_GT(distance(driver.find("ModelGirl")->position(), start), 0.2f) << "she has walked";
+    EXPECT_FALSE(driver.get<PathMover>("ModelGirl")->isEnabled);
+
+    struct Row {
+        const char* sticker;
+        int voice;
+    };
+    for (const Row& row : {Row{"😄 기쁨", eSO_01_03}, Row{"😊 즐거움", eSO_01_03}, Row{"😢 슬픔", eSO_01_04}}) {
+        driver.tap(row.sticker);
+        driver.step();
+        EXPECT_EQ(lesson()->gameState, eGAME_STICKER_END) << row.sticker;
+        EXPECT_EQ(voice(), row.voice) << row.sticker;
+        driver.tap("다음 길 그리기");
+        driver.step();
+        EXPECT_EQ(lesson()->gameState, eGAME_LINE_DRAW);
+        EXPECT_FALSE(driver.isVisible("ButtonNext"));
+        walk({Vec2(-60, -40)});
+    }
+    EXPECT_EQ(driver.find("StickerParent")->childCount(), 3);
+
+    driver.tap("StageMenu1");
+    settle();
+    EXPECT_EQ(lesson()->gameState, eGAME_MARKER_RECOGNITION) << "the tab starts the journey again";
+    EXPECT_EQ(driver.find("StickerParent")->childCount(), 0);
+    EXPECT_TRUE(driver.isVisible("색칠한 지도를 카메라로 비춰 주세요"));
+}
+
+TEST_F(MapRoute, WithoutTheMarkerAnEmptyRouteEndsAtOnceAndAStartOffTheFriendDrawsNothing) {
+    driver.tap("StageMenu1");
+    driver.wait(1.3f);
+    EXPECT_EQ(lesson()->gameState, eGAME_MARKER_RECOGNITION) << "before a friend is chosen the tab changes nothing";
+    EXPECT_EQ(voice(), eSO_01_01) << "and the greeting goes on";
+    driver.tap("마커 없이 시작");
+    driver.step();
+    EXPECT_EQ(lesson()->gameState, eGAME_PICTURE_CHECK);
+    EXPECT_FALSE(driver.get<Coloring3DCustom>()->staticTexture);
+    EXPECT_TRUE(driver.isVisible("MapPicture")) << "the printed map shows";
+    startWithGirl();
+
+    driver.strokeAt(Vec2(800, 300), {Vec2(100, 0)});
+    driver.step();
+    EXPECT_EQ(lesson()->gameState, eGAME_LINE_DRAW_FIRST) << "a route starts on the friend";
+
+    driver.tap("ModelGirl");
+    driver.waitFor([&] { return lesson()->gameState == eGAME_LINE_FOLLOW_END; }, "the walk's end", 3);
+    const Ref<ArGestureController> gestures = driver.get<ArGestureController>();
+    EXPECT_TRUE(gestures->enabled()) << "the map turns by touch while the marker is away";
+    driver.marker("Map");
+    driver.wait(0.3f);
+    EXPECT_FALSE(gestures->enabled()) << "and follows the marker while it is seen";
+    driver.marker("-");
+    driver.wait(0.3f);
+    driver.tap("😨 두려움");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("ButtonNext"));
+
+    driver.tap("ButtonHome");
+    settle();
+    EXPECT_EQ(lesson()->gameState, eGAME_MARKER_RECOGNITION);
+    EXPECT_FALSE(driver.isVisible("마커 없이 시작")) << "used once";
+}
+
+TEST_F(MapRoute, AWalkOntoTheSpotWhereTheFriendStandsArrivesAtOnce) {
+    driver.tap("마커 없이 시작");
+    driver.step();
+    startWithGirl();
+    const Ref<Node> girl = driver.find("ModelGirl");
+    const Vec3 here = girl->localPosition();
+    const Ref<PathMover> mover = girl->get<PathMover>();
+    mover->SetPoints({Vec3(here.z, -here.x, 0), Vec3(here.z, -here.x, 0)});
+    mover->isEnabled = true;
+    driver.wait(0.2f);
+    EXPECT_EQ(girl->localPosition(), here);
+    EXPECT_FALSE(mover->isEnabled) << "the walk has ended";
+}
+
+TEST_F(MapRoute, TheQuitPanelPausesTheNarrationAndItsYesLeaves) {
+    driver.tap("ButtonMute");
+    EXPECT_EQ(AudioListener::volume, 0);
+    driver.tap("ButtonHome");
+    driver.wait(1.3f);
+    EXPECT_TRUE(driver.isVisible("ButtonMute")) << "a restart shows the mute button again";
+    EXPECT_EQ(AudioListener::volume, 0) << "while the sound stays off";
+    driver.tap("ButtonQuit");
+    driver.until("학습을 종료하시겠습니까?", 1);
+    EXPECT_TRUE(driver.get<RouteNarration>()->IsPlayEnd()) << "paused";
+    driver.tap("아니요");
+    EXPECT_FALSE(driver.get<RouteNarration>()->IsPlayEnd()) << "resumed";
+    driver.tap("ButtonQuit");
+    driver.until("예", 1);
+    driver.tap("예");
+    driver.untilScene("Main", 3);
+    EXPECT_FALSE(Device::isScreenKeptOn());
+    EXPECT_EQ(AudioListener::volume, 1) << "the catalogue is heard again";
+}
+
+}  // namespace
+}  // namespace vq::app::e131002054
