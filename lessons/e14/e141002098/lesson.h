@@ -48,7 +48,10 @@ public:
 private:
     void wake() override;
     void start() override;
-    void onDestroy() override { Ar::setVideoBackground(true); }
+    void onDestroy() override {
+        Ar::setVideoBackground(true);
+        MainOf::onDestroy();
+    }
 
     VQ_EXPOSE(Main, m_DownloadManager, EndVideoCheck, QuitApplication)
 };

@@ -22,7 +22,7 @@ void Main::wake() {
 }
 
 void Main::start() {
-    Device::keepScreenOn();
+    keepScreenOnWhileRunning();
     MainOf::start();
 }
 
