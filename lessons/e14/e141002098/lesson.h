@@ -63,12 +63,19 @@ inline void stopSound() { SoundManager::Instance()->StopSound(); }
 
 class VRControl : public Singleton<VRControl, video_lobby::VRControl> {
 public:
+    enum class CameraType { Lobby, Inside };
+
+    Ref<Node> insideCamera;
+
     VRControl() {
         stereoAtStart = StereoAtStart::Off;
         hidesPointerAtStart = false;
     }
 
-    VQ_EXPOSE(VRControl)
+    /// Turns the inside camera back to about the forward of its parent in a second.
+    void ResetInsideCameraRotation() { tween::rotateLocal(insideCamera, {0, insideCamera->rotation().y, 0}, 1); }
+
+    VQ_EXPOSE(VRControl, insideCamera, ResetInsideCameraRotation)
 };
 
 inline VRControl& vr() { return *VRControl::Instance(); }
