@@ -104,6 +104,11 @@ TEST_P(E141002098, WalksThroughTheTempleByGazeAndOpensItsPopups) {
     untilState(driver, CS::MAP);
     driver.until("Pin_Chunwangmoon", 3);
     EXPECT_EQ(pinColor(driver, "Pin_Chunwangmoon"), Color::red);
+    const String roll = Gallery::localPath("/mnt/sdcard/DCIM/Screenshots");
+    const int photos = Files::namesIn(roll).size();
+    select(driver, "Btn_Capture");
+    driver.wait(0.5f);
+    EXPECT_EQ(Files::namesIn(roll).size(), photos + 1) << "a photo of the view in the gallery";
     select(driver, "GlobalButtons/Btn_Exit");
     driver.untilScene("Main");
 }
