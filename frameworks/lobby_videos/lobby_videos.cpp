@@ -74,14 +74,8 @@ void UI_Canvas_2D::chooseMode(bool isHMD) {
     if (UI_VR_Lobby) show(UI_VR_Lobby);
 }
 
-void UI_VR_Global_Buttons::wake() {
-    btn_gazes = {Btn_Exit, Btn_GoFirst, Btn_GoBefore};
-    exitNames = {"Btn_Exit"};
-    video_lobby::UI_VR_Global_Buttons::wake();
-}
-
 void UI_VR_Global_Buttons::OnGazeButtonClicked(String name) {
-    video_lobby::UI_VR_Global_Buttons::OnGazeButtonClicked(name);
+    TourGlobalButtons::OnGazeButtonClicked(name);
     if (name == "Btn_GoFirst") lobby().ShowIntro();
 }
 

@@ -60,15 +60,12 @@ public:
 
 inline VRControl& vr() { return *VRControl::Instance(); }
 
-class UIControl : public Singleton<UIControl> {
+class UIControl : public Singleton<UIControl, video_lobby::CanvasSwitch> {
 public:
     Ref<Node> UI_VR_Lobby, UI_Canvas_2D, UI_VR_Global_Buttons;
 
-    void SetActive_Canvas2D(bool isActive) {
-        logInfo("*** [UIControl] SetActive_Canvas2D : " + String(isActive ? "True" : "False"));
-    }
     /// The lobby, in the lobby.
-    void SetActive_CanvasVR();
+    void SetActive_CanvasVR() override;
 
 private:
     VQ_EXPOSE(UIControl, UI_VR_Lobby, UI_Canvas_2D, UI_VR_Global_Buttons)
@@ -105,17 +102,14 @@ private:
 inline UI_Canvas_2D& canvas() { return *UI_Canvas_2D::Instance(); }
 
 /// The exit, and the way back to the lobby during a video.
-class UI_VR_Global_Buttons : public Singleton<UI_VR_Global_Buttons, video_lobby::UI_VR_Global_Buttons> {
+class UI_VR_Global_Buttons : public Singleton<UI_VR_Global_Buttons, video_lobby::TourGlobalButtons> {
 public:
-    Ref<Node> Btn_Exit, Btn_GoFirst, Btn_GoBefore;
-
     void OnGazeButtonClicked(String name) override;
 
 private:
-    void wake() override;
     List<Ref<Node>> shownNow() const override { return {Btn_Exit}; }
 
-    VQ_EXPOSE(UI_VR_Global_Buttons, Btn_Exit, Btn_GoFirst, Btn_GoBefore)
+    VQ_EXPOSE(UI_VR_Global_Buttons)
 };
 
 /// Plays a lobby button's video round the viewer; at its end the button is marked and the lobby comes back.

@@ -81,6 +81,13 @@ void playLobbyLesson(const LobbyCase& lesson, bool isHMD) {
     EXPECT_EQ(narration(), "") << "the closing narration plays once";
     EXPECT_EQ(buttonXs(), (List<float>{-145, -45, 55}));
 
+    // A photo of the view goes to the gallery.
+    const String roll = Gallery::localPath("/mnt/sdcard/DCIM/Screenshots");
+    const int photos = Files::namesIn(roll).size();
+    select(driver, "Btn_Capture");
+    driver.wait(0.5f);
+    EXPECT_EQ(Files::namesIn(roll).size(), photos + 1);
+
     select(driver, "Btn_Exit");
     driver.untilScene("Main");
 }

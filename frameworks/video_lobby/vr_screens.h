@@ -31,6 +31,22 @@ private:
     VQ_EXPOSE(UI_VR_Global_Buttons, btn_gazes, exitNames, ShowGlobalButtons, HideGlobalButtons, OnGazeButtonClicked)
 };
 
+/// The usual three: `Btn_Exit` leaves, and a lesson says what `Btn_GoFirst` and `Btn_GoBefore` do and when they show.
+class TourGlobalButtons : public Singleton<TourGlobalButtons, UI_VR_Global_Buttons> {
+public:
+    Ref<Node> Btn_Exit, Btn_GoFirst, Btn_GoBefore;
+
+protected:
+    void wake() override {
+        btn_gazes = {Btn_Exit, Btn_GoFirst, Btn_GoBefore};
+        exitNames = {"Btn_Exit"};
+        UI_VR_Global_Buttons::wake();
+    }
+
+private:
+    VQ_EXPOSE(TourGlobalButtons, Btn_Exit, Btn_GoFirst, Btn_GoBefore)
+};
+
 /// A screen of gaze buttons, some of which are its zoom buttons, named with `zoomPrefix`. The screen shows and hides
 /// only those; a lesson says what each button does.
 class GazeScreen : public Component {
@@ -74,6 +90,45 @@ public:
 
 private:
     List<Mission> done_;
+};
+
+/// Switches a lesson's gaze panels by its state; the screen canvas stays as it is, and a switch of it is only logged.
+class CanvasSwitch : public Singleton<CanvasSwitch> {
+public:
+    void SetActive_Canvas2D(bool isActive) {
+        logInfo("*** [UIControl] SetActive_Canvas2D : " + String(isActive ? "True" : "False"));
+    }
+    /// Shows the panel of the present state and hides the others.
+    virtual void SetActive_CanvasVR() {}
+
+private:
+    VQ_EXPOSE(CanvasSwitch, SetActive_Canvas2D, SetActive_CanvasVR)
+};
+
+/// What a tour's main object keeps of its missions: the one open and those done. `Mission` ends with `MAX_COUNT`, the
+/// number of real missions, which stands for none open.
+template <class Mission>
+class TourMissions {
+public:
+    Mission CurrentContentsMssion{};
+    /// Set once every mission has been recorded, and never cleared.
+    bool IsContentsMissionCompleted = false;
+
+    /// Records a mission once, with its count in the log.
+    void AddCompletedContentsMission(Mission mission, const String& /*caller*/ = "") {
+        if (!_completedContentsMission.add(mission)) return;
+        logInfo("*** [ {0} ] {1} Mission Completed. Count : {2}", "Main", enumName(mission),
+                _completedContentsMission.size());
+        if (IsCompletedContentsMissionAll()) IsContentsMissionCompleted = true;
+    }
+    void DeleteCompletedContentsMission(Mission mission) { _completedContentsMission.remove(mission); }
+    void ClearCompletedContentsMission() { _completedContentsMission.clear(); }
+    bool IsCompletedContentsMission(Mission mission) const { return _completedContentsMission.contains(mission); }
+    bool IsCompletedContentsMissionAll() const { return _completedContentsMission.size() == int(Mission::MAX_COUNT); }
+    void ResetCurrentContentsMission() { CurrentContentsMssion = Mission::MAX_COUNT; }
+
+private:
+    MissionRecord<Mission> _completedContentsMission;
 };
 
 /// Plays the lesson's downloaded videos, muted, on `videoPlayer`, whose screen usually surrounds the viewer.

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/video_lobby/gaze_test.h"
+#include "lessons/e14/e141002098/lesson.h"
+
+namespace vq::app::e141002098 {
+
+namespace {
+
+constexpr auto select = video_lobby::selectByGaze;
+
+void untilState(Driver& driver, ContentStates state) {
+    driver.waitFor([&] { return currentState() == state; }, enumName(state), 30);
+}
+
+void expectVideo(Driver& driver, const char* file, bool isRunning) {
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+    EXPECT_TRUE(player->url().ends_with(String("/") + file)) << player->url();
+    EXPECT_TRUE(Files::exists(player->url()));
+    driver.wait(1);
+    EXPECT_EQ(player->isPlaying(), isRunning) << file;
+}
+
+Color pinColor(Driver& driver, const String& pin) { return driver.get<Renderer>(pin + "/pin")->material()->color(); }
+
+class E141002098 : public testing::TestWithParam<bool> {};
+
+TEST_P(E141002098, WalksThroughTheTempleByGazeAndOpensItsPopups) {
+    const bool isHMD = GetParam();
+    Driver driver;
+    driver.launch("e141002098");
+    driver.until("btn_Start", 30);
+    driver.tap("btn_Start");
+    driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
+    EXPECT_EQ(Stereo::isActive(), isHMD);
+    untilState(driver, CS::MAP);
+    expectVideo(driver, "e141002098_008.mp4", false);
+    EXPECT_TRUE(driver.find("GlobalButtons/Btn_Exit")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("GlobalButtons/Btn_GoFirst")->activeInHierarchy());
+
+    // A popup with its narration, which the sound icons pause and play on; its close icon brings the buttons back.
+    select(driver, "Btn_Plan");
+    EXPECT_TRUE(driver.isVisible("Popup_Plan"));
+    EXPECT_FALSE(driver.find("Pin_Chunwangmoon")->activeInHierarchy());
+    const Ref<AudioSource> voice = driver.get<AudioSource>("Main");
+    EXPECT_EQ(voice->clip()->name(), "10");
+    select(driver, "Popup_Plan/SoundOff");
+    EXPECT_FALSE(voice->isPlaying());
+    EXPECT_TRUE(driver.isVisible("Popup_Plan/SoundOn"));
+    select(driver, "Popup_Plan/SoundOn");
+    EXPECT_TRUE(voice->isPlaying());
+    select(driver, "Popup_Plan/Close");
+    EXPECT_FALSE(driver.find("Popup_Plan")->activeInHierarchy());
+    EXPECT_TRUE(driver.isVisible("Pin_Chunwangmoon"));
+
+    select(driver, "Pin_Chunwangmoon");
+    untilState(driver, CS::CHUNWANGMOON);
+    expectVideo(driver, "e141002098_012.mp4", true);
+    EXPECT_TRUE(driver.find("GlobalButtons/Btn_GoFirst")->activeInHierarchy());
+    EXPECT_TRUE(driver.isVisible("UI_Navi/Pin_ChunWangMoon"));
+    select(driver, "Pin_FourMan");
+    untilState(driver, CS::FOURMAN);
+    select(driver, "FourMan/Pin_DaeWoongJun");
+    untilState(driver, CS::DAEWOONGJUN_OUT);
+    EXPECT_EQ(voice->clip()->name(), "17");
+    EXPECT_TRUE(driver.isVisible("UI_Navi/Pin_DaeWoongJun"));
+
+    select(driver, "DaeWoongJun_Out/Pin_DaeWoongJun");
+    untilState(driver, CS::DAEWOONGJUN_IN);
+    EXPECT_EQ(pinColor(driver, "DaeWoongJun_In/Pin_DaeWoongJun"), Color::red);
+    select(driver, "DaeWoongJun_In/Pin_DaeWoongJun");
+    untilState(driver, CS::DAEWOONGJUN_OUT);
+    EXPECT_FALSE(voice->isPlaying()) << "the outside speaks on the first visit only";
+    EXPECT_EQ(pinColor(driver, "DaeWoongJun_Out/Pin_DaeWoongJun"), Color::red);
+    EXPECT_EQ(pinColor(driver, "Pin_Side"), Color::white);
+
+    // The side's video is held until its button; the buttons return two seconds after its narration.
+    select(driver, "Pin_Side");
+    untilState(driver, CS::DAEWOONGJUN_SIDE);
+    expectVideo(driver, "e141002098_020_3d.mp4", false);
+    select(driver, "Btn_Side_video");
+    EXPECT_TRUE(driver.get<VideoPlayer>("Video")->isPlaying());
+    EXPECT_FALSE(driver.find("Btn_Side_Popup")->activeInHierarchy());
+    driver.waitFor([&] { return !voice->isPlaying(); }, "the side's narration");
+    driver.wait(1);
+    EXPECT_FALSE(driver.find("Btn_Side_Popup")->activeInHierarchy());
+    driver.until("Btn_Side_Popup", 3);
+    select(driver, "DaeWoongJun_Side/Pin_DaeWoongJun");
+    untilState(driver, CS::DAEWOONGJUN_OUT);
+    EXPECT_EQ(pinColor(driver, "Pin_Side"), Color::red);
+
+    // The pagoda's film plays in its popup while the place goes on behind it.
+    select(driver, "Pin_SukTop");
+    untilState(driver, CS::DAEWOONGJUN_SUKTOP);
+    select(driver, "Btn_SukTop_Video");
+    const Ref<VideoPlayer> film = driver.get<VideoPlayer>("Popup_SukTop_Video/Screen");
+    EXPECT_TRUE(film->url().ends_with("/e141002098_018_2d.mp4")) << film->url();
+    EXPECT_TRUE(film->isPlaying());
+    EXPECT_TRUE(driver.get<VideoPlayer>("Video")->isPlaying());
+    select(driver, "Popup_SukTop_Video/Close");
+    EXPECT_TRUE(driver.isVisible("Btn_SukTop"));
+
+    select(driver, "GlobalButtons/Btn_GoFirst");
+    untilState(driver, CS::MAP);
+    driver.until("Pin_Chunwangmoon", 3);
+    EXPECT_EQ(pinColor(driver, "Pin_Chunwangmoon"), Color::red);
+    const String roll = Gallery::localPath("/mnt/sdcard/DCIM/Screenshots");
+    const int photos = Files::namesIn(roll).size();
+    select(driver, "Btn_Capture");
+    driver.wait(0.5f);
+    EXPECT_EQ(Files::namesIn(roll).size(), photos + 1) << "a photo of the view in the gallery";
+    select(driver, "GlobalButtons/Btn_Exit");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E141002098, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+}  // namespace
+}  // namespace vq::app::e141002098
