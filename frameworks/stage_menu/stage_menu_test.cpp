@@ -468,5 +468,26 @@ TEST(StageModel, StartsWithoutTheMarkerAndMutesByTheButtonThatShows) {
     EXPECT_TRUE(driver.get<AudioSource>("Music")->isPlaying());
 }
 
+TEST(StageController, AnIntroductionWithoutTheFadeShowsTheMainCanvasAfterItsSeconds) {
+    for (const bool fades : {true, false}) {
+        Driver driver;
+        driver.scene(formatText(R"(
+- Lesson: {{StageController: {{introFades: {}, others: ~, canvasIntro: CanvasIntro, canvasMain: Main,
+                               fadeOutController: Fade/FadeImage}}}}
+- Main: {{use: theme/canvas, children: [{{Said: {{use: theme/label, text: 골라 보세요}}}}]}}
+- CanvasIntro: {{use: stage_menu/intro, title: 마을}}
+- Fade: {{use: stage_menu/fade, seconds: 1}}
+)",
+                                fades ? "true" : "false"),
+                     {"stage_menu"});
+        driver.wait(2.1f);
+        EXPECT_EQ(driver.isVisible("골라 보세요"), !fades) << fades;
+        EXPECT_EQ(driver.get<FadeImage>()->isPlaying, fades);
+        driver.wait(1);
+        EXPECT_TRUE(driver.isVisible("골라 보세요"));
+        EXPECT_FALSE(driver.find("CanvasIntro")->active());
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::stage_menu
