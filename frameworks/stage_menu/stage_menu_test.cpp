@@ -64,6 +64,19 @@ TEST(StageMenu, BuildsOneLitPlateAStageAndTellsTheControllerAfterTheHighlightMov
     EXPECT_FALSE(driver.isVisible("CurrentStageText"));
 }
 
+TEST(FadeImage, OneThatPlaysOnWakeCoversAndUncoversOnceByItself) {
+    Driver driver;
+    driver.scene("- Fade: {use: stage_menu/fade, seconds: 1, /FadeImage: {FadeImage: {playsOnWake: true}}}",
+                 {"stage_menu"});
+    const Ref<FadeImage> fade = driver.get<FadeImage>("FadeImage");
+    driver.wait(1.02f);
+    EXPECT_NEAR(fade->fadeImage->color.a, 1, 0.05f);
+    driver.wait(1.05f);
+    EXPECT_EQ(fade->fadeImage->color.a, 0);
+    driver.wait(1.5f);
+    EXPECT_EQ(fade->fadeImage->color.a, 0) << "once";
+}
+
 TEST(FadeImage, CoversThenUncoversOnceAndIsReadyAgainWhenCutShort) {
     Driver driver;
     driver.scene("- Fade: {use: stage_menu/fade, seconds: 1}", {"stage_menu"});
