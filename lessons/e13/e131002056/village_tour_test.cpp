@@ -167,5 +167,16 @@ TEST(E131002056Screen, TheBackKeyLeavesAtOnceFromAVillage) {
     driver.untilScene("Main", 2);
 }
 
+TEST(E131002056Screen, WithoutAGyroscopeAFingerTurnsTheView) {
+    Driver driver;
+    Device::profile().gyroscope = false;
+    toSelection(driver);
+    EXPECT_FALSE(Stereo::isLoaded("cardboard")) << "no viewer is loaded for the screen";
+    const Ref<Node> head = driver.find("Head");
+    const float before = head->localEuler().y;
+    driver.strokeAt(Vec2(200, 360), {Vec2(-300, 0)});
+    EXPECT_GT(deltaAngle(before, head->localEuler().y), 5) << "dragging left turns the view right";
+}
+
 }  // namespace
 }  // namespace vq::app::e131002056
