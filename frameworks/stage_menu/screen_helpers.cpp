@@ -2,6 +2,11 @@
 
 namespace vq::app::stage_menu {
 
+void FadeImage::wake() {
+    fadeImage = node().get<Image>();
+    if (playsOnWake) StartFadeAnim();
+}
+
 void FadeImage::StartFadeAnim() {
     if (isPlaying && !restartOnCall) return;
     if (isPlaying) stopAllRoutines();

@@ -14,6 +14,7 @@ public:
     float time = 0;  ///< of the running half, 0 to 1
     bool isPlaying = false;
     bool restartOnCall = false;  ///< a call during a fade starts it again from clear
+    bool playsOnWake = false;    ///< fades once by itself when it wakes
 
     /// Opaque after `animTime`, clear again after twice that. Ignored while a fade runs, unless `restartOnCall`.
     void StartFadeAnim();
@@ -21,12 +22,12 @@ public:
     Routine PlayFadeIn();
 
 private:
-    void wake() override { fadeImage = node().get<Image>(); }
+    void wake() override;
     /// A fade cut short leaves the screen uncovered, and ready for the next.
     void onDisable() override;
     Routine half(float from, float to);
 
-    VQ_EXPOSE(FadeImage, animTime, isPlaying, restartOnCall, StartFadeAnim)
+    VQ_EXPOSE(FadeImage, animTime, isPlaying, restartOnCall, playsOnWake, StartFadeAnim)
 };
 
 /// Takes the main camera's rotation after everything else has moved, keeping its own position.

@@ -64,6 +64,19 @@ TEST(StageMenu, BuildsOneLitPlateAStageAndTellsTheControllerAfterTheHighlightMov
     EXPECT_FALSE(driver.isVisible("CurrentStageText"));
 }
 
+TEST(FadeImage, OneThatPlaysOnWakeCoversAndUncoversOnceByItself) {
+    Driver driver;
+    driver.scene("- Fade: {use: stage_menu/fade, seconds: 1, /FadeImage: {FadeImage: {playsOnWake: true}}}",
+                 {"stage_menu"});
+    const Ref<FadeImage> fade = driver.get<FadeImage>("FadeImage");
+    driver.wait(1.02f);
+    EXPECT_NEAR(fade->fadeImage->color.a, 1, 0.05f);
+    driver.wait(1.05f);
+    EXPECT_EQ(fade->fadeImage->color.a, 0);
+    driver.wait(1.5f);
+    EXPECT_EQ(fade->fadeImage->color.a, 0) << "once";
+}
+
 TEST(FadeImage, CoversThenUncoversOnceAndIsReadyAgainWhenCutShort) {
     Driver driver;
     driver.scene("- Fade: {use: stage_menu/fade, seconds: 1}", {"stage_menu"});
@@ -466,6 +479,27 @@ TEST(StageModel, StartsWithoutTheMarkerAndMutesByTheButtonThatShows) {
     driver.tap("ButtonUnmute");
     EXPECT_EQ(AudioListener::volume, 1);
     EXPECT_TRUE(driver.get<AudioSource>("Music")->isPlaying());
+}
+
+TEST(StageController, AnIntroductionWithoutTheFadeShowsTheMainCanvasAfterItsSeconds) {
+    for (const bool fades : {true, false}) {
+        Driver driver;
+        driver.scene(formatText(R"(
+- Lesson: {{StageController: {{introFades: {}, others: ~, canvasIntro: CanvasIntro, canvasMain: Main,
+                               fadeOutController: Fade/FadeImage}}}}
+- Main: {{use: theme/canvas, children: [{{Said: {{use: theme/label, text: 골라 보세요}}}}]}}
+- CanvasIntro: {{use: stage_menu/intro, title: 마을}}
+- Fade: {{use: stage_menu/fade, seconds: 1}}
+)",
+                                fades ? "true" : "false"),
+                     {"stage_menu"});
+        driver.wait(2.1f);
+        EXPECT_EQ(driver.isVisible("골라 보세요"), !fades) << fades;
+        EXPECT_EQ(driver.get<FadeImage>()->isPlaying, fades);
+        driver.wait(1);
+        EXPECT_TRUE(driver.isVisible("골라 보세요"));
+        EXPECT_FALSE(driver.find("CanvasIntro")->active());
+    }
 }
 
 }  // namespace

@@ -168,7 +168,6 @@ Task<> VideoController::ride(Ref<Node> step, Ref<Node> panel, String url, std::o
     fadeOutController->StartFadeAnim();
     co_await seconds(1);
     if (!address.empty()) videoPlayer->setUrl(address);
-    if (url.empty()) step->hide();
     videoPlayer->play();
     btnSpeedControl->node().show();
     panel->hide();

@@ -131,5 +131,52 @@ TEST_P(E131002056, RidesInEveryVillageAndComesBackToTheSelection) {
 INSTANTIATE_TEST_SUITE_P(, E131002056, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
+void toSelection(Driver& driver) {
+    driver.launch("e131002056");
+    driver.until("3D로 보기", 10);
+    driver.tap("3D로 보기");
+    untilSelection(driver);
+}
+
+TEST(E131002056Screen, SoundAndCapture) {
+    Driver driver;
+    toSelection(driver);
+    driver.tap("ButtonMute");
+    EXPECT_EQ(AudioListener::volume, 0) << "the narration and the videos too";
+    driver.tap("ButtonUnmute");
+    EXPECT_EQ(AudioListener::volume, 1);
+    EXPECT_TRUE(driver.isVisible("ButtonMute"));
+    driver.tap("ButtonCapture");
+    EXPECT_FALSE(driver.get<Button>("ButtonCapture")->interactable);
+    driver.wait(0.35f);
+    EXPECT_TRUE(driver.get<Button>("ButtonCapture")->interactable) << "again after 300 ms";
+}
+
+TEST(E131002056Screen, TheBackKeyLeavesAtOnceFromAVillage) {
+    Driver driver;
+    toSelection(driver);
+    EXPECT_FALSE(driver.find("Bar")->active()) << "the first selection leaves the stage bar alone";
+    driver.gaze("BtnMountainVillage");
+    driver.tap("BtnMountainVillage");
+    driver.waitFor([&] { return driver.find("MountainStep1")->activeInHierarchy(); }, "the mountain village", 5);
+    driver.tap(driver.get<StageMenu>("Bar")->listStageButton[1]->node());
+    driver.waitFor([&] { return driver.find("RuralStep1")->activeInHierarchy(); }, "the farming village", 5);
+    EXPECT_EQ(litStage(driver), 2);
+    driver.key("back");
+    EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
+    driver.untilScene("Main", 2);
+}
+
+TEST(E131002056Screen, WithoutAGyroscopeAFingerTurnsTheView) {
+    Driver driver;
+    Device::profile().gyroscope = false;
+    toSelection(driver);
+    EXPECT_FALSE(Stereo::isLoaded("cardboard")) << "no viewer is loaded for the screen";
+    const Ref<Node> head = driver.find("Head");
+    const float before = head->localEuler().y;
+    driver.strokeAt(Vec2(200, 360), {Vec2(-300, 0)});
+    EXPECT_GT(deltaAngle(before, head->localEuler().y), 5) << "dragging left turns the view right";
+}
+
 }  // namespace
 }  // namespace vq::app::e131002056
