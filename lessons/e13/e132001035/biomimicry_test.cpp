@@ -202,3 +202,45 @@ TEST_F(Biomimicry, TheBackKeyFollowsTheQuitPanel) {
 
 }  // namespace
 }  // namespace vq::app::e132001035
+
+namespace vq::app::e132001035 {
+namespace {
+
+// The lesson's spare gesture components, on a bare scene: the orbit's pitch stays within 40 to 85, the desert turn
+// follows only a moving finger, and the test pinch never shrinks below 0.05.
+TEST(BiomimicryGestures, OrbitTurnAndPinchKeepTheirBounds) {
+    Driver driver;
+    driver.scene(R"(
+- Rig: {children: [{Camera: {tag: MainCamera, Camera: {}}}]}
+- Player: {position: [0, 0, 5]}
+- Pivot: {children: [{Orbit: {active: false}}]}
+- Target: {shape: cube, position: [0, 0, 5], collider: box}
+- Turner: {active: false}
+)");
+    const Ref<mCameraController> orbit = driver.find("Orbit")->add<mCameraController>();
+    orbit->Player = driver.find("Player");
+    driver.find("Orbit")->show();
+    const Ref<DesertZoomAndRotate> turner = driver.find("Turner")->add<DesertZoomAndRotate>();
+    turner->CurrentTarget = turner->LocalObject = driver.find("Target");
+    driver.find("Turner")->show();
+    EXPECT_EQ(orbit->yAngle, 50);
+    driver.step();
+    driver.stroke("Target", {{0, -float(Screen::height()) / 10}});
+    EXPECT_NEAR(orbit->yAngle, 77, 0.5f) << "a downward drag of a tenth raises the pitch by 27 degrees";
+    driver.stroke("Target", {{0, float(Screen::height()) / 2}});
+    EXPECT_EQ(orbit->yAngle, 40) << "an upward drag lowers it, down to 40";
+    EXPECT_NEAR(driver.find("Pivot")->position().z, 5, 0.01f) << "the orbit's centre follows the player";
+
+    const Ref<Node> target = driver.find("Target");
+    const Quat before = target->rotation();
+    driver.hold("Target", 0.3f);
+    EXPECT_EQ(target->rotation(), before) << "a still finger turns nothing";
+    driver.stroke("Target", {{100, 0}});
+    EXPECT_NEAR(target->euler().y, 260, 0.5f) << "a degree a pixel, against the finger";
+    for (int i = 0; i < 6; ++i) driver.pinch(4);
+    EXPECT_LE(target->localScale().x, 1.5001f);
+    EXPECT_GT(target->localScale().x, 1.2f);
+}
+
+}  // namespace
+}  // namespace vq::app::e132001035
