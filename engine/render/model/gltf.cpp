@@ -248,7 +248,7 @@ private:
             require(given.empty() || given.size() == count, "a node's transform has the wrong length");
             return std::vector<float>(given.begin(), given.end());
         };
-        ModelData::Bone bone{.parent = parent};
+        ModelData::Bone bone{.parent = parent, .name = node.name};
         if (const auto v = floats(node.translation, 3); !v.empty()) bone.position = vec3At(v, 0);
         if (const auto v = floats(node.scale, 3); !v.empty()) bone.scale = vec3At(v, 0);
         if (const auto v = floats(node.rotation, 4); !v.empty())
@@ -299,9 +299,33 @@ private:
         require(data_.bindings.size() + skin.joints.size() <= mostBindings, "it has too many joints");
         for (size_t i = 0; i < skin.joints.size(); ++i) {
             const Mat4 toBone = matrices.empty() ? Mat4() : matrixAt(&matrices[i * 16]);
-            data_.bindings.push_back({itemOf(boneOfNode_, skin.joints[i], "node"), toBone});
+            const int bone = itemOf(boneOfNode_, skin.joints[i], "node");
+            data_.bindings.push_back({bone, toBone, jointOf(bone)});
         }
+        if (data_.rootJoint == -1 && !skin.joints.empty()) data_.rootJoint = topJoint(skin);
         return skin.joints.size();
+    }
+
+    int jointOf(int bone) {
+        std::vector<int>& joints = data_.joints;
+        const auto found = std::ranges::find(joints, bone);
+        if (found != joints.end()) return static_cast<int>(found - joints.begin());
+        joints.push_back(bone);
+        return static_cast<int>(joints.size()) - 1;
+    }
+
+    /// The skin's own root if it names a joint, else the topmost joint above its first one.
+    int topJoint(const tinygltf::Skin& skin) {
+        std::vector<int> bones;
+        for (const int node : skin.joints) bones.push_back(boneOfNode_[node]);
+        const auto isJoint = [&](int bone) { return std::ranges::find(bones, bone) != bones.end(); };
+        int top = bones.front();
+        if (skin.skeleton >= 0 && isJoint(itemOf(boneOfNode_, skin.skeleton, "node"))) {
+            top = boneOfNode_[skin.skeleton];
+        } else {
+            while (data_.bones[top].parent >= 0 && isJoint(data_.bones[top].parent)) top = data_.bones[top].parent;
+        }
+        return jointOf(top);
     }
 
     void readPrimitive(const tinygltf::Primitive& primitive, const Instance& instance) {

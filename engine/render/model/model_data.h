@@ -13,6 +13,7 @@ namespace vq {
 struct ModelData {
     struct Bone {
         int parent = -1;  ///< Comes before its children.
+        std::string name;
         Vec3 position;
         Quat rotation;
         Vec3 scale{1, 1, 1};
@@ -23,6 +24,7 @@ struct ModelData {
     struct Binding {
         int bone = 0;
         Mat4 toBone;
+        int joint = -1;  ///< Its place in `joints`; -1 when a mesh follows its own node.
     };
 
     struct Vertex {
@@ -78,6 +80,8 @@ struct ModelData {
     Mat4 root;  ///< The parent of the topmost bones.
     std::vector<Bone> bones;
     std::vector<Binding> bindings;
+    std::vector<int> joints;  ///< The bones that skins bend by, each once, in the order the files list them.
+    int rootJoint = -1;       ///< The top of the first skin's skeleton, as a place in `joints`.
     std::vector<BlendShape> blendShapes;
     std::vector<Clip> clips;
 

@@ -70,6 +70,39 @@ TEST(ModelTest, AFileIsPosedByItsClipAndBlendShapeForEachUserAlone) {
     EXPECT_FLOAT_EQ(mesh.normals[0].z, -1);
 }
 
+TEST(ModelTest, ASkinShowsItsBonesAndTheWeightsOfEachVertexAsPosed) {
+    const auto model = make<Model>();
+    ASSERT_TRUE(model->load(triangleFile()));
+    const auto renderer = rendererOf(model);
+    ASSERT_EQ(renderer->boneCount(), 2);
+    EXPECT_EQ(renderer->boneName(1), "Tip");
+    EXPECT_EQ(renderer->boneName(2), "");
+    EXPECT_EQ(renderer->rootBone(), 0);
+    EXPECT_EQ(renderer->boneParent(1), 0);
+    EXPECT_EQ(renderer->boneParent(0), -1);
+    EXPECT_EQ(renderer->boneChildren(0), List<int>{1});
+    EXPECT_TRUE(renderer->boneChildren(1).empty());
+
+    const auto weights = renderer->boneWeights();
+    ASSERT_EQ(weights.size(), renderer->sharedMesh()->vertices.size());
+    EXPECT_EQ(weights[0][0].bone, 0);
+    EXPECT_EQ(weights[2][0].bone, 1) << "the top corner hangs on the tip";
+    EXPECT_EQ(weights[2][0].weight, 1);
+    EXPECT_EQ(weights[2][1].bone, -1);
+
+    renderer->node().setPosition({5, 0, 0});
+    EXPECT_EQ(renderer->bonePosition(1), Vec3(5, 0, 0));
+    renderer->sampleClip("Lift", 1);
+    EXPECT_EQ(renderer->bonePosition(1), Vec3(5, 2, 0)) << "where the clip has raised it";
+
+    const auto standIn = make<Model>();
+    standIn->parts = {{.size = {1, 1, 1}}};
+    const auto plain = rendererOf(standIn);
+    EXPECT_EQ(plain->boneCount(), 0);
+    EXPECT_EQ(plain->rootBone(), -1);
+    EXPECT_EQ(plain->boneWeights()[0][0].bone, -1);
+}
+
 TEST(ModelTest, AFileTakesItsStandInsPlace) {
     const auto model = make<Model>();
     model->parts = {{.size = {10, 40, 10}, .at = {0, 25, 0}}};

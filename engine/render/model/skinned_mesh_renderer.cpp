@@ -106,6 +106,53 @@ bool SkinnedMeshRenderer::sampleClip(std::string_view name, float seconds) {
     return state_->poseChanged = true;
 }
 
+int SkinnedMeshRenderer::boneCount() const { return state_->data ? static_cast<int>(state_->data->joints.size()) : 0; }
+
+String SkinnedMeshRenderer::boneName(int bone) const {
+    return bone >= 0 && bone < boneCount() ? String(state_->data->bones[state_->data->joints[bone]].name) : String();
+}
+
+int SkinnedMeshRenderer::boneParent(int bone) const {
+    if (bone < 0 || bone >= boneCount()) return -1;
+    const std::vector<int>& joints = state_->data->joints;
+    const int above = state_->data->bones[joints[bone]].parent;
+    const auto found = std::ranges::find(joints, above);
+    return above < 0 || found == joints.end() ? -1 : static_cast<int>(found - joints.begin());
+}
+
+List<int> SkinnedMeshRenderer::boneChildren(int bone) const {
+    List<int> children;
+    for (int i = 0; i < boneCount() && bone >= 0; ++i) {
+        if (i != bone && boneParent(i) == bone) children.add(i);
+    }
+    return children;
+}
+
+Vec3 SkinnedMeshRenderer::bonePosition(int bone) {
+    if (bone < 0 || bone >= boneCount()) return node().position();
+    const std::vector<Mat4> places = state_->data->boneMatrices(state_->pose);
+    const Mat4 toWorld = node().worldMatrix() * Mat4::compose({}, {}, Vec3::one * fitScale());
+    return toWorld.transformPoint(places[state_->data->joints[bone]].transformPoint(Vec3()));
+}
+
+int SkinnedMeshRenderer::rootBone() const { return state_->data ? state_->data->rootJoint : -1; }
+
+List<std::array<SkinnedMeshRenderer::BoneWeight, 4>> SkinnedMeshRenderer::boneWeights() const {
+    List<std::array<BoneWeight, 4>> all;
+    if (!state_->data) return all;
+    const ModelData& data = *state_->data;
+    for (const ModelData::Vertex& vertex : data.vertices) {
+        std::array<BoneWeight, 4> slots;
+        for (size_t slot = 0; slot < 4; ++slot) {
+            const int binding = vertex.bindings[slot];
+            const bool bound = !data.bindings.empty() && vertex.weights[slot] != 0;
+            slots[slot] = {bound ? data.bindings[binding].joint : -1, vertex.weights[slot]};
+        }
+        all.add(slots);
+    }
+    return all;
+}
+
 Shared<Mesh> SkinnedMeshRenderer::posedMesh() {
     State& state = *state_;
     if (!state.data || sharedMesh() != state.data->mesh) return sharedMesh();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/render/mesh_renderer.h"
@@ -33,6 +34,26 @@ public:
     float clipLength(std::string_view name) const;
     /// Poses the model as the clip has it at that time; false if there is no such clip. Costs little until drawn.
     bool sampleClip(std::string_view name, float seconds);
+
+    /// The joints that the model's skins bend it by, read-only. A stand-in has none; a bone is a place in this list.
+    int boneCount() const;
+    /// "" outside the list.
+    String boneName(int bone) const;
+    /// -1 at the top, or when the joint above is not a bone of the skin.
+    int boneParent(int bone) const;
+    /// The bones whose parent it is, in order.
+    List<int> boneChildren(int bone) const;
+    /// In the world, as posed now.
+    Vec3 bonePosition(int bone);
+    /// The top of the skeleton; -1 without bones.
+    int rootBone() const;
+
+    struct BoneWeight {
+        int bone = -1;  ///< -1 for a vertex that follows the model, not a bone
+        float weight = 0;
+    };
+    /// Per vertex of the mesh, the four bones it follows; the weights add up to 1.
+    List<std::array<BoneWeight, 4>> boneWeights() const;
 
     Bounds localBounds() override;
     void draw(DrawQueue& queue) override;

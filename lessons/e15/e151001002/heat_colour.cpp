@@ -1,5 +1,7 @@
 #include "lessons/e15/e151001002/heat_colour.h"
 
+#include <optional>
+
 namespace vq::app::e151001002 {
 
 namespace {
@@ -130,6 +132,121 @@ void HeatColorChange::onTriggerExit(Ref<Collider> other) {
         heatingPoint = heatingLocalPoint = Vec3();
     }
     resetArrow();
+}
+
+namespace {
+/// Bones on either side of a seam, which heat crosses as if they were one.
+const std::pair<std::string_view, std::string_view> seams[] = {
+    {"_3_2_2_2", "_0_4_1_2"}, {"_1_4_1_2", "_0_4_2_2"}, {"_1_2_2_2", "_2_4_1_2"}, {"_2_4_2_2", "_3_2_1_2"},
+    {"_3_7_1_4", "_2_7_2_4"}, {"_2_7_1_4", "_1_7_2_4"}, {"_3_7_2_4", "_0_7_1_4"}, {"_0_7_2_4", "_1_7_1_4"},
+};
+
+std::optional<String> seamPartner(const String& name) {
+    for (const auto& [one, other] : seams) {
+        if (name == one) return String(other);
+        if (name == other) return String(one);
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+bool HeatColorChangeByBone::BonInfo::setVal(float value) {
+    if (value >= far) return false;
+    far = value;
+    return true;
+}
+
+void HeatColorChangeByBone::Init() {
+    prepareBody();
+    smr = node().get<SkinnedMeshRenderer>();
+    const Ref<Collider> collider = node().get<Collider>();
+    if (collider && collider->kind == ColliderKind::Mesh && !collider->collisionMesh)
+        collider->collisionMesh = smr->sharedMesh();
+    boneinfos.clear();
+    for (int bone = 0; bone < smr->boneCount(); ++bone) {
+        BonInfo info;
+        info.boneName = smr->boneName(bone);
+        info.idx = bone;
+        boneinfos.add(info);
+    }
+    weights_ = smr->boneWeights();
+    mesh = smr->sharedMesh();
+    paintCold();
+}
+
+HeatColorChangeByBone::BonInfo* HeatColorChangeByBone::recordNamed(const String& name) {
+    for (BonInfo& info : boneinfos) {
+        if (info.boneName.find(name) != String::npos) return &info;
+    }
+    return nullptr;
+}
+
+float HeatColorChangeByBone::stepTo(int from, int to) const {
+    return std::exp(distance(bonePositions_[from], bonePositions_[to]));
+}
+
+void HeatColorChangeByBone::FindNearMeshIndex() {
+    if (vertexMode == RenderMode::VERTEX_TRACKING) return HeatColorChange::FindNearMeshIndex();
+    bonePositions_.clear();
+    int hit = -1;
+    float best = 1e8f;
+    for (int bone = 0; bone < smr->boneCount(); ++bone) {
+        bonePositions_.add(smr->bonePosition(bone));
+        const float d = expDistance(bonePositions_[bone], heatingPoint);
+        if (d < best) {
+            best = d;
+            hit = bone;
+        }
+    }
+    HeatColorChange::FindNearMeshIndex();
+    // No bone near enough: the heat keeps the paths it had.
+    if (hit < 0 || hit == lastHitBone) return;
+    for (BonInfo& info : boneinfos) info.clear();
+    lastHitBone = hit;
+    calulateDistance(hit, meshDist);
+}
+
+void HeatColorChangeByBone::calulateDistance(int bone, float dist) {
+    if (!heating || bone < 0 || bone >= boneinfos.size()) return;
+    const String name = smr->boneName(bone);
+    BonInfo* own = recordNamed(name);
+    const int parent = smr->boneParent(bone);
+    if (const std::optional<String> partnerName = seamPartner(name)) {
+        if (own) own->setVal(dist);
+        BonInfo* partner = recordNamed(*partnerName);
+        if (!partner) return;
+        const bool logged = *partnerName == "_2_7_1_4";
+        if (logged) logInfo("_2_7_1_4 ==== {0}", partner->far);
+        if (dist >= partner->far) {
+            if (logged) logInfo("실패 {0}", dist);
+            return;
+        }
+        if (logged) logInfo("성공 {0}", dist);
+        partner->far = dist;
+        int named = -1;
+        for (int i = 0; i < smr->boneCount(); ++i) {
+            if (smr->boneName(i) == *partnerName) named = i;
+        }
+        if (named >= 0 && parent >= 0) calulateDistance(smr->boneParent(named), dist + stepTo(bone, parent));
+    } else {
+        if (!own || dist >= own->far) return;
+        own->far = dist;
+    }
+    if (name != smr->boneName(smr->rootBone()) && parent >= 0) calulateDistance(parent, dist + stepTo(bone, parent));
+    for (const int child : smr->boneChildren(bone)) calulateDistance(child, dist + stepTo(bone, child));
+}
+
+void HeatColorChangeByBone::UpdateColor() {
+    if (vertexMode == RenderMode::VERTEX_TRACKING) return HeatColorChange::UpdateColor();
+    if (!mesh) return;
+    for (int i = 0; i < mesh->colors.size() && i < weights_.size(); ++i) {
+        float sum = 0;
+        for (const SkinnedMeshRenderer::BoneWeight& slot : weights_[i]) {
+            if (boneinfos.hasIndex(slot.bone)) sum += boneinfos[slot.bone].far * slot.weight;
+        }
+        shade(i, boneScale * sum * 0.25f);
+    }
+    mesh->changed();
 }
 
 void HeatColorChangePen::Init() {

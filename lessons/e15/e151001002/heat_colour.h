@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "engine/render/model/skinned_mesh_renderer.h"
 #include "lessons/e15/e151001002/heated_pan.h"
 
 namespace vq::app::e151001002 {
@@ -54,6 +57,53 @@ protected:
 private:
     VQ_EXPOSE(HeatColorChange, area, meshIndex, meshDist, heating, heatingPoint, heatingLocalPoint, heatPower,
               coolPower, spreadSpeed, coolingStyle, modelScale, remainColorOfTexture, arrowPosition, sm)
+};
+
+/// Heat in a skinned model. It spreads by vertex distance as in the base (vertex tracking), or along the bone tree
+/// from the bone nearest to the flame (bone tracking), jumping across a seam between paired bones; each vertex then
+/// takes the heat distance of its bones, weighted.
+class HeatColorChangeByBone : public HeatColorChange {
+public:
+    enum class RenderMode { BONE_TRACKING, VERTEX_TRACKING };
+
+    /// The heat distance of one bone of `smr`.
+    struct BonInfo {
+        static constexpr float unreached = 100000;
+
+        String boneName;
+        float far = unreached;
+        int idx = 0;  ///< in the renderer's bones
+
+        /// Lowers `far` to a smaller value; true if it did.
+        bool setVal(float value);
+        void clear() { far = unreached; }
+
+        VQ_EXPOSE(BonInfo, boneName, far, idx)
+    };
+
+    Ref<SkinnedMeshRenderer> smr;
+    int lastHitBone = -1;  ///< the renderer's bone nearest to the heating point at the last search
+    RenderMode vertexMode = RenderMode::BONE_TRACKING;
+    float boneScale = 1;
+    List<BonInfo> boneinfos;
+
+protected:
+    void Init() override;
+    void FindNearMeshIndex() override;
+    void UpdateColor() override;
+
+private:
+    /// Gives the bone the heat distance `dist` and passes it on to its neighbours, each segment costing e to its
+    /// length.
+    void calulateDistance(int bone, float dist);
+    /// The first record whose name holds `name`.
+    BonInfo* recordNamed(const String& name);
+    float stepTo(int from, int to) const;
+
+    List<std::array<SkinnedMeshRenderer::BoneWeight, 4>> weights_;
+    List<Vec3> bonePositions_;  ///< in the world, taken at each search
+
+    VQ_EXPOSE(HeatColorChangeByBone, lastHitBone, vertexMode, boneScale, boneinfos)
 };
 
 /// One of two pieces joined at `waypoint`: heat that reaches one is passed on to the other after the extra way.

@@ -19,8 +19,8 @@ protected:
     }
 
     /// The alphas of the mesh: the lowest, and the share of vertices below 0.9.
-    std::pair<float, float> heat(const String& name) {
-        const Shared<Mesh> mesh = driver.get<MeshRenderer>(name)->mesh();
+    std::pair<float, float> heat(const String& name) { return heat(driver.get<MeshRenderer>(name)->mesh()); }
+    static std::pair<float, float> heat(const Shared<Mesh>& mesh) {
         float lowest = 1;
         int hot = 0;
         for (const Color& colour : mesh->colors) {
@@ -113,6 +113,37 @@ TEST_F(E151001002, HeatRunsAlongTheRodAndPassesThroughTheJointOfTheBentRod) {
     EXPECT_EQ(heat(other->node().name()).second, 0) << "not yet past the joint";
     driver.wait(30);
     EXPECT_GT(heat(other->node().name()).second, 0);
+}
+
+TEST_F(E151001002, HeatRunsRoundTheRingAlongItsBonesAndOverTheSeamAndFades) {
+    driver.tap("Btn_Ring");
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.isVisible("CopperRing"));
+    const auto ring = driver.get<HeatColorChangeByBone>("CopperRing");
+    const auto far = [&](std::string_view name) {
+        for (const auto& info : ring->boneinfos)
+            if (info.boneName == name) return info.far;
+        ADD_FAILURE() << name;
+        return 0.0f;
+    };
+    EXPECT_EQ(heat(ring->mesh).first, 1) << "cold before the flame";
+    driver.tap("Btn_CandleOn");
+    driver.waitFor([&] { return ring->heating; }, "the flame under the ring", 5);
+    EXPECT_EQ(ring->smr->boneName(ring->lastHitBone), "Ring_3_3") << "the bone over the flame";
+    EXPECT_LT(far("Ring_3_3"), far("Ring_3_4"));
+    EXPECT_EQ(far("_0_4_1_2"), far("_3_2_2_2")) << "the seam passes the heat on as it stands";
+    EXPECT_NEAR(far("Ring_0_5"), far("Ring_0_1"), 0.01f) << "the far half warms from both ends, not only the root";
+    EXPECT_LT(far("Ring_0_3"), HeatColorChangeByBone::BonInfo::unreached);
+
+    driver.wait(2);
+    const auto early = heat(ring->mesh);
+    EXPECT_LT(early.first, 0.7f) << "hot over the flame";
+    EXPECT_LT(early.second, 0.3f) << "and only there";
+    driver.wait(12);
+    EXPECT_GT(heat(ring->mesh).second, early.second + 0.2f) << "it spreads along the bones";
+    driver.tap("Btn_CandleOff");
+    driver.wait(60);
+    EXPECT_GT(heat(ring->mesh).first, 0.95f) << "and fades";
 }
 
 }  // namespace
