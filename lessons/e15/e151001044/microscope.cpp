@@ -1,6 +1,5 @@
 #include "lessons/e15/e151001044/microscope.h"
 
-#include "frameworks/phase_scene/cache_transform.h"
 #include "frameworks/phase_scene/event_handler.h"
 #include "frameworks/phase_scene/motions.h"
 #include "frameworks/phase_scene/movie_manager.h"
@@ -367,7 +366,9 @@ void NPhase3::leaveStep(int step) {
         case 2: setActive(StepCompliment, 1, false); break;
         case 3:
         case 5:
-            JCacheTransform::Reset(Scene->Pivot);
+            // The pose from before the step: the one cached at wake is the camera's, not the marker's.
+            Scene->Pivot->setLocalPosition(pivotPose_.Position);
+            Scene->Pivot->setLocalRotation(pivotPose_.Rotation);
             setActive(StepCompliment, step == 3 ? 2 : 5, false);
             break;
         case 4:
@@ -401,7 +402,7 @@ void NPhase3::enterStep(int step) {
             break;
         case 3:
         case 5:
-            JCacheTransform::Add(Scene->Pivot);
+            pivotPose_ = {.Position = Scene->Pivot->localPosition(), .Rotation = Scene->Pivot->localRotation()};
             Scene->Pivot->setRotation(Quat(0.1f, -0.3f, 0, 0.9f).normalized());
             break;
         case 4:

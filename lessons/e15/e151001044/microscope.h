@@ -162,6 +162,10 @@ private:
     void setBlur(float size);
     void sharpen(int step, float perPixel, int compliment, float solvedSize);
 
+    struct Pose {
+        Vec3 Position;
+        Quat Rotation;
+    } pivotPose_;  ///< of the content, while steps 3 and 5 turn it
     Ref<JWindowDisplayEffect> blinkHud_;
     Ref<Node> blinkHud2D_;
 };

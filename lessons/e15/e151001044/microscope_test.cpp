@@ -92,6 +92,7 @@ TEST(E151001044, UsesTheMicroscopeStepByStepAndSharpensTheView) {
     driver.tap("Btn_Next_2");
 
     closeWindow(driver, "Hud_4");
+    EXPECT_TRUE(driver.find("Pivot")->localPosition() == Vec3::zero);  // back on the marker, after the turn
     driver.drag("Slide", "StageSpot");
     driver.until("Praise_3", 1);
     EXPECT_TRUE(driver.isVisible("Slide_OnStage"));
