@@ -25,6 +25,10 @@ struct MapRoute : ::testing::Test {
         settle();
         EXPECT_EQ(lesson()->gameState, eGAME_CHARACTER_SELECT);
         EXPECT_EQ(voice(), eSO_01_01_03);
+        const Ref<Outline> outline = driver.get<Outline>(choice);
+        const float before = outline->width;
+        driver.wait(0.5f);
+        EXPECT_GT(outline->width, before) << "the friends' outlines pulse";
         driver.tap(choice);
         settle();
         EXPECT_EQ(lesson()->gameState, eGAME_CHARACTER_POSITION);
