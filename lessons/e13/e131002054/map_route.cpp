@@ -14,10 +14,10 @@ bool keepsSubtitle(int id) { return id == eSO_01_01_03 || id == eSO_01_02; }
 }  // namespace
 
 // A panel of no height shows nothing.
-void RouteNarration::onLine(int id) {
-    if (!hasSubtitle(id) || !panelDialogueRect) return;
-    if (textDialogue) textDialogue->setText(textVoice[id]);
-    panelDialogueRect->setActive(panelDialogueHeight[id] > 0);
+void RouteNarration::onLine(int eAudioVoice) {
+    if (!hasSubtitle(eAudioVoice) || !panelDialogueRect) return;
+    if (textDialogue) textDialogue->setText(textVoice[eAudioVoice]);
+    panelDialogueRect->setActive(panelDialogueHeight[eAudioVoice] > 0);
 }
 
 void RouteNarration::update() {

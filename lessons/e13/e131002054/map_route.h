@@ -55,7 +55,7 @@ public:
     float GetCurrentAudioLength() const;
 
 private:
-    void onLine(int id) override;
+    void onLine(int eAudioVoice) override;
     void update() override;
 
     VQ_EXPOSE(RouteNarration, panelDialogueRect)

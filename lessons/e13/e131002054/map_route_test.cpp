@@ -19,28 +19,37 @@ struct MapRoute : ::testing::Test {
         return narration->IsPlayEnd() ? -1 : narration->currentAudioVoice;
     }
     void settle() { driver.wait(1.3f); }
-    /// Picks the girl and sets her down left of the map's middle.
-    void startWithGirl() {
+    /// Picks a friend and sets it down left of the map's middle.
+    void startWith(const char* choice = "SelectGirl", const char* model = "ModelGirl") {
         driver.tap("이 그림 쓰기");
         settle();
         EXPECT_EQ(lesson()->gameState, eGAME_CHARACTER_SELECT);
         EXPECT_EQ(voice(), eSO_01_01_03);
-        driver.tap("SelectGirl");
+        const Ref<Outline> outline = driver.get<Outline>(choice);
+        const float before = outline->width;
+        driver.wait(0.5f);
+        EXPECT_GT(outline->width, before) << "the friends' outlines pulse";
+        driver.tap(choice);
         settle();
         EXPECT_EQ(lesson()->gameState, eGAME_CHARACTER_POSITION);
         EXPECT_EQ(voice(), eSO_01_02);
         driver.tapAt(Vec2(440, 360));
         settle();
         EXPECT_EQ(lesson()->gameState, eGAME_LINE_DRAW_FIRST);
-        EXPECT_TRUE(driver.isVisible("ModelGirl"));
+        EXPECT_TRUE(driver.isVisible(model));
+        EXPECT_EQ(lesson()->goTargetModel, driver.find(model));
     }
     /// Draws from the girl and waits for the end of her walk.
     void walk(const std::vector<Vec2>& moves) {
         driver.stroke("ModelGirl", moves);
         driver.step();
+        const Ref<Animator> animator = driver.get<Animator>("ModelGirl");
+        EXPECT_EQ(animator->state().name, "Walk");
         driver.waitFor([&] { return lesson()->gameState == eGAME_LINE_FOLLOW_END; }, "the end of the walk", 15);
         EXPECT_TRUE(driver.isVisible("어떤 느낌이 드나요?"));
         EXPECT_EQ(voice(), eSO_01_02_02);
+        driver.step();
+        EXPECT_NE(animator->state().name, "Walk") << "she stops";
     }
 };
 
@@ -63,7 +72,7 @@ TEST_F(MapRoute, OnTheMarkerTheGirlWalksTheDrawnRoadAndStickersMarkWhereSheGoes)
     driver.marker("Map");
     driver.until("이 그림 쓰기", 2);
     driver.marker("-");
-    startWithGirl();
+    startWith();
 
     const Vec3 start = driver.find("ModelGirl")->position();
     walk({Vec2(120, 0), Vec2(0, 60)});
@@ -106,13 +115,13 @@ TEST_F(MapRoute, WithoutTheMarkerAnEmptyRouteEndsAtOnceAndAStartOffTheFriendDraw
     EXPECT_EQ(lesson()->gameState, eGAME_PICTURE_CHECK);
     EXPECT_FALSE(driver.get<Coloring3DCustom>()->staticTexture);
     EXPECT_TRUE(driver.isVisible("MapPicture")) << "the printed map shows";
-    startWithGirl();
+    startWith("SelectBoy", "ModelBoy");
 
     driver.strokeAt(Vec2(800, 300), {Vec2(100, 0)});
     driver.step();
     EXPECT_EQ(lesson()->gameState, eGAME_LINE_DRAW_FIRST) << "a route starts on the friend";
 
-    driver.tap("ModelGirl");
+    driver.tap("ModelBoy");
     driver.waitFor([&] { return lesson()->gameState == eGAME_LINE_FOLLOW_END; }, "the walk's end", 3);
     const Ref<ArGestureController> gestures = driver.get<ArGestureController>();
     EXPECT_TRUE(gestures->enabled()) << "the map turns by touch while the marker is away";
@@ -134,7 +143,7 @@ TEST_F(MapRoute, WithoutTheMarkerAnEmptyRouteEndsAtOnceAndAStartOffTheFriendDraw
 TEST_F(MapRoute, AWalkOntoTheSpotWhereTheFriendStandsArrivesAtOnce) {
     driver.tap("마커 없이 시작");
     driver.step();
-    startWithGirl();
+    startWith();
     const Ref<Node> girl = driver.find("ModelGirl");
     const Vec3 here = girl->localPosition();
     const Ref<PathMover> mover = girl->get<PathMover>();
