@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frameworks/video_lobby/media_download_manager.h"
+#include "frameworks/video_lobby/region_lobby.h"
 #include "frameworks/video_lobby/vr_control.h"
 #include "frameworks/video_lobby/vr_screens.h"
 
@@ -19,19 +20,6 @@ enum class CameraType { Lobby, Inside };
 
 using CS = ContentStates;
 using State = state_machine::Quorra::StateBase<ContentStates>;
-
-/// One coast: its gaze button, where the camera flies before its video, and the video.
-struct Region {
-    const char* name;
-    Vec3 cameraPlace;
-    const char* file;
-};
-
-inline constexpr std::array<Region, 3> regions = {{
-    {"east", {-2.07f, -3.6f, 11}, "e151002102_east.mp4"},
-    {"west", {6.63f, -0.01f, 9}, "e151002102_west.mp4"},
-    {"south", {0.01f, -8.28f, 10}, "e151002102_south.mp4"},
-}};
 
 /// The download gate and the state machine.
 class Main : public Singleton<Main, MainOf<ContentStates>> {
@@ -95,54 +83,40 @@ private:
 inline UIControl& ui() { return *UIControl::Instance(); }
 
 /// The title, the mode, and the navigation bar with the pin of the coast being played.
-class UI_Canvas_2D : public Singleton<UI_Canvas_2D> {
+class UI_Canvas_2D : public Singleton<UI_Canvas_2D, video_lobby::RegionCanvas> {
 public:
-    Ref<Node> UI_Title, UI_Mode, UI_Map_Title, UI_Ccd_Title;
-    Ref<Button> btn_Start, btn_Normal, btn_HMD, btn_Exit;
-    Ref<Node> UI_Navi, Pin_East, Pin_West, Pin_South;
-    List<Ref<Node>> UI_Navi_Pin_List;
-
-    /// The bar with the pin of `index`, or with none for -1.
-    void ShowNavi(int index);
-    void HideNavi() { hide(UI_Navi); }
-    void ShowNaviPinAll() { show(UI_Navi_Pin_List); }
-    void HideNaviPinAll() { hide(UI_Navi_Pin_List); }
+    Ref<Node> UI_Map_Title, UI_Ccd_Title;
+    Ref<Button> btn_Exit;
+    Ref<Node> Pin_East, Pin_West, Pin_South;
 
 private:
     void wake() override;
 
-    VQ_EXPOSE(UI_Canvas_2D, UI_Title, UI_Mode, UI_Map_Title, UI_Ccd_Title, btn_Start, btn_Normal, btn_HMD, btn_Exit,
-              UI_Navi, Pin_East, Pin_West, Pin_South)
+    VQ_EXPOSE(UI_Canvas_2D, UI_Map_Title, UI_Ccd_Title, btn_Exit, Pin_East, Pin_West, Pin_South)
 };
 
 inline UI_Canvas_2D& canvas() { return *UI_Canvas_2D::Instance(); }
 
-/// The three coast buttons over the clouds, and the descriptions of the coasts seen.
-class UI_VR_Lobby : public Singleton<UI_VR_Lobby> {
+/// The three coast buttons over the clouds, and the descriptions of the coasts seen. A welcome narration plays at
+/// the first opening, and a closing one once every coast has been seen.
+class UI_VR_Lobby : public Singleton<UI_VR_Lobby, video_lobby::RegionLobby> {
 public:
-    List<Ref<Node>> btn_gazes, Description;
-    Ref<Node> Cloud, Cloud_1, Cloud_2, Cloud_3, Cloud_4, Gaze, Gdo;
-    Ref<Node> selectObject;
-    int selectIndex = -1;
-    std::array<bool, 3> isClear{};
-    List<Vec3> cameraPlace;
+    List<Ref<Node>> Description;
     bool isStart = false, isEnd = false;
 
-    /// The lobby opens or comes back: the video stops and the buttons wait for a choice.
-    void ShowIntro();
-    /// Clears the lobby for playing.
-    void HideIntro();
-    void ShowBt();
-    void HideBt();
-    void OnGazeButtonClicked(String name);
-    /// The clouds part and the camera flies to the chosen coast, whose video then plays.
-    void ShowCloud(String name = {});
+    UI_VR_Lobby() {
+        regions = {
+            {"east", {-2.07f, -3.6f, 11}, "e151002102_east.mp4"},
+            {"west", {6.63f, -0.01f, 9}, "e151002102_west.mp4"},
+            {"south", {0.01f, -8.28f, 10}, "e151002102_south.mp4"},
+        };
+    }
 
 private:
-    void wake() override;
+    List<Ref<Node>> seenMarks() const override { return Description; }
+    void onShownAgain() override;
 
-    VQ_EXPOSE(UI_VR_Lobby, btn_gazes, Description, Cloud, Cloud_1, Cloud_2, Cloud_3, Cloud_4, Gaze, Gdo,
-              OnGazeButtonClicked)
+    VQ_EXPOSE(UI_VR_Lobby, Description)
 };
 
 inline UI_VR_Lobby& lobby() { return *UI_VR_Lobby::Instance(); }
@@ -168,7 +142,7 @@ public:
     List<Shared<VideoClip>> VideoClips;
 
     void OnGazeObjectClick(String name);
-    void ChangeVideo(int index);
+    void ChangeVideo(int index) { PlayVideoAt(GetVideoUrl(index)); }
     /// The path of a coast's file; "" for no coast.
     static String GetVideoUrl(int index);
 
