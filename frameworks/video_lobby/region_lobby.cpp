@@ -1,5 +1,8 @@
 #include "frameworks/video_lobby/region_lobby.h"
 
+#include "frameworks/state_machine/state_registry.h"
+
+#include "frameworks/video_lobby/media_download_manager.h"
 #include "frameworks/video_lobby/vr_control.h"
 
 namespace vq::app::video_lobby {
@@ -13,11 +16,23 @@ void chooseMode(bool isHMD) {
     state_lesson::Main::Instance()->ChangeStateNamed("LOBBY");
 }
 
-void logCanvas(bool isActive) {
+void logCanvas(bool isActive) { RegionUIControl::Instance()->SetActive_Canvas2D(isActive); }
+
+}  // namespace
+
+void RegionVRControl::ResetInsideCameraRotation() {
+    tween::rotateLocal(insideCamera, Vec3(0, insideCamera->rotation().y, 0), 1);
+}
+
+void RegionUIControl::SetActive_Canvas2D(bool isActive) {
     logInfo("*** [UIControl] SetActive_Canvas2D : " + String(isActive ? "True" : "False"));
 }
 
-}  // namespace
+void RegionUIControl::SetActive_CanvasVR() {
+    logInfo("*** [UIControl] SetActive_CanvasVR");
+    hide(UI_VR_Lobby);
+    if (RegionLobby::Instance()->isEntered) show(UI_VR_Lobby);
+}
 
 void RegionCanvas::wake() {
     logInfo("*** [UI_Canvas_2D] Awake");
@@ -147,38 +162,101 @@ void RegionLobby::RegionFinished() {
     state_lesson::startTimer(1.5f, [this] { ShowIntro(); });
 }
 
-namespace region_states {
-
-void introEnter() {
-    logInfo("*** [ State ] INTRO : Enter");
-    RegionCanvas::Instance()->HideNavi();
+void RegionModels::wake() {
+    for (const Ref<Node> object : gazeObjects) {
+        VRControl_Extension::GazeObject(object, Callback<String>{this, &RegionModels::OnGazeObjectClick});
+    }
+    for (const Shared<VideoClip>& clip : VideoClips) logInfo("*** [ Models ] VideoClip : " + clip->name());
 }
 
-void introExit() {
-    logInfo("*** [ State ] INTRO : Exit");
-    SoundManager::Instance()->StopSound();
-    hide(RegionCanvas::Instance()->UI_Title);
-    logCanvas(false);
+void RegionModels::OnGazeObjectClick(String name) {
+    logInfo("*** [ Models ] OnGazeObjectClick : " + name);
+    state_lesson::playClick();
 }
 
-void lobbyEnter(Callback<> showCanvas) {
-    logInfo("*** [ State ] LOBBY : Enter");
-    VRControl::Instance()->StartVR();
-    showCanvas();
-    const Ref<RegionLobby> lobby = RegionLobby::Instance();
-    show(lobby->Gaze);
-    lobby->ShowIntro();
+String RegionModels::GetVideoUrl(int index) {
+    const String file = RegionLobby::Instance()->fileOf(index);
+    return file.empty() ? "" : MediaDownloadManager::Instance()->GetMediaPath(file);
 }
 
-void lobbyExit() {
-    logInfo("*** [ State ] LOBBY : Exit");
-    const Ref<RegionLobby> lobby = RegionLobby::Instance();
-    show(lobby->Gaze);
-    Timer::Instance()->Stop();
-    SoundManager::Instance()->StopSound();
-    lobby->HideBt();
+void RegionModels::OnMovieFinished(Ref<VideoPlayer> player) {
+    VideoModels::OnMovieFinished(player);
+    RegionLobby::Instance()->RegionFinished();
 }
 
-}  // namespace region_states
+void RegionGlobalButtons::wake() {
+    btn_gazes = {Btn_Exit, Btn_GoFirst, Btn_GoBefore};
+    exitNames = {"Btn_Exit"};
+    UI_VR_Global_Buttons::wake();
+}
+
+void RegionGlobalButtons::OnGazeButtonClicked(String name) {
+    UI_VR_Global_Buttons::OnGazeButtonClicked(name);
+    if (name == "Btn_GoFirst") RegionLobby::Instance()->ShowIntro();
+}
+
+void RegionMain::wake() {
+    logInfo("*** [Main] Awake");
+    show(m_DownloadManager);
+    MainOf::wake();
+}
+
+void RegionMain::start() {
+    logInfo("*** [Main] Init StateMachine");
+    keepScreenOnWhileRunning();
+    MainOf::start();
+}
+
+void RegionMain::EndVideoCheck() {
+    logInfo("*** [Main] EndVideoCheck");
+    RegionCanvas::Instance()->IntroAni();
+}
+
+void RegionMain::QuitApplication() { ExitController::Instance()->ApplicationExit(); }
+
+namespace {
+
+using LobbyState = state_machine::Quorra::StateBase<LobbyStates>;
+
+class INTRO : public LobbyState {
+    void Enter() override {
+        logInfo("*** [ State ] INTRO : Enter");
+        RegionCanvas::Instance()->HideNavi();
+    }
+    void Exit() override {
+        logInfo("*** [ State ] INTRO : Exit");
+        SoundManager::Instance()->StopSound();
+        hide(RegionCanvas::Instance()->UI_Title);
+        logCanvas(false);
+    }
+};
+
+class LOBBY : public LobbyState {
+public:
+    bool isStart = true;
+
+private:
+    void Enter() override {
+        logInfo("*** [ State ] LOBBY : Enter");
+        VRControl::Instance()->StartVR();
+        const Ref<RegionLobby> lobby = RegionLobby::Instance();
+        lobby->isEntered = true;
+        RegionUIControl::Instance()->SetActive_CanvasVR();
+        show(lobby->Gaze);
+        lobby->ShowIntro();
+    }
+    void Exit() override {
+        logInfo("*** [ State ] LOBBY : Exit");
+        const Ref<RegionLobby> lobby = RegionLobby::Instance();
+        show(lobby->Gaze);
+        Timer::Instance()->Stop();
+        SoundManager::Instance()->StopSound();
+        lobby->HideBt();
+    }
+};
+
+}  // namespace
+
+VQ_STATES(INTRO, LOBBY)
 
 }  // namespace vq::app::video_lobby

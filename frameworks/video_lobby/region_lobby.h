@@ -1,5 +1,8 @@
 #pragma once
 
+#include "frameworks/state_lesson/lesson_main.h"
+#include "frameworks/video_lobby/media_download_manager.h"
+#include "frameworks/video_lobby/vr_control.h"
 #include "frameworks/video_lobby/vr_screens.h"
 
 namespace vq::app::video_lobby {
@@ -50,6 +53,7 @@ public:
 
     // Where lessons differ.
     List<LobbyRegion> regions;
+    bool isEntered = false;             ///< the state is `LOBBY`
     bool preparesDuringFlight = false;  ///< the video loads while the camera flies
 
     /// The lobby opens or comes back: the video stops and the buttons wait for a choice.
@@ -81,13 +85,92 @@ private:
     VQ_EXPOSE(RegionLobby, btn_gazes, Cloud, Cloud_1, Cloud_2, Cloud_3, Cloud_4, Gaze, Gdo, OnGazeButtonClicked)
 };
 
-/// The two states of a lobby lesson: `INTRO` until a mode is chosen, then `LOBBY` to the end.
-namespace region_states {
-void introEnter();
-void introExit();
-/// `showCanvas` shows the lobby's canvas, now that the state is `LOBBY`.
-void lobbyEnter(Callback<> showCanvas);
-void lobbyExit();
-}  // namespace region_states
+/// The viewing modes of a lobby lesson: stereo from the first frame, the gyroscope only in the handheld view.
+class RegionVRControl : public Singleton<RegionVRControl, VRControl> {
+public:
+    Ref<Node> lobbyCamera, insideCamera;
+    int previousCamNum = -1;
+    int CurrentSubState = 0;
+
+    RegionVRControl() { hidesPointerAtStart = false; }
+
+    /// Turns the inside camera upright, keeping its heading, in a second.
+    void ResetInsideCameraRotation();
+
+private:
+    VQ_EXPOSE(RegionVRControl, lobbyCamera, insideCamera)
+};
+
+/// The two canvases of a lobby lesson.
+class RegionUIControl : public Singleton<RegionUIControl> {
+public:
+    Ref<Node> UI_VR_Lobby, UI_Canvas_2D;
+
+    void SetActive_Canvas2D(bool isActive);
+    /// The lobby, once the lobby is the state.
+    void SetActive_CanvasVR();
+    void ApplicationExit() { Application::quit(); }
+
+private:
+    VQ_EXPOSE(RegionUIControl, UI_VR_Lobby, UI_Canvas_2D)
+};
+
+/// The videos of a lobby: its end marks the region as seen. `gazeObjects` only click.
+class RegionModels : public Singleton<RegionModels, VideoModels> {
+public:
+    List<Ref<Node>> gazeObjects;
+    List<Shared<VideoClip>> VideoClips;  ///< only logged; the videos play from the download's folder
+
+    void OnGazeObjectClick(String name);
+    void PrepareVideo(int index) { VideoModels::PrepareVideo(RegionLobby::Instance()->fileOf(index)); }
+    void ChangeVideo(int index) { PlayVideoAt(GetVideoUrl(index)); }
+    /// The path of a region's file; "" for no region.
+    static String GetVideoUrl(int index);
+
+protected:
+    void wake() override;
+    void OnMovieFinished(Ref<VideoPlayer> player) override;
+
+private:
+    VQ_EXPOSE(RegionModels, gazeObjects, VideoClips, OnGazeObjectClick)
+};
+
+/// The exit, the way back to the lobby, and a button that only clicks.
+class RegionGlobalButtons : public Singleton<RegionGlobalButtons, UI_VR_Global_Buttons> {
+public:
+    Ref<Node> Btn_Exit, Btn_GoFirst, Btn_GoBefore;
+
+    void OnGazeButtonClicked(String name) override;
+
+protected:
+    void wake() override;
+
+private:
+    VQ_EXPOSE(RegionGlobalButtons, Btn_Exit, Btn_GoFirst, Btn_GoBefore)
+};
+
+/// The states of a lobby lesson: `INTRO` until a mode is chosen, then `LOBBY` to the end.
+enum class LobbyStates { INTRO, LOBBY };
+
+/// The main object of a lobby lesson: its download gate opens the title, and its machine runs over `LobbyStates`.
+class RegionMain : public Singleton<RegionMain, state_lesson::MainOf<LobbyStates>> {
+public:
+    Ref<MediaDownloadManager> m_DownloadManager;
+
+    void ChangeContentState(LobbyStates state) { StateMachine()->ChangeState(state); }
+    LobbyStates GetCurrentContentState() const { return StateMachine()->CurrentState(); }
+    void InitContentsMission() {}
+    /// When every video is in storage: the title, and its start button a second later.
+    void EndVideoCheck();
+    void QuitApplication();
+
+protected:
+    /// Switches the download on, so that it runs even when the scene leaves it off.
+    void wake() override;
+    void start() override;
+
+private:
+    VQ_EXPOSE(RegionMain, m_DownloadManager, EndVideoCheck, QuitApplication)
+};
 
 }  // namespace vq::app::video_lobby
