@@ -14,73 +14,34 @@ using video_lobby::SoundManager;
 using video_lobby::Timer;
 namespace VRControl_Extension = video_lobby::VRControl_Extension;
 
-enum class ContentStates { INTRO, LOBBY };
+using ContentStates = video_lobby::LobbyStates;
 enum class VideoStates { NONE, HANTANGANG, HANGANG };
 enum class CameraType { Lobby, Inside };
 
-using CS = ContentStates;
-using State = state_machine::Quorra::StateBase<ContentStates>;
-
-/// The download gate and the state machine.
-class Main : public Singleton<Main, MainOf<ContentStates>> {
+class Main : public Singleton<Main, video_lobby::RegionMain> {
 public:
     static constexpr const char* ZOOM_BTN_NAME_PREFIX = "ZoomBtn";
 
-    Ref<MediaDownloadManager> m_DownloadManager;
-    bool AddCameraGyro = false;
     VideoStates videoState = VideoStates::NONE;
 
-    void ChangeContentState(ContentStates state) { StateMachine()->ChangeState(state); }
-    ContentStates GetCurrentContentState() const { return StateMachine()->CurrentState(); }
-    void InitContentsMission() {}
-    /// When every video is in storage: the title, and its start button a second later.
-    void EndVideoCheck();
-    void QuitApplication() { ExitController::Instance()->ApplicationExit(); }
-
 private:
-    void wake() override;
-    void start() override;
+    void start() override {
+        RegionMain::start();
+        videoState = VideoStates::NONE;
+    }
 
-    VQ_EXPOSE(Main, m_DownloadManager, AddCameraGyro, EndVideoCheck, QuitApplication)
+    VQ_EXPOSE(Main)
 };
 
 inline Main& main() { return *Main::Instance(); }
-inline void changeState(ContentStates state) { main().ChangeContentState(state); }
-inline ContentStates currentState() { return main().GetCurrentContentState(); }
 
-/// Stereo from the first frame; the gyroscope only in the handheld view.
-class VRControl : public Singleton<VRControl, video_lobby::VRControl> {
-public:
-    Ref<Node> lobbyCamera, insideCamera;
-    int previousCamNum = -1;
-    int CurrentSubState = 0;
-
-    VRControl() { hidesPointerAtStart = false; }
-
-    /// Turns the inside camera upright, keeping its heading, in a second.
-    void ResetInsideCameraRotation();
-
-    VQ_EXPOSE(VRControl, lobbyCamera, insideCamera)
+class VRControl : public Singleton<VRControl, video_lobby::RegionVRControl> {
+    VQ_EXPOSE(VRControl)
 };
 
-inline VRControl& vr() { return *VRControl::Instance(); }
-
-class UIControl : public Singleton<UIControl> {
-public:
-    Ref<Node> UI_VR_Lobby, UI_Canvas_2D;
-
-    void SetActive_Canvas2D(bool isActive) {
-        logInfo("*** [UIControl] SetActive_Canvas2D : " + String(isActive ? "True" : "False"));
-    }
-    /// The lobby, while the lobby is the state.
-    void SetActive_CanvasVR();
-    void ApplicationExit() { Application::quit(); }
-
-private:
-    VQ_EXPOSE(UIControl, UI_VR_Lobby, UI_Canvas_2D)
+class UIControl : public Singleton<UIControl, video_lobby::RegionUIControl> {
+    VQ_EXPOSE(UIControl)
 };
-
-inline UIControl& ui() { return *UIControl::Instance(); }
 
 /// The title, the mode, and the navigation bar with the pin of the coast being played.
 class UI_Canvas_2D : public Singleton<UI_Canvas_2D, video_lobby::RegionCanvas> {
@@ -121,40 +82,12 @@ private:
 
 inline UI_VR_Lobby& lobby() { return *UI_VR_Lobby::Instance(); }
 
-/// The exit, the way back to the lobby, and a button that only clicks.
-class UI_VR_Global_Buttons : public Singleton<UI_VR_Global_Buttons, video_lobby::UI_VR_Global_Buttons> {
-public:
-    Ref<Node> Btn_Exit, Btn_GoFirst, Btn_GoBefore;
-
-    void OnGazeButtonClicked(String name) override;
-
-private:
-    void wake() override;
-    List<Ref<Node>> shownNow() const override { return {Btn_Exit}; }
-
-    VQ_EXPOSE(UI_VR_Global_Buttons, Btn_Exit, Btn_GoFirst, Btn_GoBefore)
+class UI_VR_Global_Buttons : public Singleton<UI_VR_Global_Buttons, video_lobby::RegionGlobalButtons> {
+    VQ_EXPOSE(UI_VR_Global_Buttons)
 };
 
-/// Plays a coast's video round the viewer; its end marks the coast as seen.
-class Models : public Singleton<Models, video_lobby::VideoModels> {
-public:
-    List<Ref<Node>> gazeObjects;
-    List<Shared<VideoClip>> VideoClips;
-
-    void OnGazeObjectClick(String name);
-    void ChangeVideo(int index) { PlayVideoAt(GetVideoUrl(index)); }
-    /// The path of a coast's file; "" for no coast.
-    static String GetVideoUrl(int index);
-
-protected:
-    void OnMovieFinished(Ref<VideoPlayer> player) override;
-
-private:
-    void wake() override;
-
-    VQ_EXPOSE(Models, gazeObjects, VideoClips, OnGazeObjectClick)
+class Models : public Singleton<Models, video_lobby::RegionModels> {
+    VQ_EXPOSE(Models)
 };
-
-inline Models& models() { return *Models::Instance(); }
 
 }  // namespace vq::app::e151002102

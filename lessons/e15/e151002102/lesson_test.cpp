@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/video_lobby/gaze_test.h"
-#include "frameworks/video_lobby/motion.h"
 #include "lessons/e15/e151002102/lesson.h"
 
 namespace vq::app::e151002102 {
@@ -47,13 +46,8 @@ class E151002102 : public testing::TestWithParam<bool> {};
 TEST_P(E151002102, WatchesTheThreeCoastsByGazeAndLeaves) {
     const bool isHMD = GetParam();
     Driver driver;
-    driver.launch("e151002102");
-    driver.until("btn_Start", 30);
-    driver.tap("btn_Start");
-    driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
-    EXPECT_EQ(Stereo::isActive(), isHMD);
-    EXPECT_EQ(driver.find("CamRig")->getAll<video_lobby::GyroController>().size(), isHMD ? 0 : 1);
-    EXPECT_EQ(currentState(), CS::LOBBY);
+    video_lobby::startInMode(driver, "e151002102", isHMD);
+    EXPECT_EQ(main().GetCurrentContentState(), ContentStates::LOBBY);
     EXPECT_TRUE(narrating(driver, "07"));
     EXPECT_FALSE(driver.find("GlobalButtons/Btn_GoFirst")->activeInHierarchy());
 
