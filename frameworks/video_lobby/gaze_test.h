@@ -1,6 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "engine/engine.h"
+#include "frameworks/video_lobby/motion.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::video_lobby {
@@ -12,6 +15,17 @@ inline void selectByGaze(Driver& driver, const String& name) {
     driver.until("GazePointer", 60);
     driver.gaze(name);
     driver.wait(2.2f);
+}
+
+/// Launches a lesson with a title and a mode choice, waits through its download for the start button and picks the
+/// mode by touch: the viewer, or the handheld view that turns with the device.
+inline void startInMode(Driver& driver, const String& code, bool isHMD) {
+    driver.launch(code);
+    driver.until("btn_Start", 30);
+    driver.tap("btn_Start");
+    driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
+    EXPECT_EQ(Stereo::isActive(), isHMD);
+    EXPECT_EQ(driver.find("CamRig")->getAll<GyroController>().size(), isHMD ? 0 : 1);
 }
 
 }  // namespace vq::app::video_lobby

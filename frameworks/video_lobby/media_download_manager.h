@@ -21,6 +21,7 @@ public:
     String m_SceneName;
     List<String> m_MediaNames;
     bool excutesAtStart = false;  ///< else it waits for `Excute`
+    bool exitLeaves = true;       ///< else `OnExit` does nothing
     Ref<Node> m_LoadingPanel, m_BlackPanel, m_ErrorPanel;
     Ref<Text> m_ProgressText;
     Event<> OnFinish;
@@ -31,7 +32,9 @@ public:
     /// Stops, and hides the panels.
     void Dispose();
     void OnTryAgain() { Excute(); }
-    void OnExit() { ExitController::Instance()->ApplicationExit(); }
+    void OnExit() {
+        if (exitLeaves) ExitController::Instance()->ApplicationExit();
+    }
     void Push(const Request& request) { m_Requests.add(request); }
 
     List<String> GetNotExistFile() const;
@@ -59,8 +62,8 @@ private:
     HttpRequest _web;
     bool m_IsDownloading = false;
 
-    VQ_EXPOSE(MediaDownloadManager, PathFormat, m_SceneName, m_MediaNames, excutesAtStart, m_LoadingPanel, m_BlackPanel,
-              m_ErrorPanel, m_ProgressText, OnFinish, OnError, Excute, Dispose, OnTryAgain, OnExit)
+    VQ_EXPOSE(MediaDownloadManager, PathFormat, m_SceneName, m_MediaNames, excutesAtStart, exitLeaves, m_LoadingPanel,
+              m_BlackPanel, m_ErrorPanel, m_ProgressText, OnFinish, OnError, Excute, Dispose, OnTryAgain, OnExit)
 };
 
 }  // namespace vq::app::video_lobby

@@ -162,6 +162,22 @@ TEST_P(VrExit, DecidesByTheMarkerFoundOnWaking) {
 INSTANTIATE_TEST_SUITE_P(, VrExit, testing::Bool(),
                          [](const auto& test) { return test.param ? "ToTheCatalogue" : "QuitsForALaterMarker"; });
 
+TEST(VrDownload, WithoutItsExitTheErrorPanelOffersOnlyTheRetry) {
+    ScriptedServer server;
+    server.on("/360vr/KessaAssetBundle/android/tour/video/a.mp4", {.status = 404, .body = "not here"});
+    Settings::set("content_address", server.url());
+    Driver driver;
+    driver.scene("- Download: {use: video_download, lesson: tour, videos: [a.mp4], canExit: false}", {"video_lobby"});
+    const auto download = MediaDownloadManager::Instance();
+    download->Excute();
+    driver.until("ErrorPanel");
+    EXPECT_FALSE(driver.find("Btn_Exit")->activeInHierarchy());
+    EXPECT_TRUE(driver.isVisible("Btn_TryAgain"));
+    download->OnExit();
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("ErrorPanel"));
+}
+
 TEST(VrDownload, AnErrorStatusOrASilentServerSavesNothingAndOffersTheRetry) {
     const String folder = "/360vr/KessaAssetBundle/android/tour/video/";
     ScriptedServer server;

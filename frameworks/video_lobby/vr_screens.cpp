@@ -75,6 +75,12 @@ void VideoModels::PlayVideoAt(const String& path) {
     videoPlayer->ended += Callback<Ref<VideoPlayer>>{this, &VideoModels::OnMovieFinished};
 }
 
+void VideoModels::PrepareVideo(const String& fileName) {
+    if (videoPlayer->isPlaying()) videoPlayer->stop();
+    videoPlayer->setUrl(MediaDownloadManager::Instance()->GetMediaPath(fileName));
+    videoPlayer->prepare();
+}
+
 void VideoModels::PauseVideo() {
     if (videoPlayer->isPlaying()) videoPlayer->pause();
 }

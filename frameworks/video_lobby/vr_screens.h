@@ -140,6 +140,8 @@ public:
     void ChangeVideo(const String& fileName);
     /// The same with a whole path.
     void PlayVideoAt(const String& path);
+    /// Stops the one playing and starts loading the file, to play it soon with `ChangeVideo`.
+    void PrepareVideo(const String& fileName);
     void PauseVideo();
     void StopVideo();
 

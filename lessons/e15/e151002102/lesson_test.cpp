@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/video_lobby/gaze_test.h"
+#include "lessons/e15/e151002102/lesson.h"
+
+namespace vq::app::e151002102 {
+
+namespace {
+
+constexpr auto select = video_lobby::selectByGaze;
+
+/// The narration that the pupil hears now, if any.
+bool narrating(Driver& driver, const char* clip) {
+    const Ref<AudioSource> voice = driver.get<AudioSource>("Main");
+    return voice->isPlaying() && voice->clip() && voice->clip()->name() == clip;
+}
+
+void expectVideo(Driver& driver, const char* file) {
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(player->url().ends_with(String("/") + file)) << player->url();
+    EXPECT_TRUE(Files::exists(player->url()));
+}
+
+/// Chooses a coast and waits through the clouds and the flight until its video plays with its pin in the bar.
+void flyTo(Driver& driver, const char* name, const char* pin, const char* file) {
+    select(driver, String("Lobby/") + name);
+    driver.waitFor([&] { return driver.get<VideoPlayer>("Video")->isPlaying(); }, file, 5);
+    expectVideo(driver, file);
+    EXPECT_TRUE(driver.isVisible(pin)) << pin;
+    for (const char* other : {"Pin_East", "Pin_West", "Pin_South"}) {
+        if (String(other) != pin) EXPECT_FALSE(driver.isVisible(other)) << other;
+    }
+    EXPECT_FALSE(driver.find("Lobby/east")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("GlobalButtons/Btn_GoFirst")->activeInHierarchy());
+}
+
+/// Waits for the video's end and the lobby that follows it.
+void watchToTheEnd(Driver& driver) {
+    driver.waitFor([&] { return driver.find("Lobby/east")->activeInHierarchy(); }, "the lobby", 30);
+    EXPECT_FALSE(driver.isVisible("UI_Navi"));
+}
+
+class E151002102 : public testing::TestWithParam<bool> {};
+
+TEST_P(E151002102, WatchesTheThreeCoastsByGazeAndLeaves) {
+    const bool isHMD = GetParam();
+    Driver driver;
+    video_lobby::startInMode(driver, "e151002102", isHMD);
+    EXPECT_EQ(main().GetCurrentContentState(), ContentStates::LOBBY);
+    EXPECT_TRUE(narrating(driver, "07"));
+    EXPECT_FALSE(driver.find("GlobalButtons/Btn_GoFirst")->activeInHierarchy());
+
+    // Back to the lobby in mid-video: the coast stays unseen.
+    flyTo(driver, "east", "Pin_East", "e151002102_east.mp4");
+    select(driver, "GlobalButtons/Btn_GoFirst");
+    EXPECT_TRUE(driver.find("Lobby/east")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("Des_east")->activeInHierarchy());
+    EXPECT_FALSE(driver.get<VideoPlayer>("Video")->isPlaying());
+    EXPECT_FALSE(narrating(driver, "07"));
+
+    // The other button clicks and does nothing more.
+    flyTo(driver, "east", "Pin_East", "e151002102_east.mp4");
+    select(driver, "GlobalButtons/Btn_GoBefore");
+    EXPECT_TRUE(driver.get<VideoPlayer>("Video")->isPlaying());
+    watchToTheEnd(driver);
+    EXPECT_TRUE(driver.find("Des_east")->activeInHierarchy());
+    EXPECT_EQ(driver.find("Main Camera")->localPosition(), Vec3());
+
+    flyTo(driver, "west", "Pin_West", "e151002102_west.mp4");
+    watchToTheEnd(driver);
+    EXPECT_FALSE(narrating(driver, "18"));
+    flyTo(driver, "south", "Pin_South", "e151002102_south.mp4");
+    watchToTheEnd(driver);
+    for (const char* description : {"Des_east", "Des_west", "Des_south"}) {
+        EXPECT_TRUE(driver.isVisible(description)) << description;
+    }
+    EXPECT_TRUE(narrating(driver, "18"));
+
+    select(driver, "GlobalButtons/Btn_Exit");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E151002102, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+/// A region list of the scene shorter than the coasts: the missing entry is none, and the lobby goes on.
+TEST(E151002102Lobby, TakesAMissingEntryAsNone) {
+    Driver driver;
+    driver.launch("e151002102");
+    driver.until("btn_Start", 30);
+    UI_VR_Lobby& lobby = e151002102::lobby();
+    lobby.Description.removeAt(2);
+    lobby.isClear = {true, true, true};
+    lobby.ShowBt();
+    EXPECT_TRUE(driver.find("Des_west")->active());
+    EXPECT_FALSE(driver.find("Des_south")->active());
+    lobby.btn_gazes.removeAt(2);
+    lobby.selectIndex = 2;
+    lobby.ShowCloud();
+    EXPECT_FALSE(lobby.selectObject);
+    canvas().UI_Navi_Pin_List.removeAt(2);
+    canvas().ShowNavi(2);
+    EXPECT_TRUE(driver.isVisible("UI_Navi"));
+}
+
+}  // namespace
+}  // namespace vq::app::e151002102

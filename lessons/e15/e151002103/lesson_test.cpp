@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/video_lobby/gaze_test.h"
+#include "lessons/e15/e151002103/lesson.h"
+
+namespace vq::app::e151002103 {
+
+namespace {
+
+constexpr auto select = video_lobby::selectByGaze;
+
+bool isPlaying(Driver& driver) { return driver.get<VideoPlayer>("Video")->isPlaying(); }
+
+/// Gazes at a pin and waits through the clouds and the flight until its clip plays, with its mark alone on the map.
+void flyTo(Driver& driver, const char* pin, int index, const char* file) {
+    select(driver, String("Lobby/") + pin);
+    driver.waitFor([&] { return isPlaying(driver); }, file, 5);
+    const String url = driver.get<VideoPlayer>("Video")->url();
+    EXPECT_TRUE(url.ends_with(String("e151002103/video/") + file)) << url;
+    EXPECT_TRUE(Files::exists(url));
+    for (int each = 0; each < 8; ++each) {
+        EXPECT_EQ(driver.isVisible("Pin_" + std::to_string(each)), each == index) << each;
+    }
+    EXPECT_EQ(driver.find("Main Camera")->localPosition(), Vec3());
+    EXPECT_FALSE(driver.find(String("Lobby/") + pin)->activeInHierarchy());
+    EXPECT_TRUE(driver.find("GlobalButtons/Btn_GoFirst")->activeInHierarchy());
+}
+
+void untilMap(Driver& driver) {
+    driver.waitFor([&] { return driver.find("Lobby/hantan")->activeInHierarchy(); }, "the map", 30);
+    EXPECT_FALSE(driver.isVisible("UI_Navi"));
+    EXPECT_FALSE(driver.find("GlobalButtons/Btn_GoFirst")->activeInHierarchy());
+}
+
+class E151002103 : public testing::TestWithParam<bool> {};
+
+TEST_P(E151002103, WatchesPlacesOfTheMapByGazeAndMarksThoseSeenToTheEnd) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e151002103", GetParam());
+    untilMap(driver);
+    EXPECT_FALSE(driver.find("Success_sumjin")->activeInHierarchy());
+
+    // A clip left early earns no mark; the other pins are away during the flight.
+    select(driver, "Lobby/han");
+    EXPECT_FALSE(driver.find("Lobby/hanryo")->activeInHierarchy());
+    driver.waitFor([&] { return isPlaying(driver); }, "the clip", 5);
+    EXPECT_EQ(lobby().selectIndex, 1);
+    select(driver, "GlobalButtons/Btn_GoBefore");
+    EXPECT_TRUE(isPlaying(driver));
+    select(driver, "GlobalButtons/Btn_GoFirst");
+    untilMap(driver);
+    EXPECT_FALSE(isPlaying(driver));
+    EXPECT_FALSE(driver.find("Success_han")->activeInHierarchy());
+
+    flyTo(driver, "sumjin", 4, "e151002103_sumjingang.mp4");
+    untilMap(driver);
+    EXPECT_TRUE(driver.isVisible("Success_sumjin"));
+    flyTo(driver, "ulsan", 6, "e151002103_ulsan.mp4");
+    untilMap(driver);
+    for (const char* mark : {"Success_sumjin", "Success_ulsan"}) EXPECT_TRUE(driver.isVisible(mark)) << mark;
+    EXPECT_FALSE(driver.find("Success_han")->activeInHierarchy());
+
+    select(driver, "GlobalButtons/Btn_Exit");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E151002103, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+}  // namespace
+}  // namespace vq::app::e151002103
