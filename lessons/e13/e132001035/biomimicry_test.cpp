@@ -198,6 +198,17 @@ TEST_F(Biomimicry, TheBackKeyFollowsTheQuitPanel) {
     }
     driver.tap("StageMenu1");
     EXPECT_EQ(lesson()->State, ACTIVITY1) << "time runs again after the no button";
+
+    // Muted, the line goes on silently, and the quit panel's no button leaves the effects silent.
+    driver.tap("MuteButton");
+    EXPECT_EQ(voice(), eAUDIO_VOICE_NA_07_01_02);
+    EXPECT_EQ(driver.get<AudioTextController>()->audioSourceVoice->volume, 0);
+    driver.tap("QuitMenuButton");
+    driver.tap("아니요");
+    for (const Ref<AudioSource>& source : lesson()->AnswerSounds) EXPECT_EQ(source->volume, 0);
+    driver.tap("UnMuteButton");
+    EXPECT_EQ(driver.get<AudioTextController>()->audioSourceVoice->volume, 1);
+    EXPECT_FLOAT_EQ(lesson()->AnswerSounds[1]->volume, 0.5f);
 }
 
 }  // namespace
