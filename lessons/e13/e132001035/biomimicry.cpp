@@ -103,6 +103,8 @@ void TestZoom::update() {
     oldTouch2 = second;
 }
 
+namespace Lumentra_Sci_3_Animal {
+
 void DesertZoomAndRotate::start() {
     cameratarget = Camera::main();
     originScale = CurrentTarget->localScale().x;
@@ -128,6 +130,8 @@ void DesertZoomAndRotate::update() {
         logInfo("Humpback LocalScale{0}", toText(LocalObject->localScale()));
     }
 }
+
+}  // namespace Lumentra_Sci_3_Animal
 
 // The lesson.
 

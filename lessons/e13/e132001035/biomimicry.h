@@ -139,6 +139,8 @@ private:
     VQ_EXPOSE(TestZoom)
 };
 
+namespace Lumentra_Sci_3_Animal {
+
 /// Turns a target about the vertical with one finger and scales it with two.
 class DesertZoomAndRotate : public Component {
 public:
@@ -157,6 +159,8 @@ private:
     VQ_EXPOSE(DesertZoomAndRotate, CurrentTarget, LocalObject, minScale, maxScale, fscale, defaultZooomScale,
               perspectiveZoomSpeed)
 };
+
+}  // namespace Lumentra_Sci_3_Animal
 
 /// Five inventions on the marker; for each, the pupil touches it, answers which animal it copies, and meets that
 /// animal: turned, pinched, flown close, narrated and filmed.

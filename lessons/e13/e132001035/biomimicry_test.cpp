@@ -231,7 +231,7 @@ TEST(BiomimicryGestures, OrbitTurnAndPinchKeepTheirBounds) {
     const Ref<mCameraController> orbit = driver.find("Orbit")->add<mCameraController>();
     orbit->Player = driver.find("Player");
     driver.find("Orbit")->show();
-    const Ref<DesertZoomAndRotate> turner = driver.find("Turner")->add<DesertZoomAndRotate>();
+    const auto turner = driver.find("Turner")->add<Lumentra_Sci_3_Animal::DesertZoomAndRotate>();
     turner->CurrentTarget = turner->LocalObject = driver.find("Target");
     driver.find("Turner")->show();
     EXPECT_EQ(orbit->yAngle, 50);
