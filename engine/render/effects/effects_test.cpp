@@ -159,6 +159,40 @@ TEST_F(Effects, ALineInPixelsKeepsItsScreenWidthAtAnyDepthAndPaintsItsCaps) {
     EXPECT_EQ(shot.pixel(end - 4, middle), Color::white) << "the line itself keeps its own look";
 }
 
+// A route that grows under the finger redraws only its end, and looks as if it were drawn whole.
+TEST_F(Effects, AGrowingLineRebuildsOnlyItsLastPointsAndLooksTheSame) {
+    const auto line = place<LineRenderer>();
+    line->redrawnPoints = 2;
+    line->width = 0.5f;
+    line->capTexture = make<Texture>(4, 4, Color::red);
+    for (int i = 0; i < 10; ++i) {
+        line->points.add(Vec3(-4 + i * 0.8f, i % 2 ? 1.f : -1.f, 0));
+        Display::screenshot();
+    }
+    EXPECT_EQ(line->rebuiltFrom(), 8) << "the last point drawn before and the new one";
+    const Bitmap grown = Display::screenshot();
+    EXPECT_EQ(line->rebuiltFrom(), 8) << "an unchanged line keeps the same";
+
+    line->redrawnPoints = 0;
+    const Bitmap whole = Display::screenshot();
+    EXPECT_EQ(line->rebuiltFrom(), 0);
+    int differing = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 200; ++x) differing += grown.pixel(x, y) != whole.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+
+    line->redrawnPoints = 2;
+    Display::screenshot();
+    Camera::main()->node().setPosition({0, 0, -11});
+    line->points.add(Vec3(4.5f, 0, 0));
+    Display::screenshot();
+    EXPECT_EQ(line->rebuiltFrom(), 0) << "a moved camera sees every rung anew";
+    line->points[3] = Vec3(-1.6f, 2, 0);
+    Display::screenshot();
+    EXPECT_EQ(line->rebuiltFrom(), 0) << "so does a changed point";
+}
+
 TEST_F(Effects, LettersStaySharpWhenEnlarged) {
     const auto label = place<Text3D>();
     label->text = "I";

@@ -41,7 +41,7 @@ Bounds RibbonRenderer::localBoundsOf(std::span<const Vec3> points) {
     return bounds;
 }
 
-void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points) {
+void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points, int redrawn) {
     std::vector<Vec3> path;
     std::vector<float> travelled;
     for (const Vec3 point : points) {
@@ -50,10 +50,12 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points) 
         travelled.push_back(path.empty() ? 0 : travelled.back() + step);
         path.push_back(point);
     }
-    if (path.size() < 2) return;
+    if (path.size() < 2) {
+        drawnPath_.clear();
+        return;
+    }
 
     if (!mesh_) mesh_ = make<Mesh>();
-    mesh_->clear();
     const Camera& camera = queue.camera();
     Node& eye = camera.node();
     // World units of one pixel at a point's depth.
@@ -65,26 +67,59 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points) 
         return 2 * depth * std::tan(camera.fieldOfView * pi / 360) / height;
     };
     const bool texturedCaps = roundCaps && capTexture;
-    if (texturedCaps) {
-        if (!capMesh_) capMesh_ = make<Mesh>();
-        capMesh_->clear();
-    }
+    if (texturedCaps && !capMesh_) capMesh_ = make<Mesh>();
     Mesh& caps = texturedCaps ? *capMesh_ : *mesh_;
+
+    // A line that only grew under the same view keeps the rungs of its earlier points; the last point drawn before
+    // is built again, as it was the end.
+    const bool grows = redrawn > 0 && !endWidth && !endColor;
+    const std::array<Vec3, 3> view = {eye.position(), eye.forward(), eye.up()};
+    const float pixel = pixelSize(eye.position() + eye.forward());
+    size_t from = 0;
+    if (grows && drawnPath_.size() >= 2 && path.size() >= drawnPath_.size() && view == drawnView_ &&
+        pixel == drawnPixel_ && std::equal(drawnPath_.begin(), drawnPath_.end(), path.begin())) {
+        from = std::clamp<size_t>(path.size() - std::min<size_t>(redrawn, path.size()), 1, drawnPath_.size() - 1);
+    }
+    const auto cut = [](Mesh& mesh, int vertices, int indices) {
+        for (auto* list : {&mesh.vertices, &mesh.normals}) list->resize(vertices);
+        mesh.uvs.resize(vertices);
+        mesh.colors.resize(vertices);
+        mesh.triangles().resize(indices);
+    };
+    if (from == 0) {
+        mesh_->clear();
+        if (texturedCaps) capMesh_->clear();
+        rungVertices_.clear();
+        rungIndices_.clear();
+    } else {
+        cut(*mesh_, rungVertices_[from], rungIndices_[from]);
+        rungVertices_.resize(from);
+        rungIndices_.resize(from);
+        if (texturedCaps) cut(*capMesh_, startCapVertices_, startCapIndices_);
+    }
+    rebuiltFrom_ = int(from);
+    drawnPath_ = grows ? path : std::vector<Vec3>();
+    drawnView_ = view;
+    drawnPixel_ = pixel;
+
     constexpr int capSteps = 4;
-    for (size_t i = 0; i < path.size(); ++i) {
+    for (size_t i = from; i < path.size(); ++i) {
+        rungVertices_.push_back(mesh_->vertices.size());
+        rungIndices_.push_back(mesh_->triangles().size());
         const bool isFirst = i == 0, isLast = i + 1 == path.size();
         const Vec3 arriving = (isFirst ? path[1] - path[0] : path[i] - path[i - 1]).normalized();
         const Vec3 leaving = isLast ? arriving : (path[i + 1] - path[i]).normalized();
         const Vec3 sight = queue.camera().orthographic ? eye.forward() : path[i] - eye.position();
         const Vec3 before = cross(sight, arriving).normalized(), after = cross(sight, leaving).normalized();
         const float along = travelled[i] / travelled.back();
+        const float uvAlong = grows ? travelled[i] : along;
         const float radius = std::lerp(width, endWidth.value_or(width), along) / 2 * pixelSize(path[i]);
         const Color tint = lerp(color, endColor.value_or(color), along);
         // A textured cap runs from its tip (0) to the line (1), and back at the end.
         const auto addCapRung = [&](int step) {
             const float angle = step * pi / 2 / capSteps;
             const Vec3 ahead = cross(after, sight).normalized() * (radius * std::sin(angle));
-            const float across = texturedCaps ? 1 - std::abs(float(step)) / capSteps : along;
+            const float across = texturedCaps ? 1 - std::abs(float(step)) / capSteps : uvAlong;
             addRung(caps, path[i] + ahead, after * (radius * std::cos(angle)), across, tint,
                     !texturedCaps || step != (isFirst ? -capSteps : 0));
         };
@@ -92,12 +127,16 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points) 
 
         for (int step = -capSteps; roundCaps && isFirst && step < 0; ++step) addCapRung(step);
         if (const float agreement = dot(before, after); agreement > -0.3f) {
-            addRung(*mesh_, path[i], (before + after) * (radius / (1 + agreement)), along, tint);
+            addRung(*mesh_, path[i], (before + after) * (radius / (1 + agreement)), uvAlong, tint);
         } else {  // a mitre would be a spike
-            addRung(*mesh_, path[i], before * radius, along, tint);
-            addRung(*mesh_, path[i], after * radius, along, tint);
+            addRung(*mesh_, path[i], before * radius, uvAlong, tint);
+            addRung(*mesh_, path[i], after * radius, uvAlong, tint);
         }
-        if (texturedCaps && isFirst) addCapRung(0);
+        if (texturedCaps && isFirst) {
+            addCapRung(0);
+            startCapVertices_ = capMesh_->vertices.size();
+            startCapIndices_ = capMesh_->triangles().size();
+        }
         for (int step = 1; roundCaps && isLast && step <= capSteps; ++step) addCapRung(step);
     }
     mesh_->changed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 #include <optional>
 #include <span>
@@ -21,8 +22,10 @@ public:
     Shared<Texture> capTexture;
 
 protected:
-    /// Points are in the world.
-    void drawRibbon(DrawQueue& queue, std::span<const Vec3> points);
+    /// Points are in the world. With `redrawn` above 0, and no end width or colour, a line that only grew under an
+    /// unmoved camera keeps what it drew for all but its last `redrawn` points; its texture then repeats along it, once
+    /// a world unit, instead of stretching over the whole line.
+    void drawRibbon(DrawQueue& queue, std::span<const Vec3> points, int redrawn = 0);
     Bounds localBoundsOf(std::span<const Vec3> points);
 
 private:
@@ -30,7 +33,19 @@ private:
 
     Shared<Mesh> mesh_, capMesh_;
     Shared<Material> capMaterial_;
+    // What the last draw left, for a line that grows.
+    std::vector<Vec3> drawnPath_;
+    std::vector<int> rungVertices_, rungIndices_;  // of the ribbon before each point's rungs
+    int startCapVertices_ = 0, startCapIndices_ = 0;
+    std::array<Vec3, 3> drawnView_;  // the eye's position, forward and up
+    float drawnPixel_ = 0;
+    int rebuiltFrom_ = 0;
 
+public:
+    /// The first point whose rungs the last draw built; for measuring.
+    int rebuiltFrom() const { return rebuiltFrom_; }
+
+private:
     VQ_EXPOSE(RibbonRenderer, width, color, endWidth, endColor, roundCaps, widthInPixels, capTexture)
 };
 
@@ -40,6 +55,9 @@ public:
     List<Vec3> points;
     bool worldSpace = false;  ///< Otherwise the points are in the node's space.
     bool loop = false;
+    /// For a line drawn point by point: while the camera stays and points are only added, a draw rebuilds just the
+    /// last this many. 0 rebuilds the whole line.
+    int redrawnPoints = 0;
 
     int pointCount() const { return static_cast<int>(points.size()); }
     /// New points lie at the origin.
@@ -48,12 +66,12 @@ public:
     void setPoint(int index, Vec3 point);
 
     Bounds localBounds() override { return localBoundsOf(worldPoints()); }
-    void draw(DrawQueue& queue) override { drawRibbon(queue, worldPoints()); }
+    void draw(DrawQueue& queue) override { drawRibbon(queue, worldPoints(), loop ? 0 : redrawnPoints); }
 
 private:
     std::vector<Vec3> worldPoints();
 
-    VQ_EXPOSE(LineRenderer, points, worldSpace, loop)
+    VQ_EXPOSE(LineRenderer, points, worldSpace, loop, redrawnPoints)
 };
 
 /// The path that its node has lately taken.

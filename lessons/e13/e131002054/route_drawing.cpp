@@ -6,6 +6,7 @@ void PathCreateController::start() {
     const Ref<Node> drawn = Node::create("DrawnLine3D", &node());
     line = drawn->add<LineRenderer>();
     line->widthInPixels = true;
+    line->redrawnPoints = 2;
     line->width = capLineWidth;
     line->capTexture = capTex;
     line->color = Color::bytes(15, 15, 15, 255);
