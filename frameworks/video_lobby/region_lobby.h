@@ -144,6 +144,7 @@ public:
 
 protected:
     void wake() override;
+    List<Ref<Node>> shownNow() const override { return {Btn_Exit}; }
 
 private:
     VQ_EXPOSE(RegionGlobalButtons, Btn_Exit, Btn_GoFirst, Btn_GoBefore)

@@ -77,6 +77,12 @@ TEST_P(E151002102, WatchesTheThreeCoastsByGazeAndLeaves) {
     }
     EXPECT_TRUE(narrating(driver, "18"));
 
+    // A coast seen again adds nothing, and the closing narration is not heard a second time.
+    flyTo(driver, "east", "Pin_East", "e151002102_east.mp4");
+    watchToTheEnd(driver);
+    EXPECT_FALSE(narrating(driver, "18"));
+    EXPECT_FALSE(narrating(driver, "07"));
+
     select(driver, "GlobalButtons/Btn_Exit");
     driver.untilScene("Main");
 }
