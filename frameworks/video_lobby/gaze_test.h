@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "frameworks/video_lobby/media_download_manager.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/scripted_server.h"
 
 namespace vq::app::video_lobby {
 
@@ -12,6 +14,28 @@ inline void selectByGaze(Driver& driver, const String& name) {
     driver.until("GazePointer", 60);
     driver.gaze(name);
     driver.wait(2.2f);
+}
+
+/// Launches a lesson whose server refuses one of its videos: the lesson stops at the error panel with nothing saved,
+/// and its retry fetches every video and the title follows.
+inline void expectRetryOfRefusedVideo(const String& code, const List<String>& videos, const String& refusedVideo) {
+    ScriptedServer server;
+    server.serveFolder(Paths::join(Storage::installDirectory(), "site"));
+    const std::string refused = std::string("/360vr/KessaAssetBundle/android/") + code + "/video/" + refusedVideo;
+    server.on(refused, {.status = 500, .body = "busy"});
+    Settings::set("content_address", server.url());
+    Driver driver;
+    driver.launch(code);
+    driver.until("ErrorPanel", 30);
+    const auto download = MediaDownloadManager::Instance();
+    EXPECT_FALSE(Files::exists(download->GetMediaPath(refusedVideo)));
+
+    server.forget(refused);
+    driver.tap("Btn_TryAgain");
+    driver.until("btn_Start", 30);
+    EXPECT_FALSE(driver.isVisible("ErrorPanel"));
+    for (const String& video : videos) EXPECT_GT(Files::size(download->GetMediaPath(video)), 0) << video;
+    Settings::set("content_address", "");
 }
 
 }  // namespace vq::app::video_lobby
