@@ -2,7 +2,6 @@
 
 #include "frameworks/lobby_videos/lobby_videos.h"
 #include "frameworks/video_lobby/gaze_test.h"
-#include "tools/drive/scripted_server.h"
 
 namespace vq::app::lobby_videos {
 namespace {
@@ -92,28 +91,6 @@ void playLobbyLesson(const LobbyCase& lesson, bool isHMD) {
     driver.untilScene("Main");
 }
 
-/// A video that the server refuses stops the lesson at the error panel; the retry fetches it and the title follows.
-void retryRefusedVideo(const LobbyCase& lesson) {
-    ScriptedServer server;
-    server.serveFolder(Paths::join(Storage::installDirectory(), "site"));
-    const std::string refused =
-        std::string("/360vr/KessaAssetBundle/android/") + lesson.code + "/video/" + lesson.videos[1];
-    server.on(refused, {.status = 500, .body = "busy"});
-    Settings::set("content_address", server.url());
-    Driver driver;
-    driver.launch(lesson.code);
-    driver.until("ErrorPanel", 30);
-    const auto download = MediaDownloadManager::Instance();
-    EXPECT_FALSE(Files::exists(download->GetMediaPath(lesson.videos[1])));
-
-    server.forget(refused);
-    driver.tap("Btn_TryAgain");
-    driver.until("btn_Start", 30);
-    EXPECT_FALSE(driver.isVisible("ErrorPanel"));
-    for (const String& video : lesson.videos) EXPECT_GT(Files::size(download->GetMediaPath(video)), 0) << video;
-    Settings::set("content_address", "");
-}
-
 const LobbyCase lessons[] = {
     {"e142002100", {"e142002100_farm.mp4", "e142002100_fishing.mp4", "e142002100_mountainous.mp4"}, "02", "03"},
     {"e142002101", {"e142002101_building.mp4", "e142002101_amenities.mp4", "e142002101_traffic.mp4"}, "14", ""},
@@ -133,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(, LobbyLesson, testing::Combine(testing::ValuesIn(lesso
 
 class LobbyDownload : public testing::TestWithParam<LobbyCase> {};
 
-TEST_P(LobbyDownload, ARefusedVideoIsFetchedAgainByTheRetry) { retryRefusedVideo(GetParam()); }
+TEST_P(LobbyDownload, ARefusedVideoIsFetchedAgainByTheRetry) {
+    video_lobby::expectRetryOfRefusedVideo(GetParam().code, GetParam().videos, GetParam().videos[1]);
+}
 
 INSTANTIATE_TEST_SUITE_P(, LobbyDownload, testing::ValuesIn(lessons),
                          [](const auto& test) { return String(test.param.code); });

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "frameworks/video_lobby/media_download_manager.h"
 #include "frameworks/video_lobby/motion.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/scripted_server.h"
 
 namespace vq::app::video_lobby {
 
@@ -26,6 +28,28 @@ inline void startInMode(Driver& driver, const String& code, bool isHMD) {
     driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
     EXPECT_EQ(Stereo::isActive(), isHMD);
     EXPECT_EQ(driver.find("CamRig")->getAll<GyroController>().size(), isHMD ? 0 : 1);
+}
+
+/// Launches a lesson whose server refuses one of its videos: the lesson stops at the error panel with nothing saved,
+/// and its retry fetches every video and the title follows.
+inline void expectRetryOfRefusedVideo(const String& code, const List<String>& videos, const String& refusedVideo) {
+    ScriptedServer server;
+    server.serveFolder(Paths::join(Storage::installDirectory(), "site"));
+    const std::string refused = std::string("/360vr/KessaAssetBundle/android/") + code + "/video/" + refusedVideo;
+    server.on(refused, {.status = 500, .body = "busy"});
+    Settings::set("content_address", server.url());
+    Driver driver;
+    driver.launch(code);
+    driver.until("ErrorPanel", 30);
+    const auto download = MediaDownloadManager::Instance();
+    EXPECT_FALSE(Files::exists(download->GetMediaPath(refusedVideo)));
+
+    server.forget(refused);
+    driver.tap("Btn_TryAgain");
+    driver.until("btn_Start", 30);
+    EXPECT_FALSE(driver.isVisible("ErrorPanel"));
+    for (const String& video : videos) EXPECT_GT(Files::size(download->GetMediaPath(video)), 0) << video;
+    Settings::set("content_address", "");
 }
 
 }  // namespace vq::app::video_lobby

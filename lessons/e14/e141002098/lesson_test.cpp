@@ -113,6 +113,14 @@ TEST_P(E141002098, WalksThroughTheTempleByGazeAndOpensItsPopups) {
     driver.untilScene("Main");
 }
 
+TEST(E141002098Download, ARefusedVideoIsFetchedAgainByTheRetry) {
+    video_lobby::expectRetryOfRefusedVideo(
+        "e141002098",
+        {"e141002098_008.mp4", "e141002098_012.mp4", "e141002098_016.mp4", "e141002098_017.mp4", "e141002098_021.mp4",
+         "e141002098_020_3d.mp4", "e141002098_022.mp4", "e141002098_018_2d.mp4"},
+        "e141002098_018_2d.mp4");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E141002098, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
