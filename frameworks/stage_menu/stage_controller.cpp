@@ -87,7 +87,7 @@ void StageController::Capture() {
 }
 
 void StageController::PauseGame() {
-    if (audioSourceBGM) audioSourceBGM->pause();
+    if (audioSourceBGM && pauseHoldsMusic) audioSourceBGM->pause();
     if (audioSource) audioSource->pause();
     if (audioTextController) audioTextController->Pause();
 }

@@ -48,6 +48,7 @@ public:
     MuteRule muteRule = MuteRule::Listener;
     BackKey backKey = BackKey::None;
     bool quitPausesTime = false;    ///< the quit panel stops time and mutes the narration
+    bool pauseHoldsMusic = true;    ///< `PauseGame` pauses the music too
     bool soundSwitchClicks = true;  ///< turning the sound on plays the button sound
     float quitDelay = 0.15f;        ///< seconds between the quit button's sound and its panel
 
@@ -100,8 +101,8 @@ private:
               audioClipButton, audioClipDoorOpen, audioClipCapture, audioTextController, fadeOutController,
               captureController, stageMenuController, introSeconds, fadeSeconds, neverSleep, playsIntro, introFades,
               buttonVolume, doorVolume, captureVolume, effectsVolume, muteRule, backKey, quitPausesTime,
-              soundSwitchClicks, quitDelay, PlayButtonSound, PlayDoorOpenSound, PlayBgm, PauseGame, ResumeGame,
-              QuitProgramConfirm, QuitProgram, Capture, OpenQuit, CancelQuit)
+              pauseHoldsMusic, soundSwitchClicks, quitDelay, PlayButtonSound, PlayDoorOpenSound, PlayBgm, PauseGame,
+              ResumeGame, QuitProgramConfirm, QuitProgram, Capture, OpenQuit, CancelQuit)
 };
 
 /// A controller that runs its lesson as a state machine over `State`: each change stops the narration, may fade,
