@@ -164,6 +164,7 @@ TEST_F(MapRoute, TheQuitPanelPausesTheNarrationAndItsYesLeaves) {
     driver.tap("ButtonQuit");
     driver.until("학습을 종료하시겠습니까?", 1);
     EXPECT_TRUE(driver.get<RouteNarration>()->IsPlayEnd()) << "paused";
+    EXPECT_TRUE(driver.get<AudioSource>("Music")->isPlaying()) << "the music plays on";
     driver.tap("아니요");
     EXPECT_FALSE(driver.get<RouteNarration>()->IsPlayEnd()) << "resumed";
     driver.tap("ButtonQuit");
