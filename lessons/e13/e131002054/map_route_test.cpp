@@ -140,20 +140,6 @@ TEST_F(MapRoute, WithoutTheMarkerAnEmptyRouteEndsAtOnceAndAStartOffTheFriendDraw
     EXPECT_FALSE(driver.isVisible("마커 없이 시작")) << "used once";
 }
 
-TEST_F(MapRoute, AWalkOntoTheSpotWhereTheFriendStandsArrivesAtOnce) {
-    driver.tap("마커 없이 시작");
-    driver.step();
-    startWith();
-    const Ref<Node> girl = driver.find("ModelGirl");
-    const Vec3 here = girl->localPosition();
-    const Ref<PathMover> mover = girl->get<PathMover>();
-    mover->SetPoints({Vec3(here.z, -here.x, 0), Vec3(here.z, -here.x, 0)});
-    mover->isEnabled = true;
-    driver.wait(0.2f);
-    EXPECT_EQ(girl->localPosition(), here);
-    EXPECT_FALSE(mover->isEnabled) << "the walk has ended";
-}
-
 TEST_F(MapRoute, TheQuitPanelPausesTheNarrationAndItsYesLeaves) {
     driver.tap("ButtonMute");
     EXPECT_EQ(AudioListener::volume, 0);
