@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/state_lesson/state_lesson_test.h"
+#include "lessons/e15/e152002105/ui_canvas.h"
+
+namespace vq::app::e152002105 {
+
+namespace {
+
+using state_lesson::tapWhenEnabled;
+
+void openMaking(Driver& driver) {
+    driver.launch("e152002105");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.marker("Celadon");
+    driver.until("UI_Anim_BtBackGround", 20);
+}
+
+float channel(int vessel, const char* name) { return models().inlayOf(vessel)->getFloat(name); }
+
+/// Waits for the tool to glow, taps it, and checks that its channel grows while it works.
+void useTool(Driver& driver, const String& tool, int vessel, const char* name) {
+    driver.waitFor([&] { return driver.get<ObjectTouch>(tool)->isGlowEffect; }, tool + " to glow", 30);
+    EXPECT_EQ(channel(vessel, name), 0) << name;
+    driver.tap(tool);
+    driver.wait(2.5f);
+    EXPECT_GT(channel(vessel, name), 0.2f) << name;
+    EXPECT_LT(channel(vessel, name), 0.8f) << name;
+    driver.waitFor([&] { return channel(vessel, name) == 1; }, String(name) + " to be complete", 15);
+}
+
+/// Each making step's tool and the channel it fills.
+const std::pair<const char*, const char*> makingSteps[] = {{"Knife", "_01Ani"},      {"Brush", "_02Ani"},
+                                                           {"PlaneKnife", "_03Ani"}, {"Knife", "_04Ani"},
+                                                           {"Brush", "_05Ani"},      {"PlaneKnife", "_06Ani"}};
+
+/// Drags the kiln's gauge up from its foot by that many pixels, anywhere on the screen.
+void pushGauge(Driver& driver, float pixels) {
+    const Vec3 foot = driver.find("UI_Gama_GazeHandle_First")->position();
+    driver.strokeAt(Vec2(foot.x, foot.y), {Vec2(0, pixels / 2), Vec2(0, pixels / 2)});
+}
+
+}  // namespace
+
+TEST(E152002105, SixStepsInlayTheChosenVesselAndTheKilnFiresItTwice) {
+    Driver driver;
+    openMaking(driver);
+    EXPECT_TRUE(driver.isVisible("Vessel_0"));
+    tapWhenEnabled(driver, "UI_Anim_Bt2");
+    EXPECT_FALSE(driver.isVisible("Vessel_0"));
+    EXPECT_TRUE(driver.isVisible("Vessel_1"));
+
+    // For this vessel the first carving plays the general knife clip, and the pattern follows it.
+    for (const auto& [tool, name] : makingSteps) useTool(driver, tool, 1, name);
+    EXPECT_EQ(driver.text("Title_Badge"), "⑤ 초벌구이");
+
+    driver.until("UI_Gama_Gaze", 30);
+    EXPECT_TRUE(driver.isVisible("Gama"));
+    pushGauge(driver, 120);  // below the window: nothing
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Vessel_1"));
+    pushGauge(driver, 175);
+    driver.until("UI_Gama_Bt", 30);
+    EXPECT_FALSE(driver.isVisible("Vessel_1"));
+    driver.tap("UI_Gama_Bt");
+    driver.until("UI_Gama_Popup", 10);
+    EXPECT_EQ(driver.text("Gama_Title_Badge"), "⑥ 유약 바르기");
+    driver.tap("UI_Gama_Popup_Right");
+    EXPECT_TRUE(driver.isVisible("UI_Gama_Popup_Uyak_2"));
+    driver.tap("UI_Gama_Popup_Close");
+    driver.wait(10);
+    pushGauge(driver, 175);  // the bisque window no longer fires
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Vessel_1"));
+    pushGauge(driver, 325);
+    driver.until("Finished_1", 30);
+    tapWhenEnabled(driver, "UI_Result_Bt");
+
+    // Again from the choice: nothing of the first pass is left.
+    driver.until("UI_Anim_BtBackGround", 20);
+    EXPECT_TRUE(driver.isVisible("Vessel_0"));
+    for (const char* gone : {"Vessel_1", "Finished_1", "Gama", "GamaEffect", "GamaBlock", "Knife", "UI_Gama"}) {
+        EXPECT_FALSE(driver.isVisible(gone)) << gone;
+    }
+    EXPECT_EQ(channel(0, "_06Ani"), 0);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E152002105, LeavingTheKilnDropsTheStepsItHadPending) {
+    Driver driver;
+    openMaking(driver);
+    tapWhenEnabled(driver, "UI_Anim_Bt4");
+    for (const auto& [tool, name] : makingSteps) useTool(driver, tool, 3, name);
+    driver.until("UI_Gama_Gaze", 30);
+    pushGauge(driver, 175);
+    tapWhenEnabled(driver, "UI_Gama_Bt");
+    driver.until("UI_Gama_Popup", 10);
+    driver.tap("UI_Gama_Popup_Close");
+    driver.wait(10);
+    pushGauge(driver, 325);
+    const auto heard = [] { return SoundManager::Instance()->NarrationPlaying(); };
+    driver.waitFor([&] { return heard() == "Sound_NA_Gama_9"; }, "the last kiln narration", 30);
+    driver.waitFor([&] { return heard().empty(); }, "its end", 30);
+    driver.wait(1.5f);  // its continuation has started the 2 s before the result
+    driver.tap("Btn_Prev");
+    driver.until("UI_Anim");
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible("UI_Anim"));
+    EXPECT_FALSE(driver.isVisible("UI_Result"));
+    EXPECT_FALSE(driver.isVisible("Finished_3"));
+}
+
+}  // namespace vq::app::e152002105
