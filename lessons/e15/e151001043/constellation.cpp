@@ -1,5 +1,6 @@
 #include "lessons/e15/e151001043/constellation.h"
 
+#include "frameworks/phase_scene/movie_manager.h"
 #include "frameworks/phase_scene/root.h"
 #include "frameworks/phase_scene/sound_manager.h"
 #include "frameworks/phase_scene/util.h"
@@ -164,6 +165,7 @@ Task<> NPhase0_MainMenu::Activate() {
 
 Task<> NPhase1_Movie::Activate() {
     co_await NPhase::Activate();
+    if (!Movie->clip()) PelzoMovieManager::Instance->setAddress(Movie, "Pelzo16_movie1.mp4");
     Director->play();
 }
 

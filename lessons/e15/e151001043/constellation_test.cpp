@@ -57,6 +57,23 @@ TEST(E151001043, FindsTheBigDipperByGazeAfterAWrongPickAndTracesItInFire) {
     EXPECT_TRUE(driver.isVisible("Day"));
 }
 
+TEST(E151001043, LeavingDuringATraceStopsItAfterItsBurst) {
+    Driver driver;
+    start(driver, "Btn_3DMode");
+    driver.gaze("Btn_Phase_3");
+    driver.until("Phase3_Task", 10);
+    untilPicking(driver, "LittleBear_Pick");
+    driver.gaze("LittleBear_Pick");
+    driver.wait(2.5f);
+    EXPECT_TRUE(driver.find("LittleBear_Line_0")->active());
+    driver.gaze("Btn_Phase_1");
+    driver.until("Film", 6);
+    driver.wait(1.2f);
+    EXPECT_FALSE(driver.find("LittleBear_Line_0")->active());
+    driver.wait(6);
+    EXPECT_FALSE(driver.find("LittleBear_Figure")->active());  // the figure never fades in
+}
+
 TEST(E151001043, OpensWithItsFilmAndTheSkyThenFindsTheFirstConstellation) {
     Driver driver;
     start(driver, "Btn_3DMode");
@@ -64,6 +81,8 @@ TEST(E151001043, OpensWithItsFilmAndTheSkyThenFindsTheFirstConstellation) {
     driver.until("Film", 10);
     const Ref<Director> opening = driver.get<Director>("Opening");
     EXPECT_TRUE(opening->isPlaying());
+    driver.wait(1);
+    EXPECT_TRUE(driver.get<VideoPlayer>("Film")->isPlaying());
     driver.until("Popup", 40);
     EXPECT_FALSE(driver.isVisible("Film"));
     EXPECT_TRUE(driver.isVisible("SkySphere"));
