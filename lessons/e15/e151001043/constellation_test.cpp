@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq {
+namespace {
+
+void start(Driver& driver, const char* mode) {
+    driver.launch("e151001043");
+    driver.until(mode);
+    driver.tap(mode);
+    driver.until("Btn_Start");
+    driver.wait(1);
+}
+
+/// Until the finding phase lets the pupil pick.
+void untilPicking(Driver& driver, const char* pick) {
+    const Ref<Node> area = driver.find(pick);
+    driver.waitFor([&] { return area->active(); }, "picking", 60);
+}
+
+}  // namespace
+
+TEST(E151001043, FindsTheBigDipperByGazeAfterAWrongPickAndTracesItInFire) {
+    Driver driver;
+    start(driver, "Btn_HmdMode");
+    driver.gaze("Btn_Find");
+    driver.until("Phase2_Task", 10);
+    EXPECT_FALSE(driver.find("BigDipper_Pick")->active());
+    untilPicking(driver, "BigDipper_Pick");
+
+    driver.gaze("LittleBear_Pick");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("LittleBear_Line_0"));  // the lines of what is looked at light up
+    driver.until("Wrong", 2);
+    driver.wait(0.1f);
+    EXPECT_TRUE(driver.isVisible("Card_smallbear"));
+    EXPECT_FALSE(driver.isVisible("Card_kasi"));
+    EXPECT_FALSE(driver.find("BigDipper_Pick")->active());  // no picking during the answer
+    EXPECT_FALSE(driver.isVisible("LittleBear_Line_0"));
+    driver.wait(3.2f);
+    EXPECT_FALSE(driver.isVisible("Wrong"));
+    EXPECT_FALSE(driver.isVisible("Card_smallbear"));
+
+    driver.gaze("BigDipper_Pick");
+    driver.wait(2.2f);
+    EXPECT_FALSE(driver.find("BigDipper_Pick")->active());
+    const auto& fires = [&] { return driver.find("Sky")->childCount(); };
+    const int before = fires();
+    driver.wait(1.5f);
+    EXPECT_GT(fires(), before);  // fire and bursts along the lines
+    driver.until("BigDipper_Figure", 8);
+    driver.wait(3.2f);
+    EXPECT_NEAR(driver.get<Image>("BigDipper_Figure")->color.a, 0.6f, 0.02f);
+    driver.until("Card_bukdu", 2);
+    driver.until("Phase3_Task", 60);  // the Little Bear next, without a fade
+    EXPECT_TRUE(driver.isVisible("Day"));
+}
+
+TEST(E151001043, LeavingDuringATraceStopsItAfterItsBurst) {
+    Driver driver;
+    start(driver, "Btn_3DMode");
+    driver.gaze("Btn_Phase_3");
+    driver.until("Phase3_Task", 10);
+    untilPicking(driver, "LittleBear_Pick");
+    driver.gaze("LittleBear_Pick");
+    driver.wait(2.5f);
+    EXPECT_TRUE(driver.find("LittleBear_Line_0")->active());
+    driver.gaze("Btn_Phase_1");
+    driver.until("Film", 6);
+    driver.wait(1.2f);
+    EXPECT_FALSE(driver.find("LittleBear_Line_0")->active());
+    driver.wait(6);
+    EXPECT_FALSE(driver.find("LittleBear_Figure")->active());  // the figure never fades in
+}
+
+TEST(E151001043, OpensWithItsFilmAndTheSkyThenFindsTheFirstConstellation) {
+    Driver driver;
+    start(driver, "Btn_3DMode");
+    driver.gaze("Btn_Start");
+    driver.until("Film", 10);
+    const Ref<Director> opening = driver.get<Director>("Opening");
+    EXPECT_TRUE(opening->isPlaying());
+    driver.wait(1);
+    EXPECT_TRUE(driver.get<VideoPlayer>("Film")->isPlaying());
+    driver.until("Popup", 40);
+    EXPECT_FALSE(driver.isVisible("Film"));
+    EXPECT_TRUE(driver.isVisible("SkySphere"));
+    driver.until("Compass", 60);
+    driver.until("Phase2_Task", 8);
+}
+
+TEST(E151001043, TellsCassiopeiasStoryInFiveScenesAndEnds) {
+    Driver driver;
+    start(driver, "Btn_3DMode");
+    driver.gaze("Btn_Phase_4");
+    driver.until("Phase4_1_Task", 10);
+    untilPicking(driver, "Cassiopeia_Pick");
+    driver.gaze("Cassiopeia_Pick");
+    const Ref<Node> story = driver.find("Story");
+    driver.waitFor([&] { return story->active(); }, "the story's button", 60);  // the last finding phase waits
+    driver.wait(1);
+    driver.gaze("Btn_Story");
+    driver.until("Story_1", 6);
+    EXPECT_FLOAT_EQ(Camera::main()->farClip, 500);
+    EXPECT_FALSE(driver.isVisible("Finish"));
+    driver.until("Story_5", 40);
+    EXPECT_FALSE(driver.isVisible("Story_4"));
+    EXPECT_FALSE(driver.isVisible("Finish"));
+    driver.until("Finish", 10);
+    driver.wait(1);
+    driver.gaze("Btn_Finish");
+    driver.untilQuit(5);
+}
+
+}  // namespace vq
