@@ -125,7 +125,8 @@ void NPhase5::AllReset() {
         Drevin[i]->setEnabled(true);
         Drevin[i]->StopTriggerStay();
         if (i >= 2) Drevin[i]->targetname = "Target2";
-        Draggables[i]->State = i < 2 ? PelzoDraggableObject::DragState::None : PelzoDraggableObject::DragState::DragStart;
+        Draggables[i]->State =
+            i < 2 ? PelzoDraggableObject::DragState::None : PelzoDraggableObject::DragState::DragStart;
     }
     for (const Ref<Node>& check : Checks) check->show();
     bChecks = {true, true};
