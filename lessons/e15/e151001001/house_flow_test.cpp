@@ -1,32 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "common/vr_kit/kit_lesson_test.h"
 #include "lessons/e15/e151001001/house_flow.h"
-#include "tools/drive/driver.h"
 
 namespace vq::app::e151001001 {
 namespace {
 
-class E151001001 : public testing::Test {
+class E151001001 : public KitLessonTest {
 protected:
-    void enter(const String& mode) {
-        driver.launch("e151001001");
-        driver.until("Btn_Screen");
-        driver.wait(1);
-        driver.tap(mode);
-        driver.wait(2);
-        dwell("Start/Btn");
-    }
-
-    void dwell(const String& name) {
-        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 40);
-        driver.gaze(name);
-        driver.wait(2.8f);
-    }
+    E151001001() : KitLessonTest("e151001001", "Start/Btn", 40, 2.8f) {}
 
     Ref<FlowManager> flow() { return FlowManager::Instance(); }
     Ref<MovePoint> point(const String& name) { return driver.get<MovePoint>("Point_" + name + "/Btn"); }
-
-    Driver driver;
 };
 
 TEST_F(E151001001, ThePupilWalksIntoBothHousesAndUsesEveryKindOfPoint) {

@@ -1,31 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "common/vr_kit/kit_lesson_test.h"
 #include "lessons/e15/e151001003/search_flow.h"
-#include "tools/drive/driver.h"
 
 namespace vq::app::e151001003 {
 namespace {
 
-class E151001003 : public testing::Test {
+class E151001003 : public KitLessonTest {
 protected:
-    void enter(const String& mode) {
-        driver.launch("e151001003");
-        driver.until("Btn_Screen");
-        driver.wait(1);
-        driver.tap(mode);
-        driver.wait(2);
-        dwell("StartBtn");
-    }
-
-    void dwell(const String& name) {
-        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 15);
-        driver.gaze(name);
-        driver.wait(2.5f);
-    }
+    E151001003() : KitLessonTest("e151001003", "StartBtn", 15, 2.5f) {}
 
     Ref<FlowManager> flow() { return FlowManager::Instance(); }
-
-    Driver driver;
 };
 
 TEST_F(E151001003, ThePupilWalksThroughTheHouseAndFindsEveryMould) {
