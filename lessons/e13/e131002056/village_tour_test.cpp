@@ -111,6 +111,9 @@ TEST_P(E131002056, RidesInEveryVillageAndComesBackToTheSelection) {
         EXPECT_NE(video(driver)->speed, 1);
         untilSelection(driver);
         EXPECT_FALSE(video(driver)->node().active()) << "the end of the ride is the selection again";
+        driver.wait(2);
+        EXPECT_EQ(driver.get<MainController>()->gameState, EGameState::eGAME_Select)
+            << "the eyes that pressed the speed button rest on no village";
         if (!viewer) EXPECT_EQ(litStage(driver), 0);
     }
 
@@ -130,6 +133,30 @@ TEST_P(E131002056, RidesInEveryVillageAndComesBackToTheSelection) {
 
 INSTANTIATE_TEST_SUITE_P(, E131002056, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+// Only a look chooses: the eyes that rest straight ahead, or where they pressed the last button, find none.
+TEST_P(E131002056, NothingIsChosenWithoutALook) {
+    const bool viewer = GetParam();
+    Driver driver;
+    driver.launch("e131002056");
+    driver.until("3D로 보기", 10);
+    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+    untilSelection(driver);
+    driver.wait(4);
+    EXPECT_EQ(driver.get<MainController>()->gameState, EGameState::eGAME_Select);
+    EXPECT_TRUE(driver.find("MainPanel")->activeInHierarchy());
+
+    Pupil pupil{driver, viewer};
+    pupil.press("BtnRural");
+    driver.waitFor([&] { return driver.find("RuralStep1")->activeInHierarchy(); }, "the farming village", 5);
+    driver.wait(3);
+    EXPECT_TRUE(driver.find("RuralStep1")->activeInHierarchy()) << "the eyes on the village rest on no button";
+    pupil.press("BtnTrafficRural");
+    driver.waitFor([&] { return driver.find("RuralStep2")->activeInHierarchy(); }, "its means of transport", 5);
+    driver.wait(3);
+    EXPECT_TRUE(driver.find("RuralStep2")->activeInHierarchy()) << "the ride waits for a look at its button";
+    EXPECT_FALSE(driver.find("BtnSpeedControl")->active());
+}
 
 void toSelection(Driver& driver) {
     driver.launch("e131002056");
