@@ -74,12 +74,13 @@ void Constellation::CheckLookTarget() {
 
 Task<> NCommon::PlayEffect(int constellation) {
     Constellation& record = Constellations[constellation];
-    auto& [ProjTarget, Colliders, Lines, Illusts, ParticleFire, ParticleBomb, isPlaying, ForcedStop] = record;
-    if (isPlaying) co_return;
-    isPlaying = true;
-    for (int i = 1; i < Lines.size(); ++i) {
-        const Ref<Node> from = Lines[i - 1]->node(), to = Lines[i]->node();
-        const Ref<Node> fire = ParticleFire->node().clone(ParticleFire->node().parent());
+    if (record.isPlaying) co_return;
+    record.isPlaying = true;
+    const List<Ref<Image>>& lines = record.Lines;
+    const Node &fireTemplate = record.ParticleFire->node(), &burstTemplate = record.ParticleBomb->node();
+    for (int i = 1; i < lines.size(); ++i) {
+        const Ref<Node> from = lines[i - 1]->node(), to = lines[i]->node();
+        const Ref<Node> fire = fireTemplate.clone(fireTemplate.parent());
         fire->show();
         fire->setLocalPosition(from->localPosition());
         fire->lookAt(to->position());
@@ -89,25 +90,25 @@ Task<> NCommon::PlayEffect(int constellation) {
         fire->destroyAfter(5);
         co_await seconds(1);
 
-        const Ref<Node> burst = ParticleBomb->node().clone(ParticleBomb->node().parent());
+        const Ref<Node> burst = burstTemplate.clone(burstTemplate.parent());
         burst->show();
         burst->setLocalPosition(to->localPosition());
         burst->get<Particles>()->play();
         burst->destroyAfter(5);
-        if (ForcedStop) {
+        if (record.ForcedStop) {
             record.Reset();
-            isPlaying = false;
+            record.isPlaying = false;
             co_return;
         }
     }
     co_await seconds(1);
-    for (const Ref<Image>& illust : Illusts) {
+    for (const Ref<Image>& illust : record.Illusts) {
         illust->node().show();
         illust->setAlpha(0);
         tween::fade(illust, 0.6f, 3).ease(Ease::Linear);
     }
     co_await seconds(1);
-    isPlaying = false;
+    record.isPlaying = false;
 }
 
 void NCommon::hideWrong() {

@@ -85,7 +85,7 @@ TEST(E151001043, OpensWithItsFilmAndTheSkyThenFindsTheFirstConstellation) {
     EXPECT_TRUE(driver.get<VideoPlayer>("Film")->isPlaying());
     driver.until("Popup", 40);
     EXPECT_FALSE(driver.isVisible("Film"));
-    EXPECT_TRUE(driver.isVisible("SkySphere"));
+    EXPECT_TRUE(driver.isVisible("Stars"));
     driver.until("Compass", 60);
     driver.until("Phase2_Task", 8);
 }

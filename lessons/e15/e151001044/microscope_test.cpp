@@ -9,9 +9,11 @@ float blurSize(Driver& driver) { return driver.get<RawImage>("RenderImage")->mat
 
 /// Waits for the step's window, closes it, and lets it draw out.
 void closeWindow(Driver& driver, const String& window) {
-    driver.until(window + "/Close", 40);
+    // A drawn window's button comes with its border.
+    const String close = window + (window.starts_with("Hud2D") ? "/Close" : "/BorderRoot/Close");
+    driver.until(close, 40);
     driver.wait(1);
-    driver.tap(window + "/Close");
+    driver.tap(close);
     driver.wait(1.5f);
 }
 
