@@ -44,6 +44,44 @@ void UI_Canvas::SetDefaultButton(bool visible) {
     if (prevIsDefaultButton) Btn_Prev->node().setActive(visible);
 }
 
+void NarrationCanvas::ShowNA(const String& text) {
+    txt_NA->setText(text);
+    Img_NA->show();
+}
+
+void NarrationCanvas::ShowNA(const String& text, const String& narration, Callback<> callback) {
+    if (!text.empty()) ShowNA(text);
+    NA_callback = callback;
+    if (narration.empty()) return;
+    Snd_NA_File = narration;
+    SoundManager::Instance()->StopSound();
+    narrate(narration);
+}
+
+void NarrationCanvas::HideNA() {
+    Img_NA->hide();
+    txt_NA->setText("");
+}
+
+void NarrationCanvas::resetNA() {
+    HideNA();
+    Snd_NA_File.clear();
+    NA_callback = {};
+}
+
+void NarrationCanvas::InitDefaultButton() {
+    UI_Canvas::InitDefaultButton();
+    Btn_NA_Close->onClick.add([this] {
+        HideNA();
+        NA_callback();
+    });
+    Btn_NA_Sound->onClick.add([this] {
+        if (Snd_NA_File.empty()) return;
+        SoundManager::Instance()->StopSound();
+        narrate(Snd_NA_File);
+    });
+}
+
 void onClickWithEffect(const Ref<Button>& button, Callback<> action) {
     button->onClick.add([action] {
         playClick();

@@ -31,6 +31,31 @@ private:
               prevIsDefaultButton, SetDefaultButton)
 };
 
+/// A canvas with a narration popup: its text, a close button that calls back, and a button that plays its narration
+/// again. A lesson derives its own canvas from it as from `UI_Canvas`.
+class NarrationCanvas : public UI_Canvas {
+public:
+    Ref<Node> Img_NA;
+    Ref<Text> txt_NA;
+    Ref<Button> Btn_NA_Close, Btn_NA_Sound;
+    String Snd_NA_File;      ///< what the replay button plays; empty: nothing
+    Callback<> NA_callback;  ///< runs when the popup is closed
+
+    void ShowNA(const String& text);
+    /// An empty text leaves the popup as it is; a narration is played at once, without a callback.
+    void ShowNA(const String& text, const String& narration, Callback<> callback);
+    void HideNA();
+    void setNaFile(const String& narration) { Snd_NA_File = narration; }
+
+protected:
+    void InitDefaultButton() override;
+    /// Hides the popup, and forgets its narration and its callback.
+    void resetNA();
+
+private:
+    VQ_EXPOSE(NarrationCanvas, Img_NA, txt_NA, Btn_NA_Close, Btn_NA_Sound)
+};
+
 /// Makes a click on the button play the click effect and then run the action.
 void onClickWithEffect(const Ref<Button>& button, Callback<> action);
 
