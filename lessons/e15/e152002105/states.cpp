@@ -48,38 +48,8 @@ void enterPanel(Ref<Node> panel) {
 
 }  // namespace
 
-class INTRO : public State {
-    void Enter() override {
-        logState("INTRO");
-        models().StopTacking();
-        ui().HideStateUI();
-        ui().UI_Title->show();
-        startTimer(1, [] { ui().Btn_Start->node().show(); });
-        ui().UI_Marker->hide();
-    }
-    void Exit() override {
-        stopSound();
-        ui().UI_Title->hide();
-    }
-};
-
-class MARKER : public State {
-    void Enter() override {
-        logInfo("*** [ State ] MARKER{0}", Camera::main()->node().position());
-        ui().HideStateUI();
-        models().LoadModel();
-        narrate("Sound_NA_AR");
-        ui().HideStateUI();
-        ui().SetDefaultButton(false);
-        ui().UI_Marker->show();
-        models().StarTacking();
-        ui().Btn_Prev->node().hide();
-    }
-    void Exit() override {
-        stopSound();
-        models().StopTacking();
-    }
-};
+class INTRO : public ResettingIntroState<ContentStates, UI_Canvas, Models> {};
+class MARKER : public ResettingMarkerState<ContentStates, UI_Canvas, Models> {};
 
 /// A panel with a narration and then a button into the making.
 template <ContentStates self>

@@ -7,41 +7,7 @@ void UI_Canvas::HideStateUI() {
          UI_Anim_BtBackGround, UI_Anim_Bt_Brush, UI_Anim_Bt_PlaneKnife, UI_Gama, UI_Gama_Gaze, UI_Gama_GazeGuide_1,
          UI_Gama_GazeGuide_2, UI_Gama_Bt, UI_Gama_Popup, UI_Gama_Popup_Uyak_1, UI_Gama_Popup_Uyak_2, UI_Gama_TouchBlock,
          UI_Result, UI_Result_Bt);
-    HideNA();
-    Snd_NA_File.clear();
-    NA_callback = {};
-}
-
-void UI_Canvas::ShowNA(const String& text) {
-    txt_NA->setText(text);
-    Img_NA->show();
-}
-
-void UI_Canvas::ShowNA(const String& text, const String& narration, Callback<> callback) {
-    if (!text.empty()) ShowNA(text);
-    NA_callback = callback;
-    if (narration.empty()) return;
-    Snd_NA_File = narration;
-    stopSound();
-    narrate(narration);
-}
-
-void UI_Canvas::HideNA() {
-    Img_NA->hide();
-    txt_NA->setText("");
-}
-
-void UI_Canvas::InitDefaultButton() {
-    state_lesson::UI_Canvas::InitDefaultButton();
-    Btn_NA_Close->onClick.add([this] {
-        HideNA();
-        NA_callback();
-    });
-    Btn_NA_Sound->onClick.add([this] {
-        if (Snd_NA_File.empty()) return;
-        stopSound();
-        narrate(Snd_NA_File);
-    });
+    resetNA();
 }
 
 void UI_Canvas::OnClickPrev() {

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/state_lesson/state_lesson_test.h"
+#include "lessons/e15/e152002106/ui_canvas.h"
+
+namespace vq::app::e152002106 {
+
+namespace {
+
+void openCasting(Driver& driver) {
+    driver.launch("e152002106");
+    state_lesson::tapWhenEnabled(driver, "Btn_Start");
+    driver.marker("MetalType");
+    driver.until("UI_p08", 20);
+}
+
+/// Waits for the object to glow, and taps it.
+void tapGlowing(Driver& driver, const String& name) {
+    driver.waitFor([&] { return driver.get<ObjectTouch>(name)->isGlowEffect; }, name + " to glow", 30);
+    driver.tap(name);
+}
+
+float pour() { return models().p11_Drip->get<Renderer>()->material()->getFloat("_Drip_Ani"); }
+
+/// Through the cutting, the branch and the pour, to the top piece.
+void castTheType(Driver& driver) {
+    tapGlowing(driver, "p08_Cutter");
+    driver.until("UI_p10", 12);
+    EXPECT_EQ(driver.text("UI_p10_Bottom"), "밀랍판형");
+    tapGlowing(driver, "p10_MilapCuted");
+    driver.until("UI_p10_Bottom_1");
+    tapGlowing(driver, "p10_MilapCuted");
+    EXPECT_EQ(driver.text("UI_p10_Bottom"), "가지쇠 붙이기");
+    EXPECT_TRUE(driver.isVisible("p10_Gaji"));
+    driver.until("UI_p11", 20);
+    tapGlowing(driver, "p11_Dogani");
+    driver.until("p11_Drip", 3);
+    driver.wait(1);
+    EXPECT_GT(pour(), -0.2f);
+    EXPECT_LT(pour(), 0.2f);
+    driver.wait(1.2f);
+    EXPECT_EQ(pour(), 1);
+    driver.untilHidden("p11_Drip", 5);
+    driver.until("UI_p12", 5);
+    tapGlowing(driver, "p12_Top");
+    driver.until("UI_p13", 5);
+}
+
+}  // namespace
+
+TEST(E152002106, TheTypeIsCastPlacedInOrderAndPrinted) {
+    Driver driver;
+    openCasting(driver);
+    castTheType(driver);
+
+    driver.waitFor([] { return models().p13_out_obj[0]->get<DragTransform>()->isDrag; }, "the drags", 30);
+    const Vec3 home = driver.find("Piece_1")->position();
+    driver.drag("Piece_1", "Frame");  // out of order
+    driver.wait(0.2f);
+    EXPECT_EQ(driver.find("Piece_1")->position(), home);
+    EXPECT_TRUE(driver.find("UI_TouchBlock")->activeInHierarchy());  // a clear blocker, and the drags are off
+    driver.untilHidden("UI_TouchBlock", 20);
+    for (int piece = 0; piece < 3; ++piece) {
+        const String name = formatText("Piece_{0}", piece);
+        driver.waitFor([&] { return driver.get<DragTransform>(name)->isDrag; }, "the drags", 20);
+        driver.drag(name, "Frame");
+        driver.until(formatText("Placed_{0}", piece), 2);
+        EXPECT_FALSE(driver.isVisible(name));
+    }
+    driver.until("UI_p14", 5);
+    tapGlowing(driver, "p14_Paper");
+    tapGlowing(driver, "p14_Brush");
+    driver.until("UI_p15", 15);
+    state_lesson::tapWhenEnabled(driver, "UI_p15_Bt");
+    driver.until("UI_p08");
+    EXPECT_TRUE(driver.isVisible("p08_MilapDefault"));
+    EXPECT_FALSE(driver.isVisible("p08_Cutter"));
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E152002106, LeavingAStepEndsItsDelayAndItsPour) {
+    Driver driver;
+    openCasting(driver);
+    tapGlowing(driver, "p08_Cutter");
+    driver.marker("-");
+    driver.tap("Btn_Prev");  // before the 8 s of the cutting end
+    driver.until("UI_Marker");
+    driver.wait(9);
+    EXPECT_TRUE(driver.isVisible("UI_Marker"));
+    EXPECT_FALSE(driver.isVisible("UI_p10"));
+
+    driver.marker("MetalType");
+    driver.until("UI_p08", 20);
+    tapGlowing(driver, "p08_Cutter");
+    driver.until("UI_p10", 12);
+    tapGlowing(driver, "p10_MilapCuted");
+    driver.until("UI_p10_Bottom_1");
+    tapGlowing(driver, "p10_MilapCuted");
+    driver.until("UI_p11", 20);
+    tapGlowing(driver, "p11_Dogani");
+    driver.until("p11_Drip", 3);
+    driver.tap("Btn_Prev");  // mid-pour
+    driver.until("UI_p10");
+    tapGlowing(driver, "p10_MilapCuted");
+    driver.until("UI_p10_Bottom_1");
+    tapGlowing(driver, "p10_MilapCuted");
+    driver.until("UI_p11", 20);
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible("p11_Drip"));  // no pour without a tap
+    EXPECT_EQ(pour(), -1);
+}
+
+}  // namespace vq::app::e152002106
