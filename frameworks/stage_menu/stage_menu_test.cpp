@@ -234,6 +234,59 @@ TEST(CustomVizoPointerInputModule, WithoutAGyroscopeOnlyAStillFingerClicks) {
     }
 }
 
+/// A stage-menu gaze head with its ring, before a world canvas ahead that holds `panel`.
+String gazeScene(const String& panel) {
+    return R"(
+- EventSystem: {EventSystem: {}, stage_menu.CustomVizoPointerInputModule: {}}
+- Head:
+    position: [0, 1.6, 0]
+    children:
+      - Main Camera:
+          tag: MainCamera
+          Camera: {}
+          children:
+            - ReticlePointer: {CustomVizoReticlePointer: {gazeSlider: Reticle, overridePointerCamera: ~}}
+- ReticleUI: {use: theme/camera_canvas, children: [{Reticle: {use: common/reticle_ring, GazeSlider: {}}}]}
+- Panel: {use: common/gaze_canvas, position: [0, 1.6, 4], children: )" +
+           panel + "}\n";
+}
+
+TEST(CustomVizoPointerInputModule, SwitchingTheReticleOffEmptiesItsRingAtOnce) {
+    Driver driver;
+    driver.scene(gazeScene("[{Press: {use: theme/button, text: 누르기}}]"), {"stage_menu"});
+    const Ref<Image> ring = driver.get<Image>("Reticle");
+    driver.gaze("Press");
+    driver.wait(0.8f);
+    ASSERT_GT(ring->fillAmount(), 0.3f) << "the dwell is under way";
+    driver.find("ReticlePointer")->hide();
+    EXPECT_EQ(ring->fillAmount(), 0) << "no half-full ring is left behind with the gaze switched off";
+    driver.wait(1);
+    EXPECT_EQ(ring->fillAmount(), 0);
+}
+
+TEST(CustomVizoPointerInputModule, AHandControllerNeitherScrollsNorHoldsBackTheDwell) {
+    Driver driver;
+    driver.scene(gazeScene("[{Page: {box: white, EventTrigger: {}}}]"), {"stage_menu"});
+    float scrolled = 0;
+    int clicks = 0;
+    driver.get<EventTrigger>("Page")->scroll.add([&](Shared<PointerEvent> event) { scrolled += event->scroll.x; });
+    driver.get<EventTrigger>("Page")->clicked.add([&] { ++clicks; });
+    driver.gaze("Page");
+
+    ControllerState& pad = Viewer::controller(0);
+    pad.buttons = ControllerButton::touchPadTouch;
+    for (const float x : {0.2f, 0.4f, 0.6f, 0.8f}) {
+        pad.touchPosition = {x, 0.5f};
+        driver.step();
+    }
+    pad.buttonsDown = ControllerButton::touchPadClick;
+    driver.step();
+    pad.buttonsDown = 0;
+    driver.wait(1.6f);
+    EXPECT_EQ(scrolled, 0) << "a swipe on the pad scrolls nothing";
+    EXPECT_EQ(clicks, 1) << "a held pad does not keep the dwell's click back";
+}
+
 TEST(StageController, ABackKeyThatPausesFollowsTheQuitPanelAfterItsNoButton) {
     Driver driver;
     driver.scene(R"(
