@@ -207,11 +207,16 @@ bool CustomVizoPointerInputModule::isPointerOverUi(int pointerId) {
 void CustomVizoPointerInputModule::process() {
     updateSelected();
     const PointerSample left = PointerSample::mouse(0);
-    bool buttonChanged = false;
-    for (const int button : {0, 1, 2}) buttonChanged |= Input::mouseDown(button) || Input::mouseUp(button);
+    bool buttonChanged = false, buttonHeld = false;
+    for (const int button : {0, 1, 2}) {
+        buttonChanged |= Input::mouseDown(button) || Input::mouseUp(button);
+        buttonHeld |= Input::mouseHeld(button);
+    }
 
     if (buttonChanged) {
         processMouse(left, track(left));
+    } else if (fingerHoldsGaze && buttonHeld) {
+        drag(track(left));
     } else if (Impl.IsPointerActiveAndAvailable()) {
         Impl.Process(*eventSystem(), scrollInput, gazeSelectTime);
     } else {

@@ -73,6 +73,10 @@ protected:
     virtual void processMouse(const PointerSample& sample, PointerEvent& event);
     virtual void releaseMouse(PointerEvent& event);
 
+    /// When set, the frames between a press and its release belong to the finger, which may drag; the gaze and its
+    /// dwell stand still until the finger is lifted. Otherwise the gaze goes on and only its click waits.
+    bool fingerHoldsGaze = false;
+
 private:
     VQ_EXPOSE(CustomVizoPointerInputModule, vrModeOnly, scrollInput)
 };

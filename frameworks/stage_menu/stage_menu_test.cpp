@@ -287,6 +287,27 @@ TEST(CustomVizoPointerInputModule, AHandControllerNeitherScrollsNorHoldsBackTheD
     EXPECT_EQ(clicks, 1) << "a held pad does not keep the dwell's click back";
 }
 
+TEST(CustomVizoPointerInputModule, AHeldFingerStopsTheDwellWhereItStands) {
+    Driver driver;
+    driver.scene(gazeScene("[{Page: {box: white, EventTrigger: {}}}]") +
+                     "- Corner: {use: theme/canvas, children: [{Note: {use: theme/label, text: 손, anchor: top}}]}\n",
+                 {"stage_menu"});
+    int clicks = 0;
+    driver.get<EventTrigger>("Page")->clicked.add([&] { ++clicks; });
+    const Ref<Image> ring = driver.get<Image>("Reticle");
+    driver.gaze("Page");
+    driver.wait(1);
+    const float reached = ring->fillAmount();
+    ASSERT_GT(reached, 0.5f) << "the dwell is under way";
+    driver.hold("Note", 1);
+    EXPECT_EQ(clicks, 0) << "no dwell click while the finger is down";
+    EXPECT_NEAR(ring->fillAmount(), reached, 0.05f) << "the ring stands still with the dwell";
+    driver.wait(0.3f);
+    EXPECT_EQ(clicks, 0) << "the lifted finger lets the dwell go on, not click at once";
+    driver.wait(0.4f);
+    EXPECT_EQ(clicks, 1) << "the dwell ends half a second after the finger is lifted";
+}
+
 TEST(StageController, ABackKeyThatPausesFollowsTheQuitPanelAfterItsNoButton) {
     Driver driver;
     driver.scene(R"(
