@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frameworks/video_lobby/lesson_names.h"
 #include "frameworks/video_lobby/media_download_manager.h"
 #include "frameworks/video_lobby/vr_control.h"
 #include "frameworks/video_lobby/vr_screens.h"
@@ -8,12 +9,7 @@
 /// their end a fourth button opens the result. The lessons differ only by the settings in their scenes.
 namespace vq::app::lobby_videos {
 
-using namespace state_lesson;
-using video_lobby::ExitController;
-using video_lobby::MediaDownloadManager;
-using video_lobby::SoundManager;
-using video_lobby::Timer;
-namespace VRControl_Extension = video_lobby::VRControl_Extension;
+VQ_VIDEO_LOBBY_NAMES()
 
 enum class ContentStates { INTRO, LOBBY };
 /// The video selector, reset when the lesson starts.

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "frameworks/video_lobby/camera_rigs.h"
+#include "frameworks/video_lobby/lesson_names.h"
 #include "frameworks/video_lobby/motion.h"
 #include "frameworks/video_lobby/vr_screens.h"
 
 namespace vq::app::e131001080 {
 
-using namespace state_lesson;
-using video_lobby::ExitController;
+VQ_VIDEO_LOBBY_NAMES()
 using video_lobby::ObjectShakeEffect;
-using video_lobby::SoundManager;
-using video_lobby::Timer;
-namespace VRControl_Extension = video_lobby::VRControl_Extension;
 
 enum class ContentStates {
     INTRO,

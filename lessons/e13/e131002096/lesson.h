@@ -1,18 +1,14 @@
 #pragma once
 
+#include "frameworks/video_lobby/lesson_names.h"
 #include "frameworks/video_lobby/media_download_manager.h"
 #include "frameworks/video_lobby/vr_control.h"
 #include "frameworks/video_lobby/vr_screens.h"
 
 namespace vq::app::e131002096 {
 
-using namespace state_lesson;
-using video_lobby::ExitController;
+VQ_VIDEO_LOBBY_NAMES()
 using video_lobby::GazeScreen;
-using video_lobby::MediaDownloadManager;
-using video_lobby::SoundManager;
-using video_lobby::Timer;
-namespace VRControl_Extension = video_lobby::VRControl_Extension;
 
 enum class ContentStates { INTRO, LOBBY, MAP, PLAY_OJH, MAP_CCD_ULVO, PLAY_CCD, PLAY_MORRAT, MISSION_COMPLETED };
 /// The spot that the navigation map marks.

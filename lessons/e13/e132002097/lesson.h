@@ -3,18 +3,16 @@
 #include "engine/motion/ik_chain.h"
 #include "frameworks/video_lobby/camera_rigs.h"
 #include "frameworks/video_lobby/curtains.h"
+#include "frameworks/video_lobby/lesson_names.h"
 #include "frameworks/video_lobby/motion.h"
 #include "frameworks/video_lobby/vr_screens.h"
 
 namespace vq::app::e132002097 {
 
-using namespace state_lesson;
+VQ_VIDEO_LOBBY_NAMES()
 using video_lobby::BulletSimulator;
 using video_lobby::CloudAniCtrl;
-using video_lobby::ExitController;
 using video_lobby::ObjectShakeEffect;
-using video_lobby::SoundManager;
-namespace VRControl_Extension = video_lobby::VRControl_Extension;
 
 enum class ContentStates { INTRO, ENTRY, LOBBY, HUNTING, FISHING, GRINDING, COOKING, ENDING };
 using CS = ContentStates;

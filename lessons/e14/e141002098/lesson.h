@@ -1,17 +1,13 @@
 #pragma once
 
+#include "frameworks/video_lobby/lesson_names.h"
 #include "frameworks/video_lobby/media_download_manager.h"
 #include "frameworks/video_lobby/vr_control.h"
 #include "frameworks/video_lobby/vr_screens.h"
 
 namespace vq::app::e141002098 {
 
-using namespace state_lesson;
-using video_lobby::ExitController;
-using video_lobby::MediaDownloadManager;
-using video_lobby::SoundManager;
-using video_lobby::Timer;
-namespace VRControl_Extension = video_lobby::VRControl_Extension;
+VQ_VIDEO_LOBBY_NAMES()
 
 enum class ContentStates {
     INTRO,

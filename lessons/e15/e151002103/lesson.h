@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frameworks/video_lobby/lesson_names.h"
 #include "frameworks/video_lobby/media_download_manager.h"
 #include "frameworks/video_lobby/motion.h"
 #include "frameworks/video_lobby/region_lobby.h"
@@ -7,12 +8,7 @@
 
 namespace vq::app::e151002103 {
 
-using namespace state_lesson;
-using video_lobby::ExitController;
-using video_lobby::MediaDownloadManager;
-using video_lobby::SoundManager;
-using video_lobby::Timer;
-namespace VRControl_Extension = video_lobby::VRControl_Extension;
+VQ_VIDEO_LOBBY_NAMES()
 
 using ContentStates = video_lobby::LobbyStates;
 
