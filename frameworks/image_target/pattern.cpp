@@ -1,0 +1,208 @@
+#include "frameworks/image_target/pattern.h"
+
+#include "frameworks/marker_kit/lesson/quit.h"
+
+namespace vq::app::image_target {
+
+using marker_kit::setActiveIfSet;
+
+void ButtonManager::start() {
+    if (cullingAll && Camera::main()) Camera::main()->cullingMask = LayerMask::all();
+    if (landscapeLeft) Screen::setOrientation(Orientation::LandscapeLeft);
+    if (const Ref<Node> found = findNode("PlayManager")) playMgr = found->get<PlayManager>();
+    findManagers();
+}
+
+void ButtonManager::update() {
+    if (bStartEndInit) return;
+    bStartEndInit = true;
+    AutoFocusOn();
+}
+
+void ButtonManager::AutoFocusOn() { Ar::setFocusMode(FocusMode::ContinuousAuto); }
+
+void ButtonManager::OnClickBackButton() { marker_kit::C_UIBtnApplicationQuit::Instance()->OnClick(); }
+
+void ButtonManager::WaittingMode() {
+    setActiveIfSet(progressView, false);
+    if (waitingShowsMode) setActiveIfSet(mode, true);
+}
+
+void ButtonManager::StartMode() {
+    setActiveIfSet(progressView, true);
+    if (waitingShowsMode) setActiveIfSet(mode, true);
+}
+
+bool ButtonManager::inRange(int index) const { return trackableEventHandlerArray.hasIndex(index); }
+
+void ButtonManager::MarkerlessMode(int index) {
+    if (simulatesAtMarkerIndex) index = markerIndex;
+    // The argument comes from a scene button; one past the handlers would simulate no marker at all.
+    if (!inRange(index) || !trackableEventHandlerArray[index]) {
+        logWarning("{0}: no marker handler {1} to show without its marker", describe(), index);
+        return;
+    }
+    kept().mIsMarkerlessOn = true;
+    if (markerless == Markerless::Full) {
+        isCentering = true;
+        setActiveIfSet(prevMarkerButton, true);
+        setActiveIfSet(nextMarkerButton, true);
+        if (markerlessSetsIndex && playMgr) playMgr->pmIndex = index;
+    }
+    trackableEventHandlerArray[index]->OnTrackableStateChanged(TrackingStatus::NoPose, TrackingStatus::ExtendedTracked);
+}
+
+void ButtonManager::MarkerlessModeOff() {
+    setActiveIfSet(markerlessButton, false);
+    if (markerless != Markerless::Full) return;
+    setActiveIfSet(prevMarkerButton, false);
+    setActiveIfSet(nextMarkerButton, false);
+    isCentering = true;
+}
+
+void ButtonManager::PrevMarkerIndex() {
+    if (!kept().mIsMarkerlessOn || markerless != Markerless::Full) return;
+    if (markerIndex > 0) --markerIndex;
+    MarkerlessMode(markerIndex);
+}
+
+void ButtonManager::NextMarkerIndex() {
+    if (!kept().mIsMarkerlessOn || markerless == Markerless::Reduced) return;
+    if (markerIndex < trackableEventHandlerArray.size() - 1) ++markerIndex;
+    if (markerless == Markerless::NextOnly) {
+        setPicture(alarmImage, markerIndex);
+        return;
+    }
+    MarkerlessMode(markerIndex);
+}
+
+void ButtonManager::StartMarkerlessAlarm() {
+    StopMarkerlessAlarm();
+    run("MarkerlessAlarm", MarkerlessAlarm());
+}
+
+Routine ButtonManager::MarkerlessAlarm() {
+    while (!kept().mIsMarkerlessOn) {
+        co_await seconds(2);
+        setPicture(alarmImage, alarmFirst);
+        co_await seconds(2);
+        setPicture(alarmImage, alarmSecond);
+    }
+}
+
+Shared<Texture> ButtonManager::picture(int number) const {
+    if (!m_ResourcesImages.hasIndex(number)) {
+        logWarning("{0}: there is no picture {1}", describe(), number);
+        return {};
+    }
+    return m_ResourcesImages[number];
+}
+
+void ButtonManager::setPicture(Ref<Node> target, int number) const {
+    if (!target) return;
+    const Shared<Texture> shown = picture(number);
+    if (!shown) return;
+    if (const Ref<Image> image = target->get<Image>()) {
+        image->setSprite(shown);
+    } else if (const Ref<RawImage> raw = target->get<RawImage>()) {
+        raw->texture = shown;
+    }
+}
+
+void PlayManager::callOnTagged(bool found) {
+    if (foundedObjName.empty()) return;
+    const Ref<Node> tagged = findTagged(foundedObjName);
+    const Ref<ImageTargetCtrl> target = tagged ? tagged->get<ImageTargetCtrl>() : Ref<ImageTargetCtrl>();
+    if (!target) {
+        logWarning("{0}: nothing tagged {1} has a target controller", describe(), foundedObjName);
+        return;
+    }
+    if (found) {
+        target->TrackingFound();
+    } else {
+        target->TrackingLost();
+    }
+}
+
+void ImageTargetCtrl::TrackingFound() {
+    for (Ref<Renderer> each : node().getAllInChildren<Renderer>(Inactive::Include)) each->setEnabled(true);
+    for (Ref<Collider> each : node().getAllInChildren<Collider>(Inactive::Include)) each->setEnabled(true);
+    for (Ref<ClipPlayer> each : node().getAllInChildren<ClipPlayer>(Inactive::Include)) {
+        logInfo("animation on");
+        each->play();
+    }
+}
+
+void ImageTargetCtrl::TrackingLost() {
+    for (Ref<Renderer> each : node().getAllInChildren<Renderer>(Inactive::Include)) each->setEnabled(false);
+    for (Ref<Collider> each : node().getAllInChildren<Collider>(Inactive::Include)) each->setEnabled(false);
+    for (Ref<ClipPlayer> each : node().getAllInChildren<ClipPlayer>(Inactive::Include)) each->stop();
+}
+
+void BrannokTrackableEventHandler::start() {
+    if (const Ref<Node> found = findNode("PlayManager")) playMgr = found->get<PlayManager>();
+    if (const Ref<Node> found = findNode(buttonManagerName)) btnMgr = found->get<ButtonManager>();
+    imgTargetCtrl = node().get<ImageTargetCtrl>();
+    mTrackableBehaviour = node().get<ImageTarget>();
+    if (mTrackableBehaviour) {
+        mTrackableBehaviour->onStatusChanged.add({this, &BrannokTrackableEventHandler::OnTrackableStateChanged});
+    }
+}
+
+void BrannokTrackableEventHandler::onDestroy() {
+    if (mTrackableBehaviour) mTrackableBehaviour->onStatusChanged.removeAll(this);
+}
+
+void BrannokTrackableEventHandler::OnTrackableStateChanged(TrackingStatus, TrackingStatus newStatus) {
+    if (newStatus >= TrackingStatus::Detected) {
+        OnTrackingFound();
+    } else {
+        OnTrackingLost();
+    }
+}
+
+String BrannokTrackableEventHandler::trackableName() const {
+    return mTrackableBehaviour ? mTrackableBehaviour->markerName() : node().name();
+}
+
+void BrannokTrackableEventHandler::beginFind() {
+    btnMgr->StopMarkerlessAlarm();
+    if (!ButtonManager::kept().mIsMarkerlessOn || isReallyTracked()) btnMgr->MarkerlessModeOff();
+    btnMgr->WaittingMode();
+}
+
+void BrannokTrackableEventHandler::recordFind() {
+    playMgr->foundedObjName = trackableName();
+    playMgr->pmIndex = index;
+    logInfo("Trackable {0} found", trackableName());
+    markerfindFlag = true;
+    findFlag = true;
+    target_lost = false;
+}
+
+void BrannokTrackableEventHandler::recordLoss() {
+    playMgr->foundedObjName = "";
+    target_lost = true;
+    markerfindFlag = false;
+    findFlag = false;
+    ButtonManager::kept().mIsMarkerlessOn = false;
+    logInfo("Trackable {0} lost", trackableName());
+}
+
+void BrannokTrackableEventHandler::OnTrackingFound() {
+    beginFind();
+    recordFind();
+    ButtonManager::kept().mIsMarkerOn = true;
+}
+
+void BrannokTrackableEventHandler::OnTrackingLost() { recordLoss(); }
+
+void BrannokTrackableEventHandler::SetTargetLost() {
+    playMgr->foundedObjName = "";
+    target_lost = true;
+    markerfindFlag = false;
+    findFlag = false;
+    if (imgTargetCtrl) imgTargetCtrl->TrackingLost();
+}
+
+}  // namespace vq::app::image_target

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "frameworks/marker_kit/basics.h"
+
+namespace vq::app::image_target {
+
+using marker_kit::Nodes;
+
+class BrannokTrackableEventHandler;
+class ImageTargetCtrl;
+class PlayManager;
+
+/// What a lesson keeps for the rest of the application's run, also when it is left and entered again.
+struct KeptFlags {
+    bool mIsMarkerlessOn = false;  ///< a marker is picked with buttons
+    bool mIsMarkerOn = false;      ///< some marker has been found
+    int mObserverMode = 0;         ///< the lesson's mode; 0 is observation
+};
+
+/// The lesson's scanning view, mode panel, help, exit and marker-free controls. It sits on "ButtonManager" (or
+/// "UIManager") and finds "PlayManager" when it starts.
+class ButtonManager : public Component {
+public:
+    /// How much of the marker-free stepping a lesson has.
+    enum class Markerless {
+        Full,     ///< previous and next stop at the ends and simulate that marker
+        Reduced,  ///< only the flag and the simulation; off only hides the button; no stepping
+        NextOnly  ///< reduced, and next only moves the index and shows its picture in `alarmImage`
+    };
+
+    Ref<Node> progressView, mode, helpPopUp;
+    Ref<Node> markerlessButton, prevMarkerButton, nextMarkerButton;
+    List<Ref<BrannokTrackableEventHandler>> trackableEventHandlerArray;  ///< in marker order
+    Ref<PlayManager> playMgr;                                            ///< found at start
+    List<Shared<Texture>> m_ResourcesImages;                             ///< the lesson's pictures, by number
+    int markerIndex = 0;                                                 ///< shown in marker-free mode
+    bool isCentering = true;                                             ///< a model may fly to the centre anchor
+    bool bStartEndInit = false;                                          ///< the autofocus has been asked for
+
+    // Options.
+    bool cullingAll = false;       ///< the main camera draws every layer
+    bool landscapeLeft = true;     ///< turns the screen to landscape-left at start
+    bool waitingShowsMode = true;  ///< false: waiting and start modes switch only the scanning view
+    Markerless markerless = Markerless::Full;
+    bool simulatesAtMarkerIndex = false;  ///< the markerless button's own argument is ignored
+    bool markerlessSetsIndex = true;      ///< false leaves `pmIndex` to the found reaction
+    /// The alarm blinks this picture between two entries of `m_ResourcesImages`; a raw image's texture also does.
+    Ref<Node> alarmImage;
+    int alarmFirst = 0, alarmSecond = 0;
+
+    /// Run-long values of the running lesson.
+    static KeptFlags& kept() { return *kept_; }
+
+    void ShowHelp(bool flag) { marker_kit::setActiveIfSet(helpPopUp, flag); }
+    void OnClickBackButton();
+    void WaittingMode();
+    void StartMode();
+    void MarkerlessMode(int index);
+    void MarkerlessModeOff();
+    void PrevMarkerIndex();
+    void NextMarkerIndex();
+    void StartMarkerlessAlarm();
+    void StopMarkerlessAlarm() { stopRoutine("MarkerlessAlarm"); }
+
+    /// The picture of that number; empty, with a warning, if the table has none.
+    Shared<Texture> picture(int number) const;
+    /// Shows picture `number` on the image or raw image of `target`.
+    void setPicture(Ref<Node> target, int number) const;
+
+protected:
+    void start() override;
+    void update() override;
+    /// Finds the lesson's further managers; the play manager is found already.
+    virtual void findManagers() {}
+    virtual void AutoFocusOn();
+    bool inRange(int index) const;
+
+private:
+    Routine MarkerlessAlarm();
+
+    static inline PerLesson<KeptFlags> kept_;
+
+    VQ_EXPOSE(ButtonManager, progressView, mode, helpPopUp, markerlessButton, prevMarkerButton, nextMarkerButton,
+              trackableEventHandlerArray, m_ResourcesImages, markerIndex, isCentering, cullingAll, landscapeLeft,
+              waitingShowsMode, markerless, simulatesAtMarkerIndex, markerlessSetsIndex, alarmImage, alarmFirst,
+              alarmSecond, ShowHelp, OnClickBackButton, WaittingMode, StartMode, MarkerlessMode, MarkerlessModeOff,
+              PrevMarkerIndex, NextMarkerIndex, StartMarkerlessAlarm, StopMarkerlessAlarm)
+};
+
+/// The same role in the lessons whose scene names it "UIManager".
+class UIManager : public ButtonManager {
+    VQ_EXPOSE(UIManager)
+};
+
+/// Which marker is current. It sits on "PlayManager".
+class PlayManager : public Component {
+public:
+    int pmIndex = -1;       ///< the current marker; -1 for none
+    String foundedObjName;  ///< the last found marker's name, also the tag of its content
+
+    void CallTrackingFound() { callOnTagged(true); }
+    void CallTrackingLost() { callOnTagged(false); }
+    int GetCurrentIndex() const { return pmIndex; }
+
+    /// The lesson's flag that makes a touch controller centre its model once more; none if it has no such step.
+    virtual bool* reShowFlag() { return nullptr; }
+    /// Whether the lesson waits before it shows its models.
+    virtual bool isWaiting() const { return false; }
+
+private:
+    void callOnTagged(bool found);
+
+    VQ_EXPOSE(PlayManager, pmIndex, foundedObjName, CallTrackingFound, CallTrackingLost)
+};
+
+/// Switches what is on and below its image target: renderers, colliders and clip players, inactive ones too.
+class ImageTargetCtrl : public Component {
+public:
+    void TrackingFound();
+    void TrackingLost();
+
+    VQ_EXPOSE(ImageTargetCtrl, TrackingFound, TrackingLost)
+};
+
+/// The handler on each image target: a new status of detected, tracked or extended tracked is a find, any other a
+/// loss, whatever came before.
+class BrannokTrackableEventHandler : public Component {
+public:
+    Ref<ImageTarget> mTrackableBehaviour;  ///< of its own node
+    Ref<PlayManager> playMgr;
+    Ref<ButtonManager> btnMgr;
+    Ref<ImageTargetCtrl> imgTargetCtrl;  ///< of its own node; may be empty
+    Ref<Node> imageText;                 ///< the title picture that a find sets
+    int index = 0;                       ///< the marker's number
+    bool markerfindFlag = false;
+    bool findFlag = true;  ///< a model that left its marker may return
+    bool target_lost = false;
+    String buttonManagerName = "ButtonManager";
+
+    virtual void OnTrackableStateChanged(TrackingStatus previousStatus, TrackingStatus newStatus);
+    void SetTargetLost();
+    String trackableName() const;
+    bool isReallyTracked() const { return mTrackableBehaviour && mTrackableBehaviour->isTracked(); }
+
+protected:
+    void start() override;
+    void onDestroy() override;
+    /// The reference sequences; lessons override them with their own.
+    virtual void OnTrackingFound();
+    virtual void OnTrackingLost();
+
+    /// Found steps: the alarm stops; markerless controls go unless the find is simulated; waiting mode.
+    void beginFind();
+    /// Found steps: the play manager's name and index, the log line and the flags.
+    void recordFind();
+    /// The loss: name emptied, flags lost, markerless mode off, log line.
+    void recordLoss();
+
+    VQ_EXPOSE(BrannokTrackableEventHandler, imageText, index, buttonManagerName, SetTargetLost)
+};
+
+}  // namespace vq::app::image_target
