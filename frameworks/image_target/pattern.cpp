@@ -76,6 +76,13 @@ void ButtonManager::NextMarkerIndex() {
     MarkerlessMode(markerIndex);
 }
 
+void ButtonManager::restoreMarkerlessControls() {
+    const bool markerless = kept().mIsMarkerlessOn;
+    setActiveIfSet(markerlessButton, !markerless && !kept().mIsMarkerOn);
+    setActiveIfSet(prevMarkerButton, markerless);
+    setActiveIfSet(nextMarkerButton, markerless);
+}
+
 void ButtonManager::StartMarkerlessAlarm() {
     StopMarkerlessAlarm();
     run("MarkerlessAlarm", MarkerlessAlarm());

@@ -62,6 +62,9 @@ public:
     void StartMarkerlessAlarm();
     void StopMarkerlessAlarm() { stopRoutine("MarkerlessAlarm"); }
 
+    /// Back in observation: the arrows while marker-free mode is on, else the markerless button until a marker has
+    /// been found.
+    void restoreMarkerlessControls();
     /// The picture of that number; empty, with a warning, if the table has none.
     Shared<Texture> picture(int number) const;
     /// Shows picture `number` on the image or raw image of `target`.

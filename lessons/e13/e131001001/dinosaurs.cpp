@@ -52,13 +52,7 @@ void ButtonManager_e131001001::ObserverMode() {
     hide(Mode_Classification, Mode_Classification_Canvas, Mode_Classification_Background);
     kept().mObserverMode = Observation;
     show(observer_title, observer_titleButton, observer_helpPopUpButton);
-    if (kept().mIsMarkerlessOn) {
-        markerlessButton->hide();
-        show(prevMarkerButton, nextMarkerButton);
-    } else {
-        hide(prevMarkerButton, nextMarkerButton);
-        markerlessButton->setActive(!kept().mIsMarkerOn);
-    }
+    restoreMarkerlessControls();
     mode->show();
     setPicture(observer_titleButton, titleShown);
     observer_title->show();

@@ -1,17 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/image_target/pictures_test.h"
 #include "lessons/e13/e131001001/dinosaurs.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::e131001001 {
-
-namespace {
-
-bool shows(Driver& driver, const char* image, const char* picture) {
-    return driver.get<Image>(image)->sprite() == Assets::find<Texture>(picture);
-}
-
-}  // namespace
 
 TEST(E131001001, ObservesADinosaurTurnsItAndFollowsItsPage) {
     Driver driver;
@@ -21,15 +14,15 @@ TEST(E131001001, ObservesADinosaurTurnsItAndFollowsItsPage) {
     driver.until("Dino_2");
     EXPECT_FALSE(driver.isVisible("progressView"));
     EXPECT_FALSE(driver.isVisible("markerlessButton"));
-    EXPECT_TRUE(shows(driver, "observer_title", "Pic_31"));
-    EXPECT_TRUE(shows(driver, "observer_info", "Pic_23"));
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_31"));
+    EXPECT_TRUE(showsPicture(driver, "observer_info", "Pic_23"));
 
     driver.tap("observer_infoDetailButton");
     EXPECT_TRUE(driver.isVisible("observer_infoDetail"));
-    EXPECT_TRUE(shows(driver, "observer_infoDetail", "Pic_24"));
+    EXPECT_TRUE(showsPicture(driver, "observer_infoDetail", "Pic_24"));
     driver.tap("observer_infoDetailButton");
     EXPECT_FALSE(driver.isVisible("observer_infoDetail"));
-    EXPECT_TRUE(shows(driver, "observer_infoDetailButton", "Pic_43"));
+    EXPECT_TRUE(showsPicture(driver, "observer_infoDetailButton", "Pic_43"));
     driver.tap("observer_titleButton");
     EXPECT_FALSE(driver.isVisible("observer_title"));
 
@@ -55,7 +48,7 @@ TEST(E131001001, ObservesADinosaurTurnsItAndFollowsItsPage) {
     driver.marker("SC31_001_mark5");
     driver.until("Dino_5");
     EXPECT_FALSE(driver.isVisible("Dino_2"));
-    EXPECT_TRUE(shows(driver, "observer_info", "Pic_9"));
+    EXPECT_TRUE(showsPicture(driver, "observer_info", "Pic_9"));
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
@@ -74,7 +67,7 @@ TEST(E131001001, StepsThroughTheDinosaursWithoutPages) {
     for (int step = 0; step < 8; ++step) driver.tap("nextMarkerButton");  // and at the last
     driver.until("Dino_8");
     EXPECT_FALSE(driver.isVisible("Dino_7"));
-    EXPECT_TRUE(shows(driver, "observer_title", "Pic_26"));
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_26"));
     driver.tap("prevMarkerButton");
     driver.until("Dino_7");
     // A real page in view hides the stepping.
