@@ -49,9 +49,14 @@ inline ContentStates currentState() { return main().GetCurrentContentState(); }
 
 class VRControl : public Singleton<VRControl, video_lobby::VRControl> {
 public:
+    /// The camera that `ResetInsideCameraRotation` turns upright; unset in a lesson that offers no such reset.
+    Ref<Node> insideCamera;
+
     VRControl() { hidesPointerAtStart = false; }
 
-    VQ_EXPOSE(VRControl)
+    void ResetInsideCameraRotation() { video_lobby::resetInsideCameraRotation(insideCamera); }
+
+    VQ_EXPOSE(VRControl, insideCamera, ResetInsideCameraRotation)
 };
 
 inline VRControl& vr() { return *VRControl::Instance(); }

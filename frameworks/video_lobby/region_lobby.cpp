@@ -20,9 +20,7 @@ void logCanvas(bool isActive) { RegionUIControl::Instance()->SetActive_Canvas2D(
 
 }  // namespace
 
-void RegionVRControl::ResetInsideCameraRotation() {
-    tween::rotateLocal(insideCamera, Vec3(0, insideCamera->rotation().y, 0), 1);
-}
+void RegionVRControl::ResetInsideCameraRotation() { resetInsideCameraRotation(insideCamera); }
 
 void RegionUIControl::SetActive_Canvas2D(bool isActive) {
     logInfo("*** [UIControl] SetActive_Canvas2D : " + String(isActive ? "True" : "False"));

@@ -284,3 +284,25 @@ TEST(VrSound, FindsClipsInAnyCaseAndKeepsAMuteUntilTheNarrationEndsWhenAsked) {
 
 }  // namespace
 }  // namespace vq::app::video_lobby
+
+namespace vq::app::video_lobby {
+namespace {
+
+TEST(VrCamera, TheResetStandsTheCameraUprightWithinADegreeOfItsParentsForward) {
+    Driver driver;
+    driver.scene("- Rig: {rotation: [0, 40, 0], children: [{Cam: {rotation: [25, 70, 15]}}]}", {"video_lobby"});
+    const Ref<Node> camera = driver.find("Cam");
+    const float heading = camera->rotation().y;
+    resetInsideCameraRotation(camera);
+    driver.wait(0.5f);
+    EXPECT_GT(std::abs(camera->localEuler().x), 0.5f) << "still turning";
+    driver.wait(0.6f);
+    const Vec3 euler = camera->localEuler();
+    EXPECT_NEAR(std::fmod(euler.x + 180, 360) - 180, 0, 0.01f);
+    EXPECT_NEAR(std::fmod(euler.z + 180, 360) - 180, 0, 0.01f);
+    EXPECT_NEAR(euler.y, heading, 0.01f);
+    EXPECT_LT(std::abs(heading), 1);
+}
+
+}  // namespace
+}  // namespace vq::app::video_lobby

@@ -51,11 +51,64 @@ void flipCard(Component& owner, Ref<Node> card, bool& isFront, Ref<Node> button)
     owner.after(1, [button] { show(button); });
 }
 
+void resetInsideCameraRotation(Ref<Node> insideCamera) {
+    // The heading is the rotation's y component taken as degrees, which keeps the camera close to forward.
+    tween::rotateLocal(insideCamera, {0, insideCamera->rotation().y, 0}, 1);
+}
+
+void DescriptionPages::wake() {
+    for (const Ref<Node> button : btn_gazes) {
+        VRControl_Extension::GazeObject(button, Callback<String>{this, &DescriptionPages::OnGazeButtonClicked});
+    }
+}
+
+void DescriptionPages::RegistDescription(Ref<Node> page, int mission) {
+    _desList.add(page);
+    for (const Ref<Node> child : page->children()) {
+        if (child->name() == "Btn_Sound_On") _btn_Sound_On_Objects.set(mission, child);
+        if (child->name() == "Btn_Sound_Off") _btn_Sound_Off_Objects.set(mission, child);
+    }
+}
+
+void DescriptionPages::OnGazeButtonClicked(String name) {
+    logInfo("*** [ {0} ] OnGazeButtonClicked : {1}", shortTypeName(typeid(*this)), name);
+    state_lesson::playClick();
+    if (name == "Btn_Sound_On") SoundVolumeOff();
+    if (name == "Btn_Sound_Off") SoundVolumeOn();
+    if (name == "Btn_Close") CloseMissionDescription();
+}
+
+void DescriptionPages::SoundVolumeOn() {
+    SoundManager::Instance()->VolumeOn();
+    showSoundButton(true);
+}
+
+void DescriptionPages::SoundVolumeOff() {
+    SoundManager::Instance()->VolumeOff();
+    showSoundButton(false);
+}
+
+void DescriptionPages::showSoundButton(bool isOn) {
+    const int mission = openMission();
+    if (_btn_Sound_On_Objects.contains(mission)) _btn_Sound_On_Objects[mission]->setActive(isOn);
+    if (_btn_Sound_Off_Objects.contains(mission)) _btn_Sound_Off_Objects[mission]->setActive(!isOn);
+}
+
+void DescriptionPages::SetActiveDesListAll(bool isActive) {
+    for (const Ref<Node> page : _desList) page->setActive(isActive);
+}
+
 void GazeScreen::wake() {
     for (const Ref<Node> button : btn_gazes) {
         VRControl_Extension::GazeObject(button, Callback<String>{this, &GazeScreen::OnGazeButtonClicked});
         if (button->name().starts_with(zoomPrefix)) _zoomBtnList.add(button);
     }
+}
+
+String GazeScreen::GetZoomButtonPosString() const {
+    String lines;
+    for (const Ref<Node> button : _zoomBtnList) lines += formatText("{0} : {1}\n", button->name(), button->position());
+    return lines;
 }
 
 void GazeScreen::OnGazeButtonClicked(String name) {

@@ -58,6 +58,8 @@ public:
     void HideZoomButtons() { hide(_zoomBtnList); }
     /// A click; the lesson's screen then acts by the name.
     virtual void OnGazeButtonClicked(String name);
+    /// A line for each zoom button: its name and where it stands in the world.
+    String GetZoomButtonPosString() const;
 
 protected:
     /// Registers the buttons for gaze and finds the zoom buttons among them.
@@ -68,6 +70,44 @@ protected:
 private:
     VQ_EXPOSE(GazeScreen, btn_gazes, zoomPrefix, ShowZoomButtons, HideZoomButtons, OnGazeButtonClicked)
 };
+
+/// The description pages over a tour's places. Each page may have a "Btn_Sound_On" child, shown while its narration
+/// can be heard, and a "Btn_Sound_Off" one, shown while it is muted; `btn_gazes` holds those and the close buttons. A
+/// lesson registers its pages with their missions when it wakes and says which page is open and what closing does.
+class DescriptionPages : public Component {
+public:
+    List<Ref<Node>> btn_gazes;
+
+    /// Logs, clicks, and then mutes, unmutes or closes by the name.
+    void OnGazeButtonClicked(String name);
+    /// The narration heard again, and the open page's sound buttons to match.
+    void SoundVolumeOn();
+    void SoundVolumeOff();
+    virtual void CloseMissionDescription() = 0;
+    void SetActiveDesListAll(bool isActive);
+    virtual void HideDescription() { SetActiveDesListAll(false); }
+
+protected:
+    /// Registers `btn_gazes` for gaze; a lesson then registers its pages.
+    void wake() override;
+    /// Adds a page with its sound buttons, if it has them.
+    void RegistDescription(Ref<Node> page, int mission);
+    /// The mission whose page is open, or one that no page has.
+    virtual int openMission() const = 0;
+
+    List<Ref<Node>> _desList;
+
+private:
+    void showSoundButton(bool isOn);
+
+    Map<int, Ref<Node>> _btn_Sound_On_Objects, _btn_Sound_Off_Objects;
+
+    VQ_EXPOSE(DescriptionPages, btn_gazes, OnGazeButtonClicked, SoundVolumeOn, SoundVolumeOff, CloseMissionDescription,
+              HideDescription)
+};
+
+/// Turns a camera upright in a second, to a heading within a degree of its parent's forward.
+void resetInsideCameraRotation(Ref<Node> insideCamera);
 
 /// Turns a card over to its other face in a second, hiding its button meanwhile. Each card waits for its own turn, so
 /// that turning another card at the same time cannot keep this one's button away.
@@ -84,6 +124,7 @@ public:
         return true;
     }
     bool contains(Mission mission) const { return done_.contains(mission); }
+    const List<Mission>& list() const { return done_; }
     void remove(Mission mission) { done_.remove(mission); }
     void clear() { done_.clear(); }
     int size() const { return done_.size(); }
@@ -126,6 +167,8 @@ public:
     bool IsCompletedContentsMission(Mission mission) const { return _completedContentsMission.contains(mission); }
     bool IsCompletedContentsMissionAll() const { return _completedContentsMission.size() == int(Mission::MAX_COUNT); }
     void ResetCurrentContentsMission() { CurrentContentsMssion = Mission::MAX_COUNT; }
+    /// In the order done.
+    const List<Mission>& GetCompletedMissions() const { return _completedContentsMission.list(); }
 
 private:
     MissionRecord<Mission> _completedContentsMission;

@@ -2,6 +2,7 @@
 
 #include "frameworks/video_lobby/lesson_names.h"
 #include "frameworks/video_lobby/media_download_manager.h"
+#include "frameworks/video_lobby/tour.h"
 #include "frameworks/video_lobby/vr_control.h"
 #include "frameworks/video_lobby/vr_screens.h"
 
@@ -20,18 +21,15 @@ using CS = ContentStates;
 using State = state_machine::Quorra::StateBase<ContentStates>;
 
 /// The state machine and the record of the items opened.
-class Main : public Singleton<Main, MainOf<ContentStates>> {
+class Main : public Singleton<Main, video_lobby::TourMain<ContentStates>> {
 public:
     static constexpr const char* ZOOM_BTN_NAME_PREFIX = "ZoomBtn";
 
-    Ref<MediaDownloadManager> m_DownloadManager;
     e131002096::ContentsMapPos ContentsMapPos = e131002096::ContentsMapPos::ALL;
     bool IsContentsEnd = false;
     bool IsContentsMissionCompleted = false;
     ContentsMssion CurrentContentsMssion = ContentsMssion::DES_OJH;
 
-    void ChangeContentState(ContentStates state) { StateMachine()->ChangeState(state); }
-    ContentStates GetCurrentContentState() const { return StateMachine()->CurrentState(); }
     void AddCompletedContentsMission(ContentsMssion mission);
     bool IsCompletedContentsMission(ContentsMssion mission) const {
         return _completedContentsMission.contains(mission);
@@ -43,18 +41,10 @@ public:
     void ClearCompletedContentsMission() { _completedContentsMission.clear(); }
     void SetContentsEnd() { IsContentsEnd = true; }
     void ResetCurrentContentsMission() { CurrentContentsMssion = ContentsMssion::MAX_COUNT; }
-    void QuitApplication() { ExitController::Instance()->ApplicationExit(); }
     /// When every video is in storage: the title, and its start button a second later.
     void EndVideoCheck();
 
 private:
-    void wake() override;
-    void start() override;
-    void onDestroy() override {
-        Ar::setVideoBackground(true);
-        MainOf::onDestroy();
-    }
-
     video_lobby::MissionRecord<ContentsMssion> _completedContentsMission;
 
     VQ_EXPOSE(Main, m_DownloadManager, EndVideoCheck, QuitApplication)
@@ -138,43 +128,31 @@ private:
 
 inline Models& models() { return *Models::Instance(); }
 
-/// The title, the mode, the titles of the map and of the pavilion, the navigation map and the money.
-class UI_Canvas_2D : public Singleton<UI_Canvas_2D> {
+/// The start screens, the pavilion's title, the navigation map and the money.
+class UI_Canvas_2D : public Singleton<UI_Canvas_2D, video_lobby::TourCanvas> {
 public:
-    Ref<Node> UI_Title, UI_Mode, UI_Map_Title, UI_Ccd_Title;
-    Ref<Button> btn_Start, btn_Normal, btn_HMD, btn_Exit;
-    Ref<Node> UI_Navi, Pin_Ojh, Pin_Mrs, Pin_Oj, Pin_Ccd, Pin_Ulvo, Pin_Morrat, UI_Money_Image_Source, DebugTextUI;
-    List<Ref<Node>> UI_Navi_Pin_List;
+    Ref<Node> UI_Ccd_Title, Pin_Ojh, Pin_Mrs, Pin_Oj, Pin_Ccd, Pin_Ulvo, Pin_Morrat;
 
     void ShowNavi();
     void ShowNaviPin(ContentsMapPos pos);
-    void HideNavi() { hide(UI_Navi); }
-    void ShowNaviPinAll() { show(UI_Navi_Pin_List); }
-    void HideNaviPinAll() { hide(UI_Navi_Pin_List); }
     void InitGlobalButtons();
-    void ShowGlobalButtons() { show(btn_Exit); }
-    void SetDebugText(const String& text);
 
 private:
     void wake() override;
+    void onModeChosen(bool isHMD) override;
 
-    VQ_EXPOSE(UI_Canvas_2D, UI_Title, UI_Mode, UI_Map_Title, UI_Ccd_Title, btn_Start, btn_Normal, btn_HMD, btn_Exit,
-              UI_Navi, Pin_Ojh, Pin_Mrs, Pin_Oj, Pin_Ccd, Pin_Ulvo, Pin_Morrat, UI_Money_Image_Source, DebugTextUI)
+    VQ_EXPOSE(UI_Canvas_2D, UI_Ccd_Title, Pin_Ojh, Pin_Mrs, Pin_Oj, Pin_Ccd, Pin_Ulvo, Pin_Morrat)
 };
 
 inline UI_Canvas_2D& canvas() { return *UI_Canvas_2D::Instance(); }
 
 /// Clouds that part over the lobby, and then the map.
-class UI_VR_Lobby : public Singleton<UI_VR_Lobby> {
+class UI_VR_Lobby : public Singleton<UI_VR_Lobby, video_lobby::CloudLobby> {
 public:
-    Ref<Node> GdoInCamera, Cloud, Cloud_1, Cloud_2, Cloud_3, Cloud_4, Pin, Gaze;
-
     void ShowCloud();
 
 private:
-    void wake() override { hide(Cloud, GdoInCamera); }
-
-    VQ_EXPOSE(UI_VR_Lobby, GdoInCamera, Cloud, Cloud_1, Cloud_2, Cloud_3, Cloud_4, Pin, Gaze)
+    VQ_EXPOSE(UI_VR_Lobby)
 };
 
 /// The map: its zoom buttons lead to the places, and turn red once their items are opened.
@@ -183,7 +161,6 @@ public:
     void ShowZoomButtons() override;
     void OnGazeButtonClicked(String name) override;
     void movePoint(ContentStates state);
-    String GetZoomButtonPosString() const;
 
 private:
     VQ_EXPOSE(UI_VR_Map)
@@ -222,27 +199,20 @@ private:
 };
 
 /// The seven items over the places: five pages with a narration and a sound button each, and two animations.
-class UI_VR_Descriptions : public Singleton<UI_VR_Descriptions> {
+class UI_VR_Descriptions : public Singleton<UI_VR_Descriptions, video_lobby::DescriptionPages> {
 public:
-    List<Ref<Node>> btn_gazes;
     Ref<Node> Menus, Des_Ojh, Des_Mrs, Des_Oj, Des_Ulvo, Des_Morrat, Ani_Ccd_1, Ani_Ccd_2;
 
     void ShowDescription(ContentsMssion mission);
-    void HideDescription() { hide(Menus, Ani_Ccd_1, Ani_Ccd_2); }
-    void OnGazeButtonClicked(String name);
-    void SoundVolumeOn();
-    void SoundVolumeOff();
-    void CloseMissionDescription();
+    void HideDescription() override { hide(Menus, Ani_Ccd_1, Ani_Ccd_2); }
+    void CloseMissionDescription() override;
     void movePoint(ContentStates state);
 
 private:
     void wake() override;
+    int openMission() const override { return int(main().CurrentContentsMssion); }
 
-    List<Ref<Node>> _desList;
-    Map<ContentsMssion, Ref<Node>> _btn_Sound_On_Objects, _btn_Sound_Off_Objects;
-
-    VQ_EXPOSE(UI_VR_Descriptions, btn_gazes, Menus, Des_Ojh, Des_Mrs, Des_Oj, Des_Ulvo, Des_Morrat, Ani_Ccd_1,
-              Ani_Ccd_2, OnGazeButtonClicked)
+    VQ_EXPOSE(UI_VR_Descriptions, Menus, Des_Ojh, Des_Mrs, Des_Oj, Des_Ulvo, Des_Morrat, Ani_Ccd_1, Ani_Ccd_2)
 };
 
 /// Two cards of the persons on the money, each turned by the gaze button under it.

@@ -2,16 +2,6 @@
 
 namespace vq::app::e131002096 {
 
-void Main::wake() {
-    show(m_DownloadManager);
-    MainOf::wake();
-}
-
-void Main::start() {
-    keepScreenOnWhileRunning();
-    MainOf::start();
-}
-
 void Main::AddCompletedContentsMission(ContentsMssion mission) {
     if (!_completedContentsMission.add(mission)) return;
     logInfo("*** [ Main ] AddCompletedContentsMission : {0} : {1}", enumName(mission),

@@ -8,12 +8,6 @@ using enum ContentsMssion;
 
 constexpr auto clicked = video_lobby::clickWithSound;
 
-void chooseMode(bool isHMD) {
-    hide(canvas().UI_Mode);
-    vr().ChooseMode(isHMD);
-    changeState(CS::LOBBY);
-}
-
 void goTo(ContentsMapPos pos, ContentStates state) {
     main().ContentsMapPos = pos;
     changeState(state);
@@ -40,13 +34,13 @@ GazeScreen& screenOf(ContentsMssion mission) {
 }  // namespace
 
 void UI_Canvas_2D::wake() {
-    clicked(btn_Start, [this] {
-        hide(UI_Title);
-        show(UI_Mode);
-    });
-    clicked(btn_Normal, [] { chooseMode(false); });
-    clicked(btn_HMD, [] { chooseMode(true); });
+    TourCanvas::wake();
     UI_Navi_Pin_List = {Pin_Ojh, Pin_Mrs, Pin_Oj, Pin_Ccd, Pin_Ulvo, Pin_Morrat};
+}
+
+void UI_Canvas_2D::onModeChosen(bool isHMD) {
+    vr().ChooseMode(isHMD);
+    changeState(CS::LOBBY);
 }
 
 void UI_Canvas_2D::ShowNavi() {
@@ -65,20 +59,8 @@ void UI_Canvas_2D::InitGlobalButtons() {
     clicked(btn_Exit, [] { changeState(CS::LOBBY); });
 }
 
-void UI_Canvas_2D::SetDebugText(const String& text) {
-    if (!DebugTextUI) return;
-    show(DebugTextUI);
-    if (const Ref<Text> label = DebugTextUI->getInChildren<Text>()) label->setText(text);
-}
-
 void UI_VR_Lobby::ShowCloud() {
-    show(GdoInCamera, Cloud);
-    const Ref<Action> action = Action::Instance();
-    action->MoveTo(GdoInCamera, 2, {-1, 0.26f, 3});
-    action->MoveTo(Cloud_1, 1.5f, {10, 0, 0}, [this] { show(Pin); });
-    action->MoveTo(Cloud_3, 3, {5, 0, 0});
-    action->MoveTo(Cloud_2, 1.5f, {-10, 0, 0});
-    action->MoveTo(Cloud_4, 3, {-5, 0, 0}, [this] {
+    partClouds({-1, 0.26f, 3}, {}, [this] {
         startTimer(1, [this] {
             changeState(CS::MAP);
             hide(GdoInCamera, Cloud);
@@ -124,12 +106,6 @@ void UI_VR_Map::movePoint(ContentStates state) {
     });
 }
 
-String UI_VR_Map::GetZoomButtonPosString() const {
-    String lines;
-    for (const Ref<Node> button : _zoomBtnList) lines += formatText("{0} : {1}\n", button->name(), button->position());
-    return lines;
-}
-
 void UI_VR_MAP_CCD_ULVO::OnGazeButtonClicked(String name) {
     GazeScreen::OnGazeButtonClicked(name);
     if (name == "ZoomBtn_Ccd") goTo(ContentsMapPos::CCD, CS::PLAY_CCD);
@@ -164,17 +140,11 @@ void UI_VR_PLAY_MORRAT::OnGazeButtonClicked(String name) {
 }
 
 void UI_VR_Descriptions::wake() {
-    for (const Ref<Node> button : btn_gazes) {
-        VRControl_Extension::GazeObject(button, Callback<String>{this, &UI_VR_Descriptions::OnGazeButtonClicked});
-    }
-    const std::pair<Ref<Node>, ContentsMssion> pages[] = {
-        {Des_Ojh, DES_OJH}, {Des_Mrs, DES_MRS}, {Des_Oj, DES_OJ}, {Des_Ulvo, DES_ULVO}, {Des_Morrat, DES_MORRAT}};
-    for (const auto& [page, mission] : pages) {
-        _desList.add(page);
-        for (const Ref<Node> child : page->children()) {
-            if (child->name() == "Btn_Sound_On") _btn_Sound_On_Objects.set(mission, child);
-            if (child->name() == "Btn_Sound_Off") _btn_Sound_Off_Objects.set(mission, child);
-        }
+    DescriptionPages::wake();
+    for (const auto& [page, mission] :
+         {std::pair{Des_Ojh, DES_OJH}, std::pair{Des_Mrs, DES_MRS}, std::pair{Des_Oj, DES_OJ},
+          std::pair{Des_Ulvo, DES_ULVO}, std::pair{Des_Morrat, DES_MORRAT}}) {
+        RegistDescription(page, int(mission));
     }
 }
 
@@ -193,28 +163,6 @@ void UI_VR_Descriptions::ShowDescription(ContentsMssion mission) {
     SoundVolumeOn();
     const String narration = narrations[int(mission)];
     startTimer(0.5f, [narration] { narrate(narration); });
-}
-
-void UI_VR_Descriptions::OnGazeButtonClicked(String name) {
-    logInfo("*** [ UI_VR_Descriptions ] OnGazeButtonClicked : " + name);
-    playClick();
-    if (name == "Btn_Sound_On") SoundVolumeOff();
-    if (name == "Btn_Sound_Off") SoundVolumeOn();
-    if (name == "Btn_Close") CloseMissionDescription();
-}
-
-void UI_VR_Descriptions::SoundVolumeOn() {
-    SoundManager::Instance()->VolumeOn();
-    const ContentsMssion mission = main().CurrentContentsMssion;
-    if (_btn_Sound_On_Objects.contains(mission)) show(_btn_Sound_On_Objects[mission]);
-    if (_btn_Sound_Off_Objects.contains(mission)) hide(_btn_Sound_Off_Objects[mission]);
-}
-
-void UI_VR_Descriptions::SoundVolumeOff() {
-    SoundManager::Instance()->VolumeOff();
-    const ContentsMssion mission = main().CurrentContentsMssion;
-    if (_btn_Sound_On_Objects.contains(mission)) hide(_btn_Sound_On_Objects[mission]);
-    if (_btn_Sound_Off_Objects.contains(mission)) show(_btn_Sound_Off_Objects[mission]);
 }
 
 void UI_VR_Descriptions::CloseMissionDescription() {

@@ -68,8 +68,7 @@ public:
         hidesPointerAtStart = false;
     }
 
-    /// Turns the inside camera back to about the forward of its parent in a second.
-    void ResetInsideCameraRotation() { tween::rotateLocal(insideCamera, {0, insideCamera->rotation().y, 0}, 1); }
+    void ResetInsideCameraRotation() { video_lobby::resetInsideCameraRotation(insideCamera); }
 
     VQ_EXPOSE(VRControl, insideCamera, ResetInsideCameraRotation)
 };

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/video_lobby/gaze_test.h"
+#include "lessons/e14/e141002099/lesson.h"
+
+namespace vq::app::e141002099 {
+
+namespace {
+
+constexpr auto select = video_lobby::selectByGaze;
+
+void untilState(Driver& driver, ContentStates state) {
+    driver.waitFor([&] { return currentState() == state; }, enumName(state), 30);
+}
+
+/// From the map to a stop by its pin, once the map's pins are up.
+void visit(Driver& driver, const String& stop, ContentStates state) {
+    select(driver, "Map/ZoomBtn_" + stop);
+    untilState(driver, state);
+    EXPECT_TRUE(driver.isVisible("Pin_" + String(stop == "Ahng" ? "Yang" : stop)));
+}
+
+/// Opens a description by its zoom button and closes it again.
+void openAndClose(Driver& driver, const String& name) {
+    select(driver, "Descriptions/ZoomBtn_" + name);
+    EXPECT_TRUE(driver.find("Des_" + name)->activeInHierarchy()) << name;
+    select(driver, "Des_" + name + "/Btn_Close");
+    EXPECT_FALSE(driver.find("Des_" + name)->activeInHierarchy()) << name;
+}
+
+/// Shown, whether or not it is in view.
+bool isShown(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+Color pinColor(Driver& driver, const String& stop) {
+    return driver.get<Renderer>("Map/ZoomBtn_" + stop + "/pin")->material()->color();
+}
+
+void expectVideo(Driver& driver, const char* file, bool isPlaying) {
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+    EXPECT_TRUE(player->url().ends_with(String("/") + file)) << player->url();
+    EXPECT_EQ(player->isPlaying(), isPlaying) << file;
+}
+
+class E141002099 : public testing::TestWithParam<bool> {};
+
+TEST_P(E141002099, VisitsTheEightStopsByGazeAndTurnsTheNoteOver) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e141002099", GetParam());
+    driver.until("Pin", 3);
+    untilState(driver, ContentStates::MAP);
+    // The map narration comes first on the way from the lobby; the pins follow it.
+    driver.wait(1.5f);
+    EXPECT_FALSE(isShown(driver, "Map/ZoomBtn_Rindo"));
+    expectVideo(driver, "e141002099_010.mp4", false);
+    EXPECT_TRUE(isShown(driver, "GlobalButtons/Btn_Exit"));
+    EXPECT_FALSE(isShown(driver, "GlobalButtons/Btn_GoFirst"));
+
+    visit(driver, "Rindo", ContentStates::PLAY_RINDO);
+    EXPECT_FALSE(driver.isVisible("Descriptions/ZoomBtn_Rindo"));
+    openAndClose(driver, "Rindo");
+    expectVideo(driver, "e141002099_012.mp4", false);
+    select(driver, "GlobalButtons/Btn_GoFirst");
+    untilState(driver, ContentStates::MAP);
+    driver.waitFor([&] { return isShown(driver, "Map/ZoomBtn_Rindo"); }, "the map's pins", 2);
+    EXPECT_EQ(pinColor(driver, "Rindo"), Color::red);
+
+    // A stop of two turns red only once both its descriptions are open; the second shows the rain gauge at work.
+    visit(driver, "Chuk", ContentStates::PLAY_CHUK);
+    openAndClose(driver, "Chuk");
+    select(driver, "GlobalButtons/Btn_GoFirst");
+    driver.waitFor([&] { return isShown(driver, "Map/ZoomBtn_Chuk"); }, "the map's pins", 3);
+    EXPECT_EQ(pinColor(driver, "Chuk"), Color::white);
+    visit(driver, "Chuk", ContentStates::PLAY_CHUK);
+    select(driver, "Descriptions/ZoomBtn_Chuk_Airplane");
+    driver.wait(0.6f);
+    EXPECT_TRUE(driver.isVisible("AirplanAni_Chuk"));
+    select(driver, "Des_Chuk_Airplane/Btn_Close");
+
+    // The sound button of a page mutes its narration and gives way to the other one.
+    select(driver, "GlobalButtons/Btn_GoFirst");
+    visit(driver, "Gan", ContentStates::PLAY_GAN);
+    select(driver, "Descriptions/ZoomBtn_Gan");
+    select(driver, "Des_Gan/Btn_Sound_On");
+    EXPECT_FALSE(SoundManager::Instance()->IsVolumeOn());
+    EXPECT_TRUE(driver.isVisible("Des_Gan/Btn_Sound_Off"));
+    select(driver, "Des_Gan/Btn_Sound_Off");
+    EXPECT_TRUE(SoundManager::Instance()->IsVolumeOn());
+    select(driver, "Des_Gan/Btn_Close");
+
+    // Hyun's video runs on while the pupil reads; Ahng's never runs.
+    select(driver, "GlobalButtons/Btn_GoFirst");
+    visit(driver, "Hyun", ContentStates::PLAY_HYUN);
+    driver.wait(1.5f);
+    expectVideo(driver, "e141002099_028.mp4", true);
+    openAndClose(driver, "Hyun");
+    select(driver, "GlobalButtons/Btn_GoFirst");
+    visit(driver, "Ahng", ContentStates::PLAY_AHNG);
+    expectVideo(driver, "e141002099_022.mp4", false);
+    openAndClose(driver, "Ahng");
+    openAndClose(driver, "Ahng_Airplane");
+    expectVideo(driver, "e141002099_022.mp4", false);
+
+    for (const auto& [stop, state, withWorking] :
+         {std::tuple{"Soo", ContentStates::PLAY_SOO, true}, std::tuple{"Ilsung", ContentStates::PLAY_ILSUNG, false}}) {
+        select(driver, "GlobalButtons/Btn_GoFirst");
+        visit(driver, stop, state);
+        openAndClose(driver, stop);
+        if (withWorking) openAndClose(driver, String(stop) + "_Airplane");
+    }
+    select(driver, "GlobalButtons/Btn_GoFirst");
+    visit(driver, "Hon", ContentStates::PLAY_HON);
+    openAndClose(driver, "Hon");
+    EXPECT_FALSE(main().IsCompletedContentsMissionAll());
+
+    // The twelfth description counts when it opens; the completion comes a second after it closes.
+    select(driver, "Descriptions/ZoomBtn_Hon_Airplane");
+    EXPECT_TRUE(main().IsCompletedContentsMissionAll());
+    EXPECT_EQ(currentState(), ContentStates::PLAY_HON);
+    select(driver, "Des_Hon_Airplane/Btn_Close");
+    untilState(driver, ContentStates::MISSION_COMPLETED);
+    EXPECT_FALSE(driver.isVisible("Completed/Btn_GoFirst"));
+    driver.until("Completed/Btn_GoFirst", 5);
+    EXPECT_TRUE(isShown(driver, "GlobalButtons/Btn_GoFirst"));
+
+    select(driver, "Btn_Flip");
+    EXPECT_FALSE(driver.find("Btn_Flip_Ulvo")->active());
+    driver.wait(1);
+    EXPECT_TRUE(driver.find("Btn_Flip_Ulvo")->active());
+    EXPECT_NEAR(std::abs(driver.find("FlipUI_Ulvo_Des")->localEuler().y), 180, 0.5);
+
+    // After the end the map is the map again, with every pin red, and descriptions count nothing more.
+    select(driver, "Completed/Btn_GoFirst");
+    untilState(driver, ContentStates::MAP);
+    driver.waitFor([&] { return isShown(driver, "Map/ZoomBtn_Ahng"); }, "the map's pins", 3);
+    for (const char* stop : {"Rindo", "Gan", "Chuk", "Soo", "Hyun", "Ilsung", "Hon", "Ahng"}) {
+        EXPECT_EQ(pinColor(driver, stop), Color::red) << stop;
+    }
+    visit(driver, "Gan", ContentStates::PLAY_GAN);
+    openAndClose(driver, "Gan");
+    EXPECT_EQ(main().CurrentContentsMssion, ContentsMssion::GAN);
+    driver.wait(1.5f);
+    EXPECT_EQ(currentState(), ContentStates::PLAY_GAN);
+    select(driver, "GlobalButtons/Btn_Exit");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E141002099, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+/// Back to the map with the twelfth description still open: the map leads straight on to the completion.
+TEST(E141002099Completion, TheMapLeadsOnToTheCompletionWhenTheLastDescriptionIsLeftOpen) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e141002099", false);
+    untilState(driver, ContentStates::MAP);
+    for (int mission = 0; mission < int(ContentsMssion::MAX_COUNT) - 1; ++mission) {
+        main().AddCompletedContentsMission(ContentsMssion(mission));
+    }
+    driver.waitFor([&] { return isShown(driver, "Map/ZoomBtn_Ahng"); }, "the map's pins", 10);
+    visit(driver, "Ahng", ContentStates::PLAY_AHNG);
+    select(driver, "Descriptions/ZoomBtn_Ahng_Airplane");
+    select(driver, "GlobalButtons/Btn_GoFirst");
+    untilState(driver, ContentStates::MISSION_COMPLETED);
+    EXPECT_FALSE(isShown(driver, "Map/ZoomBtn_Ahng"));
+    EXPECT_FALSE(driver.isVisible("Des_Ahng_Airplane"));
+    driver.until("Completed/Btn_GoFirst", 5);
+}
+
+}  // namespace
+}  // namespace vq::app::e141002099
