@@ -130,7 +130,7 @@ void Models::ChangeVideo(int index) {
 
 String Models::GetVideoUrl(int index) const {
     const Ref<MediaDownloadManager> download = MediaDownloadManager::Instance();
-    const String name = videoFiles.empty() ? download->GetMediaFileName(index)
+    const String name = videoFiles.empty()           ? download->GetMediaFileName(index)
                         : videoFiles.hasIndex(index) ? videoFiles[index]
                                                      : "";
     const String path = download->GetMediaPath(name);

@@ -54,10 +54,10 @@ inline void playVideoLesson(const VideoLesson& lesson, bool isHMD, bool isHigh) 
 }  // namespace vq::app::lobby_videos
 
 /// A lesson's own walks: on the screen in normal quality, and in the viewer in high quality.
-#define VQ_VIDEO_LESSON_TESTS(CODE, TITLE, VIDEO)                                             \
-    TEST(CODE, PlaysItsVideoOnTheScreenInNormalQuality) {                                     \
-        ::vq::app::lobby_videos::playVideoLesson({#CODE, TITLE, VIDEO}, false, false);        \
-    }                                                                                         \
-    TEST(CODE, PlaysItsVideoInTheViewerInHighQuality) {                                       \
-        ::vq::app::lobby_videos::playVideoLesson({#CODE, TITLE, VIDEO}, true, true);          \
+#define VQ_VIDEO_LESSON_TESTS(CODE, TITLE, VIDEO)                                      \
+    TEST(CODE, PlaysItsVideoOnTheScreenInNormalQuality) {                              \
+        ::vq::app::lobby_videos::playVideoLesson({#CODE, TITLE, VIDEO}, false, false); \
+    }                                                                                  \
+    TEST(CODE, PlaysItsVideoInTheViewerInHighQuality) {                                \
+        ::vq::app::lobby_videos::playVideoLesson({#CODE, TITLE, VIDEO}, true, true);   \
     }
