@@ -42,6 +42,11 @@ void Main::onDestroy() {
     MainOf::onDestroy();
 }
 
+void Main::QuitApplication() {
+    models().StopVideo();
+    ExitController::Instance()->ApplicationExit();
+}
+
 void Main::EndVideoCheck() {
     logInfo("*** [Main] EndVideoCheck");
     showTitle("Main");
@@ -54,8 +59,11 @@ void UIControl::SetActive_CanvasVR() {
 }
 
 void UI_Canvas_2D::wake() {
+    if (downloadManager) hide(downloadManager);
     logInfo("*** [UI_Canvas] Awake : " + main().node().name());
     if (UI_VR_Lobby) hide(UI_VR_Lobby);
+    if (btn_Low) clicked(btn_Low, [this] { chooseQuality("_normal.mp4"); });
+    if (btn_High) clicked(btn_High, [this] { chooseQuality("_high.mp4"); });
     clicked(btn_Start, [this] {
         logInfo("*** [UI_Canvas] btn_Start.onClick");
         hide(UI_Title);
@@ -65,22 +73,42 @@ void UI_Canvas_2D::wake() {
     clicked(btn_HMD, [this] { chooseMode(true); });
 }
 
+void UI_Canvas_2D::chooseQuality(const String& ending) {
+    logInfo("*** [UI_Canvas] btn_{0}.onClick : {1}", ending == "_high.mp4" ? "High" : "Low", main().node().name());
+    // Once only: the panel goes with the first choice.
+    List<String>& names = downloadManager->m_MediaNames;
+    if (!names.empty()) names[0] = replaceAll(names[0], ".mp4", ending);
+    hide(UI_Quality);
+    show(downloadManager);
+    downloadManager->Excute();
+    show(UI_Title);
+}
+
 void UI_Canvas_2D::chooseMode(bool isHMD) {
     logInfo(isHMD ? "*** [UI_Canvas] btn_HMD.onClick" : "*** [UI_Canvas] btn_Normal.onClick");
     hide(UI_Mode);
     vr().SetModeHMD(isHMD);
     if (!isHMD) vr().Set3dMode();
-    changeState(CS::LOBBY);
-    if (UI_VR_Lobby) show(UI_VR_Lobby);
+    const auto enterLobby = [this] {
+        changeState(CS::LOBBY);
+        if (UI_VR_Lobby) show(UI_VR_Lobby);
+    };
+    if (isHMD || normalDelay <= 0) return enterLobby();
+    after(normalDelay, enterLobby);
 }
 
 void UI_VR_Global_Buttons::OnGazeButtonClicked(String name) {
+    if (name == "Btn_Exit") models().StopVideo();
     TourGlobalButtons::OnGazeButtonClicked(name);
-    if (name == "Btn_GoFirst") lobby().ShowIntro();
+    if (name == "Btn_GoFirst" && !main().singleVideo) lobby().ShowIntro();
 }
 
 void Models::wake() {
     if (registersAtWake) OnGaze();
+}
+
+void Models::onDestroy() {
+    if (videoPlayer && videoPlayer->targetTexture) videoPlayer->targetTexture->release();
 }
 
 void Models::OnGaze() {
@@ -101,8 +129,11 @@ void Models::ChangeVideo(int index) {
 }
 
 String Models::GetVideoUrl(int index) const {
-    const String path =
-        MediaDownloadManager::Instance()->GetMediaPath(videoFiles.hasIndex(index) ? videoFiles[index] : "");
+    const Ref<MediaDownloadManager> download = MediaDownloadManager::Instance();
+    const String name = videoFiles.empty()           ? download->GetMediaFileName(index)
+                        : videoFiles.hasIndex(index) ? videoFiles[index]
+                                                     : "";
+    const String path = download->GetMediaPath(name);
     logInfo(" Load Url <<<  : " + path);
     return path;
 }
@@ -116,6 +147,8 @@ void Models::StopVideo() {
 
 void Models::OnMovieFinished(Ref<VideoPlayer> player) {
     VideoModels::OnMovieFinished(player);
+    // Also when the player loops: the end of the first pass leaves.
+    if (main().singleVideo) return startTimer(1, [] { main().QuitApplication(); });
     UI_VR_Lobby& panel = lobby();
     if (panel.selectIndex != -1) panel.isClear[panel.selectIndex] = true;
     startTimer(1.5f, [] { lobby().ShowIntro(); });
@@ -190,13 +223,16 @@ void UI_VR_Lobby::OnGazeButtonClicked(String name) {
     }
 }
 
+/// A one-video lesson has no intro of its own: its quality choice shows the title.
 class INTRO : public State {
     void Enter() override {
+        if (main().singleVideo) return;
         logStep("INTRO", "Enter");
         canvas().HideNavi();
         showTitle("INTRO");
     }
     void Exit() override {
+        if (main().singleVideo) return;
         logStep("INTRO", "Exit");
         stopSound();
         hide(canvas().UI_Title);
@@ -211,6 +247,12 @@ public:
 private:
     void Enter() override {
         vr().StartVR();
+        if (main().singleVideo) {
+            // The screen canvas has had its day: only its exit is left, and touch no longer reaches it.
+            hide(ui().UI_Canvas_2D);
+            show(ui().UI_VR_Global_Buttons);
+            return models().ChangeVideo(0);
+        }
         ui().SetActive_CanvasVR();
         lobby().ShowIntro();
     }

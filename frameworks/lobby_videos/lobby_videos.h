@@ -6,7 +6,8 @@
 #include "frameworks/video_lobby/vr_screens.h"
 
 /// The lobby lessons: three buttons round the viewer, each playing one 360 video; once all three have been watched to
-/// their end a fourth button opens the result. The lessons differ only by the settings in their scenes.
+/// their end a fourth button opens the result. Or, with `Main.singleVideo`, one video in the quality that the pupil
+/// chooses, which ends the lesson. The lessons differ only by the settings in their scenes.
 namespace vq::app::lobby_videos {
 
 VQ_VIDEO_LOBBY_NAMES()
@@ -26,6 +27,9 @@ public:
     Ref<MediaDownloadManager> m_DownloadManager;
     /// Shows the screen canvas and turns the camera picture off while the lesson runs.
     bool ownsVideoBackground = false;
+    /// The lesson is its first video: the title waits for the quality choice, the lobby plays the video, and its end
+    /// leaves the lesson a second later.
+    bool singleVideo = false;
     VideoStates videoState = VideoStates::NONE;
 
     void ChangeContentState(ContentStates state) { StateMachine()->ChangeState(state); }
@@ -33,14 +37,16 @@ public:
     void InitContentsMission() {}
     /// When every video is in storage: the title, and its start button a second later.
     void EndVideoCheck();
-    void QuitApplication() { ExitController::Instance()->ApplicationExit(); }
+    /// Stops the video, then leaves by the exit rule.
+    void QuitApplication();
 
 private:
     void wake() override;
     void start() override;
     void onDestroy() override;
 
-    VQ_EXPOSE(Main, m_DownloadManager, ownsVideoBackground, EndVideoCheck, QuitApplication)
+    VQ_EXPOSE(Main, m_DownloadManager, ownsVideoBackground, singleVideo, ChangeContentState, EndVideoCheck,
+              QuitApplication)
 };
 
 inline Main& main() { return *Main::Instance(); }
@@ -74,15 +80,19 @@ private:
 
 inline UIControl& ui() { return *UIControl::Instance(); }
 
-/// The title, the choice of view and the exit button.
+/// The title, the choice of view and the exit button; and, if set, the choice of quality before the download.
 class UI_Canvas_2D : public Singleton<UI_Canvas_2D> {
 public:
-    Ref<Node> UI_Title, UI_Mode;
+    /// The download that the quality choice starts; the canvas hides it until then.
+    Ref<MediaDownloadManager> downloadManager;
+    Ref<Node> UI_Quality, UI_Title, UI_Mode;
     /// A sign of the lobby that a mode button shows; none if unset.
     Ref<Node> UI_VR_Lobby;
-    Ref<Button> btn_Start, btn_Normal, btn_HMD, btn_Exit;
+    Ref<Button> btn_Start, btn_Normal, btn_HMD, btn_Exit, btn_Low, btn_High;
     Ref<Node> UI_Navi, Pin_East, Pin_West, Pin_South;
     List<Ref<Node>> UI_Navi_Pin_List;
+    /// Seconds from the handheld choice to the lobby, for the view to settle.
+    float normalDelay = 0;
 
     void ShowNavi(int /*index*/) {}
     void HideNavi() {
@@ -94,10 +104,12 @@ public:
 
 private:
     void wake() override;
+    /// Gives the first video the quality's ending, "_normal.mp4" or "_high.mp4", and fetches the videos.
+    void chooseQuality(const String& ending);
     void chooseMode(bool isHMD);
 
-    VQ_EXPOSE(UI_Canvas_2D, UI_Title, UI_Mode, UI_VR_Lobby, btn_Start, btn_Normal, btn_HMD, btn_Exit, UI_Navi, Pin_East,
-              Pin_West, Pin_South)
+    VQ_EXPOSE(UI_Canvas_2D, downloadManager, UI_Quality, UI_Title, UI_Mode, UI_VR_Lobby, btn_Start, btn_Normal, btn_HMD,
+              btn_Exit, btn_Low, btn_High, UI_Navi, Pin_East, Pin_West, Pin_South, normalDelay, HideNaviPinAll)
 };
 
 inline UI_Canvas_2D& canvas() { return *UI_Canvas_2D::Instance(); }
@@ -117,7 +129,7 @@ private:
 class Models : public Singleton<Models, video_lobby::VideoModels> {
 public:
     List<Ref<Node>> gazeObjects;
-    /// The video of each lobby button, in button order.
+    /// The video of each lobby button, in button order; when empty, the download's list.
     List<String> videoFiles;
     /// Registers `gazeObjects` when it wakes; else `OnGaze` does.
     bool registersAtWake = true;
@@ -134,6 +146,7 @@ protected:
 
 private:
     void wake() override;
+    void onDestroy() override;
 
     VQ_EXPOSE(Models, gazeObjects, videoFiles, registersAtWake, OnGaze, OnGazeObjectClick)
 };

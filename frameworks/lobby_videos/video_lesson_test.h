@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "frameworks/lobby_videos/lobby_videos.h"
+#include "frameworks/video_lobby/gaze_test.h"
+
+namespace vq::app::lobby_videos {
+
+/// A one-video lesson as its constants give it.
+struct VideoLesson {
+    const char* code;
+    const char* title;
+    const char* video;  ///< the stem; the server holds its "_normal.mp4" and "_high.mp4"
+};
+
+/// Plays a one-video lesson as a pupil does: a quality, the download, the title and its start button, a mode, the
+/// video round the viewer with the exit below it, and back to the catalogue a second after the video's end.
+inline void playVideoLesson(const VideoLesson& lesson, bool isHMD, bool isHigh) {
+    Driver driver;
+    driver.launch(lesson.code);
+    driver.until("UI_Quality", 10);
+    EXPECT_FALSE(driver.isVisible("UI_Title"));
+    EXPECT_FALSE(driver.isVisible("Download/LoadingPanel"));
+    driver.tap(isHigh ? "btn_High" : "btn_Low");
+    EXPECT_FALSE(driver.isVisible("UI_Quality"));
+
+    driver.until("btn_Start", 30);
+    EXPECT_EQ(driver.text("UI_Title/Content/Title"), lesson.title);
+    const String file = String(lesson.video) + (isHigh ? "_high.mp4" : "_normal.mp4");
+    EXPECT_GT(Files::size(MediaDownloadManager::Instance()->GetMediaPath(file)), 0) << file;
+    driver.tap("btn_Start");
+    EXPECT_FALSE(driver.isVisible("UI_Title"));
+    driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
+    EXPECT_EQ(Stereo::isActive(), isHMD);
+    EXPECT_EQ(isInState(CS::LOBBY), isHMD) << "the handheld view settles a moment before the video";
+    driver.wait(1.2f);
+    ASSERT_TRUE(isInState(CS::LOBBY));
+
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_TRUE(player->url().ends_with(String("/") + lesson.code + "/video/" + file)) << player->url();
+    EXPECT_TRUE(driver.find("GlobalButtons/Btn_Exit")->activeInHierarchy());
+    EXPECT_FALSE(driver.isVisible("UI_Canvas_2D/btn_Exit")) << "touch no longer reaches the screen's exit";
+    EXPECT_TRUE(driver.isVisible("GazePointer"));
+
+    driver.waitFor([&] { return !player->isPlaying(); }, "the video's end", float(player->length()) + 5);
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.hasQuit());
+    EXPECT_TRUE(bool(player)) << "the lesson waits a second after the video";
+    driver.untilScene("Main", 2);
+}
+
+}  // namespace vq::app::lobby_videos
+
+/// A lesson's own walks: on the screen in normal quality, and in the viewer in high quality.
+#define VQ_VIDEO_LESSON_TESTS(CODE, TITLE, VIDEO)                                      \
+    TEST(CODE, PlaysItsVideoOnTheScreenInNormalQuality) {                              \
+        ::vq::app::lobby_videos::playVideoLesson({#CODE, TITLE, VIDEO}, false, false); \
+    }                                                                                  \
+    TEST(CODE, PlaysItsVideoInTheViewerInHighQuality) {                                \
+        ::vq::app::lobby_videos::playVideoLesson({#CODE, TITLE, VIDEO}, true, true);   \
+    }
