@@ -53,6 +53,11 @@ void AudioTextController::Pause() {
     if (audioSourceVoice->isPlaying()) audioSourceVoice->pause();
 }
 
+void AudioTextController::PlayAndPauseVoice() {
+    if (!audioSourceVoice) return;
+    audioSourceVoice->isPlaying() ? audioSourceVoice->pause() : audioSourceVoice->play();
+}
+
 void AudioTextController::HideDialogue() {
     if (panelDialogue) panelDialogue->hide();
 }

@@ -50,6 +50,8 @@ public:
     void UnMuteVoice() { audioSourceVoice->volume = 1; }
     void Pause();
     void Resume() { audioSourceVoice->unpause(); }
+    /// Pauses the line that plays; otherwise plays the current one, on from where it was paused or again.
+    void PlayAndPauseVoice();
     void HideDialogue();
     float PlaySoundsTime();
     void audioClipsVoiceBoolReset();
@@ -63,7 +65,8 @@ protected:
 
 private:
     VQ_EXPOSE(AudioTextController, audioClipsVoice, onceOnly, soundOnOff, panelDialogue, textDialogue, PlayVoice,
-              StopVoice, MuteVoice, UnMuteVoice, Pause, Resume, HideDialogue, audioClipsVoiceBoolReset, soundControl)
+              StopVoice, MuteVoice, UnMuteVoice, Pause, Resume, PlayAndPauseVoice, HideDialogue,
+              audioClipsVoiceBoolReset, soundControl)
 };
 
 }  // namespace vq::app::stage_menu

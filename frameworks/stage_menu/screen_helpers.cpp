@@ -46,8 +46,14 @@ void LookAtCamera::start() {
     if (!cameraToLook) cameraToLook = Camera::main();
 }
 
+void LookAtCamera::update() {
+    if (!pointsAtCamera || !cameraToLook) return;
+    const Vec3 toCamera = cameraToLook->node().position() - node().position();
+    if (toCamera.length() > 1e-6f) node().setRotation(Quat::lookRotation(toCamera.normalized(), Vec3(0, 1, 0)));
+}
+
 void LookAtCamera::lateUpdate() {
-    if (cameraToLook) node().setRotation(cameraToLook->node().rotation());
+    if (!pointsAtCamera && cameraToLook) node().setRotation(cameraToLook->node().rotation());
 }
 
 void ImageChange::ChageSprite(int num) {

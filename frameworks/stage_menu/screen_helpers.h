@@ -30,16 +30,19 @@ private:
     VQ_EXPOSE(FadeImage, animTime, isPlaying, restartOnCall, playsOnWake, StartFadeAnim)
 };
 
-/// Takes the main camera's rotation after everything else has moved, keeping its own position.
+/// Takes the main camera's rotation after everything else has moved, keeping its own position; or, with
+/// `pointsAtCamera`, turns each frame so that its forward axis points at the camera, the world's up as up.
 class LookAtCamera : public Component {
 public:
     Ref<Camera> cameraToLook;  ///< empty: the main one
+    bool pointsAtCamera = false;
 
 private:
     void start() override;
+    void update() override;
     void lateUpdate() override;
 
-    VQ_EXPOSE(LookAtCamera, cameraToLook)
+    VQ_EXPOSE(LookAtCamera, cameraToLook, pointsAtCamera)
 };
 
 /// Switches its image's colour and sprite, and the colour of the first text below, to the entries of one index.

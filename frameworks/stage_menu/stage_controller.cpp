@@ -70,7 +70,7 @@ void StageController::PlayDoorOpenSound() {
 
 void StageController::PlayBgm(bool enable) {
     if (!audioSourceBGM) return;
-    if (enable && isSoundOn() && audioClipBGM) {
+    if (enable && (isSoundOn() || (musicInViewer && Stereo::enabled())) && audioClipBGM) {
         audioSourceBGM->setClip(audioClipBGM);
         audioSourceBGM->loop = true;
         audioSourceBGM->play();

@@ -50,6 +50,7 @@ public:
     bool quitPausesTime = false;    ///< the quit panel stops time and mutes the narration
     bool pauseHoldsMusic = true;    ///< `PauseGame` pauses the music too
     bool soundSwitchClicks = true;  ///< turning the sound on plays the button sound
+    bool musicInViewer = false;     ///< in the stereo viewer the music plays whichever sound button shows
     float quitDelay = 0.15f;        ///< seconds between the quit button's sound and its panel
 
     /// Which of the two mute buttons shows tells.
@@ -101,8 +102,8 @@ private:
               audioClipButton, audioClipDoorOpen, audioClipCapture, audioTextController, fadeOutController,
               captureController, stageMenuController, introSeconds, fadeSeconds, neverSleep, playsIntro, introFades,
               buttonVolume, doorVolume, captureVolume, effectsVolume, muteRule, backKey, quitPausesTime,
-              pauseHoldsMusic, soundSwitchClicks, quitDelay, PlayButtonSound, PlayDoorOpenSound, PlayBgm, PauseGame,
-              ResumeGame, QuitProgramConfirm, QuitProgram, Capture, OpenQuit, CancelQuit)
+              pauseHoldsMusic, soundSwitchClicks, musicInViewer, quitDelay, PlayButtonSound, PlayDoorOpenSound, PlayBgm,
+              PauseGame, ResumeGame, QuitProgramConfirm, QuitProgram, Capture, OpenQuit, CancelQuit)
 };
 
 /// A controller that runs its lesson as a state machine over `State`: each change stops the narration, may fade,

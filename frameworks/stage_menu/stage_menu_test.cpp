@@ -171,6 +171,46 @@ TEST(AudioTextController, PlaysOneLineAtATimeAndLogsAnIdBeyondTheTable) {
     EXPECT_EQ(Log::count("No voice line 7"), 1);
 }
 
+TEST(AudioTextController, PlayAndPauseLetsALineGoOnAndPlaysTheLastOneAgainOnceEnded) {
+    Driver driver;
+    driver.scene(R"(
+- Voice: {AudioSource: {}, AudioTextController: {audioClipsVoice: [stage_shutter], panelDialogue: ~, textDialogue: ~}}
+)",
+                 {"stage_menu"});
+    const Ref<AudioTextController> voice = driver.get<AudioTextController>("Voice");
+    const Ref<AudioSource> source = driver.get<AudioSource>("Voice");
+    voice->PlayVoice(0);
+    driver.wait(0.1f);
+    voice->PlayAndPauseVoice();
+    EXPECT_TRUE(voice->IsPlayEnd()) << "paused";
+    const float at = source->time();
+    EXPECT_GT(at, 0);
+    driver.wait(0.2f);
+    voice->PlayAndPauseVoice();
+    EXPECT_FALSE(voice->IsPlayEnd());
+    EXPECT_NEAR(source->time(), at, 0.02f) << "on from where it was";
+    driver.waitFor([&] { return voice->IsPlayEnd(); }, "the line's end", 10);
+    voice->PlayAndPauseVoice();
+    EXPECT_FALSE(voice->IsPlayEnd()) << "the last line again";
+}
+
+TEST(LookAtCamera, PointingAtTheCameraFollowsItAsItMoves) {
+    Driver driver;
+    driver.scene(R"(
+- Eye: {position: [0, 1, 0], tag: MainCamera, Camera: {}}
+- Sign: {position: [0, 1, 5], LookAtCamera: {cameraToLook: Eye, pointsAtCamera: true}}
+)",
+                 {"stage_menu"});
+    const Ref<Node> sign = driver.find("Sign");
+    const Ref<Node> eye = driver.find("Eye");
+    for (const Vec3 place : {Vec3(0, 1, 0), Vec3(4, 3, 5), Vec3(-2, 0, 9)}) {
+        eye->setPosition(place);
+        driver.step();
+        EXPECT_NEAR(dot(sign->forward(), (place - sign->position()).normalized()), 1, 1e-4f);
+        EXPECT_NEAR(sign->right().y, 0, 1e-4f) << "upright";
+    }
+}
+
 TEST(ArGestureController, TurnsWithoutTippingItsBackDownPinchesWithinLimitsAndMovesWhileReposing) {
     Driver driver;
     driver.scene(R"(

@@ -1,31 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e13/e131002056/village_tour.h"
-#include "tools/drive/driver.h"
 
 namespace vq::app::e131002056 {
 namespace {
-
-/// A button round the pupil is pressed by resting the eyes on it, in the viewer, or by turning the device to it and
-/// touching the screen.
-struct Pupil {
-    Driver& driver;
-    bool viewer;
-
-    void press(const String& name) {
-        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 10);
-        driver.gaze(name);
-        viewer ? driver.wait(1.7f) : driver.tap(name);
-    }
-};
-
-int litStage(Driver& driver) {
-    const Ref<StageMenu> menu = driver.get<StageMenu>("Bar");
-    for (int i = 0; i < menu->stageCount(); ++i) {
-        if (menu->listStageImage[i]->sprite() == menu->spriteStageSelected) return i + 1;
-    }
-    return 0;
-}
 
 Ref<VideoPlayer> video(Driver& driver) { return driver.get<VideoPlayer>("Video360"); }
 

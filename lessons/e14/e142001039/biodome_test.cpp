@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/stage_menu/vr_lesson_test.h"
+#include "lessons/e14/e142001039/biodome.h"
+
+namespace vq::app::e142001039 {
+namespace {
+
+Ref<VideoPlayer> dome(Driver& driver) { return driver.get<VideoPlayer>("Video360"); }
+Ref<VideoController> tour(Driver& driver) { return driver.get<VideoController>(); }
+
+bool shows(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+void launch(Driver& driver, bool viewer) {
+    driver.launch("e142001039");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("CanvasIntro"));
+    driver.until("3D로 보기", 10);
+    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+    driver.waitFor([&] { return shows(driver, "PanelStart"); }, "the entrance", 5);
+    EXPECT_FALSE(driver.get<Button>("ButtonAdmission")->interactable);
+    driver.waitFor([&] { return driver.get<Button>("ButtonAdmission")->interactable; }, "the open entrance", 5);
+}
+
+void untilSelection(Driver& driver) {
+    driver.waitFor([&] { return shows(driver, "PanelSelect"); }, "the selection", 200);
+    driver.wait(0.2f);
+}
+
+class E142001039 : public testing::TestWithParam<bool> {};
+
+// The entrance holds the panorama from frame 610 for three seconds; the polar tour then shows its sign, offers its
+// one plant, opens its sign with the birch's video and texts, and ends back at the selection.
+TEST_P(E142001039, VisitsTheEntranceAndTheWholePolarTour) {
+    const bool viewer = GetParam();
+    Driver driver;
+    launch(driver, viewer);
+    Pupil pupil{driver, viewer};
+    EXPECT_TRUE(dome(driver)->url().ends_with("/e142001039/video/VideoEcoriumPanorama.mp4")) << dome(driver)->url();
+    EXPECT_TRUE(dome(driver)->isPaused());
+    EXPECT_GE(dome(driver)->frame(), 610 + 80);
+    EXPECT_LE(dome(driver)->frame(), 610 + 95);
+    EXPECT_TRUE(driver.get<Button>("ButtonAdmission")->interactable);
+    EXPECT_EQ(shows(driver, "PanelMenu"), viewer);
+
+    pupil.press("ButtonAdmission");
+    untilSelection(driver);
+    EXPECT_FALSE(dome(driver)->node().active());
+    EXPECT_EQ(shows(driver, "Bar"), !viewer);
+    pupil.press("BtnPolarRegion");
+    driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
+    EXPECT_TRUE(dome(driver)->url().ends_with("VideoEcoriumPolarRegion.mp4"));
+    EXPECT_TRUE(dome(driver)->isPaused());
+    EXPECT_GT(dome(driver)->frame(), 60);
+    driver.gaze("MainSign");
+    EXPECT_EQ(driver.text("TextMainName"), "극지관");
+    EXPECT_EQ(driver.text("TextEnvironment"), "환경\n : -10°C");
+    if (!viewer) EXPECT_EQ(litStage(driver), 5);
+    EXPECT_EQ(tour(driver)->videoPlayerStatePolarRegion, eGAME_Start);
+
+    pupil.press("BtnExitMainSign");
+    EXPECT_FALSE(shows(driver, "MainSign"));
+    EXPECT_EQ(tour(driver)->videoPlayerStatePolarRegion, eGAME_Move(1));
+    driver.waitFor([&] { return shows(driver, "ImgViewDetail"); }, "the birch's marker", 40);
+    EXPECT_GT(dome(driver)->frame(), 840);
+    pupil.press("BtnViewDetail");
+    driver.waitFor([&] { return shows(driver, "SubSign"); }, "the birch's sign", 3);
+    EXPECT_TRUE(dome(driver)->isPaused());
+    driver.gaze("SubSign");
+    EXPECT_EQ(driver.text("TextPlantName"), "자작나무 (모형)");
+    EXPECT_FALSE(shows(driver, "TextCountryofOrgin")) << "the birch has no origin line";
+    EXPECT_TRUE(shows(driver, "TextHabitat"));
+    EXPECT_TRUE(driver.text("TextHabitat").ends_with("한국, 북유럽"));
+    const Ref<VideoPlayer> plant = driver.get<VideoPlayer>("PlantVideo");
+    EXPECT_TRUE(plant->url().ends_with("/e142001039/video/05-1 videoBirch.mp4")) << plant->url();
+    EXPECT_EQ(tour(driver)->videoPlayerStatePolarRegion, eGAME_Stop(1));
+
+    // Play and pause on an open plant sign acts on the plant's video and the narration together.
+    plant->play();
+    driver.waitFor([&] { return plant->isPlaying(); }, "the plant's video", 5);
+    pupil.press("BtnPlayAndPause");
+    EXPECT_FALSE(plant->isPlaying());
+    EXPECT_EQ(driver.text("TextPlayAndPause"), "재생");
+
+    pupil.press("BtnExitSubSign");
+    EXPECT_FALSE(dome(driver)->isPaused());
+    untilSelection(driver);
+    if (!viewer) EXPECT_EQ(litStage(driver), 0);
+    EXPECT_EQ(driver.get<MainController>()->gameState, EGameState::eGAME_Select);
+
+    if (viewer) {
+        pupil.press("ButtonMenuHome");
+        driver.waitFor([&] { return shows(driver, "PanelStart"); }, "the entrance", 5);
+        pupil.press("ButtonMenuExit");
+    } else {
+        driver.tap("ButtonQuit");
+        driver.until("학습을 종료하시겠습니까?", 2);
+        driver.tap("아니요");
+        EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
+        driver.key("back");
+    }
+    driver.untilScene("Main");
+    EXPECT_FALSE(Stereo::enabled());
+}
+
+// The Mediterranean by the stage bar: its first marker times out, the jump menu seeks to the pitcher plants, whose
+// marker and hint stay until clicked; the fourth plant comes only after the third sign is closed. The map shows the
+// zone, and the sound switch takes the dome's sound too.
+TEST(E142001039Tour, JumpsToThePitcherPlantsAndShowsTheMap) {
+    Driver driver;
+    launch(driver, false);
+    Pupil pupil{driver, false};
+    pupil.press("ButtonAdmission");
+    untilSelection(driver);
+    driver.tap(driver.get<StageMenu>("Bar")->listStageButton[2]->node());
+    driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
+    EXPECT_EQ(litStage(driver), 3);
+    EXPECT_TRUE(dome(driver)->url().ends_with("VideoEcoriumMediterraneanSea.mp4"));
+    pupil.press("BtnExitMainSign");
+    driver.waitFor([&] { return shows(driver, "ImgViewDetail"); }, "the baobab's marker", 40);
+    driver.waitFor([&] { return !shows(driver, "ImgViewDetail"); }, "the baobab's time-out", 10);
+    EXPECT_GT(dome(driver)->frame(), 990);
+    EXPECT_EQ(tour(driver)->videoPlayerStateMediterraneanSea, eGAME_Move(2));
+
+    pupil.press("BtnJump");
+    EXPECT_TRUE(shows(driver, "PlantGroup"));
+    EXPECT_EQ(driver.text("BtnPlant3"), "사라세니아");
+    EXPECT_TRUE(shows(driver, "BtnPlant4"));
+    EXPECT_FALSE(shows(driver, "BtnPlant5"));
+    pupil.press("BtnPlant3");
+    EXPECT_FALSE(driver.get<Button>("BtnPlant1")->interactable);
+    driver.waitFor([&] { return shows(driver, "ImgViewDetail"); }, "the pitcher plant's marker", 10);
+    EXPECT_GT(dome(driver)->frame(), 1920);
+    EXPECT_TRUE(shows(driver, "Arrow"));
+    driver.wait(2);
+    EXPECT_TRUE(driver.get<Button>("BtnPlant1")->interactable);
+    driver.waitFor([&] { return dome(driver)->frame() > 2140; }, "the end of the pitcher plants", 10);
+    EXPECT_TRUE(shows(driver, "ImgViewDetail")) << "the third plant has no time-out";
+    pupil.press("BtnViewDetail");
+    driver.waitFor([&] { return shows(driver, "SubSign"); }, "the pitcher plant's sign", 3);
+    EXPECT_EQ(driver.get<Text>("TextPlantName")->text(), "사라세니아");
+    EXPECT_TRUE(driver.get<VideoPlayer>("PlantVideo")->url().ends_with("03-3 videoSarracenia.mp4"));
+    pupil.press("BtnExitSubSign");
+    driver.wait(0.5f);
+    EXPECT_EQ(tour(driver)->videoPlayerStateMediterraneanSea, eGAME_Move(4));
+    EXPECT_FALSE(shows(driver, "ImgViewDetail")) << "past the zone's end the fourth plant is offered only by a jump";
+    pupil.press("BtnJump");
+    pupil.press("BtnPlant4");
+    driver.waitFor([&] { return shows(driver, "ImgViewDetail"); }, "the fourth plant's marker", 5);
+    pupil.press("BtnViewDetail");
+    driver.waitFor([&] { return shows(driver, "SubSign"); }, "the sundew's sign", 3);
+    EXPECT_EQ(driver.get<Text>("TextPlantName")->text(), "끈끈이주걱");
+    EXPECT_TRUE(driver.get<VideoPlayer>("PlantVideo")->url().ends_with("03-3 videoAKindOfPitcherPlant.mp4"));
+
+    pupil.press("BtnCheckPlace");
+    EXPECT_EQ(driver.text("TextCheckPlace"), "위치끄기");
+    for (const char* place :
+         {"PlaceTropicalZone", "PlaceDesert", "PlaceMediterraneanSea", "PlaceTemperateZone", "PlacePolarRegion"}) {
+        EXPECT_EQ(shows(driver, place), String(place) == "PlaceMediterraneanSea") << place;
+    }
+    pupil.press("BtnCheckPlace");
+    EXPECT_FALSE(shows(driver, "ImgBackGround"));
+
+    driver.tap("ButtonMute");
+    EXPECT_EQ(AudioListener::volume, 0);
+    EXPECT_TRUE(dome(driver)->mute);
+    EXPECT_FALSE(driver.get<AudioSource>("Music")->isPlaying());
+    driver.tap("ButtonUnmute");
+    EXPECT_EQ(AudioListener::volume, 1);
+    EXPECT_TRUE(driver.get<AudioSource>("Music")->isPlaying()) << "the music comes back";
+    EXPECT_FALSE(dome(driver)->mute);
+    driver.key("back");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142001039, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+}  // namespace
+}  // namespace vq::app::e142001039
