@@ -15,7 +15,7 @@ public:
     Ref<StoryPlay> Intro;            ///< played when the lesson starts, if set
 
     /// `marker` is the one whose content opened, or empty when the pupil closed it.
-    void TargetContentShow(Ref<ImageTarget> marker);
+    virtual void TargetContentShow(Ref<ImageTarget> marker);
 
 protected:
     void wake() override;

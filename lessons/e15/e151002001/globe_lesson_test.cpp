@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e151002001/globe_lesson.h"
+#include "lessons/e15/e151002001/marker_objects.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e151002001 {
+namespace {
+
+class E151002001 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e151002001");
+        driver.until("Btn_Quit");
+        driver.wait(1);
+    }
+
+    String narration() { return driver.text("StoryNarrationText"); }
+    void untilNarration(const String& text, float timeout = 60) {
+        driver.waitFor([&] { return narration() == text; }, "the narration \"" + text + "\"", timeout);
+    }
+    /// The zones that are lit: their outlines show.
+    List<int> litZones() {
+        List<int> lit;
+        const auto story = driver.get<MarkerStory01>("GlobeStory");
+        for (int i = 0; i < story->earthLineArray.size(); ++i)
+            if (story->earthLineArray[i]->active()) lit.add(i);
+        return lit;
+    }
+    float alpha(const String& group) { return driver.get<CanvasGroup>(group)->alpha(); }
+    void close() {
+        driver.marker("-");
+        driver.tap("Btn_CloseContent");
+        driver.wait(0.5f);
+    }
+
+    Driver driver;
+};
+
+TEST_F(E151002001, TheGlobeRunsItsSectionsThenItsPagesAndTheLocateQuizOpensTheWorldMap) {
+    driver.marker("Globe");
+    untilNarration("좌측 상단의 [화면 원위치]을 터치하시면 카메라 화면초기상태로 돌아갑니다.", 5);
+    untilNarration("지구본의 가운데를 가로로 지나는 선을 적도라고 해요.");
+    driver.wait(1.2f);
+    EXPECT_EQ(litZones(), List<int>({0}));
+    untilNarration("영국의 그리니치 천문대를 지나는 세로선은 본초 자오선이라고 해요.");
+    driver.wait(1);
+    EXPECT_EQ(litZones(), List<int>({0, 1}));
+
+    driver.tap("Btn_Skip");
+    untilNarration("적도와 나란하게 가로로 그은 선을 위선이라고 해요.", 3);
+    driver.wait(1);
+    EXPECT_EQ(litZones(), List<int>({0, 2, 5}));
+    driver.tap("Btn_Skip");
+    untilNarration("북극과 남극을 세로로 이은 선을 경선이라고 해요.", 3);
+    driver.wait(1);
+    EXPECT_EQ(litZones(), List<int>({1, 3, 6}));
+    driver.tap("Btn_Skip");
+    driver.wait(8);
+    EXPECT_TRUE(driver.isVisible("Parallel_N45")) << "the latitude lines come in the third section";
+    driver.tap("Btn_Skip");
+    driver.wait(1.5f);
+    EXPECT_LT(driver.find("Cut")->localPosition().x, -4.9f) << "the slice slides out to show the latitude angle";
+    EXPECT_EQ(alpha("AnglePanel_1"), 1);
+    for (int step = 5; step <= 8; ++step) driver.tap("Btn_Skip");
+    untilNarration("이제 화살표를 눌러 배운 내용을 하나씩 다시 살펴보세요.", 3);
+    driver.waitFor([&] { return alpha("NaviGroup") == 1; }, "the pages", 30);
+    EXPECT_FALSE(driver.isVisible("Btn_Skip"));
+    EXPECT_FALSE(driver.isVisible("Btn_NaviLeft"));
+    driver.wait(1);
+    EXPECT_EQ(litZones(), List<int>({0, 1})) << "page 0";
+
+    for (int page = 1; page <= 5; ++page) driver.tap("Btn_NaviRight");
+    EXPECT_FALSE(driver.isVisible("Btn_NaviRight"));
+    EXPECT_EQ(driver.get<Image>("NaviImage")->sprite()->name(), "Page_5");
+    untilNarration("우리나라는 지구본의 어디에 있을까요? 우리나라 찾기 단추를 눌러 보세요.", 3);
+    driver.tap("Btn_Locate");
+    untilNarration("우리나라는 어디에 있을까요? 알맞은 곳을 골라 보세요.", 3);
+    driver.tap("Btn_NaviLeft");
+    EXPECT_EQ(driver.get<Image>("NaviImage")->sprite()->name(), "Page_5") << "no page change while the quiz is open";
+    driver.tap("Btn_WrongPlace");
+    untilNarration("다시 생각해 보세요. 우리나라는 적도의 북쪽에 있어요.", 3);
+    driver.tap("Btn_RightPlace");
+    untilNarration("맞아요! 우리나라는 북반구에 있고, 아시아 대륙의 동쪽에 있어요.", 3);
+    driver.waitFor([&] { return alpha("StageWindow") == 1; }, "the stage window", 30);
+    EXPECT_EQ(alpha("AnswerGroup"), 1);
+    EXPECT_FALSE(driver.isVisible("Btn_RightPlace"));
+
+    driver.tap("Btn_StageNext");
+    untilNarration("세계 지도는 둥근 지구를 평평하게 펼쳐 나타낸 지도예요. 조각을 눌러 세계 지도를 완성해 보세요.", 3);
+    EXPECT_TRUE(driver.isVisible("Sea")) << "the world map takes the globe's place";
+    EXPECT_FALSE(driver.isVisible("Eurasia"));
+    EXPECT_FALSE(driver.isVisible("Btn_StageNext"));
+    driver.tap("Btn_StageBack");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Eurasia"));
+    EXPECT_FALSE(driver.isVisible("Sea"));
+    EXPECT_EQ(alpha("NaviGroup"), 1);
+    EXPECT_EQ(alpha("CameraHomeGroup"), 1);
+    EXPECT_EQ(alpha("StageWindow"), 0);
+
+    driver.tap("Btn_NaviLeft");
+    EXPECT_EQ(driver.get<Image>("NaviImage")->sprite()->name(), "Page_3")
+        << "the page number went on changing during the quiz";
+}
+
+TEST_F(E151002001, TheWorldMapPuzzleAsksFourCountriesOnceThenTurnsTheMapAndFindsKorea) {
+    driver.marker("WorldMap");
+    untilNarration("세계 지도는 둥근 지구를 평평하게 펼쳐 나타낸 지도예요. 조각을 눌러 세계 지도를 완성해 보세요.", 5);
+    driver.waitFor([&] { return alpha("PuzzleGroup") == 1; }, "the puzzle", 30);
+    const auto story = driver.get<MarkerStory02>("WorldStory");
+    for (int piece = 0; piece < 6; ++piece) driver.tap("Btn_Piece_" + toText(piece));
+    untilNarration("중국을 찾아 눌러 보세요.", 3);
+    driver.marker("-");  // the free view looks straight down on the map
+    driver.wait(1.5f);
+
+    const auto asked = driver.get<AudioSource>("WrongSound");
+    driver.tap("Country_1");
+    EXPECT_TRUE(asked->isPlaying()) << "Japan is not asked yet";
+    EXPECT_FALSE(story->QuizCompleteList[1]);
+    const std::pair<const char*, int> questions[] = {
+        {"중국을 찾아 눌러 보세요.", 0},
+        {"일본을 찾아 눌러 보세요.", 1},
+        {"미국을 찾아 눌러 보세요.", 3},
+        {"러시아를 찾아 눌러 보세요.", 2},
+    };
+    for (const auto& [question, country] : questions) {
+        untilNarration(question, 10);
+        driver.tap("Country_" + toText(country));
+        EXPECT_TRUE(story->QuizCompleteList[country]) << question;
+    }
+    driver.wait(0.3f);
+    EXPECT_EQ(alpha("CountryName_2"), 1) << "the name of a country found";
+
+    untilNarration("브라질은 우리나라에서 아주 멀리, 지구의 반대편에 있어요.", 30);
+    driver.wait(4.5f);
+    EXPECT_EQ(tween::of(story->countryMat[5]).size(), 1) << "one closing sequence, not one per quiz";
+    untilNarration("지도의 위쪽은 북쪽이에요. 지도를 거꾸로 돌리면 방위도 함께 바뀌어요.", 30);
+    driver.waitFor([&] { return story->marker_Play_Step == 6; }, "the end of the map's turn", 30);
+    EXPECT_TRUE(driver.isVisible("ArrowUp") && driver.isVisible("ArrowDown"));
+    driver.wait(0.6f);  // the map turns back
+    EXPECT_EQ(alpha("Azimuth_0"), 1);
+
+    driver.tap("Btn_KoreaHint");
+    EXPECT_EQ(narration(), "찾아서 터치해보세요.");
+    driver.tap("KoreaBox");
+    untilNarration("잘 찾았어요! 우리나라는 아시아 대륙의 동쪽에 있는 반도 국가예요.", 3);
+    driver.wait(1.2f);
+    EXPECT_NEAR(story->koreaPointMat->color().a, 0.3f, 0.01f);
+    EXPECT_EQ(driver.get<ArCamZoomRotation>()->distance, 3) << "closer still, and still straight down";
+    EXPECT_EQ(driver.get<ArCamZoomRotation>()->y, 90);
+    driver.tap("Btn_KoreaHint");
+    EXPECT_NE(narration(), "찾아서 터치해보세요.") << "no hint once Korea is found";
+}
+
+TEST_F(E151002001, EachRouteIsDrawnWithItsNarrationAndAllThreeOpenTheAsiaMap) {
+    driver.marker("RouteMap");
+    untilNarration("우리나라에서 다른 나라로 가는 길을 알아봅시다. 단추를 눌러 길을 살펴보세요.", 5);
+    driver.waitFor([&] { return driver.find("Btn_Map_0")->localScale().x > 0.99f; }, "the route buttons", 30);
+    EXPECT_EQ(driver.find("Btn_Map_3")->localScale().x, 0) << "not before all three routes are seen";
+    const std::pair<const char*, const char*> routes[] = {
+        {"RailPath", "철도를 이용하면 중국과 러시아를 지나 유럽까지 갈 수 있어요."},
+        {"CargoPath", "화물선은 바닷길을 따라 여러 나라로 물건을 실어 날라요."},
+        {"FerryPath", "여객선을 타면 바다 건너 가까운 일본과 중국으로 갈 수 있어요."},
+    };
+    for (int i = 0; i < 3; ++i) {
+        driver.tap("Btn_Map_" + toText(i) + "/Face/Btn");
+        untilNarration(routes[i].second, 3);
+        for (const auto& [path, text] : routes) EXPECT_EQ(driver.isVisible(path), path == routes[i].first) << path;
+        driver.waitFor([&] { return driver.find("Btn_Map_0")->localScale().x > 0.99f; }, "the buttons again", 60);
+        EXPECT_FALSE(driver.isVisible(routes[i].first));
+    }
+    EXPECT_GT(driver.find("Btn_Map_3")->localScale().x, 0.99f);
+    driver.tap("Btn_Map_3/Face/Btn");
+    EXPECT_TRUE(driver.isVisible("Map2Sea"));
+    EXPECT_FALSE(driver.isVisible("Map1Sea"));
+    driver.tap("Btn_Asia/Face/Btn");
+    untilNarration("아시아의 여러 나라를 잇는 길도 있어요.", 3);
+    EXPECT_TRUE(driver.isVisible("AsiaPath"));
+    untilNarration("도로와 철도, 바닷길로 우리나라와 아시아의 여러 나라가 가깝게 이어져 있어요.", 30);
+    driver.untilHidden("AsiaPath", 30);
+
+    close();
+    driver.marker("RouteMap");
+    driver.waitFor([&] { return driver.find("Btn_Map_3")->localScale().x > 0.99f; }, "all four buttons", 30);
+}
+
+TEST_F(E151002001, TheMarkersStatesSwitchStoriesOnlyWhenOneAloneIsTracked) {
+    const auto manager = driver.get<MarkerTrackingManager>();
+    const auto targets = manager->MarkerTrackableBehaviour;
+    for (const Ref<ImageTarget>& target : targets) target->onStatusChanged.removeAll(&*manager->arCam);  // only ours
+    const auto globePlays = [&] { return alpha("CameraHomeGroup") == 1; };
+    const auto routePlays = [&] { return driver.find("Map_1")->active(); };
+    using enum TrackingStatus;
+    const std::tuple<TrackingStatus, TrackingStatus, TrackingStatus, bool, bool> cases[] = {
+        {Tracked, ExtendedTracked, NoPose, false, false},  // two seen at once change nothing
+        {Detected, NoPose, NoPose, false, false},          // nor one only detected
+        {Tracked, NoPose, NoPose, true, false},           {Tracked, NoPose, Tracked, true, false},
+        {NoPose, NoPose, Tracked, false, true},           {NoPose, NoPose, NoPose, false, false},
+    };
+    for (const auto& [globe, world, route, globeAfter, routeAfter] : cases) {
+        targets[0]->report(globe);
+        targets[1]->report(world);
+        targets[2]->report(route);
+        manager->ContentShow();
+        driver.wait(0.3f);
+        EXPECT_EQ(globePlays(), globeAfter) << int(globe) << int(world) << int(route);
+        EXPECT_EQ(routePlays(), routeAfter) << int(globe) << int(world) << int(route);
+    }
+}
+
+TEST_F(E151002001, OneFingerTurnsTheGlobeAndTwoZoomItOnlyWhileTheMarkerIsTracked) {
+    driver.marker("Globe");
+    driver.wait(2);
+    const auto globe = driver.get<ObjectRotateZoom>("Earth");
+    const float before = globe->x;
+    driver.stroke("NorthHalf/Slice_0", {Vec2(-60, 0), Vec2(-60, 0), Vec2(-60, 0)});
+    EXPECT_GT(globe->x, before) << "a drag to the left turns the globe";
+    driver.pinch(1.8f);
+    driver.wait(1);
+    EXPECT_GT(globe->distance, 1);
+    EXPECT_LE(globe->distance, 2);
+    EXPECT_GT(driver.find("Earth")->localScale().x, 1.01f);
+    driver.marker("-");
+    driver.wait(0.2f);
+    EXPECT_EQ(driver.find("Earth")->localScale().x, 1) << "shown at its own size once the marker is lost";
+}
+
+}  // namespace
+}  // namespace vq::app::e151002001
