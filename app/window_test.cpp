@@ -25,7 +25,7 @@ TEST(RealWindow, ALinkOpensItsLessonAndAMouseClickOnItsExitQuits) {
 // The whole application in a window, played with the mouse and keys of the window system. Points are the window's
 // pixels; a tap waits until the points that it names show their colours. VELQUIN_SHOTS=FOLDER keeps a picture of each.
 TEST(RealWindow, TheCatalogueLaunchesA360AnArAndAVrLessonAndGetsEachBack) {
-    const List<String> codes = {"e131001005", "c000101001", "c000300101"};  // the first card of each type
+    const List<String> codes = {"c000300013", "c000101001", "c000300101"};  // the first card of each type
     for (const String& code : codes) {
         if (!Files::exists(Storage::installDirectory() + "/site/360vr/KessaAssetBundle/android/" + code + "/" + code))
             GTEST_SKIP() << code << " is not in this build";
@@ -91,8 +91,8 @@ TEST(RealWindow, TheCatalogueLaunchesA360AnArAndAVrLessonAndGetsEachBack) {
             tap "the $2 card" 933 592 2563eb 120 640 ffffff
             await "the $2 lesson $3" "logged _sceneName=$3 1"
         }
-        launch 302 360 e131001005
-        tap "the 360 lesson's exit" 415 39 e1ebff
+        launch 302 360 c000300013
+        tap "the 360 lesson's exit" 1195 60 ffffff
         await "the catalogue after 360" "logged '$catalogue' 2"
         launch 210 AR c000101001
         await "the AR lesson's exit" "looks 1205 59 ffffff"
