@@ -6,6 +6,20 @@ namespace {
 
 String textOf(const Callback<>& callback) { return callback ? "Callback" : "null"; }
 
+/// The end of a run: logs it, stops, and calls back what waited for it.
+template <class Run>
+void finishRun(Run& run, bool logsNone = false) {
+    logInfo("End " + textOf(run.finishListener));
+    const Callback<> listener = run.finishListener;
+    run.StopAni();
+    if (!listener) {
+        if (logsNone) logInfo("End callBack null");
+        return;
+    }
+    logInfo("End callBack");
+    listener();
+}
+
 }  // namespace
 
 void GasBottle::RunAni(float _endTime, Callback<> callback) {
@@ -28,13 +42,7 @@ void GasBottle::physicsStep() {
     if (!runAni) return;
     _time += addValue;
     setFill(_time + 0.2f);
-    if (!(endTime < _time + 0.2f)) return;
-    logInfo("End " + textOf(finishListener));
-    const Callback<> listener = finishListener;
-    StopAni();
-    if (!listener) return;
-    logInfo("End callBack");
-    listener();
+    if (endTime < _time + 0.2f) finishRun(*this);
 }
 
 void Candle::prepareParticles() {
@@ -62,20 +70,11 @@ void Candle::StopAni() {
     finishListener = {};
 }
 
-void Candle::finish() {
-    logInfo("End " + textOf(finishListener));
-    const Callback<> listener = finishListener;
-    StopAni();
-    if (!listener) return logInfo("End callBack null");
-    logInfo("End callBack");
-    listener();
-}
-
 void Candle::physicsStep() {
     if (runUp) {
         _time += addValue * 1.5f;
         node().setLocalScale(Vec3(0.7f * _time + 2.39f, _time + 1.78f, _time + 1.5f));
-        if (_time > 1.6f) finish();
+        if (_time > 1.6f) finishRun(*this, true);
     }
     if (runDown) {
         _time += addValue;
@@ -83,7 +82,7 @@ void Candle::physicsStep() {
         node().setLocalScale(Vec3(2.39f - _time, 1.78f - 0.7f * _time, 1.5f - 0.7f * _time));
         if (double(_time) > 1.8) {
             node().setLocalScale(Vec3::zero);
-            finish();
+            finishRun(*this, true);
         }
     }
 }
@@ -135,13 +134,7 @@ void LimeWater::physicsStep() {
     logInfo("::: {0}", water()->color());
     _time += addValue;
     ownMaterial()->setFloat("_WaveHeight", _time * 2.3f);
-    if (!(double(_time) > 0.8)) return;
-    logInfo("End " + textOf(finishListener));
-    const Callback<> listener = finishListener;
-    StopAni();
-    if (!listener) return;
-    logInfo("End callBack");
-    listener();
+    if (double(_time) > 0.8) finishRun(*this);
 }
 
 void Paper::start() {

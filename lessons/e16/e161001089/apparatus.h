@@ -42,7 +42,6 @@ private:
     void start() override { prepareParticles(); }
     void physicsStep() override;
     void prepareParticles();
-    void finish();
 
     Ref<Particles> particleSystem;
 
