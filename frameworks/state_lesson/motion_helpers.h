@@ -26,6 +26,7 @@ public:
     void StartAnimation(Ref<Animator> anim, const String& /*name*/) { anim->setEnabled(true); }
     /// Leaves the clip's first pose, and the player disabled.
     void ResetAnimation(Ref<ClipPlayer> animation, const String& name);
+    void ResetAnimation(Ref<Node> obj, const String& name) { ResetAnimation(obj->get<ClipPlayer>(), name); }
     void ResetAnimator(Ref<Animator> animator);
     void ReverseAnimation(Ref<Animator> anim, const String& name);
 

@@ -36,7 +36,13 @@ void SoundManager::PlaySound(const String& clipName, float delayTime, Callback<>
     logPending();
     logInfo("*** [ SoundManager ] PlaySound callback : {0}", String(callback ? "Callback" : ""));
     cancelCalls(finish);
-    narClip = GetAudioClip(clipName, Sound_Type::Narration);
+    const Shared<AudioClip> clip = GetAudioClip(clipName, Sound_Type::Narration);
+    if (!clip && missingCallsBackAtOnce) {
+        logInfo("*** [ SoundManager ] PlaySound [{0}]은 등록 되지 않았습니다.", clipName);
+        callback();
+        return;
+    }
+    narClip = clip;
     if (audioSource) {
         audioSource->stop();
         audioSource->setClip(narClip);
@@ -63,7 +69,7 @@ String SoundManager::NarrationPlaying() const {
 void SoundManager::PlayEffect(const String& clipName) {
     logInfo("*** [ SoundManager ] PlayEffect : " + clipName);
     const Shared<AudioClip> clip = GetAudioClip(clipName, Sound_Type::Effect);
-    if (!clip) logInfo("*** [ SoundManager ] PlayEffect [{0}]은 등록 되지 않았습니다.", clipName);
+    if (!clip) return logInfo("*** [ SoundManager ] PlayEffect [{0}]은 등록 되지 않았습니다.", clipName);
     audioSourceEffect->playOneShot(clip);
 }
 

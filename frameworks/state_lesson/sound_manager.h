@@ -15,6 +15,8 @@ public:
     float finishDelay = 1;                  ///< seconds from a narration's end to its callback
     bool countsWholeSeconds = false;        ///< drops the fraction of a clip's length
     bool ignoresCase = false;               ///< clips are found by their names in any letter case
+    /// A narration whose clip is missing calls back at once, inside `PlaySound`, and leaves the one that is heard.
+    bool missingCallsBackAtOnce = false;
 
     /// Replaces the narration that is playing, whose callback never runs. The callback also comes for a missing clip.
     void PlaySound(const String& clipName, Callback<> callback = {}) { PlaySound(clipName, finishDelay, callback); }
@@ -41,7 +43,7 @@ protected:
 
 private:
     VQ_EXPOSE(SoundManager, audioEffectClips, audioNarrationClips, audioBGMClips, hasBGM, finishDelay,
-              countsWholeSeconds, ignoresCase, PlayEffect, PlayBGM, StopSound)
+              countsWholeSeconds, ignoresCase, missingCallsBackAtOnce, PlayEffect, PlayBGM, StopSound)
 };
 
 /// Short for the lesson's manager's `PlaySound` and `PlayEffect`.

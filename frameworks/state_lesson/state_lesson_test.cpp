@@ -54,6 +54,20 @@ TEST_F(StateLesson, OnlyTheLastNarrationCallsBackASecondAfterItsClip) {
     EXPECT_EQ(calls, "long missing");
 }
 
+TEST_F(StateLesson, AMissingNarrationCanCallBackAtOnceAndLeaveTheOneHeard) {
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    sound->missingCallsBackAtOnce = true;
+    narrate("Sound_NA_Long", note("long"));
+    narrate("Sound_NA_Missing", note("missing"));
+    EXPECT_EQ(calls, "missing");
+    driver.wait(5);
+    EXPECT_EQ(calls, "missing");  // the end of the first was cancelled
+    narrate("Sound_NA_Long");
+    driver.wait(1);
+    narrate("Sound_NA_Missing");
+    EXPECT_EQ(sound->NarrationPlaying(), "Sound_NA_Long");
+}
+
 TEST_F(StateLesson, EveryPendingCompletionRunsTheLatestCallback) {
     startTimer(2, note("a"));
     startTimer(1, note("b"));

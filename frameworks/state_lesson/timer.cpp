@@ -3,8 +3,12 @@
 namespace vq::app::state_lesson {
 
 void Timer::StartTimer(float delayTime, Callback<> callback) {
+    StartTimer(delayTime, callback, callback ? "Callback" : "");
+}
+
+void Timer::StartTimer(float delayTime, Callback<> callback, const String& log) {
     if (refusesEmptyCallback && !callback) return logError("*** [ Timer ] Start : callback is null.");
-    logInfo("*** [ Timer ] Start : {0} : {1}", delayTime, String(callback ? "Callback" : ""));
+    logInfo("*** [ Timer ] Start : {0} : {1}", delayTime, log);
     finishListener = callback;
     callLater("OnComplete", delayTime, {this, &Timer::OnComplete});
 }
@@ -16,5 +20,8 @@ void Timer::Stop() {
 }
 
 void startTimer(float delayTime, Callback<> callback) { Timer::Instance()->StartTimer(delayTime, callback); }
+void startTimer(float delayTime, Callback<> callback, const String& log) {
+    Timer::Instance()->StartTimer(delayTime, callback, log);
+}
 
 }  // namespace vq::app::state_lesson

@@ -10,6 +10,8 @@ public:
     bool refusesEmptyCallback = false;  ///< logs an error instead of starting
 
     void StartTimer(float delayTime, Callback<> callback);
+    /// Logs `log` in place of the callback.
+    void StartTimer(float delayTime, Callback<> callback, const String& log);
     /// Cancels every pending completion.
     void Stop();
 
@@ -23,5 +25,6 @@ private:
 
 /// Short for the lesson's timer's `StartTimer`.
 void startTimer(float delayTime, Callback<> callback);
+void startTimer(float delayTime, Callback<> callback, const String& log);
 
 }  // namespace vq::app::state_lesson

@@ -247,6 +247,32 @@ TEST_F(Effects, ParticlesPlayPauseAndFinishWithTheirChildren) {
     EXPECT_TRUE(child->isDone());
 }
 
+TEST_F(Effects, AParticleWithSizesPerAxisIsDrawnAsTallAsItIsMadeTo) {
+    const auto flame = place<Particles>();
+    flame->rate = 0;
+    flame->burst = 1;
+    flame->speed = 0;
+    flame->lifetime = 10;
+    flame->fade = false;
+    flame->look = ParticleLook::Square;
+    flame->color = Color::red;
+    pass(0.1f);
+    ASSERT_EQ(flame->count(), 1);
+    // How many pixels it covers up the middle and across it.
+    const auto extent = [](bool upright) {
+        int covered = 0;
+        for (float step = -5; step <= 5; step += 0.05f)
+            covered += (upright ? seenAt(0, step) : seenAt(step, 0)).r > 0.5f;
+        return covered;
+    };
+    flame->sizeAxes = Vec2(2, 2);
+    const int tall = extent(true), wide = extent(false);
+    ASSERT_GT(tall, 10);
+    flame->sizeAxes = Vec2(2, 6);
+    EXPECT_NEAR(extent(true), 3 * tall, 3);
+    EXPECT_EQ(extent(false), wide);
+}
+
 struct Wetted : Component, ParticleCollisionHandler, ParticleTriggerHandler {
     List<Ref<Node>> others;
     int exits = 0;

@@ -232,7 +232,8 @@ Bounds Particles::localBounds() {
     const Mat4 toLocal = worldSpace ? node().worldMatrix().inverse() : Mat4();
     Bounds bounds;
     for (const Particle& particle : particles_) bounds.include(toLocal.transformPoint(particle.position));
-    return Bounds(bounds.center, bounds.size + Vec3::one * (size.max * std::max(growth, 1.0f)));
+    const float largest = sizeAxes ? std::max({size.max, sizeAxes->x, sizeAxes->y}) : size.max;
+    return Bounds(bounds.center, bounds.size + Vec3::one * (largest * std::max(growth, 1.0f)));
 }
 
 Shared<Material> Particles::defaultMaterial() { return make<Material>(additive ? "Additive" : "Sprites/Default"); }
@@ -252,10 +253,12 @@ void Particles::draw(DrawQueue& queue) {
     // Oldest first, so that a flame's bright young core lies over its dying rim.
     for (const Particle& particle : particles_) {
         const float life = particle.age / particle.lifetime;
-        const float radius = particle.size * std::lerp(1.0f, growth, life) * scale / 2;
+        const float grown = std::lerp(1.0f, growth, life) * scale / 2;
+        const float radius = particle.size * grown;
+        const Vec2 half = sizeAxes ? *sizeAxes * grown : Vec2(radius, radius);
         const float angle = (particle.chance * 2 - 1) * spin * (particle.age + 1) * fullTurn / 360;
-        Vec3 right = (eyeRight * std::cos(angle) + eyeUp * std::sin(angle)) * radius;
-        Vec3 up = (eyeUp * std::cos(angle) - eyeRight * std::sin(angle)) * radius;
+        Vec3 right = (eyeRight * std::cos(angle) + eyeUp * std::sin(angle)) * half.x;
+        Vec3 up = (eyeUp * std::cos(angle) - eyeRight * std::sin(angle)) * half.y;
         const Vec3 streak = outward.transformVector(particle.velocity) * (stretch / 2);
         if (const Vec3 across = cross(streak, sight); across.length() > radius * 0.01f) {
             right = across.normalized() * radius;

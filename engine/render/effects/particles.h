@@ -82,14 +82,15 @@ public:
     FloatRange lifetime = 2;  ///< Seconds.
     FloatRange speed = 1;
     FloatRange size = 0.2f;
-    float growth = 1;   ///< Factor on the size at the end of life.
-    float spread = 15;  ///< Degrees from the axis; 180 is every way.
-    Vec3 area;          ///< Full extents of the box in which they are born.
-    float gravity = 0;  ///< Downward in the world, units a second squared.
-    float drag = 0;     ///< Share of the speed lost in a second.
-    float wobble = 0;   ///< Speed of a sideways sway.
-    float spin = 0;     ///< At most, degrees a second.
-    float stretch = 0;  ///< Seconds of its way over which a particle is drawn out.
+    std::optional<Vec2> sizeAxes;  ///< Width and height at birth, in place of `size`: a particle that is not round.
+    float growth = 1;              ///< Factor on the size at the end of life.
+    float spread = 15;             ///< Degrees from the axis; 180 is every way.
+    Vec3 area;                     ///< Full extents of the box in which they are born.
+    float gravity = 0;             ///< Downward in the world, units a second squared.
+    float drag = 0;                ///< Share of the speed lost in a second.
+    float wobble = 0;              ///< Speed of a sideways sway.
+    float spin = 0;                ///< At most, degrees a second.
+    float stretch = 0;             ///< Seconds of its way over which a particle is drawn out.
     Color color{1, 1, 1, 1};
     std::optional<Color> endColor;
     bool rainbow = false;  ///< Multiplies each by a bright colour of its own.

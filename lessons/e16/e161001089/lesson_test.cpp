@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/state_lesson/state_lesson_test.h"
+#include "lessons/e16/e161001089/ui_canvas.h"
+
+namespace vq::app::e161001089 {
+
+namespace {
+
+using state_lesson::tapWhenEnabled;
+
+void openMenu(Driver& driver) {
+    driver.launch("e161001089");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.marker("Gas");
+    driver.until("UI_Menu", 60);
+}
+
+float gasFill() { return models().Stage_4_InBottle->get<Renderer>()->sharedMaterial()->getFloat("_Ani"); }
+
+}  // namespace
+
+TEST(E161001089, MakesOxygenAndWatchesTheIncenseGlowGrow) {
+    Driver driver;
+    openMenu(driver);
+    tapWhenEnabled(driver, "Btn_O2");
+    driver.waitFor([&] { return driver.get<ObjectTouch>("TriAngleFlask")->isButtonEnabled; }, "the flask", 60);
+    driver.tap("TriAngleFlask");
+
+    tapWhenEnabled(driver, "Btn_Water");
+    driver.wait(4);
+    EXPECT_GT(driver.find("WaterFlask")->localScale().y, 0.5f);
+    driver.until("Btn_Garu", 30);
+    EXPECT_EQ(driver.text("Btn_Garu"), "이산화 망가니즈");
+    driver.tap("Btn_Garu");
+
+    // The warning of the peroxide comes first, then its button.
+    driver.until("Img_Warning", 10);
+    driver.until("Btn_Element", 30);
+    EXPECT_EQ(driver.text("Btn_Element"), "묽은 과산화 수소 넣기");
+    driver.tap("Btn_Element");
+    driver.waitFor([&] { return driver.get<ObjectTouch>("Stage_4_Clip")->isButtonEnabled; }, "the clamp", 60);
+    EXPECT_FLOAT_EQ(gasFill(), 0.2f);
+    driver.tap("Stage_4_Clip");
+    driver.until("UI_Step3_Warning", 30);
+    driver.wait(6);
+    EXPECT_GT(gasFill(), 0.3f);
+    EXPECT_LT(gasFill(), 0.7f);
+
+    driver.until("UI_CharacterMenu", 60);
+    EXPECT_FALSE(driver.isVisible("Btn_CO2Water"));
+    tapWhenEnabled(driver, "Btn_Character");
+    tapWhenEnabled(driver, "Btn_Hyang");
+    const Ref<Node> glow = driver.find("Stage_5_Fire1");
+    driver.wait(2.5f);
+    const float before = glow->localScale().x;
+    driver.wait(2);
+    EXPECT_GT(glow->localScale().x, before);
+    driver.until("UI_CharacterMenu", 60);
+
+    tapWhenEnabled(driver, "Btn_Color");
+    driver.until("Img_Hand", 60);
+    driver.stroke("Stage_5_Paper", {Vec2(0, -80), Vec2(0, -80), Vec2(0, -80)});
+    EXPECT_FALSE(driver.isVisible("Img_Hand"));
+    EXPECT_LT(driver.find("Stage_5_Paper")->localPosition().y, 6);
+    driver.until("UI_CharacterMenu", 60);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E161001089, CarbonDioxideClousTheLimewaterAndPutsTheIncenseOut) {
+    Driver driver;
+    openMenu(driver);
+    tapWhenEnabled(driver, "Btn_CO2");
+    driver.waitFor([&] { return driver.get<ObjectTouch>("TriAngleFlask")->isButtonEnabled; }, "the flask", 60);
+    driver.tap("TriAngleFlask");
+    tapWhenEnabled(driver, "Btn_Water");
+    driver.until("Btn_Garu", 30);
+    EXPECT_EQ(driver.text("Btn_Garu"), "탄산수소 나트륨");
+    driver.tap("Btn_Garu");
+    driver.until("Btn_Element", 30);
+    EXPECT_EQ(driver.text("Btn_Element"), "진한 식초 넣기");
+    driver.tap("Btn_Element");
+    EXPECT_FALSE(driver.isVisible("Img_Warning"));
+    driver.waitFor([&] { return driver.get<ObjectTouch>("Stage_4_Clip")->isButtonEnabled; }, "the clamp", 60);
+    driver.tap("Stage_4_Clip");
+    driver.until("UI_CharacterMenuCO2", 90);
+
+    tapWhenEnabled(driver, "Btn_CO2Character");
+    tapWhenEnabled(driver, "Btn_Hyang");
+    driver.waitFor([&] { return driver.find("Stage_5_Fire1")->localScale() == Vec3::zero; }, "the glow to die", 30);
+    driver.until("UI_CharacterMenuCO2", 60);
+
+    tapWhenEnabled(driver, "Btn_CO2Water");
+    tapWhenEnabled(driver, "Btn_Beaker");
+    const Ref<LimeWater> lime = driver.get<LimeWater>("Stage_5_LimeWater");
+    driver.wait(8);
+    EXPECT_TRUE(driver.isVisible("Stage_5_LimeWater"));
+    const Color clouding = lime->waterColor->color();
+    EXPECT_LT(clouding.g, 0.9f);  // on its way from clear blue to grey
+    EXPECT_GT(clouding.b, 0.5f);
+    driver.until("UI_Character3_NA", 60);
+    driver.until("UI_CharacterMenuCO2", 60);
+}
+
+TEST(E161001089, LeavingTheCollectionDropsItsPendingSteps) {
+    Driver driver;
+    openMenu(driver);
+    tapWhenEnabled(driver, "Btn_CO2");
+    driver.waitFor([&] { return driver.get<ObjectTouch>("TriAngleFlask")->isButtonEnabled; }, "the flask", 60);
+    driver.tap("TriAngleFlask");
+    tapWhenEnabled(driver, "Btn_Water");
+    tapWhenEnabled(driver, "Btn_Garu");
+    tapWhenEnabled(driver, "Btn_Element");
+    driver.waitFor([&] { return driver.get<ObjectTouch>("Stage_4_Clip")->isButtonEnabled; }, "the clamp", 60);
+    driver.tap("Stage_4_Clip");
+    driver.until("UI_Step3_Warning", 30);
+    driver.wait(3);
+    driver.tap("Btn_Prev");
+    driver.until("UI_Menu", 30);
+    driver.wait(15);
+    // Neither the filling nor the camera goes on: the gas menu stays, its camera at home.
+    EXPECT_TRUE(driver.isVisible("UI_Menu"));
+    EXPECT_FALSE(driver.isVisible("UI_CharacterMenuCO2"));
+    EXPECT_EQ(models().ARCamera->localPosition(), Vec3::zero);
+    EXPECT_EQ(gasFill(), 0);
+    // The opening narration of the menu is not heard again.
+    EXPECT_NE(SoundManager::Instance()->NarrationPlaying(), "Sound_NA_MENU_1");
+}
+
+}  // namespace vq::app::e161001089
