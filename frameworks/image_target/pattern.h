@@ -52,7 +52,7 @@ public:
     static KeptFlags& kept() { return *kept_; }
 
     void ShowHelp(bool flag) { marker_kit::setActiveIfSet(helpPopUp, flag); }
-    void OnClickBackButton();
+    virtual void OnClickBackButton();
     void WaittingMode();
     void StartMode();
     void MarkerlessMode(int index);

@@ -63,7 +63,7 @@ protected:
     virtual ModelPose poseAtStart(int /*markerIndex*/) const { return defaultPose(); }
     virtual ModelPose poseOnArrival(int /*markerIndex*/) const { return defaultPose(); }
     ModelPose defaultPose() const { return {mDefaultScale.x - 30, mDefaultRotation.eulerAngles(), {}}; }
-    void applyPose(const ModelPose& pose);
+    virtual void applyPose(const ModelPose& pose);
 
     /// Every model hides while this holds; by default when no marker is current or in the lesson's mode 2.
     virtual bool hidesAll() const;

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/image_target/pictures_test.h"
+#include "lessons/e13/e131001004/insects.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e131001004 {
+
+namespace {
+
+/// Lays that page alone before the camera.
+void showOnly(Driver& driver, const String& page) {
+    driver.marker("-");
+    driver.wait(0.2f);
+    driver.marker(page);
+    driver.wait(0.5f);
+}
+
+}  // namespace
+
+TEST(E131001004, PutsTheLifeCyclesInOrder) {
+    Driver driver;
+    driver.launch("e131001004");
+    showOnly(driver, "SC31_003_mark7");
+    driver.until("Insect_7");
+    EXPECT_TRUE(showsPicture(driver, "markerPicture", "Pic_13"));
+
+    driver.tap("quizButton");
+    EXPECT_FALSE(driver.isVisible("Insect_7"));
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_14"));
+    showOnly(driver, "SC31_003_mark2");  // out of order before any cycle: nothing
+    EXPECT_FALSE(driver.isVisible("tryAgain"));
+    EXPECT_FALSE(driver.isVisible("Insect_2"));
+    showOnly(driver, "SC31_003_mark1");
+    driver.until("Insect_1");
+    EXPECT_FALSE(driver.isVisible("correct"));
+    EXPECT_TRUE(showsPicture(driver, "markerPicture", "Pic_10"));
+    driver.wait(2);
+    EXPECT_EQ(driver.find("Root_1")->parent(), driver.find("CenterPos")) << "an accepted page's insect comes forward";
+    showOnly(driver, "SC31_003_mark5");
+    EXPECT_TRUE(driver.isVisible("tryAgain"));
+    driver.untilHidden("tryAgain");
+    showOnly(driver, "SC31_003_mark2");
+    EXPECT_TRUE(driver.isVisible("correct"));
+    showOnly(driver, "SC31_003_mark3");
+    EXPECT_TRUE(showsPicture(driver, "markerPicture", "Pic_16"));
+    driver.until("QuizCanvas_DragonFlyBG", 6);
+    driver.step();
+    EXPECT_FALSE(driver.isVisible("Insect_3"));
+    EXPECT_TRUE(driver.get<Camera>("QuizCamera_DragonFly")->enabled());
+
+    // On the background the stag beetle's cycle can begin at once.
+    showOnly(driver, "SC31_003_mark4");
+    EXPECT_TRUE(showsPicture(driver, "markerPicture", "Pic_10"));
+    for (const char* page : {"SC31_003_mark5", "SC31_003_mark6", "SC31_003_mark7"}) showOnly(driver, page);
+    driver.wait(4.5f);
+    EXPECT_TRUE(driver.isVisible("QuizCanvas_LucanusBG"));
+    EXPECT_FALSE(driver.isVisible("QuizCanvas_DragonFlyBG"));
+
+    driver.tap("다시 하기");
+    EXPECT_FALSE(driver.isVisible("QuizCanvas"));
+    EXPECT_TRUE(driver.isVisible("progressView"));
+    driver.tap("observerButton");
+    showOnly(driver, "SC31_003_mark6");
+    driver.until("Insect_6");
+    EXPECT_TRUE(showsPicture(driver, "markerPicture", "Pic_6"));
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E131001004, ShowsEachInsectWithoutPages) {
+    Driver driver;
+    driver.launch("e131001004");
+    driver.tap("마커 없이 보기");
+    for (int k = 1; k <= 7; ++k) {
+        driver.until("Insect_" + toText(k));
+        driver.wait(0.1f);
+        EXPECT_LT(distance(driver.find("Root_" + toText(k))->position(), driver.find("CenterPos")->position()), 1);
+        driver.tap("nextMarkerButton");
+    }
+    driver.tap("quizButton");
+    driver.tap("observerButton");  // marker-free mode goes on with the first insect
+    driver.until("Insect_1");
+}
+
+}  // namespace vq::app::e131001004
