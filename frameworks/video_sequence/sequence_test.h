@@ -73,6 +73,8 @@ inline void playSequenceLesson(const SequenceLesson& lesson, bool isViewer) {
     select(driver, "ContentMenu/Btn_Exit");
     driver.untilScene("Main", 3);
     EXPECT_TRUE(findComponents<MediaDownloadManager>().empty()) << "the downloader goes with the lesson";
+    driver.wait(0.2f);
+    EXPECT_FALSE(Stereo::isActive()) << "the catalogue is seen whole again";
 }
 
 }  // namespace vq::app::video_sequence
