@@ -1,7 +1,9 @@
 #include "common/media/media_download_manager.h"
 
+#include "common/ar/runtime.h"
 #include "common/ar/window_groups.h"
 #include "common/media/media_cache.h"
+#include "common/return_rule.h"
 
 namespace vq::app {
 
@@ -47,9 +49,27 @@ void MediaDownloadManager::ContentStart() {
     StartEvent();
 }
 
+void MediaDownloadManager::wake() {
+    if (!livesAcrossScenes) return;
+    const bool another = findComponents<MediaDownloadManager>().any([this](const Ref<MediaDownloadManager>& each) {
+        return &*each != this && each->livesAcrossScenes && each->node().isKept();
+    });
+    isSurplus_ = another;
+    another ? node().destroy() : node().keepAcrossScenes();
+}
+
 void MediaDownloadManager::ContentEnd() {
     hide(DownLoadPanel, ErrorPanel);
-    ArContentQuitGroupUI::Instance()->OnClickYesBtn();
+    leavesByExitRule ? ClickExit() : ArContentQuitGroupUI::Instance()->OnClickYesBtn();
+}
+
+void MediaDownloadManager::ClickExit() {
+    if (wasLaunchedFromCatalogue()) {
+        playExitTransition();
+        switchOffArCamera();
+    }
+    DestroyMediaDownloadManager();
+    leaveLesson();
 }
 
 String MediaDownloadManager::GetMediaPath(const String& name) const {

@@ -27,19 +27,35 @@ protected:
 /// Fetches the lesson's missing videos from the server's "Video" folder, then starts the lesson.
 class MediaDownloadManager : public SingletonBase<MediaDownloadManager>, public MediaDownloadPlan {
 public:
+    /// One serves all the lesson's scenes: it outlives the first one, and a later one removes itself while it lives.
+    /// Only the lesson's exit (`ClickExit`) ends it.
+    bool livesAcrossScenes = false;
+    /// `ContentEnd` leaves by the exit rule, else through the quit group.
+    bool leavesByExitRule = false;
+
     void Download();
     void ContentStart();
-    /// For the error panel's button: leaves through the quit group.
+    /// For the error panel's button: leaves.
     void ContentEnd();
+    /// Leaves by the exit rule, with the AR camera off on the way back to the catalogue, and ends the downloader.
+    void ClickExit();
+    /// With its panels.
+    void DestroyMediaDownloadManager() { node().destroy(); }
     /// Whether or not the file exists.
     String GetMediaPath(const String& name) const;
 
 private:
-    void start() override { Download(); }
+    void wake() override;
+    void start() override {
+        if (!isSurplus_) Download();
+    }
     Routine fetchMissing();
 
+    bool isSurplus_ = false;  // another serves the lesson
+
     VQ_EXPOSE(MediaDownloadManager, StartEvent, mediaName, DownLoadPanel, ErrorPanel, BackPanel, sceneName, cdnPath,
-              Download, ContentStart, ContentEnd)
+              livesAcrossScenes, leavesByExitRule, Download, ContentStart, ContentEnd, ClickExit,
+              DestroyMediaDownloadManager)
 };
 
 /// The downloader of the future-technology lessons. It asks the server's "video" folder and shows its progress.

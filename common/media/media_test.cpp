@@ -35,6 +35,20 @@ TEST(CommonMedia, ANameThatIsNotPlainFailsWithoutARequest) {
     EXPECT_FALSE(driver.find("Lesson")->active());
 }
 
+TEST(CommonMedia, ADownloaderAcrossScenesServesTheNextSceneAndALaterOneRemovesItself) {
+    Files::writeText(Storage::path("MediaData/tour/a.mp4"), "first");
+    const String scene = "- Videos: {use: common/video_download, acrossScenes: true, sceneName: tour, videos: [a.mp4]}";
+    Driver driver;
+    driver.scene(scene);
+    driver.wait(0.1f);
+    const Ref<MediaDownloadManager> first = MediaDownloadManager::Instance();
+    driver.scene(scene);
+    driver.wait(0.1f);
+    EXPECT_EQ(findComponents<MediaDownloadManager>(), List<Ref<MediaDownloadManager>>{first});
+    EXPECT_EQ(first->GetMediaPath("a.mp4"), Storage::path("MediaData/tour/a.mp4"));
+    EXPECT_FALSE(driver.find("BackPanel")->activeInHierarchy());
+}
+
 TEST(CommonMedia, TheCaptureButtonSurvivesAFailedWriteAndNeverOverwrites) {
     Driver driver;
     driver.scene(R"(

@@ -47,6 +47,8 @@ TEST(VideoLesson, EachQualityIsItsOwnFileAndAStoredOneIsNotFetchedAgain) {
     const auto download = MediaDownloadManager::Instance();
     EXPECT_GT(Files::size(download->GetMediaPath(normal)), 0);
     EXPECT_GT(Files::size(download->GetMediaPath(high)), 0);
+    again.tap("UI_Canvas_2D/btn_Exit");
+    again.untilScene("Main", 1);
 }
 
 TEST(VideoLesson, TheExitGazeButtonLeavesWhileTheVideoPlays) {

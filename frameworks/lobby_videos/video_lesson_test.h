@@ -49,6 +49,8 @@ inline void playVideoLesson(const VideoLesson& lesson, bool isHMD, bool isHigh) 
     EXPECT_FALSE(driver.hasQuit());
     EXPECT_TRUE(bool(player)) << "the lesson waits a second after the video";
     driver.untilScene("Main", 2);
+    driver.wait(0.2f);
+    EXPECT_FALSE(Stereo::isActive()) << "the catalogue is seen whole again";
 }
 
 }  // namespace vq::app::lobby_videos

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "frameworks/video_sequence/video_sequence.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::video_sequence {
+
+/// A sequence lesson as its scenes give it.
+struct SequenceLesson {
+    String code;
+    String title;
+    String intro, contents;
+    String epilogue;  ///< empty if it has none
+};
+
+/// Launches the lesson and waits until its videos are in and the choice of view is uncovered.
+inline void launchToChoice(Driver& driver, const String& code) {
+    driver.launch(code);
+    driver.waitFor([&] { return !driver.find("Download/BackPanel")->activeInHierarchy(); }, "the videos", 60);
+    driver.until("Btn_VR");
+}
+
+/// Rests the eyes on a menu button until it fires.
+inline void select(Driver& driver, const String& button) {
+    driver.until(button, 8);
+    driver.gaze(button);
+    driver.wait(1.3f);
+}
+
+/// The main scene plays the given video, with its menu.
+inline void expectPlaying(Driver& driver, const String& file) {
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+    EXPECT_TRUE(player->isPlaying()) << file;
+    EXPECT_TRUE(player->url().ends_with("/MediaData/" + RunningLesson::code() + "/" + file)) << player->url();
+}
+
+/// Plays the lesson as a pupil does, on the screen or in the viewer: the choice, the title in the intro, the menu,
+/// the contents to their end and back to the intro, the epilogue if it has one, and the exit.
+inline void playSequenceLesson(const SequenceLesson& lesson, bool isViewer) {
+    Driver driver;
+    launchToChoice(driver, lesson.code);
+    driver.tap(isViewer ? "Btn_VR" : "Btn_3D");
+    driver.untilScene(lesson.code + "_Main", 5);
+    EXPECT_FALSE(Stereo::isActive()) << "the view changes a second into the intro";
+    driver.until("Menus/Title", 1.2f);
+    EXPECT_EQ(Stereo::isActive(), isViewer);
+    EXPECT_EQ(driver.text("Menus/Title/Heading"), lesson.title);
+    expectPlaying(driver, lesson.intro);
+    EXPECT_FALSE(driver.isVisible("Btn_Contents"));
+
+    select(driver, "Btn_Contents");
+    expectPlaying(driver, lesson.contents);
+    EXPECT_TRUE(driver.isVisible("Btn_Home"));
+    EXPECT_FALSE(driver.find("IntroMenu")->activeInHierarchy());
+
+    // Its end brings the intro back, without the title, and then the menu.
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+    driver.waitFor([&] { return player->url().ends_with(lesson.intro); }, "the intro again", 30);
+    driver.until("Btn_Contents", 2);
+    EXPECT_FALSE(driver.find("Menus/Title")->activeInHierarchy());
+
+    if (lesson.epilogue.empty()) {
+        EXPECT_ANY_THROW(driver.find("Btn_Epilogue")) << "the menu offers the contents alone";
+    } else {
+        select(driver, "Btn_Epilogue");
+        expectPlaying(driver, lesson.epilogue);
+        select(driver, "Btn_Home");
+        expectPlaying(driver, lesson.intro);
+        select(driver, "Btn_Contents");
+    }
+    select(driver, "ContentMenu/Btn_Exit");
+    driver.untilScene("Main", 3);
+    EXPECT_TRUE(findComponents<MediaDownloadManager>().empty()) << "the downloader goes with the lesson";
+    driver.wait(0.2f);
+    EXPECT_FALSE(Stereo::isActive()) << "the catalogue is seen whole again";
+}
+
+}  // namespace vq::app::video_sequence
+
+/// A lesson's own walks, on the screen and in the viewer.
+#define VQ_SEQUENCE_LESSON_TESTS(CODE, ...)                                                               \
+    TEST(CODE, PlaysOnTheScreen) { ::vq::app::video_sequence::playSequenceLesson({__VA_ARGS__}, false); } \
+    TEST(CODE, PlaysInTheViewer) { ::vq::app::video_sequence::playSequenceLesson({__VA_ARGS__}, true); }
