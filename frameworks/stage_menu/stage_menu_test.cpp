@@ -438,6 +438,35 @@ TEST(ArrowDirectionController, ShowsWhileAPanelIsOutOfViewAndHidesForAnInactiveO
     EXPECT_FALSE(arrow->active()) << "an inactive target hides the arrow";
 }
 
+// In the view of the look camera counts, whatever stands before the model and whichever camera draws it.
+TEST(ArrowDirectionController, InViewModeAModelCountsAsSeenInsideTheLookCamerasView) {
+    Driver driver;
+    driver.scene(R"(
+- Eye: {tag: MainCamera, Camera: {}}
+- Other: {position: [0, 0, 20], rotation: [0, 180, 0], Camera: {}}
+- Wall: {shape: cube, size: [6, 6, 0.2], position: [0, 0, 3]}
+- Ball: {shape: sphere, size: 0.5, position: [0, 0, 6]}
+- Arrow: {children: [{Tip: {shape: cone, scale: 0.1}}]}
+- Guide: {ArrowDirectionController: {lookCamera: Eye, arrowRotationRoot: Arrow, targetRenderer: Ball, targetPlacard: ~,
+                                     modelSeenInView: true}}
+)",
+                 {"stage_menu"});
+    const Ref<Node> ball = driver.find("Ball"), arrow = driver.find("Arrow");
+    struct Row {
+        Vec3 at;
+        bool shown;
+    };
+    // Behind the wall; behind the eye, where only the other camera sees it; off to the side of both.
+    for (const Row& row : {Row{{0, 0, 6}, false}, Row{{0, 0, -4}, true}, Row{{40, 0, 6}, true}}) {
+        ball->setPosition(row.at);
+        driver.step();
+        EXPECT_EQ(arrow->active(), row.shown) << toText(row.at);
+    }
+    ball->hide();
+    driver.step();
+    EXPECT_FALSE(arrow->active()) << "an inactive target hides the arrow";
+}
+
 TEST(ImageTrackerBehaviourCustom, WithFirstTargetTheFirstTrackedMarkerStaysAndTheCameraMoves) {
     Driver driver;
     driver.launchFixture("frameworks/stage_menu/fixtures/two_markers");

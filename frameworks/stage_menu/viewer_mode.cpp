@@ -102,7 +102,11 @@ bool ArrowDirectionController::targetSeen() {
         return isImageFullyNeed ? VisibilityCheck::IsFullyVisibleFrom(*targetPlacard, *lookCamera)
                                 : VisibilityCheck::IsVisibleFrom(*targetPlacard, *lookCamera);
     }
-    if (targetRenderer) return !targetRenderer->node().activeInHierarchy() || targetRenderer->isVisible();
+    if (targetRenderer) {
+        if (!targetRenderer->node().activeInHierarchy()) return true;
+        return modelSeenInView ? VisibilityCheck::IsVisibleFrom(*targetRenderer, *lookCamera)
+                               : targetRenderer->isVisible();
+    }
     return true;
 }
 

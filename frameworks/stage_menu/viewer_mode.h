@@ -44,12 +44,16 @@ struct VisibilityCheck {
     static bool IsVisibleFrom(UiRect& rect, const Camera& camera) { return CountCornersVisibleFrom(rect, camera) > 0; }
     static bool IsFullyVisibleOnScreen(UiRect& rect) { return CountCornersVisibleOnScreen(rect) == 4; }
     static bool IsVisibleOnScreen(UiRect& rect) { return CountCornersVisibleOnScreen(rect) > 0; }
+    /// Whether the model's box lies at least partly in the camera's view, whatever stands between.
+    static bool IsVisibleFrom(Renderer& renderer, const Camera& camera) { return camera.sees(renderer.bounds()); }
 };
 
 /// Points an arrow at a panel or a model while it is out of view.
 class ArrowDirectionController : public Component {
 public:
     bool isImageFullyNeed = true;  ///< a panel counts as seen only when all of it is
+    /// A model counts as seen when it lies in the view of `lookCamera`, not when any camera draws it.
+    bool modelSeenInView = false;
     Ref<Camera> lookCamera;
     Ref<Node> arrowRotationRoot;
     Ref<Renderer> targetRenderer;
@@ -62,7 +66,8 @@ private:
     void update() override;
     bool targetSeen();
 
-    VQ_EXPOSE(ArrowDirectionController, isImageFullyNeed, lookCamera, arrowRotationRoot, targetRenderer, targetPlacard)
+    VQ_EXPOSE(ArrowDirectionController, isImageFullyNeed, modelSeenInView, lookCamera, arrowRotationRoot,
+              targetRenderer, targetPlacard)
 };
 
 }  // namespace vq::app::stage_menu

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/stage_menu/vr_lesson_test.h"
+#include "lessons/e14/e142001042/mirror_videos.h"
+
+namespace vq::app::e142001042 {
+namespace {
+
+Ref<VideoPlayer> video(Driver& driver) { return driver.get<VideoPlayer>("Video360"); }
+bool shows(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+void expectVideo(Driver& driver, const char* file) {
+    EXPECT_TRUE(video(driver)->url().ends_with(String("/e142001042/video/") + file)) << video(driver)->url();
+}
+
+float turn(Driver& driver) { return deltaAngle(0, video(driver)->node().localEuler().y); }
+
+void launch(Driver& driver, bool viewer) {
+    driver.launch("e142001042");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("CanvasIntro"));
+    driver.until("3D로 보기", 10);
+    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+    driver.waitFor([&] { return shows(driver, "PanelSelect"); }, "the choice of the walks", 5);
+}
+
+class E142001042 : public testing::TestWithParam<bool> {};
+
+// The maze: held on its first pictures until the start, the wrong ways bump and ask again, the right one leads on;
+// the last video gives way to the room by time. The room's lights seek its video, and its end brings the end panel,
+// whose replay starts a maze that faces the scene's way again.
+TEST_P(E142001042, WalksTheMazeIntoTheRoomAndReplays) {
+    const bool viewer = GetParam();
+    Driver driver;
+    launch(driver, viewer);
+    Pupil pupil{driver, viewer};
+    EXPECT_EQ(Stereo::enabled(), viewer);
+    EXPECT_FALSE(video(driver)->node().active());
+
+    pupil.press("ButtonMirrorMaze");
+    driver.waitFor([&] { return shows(driver, "PanelMirrorMazeStart"); }, "the maze's start", 5);
+    expectVideo(driver, "VideoMirrorMaze1.mp4");
+    driver.waitFor([&] { return video(driver)->isPaused(); }, "the first pictures held", 5);
+    EXPECT_GE(video(driver)->frame(), 20);
+    if (!viewer) EXPECT_EQ(litStage(driver), 1);
+    EXPECT_NEAR(turn(driver), 0, 0.1f);
+
+    pupil.press("ButtonMirrorMazeStart");
+    EXPECT_FALSE(video(driver)->isPaused());
+    driver.waitFor([&] { return shows(driver, "PanelMirrorMazeSelect"); }, "the three ways", 20);
+    expectVideo(driver, "VideoMirrorMaze2.mp4");
+    EXPECT_NEAR(turn(driver), -90, 0.1f);
+    pupil.press("ButtonMirrorMazeSelect");
+    EXPECT_TRUE(shows(driver, "MirrorMazeSelectGroup"));
+    for (const char* wrong : {"ButtonMirrorMaze2", "ButtonMirrorMaze3"}) {
+        pupil.press(wrong);
+        EXPECT_TRUE(shows(driver, "PanelMirrorMazeReCheck")) << wrong;
+        EXPECT_TRUE(shows(driver, "MirrorMazeSelectGroup")) << "the options stay";
+    }
+    pupil.press("ButtonMirrorMaze1");
+    EXPECT_FALSE(shows(driver, "PanelMirrorMazeReCheck"));
+    EXPECT_FALSE(shows(driver, "MirrorMazeSelectGroup"));
+    driver.waitFor([&] { return video(driver)->url().ends_with("VideoMirrorMaze3.mp4"); }, "the third video", 3);
+    driver.waitFor([&] { return video(driver)->url().ends_with("VideoMirrorMaze5.mp4"); }, "the last video", 20);
+    driver.wait(20);
+    EXPECT_FALSE(shows(driver, "PanelMirrorRoom")) << "the room comes by time, 26 s after the last video began";
+    driver.waitFor([&] { return shows(driver, "PanelMirrorRoom"); }, "the room", 8);
+    expectVideo(driver, "VideoMirrorRoom.mp4");
+    if (!viewer) EXPECT_EQ(litStage(driver), 2);
+
+    pupil.press("ButtonStartMirrorRoom");
+    EXPECT_FALSE(shows(driver, "PanelMirrorRoom"));
+    pupil.press("ButtonMirrorRoomRedLight");
+    driver.waitFor([&] { return video(driver)->frame() >= 396 && video(driver)->frame() < 420; }, "the red light", 3);
+    driver.waitFor([&] { return shows(driver, "PanelCheck"); }, "the end panel", 30);
+    driver.waitFor([&] { return video(driver)->frame() >= 61 && video(driver)->frame() < 120; },
+                   "the first light again", 1);
+    EXPECT_TRUE(video(driver)->isPlaying());
+
+    pupil.press("ButtonCheckReplay");
+    driver.waitFor([&] { return shows(driver, "PanelSelect"); }, "the choice again", 5);
+    EXPECT_FALSE(shows(driver, "CanvasOverlayMirrorRoom"));
+    EXPECT_FALSE(video(driver)->node().active());
+    pupil.press("ButtonMirrorMaze");
+    driver.waitFor([&] { return shows(driver, "PanelMirrorMazeStart"); }, "the maze's start again", 5);
+    EXPECT_NEAR(turn(driver), 0, 0.1f) << "a second maze faces the scene's way";
+
+    if (viewer) {
+        pupil.press("ButtonMenuExit");
+    } else {
+        driver.tap("ButtonQuit");
+        driver.until("학습을 종료하시겠습니까?", 2);
+        driver.tap("아니요");
+        EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
+        driver.key("back");
+    }
+    driver.untilScene("Main");
+    EXPECT_FALSE(Stereo::enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142001042, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+// The stage bar goes straight to the room, and back to the maze from its start; a start pressed before the first
+// pictures are in is not undone by the hold.
+TEST(E142001042Screen, TheStageBarRestartsAWalkAndAQuickStartKeepsPlaying) {
+    Driver driver;
+    launch(driver, false);
+    driver.tap("ButtonMirrorMaze");
+    driver.waitFor([&] { return shows(driver, "PanelMirrorMazeStart"); }, "the maze", 5);
+    const Ref<StageMenu> bar = driver.get<StageMenu>("Bar");
+    driver.tap(bar->listStageButton[1]->node());
+    driver.waitFor([&] { return shows(driver, "PanelMirrorRoom"); }, "the room", 5);
+    EXPECT_EQ(litStage(driver), 2);
+    EXPECT_TRUE(shows(driver, "CanvasOverlayMirrorRoom"));
+    driver.tap(bar->listStageButton[0]->node());
+    driver.waitFor([&] { return shows(driver, "PanelMirrorMazeStart"); }, "the maze", 5);
+    EXPECT_FALSE(shows(driver, "PanelMirrorRoom"));
+    EXPECT_FALSE(shows(driver, "CanvasOverlayMirrorRoom"));
+    EXPECT_LT(video(driver)->frame(), 20);
+    driver.gaze("ButtonMirrorMazeStart");
+    driver.tap("ButtonMirrorMazeStart");
+    driver.wait(2);
+    EXPECT_FALSE(video(driver)->isPaused());
+    EXPECT_GT(video(driver)->frame(), 40);
+}
+
+}  // namespace
+}  // namespace vq::app::e142001042
