@@ -45,7 +45,8 @@ void ButtonEventHandler::HandleOver(Ref<Node> sender) {
 }
 
 void ButtonEventHandler::fadeTo(const String& scene) {
-    if (const Ref<ScreenFadeManager> manager = ScreenFadeManager::Instance()) {
+    if (!m_ScreenFadeManager) m_ScreenFadeManager = ScreenFadeManager::Instance();
+    if (const Ref<ScreenFadeManager> manager = m_ScreenFadeManager) {
         manager->FadeOut(scene);
     } else {
         logError("Stereo viewer: no fade manager in {0} to change to {1}", m_sceneName, scene);

@@ -59,6 +59,7 @@ public:
 
     int m_sceneNumber = 0;
     String m_sceneName;
+    Ref<ScreenFadeManager> m_ScreenFadeManager;  ///< the scene's, found as the handler wakes
 
     /// Sound, then the exit buttons. A lesson's handler overrides it and calls it first.
     virtual void HandleOver(Ref<Node> sender);
@@ -73,6 +74,7 @@ public:
     void CheckingVRMode(int num);
 
 protected:
+    void wake() override { m_ScreenFadeManager = ScreenFadeManager::Instance(); }
     void start() override;
     void update() override;
     void onEnable() override;

@@ -116,10 +116,12 @@ Routine ScreenFadeManager::WaitForFadeOut(int sceneNumber) {
 
 /// Runs from `from` to `to` alpha over `m_fadeTime`, one step at the end of each frame.
 Routine ScreenFadeManager::fadeTo(float from, float to) {
+    Color nowFadeColor(0, 0, 0, from);
     for (float elapsed = 0; elapsed < m_fadeTime;) {
         co_await endOfFrame();
         elapsed += Time::delta();
-        setAlpha(lerp(from, to, clamp01(elapsed / m_fadeTime)));
+        nowFadeColor.a = lerp(from, to, clamp01(elapsed / m_fadeTime));
+        if (m_fadeMaterial) m_fadeMaterial->color = nowFadeColor;
     }
     setAlpha(to);
 }

@@ -45,6 +45,7 @@ public:
     Routine WaitForFadeOut(int sceneNumber);
     /// Loads the stereo device of the chosen mode, then switches stereo rendering on.
     Routine ChangeCardboard();
+    Routine ChangeVelloc() { return ChangeCardboard(); }
     void ChooseMode() { run(ChangeCardboard()); }
     /// 5 seconds, then the fade-out to the lesson's next scene.
     Routine Next();

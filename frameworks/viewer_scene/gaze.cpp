@@ -63,15 +63,15 @@ void ButtonHandler::wake() {
 }
 
 void ButtonHandler::onEnable() {
-    m_interactive->onOver.add({this, &ButtonHandler::HandleOver});
-    m_interactive->onOut.add({this, &ButtonHandler::HandleOut});
+    m_interactive->OnOver.add({this, &ButtonHandler::HandleOver});
+    m_interactive->OnOut.add({this, &ButtonHandler::HandleOut});
     m_selection->OnSelectionComplete.add({this, &ButtonHandler::HandleSelectionComplete});
 }
 
 void ButtonHandler::onDisable() {
     if (m_interactive) {
-        m_interactive->onOver.removeAll(this);
-        m_interactive->onOut.removeAll(this);
+        m_interactive->OnOver.removeAll(this);
+        m_interactive->OnOut.removeAll(this);
     }
     if (m_selection) m_selection->OnSelectionComplete.removeAll(this);
 }

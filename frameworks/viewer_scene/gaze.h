@@ -16,13 +16,15 @@ struct SettingValues {
 };
 
 /// What the gaze can rest on: the node also carries a collider on one of the ray's layers.
-class Interactive : public GazeItem {
+class Interactive : public Component {
 public:
-    void Over() { over(); }
-    void Out() { out(); }
+    Event<> OnOver, OnOut;
+
+    void Over() { OnOver(); }
+    void Out() { OnOut(); }
 
 private:
-    VQ_EXPOSE(Interactive, Over, Out)
+    VQ_EXPOSE(Interactive, OnOver, OnOut, Over, Out)
 };
 
 /// Casts the gaze once a frame and tells the item that it meets, and the one it left. Passing straight from one item
@@ -70,6 +72,8 @@ private:
 /// A gaze button: it lights up under the gaze and clicks when the ring completes while it is still gazed at.
 class ButtonHandler : public Component {
 public:
+    using Clickhandler = Callback<Ref<Node>>;
+
     Ref<Node> m_menuText;  ///< shown while gazed at
     Ref<Animator> m_anim;  ///< "IsHigh" and "IsPress"
     Shared<Texture> m_targetGraphic, m_highlightedSprite;

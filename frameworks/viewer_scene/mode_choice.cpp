@@ -3,6 +3,8 @@
 namespace vq::app::viewer_scene {
 
 void ModeChoice::wake() {
+    m_ScreenFadeManager = ScreenFadeManager::Instance();
+    m_SoundManager = SoundManager::Instance();
     if (!clearsFlags()) return;
     const ViewerLesson& lesson = ViewerLesson::current();
     if (lesson.choiceClearsVRMode) *GlobalVariable::gbIsVRMode = false;
@@ -15,7 +17,8 @@ void ModeChoice::start() {
 
 void ModeChoice::choose(bool stereo) {
     if (clicks) {
-        if (const Ref<SoundManager> sounds = SoundManager::Instance()) SoundManager::play(sounds->btnSnd);
+        if (!m_SoundManager) m_SoundManager = SoundManager::Instance();
+        if (m_SoundManager) SoundManager::play(m_SoundManager->btnSnd);
     }
     switch (lock) {
         case ChoiceLock::Buttons:
@@ -34,7 +37,8 @@ void ModeChoice::choose(bool stereo) {
     // A screen choice after an earlier viewer run must not keep the viewer.
     *GlobalVariable::gbIsVRMode = stereo;
     const ViewerLesson& lesson = ViewerLesson::current();
-    const Ref<ScreenFadeManager> manager = ScreenFadeManager::Instance();
+    if (!m_ScreenFadeManager) m_ScreenFadeManager = ScreenFadeManager::Instance();
+    const Ref<ScreenFadeManager> manager = m_ScreenFadeManager;
     if (!manager) return logError("Stereo viewer: no fade manager in the intro");
     manager->FadeOut(stereo ? lesson.modeVR : lesson.mode3D);
     if (stereo ? lesson.choiceSwitchesVR : lesson.choiceSwitches3D) manager->ChooseMode();

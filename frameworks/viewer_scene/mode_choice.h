@@ -14,7 +14,9 @@ public:
     List<Ref<Node>> m_buttons;  ///< the choice buttons
     Ref<Node> m_Panel;          ///< what locks the choice, where `lock` says so
     ChoiceLock lock = ChoiceLock::Buttons;
-    bool clicks = false;  ///< plays the button sound
+    bool clicks = false;                         ///< plays the button sound
+    Ref<ScreenFadeManager> m_ScreenFadeManager;  ///< the scene's, found as the choice wakes
+    Ref<SoundManager> m_SoundManager;
 
     void Select3D() { choose(false); }
     void SelectVR() { choose(true); }
