@@ -1,0 +1,136 @@
+#include "frameworks/viewer_scene/gaze.h"
+
+namespace vq::app::viewer_scene {
+
+void EyeRayCast::setLayers(std::initializer_list<const char*> names) {
+    m_setting.layer = LayerMask::none();
+    for (const char* name : names) m_setting.layer = m_setting.layer | LayerMask::named(name);
+}
+
+void EyeRayCast::DeactiveLastInteracitve() {
+    if (const Ref<Interactive> last = std::exchange(m_lastInteractive, {})) last->Out();
+}
+
+void EyeRayCast::RayCast() {
+    const Ref<Node> eye = m_setting.mainCamera;
+    const RayHit hit = Physics::raycast(Ray(eye->position(), eye->forward()), m_setting.rayLength, m_setting.layer);
+    if (!hit) {
+        DeactiveLastInteracitve();
+        m_currentInteractive = {};
+        return;
+    }
+    const Ref<Interactive> item = hit.node->get<Interactive>();
+    m_currentInteractive = item;
+    if (item == m_lastInteractive) return;
+    if (item) item->Over();
+    DeactiveLastInteracitve();
+    m_lastInteractive = item;
+}
+
+void VRSelectionRadial::start() {
+    if (!m_selection) {
+        const Ref<Node> ring = Assets::prototype("Prefabs/VR_PointUI")->clone(&node());
+        m_selection = ring->getInChildren<Image>();
+    }
+    m_selection->setFillAmount(0);
+    if (m_hideOnStart) Hide();
+}
+
+void VRSelectionRadial::Show() {
+    m_selection->node().show();
+    m_selectionCoroutine = run(FillAmountRadial());
+}
+
+void VRSelectionRadial::Hide() {
+    m_selection->node().hide();
+    m_selectionCoroutine.stop();
+    m_selection->setFillAmount(0);
+}
+
+Routine VRSelectionRadial::FillAmountRadial() {
+    for (float timer = 0; timer < m_duration; timer += Time::delta()) {
+        m_selection->setFillAmount(timer / m_duration);
+        co_await nextFrame();
+    }
+    m_selection->setFillAmount(1);
+    OnSelectionComplete();
+}
+
+void ButtonHandler::wake() {
+    const Ref<Node> camera = findTagged("MainCamera");
+    m_selection = camera ? camera->get<VRSelectionRadial>() : nullptr;
+    m_interactive = node().get<Interactive>();
+}
+
+void ButtonHandler::onEnable() {
+    m_interactive->OnOver.add({this, &ButtonHandler::HandleOver});
+    m_interactive->OnOut.add({this, &ButtonHandler::HandleOut});
+    m_selection->OnSelectionComplete.add({this, &ButtonHandler::HandleSelectionComplete});
+}
+
+void ButtonHandler::onDisable() {
+    if (m_interactive) {
+        m_interactive->OnOver.removeAll(this);
+        m_interactive->OnOut.removeAll(this);
+    }
+    if (m_selection) m_selection->OnSelectionComplete.removeAll(this);
+}
+
+void ButtonHandler::HandleOver() {
+    m_selection->Show();
+    m_isOver = true;
+    OverImage();
+}
+
+void ButtonHandler::HandleOut() {
+    m_selection->Hide();
+    m_isOver = false;
+    OutImage();
+}
+
+void ButtonHandler::HandleSelectionComplete() {
+    m_selection->Hide();
+    if (!m_isOver) return;
+    // A choice that has been made locks its buttons for the gaze as for the finger.
+    if (const Ref<Button> button = node().get<Button>(); button && !button->interactable) return;
+    OnClick(&node());
+}
+
+void ButtonHandler::OverImage() {
+    if (m_highlightedSprite && m_targetGraphic) node().get<Image>()->setSprite(m_highlightedSprite);
+    if (m_menuText) m_menuText->setActive(m_isOver);
+    if (m_anim) {
+        m_anim->setBool("IsHigh", true);
+        m_anim->setBool("IsPress", true);
+    }
+}
+
+void ButtonHandler::OutImage() {
+    if (m_highlightedSprite && m_targetGraphic) node().get<Image>()->setSprite(m_targetGraphic);
+    if (m_menuText) m_menuText->setActive(m_isOver);
+    if (m_anim) {
+        m_anim->setBool("IsHigh", false);
+        m_anim->setBool("IsPress", false);
+    }
+}
+
+void ButtonHandler::HideWayPoint(bool bShow) {
+    const ViewerLesson& lesson = ViewerLesson::current();
+    for (const Ref<Collider> collider : node().getAll<Collider>()) {
+        if (collider->kind == lesson.wayPoint) collider->setEnabled(bShow);
+    }
+    if (!lesson.wayPointChildren) return;
+    for (const Ref<Node> child : node().children()) {
+        if (const Ref<Renderer> renderer = child->get<Renderer>()) renderer->setEnabled(bShow);
+        if (const Ref<Graphic> graphic = child->get<Graphic>()) graphic->setEnabled(bShow);
+    }
+}
+
+void ButtonHandler::GetChildCapsuleCollider(bool bShow) {
+    for (const Ref<Collider> collider : node().getAll<Collider>()) {
+        if (collider->kind == ColliderKind::Capsule) collider->setEnabled(bShow);
+    }
+    for (const Ref<Node> child : node().children()) child->setActive(bShow);
+}
+
+}  // namespace vq::app::viewer_scene

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "frameworks/viewer_scene/lesson_options.h"
+
+namespace vq::app::viewer_scene {
+
+/// The gaze ray's settings.
+struct SettingValues {
+    Ref<Node> mainCamera;  ///< origin and direction of the ray
+    LayerMask layer = LayerMask::none();
+    bool showDebugRay = false;
+    float debugRayDuration = 1;  ///< seconds
+    float rayLength = 500;
+
+    VQ_EXPOSE(SettingValues, mainCamera, layer, showDebugRay, debugRayDuration, rayLength)
+};
+
+/// What the gaze can rest on: the node also carries a collider on one of the ray's layers.
+class Interactive : public Component {
+public:
+    Event<> OnOver, OnOut;
+
+    void Over() { OnOver(); }
+    void Out() { OnOut(); }
+
+private:
+    VQ_EXPOSE(Interactive, OnOver, OnOut, Over, Out)
+};
+
+/// Casts the gaze once a frame and tells the item that it meets, and the one it left. Passing straight from one item
+/// to another, the new one hears of it before the old one.
+class EyeRayCast : public Component {
+public:
+    SettingValues m_setting;
+
+    /// The layers that the gaze can meet from the next frame on.
+    void setLayers(std::initializer_list<const char*> names);
+    void DeactiveLastInteracitve();
+    Ref<Interactive> current() const { return m_currentInteractive; }
+
+private:
+    void update() override { RayCast(); }
+    void RayCast();
+
+    Ref<Interactive> m_currentInteractive, m_lastInteractive;
+
+    VQ_EXPOSE(EyeRayCast, m_setting)
+};
+
+/// The ring before the eyes that fills while a button is gazed at. Every button of the scene hears it complete.
+class VRSelectionRadial : public Component {
+public:
+    Event<> OnSelectionComplete;
+    float m_duration = 2;  ///< seconds
+    bool m_hideOnStart = true;
+    Ref<Image> m_selection;  ///< made from "Prefabs/VR_PointUI" when the scene leaves it out
+
+    /// Starts a new fill; one that runs already goes on unseen.
+    void Show();
+    void Hide();
+    float fill() const { return m_selection ? m_selection->fillAmount() : 0; }
+
+private:
+    void start() override;
+    Routine FillAmountRadial();
+
+    RoutineHandle m_selectionCoroutine;
+
+    VQ_EXPOSE(VRSelectionRadial, OnSelectionComplete, m_duration, m_hideOnStart, m_selection, Show, Hide)
+};
+
+/// A gaze button: it lights up under the gaze and clicks when the ring completes while it is still gazed at.
+class ButtonHandler : public Component {
+public:
+    using Clickhandler = Callback<Ref<Node>>;
+
+    Ref<Node> m_menuText;  ///< shown while gazed at
+    Ref<Animator> m_anim;  ///< "IsHigh" and "IsPress"
+    Shared<Texture> m_targetGraphic, m_highlightedSprite;
+    Event<Ref<Node>> OnClick;  ///< with the button's own node
+
+    bool isOver() const { return m_isOver; }
+    void HandleSelectionComplete();
+    /// Shows or hides a way point: its collider, and the renderers of its children.
+    void HideWayPoint(bool bShow);
+    /// Its capsule collider, and its children shown or hidden.
+    void GetChildCapsuleCollider(bool bShow);
+
+private:
+    void wake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void HandleOver();
+    void HandleOut();
+    void OverImage();
+    void OutImage();
+
+    Ref<VRSelectionRadial> m_selection;
+    Ref<Interactive> m_interactive;
+    bool m_isOver = false;
+
+    VQ_EXPOSE(ButtonHandler, m_menuText, m_anim, m_targetGraphic, m_highlightedSprite, OnClick, HandleSelectionComplete,
+              HideWayPoint, GetChildCapsuleCollider)
+};
+
+}  // namespace vq::app::viewer_scene

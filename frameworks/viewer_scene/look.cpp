@@ -1,0 +1,65 @@
+#include "frameworks/viewer_scene/look.h"
+
+#include "frameworks/viewer_scene/fade_manager.h"
+
+namespace vq::app::viewer_scene {
+namespace {
+
+/// Into 0..360 by one turn either way.
+float wrapOnce(float angle) {
+    if (angle < 0) angle += 360;
+    if (angle > 360) angle -= 360;
+    return angle;
+}
+
+}  // namespace
+
+void Hollin_GyroNTouchRotation::start() {
+    Gyroscope::enabled = true;
+    firstpoint = secondpoint = Vec3::zero;
+}
+
+void Hollin_GyroNTouchRotation::update() {
+    if (*GlobalVariable::gbIsVRMode) return;
+    if (!isTouch) {
+        // Per frame, not per second: the rate read as degrees times the gain.
+        const Vec3 rate = Gyroscope::rotationRate();
+        gyroscope_rotation.x -= rate.x * m_RotateSpeed;
+        gyroscope_rotation.y -= rate.y * m_RotateSpeed;
+        gyro_rotation = Quat::euler(gyroscope_rotation);
+        node().setLocalRotation(gyro_rotation);
+        xAngle = -gyroscope_rotation.y;
+        yAngle = -gyroscope_rotation.x;
+    }
+    if (Input::touchCount() == 0) return;
+    if (Input::touch(0).phase == TouchPhase::Began) {
+        isTouch = true;
+        firstpoint = Vec3(Input::touch(0).position, 0);
+        xAngTemp = -gyroscope_rotation.y;
+        yAngTemp = -gyroscope_rotation.x;
+    }
+    if (Input::touch(0).phase == TouchPhase::Moved) drag(Input::touch(0).position);
+    // A cancelled touch leaves the drag on until a later touch ends.
+    if (Input::touch(0).phase == TouchPhase::Ended) isTouch = false;
+}
+
+void Hollin_GyroNTouchRotation::drag(Vec2 position) {
+    secondpoint = Vec3(position, 0);
+    yAngle = wrapOnce(yAngTemp + (secondpoint.y - firstpoint.y) * -90 / float(Screen::height()));
+    float dx = (secondpoint.x - firstpoint.x) * 180 / float(Screen::width());
+    if (yAngle > 90 && yAngle < 270) dx = -dx;
+    xAngle = wrapOnce(xAngTemp + dx);
+    gyroscope_rotation.x = -yAngle;
+    gyroscope_rotation.y = -xAngle;
+    node().setLocalRotation(Quat::euler(-yAngle, -xAngle, 0));
+}
+
+void WaterUVScroll::start() {
+    if (const Ref<Renderer> renderer = node().get<Renderer>()) mat = renderer->material();
+}
+
+void WaterUVScroll::update() {
+    if (mat) mat->setTextureOffset(Time::now() * scrollSpeed * direction);
+}
+
+}  // namespace vq::app::viewer_scene

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app::viewer_scene {
+
+/// Looks around on the screen: the gyroscope's rate turns the node every frame, and a dragging finger sets the view
+/// from where it came down. Nothing happens while the stereo viewer was chosen; the head turns the camera then.
+class Hollin_GyroNTouchRotation : public Component {
+public:
+    float m_RotateSpeed = 2;  ///< degrees a frame for each radian a second
+
+private:
+    void start() override;
+    void update() override;
+    void drag(Vec2 position);
+
+    Vec3 firstpoint, secondpoint;
+    float xAngle = 0, yAngle = 0;  // the negated yaw and pitch
+    float xAngTemp = 0, yAngTemp = 0;
+    Vec3 gyroscope_rotation;  // pitch, yaw and a roll that stays 0
+    Quat gyro_rotation;
+    bool isTouch = false;
+
+    VQ_EXPOSE(Hollin_GyroNTouchRotation, m_RotateSpeed)
+};
+
+/// Spins about its own z axis.
+class RotateObj : public Component {
+public:
+    float _speed = 1;  ///< degrees a second
+    bool _clockwise = true;
+
+private:
+    void update() override { node().rotate(Vec3(0, 0, (_clockwise ? 1 : -1) * _speed * Time::delta())); }
+
+    VQ_EXPOSE(RotateObj, _speed, _clockwise)
+};
+
+/// Spins about its own forward axis; the sign of the speed gives the way.
+class CookieAutoRotation : public Component {
+public:
+    float scrollSpeedY = 0;  ///< degrees a second
+
+private:
+    void update() override { node().rotate(Vec3(0, 0, scrollSpeedY * Time::delta())); }
+
+    VQ_EXPOSE(CookieAutoRotation, scrollSpeedY)
+};
+
+/// Scrolls the main texture of its renderer's material with the time.
+class WaterUVScroll : public Component {
+public:
+    float scrollSpeed = 0.1f;  ///< texture widths a second along `direction`
+    Vec2 direction;
+
+private:
+    void start() override;
+    void update() override;
+
+    Shared<Material> mat;
+
+    VQ_EXPOSE(WaterUVScroll, scrollSpeed, direction)
+};
+
+}  // namespace vq::app::viewer_scene

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "frameworks/viewer_scene/fade_manager.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::viewer_scene {
+
+/// Plays a lesson of the family by gaze alone, on the screen or in the stereo viewer (the test's parameter).
+class ViewerLessonTest : public testing::TestWithParam<bool> {
+protected:
+    bool inViewer() const { return GetParam(); }
+
+    /// Launches the lesson, chooses the mode by gaze and goes through the mode scene into the main scene.
+    void enter(const String& code) {
+        driver.launch(code);
+        const ViewerLesson& lesson = *ViewerLesson::find(code);
+        dwell(inViewer() ? "Btn_VR" : "Btn_3D");
+        if (inViewer()) {
+            driver.untilScene(lesson.modeVR);
+            dwell("Loading");
+        }
+        driver.untilScene(lesson.mainScene, 30);
+        EXPECT_EQ(Stereo::isActive(), inViewer());
+    }
+
+    /// Waits for the scene's fade and the button, then rests the eyes on it until the ring has filled.
+    void dwell(const String& name) {
+        driver.waitFor([&] { return isClear() && driver.find(name)->activeInHierarchy(); }, name, 30);
+        face(name);
+        driver.gaze(name);
+        driver.wait(2.3f);
+    }
+
+    /// Turns the device in small steps until the object lies within 25 degrees of the view's middle, so that the
+    /// gaze's own steering can learn how far the look turns for a turn of the device.
+    void face(const String& name) {
+        for (int step = 0; step < 60; ++step) {
+            const Node& eye = Camera::main()->node();
+            const Vec3 way = eye.rotation().inverse() * (driver.find(name)->position() - eye.position());
+            const float yaw = toDegrees(std::atan2(way.x, way.z));
+            if (std::abs(yaw) < 25) return;
+            driver.turn(yaw > 0 ? 8 : -8, 0);
+        }
+    }
+
+    /// No fade covers the scene.
+    bool isClear() {
+        const Ref<ScreenFadeManager> manager = findComponent<ScreenFadeManager>();
+        return manager && !manager->GetIsFading() && manager->FadeMaterial()->color.a == 0;
+    }
+
+    /// Follows a fade-out into the scene and waits until it is clear.
+    void untilClear(const String& scene) {
+        driver.untilScene(scene, 30);
+        driver.waitFor([&] { return isClear(); }, scene + " faded in", 10);
+    }
+
+    Driver driver;
+};
+
+/// Names the two runs of a test.
+inline String modeName(const testing::TestParamInfo<bool>& info) { return info.param ? "InTheViewer" : "OnTheScreen"; }
+
+}  // namespace vq::app::viewer_scene

@@ -1,0 +1,76 @@
+#include "lessons/e13/e131001002/lesson.h"
+#include "frameworks/viewer_scene/viewer_test.h"
+#include "shell/core/package_store.h"
+
+namespace vq::app::e131001002 {
+namespace {
+
+class E131001002 : public ViewerLessonTest {
+protected:
+    bool wayPointShown(const String& name) { return driver.find(name)->get<Collider>()->enabled(); }
+    Vec3 walker() { return driver.find("CamRig")->position(); }
+};
+
+TEST_P(E131001002, WalksBetweenTheZonesAndLeaves) {
+    enter("e131001002");
+    EXPECT_TRUE(driver.isVisible("Popup"));
+    EXPECT_FALSE(driver.isVisible("A_Zone"));
+    dwell("Check_Btn");
+    EXPECT_FALSE(driver.isVisible("Popup"));
+
+    dwell("B_Zone");
+    EXPECT_EQ(*gbNum, 2);
+    EXPECT_FALSE(driver.isVisible("Title"));  // away at once; the scene changes two seconds later
+    untilClear("03_MainMenu");
+    EXPECT_TRUE(Device::isScreenKeptOn());
+    EXPECT_TRUE(samePlace(walker(), driver.find("Start_B")->position()));
+    EXPECT_TRUE(wayPointShown("WayPoint_01"));
+    EXPECT_FALSE(wayPointShown("WayPoint_02"));
+    EXPECT_TRUE(wayPointShown("WayPoint_03"));
+
+    const float height = walker().y;
+    dwell("WayPoint_01");
+    EXPECT_FALSE(driver.find("Menu")->activeInHierarchy());
+    EXPECT_FALSE(wayPointShown("WayPoint_03"));
+    driver.waitFor([&] { return driver.find("Menu")->activeInHierarchy(); }, "the end of the walk", 15);
+    EXPECT_FLOAT_EQ(walker().x, driver.find("WayPoint_01")->position().x);
+    EXPECT_FLOAT_EQ(walker().y, height);
+    EXPECT_FALSE(wayPointShown("WayPoint_01"));
+    EXPECT_TRUE(wayPointShown("WayPoint_02"));
+    EXPECT_TRUE(wayPointShown("WayPoint_03"));
+
+    dwell("Main_Btn");
+    untilClear("02_Stage_Select");
+    EXPECT_FALSE(driver.isVisible("Popup"));  // the introduction was seen already
+    EXPECT_TRUE(driver.isVisible("A_Zone"));
+    dwell("Exit_Btn");
+    driver.untilScene("Main");
+}
+
+TEST_P(E131001002, StartsTheWalkInTheChosenZone) {
+    enter("e131001002");
+    dwell("Check_Btn");
+    dwell("C_Zone");
+    untilClear("03_MainMenu");
+    EXPECT_TRUE(samePlace(walker(), driver.find("Start_C")->position()));
+    EXPECT_FALSE(wayPointShown("WayPoint_01"));
+    EXPECT_TRUE(wayPointShown("WayPoint_02"));
+    EXPECT_FALSE(wayPointShown("WayPoint_03"));
+    driver.key("back");
+    driver.untilScene("Main");
+}
+
+TEST_P(E131001002, StaysOnTheSceneWhenThePackageIsGone) {
+    enter("e131001002");
+    dwell("Check_Btn");
+    Files::remove(PackageStore::packagePath("e131001002"));
+    dwell("A_Zone");
+    driver.wait(6);
+    EXPECT_EQ(Scenes::activeName(), "02_Stage_Select");
+    driver.waitFor([&] { return isClear(); }, "the scene shown again", 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(, E131001002, testing::Bool(), modeName);
+
+}  // namespace
+}  // namespace vq::app::e131001002
