@@ -25,7 +25,9 @@ TEST(RealWindow, ALinkOpensItsLessonAndAMouseClickOnItsExitQuits) {
 // The whole application in a window, played with the mouse and keys of the window system. Points are the window's
 // pixels; a tap waits until the points that it names show their colours. VELQUIN_SHOTS=FOLDER keeps a picture of each.
 TEST(RealWindow, TheCatalogueLaunchesA360AnArAndAVrLessonAndGetsEachBack) {
-    const List<String> codes = {"c000300013", "c000101001", "c000300101"};  // the first card of each type
+    // The first card of the AR and VR types, and the third of the 360 type: the first two 360 lessons have no exit
+    // before their mode is chosen.
+    const List<String> codes = {"c000300013", "c000101001", "c000300101"};
     for (const String& code : codes) {
         if (!Files::exists(Storage::installDirectory() + "/site/360vr/KessaAssetBundle/android/" + code + "/" + code))
             GTEST_SKIP() << code << " is not in this build";
@@ -83,15 +85,15 @@ TEST(RealWindow, TheCatalogueLaunchesA360AnArAndAVrLessonAndGetsEachBack) {
         tap "the notice" 760 465 2563eb 190 520 ffffff
         tap "the welcome" 495 540 e1ebff 148 270 1b3a94
 
-        # Each type's first lesson, found by the type filter.
+        # A lesson found by the type filter: the first card, or the one at the x that the fourth argument gives.
         launch() {
             tap "the type filter" 1140 118 ffffff
             click 1140 "$1"
-            sleep 0.5; click 148 270
+            sleep 0.5; click "${4:-148}" 270
             tap "the $2 card" 933 592 2563eb 120 640 ffffff
             await "the $2 lesson $3" "logged _sceneName=$3 1"
         }
-        launch 302 360 c000300013
+        launch 302 360 c000300013 640
         tap "the 360 lesson's exit" 1195 60 ffffff
         await "the catalogue after 360" "logged '$catalogue' 2"
         launch 210 AR c000101001
