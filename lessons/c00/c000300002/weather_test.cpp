@@ -1,0 +1,108 @@
+#include "lessons/c00/c000300002/weather.h"
+#include "frameworks/future_tech/capsule_game.h"
+#include "frameworks/future_tech/pupil_test.h"
+#include "frameworks/future_tech/score_board.h"
+
+namespace vq::app::c000300002 {
+
+class Weather : public FuturePupil {
+protected:
+    /// The opening, and the capsule game: returns the capsules shot.
+    int playOpeningAndCapsules() {
+        choose("tutorialOKBtn");
+        driver.until("videoCanvas", 5);
+        choose("startBtn");
+        driver.untilScene("Weather_Scene_2");
+        choose("tutorialCapsuleObj");
+        int shot = 0;
+        const int counts[] = {4, 4, 3};
+        for (int stage = 1; stage <= 3; ++stage) {
+            shot += shootCapsules(stage, counts[stage - 1]);
+            choose("level" + toText(stage) + "Btn", 40);
+        }
+        choose("emergencyBtn", 60);
+        driver.untilScene("Weather_Scene_3");
+        return shot;
+    }
+
+    void playTasks() {
+        choose("cloudBtn");
+        choose("StartBtn");
+        driver.wait(0.5f);
+        EXPECT_EQ(driver.text("scoreCanvas/scoreText"), "30");  // the take-off's points are the first written
+        for (const char* target : {"target1", "target2", "target3"}) choose(target, 30);
+        driver.untilScene("Weather_Scene_4", 60);
+        EXPECT_EQ(common()->Scene3Score(), 180);
+        choose("InfoBtn", 40);
+        choose("OkBtn");
+        for (int step = 1; step <= 3; ++step) choose("rocketCanvas" + toText(step) + "Btn", 20);
+        driver.untilScene("Weather_Scene_5");
+        EXPECT_EQ(common()->Scene3Score(), 240);
+        for (const char* target :
+             {"CloudTarget_0", "CloudTarget_1", "CloudTarget_2", "RainTarget_0", "RainTarget_1", "RainTarget_2"}) {
+            choose(target, 30);
+        }
+        driver.untilScene("Weather_Scene_6", 60);
+        EXPECT_EQ(common()->Scene3Score(), 360);
+    }
+};
+
+class WeatherInEachMode : public Weather, public testing::WithParamInterface<const char*> {};
+
+TEST_P(WeatherInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
+    begin("c000300002", GetParam());
+    driver.wait(0.2f);
+    EXPECT_EQ(Stereo::isActive(), String(GetParam()) == "Btn_VR");
+    const int shot = playOpeningAndCapsules();
+    EXPECT_GT(shot, 0);
+    const int capsules = common()->Scene2Score();
+    EXPECT_GT(capsules, 0);
+    playTasks();
+    driver.until("rank", 20);
+    EXPECT_EQ(driver.text("score2Text"), toText(capsules) + " 점");
+    EXPECT_EQ(driver.text("score3Text"), "360 점");
+    EXPECT_EQ(driver.text("totalText"), toText(capsules + 360) + " 점");
+    EXPECT_TRUE(driver.isVisible(capsules + 360 >= 500 ? "rankS" : capsules + 360 >= 450 ? "rankA" : "rankB"));
+    driver.untilScene("Main", 15);
+    EXPECT_FALSE(FutureCommon::Instance()) << "the common object goes with the lesson";
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WeatherInEachMode, testing::Values("Btn_2D", "Btn_VR"));
+
+}  // namespace vq::app::c000300002
+
+namespace vq::app::c000300002 {
+
+/// The cycler's order, read once a second, for a given number of images.
+static String cycle(Driver& driver, int count, int seconds) {
+    const Ref<Node> holder = Node::create("Cycler");
+    holder->setActive(false);
+    const Ref<c000300002_Weather4ImageChange> cycler = holder->add<c000300002_Weather4ImageChange>();
+    for (int i = 0; i < count; ++i) {
+        cycler->images.add(Node::create("Image_" + toText(i), holder));
+        cycler->images.last()->hide();  // as the scene gives them
+    }
+    holder->setActive(true);
+    String seen;
+    for (int second = 0; second <= seconds; ++second) {
+        for (int i = 0; i < count; ++i) {
+            if (cycler->images[i]->active()) seen += toText(i);
+        }
+        seen += ' ';
+        driver.wait(1);
+    }
+    holder->destroy();
+    return seen;
+}
+
+TEST(WeatherRocket, TheImagesCycleBackAndForthAndOneImageStaysStill) {
+    Driver driver;
+    driver.scene("- Camera: {tag: MainCamera, Camera: {}}");
+    EXPECT_EQ(cycle(driver, 4, 7), "1 2 3 2 1 0 1 2 ");
+    EXPECT_EQ(cycle(driver, 2, 3), "1 0 1 0 ");
+    EXPECT_EQ(cycle(driver, 1, 2), "0 0 0 ");
+    EXPECT_EQ(cycle(driver, 0, 1), "  ");
+}
+
+}  // namespace vq::app::c000300002
