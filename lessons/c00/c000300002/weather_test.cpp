@@ -29,7 +29,7 @@ protected:
         choose("cloudBtn");
         choose("StartBtn");
         driver.wait(0.5f);
-        EXPECT_EQ(driver.text("scoreCanvas/scoreText"), "30");  // the take-off's points are the first written
+        EXPECT_EQ(driver.get<Text>("scoreCanvas/scoreText")->text(), "30");  // the take-off's points are the first written
         for (const char* target : {"target1", "target2", "target3"}) choose(target, 30);
         driver.untilScene("Weather_Scene_4", 60);
         EXPECT_EQ(common()->Scene3Score(), 180);
