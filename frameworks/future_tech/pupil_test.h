@@ -43,6 +43,24 @@ protected:
         return shot;
     }
 
+    /// Scene 1 and the capsule game of scene 2, up to `nextScene`: returns the capsules shot.
+    int playOpeningAndCapsules(const String& capsuleScene, const String& nextScene) {
+        choose("tutorialOKBtn");
+        driver.until("videoCanvas", 5);
+        choose("startBtn");
+        driver.untilScene(capsuleScene);
+        choose("tutorialCapsuleObj");
+        int shot = 0;
+        const int counts[] = {4, 4, 3};
+        for (int stage = 1; stage <= 3; ++stage) {
+            shot += shootCapsules(stage, counts[stage - 1]);
+            choose("level" + toText(stage) + "Btn", 40);
+        }
+        choose("emergencyBtn", 60);
+        driver.untilScene(nextScene);
+        return shot;
+    }
+
     bool armed(const String& name) {
         const Ref<Node> node = driver.find(name);
         return node->activeInHierarchy() && node->layer() == insideLayer() && node->worldScale().x > 0.001f;

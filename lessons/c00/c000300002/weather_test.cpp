@@ -7,29 +7,12 @@ namespace vq::app::c000300002 {
 
 class Weather : public FuturePupil {
 protected:
-    /// The opening, and the capsule game: returns the capsules shot.
-    int playOpeningAndCapsules() {
-        choose("tutorialOKBtn");
-        driver.until("videoCanvas", 5);
-        choose("startBtn");
-        driver.untilScene("Weather_Scene_2");
-        choose("tutorialCapsuleObj");
-        int shot = 0;
-        const int counts[] = {4, 4, 3};
-        for (int stage = 1; stage <= 3; ++stage) {
-            shot += shootCapsules(stage, counts[stage - 1]);
-            choose("level" + toText(stage) + "Btn", 40);
-        }
-        choose("emergencyBtn", 60);
-        driver.untilScene("Weather_Scene_3");
-        return shot;
-    }
-
     void playTasks() {
         choose("cloudBtn");
         choose("StartBtn");
         driver.wait(0.5f);
-        EXPECT_EQ(driver.get<Text>("scoreCanvas/scoreText")->text(), "30");  // the take-off's points are the first written
+        EXPECT_EQ(driver.get<Text>("scoreCanvas/scoreText")->text(),
+                  "30");  // the take-off's points are the first written
         for (const char* target : {"target1", "target2", "target3"}) choose(target, 30);
         driver.untilScene("Weather_Scene_4", 60);
         EXPECT_EQ(common()->Scene3Score(), 180);
@@ -53,7 +36,7 @@ TEST_P(WeatherInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
     begin("c000300002", GetParam());
     driver.wait(0.2f);
     EXPECT_EQ(Stereo::isActive(), String(GetParam()) == "Btn_VR");
-    const int shot = playOpeningAndCapsules();
+    const int shot = playOpeningAndCapsules("Weather_Scene_2", "Weather_Scene_3");
     EXPECT_GT(shot, 0);
     const int capsules = common()->Scene2Score();
     EXPECT_GT(capsules, 0);
