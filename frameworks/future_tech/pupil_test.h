@@ -43,10 +43,13 @@ protected:
         return shot;
     }
 
-    /// Scene 1 and the capsule game of scene 2, up to `nextScene`: returns the capsules shot.
-    int playOpeningAndCapsules(const String& capsuleScene, const String& nextScene) {
+    /// Scene 1 and the capsule game of scene 2, up to `nextScene`: returns the capsules shot. `task` plays what a
+    /// longer opening asks before its start button.
+    int playOpeningAndCapsules(const String& capsuleScene, const String& nextScene,
+                               const std::function<void()>& task = {}) {
         choose("tutorialOKBtn");
         driver.until("videoCanvas", 5);
+        if (task) task();
         choose("startBtn");
         driver.untilScene(capsuleScene);
         choose("tutorialCapsuleObj");
