@@ -71,3 +71,27 @@ TEST_P(FluInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
 INSTANTIATE_TEST_SUITE_P(Modes, FluInEachMode, testing::Values("Btn_2D", "Btn_VR"));
 
 }  // namespace vq::app::c000300001
+
+namespace vq::app::c000300001 {
+
+class FluVaccines : public FuturePupil {};
+
+TEST_F(FluVaccines, AVaccineTheSceneLacksCountsAsWrongAndTheChoiceGoesOn) {
+    begin("c000300001", "Btn_2D");
+    Scenes::load("Flu_Scene_4");
+    driver.untilScene("Flu_Scene_4");
+    driver.waitFor([&] { return armed("VaccineBtn_1"); }, "the vaccines", 20);
+    const int before = common()->Scene3Score();
+    Log::record();
+    driver.get<c000300001_FluScene4Manager>()->VaccineBtnSelect(7);
+    EXPECT_EQ(Log::count("vaccine 7"), 1);
+    EXPECT_EQ(common()->Scene3Score(), before + 25);
+    EXPECT_FALSE(armed("VaccineBtn_1")) << "no choice while one plays out";
+    driver.wait(6.6f);
+    EXPECT_TRUE(armed("VaccineBtn_1"));
+    choose("VaccineBtn_2");
+    EXPECT_EQ(common()->Scene3Score(), before + 125);
+    driver.untilScene("Flu_Scene_5", 15);
+}
+
+}  // namespace vq::app::c000300001

@@ -89,3 +89,25 @@ TEST(WeatherRocket, TheImagesCycleBackAndForthAndOneImageStaysStill) {
 }
 
 }  // namespace vq::app::c000300002
+
+namespace vq::app::c000300002 {
+
+class WeatherCapsules : public FuturePupil {};
+
+TEST_F(WeatherCapsules, ACapsuleWithoutABoardImageStillScoresOnce) {
+    begin("c000300002", "Btn_2D");
+    Scenes::load("Weather_Scene_2");
+    driver.untilScene("Weather_Scene_2");
+    const Ref<CapsuleObj> capsule = driver.get<CapsuleObj>("Capsule10");
+    capsule->index = 9;  // beyond the four images of stage 1
+    const int before = common()->Scene2Score();
+    Log::record();
+    capsule->Run();
+    capsule->Run();
+    driver.wait(0.5f);
+    EXPECT_EQ(common()->Scene2Score(), before + capsule->score) << "scored once";
+    EXPECT_EQ(Log::count("board image 9"), 2) << "each call names the missing image, and nothing breaks";
+    EXPECT_EQ(capsule->node().layer(), Layers::standard) << "out of the ring's reach";
+}
+
+}  // namespace vq::app::c000300002
