@@ -1,5 +1,6 @@
 #include "lessons/c00/c000300002/weather.h"
 #include "frameworks/future_tech/capsule_game.h"
+#include "frameworks/future_tech/frame.h"
 #include "frameworks/future_tech/pupil_test.h"
 #include "frameworks/future_tech/score_board.h"
 
@@ -92,9 +93,9 @@ TEST(WeatherRocket, TheImagesCycleBackAndForthAndOneImageStaysStill) {
 
 namespace vq::app::c000300002 {
 
-class WeatherCapsules : public FuturePupil {};
+class WeatherScenes : public FuturePupil {};
 
-TEST_F(WeatherCapsules, ACapsuleWithoutABoardImageStillScoresOnce) {
+TEST_F(WeatherScenes, ACapsuleWithoutABoardImageStillScoresOnce) {
     begin("c000300002", "Btn_2D");
     Scenes::load("Weather_Scene_2");
     driver.untilScene("Weather_Scene_2");
@@ -108,6 +109,42 @@ TEST_F(WeatherCapsules, ACapsuleWithoutABoardImageStillScoresOnce) {
     EXPECT_EQ(common()->Scene2Score(), before + capsule->score) << "scored once";
     EXPECT_EQ(Log::count("board image 9"), 2) << "each call names the missing image, and nothing breaks";
     EXPECT_EQ(capsule->node().layer(), Layers::standard) << "out of the ring's reach";
+}
+
+}  // namespace vq::app::c000300002
+
+namespace vq::app::c000300002 {
+
+TEST_F(WeatherScenes, TheLoadingSceneFillsItsBarBeforeTheNextSceneComes) {
+    begin("c000300002", "Btn_2D");
+    c00030000_LoadingSceneManager::LoadScene("Weather_Scene_6");
+    driver.untilScene("01.LoadingScene");
+    const Ref<Image> bar = driver.get<c00030000_LoadingSceneManager>()->progressBar;
+    float last = bar->fillAmount();
+    while (Scenes::activeName() == "01.LoadingScene") {
+        EXPECT_GE(bar->fillAmount(), last) << "the bar never runs backwards";
+        last = bar->fillAmount();
+        driver.step();
+    }
+    EXPECT_EQ(last, 1);
+    EXPECT_EQ(Scenes::activeName(), "Weather_Scene_6");
+}
+
+}  // namespace vq::app::c000300002
+
+namespace vq::app::c000300002 {
+
+TEST_F(WeatherScenes, TheExitButtonReleasesTheLessonAndLeavesForTheCatalogue) {
+    begin("c000300002", "Btn_2D");
+    Log::record();
+    driver.gaze("Exit");
+    driver.wait(2.2f);
+    EXPECT_TRUE(driver.get<c00030000_ExitBtn>()->isClicked);
+    EXPECT_EQ(Log::count("c000300001_FluCommon"), 1) << "the series' objects are asked for in order";
+    EXPECT_EQ(Log::count("c000300003_SpaceCommon"), 0) << "and no further than the lesson's own";
+    EXPECT_FALSE(Package::find("c000300002")) << "the package is released before the way out";
+    driver.untilScene("Main", 5);
+    EXPECT_FALSE(findComponent<FutureCommon>());
 }
 
 }  // namespace vq::app::c000300002
