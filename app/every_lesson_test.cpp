@@ -85,8 +85,9 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
         driver.tap("actionBtn");
         driver.waitFor(isInLesson, "the lesson");
         driver.wait(1);
-        // Only the first start fetches a lesson's videos, so the first screen is the one once they are in.
-        for (float quiet = 0; quiet < 0.5f; quiet = HttpRequest::running() ? 0 : quiet + 0.1f) driver.wait(0.1f);
+        // Only the first start fetches a lesson's videos, so the first screen is the one once they are in. A
+        // downloader may rest for most of a second before its first request.
+        for (float quiet = 0; quiet < 1; quiet = HttpRequest::running() ? 0 : quiet + 0.1f) driver.wait(0.1f);
         const String shown = driver.tree();
         if (seed == 1) firstScreen = shown;
         EXPECT_EQ(shown, firstScreen) << "the lesson starts otherwise the second time";

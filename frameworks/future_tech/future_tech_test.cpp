@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/future_tech/capsule_game.h"
+#include "frameworks/future_tech/gaze.h"
+#include "frameworks/future_tech/scene_manager.h"
+#include "frameworks/future_tech/score_board.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::future_tech {
+
+/// A rig with a button that arms after a second and a target of another tag beside it.
+constexpr const char* gazeScene = R"(
+- use: future_tech/rig
+- Sounds: {use: future_tech/sounds, clips: [클릭01]}
+- Manager: {FutureSceneManager: {leftCamera: LeftEye, rightCamera: RightEye, camera3DParent: camera3DParent, camera3D: camera3D, video: ~}}
+- Pressed: {active: false}
+- Button:
+    use: future_tech/gaze_button
+    text: 시작
+    at: [0, 1.6, 4]
+    active: true
+    scale: [0.5, 0.5, 0.5]
+    GazeButton: {armDelay: 1, onPress: Pressed.show}
+- Other: {position: [3, 1.6, 4], layer: Inside, Collider: {boxSize: [1, 1, 1]}, children: [{Mark: {shape: cube, size: 0.5}}]})";
+
+TEST(FutureTechGaze, TheRingChoosesAnArmedButtonOnceAndNothingOfAnotherTag) {
+    Driver driver;
+    driver.scene(gazeScene, {"future_tech"});
+    const auto ring = driver.get<c00030000_VRCircle>();
+    const auto button = driver.get<GazeButton>("Button");
+    driver.gaze("Button");
+    driver.wait(0.5f);
+    EXPECT_EQ(ring->imgCircle->fillAmount(), 0) << "not armed yet, so not on the ring's layer";
+    driver.wait(1);
+    EXPECT_EQ(button->outline_Mat->getFloat("_OutlineEnabled"), 1) << "highlighted while looked at";
+    driver.waitFor([&] { return button->isClicked; }, "the choice", 2);
+    EXPECT_TRUE(driver.isVisible("Button/Face/Caption/Chosen"));
+    EXPECT_EQ(button->outline_Mat->getFloat("_OutlineEnabled"), 0);
+    EXPECT_FALSE(driver.find("Pressed")->active()) << "pressed half a second after the choice";
+    driver.wait(0.6f);
+    EXPECT_TRUE(driver.find("Pressed")->active());
+
+    driver.find("Pressed")->hide();
+    driver.find("Button")->setLayer(insideLayer());
+    driver.wait(3);
+    EXPECT_FALSE(driver.find("Pressed")->active()) << "a second choice does nothing";
+
+    driver.gaze("Other");
+    driver.wait(3);
+    EXPECT_EQ(ring->imgCircle->fillAmount(), 1) << "full, and it stays so on a target of another tag";
+    driver.turn(0, 60);
+    driver.wait(0.1f);
+    EXPECT_EQ(ring->imgCircle->fillAmount(), 0) << "empty at once when the gaze leaves";
+}
+
+TEST(FutureTechFrame, ASecondCommonObjectGoesAndTheFirstKeepsItsScores) {
+    Driver driver;
+    driver.scene("- Common: {FutureCommon: {}}", {"future_tech"});
+    const Ref<FutureCommon> first = FutureCommon::Instance();
+    first->setScene2Score(120);
+    const Ref<Node> copy = Node::create("Copy");
+    copy->add<FutureCommon>();
+    driver.step();
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(FutureCommon::Instance(), first);
+    EXPECT_EQ(first->Scene2Score(), 120);
+}
+
+TEST(FutureTechFrame, AChoiceWithoutThePackageLeavesTheLesson) {
+    Driver driver;
+    driver.scene(R"(
+- Common: {FutureCommon: {}}
+- Camera: {tag: MainCamera, Camera: {}}
+- Chooser: {ModeChooser: {firstScene: Nowhere_Scene_1, assetBundle_Load_Panel: Panel}}
+- Panel: {})",
+                 {"future_tech"});
+    driver.get<ModeChooser>()->SelectCameraMode(true);
+    EXPECT_TRUE(FutureCommon::Instance()->IsVR());
+    driver.untilQuit(5);  // a lesson not opened from the catalogue quits
+}
+
+TEST(FutureTechBoard, CountsUpToTheExactScoresAndStampsTheRankOfTheTotal) {
+    Driver driver;
+    driver.scene(R"(
+- Common: {FutureCommon: {}}
+- Camera: {tag: MainCamera, Camera: {}}
+- Sounds: {use: future_tech/sounds}
+- Board: {use: future_tech/score_board, rankS: 320, rankA: 220, unit: ""})",
+                 {"future_tech"});
+    const auto board = driver.get<ScoreBoard>();
+    const std::pair<int, const char*> ranks[] = {{320, "rankS"}, {319, "rankA"}, {220, "rankA"}, {219, "rankB"}};
+    for (const auto& [total, face] : ranks) EXPECT_EQ(board->rankFor(total)->name(), face) << total;
+    board->rankSFrom = 390;
+    board->rankAFrom = 1000;  // a board that never gives A
+    EXPECT_EQ(board->rankFor(390)->name(), "rankS");
+    EXPECT_EQ(board->rankFor(389)->name(), "rankB");
+    board->rankSFrom = 320;
+    board->rankAFrom = 220;
+
+    FutureCommon::Instance()->setScene2Score(150);
+    FutureCommon::Instance()->setScene3Score(0);
+    board->run(board->showBoard());
+    driver.wait(1.5f);
+    const String halfway = driver.text("score2Text");
+    EXPECT_GT(std::stoi(halfway), 0);
+    EXPECT_LT(std::stoi(halfway), 150);
+    driver.wait(5);
+    EXPECT_EQ(driver.text("score2Text"), "150");
+    EXPECT_EQ(driver.text("score3Text"), "0");
+    EXPECT_EQ(driver.text("totalText"), "150");
+    EXPECT_TRUE(driver.isVisible("rankB"));
+    EXPECT_FALSE(driver.isVisible("rankS"));
+}
+
+}  // namespace vq::app::future_tech

@@ -1,0 +1,57 @@
+#include "frameworks/future_tech/score_board.h"
+
+namespace vq::app::future_tech {
+
+/// Grows a row on x to 1 and plays its clips as it starts.
+static void grow(const Ref<Node>& row, List<String> names) {
+    tween::scaleX(row, 1, 0.5f).ease(Ease::OutBack).onStart([row, names] {
+        for (const String& name : names) play(name);
+        row->show();
+    });
+}
+
+Ref<Node> ScoreBoard::rankFor(int total) const {
+    if (total >= rankSFrom) return rankS;
+    if (total >= rankAFrom) return rankA;
+    return rankB;
+}
+
+Routine ScoreBoard::count(Ref<Text> text, float target, float current) {
+    const float rate = target - current;
+    while (current < target) {
+        current += rate * Time::delta();
+        write(text, int(current));
+        co_await nextFrame();
+    }
+    write(text, int(target));
+}
+
+Routine ScoreBoard::showBoard() {
+    const Ref<FutureCommon> lesson = FutureCommon::Instance();
+    const int first = lesson ? lesson->Scene2Score() : 0, second = lesson ? lesson->Scene3Score() : 0;
+    play("05-10");
+    grow(scoreImage, {"팝업02"});
+    co_await seconds(1);
+    run(Score2Count(float(first), 0));
+    grow(score2BG, {"팝업02", "스코어01"});
+    co_await seconds(1.3f);
+    run(Score3Count(float(second), 0));
+    grow(score3BG, {"팝업02", "스코어01"});
+    co_await seconds(1.3f);
+    const int total = first + second;
+    rankFor(total)->show();
+    run(TotalCount(float(total), 0));
+    grow(totalBG, {"팝업02", "스코어-토탈01"});
+    co_await seconds(2.3f);
+    grow(rank, {"도장01"});
+    co_await seconds(stampWait);
+}
+
+Routine BoardScene::startRoutine() {
+    play("스타트01");
+    co_await seconds(1);
+    co_await board->showBoard();
+    if (const Ref<FutureCommon> lesson = common()) lesson->QuitApp();
+}
+
+}  // namespace vq::app::future_tech

@@ -1,0 +1,97 @@
+#include "lessons/c00/c000300001/flu.h"
+#include "frameworks/future_tech/pupil_test.h"
+
+namespace vq::app::c000300001 {
+
+class FluInEachMode : public FuturePupil, public testing::WithParamInterface<const char*> {
+protected:
+    /// The four viruses of scene 1, the bat's last.
+    void lookIntoTheViruses() {
+        for (int i = 0; i < 4; ++i) {
+            choose("Virus_" + toText(i), 60);
+            driver.until("Info_" + toText(i), 8);
+            EXPECT_EQ(driver.isVisible("batObj"), false);
+        }
+    }
+
+    void holdAndResume(const String& model, int holds) {
+        for (int hold = 0; hold < holds; ++hold) choose(model + "/Model/Target", 20);
+    }
+};
+
+TEST_P(FluInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
+    begin("c000300001", GetParam());
+    EXPECT_EQ(common()->Scene3Score(), 0);
+    playOpeningAndCapsules("Flu_Scene_2", "Flu_Scene_3", [this] { lookIntoTheViruses(); });
+    const int capsules = common()->Scene2Score();
+
+    choose("PatientOkBtn", 30);
+    choose("InfoBtn", 20);
+    choose("OkBtn", 20);
+    driver.wait(5);  // the pictures change by themselves
+    EXPECT_TRUE(driver.find("vaccineInfoImage3")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("vaccineInfoImage1")->activeInHierarchy());
+    choose("NextSceneBtn", 20);
+    driver.untilScene("Flu_Scene_4");
+
+    choose("VaccineBtn_0", 30);  // the flu vaccine: wrong
+    EXPECT_EQ(common()->Scene3Score(), 25);
+    choose("VaccineBtn_2", 20);  // found again once the wrong choice has played out
+    EXPECT_EQ(common()->Scene3Score(), 125);
+    driver.untilScene("Flu_Scene_5", 20);
+
+    choose("PatientOkBtn", 30);
+    choose("MapOkBtn", 30);
+    EXPECT_EQ(driver.get<Text>("scoreCanvas/scoreText")->text(), "125");
+    choose("InfoBtn", 30);
+    choose("RnaBtn", 30);
+    driver.untilScene("Flu_Scene_6", 40);
+
+    const std::pair<const char*, int> models[] = {{"RanAObj", 3}, {"RanBObj", 3}, {"RanCObj", 1}};
+    const char* buttons[] = {"RnaBtn_A", "RnaBtn_B", "RnaBtn_C"};
+    for (int i = 0; i < 3; ++i) {
+        choose(buttons[i], 40);
+        holdAndResume(models[i].first, models[i].second);
+    }
+    holdAndResume("RanVaccineObj", 1);
+    driver.untilScene("Flu_Scene_7", 30);
+    EXPECT_EQ(common()->Scene3Score(), 275);
+
+    choose("MapOkBtn", 20);
+    driver.waitFor([&] { return driver.find("rank")->activeInHierarchy(); }, "the stamp", 20);
+    driver.wait(1);
+    EXPECT_EQ(driver.text("score2Text"), toText(capsules));
+    EXPECT_EQ(driver.text("score3Text"), "275");
+    EXPECT_EQ(driver.text("totalText"), toText(capsules + 275));
+    const int total = capsules + 275;
+    EXPECT_TRUE(driver.isVisible(total >= 320 ? "rankS" : total >= 220 ? "rankA" : "rankB"));
+    driver.untilScene("Main", 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, FluInEachMode, testing::Values("Btn_2D", "Btn_VR"));
+
+}  // namespace vq::app::c000300001
+
+namespace vq::app::c000300001 {
+
+class FluVaccines : public FuturePupil {};
+
+TEST_F(FluVaccines, AVaccineTheSceneLacksCountsAsWrongAndTheChoiceGoesOn) {
+    begin("c000300001", "Btn_2D");
+    Scenes::load("Flu_Scene_4");
+    driver.untilScene("Flu_Scene_4");
+    driver.waitFor([&] { return armed("VaccineBtn_1"); }, "the vaccines", 20);
+    const int before = common()->Scene3Score();
+    Log::record();
+    driver.get<c000300001_FluScene4Manager>()->VaccineBtnSelect(7);
+    EXPECT_EQ(Log::count("vaccine 7"), 1);
+    EXPECT_EQ(common()->Scene3Score(), before + 25);
+    EXPECT_FALSE(armed("VaccineBtn_1")) << "no choice while one plays out";
+    driver.wait(6.6f);
+    EXPECT_TRUE(armed("VaccineBtn_1"));
+    choose("VaccineBtn_2");
+    EXPECT_EQ(common()->Scene3Score(), before + 125);
+    driver.untilScene("Flu_Scene_5", 15);
+}
+
+}  // namespace vq::app::c000300001

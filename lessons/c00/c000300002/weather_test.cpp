@@ -1,0 +1,150 @@
+#include "lessons/c00/c000300002/weather.h"
+#include "frameworks/future_tech/capsule_game.h"
+#include "frameworks/future_tech/frame.h"
+#include "frameworks/future_tech/pupil_test.h"
+#include "frameworks/future_tech/score_board.h"
+
+namespace vq::app::c000300002 {
+
+class Weather : public FuturePupil {
+protected:
+    void playTasks() {
+        choose("cloudBtn");
+        choose("StartBtn");
+        driver.wait(0.5f);
+        EXPECT_EQ(driver.get<Text>("scoreCanvas/scoreText")->text(),
+                  "30");  // the take-off's points are the first written
+        for (const char* target : {"target1", "target2", "target3"}) choose(target, 30);
+        driver.untilScene("Weather_Scene_4", 60);
+        EXPECT_EQ(common()->Scene3Score(), 180);
+        choose("InfoBtn", 40);
+        choose("OkBtn");
+        for (int step = 1; step <= 3; ++step) choose("rocketCanvas" + toText(step) + "Btn", 20);
+        driver.untilScene("Weather_Scene_5");
+        EXPECT_EQ(common()->Scene3Score(), 240);
+        for (const char* target :
+             {"CloudTarget_0", "CloudTarget_1", "CloudTarget_2", "RainTarget_0", "RainTarget_1", "RainTarget_2"}) {
+            choose(target, 30);
+        }
+        driver.untilScene("Weather_Scene_6", 60);
+        EXPECT_EQ(common()->Scene3Score(), 360);
+    }
+};
+
+class WeatherInEachMode : public Weather, public testing::WithParamInterface<const char*> {};
+
+TEST_P(WeatherInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
+    begin("c000300002", GetParam());
+    driver.wait(0.2f);
+    EXPECT_EQ(Stereo::isActive(), String(GetParam()) == "Btn_VR");
+    const int shot = playOpeningAndCapsules("Weather_Scene_2", "Weather_Scene_3");
+    EXPECT_GT(shot, 0);
+    const int capsules = common()->Scene2Score();
+    EXPECT_GT(capsules, 0);
+    playTasks();
+    driver.until("rank", 20);
+    EXPECT_EQ(driver.text("score2Text"), toText(capsules) + " 점");
+    EXPECT_EQ(driver.text("score3Text"), "360 점");
+    EXPECT_EQ(driver.text("totalText"), toText(capsules + 360) + " 점");
+    EXPECT_TRUE(driver.isVisible(capsules + 360 >= 500 ? "rankS" : capsules + 360 >= 450 ? "rankA" : "rankB"));
+    driver.untilScene("Main", 15);
+    EXPECT_FALSE(FutureCommon::Instance()) << "the common object goes with the lesson";
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, WeatherInEachMode, testing::Values("Btn_2D", "Btn_VR"));
+
+}  // namespace vq::app::c000300002
+
+namespace vq::app::c000300002 {
+
+/// The cycler's order, read once a second, for a given number of images.
+static String cycle(Driver& driver, int count, int seconds) {
+    const Ref<Node> holder = Node::create("Cycler");
+    holder->setActive(false);
+    const Ref<c000300002_Weather4ImageChange> cycler = holder->add<c000300002_Weather4ImageChange>();
+    for (int i = 0; i < count; ++i) {
+        cycler->images.add(Node::create("Image_" + toText(i), holder));
+        cycler->images.last()->hide();  // as the scene gives them
+    }
+    holder->setActive(true);
+    String seen;
+    for (int second = 0; second <= seconds; ++second) {
+        for (int i = 0; i < count; ++i) {
+            if (cycler->images[i]->active()) seen += toText(i);
+        }
+        seen += ' ';
+        driver.wait(1);
+    }
+    holder->destroy();
+    return seen;
+}
+
+TEST(WeatherRocket, TheImagesCycleBackAndForthAndOneImageStaysStill) {
+    Driver driver;
+    driver.scene("- Camera: {tag: MainCamera, Camera: {}}");
+    EXPECT_EQ(cycle(driver, 4, 7), "1 2 3 2 1 0 1 2 ");
+    EXPECT_EQ(cycle(driver, 2, 3), "1 0 1 0 ");
+    EXPECT_EQ(cycle(driver, 1, 2), "0 0 0 ");
+    EXPECT_EQ(cycle(driver, 0, 1), "  ");
+}
+
+}  // namespace vq::app::c000300002
+
+namespace vq::app::c000300002 {
+
+class WeatherScenes : public FuturePupil {};
+
+TEST_F(WeatherScenes, ACapsuleWithoutABoardImageStillScoresOnce) {
+    begin("c000300002", "Btn_2D");
+    Scenes::load("Weather_Scene_2");
+    driver.untilScene("Weather_Scene_2");
+    const Ref<CapsuleObj> capsule = driver.get<CapsuleObj>("Capsule10");
+    capsule->index = 9;  // beyond the four images of stage 1
+    const int before = common()->Scene2Score();
+    Log::record();
+    capsule->Run();
+    capsule->Run();
+    driver.wait(0.5f);
+    EXPECT_EQ(common()->Scene2Score(), before + capsule->score) << "scored once";
+    EXPECT_EQ(Log::count("board image 9"), 2) << "each call names the missing image, and nothing breaks";
+    EXPECT_EQ(capsule->node().layer(), Layers::standard) << "out of the ring's reach";
+}
+
+}  // namespace vq::app::c000300002
+
+namespace vq::app::c000300002 {
+
+TEST_F(WeatherScenes, TheLoadingSceneFillsItsBarBeforeTheNextSceneComes) {
+    begin("c000300002", "Btn_2D");
+    c00030000_LoadingSceneManager::LoadScene("Weather_Scene_6");
+    driver.untilScene("01.LoadingScene");
+    const Ref<Image> bar = driver.get<c00030000_LoadingSceneManager>()->progressBar;
+    float last = bar->fillAmount();
+    while (Scenes::activeName() == "01.LoadingScene") {
+        EXPECT_GE(bar->fillAmount(), last) << "the bar never runs backwards";
+        last = bar->fillAmount();
+        driver.step();
+    }
+    EXPECT_EQ(last, 1);
+    EXPECT_EQ(Scenes::activeName(), "Weather_Scene_6");
+}
+
+}  // namespace vq::app::c000300002
+
+namespace vq::app::c000300002 {
+
+TEST_F(WeatherScenes, TheExitButtonReleasesTheLessonAndLeavesForTheCatalogue) {
+    begin("c000300002", "Btn_2D");
+    Log::record();
+    driver.gaze("Exit");
+    driver.wait(2.2f);
+    EXPECT_TRUE(driver.get<c00030000_ExitBtn>()->isClicked);
+    EXPECT_EQ(Log::count("c000300001_FluCommon"), 1) << "the series' objects are asked for in order";
+    EXPECT_EQ(Log::count("c000300003_SpaceCommon"), 0) << "and no further than the lesson's own";
+    EXPECT_FALSE(Package::find("c000300002")) << "the package is released before the way out";
+    driver.untilScene("Main", 5);
+    EXPECT_FALSE(findComponent<FutureCommon>());
+}
+
+}  // namespace vq::app::c000300002

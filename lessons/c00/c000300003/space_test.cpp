@@ -1,0 +1,100 @@
+#include "lessons/c00/c000300003/space.h"
+#include "frameworks/future_tech/pupil_test.h"
+
+namespace vq::app::c000300003 {
+
+/// How many of the clips sounding now bear this name.
+static int soundingNow(const String& name) {
+    int count = 0;
+    for (const Shared<AudioClip>& clip : AudioSource::sounding()) count += clip->name() == name;
+    return count;
+}
+
+class SpaceInEachMode : public FuturePupil, public testing::WithParamInterface<const char*> {
+protected:
+    void trainTheCustomers() {
+        for (int n = 1; n <= 3; ++n) {
+            choose("customer" + toText(n) + "InfoIcon");
+            choose("OkBtn" + toText(n));
+        }
+        choose("startBtn");
+        for (int n = 1; n <= 3; ++n) {
+            choose("TrainingBtn" + toText(n), 40);
+            driver.waitFor([&] { return common()->Scene3Score() == 50 * n; }, "the training's points", 30);
+            EXPECT_EQ(driver.get<Text>("scoreCanvas/scoreText")->text(), toText(50 * n));
+        }
+        driver.untilScene("Space_Scene_4", 20);
+    }
+
+    /// Gazes at every stone still whole while they can be shot; returns the hits.
+    int shootStones() {
+        driver.waitFor([&] { return armed("Stone_0"); }, "the stones", 40);
+        int hits = 0;
+        for (int i = 0; i < 6; ++i) {
+            const String stone = "Stone_" + toText(i);
+            if (driver.get<c000300003_Space5Stone>(stone)->isClicked || !armed(stone)) continue;
+            driver.gaze(stone);
+            driver.wait(0.7f);
+            hits += driver.get<c000300003_Space5Stone>(stone)->isClicked;
+        }
+        return hits;
+    }
+};
+
+TEST_P(SpaceInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
+    begin("c000300003", GetParam());
+    playOpeningAndCapsules("Space_Scene_2", "Space_Scene_3");
+    const int capsules = common()->Scene2Score();
+    trainTheCustomers();
+    driver.untilScene("Space_Scene_5", 30);
+    const int hits = shootStones();
+    EXPECT_GT(hits, 0);
+    driver.untilScene("Space_Scene_6", 50);
+    const int missions = 150 + 30 * hits;
+    EXPECT_EQ(common()->Scene3Score(), missions);
+    for (int i = 0; i < 4; ++i) {
+        choose("Point_" + toText(i), 20);
+        driver.until("PointUI_" + toText(i), 2);
+    }
+    driver.waitFor([&] { return driver.find("rank")->activeInHierarchy(); }, "the stamp", 60);
+    driver.gaze("scoreImage");  // the board stands where the film did
+    EXPECT_EQ(common()->Scene3Score(), missions + 40);
+    driver.wait(1);
+    EXPECT_EQ(driver.text("score3Text"), toText(missions + 40) + " 점");
+    EXPECT_TRUE(driver.isVisible(capsules + missions + 40 >= 390 ? "rankS" : "rankB"));
+    EXPECT_FALSE(driver.find("rankA")->activeInHierarchy()) << "the space board gives no A";
+    driver.untilScene("Main", 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SpaceInEachMode, testing::Values("Btn_2D", "Btn_VR"));
+
+}  // namespace vq::app::c000300003
+
+namespace vq::app::c000300003 {
+
+class SpaceStones : public FuturePupil {};
+
+TEST_F(SpaceStones, TheEndingStartsOnceWhenTheClipEndsJustAfterTheLastHit) {
+    begin("c000300003", "Btn_2D");
+    common()->setScene3Score(150);
+    Scenes::load("Space_Scene_5");
+    driver.untilScene("Space_Scene_5");
+    Log::record();
+    driver.waitFor([&] { return armed("Stone_5"); }, "the stones", 40);
+    for (const Ref<c000300003_Space5Stone>& stone : findComponents<c000300003_Space5Stone>()) {
+        stone->Run();
+        stone->Run();  // a second hit does nothing
+    }
+    driver.wait(1);
+    EXPECT_EQ(driver.get<Text>("scoreCanvas/scoreText")->text(), "330");
+    driver.get<c000300003_Space5Anim>()->EndAnim();  // before the last hit's ending, 2 s after it
+    EXPECT_FALSE(armed("Stone_0"));
+    driver.wait(1.5f);  // past the call that the last hit planned
+    EXPECT_EQ(soundingNow("05-09-03"), 1) << "one mission panel, one narration";
+    driver.untilScene("Space_Scene_6", 15);
+    driver.wait(2);
+    EXPECT_EQ(Log::count("Space Scene 6 Load"), 1);
+    EXPECT_EQ(common()->Scene3Score(), 330);
+}
+
+}  // namespace vq::app::c000300003
