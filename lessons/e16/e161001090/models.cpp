@@ -151,19 +151,4 @@ void Models::OnTacking(const String& name) {
     StarTacking();
 }
 
-void ImageTargetControl::start() {
-    if (const Ref<ImageTarget> target = node().get<ImageTarget>()) SetTrackableBehaviour(target);
-}
-
-void ImageTargetControl::OnTrackingFound() {
-    const String name = mTrackableBehaviour ? mTrackableBehaviour->markerName() : String();
-    models().StopTacking();
-    models().OnTacking(name);
-    if (mTrackableBehaviour) enableContent(false, true);
-}
-
-void ImageTargetControl::OnTrackingLost() {
-    if (mTrackableBehaviour) enableContent(false, false);
-}
-
 }  // namespace vq::app::e161001090

@@ -48,6 +48,7 @@ public:
     using state_lesson::Models::OnTacking;
     /// Opens the flower whose marker it is; another marker leaves the search going.
     void OnTacking(const String& name);
+    void OnMarkerFound(const String& name) override { OnTacking(name); }
 
 private:
     VQ_EXPOSE(Models, Obj_Circle, Obj_Arrow, Obj_Circle_1, Obj_Arrow_1, Obj_RoseOfSharon, Obj_Mugunghwa,
@@ -68,17 +69,5 @@ private:
 };
 
 inline Models& models() { return *Models::Instance(); }
-
-/// The handler of a flower's marker: it stops the tracker, opens that flower, and lets what lies below the target
-/// take touches without drawing it.
-class ImageTargetControl : public state_lesson::ImageTargetControl {
-protected:
-    void start() override;
-    void OnTrackingFound() override;
-    void OnTrackingLost() override;
-
-private:
-    VQ_EXPOSE(ImageTargetControl)
-};
 
 }  // namespace vq::app::e161001090
