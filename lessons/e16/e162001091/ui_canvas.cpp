@@ -33,9 +33,8 @@ const FailText failTexts[] = {
     {&PopUpText::NA_FAIL_KITCHEN, "      고온의 기름 위에 물을 뿌리면 기름이 튀어 불길이 더 번질 수 있습니다."},
     {&PopUpText::NA_FAIL_MY_ROOM, "      불타는 인화성 물질 위에 물을 뿌리면 기름이 튀어 불길이 더 번질 수 있습니다."},
     {&PopUpText::NA_FAIL_MAIN_ROOM,
-     "      1.전기 화재의 경우, 전기부터 차단해 주세요.\n      2.전기를 차단하지 않고 화재 지역에 물을 뿌리면 감전의 "
-     "우려가 "
-     "있습니다."},
+     "      1.전기 화재의 경우, 전기부터 차단해 주세요.\n"
+     "      2.전기를 차단하지 않고 화재 지역에 물을 뿌리면 감전의 우려가 있습니다."},
 };
 
 /// One extinguisher's walkthrough.
