@@ -83,7 +83,26 @@ using video_lobby::VRControl_Extension::GazeButton;
 /// Gives the object a receiver, and a collider if it has none: of its mesh, or a box. `callback` gets the object's name
 /// at each selection; each call adds one.
 void GazeObject(Ref<Node> object, Callback<String> callback = {});
+/// The same, with a box of that size when the object has none.
+void GazeObject(Ref<Node> object, Callback<String> callback, Vec3 boxSize);
 }  // namespace VRInit_Extension
+
+/// The shell's marker objects, looked up once, and the exit rule that they decide.
+struct ExitMarkers {
+    Ref<Node> _checkObj_OnHollinPlay, _checkObj_OnKessaPlay;
+
+    void InitExit();
+    /// Logs the markers, then back to the catalogue if it launched the lesson, else quits; `dips` to black on the way
+    /// back.
+    void ApplicationExit(bool dips) const;
+};
+
+/// Keeps a panel facing the camera rig.
+class BillboardPanel : public Component {
+    void lateUpdate() override;
+
+    VQ_EXPOSE(BillboardPanel)
+};
 
 /// Small helpers for the scene and the lessons.
 namespace FindHelper {

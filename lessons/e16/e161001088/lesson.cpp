@@ -1,7 +1,5 @@
 #include "lessons/e16/e161001088/lesson.h"
 
-#include "common/return_rule.h"
-
 namespace vq::app::e161001088 {
 
 using DATE_IDX = Contents::DATE_IDX;
@@ -200,22 +198,9 @@ void UI_Canvas::MoveToMoon(DATE_IDX idx, bool SoundOn) {
     logInfo("Moon LocalToGlobalTransVector : {0}", LocalToGlobalTransVector(at));
 }
 
-void UI_Canvas::InitExit() {
-    _checkObj_OnHollinPlay = findNode("OnHollinPlay");
-    _checkObj_OnKessaPlay = findNode("OnKessaPlay");
-}
+void UI_Canvas::InitExit() { exitMarkers.InitExit(); }
 
-void UI_Canvas::ApplicationExit() {
-    const auto textOf = [](Ref<Node> marker) { return marker ? marker->name() : String(); };
-    logInfo("*** [Exit] OnHollinPlay : " + textOf(_checkObj_OnHollinPlay));
-    logInfo("*** [Exit] OnKessaPlay : " + textOf(_checkObj_OnKessaPlay));
-    const bool toCatalogue = !_checkObj_OnHollinPlay && _checkObj_OnKessaPlay;
-    if (toCatalogue) {
-        ArTransition::fullScreen = true;
-        if (const Ref<ArTransition> transition = findComponent<ArTransition>()) transition->play(false);
-    }
-    leaveLesson(toCatalogue);
-}
+void UI_Canvas::ApplicationExit() { exitMarkers.ApplicationExit(true); }
 
 void UI_Canvas_2D::SetTime(const String& time1) {
     UI_Time->setActive(!time1.empty());

@@ -87,7 +87,7 @@ private:
     /// Every day button free, and no day's hours shown.
     void clearDays();
 
-    Ref<Node> _checkObj_OnHollinPlay, _checkObj_OnKessaPlay;
+    ExitMarkers exitMarkers;
 
     VQ_EXPOSE(UI_Canvas, UI_Date, UI_Time, Btn_Date, UI_MoonInfo, Btn_MoonInfo, Btn_MoonInfo_Close, Date_Time_Menu,
               Btn_Time, UI_Direction, Txt_DirentionLeft, Txt_DirentionRight, UI_Zoom, Btn_Zoom_Close, Txt_MoonName,
