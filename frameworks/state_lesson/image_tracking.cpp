@@ -63,8 +63,8 @@ void MarkerGateControl::start() {
 void MarkerGateControl::OnTrackingFound() {
     const Ref<Models> models = Models::Instance();
     models->StopTacking();
-    models->OnTacking();
-    if (mTrackableBehaviour) enableContent(false, true);
+    models->OnMarkerFound(mTrackableBehaviour ? mTrackableBehaviour->markerName() : String());
+    if (mTrackableBehaviour) enableContent(showsContent, true);
 }
 
 void MarkerGateControl::OnTrackingLost() {

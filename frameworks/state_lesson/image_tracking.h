@@ -35,16 +35,20 @@ private:
     VQ_EXPOSE(ImageTargetControl)
 };
 
-/// The handler of a marker that only opens the lesson: once it is found the tracker stops, `Models::OnTacking` runs,
-/// and what hangs below the target is no longer drawn but still takes touches. It listens to its own node's target.
+/// The handler of a marker that only opens the lesson: once it is found the tracker stops, `Models::OnMarkerFound`
+/// runs, and what hangs below the target is no longer drawn but still takes touches. It listens to its own node's
+/// target.
 class MarkerGateControl : public ImageTargetControl {
+public:
+    bool showsContent = false;  ///< what hangs below the target is drawn too
+
 protected:
     void start() override;
     void OnTrackingFound() override;
     void OnTrackingLost() override;
 
 private:
-    VQ_EXPOSE(MarkerGateControl)
+    VQ_EXPOSE(MarkerGateControl, showsContent)
 };
 
 /// The handler of one target that `ImageTrackControl` makes when it handles each target by name. While the target is

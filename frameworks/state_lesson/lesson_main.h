@@ -78,6 +78,9 @@ public:
     void StopTacking() { Ar::stopTracker(); }
     /// What a lesson that opens at the first sight of its marker does then; `MarkerGateControl` calls it.
     virtual void OnTacking() {}
+    /// What `MarkerGateControl` calls with the name of the marker it found; a lesson whose markers lead apart overrides
+    /// it.
+    virtual void OnMarkerFound(const String& /*name*/) { OnTacking(); }
 
 private:
     VQ_EXPOSE(Models, isStartMission, StarTacking, StopTacking)

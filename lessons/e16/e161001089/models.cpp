@@ -47,17 +47,4 @@ void Models::OnTacking() {
     changeState(ContentStates::MENU);
 }
 
-void ImageTargetControl::start() {
-    if (const Ref<ImageTarget> target = node().get<ImageTarget>()) SetTrackableBehaviour(target);
-}
-
-void ImageTargetControl::OnTrackingFound() {
-    models().OnTacking();
-    if (mTrackableBehaviour) enableContent(true, true);
-}
-
-void ImageTargetControl::OnTrackingLost() {
-    if (mTrackableBehaviour) enableContent(false, false);
-}
-
 }  // namespace vq::app::e161001089

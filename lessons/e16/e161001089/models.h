@@ -35,15 +35,4 @@ private:
 
 inline Models& models() { return *Models::Instance(); }
 
-/// The handler of the lesson's marker: whatever target is found opens the lesson, and what lies below it is shown.
-class ImageTargetControl : public state_lesson::ImageTargetControl {
-protected:
-    void start() override;
-    void OnTrackingFound() override;
-    void OnTrackingLost() override;
-
-private:
-    VQ_EXPOSE(ImageTargetControl)
-};
-
 }  // namespace vq::app::e161001089

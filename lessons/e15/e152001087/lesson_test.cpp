@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e152001087/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e152001087 {
+
+namespace {
+
+/// Looks at a button, once it takes clicks, until the ring has filled.
+void gazeAt(Driver& driver, const String& name) {
+    driver.until(name, 60);
+    if (const Ref<Button> button = driver.find(name)->get<Button>()) {
+        const Ref<Collider> box = button->node().get<Collider>();
+        driver.waitFor([button, box] { return button->interactable && (!box || box->enabled()); },
+                       name + " to take clicks", 60);
+    }
+    driver.gaze(name);
+    driver.wait(2.2f);
+}
+
+float gaugeShown() { return UI_Canvas_2D::Instance()->Img_Gauge->fillAmount(); }
+
+void openField(Driver& driver) {
+    driver.launch("e152001087");
+    driver.until("Btn_Start");
+    driver.tap("Btn_Start");
+    driver.until("Btn_Normal");
+    driver.tap("Btn_Normal");
+    driver.until("Btn_Menu", 60);
+}
+
+}  // namespace
+
+TEST(E152001087, TheFieldFillsStepByStepUpToTheFoodPyramid) {
+    Driver driver;
+    openField(driver);
+    EXPECT_FALSE(driver.isVisible("Field"));
+    EXPECT_FALSE(driver.get<Button>("Btn_Sun")->interactable);
+    gazeAt(driver, "Btn_Ground");
+    EXPECT_TRUE(driver.isVisible("Field"));
+    for (const char* step : {"Btn_Sun", "Btn_Wind", "Btn_Rain"}) gazeAt(driver, step);
+    driver.waitFor([] { return gaugeShown() == 0.25f; }, "a quarter", 30);
+    gazeAt(driver, "Btn_Temp");
+
+    // A wrong temperature closes the question while its narration plays.
+    gazeAt(driver, "Btn_Quiz1");
+    EXPECT_FALSE(driver.get<Collider>("Btn_Quiz2")->enabled());
+    gazeAt(driver, "Btn_Quiz2");
+    driver.until("Water_Menu", 60);
+    EXPECT_FLOAT_EQ(gaugeShown(), 0.5f);
+    gazeAt(driver, "Btn_Water");
+    EXPECT_TRUE(driver.isVisible("Block_0/Bases/Water"));
+    EXPECT_FALSE(driver.isVisible("Block_0/Bases/Plain"));
+
+    // Confirming with a plant missing keeps what was planted.
+    gazeAt(driver, "Btn_Tree");
+    gazeAt(driver, "Btn_Success");
+    EXPECT_TRUE(driver.isVisible("Block_4/Things/Tree"));
+    EXPECT_TRUE(driver.isVisible("Plants_Menu"));
+    gazeAt(driver, "Btn_Grass");
+    gazeAt(driver, "Btn_Flower");
+    gazeAt(driver, "Btn_Success");
+    driver.until("UI_Quiz_2", 90);
+    EXPECT_FLOAT_EQ(gaugeShown(), 0.75f);
+    EXPECT_TRUE(driver.isVisible("Frog"));
+
+    gazeAt(driver, "Quiz2_1");  // three eagles: too many
+    EXPECT_FALSE(driver.isVisible("Eagle"));
+    for (const char* right : {"Quiz2_0", "Quiz2_3", "Quiz2_8"}) gazeAt(driver, right);
+    EXPECT_EQ(driver.text("Txt_Eagle"), "1");
+    EXPECT_EQ(driver.text("Txt_Snake"), "2");
+    EXPECT_EQ(driver.text("Txt_Hopper"), "12");
+    for (const char* animal : {"Eagle", "Snake", "Hopper"}) EXPECT_TRUE(driver.isVisible(animal)) << animal;
+    EXPECT_FALSE(driver.isVisible("UI_Quiz_2"));
+    driver.wait(1.2f);
+    EXPECT_FLOAT_EQ(gaugeShown(), 1);
+    gazeAt(driver, "Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E152001087, ACameraPointTakesTheRigThereAndOffersTheOthers) {
+    Driver driver;
+    openField(driver);
+    for (const char* step : {"Btn_Ground", "Btn_Sun", "Btn_Wind", "Btn_Rain", "Btn_Temp", "Btn_Quiz2"}) {
+        gazeAt(driver, step);
+    }
+    driver.until("CamPoint3", 60);
+    gazeAt(driver, "CamPoint3");
+    driver.wait(2.2f);
+    EXPECT_LT(distance(VRControl::Instance()->CameraRig->localPosition(), models().CamPos3->position()), 0.01f);
+    EXPECT_FALSE(driver.isVisible("CamPoint3"));
+    for (const char* other : {"CamPoint1", "CamPoint2", "CamPoint4"}) EXPECT_TRUE(driver.isVisible(other)) << other;
+}
+
+}  // namespace vq::app::e152001087

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e16/e161001088/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e161001088 {
+
+namespace {
+
+void openBoard(Driver& driver, const String& mode = "Btn_Normal") {
+    driver.launch("e161001088");
+    driver.until("Btn_Start");
+    EXPECT_FALSE(driver.isVisible("UI_Date"));
+    driver.tap("Btn_Start");
+    driver.until(mode);
+    driver.tap(mode);
+    driver.until("UI_Date");
+}
+
+/// How much of the moon's face toward the viewer is lit, from 0 (new) to 1 (full), and on which side: + right, - left.
+std::pair<float, float> litFace(Driver& driver) {
+    const Vec3 moon = contents().Moon->position();
+    const Node& eye = Camera::main()->node();
+    const Vec3 toEye = (eye.position() - moon).normalized();
+    const Vec3 toSun = -contents().Moon_Light->forward();
+    return {(1 + dot(toSun, toEye)) / 2, dot(toSun, eye.right())};
+    (void)driver;
+}
+
+}  // namespace
+
+TEST(E161001088, EachDayShowsItsMoonWhereAndAsItIsSeen) {
+    Driver driver;
+    openBoard(driver);
+    driver.tap("Btn_Date_1");
+    driver.wait(1.2f);
+    EXPECT_EQ(driver.text("Moon_Name"), "상현달(음력 8일)");
+    EXPECT_EQ(driver.text("Txt_Time1"), "관측일(양력) : 2021년 12월 11일");
+    EXPECT_EQ(SoundManager::Instance()->NarrationPlaying(), "Sound_NA_Date_8");
+    EXPECT_TRUE(driver.isVisible("Date_Time_Menu_1"));
+    EXPECT_FALSE(driver.get<Collider>("Btn_Time_02")->enabled());
+    const auto [quarter, side] = litFace(driver);
+    EXPECT_NEAR(quarter, 0.5f, 0.1f);
+    EXPECT_GT(side, 0);  // the right half
+
+    // An hour of the same day moves the moon, with the day's narration going on.
+    driver.tap("Btn_Time_05");
+    EXPECT_EQ(driver.text("Txt_Time1"), "관측일(양력) : 2021년 12월 12일");
+    EXPECT_EQ(SoundManager::Instance()->NarrationPlaying(), "Sound_NA_Date_8");
+    EXPECT_EQ(contents().Moon->localPosition(), Vec3(12.6f, 4.4f, 19.4f));
+
+    driver.tap("Btn_Date_3");
+    driver.wait(1.2f);
+    EXPECT_EQ(driver.text("Moon_Name"), "보름달(음력 15일)");
+    EXPECT_GT(litFace(driver).first, 0.9f);
+    EXPECT_FALSE(driver.isVisible("Date_Time_Menu_1"));
+    driver.tap("Btn_Date_0");
+    driver.wait(1.2f);
+    EXPECT_LT(litFace(driver).first, 0.25f);  // a thin crescent
+
+    driver.tap("Btn_MoonInfo");
+    EXPECT_TRUE(driver.isVisible("UI_MoonInfo"));
+    EXPECT_FALSE(driver.isVisible("Date_Time_Menu_0"));
+    EXPECT_FALSE(driver.isVisible("UI_Time/Moon_Name") && driver.isVisible("Txt_Time1"));
+    driver.tap("Btn_MoonInfo_Close");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E161001088, TheMoonLookedAtShowsTheDaysPictureInTheViewer) {
+    Driver driver;
+    openBoard(driver, "Btn_HMD");
+    driver.tap("Btn_Date_3");
+    driver.wait(1.2f);
+    driver.gaze("Moon");
+    driver.until("UI_Zoom", 5);
+    EXPECT_TRUE(driver.isVisible("Img_Moon_3"));
+    driver.gaze("Btn_Zoom_Close");
+    driver.untilHidden("UI_Zoom", 5);
+
+    // After an hour that opens no day there is no picture.
+    driver.gaze("Btn_Time_12");
+    driver.waitFor([] { return contents().CurrentDdDateIdx == Contents::DATE_IDX::Date_15_PM_07; }, "the hour", 5);
+    driver.gaze("Moon");
+    driver.until("UI_Zoom", 5);
+    for (int picture = 0; picture < 8; ++picture) EXPECT_FALSE(driver.isVisible(formatText("Img_Moon_{0}", picture)));
+}
+
+}  // namespace vq::app::e161001088

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/state_lesson/state_lesson_test.h"
+#include "lessons/e16/e161001090/ui_canvas.h"
+
+namespace vq::app::e161001090 {
+
+namespace {
+
+void openFlower(Driver& driver, const String& marker) {
+    driver.launch("e161001090");
+    driver.until("Btn_Start");
+    driver.tap("Btn_Start");
+    driver.marker(marker);
+}
+
+/// From the first view to the cut, by the two buttons.
+void openCut(Driver& driver, const String& key) {
+    driver.until("Btn_" + key + "_Around", 60);
+    driver.tap("Btn_" + key + "_Around");
+    driver.until("Btn_" + key + "_Structure", 60);
+    driver.tap("Btn_" + key + "_Structure");
+}
+
+}  // namespace
+
+TEST(E161001090, TheTulipsCutNamesEachPartAndMarksItOnTheSmallCut) {
+    Driver driver;
+    openFlower(driver, "Marker_Tulip");
+    driver.until("Obj_Tulip", 30);
+    EXPECT_TRUE(driver.isVisible("Btn_Exit"));
+    openCut(driver, "Tulip");
+    driver.until("Btn_Tulip_M_Sul", 30);
+    EXPECT_EQ(driver.text("Txt_TulipContent"), "튤립꽃 단면도");
+    EXPECT_FALSE(driver.isVisible("Txt_TulipDetailDes"));
+    EXPECT_FALSE(driver.isVisible("Btn_Tulip_F_Support"));  // the tulip has none
+
+    driver.tap("Btn_Tulip_M_Sul");
+    driver.until("Txt_TulipDetailDes");
+    EXPECT_EQ(driver.text("Txt_TulipContent"), "튤립꽃의 수술");
+    EXPECT_EQ(driver.text("Txt_TulipDetailDes"), "수술은 꽃가루를 만드는 역할을 합니다.");
+    EXPECT_TRUE(driver.isVisible("Obj_Tulip_M_Sul"));
+    EXPECT_FALSE(driver.isVisible("Obj_Tulip_Petal"));
+    EXPECT_TRUE(driver.isVisible("Obj_Circle"));
+    EXPECT_FLOAT_EQ(driver.find("Obj_Tulip_Silice")->localScale().x, 1.5f);
+    EXPECT_FALSE(driver.isVisible("Btn_Tulip_W_Sul"));
+
+    driver.tap("Btn_Prev");
+    driver.until("Btn_Tulip_W_Sul");
+    EXPECT_FALSE(driver.isVisible("Obj_Circle"));  // the whole cut again, nothing marked
+    EXPECT_TRUE(driver.isVisible("Obj_Tulip_Petal"));
+    driver.tap("Btn_Tulip_W_Sul");
+    driver.until("Txt_TulipDetailDes");
+    EXPECT_EQ(driver.text("Txt_TulipDetailDes"), " 암술은 꽃가루받이를 거처 씨를 만드는 역할을 합니다.");
+    EXPECT_EQ(SoundManager::Instance()->NarrationPlaying(), "Sound_NA_Tulip_AmSul");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E161001090, TheLoofahShowsItsTwoFlowersAndExplainsPetalsBesideThem) {
+    Driver driver;
+    openFlower(driver, "Marker_LoofahFlower");
+    driver.until("Btn_Loofah_Around", 60);
+    driver.tap("Btn_Loofah_Around");
+    driver.until("UI_Loofah_Around");
+    driver.tap("Loofah_Note");  // any touch closes it
+    EXPECT_FALSE(driver.isVisible("UI_Loofah_Around"));
+    driver.until("Btn_Loofah_Structure", 60);
+    driver.tap("Btn_Loofah_Structure");
+    driver.until("UI_Loofah_Around");
+    driver.tap("Loofah_Note");
+    EXPECT_TRUE(driver.isVisible("Obj_Loofah_Silice_M"));
+    EXPECT_TRUE(driver.isVisible("Obj_Loofah_Silice_W"));
+    EXPECT_TRUE(driver.isVisible("UI_Loofah_FM"));
+
+    driver.tap("Btn_Loofah_Petal");
+    driver.until("UI_Loofah_Des_1");
+    EXPECT_EQ(driver.text("UI_Loofah_Des_1_txt"),
+              "꽃잎은 암술과 수술을 보호하고, 곤충을 유인하여 꽃가루받이가 잘 이루어지도록 하는 역할을 합니다.");
+    EXPECT_FALSE(driver.isVisible("Txt_LoofahDetailDes"));
+    EXPECT_FALSE(driver.isVisible("Obj_Loofah_Silice_M"));
+    EXPECT_TRUE(driver.isVisible("Obj_Arrow"));
+    EXPECT_TRUE(driver.isVisible("Obj_Arrow_1"));
+    EXPECT_EQ(driver.text("Txt_LoofahContent"), "수세미오이꽃의 꽃잎");
+}
+
+TEST(E161001090, GoingBackLeavesNoPauseBehindAndAnotherFlowerCanBeFound) {
+    Driver driver;
+    openFlower(driver, "Marker_RoseOfSharon");
+    driver.until("Btn_Mugunghwa_Around", 60);
+    driver.tap("Btn_Mugunghwa_Around");
+    const auto heard = [] { return SoundManager::Instance()->NarrationPlaying(); };
+    driver.waitFor([&] { return heard().empty(); }, "the first narration's end", 60);
+    driver.wait(1);
+    driver.tap("Btn_Prev");  // in the pause: back to the first view
+    driver.until("Btn_Mugunghwa_Around", 60);
+    driver.wait(12);
+    EXPECT_NE(heard(), "Sound_NA_Around_Mugunghwa_After");
+    EXPECT_FALSE(driver.isVisible("Btn_Mugunghwa_Structure"));
+
+    driver.marker("-");
+    driver.tap("Btn_Prev");
+    driver.until("UI_Marker");
+    EXPECT_FALSE(driver.isVisible("Btn_Exit"));
+    driver.marker("Marker_AppleFlower");
+    driver.until("Obj_Apple", 30);
+    EXPECT_TRUE(driver.isVisible("Btn_Exit"));
+}
+
+TEST(E161001090, AMarkerOfNoFlowerKeepsTheSearchGoing) {
+    Driver driver;
+    openFlower(driver, "Marker_Tulip");
+    driver.until("Btn_Tulip_Around", 60);
+    driver.marker("-");
+    driver.tap("Btn_Prev");
+    driver.until("UI_Marker");
+    models().StopTacking();
+    models().OnTacking("Marker_Other");
+    EXPECT_TRUE(Ar::isTrackerRunning());
+    EXPECT_TRUE(driver.isVisible("UI_Marker"));
+}
+
+}  // namespace vq::app::e161001090

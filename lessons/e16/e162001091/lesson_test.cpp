@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/state_lesson/state_lesson_test.h"
+#include "lessons/e16/e162001091/ui_canvas.h"
+
+namespace vq::app::e162001091 {
+
+namespace {
+
+using state_lesson::tapWhenEnabled;
+
+void openHouse(Driver& driver) {
+    driver.launch("e162001091");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.marker("Fire");
+    tapWhenEnabled(driver, "Btn_MissionStart");
+}
+
+/// Waits for the item buttons of a room and chooses one.
+void choose(Driver& driver, int item) { tapWhenEnabled(driver, formatText("Btn_Item_{0}", item)); }
+
+void next(Driver& driver) { tapWhenEnabled(driver, "Btn_Success_Next"); }
+
+/// Follows an extinguisher's walkthrough to its end and confirms it.
+void walkThrough(Driver& driver) {
+    driver.until("Img_FireDes_Des4", 60);
+    tapWhenEnabled(driver, "Btn_FireDes_Confirm");
+}
+
+/// Plays the four rooms by their right means.
+void putOutEveryFire(Driver& driver) {
+    choose(driver, 0);
+    next(driver);
+    choose(driver, 3);
+    walkThrough(driver);
+    next(driver);
+    choose(driver, 2);
+    next(driver);
+    choose(driver, 1);
+    driver.until("PopUp_NA", 30);
+    choose(driver, 4);
+    walkThrough(driver);
+    next(driver);
+}
+
+}  // namespace
+
+TEST(E162001091, EachRoomTakesItsOwnMeansAndTheResultOffersARetry) {
+    Driver driver;
+    openHouse(driver);
+    EXPECT_EQ(driver.text("UI_Mission_Title"), "거실의 화재를 진압하세요");
+
+    // A wrong means in the living room: the class of its fire, with no warning.
+    choose(driver, 2);
+    driver.until("UI_Fail");
+    EXPECT_EQ(driver.text("UI_Fail/Window/Text"), PopUpText::NA_FAIL_LIVING_ROOM);
+    EXPECT_FALSE(driver.isVisible("Img_Fail_Warning"));
+    EXPECT_FALSE(driver.get<Button>("Btn_Item_0")->interactable);
+    driver.tap("Btn_Fail_Confirm");
+    choose(driver, 0);
+    driver.until("UI_Success", 10);
+    EXPECT_EQ(driver.find("Fire_Living")->localScale(), Vec3::zero);
+    EXPECT_TRUE(driver.isVisible("CheckImg_2"));
+    EXPECT_FALSE(driver.isVisible("CheckImg_0"));
+    next(driver);
+
+    // The kitchen: water is wrong, and warned against; the K-class extinguisher is right.
+    EXPECT_EQ(driver.text("UI_Mission_Title"), "주방의 화재를 진압하세요");
+    choose(driver, 0);
+    driver.until("Img_Fail_Warning");
+    tapWhenEnabled(driver, "Btn_Fail_Confirm");
+    choose(driver, 3);
+    driver.until("Img_FireDes_Des1", 30);
+    EXPECT_TRUE(driver.isVisible("Obj_K_Fire"));
+    walkThrough(driver);
+    driver.until("UI_Success", 10);
+    EXPECT_TRUE(driver.isVisible("CheckImg_0"));
+    EXPECT_TRUE(driver.isVisible("CheckImg_2"));
+    next(driver);
+
+    choose(driver, 2);
+    driver.until("UI_Success", 30);
+    EXPECT_TRUE(driver.isVisible("Obj_Blanket"));
+    next(driver);
+
+    // The main room: the extinguisher fails before the power is off; the breaker is used once.
+    driver.until("Btn_Item_4", 60);
+    EXPECT_TRUE(driver.isVisible("Btn_Item_4"));
+    EXPECT_FALSE(driver.isVisible("Btn_Item_3"));
+    choose(driver, 4);
+    driver.until("UI_Fail");
+    tapWhenEnabled(driver, "Btn_Fail_Confirm");
+    choose(driver, 1);
+    driver.until("PopUp_NA", 30);
+    EXPECT_FALSE(driver.isVisible("Obj_Light"));
+    driver.untilHidden("PopUp_NA", 30);
+    EXPECT_FALSE(driver.get<Button>("Btn_Item_1")->interactable);
+    choose(driver, 4);
+    walkThrough(driver);
+    next(driver);
+
+    driver.until("UI_MissionComplete", 10);
+    driver.tap("Btn_Complete_Confirm");
+    tapWhenEnabled(driver, "Btn_Result_Retry");
+
+    // The retry finds every fire burning again and the power on.
+    tapWhenEnabled(driver, "Btn_MissionStart");
+    for (const char* fire : {"Fire_Living", "Fire_Kitchen", "Fire_MyRoom", "Fire_MainRoom"}) {
+        EXPECT_EQ(driver.find(fire)->localScale(), Vec3::one) << fire;
+    }
+    EXPECT_FALSE(models().IsFuseOff);
+    EXPECT_TRUE(driver.isVisible("Fire_Living"));
+    EXPECT_FALSE(driver.find("Obj_Blanket")->active());
+    putOutEveryFire(driver);
+    driver.until("UI_MissionComplete", 10);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E162001091, TheWalkthroughCanBeRepeatedWithTheFireBack) {
+    Driver driver;
+    openHouse(driver);
+    choose(driver, 0);
+    next(driver);
+    choose(driver, 3);
+    driver.until("Img_FireDes_Des4", 60);
+    driver.wait(4.5f);
+    EXPECT_EQ(driver.find("Fire_Kitchen")->localScale(), Vec3::zero);  // the spray has put it out
+    tapWhenEnabled(driver, "Btn_FireDes_Repeat");
+    EXPECT_TRUE(driver.isVisible("Fire_Kitchen"));
+    EXPECT_EQ(driver.find("Fire_Kitchen")->localScale(), Vec3::one);
+    EXPECT_TRUE(driver.isVisible("Img_FireDes_K"));
+    walkThrough(driver);
+    driver.until("UI_Success", 10);
+}
+
+}  // namespace vq::app::e162001091
