@@ -202,9 +202,7 @@ void BrannokTrackableEventHandler_e131002005::OnTrackingFound() {
     play.foundedObjName = name;
     play.mIsWaitingMode = false;
     logInfo("Trackable {0} found", name);
-    target_lost = false;
-    markerfindFlag = true;
-    findFlag = true;
+    markFound();
     const char* const markers[] = {"SO31_006_mark1", "SO31_006_mark2", "SO31_006_mark3", "SO31_006_mark4"};
     for (int k = 1; k <= 4; ++k) {
         if (name != markers[k - 1]) continue;

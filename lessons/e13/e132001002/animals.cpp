@@ -37,8 +37,7 @@ void ButtonManager_e132001002::WatchDetail() {
 void BrannokTrackableEventHandler_e132001002::OnTrackingFound() {
     auto& play = static_cast<PlayManager_e132001002&>(*playMgr);
     auto& buttons = static_cast<ButtonManager_e132001002&>(*btnMgr);
-    btnMgr->StopMarkerlessAlarm();
-    if (!ButtonManager::kept().mIsMarkerlessOn || isReallyTracked()) btnMgr->MarkerlessModeOff();
+    stopAlarmAndHideMarkerless();
     resetBtn->hide();
     btnMgr->WaittingMode();
     recordFind();

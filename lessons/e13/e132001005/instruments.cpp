@@ -262,8 +262,7 @@ void MusicSpectrum_e132001005::update() {
 void BrannokTrackableEventHandler_e132001005::OnTrackingFound() {
     auto& play = static_cast<PlayManager_e132001005&>(*playMgr);
     auto& ui = static_cast<UIManager_e132001005&>(*btnMgr);
-    btnMgr->StopMarkerlessAlarm();
-    if (!ButtonManager::kept().mIsMarkerlessOn || isReallyTracked()) btnMgr->MarkerlessModeOff();
+    stopAlarmAndHideMarkerless();
     if (play.isOpeningMode) return;
     target_lost = false;
     findFlag = true;

@@ -144,19 +144,11 @@ void ObjectManager_e132002003::update() {
 }
 
 void BrannokTrackableEventHandler_e132002003::OnTrackingFound() {
-    btnMgr->StopMarkerlessAlarm();
-    if (!ButtonManager::kept().mIsMarkerlessOn || isReallyTracked()) btnMgr->MarkerlessModeOff();
+    stopAlarmAndHideMarkerless();
     static_cast<UIManager_e132002003&>(*btnMgr).MarkerTrackableMode(index);
-    target_lost = false;
-    markerfindFlag = true;
-    findFlag = true;
+    markFound();
 }
 
-void BrannokTrackableEventHandler_e132002003::OnTrackingLost() {
-    target_lost = true;
-    markerfindFlag = false;
-    findFlag = false;
-    ButtonManager::kept().mIsMarkerlessOn = false;
-}
+void BrannokTrackableEventHandler_e132002003::OnTrackingLost() { markLost(); }
 
 }  // namespace vq::app::e132002003

@@ -255,19 +255,11 @@ void AnimationManager_e132002005::onDisable() {
 }
 
 void BrannokTrackableEventHandler_e132002005::OnTrackingFound() {
-    btnMgr->StopMarkerlessAlarm();
-    if (!ButtonManager::kept().mIsMarkerlessOn || isReallyTracked()) btnMgr->MarkerlessModeOff();
+    stopAlarmAndHideMarkerless();
     findNode("PlayManager")->get<PlayManager_e132002005>()->SetPMIndex(index);
-    target_lost = false;
-    markerfindFlag = true;
-    findFlag = true;
+    markFound();
 }
 
-void BrannokTrackableEventHandler_e132002005::OnTrackingLost() {
-    target_lost = true;
-    markerfindFlag = false;
-    findFlag = false;
-    ButtonManager::kept().mIsMarkerlessOn = false;
-}
+void BrannokTrackableEventHandler_e132002005::OnTrackingLost() { markLost(); }
 
 }  // namespace vq::app::e132002005

@@ -212,9 +212,7 @@ void BrannokTrackableEventHandlerOndol_e132002007::OnTrackingFound() {
     play.mIsWaitingMode = false;
     buttons.ShowInfo(true);
     logInfo("Trackable {0} found", trackableName());
-    target_lost = false;
-    markerfindFlag = true;
-    findFlag = true;
+    markFound();
     if (trackableName() != "SO32_008_mark1") return;
     if (imageText && m_Sprite) imageText->get<Image>()->setSprite(m_Sprite);
     run(buttons.ShowOndol(true));
