@@ -186,4 +186,33 @@ TEST(ImageTarget, AFollowerGoesToItsAnchorAndBackToItsPlace) {
     EXPECT_FALSE(follower->marker_lost);
 }
 
+TEST(ImageTarget, TheAlarmBlinksUntilMarkerFreeModeIsOn) {
+    Driver driver;
+    driver.scene(R"(
+- use: rig
+- Page: {use: marker, BrannokTrackableEventHandler: {imageText: ~}}
+- PlayManager: {PlayManager: {}}
+- ButtonManager:
+    ButtonManager:
+      trackableEventHandlerArray: [Page]
+      m_ResourcesImages: [🃏 카드를 비추어요, 👆 마커 없이 보기]
+      alarmImage: Title
+      alarmFirst: 1
+      alarmSecond: 0
+      others: ~
+- UI: {use: theme/canvas, children: [{Title: {image: 🃏 카드를 비추어요, size: [400, 100]}}]}
+)",
+                 {"image_target"});
+    const auto buttons = driver.get<ButtonManager>("ButtonManager");
+    const auto title = driver.get<Image>("Title");
+    buttons->StartMarkerlessAlarm();
+    driver.wait(2.1f);
+    EXPECT_EQ(title->sprite(), buttons->m_ResourcesImages[1]);
+    driver.wait(2);
+    EXPECT_EQ(title->sprite(), buttons->m_ResourcesImages[0]);
+    buttons->MarkerlessMode(0);  // the find stops it
+    driver.wait(2.5f);
+    EXPECT_EQ(title->sprite(), buttons->m_ResourcesImages[0]);
+}
+
 }  // namespace vq::app::image_target

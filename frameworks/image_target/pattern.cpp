@@ -172,27 +172,39 @@ String BrannokTrackableEventHandler::trackableName() const {
     return mTrackableBehaviour ? mTrackableBehaviour->markerName() : node().name();
 }
 
-void BrannokTrackableEventHandler::beginFind() {
+void BrannokTrackableEventHandler::stopAlarmAndHideMarkerless() {
     btnMgr->StopMarkerlessAlarm();
     if (!ButtonManager::kept().mIsMarkerlessOn || isReallyTracked()) btnMgr->MarkerlessModeOff();
+}
+
+void BrannokTrackableEventHandler::beginFind() {
+    stopAlarmAndHideMarkerless();
     btnMgr->WaittingMode();
+}
+
+void BrannokTrackableEventHandler::markFound() {
+    markerfindFlag = true;
+    findFlag = true;
+    target_lost = false;
+}
+
+void BrannokTrackableEventHandler::markLost() {
+    target_lost = true;
+    markerfindFlag = false;
+    findFlag = false;
+    ButtonManager::kept().mIsMarkerlessOn = false;
 }
 
 void BrannokTrackableEventHandler::recordFind() {
     playMgr->foundedObjName = trackableName();
     playMgr->pmIndex = index;
     logInfo("Trackable {0} found", trackableName());
-    markerfindFlag = true;
-    findFlag = true;
-    target_lost = false;
+    markFound();
 }
 
 void BrannokTrackableEventHandler::recordLoss() {
     playMgr->foundedObjName = "";
-    target_lost = true;
-    markerfindFlag = false;
-    findFlag = false;
-    ButtonManager::kept().mIsMarkerlessOn = false;
+    markLost();
     logInfo("Trackable {0} lost", trackableName());
 }
 

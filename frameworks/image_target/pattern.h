@@ -152,8 +152,13 @@ protected:
     virtual void OnTrackingFound();
     virtual void OnTrackingLost();
 
-    /// Found steps: the alarm stops; markerless controls go unless the find is simulated; waiting mode.
+    /// Found steps: the alarm stops, and the markerless controls go unless the find is simulated.
+    void stopAlarmAndHideMarkerless();
+    /// The same, then waiting mode.
     void beginFind();
+    /// The flags that the models read: found, or lost (which also ends marker-free mode).
+    void markFound();
+    void markLost();
     /// Found steps: the play manager's name and index, the log line and the flags.
     void recordFind();
     /// The loss: name emptied, flags lost, markerless mode off, log line.

@@ -76,6 +76,11 @@ void TouchCtrl::update() {
         isShowObj = false;
         return;
     }
+    if (index == playMgr->pmIndex && playMgr->isWaiting()) {
+        showModels(false);
+        isShowObj = false;
+        return;
+    }
     if (index == playMgr->pmIndex) {
         if (!isShowObj) {
             showModels(true);
@@ -90,6 +95,7 @@ void TouchCtrl::update() {
         isShowObj = false;
         node().setLocalRotation(mDefaultRotation);
         node().setLocalScale(mDefaultScale);
+        if (returnFlies) isSetParent = false;
     }
 }
 

@@ -24,7 +24,8 @@ struct ModelPose {
 
 /// Shows the model of its marker while that marker is current, lets the pupil turn and pinch it, flies it to
 /// "CenterPos" when its marker is lost or shown without one, and puts it back on the marker when it is seen again.
-/// Sits on the model root under an image target; the model is its first child.
+/// Sits on the model root under an image target; the model is its first child. While the play manager waits, the
+/// current model stays hidden.
 class TouchCtrl : public Component {
 public:
     int index = 0;  ///< its marker's number

@@ -168,8 +168,7 @@ void BrannokTrackableEventHandler_e131001003::OnTrackingFound() {
     auto& play = static_cast<PlayManager_e131001003&>(*playMgr);
     auto& buttons = static_cast<ButtonManager_e131001003&>(*btnMgr);
     if (!play.mIsWaitingMode) return;
-    btnMgr->StopMarkerlessAlarm();
-    if (!ButtonManager::kept().mIsMarkerlessOn || isReallyTracked()) btnMgr->MarkerlessModeOff();
+    stopAlarmAndHideMarkerless();
     if (imgTargetCtrl) imgTargetCtrl->TrackingFound();
     btnMgr->WaittingMode();
     recordFind();

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/image_target/pictures_test.h"
+#include "lessons/e13/e131002005/signals.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e131002005 {
+
+namespace {
+
+int shown(Driver& driver, const char* pattern) {
+    int count = 0;
+    for (int i = 0; i < 5; ++i) count += driver.find(formatText(pattern, i))->activeInHierarchy();
+    return count;
+}
+
+}  // namespace
+
+TEST(E131002005, FliesKitesAndLightsBeaconsByDayAndNight) {
+    Driver driver;
+    driver.launch("e131002005");
+    driver.marker("SO31_006_mark1");
+    driver.until("Canvas_Kite");
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Title_Kite"));
+    const Vec3 start = driver.find("KiteRed")->localPosition();
+    driver.tap("빨간 연 · 남쪽");
+    driver.wait(3.5f);
+    EXPECT_GT(distance(driver.find("KiteRed")->localPosition(), start), 0.5f);
+    EXPECT_TRUE(driver.isVisible("Kite_Red/Check"));
+    EXPECT_EQ(driver.get<AudioSource>("Content_1")->clip(), Assets::find<AudioClip>("Narration_Kite_South"));
+
+    driver.marker("-");
+    driver.marker("SO31_006_mark2");
+    driver.until("Canvas_Bongsu");
+    EXPECT_FALSE(driver.isVisible("Canvas_Kite"));
+    EXPECT_FALSE(driver.isVisible("observer_title"));
+    EXPECT_EQ(shown(driver, "Bongsu_Near_Smoke_{0}"), 1);
+    driver.tap("Count_4");  // locked for six seconds after the page's own start
+    EXPECT_FALSE(driver.isVisible("Count_4/Check"));
+    driver.wait(6);
+    driver.tap("DayNight_Night");
+    driver.wait(6.1f);
+    driver.tap("Count_3");
+    driver.wait(0.5f);
+    EXPECT_EQ(shown(driver, "Bongsu_Near_Fire_{0}"), 2);
+    EXPECT_EQ(shown(driver, "Bongsu_Far_Smoke_{0}"), 0);
+    EXPECT_FALSE(driver.get<Button>("Count_5")->interactable);
+    driver.wait(5);
+    EXPECT_EQ(shown(driver, "Bongsu_Far_Fire_{0}"), 3);
+    driver.wait(1);
+    EXPECT_TRUE(driver.find("Content_2")->getAll<AudioSource>()[1]->loop);
+    EXPECT_TRUE(driver.get<Button>("Count_5")->interactable);
+
+    // Found again, the page starts over at one beacon, and keeps the night.
+    driver.marker("-");
+    driver.marker("SO31_006_mark2");
+    driver.wait(0.5f);
+    EXPECT_EQ(shown(driver, "Bongsu_Near_Fire_{0}"), 1);
+    EXPECT_TRUE(driver.isVisible("Count_1/Check"));
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E131002005, ShowsTheBellAndTheLetterWithoutPages) {
+    Driver driver;
+    driver.launch("e131002005");
+    driver.tap("마커 없이 보기");
+    driver.until("Content_1");
+    for (const char* content : {"Content_2", "Content_3", "Content_4"}) {
+        driver.tap("nextMarkerButton");
+        driver.until(content);
+    }
+    EXPECT_TRUE(driver.isVisible("Canvas_Letter"));
+    EXPECT_FALSE(driver.isVisible("Content_3"));
+    EXPECT_FALSE(driver.isVisible("ReplayButton"));
+}
+
+}  // namespace vq::app::e131002005

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/image_target/pictures_test.h"
+#include "lessons/e13/e132001002/animals.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e132001002 {
+
+TEST(E132001002, WatchesTheAnimalsMoveAndHoldStill) {
+    Driver driver;
+    driver.launch("e132001002");
+    EXPECT_TRUE(driver.isVisible("Btn_Reset"));
+    driver.marker("SC42_002_mark3");
+    driver.until("Animal_3");
+    EXPECT_FALSE(driver.isVisible("Btn_Reset"));
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Title_3"));
+    EXPECT_TRUE(showsPicture(driver, "observer_info", "Info_3"));
+    driver.wait(3);
+    const Ref<ClipPlayer> fish = driver.get<ClipPlayer>("Animal_3");
+    EXPECT_TRUE(fish->isPlaying()) << "the clip starts again when it ends";
+
+    driver.tap("observer_WatchDetailButton");
+    driver.step();
+    EXPECT_FALSE(fish->isPlaying());
+    EXPECT_TRUE(showsPicture(driver, "observer_WatchDetailButton", "Btn_WatchOn"));
+    driver.tap("observer_info");
+    EXPECT_TRUE(driver.isVisible("observer_infoDetail"));
+    driver.tap("observer_infoDetailButton");
+    EXPECT_FALSE(driver.isVisible("observer_infoDetail"));
+    driver.tap("observer_WatchDetailButton");
+    driver.step();
+    EXPECT_TRUE(fish->isPlaying());
+
+    // Lost, it flies before the camera; found again, it glides back and only then stands straight.
+    const Ref<Node> root = driver.find("Root_3");
+    driver.marker("-");
+    driver.wait(3);
+    EXPECT_EQ(root->parent(), driver.find("CenterPos"));
+    EXPECT_NEAR(root->localScale().x, 50, 0.01f);
+    driver.marker("SC42_002_mark3");
+    driver.step();
+    driver.step();
+    EXPECT_FALSE(root->parent());
+    EXPECT_GT(root->position().length(), 20) << "on its way";
+    EXPECT_GT(angleBetween(root->rotation(), Quat::identity), 1);
+    driver.wait(3);
+    EXPECT_LT(root->position().length(), 0.01f);
+    EXPECT_LT(angleBetween(root->rotation(), Quat::identity), 0.01f);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E132001002, StepsThroughTheAnimalsAndStartsAfresh) {
+    Driver driver;
+    driver.launch("e132001002");
+    driver.tap("마커 없이 보기");
+    for (int k = 1; k <= 6; ++k) {
+        driver.until("Animal_" + toText(k));
+        driver.tap("nextMarkerButton");
+    }
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Title_6"));
+    EXPECT_LT(distance(driver.find("Root_6")->localPosition(), Vec3(0, -45, 0)), 0.01f);
+}
+
+TEST(E132001002, TheResetButtonGoesToTheApplicationsFirstScene) {
+    Driver driver;
+    driver.launch("e132001002");
+    driver.tap("처음으로");
+    driver.untilScene("Start");
+}
+
+}  // namespace vq::app::e132001002

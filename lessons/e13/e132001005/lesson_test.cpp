@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/image_target/pictures_test.h"
+#include "lessons/e13/e132001005/instruments.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e132001005 {
+
+namespace {
+
+float tallestBar(Driver& driver) {
+    float tallest = 0;
+    for (int i = 0; i < 16; ++i) tallest = std::max(tallest, driver.find("Stick_" + toText(i))->localScale().y);
+    return tallest;
+}
+
+}  // namespace
+
+TEST(E132001005, TheBarsFollowTheDrumsMusic) {
+    Driver driver;
+    driver.launch("e132001005");
+    driver.marker("SC42_005_mark1");
+    driver.until("Content_0");
+    EXPECT_TRUE(driver.isVisible("eventMode"));
+    EXPECT_EQ(driver.get<RawImage>("infoImg")->texture, Assets::find<Texture>("Info_0"));
+    driver.tap("Btn_PlayMusic");
+    driver.until("Spectrum");
+    driver.wait(1);
+    EXPECT_GT(tallestBar(driver), 0.3f) << "the bars stand up with the sound";
+    EXPECT_TRUE(driver.get<ClipPlayer>("Content_0")->isPlaying("Stay02"));
+    EXPECT_TRUE(showsPicture(driver, "Btn_PlayMusic", "Btn_MusicOn"));
+    // Pressed again it stops; the next frame puts the buttons and the model back.
+    driver.tap("Btn_PlayMusic");
+    driver.step();
+    EXPECT_FALSE(driver.isVisible("Spectrum"));
+    EXPECT_TRUE(showsPicture(driver, "Btn_PlayMusic", "Btn_Music"));
+    EXPECT_TRUE(driver.get<ClipPlayer>("Content_0")->isPlaying("Stay01"));
+    // Lost, the drum comes to the camera's target point.
+    driver.marker("-");
+    driver.wait(3);
+    EXPECT_LT(distance(driver.find("Model_0")->position(), driver.find("TargetPos")->position()), 0.01f);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E132001005, TheStringsOpenTogetherAndTheViolinShowsItsScale) {
+    Driver driver;
+    driver.launch("e132001005");
+    driver.marker("SC42_005_mark3");
+    driver.until("Content_3");
+    EXPECT_TRUE(driver.isVisible("Content_2"));
+    EXPECT_TRUE(driver.isVisible("info2"));
+    EXPECT_FALSE(driver.isVisible("eventMode"));
+    driver.marker("-");  // ignored during the opening
+    driver.marker("SC42_005_mark1");
+    driver.wait(2);
+    EXPECT_EQ(driver.get<PlayManager>("PlayManager")->pmIndex, 2);
+    driver.marker("-");
+    driver.until("eventMode", 5);
+    driver.wait(1.2f);
+    EXPECT_FALSE(driver.isVisible("Content_3")) << "the cello leaves";
+    EXPECT_TRUE(driver.isVisible("Content_2"));
+    driver.wait(3);
+    EXPECT_LT(distance(driver.find("Model_2")->position(), driver.find("TargetPos")->position()), 0.01f);
+
+    driver.tap("Btn_PlayScale");
+    driver.until("Spectrum");
+    EXPECT_TRUE(driver.get<ClipPlayer>("Spectrum")->isPlaying("ScaleSpectrum_Violin"));
+    driver.tap("Btn_PlayMusic");  // switches at once, to the live bars
+    EXPECT_FALSE(driver.get<ClipPlayer>("Spectrum")->isPlaying());
+    EXPECT_TRUE(showsPicture(driver, "Btn_PlayScale", "Btn_Scale"));
+}
+
+TEST(E132001005, MarkerFreeModeHoldsTheModelAtTheCamera) {
+    Driver driver;
+    driver.launch("e132001005");
+    driver.tap("마커 없이 보기");
+    driver.until("Content_0");
+    driver.step();
+    EXPECT_LT(distance(driver.find("Model_0")->position(), driver.find("TargetPos")->position()), 0.01f);
+    driver.tap("nextMarkerButton");
+    driver.until("Content_1");
+    driver.step();
+    EXPECT_LT(distance(driver.find("Model_1")->position(), driver.find("TargetPos")->position()), 0.01f);
+    EXPECT_FALSE(driver.isVisible("Content_0"));
+}
+
+}  // namespace vq::app::e132001005

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e13/e132002002/castaway.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e132002002 {
+
+namespace {
+
+/// Taps the items of game `game` as they show until the game is won; returns the catches.
+int catchAll(Driver& driver, int game) {
+    int taps = 0;
+    for (int frame = 0; frame < 3000 && !driver.isVisible("completeObj"); ++frame) {
+        for (int kind = 1; kind <= 2; ++kind) {
+            const int count = kind == 1 && game == 2 ? 3 : 2;  // the items of each kind, as the scene makes them
+            for (int i = 1; i <= count; ++i) {
+                const String name = formatText("Game{0}_Item{1}_{2}", game, kind, i);
+                const Ref<Node> item = driver.find(name);
+                if (!item || !driver.isVisible(name) || item->get<GameItemCtrl_e132002002>()->isCatched) continue;
+                driver.tap(name);
+                ++taps;
+            }
+        }
+        driver.step();
+    }
+    return taps;
+}
+
+}  // namespace
+
+TEST(E132002002, TheCastawayGetsClothesFoodAndAHouse) {
+    Driver driver;
+    driver.launch("e132002002");
+    driver.until("progress", 15);
+    EXPECT_TRUE(driver.isVisible("Sign2_1"));
+    driver.marker("SO32_002_mark2");  // the food page, before its time
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("island"));
+    driver.marker("-");
+
+    driver.marker("SO32_002_mark1");
+    driver.until("island");
+    EXPECT_EQ(driver.text("Max1"), "/2");
+    EXPECT_GE(catchAll(driver, 1), 3);
+    EXPECT_EQ(driver.text("Count1"), "2");
+    EXPECT_EQ(driver.text("Count2"), "1");
+    driver.marker("-");
+    driver.until("Sign2Clear_1", 5);
+    driver.until("progress", 15);
+
+    // Without the food page.
+    driver.tap("마커 없이 하기");
+    driver.until("Game2_Item1_1", 5);
+    EXPECT_TRUE(driver.isVisible("Icon1_2"));
+    EXPECT_GE(catchAll(driver, 2), 8);
+    driver.until("progress", 20);
+    driver.marker("SO32_002_mark1");  // its game was played: nothing
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("island"));
+    driver.marker("-");
+    driver.marker("SO32_002_mark3");
+    driver.until("island");
+    EXPECT_GE(catchAll(driver, 3), 8);
+
+    driver.until("replayBtn", 20);
+    driver.wait(1);
+    EXPECT_TRUE(driver.get<ClipPlayer>("Story")->isPlaying("Robinson_ending_Loop"));
+    driver.tap("다시 하기");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("replayBtn"));
+    EXPECT_TRUE(driver.get<ClipPlayer>("Story")->isPlaying("Robinson_OP"));
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::e132002002

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e13/e132002003/tools.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e132002003 {
+
+TEST(E132002003, StartsAToolAndSetsItToWork) {
+    Driver driver;
+    driver.launch("e132002003");
+    driver.marker("SO32_003_mark1");
+    driver.until("startPage");
+    EXPECT_TRUE(driver.isVisible("guideImage"));
+    EXPECT_EQ(driver.get<RawImage>("guideImage")->texture, Assets::find<Texture>("GuideStart_0"));
+    EXPECT_FALSE(driver.isVisible("Content_0"));
+    driver.tap("startButton");
+    driver.until("Content_0");
+    EXPECT_TRUE(driver.isVisible("infoImg"));
+    EXPECT_FALSE(driver.isVisible("guideImage"));
+    driver.tap("eventButton");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Event_0"));
+    EXPECT_TRUE(driver.get<ClipPlayer>("Content_0")->isPlaying("Once01"));
+    EXPECT_EQ(driver.get<AudioSource>("UIManager")->clip(), Assets::find<AudioClip>("Event_Turn"));
+    driver.tap("infoDetatilBtn");
+    EXPECT_TRUE(driver.isVisible("infoDetailImg"));
+
+    // The same page again changes nothing; a lost page sends the tool before the camera.
+    driver.marker("-");
+    driver.wait(3);
+    EXPECT_LT(distance(driver.find("Tool_0")->position(), driver.find("CenterPos")->position()), 0.01f);
+    driver.marker("SO32_003_mark1");
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible("Content_0"));
+    EXPECT_FALSE(driver.isVisible("startPage"));
+    EXPECT_LT(driver.find("Tool_0")->position().length(), 0.01f);
+
+    // Another page: the tool goes, with its event, and the new start page opens with the guide.
+    driver.marker("-");
+    driver.marker("SO32_003_mark4");
+    driver.until("startPage");
+    driver.step();
+    EXPECT_FALSE(driver.isVisible("Content_0"));
+    EXPECT_FALSE(driver.isVisible("Event_0"));
+    driver.tap("startButton");
+    driver.tap("eventButton");
+    driver.until("Flame");
+    EXPECT_EQ(driver.get<AudioSource>("UIManager")->clip(), Assets::find<AudioClip>("Event_Fire"));
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E132002003, MarkerFreeToolsStayAtTheCamera) {
+    Driver driver;
+    driver.launch("e132002003");
+    driver.tap("마커 없이 보기");
+    driver.until("startPage");
+    driver.tap("startButton");
+    driver.until("Content_0");
+    driver.step();
+    EXPECT_LT(distance(driver.find("Tool_0")->position(), driver.find("CenterPos")->position()), 0.01f);
+    driver.tap("nextMarkerButton");
+    driver.tap("startButton");
+    driver.until("Content_1");
+    EXPECT_EQ(driver.get<AudioSource>("UIManager")->clip(), Assets::find<AudioClip>("Event_Pound"));
+}
+
+}  // namespace vq::app::e132002003

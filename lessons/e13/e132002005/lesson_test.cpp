@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/image_target/pictures_test.h"
+#include "lessons/e13/e132002005/ages.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e132002005 {
+
+TEST(E132002005, ViewsHistoryAndObservation) {
+    Driver driver;
+    driver.launch("e132002005");
+    driver.marker("SO32_005_mark2");
+    driver.until("Model_1");
+    EXPECT_FALSE(driver.isVisible("Btn_Observe")) << "two buttons for the first two subjects";
+    EXPECT_TRUE(driver.isVisible("info2Img"));
+    EXPECT_TRUE(driver.isVisible("Scene_1"));
+    // The sequence shows its scenes in turn and ends on all of them, with the first picture.
+    driver.wait(3.2f);
+    EXPECT_FALSE(driver.isVisible("Scene_1"));
+    EXPECT_TRUE(driver.isVisible("Scene_2"));
+    driver.wait(9);
+    for (const char* scene : {"Scene_1", "Scene_2", "Scene_3", "Scene_4"}) EXPECT_TRUE(driver.isVisible(scene));
+    EXPECT_TRUE(driver.isVisible("infoImg"));
+
+    driver.tap("Btn_History");
+    driver.until("historyContent");
+    EXPECT_FALSE(driver.isVisible("Model_1"));
+    EXPECT_NEAR(driver.find("historyCircle")->localPosition().x, -0.45f, 0.001f);
+    EXPECT_EQ(driver.get<RawImage>("info2Img")->texture, Assets::find<Texture>("Info2_4"));
+    driver.tap("Btn_View");
+    EXPECT_EQ(driver.get<RawImage>("info2Img")->texture, Assets::find<Texture>("Info2_1"));
+    driver.until("Scene_1");  // shown again, the sequence starts over
+
+    driver.marker("-");
+    driver.marker("SO32_005_mark4");
+    driver.until("Model_3");
+    driver.tap("Btn_Observe");
+    driver.until("Observe_Tower");
+    EXPECT_FALSE(driver.isVisible("guideImg"));
+    EXPECT_LT(distance(driver.find("Sun")->localEuler(), Vec3(56, 332, 330)), 0.1f);
+    driver.tap("Btn_History");
+    EXPECT_LT(distance(driver.find("Sun")->localEuler(), Vec3(23.4f, 350, 342)), 0.1f);
+    EXPECT_TRUE(driver.isVisible("guideImg"));
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E132002005, ALostSubjectComesToTheCameraAndBack) {
+    Driver driver;
+    driver.launch("e132002005");
+    driver.marker("SO32_005_mark1");
+    driver.until("Model_0");
+    const Ref<Node> model = driver.find("Model_0");
+    EXPECT_LT(distance(model->position(), Vec3(0, 60, 0)), 0.01f);
+    driver.marker("-");
+    driver.wait(3);
+    EXPECT_LT(distance(model->position(), driver.find("CamCenter")->position()), 0.01f);
+    driver.marker("SO32_005_mark1");
+    driver.wait(3);
+    EXPECT_LT(distance(model->position(), Vec3(0, 60, 0)), 0.01f);
+}
+
+TEST(E132002005, MarkerFreeSubjectsStayAtTheCamera) {
+    Driver driver;
+    driver.launch("e132002005");
+    driver.tap("마커 없이 보기");
+    driver.until("Model_0");
+    driver.step();
+    EXPECT_LT(distance(driver.find("Model_0")->position(), driver.find("CamCenter")->position()), 0.01f);
+    for (int step = 0; step < 3; ++step) driver.tap("nextMarkerButton");
+    driver.until("Model_3");
+    EXPECT_TRUE(driver.isVisible("Btn_Observe"));
+}
+
+}  // namespace vq::app::e132002005

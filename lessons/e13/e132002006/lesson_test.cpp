@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/image_target/pictures_test.h"
+#include "lessons/e13/e132002006/houses.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e132002006 {
+
+TEST(E132002006, LooksIntoEachHouse) {
+    Driver driver;
+    driver.launch("e132002006");
+    driver.marker("SO32_006_mark5");
+    driver.until("House_5");
+    EXPECT_TRUE(showsPicture(driver, "MarkerPicture", "Page_5"));
+    EXPECT_TRUE(showsPicture(driver, "observer_info", "Sprite_9"));
+    EXPECT_TRUE(driver.isVisible("Cover_TileHouse"));
+    driver.tap("InnerViewButton");
+    EXPECT_FALSE(driver.isVisible("Cover_TileHouse"));
+    EXPECT_TRUE(showsPicture(driver, "InnerViewButton", "Sprite_0"));
+    driver.tap("observer_infoDetailButton");
+    EXPECT_TRUE(showsPicture(driver, "observer_infoDetail", "Sprite_16"));
+    driver.tap("observer_infoDetailButton");
+    EXPECT_FALSE(driver.isVisible("observer_infoDetail"));
+    EXPECT_TRUE(showsPicture(driver, "observer_infoDetailButton", "Sprite_4"));
+
+    // Another house starts with its cover on; a lost one comes forward and stays visible.
+    driver.marker("-");
+    driver.marker("SO32_006_mark6");
+    driver.until("House_6");
+    EXPECT_FALSE(driver.isVisible("House_5"));
+    EXPECT_TRUE(driver.isVisible("Cover_Apartment"));
+    driver.marker("-");
+    driver.wait(3);
+    const Ref<Node> root = driver.find("Root_6");
+    EXPECT_EQ(root->parent(), driver.find("CenterPos"));
+    EXPECT_NEAR(root->localScale().x, 40, 0.01f);
+    EXPECT_TRUE(driver.isVisible("House_6"));
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E132002006, StepsThroughTheHousesWithoutPages) {
+    Driver driver;
+    driver.launch("e132002006");
+    driver.tap("마커 없이 보기");
+    for (int k = 1; k <= 6; ++k) {
+        driver.until("House_" + toText(k));
+        driver.step();
+        EXPECT_LT(distance(driver.find("Root_" + toText(k))->position(), driver.find("CenterPos")->position()), 0.01f);
+        driver.tap("nextMarkerButton");
+    }
+    EXPECT_TRUE(showsPicture(driver, "MarkerPicture", "Page_6"));
+}
+
+}  // namespace vq::app::e132002006

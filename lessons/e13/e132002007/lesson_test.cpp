@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/image_target/pictures_test.h"
+#include "lessons/e13/e132002007/ondol.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e132002007 {
+
+TEST(E132002007, TheFireWarmsTheFloorTwiceAndTheLessonStartsAgain) {
+    Driver driver;
+    driver.launch("e132002007");
+    driver.marker("SO32_008_mark1");
+    driver.until("OndolObj");
+    EXPECT_FALSE(driver.isVisible("observer_title"));
+    EXPECT_TRUE(driver.isVisible("observer_info"));
+    driver.until("FireImg", 11);
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Sprite_10"));
+
+    driver.tap("FireImage");
+    EXPECT_TRUE(driver.isVisible("FireObj_Low"));
+    EXPECT_TRUE(driver.get<AudioSource>("OndolObj")->isPlaying());
+    const Ref<ClipPlayer> stones = driver.get<ClipPlayer>("OndolRockObj");
+    driver.wait(13.2f);
+    EXPECT_TRUE(driver.isVisible("ThermoTxt"));
+    EXPECT_TRUE(stones->isPlaying("Rock01"));
+    driver.wait(4);
+    EXPECT_TRUE(stones->isPlaying("Rock01_Loop"));
+    driver.until("WoodImg", 4);
+    driver.step();
+
+    driver.tap("woodObj");
+    EXPECT_TRUE(driver.isVisible("FireObj_High"));
+    EXPECT_FALSE(driver.isVisible("WoodImg"));
+    EXPECT_FLOAT_EQ(driver.get<AudioSource>("OndolObj")->volume, 0.3f);
+    driver.wait(13.2f);
+    EXPECT_TRUE(driver.get<ClipPlayer>("ThermoObj")->isPlaying("3. Rise 2 (Once)"));
+    driver.until("ReplayButton", 10);
+    EXPECT_FALSE(driver.isVisible("FireObj_Low"));
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Sprite_2"));
+
+    driver.tap("다시 하기");
+    driver.step();
+    EXPECT_FALSE(driver.isVisible("OndolObj"));
+    EXPECT_TRUE(driver.isVisible("progressView"));
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Sprite_12"));
+    driver.marker("-");
+    driver.marker("SO32_008_mark1");
+    driver.until("FireImg", 11);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E132002007, StartsWithoutThePage) {
+    Driver driver;
+    driver.launch("e132002007");
+    driver.tap("마커 없이 보기");
+    driver.until("FireImg", 11);
+    driver.tap("FireImage");
+    driver.wait(5);
+    EXPECT_EQ(driver.get<ButtonManager_e132002007>("ButtonManager")->isFireStep, 1);
+    EXPECT_FALSE(driver.isVisible("WoodImg")) << "the wood waits for the small fire";
+}
+
+}  // namespace vq::app::e132002007
