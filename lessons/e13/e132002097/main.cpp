@@ -69,13 +69,11 @@ bool VRControl::hasRig(const char* what) const {
 }
 
 void VRControl::MoveCamera(Ref<Node> camTr, Vec3 moveTo, float duration, Callback<> onComplete) {
-    if (!camTr) return logError("*** [ VRControl ] MoveCamera - camTr is null.");
-    video_lobby::rig_moves::move(camTr, moveTo, duration, onComplete);
+    video_lobby::moveCamera(camTr, moveTo, duration, onComplete);
 }
 
 void VRControl::RotateCamera(Ref<Node> camTr, Vec3 rotateEndValue, float duration, Callback<> onComplete) {
-    if (!camTr) return logError("*** [ VRControl ] RotateCamera - camTr is null.");
-    video_lobby::rig_moves::turn(camTr, rotateEndValue, duration, onComplete);
+    video_lobby::rotateCamera(camTr, rotateEndValue, duration, onComplete);
 }
 
 void VRControl::MoveCurrentCamera(Vec3 moveTo, float duration, Callback<> onComplete) {
