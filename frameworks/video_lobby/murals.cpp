@@ -60,6 +60,7 @@ void rotateCamera(Ref<Node> camTr, Vec3 rotateEndValue, float duration, Callback
 }
 
 void IMural::enter(Component& self, Ref<Node> camera, Ref<Node> viewpoint, bool handsOver, Callback<> onArrival) {
+    if (!MuralHome::find()) return logError("*** [ IMural ] the lesson's main object keeps no murals");
     MuralHome& home = *MuralHome::find();
     if (home.CurrentMural) {
         if (auto* current = dynamic_cast<IMural*>(&*home.CurrentMural)) current->Leave(this);
@@ -305,7 +306,8 @@ void MuralDesWallCtrl::Leave(IMural* moveTo) {
     MoveZoomWallImage(true);
     if (_zoomWallBtn) hide(_zoomWallBtn);
     // Towards a mural the objects in view stay; towards another wall or a pin that place shows its own.
-    if (moveTo && moveTo->GetMuralType() != MuralType::Mural) MuralHome::find()->DisableMuralGazeObjectAll();
+    MuralHome* home = MuralHome::find();
+    if (home && moveTo && moveTo->GetMuralType() != MuralType::Mural) home->DisableMuralGazeObjectAll();
 }
 
 void MuralDesWallCtrl::OnZoomWallImageGazeClicked(Ref<Node> object) {
@@ -332,7 +334,9 @@ void MuralCtrl::OnSpeakerGazeClicked(Ref<Node> /*object*/) {
 }
 
 void MuralPosPinCtrl::wake() {
-    for (const Ref<Node> object : _linkedGazeObjects) MuralHome::find()->AddMuralGazeObject(object);
+    if (MuralHome* home = MuralHome::find()) {
+        for (const Ref<Node> object : _linkedGazeObjects) home->AddMuralGazeObject(object);
+    }
 }
 
 void MuralPosPinCtrl::start() {

@@ -109,24 +109,11 @@ inline VRControl& vr() { return *VRControl::Instance(); }
 inline void pointer(bool isVisible) { vr().GazePointerVisible(isVisible); }
 inline void click() { SoundManager::Instance()->PlayClickEffect(); }
 
-class UI_Canvas_2D : public Singleton<UI_Canvas_2D> {
-public:
-    Ref<Node> UI_Title, UI_Mode;
-    Ref<Button> btn_Start, btn_Normal, btn_HMD, btn_Capture, btn_Exit;
-    bool UseDebugUI = false;
-    Ref<Node> UI_Debug;
-    Ref<Text> TxtDebug;
-
-    void ShowGlobalButtons() { show(btn_Capture, btn_Exit); }
-    void SetDebugText(const String& text);
-    void ShowDebugText();
-    void HideDebugText();
-
+class UI_Canvas_2D : public Singleton<UI_Canvas_2D, video_lobby::ModeCanvas> {
 private:
     void wake() override;
 
-    VQ_EXPOSE(UI_Canvas_2D, UI_Title, UI_Mode, btn_Start, btn_Normal, btn_HMD, btn_Capture, btn_Exit, UseDebugUI,
-              UI_Debug, TxtDebug)
+    VQ_EXPOSE(UI_Canvas_2D)
 };
 
 inline UI_Canvas_2D& canvas() { return *UI_Canvas_2D::Instance(); }

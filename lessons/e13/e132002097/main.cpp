@@ -140,16 +140,4 @@ void UI_Canvas_2D::wake() {
     video_lobby::clickWithSound(btn_Exit, [] { changeState(CS::LOBBY); });
 }
 
-void UI_Canvas_2D::SetDebugText(const String& text) {
-    if (UseDebugUI && UI_Debug && TxtDebug && !text.empty()) TxtDebug->setText(text);
-}
-
-void UI_Canvas_2D::ShowDebugText() {
-    if (UseDebugUI && UI_Debug && TxtDebug) show(UI_Debug);
-}
-
-void UI_Canvas_2D::HideDebugText() {
-    if (UI_Debug && TxtDebug) hide(UI_Debug);
-}
-
 }  // namespace vq::app::e132002097
