@@ -121,16 +121,12 @@ Task<> NPhase::Activate() {
 
 void NPhase::markActivity() {
     const int type = int(SubsceneType);
-    const NCommon& common = *Common();
-    const Ref<Node> marks[] = {
-        common.MenuSubsceneSelections1.hasIndex(0) ? common.MenuSubsceneSelections1[0] : Ref<Node>{},
-        common.MenuSubsceneSelections1.hasIndex(1) ? common.MenuSubsceneSelections1[1] : Ref<Node>{},
-        common.MenuSubsceneSelections2.hasIndex(0) ? common.MenuSubsceneSelections2[0] : Ref<Node>{},
-        common.MenuSubsceneSelections2.hasIndex(1) ? common.MenuSubsceneSelections2[1] : Ref<Node>{}};
     // Activities 1-1, 1-2, 2-1 and 2-2 take four places each, after the menu of their group.
     const int own = type >= 2 && type < 10 ? (type - 2) / 4 : type >= 11 && type < 19 ? 2 + (type - 11) / 4 : -1;
-    for (int k = 0; k < 4; ++k) {
-        if (marks[k]) marks[k]->setActive(k == own);
+    const List<Ref<Node>>&first = Common()->MenuSubsceneSelections1, &second = Common()->MenuSubsceneSelections2;
+    for (int k = 0; k < 2; ++k) {
+        if (first.hasIndex(k)) first[k]->setActive(own == k);
+        if (second.hasIndex(k)) second[k]->setActive(own == 2 + k);
     }
 }
 
