@@ -17,17 +17,22 @@ void addColliderUnlessThere(Node& object, ColliderKind kind) {
     object.add<Collider>()->kind = kind;
 }
 
+/// A box as large as the object's rectangle and one unit deep, unless it has a box.
+void addRectBoxUnlessThere(Node& object) {
+    if (object.getAll<Collider>().any([](Ref<Collider> collider) { return collider->kind == ColliderKind::Box; }))
+        return;
+    const Rect area = UiRect::of(object).rect();
+    const Ref<Collider> box = object.add<Collider>();
+    box->boxSize = Vec3(area.width, area.height, 1);
+    box->center = Vec3(area.center(), 0);
+}
+
 template <class Control>
 Ref<Control> prepareControl(Node& object, const char* tag) {
     const Ref<Control> control = object.get<Control>();
     if (!control) return {};
     tagForGaze(object, tag);
-    if (!object.getAll<Collider>().any([](Ref<Collider> collider) { return collider->kind == ColliderKind::Box; })) {
-        const Rect area = UiRect::of(object).rect();
-        const Ref<Collider> box = object.add<Collider>();
-        box->boxSize = Vec3(area.width, area.height, 1);
-        box->center = Vec3(area.center(), 0);
-    }
+    addRectBoxUnlessThere(object);
     return control;
 }
 
@@ -35,7 +40,14 @@ Ref<VizoObjectRayReceiver> prepareObject(Ref<Node> object) {
     logInfo("*** [ GazeObject ] Object : " + object->name());
     tagForGaze(*object, VRControl::Tag_Gaze_Object);
     if (!object->get<VizoObjectRayReceiver>()) {
-        addColliderUnlessThere(*object, object->get<MeshRenderer>() ? ColliderKind::Mesh : ColliderKind::Box);
+        // A world canvas is measured in its own pixels: a unit box on it would be too small to meet.
+        if (object->get<MeshRenderer>()) {
+            addColliderUnlessThere(*object, ColliderKind::Mesh);
+        } else if (object->get<Canvas>()) {
+            addRectBoxUnlessThere(*object);
+        } else {
+            addColliderUnlessThere(*object, ColliderKind::Box);
+        }
     }
     return object->getOrAdd<VizoObjectRayReceiver>();
 }

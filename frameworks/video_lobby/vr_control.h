@@ -78,8 +78,8 @@ public:
 
 /// Prepare an object for gaze: its tag, and a collider. Its children's graphics stop catching the pointer.
 namespace VRControl_Extension {
-/// Empty, and nothing changes, when the object has no such control. A control gets a box as large as its rectangle
-/// and one unit deep.
+/// Empty, and nothing changes, when the object has no such control. A control, and an object that is a world canvas,
+/// gets a box as large as its rectangle and one unit deep.
 Ref<Button> GazeButton(Ref<Node> object);
 Ref<Toggle> GazeToggle(Ref<Node> object);
 /// `callback` gets the object's name at the selection. Each call adds one.

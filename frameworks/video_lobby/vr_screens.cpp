@@ -56,6 +56,18 @@ void resetInsideCameraRotation(Ref<Node> insideCamera) {
     tween::rotateLocal(insideCamera, {0, insideCamera->rotation().y, 0}, 1);
 }
 
+void ModeCanvas::SetDebugText(const String& text) {
+    if (UseDebugUI && UI_Debug && TxtDebug && !text.empty()) TxtDebug->setText(text);
+}
+
+void ModeCanvas::ShowDebugText() {
+    if (UseDebugUI && UI_Debug && TxtDebug) show(UI_Debug);
+}
+
+void ModeCanvas::HideDebugText() {
+    if (UI_Debug && TxtDebug) hide(UI_Debug);
+}
+
 void DescriptionPages::wake() {
     for (const Ref<Node> button : btn_gazes) {
         VRControl_Extension::GazeObject(button, Callback<String>{this, &DescriptionPages::OnGazeButtonClicked});

@@ -71,6 +71,25 @@ private:
     VQ_EXPOSE(GazeScreen, btn_gazes, zoomPrefix, ShowZoomButtons, HideZoomButtons, OnGazeButtonClicked)
 };
 
+/// The screen canvas of a VR walk: the title whose start button opens the mode choice, and a capture and an exit
+/// button; a debug text that a scene may switch on with `UseDebugUI`.
+class ModeCanvas : public Component {
+public:
+    Ref<Node> UI_Title, UI_Mode;
+    Ref<Button> btn_Start, btn_Normal, btn_HMD, btn_Capture, btn_Exit;
+    bool UseDebugUI = false;
+    Ref<Node> UI_Debug;
+    Ref<Text> TxtDebug;
+
+    void ShowGlobalButtons() { show(btn_Capture, btn_Exit); }
+    void SetDebugText(const String& text);
+    void ShowDebugText();
+    void HideDebugText();
+
+    VQ_EXPOSE(ModeCanvas, UI_Title, UI_Mode, btn_Start, btn_Normal, btn_HMD, btn_Capture, btn_Exit, UseDebugUI,
+              UI_Debug, TxtDebug, ShowGlobalButtons)
+};
+
 /// The description pages over a tour's places. Each page may have a "Btn_Sound_On" child, shown while its narration
 /// can be heard, and a "Btn_Sound_Off" one, shown while it is muted; `btn_gazes` holds those and the close buttons. A
 /// lesson registers its pages with their missions when it wakes and says which page is open and what closing does.

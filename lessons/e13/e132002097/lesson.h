@@ -5,6 +5,7 @@
 #include "frameworks/video_lobby/curtains.h"
 #include "frameworks/video_lobby/lesson_names.h"
 #include "frameworks/video_lobby/motion.h"
+#include "frameworks/video_lobby/murals.h"
 #include "frameworks/video_lobby/vr_screens.h"
 
 namespace vq::app::e132002097 {
@@ -23,14 +24,11 @@ bool ConvertContentStateByButtonName(const String& name, ContentStates& state);
 /// The engine's own stereo goes off; the viewer's stays.
 void switchOffStereo();
 
-class IMural;
-
 /// The state machine and the activities done.
-class Main : public Singleton<Main, MainOf<ContentStates>> {
+class Main : public Singleton<Main, MainOf<ContentStates>>, public video_lobby::MuralHome {
 public:
     Ref<Camera> Cam;
     List<ContentStates> CompletedContentStates;
-    Ref<Component> CurrentMural;  ///< an IMural
 
     ContentStates GetCurrentContentState() const { return StateMachine()->CurrentState(); }
     ContentStates GetLastContentState() const { return StateMachine()->LastState(); }
@@ -111,24 +109,11 @@ inline VRControl& vr() { return *VRControl::Instance(); }
 inline void pointer(bool isVisible) { vr().GazePointerVisible(isVisible); }
 inline void click() { SoundManager::Instance()->PlayClickEffect(); }
 
-class UI_Canvas_2D : public Singleton<UI_Canvas_2D> {
-public:
-    Ref<Node> UI_Title, UI_Mode;
-    Ref<Button> btn_Start, btn_Normal, btn_HMD, btn_Capture, btn_Exit;
-    bool UseDebugUI = false;
-    Ref<Node> UI_Debug;
-    Ref<Text> TxtDebug;
-
-    void ShowGlobalButtons() { show(btn_Capture, btn_Exit); }
-    void SetDebugText(const String& text);
-    void ShowDebugText();
-    void HideDebugText();
-
+class UI_Canvas_2D : public Singleton<UI_Canvas_2D, video_lobby::ModeCanvas> {
 private:
     void wake() override;
 
-    VQ_EXPOSE(UI_Canvas_2D, UI_Title, UI_Mode, btn_Start, btn_Normal, btn_HMD, btn_Capture, btn_Exit, UseDebugUI,
-              UI_Debug, TxtDebug)
+    VQ_EXPOSE(UI_Canvas_2D)
 };
 
 inline UI_Canvas_2D& canvas() { return *UI_Canvas_2D::Instance(); }
@@ -194,17 +179,6 @@ private:
     bool _isCompleted = false;
 
     VQ_EXPOSE(LobbyButtonCtrl, ImgDefault, ImgCompleted, BlinkImg)
-};
-
-/// Fades its picture out and in, about a second each way.
-class BlinkSprite : public Component {
-    void start() override { _renderer = node().get<Image>(); }
-    void update() override;
-
-    Ref<Image> _renderer;
-    float _direction = -1;
-
-    VQ_EXPOSE(BlinkSprite)
 };
 
 /// Which tool does the activity need? The right one reveals the answer and the start button.
@@ -351,158 +325,6 @@ private:
     Callback<> _onCompleted;
 
     VQ_EXPOSE(EndingAnimationCtrl)
-};
-
-enum class MuralType { Mural, MuralDesWall, PosPin };
-
-/// A spot of the murals: at most one is current.
-class IMural {
-public:
-    virtual ~IMural() = default;
-    virtual void Leave(IMural* moveTo) = 0;
-    virtual MuralType GetMuralType() const = 0;
-
-protected:
-    /// Leaves the current spot and makes this one current; then flies the camera to `viewpoint`.
-    void enter(Component& self, Ref<Node> camera, Ref<Node> viewpoint, Callback<> onArrival);
-};
-
-/// Shows and hides the speaker button, and mutes the narration with it.
-struct Speaker {
-    Ref<Node> group, on, off;
-    bool isOn = true;
-
-    void find(Ref<Node> speakerGroup);
-    void show(bool keepsVolume);
-    void hide();
-    void toggle();
-};
-
-/// A painting told in parts, each with its blinking line, then details that open in popups.
-class MuralCtrl : public Component, public IMural {
-public:
-    Ref<Node> _title, _description, _muralGazeObject, _mainCam, _muralCamPos, _speakerImgGroup;
-    List<Ref<Node>> _narrationLines, _zoomInButtons, _zoomInImages, _zoomInPopupCloseButtons, _zoomInPopups,
-        _zoomInPositions;
-
-    Ref<Node> MuralGazeObject() const { return _muralGazeObject; }
-    void Leave(IMural* moveTo) override;
-    MuralType GetMuralType() const override { return MuralType::Mural; }
-    void OnEnterGazeClcked(Ref<Node> object);
-    void StartEnterSequence();
-    void RecursivePlaySoundAndDisplayBoxLine(int idx, Callback<> onComplete);
-    void OnMuralZoomInButtonClicked(Ref<Node> object);
-    void OnMuralZoomInPopupCloseButtonClicked(Ref<Node> /*object*/) {
-        click();
-        ClosePopup(false);
-    }
-    void ClosePopup(bool isLeave);
-    void ResetObjects();
-    void OnSpeakerGazeClicked(Ref<Node> /*object*/) {
-        click();
-        speaker.toggle();
-    }
-    void ShowSpeaker() { speaker.show(true); }
-    void HideSpeaker() { speaker.hide(); }
-
-private:
-    void wake() override;
-    void start() override;
-    void hideDetails();
-    String clipName(int idx) const { return _ownerMuralName + "_" + toText(idx); }
-
-    String _ownerMuralName;
-    Ref<Collider> _muralGazeCollider;
-    Speaker speaker;
-    String _currPopupIdxString;
-    Ref<Node> _currZoomInPopup, _currZoomInImage, _currZoomInCloseBtn;
-    Vec3 _currZoomInPopupOriginPos;
-
-    VQ_EXPOSE(MuralCtrl, _title, _description, _muralGazeObject, _mainCam, _muralCamPos, _speakerImgGroup,
-              _narrationLines, _zoomInButtons, _zoomInImages, _zoomInPopupCloseButtons, _zoomInPopups, _zoomInPositions)
-};
-
-/// A wall with an entry narration and marker buttons that each open a description.
-class MuralDesWallCtrl : public Component, public IMural {
-public:
-    Ref<Node> _wallGazeObject, _mainCam, _wallCamPos, _wallImage, _speakerImgGroup;
-    List<Ref<Node>> _linkedGazeObjects, _titles, _descriptions, _samjokoButtons;
-    Shared<AudioClip> _entryNarration, _samjokoBtnNarrations;
-    bool _isEnableEntryNarrationDelay = false;
-    float _entryNarrationDelayTimeSec = 3;
-    bool _playOnceSamjokoBtnNarration = false;
-    Ref<Node> _zoomWallBtn, _zoomWallBtn_Plus, _zoomWallBtn_Minus, _zoomWallImg_Pos, _zoomWallImg_OriginPos;
-
-    void Leave(IMural* moveTo) override;
-    MuralType GetMuralType() const override { return MuralType::MuralDesWall; }
-    void OnEnterGazeClcked(Ref<Node> object);
-    void OnOpenDesGazeClicked(Ref<Node> object);
-    void OnZoomWallImageGazeClicked(Ref<Node> /*object*/) {
-        click();
-        MoveZoomWallImage(false);
-    }
-    void MoveZoomWallImage(bool isForceReset);
-    void ShowWallImageZoomButton();
-    void SetActiveSamjokoButtonColliders(bool isActive);
-    void OnSpeakerGazeClicked(Ref<Node> /*object*/) {
-        click();
-        speaker.toggle();
-    }
-    void ShowSpeaker() { speaker.show(false); }
-    void HideSpeaker() { speaker.hide(); }
-
-private:
-    void wake() override { speaker.find(_speakerImgGroup); }
-    void start() override;
-    void arrive();
-
-    Map<String, Ref<Collider>> _samjokoBtnColliders;
-    int _entryNarrationPlayCnt = 0, _playCountSamjokoBtnNarration = 0;
-    bool _isWallImgZoomed = false;
-    Speaker speaker;
-
-    VQ_EXPOSE(MuralDesWallCtrl, _wallGazeObject, _mainCam, _wallCamPos, _wallImage, _speakerImgGroup,
-              _linkedGazeObjects, _titles, _descriptions, _samjokoButtons, _entryNarration, _samjokoBtnNarrations,
-              _isEnableEntryNarrationDelay, _entryNarrationDelayTimeSec, _playOnceSamjokoBtnNarration, _zoomWallBtn,
-              _zoomWallBtn_Plus, _zoomWallBtn_Minus, _zoomWallImg_Pos, _zoomWallImg_OriginPos)
-};
-
-/// A pin that the camera flies to; the objects of that place appear.
-class MuralPosPinCtrl : public Component, public IMural {
-public:
-    Ref<Node> _mainCam;
-    List<Ref<Node>> _linkedGazeObjects;
-
-    void Leave(IMural* moveTo) override;
-    MuralType GetMuralType() const override { return MuralType::PosPin; }
-    void OnEnterGazeClcked(Ref<Node> object);
-
-private:
-    void start() override;
-
-    Ref<Node> _self, _myTr;
-
-    VQ_EXPOSE(MuralPosPinCtrl, _mainCam, _linkedGazeObjects)
-};
-
-/// Blinks the line of the narration's present part.
-class MuralNarrationLineCtrl : public Component {
-public:
-    float _interval = 0.4f;  // seconds
-    List<Ref<Image>> _childSpriteRenderers;
-
-    static void Reset() { _isReset = true; }
-
-private:
-    void start() override;
-    void update() override;
-
-    static inline bool _isReset = false;
-    float _timeStart = 0;
-    bool _isDisappeared = false;
-    Ref<Image> _mySpriteRenderer;
-
-    VQ_EXPOSE(MuralNarrationLineCtrl, _interval, _childSpriteRenderers)
 };
 
 }  // namespace vq::app::e132002097

@@ -146,19 +146,6 @@ void LobbyButtonCtrl::update() {
     ImgDefault->setActive(!completed);
 }
 
-void BlinkSprite::update() {
-    Color color = _renderer->color;
-    color.a += Time::delta() * _direction;
-    if (color.a <= 0.01f) {
-        color.a = 0;
-        _direction = 1;
-    } else if (color.a >= 1) {
-        color.a = 1;
-        _direction = -1;
-    }
-    _renderer->color = color;
-}
-
 void SelectDoguDlgCtrl::wake() {
     for (const Ref<Node> button : {Btn_Start, BtnExam_HUNTING, BtnExam_FISHING, BtnExam_GRINDING, BtnExam_COOKING}) {
         VRControl_Extension::GazeObject(button, Callback<Ref<Node>>{this, &SelectDoguDlgCtrl::OnGazeButtonClicked});

@@ -69,13 +69,11 @@ bool VRControl::hasRig(const char* what) const {
 }
 
 void VRControl::MoveCamera(Ref<Node> camTr, Vec3 moveTo, float duration, Callback<> onComplete) {
-    if (!camTr) return logError("*** [ VRControl ] MoveCamera - camTr is null.");
-    video_lobby::rig_moves::move(camTr, moveTo, duration, onComplete);
+    video_lobby::moveCamera(camTr, moveTo, duration, onComplete);
 }
 
 void VRControl::RotateCamera(Ref<Node> camTr, Vec3 rotateEndValue, float duration, Callback<> onComplete) {
-    if (!camTr) return logError("*** [ VRControl ] RotateCamera - camTr is null.");
-    video_lobby::rig_moves::turn(camTr, rotateEndValue, duration, onComplete);
+    video_lobby::rotateCamera(camTr, rotateEndValue, duration, onComplete);
 }
 
 void VRControl::MoveCurrentCamera(Vec3 moveTo, float duration, Callback<> onComplete) {
@@ -140,18 +138,6 @@ void UI_Canvas_2D::wake() {
     video_lobby::clickWithSound(btn_Normal, [choose] { choose(false); });
     video_lobby::clickWithSound(btn_HMD, [choose] { choose(true); });
     video_lobby::clickWithSound(btn_Exit, [] { changeState(CS::LOBBY); });
-}
-
-void UI_Canvas_2D::SetDebugText(const String& text) {
-    if (UseDebugUI && UI_Debug && TxtDebug && !text.empty()) TxtDebug->setText(text);
-}
-
-void UI_Canvas_2D::ShowDebugText() {
-    if (UseDebugUI && UI_Debug && TxtDebug) show(UI_Debug);
-}
-
-void UI_Canvas_2D::HideDebugText() {
-    if (UI_Debug && TxtDebug) hide(UI_Debug);
 }
 
 }  // namespace vq::app::e132002097

@@ -1,8 +1,14 @@
-#include "lessons/e13/e132002097/lesson.h"
+#include "frameworks/video_lobby/murals.h"
 
-namespace vq::app::e132002097 {
+#include "frameworks/video_lobby/camera_rigs.h"
+#include "frameworks/video_lobby/vr_control.h"
+
+namespace vq::app::video_lobby {
 
 namespace {
+
+using state_lesson::narrate;
+using state_lesson::startTimer;
 
 /// The first of the list whose name holds `part`.
 Ref<Node> firstNamed(const List<Ref<Node>>& nodes, const String& part) {
@@ -24,6 +30,8 @@ float exactLength(const String& name) {
     return 0;
 }
 
+void click() { SoundManager::Instance()->PlayEffect("Sound_EF_Click"); }
+
 void stopAll() {
     SoundManager::Instance()->StopSound();
     Timer::Instance()->Stop();
@@ -36,14 +44,32 @@ void gazeEach(const List<Ref<Node>>& nodes, Handler handler) {
 
 }  // namespace
 
-void IMural::enter(Component& self, Ref<Node> camera, Ref<Node> viewpoint, Callback<> onArrival) {
-    if (main().CurrentMural) {
-        if (auto* current = dynamic_cast<IMural*>(&*main().CurrentMural)) current->Leave(this);
-        main().CurrentMural = {};
+MuralHome* MuralHome::find() {
+    const Ref<state_lesson::Main> main = state_lesson::Main::Instance();
+    return main ? dynamic_cast<MuralHome*>(&*main) : nullptr;
+}
+
+void moveCamera(Ref<Node> camTr, Vec3 moveTo, float duration, Callback<> onComplete) {
+    if (!camTr) return logError("*** [ VRControl ] MoveCamera - camTr is null.");
+    rig_moves::move(camTr, moveTo, duration, onComplete);
+}
+
+void rotateCamera(Ref<Node> camTr, Vec3 rotateEndValue, float duration, Callback<> onComplete) {
+    if (!camTr) return logError("*** [ VRControl ] RotateCamera - camTr is null.");
+    rig_moves::turn(camTr, rotateEndValue, duration, onComplete);
+}
+
+void IMural::enter(Component& self, Ref<Node> camera, Ref<Node> viewpoint, bool handsOver, Callback<> onArrival) {
+    if (!MuralHome::find()) return logError("*** [ IMural ] the lesson's main object keeps no murals");
+    MuralHome& home = *MuralHome::find();
+    if (home.CurrentMural) {
+        if (auto* current = dynamic_cast<IMural*>(&*home.CurrentMural)) current->Leave(this);
+        home.CurrentMural = {};
     }
     click();
-    main().CurrentMural = Ref<Component>(&self);
-    vr().MoveCamera(camera, viewpoint->position(), 1, onArrival);
+    if (handsOver) home.DisableMuralGazeObjectAll();
+    home.CurrentMural = Ref<Component>(&self);
+    moveCamera(camera, viewpoint->position(), 1, onArrival);
 }
 
 void Speaker::find(Ref<Node> speakerGroup) {
@@ -94,7 +120,7 @@ void MuralCtrl::start() {
 void MuralCtrl::hideDetails() { hide(_narrationLines, _zoomInButtons, _zoomInImages, _zoomInPopupCloseButtons); }
 
 void MuralCtrl::OnEnterGazeClcked(Ref<Node> /*object*/) {
-    enter(*this, _mainCam, _muralCamPos, [this] { startTimer(1, [this] { StartEnterSequence(); }); });
+    enter(*this, _mainCam, _muralCamPos, false, [this] { startTimer(1, [this] { StartEnterSequence(); }); });
     if (_muralGazeCollider) _muralGazeCollider->setEnabled(false);
 }
 
@@ -210,8 +236,9 @@ void MuralDesWallCtrl::start() {
     }
 }
 
-void MuralDesWallCtrl::OnEnterGazeClcked(Ref<Node> /*object*/) {
-    enter(*this, _mainCam, _wallCamPos, [this] { arrive(); });
+void MuralDesWallCtrl::OnEnterGazeClcked(Ref<Node> object) {
+    logInfo("*** [ MuralDesWallCtrl ] OnEnterGazeClcked : " + object->name());
+    enter(*this, _mainCam, _wallCamPos, true, [this] { arrive(); });
 }
 
 void MuralDesWallCtrl::arrive() {
@@ -233,6 +260,7 @@ void MuralDesWallCtrl::arrive() {
 }
 
 void MuralDesWallCtrl::OnOpenDesGazeClicked(Ref<Node> object) {
+    logInfo("*** [ MuralDesWallCtrl ] OnOpenDesGazeClicked : " + object->name());
     click();
     for (int index = 1; index <= _samjokoButtons.size(); ++index) {
         const String mark = "_" + toText(index);
@@ -270,13 +298,45 @@ void MuralDesWallCtrl::MoveZoomWallImage(bool isForceReset) {
         .onComplete([look] { show(look); });
 }
 
-void MuralDesWallCtrl::Leave(IMural* /*moveTo*/) {
+void MuralDesWallCtrl::Leave(IMural* moveTo) {
     stopAll();
     show(_wallGazeObject);
     HideSpeaker();
     SetActiveSamjokoButtonColliders(false);
     MoveZoomWallImage(true);
     if (_zoomWallBtn) hide(_zoomWallBtn);
+    // Towards a mural the objects in view stay; towards another wall or a pin that place shows its own.
+    MuralHome* home = MuralHome::find();
+    if (home && moveTo && moveTo->GetMuralType() != MuralType::Mural) home->DisableMuralGazeObjectAll();
+}
+
+void MuralDesWallCtrl::OnZoomWallImageGazeClicked(Ref<Node> object) {
+    logInfo("*** [ MuralDesWallCtrl ] OnZoomWallImageGazeClicked : " + object->name());
+    click();
+    MoveZoomWallImage(false);
+}
+
+void MuralDesWallCtrl::OnSpeakerGazeClicked(Ref<Node> object) {
+    const bool wasOn = speaker.isOn;
+    click();
+    speaker.toggle();
+    logInfo("*** [ MuralDesWallCtrl ] OnSpeakerGazeClicked : {0}, {1} => {2}", object->name(), wasOn, speaker.isOn);
+}
+
+void MuralCtrl::OnMuralZoomInPopupCloseButtonClicked(Ref<Node> /*object*/) {
+    click();
+    ClosePopup(false);
+}
+
+void MuralCtrl::OnSpeakerGazeClicked(Ref<Node> /*object*/) {
+    click();
+    speaker.toggle();
+}
+
+void MuralPosPinCtrl::wake() {
+    if (MuralHome* home = MuralHome::find()) {
+        for (const Ref<Node> object : _linkedGazeObjects) home->AddMuralGazeObject(object);
+    }
 }
 
 void MuralPosPinCtrl::start() {
@@ -285,8 +345,9 @@ void MuralPosPinCtrl::start() {
     VRControl_Extension::GazeObject(_self, Callback<Ref<Node>>{this, &MuralPosPinCtrl::OnEnterGazeClcked});
 }
 
-void MuralPosPinCtrl::OnEnterGazeClcked(Ref<Node> /*object*/) {
-    enter(*this, _mainCam, _myTr, [this] {
+void MuralPosPinCtrl::OnEnterGazeClcked(Ref<Node> object) {
+    logInfo("*** [ MuralPosPinCtrl ] OnEnterGazeClcked : " + object->name());
+    enter(*this, _mainCam, _myTr, true, [this] {
         show(_linkedGazeObjects);
         hide(_self);
     });
@@ -317,4 +378,17 @@ void MuralNarrationLineCtrl::update() {
     for (const Ref<Image> child : _childSpriteRenderers) child->setEnabled(_isDisappeared);
 }
 
-}  // namespace vq::app::e132002097
+void BlinkSprite::update() {
+    Color color = _renderer->color;
+    color.a += Time::delta() * _direction;
+    if (color.a <= 0.01f) {
+        color.a = 0;
+        _direction = 1;
+    } else if (color.a >= 1) {
+        color.a = 1;
+        _direction = -1;
+    }
+    _renderer->color = color;
+}
+
+}  // namespace vq::app::video_lobby

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e152001047/weather_goods.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e152001047 {
+namespace {
+
+Lesson& lesson(Driver& driver) { return *driver.get<Lesson>(); }
+
+void untilPhase(Driver& driver, eSubscene phase) {
+    driver.waitFor([&] { return lesson(driver)._learningPhase == int(phase); }, enumName(phase), 60);
+    driver.wait(0.1f);  // its activation takes a frame
+}
+
+/// Drags the two fitting goods onto their places and takes the set step's and the finish step's next buttons.
+void placeAndGoOn(Driver& driver, const String& code, std::pair<const char*, const char*> first,
+                  std::pair<const char*, const char*> second) {
+    driver.until(first.first, 60);
+    driver.drag(first.first, first.second);
+    driver.drag(second.first, second.second);
+    driver.until("Set" + code + "_UI/Next", 60);
+    driver.tap("Set" + code + "_UI/Next");
+    if (code == "2_2") return;
+    driver.until("Fin" + code + "_UI/Next", 60);
+    driver.tap("Fin" + code + "_UI/Next");
+}
+
+TEST(E152001047, PutsTheGoodsOfFourWeathersInPlaceAndEnds) {
+    Driver driver;
+    driver.launch("e152001047");
+    driver.until("Btn_Markerless(Clone)", 30);
+    driver.marker("WeatherGoods");
+    untilPhase(driver, eSubscene::Phase1_Menu);
+    EXPECT_TRUE(driver.isVisible("Detail_0"));
+    EXPECT_FALSE(driver.isVisible("Detail_1"));
+
+    // A humid day: the model keeps at least its size during the introduction; a wrong card counts for nothing.
+    driver.tap("Btn_Humid");
+    untilPhase(driver, eSubscene::Phase1_1);
+    EXPECT_TRUE(driver.isVisible("Mark1_1"));
+    EXPECT_TRUE(driver.isVisible("Temperature"));
+    EXPECT_FLOAT_EQ(lesson(driver).Phase1_1->Rotator->ScaleMin, 1);
+    driver.until("Popup1_1", 20);
+    EXPECT_FALSE(driver.isVisible("Temperature"));
+    driver.until("Dehumidifier", 30);
+    EXPECT_FLOAT_EQ(lesson(driver).Phase1_1->Rotator->ScaleMin, 0.1f);
+    driver.drag("Humidifier_1", "Floor_1_1");
+    EXPECT_TRUE(driver.isVisible("Check1_1a"));
+    placeAndGoOn(driver, "1_1", {"Dehumidifier", "Floor_1_1"}, {"Absorber", "Closet_1_1"});
+
+    // A dry day: two timelines; pausing the first holds it until play.
+    untilPhase(driver, eSubscene::Phase1_2);
+    driver.wait(1);
+    driver.tap("Btn_Pause");
+    const double held = driver.get<Director>("Scene1_2_A")->time();
+    driver.wait(2);
+    EXPECT_DOUBLE_EQ(driver.get<Director>("Scene1_2_A")->time(), held);
+    EXPECT_TRUE(driver.isVisible("Btn_Play"));
+    driver.tap("Btn_Play");
+    EXPECT_TRUE(driver.isVisible("Btn_Pause"));
+    placeAndGoOn(driver, "1_2", {"Humidifier", "Desk_1_2"}, {"WetTowel", "Rack_1_2"});
+
+    untilPhase(driver, eSubscene::Phase2_Menu);
+    EXPECT_TRUE(driver.isVisible("Detail_1"));
+    EXPECT_FALSE(driver.isVisible("Mark1_2"));
+    driver.tap("Btn_Rain");
+    untilPhase(driver, eSubscene::Phase2_1);
+    placeAndGoOn(driver, "2_1", {"Umbrella", "Hand_2_1"}, {"Boots", "Feet_2_1"});
+
+    // A scorching day: the task comes first, then the goods; the phone shows the forecast.
+    untilPhase(driver, eSubscene::Phase2_2);
+    driver.until("Btn_Ok", 40);
+    driver.tap("Btn_Ok");
+    EXPECT_FALSE(driver.isVisible("MessageBox"));
+    placeAndGoOn(driver, "2_2", {"Hat", "Head_2_2"}, {"Fan", "Hand_2_2"});
+    untilPhase(driver, eSubscene::Phase2_2_fin);
+    const NPhase2_2_fin& fin = *lesson(driver).Phase2_2_Fin;
+    const auto screen = [&] { return driver.get<MeshRenderer>("PhoneScreen")->material()->texture(); };
+    EXPECT_EQ(screen(), fin.textures[3]);
+    driver.wait(3.5f);
+    EXPECT_EQ(screen(), fin.textures[0]);
+    EXPECT_FALSE(driver.isVisible("Btn_End"));
+    driver.until("Btn_End", 20);
+    EXPECT_EQ(screen(), fin.textures[3]);
+    EXPECT_TRUE(driver.isVisible("Btn_LookSummer"));
+    driver.tap("Btn_End");
+    driver.untilQuit();
+}
+
+/// Back to a drag step from the menu: the goods are back in their row and both places ask again.
+TEST(E152001047, ADragStepEnteredAgainStartsAfresh) {
+    Driver driver;
+    driver.launch("e152001047");
+    driver.until("Btn_Markerless(Clone)", 30);
+    driver.tap("Btn_Markerless(Clone)");
+    untilPhase(driver, eSubscene::Phase1_Menu);
+    driver.tap("Btn_Phase_2");
+    untilPhase(driver, eSubscene::Phase2_Menu);
+    driver.tap("Btn_Rain");
+    driver.until("Umbrella", 60);
+    const Vec3 start = driver.find("Umbrella")->position();
+    driver.drag("Umbrella", "Hand_2_1");
+    EXPECT_FALSE(driver.isVisible("Check2_1a"));
+    driver.tap("Btn_Phase_2");
+    untilPhase(driver, eSubscene::Phase2_Menu);
+    driver.tap("Btn_Rain");
+    untilPhase(driver, eSubscene::Phase2_1_drag);
+    EXPECT_TRUE(driver.find("Umbrella")->position() == start);
+    EXPECT_TRUE(driver.isVisible("Check2_1a"));
+    // One place filled keeps the step; both lead on by themselves.
+    driver.drag("Umbrella", "Hand_2_1");
+    driver.wait(1);
+    EXPECT_EQ(lesson(driver)._learningPhase, int(eSubscene::Phase2_1_drag));
+    driver.drag("Boots", "Feet_2_1");
+    untilPhase(driver, eSubscene::Phase2_1_set);
+
+    // A step that has led on once does so again.
+    driver.tap("Btn_Phase_2");
+    untilPhase(driver, eSubscene::Phase2_Menu);
+    driver.tap("Btn_Rain");
+    untilPhase(driver, eSubscene::Phase2_1_drag);
+    driver.drag("Umbrella", "Hand_2_1");
+    driver.drag("Boots", "Feet_2_1");
+    untilPhase(driver, eSubscene::Phase2_1_set);
+}
+
+/// An introduction left while its timeline plays says nothing more and leads nowhere.
+TEST(E152001047, AnIntroductionLeftEarlyStaysBehind) {
+    Driver driver;
+    driver.launch("e152001047");
+    driver.until("Btn_Markerless(Clone)", 30);
+    driver.tap("Btn_Markerless(Clone)");
+    untilPhase(driver, eSubscene::Phase1_Menu);
+    driver.tap("Btn_Phase_2");
+    untilPhase(driver, eSubscene::Phase2_Menu);
+    driver.tap("Btn_Hot");
+    untilPhase(driver, eSubscene::Phase2_2);
+    driver.wait(2);
+    driver.tap("Btn_Phase_1");
+    untilPhase(driver, eSubscene::Phase1_Menu);
+    driver.wait(15);
+    EXPECT_EQ(lesson(driver)._learningPhase, int(eSubscene::Phase1_Menu));
+    EXPECT_FALSE(driver.isVisible("Popup2_2"));
+}
+
+}  // namespace
+}  // namespace vq::app::e152001047

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/video_lobby/gaze_test.h"
+#include "lessons/e15/e152002104/lesson.h"
+
+namespace vq::app::e152002104 {
+namespace {
+
+constexpr auto select = video_lobby::selectByGaze;
+
+bool isShown(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+void expectRigAt(Driver& driver, const String& place) {
+    const Vec3 rig = driver.find("CamRig")->position(), target = driver.find(place)->position();
+    EXPECT_LT((rig - target).length(), 0.01f) << place;
+}
+
+/// Takes the title and a mode by touch, and waits in the hall for the first pin.
+void enterHall(Driver& driver, bool isHMD) {
+    driver.launch("e152002104");
+    driver.until("btn_Start", 30);
+    driver.tap("btn_Start");
+    driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
+    EXPECT_EQ(Stereo::isActive(), isHMD);
+    EXPECT_EQ(driver.find("Main Camera")->getAll<video_lobby::GyroController>().size(), isHMD ? 0 : 1);
+    EXPECT_FALSE(isShown(driver, "PosPin_1"));  // until the entrance narration has ended
+    EXPECT_FALSE(isShown(driver, "PosPin_2"));
+    driver.waitFor([&] { return isShown(driver, "PosPin_1"); }, "the first pin", 30);
+}
+
+/// Gazes at a place and waits through the walk there.
+void walkTo(Driver& driver, const String& name) {
+    select(driver, name);
+    driver.wait(1.1f);
+}
+
+class E152002104 : public testing::TestWithParam<bool> {};
+
+TEST_P(E152002104, WalksToTheMuralsAndTheGuardiansWallByGaze) {
+    Driver driver;
+    enterHall(driver, GetParam());
+
+    walkTo(driver, "PosPin_1");
+    expectRigAt(driver, "PosPin_1");
+    EXPECT_FALSE(isShown(driver, "PosPin_1"));
+    EXPECT_TRUE(isShown(driver, "Mural_Hunting/_muralGazeObject"));
+    EXPECT_TRUE(isShown(driver, "PosPin_2"));
+
+    // The mural tells its two lines, then offers its details.
+    walkTo(driver, "Mural_Hunting/_muralGazeObject");
+    expectRigAt(driver, "Mural_Hunting/_muralCamPos");
+    driver.waitFor([&] { return isShown(driver, "Line_Hunting_1"); }, "the first line", 3);
+    EXPECT_TRUE(isShown(driver, "Mural_Hunting/_description"));
+    driver.waitFor([&] { return isShown(driver, "ZoomIn_Btn_Hunting_1"); }, "the details", 40);
+    EXPECT_FALSE(isShown(driver, "Line_Hunting_2"));
+    select(driver, "ZoomIn_Btn_Hunting_1");
+    EXPECT_TRUE(isShown(driver, "ZoomIn_Img_Hunting_1"));
+    EXPECT_FALSE(isShown(driver, "ZoomIn_Btn_Hunting_2"));
+    select(driver, "ZoomIn_Close_Hunting_1");
+    driver.wait(1.2f);
+    EXPECT_FALSE(isShown(driver, "ZoomIn_Img_Hunting_1"));
+    EXPECT_TRUE(isShown(driver, "ZoomIn_Btn_Hunting_2"));
+
+    // From the mural the second pin is still in view; it hands the hall over to the wall.
+    walkTo(driver, "PosPin_2");
+    expectRigAt(driver, "PosPin_2");
+    EXPECT_FALSE(isShown(driver, "Mural_Hunting/_muralGazeObject"));
+    EXPECT_FALSE(isShown(driver, "ZoomIn_Btn_Hunting_1"));
+    EXPECT_TRUE(isShown(driver, "PosPin_1"));
+
+    walkTo(driver, "Wall_Sasin_Enter");
+    expectRigAt(driver, "Wall_Sasin_CamPos");
+    EXPECT_TRUE(isShown(driver, "Wall_Sasin_Speaker"));
+    EXPECT_FALSE(driver.find("Wall_Sasin_Btn_1")->get<Collider>()->enabled());
+    driver.waitFor([&] { return driver.find("Wall_Sasin_Btn_1")->get<Collider>()->enabled(); }, "the markers", 5);
+    select(driver, "Wall_Sasin_Btn_1");
+    EXPECT_TRUE(isShown(driver, "Wall_Sasin_Des_1"));
+    EXPECT_FALSE(isShown(driver, "Wall_Sasin_Btn_1"));
+    driver.gaze("Wall_Sasin_Title");  // off the markers, so that no dwell carries over
+    driver.wait(0.5f);
+    select(driver, "Wall_Sasin_Speaker");
+    EXPECT_FALSE(SoundManager::Instance()->IsVolumeOn());
+    select(driver, "Wall_Sasin_Zoom/Plus");
+    driver.wait(1.2f);
+    EXPECT_TRUE(isShown(driver, "Wall_Sasin_Zoom/Minus"));
+    EXPECT_NEAR(driver.find("Wall_Sasin_Image")->localPosition().z, -1.1f, 0.01f);
+
+    // Leaving puts the image back and the sound on; the opened description stays.
+    walkTo(driver, "PosPin_1");
+    expectRigAt(driver, "PosPin_1");
+    driver.wait(1.2f);
+    EXPECT_NEAR(driver.find("Wall_Sasin_Image")->localPosition().z, -0.01f, 0.01f);
+    EXPECT_FALSE(isShown(driver, "Wall_Sasin_Zoom"));
+    EXPECT_TRUE(SoundManager::Instance()->IsVolumeOn());
+    EXPECT_TRUE(isShown(driver, "Wall_Sasin_Des_1"));
+
+    select(driver, "Btn_Quit");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E152002104, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+/// The hall's own marks: back to the entrance, and the door out.
+TEST(E152002104Hall, TheEntranceMarkBringsTheViewBackAndTheDoorLeaves) {
+    Driver driver;
+    enterHall(driver, false);
+    select(driver, "PosPin_1");
+    walkTo(driver, "PosPin_Enter");
+    expectRigAt(driver, "PosPin_Enter");
+    select(driver, "Lobby/Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace
+}  // namespace vq::app::e152002104
