@@ -103,6 +103,7 @@ void ButtonHandler::OverImage() {
         m_anim->setBool("IsHigh", true);
         m_anim->setBool("IsPress", true);
     }
+    if (m_menuImage) m_menuImage->setLocalScale(Vec3(2, 2, 2));
 }
 
 void ButtonHandler::OutImage() {
@@ -112,6 +113,8 @@ void ButtonHandler::OutImage() {
         m_anim->setBool("IsHigh", false);
         m_anim->setBool("IsPress", false);
     }
+    // Not back to its first size: once gazed at, a picture stays a little larger.
+    if (m_menuImage) m_menuImage->setLocalScale(Vec3(1.7f, 1.7f, 1.7f));
 }
 
 void ButtonHandler::HideWayPoint(bool bShow) {

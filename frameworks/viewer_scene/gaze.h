@@ -74,8 +74,9 @@ class ButtonHandler : public Component {
 public:
     using Clickhandler = Callback<Ref<Node>>;
 
-    Ref<Node> m_menuText;  ///< shown while gazed at
-    Ref<Animator> m_anim;  ///< "IsHigh" and "IsPress"
+    Ref<Node> m_menuText;   ///< shown while gazed at
+    Ref<Animator> m_anim;   ///< "IsHigh" and "IsPress"
+    Ref<Node> m_menuImage;  ///< a picture that grows to twice its size while gazed at, and to 1.7 after
     Shared<Texture> m_targetGraphic, m_highlightedSprite;
     Event<Ref<Node>> OnClick;  ///< with the button's own node
 
@@ -99,8 +100,8 @@ private:
     Ref<Interactive> m_interactive;
     bool m_isOver = false;
 
-    VQ_EXPOSE(ButtonHandler, m_menuText, m_anim, m_targetGraphic, m_highlightedSprite, OnClick, HandleSelectionComplete,
-              HideWayPoint, GetChildCapsuleCollider)
+    VQ_EXPOSE(ButtonHandler, m_menuText, m_anim, m_menuImage, m_targetGraphic, m_highlightedSprite, OnClick,
+              HandleSelectionComplete, HideWayPoint, GetChildCapsuleCollider)
 };
 
 }  // namespace vq::app::viewer_scene

@@ -12,14 +12,15 @@ class ViewerLessonTest : public testing::TestWithParam<bool> {
 protected:
     bool inViewer() const { return GetParam(); }
 
-    /// Launches the lesson, chooses the mode by gaze and goes through the mode scene into the main scene.
-    void enter(const String& code) {
+    /// Launches the lesson, chooses the mode by gaze and goes through the mode scene into the main scene, in the
+    /// viewer by the button `goOn`.
+    void enter(const String& code, const String& goOn = "Loading") {
         driver.launch(code);
         const ViewerLesson& lesson = *ViewerLesson::find(code);
         dwell(inViewer() ? "Btn_VR" : "Btn_3D");
         if (inViewer()) {
             driver.untilScene(lesson.modeVR);
-            dwell("Loading");
+            dwell(goOn);
         }
         driver.untilScene(lesson.mainScene, 30);
         EXPECT_EQ(Stereo::isActive(), inViewer());

@@ -1,0 +1,66 @@
+#include "lessons/e14/e142001001/lesson.h"
+#include "frameworks/viewer_scene/viewer_test.h"
+
+namespace vq::app::e142001001 {
+namespace {
+
+class E142001001 : public ViewerLessonTest {
+protected:
+    bool gazeable(const String& plant) { return driver.find(plant)->get<Collider>()->enabled(); }
+    bool active(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    bool parameter(const String& name) { return driver.get<Animator>("CamRig")->getBool(name); }
+};
+
+TEST_P(E142001001, OpensAPlantOfEachHabitatAndGoesRoundThem) {
+    enter("e142001001");
+    EXPECT_TRUE(driver.get<AudioSource>("introMent")->isPlaying());
+    dwell("Check_Btn");
+    EXPECT_FALSE(driver.get<AudioSource>("introMent")->isPlaying());
+    EXPECT_TRUE(driver.get<AudioSource>("mentSnd")->isPlaying());
+    EXPECT_TRUE(driver.isVisible("MainTitle"));
+
+    dwell("Go_To_Scene_03");
+    untilClear("03_Plant_UnderWater");
+    // A plant brings the view to it, puts the others and the menu away, and shows its panel a second later.
+    dwell("Nasamal");
+    EXPECT_TRUE(parameter("IsNasa"));
+    EXPECT_FALSE(gazeable("Mulsusemi"));
+    EXPECT_FALSE(active("Menu"));
+    driver.until("Content_1", 1.5f);
+    EXPECT_FALSE(active("Content_0"));
+    dwell("Content_Exit_Btn");
+    EXPECT_FALSE(active("Content_1"));
+    EXPECT_FALSE(parameter("IsNasa"));
+    EXPECT_TRUE(gazeable("Nasamal"));
+    EXPECT_TRUE(active("Menu"));
+
+    // Round the four habitats by the front button, with a plant opened in each.
+    const char* const round[][2] = {{"04_Plant_RootInWater", "Bureokjam"},
+                                    {"05_Plant_SternInWater", "Sooryon"},
+                                    {"06_Plant_TallOutWater", "Yeonkot"},
+                                    {"03_Plant_UnderWater", "Geumjungmal"}};
+    for (const auto& [scene, plant] : round) {
+        dwell("Front_Btn");
+        untilClear(scene);
+        dwell(plant);
+        driver.waitFor([&] { return active("Content_0") || active("Content_1") || active("Content_2"); }, plant, 2);
+        dwell("Content_Exit_Btn");
+    }
+    dwell("Main_Btn");
+    untilClear("02_MainMenu");
+    EXPECT_FALSE(active("Popup"));
+    EXPECT_TRUE(active("MainTitle"));
+    dwell("Exit_Btn");
+    driver.untilScene("Main");
+}
+
+TEST_P(E142001001, TheBackKeyQuits) {
+    enter("e142001001");
+    driver.key("back");
+    driver.untilQuit(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142001001, testing::Bool(), modeName);
+
+}  // namespace
+}  // namespace vq::app::e142001001

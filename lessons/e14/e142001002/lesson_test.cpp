@@ -1,0 +1,68 @@
+#include "lessons/e14/e142001002/lesson.h"
+#include "frameworks/viewer_scene/viewer_test.h"
+
+namespace vq::app::e142001002 {
+namespace {
+
+class E142001002 : public ViewerLessonTest {
+protected:
+    bool clickable(const String& name) { return driver.find(name)->get<Collider>()->enabled(); }
+    bool active(const String& name) { return driver.find(name)->activeInHierarchy(); }
+};
+
+TEST_P(E142001002, WalksToTheAreasAndOpensThePlantsDetails) {
+    enter("e142001002");
+    EXPECT_TRUE(driver.isVisible("Popup"));
+    EXPECT_FALSE(active("MainTitle"));
+    dwell("CheckButton");
+    EXPECT_FALSE(active("Popup"));
+    EXPECT_TRUE(driver.isVisible("MainTitle"));
+
+    // A walk arrow: no arrow takes a second walk, the rig walks, and the area follows some 3.5 s later.
+    const float start = driver.find("CamRig")->position().z;
+    dwell("Arrow_Ui_To_Cactus_Grp");
+    EXPECT_FALSE(clickable("Arrow_Ui_To_Oasis"));
+    EXPECT_GT(driver.find("CamRig")->position().z, start);
+    EXPECT_EQ(Scenes::activeName(), "02_MainMenu");
+    untilClear("03_Cactus_Area");
+
+    // Agave opens the first detail a second after the click, with the plants out of the gaze's reach meanwhile.
+    dwell("Agave");
+    EXPECT_FALSE(clickable("Cactus_Detail"));
+    driver.until("Detail_0", 1.5f);
+    EXPECT_FALSE(active("Hint_0"));
+    EXPECT_EQ(driver.get<Animator>("CamRig")->getInt("camMove"), 1);
+    dwell("Content_Exit_Btn");
+    EXPECT_FALSE(active("Detail_0"));
+    EXPECT_TRUE(active("Hint_0"));
+    EXPECT_TRUE(clickable("Kumho_Detail"));
+    EXPECT_EQ(driver.get<Animator>("CamRig")->getInt("camMove"), 2);
+
+    dwell("Kumho_Detail");
+    driver.until("Detail_1", 1.5f);
+    EXPECT_EQ(driver.get<Animator>("CamRig")->getInt("camMove"), 3);
+    dwell("Content_Exit_Btn2");
+    EXPECT_FALSE(active("Detail_1"));
+    EXPECT_EQ(driver.get<Animator>("CamRig")->getInt("camMove"), 4);
+
+    // A direct arrow goes at once; back in the main menu the first-visit popup is past.
+    dwell("Arrow_Ui_To_Oasis_N");
+    untilClear("05_Oasis_Area");
+    dwell("Cactus_Detail");
+    driver.until("Detail_0", 1.5f);
+    EXPECT_EQ(driver.text("Detail_0/Title"), "대추야자");
+    dwell("Content_Exit_Btn");
+    dwell("Arrow_Ui_To_Baobab_N");
+    untilClear("04_Baobab_Area");
+    dwell("Back_Btn");
+    untilClear("02_MainMenu");
+    EXPECT_FALSE(active("Popup"));
+    EXPECT_TRUE(driver.isVisible("MainTitle"));
+    dwell("Exit_Btn");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142001002, testing::Bool(), modeName);
+
+}  // namespace
+}  // namespace vq::app::e142001002

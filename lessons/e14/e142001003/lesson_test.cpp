@@ -1,0 +1,59 @@
+#include "lessons/e14/e142001003/lesson.h"
+#include "frameworks/viewer_scene/viewer_test.h"
+
+namespace vq::app::e142001003 {
+namespace {
+
+class E142001003 : public ViewerLessonTest {
+protected:
+    float shaking() { return driver.get<CameraShake>("Shake")->shake; }
+    /// How far the shaker has moved the camera from its place in the rig.
+    float wobble() { return driver.find("Main Camera")->localPosition().length(); }
+};
+
+TEST_P(E142001003, ShakesOnTheConfirmationAndGoesRoundTheThreeScenes) {
+    enter("e142001003", "VR_Btn");
+    EXPECT_TRUE(driver.isVisible("Popup"));
+    EXPECT_FALSE(driver.find("Effect")->activeInHierarchy());
+    EXPECT_EQ(shaking(), 0);
+    dwell("Check_Btn");
+    EXPECT_FALSE(driver.find("Popup")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("Effect")->activeInHierarchy());
+    EXPECT_GT(shaking(), 1.4f);
+    EXPECT_LT(shaking(), 2);
+    EXPECT_GT(wobble(), 0.001f) << "the camera shakes";
+    EXPECT_TRUE(driver.get<AudioSource>("mentSnd")->isPlaying());
+    driver.wait(2.5f);
+    EXPECT_EQ(shaking(), 0);
+    EXPECT_LT(wobble(), 0.001f) << "and comes to rest where it was";
+
+    dwell("ConePoint_01");
+    driver.untilScene("02_SceneA", 30);
+    driver.wait(0.1f);
+    EXPECT_GT(shaking(), 0.5f) << "scene A opens with a second of shaking";
+    EXPECT_LE(shaking(), 1);
+    untilClear("02_SceneA");
+    dwell("Front_Btn");
+    untilClear("02_SceneB");
+    EXPECT_GT(driver.get<Renderer>("Lava")->sharedMaterial()->textureOffset().y, 0) << "the lava flows";
+    dwell("Front_Btn");
+    untilClear("02_SceneC");
+    dwell("Front_Btn");
+    untilClear("02_SceneA");
+    dwell("Main_Btn");
+    untilClear("02_Main");
+    EXPECT_FALSE(driver.find("Popup")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("MainTitle")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("Effect")->activeInHierarchy()) << "no second rumble";
+    dwell("ConePoint_03");
+    untilClear("02_SceneC");
+    dwell("Main_Btn");
+    untilClear("02_Main");
+    dwell("Exit_Btn");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142001003, testing::Bool(), modeName);
+
+}  // namespace
+}  // namespace vq::app::e142001003

@@ -1,0 +1,82 @@
+#include "lessons/e14/e142001005/lesson.h"
+#include "frameworks/viewer_scene/viewer_test.h"
+
+namespace vq::app::e142001005 {
+namespace {
+
+class E142001005 : public ViewerLessonTest {
+protected:
+    bool active(const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+    /// In a detail scene: the check button walks the viewer to z 3, and then the way on shows.
+    void walkUp() {
+        dwell("CheckButton");
+        EXPECT_FALSE(active("Popup"));
+        driver.waitFor([&] { return active("Menu"); }, "the end of the walk", 5);
+        EXPECT_NEAR(driver.find("CamRig")->position().z, 3, 1e-4);
+    }
+};
+
+TEST_P(E142001005, GoesRoundTheSeasonsAndTheirFlowers) {
+    enter("e142001005");
+    dwell("Check_Btn");
+    EXPECT_TRUE(active("MainTitle"));
+
+    dwell("Season_01");
+    untilClear("Scene02");
+    dwell("PF_ConePoint_1");
+    untilClear("Scene02_A");
+    EXPECT_FALSE(active("Menu"));
+    walkUp();
+    dwell("Front_Btn");
+    untilClear("Scene02_B");
+    walkUp();
+    dwell("Back_Btn");
+    untilClear("Scene02");
+
+    dwell("Front_Btn");
+    untilClear("Scene03");
+    dwell("PF_ConePoint_5");
+    untilClear("Scene03_E");
+    walkUp();
+    dwell("Front_Btn");
+    untilClear("Scene03_A");  // the last flower leads to the first
+    walkUp();
+    dwell("Back_Btn");
+    untilClear("Scene03");
+
+    dwell("Front_Btn");
+    untilClear("Scene04");
+    EXPECT_ANY_THROW(driver.find("PF_ConePoint_4")) << "autumn has three flowers";
+    dwell("PF_ConePoint_3");
+    untilClear("Scene04_C");
+    walkUp();
+    dwell("Front_Btn");
+    untilClear("Scene04_A");
+    walkUp();
+    dwell("Main_Btn");
+    untilClear("MainMenu");
+    EXPECT_FALSE(active("Popup"));
+    EXPECT_TRUE(active("MainTitle"));
+    EXPECT_TRUE(driver.get<AudioSource>("mentSnd")->isPlaying()) << "the narration again";
+
+    dwell("Season_04");
+    untilClear("Scene05");
+    dwell("Front_Btn");
+    untilClear("Scene02");
+    dwell("Main_Btn");
+    untilClear("MainMenu");
+    dwell("Exit_Btn");
+    driver.untilScene("Main");
+}
+
+TEST_P(E142001005, TheBackKeyLeavesByTheExitRule) {
+    enter("e142001005");
+    driver.key("back");
+    driver.untilScene("Main", 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142001005, testing::Bool(), modeName);
+
+}  // namespace
+}  // namespace vq::app::e142001005

@@ -1,0 +1,64 @@
+#include "lessons/e14/e142002004/lesson.h"
+#include "frameworks/viewer_scene/viewer_test.h"
+
+namespace vq::app::e142002004 {
+namespace {
+
+class E142002004 : public ViewerLessonTest {
+protected:
+    /// Whether the guide of the scene is playing.
+    bool guiding() { return driver.get<AudioSource>("mentSnd")->isPlaying(); }
+};
+
+TEST_P(E142002004, VisitsThePointsOfBothScenesAndLeaves) {
+    enter("e142002004");
+    EXPECT_TRUE(driver.isVisible("Popup"));
+    dwell("CheckButton");
+    EXPECT_FALSE(driver.find("Popup")->activeInHierarchy());
+    EXPECT_TRUE(guiding());
+
+    dwell("SceneA_Btn");
+    EXPECT_FLOAT_EQ(driver.find("Picture_A")->localScale().x, 2) << "the picture grows while gazed at";
+    untilClear("SceneA");
+    EXPECT_TRUE(guiding()) << "the first visit is guided";
+    EXPECT_TRUE(*VisitA);
+
+    // A point glides the view toward its cone, with all cones gone, while the screen fades to its scene.
+    const Vec3 start = driver.find("CamRig")->position();
+    dwell("A07");
+    EXPECT_FALSE(driver.find("A01")->activeInHierarchy());
+    const Vec3 glided = driver.find("CamRig")->position();
+    EXPECT_GT((glided - start).length(), 0.03f);
+    EXPECT_LT((glided - start).length(), 6.0f);
+    untilClear("SceneA_07");
+    dwell("Front_Btn");
+    untilClear("SceneA_01");  // after the last point comes the first
+    dwell("Front_Btn");
+    untilClear("SceneA_02");
+    dwell("Back_Btn");
+    untilClear("SceneA");
+    EXPECT_FALSE(guiding()) << "the guide plays on the first visit only";
+
+    dwell("Front_Btn");
+    untilClear("SceneB");
+    EXPECT_TRUE(guiding());
+    dwell("B04");
+    untilClear("SceneB_04");
+    dwell("Front_Btn");
+    untilClear("SceneB_01");
+    dwell("Back_Btn");
+    untilClear("SceneB");
+    dwell("Back_Btn");
+    untilClear("SceneA");
+
+    dwell("Main_Btn");
+    untilClear("MainMenu");
+    EXPECT_FALSE(driver.find("Popup")->activeInHierarchy()) << "the first-visit popup is past";
+    dwell("Exit_Btn");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142002004, testing::Bool(), modeName);
+
+}  // namespace
+}  // namespace vq::app::e142002004
