@@ -129,6 +129,8 @@ void MainController::showPrompt() {
 }
 
 Task<> MainController::pollState() {
+    // Before the marker search a sheet already in view shows nothing; the search finds it again.
+    if (gameState == eGAME_NOT_INIT) imgTargetControllerMixture->HideChilden();
     if (gameState == eGAME_MARKER_RECOGNITION && imgTargetControllerMixture->Tracked) {
         co_await SetGameState(eGAME_MARKER_SUCCESS, false);
     } else if (gameState == eGAME_MARKER_SUCCESS && audioTextController->IsPlayEnd()) {
