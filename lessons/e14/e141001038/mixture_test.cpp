@@ -187,3 +187,50 @@ TEST(E141001038, PlaysOnTheMarker) {
 
 }  // namespace
 }  // namespace vq::app::e141001038
+
+namespace vq::app::e141001038 {
+namespace {
+
+// The zones' points, the choice of what remains, and the moves that take one particle more than they are asked.
+TEST(E141001038Parts, ZonesSelectionAndPartialMoves) {
+    Driver driver;
+    driver.launch("e141001038");
+    driver.step();
+    const Ref<MainController> game = driver.get<MainController>();
+    EXPECT_FALSE(game->SelectTargetObject(true).salt);
+    const MainController::SpawningObject all = game->SelectTargetObject(false);
+    EXPECT_TRUE(all.glassMarble && all.redBean && all.millet && all.ironBall && all.salt);
+    game->distinguishGlassMarble = game->distinguishIronBalls = game->distinguishRedBeans = true;
+    game->distinguishMillets = game->distinguishSaltsReady = true;
+    const MainController::SpawningObject none = game->SelectTargetObject(false);
+    EXPECT_FALSE(none.glassMarble || none.redBean || none.millet || none.ironBall || none.salt)
+        << "the salt is dissolved";
+
+    const Ref<CompositeSpawnZone> both = Node::create("Both")->add<CompositeSpawnZone>();
+    const Ref<SphereSpawnZone> near = Node::create("Near")->add<SphereSpawnZone>();
+    const Ref<SphereSpawnZone> far = Node::create("Far")->add<SphereSpawnZone>();
+    near->radius = far->radius = 0;
+    far->node().setPosition(Vec3(0, 0, 10));
+    both->spawnZones = {near};
+    both->spawnZonesForToggle = {far};
+    for (const float z : {0.f, 10.f, 0.f, 10.f}) EXPECT_EQ(both->SpawnPoint().z, z);
+
+    const Ref<SpawnZone> from = game->spawnBigEye, to = game->spawnFloorUp;
+    game->SpawnRemoveAll(from);
+    Node::create("SpawnMarker", Ref<Node>(from->node()));
+    game->run(game->SpawnRandomly(from, {true, false, false, false, false}, 10, false));
+    driver.step();
+    for (const auto& [count, moved] : {std::pair{0, 1}, {1, 2}, {30, 7}}) {
+        const int before = census(driver, "SpawnFloorUp")[0];
+        game->run(game->SpawnRemovePartial(from, {true, false, false, false, false}, to, count, false, 0));
+        driver.wait(0.5f);
+        EXPECT_EQ(census(driver, "SpawnFloorUp")[0] - before, moved) << count;
+    }
+    EXPECT_TRUE(game->CheckEmptyRemainSpawn(from, {true, false, false, false, false}));
+    EXPECT_TRUE(driver.find("SpawnBigEye")->find("SpawnMarker")) << "a marker of the zone stays";
+    game->SpawnRemoveAll(from);
+    EXPECT_TRUE(driver.find("SpawnBigEye")->find("SpawnMarker"));
+}
+
+}  // namespace
+}  // namespace vq::app::e141001038

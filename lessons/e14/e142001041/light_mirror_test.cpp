@@ -149,3 +149,66 @@ TEST(E142001041, TheCarOverheatsTheLaser) {
 
 }  // namespace
 }  // namespace vq::app::e142001041
+
+namespace vq::app::e142001041 {
+namespace {
+
+TEST(E142001041Parts, TheClockTheCountAndTheSpawnPatterns) {
+    Driver driver;
+    driver.scene("- Empty: {}");
+    const Ref<Node> panel = Node::create("TimerPanel");
+    const Ref<Text> text = Node::create("TimerText", panel)->add<Text>();
+    const Ref<TimeCount> clock = Node::create("Clock")->add<TimeCount>();
+    clock->textTimer = text;
+    for (const auto& [seconds, shown] : {std::pair{59.7f, "00:59"}, {60.f, "01:00"}, {3725.f, "62:05"}}) {
+        clock->timer = seconds;
+        clock->DisplayTime();
+        EXPECT_EQ(text->text(), shown) << seconds;
+    }
+
+    const Ref<LifeBarController> bar = Node::create("Bar")->add<LifeBarController>();
+    driver.step();
+    bar->setBalloonCount(3);
+    bar->setBalloonCount(-1);
+    EXPECT_EQ(bar->balloonCount(), 3) << "a negative count changes nothing";
+
+    // Four normal points: the last is never used, and no point twice in a row. Eight easy points: each once.
+    const Ref<BalloonSpawnController> spawner = Node::create("Spawner")->add<BalloonSpawnController>();
+    spawner->parentTransform = Node::create("Root");
+    spawner->balloonPrefab = Node::create("Balloon");
+    spawner->balloonPrefab->hide();
+    for (int i = 0; i < 4; ++i) {
+        spawner->listSpawnPosition.add(Node::create(formatText("Normal{0}", i)));
+        spawner->listSpawnPosition.last()->setPosition(Vec3(float(i), 0, 0));
+    }
+    for (int i = 0; i < 8; ++i) {
+        spawner->listEasySpawnPosition.add(Node::create(formatText("Easy{0}", i)));
+        spawner->listEasySpawnPosition.last()->setPosition(Vec3(0, 0, float(i + 1)));
+    }
+    spawner->SpawnBalloon(12, false);
+    driver.wait(31);
+    ASSERT_EQ(spawner->listBalloonSpawned.size(), 12);
+    for (int i = 0; i < 12; ++i) {
+        const float x = spawner->listBalloonSpawned[i]->position().x;
+        EXPECT_LT(x, 2.5f) << "the last point is never drawn";
+        if (i > 0) EXPECT_NE(x, spawner->listBalloonSpawned[i - 1]->position().x) << "twice in a row";
+    }
+    spawner->RemoveSpawnedBalloon();
+    EXPECT_TRUE(spawner->listBalloonSpawned.empty());
+    spawner->SpawnBalloon(15, true);
+    driver.wait(40);
+    std::set<float> used;
+    for (const Ref<Node>& balloon : spawner->listBalloonSpawned) used.insert(balloon->position().z);
+    EXPECT_EQ(spawner->listBalloonSpawned.size(), 8) << "as many as there are easy points";
+    EXPECT_EQ(used.size(), 8) << "each easy point once";
+
+    // With one normal point the pattern goes on instead of drawing for ever.
+    spawner->RemoveSpawnedBalloon();
+    spawner->listSpawnPosition.resize(1);
+    spawner->SpawnBalloon(2, false);
+    driver.wait(6);
+    EXPECT_EQ(spawner->listBalloonSpawned.size(), 2);
+}
+
+}  // namespace
+}  // namespace vq::app::e142001041
