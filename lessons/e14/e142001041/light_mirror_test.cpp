@@ -147,6 +147,39 @@ TEST(E142001041, TheCarOverheatsTheLaser) {
     EXPECT_FALSE(shows(driver, "Overheat"));
 }
 
+// Inside an obstacle a balloon flickers under another name: the limit line does not count it; outside it does.
+TEST(E142001041, ABalloonInsideAnObstacleIsShielded) {
+    Driver driver;
+    findBoth(driver);
+    const Ref<MainController> game = driver.get<MainController>();
+    driver.find("GameEasy")->show();
+    const Ref<BalloonSpawnController> spawner = driver.get<BalloonSpawnController>();
+    spawner->RemoveSpawnedBalloon();
+    spawner->SpawnBalloonTutorial();
+    const Ref<Node> balloon = spawner->listBalloonSpawned[0];
+    const Ref<Node> body = balloon->find("GeoSphere01");
+    const Ref<Node> pillar = driver.find("GameEasy")->find("Pillar/Guard");
+    balloon->setPosition(pillar->position() - body->position() + balloon->position());
+    driver.wait(0.2f);
+    EXPECT_EQ(body->name(), "AVOID_LASER");
+    EXPECT_TRUE(body->get<BalloonHealth>()->isTriggerEnter);
+    // Both the pillar and the line: still shielded.
+    const Ref<Node> line = driver.find("PlaneGameOverCheck");
+    pillar->parent()->setPosition(line->position() - Vec3(0, 0.06f, 0));
+    balloon->setPosition(line->position() - body->position() + balloon->position());
+    driver.wait(0.2f);
+    EXPECT_FALSE(game->gameOverCheck->isGameOver) << "the line does not see a shielded balloon";
+    pillar->parent()->setPosition(Vec3(-0.2f, 0, 0.6f));
+    driver.wait(0.2f);
+    EXPECT_EQ(body->name(), "GeoSphere01");
+    balloon->setPosition(balloon->position() + Vec3(0, 0.001f, 0));
+    driver.find("PlaneGameOverCheck")->hide();
+    driver.step();
+    driver.find("PlaneGameOverCheck")->show();
+    driver.wait(0.2f);
+    EXPECT_TRUE(game->gameOverCheck->isGameOver) << "an ordinary balloon at the line ends the stage";
+}
+
 }  // namespace
 }  // namespace vq::app::e142001041
 
