@@ -104,11 +104,30 @@ Task<> VideoController::SetGameState(VideoPlayerState state) {
 }
 
 void VideoController::MainSignSetting(int row) {
-    const Zone& zone = zones()[row];
-    textMainName->setText(zone.mainName);
-    textEnvironment->setText(zone.environment);
-    textPopulation->setText(zone.population);
-    textCharacter->setText(zone.character);
+    textMainName->setText(arrTextMainName[row]);
+    textEnvironment->setText(arrTextEnvironment[row]);
+    textPopulation->setText(arrTextPopulation[row]);
+    textCharacter->setText(arrTextCharacter[row]);
+}
+
+VideoController::PlantTables VideoController::tablesOf(int zone) const {
+    switch (zone) {
+        case idxTropicalZone:
+            return {&arrTextPlantNameTropicalZone, &arrTextCountryofOriginTropicalZone, &arrTextHabitatTropicalZone,
+                    &arrTextContentTropicalZone, &videoTropicalZoneArr};
+        case idxDesert:
+            return {&arrTextPlantNameDesert, &arrTextCountryofOriginDesert, &arrTextHabitatDesert,
+                    &arrTextContentDesert, &videoDesertArr};
+        case idxMediterraneanSea:
+            return {&arrTextPlantNameMediterraneanSea, &arrTextCountryofOriginMediterraneanSea,
+                    &arrTextHabitatMediterraneanSea, &arrTextContentMediterraneanSea, &videoMediterraneanSeaArr};
+        case idxTemperateZone:
+            return {&arrTextPlantNameTemperateZone, &arrTextCountryofOriginTemperateZone, &arrTextHabitatTemperateZone,
+                    &arrTextContentTemperateZone, &videoTemperateZoneArr};
+        default:
+            return {&arrTextPlantNamePolarRegion, &arrTextCountryofOriginPolarRegion, &arrTextHabitatPolarRegion,
+                    &arrTextContentPolarRegion, &videoPolarRegionArr};
+    }
 }
 
 void VideoController::place(const Ref<Node>& node, const Placement& at) {
@@ -198,7 +217,7 @@ void VideoController::viewDetail() {
         place(subSign, stop.sign);
         if (stop.withArrow) showArrowBeside();
         audioTextController->PlayVoice(stop.voice);
-        videoPlayer2D->setUrl(domeVideo(zone.plantVideos[stop.video]));
+        videoPlayer2D->setUrl(domeVideo((*tablesOf(index).videos)[stop.video]));
         if (videoPlayer2D->playOnWake) videoPlayer2D->play();  // the scene's choice: it starts with its sign
         return;
     }
@@ -218,17 +237,18 @@ void VideoController::PauseAndPlay(StringView tag) {
 void VideoController::SubSignSetting(int n) {
     logInfo("111 - idx : {0}", n);
     const int index = playingZone();
-    if (index < 0 || idxArray < 0 || idxArray >= zones()[index].plants.size()) {
+    if (index < 0 || idxArray < 0 || idxArray >= tablesOf(index).name->size()) {
         ++idxArray;
         return;
     }
-    const Plant& plant = zones()[index].plants[idxArray];
-    textPlantName->setText(plant.name);
-    for (const auto& [text, line] : {std::pair{textCountryofOrgin, &plant.origin}, {textHabitat, &plant.habitat}}) {
+    const PlantTables tables = tablesOf(index);
+    textPlantName->setText((*tables.name)[idxArray]);
+    for (const auto& [text, line] : {std::pair{textCountryofOrgin, &(*tables.origin)[idxArray]},
+                                     std::pair{textHabitat, &(*tables.habitat)[idxArray]}}) {
         text->node().setActive(*line != ".");
         if (*line != ".") text->setText(*line);
     }
-    textContent->setText(plant.content);
+    textContent->setText((*tables.content)[idxArray]);
     ++idxArray;
 }
 
@@ -266,10 +286,10 @@ void VideoController::jumpMenu() {
     plantGroup->setActive(!plantGroup->active());
     const List<Ref<Button>> buttons = plantButtons();
     const Ref<Text> labels[] = {textPlant1, textPlant2, textPlant3, textPlant4, textPlant5};
-    const List<Plant>& plants = zones()[int(placeState)].plants;
+    const List<String>& names = *tablesOf(int(placeState)).name;
     for (int i = 0; i < buttons.size(); ++i) {
-        buttons[i]->node().setActive(i < plants.size());
-        if (i < plants.size()) labels[i]->setText(plants[i].name);
+        buttons[i]->node().setActive(i < names.size());
+        if (i < names.size()) labels[i]->setText(names[i]);
     }
 }
 

@@ -88,6 +88,13 @@ struct Zone {
 
 /// The five zones in `PlaceState` order.
 const List<Zone>& zones();
+/// A text of every zone, in `PlaceState` order.
+List<String> zoneColumn(String Zone::* field);
+/// A text of every plant of one zone.
+List<String> plantColumn(int zone, String Plant::* field);
+
+/// The rows of the zone-sign texts.
+constexpr int idxTropicalZone = 0, idxDesert = 1, idxMediterraneanSea = 2, idxTemperateZone = 3, idxPolarRegion = 4;
 /// The address of one of the lesson's videos on the content server.
 String domeVideo(StringView file);
 
@@ -122,6 +129,22 @@ public:
     Shared<AudioClip> audioClipButton;
     Ref<AudioTextController> audioTextController;
     Ref<FadeImage> fadeOutController;
+
+    // The texts of the signs and the plant videos, one row a zone or a plant; the scene may change them.
+    List<String> arrTextMainName = zoneColumn(&Zone::mainName), arrTextEnvironment = zoneColumn(&Zone::environment),
+                 arrTextPopulation = zoneColumn(&Zone::population), arrTextCharacter = zoneColumn(&Zone::character);
+#define VQ_PLANT_TABLES(Zone, index)                                                \
+    List<String> arrTextPlantName##Zone = plantColumn(index, &Plant::name),         \
+                 arrTextCountryofOrigin##Zone = plantColumn(index, &Plant::origin), \
+                 arrTextHabitat##Zone = plantColumn(index, &Plant::habitat),        \
+                 arrTextContent##Zone = plantColumn(index, &Plant::content),        \
+                 video##Zone##Arr = zones()[index].plantVideos;
+    VQ_PLANT_TABLES(TropicalZone, idxTropicalZone)
+    VQ_PLANT_TABLES(Desert, idxDesert)
+    VQ_PLANT_TABLES(MediterraneanSea, idxMediterraneanSea)
+    VQ_PLANT_TABLES(TemperateZone, idxTemperateZone)
+    VQ_PLANT_TABLES(PolarRegion, idxPolarRegion)
+#undef VQ_PLANT_TABLES
 
     PlaceState placeState = PlaceState::place_TropicalZone;
     VideoPlayerState videoPlayerState = VideoPlayerState::eGAME_Start;
@@ -161,6 +184,11 @@ private:
     void showArrowBeside();
     List<Ref<Button>> plantButtons() const;
     Ref<Renderer> lookTarget(int entry) const;
+    /// The plant tables of a zone.
+    struct PlantTables {
+        const List<String>*name, *origin, *habitat, *content, *videos;
+    };
+    PlantTables tablesOf(int zone) const;
 
     VQ_EXPOSE(VideoController, btnTropicalZone, btnDesert, btnMediterraneanSea, btnTemperateZone, btnPolarRegion,
               btnCheckPlace, textCheckPlace, imgBackGround, imgPlace, btnPlayAndPause, textPlayAndPause, btnJump,

@@ -173,6 +173,25 @@ TEST(E142001039Tour, JumpsToThePitcherPlantsAndShowsTheMap) {
     driver.untilScene("Main");
 }
 
+// Only a look chooses: the eyes that rest straight ahead, or where they pressed the entrance's button, pick no zone.
+TEST_P(E142001039, NothingIsChosenWithoutALook) {
+    const bool viewer = GetParam();
+    Driver driver;
+    launch(driver, viewer);
+    driver.wait(4);
+    EXPECT_EQ(driver.get<MainController>()->gameState, EGameState::eGAME_Start) << "no dwell on the entrance";
+    if (viewer) {
+        Pupil{driver, true}.press("ButtonAdmission");
+    } else {
+        driver.tap("ButtonAdmission");  // without turning to it
+    }
+    untilSelection(driver);
+    driver.wait(4);
+    EXPECT_EQ(driver.get<MainController>()->gameState, EGameState::eGAME_Select);
+    EXPECT_TRUE(shows(driver, "PanelSelect"));
+    if (!viewer) EXPECT_EQ(litStage(driver), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142001039, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 

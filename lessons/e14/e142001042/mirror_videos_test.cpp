@@ -98,6 +98,31 @@ TEST_P(E142001042, WalksTheMazeIntoTheRoomAndReplays) {
     EXPECT_FALSE(Stereo::enabled());
 }
 
+// Only a look chooses: the eyes that rest straight ahead, or on the button pressed last, pick no walk and no way.
+TEST_P(E142001042, NothingIsChosenWithoutALook) {
+    const bool viewer = GetParam();
+    Driver driver;
+    launch(driver, viewer);
+    driver.wait(4);
+    EXPECT_EQ(driver.get<MainController>()->gameState, EGameState::eGAME_Start);
+    Pupil pupil{driver, viewer};
+    pupil.press("ButtonMirrorMaze");
+    driver.waitFor([&] { return shows(driver, "PanelMirrorMazeStart"); }, "the maze's start", 5);
+    driver.wait(4);
+    EXPECT_TRUE(shows(driver, "PanelMirrorMazeStart")) << "the maze waits for its start button";
+    pupil.press("ButtonMirrorMazeStart");
+    driver.waitFor([&] { return shows(driver, "PanelMirrorMazeSelect"); }, "the three ways", 20);
+    if (viewer) {
+        pupil.press("ButtonMirrorMazeSelect");
+    } else {
+        driver.tap("ButtonMirrorMazeSelect");
+        driver.find("Head")->setLocalRotation(Quat());  // the device back straight ahead
+    }
+    driver.wait(4);
+    EXPECT_FALSE(shows(driver, "PanelMirrorMazeReCheck")) << "no way was taken without a look";
+    EXPECT_TRUE(shows(driver, "MirrorMazeSelectGroup"));
+}
+
 INSTANTIATE_TEST_SUITE_P(, E142001042, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e14/e141001038/mixture.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e141001038 {
+namespace {
+
+using Game = MainController;
+
+bool shows(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+/// How many particles of each material a zone holds, in the order glass marble, red bean, millet, iron ball, salt.
+std::array<int, 5> census(Driver& driver, const String& zone) {
+    const Ref<MainController> game = driver.get<MainController>();
+    std::array<int, 5> counts{};
+    const Ref<Node> node = driver.find(zone);
+    for (int i = 0; i < node->childCount(); ++i) {
+        const int material = game->materialOf(*node->child(i));
+        if (material >= 0) ++counts[material];
+    }
+    return counts;
+}
+
+struct Pupil {
+    Driver& driver;
+
+    Ref<MainController> game() { return driver.get<MainController>(); }
+
+    void startWithoutTheMarker() {
+        driver.launch("e141001038");
+        driver.until("마커 없이 시작", 10);
+        driver.tap("마커 없이 시작");
+        driver.waitFor([&] { return game()->gameState == Game::eGAME_GLASS_MARBLE; }, "the first material", 30);
+        driver.waitFor([&] { return shows(driver, "PanelRemainExplain"); }, "what is left", 3);
+    }
+
+    /// From the panel of what is left to the tool's start.
+    void choose(const String& toolButton) {
+        driver.tap("ButtonCloseExplain");
+        EXPECT_TRUE(shows(driver, "PanelAlertUseMenu"));
+        driver.tap(toolButton);
+        EXPECT_FALSE(driver.get<Button>(toolButton)->interactable);
+        driver.until("ButtonCloseIndicate", 2);
+        driver.tap("ButtonCloseIndicate");
+    }
+
+    void shake(const String& sieve, int times) {
+        std::vector<Vec2> moves{{150, 0}};
+        for (int i = 0; i < times; ++i) moves.insert(moves.end(), {{-300, 0}, {300, 0}});
+        driver.stroke(sieve, moves);
+    }
+
+    void succeed() {
+        driver.waitFor([&] { return shows(driver, "PanelAlertGesture"); }, "the success", 30);
+        driver.tap("ButtonAlertGestureClose");
+    }
+
+    void next(Game::EGameState state) {
+        driver.tap("ButtonSelectMenuTool");
+        driver.waitFor([&] { return game()->gameState == state; }, "the next material", 3);
+        driver.waitFor([&] { return shows(driver, "PanelRemainExplain"); }, "what is left", 3);
+    }
+};
+
+// Every material with its own tool: what is smaller than the holes goes through the sieves, the magnet takes only
+// iron balls, the filter keeps the millet from the salt water, and boiling leaves the salt.
+TEST(E141001038, SeparatesTheFiveMaterialsWithTheirToolsAndLeaves) {
+    Driver driver;
+    Pupil pupil{driver};
+    pupil.startWithoutTheMarker();
+    const Ref<MainController> game = pupil.game();
+    EXPECT_EQ(census(driver, "SpawnFloor"), (std::array<int, 5>{100, 100, 100, 100, 100}));
+
+    pupil.choose("ButtonMenuToolBigEye");
+    driver.wait(1);
+    const std::array<int, 5> heap = census(driver, "SpawnBigEye");
+    EXPECT_EQ(heap[0], 40);
+    EXPECT_EQ(heap[1], 40) << "at rest only the finest grains go through";
+    EXPECT_EQ(heap[3], 40);
+    pupil.shake("seive_big_geo", 12);
+    pupil.succeed();
+    EXPECT_EQ(census(driver, "SpawnBigEye"), (std::array<int, 5>{40, 0, 0, 0, 0})) << "only the marbles stay";
+    EXPECT_EQ(census(driver, "SpawnFloorUp")[0], 0);
+    EXPECT_TRUE(game->distinguishGlassMarble);
+
+    pupil.next(Game::eGAME_IRON_BALL);
+    EXPECT_FALSE(shows(driver, "RemainBean"));
+    EXPECT_EQ(census(driver, "SpawnFloor")[0], 0);
+    pupil.choose("ButtonMenuToolMagnet");
+    driver.wait(1);
+    std::vector<Vec2> lowered{{0, -420}};
+    lowered.resize(80, Vec2());
+    driver.stroke("magnet_geo", lowered);
+    pupil.succeed();
+    const std::array<int, 5> onMagnet = census(driver, "SpawnMagnet");
+    EXPECT_EQ(onMagnet, (std::array<int, 5>{0, 0, 0, 20, 0})) << "the magnet takes only iron balls";
+    EXPECT_EQ(census(driver, "SpawnMagnetBowl")[3], 0);
+
+    pupil.next(Game::eGAME_RED_BEAN);
+    pupil.choose("ButtonMenuToolSmallEye");
+    pupil.shake("Sieve_small_geo", 12);
+    pupil.succeed();
+    EXPECT_EQ(census(driver, "SpawnSmallEye"), (std::array<int, 5>{0, 30, 0, 0, 0}));
+
+    pupil.next(Game::eGAME_MILLET);
+    pupil.choose("ButtonMenuToolFilteringBoiling");
+    EXPECT_TRUE(shows(driver, "CanvasIndicateStick"));
+    driver.hold("Stick", 4);
+    driver.waitFor([&] { return shows(driver, "CanvasIndicateBeaker"); }, "the beaker's turn", 3);
+    driver.drag("filter_system_Beaker1", "BeakerTrigger");
+    driver.waitFor([&] { return shows(driver, "FilterGlassWater"); }, "the water running through", 3);
+    driver.waitFor([&] { return shows(driver, "PanelAlertGesture"); }, "the success", 30);
+    const std::array<int, 5> kept = census(driver, "SpawnFilterBeaker2");
+    pupil.succeed();
+    EXPECT_EQ(kept[2], 30) << "the filter keeps the millet";
+    EXPECT_EQ(kept[4], 0) << "the salt is dissolved";
+    EXPECT_TRUE(game->distinguishSaltsReady);
+
+    pupil.next(Game::eGAME_SALT);
+    EXPECT_TRUE(shows(driver, "FilterSuccessBeaker")) << "only salt water is left";
+    EXPECT_TRUE(shows(driver, "RemainSalt"));
+    EXPECT_FALSE(shows(driver, "RemainMillet"));
+    pupil.choose("ButtonMenuToolFilteringBoiling");
+    driver.until("Lighter", 3);
+    driver.tap("Lighter");
+    driver.waitFor([&] { return census(driver, "SpawnBoil")[4] == 30; }, "the salt left in the dish", 8);
+    pupil.succeed();
+    EXPECT_EQ(game->toolUseCount, 5);
+    EXPECT_TRUE(shows(driver, "ButtonExitGame"));
+    EXPECT_FALSE(shows(driver, "ButtonSelectMenuTool"));
+
+    driver.tap("ButtonExitGame");
+    driver.until("학습을 종료하시겠습니까?", 2);
+    driver.tap("예");
+    driver.untilScene("Main");
+}
+
+// A wrong tool works as that tool, then fails; its button stays used, and the prompt and the tools come back.
+TEST(E141001038, AWrongToolRunsAndThenAsksAgain) {
+    Driver driver;
+    Pupil pupil{driver};
+    pupil.startWithoutTheMarker();
+    pupil.choose("ButtonMenuToolMagnet");
+    std::vector<Vec2> lowered{{0, -420}};
+    lowered.resize(80, Vec2());
+    driver.stroke("magnet_geo", lowered);
+    driver.waitFor([&] { return shows(driver, "PanelAlertUseMenu"); }, "the failure", 30);
+    EXPECT_EQ(census(driver, "SpawnMagnet")[0], 0) << "glass marbles never go to the magnet";
+    EXPECT_GT(census(driver, "SpawnMagnet")[3], 0);
+    EXPECT_EQ(driver.get<Text>("PanelAlertUseText")->text(), "혼합물이 분리되지 않았습니다.\n다시 분리해 보세요!");
+    EXPECT_FALSE(pupil.game()->distinguishIronBalls);
+    driver.tap("ButtonAlertUseMenuClose");
+    driver.waitFor([&] { return shows(driver, "PanelMenuTool"); }, "the tools again", 2);
+    EXPECT_FALSE(driver.get<Button>("ButtonMenuToolMagnet")->interactable);
+    EXPECT_TRUE(driver.get<Button>("ButtonMenuToolBigEye")->interactable);
+    EXPECT_EQ(census(driver, "SpawnFloor")[0], 100) << "the mixture is back on the table";
+
+    // Home starts the work over with all progress cleared.
+    driver.tap("ButtonHome");
+    driver.waitFor([&] { return pupil.game()->gameState == Game::eGAME_MARKER_SUCCESS; }, "home", 3);
+    EXPECT_EQ(pupil.game()->toolUseCount, 0);
+}
+
+// On the printed sheet: the mixture lies on the marker, falls along the marker's own axis, and the model gestures are
+// off while the marker is seen; a sieve can be shaken there too.
+TEST(E141001038, PlaysOnTheMarker) {
+    Driver driver;
+    driver.launch("e141001038");
+    driver.until("마커 없이 시작", 10);
+    driver.marker("Mixture");
+    const Ref<MainController> game = driver.get<MainController>();
+    driver.waitFor([&] { return game->gameState == Game::eGAME_GLASS_MARBLE; }, "the first material", 30);
+    EXPECT_TRUE(game->imgTargetControllerMixture->Tracked);
+    EXPECT_FALSE(driver.get<ArGestureController>()->enabled());
+    EXPECT_NEAR(distance(Physics::gravity, driver.find("Mixture")->forward()), 0, 1e-3f);
+    EXPECT_TRUE(shows(driver, "SpawnFloor"));
+    Pupil pupil{driver};
+    pupil.choose("ButtonMenuToolBigEye");
+    pupil.shake("seive_big_geo", 12);
+    pupil.succeed();
+    EXPECT_TRUE(game->distinguishGlassMarble);
+    driver.marker("-");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.get<ArGestureController>()->enabled()) << "without the marker a finger turns the table";
+}
+
+}  // namespace
+}  // namespace vq::app::e141001038
+
+namespace vq::app::e141001038 {
+namespace {
+
+// The zones' points, the choice of what remains, and the moves that take one particle more than they are asked.
+TEST(E141001038Parts, ZonesSelectionAndPartialMoves) {
+    Driver driver;
+    driver.launch("e141001038");
+    driver.step();
+    const Ref<MainController> game = driver.get<MainController>();
+    EXPECT_FALSE(game->SelectTargetObject(true).salt);
+    const MainController::SpawningObject all = game->SelectTargetObject(false);
+    EXPECT_TRUE(all.glassMarble && all.redBean && all.millet && all.ironBall && all.salt);
+    game->distinguishGlassMarble = game->distinguishIronBalls = game->distinguishRedBeans = true;
+    game->distinguishMillets = game->distinguishSaltsReady = true;
+    const MainController::SpawningObject none = game->SelectTargetObject(false);
+    EXPECT_FALSE(none.glassMarble || none.redBean || none.millet || none.ironBall || none.salt)
+        << "the salt is dissolved";
+
+    const Ref<CompositeSpawnZone> both = Node::create("Both")->add<CompositeSpawnZone>();
+    const Ref<SphereSpawnZone> near = Node::create("Near")->add<SphereSpawnZone>();
+    const Ref<SphereSpawnZone> far = Node::create("Far")->add<SphereSpawnZone>();
+    near->radius = far->radius = 0;
+    far->node().setPosition(Vec3(0, 0, 10));
+    both->spawnZones = {near};
+    both->spawnZonesForToggle = {far};
+    for (const float z : {0.f, 10.f, 0.f, 10.f}) EXPECT_EQ(both->SpawnPoint().z, z);
+
+    const Ref<SpawnZone> from = game->spawnBigEye, to = game->spawnFloorUp;
+    game->SpawnRemoveAll(from);
+    Node::create("SpawnMarker", Ref<Node>(from->node()));
+    game->run(game->SpawnRandomly(from, {true, false, false, false, false}, 10, false));
+    driver.step();
+    for (const auto& [count, moved] : {std::pair{0, 1}, {1, 2}, {30, 7}}) {
+        const int before = census(driver, "SpawnFloorUp")[0];
+        game->run(game->SpawnRemovePartial(from, {true, false, false, false, false}, to, count, false, 0));
+        driver.wait(0.5f);
+        EXPECT_EQ(census(driver, "SpawnFloorUp")[0] - before, moved) << count;
+    }
+    EXPECT_TRUE(game->CheckEmptyRemainSpawn(from, {true, false, false, false, false}));
+    EXPECT_TRUE(driver.find("SpawnBigEye")->find("SpawnMarker")) << "a marker of the zone stays";
+    game->SpawnRemoveAll(from);
+    EXPECT_TRUE(driver.find("SpawnBigEye")->find("SpawnMarker"));
+}
+
+}  // namespace
+}  // namespace vq::app::e141001038

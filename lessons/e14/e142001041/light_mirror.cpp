@@ -1,0 +1,334 @@
+#include "lessons/e14/e142001041/light_mirror.h"
+
+namespace vq::app::e142001041 {
+namespace {
+
+struct Stage {
+    int state;
+    float speed;
+    int balloons;
+    bool easy;
+    int target;
+};
+constexpr Stage stages[] = {{MainController::eGAME_EASY, 0, 15, true, 7},
+                            {MainController::eGAME_NORMAL, 0.15f, 50, false, 9},
+                            {MainController::eGAME_HARD, 0.2f, 50, false, 11}};
+
+void showAll(std::initializer_list<Ref<Node>> nodes, bool shown) {
+    for (const Ref<Node>& node : nodes) {
+        if (node) node->setActive(shown);
+    }
+}
+
+Ref<Node> of(const Ref<Button>& button) { return Ref<Node>(button->node()); }
+
+}  // namespace
+
+void MainController::wake() {
+    showAll({turretLaser, stage, mirror}, false);
+    StageController::wake();
+}
+
+int MainController::count() const { return LifeBarController::Instance()->balloonCount(); }
+void MainController::setCount(int count) { LifeBarController::Instance()->setBalloonCount(count); }
+
+void MainController::resetTurret() {
+    turretLaser->setLocalPosition(Vec3());
+    turretLaser->setLocalRotation(Quat());
+}
+
+void MainController::rearm() { laserController->InitLaser(); }
+
+void MainController::hideResults() {
+    showAll({of(buttonGameNormal), of(buttonGameHard), of(buttonGameAgain), of(buttonGameReTry), of(buttonGameExit)},
+            false);
+}
+
+void MainController::hideTutorialPages() { showAll({tutorial0_2, tutorial3_4, tutorial5, tutorial6}, false); }
+
+// A paging, start or result button locks only itself while its change runs.
+Task<> MainController::lockWhile(Ref<Button> button, Task<> change, bool setsGuard) {
+    button->interactable = false;
+    PlayButtonSound();
+    co_await std::move(change);
+    if (setsGuard) isGameStateLoaded = true;
+    button->interactable = true;
+}
+
+void MainController::wireButtons() {
+    onClick(buttonHome, {this, [this] {
+                             isCompleteTutorial3_4 = isCompleteTutorial5 = false;
+                             SetGameState(eGAME_TUTORIAL_0, true);
+                         }});
+    onClick(buttonNext, {this, [this] { lockWhile(buttonNext, NextTutorial(0), false); }}, false);
+    onClick(buttonPrev, {this, [this] { lockWhile(buttonPrev, PrevTutorial(0), false); }}, false);
+    onClick(buttonStart, {this, [this] { lockWhile(buttonStart, SetGameState(eGAME_EASY, true), false); }}, false);
+    const std::pair<Ref<Button>, int> results[] = {{buttonGameNormal, eGAME_NORMAL},
+                                                   {buttonGameHard, eGAME_HARD},
+                                                   {buttonGameAgain, eGAME_EASY},
+                                                   {buttonGameReTry, -1},
+                                                   {buttonRestart, -1}};
+    for (const auto& [button, state] : results) {
+        onClick(button,
+                {this,
+                 [this, button, state] { lockWhile(button, SetGameState(state < 0 ? gameState : state, true), true); }},
+                false);
+    }
+    onClick(buttonGameExit, {this, [this] { QuitProgramConfirm(); }});
+}
+
+// The quit question pauses the balloons and the beam; closing it lets both go on, whatever the state.
+void MainController::OpenQuit() {
+    StageController::OpenQuit();
+    gameOverCheck->isGamePause = true;
+    laserController->startDrawing = false;
+}
+
+void MainController::CancelQuit() {
+    StageController::CancelQuit();
+    gameOverCheck->isGamePause = false;
+    laserController->startDrawing = true;
+}
+
+void MainController::OnStageChanged(int StageNum) {
+    if (StageNum < 1 || StageNum > 3) return;
+    PlayButtonSound();
+    SetGameState(stages[StageNum - 1].state, true);
+}
+
+Task<> MainController::NextTutorial(int millisecondsDelay) {
+    isGameStateLoaded = false;
+    co_await realSeconds(float(millisecondsDelay) / 1000);
+    switch (gameState) {
+        case eGAME_TUTORIAL_0: co_await SetGameState(eGAME_TUTORIAL_1, true); break;
+        case eGAME_TUTORIAL_1: co_await SetGameState(eGAME_TUTORIAL_2, true); break;
+        case eGAME_TUTORIAL_2:
+            co_await SetGameState(isCompleteTutorial3_4 ? eGAME_TUTORIAL_5 : eGAME_TUTORIAL_3_PLAY1, true);
+            break;
+        case eGAME_TUTORIAL_3_PLAY1:
+            if (isCompleteTutorial3_4) {
+                co_await SetGameState(eGAME_TUTORIAL_5, true);
+            } else {
+                co_await SetGameState(eGAME_TUTORIAL_4_PLAY2, false);
+            }
+            break;
+        case eGAME_TUTORIAL_4_PLAY2: co_await SetGameState(eGAME_TUTORIAL_5, true); break;
+        case eGAME_TUTORIAL_5: co_await SetGameState(eGAME_TUTORIAL_6, true); break;
+        default: break;
+    }
+    isGameStateLoaded = true;
+}
+
+Task<> MainController::PrevTutorial(int millisecondsDelay) {
+    isGameStateLoaded = false;
+    co_await realSeconds(float(millisecondsDelay) / 1000);
+    switch (gameState) {
+        case eGAME_TUTORIAL_1: co_await SetGameState(eGAME_TUTORIAL_0, true); break;
+        case eGAME_TUTORIAL_2: co_await SetGameState(eGAME_TUTORIAL_1, true); break;
+        case eGAME_TUTORIAL_3_PLAY1:
+        case eGAME_TUTORIAL_4_PLAY2:
+        case eGAME_TUTORIAL_5: co_await SetGameState(eGAME_TUTORIAL_2, true); break;
+        case eGAME_TUTORIAL_6: co_await SetGameState(eGAME_TUTORIAL_5, true); break;
+        default: break;
+    }
+    isGameStateLoaded = true;
+}
+
+Task<> MainController::enterState(int state) {
+    stopAllRoutines();
+    switch (state) {
+        case eGAME_INIT:
+            stageMenuController->ChangeStageMenu(0);
+            stageMenuController->node().hide();
+            showAll({canvasGame, gestureHand, of(buttonNext), of(buttonPrev), of(buttonStart), of(buttonRestart),
+                     panelQuitConfirm, gameOverBlink, gameEasy, gameNormal, gameHard},
+                    false);
+            gameOverCheck->node().show();
+            timeCountController->HideTimer();
+            buttonMute->node().show();
+            buttonCapture->node().show();
+            buttonUnmute->node().hide();
+            PlayBgm(true);
+            if (subtitles) subtitles->hide();
+            hideResults();
+            hideTutorialPages();
+            panelMarker->show();
+            audioTextController->PlayVoice(eNA_14_01_00);
+            break;
+        case eGAME_TUTORIAL_0:
+        case eGAME_TUTORIAL_1:
+        case eGAME_TUTORIAL_2: tutorialPage(state); break;
+        case eGAME_TUTORIAL_3_PLAY1: handsOn1(); break;
+        case eGAME_TUTORIAL_4_PLAY2: handsOn2(); break;
+        case eGAME_TUTORIAL_5: page4(); break;
+        case eGAME_TUTORIAL_6: page5(); break;
+        case eGAME_EASY:
+        case eGAME_NORMAL:
+        case eGAME_HARD: stageStart(state); break;
+        default: break;
+    }
+    co_return;
+}
+
+// Pages 1 to 3 run a few drifting balloons as a show.
+void MainController::tutorialPage(int state) {
+    panelMarker->hide();
+    canvasGame->show();
+    hideResults();
+    buttonRestart->node().hide();
+    hideTutorialPages();
+    timeCountController->HideTimer();
+    stageMenuController->node().show();
+    stageMenuController->ChangeStageMenu(0);
+    balloonSpawnController->RemoveSpawnedBalloon();
+    setCount(0);
+    BalloonHealth::moveSpeed = 0.1f;
+    resetTurret();
+    tutorial0_2->show();
+    touchController->setEnabled(false);
+    gameOverCheck->isGameOver = false;
+    laserController->startDrawing = true;
+    balloonSpawnController->SpawnBalloon(7, false);
+    buttonNext->node().show();
+    buttonPrev->node().setActive(state != eGAME_TUTORIAL_0);
+    const EAUDIO_VOICE voices[] = {eNA_14_01_01_1, eNA_14_01_01_2, eNA_14_01_01_3};
+    audioTextController->PlayVoice(voices[state - eGAME_TUTORIAL_0]);
+}
+
+void MainController::handsOn1() {
+    balloonSpawnController->RemoveSpawnedBalloon();
+    resetTurret();
+    showAll({gestureHand, tutorial0_2, tutorial5}, false);
+    timeCountController->HideTimer();
+    laserController->startDrawing = false;
+    touchController->setEnabled(false);
+    audioTextController->PlayVoice(eNA_14_01_02);
+    showAll({mirrorGuide, tutorial3_4}, true);
+    balloonSpawnController->SpawnBalloonTutorial();
+    setCount(0);
+    gameOverCheck->isGameOver = false;
+}
+
+void MainController::handsOn2() {
+    showAll({tutorial0_2, gestureHand, mirrorGuide}, false);
+    laserController->startDrawing = true;
+    touchController->setEnabled(true);
+    audioTextController->PlayVoice(eNA_14_01_03);
+    gameOverCheck->isGameOver = false;
+}
+
+void MainController::page4() {
+    showAll({of(buttonStart), of(buttonRestart), gestureHand}, false);
+    buttonNext->node().show();
+    balloonSpawnController->RemoveSpawnedBalloon();
+    resetTurret();
+    showAll({tutorial0_2, tutorial3_4, tutorial6}, false);
+    timeCountController->HideTimer();
+    laserController->startDrawing = false;
+    audioTextController->PlayVoice(eNA_14_01_04);
+    tutorial5->show();
+    if (isCompleteTutorial5) {
+        setCount(1);
+    } else {
+        balloonSpawnController->SpawnBalloonTutorial();
+        setCount(0);
+    }
+    gameOverCheck->isGameOver = false;
+    laserController->startDrawing = true;
+}
+
+void MainController::page5() {
+    balloonSpawnController->RemoveSpawnedBalloon();
+    setCount(0);
+    BalloonHealth::moveSpeed = 0.1f;
+    resetTurret();
+    buttonNext->node().hide();
+    buttonPrev->node().show();
+    buttonRestart->node().hide();
+    timeCountController->HideTimer();
+    tutorial5->hide();
+    rearm();
+    laserController->startDrawing = false;
+    audioTextController->PlayVoice(eNA_14_01_05);
+    showAll({of(buttonStart), tutorial6, gameOverBlink, Ref<Node>(gameOverCheck->node())}, true);
+    gameOverCheck->isGameOver = false;
+}
+
+void MainController::stageStart(int state) {
+    const Stage& chosen = stages[state - eGAME_EASY];
+    hideTutorialPages();
+    showAll({of(buttonPrev), of(buttonNext), gestureHand}, false);
+    buttonRestart->node().show();
+    for (const Ref<Node>& layout : {gameEasy, gameNormal, gameHard}) layout->hide();
+    setCount(0);
+    BalloonHealth::moveSpeed = chosen.speed;
+    if (state == eGAME_EASY) showAll({of(buttonPrev), of(buttonStart)}, false);
+    hideResults();
+    balloonSpawnController->RemoveSpawnedBalloon();
+    if (subtitles) subtitles->hide();
+    resetTurret();
+    stageMenuController->ChangeStageMenu(state - eGAME_EASY + 1);
+    if (state == eGAME_EASY) {
+        blinkEffectGameOver->StopBlink();
+        blinkEffectGameOver->setEnabled(false);
+        gameOverCheck->node().show();
+    }
+    gameOverCheck->isGameOver = false;
+    (state == eGAME_EASY ? gameEasy : state == eGAME_NORMAL ? gameNormal : gameHard)->show();
+    rearm();
+    laserController->startDrawing = true;
+    touchController->setEnabled(true);
+    balloonSpawnController->SpawnBalloon(chosen.balloons, chosen.easy);
+    timeCountController->StartTimer();
+    stageOver_ = false;
+}
+
+// Each frame while no change runs: both sheets found, the hands-on steps done, a stage lost (tested first) or won.
+Task<> MainController::pollState() {
+    const int state = gameState;
+    if (state == eGAME_INIT && imgTargetControllerLaser->Tracked && imgTargetControllerMirror->Tracked) {
+        showAll({turretLaser, stage, mirror}, true);
+        co_await SetGameState(eGAME_TUTORIAL_0, true);
+    } else if (state == eGAME_TUTORIAL_3_PLAY1 && imgTargetControllerMirror->Tracked) {
+        co_await NextTutorial(0);
+    } else if (state == eGAME_TUTORIAL_4_PLAY2 && count() == 1) {
+        isCompleteTutorial3_4 = true;
+        co_await NextTutorial(1000);
+    } else if (state == eGAME_TUTORIAL_5 && count() == 1) {
+        isCompleteTutorial5 = true;
+    } else if (state >= eGAME_EASY && !stageOver_) {
+        if (gameOverCheck->isGameOver) {
+            lost();
+        } else if (state == eGAME_EASY && count() >= 7) {
+            co_await won(eNA_14_01_06_1, {buttonGameNormal}, false);
+        } else if (state == eGAME_NORMAL && count() >= 9) {
+            co_await won(eNA_14_01_06_2, {buttonGameHard}, false);
+        } else if (state == eGAME_HARD && count() >= 11) {
+            co_await won(eNA_14_01_07, {buttonGameAgain, buttonGameExit}, true);
+        }
+    }
+}
+
+// An ended stage is neither won nor lost again until a stage is set up anew, by a result or restart button or by the
+// stage bar.
+void MainController::lost() {
+    stageOver_ = true;
+    timeCountController->PauseTimer();
+    laserController->startDrawing = false;
+    touchController->setEnabled(false);
+    audioTextController->PlayVoice(eNA_14_01_08);
+    showAll({of(buttonGameReTry), of(buttonGameExit)}, true);
+}
+
+Task<> MainController::won(EAUDIO_VOICE voice, std::initializer_list<Ref<Button>> next, bool fanfare) {
+    touchController->setEnabled(false);
+    stageOver_ = true;
+    timeCountController->PauseTimer();
+    audioTextController->PlayVoice(voice);
+    for (const Ref<Button>& button : next) button->node().show();
+    if (fanfare && audioClipSuccessAll) audioSource->playOneShot(audioClipSuccessAll, 0.75f);
+    co_await realSeconds(1);
+    laserController->startDrawing = false;
+}
+
+}  // namespace vq::app::e142001041

@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e14/e142001041/light_mirror.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e142001041 {
+namespace {
+
+using Game = MainController;
+
+bool shows(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+int burst(Driver&) { return LifeBarController::Instance()->balloonCount(); }
+
+float degreesBetween(Vec3 a, Vec3 b) {
+    return toDegrees(std::acos(std::clamp(dot(a.normalized(), b.normalized()), -1.f, 1.f)));
+}
+
+void findBoth(Driver& driver) {
+    driver.launch("e142001041");
+    driver.until("PanelMarker", 10);
+    driver.marker("Laser", -0.6f, 0);
+    driver.wait(1);
+    EXPECT_EQ(driver.get<MainController>()->gameState, Game::eGAME_INIT) << "one sheet is not enough";
+    driver.marker("Mirror", 0.7f, 0, 30);
+    driver.waitFor([&] { return driver.get<MainController>()->gameState == Game::eGAME_TUTORIAL_0; }, "page 1", 5);
+    driver.wait(0.5f);
+}
+
+/// Moves and turns the mirror sheet, as a pupil does, until the reflected beam has burst one more balloon.
+bool aimUntilABurst(Driver& driver, float from, float to) {
+    const int before = burst(driver);
+    const Ref<LaserController> laser = driver.get<LaserController>();
+    for (const Vec2 place : {Vec2(0.7f, 0), Vec2(0.7f, 0.3f), Vec2(0.7f, -0.3f), Vec2(0.5f, 0.2f), Vec2(0.9f, -0.2f)}) {
+        for (float angle = from; angle <= to; angle += 1.5f) {
+            driver.marker("Mirror", place.x, place.y, angle);
+            driver.wait(0.05f);
+            if (burst(driver) > before) return true;
+            // Kept too long on the car, the laser cools down before it fires again.
+            if (!laser->canShoot) driver.waitFor([&] { return laser->canShoot; }, "the laser cooled", 12);
+        }
+    }
+    return false;
+}
+
+// The beam leaves the mirror at the angle it came in, within the laser sheet's plane, and the number shown on the
+// mirror is the angle between the two beams.
+TEST(E142001041, TheBeamReflectsAtTheAngleShown) {
+    Driver driver;
+    findBoth(driver);
+    for (const float angle : {20.f, 35.f, 50.f}) {
+        driver.marker("Mirror", 0.7f, 0, angle);
+        driver.wait(0.2f);
+        const List<Vec3>& points = driver.get<LineRenderer>("Beam")->points;
+        ASSERT_GE(points.size(), 5) << "reflected once at least";
+        const Vec3 in = points[2] - points[0], out = points[4] - points[3];
+        const Ref<Collider> mirror = driver.get<Collider>("MirrorReflection");
+        const Vec3 normal = mirror->node().forward();
+        EXPECT_NEAR(degreesBetween(-in, normal), degreesBetween(out, normal), 0.5f) << angle;
+        EXPECT_NEAR(dot(out.normalized(), driver.find("Laser")->forward()), 0, 1e-3f) << "in the laser sheet's plane";
+        const float shown = std::stof(std::string(driver.get<Text>("AngleText/Text")->text()));
+        EXPECT_NEAR(shown, degreesBetween(-in, out), 1.01f) << angle;
+    }
+}
+
+// Marker search, the pages and the two hands-on steps, then stage 1 won by bursting seven standing balloons with the
+// mirror; the next stage's button leads on.
+TEST(E142001041, PlaysTheTutorialAndWinsTheFirstStage) {
+    Driver driver;
+    findBoth(driver);
+    const Ref<MainController> game = driver.get<MainController>();
+    for (const Game::EGameState page : {Game::eGAME_TUTORIAL_1, Game::eGAME_TUTORIAL_2, Game::eGAME_TUTORIAL_3_PLAY1}) {
+        driver.tap("ButtonNext");
+        driver.waitFor([&] { return game->gameState == page; }, "the next page", 5);
+    }
+    // The mirror sheet is in view, so the second step follows at once.
+    driver.waitFor([&] { return game->gameState == Game::eGAME_TUTORIAL_4_PLAY2; }, "the second step", 2);
+    EXPECT_TRUE(aimUntilABurst(driver, 0, 120)) << "the reflected beam reaches the tutorial balloon";
+    driver.waitFor([&] { return game->gameState == Game::eGAME_TUTORIAL_5; }, "page 4", 5);
+    EXPECT_TRUE(game->isCompleteTutorial3_4);
+    driver.tap("ButtonNext");
+    driver.waitFor([&] { return game->gameState == Game::eGAME_TUTORIAL_6; }, "page 5", 5);
+    driver.tap("ButtonStart");
+    driver.waitFor([&] { return game->gameState == Game::eGAME_EASY; }, "stage 1", 5);
+    driver.wait(1);
+    EXPECT_TRUE(shows(driver, "GameEasy"));
+    for (int i = 0; i < 16 && burst(driver) < 7; ++i) {
+        driver.wait(2.5f);
+        aimUntilABurst(driver, 0, 150);
+    }
+    ASSERT_GE(burst(driver), 7);
+    driver.waitFor([&] { return shows(driver, "ButtonGameNormal"); }, "stage 1 won", 5);
+    EXPECT_GE(burst(driver), 7);
+    EXPECT_FALSE(game->gameOverCheck->isGameOver);
+    driver.tap("ButtonGameNormal");
+    driver.waitFor([&] { return game->gameState == Game::eGAME_NORMAL; }, "stage 2", 5);
+    EXPECT_EQ(burst(driver), 0);
+    EXPECT_FLOAT_EQ(BalloonHealth::moveSpeed, 0.15f);
+}
+
+// A drifting balloon that reaches the line ends the stage; retry starts it again. The stage bar leads to a stage
+// that can still be won or lost after a loss.
+TEST(E142001041, ABalloonAtTheLineLosesTheStage) {
+    Driver driver;
+    findBoth(driver);
+    const Ref<MainController> game = driver.get<MainController>();
+    driver.marker("Mirror", 0.7f, 0, 170);  // the beam away from the field
+    driver.tap(driver.get<StageMenu>("Bar")->listStageButton[2]->node());
+    driver.waitFor([&] { return game->gameState == Game::eGAME_HARD; }, "stage 3", 5);
+    driver.waitFor([&] { return shows(driver, "ButtonGameReTry"); }, "the loss", 90);
+    EXPECT_TRUE(game->gameOverCheck->isGameOver);
+    EXPECT_FALSE(game->laserController->startDrawing);
+    driver.tap(driver.get<StageMenu>("Bar")->listStageButton[1]->node());
+    driver.waitFor([&] { return game->gameState == Game::eGAME_NORMAL; }, "stage 2", 5);
+    driver.wait(1);
+    EXPECT_FALSE(game->gameOverCheck->isGameOver);
+    driver.waitFor([&] { return shows(driver, "ButtonGameReTry"); }, "a second loss, from the stage bar", 120);
+    driver.tap("ButtonGameReTry");
+    driver.waitFor([&] { return !shows(driver, "ButtonGameReTry"); }, "the retry", 5);
+    EXPECT_EQ(game->gameState, Game::eGAME_NORMAL);
+}
+
+// On the car the heat rises five times faster than it falls; leaving the car hotter than the start locks the turret
+// for the heat's value in seconds, and then it fires again by itself.
+TEST(E142001041, TheCarOverheatsTheLaser) {
+    Driver driver;
+    findBoth(driver);
+    const Ref<LaserController> laser = driver.get<LaserController>();
+    float onCar = -1;
+    for (float angle = 0; angle <= 150 && onCar < 0; angle += 0.5f) {
+        driver.marker("Mirror", 0.7f, 0, angle);
+        driver.step();
+        if (laser->overheatTimer > 0) onCar = angle;
+    }
+    ASSERT_GE(onCar, 0) << "some turn of the mirror sends the beam onto the car";
+    const float start = laser->overheatTimer;
+    driver.wait(0.3f);
+    EXPECT_NEAR(laser->overheatTimer - start, 1.5f, 0.2f);
+    EXPECT_TRUE(shows(driver, "Overheat"));
+    const float heat = laser->overheatTimer;
+    driver.marker("Mirror", 0.7f, 0, onCar + 40);
+    driver.wait(0.1f);
+    EXPECT_FALSE(laser->canShoot) << "locked";
+    EXPECT_TRUE(driver.get<LineRenderer>("Beam")->points.empty());
+    driver.wait(heat - 0.4f);
+    EXPECT_FALSE(laser->canShoot);
+    driver.waitFor([&] { return laser->canShoot; }, "the cool-down", 1);
+    EXPECT_FALSE(shows(driver, "Overheat"));
+}
+
+// Inside an obstacle a balloon flickers under another name: the limit line does not count it; outside it does.
+TEST(E142001041, ABalloonInsideAnObstacleIsShielded) {
+    Driver driver;
+    findBoth(driver);
+    const Ref<MainController> game = driver.get<MainController>();
+    driver.find("GameEasy")->show();
+    const Ref<BalloonSpawnController> spawner = driver.get<BalloonSpawnController>();
+    spawner->RemoveSpawnedBalloon();
+    spawner->SpawnBalloonTutorial();
+    const Ref<Node> balloon = spawner->listBalloonSpawned[0];
+    const Ref<Node> body = balloon->find("GeoSphere01");
+    const Ref<Node> pillar = driver.find("GameEasy")->find("Pillar/Guard");
+    balloon->setPosition(pillar->position() - body->position() + balloon->position());
+    driver.wait(0.2f);
+    EXPECT_EQ(body->name(), "AVOID_LASER");
+    EXPECT_TRUE(body->get<BalloonHealth>()->isTriggerEnter);
+    // Both the pillar and the line: still shielded.
+    const Ref<Node> line = driver.find("PlaneGameOverCheck");
+    pillar->parent()->setPosition(line->position() - Vec3(0, 0.06f, 0));
+    balloon->setPosition(line->position() - body->position() + balloon->position());
+    driver.wait(0.2f);
+    EXPECT_FALSE(game->gameOverCheck->isGameOver) << "the line does not see a shielded balloon";
+    pillar->parent()->setPosition(Vec3(-0.2f, 0, 0.6f));
+    driver.wait(0.2f);
+    EXPECT_EQ(body->name(), "GeoSphere01");
+    balloon->setPosition(balloon->position() + Vec3(0, 0.001f, 0));
+    driver.find("PlaneGameOverCheck")->hide();
+    driver.step();
+    driver.find("PlaneGameOverCheck")->show();
+    driver.wait(0.2f);
+    EXPECT_TRUE(game->gameOverCheck->isGameOver) << "an ordinary balloon at the line ends the stage";
+}
+
+}  // namespace
+}  // namespace vq::app::e142001041
+
+namespace vq::app::e142001041 {
+namespace {
+
+TEST(E142001041Parts, TheClockTheCountAndTheSpawnPatterns) {
+    Driver driver;
+    driver.scene("- Empty: {}");
+    const Ref<Node> panel = Node::create("TimerPanel");
+    const Ref<Text> text = Node::create("TimerText", panel)->add<Text>();
+    const Ref<TimeCount> clock = Node::create("Clock")->add<TimeCount>();
+    clock->textTimer = text;
+    for (const auto& [seconds, shown] : {std::pair{59.7f, "00:59"}, {60.f, "01:00"}, {3725.f, "62:05"}}) {
+        clock->timer = seconds;
+        clock->DisplayTime();
+        EXPECT_EQ(text->text(), shown) << seconds;
+    }
+
+    const Ref<LifeBarController> bar = Node::create("Bar")->add<LifeBarController>();
+    driver.step();
+    bar->setBalloonCount(3);
+    bar->setBalloonCount(-1);
+    EXPECT_EQ(bar->balloonCount(), 3) << "a negative count changes nothing";
+
+    // Four normal points: the last is never used, and no point twice in a row. Eight easy points: each once.
+    const Ref<BalloonSpawnController> spawner = Node::create("Spawner")->add<BalloonSpawnController>();
+    spawner->parentTransform = Node::create("Root");
+    spawner->balloonPrefab = Node::create("Balloon");
+    spawner->balloonPrefab->hide();
+    for (int i = 0; i < 4; ++i) {
+        spawner->listSpawnPosition.add(Node::create(formatText("Normal{0}", i)));
+        spawner->listSpawnPosition.last()->setPosition(Vec3(float(i), 0, 0));
+    }
+    for (int i = 0; i < 8; ++i) {
+        spawner->listEasySpawnPosition.add(Node::create(formatText("Easy{0}", i)));
+        spawner->listEasySpawnPosition.last()->setPosition(Vec3(0, 0, float(i + 1)));
+    }
+    spawner->SpawnBalloon(12, false);
+    driver.wait(31);
+    ASSERT_EQ(spawner->listBalloonSpawned.size(), 12);
+    for (int i = 0; i < 12; ++i) {
+        const float x = spawner->listBalloonSpawned[i]->position().x;
+        EXPECT_LT(x, 2.5f) << "the last point is never drawn";
+        if (i > 0) EXPECT_NE(x, spawner->listBalloonSpawned[i - 1]->position().x) << "twice in a row";
+    }
+    spawner->RemoveSpawnedBalloon();
+    EXPECT_TRUE(spawner->listBalloonSpawned.empty());
+    spawner->SpawnBalloon(15, true);
+    driver.wait(40);
+    std::set<float> used;
+    for (const Ref<Node>& balloon : spawner->listBalloonSpawned) used.insert(balloon->position().z);
+    EXPECT_EQ(spawner->listBalloonSpawned.size(), 8) << "as many as there are easy points";
+    EXPECT_EQ(used.size(), 8) << "each easy point once";
+
+    // With one normal point the pattern goes on instead of drawing for ever.
+    spawner->RemoveSpawnedBalloon();
+    spawner->listSpawnPosition.resize(1);
+    spawner->SpawnBalloon(2, false);
+    driver.wait(6);
+    EXPECT_EQ(spawner->listBalloonSpawned.size(), 2);
+}
+
+}  // namespace
+}  // namespace vq::app::e142001041
