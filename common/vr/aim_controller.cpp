@@ -66,8 +66,24 @@ void AimController::wake() {
     player = body->add<DummyCamera>();
 }
 
+RayHit AimController::target(bool& through) const {
+    const Ray gaze(player->node().position(), player->node().forward());
+    through = false;
+    if (seeThrough.empty()) return Physics::raycast(gaze, maxDistance);
+    RayHit nearest;
+    for (const RayHit& hit : Physics::raycastAll(gaze, maxDistance)) {
+        if (contains(hit.node->name(), seeThrough))
+            through = true;
+        else if (!nearest)
+            nearest = hit;
+    }
+    return nearest;
+}
+
 void AimController::update() {
-    const RayHit hit = Physics::raycast(Ray(player->node().position(), player->node().forward()));
+    bool through = false;
+    const RayHit hit = target(through);
+    if (!seeThrough.empty()) gazeThrough(through);
     if (!hit) {
         leave();
         return;
