@@ -122,15 +122,15 @@ void AimController::startLegacyFill(Ref<Node> target) {
 
 void AimController::select(Ref<Node> target) {
     if (!target) return;
-    bool sounds = false;
     if (const AimMenuItem* item = menuItemOf(*target)) {
         (this->*item->action)();
-        sounds = item->sounds;
-    } else if (const auto button = target->get<VRInteractionButton>()) {
-        sounds = button->ButtonSuoud;
-        button->Click();
+        if (item->sounds) aimAudioSource[1]->play();
+        if (!clicksMenuButtons) return;
     }
-    if (sounds) aimAudioSource[1]->play();
+    if (const auto button = target->get<VRInteractionButton>()) {
+        button->Click();
+        if (button->ButtonSuoud) aimAudioSource[1]->play();
+    }
 }
 
 void AimController::leave() {

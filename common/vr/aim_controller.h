@@ -53,6 +53,8 @@ public:
     /// Colliders whose names contain this are no targets: the gaze passes through them, and `gazeThrough` hears of
     /// them. Empty: every collider is one.
     String seeThrough;
+    /// A menu button's dwell also clicks its `VRInteractionButton`, after the menu's action.
+    bool clicksMenuButtons = false;
 
     void StartContent();
     void GotoSubTitle();
@@ -79,7 +81,7 @@ private:
     Tween sequence, currentTween;  // the outline's blink, the reticle's fill
 
     VQ_EXPOSE(AimController, gui_type, objAimForQAND, objAimForYELT, aimDuration, aimAudioSource, maxDistance,
-              seeThrough, StartContent, GotoSubTitle, PreviousMenu, GoToMainTitle)
+              seeThrough, clicksMenuButtons, StartContent, GotoSubTitle, PreviousMenu, GoToMainTitle)
 };
 
 }  // namespace vq::app
