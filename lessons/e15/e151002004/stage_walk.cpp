@@ -258,6 +258,61 @@ Routine StoryManager::Stage01PointNarrationPlay(int num) {
     if (narration == 13) GoStage02Stage();
 }
 
+// ---- the quizzes
+
+namespace {
+/// A quiz: its panel, answers and marks, the question's narration, the right answer with its narration, and the
+/// narration of each wrong answer by its number.
+struct QuizPlan {
+    Ref<CanvasGroup> StoryManager::* panel;
+    List<Ref<Collider>> StoryManager::* answers;
+    List<Ref<CanvasGroup>> StoryManager::* marks;
+    int question, right, praise;
+    int wrong[4];
+};
+const QuizPlan quizzes[] = {
+    {&StoryManager::stage02_QuizGroup_01,
+     &StoryManager::stage02Quiz01Collider,
+     &StoryManager::quiz01_X,
+     17,
+     3,
+     20,
+     {0, 18, 19, 0}},
+    {&StoryManager::stage02_QuizGroup_02,
+     &StoryManager::stage02Quiz02Collider,
+     &StoryManager::quiz02_X,
+     21,
+     2,
+     23,
+     {0, 22, 0, 24}},
+    {&StoryManager::stage03_QuizGroup_01,
+     &StoryManager::stage03Quiz01Collider,
+     &StoryManager::quiz03_X,
+     29,
+     2,
+     31,
+     {0, 30, 0, 32}},
+};
+}  // namespace
+
+bool StoryManager::isRight(int quiz, int num) { return num == quizzes[quiz].right; }
+
+Routine StoryManager::answerQuiz(int quiz, int num) {
+    const QuizPlan& plan = quizzes[quiz];
+    if (num == 0) {
+        tween::fade(this->*plan.panel, 1, 1);
+        co_await narrate(plan.question);
+        setAnswers(this->*plan.answers, true);
+        co_return;
+    }
+    const bool right = isRight(quiz, num);
+    if (right) setAnswers(this->*plan.answers, false);
+    (right ? answer : Wronganswer)->play();
+    setMark(this->*plan.marks, num);
+    co_await seconds(1);
+    co_await narrate(right ? plan.praise : plan.wrong[num]);
+}
+
 // ---- stage 2: the open window
 
 void StoryManager::resetRoom(float windowYaw) {
@@ -303,23 +358,11 @@ Routine StoryManager::Stage02_Quiz01(int num) {
         curtain->get<TweenAnimation>()->rewind();  // no wind once the window is shut
         co_await seconds(2);
         EffectSoundPlay({allSounds});
-        tween::fade(stage02_QuizGroup_01, 1, 1);
-        co_await narrate(17);
-        setAnswers(stage02Quiz01Collider, true);
-    } else if (num == 1 || num == 2) {
-        Wronganswer->play();
-        setMark(quiz01_X, num);
-        co_await seconds(1);
-        co_await narrate(num == 1 ? 18 : 19);
-    } else {
-        setAnswers(stage02Quiz01Collider, false);
-        setMark(quiz01_X, num);
-        answer->play();
-        co_await seconds(1);
-        co_await narrate(20);
-        tween::fade(stage02_QuizGroup_01, 0, 1);
-        Stage02PathMove02();
     }
+    co_await answerQuiz(0, num);
+    if (!isRight(0, num)) co_return;
+    tween::fade(stage02_QuizGroup_01, 0, 1);
+    Stage02PathMove02();
 }
 
 void StoryManager::Stage02PathMove02() {
@@ -331,23 +374,8 @@ void StoryManager::Stage02PathMove02() {
 }
 
 Routine StoryManager::Stage02_Quiz02(int num) {
-    if (num == 0) {
-        tween::fade(stage02_QuizGroup_02, 1, 1);
-        co_await narrate(21);
-        setAnswers(stage02Quiz02Collider, true);
-    } else if (num == 1 || num == 3) {
-        Wronganswer->play();
-        setMark(quiz02_X, num);
-        co_await seconds(1);
-        co_await narrate(num == 1 ? 22 : 24);
-    } else {
-        setAnswers(stage02Quiz02Collider, false);
-        setMark(quiz02_X, num);
-        answer->play();
-        co_await seconds(1);
-        co_await narrate(23);
-        co_await stage02End();
-    }
+    co_await answerQuiz(1, num);
+    if (isRight(1, num)) co_await stage02End();
 }
 
 Routine StoryManager::stage02End() {
@@ -395,25 +423,11 @@ Routine StoryManager::stage03() {
 }
 
 Routine StoryManager::Stage03_Quiz01(int num) {
-    if (num == 0) {
-        tween::fade(stage03_QuizGroup_01, 1, 1);
-        co_await narrate(29);
-        setAnswers(stage03Quiz01Collider, true);
-    } else if (num == 1 || num == 3) {
-        Wronganswer->play();
-        setMark(quiz03_X, num);
-        co_await seconds(1);
-        co_await narrate(num == 1 ? 30 : 32);
-    } else {
-        setAnswers(stage03Quiz01Collider, false);
-        setMark(quiz03_X, num);
-        answer->play();
-        co_await seconds(1);
-        co_await narrate(31);
-        tween::fade(stage03_QuizGroup_01, 0, 1);
-        co_await seconds(1);
-        GoStage03_03();
-    }
+    co_await answerQuiz(2, num);
+    if (!isRight(2, num)) co_return;
+    tween::fade(stage03_QuizGroup_01, 0, 1);
+    co_await seconds(1);
+    GoStage03_03();
 }
 
 void StoryManager::GoStage03_03() {
@@ -502,22 +516,28 @@ Routine StoryManager::stage04() {
 
 void StoryManager::GoStage04PathMove(int num) {
     stopNarration();
-    run(stage04Point(num));
+    run(arrowChoice(4, num));
 }
 
-Routine StoryManager::stage04Point(int num) {
+Routine StoryManager::arrowChoice(int stage, int num) {
+    const bool stairs = stage == 4;
+    const int right = stairs ? 1 : 2;
     int narration = 0;
-    if (num == 1) {
-        narration = 38;
+    if (num == right) {
+        narration = stairs ? 38 : 43;
         answer->play();
-        hide(stage04ArrowPointArray);
-    } else if (num == -1) {
-        narration = 39;
+        hide(stairs ? stage04ArrowPointArray : stage05ArrowPointArray);
+    } else if (stairs ? num == -1 : num == 1 || num == 3) {
+        narration = stairs ? 39 : num == 1 ? 42 : 44;
         Wronganswer->play();
     }
     co_await seconds(1);
     co_await run(narrate(narration));
-    if (num == 1) walk(stage04_pos_array, {0, 1, 2}, {this, [this] { CoroutinStopAndPlay(toStage05()); }});
+    if (num != right) co_return;
+    if (stairs)
+        walk(stage04_pos_array, {0, 1, 2}, {this, [this] { CoroutinStopAndPlay(toStage05()); }});
+    else
+        walk(stage05_pos_array, {0}, {this, [this] { CoroutinStopAndPlay(stage05Return()); }});
 }
 
 Routine StoryManager::toStage05() {
@@ -537,23 +557,7 @@ Routine StoryManager::stage05() {
 
 void StoryManager::GoStage05PathMove(int num) {
     stopNarration();
-    run(stage05Point(num));
-}
-
-Routine StoryManager::stage05Point(int num) {
-    int narration = 0;
-    if (num == 2) {
-        narration = 43;
-        answer->play();
-        hide(stage05ArrowPointArray);
-    } else if (num == 1 || num == 3) {
-        narration = num == 1 ? 42 : 44;
-        Wronganswer->play();
-    }
-    co_await seconds(1);
-    co_await run(narrate(narration));
-    if (num != 2) co_return;
-    walk(stage05_pos_array, {0}, {this, [this] { CoroutinStopAndPlay(stage05Return()); }});
+    run(arrowChoice(5, num));
 }
 
 Routine StoryManager::stage05Return() {

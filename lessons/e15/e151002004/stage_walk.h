@@ -125,6 +125,9 @@ private:
     Routine stage02End();
     Routine stage03();
     Routine Stage03_Quiz01(int num);
+    /// The question for 0, else the answer `num` of quiz 0, 1 or 2.
+    Routine answerQuiz(int quiz, int num);
+    static bool isRight(int quiz, int num);
     void GoStage03_03();
     void GoStage03_01();
     void GoStage03_02();
@@ -135,11 +138,11 @@ private:
     Routine leaveStage03();
     void GoStage04();
     Routine stage04();
-    Routine stage04Point(int num);
+    /// An arrow of stage 4 or 5.
+    Routine arrowChoice(int stage, int num);
     Routine toStage05();
     void GoStage05();
     Routine stage05();
-    Routine stage05Point(int num);
     Routine stage05Return();
     Routine returnHome();
 
