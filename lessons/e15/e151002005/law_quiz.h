@@ -134,7 +134,7 @@ private:
               quizController, aniModerator, aniChallengers, objScoreUI, introImage, _charSelectCanvas,
               _quizeSelectCanvasObj, _initStudentTransList, _inittempStudentTransList, _initScoreBgList,
               _initTempScoreBgList, _charNameList, Run, Reset, Replay, ShowHelpTitle, HeadChanged, OnClickStartQuize,
-              OnBuzzer)
+              OnBuzzer, BlinkDeactivateBuzzers)
 };
 
 /// The questions, the script of each quiz, the confirmation and explanation, the result panel with the other

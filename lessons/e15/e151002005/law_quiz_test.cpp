@@ -54,6 +54,11 @@ TEST_F(E151002005, ThePupilTakesASeatAnswersByBuzzerAndScoresOncePerQuiz) {
         "the first question", 60);
     EXPECT_TRUE(driver.get<VideoPlayer>("Flenn")->url().ends_with("e151002005_Clip_640x360_quiz00.mp4"));
     EXPECT_FALSE(stage().objBuzzers[2]->get<Collider>()->enabled()) << "two answers, two buzzers";
+    driver.waitFor([&] { return buzzersOn(); }, "the buzzers", 120);
+    EXPECT_TRUE(driver.get<Outline>("Buzzer002")->enabled()) << "they blink";
+    driver.gaze("Buzzer001");
+    driver.wait(0.3f);
+    EXPECT_FALSE(driver.get<Outline>("Buzzer002")->enabled()) << "looking at one stops them all blinking";
 
     answer(0);
     EXPECT_FALSE(buzzersOn()) << "one answer a question";
