@@ -197,7 +197,7 @@ TEST_F(CommonTour, ThePlayerWalksAndTeleports) {
     const Ref<PlayerController> player = PlayerController::Instance();
     List<bool> movingAtCallback;
     const auto arrived = [&] { movingAtCallback.add(player->isMove); };
-    player->CharacterMove(arrived, {});
+    player->CharacterMove(arrived, {});  // nowhere to go: called back at once, not moving
     player->CharacterMove(arrived, {driver.find("Bend"), driver.find("Clearing")});
     player->CharacterTeleport(arrived, driver.find("Hill"));
     driver.wait(4);
@@ -214,7 +214,7 @@ TEST_F(CommonTour, ThePlayerWalksAndTeleports) {
     player->ableFade = false;
     player->CharacterTeleport(arrived, driver.find("Bend"));
     EXPECT_EQ(player->node().position(), Vec3(2, 0, 0));
-    EXPECT_EQ(movingAtCallback, (List<bool>{true, false, false}));
+    EXPECT_EQ(movingAtCallback, (List<bool>{false, true, false, false}));
 }
 
 TEST_F(CommonTour, AnySuccessfulProbeHidesTheOfflinePopup) {

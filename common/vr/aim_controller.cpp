@@ -66,8 +66,24 @@ void AimController::wake() {
     player = body->add<DummyCamera>();
 }
 
+RayHit AimController::target(bool& through) const {
+    const Ray gaze(player->node().position(), player->node().forward());
+    through = false;
+    if (seeThrough.empty()) return Physics::raycast(gaze, maxDistance);
+    RayHit nearest;
+    for (const RayHit& hit : Physics::raycastAll(gaze, maxDistance)) {
+        if (contains(hit.node->name(), seeThrough))
+            through = true;
+        else if (!nearest)
+            nearest = hit;
+    }
+    return nearest;
+}
+
 void AimController::update() {
-    const RayHit hit = Physics::raycast(Ray(player->node().position(), player->node().forward()));
+    bool through = false;
+    const RayHit hit = target(through);
+    if (!seeThrough.empty()) gazeThrough(through);
     if (!hit) {
         leave();
         return;
@@ -106,15 +122,15 @@ void AimController::startLegacyFill(Ref<Node> target) {
 
 void AimController::select(Ref<Node> target) {
     if (!target) return;
-    bool sounds = false;
     if (const AimMenuItem* item = menuItemOf(*target)) {
         (this->*item->action)();
-        sounds = item->sounds;
-    } else if (const auto button = target->get<VRInteractionButton>()) {
-        sounds = button->ButtonSuoud;
-        button->Click();
+        if (item->sounds) aimAudioSource[1]->play();
+        if (!clicksMenuButtons) return;
     }
-    if (sounds) aimAudioSource[1]->play();
+    if (const auto button = target->get<VRInteractionButton>()) {
+        button->Click();
+        if (button->ButtonSuoud) aimAudioSource[1]->play();
+    }
 }
 
 void AimController::leave() {

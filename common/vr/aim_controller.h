@@ -49,15 +49,27 @@ public:
     Ref<Node> objAimForQAND, objAimForYELT;  ///< the reticles, each with a filled image
     float aimDuration = 1.5f;                ///< seconds
     List<Ref<AudioSource>> aimAudioSource;   ///< on entering, on selecting
+    float maxDistance = Physics::unlimited;  ///< how far the gaze reaches
+    /// Colliders whose names contain this are no targets: the gaze passes through them, and `gazeThrough` hears of
+    /// them. Empty: every collider is one.
+    String seeThrough;
+    /// A menu button's dwell also clicks its `VRInteractionButton`, after the menu's action.
+    bool clicksMenuButtons = false;
 
     void StartContent();
     void GotoSubTitle();
     void PreviousMenu();
     void GoToMainTitle();
 
-private:
+protected:
     void wake() override;
     void update() override;
+    /// Every frame while `seeThrough` is set: whether the gaze runs through such a collider.
+    virtual void gazeThrough(bool /*seen*/) {}
+
+private:
+    /// The nearest target on the gaze, and whether the gaze meets a `seeThrough` collider anywhere along it.
+    RayHit target(bool& through) const;
     void enter(Ref<Node> target);
     void startLegacyFill(Ref<Node> target);
     void select(Ref<Node> target);
@@ -68,8 +80,8 @@ private:
     bool isOver = false;
     Tween sequence, currentTween;  // the outline's blink, the reticle's fill
 
-    VQ_EXPOSE(AimController, gui_type, objAimForQAND, objAimForYELT, aimDuration, aimAudioSource, StartContent,
-              GotoSubTitle, PreviousMenu, GoToMainTitle)
+    VQ_EXPOSE(AimController, gui_type, objAimForQAND, objAimForYELT, aimDuration, aimAudioSource, maxDistance,
+              seeThrough, clicksMenuButtons, StartContent, GotoSubTitle, PreviousMenu, GoToMainTitle)
 };
 
 }  // namespace vq::app

@@ -17,7 +17,10 @@ void PlayerController::update() {
         x += turn.x;
         y -= turn.y;
     }
-    tfRotate->setEuler({y, x, 0});
+    if (dragsScene)
+        tfRotate->setLocalRotation(Quat::euler(-y, -x, 0));
+    else
+        tfRotate->setEuler({y, x, 0});
 }
 
 void PlayerController::animate(const String& state) {
@@ -25,7 +28,13 @@ void PlayerController::animate(const String& state) {
 }
 
 void PlayerController::CharacterMove(Callback<> callback, const List<Ref<Node>>& pos) {
-    if (isMove || pos.empty()) return;
+    if (isMove) return;
+    if (pos.empty()) {
+        // Nowhere to go: the walk is over at once.
+        OnCompleteCallBack = callback;
+        reportArrival();
+        return;
+    }
     isMove = true;
     targetPositionArray = pos;
     moveStep = 0;
@@ -68,17 +77,25 @@ void PlayerController::arrive() {
     isMove = false;
 }
 
-void PlayerController::CharacterTeleport(Callback<> callback, Ref<Node> pos) {
+void PlayerController::CharacterTeleport(Callback<> callback, Ref<Node> pos) { CharacterTeleport(callback, pos, -1); }
+
+void PlayerController::CharacterTeleport(Callback<> callback, Ref<Node> pos, int sceneNum) {
     if (isMove) return;
     OnCompleteCallBack = callback;
-    if (!ableFade) {
+    const auto place = [this, pos, sceneNum] {
         node().setPosition(pos->position());
+        if (sceneNum < 0) return;
+        StageSceneActive(sceneNum);
+        if (sceneNum == turnedScene) x = turnedYaw;
+    };
+    if (!ableFade) {
+        place();
         reportArrival();
         return;
     }
     isMove = true;
-    fade(0, 1, [this, pos] {
-        node().setPosition(pos->position());
+    fade(0, 1, [this, place] {
+        place();
         fade(1, 0, [this] {
             isMove = false;
             reportArrival();

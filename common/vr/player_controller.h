@@ -24,10 +24,17 @@ public:
     float x = 0, y = 0;  ///< heading and pitch in degrees
     float xSpeed = 20, ySpeed = 15;
     List<String> NotSupportedDevices = {"Galaxy Tab A(2016)", "SM-P600"};
+    List<Ref<Node>> stageScene;  ///< a teleport into scene n leaves only `stageScene[n]` on
+    int turnedScene = -1;        ///< arriving in that stage scene, the view turns to `turnedYaw`
+    float turnedYaw = 0;         ///< degrees
+    bool dragsScene = false;     ///< a finger turns the view the other way, as if it dragged the scene
 
     /// Both are ignored during a move. A walk calls back while `isMove` is still set, a teleport afterwards.
     void CharacterMove(Callback<> callback, const List<Ref<Node>>& pos);
     void CharacterTeleport(Callback<> callback, Ref<Node> pos);
+    /// While the screen is black, also switches to that stage scene.
+    void CharacterTeleport(Callback<> callback, Ref<Node> pos, int sceneNum);
+    void StageSceneActive(int num) { showOnly(stageScene, num); }
 
 private:
     void wake() override;
@@ -46,7 +53,8 @@ private:
 
     VQ_EXPOSE(PlayerController, playerCamera, tfRotate, moveDuration, moveEase, lookAtDuration, lookAtEase,
               moveNormalize, lookAtNormalize, standardAngle, ableFade, image, fadeDuration, CharacterAniCtr, walking,
-              idle, x, y, xSpeed, ySpeed, NotSupportedDevices)
+              idle, x, y, xSpeed, ySpeed, NotSupportedDevices, stageScene, turnedScene, turnedYaw, dragsScene,
+              StageSceneActive)
 };
 
 /// Makes a road marking pulse and scroll.

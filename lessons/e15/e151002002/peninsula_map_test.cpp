@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e151002002/peninsula_map.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e151002002 {
+namespace {
+
+class E151002002 : public testing::Test {
+protected:
+    void enter(const String& mode) {
+        driver.launch("e151002002");
+        driver.untilHidden("BackPanel");
+        driver.tap(mode);
+        driver.untilHidden("Loading");
+        dwellOn("StartBtn");
+        driver.until("Item_MOUNTAINOUS");
+    }
+
+    void dwellOn(const String& name) {
+        driver.gaze(name);
+        driver.wait(2);
+    }
+
+    /// Into a region from its category, until its buttons are offered.
+    void visit(const String& category, const String& region) {
+        dwellOn("Item_" + category);
+        dwellOn("Item_" + region);
+        driver.waitFor([&] { return driver.isVisible("PreAndNextMenu"); }, "the video buttons", 30);
+    }
+
+    MAPINFOVIEW_DATA& data() { return *driver.get<MAPINFOVIEW_DATA>(); }
+    String narrating() {
+        const Ref<AudioSource> voice = data().narration;
+        return voice->isPlaying() && voice->clip() ? voice->clip()->name() : "";
+    }
+    String video() { return driver.get<VideoPlayer>("Video")->url(); }
+
+    Driver driver;
+};
+
+TEST_F(E151002002, ARegionFliesInWithItsVideoAndNarrationAndBackAndHomeLeadOut) {
+    enter("3D로 보기");
+    EXPECT_EQ(data().Depth, 1);
+    EXPECT_FALSE(driver.isVisible("Item_JILISAN"));
+
+    driver.gaze("Item_MOUNTAINOUS");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Item_MOUNTAINOUS/Lit"));
+    driver.gaze("Board");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("Item_MOUNTAINOUS/Lit"));
+    dwellOn("Item_MOUNTAINOUS");
+    EXPECT_EQ(data().Depth, 21) << "a second look counts from nothing again";
+    EXPECT_TRUE(driver.isVisible("Item_SEOLAGSAN"));
+    EXPECT_FALSE(driver.isVisible("Item_GEUMGANG"));
+
+    dwellOn("Item_JILISAN");
+    EXPECT_EQ(data().Depth, 100);
+    EXPECT_TRUE(driver.isVisible("ViewSky"));
+    EXPECT_FALSE(driver.isVisible("Board"));
+    EXPECT_TRUE(video().ends_with("MediaData/e151002002/e151002002_video_00.mp4")) << video();
+    driver.waitFor([&] { return narrating() == "Region_00"; }, "the narration of Jirisan", 5);
+    EXPECT_TRUE(driver.isVisible("Fuselage"));
+    EXPECT_TRUE(driver.get<VideoPlayer>("Video")->isPlaying());
+    EXPECT_TRUE(driver.isVisible("NaviPicture"));
+    EXPECT_FALSE(driver.isVisible("PreAndNextMenu")) << "not before the narration has ended";
+    driver.waitFor([&] { return driver.isVisible("NextMovieBtn"); }, "the next button", 30);
+    EXPECT_FALSE(driver.isVisible("PreMovieBtn"));
+    EXPECT_EQ(driver.find("NextMovieBtn")->localPosition(), Vec3(0, 260, 72));
+
+    dwellOn("NextMovieBtn");
+    EXPECT_EQ(data().movieState, 1);
+    EXPECT_TRUE(video().ends_with("e151002002_video_01.mp4"));
+    driver.waitFor([&] { return driver.isVisible("PreMovieBtn") && driver.isVisible("NextMovieBtn"); }, "both", 30);
+    EXPECT_EQ(driver.find("PreMovieBtn")->localPosition(), Vec3(-160, 260, 72));
+
+    dwellOn("PreBtn/PreviousMenu");
+    EXPECT_EQ(data().Depth, 21) << "back to the page of the region";
+    EXPECT_TRUE(driver.isVisible("Item_JILISAN"));
+    EXPECT_FALSE(driver.isVisible("ViewSky"));
+    EXPECT_FALSE(driver.isVisible("Fuselage"));
+    EXPECT_EQ(narrating(), "");
+
+    dwellOn("Item_SEOLAGSAN");
+    driver.waitFor([&] { return narrating() == "Region_03"; }, "the narration of Seoraksan", 5);
+    dwellOn("HomeBtn");
+    EXPECT_EQ(data().Depth, 1);
+    EXPECT_TRUE(driver.isVisible("Item_COAST"));
+    EXPECT_FALSE(driver.isVisible("Item_SEOLAGSAN")) << "home is the map, not the region's page";
+    EXPECT_EQ(narrating(), "");
+    EXPECT_FALSE(driver.isVisible("PreBtn") || driver.isVisible("BackToMap")) << "nothing before the map";
+
+    dwellOn("ExitBtn");
+    driver.untilScene("Main", 5);
+}
+
+TEST_F(E151002002, TheSandyBeachSkipsItsMiddleVideoAndTheLastOffersOnlyTheWayBack) {
+    enter("VR로 보기");
+    visit("COAST", "MOLAESAJANG");
+    dwellOn("NextMovieBtn");
+    EXPECT_EQ(data().movieState, 2);
+    EXPECT_TRUE(video().ends_with("e151002002_video_47.mp4"));
+    driver.waitFor([&] { return driver.isVisible("PreMovieBtn"); }, "the previous button", 30);
+    EXPECT_FALSE(driver.isVisible("NextMovieBtn"));
+    EXPECT_EQ(driver.find("PreMovieBtn")->localPosition(), Vec3(0, 260, 72));
+    dwellOn("PreMovieBtn");
+    EXPECT_EQ(data().movieState, 0);
+    EXPECT_TRUE(video().ends_with("e151002002_video_45.mp4"));
+}
+
+TEST_F(E151002002, TheAeroplaneFadesWhileLookedAtUnlessItMustStay) {
+    enter("3D로 보기");
+    visit("MOUNTAINOUS", "JILISAN");
+    const Ref<AimController> aim = driver.get<AimController>();
+    const Shared<Material> body = driver.get<MeshRenderer>("Fuselage")->material();
+    driver.gaze("ColliderCube");
+    driver.wait(0.55f);
+    EXPECT_LT(body->color().a, 0.7f);
+    EXPECT_GT(body->color().a, 0.2f);
+    driver.gaze("NaviPicture");
+    driver.wait(0.2f);
+    EXPECT_LT(body->color().a, 0.5f) << "a fade that has begun runs to its end";
+    driver.waitFor([&] { return aim->colorCount == 11; }, "the aeroplane back", 5);
+    EXPECT_EQ(body->color().a, 1);
+
+    driver.gaze("PreBtn/PreviousMenu");
+    driver.wait(2);
+    driver.gaze("HomeBtn");
+    driver.wait(2);
+    visit("COAST", "SUNCHEONMAN");
+    driver.gaze("Fuselage");
+    driver.wait(1.5f);
+    EXPECT_EQ(body->color().a, 1) << "Suncheon bay's first videos keep the aeroplane";
+    EXPECT_FALSE(driver.get<Collider>("ColliderCube")->enabled());
+}
+
+TEST_F(E151002002, TheGazeMovedStraightOntoAnotherItemStillFiresIt) {
+    enter("3D로 보기");
+    driver.gaze("Item_MOUNTAINOUS");
+    driver.wait(0.5f);
+    dwellOn("Item_PLAIN");
+    EXPECT_EQ(data().Depth, 22);
+    EXPECT_TRUE(driver.isVisible("Item_HANGANG"));
+}
+
+}  // namespace
+}  // namespace vq::app::e151002002

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e151002003/mountain_book.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e151002003 {
+namespace {
+
+class E151002003 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e151002003");
+        driver.until("Btn_Quit");
+        driver.wait(1);
+        driver.marker("Mountain");
+        driver.until("Btn_Self");
+    }
+
+    float alpha(const String& name) { return driver.get<MeshRenderer>(name)->material()->color().a; }
+    bool usable(const String& button) { return driver.get<Button>(button)->interactable; }
+    int step(const String& page) { return driver.get<PageInfo>(page)->nStep; }
+
+    Driver driver;
+};
+
+TEST_F(E151002003, ThePupilPaintsTheHeightsDrawsTheMountainsRangesAndRiversAndRaisesTheMap) {
+    driver.tap("Btn_Self");
+    driver.until("Btn_High_0");
+    EXPECT_TRUE(driver.isVisible("DefaultMap"));
+    EXPECT_FALSE(usable("Btn_High_1")) << "only the next layer";
+    for (int layer = 0; layer < 4; ++layer) {
+        driver.tap("Btn_High_" + toText(layer));
+        driver.wait(1.1f);
+        EXPECT_NEAR(alpha("Layer_" + toText(layer)), 1, 0.01f);
+        EXPECT_FALSE(usable("Btn_High_" + toText(layer)));
+    }
+    EXPECT_FALSE(driver.isVisible("DefaultMap"));
+    driver.until("Btn_Mountain", 3);
+    EXPECT_EQ(step("PlaySelf"), 1);
+
+    // The groups in any order, interleaved.
+    driver.tap("Btn_Mountain");
+    EXPECT_FALSE(usable("Btn_Mountain")) << "a second apart";
+    driver.tap("Btn_River");
+    driver.wait(2.1f);
+    for (const char* button : {"Btn_Mountain", "Btn_Mountain", "Btn_Range", "Btn_River", "Btn_Range"}) {
+        driver.tap(button);
+        driver.wait(2.1f);
+    }
+    EXPECT_TRUE(driver.isVisible("Peak_2"));
+    EXPECT_TRUE(driver.isVisible("River_1"));
+    EXPECT_FALSE(usable("Btn_Mountain")) << "its group is complete";
+    driver.until("Btn_Relief", 3);
+
+    driver.tap("Btn_Relief");
+    EXPECT_TRUE(driver.isVisible("ReliefModel"));
+    EXPECT_FALSE(driver.isVisible("Peak_0")) << "the drawn objects give way to the model";
+    driver.wait(2.6f);
+    EXPECT_NEAR(driver.find("ReliefModel")->localPosition().y, 0, 0.001f);
+    EXPECT_FALSE(driver.isVisible("Layer_0"));
+    driver.tap("Btn_SelfDone");
+    driver.until("Btn_Detail", 2);
+
+    driver.tap("Btn_Self");
+    driver.until("Btn_High_0", 2);
+    EXPECT_TRUE(driver.isVisible("DefaultMap")) << "the page starts afresh";
+    EXPECT_FALSE(driver.isVisible("ReliefModel"));
+    EXPECT_TRUE(usable("Btn_High_0"));
+}
+
+TEST_F(E151002003, TheMountainIsCutAlongABAndEachCrossSectionIsLookedAtInTurn) {
+    driver.tap("Btn_Detail");
+    driver.until("SizeSlider", 4);
+    driver.wait(0.6f);  // the model lands
+    driver.get<Slider>("SizeSlider")->setValue(0.25f);
+    EXPECT_EQ(driver.find("MountainModel")->localScale().x, 1.25f);
+    driver.wait(0.1f);  // A and B follow their points
+    driver.tap("Btn_B");
+    EXPECT_FALSE(usable("Btn_A"));
+    driver.until("Btn_Cut", 4);
+    driver.wait(1.5f);
+    EXPECT_EQ(driver.get<Slider>("CutLine")->value(), 1) << "drawn from A to B";
+    EXPECT_EQ(driver.get<CanvasGroup>("CutLabel_2")->alpha(), 1);
+
+    driver.tap("Btn_Cut");
+    driver.wait(2.1f);
+    EXPECT_FALSE(driver.find("Top")->active());
+    EXPECT_NEAR(alpha("Bottom"), 0, 0.01f);
+    EXPECT_TRUE(findComponent<DetailItem>()) << "the top flies before the camera";
+    driver.until("Btn_TopDone", 5);
+    driver.tap("Btn_TopDone");
+    EXPECT_FALSE(findComponent<DetailItem>());
+    driver.wait(0.5f);
+    EXPECT_EQ(PageManager::Instance()->curPage, PLAY_DETAIL) << "the cross-sections are on this page";
+    EXPECT_TRUE(driver.isVisible("S0Ring"));
+    EXPECT_FALSE(driver.isVisible("S3Ring")) << "an unused cross-section has no line";
+
+    for (int slice = 0; slice < 3; ++slice) {
+        driver.tap("S" + toText(slice) + "Ring");
+        EXPECT_FALSE(driver.isVisible("S0Ring") || driver.isVisible("S1Ring") || driver.isVisible("S2Ring"));
+        driver.until("Btn_PutBack", 3);
+        driver.tap("Btn_PutBack");
+        driver.wait(1.6f);
+        EXPECT_FALSE(driver.isVisible("S" + toText(slice) + "Ring")) << "each is looked at once";
+    }
+    driver.until("Btn_DetailDone", 2);
+    EXPECT_EQ(step("PlayDetail"), 4);
+}
+
+TEST_F(E151002003, ThePagesFollowTheMarkersContentAndHomeReturnsToTheMenu) {
+    driver.tap("Btn_Detail");
+    driver.until("SizeSlider", 4);
+    driver.wait(0.6f);
+    driver.tap("Btn_A");
+    driver.until("Btn_Cut", 4);
+    driver.tap("Btn_Cut");
+    driver.wait(2.1f);
+    const Ref<DetailItem> top = findComponent<DetailItem>();
+    ASSERT_TRUE(top);
+    driver.marker("-");
+    driver.tap("Btn_CloseContent");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("PublicPanel"));
+    EXPECT_FALSE(driver.isVisible("Btn_Cut"));
+    EXPECT_FALSE(top->node().getInChildren<MeshRenderer>()->enabled()) << "the flying top hides with the content";
+    driver.marker("Mountain");
+    driver.until("Btn_TopDone", 5);
+    EXPECT_TRUE(top->node().getInChildren<MeshRenderer>()->enabled());
+
+    driver.tap("Btn_Home");
+    driver.until("Btn_Self", 2);
+    EXPECT_FALSE(driver.isVisible("Btn_TopDone"));
+    driver.wait(6);
+    EXPECT_EQ(PageManager::Instance()->curPage, MENU) << "the cut's pending step was called off";
+}
+
+TEST_F(E151002003, TheQuizExplainsARightAnswerAndTheReadOutFollowsTheZoom) {
+    driver.tap("Btn_Quiz");
+    driver.until("Btn_Right_0", 2);
+    driver.tap("Btn_Wrong_0");
+    EXPECT_TRUE(driver.get<AudioSource>("WrongSound")->isPlaying());
+    EXPECT_FALSE(driver.isVisible("Answer_0"));
+    driver.tap("Btn_Right_0");
+    driver.until("Btn_QuizNext", 1);
+    driver.tap("Btn_QuizNext");
+    driver.until("Btn_Right_1", 2);
+    driver.tap("Btn_Right_1");
+    driver.tap("Btn_QuizDone");
+    driver.until("Btn_Self", 2);
+
+    const std::tuple<float, float, float, const char*> readOuts[] = {
+        {5, 5, 40, "100km"}, {12, 5, 40, "200km"}, {26, 5, 40, "400km"}, {40, 5, 40, "500km"}, {9, 9, 9, "100km"},
+    };
+    for (const auto& [distance, nearest, farthest, text] : readOuts)
+        EXPECT_EQ(PublicUI::meterText(distance, nearest, farthest), text) << distance;
+    EXPECT_EQ(driver.text("MeterText"), "200km") << "the marker's own view, 15 of 5 to 40";
+    driver.marker("-");
+    driver.pinch(0.3f);
+    driver.wait(1);
+    EXPECT_NE(driver.text("MeterText"), "200km") << "the free view zooms out";
+}
+
+}  // namespace
+}  // namespace vq::app::e151002003

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e151002004/stage_walk.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e151002004 {
+namespace {
+
+class E151002004 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e151002004");
+        driver.untilHidden("BackPanel");
+        driver.tap("3D로 보기");
+        driver.untilHidden("Loading");
+        dwellOn("StartBtn");
+        driver.until("Tour1");
+    }
+
+    void dwellOn(const String& name) {
+        driver.gaze(name);
+        driver.wait(2);
+    }
+    /// Also while its panel is faded out.
+    String subtitle() { return driver.get<Text>("NarrationText")->text(); }
+    void untilSubtitle(const String& text, float timeout = 60) {
+        driver.waitFor([&] { return subtitle() == text; }, "the narration \"" + text + "\"", timeout);
+    }
+    StoryManager& story() { return *driver.get<StoryManager>(); }
+    PlayerController& player() { return *driver.get<PlayerController>(); }
+    void untilStill(float timeout = 60) {
+        driver.waitFor([&] { return !player().isMove; }, "the end of the walk", timeout);
+    }
+    bool inHall() { return driver.find("Hall")->active() && !player().isMove; }
+
+    Driver driver;
+};
+
+TEST_F(E151002004, TheTyphoonTourLeadsAlongTheSafeStreetAndShutsTheWindow) {
+    dwellOn("Tour1/Gauge");
+    driver.until("Arrow_0", 5);
+    EXPECT_TRUE(driver.find("Street")->active());
+    EXPECT_FALSE(driver.find("Hall")->active());
+    EXPECT_TRUE(driver.isVisible("Arrow_4"));
+
+    dwellOn("Arrow_0");
+    untilSubtitle("그 길에는 흔들리는 간판이 있어 위험해요. 다른 길을 골라 보세요.", 5);
+    EXPECT_EQ(story().currentPoint, 0) << "a wrong way does not move";
+    EXPECT_TRUE(driver.isVisible("Arrow_0"));
+
+    // Each right arrow walks on to the next choice.
+    const std::tuple<const char*, int, const char*> ways[] = {
+        {"Arrow_4", 11, "잘했어요. 건물 벽에서 떨어져 넓은 길로 걸어요."},
+        {"Arrow_1", 2, "잘했어요. 날아오는 물건을 조심하며 걸어요."},
+        {"Arrow_6", 13, "잘했어요. 이제 집이 가까워요."},
+    };
+    for (const auto& [arrow, point, praise] : ways) {
+        dwellOn(arrow);
+        EXPECT_EQ(story().currentPoint, point);
+        untilStill();
+        untilSubtitle(praise, 10);
+    }
+    EXPECT_TRUE(driver.find("Arrow_7")->active());
+    EXPECT_FALSE(driver.find("Arrow_0")->active());
+
+    dwellOn("Arrow_7");
+    untilSubtitle("공사장 쪽으로 가고 있어요. 위를 조심하세요.", 5);
+    untilSubtitle("집에 무사히 도착했어요. 이제 집 안을 살펴볼까요?", 60);
+    driver.waitFor([&] { return driver.find("House")->active(); }, "the house", 10);
+    EXPECT_TRUE(driver.find("Wind")->activeInHierarchy()) << "the wind blows in";
+    EXPECT_NEAR(player().x, 125, 0.01f) << "the house is entered facing the window";
+
+    untilSubtitle("태풍이 올 때 창문은 어떻게 해야 할까요? 알맞은 답을 바라보세요.", 60);
+    EXPECT_NEAR(driver.find("WindowHinge")->localEuler().y, 270, 0.5f) << "shut";
+    driver.waitFor([&] { return story().stage02Quiz01Collider[0]->enabled(); }, "the answers", 20);
+    dwellOn("Q1_0/Answer/Gauge");
+    untilSubtitle("창문을 조금 열어 두면 센 바람에 유리가 깨질 수 있어요.", 5);
+    EXPECT_NEAR(driver.get<CanvasGroup>("Q1_0/Mark")->alpha(), 0.8f, 0.01f);
+    EXPECT_TRUE(story().stage02Quiz01Collider[2]->enabled()) << "the others stay open";
+    dwellOn("Q1_2/Answer/Gauge");
+    EXPECT_FALSE(story().stage02Quiz01Collider[0]->enabled()) << "a right answer closes them all";
+    untilSubtitle("맞아요. 창문을 꼭 닫고 창문에서 멀리 떨어져 있어야 해요.", 5);
+
+    untilSubtitle("태풍 소식은 어떻게 알아볼 수 있을까요?", 60);
+    driver.waitFor([&] { return story().stage02Quiz02Collider[1]->enabled(); }, "the answers", 20);
+    dwellOn("Q2_1/Answer/Gauge");
+    untilSubtitle("맞아요. 텔레비전이나 라디오로 기상 정보를 확인해요.", 5);
+    driver.waitFor([&] { return driver.get<VideoPlayer>("TvPlayer")->isPlaying(); }, "the broadcast", 20);
+    EXPECT_TRUE(driver.get<VideoPlayer>("TvPlayer")->url().ends_with("MediaData/e151002004/e151002004_video_02.mp4"));
+    untilSubtitle("태풍이 지나갈 때까지 집 안에서 안전하게 지내요. 처음 장소로 돌아갈게요.", 30);
+    driver.waitFor([&] { return inHall(); }, "the hall again", 30);
+    untilSubtitle("체험하고 싶은 곳의 단추를 바라보세요.", 30);
+    EXPECT_EQ(driver.get<CanvasGroup>("Narration")->alpha(), 0) << "the hall speaks without subtitles";
+}
+
+TEST_F(E151002004, TheEarthquakeTourShutsTheGasTakesTheStairsAndFindsTheYard) {
+    dwellOn("Tour2/Gauge");
+    driver.waitFor([&] { return driver.find("House")->active(); }, "the house", 10);
+    untilSubtitle("앗, 땅이 흔들려요! 지진이 났어요.", 10);
+    EXPECT_FALSE(tween::of(driver.find("Shelf")).empty()) << "the shelf shakes";
+    EXPECT_TRUE(driver.find("Flame")->activeInHierarchy()) << "the gas leaks";
+
+    untilSubtitle("지진으로 흔들릴 때는 어떻게 해야 할까요?", 60);
+    driver.waitFor([&] { return story().stage03Quiz01Collider[0]->enabled(); }, "the answers", 20);
+    dwellOn("Q3_2/Answer/Gauge");
+    untilSubtitle("흔들릴 때 엘리베이터를 타면 갇힐 수 있어요.", 5);
+    dwellOn("Q3_1/Answer/Gauge");
+    untilSubtitle("맞아요. 튼튼한 탁자 아래로 들어가 탁자 다리를 꼭 잡아요.", 5);
+    driver.waitFor([&] { return driver.find("Hand")->activeInHierarchy(); }, "the hand sign", 30);
+    untilSubtitle("흔들림이 멈출 때까지 방석이나 손으로 머리를 보호해요.", 5);
+    untilSubtitle("흔들림이 멈추면 문을 열어 나갈 길을 만들어요.", 60);
+    driver.wait(1.6f);
+    EXPECT_NEAR(driver.find("DoorHinge")->localEuler().z, 70, 0.5f);
+    untilSubtitle("가스 밸브를 잠가 불이 나지 않게 해요.", 60);
+    EXPECT_FALSE(driver.find("Flame")->activeInHierarchy()) << "the gas is off";
+
+    driver.waitFor([&] { return driver.find("Arrow4_0")->activeInHierarchy(); }, "the stairs", 60);
+    dwellOn("Arrow4_1");
+    untilSubtitle("지진이 났을 때 엘리베이터는 멈출 수 있어 위험해요.", 5);
+    EXPECT_TRUE(driver.find("Arrow4_0")->active());
+    dwellOn("Arrow4_0");
+    EXPECT_FALSE(driver.find("Arrow4_0")->active()) << "a right arrow hides them at once";
+    untilSubtitle("맞아요. 엘리베이터 대신 계단으로 내려가요.", 5);
+
+    driver.waitFor([&] { return driver.find("Arrow5_1")->activeInHierarchy(); }, "the yard's arrows", 60);
+    EXPECT_TRUE(driver.find("Yard")->active());
+    dwellOn("Arrow5_2");
+    untilSubtitle("담장 옆은 무너질 수 있어 위험해요.", 5);
+    dwellOn("Arrow5_1");
+    untilSubtitle("안전한 곳으로 잘 대피했어요. 처음 장소로 돌아갈게요.", 30);
+    driver.waitFor([&] { return inHall(); }, "the hall again", 30);
+
+    dwellOn("Tour1/Gauge");
+    driver.until("Arrow_0", 5);
+    EXPECT_TRUE(tween::of(driver.find("Shelf")).empty()) << "the first tour stops the shaking";
+}
+
+TEST_F(E151002004, AnArrowDuringAWalkIsRefusedAndHomeStopsTheWalk) {
+    dwellOn("Tour1/Gauge");
+    driver.until("Arrow_0", 5);
+    dwellOn("Arrow_4");
+    ASSERT_TRUE(player().isMove);
+    story().GoStage01PathMove(2);
+    EXPECT_EQ(story().currentPoint, 11) << "the walk goes on where it was going";
+    untilStill();
+    EXPECT_TRUE(driver.find("Arrow_1")->active());
+
+    dwellOn("HomeBtn");
+    EXPECT_TRUE(driver.isVisible("StartBtn"));
+    EXPECT_EQ(driver.find("Player")->position(), Vec3::zero);
+    EXPECT_FALSE(story().source->isPlaying());
+}
+
+}  // namespace
+}  // namespace vq::app::e151002004

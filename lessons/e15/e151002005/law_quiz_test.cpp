@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/settings.h"
+#include "lessons/e15/e151002005/law_quiz.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/scripted_server.h"
+
+namespace vq::app::e151002005 {
+namespace {
+
+class E151002005 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e151002005");
+        driver.untilHidden("BackPanel");
+        driver.tap("3D로 보기");
+        driver.untilHidden("Loading");
+        dwellOn("StartBtn");
+        driver.until("Pick_0");
+    }
+
+    void dwellOn(const String& name) {
+        driver.gaze(name);
+        driver.wait(2);
+    }
+    LawInLivingManager& stage() { return *driver.get<LawInLivingManager>(); }
+    QuizController& quiz() { return *driver.get<QuizController>(); }
+    bool buzzersOn() { return stage().objBuzzers[0]->get<Collider>()->enabled(); }
+    /// Until the quiz asks for a buzzer, then answers with buzzer `k`.
+    void answer(int k) {
+        driver.waitFor([&] { return buzzersOn(); }, "the buzzers", 120);
+        dwellOn(formatText("Buzzer00{0}", k + 1));
+    }
+    void untilQuiz(int number) {
+        driver.waitFor([&] { return stage().quizNumber == number && quiz().quizNumber == number; }, "the next quiz",
+                       60);
+    }
+    String points(int contestant) { return driver.get<Text>(formatText("Points_{0}", contestant))->text(); }
+
+    Driver driver;
+};
+
+TEST_F(E151002005, ThePupilTakesASeatAnswersByBuzzerAndScoresOncePerQuiz) {
+    dwellOn("Pick_1/Gauge");
+    EXPECT_EQ(driver.find("Student_1")->localPosition(), driver.find("SeatSlot_2")->localPosition())
+        << "the chosen friend sits in the pupil's seat";
+    EXPECT_EQ(driver.get<Text>("TagText_1")->text(), "나");
+    dwellOn("StartQuiz/Gauge");
+    driver.waitFor(
+        [&] {
+            return driver.get<Text>("QuestionText")->text() ==
+                   "1. 수업 중 학생이 다쳤다면 치료비를 보상 받을 수 있을까요? ";
+        },
+        "the first question", 60);
+    EXPECT_TRUE(driver.get<VideoPlayer>("Flenn")->url().ends_with("e151002005_Clip_640x360_quiz00.mp4"));
+    EXPECT_FALSE(stage().objBuzzers[2]->get<Collider>()->enabled()) << "two answers, two buzzers";
+    driver.waitFor([&] { return buzzersOn(); }, "the buzzers", 120);
+    EXPECT_TRUE(driver.get<Outline>("Buzzer002")->enabled()) << "they blink";
+    driver.gaze("Buzzer001");
+    driver.wait(0.3f);
+    EXPECT_FALSE(driver.get<Outline>("Buzzer002")->enabled()) << "looking at one stops them all blinking";
+
+    answer(0);
+    EXPECT_FALSE(buzzersOn()) << "one answer a question";
+    driver.waitFor([&] { return driver.isVisible("ResultPanel"); }, "the result panel", 10);
+    EXPECT_EQ(stage().score, 100);
+    EXPECT_EQ(points(0), "100");
+    EXPECT_EQ(points(2), "100") << "the pupil's column";
+    EXPECT_EQ(driver.get<Image>("Result_2")->sprite()->name(), "mark_o");
+
+    untilQuiz(2);
+    EXPECT_TRUE(driver.find("Btn01")->active()) << "the answered quiz can be played again";
+    EXPECT_FALSE(driver.find("Btn02")->active());
+    answer(0);  // ① is wrong here
+    driver.waitFor([&] { return driver.isVisible("ResultPanel"); }, "the result panel", 10);
+    EXPECT_EQ(stage().score, 100);
+    EXPECT_EQ(driver.get<Image>("Result_2")->sprite()->name(), "mark_x");
+    EXPECT_EQ(points(1), "100") << "contestant 1 misses quiz 2";
+
+    untilQuiz(3);
+    const String before = points(0);
+    dwellOn("Btn01/Gauge");
+    driver.waitFor([&] { return driver.get<Text>("QuestionText")->text().starts_with("1. "); }, "quiz 0 again", 60);
+    answer(0);
+    driver.waitFor([&] { return driver.isVisible("ResultPanel"); }, "the result panel", 10);
+    EXPECT_EQ(stage().score, 100) << "a replay scores nothing";
+    EXPECT_EQ(points(0), before) << "nor moves the board";
+    untilQuiz(3);
+    EXPECT_FALSE(quiz().replaying) << "back to the quiz that was running";
+
+    dwellOn("HomeBtn");
+    EXPECT_EQ(stage().score, 0);
+    EXPECT_TRUE(driver.find("CharacterSelect")->active());
+    EXPECT_FALSE(driver.find("Btn01")->active());
+    EXPECT_EQ(points(0), "0");
+}
+
+TEST_F(E151002005, SixRightAnswersEndOnTheFullScoreAndTheGiftCard) {
+    dwellOn("Pick_3/Gauge");
+    dwellOn("StartQuiz/Gauge");
+    for (const int number : {0, 2, 3, 4, 5, 6}) {
+        untilQuiz(number);
+        if (number == 4) {
+            driver.waitFor([&] { return buzzersOn(); }, "the buzzers", 120);
+            EXPECT_TRUE(stage().objBuzzers[3]->get<Collider>()->enabled()) << "quiz 4 offers every buzzer";
+        }
+        answer(LawInLivingManager::isRight(number, 1) ? 1 : 0);
+    }
+    driver.waitFor([&] { return driver.find("FinalBoard")->active(); }, "the final scoreboard", 60);
+    EXPECT_EQ(stage().score, 600);
+    const String finals[] = {"400", "500", "600", "500"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(driver.get<Text>(formatText("Final_{0}", i))->text(), finals[i]);
+    EXPECT_EQ(points(1), "500") << "the running board agrees";
+    driver.waitFor([&] { return driver.find("GiftCard")->active(); }, "the gift card", 60);
+    EXPECT_TRUE(driver.find("Btn06")->active());
+}
+
+TEST_F(E151002005, ALostConnectionWarnsAndRestartsOnlyAVideoStillRunning) {
+    dwellOn("Pick_0/Gauge");
+    dwellOn("StartQuiz/Gauge");
+    const Ref<VideoPlayer> video = driver.get<VideoPlayer>("Flenn");
+    driver.waitFor([&] { return video->isPlaying(); }, "the first situation", 60);
+    Settings::set("probe_address", ScriptedServer::refusedUrl());
+    driver.until("WifiPopup", 5);
+    Settings::set("probe_address", "");
+    driver.untilHidden("WifiPopup", 5);
+    EXPECT_TRUE(video->isPlaying()) << "started again";
+
+    driver.waitFor([&] { return !video->isPlaying(); }, "the end of its play time", 30);
+    Settings::set("probe_address", ScriptedServer::refusedUrl());
+    driver.until("WifiPopup", 5);
+    Settings::set("probe_address", "");
+    driver.untilHidden("WifiPopup", 5);
+    driver.wait(0.5f);
+    EXPECT_FALSE(video->isPlaying()) << "a video the quiz stopped stays stopped";
+}
+
+TEST(E151002005Rules, TheRightAnswerIsTheSecondOnlyForQuizzesTwoAndFour) {
+    for (int quiz = 0; quiz <= 6; ++quiz) {
+        const int right = quiz == 2 || quiz == 4 ? 1 : 0;
+        EXPECT_TRUE(LawInLivingManager::isRight(quiz, right)) << quiz;
+        EXPECT_FALSE(LawInLivingManager::isRight(quiz, 1 - right)) << quiz;
+        EXPECT_FALSE(LawInLivingManager::isRight(quiz, 2)) << "buzzer 3 is never right";
+    }
+}
+
+}  // namespace
+}  // namespace vq::app::e151002005
