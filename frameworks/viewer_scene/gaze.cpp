@@ -1,5 +1,7 @@
 #include "frameworks/viewer_scene/gaze.h"
 
+#include "frameworks/viewer_scene/fade_manager.h"
+
 namespace vq::app::viewer_scene {
 
 void EyeRayCast::setLayers(std::initializer_list<const char*> names) {
@@ -12,6 +14,13 @@ void EyeRayCast::DeactiveLastInteracitve() {
 }
 
 void EyeRayCast::RayCast() {
+    // Under the black of a fade nothing can be seen, so nothing is met: a button that the gaze rested on in the last
+    // scene's place does not click by itself before the new scene shows.
+    if (const Ref<ScreenFadeManager> fade = ScreenFadeManager::Instance(); fade && fade->GetIsFading()) {
+        DeactiveLastInteracitve();
+        m_currentInteractive = {};
+        return;
+    }
     const Ref<Node> eye = m_setting.mainCamera;
     const RayHit hit = Physics::raycast(Ray(eye->position(), eye->forward()), m_setting.rayLength, m_setting.layer);
     if (!hit) {
@@ -69,6 +78,8 @@ void ButtonHandler::onEnable() {
 }
 
 void ButtonHandler::onDisable() {
+    // Hidden under the gaze, it hears no out: without this it would click with the next button's dwell.
+    if (std::exchange(m_isOver, false)) OutImage();
     if (m_interactive) {
         m_interactive->OnOver.removeAll(this);
         m_interactive->OnOut.removeAll(this);
