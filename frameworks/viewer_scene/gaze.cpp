@@ -65,10 +65,18 @@ Routine VRSelectionRadial::FillAmountRadial() {
     OnSelectionComplete();
 }
 
+Ref<VRSelectionRadial> ButtonHandler::radialOn(const Node& camera) const {
+    for (const Ref<VRSelectionRadial> each : camera.getAll<VRSelectionRadial>()) {
+        if (!each.as<VRSelectionRadial2>()) return each;
+    }
+    return {};
+}
+
 void ButtonHandler::wake() {
     const Ref<Node> camera = findTagged("MainCamera");
-    m_selection = camera ? camera->get<VRSelectionRadial>() : nullptr;
+    m_selection = camera ? radialOn(*camera) : nullptr;
     m_interactive = node().get<Interactive>();
+    rend = node().get<Graphic>();
 }
 
 void ButtonHandler::onEnable() {
@@ -101,28 +109,32 @@ void ButtonHandler::HandleOut() {
 
 void ButtonHandler::HandleSelectionComplete() {
     m_selection->Hide();
+    if (VRsel) VRsel->m_duration = 2;
     if (!m_isOver) return;
     // A choice that has been made locks its buttons for the gaze as for the finger.
     if (const Ref<Button> button = node().get<Button>(); button && !button->interactable) return;
     OnClick(&node());
 }
 
-void ButtonHandler::OverImage() {
-    if (m_highlightedSprite && m_targetGraphic) node().get<Image>()->setSprite(m_highlightedSprite);
-    if (m_menuText) m_menuText->setActive(m_isOver);
-    if (m_anim) {
-        m_anim->setBool("IsHigh", true);
-        m_anim->setBool("IsPress", true);
-    }
-}
+void ButtonHandler::OverImage() { look(true); }
 
-void ButtonHandler::OutImage() {
-    if (m_highlightedSprite && m_targetGraphic) node().get<Image>()->setSprite(m_targetGraphic);
-    if (m_menuText) m_menuText->setActive(m_isOver);
-    if (m_anim) {
-        m_anim->setBool("IsHigh", false);
-        m_anim->setBool("IsPress", false);
+void ButtonHandler::OutImage() { look(false); }
+
+void ButtonHandler::look(bool over) {
+    if (m_highlightedSprite && m_targetGraphic) {
+        node().get<Image>()->setSprite(over ? m_highlightedSprite : m_targetGraphic);
     }
+    if (m_menuText) m_menuText->setActive(m_isOver);
+    if (m_menuText && rend && node().tag() == "bgImage") rend->setAlpha(over ? 0 : 1);
+    if (m_anim) {
+        m_anim->setBool("IsHigh", over);
+        m_anim->setBool("IsPress", over);
+    }
+    if (VRsel) VRsel->m_duration = over ? 1 : 2;
+    const String& name = node().name();
+    const bool choosesScene = contains(name, "SceneA_Btn") || contains(name, "SceneB_Btn");
+    // Out, the picture stays a little larger than it was at first.
+    if (choosesScene && m_menuImage) m_menuImage->setLocalScale(Vec3::one * (over ? 2 : 1.7f));
 }
 
 void ButtonHandler::HideWayPoint(bool bShow) {
