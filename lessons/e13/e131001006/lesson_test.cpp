@@ -91,6 +91,41 @@ TEST_P(E131001006, WalksOnTheMoonAndReadsTheHelp) {
     driver.untilScene("Main");
 }
 
+TEST_P(E131001006, ReachesTheOtherPlacesOfBothHubs) {
+    enter("e131001006");
+    dwell("Check_Btn");
+    dwell("Earth");
+    untilClear("03_Earth");
+    dwell("Check_Btn");
+    dwell("Point01");
+    untilClear("03_Earth_1_Sky");
+    EXPECT_TRUE(findComponent<SoundManager>()->mentSnd->isPlaying());
+    dwell("Check_Btn");
+    dwell("Front_Btn");
+    untilClear("03_Earth_2_Land");
+    dwell("Check_Btn");
+    dwell("Back_Btn");
+    untilClear("03_Earth");
+    dwell("Check_Btn");
+    dwell("Main_Btn");
+    untilClear("02_MainMenu");
+
+    dwell("Moon");
+    untilClear("04_Moon");
+    dwell("Check_Btn");
+    dwell("Point01");
+    untilClear("04_Moon_1_Sky");
+    dwell("Check_Btn");
+    dwell("Back_Btn");
+    untilClear("04_Moon");
+    dwell("Check_Btn");
+    dwell("Point03");
+    untilClear("04_Moon_3_Ocean");
+    dwell("Check_Btn");
+    dwell("Front_Btn");
+    untilClear("04_Moon_2_Crater");
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001006, testing::Bool(), modeName);
 
 }  // namespace

@@ -70,3 +70,43 @@ INSTANTIATE_TEST_SUITE_P(, E132002004, testing::Bool(), modeName);
 
 }  // namespace
 }  // namespace vq::app::e132002004
+
+namespace vq::app::e132002004 {
+namespace {
+
+class E132002004Scenes : public ViewerLessonTest {};
+
+// Every area's three scenes, by gaze alone: the cone to the second, then a move point into the house.
+TEST_P(E132002004Scenes, ReachesEveryScene) {
+    enter("e132002004");
+    dwell("CheckButton");
+    dwell("AreaA_Btn");
+    const std::array<const char*, 4> areas = {"A", "B", "C", "D"};
+    const std::array<const char*, 4> points = {"Jeju", "Izba", "Water", "House"};
+    for (int area = 0; area < 4; ++area) {
+        const String first = String("Scene") + areas[area] + "01";
+        untilClear(first);
+        dwell("CheckButton");
+        dwell(String(areas[area]) + "01Cone");
+        untilClear(String("Scene") + areas[area] + "02");
+        driver.key("escape");  // the back key does nothing here
+        EXPECT_FALSE(driver.hasQuit());
+        dwell("CheckButton");
+        dwell("Back_Btn");
+        untilClear(area == 0 ? "SceneD01" : String("Scene") + areas[area - 1] + "01");
+        dwell("CheckButton");
+        dwell("Front_Btn");
+        untilClear(first);
+        dwell("CheckButton");
+        dwell(String("PF_MovePoint_") + points[area]);
+        untilClear(String("Scene") + areas[area] + "_In");
+        dwell("CheckButton");
+        dwell("Front_Btn");
+    }
+    untilClear("SceneA01");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E132002004Scenes, testing::Bool(), modeName);
+
+}  // namespace
+}  // namespace vq::app::e132002004
