@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frameworks/viewer_scene/followers.h"
 #include "frameworks/viewer_scene/mode_choice.h"
 #include "lessons/e13/e131001006/creatures.h"
 #include "lessons/e13/e131001006/flocking.h"

@@ -143,10 +143,7 @@ Routine MoonHandler::MoveToArrow(Ref<Node> sender) {
     arrows(false, false);
     if (m_menuUI) m_menuUI->hide();
     const Vec3 target(sender->position().x, m_player->position().y, sender->position().z);
-    while ((m_player->position() - target).length() >= 1e-5f) {
-        co_await nextFrame();
-        m_player->setPosition(moveTowards(m_player->position(), target, m_speed * Time::delta()));
-    }
+    co_await walkTo(m_player, target, m_speed);
     if (m_menuUI) m_menuUI->show();
     arrows(true, true);
 }

@@ -82,10 +82,7 @@ Routine Handler::EarthMove(int area) {
     if (const Ref<Renderer> renderer = m_earth_material ? m_earth_material->get<Renderer>() : nullptr) {
         if (m_Material.hasIndex(area) && m_Material[area]) renderer->setMaterial(m_Material[area]);
     }
-    while (!samePlace(m_earth->position(), m_earthPos->position())) {
-        m_earth->setPosition(moveTowards(m_earth->position(), m_earthPos->position(), 0.3f));
-        co_await nextFrame();
-    }
+    co_await walkTo(m_earth, m_earthPos->position(), 0.3f, true);
     co_await seconds(2.7f);
     fadeTo(firstSceneOf(area));
 }
