@@ -8,6 +8,8 @@ namespace {
 
 /// The scenes of each lesson's package in their order, as the last scene change read them.
 PerLesson<List<String>> packageScenes;
+/// A scene change asks for the stereo switch; the new scene's manager runs it, since the old one goes with its scene.
+PerLesson<bool> switchPending;
 
 Shared<Package> openLessonPackage() {
     const String path = PackageStore::packagePath(RunningLesson::code());
@@ -62,6 +64,7 @@ void ScreenFadeManager::wake() {
             break;
     }
 
+    if (std::exchange(*switchPending, false)) run(ChangeCardboard());
     if (scene == lesson.mode3D) {
         if (*lesson.next) {
             run(WaitForFadeIn(false, String()));
@@ -156,13 +159,15 @@ Routine ScreenFadeManager::FadeOutUpdate(String changeSceneName, int sceneNumber
     }
     if (changeSceneName.empty()) co_return;
 
-    const bool changed = co_await ChangeScene(std::move(changeSceneName));
+    const bool switches = sceneNumber < 0 || ViewerLesson::current().numberSwitchesDevice;
+    const bool changed = co_await ChangeScene(std::move(changeSceneName), switches);
+    if (changed) co_return;
     // The pupil sees the scene again rather than a black screen for good.
-    if (!changed) run(WaitForFadeIn(false, String()));
-    if (sceneNumber < 0 || ViewerLesson::current().numberSwitchesDevice) run(ChangeCardboard());
+    run(WaitForFadeIn(false, String()));
+    if (switches) run(ChangeCardboard());
 }
 
-Task<bool> ScreenFadeManager::ChangeScene(String changeSceneName) {
+Task<bool> ScreenFadeManager::ChangeScene(String changeSceneName, bool switchesAfter) {
     co_await nextFrame();
     const Shared<Package> package = openLessonPackage();
     if (!package || package->scenePaths().empty()) {
@@ -183,6 +188,7 @@ Task<bool> ScreenFadeManager::ChangeScene(String changeSceneName) {
     while (sceneAO->progress() < SceneLoad::readyProgress) co_await nextFrame();
     package->unload();
     co_await seconds(1);
+    *switchPending = switchesAfter;
     sceneAO->allowActivation = true;
     co_return true;
 }

@@ -62,7 +62,8 @@ private:
     Routine FadeInUpdate(bool startFadeOut, String changeSceneName, int sceneNumber);
     Routine FadeOutUpdate(String changeSceneName, int sceneNumber);
     /// False when the scene could not be loaded: the package is missing or broken, or has no scene of the name.
-    Task<bool> ChangeScene(String changeSceneName);
+    /// With `switchesAfter` the new scene starts with the stereo switch.
+    Task<bool> ChangeScene(String changeSceneName, bool switchesAfter);
     Routine fadeTo(float from, float to);
     void setAlpha(float alpha);
 

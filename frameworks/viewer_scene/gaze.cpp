@@ -1,5 +1,7 @@
 #include "frameworks/viewer_scene/gaze.h"
 
+#include "frameworks/viewer_scene/fade_manager.h"
+
 namespace vq::app::viewer_scene {
 
 void EyeRayCast::setLayers(std::initializer_list<const char*> names) {
@@ -12,6 +14,13 @@ void EyeRayCast::DeactiveLastInteracitve() {
 }
 
 void EyeRayCast::RayCast() {
+    // Under the black of a fade nothing can be seen, so nothing is met: a button that the gaze rested on in the last
+    // scene's place does not click by itself before the new scene shows.
+    if (const Ref<ScreenFadeManager> fade = ScreenFadeManager::Instance(); fade && fade->GetIsFading()) {
+        DeactiveLastInteracitve();
+        m_currentInteractive = {};
+        return;
+    }
     const Ref<Node> eye = m_setting.mainCamera;
     const RayHit hit = Physics::raycast(Ray(eye->position(), eye->forward()), m_setting.rayLength, m_setting.layer);
     if (!hit) {
@@ -56,10 +65,18 @@ Routine VRSelectionRadial::FillAmountRadial() {
     OnSelectionComplete();
 }
 
+Ref<VRSelectionRadial> ButtonHandler::radialOn(const Node& camera) const {
+    for (const Ref<VRSelectionRadial> each : camera.getAll<VRSelectionRadial>()) {
+        if (!each.as<VRSelectionRadial2>()) return each;
+    }
+    return {};
+}
+
 void ButtonHandler::wake() {
     const Ref<Node> camera = findTagged("MainCamera");
-    m_selection = camera ? camera->get<VRSelectionRadial>() : nullptr;
+    m_selection = camera ? radialOn(*camera) : nullptr;
     m_interactive = node().get<Interactive>();
+    rend = node().get<Graphic>();
 }
 
 void ButtonHandler::onEnable() {
@@ -69,6 +86,8 @@ void ButtonHandler::onEnable() {
 }
 
 void ButtonHandler::onDisable() {
+    // Hidden under the gaze, it hears no out: without this it would click with the next button's dwell.
+    if (std::exchange(m_isOver, false)) OutImage();
     if (m_interactive) {
         m_interactive->OnOver.removeAll(this);
         m_interactive->OnOut.removeAll(this);
@@ -90,31 +109,32 @@ void ButtonHandler::HandleOut() {
 
 void ButtonHandler::HandleSelectionComplete() {
     m_selection->Hide();
+    if (VRsel) VRsel->m_duration = 2;
     if (!m_isOver) return;
     // A choice that has been made locks its buttons for the gaze as for the finger.
     if (const Ref<Button> button = node().get<Button>(); button && !button->interactable) return;
     OnClick(&node());
 }
 
-void ButtonHandler::OverImage() {
-    if (m_highlightedSprite && m_targetGraphic) node().get<Image>()->setSprite(m_highlightedSprite);
-    if (m_menuText) m_menuText->setActive(m_isOver);
-    if (m_anim) {
-        m_anim->setBool("IsHigh", true);
-        m_anim->setBool("IsPress", true);
-    }
-    if (m_menuImage) m_menuImage->setLocalScale(Vec3(2, 2, 2));
-}
+void ButtonHandler::OverImage() { look(true); }
 
-void ButtonHandler::OutImage() {
-    if (m_highlightedSprite && m_targetGraphic) node().get<Image>()->setSprite(m_targetGraphic);
-    if (m_menuText) m_menuText->setActive(m_isOver);
-    if (m_anim) {
-        m_anim->setBool("IsHigh", false);
-        m_anim->setBool("IsPress", false);
+void ButtonHandler::OutImage() { look(false); }
+
+void ButtonHandler::look(bool over) {
+    if (m_highlightedSprite && m_targetGraphic) {
+        node().get<Image>()->setSprite(over ? m_highlightedSprite : m_targetGraphic);
     }
-    // Not back to its first size: once gazed at, a picture stays a little larger.
-    if (m_menuImage) m_menuImage->setLocalScale(Vec3(1.7f, 1.7f, 1.7f));
+    if (m_menuText) m_menuText->setActive(m_isOver);
+    if (m_menuText && rend && node().tag() == "bgImage") rend->setAlpha(over ? 0 : 1);
+    if (m_anim) {
+        m_anim->setBool("IsHigh", over);
+        m_anim->setBool("IsPress", over);
+    }
+    if (VRsel) VRsel->m_duration = over ? 1 : 2;
+    const String& name = node().name();
+    const bool choosesScene = contains(name, "SceneA_Btn") || contains(name, "SceneB_Btn");
+    // Out, the picture stays a little larger than it was at first.
+    if (choosesScene && m_menuImage) m_menuImage->setLocalScale(Vec3::one * (over ? 2 : 1.7f));
 }
 
 void ButtonHandler::HideWayPoint(bool bShow) {

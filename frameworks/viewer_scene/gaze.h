@@ -74,11 +74,12 @@ class ButtonHandler : public Component {
 public:
     using Clickhandler = Callback<Ref<Node>>;
 
-    Ref<Node> m_menuText;   ///< shown while gazed at
-    Ref<Animator> m_anim;   ///< "IsHigh" and "IsPress"
-    Ref<Node> m_menuImage;  ///< a picture that grows to twice its size while gazed at, and to 1.7 after
+    Ref<Node> m_menuText;  ///< shown while gazed at
+    Ref<Animator> m_anim;  ///< "IsHigh" and "IsPress"
     Shared<Texture> m_targetGraphic, m_highlightedSprite;
-    Event<Ref<Node>> OnClick;  ///< with the button's own node
+    Ref<VRSelectionRadial> VRsel;  ///< optional: its dwell is 1 second while this button is gazed at
+    Ref<Node> m_menuImage;         ///< optional: the picture that a scene-choice button enlarges
+    Event<Ref<Node>> OnClick;      ///< with the button's own node
 
     bool isOver() const { return m_isOver; }
     void HandleSelectionComplete();
@@ -86,6 +87,10 @@ public:
     void HideWayPoint(bool bShow);
     /// Its capsule collider, and its children shown or hidden.
     void GetChildCapsuleCollider(bool bShow);
+
+protected:
+    /// The ring that this kind of button listens to, on the camera.
+    virtual Ref<VRSelectionRadial> radialOn(const Node& camera) const;
 
 private:
     void wake() override;
@@ -95,13 +100,30 @@ private:
     void HandleOut();
     void OverImage();
     void OutImage();
+    /// Looks at once as gazed at or not.
+    void look(bool over);
 
     Ref<VRSelectionRadial> m_selection;
     Ref<Interactive> m_interactive;
+    Ref<Graphic> rend;  ///< the button's own graphic, which fades behind its label when tagged "bgImage"
     bool m_isOver = false;
 
-    VQ_EXPOSE(ButtonHandler, m_menuText, m_anim, m_menuImage, m_targetGraphic, m_highlightedSprite, OnClick,
+    VQ_EXPOSE(ButtonHandler, m_menuText, m_anim, m_targetGraphic, m_highlightedSprite, VRsel, m_menuImage, OnClick,
               HandleSelectionComplete, HideWayPoint, GetChildCapsuleCollider)
+};
+
+/// A second ring of the camera, for a second kind of buttons.
+class VRSelectionRadial2 : public VRSelectionRadial {
+    VQ_EXPOSE(VRSelectionRadial2)
+};
+
+/// A gaze button that listens to the camera's second ring.
+class ButtonHandler2 : public ButtonHandler {
+protected:
+    Ref<VRSelectionRadial> radialOn(const Node& camera) const override { return camera.get<VRSelectionRadial2>(); }
+
+private:
+    VQ_EXPOSE(ButtonHandler2)
 };
 
 }  // namespace vq::app::viewer_scene

@@ -95,3 +95,56 @@ void CameraShake::update() {
 }
 
 }  // namespace vq::app::viewer_scene
+
+namespace vq::app::viewer_scene {
+namespace {
+
+/// Smooth noise in -1..1.
+float wave(float t) { return 0.6f * std::sin(t * 1.7f) + 0.4f * std::sin(t * 3.1f + 1.3f); }
+
+}  // namespace
+
+float CameraShakeInstance::strength() const {
+    if (age < fadeInTime) return fadeInTime > 0 ? age / fadeInTime : 1;
+    return fadeOutTime > 0 ? clamp01(1 - (age - fadeInTime) / fadeOutTime) : 0;
+}
+
+Ref<CameraShaker> CameraShaker::Instance() { return findComponent<CameraShaker>(); }
+
+Shared<CameraShakeInstance> CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeInTime,
+                                                    float fadeOutTime) {
+    const Shared<CameraShakeInstance> shake = make<CameraShakeInstance>();
+    shake->magnitude = magnitude;
+    shake->roughness = roughness;
+    shake->fadeInTime = fadeInTime;
+    shake->fadeOutTime = fadeOutTime;
+    shake->seed = Random::range(0.0f, 1000.0f);
+    shakes_.add(shake);
+    return shake;
+}
+
+void CameraShaker::lateUpdate() {
+    Vec3 offset;
+    for (const Shared<CameraShakeInstance>& shake : shakes_) {
+        shake->age += Time::delta();
+        const float t = shake->seed + shake->age * shake->roughness;
+        const Vec3 noise(wave(t), wave(t + 17), wave(t + 43));
+        offset += noise * shake->positionInfluence * (shake->magnitude * shake->strength());
+    }
+    shakes_.removeIf([](const Shared<CameraShakeInstance>& shake) { return shake->isOver(); });
+    node().setLocalPosition(node().localPosition() - applied_ + offset);
+    applied_ = offset;
+}
+
+void CameraShake::update() {
+    if (shake <= 0) {
+        shake = 0;
+        return;
+    }
+    if (const Ref<CameraShaker> shaker = CameraShaker::Instance()) {
+        shaker->ShakeOnce(magn, rough, fadeIn, fadeOut)->positionInfluence = posInf;
+    }
+    shake -= Time::delta() * decreaseFactor;
+}
+
+}  // namespace vq::app::viewer_scene

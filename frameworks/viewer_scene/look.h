@@ -106,3 +106,54 @@ private:
 };
 
 }  // namespace vq::app::viewer_scene
+
+namespace vq::app::viewer_scene {
+
+/// One shake of a `CameraShaker`: it swells over its fade-in, then dies away over its fade-out.
+struct CameraShakeInstance {
+    float magnitude = 1, roughness = 1, fadeInTime = 0, fadeOutTime = 1;  ///< seconds for the fades
+    Vec3 positionInfluence = Vec3(0.15f, 0.15f, 0.15f);
+
+    float age = 0;   ///< seconds
+    float seed = 0;  ///< where in the noise this one reads
+
+    bool isOver() const { return age >= fadeInTime + fadeOutTime; }
+    /// 0 to 1: how strong it is now.
+    float strength() const;
+};
+
+/// Shakes its node by many one-shot shakes at once, each with its own fades; the node's own pose is kept apart.
+class CameraShaker : public Component {
+public:
+    /// The one of the scene.
+    static Ref<CameraShaker> Instance();
+
+    /// Starts a shake; the caller may change its influences at once.
+    Shared<CameraShakeInstance> ShakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime);
+    int activeShakes() const { return shakes_.size(); }
+
+private:
+    void lateUpdate() override;
+
+    List<Shared<CameraShakeInstance>> shakes_;
+    Vec3 applied_;  // the offset put on the node last frame
+
+    VQ_EXPOSE(CameraShaker)
+};
+
+/// Shakes the camera through the scene's shaker, with a new overlapping shake every frame while `shake` lasts.
+class CameraShake : public Component {
+public:
+    float shake = 0;  ///< seconds of shaking left
+    float decreaseFactor = 1;
+    float rough = 7;
+    Vec3 posInf = Vec3(0.2f, 0.2f, 0.2f);
+    static constexpr float magn = 0.1f, fadeIn = 0.25f, fadeOut = 0.5f;
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(CameraShake, shake, decreaseFactor, rough, posInf)
+};
+
+}  // namespace vq::app::viewer_scene

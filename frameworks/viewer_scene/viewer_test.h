@@ -37,13 +37,21 @@ protected:
     /// Turns the device in small steps until the object lies within 25 degrees of the view's middle, so that the
     /// gaze's own steering can learn how far the look turns for a turn of the device.
     void face(const String& name) {
-        for (int step = 0; step < 60; ++step) {
-            const Node& eye = Camera::main()->node();
-            const Vec3 way = eye.rotation().inverse() * (driver.find(name)->position() - eye.position());
-            const float yaw = toDegrees(std::atan2(way.x, way.z));
-            if (std::abs(yaw) < 25) return;
-            driver.turn(yaw > 0 ? 8 : -8, 0);
+        float way = 8;  // degrees of the device; the viewer and the screen may turn the look either way
+        float before = yawTo(name);
+        for (int step = 0; step < 60 && std::abs(before) >= 25; ++step) {
+            driver.turn(before > 0 ? way : -way, 0);
+            const float now = yawTo(name);
+            if (std::abs(now) > std::abs(before) && std::abs(now) < 150) way = -way;
+            before = now;
         }
+    }
+
+    /// Degrees to the right of the view's middle.
+    float yawTo(const String& name) {
+        const Node& eye = Camera::main()->node();
+        const Vec3 way = eye.rotation().inverse() * (driver.find(name)->position() - eye.position());
+        return toDegrees(std::atan2(way.x, way.z));
     }
 
     /// No fade covers the scene.

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/viewer_scene/fade_manager.h"
+#include "frameworks/viewer_scene/gaze.h"
+#include "frameworks/viewer_scene/look.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::viewer_scene {
+namespace {
+
+constexpr const char* twoButtons = R"(
+- Head: {tag: MainCamera, Camera: {}, Hollin_GyroNTouchRotation: {}, EyeRayCast: {m_setting: {mainCamera: ., layer: UI}},
+        VRSelectionRadial: {m_selection: ~}}
+- Picture: {position: [0, 2, 5], shape: cube, size: 0.5}
+- Plain_Btn: {position: [-1.5, 0, 5], layer: UI, shape: cube, collider: box, Interactive: {}, ButtonHandler: {others: ~}}
+- SceneA_Btn: {position: [1.5, 0, 5], layer: UI, shape: cube, collider: box, Interactive: {},
+               ButtonHandler: {VRsel: Head, m_menuImage: Picture, others: ~}})";
+
+TEST(GazeButtons, ADwellClicksOnlyTheGazedButtonOnceAndVRselShortensIt) {
+    Driver driver;
+    driver.scene(twoButtons, {"viewer_scene"});
+    List<String> clicks;
+    for (const char* name : {"Plain_Btn", "SceneA_Btn"}) {
+        driver.get<ButtonHandler>(name)->OnClick.add([&](Ref<Node> sender) { clicks.add(sender->name()); });
+    }
+    driver.gaze("Plain_Btn");
+    driver.wait(1.5f);
+    EXPECT_TRUE(clicks.empty());
+    driver.wait(0.7f);
+    driver.wait(3);
+    EXPECT_EQ(clicks, List<String>{"Plain_Btn"}) << "one click, however long the gaze rests";
+
+    driver.gaze("SceneA_Btn");
+    EXPECT_EQ(driver.find("Picture")->localScale(), Vec3::one * 2);
+    driver.wait(1.2f);
+    EXPECT_EQ(clicks, (List<String>{"Plain_Btn", "SceneA_Btn"})) << "a one-second dwell";
+    EXPECT_EQ(driver.get<VRSelectionRadial>("Head")->m_duration, 2);
+    driver.gaze("Picture");
+    EXPECT_EQ(driver.find("Picture")->localScale(), Vec3::one * 1.7f);
+}
+
+TEST(CameraShake, OverlappingShakesMoveTheCameraAndDieAway) {
+    Driver driver;
+    driver.scene(R"(
+- Head: {tag: MainCamera, Camera: {}, CameraShaker: {}, CameraShake: {shake: 0.5}})",
+                 {"viewer_scene"});
+    driver.wait(0.3f);
+    EXPECT_GT(driver.get<CameraShaker>("Head")->activeShakes(), 5);
+    EXPECT_GT(driver.find("Head")->localPosition().length(), 0);
+    driver.wait(1.5f);
+    EXPECT_EQ(driver.get<CameraShake>("Head")->shake, 0);
+    EXPECT_EQ(driver.get<CameraShaker>("Head")->activeShakes(), 0);
+    EXPECT_LT(driver.find("Head")->localPosition().length(), 1e-4f) << "the camera is back where it stood";
+}
+
+}  // namespace
+}  // namespace vq::app::viewer_scene

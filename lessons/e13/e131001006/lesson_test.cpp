@@ -1,0 +1,132 @@
+#include "lessons/e13/e131001006/lesson.h"
+#include "frameworks/viewer_scene/viewer_test.h"
+
+namespace vq::app::e131001006 {
+namespace {
+
+class E131001006 : public ViewerLessonTest {
+protected:
+    bool isOpen(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    bool pointable(const String& name) { return driver.find(name)->get<Collider>()->enabled(); }
+    Vec3 rig() { return driver.find("CamRig")->position(); }
+    /// Tilts the head slowly, up or down, until the walk is switched as wanted.
+    void tiltUntilWalking(bool walking, float step) {
+        face("Walk_Switch");
+        for (int turn = 0; turn < 90 && isOpen("Move_Effect") != walking; ++turn) driver.turn(0, step);
+    }
+    /// Rests the eyes on something that the second gaze acts on, for `seconds`.
+    void look(const String& name, float seconds) {
+        face(name);
+        driver.gaze(name);
+        driver.wait(seconds);
+    }
+};
+
+TEST_P(E131001006, ToursTheEarthAndItsSeas) {
+    enter("e131001006");
+    EXPECT_FALSE(pointable("Earth"));
+    dwell("Check_Btn");
+    EXPECT_TRUE(pointable("Earth"));
+    dwell("Earth");
+    EXPECT_FALSE(pointable("Moon")) << "neither planet answers during the warp";
+    EXPECT_TRUE(isOpen("Stick"));
+    untilClear("03_Earth");
+
+    dwell("Check_Btn");
+    dwell("Point03");
+    untilClear("03_Earth_3_Ocean");
+    EXPECT_EQ(driver.get<BoidController>("Fish_School")->boids.size(), 14);
+    EXPECT_EQ(driver.get<BoidControllerWhale>("Whales")->boids.size(), 2);
+    const Vec3 fish = driver.get<BoidController>("Fish_School")->boids.first()->node().position();
+    driver.wait(1);
+    EXPECT_GT(distance(driver.get<BoidController>("Fish_School")->boids.first()->node().position(), fish), 0.1f)
+        << "the school swims";
+    dwell("Check_Btn");
+    dwell("ConePoint");
+    untilClear("03_Earth_4_DeepSea");
+    EXPECT_EQ(driver.get<BoidControllerShark>("Sharks")->boids.size(), 3);
+    dwell("Check_Btn");
+    dwell("Back_Btn");
+    untilClear("03_Earth_3_Ocean");
+    dwell("Check_Btn");
+    dwell("Main_Btn");
+    untilClear("02_MainMenu");
+    EXPECT_FALSE(isOpen("Popup")) << "back from a tour the menu opens at once";
+    EXPECT_TRUE(pointable("Earth"));
+    dwell("Exit_Btn");
+    driver.untilScene("Main");
+}
+
+TEST_P(E131001006, WalksOnTheMoonAndReadsTheHelp) {
+    enter("e131001006");
+    dwell("Check_Btn");
+    dwell("Moon");
+    untilClear("04_Moon");
+    dwell("Check_Btn");
+    dwell("Arrow_UI02");
+    EXPECT_FALSE(isOpen("Nav"));
+    driver.waitFor([&] { return isOpen("Nav"); }, "the end of the walk", 10);
+    EXPECT_FLOAT_EQ(rig().x, driver.find("Arrow_UI02")->position().x);
+    EXPECT_FALSE(pointable("Arrow_UI02"));
+    EXPECT_TRUE(pointable("Arrow_UI01"));
+
+    dwell("Point02");
+    untilClear("04_Moon_2_Crater");
+    dwell("Check_Btn");
+    look("Help_Sign", 2.5f);
+    EXPECT_TRUE(isOpen("Help_Board"));
+    EXPECT_FALSE(isOpen("Nav/Main_Btn")) << "the menu makes way for the help";
+    look("Close_Help", 2.5f);
+    EXPECT_FALSE(isOpen("Help_Board"));
+    driver.turn(0, 30);
+    const Vec3 before = rig();
+    tiltUntilWalking(true, -1);
+    EXPECT_TRUE(isOpen("Move_Effect"));
+    driver.turn(0, 30);
+    driver.wait(2);
+    EXPECT_GT(distance(rig(), before), 1.0f) << "the viewer walks along the gaze";
+    tiltUntilWalking(false, -1);
+    EXPECT_FALSE(isOpen("Move_Effect"));
+    driver.key("back");
+    driver.untilScene("Main");
+}
+
+TEST_P(E131001006, ReachesTheOtherPlacesOfBothHubs) {
+    enter("e131001006");
+    dwell("Check_Btn");
+    dwell("Earth");
+    untilClear("03_Earth");
+    dwell("Check_Btn");
+    dwell("Point01");
+    untilClear("03_Earth_1_Sky");
+    EXPECT_TRUE(findComponent<SoundManager>()->mentSnd->isPlaying());
+    dwell("Check_Btn");
+    dwell("Front_Btn");
+    untilClear("03_Earth_2_Land");
+    dwell("Check_Btn");
+    dwell("Back_Btn");
+    untilClear("03_Earth");
+    dwell("Check_Btn");
+    dwell("Main_Btn");
+    untilClear("02_MainMenu");
+
+    dwell("Moon");
+    untilClear("04_Moon");
+    dwell("Check_Btn");
+    dwell("Point01");
+    untilClear("04_Moon_1_Sky");
+    dwell("Check_Btn");
+    dwell("Back_Btn");
+    untilClear("04_Moon");
+    dwell("Check_Btn");
+    dwell("Point03");
+    untilClear("04_Moon_3_Ocean");
+    dwell("Check_Btn");
+    dwell("Front_Btn");
+    untilClear("04_Moon_2_Crater");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E131001006, testing::Bool(), modeName);
+
+}  // namespace
+}  // namespace vq::app::e131001006

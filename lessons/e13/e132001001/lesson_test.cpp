@@ -1,0 +1,101 @@
+#include "lessons/e13/e132001001/lesson.h"
+#include "frameworks/viewer_scene/viewer_test.h"
+
+namespace vq::app::e132001001 {
+namespace {
+
+class E132001001 : public ViewerLessonTest {
+protected:
+    LayerMask gazeLayers() { return driver.get<EyeRayCast>("Main Camera")->m_setting.layer; }
+    static LayerMask layers(const char* a, const char* b) { return LayerMask::named(a) | LayerMask::named(b); }
+    bool isOpen(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    bool sounds(int index) { return findComponent<SoundManager>()->m_animal[index]->isPlaying(); }
+};
+
+TEST_P(E132001001, VisitsTheHabitatsAndOpensEachAnimalsPopup) {
+    enter("e132001001");
+    dwell("CheckButton");
+    EXPECT_FALSE(isOpen("Popup"));
+    dwell("Mudflat_Select_Btn");
+    untilClear("03_Mudflat");
+    EXPECT_TRUE(*GlobalVariable::gbIsBeginning);
+
+    dwell("CheckButton");
+    EXPECT_FALSE(isOpen("Intro"));
+    EXPECT_EQ(gazeLayers(), layers("TransparentFX", "Water"));
+    dwell("Mudflat_Fiddler_Crabs");  // 21 letters: the third popup, the second sound
+    EXPECT_TRUE(isOpen("Popup_2"));
+    EXPECT_TRUE(sounds(1));
+    EXPECT_TRUE(isOpen("Closing"));
+    EXPECT_EQ(gazeLayers(), layers("UI", "Water"));
+    const Vec3 ahead = driver.find("Main Camera")->forward();
+    dwell("Closing");
+    EXPECT_FALSE(isOpen("Popup_2"));
+    EXPECT_FALSE(isOpen("Closing"));
+    EXPECT_FALSE(isOpen("Hint"));
+    EXPECT_FALSE(sounds(1));
+    EXPECT_GT(dot(driver.find("PopupHolder")->forward(), ahead), 0.99f) << "the popup turned to the viewer";
+    EXPECT_EQ(gazeLayers(), layers("TransparentFX", "Water"));
+    dwell("Mudflat_Oyster");  // 14 letters: the first popup and sound
+    EXPECT_TRUE(isOpen("Popup_0"));
+    EXPECT_TRUE(sounds(0));
+    dwell("Closing");
+
+    dwell("Back_Btn");
+    untilClear("05_Lake");
+    dwell("CheckButton");
+    EXPECT_EQ(gazeLayers(), layers("Object", "Water"));
+    dwell("Lake_Pond_Frog");
+    EXPECT_TRUE(isOpen("Popup_0"));
+    dwell("Closing");
+    EXPECT_EQ(gazeLayers(), layers("Object", "Water")) << "the lake's animals stay in reach";
+    dwell("Lake_Mandarin_Duck_1");  // 20 letters: the fourth popup, the third sound
+    EXPECT_TRUE(isOpen("Popup_3"));
+    EXPECT_TRUE(sounds(2));
+    dwell("Closing");
+
+    dwell("Front_Btn_Lake");
+    untilClear("03_Mudflat");
+    dwell("Main_Btn");
+    untilClear("02_Stage_Select");
+    EXPECT_FALSE(isOpen("Popup"));
+    EXPECT_TRUE(isOpen("/Title"));
+    dwell("Exit_Btn");
+    driver.untilScene("Main");
+}
+
+TEST_P(E132001001, GoesRoundTheRingOfHabitats) {
+    enter("e132001001");
+    dwell("CheckButton");
+    dwell("Ocean_Select_Btn");
+    untilClear("04_Ocean");
+    dwell("Back_Btn");
+    untilClear("03_Mudflat");
+    dwell("Back_Btn");
+    untilClear("05_Lake");
+    dwell("Back_Btn_Lake");
+    untilClear("04_Ocean");
+    dwell("Front_Btn");
+    untilClear("05_Lake");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E132001001, testing::Bool(), modeName);
+
+TEST(E132001001Choice, TheScreenAfterAViewerRunStaysOnTheScreen) {
+    Driver driver;
+    driver.launch("e132001001");
+    driver.until("Btn_VR");
+    driver.tap("Btn_VR");
+    driver.untilScene("01_VR_Mode");
+    EXPECT_TRUE(*GlobalVariable::gbIsVRMode);
+
+    driver.launch("e132001001");
+    driver.until("Btn_3D");
+    driver.tap("Btn_3D");
+    driver.untilScene("02_Stage_Select", 30);
+    EXPECT_FALSE(*GlobalVariable::gbIsVRMode);
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+}  // namespace
+}  // namespace vq::app::e132001001

@@ -1,0 +1,66 @@
+#include "lessons/e13/e132001003/lesson.h"
+#include "frameworks/viewer_scene/viewer_test.h"
+
+namespace vq::app::e132001003 {
+namespace {
+
+class E132001003 : public ViewerLessonTest {
+protected:
+    LayerMask gazeLayers() { return driver.get<EyeRayCast>("Main Camera")->m_setting.layer; }
+    bool isOpen(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    bool narrates() { return findComponent<SoundManager>()->m_ment->isPlaying(); }
+};
+
+TEST_P(E132001003, WalksToAConeAndReadsThePlacesOfBothScenes) {
+    enter("e132001003");
+    EXPECT_FALSE(narrates());
+    dwell("CheckButton");
+    EXPECT_TRUE(narrates());
+    EXPECT_TRUE(isOpen("/Title"));
+
+    const Vec3 start = driver.find("CamRig")->position();
+    dwell("PF_ConePoint02");
+    EXPECT_FALSE(isOpen("PF_ConePoint01"));
+    EXPECT_FALSE(driver.find("PF_ConePoint02")->get<Collider>()->enabled());
+    EXPECT_GT(distance(driver.find("CamRig")->position(), start), 0.5f) << "the viewer walks to the cone";
+    untilClear("Scene03_Down");
+    EXPECT_TRUE(narrates());
+
+    dwell("ConePoint_03");
+    EXPECT_TRUE(isOpen("Popup_Bottom_Sand"));
+    EXPECT_EQ(gazeLayers(), LayerMask::named("UI"));
+    dwell("CheckButton_Sand");
+    EXPECT_FALSE(isOpen("Popup_Bottom_Sand"));
+    EXPECT_EQ(gazeLayers(), LayerMask::named("TransparentFX"));
+
+    dwell("Back_Btn");
+    untilClear("Scene02_Up");
+    dwell("ConePoint_02");
+    EXPECT_TRUE(isOpen("Popup_Top_Top2"));
+    dwell("CheckButton_Top2");
+    EXPECT_FALSE(isOpen("Popup_Top_Top2"));
+
+    dwell("Main_Btn");
+    untilClear("Scene01_Main");
+    EXPECT_TRUE(isOpen("Popup")) << "the main scene opens with its popup again";
+    EXPECT_FALSE(isOpen("/Title"));
+    dwell("CheckButton");
+    dwell("Exit_Btn");
+    driver.untilScene("Main");
+}
+
+TEST_P(E132001003, JumpsBetweenThePlacesAndQuitsByTheBackKey) {
+    enter("e132001003");
+    dwell("CheckButton");
+    dwell("PF_ConePoint01");
+    untilClear("Scene02_Up");
+    dwell("Front_Btn");
+    untilClear("Scene03_Down");
+    driver.key("back");
+    EXPECT_TRUE(driver.hasQuit()) << "the back key quits even after a catalogue launch";
+}
+
+INSTANTIATE_TEST_SUITE_P(, E132001003, testing::Bool(), modeName);
+
+}  // namespace
+}  // namespace vq::app::e132001003

@@ -1,0 +1,72 @@
+#include "lessons/e13/e132001006/lesson.h"
+#include "frameworks/viewer_scene/viewer_test.h"
+
+namespace vq::app::e132001006 {
+namespace {
+
+class E132001006 : public ViewerLessonTest {
+protected:
+    bool isOpen(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    Ref<AudioSource> noise() { return driver.get<AudioSource>("Noise"); }
+};
+
+TEST_P(E132001006, HearsTheRailwayWithAndWithoutTheFenceAndGoesRound) {
+    enter("e132001006");
+    dwell("CheckBtn");
+    dwell("Train_Noise");
+    untilClear("03_01_Train");
+    EXPECT_TRUE(*GlobalVariable::gbIsBeginning);
+    EXPECT_FALSE(noise()->isPlaying());
+    dwell("Click_Btn");
+    EXPECT_FALSE(isOpen("Popup"));
+    EXPECT_TRUE(driver.get<Director>("Maker")->isPlaying());
+    EXPECT_TRUE(noise()->isPlaying());
+    const float loud = noise()->volume;
+
+    dwell("Sound_Block_Btn");
+    untilClear("03_02_Train_With_Fence");
+    dwell("Click_Btn");
+    EXPECT_TRUE(noise()->isPlaying());
+    EXPECT_LT(noise()->volume, loud * 0.5f) << "the fence makes the train quieter";
+    dwell("Front_Btn");
+    untilClear("04_Airport");
+    dwell("Click_Btn");
+    dwell("Back_Btn");
+    untilClear("03_01_Train");
+    dwell("Click_Btn");
+    dwell("Back_Btn");
+    untilClear("05_School");
+    dwell("Click_Btn");
+    dwell("Front_Btn");
+    untilClear("03_01_Train");
+    dwell("Click_Btn");
+
+    dwell("Main_Btn");
+    untilClear("02_Stage_Select");
+    EXPECT_FALSE(isOpen("Popup"));
+    EXPECT_FALSE(isOpen("/Title"));
+    EXPECT_TRUE(isOpen("SecondTitle"));
+    dwell("Exit_Btn");
+    driver.untilScene("Main");
+}
+
+TEST_P(E132001006, VisitsEveryPlaceFromTheStageSelection) {
+    enter("e132001006");
+    dwell("CheckBtn");
+    for (const auto& [button, scene] : {std::pair{"Airport_Noise", "04_Airport"},
+                                        {"Road_Noise", "04_Car_Road"},
+                                        {"Floor_Noise", "05_Bedroom"},
+                                        {"School_Noise", "05_School"}}) {
+        dwell(button);
+        untilClear(scene);
+        dwell("Click_Btn");
+        EXPECT_TRUE(noise()->isPlaying()) << scene;
+        dwell("Main_Btn");
+        untilClear("02_Stage_Select");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, E132001006, testing::Bool(), modeName);
+
+}  // namespace
+}  // namespace vq::app::e132001006

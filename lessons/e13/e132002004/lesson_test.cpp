@@ -1,0 +1,112 @@
+#include "lessons/e13/e132002004/lesson.h"
+#include "frameworks/viewer_scene/viewer_test.h"
+
+namespace vq::app::e132002004 {
+namespace {
+
+class E132002004 : public ViewerLessonTest {
+protected:
+    bool isOpen(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    bool pointable(const String& name) { return driver.find(name)->get<Collider>()->enabled(); }
+    Ref<SoundManager> sounds() { return findComponent<SoundManager>(); }
+};
+
+TEST_P(E132002004, ChoosesAnAreaOnTheGlobeWalksIntoTheHouseAndGoesRound) {
+    enter("e132002004");
+    dwell("CheckButton");
+    dwell("AreaB_Btn");
+    for (const char* area : {"AreaA_Btn", "AreaB_Btn", "AreaC_Btn", "AreaD_Btn"}) {
+        EXPECT_FALSE(pointable(area)) << area;
+        EXPECT_EQ(driver.get<Image>(area)->color.a, 0) << area;
+    }
+    EXPECT_EQ(driver.get<Animator>("Earth")->getInt("num"), 1);
+    untilClear("SceneB01");
+
+    dwell("CheckButton");
+    EXPECT_TRUE(isOpen("/Title"));
+    EXPECT_TRUE(sounds()->mentSnd1->isPlaying());
+    const Vec3 start = driver.find("CamRig")->position();
+    dwell("PF_MovePoint_Izba (1)");
+    EXPECT_FALSE(pointable("PF_MovePoint_Izba"));
+    EXPECT_FALSE(pointable("PF_MovePoint_Izba (1)"));
+    EXPECT_TRUE(sounds()->m_walkSnd->isPlaying());
+    EXPECT_GT(distance(driver.find("CamRig")->position(), start), 0.3f);
+    EXPECT_FLOAT_EQ(driver.find("CamRig")->position().y, start.y);
+    untilClear("SceneB_In");
+
+    dwell("CheckButton");
+    dwell("B02Cone");
+    untilClear("SceneB02");
+    driver.waitFor([&] { return sounds()->m_axeSnd->isPlaying(); }, "a blow of the axe", 4);
+    dwell("CheckButton");
+    dwell("Front_Btn");
+    untilClear("SceneC01");
+    dwell("CheckButton");
+    dwell("Main_Btn");
+    untilClear("02_Main");
+    EXPECT_FALSE(isOpen("Popup"));
+    EXPECT_TRUE(isOpen("/Title"));
+    dwell("Exit_Btn");
+    driver.untilScene("Main");
+}
+
+TEST_P(E132002004, TheAreasFormARing) {
+    enter("e132002004");
+    dwell("CheckButton");
+    dwell("AreaA_Btn");
+    untilClear("SceneA01");
+    dwell("CheckButton");
+    dwell("Back_Btn");
+    untilClear("SceneD01");
+    dwell("CheckButton");
+    dwell("Front_Btn");
+    untilClear("SceneA01");
+    dwell("CheckButton");
+    dwell("A01Cone");
+    untilClear("SceneA02");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E132002004, testing::Bool(), modeName);
+
+}  // namespace
+}  // namespace vq::app::e132002004
+
+namespace vq::app::e132002004 {
+namespace {
+
+class E132002004Scenes : public ViewerLessonTest {};
+
+// Every area's three scenes, by gaze alone: the cone to the second, then a move point into the house.
+TEST_P(E132002004Scenes, ReachesEveryScene) {
+    enter("e132002004");
+    dwell("CheckButton");
+    dwell("AreaA_Btn");
+    const std::array<const char*, 4> areas = {"A", "B", "C", "D"};
+    const std::array<const char*, 4> points = {"Jeju", "Izba", "Water", "House"};
+    for (int area = 0; area < 4; ++area) {
+        const String first = String("Scene") + areas[area] + "01";
+        untilClear(first);
+        dwell("CheckButton");
+        dwell(String(areas[area]) + "01Cone");
+        untilClear(String("Scene") + areas[area] + "02");
+        driver.key("escape");  // the back key does nothing here
+        EXPECT_FALSE(driver.hasQuit());
+        dwell("CheckButton");
+        dwell("Back_Btn");
+        untilClear(area == 0 ? "SceneD01" : String("Scene") + areas[area - 1] + "01");
+        dwell("CheckButton");
+        dwell("Front_Btn");
+        untilClear(first);
+        dwell("CheckButton");
+        dwell(String("PF_MovePoint_") + points[area]);
+        untilClear(String("Scene") + areas[area] + "_In");
+        dwell("CheckButton");
+        dwell("Front_Btn");
+    }
+    untilClear("SceneA01");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E132002004Scenes, testing::Bool(), modeName);
+
+}  // namespace
+}  // namespace vq::app::e132002004
