@@ -26,8 +26,9 @@ TEST(RealWindow, ALinkOpensItsLessonAndAMouseClickOnItsExitQuits) {
 // pixels; a tap waits until the points that it names show their colours. VELQUIN_SHOTS=FOLDER keeps a picture of each.
 TEST(RealWindow, TheCatalogueLaunchesA360AnArAndAVrLessonAndGetsEachBack) {
     // The first card of the AR and VR types, and the third of the 360 type: the first two 360 lessons have no exit
-    // before their mode is chosen.
-    const List<String> codes = {"c000300013", "c000101001", "c000300101"};
+    // before their mode is chosen. The VR lesson's opening screen has no back key either, so it is left from its
+    // next scene.
+    const List<String> codes = {"c000300013", "c000101001", "c000300001"};
     for (const String& code : codes) {
         if (!Files::exists(Storage::installDirectory() + "/site/360vr/KessaAssetBundle/android/" + code + "/" + code))
             GTEST_SKIP() << code << " is not in this build";
@@ -103,7 +104,8 @@ TEST(RealWindow, TheCatalogueLaunchesA360AnArAndAVrLessonAndGetsEachBack) {
         shot "AR marker"
         click 1205 59
         await "the catalogue after AR" "logged '$catalogue' 3"
-        launch 256 VR c000300101
+        launch 256 VR c000300001
+        tap "the VR lesson's screen mode" 860 545 ffffff
         await "the catalogue after VR" "logged '$catalogue' 4" "sleep 1; xdotool key Escape"
         shot "back"
         kill -TERM $app  # the window system's close

@@ -62,41 +62,6 @@ void WaterUVScroll::update() {
     if (mat) mat->setTextureOffset(Time::now() * scrollSpeed * direction);
 }
 
-void CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut, Vec3 positionInfluence) {
-    const Vec3 phase = Random::insideUnitSphere() * 100;
-    shakes.add({phase, magnitude, roughness, std::max(fadeIn, 0.001f), std::max(fadeOut, 0.001f), positionInfluence});
-}
-
-void CameraShaker::lateUpdate() {
-    Vec3 offset;
-    for (Shake& each : shakes) {
-        each.age += Time::delta();
-        const float strength = each.age < each.fadeIn ? each.age / each.fadeIn
-                                                      : std::max(0.0f, 1 - (each.age - each.fadeIn) / each.fadeOut);
-        const float turn = each.age * each.roughness * 2 * float(std::numbers::pi);
-        const Vec3 wobble(std::sin(turn + each.phase.x) * std::cos(turn * 0.7f + each.phase.y),
-                          std::sin(turn * 1.3f + each.phase.y) * std::cos(turn * 0.5f + each.phase.z),
-                          std::sin(turn * 0.9f + each.phase.z) * std::cos(turn * 1.1f + each.phase.x));
-        offset += wobble * each.influence * (each.magnitude * strength);
-    }
-    shakes.removeIf([](const Shake& each) { return each.age >= each.fadeIn + each.fadeOut; });
-    node().setLocalPosition(node().localPosition() - applied + offset);
-    applied = offset;
-}
-
-void CameraShake::update() {
-    if (shake <= 0) {
-        shake = 0;
-        return;
-    }
-    if (!shaker) shaker = findComponent<CameraShaker>();
-    if (shaker) shaker->ShakeOnce(magn, rough, fadeIn, fadeOut, posInf);
-    shake -= Time::delta() * decreaseFactor;
-}
-
-}  // namespace vq::app::viewer_scene
-
-namespace vq::app::viewer_scene {
 namespace {
 
 /// Smooth noise in -1..1.

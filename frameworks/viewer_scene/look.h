@@ -63,52 +63,6 @@ private:
     VQ_EXPOSE(WaterUVScroll, scrollSpeed, direction)
 };
 
-/// Shakes the camera that it sits on by one-shot shakes that overlap: each fades in, then out, and moves the camera by
-/// a smooth wobble about where it would stand.
-class CameraShaker : public Component {
-public:
-    /// `magnitude` in units, scaled per axis by `positionInfluence`; `roughness` in wobbles a second; times in seconds.
-    void ShakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut, Vec3 positionInfluence);
-    int shakeCount() const { return shakes.size(); }
-
-private:
-    struct Shake {
-        Vec3 phase;
-        float magnitude, roughness, fadeIn, fadeOut;
-        Vec3 influence;
-        float age = 0;
-    };
-
-    void lateUpdate() override;
-
-    List<Shake> shakes;
-    Vec3 applied;  // the offset given last frame
-
-    VQ_EXPOSE(CameraShaker)
-};
-
-/// Starts a new shake of the scene's `CameraShaker` on every frame while `shake` lasts, which runs down by
-/// `decreaseFactor` a second: a `shake` of 2 shakes for two seconds.
-class CameraShake : public Component {
-public:
-    float shake = 0;
-    float decreaseFactor = 1;
-    float rough = 7;
-    Vec3 posInf{0.2f, 0.2f, 0.2f};
-    static constexpr float magn = 0.1f, fadeIn = 0.25f, fadeOut = 0.5f;
-
-private:
-    void update() override;
-
-    Ref<CameraShaker> shaker;
-
-    VQ_EXPOSE(CameraShake, shake, decreaseFactor, rough, posInf)
-};
-
-}  // namespace vq::app::viewer_scene
-
-namespace vq::app::viewer_scene {
-
 /// One shake of a `CameraShaker`: it swells over its fade-in, then dies away over its fade-out.
 struct CameraShakeInstance {
     float magnitude = 1, roughness = 1, fadeInTime = 0, fadeOutTime = 1;  ///< seconds for the fades
