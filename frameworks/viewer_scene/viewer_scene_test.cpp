@@ -67,11 +67,11 @@ TEST(CameraShake, OverlappingShakesMoveTheCameraAndDieAway) {
 - Head: {tag: MainCamera, Camera: {}, CameraShaker: {}, CameraShake: {shake: 0.5}})",
                  {"viewer_scene"});
     driver.wait(0.3f);
-    EXPECT_GT(driver.get<CameraShaker>("Head")->activeShakes(), 5);
+    EXPECT_GT(driver.get<CameraShaker>("Head")->shakeCount(), 5);
     EXPECT_GT(driver.find("Head")->localPosition().length(), 0);
     driver.wait(1.5f);
     EXPECT_EQ(driver.get<CameraShake>("Head")->shake, 0);
-    EXPECT_EQ(driver.get<CameraShaker>("Head")->activeShakes(), 0);
+    EXPECT_EQ(driver.get<CameraShaker>("Head")->shakeCount(), 0);
     EXPECT_LT(driver.find("Head")->localPosition().length(), 1e-4f) << "the camera is back where it stood";
 }
 
