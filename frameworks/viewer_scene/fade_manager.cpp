@@ -37,7 +37,7 @@ int ScreenFadeManager::sceneNumberOf(StringView scene) {
     if (packageScenes->empty()) {
         if (const Shared<Package> package = openLessonPackage()) package->unload();
     }
-    return std::max(0, packageScenes->indexOf(String(scene)));
+    return packageScenes->indexOf(String(scene));
 }
 
 void ScreenFadeManager::wake() {

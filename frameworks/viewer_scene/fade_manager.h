@@ -41,7 +41,7 @@ public:
     Routine WaitForFadeIn(bool startFadeOut, int sceneNumber);
     /// An empty name fades to black and stays there.
     Routine WaitForFadeOut(String changeSceneName);
-    /// The scene of that place in the lesson's package, the first being 1; 0 fades to black and stays there.
+    /// The scene at that place of the lesson's scene list, counting from 0; 0, the intro, fades to black and stays.
     Routine WaitForFadeOut(int sceneNumber);
     /// Loads the stereo device of the chosen mode, then switches stereo rendering on.
     Routine ChangeCardboard();
@@ -52,7 +52,7 @@ public:
     /// Ends the lesson as its row says.
     void DelayQuit();
 
-    /// The number of the scene in the lesson's package, the first being 1; 0 when it is not there.
+    /// The place of the scene in the lesson's scene list, counting from 0; -1 when it is not there.
     static int sceneNumberOf(StringView scene);
 
 private:

@@ -14,13 +14,9 @@ void EyeRayCast::DeactiveLastInteracitve() {
 }
 
 void EyeRayCast::RayCast() {
-    // Under the black of a fade nothing can be seen, so nothing is met: a button that the gaze rested on in the last
-    // scene's place does not click by itself before the new scene shows.
-    if (const Ref<ScreenFadeManager> fade = ScreenFadeManager::Instance(); fade && fade->GetIsFading()) {
-        DeactiveLastInteracitve();
-        m_currentInteractive = {};
-        return;
-    }
+    // Under the black of a fade nothing new can be seen, so the gaze rests: a button that the gaze rested on in the
+    // last scene's place does not click by itself before the new scene shows.
+    if (const Ref<ScreenFadeManager> fade = ScreenFadeManager::Instance(); fade && fade->GetIsFading()) return;
     const Ref<Node> eye = m_setting.mainCamera;
     const RayHit hit = Physics::raycast(Ray(eye->position(), eye->forward()), m_setting.rayLength, m_setting.layer);
     if (!hit) {

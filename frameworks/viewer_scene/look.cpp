@@ -62,43 +62,26 @@ void WaterUVScroll::update() {
     if (mat) mat->setTextureOffset(Time::now() * scrollSpeed * direction);
 }
 
-namespace {
-
-/// Smooth noise in -1..1.
-float wave(float t) { return 0.6f * std::sin(t * 1.7f) + 0.4f * std::sin(t * 3.1f + 1.3f); }
-
-}  // namespace
-
-float CameraShakeInstance::strength() const {
-    if (age < fadeInTime) return fadeInTime > 0 ? age / fadeInTime : 1;
-    return fadeOutTime > 0 ? clamp01(1 - (age - fadeInTime) / fadeOutTime) : 0;
-}
-
-Ref<CameraShaker> CameraShaker::Instance() { return findComponent<CameraShaker>(); }
-
-Shared<CameraShakeInstance> CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeInTime,
-                                                    float fadeOutTime) {
-    const Shared<CameraShakeInstance> shake = make<CameraShakeInstance>();
-    shake->magnitude = magnitude;
-    shake->roughness = roughness;
-    shake->fadeInTime = fadeInTime;
-    shake->fadeOutTime = fadeOutTime;
-    shake->seed = Random::range(0.0f, 1000.0f);
-    shakes_.add(shake);
-    return shake;
+void CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut, Vec3 positionInfluence) {
+    const Vec3 phase = Random::insideUnitSphere() * 100;
+    shakes.add({phase, magnitude, roughness, std::max(fadeIn, 0.001f), std::max(fadeOut, 0.001f), positionInfluence});
 }
 
 void CameraShaker::lateUpdate() {
     Vec3 offset;
-    for (const Shared<CameraShakeInstance>& shake : shakes_) {
-        shake->age += Time::delta();
-        const float t = shake->seed + shake->age * shake->roughness;
-        const Vec3 noise(wave(t), wave(t + 17), wave(t + 43));
-        offset += noise * shake->positionInfluence * (shake->magnitude * shake->strength());
+    for (Shake& each : shakes) {
+        each.age += Time::delta();
+        const float strength = each.age < each.fadeIn ? each.age / each.fadeIn
+                                                      : std::max(0.0f, 1 - (each.age - each.fadeIn) / each.fadeOut);
+        const float turn = each.age * each.roughness * 2 * float(std::numbers::pi);
+        const Vec3 wobble(std::sin(turn + each.phase.x) * std::cos(turn * 0.7f + each.phase.y),
+                          std::sin(turn * 1.3f + each.phase.y) * std::cos(turn * 0.5f + each.phase.z),
+                          std::sin(turn * 0.9f + each.phase.z) * std::cos(turn * 1.1f + each.phase.x));
+        offset += wobble * each.influence * (each.magnitude * strength);
     }
-    shakes_.removeIf([](const Shared<CameraShakeInstance>& shake) { return shake->isOver(); });
-    node().setLocalPosition(node().localPosition() - applied_ + offset);
-    applied_ = offset;
+    shakes.removeIf([](const Shake& each) { return each.age >= each.fadeIn + each.fadeOut; });
+    node().setLocalPosition(node().localPosition() - applied + offset);
+    applied = offset;
 }
 
 void CameraShake::update() {
@@ -106,9 +89,8 @@ void CameraShake::update() {
         shake = 0;
         return;
     }
-    if (const Ref<CameraShaker> shaker = CameraShaker::Instance()) {
-        shaker->ShakeOnce(magn, rough, fadeIn, fadeOut)->positionInfluence = posInf;
-    }
+    if (!shaker) shaker = findComponent<CameraShaker>();
+    if (shaker) shaker->ShakeOnce(magn, rough, fadeIn, fadeOut, posInf);
     shake -= Time::delta() * decreaseFactor;
 }
 

@@ -63,49 +63,44 @@ private:
     VQ_EXPOSE(WaterUVScroll, scrollSpeed, direction)
 };
 
-/// One shake of a `CameraShaker`: it swells over its fade-in, then dies away over its fade-out.
-struct CameraShakeInstance {
-    float magnitude = 1, roughness = 1, fadeInTime = 0, fadeOutTime = 1;  ///< seconds for the fades
-    Vec3 positionInfluence = Vec3(0.15f, 0.15f, 0.15f);
-
-    float age = 0;   ///< seconds
-    float seed = 0;  ///< where in the noise this one reads
-
-    bool isOver() const { return age >= fadeInTime + fadeOutTime; }
-    /// 0 to 1: how strong it is now.
-    float strength() const;
-};
-
-/// Shakes its node by many one-shot shakes at once, each with its own fades; the node's own pose is kept apart.
+/// Shakes the camera that it sits on by one-shot shakes that overlap: each fades in, then out, and moves the camera by
+/// a smooth wobble about where it would stand.
 class CameraShaker : public Component {
 public:
-    /// The one of the scene.
-    static Ref<CameraShaker> Instance();
-
-    /// Starts a shake; the caller may change its influences at once.
-    Shared<CameraShakeInstance> ShakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime);
-    int activeShakes() const { return shakes_.size(); }
+    /// `magnitude` in units, scaled per axis by `positionInfluence`; `roughness` in wobbles a second; times in seconds.
+    void ShakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut, Vec3 positionInfluence);
+    int shakeCount() const { return shakes.size(); }
 
 private:
+    struct Shake {
+        Vec3 phase;
+        float magnitude, roughness, fadeIn, fadeOut;
+        Vec3 influence;
+        float age = 0;
+    };
+
     void lateUpdate() override;
 
-    List<Shared<CameraShakeInstance>> shakes_;
-    Vec3 applied_;  // the offset put on the node last frame
+    List<Shake> shakes;
+    Vec3 applied;  // the offset given last frame
 
     VQ_EXPOSE(CameraShaker)
 };
 
-/// Shakes the camera through the scene's shaker, with a new overlapping shake every frame while `shake` lasts.
+/// Starts a new shake of the scene's `CameraShaker` on every frame while `shake` lasts, which runs down by
+/// `decreaseFactor` a second: a `shake` of 2 shakes for two seconds.
 class CameraShake : public Component {
 public:
-    float shake = 0;  ///< seconds of shaking left
+    float shake = 0;
     float decreaseFactor = 1;
     float rough = 7;
-    Vec3 posInf = Vec3(0.2f, 0.2f, 0.2f);
+    Vec3 posInf{0.2f, 0.2f, 0.2f};
     static constexpr float magn = 0.1f, fadeIn = 0.25f, fadeOut = 0.5f;
 
 private:
     void update() override;
+
+    Ref<CameraShaker> shaker;
 
     VQ_EXPOSE(CameraShake, shake, decreaseFactor, rough, posInf)
 };

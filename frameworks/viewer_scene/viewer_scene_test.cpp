@@ -39,17 +39,39 @@ TEST(GazeButtons, ADwellClicksOnlyTheGazedButtonOnceAndVRselShortensIt) {
     EXPECT_EQ(driver.find("Picture")->localScale(), Vec3::one * 1.7f);
 }
 
+TEST(GazeButtons, AGazeStraightFromOneButtonOntoTheNextHidesTheRingAndTheFirstFillClicksTheSecond) {
+    Driver driver;
+    driver.scene(R"(
+- Head: {tag: MainCamera, Camera: {}, Hollin_GyroNTouchRotation: {}, EyeRayCast: {m_setting: {mainCamera: ., layer: UI}},
+        VRSelectionRadial: {m_selection: ~}}
+- Left_Btn: {position: [-1.5, 0, 5], layer: UI, shape: cube, size: [3, 3, 1], collider: box, Interactive: {}, ButtonHandler: {others: ~}}
+- Right_Btn: {position: [1.5, 0, 5], layer: UI, shape: cube, size: [3, 3, 1], collider: box, Interactive: {}, ButtonHandler: {others: ~}})",
+                 {"viewer_scene"});
+    List<String> clicks;
+    for (const char* name : {"Left_Btn", "Right_Btn"}) {
+        driver.get<ButtonHandler>(name)->OnClick.add([&](Ref<Node> sender) { clicks.add(sender->name()); });
+    }
+    const Ref<VRSelectionRadial> ring = driver.get<VRSelectionRadial>("Head");
+    driver.gaze("Left_Btn");
+    driver.wait(1);
+    driver.turn(16, 0);  // a third of a second to the middle of the right one, without a gap between the two
+    EXPECT_EQ(driver.get<EyeRayCast>("Head")->current(), driver.get<Interactive>("Right_Btn"));
+    EXPECT_FALSE(ring->m_selection->node().active()) << "the ring is hidden";
+    driver.waitFor([&] { return !clicks.empty(); }, "a click", 1.5f);
+    EXPECT_EQ(clicks, List<String>{"Right_Btn"});
+}
+
 TEST(CameraShake, OverlappingShakesMoveTheCameraAndDieAway) {
     Driver driver;
     driver.scene(R"(
 - Head: {tag: MainCamera, Camera: {}, CameraShaker: {}, CameraShake: {shake: 0.5}})",
                  {"viewer_scene"});
     driver.wait(0.3f);
-    EXPECT_GT(driver.get<CameraShaker>("Head")->activeShakes(), 5);
+    EXPECT_GT(driver.get<CameraShaker>("Head")->shakeCount(), 5);
     EXPECT_GT(driver.find("Head")->localPosition().length(), 0);
     driver.wait(1.5f);
     EXPECT_EQ(driver.get<CameraShake>("Head")->shake, 0);
-    EXPECT_EQ(driver.get<CameraShaker>("Head")->activeShakes(), 0);
+    EXPECT_EQ(driver.get<CameraShaker>("Head")->shakeCount(), 0);
     EXPECT_LT(driver.find("Head")->localPosition().length(), 1e-4f) << "the camera is back where it stood";
 }
 

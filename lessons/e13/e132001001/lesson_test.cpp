@@ -81,6 +81,24 @@ TEST_P(E132001001, GoesRoundTheRingOfHabitats) {
 
 INSTANTIATE_TEST_SUITE_P(, E132001001, testing::Bool(), modeName);
 
+// The scene-number fades count the scenes of lesson.yaml from 0; 0 leaves the screen black.
+TEST(E132001001Numbers, FadesToASceneByItsPlaceInTheList) {
+    Driver driver;
+    driver.launch("e132001001");
+    driver.until("Btn_3D");
+    driver.tap("Btn_3D");
+    driver.untilScene("02_Stage_Select", 30);
+    driver.waitFor([] { return !ScreenFadeManager::Instance()->GetIsFading(); }, "the fade-in", 5);
+    EXPECT_EQ(ScreenFadeManager::sceneNumberOf("02_Stage_Select"), 3);
+    ScreenFadeManager::Instance()->FadeOutToNumber(4);
+    driver.untilScene("03_Mudflat", 10);
+    driver.wait(3);
+    ScreenFadeManager::Instance()->FadeOutToNumber(0);
+    driver.wait(4);
+    EXPECT_EQ(Scenes::activeName(), "03_Mudflat");
+    EXPECT_EQ(ScreenFadeManager::Instance()->FadeMaterial()->color.a, 1);
+}
+
 TEST(E132001001Choice, TheScreenAfterAViewerRunStaysOnTheScreen) {
     Driver driver;
     driver.launch("e132001001");
