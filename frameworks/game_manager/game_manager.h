@@ -108,6 +108,7 @@ class BillboardPanel : public Component {
 namespace FindHelper {
 /// The first object of that name, inactive ones included.
 Ref<Node> FirstKavelByName(const String& name);
+inline Ref<Node> FirstGameObjectByName(const String& objectName) { return FirstKavelByName(objectName); }
 }  // namespace FindHelper
 
 namespace AnimatorExtension {
@@ -125,6 +126,7 @@ void RemoveComponent(Ref<Node> object) {
     if (const Ref<T> component = object->get<T>()) component->destroy();
 }
 }  // namespace KavelExtension
+namespace GameObjectExtension = KavelExtension;
 
 /// The title; its start button leads to the choice of how to look.
 template <class States, class LogStyle = state_machine::Kelt::NewOnlyLog>
