@@ -24,6 +24,13 @@ Ref<Node> of(const Ref<Button>& button) { return Ref<Node>(button->node()); }
 
 }  // namespace
 
+void MainController::beforeStateChange() { stopAllRoutines(); }
+
+void MainController::onDisable() {
+    StageController::onDisable();
+    stopAllRoutines();
+}
+
 void MainController::wake() {
     showAll({turretLaser, stage, mirror}, false);
     StageController::wake();
@@ -135,7 +142,6 @@ Task<> MainController::PrevTutorial(int millisecondsDelay) {
 }
 
 Task<> MainController::enterState(int state) {
-    stopAllRoutines();
     switch (state) {
         case eGAME_INIT:
             stageMenuController->ChangeStageMenu(0);

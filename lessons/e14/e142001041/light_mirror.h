@@ -288,7 +288,9 @@ public:
 
 protected:
     void wake() override;
+    void onDisable() override;
     void wireButtons() override;
+    void beforeStateChange() override;
     void onIntroEnded() override { SetGameState(eGAME_INIT, false); }
     Task<> enterState(int state) override;
     Task<> pollState() override;
