@@ -191,6 +191,24 @@ TEST(E142001041, ABalloonInsideAnObstacleIsShielded) {
     EXPECT_TRUE(game->gameOverCheck->isGameOver) << "an ordinary balloon at the line ends the stage";
 }
 
+// In a stage one finger slides the turret sideways, within its rail's ends, and the beam follows it.
+TEST(E142001041, AFingerSlidesTheTurretWithinItsRail) {
+    Driver driver;
+    findBoth(driver);
+    driver.tap(driver.get<StageMenu>("Bar")->listStageButton[0]->node());
+    const Ref<MainController> game = driver.get<MainController>();
+    driver.waitFor([&] { return game->gameState == Game::eGAME_EASY; }, "stage 1", 5);
+    driver.wait(1);
+    const Ref<Node> turret = driver.find("TurretLaser");
+    const Vec3 muzzleBefore = driver.find("Muzzle")->position();
+    driver.strokeAt(Vec2(640, 330), {{200, 0}});
+    EXPECT_NEAR(turret->localPosition().z, 200 * 0.005f, 0.05f);
+    EXPECT_EQ(turret->localPosition().x, 0);
+    EXPECT_GT(distance(driver.find("Muzzle")->position(), muzzleBefore), 0.05f);
+    driver.strokeAt(Vec2(300, 330), {{900, 0}});
+    EXPECT_FLOAT_EQ(turret->localPosition().z, 2.3f) << "held at the rail's end";
+}
+
 }  // namespace
 }  // namespace vq::app::e142001041
 
