@@ -24,6 +24,13 @@ Ref<Node> of(const Ref<Button>& button) { return Ref<Node>(button->node()); }
 
 }  // namespace
 
+void MainController::beforeStateChange() { stopAllRoutines(); }
+
+void MainController::onDisable() {
+    StageController::onDisable();
+    stopAllRoutines();
+}
+
 void MainController::wake() {
     showAll({turretLaser, stage, mirror}, false);
     StageController::wake();
@@ -135,7 +142,6 @@ Task<> MainController::PrevTutorial(int millisecondsDelay) {
 }
 
 Task<> MainController::enterState(int state) {
-    stopAllRoutines();
     switch (state) {
         case eGAME_INIT:
             stageMenuController->ChangeStageMenu(0);
@@ -149,11 +155,11 @@ Task<> MainController::enterState(int state) {
             buttonCapture->node().show();
             buttonUnmute->node().hide();
             PlayBgm(true);
-            if (subtitles) subtitles->hide();
+            narration->HideDialogue();
             hideResults();
             hideTutorialPages();
             panelMarker->show();
-            audioTextController->PlayVoice(eNA_14_01_00);
+            narration->PlayVoiceAndText(eNA_14_01_00);
             break;
         case eGAME_TUTORIAL_0:
         case eGAME_TUTORIAL_1:
@@ -192,7 +198,7 @@ void MainController::tutorialPage(int state) {
     buttonNext->node().show();
     buttonPrev->node().setActive(state != eGAME_TUTORIAL_0);
     const EAUDIO_VOICE voices[] = {eNA_14_01_01_1, eNA_14_01_01_2, eNA_14_01_01_3};
-    audioTextController->PlayVoice(voices[state - eGAME_TUTORIAL_0]);
+    narration->PlayVoiceAndText(voices[state - eGAME_TUTORIAL_0]);
 }
 
 void MainController::handsOn1() {
@@ -202,7 +208,7 @@ void MainController::handsOn1() {
     timeCountController->HideTimer();
     laserController->startDrawing = false;
     touchController->setEnabled(false);
-    audioTextController->PlayVoice(eNA_14_01_02);
+    narration->PlayVoiceAndText(eNA_14_01_02);
     showAll({mirrorGuide, tutorial3_4}, true);
     balloonSpawnController->SpawnBalloonTutorial();
     setCount(0);
@@ -213,7 +219,7 @@ void MainController::handsOn2() {
     showAll({tutorial0_2, gestureHand, mirrorGuide}, false);
     laserController->startDrawing = true;
     touchController->setEnabled(true);
-    audioTextController->PlayVoice(eNA_14_01_03);
+    narration->PlayVoiceAndText(eNA_14_01_03);
     gameOverCheck->isGameOver = false;
 }
 
@@ -225,7 +231,7 @@ void MainController::page4() {
     showAll({tutorial0_2, tutorial3_4, tutorial6}, false);
     timeCountController->HideTimer();
     laserController->startDrawing = false;
-    audioTextController->PlayVoice(eNA_14_01_04);
+    narration->PlayVoiceAndText(eNA_14_01_04);
     tutorial5->show();
     if (isCompleteTutorial5) {
         setCount(1);
@@ -249,7 +255,7 @@ void MainController::page5() {
     tutorial5->hide();
     rearm();
     laserController->startDrawing = false;
-    audioTextController->PlayVoice(eNA_14_01_05);
+    narration->PlayVoiceAndText(eNA_14_01_05);
     showAll({of(buttonStart), tutorial6, gameOverBlink, Ref<Node>(gameOverCheck->node())}, true);
     gameOverCheck->isGameOver = false;
 }
@@ -265,7 +271,7 @@ void MainController::stageStart(int state) {
     if (state == eGAME_EASY) showAll({of(buttonPrev), of(buttonStart)}, false);
     hideResults();
     balloonSpawnController->RemoveSpawnedBalloon();
-    if (subtitles) subtitles->hide();
+    narration->HideDialogue();
     resetTurret();
     stageMenuController->ChangeStageMenu(state - eGAME_EASY + 1);
     if (state == eGAME_EASY) {
@@ -316,7 +322,7 @@ void MainController::lost() {
     timeCountController->PauseTimer();
     laserController->startDrawing = false;
     touchController->setEnabled(false);
-    audioTextController->PlayVoice(eNA_14_01_08);
+    narration->PlayVoiceAndText(eNA_14_01_08);
     showAll({of(buttonGameReTry), of(buttonGameExit)}, true);
 }
 
@@ -324,11 +330,157 @@ Task<> MainController::won(EAUDIO_VOICE voice, std::initializer_list<Ref<Button>
     touchController->setEnabled(false);
     stageOver_ = true;
     timeCountController->PauseTimer();
-    audioTextController->PlayVoice(voice);
+    narration->PlayVoiceAndText(voice);
     for (const Ref<Button>& button : next) button->node().show();
     if (fanfare && audioClipSuccessAll) audioSource->playOneShot(audioClipSuccessAll, 0.75f);
     co_await realSeconds(1);
     laserController->startDrawing = false;
+}
+
+// The narration.
+
+const List<String>& AudioTextController::textVoice() {
+    static const List<String> texts = {
+        "",
+        "장애물이 있어 직접적으로 풍선을 맞힐 수가 없습니다.\n거울을 이용하여 빛의 방향을 바꾸어 주세요.",
+        "이 게임은 혼자 기기를 들고 진행이 어려울 경우 친구와 함께 진행할 수도 있습니다.\n친구와 할 경우에는 한 명은 "
+        "스마트 기기를 들고,\n다른 한 명은 마커를 움직여 활동하면 보다 안정적으로 진행할 수 있습니다.",
+        "거울을 이용하여 레이저 광선을 반사 시켜 풍선을 맞춰주세요!",
+        "",
+        "",
+        "",
+        "풍선이 제한선까지 내려오지 못하도록 터트려 주세요!",
+        "<size=60><color=#86FF6F>축하합니다!</color></size>\n1단계를 통과하셨습니다.\n다음 단계로 이동하세요!",
+        "<size=60><color=#86FF6F>축하합니다!</color></size>\n2단계를 통과하셨습니다.\n다음 단계로 이동하세요!",
+        "<size=60><color=#86FF6F>축하합니다!</color></size>\n3단계를 통과하셨습니다.",
+        "<size=60><color=#86FF6F>안타깝네요!</color></size>\n실패하였습니다.",
+    };
+    return texts;
+}
+
+const List<String>& AudioTextController::alertText() {
+    static const List<String> pages = {
+        "<size=46><color=#4AFFCA>레이저 조준 시 주의사항</color></size><size=34>\n\n\n</size>",
+        "<size=46><color=#4AFFCA>레이저 조준 시 주의사항</color></size><size=34>\n\n1. 레이저는 장애물을 통과할 수 "
+        "없으나, 풍선은 장애물을 통과할 수 있습니다.\n</size>",
+        "<size=46><color=#4AFFCA>레이저 조준 시 주의사항</color></size><size=34>\n\n1. 레이저는 장애물을 통과할 수 "
+        "없으나, 풍선은 장애물을 통과할 수 있습니다.\n2. 자동차를 1초 이상 맞힐 경우, 맞힌 시간만큼 레이저 포를 사용할 "
+        "수 없습니다.</size>",
+    };
+    return pages;
+}
+
+void AudioTextController::start() {
+    if (audioSourceLaser) audioLaserVolumeDefault = audioSourceLaser->volume;
+    if (audioSourceSpawn) audioSpawnVolumeDefault = audioSourceSpawn->volume;
+}
+
+void AudioTextController::VolumeDown() {
+    if (const Ref<GameOverCheck> flags = GameOverCheck::Instance()) flags->isGameVolumeDown = true;
+    if (audioSourceLaser) audioSourceLaser->volume = audioLaserVolumeDefault / 10;
+    if (audioSourceSpawn) audioSourceSpawn->volume = audioSpawnVolumeDefault / 10;
+}
+
+void AudioTextController::VolumeRestore() {
+    if (const Ref<GameOverCheck> flags = GameOverCheck::Instance()) flags->isGameVolumeDown = false;
+    if (audioSourceLaser) audioSourceLaser->volume = audioLaserVolumeDefault;
+    if (audioSourceSpawn) audioSourceSpawn->volume = audioSpawnVolumeDefault;
+}
+
+void AudioTextController::StopVoice() {
+    stage_menu::AudioTextController::StopVoice();
+    VolumeRestore();
+}
+
+void AudioTextController::HideDialogue() {
+    if (canvasDialogue) canvasDialogue->hide();
+    if (canvasAlert) canvasAlert->hide();
+    if (blinkEffectNextButton) blinkEffectNextButton->blinkStart = true;
+    VolumeRestore();
+}
+
+// Every line starts with both boxes hidden; the tutorial pages speak over ducked game sounds.
+void AudioTextController::PlayVoiceAndText(int id) {
+    StopVoice();
+    HideDialogue();
+    currentAudioVoice = id;
+    const auto dialogue = [this](const String& text) {
+        canvasDialogue->show();
+        textDialogue->setText(text);
+    };
+    const auto page = [this](const char* label) {
+        VolumeDown();
+        if (blinkEffectNextButton) {
+            blinkEffectNextButton->blinkStart = false;
+            blinkEffectNextButton->StopBlink();
+        }
+        textStage->setText(label);
+    };
+    textStage->setText("");
+    switch (id) {
+        case eNA_14_01_01_1:
+            dialogue(textVoice()[id]);
+            textStage->setText("1 / 5");
+            break;
+        case eNA_14_01_01_2:
+            dialogue(textVoice()[id]);
+            page("2 / 5");
+            break;
+        case eNA_14_01_01_3:
+            dialogue(textVoice()[id]);
+            page("3 / 5");
+            break;
+        case eNA_14_01_04:
+            currentMsg = 0;
+            timeAlertStart = Time::now();
+            dialogue(alertText()[0]);
+            page("4 / 5");
+            break;
+        case eNA_14_01_05:
+            dialogue(textVoice()[id]);
+            if (blinkEffectStartIndicate) blinkEffectStartIndicate->blinkStart = false;
+            page("5 / 5");
+            break;
+        case eNA_14_01_06_1:
+        case eNA_14_01_06_2:
+        case eNA_14_01_07:
+        case eNA_14_01_08:
+            canvasAlert->show();
+            textAlert->setText(textVoice()[id]);
+            break;
+        default: break;
+    }
+    if (id < 0 || id >= audioClipsVoice.size()) return;
+    audioSourceVoice->setClip(audioClipsVoice[id]);
+    audioSourceVoice->play();
+}
+
+// The warning pages follow one another by time, whatever the length of the line.
+void AudioTextController::update() {
+    const Ref<GameOverCheck> flags = GameOverCheck::Instance();
+    if (flags && flags->isGamePause) return;
+    switch (currentAudioVoice) {
+        case eNA_14_01_01_1:
+        case eNA_14_01_01_2:
+        case eNA_14_01_01_3:
+        case eNA_14_01_03:
+            if (lineEnded()) HideDialogue();
+            break;
+        case eNA_14_01_04: {
+            const float elapsed = Time::now() - timeAlertStart;
+            if (currentMsg < 2 && elapsed >= alertTimes[currentMsg]) {
+                textDialogue->setText(alertText()[++currentMsg]);
+                timeAlertStart = Time::now();
+            } else if (currentMsg == 2 && elapsed >= alertTimes[2]) {
+                HideDialogue();
+            }
+            break;
+        }
+        case eNA_14_01_05:
+            if (lineEnded() && blinkEffectStartIndicate) blinkEffectStartIndicate->blinkStart = true;
+            break;
+        default: break;
+    }
 }
 
 }  // namespace vq::app::e142001041

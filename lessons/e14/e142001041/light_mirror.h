@@ -244,6 +244,38 @@ private:
               overheatTimerStart, overheatTimerMax, canShoot, gunHeatBar, InitLaser, StopLaser)
 };
 
+/// The lesson's narration: the dialogue of the tutorial pages with their number, the timed warning pages, the result
+/// box, and the laser and spawn sounds ducked while a page speaks.
+class AudioTextController : public stage_menu::AudioTextController {
+public:
+    Ref<Node> canvasDialogue, canvasAlert;
+    Ref<Text> textStage, textAlert;
+    Ref<BlinkEffect> blinkEffectStartIndicate, blinkEffectNextButton;
+    Ref<AudioSource> audioSourceLaser, audioSourceSpawn;
+    float audioLaserVolumeDefault = 1, audioSpawnVolumeDefault = 1;
+    float timeAlertStart = 0;
+    int currentMsg = 0;
+
+    static const List<String>& textVoice();
+    static const List<String>& alertText();
+    static constexpr float alertTimes[3] = {4, 16, 9};
+
+    void PlayVoiceAndText(int id);
+    void StopVoice();
+    void HideDialogue();
+    void VolumeDown();
+    void VolumeRestore();
+
+private:
+    void start() override;
+    void update() override;
+    bool lineEnded() const { return audioSourceVoice->clip() && !audioSourceVoice->isPlaying(); }
+
+    VQ_EXPOSE(AudioTextController, canvasDialogue, canvasAlert, textStage, textAlert, blinkEffectStartIndicate,
+              blinkEffectNextButton, audioSourceLaser, audioSourceSpawn, PlayVoiceAndText, StopVoice, HideDialogue,
+              VolumeDown, VolumeRestore)
+};
+
 /// The light and mirror game: both sheets found, the tutorial pages and hands-on steps, and three stages of balloons
 /// that the pupil bursts with the beam turned by the mirror.
 class MainController : public StageControllerOf<int> {
@@ -277,7 +309,7 @@ public:
     Ref<TouchController> touchController;
     Ref<BalloonSpawnController> balloonSpawnController;
     Ref<TimeCount> timeCountController;
-    Ref<Node> subtitles;  ///< the narration's subtitle box
+    Ref<AudioTextController> narration;  ///< the lesson's own narration, the same component as `audioTextController`
     bool isCompleteTutorial3_4 = false, isCompleteTutorial5 = false;
 
     Task<> NextTutorial(int millisecondsDelay);
@@ -288,7 +320,9 @@ public:
 
 protected:
     void wake() override;
+    void onDisable() override;
     void wireButtons() override;
+    void beforeStateChange() override;
     void onIntroEnded() override { SetGameState(eGAME_INIT, false); }
     Task<> enterState(int state) override;
     Task<> pollState() override;
@@ -317,7 +351,7 @@ private:
               buttonGameExit, tutorial0_2, tutorial3_4, tutorial5, tutorial6, gameEasy, gameNormal, gameHard,
               turretLaser, stage, mirror, audioClipSuccessAll, laserController, imgTargetControllerLaser,
               imgTargetControllerMirror, gameOverBlink, blinkEffectGameOver, gameOverCheck, touchController,
-              balloonSpawnController, timeCountController, subtitles, isCompleteTutorial3_4, isCompleteTutorial5)
+              balloonSpawnController, timeCountController, narration, isCompleteTutorial3_4, isCompleteTutorial5)
 };
 
 }  // namespace vq::app::e142001041

@@ -68,6 +68,10 @@ TEST(E142001041, PlaysTheTutorialAndWinsTheFirstStage) {
     Driver driver;
     findBoth(driver);
     const Ref<MainController> game = driver.get<MainController>();
+    const auto said = [&](const char* name) { return driver.get<Text>(name)->text(); };
+    driver.wait(1);
+    EXPECT_EQ(said("TextStage"), "1 / 5");
+    EXPECT_TRUE(said("CanvasDialogue/Text").starts_with("장애물이 있어")) << said("CanvasDialogue/Text");
     for (const Game::EGameState page : {Game::eGAME_TUTORIAL_1, Game::eGAME_TUTORIAL_2, Game::eGAME_TUTORIAL_3_PLAY1}) {
         driver.tap("ButtonNext");
         driver.waitFor([&] { return game->gameState == page; }, "the next page", 5);
@@ -77,6 +81,12 @@ TEST(E142001041, PlaysTheTutorialAndWinsTheFirstStage) {
     EXPECT_TRUE(aimUntilABurst(driver, 0, 120)) << "the reflected beam reaches the tutorial balloon";
     driver.waitFor([&] { return game->gameState == Game::eGAME_TUTORIAL_5; }, "page 4", 5);
     EXPECT_TRUE(game->isCompleteTutorial3_4);
+    driver.wait(1);
+    EXPECT_EQ(said("TextStage"), "4 / 5");
+    EXPECT_EQ(said("CanvasDialogue/Text").find("1. 레이저는"), String::npos) << "the first warning page";
+    driver.wait(4);
+    EXPECT_NE(said("CanvasDialogue/Text").find("1. 레이저는"), String::npos) << "the second page after 4 s";
+    EXPECT_EQ(said("CanvasDialogue/Text").find("2. 자동차를"), String::npos);
     driver.tap("ButtonNext");
     driver.waitFor([&] { return game->gameState == Game::eGAME_TUTORIAL_6; }, "page 5", 5);
     driver.tap("ButtonStart");
@@ -91,6 +101,7 @@ TEST(E142001041, PlaysTheTutorialAndWinsTheFirstStage) {
     driver.waitFor([&] { return shows(driver, "ButtonGameNormal"); }, "stage 1 won", 5);
     EXPECT_GE(burst(driver), 7);
     EXPECT_FALSE(game->gameOverCheck->isGameOver);
+    EXPECT_NE(said("TextAlert").find("1단계를 통과하셨습니다."), String::npos);
     driver.tap("ButtonGameNormal");
     driver.waitFor([&] { return game->gameState == Game::eGAME_NORMAL; }, "stage 2", 5);
     EXPECT_EQ(burst(driver), 0);
@@ -178,6 +189,24 @@ TEST(E142001041, ABalloonInsideAnObstacleIsShielded) {
     driver.find("PlaneGameOverCheck")->show();
     driver.wait(0.2f);
     EXPECT_TRUE(game->gameOverCheck->isGameOver) << "an ordinary balloon at the line ends the stage";
+}
+
+// In a stage one finger slides the turret sideways, within its rail's ends, and the beam follows it.
+TEST(E142001041, AFingerSlidesTheTurretWithinItsRail) {
+    Driver driver;
+    findBoth(driver);
+    driver.tap(driver.get<StageMenu>("Bar")->listStageButton[0]->node());
+    const Ref<MainController> game = driver.get<MainController>();
+    driver.waitFor([&] { return game->gameState == Game::eGAME_EASY; }, "stage 1", 5);
+    driver.wait(1);
+    const Ref<Node> turret = driver.find("TurretLaser");
+    const Vec3 muzzleBefore = driver.find("Muzzle")->position();
+    driver.strokeAt(Vec2(640, 330), {{200, 0}});
+    EXPECT_NEAR(turret->localPosition().z, 200 * 0.005f, 0.05f);
+    EXPECT_EQ(turret->localPosition().x, 0);
+    EXPECT_GT(distance(driver.find("Muzzle")->position(), muzzleBefore), 0.05f);
+    driver.strokeAt(Vec2(300, 330), {{900, 0}});
+    EXPECT_FLOAT_EQ(turret->localPosition().z, 2.3f) << "held at the rail's end";
 }
 
 }  // namespace
