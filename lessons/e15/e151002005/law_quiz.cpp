@@ -151,36 +151,6 @@ void AudioManager::Mute(bool isMute) {
 
 // ---- the screen fade
 
-IFade* FadeController::listenerOf(const Ref<Node>& node) const {
-    for (Component* component : node->componentPointers())
-        if (auto* listener = dynamic_cast<IFade*>(component)) return listener;
-    return nullptr;
-}
-
-void FadeController::AddListener(Ref<Node> listener) {
-    if (listener && listenerOf(listener) && !listeners_.contains(listener)) listeners_.add(listener);
-}
-
-void FadeController::RemoveListener(Ref<Node> listener) { listeners_.remove(listener); }
-
-void FadeController::fade(float from, float to, bool in) {
-    if (!able) return;
-    able = false;
-    tween::kill(image);
-    image->setAlpha(from);
-    tween::fade(image, to, duration).onComplete([this, in] {
-        able = true;
-        for (const Ref<Node>& node : listeners_) {
-            IFade* listener = node ? listenerOf(node) : nullptr;
-            if (!listener) continue;
-            if (in)
-                listener->FadeInComplete();
-            else
-                listener->FadeOutComplete();
-        }
-    });
-}
-
 void FadeController::onGui() {
     if (Gui::button({0, 0, 200, 150}, "Fade In")) FadeIn();
     if (Gui::button({0, 150, 200, 150}, "Fade Out")) FadeOut();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "common/ui/fade_controller.h"
 
 namespace vq::app::e151002005 {
 
@@ -62,41 +62,15 @@ private:
 
 class QuizController;
 
-/// Hears of the screen fade's ends.
-class IFade {
+/// The shared screen fade, with four buttons at the left edge of the screen for trying it out.
+class FadeController : public app::FadeController, public GuiHandler {
 public:
-    virtual void FadeInComplete() = 0;
-    virtual void FadeOutComplete() = 0;
-
-protected:
-    ~IFade() = default;
-};
-
-/// Fades the view to black and back; listeners hear when each fade ends. For trying it out it offers four buttons at
-/// the left edge of the screen.
-class FadeController : public Component, public GuiHandler {
-public:
-    static inline Ref<FadeController> instance;
-
-    Ref<Image> image;
-    float duration = 0.5f;  ///< seconds
     Ref<Node> objListener;  ///< what the buttons add and remove
 
-    void FadeIn() { fade(0, 1, true); }
-    void FadeOut() { fade(1, 0, false); }
-    void AddListener(Ref<Node> listener);
-    void RemoveListener(Ref<Node> listener);
-
 private:
-    void wake() override { instance = this; }
     void onGui() override;
-    void fade(float from, float to, bool in);
-    IFade* listenerOf(const Ref<Node>& node) const;
 
-    bool able = true;
-    List<Ref<Node>> listeners_;
-
-    VQ_EXPOSE(FadeController, image, duration, objListener, FadeIn, FadeOut)
+    VQ_EXPOSE(FadeController, objListener)
 };
 
 /// Writes each end of a fade to the log.
