@@ -562,6 +562,16 @@ Routine QuizController::CorQuizReward() {
     stage().ChangeScreenTexture(0);
 }
 
+Routine QuizController::CorIntroduceQuiz() {
+    static constexpr std::pair<const char*, float> lines[] = {{"voice_02", 8}, {"voice_03", 5.5f}, {"voice_04", 5.5f}};
+    for (const auto& [clip, pause] : lines) {
+        stage().ModeratorAction();
+        sound().OneShot(clip);
+        co_await seconds(pause);
+    }
+    objView->show();
+}
+
 void QuizController::FadeOut() {
     canvasGroup->setAlpha(1);
     tween::fade(canvasGroup, 0, 0.5f);
