@@ -49,6 +49,34 @@ void WaterScroll::update() {
     water->setTextureOffset({time * scrollSpeed2, 0}, name2);
 }
 
+void FPS::onGui() {
+    const Vec2 screen = Screen::size();
+    const int height = int(screen.y);
+    Gui::label({0, 0, screen.x, float(height * 2 / 30)},
+               formatText("{0:0.0} ms ({1:0.} fps)", deltaTime * 1000, 1 / std::max(deltaTime, 1e-6f)),
+               float(Fontsize * height / 30), TextColor);
+}
+
+void MoveCamera::update() {
+    const Vec3 mouse(Input::mousePosition().x, Input::mousePosition().y, 0);
+    for (const auto& [button, flag] : {std::pair{0, &isRotating}, {1, &isPanning}, {2, &isZooming}}) {
+        if (Input::mouseDown(button)) {
+            mouseOrigin = mouse;
+            *flag = true;
+        }
+        if (!Input::mouseHeld(button)) *flag = false;
+    }
+    const Ref<Camera> camera = Camera::main();
+    if (!camera || !(isRotating || isPanning || isZooming)) return;
+    const Vec3 offset = camera->screenToViewport(mouse - mouseOrigin);
+    if (isRotating) {
+        node().rotateAround(node().position(), node().right(), -offset.y * turnSpeed);
+        node().rotateAround(node().position(), Vec3::up, offset.x * turnSpeed);
+    }
+    if (isPanning) node().translate(Vec3(offset.x, offset.y, 0) * panSpeed);
+    if (isZooming) node().translate(node().forward() * (offset.y * zoomSpeed), Space::World);
+}
+
 // ---- common operations
 
 void StoryManager::CoroutinStopAndPlay(Routine routine) {

@@ -37,6 +37,34 @@ private:
     VQ_EXPOSE(WaterScroll, scrollSpeed1, scrollSpeed2, WaterRenderer, name1, name2)
 };
 
+/// The frame time and rate along the top of the screen.
+class FPS : public Component, public GuiHandler {
+public:
+    float deltaTime = 0;  ///< seconds, smoothed
+    int Fontsize = 2;     ///< thirtieths of the screen's height
+    Color TextColor = Color::white;
+
+private:
+    void update() override { deltaTime += (Time::unscaledDelta() - deltaTime) * 0.1f; }
+    void onGui() override;
+
+    VQ_EXPOSE(FPS, deltaTime, Fontsize, TextColor)
+};
+
+/// A mouse that looks round: the left button turns its node, the right pans it and the middle one moves it along.
+class MoveCamera : public Component {
+public:
+    float turnSpeed = 4, panSpeed = 4, zoomSpeed = 4;
+
+private:
+    void update() override;
+
+    Vec3 mouseOrigin;
+    bool isPanning = false, isRotating = false, isZooming = false;
+
+    VQ_EXPOSE(MoveCamera, turnSpeed, panSpeed, zoomSpeed)
+};
+
 /// The walk through the stages: a typhoon's street and an open window in the first tour; an earthquake, a gas leak,
 /// the stairs and the way out in the second. The pupil chooses arrows and answers by gaze; a wrong choice has its
 /// own sound and narration.

@@ -149,6 +149,15 @@ void AudioManager::Mute(bool isMute) {
     for (const Ref<AudioSource>& source : audioOneShotSourceArr) source->mute = isMute;
 }
 
+// ---- the screen fade
+
+void FadeController::onGui() {
+    if (Gui::button({0, 0, 200, 150}, "Fade In")) FadeIn();
+    if (Gui::button({0, 150, 200, 150}, "Fade Out")) FadeOut();
+    if (Gui::button({0, 300, 200, 150}, "Add Listener")) AddListener(objListener);
+    if (Gui::button({0, 450, 200, 150}, "Delete Listener")) RemoveListener(objListener);
+}
+
 // ---- the video player
 
 void FlennMediaPlayer::wake() {
@@ -551,6 +560,16 @@ Routine QuizController::CorQuizReward() {
     objScreenDisplayOnly->show();
     co_await seconds(5);
     stage().ChangeScreenTexture(0);
+}
+
+Routine QuizController::CorIntroduceQuiz() {
+    static constexpr std::pair<const char*, float> lines[] = {{"voice_02", 8}, {"voice_03", 5.5f}, {"voice_04", 5.5f}};
+    for (const auto& [clip, pause] : lines) {
+        stage().ModeratorAction();
+        sound().OneShot(clip);
+        co_await seconds(pause);
+    }
+    objView->show();
 }
 
 void QuizController::FadeOut() {

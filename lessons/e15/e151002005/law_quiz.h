@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "common/ui/fade_controller.h"
 
 namespace vq::app::e151002005 {
 
@@ -62,6 +62,27 @@ private:
 
 class QuizController;
 
+/// The shared screen fade, with four buttons at the left edge of the screen for trying it out.
+class FadeController : public app::FadeController, public GuiHandler {
+public:
+    Ref<Node> objListener;  ///< what the buttons add and remove
+
+private:
+    void onGui() override;
+
+    VQ_EXPOSE(FadeController, objListener)
+};
+
+/// Writes each end of a fade to the log.
+class TestListener : public Component, public IFade {
+public:
+    void FadeInComplete() override { logInfo(" FadeInComplete"); }
+    void FadeOutComplete() override { logInfo(" FadeOutComplete"); }
+
+private:
+    VQ_EXPOSE(TestListener)
+};
+
 /// The quiz-show stage: the pupil takes a seat among three other contestants, and for each question presses a buzzer
 /// by gaze; the stage judges the answer, keeps the score, leads to the next question and replays answered ones.
 class LawInLivingManager : public Component {
@@ -98,6 +119,8 @@ public:
     /// A buzzer chosen by the pupil's gaze: 0 and 1 are answers ① and ②.
     void OnBuzzer(int k);
     Routine CorCheckAnswer(int answerNumber);
+    void CheckAnswer(int answerNumber) { run(CorCheckAnswer(answerNumber)); }
+    void ActivateBuzzersMessage() { run(CorActivateBuzzersMessage()); }
 
     void ModeratorAction();
     void AllClapAction();
@@ -134,7 +157,7 @@ private:
               quizController, aniModerator, aniChallengers, objScoreUI, introImage, _charSelectCanvas,
               _quizeSelectCanvasObj, _initStudentTransList, _inittempStudentTransList, _initScoreBgList,
               _initTempScoreBgList, _charNameList, Run, Reset, Replay, ShowHelpTitle, HeadChanged, OnClickStartQuize,
-              OnBuzzer, BlinkDeactivateBuzzers)
+              OnBuzzer, BlinkDeactivateBuzzers, CheckAnswer, ActivateBuzzersMessage)
 };
 
 /// The questions, the script of each quiz, the confirmation and explanation, the result panel with the other
@@ -172,7 +195,16 @@ public:
     void UI_Toggle(bool questionAble, bool oxAble);
     void replay(int num);
     void Initialize();
+    Routine CorIntroduceQuiz();
+    // For scenes that start these themselves.
+    void Play(int number) { run(CorPlay(number)); }
+    void QuizConfirm() { run(CorQuizConfirm()); }
+    void QuizSuccess() { run(CorQuizSuccess()); }
+    void QuizFail() { run(CorQuizFail()); }
     void QuizReward() { run(CorQuizReward()); }
+    void QuizEnding(int score) { run(CorQuizReward(score)); }
+    void IntroduceQuiz() { run(CorIntroduceQuiz()); }
+    void VideoPlay(int number, float delay) { run(CorVideoPlay(number, delay)); }
 
 private:
     void wake() override;
@@ -187,7 +219,8 @@ private:
 
     VQ_EXPOSE(QuizController, NarrationBox, NarrationText, btn1, btn2, correct1, correct2, objView, canvasGroup,
               textContexts, textType_0, objQuestion, imgO, imgX, objQuizConfirm, images, objScoreUI, GiftCard,
-              textScores, textScorePoints, objScreenDisplayOnly, QuizReward)
+              textScores, textScorePoints, objScreenDisplayOnly, Play, QuizConfirm, QuizSuccess, QuizFail, QuizReward,
+              QuizEnding, IntroduceQuiz, VideoPlay)
 };
 
 }  // namespace vq::app::e151002005
