@@ -128,5 +128,24 @@ TEST_P(E131001006, ReachesTheOtherPlacesOfBothHubs) {
 
 INSTANTIATE_TEST_SUITE_P(, E131001006, testing::Bool(), modeName);
 
+// The intro's white fade leads to the main menu after 5.5 seconds, unless a mode chosen just before is on its way.
+TEST(E131001006Intro, AChoiceJustBeforeTheWhiteFadeKeepsItsModeScene) {
+    Driver driver;
+    driver.launch("e131001006");
+    driver.wait(4.3f);
+    driver.tap("Btn_VR");
+    driver.untilScene("01_VR_Mode", 10);
+    driver.wait(3);
+    EXPECT_EQ(Scenes::activeName(), "01_VR_Mode");
+    EXPECT_TRUE(Stereo::isActive());
+}
+
+TEST(E131001006Intro, WithoutAChoiceTheWhiteFadeLeadsToTheMainMenu) {
+    Driver driver;
+    driver.launch("e131001006");
+    driver.untilScene("02_MainMenu", 10);
+    EXPECT_FALSE(Stereo::isActive());
+}
+
 }  // namespace
 }  // namespace vq::app::e131001006

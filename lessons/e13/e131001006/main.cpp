@@ -227,6 +227,11 @@ Routine FadeInOut::fadeOut(String sceneName) {
     }
     setWhite(1);
     m_IsFading = false;
+    // A mode chosen just before is on its way already: its scene comes, not this one.
+    if (const Ref<ScreenFadeManager> manager = ScreenFadeManager::Instance()) {
+        const Shared<SceneLoad> load = manager->sceneLoad();
+        if (manager->GetIsFading() || (load && !load->isDone())) co_return;
+    }
     if (!sceneName.empty()) Scenes::load(sceneName);
 }
 
