@@ -19,6 +19,9 @@ public:
     void setScene2Score(int score) { _scene2Score = score; }
     int Scene3Score() const { return _scene3Score; }
     void setScene3Score(int score) { _scene3Score = score; }
+    /// Seconds; kept for the later lessons of the series, which store it and read nothing of it.
+    float SightTime() const { return _sightTime; }
+    void setSightTime(float seconds) { _sightTime = seconds; }
 
     /// The lesson's common object; empty, with the singleton's log line, when there is none.
     static Ref<FutureCommon> Instance();
@@ -37,12 +40,13 @@ private:
     bool _isVR = false;
     int _scene2Score = 0;
     int _scene3Score = 0;
+    float _sightTime = 2;
     bool screenWasKeptOn_ = false;
     bool released_ = false;
 
     static inline Ref<FutureCommon> instance_;
 
-    VQ_EXPOSE(FutureCommon, IsVR, Scene2Score, Scene3Score, QuitApp)
+    VQ_EXPOSE(FutureCommon, IsVR, Scene2Score, Scene3Score, SightTime, QuitApp)
 };
 
 /// The exit contract: quits unless the catalogue launched the lesson, else turns the transition back to the full

@@ -99,12 +99,16 @@ TEST(FutureTechBoard, CountsUpToTheExactScoresAndStampsTheRankOfTheTotal) {
 
     FutureCommon::Instance()->setScene2Score(150);
     FutureCommon::Instance()->setScene3Score(0);
+    board->totalRate = 0.5f;
     board->run(board->showBoard());
     driver.wait(1.5f);
     const String halfway = driver.text("score2Text");
     EXPECT_GT(std::stoi(halfway), 0);
     EXPECT_LT(std::stoi(halfway), 150);
-    driver.wait(5);
+    driver.wait(3.3f);  // a second into the total, which counts for two
+    EXPECT_GT(std::stoi(driver.text("totalText")), 40);
+    EXPECT_LT(std::stoi(driver.text("totalText")), 110);
+    driver.wait(2);
     EXPECT_EQ(driver.text("score2Text"), "150");
     EXPECT_EQ(driver.text("score3Text"), "0");
     EXPECT_EQ(driver.text("totalText"), "150");

@@ -16,10 +16,10 @@ Ref<Node> ScoreBoard::rankFor(int total) const {
     return rankB;
 }
 
-Routine ScoreBoard::count(Ref<Text> text, float target, float current) {
-    const float rate = target - current;
+Routine ScoreBoard::count(Ref<Text> text, float target, float current, float rate) {
+    const float step = (target - current) * rate;
     while (current < target) {
-        current += rate * Time::delta();
+        current += step * Time::delta();
         write(text, int(current));
         co_await nextFrame();
     }

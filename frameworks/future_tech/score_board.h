@@ -16,23 +16,24 @@ public:
     int rankAFrom = 450;   ///< the least total that earns A; above `rankSFrom`, A is never given
     String unit = " 점";   ///< after each number
     float stampWait = 10;  ///< seconds after the stamp
+    float totalRate = 1;   ///< of the total's count-up: 0.5 takes it two seconds
 
     /// The face that a total earns.
     Ref<Node> rankFor(int total) const;
     /// Plays the board to the end of its wait after the stamp.
     Routine showBoard();
 
-    Routine Score2Count(float target, float current) { return count(score2Text, target, current); }
-    Routine Score3Count(float target, float current) { return count(score3Text, target, current); }
-    Routine TotalCount(float target, float current) { return count(totalText, target, current); }
+    Routine Score2Count(float target, float current) { return count(score2Text, target, current, 1); }
+    Routine Score3Count(float target, float current) { return count(score3Text, target, current, 1); }
+    Routine TotalCount(float target, float current) { return count(totalText, target, current, totalRate); }
 
 private:
-    /// About a second from `current` to `target`, truncated on the way and exact at the end.
-    Routine count(Ref<Text> text, float target, float current);
+    /// About a second (divided by `rate`) from `current` to `target`, truncated on the way and exact at the end.
+    Routine count(Ref<Text> text, float target, float current, float rate);
     void write(const Ref<Text>& text, int value) const { text->setText(toText(value) + unit); }
 
     VQ_EXPOSE(ScoreBoard, scoreImage, score2BG, score3BG, totalBG, score2Text, score3Text, totalText, rank, rankS,
-              rankA, rankB, rankSFrom, rankAFrom, unit, stampWait)
+              rankA, rankB, rankSFrom, rankAFrom, unit, stampWait, totalRate)
 };
 
 /// A closing scene that shows the board at once and leaves the lesson.
