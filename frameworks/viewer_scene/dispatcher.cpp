@@ -98,6 +98,11 @@ Routine ButtonEventHandler::DelayFadeOutUpdate(String sceneName, float waitTime)
     fadeTo(sceneName);
 }
 
+Routine ButtonEventHandler::DelayPopupCoroutine(Ref<Node> obj, float waitTime, bool isActive) {
+    co_await seconds(waitTime);
+    if (obj) obj->setActive(isActive);
+}
+
 void ButtonEventHandler::CheckingVRMode(int num) {
     if (const Ref<SoundManager> manager = sounds()) sound(manager->btnSnd);
     *GlobalVariable::gbIsVRMode = num != 0;

@@ -72,6 +72,9 @@ public:
     Routine DelayFadeOutUpdate(String sceneName, float waitTime);
     /// 0 chooses the screen, anything else the stereo viewer.
     void CheckingVRMode(int num);
+    /// Shows or hides `obj` after `waitTime` seconds.
+    void DelayPopup(Ref<Node> obj, float waitTime, bool isActive) { run(DelayPopupCoroutine(obj, waitTime, isActive)); }
+    Routine DelayPopupCoroutine(Ref<Node> obj, float waitTime, bool isActive);
 
 protected:
     void wake() override { m_ScreenFadeManager = ScreenFadeManager::Instance(); }
@@ -97,7 +100,7 @@ private:
     void handle(Ref<Node> sender) { HandleOver(sender); }
 
     VQ_EXPOSE(ButtonEventHandler, m_buttons, m_popUp2D, m_mainTitle, m_teleport, m_animator, m_stick, m_effect, backKey,
-              exitButtons, GetChildCollider, GetChildCapsuleCollider, DelayFadeOut, CheckingVRMode)
+              exitButtons, GetChildCollider, GetChildCapsuleCollider, DelayFadeOut, CheckingVRMode, DelayPopup)
 };
 
 /// A handler of nothing but the common acts.

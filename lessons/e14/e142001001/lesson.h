@@ -21,15 +21,11 @@ class ButtonEventHandler : public viewer_scene::ButtonEventHandler {
 public:
     ButtonEventHandler() { backKey = BackKey::Quit; }
 
-    void DelayPopup(Ref<Node> obj, float waitTime, bool isActive) { run(DelayPopupCoroutine(obj, waitTime, isActive)); }
-    /// Shows or hides `obj` after `waitTime` seconds.
-    Routine DelayPopupCoroutine(Ref<Node> obj, float waitTime, bool isActive);
-
 protected:
     Ref<SoundManager> lessonSounds() const { return sounds().as<SoundManager>(); }
 
 private:
-    VQ_EXPOSE(ButtonEventHandler, DelayPopup)
+    VQ_EXPOSE(ButtonEventHandler)
 };
 
 /// The main menu: the introduction, the four habitats and the exit.

@@ -30,11 +30,6 @@ const SceneLink backLinks[] = {
 
 }  // namespace
 
-Routine ButtonEventHandler::DelayPopupCoroutine(Ref<Node> obj, float waitTime, bool isActive) {
-    co_await seconds(waitTime);
-    if (obj) obj->setActive(isActive);
-}
-
 void MainHandler::start() {
     ButtonEventHandler::start();
     if (const Ref<SoundManager> manager = lessonSounds()) sound(manager->introMent);

@@ -14,14 +14,11 @@ public:
     using viewer_scene::ButtonEventHandler::DelayFadeOut;
     /// The same with the scene's number in the package.
     void DelayFadeOut(int sceneNum, float waitTime) { run(DelayFadeOutNumber(sceneNum, waitTime)); }
-    /// Shows or hides `obj` after `waitTime` seconds.
-    void DelayPopup(Ref<Node> obj, float waitTime, bool isActive) { run(DelayPopupCoroutine(obj, waitTime, isActive)); }
 
 private:
     Routine DelayFadeOutNumber(int sceneNum, float waitTime);
-    Routine DelayPopupCoroutine(Ref<Node> obj, float waitTime, bool isActive);
 
-    VQ_EXPOSE(ButtonEventHandler, DelayPopup)
+    VQ_EXPOSE(ButtonEventHandler)
 };
 
 /// The way from the main scene to the three scenes and round them, with the shakes of an earthquake.

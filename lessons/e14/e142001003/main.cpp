@@ -24,11 +24,6 @@ Routine ButtonEventHandler::DelayFadeOutNumber(int sceneNum, float waitTime) {
     if (const Ref<ScreenFadeManager> manager = ScreenFadeManager::Instance()) manager->FadeOutToNumber(sceneNum);
 }
 
-Routine ButtonEventHandler::DelayPopupCoroutine(Ref<Node> obj, float waitTime, bool isActive) {
-    co_await seconds(waitTime);
-    if (obj) obj->setActive(isActive);
-}
-
 void MainHandler::start() {
     ButtonEventHandler::start();
     if (m_sceneName == "02_SceneA" && m_camShake) m_camShake->shake = 1;

@@ -12,9 +12,6 @@ class ButtonEventHandler : public viewer_scene::ButtonEventHandler {
 public:
     ButtonEventHandler() { backKey = BackKey::ExitRule; }
 
-    void DelayPopup(Ref<Node> obj, float waitTime, bool isActive) { run(DelayPopupCoroutine(obj, waitTime, isActive)); }
-    Routine DelayPopupCoroutine(Ref<Node> obj, float waitTime, bool isActive);
-
 protected:
     void onBackInMain() override;
     /// Sets the begun flag and fades to the main menu.
@@ -22,7 +19,7 @@ protected:
     void playGuide() const;
 
 private:
-    VQ_EXPOSE(ButtonEventHandler, DelayPopup)
+    VQ_EXPOSE(ButtonEventHandler)
 };
 
 /// The main menu: the popup, the four seasons and the exit.

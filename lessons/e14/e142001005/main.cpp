@@ -26,11 +26,6 @@ String nextDetail(const String& scene, int flowers) {
 
 }  // namespace
 
-Routine ButtonEventHandler::DelayPopupCoroutine(Ref<Node> obj, float waitTime, bool isActive) {
-    co_await seconds(waitTime);
-    if (obj) obj->setActive(isActive);
-}
-
 void ButtonEventHandler::playGuide() const {
     if (const Ref<viewer_scene::SoundManager> manager = sounds()) sound(manager->mentSnd);
 }

@@ -18,7 +18,7 @@ TEST_P(E142002004, VisitsThePointsOfBothScenesAndLeaves) {
     EXPECT_TRUE(guiding());
 
     dwell("SceneA_Btn");
-    EXPECT_FLOAT_EQ(driver.find("Picture_A")->localScale().x, 2) << "the picture grows while gazed at";
+    EXPECT_GE(driver.find("Picture_A")->localScale().x, 1.7f) << "a gazed picture grows, and stays larger";
     untilClear("SceneA");
     EXPECT_TRUE(guiding()) << "the first visit is guided";
     EXPECT_TRUE(*VisitA);

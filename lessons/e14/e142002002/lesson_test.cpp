@@ -1,0 +1,78 @@
+#include "lessons/e14/e142002002/lesson.h"
+#include "frameworks/viewer_scene/viewer_test.h"
+
+namespace vq::app::e142002002 {
+namespace {
+
+class E142002002 : public ViewerLessonTest {
+protected:
+    bool active(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    bool talking(const String& member, const String& parameter) {
+        return driver.get<Animator>(member)->getBool(parameter);
+    }
+};
+
+TEST_P(E142002002, VisitsBothFamiliesAndHearsThemTalk) {
+    enter("e142002002");
+    dwell("CheckButton");
+    EXPECT_TRUE(active("MainTitle"));
+    EXPECT_FALSE(active("Popup"));
+
+    dwell("City_Btn");
+    EXPECT_FALSE(driver.find("Country_Btn")->get<Collider>()->enabled()) << "no second choice during the fade";
+    untilClear("03_City_Outside");
+    dwell("CheckButtonOut");
+    EXPECT_FALSE(active("Popup"));
+    driver.wait(8);
+    EXPECT_FALSE(active("Effect"));
+    driver.wait(1.5f);
+    EXPECT_TRUE(active("Effect")) << "the hint comes nine seconds later";
+    dwell("DayoungHouse");
+    untilClear("04_City_Apt_Inside");
+
+    // The family talks by itself: Dayoung first, then Mom, and the closing popup, then back to the choice.
+    driver.waitFor([&] { return talking("Dayoung", "Talk"); }, "Dayoung's first line", 12);
+    EXPECT_FALSE(active("Popup"));
+    EXPECT_EQ(driver.get<Animator>("CamRig")->getInt("InOut"), 1);
+    driver.waitFor([&] { return talking("Mom", "Talk"); }, "Mom's line", 20);
+    EXPECT_FALSE(talking("Dayoung", "Talk"));
+    driver.waitFor([&] { return active("Bubble_0"); }, "the first bubble", 20);
+    EXPECT_TRUE(talking("Dad", "Talk"));
+    driver.waitFor([&] { return active("Closing"); }, "the closing popup", 120);
+    EXPECT_EQ(driver.get<Animator>("CamRig")->getInt("InOut"), 2);
+    for (const char* member : {"Dad", "Dayoung", "Mom"}) EXPECT_FALSE(talking(member, "Talk")) << member;
+    untilClear("02_Stage_Select");
+    EXPECT_FALSE(active("Popup")) << "the first-visit popup is past";
+
+    dwell("Country_Btn");
+    untilClear("05_Country_Outside");
+    dwell("MinJunHouse");
+    untilClear("06_Country_House_Inside");
+    driver.waitFor([&] { return talking("Mom", "MomTalk"); }, "Mom's line", 30);
+    EXPECT_FALSE(active("Popup")) << "the talk puts the opening popup away";
+    driver.waitFor([&] { return active("Closing"); }, "the closing popup", 90);
+    dwell("CheckButtonCounIn");
+    untilClear("02_Stage_Select");
+    dwell("Exit_Btn");
+    driver.untilScene("Main");
+}
+
+TEST_P(E142002002, GoesBetweenThePlacesWithoutListening) {
+    enter("e142002002");
+    dwell("CheckButton");
+    dwell("Country_Btn");
+    untilClear("05_Country_Outside");
+    dwell("Front_Btn");
+    untilClear("03_City_Outside");
+    dwell("DayoungHouse");
+    untilClear("04_City_Apt_Inside");
+    dwell("Back_BtnCiIn");
+    untilClear("03_City_Outside");
+    dwell("Back_Btn");
+    untilClear("02_Stage_Select");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142002002, testing::Bool(), modeName);
+
+}  // namespace
+}  // namespace vq::app::e142002002
