@@ -110,6 +110,10 @@ void ButtonManager_e141001001::Play_Ani_Random_Classification(int index) {
     figure->play(mAniName);
 }
 
+void AnimationManager_e141001001::update() {
+    if (btnMgr) static_cast<ButtonManager_e141001001&>(*btnMgr).Play_Ani_Random();
+}
+
 void BrannokTrackableEventHandlerFinch_e141001001::OnTrackingFound() {
     btnMgr->StopMarkerlessAlarm();
     ButtonManager::kept().mIsMarkerOn = true;

@@ -63,28 +63,20 @@ public:
 };
 
 /// Plays the idle clips of the bird shown.
-class AnimationManager_e141001001 : public Component {
+class AnimationManager_e141001001 : public ButtonManagerUser {
 public:
     List<Ref<Node>> Ani_Finch;  ///< by bird number less one
 
 private:
-    void start() override { btnMgr = findNode("ButtonManager")->get<ButtonManager_e141001001>(); }
-    void update() override { btnMgr->Play_Ani_Random(); }
-
-    Ref<ButtonManager_e141001001> btnMgr;
+    void update() override;
 
     VQ_EXPOSE(AnimationManager_e141001001, Ani_Finch)
 };
 
-/// Holds the clip players of the eight figures on the board.
-class AnimationManager_Classification : public Component {
+/// Holds the clip players of the eight figures on the board; nothing idles them unasked.
+class AnimationManager_Classification : public ButtonManagerUser {
 public:
     List<Ref<Node>> finchObj;  ///< by figure number less one
-
-private:
-    void start() override { btnMgr = findNode("ButtonManager")->get<ButtonManager_e141001001>(); }
-
-    Ref<ButtonManager_e141001001> btnMgr;
 
     VQ_EXPOSE(AnimationManager_Classification, finchObj)
 };

@@ -88,15 +88,20 @@ TEST(E141001001, StepsThroughTheFinchesWithoutPagesAndSortsThem) {
     driver.wait(0.5f);
     EXPECT_EQ(driver.get<PlayManager>("PlayManager")->pmIndex, 8);
 
-    const Ref<Node> figure = driver.find("Figure_2");
-    const Vec3 start = figure->localPosition();
-    driver.drag("Figure_2", "Figure_7");
-    EXPECT_GT(distance(figure->localPosition(), start), 60);
+    // A figure stays where it is let go, until the board is entered again.
+    const Ref<Node> cactusFinch = driver.find("Figure_4");
+    const Vec3 start = cactusFinch->localPosition();
+    driver.drag("Figure_4", "Figure_1");
+    driver.wait(1);
+    const Vec3 dropped = cactusFinch->localPosition();
+    EXPECT_GT(distance(dropped, start), 60);
+    EXPECT_FALSE(driver.get<ClipPlayer>("Figure_4/Model")->isPlaying());
     driver.tap("Btn_BackToObserve");
-    driver.until("Finch_8");
+    EXPECT_TRUE(driver.isVisible("Finch_8"));
+    EXPECT_LT(distance(cactusFinch->localPosition(), dropped), 0.01f);
     driver.tap("classificationButton");
     driver.wait(0.1f);
-    EXPECT_LT(distance(figure->localPosition(), start), 0.01f);
+    EXPECT_LT(distance(cactusFinch->localPosition(), start), 0.01f);
 }
 
 }  // namespace vq::app::e141001001
