@@ -19,6 +19,11 @@ void ClassificationManager::start() {
 void ClassificationManager::update() {
     if (!playMgr || !playMgr->mIsClassificationDefaultPosition) return;
     playMgr->mIsClassificationDefaultPosition = false;
+    SetDefaultPosition();
+}
+
+void ClassificationManager::SetDefaultPosition() {
+    if (!playMgr) return;
     const List<Ref<Node>>& figures = playMgr->classificationObject;
     for (int slot = 0; slot < figures.size(); ++slot) {
         if (figures[slot] && playMgr->classificationObjectPosition.hasIndex(slot)) {

@@ -28,6 +28,9 @@ public:
     int index = 0;  ///< its slot
     Ref<ClassificationPlayManager> playMgr;
 
+    /// Puts every figure back at its start place.
+    void SetDefaultPosition();
+
 protected:
     void start() override;
     void update() override;
@@ -36,7 +39,7 @@ protected:
 private:
     Routine Drag();
 
-    VQ_EXPOSE(ClassificationManager, index)
+    VQ_EXPOSE(ClassificationManager, index, SetDefaultPosition)
 };
 
 }  // namespace vq::app::image_target

@@ -116,6 +116,10 @@ void ButtonManager::setPicture(Ref<Node> target, int number) const {
     }
 }
 
+void ButtonManagerUser::start() {
+    if (const Ref<Node> found = findNode("ButtonManager")) btnMgr = found->get<ButtonManager>();
+}
+
 void PlayManager::callOnTagged(bool found) {
     if (foundedObjName.empty()) return;
     const Ref<Node> tagged = findTagged(foundedObjName);

@@ -95,6 +95,15 @@ class UIManager : public ButtonManager {
     VQ_EXPOSE(UIManager)
 };
 
+/// A lesson's manager of models that asks the button manager on "ButtonManager" to drive them.
+class ButtonManagerUser : public Component {
+protected:
+    void start() override;
+    Ref<ButtonManager> btnMgr;  ///< found at start
+
+    VQ_EXPOSE(ButtonManagerUser)
+};
+
 /// Which marker is current. It sits on "PlayManager".
 class PlayManager : public Component {
 public:

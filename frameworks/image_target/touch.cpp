@@ -87,6 +87,7 @@ void TouchCtrl::update() {
             isShowObj = true;
             node().setLocalRotation(mDefaultRotation);
             node().setLocalScale(mDefaultScale);
+            modelShown(true);
         }
         MoveObj();
         TouchObj();
@@ -96,6 +97,7 @@ void TouchCtrl::update() {
         node().setLocalRotation(mDefaultRotation);
         node().setLocalScale(mDefaultScale);
         if (returnFlies) isSetParent = false;
+        modelShown(false);
     }
 }
 

@@ -70,6 +70,8 @@ protected:
     virtual bool hidesAll() const;
     /// Whether touches turn and pinch; by default in observation only.
     virtual bool touches() const { return ButtonManager::kept().mObserverMode == 0; }
+    /// After the current model is shown, or another's hidden, at its rest pose.
+    virtual void modelShown(bool /*shown*/) {}
     bool markerless() const { return markerlessMoves && ButtonManager::kept().mIsMarkerlessOn; }
     void showModels(bool shown);
 

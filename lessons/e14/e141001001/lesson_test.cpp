@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/image_target/pictures_test.h"
+#include "lessons/e14/e141001001/finches.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e141001001 {
+
+TEST(E141001001, WatchesAFinchFeedsItAndKeepsItWhileFeeding) {
+    Driver driver;
+    driver.launch("e141001001");
+    driver.until("progressView");
+    driver.tap("feedingButton");  // no bird yet: nothing changes
+    EXPECT_EQ(ButtonManager::kept().mObserverMode, 0);
+
+    driver.marker("SC41_002_mark3");
+    driver.until("Finch_3");
+    EXPECT_FALSE(driver.isVisible("progressView"));
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_9"));
+    const Ref<Node> root = driver.find("Root_3");
+    const Quat before = root->localRotation();
+    driver.stroke("Finch_3", {Vec2(150, 0)});
+    EXPECT_GT(angleBetween(before, root->localRotation()), 3);
+
+    // A food page is only remembered.
+    driver.marker("SC41_002_mark10");
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.get<PlayManager>("PlayManager")->foundedObjName, "SC41_002_mark10");
+    EXPECT_TRUE(driver.isVisible("Finch_3"));
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_9"));
+
+    driver.marker("SC41_002_mark3");
+    driver.tap("feedingButton");
+    driver.wait(0.1f);
+    const Ref<ClipPlayer> clips = driver.get<ClipPlayer>("Finch_3");
+    EXPECT_TRUE(clips->isPlaying("Finch3_Food"));
+    EXPECT_NEAR(root->localScale().x, 60, 0.01f);
+    EXPECT_TRUE(showsPicture(driver, "feedingButton", "Pic_16"));
+    EXPECT_FALSE(driver.isVisible("observer_title"));
+    // While feeding, another bird page keeps this bird and its caption.
+    driver.marker("SC41_002_mark5");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Finch_3"));
+    EXPECT_FALSE(driver.isVisible("Finch_5"));
+    driver.wait(3);
+    EXPECT_TRUE(clips->isPlaying());
+    EXPECT_FALSE(clips->isPlaying("Finch3_Food"));
+
+    driver.tap("watchingButton");
+    EXPECT_NEAR(root->localScale().x, 100, 0.01f);
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_9"));
+    EXPECT_TRUE(showsPicture(driver, "watchingButton", "Pic_2"));
+    driver.marker("SC41_002_mark6");
+    driver.until("Finch_6");
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_12"));
+
+    // A lost page sends the bird before the camera, where it keeps idling.
+    driver.marker("-");
+    driver.wait(3);
+    EXPECT_EQ(driver.find("Root_6")->parent(), driver.find("CenterPos"));
+    EXPECT_TRUE(driver.isVisible("Finch_6"));
+    EXPECT_TRUE(driver.get<ClipPlayer>("Finch_6")->isPlaying());
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E141001001, StepsThroughTheFinchesWithoutPagesAndSortsThem) {
+    Driver driver;
+    driver.launch("e141001001");
+    driver.tap("watchingButton");  // before any bird: the guide and the first title
+    EXPECT_TRUE(driver.isVisible("progressView"));
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_15"));
+
+    driver.tap("마커 없이 보기");
+    driver.until("Finch_1");
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_7"));
+    for (int step = 0; step < 9; ++step) driver.tap("nextMarkerButton");
+    driver.until("Finch_8");
+    EXPECT_FALSE(driver.isVisible("Finch_7"));
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_14"));
+
+    driver.tap("classificationButton");
+    driver.until("Figure_4");
+    EXPECT_FALSE(driver.isVisible("Finch_8"));
+    EXPECT_FALSE(driver.isVisible("mode"));
+    driver.marker("SC41_002_mark2");  // the board ignores pages
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.get<PlayManager>("PlayManager")->pmIndex, 8);
+
+    // A figure stays where it is let go, until the board is entered again.
+    const Ref<Node> cactusFinch = driver.find("Figure_4");
+    const Vec3 start = cactusFinch->localPosition();
+    driver.drag("Figure_4", "Figure_1");
+    driver.wait(1);
+    const Vec3 dropped = cactusFinch->localPosition();
+    EXPECT_GT(distance(dropped, start), 60);
+    EXPECT_FALSE(driver.get<ClipPlayer>("Figure_4/Model")->isPlaying());
+    driver.tap("Btn_BackToObserve");
+    EXPECT_TRUE(driver.isVisible("Finch_8"));
+    EXPECT_LT(distance(cactusFinch->localPosition(), dropped), 0.01f);
+    driver.tap("classificationButton");
+    driver.wait(0.1f);
+    EXPECT_LT(distance(cactusFinch->localPosition(), start), 0.01f);
+}
+
+}  // namespace vq::app::e141001001
