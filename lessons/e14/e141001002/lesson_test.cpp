@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/image_target/pictures_test.h"
+#include "lessons/e14/e141001002/fossils.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e141001002 {
+
+TEST(E141001002, PlaysTheTrilobitesNarrationAndReturnsByATap) {
+    Driver driver;
+    driver.launch("e141001002");
+    driver.until("progressView");
+    driver.tap("stepButton");  // no fossil yet: nothing changes
+    EXPECT_EQ(ButtonManager::kept().mObserverMode, 0);
+
+    driver.marker("SC41_004_mark1");
+    driver.until("Fossil_1");
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_1"));
+    EXPECT_TRUE(driver.isVisible("mode"));
+    driver.tap("stepButton");
+    driver.until("Formation_1");
+    EXPECT_FALSE(driver.isVisible("Fossil_1"));
+    EXPECT_TRUE(driver.get<ClipPlayer>("Formation_1")->isPlaying("Fossil_TriloFormation"));
+    EXPECT_EQ(driver.get<AudioSource>("Formation_1")->clip(), Assets::find<AudioClip>("sounds/Fossil_Process_ani01"));
+    driver.wait(3.5f);
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_2"));
+    // Pages are ignored while it plays.
+    driver.marker("SC41_004_mark4");
+    driver.wait(12);
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_3"));
+    EXPECT_EQ(driver.get<PlayManager>("PlayManager")->pmIndex, 1);
+    driver.wait(34);
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_11"));
+    EXPECT_EQ(driver.get<AudioSource>("Formation_1")->clip(), Assets::find<AudioClip>("Fossil_Loop"));
+
+    driver.tap("Stage");
+    driver.until("Fossil_1");
+    EXPECT_FALSE(driver.isVisible("Mode_FossilAnimation_root"));
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_1"));
+    EXPECT_TRUE(showsPicture(driver, "stepButton", "Pic_21"));
+
+    // Another fossil's page hides the mode bar; its formation loops after its own wait.
+    driver.marker("SC41_004_mark3");
+    driver.until("Fossil_3");
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_8"));
+    EXPECT_FALSE(driver.isVisible("mode"));
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E141001002, FormationLoopsAfterItsWaitUnlessLeftBefore) {
+    Driver driver;
+    driver.launch("e141001002");
+    driver.tap("마커 없이 보기");
+    driver.until("Fossil_1");
+    for (int step = 0; step < 2; ++step) driver.tap("nextMarkerButton");
+    driver.until("Fossil_3");
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_8"));
+    const auto animation = driver.get<AnimationManager_e141001002>("AnimationManager");
+    driver.get<ButtonManager_e141001002>("ButtonManager")->FossilAnimation();  // the bar is hidden on this page
+    driver.until("Formation_3");
+    driver.wait(47);
+    EXPECT_FALSE(animation->isLoopPlaying);
+    driver.wait(2);
+    EXPECT_TRUE(driver.get<ClipPlayer>("Formation_3")->isPlaying("Fossil_MapleFormation_Loop"));
+
+    driver.tap("Stage");
+    driver.until("Fossil_3");
+    driver.get<ButtonManager_e141001002>("ButtonManager")->FossilAnimation();
+    driver.wait(10);
+    driver.tap("Stage");
+    driver.wait(45);
+    EXPECT_FALSE(animation->isLoopPlaying);
+}
+
+TEST(E141001002, SortsAnimalAndPlantFossils) {
+    Driver driver;
+    driver.launch("e141001002");
+    driver.tap("Btn_Classify");
+    const auto sorting = driver.get<ClassificationManager_e141001002>("ClassificationPanel");
+    driver.tap("Item_1");  // a maple on the animal side
+    EXPECT_TRUE(driver.isVisible("TryAgainObj"));
+    EXPECT_FALSE(sorting->isCheck_Maple);
+    driver.wait(1);
+    driver.tap("Item_3");
+    driver.wait(1.1f);
+    EXPECT_FALSE(driver.isVisible("TryAgainObj"));  // two seconds after the first
+
+    for (const char* animal : {"Item_0", "Item_2", "Item_4", "Item_5"}) driver.tap(animal);
+    EXPECT_EQ(driver.get<Graphic>("Item_4")->material, Assets::find<Material>("Mat_Red"));
+    driver.tap("PlantsObj");
+    EXPECT_TRUE(showsPicture(driver, "ClassTitle", "images/SC41_004_bg_dinosaur_footprint_explan4"));
+    driver.tap("Item_4");  // the footprint is no plant, even marked
+    EXPECT_TRUE(sorting->isCheck_BirdFootStep);
+    EXPECT_TRUE(driver.isVisible("TryAgainObj"));
+    driver.tap("Item_1");
+    EXPECT_FALSE(driver.isVisible("CorrectObj"));
+    driver.tap("Item_3");
+    EXPECT_EQ(driver.get<Graphic>("Item_3")->material, Assets::find<Material>("Mat_Blue"));
+    EXPECT_TRUE(driver.isVisible("CorrectObj"));
+    driver.wait(3.1f);
+    EXPECT_FALSE(driver.isVisible("CorrectObj"));
+    EXPECT_FALSE(sorting->isCheck_Trilobite);
+    EXPECT_TRUE(sorting->isCheck_Animal);
+    EXPECT_EQ(driver.get<Graphic>("Item_0")->material, Assets::find<Material>("Mat_Default"));
+}
+
+}  // namespace vq::app::e141001002
