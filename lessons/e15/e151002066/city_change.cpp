@@ -205,7 +205,11 @@ void MainController::setActiveState(ActiveState state) {
     aState = state;
     logInfo(String("현재 상태 : ") + stateName(state));
     // The long timeline and the second line of the second activity end with the state that started them.
-    if (state != ACTIVE_ACTIVITY1_2_1) timeLineStart_.stop();
+    if (state != ACTIVE_ACTIVITY1_2_1 && state != ACTIVE_ACTIVITY1_2_1_1 && Activity1_2_1->node().active()) {
+        timeLineStart_.stop();
+        Activity1_2_1->stop();
+        Activity1_2_1->node().hide();
+    }
     if (state != ACTIVE_ACTIVITY2) audioDelay_.stop();
     const auto hideBoth = [this] {
         sliderKavel_2_1->hide();

@@ -59,6 +59,7 @@ TEST_P(E151002066, PlaysBothActivitiesToTheExit) {
     waitState(driver, State::ACTIVE_ACTIVITY1_2_1_1, 40);
     EXPECT_TRUE(shows(driver, "CanvasActivity1_2_1_1"));
     EXPECT_FALSE(shows(driver, "CanvasActivity1_2_1"));
+    EXPECT_FALSE(shows(driver, "Activity1_2_1"));
     pupil.press("ButtonByYears_2000");
     EXPECT_EQ(sprite(driver, "MapImage"), "map_2000");
     EXPECT_EQ(sprite(driver, "ButtonByYears_2000"), "period_plate_on");
@@ -114,11 +115,13 @@ TEST(E151002066Course, LeavingTheLongTimelineEndsIt) {
     pupil.press("ButtonPopulationChange_ByTime");
     waitState(driver, State::ACTIVE_ACTIVITY1_2_1);
     driver.wait(2);
+    EXPECT_TRUE(shows(driver, "Activity1_2_1"));
     driver.tap(driver.get<StageMenu>("Bar")->listStageButton[0]->node());
     waitState(driver, State::ACTIVE_ACTIVITY1_1);
     driver.wait(70);
     EXPECT_EQ(lesson(driver)->aState, State::ACTIVE_ACTIVITY1_1);
     EXPECT_FALSE(shows(driver, "CanvasActivity1_2_1_1"));
+    EXPECT_FALSE(shows(driver, "Activity1_2_1")) << "its maps went with it";
 }
 
 // The sound buttons and the quit question: closing it restores what the sound buttons say, also before either
