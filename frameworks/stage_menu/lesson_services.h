@@ -33,6 +33,7 @@ public:
     bool soundOnOff = false;                  ///< whether the next line loops
     Ref<Node> panelDialogue;                  ///< when set, hidden at each new line and when a line ends
     Ref<Text> textDialogue;
+    float unmutedVolume = 1;  ///< what `UnMuteVoice` gives back
     int currentAudioVoice = -1;
 
     Ref<AudioSource> audioSourceVoice;
@@ -47,7 +48,7 @@ public:
     /// True before the first line, after one has run out, after `StopVoice`, and while paused.
     bool IsPlayEnd() const { return !audioSourceVoice || !audioSourceVoice->isPlaying(); }
     void MuteVoice() { audioSourceVoice->volume = 0; }
-    void UnMuteVoice() { audioSourceVoice->volume = 1; }
+    void UnMuteVoice() { audioSourceVoice->volume = unmutedVolume; }
     void Pause();
     void Resume() { audioSourceVoice->unpause(); }
     /// Pauses the line that plays; otherwise plays the current one, on from where it was paused or again.
@@ -64,8 +65,8 @@ protected:
     virtual void onLine(int) {}
 
 private:
-    VQ_EXPOSE(AudioTextController, audioClipsVoice, onceOnly, soundOnOff, panelDialogue, textDialogue, PlayVoice,
-              StopVoice, MuteVoice, UnMuteVoice, Pause, Resume, PlayAndPauseVoice, HideDialogue,
+    VQ_EXPOSE(AudioTextController, audioClipsVoice, onceOnly, soundOnOff, panelDialogue, textDialogue, unmutedVolume,
+              PlayVoice, StopVoice, MuteVoice, UnMuteVoice, Pause, Resume, PlayAndPauseVoice, HideDialogue,
               audioClipsVoiceBoolReset, soundControl)
 };
 

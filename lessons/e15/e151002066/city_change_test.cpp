@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/stage_menu/vr_lesson_test.h"
+#include "lessons/e15/e151002066/city_change.h"
+
+namespace vq::app::e151002066 {
+namespace {
+
+using State = MainController::ActiveState;
+
+Ref<MainController> lesson(Driver& driver) { return driver.get<MainController>("Lesson"); }
+bool shows(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+String sprite(Driver& driver, const String& name) {
+    const Shared<Texture> texture = driver.get<Image>(name)->sprite();
+    return texture ? texture->name() : String();
+}
+
+void waitState(Driver& driver, State state, float timeout = 5) {
+    driver.waitFor([&] { return lesson(driver)->aState == state; }, MainController::stateName(state), timeout);
+}
+
+void launch(Driver& driver, bool viewer) {
+    driver.launch("e151002066");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("CanvasIntro"));
+    driver.until("Button3DMode", 10);
+    driver.tap(viewer ? "ButtonHMDMode" : "Button3DMode");
+    waitState(driver, State::ACTIVE_SELECT);
+    EXPECT_EQ(Stereo::enabled(), viewer);
+    driver.wait(1.3f);  // the choices are locked for a moment after each step
+}
+
+class E151002066 : public testing::TestWithParam<bool> {};
+
+// The whole course in either view: the period timeline lights its periods as it runs, the long timeline opens the
+// map browser by itself at 63 s, the period buttons change the map; the regional maps blend by their slider, and
+// the timeline brings the way back.
+TEST_P(E151002066, PlaysBothActivitiesToTheExit) {
+    const bool viewer = GetParam();
+    Driver driver;
+    launch(driver, viewer);
+    Pupil pupil{driver, viewer};
+
+    pupil.press("ButtonPopulationDistribution");
+    waitState(driver, State::ACTIVE_ACTIVITY1_1);
+    EXPECT_TRUE(shows(driver, "CanvasActivity1_1"));
+    if (!viewer) EXPECT_EQ(litStage(driver), 1);
+    driver.waitFor([&] { return shows(driver, "City1980"); }, "the 1980s", 6);
+    EXPECT_EQ(sprite(driver, "ButtonByYears_1980"), "period_plate_on");
+    EXPECT_EQ(sprite(driver, "ButtonByYears_1960"), "period_plate_off");
+
+    pupil.press("ButtonNext");
+    waitState(driver, State::ACTIVE_ACTIVITY1_2);
+    pupil.press("ButtonPopulationChange_ByTime");
+    waitState(driver, State::ACTIVE_ACTIVITY1_2_1);
+    EXPECT_EQ(driver.text("TitleText"), "시기별 인구 분포 변화");
+    driver.wait(35);
+    EXPECT_TRUE(shows(driver, "Map2000")) << "the maps follow the long timeline";
+    waitState(driver, State::ACTIVE_ACTIVITY1_2_1_1, 40);
+    EXPECT_TRUE(shows(driver, "CanvasActivity1_2_1_1"));
+    EXPECT_FALSE(shows(driver, "CanvasActivity1_2_1"));
+    EXPECT_FALSE(shows(driver, "Activity1_2_1"));
+    pupil.press("ButtonByYears_2000");
+    EXPECT_EQ(sprite(driver, "MapImage"), "map_2000");
+    EXPECT_EQ(sprite(driver, "ButtonByYears_2000"), "period_plate_on");
+
+    pupil.press("ButtonOfFirst_HMD");
+    waitState(driver, State::ACTIVE_SELECT);
+    pupil.press("ButtonPopulationRatio");
+    waitState(driver, State::ACTIVE_ACTIVITY2);
+    if (!viewer) EXPECT_EQ(litStage(driver), 2);
+    pupil.press("PopulationByRegion65andOlder");
+    waitState(driver, State::ACTIVE_ACTIVITY2_2);
+    EXPECT_EQ(driver.text("TitleText"), "지역별 65세 이상 인구분포");
+    EXPECT_TRUE(shows(driver, "sliderKavel_2_2"));
+    EXPECT_FALSE(shows(driver, "sliderKavel_2_1"));
+    driver.waitFor([&] { return shows(driver, "CanvasActivity2_2/Board/Activity2_2/Map2020"); }, "2020", 8);
+    EXPECT_EQ(sprite(driver, "Activity2_2_2020Years"), "period_plate_on");
+    EXPECT_EQ(sprite(driver, "Activity2_2_1990Years"), "period_plate_off");
+
+    const Ref<Image> overlay = driver.get<Image>("sliderKavel_2_2/Board/Overlay");
+    pupil.press("sliderKavel_2_2/Board/Years/Year2020");
+    driver.step();
+    EXPECT_FLOAT_EQ(overlay->color.a, 1) << "the 2020 map lies over the 1990 one";
+    pupil.press("sliderKavel_2_2/Board/Years/Year1990");
+    driver.step();
+    EXPECT_FLOAT_EQ(overlay->color.a, 0);
+
+    pupil.press("ButtonBackToPrevious");
+    waitState(driver, State::ACTIVE_ACTIVITY2);
+    if (viewer) {
+        pupil.press("ButtonExit_HMD");
+    } else {
+        driver.tap("ButtonQuit");
+        EXPECT_EQ(Time::scale(), 0);
+        driver.tap("ButtonYes");
+    }
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, E151002066, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
+
+// Leaving the long timeline by the stage bar ends it: the browser never opens over Activity 1-1.
+TEST(E151002066Course, LeavingTheLongTimelineEndsIt) {
+    Driver driver;
+    launch(driver, false);
+    Pupil pupil{driver, false};
+    pupil.press("ButtonPopulationDistribution");
+    waitState(driver, State::ACTIVE_ACTIVITY1_1);
+    driver.wait(1.3f);
+    pupil.press("ButtonNext");
+    waitState(driver, State::ACTIVE_ACTIVITY1_2);
+    driver.wait(1.3f);
+    pupil.press("ButtonPopulationChange_ByTime");
+    waitState(driver, State::ACTIVE_ACTIVITY1_2_1);
+    driver.wait(2);
+    EXPECT_TRUE(shows(driver, "Activity1_2_1"));
+    driver.tap(driver.get<StageMenu>("Bar")->listStageButton[0]->node());
+    waitState(driver, State::ACTIVE_ACTIVITY1_1);
+    driver.wait(70);
+    EXPECT_EQ(lesson(driver)->aState, State::ACTIVE_ACTIVITY1_1);
+    EXPECT_FALSE(shows(driver, "CanvasActivity1_2_1_1"));
+    EXPECT_FALSE(shows(driver, "Activity1_2_1")) << "its maps went with it";
+}
+
+// The sound buttons and the quit question: closing it restores what the sound buttons say, also before either
+// shows; muted, it stays silent.
+TEST(E151002066Course, QuitQuestionKeepsTheSoundTheButtonsShow) {
+    Driver driver;
+    driver.launch("e151002066");
+    driver.until("Button3DMode", 10);
+    const Ref<MainController> main = lesson(driver);
+    driver.tap("ButtonQuit");
+    EXPECT_EQ(Time::scale(), 0);
+    driver.tap("ButtonNo");
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FLOAT_EQ(main->AudioControll[2]->volume, 0.75f) << "the mode choice shows neither sound button";
+    driver.tap("Button3DMode");
+    waitState(driver, State::ACTIVE_SELECT);
+    EXPECT_TRUE(shows(driver, "ButtonMute"));
+
+    driver.tap("ButtonMute");
+    EXPECT_TRUE(shows(driver, "ButtonUnMute"));
+    driver.tap("ButtonQuit");
+    driver.tap("ButtonNo");
+    for (const Ref<AudioSource>& source : main->AudioControll) EXPECT_EQ(source->volume, 0);
+    EXPECT_EQ(driver.get<AudioSource>("Lesson")->volume, 0);
+    driver.tap("ButtonUnMute");
+    EXPECT_FLOAT_EQ(driver.get<AudioSource>("Lesson")->volume, 0.75f);
+    EXPECT_FLOAT_EQ(main->AudioControll[0]->volume, 0.3f);
+}
+
+// Hidden and shown again, a map slider starts from 1990 and still blends.
+TEST(E151002066Course, MapSliderBlendsAfterItsPanelReturns) {
+    Driver driver;
+    launch(driver, false);
+    Pupil pupil{driver, false};
+    pupil.press("ButtonPopulationRatio");
+    waitState(driver, State::ACTIVE_ACTIVITY2);
+    driver.wait(1.3f);
+    pupil.press("PopulationByRegionUnder14");
+    waitState(driver, State::ACTIVE_ACTIVITY2_1);
+    const Ref<Slider> slider = driver.get<Slider>("sliderKavel_2_1/Board/Slide");
+    const Ref<Image> overlay = driver.get<Image>("sliderKavel_2_1/Board/Overlay");
+    slider->setValue(0.4f);
+    driver.step();
+    EXPECT_NEAR(overlay->color.a, 0.4f, 1e-4);
+    driver.waitFor([&] { return shows(driver, "ButtonBackToPrevious"); }, "the way back", 3);
+    pupil.press("ButtonBackToPrevious");
+    waitState(driver, State::ACTIVE_ACTIVITY2);
+    EXPECT_FALSE(shows(driver, "sliderKavel_2_1"));
+    driver.wait(1.3f);
+    pupil.press("PopulationByRegionUnder14");
+    waitState(driver, State::ACTIVE_ACTIVITY2_1);
+    EXPECT_EQ(slider->value(), 0);
+    slider->setValue(0.7f);
+    driver.step();
+    EXPECT_NEAR(overlay->color.a, 0.7f, 1e-4);
+}
+
+}  // namespace
+}  // namespace vq::app::e151002066
