@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e152001012/food_chain.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e152001012 {
+namespace {
+
+class E152001012 : public ::testing::Test {
+protected:
+    Driver driver;
+
+    void SetUp() override {
+        driver.launch("e152001012");
+        driver.untilHidden("BackPanel");
+        driver.tap("3D로 보기");
+        driver.untilHidden("Loading");
+        look("StartBtn");
+        driver.until("Select_0", 5);
+    }
+    void look(const String& name) {
+        driver.gaze(name);
+        driver.wait(2);
+    }
+    void arrive() {
+        driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
+        driver.wait(0.2f);
+    }
+    String message() { return driver.get<Text>("MsgText")->text(); }
+    bool marked(int slot) { return driver.find("EatIcon_" + toText(slot))->active(); }
+};
+
+TEST_F(E152001012, TheRaccoonFindsItsFoodsAndItsChainEndsWithTheEagle) {
+    look("Select_0");
+    arrive();
+    EXPECT_TRUE(driver.isVisible("FoodPanel_0"));
+    EXPECT_FALSE(driver.find("FoodPanel_1")->active());
+    EXPECT_TRUE(driver.find("Character_0")->active());
+    EXPECT_NEAR(distance(driver.find("Player")->position(), driver.find("Viewpoint")->position()), 0, 0.01f);
+
+    look("Food_너구리_5");
+    EXPECT_EQ(message(), "너구리는 개구리를 먹지 않습니다.");
+    EXPECT_TRUE(driver.find("Eagle")->active()) << "the eagle comes for the raccoon";
+
+    look("MovePoint_2");
+    arrive();
+    EXPECT_NEAR(distance(driver.find("Player")->position(), driver.find("Point_2")->position()), 0, 0.01f);
+    EXPECT_TRUE(driver.find("Name_2")->active());
+    EXPECT_FALSE(driver.find("MovePoint_2")->active()) << "no button where the player stands";
+    EXPECT_NEAR(driver.find("Rect")->localEuler().y, 128, 0.5f);
+    EXPECT_FALSE(driver.find("HideName_0")->active());
+
+    // Three of the four foods: slots 1, 8 and 7.
+    for (const int food : {0, 1, 2}) look("Food_너구리_" + toText(food));
+    EXPECT_TRUE(marked(1) && marked(8) && marked(7));
+    EXPECT_FALSE(marked(0));
+    EXPECT_TRUE(driver.isVisible("EatImage_7")) << "the last one's picture";
+    EXPECT_FALSE(driver.find("EatImage_1")->active());
+
+    look("ChainBtn");
+    EXPECT_TRUE(driver.isVisible("FoodChainCanvas"));
+    EXPECT_FALSE(driver.find("ChainMsg_0")->active()) << "the chain is not complete yet";
+    look("ChainClose");
+
+    look("Food_너구리_3");
+    EXPECT_TRUE(marked(0));
+    driver.wait(5.3f);
+    EXPECT_TRUE(driver.isVisible("EagleCanvas"));
+    driver.wait(5.5f);
+    EXPECT_TRUE(driver.find("EndingArrow_0")->active());
+    driver.wait(3.2f);
+    EXPECT_FALSE(driver.find("Body_0")->active()) << "the eagle takes the raccoon for a moment";
+    driver.wait(1.2f);
+    EXPECT_TRUE(driver.find("Body_0")->active());
+
+    look("ChainBtn");
+    EXPECT_TRUE(driver.isVisible("ChainMsg_0"));
+    EXPECT_FALSE(driver.find("EndArrow")->active()) << "two chains are still open";
+}
+
+TEST_F(E152001012, EachAnimalRefusesWithItsOwnWordsAndTheMarksOutliveARestart) {
+    look("Select_1");
+    arrive();
+    for (const auto& [food, text] :
+         {std::pair{6, "다람쥐는 풀을 먹지 않습니다."}, {3, "다람쥐는 물고기를 먹지 않습니다."}}) {
+        look("Food_다람쥐_" + toText(food));
+        EXPECT_EQ(message(), text);
+    }
+    look("Food_다람쥐_1");
+    EXPECT_TRUE(marked(3));
+    EXPECT_FALSE(driver.find("MsgBox")->active());
+
+    look("HomeBtn");
+    look("StartBtn");
+    driver.until("Select_2", 5);
+    EXPECT_TRUE(marked(3)) << "eaten marks stay";
+    EXPECT_FALSE(driver.find("FoodPanel_1")->active());
+    EXPECT_NEAR(distance(driver.find("Player")->position(), Vec3::zero), 0, 0.01f);
+    look("Select_2");
+    arrive();
+    look("Food_뱀_0");
+    EXPECT_EQ(message(), "뱀은 메뚜기를 먹지 않습니다.");
+    driver.wait(3.2f);
+    EXPECT_FALSE(driver.find("MsgBox")->active()) << "the message goes by itself";
+
+    look("ExitBtn");
+    driver.untilScene("Main", 5);
+}
+
+}  // namespace
+}  // namespace vq::app::e152001012
