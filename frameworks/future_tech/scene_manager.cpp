@@ -138,6 +138,22 @@ void FutureSceneManager::addScene3Score(int score, const Ref<Text>& text) {
     text->setText(toText(lesson->Scene3Score()));
 }
 
+Routine FutureSceneManager::wrongChoice(String clip, float wait, Ref<Text> text) {
+    play(clip);
+    co_await seconds(wait);
+    addScene3Score(-10, text);
+}
+
+Routine FilmScene::startRoutine() {
+    play("스타트01");
+    co_await seconds(0.7f);
+    video->play();
+    co_await seconds(filmTime);
+    video->pause();
+    co_await seconds(0.7f);
+    Scenes::load(nextScene);
+}
+
 void c00030000_LookCamera::update() {
     const Vec3 camera = mainCamera->position();
     targetPosition = Vec3(camera.x, isYpix ? node().position().y : camera.y, camera.z);

@@ -53,6 +53,8 @@ public:
     static Ref<FutureCommon> common() { return FutureCommon::Instance(); }
     /// Adds to the second score and writes it into `text`.
     static void addScene3Score(int score, const Ref<Text>& text);
+    /// A wrong choice: its clip, then after `wait` seconds 10 points off the second score.
+    static Routine wrongChoice(String clip, float wait, Ref<Text> text);
 
 protected:
     void wake() override;
@@ -67,6 +69,18 @@ private:
 
     VQ_EXPOSE(FutureSceneManager, leftCamera, rightCamera, camera3DParent, camera3D, isVRMode, video, videoFile,
               logLine, backKey)
+};
+
+/// A scene that shows its film for `filmTime` seconds, whatever the film's length, and goes on to `nextScene`.
+class FilmScene : public FutureSceneManager {
+public:
+    float filmTime = 21;  ///< seconds
+    String nextScene;
+
+protected:
+    Routine startRoutine() override;
+
+    VQ_EXPOSE(FilmScene, filmTime, nextScene)
 };
 
 /// The path of one of the lesson's videos in the media cache.

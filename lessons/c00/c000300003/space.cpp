@@ -142,18 +142,6 @@ Routine c000300003_Space3Manager::training(int n) {
     Scenes::load("Space_Scene_4");
 }
 
-// Scene 4.
-
-Routine c000300003_Space4Manager::SpaceScene4Start() {
-    play("스타트01");
-    co_await seconds(0.7f);
-    video->play();
-    co_await seconds(27);
-    video->pause();
-    co_await seconds(0.7f);
-    Scenes::load("Space_Scene_5");
-}
-
 // Scene 5.
 
 Routine c000300003_Space5Manager::SpaceScene5Start() {

@@ -73,10 +73,7 @@ private:
 };
 
 /// Scene 4: the lesson's film, cut after 27 s.
-class c000300003_Space4Manager : public FutureSceneManager {
-    Routine startRoutine() override { return SpaceScene4Start(); }
-    Routine SpaceScene4Start();
-
+class c000300003_Space4Manager : public FilmScene {
     VQ_EXPOSE(c000300003_Space4Manager)
 };
 

@@ -1,0 +1,126 @@
+#include "lessons/c00/c000300004/disaster.h"
+#include "frameworks/future_tech/pupil_test.h"
+
+namespace vq::app::c000300004 {
+
+class DisasterPupil : public FuturePupil {
+protected:
+    int mission() { return common()->Scene3Score(); }
+
+    /// Chooses `name` and waits until the mission score has become `score`.
+    void chooseFor(const String& name, int score, float timeout = 60) {
+        choose(name, timeout);
+        driver.waitFor([&] { return mission() == score; }, name + "'s points", 15);
+    }
+
+    /// Starts the lesson at `scene` with the given mission score, as the scenes before it would leave it.
+    void startAt(const char* scene, int score) {
+        begin("c000300004", "Btn_2D");
+        common()->setScene3Score(score);
+        Scenes::load(scene);
+        driver.untilScene(scene);
+    }
+};
+
+class DisasterInEachMode : public DisasterPupil, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DisasterInEachMode, PlaysByGazeFromTheChoiceToTheEnd) {
+    begin("c000300004", GetParam());
+    playOpeningAndCapsules("Disaster_Scene_2", "Disaster_Scene_3");
+    const int capsules = common()->Scene2Score();
+    EXPECT_GT(capsules, 0);
+    driver.untilScene("Disaster_Scene_4", 25);
+
+    // Four sites each open their film and earn 30 at their button; the fifth leads on.
+    const char* sites[] = {"vitalOffice", "vitalApt", "vitalSubway", "vitalSchool"};
+    for (int i = 0; i < 4; ++i) {
+        choose(String(sites[i]) + "/Point", 20);
+        EXPECT_TRUE(driver.isVisible("video" + toText(i + 1) + "Canvas"));
+        chooseFor("video" + toText(i + 1) + "CanvasBtn", 30 * (i + 1), 20);
+        EXPECT_EQ(driver.get<Text>("scoreCanvas/scoreText")->text(), toText(30 * (i + 1)));
+    }
+    choose("vitalAnother/Point", 20);
+    driver.untilScene("Disaster_Scene_5", 10);
+
+    // A wrong way costs 10, the right one earns 30; the robot stops at each wreck until it is chosen.
+    EXPECT_EQ(driver.get<Text>("scoreCanvas/scoreText")->text(), "120");
+    choose("vitalSign/Point", 20);
+    chooseFor("LoadPoint_1", 110, 20);
+    driver.gaze("LoadPoint_1");  // spent: no second charge
+    driver.wait(4.5f);
+    EXPECT_EQ(mission(), 110);
+    chooseFor("LoadPoint_2", 140);
+    choose("RobotBtn", 10);
+    for (int i = 0; i < 3; ++i) chooseFor("Wreck_" + toText(i), 160 + 20 * i, 30);
+    driver.untilScene("01.LoadingScene", 15);
+    driver.untilScene("Disaster_Scene_6", 15);
+
+    // The ride stops at three wrecks; each earns 20.
+    for (int i = 0; i < 3; ++i) chooseFor("Wreck_" + toText(i), 220 + 20 * i, 40);
+    driver.until("missionClear", 5);
+    driver.untilScene("Disaster_Scene_7", 15);
+
+    // The water: one wrong, then the right; then the drones, each target in time.
+    chooseFor("WaterBtn_0", 250, 40);
+    chooseFor("WaterBtn_2", 260);
+    choose("droneBtn", 30);
+    for (int n = 1; n <= 3; ++n) chooseFor("Target_" + toText(n), 260 + 20 * n, 30);
+    driver.waitFor([&] { return Scenes::activeName() != "Disaster_Scene_7"; }, "scene 8", 20);
+    EXPECT_EQ(Scenes::activeName(), "Disaster_Scene_8") << "a drone that did its work leads on directly";
+
+    // The robot: a wrong one costs 10, the right one opens its panel, whose button brings the board.
+    driver.untilScene("Disaster_Scene_8");
+    chooseFor("RobotBtn_0", 310, 20);
+    choose("RobotBtn_2");
+    choose("RobotInfoBtn", 20);
+    driver.waitFor([&] { return driver.find("rank")->activeInHierarchy(); }, "the stamp", 40);
+    EXPECT_EQ(mission(), 360);
+    driver.wait(2.5f);
+    EXPECT_EQ(driver.text("score3Text"), "360 점");
+    EXPECT_EQ(driver.text("totalText"), toText(capsules + 360) + " 점");
+    const int total = capsules + 360;
+    EXPECT_TRUE(driver.isVisible(total >= 450 ? "rankS" : total >= 400 ? "rankA" : "rankB"));
+    driver.untilScene("Main", 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DisasterInEachMode, testing::Values("Btn_2D", "Btn_VR"));
+
+TEST_F(DisasterPupil, DronesLeftAloneEndBySelfAndReachTheLastSceneThroughTheLoadingScene) {
+    startAt("Disaster_Scene_7", 200);
+    chooseFor("WaterBtn_2", 210, 40);
+    choose("droneBtn", 30);
+    driver.waitFor([&] { return driver.find("Target_1")->activeInHierarchy(); }, "the first target", 30);
+    // Nobody looks: each drone times out in turn, and the next one still comes on.
+    driver.turn(0, 60);
+    driver.waitFor([&] { return driver.find("Target_2")->activeInHierarchy(); }, "the second drone's turn", 30);
+    driver.waitFor([&] { return driver.find("Target_3")->activeInHierarchy(); }, "the third drone's turn", 30);
+    driver.untilScene("01.LoadingScene", 30);
+    driver.untilScene("Disaster_Scene_8", 15);
+    EXPECT_EQ(mission(), 210) << "a timeout earns nothing";
+}
+
+TEST_F(DisasterPupil, ALateDroneStillTakesItsTurn) {
+    startAt("Disaster_Scene_7", 0);
+    const auto manager = driver.get<c000300004_Disaster7Manager>();
+    const auto drone2 = driver.get<c000300004_Disaster7Drone2Anim>();
+    // Drone 2 reaches its wait only after drone 1 has handed over to it: it must keep moving.
+    manager->startTurn(2, manager->drone2Anim, manager->target2);
+    drone2->Frame165();
+    EXPECT_EQ(manager->drone2Anim->speed, 0.5f);
+    // Before its turn the wait holds it.
+    const auto drone3 = driver.get<c000300004_Disaster7Drone3Anim>();
+    drone3->Frame200();
+    EXPECT_EQ(manager->drone3Anim->speed, 0);
+}
+
+TEST_F(DisasterPupil, ALoopSoundThatIsMissingLeavesTheRideGoing) {
+    startAt("Disaster_Scene_6", 0);
+    const auto manager = driver.get<c000300004_Disaster6Manager>();
+    driver.waitFor([&] { return bool(manager->vitalSound); }, "the vital sign's loop", 10);
+    manager->vitalSound->destroy();
+    for (int i = 0; i < 3; ++i) chooseFor("Wreck_" + toText(i), 20 + 20 * i, 40);
+    EXPECT_FALSE(driver.find("vitalSign")->activeInHierarchy());
+    driver.untilScene("Disaster_Scene_7", 15);
+}
+
+}  // namespace vq::app::c000300004
