@@ -216,6 +216,37 @@ TEST(E141002060Screen, PracticeFlightTurnsOnTheStickAndLands) {
     EXPECT_EQ(flight.readout(), "0/150 m");
 }
 
+// A home button that stops a switch half-way leaves the next place able to lift off; the small map moves to the place
+// that is chosen, and its marker climbs only while a video plays.
+TEST(E141002060Screen, AStoppedSwitchLeavesTheNextPlaceAbleToLiftOff) {
+    Flight flight{.viewer = false};
+    Driver& driver = flight.driver;
+    flight.launch();
+    flight.visit("ButtonMenuCity");
+    const Ref<MainController> lesson = flight.lesson();
+    EXPECT_EQ(driver.find("MiniMap")->localPosition(), Vec3(-947, 1096, 0));
+    const Vec3 start = driver.find("MiniMapPlayer")->position();
+    driver.tap("ButtonAutoLiftOff3D");
+    driver.waitFor([&] { return lesson->cityDroneState == S::Drone_AutoUpConfirm; }, "the hover", 10);
+    EXPECT_LT(driver.find("MiniMapPlayer")->position().z, start.z - 60) << "the marker rose with the drone";
+    const Vec3 hovering = driver.find("MiniMapPlayer")->position();
+    driver.wait(1);
+    EXPECT_EQ(driver.find("MiniMapPlayer")->position(), hovering);
+
+    flight.fly(true, 1);
+    EXPECT_EQ(lesson->cityDroneState, S::Drone_SchoolUp);
+    lesson->ButtonDownEvent();
+    EXPECT_FALSE(lesson->videoChangeEndBool) << "the descent is still opening";
+    driver.tap("ButtonMenuHome3D");
+    driver.waitFor([&] { return driver.find("CanvasSelectMenu")->activeInHierarchy(); }, "the menu", 5);
+    flight.visit("ButtonMenuSea");
+    EXPECT_EQ(driver.find("MiniMap")->localPosition(), Vec3(0, 0, 0));
+    EXPECT_EQ(litStage(driver), 4);
+    driver.tap("ButtonAutoLiftOff3D");
+    driver.waitFor([&] { return lesson->seaDroneState == S::Drone_AutoUpConfirm; }, "the hover at sea", 10);
+    EXPECT_EQ(flight.voice(), eAUDIO_VOICE_SO_09_23);
+}
+
 INSTANTIATE_TEST_SUITE_P(, E141002060, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
