@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/stage_menu/vr_lesson_test.h"
+#include "lessons/e14/e141002060/drone_flight.h"
+
+namespace vq::app::e141002060 {
+namespace {
+
+using S = VillageDroneState;
+
+// The read-out climbs slowly near the ground and follows the video above; the descent mirrors it.
+TEST(E141002060Height, FollowsTheVideoFromTheGroundToTheTop) {
+    struct Case {
+        int64_t frame, frameCount;
+        int ascent, descent;
+    };
+    for (const Case& c :
+         {Case{99, 1000, 5, 135}, Case{499, 1000, 75, 75}, Case{999, 1000, 150, 0}, Case{899, 1000, 135, 5},
+          Case{900, 1000, 135, 4}, Case{0, 1000, 0, 150}, Case{0, 0, 0, 150}}) {
+        EXPECT_EQ(ascentHeight(c.frame, c.frameCount), c.ascent) << c.frame << " of " << c.frameCount;
+        EXPECT_EQ(descentHeight(c.frame, c.frameCount), c.descent) << c.frame << " of " << c.frameCount;
+    }
+}
+
+struct Flight {
+    Driver driver;
+    bool viewer;
+    Pupil pupil{driver, viewer};
+
+    Ref<MainController> lesson() { return driver.get<MainController>(); }
+    Ref<VideoPlayer> ascent() { return driver.get<VideoPlayer>("VideoAscent"); }
+    Ref<VideoPlayer> descent() { return driver.get<VideoPlayer>("VideoDescent"); }
+    String readout() { return driver.text(viewer ? "ScrollbarText" : "ScrollbarText3D"); }
+    bool on(const String& button) { return driver.get<Button>(button)->interactable; }
+    bool blinks(const String& button) { return driver.get<BlinkEffect>(button)->blinkStart; }
+    int voice() { return driver.get<AudioTextController>("Lesson")->currentAudioVoice; }
+    String control(const String& name) { return viewer ? name : name + "3D"; }
+
+    void launch() {
+        driver.launch("e141002060");
+        driver.step();
+        EXPECT_TRUE(driver.isVisible("CanvasIntro"));
+        driver.until("Button3D", 10);
+        driver.tap(viewer ? "ButtonHMD" : "Button3D");
+        driver.waitFor([&] { return driver.find("CanvasSelectMenu")->activeInHierarchy(); }, "the place menu", 5);
+    }
+
+    void visit(const String& button) {
+        pupil.press(button);
+        driver.waitFor([&] { return blinks(control("ButtonAutoLiftOff")); }, "the first pictures", 10);
+        EXPECT_TRUE(on(control("ButtonAutoLiftOff")));
+        EXPECT_FALSE(on(control("ButtonAutoLanding")));
+        EXPECT_EQ(readout(), "0/150 m");
+    }
+
+    // Viewer: the up and down buttons, each a toggle of going and holding. Screen: the stick, held for `seconds`.
+    void fly(bool up, float seconds = 0) {
+        if (viewer) {
+            driver.gaze("ScrollbarText");  // away, so that the eyes come to the button anew
+            driver.wait(0.2f);
+            return pupil.press(up ? "ButtonUp" : "ButtonDown");
+        }
+        std::vector<Vec2> moves{{0, up ? 160.0f : -160.0f}};
+        for (int i = 0; i < int(seconds * 60 / 8); ++i) moves.push_back({i % 2 ? 1.0f : -1.0f, 0});
+        driver.stroke("JoystickPad", moves);
+    }
+
+    // What the pupil reads matches the picture that shows.
+    void expectReadoutFollowsTheVideo() {
+        const Ref<VideoPlayer> shown = ascent()->node().localPosition().y < 1 ? ascent() : descent();
+        const int h = shown == ascent() ? ascentHeight(shown->frame(), shown->frameCount())
+                                        : descentHeight(shown->frame(), shown->frameCount());
+        EXPECT_EQ(readout(), toText(h) + "/150 m");
+    }
+};
+
+class E141002060 : public testing::TestWithParam<bool> {};
+
+// A village from the ground to the top and back: lift-off ends in a hover at frame 40, the first stage at frame 591
+// holds with its narration, the top reads 150 m, a descent goes on at the mirrored frame, and landing readies a new
+// lift-off.
+TEST_P(E141002060, FliesAVillageToTheTopAndLands) {
+    Flight flight{.viewer = GetParam()};
+    Driver& driver = flight.driver;
+    flight.launch();
+    flight.visit("ButtonMenuFarm");
+    EXPECT_EQ(Stereo::enabled(), flight.viewer);
+    const Ref<MainController> lesson = flight.lesson();
+    EXPECT_TRUE(flight.ascent()->url().ends_with("/e141002060/Video/VideoFarm.mp4")) << flight.ascent()->url();
+    EXPECT_TRUE(flight.descent()->url().ends_with("/e141002060/Video/VideoFarmRewind.mp4"));
+    EXPECT_NEAR(deltaAngle(0, flight.ascent()->node().localEuler().y), -90, 0.1f);
+    if (!flight.viewer) EXPECT_EQ(litStage(driver), 3);
+    for (const char* place : {"ButtonMenuDrone", "ButtonMenuCity", "ButtonMenuFarm", "ButtonMenuSea"}) {
+        EXPECT_FALSE(flight.on(place)) << place;
+    }
+
+    flight.pupil.press(flight.control("ButtonAutoLiftOff"));
+    driver.waitFor([&] { return lesson->farmDroneState == S::Drone_AutoUpConfirm; }, "the hover", 10);
+    driver.wait(0.3f);
+    EXPECT_TRUE(flight.ascent()->isPaused());
+    EXPECT_GE(flight.ascent()->frame(), 40);
+    EXPECT_LT(flight.ascent()->frame(), 50);
+    EXPECT_EQ(flight.voice(), eAUDIO_VOICE_SO_09_15);
+    flight.expectReadoutFollowsTheVideo();
+
+    flight.fly(true, 12);
+    driver.waitFor([&] { return lesson->farmDroneState == S::Drone_SchoolUpConfirm; }, "the first stage", 25);
+    EXPECT_EQ(flight.voice(), eAUDIO_VOICE_SO_09_16);
+    EXPECT_TRUE(lesson->schollUpCheck);
+    driver.wait(0.3f);
+    EXPECT_FALSE(flight.ascent()->isPlaying());
+    flight.expectReadoutFollowsTheVideo();
+    EXPECT_NEAR(driver.get<Slider>(flight.viewer ? "ScrollbarHeight" : "ScrollbarHeight3D")->value(),
+                flight.ascent()->frame() / 1471.0f, 0.01f);
+
+    // On to the top.
+    if (!flight.viewer) driver.wait(0.5f);
+    flight.fly(true, 30);
+    driver.waitFor([&] { return lesson->videoEndCheck; }, "the top", 40);
+    EXPECT_EQ(flight.readout(), "150/150 m");
+    EXPECT_EQ(lesson->farmDroneState, S::Drone_MoreUpConfirm);
+    EXPECT_EQ(flight.voice(), eAUDIO_VOICE_SO_09_18);
+    EXPECT_TRUE(flight.on(flight.control("ButtonMapOn")));
+
+    // The large map comes and goes; the small one gives way to it.
+    flight.pupil.press(flight.control("ButtonMapOn"));
+    EXPECT_TRUE(driver.find("MapFarm")->active());
+    EXPECT_FALSE(driver.find("CanvasSeeMiniMap3D")->active());
+    EXPECT_EQ(driver.text(flight.control("ButtonMapOn") + "/Text"), "지도\nOff");
+
+    // Down from the top, then hold half-way and climb again from the same picture.
+    flight.fly(false, 8);
+    EXPECT_FALSE(driver.find("MapFarm")->active());
+    driver.waitFor([&] { return flight.descent()->frame() >= 200; }, "the descent", 15);
+    EXPECT_EQ(lesson->farmDroneState, S::Drone_Down);
+    if (flight.viewer) flight.fly(false);
+    driver.waitFor([&] { return !flight.descent()->isPlaying(); }, "the hold", 5);
+    const int64_t held = flight.descent()->frame(), frames = flight.descent()->frameCount();
+    flight.expectReadoutFollowsTheVideo();
+    if (!flight.viewer) driver.wait(0.5f);
+    flight.fly(true, 0.5f);
+    driver.waitFor([&] { return flight.ascent()->node().localPosition().y < 1; }, "the climb again", 5);
+    EXPECT_EQ(lesson->frameInverse, frames - held);
+    EXPECT_GE(flight.ascent()->frame(), lesson->frameInverse) << "the climb goes on from the mirrored picture";
+    EXPECT_LT(flight.ascent()->frame(), lesson->frameInverse + 90);
+    EXPECT_EQ(lesson->farmDroneState, S::Drone_MoreUp) << "a climb above the first stage";
+
+    // The automatic landing runs to the ground.
+    flight.pupil.press(flight.control("ButtonAutoLanding"));
+    driver.waitFor([&] { return lesson->farmDroneState == S::Drone_AutoDown; }, "the landing", 5);
+    driver.waitFor([&] { return flight.descent()->hasEnded(); }, "the ground", 50);
+    driver.step();
+    EXPECT_EQ(lesson->farmDroneState, S::Drone_Start);
+    EXPECT_EQ(flight.voice(), eAUDIO_VOICE_SO_09_13);
+    EXPECT_EQ(flight.readout(), "0/150 m");
+    EXPECT_TRUE(flight.on(flight.control("ButtonAutoLiftOff")));
+    EXPECT_TRUE(flight.blinks(flight.control("ButtonMenuHome")));
+
+    flight.pupil.press(flight.control("ButtonMenuHome"));
+    driver.waitFor([&] { return driver.find("CanvasSelectMenu")->activeInHierarchy(); }, "the menu again", 5);
+    EXPECT_FALSE(flight.ascent()->node().active());
+    EXPECT_TRUE(flight.on("ButtonMenuCity"));
+    flight.pupil.press("ButtonExit");
+    if (!flight.viewer) {
+        driver.until("학습을 종료하시겠습니까?", 2);
+        driver.tap("예");
+    }
+    driver.untilScene("Main");
+    EXPECT_FALSE(Stereo::enabled());
+}
+
+// The practice flight on the screen, reached by the stage bar: the stick climbs faster the further it goes and turns
+// the drone; a turn asks for the landing, which ends the practice on the ground with only the way home.
+TEST(E141002060Screen, PracticeFlightTurnsOnTheStickAndLands) {
+    Flight flight{.viewer = false};
+    Driver& driver = flight.driver;
+    flight.launch();
+    const Ref<StageMenu> bar = driver.get<StageMenu>("Bar");
+    driver.tap(bar->listStageButton[0]->node());
+    driver.waitFor([&] { return flight.blinks("ButtonAutoLiftOff3D"); }, "the first pictures", 10);
+    const Ref<MainController> lesson = flight.lesson();
+    EXPECT_EQ(lesson->gameState, EGameState::eGAME_DRONE);
+    EXPECT_EQ(litStage(driver), 1);
+    EXPECT_TRUE(flight.ascent()->url().ends_with("/e141002060/Video/VideoDrone.mp4"));
+    EXPECT_EQ(flight.voice(), eAUDIO_VOICE_SO_09_01);
+
+    driver.tap("ButtonAutoLiftOff3D");
+    driver.waitFor([&] { return lesson->droneState == DroneState::Drone_AutoUpConfirm; }, "the hover", 10);
+    EXPECT_EQ(flight.voice(), eAUDIO_VOICE_SO_09_02);
+    EXPECT_TRUE(lesson->joystickControl->enabled());
+
+    std::vector<Vec2> moves{{0, 200}};
+    for (int i = 0; i < 20; ++i) moves.push_back({i % 2 ? 1.0f : -1.0f, 0});
+    driver.stroke("JoystickPad", moves);
+    EXPECT_EQ(lesson->droneState, DroneState::Drone_MoreUp);
+    EXPECT_GT(flight.ascent()->frame(), 60);
+    driver.step();
+    EXPECT_FALSE(flight.ascent()->isPlaying()) << "the stick let go holds the drone";
+    EXPECT_FLOAT_EQ(flight.ascent()->speed, 1);
+
+    const float before = driver.find("Player")->localEuler().y;
+    moves = {{200, 0}};
+    for (int i = 0; i < 30; ++i) moves.push_back({0, i % 2 ? 1.0f : -1.0f});
+    driver.stroke("JoystickPad", moves);
+    EXPECT_GT(deltaAngle(before, driver.find("Player")->localEuler().y), 60) << "40 degrees a second at full stick";
+    EXPECT_EQ(flight.voice(), eAUDIO_VOICE_SO_09_04);
+    EXPECT_TRUE(flight.blinks("ButtonAutoLanding3D"));
+
+    driver.tap("ButtonAutoLanding3D");
+    driver.waitFor([&] { return flight.descent()->hasEnded(); }, "the ground", 30);
+    driver.step();
+    EXPECT_EQ(flight.voice(), eAUDIO_VOICE_SO_09_05);
+    EXPECT_TRUE(flight.blinks("ButtonMenuHome3D"));
+    EXPECT_FALSE(flight.on("ButtonAutoLiftOff3D")) << "the practice ends on the ground";
+    EXPECT_FALSE(lesson->joystickControl->enabled());
+    EXPECT_EQ(flight.readout(), "0/150 m");
+}
+
+// A home button that stops a switch half-way leaves the next place able to lift off; the small map moves to the place
+// that is chosen, and its marker climbs only while a video plays.
+TEST(E141002060Screen, AStoppedSwitchLeavesTheNextPlaceAbleToLiftOff) {
+    Flight flight{.viewer = false};
+    Driver& driver = flight.driver;
+    flight.launch();
+    flight.visit("ButtonMenuCity");
+    const Ref<MainController> lesson = flight.lesson();
+    EXPECT_EQ(driver.find("MiniMap")->localPosition(), Vec3(-947, 1096, 0));
+    const Vec3 start = driver.find("MiniMapPlayer")->position();
+    driver.tap("ButtonAutoLiftOff3D");
+    driver.waitFor([&] { return lesson->cityDroneState == S::Drone_AutoUpConfirm; }, "the hover", 10);
+    EXPECT_LT(driver.find("MiniMapPlayer")->position().z, start.z - 60) << "the marker rose with the drone";
+    const Vec3 hovering = driver.find("MiniMapPlayer")->position();
+    driver.wait(1);
+    EXPECT_EQ(driver.find("MiniMapPlayer")->position(), hovering);
+
+    flight.fly(true, 1);
+    EXPECT_EQ(lesson->cityDroneState, S::Drone_SchoolUp);
+    lesson->ButtonDownEvent();
+    EXPECT_FALSE(lesson->videoChangeEndBool) << "the descent is still opening";
+    driver.tap("ButtonMenuHome3D");
+    driver.waitFor([&] { return driver.find("CanvasSelectMenu")->activeInHierarchy(); }, "the menu", 5);
+    flight.visit("ButtonMenuSea");
+    EXPECT_EQ(driver.find("MiniMap")->localPosition(), Vec3(0, 0, 0));
+    EXPECT_EQ(litStage(driver), 4);
+    driver.tap("ButtonAutoLiftOff3D");
+    driver.waitFor([&] { return lesson->seaDroneState == S::Drone_AutoUpConfirm; }, "the hover at sea", 10);
+    EXPECT_EQ(flight.voice(), eAUDIO_VOICE_SO_09_23);
+}
+
+INSTANTIATE_TEST_SUITE_P(, E141002060, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+}  // namespace
+}  // namespace vq::app::e141002060
