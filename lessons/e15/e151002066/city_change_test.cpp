@@ -56,6 +56,7 @@ TEST_P(E151002066, PlaysBothActivitiesToTheExit) {
     EXPECT_EQ(driver.text("TitleText"), "시기별 인구 분포 변화");
     driver.wait(35);
     EXPECT_TRUE(shows(driver, "Map2000")) << "the maps follow the long timeline";
+    EXPECT_EQ(driver.text("MarkerText"), "2000 년대");
     waitState(driver, State::ACTIVE_ACTIVITY1_2_1_1, 40);
     EXPECT_TRUE(shows(driver, "CanvasActivity1_2_1_1"));
     EXPECT_FALSE(shows(driver, "CanvasActivity1_2_1"));
