@@ -180,5 +180,39 @@ TEST(E151002066Course, MapSliderBlendsAfterItsPanelReturns) {
     EXPECT_NEAR(overlay->color.a, 0.7f, 1e-4);
 }
 
+// In the 3D view a tap anywhere presses the world button that the reticle rests on, not the one under the finger.
+TEST(E151002066Course, ATapPressesWhatTheReticleRestsOn) {
+    Driver driver;
+    launch(driver, false);
+    driver.gaze("ButtonPopulationDistribution");
+    driver.tapAt(Screen::size() * Vec2(0.9f, 0.15f));
+    waitState(driver, State::ACTIVE_ACTIVITY1_1, 1.3f);
+}
+
+// Activity 2's second line follows its first once that has ended; a capture lands in the album; the back key goes
+// straight to the application's first scene, time running again even from the quit question.
+TEST(E151002066Course, SecondLineCaptureAndBackKey) {
+    Driver driver;
+    launch(driver, false);
+    Pupil pupil{driver, false};
+    pupil.press("ButtonPopulationRatio");
+    waitState(driver, State::ACTIVE_ACTIVITY2);
+    const Ref<AudioSource> voice = driver.get<AudioSource>("Lesson");
+    EXPECT_EQ(voice->clip()->name(), "SO_13_02_W01");
+    driver.waitFor([&] { return voice->clip()->name() == "SO_13_02_01_01" && voice->isPlaying(); }, "the second line",
+                   20);
+
+    driver.tap("ButtonCapture");
+    driver.step();
+    driver.step();
+    EXPECT_TRUE(driver.get<CaptureController>("Main Camera")->lastSaved().find("사회") != String::npos);
+
+    driver.tap("ButtonQuit");
+    EXPECT_EQ(Time::scale(), 0);
+    driver.key("Escape");
+    driver.untilScene("Main");
+    EXPECT_EQ(Time::scale(), 1);
+}
+
 }  // namespace
 }  // namespace vq::app::e151002066
