@@ -189,6 +189,27 @@ TEST(E151002066Course, ATapPressesWhatTheReticleRestsOn) {
     waitState(driver, State::ACTIVE_ACTIVITY1_1, 1.3f);
 }
 
+// Without a gyroscope the viewer's choice stays on the screen: no stereo, the viewer's own menu, and a finger that
+// turns the view and presses what the reticle rests on.
+TEST(E151002066Course, WithoutAGyroscopeTheViewerChoiceStaysOnTheScreen) {
+    Driver driver;
+    Device::profile().gyroscope = false;
+    driver.launch("e151002066");
+    driver.until("ButtonHMDMode", 10);
+    driver.tap("ButtonHMDMode");
+    waitState(driver, State::ACTIVE_SELECT);
+    EXPECT_FALSE(Stereo::enabled());
+    EXPECT_TRUE(lesson(driver)->isHMD);
+    EXPECT_TRUE(shows(driver, "HmdMenu"));
+    EXPECT_FALSE(shows(driver, "CanvasMainMenu"));
+    driver.wait(1.3f);
+    // A finger turns the view down and left until the reticle rests on the first choice.
+    driver.strokeAt(Screen::size() / 2, {Vec2(190, 170)});
+    driver.tapAt(Screen::size() * Vec2(0.9f, 0.15f));
+    waitState(driver, State::ACTIVE_ACTIVITY1_1);
+    EXPECT_EQ(litStage(driver), 0) << "the viewer's course marks no stage";
+}
+
 // Activity 2's second line follows its first once that has ended; a capture lands in the album; the back key goes
 // straight to the application's first scene, time running again even from the quit question.
 TEST(E151002066Course, SecondLineCaptureAndBackKey) {
