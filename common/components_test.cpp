@@ -218,5 +218,17 @@ TEST(CommonComponents, AFingerTurnsTheViewAndTheSphere) {
     EXPECT_NEAR(driver.find("Ball")->euler().y, 20, 1);
 }
 
+// The head's turn is the mean of its last readings: after one look ahead and two to the right, two thirds of the way.
+TEST(CommonComponents, SmoothedHeadTurnIsTheMeanOfItsReadings) {
+    Driver driver;
+    driver.scene("- Head: {GyroController: {smoothingFrames: 3}}");
+    const Ref<Node> head = driver.find("Head");
+    for (float turn : {0.f, 90.f, 0.f}) {
+        MotionFeed::turn(turn, 0);
+        driver.step();
+    }
+    EXPECT_NEAR(deltaAngle(0, head->localEuler().y), 60, 1);
+}
+
 }  // namespace
 }  // namespace vq::app

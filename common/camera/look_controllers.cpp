@@ -30,8 +30,9 @@ void GyroController::update() {
     if (!TryGetCenterEyeNodeStateRotation(newest)) return;
     if (!rotations.empty() && rotations.size() >= smoothingFrames) rotations.removeAt(0);
     rotations.add(newest);
+    // The running mean: the k-th reading weighs 1/k against the mean of those before it.
     Quat blend = rotations.first();
-    for (const Quat& rotation : rotations) blend = slerp(blend, rotation, 1.0f / rotations.size());
+    for (int k = 1; k < rotations.size(); ++k) blend = slerp(blend, rotations[k], 1.0f / float(k + 1));
     node().setLocalRotation(blend);
 }
 

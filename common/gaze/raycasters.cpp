@@ -72,7 +72,7 @@ bool CustomVizoPointerGraphicRaycaster::PerformRaycast(const PointerRay& pointer
         logError("VizoPointerGraphicRaycaster requires that the canvas renderMode is set to WorldSpace.");
         return false;
     }
-    const bool isGaze = dynamic_cast<GazePointerEvent*>(&event);
+    const bool isGaze = alongGazeOnly || dynamic_cast<GazePointerEvent*>(&event);
     const Vec2 point =
         isGaze ? camera->worldToScreen(pointerRay.ray.pointAt(pointerRay.distance)).xy() : event.position;
     if (!isGaze && !camera->pixelRect().contains(point)) return false;

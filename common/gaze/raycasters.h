@@ -27,6 +27,9 @@ private:
 class CustomVizoPointerGraphicRaycaster : public CustomVizoBasePointerRaycaster {
 public:
     bool ignoreReversedGraphics = true;
+    /// Casts a touch's or the mouse's events along the gaze too, not at their screen position: a tap presses what
+    /// the reticle rests on.
+    bool alongGazeOnly = false;
     BlockingObjects blockingObjects = BlockingObjects::ThreeD;
     LayerMask blockingMask = LayerMask::all();
 
@@ -37,7 +40,7 @@ private:
     float blockingDistance(const PointerRay& ray, bool isGaze) const;
     static Ref<Camera> AddDummyCameraToPointer(Node& pointer);
 
-    VQ_EXPOSE(CustomVizoPointerGraphicRaycaster, ignoreReversedGraphics, blockingObjects, blockingMask)
+    VQ_EXPOSE(CustomVizoPointerGraphicRaycaster, ignoreReversedGraphics, alongGazeOnly, blockingObjects, blockingMask)
 };
 
 /// Hits colliders along the pointer, for the gaze and the mouse alike.

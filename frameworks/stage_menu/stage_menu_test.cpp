@@ -433,6 +433,11 @@ TEST(ArrowDirectionController, ShowsWhileAPanelIsOutOfViewAndHidesForAnInactiveO
         driver.step();
         EXPECT_EQ(arrow->active(), row.shown) << toText(row.at) << " " << row.fully;
     }
+    const Quat toTheSide = arrow->rotation();
+    sign->setPosition({0, 0, -4});
+    driver.step();
+    EXPECT_TRUE(arrow->active());
+    EXPECT_LT(angleBetween(arrow->rotation(), toTheSide), 0.01f) << "straight behind, the arrow keeps its way";
     sign->hide();
     driver.step();
     EXPECT_FALSE(arrow->active()) << "an inactive target hides the arrow";

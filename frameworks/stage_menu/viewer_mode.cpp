@@ -117,6 +117,7 @@ void ArrowDirectionController::update() {
     const Vec3 target = targetPlacard ? targetPlacard->node().position() : targetRenderer->node().position();
     const Vec3 toTarget = (target - eye.position()).normalized();
     const Vec3 side = cross(eye.forward(), toTarget);
+    if (side == Vec3::zero) return;  // straight behind gives no way to turn: the arrow keeps its last one
     arrowRotationRoot->setRotation(Quat::lookRotation(side, eye.forward()));
     arrowRotationRoot->rotate(Vec3(90, 0, 90), Space::Own);
 }

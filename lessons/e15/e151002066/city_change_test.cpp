@@ -56,6 +56,7 @@ TEST_P(E151002066, PlaysBothActivitiesToTheExit) {
     EXPECT_EQ(driver.text("TitleText"), "시기별 인구 분포 변화");
     driver.wait(35);
     EXPECT_TRUE(shows(driver, "Map2000")) << "the maps follow the long timeline";
+    EXPECT_EQ(driver.text("MarkerText"), "2000 년대");
     waitState(driver, State::ACTIVE_ACTIVITY1_2_1_1, 40);
     EXPECT_TRUE(shows(driver, "CanvasActivity1_2_1_1"));
     EXPECT_FALSE(shows(driver, "CanvasActivity1_2_1"));
@@ -177,6 +178,61 @@ TEST(E151002066Course, MapSliderBlendsAfterItsPanelReturns) {
     slider->setValue(0.7f);
     driver.step();
     EXPECT_NEAR(overlay->color.a, 0.7f, 1e-4);
+}
+
+// In the 3D view a tap anywhere presses the world button that the reticle rests on, not the one under the finger.
+TEST(E151002066Course, ATapPressesWhatTheReticleRestsOn) {
+    Driver driver;
+    launch(driver, false);
+    driver.gaze("ButtonPopulationDistribution");
+    driver.tapAt(Screen::size() * Vec2(0.9f, 0.15f));
+    waitState(driver, State::ACTIVE_ACTIVITY1_1, 1.3f);
+}
+
+// Without a gyroscope the viewer's choice stays on the screen: no stereo, the viewer's own menu, and a finger that
+// turns the view and presses what the reticle rests on.
+TEST(E151002066Course, WithoutAGyroscopeTheViewerChoiceStaysOnTheScreen) {
+    Driver driver;
+    Device::profile().gyroscope = false;
+    driver.launch("e151002066");
+    driver.until("ButtonHMDMode", 10);
+    driver.tap("ButtonHMDMode");
+    waitState(driver, State::ACTIVE_SELECT);
+    EXPECT_FALSE(Stereo::enabled());
+    EXPECT_TRUE(lesson(driver)->isHMD);
+    EXPECT_TRUE(shows(driver, "HmdMenu"));
+    EXPECT_FALSE(shows(driver, "CanvasMainMenu"));
+    driver.wait(1.3f);
+    // A finger turns the view down and left until the reticle rests on the first choice.
+    driver.strokeAt(Screen::size() / 2, {Vec2(190, 170)});
+    driver.tapAt(Screen::size() * Vec2(0.9f, 0.15f));
+    waitState(driver, State::ACTIVE_ACTIVITY1_1);
+    EXPECT_EQ(litStage(driver), 0) << "the viewer's course marks no stage";
+}
+
+// Activity 2's second line follows its first once that has ended; a capture lands in the album; the back key goes
+// straight to the application's first scene, time running again even from the quit question.
+TEST(E151002066Course, SecondLineCaptureAndBackKey) {
+    Driver driver;
+    launch(driver, false);
+    Pupil pupil{driver, false};
+    pupil.press("ButtonPopulationRatio");
+    waitState(driver, State::ACTIVE_ACTIVITY2);
+    const Ref<AudioSource> voice = driver.get<AudioSource>("Lesson");
+    EXPECT_EQ(voice->clip()->name(), "SO_13_02_W01");
+    driver.waitFor([&] { return voice->clip()->name() == "SO_13_02_01_01" && voice->isPlaying(); }, "the second line",
+                   20);
+
+    driver.tap("ButtonCapture");
+    driver.step();
+    driver.step();
+    EXPECT_TRUE(driver.get<CaptureController>("Main Camera")->lastSaved().find("사회") != String::npos);
+
+    driver.tap("ButtonQuit");
+    EXPECT_EQ(Time::scale(), 0);
+    driver.key("Escape");
+    driver.untilScene("Main");
+    EXPECT_EQ(Time::scale(), 1);
 }
 
 }  // namespace
