@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e152001011/indicator_plate.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e152001011 {
+namespace {
+
+class E152001011 : public ::testing::Test {
+protected:
+    Driver driver;
+
+    void SetUp() override {
+        driver.launch("e152001011");
+        driver.until("Btn_Quit");
+        driver.marker("Indicator");
+        driver.waitFor([&] { return manager().TextCanvasGroup->alpha() == 1; }, "the opening");
+    }
+    Playmanager& manager() { return *driver.get<Playmanager>("Manager"); }
+    String well(int number) { return driver.get<MeshRenderer>("Wells/" + toText(number))->sharedMaterial()->name(); }
+    void drop(const String& dropper, int number) {
+        driver.tap(dropper);
+        driver.wait(0.8f);
+        driver.tap("Wells/" + toText(number));
+        driver.wait(2);
+    }
+};
+
+TEST_F(E152001011, WellsTakeTheTableColourOfTheirIndicatorAndSolution) {
+    EXPECT_EQ(driver.get<Text>("Message")->text(), manager().Textarray[0]);
+    driver.wait(5);
+    driver.waitFor([&] { return manager().TextCanvasGroup->alpha() == 0; }, "the opening to go", 20);
+
+    drop("BeakerGlass", 12);
+    EXPECT_EQ(well(12), "Indicator_1") << "beet alone";
+    EXPECT_EQ(manager().BeakerList[12], 1);
+    drop("AcidGlass", 12);
+    EXPECT_EQ(well(12), "Beat_0") << "beet in vinegar";
+
+    // A solution alone, then red cabbage on it: the table's colour of the base.
+    for (int page = 0; page < 5; ++page) {
+        driver.tap("Btn_AcidNext");
+        driver.wait(1.1f);
+    }
+    EXPECT_EQ(manager().AcidIndex, 6);
+    EXPECT_FALSE(manager().AcidActive) << "paging lets the dropper go";
+    EXPECT_TRUE(driver.isVisible("Btn_AcidBefore"));
+    drop("AcidGlass", 20);
+    EXPECT_EQ(well(20), "Solution_6");
+    EXPECT_LT(distance(driver.find("AcidSpoid")->position(), driver.find("Wells/20")->position()), 0.3f)
+        << "the dropper flew to the well";
+    driver.tap("Btn_LiquidNext");
+    driver.wait(0.3f);
+    driver.tap("Btn_LiquidNext");
+    driver.wait(0.6f);
+    EXPECT_EQ(manager().beakerIndex, 3);
+    EXPECT_TRUE(driver.find("LiquidImage_3")->active());
+    EXPECT_FALSE(driver.find("LiquidImage_2")->active());
+    drop("BeakerGlass", 20);
+    EXPECT_EQ(well(20), "Cabbage_5");
+
+    driver.tap("Btn_ColorTable");
+    EXPECT_TRUE(driver.isVisible("ColorChart"));
+    driver.tap("Btn_CloseChart");
+    EXPECT_FALSE(driver.find("ColorChart")->active());
+
+    driver.tap("Btn_SelectClear");
+    EXPECT_FALSE(manager().Select);
+    driver.tap("Wells/20");
+    EXPECT_EQ(well(20), "Clear");
+    EXPECT_EQ(manager().LiquidList[20], 0);
+    EXPECT_EQ(well(12), "Beat_0") << "only the tapped well";
+    driver.tap("Btn_SelectClear");
+    EXPECT_TRUE(manager().Select);
+
+    driver.tap("Btn_AllClear");
+    EXPECT_EQ(well(12), "Clear");
+    EXPECT_EQ(manager().BeakerList[12], 0);
+    EXPECT_EQ(manager().beakerIndex, 3) << "the pages stay";
+}
+
+TEST_F(E152001011, PagingStopsAtTheEndsAndTheOpeningComesOnce) {
+    for (int page = 0; page < 3; ++page) driver.tap("Btn_LiquidNext");
+    driver.wait(0.6f);
+    EXPECT_EQ(manager().beakerIndex, 4);
+    EXPECT_FALSE(driver.find("Btn_LiquidNext")->active());
+    manager().LiquidNextButton();  // as a stray binding would
+    EXPECT_EQ(manager().beakerIndex, 4) << "no page past the last";
+    for (int page = 0; page < 3; ++page) driver.tap("Btn_LiquidBefore");
+    driver.wait(0.6f);
+    EXPECT_EQ(manager().beakerIndex, 1);
+    EXPECT_FALSE(driver.find("Btn_LiquidBefore")->active());
+    EXPECT_FALSE(driver.find("BeakerCue")->active());
+    EXPECT_NEAR(driver.find("BeakerMark")->localPosition().x, -12, 0.01f);
+
+    // A well that is not one of the plate's is ignored.
+    manager().LiquidObjClick();
+    manager().LiquidTray(driver.find("Plate"));
+    EXPECT_FALSE(manager().move);
+
+    driver.wait(8);
+    EXPECT_EQ(manager().TextCanvasGroup->alpha(), 1) << "paging stopped the opening's hiding";
+    driver.tap("Btn_SelectClear");
+    driver.tap("Btn_SelectClear");
+    EXPECT_EQ(manager().TextCanvasGroup->alpha(), 0);
+    driver.marker("-");
+    driver.wait(1);
+    driver.marker("Indicator");
+    driver.wait(1.5f);
+    EXPECT_EQ(manager().TextCanvasGroup->alpha(), 0) << "the opening only once";
+}
+
+}  // namespace
+}  // namespace vq::app::e152001011
