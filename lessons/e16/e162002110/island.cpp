@@ -93,14 +93,9 @@ void CalderSetup::wake() {
     Ar::initialize();
 }
 
-class INTRO : public State {
-    void Enter() override {
-        logState("INTRO");
-        ui().UI_Title->show();
-        startTimer(1, [] { ui().Btn_Start->node().show(); });
-    }
+class INTRO : public IntroState<ContentStates> {
     void Exit() override {
-        stopSound();
+        IntroState::Exit();
         ui().UI_Title->hide();
     }
 };
