@@ -179,6 +179,8 @@ bool Ar::stopCamera() {
     return runtime.state == ArState::Initialized;
 }
 
+bool Ar::setDriverLibrary(const String& library, const void*) { return library.empty(); }
+
 bool Ar::setFocusMode(FocusMode mode) {
     // Desktop cameras focus by themselves, and offer nothing else.
     return mode == FocusMode::ContinuousAuto || mode == FocusMode::Normal;

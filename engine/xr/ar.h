@@ -60,6 +60,9 @@ struct Ar {
     static bool startCamera();
     static bool stopCamera();
     static bool setFocusMode(FocusMode mode);
+    /// Hands the camera frames to an external driver library with its own data. This platform has only its built-in
+    /// driver: an empty name keeps it and succeeds, any other name is refused.
+    static bool setDriverLibrary(const String& library, const void* userData);
 
 private:
     friend class ArCamera;

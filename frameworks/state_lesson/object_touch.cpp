@@ -4,7 +4,10 @@ namespace vq::app::state_lesson {
 
 float glowPulse(float speed) { return std::abs(std::sin(speed * Time::now())); }
 
-RayHit castPointerRay() { return Physics::raycast(Camera::main()->screenRay(Input::mousePosition())); }
+RayHit castPointerRay(Ref<Camera> camera) {
+    if (!camera) camera = Camera::main();
+    return Physics::raycast(camera->screenRay(Input::mousePosition()));
+}
 
 void ObjectTouch::wake() {
     isButtonEnabled = false;
@@ -25,19 +28,31 @@ void ObjectTouch::StopGlow() {
 }
 
 void ObjectTouch::update() {
+    if (glowsInPhysicsStep) {
+        if (isButtonEnabled || !pressNeedsButton) reportPress();
+        return;
+    }
     const bool mayGlow = isButtonEnabled || !glowNeedsButton;
     if (mayGlow && glowsBeforePress) pulse();
     if ((isButtonEnabled || !pressNeedsButton) && !reportPress()) return;
     if (mayGlow && !glowsBeforePress) pulse();
 }
 
-Ref<Node> ObjectTouch::ReturnClickedObject(RayHit& hit) {
-    hit = castPointerRay();
+void ObjectTouch::physicsStep() {
+    if (glowsInPhysicsStep && (isButtonEnabled || !glowNeedsButton)) pulse();
+}
+
+Ref<Node> ObjectTouch::ReturnClickedObject(RayHit& hit) const {
+    hit = castPointerRay(rayCamera);
     return hit.node;
 }
 
 bool ObjectTouch::reportPress() {
     if (!Input::mouseDown()) return true;
+    if (blockedByUi) {
+        const Ref<EventSystem> events = EventSystem::current();
+        if (events && events->isPointerOverUi()) return false;
+    }
     RayHit hit;
     if (ReturnClickedObject(hit) != &node()) return false;
     logInfo("*** [ Click ] : " + node().name());

@@ -6,8 +6,8 @@ namespace vq::app::state_lesson {
 
 /// The strength of every glow: from 0 to 1 and back in π / `speed` seconds.
 float glowPulse(float speed = 3);
-/// The nearest collider under the pointer, seen by the main camera.
-RayHit castPointerRay();
+/// The nearest collider under the pointer, seen by the main camera or by the one given.
+RayHit castPointerRay(Ref<Camera> camera = {});
 
 /// Makes a 3D object pressable, and lets a second one pulse to point it out.
 class ObjectTouch : public Component {
@@ -26,12 +26,17 @@ public:
     bool keepsColorAtRunGlow = false;  ///< `StopGlow` restores the colour found then, not the one found on waking
     bool glowSwitchesButton = false;   ///< `RunGlow` and `StopGlow` also switch presses
     bool logsEveryPulse = false;
+    bool glowsInPhysicsStep = false;  ///< the pulse runs in the physics step, and only the press every frame
+    bool blockedByUi = false;         ///< a press on a button or panel of a canvas does not reach it
+    /// Picks through this camera while it exists, else through the main one.
+    Ref<Camera> rayCamera;
 
     /// Replaces the listener, which gets the object's name.
     void AddClickListener(Callback<String> listener) { clickListener = listener; }
     void RemoveClickListener() { clickListener = {}; }
     void SetButtonEnable(bool isEnabled) { isButtonEnabled = isEnabled; }
     void Reset() { isButtonEnabled = false; }
+    void SetRayCamera(Ref<Camera> camera) { rayCamera = camera; }
     void RunGlow();
     void StopGlow();
     /// Glows and takes presses, or does neither.
@@ -47,7 +52,8 @@ protected:
 
 private:
     void update() override;
-    static Ref<Node> ReturnClickedObject(RayHit& hit);
+    void physicsStep() override;
+    Ref<Node> ReturnClickedObject(RayHit& hit) const;
     /// False if the pointer went down on something else.
     bool reportPress();
     void pulse();
@@ -57,8 +63,8 @@ private:
     Callback<String> clickListener;
 
     VQ_EXPOSE(ObjectTouch, Obj_Glow, tarGetColor, glowSpeed, glowsAlpha, pressNeedsButton, glowNeedsButton,
-              glowsBeforePress, keepsColorAtRunGlow, glowSwitchesButton, logsEveryPulse, SetButtonEnable, RunGlow,
-              StopGlow)
+              glowsBeforePress, keepsColorAtRunGlow, glowSwitchesButton, logsEveryPulse, glowsInPhysicsStep,
+              blockedByUi, SetButtonEnable, RunGlow, StopGlow)
 };
 
 /// Latches a click on a button until the lesson clears it.

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/state_lesson/state_lesson_test.h"
+#include "lessons/e16/e162002110/island.h"
+
+namespace vq::app::e162002110 {
+
+namespace {
+
+using state_lesson::tapWhenEnabled;
+
+/// The title, the surface search and a tap on the floor in the middle of the screen.
+void placeIsland(Driver& driver) {
+    driver.launch("e162002110");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.until("UI_Ground");
+    driver.tapAt(Screen::size() / 2);
+    driver.until("Btn_Go", 30);
+}
+
+void enterMission(Driver& driver) {
+    placeIsland(driver);
+    driver.tap("Btn_Go");
+    driver.waitFor([] { return Models::Instance()->Obj_Panels[0]->isGlowEffect; }, "the panels", 30);
+}
+
+/// Flies to a site, finds its document and waits for the way on.
+void findDocument(Driver& driver, int n) {
+    driver.wait(1.2f);  // the camera's flight to the overview
+    driver.tap(formatText("Panel_{0}", n));
+    const String document = formatText("QuizItem_{0}", n);
+    driver.until(document, 40);
+    driver.waitFor([&] { return driver.get<ObjectTouch>(document)->isButtonEnabled; }, document + " to take touches");
+    driver.tap(document);
+    driver.until(formatText("Btn_Collect_{0}", n));
+}
+
+void next(Driver& driver) {
+    driver.until("Btn_Next", 40);
+    driver.tap("Btn_Next");
+}
+
+/// Answers the question that `question` asks with the document button `document` once the buttons take clicks.
+void answer(Driver& driver, int document) { tapWhenEnabled(driver, formatText("Btn_Item_{0}", document)); }
+
+}  // namespace
+
+TEST(E162002110, APlacedIslandLeadsThroughFiveDocumentsAndTheDebate) {
+    Driver driver;
+    placeIsland(driver);
+    EXPECT_FALSE(driver.isVisible("PlaneFinder"));
+    EXPECT_TRUE(driver.isVisible("Btn_Exit"));
+    EXPECT_TRUE(driver.isVisible("Plane_Dokdo"));
+
+    // A second tap on the floor moves nothing.
+    const Vec3 placed = driver.find("Dokdo_Anchor")->position();
+    driver.tapAt(Screen::size() / 2 + Vec2(200, 100));
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.find("Dokdo_Anchor")->position(), placed);
+
+    driver.tap("Btn_Go");
+    driver.waitFor([] { return Models::Instance()->Obj_Panels[0]->isGlowEffect; }, "the panels", 30);
+    EXPECT_EQ(driver.text("Txt_ContentTitle"), "독도를 지켜라");
+    EXPECT_TRUE(driver.isVisible("UI_Collect"));
+
+    for (int n = 1; n <= 5; ++n) {
+        findDocument(driver, n);
+        EXPECT_EQ(driver.text("Txt_Des"), ContentsDes::Des_Step_Complete[n - 1]);
+        next(driver);
+    }
+
+    // The debate: the claims and questions in order, the first two asking for the crossed documents.
+    driver.until("UI_Quiz", 60);
+    EXPECT_EQ(driver.text("Txt_Talk"), ContentsDes::Des_Talk[0]);
+    EXPECT_EQ(driver.text("Txt_Quiz"), ContentsDes::Des_Quiz_Question[0]);
+    answer(driver, 1);  // wrong: the question stays
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.isVisible("UI_Quiz"));
+    EXPECT_TRUE(driver.get<Button>("Btn_Item_1")->interactable);
+    for (const int document : {2, 1, 3, 4, 5}) {
+        answer(driver, document);
+        EXPECT_FALSE(driver.get<Button>("Btn_Item_3")->interactable);
+    }
+    driver.until("UI_Complete", 60);
+    EXPECT_TRUE(Models::Instance()->IsMissionComplete);
+    driver.tap("Btn_Confrim");
+    driver.until("UI_Info");
+
+    // The fifth document's information, and its step run again, back to the free view.
+    driver.tap("Btn_Info_5");
+    EXPECT_EQ(driver.text("Txt_Info_Title"), "[연합국 최고 사령관 각서 제677호](1946년)");
+    EXPECT_TRUE(driver.isVisible("Img_Info_5"));
+    driver.tap("Btn_Info_ReStart");
+    driver.untilHidden("UI_Info");
+    driver.until("QuizItem_5", 40);
+    driver.waitFor([&] { return driver.get<ObjectTouch>("QuizItem_5")->isButtonEnabled; }, "the document");
+    driver.tap("QuizItem_5");
+    driver.until("UI_Info", 40);
+    EXPECT_FALSE(driver.isVisible("UI_Quiz"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E162002110, TheFreeViewGivesEverySiteStillToDoItsTouchBack) {
+    Driver driver;
+    enterMission(driver);
+    findDocument(driver, 1);
+    next(driver);
+    driver.tap("Btn_Around");
+    driver.until("Btn_Prev", 10);
+    EXPECT_FALSE(Models::Instance()->Obj_Panels[1]->isButtonEnabled);
+    driver.tap("Btn_Prev");
+    driver.waitFor([] { return Models::Instance()->Obj_Panels[1]->isButtonEnabled; }, "the second panel", 10);
+    EXPECT_FALSE(Models::Instance()->Obj_Panels[0]->isButtonEnabled);  // its document is found
+    driver.tap("Panel_2");
+    driver.waitFor([&] { return driver.text("Txt_ContentTitle") == "대일본전도 찾기"; }, "the second site");
+
+    // Leaving a site for the free view while its narration plays: nothing of the site follows.
+    driver.wait(1.5f);
+    driver.tap("Btn_Around");
+    driver.wait(25);
+    EXPECT_FALSE(driver.isVisible("QuizItem_2"));
+    EXPECT_TRUE(driver.isVisible("Btn_Prev"));
+}
+
+TEST(E162002110, TheSkipButtonEntersTheMissionWithoutASurface) {
+    Driver driver;
+    driver.launch("e162002110");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.tap("Btn_Spawn");
+    driver.waitFor([] { return Models::Instance()->Obj_Panels[0]->isGlowEffect; }, "the panels", 30);
+    EXPECT_FALSE(MarkerlessControl::Instance()->isSpawn);
+    EXPECT_TRUE(driver.isVisible("Plane_Dokdo"));
+    EXPECT_TRUE(driver.isVisible("Btn_Capture"));
+}
+
+TEST(E162002110, APanelGlowsInThePhysicsStepWhileItsTouchIsOff) {
+    Driver driver;
+    enterMission(driver);
+    const Ref<ObjectTouch> panel = Models::Instance()->Obj_Panels[4];
+    panel->SetButtonEnable(false);
+    const Shared<Material> glow = driver.find("Panel_5/Glow")->get<Renderer>()->material();
+    std::vector<float> alphas;
+    for (int i = 0; i < 8; ++i) {
+        driver.wait(0.07f);
+        alphas.push_back(glow->color().a);
+    }
+    EXPECT_NE(*std::min_element(alphas.begin(), alphas.end()), *std::max_element(alphas.begin(), alphas.end()));
+    panel->StopGlow();
+    driver.wait(0.2f);
+    EXPECT_EQ(glow->color(), Color(0, 1, 1, 0));
+}
+
+}  // namespace vq::app::e162002110
