@@ -1,0 +1,108 @@
+#include "lessons/e14/e141001007/lesson.h"
+#include "frameworks/viewer_scene/viewer_test.h"
+
+namespace vq::app::e141001007 {
+namespace {
+
+class E141001007 : public ViewerLessonTest {
+protected:
+    float yawOfRig() { return driver.find("CamRig")->euler().y; }
+};
+
+TEST_P(E141001007, SailsToTheIslandVisitsItsFinchesAndLeaves) {
+    enter("e141001007", "Loading");
+    EXPECT_TRUE(driver.isVisible("Popup"));
+    EXPECT_FALSE(driver.find("MainTitle")->activeInHierarchy());
+    dwell("Check_Btn");
+    EXPECT_TRUE(driver.find("MainTitle")->activeInHierarchy()) << "the title comes in the intro, not a map";
+
+    // The ship turns to face the shore, then sails in, and the map comes once it has passed z −247.
+    const Ref<Node> ship = driver.find("Ship");
+    dwell("PF_ConePoint_A");
+    EXPECT_FALSE(driver.find("MainTitle")->activeInHierarchy());
+    EXPECT_TRUE(driver.get<AudioSource>("shipSnd")->isPlaying());
+    driver.waitFor([&] { return ship->position().z > -299; }, "the ship sails", 15);
+    EXPECT_NEAR(ship->euler().y, 90, 0.01f);
+    EXPECT_FALSE(driver.get<AudioSource>("shipSnd")->isPlaying()) << "the ship sails in silence";
+    const float z = ship->position().z;
+    driver.wait(1);
+    EXPECT_NEAR(ship->position().z - z, 10, 0.5f);
+    driver.waitFor([&] { return !isClear(); }, "the fade to the map", 10);
+    EXPECT_GT(ship->position().z, -247);
+    EXPECT_LT(ship->position().z, -246) << "the fade starts as the ship passes the shore line";
+    untilClear("02_Main");
+
+    EXPECT_FALSE(driver.find("Map")->activeInHierarchy());
+    dwell("Check_Btn");
+    EXPECT_TRUE(driver.isVisible("AreaB_Btn"));
+
+    dwell("AreaB_Btn");
+    EXPECT_FALSE(driver.find("Map")->activeInHierarchy());
+    EXPECT_TRUE(driver.get<AudioSource>("jumpSnd")->isPlaying());
+    untilClear("SceneB_Bug");
+    EXPECT_TRUE(driver.get<AudioSource>("mentSnd")->isPlaying());
+
+    // The viewer turns while "RotateTurn" is on, the menu hidden, and stops at the second click.
+    const float before = yawOfRig();
+    dwell("RotateTurn");
+    EXPECT_FALSE(driver.find("Menu")->activeInHierarchy());
+    driver.turn(0, -25);  // the button goes round with the viewer: the eyes leave it and come back
+    driver.wait(1);
+    const float turned = yawOfRig() - before;
+    EXPECT_GT(turned, 10);
+    EXPECT_LT(turned, 40);
+    dwell("RotateTurn");
+    EXPECT_TRUE(driver.find("Menu")->activeInHierarchy());
+    const float stopped = yawOfRig();
+    driver.wait(0.5f);
+    EXPECT_NEAR(yawOfRig(), stopped, 0.01f);
+
+    dwell("PF_Finch_07B");
+    untilClear("SceneB_BugD07");
+    EXPECT_TRUE(driver.isVisible("Card"));
+    dwell("Back_Btn");
+    untilClear("02_Main");
+
+    dwell("Check_Btn");
+    dwell("AreaA_Btn");
+    untilClear("SceneA_Cactus");
+    dwell("PF_Finch_01A");
+    untilClear("SceneA_CactusD");
+    dwell("Back_Btn");
+    untilClear("02_Main");
+    dwell("Check_Btn");
+    dwell("AreaC_Btn");
+    untilClear("SceneC_Fruit");
+    dwell("PF_Finch_07C");
+    untilClear("SceneC_FruitD08");
+    dwell("Back_Btn");
+    untilClear("02_Main");
+    dwell("Check_Btn");
+    dwell("Exit_Btn");
+    driver.untilScene("Main");
+}
+
+TEST(E141001007Ship, BobsWithinItsHeightAndRollsBackAndForth) {
+    Driver driver;
+    driver.scene("- Camera: {tag: MainCamera, Camera: {}}");
+    const Ref<Node> hull = Node::create("Hull");
+    hull->setPosition(Vec3(0, 2, 0));
+    hull->add<ShipMove>();
+    float low = 10, high = -10, roll = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        driver.step();
+        low = std::min(low, hull->position().y);
+        high = std::max(high, hull->position().y);
+        const float z = hull->localEuler().z;
+        roll = std::max(roll, std::min(std::abs(z), std::abs(360 - z)));
+    }
+    EXPECT_GE(low, 1.8f - 1e-4f);
+    EXPECT_LE(high, 2.2f + 1e-4f);
+    EXPECT_GT(high - low, 0.3f);
+    EXPECT_LE(roll, 1.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(, E141001007, testing::Bool(), modeName);
+
+}  // namespace
+}  // namespace vq::app::e141001007
