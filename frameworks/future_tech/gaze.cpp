@@ -78,11 +78,15 @@ void GazeButton::onEnable() {
         return;
     }
     node().setLayer(Layers::standard);
-    run(arm());
+    if (arming == Arming::Delay) run(arm());
 }
 
 Routine GazeButton::arm() {
     co_await seconds(armDelay);
+    ActiveBtn();
+}
+
+void GazeButton::ActiveBtn() {
     if (selectedFx) selectedFx->show();
     node().setLayer(insideLayer());
 }

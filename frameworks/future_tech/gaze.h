@@ -55,8 +55,8 @@ private:
 
 enum class Highlight { None, Material, Component };
 /// When a button becomes choosable: as the scene data gives it (the hint shows at once), after `armDelay` seconds
-/// on layer 0, or never by itself (no enable step at all).
-enum class Arming { SceneData, Delay, Untouched };
+/// on layer 0, never by itself (no enable step at all), or when its scene calls `ActiveBtn` (enabled on layer 0).
+enum class Arming { SceneData, Delay, Untouched, OnCall };
 
 /// Every button and choosable object of the series: waiting, then armed (layer "Inside", hint shown), then chosen once
 /// (`isClicked`, layer 0, pressed look), after which `onPress` is raised, at once or after `pressDelay`.
@@ -81,6 +81,8 @@ public:
     void VizoOn() override { setHighlighted(true); }
     void VizoOff() override { setHighlighted(false); }
     void Run() override;
+    /// Makes it choosable now: the hint shows and the ring finds it.
+    void ActiveBtn();
 
 protected:
     void wake() override;
@@ -93,7 +95,8 @@ private:
     Routine DelayStart();
 
     VQ_EXPOSE(GazeButton, highlight, outline_Mat, plate, outline, selectedFx, initSprite, selectedSprite, arming,
-              armDelay, pressDelay, clip, clearOnEnable, pressedLook, isClicked, onPress, Run, VizoOn, VizoOff)
+              armDelay, pressDelay, clip, clearOnEnable, pressedLook, isClicked, onPress, Run, VizoOn, VizoOff,
+              ActiveBtn)
 };
 
 /// Leaves the lesson from any scene: releases the lesson's package and common object, then exits after 1.5 s.

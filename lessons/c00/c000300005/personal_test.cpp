@@ -1,0 +1,70 @@
+#include "lessons/c00/c000300005/personal.h"
+#include "frameworks/future_tech/pupil_test.h"
+
+namespace vq::app::c000300005 {
+
+class PersonalInEachMode : public FuturePupil, public testing::WithParamInterface<const char*> {
+protected:
+    int mission() { return common()->Scene3Score(); }
+
+    void waitForScore(int score) {
+        driver.waitFor([&] { return mission() == score; }, "the points " + toText(score), 30);
+        driver.wait(0.1f);
+        EXPECT_EQ(driver.get<Text>("scoreCanvas/scoreText")->text(), toText(score));
+    }
+};
+
+TEST_P(PersonalInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
+    begin("c000300005", GetParam());
+    playOpeningAndCapsules("Personal_Scene_2", "Personal_Scene_3");
+    const int capsules = common()->Scene2Score();
+
+    // The first customer: data, scan, analysis; the styles come one at a time, and only the third matches.
+    choose("customer1InfoIcon", 30);
+    choose("OKBtn", 20);
+    choose("customer1BigDataBtn", 30);
+    choose("AnalysisBtn", 20);
+    for (int n = 1; n <= 3; ++n) {
+        choose("StyleBtn_" + toText(n - 1), 20);
+        if (n < 3) EXPECT_FALSE(armed("StyleBtn_" + toText(n))) << "the styles come in turn";
+        driver.until("customer1BigData" + toText(n) + "Info", 10);
+        choose("MatchingBtn" + toText(n), 20);
+        if (n < 3) waitForScore(30 * n);
+    }
+    waitForScore(120);
+    driver.until("missionCanvas", 20);
+    driver.untilScene("Personal_Scene_4", 15);
+
+    // The second customer: the interviews of the first two styles end wrong, the third right.
+    EXPECT_EQ(driver.get<Text>("scoreCanvas/scoreText")->text(), "120");
+    choose("infoIcon", 20);
+    choose("OKBtn", 20);
+    choose("customer2BigDataBtn", 30);
+    choose("customer2BigDataCompletedBtn", 20);
+    for (int n = 1; n <= 3; ++n) {
+        choose("StyleBtn_" + toText(n - 1), 20);
+        choose("customer2InterviewBtn", 20);
+        if (n < 3) {
+            driver.until("wrongImage", 10);
+            waitForScore(120 + 30 * n);
+        }
+    }
+    driver.until("rightImage", 10);
+    driver.until("missionClear", 10);
+    EXPECT_EQ(mission(), 240);
+
+    // The film, then the board: no A on this one.
+    driver.until("videoCanvas", 10);
+    driver.waitFor([&] { return driver.find("rank")->activeInHierarchy(); }, "the stamp", 40);
+    driver.gaze("scoreImage");
+    driver.wait(2.5f);
+    EXPECT_EQ(driver.text("score3Text"), "240 점");
+    EXPECT_EQ(driver.text("totalText"), toText(capsules + 240) + " 점");
+    EXPECT_TRUE(driver.isVisible(capsules + 240 >= 280 ? "rankS" : "rankB"));
+    EXPECT_FALSE(driver.find("rankA")->activeInHierarchy());
+    driver.untilScene("Main", 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PersonalInEachMode, testing::Values("Btn_2D", "Btn_VR"));
+
+}  // namespace vq::app::c000300005
