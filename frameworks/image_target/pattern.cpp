@@ -60,6 +60,11 @@ void ButtonManager::MarkerlessModeOff() {
     isCentering = true;
 }
 
+void ButtonManager::MarkerlessModeOn() {
+    setActiveIfSet(prevMarkerButton, true);
+    setActiveIfSet(nextMarkerButton, true);
+}
+
 void ButtonManager::PrevMarkerIndex() {
     if (!kept().mIsMarkerlessOn || markerless != Markerless::Full) return;
     if (markerIndex > 0) --markerIndex;
@@ -105,15 +110,17 @@ Shared<Texture> ButtonManager::picture(int number) const {
     return m_ResourcesImages[number];
 }
 
-void ButtonManager::setPicture(Ref<Node> target, int number) const {
-    if (!target) return;
-    const Shared<Texture> shown = picture(number);
-    if (!shown) return;
+void showTexture(Ref<Node> target, const Shared<Texture>& texture) {
+    if (!target || !texture) return;
     if (const Ref<Image> image = target->get<Image>()) {
-        image->setSprite(shown);
+        image->setSprite(texture);
     } else if (const Ref<RawImage> raw = target->get<RawImage>()) {
-        raw->texture = shown;
+        raw->texture = texture;
     }
+}
+
+void ButtonManager::setPicture(Ref<Node> target, int number) const {
+    if (target) showTexture(target, picture(number));
 }
 
 void ButtonManagerUser::start() {

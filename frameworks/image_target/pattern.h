@@ -10,6 +10,15 @@ class BrannokTrackableEventHandler;
 class ImageTargetCtrl;
 class PlayManager;
 
+/// Shows `texture` on the image or raw image of `target`; nothing if either is missing.
+void showTexture(Ref<Node> target, const Shared<Texture>& texture);
+
+/// Entry `index` of a lesson's table, or an empty one past its ends.
+template <class T>
+T entryOf(const List<T>& table, int index) {
+    return table.hasIndex(index) ? table[index] : T();
+}
+
 /// What a lesson keeps for the rest of the application's run, also when it is left and entered again.
 struct KeptFlags {
     bool mIsMarkerlessOn = false;  ///< a marker is picked with buttons
@@ -53,10 +62,14 @@ public:
 
     void ShowHelp(bool flag) { marker_kit::setActiveIfSet(helpPopUp, flag); }
     virtual void OnClickBackButton();
+    /// The same exit, under the name some lessons' scenes call.
+    void OnClickExitBtn() { OnClickBackButton(); }
     void WaittingMode();
     void StartMode();
     void MarkerlessMode(int index);
     void MarkerlessModeOff();
+    /// Shows the stepping arrows alone.
+    void MarkerlessModeOn();
     void PrevMarkerIndex();
     void NextMarkerIndex();
     void StartMarkerlessAlarm();
@@ -86,8 +99,9 @@ private:
     VQ_EXPOSE(ButtonManager, progressView, mode, helpPopUp, markerlessButton, prevMarkerButton, nextMarkerButton,
               trackableEventHandlerArray, m_ResourcesImages, markerIndex, isCentering, cullingAll, landscapeLeft,
               waitingShowsMode, markerless, simulatesAtMarkerIndex, markerlessSetsIndex, alarmImage, alarmFirst,
-              alarmSecond, ShowHelp, OnClickBackButton, WaittingMode, StartMode, MarkerlessMode, MarkerlessModeOff,
-              PrevMarkerIndex, NextMarkerIndex, StartMarkerlessAlarm, StopMarkerlessAlarm)
+              alarmSecond, ShowHelp, OnClickBackButton, OnClickExitBtn, WaittingMode, StartMode, MarkerlessMode,
+              MarkerlessModeOff, MarkerlessModeOn, PrevMarkerIndex, NextMarkerIndex, StartMarkerlessAlarm,
+              StopMarkerlessAlarm)
 };
 
 /// The same role in the lessons whose scene names it "UIManager".

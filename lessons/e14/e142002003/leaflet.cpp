@@ -7,21 +7,6 @@ namespace {
 // Where the intro object stands for each food.
 constexpr Vec3 introPositions[] = {{0, 0, 0}, {0, -0.8f, -0.2f}, {0, 0, -0.2f}, {0, -0.7f, -0.2f}};
 
-void setRaw(Ref<Node> target, const Shared<Texture>& texture) {
-    if (!target || !texture) return;
-    if (const Ref<RawImage> raw = target->get<RawImage>()) raw->texture = texture;
-}
-
-void setSprite(Ref<Node> target, const Shared<Texture>& texture) {
-    if (!target || !texture) return;
-    if (const Ref<Image> image = target->get<Image>()) image->setSprite(texture);
-}
-
-template <class T>
-T entry(const List<T>& list, int index) {
-    return list.hasIndex(index) ? list[index] : T();
-}
-
 }  // namespace
 
 void UIManager_e142002003::findManagers() {
@@ -31,7 +16,7 @@ void UIManager_e142002003::findManagers() {
 PlayManager_e142002003& UIManager_e142002003::play() const { return static_cast<PlayManager_e142002003&>(*playMgr); }
 
 void UIManager_e142002003::showGuide(const List<Shared<Texture>>& textures) {
-    setRaw(guideImg, entry(textures, itemIndex));
+    showTexture(guideImg, entryOf(textures, itemIndex));
 }
 
 void UIManager_e142002003::openGuide() {
@@ -109,21 +94,21 @@ void UIManager_e142002003::OnClickReturnButton() {
 }
 
 void UIManager_e142002003::OnClickGuideButton() {
-    setSprite(guideButton, entry(guideButtonSprites, isGuideOpenFlag ? 1 : 0));
+    showTexture(guideButton, entryOf(guideButtonSprites, isGuideOpenFlag ? 1 : 0));
     marker_kit::setActiveIfSet(guideImg, !isGuideOpenFlag);
     isGuideOpenFlag = !isGuideOpenFlag;
 }
 
 void UIManager_e142002003::SetGuideTexture(int code) {
     switch (code) {
-        case 0: setRaw(guideImg, guideTexture_menu); break;
+        case 0: showTexture(guideImg, guideTexture_menu); break;
         case 1: showGuide(guideTextures_st); break;
         case 2: showGuide(guideTextures_ob); break;
         default: break;
     }
 }
 
-void UIManager_e142002003::SetInfo2Texture() { setRaw(info2Img, entry(guideTextures_tr, itemIndex)); }
+void UIManager_e142002003::SetInfo2Texture() { showTexture(info2Img, entryOf(guideTextures_tr, itemIndex)); }
 
 void UIManager_e142002003::ShowlInfo2(bool on) { marker_kit::setActiveIfSet(info2Img, on); }
 
@@ -141,11 +126,11 @@ void UIManager_e142002003::SetEventButtonTexture(int code) {
         case -1: observe = 0, travel = 2; break;
         default: return;
     }
-    setSprite(entry(eventButtons, 0), entry(eventButtonSprites, observe));
-    setSprite(entry(eventButtons, 1), entry(eventButtonSprites, travel));
+    showTexture(entryOf(eventButtons, 0), entryOf(eventButtonSprites, observe));
+    showTexture(entryOf(eventButtons, 1), entryOf(eventButtonSprites, travel));
 }
 
-Ref<Node> PlayManager_e142002003::travel() const { return entry(itemsTravel, pmIndex); }
+Ref<Node> PlayManager_e142002003::travel() const { return entryOf(itemsTravel, pmIndex); }
 
 void PlayManager_e142002003::playIntro(const List<String>& clips) {
     if (itemsIntroAni && clips.hasIndex(pmIndex)) itemsIntroAni->play(clips[pmIndex]);
@@ -208,7 +193,7 @@ void TravelAniManager_e142002003::wake() {
 }
 
 void TravelAniManager_e142002003::showButton(int which, bool shown) {
-    marker_kit::setActiveIfSet(entry(buttons, which), shown);
+    marker_kit::setActiveIfSet(entryOf(buttons, which), shown);
 }
 
 void TravelAniManager_e142002003::playSegment() {
