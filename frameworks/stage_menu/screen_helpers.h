@@ -45,6 +45,22 @@ private:
     VQ_EXPOSE(LookAtCamera, cameraToLook, pointsAtCamera)
 };
 
+/// Swings the outline of its node between red and green while the node is active, holding each end for a moment:
+/// a look that asks to be pressed.
+class SpriteOutline : public Component {
+public:
+    Ref<UiOutline> imageObject;  ///< taken from the node at the start
+
+private:
+    void start() override;
+    void onEnable() override;
+    Routine cycle();
+
+    bool started_ = false;
+
+    VQ_EXPOSE(SpriteOutline, imageObject)
+};
+
 /// Switches its image's colour and sprite, and the colour of the first text below, to the entries of one index.
 class ImageChange : public Component {
 public:

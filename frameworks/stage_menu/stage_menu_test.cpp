@@ -194,6 +194,27 @@ TEST(AudioTextController, PlayAndPauseLetsALineGoOnAndPlaysTheLastOneAgainOnceEn
     EXPECT_FALSE(voice->IsPlayEnd()) << "the last line again";
 }
 
+// Red to nearly green in 1.3 s, held there, back to nearly red by 2.6 s; hidden and shown, it starts again.
+TEST(SpriteOutline, SwingsBetweenRedAndGreenWhileShown) {
+    Driver driver;
+    driver.scene(
+        "- Tag: {use: theme/canvas, children: [{Plate: {box: white, size: [200, 80], UiOutline: {}, "
+        "SpriteOutline: {}}}]}",
+        {"stage_menu"});
+    const Ref<UiOutline> outline = driver.get<UiOutline>("Plate");
+    driver.step();
+    EXPECT_EQ(outline->color, Color(1, 0, 0, 1));
+    driver.wait(1.2f);
+    EXPECT_NEAR(outline->color.g, 0.9f, 0.01f);
+    EXPECT_NEAR(outline->color.r, 0.1f, 0.01f);
+    driver.wait(1.3f);
+    EXPECT_NEAR(outline->color.r, 0.9f, 0.01f);
+    driver.find("Plate")->hide();
+    driver.find("Plate")->show();
+    driver.wait(0.2f);
+    EXPECT_LT(outline->color.g, 0.25f) << "a new swing starts from red";
+}
+
 TEST(LookAtCamera, PointingAtTheCameraFollowsItAsItMoves) {
     Driver driver;
     driver.scene(R"(
