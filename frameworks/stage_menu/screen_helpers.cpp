@@ -13,9 +13,9 @@ void FadeImage::StartFadeAnim() {
     run(PlayFadeOut());
 }
 
-Routine FadeImage::PlayFadeOut() {
+Routine FadeImage::PlayFadeOut(bool endFadeIn) {
     co_await half(0, 1);
-    run(PlayFadeIn());
+    if (endFadeIn) run(PlayFadeIn());
 }
 
 Routine FadeImage::PlayFadeIn() { return half(1, 0); }

@@ -18,7 +18,12 @@ public:
 
     /// Opaque after `animTime`, clear again after twice that. Ignored while a fade runs, unless `restartOnCall`.
     void StartFadeAnim();
-    Routine PlayFadeOut();
+    /// Covers the screen only, leaving it covered, whatever runs.
+    void StartFadeInAnim() { run(PlayFadeOut(false)); }
+    /// Uncovers it only, whatever runs.
+    void StartFadeOutAnim() { run(PlayFadeIn()); }
+    /// The covering half; with `endFadeIn` the uncovering one follows.
+    Routine PlayFadeOut(bool endFadeIn = true);
     Routine PlayFadeIn();
 
 private:
@@ -27,7 +32,8 @@ private:
     void onDisable() override;
     Routine half(float from, float to);
 
-    VQ_EXPOSE(FadeImage, animTime, isPlaying, restartOnCall, playsOnWake, StartFadeAnim)
+    VQ_EXPOSE(FadeImage, animTime, isPlaying, restartOnCall, playsOnWake, StartFadeAnim, StartFadeInAnim,
+              StartFadeOutAnim)
 };
 
 /// Takes the main camera's rotation after everything else has moved, keeping its own position; or, with
