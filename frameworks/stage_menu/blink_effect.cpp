@@ -55,4 +55,27 @@ void BlinkEffect::StopBlink() {
     if (image) image->color = imageColor;
 }
 
+void OutlineBlink::wake() { alpha(0); }
+
+void OutlineBlink::update() {
+    if (!isRunning && (blinkContiuous || blinkTwiceWhenShown)) run(flash());
+}
+
+Routine OutlineBlink::flash() {
+    isRunning = true;
+    for (int i = 0; i < 2; ++i) {
+        alpha(1);
+        co_await seconds(0.5f);
+        alpha(0);
+        co_await seconds(0.5f);
+    }
+    if (blinkContiuous) isRunning = false;
+}
+
+void OutlineBlink::StopBlink() {
+    stopAllRoutines();
+    isRunning = blinkContiuous = blinkTwiceWhenShown = false;
+    alpha(0);
+}
+
 }  // namespace vq::app::stage_menu

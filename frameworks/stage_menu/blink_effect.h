@@ -40,4 +40,25 @@ private:
               pinkHighlight, isRunning, StopBlink)
 };
 
+/// Flashes a UI outline on and off, two flashes a cycle, while a switch says so; hidden otherwise.
+class OutlineBlink : public Component {
+public:
+    bool blinkContiuous = false;       ///< cycles follow one another while on
+    bool blinkTwiceWhenShown = false;  ///< one cycle after each enabling
+    bool isRunning = false;
+    Ref<UiOutline> outline;
+
+    /// Hides the outline and turns both switches off.
+    void StopBlink();
+
+private:
+    void wake() override;
+    void onEnable() override { isRunning = false; }
+    void update() override;
+    Routine flash();
+    void alpha(float value) { outline->color = outline->color.withAlpha(value); }
+
+    VQ_EXPOSE(OutlineBlink, blinkContiuous, blinkTwiceWhenShown, isRunning, outline, StopBlink)
+};
+
 }  // namespace vq::app::stage_menu

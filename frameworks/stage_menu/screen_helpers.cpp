@@ -13,9 +13,9 @@ void FadeImage::StartFadeAnim() {
     run(PlayFadeOut());
 }
 
-Routine FadeImage::PlayFadeOut() {
+Routine FadeImage::PlayFadeOut(bool endFadeIn) {
     co_await half(0, 1);
-    run(PlayFadeIn());
+    if (endFadeIn) run(PlayFadeIn());
 }
 
 Routine FadeImage::PlayFadeIn() { return half(1, 0); }
@@ -54,6 +54,32 @@ void LookAtCamera::update() {
 
 void LookAtCamera::lateUpdate() {
     if (!pointsAtCamera && cameraToLook) node().setRotation(cameraToLook->node().rotation());
+}
+
+void SpriteOutline::start() {
+    imageObject = node().get<UiOutline>();
+    if (!imageObject) return;
+    imageObject->color = Color(1, 0, 0, 1);
+    started_ = true;
+    run(cycle());
+}
+
+void SpriteOutline::onEnable() {
+    if (started_) run(cycle());
+}
+
+// Ten steps a way, 0.08 s apart; the last of them holds 0.5 s. Each way begins with a jump to its pure colour.
+Routine SpriteOutline::cycle() {
+    constexpr Color red(1, 0, 0, 1), green(0, 1, 0, 1);
+    for (bool toGreen = true;; toGreen = !toGreen) {
+        float f = 0;
+        co_await seconds(0.08f);
+        for (int step = 0; step < 10; ++step) {
+            imageObject->color = toGreen ? lerp(red, green, f) : lerp(green, red, f);
+            f += 0.1f;
+            co_await seconds(f > 1 ? 0.5f : 0.08f);
+        }
+    }
 }
 
 void ImageChange::ChageSprite(int num) {

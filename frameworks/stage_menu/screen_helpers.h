@@ -18,7 +18,12 @@ public:
 
     /// Opaque after `animTime`, clear again after twice that. Ignored while a fade runs, unless `restartOnCall`.
     void StartFadeAnim();
-    Routine PlayFadeOut();
+    /// Covers the screen only, leaving it covered, whatever runs.
+    void StartFadeInAnim() { run(PlayFadeOut(false)); }
+    /// Uncovers it only, whatever runs.
+    void StartFadeOutAnim() { run(PlayFadeIn()); }
+    /// The covering half; with `endFadeIn` the uncovering one follows.
+    Routine PlayFadeOut(bool endFadeIn = true);
     Routine PlayFadeIn();
 
 private:
@@ -27,7 +32,8 @@ private:
     void onDisable() override;
     Routine half(float from, float to);
 
-    VQ_EXPOSE(FadeImage, animTime, isPlaying, restartOnCall, playsOnWake, StartFadeAnim)
+    VQ_EXPOSE(FadeImage, animTime, isPlaying, restartOnCall, playsOnWake, StartFadeAnim, StartFadeInAnim,
+              StartFadeOutAnim)
 };
 
 /// Takes the main camera's rotation after everything else has moved, keeping its own position; or, with
@@ -43,6 +49,22 @@ private:
     void lateUpdate() override;
 
     VQ_EXPOSE(LookAtCamera, cameraToLook, pointsAtCamera)
+};
+
+/// Swings the outline of its node between red and green while the node is active, holding each end for a moment:
+/// a look that asks to be pressed.
+class SpriteOutline : public Component {
+public:
+    Ref<UiOutline> imageObject;  ///< taken from the node at the start
+
+private:
+    void start() override;
+    void onEnable() override;
+    Routine cycle();
+
+    bool started_ = false;
+
+    VQ_EXPOSE(SpriteOutline, imageObject)
 };
 
 /// Switches its image's colour and sprite, and the colour of the first text below, to the entries of one index.

@@ -77,6 +77,22 @@ TEST(FadeImage, OneThatPlaysOnWakeCoversAndUncoversOnceByItself) {
     EXPECT_EQ(fade->fadeImage->color.a, 0) << "once";
 }
 
+// Covering alone stays covered until uncovering alone is asked for.
+TEST(FadeImage, CoversAndUncoversBySeparateRamps) {
+    Driver driver;
+    driver.scene("- Fade: {use: stage_menu/fade, seconds: 1}", {"stage_menu"});
+    const Ref<FadeImage> fade = driver.get<FadeImage>("FadeImage");
+    fade->StartFadeInAnim();
+    driver.wait(2.5f);
+    EXPECT_EQ(fade->fadeImage->color.a, 1);
+    EXPECT_FALSE(fade->isPlaying);
+    fade->StartFadeOutAnim();
+    driver.wait(0.5f);
+    EXPECT_NEAR(fade->fadeImage->color.a, 0.5f, 0.05f);
+    driver.wait(0.6f);
+    EXPECT_EQ(fade->fadeImage->color.a, 0);
+}
+
 TEST(FadeImage, CoversThenUncoversOnceAndIsReadyAgainWhenCutShort) {
     Driver driver;
     driver.scene("- Fade: {use: stage_menu/fade, seconds: 1}", {"stage_menu"});
@@ -192,6 +208,57 @@ TEST(AudioTextController, PlayAndPauseLetsALineGoOnAndPlaysTheLastOneAgainOnceEn
     driver.waitFor([&] { return voice->IsPlayEnd(); }, "the line's end", 10);
     voice->PlayAndPauseVoice();
     EXPECT_FALSE(voice->IsPlayEnd()) << "the last line again";
+}
+
+// Hidden until a switch; a shown-once cycle flashes twice and stops; the stop hides it and clears the switches.
+TEST(OutlineBlink, FlashesTwiceACycleAndStopsHidden) {
+    Driver driver;
+    driver.scene(
+        "- Tag: {use: theme/canvas, children: [{Plate: {box: white, size: [200, 80], UiOutline: {color: "
+        "\"#ff0000\"}, OutlineBlink: {outline: .}}}]}",
+        {"stage_menu"});
+    const Ref<UiOutline> outline = driver.get<UiOutline>("Plate");
+    const Ref<OutlineBlink> blink = driver.get<OutlineBlink>("Plate");
+    driver.step();
+    EXPECT_EQ(outline->color, Color(1, 0, 0, 0));
+    blink->blinkTwiceWhenShown = true;
+    List<float> seen;
+    for (int i = 0; i < 6; ++i) {
+        driver.wait(0.25f);
+        seen.add(outline->color.a);
+        driver.wait(0.25f);
+    }
+    EXPECT_EQ(seen, (List<float>{1, 0, 1, 0, 0, 0})) << "two flashes, then spent";
+    blink->blinkContiuous = true;
+    driver.find("Plate")->hide();
+    driver.find("Plate")->show();
+    driver.wait(0.25f);
+    EXPECT_EQ(outline->color.a, 1);
+    blink->StopBlink();
+    driver.wait(1.5f);
+    EXPECT_EQ(outline->color.a, 0);
+    EXPECT_FALSE(blink->blinkContiuous || blink->blinkTwiceWhenShown);
+}
+
+// Red to nearly green in 1.3 s, held there, back to nearly red by 2.6 s; hidden and shown, it starts again.
+TEST(SpriteOutline, SwingsBetweenRedAndGreenWhileShown) {
+    Driver driver;
+    driver.scene(
+        "- Tag: {use: theme/canvas, children: [{Plate: {box: white, size: [200, 80], UiOutline: {}, "
+        "SpriteOutline: {}}}]}",
+        {"stage_menu"});
+    const Ref<UiOutline> outline = driver.get<UiOutline>("Plate");
+    driver.step();
+    EXPECT_EQ(outline->color, Color(1, 0, 0, 1));
+    driver.wait(1.2f);
+    EXPECT_NEAR(outline->color.g, 0.9f, 0.01f);
+    EXPECT_NEAR(outline->color.r, 0.1f, 0.01f);
+    driver.wait(1.3f);
+    EXPECT_NEAR(outline->color.r, 0.9f, 0.01f);
+    driver.find("Plate")->hide();
+    driver.find("Plate")->show();
+    driver.wait(0.2f);
+    EXPECT_LT(outline->color.g, 0.25f) << "a new swing starts from red";
 }
 
 TEST(LookAtCamera, PointingAtTheCameraFollowsItAsItMoves) {
