@@ -12,6 +12,7 @@ class E151001007 : public testing::Test {
 protected:
     void SetUp() override {
         driver.launch("e151001007");
+        driver.tap("Btn_Screen");
         driver.until("Btn_Urja");
         driver.wait(1);
     }
@@ -105,6 +106,46 @@ TEST(E151001007Sky, FindDegreeAndTheSecondMenuText) {
     EXPECT_FLOAT_EQ(Common::FindDegree(1, 0), -90);
     PageSecondMenu menu;
     EXPECT_EQ(formatText(menu.strAnother, menu.listAnother[1]), "북두칠성을 이용한 \n방법으로도 북극성을\n찾아보세요.");
+}
+
+}  // namespace
+}  // namespace vq::app::e151001007
+
+namespace vq::app::e151001007 {
+namespace {
+
+TEST(E151001007Viewer, TheBookIsAScreenInTheViewerAndTheGazeFindsTheNorthStarOnIt) {
+    Driver driver;
+    driver.launch("e151001007");
+    driver.tap("Btn_Viewer");
+    driver.until("Btn_Urja");
+    const Ref<Canvas> book = driver.find("Book")->get<Canvas>();
+    const Ref<Camera> sky = driver.get<Camera>("SkyCamera");
+    EXPECT_EQ(book->mode(), CanvasMode::World);
+    EXPECT_EQ(Camera::main(), driver.get<Camera>("ViewerCamera"));
+    ASSERT_TRUE(sky->targetTexture);
+    const Vec2 size = driver.find("Book")->get<UiRect>()->rect().size();
+    EXPECT_EQ(sky->targetTexture->width(), int(size.x));
+    EXPECT_EQ(driver.get<RawImage>("SkyPicture")->texture, sky->targetTexture) << "the sky is the screen's picture";
+
+    driver.gaze("Btn_Urja");
+    driver.wait(2);
+    driver.until("StartUrsa", 3);
+    const Ref<PageFindStar> page = driver.get<PageFindStar>("FindStar");
+    driver.waitFor([&] { return page->timer.has_value(); }, "the search", 20);
+    driver.gaze("/Book/Stars/UrsaMajor/TouchArea");
+    driver.wait(2);
+    EXPECT_TRUE(driver.isVisible("RightUrsa"));
+    driver.waitFor([&] { return driver.find("NorthMark/Ring")->get<CanvasGroup>()->alpha() > 0.9f; }, "the North Star",
+                   20);
+
+    // The menu again: a new picture takes the place of the first.
+    const RenderTexture* first = &*sky->targetTexture;
+    driver.gaze("Btn_Restart");
+    driver.wait(2);
+    driver.until("Btn_Urja", 3);
+    EXPECT_NE(&*sky->targetTexture, first);
+    EXPECT_EQ(driver.get<RawImage>("SkyPicture")->texture, sky->targetTexture);
 }
 
 }  // namespace

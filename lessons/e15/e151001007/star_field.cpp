@@ -87,6 +87,7 @@ void StarItem::Init(const String& korean, List<LineInfo> list) {
     area->add<UiRect>();
     target_ = boxCollider = area->add<Image>();
     boxCollider->color = Color(1, 1, 1, 0);
+    area->add<Collider>();  // for the gaze in the viewer
     const Ref<VRInteractionButton> button = area->add<VRInteractionButton>();
     button->Click = {};
     button->Over = {};
