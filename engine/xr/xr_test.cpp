@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/screen.h"
 #include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "engine/xr/marker_dataset.h"
 #include "tools/drive/device_hand.h"
+#include "tools/drive/hand.h"
 
 namespace vq {
 namespace {
@@ -64,6 +66,49 @@ TEST_F(Xr, TargetsReportChangesOnlyAndNothingWhileTheTrackerIsStopped) {
     runXrFrames(5);
     EXPECT_TRUE(a->isTracked()) << "a made-up status holds";
     EXPECT_THROW(hand.marker("C"), Fault);
+}
+
+TEST_F(Xr, ASurfaceIsFoundOnceAndATapOnItPlacesTheContentOrACopy) {
+    camera->node().getOrAdd<ArCamera>();
+    camera->node().setLocalEuler({40, 0, 0});
+    const Ref<SurfaceFinder> finder = Node::create("Finder")->add<SurfaceFinder>();
+    finder->floorHeight = -1;
+    finder->searchSeconds = 0.5f;
+    int hits = 0, placements = 0;
+    finder->onFirstHit.add([&] { ++hits; });
+    const Ref<Node> content = Node::create("Content");
+    content->hide();
+    const Ref<ContentPlacer> placer = Node::create("Placer")->add<ContentPlacer>();
+    placer->finder = finder;
+    placer->anchorContent = content;
+    placer->onContentPlaced.add([&] { ++placements; });
+    Hand fingers{[] { World::runFrame(); }};
+
+    fingers.tapAt(Screen::size() / 2);
+    EXPECT_EQ(placements, 0) << "nothing is placed before the surface is found";
+    runXrFrames(60);
+    EXPECT_EQ(hits, 1);
+    EXPECT_TRUE(finder->hasSurface());
+
+    fingers.tapAt(Screen::size() / 2);
+    EXPECT_EQ(placements, 1);
+    EXPECT_TRUE(content->active());
+    EXPECT_NEAR(content->position().y, -1, 1e-4f);
+    EXPECT_GT(content->position().z, 0);
+
+    const Vec3 first = content->position();
+    placer->duplicateStage = true;
+    fingers.tapAt(Screen::size() * Vec2(0.3f, 0.4f));
+    EXPECT_EQ(placements, 2);
+    EXPECT_EQ(content->position(), first) << "a copy is placed, and the first content stays";
+
+    finder->node().hide();
+    fingers.tapAt(Screen::size() / 2);
+    EXPECT_EQ(placements, 2) << "an inactive finder places nothing";
+
+    camera->node().setLocalEuler({-40, 0, 0});
+    EXPECT_FALSE(finder->hitAt(Screen::size() / 2)) << "the sky has no surface";
+    EXPECT_EQ(hits, 1);
 }
 
 TEST_F(Xr, TheDeskFramesATargetAndItsStageAtAnySize) {

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/state_lesson/state_lesson_test.h"
+#include "lessons/e16/e162002109/lesson.h"
+
+namespace vq::app::e162002109 {
+
+namespace {
+
+using state_lesson::tapWhenEnabled;
+
+void waitForState(Driver& driver, ContentStates state) {
+    driver.waitFor([state] { return currentState() == state; }, enumName(state), 60);
+}
+
+void openMap(Driver& driver) {
+    driver.launch("e162002109");
+    tapWhenEnabled(driver, "Btn_Start");
+    driver.marker("World");
+    driver.until("UI_Menu_Country", 30);
+}
+
+/// Chooses a country and waits for its category menu.
+void visit(Driver& driver, const String& button) {
+    driver.tap(button);
+    driver.until("UI_Select_FCS", 40);
+}
+
+/// Opens a category and answers it once its choices are on screen.
+void answer(Driver& driver, const String& menu, const String& choice) {
+    tapWhenEnabled(driver, menu);
+    driver.until(choice, 10);
+    driver.waitFor([&] { return driver.get<Button>(choice)->interactable; }, choice);
+    driver.tap(choice);
+}
+
+}  // namespace
+
+TEST(E162002109, CanadaIsDressedFedAndHousedAndThenMarkedDone) {
+    Driver driver;
+    openMap(driver);
+    EXPECT_TRUE(driver.isVisible("Btn_Exit"));
+    driver.tap("Btn_Canada");
+    driver.until("UI_Cha_Na", 10);
+    EXPECT_EQ(driver.text("Cha_Na_Text"), PopUpText::NA_Canada);
+    driver.until("UI_Select_FCS", 40);
+    EXPECT_TRUE(driver.isVisible("Canada_Map_Pos"));
+
+    // The light clothes leave the character cold; the choices come back after the narration.
+    answer(driver, "Btn_Menu_Clothing_Basic", "Btn_Clothes_Egypt");
+    EXPECT_TRUE(driver.isVisible("Obj_Cha_Clothing_Egypt"));
+    EXPECT_TRUE(driver.isVisible("Img_Clothes_Egypt_X"));
+    EXPECT_TRUE(driver.isVisible("Obj_Canada_Cloud"));
+    EXPECT_FALSE(driver.get<Button>("Btn_Clothes_Canada")->interactable);
+    driver.untilHidden("Img_Clothes_Egypt_X", 30);
+    EXPECT_TRUE(driver.isVisible("UI_Clothes_Menu"));
+
+    // The fur clothes are right; they count once their pictures are closed.
+    answer(driver, "Btn_Menu_Clothing_Basic", "Btn_Clothes_Canada");
+    driver.until("Btn_PopUpClick", 30);
+    EXPECT_FALSE(models().Answered(Country::CANADA, FcsState::CLOTHING));
+    driver.tap("Btn_PopUpClick");
+    EXPECT_TRUE(driver.isVisible("Img_Canada_FM"));
+    EXPECT_FALSE(driver.isVisible("Btn_Right_Arrow"));
+    driver.tap("Btn_PopUpExit");
+    waitForState(driver, ContentStates::CANADA);
+    EXPECT_TRUE(driver.isVisible("Obj_Cha_Clothing_Canada"));
+    EXPECT_FALSE(driver.get<Button>("Btn_Menu_Clothing_Basic")->interactable);
+    driver.waitFor([] { return models().Obj_Happy_Gage->get<Image>()->fillAmount() > 0.29f; }, "a third of the gauge");
+
+    answer(driver, "Btn_Menu_Food_Basic", "Btn_Food_Canada");
+    EXPECT_TRUE(driver.isVisible("Img_Canada_Food"));
+    waitForState(driver, ContentStates::CANADA);
+    answer(driver, "Btn_Menu_Shelter_Basic", "Btn_Shelter_Snow");
+    EXPECT_TRUE(driver.isVisible("Obj_House_Canada"));
+    waitForState(driver, ContentStates::SELECT);
+    EXPECT_TRUE(driver.isVisible("Canada_SuccessImg"));
+    EXPECT_FALSE(driver.get<Button>("Btn_Canada")->enabled());
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E162002109, EgyptsPicturesHaveTwoPagesAndAStepLeadsBackToItsCountry) {
+    Driver driver;
+    openMap(driver);
+    visit(driver, "Btn_Egypt");
+    tapWhenEnabled(driver, "Btn_Menu_Shelter_Basic");
+    waitForState(driver, ContentStates::EGYPTSHELTER);
+    EXPECT_FALSE(driver.get<Button>("Btn_Menu_Shelter_Basic")->interactable);
+    driver.tap("Btn_Prev");
+    waitForState(driver, ContentStates::EGYPT);
+    EXPECT_FALSE(driver.isVisible("UI_Shelter_Menu"));
+
+    answer(driver, "Btn_Menu_Clothing_Basic", "Btn_Clothes_Egypt");
+    driver.until("Btn_PopUpClick", 30);
+    driver.tap("Btn_PopUpClick");
+    EXPECT_TRUE(driver.isVisible("Img_Egypt_F"));
+    EXPECT_TRUE(driver.isVisible("Img_List1"));
+    driver.tap("Btn_Right_Arrow");
+    EXPECT_TRUE(driver.isVisible("Img_Egypt_M"));
+    EXPECT_FALSE(driver.isVisible("Img_Egypt_F"));
+    driver.tap("Btn_Left_Arrow");
+    EXPECT_TRUE(driver.isVisible("Img_Egypt_F"));
+    driver.tap("Btn_PopUpExit");
+    waitForState(driver, ContentStates::EGYPT);
+    EXPECT_TRUE(models().Answered(Country::EGYPT, FcsState::CLOTHING));
+
+    // A wrong house only sounds, and the menu comes back.
+    answer(driver, "Btn_Menu_Shelter_Basic", "Btn_Shelter_Snow");
+    EXPECT_FALSE(driver.isVisible("Obj_House_Egypt"));
+    driver.untilHidden("Img_shelter_Snow_X", 30);
+    EXPECT_TRUE(driver.isVisible("Btn_Shelter_Send"));
+    EXPECT_EQ(currentState(), ContentStates::EGYPTSHELTER);
+}
+
+}  // namespace vq::app::e162002109
