@@ -18,6 +18,9 @@ public:
 
     /// Opaque after `animTime`, clear again after twice that. Ignored while a fade runs, unless `restartOnCall`.
     void StartFadeAnim();
+    /// One way only, to opaque and left so, or from opaque to clear; each starts even while another fade runs.
+    void StartFadeInAnim() { run(half(0, 1)); }
+    void StartFadeOutAnim() { run(half(1, 0)); }
     Routine PlayFadeOut();
     Routine PlayFadeIn();
 
@@ -27,7 +30,8 @@ private:
     void onDisable() override;
     Routine half(float from, float to);
 
-    VQ_EXPOSE(FadeImage, animTime, isPlaying, restartOnCall, playsOnWake, StartFadeAnim)
+    VQ_EXPOSE(FadeImage, animTime, isPlaying, restartOnCall, playsOnWake, StartFadeAnim, StartFadeInAnim,
+              StartFadeOutAnim)
 };
 
 /// Takes the main camera's rotation after everything else has moved, keeping its own position; or, with

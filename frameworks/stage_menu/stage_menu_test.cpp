@@ -77,6 +77,18 @@ TEST(FadeImage, OneThatPlaysOnWakeCoversAndUncoversOnceByItself) {
     EXPECT_EQ(fade->fadeImage->color.a, 0) << "once";
 }
 
+TEST(FadeImage, OneWayFadesStayWhereTheyEnd) {
+    Driver driver;
+    driver.scene("- Fade: {use: stage_menu/fade, seconds: 1}", {"stage_menu"});
+    const Ref<FadeImage> fade = driver.get<FadeImage>("FadeImage");
+    fade->StartFadeInAnim();
+    driver.wait(2.5f);
+    EXPECT_EQ(fade->fadeImage->color.a, 1) << "covered until something uncovers it";
+    fade->StartFadeOutAnim();
+    driver.wait(2.5f);
+    EXPECT_EQ(fade->fadeImage->color.a, 0);
+}
+
 TEST(FadeImage, CoversThenUncoversOnceAndIsReadyAgainWhenCutShort) {
     Driver driver;
     driver.scene("- Fade: {use: stage_menu/fade, seconds: 1}", {"stage_menu"});

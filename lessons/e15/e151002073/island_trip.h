@@ -78,6 +78,10 @@ String weatherText(EResult result);
 /// The weather of a wheel at rest, from its angle reduced to one turn.
 EResult ResultCheckByAngle(float startAngle);
 
+using SpinEndEvent = Event<EResult>;
+using AnimationEndEvent = Event<>;
+using LicenseCreateEndEvent = Event<>;
+
 /// The weather roulette: a press turns the wheel five times and a sector round in 4 s, easing in and out, and it
 /// stops on one of eight weathers.
 class TurnWheelController : public Component {
@@ -92,7 +96,7 @@ public:
     Ref<Text> ResultDebugText;
     Ref<AudioSource> audioSource;
     Shared<AudioClip> audioClipButton;
-    Event<EResult> OnSpinEnd;
+    SpinEndEvent OnSpinEnd;
 
     void EnableTurnButton();
     void TurnWheel();
@@ -141,7 +145,7 @@ class MapAniController : public Component {
 public:
     Ref<Node> map;
     Ref<AudioTextController> audioTextController;
-    Event<> OnAnimationEnd;
+    AnimationEndEvent OnAnimationEnd;
     Ref<Node> mapPointSeoul, mapPointGangneung, mapPointMukho, mapPointHupo, mapPointPohang, MapPointUlleungdo,
         MapPointDokdo;
     Ref<Node> pathSeoulToGangneung, pathSeoulToMukho, pathSeoulToHupo, pathSeoulToPohang, pathGangneungToUlleungdo,
@@ -187,7 +191,7 @@ public:
     List<Ref<Node>> bgOutline;
     Ref<Button> buttonWebPage1, buttonWebPage2, buttonWebPage3, buttonDay, buttonNumber;
     Ref<AudioTextController> audioTextController;
-    Event<> OnLicenseCreateEnd;
+    LicenseCreateEndEvent OnLicenseCreateEnd;
 
     void InitPage();
     void HidePage() { canvasDokdoLicense->hide(); }

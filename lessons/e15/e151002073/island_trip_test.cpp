@@ -53,6 +53,14 @@ TEST_P(E151002073, TravelsToDokdoAndMakesTheCard) {
     EXPECT_TRUE(shows(driver, "PanelDialogue")) << "the first line's words";
     EXPECT_NE(textOf(driver, "PanelDialogue/Board/Text").find("독도 여행"), String::npos);
 
+    if (!viewer) {
+        driver.key("back");
+        driver.step();
+        EXPECT_TRUE(shows(driver, "CanvasQuitConfirm"));
+        driver.tap("아니요");
+        EXPECT_FALSE(shows(driver, "CanvasQuitConfirm"));
+    }
+
     pupil.press("ButtonSelectPrepare");
     driver.waitFor([&] { return shows(driver, "Map"); }, "the route map", 5);
     EXPECT_TRUE(shows(driver, "mapPointSeoul"));
@@ -106,11 +114,15 @@ TEST_P(E151002073, TravelsToDokdoAndMakesTheCard) {
     pupil.press("ButtonSelectDokdoLicense");
     driver.waitFor([&] { return shows(driver, "WebPage1"); }, "the card page", 5);
     EXPECT_FALSE(Stereo::enabled()) << "the page is read on the screen";
+    const Ref<AudioTextController> voice = driver.get<AudioTextController>("Lesson");
+    driver.wait(voice->VoiceLength(eSO_20_03_03) + 0.2f);  // the page's own conversation has said its last line
     driver.tap("ButtonWebPage1");
     driver.tap("ButtonWebPage2");
     EXPECT_TRUE(shows(driver, "WebPage3"));
     EXPECT_NE(textOf(driver, "PanelDialogue/Board/Text").find("승선권"), String::npos);
     EXPECT_FALSE(driver.get<Toggle>("ToggleMan")->interactable) << "the guide goes one entry at a time";
+    driver.wait(voice->VoiceLength(eSO_20_03_04) + 0.2f);
+    EXPECT_FALSE(shows(driver, "PanelDialogue")) << "the form's words go with their line";
     driver.tap("ButtonWebPage3");
     EXPECT_FALSE(shows(driver, "WebLicense")) << "an empty form makes no card";
     driver.tap("ButtonWebPage2");
