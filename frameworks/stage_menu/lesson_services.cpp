@@ -31,9 +31,13 @@ void AudioTextController::PlayVoice(int id) {
         return;
     }
     StopVoice();
-    HideDialogue();
+    if (linesEndHiding.empty()) HideDialogue();
     if (id < 0 || id >= audioClipsVoice.size()) return logError("No voice line {0}", id);
     currentAudioVoice = id;
+    if (id < textVoice.size() && !textVoice[id].empty() && panelDialogue) {
+        if (textDialogue) textDialogue->setText(textVoice[id]);
+        panelDialogue->show();
+    }
     audioSourceVoice->setClip(audioClipsVoice[id]);
     audioSourceVoice->loop = soundOnOff;
     onLine(id);
@@ -63,7 +67,8 @@ void AudioTextController::HideDialogue() {
 }
 
 void AudioTextController::update() {
-    if (panelDialogue && audioSourceVoice->clip() && IsPlayEnd()) HideDialogue();
+    if (!panelDialogue || !audioSourceVoice->clip() || !IsPlayEnd()) return;
+    if (linesEndHiding.empty() || linesEndHiding.contains(currentAudioVoice)) HideDialogue();
 }
 
 float AudioTextController::PlaySoundsTime() {

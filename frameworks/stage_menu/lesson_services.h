@@ -33,7 +33,9 @@ public:
     bool soundOnOff = false;                  ///< whether the next line loops
     Ref<Node> panelDialogue;                  ///< when set, hidden at each new line and when a line ends
     Ref<Text> textDialogue;
-    float unmutedVolume = 1;  ///< what `UnMuteVoice` gives back
+    float unmutedVolume = 1;   ///< what `UnMuteVoice` gives back
+    List<String> textVoice;    ///< a non-empty entry i is shown on `panelDialogue` when line i starts
+    List<int> linesEndHiding;  ///< when given, only the ends of these lines hide the panel, and a new line keeps it
     int currentAudioVoice = -1;
 
     Ref<AudioSource> audioSourceVoice;
@@ -66,8 +68,8 @@ protected:
 
 private:
     VQ_EXPOSE(AudioTextController, audioClipsVoice, onceOnly, soundOnOff, panelDialogue, textDialogue, unmutedVolume,
-              PlayVoice, StopVoice, MuteVoice, UnMuteVoice, Pause, Resume, PlayAndPauseVoice, HideDialogue,
-              audioClipsVoiceBoolReset, soundControl)
+              textVoice, linesEndHiding, PlayVoice, StopVoice, MuteVoice, UnMuteVoice, Pause, Resume, PlayAndPauseVoice,
+              HideDialogue, audioClipsVoiceBoolReset, soundControl)
 };
 
 }  // namespace vq::app::stage_menu

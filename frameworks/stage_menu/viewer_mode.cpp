@@ -65,6 +65,15 @@ void VrModeSelect::PauseVR() {
     gyroController->node().setLocalRotation(Quat());
 }
 
+// The device is loaded even without a gyroscope: the finger turns the rig then.
+void VrModeSelect::ResumeVR() {
+    if (!resumesMode || Stereo::enabled()) return;
+    run(LoadDevice("cardboard", rootUIModeHMD && rootUIModeHMD->active()));
+    reticle(true);
+    const bool gyro = hasGyroscope();
+    looks(gyro, !gyro);
+}
+
 Routine VrModeSelect::LoadDevice(String name, bool stereo) {
     Stereo::loadDevice(name);
     co_await nextFrame();

@@ -13,12 +13,15 @@ public:
     Ref<WithoutGyroController> withoutGyroController;
     /// Shown on the mode choice and in 3D, in 3D only, in the viewer only, and in both modes; each may be empty.
     Ref<Node> rootUIModeSelectAnd3D, rootUIMode3D, rootUIModeHMD, rootUIModeCommon;
+    /// `ResumeVR` brings back the mode chosen before `PauseVR`: the viewer while `rootUIModeHMD` shows, else the
+    /// single view. Otherwise it leaves everything as it is.
+    bool resumesMode = false;
 
     void SelectMode3D();
     void SelectModeHMD();
     void ShowModeSelect();
     void PauseVR();
-    void ResumeVR() {}
+    void ResumeVR();
     /// Stereo changes in the next frame.
     Routine LoadDevice(String name, bool stereo);
 
@@ -29,8 +32,8 @@ private:
     static bool hasGyroscope();
 
     VQ_EXPOSE(VrModeSelect, vizoRecticlePointer, canvasReticleTimer, gyroController, withoutGyroController,
-              rootUIModeSelectAnd3D, rootUIMode3D, rootUIModeHMD, rootUIModeCommon, SelectMode3D, SelectModeHMD,
-              ShowModeSelect, PauseVR, ResumeVR)
+              rootUIModeSelectAnd3D, rootUIMode3D, rootUIModeHMD, rootUIModeCommon, resumesMode, SelectMode3D,
+              SelectModeHMD, ShowModeSelect, PauseVR, ResumeVR)
 };
 
 /// Whether a rectangle of the UI is seen.

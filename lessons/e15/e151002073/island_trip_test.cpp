@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/stage_menu/vr_lesson_test.h"
+#include "lessons/e15/e151002073/island_trip.h"
+
+namespace vq::app::e151002073 {
+namespace {
+using enum EGameState;
+
+Ref<VideoPlayer> video(Driver& driver) { return driver.get<VideoPlayer>("Video360"); }
+bool shows(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+Ref<MainController> lesson(Driver& driver) { return driver.get<MainController>("Lesson"); }
+String textOf(Driver& driver, const String& name) { return driver.get<Text>(name)->text(); }
+
+void launch(Driver& driver, bool viewer) {
+    driver.launch("e151002073");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("CanvasIntro"));
+    driver.until("3D로 보기", 10);
+    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+    driver.waitFor([&] { return shows(driver, "PanelSelectMenu"); }, "the main menu", 5);
+}
+
+// Waits for the next button, and reads its label.
+String nextLabel(Driver& driver, float seconds) {
+    driver.waitFor([&] { return shows(driver, "ButtonMenuSelectMenu"); }, "the next button", seconds);
+    return driver.get<Button>("ButtonMenuSelectMenu")->node().getInChildren<Text>()->text();
+}
+
+TEST(E151002073, TheWheelStopsOnTheSectorItReports) {
+    const List<std::pair<float, EResult>> rests{{-45, EResult::eWIND_SOUTH_EAST}, {-90, EResult::eSUNNY},
+                                                {-135, EResult::eFOGGY},          {-180, EResult::eSNOW},
+                                                {-225, EResult::eCLOUDY},         {-270, EResult::eHIGH_WAVE},
+                                                {-315, EResult::eRAINY},          {-0.f, EResult::eSWIRLY_WAVE}};
+    for (const auto& [angle, result] : rests) EXPECT_EQ(ResultCheckByAngle(angle), result) << angle;
+    EXPECT_EQ(std::fmod(-2160.f, 360.f), -0.f);
+    EXPECT_EQ(weatherText(EResult::eSWIRLY_WAVE), "너울성 파도");
+    EXPECT_EQ(weatherText(EResult::eHIGH_WAVE), "화창, 높은 파도");
+}
+
+class E151002073 : public testing::TestWithParam<bool> {};
+
+// The whole trip: the route map, the three legs with their captions and the doubled speed, the roulette whose
+// outcome takes the ship to Dokdo, the Dokdo video and the card, and the way back to the start.
+TEST_P(E151002073, TravelsToDokdoAndMakesTheCard) {
+    const bool viewer = GetParam();
+    Driver driver;
+    launch(driver, viewer);
+    Pupil pupil{driver, viewer};
+    driver.step();
+    EXPECT_EQ(Stereo::enabled(), viewer);
+    if (!viewer) EXPECT_EQ(litStage(driver), 1);
+    EXPECT_TRUE(shows(driver, "PanelDialogue")) << "the first line's words";
+    EXPECT_NE(textOf(driver, "PanelDialogue/Board/Text").find("독도 여행"), String::npos);
+
+    if (!viewer) {
+        driver.key("back");
+        driver.step();
+        EXPECT_TRUE(shows(driver, "CanvasQuitConfirm"));
+        driver.tap("아니요");
+        EXPECT_FALSE(shows(driver, "CanvasQuitConfirm"));
+    }
+
+    pupil.press("ButtonSelectPrepare");
+    driver.waitFor([&] { return shows(driver, "Map"); }, "the route map", 5);
+    EXPECT_TRUE(shows(driver, "mapPointSeoul"));
+    EXPECT_FALSE(shows(driver, "pathSeoulToPohang"));
+    EXPECT_EQ(nextLabel(driver, 80), "서울에서 포항여객선터미널까지 이동하기");
+    EXPECT_TRUE(shows(driver, "pathSeoulToPohang"));
+    EXPECT_TRUE(shows(driver, "pathUlleungdoToDokdo"));
+    EXPECT_FALSE(shows(driver, "pathSeoulToMukho")) << "only the way by Pohang stays";
+
+    pupil.press("ButtonMenuSelectMenu");
+    driver.waitFor([&] { return shows(driver, "PanelPosition"); }, "the first leg", 5);
+    EXPECT_EQ(textOf(driver, "PanelPosition/Board/Text"), "서울에서 포항여객터미널까지 이동하기");
+    EXPECT_TRUE(video(driver)->url().ends_with("/e151002073/video/VideoSeoulToPohang.mp4")) << video(driver)->url();
+    EXPECT_FALSE(shows(driver, "Map"));
+    pupil.press("ButtonSpeedControl");
+    EXPECT_EQ(video(driver)->speed, 2);
+    EXPECT_EQ(textOf(driver, "ButtonSpeedControl/Text"), "1배속");
+    driver.gaze("PanelPosition");
+    driver.waitFor([&] { return shows(driver, "Minimap/Board/Leg0"); }, "the minimap's first leg", 5);
+    EXPECT_EQ(nextLabel(driver, 200), "포항여객선터미널에서 울릉도까지 이동하기");
+    EXPECT_TRUE(video(driver)->url().ends_with("VideoPohangToPohang.mp4"));
+    EXPECT_GE(video(driver)->frame(), 2983);
+    EXPECT_TRUE(shows(driver, "Minimap/Board/Leg2"));
+
+    pupil.press("ButtonMenuSelectMenu");
+    driver.waitFor([&] { return video(driver)->frame() >= 3128 && video(driver)->isPlaying(); }, "the ferry", 5);
+    EXPECT_EQ(video(driver)->speed, 2) << "the doubled speed lasts over the legs";
+    EXPECT_EQ(nextLabel(driver, 200), "울릉도에서 독도까지 이동하기");
+    EXPECT_TRUE(video(driver)->url().ends_with("VideoPohangToUlleungdo.mp4"));
+
+    pupil.press("ButtonMenuSelectMenu");
+    driver.waitFor([&] { return shows(driver, "TurnWheelWindow"); }, "the roulette", 120);
+    EXPECT_EQ(lesson(driver)->gameState, eCHECK_WEATHER);
+    EXPECT_GE(video(driver)->frame(), 1285);
+    pupil.press("TurnButton");
+    EXPECT_FALSE(driver.get<Button>("TurnButton")->interactable);
+    driver.wait(4.2f);
+    const Ref<TurnWheelController> wheel = driver.get<TurnWheelController>("Lesson");
+    const EResult result = ResultCheckByAngle(wheel->_startAngle);
+    EXPECT_EQ(textOf(driver, "ResultText"), weatherText(result));
+    EXPECT_NEAR(deltaAngle(driver.find("Circle")->euler().z, wheel->_startAngle), 0, 0.5f) << "rests on its sector";
+    driver.waitFor([&] { return shows(driver, "PanelSelectDokdo"); }, "Dokdo", 150);
+    EXPECT_TRUE(lesson(driver)->isDokdoConversationAlready);
+    if (!viewer) EXPECT_EQ(litStage(driver), 2);
+
+    pupil.press("ButtonSelectDokdoView");
+    driver.waitFor([&] { return video(driver)->url().ends_with("VideoDokdo.mp4"); }, "the Dokdo video", 5);
+    driver.waitFor([&] { return shows(driver, "PanelSelectDokdo"); }, "back at Dokdo", 60);
+    EXPECT_TRUE(lesson(driver)->isDokdoVideoView);
+
+    pupil.press("ButtonSelectDokdoLicense");
+    driver.waitFor([&] { return shows(driver, "WebPage1"); }, "the card page", 5);
+    EXPECT_FALSE(Stereo::enabled()) << "the page is read on the screen";
+    const Ref<AudioTextController> voice = driver.get<AudioTextController>("Lesson");
+    driver.wait(voice->VoiceLength(eSO_20_03_03) + 0.2f);  // the page's own conversation has said its last line
+    driver.tap("ButtonWebPage1");
+    driver.tap("ButtonWebPage2");
+    EXPECT_TRUE(shows(driver, "WebPage3"));
+    EXPECT_NE(textOf(driver, "PanelDialogue/Board/Text").find("승선권"), String::npos);
+    EXPECT_FALSE(driver.get<Toggle>("ToggleMan")->interactable) << "the guide goes one entry at a time";
+    driver.wait(voice->VoiceLength(eSO_20_03_04) + 0.2f);
+    EXPECT_FALSE(shows(driver, "PanelDialogue")) << "the form's words go with their line";
+    driver.tap("ButtonWebPage3");
+    EXPECT_FALSE(shows(driver, "WebLicense")) << "an empty form makes no card";
+    driver.tap("ButtonWebPage2");
+    driver.tap("InputName");
+    driver.type("김독도");
+    driver.key("enter");
+    driver.step();
+    driver.step();
+    driver.tap("ToggleWoman");
+    driver.step();
+    driver.step();
+    driver.tap("InputJumin");
+    driver.type("120815");
+    driver.key("enter");
+    driver.step();
+    driver.step();
+    driver.tap("ButtonDay");
+    driver.step();
+    driver.step();
+    driver.tap("ButtonNumber");
+    driver.step();
+    driver.step();
+    EXPECT_EQ(driver.get<InputField>("InputNumber")->typedText(), "123456          1234          12345");
+    EXPECT_EQ(driver.get<InputField>("InputDay")->typedText().size(), 8);
+    driver.tap("ButtonWebPage3");
+    EXPECT_TRUE(shows(driver, "WebLicense"));
+    EXPECT_EQ(textOf(driver, "WebLicense/Card/Name"), "김독도");
+    driver.waitFor([&] { return shows(driver, "PanelSelectDokdo"); }, "back at Dokdo after the card", 8);
+    driver.step();
+    EXPECT_EQ(Stereo::enabled(), viewer);
+    EXPECT_EQ(nextLabel(driver, 2), "시작화면으로 돌아가기");
+
+    pupil.press("ButtonMenuSelectMenu");
+    driver.waitFor([&] { return shows(driver, "PanelSelectMenu"); }, "the main menu again", 5);
+    EXPECT_EQ(video(driver)->speed, 1);
+    pupil.press("ButtonMenuExit");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, E151002073, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
+
+}  // namespace
+}  // namespace vq::app::e151002073
