@@ -32,10 +32,12 @@ void VrModeSelect::SelectMode3D() {
     looks(false, false);
     reticle(true);
     roots(false, true, false);
+    logInfo("선택 3D");
     if (hasGyroscope()) {
         run(LoadDevice("cardboard", false));
         looks(true, false);
     } else {
+        logInfo("자이로 없음");
         looks(false, true);
     }
 }
