@@ -289,9 +289,13 @@ void MainController::sound(bool on) {
 }
 
 void MainController::OpenQuit() {
-    if (!Stereo::enabled()) return StageController::OpenQuit();
     PlayButtonSound();
-    QuitProgram();
+    Stereo::enabled() ? QuitProgram() : QuitProgramConfirm();
+}
+
+void MainController::CancelQuit() {
+    PlayButtonSound();
+    panelQuitConfirm->hide();
 }
 
 Task<> MainController::chooseMode(bool hmd) {
