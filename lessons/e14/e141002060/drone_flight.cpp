@@ -288,16 +288,6 @@ void MainController::sound(bool on) {
     }
 }
 
-void MainController::OpenQuit() {
-    PlayButtonSound();
-    Stereo::enabled() ? QuitProgram() : QuitProgramConfirm();
-}
-
-void MainController::CancelQuit() {
-    PlayButtonSound();
-    panelQuitConfirm->hide();
-}
-
 Task<> MainController::chooseMode(bool hmd) {
     const Ref<Button> button = hmd ? buttonHMD : button3D;
     button->interactable = false;
