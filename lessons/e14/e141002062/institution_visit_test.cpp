@@ -34,6 +34,21 @@ struct Visit {
         pupil.press(name);
     }
 
+    // In the viewer the exit leaves at once; on the screen it asks, with time and narration going on, and the back key
+    // leaves without asking.
+    void leave() {
+        press("ButtonExit");
+        if (!viewer) {
+            driver.until("학습을 종료하시겠습니까?", 2);
+            EXPECT_EQ(Time::scale(), 1);
+            driver.tap("아니요");
+            EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
+            driver.key("back");
+        }
+        driver.untilScene("Main");
+        EXPECT_FALSE(Stereo::enabled());
+    }
+
     void meetAndAsk(const char* first, const char* second) {
         press("BtnFaceToFace", 60);
         driver.waitFor([&] { return shows("BtnWork1") && shows("BtnWork2"); }, "the questions", 5);
@@ -86,15 +101,7 @@ TEST_P(E141002062, VisitsTheOfficeAndAsksBothQuestions) {
     EXPECT_FALSE(visit.shows("WorldCanvasPlay"));
     EXPECT_EQ(visit.voice(), SO_09_02_01_1);
 
-    visit.press("ButtonExit");
-    if (!visit.viewer) {
-        driver.until("학습을 종료하시겠습니까?", 2);
-        driver.tap("아니요");
-        EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
-        driver.key("back");
-    }
-    driver.untilScene("Main");
-    EXPECT_FALSE(Stereo::enabled());
+    visit.leave();
 }
 
 INSTANTIATE_TEST_SUITE_P(, E141002062, testing::Bool(),
