@@ -103,7 +103,10 @@ void StageController::QuitProgramConfirm() {
 }
 
 void StageController::OpenQuit() {
-    if (quitPausesTime) {
+    if (viewerQuitsAtOnce && Stereo::enabled()) {
+        PlayButtonSound();
+        QuitProgram();
+    } else if (quitPausesTime) {
         PlayButtonSound();
         if (!isSoundOn()) {
             for (const Ref<AudioSource>& source : effects()) source->volume = 0;
@@ -119,7 +122,7 @@ void StageController::OpenQuit() {
 Routine StageController::openQuitAfterSound() {
     PlayButtonSound();
     co_await realSeconds(quitDelay);
-    PauseGame();
+    if (quitPausesGame) PauseGame();
     QuitProgramConfirm();
 }
 
@@ -129,7 +132,7 @@ void StageController::CancelQuit() {
         Time::setScale(1);
     } else {
         PlayButtonSound();
-        ResumeGame();
+        if (quitPausesGame) ResumeGame();
     }
     if (panelQuitConfirm) panelQuitConfirm->hide();
 }

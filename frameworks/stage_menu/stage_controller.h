@@ -52,6 +52,9 @@ public:
     bool soundSwitchClicks = true;  ///< turning the sound on plays the button sound
     bool musicInViewer = false;     ///< in the stereo viewer the music plays whichever sound button shows
     float quitDelay = 0.15f;        ///< seconds between the quit button's sound and its panel
+    bool quitPausesGame = true;  ///< without `quitPausesTime`: the question pauses the sounds, and its no resumes them
+    bool viewerQuitsAtOnce =
+        false;  ///< in the stereo viewer, where the question could not be answered, the quit leaves
 
     /// Which of the two mute buttons shows tells.
     bool isSoundOn() const { return !buttonMute || buttonMute->node().activeInHierarchy(); }
@@ -102,8 +105,9 @@ private:
               audioClipButton, audioClipDoorOpen, audioClipCapture, audioTextController, fadeOutController,
               captureController, stageMenuController, introSeconds, fadeSeconds, neverSleep, playsIntro, introFades,
               buttonVolume, doorVolume, captureVolume, effectsVolume, muteRule, backKey, quitPausesTime,
-              pauseHoldsMusic, soundSwitchClicks, musicInViewer, quitDelay, PlayButtonSound, PlayDoorOpenSound, PlayBgm,
-              PauseGame, ResumeGame, QuitProgramConfirm, QuitProgram, Capture, OpenQuit, CancelQuit)
+              pauseHoldsMusic, soundSwitchClicks, musicInViewer, quitDelay, quitPausesGame, viewerQuitsAtOnce,
+              PlayButtonSound, PlayDoorOpenSound, PlayBgm, PauseGame, ResumeGame, QuitProgramConfirm, QuitProgram,
+              Capture, OpenQuit, CancelQuit)
 };
 
 /// A controller that runs its lesson as a state machine over `State`: each change stops the narration, may fade,

@@ -288,12 +288,6 @@ void MainController::sound(bool on) {
     }
 }
 
-void MainController::OpenQuit() {
-    if (!Stereo::enabled()) return StageController::OpenQuit();
-    PlayButtonSound();
-    QuitProgram();
-}
-
 Task<> MainController::chooseMode(bool hmd) {
     const Ref<Button> button = hmd ? buttonHMD : button3D;
     button->interactable = false;

@@ -257,9 +257,6 @@ public:
     Routine LSpin() { return spin(-0.5f); }
     Routine RSpin() { return spin(0.5f); }
 
-    /// In the viewer the question could not be answered: the exit leaves at once.
-    void OpenQuit() override;
-
     /// The current place's flight state as the villages count it; the practice flight's for `eGAME_DRONE`.
     bool autoLanding() const;
 

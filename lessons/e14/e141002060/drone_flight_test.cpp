@@ -163,6 +163,11 @@ TEST_P(E141002060, FliesAVillageToTheTopAndLands) {
     flight.pupil.press("ButtonExit");
     if (!flight.viewer) {
         driver.until("학습을 종료하시겠습니까?", 2);
+        EXPECT_EQ(Time::scale(), 1) << "the question stops nothing";
+        driver.tap("아니요");
+        EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
+        driver.tap("ButtonExit");
+        driver.until("학습을 종료하시겠습니까?", 2);
         driver.tap("예");
     }
     driver.untilScene("Main");

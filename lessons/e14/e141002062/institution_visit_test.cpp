@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/stage_menu/vr_lesson_test.h"
+#include "lessons/e14/e141002062/institution_visit.h"
+
+namespace vq::app::e141002062 {
+namespace {
+
+struct Visit {
+    Driver driver;
+    bool viewer;
+    Pupil pupil{driver, viewer};
+
+    Ref<VideoController> visits() { return driver.get<VideoController>(); }
+    Ref<VideoPlayer> video() { return driver.get<VideoPlayer>("Video360"); }
+    bool shows(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    int voice() { return driver.get<AudioTextController>("Lesson")->currentAudioVoice; }
+
+    void launch() {
+        driver.launch("e141002062");
+        driver.step();
+        EXPECT_TRUE(driver.isVisible("CanvasIntro"));
+        driver.until("Button3D", 10);
+        driver.tap(viewer ? "ButtonHMD" : "Button3D");
+        driver.waitFor([&] { return shows("PanelVisitSelect"); }, "the choice of places", 5);
+        EXPECT_EQ(voice(), SO_09_02_01_1);
+    }
+
+    // Looks away first, so that the eyes come to the button anew.
+    void press(const String& name, float timeout = 40) {
+        driver.waitFor([&] { return shows(name); }, name, timeout);
+        driver.gaze("LookMenu");
+        driver.wait(0.1f);
+        pupil.press(name);
+    }
+
+    // In the viewer the exit leaves at once; on the screen it asks, with time and narration going on, and the back key
+    // leaves without asking.
+    void leave() {
+        press("ButtonExit");
+        if (!viewer) {
+            driver.until("학습을 종료하시겠습니까?", 2);
+            EXPECT_EQ(Time::scale(), 1);
+            driver.tap("아니요");
+            EXPECT_FALSE(driver.isVisible("학습을 종료하시겠습니까?"));
+            driver.key("back");
+        }
+        driver.untilScene("Main");
+        EXPECT_FALSE(Stereo::enabled());
+    }
+
+    void meetAndAsk(const char* first, const char* second) {
+        press("BtnFaceToFace", 60);
+        driver.waitFor([&] { return shows("BtnWork1") && shows("BtnWork2"); }, "the questions", 5);
+        EXPECT_EQ(driver.get<Text>("BtnWork1/Face/Text")->text(), first);
+        EXPECT_EQ(driver.get<Text>("BtnWork2/Face/Text")->text(), second);
+    }
+};
+
+class E141002062 : public testing::TestWithParam<bool> {};
+
+// The office: the entrance and the way to the service centre played through, three panorama stops in one run, the
+// meeting, both questions answered, and the way to another place.
+TEST_P(E141002062, VisitsTheOfficeAndAsksBothQuestions) {
+    Visit visit{.viewer = GetParam()};
+    Driver& driver = visit.driver;
+    visit.launch();
+    const Ref<VideoController> visits = visit.visits();
+    visit.press("ButtonCountyOffice");
+    driver.waitFor([&] { return visit.shows("Step1"); }, "the arrival", 5);
+    EXPECT_EQ(driver.get<Text>("TextTitle")->text(), "시·군·구청");
+    EXPECT_TRUE(visit.video()->url().ends_with("/e141002062/video/VideoCountyOfficeGoInside.mp4"));
+    if (!visit.viewer) EXPECT_EQ(litStage(driver), 2);
+    driver.waitFor([&] { return visit.video()->isPaused(); }, "the still", 5);
+    EXPECT_FALSE(visit.shows("BtnEntry")) << "the entry waits for the narration chain";
+
+    visit.press("BtnEntry", 60);
+    driver.waitFor([&] { return visits->countyVideoState == 2; }, "the way to the service centre", 20);
+    EXPECT_TRUE(visit.video()->url().ends_with("VideoCountyOfficeGoServiceCenter.mp4"));
+    visit.press("BtnEntry");
+    driver.waitFor([&] { return visits->countyVideoState == 3; }, "the service centre", 20);
+    EXPECT_EQ(driver.get<Text>("Step1CountyOffice/Header")->text(), "민원실");
+    EXPECT_TRUE(visit.shows("Image360Space"));
+    visit.meetAndAsk("시·군·구청에서 하는 일은 무엇인가요?", "민원이 생기면 어떻게 해결하나요?");
+    EXPECT_EQ(visits->countyVideoState, 5);
+    EXPECT_TRUE(visit.shows("ModelPublicServant"));
+
+    visit.press("BtnWork1");
+    EXPECT_FALSE(visit.shows("BtnWork1"));
+    driver.waitFor(
+        [&] { return driver.get<Text>("Step3ImageText")->text() == "4. 지역의 다양한 시설 관리 및 세금 확보"; },
+        "the fourth work", 60);
+    driver.waitFor([&] { return visit.shows("Step2"); }, "the meeting again", 30);
+    EXPECT_TRUE(visit.shows("BtnWork2"));
+    EXPECT_FALSE(visit.shows("BtnOtherPlace"));
+    visit.press("BtnWork2");
+    EXPECT_EQ(driver.get<Text>("Step3Dialogue/Content")->text(),
+              "민원인이 직접 방문, 전화, 홈페이지 등을 통해 접수하는 것부터 시작\n");
+    visit.press("BtnOtherPlace", 30);
+    driver.waitFor([&] { return visit.shows("PanelVisitSelect"); }, "the choice again", 5);
+    EXPECT_FALSE(visit.shows("WorldCanvasPlay"));
+    EXPECT_EQ(visit.voice(), SO_09_02_01_1);
+
+    visit.leave();
+}
+
+INSTANTIATE_TEST_SUITE_P(, E141002062, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+// The fire station on the screen: three stops, then the first question's fire, honeycomb and emergency exit, each
+// waiting for the pupil's hands, and the fire engines' slides.
+TEST(E141002062Screen, VisitsTheFireStationAndDoesItsWork) {
+    Visit visit{.viewer = false};
+    Driver& driver = visit.driver;
+    visit.launch();
+    const Ref<VideoController> visits = visit.visits();
+    const Ref<StageMenu> bar = driver.get<StageMenu>("Bar");
+    driver.tap(bar->listStageButton[0]->node());
+    driver.waitFor([&] { return visit.shows("BtnEntry"); }, "the entry", 40);
+    EXPECT_EQ(litStage(driver), 1);
+    EXPECT_EQ(visits->fireVideoState, 1);
+    EXPECT_TRUE(visit.video()->url().ends_with("VideoFireStationGoGarage.mp4"));
+
+    visit.press("BtnEntry");
+    driver.wait(6.5f);
+    EXPECT_TRUE(visit.video()->isPlaying()) << "the garage plays for 7 seconds";
+    driver.waitFor([&] { return visit.video()->isPaused(); }, "the garage held", 2);
+    visit.press("BtnEntry");
+    driver.waitFor([&] { return visits->fireVideoState == 3; }, "the equipment", 40);
+    visit.press("BtnEntry");
+    visit.meetAndAsk("소방서에서 하는 일은 무엇인가요?", "소방차의 종류에 대해 알려주세요.");
+    EXPECT_EQ(driver.get<Text>("BtnFaceToFace/Text")->text(), "소방관 만나보기");
+
+    visit.press("BtnWork1");
+    visit.press("BtnFireFighting", 40);
+    EXPECT_TRUE(visit.shows("ObjFire"));
+    driver.waitFor([&] { return !visit.shows("ObjFire"); }, "the fire out", 8);
+    driver.waitFor([&] { return visit.voice() == SO_09_02_09_3; }, "the fire's end", 5);
+    visit.press("BtnHoneycombRecovery", 60);
+    EXPECT_TRUE(visit.shows("ObjHoneyCombInRecoveryBag"));
+    visit.press("BtnRecoverybagSeal", 5);
+    EXPECT_TRUE(visit.shows("ObjHoneyCombInSealedRecoveryBag"));
+    visit.press("BtnDoorClose", 60);
+    driver.wait(5);
+    EXPECT_TRUE(visit.shows("ApartmentSpace")) << "one of the two is not enough";
+    visit.press("BtnBicycle", 5);
+    driver.waitFor([&] { return visit.shows("Step2"); }, "the meeting again", 30);
+    EXPECT_FALSE(visit.shows("ObjBicycle"));
+    EXPECT_EQ(visit.voice(), SO_09_02_07);
+
+    visit.press("BtnWork2");
+    driver.waitFor([&] { return driver.get<Text>("Step3ImageText")->text() == "사다리차"; }, "the last fire engine",
+                   60);
+    visit.press("BtnOtherPlace", 10);
+    driver.waitFor([&] { return visit.shows("PanelVisitSelect"); }, "the choice again", 5);
+}
+
+}  // namespace
+}  // namespace vq::app::e141002062
