@@ -18,7 +18,9 @@ Ref<VideoPlayer> startInViewer(Driver& driver) {
     driver.until("btn_Start", 30);
     driver.tap("btn_Start");
     driver.tap("btn_HMD");
-    return driver.get<VideoPlayer>("Video");
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+    driver.waitFor([&] { return player->isPlaying(); }, "the video to play", 5);
+    return player;
 }
 
 TEST(VideoLesson, EachQualityIsItsOwnFileAndAStoredOneIsNotFetchedAgain) {

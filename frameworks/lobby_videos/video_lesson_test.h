@@ -38,7 +38,8 @@ inline void playVideoLesson(const VideoLesson& lesson, bool isHMD, bool isHigh) 
     ASSERT_TRUE(isInState(CS::LOBBY));
 
     const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
-    EXPECT_TRUE(player->isPlaying());
+    // The file opens beside the frames, which a slow build may outrun.
+    driver.waitFor([&] { return player->isPlaying(); }, "the video to play", 5);
     EXPECT_TRUE(player->url().ends_with(String("/") + lesson.code + "/video/" + file)) << player->url();
     EXPECT_TRUE(driver.find("GlobalButtons/Btn_Exit")->activeInHierarchy());
     EXPECT_FALSE(driver.isVisible("UI_Canvas_2D/btn_Exit")) << "touch no longer reaches the screen's exit";
