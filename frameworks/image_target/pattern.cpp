@@ -69,6 +69,7 @@ void ButtonManager::PrevMarkerIndex() {
     if (!kept().mIsMarkerlessOn || markerless != Markerless::Full) return;
     if (markerIndex > 0) --markerIndex;
     MarkerlessMode(markerIndex);
+    if (steppingHidesControls) MarkerlessModeOff();
 }
 
 void ButtonManager::NextMarkerIndex() {
@@ -79,6 +80,7 @@ void ButtonManager::NextMarkerIndex() {
         return;
     }
     MarkerlessMode(markerIndex);
+    if (steppingHidesControls) MarkerlessModeOff();
 }
 
 void ButtonManager::restoreMarkerlessControls() {
@@ -117,6 +119,17 @@ void showTexture(Ref<Node> target, const Shared<Texture>& texture) {
     } else if (const Ref<RawImage> raw = target->get<RawImage>()) {
         raw->texture = texture;
     }
+}
+
+Vec3 screenTo3D(Ref<Camera> camera, float x, float y, float z) {
+    return camera ? camera->screenToWorld(Vec3(x, y, z)) : Vec3();
+}
+
+Rect bound3D(Ref<Camera> camera, float z) {
+    if (!camera) return {};
+    const Vec3 p0 = screenTo3D(camera, 0, 0, z);
+    const Vec3 p1 = screenTo3D(camera, float(camera->pixelWidth()), float(camera->pixelHeight()), z);
+    return Rect{p0.x, p1.y, p1.x - p0.x, p1.y - p0.y};
 }
 
 void ButtonManager::setPicture(Ref<Node> target, int number) const {

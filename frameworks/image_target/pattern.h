@@ -13,6 +13,18 @@ class PlayManager;
 /// Shows `texture` on the image or raw image of `target`; nothing if either is missing.
 void showTexture(Ref<Node> target, const Shared<Texture>& texture);
 
+/// The world point of the screen point (x, y) at depth z before `camera`, and the world rectangle of its view at that
+/// depth: x at the left edge, y at the top, the height from the bottom edge up to the top.
+Vec3 screenTo3D(Ref<Camera> camera, float x, float y, float z);
+Rect bound3D(Ref<Camera> camera, float z);
+
+/// A lesson's two screen helpers about the camera that `Eye::camera()` names.
+template <class Eye>
+struct ScreenHelpers {
+    static Vec3 screenTo3D(float x, float y, float z) { return image_target::screenTo3D(Eye::camera(), x, y, z); }
+    static Rect bound3D(float z) { return image_target::bound3D(Eye::camera(), z); }
+};
+
 /// Entry `index` of a lesson's table, or an empty one past its ends.
 template <class T>
 T entryOf(const List<T>& table, int index) {
@@ -53,6 +65,7 @@ public:
     Markerless markerless = Markerless::Full;
     bool simulatesAtMarkerIndex = false;  ///< the markerless button's own argument is ignored
     bool markerlessSetsIndex = true;      ///< false leaves `pmIndex` to the found reaction
+    bool steppingHidesControls = false;   ///< the arrows and the button go once a step has shown its marker
     /// The alarm blinks this picture between two entries of `m_ResourcesImages`; a raw image's texture also does.
     Ref<Node> alarmImage;
     int alarmFirst = 0, alarmSecond = 0;
@@ -98,10 +111,10 @@ private:
 
     VQ_EXPOSE(ButtonManager, progressView, mode, helpPopUp, markerlessButton, prevMarkerButton, nextMarkerButton,
               trackableEventHandlerArray, m_ResourcesImages, markerIndex, isCentering, cullingAll, landscapeLeft,
-              waitingShowsMode, markerless, simulatesAtMarkerIndex, markerlessSetsIndex, alarmImage, alarmFirst,
-              alarmSecond, ShowHelp, OnClickBackButton, OnClickExitBtn, WaittingMode, StartMode, MarkerlessMode,
-              MarkerlessModeOff, MarkerlessModeOn, PrevMarkerIndex, NextMarkerIndex, StartMarkerlessAlarm,
-              StopMarkerlessAlarm)
+              waitingShowsMode, markerless, simulatesAtMarkerIndex, markerlessSetsIndex, steppingHidesControls,
+              alarmImage, alarmFirst, alarmSecond, ShowHelp, OnClickBackButton, OnClickExitBtn, WaittingMode, StartMode,
+              MarkerlessMode, MarkerlessModeOff, MarkerlessModeOn, PrevMarkerIndex, NextMarkerIndex,
+              StartMarkerlessAlarm, StopMarkerlessAlarm)
 };
 
 /// The same role in the lessons whose scene names it "UIManager".
@@ -188,6 +201,20 @@ protected:
     void recordLoss();
 
     VQ_EXPOSE(BrannokTrackableEventHandler, imageText, index, buttonManagerName, SetTargetLost)
+};
+
+/// A page whose find stops the alarm and hides the marker-free controls as every handler does, then hands on to the
+/// lesson's `found`; a loss only marks it lost.
+class PageHandler : public BrannokTrackableEventHandler {
+protected:
+    virtual void found() {}
+    void OnTrackingFound() override {
+        stopAlarmAndHideMarkerless();
+        found();
+    }
+    void OnTrackingLost() override { markLost(); }
+
+    VQ_EXPOSE(PageHandler)
 };
 
 }  // namespace vq::app::image_target

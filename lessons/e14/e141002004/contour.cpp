@@ -250,25 +250,12 @@ void MountCtrl_e141002004::puzzleStep() {
     qTouchedNum = -1;
 }
 
-void BrannokTrackableEventHandlerContour_e141002004::OnTrackingFound() {
-    btnMgr->StopMarkerlessAlarm();
-    if (!ButtonManager::kept().mIsMarkerlessOn || isReallyTracked()) btnMgr->MarkerlessModeOff();
+void BrannokTrackableEventHandlerContour_e141002004::found() {
     ButtonManager::kept().mIsMarkerOn = true;
     static_cast<ButtonManager_e141002004&>(*btnMgr).SetPMIndex(index);
     markFound();
 }
 
-Vec3 Global_e141002004::screenTo3D(float x, float y, float z) {
-    const Ref<Camera> camera = Camera::main();
-    return camera ? camera->screenToWorld(Vec3(x, y, z)) : Vec3();
-}
-
-Rect Global_e141002004::bound3D(float z) {
-    const Ref<Camera> camera = Camera::main();
-    const float width = camera ? float(camera->pixelWidth()) : 0, height = camera ? float(camera->pixelHeight()) : 0;
-    const Vec3 p0 = screenTo3D(0, 0, z);
-    const Vec3 p1 = screenTo3D(width, height, z);
-    return Rect{p0.x, p1.y, p1.x - p0.x, p1.y - p0.y};
-}
+Ref<Camera> Global_e141002004::camera() { return Camera::main(); }
 
 }  // namespace vq::app::e141002004

@@ -83,18 +83,16 @@ private:
 };
 
 /// A mountain's page: a find makes its mountain current; a loss sends it before the camera.
-class BrannokTrackableEventHandlerContour_e141002004 : public BrannokTrackableEventHandler {
-    void OnTrackingFound() override;
-    void OnTrackingLost() override { markLost(); }
+class BrannokTrackableEventHandlerContour_e141002004 : public PageHandler {
+    void found() override;
 
     VQ_EXPOSE(BrannokTrackableEventHandlerContour_e141002004)
 };
 
 /// Screen helpers for placing things at a depth before the main camera.
-class Global_e141002004 : public Component {
+class Global_e141002004 : public Component, public ScreenHelpers<Global_e141002004> {
 public:
-    static Vec3 screenTo3D(float x, float y, float z);
-    static Rect bound3D(float z);
+    static Ref<Camera> camera();
 
     VQ_EXPOSE(Global_e141002004)
 };

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e14/e141001004/plants.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e141001004 {
+
+TEST(E141001004, GrowsOnePlantAtATimeAndPausesIt) {
+    Driver driver;
+    driver.launch("e141001004");
+    driver.until("progressView");
+    driver.marker("SC41_006_mark1");
+    driver.until("Plant_0");
+    EXPECT_TRUE(driver.isVisible("Timer_0"));
+    EXPECT_TRUE(driver.isVisible("pauseButton"));
+    EXPECT_FALSE(driver.isVisible("guideObj"));
+    driver.wait(2.5f);
+    EXPECT_TRUE(driver.isVisible("Effect_0"));  // the rain comes at 2 s
+
+    // Another page is ignored while the rice grows, but replaces it once paused.
+    driver.marker("SC41_006_mark2");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Plant_1"));
+    driver.tap("pauseButton");
+    EXPECT_TRUE(driver.isVisible("resumeButton"));
+    const auto rice = driver.get<PlantManager_e141001004>("Plant_0");
+    const float counted = rice->effectTimeCnt;
+    driver.wait(2);
+    EXPECT_FLOAT_EQ(rice->effectTimeCnt, counted);
+    EXPECT_EQ(driver.get<ClipPlayer>("Plant_0/Model/Head_1")->speed, 0);
+    driver.tap("resumeButton");
+    driver.wait(1);
+    EXPECT_GT(rice->effectTimeCnt, counted);
+    driver.tap("pauseButton");
+    driver.marker("-");
+    driver.marker("SC41_006_mark2");
+    driver.until("Plant_1");
+    EXPECT_FALSE(driver.isVisible("Plant_0"));
+    EXPECT_FALSE(driver.isVisible("Timer_0"));
+
+    // At its end the guide, the markerless button and the hint come back.
+    driver.wait(10.5f);
+    EXPECT_TRUE(driver.isVisible("guideObj"));
+    EXPECT_TRUE(driver.isVisible("markerlessButton"));
+    EXPECT_FALSE(driver.isVisible("pauseButton"));
+    EXPECT_EQ(driver.get<UIManager_e141001004>("UIManager")->markerIndex, 1);
+    driver.wait(2.1f);
+    EXPECT_TRUE(driver.get<RawImage>("guideImg")->texture == Assets::find<Texture>("Explain_1"));
+
+    // A lost page sends the plant before the camera.
+    driver.marker("-");
+    driver.wait(3);
+    EXPECT_EQ(driver.find("PlantPivot_1")->parent(), driver.find("CamCenter"));
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(E141001004, ShowsThePersimmonWithoutItsPageAndComparesTwoPlants) {
+    Driver driver;
+    driver.launch("e141001004");
+    driver.get<UIManager_e141001004>("UIManager")->markerIndex = 2;
+    driver.tap("마커 없이 보기");
+    driver.until("Plant_2");
+    EXPECT_TRUE(driver.isVisible("Flower"));
+    const Shared<Material> leaves = Assets::find<Material>("Mat_Leaves");
+    EXPECT_EQ(leaves->texture(), Assets::find<Texture>("Leaves_Green"));
+    driver.wait(5.5f);
+    EXPECT_EQ(leaves->texture(), Assets::find<Texture>("Leaves_Red"));
+    driver.tap("pauseButton");
+    EXPECT_TRUE(driver.isVisible("nextMarkerButton"));
+    EXPECT_EQ(driver.get<Particles>("Plant_2/Model/Snow")->simulationSpeed, 0);
+
+    driver.tap("compareButton");
+    driver.until("Compare");
+    EXPECT_FALSE(driver.isVisible("Plant_2"));
+    EXPECT_TRUE(driver.isVisible("Timer_C"));
+    EXPECT_TRUE(driver.isVisible("info2Img"));
+    driver.marker("SC41_006_mark1");  // no page changes the comparison
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Plant_0"));
+    driver.wait(9);  // the sides' effects come at 7 and 9 s
+    EXPECT_TRUE(driver.isVisible("Effect_R"));
+    EXPECT_TRUE(driver.isVisible("Effect_L"));
+    driver.wait(5);
+    EXPECT_FALSE(driver.isVisible("pauseButton"));
+    driver.tap("observeButton");
+    EXPECT_FALSE(driver.isVisible("Compare"));
+    EXPECT_TRUE(driver.isVisible("progressView"));
+}
+
+}  // namespace vq::app::e141001004
