@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e152001009/ride_tour.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e152001009 {
+namespace {
+
+class E152001009 : public ::testing::Test {
+protected:
+    Driver driver;
+
+    void SetUp() override {
+        driver.launch("e152001009");
+        driver.untilHidden("BackPanel");
+        driver.tap("3D로 보기");
+        driver.untilHidden("Loading");
+        look("StartBtn");
+    }
+    void look(const String& name) {
+        driver.gaze(name);
+        driver.wait(2);
+    }
+    ActiveManager& manager() { return *driver.get<ActiveManager>("Manager"); }
+    Ref<Node> player() { return driver.find("Player"); }
+    float panel() { return driver.get<CanvasGroup>("MainPanel")->alpha(); }
+};
+
+TEST_F(E152001009, TheOpeningThenADropTowerRideThatCarriesThePupilUpAndHome) {
+    driver.waitFor([&] { return panel() == 1; }, "the opening", 5);
+    EXPECT_EQ(
+        driver.get<Text>("MainText")->text(),
+        "놀이공원에 있는 여러 가지 놀이기구를 체험해 \v보면서  \n 놀이기구의 빠르기가 어떻게 다른지 \v알아봅시다.");
+    driver.waitFor([&] { return panel() == 0; }, "the end of the opening", 30);
+    EXPECT_TRUE(manager().BGMSource->isPlaying()) << "the music";
+    EXPECT_TRUE(driver.isVisible("GyroDropRide"));
+
+    look("GyroDropRide");
+    driver.wait(0.5f);
+    EXPECT_EQ(player()->parent(), driver.find("GyroDropPoint"));
+    EXPECT_LT(distance(player()->position(), driver.find("GyroDropPoint")->position()), 0.01f);
+    EXPECT_FALSE(driver.find("Points")->active());
+    EXPECT_TRUE(driver.find("ReplayBtn")->active());
+    EXPECT_EQ(manager().PlaynumIndex, 1);
+    driver.waitFor([&] { return panel() == 1; }, "what to watch for", 5);
+    EXPECT_EQ(driver.get<Text>("MainText")->text(), "드롭타워가 올라갈 때와 내려올 때의 빠르기에 \v대해 확인해봅시다.");
+    driver.wait(0.2f);
+    EXPECT_TRUE(manager().EftSource->isPlaying());
+    driver.wait(12);
+    EXPECT_GT(player()->position().y, 6) << "the ring climbs with the pupil on it";
+
+    look("HouseBtn");
+    driver.wait(1);
+    EXPECT_EQ(player()->parent(), driver.find("HomePoint"));
+    EXPECT_LT(distance(player()->position(), driver.find("HomePoint")->position()), 0.01f);
+    EXPECT_TRUE(driver.find("Points")->active());
+    EXPECT_FALSE(driver.find("ReplayBtn")->active());
+    EXPECT_FALSE(manager().EftSource->isPlaying());
+    EXPECT_EQ(panel(), 0) << "no opening the second time";
+}
+
+TEST_F(E152001009, TheVikingShipSwingsItsLoopingSoundStopsAtHomeAndTheReplayRidesAgain) {
+    driver.waitFor([&] { return panel() == 0 && driver.find("Points")->active(); }, "the park", 40);
+    manager().PlayAgain();  // before any ride: nothing
+    EXPECT_TRUE(driver.find("Points")->active());
+
+    look("VikingRide");
+    driver.wait(4);
+    const Ref<AudioSource> ride = manager().EftSource;
+    EXPECT_TRUE(ride->isPlaying() && ride->loop);
+    const float before = driver.find("VikingPivot")->localEuler().z;
+    driver.wait(2.5f);
+    EXPECT_GT(std::abs(deltaAngle(before, driver.find("VikingPivot")->localEuler().z)), 5) << "the ship swings";
+
+    driver.wait(23);
+    EXPECT_FALSE(ride->loop) << "the ride is over";
+    look("ReplayBtn");
+    driver.turn(0, 40);  // away, or the dwell rides again
+    driver.wait(1.5f);
+    EXPECT_EQ(manager().PlaynumIndex, 2);
+    EXPECT_EQ(player()->parent(), driver.find("VikingPoint"));
+    driver.wait(30);
+    look("HouseBtn");
+    driver.wait(1);
+    EXPECT_TRUE(driver.find("Points")->active());
+
+    // Home in the middle of the roller coaster's climb, while its sound loops.
+    look("RollerCosterRide");
+    driver.wait(5);
+    EXPECT_TRUE(ride->isPlaying() && ride->loop);
+    EXPECT_GT(player()->position().y, 2) << "the car climbs";
+    look("HouseBtn");
+    driver.wait(1);
+    EXPECT_FALSE(ride->isPlaying()) << "the looping ride sound ends at home";
+    EXPECT_FALSE(ride->loop);
+    EXPECT_EQ(player()->parent(), driver.find("HomePoint"));
+
+    look("ExitBtn");
+    driver.untilScene("Main", 5);
+}
+
+}  // namespace
+}  // namespace vq::app::e152001009
