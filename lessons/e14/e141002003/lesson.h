@@ -25,11 +25,9 @@ class MiniMap;
 class ButtonEventHandler : public viewer_scene::ButtonEventHandler {
 public:
     void HandleOver(Ref<Node> sender) override;
-    /// The box colliders of the menu's buttons, all but its last child.
-    void GetChildBoxCollider(bool bShow);
 
 private:
-    VQ_EXPOSE(ButtonEventHandler, GetChildBoxCollider)
+    VQ_EXPOSE(ButtonEventHandler)
 };
 
 /// The place menu, and a place scene: go and stop, the speed, and the clear at the place's marker.

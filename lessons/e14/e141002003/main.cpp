@@ -70,16 +70,6 @@ void ButtonEventHandler::HandleOver(Ref<Node> sender) {
     }
 }
 
-void ButtonEventHandler::GetChildBoxCollider(bool bShow) {
-    if (!m_mainTitle) return;
-    const List<Ref<Node>> children = m_mainTitle->children();
-    for (int index = 0; index + 1 < children.size(); ++index) {
-        for (const Ref<Collider> collider : children[index]->getAll<Collider>()) {
-            if (collider->kind == ColliderKind::Box) collider->setEnabled(bShow);
-        }
-    }
-}
-
 void Handler::start() {
     ButtonEventHandler::start();
     *moveOn = false;
