@@ -69,13 +69,27 @@ Ref<ButtonHandler> ButtonEventHandler::button(int index) const {
     return {};
 }
 
-void ButtonEventHandler::GetChildCollider(bool bShow) {
-    const List<Ref<Node>> children = m_mainTitle->children();
+namespace {
+
+/// Switches the colliders of `kind` on the children of `title`, all but the last.
+void switchChildColliders(Ref<Node> title, ColliderKind kind, bool on) {
+    if (!title) return;
+    const List<Ref<Node>> children = title->children();
     for (int index = 0; index + 1 < children.size(); ++index) {
         for (const Ref<Collider> collider : children[index]->getAll<Collider>()) {
-            if (collider->kind == ColliderKind::Sphere) collider->setEnabled(bShow);
+            if (collider->kind == kind) collider->setEnabled(on);
         }
     }
+}
+
+}  // namespace
+
+void ButtonEventHandler::GetChildCollider(bool bShow) {
+    switchChildColliders(m_mainTitle, ColliderKind::Sphere, bShow);
+}
+
+void ButtonEventHandler::GetChildBoxCollider(bool bShow) {
+    switchChildColliders(m_mainTitle, ColliderKind::Box, bShow);
 }
 
 void ButtonEventHandler::GetChildCapsuleCollider(bool bShow) {

@@ -65,6 +65,8 @@ public:
     virtual void HandleOver(Ref<Node> sender);
     /// The sphere colliders of the title's children, all but the last.
     void GetChildCollider(bool bShow);
+    /// The box colliders of the title's children, all but the last.
+    void GetChildBoxCollider(bool bShow);
     /// The capsule colliders of all the title's children.
     void GetChildCapsuleCollider(bool bShow);
     void DelayFadeOut(String sceneName, float waitTime) { run(DelayFadeOutUpdate(std::move(sceneName), waitTime)); }
@@ -100,7 +102,8 @@ private:
     void handle(Ref<Node> sender) { HandleOver(sender); }
 
     VQ_EXPOSE(ButtonEventHandler, m_buttons, m_popUp2D, m_mainTitle, m_teleport, m_animator, m_stick, m_effect, backKey,
-              exitButtons, GetChildCollider, GetChildCapsuleCollider, DelayFadeOut, CheckingVRMode, DelayPopup)
+              exitButtons, GetChildCollider, GetChildBoxCollider, GetChildCapsuleCollider, DelayFadeOut, CheckingVRMode,
+              DelayPopup)
 };
 
 /// A handler of nothing but the common acts.

@@ -23,11 +23,9 @@ public:
     Ref<Node> m_effect;  ///< the hint of an outside scene
 
     void HandleOver(Ref<Node> sender) override;
-    /// The box colliders of the title's children, all but the last.
-    void GetChildBoxCollider(bool bShow);
 
 private:
-    VQ_EXPOSE(ButtonEventHandler, m_effect, GetChildBoxCollider)
+    VQ_EXPOSE(ButtonEventHandler, m_effect)
 };
 
 struct Conversation;

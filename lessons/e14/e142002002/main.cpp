@@ -66,16 +66,6 @@ void ButtonEventHandler::HandleOver(Ref<Node> sender) {
     if (name == "Loading") fadeTo("02_Stage_Select");
 }
 
-void ButtonEventHandler::GetChildBoxCollider(bool bShow) {
-    if (!m_mainTitle) return;
-    const List<Ref<Node>> children = m_mainTitle->children();
-    for (int index = 0; index + 1 < children.size(); ++index) {
-        for (const Ref<Collider> collider : children[index]->getAll<Collider>()) {
-            if (collider->kind == ColliderKind::Box) collider->setEnabled(bShow);
-        }
-    }
-}
-
 void Handler::start() {
     ButtonEventHandler::start();
     if (m_sceneName == "06_Country_House_Inside") run(CountryIn());

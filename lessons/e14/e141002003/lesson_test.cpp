@@ -1,0 +1,95 @@
+#include "lessons/e14/e141002003/lesson.h"
+#include "frameworks/viewer_scene/viewer_test.h"
+
+namespace vq::app::e141002003 {
+namespace {
+
+class E141002003 : public ViewerLessonTest {
+protected:
+    bool gazeable(const String& name) {
+        const Ref<Node> button = driver.find(name);
+        return button->get<Image>()->enabled() && button->get<Collider>()->enabled();
+    }
+
+    /// Reads the popup, chooses the fastest speed, goes, and looks toward the marker until the place is found.
+    void travelTo(const String& marker, bool stopOnce = false) {
+        dwell("CheckButton");
+        EXPECT_TRUE(driver.isVisible("Map")) << inViewer();
+        EXPECT_FALSE(gazeable("Stop"));
+        dwell("X4");
+        EXPECT_FALSE(gazeable("X4")) << "the chosen speed gives way to its mark";
+        EXPECT_TRUE(driver.find("X4_On")->activeInHierarchy());
+        EXPECT_TRUE(gazeable("X1"));
+        EXPECT_FLOAT_EQ(driver.get<MiniMap>("CamRig")->m_speed, 0.04f);
+        dwell("Go_Forward");
+        EXPECT_TRUE(*moveOn);
+        EXPECT_FALSE(gazeable("Go_Forward"));
+        EXPECT_TRUE(gazeable("Stop"));
+        const Ref<Node> traveller = driver.find("CamRig");
+        const Vec3 from = traveller->position();
+        driver.step();
+        EXPECT_NEAR((traveller->position() - from).length(), 0.04f, 1e-3f) << "0.04 units a frame at X4";
+        Vec3 ahead = Camera::main()->node().forward();
+        ahead.y = 0;
+        EXPECT_NEAR(dot(traveller->position() - from, ahead.normalized()), 0.04f, 1e-3f) << "the way the viewer looks";
+        if (stopOnce) {
+            dwell("Stop");
+            EXPECT_FALSE(*moveOn);
+            EXPECT_TRUE(gazeable("Go_Forward"));
+            EXPECT_FALSE(gazeable("Stop"));
+            const Vec3 stopped = traveller->position();
+            driver.wait(0.5f);
+            EXPECT_EQ(traveller->position(), stopped);
+            dwell("Go_Forward");
+            EXPECT_TRUE(*moveOn);
+        }
+        driver.waitFor(
+            [&] {
+                face(marker);
+                return driver.find("ClearPopup")->activeInHierarchy();
+            },
+            marker, 60);
+        EXPECT_FALSE(*moveOn);
+        EXPECT_FALSE(driver.find("Map")->activeInHierarchy());
+        EXPECT_FALSE(driver.find("Controls")->activeInHierarchy());
+        EXPECT_TRUE(driver.find("Effect")->activeInHierarchy());
+        EXPECT_TRUE(driver.get<AudioSource>("m_ceremony")->isPlaying());
+        EXPECT_FALSE(driver.get<Collider>(marker)->enabled()) << "a marker acts once";
+        lookLevel();
+    }
+
+    /// Degrees below the horizon that the view looks.
+    float pitchDown() {
+        const Vec3 ahead = Camera::main()->node().forward();
+        return toDegrees(std::asin(-ahead.y));
+    }
+
+    /// Looks up from the controls at the feet to the horizon.
+    void lookLevel() { driver.turn(0, pitchDown()); }
+};
+
+TEST_P(E141002003, FindsTheThreePlacesByTheMapAndLeaves) {
+    enter("e141002003");
+    dwell("CheckButton");
+    EXPECT_TRUE(driver.isVisible("School_Btn"));
+    dwell("PostOffice_Btn");
+    EXPECT_FALSE(driver.get<Collider>("School_Btn")->enabled()) << "a chosen place turns the menu off";
+    untilClear("04_Post");
+    travelTo("Post_Office_Location_Effect", true);
+    dwell("Front_Btn");
+    untilClear("05_Hospital");
+    travelTo("Hospital_Location_Effect");
+    dwell("Front_Btn");
+    untilClear("03_School");
+    travelTo("School_Location_Effect");
+    dwell("Back_Btn");
+    untilClear("02_Stage_Select");
+    EXPECT_FALSE(driver.find("Popup")->activeInHierarchy()) << "the menu shows at once on a later visit";
+    dwell("Exit_Btn");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E141002003, testing::Bool(), modeName);
+
+}  // namespace
+}  // namespace vq::app::e141002003
