@@ -86,6 +86,11 @@ Routine GazeButton::arm() {
     ActiveBtn();
 }
 
+void GazeButton::ClickDisable() {
+    if (selectedSprite) selectedSprite->hide();
+    if (initSprite) initSprite->show();
+}
+
 void GazeButton::ActiveBtn() {
     if (selectedFx) selectedFx->show();
     node().setLayer(insideLayer());
@@ -107,6 +112,11 @@ void GazeButton::Run() {
 Routine GazeButton::DelayStart() {
     co_await seconds(pressDelay);
     pressed();
+}
+
+void GazeButton::pressed() {
+    onPress();
+    if (hideOnPress) node().hide();
 }
 
 // The exit button.

@@ -75,6 +75,7 @@ public:
     String clip = "클릭01";      ///< played when chosen; empty plays nothing
     bool clearOnEnable = false;  ///< may be chosen again each time it is shown
     bool pressedLook = true;     ///< the chosen look and the outline switch off when chosen
+    bool hideOnPress = false;    ///< it goes away when chosen
     bool isClicked = false;
     Event<> onPress;
 
@@ -83,20 +84,22 @@ public:
     void Run() override;
     /// Makes it choosable now: the hint shows and the ring finds it.
     void ActiveBtn();
+    /// Shows its resting look again after a wrong choice; it stays spent.
+    void ClickDisable();
 
 protected:
     void wake() override;
     void onEnable() override;
     void setHighlighted(bool on);
-    virtual void pressed() { onPress(); }
+    virtual void pressed();
 
 private:
     Routine arm();
     Routine DelayStart();
 
     VQ_EXPOSE(GazeButton, highlight, outline_Mat, plate, outline, selectedFx, initSprite, selectedSprite, arming,
-              armDelay, pressDelay, clip, clearOnEnable, pressedLook, isClicked, onPress, Run, VizoOn, VizoOff,
-              ActiveBtn)
+              armDelay, pressDelay, clip, clearOnEnable, pressedLook, hideOnPress, isClicked, onPress, Run, VizoOn,
+              VizoOff, ActiveBtn, ClickDisable)
 };
 
 /// Leaves the lesson from any scene: releases the lesson's package and common object, then exits after 1.5 s.

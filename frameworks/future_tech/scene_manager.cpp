@@ -150,7 +150,7 @@ Routine FilmScene::startRoutine() {
     video->play();
     co_await seconds(filmTime);
     video->pause();
-    co_await seconds(0.7f);
+    co_await seconds(afterFilm);
     Scenes::load(nextScene);
 }
 

@@ -74,13 +74,14 @@ private:
 /// A scene that shows its film for `filmTime` seconds, whatever the film's length, and goes on to `nextScene`.
 class FilmScene : public FutureSceneManager {
 public:
-    float filmTime = 21;  ///< seconds
+    float filmTime = 21;     ///< seconds
+    float afterFilm = 0.7f;  ///< seconds from the pause to the next scene
     String nextScene;
 
 protected:
     Routine startRoutine() override;
 
-    VQ_EXPOSE(FilmScene, filmTime, nextScene)
+    VQ_EXPOSE(FilmScene, filmTime, afterFilm, nextScene)
 };
 
 /// The path of one of the lesson's videos in the media cache.

@@ -1,0 +1,78 @@
+#include "lessons/c00/c000300006/aicare.h"
+#include "frameworks/future_tech/pupil_test.h"
+
+namespace vq::app::c000300006 {
+
+class AICareInEachMode : public FuturePupil, public testing::WithParamInterface<const char*> {
+protected:
+    int mission() { return common()->Scene3Score(); }
+
+    void chooseFor(const String& name, int score, float timeout = 60) {
+        choose(name, timeout);
+        driver.waitFor([&] { return mission() == score; }, name + "'s points", 15);
+    }
+};
+
+TEST_P(AICareInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
+    begin("c000300006", GetParam());
+    playOpeningAndCapsules("Aicare_Scene_2", "Aicare_Scene_3");
+    const int capsules = common()->Scene2Score();
+
+    // Two orders: the wrong robot or work costs, the right ones earn; works of neither robot count as wrong.
+    chooseFor("robot_Right", -20, 40);
+    chooseFor("robot_Left", 30);
+    chooseFor("Work_2", 25, 20);
+    for (const char* work : {"Work_1", "Work_3", "Work_6"}) chooseFor(work, mission() + 10, 20);
+    chooseFor("robot_Right", 105, 30);
+    for (const char* work : {"Work_0", "Work_4", "Work_7"}) chooseFor(work, mission() + 10, 20);
+    driver.untilScene("Aicare_Scene_4", 15);
+
+    // The robot, a wrong and a right function, the second question, the speaker.
+    choose("robot_Trigger", 20);
+    chooseFor("Function1_1", 125, 30);
+    chooseFor("Function1_0", 155, 10);
+    chooseFor("Function2_1", 185, 30);
+    choose("speaker_Trigger", 20);
+    driver.untilScene("Aicare_Scene_5", 20);
+    driver.untilScene("Aicare_Scene_6", 25);
+
+    // The emergency: a question, the six things in the bag, the ambulance, the second question.
+    chooseFor("Function1_0", 215, 30);
+    for (int i = 0; i < 6; ++i) chooseFor("objTrigger_" + toText(i), 225 + 10 * i, 30);
+    EXPECT_TRUE(driver.find("bagIcon_5")->activeInHierarchy()) << "each thing found fills its place in the bag";
+    chooseFor("Function2_1", 305, 40);
+    driver.untilScene("Aicare_Scene_7", 20);
+    driver.untilScene("Aicare_Scene_8", 15);
+
+    driver.waitFor([&] { return driver.find("rank")->activeInHierarchy(); }, "the stamp", 20);
+    driver.wait(2.5f);
+    EXPECT_EQ(driver.text("score3Text"), "305");
+    EXPECT_EQ(driver.text("totalText"), toText(capsules + 305));
+    EXPECT_TRUE(driver.isVisible("rankS"));
+    driver.untilScene("Main", 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AICareInEachMode, testing::Values("Btn_2D", "Btn_VR"));
+
+}  // namespace vq::app::c000300006
+
+namespace vq::app::c000300006 {
+
+class AICareSearch : public FuturePupil {};
+
+TEST_F(AICareSearch, TimeRunsOutOnTheThingsNotFoundAndTheSecondQuestionStillComes) {
+    begin("c000300006", "Btn_2D");
+    common()->setScene3Score(100);
+    Scenes::load("Aicare_Scene_6");
+    driver.untilScene("Aicare_Scene_6");
+    choose("Function1_0", 30);
+    choose("objTrigger_0", 30);
+    EXPECT_EQ(common()->Scene3Score(), 140);
+    driver.turn(0, 60);  // nobody looks for the rest
+    driver.waitFor([&] { return !driver.find("bagCanvas")->activeInHierarchy(); }, "the end of the search", 25);
+    EXPECT_FALSE(driver.find("objTrigger_1")->activeInHierarchy()) << "what was not found can no longer be found";
+    driver.waitFor([&] { return armed("Function2_1"); }, "the second question", 30);
+    EXPECT_EQ(common()->Scene3Score(), 140);
+}
+
+}  // namespace vq::app::c000300006
