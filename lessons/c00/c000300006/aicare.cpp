@@ -26,8 +26,7 @@ static void restoreAll(const List<Ref<GazeButton>>& buttons) {
     for (const Ref<GazeButton>& button : buttons) button->ClickDisable();
 }
 
-/// A wrong answer among function buttons: points off, then the chosen one looks as before but stays spent.
-static Routine wrongFunction(List<Ref<GazeButton>> buttons, Ref<Text> scoreText) {
+Routine wrongFunction(List<Ref<GazeButton>> buttons, Ref<Text> scoreText) {
     FutureSceneManager::addScene3Score(-10, scoreText);
     play("실패");
     co_await seconds(1);
@@ -174,22 +173,6 @@ Routine c000300006_AICare4Manager::AICare4Trigger_C() {
     armAll(function1Btn);
 }
 
-void c000300006_AICare4Manager::Function1Click(int index) {
-    if (index == 0) {
-        run(Function1Right());
-    } else {
-        run(wrongFunction(function1Btn, scoreText));
-    }
-}
-
-void c000300006_AICare4Manager::Function2Click(int index) {
-    if (index == 1) {
-        run(Function2Right());
-    } else {
-        run(wrongFunction(function2Btn, scoreText));
-    }
-}
-
 Routine c000300006_AICare4Manager::Function1Right() {
     AddScore(30);
     play("정답");
@@ -260,22 +243,6 @@ Routine c000300006_AICare6Manager::AICareScene6Start() {
     scaleTo(function1Canvas, 0.4f);
     co_await seconds(0.5f);
     armAll(function1Btn);
-}
-
-void c000300006_AICare6Manager::Function1Click(int index) {
-    if (index == 0) {
-        run(Function1Right());
-    } else {
-        run(wrongFunction(function1Btn, scoreText));
-    }
-}
-
-void c000300006_AICare6Manager::Function2Click(int index) {
-    if (index == 1) {
-        run(Function2Right());
-    } else {
-        run(wrongFunction(function2Btn, scoreText));
-    }
 }
 
 Routine c000300006_AICare6Manager::Function1Right() {

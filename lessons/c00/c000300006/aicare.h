@@ -10,6 +10,9 @@ namespace vq::app::c000300006 {
 
 using namespace future_tech;
 
+/// A wrong answer among function buttons: points off, then the chosen one looks as before but stays spent.
+Routine wrongFunction(List<Ref<GazeButton>> buttons, Ref<Text> scoreText);
+
 /// Scene 3: two orders, each answered with a robot and then three of its works.
 class c000300006_AICare3Manager : public FutureSceneManager {
 public:
@@ -69,8 +72,8 @@ public:
 
     void AICare4Trigger() { run(AICare4Trigger_C()); }
     void Function2Start() { run(Function2Start_C()); }
-    void Function1Click(int index);
-    void Function2Click(int index);
+    void Function1Click(int index) { run(index == 0 ? Function1Right() : wrongFunction(function1Btn, scoreText)); }
+    void Function2Click(int index) { run(index == 1 ? Function2Right() : wrongFunction(function2Btn, scoreText)); }
     void SpeakerTrigger();
     void AddScore(int score) { addScene3Score(score, scoreText); }
 
@@ -131,8 +134,8 @@ public:
     int objCount = 6;  ///< objects still to find
     Ref<AudioSource> sirenSound;
 
-    void Function1Click(int index);
-    void Function2Click(int index);
+    void Function1Click(int index) { run(index == 0 ? Function1Right() : wrongFunction(function1Btn, scoreText)); }
+    void Function2Click(int index) { run(index == 1 ? Function2Right() : wrongFunction(function2Btn, scoreText)); }
     void Anim550Frame();
     void Anim550FrameAfter();
     void ObjSelected(int index);
