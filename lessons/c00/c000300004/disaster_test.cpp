@@ -35,6 +35,7 @@ TEST_P(DisasterInEachMode, PlaysByGazeFromTheChoiceToTheEnd) {
     const char* sites[] = {"vitalOffice", "vitalApt", "vitalSubway", "vitalSchool"};
     for (int i = 0; i < 4; ++i) {
         choose(String(sites[i]) + "/Point", 20);
+        EXPECT_FALSE(driver.find(String(sites[i]) + "/Flare")->activeInHierarchy()) << "the site's flare has flown";
         EXPECT_TRUE(driver.isVisible("video" + toText(i + 1) + "Canvas"));
         chooseFor("video" + toText(i + 1) + "CanvasBtn", 30 * (i + 1), 20);
         EXPECT_EQ(driver.get<Text>("scoreCanvas/scoreText")->text(), toText(30 * (i + 1)));
