@@ -19,6 +19,15 @@ Routine CaptureController::capture() {
     if (optionalExcludeObject) optionalExcludeObject->show();
 }
 
+Routine VideoReady(Ref<VideoPlayer> videoPlayer) {
+    const int64_t noted = videoPlayer->frame();
+    while (videoPlayer->frame() == noted) {
+        if (!videoPlayer->isPlaying()) videoPlayer->play();
+        co_await seconds(0.01f);
+    }
+    videoPlayer->pause();
+}
+
 void AudioTextController::wake() {
     audioSourceVoice = node().get<AudioSource>();
     audioSourceVoice->loop = false;

@@ -371,7 +371,7 @@ Task<> MainController::backToWeather() {
     videoPlayer->setUrl(clipUlleungdoToDokdo);
     videoPlayer->node().show();
     videoPlayer->setFrame(1285);
-    run(VideoReady(videoPlayer));
+    run(stage_menu::VideoReady(videoPlayer));
 }
 
 // A capture is taken by the base's handler of the same button.
@@ -791,15 +791,6 @@ Routine MainController::StartVideoDokdoView() {
     co_await untilStopped();
     isDokdoVideoView = true;
     SetGameState(eDOKDO_ENTER);
-}
-
-Routine MainController::VideoReady(Ref<VideoPlayer> video) {
-    const int64_t noted = video->frame();
-    while (video->frame() == noted) {
-        if (!video->isPlaying()) video->play();
-        co_await seconds(0.01f);
-    }
-    video->pause();
 }
 
 }  // namespace vq::app::e151002073

@@ -250,7 +250,6 @@ public:
     Routine StartVideoUlleungdoToDokdoFail();
     Routine StartVideoDokdoView();
     Routine StartVideoDokdoBg();
-    Routine VideoReady(Ref<VideoPlayer> videoPlayer);
     void ToggleVideoSpeed();
     void ResetVideoSpeed();
     void OnStageChanged(int StageNum) override;

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/stage_menu/vr_lesson_test.h"
+#include "lessons/e15/e152002071/government_tour.h"
+
+namespace vq::app::e152002071 {
+namespace {
+using enum EGameState;
+
+bool shows(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+Ref<VideoPlayer> tour(Driver& driver) { return driver.get<VideoPlayer>("VideoPG"); }
+
+// A short video stands in for the front camera while a test runs.
+struct FaceCamera {
+    FaceCamera() {
+        VideoClip face;
+        face.caption = "얼굴";
+        face.seconds = 30;
+        Files::writeText(Storage::path("face.mp4"), face.encodeStandIn());
+    }
+    void plugIn() const { Settings::set("camera_file", Storage::path("face.mp4")); }
+    ~FaceCamera() { Settings::set("camera_file", ""); }
+};
+
+class E152002071 : public testing::TestWithParam<bool> {};
+
+// The tour from the entrance to the bedroom, each room a still of the one video with its caption, minimap and way
+// on; then the activity with Pavrel, its photo and the way back.
+TEST_P(E152002071, ToursTheBuildingAndTakesThePhoto) {
+    const bool viewer = GetParam();
+    Driver driver;
+    const FaceCamera camera;
+    driver.launch("e152002071");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("CanvasIntro"));
+    driver.until("3D로 보기", 10);
+    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+    driver.waitFor([&] { return shows(driver, "PanelSelectMenu"); }, "the main menu", 5);
+    driver.step();
+    EXPECT_EQ(Stereo::enabled(), viewer);
+    EXPECT_NE(driver.get<Text>("PanelDialogue/Board/Text")->text().find("상해 임시정부에 가다!"), String::npos);
+    Pupil pupil{driver, viewer};
+
+    pupil.press("ButtonSelectShanghaiPG");
+    driver.waitFor([&] { return shows(driver, "VideoPG"); }, "the entrance", 5);
+    driver.wait(5);
+    EXPECT_FALSE(shows(driver, "CanvasMove0")) << "the way on waits for the entrance's words";
+    EXPECT_TRUE(tour(driver)->isPaused()) << "a still";
+    driver.waitFor([&] { return shows(driver, "CanvasMove0"); }, "the way into the building", 25);
+    const List<std::tuple<String, int64_t, String, int>> rooms{
+        {"ButtonEntranceToMeetingRoom", 968, "회의실", 1},
+        {"ButtonMeetingRoomToKitchen", 1780, "주방", 2},
+        {"ButtonKitchenToPavrelOffice", 2482, "", 3},
+        {"ButtonPavrelOfficeToGovernmentOffice", 3004, "정부 집무실", 4},
+        {"ButtonGovernmentOfficeToBedroom", 4222, "침실", 5}};
+    for (const auto& [button, frame, caption, arrow] : rooms) {
+        pupil.press(button);
+        driver.waitFor([&] { return shows(driver, "PanelPosition"); }, caption, 3);
+        if (!caption.empty()) EXPECT_EQ(driver.get<Text>("PanelPosition/Board/Text")->text(), caption);
+        EXPECT_GE(tour(driver)->frame(), frame);
+        EXPECT_LT(tour(driver)->frame(), frame + 10) << "held on the room";
+        EXPECT_TRUE(shows(driver, "Minimap/Board/Plan/Arrow" + std::to_string(arrow)));
+        driver.gaze("PanelPosition");
+        driver.wait(20);
+    }
+    EXPECT_EQ(driver.get<Image>("Minimap/Board/Plan")->sprite()->name(), "floor_3f");
+    pupil.press("ButtonBedroomToExit");
+    driver.waitFor([&] { return shows(driver, "PanelSelectMenu"); }, "the menu after the bedroom", 5);
+    EXPECT_FALSE(shows(driver, "VideoPG"));
+
+    pupil.press("ButtonSelectPavrel");
+    driver.waitFor([&] { return shows(driver, "PavrelActivity"); }, "Pavrel's video", 5);
+    driver.step();
+    EXPECT_FALSE(Stereo::enabled()) << "his video is watched on the screen";
+    driver.waitFor([&] { return shows(driver, "ButtonTakePicture"); }, "the live picture", 60);
+    EXPECT_TRUE(shows(driver, "PanelPictureLarge"));
+    driver.step();
+    EXPECT_FALSE(driver.get<FrontCameraCapture>("Live")->isCameraStarted()) << "a device without a camera";
+    driver.tap("ButtonTakePicture");
+    EXPECT_TRUE(shows(driver, "PanelPictureLarge")) << "asks again, and stays on the live view";
+    EXPECT_FALSE(shows(driver, "ButtonMenuSelectMenu"));
+    camera.plugIn();
+    driver.tap("ButtonTakePicture");
+    driver.waitFor([&] { return driver.get<FrontCameraCapture>("Live")->isCameraStarted(); }, "the camera", 3);
+    driver.tap("ButtonTakePicture");
+    EXPECT_TRUE(shows(driver, "PanelPictureAll/Frame/Face"));
+    EXPECT_TRUE(driver.get<RawImage>("PanelPictureAll/Frame/Face")->texture) << "the frozen photo";
+    driver.step();
+    driver.step();
+    EXPECT_FALSE(driver.get<CaptureController>("Main Camera")->lastSaved().empty()) << "saved with Pavrel";
+    EXPECT_EQ(Stereo::enabled(), viewer);
+    if (viewer) {
+        pupil.press("ButtonMenuSelectMenu");
+    } else {
+        driver.tap("ButtonMenuSelectMenu");
+    }
+    driver.waitFor([&] { return shows(driver, "PanelSelectMenu"); }, "the menu after the photo", 5);
+    pupil.press("ButtonMenuExit");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, E152002071, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
+
+}  // namespace
+}  // namespace vq::app::e152002071
