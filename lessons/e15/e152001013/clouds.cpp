@@ -1,0 +1,294 @@
+#include "lessons/e15/e152001013/clouds.h"
+
+namespace vq::app::e152001013 {
+
+namespace {
+const Color darkCloud{0.4f, 0.4f, 0.4f, 1}, lightCloud{0.8f, 0.8f, 0.8f, 1};
+
+Routine clickSound(Ref<AudioSource> source, Shared<AudioClip> clip) {
+    source->setClip(clip);
+    source->play();
+    co_await nextFrame();
+}
+}  // namespace
+
+// ---- the markers
+
+void MarkerTrackingManager::wake() { arCam->imageTargetEvent.add({this, &MarkerTrackingManager::TargetContentShow}); }
+
+void MarkerTrackingManager::onDestroy() {
+    if (arCam) arCam->imageTargetEvent.remove({this, &MarkerTrackingManager::TargetContentShow});
+}
+
+void MarkerTrackingManager::TargetContentShow(Ref<ImageTarget> target) {
+    const int marker = target ? MarkerTrackableBehaviour.indexOf(target) : -1;
+    if (marker == 0) {
+        CloudList[0]->Play();
+        Cloudclear = true;
+        run(coNarPlay(Cloudfirst[0]));
+    } else if ((marker == 1 || marker == 2) && Cloudclear) {
+        CloudList[marker]->Play();
+    } else if (marker == 1 || marker == 2) {
+        run(marker == 1 ? coRainCanvasShow() : coSnowCanvasShow());
+        ArCamZoomRotation::Instance()->OnClickARContentClose();
+    } else {
+        for (int i = 0; i < MarkerTrackableBehaviour.size() && i < CloudList.size(); ++i) CloudList[i]->Stop();
+    }
+}
+
+Routine MarkerTrackingManager::coNarPlay(Shared<AudioClip> clip) {
+    co_await seconds(2);
+    NarSource->stop();
+    NarSource->setClip(clip);
+    NarSource->play();
+    co_await nextFrame();
+}
+
+Routine MarkerTrackingManager::showMessage(Ref<CanvasGroup> message, float hold) {
+    tween::fade(message, 1, 0.2f);
+    co_await seconds(hold);
+    tween::fade(message, 0, 0.2f);
+    co_await nextFrame();
+}
+
+void ObjectLookAtcam::update() {
+    const Ref<ArCamZoomRotation> camera = ArCamZoomRotation::Instance();
+    if (!LookObject || !camera) return;
+    LookObject->lookAt(camera->node().position());
+    LookObject->setRotation(LookObject->rotation() * Quat::euler(90, 0, 0));
+}
+
+void UILookAtCam::update() {
+    const Ref<ArCamZoomRotation> camera = ArCamZoomRotation::Instance();
+    if (!uiRect || !camera) return;
+    uiRect->lookAt(camera->node().position());
+    uiRect->setRotation(uiRect->rotation() * Quat::euler(0, 180, 0));
+}
+
+// ---- the ordinary cloud
+
+void Normalcloud::arrowTo(float height, float time) { tween::moveLocalY(TempArrow, height, time); }
+
+void Normalcloud::UpButton() {
+    static constexpr float heights[] = {0, 26, 18, 9, -8, -16, -25, -40, -43, -43};
+    if (Upindex >= 9) return;  // the up control is hidden at the top
+    Fillvalue = temperatureFillImage->fillAmount();
+    run(cobuttonsoundPlay(ButtonclickSound));
+    const int level = ++Upindex;
+    tween::fill(temperatureFillImage, Fillvalue - 0.04f, 0.5f);
+    hightup = CamDummy->localPosition().y;
+    if (!expansioncheck) tween::moveLocalY(CamDummy, hightup + 0.4f, 0);
+    cloudParticle->size = FloatRange(1, float(level));
+    run(TextCanvasshow());
+    logInfo("{0}", level);
+    hide(waterparticles);
+    waterparticles[level]->show();
+    if (level == 1) {
+        cloudParticle->color = Color(0.8f, 0.8f, 0.8f, 0.25f);
+        Airobj->hide();
+        downbtn->show();
+    }
+    if (level == 2) run(coNarPlay(cloudnar[1]));
+    if (level == 9) {
+        Upbtn->hide();
+        run(HomeButtonBlink());
+    }
+    arrowTo(heights[level], level == 9 ? 0.2f : 0.01f);
+}
+
+void Normalcloud::DownButton() {
+    static constexpr float heights[] = {35, 26, 18, 9, -8, -16, -25, -40, -43};
+    if (Upindex <= 0) return;  // the down control is hidden at the bottom
+    Fillvalue = temperatureFillImage->fillAmount();
+    const float arrow = TempArrow->localPosition().y;
+    run(cobuttonsoundPlay(ButtonclickSound));
+    const int level = --Upindex;
+    tween::fill(temperatureFillImage, Fillvalue + 0.04f, 0.01f);
+    arrowTo(arrow + 8.2f);
+    hightdown = CamDummy->localPosition().y;
+    if (!expansioncheck) tween::moveLocalY(CamDummy, hightdown - 0.4f, 0);
+    cloudParticle->size = FloatRange(1, float(level));
+    hide(waterparticles);
+    waterparticles[level]->show();
+    if (level == 0) {
+        downbtn->hide();
+        Airobj->show();
+        tween::fill(temperatureFillImage, 0.65f, 0.01f);
+        cloudParticle->size = FloatRange(0, 0);
+    }
+    if (level == 8) Upbtn->show();
+    arrowTo(heights[level]);
+    run(TextCanvasshow());
+}
+
+Routine Normalcloud::TextCanvasshow() {
+    if (Upindex == 9) {
+        tween::fade(Textcanvas, 1, 1);
+        co_await seconds(3);
+    }
+    tween::fade(Textcanvas, 0, 0.5f);
+    co_await nextFrame();
+}
+
+Routine Normalcloud::HomeButtonBlink() {
+    while (Upindex == 9) {
+        tween::fade(blinkhomebutton, 1, 0.5f);
+        co_await seconds(0.5f);
+        tween::fade(blinkhomebutton, 0, 0.6f);
+        co_await seconds(0.6f);
+    }
+    tween::fade(blinkhomebutton, 0, 0.3f);
+}
+
+Routine Normalcloud::coNarPlay(Shared<AudioClip> clip) {
+    co_await seconds(1);
+    cloudaudio->setClip(clip);
+    cloudaudio->play();
+    logInfo("나레이션 재생");
+    co_await until([voice = cloudaudio] { return !voice->isPlaying(); });
+    tween::fade(Textcanvas, 0, 0.5f);
+    co_await nextFrame();
+}
+
+Routine Normalcloud::cobuttonsoundPlay(Shared<AudioClip> clip) { return clickSound(Buttonaudio, clip); }
+
+void Normalcloud::HomeButton() {
+    run(cobuttonsoundPlay(ButtonclickSound));
+    CamDummy->setLocalPosition({0.19f, 1.435586f, 0.1939946f});
+    Upindex = 0;
+    cloudParticle->size = FloatRange(0);
+    downbtn->hide();
+    temperatureFillImage->setFillAmount(0.65f);
+    Upbtn->show();
+    tween::fade(Textcanvas, 0, 0.5f);
+    Airobj->show();
+    cloudaudio->stop();
+    hide(Magnifier, waterparticle);
+    expansionindex = 0;
+    ArCamera->orthographicSize = 5;
+    arrowTo(28);
+    gExpansionButton->show();
+    gShrinkButton->hide();
+    expansioncheck = false;
+}
+
+void Normalcloud::ExpansionButton() {
+    expansioncheck = true;
+    ArCamera->orthographic = true;
+    if (++expansionindex != 1) return;
+    ExpansionCanvas->node().hide();
+    show(waterparticle, gShrinkButton);
+    gExpansionButton->hide();
+    ArCamera->orthographicSize = 2.8f;
+}
+
+void Normalcloud::ShrinkButton() {
+    if (--expansionindex != 0) return;
+    cloudParticle->size = FloatRange(0, float(Upindex));
+    hide(waterparticle, gShrinkButton);
+    expansioncheck = false;
+    ArCamera->orthographicSize = float(orthographicSize);
+    ExpansionCanvas->node().show();
+    gExpansionButton->show();
+}
+
+// ---- the rain and the snow
+
+Routine FallingCloud::coNarPlay(Shared<AudioClip> clip, bool logged) {
+    co_await seconds(1);
+    audio->setClip(clip);
+    audio->play();
+    if (logged) logInfo("나레이션 재생");
+    co_await nextFrame();
+}
+
+Routine FallingCloud::cobuttonsoundPlay(Shared<AudioClip> clip) { return clickSound(Buttonaudio, clip); }
+
+void FallingCloud::HomeButton() {
+    run(cobuttonsoundPlay(ButtonclickSound));
+    // The fall would start again at the sequence's next step, and the magnifier would stay on.
+    sequence.stop();
+    expansioncheck = false;
+    ArCamera->orthographic = false;
+    cloud->color = lightCloud;
+    audio->stop();
+    fall->stop();
+    gExpansionButton->show();
+    hide(gShrinkButton, waterparticle);
+    expansionindex = 0;
+    ArCamera->orthographicSize = 5;
+    homeExtra();
+}
+
+void FallingCloud::ExpansionButton() {
+    expansioncheck = true;
+    ArCamera->orthographic = true;
+    ++expansionindex;
+    if (expansionindex == 2) {
+        ArCamera->orthographicSize = 2.8f;
+    } else if (expansionindex == 1) {
+        show(waterparticle, gShrinkButton);
+        ArCamera->orthographicSize = 3;
+        cloud->size = FloatRange(20);
+        firstStepIn();
+        gExpansionButton->hide();
+    }
+}
+
+void FallingCloud::ShrinkButton() {
+    const int before = expansionindex--;
+    if (before == 2) {
+        ArCamera->orthographicSize = 3.5f;
+    } else if (before == 1) {
+        hide(waterparticle, gShrinkButton);
+        ArCamera->orthographicSize = 5;
+        ArCamera->orthographic = false;
+        expansioncheck = false;
+        cloud->size = outSize();
+        gExpansionButton->show();
+        lastStepOut();
+    }
+}
+
+void RainCloud::update() {
+    if (expansioncheck && calderCamera) calderCamera->node().setLocalPosition({0.7f, 2.5f, -20});
+}
+
+void RainCloud::Play() {
+    run(coNarPlay(rainNar[0], true));
+    cloudDummy->show();
+    sequence.start(*this, coRaincloud());
+}
+
+Routine RainCloud::coRaincloud() {
+    cloud->color = darkCloud;
+    co_await seconds(12);
+    run(coNarPlay(rainNar[1], true));
+    co_await seconds(4);
+    fall->play();
+    co_await seconds(2);
+    RainParticle->show();
+    run(coNarPlay(rainNar[2], true));
+    logInfo("비구름 시작합니다");
+}
+
+void SnowCloud::Play() { sequence.start(*this, coSnowcloud()); }
+
+Routine SnowCloud::coSnowcloud() {
+    run(coNarPlay(SnowNar, false));
+    cloud->color = darkCloud;
+    co_await seconds(9);
+    fall->play();
+    co_await nextFrame();
+    logInfo("눈구름 시작합니다");
+}
+
+void SnowCloud::SnowExpansionButton() {
+    run(cobuttonsoundPlay(ButtonclickSound));
+    snowexp = !snowexp;
+    expansion->setActive(snowexp);
+    tween::scale(ScaleUpcloudobj, snowexp ? 0.8f : 0.2f, 0.2f);
+    cloud->size = snowexp ? FloatRange(50) : FloatRange(1, 10);
+}
+
+}  // namespace vq::app::e152001013

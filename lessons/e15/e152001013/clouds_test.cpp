@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e152001013/clouds.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e152001013 {
+namespace {
+
+class E152001013 : public ::testing::Test {
+protected:
+    Driver driver;
+
+    void SetUp() override {
+        driver.launch("e152001013");
+        driver.until("Btn_Quit");
+    }
+    Normalcloud& normal() { return *driver.get<Normalcloud>("Normal"); }
+    RainCloud& rain() { return *driver.get<RainCloud>("Rain"); }
+    /// Closes the content that is open, then shows that marker alone.
+    void show(const String& marker) {
+        if (driver.isVisible("Btn_CloseContent")) {
+            driver.tap("Btn_CloseContent");
+            driver.wait(0.5f);
+        }
+        driver.marker("-");
+        driver.wait(1.5f);
+        driver.marker(marker);
+        driver.wait(1.5f);
+    }
+};
+
+TEST_F(E152001013, TheRainWaitsForTheCloudThenFallsAndHomeStopsIt) {
+    EXPECT_EQ(Screen::requestedOrientation(), Orientation::Portrait);
+    show("Cloud_Rain");
+    EXPECT_GT(driver.get<CanvasGroup>("FirstMsg_Rain")->alpha(), 0.9f) << "the ordinary cloud comes first";
+    EXPECT_FALSE(driver.find("RainUI")->activeInHierarchy()) << "the content closed at once";
+    driver.wait(2.5f);
+    EXPECT_EQ(driver.get<CanvasGroup>("FirstMsg_Rain")->alpha(), 0);
+
+    show("Cloud_Normal");
+    EXPECT_TRUE(driver.find("Clouds")->get<MarkerTrackingManager>()->Cloudclear);
+    show("Cloud_Rain");
+    EXPECT_EQ(rain().cloud->color, Color(0.4f, 0.4f, 0.4f, 1)) << "the cloud darkens";
+    driver.wait(17);
+    EXPECT_TRUE(rain().fall->isPlaying());
+    EXPECT_TRUE(driver.find("Puddle")->active());
+
+    driver.tap("Expand_Rain");
+    EXPECT_TRUE(driver.get<Camera>("OrbitCamera")->orthographic);
+    EXPECT_EQ(driver.get<Camera>("OrbitCamera")->orthographicSize, 3);
+    EXPECT_TRUE(driver.find("RainCloseDrops")->active());
+    driver.tap("Home_Rain");
+    EXPECT_FALSE(rain().fall->isEmitting());
+    EXPECT_FALSE(driver.find("Puddle")->active());
+    EXPECT_FALSE(rain().expansioncheck) << "home ends the magnifier";
+    EXPECT_FALSE(driver.get<Camera>("OrbitCamera")->orthographic);
+}
+
+TEST_F(E152001013, HomeDuringTheRainSequenceKeepsTheSkyDry) {
+    show("Cloud_Normal");
+    show("Cloud_Rain");
+    driver.wait(3);
+    driver.tap("Home_Rain");
+    driver.wait(20);
+    EXPECT_FALSE(rain().fall->isEmitting()) << "the stopped sequence does not start the rain";
+    EXPECT_FALSE(driver.find("Puddle")->active());
+}
+
+TEST_F(E152001013, TheCloudRisesLevelByLevelToTheTopAndHomeBringsItDown) {
+    show("Cloud_Normal");
+    const float start = driver.find("CamDummy")->localPosition().y;
+    for (int level = 1; level <= 9; ++level) {
+        driver.tap("UpBtn");
+        driver.wait(0.6f);
+        if (level == 1) EXPECT_TRUE(driver.find("DownBtn")->active());
+    }
+    EXPECT_EQ(normal().Upindex, 9);
+    EXPECT_NEAR(driver.find("CamDummy")->localPosition().y, start + 3.6f, 0.01f);
+    EXPECT_FALSE(driver.find("UpBtn")->active());
+    EXPECT_TRUE(driver.find("Drops_9")->active());
+    EXPECT_FALSE(driver.find("Drops_8")->active());
+    EXPECT_NEAR(normal().temperatureFillImage->fillAmount(), 0.65f - 9 * 0.04f, 0.01f) << "colder up high";
+    EXPECT_NEAR(driver.find("TempArrow")->localPosition().y, -43, 0.5f);
+    driver.wait(1);
+    EXPECT_GT(driver.get<CanvasGroup>("TopText")->alpha(), 0.9f);
+
+    driver.tap("DownBtn");
+    driver.wait(1.5f);
+    EXPECT_TRUE(driver.find("UpBtn")->active());
+    EXPECT_EQ(driver.get<CanvasGroup>("HomeBlink")->alpha(), 0) << "the blink stops below the top";
+
+    driver.tap("Expand_Normal");
+    driver.tap("UpBtn");
+    driver.wait(0.6f);
+    EXPECT_NEAR(driver.find("CamDummy")->localPosition().y, start + 3.2f, 0.01f) << "the magnifier holds the cloud";
+    driver.tap("Home_Normal");
+    EXPECT_EQ(normal().Upindex, 0);
+    EXPECT_FALSE(driver.find("DownBtn")->active());
+    EXPECT_NEAR(driver.find("CamDummy")->localPosition().y, start, 0.01f);
+    EXPECT_FALSE(driver.find("Magnifier")->active());
+}
+
+}  // namespace
+}  // namespace vq::app::e152001013
