@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e14/e141002001/maps.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e141002001 {
+
+namespace {
+
+bool titleShows(Driver& driver, const char* texture) {
+    return driver.get<RawImage>("observer_title")->texture == Assets::find<Texture>(texture);
+}
+
+}  // namespace
+
+TEST(E141002001, MakesAClayMapAndLightsIt) {
+    Driver driver;
+    driver.launch("e141002001");
+    driver.marker("SO41_001_mark1");
+    driver.until("ClayRoot");
+    EXPECT_TRUE(titleShows(driver, "Title_Clay"));
+    driver.tap("clayEventBtn");
+    const auto clay = driver.get<ClayMapManager_e141002001>("ClayRoot");
+    for (int tap = 0; tap < 5; ++tap) driver.tap("Clay");
+    EXPECT_EQ(clay->clayTouchCnt, 5);
+    EXPECT_FALSE(clay->GetEventClearState(0));
+    driver.tap("Clay");  // the sixth brings the step picture
+    EXPECT_TRUE(driver.isVisible("clay_step_1"));
+    driver.wait(2.2f);
+    driver.until("ClayMap02_C");
+    driver.tap("ClayMap02_C");
+    EXPECT_EQ(clay->clayMapSelectNum, 1);
+    // The sun page finishes at once.
+    driver.marker("SO41_001_mark4");
+    driver.wait(0.2f);
+    EXPECT_TRUE(clay->GetEventClearState(2));
+    EXPECT_EQ(driver.get<Renderer>("Surface")->material()->texture(), Assets::find<Texture>("ClayMapSunTex_2"));
+    EXPECT_TRUE(driver.isVisible("Btn_Replay"));
+    EXPECT_TRUE(titleShows(driver, "Title_Sun"));
+    driver.tap("Btn_Break");
+    EXPECT_TRUE(driver.isVisible("clay_destroyObj"));
+    driver.wait(1.6f);
+    driver.tap("Btn_EventEnd");
+    EXPECT_FALSE(driver.isVisible("ClayRoot"));
+    EXPECT_TRUE(driver.isVisible("progressView"));
+    EXPECT_TRUE(titleShows(driver, "Title_First"));
+}
+
+TEST(E141002001, NarratesTheOldMapAndDrivesThroughTheModernOne) {
+    Driver driver;
+    driver.launch("e141002001");
+    driver.marker("SO41_001_mark2");
+    driver.until("DaeDong");
+    EXPECT_TRUE(titleShows(driver, "Title_DaeDong"));
+    EXPECT_TRUE(driver.get<Image>("observer_info")->sprite() == Assets::find<Texture>("Sprite_6"));
+    driver.marker("SO41_001_mark3");  // the old map keeps the screen
+    driver.wait(16);
+    EXPECT_FALSE(driver.isVisible("Modern"));
+    EXPECT_TRUE(driver.get<Image>("observer_info")->sprite() == Assets::find<Texture>("Sprite_7"));
+    EXPECT_TRUE(driver.isVisible("endButton"));
+    driver.marker("-");
+    driver.tap("endButton");
+    EXPECT_FALSE(driver.isVisible("DaeDong"));
+    EXPECT_TRUE(driver.isVisible("markerlessButton"));
+    EXPECT_TRUE(titleShows(driver, "Title_End"));
+    driver.wait(2.1f);
+    EXPECT_TRUE(titleShows(driver, "Explain_1"));
+
+    driver.tap("markerlessButton");
+    driver.until("ClayRoot");
+    driver.tap("nextMarkerButton");  // the clay model gives way; the old map hides the arrows
+    driver.until("DaeDong");
+    EXPECT_FALSE(driver.isVisible("ClayRoot"));
+    EXPECT_FALSE(driver.isVisible("nextMarkerButton"));
+    driver.until("endButton");
+    driver.tap("endButton");
+
+    driver.marker("SO41_001_mark3");
+    driver.until("Modern");
+    driver.until("Car", 6);
+    EXPECT_FALSE(driver.isVisible("Anim_1"));
+    driver.until("Anim_2", 8);
+    driver.until("endButton", 6);
+    EXPECT_TRUE(driver.isVisible("Map_2"));
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::e141002001
