@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e152001010/weathering.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e152001010 {
+namespace {
+
+class E152001010 : public ::testing::Test {
+protected:
+    Driver driver;
+
+    void SetUp() override {
+        driver.launch("e152001010");
+        driver.until("Btn_Quit");
+        driver.marker("Pagoda");
+        driver.wait(8);
+        EXPECT_TRUE(driver.get<Outline>("Glass")->enabled()) << "the case glows after the opening";
+        driver.tap("Glass");
+        driver.wait(1.2f);
+    }
+    changectrl& lesson() { return *driver.get<changectrl>("Lesson"); }
+    float group(const String& name) { return driver.get<CanvasGroup>(name)->alpha(); }
+    bool on(const String& name) { return driver.find(name)->active(); }
+};
+
+TEST_F(E152001010, AcidRainWearsThePagodaAndTheBeforeAndAfterButtonsShowIt) {
+    EXPECT_FALSE(lesson().Isglass);
+    EXPECT_FALSE(on("GlassCase"));
+    EXPECT_EQ(group("MenuGroup"), 1);
+
+    driver.tap("Btn_Rain");
+    EXPECT_EQ(lesson().state, 3);
+    EXPECT_NE(driver.get<Text>("StateText")->text().find("산성비"), String::npos);
+    driver.wait(3);
+    EXPECT_TRUE(driver.get<Particles>("AcidRain")->isEmitting());
+    EXPECT_EQ(driver.get<Renderer>("Wongak")->sharedMaterial()->name(), "PagodaWet");
+    driver.wait(11);
+    EXPECT_TRUE(on("WongakBroken"));
+    EXPECT_FALSE(on("Wongak"));
+    EXPECT_EQ(group("BtnGroup"), 1);
+    driver.tap("Btn_Before/Press");
+    EXPECT_TRUE(on("Wongak"));
+    EXPECT_TRUE(on("Btn_Before/Lit"));
+    driver.tap("Btn_After/Press");
+    EXPECT_TRUE(on("WongakBroken"));
+    EXPECT_FALSE(on("Wongak"));
+
+    driver.wait(7.5f);
+    driver.tap("Btn_AddExplain");
+    EXPECT_TRUE(driver.isVisible("AddCanvas"));
+    EXPECT_EQ(driver.get<Text>("AddText")->text(), driver.get<mediactrl>("Lesson")->addexplain[0]);
+    driver.wait(16.5f);
+    EXPECT_FALSE(on("AddCanvas")) << "the extra explanation closes itself";
+
+    // Sunlight and then the birds: the comparison opens, and the birds leave their stains.
+    driver.tap("Btn_Reset");
+    driver.wait(0.3f);
+    EXPECT_FALSE(on("Btn_Compare"));
+    driver.tap("Btn_Sun");
+    driver.wait(10.5f);
+    EXPECT_EQ(group("BtnGroup"), 1);
+    driver.tap("Btn_Reset");
+    driver.wait(0.3f);
+    driver.tap("Btn_Bird");
+    driver.wait(0.3f);
+    EXPECT_TRUE(on("Btn_Compare"));
+    EXPECT_FALSE(on("WongakBroken")) << "a new condition starts afresh";
+    driver.wait(2);
+    EXPECT_TRUE(on("Pigeon_0"));
+    EXPECT_FALSE(on("Pigeon_4"));
+    driver.wait(14);
+    EXPECT_FALSE(on("Pigeon_0")) << "they have flown";
+    EXPECT_NEAR(driver.get<Renderer>("Birdshit2")->material()->color().a, 0.5f, 0.02f);
+    driver.tap("Btn_Before/Press");
+    EXPECT_EQ(driver.get<Renderer>("Birdshit2")->material()->color().a, 0);
+}
+
+TEST_F(E152001010, TheCaseKeepsTheRainAndTheBirdsOff) {
+    driver.tap("Btn_Glass");  // the case goes back on
+    EXPECT_TRUE(lesson().Isglass);
+    driver.tap("Btn_Rain");
+    driver.wait(4);
+    EXPECT_FALSE(driver.get<Particles>("AcidRain")->isEmitting()) << "no rain inside the case";
+    EXPECT_EQ(group("BtnGroup"), 0);
+    EXPECT_FALSE(on("Btn_Glass"));
+    driver.tap("Btn_Reset");
+    driver.wait(0.3f);
+    driver.tap("Btn_Bird");
+    driver.wait(3);
+    EXPECT_FALSE(on("Pigeon_0")) << "no birds at the case";
+}
+
+}  // namespace
+}  // namespace vq::app::e152001010
