@@ -1,0 +1,95 @@
+#include "lessons/e14/e142002005/lesson.h"
+#include "frameworks/viewer_scene/viewer_test.h"
+
+namespace vq::app::e142002005 {
+namespace {
+
+class E142002005 : public ViewerLessonTest {
+protected:
+    bool gazeable(const String& marker) { return driver.find(marker)->get<Collider>()->enabled(); }
+    float x(const String& name) { return driver.find(name)->position().x; }
+    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
+};
+
+TEST_P(E142002005, WalksToTheStopWatchesTheBusesAndLeaves) {
+    enter("e142002005");
+    EXPECT_TRUE(driver.isVisible("Popup"));
+    EXPECT_FALSE(gazeable("ConePoint"));
+    dwell("Check_Btn");
+    EXPECT_FALSE(shown("Popup"));
+    EXPECT_TRUE(shown("Heading"));
+    EXPECT_TRUE(gazeable("ConePoint"));
+
+    // The two friends walk until they reach the shelter, whose door opens before the next scene.
+    const float door = x("GlassDoor");
+    dwell("ConePoint");
+    EXPECT_FALSE(shown("Heading"));
+    EXPECT_FALSE(gazeable("ConePoint"));
+    driver.waitFor([&] { return x("GlassDoor") < door - 0.5f; }, "the shelter's door open", 15);
+    untilClear("Scene02");
+
+    dwell("Check_Btn");
+    EXPECT_TRUE(shown("Menu"));
+    const float minji = x("Minji");
+    dwell("ConePoint");
+    EXPECT_FALSE(shown("Menu")) << "the marker takes the ways on away";
+    EXPECT_LT(x("Minji"), minji);
+    untilClear("Scene03");
+
+    // The buses come in turn, each halting at the stop, and the third one never shows.
+    dwell("Check_Btn");
+    EXPECT_TRUE(shown("Bus1"));
+    driver.wait(8);
+    const float halted = x("Bus1");
+    EXPECT_GT(halted, -8.0f);
+    EXPECT_LT(halted, 0.0f);
+    driver.wait(3);
+    EXPECT_FLOAT_EQ(x("Bus1"), halted) << "a bus that met the stop stands for good";
+    driver.waitFor([&] { return shown("Bus2"); }, "the second bus", 20);
+    EXPECT_FALSE(shown("Bus1"));
+    driver.waitFor([&] { return shown("LowBus"); }, "the low-floor bus", 20);
+    EXPECT_FALSE(shown("Bus3"));
+    const Vec3 chair = driver.find("WheelChair")->position();
+    driver.waitFor([&] { return driver.find("WheelChair")->position() != chair; }, "the wheelchair boarding", 30);
+    EXPECT_FALSE(shown("Bus3"));
+    untilClear("Scene05");
+
+    // Here the confirmation sets the grandmother walking, and the marker shows later.
+    dwell("Check_Btn");
+    EXPECT_FALSE(gazeable("ConePoint"));
+    driver.wait(9);
+    EXPECT_FALSE(gazeable("ConePoint"));
+    driver.waitFor([&] { return gazeable("ConePoint"); }, "the marker", 5);
+    dwell("ConePoint");
+    untilClear("Scene06");
+    driver.wait(20);
+    EXPECT_EQ(Scenes::activeName(), "Scene06");
+    driver.untilScene("Scene07", 15);
+    untilClear("Scene07");
+
+    dwell("Check_Btn");
+    dwell("Start_Btn");
+    untilClear("02_MainMenu");
+    EXPECT_FALSE(shown("Popup")) << "the menu comes back without its popup";
+    dwell("Exit_Btn");
+    driver.untilScene("Main");
+}
+
+TEST_P(E142002005, TheBackKeyLeavesDuringTheBusSequence) {
+    enter("e142002005");
+    dwell("Check_Btn");
+    dwell("ConePoint");
+    untilClear("Scene02");
+    dwell("Check_Btn");
+    dwell("ConePoint");
+    untilClear("Scene03");
+    dwell("Check_Btn");
+    driver.wait(5);
+    driver.key("Escape");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E142002005, testing::Bool(), modeName);
+
+}  // namespace
+}  // namespace vq::app::e142002005
