@@ -9,6 +9,22 @@ protected:
     bool gazeable(const String& marker) { return driver.find(marker)->get<Collider>()->enabled(); }
     float x(const String& name) { return driver.find(name)->position().x; }
     bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+    /// From the grandmother's scene: its confirmation sets her walking and the marker shows later; the marker leads
+    /// to the closing narration, which goes on to the last scene by itself.
+    void toTheEnd() {
+        dwell("Check_Btn");
+        EXPECT_FALSE(gazeable("ConePoint"));
+        driver.wait(9);
+        EXPECT_FALSE(gazeable("ConePoint"));
+        driver.waitFor([&] { return gazeable("ConePoint"); }, "the marker", 5);
+        dwell("ConePoint");
+        untilClear("Scene06");
+        driver.wait(20);
+        EXPECT_EQ(Scenes::activeName(), "Scene06");
+        driver.untilScene("Scene07", 15);
+        untilClear("Scene07");
+    }
 };
 
 TEST_P(E142002005, WalksToTheStopWatchesTheBusesAndLeaves) {
@@ -54,18 +70,19 @@ TEST_P(E142002005, WalksToTheStopWatchesTheBusesAndLeaves) {
     EXPECT_FALSE(shown("Bus3"));
     untilClear("Scene05");
 
-    // Here the confirmation sets the grandmother walking, and the marker shows later.
+    toTheEnd();
+
+    // The end offers the ride in the low-floor bus, which leads on to the grandmother's scene.
     dwell("Check_Btn");
-    EXPECT_FALSE(gazeable("ConePoint"));
-    driver.wait(9);
-    EXPECT_FALSE(gazeable("ConePoint"));
-    driver.waitFor([&] { return gazeable("ConePoint"); }, "the marker", 5);
+    dwell("LowBus_Btn");
+    untilClear("Scene04");
+    dwell("Check_Btn");
+    const float boarding = x("Minji");
     dwell("ConePoint");
-    untilClear("Scene06");
-    driver.wait(20);
-    EXPECT_EQ(Scenes::activeName(), "Scene06");
-    driver.untilScene("Scene07", 15);
-    untilClear("Scene07");
+    EXPECT_FALSE(shown("Menu"));
+    EXPECT_LT(x("Minji"), boarding);
+    untilClear("Scene05");
+    toTheEnd();
 
     dwell("Check_Btn");
     dwell("Start_Btn");
