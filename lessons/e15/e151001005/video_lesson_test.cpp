@@ -1,25 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "common/vr/menu_lesson_test.h"
 #include "lessons/e15/e151001005/video_lesson.h"
-#include "tools/drive/driver.h"
 
 namespace vq::app::e151001005 {
 namespace {
 
-class E151001005 : public testing::Test {
+class E151001005 : public VrMenuLessonTest {
 protected:
     void enter(const String& mode) {
-        driver.launch("e151001005");
-        driver.untilHidden("BackPanel");
-        driver.tap(mode);
-        driver.untilHidden("Loading");
-        dwellOn("StartBtn");
+        VrMenuLessonTest::enter("e151001005", mode);
         driver.until("startbtn");
-    }
-
-    void dwellOn(const String& name) {
-        driver.gaze(name);
-        driver.wait(2);
     }
 
     bool playing(int n) { return driver.get<VideoPlayer>(formatText("Video_{0}", n))->isPlaying(); }
@@ -43,8 +34,6 @@ protected:
         EXPECT_FALSE(driver.isVisible("backbtn"));
         driver.waitFor([&] { return narrating().empty(); }, "the end of the narration", 20);
     }
-
-    Driver driver;
 };
 
 TEST_F(E151001005, ThePupilWatchesTheIntroductionAndEveryExperimentByGaze) {

@@ -1,25 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "common/vr/menu_lesson_test.h"
 #include "lessons/e15/e151002002/peninsula_map.h"
-#include "tools/drive/driver.h"
 
 namespace vq::app::e151002002 {
 namespace {
 
-class E151002002 : public testing::Test {
+class E151002002 : public VrMenuLessonTest {
 protected:
     void enter(const String& mode) {
-        driver.launch("e151002002");
-        driver.untilHidden("BackPanel");
-        driver.tap(mode);
-        driver.untilHidden("Loading");
-        dwellOn("StartBtn");
+        VrMenuLessonTest::enter("e151002002", mode);
         driver.until("Item_MOUNTAINOUS");
-    }
-
-    void dwellOn(const String& name) {
-        driver.gaze(name);
-        driver.wait(2);
     }
 
     /// Into a region from its category, until its buttons are offered.
@@ -35,8 +26,6 @@ protected:
         return voice->isPlaying() && voice->clip() ? voice->clip()->name() : "";
     }
     String video() { return driver.get<VideoPlayer>("Video")->url(); }
-
-    Driver driver;
 };
 
 TEST_F(E151002002, ARegionFliesInWithItsVideoAndNarrationAndBackAndHomeLeadOut) {

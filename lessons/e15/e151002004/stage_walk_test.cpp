@@ -1,26 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "common/vr/menu_lesson_test.h"
 #include "lessons/e15/e151002004/stage_walk.h"
-#include "tools/drive/driver.h"
 
 namespace vq::app::e151002004 {
 namespace {
 
-class E151002004 : public testing::Test {
+class E151002004 : public VrMenuLessonTest {
 protected:
     void SetUp() override {
-        driver.launch("e151002004");
-        driver.untilHidden("BackPanel");
-        driver.tap("3D로 보기");
-        driver.untilHidden("Loading");
-        dwellOn("StartBtn");
+        enter("e151002004");
         driver.until("Tour1");
     }
 
-    void dwellOn(const String& name) {
-        driver.gaze(name);
-        driver.wait(2);
-    }
     /// Also while its panel is faded out.
     String subtitle() { return driver.get<Text>("NarrationText")->text(); }
     void untilSubtitle(const String& text, float timeout = 60) {
@@ -32,8 +24,6 @@ protected:
         driver.waitFor([&] { return !player().isMove; }, "the end of the walk", timeout);
     }
     bool inHall() { return driver.find("Hall")->active() && !player().isMove; }
-
-    Driver driver;
 };
 
 TEST_F(E151002004, TheTyphoonTourLeadsAlongTheSafeStreetAndShutsTheWindow) {

@@ -1,28 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "common/vr/menu_lesson_test.h"
 #include "engine/core/settings.h"
 #include "lessons/e15/e151002005/law_quiz.h"
-#include "tools/drive/driver.h"
 #include "tools/drive/scripted_server.h"
 
 namespace vq::app::e151002005 {
 namespace {
 
-class E151002005 : public testing::Test {
+class E151002005 : public VrMenuLessonTest {
 protected:
     void SetUp() override {
-        driver.launch("e151002005");
-        driver.untilHidden("BackPanel");
-        driver.tap("3D로 보기");
-        driver.untilHidden("Loading");
-        dwellOn("StartBtn");
+        enter("e151002005");
         driver.until("Pick_0");
     }
 
-    void dwellOn(const String& name) {
-        driver.gaze(name);
-        driver.wait(2);
-    }
     LawInLivingManager& stage() { return *driver.get<LawInLivingManager>(); }
     QuizController& quiz() { return *driver.get<QuizController>(); }
     bool buzzersOn() { return stage().objBuzzers[0]->get<Collider>()->enabled(); }
@@ -36,8 +28,6 @@ protected:
                        60);
     }
     String points(int contestant) { return driver.get<Text>(formatText("Points_{0}", contestant))->text(); }
-
-    Driver driver;
 };
 
 TEST_F(E151002005, ThePupilTakesASeatAnswersByBuzzerAndScoresOncePerQuiz) {

@@ -1,26 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "common/vr/menu_lesson_test.h"
 #include "lessons/e15/e152001009/ride_tour.h"
-#include "tools/drive/driver.h"
 
 namespace vq::app::e152001009 {
 namespace {
 
-class E152001009 : public ::testing::Test {
+class E152001009 : public VrMenuLessonTest {
 protected:
-    Driver driver;
-
-    void SetUp() override {
-        driver.launch("e152001009");
-        driver.untilHidden("BackPanel");
-        driver.tap("3D로 보기");
-        driver.untilHidden("Loading");
-        look("StartBtn");
-    }
-    void look(const String& name) {
-        driver.gaze(name);
-        driver.wait(2);
-    }
+    void SetUp() override { enter("e152001009"); }
     ActiveManager& manager() { return *driver.get<ActiveManager>("Manager"); }
     Ref<Node> player() { return driver.find("Player"); }
     float panel() { return driver.get<CanvasGroup>("MainPanel")->alpha(); }
@@ -35,7 +23,7 @@ TEST_F(E152001009, TheOpeningThenADropTowerRideThatCarriesThePupilUpAndHome) {
     EXPECT_TRUE(manager().BGMSource->isPlaying()) << "the music";
     EXPECT_TRUE(driver.isVisible("GyroDropRide"));
 
-    look("GyroDropRide");
+    dwellOn("GyroDropRide");
     driver.wait(0.5f);
     EXPECT_EQ(player()->parent(), driver.find("GyroDropPoint"));
     EXPECT_LT(distance(player()->position(), driver.find("GyroDropPoint")->position()), 0.01f);
@@ -49,7 +37,7 @@ TEST_F(E152001009, TheOpeningThenADropTowerRideThatCarriesThePupilUpAndHome) {
     driver.wait(12);
     EXPECT_GT(player()->position().y, 6) << "the ring climbs with the pupil on it";
 
-    look("HouseBtn");
+    dwellOn("HouseBtn");
     driver.wait(1);
     EXPECT_EQ(player()->parent(), driver.find("HomePoint"));
     EXPECT_LT(distance(player()->position(), driver.find("HomePoint")->position()), 0.01f);
@@ -64,7 +52,7 @@ TEST_F(E152001009, TheVikingShipSwingsItsLoopingSoundStopsAtHomeAndTheReplayRide
     manager().PlayAgain();  // before any ride: nothing
     EXPECT_TRUE(driver.find("Points")->active());
 
-    look("VikingRide");
+    dwellOn("VikingRide");
     driver.wait(4);
     const Ref<AudioSource> ride = manager().EftSource;
     EXPECT_TRUE(ride->isPlaying() && ride->loop);
@@ -74,28 +62,28 @@ TEST_F(E152001009, TheVikingShipSwingsItsLoopingSoundStopsAtHomeAndTheReplayRide
 
     driver.wait(23);
     EXPECT_FALSE(ride->loop) << "the ride is over";
-    look("ReplayBtn");
+    dwellOn("ReplayBtn");
     driver.turn(0, 40);  // away, or the dwell rides again
     driver.wait(1.5f);
     EXPECT_EQ(manager().PlaynumIndex, 2);
     EXPECT_EQ(player()->parent(), driver.find("VikingPoint"));
     driver.wait(30);
-    look("HouseBtn");
+    dwellOn("HouseBtn");
     driver.wait(1);
     EXPECT_TRUE(driver.find("Points")->active());
 
     // Home in the middle of the roller coaster's climb, while its sound loops.
-    look("RollerCosterRide");
+    dwellOn("RollerCosterRide");
     driver.wait(5);
     EXPECT_TRUE(ride->isPlaying() && ride->loop);
     EXPECT_GT(player()->position().y, 2) << "the car climbs";
-    look("HouseBtn");
+    dwellOn("HouseBtn");
     driver.wait(1);
     EXPECT_FALSE(ride->isPlaying()) << "the looping ride sound ends at home";
     EXPECT_FALSE(ride->loop);
     EXPECT_EQ(player()->parent(), driver.find("HomePoint"));
 
-    look("ExitBtn");
+    dwellOn("ExitBtn");
     driver.untilScene("Main", 5);
 }
 

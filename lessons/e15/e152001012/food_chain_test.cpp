@@ -1,26 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "common/vr/menu_lesson_test.h"
 #include "lessons/e15/e152001012/food_chain.h"
-#include "tools/drive/driver.h"
 
 namespace vq::app::e152001012 {
 namespace {
 
-class E152001012 : public ::testing::Test {
+class E152001012 : public VrMenuLessonTest {
 protected:
-    Driver driver;
-
     void SetUp() override {
-        driver.launch("e152001012");
-        driver.untilHidden("BackPanel");
-        driver.tap("3D로 보기");
-        driver.untilHidden("Loading");
-        look("StartBtn");
+        enter("e152001012");
         driver.until("Select_0", 5);
-    }
-    void look(const String& name) {
-        driver.gaze(name);
-        driver.wait(2);
     }
     void arrive() {
         driver.waitFor([&] { return !driver.get<PlayerController>()->isMove; }, "the arrival", 5);
@@ -31,18 +21,18 @@ protected:
 };
 
 TEST_F(E152001012, TheRaccoonFindsItsFoodsAndItsChainEndsWithTheEagle) {
-    look("Select_0");
+    dwellOn("Select_0");
     arrive();
     EXPECT_TRUE(driver.isVisible("FoodPanel_0"));
     EXPECT_FALSE(driver.find("FoodPanel_1")->active());
     EXPECT_TRUE(driver.find("Character_0")->active());
     EXPECT_NEAR(distance(driver.find("Player")->position(), driver.find("Viewpoint")->position()), 0, 0.01f);
 
-    look("Food_너구리_5");
+    dwellOn("Food_너구리_5");
     EXPECT_EQ(message(), "너구리는 개구리를 먹지 않습니다.");
     EXPECT_TRUE(driver.find("Eagle")->active()) << "the eagle comes for the raccoon";
 
-    look("MovePoint_2");
+    dwellOn("MovePoint_2");
     arrive();
     EXPECT_NEAR(distance(driver.find("Player")->position(), driver.find("Point_2")->position()), 0, 0.01f);
     EXPECT_TRUE(driver.find("Name_2")->active());
@@ -51,18 +41,18 @@ TEST_F(E152001012, TheRaccoonFindsItsFoodsAndItsChainEndsWithTheEagle) {
     EXPECT_FALSE(driver.find("HideName_0")->active());
 
     // Three of the four foods: slots 1, 8 and 7.
-    for (const int food : {0, 1, 2}) look("Food_너구리_" + toText(food));
+    for (const int food : {0, 1, 2}) dwellOn("Food_너구리_" + toText(food));
     EXPECT_TRUE(marked(1) && marked(8) && marked(7));
     EXPECT_FALSE(marked(0));
     EXPECT_TRUE(driver.isVisible("EatImage_7")) << "the last one's picture";
     EXPECT_FALSE(driver.find("EatImage_1")->active());
 
-    look("ChainBtn");
+    dwellOn("ChainBtn");
     EXPECT_TRUE(driver.isVisible("FoodChainCanvas"));
     EXPECT_FALSE(driver.find("ChainMsg_0")->active()) << "the chain is not complete yet";
-    look("ChainClose");
+    dwellOn("ChainClose");
 
-    look("Food_너구리_3");
+    dwellOn("Food_너구리_3");
     EXPECT_TRUE(marked(0));
     driver.wait(5.3f);
     EXPECT_TRUE(driver.isVisible("EagleCanvas"));
@@ -73,37 +63,37 @@ TEST_F(E152001012, TheRaccoonFindsItsFoodsAndItsChainEndsWithTheEagle) {
     driver.wait(1.2f);
     EXPECT_TRUE(driver.find("Body_0")->active());
 
-    look("ChainBtn");
+    dwellOn("ChainBtn");
     EXPECT_TRUE(driver.isVisible("ChainMsg_0"));
     EXPECT_FALSE(driver.find("EndArrow")->active()) << "two chains are still open";
 }
 
 TEST_F(E152001012, EachAnimalRefusesWithItsOwnWordsAndTheMarksOutliveARestart) {
-    look("Select_1");
+    dwellOn("Select_1");
     arrive();
     for (const auto& [food, text] :
          {std::pair{6, "다람쥐는 풀을 먹지 않습니다."}, {3, "다람쥐는 물고기를 먹지 않습니다."}}) {
-        look("Food_다람쥐_" + toText(food));
+        dwellOn("Food_다람쥐_" + toText(food));
         EXPECT_EQ(message(), text);
     }
-    look("Food_다람쥐_1");
+    dwellOn("Food_다람쥐_1");
     EXPECT_TRUE(marked(3));
     EXPECT_FALSE(driver.find("MsgBox")->active());
 
-    look("HomeBtn");
-    look("StartBtn");
+    dwellOn("HomeBtn");
+    dwellOn("StartBtn");
     driver.until("Select_2", 5);
     EXPECT_TRUE(marked(3)) << "eaten marks stay";
     EXPECT_FALSE(driver.find("FoodPanel_1")->active());
     EXPECT_NEAR(distance(driver.find("Player")->position(), Vec3::zero), 0, 0.01f);
-    look("Select_2");
+    dwellOn("Select_2");
     arrive();
-    look("Food_뱀_0");
+    dwellOn("Food_뱀_0");
     EXPECT_EQ(message(), "뱀은 메뚜기를 먹지 않습니다.");
     driver.wait(3.2f);
     EXPECT_FALSE(driver.find("MsgBox")->active()) << "the message goes by itself";
 
-    look("ExitBtn");
+    dwellOn("ExitBtn");
     driver.untilScene("Main", 5);
 }
 
