@@ -87,6 +87,16 @@ void ClipPlayer::reset() {
     sample();
 }
 
+void ClipPlayer::stepFrame() {
+    const Shared<AnimationClip> clip = current_ ? current_ : find("");
+    if (!clip || !(frameRate > 0)) return;
+    current_ = clip;
+    const double whole = puppet_->length(clip);
+    time_ += 1.0 / frameRate;
+    if (!(clip->loop && !once) && time_ > whole) time_ = whole;
+    sample();
+}
+
 void ClipPlayer::advance(float seconds) {
     const double passed = double(seconds) * speed;
     if (!playing_ || !std::isfinite(passed)) return;

@@ -19,6 +19,7 @@ public:
     bool playOnEnable = true;
     bool once = false;  ///< even a looping clip stops at its end
     float speed = 1;
+    float frameRate = 30;  ///< frames a second, for `stepFrame`
 
     /// An empty name is the default clip. One that is playing already goes on.
     void play(const String& name) { crossFade(name, 0); }
@@ -31,6 +32,9 @@ public:
     void sample();
     /// Stops, and shows the first pose of that clip.
     void reset();
+    /// Shows the pose one frame on from where the clip stands, without playing it: a clip driven frame by frame.
+    /// It stays on the last frame, unless it loops.
+    void stepFrame();
 
     bool isPlaying(const String& name = "") const;
     /// Seconds into the current clip.
@@ -45,7 +49,8 @@ public:
 
     void playDefault() { play(""); }
     void playClip(const String& name) { play(name); }
-    VQ_EXPOSE(ClipPlayer, clips, defaultClip, playOnEnable, once, speed, playDefault, playClip, stop, rewind, reset)
+    VQ_EXPOSE(ClipPlayer, clips, defaultClip, playOnEnable, once, speed, frameRate, playDefault, playClip, stop, rewind,
+              reset, stepFrame)
 
 private:
     void onEnable() override;

@@ -161,6 +161,21 @@ TEST_F(ClipTest, AClipPlayerStopsAtTheEndAndResets) {
     EXPECT_EQ(y(), 5);
 }
 
+TEST_F(ClipTest, AClipPlayerStepsOneFrameAtATimeAndRewindsToTheFirst) {
+    rig("ClipPlayer: {playOnEnable: false, frameRate: 4, Shrink: {length: 1, keys: {Hook.y: [5, 1]}}}");
+    const Ref<ClipPlayer> player = root->get<ClipPlayer>();
+    player->stepFrame();
+    EXPECT_FLOAT_EQ(y(), 4) << "a quarter of the clip";
+    driver.wait(0.5f);
+    EXPECT_FLOAT_EQ(y(), 4) << "stepping does not play";
+    for (int i = 0; i < 5; ++i) player->stepFrame();
+    EXPECT_FLOAT_EQ(y(), 1) << "held on the last frame";
+    player->reset();
+    EXPECT_FLOAT_EQ(y(), 5);
+    player->stepFrame();
+    EXPECT_FLOAT_EQ(y(), 4) << "from the first frame again";
+}
+
 TEST_F(ClipTest, ADirectorPausesResumesAndRaisesStoppedOnce) {
     rig("Director: {keys: {Hook.y: {0: 0, 4: 8}}, active: {Hook: [1, 3]}, events: {2: Note(1)}, stopped: "
         "ClipListener.Note(9)}");

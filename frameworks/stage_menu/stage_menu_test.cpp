@@ -610,6 +610,50 @@ TEST(ImageTargetControllerCustom, ItsOptionsPlaceFoundTrackedAndLostContentAsEac
     EXPECT_EQ(heard, (List<bool>{true, false}));
 }
 
+TEST(ImageTargetControllerCustom, SmoothingIgnoresJitterEasesMovesAndHoldsAgainstJumps) {
+    Driver driver;
+    driver.scene(R"(
+- Board:
+    ImageTargetControllerCustom: {ImageTracker: ~, parentController: ~, targetType: Cloud, smoothsTracking: true,
+                                  tracksOnFound: true, trackingLostPosition: [0, 0, 1.7], trackingLostScale: [0.5, 0.5, 0.5]}
+    children: [{Map: {}}]
+)",
+                 {"stage_menu"});
+    const Ref<ImageTargetControllerCustom> board = driver.get<ImageTargetControllerCustom>("Board");
+    const Ref<Node> node = driver.find("Board");
+    const auto at = [](float x, float y, float z) { return Mat4::compose(Vec3(x, y, z), Quat()); };
+    board->OnFound();
+    EXPECT_TRUE(board->Tracked) << "found without the tracker";
+    EXPECT_TRUE(board->lostCheck);
+    struct Frame {
+        Vec3 pose, expected;
+        const char* why;
+    };
+    const Frame frames[] = {
+        {{0, 0, 2}, {0, 0, 2}, "the first frame starts the smoothing"},
+        {{0.05f, -0.05f, 2.05f}, {0, 0, 2}, "jitter below the threshold on every axis"},
+        {{0.1f, 0, 2}, {0.02f, 0, 2}, "a fifth of an ordinary move"},
+        {{0.6f, 0.5f, 2.5f}, {0.02f, 0, 2}, "a jump on all three axes is not followed"},
+    };
+    for (const Frame& frame : frames) {
+        board->OnTracking(at(frame.pose.x, frame.pose.y, frame.pose.z));
+        EXPECT_NEAR(distance(node->position(), frame.expected), 0, 1e-5f) << frame.why;
+    }
+    board->OnLost();
+    EXPECT_FALSE(board->lostCheck);
+    EXPECT_FALSE(board->preventShakingStarted);
+    EXPECT_EQ(node->position(), Vec3(0, 0, 1.7f));
+    EXPECT_EQ(node->localScale(), Vec3::one * 0.5f);
+    board->OnFound();
+    board->OnTracking(at(0.6f, 0.5f, 2.5f));
+    EXPECT_EQ(node->position(), Vec3(0.6f, 0.5f, 2.5f)) << "found again, the smoothing starts afresh";
+
+    board->setIsTrackingPossible(false);
+    board->OnLost();
+    EXPECT_FALSE(board->lostCheck) << "the gate leaves the flags to change";
+    EXPECT_EQ(node->localScale(), Vec3::one) << "but holds the node";
+}
+
 TEST(ImageTargetControllerCustom, AChildMarkerLiesInItsParentsPlaneTurnedOnlyAboutItsNormal) {
     Driver driver;
     driver.scene("- Parent: {position: [0.5, 0.2, 3], children: [{Child: {}}]}");

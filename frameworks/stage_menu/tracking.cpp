@@ -211,11 +211,15 @@ void ImageTargetControllerCustom::HideChilden() {
 }
 
 void ImageTargetControllerCustom::OnFound() {
-    logInfo("[Marqet] OnFound targtet name: {0}", targetLabel());
-    node().show();
-    OnTrackedChanged().raise(true, false);
-    for (int i = firstShownChild; i < node().childCount(); ++i) node().child(i)->show();
-    onFoundContent();
+    if (admitsFound()) {
+        logInfo("[Marqet] OnFound targtet name: {0}", targetLabel());
+        node().show();
+        OnTrackedChanged().raise(true, false);
+        for (int i = firstShownChild; i < node().childCount(); ++i) node().child(i)->show();
+        onFoundContent();
+        if (tracksOnFound) Tracked = true;
+    }
+    lostCheck = true;
 }
 
 void ImageTargetControllerCustom::OnTracking(const Mat4& pose) {
@@ -229,10 +233,16 @@ void ImageTargetControllerCustom::OnTracking(const Mat4& pose) {
     Vec3 scale = node().localScale();
     if (xFlip) scale.x = -scale.x;
     node().setLocalScale(scale * TargetSize);
+    if (smoothsTracking) {
+        if (!std::exchange(preventShakingStarted, true)) last_ = node().position();
+        PreventShaking();
+    }
     onTrackingContent();
 }
 
 void ImageTargetControllerCustom::OnLost() {
+    preventShakingStarted = false;
+    lostCheck = false;
     if (!trackingPossible_) return;
     logInfo("[Marqet] OnLost targtet name: {0}", targetLabel());
     node().show();

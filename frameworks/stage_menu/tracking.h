@@ -125,6 +125,9 @@ public:
     Ref<ImageTargetControllerCustom> parentController;  ///< when set, placed in the plane of that marker
     bool gravityAlongForward = false;                   ///< the world's gravity follows the node's z axis
     bool logsTracking = false;
+    bool tracksOnFound = false;    ///< found sets `Tracked` itself, also when a lesson calls it without a marker
+    bool smoothsTracking = false;  ///< each tracked frame eases the node by `PreventShaking`
+    bool lostCheck = false;        ///< from found until lost: the node follows the marker
 
     /// (tracked, setOnly) on found and on lost, for every controller of the scene.
     static Event<bool, bool>& OnTrackedChanged();
@@ -138,9 +141,11 @@ public:
     bool isTrackingPossible() const { return trackingPossible_; }
     /// Also parks the node at the lost pose, at scale 1, unless the lost pose is none.
     void setIsTrackingPossible(bool possible);
-    /// Holds the node still against small jitter.
+    /// Holds the node still against small jitter: a move of more than `trasMin` on some axis is eased in by
+    /// `lerpTime` when it is less than `trasMax` on some axis; a jump on all three axes is not followed.
     void PreventShaking();
     float trasMin = 0.06f, trasMax = 0.13f, lerpTime = 0.2f;
+    bool preventShakingStarted = false;  ///< the smoothing holds its start; cleared when the marker goes
 
     void OnFound();
     void OnTracking(const Mat4& pose);
@@ -156,6 +161,8 @@ protected:
     virtual void onFoundContent() {}
     virtual void onTrackingContent() {}
     virtual void onLostContent() {}
+    /// Whether found shows the node and its content; found still sets `lostCheck` when it does not.
+    virtual bool admitsFound() const { return true; }
 
 private:
     /// A task, so that hiding the marker's content while the file is read does not end it.
@@ -168,8 +175,9 @@ private:
 
     VQ_EXPOSE(ImageTargetControllerCustom, Tracked, TargetName, TargetPath, TargetSize, Type, ImageTracker, targetType,
               xFlip, firstShownChild, hidesChildrenAtStart, lostPose, trackingLostPosition, trackingLostRotation,
-              trackingLostScale, parentController, gravityAlongForward, logsTracking, isTrackingPossible,
-              setIsTrackingPossible, SetXFlip, HideChilden, OnFound, OnLost)
+              trackingLostScale, parentController, gravityAlongForward, logsTracking, tracksOnFound, smoothsTracking,
+              lostCheck, trasMin, trasMax, lerpTime, isTrackingPossible, setIsTrackingPossible, SetXFlip, HideChilden,
+              OnFound, OnLost)
 };
 
 /// Writes the lesson's marker picture into its media folder when the scene wakes, and points a controller at it.
