@@ -4,6 +4,10 @@
 
 namespace vq::app::stage_menu {
 
+void playOneShotHeard(AudioSource& source, Shared<AudioClip> clip, float heard) {
+    if (clip && source.volume > 0) source.playOneShot(std::move(clip), heard / source.volume);
+}
+
 void StageController::wake() {
     onClick(buttonMute, {this, [this] { SetSound(false); }}, false);
     onClick(buttonUnmute, {this, [this] { SetSound(true); }}, false);
@@ -61,7 +65,12 @@ void StageController::SetSound(bool on) {
 }
 
 void StageController::PlayButtonSound() {
-    if (audioSource && audioClipButton) audioSource->playOneShot(audioClipButton, buttonVolume);
+    if (!audioSource || !audioClipButton) return;
+    if (buttonSoundHeard) {
+        playOneShotHeard(*audioSource, audioClipButton, buttonVolume);
+    } else {
+        audioSource->playOneShot(audioClipButton, buttonVolume);
+    }
 }
 
 void StageController::PlayDoorOpenSound() {

@@ -6,6 +6,10 @@
 
 namespace vq::app::stage_menu {
 
+/// Plays `clip` once so that it is heard at `heard` whatever the source's volume: scaled by `heard` over that volume,
+/// and not at all while the source is silent.
+void playOneShotHeard(AudioSource& source, Shared<AudioClip> clip, float heard);
+
 /// How the back key acts.
 enum class BackKey {
     None,
@@ -45,6 +49,7 @@ public:
     bool introFades = true;  ///< the introduction ends behind the fade, `fadeSeconds` after it began
     float buttonVolume = 0.3f, doorVolume = 0.75f, captureVolume = 0.3f;
     float effectsVolume = 0.3f;
+    bool buttonSoundHeard = false;  ///< the button sound is heard at `buttonVolume` whatever the source's volume
     MuteRule muteRule = MuteRule::Listener;
     BackKey backKey = BackKey::None;
     bool quitPausesTime = false;    ///< the quit panel stops time and mutes the narration
@@ -104,10 +109,10 @@ private:
               buttonQuit, buttonQuitYes, buttonQuitNo, audioSource, audioSourceBGM, effectSources, audioClipBGM,
               audioClipButton, audioClipDoorOpen, audioClipCapture, audioTextController, fadeOutController,
               captureController, stageMenuController, introSeconds, fadeSeconds, neverSleep, playsIntro, introFades,
-              buttonVolume, doorVolume, captureVolume, effectsVolume, muteRule, backKey, quitPausesTime,
-              pauseHoldsMusic, soundSwitchClicks, musicInViewer, quitDelay, quitPausesGame, viewerQuitsAtOnce,
-              PlayButtonSound, PlayDoorOpenSound, PlayBgm, PauseGame, ResumeGame, QuitProgramConfirm, QuitProgram,
-              Capture, OpenQuit, CancelQuit)
+              buttonVolume, doorVolume, captureVolume, effectsVolume, buttonSoundHeard, muteRule, backKey,
+              quitPausesTime, pauseHoldsMusic, soundSwitchClicks, musicInViewer, quitDelay, quitPausesGame,
+              viewerQuitsAtOnce, PlayButtonSound, PlayDoorOpenSound, PlayBgm, PauseGame, ResumeGame, QuitProgramConfirm,
+              QuitProgram, Capture, OpenQuit, CancelQuit)
 };
 
 /// A controller that runs its lesson as a state machine over `State`: each change stops the narration, may fade,
@@ -124,6 +129,9 @@ public:
         if (fadeEffect && fadeOutController) {
             fadeOutController->StartFadeAnim();
             co_await seconds(1);
+            // A change asked for during the wait has entered its state by now: what that one started ends here.
+            if (audioTextController) audioTextController->StopVoice();
+            beforeStateChange();
         }
         gameState = state;
         co_await enterState(state);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "frameworks/stage_menu/blink_effect.h"
 #include "frameworks/stage_menu/coloring.h"
 #include "frameworks/stage_menu/fixtures/model_lesson/model_lesson.h"
@@ -10,6 +12,28 @@
 #include "tools/drive/driver.h"
 
 namespace vq::app::stage_menu {
+
+/// Counts the frames of each state it has entered, by one routine per entry.
+class CountingController : public StageControllerOf<int> {
+public:
+    std::map<int, int> frames;
+
+private:
+    void beforeStateChange() override { stopAllRoutines(); }
+    Task<> enterState(int state) override {
+        run(countFrames(state));
+        co_return;
+    }
+    Routine countFrames(int state) {
+        for (;;) {
+            ++frames[state];
+            co_await nextFrame();
+        }
+    }
+
+    VQ_EXPOSE(CountingController)
+};
+
 namespace {
 
 const Color lit(0.1686f, 0.9098f, 0.8745f, 1);
@@ -738,6 +762,47 @@ TEST(StageModel, StartsWithoutTheMarkerAndMutesByTheButtonThatShows) {
     driver.tap("ButtonUnmute");
     EXPECT_EQ(AudioListener::volume, 1);
     EXPECT_TRUE(driver.get<AudioSource>("Music")->isPlaying());
+}
+
+TEST(StageController, OfTwoFadedChangesInOneSecondOnlyTheLaterStateGoesOn) {
+    Driver driver;
+    driver.scene(R"(
+- Lesson: {CountingController: {playsIntro: false, others: ~, fadeOutController: Fade/FadeImage}}
+- Fade: {use: stage_menu/fade, seconds: 1}
+)",
+                 {"stage_menu"});
+    const auto controller = driver.get<CountingController>();
+    controller->SetGameState(1);
+    driver.wait(0.4f);
+    controller->SetGameState(2);
+    driver.wait(1.2f);
+    EXPECT_EQ(controller->gameState, 2);
+    const int first = controller->frames[1];
+    driver.wait(0.5f);
+    EXPECT_GT(first, 0) << "the first change entered its state";
+    EXPECT_EQ(controller->frames[1], first) << "and the later one stopped what it started";
+    EXPECT_GT(controller->frames[2], 0);
+}
+
+TEST(StageController, AButtonSoundHeardWhateverTheSourcesVolumeStaysSilentWhileTheSourceIs) {
+    Driver driver;
+    driver.scene(R"(
+- Lesson:
+    AudioSource: {volume: 0}
+    StageController: {playsIntro: false, buttonSoundHeard: true, others: ~, audioSource: Lesson,
+                      audioClipButton: stage_button}
+)",
+                 {"stage_menu"});
+    const auto controller = driver.get<StageController>();
+    const auto source = driver.get<AudioSource>();
+    controller->PlayButtonSound();
+    source->volume = 1;
+    driver.step();
+    EXPECT_TRUE(AudioSource::sounding().empty()) << "a click asked for at volume 0 never sounds";
+    source->volume = 0.5f;
+    controller->PlayButtonSound();
+    driver.step();
+    EXPECT_EQ(AudioSource::sounding().size(), 1);
 }
 
 TEST(StageController, AnIntroductionWithoutTheFadeShowsTheMainCanvasAfterItsSeconds) {
