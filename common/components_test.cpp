@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/ar/runtime_controllers.h"
+#include "common/camera/look_controllers.h"
 #include "common/gaze/input_module.h"
 #include "common/maths/s_math.h"
 #include "common/objects/fish_school.h"
@@ -216,6 +217,28 @@ TEST(CommonComponents, AFingerTurnsTheViewAndTheSphere) {
     driver.scene("- Ball: {Camera360Rotation: {RayObjectMode: true, TouchInfo: {MoveSpeed: 0.1}, others: ~}}");
     driver.strokeAt(Screen::size() / 2, {Vec2(200, 0)});
     EXPECT_NEAR(driver.find("Ball")->euler().y, 20, 1);
+}
+
+// A finger that was down before the view could be turned by touch turns it only in the form that does not wait for a
+// touch-down.
+TEST(CommonComponents, AFingerAlreadyDownTurnsTheViewOnlyWhereNoTouchDownIsAwaited) {
+    for (const bool turnsFromTouchDown : {true, false}) {
+        Driver driver;
+        driver.scene("- Eye: {tag: MainCamera, Camera: {}, WithoutGyroController: {enabled: false}}");
+        const Ref<WithoutGyroController> look = driver.get<WithoutGyroController>("Eye");
+        look->turnsFromTouchDown = turnsFromTouchDown;
+        const Vec2 middle = Screen::size() / 2;
+        InputFeed::press(0, middle);
+        driver.step();
+        look->setEnabled(true);
+        for (int frame = 1; frame <= 20; ++frame) {
+            InputFeed::move(0, middle - Vec2(10.f * frame, 0));
+            driver.step();
+        }
+        InputFeed::release(0, middle - Vec2(200, 0));
+        driver.step();
+        EXPECT_EQ(std::abs(driver.find("Eye")->euler().y) > 5, !turnsFromTouchDown) << turnsFromTouchDown;
+    }
 }
 
 // The head's turn is the mean of its last readings: after one look ahead and two to the right, two thirds of the way.

@@ -52,7 +52,7 @@ void WithoutGyroController::update() {
     } else if (Input::mouseHeld() && rotateStarted) {
         step();
     } else {
-        rotateStarted = false;
+        rotateStarted = !turnsFromTouchDown;
     }
 }
 

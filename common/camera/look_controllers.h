@@ -37,6 +37,10 @@ public:
     float limitAmountFactorMin = 10;   ///< pixels that a step needs
     float limitAmountFactorMaxY = 85;  ///< the most upright pixels of a step
     float speedFactor = 0.06f;         ///< degrees for each pixel
+    /// Only a finger that came down while the component was on turns the view. Otherwise any one-finger frame that is
+    /// no turn arms the next, so a finger already down when the component is switched on turns it at once, from the
+    /// rotation and the place taken last.
+    bool turnsFromTouchDown = true;
 
     /// Into -180..180.
     static float WrapAngle(float angle) { return deltaAngle(0, angle); }
@@ -52,7 +56,8 @@ private:
     Vec2 lastMousePosition;
     bool rotateStarted = false;
 
-    VQ_EXPOSE(WithoutGyroController, limitAngle, limitAmountFactorMin, limitAmountFactorMaxY, speedFactor)
+    VQ_EXPOSE(WithoutGyroController, limitAngle, limitAmountFactorMin, limitAmountFactorMaxY, speedFactor,
+              turnsFromTouchDown)
 };
 
 /// Looks around with the mouse while Control is held.

@@ -11,6 +11,14 @@ float dwellShare() { return CustomVizoPointerInputModule::gazeTimer() / CustomVi
 }  // namespace
 
 void GazeSlider::wake() {
+    if (!setUpAtStart) setUp();
+}
+
+void GazeSlider::start() {
+    if (setUpAtStart) setUp();
+}
+
+void GazeSlider::setUp() {
     setAmount(0);
     init = true;
 }

@@ -7,6 +7,9 @@ namespace vq::app {
 /// The reticle's ring, on a filled image. It shows how far the input module's dwell has come.
 class GazeSlider : public Component {
 public:
+    /// Takes its image when it starts, rather than when it wakes; a fill asked for before then shows nothing.
+    bool setUpAtStart = false;
+
     void FillStart();
     /// The ring empties in the next frame.
     void FillStop() { gazedAt = false; }
@@ -15,13 +18,15 @@ public:
 
 private:
     void wake() override;
+    void start() override;
+    void setUp();
     Routine followDwell();
 
     bool init = false;
     bool gazedAt = false;
     RoutineHandle filling_;
 
-    VQ_EXPOSE(GazeSlider, FillStart, FillStop)
+    VQ_EXPOSE(GazeSlider, setUpAtStart, FillStart, FillStop)
 };
 
 /// Fills its own image during a dwell. Bind the two operations to the button's pointer enter and exit.

@@ -22,7 +22,8 @@ void CustomVizoPointerInputModuleImpl::TryExitPointer() {
 }
 
 void CustomVizoPointerInputModuleImpl::Process(EventSystem& system, CustomVizoPointerScrollInput& scrollInput,
-                                               float dwellSeconds) {
+                                               float dwellSeconds, Options options) {
+    options_ = options;
     // Any handler may switch the pointer or the whole module off, so each step asks again.
     const Ref<Node> previous = currentObject();
     CastRay(system);
@@ -35,7 +36,8 @@ void CustomVizoPointerInputModuleImpl::Process(EventSystem& system, CustomVizoPo
         HandleTriggerDown();
         HandlePendingClick();
     }
-    if (CurrentEventData) scrollInput.HandleScroll(currentObject(), *CurrentEventData, pointer_, executor);
+    if (CurrentEventData && options_.scrolls)
+        scrollInput.HandleScroll(currentObject(), *CurrentEventData, pointer_, executor);
 }
 
 void CustomVizoPointerInputModuleImpl::CastRay(EventSystem& system) {
@@ -47,7 +49,12 @@ void CustomVizoPointerInputModuleImpl::CastRay(EventSystem& system) {
     GazePointerEvent& event = *CurrentEventData;
     const Ref<Node> previous = event.hit.node;
     const Shared<CustomVizoControllerInputDevice> device = pointer_->ControllerInputDevice;
-    event.id = device && !device->IsDominantHand() ? GazePointerEvent::otherHandId : GazePointerEvent::dominantHandId;
+    if (options_.plainEventData) {
+        event.id = -1;
+    } else {
+        event.id =
+            device && !device->IsDominantHand() ? GazePointerEvent::otherHandId : GazePointerEvent::dominantHandId;
+    }
     event.used = false;
     event.position = Stereo::eyeSize() / 2;
 
@@ -114,8 +121,8 @@ void CustomVizoPointerInputModuleImpl::HandleTriggerDown() {
     if (!CurrentEventData || !pointer_) return;
     GazePointerEvent& event = *CurrentEventData;
     const Ref<Node> target = currentObject();
-    event.heldButtons = pointer_->ControllerButtonDown();
-    event.button = pointer_->InputButtonDown();
+    event.heldButtons = options_.plainEventData ? 0 : pointer_->ControllerButtonDown();
+    event.button = options_.plainEventData ? PointerButton::Left : pointer_->InputButtonDown();
     event.pressPosition = event.position;
     event.pressHit = event.hit;
     event.pressed = executor.sendUpwards<PointerDownHandler>(target, event);
@@ -218,20 +225,24 @@ void CustomVizoPointerInputModule::process() {
     } else if (fingerHoldsGaze && buttonHeld) {
         drag(track(left));
     } else if (Impl.IsPointerActiveAndAvailable()) {
-        Impl.Process(*eventSystem(), scrollInput, gazeSelectTime);
+        Impl.Process(*eventSystem(), scrollInput, gazeSelectTime,
+                     {.plainEventData = plainEventData, .scrolls = scrolls});
     } else {
         move(track(left));
     }
 }
 
 void CustomVizoPointerInputModule::processMouse(const PointerSample& sample, PointerEvent& event) {
-    if (sample.pressed) press(event);
+    if (sample.pressed) {
+        press(event);
+        if (logsDrag && event.dragged) logInfo("Drag");
+    }
     if (sample.released) releaseMouse(event);
     if (!Impl.IsPointerActiveAndAvailable()) {
         move(event);
-        drag(event);
+        if (touchDrags) drag(event);
     }
-    event.scroll = Input::wheel();
+    event.scroll = scrolls ? Input::wheel() : Vec2::zero;
     if (event.scroll != Vec2::zero) Pointer::sendUpwards<ScrollHandler>(event.hit.node, event);
 }
 

@@ -23,8 +23,14 @@ public:
     /// Seconds on the present target; 0 again once the dwell is complete.
     float gazeTimer() const { return gazeTimer_; }
 
+    /// The module's choices, handed over before each frame.
+    struct Options {
+        bool plainEventData = false;  ///< no hand id (the id stays -1) and every dwell press on the left button
+        bool scrolls = true;
+    };
+
     /// One frame; the pointer must be available.
-    void Process(EventSystem& system, CustomVizoPointerScrollInput& scrollInput, float dwellSeconds);
+    void Process(EventSystem& system, CustomVizoPointerScrollInput& scrollInput, float dwellSeconds, Options options);
     void DeactivateModule();
 
 private:
@@ -38,6 +44,7 @@ private:
     void TryExitPointer();
 
     Ref<CustomVizoBasePointer> pointer_;
+    Options options_;
     Vec2 lastPose;
     float gazeTimer_ = 0;
     bool gazeTimerEnd = false;  // a click is due
@@ -52,6 +59,14 @@ public:
 
     bool vrModeOnly = false;
     CustomVizoPointerScrollInput scrollInput;
+    /// The gaze's event carries no hand (its id stays -1, which is also the mouse's) and presses the left button.
+    bool plainEventData = false;
+    bool scrolls = true;     ///< the gaze and the mouse wheel scroll what they rest on
+    bool logsDrag = false;   ///< a press that finds something to drag logs "Drag"
+    bool touchDrags = true;  ///< without the reticle a finger drags the screen's own controls, besides moving
+    /// When set, the frames between a press and its release belong to the finger, which may drag; the gaze and its
+    /// dwell stand still until the finger is lifted. Otherwise the gaze goes on and only its click waits.
+    bool fingerHoldsGaze = false;
     CustomVizoPointerInputModuleImpl Impl;
 
     /// These ask the current event system's module, and give nothing without one.
@@ -73,12 +88,9 @@ protected:
     virtual void processMouse(const PointerSample& sample, PointerEvent& event);
     virtual void releaseMouse(PointerEvent& event);
 
-    /// When set, the frames between a press and its release belong to the finger, which may drag; the gaze and its
-    /// dwell stand still until the finger is lifted. Otherwise the gaze goes on and only its click waits.
-    bool fingerHoldsGaze = false;
-
 private:
-    VQ_EXPOSE(CustomVizoPointerInputModule, vrModeOnly, scrollInput)
+    VQ_EXPOSE(CustomVizoPointerInputModule, vrModeOnly, scrollInput, plainEventData, scrolls, logsDrag, touchDrags,
+              fingerHoldsGaze)
 };
 
 }  // namespace vq::app

@@ -130,7 +130,7 @@ Vec3 CustomVizoBasePointer::MaxPointerEndPoint() {
 
 void CustomVizoReticlePointer::start() {
     CustomVizoBasePointer::start();
-    emptyRing();
+    if (emptiesSlider) emptyRing();
 }
 
 void CustomVizoReticlePointer::emptyRing() {

@@ -88,6 +88,7 @@ public:
 
     Ref<GazeSlider> gazeSlider;
     float maxReticleDistance = 20;
+    bool emptiesSlider = true;  ///< the ring is emptied when the reticle starts and whenever it is switched off
 
     float MaxPointerDistance() const override { return maxReticleDistance; }
     Radii GetPointerRadius() const override;
@@ -99,14 +100,16 @@ public:
 
 protected:
     void start() override;
-    void onDisable() override { emptyRing(); }
+    void onDisable() override {
+        if (emptiesSlider) emptyRing();
+    }
 
 private:
     void emptyRing();
 
     bool isPointerEntered = false;
 
-    VQ_EXPOSE(CustomVizoReticlePointer, gazeSlider, maxReticleDistance)
+    VQ_EXPOSE(CustomVizoReticlePointer, gazeSlider, maxReticleDistance, emptiesSlider)
 };
 
 }  // namespace vq::app

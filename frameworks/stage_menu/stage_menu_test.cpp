@@ -439,6 +439,43 @@ TEST(CustomVizoPointerInputModule, AHeldFingerStopsTheDwellWhereItStands) {
     EXPECT_EQ(clicks, 1) << "the dwell ends half a second after the finger is lifted";
 }
 
+// The grade six lessons' form: the gaze goes on under a held finger, its event has no hand, a press on something
+// draggable logs "Drag", and the ring is left as it stands when the reticle goes.
+TEST(CustomVizoPointerInputModule, TheEarlierFormDwellsUnderAHeldFingerAndLogsADragTarget) {
+    Driver driver;
+    String scene = gazeScene("[{Page: {box: white, EventTrigger: {}}}]") +
+                   "- Corner: {use: theme/canvas, children: [{Note: {use: theme/button, text: 손, anchor: top}}]}\n";
+    scene.replace(scene.find("CustomVizoPointerInputModule: {}"), 32,
+                  "CustomVizoPointerInputModule: {fingerHoldsGaze: false, plainEventData: true, logsDrag: true}");
+    scene.replace(scene.find("gazeSlider: Reticle"), 19, "gazeSlider: Reticle, emptiesSlider: false");
+    driver.scene(scene, {"stage_menu"});
+    Log::record();
+    const int drags = Log::count("Drag");
+    int clicks = 0;
+    driver.get<EventTrigger>("Page")->clicked.add([&] { ++clicks; });
+    const Ref<CustomVizoPointerInputModule> module = driver.get<CustomVizoPointerInputModule>("EventSystem");
+
+    driver.tap("Note");
+    EXPECT_EQ(Log::count("Drag"), drags) << "a button is nothing to drag";
+    driver.gaze("Page");
+    driver.wait(0.5f);
+    EXPECT_TRUE(module->isPointerOverUi(-1)) << "the gaze's id is the mouse's";
+    EXPECT_FALSE(module->isPointerOverUi(0)) << "and never a finger's";
+    driver.hold("Note", 1.2f);
+    EXPECT_EQ(clicks, 1) << "the dwell ended under the finger";
+    driver.tap("Page");
+    EXPECT_EQ(Log::count("Drag"), drags + 1);
+
+    driver.scene(scene, {"stage_menu"});
+    driver.gaze("Page");
+    driver.wait(0.8f);
+    const float reached = driver.get<Image>("Reticle")->fillAmount();
+    ASSERT_GT(reached, 0.3f);
+    driver.find("ReticlePointer")->hide();
+    driver.wait(0.2f);
+    EXPECT_NEAR(driver.get<Image>("Reticle")->fillAmount(), reached, 0.05f) << "the ring stays where the dwell stood";
+}
+
 TEST(StageController, ABackKeyThatPausesFollowsTheQuitPanelAfterItsNoButton) {
     Driver driver;
     driver.scene(R"(
