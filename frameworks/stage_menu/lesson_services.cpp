@@ -42,15 +42,49 @@ void AudioTextController::PlayVoice(int id) {
     StopVoice();
     if (linesEndHiding.empty()) HideDialogue();
     if (id < 0 || id >= audioClipsVoice.size()) return logError("No voice line {0}", id);
-    currentAudioVoice = id;
     if (id < textVoice.size() && !textVoice[id].empty() && panelDialogue) {
         if (textDialogue) textDialogue->setText(textVoice[id]);
         panelDialogue->show();
     }
+    sound(id);
+}
+
+bool AudioTextController::sound(int id) {
+    if (id < 0 || id >= audioClipsVoice.size()) {
+        logError("No voice line {0}", id);
+        return false;
+    }
+    currentAudioVoice = id;
     audioSourceVoice->setClip(audioClipsVoice[id]);
     audioSourceVoice->loop = soundOnOff;
     onLine(id);
     audioSourceVoice->play();
+    return true;
+}
+
+void AudioTextController::PlayAudioAndQueue(int id) {
+    if (audioSourceVoice->isPlaying()) return queueClip.add(id);
+    stopAllRoutines();
+    if (sound(id)) run(PlayingCheck());
+}
+
+void AudioTextController::StopAndPlayAudio(int id) {
+    StopVoice();
+    stopAllRoutines();
+    queueClip.clear();
+    if (sound(id)) run(PlayingCheck());
+}
+
+Routine AudioTextController::PlayingCheck() {
+    while (true) {
+        if (isPause || audioSourceVoice->isPlaying()) {
+            co_await nextFrame();
+        } else if (queueClip.empty()) {
+            co_return;
+        } else {
+            sound(queueClip.removeAt(0));
+        }
+    }
 }
 
 float AudioTextController::VoiceLength(int id) const {
@@ -59,11 +93,21 @@ float AudioTextController::VoiceLength(int id) const {
 }
 
 void AudioTextController::StopVoice() {
-    if (audioSourceVoice && audioSourceVoice->isPlaying()) audioSourceVoice->stop();
+    if (!audioSourceVoice || !audioSourceVoice->isPlaying()) return;
+    audioSourceVoice->stop();
+    stopAllRoutines();
+    queueClip.clear();
 }
 
 void AudioTextController::Pause() {
-    if (audioSourceVoice->isPlaying()) audioSourceVoice->pause();
+    if (!audioSourceVoice->isPlaying()) return;
+    audioSourceVoice->pause();
+    isPause = true;
+}
+
+void AudioTextController::Resume() {
+    audioSourceVoice->unpause();
+    isPause = false;
 }
 
 void AudioTextController::PlayAndPauseVoice() {

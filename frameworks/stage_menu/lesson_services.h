@@ -29,7 +29,7 @@ private:
 };
 
 /// Speaks one recorded line at a time from a table indexed by the lesson's voice ids, on the audio source of its own
-/// object. There is no queue: a lesson chains lines by polling `IsPlayEnd`.
+/// object. A lesson chains lines by polling `IsPlayEnd`, or lines them up with `PlayAudioAndQueue`.
 class AudioTextController : public Component {
 public:
     List<Shared<AudioClip>> audioClipsVoice;  ///< entry i is voice id i
@@ -44,11 +44,18 @@ public:
 
     Ref<AudioSource> audioSourceVoice;
     List<bool> audioClipsVoiceBool;
+    List<int> queueClip;   ///< waiting, first in first out
+    bool isPause = false;  ///< `Pause` holds the line and the queue behind it
 
     /// Replaces the current line. An id beyond the table is logged and plays nothing.
     void PlayVoice(int id);
     void PlayVoiceAndText(int id) { PlayVoice(id); }
+    /// Stops a playing line, and drops the lines queued behind it; a paused or ended line keeps its queue.
     void StopVoice();
+    /// Plays the line at once when nothing plays, or else after the lines already waiting.
+    void PlayAudioAndQueue(int id);
+    /// Drops what plays and what waits, and plays the line.
+    void StopAndPlayAudio(int id);
     /// Seconds of line `id`; 0 beyond the table.
     float VoiceLength(int id) const;
     /// True before the first line, after one has run out, after `StopVoice`, and while paused.
@@ -56,7 +63,7 @@ public:
     void MuteVoice() { audioSourceVoice->volume = 0; }
     void UnMuteVoice() { audioSourceVoice->volume = unmutedVolume; }
     void Pause();
-    void Resume() { audioSourceVoice->unpause(); }
+    void Resume();
     /// Pauses the line that plays; otherwise plays the current one, on from where it was paused or again.
     void PlayAndPauseVoice();
     void HideDialogue();
@@ -71,9 +78,14 @@ protected:
     virtual void onLine(int) {}
 
 private:
+    /// Sets the clip of line `id` and plays it; false for an id beyond the table, which is logged.
+    bool sound(int id);
+    /// Starts the queue's next line as each one ends, until the queue is empty.
+    Routine PlayingCheck();
+
     VQ_EXPOSE(AudioTextController, audioClipsVoice, onceOnly, soundOnOff, panelDialogue, textDialogue, unmutedVolume,
-              textVoice, linesEndHiding, PlayVoice, StopVoice, MuteVoice, UnMuteVoice, Pause, Resume, PlayAndPauseVoice,
-              HideDialogue, audioClipsVoiceBoolReset, soundControl)
+              textVoice, linesEndHiding, PlayVoice, StopVoice, PlayAudioAndQueue, StopAndPlayAudio, MuteVoice,
+              UnMuteVoice, Pause, Resume, PlayAndPauseVoice, HideDialogue, audioClipsVoiceBoolReset, soundControl)
 };
 
 }  // namespace vq::app::stage_menu

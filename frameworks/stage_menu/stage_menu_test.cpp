@@ -7,6 +7,7 @@
 #include "frameworks/stage_menu/fixtures/model_lesson/model_lesson.h"
 #include "frameworks/stage_menu/gaze_input.h"
 #include "frameworks/stage_menu/gestures.h"
+#include "frameworks/stage_menu/moves.h"
 #include "frameworks/stage_menu/viewer_mode.h"
 #include "frameworks/stage_menu/zoom_view.h"
 #include "tools/drive/driver.h"
@@ -232,6 +233,83 @@ TEST(AudioTextController, PlayAndPauseLetsALineGoOnAndPlaysTheLastOneAgainOnceEn
     driver.waitFor([&] { return voice->IsPlayEnd(); }, "the line's end", 10);
     voice->PlayAndPauseVoice();
     EXPECT_FALSE(voice->IsPlayEnd()) << "the last line again";
+}
+
+// Lines queued behind a playing one follow it in turn; a pause holds the queue, a play request meanwhile sounds at
+// once, and playing anew drops what waits.
+TEST(AudioTextController, QueuedLinesFollowInTurnAndAPauseHoldsThem) {
+    Driver driver;
+    driver.scene(R"(
+- Voice: {AudioSource: {}, AudioTextController: {audioClipsVoice: [stage_shutter, stage_button, stage_shutter],
+                                                 panelDialogue: ~, textDialogue: ~}}
+)",
+                 {"stage_menu"});
+    const Ref<AudioTextController> voice = driver.get<AudioTextController>("Voice");
+    List<int> heard;
+    const auto listen = [&] {
+        for (int frame = 0; frame < 60 * 10 && !voice->IsPlayEnd(); ++frame) {
+            if (heard.empty() || heard.last() != voice->currentAudioVoice) heard.add(voice->currentAudioVoice);
+            driver.step();
+        }
+    };
+    voice->PlayAudioAndQueue(0);
+    voice->PlayAudioAndQueue(1);
+    voice->PlayAudioAndQueue(2);
+    EXPECT_EQ(voice->currentAudioVoice, 0) << "a queued line does not cut in";
+    listen();
+    EXPECT_EQ(heard, List<int>({0, 1, 2}));
+    EXPECT_TRUE(voice->queueClip.empty());
+
+    voice->PlayAudioAndQueue(0);
+    voice->PlayAudioAndQueue(1);
+    driver.wait(0.05f);
+    voice->Pause();
+    EXPECT_TRUE(voice->IsPlayEnd()) << "a paused line counts as ended";
+    voice->StopVoice();
+    EXPECT_EQ(voice->queueClip.size(), 1) << "stopping a paused line keeps its queue";
+    voice->PlayAudioAndQueue(2);
+    EXPECT_EQ(voice->currentAudioVoice, 2) << "nothing plays, so it sounds at once";
+    driver.waitFor([&] { return voice->IsPlayEnd(); }, "the line's end", 10);
+    driver.wait(0.5f);
+    EXPECT_EQ(voice->currentAudioVoice, 2) << "the queue waits for the resume";
+    voice->Resume();
+    driver.step();
+    EXPECT_EQ(voice->currentAudioVoice, 1);
+
+    voice->PlayAudioAndQueue(0);
+    voice->StopAndPlayAudio(2);
+    EXPECT_TRUE(voice->queueClip.empty());
+    heard.clear();
+    listen();
+    EXPECT_EQ(heard, List<int>({2}));
+}
+
+// A move ends exactly on its goal after its seconds, stands still while time does, and a second one started during
+// the first starts from where the first has brought the node.
+TEST(LerpPosition, EndsOnItsGoalInItsSecondsAndHoldsWhileTimeStands) {
+    Driver driver;
+    driver.scene("- Rig: {position: [0, 1, 0], AudioSource: {}}", {"stage_menu"});
+    const Ref<Node> rig = driver.find("Rig");
+    const Ref<AudioSource> host = driver.get<AudioSource>("Rig");
+    const RoutineHandle walk = host->run(LerpPosition(rig, {0, 1, 10}, 2));
+    driver.wait(1);
+    EXPECT_NEAR(rig->localPosition().z, 5, 0.2f);
+    Time::setScale(0);
+    driver.wait(1);
+    EXPECT_NEAR(rig->localPosition().z, 5, 0.2f) << "time stands, and the walk with it";
+    Time::setScale(1);
+    driver.wait(1.1f);
+    EXPECT_FALSE(walk.isRunning());
+    EXPECT_EQ(rig->localPosition(), Vec3(0, 1, 10));
+
+    host->run(LerpPosition(rig, {4, 1, 10}, 2));
+    driver.wait(1);
+    host->run(LerpPosition(rig, {4, 1, 0}, 0.5f));
+    driver.wait(1.1f);
+    EXPECT_EQ(rig->localPosition(), Vec3(4, 1, 10)) << "the first, longer move lands last";
+    host->run(LerpRotation(rig, Quat::euler({0, 90, 0}), 0.5f, MoveSpace::World));
+    driver.wait(0.6f);
+    EXPECT_NEAR(rig->euler().y, 90, 0.01f);
 }
 
 // Hidden until a switch; a shown-once cycle flashes twice and stops; the stop hides it and clears the switches.
