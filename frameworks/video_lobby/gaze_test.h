@@ -20,14 +20,14 @@ inline void selectByGaze(Driver& driver, const String& name) {
 }
 
 /// Launches a lesson with a title and a mode choice, waits through its download for the start button and picks the
-/// mode by touch: the viewer, or the handheld view that turns with the device.
-inline void startInMode(Driver& driver, const String& code, bool isHMD) {
+/// mode by touch: the viewer, or the handheld view in which the device turns `rig`.
+inline void startInMode(Driver& driver, const String& code, bool isHMD, const String& rig = "CamRig") {
     driver.launch(code);
     driver.until("btn_Start", 30);
     driver.tap("btn_Start");
     driver.tap(isHMD ? "btn_HMD" : "btn_Normal");
     EXPECT_EQ(Stereo::isActive(), isHMD);
-    EXPECT_EQ(driver.find("CamRig")->getAll<GyroController>().size(), isHMD ? 0 : 1);
+    EXPECT_EQ(driver.find(rig)->getAll<GyroController>().size(), isHMD ? 0 : 1);
 }
 
 /// Launches a lesson whose server refuses one of its videos: the lesson stops at the error panel with nothing saved,
