@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/video_lobby/gaze_test.h"
+#include "lessons/e16/e162002111/lesson.h"
+
+namespace vq::app::e162002111 {
+
+namespace {
+
+constexpr auto select = video_lobby::selectByGaze;
+
+/// One item's turn as the pupil plays it, and where it must end.
+struct Turn {
+    const char* gaze;
+    const char* fixed;
+    const char* carried;  // what drops into the bin
+    const char* bin;      // the point inside it
+    const char* warning;  // the tool picture shown with the warning
+    List<const char*> right;
+    const char* wrong;
+};
+
+const List<Turn> turns = {
+    {"PetGaze", "PetFixed", "PetCopyAnimCompression", "PosPetDown", "Cut_Pet", {"Knife", "Empty", "Shoes"}, "Wash"},
+    {"GlassGaze", "GlassFixed", "GlassCopy/Bottle", "PosCanDown", "Cut_Knife", {"Wash", "Empty"}, "Shoes"},
+    {"PaperBoxGaze", "PaperBoxFixed", "PaperBoxCopyAnimFold", "PosPaperDown", "Cut_Box", {"Fold", "Knife"}, "Empty"},
+    {"NoteGaze", "NoteFixed", "NoteAnim", "PosPaperDown", "Cut_Knife", {"Cut"}, "Dry"},
+    {"VinylGaze", "VinylFixed", "VinylCopy", "PosVinylDown", "Cut_Knife", {"Wash"}, "Punch"},
+};
+
+bool isPickable(Driver& driver, const char* gaze) { return driver.find(gaze)->activeInHierarchy(); }
+
+/// Picks the item, opens its popup and its quiz, answers wrong once and then right, and follows it into its bin.
+void playTurn(Driver& driver, const Turn& turn, bool answersWrongFirst) {
+    select(driver, turn.gaze);
+    EXPECT_FALSE(driver.find(turn.fixed)->active()) << turn.fixed;
+    for (const Turn& other : turns) EXPECT_FALSE(isPickable(driver, other.gaze)) << other.gaze;
+    driver.until("ContentsQuestionMarkButtonGazeObj");
+    select(driver, "ContentsQuestionMarkButtonGazeObj");
+    EXPECT_TRUE(driver.isVisible("PopupImgGroup"));
+    select(driver, "PopupBtnOk");
+    EXPECT_FALSE(driver.isVisible("PopupImgGroup"));
+    driver.until("QuizRoot");
+    EXPECT_TRUE(driver.isVisible(turn.warning)) << turn.warning;
+
+    if (answersWrongFirst) {
+        select(driver, String(turn.wrong) + "_Gaze_Obj");
+        EXPECT_TRUE(driver.isVisible("AnswerWrong"));
+        EXPECT_FALSE(driver.isVisible("Btn_Ok"));
+        driver.untilHidden("AnswerWrong", 5);
+    }
+    for (const char* tool : turn.right) {
+        EXPECT_FALSE(driver.isVisible("Btn_Ok")) << tool;
+        select(driver, String(tool) + "_Gaze_Obj");
+        EXPECT_TRUE(driver.find(String(tool) + "_Bg_Selected")->activeInHierarchy()) << tool;
+        EXPECT_FALSE(driver.find(String(tool) + "_Gaze_Obj")->active()) << tool;
+    }
+    select(driver, "Btn_Ok");
+    EXPECT_FALSE(driver.isVisible("QuizRoot"));
+
+    // The prepared item goes into its own bin and no other.
+    const Ref<Node> carried = driver.find(turn.carried), inside = driver.find(turn.bin);
+    driver.waitFor([&] { return distance(carried->position(), inside->position()) < 0.01f; },
+                   String(turn.carried) + " in " + turn.bin, 120);
+    for (const char* other : {"PosPaperDown", "PosCanDown", "PosPetDown", "PosVinylDown", "PosGeneralDown"}) {
+        if (String(other) != turn.bin) EXPECT_GT(distance(carried->position(), driver.find(other)->position()), 0.3f);
+    }
+    driver.waitFor([&] { return !driver.find(turn.carried)->activeInHierarchy(); }, "the item's reset", 10);
+    EXPECT_FALSE(driver.isVisible("ContentsTitleGroup"));
+}
+
+class E162002111 : public testing::TestWithParam<bool> {};
+
+TEST_P(E162002111, PreparesEveryItemForItsBinThenTriesAgainAndLeaves) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e162002111", GetParam(), "Lobby Camera");
+
+    driver.waitFor([&] { return isPickable(driver, "PetGaze"); }, "the items", 60);
+    EXPECT_TRUE(driver.find("ExitButton_Lobby")->activeInHierarchy());  // low before the knees
+    EXPECT_FALSE(isPickable(driver, "CanGaze"));
+    for (int i = 0; i < turns.size(); ++i) {
+        playTurn(driver, turns[i], i < 2);
+        for (int j = i + 1; j < turns.size(); ++j) {
+            driver.waitFor([&] { return isPickable(driver, turns[j].gaze); }, turns[j].gaze, 10);
+        }
+        for (int j = 0; j <= i; ++j) EXPECT_FALSE(isPickable(driver, turns[j].gaze)) << turns[j].gaze;
+    }
+
+    // The ending, and its buttons back in the room.
+    driver.waitFor([&] { return main().GetCurrentContentState() == CS::ENDING; }, "the ending", 20);
+    driver.waitFor([&] { return driver.find("EndingRig")->active(); }, "the ending rig", 10);
+    driver.until("EndingPyoBtn4_Color", 60);
+    driver.until("TryAgainButton_Ending", 60);
+    EXPECT_TRUE(driver.find("LobbyRig")->active());
+    EXPECT_FALSE(driver.find("EndingRig")->active());
+    EXPECT_FALSE(driver.find("ExitButton_Lobby")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("EndingPyoBtn4_Color")->active());
+
+    // Trying again leaves nothing of the first pass: every item whole in its place.
+    select(driver, "TryAgainButton_Ending");
+    EXPECT_FALSE(driver.isVisible("GlobalButtonPopup"));
+    driver.waitFor([&] { return isPickable(driver, "NoteGaze"); }, "the items again", 60);
+    for (const Turn& turn : turns) {
+        EXPECT_TRUE(isPickable(driver, turn.gaze)) << turn.gaze;
+        EXPECT_TRUE(driver.find(turn.fixed)->activeInHierarchy()) << turn.fixed;
+        EXPECT_FALSE(driver.find(turn.carried)->activeInHierarchy()) << turn.carried;
+    }
+    EXPECT_FALSE(driver.isVisible("ContentsTitleGroup"));
+    EXPECT_FALSE(driver.isVisible("QuizRoot"));
+
+    // The box comes before the eyes whole again, not from the bin of the last pass.
+    select(driver, "PaperBoxGaze");
+    EXPECT_LT(distance(driver.find("PaperBoxCopyAnimFold")->position(), driver.find("PaperBoxCopy")->position()),
+              0.01f);
+    driver.until("ContentsQuestionMarkButtonGazeObj");
+    select(driver, "ContentsQuestionMarkButtonGazeObj");
+    driver.until("PopupBtnOk");
+    select(driver, "ExitButton_Lobby");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(, E162002111, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+}  // namespace
+}  // namespace vq::app::e162002111
