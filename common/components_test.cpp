@@ -208,6 +208,22 @@ TEST(CommonComponents, FollowersGoOnWithoutACameraOrATarget) {
     EXPECT_EQ(driver.find("Mover")->position(), Vec3(2, 0, 0));
 }
 
+// Mirrored through the origin, a billboard right of the camera faces a point ahead and to the left of it.
+TEST(CommonComponents, AnInverseBillboardFacesFromItsMirroredPosition) {
+    Driver driver;
+    driver.scene(R"(
+- Eye: {tag: MainCamera, Camera: {}}
+- Plain: {position: [1, 0, 0], CameraBillboard: {}}
+- Inverse: {position: [1, 0, 0], CameraBillboard: {LookAtInverse: true}}
+- Level: {position: [1, 0, 0], CameraBillboard: {LookAtInverse: true, BillboardY: false}})");
+    driver.step();
+    EXPECT_EQ(driver.find("Plain")->forward(), Vec3::forward);
+    const Vec3 facing = driver.find("Inverse")->forward();
+    EXPECT_NEAR(facing.x, -2 / std::sqrt(5.0f), 1e-4f);
+    EXPECT_NEAR(facing.z, 1 / std::sqrt(5.0f), 1e-4f);
+    EXPECT_EQ(driver.find("Level")->forward(), Vec3::forward) << "its turn about y forced to 0";
+}
+
 TEST(CommonComponents, AFingerTurnsTheViewAndTheSphere) {
     Driver driver;
     driver.scene("- Eye: {tag: MainCamera, Camera: {}, WithoutGyroController: {}}");

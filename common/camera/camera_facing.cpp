@@ -14,7 +14,14 @@ Ref<Node> mainCameraNode() {
 void CameraBillboard::update() {
     const Ref<Node> camera = mainCameraNode();
     if (!camera) return;
-    node().setEuler(camera->euler() * Vec3(BillboardX, BillboardY, BillboardZ));
+    const Vec3 kept(BillboardX, BillboardY, BillboardZ);
+    if (LookAtInverse) {
+        const Quat view = camera->rotation();
+        const Vec3 target = -node().position() + view * Vec3::forward;
+        node().setEuler(Quat::lookRotation(target - node().position(), view * Vec3::up).eulerAngles() * kept);
+    } else {
+        node().setEuler(camera->euler() * kept);
+    }
     node().setLocalPosition(localStartPosition);
     node().translate(Vec3::forward * OffsetToCamera);
 }

@@ -9,6 +9,8 @@ class CameraBillboard : public Component {
 public:
     bool BillboardX = true, BillboardY = true, BillboardZ = true;
     float OffsetToCamera = 0;  ///< along its facing; below 0 it comes nearer
+    /// Faces the point ahead of the camera from its position mirrored through the origin, not from its own.
+    bool LookAtInverse = false;
 
 private:
     void start() override { localStartPosition = node().localPosition(); }
@@ -16,7 +18,7 @@ private:
 
     Vec3 localStartPosition;
 
-    VQ_EXPOSE(CameraBillboard, BillboardX, BillboardY, BillboardZ, OffsetToCamera)
+    VQ_EXPOSE(CameraBillboard, BillboardX, BillboardY, BillboardZ, OffsetToCamera, LookAtInverse)
 };
 
 /// Faces the way that the main camera of its start does.

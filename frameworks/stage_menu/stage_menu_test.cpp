@@ -615,6 +615,34 @@ TEST(VrModeSelect, ChoosesTheViewerAndTheLookByTheGyroscopeAndSwitchesStereoAFra
     }
 }
 
+TEST(VrModeSelect, WithTheLooksOnlyAVideoIsLookedAroundInTheSingleViewAndPausingStopsBothLooks) {
+    for (const bool gyroscope : {true, false}) {
+        Driver driver;
+        Device::profile().gyroscope = gyroscope;
+        driver.scene(R"(
+- Rig:
+    GyroController: {enabled: false}
+    WithoutGyroController: {enabled: false}
+    children: [{Camera: {tag: MainCamera, Camera: {}}}]
+- Modes: {VrModeSelect: {gyroController: Rig, withoutGyroController: Rig, headTrackingOnly: true, others: ~}}
+)",
+                     {"stage_menu"});
+        const Ref<VrModeSelect> modes = driver.get<VrModeSelect>("Modes");
+        modes->ResumeVR();
+        driver.step();
+        EXPECT_FALSE(Stereo::enabled()) << gyroscope;
+        EXPECT_TRUE(Stereo::isLoaded("cardboard")) << gyroscope;
+        EXPECT_EQ(modes->gyroController->enabled(), gyroscope);
+        EXPECT_EQ(modes->withoutGyroController->enabled(), !gyroscope);
+        driver.find("Rig")->setLocalEuler(Vec3(10, 40, 0));
+        modes->PauseVR();
+        driver.step();
+        EXPECT_FALSE(modes->gyroController->enabled());
+        EXPECT_FALSE(modes->withoutGyroController->enabled()) << "a finger no longer turns the view";
+        EXPECT_EQ(driver.find("Rig")->localRotation(), Quat());
+    }
+}
+
 TEST(ArrowDirectionController, ShowsWhileAPanelIsOutOfViewAndHidesForAnInactiveOne) {
     Driver driver;
     driver.scene(R"(
@@ -791,6 +819,51 @@ TEST(ImageTargetControllerCustom, SmoothingIgnoresJitterEasesMovesAndHoldsAgains
     board->OnLost();
     EXPECT_FALSE(board->lostCheck) << "the gate leaves the flags to change";
     EXPECT_EQ(node->localScale(), Vec3::one) << "but holds the node";
+}
+
+TEST(ImageTargetControllerCustom, AGatedMarkerIsNeverSeenWhileLockedAndTheDamModeParksItApart) {
+    Driver driver;
+    driver.scene(R"(
+- Target:
+    ImageTargetControllerCustom: {ImageTracker: ~, parentController: ~, targetType: Cloud, gatesFound: true,
+                                  trackingLostPosition: [0, 0, 2.6]}
+    children: [{Content: {}}]
+)",
+                 {"stage_menu"});
+    const Ref<ImageTargetControllerCustom> target = driver.get<ImageTargetControllerCustom>("Target");
+    const Ref<Node> node = driver.find("Target");
+    const Mat4 pose = Mat4::compose(Vec3(0.3f, 0, 3), Quat::euler(0, 30, 0), Vec3(2, 2, 2));
+
+    target->HideChilden();
+    EXPECT_FALSE(driver.find("Content")->active());
+    EXPECT_FALSE(target->isTrackingPossible()) << "hiding locks a gated marker";
+    target->OnFound();
+    target->Tracked = true;  // as the tracker does after a found call
+    target->OnTracking(pose);
+    EXPECT_FALSE(target->Tracked) << "never seen while locked";
+    EXPECT_FALSE(driver.find("Content")->active());
+
+    target->ShowChildren();
+    EXPECT_TRUE(driver.find("Content")->active());
+    EXPECT_TRUE(target->isTrackingPossible());
+    EXPECT_EQ(node->position(), Vec3(0, 0, 2.6f)) << "shown where a lost marker stands";
+
+    target->setIsDamMode(true);
+    EXPECT_EQ(node->position(), Vec3(0.25f, 0.7f, 0.88f));
+    EXPECT_NEAR(node->euler().x, 71.8f, 1e-3f);
+    EXPECT_FALSE(target->isTrackingPossible());
+    target->setIsTrackingPossible(true);
+    EXPECT_EQ(node->position(), Vec3(0.25f, 0.7f, 0.88f)) << "parked at the pose of the mode";
+    target->OnFound();
+    target->Tracked = true;
+    target->OnTracking(pose);
+    EXPECT_EQ(node->localScale(), Vec3(2, 2, 2)) << "tracked where tracking is possible";
+    target->setIsDamMode(false);
+    EXPECT_EQ(node->localScale(), Vec3(2, 2, 2)) << "leaving the mode while tracked keeps the pose";
+    target->Tracked = false;
+    target->setIsDamMode(false);
+    EXPECT_EQ(node->position(), Vec3(0, 0, 2.6f));
+    EXPECT_EQ(node->localScale(), Vec3::one);
 }
 
 TEST(ImageTargetControllerCustom, AChildMarkerLiesInItsParentsPlaneTurnedOnlyAboutItsNormal) {

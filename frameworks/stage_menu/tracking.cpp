@@ -207,10 +207,25 @@ void ImageTargetControllerCustom::SetTargetFromCloud(Shared<PictureTarget> cloud
 }
 
 void ImageTargetControllerCustom::HideChilden() {
+    if (gatesFound) {
+        Tracked = false;
+        trackingPossible_ = false;
+    }
     for (int i = 0; i < node().childCount(); ++i) node().child(i)->hide();
 }
 
+void ImageTargetControllerCustom::ShowChildren() {
+    Tracked = false;
+    trackingPossible_ = true;
+    for (int i = 0; i < node().childCount(); ++i) node().child(i)->show();
+    OnLost();
+}
+
 void ImageTargetControllerCustom::OnFound() {
+    if (gatesFound && !trackingPossible_) {
+        Tracked = false;
+        return;
+    }
     if (admitsFound()) {
         logInfo("[Marqet] OnFound targtet name: {0}", targetLabel());
         node().show();
@@ -224,7 +239,10 @@ void ImageTargetControllerCustom::OnFound() {
 
 void ImageTargetControllerCustom::OnTracking(const Mat4& pose) {
     if (logsTracking) logInfo("[Marqet] OnTracking targtet name: {0}", targetLabel());
-    if (!trackingPossible_) return;
+    if (!trackingPossible_) {
+        if (gatesFound) Tracked = false;
+        return;
+    }
     if (parentController) {
         if (parentController->Tracked) SetMatrixOnTransform(node(), parentController->node(), pose);
         return;
@@ -251,19 +269,31 @@ void ImageTargetControllerCustom::OnLost() {
         node().setLocalPosition(trackingLostPosition);
         node().setLocalEuler(trackingLostRotation);
     } else if (lostPose == LostPose::World) {
-        node().setPosition(trackingLostPosition);
-        node().setEuler(trackingLostRotation);
+        placeLost();
     }
     if (lostPose != LostPose::None && trackingLostScale != Vec3()) node().setLocalScale(trackingLostScale);
     onLostContent();
 }
 
+void ImageTargetControllerCustom::placeLost() {
+    node().setPosition(damMode_ ? trackingLostPositionDamMode : trackingLostPosition);
+    node().setEuler(damMode_ ? trackingLostRotationDamMode : trackingLostRotation);
+}
+
 void ImageTargetControllerCustom::setIsTrackingPossible(bool possible) {
     trackingPossible_ = possible;
     if (lostPose == LostPose::None) return;
-    node().setPosition(trackingLostPosition);
-    node().setEuler(trackingLostRotation);
+    placeLost();
     node().setLocalScale(Vec3::one);
+}
+
+void ImageTargetControllerCustom::setIsDamMode(bool on) {
+    damMode_ = on;
+    if (on || !Tracked) {
+        placeLost();
+        node().setLocalScale(Vec3::one);
+    }
+    trackingPossible_ = !on;
 }
 
 void ImageTargetControllerCustom::update() {

@@ -128,6 +128,12 @@ public:
     bool tracksOnFound = false;    ///< found sets `Tracked` itself, also when a lesson calls it without a marker
     bool smoothsTracking = false;  ///< each tracked frame eases the node by `PreventShaking`
     bool lostCheck = false;        ///< from found until lost: the node follows the marker
+    /// While tracking is not possible a found or tracking call clears `Tracked`, so that a lesson polling it never
+    /// sees the marker; hiding the content also clears `Tracked` and makes tracking impossible.
+    bool gatesFound = false;
+    /// The second lost pose, in the world, which `isDamMode` chooses.
+    Vec3 trackingLostPositionDamMode = Vec3(0.25f, 0.7f, 0.88f);
+    Vec3 trackingLostRotationDamMode = Vec3(71.8f, 0, 0);  ///< Euler degrees
 
     /// (tracked, setOnly) on found and on lost, for every controller of the scene.
     static Event<bool, bool>& OnTrackedChanged();
@@ -138,7 +144,14 @@ public:
     void SetXFlip() { xFlip = !xFlip; }
     void SetTargetFromCloud(Shared<PictureTarget> cloudTarget);
     void HideChilden();
+    /// Shows every child and makes tracking possible, then places the content as a lost marker's.
+    void ShowChildren();
+    void StopPause() { HideChilden(); }
     bool isTrackingPossible() const { return trackingPossible_; }
+    bool isDamMode() const { return damMode_; }
+    /// On: parked at the second lost pose, at scale 1, and not tracked. Off: tracking possible again, and parked at
+    /// the first lost pose unless the marker is tracked.
+    void setIsDamMode(bool on);
     /// Also parks the node at the lost pose, at scale 1, unless the lost pose is none.
     void setIsTrackingPossible(bool possible);
     /// Holds the node still against small jitter: a move of more than `trasMin` on some axis is eased in by
@@ -167,17 +180,19 @@ protected:
 private:
     /// A task, so that hiding the marker's content while the file is read does not end it.
     Task<> LoadImageTarget();
-    void park();
+    void placeLost();
     String targetLabel() const { return target ? target->name() : TargetName; }
 
     bool trackingPossible_ = true;
+    bool damMode_ = false;
     Vec3 last_;
 
     VQ_EXPOSE(ImageTargetControllerCustom, Tracked, TargetName, TargetPath, TargetSize, Type, ImageTracker, targetType,
               xFlip, firstShownChild, hidesChildrenAtStart, lostPose, trackingLostPosition, trackingLostRotation,
               trackingLostScale, parentController, gravityAlongForward, logsTracking, tracksOnFound, smoothsTracking,
-              lostCheck, trasMin, trasMax, lerpTime, isTrackingPossible, setIsTrackingPossible, SetXFlip, HideChilden,
-              OnFound, OnLost)
+              lostCheck, gatesFound, trackingLostPositionDamMode, trackingLostRotationDamMode, trasMin, trasMax,
+              lerpTime, isTrackingPossible, setIsTrackingPossible, isDamMode, setIsDamMode, SetXFlip, HideChilden,
+              ShowChildren, StopPause, OnFound, OnLost)
 };
 
 /// Writes the lesson's marker picture into its media folder when the scene wakes, and points a controller at it.

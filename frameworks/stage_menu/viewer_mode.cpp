@@ -59,8 +59,9 @@ void VrModeSelect::ShowModeSelect() {
 }
 
 void VrModeSelect::PauseVR() {
-    reticle(false);
+    if (!headTrackingOnly) reticle(false);
     run(LoadDevice("None", false));
+    if (headTrackingOnly) looks(false, false);
     if (!gyroController) return;
     gyroController->setEnabled(false);
     gyroController->node().setLocalPosition(Vec3());
@@ -69,9 +70,9 @@ void VrModeSelect::PauseVR() {
 
 // The device is loaded even without a gyroscope: the finger turns the rig then.
 void VrModeSelect::ResumeVR() {
-    if (!resumesMode || Stereo::enabled()) return;
-    run(LoadDevice("cardboard", rootUIModeHMD && rootUIModeHMD->active()));
-    reticle(true);
+    if (!(resumesMode || headTrackingOnly) || Stereo::enabled()) return;
+    run(LoadDevice("cardboard", !headTrackingOnly && rootUIModeHMD && rootUIModeHMD->active()));
+    if (!headTrackingOnly) reticle(true);
     const bool gyro = hasGyroscope();
     looks(gyro, !gyro);
 }

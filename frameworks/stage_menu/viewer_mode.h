@@ -16,6 +16,9 @@ public:
     /// `ResumeVR` brings back the mode chosen before `PauseVR`: the viewer while `rootUIModeHMD` shows, else the
     /// single view. Otherwise it leaves everything as it is.
     bool resumesMode = false;
+    /// Only the two looks, for a lesson that shows a 360 video in its handheld view: `PauseVR` turns both off, and
+    /// `ResumeVR` turns one on in the single view, never the viewer.
+    bool headTrackingOnly = false;
 
     void SelectMode3D();
     void SelectModeHMD();
@@ -32,8 +35,8 @@ private:
     static bool hasGyroscope();
 
     VQ_EXPOSE(VrModeSelect, vizoRecticlePointer, canvasReticleTimer, gyroController, withoutGyroController,
-              rootUIModeSelectAnd3D, rootUIMode3D, rootUIModeHMD, rootUIModeCommon, resumesMode, SelectMode3D,
-              SelectModeHMD, ShowModeSelect, PauseVR, ResumeVR)
+              rootUIModeSelectAnd3D, rootUIMode3D, rootUIModeHMD, rootUIModeCommon, resumesMode, headTrackingOnly,
+              SelectMode3D, SelectModeHMD, ShowModeSelect, PauseVR, ResumeVR)
 };
 
 /// Whether a rectangle of the UI is seen.

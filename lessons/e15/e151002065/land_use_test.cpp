@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e151002065/land_use.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e151002065 {
+namespace {
+
+using State = MainController::EGameState;
+
+struct LandUse : ::testing::Test {
+    Driver driver;
+
+    void SetUp() override {
+        driver.launch("e151002065");
+        driver.until("마커 없이 보기", 10);
+    }
+    Ref<MainController> lesson() { return driver.get<MainController>(); }
+    int state() { return lesson()->gameState; }
+    void untilState(int wanted) {
+        driver.waitFor([&] { return state() == wanted; }, formatText("state {0}", wanted), 10);
+    }
+    float level(const char* water) { return driver.get<SkinnedMeshRenderer>(water)->blendShapeWeight(0); }
+    /// The map marker, and the fade over until the map lies still on it.
+    void showMap(int mapState) {
+        show("LandMap");
+        untilState(mapState);
+        driver.wait(1);
+    }
+    /// Lays one marker alone on the desk.
+    void show(const char* marker) {
+        driver.marker("-");
+        driver.marker(marker);
+    }
+    /// A region button on the shown map, then its narration to its end.
+    void region(const char* name) {
+        driver.tap(name);
+        driver.until("ImageSelectObject", 2);
+        EXPECT_EQ(driver.text("TextSelect"), name);
+    }
+    /// The picture of a region that leads to a video, the video, and back to the map.
+    void regionVideo(const char* name, const char* sprite) {
+        region(name);
+        const Ref<Button> picture = driver.get<Button>("ImageSelect");
+        driver.waitFor([&] { return picture->interactable; }, "the picture to take a tap", 30);
+        EXPECT_EQ(driver.get<Image>("ImageSelect")->sprite()->name(), sprite);
+        driver.tap("ImageSelect");
+        const Ref<VideoPlayer> player = driver.get<VideoPlayer>("VideoPlayer360");
+        driver.waitFor([&] { return player->isPlaying(); }, "the video to play", 10);
+        EXPECT_TRUE(player->url().ends_with(String("/e151002065/video/") + sprite_video(sprite)));
+        EXPECT_TRUE(driver.get<WithoutGyroController>("CameraRig")->enabled() ||
+                    driver.get<GyroController>("CameraRig")->enabled())
+            << "looked around";
+        driver.until(MainController::backToMap, 10);
+        driver.tap(MainController::backToMap);
+        driver.step();
+        EXPECT_FALSE(driver.isVisible("VideoPlayer360"));
+        EXPECT_FALSE(driver.get<WithoutGyroController>("CameraRig")->enabled());
+        EXPECT_FALSE(driver.get<GyroController>("CameraRig")->enabled());
+    }
+    static const char* sprite_video(const String& sprite) {
+        if (sprite == "river_map2") return "VideoRiver.mp4";
+        return sprite == "plain_map1" ? "VideoPlainCity.mp4" : "VideoPlainFarm.mp4";
+    }
+    /// Both regions done: on to the next landform's marker.
+    void onward(int prompt) {
+        driver.until(MainController::backToStart, 40);
+        driver.tap(MainController::backToStart);
+        untilState(prompt);
+    }
+};
+
+TEST_F(LandUse, EachLandformOnItsMarkerThenItsRegionsOnTheMapToTheExit) {
+    show("Mountain");
+    untilState(State::eGAME_MARKER_MOUNTAIN);
+    EXPECT_TRUE(driver.isVisible("ObjectMountainUse"));
+    EXPECT_EQ(lesson()->stageMenuController->listStageText[0]->color,
+              lesson()->stageMenuController->stageTextColorSelected);
+    driver.until("산지의 이용", 40);
+    driver.tap("산지의 이용");
+    untilState(State::eGAME_MARKER_MOUNTAIN_USE);
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("VideoPlayer360");
+    driver.waitFor([&] { return player->isPlaying(); }, "the mountain video", 10);
+    EXPECT_FALSE(driver.isVisible("ObjectMountainUse")) << "the marker's model makes way for the video";
+    driver.until("산지를 이용한 지역 사례 살펴보기", 20);
+    driver.tap("산지를 이용한 지역 사례 살펴보기");
+    untilState(State::eGAME_MARKER_MOUNTAIN_READY);
+    EXPECT_EQ(driver.text("PanelMarker/Hint"), "지도 마커를 인식시켜 주세요.");
+
+    showMap(State::eGAME_MARKER_MOUNTAIN_WITH_MAP);
+    EXPECT_TRUE(driver.isVisible("MountainMap"));
+    region("강원도 평창");
+    driver.waitFor([&] { return lesson()->mapFoundCount == 1; }, "Pyeongchang told", 40);
+    region("경상북도 봉화");
+    EXPECT_TRUE(driver.isVisible("ImageSelectSub")) << "Bonghwa has two pictures";
+    onward(State::eGAME_MARKER_RECOGNITION_RIVER);
+
+    show("River");
+    untilState(State::eGAME_MARKER_RIVER);
+    driver.until("ObjectDamStep1", 40);
+    driver.wait(6);
+    const float half = level("Step1WaterInside");
+    EXPECT_GT(half, 2.3f) << "the lake fills";
+    EXPECT_LT(half, 8.3f);
+    driver.until("ObjectDamButton1", 20);
+    EXPECT_EQ(level("Step1WaterInside"), 8.3f);
+    EXPECT_EQ(level("Step1WaterOutside"), 61.0f);
+    EXPECT_TRUE(lesson()->imgTargetControllerRiver->isDamMode());
+    const Quat closed = driver.find("ObjectDamStep2Door")->localRotation();
+    driver.tap("ObjectDamButton1");
+    driver.step();
+    EXPECT_NE(driver.find("ObjectDamStep2Door")->localRotation(), closed) << "the gate opens";
+    EXPECT_TRUE(driver.isVisible("ObjectWaternig1"));
+    driver.until("ObjectDamButton2", 8);
+    driver.tap("ObjectDamButton2");
+    const Quat still = driver.find("ObjectDamStep2Turbin")->localRotation();
+    driver.wait(1);
+    EXPECT_NE(driver.find("ObjectDamStep2Turbin")->localRotation(), still) << "the turbine turns";
+    driver.until("ObjectDamButton3", 8);
+    driver.tap("ObjectDamButton3");
+    driver.wait(4.5f);
+    EXPECT_TRUE(driver.isVisible("ElectricObject3")) << "all three lines carry power";
+    driver.wait(1);
+    const Quat stopped = driver.find("ObjectDamStep2Turbin")->localRotation();
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.find("ObjectDamStep2Turbin")->localRotation(), stopped) << "and the turbine stops";
+    EXPECT_EQ(level("Step2WaterInside"), 8.3f);
+    driver.until("하천을 이용한 지역 사례 살펴보기", 8);
+    driver.tap("하천을 이용한 지역 사례 살펴보기");
+    untilState(State::eGAME_MARKER_RIVER_READY);
+
+    showMap(State::eGAME_MARKER_RIVER_WITH_MAP);
+    region("경상북도 안동");
+    driver.waitFor([&] { return lesson()->mapFoundCount == 1; }, "Andong told", 20);
+    regionVideo("충청북도 괴산", "river_map2");
+    EXPECT_TRUE(driver.isVisible("RiverMap")) << "back on the map";
+    onward(State::eGAME_MARKER_RECOGNITION_PLAIN);
+
+    show("Plain");
+    untilState(State::eGAME_MARKER_PLAIN);
+    EXPECT_TRUE(driver.isVisible("ImagePlain"));
+    driver.until("평야를 이용한 지역 사례 살펴보기", 40);
+    driver.tap("평야를 이용한 지역 사례 살펴보기");
+    untilState(State::eGAME_MARKER_PLAIN_READY);
+    showMap(State::eGAME_MARKER_PLAIN_WITH_MAP);
+    regionVideo("대전", "plain_map1");
+    regionVideo("전라북도 김제", "plain_map2");
+    onward(State::eGAME_MARKER_RECOGNITION_COAST);
+
+    show("Coast");
+    untilState(State::eGAME_MARKER_COAST);
+    const Ref<Image> slide = driver.get<Image>("ImageCoast");
+    driver.waitFor([&] { return slide->sprite()->name() == "coast_start2"; }, "the second coast slide", 30);
+    driver.until("해안을 이용한 지역 사례 살펴보기", 30);
+    driver.tap("해안을 이용한 지역 사례 살펴보기");
+    untilState(State::eGAME_MARKER_COAST_READY);
+    showMap(State::eGAME_MARKER_COAST_WITH_MAP);
+    region("경기도 평택");
+    driver.waitFor([&] { return driver.get<Image>("ImageSelect")->sprite()->name() == "coast_map1_2"; },
+                   "Pyeongtaek's second picture", 10);
+    driver.waitFor([&] { return lesson()->mapFoundCount == 1; }, "Pyeongtaek told", 20);
+    region("전라남도 신안");
+    driver.until(MainController::backToStart, 20);
+    EXPECT_FALSE(driver.isVisible("학습 끝내기"));
+    driver.tap(MainController::backToStart);
+    driver.step();
+    EXPECT_EQ(state(), State::eGAME_MARKER_COAST_WITH_MAP) << "the coast is the last landform";
+    driver.tap("학습 끝내기");
+    driver.until("학습을 종료하시겠습니까?", 2);
+    driver.tap("예");
+    driver.untilScene("Main", 5);
+}
+
+TEST_F(LandUse, TheMarkerlessButtonAndTheStageBarReachEveryLandformAndAMapCountsEachRegionOnce) {
+    driver.tap("마커 없이 보기");
+    driver.step();
+    EXPECT_EQ(state(), State::eGAME_MARKER_MOUNTAIN) << "no fade without a marker";
+    EXPECT_TRUE(driver.isVisible("ObjectMountainUse")) << "before the camera";
+
+    const std::pair<const char*, State> landforms[] = {{"하천 마커를 인식시켜 주세요.", State::eGAME_MARKER_RIVER},
+                                                       {"평야 마커를 인식시켜 주세요.", State::eGAME_MARKER_PLAIN},
+                                                       {"해안 마커를 인식시켜 주세요.", State::eGAME_MARKER_COAST}};
+    for (int stage = 2; stage <= 4; ++stage) {
+        driver.tap(formatText("StageMenu{0}", stage));
+        untilState(stage);
+        EXPECT_EQ(driver.text("PanelMarker/Hint"), landforms[stage - 2].first);
+        driver.tap("마커 없이 보기");
+        driver.step();
+        EXPECT_EQ(state(), landforms[stage - 2].second);
+    }
+    EXPECT_TRUE(driver.isVisible("ImageCoast"));
+    driver.until("해안을 이용한 지역 사례 살펴보기", 40);
+    driver.tap("해안을 이용한 지역 사례 살펴보기");
+    untilState(State::eGAME_MARKER_COAST_READY);
+    driver.tap("마커 없이 보기");
+    driver.step();
+    EXPECT_EQ(state(), State::eGAME_MARKER_COAST_WITH_MAP);
+    EXPECT_TRUE(driver.isVisible("CoastMap")) << "the map stands before the camera";
+
+    region("전라남도 신안");
+    driver.waitFor([&] { return lesson()->mapFoundCount == 1; }, "Sinan told", 20);
+    region("전라남도 신안");
+    driver.wait(8);
+    EXPECT_EQ(lesson()->mapFoundCount, 1) << "the same region again adds nothing";
+    EXPECT_FALSE(driver.isVisible(MainController::backToStart));
+    region("경기도 평택");
+    driver.tap("전라남도 신안");
+    driver.wait(15);
+    EXPECT_EQ(lesson()->mapFoundCount, 1) << "a region cut short by another counts nothing";
+
+    driver.tap("StageMenu1");
+    untilState(State::eGAME_MARKER_RECOGNITION_MOUNTAIN);
+    EXPECT_EQ(lesson()->mapFoundCount, 0);
+    EXPECT_FALSE(driver.isVisible("CoastMap"));
+}
+
+}  // namespace
+}  // namespace vq::app::e151002065
