@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "engine/core/application.h"
+#include "engine/core/files.h"
 #include "engine/core/frame_hook.h"
+#include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "engine/media/speaker.h"
 
@@ -18,8 +20,25 @@ struct Recording {
     size_t filled = 0;
 };
 
+const Setting microphoneFile("microphone_file", "", "A sound file that the microphone hears in its place.");
+
 Recording recording;
 std::shared_ptr<LazySound> simulatedInput;
+Shared<AudioClip> fileInput;  ///< of `fileInputPath`
+String fileInputPath;
+
+// The simulated input of a test, else that of the setting.
+std::shared_ptr<LazySound> standIn() {
+    if (simulatedInput) return simulatedInput;
+    const String& path = microphoneFile.text();
+    if (path.empty() || !Files::exists(path)) return nullptr;
+    if (path != fileInputPath) {
+        const Bytes bytes = Files::readBytes(path);
+        fileInput = AudioClip::fromBytes(std::string(bytes.begin(), bytes.end()));
+        fileInputPath = path;
+    }
+    return fileInput->sound();
+}
 
 bool hasSoundSystem() { return !Application::isHeadless() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
 
@@ -28,11 +47,11 @@ std::vector<int16_t> newlyHeard() {
     if (recording.device) {
         heard.resize(SDL_GetQueuedAudioSize(recording.device) / 2);
         heard.resize(SDL_DequeueAudio(recording.device, heard.data(), Uint32(heard.size() * 2)) / 2);
-    } else if (simulatedInput && simulatedInput->get().frames() > 0) {
-        const Sound& input = simulatedInput->get();
+    } else if (const std::shared_ptr<LazySound> input = standIn(); input && input->get().frames() > 0) {
+        const Sound& sound = input->get();
         heard.resize(size_t(std::lround(Time::unscaledDelta() * Sound::rate)));
         for (size_t i = 0; i < heard.size(); ++i)
-            heard[i] = input.samples[(recording.filled + i) % size_t(input.frames()) * input.channels];
+            heard[i] = sound.samples[(recording.filled + i) % size_t(sound.frames()) * sound.channels];
     }
     return heard;
 }
@@ -59,6 +78,8 @@ List<String> Microphone::devices() {
     List<String> names;
     if (simulatedInput) {
         names.add("Simulated microphone");
+    } else if (standIn()) {
+        names.add("Sound file");
     } else if (hasSoundSystem()) {
         for (int i = 0, count = SDL_GetNumAudioDevices(true); i < count; ++i)
             if (const char* name = SDL_GetAudioDeviceName(i, true)) names.add(name);
@@ -69,7 +90,7 @@ List<String> Microphone::devices() {
 Shared<AudioClip> Microphone::start(int seconds, const String& device) {
     end();
     if (seconds <= 0 || devices().empty()) return {};
-    if (!simulatedInput) {
+    if (!standIn()) {
         SDL_AudioSpec format{};
         format.freq = Sound::rate;
         format.format = AUDIO_S16SYS;
@@ -92,6 +113,18 @@ void Microphone::end() {
 
 bool Microphone::isRecording() { return recording.sound != nullptr; }
 int Microphone::position() { return int(recording.filled); }
+
+List<float> Microphone::recent(int count) {
+    List<float> samples;
+    samples.resize(std::max(count, 0));
+    if (!recording.sound) return samples;
+    const std::lock_guard lock(Speaker::mutex());
+    const std::vector<int16_t>& heard = recording.sound->get().samples;
+    const size_t first = recording.filled > size_t(count) ? recording.filled - size_t(count) : 0;
+    const size_t offset = size_t(count) - (recording.filled - first);
+    for (size_t i = first; i < recording.filled; ++i) samples[int(offset + i - first)] = heard[i] / 32768.0f;
+    return samples;
+}
 void Microphone::simulate(Shared<AudioClip> heard) { simulatedInput = heard ? heard->sound() : nullptr; }
 
 }  // namespace vq

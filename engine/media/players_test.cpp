@@ -71,6 +71,27 @@ TEST(Microphone, GivesNoClipWithoutADeviceAndFillsOneWithIt) {
     EXPECT_NEAR(std::ranges::max(clip->samples()), 0.5f, 0.01f);
 }
 
+// A sound file stands in for the microphone on a machine without one; the latest samples come oldest first.
+TEST(Microphone, HearsTheFileOfTheSettingInItsPlace) {
+    EXPECT_TRUE(Microphone::devices().empty());
+    const String path = Storage::path("voice.wav");
+    Files::writeText(path, toneClip(440, 1)->encodeWav());
+    Settings::set("microphone_file", path);
+    EXPECT_EQ(Microphone::devices(), List<String>{"Sound file"});
+    const Shared<AudioClip> clip = Microphone::start(2);
+    ASSERT_TRUE(clip);
+    const List<float> before = Microphone::recent(8);
+    EXPECT_EQ(std::ranges::max(before.storage()), 0) << "nothing heard yet";
+    passSeconds(0.5f);
+    const List<float> heard = Microphone::recent(Sound::rate / 100);
+    EXPECT_NEAR(std::ranges::max(heard.storage()), 0.5f, 0.01f);
+    EXPECT_EQ(heard[heard.size() - 1], clip->samples()[Microphone::position() - 1]) << "the newest last";
+    Microphone::end();
+    EXPECT_EQ(std::ranges::max(Microphone::recent(4).storage()), 0);
+    Settings::set("microphone_file", "");
+    EXPECT_TRUE(Microphone::devices().empty());
+}
+
 TEST(VideoPlayer, ShowsTheSoughtFrameInItsTexturesAndReportsAMissingFile) {
     ScriptedServer server;
     server.on("/a.mp4", {.body = numberedVideo(120, 30)});
