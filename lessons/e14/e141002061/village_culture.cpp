@@ -1,0 +1,309 @@
+#include "lessons/e14/e141002061/village_culture.h"
+
+#include "shell/core/string_static_extentions.h"
+
+namespace vq::app::e141002061 {
+
+String cultureVideo(StringView file) {
+    return formatText(StringStaticExtentions::NORVALE_SERVER(), "e141002061", "Video/" + String(file));
+}
+
+void playEffect(const Ref<AudioSource>& source, const Shared<AudioClip>& clip) {
+    if (!source || !clip || source->volume <= 0) return;
+    source->playOneShot(clip, 0.3f / source->volume);
+}
+
+void markChoice(std::initializer_list<Ref<Button>> buttons, const Ref<Button>& btn) {
+    for (const Ref<Button>& button : buttons) {
+        if (const Ref<Image> image = button ? button->node().get<Image>() : Ref<Image>()) image->color = Color::white;
+    }
+    if (const Ref<Image> image = btn ? btn->node().get<Image>() : Ref<Image>()) image->color = Color::black;
+}
+
+void toggleVideo(const Ref<VideoPlayer>& video) {
+    if (!video) return;
+    video->isPlaying() ? video->pause() : video->play();
+}
+
+// The narration's list.
+
+void AudioTextController::start() {
+    audioSource = node().get<AudioSource>();
+    audioSource->setClip({});
+    audioSource->loop = false;
+    audioPlayList.clear();
+    audioPlayBool = false;
+}
+
+void AudioTextController::AudioNowPlay(int eAudio, int delaySecNum, Ref<Node> video) {
+    (void)delaySecNum;
+    run(VideoReady(video));
+    AudioStop();
+    AudioPlayListAdd(eAudio, 0, {});
+}
+
+void AudioTextController::AudioPlayListAdd(int eAudio, int delaySecNum, Ref<Node> video) {
+    run(VideoReady(video));
+    if (eAudio < 0 || eAudio >= audioClips.size()) return logError("No narration clip {0}", eAudio);
+    audioPlayList.add(PlayList(audioClips[eAudio], float(delaySecNum)));
+    if (!audioPlayBool) AudioPlayEnumerator = run(AudioPlay());
+}
+
+void AudioTextController::AudioStop() {
+    AudioPlayEnumerator.stop();
+    AudioUnPauseEnumerator.stop();
+    if (!audioSource) return;
+    if (audioSource->isPlaying()) audioSource->stop();
+    audioPlayBool = false;
+    audioPlayList.clear();
+    audioSource->setClip({});
+}
+
+void AudioTextController::AudioPause() {
+    AudioPlayEnumerator.stop();
+    AudioUnPauseEnumerator.stop();
+    if (audioSource && audioSource->isPlaying()) audioSource->pause();
+    audioPlayBool = false;
+}
+
+void AudioTextController::AudioResume() { AudioUnPauseEnumerator = run(AudioUnPause()); }
+
+bool AudioTextController::IsPlayEnd() const {
+    return !audioPlayList.empty() || (audioSource && audioSource->isPlaying());
+}
+
+Routine AudioTextController::AudioPlay() {
+    AudioUnPauseEnumerator.stop();
+    audioPlayBool = true;
+    if (audioSource->isPlaying()) audioSource->stop();
+    while (!audioPlayList.empty()) {
+        co_await seconds(audioPlayList[0].delaySecNum);
+        const Shared<AudioClip> clip = audioPlayList[0].audioClip;
+        audioSource->setClip(clip);
+        audioSource->play();
+        co_await seconds(clip ? clip->length() : 0);
+        audioPlayList.removeAt(0);
+    }
+    audioPlayBool = false;
+    if (const Ref<Node> video = std::exchange(videoOjb, {})) {
+        if (const Ref<VideoPlayer> player = video->get<VideoPlayer>()) {
+            if (player->isPlaying()) player->stop();
+            player->play();
+        }
+    }
+}
+
+Routine AudioTextController::AudioUnPause() {
+    AudioPlayEnumerator.stop();
+    audioPlayBool = true;
+    audioSource->unpause();
+    const Shared<AudioClip> clip = audioSource->clip();
+    co_await seconds(clip ? clip->length() - audioSource->time() : 0);
+    if (!audioPlayList.empty()) audioPlayList.removeAt(0);
+    AudioPlayEnumerator = run(AudioPlay());
+}
+
+// A video handed in with a line shows its first pictures muted, and waits paused for the end of the list. One that
+// cannot be opened is not asked again and again.
+Routine AudioTextController::VideoReady(Ref<Node> video) {
+    if (!video) {
+        co_await nextFrame();
+        co_return;
+    }
+    videoOjb = video;
+    video->show();
+    const Ref<VideoPlayer> player = video->get<VideoPlayer>();
+    if (!player) co_return;
+    if (player->isPlaying()) player->stop();
+    player->volume = 0;
+    const double noted = player->time();
+    while (player->time() == noted && player->error().empty()) {
+        if (!player->isPlaying() && !player->isOpening()) player->play();
+        co_await seconds(0.01f);
+    }
+    player->pause();
+    player->volume = 1;
+    co_await nextFrame();
+}
+
+// The lesson.
+
+void MainController::start() {
+    buttonMute->node().show();
+    buttonUnmute->node().hide();
+    SetGameState(eGAME_INIT, false);
+    StageController::start();
+}
+
+void MainController::onIntroEnded() {
+    if (vrModeSelect->rootUIModeSelectAnd3D) vrModeSelect->rootUIModeSelectAnd3D->show();
+}
+
+// The back key asks, as the quit button does but without its click; while the question shows it is not heard.
+void MainController::update() {
+    StageControllerOf<int>::update();
+    if (Input::keyDown(Key::Escape)) ask(false);
+}
+
+void MainController::clickUnlessNarrating() {
+    if (!voice().IsPlayEnd()) PlayButtonSound();
+}
+
+// Only the videos that play are paused under the question, and only those play again after it.
+void MainController::toggleVideos() {
+    const bool opening = !panelQuitConfirm->active();
+    for (auto [video, paused] : {std::pair{menuPansoriController->pansoriVideo, &pausedByQuestion_[0]},
+                                 std::pair{menuByeolshinGutController->videoPlayerByeolshinGut, &pausedByQuestion_[1]},
+                                 std::pair{menuMangGeonJangController->mangGeonJangVideo, &pausedByQuestion_[2]}}) {
+        if (opening) *paused = video && video->isPlaying();
+        if (!*paused) continue;
+        if (video == menuPansoriController->pansoriVideo) menuPansoriController->VideoPauseAndStart();
+        if (video == menuByeolshinGutController->videoPlayerByeolshinGut) {
+            menuByeolshinGutController->VideoPauseAndStart();
+        }
+        if (video == menuMangGeonJangController->mangGeonJangVideo) menuMangGeonJangController->VideoPauseAndStart();
+        if (!opening) *paused = false;
+    }
+}
+
+void MainController::ask(bool click) {
+    if (panelQuitConfirm->active()) return;
+    if (click) clickUnlessNarrating();
+    Time::setScale(0);
+    for (const Ref<AudioSource>& source : audioSourceAll) source->pause();
+    toggleVideos();
+    QuitProgramConfirm();
+}
+
+void MainController::CancelQuit() {
+    clickUnlessNarrating();
+    Time::setScale(1);
+    for (const Ref<AudioSource>& source : audioSourceAll) source->unpause();
+    toggleVideos();
+    panelQuitConfirm->hide();
+}
+
+void MainController::wireButtons() {
+    onClick(button3D, {this, [this] { chooseMode(false); }}, false);
+    onClick(buttonHMD, {this, [this] { chooseMode(true); }}, false);
+    for (const Ref<Button>& home : {buttonHome, buttonMenuHome}) {
+        onClick(home, {this, [this] { SetGameState(eSELECT_MENU); }});
+    }
+    onClick(buttonMenuSelectMenu, {this, [this] {
+                                       voice().AudioStop();
+                                       SetGameState(eSELECT_MENU);
+                                   }});
+    onClick(buttonMenuExit, {this, &MainController::QuitProgram});
+    onClick(buttonCapture, {this, [this] { run(captureGuard()); }}, false);
+    onClick(buttonSelectPansori, {this, [this] { selectCulture(buttonSelectPansori, ePANSORI_INIT); }}, false);
+    onClick(buttonSelectByeolshinGut, {this, [this] { selectCulture(buttonSelectByeolshinGut, eBYEOLSHIN_INIT); }},
+            false);
+    onClick(buttonSelectMangGeonJang, {this, [this] { selectCulture(buttonSelectMangGeonJang, eMANGGEONJANG_INIT); }},
+            false);
+}
+
+// The base's handler of the same button plays the shutter and takes the screen.
+Routine MainController::captureGuard() {
+    buttonCapture->interactable = false;
+    co_await realSeconds(0.3f);
+    buttonCapture->interactable = true;
+}
+
+Task<> MainController::chooseMode(bool hmd) {
+    const Ref<Button> button = hmd ? buttonHMD : button3D;
+    PlayButtonSound();
+    button->interactable = false;
+    canvasSelectMode->hide();
+    if (hmd) {
+        vrModeSelect->SelectModeHMD();
+        stageMenuController->node().hide();
+        fadeOutController->StartFadeAnim();
+    } else {
+        vrModeSelect->SelectMode3D();
+        stageMenuController->node().show();
+    }
+    co_await SetGameState(eSELECT_MENU);
+    button->interactable = true;
+}
+
+Task<> MainController::selectCulture(Ref<Button> button, EGameState state) {
+    button->setEnabled(false);
+    PlayDoorOpenSound();
+    co_await SetGameState(state);
+    button->setEnabled(true);
+}
+
+void MainController::OnStageChanged(int StepNum) {
+    if (StepNum == 1) SetGameState(ePANSORI_INIT);
+    if (StepNum == 2) SetGameState(eBYEOLSHIN_INIT);
+    if (StepNum == 3) SetGameState(eMANGGEONJANG_INIT);
+}
+
+void MainController::beforeStateChange() {
+    voice().AudioStop();
+    stopAllRoutines();
+}
+
+void MainController::resetPlayer() {
+    player->setPosition(Vec3(0, 1.7f, -1));
+    player->setRotation(Quat());
+}
+
+void MainController::highlight(int stage) {
+    if (stageMenuController->node().active()) stageMenuController->ChangeStageMenu(stage);
+}
+
+// A change started meanwhile by another button stops again here, once its fade has covered the screen, so that
+// only the last one's narration and routines remain.
+Task<> MainController::enterState(int state) {
+    voice().AudioStop();
+    stopAllRoutines();
+    menuPansoriController->PanSoriDisable();
+    menuMangGeonJangController->MangGeonJangDisable();
+    menuByeolshinGutController->ByeolshinGutDisable();
+    switch (state) {
+        case eGAME_INIT:
+            stageMenuController->node().hide();
+            canvasSelectMode->show();
+            panelSelectMenu->hide();
+            buttonMenuSelectMenu->node().hide();
+            resetPlayer();
+            arrowDirectionController->SetTargetObj({});
+            break;
+        case eSELECT_MENU:
+            canvasSelectMode->hide();
+            panelSelectMenu->show();
+            buttonMenuSelectMenu->node().hide();
+            highlight(0);
+            voice().AudioNowPlay(AudioTextController::e10_03_01);
+            voice().AudioPlayListAdd(AudioTextController::e10_03_01_1);
+            resetPlayer();
+            if (!listLookTargetRect.empty()) {
+                arrowDirectionController->SetTargetRect(listLookTargetRect[int(EArrowTargetRect::eSELECT_MENU)]);
+            }
+            break;
+        case ePANSORI_INIT:
+            PlayBgm(false);
+            highlight(1);
+            panelSelectMenu->hide();
+            menuPansoriController->ShowPansori();
+            break;
+        case eBYEOLSHIN_INIT:
+            PlayBgm(false);
+            panelSelectMenu->hide();
+            menuByeolshinGutController->ShowByeolshinGut();
+            highlight(2);
+            break;
+        case eMANGGEONJANG_INIT:
+            PlayBgm(false);
+            highlight(3);
+            panelSelectMenu->hide();
+            menuMangGeonJangController->ShowMangGeanJang();
+            buttonMenuSelectMenu->node().hide();
+            break;
+        default: break;
+    }
+    co_return;
+}
+
+}  // namespace vq::app::e141002061

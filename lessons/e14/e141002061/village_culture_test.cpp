@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/stage_menu/vr_lesson_test.h"
+#include "lessons/e14/e141002061/village_culture.h"
+
+namespace vq::app::e141002061 {
+namespace {
+
+bool shows(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+// A short video stands in for the camera, and a sung tone for the microphone, while a test runs.
+struct Devices {
+    Devices() {
+        VideoClip face;
+        face.caption = "얼굴";
+        face.seconds = 30;
+        Files::writeText(Storage::path("face.mp4"), face.encodeStandIn());
+        Settings::set("camera_file", Storage::path("face.mp4"));
+        const Shared<AudioClip> voice = make<AudioClip>();
+        voice->tone = 330;
+        voice->setLength(1);
+        Microphone::simulate(voice);
+    }
+    ~Devices() {
+        Settings::set("camera_file", "");
+        Microphone::simulate({});
+    }
+};
+
+struct Lesson {
+    Driver driver;
+    bool viewer;
+    Pupil pupil{driver, viewer};
+    /// On the screen, where a photo step has paused the viewer and the look.
+    void touch(const String& name) {
+        driver.waitFor([&] { return shows(driver, name); }, name, 10);
+        driver.tap(name);
+    }
+
+    explicit Lesson(bool inViewer) : viewer(inViewer) {
+        driver.launch("e141002061");
+        driver.step();
+        EXPECT_TRUE(driver.isVisible("CanvasIntro"));
+        driver.until("3D로 보기", 10);
+        driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+        driver.waitFor([&] { return shows(driver, "PanelSelectMenu"); }, "the selection panel", 5);
+        driver.step();
+    }
+    Ref<MainController> main() { return driver.get<MainController>(); }
+    Ref<AudioTextController> voice() { return driver.get<AudioTextController>("Lesson"); }
+    void backToSelection() {
+        driver.waitFor([&] { return shows(driver, "ButtonMenuSelectMenu"); }, "the way back", 5);
+        pupil.press("ButtonMenuSelectMenu");
+        driver.waitFor([&] { return shows(driver, "PanelSelectMenu"); }, "the selection panel", 5);
+    }
+};
+
+class E141002061 : public testing::TestWithParam<bool> {};
+
+// The three cultures by the selection panel: the pansori verse sung, saved and heard again; the Byeolsin-gut action
+// photographed and gathered; the headband photo; and the exit.
+TEST_P(E141002061, SingsPhotographsAndLeaves) {
+    const Devices devices;
+    Lesson lesson(GetParam());
+    Driver& driver = lesson.driver;
+    EXPECT_EQ(Stereo::enabled(), lesson.viewer);
+    EXPECT_EQ(lesson.voice()->audioSource->clip(), lesson.voice()->audioClips[AudioTextController::e10_03_01]);
+    EXPECT_TRUE(lesson.voice()->IsPlayEnd()) << "the second line waits in the list";
+
+    // Pansori.
+    lesson.pupil.press("ButtonSelectPansori");
+    driver.waitFor([&] { return shows(driver, "Pansori"); }, "the pansori", 5);
+    EXPECT_EQ(litStage(driver), lesson.viewer ? 0 : 1);
+    EXPECT_FALSE(driver.get<AudioSource>("Music")->isPlaying()) << "the music stops for the cultures";
+    driver.waitFor([&] { return shows(driver, "PansoriVideo"); }, "the pansori video after the first words", 20);
+    lesson.pupil.press("ButtonPansoriStep1_1");
+    const Ref<VideoPlayer> verseVideo = driver.get<VideoPlayer>("PansoriVideo");
+    EXPECT_TRUE(verseVideo->url().ends_with("/e141002061/Video/Pansori_1_verse.mp4"));
+    driver.waitFor([&] { return verseVideo->isPlaying(); }, "the first verse's video", 10);
+    lesson.pupil.press("ButtonPansoriStep3");
+    lesson.pupil.press("ButtonPansoriStep3_2");
+    EXPECT_EQ(driver.text("PansoriRecordText"),
+              "어장촌 개 짖고 회안봉 구름이 떴구나\n\n(멀리 촌락이 보이고, 커다란 산봉우리에는 구름이 떠 있다.)");
+    const Ref<MenuPansoriController> pansori = driver.get<MenuPansoriController>("Lesson");
+    const Ref<Sorvel> spectrum = driver.get<Sorvel>("Spectrum");
+    driver.wait(1);
+    EXPECT_GT(std::ranges::max(spectrum->spectrumOutputData().storage()), 1.0f) << "the bars follow the model verse";
+    driver.waitFor([&] { return shows(driver, "ButtonPansoriPractice"); }, "the practice", 15);
+    EXPECT_NEAR(pansori->fRecordCounter, 6, 0.25f) << "as long as the model verse";
+
+    lesson.pupil.press("ButtonPansoriPractice");
+    EXPECT_TRUE(shows(driver, "Countdown3")) << "3, 2, 1";
+    driver.waitFor([&] { return shows(driver, "Countdown1"); }, "the countdown's 1", 5);
+    driver.waitFor([&] { return shows(driver, "RecordProgress"); }, "the recording", 5);
+    driver.wait(1.5f);
+    EXPECT_GT(std::ranges::max(spectrum->spectrumOutputData().storage()), 1.0f) << "the bars follow the singing";
+    driver.waitFor([&] { return driver.text("PansoriRecordText") == "녹음 끝"; }, "the end of the recording", 15);
+    const Shared<AudioClip> recorded = driver.get<AudioSource>("PansoriRecord1")->clip();
+    ASSERT_TRUE(recorded);
+    EXPECT_EQ(recorded->length(), std::ceil(pansori->fRecordCounter)) << "whole seconds, not below the model verse";
+    EXPECT_GT(std::ranges::max(recorded->samples().storage()), 0.3f) << "what was sung";
+
+    lesson.pupil.press("ButtonPansoriSave");
+    driver.waitFor([&] { return shows(driver, "ButtonPansoriListen"); }, "the listening", 5);
+    EXPECT_FALSE(shows(driver, "ButtonPansoriPractice"));
+    const String saved = pansori->lastSaved();
+    EXPECT_TRUE(Paths::fileName(saved).starts_with("myfile"));
+    EXPECT_TRUE(saved.starts_with(Storage::path("MediaData/e141002061/")));
+    EXPECT_TRUE(Files::readText(saved).starts_with("RIFF"));
+    EXPECT_GT(Files::size(saved), Sound::rate * 2 * 6) << "16-bit samples of the whole capture";
+    lesson.pupil.press("ButtonPansoriListen");
+    EXPECT_EQ(driver.text("PansoriRecordText"), "들어보기");
+    EXPECT_TRUE(driver.get<AudioSource>("PansoriRecord1")->isPlaying()) << "the recording is heard";
+    lesson.backToSelection();
+    EXPECT_EQ(lesson.main()->gameState, MainController::eSELECT_MENU);
+    EXPECT_FALSE(shows(driver, "Pansori"));
+
+    // Byeolsin-gut: a video, the actions, the photo of the second, and the four photos.
+    lesson.pupil.press("ButtonSelectByeolshinGut");
+    driver.waitFor([&] { return shows(driver, "ByeolshinGut"); }, "the Byeolsin-gut", 5);
+    lesson.pupil.press("ButtonByeolshinGutStep1_3");
+    EXPECT_TRUE(driver.get<VideoPlayer>("GutVideo")->url().ends_with("/e141002061/Video/ByeolshinGutVideo3.mp4"));
+    lesson.pupil.press("ButtonActionView");
+    EXPECT_EQ(driver.get<Image>("ButtonActionView")->color, Color::black) << "the step chosen last";
+    lesson.pupil.press("ButtonAction2");
+    driver.waitFor([&] { return shows(driver, "GutCameraScreen/CaptureMain"); }, "the camera step", 5);
+    driver.step();
+    driver.step();
+    EXPECT_FALSE(Stereo::enabled()) << "the photo is taken on the screen";
+    const Ref<WebcamTest> gutCamera = driver.get<WebcamTest>("GutCameraScreen/CaptureMain/Live");
+    driver.waitFor([&] { return gutCamera->isCameraStarted(); }, "the camera", 5);
+    EXPECT_EQ(driver.get<Image>("FilterMain")->sprite()->name(), "byeolshin_bell");
+    EXPECT_EQ(driver.get<Image>("ButtonActionView")->color, Color::white) << "only the first action marks it";
+    lesson.touch("GutCameraScreen/CaptureMain/ButtonShot");
+    driver.waitFor([&] { return shows(driver, "ButtonRe"); }, "the photo", 5);
+    EXPECT_FALSE(gutCamera->lastSaved().empty()) << "in the gallery";
+    EXPECT_TRUE(driver.get<RawImage>("ScreenFour/Photo2/Picture")->texture);
+    EXPECT_FALSE(driver.get<RawImage>("ScreenFour/Photo1/Picture")->texture) << "no photo of the first action yet";
+    EXPECT_TRUE(driver.get<RawImage>("CamMain")->texture);
+    driver.step();
+    driver.step();
+    EXPECT_EQ(Stereo::enabled(), lesson.viewer) << "the photo is seen in the chosen mode again";
+    lesson.pupil.press("ButtonGallery");
+    driver.waitFor([&] { return shows(driver, "ScreenFour"); }, "the four photos", 5);
+    lesson.backToSelection();
+    EXPECT_FALSE(driver.get<RawImage>("ScreenFour/Photo2/Picture")->texture) << "cleared with the menu";
+
+    // The headband maker: the turning model, a video, and the photo with the third headband.
+    lesson.pupil.press("ButtonSelectMangGeonJang");
+    driver.waitFor([&] { return shows(driver, "MangGeonJang"); }, "the headband maker", 5);
+    const Quat turned = driver.find("HeadbandModel/HeadbandCrown")->rotation();
+    driver.wait(0.5f);
+    EXPECT_NE(driver.find("HeadbandModel/HeadbandCrown")->rotation(), turned) << "the model turns";
+    lesson.pupil.press("ButtonMangGeonJangStep1_3");
+    EXPECT_TRUE(driver.get<VideoPlayer>("MgjVideo")->url().ends_with("/e141002061/Video/MangGeonJang_2_3_video.mp4"));
+    lesson.pupil.press("ButtonMangGeonJangStep2");
+    lesson.pupil.press("ButtonMangGeonJangStep2_3");
+    driver.waitFor([&] { return shows(driver, "MgjCameraScreen/CaptureMain"); }, "the headband photo", 5);
+    EXPECT_TRUE(shows(driver, "Headband3"));
+    EXPECT_FALSE(shows(driver, "MangGeonJang"));
+    EXPECT_FALSE(shows(driver, "ModeCommon"));
+    const Ref<WebcamTest> headbandCamera = driver.get<WebcamTest>("MgjCameraScreen/CaptureMain/Live");
+    driver.waitFor([&] { return headbandCamera->isCameraStarted(); }, "the camera", 5);
+    lesson.touch("MgjCameraScreen/CaptureMain/ButtonShot");
+    driver.waitFor([&] { return shows(driver, "ButtonReShot"); }, "the headband photo taken", 5);
+    EXPECT_FALSE(headbandCamera->lastSaved().empty());
+    EXPECT_FALSE(shows(driver, "Headband3")) << "no headband until one is chosen again";
+    EXPECT_TRUE(shows(driver, "ModeCommon"));
+    EXPECT_EQ(shows(driver, "Mode3D"), !lesson.viewer) << "the groups come back as they were";
+    lesson.backToSelection();
+    lesson.pupil.press("ButtonMenuExit");
+    driver.untilScene("Main");
+}
+
+// Each tab of the bar leads to its culture, lit; a number outside the bar changes nothing.
+TEST(E141002061Stages, EveryTabLeadsToItsCulture) {
+    Lesson lesson(false);
+    Driver& driver = lesson.driver;
+    const List<std::pair<String, String>> cultures{{"StageMenu1", "Pansori"},
+                                                   {"StageMenu2", "ByeolshinGut"},
+                                                   {"StageMenu3", "MangGeonJang"},
+                                                   {"StageMenu1", "Pansori"}};
+    for (int i = 0; i < cultures.size(); ++i) {
+        const auto& [tab, culture] = cultures[i];
+        driver.tap(tab);
+        driver.waitFor([&] { return shows(driver, culture); }, culture, 5);
+        EXPECT_EQ(litStage(driver), i % 3 + 1);
+        for (const String& other : {"Pansori", "ByeolshinGut", "MangGeonJang"}) {
+            if (other != culture) EXPECT_FALSE(shows(driver, other)) << "one culture at a time";
+        }
+    }
+    lesson.main()->OnStageChanged(7);
+    driver.wait(1.5f);
+    EXPECT_TRUE(shows(driver, "Pansori"));
+    driver.tap("ButtonHome");
+    driver.waitFor([&] { return shows(driver, "PanelSelectMenu"); }, "the selection panel", 5);
+    EXPECT_EQ(litStage(driver), 0);
+    EXPECT_EQ(driver.find("Player")->position(), Vec3(0, 1.7f, -1));
+}
+
+// The quit question stops time and the sounds and pauses the video that plays; a second back key while it shows is
+// not heard, and no gives everything back as it was.
+TEST(E141002061Quit, TheQuestionPausesWhatPlaysAndNoResumesIt) {
+    Lesson lesson(false);
+    Driver& driver = lesson.driver;
+    lesson.pupil.press("ButtonSelectMangGeonJang");
+    driver.waitFor([&] { return shows(driver, "MangGeonJang"); }, "the headband maker", 5);
+    lesson.pupil.press("ButtonMangGeonJangStep1_1");
+    const Ref<VideoPlayer> video = driver.get<VideoPlayer>("MgjVideo");
+    driver.waitFor([&] { return video->isPlaying(); }, "the video", 10);
+    const Ref<VideoPlayer> stopped = driver.get<VideoPlayer>("GutVideo");
+    driver.key("Escape");
+    driver.step();
+    EXPECT_TRUE(shows(driver, "CanvasQuitConfirm"));
+    EXPECT_EQ(Time::scale(), 0);
+    EXPECT_FALSE(video->isPlaying());
+    EXPECT_FALSE(stopped->isPlaying()) << "a video that did not play stays still";
+    driver.key("Escape");
+    driver.step();
+    EXPECT_TRUE(shows(driver, "CanvasQuitConfirm"));
+    EXPECT_FALSE(video->isPlaying());
+    driver.tap("ButtonQuitNo");
+    EXPECT_FALSE(shows(driver, "CanvasQuitConfirm"));
+    EXPECT_EQ(Time::scale(), 1);
+    driver.waitFor([&] { return video->isPlaying(); }, "the video again", 5);
+    EXPECT_FALSE(stopped->isPlaying());
+    driver.tap("ButtonQuit");
+    driver.tap("ButtonQuitYes");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, E141002061, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
+
+}  // namespace
+}  // namespace vq::app::e141002061
