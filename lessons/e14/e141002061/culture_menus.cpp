@@ -91,17 +91,6 @@ void MenuPansoriController::PanSoriEnable() {
     audioSourceMine->stop();
 }
 
-void MenuPansoriController::CultureVideoStop() {
-    if (pansoriVideo->isPlaying()) pansoriVideo->stop();
-}
-
-void MenuPansoriController::PSRvideoPlay(int eNum) {
-    CultureVideoStop();
-    pansoriVideo->node().show();
-    if (eNum < pansoriViedoUrl.size()) pansoriVideo->setUrl(pansoriViedoUrl[eNum]);
-    pansoriVideo->play();
-}
-
 void MenuPansoriController::CultureShow(int eNum) {
     stopAllRoutines();
     audioTextController->AudioStop();
@@ -413,17 +402,6 @@ void MenuByeolshinGutController::ByeolshinGutShow(int eNum) {
     }
 }
 
-void MenuByeolshinGutController::CultureVideoStop() {
-    if (videoPlayerByeolshinGut->isPlaying()) videoPlayerByeolshinGut->stop();
-}
-
-void MenuByeolshinGutController::PSRvideoPlay(int eNum) {
-    CultureVideoStop();
-    videoPlayerByeolshinGut->node().show();
-    if (eNum < byeolshinGutViedoUrl.size()) videoPlayerByeolshinGut->setUrl(byeolshinGutViedoUrl[eNum]);
-    videoPlayerByeolshinGut->play();
-}
-
 // The camera step: the live picture behind the action's overlay, on the screen rather than in the viewer.
 void MenuByeolshinGutController::PictureSet(int Action) {
     byeolshinGutImage2->hide();
@@ -582,16 +560,6 @@ void MenuMangGeonJangController::MangGeonJangShow(int eNum) {
             break;
         default: break;
     }
-}
-
-void MenuMangGeonJangController::CultureVideoStop() {
-    if (mangGeonJangVideo->isPlaying()) mangGeonJangVideo->stop();
-}
-
-void MenuMangGeonJangController::MGJvideoPlay(int eNum) {
-    CultureVideoStop();
-    if (eNum < videoMangGeonVideoUrl.size()) mangGeonJangVideo->setUrl(videoMangGeonVideoUrl[eNum]);
-    mangGeonJangVideo->play();
 }
 
 // One degree a step, so the turn follows the frame rate.

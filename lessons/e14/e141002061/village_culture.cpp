@@ -25,6 +25,17 @@ void toggleVideo(const Ref<VideoPlayer>& video) {
     video->isPlaying() ? video->pause() : video->play();
 }
 
+void stopVideo(const Ref<VideoPlayer>& video) {
+    if (video && video->isPlaying()) video->stop();
+}
+
+void playVideo(const Ref<VideoPlayer>& video, const List<String>& addresses, int index) {
+    stopVideo(video);
+    video->node().show();
+    if (index >= 0 && index < addresses.size()) video->setUrl(addresses[index]);
+    video->play();
+}
+
 // The narration's list.
 
 void AudioTextController::start() {

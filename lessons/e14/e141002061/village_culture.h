@@ -79,6 +79,9 @@ void playEffect(const Ref<AudioSource>& source, const Shared<AudioClip>& clip);
 void markChoice(std::initializer_list<Ref<Button>> buttons, const Ref<Button>& btn);
 /// Pauses the video if it plays, else plays it.
 void toggleVideo(const Ref<VideoPlayer>& video);
+void stopVideo(const Ref<VideoPlayer>& video);
+/// Shows the player and plays the address of entry `index`.
+void playVideo(const Ref<VideoPlayer>& video, const List<String>& addresses, int index);
 /// The address of one of the lesson's videos on the content server.
 String cultureVideo(StringView file);
 
@@ -139,8 +142,8 @@ private:
     void update() override;
     void PanSoriEnable();
     void CultureStepBtnEnable() { buttonPansoriStep3->setEnabled(true); }
-    void PSRvideoPlay(int eNum);
-    void CultureVideoStop();
+    void PSRvideoPlay(int eNum) { playVideo(pansoriVideo, pansoriViedoUrl, eNum); }
+    void CultureVideoStop() { stopVideo(pansoriVideo); }
     void PlayButtonSound() { playEffect(audioSource, audioClipButton); }
     void spectrumFrom(Sorvel::SourceType type, Ref<AudioSource> source, float recordSeconds);
     void listen();
@@ -220,9 +223,9 @@ private:
     void start() override;
     void update() override;
     void ByeolshinGutreset();
-    void PSRvideoPlay(int eNum);
+    void PSRvideoPlay(int eNum) { playVideo(videoPlayerByeolshinGut, byeolshinGutViedoUrl, eNum); }
     void PictureSet(int Action);
-    void CultureVideoStop();
+    void CultureVideoStop() { stopVideo(videoPlayerByeolshinGut); }
     void PlayButtonSound() { playEffect(audioSource, audioClipButton); }
     void PlayButtonCapture() { playEffect(audioSource, audioClipCapture); }
     Routine CoButtonShot();
@@ -293,9 +296,9 @@ private:
     void wake() override;
     void start() override;
     void update() override;
-    void MGJvideoPlay(int eNum);
+    void MGJvideoPlay(int eNum) { playVideo(mangGeonJangVideo, videoMangGeonVideoUrl, eNum); }
     void PictureSet(int Action);
-    void CultureVideoStop();
+    void CultureVideoStop() { stopVideo(mangGeonJangVideo); }
     void PlayButtonSound() { playEffect(audioSource, audioClipButton); }
     void PlayButtonCapture() { playEffect(audioSource, audioClipCapture); }
     void showContent(bool shown);
