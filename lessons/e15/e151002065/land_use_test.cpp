@@ -214,5 +214,32 @@ TEST_F(LandUse, TheMarkerlessButtonAndTheStageBarReachEveryLandformAndAMapCounts
     EXPECT_FALSE(driver.isVisible("CoastMap"));
 }
 
+TEST_F(LandUse, TheMuteButtonsRuleTheMusicAndAStageChangeEndsAVideo) {
+    const Ref<AudioSource> music = driver.get<AudioSource>("Music");
+    EXPECT_TRUE(music->isPlaying()) << "the music of the marker prompt";
+    driver.tap("ButtonMute");
+    EXPECT_FALSE(music->isPlaying()) << "muting stops it at once";
+    driver.tap("StageMenu2");
+    untilState(State::eGAME_MARKER_RECOGNITION_RIVER);
+    EXPECT_FALSE(music->isPlaying()) << "a prompt while muted starts none";
+    driver.tap("ButtonUnmute");
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_LT(music->time(), 0.2f) << "from the beginning";
+
+    driver.tap("StageMenu1");
+    untilState(State::eGAME_MARKER_RECOGNITION_MOUNTAIN);
+    driver.tap("마커 없이 보기");
+    driver.until("산지의 이용", 40);
+    driver.tap("산지의 이용");
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("VideoPlayer360");
+    driver.waitFor([&] { return player->isPlaying(); }, "the mountain video", 10);
+    driver.tap("StageMenu3");
+    driver.step();
+    EXPECT_FALSE(driver.isVisible("VideoPlayer360")) << "the stage bar ends the video";
+    untilState(State::eGAME_MARKER_RECOGNITION_PLAIN);
+    driver.wait(15);
+    EXPECT_FALSE(driver.isVisible("산지를 이용한 지역 사례 살펴보기")) << "its next button never comes";
+}
+
 }  // namespace
 }  // namespace vq::app::e151002065
