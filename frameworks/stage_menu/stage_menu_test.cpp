@@ -833,6 +833,9 @@ TEST(ImageTargetControllerCustom, AGatedMarkerIsNeverSeenWhileLockedAndTheDamMod
     const Ref<ImageTargetControllerCustom> target = driver.get<ImageTargetControllerCustom>("Target");
     const Ref<Node> node = driver.find("Target");
     const Mat4 pose = Mat4::compose(Vec3(0.3f, 0, 3), Quat::euler(0, 30, 0), Vec3(2, 2, 2));
+    driver.step();
+    EXPECT_FALSE(driver.find("Content")->active()) << "hidden at the start";
+    EXPECT_TRUE(target->isTrackingPossible()) << "but not locked";
 
     target->HideChilden();
     EXPECT_FALSE(driver.find("Content")->active());

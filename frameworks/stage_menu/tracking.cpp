@@ -162,8 +162,11 @@ Event<bool, bool>& ImageTargetControllerCustom::OnTrackedChanged() {
     return event;
 }
 
+// The content starts hidden, but a gated marker starts unlocked.
 void ImageTargetControllerCustom::start() {
-    if (hidesChildrenAtStart) HideChilden();
+    if (hidesChildrenAtStart) {
+        for (int i = 0; i < node().childCount(); ++i) node().child(i)->hide();
+    }
     if (targetType != TargetType::Cloud) {
         LoadImageTarget();
     } else if (target) {
