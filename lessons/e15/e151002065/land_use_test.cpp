@@ -82,6 +82,7 @@ TEST_F(LandUse, EachLandformOnItsMarkerThenItsRegionsOnTheMapToTheExit) {
     const Ref<VideoPlayer> player = driver.get<VideoPlayer>("VideoPlayer360");
     driver.waitFor([&] { return player->isPlaying(); }, "the mountain video", 10);
     EXPECT_FALSE(driver.isVisible("ObjectMountainUse")) << "the marker's model makes way for the video";
+    EXPECT_TRUE(driver.get<GyroController>("CameraRig")->enabled()) << "the head looks around";
     driver.until("산지를 이용한 지역 사례 살펴보기", 20);
     driver.tap("산지를 이용한 지역 사례 살펴보기");
     untilState(State::eGAME_MARKER_MOUNTAIN_READY);
@@ -214,7 +215,7 @@ TEST_F(LandUse, TheMarkerlessButtonAndTheStageBarReachEveryLandformAndAMapCounts
     EXPECT_FALSE(driver.isVisible("CoastMap"));
 }
 
-TEST_F(LandUse, TheMuteButtonsRuleTheMusicAndAStageChangeEndsAVideo) {
+TEST_F(LandUse, TheMuteButtonsRuleTheMusicAFingerLooksAroundAVideoAndAStageChangeEndsIt) {
     const Ref<AudioSource> music = driver.get<AudioSource>("Music");
     EXPECT_TRUE(music->isPlaying()) << "the music of the marker prompt";
     driver.tap("ButtonMute");
@@ -226,6 +227,7 @@ TEST_F(LandUse, TheMuteButtonsRuleTheMusicAndAStageChangeEndsAVideo) {
     EXPECT_TRUE(music->isPlaying());
     EXPECT_LT(music->time(), 0.2f) << "from the beginning";
 
+    Device::profile().gyroscope = false;
     driver.tap("StageMenu1");
     untilState(State::eGAME_MARKER_RECOGNITION_MOUNTAIN);
     driver.tap("마커 없이 보기");
@@ -233,6 +235,10 @@ TEST_F(LandUse, TheMuteButtonsRuleTheMusicAndAStageChangeEndsAVideo) {
     driver.tap("산지의 이용");
     const Ref<VideoPlayer> player = driver.get<VideoPlayer>("VideoPlayer360");
     driver.waitFor([&] { return player->isPlaying(); }, "the mountain video", 10);
+    EXPECT_FALSE(driver.get<GyroController>("CameraRig")->enabled());
+    EXPECT_TRUE(driver.get<WithoutGyroController>("CameraRig")->enabled()) << "without a gyroscope";
+    driver.strokeAt(Screen::size() / 2, {Vec2(-200, 0)});
+    EXPECT_NE(driver.find("CameraRig")->euler().y, 0) << "a finger looks around the video";
     driver.tap("StageMenu3");
     driver.step();
     EXPECT_FALSE(driver.isVisible("VideoPlayer360")) << "the stage bar ends the video";
