@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include "engine/core/log.h"
 #include "engine/render/gl/mesh_buffers.h"
 
 namespace vq {
@@ -102,6 +103,51 @@ Shared<Mesh> Mesh::copy() const {
     result->colors = colors;
     result->extra = extra;
     result->subMeshes = subMeshes;
+    return result;
+}
+
+Shared<Mesh> Mesh::combine(const List<MeshPiece>& pieces, bool mergeSubMeshes) {
+    Shared<Mesh> result = make<Mesh>();
+    int taken = 0;
+    for (const MeshPiece& piece : pieces) {
+        if (!piece.mesh || piece.subMesh < 0 || piece.subMesh >= int(piece.mesh->subMeshes.size())) {
+            logError("Cannot combine sub-mesh {0} of {1}", piece.subMesh,
+                     piece.mesh ? piece.mesh->name() : String("nothing"));
+            continue;
+        }
+        const Mesh& source = *piece.mesh;
+        const int count = int(source.vertices.size());
+        Mesh part;
+        std::vector<int> corner(count, -1);  // the source's index to the part's
+        const auto take = [](const auto& from, auto& to, int index) {
+            if (index < int(from.size())) to.add(from[index]);
+        };
+        for (int index : source.subMeshes[piece.subMesh]) {
+            if (index < 0 || index >= count) continue;
+            if (corner[index] < 0) {
+                corner[index] = int(part.vertices.size());
+                part.vertices.add(source.vertices[index]);
+                take(source.normals, part.normals, index);
+                take(source.uvs, part.uvs, index);
+                take(source.colors, part.colors, index);
+            }
+            part.triangles().add(corner[index]);
+        }
+        if (part.normals.size() < part.vertices.size()) part.normals.clear();
+        if (part.uvs.size() < part.vertices.size()) part.uvs.clear();
+        if (part.colors.size() < part.vertices.size()) part.colors.clear();
+        List<int>& first = result->triangles();
+        const int before = int(first.size());
+        result->append(part, piece.transform);
+        if (!mergeSubMeshes && taken > 0) {
+            List<int> added;
+            for (int i = before; i < int(first.size()); ++i) added.add(first[i]);
+            first.resize(before);
+            result->subMeshes.add(std::move(added));
+        }
+        ++taken;
+    }
+    result->changed();
     return result;
 }
 

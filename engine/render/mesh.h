@@ -18,6 +18,15 @@ struct MeshBuffers;
 /// plane faces +y and the quad -z. The panorama is a sphere seen from inside, with its picture's middle at +z.
 enum class Shape { None, Cube, Sphere, Cylinder, Cone, Capsule, Plane, Quad, Torus, Panorama };
 
+class Mesh;
+
+/// One piece of `Mesh::combine`: a sub-mesh of a mesh, moved by a transform.
+struct MeshPiece {
+    Shared<Mesh> mesh;
+    int subMesh = 0;
+    Mat4 transform;
+};
+
 /// Triangles whose front is where their corners run clockwise. Call `changed()` after writing to a mesh.
 /// An attribute list that is shorter than `vertices` is ignored; missing normals are computed.
 class Mesh : public Asset {
@@ -50,6 +59,9 @@ public:
     /// Adds the other mesh's triangles, moved by `transform`, to the first sub-mesh.
     void append(const Mesh& other, const Mat4& transform);
     Shared<Mesh> copy() const;
+    /// The pieces in one new mesh, each with only the corners it uses: with `mergeSubMeshes` all in one sub-mesh, else
+    /// one sub-mesh a piece. A piece whose sub-mesh does not exist is logged and left out.
+    static Shared<Mesh> combine(const List<MeshPiece>& pieces, bool mergeSubMeshes = true);
 
 private:
     friend struct gl::MeshBuffers;

@@ -11,11 +11,13 @@ void BlinkEffect::wake() {
 
 void BlinkEffect::onEnable() {
     isRunning = false;
+    count = 0;
     if (pinkHighlight) blinkStart = false;
 }
 
 void BlinkEffect::update() {
     if (isRunning || !(blinkStart || blinkContiuous || blinkTwiceWhenShown)) return;
+    if (maxCycles > 0 && count >= maxCycles) return;
     if (blinkRenderer) run(BlinkColor());
     if (image) run(BlinkImageColor());
 }
@@ -45,6 +47,7 @@ Routine BlinkEffect::BlinkImageColor() {
 
 // A cycle shown once per enabling stays spent until the next.
 void BlinkEffect::spend() {
+    ++count;
     if (blinks == 1 || blinkContiuous || blinkStart) isRunning = false;
 }
 

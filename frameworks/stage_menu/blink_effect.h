@@ -17,8 +17,10 @@ public:
     float step = 0.5f;                 ///< scaled seconds dimmed, then as many bright
     /// The renderer flashes pink and ends clear, the image dims by half; enabling clears `blinkStart`.
     bool pinkHighlight = false;
+    int maxCycles = 0;  ///< cycles after each enabling, counting the renderer's and the image's apart; 0: no bound
 
     bool isRunning = false;
+    int count = 0;  ///< cycles ended since the last enabling
 
     /// Ends a cycle at once and puts the colours back. A switch still on starts a new cycle in the next frame.
     void StopBlink();
@@ -37,7 +39,7 @@ private:
     Color imageColor;
 
     VQ_EXPOSE(BlinkEffect, blinks, blinkStart, blinkContiuous, blinkTwiceWhenShown, rendererAlpha, imageAlpha, step,
-              pinkHighlight, isRunning, StopBlink)
+              pinkHighlight, maxCycles, isRunning, count, StopBlink)
 };
 
 /// Flashes a UI outline on and off, two flashes a cycle, while a switch says so; hidden otherwise.

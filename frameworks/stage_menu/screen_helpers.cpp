@@ -90,4 +90,9 @@ void ImageChange::ChageSprite(int num) {
     if (const Ref<Text> text = node().getInChildren<Text>()) text->color = childTextColors[num];
 }
 
+void ButtonInteractive::look(Color color, const Shared<Texture>& sprite) {
+    if (FirstText) FirstText->color = color;
+    if (FirstButton) FirstButton->setSprite(sprite);
+}
+
 }  // namespace vq::app::stage_menu

@@ -80,4 +80,32 @@ private:
     VQ_EXPOSE(ImageChange, sprites, color, childTextColors, ChageSprite)
 };
 
+/// Gives a button's image and label the look of each pointer state: normal, pressed, and highlighted while the
+/// pointer rests on it or has just clicked.
+class ButtonInteractive : public Component,
+                          public PointerEnterHandler,
+                          public PointerDownHandler,
+                          public PointerClickHandler,
+                          public PointerUpHandler,
+                          public PointerExitHandler {
+public:
+    Ref<Image> FirstButton;
+    Ref<Text> FirstText;
+    Color PressedColor, NormalColor, HighlightedColor;
+    Shared<Texture> Highlight, Pressed, Normal;
+
+    void onPointerEnter(PointerEvent&) override { look(HighlightedColor, Highlight); }
+    void onPointerDown(PointerEvent&) override { look(PressedColor, Pressed); }
+    void onPointerClick(PointerEvent&) override { look(HighlightedColor, Highlight); }
+    void onPointerUp(PointerEvent&) override { look(NormalColor, Normal); }
+    void onPointerExit(PointerEvent&) override { look(NormalColor, Normal); }
+
+private:
+    void onEnable() override { look(NormalColor, Normal); }
+    void look(Color color, const Shared<Texture>& sprite);
+
+    VQ_EXPOSE(ButtonInteractive, FirstButton, FirstText, PressedColor, NormalColor, HighlightedColor, Highlight,
+              Pressed, Normal)
+};
+
 }  // namespace vq::app::stage_menu

@@ -189,6 +189,34 @@ TEST(BlinkEffect, APinkHighlightFlashesTheModelAndEndsClear) {
     EXPECT_FALSE(blink->blinkStart) << "enabling clears the switch";
 }
 
+TEST(BlinkEffect, ASwitchLeftOnGivesItsBoundedCyclesOnlyUntilShownAndSwitchedAgain) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    use: theme/canvas
+    children:
+      - Exit: {size: [100, 100], box: "#ff0000", BlinkEffect: {pinkHighlight: true, blinks: 1, maxCycles: 2}}
+)",
+                 {"stage_menu"});
+    const Ref<Image> image = driver.get<Image>("Exit");
+    const Ref<BlinkEffect> blink = driver.get<BlinkEffect>("Exit");
+    blink->blinkStart = true;
+    List<float> alphas;
+    for (int i = 0; i < 12; ++i) {
+        driver.wait(0.25f);
+        alphas.add(image->color.a);
+    }
+    EXPECT_EQ(alphas, (List<float>{0.5f, 0.5f, 1, 1, 0.5f, 0.5f, 1, 1, 1, 1, 1, 1}))
+        << "two cycles, the switch still on";
+    driver.find("Exit")->hide();
+    driver.find("Exit")->show();
+    driver.wait(1.5f);
+    EXPECT_EQ(image->color.a, 1) << "shown again, it waits for the switch";
+    blink->blinkStart = true;
+    driver.wait(0.25f);
+    EXPECT_EQ(image->color.a, 0.5f);
+}
+
 TEST(AudioTextController, PlaysOneLineAtATimeAndLogsAnIdBeyondTheTable) {
     Driver driver;
     driver.scene(R"(
@@ -729,6 +757,21 @@ TEST(ImageTrackerBehaviourCustom, WithFirstTargetTheFirstTrackedMarkerStaysAndTh
     driver.wait(0.5f);
     EXPECT_EQ(tracker->CenterImageTarget, other) << "the centre is chosen anew in each frame";
     EXPECT_EQ(other->node().position(), Vec3());
+}
+
+TEST(ImageTrackerBehaviourCustom, TracksAgainOnBeingEnabledOnlyWhenItStartsOnEnable) {
+    Driver driver;
+    driver.launchFixture("frameworks/stage_menu/fixtures/two_markers");
+    driver.wait(0.2f);
+    const Ref<ImageTrackerBehaviourCustom> tracker = driver.get<ImageTrackerBehaviourCustom>("ARCamera");
+    ASSERT_TRUE(tracker->isRunning());
+    for (const bool startsOnEnable : {false, true}) {
+        tracker->startsOnEnable = startsOnEnable;
+        tracker->setEnabled(false);
+        EXPECT_FALSE(tracker->isRunning());
+        tracker->setEnabled(true);
+        EXPECT_EQ(tracker->isRunning(), startsOnEnable);
+    }
 }
 
 TEST(ImageTargetControllerCustom, ItsOptionsPlaceFoundTrackedAndLostContentAsEachLessonWants) {

@@ -33,6 +33,10 @@ void ImageTrackerBehaviourCustom::CloseTracker() {
     open_ = false;
 }
 
+void ImageTrackerBehaviourCustom::onEnable() {
+    if (startsOnEnable && open_ && started_) StartTracker();
+}
+
 void ImageTrackerBehaviourCustom::onDisable() {
     if (open_) StopTracker();
 }
@@ -233,14 +237,18 @@ void ImageTargetControllerCustom::OnFound() {
         logInfo("[Marqet] OnFound targtet name: {0}", targetLabel());
         node().show();
         OnTrackedChanged().raise(true, false);
-        for (int i = firstShownChild; i < node().childCount(); ++i) node().child(i)->show();
+        const int last =
+            shownChildren < 0 ? node().childCount() : std::min(node().childCount(), firstShownChild + shownChildren);
+        for (int i = firstShownChild; i < last; ++i) node().child(i)->show();
         onFoundContent();
         if (tracksOnFound) Tracked = true;
     }
     lostCheck = true;
+    onFoundSeen();
 }
 
 void ImageTargetControllerCustom::OnTracking(const Mat4& pose) {
+    onTrackingSeen();
     if (logsTracking) logInfo("[Marqet] OnTracking targtet name: {0}", targetLabel());
     if (!trackingPossible_) {
         if (gatesFound) Tracked = false;
@@ -264,7 +272,11 @@ void ImageTargetControllerCustom::OnTracking(const Mat4& pose) {
 void ImageTargetControllerCustom::OnLost() {
     preventShakingStarted = false;
     lostCheck = false;
-    if (!trackingPossible_) return;
+    if (trackingPossible_) parkLost();
+    onLostSeen();
+}
+
+void ImageTargetControllerCustom::parkLost() {
     logInfo("[Marqet] OnLost targtet name: {0}", targetLabel());
     node().show();
     OnTrackedChanged().raise(false, false);

@@ -29,6 +29,7 @@ public:
     Ref<ImageTargetControllerCustom> CenterImageTarget;  ///< with FirstTarget, the one chosen last
     Ref<Camera> TargetCamera;                            ///< empty: the main one
     TrackerMode Mode = TrackerMode::PreferQuality;
+    bool startsOnEnable = false;  ///< enabling it again tracks again; otherwise only its start does
 
     List<Ref<ImageTargetControllerCustom>> targetControllers;
     Mat4 centerTransform;
@@ -48,16 +49,21 @@ public:
 
 private:
     void wake() override;
-    void start() override { StartTracker(); }
+    void start() override {
+        started_ = true;
+        StartTracker();
+    }
+    void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
     PictureTracker& tracker();
 
     PictureTracker tracker_;
     bool open_ = false;
+    bool started_ = false;
 
     VQ_EXPOSE(ImageTrackerBehaviourCustom, SimultaneousNum, CenterTarget, CenterImageTarget, TargetCamera, Mode,
-              StartTracker, StopTracker, CloseTracker)
+              startsOnEnable, StartTracker, StopTracker, CloseTracker)
 };
 
 /// Opens the camera once it may, shows its picture behind the AR camera, and hands each new frame to the tracker.
@@ -117,6 +123,7 @@ public:
     bool xFlip = false;
 
     int firstShownChild = 0;  ///< found shows the children from this one on
+    int shownChildren = -1;   ///< found shows this many of them; -1: all
     bool hidesChildrenAtStart = true;
     LostPose lostPose = LostPose::World;
     Vec3 trackingLostPosition = Vec3(0, 0, 5);
@@ -172,15 +179,24 @@ protected:
     void update() override;
     void onDestroy() override;
     virtual void onFoundContent() {}
+    /// Every tracked frame, before the tracking-possible gate.
+    virtual void onTrackingSeen() {}
     virtual void onTrackingContent() {}
+    /// Only while tracking is possible, after the lost pose.
     virtual void onLostContent() {}
     /// Whether found shows the node and its content; found still sets `lostCheck` when it does not.
     virtual bool admitsFound() const { return true; }
+    /// Every find, after the rest.
+    virtual void onFoundSeen() {}
+    /// Every loss, after the rest.
+    virtual void onLostSeen() {}
 
 private:
     /// A task, so that hiding the marker's content while the file is read does not end it.
     Task<> LoadImageTarget();
     void placeLost();
+    void park();
+    void parkLost();
     String targetLabel() const { return target ? target->name() : TargetName; }
 
     bool trackingPossible_ = true;
@@ -188,11 +204,11 @@ private:
     Vec3 last_;
 
     VQ_EXPOSE(ImageTargetControllerCustom, Tracked, TargetName, TargetPath, TargetSize, Type, ImageTracker, targetType,
-              xFlip, firstShownChild, hidesChildrenAtStart, lostPose, trackingLostPosition, trackingLostRotation,
-              trackingLostScale, parentController, gravityAlongForward, logsTracking, tracksOnFound, smoothsTracking,
-              lostCheck, gatesFound, trackingLostPositionDamMode, trackingLostRotationDamMode, trasMin, trasMax,
-              lerpTime, isTrackingPossible, setIsTrackingPossible, isDamMode, setIsDamMode, SetXFlip, HideChilden,
-              ShowChildren, StopPause, OnFound, OnLost)
+              xFlip, firstShownChild, shownChildren, hidesChildrenAtStart, lostPose, trackingLostPosition,
+              trackingLostRotation, trackingLostScale, parentController, gravityAlongForward, logsTracking,
+              tracksOnFound, smoothsTracking, lostCheck, gatesFound, trackingLostPositionDamMode,
+              trackingLostRotationDamMode, trasMin, trasMax, lerpTime, isTrackingPossible, setIsTrackingPossible,
+              isDamMode, setIsDamMode, SetXFlip, HideChilden, ShowChildren, StopPause, OnFound, OnLost)
 };
 
 /// Writes the lesson's marker picture into its media folder when the scene wakes, and points a controller at it.

@@ -54,11 +54,6 @@ void SwimmerTouchController::setting() {
 
 // Small components.
 
-void ButtonInteractive::look(Color color, const Shared<Texture>& sprite) {
-    if (FirstText) FirstText->color = color;
-    if (FirstButton) FirstButton->setSprite(sprite);
-}
-
 void mCameraController::start() {
     xAngle = 0;
     yAngle = 50;

@@ -87,33 +87,6 @@ private:
     VQ_EXPOSE(FollowImage, ARObject, SubCamera)
 };
 
-/// A button's label and picture for each pointer state.
-class ButtonInteractive : public Component,
-                          public PointerDownHandler,
-                          public PointerUpHandler,
-                          public PointerEnterHandler,
-                          public PointerExitHandler,
-                          public PointerClickHandler {
-public:
-    Ref<Image> FirstButton;
-    Ref<Text> FirstText;
-    Color PressedColor, NormalColor, HighlightedColor;
-    Shared<Texture> Highlight, Pressed, Normal;
-
-    void onPointerDown(PointerEvent&) override { look(PressedColor, Pressed); }
-    void onPointerUp(PointerEvent&) override { look(NormalColor, Normal); }
-    void onPointerEnter(PointerEvent&) override { look(HighlightedColor, Highlight); }
-    void onPointerExit(PointerEvent&) override { look(NormalColor, Normal); }
-    void onPointerClick(PointerEvent&) override { look(HighlightedColor, Highlight); }
-
-private:
-    void onEnable() override { look(NormalColor, Normal); }
-    void look(Color color, const Shared<Texture>& sprite);
-
-    VQ_EXPOSE(ButtonInteractive, FirstButton, FirstText, PressedColor, NormalColor, HighlightedColor, Highlight,
-              Pressed, Normal)
-};
-
 /// An orbit about a followed object: a drag turns the yaw across the screen's width and the pitch within 40 to 85.
 class mCameraController : public Component {
 public:

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e16/e161001051/touch_puzzle.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e161001051 {
+namespace {
+
+using Game = MainController;
+
+struct Lesson {
+    Driver driver;
+    Ref<MainController> game;
+    Ref<TouchControllScript> room;
+
+    Lesson() {
+        driver.launch("e161001051");
+        driver.until("마커 없이 시작하기", 10);
+        game = driver.get<MainController>();
+        room = driver.get<TouchControllScript>("Environment");
+    }
+
+    void reach(int state, float timeout = 60) {
+        driver.waitFor([&] { return game->gameState == state; }, formatText("state {0}", state), timeout);
+    }
+    bool shows(const char* name) { return driver.isVisible(name); }
+    /// Into the room by the stage bar, through the tutorial's forty seconds to the quiz.
+    void intoTheQuiz() {
+        driver.tap("볼록 렌즈로 보물 찾기");
+        reach(Game::eGAME_LENS_TUTORIAL_1, 5);
+        reach(Game::eGAME_QNA, 45);
+        driver.until("PanelQnA", 2);
+    }
+    /// The quiz answered right and the demonstration watched, up to the puzzle taking the touches.
+    void intoThePuzzle() {
+        intoTheQuiz();
+        driver.tap("ButtonAnswer2");
+        driver.tap("확인");
+        reach(Game::eGAME_LENS_TUTORIAL_2, 3);
+        driver.until("보물 찾으러 가기", 35);
+        driver.tap("보물 찾으러 가기");
+        reach(Game::eGAME_LENS_TUTORIAL_3, 3);
+        driver.waitFor([&] { return room->enabled(); }, "the puzzle", 3);
+    }
+    void idle() {
+        driver.waitFor([&] { return !room->answerIsPlaying && !room->wrongIsPlaying; }, "the room at rest", 15);
+    }
+};
+
+// The card found after the intro starts the first stage: the magnifier sweeps over the card, showing its writing
+// larger than the card does, then the intro video and the four videos, in any order and one twice.
+TEST(E161001051, TheMagnifierShowsTheCardsWritingLargerAndTheFourVideosLeadToTheRoom) {
+    Lesson lesson;
+    Driver& driver = lesson.driver;
+    driver.marker("TreasureCard");
+    lesson.reach(Game::eGAME_TUTORIAL_START, 3);
+    EXPECT_TRUE(lesson.shows("Card") && lesson.shows("Magnify"));
+    EXPECT_TRUE(driver.get<ImageTargetControllerCustom>("TreasureCard")->isTracking);
+
+    // The lens shows what its camera sees of the card's copy: a smaller piece of the writing over a larger disc.
+    const Ref<Camera> view = driver.get<Camera>("MagnifyRender");
+    const Ref<Node> lens = driver.find("Magnify/Lens");
+    const float depth = dot(driver.find("CardCopy")->position() - view->node().position(), view->node().forward());
+    const float seenHeight = 2 * depth * std::tan(toRadians(view->fieldOfView / 2));
+    const float lensHeight = lens->worldScale().y * lens->get<MeshRenderer>()->size().y;
+    EXPECT_GT(lensHeight / seenHeight, 1.5f) << "the writing is enlarged";
+    const float before = driver.find("Magnify")->localPosition().x;
+    driver.wait(5);
+    const float swept = driver.find("Magnify")->localPosition().x;
+    EXPECT_GT(swept, before + 0.3f) << "the magnifier sweeps to the right";
+    EXPECT_NEAR(driver.find("MagnifyRender")->localPosition().x - swept, -13.56f, 0.01f) << "its view keeps up";
+
+    driver.tap("영상 보기");
+    lesson.reach(Game::eGAME_TUTORIAL_1, 3);
+    EXPECT_TRUE(driver.get<VideoPlayer>("VideoScreen")->url().ends_with("/e161001051/Video/Magnify_05_01.mp4"));
+    EXPECT_FALSE(lesson.shows("Card")) << "the card makes room for the video";
+    for (const char* button : {"ButtonAnt", "ButtonKeyHole", "ButtonAnt", "ButtonPhone", "ButtonWrappingPaper"}) {
+        driver.until(button, 20);
+        driver.tap(button);
+        driver.waitFor([&] { return lesson.game->gameState == Game::eGAME_TUTORIAL_1_CHECK; }, "a video", 3);
+    }
+    lesson.reach(Game::eGAME_LENS_TUTORIAL_1, 20);
+    EXPECT_TRUE(driver.get<VideoPlayer>("VideoScreen")->url().ends_with("Magnifier_Bag.mp4"));
+    EXPECT_TRUE(lesson.shows("Environment") && lesson.shows("Box"));
+    EXPECT_FALSE(lesson.shows("VideoScreen"));
+}
+
+// The quiz: a wrong answer only sounds and speaks; the right one explains, its exit blinks twice after 16 s, and the
+// water drop then shows the invitation's first word enlarged.
+TEST(E161001051, TheQuizAndTheWaterDropThatEnlargesTheInvitation) {
+    Lesson lesson;
+    Driver& driver = lesson.driver;
+    driver.tap("마커 없이 시작하기");
+    lesson.reach(Game::eGAME_TUTORIAL_START, 3);
+    lesson.intoTheQuiz();
+    EXPECT_EQ(driver.find("TreasureCard")->position(), ImageTargetControllerCustom::parkedPosition);
+    driver.tap("ButtonAnswer1");
+    driver.wait(1);
+    EXPECT_FALSE(lesson.shows("PanelDialogueQNA")) << "a wrong answer shows no dialogue";
+    EXPECT_TRUE(lesson.shows("PanelQnA"));
+    driver.tap("ButtonAnswer2");
+    EXPECT_TRUE(
+        driver.get<Text>("PanelDialogueQNA/Window/Text")->text().starts_with("<color=#2be8df>맞았어요!</color>"));
+    EXPECT_FALSE(lesson.shows("PanelQnA"));
+    const Ref<Image> exit = driver.get<Image>("ButtonDialougeExit");
+    const float bright = exit->color.a;
+    driver.wait(15.5f);
+    EXPECT_EQ(exit->color.a, bright) << "not before 16 s";
+    int dims = 0;
+    bool dim = false;
+    for (int i = 0; i < 40; ++i) {
+        driver.wait(0.1f);
+        if (!dim && exit->color.a < bright) ++dims;
+        dim = exit->color.a < bright;
+    }
+    EXPECT_EQ(dims, 2) << "two blinks, then none";
+
+    driver.tap("확인");
+    lesson.reach(Game::eGAME_LENS_TUTORIAL_2, 3);
+    driver.wait(14);
+    EXPECT_EQ(driver.get<Text3D>("CardTextRoomIn")->text, "행복  랜드  초대장");
+    EXPECT_TRUE(lesson.shows("SpoidObj")) << "the dropper over the invitation";
+    driver.wait(9);
+    EXPECT_TRUE(lesson.shows("MiniMask"));
+    EXPECT_EQ(driver.get<Text3D>("CardTextRoomIn")->text, "랜드  초대장");
+    EXPECT_GT(driver.get<Text3D>("Enlarged")->size, 1.5f * driver.get<Text3D>("CardTextRoomIn")->size)
+        << "the word under the drop is enlarged";
+    driver.until("보물 찾으러 가기", 10);
+    driver.wait(1.1f);
+    EXPECT_EQ(driver.find("Player")->position(), Vec3()) << "the guided look ends at home";
+}
+
+// The puzzle: a wrong object goes, a lens-like one shows a tag picture large, the side views and the floors, and
+// the four wheels swiped to 4-3-2-6 open the box.
+TEST(E161001051, TheRoomsLensesShowTheCodeAndTheWheelsOpenTheBox) {
+    Lesson lesson;
+    Driver& driver = lesson.driver;
+    const Ref<TouchControllScript> room = lesson.room;
+    driver.tap("마커 없이 시작하기");
+    lesson.reach(Game::eGAME_TUTORIAL_START, 3);
+    lesson.intoThePuzzle();
+
+    driver.tap("Ball");
+    EXPECT_FALSE(lesson.shows("Ball")) << "a wrong object leaves at once";
+    EXPECT_EQ(driver.text("PanelObjName/Text"), "배구공");
+    driver.wait(0.6f);
+    EXPECT_EQ(driver.text("Dialogue/Text"), "좀 더 생각해 보세요.");
+    lesson.idle();
+
+    driver.tap("SM_Cup");
+    driver.wait(3.5f);
+    int shown = 0;
+    for (int n = 1; n <= 9; ++n) shown += lesson.shows(formatText("Tag_{0}", n).c_str());
+    EXPECT_EQ(shown, 1) << "one tag picture, enlarged";
+    EXPECT_EQ(driver.find("Box")->localScale(), Vec3(3, 3, 3));
+    EXPECT_EQ(driver.text("PanelObjName/Text"), "일회용투명커피컵");
+    lesson.idle();
+    EXPECT_FALSE(lesson.shows("SM_Cup")) << "a found object leaves the room";
+    EXPECT_EQ(driver.find("Box")->localScale(), Vec3::one);
+
+    driver.tap("◀ 왼쪽 보기");
+    driver.until("↩ 가운데로", 3);
+    EXPECT_TRUE(room->isLeft);
+    driver.tap("↩ 가운데로");
+    driver.wait(1.2f);
+    EXPECT_FALSE(room->isLeft);
+    driver.tap("⬆ 2층으로");
+    driver.until("⬇ 1층으로", 10);
+    EXPECT_NEAR(distance(driver.find("Player")->position(), Vec3(-3.9f, 2.72f, 2)), 0, 0.01f);
+    driver.tap("⬇ 1층으로");
+    driver.until("⬆ 2층으로", 12);
+    EXPECT_NEAR(driver.find("Player")->position().length(), 0, 0.01f);
+    lesson.idle();
+
+    driver.tap("CoinBox");
+    driver.until("ThinkPanel", 3);
+    const struct {
+        const char* wheel;
+        int swipes;
+        float dy;
+    } code[] = {{"LockRollA", 4, -60}, {"LockRollB", 3, -60}, {"LockRollC", 2, -60}, {"LockRollD", 3, 60}};
+    for (const auto& [wheel, swipes, dy] : code) {
+        for (int i = 0; i < swipes; ++i) {
+            driver.stroke(wheel, {Vec2(0, dy / 3), Vec2(0, dy / 3), Vec2(0, dy / 3)});
+            driver.wait(0.3f);
+        }
+    }
+    EXPECT_EQ(room->lockRollAngleIndexD, 0) << "the lock has reset its wheels' counts";
+    lesson.reach(Game::eGAME_LENS_TUTORIAL_4, 3);
+    driver.until("PanelDialogueComplete", 8);
+    EXPECT_LT(driver.find("Lid")->localEuler().x, 300) << "the lid stands open";
+    EXPECT_GT(driver.find("Lid")->localEuler().x, 200);
+
+    driver.tap("다시 하기");
+    lesson.reach(Game::eGAME_START, 3);
+    driver.until("마커 없이 시작하기", 3);
+    EXPECT_FALSE(lesson.shows("Environment"));
+}
+
+// Replayed while muted, the sound buttons still say muted; the room left in dial mode with the card in view turns
+// back to its own upright pose on the card.
+TEST(E161001051, AMutedReplayKeepsTheMutedButtonAndTheDialTurnsTheRoomHome) {
+    Lesson lesson;
+    Driver& driver = lesson.driver;
+    driver.marker("TreasureCard");
+    lesson.reach(Game::eGAME_TUTORIAL_START, 3);
+    driver.tap("ButtonMute");
+    EXPECT_EQ(AudioListener::volume, 0);
+    driver.tap("처음으로");
+    lesson.reach(Game::eGAME_START, 3);
+    EXPECT_TRUE(lesson.shows("ButtonUnmute"));
+    EXPECT_FALSE(lesson.shows("ButtonMute"));
+    lesson.reach(Game::eGAME_TUTORIAL_START, 3);
+    driver.tap("ButtonUnmute");
+    EXPECT_EQ(AudioListener::volume, 1);
+
+    lesson.intoThePuzzle();
+    driver.wait(1);
+    ASSERT_TRUE(driver.get<ImageTargetControllerCustom>("TreasureCard")->isTracking);
+    driver.tap("CoinBox");
+    driver.until("돌아가기", 3);
+    driver.tap("돌아가기");
+    driver.wait(1.5f);
+    const Ref<Node> environment = driver.find("Environment");
+    EXPECT_LT(angleBetween(environment->localRotation(), Quat::identity), 0.5f);
+    EXPECT_LT(environment->localPosition().length(), 0.01f);
+
+    driver.tap("ButtonQuit");
+    driver.tap("예");
+    driver.untilScene("Main", 5);
+}
+
+}  // namespace
+}  // namespace vq::app::e161001051
