@@ -11,6 +11,10 @@ namespace {
 constexpr Vec3 walkGoal{0, 1.7f, 150};
 constexpr float walkSeconds = 2;
 
+// clang-format off
+const char* const startText = "<size=36><color=#FF7D1AFF>극지방을 탐험해 보자!</color></size> \n\n북극과 남극 중 어디로 떠날까요?\n탐험해 볼 극지방을 선택하세요.";
+const char* const dasanText = "<size=36><color=#FF7D1AFF>북극다산과학기지</color></size> \n\n2002년 니알슨 과학기지촌에 설립된 우리나라 최초의 북극과학기지\n매년 하계 기간(6월~9월) 약 60여 명의 연구자들이 방문";
+// clang-format on
 const char* const dasanTitle = " <size=36><color=#FF7D1AFF>북극다산과학기지의 주요 업무</color>\n\n</size> ";
 
 }  // namespace
@@ -357,9 +361,7 @@ Task<> MainController::enterState(EGameState state) {
                 node->show();
             }
             placeViewpoint();
-            textDialogue->setText(
-                "<size=36><color=#FF7D1AFF>극지방을 탐험해 보자!</color></size> \n\n북극과 남극 중 어디로 "
-                "떠날까요?\n탐험해 볼 극지방을 선택하세요.");
+            textDialogue->setText(startText);
             audioTextController->StopAndPlayAudio(S27_02_01);
             audioTextController->PlayAudioAndQueue(S27_02_01_01);
             audioTextController->PlayAudioAndQueue(S27_02_01_02);
@@ -380,9 +382,7 @@ Task<> MainController::enterState(EGameState state) {
             panelDialogue->show();
             buttonMenuSelectMenu->node().show();
             pieceSnowMobile()->hide();
-            textDialogue->setText(
-                "<size=36><color=#FF7D1AFF>북극다산과학기지</color></size> \n\n2002년 니알슨 과학기지촌에 설립된 "
-                "우리나라 최초의 북극과학기지\n매년 하계 기간(6월~9월) 약 60여 명의 연구자들이 방문");
+            textDialogue->setText(dasanText);
             label("시작화면으로 돌아가기");
             audioTextController->StopAndPlayAudio(S27_03_05);
             audioTextController->PlayAudioAndQueue(S27_03_05_01);
