@@ -22,6 +22,7 @@ void VrModeSelect::reticle(bool shown) {
 }
 
 void VrModeSelect::roots(bool choice, bool mode3D, bool hmd) {
+    if (!switchesRoots) return;
     if (rootUIModeSelectAnd3D) rootUIModeSelectAnd3D->setActive(choice || mode3D);
     if (rootUIMode3D) rootUIMode3D->setActive(mode3D);
     if (rootUIModeHMD) rootUIModeHMD->setActive(hmd);

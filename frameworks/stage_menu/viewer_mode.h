@@ -19,6 +19,8 @@ public:
     /// Only the two looks, for a lesson that shows a 360 video in its handheld view: `PauseVR` turns both off, and
     /// `ResumeVR` turns one on in the single view, never the viewer.
     bool headTrackingOnly = false;
+    /// The three choices show and hide the interface roots. Otherwise the lesson does, and they are left alone.
+    bool switchesRoots = true;
 
     void SelectMode3D();
     void SelectModeHMD();
@@ -36,7 +38,7 @@ private:
 
     VQ_EXPOSE(VrModeSelect, vizoRecticlePointer, canvasReticleTimer, gyroController, withoutGyroController,
               rootUIModeSelectAnd3D, rootUIMode3D, rootUIModeHMD, rootUIModeCommon, resumesMode, headTrackingOnly,
-              SelectMode3D, SelectModeHMD, ShowModeSelect, PauseVR, ResumeVR)
+              switchesRoots, SelectMode3D, SelectModeHMD, ShowModeSelect, PauseVR, ResumeVR)
 };
 
 /// Whether a rectangle of the UI is seen.

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/stage_menu/vr_lesson_test.h"
+#include "lessons/e16/e162002076/polar_tour.h"
+
+namespace vq::app::e162002076 {
+namespace {
+using enum EGameState;
+
+bool shows(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+Ref<MainController> lesson(Driver& driver) { return driver.get<MainController>("Lesson"); }
+String textOf(Driver& driver, const String& name) { return driver.get<Text>(name)->text(); }
+
+void untilState(Driver& driver, EGameState state, float seconds = 6) {
+    driver.waitFor([&] { return lesson(driver)->gameState == state && !shows(driver, "CanvasNonTouch"); },
+                   "state " + std::to_string(int(state)), seconds);
+}
+
+/// Picks an animal, checks that its own clip streams round the pupil in place of the group, and waits for the clip's
+/// end, or ends it with the back button.
+void meet(Driver& driver, Pupil& pupil, const String& animal, const String& player, const String& file, bool back) {
+    pupil.press(animal + "/Figure");
+    driver.waitFor([&] { return shows(driver, player); }, animal + "'s video", 3);
+    const Ref<VideoPlayer> video = driver.get<VideoPlayer>(player);
+    EXPECT_TRUE(video->url().ends_with("/e162002076/video/" + file)) << video->url();
+    EXPECT_FALSE(shows(driver, animal)) << "the group makes way for the video";
+    EXPECT_TRUE(shows(driver, "ButtonBack"));
+    if (back) {
+        pupil.press("ButtonBack");
+    } else {
+        driver.waitFor([&] { return !shows(driver, player); }, animal + "'s video to end", 25);
+    }
+    EXPECT_TRUE(shows(driver, animal));
+    EXPECT_FALSE(shows(driver, "ButtonBack"));
+    EXPECT_FALSE(driver.get<Collider>(animal + "/Figure")->enabled()) << "each animal counts once";
+}
+
+class E162002076 : public testing::TestWithParam<bool> {};
+
+// The Arctic with its two animals and the Dasan slideshow, then the Antarctic from Jang Bogo, its two animals and
+// both stations with their buildings, and back to the start.
+TEST_P(E162002076, ToursBothPolarRegionsAndTheirStations) {
+    const bool viewer = GetParam();
+    Driver driver;
+    driver.launch("e162002076");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("CanvasIntro"));
+    driver.until("3D로 보기", 10);
+    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+    untilState(driver, eGAME_START);
+    driver.step();
+    EXPECT_EQ(Stereo::enabled(), viewer);
+    EXPECT_EQ(shows(driver, "CanvasOverlay3D"), !viewer) << "the stage bar in the 3D view only";
+    EXPECT_NE(textOf(driver, "PanelDialogue/Board/Text").find("극지방을 탐험해 보자!"), String::npos);
+    Pupil pupil{driver, viewer};
+
+    pupil.press("ButtonSelectNorth");
+    driver.wait(1);
+    EXPECT_GT(driver.find("Player")->position().z, 20) << "the walk over the snow";
+    untilState(driver, eGAME_NORTH, 4);
+    EXPECT_FALSE(shows(driver, "NorthAnimal")) << "the animals come two seconds later";
+    driver.waitFor([&] { return shows(driver, "NorthAnimal"); }, "the Arctic's animals", 3);
+    EXPECT_EQ(driver.find("Player")->position(), Vec3(0, 1.7f, -1));
+    if (!viewer) EXPECT_EQ(litStage(driver), 1);
+    meet(driver, pupil, "Polarbear", "VideoPlayer", "clipPolarbear.mp4", true);
+    EXPECT_FALSE(shows(driver, "ButtonMenuSelectMenu")) << "one animal of two";
+    meet(driver, pupil, "Reindeer", "VideoPlayer2", "clipReindeer.mp4", false);
+    EXPECT_EQ(textOf(driver, "ButtonMenuSelectMenu/Text"), "다산기지 둘러보기");
+
+    pupil.press("ButtonMenuSelectMenu");
+    untilState(driver, eGAME_NORTH2);
+    EXPECT_TRUE(shows(driver, "Dasan1"));
+    EXPECT_FALSE(shows(driver, "NorthAnimal"));
+    EXPECT_EQ(textOf(driver, "ButtonMenuSelectMenu/Text"), "시작화면으로 돌아가기");
+    driver.gaze("PanelDialogue");
+    driver.waitFor([&] { return shows(driver, "Dasan2"); }, "the slideshow after the station's words", 60);
+    EXPECT_NE(textOf(driver, "PanelDialogue/Board/Text").find("북극해 해빙 분석"), String::npos);
+    driver.wait(15.5f);
+    EXPECT_EQ(driver.get<SpriteRenderer>("Slide")->sprite->name(), "dasan_3");
+    EXPECT_NE(textOf(driver, "PanelDialogue/Board/Text").find("생태계 모니터링"), String::npos);
+    pupil.press("ButtonMenuSelectMenu");
+    untilState(driver, eGAME_START);
+
+    pupil.press("ButtonSelectSouth");
+    untilState(driver, eGAME_SOUTH);
+    if (!viewer) EXPECT_EQ(litStage(driver), 2);
+    pupil.press("ButtonMenuJangBogo");
+    untilState(driver, eGAME_SOUTH2, 6);
+    EXPECT_FALSE(lesson(driver)->boCenterSelect);
+    EXPECT_EQ(textOf(driver, "ButtonMenuSelectMenu/Text"), "장보고기지 둘러보기");
+    driver.waitFor([&] { return shows(driver, "SouthAnimal"); }, "the Antarctic's animals", 3);
+    meet(driver, pupil, "Penguin", "VideoPlayerAnimal360", "clipPenguinlow.mp4", true);
+    meet(driver, pupil, "Seal", "VideoPlayer", "clipSeal.mp4", true);
+
+    pupil.press("ButtonMenuSelectMenu");
+    untilState(driver, eGAME_SOUTH3);
+    EXPECT_TRUE(shows(driver, "JangBogo"));
+    EXPECT_FALSE(shows(driver, "Sejong"));
+    EXPECT_EQ(textOf(driver, "ButtonMenuSelectMenu/Text"), "세종기지 둘러보기");
+    pupil.press("JangBogoBuilding5");
+    EXPECT_TRUE(shows(driver, "PopUpJangBogo"));
+    EXPECT_EQ(textOf(driver, "TextJangBogo"), "우주기상관측소");
+    EXPECT_EQ(driver.get<Image>("ImageJangBogo")->sprite()->name(), "jangbogo_5");
+    EXPECT_EQ(driver.get<AudioTextController>("Lesson")->currentAudioVoice, S27_02_09_06);
+    driver.wait(5.2f);
+    EXPECT_FALSE(shows(driver, "PopUpJangBogo")) << "up for five seconds";
+
+    pupil.press("ButtonMenuSelectMenu");
+    untilState(driver, eGAME_SOUTH4);
+    EXPECT_TRUE(shows(driver, "Sejong"));
+    EXPECT_FALSE(shows(driver, "JangBogo"));
+    EXPECT_EQ(textOf(driver, "ButtonMenuSelectMenu/Text"), "시작화면으로 돌아가기");
+    pupil.press("SejongBuilding0");
+    EXPECT_EQ(textOf(driver, "TextSejong"), "중장비정비동");
+    EXPECT_EQ(driver.get<AudioTextController>("Lesson")->currentAudioVoice, S27_02_07_01_00);
+    pupil.press("ButtonMenuSelectMenu");
+    untilState(driver, eGAME_START);
+    EXPECT_TRUE(shows(driver, "PanelSelectMenu2"));
+
+    pupil.press("ButtonMenuExit");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, E162002076, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
+
+// The start plays its three lines one after another; a building pressed while a line plays drops the rest.
+TEST(E162002076Narration, TheStartsLinesFollowInTurnAndABuildingCutsThemShort) {
+    Driver driver;
+    driver.launch("e162002076");
+    driver.until("3D로 보기", 10);
+    driver.tap("3D로 보기");
+    untilState(driver, eGAME_START);
+    const Ref<AudioTextController> voice = driver.get<AudioTextController>("Lesson");
+    EXPECT_EQ(voice->currentAudioVoice, S27_02_01);
+    EXPECT_EQ(voice->queueClip, List<int>({S27_02_01_01, S27_02_01_02}));
+    driver.waitFor([&] { return voice->currentAudioVoice == S27_02_01_02; }, "the third line", 40);
+    EXPECT_FALSE(voice->IsPlayEnd());
+
+    driver.tap("남극");
+    untilState(driver, eGAME_SOUTH);
+    driver.tap("세종과학기지");
+    untilState(driver, eGAME_SOUTH2);
+    EXPECT_EQ(textOf(driver, "ButtonMenuSelectMenu/Text"), "세종기지 둘러보기");
+    lesson(driver)->SetGameState(eGAME_SOUTH3);
+    untilState(driver, eGAME_SOUTH3);
+    EXPECT_TRUE(shows(driver, "Sejong"));
+    EXPECT_EQ(voice->queueClip, List<int>({S27_02_07_01_W, S27_02_07_01}));
+    driver.gaze("SejongBuilding3");
+    driver.tap("SejongBuilding3");
+    EXPECT_TRUE(voice->queueClip.empty());
+    EXPECT_EQ(voice->currentAudioVoice, S27_02_07_04);
+    driver.wait(3);
+    driver.tap("SejongBuilding4");
+    driver.wait(2.5f);
+    EXPECT_FALSE(shows(driver, "PopUpSeJong")) << "the first press's timer hides it";
+}
+
+// The back key asks to quit with time standing; a walk waits for the answer.
+TEST(E162002076Quit, TheBackKeyHoldsTheWalkUntilNo) {
+    Driver driver;
+    driver.launch("e162002076");
+    driver.until("3D로 보기", 10);
+    driver.tap("3D로 보기");
+    untilState(driver, eGAME_START);
+    driver.tap("ButtonSelectNorth");
+    driver.wait(0.5f);
+    driver.key("back");
+    const float z = driver.find("Player")->position().z;
+    driver.wait(2);
+    EXPECT_TRUE(shows(driver, "CanvasQuitConfirm"));
+    EXPECT_EQ(driver.find("Player")->position().z, z) << "the walk stands still";
+    driver.tap("아니요");
+    untilState(driver, eGAME_NORTH, 5);
+    driver.tap("ButtonQuit");
+    driver.tap("예");
+    driver.untilScene("Main");
+}
+
+}  // namespace
+}  // namespace vq::app::e162002076
