@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e152001008/car_safety.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e152001008 {
+namespace {
+
+class E152001008 : public ::testing::Test {
+protected:
+    Driver driver;
+
+    void SetUp() override {
+        driver.launch("e152001008");
+        driver.until("Btn_Quit");
+        driver.marker("Car");
+        driver.until("SetBeltBtn", 60);
+    }
+    Playmanager& lesson() { return *driver.get<Playmanager>("Lesson"); }
+    float toPoint(int point) {
+        return distance(driver.find("PlayerCar")->position(),
+                        driver.find(formatText("EmergencyPoint_{0}", point))->position());
+    }
+    /// Waits until the situation's introduction lets the pedals go.
+    void untilDriving() {
+        driver.waitFor([&] { return !lesson().boolAccel && driver.isVisible("Accel"); }, "the pedals", 60);
+    }
+    void accelerate(int presses) {
+        for (int i = 0; i < presses; ++i) driver.tap("Accel");
+    }
+    void brake(int presses) {
+        for (int i = 0; i < presses; ++i) driver.tap("Brake");
+    }
+    void untilOutcome() { driver.until("NextButton", 90); }
+    void next() {
+        driver.tap("NextButton");
+        untilDriving();
+    }
+    void belt() {
+        driver.tap("SetBeltBtn");
+        driver.untilHidden("SetBeltBtn", 5);
+        driver.waitFor([&] { return !driver.isVisible("TextBox"); }, "the belt's narration", 30);
+    }
+    /// Rolls on at a slow 2 to the slow start's goal.
+    void slowStart() {
+        driver.tap("ActivateBtn");
+        untilDriving();
+        accelerate(4);
+        untilOutcome();
+    }
+};
+
+TEST_F(E152001008, DrivesTheFiveSituationsToTheFinalScoreWithOneFailReplayed) {
+    // The engine refuses to start before the belt, with the warning.
+    driver.tap("ActivateBtn");
+    driver.wait(0.6f);
+    EXPECT_GT(driver.get<CanvasGroup>("WarningPicture")->alpha(), 0.5f);
+    EXPECT_EQ(lesson().SequenceIndex, 0);
+    driver.waitFor([&] { return driver.get<CanvasGroup>("WarningPicture")->alpha() == 0; }, "the warning's end", 30);
+
+    belt();
+    EXPECT_EQ(lesson().Score, 1);
+    EXPECT_TRUE(driver.isVisible("ScoreStar_0"));
+
+    slowStart();
+    EXPECT_EQ(lesson().Score, 2);
+    EXPECT_TRUE(driver.isVisible("ScoreStar_1"));
+    EXPECT_TRUE(driver.isVisible("Ground_1"));
+
+    // Traffic light: through the line at 3 fails; the replay stops slowly before it and passes.
+    next();
+    EXPECT_TRUE(driver.isVisible("PlayingButton_2"));
+    accelerate(6);
+    driver.waitFor([&] { return driver.find("Light_Red")->active(); }, "the red light", 30);
+    untilOutcome();
+    EXPECT_EQ(lesson().Score, 2);
+    EXPECT_FALSE(driver.find("ScoreStar_2")->active());
+    driver.tap("ReplayButton");
+    untilDriving();
+    accelerate(6);
+    driver.waitFor([&] { return toPoint(1) < 14; }, "the stop line", 30);
+    brake(4);
+    untilOutcome();
+    EXPECT_EQ(lesson().Score, 3);
+    EXPECT_GT(toPoint(1), 1);
+
+    // Safe distance: slower than the car ahead, which drives off and stops.
+    next();
+    accelerate(4);
+    untilOutcome();
+    EXPECT_EQ(lesson().Score, 4);
+    EXPECT_LE(driver.find("AnotherCar")->localPosition().z, -40);
+    EXPECT_GT(toPoint(2), 2);
+
+    // Kid zone: the child runs across, and the car at 2.5 stops before it.
+    next();
+    accelerate(5);
+    driver.waitFor([&] { return driver.find("Kid")->active() && driver.get<Animator>("Kid")->state().isName("Run"); },
+                   "the child running", 60);
+    untilOutcome();
+    EXPECT_EQ(lesson().Score, 5);
+    EXPECT_GE(toPoint(3), 1);
+
+    // Speed bump at 3: the car rolls over it.
+    next();
+    accelerate(6);
+    untilOutcome();
+    EXPECT_EQ(lesson().Score, 6);
+    EXPECT_TRUE(driver.isVisible("ScoreStar_5"));
+
+    // The finish: six stars, the best verdict, and then the steps open for practice.
+    driver.tap("NextButton");
+    driver.until("FinalScore", 30);
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("FinalScoreStar_6"));
+    EXPECT_EQ(driver.text("Scoretext"), lesson().ScoreText[2]);
+    driver.untilHidden("FinalScore", 60);
+    EXPECT_TRUE(driver.get<Button>("Step_3")->enabled());
+    driver.tap("Step_3");
+    untilDriving();
+    EXPECT_TRUE(driver.isVisible("Ground_3"));
+    EXPECT_FALSE(driver.isVisible("Ground_5"));
+}
+
+TEST_F(E152001008, TheBeltCountsOnceAndTheResetStartsAFreshRun) {
+    driver.tap("SetBeltBtn");
+    driver.tap("SetBeltBtn");
+    driver.untilHidden("SetBeltBtn", 5);
+    EXPECT_EQ(lesson().Score, 1) << "a second press of the belt earns nothing";
+    slowStart();
+    EXPECT_EQ(lesson().Score, 2);
+
+    driver.tap("Btn_Reset");
+    EXPECT_EQ(lesson().Score, 0);
+    EXPECT_EQ(lesson().SequenceIndex, 0);
+    EXPECT_FALSE(lesson().SeatBeltcheck);
+    EXPECT_TRUE(driver.isVisible("ActivateBtn"));
+    EXPECT_FALSE(driver.isVisible("SpeedmeterUI"));
+    EXPECT_TRUE(driver.find("Ground_0")->active());
+    EXPECT_EQ(driver.get<CanvasGroup>("FadePanel")->alpha(), 0);
+
+    // The marker's content shown again brings the introduction back, and the new run earns its points.
+    driver.tap("Btn_CloseContent");
+    driver.marker("-");
+    driver.wait(1.5f);
+    driver.marker("Car");
+    driver.until("SetBeltBtn", 60);
+    belt();
+    slowStart();
+    EXPECT_EQ(lesson().Score, 2) << "the slow start after a reset earns its point again";
+}
+
+}  // namespace
+}  // namespace vq::app::e152001008
