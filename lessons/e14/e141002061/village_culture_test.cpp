@@ -186,9 +186,11 @@ TEST(E141002061Stages, EveryTabLeadsToItsCulture) {
                                                    {"StageMenu2", "ByeolshinGut"},
                                                    {"StageMenu3", "MangGeonJang"},
                                                    {"StageMenu1", "Pansori"}};
+    ASSERT_TRUE(lesson.voice()->audioSource->isPlaying());
     for (int i = 0; i < cultures.size(); ++i) {
         const auto& [tab, culture] = cultures[i];
         driver.tap(tab);
+        if (i == 0) EXPECT_FALSE(lesson.voice()->IsPlayEnd()) << "the narration stops at once, before the fade";
         driver.waitFor([&] { return shows(driver, culture); }, culture, 5);
         EXPECT_EQ(litStage(driver), i % 3 + 1);
         for (const String& other : {"Pansori", "ByeolshinGut", "MangGeonJang"}) {
