@@ -195,6 +195,13 @@ void MainController::CancelQuit() {
 }
 
 void MainController::wireButtons() {
+    // The music that the cultures stopped stays off when the sound comes back.
+    onClick(buttonUnmute,
+            {this,
+             [this] {
+                 if (musicStopped_) PlayBgm(false);
+             }},
+            false);
     onClick(button3D, {this, [this] { chooseMode(false); }}, false);
     onClick(buttonHMD, {this, [this] { chooseMode(true); }}, false);
     for (const Ref<Button>& home : {buttonHome, buttonMenuHome}) {
@@ -260,6 +267,11 @@ void MainController::resetPlayer() {
     player->setRotation(Quat());
 }
 
+void MainController::musicOff() {
+    PlayBgm(false);
+    musicStopped_ = true;
+}
+
 void MainController::highlight(int stage) {
     if (stageMenuController->node().active()) stageMenuController->ChangeStageMenu(stage);
 }
@@ -294,19 +306,19 @@ Task<> MainController::enterState(int state) {
             }
             break;
         case ePANSORI_INIT:
-            PlayBgm(false);
+            musicOff();
             highlight(1);
             panelSelectMenu->hide();
             menuPansoriController->ShowPansori();
             break;
         case eBYEOLSHIN_INIT:
-            PlayBgm(false);
+            musicOff();
             panelSelectMenu->hide();
             menuByeolshinGutController->ShowByeolshinGut();
             highlight(2);
             break;
         case eMANGGEONJANG_INIT:
-            PlayBgm(false);
+            musicOff();
             highlight(3);
             panelSelectMenu->hide();
             menuMangGeonJangController->ShowMangGeanJang();

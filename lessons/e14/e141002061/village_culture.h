@@ -357,11 +357,13 @@ private:
     void ask(bool click);
     void toggleVideos();
     void highlight(int stage);
+    void musicOff();
     void resetPlayer();
     /// The narration is this lesson's list player.
     AudioTextController& voice() const { return static_cast<AudioTextController&>(*audioTextController); }
 
     bool pausedByQuestion_[3] = {false, false, false};
+    bool musicStopped_ = false;
 
     VQ_EXPOSE(MainController, canvasSelectMode, panelSelectMenu, player, vrModeSelect, button3D, buttonHMD, buttonHome,
               buttonMenuHome, buttonMenuSelectMenu, buttonMenuExit, buttonSelectPansori, buttonSelectByeolshinGut,

@@ -72,6 +72,12 @@ TEST_P(E141002061, SingsPhotographsAndLeaves) {
     driver.waitFor([&] { return shows(driver, "Pansori"); }, "the pansori", 5);
     EXPECT_EQ(litStage(driver), lesson.viewer ? 0 : 1);
     EXPECT_FALSE(driver.get<AudioSource>("Music")->isPlaying()) << "the music stops for the cultures";
+    if (!lesson.viewer) {
+        driver.tap("ButtonMute");
+        driver.tap("ButtonUnmute");
+        EXPECT_EQ(AudioListener::volume, 1);
+        EXPECT_FALSE(driver.get<AudioSource>("Music")->isPlaying()) << "and stays off with the sound back";
+    }
     driver.waitFor([&] { return shows(driver, "PansoriVideo"); }, "the pansori video after the first words", 20);
     lesson.pupil.press("ButtonPansoriStep1_1");
     const Ref<VideoPlayer> verseVideo = driver.get<VideoPlayer>("PansoriVideo");
@@ -180,9 +186,11 @@ TEST(E141002061Stages, EveryTabLeadsToItsCulture) {
                                                    {"StageMenu2", "ByeolshinGut"},
                                                    {"StageMenu3", "MangGeonJang"},
                                                    {"StageMenu1", "Pansori"}};
+    ASSERT_TRUE(lesson.voice()->audioSource->isPlaying());
     for (int i = 0; i < cultures.size(); ++i) {
         const auto& [tab, culture] = cultures[i];
         driver.tap(tab);
+        if (i == 0) EXPECT_FALSE(lesson.voice()->IsPlayEnd()) << "the narration stops at once, before the fade";
         driver.waitFor([&] { return shows(driver, culture); }, culture, 5);
         EXPECT_EQ(litStage(driver), i % 3 + 1);
         for (const String& other : {"Pansori", "ByeolshinGut", "MangGeonJang"}) {
