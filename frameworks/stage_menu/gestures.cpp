@@ -27,6 +27,21 @@ void ArGestureController::onEnable() {
     fscale = 1;
 }
 
+void ArGestureControllerCustom::onEnable() {
+    const bool rotating = isRotating;
+    ArGestureController::onEnable();
+    if (keepsRotatingOnEnable) isRotating = rotating;
+}
+
+void ArGestureControllerCustom::update() {
+    if (onlyWithoutMarker) {
+        const Ref<ImageTargetControllerCustom> marker =
+            arObject ? arObject->get<ImageTargetControllerCustom>() : nullptr;
+        if (!marker || marker->lostCheck) return;
+    }
+    ArGestureController::update();
+}
+
 void ArGestureController::update() {
     if (!arObject) return;
     if (inputState == InputState::REPOSE) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "frameworks/stage_menu/tracking.h"
 
 namespace vq::app::stage_menu {
 
@@ -26,10 +26,12 @@ public:
     void StartRePose();
     void EndRePose();
 
-private:
+protected:
     void start() override;
     void onEnable() override;
     void update() override;
+
+private:
     void turn();
     void pinch();
     void move();
@@ -43,7 +45,16 @@ private:
 
 /// The same gestures under the name that the image-tracking lessons give them.
 class ArGestureControllerCustom : public ArGestureController {
-    VQ_EXPOSE(ArGestureControllerCustom)
+public:
+    /// Still while the marker carrying `arObject` is followed: the gestures act only on a board shown without it.
+    bool onlyWithoutMarker = false;
+    bool keepsRotatingOnEnable = false;  ///< enabling resets only the zoom
+
+private:
+    void onEnable() override;
+    void update() override;
+
+    VQ_EXPOSE(ArGestureControllerCustom, onlyWithoutMarker, keepsRotatingOnEnable)
 };
 
 }  // namespace vq::app::stage_menu

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e16/e162002074/country_shapes.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e162002074 {
+namespace {
+
+void expectNear(Vec3 actual, Vec3 expected, const char* why) {
+    EXPECT_NEAR(distance(actual, expected), 0, 1e-3f)
+        << why << ": " << actual.x << ", " << actual.y << ", " << actual.z;
+}
+
+class CountryShapes : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e162002074");
+        driver.until("마커 없이 시작", 10);
+        board = driver.get<ImageTargetControllerCustom>("ImageTargetCountryShape");
+        action = driver.get<ActionController>("Activities");
+    }
+
+    /// Taps a country of a shape task and waits out its growing and shrinking.
+    void tapTaskCountry(const String& name) {
+        driver.tap(name);
+        driver.waitFor([&] { return !action->boSkipHit; }, "the end of " + name + "'s animation", 10);
+    }
+
+    bool slotIsGreen(const String& panel, int slot) {
+        return driver.get<Image>(panel + "/Slot_" + std::to_string(slot))->sprite() == action->spriteGreen;
+    }
+
+    Driver driver;
+    Ref<ImageTargetControllerCustom> board;
+    Ref<ActionController> action;
+};
+
+TEST_F(CountryShapes, OnTheMarkerKoreaAndChinaThenAnyTwoCountriesSlideToTheEquatorAndShrink) {
+    EXPECT_FALSE(driver.isVisible("ButtonQuit")) << "the common buttons wait for the map";
+    driver.marker("WorldMap");
+    driver.until("ButtonCountryCompare", 5);
+    EXPECT_TRUE(board->Tracked && board->lostCheck);
+    EXPECT_TRUE(driver.isVisible("ButtonQuit"));
+    EXPECT_FALSE(driver.isVisible("마커 없이 시작"));
+    driver.wait(1.5f);
+    const Vec3 still = board->node().position();
+    driver.marker("WorldMap", 0.03f, 0);
+    driver.wait(0.5f);
+    expectNear(board->node().position(), still, "jitter does not move the board");
+
+    driver.tap("ButtonCountryCompare");
+    driver.until("SwfKorea", 6);
+    driver.wait(0.2f);  // the board is set back on the marker in the frame after the state's reset
+    const Ref<Node> korea = driver.find("SwfKorea");
+    const Vec3 koreaScale = korea->localScale();
+    driver.tap("SwfKorea");
+    driver.until("SwfChina", 4);
+    expectNear(korea->localPosition(), Vec3(-0.455f, 0.077f, 0), "Korea lies on the equator");
+    EXPECT_NEAR(korea->localScale().x, koreaScale.x * 0.78f, 1e-3f) << "and is drawn at its true size there";
+    driver.tap("SwfChina");
+    driver.wait(3);
+    EXPECT_EQ(driver.get<Text>("FirstCountry/Text")->text(), "한국\n면적 : 2208만 7948㏊");
+    EXPECT_EQ(driver.get<Text>("SecondCountry/Text")->text(), "중국\n면적 : 9억 6천만 1,040㏊");
+    driver.until("Country_russia", 10);
+    EXPECT_FALSE(driver.isVisible("SwfKorea"));
+
+    driver.tap("Country_russia");
+    driver.tap("Country_brazil");
+    EXPECT_FALSE(driver.isVisible("ButtonReCompare")) << "the second choice waits for the first one's step";
+    driver.wait(2.5f);
+    driver.tap("Country_brazil");
+    driver.until("ButtonReCompare", 4);
+    EXPECT_EQ(driver.text("SecondCountry"), "브라질\n면적 : 8억 5,157만 7천㏊");
+    expectNear(driver.find("Country_russia")->localPosition(), Vec3(-0.415f, 0.062f, 0), "Russia at the equator");
+    expectNear(driver.find("Country_brazil")->localPosition(), Vec3(-0.105f, -0.104f, 0), "Brazil at the equator");
+    driver.tap("Country_japan");
+    driver.wait(2.5f);
+    expectNear(driver.find("Country_japan")->localPosition(), Vec3(-0.5618836f, 0.2736484f, 0),
+               "a third tap waits for the next comparison");
+
+    driver.tap("ButtonReCompare");
+    expectNear(driver.find("Country_russia")->localPosition(), Vec3(-0.6551082f, 0.4717177f, 0), "back on the map");
+    EXPECT_FALSE(driver.isVisible("FirstCountry"));
+    driver.tap("Country_korea");
+    driver.wait(2.5f);
+    driver.tap("Country_canada");
+    driver.until("ButtonAc1End", 4);
+    driver.tap("ButtonAc1End");
+    EXPECT_FALSE(driver.isVisible("ButtonReCompare"));
+    driver.until("ButtonReturn", 30);
+    for (const char* name : {"End_russia", "End_korea"}) {
+        EXPECT_LT(std::abs(driver.find(name)->localPosition().y - 0.07f), 0.02f) << name << " ends at the equator";
+    }
+    driver.tap("ButtonReturn");
+    driver.until("ButtonShapeCompare", 4);
+    EXPECT_FALSE(driver.isVisible("End_korea"));
+}
+
+TEST_F(CountryShapes, WithoutTheMarkerTheShapeTasksJudgeEachTapByItsOwnResult) {
+    driver.tap("마커 없이 시작");
+    driver.until("ButtonShapeCompare", 4);
+    expectNear(board->node().position(), Vec3(0, 0, 1.7f), "the board waits in front of the camera");
+    expectNear(board->node().localScale(), Vec3::one * 0.5f, "at half size");
+    driver.tap("ButtonShapeCompare");
+    driver.until("국경선이 단조로운 나라 선택하기", 4);
+    EXPECT_FALSE(driver.isVisible("Task1_canada")) << "the countries wait for the narration";
+    driver.until("Task1_canada", 40);
+
+    driver.tap("Task1_canada");
+    driver.waitFor([&] { return !action->boSkipHit; }, "the end of the animation", 10);
+    driver.tap("Task1_brazil");
+    driver.wait(5.5f);
+    EXPECT_TRUE(slotIsGreen("FivePanel", 1)) << "Canada is right although Brazil was tapped after it";
+    EXPECT_FALSE(slotIsGreen("FivePanel", 2));
+    EXPECT_EQ(action->countCollect, 1);
+    for (const char* name : {"Task1_usa", "Task1_algeria", "Task1_libya", "Task1_egypt"}) tapTaskCountry(name);
+    driver.until("해안선이 복잡한 나라 선택하기", 8);
+    EXPECT_FALSE(slotIsGreen("FivePanel", 1)) << "the next task's slots are open again";
+
+    const struct {
+        List<String> countries;
+        const char* next;
+    } tasks[] = {
+        {{"Task2_iceland", "Task2_indonesia", "Task2_japan", "Task2_chile", "Task2_greenland"},
+         "둥근 모양 나라 선택하기"},
+        {{"Task3_czech", "Task3_lesotho", "Task3_singapore"}, "모양이 긴 나라 선택하기"},
+        {{"Task4_norway", "Task4_chile", "Task4_russia"}, "모양이 독특한 나라 확인하기"},
+    };
+    for (const auto& task : tasks) {
+        driver.until(task.countries[0], 10);
+        for (const String& name : task.countries) tapTaskCountry(name);
+        driver.until(task.next, 8);
+    }
+    driver.until("Task5_italy", 12);
+    EXPECT_FALSE(driver.isVisible("ThreePanel"));
+    for (const char* name : {"Task5_italy", "Task5_vietnam", "Task5_thailand"}) driver.tap(name);
+    EXPECT_FALSE(driver.isVisible("ButtonReturn2"));
+    driver.tap("Task5_gambia");
+    EXPECT_TRUE(driver.isVisible("ButtonReturn2")) << "with the fourth country";
+    driver.tap("ButtonReturn2");
+    driver.until("ButtonCountryCompare", 4);
+    EXPECT_FALSE(driver.isVisible("Task5_italy"));
+    EXPECT_EQ(driver.find("Task1_canada")->localScale(), Vec3::one * 0.07218524f) << "every task is reset";
+}
+
+TEST_F(CountryShapes, TheStageBarRestartsEitherActivityAndGesturesTurnOnlyABoardWithoutItsMarker) {
+    driver.marker("WorldMap");
+    driver.until("ButtonCountryCompare", 5);
+    driver.tap("ButtonShapeCompare");
+    driver.until("국경선이 단조로운 나라 선택하기", 4);
+    driver.wait(0.2f);
+    const Quat tracked = board->node().rotation();
+    driver.stroke("ImageTargetCountryShape", {Vec2(200, 0)});
+    EXPECT_EQ(board->node().rotation(), tracked) << "the marker holds the board";
+
+    driver.tap("나라 크기 비교");
+    driver.until("SwfKorea", 6);
+    EXPECT_FALSE(driver.isVisible("국경선이 단조로운 나라 선택하기"));
+    driver.marker("-");
+    driver.wait(0.3f);
+    EXPECT_FALSE(board->lostCheck);
+    const Quat parked = board->node().rotation();
+    driver.strokeAt(Vec2(640, 600), {Vec2(200, 0), Vec2(200, 0)});
+    EXPECT_NE(board->node().rotation(), parked) << "a finger turns the board without its marker";
+    driver.tap("나라 모양 비교");
+    driver.until("국경선이 단조로운 나라 선택하기", 4);
+    EXPECT_EQ(board->node().rotation(), Quat()) << "a new activity undoes the turn";
+
+    driver.tap("ButtonQuit");
+    driver.until("학습을 종료하시겠습니까?", 2);
+    driver.tap("아니요");
+    driver.tap("ButtonQuit");
+    driver.until("예", 2);
+    driver.tap("예");
+    driver.untilScene("Main", 3);
+}
+
+}  // namespace
+}  // namespace vq::app::e162002074
