@@ -70,8 +70,8 @@ public:
     void PauseGame();
     void ResumeGame();
     void QuitProgramConfirm();
-    /// The exit rule, with time running again.
-    void QuitProgram();
+    /// The exit rule, with time running again. A lesson that always ends the application overrides it.
+    virtual void QuitProgram();
     Routine StartGame();
     void Capture();
     /// A lesson with more to pause or resume overrides the two; the buttons and the back key call the override.
