@@ -62,7 +62,7 @@ TEST(E161001051, TheMagnifierShowsTheCardsWritingLargerAndTheFourVideosLeadToThe
     const Ref<Node> lens = driver.find("Magnify/Lens");
     const float depth = dot(driver.find("CardCopy")->position() - view->node().position(), view->node().forward());
     const float seenHeight = 2 * depth * std::tan(toRadians(view->fieldOfView / 2));
-    const float lensHeight = lens->worldScale().y * lens->get<MeshRenderer>()->size().y;
+    const float lensHeight = lens->worldScale().x * lens->get<MeshRenderer>()->size().x;  // a disc
     EXPECT_GT(lensHeight / seenHeight, 1.5f) << "the writing is enlarged";
     const float before = driver.find("Magnify")->localPosition().x;
     driver.wait(5);
