@@ -141,6 +141,7 @@ Ref<TouchControllScript> MainController::puzzle() const { return touchControllSc
 
 void MainController::start() {
     StageController::start();
+    audioSourceBGM->volume = bgmVolume;
     SetGameState(eGAME_INIT, false);
     callLater("Loading", 2);
 }

@@ -62,7 +62,7 @@ TEST(E161001051, TheMagnifierShowsTheCardsWritingLargerAndTheFourVideosLeadToThe
     const Ref<Node> lens = driver.find("Magnify/Lens");
     const float depth = dot(driver.find("CardCopy")->position() - view->node().position(), view->node().forward());
     const float seenHeight = 2 * depth * std::tan(toRadians(view->fieldOfView / 2));
-    const float lensHeight = lens->worldScale().y * lens->get<MeshRenderer>()->size().y;
+    const float lensHeight = lens->worldScale().x * lens->get<MeshRenderer>()->size().x;  // a disc
     EXPECT_GT(lensHeight / seenHeight, 1.5f) << "the writing is enlarged";
     const float before = driver.find("Magnify")->localPosition().x;
     driver.wait(5);
@@ -197,9 +197,9 @@ TEST(E161001051, TheRoomsLensesShowTheCodeAndTheWheelsOpenTheBox) {
     EXPECT_FALSE(lesson.shows("Environment"));
 }
 
-// Replayed while muted, the sound buttons still say muted; the room left in dial mode with the card in view turns
-// back to its own upright pose on the card.
-TEST(E161001051, AMutedReplayKeepsTheMutedButtonAndTheDialTurnsTheRoomHome) {
+// Replayed while muted, the sound buttons still say muted. With the card in view, the room left in dial mode turns
+// back to its own upright pose on the card, and seen from a side, it parks at that side's pose when the card goes.
+TEST(E161001051, AMutedReplayKeepsTheMutedButtonAndTheCardsRoomTurnsHomeAndParksByItsView) {
     Lesson lesson;
     Driver& driver = lesson.driver;
     driver.marker("TreasureCard");
@@ -224,6 +224,15 @@ TEST(E161001051, AMutedReplayKeepsTheMutedButtonAndTheDialTurnsTheRoomHome) {
     const Ref<Node> environment = driver.find("Environment");
     EXPECT_LT(angleBetween(environment->localRotation(), Quat::identity), 0.5f);
     EXPECT_LT(environment->localPosition().length(), 0.01f);
+
+    // Seen from the left side, a card taken away parks the room at that side's pose before the camera.
+    driver.tap("◀ 왼쪽 보기");
+    driver.wait(1.2f);
+    driver.marker("-");
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.find("TreasureCard")->position(), ImageTargetControllerCustom::parkedPosition);
+    EXPECT_LT(distance(environment->localPosition(), Vec3(-3.1f, 0, 9.1f)), 0.01f);
+    EXPECT_TRUE(driver.get<ImageTrackerBehaviourCustom>("ARCamera")->startsOnEnable);
 
     driver.tap("ButtonQuit");
     driver.tap("예");
