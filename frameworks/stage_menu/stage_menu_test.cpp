@@ -783,13 +783,15 @@ TEST(ImageTargetControllerCustom, ItsOptionsPlaceFoundTrackedAndLostContentAsEac
       - Target:
           ImageTargetControllerCustom: {ImageTracker: ~, parentController: ~, targetType: Cloud, firstShownChild: 1,
                                         lostPose: Local, trackingLostPosition: [0, 0, 10], trackingLostScale: [2, 2, 2]}
-          children: [{First: {active: false}}, {Second: {active: false}}]
+          children: [{First: {active: false}}, {Second: {active: false}}, {Third: {active: false}}]
 )",
                  {"stage_menu"});
     const Ref<ImageTargetControllerCustom> target = driver.get<ImageTargetControllerCustom>("Target");
+    target->shownChildren = 1;
     target->OnFound();
     EXPECT_FALSE(driver.find("First")->active()) << "shown from the second child on";
     EXPECT_TRUE(driver.find("Second")->active());
+    EXPECT_FALSE(driver.find("Third")->active()) << "one child only";
 
     target->TargetSize = 2;
     target->xFlip = true;
