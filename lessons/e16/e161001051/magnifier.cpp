@@ -160,10 +160,7 @@ void MainController::LoadingStart() {
 }
 
 String MainController::videoUrl(const String& file) const {
-    const String folder = videoFolder.empty() ? Network::contentAddress() + "/360vr/KessaAssetBundle/android/" +
-                                                    RunningLesson::code() + "/Video/"
-                                              : videoFolder;
-    return folder + file;
+    return Network::contentAddress() + "/360vr/KessaAssetBundle/android/" + RunningLesson::code() + "/Video/" + file;
 }
 
 List<Ref<Node>> MainController::videoButtons() const {

@@ -144,7 +144,6 @@ public:
     Ref<Animator> padLockOpenAnimation;
     Ref<ClipPlayer> boxOpenAnimation, waterDrop;
     float bgmVolume = 0.1f;
-    String videoFolder;  ///< empty: this lesson's on the content server
 
     bool loadingComplete = false, isAnswer = false;
     bool videoCheckPhone = false, videoCheckKeyHole = false, videoCheckWrappingPaper = false, videoCheckAnt = false;
@@ -197,7 +196,7 @@ private:
               buttonReplay, buttonReturnFirst, buttonTutorialStart, buttonAnswer1, buttonAnswer2, buttonDialougeExit,
               buttonPhone, buttonKeyHole, buttonWrappingPaper, buttonAnt, imgTargetControllerTreasure, audioBoxOpen,
               audioTwinkle, audioPadLockOpen, audioAnswer, audioNoAnswer, padLockOpenAnimation, boxOpenAnimation,
-              waterDrop, bgmVolume, videoFolder, loadingComplete, isAnswer, Loading, LoadingStart)
+              waterDrop, bgmVolume, loadingComplete, isAnswer, Loading, LoadingStart)
 };
 
 }  // namespace vq::app::e161001051
