@@ -85,14 +85,18 @@ TEST(E161001051, TheMagnifierShowsTheCardsWritingLargerAndTheFourVideosLeadToThe
     EXPECT_FALSE(lesson.shows("VideoScreen"));
 }
 
-// The quiz: a wrong answer only sounds and speaks; the right one explains, its exit blinks twice after 16 s, and the
-// water drop then shows the invitation's first word enlarged.
+// The stage bar from the intro video to the room, then the quiz: a wrong answer only sounds and speaks; the right one
+// explains, its exit blinks twice after 16 s, and the water drop then shows the invitation's first word enlarged.
 TEST(E161001051, TheQuizAndTheWaterDropThatEnlargesTheInvitation) {
     Lesson lesson;
     Driver& driver = lesson.driver;
     driver.tap("마커 없이 시작하기");
     lesson.reach(Game::eGAME_TUTORIAL_START, 3);
+    driver.tap("영상 보기");
+    lesson.reach(Game::eGAME_TUTORIAL_1, 3);
+    driver.wait(1);
     lesson.intoTheQuiz();
+    EXPECT_FALSE(lesson.shows("VideoScreen")) << "the stage bar leaves the intro video behind";
     EXPECT_EQ(driver.find("TreasureCard")->position(), ImageTargetControllerCustom::parkedPosition);
     driver.tap("ButtonAnswer1");
     driver.wait(1);
