@@ -141,5 +141,72 @@ TEST_P(E162002075, TravelsThroughTheFourStagesAndLeaves) {
 INSTANTIATE_TEST_SUITE_P(Modes, E162002075, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
 
+void launchIn3D(Driver& driver) {
+    driver.launch("e162002075");
+    driver.until("3D로 보기", 10);
+    driver.tap("3D로 보기");
+    driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
+}
+
+// Music only after the sound has been switched off and on; the back key leaves the stage for the initial state, with
+// neither the mode choice nor the menu; the quit question gives the reticle back when answered no; a capture is saved.
+TEST(E162002075Course, MusicBackKeyQuitQuestionAndCapture) {
+    Driver driver;
+    launchIn3D(driver);
+    const Ref<AudioSource> effects = driver.get<AudioSource>("Effects");
+    EXPECT_FALSE(effects->isPlaying());
+    driver.tap("buttonMute");
+    EXPECT_EQ(AudioListener::volume, 0);
+    driver.tap("buttonUnmute");
+    EXPECT_EQ(AudioListener::volume, 1);
+    EXPECT_TRUE(effects->isPlaying() && effects->loop) << "the music";
+
+    driver.tap("StageMenu1");
+    driver.waitFor([&] { return shows(driver, "canvasWorld"); }, "the world map", 5);
+    EXPECT_FALSE(effects->isPlaying()) << "a change of state stops the music";
+    driver.key("back");
+    driver.waitFor([&] { return !shows(driver, "canvasWorld"); }, "the initial state", 5);
+    const Ref<MainController> lesson = driver.get<MainController>("Lesson");
+    EXPECT_EQ(lesson->gameState, eTROPICS_INIT);
+    for (const char* hidden : {"canvasSelectMode", "canvasSelectMenu", "Bar", "buttonReturnFirst"}) {
+        EXPECT_FALSE(shows(driver, hidden)) << hidden;
+    }
+    EXPECT_TRUE(shows(driver, "mode3D"));
+    driver.wait(2.1f);
+    driver.tap("buttonMenuHome");
+    driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space again", 5);
+
+    driver.tap("buttonExit");
+    EXPECT_TRUE(shows(driver, "CanvasQuitConfirm"));
+    EXPECT_FALSE(shows(driver, "vizoReticlePoint"));
+    driver.tap("ButtonQuitNo");
+    EXPECT_FALSE(shows(driver, "CanvasQuitConfirm"));
+    EXPECT_TRUE(shows(driver, "vizoReticlePoint"));
+
+    driver.tap("buttonCapture");
+    driver.step();
+    driver.step();
+    EXPECT_NE(driver.get<CaptureController>("Main Camera")->lastSaved().find("사회"), String::npos);
+}
+
+// Without a gyroscope the viewer's choice stays on the screen, and a finger turns the view.
+TEST(E162002075Course, WithoutAGyroscopeTheViewerChoiceStaysOnTheScreen) {
+    Driver driver;
+    Device::profile().gyroscope = false;
+    driver.launch("e162002075");
+    driver.until("VR 기기로 보기", 10);
+    driver.tap("VR 기기로 보기");
+    driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
+    driver.step();
+    EXPECT_FALSE(Stereo::enabled());
+    EXPECT_FALSE(shows(driver, "mode3D"));
+    const Ref<Node> head = driver.find("Head");
+    EXPECT_TRUE(head->get<WithoutGyroController>()->enabled());
+    EXPECT_FALSE(head->get<GyroController>()->enabled());
+    const Quat before = head->rotation();
+    driver.strokeAt(Screen::size() / 2, {Vec2(200, 0)});
+    EXPECT_GT(angleBetween(before, head->rotation()), 5) << "the finger turns the view";
+}
+
 }  // namespace
 }  // namespace vq::app::e162002075
