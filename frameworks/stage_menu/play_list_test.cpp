@@ -41,6 +41,7 @@ TEST_F(PlayListTest, PlaysTheListInTurnAfterEachDelayAndOnlyTheLastLinePlayedNow
     EXPECT_NEAR(Time::preciseNow() - ended, 2, 0.1);
     driver.waitFor([&] { return !voice->IsPlayEnd(); }, "the list's end", 10);
     EXPECT_FALSE(voice->audioPlayBool);
+    EXPECT_EQ(voice->CurrentVoice(), voice->audioClipsVoice[0]) << "the last line, once ended";
 
     Log::record();
     voice->AudioPlayListAdd(9);
