@@ -126,8 +126,8 @@ TEST(E161002072Course, BackKeyAndQuitQuestion) {
     EXPECT_NEAR(driver.get<AudioSource>("Door")->volume, 0.75f, 1e-6f);
 }
 
-// The helper that starts in the 3D view, and logs the home button's clicks.
-TEST(E161002072Course, TheStartingHelperChoosesTheThreeDViewAndLogsClicks) {
+// dasldj starts the lesson in the 3D view, and logs the home button's clicks.
+TEST(E161002072Course, TheStarterChoosesTheThreeDViewAndLogsClicks) {
     Driver driver;
     driver.scene(R"(
 - Head: {GyroController: {enabled: false}, WithoutGyroController: {enabled: false}}
@@ -142,14 +142,14 @@ TEST(E161002072Course, TheStartingHelperChoosesTheThreeDViewAndLogsClicks) {
                    withoutGyroController: Head, rootUIModeSelectAnd3D: ~, rootUIMode3D: ~, rootUIModeHMD: ~,
                    rootUIModeCommon: ~}
     children:
-      - Helper: {active: false}
+      - Starter: {active: false}
 )",
                  {"stage_menu"});
-    const Ref<Node> helper = driver.find("Kit/Helper");
-    const Ref<dasldj> starter = helper->add<dasldj>();
+    const Ref<Node> holder = driver.find("Kit/Starter");
+    const Ref<dasldj> starter = holder->add<dasldj>();
     starter->HomeBg = driver.get<Button>("Home");
     starter->vizo = driver.get<VrModeSelect>("Kit");
-    helper->show();
+    holder->show();
     driver.step();
     driver.step();
     EXPECT_TRUE(driver.find("Reticle")->active());
