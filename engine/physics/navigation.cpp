@@ -148,9 +148,12 @@ void NavAgent::update() {
     stand(place);
     velocity_ = (place - start) / Time::delta();
 
-    const Vec3 heading(velocity_.x, 0, velocity_.z);
-    if (angularSpeed > 0 && heading != Vec3()) {
-        node().setRotation(rotateTowards(node().rotation(), Quat::lookRotation(heading), angularSpeed * Time::delta()));
+    if (angularSpeed <= 0) return;
+    const Vec3 up = updateUpAxis ? Vec3::up : node().rotation() * Vec3::up;
+    const Vec3 heading = updateUpAxis ? Vec3(velocity_.x, 0, velocity_.z) : velocity_ - up * dot(velocity_, up);
+    if (heading.length() > 1e-5f) {
+        node().setRotation(
+            rotateTowards(node().rotation(), Quat::lookRotation(heading, up), angularSpeed * Time::delta()));
     }
 }
 

@@ -30,6 +30,9 @@ public:
     float radius = 0.5f;
     float height = 2;
     bool isStopped = false;  ///< waits, and keeps its path
+    /// Turning stands the node upright, its up along the world's. Off, it turns about its own up and keeps the tilt
+    /// that code gave the node, as a car set down on a slope.
+    bool updateUpAxis = true;
 
     /// Returns whether a path was found. It is ready at once.
     bool setDestination(Vec3 destination);
@@ -46,7 +49,8 @@ public:
     /// Exactly zero while it stands.
     Vec3 velocity() const { return velocity_; }
 
-    VQ_EXPOSE(NavAgent, speed, angularSpeed, stoppingDistance, baseOffset, radius, height, isStopped, resetPath)
+    VQ_EXPOSE(NavAgent, speed, angularSpeed, stoppingDistance, baseOffset, radius, height, isStopped, updateUpAxis,
+              resetPath)
 
 private:
     void update() override;

@@ -210,5 +210,23 @@ TEST_F(PhysicsTest, AnAgentWalksRoundAnObstacleAndStopsShortOfAnIsland) {
     EXPECT_EQ(cow->remainingDistance(), 0);
 }
 
+TEST_F(PhysicsTest, AnAgentStandsUprightAsItTurnsUnlessItKeepsItsTilt) {
+    driver.scene(R"(
+- Upright: {rotation: [0, 0, 8], NavAgent: {speed: 4, angularSpeed: 720}}
+- Tilted: {position: [0, 0, 5], rotation: [0, 0, 8], NavAgent: {speed: 4, angularSpeed: 720, updateUpAxis: false}}
+)");
+    const Ref<Node> upright = findNode("Upright"), tilted = findNode("Tilted");
+    const Vec3 tiltedUp = tilted->rotation() * Vec3::up;
+    upright->get<NavAgent>()->setDestination({-6, 0, 0});
+    tilted->get<NavAgent>()->setDestination({-6, 0, 5});
+    driver.wait(1);
+    EXPECT_NEAR(dot(upright->rotation() * Vec3::up, Vec3::up), 1, 1e-4f);
+    EXPECT_NEAR(dot(tilted->rotation() * Vec3::up, tiltedUp), 1, 1e-4f);
+    // Both face their way, the tilted one within its own plane.
+    EXPECT_GT(dot(upright->rotation() * Vec3::forward, Vec3(-1, 0, 0)), 0.99f);
+    EXPECT_GT(dot(tilted->rotation() * Vec3::forward, Vec3(-1, 0, 0)), 0.98f);
+    EXPECT_NEAR(tilted->position().x, -4, 0.1f);
+}
+
 }  // namespace
 }  // namespace vq

@@ -58,6 +58,10 @@ void BlinkEffect::StopBlink() {
     if (image) image->color = imageColor;
 }
 
+void BlinkEffect::BlinkReset() {
+    if (image) image->color = imageColor;
+}
+
 void OutlineBlink::wake() { alpha(0); }
 
 void OutlineBlink::update() {

@@ -24,6 +24,8 @@ public:
 
     /// Ends a cycle at once and puts the colours back. A switch still on starts a new cycle in the next frame.
     void StopBlink();
+    /// The image's colour as it was when the component woke; the cycle, if any, goes on.
+    void BlinkReset();
 
 private:
     void wake() override;
@@ -39,7 +41,7 @@ private:
     Color imageColor;
 
     VQ_EXPOSE(BlinkEffect, blinks, blinkStart, blinkContiuous, blinkTwiceWhenShown, rendererAlpha, imageAlpha, step,
-              pinkHighlight, maxCycles, isRunning, count, StopBlink)
+              pinkHighlight, maxCycles, isRunning, count, StopBlink, BlinkReset)
 };
 
 /// Flashes a UI outline on and off, two flashes a cycle, while a switch says so; hidden otherwise.

@@ -68,6 +68,8 @@ public:
     void PlayAndPauseVoice();
     void HideDialogue();
     float PlaySoundsTime();
+    /// The clip on the voice's source: the last line played, also once it has ended or was stopped.
+    Shared<AudioClip> CurrentVoice() const { return audioSourceVoice ? audioSourceVoice->clip() : nullptr; }
     void audioClipsVoiceBoolReset();
     void soundControl(bool on) { soundOnOff = on; }
 

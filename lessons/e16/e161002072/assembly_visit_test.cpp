@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/stage_menu/vr_lesson_test.h"
+#include "lessons/e16/e161002072/assembly_visit.h"
+
+namespace vq::app::e161002072 {
+namespace {
+
+bool shows(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+class E161002072 : public testing::TestWithParam<bool> {
+protected:
+    Driver driver;
+    const bool viewer = GetParam();
+    Pupil pupil{driver, viewer};
+
+    Ref<MainController> lesson() { return driver.get<MainController>("Lesson"); }
+    void enter(ActiveState state, float seconds = 5) {
+        driver.waitFor([&] { return lesson()->aState == state; }, MainController::stateName(state), seconds);
+    }
+    // Waits until the button takes presses again, then presses it and looks ahead again.
+    void press(const String& name) {
+        driver.waitFor([&] { return shows(driver, name) && driver.get<Button>(name)->interactable; }, name, 60);
+        pupil.press(name);
+        driver.turn(0, 0);
+    }
+    String text(const String& name) { return driver.get<Text>(name)->text(); }
+};
+
+// From the front into the hall: the bill, the vote and its result under the gavel; then the member's office, one
+// answer on its schedule, another question, and back to the courses; then out.
+TEST_P(E161002072, VotesOnABillTalksWithAMemberAndLeaves) {
+    driver.launch("e161002072");
+    driver.waitFor([&] { return shows(driver, "Button3D") && driver.get<Button>("Button3D")->interactable; },
+                   "the mode choice", 10);
+    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+    enter(ACTIVE_START);
+    driver.step();
+    EXPECT_EQ(Stereo::enabled(), viewer);
+    EXPECT_EQ(shows(driver, "CanvasMainMenu"), !viewer);
+    EXPECT_EQ(text("Dialogue/Title"), "국회의 모습은 어떠할까요?");
+
+    press("ButtonFrontEntry");
+    enter(ACTIVE_SELECTMODE, 3);
+    const Vec3 front = driver.find("AssemblyConferenceEntrance")->localPosition();
+    EXPECT_EQ(front, Vec3()) << "the entrance stands where the front stood";
+    EXPECT_EQ(text("Dialogue/Title"), "체험코스를 선택하세요.");
+    press("ButtonVote1");
+    enter(ACTIVE_ACTIVITY1);
+    if (!viewer) EXPECT_EQ(litStage(driver), 1);
+    EXPECT_EQ(driver.find("AssemblyMainHall")->localPosition(), Vec3());
+    press("ButtonVoteABill_HMD");
+    enter(ACTIVE_ACTIVITY1_1);
+    enter(ACTIVE_ACTIVITY1_2, 90);
+
+    press("Button_Against");
+    EXPECT_EQ(lesson()->aState, ACTIVE_ACTIVITY1_3) << "a vote is cast at once";
+    EXPECT_EQ(text("SelectedVoteText"), "[반대]");
+    EXPECT_EQ(driver.get<Image>("Button_Against")->sprite()->name(), "vote_against_on");
+    EXPECT_EQ(driver.get<Image>("Button_Agree")->sprite()->name(), "vote_agree_off");
+    EXPECT_FALSE(driver.get<Button>("Button_Agree")->enabled()) << "one vote only";
+    press("ButtonVoteResult_HMD");
+    enter(ACTIVE_ACTIVITY1_4);
+    EXPECT_TRUE(shows(driver, "CanvasActivity1_4"));
+    const Ref<AudioSource> voice = driver.get<AudioSource>("Lesson");
+    driver.waitFor([&] { return voice->clip()->name() == "GAVEL"; }, "the gavel", 60);
+
+    press("ButtonInterviewwithParliamentarians_HMD");
+    enter(ACTIVE_ACTIVITY2);
+    EXPECT_EQ(driver.find("Player")->localPosition(), Vec3(0, 5.1f, 0));
+    EXPECT_TRUE(shows(driver, "Man"));
+    if (!viewer) EXPECT_EQ(litStage(driver), 2);
+    press("Button_Question1");
+    EXPECT_EQ(text("Answer/Board/Title"), "국회는 무엇을 하는 기관인가요?");
+    EXPECT_EQ(text("Answer/Board/Text"), MainController::ListAnswerContents[0]);
+    EXPECT_FALSE(shows(driver, "Button_Question2"));
+    driver.waitFor([&] { return driver.get<Animator>("Man")->getBool("Talk"); }, "the member talks", 40);
+    driver.waitFor([&] { return text("Answer/Board/Text") == MainController::ListAnswerContents[1]; }, "A1", 20);
+    driver.waitFor([&] { return text("Answer/Board/Title") == MainController::ListQuestionTitle[1]; }, "Q1", 15);
+    EXPECT_EQ(text("Answer/Board/Text"), "");
+    press("Button_SelectQuestion_HMD");
+    driver.waitFor([&] { return shows(driver, "Button_Question2"); }, "the questions again", 5);
+    press("Button_Question2");
+    EXPECT_EQ(text("Answer/Board/Title"), "국회에서는 법을 어떻게 만드나요?");
+    press("Button_Start_HMD");
+    enter(ACTIVE_SELECTMODE);
+    EXPECT_EQ(driver.find("Player")->localPosition(), Vec3(0, 2, 0));
+
+    if (viewer) {
+        press("Button_ExitBg");
+    } else {
+        driver.tap("ButtonExit");
+        EXPECT_EQ(Time::scale(), 0);
+        driver.tap("ButtonYes");
+    }
+    driver.untilScene("Main");
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, E161002072, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
+
+// On the screen the back key asks and asks no more; the question's no gives the narration back only with the sound
+// on; the viewer's back key leaves.
+TEST(E161002072Course, BackKeyAndQuitQuestion) {
+    Driver driver;
+    driver.launch("e161002072");
+    driver.waitFor([&] { return shows(driver, "Button3D") && driver.get<Button>("Button3D")->interactable; },
+                   "the mode choice", 10);
+    driver.tap("3D로 보기");
+    driver.waitFor([&] { return driver.get<MainController>("Lesson")->aState == ACTIVE_START; }, "the front", 5);
+    driver.key("back");
+    EXPECT_TRUE(shows(driver, "CanvasQuitConfirm"));
+    EXPECT_EQ(Time::scale(), 1);
+    driver.key("back");
+    EXPECT_FALSE(shows(driver, "CanvasQuitConfirm"));
+
+    const Ref<AudioSource> voice = driver.get<AudioSource>("Lesson");
+    driver.tap("Button_Mute");
+    driver.tap("ButtonExit");
+    driver.tap("ButtonNo");
+    EXPECT_EQ(voice->volume, 0) << "still muted";
+    driver.wait(1.3f);
+    driver.tap("Button_UnMute");
+    EXPECT_EQ(voice->volume, 1);
+    EXPECT_NEAR(driver.get<AudioSource>("Door")->volume, 0.75f, 1e-6f);
+}
+
+// dasldj starts the lesson in the 3D view, and logs the home button's clicks.
+TEST(E161002072Course, TheStarterChoosesTheThreeDViewAndLogsClicks) {
+    Driver driver;
+    driver.scene(R"(
+- Head: {GyroController: {enabled: false}, WithoutGyroController: {enabled: false}}
+- Reticle: {active: false}
+- Timer: {active: false}
+- UI:
+    use: theme/canvas
+    children:
+      - Home: {use: theme/button, text: 처음으로}
+- Kit:
+    VrModeSelect: {vizoRecticlePointer: Reticle, canvasReticleTimer: Timer, gyroController: Head,
+                   withoutGyroController: Head, rootUIModeSelectAnd3D: ~, rootUIMode3D: ~, rootUIModeHMD: ~,
+                   rootUIModeCommon: ~}
+    children:
+      - Starter: {active: false}
+)",
+                 {"stage_menu"});
+    const Ref<Node> holder = driver.find("Kit/Starter");
+    const Ref<dasldj> starter = holder->add<dasldj>();
+    starter->HomeBg = driver.get<Button>("Home");
+    starter->vizo = driver.get<VrModeSelect>("Kit");
+    holder->show();
+    driver.step();
+    driver.step();
+    EXPECT_TRUE(driver.find("Reticle")->active());
+    EXPECT_TRUE(driver.get<GyroController>("Head")->enabled());
+    EXPECT_FALSE(Stereo::enabled());
+    Log::record();
+    driver.tap("처음으로");
+    EXPECT_EQ(Log::count("클릭됬다."), 1);
+}
+
+}  // namespace
+}  // namespace vq::app::e161002072

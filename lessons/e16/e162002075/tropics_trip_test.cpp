@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/stage_menu/vr_lesson_test.h"
+#include "lessons/e16/e162002075/tropics_trip.h"
+
+namespace vq::app::e162002075 {
+namespace {
+
+bool shows(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+float sun(Driver& driver) { return driver.get<Light>("Sun")->intensity; }
+
+class E162002075 : public testing::TestWithParam<bool> {
+protected:
+    Driver driver;
+    const bool viewer = GetParam();
+    Pupil pupil{driver, viewer};
+
+    Ref<MainController> lesson() { return driver.get<MainController>("Lesson"); }
+    void nextAfter(float seconds, const String& label) {
+        driver.waitFor([&] { return shows(driver, "buttonNext"); }, "the way on", seconds);
+        EXPECT_EQ(driver.get<Text>("buttonNext/Text")->text(), label);
+        driver.wait(2.1f);  // the buttons pressed before are locked for two seconds
+        pupil.press("buttonNext");
+        driver.turn(-30, 0);  // ahead again, off the spot where the way on comes back
+    }
+    void enter(EGameState state) {
+        driver.waitFor([&] { return lesson()->gameState == state; }, "the next state", 5);
+    }
+};
+
+// The four stages in turn by the way on: the drive into the rain, the seasons, slash-and-burn farming and its crops,
+// the tourism drive among the herd; then the start space again and out.
+TEST_P(E162002075, TravelsThroughTheFourStagesAndLeaves) {
+    driver.launch("e162002075");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("CanvasIntro"));
+    driver.until("3D로 보기", 10);
+    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+    driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
+    driver.step();
+    EXPECT_EQ(Stereo::enabled(), viewer);
+    EXPECT_EQ(shows(driver, "mode3D"), !viewer);
+    EXPECT_NE(driver.text("PanelDialogue/Board/Text").find("열대 기후로 여행을 떠나자!"), String::npos);
+
+    // The jungle: a place other than the first shows where to start from.
+    pupil.press("buttonMenuHeavyRainJungle");
+    driver.waitFor([&] { return shows(driver, "canvasWorld"); }, "the world map", 5);
+    if (!viewer) EXPECT_EQ(litStage(driver), 1);
+    pupil.press("RedDot1");
+    EXPECT_FALSE(shows(driver, "RedDot3"));
+    pupil.press("buttonYellowDot");
+    driver.waitFor([&] { return shows(driver, "heavyRainJungleMap"); }, "the drive", 30);
+    EXPECT_TRUE(driver.find("Player")->isInside(driver.find("heavyRainJungleMapCar")));
+    const Vec3 from = driver.find("heavyRainJungleMapCar")->position();
+    driver.wait(8);
+    EXPECT_GT((driver.find("heavyRainJungleMapCar")->position() - from).length(), 30) << "the car drives";
+    EXPECT_EQ(sun(driver), 1.28f) << "dry during the drive";
+    driver.wait(8);
+    EXPECT_LT(sun(driver), 1.1f) << "the rain sets in after the drive";
+    EXPECT_TRUE(shows(driver, "Shower1"));
+    nextAfter(10, "<size=36>건기와 우기가 번갈아 \n나타나는 곳 살펴보기</size>");
+
+    // The seasons: the switch brings the rain, and is away for nine seconds.
+    enter(eTROPICS_DryRainySeason);
+    EXPECT_EQ(sun(driver), 1.28f) << "the change ended the jungle's rain";
+    driver.waitFor([&] { return shows(driver, "canvasRain"); }, "the season switch", 60);
+    EXPECT_EQ(driver.get<Text>("buttonNext/Text")->text(), "<size=36>열대기후에서의\n농업 살펴보기</size>");
+    pupil.press("btnSeasonSwitch");
+    EXPECT_EQ(driver.get<Text>("btnSeasonSwitch/Text")->text(), "<size=45>건기로 변경하기</size>");
+    EXPECT_FALSE(shows(driver, "canvasRain"));
+    driver.turn(0, 30);  // up at the rain, away from where the switch comes back
+    driver.wait(8.5f);
+    EXPECT_LT(sun(driver), 0.8f);
+    EXPECT_TRUE(shows(driver, "Shower2"));
+    driver.waitFor([&] { return shows(driver, "canvasRain"); }, "the switch back", 2);
+    driver.wait(2.1f);
+    pupil.press("btnSeasonSwitch");
+    EXPECT_EQ(driver.get<Text>("btnSeasonSwitch/Text")->text(), "<size=45>우기로 변경하기</size>");
+    const float wet = sun(driver);
+    driver.wait(3);
+    EXPECT_GT(sun(driver), wet) << "the rain goes from where the light stood";
+    driver.wait(2.1f);
+    pupil.press("buttonNext");
+
+    // The farm: the smoke, three phases of the field, then the crops.
+    enter(eTROPICS_Agriculture);
+    driver.waitFor([&] { return shows(driver, "btnSmoke"); }, "the smoke button", 5);
+    EXPECT_FALSE(shows(driver, "buttonNext"));
+    driver.wait(2.1f);
+    pupil.press("btnSmoke");
+    enter(eTROPICS_Agriculture_1);
+    EXPECT_TRUE(shows(driver, "tropicalFarming_2"));
+    driver.waitFor([&] { return shows(driver, "tropicalFarming_3"); }, "the ashes", 90);
+    EXPECT_FALSE(shows(driver, "campfireLOD1")) << "the fire is out";
+    driver.waitFor([&] { return shows(driver, "tropicalFarming_4"); }, "the crops' field", 90);
+    driver.waitFor([&] { return shows(driver, "canvasCrop"); }, "the crop buttons", 60);
+    const std::array crops{"Cassava", "Coffee", "Sugarcane", "Banana"};
+    const Vec3 scale = driver.find("popUpCrop/Cassava")->localScale();
+    pupil.press("canvasCrop/Cassava");
+    EXPECT_TRUE(shows(driver, "popUpCrop/Cassava"));
+    pupil.press("canvasCrop/Coffee");
+    EXPECT_FALSE(shows(driver, "popUpCrop/Cassava")) << "one pop-up at a time";
+    driver.waitFor([&] { return !shows(driver, "popUpCrop"); }, "the coffee's words", 60);
+    for (int i = 2; i < 4; ++i) {
+        EXPECT_FALSE(shows(driver, "buttonNext"));
+        pupil.press(String("canvasCrop/") + crops[i]);
+        driver.waitFor([&] { return !shows(driver, "popUpCrop"); }, crops[i], 60);
+    }
+    nextAfter(1, "<size=36>열대기후에서의 관광 살펴보기</size>");
+
+    // Tourism: the drive, then the herd crosses again and again.
+    enter(eTROPICS_Tourism);
+    driver.waitFor([&] { return shows(driver, "lionZebra"); }, "the herd", 20);
+    EXPECT_EQ(driver.get<Text>("buttonNext/Text")->text(), "<size=36>시작화면으로\n돌아가기</size>");
+    const float z = driver.find("lionZebra")->localPosition().z;
+    driver.wait(1);
+    EXPECT_NEAR(driver.find("lionZebra")->localPosition().z - z, 60 * 0.35f, 1.5f);
+    nextAfter(1, "<size=36>시작화면으로\n돌아가기</size>");
+    enter(eTROPICS_START);
+
+    // A visit to the farm again grows its pop-up to the same size as before.
+    pupil.press("buttonMenuAgriculture");
+    enter(eTROPICS_Agriculture);
+    driver.wait(2.1f);
+    pupil.press("btnSmoke");
+    driver.waitFor([&] { return shows(driver, "canvasCrop"); }, "the crop buttons again", 200);
+    pupil.press("canvasCrop/Cassava");
+    driver.wait(1.2f);
+    EXPECT_NEAR(driver.find("popUpCrop/Cassava")->localScale().x, scale.x * 1.5f, 1e-3f);
+
+    if (viewer) {
+        pupil.press("buttonMenuExit");
+    } else {
+        driver.tap("buttonExit");
+        EXPECT_TRUE(shows(driver, "CanvasQuitConfirm"));
+        driver.tap("ButtonQuitYes");
+    }
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, E162002075, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
+
+void launchIn3D(Driver& driver) {
+    driver.launch("e162002075");
+    driver.until("3D로 보기", 10);
+    driver.tap("3D로 보기");
+    driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
+}
+
+// Music only after the sound has been switched off and on; the back key leaves the stage for the initial state, with
+// neither the mode choice nor the menu; the quit question gives the reticle back when answered no; a capture is saved.
+TEST(E162002075Course, MusicBackKeyQuitQuestionAndCapture) {
+    Driver driver;
+    launchIn3D(driver);
+    const Ref<AudioSource> effects = driver.get<AudioSource>("Effects");
+    EXPECT_FALSE(effects->isPlaying());
+    driver.tap("buttonMute");
+    EXPECT_EQ(AudioListener::volume, 0);
+    driver.tap("buttonUnmute");
+    EXPECT_EQ(AudioListener::volume, 1);
+    EXPECT_TRUE(effects->isPlaying() && effects->loop) << "the music";
+
+    driver.tap("StageMenu1");
+    driver.waitFor([&] { return shows(driver, "canvasWorld"); }, "the world map", 5);
+    EXPECT_FALSE(effects->isPlaying()) << "a change of state stops the music";
+    driver.key("back");
+    driver.waitFor([&] { return !shows(driver, "canvasWorld"); }, "the initial state", 5);
+    const Ref<MainController> lesson = driver.get<MainController>("Lesson");
+    EXPECT_EQ(lesson->gameState, eTROPICS_INIT);
+    for (const char* hidden : {"canvasSelectMode", "canvasSelectMenu", "Bar", "buttonReturnFirst"}) {
+        EXPECT_FALSE(shows(driver, hidden)) << hidden;
+    }
+    EXPECT_TRUE(shows(driver, "mode3D"));
+    driver.wait(2.1f);
+    driver.tap("buttonMenuHome");
+    driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space again", 5);
+
+    driver.tap("buttonExit");
+    EXPECT_TRUE(shows(driver, "CanvasQuitConfirm"));
+    EXPECT_FALSE(shows(driver, "vizoReticlePoint"));
+    driver.tap("ButtonQuitNo");
+    EXPECT_FALSE(shows(driver, "CanvasQuitConfirm"));
+    EXPECT_TRUE(shows(driver, "vizoReticlePoint"));
+
+    driver.tap("buttonCapture");
+    driver.step();
+    driver.step();
+    EXPECT_NE(driver.get<CaptureController>("Main Camera")->lastSaved().find("사회"), String::npos);
+}
+
+// Without a gyroscope the viewer's choice stays on the screen, and a finger turns the view.
+TEST(E162002075Course, WithoutAGyroscopeTheViewerChoiceStaysOnTheScreen) {
+    Driver driver;
+    Device::profile().gyroscope = false;
+    driver.launch("e162002075");
+    driver.until("VR 기기로 보기", 10);
+    driver.tap("VR 기기로 보기");
+    driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
+    driver.step();
+    EXPECT_FALSE(Stereo::enabled());
+    EXPECT_FALSE(shows(driver, "mode3D"));
+    const Ref<Node> head = driver.find("Head");
+    EXPECT_TRUE(head->get<WithoutGyroController>()->enabled());
+    EXPECT_FALSE(head->get<GyroController>()->enabled());
+    const Quat before = head->rotation();
+    driver.strokeAt(Screen::size() / 2, {Vec2(200, 0)});
+    EXPECT_GT(angleBetween(before, head->rotation()), 5) << "the finger turns the view";
+}
+
+}  // namespace
+}  // namespace vq::app::e162002075
