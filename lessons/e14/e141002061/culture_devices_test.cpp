@@ -71,6 +71,15 @@ TEST(Sorvel, BarsFollowTheSourceAndTheMicrophone) {
     bars.sorvel->flRecordSecond = 4.9999976f;
     bars.sorvel->RestartMicrophone();
     EXPECT_EQ(capture->clip()->length(), 5);
+    {
+        Bars other;
+        World::runFrame();
+        other.sorvel->sourceType = Sorvel::SourceType::MicrophoneInput;
+        other.sorvel->RestartMicrophone();
+        other.sorvel->node().destroyNow();
+        EXPECT_FALSE(Microphone::isRecording()) << "the capture ends with its component";
+    }
+    bars.sorvel->RestartMicrophone();
 
     Microphone::simulate({});
     Log::record();
