@@ -126,5 +126,44 @@ TEST(PlayListNarration, PlaysTheListInTurnAndNowReplacesIt) {
     EXPECT_FALSE(voice->IsPlayEnd());
 }
 
+// A pause keeps the list, and the resume plays the rest of the line before the next; a video handed in with a line
+// waits held and muted for the end of the list.
+TEST(PlayListNarration, ResumesWhereItPausedAndStartsTheHeldVideoAtTheEnd) {
+    const Ref<Node> node = Node::create("Narration");
+    node->add<AudioSource>();
+    const Ref<AudioTextController> voice = node->add<AudioTextController>();
+    voice->audioClips = {tone(200, 2), tone(300, 1)};
+    VideoClip clip;
+    clip.caption = "별신굿";
+    clip.seconds = 10;
+    Files::writeText(Storage::path("rite.mp4"), clip.encodeStandIn());
+    const Ref<Node> screen = Node::create("Screen");
+    const Ref<VideoPlayer> video = screen->add<VideoPlayer>();
+    video->setUrl(Storage::path("rite.mp4"));
+    screen->hide();
+    World::runFrame();
+
+    voice->AudioPlayListAdd(0);
+    voice->AudioPlayListAdd(1, 0, screen);
+    passSeconds(1);
+    EXPECT_TRUE(screen->active());
+    EXPECT_TRUE(video->isPaused()) << "its first pictures, held";
+    EXPECT_EQ(video->volume, 1);
+    voice->AudioPause();
+    passSeconds(3);
+    EXPECT_EQ(voice->audioSource->clip(), voice->audioClips[0]) << "the paused line waits";
+    EXPECT_TRUE(voice->IsPlayEnd());
+    voice->AudioResume();
+    passSeconds(0.75f);
+    EXPECT_EQ(voice->audioSource->clip(), voice->audioClips[0]) << "the rest of the first line";
+    passSeconds(0.5f);
+    EXPECT_EQ(voice->audioSource->clip(), voice->audioClips[1]);
+    EXPECT_TRUE(video->isPaused());
+    passSeconds(1.25f);
+    EXPECT_FALSE(voice->IsPlayEnd());
+    EXPECT_TRUE(video->isPlaying()) << "the list is over";
+    EXPECT_FALSE(voice->videoOjb);
+}
+
 }  // namespace
 }  // namespace vq::app::e141002061
