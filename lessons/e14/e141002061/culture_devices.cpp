@@ -149,9 +149,14 @@ void Sorvel::RebuildSpectrum() {
     isEnabled = true;
 }
 
+void Sorvel::onDestroy() {
+    if (std::exchange(capturing_, false)) Microphone::end();
+}
+
 void Sorvel::RestartMicrophone() {
     firstSample_.stop();
     Microphone::end();
+    capturing_ = false;
     if (!isMicrophoneType(sourceType)) {
         if (const Ref<AudioSource> own = node().get<AudioSource>()) {
             own->destroyComponentNow();
@@ -176,6 +181,7 @@ void Sorvel::RestartMicrophone() {
     audioSource->group = muteGroup;
     audioSource->mute = true;
     audioSource->setClip(Microphone::start(int(std::ceil(flRecordSecond)), microphoneName));
+    capturing_ = Microphone::isRecording();
     lastMicRestartTime = float(Time::unscaledNow());
     firstSample_ = run(waitForFirstSample());
 }

@@ -77,6 +77,8 @@ public:
 private:
     void start() override;
     void update() override;
+    /// A capture must not outlive the lesson.
+    void onDestroy() override;
     Routine waitForFirstSample();
     void fillSpectrum();
     float barValue(int bar) const;
@@ -91,6 +93,7 @@ private:
     String microphoneName;
     float lastMicRestartTime = 0;
     RoutineHandle firstSample_;
+    bool capturing_ = false;
 
     VQ_EXPOSE(Sorvel, flRecordSecond, muteGroup, isEnabled, sourceType, audioSource, sampleChannel, numSamples,
               windowUsed, useLogarithmicFrequency, multiplyByFrequency, frequencyLimitLow, frequencyLimitHigh,

@@ -71,6 +71,15 @@ TEST(Sorvel, BarsFollowTheSourceAndTheMicrophone) {
     bars.sorvel->flRecordSecond = 4.9999976f;
     bars.sorvel->RestartMicrophone();
     EXPECT_EQ(capture->clip()->length(), 5);
+    {
+        Bars other;
+        World::runFrame();
+        other.sorvel->sourceType = Sorvel::SourceType::MicrophoneInput;
+        other.sorvel->RestartMicrophone();
+        other.sorvel->node().destroyNow();
+        EXPECT_FALSE(Microphone::isRecording()) << "the capture ends with its component";
+    }
+    bars.sorvel->RestartMicrophone();
 
     Microphone::simulate({});
     Log::record();
@@ -115,6 +124,45 @@ TEST(PlayListNarration, PlaysTheListInTurnAndNowReplacesIt) {
     EXPECT_EQ(voice->audioPlayList.size(), 1) << "no such line";
     voice->AudioStop();
     EXPECT_FALSE(voice->IsPlayEnd());
+}
+
+// A pause keeps the list, and the resume plays the rest of the line before the next; a video handed in with a line
+// waits held and muted for the end of the list.
+TEST(PlayListNarration, ResumesWhereItPausedAndStartsTheHeldVideoAtTheEnd) {
+    const Ref<Node> node = Node::create("Narration");
+    node->add<AudioSource>();
+    const Ref<AudioTextController> voice = node->add<AudioTextController>();
+    voice->audioClips = {tone(200, 2), tone(300, 1)};
+    VideoClip clip;
+    clip.caption = "별신굿";
+    clip.seconds = 10;
+    Files::writeText(Storage::path("rite.mp4"), clip.encodeStandIn());
+    const Ref<Node> screen = Node::create("Screen");
+    const Ref<VideoPlayer> video = screen->add<VideoPlayer>();
+    video->setUrl(Storage::path("rite.mp4"));
+    screen->hide();
+    World::runFrame();
+
+    voice->AudioPlayListAdd(0);
+    voice->AudioPlayListAdd(1, 0, screen);
+    passSeconds(1);
+    EXPECT_TRUE(screen->active());
+    EXPECT_TRUE(video->isPaused()) << "its first pictures, held";
+    EXPECT_EQ(video->volume, 1);
+    voice->AudioPause();
+    passSeconds(3);
+    EXPECT_EQ(voice->audioSource->clip(), voice->audioClips[0]) << "the paused line waits";
+    EXPECT_TRUE(voice->IsPlayEnd());
+    voice->AudioResume();
+    passSeconds(0.75f);
+    EXPECT_EQ(voice->audioSource->clip(), voice->audioClips[0]) << "the rest of the first line";
+    passSeconds(0.5f);
+    EXPECT_EQ(voice->audioSource->clip(), voice->audioClips[1]);
+    EXPECT_TRUE(video->isPaused());
+    passSeconds(1.25f);
+    EXPECT_FALSE(voice->IsPlayEnd());
+    EXPECT_TRUE(video->isPlaying()) << "the list is over";
+    EXPECT_FALSE(voice->videoOjb);
 }
 
 }  // namespace

@@ -9,8 +9,7 @@ String cultureVideo(StringView file) {
 }
 
 void playEffect(const Ref<AudioSource>& source, const Shared<AudioClip>& clip) {
-    if (!source || !clip || source->volume <= 0) return;
-    source->playOneShot(clip, 0.3f / source->volume);
+    if (source) playOneShotHeard(*source, clip, 0.3f);
 }
 
 void markChoice(std::initializer_list<Ref<Button>> buttons, const Ref<Button>& btn) {
@@ -276,11 +275,7 @@ void MainController::highlight(int stage) {
     if (stageMenuController->node().active()) stageMenuController->ChangeStageMenu(stage);
 }
 
-// A change started meanwhile by another button stops again here, once its fade has covered the screen, so that
-// only the last one's narration and routines remain.
 Task<> MainController::enterState(int state) {
-    voice().AudioStop();
-    stopAllRoutines();
     menuPansoriController->PanSoriDisable();
     menuMangGeonJangController->MangGeonJangDisable();
     menuByeolshinGutController->ByeolshinGutDisable();

@@ -73,7 +73,7 @@ private:
     VQ_EXPOSE(AudioTextController, audioClips, audioPlayBool, AudioStop, AudioPause, AudioResume)
 };
 
-/// Plays `clip` once on `source` at 0.3 whatever the source's volume; nothing at volume 0.
+/// The menus' one-shots: heard at 0.3 whatever the source's volume, nothing at volume 0.
 void playEffect(const Ref<AudioSource>& source, const Shared<AudioClip>& clip);
 /// Tints the images of the buttons white, then that of `btn` black: the choice made last.
 void markChoice(std::initializer_list<Ref<Button>> buttons, const Ref<Button>& btn);

@@ -237,6 +237,22 @@ TEST(E141002061Quit, TheQuestionPausesWhatPlaysAndNoResumesIt) {
     driver.untilScene("Main");
 }
 
+// Without a gyroscope the viewer's choice stays on the screen: a finger turns the view, and a tap chooses.
+TEST(E141002061NoGyroscope, AFingerTurnsTheViewAndATapChooses) {
+    Device::profile().gyroscope = false;
+    Lesson lesson(true);
+    Driver& driver = lesson.driver;
+    EXPECT_FALSE(Stereo::enabled());
+    const Ref<Node> head = driver.find("Head");
+    const float before = head->localEuler().y;
+    driver.strokeAt(Vec2(200, 360), {Vec2(-300, 0)});
+    EXPECT_GT(deltaAngle(before, head->localEuler().y), 5) << "dragging left turns the view right";
+    driver.strokeAt(Vec2(1000, 360), {Vec2(300, 0)});
+    driver.tap("ButtonSelectByeolshinGut");
+    driver.waitFor([&] { return shows(driver, "ByeolshinGut"); }, "the Byeolsin-gut", 5);
+    EXPECT_EQ(litStage(driver), 0) << "the bar is the 3D view's";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, E141002061, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
 
