@@ -108,4 +108,36 @@ private:
               Pressed, Normal)
 };
 
+/// Colours a toggle's label by the toggle: one colour while it is on, another while it is off.
+class ToggleTextColor : public Component {
+public:
+    Ref<Toggle> ToggleButton;
+    Ref<Text> ToggleText;
+    Color onColor = Color(81 / 255.0f, 187 / 255.0f, 1), offColor = Color(1, 1, 1);
+
+private:
+    void update() override {
+        if (ToggleButton && ToggleText) ToggleText->color = ToggleButton->isOn() ? onColor : offColor;
+    }
+
+    VQ_EXPOSE(ToggleTextColor, ToggleButton, ToggleText, onColor, offColor)
+};
+
+/// The label of a side-menu toggle: light blue while on, white while off.
+class LeftTogglesTextColor : public ToggleTextColor {
+    VQ_EXPOSE(LeftTogglesTextColor)
+};
+
+/// The label of a category toggle: blue while on, grey while off.
+class CategoryTogglesTextColor : public ToggleTextColor {
+public:
+    CategoryTogglesTextColor() {
+        onColor = Color(10 / 255.0f, 159 / 255.0f, 1);
+        offColor = Color(143 / 255.0f, 143 / 255.0f, 143 / 255.0f);
+    }
+
+private:
+    VQ_EXPOSE(CategoryTogglesTextColor)
+};
+
 }  // namespace vq::app::stage_menu

@@ -64,8 +64,11 @@ void StageMenu::CreateStageMenu() {
         placeOnBar(*introduce, x, sizeOf(spriteIntroduce));
         x += sizeOf(spriteIntroduce).x;
     }
-    const float height = sizeOf(spriteStageSelected).y;
-    for (int i = 0; i < textActivity.size(); ++i) {
+    const bool numbered = textActivity.empty() && numberedStages > 0;
+    List<String> labels = textActivity;
+    for (int n = 1; numbered && n <= numberedStages; ++n) labels.add(textPrefix + toText(n) + textPostfix);
+    const float height = sizeOf(numbered ? spriteStageUnselected : spriteStageSelected).y;
+    for (int i = 0; i < labels.size(); ++i) {
         const Ref<Node> item = makeItem(node(), formatText("StageMenu{0}", i + 1), isButtonNeed);
         const Ref<Image> plate = item->get<Image>();
         plate->setSprite(spriteStageUnselected);
@@ -74,13 +77,14 @@ void StageMenu::CreateStageMenu() {
             listStageButton.add(button);
             button->onClick.add({this, [this, stage = i + 1] { clicked(stage); }});
         }
-        const Ref<Text> label = makeLabel(*item, textActivity[i], stageTextFont, float(fontSize));
+        const Ref<Text> label = makeLabel(*item, labels[i], stageTextFont, float(fontSize));
         fillItem(*label);
-        const float width = float(int(label->preferredWidth()) + menuTextSpacing);
+        const float width =
+            numbered ? sizeOf(spriteStageUnselected).x : float(int(label->preferredWidth()) + menuTextSpacing);
         placeOnBar(*item, x, Vec2(width, height));
         listStageImage.add(plate);
         listStageText.add(label);
-        if (i + 1 < textActivity.size()) {
+        if (i + 1 < labels.size()) {
             const Ref<Node> connector = Node::create("Connector", &node());
             connector->add<Image>()->setSprite(spriteConnector);
             placeOnBar(*connector, x + width, sizeOf(spriteConnector));
@@ -93,13 +97,15 @@ void StageMenu::CreateStageMenu() {
 }
 
 void StageMenu::ChangeStageMenu(int StageNum) {
+    const bool numbered = textActivity.empty() && numberedStages > 0;
     for (int i = 0; i < listStageImage.size(); ++i) {
         ChangeStageMenu(listStageImage[i], listStageText[i], StageNum == i + 1);
+        if (numbered && i < listStageButton.size()) listStageButton[i]->interactable = StageNum != i + 1;
     }
 }
 
 void StageMenu::ChangeStageMenu(Ref<Image> StageImage, Ref<Text> StageText, bool Selected) {
-    StageImage->sliced = true;
+    StageImage->sliced = !(textActivity.empty() && numberedStages > 0);
     style(*StageImage, *StageText, Selected ? spriteStageSelected : spriteStageUnselected,
           Selected ? stageTextColorSelected : stageTextColorUnselected);
 }

@@ -16,6 +16,10 @@ public:
     Shared<Font> stageTextFont;
     int fontSize = 24;
     int menuTextSpacing = 50;  ///< added to a label's width to give its plate's
+    /// With no `textActivity`: this many stages, labelled `textPrefix`, the number and `textPostfix`, each as large as
+    /// its unselected plate and drawn whole; the current stage cannot be clicked again.
+    int numberedStages = 0;
+    String textPrefix = "활동", textPostfix;
     Shared<Texture> spriteConnector, spriteIntroduce, spriteStageUnselected;
     Shared<Texture> spriteStageSelected;  ///< its height is every plate's
 
@@ -39,8 +43,8 @@ private:
     Ref<Node> stageTemplate_, textTemplate_, connectorTemplate_;
 
     VQ_EXPOSE(StageMenu, isCreateIntroduce, isButtonNeed, textActivity, marginX, stageTextColorUnselected,
-              stageTextColorSelected, stageTextFont, fontSize, menuTextSpacing, spriteConnector, spriteIntroduce,
-              spriteStageUnselected, spriteStageSelected)
+              stageTextColorSelected, stageTextFont, fontSize, menuTextSpacing, numberedStages, textPrefix, textPostfix,
+              spriteConnector, spriteIntroduce, spriteStageUnselected, spriteStageSelected)
 };
 
 /// Numbered steps inside one activity: every step up to the current one is lit.

@@ -8,6 +8,7 @@
 #include "frameworks/stage_menu/gaze_input.h"
 #include "frameworks/stage_menu/gestures.h"
 #include "frameworks/stage_menu/moves.h"
+#include "frameworks/stage_menu/screen_helpers.h"
 #include "frameworks/stage_menu/viewer_mode.h"
 #include "frameworks/stage_menu/zoom_view.h"
 #include "tools/drive/driver.h"
@@ -732,6 +733,57 @@ TEST(ArrowDirectionController, InViewModeAModelCountsAsSeenInsideTheLookCamerasV
     ball->hide();
     driver.step();
     EXPECT_FALSE(arrow->active()) << "an inactive target hides the arrow";
+}
+
+TEST(StageMenu, NumberedStagesTakeTheirPlatesSizeAndTheCurrentOneCannotBeClickedAgain) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    use: theme/canvas
+    children:
+      - Bar:
+          anchor: top-fill
+          size: [0, 56]
+          StageMenu: {numberedStages: 3, isButtonNeed: true, stageTextFont: ~, spriteConnector: stage_connector,
+                      spriteIntroduce: ~, spriteStageUnselected: step_plate_off, spriteStageSelected: stage_plate_on}
+)",
+                 {"stage_menu"});
+    const Ref<StageMenu> menu = driver.get<StageMenu>("Bar");
+    ASSERT_EQ(menu->listStageText.size(), 3);
+    EXPECT_EQ(driver.find("Bar")->childCount(), 3 + 2) << "three stages and two connectors";
+    EXPECT_EQ(menu->listStageText[2]->text(), "활동3");
+    EXPECT_EQ(UiRect::of(menu->listStageImage[0]->node()).size(), Vec2(48, 48)) << "as large as the plate";
+    List<int> heard;
+    StageMenu::OnStageChanged().add([&](int stage) { heard.add(stage); });
+    driver.tap("활동2");
+    EXPECT_EQ(heard, List<int>{2});
+    EXPECT_EQ(menu->listStageText[1]->color, lit);
+    EXPECT_FALSE(menu->listStageButton[1]->interactable) << "the current stage";
+    EXPECT_TRUE(menu->listStageButton[0]->interactable && menu->listStageButton[2]->interactable);
+    EXPECT_FALSE(menu->listStageImage[1]->sliced);
+    menu->ChangeStageMenu(0);
+    for (const Ref<Button>& button : menu->listStageButton) EXPECT_TRUE(button->interactable);
+}
+
+TEST(ToggleTextColor, SideAndCategoryLabelsFollowTheirToggles) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    use: theme/canvas
+    ColumnLayout: {}
+    children:
+      - Side: {use: theme/toggle, text: 지도, LeftTogglesTextColor: {ToggleButton: Side, ToggleText: Side/Label}}
+      - Category: {use: theme/toggle, text: 인구, CategoryTogglesTextColor: {ToggleButton: Category, ToggleText: Category/Label}}
+)",
+                 {"stage_menu"});
+    const auto colour = [&](const char* label) { return driver.get<Text>(label)->color; };
+    driver.step();
+    EXPECT_EQ(colour("Side/Label"), Color(1, 1, 1));
+    EXPECT_EQ(colour("Category/Label"), Color(143 / 255.0f, 143 / 255.0f, 143 / 255.0f));
+    driver.tap("지도");
+    driver.tap("인구");
+    EXPECT_EQ(colour("Side/Label"), Color(81 / 255.0f, 187 / 255.0f, 1));
+    EXPECT_EQ(colour("Category/Label"), Color(10 / 255.0f, 159 / 255.0f, 1));
 }
 
 TEST(ImageTrackerBehaviourCustom, WithFirstTargetTheFirstTrackedMarkerStaysAndTheCameraMoves) {

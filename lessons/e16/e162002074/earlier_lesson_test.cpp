@@ -71,9 +71,10 @@ TEST_F(EarlierCountryShapes, TwoTappedMarkersLayTheirShapesOverEachOtherStarting
 }
 
 TEST_F(EarlierCountryShapes, DraggedIconsAreSortedIntoTheirZonesAndWrongOnesBounceBack) {
-    driver.tap("나라 모양 비교");
+    driver.tap("활동2");
     driver.until("ButtonAdjacentSeas", 4);
     settle();
+    EXPECT_FALSE(driver.get<StageMenu>("Bar")->listStageButton[1]->interactable) << "the current stage";
     EXPECT_FALSE(driver.isVisible("IconAdjacentSeas_0")) << "no icons before a tab is chosen";
     driver.tap("ButtonAdjacentSeas");
     EXPECT_EQ(driver.get<Text>("ButtonAdjacentSeas/Text")->color, Color(1, 1, 0, 1));
