@@ -113,21 +113,14 @@ void LookPoint::update() {
     node().lookAt(po, Vec3(0, 180, 0));
 }
 
+// The pieces keep the node's own space: taken in the world's, the node's scale would apply twice when drawn.
 void CombineMesh::wake() {
     const Ref<MeshRenderer> filter = node().get<MeshRenderer>();
-    if (!filter) return;
-    const Vec3 position = node().position();
-    const Quat rotation = node().rotation();
-    node().setPosition(Vec3());
-    node().setRotation(Quat());
-    const Shared<Mesh> shared = filter->sharedMesh();
+    const Shared<Mesh> shared = filter ? filter->sharedMesh() : Shared<Mesh>();
+    if (!shared) return;
     List<MeshPiece> pieces;
-    for (int i = 0; shared && i < int(shared->subMeshes.size()); ++i) {
-        pieces.add({shared, i, node().worldMatrix()});
-    }
+    for (int i = 0; i < int(shared->subMeshes.size()); ++i) pieces.add({shared, i, Mat4()});
     filter->setMesh(Mesh::combine(pieces, true));
-    node().setPosition(position);
-    node().setRotation(rotation);
 }
 
 // The main controller.

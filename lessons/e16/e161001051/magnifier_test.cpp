@@ -243,5 +243,43 @@ TEST(E161001051, AMutedReplayKeepsTheMutedButtonAndTheCardsRoomTurnsHomeAndParks
     driver.untilScene("Main", 5);
 }
 
+// A mesh of two materials, merged when its node wakes, draws as one sub-mesh the same size, also under a scale.
+TEST(E161001051Helpers, CombineMeshMergesTheSubMeshesInTheNodesOwnSpace) {
+    Driver driver;
+    driver.scene("- Holder: {scale: 2}");
+    Shared<Mesh> mesh = make<Mesh>();
+    mesh->vertices = {Vec3(0, 0, 0), Vec3(0, 1, 0), Vec3(1, 0, 0), Vec3(2, 0, 0), Vec3(2, 1, 0), Vec3(3, 0, 0)};
+    mesh->subMeshes = {{0, 1, 2}, {3, 4, 5}};
+    const Ref<Node> holder = driver.find("Holder");
+    const Ref<Node> shelf = Node::create("Shelf");
+    shelf->hide();
+    shelf->attachTo(holder);
+    shelf->setLocalPosition(Vec3(1, 2, 3));
+    shelf->add<MeshRenderer>()->setMesh(mesh);
+    shelf->add<CombineMesh>();
+    shelf->show();
+    const Shared<Mesh> merged = shelf->get<MeshRenderer>()->sharedMesh();
+    ASSERT_EQ(merged->subMeshes.size(), 1);
+    EXPECT_EQ(merged->subMeshes[0].size(), 6);
+    EXPECT_EQ(merged->bounds().max(), Vec3(3, 1, 0)) << "in the node's own units";
+    EXPECT_EQ(shelf->localPosition(), Vec3(1, 2, 3));
+}
+
+// Two fingers zoom the object within half and four times, one finger turns it about its own vertical axis only.
+TEST(E161001051Helpers, PinchToZoomScaleStaysInItsBoundsAndADragOnlyTurns) {
+    Driver driver;
+    driver.scene("- Gem: {shape: sphere, size: 0.5, position: [0, 0, 3]}");
+    const Ref<PinchToZoomScript> zoom = driver.find("Gem")->add<PinchToZoomScript>();
+    driver.pinch(3);
+    EXPECT_GT(zoom->Scale, 1) << "spreading the fingers enlarges";
+    for (int i = 0; i < 12; ++i) driver.pinch(0.2f);
+    EXPECT_GE(zoom->Scale, 0.5f);
+    EXPECT_LT(zoom->Scale, 0.6f) << "it comes near its least size";
+    const float scale = zoom->Scale;
+    driver.strokeAt(Vec2(200, 200), {Vec2(100, 0), Vec2(100, 0)});
+    EXPECT_EQ(zoom->Scale, scale);
+    EXPECT_NEAR(WithoutGyroController::WrapAngle(driver.find("Gem")->localEuler().y), -0.09f * 200, 0.5f);
+}
+
 }  // namespace
 }  // namespace vq::app::e161001051
