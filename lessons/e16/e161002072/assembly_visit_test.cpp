@@ -126,6 +126,19 @@ TEST(E161002072Course, BackKeyAndQuitQuestion) {
     EXPECT_NEAR(driver.get<AudioSource>("Door")->volume, 0.75f, 1e-6f);
 }
 
+// In the viewer, where the question could not be answered, the back key leaves at once.
+TEST(E161002072Course, InTheViewerTheBackKeyLeaves) {
+    Driver driver;
+    driver.launch("e161002072");
+    driver.waitFor([&] { return shows(driver, "ButtonHMD") && driver.get<Button>("ButtonHMD")->interactable; },
+                   "the mode choice", 10);
+    driver.tap("VR 기기로 보기");
+    driver.waitFor([&] { return driver.get<MainController>("Lesson")->aState == ACTIVE_START; }, "the front", 5);
+    EXPECT_FALSE(shows(driver, "CanvasMainMenu"));
+    driver.key("back");
+    driver.untilScene("Main");
+}
+
 // dasldj starts the lesson in the 3D view, and logs the home button's clicks.
 TEST(E161002072Course, TheStarterChoosesTheThreeDViewAndLogsClicks) {
     Driver driver;

@@ -245,6 +245,7 @@ Routine MainController::ButtonInteractableOn() {
         if (on) co_await seconds(2);
         if (stageMenuController->node().active()) {
             const List<Ref<Button>>& stages = stageMenuController->listStageButton;
+            if (stages.size() < 4) logError("The stage menu has {0} buttons, not 4", stages.size());
             for (int i = 0; i < std::min(4, stages.size()); ++i) stages[i]->interactable = on;
         }
         for (const Ref<Button>& locked : button) locked->interactable = on;
@@ -297,6 +298,8 @@ void MainController::resetScene() {
 void MainController::enter(EGameState state) {
     switch (state) {
         case eTROPICS_INIT:
+            // Out of the stage's car, whose map the reset has hidden and the camera with it.
+            seat(space->parent());
             pointNone();
             audioSource->stop();
             audioSource->setClip({});

@@ -189,6 +189,25 @@ TEST(E162002075Course, MusicBackKeyQuitQuestionAndCapture) {
     EXPECT_NE(driver.get<CaptureController>("Main Camera")->lastSaved().find("사회"), String::npos);
 }
 
+// A back key pressed while a stage is still fading in leaves that stage's drive behind: nothing of it runs on in the
+// initial state, and the pupil is out of its car, whose map is hidden.
+TEST(E162002075Course, AChangeWithinTheFadeLeavesNoDriveOfTheFirstBehind) {
+    Driver driver;
+    launchIn3D(driver);
+    driver.wait(2.1f);
+    driver.tap("StageMenu2");
+    driver.wait(0.5f);
+    driver.key("back");
+    const Ref<MainController> lesson = driver.get<MainController>("Lesson");
+    driver.waitFor([&] { return lesson->gameState == eTROPICS_INIT; }, "the initial state", 5);
+    driver.wait(30);
+    EXPECT_EQ(lesson->gameState, eTROPICS_INIT);
+    EXPECT_FALSE(shows(driver, "dryRainySeasonMap"));
+    EXPECT_FALSE(shows(driver, "canvasRain"));
+    EXPECT_FALSE(driver.find("Player")->isInside(driver.find("dryRainySeasonMapCar")));
+    EXPECT_TRUE(driver.find("Main Camera")->activeInHierarchy()) << "the view is not blank";
+}
+
 // Without a gyroscope the viewer's choice stays on the screen, and a finger turns the view.
 TEST(E162002075Course, WithoutAGyroscopeTheViewerChoiceStaysOnTheScreen) {
     Driver driver;
