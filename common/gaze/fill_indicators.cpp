@@ -19,6 +19,7 @@ void GazeSlider::start() {
 }
 
 void GazeSlider::setUp() {
+    fillImage = node().get<Image>();
     setAmount(0);
     init = true;
 }

@@ -13,8 +13,10 @@ public:
     void FillStart();
     /// The ring empties in the next frame.
     void FillStop() { gazedAt = false; }
-    float amount() const { return node().get<Image>()->fillAmount(); }
-    void setAmount(float amount) { node().get<Image>()->setFillAmount(amount); }
+    float amount() const { return fillImage->fillAmount(); }
+    void setAmount(float amount) { fillImage->setFillAmount(amount); }
+
+    Ref<Image> fillImage;  ///< its own node's, once it is set up
 
 private:
     void wake() override;

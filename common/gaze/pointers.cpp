@@ -134,7 +134,7 @@ void CustomVizoReticlePointer::start() {
 }
 
 void CustomVizoReticlePointer::emptyRing() {
-    if (!gazeSlider || !gazeSlider->node().get<Image>()) return;  // it may have gone first, with the scene
+    if (!gazeSlider || !gazeSlider->fillImage) return;  // it may have gone first, with the scene
     gazeSlider->FillStop();
     gazeSlider->setAmount(0);
 }

@@ -31,6 +31,7 @@ Routine VideoReady(Ref<VideoPlayer> videoPlayer) {
 void AudioTextController::wake() {
     audioSourceVoice = node().get<AudioSource>();
     audioSourceVoice->loop = false;
+    if (const Ref<Node> panel = entry(canvasDialogue, endVoice)) panel->hide();
     audioClipsVoiceBool.clear();
     for (int i = 0; i < audioClipsVoice.size(); ++i) audioClipsVoiceBool.add(true);
 }
@@ -55,11 +56,44 @@ bool AudioTextController::sound(int id) {
         return false;
     }
     currentAudioVoice = id;
-    audioSourceVoice->setClip(audioClipsVoice[id]);
-    audioSourceVoice->loop = soundOnOff;
+    const Ref<AudioSource> source = sourceOf(id);
+    if (id == endVoice) {
+        if (const Ref<Node> panel = entry(canvasDialogue, id)) panel->hide();
+    }
+    source->setClip(audioClipsVoice[id]);
+    source->loop = soundOnOff;
+    if (lineVolume >= 0) source->volume = lineVolume;
     onLine(id);
-    audioSourceVoice->play();
+    source->play();
+    if (id != endVoice && !panelFreeVoices.contains(id)) {
+        if (const Ref<Node> panel = entry(canvasDialogue, id)) panel->show();
+    }
+    if (const Ref<Animator> speaker = entry(animatorWater, id)) speaker->setTrigger("Talk");
     return true;
+}
+
+Ref<AudioSource> AudioTextController::sourceOf(int id) const {
+    return id == endVoice && audioSourceVoiceEnd ? audioSourceVoiceEnd : audioSourceVoice;
+}
+
+bool AudioTextController::IsPlayEnd() const {
+    const Ref<AudioSource> source = sourceOf(currentAudioVoice);
+    return !source || !source->isPlaying();
+}
+
+// Only the current line is followed: one cut short by another keeps its panel and its character as they were.
+void AudioTextController::followSpeaker() {
+    const int id = currentAudioVoice;
+    if (id < 0 || panelFreeVoices.contains(id)) return;
+    if (id == endVoice) {
+        const Ref<AudioSource> source = sourceOf(id);
+        const Ref<Node> panel = entry(canvasDialogue, id);
+        if (panel && source->isPlaying() && source->time() > endPanelDelay) panel->show();
+        return;
+    }
+    if (!audioSourceVoice->clip() || audioSourceVoice->isPlaying()) return;
+    if (const Ref<Node> panel = entry(canvasDialogue, id)) panel->hide();
+    if (const Ref<Animator> speaker = entry(animatorWater, id)) speaker->setTrigger("Stay");
 }
 
 void AudioTextController::PlayAudioAndQueue(int id) {
@@ -93,6 +127,7 @@ float AudioTextController::VoiceLength(int id) const {
 }
 
 void AudioTextController::StopVoice() {
+    if (audioSourceVoiceEnd && audioSourceVoiceEnd->isPlaying()) audioSourceVoiceEnd->stop();
     if (!audioSourceVoice || !audioSourceVoice->isPlaying()) return;
     audioSourceVoice->stop();
     stopAllRoutines();
@@ -120,6 +155,7 @@ void AudioTextController::HideDialogue() {
 }
 
 void AudioTextController::update() {
+    if (!canvasDialogue.empty() || !animatorWater.empty() || audioSourceVoiceEnd) followSpeaker();
     if (!panelDialogue || !audioSourceVoice->clip() || !IsPlayEnd()) return;
     if (linesEndHiding.empty() || linesEndHiding.contains(currentAudioVoice)) HideDialogue();
 }

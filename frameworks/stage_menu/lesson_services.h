@@ -41,6 +41,16 @@ public:
     List<String> textVoice;    ///< a non-empty entry i is shown on `panelDialogue` when line i starts
     List<int> linesEndHiding;  ///< when given, only the ends of these lines hide the panel, and a new line keeps it
     int currentAudioVoice = -1;
+    /// A speaking line's own panel and character: the panel shows while it plays, the character gets "Talk" when it
+    /// starts and "Stay" once it has ended. Entries may be empty.
+    List<Ref<Node>> canvasDialogue;
+    List<Ref<Animator>> animatorWater;
+    List<int> panelFreeVoices;  ///< sounds rather than words: no panel, and no "Stay"
+    /// The closing line plays on a source of its own, and its panel shows only after `endPanelDelay` seconds of it.
+    Ref<AudioSource> audioSourceVoiceEnd;
+    int endVoice = -1;
+    float endPanelDelay = 21;
+    float lineVolume = -1;  ///< when 0 or more, each line sets its source to it
 
     Ref<AudioSource> audioSourceVoice;
     List<bool> audioClipsVoiceBool;
@@ -59,7 +69,7 @@ public:
     /// Seconds of line `id`; 0 beyond the table.
     float VoiceLength(int id) const;
     /// True before the first line, after one has run out, after `StopVoice`, and while paused.
-    bool IsPlayEnd() const { return !audioSourceVoice || !audioSourceVoice->isPlaying(); }
+    bool IsPlayEnd() const;
     void MuteVoice() { audioSourceVoice->volume = 0; }
     void UnMuteVoice() { audioSourceVoice->volume = unmutedVolume; }
     void Pause();
@@ -82,11 +92,20 @@ protected:
 private:
     /// Sets the clip of line `id` and plays it; false for an id beyond the table, which is logged.
     bool sound(int id);
+    /// The source of line `id`.
+    Ref<AudioSource> sourceOf(int id) const;
+    /// Shows the speaking line's panel and character, and puts them back once it has ended.
+    void followSpeaker();
+    template <class T>
+    static Ref<T> entry(const List<Ref<T>>& list, int id) {
+        return list.hasIndex(id) ? list[id] : Ref<T>();
+    }
     /// Starts the queue's next line as each one ends, until the queue is empty.
     Routine PlayingCheck();
 
     VQ_EXPOSE(AudioTextController, audioClipsVoice, onceOnly, soundOnOff, panelDialogue, textDialogue, unmutedVolume,
-              textVoice, linesEndHiding, PlayVoice, StopVoice, PlayAudioAndQueue, StopAndPlayAudio, MuteVoice,
+              textVoice, linesEndHiding, canvasDialogue, animatorWater, panelFreeVoices, audioSourceVoiceEnd, endVoice,
+              endPanelDelay, lineVolume, PlayVoice, StopVoice, PlayAudioAndQueue, StopAndPlayAudio, MuteVoice,
               UnMuteVoice, Pause, Resume, PlayAndPauseVoice, HideDialogue, audioClipsVoiceBoolReset, soundControl)
 };
 

@@ -133,6 +133,7 @@ public:
             if (audioTextController) audioTextController->StopVoice();
             beforeStateChange();
         }
+        leaveState();
         gameState = state;
         co_await enterState(state);
     }
@@ -140,6 +141,8 @@ public:
 protected:
     /// What a lesson stops besides the narration.
     virtual void beforeStateChange() {}
+    /// What a lesson puts away of the state it leaves, while `gameState` still names that state.
+    virtual void leaveState() {}
     virtual Task<> enterState(State state) = 0;
     /// Polled each frame while no poll runs; a change it makes is awaited before the next poll.
     virtual Task<> pollState() { co_return; }

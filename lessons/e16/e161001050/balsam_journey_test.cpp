@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/stage_menu/vr_lesson_test.h"
+#include "lessons/e16/e161001050/balsam_journey.h"
+
+namespace vq::app::e161001050 {
+namespace {
+using S = MainController;
+
+bool shows(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+Ref<MainController> lesson(Driver& driver) { return driver.get<MainController>("Lesson"); }
+
+void untilState(Driver& driver, int state, float seconds) {
+    driver.waitFor([&] { return lesson(driver)->gameState == state; }, "state " + std::to_string(state), seconds);
+    driver.step();
+}
+
+void start(Driver& driver, bool viewer) {
+    driver.launch("e161001050");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("CanvasIntro"));
+    driver.until("3D로 보기", 10);
+    driver.tap(viewer ? "VR 기기로 보기" : "3D로 보기");
+    untilState(driver, S::eGAME_BALSAM_RECOGNITION, 3);
+    driver.wait(0.2f);
+}
+
+/// The drop's height over a second of a travel step: it has to climb.
+float climb(Driver& driver, const String& drop) {
+    const float from = driver.find(drop)->position().y;
+    driver.wait(1);
+    return driver.find(drop)->position().y - from;
+}
+
+class E161001050 : public testing::TestWithParam<bool> {};
+
+// From the garden down into the root, up the stem, into the left leaf's photosynthesis and the right leaf's
+// transpiration, and out into the air.
+TEST_P(E161001050, TravelsFromTheRootThroughBothLeavesAndOut) {
+    const bool viewer = GetParam();
+    Driver driver;
+    start(driver, viewer);
+    EXPECT_EQ(Stereo::enabled(), viewer);
+    EXPECT_TRUE(driver.get<AudioSource>("Music")->isPlaying()) << "the music starts with the garden";
+    EXPECT_TRUE(shows(driver, "Words0"));
+    EXPECT_TRUE(shows(driver, "PanelStart"));
+    const Ref<EventTrigger> balsam = driver.get<EventTrigger>("Balsam");
+    EXPECT_FALSE(balsam->enabled()) << "the plant waits for its introduction";
+    Pupil pupil{driver, viewer};
+    driver.waitFor([&] { return balsam->enabled(); }, "the plant to become clickable", 12);
+    const Ref<Outline> outline = driver.get<Outline>("Balsam/Stem");
+    driver.wait(1);
+    EXPECT_GT(outline->width, 0.6f) << "the outline swells";
+
+    pupil.press("Balsam/Stem");
+    untilState(driver, S::eGAME_FALLING_INTRODUCE, 3);
+    EXPECT_TRUE(shows(driver, "MapGround/Mark1"));
+    driver.waitFor([&] { return shows(driver, "ObjIntroduce"); }, "the drop's introduction", 12);
+    EXPECT_NEAR(driver.find("Player")->localPosition().y, -18.5f, 0.01f) << "under the ground";
+    EXPECT_TRUE(shows(driver, "Words1"));
+    untilState(driver, S::eGAME_VR_ROOT_ABSORB, 8);
+    untilState(driver, S::eGAME_VR_ROOT_UP, 8);
+    EXPECT_TRUE(shows(driver, "ObjRoot"));
+    untilState(driver, S::eGAME_VR_ROOT_TO_STEM, 10);
+    driver.wait(1.2f);
+    EXPECT_GT(climb(driver, "ObjRootToStem/Drop"), 1) << "up the root";
+    untilState(driver, S::eGAME_VR_STEM_ENTER, 8);
+    if (!viewer) EXPECT_EQ(litStage(driver), 2);
+    untilState(driver, S::eGAME_VR_STEM_TO_STEM, 10);
+    driver.wait(1.2f);
+    EXPECT_GT(climb(driver, "ObjStemToLeaf/Drop"), 1) << "up the stem";
+
+    untilState(driver, S::eGAME_VR_LEAF_SELECT, 6);
+    EXPECT_TRUE(shows(driver, "PanelSelectLeaf"));
+    EXPECT_FALSE(shows(driver, "ButtonNext"));
+    EXPECT_TRUE(driver.get<BlinkEffect>("ArrowLeft")->blinkStart);
+    pupil.press("LeafLeft");
+    untilState(driver, S::eGAME_VR_STEM_TO_LEAF, 3);
+    untilState(driver, S::eGAME_VR_LEAF, 8);
+    EXPECT_TRUE(shows(driver, "MapLeaf/Mark7"));
+    untilState(driver, S::eGAME_VR_PHOTO_SYNTHESIS, 8);
+    EXPECT_TRUE(shows(driver, "Words7"));
+    untilState(driver, S::eGAME_VR_LEAF_SELECT, 27);
+    EXPECT_TRUE(lesson(driver)->isPhotoSynthesisExecuted);
+    EXPECT_FALSE(driver.get<BlinkEffect>("ArrowLeft")->blinkStart) << "the visited leaf stops calling";
+    EXPECT_TRUE(driver.get<BlinkEffect>("ArrowRight")->blinkStart);
+
+    pupil.press("LeafRight");
+    untilState(driver, S::eGAME_VR_TRANSPIRATION_READY, 9);
+    EXPECT_TRUE(shows(driver, "ObjTranspirationReadyMove"));
+    untilState(driver, S::eGAME_VR_LEAF_SELECT, 30);
+    EXPECT_TRUE(lesson(driver)->isTranspirationExecuted);
+    EXPECT_TRUE(shows(driver, "ButtonNext")) << "both leaves seen";
+    EXPECT_FALSE(shows(driver, "PanelSelectLeaf"));
+
+    pupil.press("ButtonNext");
+    untilState(driver, S::eGAME_VR_TRANSPIRATION, 3);
+    EXPECT_FALSE(shows(driver, "ButtonMenuTranspiration"));
+    untilState(driver, S::eGAME_VR_END, 6);
+    driver.wait(1.2f);
+    EXPECT_TRUE(driver.get<AudioSource>("VoiceEnd")->isPlaying()) << "the closing words on their own source";
+    EXPECT_TRUE(shows(driver, "MapPlant/Mark9"));
+    EXPECT_FALSE(shows(driver, "Words9")) << "the closing words show late";
+    driver.wait(21);
+    EXPECT_TRUE(shows(driver, "Words9"));
+
+    if (viewer) {
+        pupil.press("ButtonMenuExit");
+    } else {
+        driver.tap("ButtonExit");
+        driver.tap("예");
+    }
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, E161001050, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
+
+// The previous button steps one state down, also across the leaves; home forgets the leaves, the menu's home keeps
+// them, and the garden's previous button goes back to the choice of the view.
+TEST(E161001050Menu, StepsBackAndHomeKeepsOrForgetsTheLeaves) {
+    Driver driver;
+    start(driver, false);
+    const Ref<MainController> controller = lesson(driver);
+    controller->SetGameState(S::eGAME_VR_TRANSPIRATION_READY);
+    untilState(driver, S::eGAME_VR_TRANSPIRATION_READY, 2);
+    driver.gaze("ButtonMenuPrev");
+    driver.tap("ButtonMenuPrev");
+    untilState(driver, S::eGAME_VR_PHOTO_SYNTHESIS, 2);
+
+    controller->isPhotoSynthesisExecuted = controller->isTranspirationExecuted = true;
+    driver.gaze("ButtonMenuHome");
+    driver.tap("ButtonMenuHome");
+    untilState(driver, S::eGAME_BALSAM_RECOGNITION, 2);
+    EXPECT_TRUE(controller->isPhotoSynthesisExecuted);
+    driver.tap("잎");
+    untilState(driver, S::eGAME_VR_LEAF_SELECT, 2);
+    EXPECT_TRUE(shows(driver, "ButtonNext")) << "both leaves kept";
+
+    driver.tap("ButtonHome");
+    untilState(driver, S::eGAME_BALSAM_RECOGNITION, 2);
+    EXPECT_FALSE(controller->isPhotoSynthesisExecuted || controller->isTranspirationExecuted);
+    driver.wait(0.5f);
+    driver.gaze("ButtonMenuPrev");
+    driver.tap("ButtonMenuPrev");
+    driver.step();
+    EXPECT_EQ(controller->gameState, S::eGAME_INIT);
+    EXPECT_TRUE(shows(driver, "CanvasSelectMode"));
+    EXPECT_EQ(driver.find("Player")->localPosition(), Vec3());
+
+    driver.tap("ButtonMute");
+    EXPECT_FALSE(driver.get<AudioSource>("Music")->isPlaying());
+    driver.tap("ButtonUnmute");
+    EXPECT_TRUE(driver.get<AudioSource>("Music")->isPlaying()) << "unmuting plays the music on the mode choice too";
+}
+
+// A narration cut short keeps its words only while it is the current one; the travel sound shows none.
+TEST(E161001050Narration, EachLineShowsItsOwnWordsAndItsSpeakerTalks) {
+    Driver driver;
+    start(driver, false);
+    const Ref<AudioTextController> voice = driver.get<AudioTextController>("Lesson");
+    voice->PlayVoice(eTRAVEL_MOVE_UP);
+    driver.step();
+    EXPECT_TRUE(shows(driver, "Words0")) << "the line cut short is no longer followed, and keeps its words";
+    for (int i = 1; i < 10; ++i) EXPECT_FALSE(shows(driver, "Words" + std::to_string(i))) << i;
+    voice->PlayVoice(eNA_24_01_02);
+    EXPECT_TRUE(shows(driver, "Words2"));
+    voice->StopVoice();
+    driver.step();
+    EXPECT_FALSE(shows(driver, "Words2")) << "a stopped line's words go with it";
+    EXPECT_GT(voice->VoiceLength(eNA_24_01_09), 21) << "the closing line outlasts its words' delay";
+}
+
+}  // namespace
+}  // namespace vq::app::e161001050
