@@ -237,6 +237,21 @@ TEST(E141002061Quit, TheQuestionPausesWhatPlaysAndNoResumesIt) {
     driver.untilScene("Main");
 }
 
+// A save before any practice has nothing to write: it says so in the log, and the way on shows all the same.
+TEST(E141002061Pansori, SavingWithoutARecordingLogsAndGoesOn) {
+    Lesson lesson(false);
+    Driver& driver = lesson.driver;
+    driver.tap("StageMenu1");
+    lesson.touch("ButtonPansoriStep3");
+    lesson.touch("ButtonPansoriStep3_1");
+    Log::record();
+    lesson.touch("ButtonPansoriSave");
+    driver.waitFor([&] { return shows(driver, "ButtonPansoriListen"); }, "the listening", 5);
+    EXPECT_EQ(Log::count("There is no recording of verse 1 to save"), 1);
+    EXPECT_TRUE(driver.get<MenuPansoriController>("Lesson")->lastSaved().empty());
+    EXPECT_TRUE(Files::namesIn(Storage::path("MediaData/e141002061")).empty());
+}
+
 // Without a gyroscope the viewer's choice stays on the screen: a finger turns the view, and a tap chooses.
 TEST(E141002061NoGyroscope, AFingerTurnsTheViewAndATapChooses) {
     Device::profile().gyroscope = false;
