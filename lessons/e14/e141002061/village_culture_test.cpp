@@ -64,7 +64,8 @@ TEST_P(E141002061, SingsPhotographsAndLeaves) {
     Lesson lesson(GetParam());
     Driver& driver = lesson.driver;
     EXPECT_EQ(Stereo::enabled(), lesson.viewer);
-    EXPECT_EQ(lesson.voice()->audioSource->clip(), lesson.voice()->audioClips[AudioTextController::e10_03_01]);
+    EXPECT_EQ(lesson.voice()->audioSourceVoice->clip(),
+              lesson.voice()->audioClipsVoice[AudioTextController::e10_03_01]);
     EXPECT_TRUE(lesson.voice()->IsPlayEnd()) << "the second line waits in the list";
 
     // Pansori.
@@ -186,7 +187,7 @@ TEST(E141002061Stages, EveryTabLeadsToItsCulture) {
                                                    {"StageMenu2", "ByeolshinGut"},
                                                    {"StageMenu3", "MangGeonJang"},
                                                    {"StageMenu1", "Pansori"}};
-    ASSERT_TRUE(lesson.voice()->audioSource->isPlaying());
+    ASSERT_TRUE(lesson.voice()->audioSourceVoice->isPlaying());
     for (int i = 0; i < cultures.size(); ++i) {
         const auto& [tab, culture] = cultures[i];
         driver.tap(tab);
