@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frameworks/stage_menu/play_list.h"
 #include "frameworks/stage_menu/stage_controller.h"
 #include "frameworks/stage_menu/viewer_mode.h"
 #include "lessons/e14/e141002061/culture_devices.h"
@@ -7,20 +8,10 @@
 namespace vq::app::e141002061 {
 using namespace stage_menu;
 
-/// One entry of the narration's list: a clip, and the seconds to wait before it starts.
-class PlayList {
+/// The narration's list, with this lesson's lines.
+class AudioTextController : public stage_menu::PlayListAudioTextController {
 public:
-    Shared<AudioClip> audioClip;
-    float delaySecNum = 0;
-
-    PlayList(Shared<AudioClip> clip, float delay) : audioClip(std::move(clip)), delaySecNum(delay) {}
-};
-
-/// The narration as a list: lines are queued, each after its delay once the line before has been waited out. A video
-/// handed in with a line shows its first pictures, muted and held, and plays when the whole list has run out.
-class AudioTextController : public stage_menu::AudioTextController {
-public:
-    /// Each id is the index of its clip in `audioClips`.
+    /// Each id is the index of its clip in `audioClipsVoice`.
     enum ENUM_AUDIO {
         e10_03_01,
         e10_03_01_1,
@@ -46,31 +37,8 @@ public:
         e10_03_12,
     };
 
-    List<Shared<AudioClip>> audioClips;
-    Ref<AudioSource> audioSource;
-    List<PlayList> audioPlayList;
-    bool audioPlayBool = false;  ///< a play or resume routine is in charge of the list
-    RoutineHandle AudioPlayEnumerator, AudioUnPauseEnumerator;
-    Ref<Node> videoOjb;  ///< started when the list runs out, then forgotten
-
-    /// Everything else stops; the line starts at once, whatever the delay.
-    void AudioNowPlay(int eAudio, int delaySecNum = 0, Ref<Node> video = {});
-    void AudioPlayListAdd(int eAudio, int delaySecNum = 0, Ref<Node> video = {});
-    /// Empties the list. A held video stays recorded.
-    void AudioStop();
-    /// Keeps the list.
-    void AudioPause();
-    void AudioResume();
-    /// True while a line is queued or sounds.
-    bool IsPlayEnd() const;
-
 private:
-    void start() override;
-    Routine AudioPlay();
-    Routine AudioUnPause();
-    Routine VideoReady(Ref<Node> video);
-
-    VQ_EXPOSE(AudioTextController, audioClips, audioPlayBool, AudioStop, AudioPause, AudioResume)
+    VQ_EXPOSE(AudioTextController)
 };
 
 /// The menus' one-shots: heard at 0.3 whatever the source's volume, nothing at volume 0.

@@ -64,7 +64,8 @@ TEST_P(E141002061, SingsPhotographsAndLeaves) {
     Lesson lesson(GetParam());
     Driver& driver = lesson.driver;
     EXPECT_EQ(Stereo::enabled(), lesson.viewer);
-    EXPECT_EQ(lesson.voice()->audioSource->clip(), lesson.voice()->audioClips[AudioTextController::e10_03_01]);
+    EXPECT_EQ(lesson.voice()->audioSourceVoice->clip(),
+              lesson.voice()->audioClipsVoice[AudioTextController::e10_03_01]);
     EXPECT_TRUE(lesson.voice()->IsPlayEnd()) << "the second line waits in the list";
 
     // Pansori.
@@ -186,7 +187,7 @@ TEST(E141002061Stages, EveryTabLeadsToItsCulture) {
                                                    {"StageMenu2", "ByeolshinGut"},
                                                    {"StageMenu3", "MangGeonJang"},
                                                    {"StageMenu1", "Pansori"}};
-    ASSERT_TRUE(lesson.voice()->audioSource->isPlaying());
+    ASSERT_TRUE(lesson.voice()->audioSourceVoice->isPlaying());
     for (int i = 0; i < cultures.size(); ++i) {
         const auto& [tab, culture] = cultures[i];
         driver.tap(tab);
@@ -235,6 +236,21 @@ TEST(E141002061Quit, TheQuestionPausesWhatPlaysAndNoResumesIt) {
     driver.tap("ButtonQuit");
     driver.tap("ButtonQuitYes");
     driver.untilScene("Main");
+}
+
+// A save before any practice has nothing to write: it says so in the log, and the way on shows all the same.
+TEST(E141002061Pansori, SavingWithoutARecordingLogsAndGoesOn) {
+    Lesson lesson(false);
+    Driver& driver = lesson.driver;
+    driver.tap("StageMenu1");
+    lesson.touch("ButtonPansoriStep3");
+    lesson.touch("ButtonPansoriStep3_1");
+    Log::record();
+    lesson.touch("ButtonPansoriSave");
+    driver.waitFor([&] { return shows(driver, "ButtonPansoriListen"); }, "the listening", 5);
+    EXPECT_EQ(Log::count("There is no recording of verse 1 to save"), 1);
+    EXPECT_TRUE(driver.get<MenuPansoriController>("Lesson")->lastSaved().empty());
+    EXPECT_TRUE(Files::namesIn(Storage::path("MediaData/e141002061")).empty());
 }
 
 // Without a gyroscope the viewer's choice stays on the screen: a finger turns the view, and a tap chooses.
