@@ -308,7 +308,7 @@ void BrannokTrackableEventHandler_e142001004::OnTrackingFound() {
         manager.SetTargetEnable(17);
     } else if (name == "SC42_005_mark_2" && steps.pmIndex == 1) {
         steps.pmIndex = 2;
-        manager.Play_Ani("Water_Ani02");
+        manager.Play_Ani(ANI_SUN);
         title("images/SC42_005_02-1", 2);
         title("images/SC42_005_02-2", 16);
         title("images/SC42_005_02-3", 22);
@@ -317,7 +317,7 @@ void BrannokTrackableEventHandler_e142001004::OnTrackingFound() {
         manager.SetTargetEnable(38);
     } else if (name == "SC42_005_mark_3" && steps.pmIndex == 2) {
         steps.pmIndex = 3;
-        manager.Play_Ani("Water_Ani04");
+        manager.Play_Ani(ANI_RAIN);
         title("images/SC42_005_03-1", 1.5f);
         title("images/SC42_005_03-2", 9);
         title("images/SC42_005_03-3", 21);

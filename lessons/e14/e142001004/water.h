@@ -83,6 +83,13 @@ private:
 
 /// A page of the water's travel: each is taken only in its turn, and not while a step's titles run.
 class BrannokTrackableEventHandler_e142001004 : public BrannokTrackableEventHandler {
+public:
+    // The landscape's clips; the second and third pages start the sun's and the rain's.
+    static constexpr const char *ANI_BACKGROUND = "Water_Ani01", *ANI_BACKGROUND_LOOP = "Water_Ani01_Stay",
+                                *ANI_SUN = "Water_Ani02", *ANI_SUN_LOOP = "Water_Ani02_Stay",
+                                *ANI_SUN_MOVE = "Water_Ani03", *ANI_SUN_MOVE_LOOP = "Water_Ani03_Stay",
+                                *ANI_RAIN = "Water_Ani04", *ANI_RAIN_LOOP = "Water_Ani04_Stay";
+
 private:
     void OnTrackingFound() override;
     void OnTrackingLost() override { recordLoss(); }
