@@ -44,14 +44,14 @@ String catalogueSettings() {
         std::ranges::count_if(voices, [](const auto& voice) { return voice->loop && voice->isSounding(); });
     const Ref<EventSystem> events = EventSystem::current();
     return formatText(
-        "time scale {0}, stereo {1}, screen {2}x{3}\n"
+        "time scale {0}, physics step {18}, stereo {1}, screen {2}x{3}\n"
         "AR state {4}, mode {5}, tracker {6}, markers {7}\n"
         "volume {8}, speaking {9}, loops {10}\n"
         "mouse from touch {11}, text wanted {12}, pointer events {13}, gravity {14} {15} {16}, kept awake {17}",
         Time::scale(), Stereo::isActive(), Screen::size().x, Screen::size().y, int(Ar::state()), int(Ar::mode()),
         Ar::isTrackerRunning(), MarkerCamera::markers().size(), AudioListener::volume, Speech::isSpeaking(), loops,
         Input::emulatesMouse(), Input::wantsText(), events && events->enabled() && events->node().activeInHierarchy(),
-        Physics::gravity.x, Physics::gravity.y, Physics::gravity.z, Device::isScreenKeptOn());
+        Physics::gravity.x, Physics::gravity.y, Physics::gravity.z, Device::isScreenKeptOn(), Time::physicsStep());
 }
 
 TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {

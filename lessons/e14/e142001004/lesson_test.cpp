@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/image_target/pictures_test.h"
+#include "lessons/e14/e142001004/water.h"
+
+namespace vq::app::e142001004 {
+
+namespace {
+
+using image_target::showsPicture;
+
+int step(Driver& driver) { return driver.get<PlayManager_e142001004>("PlayManager")->pmIndex; }
+
+/// Shows a card afresh, as the tracker reports a page that comes back into view.
+void show(Driver& driver, const char* card) {
+    driver.marker("-");
+    driver.marker(card);
+}
+
+}  // namespace
+
+TEST(E142001004, TakesTheCardsOnlyInOrderAndAfterEachStepsTitles) {
+    Driver driver;
+    driver.launch("e142001004");
+    driver.until("progressView");
+    show(driver, "SC42_005_mark_2");
+    driver.wait(0.5f);
+    EXPECT_EQ(step(driver), 0);
+    EXPECT_FALSE(driver.isVisible("progressView"));
+    EXPECT_FALSE(driver.isVisible("markerlessButton"));
+
+    show(driver, "SC42_005_mark_1");
+    EXPECT_EQ(step(driver), 1);
+    driver.until("WaterTravel_BangulObj");
+    EXPECT_FALSE(driver.isVisible("observer_title"));
+    driver.wait(3.2f);
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "SC42_005_01-1"));
+    driver.until("WaterTravelBackgroundObj", 11);
+    EXPECT_FALSE(driver.isVisible("WaterTravelObj"));
+    show(driver, "SC42_005_mark_2");  // still in the first step's titles
+    EXPECT_EQ(step(driver), 1);
+    driver.until("progressView", 5);
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "SC42_005_02"));
+    EXPECT_TRUE(driver.isVisible("markerlessButton"));
+
+    show(driver, "SC42_005_mark_2");
+    EXPECT_EQ(step(driver), 2);
+    EXPECT_TRUE(driver.isVisible("SunObj"));
+    driver.until("CloudObj", 9);
+    EXPECT_TRUE(driver.isVisible("SteamObj"));
+    driver.until("Text_Steam", 10);
+    driver.until("Text_Cloud", 14);
+    EXPECT_FALSE(driver.isVisible("observer_title"));  // the cloud's text takes its place
+    show(driver, "SC42_005_mark_3");                   // too early
+    EXPECT_EQ(step(driver), 2);
+    driver.until("progressView", 9);
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "SC42_005_03"));
+
+    show(driver, "SC42_005_mark_3");
+    EXPECT_EQ(step(driver), 3);
+    driver.until("RainObj");
+    driver.until("RainArrowObj", 7);
+    EXPECT_EQ(driver.get<Animator>("LightObj")->getInt("LightParam"), 1);
+    driver.until("Text_Rain", 3);
+    driver.untilHidden("RainArrowObj", 5);
+    EXPECT_EQ(driver.get<Animator>("LightObj")->getInt("LightParam"), 2);
+    driver.until("FastMode", 25);
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "SC42_005_03-3"));
+    EXPECT_FALSE(driver.isVisible("WaterTravelBackground_Bangul_RainObj"));
+
+    // The fast view replays the second and third steps three times as fast; a press pauses it and the next resumes.
+    driver.tap("FastButton");
+    EXPECT_EQ(step(driver), 9);
+    EXPECT_FLOAT_EQ(Time::scale(), 3);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.06f);
+    driver.until("FastArrow_0", 5);
+    driver.tap("FastButton");
+    EXPECT_FLOAT_EQ(Time::scale(), 0);
+    EXPECT_TRUE(showsPicture(driver, "FastButton", "Btn_Fast"));
+    driver.tap("FastButton");
+    EXPECT_TRUE(showsPicture(driver, "FastButton", "Btn_Fast_On"));
+    driver.untilHidden("FastMode", 30);
+    EXPECT_FLOAT_EQ(Time::scale(), 1);
+    EXPECT_EQ(step(driver), 1);
+    EXPECT_EQ(driver.get<Animator>("WaterTravelBackground_Bangul_SunFastObj")->getInt("Index"), 2);
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("progressView"));
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "SC42_005_02"));
+    show(driver, "SC42_005_mark_2");  // the second step once more
+    EXPECT_EQ(step(driver), 2);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+// Without the cards, each prompt moves the guide on to the next one; a lesson that goes during a paused fast view
+// leaves the clock as it found it, whoever loads the next scene.
+TEST(E142001004, PlaysWithoutTheCardsAndLeavesThePausedFastView) {
+    Driver driver;
+    driver.launch("e142001004");
+    const Ref<ButtonManager_e142001004> buttons = driver.get<ButtonManager_e142001004>("ButtonManager");
+    const char* guides[] = {"Marker_2", "Marker_3"};
+    for (int card = 1; card <= 3; ++card) {
+        driver.until("markerlessButton", 40);
+        driver.tap("markerlessButton");
+        EXPECT_EQ(step(driver), card);
+        if (card == 3) break;
+        driver.until("progressView", 40);
+        EXPECT_FALSE(ButtonManager::kept().mIsMarkerlessOn);
+        EXPECT_EQ(buttons->markerIndex, card);
+        EXPECT_TRUE(showsPicture(driver, "markerImage", guides[card - 1]) ||
+                    showsPicture(driver, "markerImage", "Marker_Hint"));
+        EXPECT_EQ(buttons->swapImageScript->SwapImages[0], Assets::find<Texture>(guides[card - 1]));
+    }
+    driver.until("FastButton", 40);
+    driver.tap("FastButton");
+    driver.tap("FastButton");
+    EXPECT_FLOAT_EQ(Time::scale(), 0);
+    driver.find("ButtonManager")->destroy();
+    driver.step();
+    EXPECT_FLOAT_EQ(Time::scale(), 1);
+    EXPECT_FLOAT_EQ(Time::physicsStep(), 0.02f);
+}
+
+// The other manager takes its pictures by path: the title after its wait, the info of the current step, and a back
+// that quits at once.
+TEST(E142001004, TheOtherManagerShowsItsPicturesByPathAndItsBackQuits) {
+    Driver driver;
+    driver.launch("e142001004");
+    // The shipped scene leaves it out: it stands beside the lesson's own panels here.
+    const Ref<ButtonManager2> manager = Node::create("Manager")->add<ButtonManager2>();
+    manager->observer_title = driver.find("observer_title");
+    manager->observer_titleButton = driver.find("observer_titleButton");
+    manager->replayButton = driver.find("FastMode");
+    const Ref<Node> ui = driver.find("UI");
+    for (const char* name : {"Info", "More", "Detail"}) Node::create(name, ui)->add<Image>();
+    manager->infoPanel = driver.find("Info");
+    manager->infoDetailButton = driver.find("More");
+    manager->infoDetailPanel = driver.find("Detail");
+    driver.step();
+    manager->run(manager->ShowTitleAfter("images/SC42-005_2_5", 1));
+    driver.step();
+    EXPECT_FALSE(driver.isVisible("observer_titleButton"));
+    EXPECT_TRUE(showsPicture(driver, "observer_titleButton", "images/SC_btn_explan_abled"));
+    driver.until("observer_title", 2);
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "images/SC42-005_2_5"));
+    EXPECT_TRUE(showsPicture(driver, "observer_titleButton", "images/SC_btn_explan"));
+
+    driver.get<PlayManager_e142001004>("PlayManager")->pmIndex = 3;
+    manager->ShowInfo();
+    EXPECT_TRUE(showsPicture(driver, "Info", "images/SC31_001_2_3_a"));
+    manager->ShowInfoDetail();
+    EXPECT_TRUE(showsPicture(driver, "Detail", "images/SC31_001_2_3_b"));
+    EXPECT_TRUE(showsPicture(driver, "More", "images/SC_btn_close"));
+    driver.get<PlayManager_e142001004>("PlayManager")->pmIndex = 9;  // no picture: the detail keeps its own
+    manager->ShowInfoDetail();
+    EXPECT_FALSE(driver.isVisible("Detail"));
+    EXPECT_TRUE(showsPicture(driver, "Detail", "images/SC31_001_2_3_b"));
+
+    manager->StartMode();
+    EXPECT_FALSE(driver.isVisible("FastMode"));
+    manager->OnClickBackButton();
+    driver.untilQuit();
+}
+
+}  // namespace vq::app::e142001004
