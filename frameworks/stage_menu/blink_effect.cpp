@@ -26,9 +26,10 @@ Routine BlinkEffect::BlinkColor() {
     isRunning = true;
     const Color pink(1, 0.5f, 0.5f, 0.8f);
     for (int i = 0; i < blinks; ++i) {
-        blinkRenderer->material()->setColor(pinkHighlight ? pink : originalColor.withAlpha(rendererAlpha));
+        const Color first = pinkFromClear ? pink.withAlpha(0) : pink, second = pinkFromClear ? pink : pink.withAlpha(0);
+        blinkRenderer->material()->setColor(pinkHighlight ? first : originalColor.withAlpha(rendererAlpha));
         co_await seconds(step);
-        blinkRenderer->material()->setColor(pinkHighlight ? pink.withAlpha(0) : originalColor);
+        blinkRenderer->material()->setColor(pinkHighlight ? second : originalColor);
         co_await seconds(step);
     }
     spend();

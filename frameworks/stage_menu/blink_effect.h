@@ -18,6 +18,7 @@ public:
     /// The renderer flashes pink and ends clear, the image dims by half; enabling clears `blinkStart`.
     bool pinkHighlight = false;
     int maxCycles = 0;  ///< cycles after each enabling, counting the renderer's and the image's apart; 0: no bound
+    bool pinkFromClear = false;  ///< with `pinkHighlight`, the renderer turns clear first and then pink
 
     bool isRunning = false;
     int count = 0;  ///< cycles ended since the last enabling
@@ -27,9 +28,11 @@ public:
     /// The image's colour as it was when the component woke; the cycle, if any, goes on.
     void BlinkReset();
 
+protected:
+    void onEnable() override;
+
 private:
     void wake() override;
-    void onEnable() override;
     void update() override;
     Routine BlinkColor();
     Routine BlinkImageColor();
@@ -41,7 +44,26 @@ private:
     Color imageColor;
 
     VQ_EXPOSE(BlinkEffect, blinks, blinkStart, blinkContiuous, blinkTwiceWhenShown, rendererAlpha, imageAlpha, step,
-              pinkHighlight, maxCycles, isRunning, count, StopBlink, BlinkReset)
+              pinkHighlight, maxCycles, pinkFromClear, isRunning, count, StopBlink, BlinkReset)
+};
+
+/// A pink blink of two cycles after each enabling, once its switch `blinkTwiceWhenShown` is turned on again.
+class BlinkEffect1 : public BlinkEffect {
+public:
+    BlinkEffect1() {
+        blinks = 1;
+        pinkHighlight = true;
+        pinkFromClear = true;
+        maxCycles = 2;
+    }
+
+private:
+    void onEnable() override {
+        BlinkEffect::onEnable();
+        blinkTwiceWhenShown = false;
+    }
+
+    VQ_EXPOSE(BlinkEffect1)
 };
 
 /// Flashes a UI outline on and off, two flashes a cycle, while a switch says so; hidden otherwise.

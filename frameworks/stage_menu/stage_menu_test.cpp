@@ -190,6 +190,27 @@ TEST(BlinkEffect, APinkHighlightFlashesTheModelAndEndsClear) {
     EXPECT_FALSE(blink->blinkStart) << "enabling clears the switch";
 }
 
+TEST(BlinkEffect1, BlinksTwoCyclesClearThenPinkOnceSwitchedOnAfterEachEnabling) {
+    Driver driver;
+    driver.scene("- Lamp: {shape: cube, color: \"#3366ff\", BlinkEffect1: {blinkTwiceWhenShown: true}}",
+                 {"stage_menu"});
+    const Ref<BlinkEffect1> blink = driver.get<BlinkEffect1>("Lamp");
+    const Ref<Renderer> renderer = driver.find("Lamp")->get<Renderer>();
+    EXPECT_FALSE(blink->blinkTwiceWhenShown) << "enabling clears the switch";
+    blink->blinkTwiceWhenShown = true;
+    driver.wait(0.25f);
+    EXPECT_EQ(renderer->material()->color(), Color(1, 0.5f, 0.5f, 0)) << "clear first";
+    driver.wait(0.5f);
+    EXPECT_EQ(renderer->material()->color(), Color(1, 0.5f, 0.5f, 0.8f)) << "then pink";
+    driver.wait(2);
+    EXPECT_EQ(blink->count, 2);
+    EXPECT_FALSE(blink->isRunning) << "two cycles, then none";
+    driver.find("Lamp")->hide();
+    driver.find("Lamp")->show();
+    EXPECT_EQ(blink->count, 0);
+    EXPECT_FALSE(blink->blinkTwiceWhenShown);
+}
+
 TEST(BlinkEffect, ASwitchLeftOnGivesItsBoundedCyclesOnlyUntilShownAndSwitchedAgain) {
     Driver driver;
     driver.scene(R"(
