@@ -22,6 +22,9 @@ Routine CaptureController::capture() {
 Routine VideoReady(Ref<VideoPlayer> videoPlayer) {
     const int64_t noted = videoPlayer->frame();
     while (videoPlayer->frame() == noted) {
+        // A video that cannot be opened stays as it is: asking again would only ask the server again and again.
+        if (!videoPlayer->error().empty())
+            co_return logWarning("The video gives no picture: {0}", videoPlayer->error());
         if (!videoPlayer->isPlaying()) videoPlayer->play();
         co_await seconds(0.01f);
     }

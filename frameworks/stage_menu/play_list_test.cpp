@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/play_list.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/scripted_server.h"
 
 namespace vq::app::stage_menu {
 namespace {
@@ -68,6 +69,26 @@ TEST_F(PlayListTest, APausedLineStaysQueuedUntilResumedOrStopped) {
     EXPECT_FALSE(voice->IsPlayEnd());
     driver.wait(2);
     EXPECT_FALSE(source->isPlaying());
+}
+
+// A video that cannot be opened is asked for once to prime it and once when the list has been heard, not again and
+// again.
+TEST(PlayListVideo, AVideoThatFailsToOpenIsAskedForOnce) {
+    ScriptedServer server;
+    Driver driver;
+    driver.scene(R"(
+- Voice: {AudioSource: {}, PlayListAudioTextController: {audioClipsVoice: [stage_button], panelDialogue: ~,
+                                                         textDialogue: ~}}
+- Film: {VideoPlayer: {}}
+)",
+                 {"stage_menu"});
+    const Ref<VideoPlayer> film = driver.get<VideoPlayer>("Film");
+    film->setUrl(server.url("/missing.mp4"));
+    driver.get<PlayListAudioTextController>("Voice")->AudioPlayListAdd(0, 0, driver.find("Film"));
+    driver.waitFor([&] { return !film->error().empty(); }, "the refused video", 5);
+    driver.wait(1);
+    EXPECT_LE(server.requests("/missing.mp4").size(), 2u);
+    EXPECT_FALSE(film->isPlaying() || film->isOpening());
 }
 
 }  // namespace
