@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/image_target/pictures_test.h"
+#include "lessons/e14/e141002002/directions.h"
+#include "tools/drive/folder_server.h"
+
+namespace vq::app::e141002002 {
+
+namespace {
+
+using image_target::showsPicture;
+
+/// The device reports its position for the length of a test.
+struct LocatedDevice {
+    LocatedDevice() { Device::profile().locationEnabled = true; }
+    ~LocatedDevice() { Device::profile().locationEnabled = false; }
+};
+
+/// A place search on the loopback that answers every query with `answer`.
+struct PlaceSearchStandIn {
+    explicit PlaceSearchStandIn(const String& answer) {
+        Files::writeText(folder + "/maps/api/place/textsearch/json", answer);
+        Settings::set("place_search_host", server.url());
+        Settings::set("place_search_key", "test-key");
+    }
+    ~PlaceSearchStandIn() {
+        Settings::set("place_search_host", "");
+        Settings::set("place_search_key", "");
+    }
+    const String folder = testing::TempDir() + "place-search-" + std::to_string(::getpid());
+    const bool written = (Files::writeText(folder + "/index.html", ""), true);
+    const WebServer server{folder};
+};
+
+float dialAngle(Driver& driver) { return driver.find("CompassDial")->localEuler().z; }
+
+void answer(Driver& driver, int question, int choice) {
+    driver.until(formatText("Quiz{0}", question), 4);
+    driver.tap(formatText("Answer{0}_{1}", question, choice));
+}
+
+}  // namespace
+
+TEST(E141002002, FindsTheTownAsksTheFourDirectionsAndOpensThePostOfficeMap) {
+    const LocatedDevice device;
+    const PlaceSearchStandIn search(R"({"results": [
+        {"name": "새싹 우체국", "geometry": {"location": {"lat": 37.5675, "lng": 126.979}}},
+        {"name": "이름 없는 곳", "geometry": {"location": {"lat": "north", "lng": 126.98}}},
+        {"geometry": {"location": {"lat": 37.566, "lng": 126.977}}}]})");
+    Driver driver;
+    driver.launch("e141002002");
+    driver.until("progressView");
+    EXPECT_FALSE(driver.isVisible("placeButtonObj"));
+
+    // The dial follows the heading.
+    driver.turn(90, 0);
+    driver.wait(3);
+    EXPECT_NEAR(std::abs(dialAngle(driver)), 90, 3);
+
+    driver.marker("SO41_002_mark1");
+    driver.until("placeButtonObj");
+    EXPECT_FALSE(driver.isVisible("progressView"));
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Title"));
+    driver.marker("-");  // once found, the town stays open
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("placeButtonObj"));
+
+    driver.tap("quizButton");
+    EXPECT_FALSE(driver.isVisible("placeButtonObj"));
+    EXPECT_FALSE(driver.isVisible("observer_title"));
+    answer(driver, 1, 2);
+    driver.until("TryAgainObj");
+    driver.untilHidden("TryAgainObj", 3);
+    EXPECT_TRUE(driver.isVisible("Quiz1"));  // the same question at once
+    for (const auto& [question, choice] : {std::pair{1, 1}, {2, 4}, {3, 3}}) {
+        answer(driver, question, choice);
+        EXPECT_TRUE(driver.isVisible("CorrectObj"));
+    }
+    answer(driver, 4, 2);
+    EXPECT_TRUE(driver.isVisible("replayButton"));
+    driver.wait(4.5f);
+    EXPECT_FALSE(driver.isVisible("Quiz1"));  // nothing follows the last question
+    driver.tap("replayButton");
+    driver.until("Quiz1", 4);
+
+    driver.tap("compassButton");
+    EXPECT_FALSE(driver.isVisible("Quiz1"));
+    EXPECT_TRUE(driver.isVisible("placeButtonObj"));
+    driver.tap("Epost");  // the post office on the town
+    driver.untilScene(mapScene);
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Map_Title_Epost"));
+    EXPECT_TRUE(showsPicture(driver, "marker02_explainImage", "Map_Explain_Epost"));
+    driver.waitFor([&] { return bool(driver.find("MapArea")->findDescendant("Pin_1")); }, "the post office's pin");
+    EXPECT_EQ(driver.text("Pin_0"), "내 위치");
+    EXPECT_EQ(driver.text("Pin_1"), "새싹 우체국");
+    EXPECT_FALSE(driver.find("MapArea")->findDescendant("Pin_2"));
+    EXPECT_TRUE(driver.find("MapArea")->findDescendant("OwnPosition"));
+    driver.tap("observer_titleButton");
+    EXPECT_FALSE(driver.isVisible("observer_title"));
+    EXPECT_TRUE(driver.isVisible("observer_Guide"));
+
+    // Back in the town the kept play manager takes over, and the places are open without the card.
+    driver.tap("Btn_Back");
+    driver.untilScene(mainScene);
+    driver.step();
+    EXPECT_EQ(findComponents<PlayManager_e141002002>().size(), 1);
+    EXPECT_FALSE(PlayManager_e141002002::instance()->mIsFirstLoad);
+    EXPECT_TRUE(driver.isVisible("placeButtonObj"));
+    EXPECT_FALSE(driver.isVisible("progressView"));
+    EXPECT_FALSE(driver.isVisible("markerlessButton"));
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+    EXPECT_TRUE(findComponents<PlayManager_e141002002>(Inactive::Include).empty());
+}
+
+// A place search that fails or answers nonsense leaves the map with the pupil's own position alone.
+TEST(E141002002, ShowsOnlyTheOwnPositionWhenThePlaceSearchAnswersNonsense) {
+    const LocatedDevice device;
+    const PlaceSearchStandIn search("<html>오류</html>");
+    Driver driver;
+    driver.launch("e141002002");
+    driver.tap("마커 없이 보기");
+    driver.until("placeButtonObj");
+    driver.tap("Btn_Hospital");
+    driver.untilScene(mapScene);
+    EXPECT_TRUE(showsPicture(driver, "observer_title", "Map_Title_Hospital"));
+    driver.waitFor([&] { return bool(driver.find("MapArea")->findDescendant("Pin_0")); }, "the own pin");
+    driver.wait(1);
+    EXPECT_EQ(driver.text("Pin_0"), "내 위치");
+    EXPECT_FALSE(driver.find("MapArea")->findDescendant("Pin_1"));
+    driver.tap("Btn_Back");
+    driver.untilScene(mainScene);
+}
+
+}  // namespace vq::app::e141002002
