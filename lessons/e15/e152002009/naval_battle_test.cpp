@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e152002009/naval_battle.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e152002009 {
+namespace {
+
+class E152002009 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e152002009");
+        driver.until("Btn_Quit");
+        driver.marker("Hansan");
+        driver.waitFor([&] { return alpha("Sequenceselect") == 1; }, "the menu", 5);
+    }
+
+    String narration() { return driver.text("StoryNarrationText"); }
+    void untilNarration(int n, float timeout = 60) {
+        const String text = story()->narrationText[n];
+        driver.waitFor([&] { return narration() == text; }, "narration " + toText(n), timeout);
+    }
+    Ref<MarkerStory01> story() { return driver.get<MarkerStory01>("Story"); }
+    float alpha(const String& group) { return driver.get<CanvasGroup>(group)->alpha(); }
+    List<int> litDots() {
+        List<int> lit;
+        for (int i = 0; i < 3; ++i)
+            if (driver.find("Dot_" + toText(i))->activeInHierarchy()) lit.add(i);
+        return lit;
+    }
+
+    Driver driver;
+};
+
+TEST_F(E152002009, TheShipTourStepsBackAndForthAndAnotherShipStartsAgainAtItsFirstStep) {
+    driver.tap("Btn_Ship");
+    untilNarration(0, 5);
+    EXPECT_TRUE(driver.isVisible("Ship_Panokseon"));
+    EXPECT_FALSE(driver.isVisible("Btn_NarBefore"));
+    driver.waitFor([&] { return alpha("ShipSelect") == 1; }, "the ship choices", 2);
+
+    driver.tap("Btn_NarNext");
+    untilNarration(1, 2);
+    EXPECT_TRUE(driver.isVisible("Btn_NarBefore"));
+    driver.tap("Btn_NarNext");
+    untilNarration(2, 2);
+    EXPECT_FALSE(driver.isVisible("Btn_NarNext"));
+    EXPECT_EQ(litDots(), List<int>({2}));
+    driver.tap("Btn_NarBefore");
+    untilNarration(1, 2);
+    EXPECT_TRUE(driver.isVisible("Btn_NarNext")) << "going back shows the forward control again";
+    driver.tap("Btn_NarBefore");
+    untilNarration(0, 2);
+    EXPECT_FALSE(driver.isVisible("Btn_NarBefore"));
+
+    driver.tap("Btn_NarNext");
+    untilNarration(1, 2);
+    driver.tap("Btn_Turtle");
+    untilNarration(3, 5);
+    EXPECT_EQ(litDots(), List<int>({0}));
+    EXPECT_FALSE(driver.isVisible("DotHolder_2")) << "the turtle ship has two steps";
+    EXPECT_TRUE(driver.isVisible("Ship_Turtle"));
+    EXPECT_FALSE(driver.isVisible("Ship_Panokseon"));
+    driver.tap("Btn_NarNext");
+    untilNarration(4, 2);
+    EXPECT_FALSE(driver.isVisible("Btn_NarNext"));
+
+    driver.tap("Btn_Wae");
+    untilNarration(5, 5);
+    driver.tap("Btn_NarNext");
+    untilNarration(17, 2);
+    driver.tap("Btn_NarBefore");
+    untilNarration(5, 2);
+
+    // Closing and opening the content again starts at the menu with everything put away.
+    driver.tap("Btn_CloseContent");
+    driver.wait(0.5f);
+    driver.marker("-");
+    driver.wait(0.5f);
+    driver.marker("Hansan");
+    driver.waitFor([&] { return alpha("Sequenceselect") == 1; }, "the menu again", 5);
+    for (const char* gone : {"Ship_Wae", "Ship_Turtle", "Ship_Panokseon", "NarSequence", "Fleet", "HagigjinImage"})
+        EXPECT_FALSE(driver.isVisible(gone)) << gone;
+    EXPECT_EQ(alpha("ShipSelect"), 0);
+    EXPECT_EQ(alpha("StoryNarration"), 0);
+    EXPECT_EQ(litDots(), List<int>());
+    EXPECT_TRUE(driver.find("Dot_0")->active()) << "dot 0 is lit for the next tour";
+}
+
+TEST_F(E152002009, TheBattleFormsTheCraneWingFiresChargesAndEndsAtTheHomeControl) {
+    const auto fleet = driver.get<Animator>("Fleet");
+    driver.tap("Btn_Battle");
+    EXPECT_TRUE(ArCamZoomRotation::Instance()->IsClampedRotAngle);
+    untilNarration(13, 5);
+    EXPECT_TRUE(driver.isVisible("Fleet"));
+    untilNarration(19);
+    EXPECT_EQ(fleet->state().name, "Take 001");
+    untilNarration(8);
+    EXPECT_TRUE(driver.isVisible("Character_Plan"));
+    driver.until("Btn_Hakikjin", 60);
+    untilNarration(20, 1);
+
+    driver.tap("Btn_Hakikjin");
+    untilNarration(18, 2);
+    EXPECT_TRUE(driver.isVisible("Character_Order"));
+    untilNarration(21);
+    EXPECT_GE(fleet->state().normalizedTime, 0.4f);
+    driver.until("HagigjinImage", 30);
+    driver.untilHidden("HagigjinImage", 6);
+    untilNarration(22, 2);
+    driver.waitFor([&] { return alpha("AttackRush") == 1; }, "the attack controls", 1);
+    EXPECT_FALSE(driver.get<Button>("Btn_Rush")->interactable) << "the charge waits for the cannon";
+    EXPECT_TRUE(driver.isVisible("AttackHint"));
+    driver.until("FireAttackPanel", 30);
+
+    driver.tap("Btn_Attack");
+    untilNarration(9, 2);
+    EXPECT_FALSE(driver.isVisible("AttackHint"));
+    EXPECT_FALSE(driver.isVisible("FireAttackPanel"));
+    driver.waitFor([&] { return driver.get<Button>("Btn_Rush")->interactable; }, "the charge control", 30);
+    EXPECT_TRUE(driver.isVisible("RushHint"));
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(driver.isVisible("Fire_" + toText(i)));
+
+    driver.tap("Btn_Rush");
+    untilNarration(10, 2);
+    EXPECT_FALSE(driver.isVisible("Fire_0")) << "the ships' fires go out for the charge";
+    driver.waitFor([&] { return fleet->state().name == "Take 003"; }, "the charge", 30);
+    driver.until("Blaze", 30);
+    untilNarration(11, 30);
+    EXPECT_TRUE(driver.isVisible("Character_Victory"));
+    untilNarration(23, 60);
+
+    driver.tap("Btn_Home");
+    driver.waitFor([&] { return alpha("Sequenceselect") == 1; }, "the menu", 2);
+    EXPECT_FALSE(ArCamZoomRotation::Instance()->IsClampedRotAngle);
+    for (const char* gone : {"Fleet", "Blaze", "Character_Victory", "Btn_Hakikjin"})
+        EXPECT_FALSE(driver.isVisible(gone)) << gone;
+    EXPECT_EQ(alpha("AttackRush"), 0);
+}
+
+TEST_F(E152002009, TheEndingControlAloneEndsTheBattleFromTheFormation) {
+    driver.tap("Btn_Battle");
+    driver.until("Btn_Hakikjin", 60);
+    driver.tap("Btn_Hakikjin");
+    untilNarration(18, 2);
+    story()->OnClickContentEndBtn();
+    driver.until("Blaze", 2);
+    untilNarration(11, 30);
+    driver.wait(20);
+    EXPECT_FALSE(driver.isVisible("HagigjinImage")) << "the formation was stopped";
+}
+
+TEST_F(E152002009, TheCraneFramesEndOnTheLastFrameOfAnyListAndARunStartsAgainFromTheSecond) {
+    const auto crane = driver.get<CraneAnimation>("HagigjinImage");
+    const auto image = driver.get<Image>("HagigjinImage");
+    const List<Shared<Texture>> frames = crane->imageArray;
+    ASSERT_EQ(frames.size(), 34);
+    crane->imageArray = {frames[0], frames[1], frames[2], frames[3], frames[4]};  // fewer than the usual 34
+    driver.find("HagigjinImage")->show();
+    driver.wait(0.35f);
+    EXPECT_EQ(image->sprite(), frames[3]);
+    driver.wait(0.5f);
+    EXPECT_EQ(image->sprite(), frames[4]) << "the run ends on the list's last frame";
+    EXPECT_EQ(crane->index, 0);
+    EXPECT_TRUE(crane->OneTime);
+
+    driver.find("HagigjinImage")->hide();
+    driver.find("HagigjinImage")->show();
+    driver.wait(0.15f);
+    EXPECT_EQ(image->sprite(), frames[1]) << "the next run starts again";
+}
+
+TEST_F(E152002009, TheSeaFollowsTheMarkerAndTheHintBlinksWithoutTakingTouches) {
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Sea"));
+    driver.marker("-");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Sea"));
+    EXPECT_EQ(alpha("Sequenceselect"), 1) << "the content stays open";
+    driver.marker("Hansan");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Sea"));
+
+    const auto hint = driver.get<CanvasGroup>("AttackHint");
+    hint->setAlpha(0.5f);
+    driver.find("AttackHint")->show();
+    driver.wait(0.4f);
+    EXPECT_LT(hint->alpha(), 0.2f) << "it fades down first";
+    EXPECT_FALSE(hint->blocksRaycasts);
+    driver.wait(0.6f);
+    EXPECT_GT(hint->alpha(), 0.2f) << "and comes back up";
+}
+
+}  // namespace
+}  // namespace vq::app::e152002009
