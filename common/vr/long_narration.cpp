@@ -17,20 +17,21 @@ Routine LongnarrationText::narrate() {
     co_await seconds(1);
     for (int k = 0; k < NarClip.size(); ++k) {
         const Shared<AudioClip> clip = NarClip[k];
-        run(playClip(clip, NarText[k]));
+        run(playNarrationClip(AudioSource, NarTextBox, TextBoxObj, clip, NarText[k]));
         co_await seconds(clip->length() + 0.3f);
     }
     co_await nextFrame();
     TextBoxObj->hide();
 }
 
-Routine LongnarrationText::playClip(Shared<AudioClip> clip, String text) {
-    AudioSource->stop();
-    AudioSource->setClip(clip);
-    NarTextBox->setText(text);
-    TextBoxObj->show();
-    AudioSource->play();
-    while (AudioSource->isPlaying()) co_await nextFrame();
+Routine playNarrationClip(Ref<AudioSource> source, Ref<Text> textBox, Ref<Node> box, Shared<AudioClip> clip,
+                          String text) {
+    source->stop();
+    source->setClip(clip);
+    textBox->setText(text);
+    box->show();
+    source->play();
+    while (source->isPlaying()) co_await nextFrame();
 }
 
 }  // namespace vq::app

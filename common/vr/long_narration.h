@@ -4,6 +4,10 @@
 
 namespace vq::app {
 
+/// Stops what the source plays, sets the clip and its text, shows the box and waits until the source falls silent.
+Routine playNarrationClip(Ref<AudioSource> source, Ref<Text> textBox, Ref<Node> box, Shared<AudioClip> clip,
+                          String text);
+
 /// Plays its clips one after another with their texts each time it becomes enabled: a second after, each clip 0.3 s
 /// after the length of the one before, and the text box goes one frame after the last. `NarClip` and `NarText` are
 /// parallel.
@@ -18,9 +22,6 @@ public:
     Ref<Text> NarTextBox;
     Ref<Node> TextBoxObj;
     bool silencedWhenOff = true;
-
-    /// Stops the clip that plays, sets the next and its text, shows the box and waits until the source falls silent.
-    Routine playClip(Shared<AudioClip> clip, String text);
 
 protected:
     void onEnable() override;

@@ -62,12 +62,7 @@ Routine pointctrl::twoClips() {
 }
 
 Routine pointctrl::playClip(Shared<AudioClip> clip, String text) {
-    AudioSource->stop();
-    AudioSource->setClip(clip);
-    NarTextBox->setText(text);
-    TextBoxObj->show();
-    AudioSource->play();
-    while (AudioSource->isPlaying()) co_await nextFrame();
+    return playNarrationClip(AudioSource, NarTextBox, TextBoxObj, std::move(clip), std::move(text));
 }
 
 void pointctrl::silence() {
