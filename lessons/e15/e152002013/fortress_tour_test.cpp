@@ -50,7 +50,7 @@ TEST_F(E152002013, TheExplanationTheGatesTheirViewsAndTheWayBack) {
     EXPECT_TRUE(on("FastMove"));
     EXPECT_EQ(driver.text("PlaceNameText"), "남문 (지화문)");
     untilSaid(driver.get<NarrtionText>("View_2_1")->NarText);
-    EXPECT_EQ(driver.find("NarBox")->get<UiRect>()->sizeDelta().x, 1450);
+    EXPECT_EQ(driver.find("NarBox")->get<UiRect>()->sizeDelta(), Vec2(1450, 325)) << "sized by the short gate line";
     EXPECT_EQ(driver.find("Neck")->localRotation(), Quat()) << "the pupil stands at the origin";
 
     dwellThroughFade("ModelBtn");
@@ -95,7 +95,7 @@ TEST_F(E152002013, TheGateChoiceComesBackOnceTheExplanationHasHadItsTime) {
     EXPECT_FALSE(on("ExplainCancelBtn"));
 }
 
-TEST_F(E152002013, TheSignalTowerHasNoPlateAndTheWallSwapsItsPlates) {
+TEST_F(E152002013, TheCommandPostHasNoPlateTheWallSwapsPlatesAndARestartLeavesTheView) {
     enter("e152002013", "VR로 보기");
     EXPECT_TRUE(Stereo::isActive());
     untilModel();
@@ -115,6 +115,18 @@ TEST_F(E152002013, TheSignalTowerHasNoPlateAndTheWallSwapsItsPlates) {
     dwellOn("WallInBtn");
     EXPECT_TRUE(on("PlaceName"));
     EXPECT_FALSE(on("OutsidePlate"));
+
+    // A restart from inside a view brings the model and the gate choice back with the pupil at the origin.
+    driver.turn(40, 0);
+    dwellThroughFade("RestartBtn");
+    EXPECT_FALSE(on("View_3_1"));
+    EXPECT_TRUE(on("Namhansansung"));
+    EXPECT_TRUE(on("GateChoice"));
+    EXPECT_TRUE(on("ExplainBtn"));
+    EXPECT_FALSE(on("MovePoint_3"));
+    EXPECT_FALSE(on("PlaceName"));
+    EXPECT_FALSE(on("FastMove"));
+    EXPECT_EQ(driver.find("Neck")->localPosition(), Vec3());
 }
 
 TEST_F(E152002013, LeaningTheDeviceTurnsTheModelAtMostAFullTurnEachWay) {
