@@ -99,7 +99,7 @@ void AimController::update() {
 void AimController::enter(Ref<Node> target) {
     if (const auto button = target->get<VRInteractionButton>()) button->Over();
     aimAudioSource[0]->play();
-    if (const Ref<Outline> outline = target->get<Outline>()) sequence = Extensions::DOBlink(outline, 0.75f);
+    if (const Ref<Outline> outline = target->get<Outline>()) sequence = Extensions::DOBlink(outline, blinkSeconds);
     if (gui_type == GUI_Type::QAND) {
         startLegacyFill(target);
         return;
@@ -139,9 +139,14 @@ void AimController::leave() {
     if (const auto button = left->get<VRInteractionButton>()) button->Exit();
     logInfo("오브젝트 탈출");
     logInfo("lastRayCastObj   name   = " + left->name());
+    const Ref<Outline> outline = left->get<Outline>();
+    if (outline && outlineStaysYellow) {
+        outline->color = Color::bytes(255, 255, 0);
+        logInfo("짜잔");
+    }
     if (sequence) {
         sequence.kill();
-        if (const Ref<Outline> outline = left->get<Outline>()) Extensions::DOBlinkKill(outline);
+        if (outline && !outlineStaysYellow) Extensions::DOBlinkKill(outline);
     }
     if (gui_type == GUI_Type::QAND) {
         restartLegacyFill(*objAimForQAND->getOrAdd<TweenFillForTexture>(), aimDuration, false);

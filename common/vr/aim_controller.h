@@ -55,6 +55,9 @@ public:
     String seeThrough;
     /// A menu button's dwell also clicks its `VRInteractionButton`, after the menu's action.
     bool clicksMenuButtons = false;
+    float blinkSeconds = 0.75f;  ///< each half of an outlined target's blink
+    /// Leaving an outlined target leaves its outline on, opaque yellow, rather than switching it off.
+    bool outlineStaysYellow = false;
 
     void StartContent();
     void GotoSubTitle();
@@ -81,7 +84,8 @@ private:
     Tween sequence, currentTween;  // the outline's blink, the reticle's fill
 
     VQ_EXPOSE(AimController, gui_type, objAimForQAND, objAimForYELT, aimDuration, aimAudioSource, maxDistance,
-              seeThrough, clicksMenuButtons, StartContent, GotoSubTitle, PreviousMenu, GoToMainTitle)
+              seeThrough, clicksMenuButtons, blinkSeconds, outlineStaysYellow, StartContent, GotoSubTitle, PreviousMenu,
+              GoToMainTitle)
 };
 
 }  // namespace vq::app

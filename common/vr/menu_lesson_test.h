@@ -25,6 +25,27 @@ protected:
         driver.wait(2);
     }
 
+    /// Without a gyroscope: drags the view with a finger until it lies in the middle, then rests there.
+    void dwellByFinger(const String& name) {
+        const Ref<Node> target = driver.find(name);
+        const Vec2 middle = Screen::size() / 2;
+        const auto offset = [&] {
+            const Vec3 seen = Camera::main()->worldToScreen(target->position());
+            return Vec2(seen.x, seen.y) - middle;
+        };
+        Vec2 gain(0.5f, 0.5f);  // per axis, its sign found by trying
+        for (int tries = 0; tries < 40 && offset().length() > 8; ++tries) {
+            const Vec2 before = offset();
+            driver.strokeAt(middle, {Vec2(before.x * gain.x, before.y * gain.y)});
+            driver.wait(0.1f);
+            const Vec2 after = offset();
+            if (std::abs(after.x) > std::abs(before.x) + 1) gain.x = -gain.x;
+            if (std::abs(after.y) > std::abs(before.y) + 1) gain.y = -gain.y;
+        }
+        ASSERT_LE(offset().length(), 8) << "a finger does not bring " << name << " to the middle of the view";
+        driver.wait(2);
+    }
+
     Driver driver;
 };
 

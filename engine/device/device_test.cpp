@@ -33,6 +33,31 @@ TEST(Sensors, AttitudeAndSummedRateBothLookWhereTheDeviceDoes) {
     EXPECT_EQ(Gyroscope::rotationRate().length(), 0);
 }
 
+TEST(Sensors, ARollLeansTheDeviceAboutItsLineOfSightAndKeepsThroughLaterTurns) {
+    Gyroscope::enabled = true;
+    Quat summed;
+    for (int frame = 0; frame < 10; ++frame) {
+        MotionFeed::turn(0, 0, 3);
+        World::runFrame();
+        const Vec3 step = Gyroscope::rotationRate() * toDegrees(1.0f / 60);
+        summed *= Quat::euler(-step.x, -step.y, step.z);
+    }
+    EXPECT_NEAR(Motion::orientation().eulerAngles().z, 30, 0.1);
+    EXPECT_LT((Motion::orientation() * Vec3::up).x, -0.4f) << "its top leans to the left";
+    EXPECT_NEAR(Accelerometer::acceleration().x, -0.5f, 0.01) << "gravity pulls along its side";
+    EXPECT_LT(angleBetween(summed, Quat::euler(0, 0, 30)), 1) << "the rate adds up to the roll";
+
+    turnDevice(20, 10);
+    EXPECT_NEAR(Motion::yaw(), 20, 0.1);
+    EXPECT_NEAR(Motion::pitch(), 10, 0.1);
+    EXPECT_NEAR(Motion::orientation().eulerAngles().z, 30, 0.1) << "a turn keeps the roll";
+    MotionFeed::turn(0, 0, -60);
+    World::runFrame();
+    EXPECT_NEAR(Motion::orientation().eulerAngles().z, 330, 0.1);
+    MotionFeed::turn(0, 0, 30);
+    World::runFrame();
+}
+
 TEST(Sensors, GravityFollowsTheTiltAndAShakeLastsOneFrame) {
     turnDevice(0, -89);
     EXPECT_NEAR(Accelerometer::acceleration().z, -1, 0.01) << "lying on its back";

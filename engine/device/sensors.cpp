@@ -22,7 +22,7 @@ struct Measurement {
 };
 
 struct Fed {
-    float yaw = 0, pitch = 0;
+    float yaw = 0, pitch = 0, roll = 0;
     bool shake = false;
     std::optional<Measurement> measurement;
 };
@@ -37,12 +37,14 @@ std::optional<double> locationStart;
 Vec3 mirrorVector(Vec3 vector) { return Vec3(vector.x, vector.y, -vector.z); }
 Vec3 mirrorSpin(Vec3 spin) { return Vec3(-spin.x, -spin.y, spin.z); }
 
-void simulateTurn(float yaw, float pitch, float seconds) {
-    held = Quat::euler(-std::clamp(Motion::pitch() + pitch, -steepestPitch, steepestPitch), Motion::yaw() + yaw, 0);
+void simulateTurn(float yaw, float pitch, float roll, float seconds) {
+    const float rolled = deltaAngle(0, held.eulerAngles().z) + roll;
+    held =
+        Quat::euler(-std::clamp(Motion::pitch() + pitch, -steepestPitch, steepestPitch), Motion::yaw() + yaw, rolled);
     // Lessons that add up the rate reset their cameras at will, so they may look ahead while the device points at
     // the floor. The rate therefore knows no stop, and a turn always shows in y.
     const float tilt = toRadians(std::clamp(Motion::pitch(), -60.0f, 60.0f));
-    rate = mirrorSpin(Vec3(-pitch, yaw * std::cos(tilt), yaw * std::sin(tilt))) * toRadians(1 / seconds);
+    rate = mirrorSpin(Vec3(-pitch, yaw * std::cos(tilt), yaw * std::sin(tilt) + roll)) * toRadians(1 / seconds);
 }
 
 /// Adds up the rate, and leans slowly towards the measured gravity so that the horizon does not drift.
@@ -63,7 +65,7 @@ void stepMotion() {
     const float seconds = std::max(Time::unscaledDelta(), 0.001f);
     rate = ownAcceleration = Vec3();
     if (now.measurement) fuse(*now.measurement, seconds);
-    if (now.yaw != 0 || now.pitch != 0) simulateTurn(now.yaw, now.pitch, seconds);
+    if (now.yaw != 0 || now.pitch != 0 || now.roll != 0) simulateTurn(now.yaw, now.pitch, now.roll, seconds);
     if (now.shake) ownAcceleration += jolt;
 }
 
@@ -108,7 +110,8 @@ double Location::longitude() { return status() == LocationStatus::Running ? Devi
 Quat Motion::orientation() { return held; }
 
 float Motion::yaw() {
-    const Vec3 right = held * Vec3::right;  // unlike the forward axis, it stays level when the device lies flat
+    // Unlike the forward axis, the right one stays level when the device lies flat, and once the roll is taken out.
+    const Vec3 right = held * Quat::euler(0, 0, -held.eulerAngles().z) * Vec3::right;
     return toDegrees(std::atan2(-right.z, right.x));
 }
 
@@ -117,9 +120,10 @@ float Motion::pitch() {
     return toDegrees(std::atan2(forward.y, std::hypot(forward.x, forward.z)));
 }
 
-void MotionFeed::turn(float yaw, float pitch) {
+void MotionFeed::turn(float yaw, float pitch, float roll) {
     fed.yaw += yaw;
     fed.pitch += pitch;
+    fed.roll += roll;
 }
 
 void MotionFeed::shake() { fed.shake = true; }

@@ -59,8 +59,9 @@ struct Motion {
 
 /// Moves the device: for the window and the driver. What is fed shows in the next frame.
 struct MotionFeed {
-    /// Degrees to the right and upward. The device stops just short of straight up and down.
-    static void turn(float yaw, float pitch);
+    /// Degrees to the right and upward. The device stops just short of straight up and down. A roll, in degrees
+    /// about the line of sight, leans the top of the device to the left, as a camera's z angle does.
+    static void turn(float yaw, float pitch, float roll = 0);
     /// One short, hard jolt.
     static void shake();
     /// A frame's readings of real sensors, in the units of `Gyroscope` and `Accelerometer`.

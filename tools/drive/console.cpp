@@ -41,6 +41,10 @@ void monkey(Console& console, const Words& words) {
     if (left > 0) console.unfinished = formatText("monkey {0} {1:F2}", (seed % 1000000) * 31 + 7, left);
 }
 
+void turn(Console& console, const Words& words) {
+    console.driver.turn(number(words[0]), number(words[1]), words.size() > 2 ? number(words[2]) : 0);
+}
+
 void until(Console& console, const Words& words) {
     console.driver.until(words[0], words.size() > 1 ? number(words[1]) : Driver::patience);
 }
@@ -66,7 +70,7 @@ constexpr Command commands[] = {
     {"type", "TEXT", 1, many, [](Console& c, const Words& w) { c.driver.type(join(w, " ")); }},
     {"key", "NAME", 1, 1, [](Console& c, const Words& w) { c.driver.key(w[0]); }},
     {"gaze", "NAME", 1, 1, [](Console& c, const Words& w) { c.driver.gaze(w[0]); }},
-    {"turn", "YAW PITCH", 2, 2, [](Console& c, const Words& w) { c.driver.turn(number(w[0]), number(w[1])); }},
+    {"turn", "YAW PITCH [ROLL]", 2, 3, turn},
     {"shake", "", 0, 0, [](Console& c, const Words&) { c.driver.shake(); }},
     {"marker", "NAME [X Y ANGLE]", 1, 4, marker},
     {"tree", "", 0, 0, [](Console& c, const Words&) { c.output << c.driver.tree() << std::flush; }},

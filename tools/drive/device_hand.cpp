@@ -51,8 +51,14 @@ void DeviceHand::gaze(const String& name, const std::function<std::optional<Vec3
     if (!steering.aim()) fail("turning the device does not bring " + name + " to the middle of the view");
 }
 
-void DeviceHand::turn(float yaw, float pitch) {
+void DeviceHand::turn(float yaw, float pitch, float roll) {
+    constexpr float fastestRoll = 6;  // degrees a frame
     GazeSteering::turn(Vec2(yaw, pitch), step_);
+    const int frames = int(std::ceil(std::abs(roll) / fastestRoll));
+    for (int frame = 0; frame < frames; ++frame) {
+        MotionFeed::turn(0, 0, roll / float(frames));
+        step_();
+    }
     step_();
 }
 

@@ -18,7 +18,7 @@ public:
     /// object is gone or hidden.
     void gaze(const String& name, const std::function<std::optional<Vec3>()>& point);
     /// Degrees to the right and upward.
-    void turn(float yaw, float pitch);
+    void turn(float yaw, float pitch, float roll = 0);
     void shake();
     /// See `Desk::lay`; "-" takes all markers away.
     void marker(const String& name, std::optional<Vec2> place = {}, float angle = 0);

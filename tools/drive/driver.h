@@ -102,7 +102,7 @@ public:
     /// Turns until the object is in the middle of the view; a dwell is the caller's to wait out.
     void gaze(const Target& target);
     /// Degrees to the right and upward.
-    void turn(float yaw, float pitch) { device_.turn(yaw, pitch); }
+    void turn(float yaw, float pitch, float roll = 0) { device_.turn(yaw, pitch, roll); }
     void shake() { device_.shake(); }
     /// "back", "enter", "space", "a", "1"…
     void key(const String& name) { device_.key(name); }

@@ -1,0 +1,176 @@
+#include "lessons/e15/e152002013/fortress_tour.h"
+#include "common/vr/menu_lesson_test.h"
+
+namespace vq::app::e152002013 {
+namespace {
+
+class E152002013 : public VrMenuLessonTest {
+protected:
+    Ref<PlayManager> manager() { return driver.get<PlayManager>(); }
+    Ref<AudioSource> voice() { return manager()->MainAudioSource; }
+    bool on(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    bool says(const String& text) { return on("NarBox") && driver.text("NarText") == text; }
+    void untilSaid(const String& text) {
+        driver.waitFor([&] { return says(text); }, "the narration \"" + text + "\"");
+    }
+    /// Dwells on a control that fades the view, and waits until the fade has gone.
+    void dwellThroughFade(const String& name) {
+        dwellOn(name);
+        driver.waitFor([&] { return driver.get<CanvasGroup>("Fade")->alpha() == 0; }, "the fade to clear");
+    }
+    void untilModel() { driver.until("GateChoice"); }
+};
+
+TEST_F(E152002013, TheExplanationTheGatesTheirViewsAndTheWayBack) {
+    enter("e152002013");
+    untilModel();
+    EXPECT_TRUE(driver.isVisible("ExplainBtn"));
+
+    dwellOn("ExplainBtn");
+    EXPECT_FALSE(on("GateChoice"));
+    untilSaid(manager()->narrationOf(driver.find("Namhansansung"))->NarText[0]);
+    dwellOn("ExplainCancelBtn");
+    EXPECT_FALSE(voice()->isPlaying()) << "ending the explanation stops its clip at once";
+    EXPECT_FALSE(on("NarBox"));
+    EXPECT_TRUE(on("GateChoice"));
+    EXPECT_TRUE(on("ExplainBtn"));
+
+    dwellOn("Gate_2");
+    EXPECT_TRUE(on("MovePoint_2"));
+    EXPECT_TRUE(on("RestartBtn"));
+    EXPECT_FALSE(on("ExplainBtn"));
+    EXPECT_EQ(driver.get<Image>("PlaceName")->sprite(), manager()->NameBackGrpund[2]);
+    untilSaid(manager()->narrationOf(driver.find("MovePoint_2"))->NarText[0]);
+
+    // The royal lodge: its one narration, the plate with its gate's name, the model gone.
+    dwellThroughFade("Loc_2_1");
+    EXPECT_TRUE(on("View_2_1"));
+    EXPECT_FALSE(on("Namhansansung"));
+    EXPECT_TRUE(on("ModelBtn"));
+    EXPECT_TRUE(on("FastMove"));
+    EXPECT_EQ(driver.text("PlaceNameText"), "남문 (지화문)");
+    untilSaid(driver.get<NarrtionText>("View_2_1")->NarText);
+    EXPECT_EQ(driver.find("NarBox")->get<UiRect>()->sizeDelta(), Vec2(1450, 325)) << "sized by the short gate line";
+    EXPECT_EQ(driver.find("Neck")->localRotation(), Quat()) << "the pupil stands at the origin";
+
+    dwellThroughFade("ModelBtn");
+    EXPECT_TRUE(on("Namhansansung"));
+    EXPECT_TRUE(on("MovePoint_2"));
+    EXPECT_FALSE(on("View_2_1"));
+    EXPECT_FALSE(on("PlaceName"));
+    EXPECT_FALSE(manager()->narrationOf(driver.find("MovePoint_2"))->enabled()) << "the gate narrations are silenced";
+    driver.wait(2);
+    EXPECT_FALSE(on("NarBox"));
+
+    // A quick jump from a view to another gate, whose narration plays.
+    dwellThroughFade("Loc_2_0");
+    EXPECT_TRUE(on("View_2_0"));
+    dwellThroughFade("Fast_0");
+    EXPECT_TRUE(on("MovePoint_0"));
+    EXPECT_FALSE(on("MovePoint_2"));
+    EXPECT_FALSE(on("View_2_0"));
+    EXPECT_FALSE(on("FastMove"));
+    untilSaid(manager()->narrationOf(driver.find("MovePoint_0"))->NarText[0]);
+
+    dwellThroughFade("RestartBtn");
+    EXPECT_TRUE(on("GateChoice"));
+    EXPECT_TRUE(on("ExplainBtn"));
+    EXPECT_FALSE(on("MovePoint_0"));
+    EXPECT_FALSE(on("RestartBtn"));
+
+    dwellOn("ExitBtn");
+    driver.untilScene("Main", 5);
+}
+
+TEST_F(E152002013, TheGateChoiceComesBackOnceTheExplanationHasHadItsTime) {
+    enter("e152002013");
+    untilModel();
+    dwellOn("ExplainBtn");
+    driver.wait(54);
+    EXPECT_FALSE(on("GateChoice"));
+    EXPECT_TRUE(on("ExplainCancelBtn"));
+    driver.wait(4.5f);
+    EXPECT_TRUE(on("GateChoice"));
+    EXPECT_TRUE(on("ExplainBtn"));
+    EXPECT_FALSE(on("ExplainCancelBtn"));
+}
+
+TEST_F(E152002013, TheCommandPostHasNoPlateTheWallSwapsPlatesAndARestartLeavesTheView) {
+    enter("e152002013", "VR로 보기");
+    EXPECT_TRUE(Stereo::isActive());
+    untilModel();
+    dwellOn("Gate_1");
+    dwellThroughFade("Loc_1_1");
+    EXPECT_TRUE(on("View_1_1"));
+    EXPECT_FALSE(on("PlaceName")) << "the command post shows its own board";
+    dwellThroughFade("ModelBtn");
+
+    dwellThroughFade("RestartBtn");
+    dwellOn("Gate_3");
+    dwellThroughFade("Loc_3_1");
+    EXPECT_TRUE(on("PlaceName"));
+    dwellOn("WallOutBtn");
+    EXPECT_TRUE(on("OutsidePlate"));
+    EXPECT_FALSE(on("PlaceName"));
+    dwellOn("WallInBtn");
+    EXPECT_TRUE(on("PlaceName"));
+    EXPECT_FALSE(on("OutsidePlate"));
+
+    // A restart from inside a view brings the model and the gate choice back with the pupil at the origin.
+    driver.turn(40, 0);
+    dwellThroughFade("RestartBtn");
+    EXPECT_FALSE(on("View_3_1"));
+    EXPECT_TRUE(on("Namhansansung"));
+    EXPECT_TRUE(on("GateChoice"));
+    EXPECT_TRUE(on("ExplainBtn"));
+    EXPECT_FALSE(on("MovePoint_3"));
+    EXPECT_FALSE(on("PlaceName"));
+    EXPECT_FALSE(on("FastMove"));
+    EXPECT_EQ(driver.find("Neck")->localPosition(), Vec3());
+}
+
+TEST_F(E152002013, LeaningTheDeviceTurnsTheModelAtMostAFullTurnEachWay) {
+    enter("e152002013", "VR로 보기");
+    untilModel();
+    const Ref<CamRotate> rotate = driver.get<CamRotate>();
+    const Ref<Node> model = driver.find("Namhansansung");
+    driver.turn(0, 0, -30);
+    driver.wait(1);
+    EXPECT_GT(rotate->mRotateValue, 50);
+    EXPECT_NEAR(deltaAngle(0, model->localEuler().y), rotate->mRotateValue, 0.5f);
+    driver.wait(7);
+    EXPECT_EQ(rotate->mRotateValue, 360) << "a full turn at most";
+
+    driver.turn(0, 0, 60);  // now leaning 30 degrees the other way
+    driver.wait(1);
+    EXPECT_LT(rotate->mRotateValue, 310);
+    driver.turn(0, 60);  // looking down steeply stops it
+    float held = rotate->mRotateValue;
+    driver.wait(0.5f);
+    EXPECT_EQ(rotate->mRotateValue, held);
+    driver.turn(0, 0, -30);
+    driver.turn(0, -60);  // upright again
+    held = rotate->mRotateValue;
+    driver.wait(0.5f);
+    EXPECT_EQ(rotate->mRotateValue, held) << "an upright device turns nothing";
+}
+
+TEST_F(E152002013, WithoutAGyroscopeAFingerChoosesTheGateAndTheView) {
+    Device::profile().gyroscope = false;
+    driver.launch("e152002013");
+    driver.untilHidden("BackPanel");
+    driver.tap("3D로 보기");
+    driver.untilHidden("Loading");
+    dwellByFinger("StartBtn");
+    untilModel();
+    dwellByFinger("Gate_0");
+    EXPECT_TRUE(on("MovePoint_0"));
+    dwellByFinger("Loc_0_1");
+    driver.wait(1.5f);
+    EXPECT_TRUE(on("View_0_1"));
+    dwellByFinger("ExitBtn");
+    driver.untilScene("Main", 5);
+}
+
+}  // namespace
+}  // namespace vq::app::e152002013

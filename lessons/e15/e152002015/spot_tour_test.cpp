@@ -1,0 +1,131 @@
+#include "lessons/e15/e152002015/spot_tour.h"
+#include "common/vr/menu_lesson_test.h"
+
+namespace vq::app::e152002015 {
+namespace {
+
+class E152002015 : public VrMenuLessonTest {
+protected:
+    Ref<pointctrl> tour() { return driver.get<pointctrl>(); }
+    Ref<AudioSource> narration() { return tour()->AudioSource; }
+    bool says(const String& text) { return driver.isVisible("NarBox") && driver.text("NarText") == text; }
+    void untilSaid(const String& text) {
+        driver.waitFor([&] { return says(text); }, "the narration \"" + text + "\"");
+    }
+    void untilSilent() {
+        driver.waitFor([&] { return !narration()->isPlaying() && !driver.isVisible("NarBox"); }, "silence", 60);
+    }
+    /// Its point's narration, and the view that it opens.
+    String spotText(int spot) { return driver.get<LongnarrationText>("Spot_" + toText(spot))->NarText[0]; }
+};
+
+TEST_F(E152002015, TheMenuLeadsToAMainSpotWhosePointsOpenSpotsAndBackReturnsToIt) {
+    enter("e152002015");
+    driver.until("Menu_0");
+    EXPECT_TRUE(driver.isVisible("ExplainText"));
+    driver.waitFor([&] { return tour()->audiosource_menu->isPlaying(); }, "the menu's narration");
+    driver.untilHidden("ExplainText", 8);
+
+    // The fourth main spot tells its two lines one after the other.
+    dwellOn("Menu_3");
+    EXPECT_FALSE(driver.isVisible("MainSpotMenu"));
+    EXPECT_TRUE(driver.isVisible("MainSpot_3"));
+    EXPECT_TRUE(driver.isVisible("Selected_3"));
+    EXPECT_TRUE(driver.isVisible("GoFirstBtn"));
+    untilSaid(tour()->NarText[3]);
+    untilSaid(tour()->NarText[4]);
+    untilSilent();
+
+    dwellOn("Pt_23");
+    EXPECT_TRUE(driver.isVisible("Spot_23"));
+    EXPECT_FALSE(driver.isVisible("MainSpot_3"));
+    EXPECT_FALSE(driver.isVisible("Pt_24"));
+    untilSaid(spotText(23));
+    dwellOn("BackBtn");
+    EXPECT_FALSE(driver.isVisible("Spot_23"));
+    EXPECT_FALSE(driver.isVisible("NarBox")) << "going back silences the spot";
+    EXPECT_TRUE(driver.isVisible("MainSpot_3"));
+    EXPECT_TRUE(driver.isVisible("Pt_24"));
+
+    // A main spot of no narration, then home: the menu over the last main spot's view.
+    dwellOn("GoFirstBtn");
+    EXPECT_TRUE(driver.isVisible("Menu_2"));
+    EXPECT_TRUE(driver.isVisible("MainSpot_3"));
+    EXPECT_FALSE(driver.isVisible("Pt_24"));
+    dwellOn("Menu_2");
+    EXPECT_TRUE(driver.isVisible("Pt_6"));
+    driver.wait(3);
+    EXPECT_FALSE(narration()->isPlaying());
+    EXPECT_FALSE(driver.isVisible("NarBox"));
+
+    dwellOn("ExitBtn");
+    driver.untilScene("Main", 5);
+}
+
+TEST_F(E152002015, TheSubTourOfTheStonePagodaReturnsToItsSpotWithoutItsNarration) {
+    enter("e152002015", "VR로 보기");
+    EXPECT_TRUE(Stereo::isActive());
+    dwellOn("Menu_0");
+    untilSaid(tour()->NarText[0]);
+    dwellOn("Pt_3");
+    untilSaid(spotText(3));
+    dwellOn("Spot4_1");
+    EXPECT_TRUE(driver.isVisible("Spot_8"));
+    EXPECT_FALSE(driver.isVisible("Spot_3"));
+    EXPECT_FALSE(driver.isVisible("BackBtn")) << "the sub-tour's first view goes on only by its points";
+    untilSaid(spotText(8));
+
+    dwellOn("SubPt_0_1");
+    EXPECT_TRUE(driver.isVisible("Spot_9"));
+    EXPECT_FALSE(driver.isVisible("Spot_8"));
+    EXPECT_EQ(tour()->number, 9);
+    untilSaid(spotText(9));
+    dwellOn("SubPt_1_4");
+    EXPECT_TRUE(driver.isVisible("Spot_12"));
+    untilSaid(spotText(12));
+
+    // Back in spot 3 with its entry, and its narration stays silent until a main spot enables it again.
+    dwellOn("BackBtn");
+    EXPECT_TRUE(driver.isVisible("Spot_3"));
+    EXPECT_TRUE(driver.isVisible("Spot4_1"));
+    EXPECT_TRUE(driver.isVisible("BackBtn"));
+    EXPECT_FALSE(driver.isVisible("Spot_12"));
+    EXPECT_EQ(tour()->number, 3);
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible("NarBox"));
+    EXPECT_FALSE(driver.get<LongnarrationText>("Spot_3")->enabled());
+
+    // The back button stands where it stood: the eyes leave it and come back.
+    driver.gaze("GoFirstBtn");
+    driver.wait(0.5f);
+    dwellOn("BackBtn");
+    EXPECT_TRUE(driver.find("Points_0")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("MainSpot_0")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("Spot_3")->activeInHierarchy());
+    EXPECT_FALSE(driver.isVisible("Spot4_1"));
+    EXPECT_TRUE(driver.get<LongnarrationText>("Spot_3")->enabled());
+    dwellOn("Pt_3");
+    untilSaid(spotText(3));
+}
+
+TEST_F(E152002015, WithoutAGyroscopeAFingerBringsEachButtonUnderTheReticle) {
+    Device::profile().gyroscope = false;
+    driver.launch("e152002015");
+    driver.untilHidden("BackPanel");
+    driver.tap("3D로 보기");
+    driver.untilHidden("Loading");
+    dwellByFinger("StartBtn");
+    dwellByFinger("Menu_1");
+    untilSaid(tour()->NarText[1]);
+    dwellByFinger("Pt_21");
+    untilSaid(spotText(21));
+    dwellByFinger("GoFirstBtn");
+    EXPECT_TRUE(driver.isVisible("Menu_1"));
+    EXPECT_FALSE(driver.isVisible("Spot_21"));
+    EXPECT_FALSE(driver.isVisible("BackBtn"));
+    dwellByFinger("ExitBtn");
+    driver.untilScene("Main", 5);
+}
+
+}  // namespace
+}  // namespace vq::app::e152002015
