@@ -41,10 +41,19 @@ void AudioTextController::PlayVoice(int id) {
         return;
     }
     StopVoice();
-    if (linesEndHiding.empty()) HideDialogue();
+    if (linesEndHiding.empty() || newLineHidesPanel) HideDialogue();
     if (id < 0 || id >= audioClipsVoice.size()) return logError("No voice line {0}", id);
-    if (id < textVoice.size() && !textVoice[id].empty() && panelDialogue) {
-        if (textDialogue) textDialogue->setText(textVoice[id]);
+    const int entry = textOf(id);
+    const Ref<UiRect> panel = panelDialogue ? panelDialogue->get<UiRect>() : Ref<UiRect>();
+    if (panel && !textLines.empty()) {
+        const Vec2 size = entry >= 0 && entry < textPanelSizes.size() ? textPanelSizes[entry] : plainPanelSize;
+        if (size != Vec2()) {
+            panel->setWidth(size.x);
+            panel->setHeight(size.y);
+        }
+    }
+    if (entry >= 0 && entry < textVoice.size() && !textVoice[entry].empty() && panelDialogue) {
+        if (textDialogue) textDialogue->setText(textVoice[entry]);
         panelDialogue->show();
     }
     sound(id);
@@ -154,9 +163,23 @@ void AudioTextController::HideDialogue() {
     if (panelDialogue) panelDialogue->hide();
 }
 
+int AudioTextController::textOf(int id) const {
+    if (textLines.empty()) return id;
+    for (int entry = 0; entry < textLines.size(); ++entry) {
+        if (textLines[entry] == id) return entry;
+    }
+    return -1;
+}
+
 void AudioTextController::update() {
     if (!canvasDialogue.empty() || !animatorWater.empty() || audioSourceVoiceEnd) followSpeaker();
-    if (!panelDialogue || !audioSourceVoice->clip() || !IsPlayEnd()) return;
+    if (!panelDialogue || !audioSourceVoice->clip()) return;
+    const int entry = textLines.empty() ? -1 : textOf(currentAudioVoice);
+    if (entry >= 0 && entry < textSeconds.size() && textSeconds[entry] > 0 &&
+        audioSourceVoice->time() > textSeconds[entry]) {
+        HideDialogue();
+    }
+    if (!IsPlayEnd()) return;
     if (linesEndHiding.empty() || linesEndHiding.contains(currentAudioVoice)) HideDialogue();
 }
 
