@@ -57,16 +57,19 @@ void launch(Driver& driver, bool viewer) {
     EXPECT_EQ(shows(driver, "canvasOverlayButton"), !viewer);
 }
 
-class E151002067 : public testing::TestWithParam<bool> {};
+/// A course in the view of the parameter: the viewer when true.
+class E151002067 : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { launch(driver, viewer); }
+
+    const bool viewer = GetParam();
+    Driver driver;
+    Traveller pupil{driver, viewer};
+};
 
 // 1980 to Busan: the wrong bus and the right one, the ride, the stop's sign and the map walk, with the clock at each
 // step; then 2020 by KTX there and back in a day, and home to the menu.
 TEST_P(E151002067, GoesToBusanIn1980AndIn2020) {
-    const bool viewer = GetParam();
-    Driver driver;
-    launch(driver, viewer);
-    Traveller pupil{driver, viewer};
-
     pupil.press("buttonAttendingBusanMeeting");
     waitState(driver, State::eGame_ACTIVITY1);
     if (!viewer) EXPECT_EQ(litStage(driver), 1);
@@ -131,11 +134,6 @@ TEST_P(E151002067, GoesToBusanIn1980AndIn2020) {
 // Yeosu: by two buses in 1980, each terminal button usable after the leg before it; then by KTX, and by plane, to
 // the end of the stage and out of the lesson.
 TEST_P(E151002067, GoesToYeosuByBusTrainAndPlane) {
-    const bool viewer = GetParam();
-    Driver driver;
-    launch(driver, viewer);
-    Traveller pupil{driver, viewer};
-
     pupil.press("buttonGoToYeosu");
     waitState(driver, State::eGame_ACTIVITY2);
     if (!viewer) EXPECT_EQ(litStage(driver), 2);

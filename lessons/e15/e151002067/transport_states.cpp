@@ -344,33 +344,10 @@ void MainController::SetUIObject() {
     hide({SubWayToSeoul360, SubWayToSeoul360_Chro, FrontDoor360, KimpoAir360, InKimpoAir360, BusanStation360,
           SeoulStationToBusan360, YeosuExpo360, seoulStation_Platform, seoulStation_Entry, yeosuAIR,
           of(buttonGoToBusan)});
-    usable({buttonAttendingBusanMeeting,
-            buttonGoToYeosu,
-            buttonMenuHome,
-            buttonMenuExit,
-            buttonReturnFirst,
-            buttonGotoBusStopStation,
-            buttonBexcoAttend,
-            buttonAttendingWork,
-            buttonGoToSeoul,
-            buttonGoToBusan,
-            buttonGoToSeoulStation,
-            buttonFromFirst,
-            buttonYeosu1980,
-            buttonYeosu2020,
-            buttonYeosuByTime,
-            buttonKTXYeosu,
-            buttonAIRYeosu,
-            buttonBookTrainTicketToYeosu,
-            buttonGoToYeosuExpoStation,
-            buttonOtherWayMoving,
-            buttonToKimpoAir,
-            button1980,
+    usable({buttonAttendingBusanMeeting, buttonGoToYeosu, buttonMenuHome, buttonMenuExit, buttonReturnFirst, button1980,
             button2020},
            true);
-    for (int i = 0; i < std::min(2, int(stageMenuController->listStageButton.size())); ++i) {
-        stageMenuController->listStageButton[i]->setInteractable(true);
-    }
+    for (const Ref<Button>& button : routeButtons()) button->setInteractable(true);
     hide(routeOutlines());
     hide({of(buttonAM11o_Clock), of(buttonPM5o_Clock)});
     restFigure();
