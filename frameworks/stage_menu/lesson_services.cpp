@@ -118,6 +118,19 @@ void AudioTextController::StopAndPlayAudio(int id) {
     if (sound(id)) run(PlayingCheck());
 }
 
+void AudioTextController::PlayVoiceNext(int id) { run(playWhenSilent(id)); }
+
+Routine AudioTextController::playWhenSilent(int id) {
+    while (audioSourceVoice->isPlaying()) co_await nextFrame();
+    sound(id);
+}
+
+void AudioTextController::TextOn(int index) {
+    if (index < 0 || index >= textVoice.size()) return logError("No subtitle {0}", index);
+    if (textDialogue) textDialogue->setText(textVoice[index]);
+    if (panelDialogue) panelDialogue->show();
+}
+
 Routine AudioTextController::PlayingCheck() {
     while (true) {
         if (isPause || audioSourceVoice->isPlaying()) {

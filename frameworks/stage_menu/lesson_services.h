@@ -70,6 +70,11 @@ public:
     void StopVoice();
     /// Plays the line at once when nothing plays, or else after the lines already waiting.
     void PlayAudioAndQueue(int id);
+    /// Plays line `id` as soon as nothing plays: at once, or in the frame after the playing line ends or pauses. Lines
+    /// asked for so follow one another; `PlayVoice` or stopping a playing line drops them.
+    void PlayVoiceNext(int id);
+    /// Shows entry `index` of `textVoice` on the dialogue panel; an index beyond the table is logged.
+    void TextOn(int index);
     /// Drops what plays and what waits, and plays the line.
     void StopAndPlayAudio(int id);
     /// Seconds of line `id`; 0 beyond the table.
@@ -110,12 +115,13 @@ private:
     }
     /// Starts the queue's next line as each one ends, until the queue is empty.
     Routine PlayingCheck();
+    Routine playWhenSilent(int id);
 
     VQ_EXPOSE(AudioTextController, audioClipsVoice, onceOnly, soundOnOff, panelDialogue, textDialogue, unmutedVolume,
               textVoice, linesEndHiding, newLineHidesPanel, textLines, textPanelSizes, plainPanelSize, textSeconds,
               canvasDialogue, animatorWater, panelFreeVoices, audioSourceVoiceEnd, endVoice, endPanelDelay, lineVolume,
-              PlayVoice, StopVoice, PlayAudioAndQueue, StopAndPlayAudio, MuteVoice, UnMuteVoice, Pause, Resume,
-              PlayAndPauseVoice, HideDialogue, audioClipsVoiceBoolReset, soundControl)
+              PlayVoice, StopVoice, PlayAudioAndQueue, StopAndPlayAudio, PlayVoiceNext, TextOn, MuteVoice, UnMuteVoice,
+              Pause, Resume, PlayAndPauseVoice, HideDialogue, audioClipsVoiceBoolReset, soundControl)
 };
 
 }  // namespace vq::app::stage_menu

@@ -119,6 +119,23 @@ TEST(FadeImage, CoversAndUncoversBySeparateRamps) {
     EXPECT_EQ(fade->fadeImage->color.a, 0);
 }
 
+TEST(FadeImage, OneThatOnlyUncoversGoesFromOpaqueToClearAndIgnoresACallMeanwhile) {
+    Driver driver;
+    driver.scene("- Fade: {use: stage_menu/fade, seconds: 1.5, /FadeImage: {FadeImage: {uncoversOnly: true}}}",
+                 {"stage_menu"});
+    const Ref<FadeImage> fade = driver.get<FadeImage>("Fade/FadeImage");
+    const Ref<Image> cover = driver.get<Image>("Fade/FadeImage");
+    fade->StartFadeAnim();
+    driver.step();
+    EXPECT_GT(cover->color.a, 0.95f);
+    driver.wait(0.73f);
+    EXPECT_NEAR(cover->color.a, 0.5f, 0.03f);
+    fade->StartFadeAnim();
+    driver.wait(0.8f);
+    EXPECT_EQ(cover->color.a, 0);
+    EXPECT_FALSE(fade->isPlaying);
+}
+
 TEST(FadeImage, CoversThenUncoversOnceAndIsReadyAgainWhenCutShort) {
     Driver driver;
     driver.scene("- Fade: {use: stage_menu/fade, seconds: 1}", {"stage_menu"});
