@@ -197,5 +197,23 @@ TEST(C000300119Search, TheQuitQuestionKeepsTheMuteAndAPauseHoldsTime) {
     EXPECT_EQ(Time::scale(), 1);
 }
 
+// Without a gyroscope the viewer's choice loads no device and stays flat; a finger turns the view, and a tap presses
+// what the reticle rests on.
+TEST(C000300119Search, WithoutAGyroscopeAFingerTurnsTheViewAndPresses) {
+    Driver driver;
+    Device::profile().gyroscope = false;
+    driver.launch("c000300119");
+    driver.untilHidden("canvasIntro", 5);
+    driver.tap("buttonHMD");
+    waitState(driver, State::eGAME_START, 1);
+    EXPECT_FALSE(Stereo::enabled());
+    EXPECT_TRUE(lesson(driver)->bVR);
+    EXPECT_FALSE(shows(driver, "canvasState"));
+    driver.strokeAt(Screen::size() / 2, {Vec2(150, 125)});
+    driver.tapAt(Screen::size() * Vec2(0.9f, 0.15f));
+    waitState(driver, State::eGAME_TRAFFIC_START, 2);
+    EXPECT_EQ(litStage(driver), 0) << "the viewer's course marks no stage";
+}
+
 }  // namespace
 }  // namespace vq::app::c000300119

@@ -251,5 +251,24 @@ TEST(E151002067Course, TheStageBarEndsATripOnTheWay) {
     EXPECT_FALSE(driver.get<Button>("buttonYeosuBusTerminal")->interactable);
 }
 
+// Without a gyroscope the viewer's choice stays flat: no stereo, the viewer's own menu a second later, and a finger
+// that turns the view and presses what the reticle rests on.
+TEST(E151002067Course, WithoutAGyroscopeAFingerTurnsTheViewAndPresses) {
+    Driver driver;
+    Device::profile().gyroscope = false;
+    driver.launch("e151002067");
+    driver.until("buttonHMD", 10);
+    driver.tap("buttonHMD");
+    waitState(driver, State::eGame_SELECT);
+    EXPECT_FALSE(Stereo::enabled());
+    EXPECT_TRUE(shows(driver, "HmdMenu")) << "a second after the choice";
+    EXPECT_FALSE(shows(driver, "canvasOverlayButton"));
+    driver.wait(1.5f);
+    driver.strokeAt(Screen::size() / 2, {Vec2(150, 125)});
+    driver.waitFor([&] { return driver.find("buttonAttendingBusanMeeting")->get<Button>()->isUsable(); }, "usable", 3);
+    driver.tapAt(Screen::size() * Vec2(0.9f, 0.15f));
+    waitState(driver, State::eGame_ACTIVITY1, 2);
+}
+
 }  // namespace
 }  // namespace vq::app::e151002067
