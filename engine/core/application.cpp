@@ -10,6 +10,7 @@ struct {
     bool isQuitting = false;
     bool isHeadless = true;
     bool hasFocus = true;
+    bool isPaused = false;
     int targetFrameRate = standardFrameRate;
 } application;
 
@@ -23,6 +24,17 @@ bool Application::isHeadless() { return application.isHeadless; }
 void Application::setHeadless(bool headless) { application.isHeadless = headless; }
 bool Application::hasFocus() { return application.hasFocus; }
 void Application::setFocus(bool focused) { application.hasFocus = focused; }
+
+Event<bool>& Application::paused() {
+    static Event<bool> event;
+    return event;
+}
+
+bool Application::isPaused() { return application.isPaused; }
+
+void Application::setPaused(bool isPaused) {
+    if (std::exchange(application.isPaused, isPaused) != isPaused) paused().raise(isPaused);
+}
 
 int Application::targetFrameRate() { return application.targetFrameRate; }
 void Application::setTargetFrameRate(int rate) { application.targetFrameRate = rate < 1 ? standardFrameRate : rate; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/basics.h"
+#include "engine/core/event.h"
 
 namespace vq {
 
@@ -18,6 +19,11 @@ struct Application {
     static void setHeadless(bool headless);
     static bool hasFocus();
     static void setFocus(bool focused);
+    /// The platform has sent the application to the background (true) or brought it back (false).
+    static Event<bool>& paused();
+    static bool isPaused();
+    /// Raises `paused` when the state changes.
+    static void setPaused(bool paused);
 
     /// The cap on a window's frames per second; 60 at first and for anything under 1.
     static int targetFrameRate();

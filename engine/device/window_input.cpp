@@ -122,7 +122,11 @@ void WindowInput::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::setFocus(true);
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::setFocus(false);
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::setPaused(true);
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) Application::setPaused(false);
             return;
+        case SDL_APP_WILLENTERBACKGROUND: return Application::setPaused(true);
+        case SDL_APP_DIDENTERFOREGROUND: return Application::setPaused(false);
     }
 }
 

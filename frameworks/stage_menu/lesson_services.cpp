@@ -44,10 +44,19 @@ void AudioTextController::PlayVoice(int id) {
         return;
     }
     StopVoice();
-    if (linesEndHiding.empty()) HideDialogue();
+    if (linesEndHiding.empty() || newLineHidesPanel) HideDialogue();
     if (id < 0 || id >= audioClipsVoice.size()) return logError("No voice line {0}", id);
-    if (id < textVoice.size() && !textVoice[id].empty() && panelDialogue) {
-        if (textDialogue) textDialogue->setText(textVoice[id]);
+    const int entry = textOf(id);
+    const Ref<UiRect> panel = panelDialogue ? panelDialogue->get<UiRect>() : Ref<UiRect>();
+    if (panel && !textLines.empty()) {
+        const Vec2 size = entry >= 0 && entry < textPanelSizes.size() ? textPanelSizes[entry] : plainPanelSize;
+        if (size != Vec2()) {
+            panel->setWidth(size.x);
+            panel->setHeight(size.y);
+        }
+    }
+    if (entry >= 0 && entry < textVoice.size() && !textVoice[entry].empty() && panelDialogue) {
+        if (textDialogue) textDialogue->setText(textVoice[entry]);
         panelDialogue->show();
     }
     sound(id);
@@ -112,6 +121,19 @@ void AudioTextController::StopAndPlayAudio(int id) {
     if (sound(id)) run(PlayingCheck());
 }
 
+void AudioTextController::PlayVoiceNext(int id) { run(playWhenSilent(id)); }
+
+Routine AudioTextController::playWhenSilent(int id) {
+    while (audioSourceVoice->isPlaying()) co_await nextFrame();
+    sound(id);
+}
+
+void AudioTextController::TextOn(int index) {
+    if (index < 0 || index >= textVoice.size()) return logError("No subtitle {0}", index);
+    if (textDialogue) textDialogue->setText(textVoice[index]);
+    if (panelDialogue) panelDialogue->show();
+}
+
 Routine AudioTextController::PlayingCheck() {
     while (true) {
         if (isPause || audioSourceVoice->isPlaying()) {
@@ -157,9 +179,23 @@ void AudioTextController::HideDialogue() {
     if (panelDialogue) panelDialogue->hide();
 }
 
+int AudioTextController::textOf(int id) const {
+    if (textLines.empty()) return id;
+    for (int entry = 0; entry < textLines.size(); ++entry) {
+        if (textLines[entry] == id) return entry;
+    }
+    return -1;
+}
+
 void AudioTextController::update() {
     if (!canvasDialogue.empty() || !animatorWater.empty() || audioSourceVoiceEnd) followSpeaker();
-    if (!panelDialogue || !audioSourceVoice->clip() || !IsPlayEnd()) return;
+    if (!panelDialogue || !audioSourceVoice->clip()) return;
+    const int entry = textLines.empty() ? -1 : textOf(currentAudioVoice);
+    if (entry >= 0 && entry < textSeconds.size() && textSeconds[entry] > 0 &&
+        audioSourceVoice->time() > textSeconds[entry]) {
+        HideDialogue();
+    }
+    if (!IsPlayEnd()) return;
     if (linesEndHiding.empty() || linesEndHiding.contains(currentAudioVoice)) HideDialogue();
 }
 

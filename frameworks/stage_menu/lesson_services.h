@@ -40,6 +40,12 @@ public:
     float unmutedVolume = 1;   ///< what `UnMuteVoice` gives back
     List<String> textVoice;    ///< a non-empty entry i is shown on `panelDialogue` when line i starts
     List<int> linesEndHiding;  ///< when given, only the ends of these lines hide the panel, and a new line keeps it
+    bool newLineHidesPanel = false;  ///< with `linesEndHiding`: a new line hides the panel all the same
+    /// When given, entry i of `textVoice` is the subtitle of line `textLines[i]` and the other lines have none.
+    List<int> textLines;
+    List<Vec2> textPanelSizes;  ///< with `textLines`: the panel's size for entry i
+    Vec2 plainPanelSize;        ///< with `textLines`: the panel's size for a line without a subtitle (zero: as it is)
+    List<float> textSeconds;    ///< with `textLines`: seconds into its line after which entry i goes (0: never)
     int currentAudioVoice = -1;
     /// A speaking line's own panel and character: the panel shows while it plays, the character gets "Talk" when it
     /// starts and "Stay" once it has ended. Entries may be empty.
@@ -64,6 +70,11 @@ public:
     void StopVoice();
     /// Plays the line at once when nothing plays, or else after the lines already waiting.
     void PlayAudioAndQueue(int id);
+    /// Plays line `id` as soon as nothing plays: at once, or in the frame after the playing line ends or pauses. Lines
+    /// asked for so follow one another; `PlayVoice` or stopping a playing line drops them.
+    void PlayVoiceNext(int id);
+    /// Shows entry `index` of `textVoice` on the dialogue panel; an index beyond the table is logged.
+    void TextOn(int index);
     /// Drops what plays and what waits, and plays the line.
     void StopAndPlayAudio(int id);
     /// Seconds of line `id`; 0 beyond the table.
@@ -86,6 +97,8 @@ public:
 protected:
     void wake() override;
     void update() override;
+    /// The entry of `textVoice` that line `id` shows; -1 for none.
+    int textOf(int id) const;
     /// After the clip of a new line is set and before it plays.
     virtual void onLine(int) {}
 
@@ -102,11 +115,13 @@ private:
     }
     /// Starts the queue's next line as each one ends, until the queue is empty.
     Routine PlayingCheck();
+    Routine playWhenSilent(int id);
 
     VQ_EXPOSE(AudioTextController, audioClipsVoice, onceOnly, soundOnOff, panelDialogue, textDialogue, unmutedVolume,
-              textVoice, linesEndHiding, canvasDialogue, animatorWater, panelFreeVoices, audioSourceVoiceEnd, endVoice,
-              endPanelDelay, lineVolume, PlayVoice, StopVoice, PlayAudioAndQueue, StopAndPlayAudio, MuteVoice,
-              UnMuteVoice, Pause, Resume, PlayAndPauseVoice, HideDialogue, audioClipsVoiceBoolReset, soundControl)
+              textVoice, linesEndHiding, newLineHidesPanel, textLines, textPanelSizes, plainPanelSize, textSeconds,
+              canvasDialogue, animatorWater, panelFreeVoices, audioSourceVoiceEnd, endVoice, endPanelDelay, lineVolume,
+              PlayVoice, StopVoice, PlayAudioAndQueue, StopAndPlayAudio, PlayVoiceNext, TextOn, MuteVoice, UnMuteVoice,
+              Pause, Resume, PlayAndPauseVoice, HideDialogue, audioClipsVoiceBoolReset, soundControl)
 };
 
 }  // namespace vq::app::stage_menu

@@ -10,7 +10,7 @@ void FadeImage::wake() {
 void FadeImage::StartFadeAnim() {
     if (isPlaying && !restartOnCall) return;
     if (isPlaying) stopAllRoutines();
-    run(PlayFadeOut());
+    run(uncoversOnly ? PlayFadeIn() : PlayFadeOut());
 }
 
 Routine FadeImage::PlayFadeOut(bool endFadeIn) {

@@ -15,6 +15,7 @@ public:
     bool isPlaying = false;
     bool restartOnCall = false;  ///< a call during a fade starts it again from clear
     bool playsOnWake = false;    ///< fades once by itself when it wakes
+    bool uncoversOnly = false;   ///< `StartFadeAnim` only uncovers, from opaque to clear in `animTime`
 
     /// Opaque after `animTime`, clear again after twice that. Ignored while a fade runs, unless `restartOnCall`.
     void StartFadeAnim();
@@ -32,7 +33,7 @@ private:
     void onDisable() override;
     Routine half(float from, float to);
 
-    VQ_EXPOSE(FadeImage, animTime, isPlaying, restartOnCall, playsOnWake, StartFadeAnim, StartFadeInAnim,
+    VQ_EXPOSE(FadeImage, animTime, isPlaying, restartOnCall, playsOnWake, uncoversOnly, StartFadeAnim, StartFadeInAnim,
               StartFadeOutAnim)
 };
 

@@ -119,6 +119,23 @@ TEST(FadeImage, CoversAndUncoversBySeparateRamps) {
     EXPECT_EQ(fade->fadeImage->color.a, 0);
 }
 
+TEST(FadeImage, OneThatOnlyUncoversGoesFromOpaqueToClearAndIgnoresACallMeanwhile) {
+    Driver driver;
+    driver.scene("- Fade: {use: stage_menu/fade, seconds: 1.5, /FadeImage: {FadeImage: {uncoversOnly: true}}}",
+                 {"stage_menu"});
+    const Ref<FadeImage> fade = driver.get<FadeImage>("Fade/FadeImage");
+    const Ref<Image> cover = driver.get<Image>("Fade/FadeImage");
+    fade->StartFadeAnim();
+    driver.step();
+    EXPECT_GT(cover->color.a, 0.95f);
+    driver.wait(0.73f);
+    EXPECT_NEAR(cover->color.a, 0.5f, 0.03f);
+    fade->StartFadeAnim();
+    driver.wait(0.8f);
+    EXPECT_EQ(cover->color.a, 0);
+    EXPECT_FALSE(fade->isPlaying);
+}
+
 TEST(FadeImage, CoversThenUncoversOnceAndIsReadyAgainWhenCutShort) {
     Driver driver;
     driver.scene("- Fade: {use: stage_menu/fade, seconds: 1}", {"stage_menu"});
@@ -360,6 +377,52 @@ TEST(LerpPosition, EndsOnItsGoalInItsSecondsAndHoldsWhileTimeStands) {
     host->run(LerpRotation(rig, Quat::euler({0, 90, 0}), 0.5f, MoveSpace::World));
     driver.wait(0.6f);
     EXPECT_NEAR(rig->euler().y, 90, 0.01f);
+}
+
+// Subtitles for some lines only: each with its panel size, one that goes with its line's end, one after a time
+// while its line goes on; a line without one hides the panel at once and gives it the plain size.
+TEST(AudioTextController, SubtitlesOfChosenLinesKeepTheirSizesAndGoByTheirRules) {
+    Driver driver;
+    driver.scene(R"(
+- Voice:
+    AudioSource: {}
+    AudioTextController:
+      audioClipsVoice: [stage_button, stage_shutter, stage_bgm]
+      textLines: [1, 2]
+      textVoice: [찰칵, 음악]
+      textPanelSizes: [[500, 100], [300, 80]]
+      plainPanelSize: [900, 200]
+      textSeconds: [0, 0.3]
+      linesEndHiding: [1]
+      newLineHidesPanel: true
+      panelDialogue: Panel
+      textDialogue: Panel/Text
+- Screen: {use: theme/canvas, children: [{Panel: {size: [10, 10], active: false, children: [{Text: {use: theme/label, text: ""}}]}}]}
+)",
+                 {"stage_menu"});
+    const Ref<AudioTextController> voice = driver.get<AudioTextController>("Voice");
+    const Ref<Node> panel = driver.find("Panel");
+    const auto size = [&] { return panel->get<UiRect>()->size(); };
+    voice->PlayVoice(1);
+    EXPECT_TRUE(panel->active());
+    EXPECT_EQ(driver.get<Text>("Panel/Text")->text(), "찰칵");
+    EXPECT_EQ(size(), Vec2(500, 100));
+    driver.waitFor([&] { return voice->IsPlayEnd(); }, "the shutter's end", 5);
+    driver.step();
+    EXPECT_FALSE(panel->active()) << "its line's end takes it";
+
+    voice->PlayVoice(2);
+    EXPECT_EQ(size(), Vec2(300, 80));
+    driver.wait(0.2f);
+    EXPECT_TRUE(panel->active());
+    driver.wait(0.2f);
+    EXPECT_FALSE(panel->active()) << "gone after its seconds";
+    EXPECT_FALSE(voice->IsPlayEnd()) << "while the line goes on";
+
+    voice->PlayVoice(1);
+    voice->PlayVoice(0);
+    EXPECT_FALSE(panel->active()) << "a line without a subtitle hides the last one";
+    EXPECT_EQ(size(), Vec2(900, 200));
 }
 
 // Hidden until a switch; a shown-once cycle flashes twice and stops; the stop hides it and clears the switches.

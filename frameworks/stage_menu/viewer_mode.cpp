@@ -29,10 +29,30 @@ void VrModeSelect::roots(bool choice, bool mode3D, bool hmd) {
     if (rootUIModeCommon) rootUIModeCommon->setActive(mode3D || hmd);
 }
 
+void VrModeSelect::chosenRoots(bool mode3D) {
+    if (!switchesRoots) return;
+    if (rootsDelay <= 0) return roots(false, mode3D, !mode3D);
+    if (mode3D) {
+        if (rootUIModeHMD) rootUIModeHMD->hide();
+    } else {
+        if (rootUIModeSelectAnd3D) rootUIModeSelectAnd3D->hide();
+        if (rootUIMode3D) rootUIMode3D->hide();
+    }
+    run(showRootsLater(mode3D));
+}
+
+Routine VrModeSelect::showRootsLater(bool mode3D) {
+    co_await seconds(rootsDelay);
+    for (const Ref<Node>& root : mode3D ? List<Ref<Node>>{rootUIModeCommon, rootUIMode3D, rootUIModeSelectAnd3D}
+                                        : List<Ref<Node>>{rootUIModeHMD}) {
+        if (root) root->show();
+    }
+}
+
 void VrModeSelect::SelectMode3D() {
     looks(false, false);
     reticle(true);
-    roots(false, true, false);
+    chosenRoots(true);
     logInfo("선택 3D");
     if (hasGyroscope()) {
         run(LoadDevice("cardboard", false));
@@ -46,7 +66,7 @@ void VrModeSelect::SelectMode3D() {
 void VrModeSelect::SelectModeHMD() {
     looks(false, false);
     reticle(true);
-    roots(false, false, true);
+    chosenRoots(false);
     const bool gyro = hasGyroscope();
     run(LoadDevice(gyro ? "cardboard" : "None", gyro));
     looks(gyro, !gyro);

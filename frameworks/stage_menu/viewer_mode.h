@@ -21,6 +21,7 @@ public:
     bool headTrackingOnly = false;
     /// The three choices show and hide the interface roots. Otherwise the lesson does, and they are left alone.
     bool switchesRoots = true;
+    float rootsDelay = 0;  ///< seconds after a choice before the chosen mode's roots show; the others hide at once
 
     void SelectMode3D();
     void SelectModeHMD();
@@ -34,11 +35,14 @@ private:
     void looks(bool gyro, bool touch);
     void reticle(bool shown);
     void roots(bool choice, bool mode3D, bool hmd);
+    /// The roots of a chosen mode, after `rootsDelay`.
+    void chosenRoots(bool mode3D);
+    Routine showRootsLater(bool mode3D);
     static bool hasGyroscope();
 
     VQ_EXPOSE(VrModeSelect, vizoRecticlePointer, canvasReticleTimer, gyroController, withoutGyroController,
               rootUIModeSelectAnd3D, rootUIMode3D, rootUIModeHMD, rootUIModeCommon, resumesMode, headTrackingOnly,
-              switchesRoots, SelectMode3D, SelectModeHMD, ShowModeSelect, PauseVR, ResumeVR)
+              switchesRoots, rootsDelay, SelectMode3D, SelectModeHMD, ShowModeSelect, PauseVR, ResumeVR)
 };
 
 /// Whether a rectangle of the UI is seen.

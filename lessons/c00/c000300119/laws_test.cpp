@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/stage_menu/vr_lesson_test.h"
+#include "lessons/c00/c000300119/laws.h"
+
+namespace vq::app::c000300119 {
+namespace {
+
+using State = MainController::EGameState;
+
+Ref<MainController> lesson(Driver& driver) { return driver.get<MainController>("Lesson"); }
+bool shows(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+String sprite(Driver& driver, const String& name) {
+    const Shared<Texture> texture = driver.get<Image>(name)->sprite();
+    return texture ? texture->name() : String();
+}
+
+void waitState(Driver& driver, State state, float timeout = 5) {
+    driver.waitFor([&] { return lesson(driver)->gameState == state; }, MainController::stateName(state), timeout);
+}
+
+/// The golden slots of the counter that shows.
+int golden(Driver& driver, const String& counter) {
+    int count = 0;
+    for (const char* row : {"Keys", "Locks"}) {
+        if (!shows(driver, counter + "/Slots/" + row)) continue;
+        for (int i = 0; i < 4; ++i) {
+            const String slot = counter + "/Slots/" + row + "/" + (row[0] == 'K' ? "Key" : "Lock") + std::to_string(i);
+            if (shows(driver, slot) && sprite(driver, slot).ends_with("gold")) ++count;
+        }
+    }
+    return count;
+}
+
+void launch(Driver& driver, bool viewer) {
+    driver.launch("c000300119");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("canvasIntro"));
+    driver.untilHidden("canvasIntro", 5);
+    driver.tap(viewer ? "buttonHMD" : "button3D");
+    waitState(driver, State::eGAME_START, 1);
+    EXPECT_EQ(Stereo::enabled(), viewer);
+    EXPECT_EQ(shows(driver, "canvasState"), !viewer);
+}
+
+/// A pupil in either view, who finds things by touch in the 3D view and by resting the eyes in the viewer.
+class C000300119 : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { launch(driver, viewer); }
+
+    void press(const String& name) { Pupil{driver, viewer}.press(name); }
+    /// Waits for the space's scene to end and its clock to start, then finds each thing at its hidden spot.
+    void search(std::initializer_list<const char*> spots, int reached) {
+        driver.until("Timer", 15);
+        for (const char* spot : spots) {
+            press(spot);
+            driver.wait(viewer ? 0.2f : 2);  // a key flies down the 3D view for about 100 frames
+        }
+        const String counter = String(viewer ? "panelKeyAndLockVR" : "panelKeyAndLock") + (reached == 3 ? "2" : "");
+        EXPECT_EQ(golden(driver, counter), reached) << spots.begin()[0];
+        EXPECT_FALSE(shows(driver, "Timer")) << "enough found: the search ends";
+    }
+
+    const bool viewer = GetParam();
+    Driver driver;
+};
+
+// Both branches end to end: four road spaces with two finds each on a counter that goes on from two, then the
+// playground's two spaces with three finds each; every find plays its two lines and shows its words.
+TEST_P(C000300119, FindsTheKeysAndLocksOfBothBranches) {
+    press("buttonTrafficLaw");
+    waitState(driver, State::eGAME_TRAFFIC_START, 1);
+    if (!viewer) EXPECT_EQ(litStage(driver), 1);
+    press("buttonRoad");
+    waitState(driver, State::eGAME_TRAFFIC_1, 1);
+    EXPECT_EQ(driver.get<Text>("panelTitle/Title")->text(), "도로교통법을 지키지 않는 학교 가는 길");
+    search({"unobservedKeyOfParkedCar", "unobservedKeyOfMotorCycle"}, 2);
+    EXPECT_TRUE(driver.get<Text>("panelDialogue/Text")->text().find("오토바이") != String::npos);
+    EXPECT_EQ(driver.get<AudioSource>("Narrator")->clip()->name(), "LAW_18_02_04");
+    driver.waitFor([&] { return driver.get<AudioSource>("Narrator")->clip()->name() == "LAW_18_02_05"; },
+                   "the queued line", 20);
+    press("buttonMoveCrossWalk");
+    waitState(driver, State::eGAME_TRAFFIC_2, 1);
+    search({"unobservedKeyOfMovingCar", "unobservedKeyOfCrossWalkCar"}, 4);
+    press("buttonMoveToSchoolIsLaw");
+    waitState(driver, State::eGAME_TRAFFIC_3, 1);
+    EXPECT_FALSE(lesson(driver)->bKeyOrLock);
+    search({"unobservedLocksOfIsLawCar", "unobservedLocksOfBicycle"}, 2);
+    press("buttonIsLawCrossWalk");
+    waitState(driver, State::eGAME_TRAFFIC_4, 1);
+    search({"unobservedLockOfIsLawVehicle", "unobservedLockOfCrossWalk"}, 4);
+    press("buttonSetFirst");
+    waitState(driver, State::eGAME_START, 1);
+    EXPECT_TRUE(shows(driver, "canvasSelectLaw"));
+
+    press("buttonChildLaw");
+    waitState(driver, State::eACTIVITY_CHILD_LAW_START, 1);
+    if (!viewer) EXPECT_EQ(litStage(driver), 2);
+    press("buttonChildParkDisable");
+    waitState(driver, State::eACTIVITY_CHILD_LAW_1, 1);
+    search({"unobservedKeyOfToy", "unobservedKeyOfSnack", "unobservedKeyOfSwing"}, 3);
+    press("buttonChildParkAble");
+    waitState(driver, State::eACTIVITY_CHILD_LAW_2, 1);
+    search({"unobservedLockOfToy", "unobservedLockOfSnack", "unobservedLockOfSwing"}, 3);
+    press("buttonSetFirst");
+    waitState(driver, State::eGAME_START, 1);
+
+    if (viewer) {
+        press("buttonMenuExit");
+    } else {
+        driver.tap("buttonExit");
+        EXPECT_EQ(Time::scale(), 0);
+        driver.tap("예");
+    }
+    driver.untilScene("Main");
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, C000300119, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
+
+/// Up to the search of the first road space, in the 3D view.
+void toFirstSearch(Driver& driver) {
+    launch(driver, false);
+    Pupil pupil{driver, false};
+    pupil.press("buttonTrafficLaw");
+    pupil.press("buttonRoad");
+    driver.until("Timer", 15);
+}
+
+// A minute without both finds: the keys show openly, the count falls back and only the open keys count; the back
+// key's question holds the clock, and cancelling lets it run on to that minute's end.
+TEST(C000300119Search, TheMinuteRunsOutUnderTheQuitQuestionAndTheOpenKeysCount) {
+    Driver driver;
+    toFirstSearch(driver);
+    Pupil pupil{driver, false};
+    pupil.press("unobservedKeyOfParkedCar");
+    driver.wait(2);
+    EXPECT_EQ(golden(driver, "panelKeyAndLock"), 1);
+    driver.key("back");
+    EXPECT_TRUE(shows(driver, "canvasQuit"));
+    EXPECT_EQ(Time::scale(), 0);
+    driver.wait(70);
+    EXPECT_FALSE(shows(driver, "keyOfMotorCycle")) << "time stood still";
+    driver.tap("아니요");
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_TRUE(shows(driver, "Timer"));
+    driver.waitFor([&] { return shows(driver, "keyOfMotorCycle"); }, "the open keys", 70);
+    EXPECT_TRUE(shows(driver, "keyOfParkedCar"));
+    EXPECT_EQ(golden(driver, "panelKeyAndLock"), 0) << "the hidden find no longer counts";
+    pupil.press("keyOfParkedCar");
+    pupil.press("keyOfMotorCycle");
+    driver.wait(2);
+    EXPECT_EQ(golden(driver, "panelKeyAndLock"), 2);
+    EXPECT_TRUE(shows(driver, "buttonMoveCrossWalk"));
+}
+
+// Leaving in the middle of a find's flight winds the flight up, so the next find flies and counts; no clock runs at
+// the choice of branch after the scenes were stopped there.
+TEST(C000300119Search, AFlightCutShortLeavesTheNextFindWorking) {
+    Driver driver;
+    toFirstSearch(driver);
+    Pupil pupil{driver, false};
+    pupil.press("unobservedKeyOfParkedCar");
+    driver.step();
+    EXPECT_GT(lesson(driver)->count, 0) << "flying";
+    driver.tap("buttonReturn");
+    waitState(driver, State::eGAME_START, 1);
+    EXPECT_EQ(lesson(driver)->count, 0);
+    EXPECT_FALSE(shows(driver, "panelMiddleKey"));
+    driver.wait(8);
+    EXPECT_FALSE(shows(driver, "Timer")) << "no search at the choice of branch";
+
+    pupil.press("buttonTrafficLaw");
+    pupil.press("buttonRoad");
+    driver.until("Timer", 15);
+    pupil.press("unobservedKeyOfParkedCar");
+    driver.wait(2);
+    EXPECT_EQ(golden(driver, "panelKeyAndLock"), 1);
+}
+
+// Muted, the quit question's no keeps the silence the sound buttons show; a pause of the application stops time
+// and its return starts it again.
+TEST(C000300119Search, TheQuitQuestionKeepsTheMuteAndAPauseHoldsTime) {
+    Driver driver;
+    launch(driver, false);
+    driver.tap("buttonMute");
+    EXPECT_EQ(AudioListener::volume, 0);
+    driver.tap("buttonExit");
+    driver.tap("아니요");
+    EXPECT_EQ(AudioListener::volume, 0) << "still muted, as the button says";
+    driver.tap("buttonUnmute");
+    EXPECT_EQ(AudioListener::volume, 1);
+    Application::setPaused(true);
+    EXPECT_EQ(Time::scale(), 0);
+    Application::setPaused(false);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+// Without a gyroscope the viewer's choice loads no device and stays flat; a finger turns the view, and a tap presses
+// what the reticle rests on.
+TEST(C000300119Search, WithoutAGyroscopeAFingerTurnsTheViewAndPresses) {
+    Driver driver;
+    Device::profile().gyroscope = false;
+    driver.launch("c000300119");
+    driver.untilHidden("canvasIntro", 5);
+    driver.tap("buttonHMD");
+    waitState(driver, State::eGAME_START, 1);
+    EXPECT_FALSE(Stereo::enabled());
+    EXPECT_TRUE(lesson(driver)->bVR);
+    EXPECT_FALSE(shows(driver, "canvasState"));
+    driver.strokeAt(Screen::size() / 2, {Vec2(150, 125)});
+    driver.tapAt(Screen::size() * Vec2(0.9f, 0.15f));
+    waitState(driver, State::eGAME_TRAFFIC_START, 2);
+    EXPECT_EQ(litStage(driver), 0) << "the viewer's course marks no stage";
+}
+
+}  // namespace
+}  // namespace vq::app::c000300119

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/stage_menu/vr_lesson_test.h"
+#include "lessons/e15/e151002067/transport_change.h"
+
+namespace vq::app::e151002067 {
+namespace {
+
+using State = MainController::EGameState;
+
+Ref<MainController> lesson(Driver& driver) { return driver.get<MainController>("Lesson"); }
+bool shows(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+String sprite(Driver& driver, const String& name) {
+    const Shared<Texture> texture = driver.get<Image>(name)->sprite();
+    return texture ? texture->name() : String();
+}
+String voice(Driver& driver) {
+    const Shared<AudioClip> clip = driver.get<AudioSource>("Lesson")->clip();
+    return clip ? clip->name() : String();
+}
+float hand(Driver& driver, const String& name) { return driver.find(name)->localRotation().eulerAngles().z; }
+
+void waitState(Driver& driver, State state, float timeout = 8) {
+    driver.waitFor([&] { return lesson(driver)->gameState == state; }, MainController::stateName(state), timeout);
+}
+
+/// A pupil who waits until the button shows and can be pressed, as one does while a screen unlocks.
+struct Traveller {
+    Driver& driver;
+    bool viewer;
+
+    void press(const String& name, float patience = 12) {
+        driver.waitFor(
+            [&] {
+                const Ref<Node> node = driver.find(name);
+                return node->activeInHierarchy() && node->get<Button>()->isUsable();
+            },
+            name + " usable", patience);
+        Pupil{driver, viewer}.press(name);
+    }
+    /// Looks away first, so that the same button is pressed afresh.
+    void pressAgain(const String& name) {
+        driver.gaze("buttonReturnFirst");
+        driver.wait(0.3f);
+        press(name);
+    }
+};
+
+void launch(Driver& driver, bool viewer) {
+    driver.launch("e151002067");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("canvasIntro"));
+    driver.until("button3D", 10);
+    driver.tap(viewer ? "buttonHMD" : "button3D");
+    waitState(driver, State::eGame_SELECT);
+    EXPECT_EQ(Stereo::enabled(), viewer);
+    EXPECT_EQ(shows(driver, "canvasOverlayButton"), !viewer);
+}
+
+/// A course in the view of the parameter: the viewer when true.
+class E151002067 : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { launch(driver, viewer); }
+
+    const bool viewer = GetParam();
+    Driver driver;
+    Traveller pupil{driver, viewer};
+};
+
+// 1980 to Busan: the wrong bus and the right one, the ride, the stop's sign and the map walk, with the clock at each
+// step; then 2020 by KTX there and back in a day, and home to the menu.
+TEST_P(E151002067, GoesToBusanIn1980AndIn2020) {
+    pupil.press("buttonAttendingBusanMeeting");
+    waitState(driver, State::eGame_ACTIVITY1);
+    if (!viewer) EXPECT_EQ(litStage(driver), 1);
+    EXPECT_EQ(driver.text("textYear1980"), "1980년 부산 전시회 참석하기");
+    pupil.press("button1980");
+    EXPECT_EQ(lesson(driver)->gameState, State::eGame_ACTIVITY1_1) << "set at the press";
+    driver.until("CanvasActivity1_1", 2);
+    EXPECT_EQ(lesson(driver)->textTitle->text(), "1980년 부산 전시회 참석하기");
+    EXPECT_EQ(lesson(driver)->textTitle_HMD->text(), "1980년 부산 전시회 참석하기");
+
+    pupil.press("buttonGotoBusStop");
+    waitState(driver, State::eGame_ACTIVITY1_1_1_Clone);
+    EXPECT_TRUE(driver.text("BusStopTitleText").starts_with("59번 버스가 왔습니다."));
+    EXPECT_NEAR(hand(driver, "Hours"), 360 - 233, 0.5f) << "a quarter to eight";
+    pupil.press("buttonDonotGetOnBus");
+    waitState(driver, State::eGame_ACTIVITY1_1_1, 1);
+    EXPECT_TRUE(driver.text("BusStopTitleText").starts_with("100번 버스가 왔습니다."));
+    pupil.press("buttonGetOnBus");
+    const Vec3 before = driver.find("SuitMan_1_1_1")->localPosition();
+    driver.wait(2);
+    EXPECT_GT(distance(driver.find("SuitMan_1_1_1")->localPosition(), before), 1) << "the man walks to the bus";
+    waitState(driver, State::eGame_ACTIVITY1_1_2, 8);
+    EXPECT_TRUE(shows(driver, "MoveBus"));
+
+    waitState(driver, State::eGame_ACTIVITY1_1_3, 30);
+    EXPECT_NEAR(hand(driver, "Hours"), 90, 0.5f) << "past nine at night: most of a day on the road";
+    EXPECT_EQ(sprite(driver, "Activity1_1_3"), "busstop_sign");
+    pupil.press("buttonGotoBusStopStation");
+    driver.waitFor([&] { return sprite(driver, "Activity1_1_3") == "busstop_route"; }, "the route on the sign", 3);
+    pupil.pressAgain("buttonGotoBusStopStation");
+    waitState(driver, State::eGame_ACTIVITY1_1_4);
+    EXPECT_FALSE(shows(driver, "Gallery"));
+    pupil.press("buttonBexcoAttend", 30);
+    EXPECT_TRUE(shows(driver, "Gallery")) << "the walk on the map ends at the exhibition";
+    waitState(driver, State::eGame_ACTIVITY1_2);
+
+    pupil.press("buttonAttendingWork");
+    waitState(driver, State::eGame_ACTIVITY1_2_2);
+    pupil.press("buttonAM11o_Clock", 30);
+    EXPECT_EQ(sprite(driver, "TicketImage"), "ticket_busan_11");
+    pupil.press("buttonPM5o_Clock");
+    waitState(driver, State::eGame_ACTIVITY1_2_3);
+    // The route buttons that the last unlock freed in the frame of the change stay free.
+    pupil.press("buttonGoToSeoul");
+    waitState(driver, State::eGame_ACTIVITY1_2_4);
+    pupil.press("buttonGoToBusan");
+    waitState(driver, State::eGame_ACTIVITY1_2_5);
+    EXPECT_NEAR(hand(driver, "Hours"), 45 * -1 + 360, 0.5f) << "half past one in Busan";
+    waitState(driver, State::eGame_ACTIVITY1_2_6, 12);
+    pupil.press("buttonGoToSeoulStation");
+    waitState(driver, State::eGame_ACTIVITY1_2_7);
+    EXPECT_TRUE(shows(driver, "FrontDoor360"));
+    driver.waitFor([&] { return voice(driver) == "NA_17_03_12"; }, "the summing-up line", 20);
+    EXPECT_TRUE(shows(driver, "PanelDialogue"));
+    EXPECT_TRUE(driver.get<Text>("PanelDialogue/Text")->text().find("1일 생활권") != String::npos);
+    pupil.press("buttonFromFirst");
+    waitState(driver, State::eGame_SELECT);
+    EXPECT_FALSE(shows(driver, "FrontDoor360"));
+    EXPECT_NEAR(hand(driver, "Hours"), 0, 0.01f);
+}
+
+// Yeosu: by two buses in 1980, each terminal button usable after the leg before it; then by KTX, and by plane, to
+// the end of the stage and out of the lesson.
+TEST_P(E151002067, GoesToYeosuByBusTrainAndPlane) {
+    pupil.press("buttonGoToYeosu");
+    waitState(driver, State::eGame_ACTIVITY2);
+    if (!viewer) EXPECT_EQ(litStage(driver), 2);
+    pupil.press("buttonYeosu1980");
+    waitState(driver, State::eGame_ACTIVITY2_1);
+    EXPECT_EQ(lesson(driver)->textTitle_HMD->text(), "1980년 여수 가기");
+    EXPECT_EQ(shows(driver, "textTitle_HMD"), viewer);
+    waitState(driver, State::eGame_ACTIVITY2_1_1, 7);
+    EXPECT_FALSE(driver.get<Button>("buttonGwangJuBusTerminal")->interactable);
+    pupil.press("buttonGwangJuBusTerminal", 40);
+    EXPECT_FALSE(driver.get<Button>("buttonYeosuBusTerminal")->interactable);
+    pupil.press("buttonYeosuBusTerminal", 40);
+    EXPECT_GE(driver.get<Director>("Activity2_1_1_CanvasActivity2_1_1")->time(), 48.5);
+    EXPECT_TRUE(shows(driver, "GwangJuTerminal"));
+    pupil.press("buttonYeosuByTime", 20);
+    EXPECT_TRUE(shows(driver, "SevenHours"));
+    waitState(driver, State::eGame_ACTIVITY2);
+
+    pupil.press("buttonYeosu2020");
+    waitState(driver, State::eGame_ACTIVITY2_2);
+    pupil.press("buttonKTXYeosu", 30);
+    waitState(driver, State::eGame_ACTIVITY2_2_1);
+    pupil.press("LookUpButton", 30);
+    EXPECT_EQ(sprite(driver, "YeosuTicketImage_KTX"), "ticket_yeosu_ktx_found");
+    pupil.press("ReservationButton");
+    waitState(driver, State::eGame_ACTIVITY2_2_2, 1);
+    pupil.press("buttonGoToSeoul");
+    waitState(driver, State::eGame_ACTIVITY2_2_3);
+    pupil.press("buttonGoToYeosuExpoStation");
+    waitState(driver, State::eGame_ACTIVITY2_2_4);
+    EXPECT_TRUE(shows(driver, "YeosuExpo360"));
+    pupil.press("buttonOtherWayMoving");
+    waitState(driver, State::eGame_ACTIVITY2_3_1);
+    pupil.press("SearchingButton", 30);
+    EXPECT_EQ(sprite(driver, "YeosuTicketImage_AIR"), "ticket_air_found");
+    waitState(driver, State::eGame_ACTIVITY2_3_2, 3);
+    pupil.press("buttonToKimpoAir");
+    waitState(driver, State::eGame_ACTIVITY2_3_3);
+    driver.waitFor([&] { return shows(driver, "InKimpoAir360"); }, "the cabin", 4);
+    waitState(driver, State::eGame_ACTIVITY2_3_4, 40);
+    EXPECT_TRUE(shows(driver, "yeosuAIR"));
+    int canvases = 0;
+    for (const char* name :
+         {"CanvasActivity2", "CanvasActivity2_1", "CanvasActivity2_1_1", "CanvasActivity2_2", "CanvasActivity2_2_1",
+          "CanvasActivity2_2_2", "CanvasActivity2_2_3", "CanvasActivity2_2_4", "CanvasActivity2_3_1",
+          "CanvasActivity2_3_2", "CanvasActivity2_3_3", "CanvasActivity2_3_4"}) {
+        canvases += shows(driver, name) ? 1 : 0;
+    }
+    EXPECT_EQ(canvases, 1);
+
+    if (viewer) {
+        pupil.press("buttonMenuExit");
+    } else {
+        driver.tap("buttonExit");
+        EXPECT_EQ(Time::scale(), 0);
+        driver.tap("예");
+    }
+    driver.untilScene("Main");
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, E151002067, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
+
+// Boarding bus 59 is wrong: the wrong sound and its line, and bus 100 six seconds later. The quit question holds the
+// wait; the back key keeps its own toggle, so after the buttons it needs a second press.
+TEST(E151002067Course, TheWrongBusWaitsAndTheQuitQuestionHoldsTime) {
+    Driver driver;
+    launch(driver, false);
+    Traveller pupil{driver, false};
+    pupil.press("buttonAttendingBusanMeeting");
+    waitState(driver, State::eGame_ACTIVITY1);
+    pupil.press("button1980");
+    driver.until("CanvasActivity1_1", 2);
+    pupil.press("buttonGotoBusStop");
+    waitState(driver, State::eGame_ACTIVITY1_1_1_Clone);
+    pupil.press("buttonGetOnBus");
+    EXPECT_EQ(voice(driver), "NA_17_02_04");
+    bool wrong = false;
+    for (const Shared<AudioClip>& clip : AudioSource::sounding()) wrong = wrong || clip->name() == "transport_wrong";
+    EXPECT_TRUE(wrong) << "the wrong sound";
+
+    driver.tap("buttonExit");
+    EXPECT_EQ(Time::scale(), 0);
+    driver.wait(8);
+    EXPECT_EQ(lesson(driver)->gameState, State::eGame_ACTIVITY1_1_1_Clone) << "the wait stands still";
+    driver.key("back");
+    EXPECT_TRUE(shows(driver, "panelQuitConfirm")) << "the key's own toggle was off";
+    driver.key("back");
+    EXPECT_FALSE(shows(driver, "panelQuitConfirm"));
+    EXPECT_EQ(Time::scale(), 1);
+    waitState(driver, State::eGame_ACTIVITY1_1_1, 7);
+    EXPECT_FALSE(shows(driver, "CanvasActivity1_1_1_Clone"));
+}
+
+// The stage bar leaves a running timeline: it is set back and stopped, and nothing of the trip carries on.
+TEST(E151002067Course, TheStageBarEndsATripOnTheWay) {
+    Driver driver;
+    launch(driver, false);
+    Traveller pupil{driver, false};
+    pupil.press("buttonGoToYeosu");
+    waitState(driver, State::eGame_ACTIVITY2);
+    pupil.press("buttonYeosu1980");
+    waitState(driver, State::eGame_ACTIVITY2_1_1, 8);
+    pupil.press("buttonGwangJuBusTerminal", 40);
+    driver.wait(3);
+    const Ref<Director> ride = driver.get<Director>("Activity2_1_1_CanvasActivity2_1_1");
+    EXPECT_TRUE(ride->isPlaying());
+    driver.tap(driver.get<StageMenu>("Bar")->listStageButton[0]->node());
+    waitState(driver, State::eGame_ACTIVITY1, 1);
+    EXPECT_FALSE(ride->isPlaying());
+    EXPECT_EQ(ride->time(), 0);
+    driver.wait(40);
+    EXPECT_EQ(lesson(driver)->gameState, State::eGame_ACTIVITY1);
+    EXPECT_FALSE(driver.get<Button>("buttonYeosuBusTerminal")->interactable);
+}
+
+// Without a gyroscope the viewer's choice stays flat: no stereo, the viewer's own menu a second later, and a finger
+// that turns the view and presses what the reticle rests on.
+TEST(E151002067Course, WithoutAGyroscopeAFingerTurnsTheViewAndPresses) {
+    Driver driver;
+    Device::profile().gyroscope = false;
+    driver.launch("e151002067");
+    driver.until("buttonHMD", 10);
+    driver.tap("buttonHMD");
+    waitState(driver, State::eGame_SELECT);
+    EXPECT_FALSE(Stereo::enabled());
+    EXPECT_TRUE(shows(driver, "HmdMenu")) << "a second after the choice";
+    EXPECT_FALSE(shows(driver, "canvasOverlayButton"));
+    driver.wait(1.5f);
+    driver.strokeAt(Screen::size() / 2, {Vec2(150, 125)});
+    driver.waitFor([&] { return driver.find("buttonAttendingBusanMeeting")->get<Button>()->isUsable(); }, "usable", 3);
+    driver.tapAt(Screen::size() * Vec2(0.9f, 0.15f));
+    waitState(driver, State::eGame_ACTIVITY1, 2);
+}
+
+}  // namespace
+}  // namespace vq::app::e151002067
