@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/play_list.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/scripted_server.h"
 
 namespace vq::app::stage_menu {
 namespace {
@@ -68,6 +69,18 @@ TEST_F(PlayListTest, APausedLineStaysQueuedUntilResumedOrStopped) {
     EXPECT_FALSE(voice->IsPlayEnd());
     driver.wait(2);
     EXPECT_FALSE(source->isPlaying());
+}
+
+// A still held from a video that cannot be opened gives up after one request, instead of asking at every step.
+TEST_F(PlayListTest, AStillOfAMissingVideoIsAskedForOnce) {
+    ScriptedServer server;
+    const Ref<VideoPlayer> player = Node::create("Screen")->add<VideoPlayer>();
+    player->setUrl(server.url("/missing.mp4"));
+    const RoutineHandle still = voice->run(VideoReady(player));
+    driver.wait(2);
+    EXPECT_FALSE(still.isRunning());
+    EXPECT_FALSE(player->error().empty());
+    EXPECT_EQ(server.requests("/missing.mp4").size(), 1u);
 }
 
 }  // namespace
