@@ -19,13 +19,14 @@ Routine CaptureController::capture() {
     if (optionalExcludeObject) optionalExcludeObject->show();
 }
 
+// A video that cannot be opened is asked for once, not again at every step.
 Routine VideoReady(Ref<VideoPlayer> videoPlayer) {
     const int64_t noted = videoPlayer->frame();
     while (videoPlayer->frame() == noted) {
-        // A video that cannot be opened stays as it is: asking again would only ask the server again and again.
-        if (!videoPlayer->error().empty())
-            co_return logWarning("The video gives no picture: {0}", videoPlayer->error());
-        if (!videoPlayer->isPlaying()) videoPlayer->play();
+        if (!videoPlayer->isPlaying() && !videoPlayer->isOpening()) {
+            if (!videoPlayer->error().empty()) co_return;
+            videoPlayer->play();
+        }
         co_await seconds(0.01f);
     }
     videoPlayer->pause();

@@ -5,7 +5,7 @@
 namespace vq::app::stage_menu {
 
 /// Plays a video until its picture has moved on from the frame it was set to, and holds it there: one decoded frame
-/// stands as a still. A video that fails to open is left alone.
+/// stands as a still. It ends, holding nothing, when the video cannot be opened.
 Routine VideoReady(Ref<VideoPlayer> videoPlayer);
 
 /// Saves what the screen shows into an album of the gallery, and tells the pupil with a toast.

@@ -71,24 +71,16 @@ TEST_F(PlayListTest, APausedLineStaysQueuedUntilResumedOrStopped) {
     EXPECT_FALSE(source->isPlaying());
 }
 
-// A video that cannot be opened is asked for once to prime it and once when the list has been heard, not again and
-// again.
-TEST(PlayListVideo, AVideoThatFailsToOpenIsAskedForOnce) {
+// A still held from a video that cannot be opened gives up after one request, instead of asking at every step.
+TEST_F(PlayListTest, AStillOfAMissingVideoIsAskedForOnce) {
     ScriptedServer server;
-    Driver driver;
-    driver.scene(R"(
-- Voice: {AudioSource: {}, PlayListAudioTextController: {audioClipsVoice: [stage_button], panelDialogue: ~,
-                                                         textDialogue: ~}}
-- Film: {VideoPlayer: {}}
-)",
-                 {"stage_menu"});
-    const Ref<VideoPlayer> film = driver.get<VideoPlayer>("Film");
-    film->setUrl(server.url("/missing.mp4"));
-    driver.get<PlayListAudioTextController>("Voice")->AudioPlayListAdd(0, 0, driver.find("Film"));
-    driver.waitFor([&] { return !film->error().empty(); }, "the refused video", 5);
-    driver.wait(1);
-    EXPECT_LE(server.requests("/missing.mp4").size(), 2u);
-    EXPECT_FALSE(film->isPlaying() || film->isOpening());
+    const Ref<VideoPlayer> player = Node::create("Screen")->add<VideoPlayer>();
+    player->setUrl(server.url("/missing.mp4"));
+    const RoutineHandle still = voice->run(VideoReady(player));
+    driver.wait(2);
+    EXPECT_FALSE(still.isRunning());
+    EXPECT_FALSE(player->error().empty());
+    EXPECT_EQ(server.requests("/missing.mp4").size(), 1u);
 }
 
 }  // namespace
