@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e152002008/woodblock_story.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e152002008 {
+namespace {
+
+class E152002008 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e152002008");
+        driver.until("Btn_Quit");
+        manager = driver.get<StoryManager>("Manager");
+    }
+
+    Shared<AudioClip> playing() {
+        const auto source = driver.get<AudioSource>("Narration");
+        return source->isPlaying() ? source->clip() : nullptr;
+    }
+    bool chapterButtonsUsable() {
+        for (int i = 0; i < 12; ++i)
+            if (!driver.isVisible("Btn_Chapter_" + toText(i)) ||
+                !driver.get<Button>("Btn_Chapter_" + toText(i))->enabled())
+                return false;
+        return true;
+    }
+    void untilChapters(float timeout = 60) {
+        driver.waitFor([&] { return chapterButtonsUsable(); }, "the chapter buttons", timeout);
+    }
+    void skipToChapters() {
+        driver.marker("Daejang");
+        driver.until("Btn_SkipIntro", 5);
+        driver.tap("Btn_SkipIntro");
+        driver.until("Btn_SkipChapters", 2);
+        driver.tap("Btn_SkipChapters");
+        untilChapters(2);
+    }
+    void open(int chapter) {
+        driver.tap("Btn_Chapter_" + toText(chapter));
+        driver.until("Chapter_" + toText(chapter), 2);
+        EXPECT_EQ(driver.get<Image>("SubTitle")->sprite()->name(), "Title_" + toText(chapter));
+        EXPECT_TRUE(driver.isVisible("StepOn_" + toText(chapter)));
+        EXPECT_FALSE(driver.isVisible("SelectPanel"));
+    }
+
+    Driver driver;
+    Ref<StoryManager> manager;
+};
+
+TEST_F(E152002008, TheIntroductionRunsOnceThenTheButtonsComeInGroupsAndAnswerOnlyAtTheEnd) {
+    driver.marker("Daejang");
+    driver.waitFor([&] { return driver.text("PopupText") == "몽골의 침입\n고려는 큰 어려움에 빠졌어요."; },
+                   "the first popup, its line broken", 5);
+    EXPECT_TRUE(driver.isVisible("IntroImage_0"));
+    driver.marker("-");
+    driver.until("IntroImage_1", 30);
+    EXPECT_FALSE(driver.isVisible("IntroImage_0"));
+    driver.marker("Daejang");
+    driver.until("DaejangImage", 30);
+    EXPECT_EQ(playing(), manager->_audioClipArray[3]) << "seeing the marker again did not start the introduction over";
+
+    driver.until("SelectPanel", 30);
+    EXPECT_EQ(playing(), manager->_audioClipArray[4]);
+    EXPECT_TRUE(driver.isVisible("Btn_Chapter_0"));
+    EXPECT_FALSE(driver.isVisible("Btn_Chapter_1"));
+    driver.until("Btn_Chapter_3", 10);
+    EXPECT_EQ(playing(), manager->_audioClipArray[5]);
+    driver.until("Btn_Chapter_11", 20);
+    EXPECT_FALSE(driver.get<Button>("Btn_Chapter_0")->enabled()) << "no button answers during the build-up";
+    untilChapters(5);
+    EXPECT_EQ(playing(), manager->_audioClipArray[7]);
+    EXPECT_FALSE(driver.isVisible("Btn_SkipChapters"));
+}
+
+TEST_F(E152002008, SkippingTheBuildUpShowsEveryButtonAtOnceWithoutTheLastNarration) {
+    driver.marker("Daejang");
+    driver.until("Btn_SkipIntro", 5);
+    driver.tap("Btn_SkipIntro");
+    driver.until("Btn_Chapter_0", 2);
+    EXPECT_FALSE(driver.isVisible("IntroImage_0"));
+    EXPECT_EQ(playing(), manager->_audioClipArray[4]);
+    driver.tap("Btn_SkipChapters");
+    untilChapters(1);
+    EXPECT_EQ(playing(), nullptr);
+    driver.wait(20);
+    EXPECT_EQ(playing(), nullptr) << "the build-up is over";
+}
+
+TEST_F(E152002008, FellingTheTreeSwingsThreeTimesThenTheTreeFallsAndTheButtonsReturn) {
+    skipToChapters();
+    open(0);
+    const auto woodcutter = driver.get<Animator>("Woodcutter");
+    const auto tree = driver.get<Animator>("Tree");
+    EXPECT_FALSE(woodcutter->enabled());
+    driver.until("Btn_Swing", 2);
+    EXPECT_EQ(playing(), manager->_audioClipArray[8]);
+
+    driver.tap("Btn_Swing");
+    EXPECT_FALSE(driver.isVisible("Btn_Swing"));
+    EXPECT_TRUE(driver.isVisible("WoodChips"));
+    EXPECT_TRUE(woodcutter->enabled());
+    const auto effects = driver.get<AudioSource>("Effects");
+    const auto background = driver.get<AudioSource>("Background");
+    EXPECT_EQ(background->clip(), manager->_bgAudioClipArray[0]);
+    float started = 0;
+    int starts = 0;
+    for (float t = 0; t < 3; t += 0.05f) {
+        driver.wait(0.05f);
+        const float at = effects->time();
+        if (at < started) ++starts;
+        started = at;
+    }
+    EXPECT_EQ(starts, 2) << "the swing sounds three times in all";
+    driver.wait(1.5f);
+    EXPECT_EQ(tree->state().name, "TreeDown");
+    EXPECT_FALSE(woodcutter->enabled());
+    EXPECT_FALSE(driver.isVisible("WoodChips"));
+    untilChapters(12);
+    EXPECT_FALSE(driver.isVisible("Chapter_0"));
+    EXPECT_FALSE(background->isPlaying());
+}
+
+TEST_F(E152002008, EachChapterWithAControlPlaysItsMoveAndReturnsToTheButtons) {
+    struct Chapter {
+        int n;
+        const char* control;
+        const char* controller;
+        const char* state;
+    };
+    const Chapter chapters[] = {
+        {3, "Btn_Sawing", "Chapter_3", "woodcutter_smash"}, {4, "Btn_Panel", "Chapter_4", "woodcutter_wood_down2"},
+        {5, "Btn_Panel02", "MovedBoard", "Along"},          {7, "Btn_Pice", "Chapter_7", "act11"},
+        {8, "Btn_Print", "Brush", "paint_brush"},           {9, "Btn_Assemble", "Chapter_9", "assemble"},
+        {10, "Btn_Lacquer", "Chapter_10", "lacquer"},
+    };
+    skipToChapters();
+    for (const Chapter& chapter : chapters) {
+        SCOPED_TRACE(chapter.control);
+        open(chapter.n);
+        driver.until(chapter.control, 30);
+        const auto controller = driver.get<Animator>(chapter.controller);
+        EXPECT_FALSE(controller->enabled()) << "held still until the control";
+        if (chapter.n == 5) EXPECT_EQ(playing(), nullptr) << "the panels' narration waits for the control";
+        driver.tap(chapter.control);
+        EXPECT_FALSE(driver.isVisible(chapter.control));
+        driver.waitFor([&] { return controller->state().isName(chapter.state); }, chapter.state, 5);
+        untilChapters(20);
+        EXPECT_FALSE(driver.isVisible("Chapter_" + toText(chapter.n)));
+    }
+}
+
+TEST_F(E152002008, TheChaptersWithoutAControlPlayByThemselvesWithTheYearsThatPassed) {
+    skipToChapters();
+    open(1);
+    driver.until("Carrier_2", 5);
+    driver.waitFor([&] { return driver.get<Animator>("CarrierBody_2")->state().name == "PutDown"; }, "the last log",
+                   10);
+    untilChapters(10);
+
+    open(2);
+    driver.waitFor([&] { return driver.text("LearningText_2") == "2년이 지났습니다."; }, "two years", 2);
+    EXPECT_FALSE(driver.isVisible("NoWood_0")) << "nobody moves while the message shows";
+    driver.until("NoWood_0", 4);
+    driver.waitFor([&] { return driver.get<Animator>("SeaCarrier_2")->state().name == "ToLand"; }, "the last carrier",
+                   20);
+    EXPECT_FALSE(driver.isVisible("SeaWood_2"));
+    untilChapters(10);
+
+    open(6);
+    driver.waitFor([&] { return driver.text("LearningText_2") == "1년이 지났습니다."; }, "a year", 2);
+    driver.waitFor([&] { return driver.text("PopupText") == "그늘에서 천천히 말리기\n뒤틀림과 갈라짐을 막아요."; },
+                   "the drying popup", 5);
+    driver.until("DryWorker_2", 30);
+    untilChapters(10);
+    EXPECT_NEAR(driver.find("DryWorker_2")->localPosition().x, 1.64f, 1e-3f) << "the carrier is back for the next time";
+
+    open(11);
+    untilChapters(20);
+    EXPECT_FALSE(driver.isVisible("Chapter_11"));
+}
+
+TEST_F(E152002008, AControllerWithoutTheAwaitedClipStillReturnsToTheButtons) {
+    skipToChapters();
+    manager->_assembleAni = driver.get<Animator>("Tree");  // it has no clip "assemble"
+    open(9);
+    driver.until("Btn_Assemble", 2);
+    driver.tap("Btn_Assemble");
+    driver.wait(5);
+    EXPECT_FALSE(chapterButtonsUsable());
+    untilChapters(2);
+}
+
+}  // namespace
+}  // namespace vq::app::e152002008
