@@ -13,7 +13,13 @@ void StageController::wake() {
     onClick(buttonUnmute, {this, [this] { SetSound(true); }}, false);
     onClick(buttonCapture, {this, &StageController::Capture}, false);
     onClick(buttonQuit, {this, &StageController::OpenQuit}, false);
-    onClick(buttonQuitYes, {this, &StageController::QuitProgram});
+    onClick(buttonQuitYes,
+            {this,
+             [this] {
+                 PlayQuestionSound();
+                 QuitProgram();
+             }},
+            false);
     onClick(buttonQuitNo, {this, &StageController::CancelQuit}, false);
     wireButtons();
 }

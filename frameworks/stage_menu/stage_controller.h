@@ -65,6 +65,8 @@ public:
     bool isSoundOn() const { return !buttonMute || buttonMute->node().activeInHierarchy(); }
     void SetSound(bool on);
     void PlayButtonSound();
+    /// The click of the quit question's answers; a lesson that keeps it silent over its narration overrides it.
+    virtual void PlayQuestionSound() { PlayButtonSound(); }
     void PlayDoorOpenSound();
     void PlayBgm(bool enable);
     void PauseGame();

@@ -308,6 +308,8 @@ public:
 
     void OnStageChanged(int StepNum) override;
     void OpenQuit() override { ask(true); }
+    /// The quit question's clicks are silent while the narration is busy.
+    void PlayQuestionSound() override { clickUnlessNarrating(); }
     void CancelQuit() override;
 
 private:

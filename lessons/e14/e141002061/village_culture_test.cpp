@@ -212,6 +212,13 @@ TEST(E141002061Stages, EveryTabLeadsToItsCulture) {
 TEST(E141002061Quit, TheQuestionPausesWhatPlaysAndNoResumesIt) {
     Lesson lesson(false);
     Driver& driver = lesson.driver;
+    const Ref<AudioSource> effects = driver.get<AudioSource>("Effects");
+    ASSERT_TRUE(lesson.voice()->IsPlayEnd());
+    lesson.main()->PlayQuestionSound();
+    EXPECT_FALSE(effects->isPlaying()) << "the question's click is silent over the narration";
+    lesson.voice()->AudioStop();
+    lesson.main()->PlayQuestionSound();
+    EXPECT_TRUE(effects->isPlaying());
     lesson.pupil.press("ButtonSelectMangGeonJang");
     driver.waitFor([&] { return shows(driver, "MangGeonJang"); }, "the headband maker", 5);
     lesson.pupil.press("ButtonMangGeonJangStep1_1");
