@@ -177,5 +177,48 @@ TEST(E162002076Quit, TheBackKeyHoldsTheWalkUntilNo) {
     driver.untilScene("Main");
 }
 
+// A figure with one clip plays it again each time it ends; the minimap's marker moves only while the upper video is
+// between its first second and its twentieth.
+TEST(E162002076Helpers, AnimationsReplayAndTheMarkerFollowsTheVideosFirstSeconds) {
+    Driver driver;
+    VideoClip clip;
+    clip.caption = "위";
+    clip.seconds = 30;
+    Files::writeText(Storage::path("up.mp4"), clip.encodeStandIn());
+    driver.scene(R"(
+- Bear: {active: false, ClipPlayer: {playOnEnable: false, clips: {Nod: {length: 1, keys: {position.y: [0, 0.5, 0]}}}}}
+- MiniCamera: {rotation: [0, 40, 0], Camera: {}}
+- Marker: {}
+- Up: {VideoPlayer: {}}
+- Map: {active: false}
+)");
+    const Ref<MakeAnimation> bear = driver.find("Bear")->add<MakeAnimation>();
+    driver.find("Bear")->show();
+    const Ref<VideoController> map = driver.find("Map")->add<VideoController>();
+    map->miniMapPlayer = driver.find("Marker");
+    map->miniCamera = driver.get<Camera>("MiniCamera");
+    map->upVideo = driver.get<VideoPlayer>("Up");
+    driver.find("Map")->show();
+    driver.step();
+    EXPECT_EQ(bear->animArray, List<String>({"Nod"}));
+    driver.wait(2.5f);
+    EXPECT_TRUE(driver.get<ClipPlayer>("Bear")->isPlaying()) << "played once, and then again";
+
+    const Ref<VideoPlayer> up = driver.get<VideoPlayer>("Up");
+    up->setUrl("file://" + Storage::path("up.mp4"));
+    up->play();
+    driver.waitFor([&] { return up->time() > 0; }, "the video", 5);
+    EXPECT_EQ(driver.find("Marker")->position().z, 0) << "not in the first second";
+    driver.waitFor([&] { return up->time() > 3; }, "three seconds", 10);
+    const float z = driver.find("Marker")->position().z;
+    EXPECT_LT(z, -50);
+    EXPECT_EQ(driver.find("MiniCamera")->rotation(), Quat());
+    driver.waitFor([&] { return up->time() > 21; }, "twenty seconds", 30);
+    const float after = driver.find("Marker")->position().z;
+    driver.wait(1);
+    EXPECT_EQ(driver.find("Marker")->position().z, after) << "still after twenty seconds";
+    EXPECT_NEAR(after, -50 * 19, 50);
+}
+
 }  // namespace
 }  // namespace vq::app::e162002076
