@@ -220,5 +220,25 @@ TEST(E162002076Helpers, AnimationsReplayAndTheMarkerFollowsTheVideosFirstSeconds
     EXPECT_NEAR(after, -50 * 19, 50);
 }
 
+// Without a gyroscope the viewer's choice stays on the screen: a finger turns the view, and a still tap presses a
+// button.
+TEST(E162002076Course, WithoutAGyroscopeAFingerTurnsTheViewAndATapPresses) {
+    Driver driver;
+    Device::profile().gyroscope = false;
+    driver.launch("e162002076");
+    driver.until("3D로 보기", 10);
+    driver.tap("VR 기기로 보기");
+    untilState(driver, eGAME_START);
+    driver.step();
+    EXPECT_FALSE(Stereo::enabled());
+    EXPECT_TRUE(driver.get<WithoutGyroController>("Head")->enabled());
+    const float yaw = driver.find("Head")->localEuler().y;
+    driver.strokeAt(Screen::size() / 2, {Vec2(-200, 0)});
+    EXPECT_GT(std::abs(deltaAngle(yaw, driver.find("Head")->localEuler().y)), 5);
+    driver.strokeAt(Screen::size() / 2, {Vec2(200, 0)});
+    driver.tap("ButtonSelectSouth");
+    untilState(driver, eGAME_SOUTH);
+}
+
 }  // namespace
 }  // namespace vq::app::e162002076
