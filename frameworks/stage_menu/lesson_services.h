@@ -50,7 +50,8 @@ public:
     Ref<AudioSource> audioSourceVoiceEnd;
     int endVoice = -1;
     float endPanelDelay = 21;
-    float lineVolume = -1;  ///< when 0 or more, each line sets its source to it
+    float lineVolume = -1;        ///< when 0 or more, each line sets its source to it
+    bool stopsOnDisable = false;  ///< switching the component off stops both sources
 
     Ref<AudioSource> audioSourceVoice;
     List<bool> audioClipsVoiceBool;
@@ -86,6 +87,9 @@ public:
 protected:
     void wake() override;
     void update() override;
+    void onDisable() override {
+        if (stopsOnDisable) StopVoice();
+    }
     /// After the clip of a new line is set and before it plays.
     virtual void onLine(int) {}
 
@@ -105,8 +109,9 @@ private:
 
     VQ_EXPOSE(AudioTextController, audioClipsVoice, onceOnly, soundOnOff, panelDialogue, textDialogue, unmutedVolume,
               textVoice, linesEndHiding, canvasDialogue, animatorWater, panelFreeVoices, audioSourceVoiceEnd, endVoice,
-              endPanelDelay, lineVolume, PlayVoice, StopVoice, PlayAudioAndQueue, StopAndPlayAudio, MuteVoice,
-              UnMuteVoice, Pause, Resume, PlayAndPauseVoice, HideDialogue, audioClipsVoiceBoolReset, soundControl)
+              endPanelDelay, lineVolume, stopsOnDisable, PlayVoice, StopVoice, PlayAudioAndQueue, StopAndPlayAudio,
+              MuteVoice, UnMuteVoice, Pause, Resume, PlayAndPauseVoice, HideDialogue, audioClipsVoiceBoolReset,
+              soundControl)
 };
 
 }  // namespace vq::app::stage_menu

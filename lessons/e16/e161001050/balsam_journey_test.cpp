@@ -169,6 +169,11 @@ TEST(E161001050Narration, EachLineShowsItsOwnWordsAndItsSpeakerTalks) {
     driver.step();
     EXPECT_FALSE(shows(driver, "Words2")) << "a stopped line's words go with it";
     EXPECT_GT(voice->VoiceLength(eNA_24_01_09), 21) << "the closing line outlasts its words' delay";
+    voice->PlayVoice(eNA_24_01_09);
+    EXPECT_TRUE(driver.get<AudioSource>("VoiceEnd")->isPlaying());
+    EXPECT_FALSE(voice->IsPlayEnd());
+    voice->setEnabled(false);
+    EXPECT_FALSE(driver.get<AudioSource>("VoiceEnd")->isPlaying()) << "switched off, it falls silent";
 }
 
 // Without a gyroscope the viewer's choice stays on the screen and a finger turns the view, in both modes; in the 3D
