@@ -56,7 +56,8 @@ public:
     Ref<AudioSource> audioSourceVoiceEnd;
     int endVoice = -1;
     float endPanelDelay = 21;
-    float lineVolume = -1;  ///< when 0 or more, each line sets its source to it
+    float lineVolume = -1;        ///< when 0 or more, each line sets its source to it
+    bool stopsOnDisable = false;  ///< switching the component off stops both sources
 
     Ref<AudioSource> audioSourceVoice;
     List<bool> audioClipsVoiceBool;
@@ -99,6 +100,9 @@ protected:
     void update() override;
     /// The entry of `textVoice` that line `id` shows; -1 for none.
     int textOf(int id) const;
+    void onDisable() override {
+        if (stopsOnDisable) StopVoice();
+    }
     /// After the clip of a new line is set and before it plays.
     virtual void onLine(int) {}
 
@@ -119,7 +123,7 @@ private:
 
     VQ_EXPOSE(AudioTextController, audioClipsVoice, onceOnly, soundOnOff, panelDialogue, textDialogue, unmutedVolume,
               textVoice, linesEndHiding, newLineHidesPanel, textLines, textPanelSizes, plainPanelSize, textSeconds,
-              canvasDialogue, animatorWater, panelFreeVoices, audioSourceVoiceEnd, endVoice, endPanelDelay, lineVolume,
+              canvasDialogue, animatorWater, panelFreeVoices, audioSourceVoiceEnd, endVoice, endPanelDelay, lineVolume, stopsOnDisable,
               PlayVoice, StopVoice, PlayAudioAndQueue, StopAndPlayAudio, PlayVoiceNext, TextOn, MuteVoice, UnMuteVoice,
               Pause, Resume, PlayAndPauseVoice, HideDialogue, audioClipsVoiceBoolReset, soundControl)
 };

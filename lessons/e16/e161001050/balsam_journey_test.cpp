@@ -169,6 +169,31 @@ TEST(E161001050Narration, EachLineShowsItsOwnWordsAndItsSpeakerTalks) {
     driver.step();
     EXPECT_FALSE(shows(driver, "Words2")) << "a stopped line's words go with it";
     EXPECT_GT(voice->VoiceLength(eNA_24_01_09), 21) << "the closing line outlasts its words' delay";
+    voice->PlayVoice(eNA_24_01_09);
+    EXPECT_TRUE(driver.get<AudioSource>("VoiceEnd")->isPlaying());
+    EXPECT_FALSE(voice->IsPlayEnd());
+    voice->setEnabled(false);
+    EXPECT_FALSE(driver.get<AudioSource>("VoiceEnd")->isPlaying()) << "switched off, it falls silent";
+}
+
+// Without a gyroscope the viewer's choice stays on the screen and a finger turns the view, in both modes; in the 3D
+// view the stage bar still leads on.
+TEST(E161001050Course, WithoutAGyroscopeAFingerTurnsTheView) {
+    for (const bool viewer : {true, false}) {
+        Driver driver;
+        Device::profile().gyroscope = false;
+        start(driver, viewer);
+        EXPECT_FALSE(Stereo::enabled()) << viewer;
+        EXPECT_TRUE(driver.get<WithoutGyroController>("Head")->enabled());
+        EXPECT_FALSE(driver.get<GyroController>("Head")->enabled());
+        const float yaw = driver.find("Head")->localEuler().y;
+        driver.strokeAt(Screen::size() / 2, {Vec2(-200, 0)});
+        EXPECT_GT(std::abs(deltaAngle(yaw, driver.find("Head")->localEuler().y)), 5) << viewer;
+        if (viewer) continue;
+        driver.tap("줄기");
+        untilState(driver, S::eGAME_VR_STEM_ENTER, 3);
+        EXPECT_EQ(litStage(driver), 2);
+    }
 }
 
 // Without a gyroscope the viewer's choice stays on the screen and a finger turns the view, in both modes; in the 3D

@@ -29,7 +29,7 @@ void MakeAnimation::start() {
 }
 
 void MakeAnimation::update() {
-    if (anim && !anim->isPlaying()) playRandom();
+    if (anim && index > 0 && !anim->isPlaying()) playRandom();
 }
 
 void MakeAnimation::playRandom() {

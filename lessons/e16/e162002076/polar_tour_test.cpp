@@ -203,6 +203,12 @@ TEST(E162002076Helpers, AnimationsReplayAndTheMarkerFollowsTheVideosFirstSeconds
     EXPECT_EQ(bear->animArray, List<String>({"Nod"}));
     driver.wait(2.5f);
     EXPECT_TRUE(driver.get<ClipPlayer>("Bear")->isPlaying()) << "played once, and then again";
+    Log::record();
+    const Ref<Node> still = Node::create("Still");
+    still->add<ClipPlayer>();
+    still->add<MakeAnimation>();
+    driver.wait(0.5f);
+    EXPECT_EQ(Log::count("No clip to play on Still"), 1) << "a figure without clips is told once and left alone";
 
     const Ref<VideoPlayer> up = driver.get<VideoPlayer>("Up");
     up->setUrl("file://" + Storage::path("up.mp4"));
