@@ -196,25 +196,5 @@ TEST(E161001050Course, WithoutAGyroscopeAFingerTurnsTheView) {
     }
 }
 
-// Without a gyroscope the viewer's choice stays on the screen and a finger turns the view, in both modes; in the 3D
-// view the stage bar still leads on.
-TEST(E161001050Course, WithoutAGyroscopeAFingerTurnsTheView) {
-    for (const bool viewer : {true, false}) {
-        Driver driver;
-        Device::profile().gyroscope = false;
-        start(driver, viewer);
-        EXPECT_FALSE(Stereo::enabled()) << viewer;
-        EXPECT_TRUE(driver.get<WithoutGyroController>("Head")->enabled());
-        EXPECT_FALSE(driver.get<GyroController>("Head")->enabled());
-        const float yaw = driver.find("Head")->localEuler().y;
-        driver.strokeAt(Screen::size() / 2, {Vec2(-200, 0)});
-        EXPECT_GT(std::abs(deltaAngle(yaw, driver.find("Head")->localEuler().y)), 5) << viewer;
-        if (viewer) continue;
-        driver.tap("줄기");
-        untilState(driver, S::eGAME_VR_STEM_ENTER, 3);
-        EXPECT_EQ(litStage(driver), 2);
-    }
-}
-
 }  // namespace
 }  // namespace vq::app::e161001050
