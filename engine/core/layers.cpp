@@ -33,6 +33,27 @@ int Layers::named(StringView name) {
 
 String Layers::nameOf(int layer) { return layer >= 0 && layer < layerCount ? layerNames()[layer] : ""; }
 
+namespace {
+
+List<String>& sortingNames() {
+    static List<String> names;
+    return names;
+}
+
+}  // namespace
+
+int SortingLayers::band(StringView name) {
+    const List<String>& names = sortingNames();
+    const int standard = names.indexOf(String("Default"));
+    const int found = name.empty() ? -1 : names.indexOf(String(name));
+    if (found < 0) return 0;
+    return (found - (standard < 0 ? -1 : standard)) * bandSize;
+}
+
+void SortingLayers::set(const List<String>& names) { sortingNames() = names; }
+
+const List<String>& SortingLayers::names() { return sortingNames(); }
+
 void Layers::forgetNames() {
     for (int layer = fixedLayerCount; layer < layerCount; ++layer) layerNames()[layer].clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/basics.h"
+#include "engine/core/list.h"
 
 namespace vq {
 
@@ -17,6 +18,19 @@ struct Layers {
     static String nameOf(int layer);
     /// Frees the names that lessons made up.
     static void forgetNames();
+};
+
+/// The named bands in which canvases and renderers are drawn, lowest first: a lesson lists them in its lesson.yaml as
+/// `sortingLayers: [Main, PopUp, LetterBox]`. "Default" is the band 0 and comes first unless the list places it; an
+/// order counts only within its band. A name that the running lesson does not list is "Default".
+struct SortingLayers {
+    static constexpr int bandSize = 1 << 16;
+
+    /// The first order of the band of that name.
+    static int band(StringView name);
+    /// The running lesson's bands; an empty list leaves "Default" alone.
+    static void set(const List<String>& names);
+    static const List<String>& names();
 };
 
 /// A set of layers. In scenes: `all`, `none`, a layer name, a list of names or layer numbers, `{except: […]}`, or the

@@ -90,7 +90,7 @@ void Renderer::drawMesh(DrawQueue& queue, const Shared<Mesh>& mesh, const Mat4& 
     const size_t materialCount = std::max<size_t>(slots_.size(), 1);
     const auto add = [&](size_t part, size_t material) {
         DrawItem& item = queue.add(mesh, slot(material).material, toWorld, int(part));
-        item.sortingOrder = sortingOrder;
+        item.sortingOrder = sortingRank();
         item.castShadows = castShadows && material < parts;
         item.receiveShadows = receiveShadows;
     };

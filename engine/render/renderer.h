@@ -35,9 +35,13 @@ private:
 /// `onEnable`, `onDisable` or `onCloned`, it calls these too.
 class Renderer : public MaterialSlots, private Drawable {
 public:
-    int sortingOrder = 0;  ///< among blended things, higher is drawn later
+    int sortingOrder = 0;  ///< among blended things, higher is drawn later, within its sorting layer
+    String sortingLayer;   ///< the named band of the running lesson; empty is "Default"
     bool castShadows = true;
     bool receiveShadows = true;
+
+    /// The order of the band and the order within it, as one number.
+    int sortingRank() const { return SortingLayers::band(sortingLayer) + sortingOrder; }
 
     /// This renderer's own copy of its first material, made once. Changing it changes no other object.
     Shared<Material> material();
@@ -75,7 +79,7 @@ private:
     Slot& slot(size_t index);
     Shared<Material> ownMaterial(size_t index);
 
-    VQ_EXPOSE(Renderer, sortingOrder, castShadows, receiveShadows)
+    VQ_EXPOSE(Renderer, sortingOrder, sortingLayer, castShadows, receiveShadows)
 };
 
 }  // namespace vq

@@ -12,7 +12,7 @@ class Archive;
 
 /// What a package holds, for as long as it is open or its scenes are in use. The archive's "package.json" is
 ///
-///     {"format": 1, "name": …, "lesson": whether it is a lesson's own,
+///     {"format": 1, "name": …, "lesson": whether it is a lesson's own, "sortingLayers": [names, lowest first],
 ///      "scenes": [{"name": …, "nodes": NODES}],
 ///      "assets": [{"type": …, "path": …, "file": an entry of the archive, "fields": {…}} or {…, "nodes": NODES}]}
 ///
@@ -41,6 +41,8 @@ public:
     const String& name() const { return index_["name"].asText(); }
     bool isLesson() const { return index_["lesson"] == Value(true); }
     const Value& scenes() const { return index_["scenes"]; }
+    /// The lesson's named drawing bands, lowest first; Null when it has none.
+    const Value& sortingLayers() const { return index_["sortingLayers"]; }
     /// -1 when there is none.
     int sceneIndex(StringView name) const;
 

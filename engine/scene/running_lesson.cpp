@@ -107,6 +107,13 @@ void Contents::enter(const std::shared_ptr<PackageContent>& content, bool replac
             runningLessons.insert(runningLessons.begin(), content);
         }
         runningCode = runningLessons.empty() ? "" : runningLessons.front()->name();
+        List<String> bands;
+        if (!runningLessons.empty()) {
+            for (const Value& name : runningLessons.front()->sortingLayers()) {
+                if (name.isText()) bands.add(name.asText());
+            }
+        }
+        SortingLayers::set(bands);
     }
     if (content != builtInContent) addOnce(packagesInScene, content);
 }

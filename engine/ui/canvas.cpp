@@ -241,12 +241,12 @@ void Canvas::collect(DrawQueue& queue) {
     const bool inWorld = root().mode_ == CanvasMode::World;
     if (!isShown() || !queue.seesLayer(node().layer())) return;
     if (!inWorld && (!viewer || &*viewer != &queue.camera())) return;
-    if (!paint().empty()) queue.add(list_, node().worldMatrix(), sortingOrder);
+    if (!paint().empty()) queue.add(list_, node().worldMatrix(), sortingRank());
 }
 
 void Canvas::collectOverlay(OverlayQueue& queue) {
     if (!isShown() || root().mode_ == CanvasMode::World || eventCamera()) return;
-    if (!paint().empty()) queue.add(list_, node().worldMatrix(), sortingOrder);
+    if (!paint().empty()) queue.add(list_, node().worldMatrix(), sortingRank());
 }
 
 float CanvasScaler::scaleFor(Vec2 screenSize) const {

@@ -31,10 +31,14 @@ public:
     void setMode(CanvasMode mode);
     Ref<Camera> camera;       ///< Camera mode: whose view it fills. World: whose rays hit it. Empty: the main one.
     float planeDistance = 1;  ///< world units
-    int sortingOrder = 0;     ///< higher lies on top
+    int sortingOrder = 0;     ///< higher lies on top, within its sorting layer
+    String sortingLayer;      ///< the named band of the running lesson; empty is "Default"
     bool overrideSorting = false;
     bool alwaysOnTop = false;  ///< no model hides it
     bool faceCamera = false;   ///< World: turns with the camera every frame
+
+    /// The order of the band and the order within it, as one number.
+    int sortingRank() const { return SortingLayers::band(sortingLayer) + sortingOrder; }
 
     Canvas& root();
     /// The camera through which screen points reach it; empty for an overlay.
@@ -61,7 +65,8 @@ private:
     float scaleFactor_ = 1;
     DrawList list_;
 
-    VQ_EXPOSE(Canvas, mode, setMode, camera, planeDistance, sortingOrder, overrideSorting, alwaysOnTop, faceCamera)
+    VQ_EXPOSE(Canvas, mode, setMode, camera, planeDistance, sortingOrder, sortingLayer, overrideSorting, alwaysOnTop,
+              faceCamera)
 };
 
 enum class ScreenMatch {

@@ -143,6 +143,31 @@ TEST_F(Canvases, OrderMasksAndGroupsHoldForEyeAndTouch) {
     EXPECT_EQ(wide->depth(), -1);
 }
 
+// A named band outranks any order in a lower one; a name the lesson does not list counts as "Default".
+TEST_F(Canvases, SortingLayersDrawTheirBandsInTheLessonsOrder) {
+    Screen::resize(800, 600);
+    Launcher::sceneText(R"(
+- Bars: {Canvas: {sortingLayer: LetterBox}, children: [{Bar: {size: [800, 100], box: "#ff0000"}}]}
+- Popup: {Canvas: {sortingLayer: PopUp, sortingOrder: 50}, children: [{Window: {size: [400, 400], box: "#00ff00"}}]}
+- Plain: {Canvas: {sortingOrder: 100}, children: [{Back: {box: "#0000ff"}}]}
+- Stray: {Canvas: {sortingLayer: Nowhere, sortingOrder: 101}, children: [{Corner: {size: [40, 40], anchor: top-left, box: "#ffffff"}}]}
+)");
+    EXPECT_TRUE(SortingLayers::names().empty());         // the scene's package lists none
+    SortingLayers::set({"Main", "PopUp", "LetterBox"});  // as a lesson's would
+    World::runFrame();
+    const Bitmap picture = Display::screenshot();
+    EXPECT_EQ(hueAt(picture, 400, 300), "r");
+    EXPECT_EQ(hueAt(picture, 400, 200), "g");
+    EXPECT_EQ(hueAt(picture, 100, 100), "b");
+    EXPECT_EQ(hueAt(picture, 10, 590), "rgb");
+    EXPECT_EQ(SortingLayers::band("Main"), SortingLayers::bandSize);
+    EXPECT_EQ(SortingLayers::band("Default"), 0);
+    SortingLayers::set({"Back", "Default", "Front"});
+    EXPECT_EQ(SortingLayers::band("Back"), -SortingLayers::bandSize);
+    SortingLayers::set({});
+    EXPECT_EQ(SortingLayers::band("LetterBox"), 0);
+}
+
 TEST_F(Canvases, FillsShowTheirShareAndClamp) {
     show(R"({Back: {box: "#0000ff"}},
             {Dial: {size: [200, 200], box: "#ff0000", fill: Radial, fillAmount: 0.25}},

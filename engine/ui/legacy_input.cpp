@@ -28,7 +28,7 @@ void notify(Ref<Node> node, const char* message, Argument... argument) {
 std::vector<int> paintingPlace(Node& node, Canvas& canvas) {
     std::vector<int> place;
     for (Ref<Node> at = &node; at; at = at->parent()) place.push_back(at->siblingIndex());
-    place.push_back(canvas.sortingOrder);
+    place.push_back(canvas.sortingRank());
     place.push_back(canvas.root().mode() == CanvasMode::Overlay);
     std::ranges::reverse(place);
     return place;

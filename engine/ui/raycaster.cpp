@@ -88,7 +88,7 @@ void GraphicRaycaster::raycast(PointerEvent& event, List<PointerHit>& hits) {
         hit.raycaster = this;
         hit.index = int(hits.size());
         hit.depth = graphic->depth();
-        hit.sortingOrder = canvas->sortingOrder;
+        hit.sortingOrder = canvas->sortingRank();
         hit.worldNormal = -facing;
         hit.screenPosition = event.position;
         hits.add(hit);

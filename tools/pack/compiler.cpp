@@ -58,6 +58,10 @@ std::vector<FileMap> Compiler::compile(const std::vector<PackageSource>& package
     auto document = scenes.begin();
     for (const PackageSource& package : packages) {
         indexes.push_back(emptyIndex(package.name, indexes.empty() && purpose != Purpose::BuiltIn));
+        if (!package.sortingLayers.empty()) {
+            Value& layers = indexes.back().obtain("sortingLayers");
+            for (const std::string& layer : package.sortingLayers) layers.add(Value(layer));
+        }
         for (const SceneSource& scene : package.scenes) {
             indexes.back().obtain("scenes").add(Value().set("name", scene.name).set("nodes", document++->nodes));
         }

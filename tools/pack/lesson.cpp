@@ -72,8 +72,8 @@ Lesson::Lesson(const Path& root, const Path& folder, Problems& problems) : code(
 
     Yaml description = expand(scope->read(file, scope->own()), scope->constants(), problems);
     problems.attempt([&] { addTemplateKeys(description); });
-    std::vector<std::string> keys = {"frameworks", "open",   "thumbnail", "previews",
-                                     "markers",    "videos", "scenes",    "packages"};
+    std::vector<std::string> keys = {"frameworks", "open",   "thumbnail", "previews",     "markers",
+                                     "videos",     "scenes", "packages",  "sortingLayers"};
     for (const RecordMember& member : recordMembers) keys.push_back(member.name);
     problems.attempt([&] { allowOnly(description, keys, problems); });
 
@@ -89,6 +89,13 @@ Lesson::Lesson(const Path& root, const Path& folder, Problems& problems) : code(
     readEach("packages", &Lesson::readPackage);
     readRecord(description);
     readPictures(description);
+    problems.attempt([&] {
+        const Yaml layers = description.take("sortingLayers");
+        if (layers.isNull()) return;
+        if (!layers.isList()) throw Mistake{layers.place, "list the sorting layers, lowest first: [Main, PopUp]"};
+        for (const Yaml& layer : layers.items)
+            packages[0].sortingLayers.push_back(plainName(layer.asText(), layer.place));
+    });
     problems.attempt([&] {
         const Yaml scenes = description.take("scenes");
         packages[0].scenes = scenes.isNull() ? unlistedScenes() : readScenes(scenes);

@@ -18,6 +18,8 @@ struct PackageSource {
     std::vector<SceneSource> scenes;
     /// Patterns of the assets that move from the lesson's own package into this one.
     std::vector<std::string> assets = {};
+    /// The named drawing bands of the lesson's own package, lowest first.
+    std::vector<std::string> sortingLayers = {};
 };
 
 struct VideoSource {

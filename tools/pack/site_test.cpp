@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/render/texture.h"
+#include "engine/scene/package_content.h"
 #include "engine/xr/marker_dataset.h"
 #include "tools/pack/repository_test.h"
 
@@ -140,6 +141,19 @@ tour_record:
     EXPECT_EQ(records[1]["devtype"].asText(), "360");
     EXPECT_EQ(records[1]["description"].asText(), "직접 씁니다.");
     EXPECT_EQ(Files::readText(served("e141001003/Video/west.mp4")).substr(4, 4), "ftyp");
+}
+
+TEST_F(PackedSite, ALessonsSortingLayersGoIntoItsOwnPackage) {
+    addLesson("e142001009", "sortingLayers: [Main, PopUp, LetterBox]");
+    ASSERT_TRUE(build()) << mistakes.str();
+    const Value layers = Package::open(served("e142001009/e142001009"))->content()->sortingLayers();
+    ASSERT_EQ(layers.size(), 3);
+    EXPECT_EQ(layers[1].asText(), "PopUp");
+    EXPECT_TRUE(Package::open(served("e131002001/e131002001"))->content()->sortingLayers().isNull());
+
+    addLesson("e142001009", "sortingLayers: {Main: 1}");
+    EXPECT_FALSE(build());
+    EXPECT_NE(mistakes.str().find("list the sorting layers"), std::string::npos) << mistakes.str();
 }
 
 TEST_F(PackedSite, PacksOnlyWhatChangedAndAlwaysTheSameBytes) {

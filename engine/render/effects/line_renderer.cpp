@@ -140,14 +140,14 @@ void RibbonRenderer::drawRibbon(DrawQueue& queue, std::span<const Vec3> points, 
         for (int step = 1; roundCaps && isLast && step <= capSteps; ++step) addCapRung(step);
     }
     mesh_->changed();
-    queue.add(mesh_, sharedMaterial(), Mat4()).sortingOrder = sortingOrder;
+    queue.add(mesh_, sharedMaterial(), Mat4()).sortingOrder = sortingRank();
     if (!texturedCaps) return;
     if (!capMaterial_ || capMaterial_->texture() != capTexture) {
         capMaterial_ = sharedMaterial()->copy();
         capMaterial_->setTexture(capTexture);
     }
     capMesh_->changed();
-    queue.add(capMesh_, capMaterial_, Mat4()).sortingOrder = sortingOrder;
+    queue.add(capMesh_, capMaterial_, Mat4()).sortingOrder = sortingRank();
 }
 
 void LineRenderer::setPointCount(int count) { points.resize(std::max(count, 0)); }

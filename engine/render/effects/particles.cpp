@@ -280,7 +280,7 @@ void Particles::draw(DrawQueue& queue) {
     mesh_->changed();
     DrawItem& item = queue.add(mesh_, surface, Mat4());
     item.texture = picture;
-    item.sortingOrder = sortingOrder;
+    item.sortingOrder = sortingRank();
 }
 
 }  // namespace vq

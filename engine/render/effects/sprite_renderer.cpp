@@ -33,7 +33,7 @@ void SpriteRenderer::draw(DrawQueue& queue) {
     DrawItem& item = queue.add(quad_, sharedMaterial(), toWorld * place);
     item.texture = sprite;
     item.tint = color;
-    item.sortingOrder = sortingOrder;
+    item.sortingOrder = sortingRank();
 }
 
 }  // namespace vq

@@ -41,7 +41,7 @@ void Text3D::draw(DrawQueue& queue) {
     if (outline.a > 0) words.drawHalo(list_, {.color = outline, .width = layoutSize * 0.08f});
     words.draw(list_);
     const Mat4 toWorld = billboard ? billboardMatrix(node(), queue) : node().worldMatrix();
-    queue.add(list_, toWorld * Mat4::compose({}, {}, Vec3::one * (size / layoutSize)), sortingOrder);
+    queue.add(list_, toWorld * Mat4::compose({}, {}, Vec3::one * (size / layoutSize)), sortingRank());
 }
 
 }  // namespace vq

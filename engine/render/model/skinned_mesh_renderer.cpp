@@ -208,7 +208,7 @@ void SkinnedMeshRenderer::drawCaption(DrawQueue& queue, const Mat4& toWorld) {
     const Vec3 top = toWorld.transformPoint({box.center.x, box.max().y, box.center.z});
     const float scale = toWorld.transformVector(box.size).length() * 0.085f / letters;
     const Mat4 place = Mat4::compose(top, queue.camera().node().rotation(), Vec3::one * scale);
-    queue.add(list, place, sortingOrder).tint.a = color().a;
+    queue.add(list, place, sortingRank()).tint.a = color().a;
 }
 
 }  // namespace vq
