@@ -103,6 +103,11 @@ TEST_F(Effects, SpritesFollowOrderPivotAndFlip) {
     EXPECT_EQ(seenAt(-0.5f, 0), Color::blue);
     back->sortingOrder = 1;
     EXPECT_EQ(seenAt(-0.5f, 0), Color::red);
+    SortingLayers::set({"PopUp"});  // a band above every order of "Default"
+    front->sortingLayer = "PopUp";
+    EXPECT_EQ(seenAt(-0.5f, 0), Color::blue);
+    SortingLayers::set({});
+    EXPECT_EQ(seenAt(-0.5f, 0), Color::red);
     halves->pivot = {0, 0.5f};
     back->flipX = true;
     EXPECT_EQ(back->bounds().min(), Vec3(-2, -0.5f, 1));
