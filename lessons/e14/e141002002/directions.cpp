@@ -320,12 +320,54 @@ void PlaceMap_e141002002::wake() {
     sprite(marker02_explainImage, number * 2 + 1);
     run(SetGPSstart());
     SetGPS();
-    options.mapType = 1;
+    if (mapType) mapType->setValueSilently(1);
     logInfo("{0}Input.location.lastData.latitude", Location::latitude());
     logInfo("{0}Input.location.lastData.longitude", Location::longitude());
-    options.camera = {{Location::latitude(), Location::longitude()}, 15, 1, 0};
-    options.minZoom = 1;
-    options.maxZoom = 20;
+    setCameraPosition({Location::latitude(), Location::longitude()});
+    if (camPosZoom) camPosZoom->setValueSilently(15);
+    if (camPosTilt) camPosTilt->setValueSilently(1);
+    if (camPosBearing) camPosBearing->setValueSilently(0);
+    if (minZoom) minZoom->setTypedText("1.0");
+    if (maxZoom) maxZoom->setTypedText("20.0");
+}
+
+GeoPoint PlaceMap_e141002002::cameraPosition() const {
+    return {camPosLat ? camPosLat->value() : Location::latitude(),
+            camPosLng ? camPosLng->value() : Location::longitude()};
+}
+
+void PlaceMap_e141002002::setCameraPosition(GeoPoint at) {
+    if (camPosLat) camPosLat->setValueSilently(float(at.latitude));
+    if (camPosLng) camPosLng->setValueSilently(float(at.longitude));
+}
+
+MapOptions PlaceMap_e141002002::chosenOptions() const {
+    const auto on = [](const Ref<Toggle>& toggle, bool otherwise) { return toggle ? toggle->isOn() : otherwise; };
+    const auto number = [](const Ref<InputField>& field, float otherwise) {
+        if (!field) return otherwise;
+        const std::optional<float> typed = tryParseFloat(field->typedText());
+        return typed ? *typed : otherwise;
+    };
+    MapOptions chosen;
+    chosen.mapType = mapType ? mapType->value() : 1;
+    chosen.camera = {cameraPosition(), camPosZoom ? camPosZoom->value() : 15, camPosTilt ? camPosTilt->value() : 1,
+                     camPosBearing ? camPosBearing->value() : 0};
+    if (on(boundsToggle, false)) {
+        const GeoPoint at = chosen.camera.target;
+        chosen.bounds = {{at.latitude - 0.05, at.longitude - 0.05}, {at.latitude + 0.05, at.longitude + 0.05}};
+    }
+    chosen.ambient = on(ambientToggle, false);
+    chosen.compass = on(compassToggle, true);
+    chosen.liteMode = on(liteModeToggle, false);
+    chosen.mapToolbar = on(mapToolbarToggle, true);
+    chosen.rotateGestures = on(rotateGesturesToggle, true);
+    chosen.scrollGestures = on(scrollGesturesToggle, true);
+    chosen.tiltGestures = on(tiltGesturesToggle, true);
+    chosen.zoomGestures = on(zoomGesturesToggle, true);
+    chosen.zoomControls = on(zoomControlsToggle, true);
+    chosen.minZoom = number(minZoom, 1);
+    chosen.maxZoom = number(maxZoom, 20);
+    return chosen;
 }
 
 void PlaceMap_e141002002::start() { OnShow(); }
@@ -359,9 +401,9 @@ void PlaceMap_e141002002::SetGPS() {
 
 void PlaceMap_e141002002::OnShow() {
     if (_map) _map->close();
-    options.camera.target = {Location::latitude(), Location::longitude()};
+    setCameraPosition({Location::latitude(), Location::longitude()});
     if (!rect) return;
-    _map = MapView::open(options, screenAreaOf(*rect), rect, [this] { OnMapReady(); });
+    _map = MapView::open(chosenOptions(), screenAreaOf(*rect), rect, [this] { OnMapReady(); });
 }
 
 MapPin PlaceMap_e141002002::pin(String title, GeoPoint at, float hue) const {
@@ -382,12 +424,12 @@ void PlaceMap_e141002002::OnMapReady() {
     askForLocation();
     if (!_map) return;
     _map->setOwnPositionLayer(true);
-    _map->addPin(pin("내 위치", options.camera.target, ownHue));
+    _map->addPin(pin("내 위치", {Location::latitude(), Location::longitude()}, ownHue));
     run(PlaceMarkerSetting());
 }
 
 Routine PlaceMap_e141002002::PlaceMarkerSetting() {
-    std::optional<HttpRequest> search = PlaceSearch::request(placeName, options.camera.target);
+    std::optional<HttpRequest> search = PlaceSearch::request(placeName, cameraPosition());
     if (!search) co_return;
     co_await *search;
     // Whatever goes wrong, the map keeps the own position alone.

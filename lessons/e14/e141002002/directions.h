@@ -37,8 +37,10 @@ public:
     void QuizModeButton();
     void ShowTitleButton();
     void MapButton(int num);
-    void StartChangeScene() {
-        run("ChangeScene", ChangeScene(mapScene, [this](Shared<SceneLoad> load) { sceneAO = load; }));
+    void StartChangeScene() { run("ChangeSceneCall", ChangeSceneCall()); }
+    /// The change to the map.
+    Routine ChangeSceneCall() {
+        return ChangeScene(mapScene, [this](Shared<SceneLoad> load) { sceneAO = load; });
     }
     void StartMode();
     void ShowMap();
@@ -134,9 +136,13 @@ public:
     Ref<Node> rect, observer_title, observer_titleButton, marker02_explainImage, mapLoadingText, observer_Guide,
         observer_GuideButton;
     List<Shared<Texture>> m_Sprites;  ///< titles and explanations by place, then the title and guide buttons
+    Ref<Dropdown> mapType;
+    Ref<InputField> minZoom, maxZoom;
+    Ref<Slider> camPosLat, camPosLng, camPosZoom, camPosTilt, camPosBearing;
+    Ref<Toggle> boundsToggle, ambientToggle, compassToggle, liteModeToggle, mapToolbarToggle, rotateGesturesToggle,
+        scrollGesturesToggle, tiltGesturesToggle, zoomGesturesToggle, zoomControlsToggle;
     String placeName;
     Shared<SceneLoad> sceneAO;
-    MapOptions options;
     std::unique_ptr<MapView> _map;
 
     void ShowTitle();
@@ -152,10 +158,17 @@ private:
     void SetGPS();
     Routine PlaceMarkerSetting();
     MapPin pin(String title, GeoPoint at, float hue) const;
+    /// The options that the controls stand at.
+    MapOptions chosenOptions() const;
+    GeoPoint cameraPosition() const;
+    void setCameraPosition(GeoPoint at);
     void sprite(const Ref<Node>& target, int number) { showTexture(target, entryOf(m_Sprites, number)); }
 
     VQ_EXPOSE(PlaceMap_e141002002, rect, observer_title, observer_titleButton, marker02_explainImage, mapLoadingText,
-              observer_Guide, observer_GuideButton, m_Sprites, ShowTitle, BackButton)
+              observer_Guide, observer_GuideButton, m_Sprites, mapType, minZoom, maxZoom, camPosLat, camPosLng,
+              camPosZoom, camPosTilt, camPosBearing, boundsToggle, ambientToggle, compassToggle, liteModeToggle,
+              mapToolbarToggle, rotateGesturesToggle, scrollGesturesToggle, tiltGesturesToggle, zoomGesturesToggle,
+              zoomControlsToggle, ShowTitle, BackButton, OnShow)
 };
 
 }  // namespace vq::app::e141002002

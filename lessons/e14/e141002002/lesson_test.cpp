@@ -95,6 +95,11 @@ TEST(E141002002, FindsTheTownAsksTheFourDirectionsAndOpensThePostOfficeMap) {
     EXPECT_EQ(driver.text("Pin_1"), "새싹 우체국");
     EXPECT_FALSE(driver.find("MapArea")->findDescendant("Pin_2"));
     EXPECT_TRUE(driver.find("MapArea")->findDescendant("OwnPosition"));
+    const MapOptions& options = driver.get<PlaceMap_e141002002>("Map")->_map->options();
+    EXPECT_NEAR(options.camera.target.latitude, Device::profile().latitude, 1e-4);
+    EXPECT_EQ(options.camera.zoom, 15);
+    EXPECT_EQ(options.maxZoom, 20);
+    EXPECT_FALSE(options.bounds);
     driver.tap("observer_titleButton");
     EXPECT_FALSE(driver.isVisible("observer_title"));
     EXPECT_TRUE(driver.isVisible("observer_Guide"));
