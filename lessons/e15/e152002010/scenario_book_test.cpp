@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e152002010/scenario_book.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e152002010 {
+namespace {
+
+class E152002010 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e152002010");
+        driver.until("Btn_Quit");
+        driver.wait(2);
+        driver.marker("Hwaseong");
+        scenario = driver.get<ScenarioManager>("Scenario");
+        data = driver.get<AR_DATA>("AR_DATA");
+    }
+
+    String subtitle() { return driver.isVisible("UI_Subtitles") ? driver.text("SubtitleText") : String(); }
+    Shared<AudioClip> playing() {
+        const auto source = driver.get<AudioSource>("Narration");
+        return source->isPlaying() ? source->clip() : nullptr;
+    }
+    Shared<AudioClip> pageClip(int set, int k) { return data->audioClipSets[set].narrations[k]; }
+    void untilBook() {
+        driver.until("RightArrow", 60);
+        driver.waitFor([&] { return !scenario->isBookPlay && playing() == pageClip(1, 0); }, "the first page", 10);
+    }
+    void turnRight(int page) {
+        driver.tap("RightArrow");
+        driver.waitFor([&] { return int(scenario->Sequence) == page && !scenario->isBookPlay; }, "the page", 10);
+    }
+    float bookTime() { return driver.get<Animator>("PageBook")->state().normalizedTime; }
+    void untilModel() {
+        driver.waitFor([&] { return !data->isApplyRun && driver.isVisible("Btn_OK"); }, "the model", 10);
+    }
+
+    Driver driver;
+    Ref<ScenarioManager> scenario;
+    Ref<AR_DATA> data;
+};
+
+TEST_F(E152002010, TheIntroRaisesTheBooksAndOpensThePageBookOnce) {
+    driver.waitFor([&] { return subtitle() == data->audioClipSets[0].subtitle[2]; }, "the first intro subtitle", 5);
+    EXPECT_TRUE(driver.isVisible("StartPanel"));
+    EXPECT_EQ(scenario->Process(), PROCESS::Intro);
+    driver.waitFor([&] { return subtitle() == data->audioClipSets[0].subtitle[0]; }, "the rising books", 30);
+    EXPECT_FALSE(driver.isVisible("StartPanel"));
+    EXPECT_TRUE(driver.isVisible("Desk"));
+    untilBook();
+    EXPECT_EQ(scenario->Process(), PROCESS::OpenBook);
+    EXPECT_FALSE(driver.isVisible("OpeningBook"));
+    EXPECT_TRUE(driver.isVisible("PageBook"));
+    EXPECT_FALSE(driver.isVisible("LeftArrow"));
+    EXPECT_NEAR(bookTime(), 0, 0.02f);
+
+    // Closing and opening the content keeps the page and does not start the intro again.
+    turnRight(1);
+    driver.tap("Btn_CloseContent");
+    driver.marker("-");
+    driver.wait(1);
+    EXPECT_FALSE(data->isTracking);
+    driver.marker("Hwaseong");
+    driver.wait(1);
+    EXPECT_TRUE(data->isTracking);
+    EXPECT_EQ(scenario->Process(), PROCESS::OpenBook);
+    EXPECT_EQ(driver.get<Animator>("PageBook")->state().name, "Book");
+    EXPECT_NEAR(bookTime(), 0.25f, 0.02f);
+    EXPECT_FALSE(driver.get<InitBookAni>("IntroBooks")->isOneRun);
+}
+
+TEST_F(E152002010, ThePagesTurnBothWaysAndTheLastPageNarratesOnlyOnce) {
+    untilBook();
+    turnRight(1);
+    EXPECT_NEAR(bookTime(), 0.25f, 0.03f);
+    EXPECT_TRUE(driver.isVisible("LeftArrow"));
+    EXPECT_EQ(subtitle(), "왼쪽 상단 홈버튼을 누르면 화성성역의궤로 돌아와요.");
+    driver.waitFor([&] { return playing() == pageClip(2, 0); }, "the tower's page narration", 5);
+    turnRight(2);
+    driver.tap("LeftArrow");
+    driver.waitFor([&] { return scenario->Sequence == RECORD::SEOBUG && !scenario->isBookPlay; }, "back a page", 10);
+    EXPECT_EQ(driver.get<Animator>("PageBook")->state().name, "reBook");
+    EXPECT_NEAR(bookTime(), 0.75f, 0.03f) << "the mirrored time of the tower's page";
+
+    turnRight(2);
+    turnRight(3);
+    turnRight(4);
+    EXPECT_FALSE(driver.isVisible("RightArrow"));
+    EXPECT_TRUE(driver.isVisible("RightArrow_Add"));
+    driver.waitFor([&] { return playing() == pageClip(5, 0); }, "the pulley's page narration", 5);
+    driver.tap("LeftArrow");
+    driver.waitFor([&] { return scenario->Sequence == RECORD::GEOJUNGGI && !scenario->isBookPlay; }, "page 3", 10);
+    driver.get<AudioSource>("Narration")->stop();
+    turnRight(4);
+    driver.wait(2);
+    EXPECT_EQ(playing(), nullptr) << "the pulley's page narration plays once";
+}
+
+TEST_F(E152002010, AModelRisesWithItsNarrationsAndItsControlsAndSinksBackIntoTheBook) {
+    untilBook();
+    const auto note = driver.find("NoteHalf_0");
+    const Vec3 notePlace = note->localPosition();
+    driver.tap("Btn_Apply");
+    EXPECT_TRUE(data->isApplyRun);
+    EXPECT_FALSE(driver.isVisible("LeftArrow"));
+    EXPECT_FALSE(driver.isVisible("RightArrow"));
+    untilModel();
+    EXPECT_TRUE(driver.isVisible("Model_0"));
+    EXPECT_TRUE(driver.isVisible("Btn_PaldalRestore"));
+    driver.waitFor([&] { return subtitle() == data->audioClipSets[1].subtitle[1]; }, "the gate's narration", 5);
+
+    driver.tap("Btn_PaldalRestore");
+    driver.until("PaldalBeforeAfter", 1);
+    EXPECT_NEAR(driver.find("PaldalPart_0")->localPosition().y, 40, 1e-3f);
+    driver.waitFor([&] { return subtitle().starts_with("팔달문은 일제 강점기"); }, "the gate's history", 2);
+    driver.untilHidden("PaldalBeforeAfter", 7);
+    driver.waitFor([&] { return driver.find("PaldalPart_1")->localPosition().y < 1.9f; }, "the restored gate", 12);
+
+    driver.tap("Btn_OK");
+    driver.waitFor([&] { return !data->isApplyRun && driver.isVisible("RightArrow"); }, "the book again", 10);
+    EXPECT_FALSE(driver.isVisible("Model_0"));
+    EXPECT_FALSE(driver.isVisible("Btn_PaldalRestore"));
+    driver.wait(1.5f);
+    EXPECT_NEAR(note->localPosition().x, notePlace.x, 1e-3f) << "the notebook half is back where it started";
+    EXPECT_EQ(driver.get<Renderer>("Cover")->sharedMaterial()->name(), "PageMat_4");
+}
+
+TEST_F(E152002010, TheCraneAndThePulleyMoveAndTheWallSceneBuildsWithBoth) {
+    untilBook();
+    for (int page = 1; page <= 3; ++page) turnRight(page);
+    driver.tap("Btn_Apply");
+    untilModel();
+    EXPECT_TRUE(driver.isVisible("Btn_Geojunggi"));
+    EXPECT_FALSE(driver.get<Animator>("CraneStone")->enabled());
+    driver.tap("Btn_Geojunggi");
+    EXPECT_TRUE(driver.get<Animator>("CraneStone")->enabled());
+    driver.tap("Btn_OK");
+    driver.waitFor([&] { return !data->isApplyRun && driver.isVisible("RightArrow"); }, "the book again", 10);
+    EXPECT_FALSE(driver.get<Animator>("CraneStone")->enabled());
+
+    turnRight(4);
+    driver.tap("Btn_Apply");
+    untilModel();
+    driver.until("Btn_BuildWall", 2);
+    driver.tap("Btn_NogloRun");
+    EXPECT_TRUE(driver.get<Animator>("Winch")->enabled());
+    driver.tap("Btn_BuildWall");
+    driver.until("WallScene", 1);
+    EXPECT_FALSE(driver.isVisible("Model_4"));
+    driver.waitFor([&] { return subtitle() == "거중기와 녹로를 이용하여 성벽을 쌓아 볼까요?"; }, "the wall narration",
+                   2);
+    driver.waitFor([&] { return driver.get<Animator>("WallWinch")->state().name == "Play"; }, "the wall's pulley", 3);
+    driver.tap("Btn_CloseWall");
+    EXPECT_FALSE(driver.isVisible("WallScene"));
+    driver.waitFor([&] { return !data->isApplyRun && driver.isVisible("Btn_Apply"); }, "the book again", 10);
+}
+
+TEST_F(E152002010, TheBeaconViewerStaysWithinItsPicturesAndTheTowerOpens) {
+    untilBook();
+    turnRight(1);
+    driver.tap("Btn_Apply");
+    untilModel();
+    driver.tap("Btn_SeobugInside");
+    driver.waitFor([&] { return driver.find("TowerFront")->localPosition().y < -9.9f; }, "the opened tower", 3);
+    driver.tap("Btn_OK");
+    driver.waitFor([&] { return !data->isApplyRun && driver.isVisible("Btn_Apply"); }, "the book again", 10);
+    EXPECT_NEAR(driver.find("TowerFront")->localPosition().y, 0, 1e-3f);
+
+    turnRight(2);
+    driver.tap("Btn_Apply");
+    untilModel();
+    driver.tap("Btn_Beacon");
+    const auto viewer = driver.get<ImageStageContent>("ImageStage");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("ImagePanel")->alpha() == 1; }, "the viewer", 1);
+    EXPECT_FALSE(driver.isVisible("Btn_ImageBack"));
+    EXPECT_FALSE(driver.isVisible("Btn_ImageClose"));
+    viewer->OnClickImageBack();
+    EXPECT_EQ(viewer->index, 0);
+    driver.tap("Btn_ImageNext");
+    driver.tap("Btn_ImageNext");
+    EXPECT_EQ(viewer->index, 2);
+    EXPECT_FALSE(driver.isVisible("Btn_ImageNext"));
+    EXPECT_EQ(subtitle(), "적과 싸움이 벌어지면 굴뚝 다섯에 모두 불을 피웠어요.");
+    viewer->OnClickImageNext();
+    EXPECT_EQ(viewer->index, 2);
+    driver.tap("Btn_ImageClose");
+    driver.wait(0.3f);
+    EXPECT_EQ(driver.get<CanvasGroup>("ImagePanel")->alpha(), 0);
+}
+
+}  // namespace
+}  // namespace vq::app::e152002010
