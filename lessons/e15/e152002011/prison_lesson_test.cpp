@@ -78,6 +78,21 @@ TEST_F(PrisonLesson, ThePrisonMarkerLeadsThroughTheMapItsFacilitiesAndTheVideo) 
     EXPECT_EQ(alphaOf("Btn_Facility_9"), 1);
 }
 
+TEST_F(PrisonLesson, TheStartNarrationsKeepTheMarkersOffUntilTheyEnd) {
+    driver.tap("Btn_StartHelp");
+    driver.until("StartPicture");
+    driver.waitFor([&] { return popup() == "형무소 지도 마커를 비추면 형무소의 시설과 360도 영상을 볼 수 있어요."; },
+                   "the first start narration");
+    EXPECT_FALSE(driver.isVisible("HintGroup"));
+    EXPECT_FALSE(driver.get<ImageTarget>("Prison")->enabled());
+    driver.waitFor([&] { return popup() == "형무소의 사람들 마커를 비추면 독립운동가들의 이야기를 들을 수 있어요."; },
+                   "the second start narration");
+    driver.untilHidden("StartPicture", 30);
+    EXPECT_TRUE(driver.get<ImageTarget>("Person")->enabled());
+    driver.marker("Person");
+    driver.until("Btn_Serrin");
+}
+
 TEST_F(PrisonLesson, SerrinsStoryMovesBetweenItsTwoPartsAndThePeopleTakeTurns) {
     driver.marker("Person");
     driver.until("Btn_Serrin");
