@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e152002011/prison_lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e152002011 {
+namespace {
+
+class PrisonLesson : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e152002011");
+        driver.until("Btn_Quit");
+        // The introduction ends by handing over to the marker search.
+        driver.untilHidden("ImgBtnPanel");
+    }
+
+    String narration() { return driver.text("StoryNarrationText"); }
+    String popup() { return driver.text("MarkerPopupText"); }
+    float alphaOf(const String& control) { return driver.get<Image>(control)->color.a; }
+    void closeContent() {
+        driver.marker("-");
+        driver.tap("Btn_CloseContent");
+        driver.wait(0.5f);
+    }
+
+    Driver driver;
+};
+
+TEST_F(PrisonLesson, ThePrisonMarkerLeadsThroughTheMapItsFacilitiesAndTheVideo) {
+    driver.marker("Prison");
+    driver.until("SeoButton");
+    EXPECT_EQ(popup(), "서대문 형무소 지도");
+    driver.waitFor([&] { return narration() == "단추를 눌러 형무소의 시설을 둘러보거나 360도 영상을 살펴보세요."; },
+                   "the prison narration");
+
+    driver.tap("SeoButton");
+    driver.until("InfoMapPanel");
+    EXPECT_FALSE(driver.isVisible("SeoButton"));
+    driver.waitFor([&] { return narration().starts_with("서대문 형무소 안내 지도예요."); }, "the map narration");
+    driver.until("Btn_LeaveMap");
+    EXPECT_TRUE(driver.isVisible("FacilityButtons"));
+
+    // The poplar has no pictures: its slide stays empty while its narration plays, and it dims like the rest.
+    driver.tap("Btn_Facility_9");
+    driver.until("FacilitySlide");
+    EXPECT_FALSE(driver.isVisible("Btn_LeaveMap"));
+    driver.untilHidden("FacilitySlide");
+    driver.until("Btn_LeaveMap");
+    EXPECT_NEAR(alphaOf("Btn_Facility_9"), 127 / 255.f, 1e-3);
+    EXPECT_EQ(alphaOf("Btn_Facility_0"), 1);
+
+    driver.tap("Btn_Facility_5");
+    driver.until("FacilitySlide");
+    const auto slide = driver.get<Image>("FacilitySlide");
+    EXPECT_EQ(slide->sprite()->name(), "Facility_5_0");
+    driver.waitFor([&] { return slide->sprite()->name() == "Facility_5_2"; }, "the last picture of the cells");
+    driver.until("Btn_LeaveMap");
+
+    driver.tap("Btn_LeaveMap");
+    driver.until("ShowVideoButton");
+    EXPECT_FALSE(driver.isVisible("InfoMapPanel"));
+
+    driver.tap("ShowVideoButton");
+    driver.until("VideoPanel");
+    const auto player = driver.get<PlaylistPlayer>("VideoImage");
+    driver.waitFor([&] { return player->isPlaying() || !player->error().empty(); }, "the video");
+    ASSERT_EQ(player->error(), "") << player->url();
+    driver.until("Btn_Replay", 60);
+    driver.tap("Btn_CloseVideo");
+    driver.untilHidden("VideoPanel");
+    EXPECT_FALSE(player->isPlaying());
+    driver.until("SeoButton");
+
+    // Opened again, the prison sequence forgets the facilities already seen.
+    driver.tap("Btn_Home");
+    driver.wait(0.5f);
+    EXPECT_EQ(alphaOf("Btn_Facility_9"), 1);
+}
+
+TEST_F(PrisonLesson, TheStartNarrationsKeepTheMarkersOffUntilTheyEnd) {
+    driver.tap("Btn_StartHelp");
+    driver.until("StartPicture");
+    driver.waitFor([&] { return popup() == "형무소 지도 마커를 비추면 형무소의 시설과 360도 영상을 볼 수 있어요."; },
+                   "the first start narration");
+    EXPECT_FALSE(driver.isVisible("HintGroup"));
+    EXPECT_FALSE(driver.get<ImageTarget>("Prison")->enabled());
+    driver.waitFor([&] { return popup() == "형무소의 사람들 마커를 비추면 독립운동가들의 이야기를 들을 수 있어요."; },
+                   "the second start narration");
+    driver.untilHidden("StartPicture", 30);
+    EXPECT_TRUE(driver.get<ImageTarget>("Person")->enabled());
+    driver.marker("Person");
+    driver.until("Btn_Serrin");
+}
+
+TEST_F(PrisonLesson, SerrinsStoryMovesBetweenItsTwoPartsAndThePeopleTakeTurns) {
+    driver.marker("Person");
+    driver.until("Btn_Serrin");
+    EXPECT_EQ(popup(), "서대문 형무소의 사람들");
+    driver.wait(3.5f);
+
+    driver.tap("Btn_Serrin");
+    driver.until("SerrinStory");
+    EXPECT_FALSE(driver.isVisible("Btn_Serrin"));
+    driver.waitFor([&] { return popup() == "1919년 3월, 세린은 친구들과 함께 거리에서 독립 만세를 외쳤어요."; },
+                   "the first narration");
+    const auto serrin = driver.get<Animator>("Serrin");
+    EXPECT_TRUE(serrin->state().isName("act01"));
+    driver.waitFor([&] { return serrin->state().isName("act02"); }, "Serrin's raised hands");
+
+    // The right control comes at the end of the first part; the police stay until the second part's second step.
+    driver.until("Btn_Right", 90);
+    EXPECT_TRUE(serrin->state().isName("act03"));
+    driver.tap("Btn_Right");
+    driver.waitFor([&] { return popup() == "시간이 흘러 1945년 8월 15일, 우리나라는 마침내 광복을 맞았어요."; },
+                   "the second part");
+    EXPECT_TRUE(driver.isVisible("Police_0"));
+    EXPECT_FALSE(driver.isVisible("Btn_Right"));
+    EXPECT_TRUE(driver.isVisible("Btn_Left"));
+    driver.waitFor([&] { return !driver.isVisible("Police_0"); }, "the police leaving");
+    EXPECT_EQ(popup(), "감옥 문이 열리고, 독립을 위해 싸운 사람들은 자유를 되찾았어요.");
+    driver.waitFor([&] { return serrin->state().isName("act01"); }, "the end of the second part", 60);
+
+    driver.tap("Btn_Left");
+    driver.waitFor([&] { return popup() == "1919년 3월, 세린은 친구들과 함께 거리에서 독립 만세를 외쳤어요."; },
+                   "the first part again");
+    EXPECT_TRUE(driver.isVisible("Police_0"));
+}
+
+TEST_F(PrisonLesson, EachPersonSequencePlaysItsTwoScenesInTurnAndLeadsBack) {
+    driver.marker("Person");
+    driver.until("Btn_Dorvo");
+    driver.wait(3.5f);
+    driver.tap("Btn_Dorvo");
+    driver.until("DorvoFigure");
+    driver.waitFor([&] { return narration() == "도르보는 독립 신문을 만들어 사람들에게 몰래 나누어 주었어요."; },
+                   "the first subtitle");
+    driver.until("Btn_NextScene", 30);
+    EXPECT_FALSE(driver.isVisible("Btn_SceneSelect"));
+    const auto director = driver.get<Director>("DorvoSequence");
+    EXPECT_TRUE(director->isPlaying());
+    EXPECT_EQ(director->speed, 0);
+
+    driver.tap("Btn_NextScene");
+    driver.waitFor([&] { return narration() == "붙잡힌 도르보는 옥사의 좁은 감방에 갇혔어요."; }, "the second scene");
+    EXPECT_FALSE(driver.isVisible("Btn_NextScene"));
+    driver.until("Btn_FirstScene", 30);
+    driver.until("Btn_SceneSelect");
+
+    // The two scenes alternate.
+    driver.tap("Btn_FirstScene");
+    driver.waitFor([&] { return narration() == "도르보는 독립 신문을 만들어 사람들에게 몰래 나누어 주었어요."; },
+                   "the first scene again");
+    driver.until("Btn_NextScene", 30);
+
+    driver.tap("Btn_Brelka");
+    driver.until("BrelkaFigure");
+    EXPECT_FALSE(driver.isVisible("DorvoFigure"));
+    EXPECT_FALSE(driver.isVisible("Btn_NextScene"));
+    driver.until("Btn_NextScene", 30);
+    driver.tap("Btn_NextScene");
+    driver.until("Btn_SceneSelect", 30);
+    driver.tap("Btn_SceneSelect");
+    driver.untilHidden("BrelkaFigure");
+    EXPECT_FALSE(driver.isVisible("Btn_FirstScene"));
+
+    // A timeline that asks for one subtitle too many gets none.
+    const auto subtitles = driver.get<SubtitleManager>("BrelkaSubtitles_1");
+    subtitles->subtitleNum = subtitles->subtitleList.size();
+    const String shown = narration();
+    subtitles->SubtitleChange();
+    EXPECT_EQ(narration(), shown);
+}
+
+}  // namespace
+}  // namespace vq::app::e152002011
