@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e152002123/classroom_steps.h"
+#include "lessons/e15/e152002123/school_zone.h"
+#include "lessons/e15/e152002123/street_steps.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e152002123 {
+namespace {
+
+bool interactable(Driver& driver, const char* name) { return driver.get<Button>(name)->interactable; }
+
+/// Presses through the pupil's way: each pair is what to press and what shows next.
+void pressThrough(Driver& driver, std::initializer_list<std::pair<const char*, const char*>> way) {
+    for (const auto& [press, next] : way) {
+        driver.tap(press);
+        driver.until(next);
+    }
+}
+
+void startIn3D(Driver& driver) {
+    driver.launch("e152002123");
+    driver.tap("시작");
+    driver.tap("Btn_3D");
+    driver.until("00_Start");
+}
+
+void walkTheStreet(Driver& driver) {
+    pressThrough(driver, {{"Btn_Go", "01_Step1_1"}, {"Btn_Q1", "02_Step1_1_Choices"}});
+    driver.tap("C_Ride");
+    driver.until("03_Step1_1_Wrong");
+    EXPECT_FALSE(interactable(driver, "C_Ride"));
+    pressThrough(driver, {{"Btn_Retry1", "02_Step1_1_Choices"},
+                          {"C_Fence", "04_Step1_1_Right"},
+                          {"Btn_Fence", "05_Step1_2"},
+                          {"Btn_Q2", "06_Step1_2_Choices"},
+                          {"C_Zone", "08_Step1_2_Right"},
+                          {"Btn_Paint", "06_Step1_2_Choices"}});
+    // One right answer of two: the question comes back, the picked answer cannot count again.
+    EXPECT_TRUE(driver.isVisible("YellowZone"));
+    EXPECT_FALSE(interactable(driver, "C_Zone"));
+    pressThrough(driver, {{"C_Pole", "09_Step1_2_Right"},
+                          {"Btn_Poles", "25_Step1_Help"},
+                          {"Btn_Q3", "26_Step1_Help_Choices"},
+                          {"C_Carpet", "28_Step1_Help_Right"},
+                          {"Btn_Carpet", "09_1_GreenLight"},
+                          {"Btn_Cross", "10_Step1_3"},
+                          {"Btn_Q4", "11_Step1_3_Choices"},
+                          {"C_Bump", "13_Step1_3_Right"},
+                          {"Btn_Bump", "11_Step1_3_Choices"},
+                          {"C_Marking", "14_Step1_3_Right"},
+                          {"Btn_Marking", "15_Step1_4"},
+                          {"Btn_Q5", "16_Step1_4_Choices"},
+                          {"C_Bicycle", "18_Step1_4_Wrong"},
+                          {"Btn_Retry6", "16_Step1_4_Choices"},
+                          {"C_ZoneSign", "19_Step1_4_Right"},
+                          {"Btn_ZoneSign", "16_Step1_4_Choices"},
+                          {"C_Speed", "20_Step1_4_Right"},
+                          {"Btn_SpeedSign", "21_To_ClassRoom"}});
+    for (const char* sign : {"Fence", "YellowZone", "YellowPoles", "YellowBlock", "GreenOn", "SpeedBump", "RoadMarking",
+                             "ZoneSign", "SpeedSign"})
+        EXPECT_TRUE(driver.isVisible(sign)) << sign;
+}
+
+void playToTheEnd(Driver& driver) {
+    startIn3D(driver);
+    EXPECT_TRUE(driver.get<AudioSource>("Bgm")->isPlaying());
+    walkTheStreet(driver);
+
+    driver.tap("Btn_ToClass");
+    driver.until("00_Step1_Clear");
+    EXPECT_FALSE(driver.get<AudioSource>("Bgm")->isPlaying());
+    EXPECT_FALSE(driver.find("School")->activeInHierarchy());
+    pressThrough(driver, {{"Btn_Clear", "Btn_Teacher"},
+                          {"Btn_Teacher", "01_Step2_1"},
+                          {"Btn_Teacher_OK", "Btn_Board"},
+                          {"Btn_Board", "02_Step2_1_Narration"},
+                          {"Btn_Quiz1_Ready", "03_Step2_1_QuizStart"},
+                          {"Btn_Quiz1_Go", "04_Step2_1_Quiz"},
+                          {"Q1_Yes", "06_Step2_1_Wrong"},
+                          {"Btn_Retry_Q1", "04_Step2_1_Quiz"},
+                          {"Q1_No", "05_Step2_1_Answer"},
+                          {"Btn_Result1", "07_Step2_1_Result"},
+                          {"Btn_Next_Q2", "08_Step2_2_Narration"},
+                          {"Btn_Watch", "Btn_Quiz2"},
+                          {"Btn_Quiz2", "09_Step2_2_Quiz"}});
+
+    // Left to run out, the quiz shows its answer once the countdown has emptied the bar.
+    EXPECT_TRUE(driver.isVisible("Timer"));
+    driver.wait(8);
+    EXPECT_TRUE(driver.isVisible("09_Step2_2_Quiz"));
+    EXPECT_LT(driver.get<Scrollbar>("Bar")->handleSize, 0.3f);
+    driver.until("10_Step2_2_Answer", 5);
+    EXPECT_FALSE(driver.isVisible("Timer"));
+
+    pressThrough(driver, {{"Btn_Result2", "12_Step2_2_Result"},
+                          {"Btn_Next_Q3", "Btn_Quiz3"},
+                          {"Btn_Quiz3", "13_Step2_3_Narration"},
+                          {"Btn_Quiz3_Go", "14_Step2_3_Quiz"},
+                          {"Q3_30", "15_Step2_3_Answer"},
+                          {"Btn_Result3", "17_Step2_3_Result"},
+                          {"Btn_ToBoard", "18_Step3_Board"},
+                          {"Btn_Board_Open", "Item_Poster0"}});
+
+    const char* items[][2] = {{"Item_Poster0", "19_Step3_Poster_0"}, {"Item_Poster1", "20_Step3_Poster_1"},
+                              {"Item_Poster2", "21_Step3_Poster_2"}, {"Item_Poster3", "22_Step3_Poster_3"},
+                              {"Item_Video", "23_Step3_Video"},      {"Item_Letter", "24_Step3_Letter"}};
+    for (const auto& [item, panel] : items) {
+        EXPECT_FALSE(driver.isVisible("GoHome"));
+        driver.tap(item);
+        driver.until(panel);
+        EXPECT_FALSE(interactable(driver, item));
+        driver.tap("닫기");
+        driver.untilHidden(panel);
+    }
+    pressThrough(driver, {{"GoHome", "25_To_School"}, {"Btn_ToStreet", "23_EndPopup"}});
+    EXPECT_TRUE(driver.get<AudioSource>("Bgm")->isPlaying());
+    EXPECT_TRUE(driver.isVisible("ZoneSign"));
+    pressThrough(driver, {{"Btn_EndNext", "24_Restart"}});
+}
+
+TEST(E152002123, PlaysTheStreetAndTheClassroomByTouchAndQuits) {
+    Driver driver;
+    playToTheEnd(driver);
+    driver.tap("Btn_Quit");
+    driver.untilQuit();
+}
+
+TEST(E152002123, RestartsFromItsEndPanel) {
+    Driver driver;
+    playToTheEnd(driver);
+    driver.tap("Btn_Restart");
+    driver.until("Btn_Start");
+    EXPECT_FALSE(driver.find("School")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("ClassRoom")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("C_Ride")->get<Button>()->interactable);
+}
+
+TEST(E152002123, PlaysInTheViewerByGaze) {
+    Driver driver;
+    driver.launch("e152002123");
+    driver.gaze("Btn_Start");
+    driver.until("Btn_VR");
+    driver.gaze("Btn_VR");
+    driver.until("00_Start");
+    driver.step();
+    EXPECT_TRUE(Stereo::isLoaded("cardboard"));
+    EXPECT_TRUE(Stereo::enabled());
+    EXPECT_TRUE(driver.find("HDM_Camera")->activeInHierarchy());
+    driver.gaze("Btn_Go");
+    driver.until("01_Step1_1");
+    driver.gaze("Btn_Q1");
+    driver.waitFor([&] { return driver.find("C_Fence")->activeInHierarchy(); }, "the choices");
+    driver.gaze("C_Fence");
+    driver.until("04_Step1_1_Right");
+    EXPECT_TRUE(driver.isVisible("Kids"));
+}
+
+TEST(E152002123, ChoosingTheScreenAfterTheViewerTurnsStereoOff) {
+    Driver driver;
+    Stereo::loadDevice("Cardboard");
+    Stereo::setEnabled(true);
+    startIn3D(driver);
+    EXPECT_FALSE(Stereo::enabled());
+    EXPECT_TRUE(driver.find("3D_Camera")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("MainRig")->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace vq::app::e152002123
