@@ -25,6 +25,18 @@ protected:
     void untilSitesShown() {
         driver.waitFor([&] { return on("TombPoint") && on("PagodaPoint"); }, "the sites", 20);
     }
+    /// From the start by the shortest way: the tomb, its description skipped, its video closed, the walk.
+    void toFirstChamber() {
+        enterLesson();
+        untilSitesShown();
+        dwellOn("TombPoint");
+        driver.until("IntroSkip");
+        dwellOn("IntroSkip");
+        driver.waitFor([&] { return on("TombPanel"); }, "the tomb video", 40);
+        dwellOn("TombPanel/CloseVideo");
+        untilAt(4);
+        driver.waitFor([&] { return driver.get<Outline>("Coins")->enabled(); }, "the outlines");
+    }
     void enterLesson(const String& mode = "3D로 보기") {
         driver.launch("e152002006");
         driver.untilHidden("BackPanel", 60);
@@ -84,15 +96,7 @@ TEST_F(E152002006, TheTombFromItsDescriptionThroughTheVideoAndBothChambersBackTo
 }
 
 TEST_F(E152002006, AnArtifactViewedToItsEndIsCountedOnceAndStaysUnselectable) {
-    enterLesson();
-    untilSitesShown();
-    dwellOn("TombPoint");
-    driver.until("IntroSkip");
-    dwellOn("IntroSkip");
-    driver.waitFor([&] { return on("TombPanel"); }, "the tomb video", 40);
-    dwellOn("TombPanel/CloseVideo");
-    untilAt(4);
-    driver.waitFor([&] { return driver.get<Outline>("Coins")->enabled(); }, "the outlines");
+    toFirstChamber();
     dwellOn("Coins");
     EXPECT_TRUE(on("CoinStack"));
     EXPECT_TRUE(on("Label_2"));
@@ -118,6 +122,31 @@ TEST_F(E152002006, AnArtifactViewedToItsEndIsCountedOnceAndStaysUnselectable) {
     untilAt(2);
     EXPECT_EQ(player()->checkcount, 0);
     EXPECT_EQ(tomb()->step, 2);
+}
+
+TEST_F(E152002006, ASkipInTheFirstMomentOfAViewClosesThePreviousArtifactAndCountsNothingNew) {
+    toFirstChamber();
+    // Before any artifact was viewed the skip only ends the view that has not begun.
+    tomb()->obj1();
+    driver.step();
+    tomb()->jumpbtn();
+    driver.wait(1);
+    EXPECT_FALSE(tomb()->isvandrelobj);
+    EXPECT_FALSE(on("Jar"));
+    EXPECT_EQ(player()->checkcount, 0);
+    EXPECT_TRUE(driver.get<Outline>("Ceramics")->enabled());
+
+    dwellOn("Coins");
+    driver.wait(11);
+    EXPECT_EQ(player()->checkcount, 1);
+    tomb()->obj2();
+    driver.step();
+    tomb()->jumpbtn();
+    driver.wait(1);
+    EXPECT_EQ(player()->checkcount, 1) << "the coins, closed again, count once";
+    EXPECT_FALSE(on("EpitaphKing"));
+    EXPECT_TRUE(driver.get<Outline>("Epitaph")->enabled()) << "the epitaph stone can still be chosen";
+    EXPECT_FALSE(driver.get<Outline>("Coins")->enabled());
 }
 
 TEST_F(E152002006, ThePagodaFromItsVideoThroughItsThreeStatesAndTheRelicsBackToTheStart) {
