@@ -1,0 +1,229 @@
+#include "lessons/e15/e152002006/heritage_tour.h"
+#include <set>
+
+#include "common/vr/menu_lesson_test.h"
+
+namespace vq::app::e152002006 {
+namespace {
+
+class E152002006 : public VrMenuLessonTest {
+protected:
+    Ref<Playerctrl> player() { return driver.get<Playerctrl>(); }
+    Ref<Audioctrl> audio() { return driver.get<Audioctrl>(); }
+    Ref<vandrelctrl2> tomb() { return driver.get<vandrelctrl2>(); }
+    Ref<maitreyactrl> pagoda() { return driver.get<maitreyactrl>(); }
+    bool on(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    /// Waits until the player stands at that viewpoint and the fade has cleared.
+    void untilAt(int viewpoint) {
+        driver.waitFor(
+            [&] {
+                return distance(player()->node().position(), player()->movepoints[viewpoint]->position()) < 0.01f &&
+                       !player()->isMove;
+            },
+            "viewpoint " + toText(viewpoint), 60);
+    }
+    void untilSitesShown() {
+        driver.waitFor([&] { return on("TombPoint") && on("PagodaPoint"); }, "the sites", 20);
+    }
+    /// From the start by the shortest way: the tomb, its description skipped, its video closed, the walk.
+    void toFirstChamber() {
+        enterLesson();
+        untilSitesShown();
+        dwellOn("TombPoint");
+        driver.until("IntroSkip");
+        dwellOn("IntroSkip");
+        driver.waitFor([&] { return on("TombPanel"); }, "the tomb video", 40);
+        dwellOn("TombPanel/CloseVideo");
+        untilAt(4);
+        driver.waitFor([&] { return driver.get<Outline>("Coins")->enabled(); }, "the outlines");
+    }
+    void enterLesson(const String& mode = "3D로 보기") {
+        driver.launch("e152002006");
+        driver.untilHidden("BackPanel", 60);
+        driver.tap(mode);
+        driver.untilHidden("Loading");
+        dwellOn("StartBtn");
+    }
+};
+
+TEST_F(E152002006, TheTombFromItsDescriptionThroughTheVideoAndBothChambersBackToTheStart) {
+    enterLesson();
+    EXPECT_FALSE(on("TombPoint"));
+    driver.wait(6.4f);
+    EXPECT_TRUE(on("TombPoint")) << "the sites show with the second opening clip";
+    EXPECT_EQ(audio()->audiosource->clip(), audio()->audioclip[1]);
+
+    dwellOn("TombPoint");
+    untilAt(3);
+    driver.until("IntroSkip");
+    dwellOn("IntroSkip");
+    untilAt(2);
+    driver.waitFor([&] { return on("TombPanel") && audio()->video[0]->isPlaying(); }, "the tomb video", 40);
+
+    // A chapter, then the close button, which starts the walk.
+    dwellOn("vandrel_30");
+    driver.wait(1);
+    EXPECT_NEAR(audio()->video[0]->time(), 31, 1.5);
+    EXPECT_NEAR(audio()->tv1->fillAmount(), 0.377f, 0.03f);
+    dwellOn("TombPanel/CloseVideo");
+    EXPECT_FALSE(on("TombPanel"));
+    untilAt(6);
+    driver.wait(8);
+    EXPECT_LT(driver.find("Passage")->position().z, 8) << "the passage slides by";
+    untilAt(4);
+    EXPECT_EQ(tomb()->step, 4);
+
+    // The five artifacts of the first chamber, each cut short after it has begun.
+    for (const char* name : {"Ceramics", "Epitaph", "Coins", "Guardian", "Wall"}) {
+        SCOPED_TRACE(name);
+        driver.waitFor([&] { return driver.get<Outline>(name)->enabled(); }, "its outline");
+        dwellOn(name);
+        EXPECT_TRUE(tomb()->isvandrelobj);
+        dwellOn("ObjSkip");
+    }
+    untilAt(5);
+    EXPECT_EQ(tomb()->step, 5);
+    for (const char* name : {"SilverCup", "Coffin", "Gold"}) {
+        SCOPED_TRACE(name);
+        driver.waitFor([&] { return driver.get<Outline>(name)->enabled(); }, "its outline");
+        dwellOn(name);
+        dwellOn("ObjSkip2");
+    }
+    untilAt(0);
+    untilSitesShown();
+    EXPECT_EQ(tomb()->step, 0);
+    EXPECT_EQ(player()->checkcount, 0);
+}
+
+TEST_F(E152002006, AnArtifactViewedToItsEndIsCountedOnceAndStaysUnselectable) {
+    toFirstChamber();
+    dwellOn("Coins");
+    EXPECT_TRUE(on("CoinStack"));
+    EXPECT_TRUE(on("Label_2"));
+    EXPECT_FALSE(driver.get<Outline>("Ceramics")->enabled()) << "the others wait while one is viewed";
+    driver.wait(11);
+    EXPECT_FALSE(on("CoinStack"));
+    EXPECT_EQ(player()->checkcount, 1);
+    EXPECT_FALSE(driver.get<Outline>("Coins")->enabled());
+    EXPECT_TRUE(driver.get<Outline>("Ceramics")->enabled());
+
+    // The wall turns its pages every 4.5 s.
+    dwellOn("Wall");
+    driver.wait(0.5f);
+    EXPECT_TRUE(on("WallPage_1"));
+    driver.wait(4.5f);
+    EXPECT_TRUE(on("WallPage_2"));
+    EXPECT_FALSE(on("WallPage_1"));
+    driver.wait(14);
+    EXPECT_EQ(player()->checkcount, 2);
+
+    // Back from the first chamber: the hall again, the marks cleared.
+    dwellOn("StageBack");
+    untilAt(2);
+    EXPECT_EQ(player()->checkcount, 0);
+    EXPECT_EQ(tomb()->step, 2);
+}
+
+TEST_F(E152002006, ASkipInTheFirstMomentOfAViewClosesThePreviousArtifactAndCountsNothingNew) {
+    toFirstChamber();
+    // Before any artifact was viewed the skip only ends the view that has not begun.
+    tomb()->obj1();
+    driver.step();
+    tomb()->jumpbtn();
+    driver.wait(1);
+    EXPECT_FALSE(tomb()->isvandrelobj);
+    EXPECT_FALSE(on("Jar"));
+    EXPECT_EQ(player()->checkcount, 0);
+    EXPECT_TRUE(driver.get<Outline>("Ceramics")->enabled());
+
+    dwellOn("Coins");
+    driver.wait(11);
+    EXPECT_EQ(player()->checkcount, 1);
+    tomb()->obj2();
+    driver.step();
+    tomb()->jumpbtn();
+    driver.wait(1);
+    EXPECT_EQ(player()->checkcount, 1) << "the coins, closed again, count once";
+    EXPECT_FALSE(on("EpitaphKing"));
+    EXPECT_TRUE(driver.get<Outline>("Epitaph")->enabled()) << "the epitaph stone can still be chosen";
+    EXPECT_FALSE(driver.get<Outline>("Coins")->enabled());
+}
+
+TEST_F(E152002006, ThePagodaFromItsVideoThroughItsThreeStatesAndTheRelicsBackToTheStart) {
+    enterLesson("VR로 보기");
+    EXPECT_TRUE(Stereo::isActive());
+    untilSitesShown();
+    dwellOn("PagodaPoint");
+    untilAt(8);
+    driver.waitFor([&] { return on("PagodaPanel") && audio()->video[1]->isPlaying(); }, "the pagoda video", 40);
+    dwellOn("PagodaPanel/CloseVideo");
+    untilAt(1);
+    driver.until("PagodaSkip");
+    dwellOn("PagodaSkip");
+    EXPECT_EQ(pagoda()->stepmi, 1);
+    EXPECT_TRUE(on("Switch"));
+    driver.wait(1);
+    dwellOn("GreenBtn");  // turning left: stop it
+    EXPECT_TRUE(pagoda()->isgreen && pagoda()->isorange) << "the switch stopped the turntable";
+
+    // The models turn: each time the nearest one of a state not yet seen is looked at, as a pupil would.
+    const String keys[] = {"1910_maitraya", "1915_maitraya", "after_maitraya"};
+    std::set<String> seen;
+    for (int tries = 0; tries < 8 && seen.size() < 3; ++tries) {
+        int nearest = -1;
+        for (int k = 0; k < 3; ++k) {
+            if (seen.contains(keys[k])) continue;
+            const auto away = [&](int m) {
+                return distance(driver.find("Body_" + toText(m))->position(), Camera::main()->node().position());
+            };
+            if (nearest < 0 || away(k) < away(nearest)) nearest = k;
+        }
+        dwellOn("Body_" + toText(nearest));
+        untilAt(7);
+        const int shown = std::ranges::find(keys, pagoda()->maitrayaname) - keys;
+        ASSERT_LT(shown, 3);
+        EXPECT_TRUE(on("State_" + toText(shown)));
+        seen.insert(keys[shown]);
+        driver.wait(1);
+        dwellOn("CloseState");
+        untilAt(1);
+        driver.wait(1);
+        EXPECT_FALSE(on("State_" + toText(shown)));
+    }
+    EXPECT_EQ(player()->checkcount, 3);
+    driver.until("RelicsPoint");
+    dwellOn("RelicsPoint");
+    untilAt(7);
+    EXPECT_EQ(pagoda()->stepmi, 2);
+    EXPECT_TRUE(on("SariJar"));
+    driver.wait(21);
+    untilAt(0);
+    untilSitesShown();
+    EXPECT_EQ(pagoda()->stepmi, 0);
+
+    dwellOn("ExitBtn");
+    driver.untilScene("Main", 5);
+}
+
+TEST_F(E152002006, ThePagodaPanelReplaysItsEndedVideoAndItsNextPressPauses) {
+    enterLesson();
+    untilSitesShown();
+    dwellOn("PagodaPoint");
+    driver.waitFor([&] { return on("PagodaPanel") && audio()->video[1]->isPlaying(); }, "the pagoda video", 40);
+    driver.waitFor([&] { return audio()->tv2->fillAmount() == 1; }, "the end of the pagoda video", 80);
+    EXPECT_TRUE(on("PagodaPlayBtn"));
+    dwellOn("PagodaPlayBtn");
+    driver.waitFor([&] { return audio()->video[1]->isPlaying(); }, "the replay", 5);
+    EXPECT_TRUE(on("PagodaPauseBtn")) << "the pagoda panel switches its own buttons";
+    EXPECT_FALSE(on("PagodaPlayBtn"));
+    EXPECT_TRUE(audio()->isvideoplay) << "so the next press pauses";
+    EXPECT_FALSE(on("TombPanel"));
+    driver.gaze("PagodaPanel/CloseVideo");
+    driver.wait(0.5f);
+    dwellOn("PagodaPauseBtn");
+    EXPECT_FALSE(audio()->video[1]->isPlaying());
+    EXPECT_TRUE(on("PagodaPlayBtn"));
+}
+
+}  // namespace
+}  // namespace vq::app::e152002006
