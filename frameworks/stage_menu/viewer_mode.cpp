@@ -38,15 +38,17 @@ void VrModeSelect::chosenRoots(bool mode3D) {
         if (rootUIModeSelectAnd3D) rootUIModeSelectAnd3D->hide();
         if (rootUIMode3D) rootUIMode3D->hide();
     }
-    run(showRootsLater(mode3D));
+    callLater(mode3D ? "UIActive_3D" : "UIActive_HMD", rootsDelay);
 }
 
-Routine VrModeSelect::showRootsLater(bool mode3D) {
-    co_await seconds(rootsDelay);
-    for (const Ref<Node>& root : mode3D ? List<Ref<Node>>{rootUIModeCommon, rootUIMode3D, rootUIModeSelectAnd3D}
-                                        : List<Ref<Node>>{rootUIModeHMD}) {
+void VrModeSelect::UIActive_3D() {
+    for (const Ref<Node>& root : {rootUIModeCommon, rootUIMode3D, rootUIModeSelectAnd3D}) {
         if (root) root->show();
     }
+}
+
+void VrModeSelect::UIActive_HMD() {
+    if (rootUIModeHMD) rootUIModeHMD->show();
 }
 
 void VrModeSelect::SelectMode3D() {

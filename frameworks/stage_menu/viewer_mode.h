@@ -28,6 +28,9 @@ public:
     void ShowModeSelect();
     void PauseVR();
     void ResumeVR();
+    /// The roots of the 3D view, and of the viewer, as a choice shows them once `rootsDelay` has passed.
+    void UIActive_3D();
+    void UIActive_HMD();
     /// Stereo changes in the next frame.
     Routine LoadDevice(String name, bool stereo);
 
@@ -37,12 +40,12 @@ private:
     void roots(bool choice, bool mode3D, bool hmd);
     /// The roots of a chosen mode, after `rootsDelay`.
     void chosenRoots(bool mode3D);
-    Routine showRootsLater(bool mode3D);
     static bool hasGyroscope();
 
     VQ_EXPOSE(VrModeSelect, vizoRecticlePointer, canvasReticleTimer, gyroController, withoutGyroController,
               rootUIModeSelectAnd3D, rootUIMode3D, rootUIModeHMD, rootUIModeCommon, resumesMode, headTrackingOnly,
-              switchesRoots, rootsDelay, SelectMode3D, SelectModeHMD, ShowModeSelect, PauseVR, ResumeVR)
+              switchesRoots, rootsDelay, SelectMode3D, SelectModeHMD, ShowModeSelect, PauseVR, ResumeVR, UIActive_3D,
+              UIActive_HMD)
 };
 
 /// Whether a rectangle of the UI is seen.

@@ -210,6 +210,10 @@ TEST(E151002067Course, TheWrongBusWaitsAndTheQuitQuestionHoldsTime) {
     driver.until("CanvasActivity1_1", 2);
     pupil.press("buttonGotoBusStop");
     waitState(driver, State::eGame_ACTIVITY1_1_1_Clone);
+    const Ref<SpriteRenderer> marker = driver.get<SpriteRenderer>("StopMarker");
+    const float before = marker->color.a;
+    driver.wait(0.5f);
+    EXPECT_GT(std::abs(marker->color.a - before), 0.2f) << "the stop's marker pulses";
     pupil.press("buttonGetOnBus");
     EXPECT_EQ(voice(driver), "NA_17_02_04");
     bool wrong = false;
@@ -238,6 +242,14 @@ TEST(E151002067Course, TheStageBarEndsATripOnTheWay) {
     waitState(driver, State::eGame_ACTIVITY2);
     pupil.press("buttonYeosu1980");
     waitState(driver, State::eGame_ACTIVITY2_1_1, 8);
+    EXPECT_EQ(sprite(driver, "buttonYeosuBusTerminal"), "switch_blue") << "not usable yet: it rests blue";
+    const auto flashes = [&](const char* name) {
+        const String now = sprite(driver, name);
+        driver.wait(0.5f);
+        return sprite(driver, name) != now;
+    };
+    driver.waitFor([&] { return driver.get<Button>("buttonGwangJuBusTerminal")->interactable; }, "Gwangju", 40);
+    EXPECT_TRUE(flashes("buttonGwangJuBusTerminal")) << "usable, it flashes";
     pupil.press("buttonGwangJuBusTerminal", 40);
     driver.wait(3);
     const Ref<Director> ride = driver.get<Director>("Activity2_1_1_CanvasActivity2_1_1");
