@@ -25,7 +25,7 @@ protected:
             - Stars:
                 anchor: fill
                 CanvasGroup: {}
-                PageInfo: {pageType: 1, go3D: Sky, listStep: [Step0, Step1]}
+                PageInfo: {pageType: 1, go3D: Sky, listSceneObject: [Ground], listStep: [Step0, Step1]}
                 children:
                   - Step0: {CanvasGroup: {}, children: [{Step0Text: {use: theme/label, text: 첫째}}]}
                   - Step1: {CanvasGroup: {}, children: [{Step1Text: {use: theme/label, text: 둘째}}]}
@@ -35,7 +35,8 @@ protected:
           AudioSource: {}
           Scripting: {PlayOnAwake: false, listMessage: [하나, 둘], listAudio: [One, Two]}
           children: [{Caption: {use: theme/label}}]
-- Sky: {shape: sphere})",
+- Sky: {shape: sphere}
+- Ground: {shape: cube, position: [0, -2, 5]})",
                      {"page_book"});
         driver.wait(0.5f);
         book = PageManager::Instance();
@@ -56,6 +57,7 @@ TEST_F(PageBook, ShowsOnePageAtATimeAndInitialisesItWhenAsked) {
     EXPECT_TRUE(driver.isVisible("Step0Text"));
     EXPECT_FALSE(driver.isVisible("Step1Text"));
     EXPECT_TRUE(driver.isVisible("Sky"));
+    EXPECT_TRUE(driver.isVisible("Ground"));
     EXPECT_TRUE(driver.isVisible("Btn_Home"));
     const auto stars = PageManager::GetPage<PageInfo>(1);
     stars->NextStep();
@@ -76,6 +78,7 @@ TEST_F(PageBook, ShowsOnePageAtATimeAndInitialisesItWhenAsked) {
     driver.wait(0.5f);
     EXPECT_TRUE(driver.isVisible("MenuText"));
     EXPECT_FALSE(driver.isVisible("Sky"));
+    EXPECT_FALSE(driver.isVisible("Ground"));
     book->SetPage(1);
     driver.wait(0.5f);
     EXPECT_EQ(stars->nStep, 0);
@@ -92,6 +95,37 @@ TEST_F(PageBook, DelayedActionsRunOnTheNextFrameAtTheEarliestAndAllStopDropsThem
     Delay::AllStop();
     driver.wait(1);
     EXPECT_EQ(ran, 1);
+
+    // One on a component's own routines goes with them, and leaves the others.
+    const Ref<Node> owner = driver.find("Narration");
+    Common::Run(*owner->get<Scripting>(), 0.5f, [&] { ran += 10; });
+    Common::Run(*book, 0.5f, [&] { ran += 100; });
+    owner->hide();
+    driver.wait(1);
+    EXPECT_EQ(ran, 101);
+}
+
+TEST_F(PageBook, WorldToUIMapsTheViewOntoTheCanvasAndCanWidenWithANarrowerView) {
+    const Ref<Camera> cam = driver.get<Camera>("Camera");
+    Common::ScreenSize();
+    const Vec3 ahead = cam->node().position() + cam->node().forward() * 10;
+    const Vec3 centre = Common::WorldToUI(cam, ahead);
+    EXPECT_NEAR(centre.x, 0, 0.01f);
+    EXPECT_NEAR(centre.y, 0, 0.01f);
+    EXPECT_NEAR(centre.z, 10, 0.01f);
+    EXPECT_LT(Common::WorldToUI(cam, cam->node().position() - cam->node().forward() * 10).z, 0);
+
+    const Vec3 aside = ahead + cam->node().right() * 2 + cam->node().up();
+    const Vec3 plain = Common::WorldToUI(cam, aside);
+    EXPECT_GT(plain.x, 0);
+    book->extentsFollowFov = true;
+    EXPECT_NEAR(Common::WorldToUI(cam, aside).x, plain.x, 0.01f) << "at 60 degrees nothing changes";
+    cam->fieldOfView = 30;
+    const Vec3 narrow = Common::WorldToUI(cam, aside);
+    book->extentsFollowFov = false;
+    const Vec3 narrowPlain = Common::WorldToUI(cam, aside);
+    EXPECT_NEAR(narrow.x, 2 * narrowPlain.x, 0.01f);
+    EXPECT_NEAR(narrow.y, 2 * narrowPlain.y, 0.01f);
 }
 
 TEST_F(PageBook, ANarrationCaptionsEachClipCompletesAndRestartsWhenPlayedAgain) {
@@ -152,9 +186,13 @@ TEST(PageBookOnAMarker, ThePagesAndTheControlsComeWithTheMarkersContent) {
     EXPECT_FALSE(driver.isVisible("ControlsText"));
 }
 
-TEST(PageCommon, FindDegreeTurnsAnUpwardSprite) {
-    const std::tuple<float, float, float> cases[] = {{0, 1, 0}, {1, 0, -90}, {-1, 0, -270}, {0, -1, -180}};
-    for (const auto& [x, y, degrees] : cases) EXPECT_NEAR(Common::FindDegree(x, y), degrees, 0.01f) << x << " " << y;
+TEST(PageCommon, FindDegreeTurnsAnUpwardSpriteInEitherRange) {
+    const std::tuple<float, float, float, float> cases[] = {
+        {0, 1, 0, 360}, {1, 0, -90, 270}, {-1, 0, -270, 90}, {0, -1, -180, 180}};
+    for (const auto& [x, y, degrees, upTo360] : cases) {
+        EXPECT_NEAR(Common::FindDegree(x, y), degrees, 0.01f) << x << " " << y;
+        EXPECT_NEAR(Common::FindDegree(x, y, true), upTo360, 0.01f) << x << " " << y;
+    }
 }
 
 }  // namespace

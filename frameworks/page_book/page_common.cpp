@@ -34,6 +34,8 @@ Vec2 Common::ScreenSize() {
     return canvasScaler ? canvasScaler->referenceResolution : Vec2();
 }
 
+void Common::Run(Component& owner, float time, Callback<> action) { owner.run(Delay::later(time, std::move(action))); }
+
 void Common::SetCanvasActive(Ref<CanvasGroup> canvasGroup, bool active, float speed) {
     const Ref<Node> target = &canvasGroup->node();
     Delay::Run(speed, [target, active] {
@@ -44,23 +46,26 @@ void Common::SetCanvasActive(Ref<CanvasGroup> canvasGroup, bool active, float sp
     canvasGroup->blocksRaycasts = active;
 }
 
-float Common::FindDegree(float x, float y) {
+float Common::FindDegree(float x, float y, bool upTo360) {
     float a = std::atan2(x, y) * 180 / 3.1415927f;
     if (a < 0) a += 360;
-    return -a;
+    return upTo360 ? 360 - a : -a;
 }
 
 Vec3 Common::WorldToUI(Ref<Camera> cam, Vec3 position) {
     if (!cam || !canvasScaler) return {};
     const Vec2 reference = ScreenSize();
     const Vec2 half = reference * 0.5f;
+    const Ref<PageManager> book = PageManager::Instance();
     Vec2 extent;
     const Ref<vr::MainManager> menu = vr::MainManager::instance;
     if (menu && menu->viewMode == vr::MainManager::ViewMode::VR_HMD) {
-        extent = canvasScaler->node().get<UiRect>()->rect().size() * 0.5f;
+        extent = book->stereoExtent != Vec2() ? book->stereoExtent
+                                              : canvasScaler->node().get<UiRect>()->rect().size() * 0.5f;
     } else {
         const Vec2 screen = Screen::size();
-        extent = {(screen.x / screen.y) / (reference.x / reference.y) * half.x, half.y};
+        const Vec2 scaled = book->extentsFollowFov ? half * (60 / cam->fieldOfView) : half;
+        extent = {(screen.x / screen.y) / (reference.x / reference.y) * scaled.x, scaled.y};
     }
     const Vec3 v = cam->worldToViewport(position);
     if (Input::keyDown(Key::A)) {

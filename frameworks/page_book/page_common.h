@@ -13,8 +13,9 @@ public:
     static void AllStop();
 
 private:
+    friend struct Common;
     static Delay& one();
-    Routine later(float time, Callback<> action);
+    static Routine later(float time, Callback<> action);
     static inline Ref<Delay> instance_;
 
     VQ_EXPOSE(Delay)
@@ -28,9 +29,13 @@ struct Common {
     static Vec2 ScreenSize();
     /// Fades the group; it takes input or refuses it at once, and its object comes or goes once the fade ends.
     static void SetCanvasActive(Ref<CanvasGroup> canvasGroup, bool active, float speed);
-    /// The z-rotation in degrees, in (−360, 0], that turns an upward sprite towards (x, y).
-    static float FindDegree(float x, float y);
-    /// The canvas point, from its middle, of a world point; z is the depth, negative behind the camera.
+    /// Like `Delay::Run`, on the owner's routines: stopping them or disabling it drops the action.
+    static void Run(Component& owner, float time, Callback<> action);
+    /// The z-rotation in degrees, in (−360, 0], that turns an upward sprite towards (x, y); with `upTo360` the same
+    /// turn in (0, 360].
+    static float FindDegree(float x, float y, bool upTo360 = false);
+    /// The canvas point, from its middle, of a world point; z is the depth, negative behind the camera. The book's
+    /// `extentsFollowFov` and `stereoExtent` choose the half extents.
     static Vec3 WorldToUI(Ref<Camera> cam, Vec3 position);
     static Vec3 WorldToUI(Ref<Camera> cam, Ref<Node> target) { return WorldToUI(cam, target->position()); }
 };

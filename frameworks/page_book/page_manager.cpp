@@ -109,6 +109,8 @@ Ref<CanvasGroup> PageInfo::group() {
 void PageInfo::SetAcitve(bool active, float time) {
     Common::SetCanvasActive(group(), active, time);
     if (go3D) go3D->setActive(active);
+    for (const Ref<Node>& each : listSceneObject)
+        if (each) each->setActive(active);
 }
 
 void PageInfo::Init() {

@@ -26,6 +26,10 @@ public:
     Ref<Node> controlPanel;  ///< shown with the pages on the marker
     Ref<Node> tContent;      ///< moved by `FocusFound` and `FocusLost`
     bool isShow = false;     ///< the marker's content is shown
+    /// Half extents of `Common::WorldToUI`: scaled by 60° over the camera's field of view in the 3D view, and fixed in
+    /// the stereo view (zero: half the canvas).
+    bool extentsFollowFov = false;
+    Vec2 stereoExtent;
 
     /// Hides every other page and shows this one; false, changing nothing, for a type that no page carries.
     bool SetPage(int type);
@@ -56,7 +60,8 @@ private:
     Ref<ArCamZoomRotation> arCam_;
 
     VQ_EXPOSE(PageManager, bDebug, goHomeBtn, startPage, curPage, PlayOnAwake, followsMarker, controlPanel, tContent,
-              isShow, SetPage, SetPageOf, StartPage, HidePage, SetHomeBtn, SetCurPowerInit, FocusFound, FocusLost)
+              isShow, extentsFollowFov, stereoExtent, SetPage, SetPageOf, StartPage, HidePage, SetHomeBtn,
+              SetCurPowerInit, FocusFound, FocusLost)
 };
 
 /// A page of the book: a canvas group on its own object, a 3D set that shows with it, and steps shown one at a time.
@@ -64,6 +69,7 @@ class PageInfo : public Component {
 public:
     int pageType = pageMenu;
     Ref<Node> go3D;
+    List<Ref<Node>> listSceneObject;  ///< shown and hidden with the page, at once
     List<Ref<CanvasGroup>> listStep;
     bool needInit = true;
     int nStep = 0;
@@ -82,7 +88,8 @@ protected:
 private:
     Ref<CanvasGroup> group_;
 
-    VQ_EXPOSE(PageInfo, pageType, go3D, listStep, needInit, nStep, Init, SetStep, NextStep, BtnComplete)
+    VQ_EXPOSE(PageInfo, pageType, go3D, listSceneObject, listStep, needInit, nStep, Init, SetStep, NextStep,
+              BtnComplete)
 };
 
 template <class T>
