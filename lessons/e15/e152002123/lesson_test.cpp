@@ -156,7 +156,7 @@ TEST(E152002123, RestartsFromItsEndPanel) {
     EXPECT_TRUE(driver.find("C_Ride")->get<Button>()->interactable);
 }
 
-TEST(E152002123, PlaysTheStreetInTheViewerByGaze) {
+TEST(E152002123, PlaysInTheViewerByGaze) {
     Driver driver;
     driver.launch("e152002123");
     gazeThrough(driver, {{"Btn_Start", "Mode"}, {"Btn_VR", "00_Start"}});
@@ -199,6 +199,39 @@ TEST(E152002123, PlaysTheStreetInTheViewerByGaze) {
                          {"Btn_SpeedSign", "21_To_ClassRoom"},
                          {"Btn_ToClass", "00_Step1_Clear"}});
     EXPECT_TRUE(driver.find("ClassRig/HDM_Camera")->activeInHierarchy());
+    gazeThrough(driver, {{"Btn_Clear", "Btn_Teacher"},
+                         {"Btn_Teacher", "01_Step2_1"},
+                         {"Btn_Teacher_OK", "Btn_Board"},
+                         {"Btn_Board", "02_Step2_1_Narration"},
+                         {"Btn_Quiz1_Ready", "03_Step2_1_QuizStart"},
+                         {"Btn_Quiz1_Go", "04_Step2_1_Quiz"},
+                         {"Q1_No", "05_Step2_1_Answer"},
+                         {"Btn_Result1", "07_Step2_1_Result"},
+                         {"Btn_Next_Q2", "08_Step2_2_Narration"},
+                         {"Btn_Watch", "Btn_Quiz2"},
+                         {"Btn_Quiz2", "09_Step2_2_Quiz"},
+                         {"Q2_Yes", "11_Step2_2_Wrong"},
+                         {"Btn_Retry_Q2", "09_Step2_2_Quiz"},
+                         {"Q2_No", "10_Step2_2_Answer"},
+                         {"Btn_Result2", "12_Step2_2_Result"},
+                         {"Btn_Next_Q3", "Btn_Quiz3"},
+                         {"Btn_Quiz3", "13_Step2_3_Narration"},
+                         {"Btn_Quiz3_Go", "14_Step2_3_Quiz"},
+                         {"Q3_30", "15_Step2_3_Answer"},
+                         {"Btn_Result3", "17_Step2_3_Result"},
+                         {"Btn_ToBoard", "18_Step3_Board"},
+                         {"Btn_Board_Open", "Item_Poster0"}});
+    const char* items[][2] = {{"Item_Poster0", "19_Step3_Poster_0"}, {"Item_Poster1", "20_Step3_Poster_1"},
+                              {"Item_Poster2", "21_Step3_Poster_2"}, {"Item_Poster3", "22_Step3_Poster_3"},
+                              {"Item_Video", "23_Step3_Video"},      {"Item_Letter", "24_Step3_Letter"}};
+    for (const auto& [item, panel] : items) {
+        gazeThrough(driver, {{item, panel}});
+        driver.gaze(driver.find(String(panel) + "/Buttons/Btn_Close"));
+        driver.untilHidden(panel);
+    }
+    gazeThrough(driver, {{"GoHome", "25_To_School"}, {"Btn_ToStreet", "23_EndPopup"}, {"Btn_EndNext", "24_Restart"}});
+    driver.gaze("Btn_Quit");
+    driver.untilQuit();
 }
 
 TEST(E152002123, TheViewerChoiceLoadsTheDeviceOnlyWhenAnotherIsLoaded) {
