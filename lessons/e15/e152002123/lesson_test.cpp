@@ -10,11 +10,24 @@ namespace {
 
 bool interactable(Driver& driver, const char* name) { return driver.get<Button>(name)->interactable; }
 
+using Way = std::initializer_list<std::pair<const char*, const char*>>;
+
 /// Presses through the pupil's way: each pair is what to press and what shows next.
-void pressThrough(Driver& driver, std::initializer_list<std::pair<const char*, const char*>> way) {
+void pressThrough(Driver& driver, Way way) {
     for (const auto& [press, next] : way) {
         driver.tap(press);
         driver.until(next);
+    }
+}
+
+/// The same by gaze. A gaze that rests where it pressed must not press what shows next by itself.
+void gazeThrough(Driver& driver, Way way) {
+    for (const auto& [press, next] : way) {
+        driver.waitFor([&] { return driver.find(press)->activeInHierarchy(); }, press);
+        driver.gaze(press);
+        driver.waitFor([&] { return driver.find(next)->activeInHierarchy(); }, next);
+        driver.wait(2);
+        EXPECT_TRUE(driver.find(next)->activeInHierarchy()) << next << " was passed by a resting gaze";
     }
 }
 
@@ -51,8 +64,10 @@ void walkTheStreet(Driver& driver) {
                           {"C_Marking", "14_Step1_3_Right"},
                           {"Btn_Marking", "15_Step1_4"},
                           {"Btn_Q5", "16_Step1_4_Choices"},
-                          {"C_Bicycle", "18_Step1_4_Wrong"},
-                          {"Btn_Retry6", "16_Step1_4_Choices"},
+                          {"C_Bicycle", "18_Step1_4_Wrong"}});
+    // This wrong pick has no narration of its own; the choices had stopped the voice.
+    EXPECT_FALSE(driver.get<AudioSource>("StreetSteps")->isPlaying());
+    pressThrough(driver, {{"Btn_Retry6", "16_Step1_4_Choices"},
                           {"C_ZoneSign", "19_Step1_4_Right"},
                           {"Btn_ZoneSign", "16_Step1_4_Choices"},
                           {"C_Speed", "20_Step1_4_Right"},
@@ -76,10 +91,14 @@ void playToTheEnd(Driver& driver) {
                           {"Btn_Teacher_OK", "Btn_Board"},
                           {"Btn_Board", "02_Step2_1_Narration"},
                           {"Btn_Quiz1_Ready", "03_Step2_1_QuizStart"},
-                          {"Btn_Quiz1_Go", "04_Step2_1_Quiz"},
-                          {"Q1_Yes", "06_Step2_1_Wrong"},
-                          {"Btn_Retry_Q1", "04_Step2_1_Quiz"},
-                          {"Q1_No", "05_Step2_1_Answer"},
+                          {"Btn_Quiz1_Go", "04_Step2_1_Quiz"}});
+    const Ref<AudioSource> voice = driver.get<AudioSource>("ClassRoom");
+    EXPECT_TRUE(voice->isPlaying());
+    // After a wrong answer the retried quiz counts down again without its question.
+    pressThrough(driver, {{"Q1_Yes", "06_Step2_1_Wrong"}, {"Btn_Retry_Q1", "04_Step2_1_Quiz"}});
+    EXPECT_FALSE(voice->isPlaying());
+    EXPECT_TRUE(driver.isVisible("Timer"));
+    pressThrough(driver, {{"Q1_No", "05_Step2_1_Answer"},
                           {"Btn_Result1", "07_Step2_1_Result"},
                           {"Btn_Next_Q2", "08_Step2_2_Narration"},
                           {"Btn_Watch", "Btn_Quiz2"},
@@ -110,6 +129,7 @@ void playToTheEnd(Driver& driver) {
         driver.tap(item);
         driver.until(panel);
         EXPECT_FALSE(interactable(driver, item));
+        if (std::string_view(item) == "Item_Video") EXPECT_TRUE(driver.get<VideoPlayer>("VideoScreen")->isPlaying());
         driver.tap("닫기");
         driver.untilHidden(panel);
     }
@@ -139,21 +159,95 @@ TEST(E152002123, RestartsFromItsEndPanel) {
 TEST(E152002123, PlaysInTheViewerByGaze) {
     Driver driver;
     driver.launch("e152002123");
-    driver.gaze("Btn_Start");
-    driver.until("Btn_VR");
-    driver.gaze("Btn_VR");
-    driver.until("00_Start");
-    driver.step();
+    gazeThrough(driver, {{"Btn_Start", "Mode"}, {"Btn_VR", "00_Start"}});
     EXPECT_TRUE(Stereo::isLoaded("cardboard"));
     EXPECT_TRUE(Stereo::enabled());
-    EXPECT_TRUE(driver.find("HDM_Camera")->activeInHierarchy());
-    driver.gaze("Btn_Go");
-    driver.until("01_Step1_1");
-    driver.gaze("Btn_Q1");
-    driver.waitFor([&] { return driver.find("C_Fence")->activeInHierarchy(); }, "the choices");
-    driver.gaze("C_Fence");
-    driver.until("04_Step1_1_Right");
-    EXPECT_TRUE(driver.isVisible("Kids"));
+    EXPECT_TRUE(driver.find("SchoolRig/HDM_Camera")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("SchoolRig/3D_Camera")->activeInHierarchy());
+    gazeThrough(driver, {{"Btn_Go", "01_Step1_1"},
+                         {"Btn_Q1", "02_Step1_1_Choices"},
+                         {"C_Ride", "03_Step1_1_Wrong"},
+                         {"Btn_Retry1", "02_Step1_1_Choices"},
+                         {"C_Fence", "04_Step1_1_Right"},
+                         {"Btn_Fence", "05_Step1_2"},
+                         {"Btn_Q2", "06_Step1_2_Choices"},
+                         {"C_Billboard", "07_Step1_2_Wrong"},
+                         {"Btn_Retry2", "06_Step1_2_Choices"},
+                         {"C_Zone", "08_Step1_2_Right"},
+                         {"Btn_Paint", "06_Step1_2_Choices"},
+                         {"C_Pole", "09_Step1_2_Right"},
+                         {"Btn_Poles", "25_Step1_Help"},
+                         {"Btn_Q3", "26_Step1_Help_Choices"},
+                         {"C_Tree", "27_Step1_Help_Wrong"},
+                         {"Btn_Retry3", "26_Step1_Help_Choices"},
+                         {"C_Carpet", "28_Step1_Help_Right"},
+                         {"Btn_Carpet", "09_1_GreenLight"},
+                         {"Btn_Cross", "10_Step1_3"},
+                         {"Btn_Q4", "11_Step1_3_Choices"},
+                         {"C_Flowers", "12_Step1_3_Wrong"},
+                         {"Btn_Retry4", "11_Step1_3_Choices"},
+                         {"C_Bump", "13_Step1_3_Right"},
+                         {"Btn_Bump", "11_Step1_3_Choices"},
+                         {"C_Marking", "14_Step1_3_Right"},
+                         {"Btn_Marking", "15_Step1_4"},
+                         {"Btn_Q5", "16_Step1_4_Choices"},
+                         {"C_Parking", "17_Step1_4_Wrong"},
+                         {"Btn_Retry5", "16_Step1_4_Choices"},
+                         {"C_ZoneSign", "19_Step1_4_Right"},
+                         {"Btn_ZoneSign", "16_Step1_4_Choices"},
+                         {"C_Speed", "20_Step1_4_Right"},
+                         {"Btn_SpeedSign", "21_To_ClassRoom"},
+                         {"Btn_ToClass", "00_Step1_Clear"}});
+    EXPECT_TRUE(driver.find("ClassRig/HDM_Camera")->activeInHierarchy());
+    gazeThrough(driver, {{"Btn_Clear", "Btn_Teacher"},
+                         {"Btn_Teacher", "01_Step2_1"},
+                         {"Btn_Teacher_OK", "Btn_Board"},
+                         {"Btn_Board", "02_Step2_1_Narration"},
+                         {"Btn_Quiz1_Ready", "03_Step2_1_QuizStart"},
+                         {"Btn_Quiz1_Go", "04_Step2_1_Quiz"},
+                         {"Q1_No", "05_Step2_1_Answer"},
+                         {"Btn_Result1", "07_Step2_1_Result"},
+                         {"Btn_Next_Q2", "08_Step2_2_Narration"},
+                         {"Btn_Watch", "Btn_Quiz2"},
+                         {"Btn_Quiz2", "09_Step2_2_Quiz"},
+                         {"Q2_Yes", "11_Step2_2_Wrong"},
+                         {"Btn_Retry_Q2", "09_Step2_2_Quiz"},
+                         {"Q2_No", "10_Step2_2_Answer"},
+                         {"Btn_Result2", "12_Step2_2_Result"},
+                         {"Btn_Next_Q3", "Btn_Quiz3"},
+                         {"Btn_Quiz3", "13_Step2_3_Narration"},
+                         {"Btn_Quiz3_Go", "14_Step2_3_Quiz"},
+                         {"Q3_30", "15_Step2_3_Answer"},
+                         {"Btn_Result3", "17_Step2_3_Result"},
+                         {"Btn_ToBoard", "18_Step3_Board"},
+                         {"Btn_Board_Open", "Item_Poster0"}});
+    const char* items[][2] = {{"Item_Poster0", "19_Step3_Poster_0"}, {"Item_Poster1", "20_Step3_Poster_1"},
+                              {"Item_Poster2", "21_Step3_Poster_2"}, {"Item_Poster3", "22_Step3_Poster_3"},
+                              {"Item_Video", "23_Step3_Video"},      {"Item_Letter", "24_Step3_Letter"}};
+    for (const auto& [item, panel] : items) {
+        gazeThrough(driver, {{item, panel}});
+        driver.gaze(driver.find(String(panel) + "/Buttons/Btn_Close"));
+        driver.untilHidden(panel);
+    }
+    gazeThrough(driver, {{"GoHome", "25_To_School"}, {"Btn_ToStreet", "23_EndPopup"}, {"Btn_EndNext", "24_Restart"}});
+    driver.gaze("Btn_Quit");
+    driver.untilQuit();
+}
+
+TEST(E152002123, TheViewerChoiceLoadsTheDeviceOnlyWhenAnotherIsLoaded) {
+    for (const char* loaded : {"CARDBOARD", "None"}) {
+        SCOPED_TRACE(loaded);
+        Driver driver;
+        Stereo::loadDevice(loaded);
+        driver.launch("e152002123");
+        driver.tap("시작");
+        driver.tap("Btn_VR");
+        driver.until("00_Start");
+        EXPECT_TRUE(driver.get<AudioSource>("Bgm")->isPlaying());
+        driver.step();
+        EXPECT_TRUE(Stereo::enabled());
+        EXPECT_TRUE(Stereo::isLoaded("cardboard"));
+    }
 }
 
 TEST(E152002123, ChoosingTheScreenAfterTheViewerTurnsStereoOff) {
@@ -162,7 +256,7 @@ TEST(E152002123, ChoosingTheScreenAfterTheViewerTurnsStereoOff) {
     Stereo::setEnabled(true);
     startIn3D(driver);
     EXPECT_FALSE(Stereo::enabled());
-    EXPECT_TRUE(driver.find("3D_Camera")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("SchoolRig/3D_Camera")->activeInHierarchy());
     EXPECT_FALSE(driver.find("MainRig")->activeInHierarchy());
 }
 
