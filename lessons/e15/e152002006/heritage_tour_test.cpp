@@ -149,6 +149,27 @@ TEST_F(E152002006, ASkipInTheFirstMomentOfAViewClosesThePreviousArtifactAndCount
     EXPECT_FALSE(driver.get<Outline>("Coins")->enabled());
 }
 
+TEST_F(E152002006, TheWayBackToTheStartStopsATourAndTheExitLeavesDuringOne) {
+    enterLesson();
+    untilSitesShown();
+    dwellOn("TombPoint");
+    untilAt(3);
+    driver.until("IntroSkip");
+    dwellOn("GoFirst");
+    untilAt(0);
+    untilSitesShown();
+    EXPECT_FALSE(on("IntroSkip"));
+    EXPECT_FALSE(tomb()->isvandrelintro);
+    driver.wait(25);
+    EXPECT_NE(distance(player()->node().position(), player()->movepoints[2]->position()), 0)
+        << "the description no longer leads to the hall";
+
+    dwellOn("PagodaPoint");
+    untilAt(8);
+    dwellOn("ExitBtn");
+    driver.untilScene("Main", 5);
+}
+
 TEST_F(E152002006, ThePagodaFromItsVideoThroughItsThreeStatesAndTheRelicsBackToTheStart) {
     enterLesson("VR로 보기");
     EXPECT_TRUE(Stereo::isActive());
