@@ -162,6 +162,17 @@ TEST_F(DriverTest, GazesAtWhatIsBehindInStereo) {
     EXPECT_EQ(Physics::raycast(Camera::main()->viewportRay(Vec2(0.5f, 0.5f))).node, driver.find("Moon"));
 }
 
+TEST_F(DriverTest, TheDeviceTurnsAndRollsByCommand) {
+    showMenu();
+    EXPECT_EQ(failure("turn 30 10 -20"), "");
+    EXPECT_NEAR(Motion::yaw(), 30, 0.5);
+    EXPECT_NEAR(Motion::pitch(), 10, 0.5);
+    EXPECT_NEAR(deltaAngle(0, Motion::orientation().eulerAngles().z), -20, 0.5);
+    EXPECT_EQ(failure("turn 5 0"), "");
+    EXPECT_NEAR(deltaAngle(0, Motion::orientation().eulerAngles().z), -20, 0.5) << "a turn keeps the roll";
+    EXPECT_THAT(failure("turn 1 2 3 4"), HasSubstr("usage: turn"));
+}
+
 TEST_F(DriverTest, GesturesMoveTurnAndScaleOnlyWhatTheyShould) {
     driver.scene(R"(
 - Camera: {tag: MainCamera, Camera: {}, position: [0, 0, -6]}

@@ -149,6 +149,49 @@ TEST_F(E152002006, ASkipInTheFirstMomentOfAViewClosesThePreviousArtifactAndCount
     EXPECT_FALSE(driver.get<Outline>("Coins")->enabled());
 }
 
+TEST_F(E152002006, TheWayBackToTheStartStopsATourAndTheExitLeavesDuringOne) {
+    enterLesson();
+    untilSitesShown();
+    dwellOn("TombPoint");
+    untilAt(3);
+    driver.until("IntroSkip");
+    dwellOn("GoFirst");
+    untilAt(0);
+    untilSitesShown();
+    EXPECT_FALSE(on("IntroSkip"));
+    EXPECT_FALSE(tomb()->isvandrelintro);
+    driver.wait(25);
+    EXPECT_NE(distance(player()->node().position(), player()->movepoints[2]->position()), 0)
+        << "the description no longer leads to the hall";
+
+    dwellOn("PagodaPoint");
+    untilAt(8);
+    dwellOn("ExitBtn");
+    driver.untilScene("Main", 5);
+}
+
+TEST_F(E152002006, WithoutAGyroscopeAFingerLeadsTheGazeToTheSitesAndTheArtifacts) {
+    Device::profile().gyroscope = false;
+    driver.launch("e152002006");
+    driver.untilHidden("BackPanel", 60);
+    driver.tap("3D로 보기");
+    driver.untilHidden("Loading");
+    dwellByFinger("StartBtn");
+    untilSitesShown();
+    dwellByFinger("TombPoint");
+    untilAt(3);
+    driver.until("IntroSkip");
+    dwellByFinger("IntroSkip");
+    driver.waitFor([&] { return on("TombPanel"); }, "the tomb video", 40);
+    dwellByFinger("TombPanel/CloseVideo");
+    untilAt(4);
+    driver.waitFor([&] { return driver.get<Outline>("Epitaph")->enabled(); }, "the outlines");
+    dwellByFinger("Epitaph");
+    EXPECT_TRUE(tomb()->isvandrelobj);
+    driver.wait(1);
+    EXPECT_TRUE(on("EpitaphKing"));
+}
+
 TEST_F(E152002006, ThePagodaFromItsVideoThroughItsThreeStatesAndTheRelicsBackToTheStart) {
     enterLesson("VR로 보기");
     EXPECT_TRUE(Stereo::isActive());
