@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include "common/vr/menu_lesson_test.h"
+#include "lessons/e15/e152002007/grotto_walk.h"
+
+namespace vq::app::e152002007 {
+namespace {
+
+class E152002007 : public VrMenuLessonTest {
+protected:
+    void SetUp() override { enter("e152002007"); }
+
+    bool on(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    StoryManager& story() { return *driver.get<StoryManager>(); }
+    String text() { return driver.text("GrottoNarrationText"); }
+    String line(int n) { return newLineReplace(story().narrationText[n]); }
+    void untilText(int n, float timeout = 60) {
+        driver.waitFor([&] { return text() == line(n) || text() == story().narrationText[n]; },
+                       "narration " + toText(n), timeout);
+    }
+    bool lit(const String& relief) {
+        return driver.get<Renderer>(relief)->sharedMaterial()->name().starts_with("Glow");
+    }
+    Vec3 playerAt() { return driver.find("Player")->position(); }
+    void skipOpening() {
+        driver.until("JumpOver", 10);
+        dwellOn("JumpOver");
+        untilEntry();
+    }
+    void untilEntry() {
+        driver.waitFor([&] { return on("WalkForward"); }, "the walking controls", 60);
+    }
+};
+
+TEST_F(E152002007, TheOpeningShowsItsCardsWithNoPanelThenTheEntryOpensTheSite) {
+    driver.until("JumpOver", 5);
+    EXPECT_TRUE(driver.isVisible("Site"));
+    driver.waitFor([&] { return story()._currentAudioIndex == 3; }, "narration 3", 60);
+    driver.waitFor([&] { return driver.isVisible("Card_0"); }, "the first card", 3);
+    EXPECT_EQ(driver.get<CanvasGroup>("GrottoNarration")->alpha(), 0) << "the opening shows no text";
+    driver.waitFor([&] { return driver.isVisible("Card_1"); }, "the second card", 5);
+    EXPECT_FALSE(driver.isVisible("Card_0"));
+    driver.waitFor([&] { return story()._currentAudioIndex == 5; }, "the entry", 60);
+    EXPECT_FALSE(driver.isVisible("Card_3"));
+    EXPECT_FALSE(driver.isVisible("JumpOver"));
+    driver.waitFor([&] { return driver.get<CanvasGroup>("StartNarration")->alpha() == 1; }, "the entry panel", 2);
+    EXPECT_EQ(driver.text("StartNarrationText"), story().narrationText[5]);
+    EXPECT_FALSE(on("Trigger_0"));
+    untilEntry();
+    EXPECT_TRUE(on("Trigger_0"));
+    EXPECT_TRUE(on("Trigger_1"));
+    EXPECT_FALSE(on("Trigger_2"));
+    EXPECT_NEAR(playerAt().z, 0.6f, 0.05f) << "inside the grotto";
+    driver.waitFor([&] { return story()._currentAudioIndex == 7; }, "narration 7", 30);
+    driver.wait(0.2f);
+    EXPECT_FALSE(lit("FirstLeft_0"));
+    EXPECT_TRUE(lit("FirstLeft_1") && lit("FirstRight_3"));
+    driver.waitFor([&] { return story()._currentAudioIndex == 8; }, "narration 8", 30);
+    driver.wait(0.2f);
+    EXPECT_TRUE(lit("FirstLeft_0"));
+    EXPECT_FALSE(lit("FirstLeft_1"));
+}
+
+TEST_F(E152002007, TheExplanationsOpenTheWayFromTheAntechamberToTheCeiling) {
+    skipOpening();
+    dwellOn("LightCollider");
+    untilText(9, 5);
+    EXPECT_TRUE(driver.isVisible("Lighting"));
+    EXPECT_NE(text().find('\n'), String::npos) << "the light's narration breaks its line";
+    driver.waitFor([&] { return on("ForwardBtn_1"); }, "the way on", 60);
+    EXPECT_FALSE(driver.isVisible("Lighting"));
+
+    dwellOn("FloorCollider");
+    driver.waitFor([&] { return on("FloorObject"); }, "the spring", 3);
+    EXPECT_FALSE(driver.isVisible("Floor"));
+    EXPECT_TRUE(on("OneFormerWifeBtn_0"));
+    untilText(11, 5);
+    driver.waitFor([&] { return on("ForwardBtn_0"); }, "the way on", 60);
+    EXPECT_TRUE(driver.isVisible("Floor"));
+
+    dwellOn("ForwardBtn_0");
+    untilText(13, 10);
+    driver.waitFor([&] { return story().LockHeadDirCount == 1; }, "the arrival", 3);
+    EXPECT_TRUE(on("LockHeadBtn_0"));
+    driver.wait(0.2f);
+    EXPECT_TRUE(lit("SecondLeft_0") && lit("SecondRight_1"));
+    dwellOn("SecokguramCollider");
+    untilText(17, 5);
+    EXPECT_TRUE(lit("SecondLeft_0")) << "an explanation leaves the highlight";
+    driver.waitFor([&] { return on("CeilingCollider"); }, "the ceiling target", 60);
+
+    dwellOn("CeilingCollider");
+    untilText(18, 5);
+    EXPECT_FALSE(on("WalkForward"));
+    driver.waitFor([&] { return driver.get<Animator>("Ceiling")->state().name == "Take 001"; }, "the ceiling", 60);
+    driver.waitFor([&] { return driver.get<Animator>("Ceiling")->state().name == "Stop"; }, "the ceiling's end", 40);
+    driver.waitFor([&] { return on("WalkForward"); }, "the walking controls again", 3);
+    driver.wait(2);
+    EXPECT_NEAR((playerAt() - driver.find("RoundHousePos_0")->position()).length(), 0, 0.05f);
+}
+
+TEST_F(E152002007, WalkingIntoAZoneStartsItsNarrationOnce) {
+    skipOpening();
+    const float startZ = playerAt().z;
+    driver.gaze("WalkForward");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.get<PlayerMove>("Player")->_isMoveForward);
+    driver.gaze("Buddha");  // looking ahead again: the gaze has left the control
+    driver.wait(0.3f);
+    EXPECT_FALSE(driver.get<PlayerMove>("Player")->_isMoveForward);
+    EXPECT_GT(playerAt().z, startZ) << "the body walked the way the camera looked";
+
+    driver.get<PlayerMove>("Player")->OnOverFoward(true);
+    driver.waitFor([&] { return !on("Trigger_0"); }, "the first zone", 10);
+    driver.get<PlayerMove>("Player")->OnOverFoward(false);
+    untilText(13, 3);
+    driver.get<PlayerMove>("Player")->OnOverBack(true);
+    driver.wait(2.5f);
+    driver.get<PlayerMove>("Player")->OnOverBack(false);
+    driver.get<PlayerMove>("Player")->OnOverFoward(true);
+    driver.wait(2.5f);
+    driver.get<PlayerMove>("Player")->OnOverFoward(false);
+    EXPECT_FALSE(on("Trigger_0")) << "a zone acts once";
+}
+
+TEST_F(E152002007, TheMinimapCarriesThePupilAndTheThirdPointReplaysItsNarration) {
+    skipOpening();
+    dwellOn("MiniMapBtn");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("MiniMap_1")->alpha() == 1; }, "the first map", 2);
+    EXPECT_FALSE(driver.isVisible("MiniMapBtn"));
+    dwellOn("MapPoint_1_2");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("MiniMap_3")->alpha() == 1; }, "the third map", 5);
+    EXPECT_NEAR((playerAt() - driver.find("MovePoint_2")->position()).length(), 0, 0.05f);
+    untilText(1, 3);
+    EXPECT_TRUE(on("CeilingCollider"));
+    EXPECT_FALSE(on("FloorCollider"));
+    dwellOn("MapPoint_3_0");
+    driver.waitFor([&] { return driver.get<CanvasGroup>("MiniMap_1")->alpha() == 1; }, "the first map again", 5);
+    EXPECT_TRUE(on("FloorCollider"));
+}
+
+TEST_F(E152002007, TheAntechamberPointsLoopAndTheSecondVisitToTheFirstOpensTheLight) {
+    skipOpening();
+    story().OneFormerWifeStartDirShow();
+    dwellOn("OneFormerWifeBtn_0");
+    driver.waitFor([&] { return on("OneFormerWifeBtn_1"); }, "OneFormerWifeBtn_1", 3);
+    EXPECT_EQ(story().OneFormerWifeDirCount, 1);
+    for (int k = 1; k <= 3; ++k) {
+        dwellOn("OneFormerWifeBtn_" + toText(k));
+        driver.waitFor([&] { return on("OneFormerWifeBtn_" + toText(k + 1)); }, "the next point", 3);
+    }
+    dwellOn("OneFormerWifeBtn_4");
+    driver.waitFor([&] { return on("OneFormerWifeBtn_0"); }, "OneFormerWifeBtn_0", 3);
+    story().LightCollider->hide();
+    dwellOn("OneFormerWifeBtn_0");
+    driver.wait(2);
+    EXPECT_EQ(story().OneFormerWifeDirCount, 0);
+    EXPECT_TRUE(on("LightCollider"));
+}
+
+TEST_F(E152002007, ACeilingWithoutItsClipsStillEndsAndCarriesThePupilOn) {
+    skipOpening();
+    story().SeokguramAnimator = driver.get<Animator>("Spring");  // it has no "Take 001" nor "Take 002"
+    story().CeilingCollider->show();
+    dwellOn("CeilingCollider");
+    untilText(18, 5);
+    untilText(19, 60);
+    driver.waitFor([&] { return !on("WalkForward"); }, "the ceiling's start", 5);
+    driver.waitFor([&] { return on("WalkForward"); }, "the end of the ceiling", 25);
+    driver.wait(2);
+    EXPECT_NEAR((playerAt() - driver.find("RoundHousePos_0")->position()).length(), 0, 0.05f);
+}
+
+}  // namespace
+}  // namespace vq::app::e152002007
