@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "common/ar/cam_zoom_rotation.h"
+#include "lessons/e16/e162001026/sun_path.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e162001026 {
+namespace {
+
+class E162001026 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e162001026");
+        driver.until("Btn_Quit");
+        driver.wait(1);
+    }
+
+    bool shown(const char* group) { return driver.get<CanvasGroup>(group)->alpha() == 1; }
+    void waitShown(const char* group, float timeout = 90) {
+        driver.waitFor([&] { return shown(group) && driver.get<CanvasGroup>(group)->interactable; }, group, timeout);
+    }
+    /// The sun's turn against the table, for the step of the year and time of the day.
+    void expectSunAt(const char* sun, int row, int time) {
+        const Quat expected = Quat::euler(sunLine()[row][time].x, sunLine()[row][time].y, 0);
+        EXPECT_LT(angleBetween(driver.find(sun)->localRotation(), expected), 0.1f) << row << ", " << time;
+    }
+
+    Driver driver;
+};
+
+TEST_F(E162001026, TheDayStoryNamesThePositionsThenTheSunFollowsTheSeasonsAndTheLists) {
+    driver.marker("SunDay");
+    const auto story = driver.get<MarkerStory01>("Story1");
+    // The positions come one by one, each with only its own name.
+    driver.waitFor([&] { return driver.isVisible("SunNameLabel_0"); }, "the first name", 60);
+    EXPECT_FALSE(driver.isVisible("SunMark_1"));
+    driver.waitFor([&] { return driver.isVisible("SunNameLabel_2"); }, "the third name", 5);
+    EXPECT_TRUE(driver.isVisible("SunMark_1"));
+    EXPECT_FALSE(driver.isVisible("SunNameLabel_0"));
+    waitShown("SeasonSelect");
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(driver.isVisible("SunNameLabel_" + std::to_string(i)));
+
+    // Every season but the third, however often: no time select yet.
+    for (int num : {0, 1, 0, 3}) driver.tap("Btn_Season_" + std::to_string(num));
+    driver.wait(0.5f);
+    EXPECT_FALSE(shown("TimeSelect"));
+    EXPECT_FALSE(driver.isVisible("SunNameLabel_0")) << "a season hides the names";
+    expectSunAt("Sun", 23, 3);
+    expectSunAt("Sun", 1, 3);
+    driver.tap("Btn_Season_2");
+    driver.wait(0.5f);
+    EXPECT_TRUE(shown("TimeSelect"));
+    expectSunAt("Sun", 0, 3);
+    driver.tap("Btn_Season_1");
+    driver.wait(1);
+    expectSunAt("Sun", 12, 3);
+    EXPECT_NEAR(driver.get<UiRect>("SeasonContent")->anchoredPosition().y, -12 * 86.33333f, 2) << "the list follows";
+
+    driver.tap("Btn_TimeSelect");
+    waitShown("ScrollPanel", 2);
+    EXPECT_FALSE(shown("SeasonSelect"));
+    EXPECT_TRUE(driver.isVisible("Btn_BackToSeason"));
+    driver.until("StoryNarrationText", 5);
+    EXPECT_EQ(driver.text("StoryNarration"), "위아래로 밀어 절기와 시각을 골라 보세요. 태양이 그때의 위치로 움직여요.");
+
+    // A pull snaps to the nearest step, and the sun goes there; the camera rests while the finger is down.
+    driver.stroke("TimeList", {Vec2(0, -30), Vec2(0, -30), Vec2(0, -30)});
+    driver.wait(1);
+    EXPECT_TRUE(driver.get<ArCamZoomRotation>()->enabled());
+    EXPECT_LT(story->TimeIndex, -3) << "pulled on to a later time";
+    EXPECT_NEAR(driver.get<UiRect>("TimeContent")->anchoredPosition().y, story->TimeIndex * 86.5f, 1);
+    expectSunAt("Sun", 12, -story->TimeIndex);
+    driver.stroke("SeasonList", {Vec2(0, 60), Vec2(0, 60), Vec2(0, 60), Vec2(0, 60)});
+    driver.wait(1);
+    EXPECT_GT(story->SeasonIndex, -12) << "pulled back towards winter";
+    expectSunAt("Sun", -story->SeasonIndex, -story->TimeIndex);
+    // Far past the top end: the list stops at its first step.
+    for (int i = 0; i < 4; ++i) driver.stroke("SeasonList", {Vec2(0, 200), Vec2(0, 200)});
+    driver.wait(1);
+    EXPECT_EQ(story->SeasonIndex, 0);
+    EXPECT_EQ(story->SeasonScrollValue, 0);
+
+    driver.tap("Btn_BackToSeason");
+    driver.wait(0.5f);
+    EXPECT_TRUE(shown("SeasonSelect"));
+    EXPECT_TRUE(shown("TimeSelect"));
+    EXPECT_FALSE(shown("ScrollPanel"));
+}
+
+TEST_F(E162001026, ClosingTheContentStopsTheStoryButTheSunStaysWhereThePupilLeftIt) {
+    driver.marker("SunDay");
+    waitShown("SeasonSelect");
+    for (int num : {0, 1, 2, 1}) driver.tap("Btn_Season_" + std::to_string(num));
+    driver.marker("-");
+    driver.tap("Btn_CloseContent");
+    driver.wait(0.5f);
+    for (const char* group : {"SeasonSelect", "TimeSelect", "ScrollPanel", "SunNames"}) EXPECT_FALSE(shown(group));
+    EXPECT_FALSE(driver.isVisible("StoryNarrationText"));
+    expectSunAt("Sun", 12, 3);
+
+    driver.marker("SunDay");
+    waitShown("SeasonSelect");
+    expectSunAt("Sun", 12, 3);
+    driver.tap("Btn_Season_0");
+    driver.wait(0.5f);
+    EXPECT_FALSE(shown("TimeSelect")) << "the seasons are asked for again";
+}
+
+TEST_F(E162001026, AButtonNumberWithNoFlagIsPassedOver) {
+    driver.marker("SunDay");
+    const auto story = driver.get<MarkerStory01>("Story1");
+    story->OnClickSeasonEvent(7);
+    story->OnClickSeasonEvent(-1);
+    EXPECT_EQ(story->SeasonIndex, -3);
+    EXPECT_EQ(story->SeasonBtnClickCheckList, List<bool>({false, false, false, false}));
+}
+
+TEST_F(E162001026, TheNoonSunStandsHighestInSummerAndLowestInWinter) {
+    driver.marker("SunSeason");
+    driver.waitFor([&] { return shown("NoonTitle"); }, "the title", 5);
+    waitShown("NoonSeasonSelect");
+    EXPECT_FALSE(shown("NoonTitle"));
+    EXPECT_FALSE(driver.isVisible("StoryNarrationText"));
+    std::vector<float> heights;
+    for (int num : {0, 1, 2}) {
+        driver.tap("Btn_Noon_" + std::to_string(num));
+        heights.push_back(driver.find("NoonSunBall")->localPosition().y);
+        heights.back() = driver.find("NoonSunBall")->position().y - driver.find("NoonSun")->position().y;
+        EXPECT_TRUE(driver.isVisible("NoonName_" + std::to_string(num)));
+        EXPECT_FALSE(driver.isVisible("NoonName_" + std::to_string((num + 1) % 3)));
+    }
+    EXPECT_GT(heights[1], heights[0]);
+    EXPECT_GT(heights[0], heights[2]);
+    EXPECT_NEAR(heights[1], 4 * std::sin(77 * pi / 180), 0.01f);
+    const Vec3 south = driver.find("NoonSunBall")->position() - driver.find("NoonSun")->position();
+    EXPECT_GT(south.z, 2.9f) << "due south";
+    EXPECT_NEAR(south.x, 0, 0.05f);
+}
+
+TEST_F(E162001026, TheGaugeShowsSettingsThenTurnsWithTheSliders) {
+    driver.marker("SunMeasure");
+    driver.wait(3);
+    EXPECT_GT(driver.find("TurnDial")->localEuler().y, 45) << "turning towards the first setting";
+    waitShown("GaugeSliders");
+    EXPECT_NEAR(driver.find("TurnDial")->localEuler().y, 55, 1);
+    EXPECT_NEAR(driver.find("TiltHinge")->localEuler().x, 35, 1);
+    driver.stroke("TurnSlider", {Vec2(40, 0), Vec2(40, 0)});
+    driver.wait(2);
+    const float value = driver.get<Slider>("TurnSlider")->value();
+    EXPECT_GT(value, 0.3f);
+    EXPECT_NEAR(driver.find("TurnDial")->localEuler().y, value * 160, 1);
+    EXPECT_TRUE(driver.get<ArCamZoomRotation>()->enabled()) << "the camera is free again after the slider";
+
+    driver.marker("-");
+    driver.tap("Btn_CloseContent");
+    driver.wait(0.2f);
+    EXPECT_FALSE(shown("GaugeSliders"));
+    EXPECT_NEAR(driver.find("TurnDial")->localEuler().y, value * 160, 1) << "the gauge stays as it was";
+}
+
+}  // namespace
+}  // namespace vq::app::e162001026
