@@ -103,6 +103,20 @@ void setAllActive(const List<Ref<Node>>& nodes, bool active) {
         if (node) node->setActive(active);
 }
 
+/// The camera rests while the finger holds a list, so that the pull does not turn the view.
+void holdList(bool& mode) {
+    ArCamZoomRotation::Instance()->setEnabled(false);
+    mode = true;
+}
+
+/// The list snaps to the step nearest to where the finger left it.
+void releaseList(bool& mode, float& value, int& index, float step) {
+    ArCamZoomRotation::Instance()->setEnabled(true);
+    mode = false;
+    index = nearestStep(value, step);
+    value = float(index) * step;
+}
+
 /// Follows the finger while the list is held, else eases the list to its step. Gives the step the list is at.
 void followList(UiRect& list, bool held, float& value, int& index, float step, float bottom) {
     if (held) {
@@ -208,29 +222,15 @@ void MarkerStory01::GoSeasonEvnet() {
     contentbackbtn->hide();
 }
 
-void MarkerStory01::SeasonScrollViewOnClickDown() {
-    ArCamZoomRotation::Instance()->setEnabled(false);
-    SeasonScrollMode = true;
-}
+void MarkerStory01::SeasonScrollViewOnClickDown() { holdList(SeasonScrollMode); }
 
 void MarkerStory01::SeasonScrollViewOnClickUp() {
-    ArCamZoomRotation::Instance()->setEnabled(true);
-    SeasonScrollMode = false;
-    SeasonIndex = nearestStep(SeasonScrollValue, seasonStep);
-    SeasonScrollValue = float(SeasonIndex) * seasonStep;
+    releaseList(SeasonScrollMode, SeasonScrollValue, SeasonIndex, seasonStep);
 }
 
-void MarkerStory01::TimeScrollViewOnClickDown() {
-    ArCamZoomRotation::Instance()->setEnabled(false);
-    TimeScrollMode = true;
-}
+void MarkerStory01::TimeScrollViewOnClickDown() { holdList(TimeScrollMode); }
 
-void MarkerStory01::TimeScrollViewOnClickUp() {
-    ArCamZoomRotation::Instance()->setEnabled(true);
-    TimeScrollMode = false;
-    TimeIndex = nearestStep(TimeScrollValue, timeStep);
-    TimeScrollValue = float(TimeIndex) * timeStep;
-}
+void MarkerStory01::TimeScrollViewOnClickUp() { releaseList(TimeScrollMode, TimeScrollValue, TimeIndex, timeStep); }
 
 void MarkerStory01::update() {
     followList(*SeasonScrollRect, SeasonScrollMode, SeasonScrollValue, SeasonIndex, seasonStep, seasonBottom);
