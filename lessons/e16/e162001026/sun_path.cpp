@@ -76,6 +76,8 @@ constexpr Vec2 halfYear[13][7] = {
     {{5.48f, 102.39f}, {23.4f, 119.4f}, {37.84f, 143}, {46.5f, 182}, {39.4f, 217}, {22, 241.5f}, {6.87f, 256.76f}},
 };
 
+}  // namespace
+
 SunTable buildSunLine() {
     SunTable table{};
     for (int row = 0; row < 24; ++row)
@@ -83,6 +85,7 @@ SunTable buildSunLine() {
     return table;
 }
 
+namespace {
 /// The step nearest to the value, an exact half going to the even one.
 int nearestStep(float value, float step) { return int(std::nearbyint(value / step)); }
 
@@ -129,13 +132,9 @@ void followList(UiRect& list, bool held, float& value, int& index, float step, f
 }
 }  // namespace
 
-const SunTable& sunLine() {
-    static const SunTable table = buildSunLine();
-    return table;
-}
-
 void MarkerStory01::wake() {
     MarkerStory::wake();
+    _sunLine = buildSunLine();
     SeasonIndex = -3;
     TimeIndex = -3;
     SeasonScrollValue = -259;
@@ -237,7 +236,7 @@ void MarkerStory01::update() {
     followList(*TimeScrollRect, TimeScrollMode, TimeScrollValue, TimeIndex, timeStep, timeBottom);
     SeasonIndex = std::clamp(SeasonIndex, -23, 0);
     TimeIndex = std::clamp(TimeIndex, -6, 0);
-    const Vec2 angles = sunLine()[-SeasonIndex][-TimeIndex];
+    const Vec2 angles = _sunLine[-SeasonIndex][-TimeIndex];
     sunTransform->setLocalEuler({angles.x, angles.y, 0});
 }
 

@@ -7,12 +7,13 @@ namespace vq::app::e162001026 {
 
 /// Degrees of the sun's turn, about X then Y, for each of the 24 steps of the year and 7 times of the day.
 using SunTable = std::array<std::array<Vec2, 7>, 24>;
-const SunTable& sunLine();
+SunTable buildSunLine();
 
 /// The sun over a day: its marked positions appear one by one with their names, the pupil picks seasons, then scrolls
 /// a list of the year's 24 steps and one of 7 times of the day, and the sun follows its table.
 class MarkerStory01 : public MarkerStory {
 public:
+    SunTable _sunLine{};
     Ref<Node> sunTransform;
     float SeasonScrollValue = 0;
     Ref<UiRect> SeasonScrollRect;

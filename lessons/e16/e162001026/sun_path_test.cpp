@@ -21,7 +21,8 @@ protected:
     }
     /// The sun's turn against the table, for the step of the year and time of the day.
     void expectSunAt(const char* sun, int row, int time) {
-        const Quat expected = Quat::euler(sunLine()[row][time].x, sunLine()[row][time].y, 0);
+        const Vec2 angles = buildSunLine()[row][time];
+        const Quat expected = Quat::euler(angles.x, angles.y, 0);
         EXPECT_LT(angleBetween(driver.find(sun)->localRotation(), expected), 0.1f) << row << ", " << time;
     }
 
