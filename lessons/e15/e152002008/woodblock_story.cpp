@@ -284,13 +284,13 @@ void StoryManager::OnClick_Swing() {
 void StoryManager::OnClick_Sawing() {
     actionTapped("OnClick_Sawing click", _sawingBtnObj);
     setGoing(_sawingAni);
-    run(coSingle(_sawingAni, "sawing", "woodcutter_smash"));
+    run(coSawing());
 }
 
 void StoryManager::OnClick_Panel() {
     actionTapped("OnClick_Panel click", _panelBtnObj);
     setGoing(_panelAni);
-    run(coSingle(_panelAni, "down", "woodcutter_wood_down2"));
+    run(coPanel());
 }
 
 void StoryManager::OnClick_Panel02() {
@@ -303,7 +303,7 @@ void StoryManager::OnClick_Panel02() {
 void StoryManager::OnClick_Pice() {
     actionTapped("OnClick_Pice click", _piceBtnObj);
     setGoing(_piceAni);
-    run(coSingle(_piceAni, "piece", "act11"));
+    run(coPice());
 }
 
 void StoryManager::OnClick_Print() {
@@ -315,18 +315,18 @@ void StoryManager::OnClick_Print() {
 void StoryManager::OnClick_Assemble() {
     actionTapped(nullptr, _assembleBtnObj);
     setGoing(_assembleAni);
-    run(coSingle(_assembleAni, "assemble", "assemble"));
+    run(coAssemble());
 }
 
 void StoryManager::OnClick_Lacquer() {
     actionTapped("OnClick_Lacquer click", _lacquerBtnObj);
     setGoing(_lacquerAni);
-    run(coSingle(_lacquerAni, "lacquer", "lacquer"));
+    run(coLacquer());
 }
 
-Routine StoryManager::coSingle(Ref<Animator> controller, String flag, String clip) {
+Routine StoryManager::coSingle(Ref<Animator> controller, String flag, String clip, int effect) {
     controller->setBool(flag, true);
-    if (controller == _sawingAni) EffSoundPlay(3, 0);
+    if (effect >= 0) EffSoundPlay(effect, 0);
     co_await seconds(clipSeconds(controller, clip) + 6);
     ShowSelectBtn(true);
 }

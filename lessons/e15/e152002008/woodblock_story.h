@@ -100,8 +100,14 @@ private:
     Routine coEffAudioPlay(int index, float delay);
     Routine coPlayContent(int index);
     void actionTapped(const char* log, Ref<Node> control);
-    /// Sets the bool, waits the controller's clip and 6 s more, and goes back to the chapters.
-    Routine coSingle(Ref<Animator> controller, String flag, String clip);
+    /// Sets the bool (and plays the effect, if any), waits the controller's clip and 6 s more, and goes back to the
+    /// chapters.
+    Routine coSingle(Ref<Animator> controller, String flag, String clip, int effect = -1);
+    Routine coSawing() { return coSingle(_sawingAni, "sawing", "woodcutter_smash", 3); }
+    Routine coPanel() { return coSingle(_panelAni, "down", "woodcutter_wood_down2"); }
+    Routine coPice() { return coSingle(_piceAni, "piece", "act11"); }
+    Routine coAssemble() { return coSingle(_assembleAni, "assemble", "assemble"); }
+    Routine coLacquer() { return coSingle(_lacquerAni, "lacquer", "lacquer"); }
     Routine coSwing();
     Routine coWoodDown();
     Routine coGetWoodSea();

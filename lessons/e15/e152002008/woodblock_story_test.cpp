@@ -145,6 +145,8 @@ TEST_F(E152002008, EachChapterWithAControlPlaysItsMoveAndReturnsToTheButtons) {
         driver.tap(chapter.control);
         EXPECT_FALSE(driver.isVisible(chapter.control));
         driver.waitFor([&] { return controller->state().isName(chapter.state); }, chapter.state, 5);
+        if (chapter.n == 3)
+            EXPECT_EQ(driver.get<AudioSource>("Effects")->clip(), manager->_effAudioClipArray[3]) << "the saw sounds";
         untilChapters(20);
         EXPECT_FALSE(driver.isVisible("Chapter_" + toText(chapter.n)));
     }
