@@ -75,6 +75,19 @@ protected:
               OnClickNextBtn, OnClickBackBtn)
 };
 
+/// A story that stops twice at a touch hint on its map; each tap starts the sequence that follows.
+class TwoTapStory : public MapStory {
+public:
+    void OnClickContentPlay_01() { CurrentCoroutine.start(*this, ContentPlay_01()); }
+    void OnClickContentPlay_02() { CurrentCoroutine.start(*this, ContentPlay_02()); }
+
+protected:
+    virtual Routine ContentPlay_01() = 0;
+    virtual Routine ContentPlay_02() = 0;
+
+    VQ_EXPOSE(TwoTapStory, OnClickContentPlay_01, OnClickContentPlay_02)
+};
+
 class MarkerStory04;
 class TankSoundPlay;
 
@@ -110,7 +123,7 @@ private:
 };
 
 /// The battles: battle markers appear, and two taps on the map lead through the turn of the war.
-class MarkerStory02 : public MapStory {
+class MarkerStory02 : public TwoTapStory {
 public:
     Ref<Animator> ContentAniCTR, ParticleAniCTR;
     Shared<Material> MapMaterial, MapMaterial2, TouchHelpMaterial, TouchHelpMaterial1, TouchHelpMaterial1_1;
@@ -119,23 +132,20 @@ public:
     Ref<Node> MapObject1, MapObject2;
     Shared<Material> MapLineColor;
 
-    void OnClickContentPlay_01() { CurrentCoroutine.start(*this, ContentPlay_01()); }
-    void OnClickContentPlay_02() { CurrentCoroutine.start(*this, ContentPlay_02()); }
-
 protected:
     void ContentReset() override;
     Routine ContentPlay() override;
-    Routine ContentPlay_01();
-    Routine ContentPlay_02();
+    Routine ContentPlay_01() override;
+    Routine ContentPlay_02() override;
 
 private:
     VQ_EXPOSE(MarkerStory02, ContentAniCTR, ParticleAniCTR, MapMaterial, MapMaterial2, TouchHelpMaterial,
               TouchHelpMaterial1, TouchHelpMaterial1_1, TouchHelpColliderBox, TouchHelpColliderBox1, BattleItem,
-              MapObject1, MapObject2, MapLineColor, OnClickContentPlay_01, OnClickContentPlay_02)
+              MapObject1, MapObject2, MapLineColor)
 };
 
 /// The retreat and the front that settles: two taps move the line north and back south.
-class MarkerStory03 : public MapStory {
+class MarkerStory03 : public TwoTapStory {
 public:
     Ref<Animator> ContentAniCTR, EffectAniCTR;
     Shared<Material> MapMaterial, MapMaterial1, MapMaterial2, LineMaterial, TouchHelpMaterial, TouchHelpMaterial1;
@@ -143,19 +153,16 @@ public:
     Ref<Node> MapObject1, MapObject2, MapObject3;
     Shared<Material> MapLineColor;
 
-    void OnClickContentPlay_01() { CurrentCoroutine.start(*this, ContentPlay_01()); }
-    void OnClickContentPlay_02() { CurrentCoroutine.start(*this, ContentPlay_02()); }
-
 protected:
     void ContentReset() override;
     Routine ContentPlay() override;
-    Routine ContentPlay_01();
-    Routine ContentPlay_02();
+    Routine ContentPlay_01() override;
+    Routine ContentPlay_02() override;
 
 private:
     VQ_EXPOSE(MarkerStory03, ContentAniCTR, EffectAniCTR, MapMaterial, MapMaterial1, MapMaterial2, LineMaterial,
               TouchHelpMaterial, TouchHelpMaterial1, TouchHelpColliderBox, TouchHelpColliderBox1, MapObject1,
-              MapObject2, MapObject3, MapLineColor, OnClickContentPlay_01, OnClickContentPlay_02)
+              MapObject2, MapObject3, MapLineColor)
 };
 
 /// The armistice: the map settles, a tap raises a picture out of it. It carries the last introduction pages and the
