@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e152002012/war_lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e152002012 {
+namespace {
+
+class WarLesson : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e152002012");
+        driver.until("Btn_Quit");
+    }
+
+    String narration() { return driver.text("StoryNarrationText"); }
+    void untilNarration(const String& text, float timeout = 60) {
+        driver.waitFor([&] { return narration() == text; }, text, timeout);
+    }
+    bool stageShown() { return driver.get<CanvasGroup>("StageUI")->alpha() == 1; }
+    void untilStage() {
+        driver.waitFor([&] { return stageShown(); }, "the stage controls", 90);
+    }
+    /// Through the first pages to the start of the first story.
+    void toFirstStory() {
+        driver.marker("WarStart");
+        driver.until("Btn_FirstNext");
+        for (int page = 1; page <= 3; ++page) {
+            driver.tap("Btn_FirstNext");
+            driver.wait(0.3f);
+        }
+        driver.until("Btn_VideoClose");
+    }
+
+    Driver driver;
+};
+
+TEST_F(WarLesson, TheFirstMarkerShowsThePagesAndItsStoryThenTheStageLeadsToTheBattles) {
+    driver.marker("WarStart");
+    const auto opening = driver.get<PlaylistPlayer>("Video004Image");
+    driver.waitFor([&] { return opening->isPlaying(); }, "the opening video");
+    EXPECT_FALSE(driver.isVisible("Btn_FirstBack"));
+    driver.tap("Btn_FirstNext");
+    driver.wait(0.3f);
+    EXPECT_FALSE(opening->isPlaying());
+    EXPECT_TRUE(driver.isVisible("FirstPage_1"));
+    driver.tap("Btn_FirstNext");
+    driver.tap("Btn_FirstNext");
+    driver.until("Btn_VideoClose");
+
+    driver.tap("Btn_VideoClose");
+    untilNarration("1950년 6월 25일 새벽, 북한군이 38도선을 넘어 남쪽으로 쳐들어왔어요.");
+    const auto forces = driver.get<Animator>("Forces_0");
+    EXPECT_TRUE(forces->state().isName("Take 001"));
+    const auto tanks = driver.get<TankSoundPlay>("Forces_0");
+    driver.waitFor([&] { return tanks->TankSource[0]->isPlaying(); }, "a tank's sound");
+    untilNarration("북한군은 사흘 만에 서울을 점령하고 낙동강 가까이까지 내려왔어요.");
+    untilStage();
+    EXPECT_FALSE(driver.isVisible("Btn_PrevStory"));
+
+    // Picked again from the stage, the first story shows the page it was started from.
+    driver.tap("Btn_Story_0");
+    driver.until("Btn_VideoClose");
+    EXPECT_TRUE(driver.isVisible("FirstPage_3"));
+    EXPECT_TRUE(driver.isVisible("Btn_Home"));
+
+    driver.marker("-");
+    driver.tap("Btn_CloseContent");
+    driver.wait(0.5f);
+    driver.marker("WarTurn");
+    untilNarration("국군과 국제 연합군은 낙동강을 따라 방어선을 만들어 끝까지 싸웠어요. 빛나는 곳을 눌러 보세요.");
+    driver.waitFor([&] { return driver.get<Collider>("TouchHint1_0")->enabled(); }, "the first touch hint");
+    driver.tap("TouchHint1_0");
+    driver.until("Battle_2");
+    untilNarration(
+        "1950년 9월, 국제 연합군은 인천 상륙 작전으로 전쟁의 흐름을 바꾸었어요. 다시 빛나는 곳을 눌러 보세요.");
+    driver.waitFor([&] { return driver.get<Collider>("TouchHint1_1")->enabled(); }, "the second touch hint");
+    driver.tap("TouchHint1_1");
+    untilNarration("국군과 국제 연합군은 서울을 되찾고 압록강 가까이까지 올라갔어요.");
+    untilStage();
+
+    // Home stops every story and shows the page with the first story's start.
+    driver.tap("Btn_Home");
+    driver.wait(0.5f);
+    EXPECT_FALSE(stageShown());
+    EXPECT_TRUE(driver.isVisible("FirstPage_3"));
+    EXPECT_FALSE(driver.get<AudioSource>("Story1")->isPlaying());
+}
+
+TEST_F(WarLesson, TheLastPagesSkipTheirSecondAndBringTheStageAfterTheClosingVideo) {
+    toFirstStory();
+    driver.tap("Btn_FirstNext");
+    driver.until("LastPage_0");
+    EXPECT_FALSE(driver.isVisible("Btn_FirstNext"));
+    driver.tap("Btn_LastNext");
+    driver.until("LastPage_2");
+    EXPECT_FALSE(driver.isVisible("LastPage_1"));
+    driver.tap("Btn_LastNext");
+    driver.until("LastPage_3");
+    const auto closing = driver.get<PlaylistPlayer>("Video003Image");
+    driver.waitFor([&] { return closing->isPlaying(); }, "the closing video");
+    driver.wait(20);
+    EXPECT_FALSE(stageShown());
+    untilStage();
+
+    // Back from the start of the last pages returns to the first story's start page.
+    driver.tap("Btn_Story_3");
+    driver.marker("-");
+    driver.tap("Btn_CloseContent");
+    driver.wait(0.5f);
+    EXPECT_EQ(narration(), "");
+}
+
+TEST_F(WarLesson, TheRetreatAndTheTruceGoOnByTapsOnTheMap) {
+    driver.marker("WarRetreat");
+    driver.waitFor([&] { return driver.get<Collider>("TouchHint2_0")->enabled(); }, "the first touch hint");
+    EXPECT_EQ(driver.get<MarkerStory03>("Story2")->LineMaterial->color().a, 1);
+    driver.tap("TouchHint2_0");
+    untilNarration("중국군이 전쟁에 끼어들자 국군과 국제 연합군은 다시 남쪽으로 물러났어요. 빛나는 곳을 눌러 보세요.");
+    EXPECT_TRUE(driver.isVisible("MapObject2_2"));
+    driver.tap("TouchHint2_1");
+    untilNarration("전쟁은 38도선 부근에서 밀고 밀리는 싸움을 2년 넘게 되풀이했어요.");
+    EXPECT_FALSE(driver.isVisible("MapObject2_2"));
+    EXPECT_TRUE(driver.isVisible("MapObject2_3"));
+    untilStage();
+
+    driver.marker("-");
+    driver.tap("Btn_CloseContent");
+    driver.wait(0.5f);
+    driver.marker("WarTruce");
+    const Ref<Node> picture = driver.find("TrucePicture");
+    driver.waitFor([&] { return driver.get<Collider>("TouchHint3_0")->enabled(); }, "the touch hint", 30);
+    EXPECT_EQ(picture->localScale().x, 0);
+    driver.tap("TouchHint3_0");
+    driver.waitFor([&] { return picture->localScale().x > 70; }, "the picture grown");
+    EXPECT_FALSE(driver.isVisible("Flag"));
+    untilNarration("1953년 7월 27일, 정전 협정이 맺어지고 휴전선이 그어졌어요.");
+    EXPECT_EQ(picture->localScale().x, 0);
+    untilNarration("전쟁으로 많은 사람이 목숨을 잃고 이산가족이 생겼으며, 국토는 폐허가 되었어요.");
+    untilStage();
+}
+
+}  // namespace
+}  // namespace vq::app::e152002012
