@@ -180,7 +180,15 @@ private:
     void sky(const Shared<Material>& material);
     void placeViewpoint();
     void stage(int number);
-    void label(const String& text) { textMenuSelectMenu->setText(text); }
+    /// Gives the way on its words, and moves it to the other side: eyes still resting where it was pressed must not
+    /// press it again when it comes back for the next step.
+    void label(const String& text) {
+        textMenuSelectMenu->setText(text);
+        const Ref<Node> panel = buttonMenuSelectMenu->node().parent();
+        const Vec3 at = panel->localPosition(), turn = panel->localEuler();
+        panel->setLocalPosition({-at.x, at.y, at.z});
+        panel->setLocalEuler({turn.x, -turn.y, -turn.z});
+    }
     void showDasan(int picture, const String& text);
 
     VQ_EXPOSE(MainController, canvasSelectMode, canvasNonTouch, stageMenuImage, vrModeSelect, button3D, buttonHMD,

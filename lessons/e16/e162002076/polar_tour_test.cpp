@@ -69,6 +69,8 @@ TEST_P(E162002076, ToursBothPolarRegionsAndTheirStations) {
 
     pupil.press("ButtonMenuSelectMenu");
     untilState(driver, eGAME_NORTH2);
+    driver.wait(3);
+    EXPECT_EQ(lesson(driver)->gameState, eGAME_NORTH2) << "eyes resting where the way on was do not press it again";
     EXPECT_TRUE(shows(driver, "Dasan1"));
     EXPECT_FALSE(shows(driver, "NorthAnimal"));
     EXPECT_EQ(textOf(driver, "ButtonMenuSelectMenu/Text"), "시작화면으로 돌아가기");
@@ -94,6 +96,8 @@ TEST_P(E162002076, ToursBothPolarRegionsAndTheirStations) {
 
     pupil.press("ButtonMenuSelectMenu");
     untilState(driver, eGAME_SOUTH3);
+    driver.wait(3);
+    EXPECT_EQ(lesson(driver)->gameState, eGAME_SOUTH3) << "nor at the second station";
     EXPECT_TRUE(shows(driver, "JangBogo"));
     EXPECT_FALSE(shows(driver, "Sejong"));
     EXPECT_EQ(textOf(driver, "ButtonMenuSelectMenu/Text"), "세종기지 둘러보기");
