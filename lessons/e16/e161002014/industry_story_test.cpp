@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "common/ar/cam_zoom_rotation.h"
+#include "lessons/e16/e161002014/industry_story.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e161002014 {
+namespace {
+
+class E161002014 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e161002014");
+        driver.until("Btn_Quit");
+        driver.wait(1);
+        driver.marker("Industry");
+        driver.wait(0.5f);
+        driver.marker("-");  // the free view, where the story's camera moves show
+        story = driver.get<MarkerStory01>("Story");
+        camera = driver.get<ArCamZoomRotation>();
+    }
+
+    float menuAlpha() { return driver.get<CanvasGroup>("IntroSelect")->alpha(); }
+    String narration() { return driver.isVisible("StoryNarrationText") ? driver.text("StoryNarration") : String(); }
+    const String& line(int n) { return story->narrationText[n]; }
+    void expectView(const ItemView& view) {
+        EXPECT_EQ(camera->distance, std::clamp(view.distance, camera->minDistance, camera->maxDistance));
+        EXPECT_EQ(camera->x, view.horizontal);
+        EXPECT_EQ(camera->y, view.vertical);
+    }
+    bool running(const char* place) {
+        return driver.get<Animator>(place)->enabled() && driver.get<AudioSource>(place)->isPlaying();
+    }
+    void waitNarration(int n) {
+        driver.waitFor([&] { return narration() == line(n); }, "narration " + std::to_string(n), 5);
+    }
+
+    Driver driver;
+    Ref<MarkerStory01> story;
+    Ref<ArCamZoomRotation> camera;
+};
+
+TEST_F(E161002014, TheMenuComesAfterASecondAndACarPlaceRunsItsAnimationAndComesBack) {
+    EXPECT_EQ(menuAlpha(), 0);
+    driver.waitFor([&] { return menuAlpha() > 0; }, "the menu", 2);
+    EXPECT_TRUE(driver.get<CanvasGroup>("IntroSelect")->interactable) << "clickable as soon as it fades";
+    waitNarration(0);
+
+    // A group while the opening narrates: the narration stops and the group's own begins.
+    driver.tap("Btn_Car");
+    waitNarration(11);
+    EXPECT_FALSE(driver.get<CanvasGroup>("IntroSelect")->interactable);
+    for (const char* car : {"Press", "Welding", "Painting", "Assembly", "Testing"}) EXPECT_TRUE(driver.isVisible(car));
+    EXPECT_TRUE(driver.isVisible("Btn_OnClickCarBtn_05"));
+    EXPECT_TRUE(driver.isVisible("Btn_Back"));
+    EXPECT_FALSE(driver.isVisible("Furnace"));
+    EXPECT_EQ(camera->distance, 30);
+
+    driver.tap("Btn_OnClickCarBtn_01");
+    waitNarration(12);
+    expectView(MarkerStory01::carViews[0]);
+    EXPECT_TRUE(driver.isVisible("Press"));
+    EXPECT_FALSE(driver.isVisible("Welding"));
+    EXPECT_TRUE(driver.isVisible("Btn_Car_01_Play_01"));
+    EXPECT_FALSE(driver.isVisible("Btn_Back"));
+    EXPECT_FALSE(driver.isVisible("Btn_OnClickCarBtn_01"));
+    EXPECT_FALSE(driver.get<Animator>("Press")->enabled());
+
+    driver.tap("Btn_Car_01_Play_01");
+    waitNarration(13);
+    EXPECT_TRUE(running("Press"));
+    const float head = driver.find("PressHead")->localPosition().y;
+    driver.wait(0.4f);
+    EXPECT_LT(driver.find("PressHead")->localPosition().y, head) << "the press comes down";
+    driver.waitFor([&] { return narration().empty(); }, "the play narration's end", 30);
+
+    driver.tap("Btn_Home_Car_01_Play_01");
+    EXPECT_FALSE(running("Press"));
+    EXPECT_FALSE(driver.get<AudioSource>("Press")->isPlaying());
+    EXPECT_EQ(camera->distance, 30);
+    driver.wait(2);  // the camera eases out to the whole factory
+    for (const char* car : {"Press", "Welding", "Painting", "Assembly", "Testing"}) EXPECT_TRUE(driver.isVisible(car));
+    EXPECT_FALSE(driver.isVisible("CarPanel_0"));
+    EXPECT_TRUE(driver.isVisible("Btn_Back"));
+    EXPECT_TRUE(driver.isVisible("Btn_OnClickCarBtn_01"));
+}
+
+TEST_F(E161002014, OneSteelAnimationAtATimeAndTheSteelOverviewLeavesTheCamera) {
+    driver.waitFor([&] { return menuAlpha() == 1; }, "the menu", 3);
+    const float distance = camera->distance;
+    driver.tap("Btn_Steel");
+    waitNarration(1);
+    EXPECT_EQ(camera->distance, distance);
+    EXPECT_EQ(driver.find("SteelButtons")->childCount(), 3);
+    driver.tap("Btn_OnClickSteelBtn_01");
+    waitNarration(2);
+    expectView(MarkerStory01::steelViews[0]);
+    driver.tap("Btn_Steel_01_Play_01");
+    waitNarration(3);
+    EXPECT_TRUE(running("OreLift"));
+    driver.tap("Btn_Steel_01_Play_02");
+    waitNarration(4);
+    EXPECT_TRUE(running("Ladle"));
+    EXPECT_FALSE(driver.get<Animator>("OreLift")->enabled());
+    EXPECT_FALSE(driver.get<AudioSource>("OreLift")->isPlaying());
+    driver.tap("Btn_Home_Steel_01_Play_01");
+    EXPECT_EQ(camera->distance, 15);
+    EXPECT_FALSE(driver.get<Animator>("Ladle")->enabled());
+    EXPECT_NEAR(driver.find("LadleCup")->localEuler().z, 0, 0.01f) << "back to its first pose";
+    driver.wait(0.2f);
+    EXPECT_EQ(narration(), "") << "the silenced narration hides its text";
+}
+
+TEST_F(E161002014, TheLaunchStartsAgainAtEveryPressAndTheSplashGoesWithTheHome) {
+    driver.waitFor([&] { return menuAlpha() == 1; }, "the menu", 3);
+    driver.tap("Btn_Ship");
+    waitNarration(23);
+    EXPECT_EQ(camera->distance, 25);
+    driver.tap("Btn_OnClickShipBtn_05");
+    waitNarration(28);
+    expectView(MarkerStory01::shipViews[4]);
+    driver.tap("Btn_Ship_05_Play_01");
+    EXPECT_TRUE(driver.isVisible("Splash"));
+    driver.wait(2);
+    const float sailed = driver.find("Ship")->localPosition().z;
+    EXPECT_GT(sailed, 1);
+    EXPECT_EQ(narration(), line(28)) << "a ship play has no narration of its own";
+    driver.tap("Btn_Ship_05_Play_01");
+    driver.wait(0.2f);
+    EXPECT_LT(driver.find("Ship")->localPosition().z, sailed / 2) << "from the slipway again";
+    driver.tap("Btn_Home_Ship_05_Play_01");
+    EXPECT_FALSE(driver.isVisible("Splash"));
+    EXPECT_TRUE(driver.isVisible("Btn_OnClickShipBtn_01"));
+}
+
+TEST_F(E161002014, TheBackButtonAndTheCloseStartTheStoryOver) {
+    driver.waitFor([&] { return menuAlpha() == 1; }, "the menu", 3);
+    driver.tap("Btn_Car");
+    waitNarration(11);
+    driver.tap("Btn_Back");
+    EXPECT_FALSE(driver.isVisible("Press"));
+    EXPECT_EQ(menuAlpha(), 0);
+    EXPECT_FALSE(driver.isVisible("Btn_Back"));
+    waitNarration(0);
+    EXPECT_GT(menuAlpha(), 0);
+
+    driver.tap("Btn_Ship");
+    driver.tap("Btn_OnClickShipBtn_02");
+    driver.tap("Btn_CamHome");
+    EXPECT_FALSE(camera->IsClampedRotAngle);
+    EXPECT_EQ(camera->distance, camera->minDistance) << "1 is below the marker's nearest";
+    EXPECT_EQ(camera->x, 340);
+
+    driver.tap("Btn_CloseContent");
+    driver.wait(0.2f);
+    EXPECT_FALSE(story->source->isPlaying());
+    EXPECT_FALSE(driver.isVisible("Blocks"));
+    EXPECT_EQ(menuAlpha(), 0);
+    EXPECT_EQ(narration(), "");
+    driver.marker("Industry");
+    driver.waitFor([&] { return menuAlpha() == 1; }, "the menu again", 3);
+    EXPECT_FALSE(driver.isVisible("Btn_OnClickShipBtn_01"));
+}
+
+}  // namespace
+}  // namespace vq::app::e161002014
