@@ -22,12 +22,22 @@ void ContentUIPanel::TextShowPanel(const String& msg) {
     if (smallFontSize > 0 && preferred >= bandLimit * bands.size()) narrationText->setFontSize(smallFontSize);
     narrationTextRect->setSizeDelta({width, heightFor(preferred)});
     logInfo(toText(preferred));
+    if (hideWhenEmpty) {
+        if (msg.empty()) logInfo("텍스트가 없을경우");
+        textGroup->node().setActive(!msg.empty());
+    }
     showPanelIfHidden(textGroup);
 }
 
 void ContentUIPanel::TextHidePanel() {
     if (!textGroup) return;
     narrationText->setText("");
+    if (hideAtOnce && textGroup->alpha() == 1) {
+        textGroup->setAlpha(0);
+        textGroup->interactable = false;
+        textGroup->blocksRaycasts = false;
+        return;
+    }
     hidePanelIfShown(textGroup);
 }
 

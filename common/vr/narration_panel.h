@@ -18,6 +18,8 @@ public:
     List<float> bands = {130, 180, 230, 280};  ///< heights, at least one
     int fontSize = 42;                         ///< 0 keeps the text's own
     int smallFontSize = 35;                    ///< past the last band; 0 keeps `fontSize`
+    bool hideWhenEmpty = false;                ///< an empty text takes the panel's object away until the next text
+    bool hideAtOnce = false;                   ///< `TextHidePanel` drops a shown panel at once instead of fading it
 
     void TextShowPanel(const String& msg);
     void TextHidePanel();
@@ -27,7 +29,7 @@ public:
 
 private:
     VQ_EXPOSE(ContentUIPanel, textGroup, narrationText, narrationTextRect, width, bands, fontSize, smallFontSize,
-              TextShowPanel, TextHidePanel)
+              hideWhenEmpty, hideAtOnce, TextShowPanel, TextHidePanel)
 };
 
 class VR_ContentUIPanel : public ContentUIPanel {

@@ -21,11 +21,24 @@ void MarkerTrackingManager::TargetContentShow(Ref<ImageTarget> marker) {
             logWarning("No story for marker {0}", i);
             continue;
         }
-        if (marker && MarkerTrackableBehaviour[i] == marker)
+        if (marker && MarkerTrackableBehaviour[i] == marker) {
             StoryList[i]->Play();
-        else
+            StoryStarted(marker);
+        } else
             StoryList[i]->Stop();
     }
+}
+
+Routine OpeningMarkerTrackingManager::coFirstnarPlay(Shared<AudioClip> narration) {
+    co_await seconds(1.5f);
+    NarAudiosource->setClip(narration);
+    if (OneTime) {
+        NarAudiosource->play();
+        tween::fade(FirstCanvasgroup, 1, 0.5f);
+        OneTime = false;
+    }
+    co_await until([this] { return !NarAudiosource->isPlaying(); });
+    tween::fade(FirstCanvasgroup, 0, 0.5f);
 }
 
 }  // namespace vq::app

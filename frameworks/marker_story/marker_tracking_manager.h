@@ -18,12 +18,32 @@ public:
     virtual void TargetContentShow(Ref<ImageTarget> marker);
 
 protected:
+    /// Just after the story of `marker` has started, before the stories after it stop.
+    virtual void StoryStarted(Ref<ImageTarget> /*marker*/) {}
+
     void wake() override;
     void start() override;
     void onDestroy() override;
 
 private:
     VQ_EXPOSE(MarkerTrackingManager, arCam, MarkerTrackableBehaviour, StoryList, Intro, TargetContentShow)
+};
+
+/// The same, with the lesson's opening narration: once per run, 1.5 s after a marker's content opens, with its panel
+/// up while it speaks. Later opens only let the panel go again.
+class OpeningMarkerTrackingManager : public MarkerTrackingManager {
+public:
+    Shared<AudioClip> Firstnaration;
+    Ref<AudioSource> NarAudiosource;
+    Ref<CanvasGroup> FirstCanvasgroup;
+    bool OneTime = true;  ///< the opening narration is still to come
+
+protected:
+    void StoryStarted(Ref<ImageTarget>) override { run(coFirstnarPlay(Firstnaration)); }
+    Routine coFirstnarPlay(Shared<AudioClip> narration);
+
+private:
+    VQ_EXPOSE(OpeningMarkerTrackingManager, Firstnaration, NarAudiosource, FirstCanvasgroup, OneTime)
 };
 
 }  // namespace vq::app

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e16/e162002019/climate_story.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e162002019 {
+namespace {
+
+class E162002019 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e162002019");
+        driver.until("Btn_Quit");
+        driver.marker("Climate");
+        driver.waitFor([&] { return alpha("ClimateBar") == 1; }, "the climate bar", 5);
+    }
+
+    String narration() { return driver.text("StoryNarrationText"); }
+    void untilNarration(int n, float timeout = 60) {
+        const String text = driver.get<MarkerStory01>("Story")->narrationText[n];
+        driver.waitFor([&] { return narration() == text && alpha("StoryNarration") == 1; }, "narration " + toText(n),
+                       timeout);
+    }
+    float alpha(const String& group) { return driver.get<CanvasGroup>(group)->alpha(); }
+    float rise(int map) { return driver.find("TempMap_" + toText(map))->localScale().z; }
+    void untilOpeningEnds() {
+        driver.waitFor([&] { return alpha("OpeningPanel") == 1; }, "the opening narration", 4);
+        driver.waitFor([&] { return alpha("OpeningPanel") == 0; }, "the end of the opening narration", 60);
+    }
+
+    Driver driver;
+};
+
+TEST_F(E162002019, AClimateLeadsFromItsTemperatureMapThroughItsPicturesToItsHouseAndTheOpeningSpeaksOnce) {
+    untilOpeningEnds();
+    driver.tap("Btn_Climate_4");
+    EXPECT_FALSE(driver.isVisible("Btn_PictureNext_4")) << "the arrows wait for the panel";
+    untilNarration(0, 8);
+    EXPECT_TRUE(driver.isVisible("Btn_PictureNext_4"));
+    EXPECT_FALSE(driver.isVisible("Btn_PictureBack_4"));
+    EXPECT_FALSE(driver.isVisible("ColourSurface"));
+    EXPECT_FLOAT_EQ(rise(4), 1);
+    EXPECT_FLOAT_EQ(rise(0), -0.1f);
+    untilNarration(1);
+
+    // Each picture narrates its own line, the band coming back at once for it.
+    const List<int> pictures = {2, 3, 4, 46};
+    for (int page = 1; page <= 4; ++page) {
+        driver.tap("Btn_PictureNext_4");
+        untilNarration(pictures[page - 1], 2);
+        EXPECT_TRUE(driver.isVisible("Picture_4_" + toText(page - 1)));
+        EXPECT_FLOAT_EQ(rise(4), -0.1f) << "a picture lays the temperature map flat";
+        EXPECT_FALSE(driver.isVisible("PlainSurface"));
+    }
+
+    driver.tap("Btn_PictureNext_4");
+    EXPECT_FALSE(driver.isVisible("Btn_PictureNext_4"));
+    untilNarration(5, 8);
+    EXPECT_TRUE(driver.isVisible("Model_4"));
+    EXPECT_TRUE(driver.isVisible("Palm_0"));
+    untilNarration(41);
+    driver.tap("Btn_HouseDetail");
+    EXPECT_TRUE(driver.isVisible("Detail_4_0"));
+    driver.tap("Btn_HouseSimple");
+    EXPECT_FALSE(driver.isVisible("Detail_4_0"));
+    EXPECT_FALSE(driver.isVisible("Palm_0"));
+    EXPECT_FLOAT_EQ(driver.find("House_4")->localPosition().x, 52);
+    untilNarration(6);
+
+    driver.tap("Btn_HouseBack");
+    EXPECT_FALSE(driver.isVisible("Model_4"));
+    EXPECT_TRUE(driver.isVisible("ColourSurface"));
+    EXPECT_EQ(narration(), "");
+
+    // Opening the content again puts the tropical house back, and the opening narration stays silent.
+    driver.tap("Btn_CloseContent");
+    driver.wait(0.5f);
+    driver.marker("-");
+    driver.wait(0.5f);
+    driver.marker("Climate");
+    driver.wait(2.5f);
+    EXPECT_EQ(alpha("OpeningPanel"), 0);
+    EXPECT_FALSE(driver.get<AudioSource>("OpeningVoice")->isPlaying());
+    EXPECT_FLOAT_EQ(driver.find("House_4")->localPosition().x, 57.5f);
+    EXPECT_TRUE(driver.find("TropicalHouse")->active());
+}
+
+TEST_F(E162002019, TheMapBackButtonSinksTheMapsAndTheClosedPanelOpensAgainAtItsFirstPage) {
+    untilOpeningEnds();
+    driver.tap("Btn_Climate_0");
+    untilNarration(26, 8);
+    EXPECT_TRUE(driver.find("TempMap_0")->active());
+    driver.tap("Btn_TempBack");
+    EXPECT_EQ(narration(), "");
+    EXPECT_TRUE(driver.isVisible("ColourSurface"));
+    driver.waitFor([&] { return !driver.find("TempMap_0")->active(); }, "the first map to sink away", 2);
+    EXPECT_TRUE(driver.find("TempMap_3")->active()) << "only the first map goes";
+    EXPECT_FLOAT_EQ(rise(3), -0.1f);
+    driver.wait(3);
+    EXPECT_EQ(narration(), "") << "the map's narration ended with it";
+
+    driver.tap("Btn_PictureNext_0");
+    untilNarration(28, 2);
+    driver.tap("Btn_PanelClose_0");
+    EXPECT_FALSE(driver.isVisible("Picture_0_0"));
+    driver.waitFor([&] { return alpha("InforGroup") == 1; }, "the button that opens the panel again", 2);
+    driver.tap("Btn_ClimateInfor");
+    untilNarration(26, 8);
+    EXPECT_FALSE(driver.isVisible("Btn_PictureBack_0"));
+    EXPECT_FLOAT_EQ(rise(0), 1);
+}
+
+}  // namespace
+}  // namespace vq::app::e162002019
