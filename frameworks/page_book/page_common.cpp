@@ -12,12 +12,12 @@ Delay& Delay::one() {
 
 void Delay::Run(float time, Callback<> action) {
     Delay& delay = one();
-    delay.run(delay.later(time, std::move(action)));
+    delay.run(delay.DelayCoroutine(time, std::move(action)));
 }
 
 void Delay::AllStop() { one().stopAllRoutines(); }
 
-Routine Delay::later(float time, Callback<> action) {
+Routine Delay::DelayCoroutine(float time, Callback<> action) {
     if (time > 0)
         co_await seconds(time);
     else
@@ -34,7 +34,9 @@ Vec2 Common::ScreenSize() {
     return canvasScaler ? canvasScaler->referenceResolution : Vec2();
 }
 
-void Common::Run(Component& owner, float time, Callback<> action) { owner.run(Delay::later(time, std::move(action))); }
+void Common::Run(Component& owner, float time, Callback<> action) {
+    owner.run(Delay::DelayCoroutine(time, std::move(action)));
+}
 
 void Common::SetCanvasActive(Ref<CanvasGroup> canvasGroup, bool active, float speed) {
     const Ref<Node> target = &canvasGroup->node();

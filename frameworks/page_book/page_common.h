@@ -15,7 +15,7 @@ public:
 private:
     friend struct Common;
     static Delay& one();
-    static Routine later(float time, Callback<> action);
+    static Routine DelayCoroutine(float time, Callback<> action);
     static inline Ref<Delay> instance_;
 
     VQ_EXPOSE(Delay)

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e16/e162001025/seasons.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e162001025 {
+namespace {
+
+class E162001025 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e162001025");
+        driver.tap("Btn_Screen");
+        driver.until("Btn_Summer");
+    }
+
+    /// Sends the Earth to the season, picks it there, and waits for the ground.
+    void goToGround(const String& button) {
+        driver.tap(button);
+        driver.wait(3.2f);
+        driver.tap("Earth");
+        driver.until("EarthCaption", 3);
+        driver.waitFor([&] { return driver.isVisible("Btn_Start"); }, "the ground", 25);
+    }
+
+    bool voicePlaying(const String& name) { return driver.get<AudioSource>(name)->isPlaying(); }
+
+    Driver driver;
+};
+
+TEST_F(E162001025, ThePupilFollowsASummerDayFromSunriseOverNoonToSunsetAndMovesOnToAutumn) {
+    driver.tap("Btn_Summer");
+    driver.wait(1.5f);
+    EXPECT_FALSE(driver.get<Collider>("Earth")->enabled()) << "the travelling Earth cannot be picked";
+    driver.wait(1.7f);
+    driver.tap("Earth");
+    driver.until("EarthCaption/Summer", 3);
+    EXPECT_TRUE(driver.isVisible("SummerFilm"));
+    EXPECT_FALSE(driver.isVisible("WinterFilm"));
+    const Ref<AnimationController> film = driver.get<AnimationController>("SummerFilm");
+    driver.wait(1.5f);
+    EXPECT_EQ(film->index, 0) << "the film holds its first pose for 2 s";
+    driver.waitFor([&] { return film->index == 2; }, "both narration lines", 12);
+    driver.waitFor([&] { return driver.isVisible("Btn_Start"); }, "the ground", 20);
+    EXPECT_TRUE(driver.isVisible("DaySummer"));
+    EXPECT_TRUE(driver.isVisible("SummerGround"));
+    EXPECT_EQ(driver.text("DayLength"), "낮의 길이 : 0시간 0분");
+    EXPECT_FALSE(driver.isVisible("Btn_Play"));
+
+    driver.tap("Btn_Start");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("Btn_Start"));
+    EXPECT_TRUE(driver.isVisible("Btn_Stop"));
+    driver.waitFor([&] { return driver.isVisible("NoonAngle/Summer"); }, "noon", 20);
+    EXPECT_TRUE(voicePlaying("NoonVoice1"));
+    EXPECT_TRUE(driver.isVisible("Btn_Play"));
+    const String atNoon = driver.text("DayLength");
+    EXPECT_TRUE(atNoon == "낮의 길이 : 7시간 23분" || atNoon == "낮의 길이 : 7시간 22분") << atNoon;
+    const Vec3 sun = driver.find("SummerGround/Sunlight")->forward();
+    EXPECT_NEAR(std::asin(-sun.y) * 180 / 3.1415927f, 76, 1.5f) << "the summer sun stands high at noon";
+    driver.wait(2);
+    EXPECT_EQ(driver.text("DayLength"), atNoon) << "the sun waits at noon";
+
+    driver.tap("Btn_Play");
+    driver.wait(5);
+    driver.tap("Btn_Stop");
+    const String paused = driver.text("DayLength");
+    driver.wait(2);
+    EXPECT_EQ(driver.text("DayLength"), paused);
+    driver.tap("Btn_Play");
+    driver.waitFor([&] { return driver.isVisible("Btn_Play"); }, "sunset", 20);
+    const String atSunset = driver.text("DayLength");
+    EXPECT_TRUE(atSunset == "낮의 길이 : 14시간 47분" || atSunset == "낮의 길이 : 14시간 46분") << atSunset;
+
+    driver.tap("Btn_Next/Fall");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("FallGround"));
+    EXPECT_TRUE(driver.isVisible("DayFall"));
+    EXPECT_EQ(driver.text("DayLength"), "낮의 길이 : 0시간 0분");
+    EXPECT_TRUE(driver.isVisible("Btn_Prev/Summer"));
+    EXPECT_TRUE(driver.isVisible("Btn_Next/Winter"));
+
+    driver.tap("Btn_Home");
+    driver.until("Btn_Spring", 2);
+    EXPECT_TRUE(driver.isVisible("Earth"));
+    driver.tap("Btn_Quit");
+    driver.untilScene("Main");
+}
+
+TEST_F(E162001025, WithTheAxisUprightEverySeasonHasTheSameNoonAndDay) {
+    driver.tap("Btn_Upright");
+    driver.wait(0.3f);
+    EXPECT_FALSE(driver.isVisible("TiltNote"));
+    EXPECT_TRUE(driver.isVisible("Btn_Tilt"));
+    driver.wait(3);
+    EXPECT_NEAR(driver.find("EarthTilt")->localEuler().z, 0, 0.5f);
+    goToGround("Btn_Winter");
+    EXPECT_TRUE(driver.isVisible("DayUpright"));
+    EXPECT_TRUE(driver.isVisible("SpringGround")) << "an upright axis shows the plain ground";
+    driver.tap("Btn_Start");
+    driver.waitFor([&] { return driver.isVisible("NoonAngle/Neutral"); }, "noon", 20);
+    EXPECT_TRUE(voicePlaying("NoonVoiceUpright"));
+    const String atNoon = driver.text("DayLength");
+    EXPECT_TRUE(atNoon == "낮의 길이 : 6시간 0분" || atNoon == "낮의 길이 : 5시간 59분") << atNoon;
+}
+
+TEST(E162001025Day, TheDayLengthsOfTheSeasons) {
+    const std::tuple<int, bool, int> cases[] = {{SPRING, false, 731}, {SUMMER, false, 887}, {FALL, false, 729},
+                                                {WINTER, false, 576}, {WINTER, true, 721},  {7, false, 721}};
+    for (const auto& [season, upright, minutes] : cases)
+        EXPECT_EQ(PageGround::dayLength(season, upright), minutes) << season << " " << upright;
+}
+
+}  // namespace
+}  // namespace vq::app::e162001025
