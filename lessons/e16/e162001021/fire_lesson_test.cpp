@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e16/e162001021/fire_lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e162001021 {
+namespace {
+
+class E162001021 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e162001021");
+        driver.until("Btn_Quit");
+        driver.marker("Fire");
+        driver.until("MsgText", 3);
+        driver.until("Btn_Air_1", 12);
+    }
+
+    Ref<FireAnimation> fire(const String& setup) { return driver.get<FireAnimation>(setup); }
+    bool gaugeFull(const String& setup) {
+        const Ref<FireAnimation> shown = fire(setup);
+        return driver.get<Image>("GaugeImage_" + setup.substr(5))->sprite() == shown->imageSprite.last();
+    }
+    Shared<Material> materialOf(const String& name) { return driver.get<MeshRenderer>(name)->sharedMaterial(); }
+
+    Driver driver;
+};
+
+TEST_F(E162001021, WithAirTheLensLightsThePaperOxygenBrightensItAndCarbonDioxidePutsItOut) {
+    EXPECT_FALSE(driver.isVisible("MsgText")) << "the message goes when the choices come";
+    EXPECT_FALSE(driver.isVisible("Btn_FireLeft"));
+    EXPECT_TRUE(driver.isVisible("Btn_FireRight"));
+
+    driver.tap("Tool_Lens");
+    EXPECT_TRUE(driver.isVisible("LensWork"));
+    driver.waitFor([&] { return driver.isVisible("Smoke_01"); }, "smoke from the paper", 5);
+    driver.waitFor([&] { return driver.isVisible("NoFire_01"); }, "the paper to burn", 8);
+    EXPECT_TRUE(gaugeFull("Fire_01"));
+    EXPECT_FALSE(driver.isVisible("Smoke_01"));
+    driver.waitFor([&] { return !driver.isVisible("LensWork"); }, "the lens to go home", 1);
+
+    driver.tap("Gas_Oxygen");
+    driver.waitFor([&] { return driver.isVisible("OxFire_01"); }, "the brighter fire with oxygen", 1);
+    EXPECT_FALSE(driver.isVisible("NoFire_01"));
+    EXPECT_TRUE(driver.isVisible("OxygenBubbles"));
+    driver.tap("Gas_CarbonDioxide");
+    driver.waitFor([&] { return !driver.isVisible("OxFire_01"); }, "carbon dioxide to put it out", 1);
+    EXPECT_FALSE(driver.isVisible("NoFire_01"));
+    EXPECT_FALSE(driver.isVisible("Glow_01"));
+
+    // A burned set-up takes no fire until it is reset.
+    driver.tap("Tool_Torch");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("TorchWork"));
+    driver.tap("Btn_FireRight");
+    EXPECT_TRUE(driver.isVisible("Candle_02"));
+    driver.tap("Tool_Torch");
+    EXPECT_TRUE(driver.isVisible("TorchWork"));
+    driver.tap("Tool_Torch");
+    EXPECT_FALSE(driver.isVisible("TorchWork")) << "the same source again puts the fire out";
+    driver.wait(6);
+    EXPECT_FALSE(driver.isVisible("NoFire_02"));
+}
+
+TEST_F(E162001021, WithoutAirThePaperAndTheWoodCharAndTheHomeButtonMakesThemNewForGood) {
+    driver.tap("Btn_FireRight");
+    driver.tap("Btn_FireRight");
+    EXPECT_FALSE(driver.isVisible("Btn_FireRight")) << "the last set-up ends the list";
+    EXPECT_TRUE(driver.isVisible("Wood_03"));
+    EXPECT_EQ(driver.get<MarkerStory01>("Story")->fireSelectNum, 2);
+
+    driver.tap("Btn_Air_2");
+    driver.tap("Tool_Torch");
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible("TorchWork")) << "a torch has no flame without air";
+    EXPECT_EQ(driver.get<Image>("GaugeImage_03")->sprite(), fire("Fire_03")->imageSprite[0]);
+
+    driver.tap("Tool_Stick");
+    const Ref<FireAnimation> setup = fire("Fire_03");
+    driver.waitFor([&] { return materialOf("Paper_03") == setup->SmokeMats[2]; }, "the paper to char", 4);
+    const Ref<WoodNoOxygen> wood = driver.get<WoodNoOxygen>("Wood_03");
+    driver.waitFor([&] { return materialOf("Wood_03") == wood->woodMaterial[0]; }, "the wood to char", 4);
+    EXPECT_FALSE(driver.isVisible("NoFire_03")) << "nothing burns without air";
+
+    // Choosing the air again resets the set-up in view, the wood's charring with it.
+    driver.tap("Btn_Air_2");
+    driver.wait(2);
+    EXPECT_EQ(materialOf("Wood_03"), wood->OriginMat);
+    EXPECT_EQ(materialOf("Paper_03"), setup->PaperZipOrgMat);
+
+    driver.tap("Btn_Home");
+    EXPECT_TRUE(driver.isVisible("Paper_01"));
+    EXPECT_FALSE(driver.isVisible("Btn_FireLeft"));
+}
+
+}  // namespace
+}  // namespace vq::app::e162001021
