@@ -21,8 +21,8 @@ public:
     float refractive = 0.3f;
     Ref<Node> lightIn, innerLight1, innerLight2, lightOut;  ///< the x scale of the first three is their length
     Ref<Node> spinTarget;
-    Ref<Node> v1, v2, v3;  ///< the corners
-    Ref<Node> v4, v5, v6;  ///< entry, exit, end of the inner reflection
+    Ref<Node> v1, v2, v3;    ///< the corners
+    Ref<Node> v4, v5, v6;    ///< entry, exit, end of the inner reflection
     Ref<Node> shadowOnWall;  ///< its local x is the wall
     float degree = 0;
     Vec2 vertex1, vertex2, vertex3;
@@ -90,9 +90,8 @@ private:
     int _bg = 0;
 
     VQ_EXPOSE(FlowManager, _lightObjList, _gideCanvaseGroup, _gideImg, _gideSpriteList, MarkerTrackableBehaviour,
-              bulbLightOn, bulbLightOff, spaceBall, prism, _showLight, titlegroup, foundTag, _voidMessage,
-              _audioSource, TargetContentShow, LightLineShow, BulbSwitchOn, BulbSwitchOff, changeBG, bgNumber,
-              setBgNumber)
+              bulbLightOn, bulbLightOff, spaceBall, prism, _showLight, titlegroup, foundTag, _voidMessage, _audioSource,
+              TargetContentShow, LightLineShow, BulbSwitchOn, BulbSwitchOff, changeBG, bgNumber, setBgNumber)
 };
 
 }  // namespace vq::app::e161001014

@@ -17,7 +17,8 @@ protected:
     PrismSpinner& spinner() { return *driver.get<PrismSpinner>("Prism"); }
     FlowManager& flow() { return *driver.get<FlowManager>("Flow"); }
     void turnBy(float pixels) {
-        driver.strokeAt({640, 300}, {Vec2(pixels / 4, 0), Vec2(pixels / 4, 0), Vec2(pixels / 4, 0), Vec2(pixels / 4, 0)});
+        driver.strokeAt({640, 300},
+                        {Vec2(pixels / 4, 0), Vec2(pixels / 4, 0), Vec2(pixels / 4, 0), Vec2(pixels / 4, 0)});
         driver.wait(0.2f);
     }
 };
@@ -59,7 +60,8 @@ TEST_F(E161001014, ATurnPastAFullCircleWrapsAndTheSpotLeavesTheWallBeyondItsEnds
         EXPECT_LE(spinner().degree, 360);
         const float z = spinner().check;
         const bool onWall = -1 < z && z < 1.4f;
-        EXPECT_EQ(driver.find("ShadowOnWall")->active(), onWall) << "at " << spinner().degree << " the spot is at " << z;
+        EXPECT_EQ(driver.find("ShadowOnWall")->active(), onWall)
+            << "at " << spinner().degree << " the spot is at " << z;
         (onWall ? shown : hidden) = true;
     }
     EXPECT_TRUE(shown && hidden) << "a whole turn casts the spot on the wall and past it";
