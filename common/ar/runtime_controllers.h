@@ -48,17 +48,25 @@ class CalderVRController : public EyewearChoice<CalderVRController> {
     VQ_EXPOSE(CalderVRController, SetVR)
 };
 
-/// Keeps the runtime in handheld VR or viewer VR, as `T`'s flag says. The flag outlasts scenes.
+/// Keeps the runtime in handheld VR or viewer VR, as `T`'s flag says. The flag outlasts scenes. With `handheldAr`
+/// it keeps handheld AR with the datasets on instead, whatever the flag, and hides the divider once the runtime starts.
 template <class T>
 class VrModeKeeper : public SingletonBase<T> {
 public:
     static inline bool _isFullScreenMode = false;
     Ref<Canvas> _stereoViewDivider;
+    bool handheldAr = false;
 
     static ViewMode GetMixedRealityMode() { return _isFullScreenMode ? ViewMode::HandheldVr : ViewMode::ViewerVr; }
 
     /// Applies the mode now.
     void SetStereoviewDivider() {
+        if (handheldAr) {
+            _currentMode = ViewMode::HandheldAr;
+            Ar::setMode(_currentMode);
+            if (_stereoViewDivider) _stereoViewDivider->setEnabled(false);
+            return;
+        }
         _currentMode = GetMixedRealityMode();
         Ar::setMode(_currentMode);
         logInfo(toText(_isFullScreenMode));
@@ -72,7 +80,17 @@ public:
 
     void ActivateDatasets(bool enable) { Ar::setDatasetsActive(enable); }
 
+    ViewMode currentMode() const { return _currentMode; }
+
 protected:
+    void wake() override {
+        if (!handheldAr) return;
+        _currentMode = ViewMode::HandheldAr;
+        Ar::onStarted({this, &VrModeKeeper::SetStereoviewDivider});
+    }
+    void onDestroy() override {
+        if (handheldAr) Ar::removeCallbacks(this);
+    }
     void start() override {
         _blackMaskBehaviour = findComponent<CameraFade>();
         SetBlackMaskVisible(false, 0);
@@ -80,9 +98,10 @@ protected:
 
 private:
     void update() override {
-        if (_currentMode == GetMixedRealityMode()) return;
-        _currentMode = GetMixedRealityMode();
-        ActivateDatasets(false);
+        const ViewMode mode = handheldAr ? ViewMode::HandheldAr : GetMixedRealityMode();
+        if (_currentMode == mode) return;
+        _currentMode = mode;
+        ActivateDatasets(handheldAr);
         Ar::setMode(_currentMode);
     }
 
@@ -91,7 +110,7 @@ private:
 };
 
 class InitCalder : public VrModeKeeper<InitCalder> {
-    VQ_EXPOSE(InitCalder, _stereoViewDivider, SetStereoviewDivider, ActivateDatasets)
+    VQ_EXPOSE(InitCalder, _stereoViewDivider, handheldAr, SetStereoviewDivider, ActivateDatasets)
 };
 
 /// The menu that chooses between full screen and the viewer, once.
