@@ -33,7 +33,7 @@ protected:
       - Btn_Home: {use: theme/icon_button, icon: home, anchor: top-left}
       - Narration:
           AudioSource: {}
-          Scripting: {PlayOnAwake: false, listMessage: [하나, 둘], listAudio: [One, Two]}
+          Scripting: {goBtn: ~, sptAnswer: ~, PlayOnAwake: false, listMessage: [하나, 둘], listAudio: [One, Two]}
           children: [{Caption: {use: theme/label}}]
 - Sky: {shape: sphere}
 - Ground: {shape: cube, position: [0, -2, 5]})",
@@ -143,7 +143,7 @@ TEST_F(PageBook, ANarrationCaptionsEachClipCompletesAndRestartsWhenPlayedAgain) 
     EXPECT_EQ(completed, 1) << "the first call's completion stays for the second run";
     EXPECT_FALSE(driver.find("Narration")->active());
 
-    narration->Play({"하나"}, {});
+    narration->Play(List<String>{"하나"}, {});
     driver.wait(0.9f);
     EXPECT_TRUE(driver.find("Narration")->active());
     driver.wait(0.5f);

@@ -55,13 +55,18 @@ float Common::FindDegree(float x, float y, bool upTo360) {
 }
 
 Vec3 Common::WorldToUI(Ref<Camera> cam, Vec3 position) {
-    if (!cam || !canvasScaler) return {};
+    if (!cam) return {};
+    const Ref<PageManager> book = PageManager::Instance();
+    // The plain map finds the canvas itself; the others wait until the book has asked for its size.
+    if (!canvasScaler && book->plainExtents) ScreenSize();
+    if (!canvasScaler) return {};
     const Vec2 reference = ScreenSize();
     const Vec2 half = reference * 0.5f;
-    const Ref<PageManager> book = PageManager::Instance();
     Vec2 extent;
     const Ref<vr::MainManager> menu = vr::MainManager::instance;
-    if (menu && menu->viewMode == vr::MainManager::ViewMode::VR_HMD) {
+    if (book->plainExtents) {
+        extent = half;
+    } else if (menu && menu->viewMode == vr::MainManager::ViewMode::VR_HMD) {
         extent = book->stereoExtent != Vec2() ? book->stereoExtent
                                               : canvasScaler->node().get<UiRect>()->rect().size() * 0.5f;
     } else {

@@ -30,6 +30,7 @@ public:
     /// the stereo view (zero: half the canvas).
     bool extentsFollowFov = false;
     Vec2 stereoExtent;
+    bool plainExtents = false;  ///< `WorldToUI` maps onto half the reference resolution, whatever the screen
 
     /// Hides every other page and shows this one; false, changing nothing, for a type that no page carries.
     bool SetPage(int type);
@@ -46,6 +47,8 @@ public:
     void FocusFound();
     void FocusLost();
 
+    /// The page last asked for.
+    Ref<PageInfo> GetPage() { return dicPage.contains(curPage) ? dicPage[curPage] : Ref<PageInfo>(); }
     /// That component of the page of that type.
     template <class T>
     static Ref<T> GetPage(int type);
@@ -60,7 +63,7 @@ private:
     Ref<ArCamZoomRotation> arCam_;
 
     VQ_EXPOSE(PageManager, bDebug, goHomeBtn, startPage, curPage, PlayOnAwake, followsMarker, controlPanel, tContent,
-              isShow, extentsFollowFov, stereoExtent, SetPage, SetPageOf, StartPage, HidePage, SetHomeBtn,
+              isShow, extentsFollowFov, stereoExtent, plainExtents, SetPage, SetPageOf, StartPage, HidePage, SetHomeBtn,
               SetCurPowerInit, FocusFound, FocusLost)
 };
 

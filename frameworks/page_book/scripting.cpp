@@ -25,6 +25,10 @@ void Scripting::onDisable() {
 }
 
 void Scripting::onEnable() {
+    if (scriptType == ScriptType::Answer) {
+        if (goBtn) goBtn->hide();
+        if (const Ref<Image> image = node().get<Image>()) image->setSprite(sptAnswer);
+    }
     if (std::exchange(pending_, false)) {
         run("narrate", narrate());
         return;
@@ -38,6 +42,7 @@ void Scripting::onEnable() {
 
 void Scripting::Play(List<String> listString, List<Shared<AudioClip>> listSound, Callback<> complete) {
     node().show();
+    isRunning = true;
     listMessage = std::move(listString);
     listAudio = std::move(listSound);
     if (complete) onComplete.add(complete);
@@ -54,21 +59,31 @@ Routine Scripting::narrate() {
     narrating_ = true;
     co_await nextFrame();
     lookUp();
-    if (listMessage.size() != listAudio.size()) {
+    const bool matched = listMessage.size() == listAudio.size();
+    if (!matched && !everyLine) {
         logError("오디오 리스트와 메세지 리스트 길이가 다릅니다.");
         co_await seconds(1);
     } else {
+        if (!matched) logWarning("오디오 리스트와 메세지 리스트 길이가 다릅니다.");
         if (fadesGroup && group_) tween::fade(*group_, 1, fade);
-        for (int i = 0; i < listAudio.size(); ++i) {
-            source_->setClip(listAudio[i]);
-            source_->play();
-            if (caption_) caption_->setText(listMessage[i]);
+        const int lines = everyLine ? listMessage.size() : listAudio.size();
+        for (int i = 0; i < lines; ++i) {
+            if (listAudio.hasIndex(i) && listAudio[i]) {
+                source_->setClip(listAudio[i]);
+                source_->play();
+            }
+            if (caption_ && listMessage.hasIndex(i)) caption_->setText(listMessage[i]);
             while (source_->isPlaying() && !Input::keyHeld(Key::N)) co_await endOfFrame();
             co_await seconds(0.2f);
         }
         co_await seconds(1);
     }
+    Finish();
+}
+
+void Scripting::Finish() {
     narrating_ = false;
+    isRunning = false;
     if (EndAndDisable) {
         if (fadesGroup && group_)
             Common::SetCanvasActive(group_, false, fade);
@@ -76,6 +91,12 @@ Routine Scripting::narrate() {
             node().hide();
     }
     onComplete();
+}
+
+void Scripting::BtnClose() {
+    stopRoutine("narrate");
+    if (source_) source_->stop();
+    Finish();
 }
 
 }  // namespace vq::app

@@ -10,10 +10,19 @@ namespace vq::app {
 /// `Play` during a narration leaves that one running (`restarts` false).
 class Scripting : public Component {
 public:
+    enum class ScriptType { Script, Answer };
+
     bool PlayOnAwake = true;    ///< starts whenever it is enabled
     bool EndAndDisable = true;  ///< hides its object at the end
     bool fadesGroup = false;
     bool restarts = true;  ///< `Play` stops a narration that runs
+    /// Lists of different lengths only warn: every caption line shows, silent where it has no clip.
+    bool everyLine = false;
+    /// An answer bubble hides `goBtn` and shows `sptAnswer` whenever it is shown.
+    ScriptType scriptType = ScriptType::Script;
+    Ref<Node> goBtn;
+    Shared<Texture> sptAnswer;
+    bool isRunning = false;  ///< from `Play` to the end
     List<String> listMessage;
     List<Shared<AudioClip>> listAudio;
     Event<> onComplete;
@@ -22,7 +31,15 @@ public:
     /// page that is not shown yet it starts when the page comes, and one that the page's going cut off starts again
     /// then.
     void Play(List<String> listString, List<Shared<AudioClip>> listSound, Callback<> complete = {});
+    void Play(String line, Shared<AudioClip> clip, Callback<> complete = {}) {
+        Play(List<String>{line}, List<Shared<AudioClip>>{clip}, std::move(complete));
+    }
+    void Play(Callback<> complete) { Play(listMessage, listAudio, std::move(complete)); }
     void PlayAgain() { Play(listMessage, listAudio); }
+    /// Ends the narration: the panel goes, if it should, and `onComplete` is raised.
+    void Finish();
+    /// Cuts the narration off and finishes it.
+    void BtnClose();
 
 protected:
     void onEnable() override;
@@ -40,8 +57,8 @@ private:
     bool pending_ = false;  // asked to play, or cut off, while its page was away
     bool narrating_ = false;
 
-    VQ_EXPOSE(Scripting, PlayOnAwake, EndAndDisable, fadesGroup, restarts, listMessage, listAudio, onComplete,
-              PlayAgain)
+    VQ_EXPOSE(Scripting, PlayOnAwake, EndAndDisable, fadesGroup, restarts, everyLine, scriptType, goBtn, sptAnswer,
+              isRunning, listMessage, listAudio, onComplete, PlayAgain, Finish, BtnClose)
 };
 
 }  // namespace vq::app

@@ -81,25 +81,6 @@ void MarkerDetector::onDestroy() {
     if (target_) target_->onFound.removeAll(this);
 }
 
-void SoundEnablePlay::onEnable() {
-    const Ref<AudioSource> own = node().get<AudioSource>();
-    if (!own) return;
-    if (listAudio.empty()) listAudio.add(own);
-    show(listVoice);
-    run(play());
-}
-
-Routine SoundEnablePlay::play() {
-    co_await nextFrame();
-    for (const Ref<AudioSource>& sound : listAudio) {
-        sound->play();
-        co_await until([sound] { return !sound->isPlaying(); });
-        co_await seconds(0.2f);
-    }
-    co_await seconds(1);
-    hide(listVoice);
-}
-
 void ArrowItem::wake() {
     image_ = node().getInChildren<Image>();
     if (const Ref<Canvas> canvas = Canvas::of(node())) scaler_ = canvas->node().get<CanvasScaler>();

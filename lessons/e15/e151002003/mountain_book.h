@@ -2,6 +2,7 @@
 
 #include "common/ar/marker_object.h"
 #include "frameworks/page_book/page_manager.h"
+#include "frameworks/page_book/page_parts.h"
 #include "frameworks/page_book/scripting.h"
 #include "shell/core/singleton_base.h"
 
@@ -73,20 +74,6 @@ private:
     Ref<ImageTarget> target_;
 
     VQ_EXPOSE(MarkerDetector)
-};
-
-/// Whenever it is shown: its sounds one after another with their captions, which go a second after the last.
-class SoundEnablePlay : public Component {
-public:
-    List<Ref<AudioSource>> listAudio;
-    List<Ref<Node>> listVoice;
-
-private:
-    void onEnable() override;
-    void onDisable() override { stopAllRoutines(); }
-    Routine play();
-
-    VQ_EXPOSE(SoundEnablePlay, listAudio, listVoice)
 };
 
 /// A pointer on the canvas that stays over a point of the 3D content.

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "frameworks/page_book/page_manager.h"
+
+namespace vq::app {
+
+/// A page that plays its narration half a second after it starts; with `startsOver` it starts afresh at every showing.
+class NarratedPage : public PageInfo {
+public:
+    Ref<AudioSource> audio;
+    bool startsOver = false;
+
+    void Init() override;
+
+    VQ_EXPOSE(NarratedPage, audio, startsOver)
+};
+
+/// A label box on the canvas over a point of the 3D content.
+class ImgBox : public Component {
+public:
+    Ref<Node> tPosition;  ///< empty: the box stays where it is
+
+private:
+    void lateUpdate() override;
+
+    VQ_EXPOSE(ImgBox, tPosition)
+};
+
+/// A reading that changes once a second: a random value between `min` and `max`, cut to `roundNumber` decimals.
+class TextRandom : public Component {
+public:
+    String format;  ///< "{0}" when empty
+    float min = 0, max = 0;
+    int roundNumber = 0;  ///< 0 or less: a whole number, negative cuts tens and more
+    float timer = 1;
+
+    /// Exchanges the ranges, and both show a new reading next frame.
+    void Swap(Ref<TextRandom> other);
+    void SetMinMax(float low, float high);
+    /// The reading of `value` as the label shows it.
+    String reading(float value) const;
+
+private:
+    void start() override;
+    void update() override;
+    Ref<Text> txt;
+
+    VQ_EXPOSE(TextRandom, format, min, max, roundNumber, SetMinMax)
+};
+
+/// Whenever it is shown: its sounds one after another with their captions, which go a second after the last.
+class SoundEnablePlay : public Component {
+public:
+    List<Ref<AudioSource>> listAudio;  ///< empty: the sound on its own object
+    List<Ref<Node>> listVoice;
+
+private:
+    void onEnable() override;
+    void onDisable() override { stopAllRoutines(); }
+    Routine play();
+
+    VQ_EXPOSE(SoundEnablePlay, listAudio, listVoice)
+};
+
+}  // namespace vq::app
