@@ -140,8 +140,10 @@ void DropWord::onDrop(PointerEvent& event) {
     logInfo(dragged->name());
     const Ref<DragWord> card = dragged->get<DragWord>();
     if (!card) return;
-    if (node().name() == dragged->name()) quiz->right(card, Ref<Node>(&node()));
-    else quiz->wrong(card);
+    if (node().name() == dragged->name())
+        quiz->right(card, Ref<Node>(&node()));
+    else
+        quiz->wrong(card);
 }
 
 // The sorting game
@@ -180,7 +182,7 @@ void MountainGameReset::onEnable() {
     for (int i = 0; i + 2 < M->childCount() && i < contents.size(); ++i) {
         const Ref<Node> child = M->child(i + 2);
         if (const Ref<DragTarget> card = child->get<DragTarget>()) {
-            card->image->setSprite(contents[i].Content);
+            if (const Ref<Image> image = child->get<Image>()) image->setSprite(contents[i].Content);
             card->Tag = contents[i].Tag;
             card->setEnabled(true);
             child->show();
@@ -232,8 +234,7 @@ void VolcanoGame::onEnable() {
     touchStack = 0;
     if (const Ref<ChildController> objects = StaticClass::objectController)
         if (const Ref<Node> model = objects->SelectObject()) {
-            if (const Ref<scene_modules::BaseObjectRotation> rotation =
-                    model->get<scene_modules::BaseObjectRotation>())
+            if (const Ref<scene_modules::BaseObjectRotation> rotation = model->get<scene_modules::BaseObjectRotation>())
                 rotation->setEnabled(false);
             model->setLocalScale(Vec3(1, 1, 1));
             model->setLocalRotation(Quat::identity);
@@ -507,7 +508,7 @@ void MapEnableEvent::answer(bool volcano) {
         audioSource->setClip(success);
         audioSource->play();
         if (const Ref<Image> marker = markerOf(SelectValue)) marker->setSprite(volcano ? placepinRed : placepinBlue);
-        AnsuerDic[SelectValue] = true;
+        AnsuerDic.set(SelectValue, true);
         chosenImage->setSprite(volcano ? SelectVolcanoOn : SelectMountainOn);
         AnsuerStatus = true;
         popupLButton->interactable = false;

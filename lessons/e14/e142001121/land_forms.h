@@ -444,12 +444,13 @@ public:
     void LButton() { answer(false); }
     void RButton() { answer(true); }
     void XButton();
+    /// The marker image of a pin; empty past the pins.
+    Ref<Image> markerOf(int index) const;
 
 private:
     void wake() override;
     void onEnable() override;
     void answer(bool volcano);
-    Ref<Image> markerOf(int index) const;
     Routine MapLoop();
     Routine ObjectEnable(int index);
     Routine ImageEnable(int index);

@@ -4,16 +4,213 @@
 #include "tools/drive/driver.h"
 
 namespace vq::app::e142001121 {
+namespace {
 
-TEST(E142001121, OpensOnItsTitleAndReachesTheMenu) {
+/// The lesson launched and played to its menu.
+struct E142001121 : ::testing::Test {
     Driver driver;
-    driver.launch("e142001121");
-    driver.until("Btn_Start");
-    driver.tap("Btn_Start");
-    driver.until("Btn_Ok");
-    driver.tap("Btn_Ok");
-    driver.tap("다음");
+
+    void SetUp() override {
+        driver.launch("e142001121");
+        driver.tap("Btn_Start");
+        driver.until("Btn_Ok");
+        driver.tap("Btn_Ok");
+        driver.tap("다음");
+        driver.until("Btn_Volcano");
+    }
+
+    String popup() { return StaticClass::popupController->selectChild(); }
+    String page() { return StaticClass::contentController->selectChild(); }
+};
+
+TEST_F(E142001121, VolcanoPagesEndOnTheMenuAndTheIntroNarratesOnce) {
+    driver.tap("Btn_Volcano");
+    EXPECT_EQ(driver.text("top"), "화산이란?");
+    driver.tap("NextButton");
+    EXPECT_EQ(driver.text("top"), "화산이 폭발하면");
+    // The second page offers the lava's temperature once its narration has ended.
+    driver.until("NextButton2", 30);
+    driver.tap("NextButton2");
+    driver.until("Thermo_Hot", 15);
+    driver.tap("NextButton");
+    EXPECT_FALSE(driver.isVisible("Thermo_Hot"));
+    driver.tap("BackButton");
+    EXPECT_EQ(driver.text("top"), "화산이 폭발하면");
+    driver.tap("NextButton");
+    driver.tap("NextButton");
+    driver.until("Btn_Volcano");
+    EXPECT_EQ(page(), "2");
+
+    // The intro page shows its popup and narration on its first showing only.
+    driver.get<GameController>()->setContentNum(1);
+    driver.step();
+    EXPECT_FALSE(driver.isVisible("Btn_Ok"));
+}
+
+TEST_F(E142001121, ThirtyOneTapsEruptAtOnceAndBig) {
+    driver.tap("Btn_Game");
+    driver.until("Dim");
+    driver.tap("건너뛰기");
+    driver.untilHidden("Dim");
+    for (int i = 0; i < 31; ++i) driver.tap("Button");
+    EXPECT_FALSE(driver.isVisible("Button"));
+    EXPECT_EQ(popup(), "None");
+    driver.until("1_Game_1", 30);
+    driver.tap("확인");
+    driver.tap("Btn_Result");
     driver.until("Btn_Volcano");
 }
 
+TEST_F(E142001121, FewTapsGiveASmallEruptionWhenTheClockRunsOut) {
+    driver.tap("Btn_Game");
+    driver.tap("건너뛰기");
+    driver.untilHidden("Dim");
+    for (int i = 0; i < 5; ++i) driver.tap("Button");
+    driver.until("1_Game_2", 60);
+    EXPECT_FLOAT_EQ(driver.get<VolcanoGame>()->audioSource->volume, 0.5f);
+}
+
+TEST_F(E142001121, RockPagesKeepTheirHistoryAndTheWordQuizIsSolved) {
+    driver.tap("Btn_Rocks");
+    const Ref<e142001121_4> rocks = driver.get<e142001121_4>();
+    driver.tap("NextButton");
+    driver.tap("BasaltBar");
+    driver.tap("NextButton");
+    driver.tap("NextButton");
+    EXPECT_EQ(rocks->currentPage(), 7);
+    EXPECT_EQ(rocks->LogPage, (List<int>{0, 1, 2, 4, 7}));
+    driver.tap("BackButton");
+    EXPECT_EQ(rocks->currentPage(), 4);
+    EXPECT_TRUE(driver.isVisible("BackButton"));
+    driver.tap("BackButton");
+    EXPECT_EQ(rocks->currentPage(), 1);
+    EXPECT_FALSE(driver.isVisible("BackButton"));
+
+    // Basalt is studied: granite, then the quiz.
+    driver.tap("GraniteBar");
+    driver.tap("NextButton");
+    driver.tap("NextButton");
+    EXPECT_EQ(rocks->currentPage(), 7);
+    const Ref<e142001121_4_Quiz> quiz = driver.get<e142001121_4_Quiz>();
+    const Ref<Node> table = driver.find("Table");
+    // A card dropped on the wrong slot goes back and can be dragged again.
+    const Ref<Node> first = quiz->form->child(0);
+    const Ref<Node> wrongSlot = table->find(first->name() == "Both" ? "B_Place" : "Both");
+    driver.drag(first, wrongSlot);
+    EXPECT_EQ(first->parent(), quiz->form);
+    EXPECT_TRUE(first->get<Image>()->raycastTarget);
+    for (const Ref<Node>& card : quiz->form->children()) driver.drag(card, table->find(card->name()));
+    EXPECT_EQ(quiz->count(), 13);
+    EXPECT_EQ(table->find("Both")->childCount(), 1);
+    driver.until("2_Game_End");
+    driver.tap("Btn_Cross");
+    EXPECT_EQ(rocks->currentPage(), 1);
+    driver.until("NextButton");
+    driver.tap("NextButton");
+    EXPECT_EQ(rocks->currentPage(), 6);
+    driver.tap("NextButton");
+    driver.until("Btn_Volcano");
+}
+
+TEST_F(E142001121, SortingCardsLightTheirMarkersAndBringTheAnswer) {
+    driver.tap("Btn_Sort");
+    const Ref<MountainGameReset> game = driver.get<MountainGameReset>();
+    const Ref<Node> left = driver.find("L/Area"), right = driver.find("R/Area");
+    List<Ref<Node>> cards;
+    for (int i = 2; i < game->M->childCount(); ++i) cards.add(game->M->child(i));
+    const auto areaOf = [&](const Ref<Node>& card, bool wrong) {
+        const bool volcano = left->findDescendant(card->get<DragTarget>()->Tag + "_ON") == nullptr;
+        return volcano != wrong ? right : left;
+    };
+    driver.drag(cards[0], areaOf(cards[0], true));
+    EXPECT_TRUE(driver.isVisible(cards[0]));
+    // A card let go over another card can still be sorted.
+    driver.drag(cards[1], cards[2]);
+    for (int i = 0; i < 4; ++i) driver.drag(cards[i], areaOf(cards[i], false));
+    EXPECT_EQ(game->count(), 4);
+    EXPECT_NE(popup(), "Answer");
+    EXPECT_TRUE(driver.isVisible(left->findDescendant(cards[3]->get<DragTarget>()->Tag + "_ON")) ||
+                driver.isVisible(right->findDescendant(cards[3]->get<DragTarget>()->Tag + "_ON")));
+    driver.drag(cards[4], areaOf(cards[4], false));
+    driver.until("Answer");
+    driver.tap("Btn_Done");
+    driver.until("Btn_Volcano");
+}
+
+TEST_F(E142001121, MapQuizCountsSevenRightAnswersAndMovesOnToTheSummary) {
+    driver.tap("Btn_Map");
+    const Ref<Node> quiz = driver.find("MapQuiz");
+    driver.until(quiz->find("Map/Pin_Bukhan"), 30);
+    driver.until("Hand2", 30);
+    driver.untilHidden("Hand2", 30);
+    const Ref<MapEnableEvent> map = quiz->get<MapEnableEvent>();
+    const char* pins[] = {"Baekdu", "Halla", "Ulleung", "Jiri", "Seorak", "Taebaek", "Bukhan"};
+    for (int i = 0; i < 7; ++i) {
+        driver.tap(quiz->find(String("Map/Pin_") + pins[i]));
+        driver.until(quiz->find("Popup"));
+        if (i == 4) {  // a wrong answer first greys its button
+            driver.tap(quiz->find("Popup/R"));
+            EXPECT_FALSE(map->popupRButton->interactable);
+        }
+        driver.tap(quiz->find(i < 3 ? "Popup/R" : "Popup/L"));
+        EXPECT_EQ(map->markerOf(i)->sprite(), i < 3 ? map->placepinRed : map->placepinBlue);
+        driver.tap(quiz->find("Popup/X"));
+        EXPECT_EQ(map->answerCount(), i + 1);
+    }
+    // An answered pin ignores further taps.
+    driver.tap(quiz->find("Map/Pin_Baekdu"));
+    EXPECT_FALSE(driver.isVisible(quiz->find("Popup")));
+    driver.waitFor([&] { return driver.get<e142001121_5>()->pageStatus() == 1; }, "the summary", 30);
+    driver.until("MapSummary", 30);
+    driver.until("NextButton", 30);
+    driver.tap("NextButton");
+    driver.until("Btn_Volcano");
+}
+
+TEST_F(E142001121, ModelsTurnErruptAndAlternate) {
+    driver.tap("Btn_Models");
+    const Ref<Node> first = driver.find("Volcano_1");
+    EXPECT_FALSE(first->get<scene_modules::BaseObjectRotation>()->enabled());
+    driver.tap("Btn_Turn");
+    EXPECT_TRUE(first->get<scene_modules::BaseObjectRotation>()->enabled());
+    driver.tap("Btn_Stage2");
+    EXPECT_TRUE(first->find("leaking_particle")->active());
+    driver.tap("Btn_Swap");
+    EXPECT_EQ(StaticClass::objectController->selectChild(), "Volcano_2");
+    driver.tap("Btn_Swap");
+    EXPECT_EQ(StaticClass::objectController->selectChild(), "Volcano_1");
+}
+
+TEST_F(E142001121, ExitAsksAndQuits) {
+    driver.tap("Btn_Exit");
+    driver.tap("아니요");
+    EXPECT_FALSE(driver.isVisible("아니요"));
+    driver.tap("Btn_Exit");
+    driver.tap("예");
+    driver.untilQuit();
+}
+
+TEST(E142001121Parts, CardsFollowThePointerOverTheReferenceArea) {
+    const struct {
+        Vec2 pointer, screen, canvas, expected;
+    } cases[] = {
+        {{0, 1080}, {1920, 1080}, {3840, 2160}, {0, 0}},
+        {{1920, 0}, {1920, 1080}, {3840, 2160}, {3840, -2160}},
+        {{960, 540}, {1920, 1080}, {4320, 2160}, {1920, -1080}},  // a wider canvas keeps the area in its middle
+        {{-50, 2000}, {1920, 1080}, {3840, 2160}, {0, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cardPosition(c.pointer, c.screen, c.canvas), c.expected);
+}
+
+TEST_F(E142001121, VolcanoLightsFollowItsScale) {
+    const Ref<VolcanoZoomController> zoom = driver.get<VolcanoZoomController>();
+    zoom->setScaleNum(1);
+    EXPECT_NEAR(zoom->spotLight->range, 22.2857f, 1e-3);
+    EXPECT_NEAR(zoom->pointLight->range, 11.8571f, 1e-3);
+    zoom->setScaleNum(1.4f);
+    EXPECT_FLOAT_EQ(zoom->spotLight->range, 32);
+    EXPECT_FLOAT_EQ(zoom->pointLight->range, 21);
+}
+
+}  // namespace
 }  // namespace vq::app::e142001121

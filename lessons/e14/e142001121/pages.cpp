@@ -7,6 +7,8 @@ void selectOn(Ref<ChildController> controller, StringView name) {
 }
 
 Routine narrationStarted(Ref<AudioSource> source) {
+    // A page shown just now may have its source enabled only after its controller.
+    while (source && !source->isLive()) co_await nextFrame();
     source->play();
     while (source && source->clip() && !source->isPlaying()) co_await nextFrame();
 }
@@ -305,10 +307,14 @@ void Crossroads::onEnable() {
     if (BasaltBar) BasaltBar->node().show();
     if (GraniteBar) GraniteBar->node().show();
     if (!p) return;
-    if (!BasaltStatus && !GraniteStatus) p->AudioPlayer(Narrations1);
-    else if (BasaltStatus && !GraniteStatus) p->AudioPlayer(Narrations2);
-    else if (!BasaltStatus && GraniteStatus) p->AudioPlayer(Narrations3);
-    else if (p->PageDatas.size() > 1) p->PageDatas[1].NextButtonStatus = true;
+    if (!BasaltStatus && !GraniteStatus)
+        p->AudioPlayer(Narrations1);
+    else if (BasaltStatus && !GraniteStatus)
+        p->AudioPlayer(Narrations2);
+    else if (!BasaltStatus && GraniteStatus)
+        p->AudioPlayer(Narrations3);
+    else if (p->PageDatas.size() > 1)
+        p->PageDatas[1].NextButtonStatus = true;
 }
 
 }  // namespace vq::app::e142001121
