@@ -78,6 +78,7 @@ void DragWord::onEndDrag(PointerEvent& event) {
 void e142001121_4_Quiz::wake() {
     audioSource = node().get<AudioSource>();
     rockPages = node().getInParent<e142001121_4>(Inactive::Include);
+    for (const Ref<Node>& card : form->children()) trayPlaces.add(card->get<UiRect>()->anchoredPosition());
 }
 
 void e142001121_4_Quiz::onEnable() {
@@ -88,9 +89,15 @@ void e142001121_4_Quiz::onEnable() {
         if (const Ref<Image> image = record.obj->get<Image>()) image->raycastTarget = true;
     }
     contents = shuffled(contents);
-    // Deals only as many words as both the records and the tray's cards allow.
+    // Deals only as many words as both the records and the tray's cards allow, each card in its place on the tray.
     for (int i = 0; i < contents.size() && i < form->childCount(); ++i) {
         const Ref<Node> card = form->child(i);
+        if (i < trayPlaces.size()) {
+            const Ref<UiRect> rect = card->get<UiRect>();
+            rect->setAnchorMin(Vec2(0, 1));
+            rect->setAnchorMax(Vec2(0, 1));
+            rect->setAnchoredPosition(trayPlaces[i]);
+        }
         contents[i].obj = card;
         card->setName(contents[i].Tag);
         if (const Ref<Image> image = card->get<Image>()) image->setSprite(contents[i].Content);

@@ -272,6 +272,7 @@ public:
     List<ContentData> contents;
     Ref<Node> form;  // the tray
     int Count = 0;
+    List<Vec2> trayPlaces;  // where each of the tray's cards lies before any is placed
 
     int count() const { return Count; }
     void setCount(int value);

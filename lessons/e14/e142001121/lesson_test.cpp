@@ -99,12 +99,23 @@ TEST_F(E142001121, RockPagesKeepTheirHistoryAndTheWordQuizIsSolved) {
     driver.drag(first, wrongSlot);
     EXPECT_EQ(first->parent(), quiz->form);
     EXPECT_TRUE(first->get<Image>()->raycastTarget);
+    driver.drag(first, table->find(first->name()));
+    EXPECT_EQ(quiz->count(), 1);
+
+    // Shown again, the quiz deals every card back onto the tray.
+    driver.tap("BackButton");
+    driver.tap("NextButton");
+    EXPECT_EQ(quiz->count(), 0);
+    EXPECT_EQ(quiz->form->childCount(), 13);
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(quiz->form->child(i)->get<UiRect>()->anchoredPosition(), quiz->trayPlaces[i]);
     for (const Ref<Node>& card : quiz->form->children()) driver.drag(card, table->find(card->name()));
     EXPECT_EQ(quiz->count(), 13);
     EXPECT_EQ(table->find("Both")->childCount(), 1);
     driver.until("2_Game_End");
     driver.tap("Btn_Cross");
     EXPECT_EQ(rocks->currentPage(), 1);
+
     driver.until("NextButton");
     driver.tap("NextButton");
     EXPECT_EQ(rocks->currentPage(), 6);
