@@ -178,7 +178,7 @@ TEST_F(E142001121, MapQuizCountsSevenRightAnswersAndMovesOnToTheSummary) {
     driver.until("Btn_Volcano");
 }
 
-TEST_F(E142001121, ModelsTurnErruptAndAlternate) {
+TEST_F(E142001121, ModelsTurnEruptAndAlternate) {
     driver.tap("Btn_Models");
     const Ref<Node> first = driver.find("Volcano_1");
     EXPECT_FALSE(first->get<scene_modules::BaseObjectRotation>()->enabled());
