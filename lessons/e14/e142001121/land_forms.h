@@ -199,6 +199,7 @@ public:
 private:
     void wake() override;
     void onEnable() override;
+    Routine ShowFirstPage();
 
     VQ_EXPOSE(e142001121_4, PageDatas, Basalt, Granite, currentPage, setCurrentPage, NextButton, BackButton,
               BasaltDetailButton, GraniteDetailButton, GoCrossButton, AudioPlayer)

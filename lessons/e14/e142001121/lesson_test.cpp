@@ -73,6 +73,7 @@ TEST_F(E142001121, FewTapsGiveASmallEruptionWhenTheClockRunsOut) {
 TEST_F(E142001121, RockPagesKeepTheirHistoryAndTheWordQuizIsSolved) {
     driver.tap("Btn_Rocks");
     const Ref<e142001121_4> rocks = driver.get<e142001121_4>();
+    driver.until("Start");
     driver.tap("NextButton");
     driver.tap("BasaltBar");
     driver.tap("NextButton");

@@ -221,6 +221,15 @@ void e142001121_4::onEnable() {
         crossroads->setBasaltStatus(false);
         crossroads->setGraniteStatus(false);
     }
+    // The pages' switcher, shown in the same call, wakes only after this controller.
+    if (Pages && !Pages->isLive())
+        run(ShowFirstPage());
+    else
+        setCurrentPage(0);
+}
+
+Routine e142001121_4::ShowFirstPage() {
+    co_await nextFrame();
     setCurrentPage(0);
 }
 
