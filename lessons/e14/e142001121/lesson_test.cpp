@@ -156,6 +156,7 @@ TEST_F(E142001121, MapQuizCountsSevenRightAnswersAndMovesOnToTheSummary) {
     driver.until("Hand2", 30);
     driver.untilHidden("Hand2", 30);
     const Ref<MapEnableEvent> map = quiz->get<MapEnableEvent>();
+    map->bars.removeAt(6);  // the fade-out goes on without a bar
     const char* pins[] = {"Baekdu", "Halla", "Ulleung", "Jiri", "Seorak", "Taebaek", "Bukhan"};
     for (int i = 0; i < 7; ++i) {
         driver.tap(quiz->find(String("Map/Pin_") + pins[i]));
@@ -200,6 +201,58 @@ TEST_F(E142001121, ExitAsksAndQuits) {
     driver.tap("Btn_Exit");
     driver.tap("예");
     driver.untilQuit();
+}
+
+TEST_F(E142001121, ANarrationWithoutAClipCountsAsEnded) {
+    const Ref<e142001121_3> pages = driver.get<e142001121_3>();
+    pages->Pages[1].NarrationAudioClip = nullptr;
+    driver.tap("Btn_Volcano");
+    driver.tap("NextButton");
+    // The page's steps after the narration still come: the model's cue after its 14.5 seconds, then the second next
+    // button of page 1.
+    driver.wait(14);
+    EXPECT_FALSE(driver.isVisible("NextButton2"));
+    driver.until("NextButton2", 2);
+}
+
+TEST_F(E142001121, TheDebugShortcutCutsEveryNarrationAfterTwoSeconds) {
+    StaticClass::DebugMod = true;
+    driver.tap("Btn_Volcano");
+    const Ref<AudioSource> voice = driver.get<e142001121_3>()->audioSource;
+    driver.wait(1);
+    EXPECT_TRUE(voice->isPlaying());
+    driver.wait(1.5f);
+    EXPECT_FALSE(voice->isPlaying());
+    StaticClass::DebugMod = false;
+}
+
+TEST_F(E142001121, BackWithNowhereToGoIsIgnored) {
+    driver.tap("Btn_Volcano");
+    const Ref<e142001121_3> volcano = driver.get<e142001121_3>();
+    volcano->BackButton();
+    EXPECT_EQ(volcano->currentPage(), 0);
+    driver.get<GameController>()->setContentNum(5);
+    driver.until("Start");
+    const Ref<e142001121_4> rocks = driver.get<e142001121_4>();
+    rocks->BackButton();
+    EXPECT_EQ(rocks->currentPage(), 0);
+    EXPECT_EQ(rocks->LogPage, List<int>{0});
+}
+
+TEST_F(E142001121, GamesDealOnlyTheCardsThatExist) {
+    // One record more than the cards, in both games.
+    const Ref<e142001121_4_Quiz> quiz = driver.get<e142001121_4_Quiz>();
+    quiz->contents.add({{}, {}, "Extra"});
+    const Ref<MountainGameReset> sorting = driver.get<MountainGameReset>();
+    sorting->contents.add({{}, "Extra"});
+    driver.tap("Btn_Sort");
+    EXPECT_EQ(sorting->count(), 0);
+    driver.tap("Btn_Menu");
+    driver.get<GameController>()->setContentNum(5);
+    driver.until("Start");
+    driver.get<e142001121_4>()->setCurrentPage(7);
+    driver.until("Tray");
+    EXPECT_EQ(quiz->form->childCount(), 13);
 }
 
 TEST(E142001121Parts, CardsFollowThePointerOverTheReferenceArea) {
