@@ -255,7 +255,7 @@ TEST_F(E142001121, GamesDealOnlyTheCardsThatExist) {
     EXPECT_EQ(quiz->form->childCount(), 13);
 }
 
-TEST(E142001121Parts, CardsFollowThePointerOverTheReferenceArea) {
+TEST(E142001121Cards, CardsFollowThePointerOverTheReferenceArea) {
     const struct {
         Vec2 pointer, screen, canvas, expected;
     } cases[] = {
