@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/objects/solar_effects.h"
 #include "common/vr/aim_controller.h"
 #include "common/vr/narration_panel.h"
 
@@ -7,7 +8,6 @@ namespace vq::app::e151001006 {
 
 class NarrationController;
 class ProgressController;
-class PlanetRotation;
 
 /// A chapter of the lesson: its planets, the buttons it shows and hides, and its sequence for the current step.
 class Chapter : public Component {
