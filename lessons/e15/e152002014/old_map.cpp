@@ -537,7 +537,7 @@ void makejidoctrl::Home() {
     for (int i = 0; i < nameCanvas->childCount(); ++i) nameCanvas->child(i)->hide();
 }
 
-// ---- small pieces
+// ---- small components
 
 void explaincanvasctrl::onEnable() {
     canvas->show();
