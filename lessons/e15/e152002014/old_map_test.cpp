@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e152002014/old_map.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e152002014 {
+namespace {
+
+class E152002014 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e152002014");
+        driver.until("Btn_Quit");
+        driver.marker("OldMap");
+        driver.until("Btn_Compare", 5);
+    }
+
+    Ref<contentsmanager> hub() { return driver.get<contentsmanager>("Hub"); }
+    Ref<lookatonebookctrl> oneBook() { return driver.get<lookatonebookctrl>("OneBook"); }
+    Ref<makejidoctrl> making() { return driver.get<makejidoctrl>("Making"); }
+    void untilExplained(const String& text, float timeout) {
+        driver.waitFor([&] { return driver.text("CompareExplain").find(text) != String::npos; }, text, timeout);
+    }
+    /// Slides a slider's handle to its far end.
+    void slideToEnd(const String& slider) { driver.stroke(slider + "/Handle Slide Area/Handle", {Vec2(600, 0)}); }
+    /// For what may lie off the screen while the marker is in view.
+    void untilShown(const String& name, float timeout) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+    }
+    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    void goHome() {
+        driver.tap("Btn_Home");
+        driver.step();
+        EXPECT_TRUE(driver.isVisible("Btn_Compare"));
+        EXPECT_FALSE(driver.isVisible("Btn_Home"));
+        EXPECT_EQ(hub()->state, contentstate::menu0);
+    }
+
+    Driver driver;
+};
+
+TEST_F(E152002014, TheComparisonBlinksTheMarksRaisesTheReliefAndHomeStopsItAtOnce) {
+    driver.tap("Btn_Compare");
+    EXPECT_TRUE(driver.isVisible("AllOpenMap"));
+    driver.waitFor([&] { return driver.isVisible("CompareExplain"); }, "the first explanation", 6);
+    driver.tap("Btn_Home");
+    driver.wait(12);
+    EXPECT_FALSE(driver.isVisible("CompareExplain")) << "home stops the sequence";
+    EXPECT_FALSE(driver.isVisible("MapPoint_0"));
+    EXPECT_EQ(driver.find("SeoulMap")->localScale(), Vec3(1, 1, 1));
+    EXPECT_FALSE(driver.find("SeoulMap")->active());
+
+    driver.tap("Btn_Compare");
+    untilExplained("가장 정확하고", 6);
+    driver.waitFor([&] { return !driver.find("AllOpenMap")->active(); }, "the whole map to go", 3);
+    EXPECT_NEAR(driver.find("SeoulMap")->localScale().x, 10, 1e-3);
+    EXPECT_TRUE(driver.get<comparemapctrl>("Compare")->isseoul);
+    EXPECT_EQ(hub()->armarkerobject->startTargetPoint, driver.find("StartPoint_9"));
+
+    untilExplained("톱니 모양", 11);
+    driver.waitFor([&] { return driver.isVisible("MapPoint_0"); }, "the mountain mark", 1);
+    untilExplained("두 가닥의 선", 9);
+    driver.waitFor([&] { return driver.isVisible("MapPoint_1"); }, "the river mark", 1);
+    untilExplained("눈금을 넣어", 11);
+    untilExplained("기호를 써서", 9);
+    driver.waitFor([&] { return driver.isVisible("MapPoint_3"); }, "the town mark", 1);
+    untilExplained("3D 지도를 비교", 6);
+    untilExplained("위치는 약간 다르지만", 7);
+    driver.until("Slider_Relief", 1);
+    EXPECT_FALSE(driver.isVisible("NameCanvas_Seoul"));
+
+    slideToEnd("Slider_Relief");
+    driver.step();
+    EXPECT_NEAR(driver.find("SeoulMountain")->localPosition().y, 0.243f, 1e-3);
+    EXPECT_TRUE(driver.isVisible("NameCanvas_Seoul"));
+    EXPECT_TRUE(ArCamZoomRotation::Instance()->enabled()) << "letting go of the slider frees the view again";
+
+    goHome();
+    EXPECT_FALSE(driver.isVisible("Slider_Relief"));
+    EXPECT_EQ(driver.get<Slider>("Slider_Relief")->value(), 0);
+    EXPECT_EQ(driver.find("SeoulMountain")->localPosition().y, 0);
+    EXPECT_EQ(ArCamZoomRotation::Instance()->minDistance, 0.5f);
+    EXPECT_EQ(hub()->armarkerobject->startTargetPoint, driver.find("StartPoint"));
+}
+
+TEST_F(E152002014, TheListSnapsToABookThatOpensFoldsAndRaisesItsMountains) {
+    driver.tap("Btn_OneBook");
+    EXPECT_EQ(driver.text("BookLabels"), "1\n첩");
+    driver.until("Btn_Open", 11);
+
+    // To the last book, past the end of the list, and back by two books.
+    driver.stroke("ListBook_3", {Vec2(0, 900), Vec2(0, 900), Vec2(0, 900)});
+    driver.wait(1);
+    EXPECT_EQ(oneBook()->SeasonIndex, 0);
+    EXPECT_EQ(oneBook()->currentnum, 21);
+    driver.stroke("ListBook_21", {Vec2(0, -2 * lookatonebookctrl::step - 20)});
+    driver.wait(1);
+    EXPECT_EQ(oneBook()->SeasonIndex, -2) << "a release between two books snaps to the nearer";
+    EXPECT_FLOAT_EQ(oneBook()->SeasonScrollValue, -2 * lookatonebookctrl::step);
+    EXPECT_EQ(oneBook()->currentnum, 19);
+    EXPECT_TRUE(driver.isVisible("Book_19"));
+    EXPECT_FALSE(driver.isVisible("Book_0"));
+    EXPECT_EQ(driver.text("BookLabels"), "20첩 · 산을 솟아오르게 할 수 있어요");
+
+    driver.tap("Btn_Open");
+    EXPECT_FALSE(driver.isVisible("BookList"));
+    EXPECT_EQ(hub()->audiosource->pitch, 0.8f);
+    driver.until("Slider_Book", 2.5f);
+    EXPECT_TRUE(driver.isVisible("BookMask"));
+    EXPECT_TRUE(driver.isVisible("BookMask20")) << "book 20 shows both masks";
+    EXPECT_FALSE(driver.isVisible("BookNames"));
+    slideToEnd("Slider_Book");
+    driver.step();
+    EXPECT_NEAR(driver.find("Relief_19")->localScale().y, 6.6f, 1e-3);
+    EXPECT_TRUE(driver.isVisible("BookName_19"));
+    EXPECT_FALSE(driver.isVisible("BookName_18"));
+
+    driver.tap("Btn_Fold");
+    driver.step();
+    EXPECT_FALSE(driver.isVisible("Slider_Book"));
+    EXPECT_FALSE(driver.isVisible("Relief_19"));
+    driver.until("BookList", 1.5f);
+    EXPECT_EQ(hub()->audiosource->pitch, 0.8f);
+
+    // A book of the first eleven shows its name and never the slider.
+    driver.stroke("ListBook_19", {Vec2(0, -900), Vec2(0, -900), Vec2(0, -900)});
+    driver.wait(1);
+    EXPECT_EQ(oneBook()->currentnum, 0) << "book 1 is reached at the top end of the list";
+    EXPECT_EQ(driver.text("BookLabels"), "1\n첩");
+    driver.tap("Btn_Open");
+    untilShown("BookName_0", 2.5f);
+    EXPECT_FALSE(driver.isVisible("Slider_Book"));
+
+    goHome();
+    EXPECT_EQ(hub()->audiosource->pitch, 1) << "the pitch holds until this activity's home";
+    EXPECT_FALSE(driver.isVisible("MapParent"));
+    EXPECT_EQ(oneBook()->SeasonIndex, -21);
+}
+
+TEST_F(E152002014, TheBooksArePlacedAndOpenOneByOneOrAllAtOnce) {
+    driver.tap("Btn_Making");
+    EXPECT_TRUE(driver.isVisible("MapGroup"));
+    driver.until("Btn_Place", 6);
+    driver.tap("Btn_Place");
+    driver.until("Btn_AllOpen", 4);
+    EXPECT_FALSE(driver.isVisible("MapGroup"));
+
+    driver.tap("MakeBook_4/Tap");
+    EXPECT_EQ(making()->checkcount, 1);
+    EXPECT_FALSE(making()->anilist[4]);
+    untilShown("MakeName_4", 2);
+    driver.tap("MakeBook_4/Tap");
+    EXPECT_EQ(making()->checkcount, 0);
+    EXPECT_FALSE(driver.isVisible("MakeName_4"));
+
+    // Folding all within the names' delay leaves the names hidden and the books deaf to taps.
+    driver.tap("Btn_AllOpen");
+    driver.wait(0.3f);
+    driver.tap("Btn_AllFold");
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible("MakeName_0"));
+    EXPECT_FALSE(driver.get<Collider>("MakeBook_0/Tap")->enabled());
+    EXPECT_EQ(making()->count, 1);
+
+    driver.tap("Btn_AllOpen");
+    untilShown("MakeName_21", 2);
+    EXPECT_TRUE(driver.get<Collider>("MakeBook_0/Tap")->enabled());
+    driver.waitFor([&] { return driver.get<CanvasGroup>("NumberCanvas")->alpha() > 0.9f; }, "the number canvas", 4);
+    EXPECT_GT(driver.get<CanvasGroup>("HeightCanvas")->alpha(), 0.9f);
+    EXPECT_EQ(making()->count, 0);
+
+    goHome();
+    EXPECT_FALSE(driver.isVisible("MakeMapParent"));
+    EXPECT_EQ(driver.get<CanvasGroup>("NumberCanvas")->alpha(), 0);
+    EXPECT_FALSE(driver.isVisible("MakeName_21"));
+
+    driver.tap("Btn_Quit");
+    driver.tap("Btn_Yes");
+    driver.untilScene("Main");
+}
+
+}  // namespace
+}  // namespace vq::app::e152002014
