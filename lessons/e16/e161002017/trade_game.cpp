@@ -60,7 +60,7 @@ Vec3 ItemBezierMove::Scale(float value, float min, float max, float minScale, fl
     return uniform((value - min) / (max - min) * (maxScale - minScale) + minScale);
 }
 
-void ItemBezierMove::launch(Kind kind, float t, Ref<Node> pos1, Ref<Node> pos2) {
+void ItemBezierMove::launch(Routine flight) {
     currentCoroutine.stop();
     // A good sent again while its last delivery is in the air: that delivery lands now, so that none is lost.
     if (delivering) {
@@ -68,21 +68,20 @@ void ItemBezierMove::launch(Kind kind, float t, Ref<Node> pos1, Ref<Node> pos2) 
         node().setLocalScale(uniform(0));
         MoveComplete();
     }
-    delivering = kind == Kind::CallBack;
     // A flight begins at its start, also after one that was cut short.
     m_time = 0;
-    currentCoroutine = run(fly(kind, t, pos1, pos2));
+    currentCoroutine = run(std::move(flight));
 }
 
 void ItemBezierMove::TargetMoveStart(float t, Ref<Node> pos1, Ref<Node> pos2) {
-    launch(Kind::PointToPoint, t, pos1, pos2);
+    launch(RandomBezierMovePlay(t, pos1, pos2));
 }
 
 void ItemBezierMove::TargetMoveStartCallBack(float t, Ref<Node> pos1, Ref<Node> pos2) {
-    launch(Kind::CallBack, t, pos1, pos2);
+    launch(BezierMovePlayCallBack(t, pos1, pos2));
 }
 
-void ItemBezierMove::PostionMoveStart() { launch(Kind::Path, 3, {}, {}); }
+void ItemBezierMove::PostionMoveStart() { launch(BezierMovePlay(3)); }
 
 void ItemBezierMove::RandomMoveStop() {
     currentCoroutine.stop();
@@ -92,6 +91,7 @@ void ItemBezierMove::RandomMoveStop() {
 
 Routine ItemBezierMove::fly(Kind kind, float t, Ref<Node> pos1, Ref<Node> pos2) {
     m_destroyTime = t;
+    delivering = kind == Kind::CallBack;
     if (kind != Kind::CallBack) isMove = true;
     const float shrinkFrom = kind == Kind::Path ? 0.5f : 0.7f;
     for (bool finished = false; !finished;) {
@@ -320,28 +320,17 @@ void VideoPlayerScript::OnClickSkip() {
 // ----- the story
 
 void MarkerStory01::ContentReset() {
-    for (const Ref<Node>& flag : flagObject) {
-        tween::kill(flag);
-        flag->setLocalScale(uniform(0));
-    }
-    for (const Ref<Node>& target : flagTouchObject) {
-        tween::kill(target);
-        target->hide();
-        collider(target, false);
-    }
-    for (const Ref<Node>& flag : flagObject1) {
-        tween::kill(flag);
-        flag->setLocalScale(uniform(0));
-    }
-    for (const Ref<Node>& target : flagTouchObject1) {
-        tween::kill(target);
-        target->hide();
-        collider(target, false);
-    }
-    for (const Ref<Node>& pin : pinOjbect) {
-        tween::kill(pin);
-        pin->setLocalScale(uniform(0));
-    }
+    for (const auto* flags : {&flagObject, &flagObject1, &pinOjbect})
+        for (const Ref<Node>& flag : *flags) {
+            tween::kill(flag);
+            flag->setLocalScale(uniform(0));
+        }
+    for (const auto* targets : {&flagTouchObject, &flagTouchObject1})
+        for (const Ref<Node>& target : *targets) {
+            tween::kill(target);
+            target->hide();
+            collider(target, false);
+        }
     setGroup(*contentNextBtnCanvasGroup, 0, false);
     NextButtonHide();
     ItemRandom->RandomMoveStop();

@@ -31,7 +31,14 @@ public:
 private:
     enum class Kind { PointToPoint, CallBack, Path };
     Routine fly(Kind kind, float t, Ref<Node> pos1, Ref<Node> pos2);
-    void launch(Kind kind, float t, Ref<Node> pos1, Ref<Node> pos2);
+    Routine RandomBezierMovePlay(float t, Ref<Node> pos1, Ref<Node> pos2) {
+        return fly(Kind::PointToPoint, t, pos1, pos2);
+    }
+    Routine BezierMovePlayCallBack(float t, Ref<Node> pos1, Ref<Node> pos2) {
+        return fly(Kind::CallBack, t, pos1, pos2);
+    }
+    Routine BezierMovePlay(float t) { return fly(Kind::Path, t, {}, {}); }
+    void launch(Routine flight);
 
     RoutineHandle currentCoroutine;
     bool delivering = false;  ///< a flight that raises `MoveComplete` is in the air
