@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "common/ar/cam_zoom_rotation.h"
+#include "lessons/e16/e161002017/trade_game.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e161002017 {
+namespace {
+
+class E161002017 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e161002017");
+        driver.until("Btn_Quit", 60);
+        driver.wait(1);
+        driver.marker("Trade");
+        driver.wait(0.5f);
+        driver.marker("-");  // the free view over the map
+        story = driver.get<MarkerStory01>("Story");
+    }
+
+    bool usable(const char* group) {
+        const auto canvas = driver.get<CanvasGroup>(group);
+        return canvas->alpha() == 1 && canvas->interactable;
+    }
+    void next() {
+        driver.waitFor([&] { return usable("NextGroup"); }, "the next button", 60);
+        driver.tap("Btn_Next");
+    }
+    String gold() { return driver.text("GoldText"); }
+    Ref<VideoPlayer> video() { return driver.get<VideoPlayer>("VideoScreen"); }
+    void waitVideo() {
+        driver.waitFor([&] { return video()->isPlaying(); }, "the film", 60);
+    }
+
+    /// From the first flags to the home country's tutorial done, with the export flags up.
+    void playToExports() {
+        for (int step = 0; step < 4; ++step) next();
+        driver.waitFor([&] { return driver.isVisible("FlagTouchA_3"); }, "the home flag", 90);
+        EXPECT_FALSE(usable("NextGroup")) << "the home flag leads on, not the button";
+        driver.tap("FlagTouchA_3");
+        driver.until("TutoKoreaPanel", 2);
+        driver.tap("Btn_TutoOk");
+        driver.until("TutoGood_1", 5);
+        EXPECT_EQ(gold(), "0");
+        driver.tap("TutoGood_0");
+        driver.tap("TutoGood_1");
+        driver.waitFor([&] { return driver.isVisible("FlagTouchA_0"); }, "the export flags", 60);
+        driver.tap("FlagTouchA_3");
+        driver.wait(0.5f);
+        EXPECT_FALSE(usable("ExportView")) << "no export to the home country";
+        EXPECT_FALSE(driver.isVisible("TutoKoreaPanel"));
+    }
+
+    /// Country and the number of pages to turn to its good.
+    void exportTo(int country, int pages, const char* price) {
+        driver.tap("FlagTouchA_" + std::to_string(country));
+        driver.waitFor([&] { return usable("ExportView"); }, "the export panel", 2);
+        for (int i = 0; i < pages; ++i) driver.tap("Btn_ExportNext");
+        EXPECT_EQ(driver.text("ExportPrice"), price) << "country " << country;
+        driver.tap("Btn_ExportSend");
+        driver.wait(0.3f);
+        EXPECT_FALSE(driver.isVisible("FlagTouchA_" + std::to_string(country))) << "one export a country";
+    }
+
+    void importFrom(int country, int choice, const char* price) {
+        driver.tap("FlagTouchB_" + std::to_string(country));
+        driver.waitFor([&] { return usable("ImportView"); }, "the import panel", 2);
+        driver.tap("Btn_Import_" + std::to_string(choice));
+        EXPECT_EQ(driver.text("ImportPrice"), price) << "country " << country;
+        driver.tap("Btn_ImportSend");
+        driver.wait(0.3f);
+    }
+
+    Driver driver;
+    Ref<MarkerStory01> story;
+};
+
+TEST_F(E161002017, TheBestPricesEarnFortyAndLeaveTwentyForTheSuccessFilm) {
+    playToExports();
+    exportTo(0, 1, "10");
+    exportTo(1, 3, "10");
+    exportTo(4, 0, "10");
+    // A second export to the same country is not offered, and a late tutorial touch changes nothing.
+    story->TutoItemCheck(0);
+    EXPECT_EQ(story->contentIndex, 8);
+    exportTo(7, 2, "10");
+    driver.waitFor([&] { return gold() == "40"; }, "the gold of four landings", 5);
+
+    waitVideo();
+    EXPECT_TRUE(video()->url().ends_with("interview_1280x720.mp4"));
+    driver.waitFor([&] { return driver.isVisible("FlagTouchB_0"); }, "the import flags after the film", 90);
+    importFrom(0, 3, "5");
+    importFrom(1, 2, "5");
+    importFrom(4, 1, "5");
+    importFrom(7, 0, "5");
+    driver.waitFor([&] { return gold() == "20"; }, "the gold after the imports", 5);
+    waitVideo();
+    EXPECT_TRUE(video()->url().ends_with("ending_success_1280x720.mp4"));
+    driver.waitFor([&] { return driver.text("StoryNarration") == story->narrationText[18]; }, "the last word", 60);
+    EXPECT_EQ(story->contentIndex, 11);
+}
+
+TEST_F(E161002017, OneExportAtEightEndsWithTheFailureFilmAndTheSkipFinishesItOnce) {
+    playToExports();
+    exportTo(0, 0, "8");
+    exportTo(1, 3, "10");
+    exportTo(4, 0, "10");
+    exportTo(7, 2, "10");
+    waitVideo();
+    driver.tap("Btn_VideoSkip");
+    EXPECT_FALSE(video()->isPlaying()) << "a skip stops the film";
+    driver.waitFor([&] { return story->contentIndex == 10; }, "the import phase", 60);
+    for (auto [country, choice] : {std::pair{0, 3}, {1, 2}, {4, 1}, {7, 0}}) importFrom(country, choice, "5");
+    driver.waitFor([&] { return gold() == "18"; }, "38 less 20", 5);
+    waitVideo();
+    EXPECT_TRUE(video()->url().ends_with("ending_fail_1280x720.mp4"));
+    driver.tap("Btn_VideoSkip");
+    driver.waitFor([&] { return story->contentIndex == 12; }, "the ending", 5);
+    driver.wait(3);
+    EXPECT_EQ(story->contentIndex, 12) << "the skipped film does not finish twice";
+    EXPECT_EQ(driver.text("StoryNarration"), story->narrationText[19]);
+}
+
+TEST_F(E161002017, ClosingTheContentResetsTheGameAndStopsTheFilm) {
+    playToExports();
+    exportTo(0, 1, "10");
+    driver.wait(2.5f);
+    EXPECT_EQ(gold(), "10");
+    driver.tap("Btn_CloseContent");
+    driver.wait(0.5f);
+    EXPECT_EQ(story->profitText->text(), "0");
+    EXPECT_EQ(story->contentIndex, 0);
+    EXPECT_TRUE(driver.find("WorldMap1")->active());
+    EXPECT_FALSE(driver.find("WorldMap2")->active());
+    EXPECT_EQ(driver.find("FlagA_0")->localScale().x, 0);
+    driver.marker("Trade");
+    driver.waitFor([&] { return driver.find("FlagA_7")->localScale().x > 1; }, "the flags again", 10);
+}
+
+TEST_F(E161002017, AFilmStopsWithTheContentAndFinishesNothing) {
+    playToExports();
+    for (auto [country, pages] : {std::pair{0, 1}, {1, 3}, {4, 0}, {7, 2}}) exportTo(country, pages, "10");
+    waitVideo();
+    // The video screen covers the close button; the content closes from the camera's side.
+    driver.get<ArCamZoomRotation>()->OnClickARContentClose();
+    driver.wait(0.5f);
+    EXPECT_FALSE(video()->isPlaying());
+    EXPECT_FALSE(usable("VideoScreen"));
+    driver.wait(8);
+    EXPECT_EQ(story->contentIndex, 0);
+}
+
+TEST(E161002017Flights, ACallBackFlightLandsOnceAtZeroScaleAndACutFlightStartsAgainFromItsStart) {
+    Driver driver;
+    driver.launch("e161002017");
+    driver.until("Btn_Quit", 60);
+    driver.wait(1);
+    driver.marker("Trade");
+    driver.wait(0.5f);
+    const auto goods = driver.get<ItemRandomMove>("Goods");
+    const auto good = goods->item[14];
+    int landed = 0;
+    good->MoveComplete += Callback<>([&] { ++landed; });
+    goods->ItemMoveCallBack(14, 6, 4);
+    driver.wait(1);
+    EXPECT_NEAR(good->node().localScale().x, 2, 0.15f) << "carried at about twice its size";
+    goods->RandomMoveStop();
+    EXPECT_EQ(good->node().localScale().x, 0);
+    goods->ItemMoveCallBack(14, 6, 4);
+    driver.step();
+    EXPECT_LT(good->m_time, 0.1f) << "from its start";
+    driver.wait(2.2f);
+    EXPECT_EQ(landed, 1);
+    EXPECT_EQ(good->node().localScale().x, 0);
+    EXPECT_NEAR((good->node().position() - goods->flagPointArray[4]->position()).length(), 0, 0.05f);
+}
+
+TEST(E161002017Prices, TheTablesGiveTheBestPricesInFourCountriesAndNothingOutside) {
+    for (auto [country, choice] : {std::pair{0, 1}, {1, 3}, {4, 0}, {7, 2}})
+        EXPECT_EQ(trade::exportPrice(country, choice), 10);
+    for (auto [country, choice] : {std::pair{0, 3}, {1, 2}, {4, 1}, {7, 0}})
+        EXPECT_EQ(trade::importPrice(country, choice), 5);
+    EXPECT_EQ(trade::importPrice(2, 1), 10);
+    EXPECT_EQ(trade::exportPrice(5, 2), 5);
+    EXPECT_EQ(trade::exportPrice(8, 0), 0);
+    EXPECT_EQ(trade::importPrice(0, 4), 0);
+    EXPECT_EQ(trade::pointOf(7), 0);
+    EXPECT_EQ(trade::pointOf(0), 7);
+    EXPECT_EQ(trade::exportGood(5), 0);
+}
+
+}  // namespace
+}  // namespace vq::app::e161002017
