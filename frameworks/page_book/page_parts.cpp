@@ -11,6 +11,7 @@ constexpr float narrationDelay = 0.5f;  // seconds
 
 void PublicUI::BtnHome() {
     Delay::AllStop();
+    PageManager::Instance()->SetRelay(false);
     PageManager::Instance()->SetCurPowerInit();
     PageManager::Instance()->SetPage(pageMenu);
 }

@@ -13,7 +13,7 @@ public:
 
     void SetActive(bool active) { node().setActive(active); }
     void SetMenus(bool) {}
-    /// Drops what waits, starts the page afresh and goes to the menu.
+    /// Drops what waits, ends a run through all pages, starts the page afresh and goes to the menu.
     void BtnHome();
     void BtnInit();
     void BtnAnother();
