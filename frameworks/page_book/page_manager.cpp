@@ -65,8 +65,31 @@ bool PageManager::SetPage(int type) {
         if (other != type) page->SetAcitve(false, pageFade);
     const Ref<PageInfo> page = dicPage[type];
     page->SetAcitve(true, pageFade);
-    if (page->needInit) page->Init();
+    if (initsAtEndOfFrame)
+        run(initAtEndOfFrame());
+    else if (page->needInit)
+        page->Init();
     return true;
+}
+
+// Two pages asked for in one frame: both checks look at the last.
+Routine PageManager::initAtEndOfFrame() {
+    co_await endOfFrame();
+    if (dicPage.contains(curPage) && dicPage[curPage]->needInit) dicPage[curPage]->Init();
+}
+
+void PageManager::BtnPlayAll() {
+    relay = true;
+    SetPage(relayFirst);
+}
+
+void PageManager::RelayNext(int from) {
+    if (!relay) return;
+    if (!dicPage.contains(from + 1)) {
+        relay = false;
+        return;
+    }
+    SetPage(from + 1);
 }
 
 void PageManager::SetPageOf(Ref<PageInfo> info) { SetPage(info->pageType); }
@@ -118,6 +141,7 @@ void PageInfo::Init() {
     if (!listStep.empty()) SetStep(0);
     needInit = false;
     PageManager::Instance()->SetHomeBtn(true);
+    onInit();
 }
 
 void PageInfo::SetStep(int step) {

@@ -30,6 +30,10 @@ public:
     /// the stereo view (zero: half the canvas).
     bool extentsFollowFov = false;
     Vec2 stereoExtent;
+    bool initsAtEndOfFrame =
+        false;                  ///< a shown page is initialised at the end of the frame, for the page last asked for
+    bool relay = false;         ///< the pages are played one after another
+    int relayFirst = 1;         ///< where `BtnPlayAll` starts
     bool plainExtents = false;  ///< `WorldToUI` maps onto half the reference resolution, whatever the screen
 
     /// Hides every other page and shows this one; false, changing nothing, for a type that no page carries.
@@ -41,6 +45,11 @@ public:
     void SetHomeBtn(bool active);
     /// `Init` of the page last asked for.
     void SetCurPowerInit();
+    /// Plays the pages one after another from `relayFirst`; each page hands over with `RelayNext`.
+    void BtnPlayAll();
+    void SetRelay(bool on) { relay = on; }
+    /// While playing all: the page after `from`. After the last page the run is over and `relay` goes off.
+    void RelayNext(int from);
 
     /// The orbit camera's marker event: with the marker the pages come, without it they go.
     void Focus(Ref<ImageTarget> marker);
@@ -60,11 +69,12 @@ protected:
 private:
     void registerPages();
     void prepareStartPage();
+    Routine initAtEndOfFrame();
     Ref<ArCamZoomRotation> arCam_;
 
     VQ_EXPOSE(PageManager, bDebug, goHomeBtn, startPage, curPage, PlayOnAwake, followsMarker, controlPanel, tContent,
-              isShow, extentsFollowFov, stereoExtent, plainExtents, SetPage, SetPageOf, StartPage, HidePage, SetHomeBtn,
-              SetCurPowerInit, FocusFound, FocusLost)
+              isShow, extentsFollowFov, stereoExtent, initsAtEndOfFrame, relay, relayFirst, plainExtents, BtnPlayAll,
+              SetRelay, SetPage, SetPageOf, StartPage, HidePage, SetHomeBtn, SetCurPowerInit, FocusFound, FocusLost)
 };
 
 /// A page of the book: a canvas group on its own object, a 3D set that shows with it, and steps shown one at a time.
@@ -76,6 +86,7 @@ public:
     List<Ref<CanvasGroup>> listStep;
     bool needInit = true;
     int nStep = 0;
+    Event<> onInit;  ///< raised at the end of `Init`
 
     void SetAcitve(bool active, float time);
     /// Hides every step and shows the first; a lesson's page calls it first.
@@ -91,7 +102,7 @@ protected:
 private:
     Ref<CanvasGroup> group_;
 
-    VQ_EXPOSE(PageInfo, pageType, go3D, listSceneObject, listStep, needInit, nStep, Init, SetStep, NextStep,
+    VQ_EXPOSE(PageInfo, pageType, go3D, listSceneObject, listStep, needInit, nStep, onInit, Init, SetStep, NextStep,
               BtnComplete)
 };
 

@@ -1,11 +1,34 @@
 #include "frameworks/page_book/page_parts.h"
 
+#include "common/ar/cam_zoom_rotation.h"
 #include "frameworks/page_book/page_common.h"
 
 namespace vq::app {
 
 namespace {
 constexpr float narrationDelay = 0.5f;  // seconds
+}
+
+void PublicUI::BtnHome() {
+    Delay::AllStop();
+    PageManager::Instance()->SetRelay(false);
+    PageManager::Instance()->SetCurPowerInit();
+    PageManager::Instance()->SetPage(pageMenu);
+}
+
+void PublicUI::BtnInit() {
+    if (marker) ArCamZoomRotation::Instance()->CamMove(marker->_dis, marker->_x, marker->_y, Vec3::zero);
+}
+
+void PublicUI::BtnAnother() {
+    const Ref<PageInfo> page = PageManager::Instance()->GetPage();
+    if (page && !page->listStep.empty()) page->SetStep(0);
+}
+
+void PageMenu::onEnable() {
+    if (!replaysEntrance) return;
+    goArrow->hide();
+    if (const Ref<TweenAnimation> entrance = node().getInChildren<TweenAnimation>()) entrance->restart();
 }
 
 void NarratedPage::Init() {

@@ -1,8 +1,40 @@
 #pragma once
 
+#include "common/ar/marker_object.h"
 #include "frameworks/page_book/page_manager.h"
 
 namespace vq::app {
+
+/// The controls beside every page of a book on a marker, shown with the pages: home, the camera back to the marker's
+/// view, and the page back to its first step.
+class PublicUI : public SingletonBase<PublicUI> {
+public:
+    Ref<ArMarkerObject> marker;
+
+    void SetActive(bool active) { node().setActive(active); }
+    void SetMenus(bool) {}
+    /// Drops what waits, ends a run through all pages, starts the page afresh and goes to the menu.
+    void BtnHome();
+    void BtnInit();
+    void BtnAnother();
+
+    VQ_EXPOSE(PublicUI, marker, BtnHome, BtnInit, BtnAnother)
+};
+
+/// The menu, with an arrow that points the way once asked for. With `replaysEntrance` the arrow goes and the menu's
+/// entrance animation plays again whenever it is shown.
+class PageMenu : public PageInfo {
+public:
+    Ref<Node> goArrow;
+    bool replaysEntrance = false;
+
+    void ArrowOn() { goArrow->show(); }
+
+private:
+    void onEnable() override;
+
+    VQ_EXPOSE(PageMenu, goArrow, replaysEntrance, ArrowOn)
+};
 
 /// A page that plays its narration half a second after it starts; with `startsOver` it starts afresh at every showing.
 class NarratedPage : public PageInfo {

@@ -79,6 +79,43 @@ TEST_F(PageParts, ANarratedPageSpeaksHalfASecondAfterItStartsAndStartsOverEachTi
     EXPECT_EQ(book->GetPage(), Ref<PageInfo>(page));
 }
 
+TEST_F(PageParts, PlayingAllHandsOverPageByPageAndEndsAfterTheLastOrAtHome) {
+    const Ref<PageManager> book = PageManager::Instance();
+    book->relayFirst = 0;
+    book->BtnPlayAll();
+    EXPECT_TRUE(book->relay);
+    EXPECT_EQ(book->curPage, 0);
+    book->RelayNext(0);
+    EXPECT_EQ(book->curPage, 1);
+    book->RelayNext(1);
+    EXPECT_FALSE(book->relay) << "the run is over after the last page";
+    EXPECT_EQ(book->curPage, 1);
+    book->SetPage(0);
+    book->RelayNext(0);
+    EXPECT_EQ(book->curPage, 0) << "a later visit hands over to nothing";
+
+    book->BtnPlayAll();
+    PublicUI::Instance()->BtnHome();
+    EXPECT_FALSE(book->relay);
+}
+
+TEST_F(PageParts, AtTheEndOfTheFrameOnlyThePageLastAskedForIsInitialised) {
+    const Ref<PageManager> book = PageManager::Instance();
+    book->initsAtEndOfFrame = true;
+    const Ref<NarratedPage> blood = driver.get<NarratedPage>("Blood");
+    int inits = 0;
+    blood->onInit.add([&] { ++inits; });
+    book->SetPage(1);
+    book->SetPage(0);
+    driver.wait(0.7f);
+    EXPECT_EQ(inits, 0);
+    EXPECT_FALSE(driver.get<AudioSource>("BloodVoice")->isPlaying());
+    book->SetPage(1);
+    EXPECT_EQ(inits, 0) << "not before the frame ends";
+    driver.step();
+    EXPECT_EQ(inits, 1);
+}
+
 TEST_F(PageParts, ALabelBoxFollowsItsPointAndAReadingChangesOnceASecond) {
     const Vec3 box = driver.find("Box")->localPosition();
     EXPECT_NEAR(box.x, 0, 0.5f);

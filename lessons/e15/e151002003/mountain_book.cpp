@@ -31,7 +31,7 @@ Vec3 canvasPoint(const CanvasScaler& scaler, Camera& camera, const Node& target)
 
 // ---- the shared controls
 
-String PublicUI::meterText(float distance, float minDistance, float maxDistance) {
+String MeterReadout::meterText(float distance, float minDistance, float maxDistance) {
     // A marker whose view cannot zoom has one distance: the nearest.
     const float range = maxDistance - minDistance;
     const int t = range > 0 ? int(10 * (distance - minDistance) / range) : 0;
@@ -40,25 +40,12 @@ String PublicUI::meterText(float distance, float minDistance, float maxDistance)
     return formatText("{0}km", KM_MIN + 100 * s);
 }
 
-void PublicUI::update() {
+void MeterReadout::update() {
     const Ref<ArCamZoomRotation> camera = ArCamZoomRotation::Instance();
     if (camera && txtMeter) txtMeter->setText(meterText(camera->distance, camera->minDistance, camera->maxDistance));
 }
 
-void PublicUI::BtnHome() {
-    Delay::AllStop();
-    PageManager::Instance()->SetCurPowerInit();
-    PageManager::Instance()->SetPage(MENU);
-}
-
-void PublicUI::BtnInit() { ArCamZoomRotation::Instance()->CamMove(marker->_dis, marker->_x, marker->_y, Vec3::zero); }
-
 // ---- the menu and the quiz
-
-void PageMenu::onEnable() {
-    goArrow->hide();
-    if (const Ref<TweenAnimation> entrance = node().getInChildren<TweenAnimation>()) entrance->restart();
-}
 
 void PageQuiz::Init() {
     PageInfo::Init();

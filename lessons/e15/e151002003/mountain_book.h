@@ -13,38 +13,20 @@ enum PageType : int { MENU = pageMenu, PLAY_SELF = 1, PLAY_DETAIL = 2, QUIZ = 3 
 /// The canvas point, from the canvas's middle, where `camera` sees `target`; unclamped.
 Vec3 canvasPoint(const CanvasScaler& scaler, Camera& camera, const Node& target);
 
-/// The controls beside every page: home, the camera back to the marker's view, and how far the view reaches.
-class PublicUI : public SingletonBase<PublicUI> {
+/// How far the view reaches, as a distance above the map.
+class MeterReadout : public Component {
 public:
     static constexpr int KM_MIN = 100, KM_MAX = 500;  // kilometres
 
-    Ref<ArMarkerObject> marker;
-    Ref<Node> goText;
     Ref<Text> txtMeter;
 
-    void SetActive(bool active) { node().setActive(active); }
-    void BtnHome();
-    void BtnInit();
     /// The read-out for that orbit distance: 100km near, 500km far.
     static String meterText(float distance, float minDistance, float maxDistance);
 
 private:
     void update() override;
 
-    VQ_EXPOSE(PublicUI, marker, goText, txtMeter, BtnHome, BtnInit)
-};
-
-/// The menu; its arrow points the way once the menu's animation, played whenever it is shown, asks for it.
-class PageMenu : public PageInfo {
-public:
-    Ref<Node> goArrow;
-
-    void ArrowOn() { goArrow->show(); }
-
-private:
-    void onEnable() override;
-
-    VQ_EXPOSE(PageMenu, goArrow, ArrowOn)
+    VQ_EXPOSE(MeterReadout, txtMeter)
 };
 
 /// The quiz: a right answer shows the explanation of its step.

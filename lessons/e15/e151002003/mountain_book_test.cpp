@@ -152,7 +152,7 @@ TEST_F(E151002003, TheQuizExplainsARightAnswerAndTheReadOutFollowsTheZoom) {
         {5, 5, 40, "100km"}, {12, 5, 40, "200km"}, {26, 5, 40, "400km"}, {40, 5, 40, "500km"}, {9, 9, 9, "100km"},
     };
     for (const auto& [distance, nearest, farthest, text] : readOuts)
-        EXPECT_EQ(PublicUI::meterText(distance, nearest, farthest), text) << distance;
+        EXPECT_EQ(MeterReadout::meterText(distance, nearest, farthest), text) << distance;
     EXPECT_EQ(driver.text("MeterText"), "200km") << "the marker's own view, 15 of 5 to 40";
     driver.marker("-");
     driver.pinch(0.3f);

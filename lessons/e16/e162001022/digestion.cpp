@@ -1,0 +1,180 @@
+#include "lessons/e16/e162001022/digestion.h"
+
+#include "common/ar/cam_zoom_rotation.h"
+#include "frameworks/page_book/page_common.h"
+
+namespace vq::app::e162001022 {
+
+namespace {
+constexpr float stillSeconds = 3;
+constexpr float lineWidth = 7.5f;
+constexpr float labelFade = 0.55f;
+
+struct Placement {
+    float scale, height;
+};
+
+Placement placementOf(int page) {
+    switch (page) {
+        case MOUSE: return {2, -9};
+        case ESOPHAGUS: return {1.5f, -4.85f};
+        case STOMACH: return {2, -2.5f};
+        case SMALL_INTESTINE: return {2, 2.2f};
+        case LARGE_INTESTINE: return {1.5f, 0.15f};
+        case ANUS: return {3, 8.5f};
+        default: return {1, 0};
+    }
+}
+}  // namespace
+
+void PageDefault::wake() {
+    for (const Ref<Node>& below : node().descendants())
+        if ((script = below->get<Scripting>())) break;
+}
+
+void PageDefault::Init() {
+    PageInfo::Init();
+    OrganScreen::Instance()->SetMenus(false);
+    stopAllRoutines();
+    BtnMenu::BtnInit();
+    if (anim) {
+        logInfo("{0} : {1}", pageType, clip);
+        anim->setInt(KEY_INDEX, clip);
+        anim->speed = 0;
+    }
+    needInit = true;
+    if (script) script->Play(script->listMessage, script->listAudio);
+    OrganScreen::Instance()->SetMenus(pageType != INTRO);
+    if (go3D) go3D->setActive(pageType != INTRO);
+    SetModelPosition();
+    OrganScreen::Instance()->SetMovie(pageType);
+    if (active) onEnable();
+}
+
+void PageDefault::SetModelPosition() {
+    if (!go3D || go3D->children().empty()) return;
+    const Placement at = placementOf(pageType);
+    const Ref<Node> model = go3D->children()[0];
+    model->setLocalPosition(Vec3::up * at.height);
+    model->setLocalScale(Vec3(at.scale, at.scale, at.scale));
+}
+
+void PageDefault::onEnable() {
+    delay = stillSeconds;
+    stopAllRoutines();
+    run(startRoutine());
+    if (PageManager::Instance()->relay) run(relayRoutine());
+    active = true;
+}
+
+void PageDefault::onDisable() {
+    stopAllRoutines();
+    active = false;
+}
+
+Routine PageDefault::startRoutine() {
+    co_await seconds(delay);
+    if (anim) anim->speed = 1;
+}
+
+Routine PageDefault::relayRoutine() {
+    co_await seconds(delay);
+    co_await nextFrame();
+    if (anim) {
+        const float length = anim->state().length;
+        logInfo("{0}", length);
+        co_await seconds(length);
+    }
+    while (script && script->isRunning) co_await nextFrame();
+    PageManager::Instance()->RelayNext(pageType);
+}
+
+void BtnMenu::wake() {
+    if (!btn) return;
+    fPivot = btn->get<UiRect>()->rect().width / 2;
+    if (targetPoint == TargetPoint::LEFT) fPivot = -fPivot;
+}
+
+void BtnMenu::update() {
+    const Ref<PublicUI> controls = PublicUI::Instance();
+    const Ref<ArCamZoomRotation> camera = ArCamZoomRotation::Instance();
+    const bool shown =
+        controls && controls->node().activeInHierarchy() && controls->enabled() && camera && camera->isTracking;
+    for (const Ref<Node>& below : node().descendants())
+        if (const Ref<Image> image = below->get<Image>()) image->setEnabled(shown);
+}
+
+void BtnMenu::lateUpdate() {
+    if (!target || !point) return;
+    const Ref<Camera> camera = Camera::main();
+    const Vec3 at = Common::WorldToUI(camera, target);
+    point->node().setLocalPosition({at.x, at.y, 0});
+    if (isMain || !btn || !line || target->children().empty()) return;
+    const Vec3 label = Common::WorldToUI(camera, target->children()[0]);
+    btn->setLocalPosition({label.x, label.y, 0});
+    line->node().setPosition(point->node().position());
+    const Vec3 d = btn->localPosition() + Vec3::right * fPivot - point->node().localPosition();
+    line->node().setRotation(Quat::euler({0, 0, Common::FindDegree(d.x, d.y)}));
+    line->node().get<UiRect>()->setSizeDelta({lineWidth, Vec2(d.x, d.y).length()});
+}
+
+void BtnMenu::BtnInit() {
+    for (const Ref<BtnMenu>& each : findComponents<BtnMenu>()) each->Init();
+}
+
+void BtnMenu::Init() {
+    stopAllRoutines();
+    if (!btn) return;
+    if (const Ref<Image> image = btn->get<Image>()) {
+        tween::kill(image);
+        tween::color(image, Color(1, 1, 1, 1), labelFade);
+    }
+}
+
+void ShowIn::wake() {
+    List<Ref<Renderer>> inner;
+    for (const Ref<Node>& below : goInternal->descendants())
+        if (const Ref<Renderer> each = below->get<Renderer>(); each && each->sharedMaterial() == mInternal)
+            inner.add(each);
+    for (const Ref<Node>& below : goExternal->descendants()) {
+        const Ref<Renderer> outer = below->get<Renderer>();
+        if (!outer) continue;
+        for (int i = 0; i < inner.size(); ++i) {
+            if (inner[i]->node().name() != below->name()) continue;
+            list.add(outer);
+            inner.removeAt(i);
+            break;
+        }
+    }
+}
+
+void ShowIn::Active(bool external) {
+    for (const Ref<Renderer>& each : list) each->setMaterial(external ? mExternal : mInternal);
+}
+
+void OrganScreen::SetMenus(bool active) {
+    Common::SetCanvasActive(stepMenu, active, 0.2f);
+    ApplyLook();
+}
+
+void OrganScreen::ApplyLook() {
+    const Ref<Toggle> toggle = stepMenu->node().getInChildren<Toggle>(Inactive::Include);
+    if (!toggle) return;
+    if (const Ref<ShowIn> look = findComponent<ShowIn>()) look->Active(toggle->isOn());
+}
+
+void OrganScreen::SetMovie(int page) {
+    stopAllRoutines();
+    video->node().setActive(page != INTRO);
+    if (page == INTRO || !clips.hasIndex(page - 1)) return;
+    video->setClip(clips[page - 1]);
+    video->prepare();
+    run(playWhenPrepared());
+}
+
+Routine OrganScreen::playWhenPrepared() {
+    while (!video->isPrepared()) co_await nextFrame();
+    video->play();
+}
+
+}  // namespace vq::app::e162001022

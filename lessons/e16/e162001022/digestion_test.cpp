@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e16/e162001022/digestion.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e162001022 {
+namespace {
+
+class E162001022 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e162001022");
+        driver.until("Btn_Quit");
+        driver.wait(1);
+        driver.marker("Digestion");
+        driver.until("Btn_PlayAll");
+    }
+
+    Ref<PageManager> book() { return PageManager::Instance(); }
+    float animSpeed() { return driver.get<Animator>("Model")->speed; }
+
+    Driver driver;
+};
+
+TEST_F(E162001022, PlayingAllRunsFromTheMouthToTheAnusAndThenStops) {
+    EXPECT_FALSE(driver.isVisible("Stomach")) << "the introduction shows no model";
+    EXPECT_FALSE(driver.isVisible("Label_Mouth/Tag"));
+    driver.tap("Btn_PlayAll");
+    driver.until("MousePage/OrganCard", 2);
+    EXPECT_TRUE(book()->relay);
+    driver.wait(1);
+    EXPECT_EQ(animSpeed(), 0) << "the model holds still for three seconds";
+    EXPECT_EQ(driver.text("MousePage/Narration/Caption"), "입에서는 이로 음식물을 잘게 부수고, 침과 섞어요.");
+    EXPECT_TRUE(driver.isVisible("OrganFilm"));
+    EXPECT_NEAR(driver.find("Model")->localScale().x, 2, 0.01f);
+    EXPECT_NEAR(driver.find("Model")->localPosition().y, -9, 0.01f);
+    driver.wait(2.5f);
+    EXPECT_EQ(animSpeed(), 1);
+    for (const int page : {ESOPHAGUS, STOMACH, SMALL_INTESTINE, LARGE_INTESTINE, ANUS})
+        driver.waitFor([&] { return book()->curPage == page; }, "the next organ", 30);
+    EXPECT_NEAR(driver.find("Model")->localScale().x, 3, 0.01f);
+    driver.waitFor([&] { return !book()->relay; }, "the end of the run", 30);
+    driver.wait(2);
+    EXPECT_EQ(book()->curPage, ANUS) << "nothing follows the anus";
+
+    driver.tap("AnusPage/OrganCard/Btn_Done");
+    driver.until("Btn_Stomach", 2);
+    driver.tap("Btn_Stomach");
+    driver.wait(12);
+    EXPECT_EQ(book()->curPage, STOMACH) << "after the run an organ page stays";
+    EXPECT_NEAR(driver.find("Model")->localScale().x, 2, 0.01f);
+    EXPECT_NEAR(driver.find("Model")->localPosition().y, -2.5f, 0.01f);
+    EXPECT_TRUE(driver.isVisible("Label_Stomach/Tag"));
+
+    driver.tap("Toggle_Outside");
+    driver.wait(0.2f);
+    EXPECT_EQ(driver.get<Renderer>("Outer/Stomach")->sharedMaterial()->name(), "OrganInner");
+    driver.tap("Toggle_Outside");
+    driver.wait(0.2f);
+    EXPECT_EQ(driver.get<Renderer>("Outer/Stomach")->sharedMaterial()->name(), "OrganOuter");
+}
+
+TEST_F(E162001022, HomeDuringARunShowsTheIntroductionAndEndsTheRun) {
+    driver.tap("Btn_PlayAll");
+    driver.until("MousePage/OrganCard", 2);
+    driver.wait(1);
+    driver.tap("Btn_Home");
+    driver.until("Btn_PlayAll", 2);
+    EXPECT_FALSE(book()->relay);
+    EXPECT_FALSE(driver.isVisible("OrganFilm"));
+    EXPECT_NEAR(driver.find("Model")->localScale().x, 1, 0.01f);
+    driver.tap("Btn_Esophagus");
+    driver.wait(15);
+    EXPECT_EQ(book()->curPage, ESOPHAGUS) << "an organ page hands over only while playing all";
+
+    driver.tap("Btn_CloseContent");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("EsophagusPage/OrganCard"));
+    EXPECT_FALSE(driver.isVisible("Btn_Home"));
+}
+
+}  // namespace
+}  // namespace vq::app::e162001022

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "common/ar/cam_zoom_rotation.h"
+#include "lessons/e16/e162001023/body.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e162001023 {
+namespace {
+
+class E162001023 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e162001023");
+        driver.until("Btn_Quit");
+        driver.wait(1);
+        driver.marker("HumanBody");
+        driver.until("Btn_Blood");
+    }
+
+    int step(const String& page) { return driver.get<PageInfo>(page)->nStep; }
+    bool playing(const String& name) { return driver.get<AudioSource>(name)->isPlaying(); }
+
+    Driver driver;
+};
+
+TEST_F(E162001023, ThePupilVisitsEachTopicWithItsNarrationStepsAndAnswers) {
+    EXPECT_TRUE(driver.isVisible("Btn_Home"));
+    EXPECT_FALSE(driver.isVisible("MenuArrow"));
+
+    driver.tap("Btn_Blood");
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.isVisible("HeartModel"));
+    EXPECT_FALSE(playing("BloodVoiceSource"));
+    driver.wait(0.4f);
+    EXPECT_TRUE(playing("BloodVoiceSource")) << "half a second after the page starts";
+    EXPECT_NE(driver.text("LeftPulseBox/Reading").find("회/분"), String::npos);
+    driver.tap("Btn_BloodNext");
+    driver.wait(0.5f);
+    EXPECT_EQ(step("Blood"), 1);
+    driver.tap("AskBlood");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("AskBlood")) << "the answer takes the button's place";
+    EXPECT_EQ(driver.text("BloodAnswerBubble/Caption"), "운동을 하면 심장이 더 빨리 뛰어서 맥박 수가 늘어나요.");
+    driver.tap("Btn_Again");
+    driver.wait(0.5f);
+    EXPECT_EQ(step("Blood"), 0);
+
+    driver.tap("Btn_Home");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("MenuArrow"));
+    driver.tap("Btn_Blood");
+    driver.wait(0.5f);
+    EXPECT_EQ(step("Blood"), 0) << "the page starts afresh";
+
+    driver.tap("Btn_Home");
+    driver.wait(0.5f);
+    driver.tap("Btn_BoneMuscle");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Skull"));
+    driver.tap("Btn_Muscle");
+    driver.wait(0.6f);
+    EXPECT_TRUE(driver.isVisible("Chest"));
+    EXPECT_FALSE(driver.isVisible("Skull"));
+    EXPECT_TRUE(playing("MuscleVoiceSource"));
+    driver.tap("Btn_Bone");
+    EXPECT_FALSE(playing("MuscleVoiceSource")) << "a switch stops the other narration";
+    driver.wait(0.6f);
+    EXPECT_TRUE(playing("BoneVoiceSource"));
+    driver.tap("Btn_BoneDone");
+    driver.wait(0.5f);
+
+    for (const auto& [button, next, ask, page] : {std::tuple{"Btn_Face", "Btn_FaceNext", "AskFace", "Face"},
+                                                  std::tuple{"Btn_Breath", "Btn_BreathNext", "AskBreath", "Breath"}}) {
+        driver.tap(button);
+        driver.wait(0.7f);
+        driver.tap(next);
+        driver.wait(0.5f);
+        driver.tap(ask);
+        driver.wait(0.5f);
+        EXPECT_FALSE(driver.isVisible(ask)) << page;
+        driver.tap(String("Btn_") + page + "Done");
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.isVisible("Btn_Blood")) << page;
+    }
+
+    driver.tap("Btn_CloseContent");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Btn_Blood"));
+    EXPECT_FALSE(driver.isVisible("Btn_Home"));
+}
+
+TEST_F(E162001023, TheViewGoesBackToTheMarkersStartAndTheBoxesKeepTheirSidesWhenTurned) {
+    const Ref<ArCamZoomRotation> camera = ArCamZoomRotation::Instance();
+    const float start = camera->distance;
+    camera->CamMove(start + 5, 120, 40, Vec3::zero);
+    driver.wait(1);
+    driver.tap("Btn_View");
+    driver.wait(2);
+    EXPECT_NEAR(camera->distance, start, 0.1f);
+
+    driver.tap("Btn_Blood");
+    driver.wait(1.2f);
+    const auto leftOf = [&] {
+        return driver.find("LeftPulseBox")->localPosition().x < driver.find("RightPulseBox")->localPosition().x;
+    };
+    EXPECT_TRUE(leftOf());
+    const String pulse = driver.text("LeftPulseBox/Reading");
+    EXPECT_NE(pulse.find("회/분"), String::npos);
+    driver.find("BloodSet")->setLocalEuler({0, 180, 0});
+    driver.wait(1.1f);
+    EXPECT_TRUE(leftOf()) << "turned round, the boxes swap anchors";
+    EXPECT_TRUE(driver.get<ImgBoxManager>("BloodLabels")->change);
+    EXPECT_EQ(driver.get<TextRandom>("LeftPulseBox/Reading")->min, 90) << "each reading goes with its point";
+    driver.find("BloodSet")->setLocalEuler({0, 0, 0});
+    driver.wait(1.1f);
+    EXPECT_FALSE(driver.get<ImgBoxManager>("BloodLabels")->change);
+    EXPECT_EQ(driver.get<TextRandom>("LeftPulseBox/Reading")->min, 60);
+}
+
+}  // namespace
+}  // namespace vq::app::e162001023
