@@ -90,9 +90,14 @@ void ScrollView::onEndDrag(PointerEvent&) {
 List<Ref<Node>> ScrollView::pages() const {
     List<Ref<Node>> result;
     if (!content) return result;
+    std::vector<Ref<Node>> found;
     for (Ref<Node> child : content->node().children()) {
-        if (child->active()) result.add(child);
+        if (child->active()) found.push_back(child);
     }
+    // By place, not by drawing order: a page may be raised over its neighbours.
+    std::sort(found.begin(), found.end(),
+              [](const Ref<Node>& a, const Ref<Node>& b) { return a->localPosition().x < b->localPosition().x; });
+    for (Ref<Node>& page : found) result.add(page);
     return result;
 }
 
@@ -136,6 +141,11 @@ void ScrollView::onDrag(PointerEvent& event) {
     finger_ = *point;
     for (Axis axis : {AxisX, AxisY}) {
         if (!scrolls(axis)) continue;
+        // Pages end where the first and the last can stand in the middle, which the snap sees to.
+        if (snapsToPages && axis == AxisX) {
+            shift(axis, moved[axis]);
+            continue;
+        }
         shift(axis, span(axis).excess() == 0 ? moved[axis] : moved[axis] * pullPastEnd);
         if (!elastic) shift(axis, -span(axis).excess());
     }

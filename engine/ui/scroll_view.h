@@ -29,6 +29,7 @@ public:
     Event<> onSelectionEnd;    ///< they have settled
     Event<int> onPageChanged;  ///< with the page that settled in the middle, when it is another one
 
+    /// From left to right, whatever their drawing order.
     List<Ref<Node>> pages() const;
     /// The page settled in the middle, or being steered there.
     int currentPage() const { return page_; }

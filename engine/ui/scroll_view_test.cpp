@@ -32,7 +32,7 @@ protected:
                        onSelectionStart: Tally.Started, onSelectionEnd: Tally.Settled, onPageChanged: Tally.Page}
           children:
             - Pages:
-                size: [1500, 200]
+                size: [300, 200]
                 children:
                   - for i in 0..4:
                       - Page_$i: {box: accent, size: [280, 180], position: ["$(i * 300 - 600)", 0, 0]}
@@ -53,6 +53,7 @@ protected:
     Ref<PageTally> tally;
 };
 
+// The content is one page wide, so that the pages lie beyond its ends: a drag follows the finger all the same.
 TEST_F(SnappingPages, AReleasedDragSettlesOnTheNearestPageAndTellsWhichOne) {
     EXPECT_EQ(view->currentPage(), 0);
     EXPECT_NEAR(offCentre(0), 0, 1) << "the first page starts in the middle";
@@ -73,6 +74,8 @@ TEST_F(SnappingPages, AReleasedDragSettlesOnTheNearestPageAndTellsWhichOne) {
 }
 
 TEST_F(SnappingPages, CodeTurnsPagesWithinTheListOnly) {
+    // Raising a page over its neighbours leaves the order of the pages as they lie.
+    driver.find("Page_0")->setSiblingIndex(4);
     view->goToPage(9);
     driver.wait(1);
     EXPECT_EQ(view->currentPage(), 4);
