@@ -21,7 +21,7 @@ void MoviePlayer::update() {
         const float played = float(_videoPlayer->frame()) / float(_videoPlayer->frameCount());
         _progress->setFillAmount(_videoPlayer->hasEnded() ? 1.0f : played);
     }
-    if (_progress->fillAmount() >= 1 && _videoPlayer->frame() > 0) {
+    if (!compact && _progress->fillAmount() >= 1 && _videoPlayer->frame() > 0) {
         _playBtn->hide();
         _pauseBtn->hide();
         _replayBtn->show();
@@ -31,8 +31,10 @@ void MoviePlayer::update() {
 void MoviePlayer::SetVideoPlayerSetting(VideoSource source, VideoRenderMode mode, const String& urlPath,
                                         Shared<VideoClip> videoClip, bool playOnAwake, bool isLoop) {
     if (!_videoPlayer) return;
-    _progress->setFillAmount(0);
-    _videoPlayer->setFrame(0);
+    if (!compact) {
+        _progress->setFillAmount(0);
+        _videoPlayer->setFrame(0);
+    }
     _videoPlayer->playOnWake = playOnAwake;
     _videoPlayer->loop = isLoop;
     if (source == VideoSource::Url) {
@@ -70,11 +72,11 @@ void MoviePlayer::OnClick_Pause() {
 
 void MoviePlayer::OnClick_Replay() {
     // The sound stays on: a replayed film is heard as the first run was.
-    _replayBtn->hide();
+    if (!compact) _replayBtn->hide();
     _videoPlayer->setFrame(0);
     if (_videoPlayer->isPlaying()) return;
     _videoPlayer->play();
-    _pauseBtn->hide();
+    if (!compact) _pauseBtn->hide();
 }
 
 void MoviePlayer::moveEdges(float left, float right, float bottom, float top) {
@@ -84,7 +86,16 @@ void MoviePlayer::moveEdges(float left, float right, float bottom, float top) {
     _playerTrans->setOffsetMax(_playerTrans->offsetMax() + Vec2(0, top));
 }
 
+void MoviePlayer::coverView(bool covers) {
+    _videoImage->node().setActive(!covers);
+    if (_nearPlaneScreen) _nearPlaneScreen->node().setActive(covers);
+    _videoPlayer->screen = covers && _nearPlaneScreen ? &_nearPlaneScreen->node() : &_videoImage->node();
+    _expandBtn->setActive(!covers);
+    _reductionBtn->setActive(covers);
+}
+
 void MoviePlayer::OnClick_Expand() {
+    if (compact) return coverView(true);
     _bgImage->node().show();
     _parentCanvas->sortingOrder = 0;
     moveEdges(-1333, 73, -305, 302);
@@ -94,6 +105,7 @@ void MoviePlayer::OnClick_Expand() {
 }
 
 void MoviePlayer::OnClick_Reduction() {
+    if (compact) return coverView(false);
     _bgImage->node().hide();
     _parentCanvas->sortingOrder = -1;
     moveEdges(1333, -73, 305, -302);

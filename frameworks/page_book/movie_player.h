@@ -24,6 +24,10 @@ public:
     bool _isPlayAndPauseOverlap = false;  ///< play and pause share a spot: only one shows
     bool _isShowReplay = false;
     bool _isShowExpand = false;
+    /// The plain panel: no end state, no rewind when set up, a replay only rewinds, and enlarging lets the film
+    /// cover the camera's view on `_nearPlaneScreen` in place of growing the panel.
+    bool compact = false;
+    Ref<RawImage> _nearPlaneScreen;
 
     void SetVideoPlayerSetting(VideoSource source, VideoRenderMode mode, const String& urlPath,
                                Shared<VideoClip> videoClip, bool playOnAwake, bool isLoop);
@@ -47,10 +51,12 @@ private:
     void update() override;
     /// Moves the panel's edges: left, right, bottom, top.
     void moveEdges(float left, float right, float bottom, float top);
+    /// Whether the film covers the camera's view or shows on the panel.
+    void coverView(bool covers);
 
     VQ_EXPOSE(MoviePlayer, _videoTexture, _videoImage, _bgImage, _playerTrans, _progress, _videoPlayer, _playBtn,
               _pauseBtn, _replayBtn, _expandBtn, _reductionBtn, _parentCanvas, _videoBGImg, _isPlayAndPauseOverlap,
-              _isShowReplay, _isShowExpand, OnClick_Play, OnClick_Pause, OnClick_Replay, OnClick_Expand,
+              _isShowReplay, _isShowExpand, compact, _nearPlaneScreen, OnClick_Play, OnClick_Pause, OnClick_Replay, OnClick_Expand,
               OnClick_Reduction, OnRelease, SkipToPercent)
 };
 
