@@ -56,8 +56,8 @@ private:
 
     VQ_EXPOSE(MoviePlayer, _videoTexture, _videoImage, _bgImage, _playerTrans, _progress, _videoPlayer, _playBtn,
               _pauseBtn, _replayBtn, _expandBtn, _reductionBtn, _parentCanvas, _videoBGImg, _isPlayAndPauseOverlap,
-              _isShowReplay, _isShowExpand, compact, _nearPlaneScreen, OnClick_Play, OnClick_Pause, OnClick_Replay, OnClick_Expand,
-              OnClick_Reduction, OnRelease, SkipToPercent)
+              _isShowReplay, _isShowExpand, compact, _nearPlaneScreen, OnClick_Play, OnClick_Pause, OnClick_Replay,
+              OnClick_Expand, OnClick_Reduction, OnRelease, SkipToPercent)
 };
 
 }  // namespace vq::app

@@ -53,9 +53,7 @@ void ObjectTouchEvent::update() {
 
 // ---- waking, the marker and the reset
 
-void StroyManager::wake() {
-    _targetBehaviour->onStatusChanged.add({this, &StroyManager::OnTrackableStateChanged});
-}
+void StroyManager::wake() { _targetBehaviour->onStatusChanged.add({this, &StroyManager::OnTrackableStateChanged}); }
 
 void StroyManager::onDestroy() {
     if (_targetBehaviour) _targetBehaviour->onStatusChanged.remove({this, &StroyManager::OnTrackableStateChanged});

@@ -131,11 +131,11 @@ private:
               _effAudioSource, _effAudioClip, _textArray, _vidioeNameArray, _contentObjArray, _scene1StudentObj,
               _animatorArray, _stepGroup, _stepNumGroupArray, _stepTitleGroupArray, _buttonGroup, _buttonArray,
               _rightBtnObj, _leftBtnObj, _customPopup, _customPopupText, _customEndPopup, _customAddPopup,
-              _arMarkerObject, _calderCamera, _touchObjArray, _inducePointObj, _sequenceImg, _delayTime,
-              _lightObjArray, _deepSeaPosArray, _animatorNameArray, _fadeGroup, _fadeDuration, _planktonAni03Trans,
-              _planktonAni04Trans, _planktonEat03ObjPosArray, _planktonEat04ObjPosArray, PlayVideo, VideoStop,
-              OnClickVideoClose, OnClickVideoReplay, OnClickGarbagePathch, OnClickMicroplastics, OnClickRightBtn,
-              OnClickLeftBtn, OnClickBack, OnClickReturn)
+              _arMarkerObject, _calderCamera, _touchObjArray, _inducePointObj, _sequenceImg, _delayTime, _lightObjArray,
+              _deepSeaPosArray, _animatorNameArray, _fadeGroup, _fadeDuration, _planktonAni03Trans, _planktonAni04Trans,
+              _planktonEat03ObjPosArray, _planktonEat04ObjPosArray, PlayVideo, VideoStop, OnClickVideoClose,
+              OnClickVideoReplay, OnClickGarbagePathch, OnClickMicroplastics, OnClickRightBtn, OnClickLeftBtn,
+              OnClickBack, OnClickReturn)
 };
 
 }  // namespace vq::app::e162002025
