@@ -67,6 +67,71 @@ void ScrollView::onBeginDrag(PointerEvent& event) {
     const std::optional<Vec2> point = viewport().screenToLocal(event.position, event.pressCamera());
     dragging_ = content && point;
     finger_ = point.value_or(Vec2());
+    if (dragging_ && snapsToPages) {
+        settling_ = false;
+        onSelectionStart.raise();
+    }
+}
+
+void ScrollView::onEndDrag(PointerEvent&) {
+    if (!dragging_) return;
+    dragging_ = false;
+    if (!snapsToPages || pages().empty()) return;
+    int nearest = 0;
+    for (int page = 1; page < pages().size(); ++page) {
+        if (std::abs(offsetTo(page)) < std::abs(offsetTo(nearest))) nearest = page;
+    }
+    // A flick turns at least one page from the one that was in the middle, the way the finger went.
+    if (velocity.x < -snapSpeed && nearest <= page_) nearest = page_ + 1;
+    if (velocity.x > snapSpeed && nearest >= page_) nearest = page_ - 1;
+    goToPage(nearest);
+}
+
+List<Ref<Node>> ScrollView::pages() const {
+    List<Ref<Node>> result;
+    if (!content) return result;
+    std::vector<Ref<Node>> found;
+    for (Ref<Node> child : content->node().children()) {
+        if (child->active()) found.push_back(child);
+    }
+    // By place, not by drawing order: a page may be raised over its neighbours.
+    std::sort(found.begin(), found.end(),
+              [](const Ref<Node>& a, const Ref<Node>& b) { return a->localPosition().x < b->localPosition().x; });
+    for (Ref<Node>& page : found) result.add(page);
+    return result;
+}
+
+void ScrollView::goToPage(int page) {
+    const int count = pages().size();
+    if (!content || count == 0) return;
+    const int target = std::clamp(page, 0, count - 1);
+    velocity = Vec2();
+    settling_ = true;
+    if (target == page_) return;
+    page_ = target;
+    onPageChanged.raise(page_);
+}
+
+float ScrollView::offsetTo(int page) {
+    const Ref<Node> node = pages()[page];
+    UiRect& rect = UiRect::of(*node);
+    const Rect area = rect.rect();
+    const float scale = content->node().localScale().x;
+    const float middle = content->node().localPosition().x +
+                         (node->localPosition().x + (area.x + area.width / 2) * node->localScale().x) * scale;
+    const Rect view = viewport().rect();
+    return view.x + view.width / 2 - middle;
+}
+
+void ScrollView::settle(float seconds) {
+    const float rest = offsetTo(std::min(page_, int(pages().size()) - 1));
+    if (std::abs(rest) < 0.5f) {
+        shift(AxisX, rest);
+        settling_ = false;
+        onSelectionEnd.raise();
+        return;
+    }
+    shift(AxisX, rest * (1 - std::exp(-springRate * seconds)));
 }
 
 void ScrollView::onDrag(PointerEvent& event) {
@@ -76,6 +141,11 @@ void ScrollView::onDrag(PointerEvent& event) {
     finger_ = *point;
     for (Axis axis : {AxisX, AxisY}) {
         if (!scrolls(axis)) continue;
+        // Pages end where the first and the last can stand in the middle, which the snap sees to.
+        if (snapsToPages && axis == AxisX) {
+            shift(axis, moved[axis]);
+            continue;
+        }
         shift(axis, span(axis).excess() == 0 ? moved[axis] : moved[axis] * pullPastEnd);
         if (!elastic) shift(axis, -span(axis).excess());
     }
@@ -120,9 +190,12 @@ void ScrollView::lateUpdate() {
         const Vec2 speed = (content->anchoredPosition() - *lastPosition_) / seconds;
         velocity = velocity + (speed - velocity) * std::min(seconds * 20, 1.0f);
     }
+    const bool snaps = snapsToPages && !pages().empty();
     for (Axis axis : {AxisX, AxisY}) {
-        if (!dragging_ && scrolls(axis)) coast(axis, seconds);
+        if (!dragging_ && scrolls(axis) && !(snaps && axis == AxisX)) coast(axis, seconds);
     }
+    if (snaps && !lastPosition_) shift(AxisX, offsetTo(std::min(page_, int(pages().size()) - 1)));
+    if (snaps && !dragging_ && settling_) settle(seconds);
     if (scrollbar_) followScrollbar();
     const bool moved = lastPosition_ && *lastPosition_ != content->anchoredPosition();
     lastPosition_ = content->anchoredPosition();

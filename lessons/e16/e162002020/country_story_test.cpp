@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e16/e162002020/country_story.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e162002020 {
+namespace {
+
+class E162002020 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e162002020");
+        driver.until("Btn_Quit");
+        manager = driver.get<StoryManager>("Manager");
+        menu = driver.get<ScrollView>("Menu");
+        driver.marker("Countries");
+        driver.waitFor([&] { return driver.text("PopupText").starts_with("세계 여러 나라"); }, "the introduction", 5);
+    }
+
+    Shared<AudioClip> narrating() {
+        const auto source = driver.get<AudioSource>("Manager");
+        return source->isPlaying() ? source->clip() : nullptr;
+    }
+    float scaleOf(const String& name) { return driver.find(name)->localScale().x; }
+    /// Swipes card by card until that page is in the middle.
+    void turnTo(int page) {
+        for (int turn = 0; turn < 8 && menu->currentPage() != page; ++turn) {
+            driver.stroke("Menu", {Vec2(menu->currentPage() < page ? -250.0f : 250.0f, 0)});
+            driver.wait(0.8f);
+        }
+        ASSERT_EQ(menu->currentPage(), page);
+    }
+    /// Picks the card in the middle of the menu and skips its narration.
+    void open(int index) {
+        const String card = "Card_" + toText(index);
+        driver.waitFor([&] { return driver.get<Button>(card)->interactable; }, card + " in the middle", 5);
+        driver.tap(card);
+        driver.until("Btn_Next", 2);
+        EXPECT_EQ(narrating(), manager->_audioClipArray[index]);
+        driver.tap("Btn_Next");
+        driver.until("Screen_" + toText(index), 2);
+        EXPECT_EQ(narrating(), nullptr) << "the next button cuts the narration";
+    }
+    std::vector<String> shownStages(int index, int count) {
+        std::vector<String> shown;
+        for (int i = 0; i < count; ++i) {
+            const String name = "Stage_" + toText(index) + "_" + toText(i);
+            if (driver.find(name)->active()) shown.push_back(toText(i));
+        }
+        return shown;
+    }
+
+    Driver driver;
+    Ref<StoryManager> manager;
+    Ref<ScrollView> menu;
+};
+
+TEST_F(E162002020, TheMenuSnapsCardByCardAndOnlyTheMiddleCardAnswers) {
+    EXPECT_EQ(menu->currentPage(), 0);
+    driver.wait(0.3f);
+    EXPECT_NEAR(scaleOf("Card_2"), 1.2f, 0.01f);
+    EXPECT_FALSE(driver.get<Button>("Card_4")->interactable);
+
+    driver.stroke("Menu", {Vec2(-150, 0), Vec2(-150, 0)});
+    driver.wait(1);
+    EXPECT_EQ(menu->currentPage(), 1);
+    EXPECT_NEAR(scaleOf("Card_4"), 1.2f, 0.01f);
+    EXPECT_NEAR(scaleOf("Card_2"), 1, 0.01f);
+    EXPECT_TRUE(driver.get<Button>("Card_4")->interactable);
+    EXPECT_FALSE(driver.get<Button>("Card_2")->interactable);
+
+    // Losing the marker moves the countries aside and stops nothing; finding it again does not start over.
+    driver.waitFor([&] { return narrating() == manager->_audioClipArray[1]; }, "the second narration", 30);
+    driver.marker("-");
+    driver.wait(0.5f);
+    EXPECT_NEAR(driver.find("CountryRoot")->localPosition().x, -3.5f, 0.01f);
+    EXPECT_EQ(narrating(), manager->_audioClipArray[1]);
+    driver.marker("Countries");
+    driver.wait(0.5f);
+    EXPECT_NEAR(driver.find("CountryRoot")->localPosition().x, 0, 0.01f);
+    EXPECT_EQ(narrating(), manager->_audioClipArray[1]);
+    driver.waitFor([&] { return driver.text("PopupText") == "가운데 카드를 눌러\n나라 탐험을 시작해요!"; },
+                   "the closing line", 30);
+}
+
+TEST_F(E162002020, ACountryOpensItsQuizAfterAllThreePanelsAndARightAnswerEndsIt) {
+    const Vec2 cardPlace = driver.get<UiRect>("Card_2")->offsetMin();
+    open(2);
+    EXPECT_TRUE(driver.isVisible("Country_2"));
+    EXPECT_TRUE(driver.isVisible("Guide_2"));
+    EXPECT_FALSE(driver.isVisible("Card_2")) << "its card gives way to the screen";
+
+    for (const char* panel : {"Btn_Country_2", "Btn_Country_2", "Btn_Climate_2"}) {
+        driver.tap(panel);
+        driver.wait(0.6f);
+        EXPECT_FALSE(driver.isVisible("Btn_Quiz_2")) << "after " << panel;
+    }
+    EXPECT_NEAR(driver.find("Climate_2_Panel")->localPosition().x, 638, 1);
+    EXPECT_NEAR(driver.find("Country_2_Panel")->localPosition().x, 1731, 1);
+    driver.tap("Btn_Feature_2");
+    driver.until("Btn_Quiz_2", 1);
+    EXPECT_TRUE(driver.isVisible("Btn_Back_2"));
+    EXPECT_FALSE(driver.isVisible("Guide_2"));
+
+    driver.tap("Btn_Quiz_2");
+    driver.until("Answer_2_1", 2);
+    for (int again = 0; again < 2; ++again) {
+        driver.tap("Answer_2_1");
+        EXPECT_TRUE(driver.isVisible("Mark_X"));
+        driver.untilHidden("Mark_X", 3);
+    }
+    EXPECT_TRUE(driver.isVisible("Answer_2_2")) << "a wrong answer leaves the quiz open";
+
+    const auto animator = driver.get<Animator>("Country_2");
+    EXPECT_FALSE(animator->enabled());
+    driver.tap("Answer_2_0");
+    EXPECT_TRUE(driver.isVisible("Mark_O"));
+    EXPECT_FALSE(driver.isVisible("Answer_2_1"));
+    EXPECT_FALSE(driver.isVisible("Answer_2_2"));
+    driver.waitFor([&] { return animator->enabled(); }, "the closing animation", 2);
+
+    driver.tap("Btn_Back_2");
+    driver.wait(0.6f);
+    EXPECT_FALSE(driver.isVisible("Screen_2"));
+    EXPECT_FALSE(driver.isVisible("Country_2"));
+    EXPECT_TRUE(driver.isVisible("Card_4"));
+    EXPECT_EQ(driver.get<UiRect>("Card_2")->offsetMin(), cardPlace) << "the card is back in its place";
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(driver.find("Answer_2_" + toText(i))->localPosition().y, -150.0f * i, 1);
+    EXPECT_TRUE(driver.find("Answer_2_1")->active());
+}
+
+TEST_F(E162002020, ThePyramidIsBuiltInStagesByButtonsAndBySlider) {
+    turnTo(3);
+    open(6);
+    using Stages = std::vector<String>;
+    EXPECT_EQ(shownStages(6, 5), (Stages{"0", "3", "4"})) << "it opens finished";
+    driver.tap("Btn_Up_6");
+    EXPECT_EQ(shownStages(6, 5), (Stages{"0", "3", "4"})) << "no stage above the last";
+    driver.tap("Btn_Down_6");
+    EXPECT_EQ(shownStages(6, 5), (Stages{"0", "3"}));
+    driver.tap("Btn_Down_6");
+    EXPECT_EQ(shownStages(6, 5), (Stages{"0", "1", "2"}));
+    driver.tap("Btn_Down_6");
+    EXPECT_EQ(shownStages(6, 5), (Stages{"0", "1"}));
+
+    // A release on the slider shows the stage nearest to where it let go, whole.
+    const auto corners = driver.get<UiRect>("Slider_6")->worldCorners();
+    const float unit = (corners[2].x - corners[0].x) / 500;
+    const float left = corners[0].x + 22 * unit, width = 456 * unit;
+    const float middle = (corners[0].y + corners[2].y) / 2;
+    driver.tapAt(Vec2(left + width * 0.8f, middle));
+    EXPECT_EQ(shownStages(6, 5), (Stages{"0", "3"}));
+    EXPECT_EQ(driver.get<Slider>("Slider_6")->value(), 3);
+    EXPECT_EQ(manager->_clickCount, 1) << "the slider leaves the buttons' count";
+    EXPECT_EQ(SliderUPEvent::OnPointerUpEvent.count(), 1);
+}
+
+TEST_F(E162002020, TheFilmPlaysToItsEndAndAReplayKeepsItsSound) {
+    turnTo(5);
+    open(8);
+    EXPECT_EQ(shownStages(8, 2), (std::vector<String>{"1"})) << "the Netherlands open on the reclaimed land";
+    EXPECT_TRUE(driver.isVisible("Btn_Expand_8"));
+    EXPECT_FALSE(driver.isVisible("Btn_Replay_8"));
+    const auto player = driver.get<VideoPlayer>("VideoCanvas_8");
+    driver.tap("Btn_Play_8");
+    EXPECT_TRUE(driver.isVisible("Btn_Pause_8"));
+    EXPECT_FALSE(driver.isVisible("Btn_Play_8")) << "play and pause share their place";
+    driver.tap("Btn_Pause_8");
+    EXPECT_TRUE(driver.isVisible("Btn_Play_8"));
+    EXPECT_FALSE(driver.isVisible("Btn_Pause_8"));
+
+    const Vec2 before = driver.get<UiRect>("Movie_8_Panel")->offsetMin();
+    driver.tap("Btn_Expand_8");
+    EXPECT_EQ(driver.get<Canvas>("VideoCanvas_8")->sortingOrder, 0);
+    EXPECT_EQ(driver.get<UiRect>("Movie_8_Panel")->offsetMin(), before + Vec2(-1333, -305));
+    driver.tap("Btn_Shrink_8");
+    EXPECT_EQ(driver.get<UiRect>("Movie_8_Panel")->offsetMin(), before);
+    EXPECT_EQ(driver.get<Canvas>("VideoCanvas_8")->sortingOrder, -1);
+
+    driver.tap("Btn_Play_8");
+    driver.until("Btn_Replay_8", 30);
+    EXPECT_FALSE(driver.isVisible("Btn_Play_8"));
+    EXPECT_FALSE(driver.isVisible("Btn_Pause_8"));
+    driver.tap("Btn_Replay_8");
+    driver.waitFor([&] { return player->isPlaying() && player->frame() < player->frameCount() / 2; }, "the replay", 5);
+    EXPECT_FALSE(player->mute) << "a replayed film keeps its sound";
+    EXPECT_FALSE(driver.isVisible("Btn_Replay_8"));
+}
+
+}  // namespace
+}  // namespace vq::app::e162002020

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "common/ar/window_groups.h"
+#include "common/media/media_download_manager.h"
+#include "lessons/e16/e162002025/environment_story.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e162002025 {
+namespace {
+
+class E162002025 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e162002025");
+        driver.until("Btn_Quit", 30);
+        manager = driver.get<StroyManager>("Manager");
+        driver.marker("Environment");
+        driver.until("VideoPanel", 5);
+    }
+
+    Shared<AudioClip> narrating() {
+        const auto source = driver.get<AudioSource>("Manager");
+        return source->isPlaying() ? source->clip() : nullptr;
+    }
+    bool learningWindowShows() {
+        for (int i = 1; i <= 5; ++i)
+            if (driver.isVisible("LearningWindow_" + toText(i))) return true;
+        return false;
+    }
+    /// Closes the opening film and follows the rubbish from the house to the sea.
+    void toTheSea() {
+        driver.tap("Btn_CloseFilm");
+        driver.until("TouchObj_01_Bag", 2);
+        EXPECT_TRUE(driver.isVisible("Student"));
+        driver.tap("TouchObj_01_Bag");
+        EXPECT_FALSE(driver.isVisible("TouchObj_01_Bag"));
+        EXPECT_FALSE(driver.isVisible("Student"));
+        EXPECT_TRUE(driver.isVisible("Thrower"));
+        driver.waitFor([&] { return narrating() == manager->_audioClipArray[3]; }, "the first step's narration", 2);
+        driver.until("Family", 90);  // the screen dips to black and the family walks by the river
+        EXPECT_EQ(driver.get<CanvasGroup>("StepNum_2")->alpha(), 1);
+        driver.until("Btn_Microplastics", 90);
+        EXPECT_TRUE(driver.isVisible("Btn_Garbage"));
+        EXPECT_FALSE(driver.isVisible("Btn_CloseFilm"));
+    }
+
+    Driver driver;
+    Ref<StroyManager> manager;
+};
+
+TEST_F(E162002025, FromTheHouseThroughTheDeepSeaToTheTableAndBack) {
+    toTheSea();
+    driver.tap("Btn_Microplastics");
+    driver.until("Seabed", 2);
+    EXPECT_FALSE(driver.isVisible("ButtonBar"));
+    driver.waitFor([&] { return learningWindowShows(); }, "the learning window", 2);
+    driver.until("Btn_Right", 60);
+    EXPECT_FALSE(learningWindowShows()) << "the window shows for its time only";
+
+    driver.tap("Btn_Right");
+    driver.until("TouchObj_03_Plankton", 10);
+    EXPECT_TRUE(driver.isVisible("InducePoint"));
+    EXPECT_NEAR(driver.find("Plankton_3")->localScale().x, 0.2f, 0.01f);
+    driver.tap("TouchObj_03_Plankton");
+    EXPECT_NEAR((driver.find("Plankton_3")->localPosition() - Vec3(-1, 1.4f, 0.6f)).length(), 0, 0.01f);
+    driver.waitFor([&] { return narrating() == manager->_audioClipArray[8]; }, "the plankton's narration", 2);
+
+    driver.tap("Btn_Right");
+    driver.until("TouchObj_04_Fish", 10);
+    EXPECT_TRUE(driver.isVisible("BigFish"));
+    driver.tap("TouchObj_04_Fish");
+
+    driver.tap("Btn_Right");
+    driver.until("Table", 2);
+    EXPECT_FALSE(driver.isVisible("Btn_Right"));
+    driver.until("Btn_ToTable", 60);
+    EXPECT_TRUE(driver.isVisible("SequencePicture"));
+    driver.tap("Btn_ToTable");
+    driver.until("Cycle", 2);
+    driver.waitFor([&] { return driver.get<CanvasGroup>("AddPopup")->alpha() == 1; }, "the add popup", 60);
+    driver.waitFor([&] { return driver.get<CanvasGroup>("EndPopup")->alpha() == 1; }, "the end popup", 60);
+
+    driver.tap("Btn_Home");
+    driver.until("Family", 2);
+    EXPECT_TRUE(driver.isVisible("Btn_Microplastics"));
+    EXPECT_FALSE(driver.isVisible("Btn_Left"));
+}
+
+TEST_F(E162002025, TheSecondFilmReturnsToTheTwoChoicesAndTheMarkerNeverReplaysTheFirst) {
+    toTheSea();
+    driver.marker("-");
+    driver.marker("Environment");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("VideoPanel"));
+
+    driver.tap("Btn_Garbage");
+    driver.until("VideoPanel", 2);
+    EXPECT_TRUE(driver.isVisible("Btn_CloseGarbage"));
+    EXPECT_FALSE(driver.isVisible("Btn_Microplastics"));
+    const auto player = driver.get<VideoPlayer>("VideoHolder");
+    driver.waitFor([&] { return player->isPlaying(); }, "the film", 5);
+    EXPECT_EQ(player->url(), MediaDownloadManager::Instance()->GetMediaPath("e162002025_garbage.mp4"));
+
+    EXPECT_FALSE(driver.isVisible("Btn_FilmExpand")) << "this lesson's panel offers no enlarging";
+    EXPECT_TRUE(driver.isVisible("Btn_FilmReplay"));
+
+    driver.tap("Btn_CloseGarbage");
+    EXPECT_FALSE(driver.isVisible("VideoPanel"));
+    EXPECT_TRUE(driver.isVisible("Btn_Microplastics"));
+    EXPECT_TRUE(driver.isVisible("Btn_Garbage"));
+}
+
+}  // namespace
+}  // namespace vq::app::e162002025
