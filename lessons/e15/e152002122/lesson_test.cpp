@@ -196,5 +196,51 @@ TEST(E152002122, PagedPopupKeepsItsPageAtEitherEnd) {
     EXPECT_EQ(popup->index, 2);
 }
 
+TEST(E152002122, ToursTheMiReukSpotsAndHearsTheirNpc) {
+    Driver driver;
+    driver.launch("e152002122");
+    driver.tap("Btn_Start");
+    driver.until("Choices");
+    driver.tap("TourMiReuk");
+    const String tour = "TourMiReuk/Tour/";
+    driver.until(tour + "TourCanvas/Arrows/up");
+    const auto manager = driver.get<me152002122::VRManager>(tour.substr(0, tour.size() - 1));
+    for (const char* arrow : {"down", "left", "right"})
+        EXPECT_FALSE(driver.isVisible(tour + "TourCanvas/Arrows/" + arrow));
+    EXPECT_FALSE(driver.isVisible("Btn_Talk_M1"));
+
+    // No NPC at the first spot: the popup stays shut.
+    manager->OpenPopup();
+    EXPECT_FALSE(driver.find(tour + "TourCanvas/Popup")->active());
+
+    driver.tap(tour + "TourCanvas/Arrows/up");
+    driver.until("Btn_Talk_M1");
+    EXPECT_EQ(manager->Progress, 1);
+    EXPECT_EQ(driver.find(tour + "TourCanvas/TourMap/MiniMap/Mask/Image")->localPosition(), Vec3(0, 0, 0));
+    driver.tap("Btn_Talk_M1");
+    driver.until(tour + "TourCanvas/Popup");
+    const auto speech = driver.get<Image>(tour + "TourCanvas/Popup/Speech");
+    EXPECT_EQ(speech->sprite()->name(), "speech_M1a");
+    driver.tap("Btn_NextSpeech");
+    driver.wait(0.2f);
+    EXPECT_EQ(speech->sprite()->name(), "speech_M1b");
+    // Opening again during the last speech starts over from the first.
+    driver.tap("Btn_Talk_M1");
+    driver.wait(0.2f);
+    EXPECT_EQ(speech->sprite()->name(), "speech_M1a");
+    driver.tap("Btn_NextSpeech");
+    driver.wait(0.2f);
+    driver.tap("Btn_NextSpeech");
+    driver.untilHidden(tour + "TourCanvas/Popup");
+
+    driver.tap(tour + "TourCanvas/Arrows/left");
+    driver.until("Btn_Talk_M2");
+    EXPECT_EQ(manager->Progress, 2);
+    driver.tap("TourMiReuk/MenuCanvas/menuBtn");
+    driver.tap("TourMiReuk/MenuCanvas/menuBtn/Menu/main");
+    driver.until("Choices");
+    EXPECT_FALSE(driver.find("3DObjects/TourMiReuk")->activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace vq::app::e152002122
