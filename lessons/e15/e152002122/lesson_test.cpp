@@ -182,6 +182,40 @@ TEST(E152002122, WalksHwangnyongThroughItsPopupsByTouch) {
     driver.until("Choices");
 }
 
+TEST(E152002122, AConversationGoesOnWhenItsNarrationEndsOnceTheMusicIsOff) {
+    Driver driver;
+    openSite(driver, "MiReuk");
+    // While the music plays on the one source, a narration's end does not move the guide on.
+    driver.tap("MiReuk/360Object/Npc/mark");
+    driver.wait(8);
+    EXPECT_EQ(driver.get<NpcController>("MiReuk/360Object/Npc")->currentDialog, 0);
+    driver.tap("MiReuk/360Object/Npc/dialog");
+    EXPECT_TRUE(driver.isVisible("MiReuk/360Object/Me/dialog"));
+    // The tap stopped the music for good: from now on each narration's end turns to the next line by itself.
+    driver.until("MiReuk/360Object/Npc/dialog", 30);
+    EXPECT_EQ(pictureOf(driver, "MiReuk/360Object/Npc/dialog"), "btn-talk-npc-1-2");
+    driver.until("Restore", 30);
+}
+
+TEST(E152002122, OneMenuFlagServesEveryMenu) {
+    Driver driver;
+    driver.launch("e152002122");
+    driver.tap("Btn_Start");
+    driver.tap("Main/BarBtn");
+    EXPECT_TRUE(driver.isVisible("Btn_Exit"));
+    driver.tap("MiReuk");
+    driver.until("menuBar");
+    // The flag is still up from the main page: the first press hides the hidden panel, the second shows it.
+    driver.tap("menuBar");
+    EXPECT_FALSE(driver.isVisible("Btn_ViewMain"));
+    driver.tap("menuBar");
+    EXPECT_TRUE(driver.isVisible("Btn_ViewMain"));
+    driver.tap("Btn_ViewMain");
+    driver.until("Choices");
+    EXPECT_FALSE(Controller::Instance->isMenu);
+    EXPECT_FALSE(driver.find("3DObjects/MiReuk")->activeInHierarchy());
+}
+
 TEST(E152002122, PagedPopupKeepsItsPageAtEitherEnd) {
     Driver driver;
     openSite(driver, "MiReuk");
