@@ -107,12 +107,17 @@ TEST(E152002122, WalksMiReukFromTheRuinsToItsClosingPopupByTouch) {
     // The first door stops the avatar until it is opened.
     carryTo(driver, "MiReuk/realObject/Door1", Vec3(0, 0, -2));
     driver.until("Btn_Door");
+    const float door = driver.find("MiReuk/realObject/Door1")->position().z;
+    driver.stroke("Joystick", {{0, 90}, {0, 2}, {0, -2}, {0, 2}, {0, -2}, {0, 2}, {0, -2}, {0, 2}});
+    EXPECT_LT(driver.find("Player/Me")->position().z, door);
     EXPECT_EQ(Controller::Instance->checkDoor, 1);
     driver.tap("Btn_Door");
     driver.wait(1.5f);
     EXPECT_FALSE(driver.isVisible("Btn_Door"));
     EXPECT_FALSE(driver.isVisible("Door Light_2"));
     EXPECT_FALSE(driver.get<Collider>("MiReuk/realObject/Door1")->enabled());
+    driver.stroke("Joystick", {{0, 90}, {0, 2}, {0, -2}, {0, 2}, {0, -2}, {0, 2}, {0, -2}, {0, 2}});
+    EXPECT_GT(driver.find("Player/Me")->position().z, door);
 
     carryTo(driver, npcs + "Npc5");
     driver.tap(npcs + "Npc5/mark");
@@ -155,6 +160,14 @@ TEST(E152002122, WalksHwangnyongThroughItsPopupsByTouch) {
     restore(driver, "Hwangnyong", 4);
     const String npcs = "Hwangnyong/realObject/Npc/";
 
+    // The full map shows the site's own overlay and the pupil's dot.
+    driver.tap("MiniMapBg/mapBtn");
+    EXPECT_TRUE(driver.isVisible("FullMapBg/Frame/Map/Hwangnyong"));
+    EXPECT_FALSE(driver.isVisible("FullMapBg/Frame/Map/MiReuk"));
+    EXPECT_TRUE(driver.isVisible("FullMapPlayerPoint"));
+    driver.tap("FullMapBg/mapBtn");
+    EXPECT_FALSE(driver.isVisible("FullMapBg"));
+
     carryTo(driver, npcs + "Npc1");
     driver.tap(npcs + "Npc1/mark");
     talk(driver, npcs + "Npc1", 3);
@@ -177,7 +190,6 @@ TEST(E152002122, WalksHwangnyongThroughItsPopupsByTouch) {
     driver.until("Hwangnyong4");
     EXPECT_EQ(Controller::Instance->guideNpcIndex, 2);
 
-    // The full map shows the site's own overlay.
     driver.tap("Hwangnyong4/Window/main");
     driver.until("Choices");
 }
