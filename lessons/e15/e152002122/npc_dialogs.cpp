@@ -137,6 +137,20 @@ void NpcDialogController::playerSays(StringView picture) {
 
 void NpcDialogController::playerQuiet() { hub().playerDialog->hide(); }
 
+void NpcDialogController::npcSays(int k, int narration, StringView picture) {
+    audio().Narration_Sound(narration);
+    Npc_Ani_Talk(k);
+    playerQuiet();
+    showBubble(k, picture);
+}
+
+void NpcDialogController::pupilSays(int k, int narration, StringView picture) {
+    audio().Narration_Sound(narration);
+    Player_Ani_Talk();
+    hideBubble(k);
+    playerSays(picture);
+}
+
 void NpcDialogController::Player_Ani_Talk() {
     if (const Ref<Node> walker = playerAni ? playerAni->node().parent()->parent() : Ref<Node>())
         if (const auto joystick = walker->get<JoystickController>()) joystick->talk = true;
@@ -332,10 +346,7 @@ void NpcDialogController::advanceMiReuk(int k, int line, int guide) {
     Controller& lesson = hub();
     switch (k * 10 + line) {
         case 0:  // Npc1
-            audio().Narration_Sound(16);
-            Npc_Ani_Talk(0);
-            playerQuiet();
-            showBubble(0);
+            npcSays(0, 16, {});
             break;
         case 1:
             EndDialog(0);
@@ -349,12 +360,7 @@ void NpcDialogController::advanceMiReuk(int k, int line, int guide) {
                 playerSays({});
             }
             break;
-        case 21:
-            audio().Narration_Sound(18);
-            Npc_Ani_Talk(2);
-            playerQuiet();
-            showBubble(2, "btn-talk-npc-4-2");
-            break;
+        case 21: npcSays(2, 18, "btn-talk-npc-4-2"); break;
         case 22:
             lesson.actionButton(0)->show();
             EndDialog(2);
@@ -388,23 +394,10 @@ void NpcDialogController::advanceMiReuk(int k, int line, int guide) {
             break;
         case 61:
             logInfo("여긴가?");
-            audio().Narration_Sound(21);
-            Npc_Ani_Talk(6);
-            playerQuiet();
-            showBubble(6, "btn-talk-npc-8-2");
+            npcSays(6, 21, "btn-talk-npc-8-2");
             break;
-        case 62:
-            audio().Narration_Sound(5);
-            Player_Ani_Talk();
-            hideBubble(6);
-            playerSays("btn-talk-me-8-2");
-            break;
-        case 63:
-            audio().Narration_Sound(22);
-            Npc_Ani_Talk(6);
-            playerQuiet();
-            showBubble(6, "btn-talk-npc-8-3");
-            break;
+        case 62: pupilSays(6, 5, "btn-talk-me-8-2"); break;
+        case 63: npcSays(6, 22, "btn-talk-npc-8-3"); break;
         case 64:
             audio().Narration_Sound(12);
             EndDialog(6);
@@ -420,40 +413,17 @@ void NpcDialogController::advanceHwangnyong(int k, int line, int guide) {
     Controller& lesson = hub();
     switch (k * 10 + line) {
         case 0:  // Npc1
-            audio().Narration_Sound(8);
-            Player_Ani_Talk();
-            hideBubble(0);
-            playerSays("btn-talk-h-me-2-1");
+            pupilSays(0, 8, "btn-talk-h-me-2-1");
             break;
-        case 1:
-            audio().Narration_Sound(27);
-            Npc_Ani_Talk(0);
-            playerQuiet();
-            showBubble(0, "btn-talk-h-npc-2-2");
-            break;
+        case 1: npcSays(0, 27, "btn-talk-h-npc-2-2"); break;
         case 2:
             hideBubble(0);
             audio().isClickStop = true;
             lesson.canvas3dObject->child(0)->find("Btns/HwangnyongBtn1")->show();
             break;
-        case 3:
-            audio().Narration_Sound(28);
-            Npc_Ani_Talk(0);
-            playerQuiet();
-            showBubble(0, "btn-talk-h-npc-2-3");
-            break;
-        case 4:
-            audio().Narration_Sound(10);
-            Player_Ani_Talk();
-            hideBubble(0);
-            playerSays("btn-talk-h-me-2-3");
-            break;
-        case 5:
-            audio().Narration_Sound(29);
-            Npc_Ani_Talk(0);
-            playerQuiet();
-            showBubble(0, "btn-talk-h-npc-2-4");
-            break;
+        case 3: npcSays(0, 28, "btn-talk-h-npc-2-3"); break;
+        case 4: pupilSays(0, 10, "btn-talk-h-me-2-3"); break;
+        case 5: npcSays(0, 29, "btn-talk-h-npc-2-4"); break;
         case 6:
             hideBubble(0);
             lesson.popUp->show();
@@ -461,20 +431,12 @@ void NpcDialogController::advanceHwangnyong(int k, int line, int guide) {
             break;
         case 20:  // Npc3
             if (guide == 1) {
-                audio().Narration_Sound(11);
-                Player_Ani_Talk();
-                hideBubble(2);
-                playerSays("btn-talk-h-me-4");
+                pupilSays(2, 11, "btn-talk-h-me-4");
             } else if (guide == 0) {
                 hideBubble(2);
             }
             break;
-        case 21:
-            audio().Narration_Sound(31);
-            Npc_Ani_Talk(2);
-            playerQuiet();
-            showBubble(2, "btn-talk-h-npc-4-2");
-            break;
+        case 21: npcSays(2, 31, "btn-talk-h-npc-4-2"); break;
         case 22:
             hideBubble(2);
             lesson.canvas3dObject->child(0)->find("Btns/HwangnyongBtn2")->show();

@@ -152,6 +152,10 @@ private:
     void hideBubble(int k) { npcDialog[k]->hide(); }
     void playerSays(StringView picture);
     void playerQuiet();
+    /// A line of NPC k: its narration and talking, the avatar quiet, its bubble (with that picture, if one is named).
+    void npcSays(int k, int narration, StringView picture);
+    /// A line of the avatar to NPC k: its narration and talking, the NPC's bubble hidden, the avatar's shown.
+    void pupilSays(int k, int narration, StringView picture);
     void advanceGuide(int line);
     void advanceMiReuk(int k, int line, int guide);
     void advanceHwangnyong(int k, int line, int guide);
