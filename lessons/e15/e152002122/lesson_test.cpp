@@ -160,6 +160,21 @@ TEST(E152002122, WalksHwangnyongThroughItsPopupsByTouch) {
     restore(driver, "Hwangnyong", 4);
     const String npcs = "Hwangnyong/realObject/Npc/";
 
+    // A drag on the right of the screen turns the walk view, with the pitch held in its limits; one on the left
+    // third does not.
+    const auto look = driver.get<CameraRotation>("Player/CameraArm");
+    const Vec2 screen = Screen::size();
+    const Vec2 right(screen.x * 0.8f, screen.y * 0.6f);
+    driver.strokeAt(Vec2(screen.x * 0.2f, screen.y * 0.5f), {{60, 0}, {60, 0}});
+    EXPECT_EQ(look->cameraX, 0);
+    driver.strokeAt(right, {{50, 0}});
+    EXPECT_NEAR(look->cameraX, 50 * look->TouchInfo.MoveSpeed, 0.01f);
+    driver.strokeAt(right, {{-50, 0}, {0, -400}, {0, -400}});
+    EXPECT_NEAR(look->cameraX, 0, 0.01f);
+    EXPECT_TRUE(look->cameraY == 50 || look->cameraY == -35) << look->cameraY;
+    driver.strokeAt(right, {{0, look->cameraY / look->TouchInfo.MoveSpeed}});
+    EXPECT_NEAR(look->cameraY, 0, 0.01f);
+
     // The full map shows the site's own overlay and the pupil's dot.
     driver.tap("MiniMapBg/mapBtn");
     EXPECT_TRUE(driver.isVisible("FullMapBg/Frame/Map/Hwangnyong"));
@@ -209,7 +224,7 @@ TEST(E152002122, AConversationGoesOnWhenItsNarrationEndsOnceTheMusicIsOff) {
     driver.until("Restore", 30);
 }
 
-TEST(E152002122, OneMenuFlagServesEveryMenu) {
+TEST(E152002122, OneMenuFlagServesEveryMenuAndTheRuinsTurnByADrag) {
     Driver driver;
     driver.launch("e152002122");
     driver.tap("Btn_Start");
@@ -217,6 +232,12 @@ TEST(E152002122, OneMenuFlagServesEveryMenu) {
     EXPECT_TRUE(driver.isVisible("Btn_Exit"));
     driver.tap("MiReuk");
     driver.until("menuBar");
+    // The 360 view turns by a drag and never tips past straight up.
+    const auto camera = driver.find("MiReuk/360Object/Camera");
+    const std::vector<Vec2> far(8, Vec2(0, -400));
+    driver.strokeAt(Screen::size() * 0.5f, far);
+    const Vec3 euler = camera->localEuler();
+    EXPECT_NEAR(std::abs(euler.x > 180 ? euler.x - 360 : euler.x), 85, 0.01f);
     // The flag is still up from the main page: the first press hides the hidden panel, the second shows it.
     driver.tap("menuBar");
     EXPECT_FALSE(driver.isVisible("Btn_ViewMain"));
