@@ -43,7 +43,10 @@ void restore(Driver& driver, const String& site, int lines) {
     driver.tap("Restore");
     driver.until(site + "0", 10);
     EXPECT_TRUE(Controller::Instance->ingRestore);
-    EXPECT_TRUE(driver.isVisible(site + "/realObject/Temple") || driver.isVisible(site + "/realObject"));
+    // The ruins give way to the rebuilt site.
+    EXPECT_TRUE(driver.find(site + "/realObject")->activeInHierarchy());
+    EXPECT_FALSE(driver.find(site + "/360Object")->activeInHierarchy());
+    EXPECT_TRUE(driver.isVisible("Player/Me"));
     driver.tap(site + "0/Window/ok");
     driver.until("Joystick");
     EXPECT_TRUE(Controller::Instance->rotate);
