@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e15/e152002122/spot_tour.h"
+#include "lessons/e15/e152002122/temple_site.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e152002122 {
+namespace {
+
+String pictureOf(Driver& driver, const String& bubble) {
+    const Shared<Texture> sprite = driver.get<SpriteRenderer>(bubble)->sprite;
+    return sprite ? sprite->name() : String();
+}
+
+/// Carries the avatar to just before a place of the restored site, as a walk there would, and lets the triggers see it.
+void carryTo(Driver& driver, const String& place, Vec3 offset = Vec3(0, 0, -2.2f)) {
+    const Ref<Node> target = driver.find(place);
+    Vec3 at = target->position() + offset;
+    at.y = 0;
+    driver.find("Player/Me")->setPosition(at);
+    driver.wait(0.3f);
+}
+
+void openSite(Driver& driver, const char* site) {
+    driver.launch("e152002122");
+    driver.tap("Btn_Start");
+    driver.until("Choices");
+    driver.tap(site);
+    driver.until(String(site) + "/360Object/Npc/mark");
+}
+
+/// The guide NPC of the 360 view talks until the restore panel comes; the restored site follows.
+void restore(Driver& driver, const String& site, int lines) {
+    const String view = site + "/360Object/";
+    driver.tap(view + "Npc/mark");
+    driver.until(view + "Npc/dialog");
+    for (int line = 0; line < lines; ++line) {
+        const String speaker = driver.isVisible(view + "Npc/dialog") ? "Npc/dialog" : "Me/dialog";
+        driver.tap(view + speaker);
+    }
+    driver.until("Restore");
+    EXPECT_EQ(driver.get<NpcController>(view + "Npc")->currentDialog, 1);
+    driver.tap("Restore");
+    driver.until(site + "0", 10);
+    EXPECT_TRUE(Controller::Instance->ingRestore);
+    // The ruins give way to the rebuilt site.
+    EXPECT_TRUE(driver.find(site + "/realObject")->activeInHierarchy());
+    EXPECT_FALSE(driver.find(site + "/360Object")->activeInHierarchy());
+    EXPECT_TRUE(driver.isVisible("Player/Me"));
+    driver.tap(site + "0/Window/ok");
+    driver.until("Joystick");
+    EXPECT_TRUE(Controller::Instance->rotate);
+    EXPECT_FALSE(Controller::Instance->ingRestore);
+}
+
+/// Taps the bubbles of an open conversation: the NPC's when it shows, else the avatar's.
+void talk(Driver& driver, const String& npc, int taps) {
+    for (int k = 0; k < taps; ++k) {
+        driver.tap(driver.isVisible(npc + "/dialog") ? npc + "/dialog" : String("Player/Me/dialog"));
+        driver.wait(0.2f);
+    }
+}
+
+TEST(E152002122, WalksMiReukFromTheRuinsToItsClosingPopupByTouch) {
+    Driver driver;
+    openSite(driver, "MiReuk");
+    EXPECT_FALSE(driver.isVisible("Player"));
+    restore(driver, "MiReuk", 3);
+    const String npcs = "MiReuk/realObject/Npc/";
+
+    // The stick walks the avatar ahead and the footsteps follow it.
+    const Vec3 before = driver.find("Player/Me")->position();
+    driver.stroke("Joystick", {{0, 90}, {0, 2}, {0, -2}, {0, 2}, {0, -2}, {0, 2}});
+    EXPECT_GT(driver.find("Player/Me")->position().z, before.z + 0.3f);
+    driver.wait(0.2f);
+    EXPECT_FALSE(AudioController::Instance->walkAudioSource->isPlaying());
+
+    // Too early at the hall: a hint, then nothing until the pupil comes back.
+    carryTo(driver, npcs + "Npc3");
+    driver.tap(npcs + "Npc3/mark");
+    EXPECT_EQ(pictureOf(driver, npcs + "Npc3/dialog"), "btn-talk-d-9-check");
+    talk(driver, npcs + "Npc3", 1);
+    EXPECT_FALSE(driver.isVisible(npcs + "Npc3/dialog"));
+
+    carryTo(driver, npcs + "Npc1");
+    driver.tap(npcs + "Npc1/mark");
+    EXPECT_TRUE(driver.isVisible("Player/Me/dialog"));
+    talk(driver, npcs + "Npc1", 2);
+    EXPECT_EQ(Controller::Instance->guideNpcIndex, 1);
+    const Vec3 marker = driver.find("MiReuk/realObject/click_Ani")->position();
+    const Vec3 hall = driver.find("MiReuk/realObject/Temple/gmdang02 (1)")->position();
+    EXPECT_NEAR(marker.x, hall.x, 0.01f);
+    EXPECT_NEAR(marker.z, hall.z, 0.01f);
+
+    carryTo(driver, npcs + "Npc3");
+    driver.tap(npcs + "Npc3/mark");
+    talk(driver, npcs + "Npc3", 3);
+    EXPECT_EQ(Controller::Instance->guideNpcIndex, 2);
+    EXPECT_TRUE(driver.isVisible("Door Light_2"));
+
+    // The paged popup of the first action button, page by page.
+    driver.tap("Btn_Info");
+    driver.until("MiReuk1/Page_1");
+    driver.tap("MiReuk1/Page_1/Btn/next");
+    driver.tap("MiReuk1/Page_2/Btn/next");
+    EXPECT_TRUE(driver.isVisible("MiReuk1/Page_3"));
+    driver.tap("MiReuk1/exit");
+    driver.untilHidden("MiReuk1");
+
+    // The first door stops the avatar until it is opened.
+    carryTo(driver, "MiReuk/realObject/Door1", Vec3(0, 0, -2));
+    driver.until("Btn_Door");
+    const float door = driver.find("MiReuk/realObject/Door1")->position().z;
+    driver.stroke("Joystick", {{0, 90}, {0, 2}, {0, -2}, {0, 2}, {0, -2}, {0, 2}, {0, -2}, {0, 2}});
+    EXPECT_LT(driver.find("Player/Me")->position().z, door);
+    EXPECT_EQ(Controller::Instance->checkDoor, 1);
+    driver.tap("Btn_Door");
+    driver.wait(1.5f);
+    EXPECT_FALSE(driver.isVisible("Btn_Door"));
+    EXPECT_FALSE(driver.isVisible("Door Light_2"));
+    EXPECT_FALSE(driver.get<Collider>("MiReuk/realObject/Door1")->enabled());
+    driver.stroke("Joystick", {{0, 90}, {0, 2}, {0, -2}, {0, 2}, {0, -2}, {0, 2}, {0, -2}, {0, 2}});
+    EXPECT_GT(driver.find("Player/Me")->position().z, door);
+
+    carryTo(driver, npcs + "Npc5");
+    driver.tap(npcs + "Npc5/mark");
+    EXPECT_EQ(pictureOf(driver, "Player/Me/dialog"), "btn-talk-me-6");
+    talk(driver, npcs + "Npc5", 2);
+    EXPECT_EQ(Controller::Instance->guideNpcIndex, 3);
+
+    carryTo(driver, "MiReuk/realObject/Door2", Vec3(-2, 0, 0));
+    driver.until("Btn_Door");
+    EXPECT_EQ(Controller::Instance->checkDoor, 2);
+    driver.tap("Btn_Door");
+    driver.wait(1.5f);
+    EXPECT_TRUE(driver.find("MiReuk/realObject/Door2/Trigger")->get<DoorController>()->isOpen);
+
+    carryTo(driver, npcs + "Npc7");
+    driver.tap(npcs + "Npc7/mark");
+    talk(driver, npcs + "Npc7", 1);
+    driver.until("MiReuk2");
+    driver.tap("MiReuk2/exit");
+    EXPECT_EQ(pictureOf(driver, "Player/Me/dialog"), "btn-talk-me-8-1");
+    talk(driver, npcs + "Npc7", 4);
+    driver.until("MiReuk3");
+    EXPECT_FALSE(driver.isVisible("MiReuk/realObject/click_Ani"));
+
+    driver.tap("Btn_MainM");
+    driver.until("Choices");
+    EXPECT_FALSE(driver.isVisible("Intro"));
+    EXPECT_EQ(Controller::Instance->guideNpcIndex, 0);
+    EXPECT_EQ(Controller::Instance->selectName, "");
+    EXPECT_FALSE(Controller::Instance->isRestore);
+
+    driver.tap("Main/BarBtn");
+    driver.tap("Btn_Exit");
+    driver.untilQuit();
+}
+
+TEST(E152002122, WalksHwangnyongThroughItsPopupsByTouch) {
+    Driver driver;
+    openSite(driver, "Hwangnyong");
+    restore(driver, "Hwangnyong", 4);
+    const String npcs = "Hwangnyong/realObject/Npc/";
+
+    // A drag on the right of the screen turns the walk view, with the pitch held in its limits; one on the left
+    // third does not.
+    const auto look = driver.get<CameraRotation>("Player/CameraArm");
+    const Vec2 screen = Screen::size();
+    const Vec2 right(screen.x * 0.8f, screen.y * 0.6f);
+    driver.strokeAt(Vec2(screen.x * 0.2f, screen.y * 0.5f), {{60, 0}, {60, 0}});
+    EXPECT_EQ(look->cameraX, 0);
+    driver.strokeAt(right, {{50, 0}});
+    EXPECT_NEAR(look->cameraX, 50 * look->TouchInfo.MoveSpeed, 0.01f);
+    driver.strokeAt(right, {{-50, 0}, {0, -400}, {0, -400}});
+    EXPECT_NEAR(look->cameraX, 0, 0.01f);
+    EXPECT_TRUE(look->cameraY == 50 || look->cameraY == -35) << look->cameraY;
+    driver.strokeAt(right, {{0, look->cameraY / look->TouchInfo.MoveSpeed}});
+    EXPECT_NEAR(look->cameraY, 0, 0.01f);
+
+    // The full map shows the site's own overlay and the pupil's dot.
+    driver.tap("MiniMapBg/mapBtn");
+    EXPECT_TRUE(driver.isVisible("FullMapBg/Frame/Map/Hwangnyong"));
+    EXPECT_FALSE(driver.isVisible("FullMapBg/Frame/Map/MiReuk"));
+    EXPECT_TRUE(driver.isVisible("FullMapPlayerPoint"));
+    driver.tap("FullMapBg/mapBtn");
+    EXPECT_FALSE(driver.isVisible("FullMapBg"));
+
+    carryTo(driver, npcs + "Npc1");
+    driver.tap(npcs + "Npc1/mark");
+    talk(driver, npcs + "Npc1", 3);
+    driver.until("HwangnyongBtn1");
+    driver.tap("HwangnyongBtn1");
+    driver.until("Hwangnyong1");
+    driver.tap("Hwangnyong1/exit");
+    EXPECT_EQ(pictureOf(driver, "Player/Me/dialog"), "btn-talk-h-me-2-2");
+    talk(driver, npcs + "Npc1", 4);
+    driver.until("Hwangnyong2");
+    driver.tap("Hwangnyong2/exit");
+    EXPECT_EQ(Controller::Instance->guideNpcIndex, 1);
+
+    carryTo(driver, npcs + "Npc3");
+    driver.tap(npcs + "Npc3/mark");
+    talk(driver, npcs + "Npc3", 3);
+    driver.until("HwangnyongBtn2");
+    driver.tap("HwangnyongBtn2");
+    driver.tap("Hwangnyong3/exit");
+    driver.until("Hwangnyong4");
+    EXPECT_EQ(Controller::Instance->guideNpcIndex, 2);
+
+    driver.tap("Hwangnyong4/Window/main");
+    driver.until("Choices");
+}
+
+TEST(E152002122, AConversationGoesOnWhenItsNarrationEndsOnceTheMusicIsOff) {
+    Driver driver;
+    openSite(driver, "MiReuk");
+    // While the music plays on the one source, a narration's end does not move the guide on.
+    driver.tap("MiReuk/360Object/Npc/mark");
+    driver.wait(8);
+    EXPECT_EQ(driver.get<NpcController>("MiReuk/360Object/Npc")->currentDialog, 0);
+    driver.tap("MiReuk/360Object/Npc/dialog");
+    EXPECT_TRUE(driver.isVisible("MiReuk/360Object/Me/dialog"));
+    // The tap stopped the music for good: from now on each narration's end turns to the next line by itself.
+    driver.until("MiReuk/360Object/Npc/dialog", 30);
+    EXPECT_EQ(pictureOf(driver, "MiReuk/360Object/Npc/dialog"), "btn-talk-npc-1-2");
+    driver.until("Restore", 30);
+}
+
+TEST(E152002122, OneMenuFlagServesEveryMenuAndTheRuinsTurnByADrag) {
+    Driver driver;
+    driver.launch("e152002122");
+    driver.tap("Btn_Start");
+    driver.tap("Main/BarBtn");
+    EXPECT_TRUE(driver.isVisible("Btn_Exit"));
+    driver.tap("MiReuk");
+    driver.until("menuBar");
+    // The 360 view turns by a drag and never tips past straight up.
+    const auto camera = driver.find("MiReuk/360Object/Camera");
+    const std::vector<Vec2> far(8, Vec2(0, -400));
+    driver.strokeAt(Screen::size() * 0.5f, far);
+    const Vec3 euler = camera->localEuler();
+    EXPECT_NEAR(std::abs(euler.x > 180 ? euler.x - 360 : euler.x), 85, 0.01f);
+    // The flag is still up from the main page: the first press hides the hidden panel, the second shows it.
+    driver.tap("menuBar");
+    EXPECT_FALSE(driver.isVisible("Btn_ViewMain"));
+    driver.tap("menuBar");
+    EXPECT_TRUE(driver.isVisible("Btn_ViewMain"));
+    driver.tap("Btn_ViewMain");
+    driver.until("Choices");
+    EXPECT_FALSE(Controller::Instance->isMenu);
+    EXPECT_FALSE(driver.find("3DObjects/MiReuk")->activeInHierarchy());
+}
+
+TEST(E152002122, PagedPopupKeepsItsPageAtEitherEnd) {
+    Driver driver;
+    openSite(driver, "MiReuk");
+    const Ref<PopUpController> popup = driver.get<PopUpController>("MiReuk1");
+    driver.find("MiReuk1")->show();
+    const Ref<Button> back = driver.get<Button>("MiReuk1/Page_2/Btn/back");
+    popup->Next_Back_Btn(back);
+    EXPECT_EQ(popup->index, 0);
+    EXPECT_TRUE(driver.find("MiReuk1/Page_1")->active());
+    popup->index = 2;
+    popup->Next_Back_Btn(driver.get<Button>("MiReuk1/Page_2/Btn/next"));
+    EXPECT_EQ(popup->index, 2);
+}
+
+TEST(E152002122, ToursTheMiReukSpotsAndHearsTheirNpc) {
+    Driver driver;
+    driver.launch("e152002122");
+    driver.tap("Btn_Start");
+    driver.until("Choices");
+    driver.tap("TourMiReuk");
+    const String tour = "TourMiReuk/Tour/";
+    driver.until(tour + "TourCanvas/Arrows/up");
+    const auto manager = driver.get<me152002122::VRManager>(tour.substr(0, tour.size() - 1));
+    for (const char* arrow : {"down", "left", "right"})
+        EXPECT_FALSE(driver.isVisible(tour + "TourCanvas/Arrows/" + arrow));
+    EXPECT_FALSE(driver.isVisible("Btn_Talk_M1"));
+
+    // No NPC at the first spot: the popup stays shut.
+    manager->OpenPopup();
+    EXPECT_FALSE(driver.find(tour + "TourCanvas/Popup")->active());
+
+    driver.tap(tour + "TourCanvas/Arrows/up");
+    driver.until("Btn_Talk_M1");
+    EXPECT_EQ(manager->Progress, 1);
+    EXPECT_EQ(driver.find(tour + "TourCanvas/TourMap/MiniMap/Mask/Image")->localPosition(), Vec3(0, 0, 0));
+    driver.tap("Btn_Talk_M1");
+    driver.until(tour + "TourCanvas/Popup");
+    const auto speech = driver.get<Image>(tour + "TourCanvas/Popup/Speech");
+    EXPECT_EQ(speech->sprite()->name(), "speech_M1a");
+    driver.tap("Btn_NextSpeech");
+    driver.wait(0.2f);
+    EXPECT_EQ(speech->sprite()->name(), "speech_M1b");
+    // Opening again during the last speech starts over from the first.
+    driver.tap("Btn_Talk_M1");
+    driver.wait(0.2f);
+    EXPECT_EQ(speech->sprite()->name(), "speech_M1a");
+    driver.tap("Btn_NextSpeech");
+    driver.wait(0.2f);
+    driver.tap("Btn_NextSpeech");
+    driver.untilHidden(tour + "TourCanvas/Popup");
+
+    driver.tap(tour + "TourCanvas/Arrows/left");
+    driver.until("Btn_Talk_M2");
+    EXPECT_EQ(manager->Progress, 2);
+    driver.tap("TourMiReuk/MenuCanvas/menuBtn");
+    driver.tap("TourMiReuk/MenuCanvas/menuBtn/Menu/main");
+    driver.until("Choices");
+    EXPECT_FALSE(driver.find("3DObjects/TourMiReuk")->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace vq::app::e152002122
