@@ -1,13 +1,13 @@
 #pragma once
 
 #include "common/vr/aim_controller.h"
+#include "common/objects/solar_effects.h"
 #include "common/vr/narration_panel.h"
 
 namespace vq::app::e151001006 {
 
 class NarrationController;
 class ProgressController;
-class PlanetRotation;
 
 /// A chapter of the lesson: its planets, the buttons it shows and hides, and its sequence for the current step.
 class Chapter : public Component {
