@@ -33,6 +33,7 @@ void FadeController::fade(float from, float to) {
                                                          else
                                                              listener->FadeOutComplete();
                                                      }
+                                                     faded(in);
                                                  }});
 }
 

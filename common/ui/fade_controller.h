@@ -34,6 +34,8 @@ public:
 protected:
     void wake() override { instance = this; }
     void start() override;
+    /// After the listeners have heard that a fade ended.
+    virtual void faded(bool /*in*/) {}
 
 private:
     void fade(float from, float to);
@@ -43,8 +45,12 @@ private:
     VQ_EXPOSE(FadeController, image, duration, objTargets, FadeIn, FadeOut, AddListener, RemoveListener)
 };
 
-/// The same fade with nobody to tell: a blink over the view.
+/// A blink over the view: dark, then clear again.
 class BlinkEft : public FadeController {
+    void faded(bool in) override {
+        if (in) FadeOut();
+    }
+
     VQ_EXPOSE(BlinkEft)
 };
 

@@ -1,0 +1,124 @@
+#include "common/vr/menu_lesson_test.h"
+#include "lessons/e16/e161001018/sky_tour.h"
+
+namespace vq::app::e161001018 {
+namespace {
+
+class E161001018 : public VrMenuLessonTest {
+protected:
+    SpeedController& speed() { return *driver.get<SpeedController>("Speed"); }
+    CameraMoveController& mover() { return *driver.get<CameraMoveController>("Mover"); }
+    float earthSpin() { return speed().earthRotation->planetSpeedRotation; }
+    /// Keeps the eyes on it as the viewer rides along, as a pupil turns the head.
+    void followWithTheEyes(const String& name) {
+        for (int i = 0; i < 20 && driver.find(name)->activeInHierarchy(); ++i) {
+            driver.gaze(name);
+            driver.wait(0.1f);
+        }
+    }
+    void startTour(const String& mode = "3D로 보기") {
+        enter("e161001018", mode);
+        EXPECT_TRUE(driver.find("Contents")->active()) << "the start button opens the model";
+        driver.waitFor([&] { return driver.find("SpeedCanvas")->active(); }, "the opening narration ends", 120);
+    }
+};
+
+TEST_F(E161001018, TheOpeningOffersThePointsThenTheGazeStepsTheSpeedsAndPauses) {
+    startTour();
+    EXPECT_FALSE(driver.find("Marker_3")->active()) << "the point where the pupil stands stays off";
+    EXPECT_FALSE(driver.get<Collider>("Point_Start")->enabled());
+    EXPECT_TRUE(driver.get<Collider>("Point_Sun")->enabled());
+    EXPECT_EQ(earthSpin(), 120);
+
+    dwellOn("Btn_Fast");
+    EXPECT_EQ(speed().curSpeedState, SpeedController::SpeedState::Fast);
+    EXPECT_FLOAT_EQ(earthSpin(), 240);
+    driver.gaze("Btn_Pause");  // leave the button, then come back
+    driver.wait(0.2f);
+    dwellOn("Btn_Fast");
+    EXPECT_FLOAT_EQ(earthSpin(), 1200);
+    EXPECT_FLOAT_EQ(driver.get<Animator>("EarthOrbit")->speed, 0.5f);
+    EXPECT_FLOAT_EQ(driver.get<CanvasGroup>("Btn_Fast")->alpha(), 0.47f) << "the fastest speed dims its button";
+    EXPECT_FALSE(driver.find("Btn_Fast")->getInChildren<Collider>(Inactive::Include)->enabled());
+
+    dwellOn("Btn_Pause");
+    EXPECT_EQ(earthSpin(), 0);
+    EXPECT_EQ(driver.get<Animator>("MoonOrbit")->speed, 0);
+    EXPECT_TRUE(driver.find("Btn_Play")->active());
+    EXPECT_FALSE(driver.find("Btn_Fast")->active());
+    EXPECT_EQ(speed().curSpeedState, SpeedController::SpeedState::VeryFast) << "a pause keeps the speed";
+}
+
+TEST_F(E161001018, APointCarriesTheViewerToTheEarthWhereTheSpeedsHalveAndOnToTheSun) {
+    startTour();
+    dwellOn("Btn_Pause");  // the earth stands still to be gazed at
+    dwellOn("Point_Earth");
+    driver.wait(1);
+    EXPECT_EQ(mover().curPlayerPos, CameraMoveController::PlayerPos::Earth);
+    EXPECT_LT(distance(driver.find("Player")->position(), driver.find("EarthStand")->position()), 0.01f);
+    EXPECT_FALSE(driver.find("Marker_1")->active());
+    EXPECT_TRUE(driver.find("Marker_3")->active()) << "the way back is offered";
+    EXPECT_NEAR(driver.find("SpeedCanvas")->position().y, driver.find("SunPlanet")->position().y - 35, 0.01f);
+
+    dwellOn("Btn_Play");
+    EXPECT_FLOAT_EQ(earthSpin(), 60) << "on the earth everything turns at half speed";
+    EXPECT_FLOAT_EQ(driver.get<Animator>("EarthOrbit")->speed, 0.025f);
+    driver.wait(0.5f);
+    EXPECT_LT(distance(driver.find("Player")->position(), driver.find("EarthStand")->position()), 0.2f)
+        << "the viewer rides along with the earth";
+
+    followWithTheEyes("Btn_Pause");
+    EXPECT_EQ(earthSpin(), 0);
+    dwellOn("Point_Sun");
+    driver.wait(1);
+    EXPECT_EQ(mover().curPlayerPos, CameraMoveController::PlayerPos::Sun);
+    dwellOn("Btn_Play");
+    EXPECT_FLOAT_EQ(earthSpin(), 120) << "away from the earth the speeds are whole again";
+    EXPECT_LT(distance(driver.find("Player")->position(), driver.find("SunStand")->position()), 0.01f);
+    Vec3 toEarth = driver.find("EarthPlanet")->position() - driver.find("SunPlanet")->position();
+    toEarth.y = 0;
+    EXPECT_GT(dot(driver.find("Player")->forward(), toEarth.normalized()), 0.999f) << "the sun's view faces the earth";
+}
+
+TEST_F(E161001018, SpeedsOnTheEarthFollowTheSlowerScale) {
+    startTour();
+    dwellOn("Btn_Pause");
+    speed().PlayRevolutionNRotation(true);
+    for (int i = 0; i < 2; ++i) speed().SpeedUp(true);
+    EXPECT_FLOAT_EQ(earthSpin(), 1200);
+    mover().curPlayerPos = CameraMoveController::PlayerPos::Earth;
+    speed().SlowDownOnTheEarth(true);
+    EXPECT_FLOAT_EQ(earthSpin(), 240) << "very fast on the earth is twice the start";
+    speed().SlowDownOnTheEarth(false);
+    EXPECT_FLOAT_EQ(earthSpin(), 1200);
+
+    for (int i = 0; i < 3; ++i) speed().SpeedUp(false);
+    EXPECT_EQ(speed().curSpeedState, SpeedController::SpeedState::Slow);
+    speed().SlowDownOnTheEarth(true);
+    speed().PlayRevolutionNRotation(false);
+    speed().PlayRevolutionNRotation(true);
+    EXPECT_FLOAT_EQ(earthSpin(), 30);
+    EXPECT_FLOAT_EQ(speed().sunRotation->planetSpeedRotation, 1.25f);
+    EXPECT_FLOAT_EQ(driver.get<Animator>("EarthOrbit")->speed, 0.0125f);
+    EXPECT_FLOAT_EQ(driver.get<Animator>("MoonOrbit")->speed, 0.15f);
+}
+
+TEST_F(E161001018, HomeRestartsTheTourAndTheExitLeaves) {
+    startTour("VR로 보기");
+    EXPECT_TRUE(Stereo::enabled());
+    dwellOn("Btn_Slow");
+    EXPECT_EQ(speed().curSpeedState, SpeedController::SpeedState::Slow);
+    dwellOn("HomeBtn");
+    EXPECT_FALSE(driver.find("Contents")->active());
+    EXPECT_EQ(speed().curSpeedState, SpeedController::SpeedState::Normal);
+    EXPECT_EQ(earthSpin(), 120);
+    EXPECT_FALSE(driver.find("SpeedCanvas")->active());
+    dwellOn("StartBtn");
+    EXPECT_TRUE(driver.find("Contents")->active());
+    dwellOn("ExitBtn");
+    driver.untilScene("Main");
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+}  // namespace
+}  // namespace vq::app::e161001018
