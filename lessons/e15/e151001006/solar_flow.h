@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/vr/aim_controller.h"
 #include "common/objects/solar_effects.h"
+#include "common/vr/aim_controller.h"
 #include "common/vr/narration_panel.h"
 
 namespace vq::app::e151001006 {

@@ -175,11 +175,11 @@ void SpeedController::SpeedUp(bool trueOrFalse) {
     }
     curSpeedState = SpeedState(state + (trueOrFalse ? 1 : -1));
     switch (curSpeedState) {
-    case SpeedState::VerySlow: dim(btnSlow, true); break;
-    case SpeedState::Slow: dim(btnSlow, false); break;
-    case SpeedState::Normal: break;
-    case SpeedState::Fast: dim(btnFast, false); break;
-    case SpeedState::VeryFast: dim(btnFast, true); break;
+        case SpeedState::VerySlow: dim(btnSlow, true); break;
+        case SpeedState::Slow: dim(btnSlow, false); break;
+        case SpeedState::Normal: break;
+        case SpeedState::Fast: dim(btnFast, false); break;
+        case SpeedState::VeryFast: dim(btnFast, true); break;
     }
 }
 
@@ -196,11 +196,11 @@ void SpeedController::PlayRevolutionNRotation(bool trueNFalse) {
     const float outer = onTheEarth() ? firstStep : secondStep;
     if (onTheEarth()) v = v / slowDownSpeedOnTheEarth;
     switch (curSpeedState) {
-    case SpeedState::Fast: v = v * firstStep; break;
-    case SpeedState::VeryFast: v = v * (firstStep * outer); break;
-    case SpeedState::Slow: v = v / firstStep; break;
-    case SpeedState::VerySlow: v = v / (firstStep * outer); break;
-    case SpeedState::Normal: break;
+        case SpeedState::Fast: v = v * firstStep; break;
+        case SpeedState::VeryFast: v = v * (firstStep * outer); break;
+        case SpeedState::Slow: v = v / firstStep; break;
+        case SpeedState::VerySlow: v = v / (firstStep * outer); break;
+        case SpeedState::Normal: break;
     }
     setSpeeds(v);
 }

@@ -41,7 +41,7 @@ public:
     enum class PlayerPos { Sun, Earth, Moon, StartingPoint };
 
     PlayerPos curPlayerPos = PlayerPos::StartingPoint;
-    Ref<Node> player;       ///< its first child turns above the head
+    Ref<Node> player;        ///< its first child turns above the head
     List<Ref<Node>> planet;  ///< by viewpoint; the first child of each is where the rig stands
     Ref<SceneManager> sceneManager;
     Ref<SpeedController> speedController;

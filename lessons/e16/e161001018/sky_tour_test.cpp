@@ -1,5 +1,5 @@
-#include "common/vr/menu_lesson_test.h"
 #include "lessons/e16/e161001018/sky_tour.h"
+#include "common/vr/menu_lesson_test.h"
 
 namespace vq::app::e161001018 {
 namespace {
