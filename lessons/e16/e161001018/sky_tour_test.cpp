@@ -42,7 +42,8 @@ TEST_F(E161001018, TheOpeningOffersThePointsThenTheGazeStepsTheSpeedsAndPauses) 
     EXPECT_FALSE(driver.find("Btn_Fast")->getInChildren<Collider>(Inactive::Include)->enabled());
 
     dwellOn("Btn_Pause");
-    EXPECT_EQ(earthSpin(), 0);
+    driver.wait(2);
+    EXPECT_EQ(earthSpin(), 0) << "the eyes resting after a pause do not resume";
     EXPECT_EQ(driver.get<Animator>("MoonOrbit")->speed, 0);
     EXPECT_TRUE(driver.find("Btn_Play")->active());
     EXPECT_FALSE(driver.find("Btn_Fast")->active());
@@ -72,12 +73,20 @@ TEST_F(E161001018, APointCarriesTheViewerToTheEarthWhereTheSpeedsHalveAndOnToThe
     dwellOn("Point_Sun");
     driver.wait(1);
     EXPECT_EQ(mover().curPlayerPos, CameraMoveController::PlayerPos::Sun);
+    EXPECT_NEAR(driver.find("SpeedCanvas")->position().y, driver.find("EarthPlanet")->position().y - 15, 0.01f);
     dwellOn("Btn_Play");
     EXPECT_FLOAT_EQ(earthSpin(), 120) << "away from the earth the speeds are whole again";
     EXPECT_LT(distance(driver.find("Player")->position(), driver.find("SunStand")->position()), 0.01f);
     Vec3 toEarth = driver.find("EarthPlanet")->position() - driver.find("SunPlanet")->position();
     toEarth.y = 0;
     EXPECT_GT(dot(driver.find("Player")->forward(), toEarth.normalized()), 0.99f) << "the sun's view faces the earth";
+
+    dwellOn("Point_Start");
+    driver.wait(1);
+    EXPECT_EQ(mover().curPlayerPos, CameraMoveController::PlayerPos::StartingPoint);
+    EXPECT_LT(distance(driver.find("Player")->position(), driver.find("StartStand")->position()), 0.01f);
+    EXPECT_NEAR(driver.find("SpeedCanvas")->position().z, 40, 0.01f) << "the buttons return to their place";
+    EXPECT_FALSE(driver.find("Marker_3")->active());
 }
 
 TEST_F(E161001018, SpeedsOnTheEarthFollowTheSlowerScale) {
@@ -118,6 +127,22 @@ TEST_F(E161001018, HomeRestartsTheTourAndTheExitLeaves) {
     dwellOn("ExitBtn");
     driver.untilScene("Main");
     EXPECT_FALSE(Stereo::isActive());
+}
+
+TEST_F(E161001018, WithoutAGyroscopeAFingerBringsTheButtonsAndPointsUnderTheReticle) {
+    Device::profile().gyroscope = false;
+    driver.launch("e161001018");
+    driver.untilHidden("BackPanel");
+    driver.tap("3D로 보기");
+    driver.untilHidden("Loading");
+    dwellByFinger("StartBtn");
+    driver.waitFor([&] { return driver.find("SpeedCanvas")->active(); }, "the opening narration ends", 120);
+    dwellByFinger("Btn_Pause");
+    EXPECT_EQ(earthSpin(), 0);
+    dwellByFinger("Point_Sun");
+    driver.wait(1);
+    EXPECT_EQ(mover().curPlayerPos, CameraMoveController::PlayerPos::Sun);
+    EXPECT_LT(distance(driver.find("Player")->position(), driver.find("SunStand")->position()), 0.01f);
 }
 
 }  // namespace
