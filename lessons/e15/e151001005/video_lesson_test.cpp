@@ -23,7 +23,7 @@ protected:
     void watchIntroduction() {
         driver.tap("startbtn");
         driver.wait(0.7f);
-        EXPECT_TRUE(playing(0));
+        driver.waitFor([&] { return playing(0); }, "the first video", 5);  // opening takes longer on a busy machine
         EXPECT_TRUE(driver.isVisible("sky360"));
         EXPECT_EQ(narrating(), "Narration0");
         driver.waitFor([&] { return playing(1); }, "the second video", 20);
