@@ -315,28 +315,25 @@ Routine StoryManager::coWindAniPlaySub() {
     data.sMainObj[1]->hide();
 }
 
-Routine StoryManager::coDogAniPlaySub() {
-    sSeedData& data = current();
-    const Ref<Animator> dog = data.sAnimatorArray[1];
-    co_await seconds(dog->clipLength(data.sAnimatorName[1]));
-    dog->rebind();
-    dog->setEnabled(false);
-    dog->node().hide();
-    fadeIn(data.sSeedCanvasGroup, 0.5f);
+void StoryManager::endFollowUp(const Ref<Animator>& animator) {
+    animator->rebind();
+    animator->setEnabled(false);
+    animator->node().hide();
+    fadeIn(current().sSeedCanvasGroup, 0.5f);
     CharacterMove(PlayerController::Instance()->node(), {}, {_subSpaceTrans});
     showEndButtons();
 }
 
+Routine StoryManager::coDogAniPlaySub() {
+    sSeedData& data = current();
+    co_await seconds(data.sAnimatorArray[1]->clipLength(data.sAnimatorName[1]));
+    endFollowUp(data.sAnimatorArray[1]);
+}
+
 Routine StoryManager::coBirdAniPlaySub() {
     sSeedData& data = current();
-    const Ref<Animator> flock = data.sAnimatorArray[2];
-    co_await seconds(flock->clipLength(data.sAnimatorName[2]) + 5);
-    flock->rebind();
-    flock->setEnabled(false);
-    flock->node().hide();
-    fadeIn(data.sSeedCanvasGroup, 0.5f);
-    CharacterMove(PlayerController::Instance()->node(), {}, {_subSpaceTrans});
-    showEndButtons();
+    co_await seconds(data.sAnimatorArray[2]->clipLength(data.sAnimatorName[2]) + 5);
+    endFollowUp(data.sAnimatorArray[2]);
 }
 
 Routine StoryManager::coLeafs() {

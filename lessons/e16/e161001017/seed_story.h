@@ -88,6 +88,8 @@ private:
     /// A walk or teleport asked for while the shared mover is busy is carried out when it is free.
     void whenMoverFree(std::function<void()> request);
     void showEndButtons();
+    /// The follow-up animation is over: the seed panel, a few steps on, and the end buttons.
+    void endFollowUp(const Ref<Animator>& animator);
     void showPage(int page);
 
     Routine coStartContent();
