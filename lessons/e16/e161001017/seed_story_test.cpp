@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e16/e161001017/seed_story.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e161001017 {
+namespace {
+
+class E161001017 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e161001017");
+        driver.untilHidden("BackPanel");
+        driver.tap("Btn_Screen");
+        driver.untilHidden("Loading");
+        driver.gaze("StartBtn");
+        driver.until("Board", 5);
+        driver.wait(2);  // the view settles after the title
+        manager = driver.get<StoryManager>("Manager");
+    }
+
+    /// Until it is shown, wherever the pupil looks.
+    void untilShown(const String& name, float timeout) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+    }
+    float alphaOf(const String& name) { return driver.get<CanvasGroup>(name)->alpha(); }
+    Vec3 playerAt() { return driver.find("Player")->position(); }
+    /// Chooses the seed and plays its story from its play point.
+    void play(int seed) {
+        driver.gaze("Btn_Seed_" + toText(seed));
+        untilShown("PlayPoint_" + toText(seed), 30);
+        EXPECT_FALSE(driver.find("Board")->activeInHierarchy());
+        EXPECT_TRUE(driver.find("Btn_PlaceHome")->activeInHierarchy());
+        driver.gaze("PlayPoint_" + toText(seed));
+        driver.waitFor([&] { return alphaOf("Popup") == 1; }, "the caption", 2);
+    }
+
+    Driver driver;
+    Ref<StoryManager> manager;
+};
+
+TEST_F(E161001017, TheBurstingFruitEndsWithItsSeedPanelAndADescriptionThatPagesRound) {
+    play(3);
+    EXPECT_EQ(driver.text("PopupText"), "봉선화\n열매가 터져 퍼져요.");
+    untilShown("Btn_Desc", 60);
+    driver.wait(0.6f);
+    EXPECT_EQ(alphaOf("SeedPanel_3"), 1);
+    EXPECT_FALSE(driver.find("Actor_3")->get<Animator>()->enabled());
+
+    driver.gaze("Btn_Desc");
+    untilShown("DescPopup_3", 2);
+    const auto page = driver.get<Image>("DescImage_3");
+    EXPECT_EQ(page->sprite()->name(), "Page_3_0");
+    const auto shows = [&](const char* sprite) { return [&page, sprite] { return page->sprite()->name() == sprite; }; };
+    driver.gaze("DescLeft_3");
+    driver.waitFor(shows("Page_3_1"), "left of the first page: the last", 4);
+    driver.gaze("DescRight_3");
+    driver.waitFor(shows("Page_3_0"), "right of the last page: the first", 4);
+    driver.untilHidden("DescPopup_3", 30);  // it closes when its narration ends
+
+    driver.gaze("Btn_EndHome");
+    driver.until("Board", 10);
+    EXPECT_NEAR((playerAt() - driver.find("HomePos")->position()).length(), 0, 0.05f);
+    EXPECT_FALSE(driver.isVisible("EndBar"));
+}
+
+TEST_F(E161001017, TheWindCarriesTheSeedToTheFollowUpPlace) {
+    play(0);
+    untilShown("SpacePoint_0", 60);
+    EXPECT_TRUE(driver.isVisible("LeafsSpace"));
+    EXPECT_NEAR((playerAt() - driver.find("SpacePos")->position()).length(), 0, 0.05f);
+    driver.gaze("SpacePoint_0");
+    untilShown("Extra_0", 2);
+    untilShown("Btn_Replay", 30);
+    driver.wait(0.6f);
+    EXPECT_EQ(alphaOf("SeedPanel_0"), 1);
+
+    driver.gaze("Btn_Replay");
+    untilShown("PlayPoint_0", 10);
+    EXPECT_NEAR((playerAt() - driver.find("SeedPlace_0")->position()).length(), 0, 0.05f);
+    EXPECT_FALSE(driver.isVisible("EndBar"));
+}
+
+TEST_F(E161001017, AReplayAskedForDuringAWalkIsCarriedOutWhenTheWalkEnds) {
+    driver.gaze("Btn_Seed_2");
+    driver.waitFor([&] { return PlayerController::Instance()->isMove; }, "the walk to the cherry tree", 3);
+    driver.key("W");
+    driver.waitFor([&] { return !PlayerController::Instance()->isMove; }, "the walk", 30);
+    // The replay's teleport follows: the view dips to black and comes back at the story's place.
+    const auto fade = PlayerController::Instance()->image;
+    driver.waitFor([&] { return fade->color.a > 0.9f; }, "the teleport's fade", 3);
+    untilShown("PlayPoint_2", 10);
+    EXPECT_NEAR((playerAt() - driver.find("SeedPlace_2")->position()).length(), 0, 0.05f);
+}
+
+}  // namespace
+}  // namespace vq::app::e161001017
