@@ -185,6 +185,13 @@ TEST_F(E162002020, TheFilmPlaysToItsEndAndAReplayKeepsItsSound) {
     driver.waitFor([&] { return player->isPlaying() && player->frame() < player->frameCount() / 2; }, "the replay", 5);
     EXPECT_FALSE(player->mute) << "a replayed film keeps its sound";
     EXPECT_FALSE(driver.isVisible("Btn_Replay_8"));
+
+    // A press on the bar seeks to where it lies along it.
+    const auto bar = driver.get<UiRect>("Movie_8_Progress")->worldCorners();
+    const float middle = (bar[0].y + bar[2].y) / 2;
+    driver.tapAt(Vec2(bar[0].x + (bar[2].x - bar[0].x) * 0.75f, middle));
+    driver.waitFor([&] { return player->frame() >= player->frameCount() * 7 / 10; }, "the seek", 3);
+    EXPECT_LT(player->frame(), player->frameCount() * 9 / 10);
 }
 
 }  // namespace
