@@ -123,9 +123,10 @@ private:
 
     VQ_EXPOSE(AudioTextController, audioClipsVoice, onceOnly, soundOnOff, panelDialogue, textDialogue, unmutedVolume,
               textVoice, linesEndHiding, newLineHidesPanel, textLines, textPanelSizes, plainPanelSize, textSeconds,
-              canvasDialogue, animatorWater, panelFreeVoices, audioSourceVoiceEnd, endVoice, endPanelDelay, lineVolume, stopsOnDisable,
-              PlayVoice, StopVoice, PlayAudioAndQueue, StopAndPlayAudio, PlayVoiceNext, TextOn, MuteVoice, UnMuteVoice,
-              Pause, Resume, PlayAndPauseVoice, HideDialogue, audioClipsVoiceBoolReset, soundControl)
+              canvasDialogue, animatorWater, panelFreeVoices, audioSourceVoiceEnd, endVoice, endPanelDelay, lineVolume,
+              stopsOnDisable, PlayVoice, StopVoice, PlayAudioAndQueue, StopAndPlayAudio, PlayVoiceNext, TextOn,
+              MuteVoice, UnMuteVoice, Pause, Resume, PlayAndPauseVoice, HideDialogue, audioClipsVoiceBoolReset,
+              soundControl)
 };
 
 }  // namespace vq::app::stage_menu
