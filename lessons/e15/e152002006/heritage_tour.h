@@ -266,6 +266,7 @@ public:
     void maitrastopco();
 
 private:
+    void turnButton(bool& mine, bool& other, int mineChild, int otherChild, const char* way);
     void wake() override;
     void start() override;
     void update() override;

@@ -207,35 +207,26 @@ void maitreyactrl::update() {
     }
 }
 
-void maitreyactrl::greenclock() {
-    if (isgreen) {
-        logInfo("back");
-        switchbtn->child(2)->show();
-        switchbtn->child(3)->hide();
-        isgreen = false;
-        isorange = true;
+// The two turning buttons of the table: a first press turns it one way and offers the other button's way, a second
+// press on the same button stops it.
+void maitreyactrl::turnButton(bool& mine, bool& other, int mineChild, int otherChild, const char* way) {
+    if (mine) {
+        logInfo(way);
+        switchbtn->child(mineChild)->show();
+        switchbtn->child(otherChild)->hide();
+        mine = false;
+        other = true;
     } else {
         logInfo("stop");
         toggleTweens(Playerctrl::Instance()->table);
-        switchbtn->child(2)->hide();
-        isgreen = true;
+        switchbtn->child(mineChild)->hide();
+        mine = true;
     }
 }
 
-void maitreyactrl::orangenotclock() {
-    if (isorange) {
-        logInfo("go");
-        switchbtn->child(3)->show();
-        switchbtn->child(2)->hide();
-        isgreen = true;
-        isorange = false;
-    } else {
-        logInfo("stop");
-        toggleTweens(Playerctrl::Instance()->table);
-        switchbtn->child(3)->hide();
-        isorange = true;
-    }
-}
+void maitreyactrl::greenclock() { turnButton(isgreen, isorange, 2, 3, "back"); }
+
+void maitreyactrl::orangenotclock() { turnButton(isorange, isgreen, 3, 2, "go"); }
 
 void maitreyactrl::openState(int k) {
     const Ref<Playerctrl> player = Playerctrl::Instance();
