@@ -67,6 +67,8 @@ constexpr Command commands[] = {
     {"drag", "NAME NAME", 2, 2, [](Console& c, const Words& w) { c.driver.drag(w[0], w[1]); }},
     {"stroke", "NAME DX DY …", 3, many, stroke},
     {"pinch", "FACTOR", 1, 1, [](Console& c, const Words& w) { c.driver.pinch(number(w[0])); }},
+    {"twist", "DEGREES", 1, 1, [](Console& c, const Words& w) { c.driver.twist(number(w[0])); }},
+    {"pan", "DX DY", 2, 2, [](Console& c, const Words& w) { c.driver.pan(Vec2(number(w[0]), number(w[1]))); }},
     {"type", "TEXT", 1, many, [](Console& c, const Words& w) { c.driver.type(join(w, " ")); }},
     {"key", "NAME", 1, 1, [](Console& c, const Words& w) { c.driver.key(w[0]); }},
     {"gaze", "NAME", 1, 1, [](Console& c, const Words& w) { c.driver.gaze(w[0]); }},

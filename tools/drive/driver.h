@@ -94,6 +94,10 @@ public:
     void strokeAt(Vec2 start, const std::vector<Vec2>& moves) { hand_.strokeAt(start, moves); }
     /// Above 1 the fingers spread.
     void pinch(float factor) { hand_.pinch(factor); }
+    /// Two fingers turn about the middle of the screen, counterclockwise.
+    void twist(float degrees) { hand_.twist(degrees); }
+    /// Two fingers move together.
+    void pan(Vec2 offset) { hand_.pan(offset); }
     /// Into the field that has the focus.
     void type(const String& text) { hand_.type(text); }
 

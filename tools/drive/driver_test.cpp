@@ -194,6 +194,21 @@ TEST_F(DriverTest, GesturesMoveTurnAndScaleOnlyWhatTheyShould) {
     EXPECT_LT((driver.find("Rock")->position() - Vec3(2, 1, 0)).length(), 0.2);
 }
 
+TEST_F(DriverTest, ATwoFingerPanMovesWhatATwistOrAOneFingerStrokeLeaves) {
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, position: [0, 0, -6]}
+- Raft: {shape: cube, DragMove: {use: {requiredCount: 2}}}
+)");
+    const Ref<Node> raft = driver.find("Raft");
+    EXPECT_EQ(failure("twist 60"), "");
+    driver.stroke("Raft", {Vec2(200, 0)});
+    EXPECT_LT(raft->position().length(), 0.01f);
+    EXPECT_EQ(failure("pan 200 0"), "");
+    EXPECT_GT(raft->position().x, 0.5f);
+    EXPECT_NEAR(raft->position().y, 0, 0.01f);
+    EXPECT_THAT(failure("pan 200"), HasSubstr("usage: pan DX DY"));
+}
+
 TEST_F(DriverTest, TriggersHearAPressADragAndADropInOrder) {
     driver.scene(R"(
 - UI:

@@ -21,6 +21,7 @@ constexpr float pixelsPerFrame = 24;   // of a sliding finger
 constexpr float stillSeconds = 0.35f;  // before letting go, so that nothing is flung
 constexpr int gridReach = 4;           // points tried on either side of the middle
 constexpr int maxSwipes = 400;
+constexpr int gestureFrames = 20;  // of a two-finger gesture, at the least
 
 [[noreturn]] void refuse(Node& node, const std::string& why) { throw OutOfReach(node.path() + ' ' + why); }
 
@@ -182,19 +183,42 @@ void Hand::strokeAt(Vec2 start, const std::vector<Vec2>& moves) {
 }
 
 void Hand::pinch(float factor) {
-    constexpr int frames = 20;
     if (!(factor > 0)) throw OutOfReach("a pinch needs a factor above 0");
-    const Vec2 middle = Screen::size() / 2.0f;
     const float start = 0.3f * Screen::size().x / std::max(factor, 1.0f);
-    const auto fingers = [&](void (*feed)(int, Vec2), float progress) {
-        const Vec2 apart(start * (1 + (factor - 1) * progress), 0);
-        feed(0, middle - apart);
-        feed(1, middle + apart);
+    twoFingers(gestureFrames, [&](float share) {
+        const Vec2 apart(start * (1 + (factor - 1) * share), 0);
+        return std::pair(-apart, apart);
+    });
+}
+
+void Hand::twist(float degrees) {
+    if (!std::isfinite(degrees)) throw OutOfReach("a twist needs a finite angle");
+    const float radius = 0.2f * std::min(Screen::size().x, Screen::size().y);
+    twoFingers(std::max(gestureFrames, int(std::abs(degrees) / 5)), [&](float share) {
+        const float angle = degrees * share * pi / 180;
+        const Vec2 apart = Vec2(std::cos(angle), std::sin(angle)) * radius;
+        return std::pair(-apart, apart);
+    });
+}
+
+void Hand::pan(Vec2 offset) {
+    if (!std::isfinite(offset.x) || !std::isfinite(offset.y)) throw OutOfReach("a pan needs a finite offset");
+    const Vec2 apart(0.1f * Screen::size().x, 0);
+    twoFingers(std::max(gestureFrames, int(offset.length() / pixelsPerFrame)),
+               [&](float share) { return std::pair(offset * share - apart, offset * share + apart); });
+}
+
+void Hand::twoFingers(int frames, const std::function<std::pair<Vec2, Vec2>(float share)>& place) {
+    const Vec2 middle = Screen::size() / 2.0f;
+    const auto feed = [&](void (*to)(int, Vec2), float share) {
+        const auto [first, second] = place(share);
+        to(0, middle + first);
+        to(1, middle + second);
         step_();
     };
-    fingers(InputFeed::press, 0);
-    for (int frame = 1; frame <= frames; ++frame) fingers(InputFeed::move, float(frame) / frames);
-    fingers(InputFeed::release, 1);
+    feed(InputFeed::press, 0);
+    for (int frame = 1; frame <= frames; ++frame) feed(InputFeed::move, float(frame) / float(frames));
+    feed(InputFeed::release, 1);
     step_();
 }
 

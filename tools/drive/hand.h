@@ -34,6 +34,10 @@ public:
     void stroke(Ref<Node> from, const std::vector<Vec2>& moves) { strokeAt(reach(from), moves); }
     /// About the middle of the screen; above 1 the fingers spread.
     void pinch(float factor);
+    /// Two fingers turn about their midpoint in the middle of the screen, counterclockwise as the pupil sees it.
+    void twist(float degrees);
+    /// Two fingers, side by side in the middle of the screen, move together by the offset.
+    void pan(Vec2 offset);
     /// Into the field that has the focus.
     void type(const std::string& text);
 
@@ -46,6 +50,9 @@ private:
     void slide(Vec2 to);
     void rest(float seconds);
     void up();
+    /// Presses two fingers, moves them and lets go. `place` gives their offsets from the middle of the screen at a
+    /// share of the way.
+    void twoFingers(int frames, const std::function<std::pair<Vec2, Vec2>(float share)>& place);
 
     std::function<void()> step_;
     Vec2 finger_;

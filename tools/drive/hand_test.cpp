@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/input.h"
 #include "engine/core/screen.h"
 #include "engine/physics/collider.h"
@@ -156,6 +158,43 @@ TEST_F(HandTest, AModelTakesClicksAndPinches) {
     hand.pinch(2);
     EXPECT_EQ(clicks, "Apple");
     EXPECT_NEAR(apple->localScale().x, 2, 0.01);
+}
+
+/// The two fingers' positions in each frame that had both down.
+std::vector<std::pair<Vec2, Vec2>> twoFingerTrace(const std::function<void(Hand&)>& gesture) {
+    std::vector<std::pair<Vec2, Vec2>> trace;
+    Hand recorder([&] {
+        World::runFrame();
+        if (Input::touchCount() == 2) trace.emplace_back(Input::touch(0).position, Input::touch(1).position);
+    });
+    gesture(recorder);
+    World::runFrame();
+    EXPECT_EQ(Input::touchCount(), 0) << "both fingers are lifted";
+    return trace;
+}
+
+TEST_F(HandTest, ATwistTurnsTheFingersAboutTheirMidpointAndAPanMovesThemAlike) {
+    const auto angleOf = [](std::pair<Vec2, Vec2> fingers) {
+        const Vec2 way = fingers.second - fingers.first;
+        return std::atan2(way.y, way.x) * 180 / pi;
+    };
+    for (const float degrees : {90.0f, -30.0f}) {
+        const auto trace = twoFingerTrace([&](Hand& fingers) { fingers.twist(degrees); });
+        ASSERT_GT(trace.size(), 10u);
+        const auto [first, last] = std::pair(trace.front(), trace.back());
+        EXPECT_NEAR(deltaAngle(angleOf(first), angleOf(last)), degrees, 0.5f);
+        EXPECT_LT(((last.first + last.second) / 2.0f - Screen::size() / 2.0f).length(), 0.5f);
+        EXPECT_NEAR((last.second - last.first).length(), (first.second - first.first).length(), 0.5f);
+    }
+
+    const auto trace = twoFingerTrace([](Hand& fingers) { fingers.pan(Vec2(150, -60)); });
+    ASSERT_GT(trace.size(), 10u);
+    for (std::size_t frame = 1; frame < trace.size(); ++frame) {
+        const Vec2 firstStep = trace[frame].first - trace[frame - 1].first;
+        EXPECT_LT((firstStep - (trace[frame].second - trace[frame - 1].second)).length(), 0.01f) << frame;
+    }
+    EXPECT_LT((trace.back().first - trace.front().first - Vec2(150, -60)).length(), 0.5f);
+    EXPECT_THROW(hand.twist(NAN), OutOfReach);
 }
 
 TEST_F(HandTest, ALegacyButtonAnswersThroughItsColliderAlone) {

@@ -57,12 +57,14 @@ void Monkey::act() {
         unsigned percent;
         std::function<void()> play;
     } habits[] = {
-        {51, [&] { hand_.tapAt(targetPoint()); }},
+        {49, [&] { hand_.tapAt(targetPoint()); }},
         {8, [&] { hand_.tapAt(anyPoint()); }},
         {10, dragTarget},
         {6, swipe},
         {3, hold},
         {3, [&] { hand_.pinch(between(0.4f, 2.5f)); }},
+        {1, [&] { hand_.twist(between(-120, 120)); }},
+        {1, [&] { hand_.pan(Vec2(between(-300, 300), between(-300, 300))); }},
         {11, gaze},
         {7, [&] { tricks_.changeMarker(unsigned(random_())); }},
         {1, tricks_.back},
