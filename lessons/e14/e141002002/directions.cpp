@@ -155,6 +155,8 @@ void PlayManager_e141002002::wake() {
         return;
     }
     *kept_ = this;
+    // A new start of the lesson looks for the town again; only the trip to the map and back keeps what was found.
+    ButtonManager_e141002002::place() = {};
     node().keepAcrossScenes();
     Scenes::activeChanged.add({this, &PlayManager_e141002002::leaveWithTheLesson});
 }

@@ -116,6 +116,11 @@ TEST(E141002002, FindsTheTownAsksTheFourDirectionsAndOpensThePostOfficeMap) {
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
     EXPECT_TRUE(findComponents<PlayManager_e141002002>(Inactive::Include).empty());
+
+    // A new start looks for the town again.
+    driver.launch("e141002002");
+    driver.until("progressView");
+    EXPECT_FALSE(driver.isVisible("placeButtonObj"));
 }
 
 // A place search that fails or answers nonsense leaves the map with the pupil's own position alone.
