@@ -85,6 +85,7 @@ void PlayerController::CharacterTeleport(Callback<> callback, Ref<Node> pos, int
     const auto place = [this, pos, sceneNum] {
         node().setPosition(pos->position());
         if (sceneNum < 0) return;
+        dressStage(sceneNum);
         StageSceneActive(sceneNum);
         if (sceneNum == turnedScene) x = turnedYaw;
     };
@@ -94,13 +95,30 @@ void PlayerController::CharacterTeleport(Callback<> callback, Ref<Node> pos, int
         return;
     }
     isMove = true;
+    if (fadeSpaceObj) fadeSpaceObj->show();
     fade(0, 1, [this, place] {
         place();
         fade(1, 0, [this] {
+            if (fadeSpaceObj) fadeSpaceObj->hide();
             isMove = false;
             reportArrival();
         });
     });
+}
+
+void PlayerController::dressStage(int sceneNum) {
+    if (skyBosMat.empty() || sceneNum > 2) return;
+    const bool underWater = sceneNum == 2;
+    if (const Ref<Camera> camera = Camera::main()) {
+        if (sceneNum == 0) camera->clear = CameraClear::Sky;
+        if (underWater) camera->clear = CameraClear::Color;
+    }
+    const Ref<Environment> scene = Environment::current();
+    scene->sky = skyBosMat[sceneNum];
+    scene->fog = underWater ? Fog::Exponential : Fog::Off;
+    scene->fogDensity = underWater ? 0.06f : 0;
+    if (stage01Ballon) stage01Ballon->setActive(sceneNum == 1);
+    if (stage02Under) stage02Under->setActive(underWater);
 }
 
 void PlayerController::fade(float from, float to, Callback<> then) {

@@ -28,6 +28,12 @@ public:
     int turnedScene = -1;        ///< arriving in that stage scene, the view turns to `turnedYaw`
     float turnedYaw = 0;         ///< degrees
     bool dragsScene = false;     ///< a finger turns the view the other way, as if it dragged the scene
+    /// The skies of stage scenes 0 (the start, under the open sky), 1 (up in the air) and 2 (under water, in a
+    /// plain colour and fog). Empty: a teleport leaves sky, fog and camera alone.
+    List<Shared<Material>> skyBosMat;
+    Ref<Node> stage01Ballon;  ///< on in stage scene 1 only; may be empty
+    Ref<Node> stage02Under;   ///< on in stage scene 2 only; may be empty
+    Ref<Node> fadeSpaceObj;   ///< on from the start of a teleport's fade to its end; may be empty
 
     /// Both are ignored during a move. A walk calls back while `isMove` is still set, a teleport afterwards.
     void CharacterMove(Callback<> callback, const List<Ref<Node>>& pos);
@@ -45,6 +51,7 @@ private:
     void arrive();
     void fade(float from, float to, Callback<> then);
     void reportArrival();
+    void dressStage(int sceneNum);
 
     List<Ref<Node>> targetPositionArray;
     int moveStep = 0;
@@ -54,7 +61,7 @@ private:
     VQ_EXPOSE(PlayerController, playerCamera, tfRotate, moveDuration, moveEase, lookAtDuration, lookAtEase,
               moveNormalize, lookAtNormalize, standardAngle, ableFade, image, fadeDuration, CharacterAniCtr, walking,
               idle, x, y, xSpeed, ySpeed, NotSupportedDevices, stageScene, turnedScene, turnedYaw, dragsScene,
-              StageSceneActive)
+              skyBosMat, stage01Ballon, stage02Under, fadeSpaceObj, StageSceneActive)
 };
 
 /// Makes a road marking pulse and scroll.
