@@ -1,0 +1,126 @@
+#include "lessons/e16/e161001016/stage_travel.h"
+#include "common/vr/menu_lesson_test.h"
+
+namespace vq::app::e161001016 {
+namespace {
+
+class E161001016 : public VrMenuLessonTest {
+protected:
+    void SetUp() override {
+        enter("e161001016");
+        untilAlpha("MainMenu", 1, 10);
+    }
+
+    float alphaOf(const String& name) { return driver.get<CanvasGroup>(name)->alpha(); }
+    void untilAlpha(const String& name, float alpha, float timeout) {
+        driver.waitFor([&] { return alphaOf(name) == alpha; }, name, timeout);
+    }
+    Vec3 playerAt() { return driver.find("Player")->position(); }
+    Ref<MarkerStory01> story(int stage) { return driver.get<MarkerStory01>("Story_" + toText(stage)); }
+    /// Travels to the stage and waits through its opening until its levels can be chosen.
+    void explore(int stage) {
+        dwellOn(stage == 0 ? "Btn_Sky" : "Btn_Sea");
+        untilAlpha("StageUi_" + toText(stage), 1, 5);
+        driver.until("ArrowTarget_" + toText(stage), 60);
+    }
+
+    const Vec3 start{0, 1.6f, 0};
+};
+
+TEST_F(E161001016, TheSkyStageRisesThroughFourLevelsToAnOverviewAndLeadsBack) {
+    EXPECT_EQ(driver.text("NarrationText"),
+              "기체의 부피는 압력에 따라 어떻게 달라질까요? 하늘과 바닷속 가운데 가 보고 싶은 곳을 골라 보세요.");
+    dwellOn("Btn_Sky");
+    driver.waitFor([&] { return driver.isVisible("FlightBalloon"); }, "the opening flight", 5);
+    EXPECT_EQ(Environment::current()->sky->name(), "SkyHigh");
+    EXPECT_FALSE(driver.find("MainMenu")->get<CanvasGroup>()->interactable);
+    float highest = 0;
+    driver.waitFor(
+        [&] {
+            highest = std::max(highest, playerAt().y);
+            return driver.isVisible("ArrowTarget_0");
+        },
+        "the levels", 60);
+    EXPECT_NEAR(highest, 251.6f, 0.1f) << "the flight reaches the top level";
+    EXPECT_EQ(playerAt(), Vec3(300, 1.6f, 0));
+    EXPECT_FALSE(driver.isVisible("FlightBalloon"));
+
+    const auto arrow = driver.get<UiRect>("DepthArrow_0");
+    for (int level = 0; level < 4; ++level) {
+        const String n = toText(level);
+        if (level > 0) {
+            dwellOn("DepthBtn_0_" + n);
+            driver.waitFor([&] { return alphaOf("PicBtnGroup_0_" + n) == 1; }, "the level's picture button", 5);
+            EXPECT_NEAR(playerAt().y, 1.6f + level * 83.333336f, 0.01f);
+        }
+        EXPECT_NEAR(arrow->anchoredPosition().y, level * 150, 0.5f) << "the gauge follows the camera";
+        EXPECT_NEAR(driver.find("GaugeItem_0")->localScale().x, 0.5f + level / 6.0f, 0.01f);
+        dwellOn("PicBtn_0_" + n);
+        untilAlpha("Picture_0_" + n, 1, 2);
+    }
+    EXPECT_EQ(alphaOf("ViewAllBtn_0"), 0) << "the closing narration comes first, three seconds on";
+    untilAlpha("ViewAllBtn_0", 1, 5);
+    EXPECT_EQ(driver.text("NarrationText"), story(0)->narrationText[3]);
+
+    dwellOn("Btn_ViewAll_0");
+    untilAlpha("ViewAll_0", 1, 2);
+    EXPECT_FALSE(driver.find("Breeze_0")->active());
+    EXPECT_EQ(alphaOf("Picture_0_3"), 0);
+    dwellOn("Btn_ViewAllClose_0");
+    untilAlpha("ViewAll_0", 0, 2);
+    EXPECT_EQ(alphaOf("ViewAllBtn_0"), 0);
+    EXPECT_TRUE(driver.get<Collider>("Btn_ViewAll_0/Gauge")->enabled()) << "the closed overview's button still listens";
+    EXPECT_FALSE(driver.find("Breeze_0")->active()) << "the effects stay off";
+
+    dwellOn("Btn_Back_0");
+    untilAlpha("MainMenu", 1, 5);
+    EXPECT_EQ(playerAt(), start);
+    EXPECT_FALSE(driver.isVisible("ArrowTarget_0"));
+    EXPECT_FALSE(driver.find("Basket")->active());
+    EXPECT_EQ(Environment::current()->sky->name(), "SkyStart");
+    driver.until("NarrationText", 2);  // the welcome again
+}
+
+TEST_F(E161001016, TheSeabedIsFoggedAndItsStopHaltsTheFlight) {
+    const Ref<Camera> camera = Camera::main();
+    dwellOn("Btn_Sea");
+    driver.waitFor([&] { return driver.isVisible("FlightBubble"); }, "the opening flight", 20);
+    EXPECT_EQ(camera->clear, CameraClear::Color);
+    EXPECT_EQ(Environment::current()->fog, Fog::Exponential);
+    EXPECT_EQ(Environment::current()->fogDensity, 0.06f);
+    EXPECT_TRUE(driver.find("SubFrame")->active());
+    EXPECT_FALSE(driver.find("Basket")->active());
+
+    driver.waitFor([&] { return playerAt().y > -290; }, "the rise", 30);
+    story(1)->Stop();
+    const Vec3 stoppedAt = playerAt();
+    driver.wait(3);
+    EXPECT_EQ(playerAt(), stoppedAt) << "a stopped story's flight moves the camera no further";
+    EXPECT_EQ(stoppedAt, Vec3(600, -298.4f, 0));
+
+    story(1)->Play();
+    driver.until("ArrowTarget_1", 60);
+    EXPECT_EQ(playerAt(), Vec3(600, -298.4f, 0));
+    dwellOn("Btn_Back_1");
+    untilAlpha("MainMenu", 1, 5);
+    EXPECT_EQ(camera->clear, CameraClear::Sky);
+    EXPECT_EQ(Environment::current()->fog, Fog::Off);
+    EXPECT_FALSE(driver.isVisible("ArrowTarget_1"));
+}
+
+TEST(E161001016Screen, AFingerTurnsTheViewOnATallScreen) {
+    Screen::resize(3840, 2160);
+    Driver driver;
+    driver.launch("e161001016");
+    driver.untilHidden("BackPanel");
+    driver.tap("3D로 보기");
+    driver.untilHidden("Loading");
+    const Ref<PlayerController> player = PlayerController::Instance();
+    const float before = player->x;
+    driver.strokeAt(Screen::size() / 2, {Vec2(400, 0)});
+    EXPECT_GT(std::abs(player->x - before), 1) << "drags turn the view however tall the screen";
+    Screen::resize(1280, 720);
+}
+
+}  // namespace
+}  // namespace vq::app::e161001016
