@@ -3,6 +3,7 @@
 #include "engine/scene/shorthand.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 
 namespace vq {
 
@@ -22,9 +23,22 @@ void Selectable::onPointerDown(PointerEvent& event) {
     select();
 }
 
+void Selectable::swapSprite(Graphic& graphic, bool pressed) {
+    auto* image = dynamic_cast<Image*>(&graphic);
+    if (!image) return;
+    if (pressed && pressedSprite && !releasedSprite_) {
+        releasedSprite_ = image->sprite();
+        image->setSprite(pressedSprite);
+    } else if (!pressed && releasedSprite_) {
+        if (image->sprite() == pressedSprite) image->setSprite(releasedSprite_);
+        releasedSprite_ = {};
+    }
+}
+
 void Selectable::lateUpdate() {
-    if (transition == Transition::None) return;
     const Ref<Graphic> graphic = targetGraphic();
+    if (graphic && (pressedSprite || releasedSprite_)) swapSprite(*graphic, pressed_ && isUsable());
+    if (transition == Transition::None) return;
     if (!graphic) return;
     if (!isUsable()) {
         graphic->tint = disabledColor;
@@ -37,6 +51,7 @@ void Selectable::lateUpdate() {
 
 void Selectable::onDisable() {
     hovered_ = pressed_ = false;
+    if (const Ref<Graphic> graphic = targetGraphic(); graphic && releasedSprite_) swapSprite(*graphic, false);
     if (const Ref<Graphic> graphic = targetGraphic(); graphic && transition != Transition::None) {
         graphic->tint = Color(1, 1, 1, 1);
     }

@@ -23,6 +23,8 @@ public:
     Color highlightedColor = Color(0.94f, 0.94f, 0.94f, 1);
     Color pressedColor = Color(0.76f, 0.76f, 0.8f, 1);
     Color disabledColor = Color(0.78f, 0.78f, 0.78f, 0.5f);
+    /// Shown by an image target while it is pressed; its own picture comes back on release, unless changed meanwhile.
+    Shared<Texture> pressedSprite;
 
     /// What shows the state; unless set, its node's own graphic.
     Ref<Graphic> targetGraphic() const;
@@ -48,9 +50,12 @@ private:
     Ref<Graphic> target_;
     bool hovered_ = false;
     bool pressed_ = false;
+    Shared<Texture> releasedSprite_;  // the picture that the pressed one stands in for
+
+    void swapSprite(Graphic& graphic, bool pressed);
 
     VQ_EXPOSE(Selectable, interactable, transition, normalColor, highlightedColor, pressedColor, disabledColor,
-              targetGraphic, setTargetGraphic, select)
+              pressedSprite, targetGraphic, setTargetGraphic, select)
 };
 
 /// In scene text: `click: TitlePanel.OnClickStart`. Works on a graphic and on a model with a collider.

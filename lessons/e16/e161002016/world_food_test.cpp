@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e16/e161002016/world_food.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e161002016 {
+namespace {
+
+// Per dish: the answer options in the order they are pressed, and the countries their flags stand for.
+struct Dish {
+    int number;
+    std::vector<int> presses;
+    std::vector<int> flags;
+};
+const Dish kimchiStew{2, {4, 1, 3}, {5, 2, 4}};
+const Dish pizza{0, {7, 0, 3}, {0, 1, 2}};
+const Dish fruits{4, {1, 3, 4}, {0, 1, 2}};
+
+class E161002016 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e161002016");
+        driver.until("Btn_Quit", 60);
+        driver.wait(1);
+        driver.marker("Restaurant");
+        driver.until("Btn_CloseSubtitle", 5);
+        story = driver.get<StoryManager>("Story");
+        content = driver.get<ContentManager>("ContentManager");
+        quiz = driver.get<QuizSetting>("QuizOptions");
+        map = driver.get<WorldMapManager>("WorldMapManager");
+        sounds = driver.get<SoundManager>("SoundManager");
+    }
+
+    bool usable(const char* group) {
+        const auto canvas = driver.get<CanvasGroup>(group);
+        return canvas->alpha() == 1 && canvas->interactable;
+    }
+    void untilUsable(const char* group, float timeout = 60) {
+        driver.waitFor([&] { return usable(group); }, group, timeout);
+    }
+    /// The content's lean about X, in degrees from -180 to 180.
+    float tilt() {
+        const float x = driver.find("Tilt")->localEuler().x;
+        return x > 180 ? x - 360 : x;
+    }
+    Shared<Texture> picture(const String& name) { return driver.get<Image>(name)->sprite(); }
+    Shared<Texture> asset(const String& name) { return Assets::find<Texture>(name); }
+    String effect() {
+        const Shared<AudioClip> clip = sounds->audioSourceForEftSound->clip();
+        return clip ? clip->name() : String();
+    }
+
+    /// From the opening to the receipt, with three dishes chosen.
+    void orderThree(int a, int b, int c) {
+        untilUsable("SubtitleGroup", 5);  // a close while it fades in leaves it up
+        driver.tap("Btn_CloseSubtitle");
+        untilUsable("MenuGroup", 30);
+        for (int dish : {a, b, c}) driver.tap("Btn_Menu_" + std::to_string(dish));
+        untilUsable("ReceiptGroup", 60);
+    }
+
+    /// From the receipt entry to the answers on the flags.
+    void solve(const Dish& dish) {
+        const String entry = "Receipt_" + std::to_string(dish.number);
+        driver.tap(entry);
+        EXPECT_FALSE(driver.find(entry)->active()) << "an entry is used once";
+        driver.until("Btn_FoodOk", 5);
+        EXPECT_EQ(driver.text("FoodNameText"), driver.get<QuizManager>("QuizManager")->foodName[dish.number]);
+        driver.tap("Btn_FoodOk");
+        driver.until("Option_7", 10);
+        for (int option : dish.presses) driver.tap("Option_" + std::to_string(option));
+        driver.until("PlayMark_" + std::to_string(dish.flags[2]), 60);
+    }
+
+    void watch(int country) {
+        driver.tap("VideoBtn_" + std::to_string(country));
+        driver.until("Display", 5);
+        driver.untilHidden("Display", 30);
+    }
+
+    void playDish(const Dish& dish) {
+        solve(dish);
+        for (int country : dish.flags) watch(country);
+    }
+
+    Driver driver;
+    Ref<StoryManager> story;
+    Ref<ContentManager> content;
+    Ref<QuizSetting> quiz;
+    Ref<WorldMapManager> map;
+    Ref<SoundManager> sounds;
+};
+
+TEST_F(E161002016, ThreeDishesTheMealAndTheStreetEndTheLesson) {
+    orderThree(0, 2, 4);
+    for (int dish : {0, 2, 4}) EXPECT_TRUE(driver.isVisible("Receipt_" + std::to_string(dish)));
+    EXPECT_FALSE(driver.isVisible("Receipt_1"));
+
+    playDish(kimchiStew);
+    untilUsable("ReceiptGroup", 30);
+    EXPECT_EQ(content->subtitleNum, 2);
+    EXPECT_FALSE(driver.isVisible("WorldMap"));
+
+    // The second solved quiz skips the map's narration: no panel, and the map comes on its own.
+    solve(pizza);
+    EXPECT_FALSE(usable("SubtitleGroup"));
+    for (int country : pizza.flags) watch(country);
+    untilUsable("ReceiptGroup", 30);
+    playDish(fruits);
+
+    // No entry left: the family eats the three dishes, then the stage buttons come.
+    driver.until("TableDish_4", 30);
+    EXPECT_TRUE(driver.isVisible("TableDish_0"));
+    EXPECT_FALSE(driver.isVisible("TableDish_1"));
+    untilUsable("StageBtnGroup", 90);
+    EXPECT_FALSE(driver.isVisible("TableDish_0"));
+
+    driver.tap("Btn_Outside");
+    untilUsable("OutsideGroup", 60);
+    for (int shop = 0; shop < 4; ++shop) {
+        const String n = std::to_string(shop);
+        driver.tap("Shop_" + n);
+        driver.until("ShopInfo_" + n, 2);
+        driver.tap("Btn_ShopClose_" + n);
+        EXPECT_EQ(usable("OutsideGroup"), shop < 3) << "the closing begins with the last shop";
+    }
+    driver.waitFor([&] { return driver.text("StoryNarration") == story->narrationText[12]; }, "the last line", 60);
+
+    driver.tap("Btn_Quit");
+    driver.until("Btn_Yes", 5);
+    driver.tap("Btn_Yes");
+    driver.untilScene("Main", 30);
+}
+
+TEST_F(E161002016, EachAnswerFillsItsOwnSlotAndAWrongOneOnlySounds) {
+    orderThree(0, 1, 3);
+    driver.tap("Receipt_0");
+    driver.until("Btn_FoodOk", 5);
+    driver.tap("Btn_FoodOk");
+    driver.until("Option_7", 10);
+    EXPECT_FALSE(driver.isVisible("FoodChangePanel"));
+
+    driver.tap("Option_1");
+    EXPECT_EQ(effect(), "Eft_Incorrect");
+    EXPECT_EQ(picture("Option_1"), asset("Option_0_1"));
+    EXPECT_TRUE(driver.get<Button>("Option_1")->interactable) << "a wrong option stays selectable";
+
+    driver.tap("Option_7");  // the right-hand slot, though pressed first
+    EXPECT_EQ(effect(), "Eft_Correct");
+    EXPECT_EQ(picture("Option_7"), asset("Option_0_7_correct"));
+    EXPECT_EQ(picture("AnswerSlot_2"), asset("Option_0_7_correct"));
+    EXPECT_FALSE(driver.get<Button>("Option_7")->interactable);
+    driver.tap("Option_0");
+    EXPECT_EQ(picture("AnswerSlot_0"), asset("Option_0_0_correct"));
+    EXPECT_EQ(quiz->answerCount, 2);
+
+    driver.tap("Option_3");
+    driver.wait(1.6f);
+    EXPECT_FALSE(driver.isVisible("Option_1")) << "only the answers stay";
+    const float row[] = {-335.5f, -103.0f, 129.5f};
+    for (int k = 0; k < 3; ++k) {
+        const String option = "Option_" + std::to_string(std::vector{0, 3, 7}[k]);
+        EXPECT_NEAR(UiRect::of(*driver.find(option)).anchoredPosition().x, row[k], 0.5f) << option;
+    }
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("AnswerOptionPanel"));
+    for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(driver.isVisible("AnswerSlot_" + std::to_string(slot)));
+    EXPECT_EQ(content->subtitleNum, 4);
+
+    // The flights: flag i gets answer slot i, and a flight of 2 s ends within about 94 frames.
+    driver.waitFor([&] { return driver.find("Flag_0")->activeInHierarchy(); }, "the pizza's flags", 60);
+    int frames = 0;
+    while (!driver.find("Arrived_0")->active() && frames < 400) {
+        driver.step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 95, 3);
+    EXPECT_FALSE(driver.isVisible("AnswerSlot_0")) << "a picture that has arrived leaves its slot";
+    driver.until("PlayMark_2", 30);
+    EXPECT_EQ(picture("VideoBtn_0"), asset("Option_0_0_correct"));
+    EXPECT_EQ(picture("VideoBtn_2"), asset("Option_0_7_correct"));
+
+    // The same video twice counts once.
+    driver.tap("VideoBtn_0");
+    driver.until("Display", 5);
+    EXPECT_TRUE(driver.get<VideoPlayer>("VideoPlayer360")->url().ends_with("/MediaData/e161002016/e161002016_video_01_360.mp4"));
+    driver.tap("Btn_CloseVideo");
+    watch(0);
+    watch(1);
+    EXPECT_EQ(map->watchedVideoNums.size(), 2);
+    EXPECT_TRUE(driver.isVisible("WorldMap"));
+    watch(2);
+    untilUsable("ReceiptGroup", 30);
+    EXPECT_TRUE(driver.isVisible("Receipt_1"));
+}
+
+TEST_F(E161002016, TheDishesGoRoundAndAConfirmWithoutANumberKeepsTheOneShown) {
+    orderThree(0, 1, 3);
+    driver.tap("Receipt_0");
+    driver.until("Btn_PrevFood", 5);
+    driver.tap("Btn_PrevFood");
+    EXPECT_EQ(driver.text("FoodNameText"), "과일모듬");
+    EXPECT_TRUE(driver.isVisible("QuizDish_4"));
+    EXPECT_FALSE(driver.isVisible("QuizDish_0"));
+    driver.tap("Btn_NextFood");
+    driver.tap("Btn_NextFood");
+    EXPECT_EQ(driver.text("FoodNameText"), "닭볶음탕");
+    driver.tap("Btn_FoodOk");
+    EXPECT_EQ(content->food(), 1);
+    driver.until("Option_7", 10);
+    EXPECT_EQ(picture("Option_2"), asset("Option_1_2"));
+    EXPECT_EQ(quiz->answers, (List<int>{2, 4, 6}));
+}
+
+TEST_F(E161002016, LosingTheMarkerTiltsTheContentAndEndsAFlight) {
+    orderThree(0, 1, 3);
+    driver.tap("Receipt_1");
+    driver.until("Btn_FoodOk", 5);
+    driver.tap("Btn_FoodOk");
+    driver.until("Option_7", 10);
+    const Ref<Node> slot = driver.find("AnswerSlot_0");
+    const Vec3 home = slot->localPosition();
+    for (int option : {2, 4, 6}) driver.tap("Option_" + std::to_string(option));
+    driver.waitFor([&] { return driver.find("Flag_3")->activeInHierarchy(); }, "the stew's flags", 60);
+    driver.wait(0.3f);
+    EXPECT_NE(slot->localPosition(), home);
+
+    driver.marker("-");
+    driver.step();
+    driver.step();
+    EXPECT_FALSE(slot->active()) << "the flight ends when the tracking changes";
+    EXPECT_EQ(slot->localPosition(), home);
+    EXPECT_NEAR(tilt(), -60, 0.01f);
+    driver.until("PlayMark_4", 30);  // the map goes on as if the picture had arrived
+
+    driver.marker("Restaurant");
+    driver.wait(0.5f);
+    EXPECT_NEAR(tilt(), 0, 0.01f);
+}
+
+}  // namespace
+}  // namespace vq::app::e161002016
