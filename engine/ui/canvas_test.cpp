@@ -208,4 +208,37 @@ TEST_F(Canvases, ACanvasKeepsItsLookWhenItMovesBeforeACameraAndIntoTheWorld) {
     }
 }
 
+// A pressed picture stands in while the finger is down; a picture set meanwhile is kept on release.
+TEST_F(Canvases, AButtonShowsItsPressedPictureOnlyWhilePressed) {
+    show("{Btn: {size: [100, 100], Image: {}, Button: {}}}");
+    const Ref<Image> image = node("Btn").get<Image>();
+    const Ref<Button> button = node("Btn").get<Button>();
+    const auto normal = make<Texture>(2, 2), pressed = make<Texture>(2, 2), correct = make<Texture>(2, 2);
+    image->setSprite(normal);
+    button->pressedSprite = pressed;
+    PointerEvent touch(Vec2(400, 300));
+    const auto press = [&] {
+        button->onPointerDown(touch);
+        World::runFrame();
+    };
+    const auto release = [&] {
+        button->onPointerUp(touch);
+        World::runFrame();
+    };
+
+    press();
+    EXPECT_EQ(image->sprite(), pressed);
+    release();
+    EXPECT_EQ(image->sprite(), normal);
+
+    press();
+    image->setSprite(correct);
+    release();
+    EXPECT_EQ(image->sprite(), correct);
+
+    button->interactable = false;
+    press();
+    EXPECT_EQ(image->sprite(), correct) << "a control that is not interactable is not pressed";
+}
+
 }  // namespace vq::canvas_test

@@ -162,9 +162,7 @@ Routine NarrationManager::NarrationCoroutine() {
 
 // ----- the marker's tilt
 
-void ContentRotator::start() {
-    targetBehaviour->onStatusChanged.add({this, &ContentRotator::OnTrackableStateChanged});
-}
+void ContentRotator::start() { targetBehaviour->onStatusChanged.add({this, &ContentRotator::OnTrackableStateChanged}); }
 
 void ContentRotator::onDestroy() {
     if (targetBehaviour) targetBehaviour->onStatusChanged.remove({this, &ContentRotator::OnTrackableStateChanged});
@@ -239,7 +237,8 @@ Routine StoryManager::ContentPlay_02() {
 }
 
 void StoryManager::ReceiptSet() {
-    for (int i = 0; i < receiptFoodBtn.size(); ++i) receiptFoodBtn[i]->setActive(selectFood.hasIndex(i) && selectFood[i]);
+    for (int i = 0; i < receiptFoodBtn.size(); ++i)
+        receiptFoodBtn[i]->setActive(selectFood.hasIndex(i) && selectFood[i]);
 }
 
 void StoryManager::ReceiptFoodCheck() {

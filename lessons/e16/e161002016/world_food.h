@@ -158,8 +158,7 @@ private:
               roomObjects, touchPoint, FoodObject, TouchBtn, FoodInforPage, WaiterObject, ContentObejct,
               narrationManager, replay, ReceiptFoodCheck, OnClickFoodSelectBtn, ContentReplay, OnClickOutside,
               ContentEndCheck, OnClickHomeBtn, OnClickCamHomePosition, MenuShow, MenuHide, ReceiptShow, ReceiptHide,
-              StagePanelShow, StagePanelHide, ReplayUIShow, ReplayUIHide, RoomShow, RoomHide, ReceiptSet,
-              ContentReset)
+              StagePanelShow, StagePanelHide, ReplayUIShow, ReplayUIHide, RoomShow, RoomHide, ReceiptSet, ContentReset)
 };
 
 /// A dish's picture quiz: up to eight options, three of them its answers, each filling its answer slot.

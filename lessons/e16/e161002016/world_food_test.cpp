@@ -183,7 +183,9 @@ TEST_F(E161002016, EachAnswerFillsItsOwnSlotAndAWrongOneOnlySounds) {
     // The same video twice counts once.
     driver.tap("VideoBtn_0");
     driver.until("Display", 5);
-    EXPECT_TRUE(driver.get<VideoPlayer>("VideoPlayer360")->url().ends_with("/MediaData/e161002016/e161002016_video_01_360.mp4"));
+    EXPECT_TRUE(driver.get<VideoPlayer>("VideoPlayer360")
+                    ->url()
+                    .ends_with("/MediaData/e161002016/e161002016_video_01_360.mp4"));
     driver.tap("Btn_CloseVideo");
     watch(0);
     watch(1);
