@@ -59,15 +59,20 @@ protected:
         untilUsable("ReceiptGroup", 60);
     }
 
-    /// From the receipt entry to the answers on the flags.
-    void solve(const Dish& dish) {
-        const String entry = "Receipt_" + std::to_string(dish.number);
+    /// From the receipt entry to the options of its dish.
+    void openQuiz(int dish) {
+        const String entry = "Receipt_" + std::to_string(dish);
         driver.tap(entry);
         EXPECT_FALSE(driver.find(entry)->active()) << "an entry is used once";
         driver.until("Btn_FoodOk", 5);
-        EXPECT_EQ(driver.text("FoodNameText"), driver.get<QuizManager>("QuizManager")->foodName[dish.number]);
+        EXPECT_EQ(driver.text("FoodNameText"), driver.get<QuizManager>("QuizManager")->foodName[dish]);
         driver.tap("Btn_FoodOk");
         driver.until("Option_7", 10);
+    }
+
+    /// From the receipt entry to the answers on the flags.
+    void solve(const Dish& dish) {
+        openQuiz(dish.number);
         for (int option : dish.presses) driver.tap("Option_" + std::to_string(option));
         driver.until("PlayMark_" + std::to_string(dish.flags[2]), 60);
     }
@@ -134,10 +139,7 @@ TEST_F(E161002016, ThreeDishesTheMealAndTheStreetEndTheLesson) {
 
 TEST_F(E161002016, EachAnswerFillsItsOwnSlotAndAWrongOneOnlySounds) {
     orderThree(0, 1, 3);
-    driver.tap("Receipt_0");
-    driver.until("Btn_FoodOk", 5);
-    driver.tap("Btn_FoodOk");
-    driver.until("Option_7", 10);
+    openQuiz(0);
     EXPECT_FALSE(driver.isVisible("FoodChangePanel"));
 
     driver.tap("Option_1");
@@ -216,10 +218,7 @@ TEST_F(E161002016, TheDishesGoRoundAndAConfirmWithoutANumberKeepsTheOneShown) {
 
 TEST_F(E161002016, LosingTheMarkerTiltsTheContentAndEndsAFlight) {
     orderThree(0, 1, 3);
-    driver.tap("Receipt_1");
-    driver.until("Btn_FoodOk", 5);
-    driver.tap("Btn_FoodOk");
-    driver.until("Option_7", 10);
+    openQuiz(1);
     const Ref<Node> slot = driver.find("AnswerSlot_0");
     const Vec3 home = slot->localPosition();
     for (int option : {2, 4, 6}) driver.tap("Option_" + std::to_string(option));
