@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e16/e162001020/circuit_board.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e162001020 {
+namespace {
+
+enum Entry { Bulb, Battery, Switch, Wire, Motor };
+
+/// Small boards built on the shipped element templates, wired by putting wire ends straight into sockets.
+class CircuitBoard : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e162001020");
+        driver.until("Btn_Quit");
+        driver.marker("CircuitBoard");
+        story = driver.get<MarkerStory01>("Story");
+        driver.waitFor([&] { return story->ContentSelectUI->alpha() == 1; }, "the menu", 60);
+        story->CirculetCount = {9, 9, 9, 9, 9};
+    }
+
+    template <class T>
+    Ref<T> put(Entry entry, Vec3 at = {}) {
+        const Ref<Node> made = story->selectNew(entry, false);
+        made->setLocalPosition(made->localPosition() + at);
+        return made->get<T>();
+    }
+    static Ref<CSocket> socket(Ref<ICirculetPart> part, const char* name) {
+        for (const Ref<CSocket>& each : part->_sockets)
+            if (each->node().name() == name) return each;
+        throw std::runtime_error("no socket");
+    }
+    /// A wire from socket `a` to socket `b`; an empty `b` leaves its second end loose.
+    Ref<CWire> wire(Ref<CSocket> a, Ref<CSocket> b) {
+        const Ref<CWire> made = put<CWire>(Wire);
+        made->clamp1->checkHit(a);
+        if (b) made->clamp2->checkHit(b);
+        return made;
+    }
+    Ref<CHub> hub() {
+        const Ref<Node> made = put<CWire>(Wire)->clamp1->hub->clone(story->moveRoot->node());
+        made->show();
+        return made->get<CHub>();
+    }
+    /// A battery with its plus wire to `first` and its minus wire from `last`.
+    Ref<CBattery> loop(Ref<ICirculetPart> first, Ref<ICirculetPart> last) {
+        const Ref<CBattery> cell = put<CBattery>(Battery);
+        wire(socket(cell, "Socket2"), socket(first, "Socket1"));
+        wire(socket(last, "Socket2"), socket(cell, "Socket4"));
+        return cell;
+    }
+    void solve() {
+        story->ReCalculate();
+        driver.step();
+    }
+
+    Driver driver;
+    Ref<MarkerStory01> story;
+};
+
+TEST_F(CircuitBoard, ASingleLoopLightsItsBulbAtTheBatterysVoltageLessItsResistance) {
+    const Ref<CBulb> bulb = put<CBulb>(Bulb);
+    const Ref<CBattery> cell = loop(bulb, bulb);
+    solve();
+    EXPECT_EQ(cell->liveStatus(), LiveStatus::POWERED);
+    EXPECT_EQ(bulb->liveStatus(), LiveStatus::POWERED);
+    EXPECT_FLOAT_EQ(bulb->_r, 25.2f) << "the bulb and the cell";
+    EXPECT_NEAR(bulb->_v, (100 - 25.2f) * 1.5f / 100, 1e-5f);
+    EXPECT_EQ(bulb->level(), 2);
+    EXPECT_TRUE(bulb->_pl->node().active());
+    EXPECT_FLOAT_EQ(cell->_v, 1.5f);
+    EXPECT_FALSE(cell->panelSerial->active() || cell->panelParallel->active() || cell->panelError->active());
+    for (const Ref<CWire>& each : story->moveRoot->node().getAllInChildren<CWire>())
+        EXPECT_EQ(each->liveStatus(), LiveStatus::POWERED);
+}
+
+TEST_F(CircuitBoard, AnOpenSwitchDarkensTheWholeLoopAndClosingItLightsIt) {
+    const Ref<CSwitch> lever = put<CSwitch>(Switch, {-1, 0, 0});
+    const Ref<CBulb> bulb = put<CBulb>(Bulb, {1, 0, 0});
+    loop(lever, bulb);
+    wire(socket(lever, "Socket2"), socket(bulb, "Socket1"));
+    solve();
+    EXPECT_EQ(bulb->liveStatus(), LiveStatus::DISCONNECTED);
+    EXPECT_EQ(lever->liveStatus(), LiveStatus::DISCONNECTED);
+    EXPECT_EQ(bulb->level(), 0);
+
+    lever->setOnOff(true);
+    solve();
+    EXPECT_EQ(bulb->liveStatus(), LiveStatus::POWERED);
+    EXPECT_EQ(bulb->level(), 2);
+    lever->setOnOff(false);
+    solve();
+    EXPECT_EQ(bulb->level(), 0);
+}
+
+TEST_F(CircuitBoard, BulbsInSeriesShareTheVoltageAndALooseWireLightsNothing) {
+    const Ref<CBulb> a = put<CBulb>(Bulb, {-1, 0, 0});
+    const Ref<CBulb> b = put<CBulb>(Bulb, {1, 0, 0});
+    const Ref<CBattery> cell = loop(a, b);
+    const Ref<CWire> middle = wire(socket(a, "Socket2"), socket(b, "Socket1"));
+    solve();
+    for (const Ref<CBulb>& each : {a, b}) {
+        EXPECT_EQ(each->liveStatus(), LiveStatus::POWERED);
+        EXPECT_NEAR(each->_v, (100 - 50.2f) * 1.5f / 100, 1e-4f);
+        EXPECT_EQ(each->level(), 1) << "dimmer than one bulb alone";
+    }
+
+    middle->clamp2->moving(true);  // pulled out of the second bulb
+    solve();
+    EXPECT_EQ(a->liveStatus(), LiveStatus::DISCONNECTED);
+    EXPECT_EQ(b->liveStatus(), LiveStatus::DISCONNECTED);
+    EXPECT_NE(cell->liveStatus(), LiveStatus::POWERED);
+    EXPECT_EQ(a->level(), 0);
+}
+
+TEST_F(CircuitBoard, BranchesThroughHubsLightBothBulbs) {
+    const Ref<CBulb> a = put<CBulb>(Bulb, {0, 0, -1});
+    const Ref<CBulb> b = put<CBulb>(Bulb, {0, 0, 1});
+    const Ref<CBattery> cell = put<CBattery>(Battery);
+    const Ref<CHub> split = hub(), join = hub();
+    wire(socket(cell, "Socket2"), split->_sockets[0]);
+    wire(split->_sockets[1], socket(a, "Socket1"));
+    wire(split->_sockets[2], socket(b, "Socket1"));
+    wire(socket(a, "Socket2"), join->_sockets[0]);
+    wire(socket(b, "Socket2"), join->_sockets[1]);
+    wire(join->_sockets[2], socket(cell, "Socket4"));
+    solve();
+    EXPECT_EQ(split->liveStatus(), LiveStatus::POWERED);
+    EXPECT_EQ(join->liveStatus(), LiveStatus::POWERED);
+    EXPECT_EQ(a->liveStatus(), LiveStatus::POWERED);
+    EXPECT_EQ(b->liveStatus(), LiveStatus::POWERED);
+    EXPECT_GT(a->level(), 0);
+    EXPECT_GT(b->level(), 0);
+}
+
+TEST_F(CircuitBoard, AMotorTurnsWithTheCurrentAndTheOtherWayRoundWhenItsWiresSwap) {
+    const auto spinAfterAWhile = [&](bool swapped) {
+        const Ref<CMotor> motor = put<CMotor>(Motor);
+        const Ref<CBattery> cell = put<CBattery>(Battery);
+        wire(socket(cell, "Socket2"), socket(motor, swapped ? "Socket2" : "Socket1"));
+        wire(socket(motor, swapped ? "Socket1" : "Socket2"), socket(cell, "Socket4"));
+        solve();
+        EXPECT_EQ(motor->liveStatus(), LiveStatus::POWERED);
+        driver.wait(1);
+        const float spin = motor->spinSpeed;
+        story->OnClickDeleteAll();
+        driver.step();
+        return spin;
+    };
+    const float forward = spinAfterAWhile(false);
+    const float backward = spinAfterAWhile(true);
+    EXPECT_NEAR(std::abs(forward), (100 - 15.2f) * 1.5f / 100, 0.05f);
+    EXPECT_NEAR(forward, -backward, 0.05f);
+}
+
+TEST_F(CircuitBoard, StackedBatteriesShowTheirPanelAndVoltage) {
+    const Ref<CBattery> top = put<CBattery>(Battery);
+    const Ref<CBattery> cell = put<CBattery>(Battery, {0, 0, -1.5f});
+    cell->Select(true);
+    cell->hitTg = socket(top, "Socket3");
+    ASSERT_TRUE(cell->checkHit()) << "end to end";
+    solve();
+    EXPECT_TRUE(top->isTop());
+    EXPECT_EQ(cell->topBattery(), top);
+    EXPECT_TRUE(top->panelSerial->active());
+    EXPECT_FLOAT_EQ(top->_v, 3.0f);
+    EXPECT_FLOAT_EQ(cell->_v, 3.0f);
+
+    cell->Select(true);  // picked off the stack
+    story->moveRoot->setSelected({});
+    cell->hitTg = socket(top, "Socket2");
+    cell->Select(true);
+    ASSERT_TRUE(cell->checkHit()) << "side by side";
+    solve();
+    EXPECT_TRUE(top->panelParallel->active());
+    EXPECT_FALSE(top->panelSerial->active());
+    EXPECT_FLOAT_EQ(top->_v, 1.5f);
+}
+
+TEST_F(CircuitBoard, BatteriesJoinedAtLikeTerminalsShowTheErrorAtEveryRun) {
+    const Ref<CBattery> a = put<CBattery>(Battery, {0, 0, -1});
+    const Ref<CBattery> b = put<CBattery>(Battery, {0, 0, 1});
+    wire(socket(a, "Socket2"), socket(b, "Socket2"));
+    wire(socket(a, "Socket4"), socket(b, "Socket4"));
+    for (int run = 0; run < 2; ++run) {
+        story->_audioSource4->stop();
+        solve();
+        EXPECT_EQ(a->liveStatus(), LiveStatus::DISCONNECTED);
+        EXPECT_EQ(b->liveStatus(), LiveStatus::DISCONNECTED);
+        EXPECT_TRUE(a->panelError->active() && b->panelError->active());
+        EXPECT_TRUE(story->_audioSource4->isPlaying()) << "run " << run;
+    }
+}
+
+TEST_F(CircuitBoard, ALoopWithoutResistanceCarriesTheFullVoltageAndNothingBreaks) {
+    const Ref<CBattery> cell = put<CBattery>(Battery);
+    const Ref<CWire> shortcut = wire(socket(cell, "Socket2"), socket(cell, "Socket4"));
+    solve();
+    EXPECT_EQ(shortcut->liveStatus(), LiveStatus::POWERED);
+    EXPECT_FLOAT_EQ(shortcut->_v, 1.5f) << "its far end takes nothing off";
+    driver.wait(1);
+    EXPECT_FLOAT_EQ(std::abs(shortcut->wrope->scrollSpeed), 1.5f) << "the band follows the walk's voltage";
+}
+
+TEST_F(CircuitBoard, TheBandRampsToItsTargetAndShowsTheOverloadLookBeyondTwelve) {
+    const Ref<WireRenderer> band = put<CWire>(Wire)->wrope;
+    driver.step();
+    band->voltage = -1.5f;
+    int frames = 0;
+    while (band->scrollSpeed != -1.5f && frames < 100) {
+        driver.step();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 29);
+    band->voltage = 12;
+    driver.wait(6);
+    EXPECT_EQ(band->scrollSpeed, 12);
+    EXPECT_FALSE(band->stopped) << "still scrolls at 12";
+    band->voltage = 12.5f;
+    driver.step();
+    EXPECT_TRUE(band->stopped);
+    EXPECT_EQ(band->rend->material()->textureScale(), Vec2(1, 0.2f));
+    band->voltage = 0;
+    driver.step();
+    EXPECT_EQ(band->rend->material()->textureScale(), Vec2(1, 0.2f)) << "the still look stays";
+}
+
+TEST_F(CircuitBoard, ACounterRollsLikeAMechanicalOne) {
+    const Ref<SpinNumber> counter = story->CirculetNumbers[Wire];
+    struct Roll {
+        int from, to;
+        bool up;
+        float restsAt;
+    };
+    for (const Roll& roll : {Roll{9, 0, true, -238.0f}, Roll{1, 0, false, 196.9f}, Roll{3, 5, true, -19.5f}}) {
+        counter->ShowNumber(roll.from, 0, true, true);
+        counter->ShowNumber(roll.to, 10, roll.up, false);
+        driver.wait(2);
+        EXPECT_FLOAT_EQ(counter->currentY, roll.restsAt) << roll.from << " to " << roll.to;
+        EXPECT_TRUE(counter->finishedMove());
+        EXPECT_FLOAT_EQ(counter->myImage->anchoredPosition().y, roll.restsAt);
+    }
+    EXPECT_EQ(counter->num(), 0) << "resting on an entry";
+}
+
+TEST(CircuitParts, TheParticleFollowsTheLastSyllable) {
+    EXPECT_EQ(CSocket::getComleteWordByJongsung("전구", "을", "를"), "전구를");
+    EXPECT_EQ(CSocket::getComleteWordByJongsung("전선", "을", "를"), "전선을");
+    EXPECT_EQ(CSocket::getComleteWordByJongsung("LED", "을", "를"), "LED");
+}
+
+}  // namespace
+}  // namespace vq::app::e162001020
