@@ -44,6 +44,8 @@ public:
     void MoveStop() { isMove = false; }
     void ReCalculate();
     void checkWire(Ref<ICirculetPart> tg);
+    /// A trace of a pointer's drag.
+    void MoveEventData() { logInfo("CK Log : {0}", Vec2(1, 1)); }
 
 private:
     void wake() override { Instance = this; }

@@ -257,6 +257,8 @@ public:
     bool checkHit() override { return false; }
     void redraw() override {}
     void checkVoltage();
+    /// The wire's own start: moving, a wire, and its ends' poses recorded.
+    void awake();
     void ropePhysicsSwitch(bool onoff);
     void stopRope() {}
     void Suicide() override;

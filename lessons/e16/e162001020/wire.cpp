@@ -204,6 +204,12 @@ void CWire::wake() {
     C_Type = CirculetType::WIRE;
 }
 
+void CWire::awake() {
+    moving = true;
+    C_Type = CirculetType::WIRE;
+    record();
+}
+
 void CWire::start() {
     moving = true;
     record();

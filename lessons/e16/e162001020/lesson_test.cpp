@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e16/e162001020/circuit_board.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e162001020 {
+namespace {
+
+/// The lesson as a pupil plays it: elements from the menu, wire ends dragged onto terminals, switches tapped.
+class E162001020 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e162001020");
+        driver.until("Btn_Quit");
+        driver.marker("CircuitBoard");
+        story = driver.get<MarkerStory01>("Story");
+        driver.waitFor([&] { return menuShown(); }, "the menu after the opening narration", 90);
+    }
+
+    bool menuShown() { return driver.get<CanvasGroup>("ContentSelectUI")->alpha() == 1; }
+    /// Taps a menu button and returns the element it laid on the board.
+    template <class T>
+    Ref<T> place(const char* button) {
+        const List<Ref<T>> before = board().getAllInChildren<T>();
+        driver.tap(button);
+        driver.step();
+        for (const Ref<T>& each : board().getAllInChildren<T>())
+            if (!before.contains(each)) return each;
+        throw std::runtime_error(String(button) + " laid nothing");
+    }
+    Node& board() { return story->moveRoot->node(); }
+    static Ref<Node> socketOf(Ref<ICirculetPart> part, const char* name) { return part->node().find(name); }
+    /// Where a node's collider lies on the screen.
+    static Vec2 onScreen(Node& node) {
+        const Vec3 at = Camera::main()->worldToScreen(node.get<Collider>()->bounds().center);
+        return {at.x, at.y};
+    }
+    /// Drags a wire end onto a terminal, wiggling at the end as the end trails the finger, and lets it glide in.
+    void connect(Ref<CClamp> end, Ref<ICirculetPart> part, const char* socket) {
+        const Ref<Node> terminal = socketOf(part, socket);
+        driver.stroke(Ref<Node>(&end->node()), {onScreen(*terminal) - onScreen(end->node()), {8, 0}, {-8, 0}});
+        driver.wait(1.5f);
+        ASSERT_EQ(end->connect(), terminal->get<CSocket>())
+            << end->node().path() << " did not take " << part->node().name() << "/" << socket;
+    }
+    /// Drags an element by its body to a free place on the board.
+    void moveTo(Ref<ICirculetPart> part, Vec2 offset) { driver.stroke(Ref<Node>(&part->node()), {offset}); }
+
+    Driver driver;
+    Ref<MarkerStory01> story;
+};
+
+TEST_F(E162001020, WiringABatteryToABulbByDragLightsItAndPullingAWireDarkensIt) {
+    const Ref<CBattery> cell = place<CBattery>("Btn_Select_1");
+    const Ref<CBulb> bulb = place<CBulb>("Btn_Select_0");
+    EXPECT_EQ(driver.text("Counter_0").size(), 0) << "the counter is a picture";
+    EXPECT_EQ(story->CirculetCount[0], 2);
+
+    const Ref<CWire> first = place<CWire>("Btn_Select_3");
+    EXPECT_EQ(driver.get<PropDragToRayCastHit>()->Selected(), Ref<ICirculetPart>(first->clamp1));
+    connect(first->clamp1, cell, "Socket2");
+    connect(first->clamp2, bulb, "Socket1");
+    EXPECT_EQ(bulb->level(), 0) << "half a loop";
+
+    const Ref<CWire> second = place<CWire>("Btn_Select_3");
+    connect(second->clamp1, bulb, "Socket2");
+    connect(second->clamp2, cell, "Socket4");
+    EXPECT_EQ(bulb->liveStatus(), LiveStatus::POWERED);
+    EXPECT_EQ(bulb->level(), 2);
+    EXPECT_TRUE(bulb->_pl->node().activeInHierarchy());
+    EXPECT_TRUE(driver.isVisible(Ref<Node>(&bulb->_glass2->node())));
+    driver.shot("/tmp/circuit/lit.png");
+    driver.wait(1);
+    EXPECT_NE(first->wrope->scrollSpeed, 0) << "current runs along the wire";
+
+    // Pulling a wire end off its terminal opens the loop.
+    driver.drag(Ref<Node>(&second->clamp2->node()), "ground");
+    driver.wait(0.5f);
+    EXPECT_FALSE(second->clamp2->connect());
+    EXPECT_EQ(bulb->level(), 0);
+    EXPECT_FALSE(bulb->_pl->node().activeInHierarchy());
+    EXPECT_TRUE(driver.isVisible(Ref<Node>(&bulb->_glass0->node())));
+}
+
+}  // namespace
+}  // namespace vq::app::e162001020
