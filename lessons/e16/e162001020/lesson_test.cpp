@@ -69,7 +69,6 @@ TEST_F(E162001020, WiringABatteryToABulbByDragLightsItAndPullingAWireDarkensIt) 
     EXPECT_EQ(bulb->level(), 2);
     EXPECT_TRUE(bulb->_pl->node().activeInHierarchy());
     EXPECT_TRUE(driver.isVisible(Ref<Node>(&bulb->_glass2->node())));
-    driver.shot("/tmp/circuit/lit.png");
     driver.wait(1);
     EXPECT_NE(first->wrope->scrollSpeed, 0) << "current runs along the wire";
 
