@@ -11,8 +11,8 @@ float roundCells(float cells) { return std::nearbyint(cells); }
 }  // namespace
 
 void CBattery::start() {
-    autoMoving = false;
     makeProbe();
+    if (autoMoving) return;  // stacked before its first frame: the glide goes on
     toGoPosition = node().position();
     toGoRotation = node().rotation();
 }

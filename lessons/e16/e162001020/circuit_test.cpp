@@ -167,6 +167,7 @@ TEST_F(CircuitBoard, StackedBatteriesShowTheirPanelAndVoltage) {
     EXPECT_FLOAT_EQ(top->_v, 3.0f);
     EXPECT_FLOAT_EQ(cell->_v, 3.0f);
 
+    driver.wait(2);      // it glides into place first
     cell->Select(true);  // picked off the stack
     story->moveRoot->setSelected({});
     cell->hitTg = socket(top, "Socket2");

@@ -81,5 +81,83 @@ TEST_F(E162001020, WiringABatteryToABulbByDragLightsItAndPullingAWireDarkensIt) 
     EXPECT_TRUE(driver.isVisible(Ref<Node>(&bulb->_glass0->node())));
 }
 
+TEST_F(E162001020, TappingTheSelectedSwitchClosesAndOpensTheLoop) {
+    const Ref<CBattery> cell = place<CBattery>("Btn_Select_1");
+    const Ref<CBulb> bulb = place<CBulb>("Btn_Select_0");
+    moveTo(bulb, {300, 40});
+    const Ref<CSwitch> lever = place<CSwitch>("Btn_Select_2");
+    const auto wireUp = [&](Ref<ICirculetPart> a, const char* from, Ref<ICirculetPart> b, const char* to) {
+        const Ref<CWire> made = place<CWire>("Btn_Select_3");
+        connect(made->clamp1, a, from);
+        connect(made->clamp2, b, to);
+    };
+    wireUp(cell, "Socket2", lever, "Socket1");
+    wireUp(lever, "Socket2", bulb, "Socket1");
+    wireUp(bulb, "Socket2", cell, "Socket4");
+    EXPECT_EQ(bulb->level(), 0) << "the switch starts open";
+
+    driver.tap(Ref<Node>(&lever->node()));
+    EXPECT_FALSE(lever->onOff()) << "the first touch only selects it";
+    driver.tap(Ref<Node>(&lever->node()));
+    EXPECT_TRUE(lever->onOff());
+    EXPECT_EQ(bulb->liveStatus(), LiveStatus::POWERED);
+    EXPECT_GT(bulb->level(), 0);
+    driver.waitFor([&] { return std::abs(lever->handle->localEuler().y - 4) < 1; }, "the lever to close", 3);
+
+    driver.tap(Ref<Node>(&lever->node()));
+    EXPECT_FALSE(lever->onOff());
+    EXPECT_EQ(bulb->level(), 0);
+}
+
+TEST_F(E162001020, ClosingTheBoardHidesTheMenuForTouchesAndOpeningItAgainRefillsTheCounts) {
+    const Ref<CBulb> bulb = place<CBulb>("Btn_Select_0");
+    EXPECT_EQ(story->CirculetCount[0], 2);
+    driver.tap("Btn_CloseContent");
+    driver.wait(0.5f);
+    const Ref<CanvasGroup> menu = driver.get<CanvasGroup>("ContentSelectUI");
+    EXPECT_EQ(menu->alpha(), 0);
+    EXPECT_FALSE(menu->interactable);
+    EXPECT_FALSE(menu->blocksRaycasts);
+
+    driver.marker("-");
+    driver.wait(0.5f);
+    driver.marker("CircuitBoard");
+    driver.wait(0.5f);
+    EXPECT_EQ(story->CirculetCount[0], 3) << "full counts at every start";
+    EXPECT_TRUE(bulb) << "what was built stays";
+    EXPECT_EQ(menu->alpha(), 0) << "the opening narration comes first";
+    driver.waitFor([&] { return menuShown(); }, "the menu", 90);
+    const List<Ref<CBulb>> before = board().getAllInChildren<CBulb>();
+    place<CBulb>("Btn_Select_0");
+    EXPECT_EQ(board().getAllInChildren<CBulb>().size(), before.size() + 1);
+}
+
+TEST_F(E162001020, DeletingGivesTheCountBackAndSwappingTurnsBulbsIntoMotors) {
+    const Ref<CBulb> kept = place<CBulb>("Btn_Select_0");
+    moveTo(kept, {-120, 0});
+    place<CBulb>("Btn_Select_0");
+    EXPECT_EQ(story->CirculetCount[0], 1);
+    driver.tap("Btn_Delete");
+    driver.step();
+    EXPECT_EQ(story->CirculetCount[0], 2);
+    EXPECT_EQ(board().getAllInChildren<CBulb>().size(), 1);
+
+    const Vec3 keptAt = kept->node().localPosition();
+    driver.tap("Btn_ToMotor");
+    driver.step();
+    EXPECT_TRUE(board().getAllInChildren<CBulb>().empty());
+    ASSERT_EQ(board().getAllInChildren<CMotor>().size(), 1);
+    EXPECT_EQ(board().getAllInChildren<CMotor>()[0]->node().localPosition(), keptAt) << "in the bulb's place";
+    EXPECT_FALSE(driver.isVisible("Btn_Select_0"));
+    EXPECT_TRUE(driver.isVisible("Btn_Select_4"));
+    EXPECT_EQ(story->CirculetCount[0], 3);
+    EXPECT_EQ(story->CirculetCount[4], 1);
+
+    driver.tap("Btn_DeleteAll");
+    driver.step();
+    EXPECT_TRUE(board().getAllInChildren<ICirculetPart>().empty());
+    EXPECT_EQ(story->CirculetCount[4], 2);
+}
+
 }  // namespace
 }  // namespace vq::app::e162001020

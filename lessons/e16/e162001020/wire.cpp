@@ -47,14 +47,14 @@ void CClamp::redraw() {
 }
 
 void CClamp::start() {
-    autoMoving = false;
     pulling = false;
     voltage = 0;
-    probe = Node::create("probe", node());
-    toGoPosition = node().position();
-    toGoRotation = node().rotation();
+    if (!probe) probe = Node::create("probe", node());
     movingCounter = 10;
     lastPosition = node().position();
+    if (autoMoving) return;  // snapped in before its first frame: the glide goes on
+    toGoPosition = node().position();
+    toGoRotation = node().rotation();
 }
 
 void CClamp::snapInto(Ref<CSocket> socket) {
