@@ -109,6 +109,22 @@ TEST_F(E162001020, TappingTheSelectedSwitchClosesAndOpensTheLoop) {
     EXPECT_EQ(bulb->level(), 0);
 }
 
+TEST_F(E162001020, TwoFingersTurnTheSelectedElementAboutTheUprightAndTheViewStaysPut) {
+    const Ref<CBulb> bulb = place<CBulb>("Btn_Select_0");
+    ASSERT_EQ(driver.get<PropDragToRayCastHit>()->Selected(), Ref<ICirculetPart>(bulb));
+    const Vec3 at = bulb->node().localPosition();
+    const Vec3 before = bulb->node().localEuler();
+    const Vec3 view = Camera::main()->node().position();
+    driver.twist(12);
+    const Vec3 after = bulb->node().localEuler();
+    EXPECT_GT(std::abs(after.y - before.y), 1) << "it turned";
+    EXPECT_NEAR(after.x, before.x, 0.01f);
+    EXPECT_NEAR(after.z, before.z, 0.01f);
+    EXPECT_EQ(bulb->node().localPosition(), at);
+    EXPECT_EQ(Camera::main()->node().position(), view) << "the orbit camera rests while the element turns";
+    EXPECT_FALSE(driver.get<PropDragToRayCastHit>()->spinning);
+}
+
 TEST_F(E162001020, ClosingTheBoardHidesTheMenuForTouchesAndOpeningItAgainRefillsTheCounts) {
     const Ref<CBulb> bulb = place<CBulb>("Btn_Select_0");
     EXPECT_EQ(story->CirculetCount[0], 2);
