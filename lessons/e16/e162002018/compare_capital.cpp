@@ -6,12 +6,9 @@ namespace vq::app::e162002018 {
 // Map and globe compared
 
 Routine globectrl::clickcompareCo() {
-    show(explain);
-    caption(9);
-    mediasc->audioplay(9);
+    narrate(9);
     co_await seconds(6.2f);
-    caption(10);
-    mediasc->audioplay(10);
+    narrate(10);
     co_await seconds(8.2f);
     hide(explain);
 }
@@ -25,10 +22,7 @@ void globectrl::compareFirstPage() {
 }
 
 Routine globectrl::comparesecondCo() {
-    show(explain);
-    caption(11);
-    mediasc->audionum = 11;
-    mediasc->audioplay(11);
+    narrate(11, true);
     co_await seconds(0.5f);
     isplay = true;
     co_await seconds(6);
@@ -64,15 +58,10 @@ void globectrl::compareSecondPage() {
 }
 
 Routine globectrl::comparegreenlandCo() {
-    show(explain);
-    caption(12);
-    mediasc->audionum = 12;
-    mediasc->audioplay(12);
+    narrate(12, true);
     logInfo("greenland_2");
     co_await seconds(6.5f);
-    caption(13);
-    mediasc->audionum = 13;
-    mediasc->audioplay(13);
+    narrate(13, true);
     co_await seconds(12);
     hide(explain);
 }

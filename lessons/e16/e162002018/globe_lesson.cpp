@@ -102,6 +102,13 @@ void globectrl::camPreset18() { ArCamZoomRotation::Instance()->CamMove(18, 0.875
 
 void globectrl::caption(int index) { mediasc->maintext->setText(mediasc->explain[index]); }
 
+void globectrl::narrate(int index, bool record) {
+    show(explain);
+    caption(index);
+    if (record) mediasc->audionum = index;
+    mediasc->audioplay(index);
+}
+
 void globectrl::clickwedo() {
     camPreset20();
     statename = "wedo";
@@ -154,6 +161,21 @@ void globectrl::clickcapital() {
     run(clickcapitalCo());
 }
 
+void globectrl::turnPage(bool forward) {
+    struct Steps {
+        const char* state;
+        void (globectrl::*first)();
+        void (globectrl::*back)();
+    };
+    static constexpr Steps steps[] = {
+        {"wedo", &globectrl::wedoFirstPage, &globectrl::wedoBack},
+        {"gyeongdo", &globectrl::gyeongdoFirstPage, &globectrl::gyeongdoBack},
+        {"compare", &globectrl::compareFirstPage, &globectrl::compareBackToIntro},
+    };
+    for (const Steps& each : steps)
+        if (statename == each.state) (this->*(forward ? each.first : each.back))();
+}
+
 void globectrl::clickright() {
     camPreset20();
     stopAllRoutines();
@@ -164,9 +186,7 @@ void globectrl::clickright() {
     if (before == 0) {
         hide(rightbtn);
         show(leftbtn);
-        if (statename == "wedo") wedoFirstPage();
-        if (statename == "gyeongdo") gyeongdoFirstPage();
-        if (statename == "compare") compareFirstPage();
+        turnPage(true);
     }
     if (statename == "compare" && rlbtnum == 2) compareSecondPage();
 }
@@ -181,9 +201,7 @@ void globectrl::clickleft() {
     if (rlbtnum == 0) {
         show(rightbtn);
         hide(leftbtn);
-        if (statename == "wedo") wedoBack();
-        if (statename == "gyeongdo") gyeongdoBack();
-        if (statename == "compare") compareBackToIntro();
+        turnPage(false);
     }
     if (statename == "compare" && rlbtnum == 1) compareBackToFirst();
 }
@@ -297,6 +315,19 @@ void globectrl::physicsStep() {
 }
 
 void globectrl::holdTracked() {
+    if (statename == "compare" && pagenum == 1) {
+        objrotatescmaptoglobe->reset(1);
+    } else if (statename == "compare") {
+        turnNow(compareglobe->child(0), {0, 150, 0});
+        turnNow(objectroateglobe->node().child(0), {-90, 150, 0});
+        objrotatescgl->reset(6);
+        objectroateglobe->reset(5.5f);
+    } else {
+        holdOnMarker();
+    }
+}
+
+void globectrl::holdOnMarker() {
     if (statename == "wedo") {
         turnNow(wedoglobe->child(0), {0, 90, 0});
         objrotatescwd->reset(6);
@@ -304,13 +335,6 @@ void globectrl::holdTracked() {
         turnNow(gyeongdoglobe, {-90, 0, 0});
         objrotatescgd->setEnabled(false);
         objrotatescgd->reset(6);
-    } else if (statename == "compare" && pagenum == 1) {
-        objrotatescmaptoglobe->reset(1);
-    } else if (statename == "compare") {
-        turnNow(compareglobe->child(0), {0, 150, 0});
-        turnNow(objectroateglobe->node().child(0), {-90, 150, 0});
-        objrotatescgl->reset(6);
-        objectroateglobe->reset(5.5f);
     } else if (statename == "capital") {
         turnNow(capitalglobe, {-90, 0, capitalglobepos.z + gyeongdodegree});
         objrotatesccap->reset(6);
@@ -338,23 +362,12 @@ void globectrl::holdFree() {
 
 void globectrl::rePos() {
     camPreset20();
-    if (statename == "wedo") {
-        turnNow(wedoglobe->child(0), {0, 90, 0});
-        objrotatescwd->reset(6);
-    } else if (statename == "gyeongdo") {
-        turnNow(gyeongdoglobe, {-90, 0, 0});
-        objrotatescgd->setEnabled(false);
-        objrotatescgd->reset(6);
-    } else if (statename == "compare") {
+    if (statename == "compare") {
         objrotatescgl->reset(6);
         objectroateglobe->reset(5.5f);
         objrotatescmaptoglobe->reset(1);
-    } else if (statename == "capital") {
-        turnNow(capitalglobe, {-90, 0, capitalglobepos.z + gyeongdodegree});
-        objrotatesccap->reset(6);
-    } else if (statename == "menu") {
-        turnNow(objectroateglobe->node().child(0), {-90, 0, 0});
-        objectroateglobe->reset(5.5f);
+    } else {
+        holdOnMarker();
     }
 }
 

@@ -245,11 +245,17 @@ private:
     static void moveNow(Ref<Node> target, Vec3 position) { tween::moveLocal(target, position, 0); }
 
     void holdTracked();
+    /// The pose on the marker of every model but the comparison's, with its rotator reset.
+    void holdOnMarker();
     void holdFree();
     void mapToGlobeStep();
     void repeatHeldButtons();
     void continentMapCheck();
 
+    /// The step of the current activity from its first page onwards, or back to it.
+    void turnPage(bool forward);
+    /// Shows the caption panel with caption `index` and plays its narration; `record` notes it as the last one.
+    void narrate(int index, bool record = false);
     void wedoFirstPage();
     void wedoBack();
     void gyeongdoFirstPage();
@@ -276,10 +282,16 @@ private:
     Routine fingerBlink();
     Routine fingercrossCo() { return fingerBlink(); }
     Routine fingercross2Co() { return fingerBlink(); }
-    Routine wedomapnorthCo();
-    Routine wedomapsouthCo();
-    Routine wedomapnorth2Co();
-    Routine wedomapsouth2Co();
+    /// The map `from` folds flat and `to` opens in its place.
+    void flattenTo(int from, int to);
+    Routine flattenCo(int from, int to, float folded);
+    Routine wedomapnorthCo() { return flattenCo(1, 0, 0.55f); }
+    Routine wedomapsouthCo() { return flattenCo(0, 1, 0.6f); }
+    /// The map `from` spins away by `spin` degrees and `to` takes its place.
+    void turnTo(int from, int to);
+    Routine turnCo(int from, int to, float spin);
+    Routine wedomapnorth2Co() { return turnCo(1, 0, -90); }
+    Routine wedomapsouth2Co() { return turnCo(0, 1, 90); }
     Routine clickgyeongdoCo();
     Routine gyeongdodegreeCo();
     Routine arrownavCo();

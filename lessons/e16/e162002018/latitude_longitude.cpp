@@ -7,9 +7,8 @@ namespace vq::app::e162002018 {
 
 Routine globectrl::clickwedoCo() {
     const Ref<Node> equatorRing = wedoglobe->child(0)->child(1);
-    show(wedomapline[0], wedomapline[4], explain);
-    caption(0);
-    mediasc->audioplay(0);
+    show(wedomapline[0], wedomapline[4]);
+    narrate(0);
     co_await seconds(0.4f);
     // the equator blinks three times on the map and on the globe
     for (int blink = 0; blink < 3; ++blink) {
@@ -20,8 +19,7 @@ Routine globectrl::clickwedoCo() {
     }
     show(wedoglobeline[0], wedoglobeline[1], wedomapline[1]);
     co_await seconds(2.6f);
-    caption(1);
-    mediasc->audioplay(1);
+    narrate(1);
     co_await seconds(0.4f);
     show(wedomapline[2], wedoglobeline[2], wedoglobeline[3]);
     co_await seconds(3);
@@ -44,14 +42,11 @@ void globectrl::wedoFirstPage() {
 }
 
 Routine globectrl::northmapCo() {
-    show(explain);
-    caption(2);
-    mediasc->audioplay(2);
+    narrate(2);
     co_await seconds(5.5f);
     hide(north);
     show(south);
-    caption(3);
-    mediasc->audioplay(3);
+    narrate(3);
     hide(northern_compass);
     show(southern_compass);
     co_await seconds(4.5f);
@@ -76,85 +71,51 @@ Routine globectrl::fingerBlink() {
     }
 }
 
-void globectrl::wedomapnorth() {
+void globectrl::wedomapnorth() { flattenTo(1, 0); }
+void globectrl::wedomapsouth() { flattenTo(0, 1); }
+
+// The map shown (`from`) folds first; the other was hidden, and folds unseen.
+void globectrl::flattenTo(int from, int to) {
     stopAllRoutines();
-    tween::scaleY(wedomaps[0], 0.01f, 0.5f);
-    hide(wedomaps[3], mapfinger1, mapfinger2);
-    run(wedomapnorthCo());
+    tween::scaleY(wedomaps[to], 0.01f, 0.5f);
+    hide(wedomaps[from + 2], mapfinger1, mapfinger2);
+    run(to == 0 ? wedomapnorthCo() : wedomapsouthCo());
 }
 
-Routine globectrl::wedomapnorthCo() {
+Routine globectrl::flattenCo(int from, int to, float folded) {
     co_await seconds(0.01f);
-    tween::scaleY(wedomaps[1], 0.01f, 0.5f);
-    co_await seconds(0.55f);
-    hide(wedomaps[1]);
-    show(wedomaps[0]);
-    tween::scaleY(wedomaps[0], 1, 0.5f);
+    tween::scaleY(wedomaps[from], 0.01f, 0.5f);
+    co_await seconds(folded);
+    hide(wedomaps[from]);
+    show(wedomaps[to]);
+    tween::scaleY(wedomaps[to], 1, 0.5f);
     co_await seconds(0.6f);
-    show(wedomaps[2], mapfinger1, mapfinger2);
+    show(wedomaps[to + 2], mapfinger1, mapfinger2);
     run(fingercrossCo());
 }
 
-void globectrl::wedomapsouth() {
+void globectrl::wedomapnorth2() { turnTo(1, 0); }
+void globectrl::wedomapsouth2() { turnTo(0, 1); }
+
+void globectrl::turnTo(int from, int to) {
     stopAllRoutines();
-    tween::scaleY(wedomaps[1], 0.01f, 0.5f);
-    hide(wedomaps[2], mapfinger1, mapfinger2);
-    run(wedomapsouthCo());
+    turnNow(wedomaps[to], Vec3::zero);
+    scaleNow(wedomaps[to], Vec3::one);
+    hide(wedomaps[from + 2], mapfinger1, mapfinger2, from == 0 ? northern_compass : southern_compass);
+    run(to == 0 ? wedomapnorth2Co() : wedomapsouth2Co());
 }
 
-Routine globectrl::wedomapsouthCo() {
-    co_await seconds(0.01f);
-    tween::scaleY(wedomaps[0], 0.01f, 0.5f);
-    co_await seconds(0.6f);
-    hide(wedomaps[0]);
-    show(wedomaps[1]);
-    tween::scaleY(wedomaps[1], 1, 0.5f);
-    co_await seconds(0.6f);
-    show(wedomaps[3], mapfinger1, mapfinger2);
-    run(fingercrossCo());
-}
-
-void globectrl::wedomapnorth2() {
-    stopAllRoutines();
-    turnNow(wedomaps[0], Vec3::zero);
-    scaleNow(wedomaps[0], Vec3::one);
-    hide(wedomaps[3], mapfinger1, mapfinger2, southern_compass);
-    run(wedomapnorth2Co());
-}
-
-Routine globectrl::wedomapnorth2Co() {
-    tween::rotateLocal(wedomaps[1], {0, 0, -90}, 0.5f);
-    tween::scale(wedomaps[1], 0.5f, 0.5f);
+Routine globectrl::turnCo(int from, int to, float spin) {
+    tween::rotateLocal(wedomaps[from], {0, 0, spin}, 0.5f);
+    tween::scale(wedomaps[from], 0.5f, 0.5f);
     co_await seconds(0.52f);
-    tween::rotateLocal(wedomaps[1], {0, 0, 180}, 0.5f);
-    tween::scale(wedomaps[1], 1, 0.5f);
+    tween::rotateLocal(wedomaps[from], {0, 0, 180}, 0.5f);
+    tween::scale(wedomaps[from], 1, 0.5f);
     co_await seconds(0.49f);
-    show(wedomaps[0]);
-    hide(wedomaps[1]);
+    show(wedomaps[to]);
+    hide(wedomaps[from]);
     co_await seconds(0.1f);
-    show(wedomaps[2], mapfinger1, mapfinger2, northern_compass);
-    run(fingercross2Co());
-}
-
-void globectrl::wedomapsouth2() {
-    stopAllRoutines();
-    turnNow(wedomaps[1], Vec3::zero);
-    scaleNow(wedomaps[1], Vec3::one);
-    hide(wedomaps[2], mapfinger1, mapfinger2, northern_compass);
-    run(wedomapsouth2Co());
-}
-
-Routine globectrl::wedomapsouth2Co() {
-    tween::rotateLocal(wedomaps[0], {0, 0, 90}, 0.5f);
-    tween::scale(wedomaps[0], 0.5f, 0.5f);
-    co_await seconds(0.52f);
-    tween::rotateLocal(wedomaps[0], {0, 0, 180}, 0.5f);
-    tween::scale(wedomaps[0], 1, 0.5f);
-    co_await seconds(0.49f);
-    show(wedomaps[1]);
-    hide(wedomaps[0]);
-    co_await seconds(0.1f);
-    show(wedomaps[3], mapfinger1, mapfinger2, southern_compass);
+    show(wedomaps[to + 2], mapfinger1, mapfinger2, to == 0 ? northern_compass : southern_compass);
     run(fingercross2Co());
 }
 
@@ -172,14 +133,9 @@ void globectrl::wedoBack() {
 // Longitude
 
 Routine globectrl::clickgyeongdoCo() {
-    show(explain);
-    caption(4);
-    mediasc->audioplay(4);
-    mediasc->audionum = 4;
+    narrate(4, true);
     co_await seconds(9.3f);
-    caption(5);
-    mediasc->audioplay(5);
-    mediasc->audionum = 5;
+    narrate(5, true);
     co_await seconds(4.3f);
     hide(explain);
 }
@@ -212,12 +168,11 @@ Routine globectrl::gyeongdodegreeCo() {
 void globectrl::gyeongdoFirstPage() {
     hide(reposbtn);
     mapnum = 1;
-    show(asiacenter, explain);
+    show(asiacenter);
     hide(earth2d, gyeongdoglobe, gyeongdoglobeline[0]->child(0), zeropoint);
     isglobemove = true;
     threecountrymap->node().setLocalPosition({1372.365f, 0, 0});
-    caption(6);
-    mediasc->audioplay(6);
+    narrate(6);
     show(arrownav[0]->parent());
     run(arrownavCo());
     show(gyeongdoglobeline[0]);
@@ -246,44 +201,31 @@ Routine globectrl::arrownavCo() {
 }
 
 void globectrl::gyeongdomap() {
-    switch (mapnum) {
-        case 0:
-            show(asiacenter);
-            hide(europecenter);
-            stopAllRoutines();
-            run(asiamapCo());
-            mapnum = 1;
-            break;
-        case 1:
-            show(europecenter);
-            hide(americacenter);
-            stopAllRoutines();
-            run(europemapCo());
-            mapnum = 3;
-            break;
-        case 2:
-            show(europecenter);
-            hide(americacenter);
-            stopAllRoutines();
-            run(europemapCo());
-            mapnum = 0;
-            break;
-        case 3:
-            show(americacenter);
-            hide(europecenter);
-            stopAllRoutines();
-            run(americamapCo());
-            mapnum = 2;
-            break;
-        default: break;
-    }
+    // by `mapnum`: the view shown, the one hidden, its narration and the next `mapnum`
+    struct Turn {
+        int shown, hidden;
+        Routine (globectrl::*narration)();
+        int next;
+    };
+    static constexpr Turn cycle[] = {
+        {0, 1, &globectrl::asiamapCo, 1},
+        {1, 2, &globectrl::europemapCo, 3},
+        {1, 2, &globectrl::europemapCo, 0},
+        {2, 1, &globectrl::americamapCo, 2},
+    };
+    if (mapnum < 0 || mapnum >= 4) return;
+    const Turn& turn = cycle[mapnum];
+    const Ref<Node> views[] = {asiacenter, europecenter, americacenter};
+    show(views[turn.shown]);
+    hide(views[turn.hidden]);
+    stopAllRoutines();
+    run((this->*turn.narration)());
+    mapnum = turn.next;
 }
 
 // Its caller has stopped every other routine, the arrow's too.
 Routine globectrl::continentCo(int index) {
-    show(explain);
-    caption(index);
-    mediasc->audioplay(index);
+    narrate(index);
     co_return;
 }
 
