@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e16/e162002018/globe_lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e162002018 {
+namespace {
+
+class E162002018 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e162002018");
+        driver.marker("WorldGlobe");
+        driver.until("Btn_Wedo", 10);
+        driver.wait(0.5f);
+        driver.marker("-");  // the free view, where the globes may be turned
+        driver.wait(0.5f);
+    }
+
+    Ref<globectrl> lesson() { return driver.get<globectrl>("Lesson"); }
+    Ref<mediactrl> media() { return driver.get<mediactrl>("Lesson"); }
+    /// The narration in the source, by its number; -1 for none.
+    int playing() {
+        const Ref<AudioSource> source = media()->audiosource;
+        if (!source->isPlaying()) return -1;
+        for (int clip = 0; clip < media()->audioclip.size(); ++clip)
+            if (media()->audioclip[clip] && media()->audioclip[clip] == source->clip()) return clip;
+        return -1;
+    }
+    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    void untilCaption(const String& text, float timeout) {
+        driver.waitFor([&] { return driver.text("Caption").find(text) != String::npos; }, text, timeout);
+    }
+    /// Holds a dial button until the value reaches `target`, a step at a time near the end.
+    void dialTo(const String& dial, int& value, int target) {
+        for (int guard = 0; value != target && guard < 400; ++guard) {
+            const int gap = std::abs(target - value);
+            const String button = dial + (target > value ? "/Btn_Plus" : "/Btn_Minus");
+            driver.hold(button, gap > 4 ? 0.1f * (gap - 2) : 0.02f);
+            driver.wait(0.12f);
+        }
+        ASSERT_EQ(value, target);
+    }
+
+    Driver driver;
+};
+
+TEST_F(E162002018, TheLatitudeActivityBlinksTheEquatorShowsTheHemispheresAndFlipsTheirMaps) {
+    EXPECT_EQ(playing(), 25) << "the intro narration";
+    driver.tap("Btn_Wedo");
+    EXPECT_EQ(lesson()->statename, "wedo");
+    EXPECT_TRUE(shown("WedoGlobe"));
+    EXPECT_FALSE(shown("MenuGlobe"));
+    untilCaption("적도라고", 1);
+    EXPECT_EQ(playing(), 0);
+    driver.waitFor([&] { return !shown("WedoMapLine_0"); }, "the equator to blink", 1);
+    driver.waitFor([&] { return shown("WedoRing_N30") && shown("WedoMapLine_1"); }, "the parallels", 4);
+    untilCaption("위선이라고", 4);
+    driver.waitFor([&] { return shown("WedoMapLine_3"); }, "the last line", 6);
+    driver.untilHidden("Caption", 3);
+
+    driver.tap("Btn_Right");
+    EXPECT_FALSE(shown("WedoGlobe"));
+    EXPECT_FALSE(shown("Earth2D"));
+    EXPECT_TRUE(shown("North"));
+    untilCaption("북반구라고", 1);
+    driver.waitFor([&] { return shown("South") && !shown("North"); }, "the southern half", 7);
+    untilCaption("남반구라고", 1);
+    driver.until("WedoMap_North", 6);
+    EXPECT_TRUE(driver.get<Button>("North")->interactable) << "the hemispheres take taps from now on";
+    driver.waitFor([&] { return shown("MapFinger2") && !shown("MapFinger1"); }, "the finger to blink", 2);
+
+    driver.tap("Btn_ToSouth");  // the map folds flat and the other opens
+    driver.until("WedoMap_South", 2);
+    EXPECT_FALSE(shown("WedoMap_North"));
+    driver.until("WedoOverlay_South", 2);
+    EXPECT_NEAR(driver.find("WedoMap_South")->localScale().y, 1, 1e-3);
+    driver.tap("WedoMap_South");  // turning back to the north
+    driver.until("WedoMap_North", 2);
+    driver.until("NorthernCompass", 1);
+    EXPECT_FALSE(shown("SouthernCompass"));
+
+    driver.tap("Btn_Left");
+    EXPECT_TRUE(shown("WedoGlobe"));
+    EXPECT_TRUE(shown("Earth2D"));
+    EXPECT_FALSE(shown("WedoMap_North"));
+    EXPECT_TRUE(shown("WedoMapLine_0"));
+    EXPECT_FALSE(shown("Btn_Left"));
+    EXPECT_TRUE(shown("Btn_Right"));
+}
+
+TEST_F(E162002018, HomeDuringAnIntroStopsItAndTakesTheActivityDown) {
+    driver.tap("Btn_Wedo");
+    driver.waitFor([&] { return !shown("WedoGlobe/WedoModel/EquatorRing"); }, "the equator ring to blink off", 1);
+    driver.tap("Btn_Home");
+    EXPECT_EQ(playing(), -1) << "the narration stops";
+    EXPECT_EQ(lesson()->statename, "menu");
+    EXPECT_FALSE(shown("WedoGlobe"));
+    EXPECT_TRUE(driver.find("WedoGlobe/WedoModel/EquatorRing")->active()) << "home brings the ring back";
+    for (const Ref<Node>& line : lesson()->wedomapline) EXPECT_FALSE(line->active());
+    driver.wait(10);
+    EXPECT_FALSE(shown("WedoMapLine_1")) << "the intro does not go on";
+    driver.until("Btn_Wedo", 1);
+    EXPECT_TRUE(shown("MenuGlobe"));
+    EXPECT_TRUE(shown("Btn_Repos"));
+}
+
+TEST_F(E162002018, TheLongitudeSweepTurnsTheGlobeAndTheContinentMapNarratesWhereItIsMoved) {
+    driver.tap("Btn_Gyeongdo");
+    EXPECT_FALSE(lesson()->isglobemove) << "the globe is not turned by hand during the sweep";
+    driver.waitFor([&] { return shown("GlobeMeridian_3"); }, "the meridians", 5);
+    EXPECT_FALSE(lesson()->objrotatescgd->enabled());
+    driver.waitFor([&] { return lesson()->isglobemove; }, "the sweep to end", 8);
+    driver.untilHidden("ZeroPoint", 5);
+    driver.waitFor([&] { return media()->audionum == 5; }, "the meridian narration", 12);
+
+    driver.tap("Btn_Right");
+    EXPECT_TRUE(shown("AsiaCenter"));
+    EXPECT_NEAR(lesson()->threecountrymap->node().localPosition().x, 1372.365f, 1e-2);
+    driver.until("ArrowNav", 1);
+    driver.untilHidden("ArrowNav", 4);
+
+    // slide the map until Asia stands in the middle: its narration plays once
+    const auto mapX = [&] { return lesson()->threecountrymap->node().localPosition().x; };
+    driver.stroke("MapViewport", {Vec2(-300, 0), Vec2(-350, 0)});
+    driver.step();
+    ASSERT_GE(mapX(), 600);
+    ASSERT_LE(mapX(), 835);
+    EXPECT_TRUE(shown("CenterName_0"));
+    untilCaption("아시아가 가운데", 1);
+    EXPECT_EQ(playing(), 6);
+    EXPECT_EQ(media()->audionum, 6);
+
+    // on through Europe to America and back: each plays its own narration as the map enters it
+    const auto slideInto = [&](float from, float to, int plate, int narration) {
+        driver.stroke("MapViewport", {Vec2((to + from) / 2 - mapX(), 0)});
+        driver.step();
+        ASSERT_GE(mapX(), from);
+        ASSERT_LE(mapX(), to);
+        EXPECT_TRUE(shown("CenterName_" + toText(plate)));
+        EXPECT_EQ(media()->audionum, narration);
+        EXPECT_EQ(playing(), narration);
+    };
+    slideInto(0, 255, 1, 7);
+    slideInto(-833, -601, 2, 8);
+    slideInto(0, 255, 1, 7);
+    driver.stroke("MapViewport", {Vec2(-300 - mapX(), 0)});
+    driver.step();
+    EXPECT_FALSE(shown("Caption")) << "between the continents there is no caption";
+
+    // the continent button: Europe, America, Europe, Asia, Europe
+    const char* views[] = {"EuropeCenter", "AmericaCenter", "EuropeCenter", "AsiaCenter", "EuropeCenter"};
+    for (const char* view : views) {
+        driver.tap("Btn_NextMap");
+        EXPECT_TRUE(shown(view)) << view;
+    }
+
+    driver.tap("Btn_Left");
+    EXPECT_EQ(media()->audionum, 5);
+    EXPECT_FALSE(shown("AsiaCenter"));
+    EXPECT_TRUE(lesson()->objrotatescgd->enabled());
+}
+
+TEST_F(E162002018, TheMapFoldsIntoAGlobeAndGreenlandIsComparedPairByPair) {
+    driver.tap("Btn_Compare");
+    untilCaption("평평하게 펼쳐서", 1);
+    driver.tap("Btn_Right");
+    EXPECT_TRUE(shown("MapToGlobe"));
+    EXPECT_FALSE(shown("MenuGlobe"));
+    EXPECT_TRUE(shown("Btn_Left") && shown("Btn_Right"));
+    driver.wait(3);
+    EXPECT_FALSE(shown("Slider2")) << "the fold plays by itself first";
+    EXPECT_FALSE(lesson()->objrotatescmaptoglobe->enabled());
+    const float halfway = driver.find("MapToGlobe/Ball")->localScale().x;
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 4.4f);
+    driver.until("Slider2", 5);
+    EXPECT_NEAR(driver.get<Slider>("Slider2")->value(), 6, 0.1f);
+    driver.step();
+    EXPECT_NEAR(driver.find("MapToGlobe/Ball")->localScale().x, 4.4f, 1e-2);
+    EXPECT_TRUE(lesson()->objrotatescmaptoglobe->enabled());
+
+    driver.tap("Btn_Right");
+    EXPECT_FALSE(shown("MapToGlobe"));
+    EXPECT_TRUE(shown("Greenland2D_5"));
+    untilCaption("그린란드는 아프리카만큼", 1);
+    driver.waitFor([&] { return shown("Greenland2D_7"); }, "the hand to blink", 2);
+    driver.tap("Greenland3D_0");
+    EXPECT_TRUE(lesson()->island);
+    EXPECT_FALSE(shown("Greenland2D_5"));
+    EXPECT_TRUE(shown("GreenlandSlider"));
+    driver.wait(8);
+    EXPECT_EQ(driver.text("Caption").find("극"), String::npos) << "the tap ends the narration's steps";
+
+    // the buttons step through the five pairs and stop at the last
+    for (int tap = 0; tap < 6; ++tap) driver.tap("Btn_PairDown");
+    EXPECT_EQ(lesson()->udbtn, 4);
+    EXPECT_TRUE(shown("Greenland2D_4"));
+    EXPECT_TRUE(shown("Greenland3D_4"));
+    for (int tap = 0; tap < 6; ++tap) driver.tap("Btn_PairUp");
+    EXPECT_EQ(lesson()->udbtn, 0);
+    EXPECT_TRUE(shown("Greenland2D_0"));
+    EXPECT_FALSE(shown("Greenland2D_1"));
+
+    driver.stroke("GreenlandSlider/Handle Slide Area/Handle", {Vec2(600, 0)});
+    EXPECT_TRUE(shown("Greenland2D_4")) << "the slider's end shows the last pair";
+    EXPECT_FALSE(shown("Greenland2D_0"));
+    EXPECT_EQ(lesson()->udbtn, 0);
+}
+
+TEST_F(E162002018, TheCapitalQuizAcceptsTheDialOnEachCapitalInTurn) {
+    driver.tap("Btn_Capital");
+    EXPECT_TRUE(shown("CapitalMap"));
+    EXPECT_FALSE(shown("Btn_Left") || shown("Btn_Right"));
+    driver.until("WedoCapital", 7);
+    driver.wait(0.1f);
+    EXPECT_EQ(lesson()->capitalname, "rondon");
+    EXPECT_NE(driver.text("CapitalQuestion").find("런던"), String::npos);
+
+    dialTo("WedoCapital", lesson()->wedodegree, 51);
+    EXPECT_EQ(driver.text("WedoCapital/Value/Number"), "51");
+    EXPECT_TRUE(shown("WedoNorth"));
+    EXPECT_TRUE(lesson()->iswedo);
+    EXPECT_TRUE(lesson()->isgyeongdo);
+    driver.tap("Btn_Check");
+    EXPECT_EQ(playing(), 16) << "the sound of a right answer";
+    driver.wait(1.2f);
+    EXPECT_EQ(lesson()->wedodegree, 0) << "the dial goes back to 0";
+    EXPECT_EQ(playing(), 18);
+    driver.waitFor([&] { return lesson()->capitalname == "washington"; }, "the next capital", 20);
+    EXPECT_FALSE(lesson()->iscorrect);
+
+    // a wrong place is not accepted
+    dialTo("WedoCapital", lesson()->wedodegree, 38);
+    driver.tap("Btn_Check");
+    EXPECT_NE(playing(), 16);
+    dialTo("GyeongdoCapital", lesson()->gyeongdodegree, -77);
+    EXPECT_TRUE(shown("GyeongdoWest"));
+    EXPECT_EQ(driver.text("GyeongdoCapital/Value/Number"), "77");
+    driver.tap("Btn_Check");
+    EXPECT_EQ(playing(), 16);
+    driver.waitFor([&] { return lesson()->capitalname == "Brasília"; }, "Brasília", 20);
+
+    driver.tap("Btn_Home");
+    EXPECT_EQ(lesson()->capitalname, "");
+    EXPECT_FALSE(shown("CapitalMap"));
+    driver.wait(0.3f);  // the panels' fades
+    driver.tap("Btn_Capital");
+    driver.until("WedoCapital", 7);
+    EXPECT_EQ(lesson()->capitalname, "rondon") << "a new entry starts the quiz again";
+}
+
+TEST_F(E162002018, TheDialKeepsToItsRangeAndMovesRingsAndPointers) {
+    driver.tap("Btn_Capital");
+    driver.until("WedoCapital", 7);
+    Ref<globectrl> dial = lesson();
+
+    dialTo("WedoCapital", dial->wedodegree, 89);
+    const float north = dial->pointzmap;
+    driver.hold("WedoCapital/Btn_Plus", 0.5f);
+    EXPECT_EQ(dial->wedodegree, 90) << "a further press does nothing at the pole";
+    EXPECT_NEAR(dial->pointzmap - north, 0.045f, 1e-4);
+    EXPECT_NEAR(dial->globewedoline->localPosition().y, 0.453f, 1e-4);
+    EXPECT_NEAR(dial->globewedoline->localScale().x, 0.018f, 1e-4);
+    EXPECT_EQ(dial->globegyeongdoline->parent(), dial->arrowglobe);
+
+    driver.tap("WedoCapital/Btn_Reset");
+    EXPECT_EQ(dial->wedodegree, 0);
+    EXPECT_EQ(driver.text("WedoCapital/Value/Number"), "0");
+
+    // westwards across 30° west the map pointer jumps to the map's east edge
+    dialTo("GyeongdoCapital", dial->gyeongdodegree, -29);
+    driver.hold("GyeongdoCapital/Btn_Minus", 0.02f);
+    EXPECT_EQ(dial->gyeongdodegree, -30);
+    driver.step();
+    EXPECT_NEAR(dial->mappoint->localPosition().x, -481.8432f, 1e-3);
+
+    // of two held buttons only the first in the order steps
+    driver.tap("GyeongdoCapital/Btn_Reset");
+    clickctrl::iswedodoP = clickctrl::iswedodoM = true;
+    driver.wait(0.5f);
+    clickctrl::iswedodoP = clickctrl::iswedodoM = false;
+    EXPECT_GT(dial->wedodegree, 2);
+    clickctrl::iswedobunP = clickctrl::isgyeongdodoP = true;
+    driver.wait(0.5f);
+    clickctrl::iswedobunP = clickctrl::isgyeongdodoP = false;
+    EXPECT_EQ(dial->gyeongdodegree, 0) << "a held minute button keeps the clock";
+}
+
+TEST_F(E162002018, WhileTheMarkerIsTrackedADragLeavesNoTurn) {
+    driver.stroke("MenuGlobe", {Vec2(-200, 0)});
+    EXPECT_NE(lesson()->objectroateglobe->x, 0) << "in the free view a finger turns the globe";
+    driver.marker("WorldGlobe");
+    driver.waitFor([&] { return ArCamZoomRotation::Instance()->isTracking; }, "tracking", 2);
+    driver.stroke("MenuGlobe", {Vec2(-200, 0)});
+    driver.wait(0.1f);
+    EXPECT_EQ(lesson()->objectroateglobe->x, 0);
+    EXPECT_NEAR(lesson()->objectroateglobe->distance, 5.5f, 1e-4);
+}
+
+}  // namespace
+}  // namespace vq::app::e162002018
