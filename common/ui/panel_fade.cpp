@@ -2,18 +2,18 @@
 
 namespace vq::app {
 
-void fadePanel(CanvasGroup& group, bool shown) {
-    tween::fade(group, shown ? 1 : 0, panelFadeSeconds);
+void fadePanel(CanvasGroup& group, bool shown, float seconds) {
+    tween::fade(group, shown ? 1 : 0, seconds);
     group.interactable = shown;
     group.blocksRaycasts = shown;
 }
 
-void showPanelIfHidden(Ref<CanvasGroup> group) {
-    if (group && group->alpha() == 0) fadePanel(*group, true);
+void showPanelIfHidden(Ref<CanvasGroup> group, float seconds) {
+    if (group && group->alpha() == 0) fadePanel(*group, true, seconds);
 }
 
-void hidePanelIfShown(Ref<CanvasGroup> group) {
-    if (group && group->alpha() == 1) fadePanel(*group, false);
+void hidePanelIfShown(Ref<CanvasGroup> group, float seconds) {
+    if (group && group->alpha() == 1) fadePanel(*group, false, seconds);
 }
 
 }  // namespace vq::app

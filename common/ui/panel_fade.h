@@ -8,9 +8,9 @@ namespace vq::app {
 inline constexpr float panelFadeSeconds = 0.2f;
 
 /// Fades the group in or out from wherever it is. It takes or refuses touches at once.
-void fadePanel(CanvasGroup& group, bool shown);
+void fadePanel(CanvasGroup& group, bool shown, float seconds = panelFadeSeconds);
 /// These two do nothing without a group, or while it is partly faded.
-void showPanelIfHidden(Ref<CanvasGroup> group);
-void hidePanelIfShown(Ref<CanvasGroup> group);
+void showPanelIfHidden(Ref<CanvasGroup> group, float seconds = panelFadeSeconds);
+void hidePanelIfShown(Ref<CanvasGroup> group, float seconds = panelFadeSeconds);
 
 }  // namespace vq::app

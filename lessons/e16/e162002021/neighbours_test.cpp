@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e16/e162002021/neighbours.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e162002021 {
+namespace {
+
+class E162002021 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e162002021");
+        driver.until("Btn_Quit");
+        driver.marker("NeighbourMap");
+        driver.waitFor([&] { return alpha("IntroPanel") == 1; }, "the intro", 2);
+    }
+
+    btnctrl2& lesson() { return *driver.get<btnctrl2>("Lesson"); }
+    characterctrl& characters() { return *driver.get<characterctrl>("Characters"); }
+    float alpha(const String& name) { return driver.get<CanvasGroup>(name)->alpha(); }
+    float scaleOf(const String& name) { return driver.find(name)->localScale().x; }
+    String clip() {
+        const Shared<AudioClip> playing = driver.get<AudioSource>("Narration")->clip();
+        return playing ? playing->name() : String();
+    }
+    /// Taps a friend and waits for its country's topic.
+    void choose(const String& country) {
+        driver.tap("Friend_" + country);
+        untilTopic(country);
+    }
+    void untilTopic(const String& country) {
+        driver.waitFor([&] { return alpha("TextPanel") == 1 && driver.isVisible("Country_" + country); },
+                       country + "'s topic", 4);
+    }
+    void next(const String& state) {
+        driver.tap("Btn_Next");
+        EXPECT_EQ(lesson().state, state);
+    }
+    void before(const String& state) {
+        driver.tap("Btn_Before");
+        EXPECT_EQ(lesson().state, state);
+    }
+    void untilText(int explanation) {
+        const String wanted = characters().explain[explanation];
+        driver.waitFor([&] { return driver.text("MainText") == wanted; }, wanted, 1);
+    }
+
+    Driver driver;
+};
+
+TEST_F(E162002021, ChinasTopicsWalkForwardAndBackShowingOnlyTheirOwnObjects) {
+    driver.wait(0.2f);
+    EXPECT_EQ(clip(), "Nar_19") << "the intro narration";
+    EXPECT_FALSE(driver.isVisible("WelcomeSign"));
+
+    driver.tap("Friend_China");
+    EXPECT_EQ(lesson().states, 1);
+    EXPECT_EQ(characterctrl::countrynum, 1);
+    EXPECT_FALSE(driver.get<Collider>("Friend_Japan")->enabled()) << "a choice closes the other friends";
+    driver.wait(2.9f);
+    EXPECT_FALSE(driver.isVisible("ClimateView_China")) << "the topic waits three seconds";
+    untilTopic("China");
+    EXPECT_EQ(lesson().state, "climate");
+    untilText(0);
+    EXPECT_TRUE(driver.isVisible("ClimateView_China"));
+    EXPECT_TRUE(driver.isVisible("ClimateLegend"));
+    EXPECT_FALSE(driver.isVisible("Btn_Before"));
+    EXPECT_FALSE(driver.isVisible("Mat"));
+    EXPECT_EQ(scaleOf("Friend_China"), 0);
+
+    next("area");
+    untilText(1);
+    EXPECT_FALSE(driver.isVisible("ClimateView_China"));
+    EXPECT_FALSE(driver.isVisible("ClimateLegend"));
+    EXPECT_TRUE(driver.isVisible("AreaView_China"));
+    EXPECT_TRUE(driver.isVisible("AreaKorea_China"));
+    driver.waitFor([&] { return clip() == "Nar_01"; }, "the area narration", 1);
+
+    next("population");
+    EXPECT_FALSE(driver.isVisible("AreaView_China"));
+    EXPECT_TRUE(driver.isVisible("PopulationImage_China"));
+    driver.wait(1.3f);
+    EXPECT_NEAR(scaleOf("People_China/Icon_12"), 0.5f, 0.01f) << "thirteen people of a hundred million";
+    EXPECT_EQ(scaleOf("People_China/Icon_13"), 0);
+    driver.wait(0.9f);
+    EXPECT_NEAR(scaleOf("People_China/Icon_20"), 0.3f, 0.01f) << "then eight of ten million";
+
+    next("capital");
+    EXPECT_FALSE(driver.isVisible("People_China"));
+    EXPECT_FALSE(driver.isVisible("CapitalCard_China")) << "the card waits for the pin";
+    driver.wait(0.6f);
+    EXPECT_NEAR(scaleOf("CapitalPin_China"), 0.2549692f, 1e-4f);
+    EXPECT_TRUE(driver.isVisible("CapitalCard_China"));
+    EXPECT_FALSE(lesson().ischina);
+    driver.tap("Pin_China");
+    EXPECT_FALSE(driver.isVisible("CapitalCards")) << "the pin puts the card away";
+    driver.tap("Pin_China");
+    EXPECT_TRUE(driver.isVisible("CapitalCard_China")) << "and brings it back";
+
+    next("geo");
+    untilText(16);
+    EXPECT_TRUE(driver.isVisible("GeoImage_China"));
+    EXPECT_FALSE(driver.isVisible("CapitalPin_China"));
+    EXPECT_FALSE(driver.isVisible("Btn_Next"));
+    EXPECT_TRUE(driver.isVisible("Btn_OtherCountry"));
+
+    before("capital");
+    EXPECT_FALSE(driver.isVisible("GeoImage_China"));
+    driver.wait(0.6f);
+    before("population");
+    EXPECT_FALSE(driver.isVisible("CapitalCards"));
+    EXPECT_FALSE(driver.isVisible("CapitalPin_China"));
+    driver.step();
+    EXPECT_EQ(scaleOf("CapitalPin_China"), 0) << "the pin shrinks for its next bounce";
+    EXPECT_LT(scaleOf("People_China/Icon_0"), 0.4f) << "the people grow again from nothing";
+    for (int topic = 0; topic <= 4; ++topic) EXPECT_TRUE(characters().countrydic[topic]) << topic;
+}
+
+TEST_F(E162002021, BackResumesACountryUntilChinaIsFullyVisited) {
+    choose("Japan");
+    next("area");
+    next("population");
+    driver.tap("Btn_Back");
+    EXPECT_TRUE(driver.isVisible("Mat"));
+    EXPECT_FALSE(driver.isVisible("Country_Japan"));
+    driver.wait(0.2f);
+    EXPECT_EQ(alpha("TextPanel"), 0);
+    EXPECT_NEAR(scaleOf("Friend_Japan"), 0.464785f, 1e-5f);
+    EXPECT_EQ(driver.get<MeshRenderer>("Mat")->material()->name(), "Mat_Neutral");
+
+    choose("Japan");
+    EXPECT_EQ(lesson().state, "population") << "the pupil goes on where she left";
+
+    driver.tap("Btn_Back");
+    choose("China");
+    for (const char* state : {"area", "population", "capital", "geo"}) next(state);
+    driver.tap("Btn_OtherCountry");
+    EXPECT_EQ(lesson().nationum2, 0) << "all of China seen: every country starts again";
+    EXPECT_EQ(lesson().nationum, 0);
+}
+
+TEST_F(E162002021, BackOrHomeRightAfterAChoiceBringsNoTopic) {
+    // The controls are faded out while a choice runs; the calls stand for a control that a scene may offer then.
+    driver.tap("Friend_Russia");
+    driver.wait(1);
+    lesson().backbtn();
+    driver.wait(3);
+    EXPECT_FALSE(driver.isVisible("Country_Russia")) << "the choice was taken back";
+    EXPECT_EQ(alpha("TextPanel"), 0);
+    EXPECT_NEAR(scaleOf("Friend_Russia"), 0.464785f, 1e-5f);
+    EXPECT_TRUE(driver.isVisible("Mat"));
+    EXPECT_EQ(driver.get<MeshRenderer>("Mat")->material()->name(), "Mat_Neutral");
+
+    driver.tap("Friend_Japan");
+    driver.wait(2);
+    lesson().Home();
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible("Country_Japan"));
+
+    driver.marker("-");
+    driver.wait(0.5f);
+    driver.marker("NeighbourMap");
+    driver.waitFor([&] { return alpha("IntroPanel") == 1; }, "the intro after home", 2);
+    choose("Korea");
+    EXPECT_FALSE(driver.get<Collider>("Friend_Korea")->enabled()) << "a second tap chooses nothing";
+    next("area");
+    driver.tap("Btn_Home");
+    EXPECT_FALSE(driver.isVisible("Stand"));
+    EXPECT_EQ(lesson().nationum4, 0);
+    for (int topic = 0; topic < 19; ++topic) EXPECT_FALSE(characters().countrydic[topic]);
+
+    // Home waits for the marker again and gives the intro once more; losing and finding it alone does not.
+    driver.marker("-");
+    driver.wait(0.5f);
+    driver.marker("NeighbourMap");
+    driver.waitFor([&] { return alpha("IntroPanel") == 1; }, "the intro again", 2);
+    EXPECT_TRUE(driver.isVisible("Friend_Korea"));
+    driver.tap("Friend_Korea");
+    driver.marker("-");
+    driver.wait(0.5f);
+    driver.marker("NeighbourMap");
+    driver.wait(0.5f);
+    EXPECT_FALSE(lesson().iscontentshow);
+    EXPECT_EQ(alpha("IntroPanel"), 0);
+}
+
+TEST_F(E162002021, TheMatBlinksTheChosenCountryAndTheViewResetsByTopic) {
+    const auto mat = [&] { return driver.get<MeshRenderer>("Mat")->material()->name(); };
+    driver.tap("Friend_Japan");
+    EXPECT_EQ(mat(), "Mat_Japan");
+    driver.wait(0.35f);
+    EXPECT_EQ(mat(), "Mat_Neutral");
+    driver.wait(0.25f);
+    EXPECT_EQ(mat(), "Mat_Japan");
+    driver.wait(1.7f);
+    EXPECT_EQ(mat(), "Mat_Japan") << "the country's colour stays after the last blink";
+    EXPECT_NEAR(scaleOf("Friend_Japan"), 0.75f, 1e-4f);
+    untilTopic("Japan");
+    next("area");
+    next("population");
+    next("capital");
+    driver.wait(0.6f);
+    const Vec3 pin = driver.find("CapitalPin_Japan")->localScale();
+    EXPECT_NEAR(pin.z, 0.00456366f, 1e-6f) << "Japan's pin is taller than wide";
+
+    ArCamZoomRotation& camera = *ArCamZoomRotation::Instance();
+    camera.y = camera.distance = camera.minDistance = 0;
+    driver.tap("Btn_Reposition");
+    EXPECT_EQ(camera.y, 42);
+    EXPECT_EQ(camera.distance, 8);
+    EXPECT_EQ(camera.minDistance, 5);
+    next("geo");
+    camera.y = 0;
+    driver.tap("Btn_Reposition");
+    EXPECT_EQ(camera.y, 0) << "the landforms have no view to reset";
+}
+
+TEST_F(E162002021, RussiasSecondLandformPictureAndKoreasCapital) {
+    choose("Russia");
+    for (const char* state : {"area", "population", "capital", "geo"}) next(state);
+    driver.wait(3.8f);
+    EXPECT_FALSE(driver.isVisible("GeoImage_Russia2"));
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.isVisible("GeoImage_Russia2"));
+    before("capital");
+    EXPECT_FALSE(driver.isVisible("GeoImage_Russia2"));
+    next("geo");
+    driver.wait(2);
+    before("capital");
+    driver.wait(3);
+    EXPECT_FALSE(driver.isVisible("GeoImage_Russia2")) << "leaving early stops the second picture";
+
+    driver.tap("Btn_Back");
+    choose("Korea");
+    for (const char* state : {"area", "population", "capital"}) next(state);
+    EXPECT_FALSE(driver.isVisible("Btn_Next"));
+    EXPECT_TRUE(driver.isVisible("CapitalCard_Korea"));
+    driver.tap("CapitalPrompt_Korea");
+    EXPECT_FALSE(driver.isVisible("CapitalCard_Korea"));
+    EXPECT_TRUE(driver.isVisible("SeoulView"));
+    driver.wait(1.1f);
+    EXPECT_NEAR(scaleOf("CapitalPin_Korea"), 0.31f, 1e-4f);
+    driver.tap("HanRiverBridge");
+    EXPECT_TRUE(driver.isVisible("CapitalCard_Korea"));
+    EXPECT_FALSE(driver.isVisible("SeoulView"));
+    EXPECT_FALSE(driver.isVisible("CapitalPin_Korea"));
+}
+
+TEST_F(E162002021, QuitAsksAndLeavesByTheReturnRule) {
+    choose("China");
+    driver.tap("Btn_Quit");
+    driver.wait(0.3f);
+    EXPECT_EQ(alpha("TextPanel"), 0);
+    EXPECT_EQ(alpha("HomePanel"), 0);
+    driver.tap("Btn_No");
+    driver.wait(0.3f);
+    EXPECT_EQ(alpha("TextPanel"), 1) << "staying brings the arrows back";
+    EXPECT_EQ(alpha("HomePanel"), 1);
+    driver.tap("Btn_Quit");
+    driver.tap("Btn_Yes");
+    driver.untilScene("Main");
+}
+
+}  // namespace
+}  // namespace vq::app::e162002021
