@@ -96,8 +96,13 @@ void AimController::update() {
     lastRayCastObj = hit.node;
 }
 
+Ref<clickctrl> AimController::buttonOf(const Node& target) const {
+    if (firesClickctrl) return target.get<clickctrl>();
+    return target.get<VRInteractionButton>();
+}
+
 void AimController::enter(Ref<Node> target) {
-    if (const auto button = target->get<VRInteractionButton>()) button->Over();
+    if (const auto button = buttonOf(*target)) button->Over();
     aimAudioSource[0]->play();
     if (const Ref<Outline> outline = target->get<Outline>()) sequence = Extensions::DOBlink(outline, blinkSeconds);
     if (gui_type == GUI_Type::QAND) {
@@ -127,7 +132,7 @@ void AimController::select(Ref<Node> target) {
         if (item->sounds) aimAudioSource[1]->play();
         if (!clicksMenuButtons) return;
     }
-    if (const auto button = target->get<VRInteractionButton>()) {
+    if (const auto button = buttonOf(*target)) {
         button->Click();
         if (button->ButtonSuoud) aimAudioSource[1]->play();
     }
@@ -136,7 +141,7 @@ void AimController::select(Ref<Node> target) {
 void AimController::leave() {
     const Ref<Node> left = std::exchange(lastRayCastObj, {});
     if (!left) return;
-    if (const auto button = left->get<VRInteractionButton>()) button->Exit();
+    if (const auto button = buttonOf(*left)) button->Exit();
     logInfo("오브젝트 탈출");
     logInfo("lastRayCastObj   name   = " + left->name());
     const Ref<Outline> outline = left->get<Outline>();

@@ -58,6 +58,8 @@ public:
     float blinkSeconds = 0.75f;  ///< each half of an outlined target's blink
     /// Leaving an outlined target leaves its outline on, opaque yellow, rather than switching it off.
     bool outlineStaysYellow = false;
+    /// The target's events are those of any `clickctrl` on it, not only of a `VRInteractionButton`.
+    bool firesClickctrl = false;
 
     void StartContent();
     void GotoSubTitle();
@@ -77,6 +79,7 @@ private:
     void startLegacyFill(Ref<Node> target);
     void select(Ref<Node> target);
     void leave();
+    Ref<clickctrl> buttonOf(const Node& target) const;
 
     Ref<DummyCamera> player;
     Ref<Node> lastRayCastObj;
@@ -84,8 +87,8 @@ private:
     Tween sequence, currentTween;  // the outline's blink, the reticle's fill
 
     VQ_EXPOSE(AimController, gui_type, objAimForQAND, objAimForYELT, aimDuration, aimAudioSource, maxDistance,
-              seeThrough, clicksMenuButtons, blinkSeconds, outlineStaysYellow, StartContent, GotoSubTitle, PreviousMenu,
-              GoToMainTitle)
+              seeThrough, clicksMenuButtons, blinkSeconds, outlineStaysYellow, firesClickctrl, StartContent,
+              GotoSubTitle, PreviousMenu, GoToMainTitle)
 };
 
 }  // namespace vq::app

@@ -9,18 +9,19 @@ namespace {
 /// A gaze from the origin, a ring to fill and one outlined button ahead.
 class Aim : public testing::Test {
 protected:
-    void open(const String& options) {
+    void open(const String& options, const String& button = "VRInteractionButton: {}") {
         driver.scene(R"(
 - Main Camera: {tag: MainCamera, Camera: {}}
 - Gaze: {DummyCamera: {}}
 - Aim:
-    AudioSource: [{}, {}]
+    AudioSource: [{clip: common_gaze_enter}, {clip: common_gaze_select}]
     AimController: {objAimForQAND: ~, objAimForYELT: Ring, aimAudioSource: ["Aim:AudioSource", "Aim:AudioSource#2"], )" +
                      options + R"(}
 - UI: {use: theme/canvas, children: [{Ring: {size: [50, 50], Image: {fill: Radial, fillAmount: 0}}}]}
-- Vase: {shape: cube, position: [0, 0, 5], collider: box, Outline: {enabled: false}, VRInteractionButton: {}}
+- Vase: {shape: cube, position: [0, 0, 5], collider: box, Outline: {enabled: false}, )" +
+                     button + R"(}
 )");
-        driver.get<VRInteractionButton>("Vase")->Click.add([this] { ++clicks; });
+        driver.get<clickctrl>("Vase")->Click.add([this] { ++clicks; });
     }
     void look(float yaw) {
         driver.find("Main Camera")->setRotation(Quat::euler(0, yaw, 0));
@@ -50,6 +51,25 @@ TEST_F(Aim, ADwellClicksOnceAndLookingAwayLeavesTheOutlineAsTheLessonAsks) {
         if (staysYellow) EXPECT_EQ(outline()->color, Color::bytes(255, 255, 0));
         EXPECT_EQ(driver.get<Image>("Ring")->fillAmount(), 0);
     }
+}
+
+TEST_F(Aim, TheClickctrlOptionFiresAPlainClickctrlAndItsSoundFlag) {
+    open("", "clickctrl: {}");
+    look(0);
+    driver.wait(2);
+    EXPECT_EQ(clicks, 0) << "without the option only interaction buttons are clicked";
+
+    open("firesClickctrl: true", "clickctrl: {ButtonSuoud: false}");
+    int overs = 0, exits = 0;
+    driver.get<clickctrl>("Vase")->Over.add([&] { ++overs; });
+    driver.get<clickctrl>("Vase")->Exit.add([&] { ++exits; });
+    look(0);
+    EXPECT_EQ(overs, 1);
+    driver.wait(1.6f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(driver.get<AudioSource>("Aim:AudioSource#2")->isPlaying()) << "its sound flag is clear";
+    look(90);
+    EXPECT_EQ(exits, 1);
 }
 
 }  // namespace
