@@ -1,0 +1,222 @@
+#include "lessons/e16/e162002022/exhibition_hall.h"
+
+#include "common/vr/menu_lesson_test.h"
+#include "common/vr/player_controller.h"
+
+namespace vq::app::e162002022 {
+namespace {
+
+class E162002022 : public VrMenuLessonTest {
+protected:
+    playerctrl& hall() { return *driver.get<playerctrl>("Hall"); }
+    mediactrl& media() { return *driver.get<mediactrl>("Media"); }
+    bool on(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    String clip() {
+        const Shared<AudioClip> playing = media().audiosource->clip();
+        return playing ? playing->name() : String();
+    }
+    void untilClip(const String& name, float timeout) {
+        driver.waitFor([&] { return clip() == name; }, name, timeout);
+    }
+    /// Until the pupil stands at that place and the fade has cleared.
+    void untilAt(int place) {
+        driver.waitFor(
+            [&] {
+                return distance(PlayerController::Instance()->node().position(), hall().movepoints[place]->position()) <
+                           0.01f &&
+                       !PlayerController::Instance()->isMove;
+            },
+            "place " + toText(place), 10);
+    }
+    void enterAndWaitForHalls() {
+        enter("e162002022");
+        driver.waitFor([&] { return on("FilmHallPoint") && on("PhotoHallPoint"); }, "the hall points", 12);
+    }
+    /// The aim fires a button again only after the gaze has left it.
+    void dwellAgain(const String& name) {
+        driver.gaze("WelcomeBoard");
+        driver.step();
+        driver.step();
+        dwellOn(name);
+    }
+    bool sharedAimOn() { return driver.get<AimController>("Aim")->enabled(); }
+    bool quizAimOn() { return driver.get<CustomAimController>("QuizAim")->enabled(); }
+};
+
+TEST_F(E162002022, TheFilmHallPlaysABoothsFilmJumpsAndClosesItsBarAtTheEnd) {
+    enter("e162002022");
+    EXPECT_TRUE(on("WelcomeBoard"));
+    EXPECT_FALSE(on("FilmHallPoint"));
+    untilClip("Nar_00", 1.5f);
+    driver.waitFor([&] { return media().textcanvasGroup->alpha() == 1; }, "the welcome caption", 7.5f);
+    driver.waitFor([&] { return on("FilmHallPoint"); }, "the hall points", 2);
+    untilClip("Nar_01", 0.1f);
+
+    dwellOn("FilmHallPoint/Btn");
+    untilAt(1);
+    EXPECT_TRUE(on("GoFirstBtn"));
+    EXPECT_FALSE(on("EntrancePoints"));
+    driver.waitFor([&] { return driver.text("HallCaption").find("영상을 통해") != String::npos; }, "the hall's caption",
+                   5);
+    driver.waitFor([&] { return on("FilmPoints"); }, "the booth points", 4);
+
+    dwellOn("FilmPoint_1/Btn");
+    untilAt(4);
+    EXPECT_FALSE(on("FilmPoint_1")) << "its own point goes";
+    EXPECT_TRUE(on("FilmPoint_0"));
+    EXPECT_TRUE(on("FilmBar_1"));
+    driver.waitFor([&] { return media().video[1]->isPlaying(); }, "film 1", 3);
+    EXPECT_EQ(media().videocount, 1);
+    EXPECT_EQ(media().tvbar[1]->fillAmount(), 0) << "empty through the first second";
+    driver.wait(2);
+    EXPECT_GT(media().tvbar[1]->fillAmount(), 0.02f) << "the bar follows the film";
+
+    dwellOn("Jump_1_80");
+    EXPECT_FALSE(media().isUN[3]) << "the jump is done";
+    EXPECT_NEAR(media().video[1]->time(), 36.8 + 0.3, 0.4);
+    EXPECT_NEAR(media().tvbar[1]->fillAmount(), 0.8f, 0.02f);
+    driver.waitFor([&] { return on("PlayBtn_1"); }, "the end of the film", 12);
+    EXPECT_EQ(media().tvbar[1]->fillAmount(), 1);
+    EXPECT_FALSE(on("PauseBtn_1"));
+
+    // Another booth pauses this film and starts its own a second later.
+    dwellOn("FilmPoint_2/Btn");
+    untilAt(5);
+    driver.waitFor([&] { return media().video[2]->isPlaying(); }, "film 2", 3);
+    EXPECT_FALSE(media().video[1]->isPlaying());
+    EXPECT_FALSE(on("FilmBar_1"));
+    dwellOn("PauseBtn_2");
+    EXPECT_FALSE(media().video[2]->isPlaying());
+    EXPECT_TRUE(on("PlayBtn_2"));
+    dwellOn("PlayBtn_2");
+    EXPECT_TRUE(media().video[2]->isPlaying()) << "the toggle plays it again";
+}
+
+TEST_F(E162002022, PhotoBoothsPageTheirPhotosAndTheStartBringsEveryPhotoBack) {
+    enterAndWaitForHalls();
+    dwellOn("PhotoHallPoint/Btn");
+    untilAt(2);
+    driver.waitFor([&] { return on("PhotoPoints"); }, "the booth points", 12);
+    EXPECT_EQ(media().photocanvasGroup->alpha(), 1);
+
+    dwellOn("PhotoPoint_Sports/Btn");
+    untilAt(9);
+    driver.waitFor([&] { return on("Next_Sports"); }, "the sports controls", 2);
+    EXPECT_FALSE(on("PhotoUI_Economy"));
+    EXPECT_FALSE(on("Before_Sports"));
+    untilClip("Nar_18", 1);
+    for (int photo = 1; photo <= 4; ++photo) {
+        dwellAgain("Next_Sports");
+        EXPECT_TRUE(on("Photo_Sports_" + toText(photo)));
+        EXPECT_FALSE(on("Photo_Sports_" + toText(photo - 1)));
+    }
+    EXPECT_FALSE(on("Next_Sports")) << "the last photo";
+    EXPECT_TRUE(on("Before_Sports"));
+    EXPECT_EQ(driver.text("CaptionText_Sports"), media().explainsports[4]);
+    dwellOn("Before_Sports");
+    EXPECT_EQ(hall().btnnum, 3);
+
+    dwellOn("PhotoPoint_Family/Btn");
+    untilAt(12);
+    driver.waitFor([&] { return on("Next_Family"); }, "the family controls", 2);
+    dwellOn("Next_Family");
+    EXPECT_TRUE(on("Photo_Family_1"));
+    EXPECT_FALSE(on("Next_Family"));
+    dwellOn("Before_Family");
+    EXPECT_TRUE(on("Photo_Family_0"));
+    EXPECT_FALSE(on("Before_Family"));
+
+    dwellOn("GoFirstBtn");
+    untilAt(0);
+    EXPECT_EQ(hall().btnnum, 0);
+    EXPECT_TRUE(on("Photo_Sports_0"));
+    EXPECT_FALSE(on("Photo_Sports_3"));
+    EXPECT_TRUE(on("FilmHallPoint"));
+    driver.wait(9);
+    EXPECT_FALSE(on("QuizPoint")) << "the film hall is still to be seen";
+}
+
+TEST_F(E162002022, BackFromBothHallsTheQuizIsOfferedAndAnsweredByTheQuizAim) {
+    enterAndWaitForHalls();
+    dwellOn("FilmHallPoint/Btn");
+    driver.wait(2);
+    dwellOn("GoFirstBtn");
+    untilAt(0);
+    dwellOn("PhotoHallPoint/Btn");
+    driver.wait(2);
+    dwellOn("GoFirstBtn");
+    driver.waitFor([&] { return driver.text("HallCaption").find("퀴즈를 풀어") != String::npos; }, "the invitation", 2);
+    untilClip("Nar_22", 1);
+    driver.waitFor([&] { return on("QuizPoint"); }, "the quiz point", 8);
+    EXPECT_EQ(clip(), "Nar_23");
+    EXPECT_TRUE(on("QuizRoom"));
+
+    dwellOn("QuizPoint/Btn");
+    untilAt(13);
+    driver.waitFor([&] { return media().quizcanvasGroup->alpha() == 1; }, "the quiz", 5);
+    EXPECT_TRUE(quizAimOn());
+    EXPECT_FALSE(sharedAimOn());
+    untilClip("Nar_24", 1);
+    EXPECT_FALSE(driver.get<Collider>("Number_1")->enabled()) << "the answers wait for the question";
+    driver.wait(2);
+
+    dwellOn("Number_2");
+    driver.wait(0.6f);
+    EXPECT_EQ(clip(), "Nar_33") << "a wrong answer";
+    driver.wait(1.2f);
+    EXPECT_EQ(clip(), "Nar_31");
+    EXPECT_TRUE(driver.get<Collider>("Number_2")->enabled()) << "another try";
+    EXPECT_FALSE(on("QuizExplain"));
+
+    dwellOn("QuizRight");
+    EXPECT_EQ(hall().quiznum, 1);
+    EXPECT_TRUE(on("QuizNumber_2"));
+    EXPECT_TRUE(on("Option_1_2"));
+    EXPECT_FALSE(on("Option_0_2"));
+    EXPECT_TRUE(on("QuizLeft"));
+    driver.wait(3);
+    dwellOn("Number_3");
+    driver.wait(0.6f);
+    EXPECT_TRUE(on("QuizExplain")) << "the right answer";
+    EXPECT_EQ(clip(), "Nar_32");
+    EXPECT_FALSE(driver.get<Collider>("Number_1")->enabled());
+    driver.wait(1.5f);
+    EXPECT_EQ(clip(), "Nar_34");
+
+    dwellAgain("QuizRight");
+    dwellAgain("QuizRight");
+    EXPECT_EQ(hall().quiznum, 3);
+    EXPECT_FALSE(on("QuizRight")) << "question 4 is the last";
+    EXPECT_EQ(hall().quizsound, 27);
+
+    // Leaving by the start and coming back begins at question 1 again.
+    dwellOn("QuizGoFirst/Btn");
+    untilAt(0);
+    EXPECT_TRUE(sharedAimOn());
+    EXPECT_FALSE(quizAimOn());
+    driver.waitFor([&] { return on("QuizPoint"); }, "the quiz point", 9);
+    hall().quizsound = 27;  // as a visit without the way back leaves it
+    dwellOn("QuizPoint/Btn");
+    untilClip("Nar_24", 6);
+    EXPECT_TRUE(on("QuizNumber_1"));
+    EXPECT_FALSE(on("QuizNumber_4"));
+    EXPECT_TRUE(on("QuizRight"));
+    EXPECT_TRUE(on("Option_0_0"));
+}
+
+TEST_F(E162002022, AMoveDuringATeleportIsDroppedButItsStepsRun) {
+    enterAndWaitForHalls();
+    dwellOn("FilmHallPoint/Btn");
+    hall().intro2();  // no gaze is that quick: a second move within the fade
+    untilAt(1);
+    driver.wait(1.5f);
+    EXPECT_TRUE(distance(PlayerController::Instance()->node().position(), hall().movepoints[1]->position()) < 0.01f);
+    EXPECT_EQ(media().photocanvasGroup->alpha(), 1) << "the photo hall's own steps ran";
+    untilClip("Nar_16", 1);
+
+    dwellOn("ExitBtn");
+    driver.untilScene("Main");
+}
+
+}  // namespace
+}  // namespace vq::app::e162002022
