@@ -67,7 +67,7 @@ TEST_F(Aim, TheClickctrlOptionFiresAPlainClickctrlAndItsSoundFlag) {
     EXPECT_EQ(overs, 1);
     driver.wait(1.6f);
     EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(driver.get<AudioSource>("Aim:AudioSource#2")->isPlaying()) << "its sound flag is clear";
+    EXPECT_FALSE(driver.find("Aim")->getAll<AudioSource>()[1]->isPlaying()) << "its sound flag is clear";
     look(90);
     EXPECT_EQ(exits, 1);
 }
