@@ -218,5 +218,35 @@ TEST_F(E162002022, AMoveDuringATeleportIsDroppedButItsStepsRun) {
     driver.untilScene("Main");
 }
 
+TEST_F(E162002022, TheViewerWalksTheHallByGazeInBothEyes) {
+    enter("e162002022", "VR로 보기");
+    EXPECT_TRUE(Stereo::isActive());
+    driver.waitFor([&] { return on("FilmHallPoint"); }, "the hall points", 12);
+    dwellOn("FilmHallPoint/Btn");
+    untilAt(1);
+    driver.waitFor([&] { return on("FilmPoints"); }, "the booth points", 8);
+    dwellOn("FilmPoint_5/Btn");
+    untilAt(8);
+    driver.waitFor([&] { return media().video[5]->isPlaying(); }, "film 5", 3);
+}
+
+TEST_F(E162002022, WithoutAGyroscopeAFingerBringsEachPointUnderTheReticle) {
+    Device::profile().gyroscope = false;
+    driver.launch("e162002022");
+    driver.untilHidden("BackPanel");
+    driver.tap("3D로 보기");
+    driver.untilHidden("Loading");
+    dwellByFinger("StartBtn");
+    driver.waitFor([&] { return on("FilmHallPoint"); }, "the hall points", 12);
+    dwellByFinger("FilmHallPoint/Btn");
+    untilAt(1);
+    driver.waitFor([&] { return on("FilmPoints"); }, "the booth points", 8);
+    dwellByFinger("FilmPoint_3/Btn");
+    untilAt(6);
+    driver.waitFor([&] { return media().video[3]->isPlaying(); }, "film 3", 3);
+    dwellByFinger("GoFirstBtn");
+    untilAt(0);
+}
+
 }  // namespace
 }  // namespace vq::app::e162002022
