@@ -299,20 +299,20 @@ void playerctrl::intro1() {
     gotofirstbtn->show();
     hide(intropoints[0], intropoints[1]);
     sharedAim(true);
-    run(filmHallCo());
+    run(hallIntroCo(2, 3, " 통일을 위한 남북의 노력을 영상을 통해 살펴볼 수 있어요. ", 3, tvpoint));
 }
 
-Routine playerctrl::filmHallCo() {
+Routine playerctrl::hallIntroCo(int firstClip, float captionWait, String caption, float pointsWait, Ref<Node> points) {
     co_await seconds(0.5f);
     co_await seconds(0.5f);
     intropoint->hide();
-    mediasc->audioplay(2);
-    co_await seconds(3);
-    mediasc->text->setText(" 통일을 위한 남북의 노력을 영상을 통해 살펴볼 수 있어요. ");
+    mediasc->audioplay(firstClip);
+    co_await seconds(captionWait);
+    mediasc->text->setText(caption);
     mediasc->showtextcanvas();
-    mediasc->audioplay(3);
-    co_await seconds(3);
-    tvpoint->show();
+    mediasc->audioplay(firstClip + 1);
+    co_await seconds(pointsWait);
+    points->show();
     co_await seconds(1);
     mediasc->hidetextcanvas();
 }
@@ -340,22 +340,8 @@ void playerctrl::intro2() {
     mediasc->showphotocanvas();
     gotofirstbtn->show();
     hide(intropoints[0], intropoints[1]);
-    run(photoHallCo());
-}
-
-Routine playerctrl::photoHallCo() {
-    co_await seconds(0.5f);
-    co_await seconds(0.5f);
-    intropoint->hide();
-    mediasc->audioplay(16);
-    co_await seconds(4);
-    mediasc->text->setText(" 사회·문화적, 경제적, 인도적 노력과 관련된 \n사진 자료를 살펴볼 수 있어요. ");
-    mediasc->showtextcanvas();
-    mediasc->audioplay(17);
-    co_await seconds(6.5f);
-    photopoint->show();
-    co_await seconds(1);
-    mediasc->hidetextcanvas();
+    run(hallIntroCo(16, 4, " 사회·문화적, 경제적, 인도적 노력과 관련된 \n사진 자료를 살펴볼 수 있어요. ", 6.5f,
+                    photopoint));
 }
 
 void playerctrl::photoBooth(int set) {

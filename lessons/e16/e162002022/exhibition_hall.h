@@ -209,8 +209,8 @@ private:
     void answerColliders(bool on);
     void showQuestion();
     Routine entranceCo();
-    Routine filmHallCo();
-    Routine photoHallCo();
+    /// A hall's welcome: its first clip, then its caption with the next clip, then its booth points.
+    Routine hallIntroCo(int firstClip, float captionWait, String caption, float pointsWait, Ref<Node> points);
     Routine filmBoothCo(int film);
     Routine photoBoothCo(int set);
     Routine invitationCo();
