@@ -3,20 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/image.h"
-
 namespace vq {
 
 void DrawingPad::wake() {
     const Ref<RawImage> image = node().get<RawImage>();
     if (image && image->texture) {
-        picture_ = image->texture;
+        picture_ = make<Texture>(image->texture->pixels());
     } else {
         const Vec2 size = uiRect().rect().size();
         const float longer = std::max({size.x, size.y, 1.0f});
         const int side = std::clamp(resolution, 1, 4096);
         picture_ = make<Texture>(std::max(1, int(side * size.x / longer)), std::max(1, int(side * size.y / longer)));
-        if (image) image->texture = picture_;
+    }
+    if (image) image->texture = picture_;
+    for (const Ref<RawImage>& copy : alsoShownOn) {
+        if (copy) copy->texture = picture_;
     }
     blank_ = picture_->pixels();
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/render/texture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/ui_rect.h"
 
 namespace vq {
 
-/// Lets a finger draw strokes on the picture of its node's `RawImage`. A picture that other images share shows the
-/// strokes on them too; a node without one gets a clear picture of its own.
+/// Lets a finger draw strokes over the picture of its node's `RawImage`, or on a clear one if it has none. The picture
+/// it draws on is its own copy, which `alsoShownOn` show as well.
 class DrawingPad : public UiComponent,
                    public PointerEnterHandler,
                    public PointerExitHandler,
@@ -15,6 +16,7 @@ class DrawingPad : public UiComponent,
                    public PrepareDragHandler,
                    public DragHandler {
 public:
+    List<Ref<RawImage>> alsoShownOn;
     Color ink = Color(0.1f, 0.1f, 0.15f, 1);
     float lineWidth = 6;   ///< in pixels of the picture
     int resolution = 512;  ///< of a picture that it makes, along the longer side
@@ -42,7 +44,7 @@ private:
     List<int> over_;  // the pointers that are over the pad
     Vec2 last_;
 
-    VQ_EXPOSE(DrawingPad, ink, lineWidth, resolution, clear)
+    VQ_EXPOSE(DrawingPad, alsoShownOn, ink, lineWidth, resolution, clear)
 };
 
 }  // namespace vq

@@ -16,7 +16,8 @@ protected:
       - Sheet:
           size: [400, 200]
           RawImage: {color: white}
-          DrawingPad: {lineWidth: 10, resolution: 400}
+          DrawingPad: {lineWidth: 10, resolution: 400, alsoShownOn: Copy}
+      - Copy: {size: [200, 100], anchor: top-right, RawImage: {}}
       - Outside: {box: white, size: [100, 100], anchor: bottom-left}
 )yaml");
         pad = driver.get<DrawingPad>();
@@ -48,6 +49,7 @@ TEST_F(DrawingPadTest, AFingerDrawsAStrokeWhereItSlidesAndClearTakesItAway) {
     driver.strokeAt(driver.find("Outside")->get<UiRect>()->worldCenter().xy(), {Vec2(0, 300)});
     EXPECT_EQ(inkAt(50, 150), 0) << "a stroke that starts off the pad draws nothing";
 
+    EXPECT_EQ(driver.get<RawImage>("Copy")->texture, picture) << "the copy shows the same strokes";
     pad->clear();
     EXPECT_EQ(inkAt(200, 100), 0);
 }
