@@ -472,15 +472,30 @@ void GreenPeace::SignNextButton() {
     GreenPeaceButtonCanvas->node().show();
 }
 
+namespace {
+
+/// A copy of a piece of the user interface that lies in the middle of `spot`, with its own size.
+Ref<Node> copyOnto(Ref<Node> original, Ref<Node> spot) {
+    const Ref<Node> copy = original->clone(spot);
+    UiRect& rect = UiRect::of(*copy);
+    const Vec2 size = rect.size();
+    rect.setAnchor(Anchor::at(Align::Center));
+    rect.setSize(size);
+    rect.setAnchoredPosition(Vec2());
+    return copy;
+}
+
+}  // namespace
+
 void GreenPeace::signcheckbtn() {
     sheet()->sortingOrder = 0;
     GreenPeaceButtonCanvas->node().child(1)->show();
     if (sign) sign->destroy();
-    sign = pad2->child(0)->clone(pad2->position(), node().rotation(), pad2);
+    sign = copyOnto(pad2->child(0), pad2);
     pad2->child(3)->hide();
     const Ref<Node> spot = pad2->child(2);
     if (sign2) sign2->destroy();
-    sign2 = sign->child(0)->clone(spot->position(), node().rotation(), spot);
+    sign2 = copyOnto(sign->child(0), spot);
     spot->show();
     sign2->setLocalScale(Vec3(2, 2, 2));
 }
