@@ -164,37 +164,21 @@ void contentsStart::homebtnOn() { show(contents[2]->child(0), contents[2]->child
 // Photo pages
 
 void PhotoStack::forward() {
-    const int was = index++;
-    if (was == 0) {
-        show(photos[1], before);
-        caption->setText(captions[1]);
-    }
-    if (index == 2) {
-        photos[2]->show();
-        caption->setText(captions[2]);
-    }
-    if (index == 3) {
-        photos[3]->show();
-        next->hide();
-        caption->setText(captions[3]);
-    }
+    const int now = ++index;
+    if (now < 1 || now > 3) return;
+    photos[now]->show();
+    caption->setText(captions[now]);
+    if (now == 1) before->show();
+    if (now == 3) next->hide();
 }
 
 void PhotoStack::back() {
     const int was = index--;
-    if (was == 1) {
-        hide(photos[1], before);
-        caption->setText(captions[0]);
-    }
-    if (index == 1) {
-        photos[2]->hide();
-        caption->setText(captions[1]);
-    }
-    if (index == 2) {
-        photos[3]->hide();
-        next->show();
-        caption->setText(captions[2]);
-    }
+    if (was < 1 || was > 3) return;
+    photos[was]->hide();
+    caption->setText(captions[was - 1]);
+    if (was == 1) before->hide();
+    if (was == 3) next->show();
 }
 
 void PhotoStack::reset() {
