@@ -76,6 +76,7 @@ List<Ref<ArMarkerObject>> ArCamZoomRotation::objectsOf(Ref<ImageTarget> marker) 
 void ArCamZoomRotation::OnTrackableStateChanged() {
     if (isMarkerContentShow) {
         isTracking = targetBehaviour->isTracked();
+        shownTrackingChanged();
         if (!isTracking) returnPivot();
         return;
     }
@@ -97,9 +98,9 @@ void ArCamZoomRotation::showContentOf(Ref<ImageTarget> marker) {
 void ArCamZoomRotation::returnPivot() {
     for (const Ref<ArMarkerObject>& object : objectsOf(targetBehaviour)) {
         isMarkerFreeTracking = false;
-        tween::moveLocal(target, object->startTargetPoint->localPosition(), 0.3f).onComplete([this] {
-            isMarkerFreeTracking = true;
-        });
+        const Ref<Node> home = pivotHome(*object);
+        if (!home) continue;
+        tween::moveLocal(target, home->localPosition(), 0.3f).onComplete([this] { isMarkerFreeTracking = true; });
     }
 }
 
@@ -113,6 +114,7 @@ void ArCamZoomRotation::OnClickARContentClose() {
 
 void ArCamZoomRotation::lateUpdate() {
     _isCam->fieldOfView = arCam->fieldOfView;
+    viewRules();
     if (isTracking) {
         CameraMoveToAR();
         return;

@@ -35,6 +35,15 @@ public:
     void OnClickARContentClose();
     void OnTrackableStateChanged();
 
+protected:
+    /// Where the pivot glides once the shown marker is lost: the marker object's start point. None leaves the pivot
+    /// where it is, and panning off.
+    virtual Ref<Node> pivotHome(ArMarkerObject& object) { return object.startTargetPoint; }
+    /// The shown marker was found again or lost; `isTracking` says which.
+    virtual void shownTrackingChanged() {}
+    /// Each frame, before the camera follows the marker or the fingers: what a lesson's own views change.
+    virtual void viewRules() {}
+
 private:
     /// A value that trails the wanted one.
     struct Damped {

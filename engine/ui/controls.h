@@ -2,6 +2,7 @@
 
 // Everything in the user interface that takes pointer input.
 
+#include "engine/ui/drawing_pad.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_executor.h"
 #include "engine/ui/event_system.h"

@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e16/e162002024/ngo_lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e162002024 {
+namespace {
+
+class E162002024 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e162002024");
+        driver.until("Btn_Quit");
+        driver.marker("NGO");
+        driver.until("IntroPage", 5);
+    }
+
+    Ref<CustomArCamZoomRotation> camera() { return CustomArCamZoomRotation::Instance(); }
+
+    /// From the introduction to the organisation's first screen.
+    void choose(const char* button) {
+        driver.tap("Btn_Skip");
+        driver.until("MenuPage");
+        driver.tap(button);
+    }
+
+    /// The marker goes; the pivot reaches the view's viewpoint once its glide is over.
+    void loseMarker() {
+        driver.marker("-");
+        driver.wait(1);
+    }
+
+    bool sounds(const char* clip) {
+        return AudioSource::sounding().any([&](const Shared<AudioClip>& each) { return each->name() == clip; });
+    }
+
+    Driver driver;
+};
+
+TEST_F(E162002024, TheIntroductionNarratesOverItsPhotosAndClosesIntoTheMenu) {
+    driver.until("IntroPhoto_6", 40);
+    EXPECT_TRUE(contains(driver.text("IntroSubtitle"), "인간다운 삶을 실현하는 데"));
+    driver.untilHidden("IntroSubtitle", 20);
+    EXPECT_TRUE(driver.isVisible("IntroPhoto_0")) << "the photos stay until the introduction is closed";
+
+    driver.tap("Btn_Intro");
+    EXPECT_FALSE(driver.isVisible("IntroPhoto_5")) << "starting over hides the later photos";
+    EXPECT_TRUE(driver.isVisible("IntroSubtitle"));
+    EXPECT_TRUE(sounds("Intro_0"));
+
+    driver.tap("Btn_ClosePhotos");
+    EXPECT_TRUE(driver.isVisible("MenuPage"));
+    EXPECT_FALSE(driver.isVisible("IntroPage"));
+    EXPECT_FALSE(driver.isVisible("Btn_Skip"));
+    EXPECT_TRUE(sounds("Intro_3")) << "the menu's own line cuts the narration";
+    EXPECT_FALSE(sounds("Intro_0"));
+    EXPECT_EQ(camera()->contentsname, "menu");
+
+    // A lost marker in the menu keeps the pivot where it is and lets the view zoom out far.
+    loseMarker();
+    const Vec3 pivot = driver.find("Pivot")->localPosition();
+    driver.wait(1);
+    EXPECT_EQ(camera()->maxDistance, 30);
+    EXPECT_FALSE(camera()->IsClampedRotAngle);
+    EXPECT_EQ(driver.find("Pivot")->localPosition(), pivot) << "the menu has no viewpoint to glide to";
+
+    driver.tap("MenuModel_2/Figure");
+    EXPECT_TRUE(driver.isVisible("buildingqustioncanvas")) << "the house on the marker starts its activity";
+}
+
+TEST_F(E162002024, TheMedicalTentOpensItsToolsInTurnAndPagesItsPhotos) {
+    choose("Btn_Doctors");
+    driver.until("tentCanvas", 3);
+    EXPECT_EQ(camera()->contentsname, "outent");
+    driver.until("medicineTextcanvas", 3);
+    EXPECT_TRUE(sounds("Doctor_0"));
+
+    driver.tap("Door");
+    EXPECT_FALSE(sounds("Doctor_0")) << "going in cuts the narration";
+    EXPECT_TRUE(driver.isVisible("PatientText"));
+    EXPECT_EQ(camera()->contentsname, "intent");
+    driver.untilHidden("PatientText", 5);
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.find("Tent")->localScale().x, 2) << "tracked, the tent stands large and open";
+    EXPECT_FALSE(driver.find("TentTop")->active());
+
+    // Only the next tool is open; each opens the one after it once its play is mostly over.
+    EXPECT_THROW(driver.tap("Tool_1/Btn"), std::exception);
+    for (int tool = 0; tool < 6; ++tool) {
+        driver.tap("Tool_" + toText(tool) + "/Btn");
+        const String next = "Gate_" + toText((tool + 1) % 6);
+        driver.untilHidden(next, 5);
+        EXPECT_TRUE(driver.find("Gate_" + toText(tool))->active()) << tool;
+    }
+    driver.tap("Btn_Examine");
+    EXPECT_TRUE(driver.get<Animator>("Doctor")->state().isName("medical2"));
+
+    loseMarker();
+    EXPECT_EQ(camera()->maxDistance, 1.6f);
+    EXPECT_TRUE(camera()->IsClampedRotAngle);
+    EXPECT_TRUE(driver.find("TentTop")->active());
+    EXPECT_LT((driver.find("Pivot")->localPosition() - driver.find("ViewPoint_1")->localPosition()).length(), 1e-3f);
+    const Vec3 before = driver.find("Pivot")->localPosition();
+    driver.pan(Vec2(-200, 0));
+    driver.wait(1);
+    EXPECT_GT((driver.find("Pivot")->localPosition() - before).length(), 0.01f) << "two fingers pan at the viewpoint";
+
+    driver.tap("Btn_LeaveTent");
+    EXPECT_EQ(camera()->contentsname, "picture");
+    driver.until("MD_Next", 4);
+    const String base = driver.text("MD_Caption");
+    for (int photo = 1; photo <= 3; ++photo) driver.tap("MD_Next");
+    EXPECT_TRUE(driver.isVisible("MD_Photo_3"));
+    EXPECT_FALSE(driver.isVisible("MD_Next"));
+    EXPECT_EQ(driver.get<Medicins>("Doctors")->Picindex(), 3);
+    EXPECT_TRUE(contains(driver.text("MD_Caption"), "각종 구호품의 적절한 사용에 대한 교육"));
+    for (int photo = 1; photo <= 3; ++photo) driver.tap("MD_Before");
+    EXPECT_FALSE(driver.isVisible("MD_Before"));
+    EXPECT_FALSE(driver.isVisible("MD_Photo_1"));
+    EXPECT_EQ(driver.text("MD_Caption"), base);
+
+    driver.tap("MD_Close");
+    EXPECT_TRUE(driver.isVisible("MedicinCanvas"));
+    EXPECT_FALSE(driver.isVisible("Gate_0")) << "back in the tent the tools start over";
+    EXPECT_TRUE(driver.isVisible("Gate_1"));
+}
+
+TEST_F(E162002024, ThePetitionTakesThreeSignaturesThreeTicksAndADrawnSignature) {
+    choose("Btn_Greenpeace");
+    const Ref<GreenPeace> green = driver.get<GreenPeace>("Greenpeace");
+    driver.wait(0.5f);
+    EXPECT_TRUE(green->isCarMoving());
+    EXPECT_EQ(camera()->contentsname, "people");
+    driver.until("joincanvas", 4);
+    driver.tap("Btn_Join");
+    EXPECT_EQ(camera()->contentsname, "polar");
+    EXPECT_TRUE(driver.isVisible("PolarBearOBJ"));
+    EXPECT_FALSE(driver.isVisible("womanbox"));
+    EXPECT_TRUE(sounds("Green_3"));
+
+    driver.tap("Btn_Sign");
+    EXPECT_FALSE(green->isCarMoving());
+    const Ref<Node> car = driver.find("CarStart")->child(0);
+    driver.wait(10);
+    EXPECT_TRUE(car) << "a stopped loop leaves its car at the end of the road";
+
+    driver.tap("Btn_SignNext");
+    EXPECT_TRUE(driver.isVisible("pad1")) << "nothing signed yet";
+    for (int passer = 0; passer < 4; ++passer) driver.tap("Btn_GetSignature");
+    EXPECT_EQ(green->signatures(), 3);
+    EXPECT_EQ(driver.get<Image>("Signed_2")->color.a, 1);
+    EXPECT_EQ(driver.get<Image>("Blank_2")->color.a, 0);
+    driver.tap("Pledge_0");
+    driver.tap("Pledge_1");
+    driver.tap("Pledge_2");
+    EXPECT_TRUE(driver.isVisible("Tick_0"));
+    driver.tap("Pledge_1");
+    EXPECT_FALSE(driver.isVisible("Tick_0")) << "unticking one undoes the whole";
+    driver.tap("Btn_CheckAll");
+    EXPECT_TRUE(driver.isVisible("Tick_2"));
+    EXPECT_TRUE(driver.isVisible("pleasesigntext"));
+
+    driver.stroke("SignArea", {Vec2(120, 40), Vec2(80, -60)});
+    const Shared<Texture> ink = driver.get<RawImage>("SignArea")->texture;
+    const Bitmap drawn = ink->pixels();
+    bool inked = false;
+    for (int x = 0; x < drawn.width() && !inked; ++x) inked = drawn.pixel(x, drawn.height() / 2).a > 0.5f;
+    EXPECT_TRUE(inked);
+
+    driver.tap("Btn_SignNext");
+    EXPECT_TRUE(driver.isVisible("pad2"));
+    EXPECT_EQ(driver.get<RawImage>("SignedInk")->texture, ink) << "the petition shows the drawn signature";
+    driver.tap("Btn_Submit");
+    EXPECT_TRUE(driver.isVisible("Board"));
+    EXPECT_EQ(driver.find("Board")->childCount(), 2);
+    EXPECT_TRUE(driver.isVisible("Btn_GreenPhotos"));
+
+    driver.tap("Btn_GreenPhotos");
+    driver.until("Green_Next", 4);
+    driver.tap("Green_Next");
+    driver.tap("Green_Next");
+    EXPECT_TRUE(contains(driver.text("Green_Caption"), "북극에서 석유 시추를 멈춰"));
+    driver.tap("Green_Close");
+    EXPECT_TRUE(driver.isVisible("pad2"));
+    EXPECT_EQ(green->Picindex(), 0);
+
+    driver.tap("Btn_Rewrite");
+    EXPECT_EQ(green->signatures(), 0);
+    EXPECT_FALSE(driver.isVisible("Board"));
+    EXPECT_EQ(driver.find("Board")->childCount(), 1) << "abandoning the petition takes its copies away";
+    driver.tap("Green_Home");
+    EXPECT_TRUE(driver.isVisible("MenuPage"));
+    EXPECT_FALSE(driver.isVisible("greenPeaceOBJ"));
+    EXPECT_FALSE(green->isCarMoving());
+}
+
+TEST_F(E162002024, TheHouseGoesUpPartByPartAndItsPhotosTurnOneAtATime) {
+    choose("Btn_Habitat");
+    const Ref<Hatbitat> habitat = driver.get<Hatbitat>("Habitat");
+    EXPECT_EQ(camera()->contentsname, "building");
+    driver.until("buildingcanvas", 60);
+    EXPECT_EQ(camera()->contentsname, "tobuild");
+
+    driver.tap("Slot_00");
+    EXPECT_TRUE(habitat->isMarked(0));
+    EXPECT_EQ(driver.get<Outline>("Slot_00")->color, Color(1, 0, 0, 1));
+    EXPECT_THROW(driver.tap("Material_01"), std::exception) << "only the next part takes touches";
+    for (int part = 0; part < 13; ++part) {
+        const String number = (part < 10 ? "0" : "") + toText(part);
+        driver.tap("Material_" + number);
+        EXPECT_TRUE(driver.find("Part_" + number)->active()) << part;
+    }
+    EXPECT_TRUE(habitat->isBuilt());
+    EXPECT_EQ(camera()->contentsname, "complete");
+    EXPECT_TRUE(driver.isVisible("Btn_HabitatPhotos"));
+
+    driver.tap("Btn_HabitatPhotos");
+    EXPECT_FALSE(driver.isVisible("buildingmiddle"));
+    driver.until("nextbtn", 4);
+    for (int photo = 0; photo < 3; ++photo) driver.tap("nextbtn");
+    EXPECT_TRUE(driver.isVisible("HabitatPhoto_3"));
+    EXPECT_FALSE(driver.isVisible("HabitatPhoto_2")) << "one photo at a time";
+    EXPECT_EQ(driver.text("hatbitext"), "완성된 집의 열쇠를 가족에게 전해 주는 모습");
+    EXPECT_FALSE(driver.isVisible("nextbtn"));
+    driver.tap("Habitat_Close");
+    EXPECT_TRUE(driver.isVisible("buildingmiddle"));
+
+    driver.tap("Habitat_Home");
+    EXPECT_FALSE(habitat->isBuilt());
+    EXPECT_EQ(habitat->partIndex(), 0);
+    EXPECT_TRUE(habitat->isMarked(0)) << "a reset keeps the marks";
+    driver.tap("Btn_Quit");
+    driver.until("Btn_Yes");
+    driver.tap("Btn_Yes");
+    driver.untilScene("Main");
+}
+
+}  // namespace
+}  // namespace vq::app::e162002024
