@@ -24,7 +24,7 @@ private:
     Ref<UiRect> canvasRect_;
     Shared<RenderTexture> texture_;
 
-    VQ_EXPOSE(ScreenMatch, mainCam, viewerCam, viewerDistance, viewerWidth)
+    VQ_EXPOSE(ScreenMatch, mainCam, viewerCam, viewerDistance, viewerWidth, Init)
 };
 
 }  // namespace vq::app

@@ -109,8 +109,11 @@ bool StarItem::Init(Ref<StarItem3D> item) {
     defColor = Color::white;
     if (manager.coloursBySeason) {
         if (!isNoSeason) {
-            int& count = manager.dicSeason[season];
-            if (count < 3) defColor = colors[count++];
+            const int count = manager.dicSeason.contains(season) ? manager.dicSeason[season] : 0;
+            if (count < 3) {
+                defColor = colors[count];
+                manager.dicSeason.set(season, count + 1);
+            }
         }
         for (const Ref<Graphic>& graphic : node().getAllInChildren<Graphic>(Inactive::Include))
             graphic->color = defColor;
