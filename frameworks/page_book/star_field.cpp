@@ -63,7 +63,7 @@ void StarItem3D::ActiveImg(bool active) {
 
 void StarUI::Init(LineInfo lineInfo) {
     info = lineInfo;
-    lineRect_ = line->node().get<UiRect>();
+    tLine = line->node().get<UiRect>();
     SetVisisble(false);
 }
 
@@ -87,7 +87,7 @@ Vec2 StarUI::max() const {
 }
 
 void StarUI::lateUpdate() {
-    if (!lineRect_ || !info.start || !info.end) return;
+    if (!tLine || !info.start || !info.end) return;
     const Ref<Camera> camera = StarManager::Instance()->mainCamera;
     const Vec3 s = Common::WorldToUI(camera, info.start), e = Common::WorldToUI(camera, info.end);
     isVisible = s.z >= 0 && e.z >= 0;
@@ -96,7 +96,7 @@ void StarUI::lateUpdate() {
     const Vec3 offset(e.x - s.x, e.y - s.y, 0);
     end->node().setLocalPosition(offset);
     line->node().setLocalEuler({0, 0, Common::FindDegree(offset.x, offset.y)});
-    lineRect_->setSizeDelta({lineRect_->sizeDelta().x, offset.length()});
+    tLine->setSizeDelta({tLine->sizeDelta().x, offset.length()});
 }
 
 // ---- one constellation's overlay

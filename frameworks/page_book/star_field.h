@@ -56,7 +56,7 @@ private:
     void wake() override { SetVisisble(false); }
     void lateUpdate() override;
 
-    Ref<UiRect> lineRect_;
+    Ref<UiRect> tLine;
 
     VQ_EXPOSE(StarUI, start, line, end)
 };

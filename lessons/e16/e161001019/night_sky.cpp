@@ -48,9 +48,7 @@ void PageEarth::NextPage() {
     GameMain::Instance()->FadeInOut([] { PageManager::Instance()->SetPage(GROUND); });
 }
 
-Ref<Light> PageGround::seasonLight() const {
-    return listSeason[seasonType]->getInChildren<Light>(Inactive::Include);
-}
+Ref<Light> PageGround::seasonLight() const { return listSeason[seasonType]->getInChildren<Light>(Inactive::Include); }
 
 void PageGround::Init() {
     PageInfo::Init();

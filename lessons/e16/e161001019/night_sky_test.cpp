@@ -15,7 +15,8 @@ protected:
         driver.wait(1);
     }
     void untilCaption(const String& line) {
-        driver.waitFor([&] { return driver.isVisible("NightCaption") && driver.text("NightCaption") == line; }, line, 45);
+        driver.waitFor([&] { return driver.isVisible("NightCaption") && driver.text("NightCaption") == line; }, line,
+                       45);
     }
     /// Until the season's night has been narrated and its controls are up.
     void untilNight() {
@@ -54,8 +55,9 @@ TEST_F(E161001019, TheSummerEveningBringsItsConstellationsUpInTheSouth) {
         const char* name;
         Color colour;
     };
-    for (const Row& row : {Row{"Lyra", Color(1, 1, 0, 1)}, Row{"Cygnus", Color(0, 1, 0, 1)},
-                           Row{"Aquila", Color(1, 0, 1, 1)}, Row{"Scorpius", Color::white}, Row{"Leo", Color(1, 1, 0, 1)}})
+    for (const Row& row :
+         {Row{"Lyra", Color(1, 1, 0, 1)}, Row{"Cygnus", Color(0, 1, 0, 1)}, Row{"Aquila", Color(1, 0, 1, 1)},
+          Row{"Scorpius", Color::white}, Row{"Leo", Color(1, 1, 0, 1)}})
         EXPECT_EQ(star(row.name)->defColor, row.colour) << row.name;
     EXPECT_TRUE(live("Lyra"));
     EXPECT_FALSE(live("Orion")) << "only the season's constellations answer the gaze";
