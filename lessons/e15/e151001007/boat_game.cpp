@@ -1,6 +1,6 @@
 #include "lessons/e15/e151001007/boat_game.h"
 
-#include "lessons/e15/e151001007/star_field.h"
+#include "frameworks/page_book/star_field.h"
 
 namespace vq::app::e151001007 {
 

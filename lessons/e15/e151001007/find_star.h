@@ -2,7 +2,7 @@
 
 #include "frameworks/page_book/page_manager.h"
 #include "frameworks/page_book/scripting.h"
-#include "lessons/e15/e151001007/star_field.h"
+#include "frameworks/page_book/star_field.h"
 
 namespace vq::app::e151001007 {
 

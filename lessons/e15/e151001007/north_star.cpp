@@ -63,7 +63,13 @@ void PageMenu::Init() {
 }
 
 void PageMenu::SetPage(int id) {
-    StarManager::Instance()->Init();
+    const Ref<StarManager> stars = StarManager::Instance();
+    stars->Init();
+    stars->onSelect = {this, [](Ref<StarItem> item) {
+                           PageManager::GetPage<PageFindStar>(FIND_STAR)->Select(item, item->topOfTarget(),
+                                                                                 item->node().name());
+                       }};
+    GameMain::Instance->Init();
     PageManager::Instance()->SetPage(FIND_STAR);
     PageManager::GetPage<PageFindStar>(FIND_STAR)->Init(id);
 }
@@ -87,46 +93,5 @@ void PageSecondMenu::BtnAnother() {
 }
 
 void PageSecondMenu::BtnNext() { PageManager::Instance()->SetPage(GAME); }
-
-void ScreenMatch::start() {
-    image_ = node().get<RawImage>();
-    const Vec2 size = Common::ScreenSize();  // finds the lesson canvas first
-    if (const Ref<CanvasScaler> scaler = Common::canvasScaler) canvasRect_ = scaler->node().get<UiRect>();
-    if (image_) image_->setEnabled(false);
-    logInfo("{0}, {1}", size.x, size.y);
-}
-
-void ScreenMatch::Init() {
-    const Ref<vr::MainManager> menu = vr::MainManager::instance;
-    const bool stereo = menu && menu->viewMode == vr::MainManager::ViewMode::VR_HMD;
-    if (!stereo || !canvasRect_ || !mainCam) {
-        if (image_) image_->setEnabled(false);
-        return;
-    }
-    standBeforeViewer();
-    image_->setEnabled(true);
-    texture_ = {};
-    const Vec2 size = canvasRect_->rect().size();
-    texture_ = make<RenderTexture>(int(size.x), int(size.y));
-    mainCam->targetTexture = texture_;
-    image_->texture = texture_;
-}
-
-void ScreenMatch::standBeforeViewer() {
-    if (!viewerCam) return;
-    const Ref<Canvas> canvas = canvasRect_->node().get<Canvas>();
-    if (!canvas || canvas->mode() == CanvasMode::World) return;
-    const Vec2 size = canvasRect_->rect().size();
-    canvas->setMode(CanvasMode::World);
-    canvas->camera = viewerCam;
-    canvasRect_->setSizeDelta(size);
-    Node& screen = canvasRect_->node();
-    const Node& eye = viewerCam->node();
-    screen.setPosition(eye.position() + Vec3::forward * viewerDistance);
-    screen.setRotation(Quat::identity);
-    screen.setLocalScale(Vec3::one * (viewerWidth / std::max(size.x, 1.0f)));
-    mainCam->node().setTag("Untagged");
-    viewerCam->node().setTag("MainCamera");
-}
 
 }  // namespace vq::app::e151001007

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "frameworks/page_book/page_manager.h"
+#include "frameworks/page_book/screen_match.h"
 #include "frameworks/page_book/scripting.h"
-#include "lessons/e15/e151001007/star_field.h"
+#include "frameworks/page_book/star_field.h"
 
 namespace vq::app::e151001007 {
 
@@ -61,28 +62,6 @@ public:
 
 private:
     VQ_EXPOSE(PageSecondMenu, text, BtnAnother, BtnNext)
-};
-
-/// In the stereo viewer the sky camera draws into a picture of the canvas's size, shown by the raw image; the canvas
-/// then stands as a screen before the viewer's camera, where the gaze picks what is on it.
-class ScreenMatch : public SingletonBase<ScreenMatch> {
-public:
-    Ref<Camera> mainCam;
-    Ref<Camera> viewerCam;     ///< the viewer's: it becomes the main camera
-    float viewerDistance = 3;  ///< world units from the viewer's camera to the screen
-    float viewerWidth = 4.4f;  ///< world units across the screen
-
-    void Init();
-
-private:
-    void start() override;
-    void standBeforeViewer();
-
-    Ref<RawImage> image_;
-    Ref<UiRect> canvasRect_;
-    Shared<RenderTexture> texture_;
-
-    VQ_EXPOSE(ScreenMatch, mainCam, viewerCam, viewerDistance, viewerWidth)
 };
 
 }  // namespace vq::app::e151001007

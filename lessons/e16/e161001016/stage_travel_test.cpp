@@ -57,6 +57,7 @@ TEST_F(E161001016, TheSkyStageRisesThroughFourLevelsToAnOverviewAndLeadsBack) {
         EXPECT_NEAR(driver.find("GaugeItem_0")->localScale().x, 0.5f + level / 6.0f, 0.01f);
         dwellOn("PicBtn_0_" + n);
         untilAlpha("Picture_0_" + n, 1, 2);
+        EXPECT_TRUE(driver.get<ImageShowBtn>("Level_0_" + n)->isOver) << "the gaze rests on the button";
     }
     EXPECT_EQ(alphaOf("ViewAllBtn_0"), 0) << "the closing narration comes first, three seconds on";
     untilAlpha("ViewAllBtn_0", 1, 5);

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e16/e161001019/night_sky.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e161001019 {
+namespace {
+
+class E161001019 : public testing::Test {
+protected:
+    void launch(const String& mode) {
+        driver.launch("e161001019");
+        driver.tap(mode);
+        driver.until("Btn_Summer", 5);
+        driver.wait(1);
+    }
+    void untilCaption(const String& line) {
+        driver.waitFor([&] { return driver.isVisible("NightCaption") && driver.text("NightCaption") == line; }, line,
+                       45);
+    }
+    /// Until the season's night has been narrated and its controls are up.
+    void untilNight() {
+        driver.until("NightCaption", 45);
+        driver.until("GroundUI", 20);
+    }
+    Ref<StarItem> star(const String& name) { return StarManager::Instance()->FindStar(name); }
+    bool live(const String& name) { return bool(star(name)->boxCollider); }
+    float thickness(const char* material) { return Assets::find<Material>(material)->getFloat("_Thickness"); }
+
+    Driver driver;
+};
+
+TEST_F(E161001019, TheSummerEveningBringsItsConstellationsUpInTheSouth) {
+    launch("3D로 보기");
+    driver.tap("Btn_Summer");
+    const Ref<Earth> earth = Earth::Instance();
+    driver.waitFor([&] { return earth->fLock && earth->timer <= 0; }, "the Earth at its summer place", 5);
+    EXPECT_EQ(earth->fRoate, 270);
+    driver.tap("Earth");
+    driver.until("SummerGround", 5);
+    EXPECT_FALSE(driver.find("SpringGround")->active());
+    EXPECT_FALSE(driver.find("StarField")->active()) << "it is day";
+    EXPECT_FALSE(driver.isVisible("GroundUI"));
+
+    untilCaption("여름에 보이는 밤하늘입니다.");
+    EXPECT_NEAR(driver.find("StarField")->localEuler().x, 360 - 37, 0.01f) << "tilted to the pupil's latitude";
+    EXPECT_EQ(driver.get<Camera>("SkyCamera")->clear, CameraClear::Color);
+    driver.until("GroundUI", 20);
+
+    // The overlay: the Little Dipper only gives the North Star; the first three of a season are coloured.
+    EXPECT_EQ(StarManager::Instance()->listStar.size(), 13);
+    EXPECT_FALSE(star("UrsaMinor"));
+    ASSERT_TRUE(StarItem::mainStar);
+    struct Row {
+        const char* name;
+        Color colour;
+    };
+    for (const Row& row :
+         {Row{"Lyra", Color(1, 1, 0, 1)}, Row{"Cygnus", Color(0, 1, 0, 1)}, Row{"Aquila", Color(1, 0, 1, 1)},
+          Row{"Scorpius", Color::white}, Row{"Leo", Color(1, 1, 0, 1)}})
+        EXPECT_EQ(star(row.name)->defColor, row.colour) << row.name;
+    EXPECT_TRUE(live("Lyra"));
+    EXPECT_FALSE(live("Orion")) << "only the season's constellations answer the gaze";
+
+    driver.tap("Btn_Main");
+    EXPECT_TRUE(star("Cygnus")->isOn);
+    EXPECT_FALSE(star("Leo")->isOn);
+    driver.tap("Btn_All");
+    EXPECT_EQ(thickness("AllLines"), 3);
+    EXPECT_EQ(thickness("SeasonLines"), 0);
+    driver.tap("Btn_Main");
+    EXPECT_FALSE(star("Cygnus")->isOn);
+    EXPECT_FALSE(live("Cygnus")) << "with every line shown, the season's constellations stay quiet";
+    driver.tap("Btn_All");
+    EXPECT_TRUE(live("Cygnus"));
+
+    driver.tap("Btn_StarImg");
+    EXPECT_TRUE(driver.find("Lyra_Picture")->active());
+    EXPECT_FALSE(driver.find("Leo_Picture")->active());
+
+    driver.tap("Btn_Next");
+    driver.until("FallGround", 5);
+    EXPECT_FALSE(driver.find("Lyra_Picture")->active()) << "a new evening starts without pictures";
+    EXPECT_FALSE(driver.isVisible("GroundUI"));
+    untilCaption("가을에 보이는 밤하늘입니다.");
+    driver.until("GroundUI", 20);
+    EXPECT_TRUE(live("Pegasus"));
+    EXPECT_FALSE(live("Lyra"));
+
+    driver.tap("Btn_Home");
+    driver.until("Btn_Summer", 5);
+    EXPECT_FALSE(driver.find("Ground")->activeInHierarchy());
+}
+
+TEST_F(E161001019, InTheViewerTheWinterSkyIsReachedThroughTheEarthAndDrawnByTheGaze) {
+    launch("VR로 보기");
+    EXPECT_EQ(driver.find("Book")->get<Canvas>()->mode(), CanvasMode::World);
+    driver.gaze("Btn_Winter");
+    driver.wait(2);
+    driver.gaze("Btn_ToEarth");
+    driver.wait(2);
+    driver.until("EarthCaption/Winter", 3);
+    driver.gaze("Btn_ToGround");
+    driver.wait(2);
+    driver.until("WinterGround", 6);
+    untilNight();
+    EXPECT_TRUE(live("Orion"));
+
+    const Ref<StarItem> orion = star("Orion");
+    driver.gaze("/Book/Stars/Orion/TouchArea");
+    driver.waitFor([&] { return orion->GetUI(0)->isSelect; }, "Orion drawn", 2);
+    EXPECT_FALSE(driver.isVisible("Reticle"));
+    driver.gaze("GroundTitle");
+    driver.waitFor([&] { return !orion->GetUI(0)->isSelect; }, "Orion undrawn", 2);
+    EXPECT_TRUE(driver.find("Reticle")->active());
+}
+
+}  // namespace
+}  // namespace vq::app::e161001019
