@@ -137,6 +137,8 @@ TEST_F(E162002024, ThePetitionTakesThreeSignaturesThreeTicksAndADrawnSignature) 
     EXPECT_TRUE(driver.isVisible("PolarBearOBJ"));
     EXPECT_FALSE(driver.isVisible("womanbox"));
     EXPECT_TRUE(sounds("Green_3"));
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.find("StreetGround")->localScale().x, 2) << "the Arctic view widens the street";
 
     driver.tap("Btn_Sign");
     EXPECT_FALSE(green->isCarMoving());
