@@ -30,15 +30,22 @@ protected:
     }
     Node& board() { return story->moveRoot->node(); }
     static Ref<Node> socketOf(Ref<ICirculetPart> part, const char* name) { return part->node().find(name); }
-    /// Where a node's collider lies on the screen.
-    static Vec2 onScreen(Node& node) {
-        const Vec3 at = Camera::main()->worldToScreen(node.get<Collider>()->bounds().center);
-        return {at.x, at.y};
+    /// Where a node's collider lies on the screen, or the ground below it.
+    Vec2 onScreen(Node& node, bool below = false) {
+        Vec3 at = node.get<Collider>()->bounds().center;
+        if (below) at.y = driver.get<Collider>("ground")->bounds().max().y;
+        const Vec3 seen = Camera::main()->worldToScreen(at);
+        return {seen.x, seen.y};
+    }
+    /// Drags from the middle of one collider to the ground below the middle of another, wiggling at the end as what
+    /// is dragged trails the finger.
+    void slide(Node& from, Node& to) {
+        driver.strokeAt(onScreen(from), {onScreen(to, true) - onScreen(from), {8, 0}, {-8, 0}, {8, 0}, {-8, 0}});
     }
     /// Drags a wire end onto a terminal, wiggling at the end as the end trails the finger, and lets it glide in.
     void connect(Ref<CClamp> end, Ref<ICirculetPart> part, const char* socket) {
         const Ref<Node> terminal = socketOf(part, socket);
-        driver.stroke(Ref<Node>(&end->node()), {onScreen(*terminal) - onScreen(end->node()), {8, 0}, {-8, 0}});
+        slide(end->node(), *terminal);
         driver.wait(1.5f);
         ASSERT_EQ(end->connect(), terminal->get<CSocket>())
             << end->node().path() << " did not take " << part->node().name() << "/" << socket;
@@ -107,6 +114,25 @@ TEST_F(E162001020, TappingTheSelectedSwitchClosesAndOpensTheLoop) {
     driver.tap(Ref<Node>(&lever->node()));
     EXPECT_FALSE(lever->onOff());
     EXPECT_EQ(bulb->level(), 0);
+}
+
+TEST_F(E162001020, AWireEndDroppedOnAFreeEndMakesAHubThatGoesWhenOneEndLeaves) {
+    const Ref<CWire> first = place<CWire>("Btn_Select_3");
+    driver.stroke(Ref<Node>(&first->clamp1->node()), {{-260, 60}, {8, 0}, {-8, 0}});
+    const Ref<CWire> second = place<CWire>("Btn_Select_3");
+    slide(second->clamp1->node(), first->clamp1->node());
+    driver.wait(1.5f);
+    const List<Ref<CHub>> hubs = board().getAllInChildren<CHub>();
+    ASSERT_EQ(hubs.size(), 1);
+    EXPECT_EQ(first->clamp1->connect(), hubs[0]->_sockets[1]) << "the end it was dropped on";
+    EXPECT_EQ(second->clamp1->connect(), hubs[0]->_sockets[0]) << "the dragged end";
+    EXPECT_FALSE(driver.get<PropDragToRayCastHit>()->Selected());
+
+    driver.stroke(Ref<Node>(&second->clamp1->node()), {{0, -200}});
+    driver.wait(0.5f);
+    EXPECT_TRUE(board().getAllInChildren<CHub>().empty()) << "a hub needs two ends";
+    EXPECT_FALSE(first->clamp1->connect());
+    EXPECT_FALSE(second->clamp1->connect());
 }
 
 TEST_F(E162001020, TwoFingersTurnTheSelectedElementAboutTheUprightAndTheViewStaysPut) {
