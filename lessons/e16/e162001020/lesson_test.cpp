@@ -88,7 +88,7 @@ TEST_F(E162001020, WiringABatteryToABulbByDragLightsItAndPullingAWireDarkensIt) 
     EXPECT_TRUE(driver.isVisible(Ref<Node>(&bulb->_glass0->node())));
 }
 
-TEST_F(E162001020, TappingTheSelectedSwitchClosesAndOpensTheLoop) {
+TEST_F(E162001020, TappingTheSelectedSwitchClosesAndOpensTheLoopAlsoAfterTheMarkerIsGone) {
     const Ref<CBattery> cell = place<CBattery>("Btn_Select_1");
     const Ref<CBulb> bulb = place<CBulb>("Btn_Select_0");
     moveTo(bulb, {300, 40});
@@ -103,6 +103,9 @@ TEST_F(E162001020, TappingTheSelectedSwitchClosesAndOpensTheLoop) {
     wireUp(bulb, "Socket2", cell, "Socket4");
     EXPECT_EQ(bulb->level(), 0) << "the switch starts open";
 
+    // The board stays in the 3D view when the marker goes.
+    driver.marker("-");
+    driver.wait(1);
     driver.tap(Ref<Node>(&lever->node()));
     EXPECT_FALSE(lever->onOff()) << "the first touch only selects it";
     driver.tap(Ref<Node>(&lever->node()));
