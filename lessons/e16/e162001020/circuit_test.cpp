@@ -194,6 +194,28 @@ TEST_F(CircuitBoard, BatteriesJoinedAtLikeTerminalsShowTheErrorAtEveryRun) {
     }
 }
 
+TEST_F(CircuitBoard, APlusPassBackAtItsStartPowersTheCellUnlessASwitchOnTheLineIsOpen) {
+    const Ref<CBattery> start = put<CBattery>(Battery);
+    const Ref<CBattery> cell = put<CBattery>(Battery, {0, 0, -1.5f});
+    const Ref<CHub> junction = hub();
+    const Ref<CWire> line = wire(socket(cell, "Socket2"), junction->_sockets[0]);
+    const Ref<CSwitch> lever = put<CSwitch>(Switch, {1.5f, 0, 0});
+    // The state a power pass finds: the line at the cell's plus side ends at the node the pass started from.
+    const auto pass = [&](bool open) {
+        line->clamp1->status = CheckingStatus::CHECKED;
+        line->clamp1->_startNode = junction;
+        line->clamp1->_endNode = start;
+        cell->_startNode = cell->_endNode = start;
+        lever->_startNode = lever->_endNode = start;
+        lever->setOnOff(!open);
+        cell->checkPowerPlus();
+        EXPECT_EQ(cell->status, CheckingStatus::FINISHED);
+        return cell->liveStatus();
+    };
+    EXPECT_EQ(pass(false), LiveStatus::POWERED);
+    EXPECT_EQ(pass(true), LiveStatus::DISCONNECTED);
+}
+
 TEST_F(CircuitBoard, ALoopWithoutResistanceCarriesTheFullVoltageAndNothingBreaks) {
     const Ref<CBattery> cell = put<CBattery>(Battery);
     const Ref<CWire> shortcut = wire(socket(cell, "Socket2"), socket(cell, "Socket4"));
