@@ -402,34 +402,33 @@ Routine armyctrl::firstFilmEndCo() {
 }
 
 void armyctrl::closevideo() {
-    switch (pagenum) {
-        case 2:
-            mediastop();
-            hide(videoexit[0], uncarvideoplane);
-            show(uncarvideobtn);
-            break;
-        case 3:
-            mediastop();
-            show(btns[4]);
-            hide(screens[1], videoexit[1]);
-            teleport(3, traceTaekwondo);
-            break;
-        case 5:
-            mediastop();
-            show(btns[5]);
-            hide(screens[2], videoexit[2]);
-            teleport(5, traceShelter);
-            break;
-        case 6:
-            mediastop();
-            show(btns[6]);
-            hide(screens[3], videoexit[3]);
-            teleport(7, traceFarm);
+    if (pagenum == 2) {
+        mediastop();
+        hide(videoexit[0], uncarvideoplane);
+        show(uncarvideobtn);
+        return;
+    }
+    // by page: the activity's film button, its film, and the place to go back to
+    struct Return {
+        int page, button, film, point;
+        const char* trace;
+    };
+    static const Return returns[] = {
+        {3, 4, 1, 3, traceTaekwondo},
+        {5, 5, 2, 5, traceShelter},
+        {6, 6, 3, 7, traceFarm},
+    };
+    for (const Return& back : returns) {
+        if (back.page != pagenum) continue;
+        mediastop();
+        show(btns[back.button]);
+        hide(screens[back.film], videoexit[back.film]);
+        teleport(back.point, back.trace);
+        if (pagenum == 6) {
             soldierani[5]->rebind();
             soldierani[5]->play("Homi_loop2");
             homieff2->play();
-            break;
-        default: break;
+        }
     }
 }
 
