@@ -298,5 +298,18 @@ TEST_F(E162002018, WhileTheMarkerIsTrackedADragLeavesNoTurn) {
     EXPECT_NEAR(lesson()->objectroateglobe->distance, 5.5f, 1e-4);
 }
 
+TEST(E162002018Screen, OnAScreenTallerThan1920PixelsAFingerStillTurnsAGlobe) {
+    Screen::resize(3840, 2160);
+    Driver driver;
+    driver.launch("e162002018");
+    driver.marker("WorldGlobe");
+    driver.until("Btn_Wedo", 10);
+    driver.marker("-");
+    driver.wait(0.5f);
+    const Ref<objectrotate> menuGlobe = driver.get<objectrotate>("MenuGlobe");
+    driver.stroke("MenuGlobe", {Vec2(-300, 0)});
+    EXPECT_GT(menuGlobe->x, 0) << "a drag to the left turns it";
+}
+
 }  // namespace
 }  // namespace vq::app::e162002018

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "lessons/e16/e162002023/army_lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::e162002023 {
+namespace {
+
+class E162002023 : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e162002023");
+        driver.waitFor([&] { return narrating() == 20; }, "the films to be fetched and the talk to begin", 60);
+    }
+
+    Ref<armyctrl> army() { return driver.get<armyctrl>("Lesson"); }
+    /// The narration playing, by its number; -1 for none.
+    int narrating() {
+        const Ref<AudioSource> source = army()->audiosource;
+        if (!source->isPlaying()) return -1;
+        for (int clip = 0; clip < army()->audioclip.size(); ++clip)
+            if (army()->audioclip[clip] && army()->audioclip[clip] == source->clip()) return clip;
+        return -1;
+    }
+    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    /// The pupil has arrived at the teleport target, with the screen faded back in.
+    void untilAt(const String& point) {
+        driver.waitFor(
+            [&] {
+                return distance(driver.find("Player")->position(), driver.find(point)->position()) < 0.01f &&
+                       !PlayerController::Instance()->isMove;
+            },
+            point, 3);
+    }
+    void toBase(const String& button, const String& point) {
+        driver.tap("Btn_ToMap");
+        driver.tap(button);
+        untilAt(point);
+        driver.until("Btn_Choice_" + String(button == "Btn_Dongmyeong" ? "1" : "3"), 8);
+    }
+    bool stateIs(const String& animator, const String& state) {
+        return driver.get<Animator>(animator)->state().isName(state);
+    }
+
+    Driver driver;
+};
+
+TEST_F(E162002023, TheTalkLeadsToTheMapAndAMarkerToItsBase) {
+    EXPECT_EQ(narrating(), 20);
+    EXPECT_TRUE(stateIs("Man", "man_talk"));
+    EXPECT_TRUE(shown("BlackSky"));
+    driver.waitFor([&] { return narrating() == 24; }, "the answer", 20);
+    EXPECT_TRUE(stateIs("Woman", "woman_talking"));
+    driver.tap("Btn_Replay");
+    EXPECT_EQ(narrating(), 20) << "the talk starts again";
+
+    driver.tap("Btn_ToMap");
+    EXPECT_FALSE(shown("IntroAni"));
+    EXPECT_FALSE(shown("Btn_Replay"));
+    EXPECT_TRUE(shown("Point_Dongmyeong") && shown("Point_Hanbit") && shown("Btn_Home"));
+    EXPECT_EQ(narrating(), 0);
+    driver.until("ExplainText", 1);
+    driver.wait(0.3f);  // its fade
+
+    driver.tap("Btn_Dongmyeong");
+    EXPECT_EQ(army()->pagenum, 1);
+    EXPECT_FALSE(shown("Map"));
+    untilAt("MovePoint_Dongmyeong");
+    EXPECT_FALSE(driver.isVisible("MainExplain"));
+    driver.until("BaseText", 2);
+    EXPECT_NE(driver.text("BaseText").find("레바논에 파견된 동명 부대"), String::npos);
+    EXPECT_EQ(narrating(), 6);
+    EXPECT_EQ(driver.get<Camera>("MainCamera")->clear, CameraClear::Sky);
+    EXPECT_FALSE(shown("BlackSky"));
+    EXPECT_TRUE(shown("Soldiers_1"));
+    EXPECT_FALSE(shown("Soldiers_2"));
+    driver.until("Btn_Choice_0", 6);
+    driver.untilHidden("BaseText", 3);
+}
+
+TEST_F(E162002023, ATaekwondoFilmEndsAtTheBaseWhileItsCloseButtonReturnsIntoTheClass) {
+    toBase("Btn_Dongmyeong", "MovePoint_Dongmyeong");
+    driver.tap("Btn_Choice_1");
+    EXPECT_EQ(army()->pagenum, 3);
+    EXPECT_FALSE(shown("Btn_Choice_0"));
+    untilAt("MovePoint_Taekwondo");
+    driver.until("Btn_Previous", 2);
+    EXPECT_TRUE(stateIs("Instructor", "punch"));
+    driver.waitFor([&] { return narrating() == 11; }, "the class narration", 4);
+    EXPECT_TRUE(stateIs("Instructor", "explain"));
+    driver.until("Btn_Choice_4", 40);
+
+    driver.tap("Btn_Choice_4");
+    untilAt("MovePoint_TaekwondoFilm");
+    EXPECT_TRUE(shown("TaekwondoScreen"));
+    driver.waitFor([&] { return army()->video[1]->isPlaying(); }, "the film", 5);
+    driver.tap("Btn_CloseVideo_1");
+    EXPECT_FALSE(army()->video[1]->isPlaying());
+    EXPECT_FALSE(shown("TaekwondoScreen"));
+    EXPECT_TRUE(shown("Btn_Choice_4"));
+    untilAt("MovePoint_Taekwondo");
+    EXPECT_EQ(army()->pagenum, 3);
+
+    driver.tap("Btn_Choice_4");
+    driver.waitFor([&] { return army()->video[1]->isPlaying(); }, "the film", 5);
+    driver.waitFor([&] { return army()->pagenum == 1; }, "the film to end", 20);
+    untilAt("MovePoint_Dongmyeong");
+    EXPECT_TRUE(shown("Btn_Choice_0") && shown("Btn_Choice_1")) << "the base's choices at once";
+    EXPECT_FALSE(shown("Btn_CloseVideo_1"));
+    driver.wait(1.2f);
+    EXPECT_EQ(narrating(), -1) << "the base's narration does not play again";
+    EXPECT_FALSE(driver.isVisible("BaseText")) << "its text panel is hidden again";
+}
+
+TEST_F(E162002023, ThePatrolCarStopsThenThePupilRidesTheSecondCar) {
+    toBase("Btn_Dongmyeong", "MovePoint_Dongmyeong");
+    driver.tap("Btn_Choice_0");
+    untilAt("MovePoint_Patrol");
+    driver.waitFor([&] { return army()->iswheel; }, "the car to start", 2);
+    driver.until("Btn_Previous", 4);
+    EXPECT_FALSE(army()->iswheel);
+    driver.wait(0.5f);
+    EXPECT_NEAR(driver.find("UNcar1")->localPosition().x, 122.649f, 1e-3);
+    driver.waitFor([&] { return driver.find("Player")->parent() == driver.find("UNcar2"); }, "the ride", 60);
+    driver.wait(0.5f);
+    EXPECT_TRUE(army()->isuncarsound);
+    EXPECT_NEAR(army()->audiosourceUN->volume, 0.5f, 1e-4);
+    EXPECT_TRUE(army()->audiosourceUN->isPlaying());
+    const float start = driver.find("UNcar2")->localPosition().x;
+    driver.wait(2);
+    EXPECT_LT(driver.find("UNcar2")->localPosition().x, start) << "the car carries the pupil along the road";
+
+    driver.tap("Btn_UncarVideo");
+    driver.waitFor([&] { return army()->video[0]->isPlaying(); }, "the patrol film", 5);
+    EXPECT_TRUE(shown("UncarVideoPlane"));
+    driver.tap("Btn_CloseVideo_0");
+    EXPECT_FALSE(shown("UncarVideoPlane"));
+    EXPECT_TRUE(shown("Btn_UncarVideo"));
+
+    driver.tap("Btn_StopRide");
+    EXPECT_FALSE(army()->audiosourceUN->isPlaying());
+    EXPECT_FALSE(army()->isuncarsound);
+    EXPECT_EQ(army()->pagenum, 2);
+
+    driver.tap("Btn_Previous");
+    untilAt("MovePoint_Dongmyeong");
+    EXPECT_FALSE(driver.find("Player")->parent()) << "the pupil leaves the car";
+    EXPECT_NEAR(driver.find("UNcar1")->localPosition().x, 118.63f, 1e-3);
+    const float home = driver.find("UNcar2")->localPosition().x;
+    driver.wait(2);
+    EXPECT_NEAR(driver.find("UNcar2")->localPosition().x, 47.4702f, 1e-3);
+    EXPECT_EQ(home, driver.find("UNcar2")->localPosition().x) << "the ride does not go on";
+    EXPECT_FALSE(shown("MapDong2"));
+    EXPECT_EQ(driver.get<Camera>("MainCamera")->clear, CameraClear::Sky);
+}
+
+TEST_F(E162002023, TheFarmSoundsItsHoesAndItsFilmCloseReturnsToTheField) {
+    toBase("Btn_Hanbit", "MovePoint_Hanbit");
+    EXPECT_EQ(narrating(), 13);
+    EXPECT_TRUE(shown("Soldiers_2") && shown("Soldiers_3"));
+    EXPECT_FALSE(shown("Soldiers_1"));
+    driver.tap("Btn_Choice_3");
+    EXPECT_TRUE(shown("Btn_Previous")) << "the farm offers the way back at once";
+    untilAt("MovePoint_Farm");
+    EXPECT_TRUE(stateIs("HoeSoldier", "homi"));
+    EXPECT_TRUE(army()->homieff->isPlaying());
+    driver.until("Btn_Choice_6", 16);
+    EXPECT_EQ(narrating(), 19);
+    EXPECT_TRUE(army()->homieff2->isPlaying());
+
+    driver.tap("Btn_Choice_6");
+    untilAt("MovePoint_FarmFilm");
+    EXPECT_FALSE(army()->homieff->isPlaying() || army()->homieff2->isPlaying());
+    EXPECT_FALSE(shown("Btn_Choice_6"));
+    driver.waitFor([&] { return army()->video[3]->isPlaying(); }, "the farm film", 5);
+    driver.tap("Btn_CloseVideo_3");
+    untilAt("MovePoint_Farm");
+    EXPECT_TRUE(stateIs("Farmer", "Homi_loop2"));
+    EXPECT_TRUE(army()->homieff2->isPlaying());
+    EXPECT_TRUE(shown("Btn_Choice_6"));
+
+    driver.tap("Btn_Home");
+    untilAt("MovePoint_Map");
+    EXPECT_TRUE(shown("Map"));
+    EXPECT_FALSE(shown("Model"));
+    EXPECT_FALSE(shown("Btn_Previous"));
+    EXPECT_FALSE(army()->homieff2->isPlaying());
+    EXPECT_TRUE(shown("BlackSky"));
+    driver.tap("Btn_Hanbit");
+    EXPECT_EQ(army()->pagenum, 4) << "a base can be chosen again";
+}
+
+TEST_F(E162002023, TheShelterFilmPlaysOnItsScreenAndEndsAtTheBase) {
+    toBase("Btn_Hanbit", "MovePoint_Hanbit");
+    driver.tap("Btn_Choice_2");
+    untilAt("MovePoint_Shelter");
+    driver.waitFor([&] { return stateIs("ShelterSoldier", "standup"); }, "the soldier to stand", 2);
+    driver.waitFor([&] { return narrating() == 15; }, "the shelter narration", 3);
+    EXPECT_TRUE(stateIs("ShelterSoldier", "talk"));
+    driver.until("Btn_Choice_5", 40);
+    EXPECT_EQ(narrating(), 17);
+    driver.tap("Btn_Choice_5");
+    EXPECT_TRUE(stateIs("ShelterSoldier", "stand"));
+    untilAt("MovePoint_ShelterFilm");
+    EXPECT_TRUE(shown("ShelterScreen"));
+    driver.waitFor([&] { return army()->video[2]->isPlaying(); }, "the shelter film", 5);
+    driver.waitFor([&] { return army()->pagenum == 4; }, "the film to end", 20);
+    untilAt("MovePoint_Hanbit");
+    EXPECT_TRUE(shown("Btn_Choice_2") && shown("Btn_Choice_3"));
+    EXPECT_FALSE(shown("ShelterScreen"));
+}
+
+}  // namespace
+}  // namespace vq::app::e162002023
