@@ -78,6 +78,11 @@ TEST_F(E162002022, TheFilmHallPlaysABoothsFilmJumpsAndClosesItsBarAtTheEnd) {
     driver.waitFor([&] { return on("PlayBtn_1"); }, "the end of the film", 12);
     EXPECT_EQ(media().tvbar[1]->fillAmount(), 1);
     EXPECT_FALSE(on("PauseBtn_1"));
+    driver.waitFor([&] { return !media().video[1]->isPlaying(); }, "the film's last frame", 2);
+    dwellOn("PlayBtn_1");
+    driver.waitFor([&] { return media().video[1]->isPlaying(); }, "the film again", 2);
+    EXPECT_LT(media().video[1]->time(), 2) << "an ended film's play button starts it over";
+    EXPECT_TRUE(on("PauseBtn_1"));
 
     // Another booth pauses this film and starts its own a second later.
     dwellOn("FilmPoint_2/Btn");
