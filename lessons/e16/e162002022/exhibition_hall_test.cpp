@@ -188,9 +188,16 @@ TEST_F(E162002022, BackFromBothHallsTheQuizIsOfferedAndAnsweredByTheQuizAim) {
     driver.wait(1.5f);
     EXPECT_EQ(clip(), "Nar_34");
 
+    // An arrow taken during the praise cuts it short.
     dwellAgain("QuizRight");
-    dwellAgain("QuizRight");
+    driver.wait(3);
+    dwellOn("Number_1");
+    driver.gaze("QuizRight");
+    driver.wait(1.8f);
     EXPECT_EQ(hall().quiznum, 3);
+    EXPECT_FALSE(on("QuizExplain"));
+    driver.wait(1);
+    EXPECT_EQ(clip(), "Nar_27") << "the praise's last clip is never played";
     EXPECT_FALSE(on("QuizRight")) << "question 4 is the last";
     EXPECT_EQ(hall().quizsound, 27);
 
