@@ -166,6 +166,12 @@ Routine mediactrl::replayCo() {
 }
 
 void mediactrl::playandstop() {
+    // At its end the film's play button shows, but the end has set the flags that the toggle reads: it starts over.
+    if (!video[videocount]->isPlaying() && tvbar[videocount]->fillAmount() == 1) {
+        stopAllRoutines();
+        videoreplay();
+        return;
+    }
     for (int i = 0; i < films; ++i) {
         if (video[i]->isPlaying() && isvideoplay[i]) {
             stopAllRoutines();

@@ -78,6 +78,11 @@ TEST_F(E162002022, TheFilmHallPlaysABoothsFilmJumpsAndClosesItsBarAtTheEnd) {
     driver.waitFor([&] { return on("PlayBtn_1"); }, "the end of the film", 12);
     EXPECT_EQ(media().tvbar[1]->fillAmount(), 1);
     EXPECT_FALSE(on("PauseBtn_1"));
+    driver.waitFor([&] { return !media().video[1]->isPlaying(); }, "the film's last frame", 2);
+    dwellOn("PlayBtn_1");
+    driver.waitFor([&] { return media().video[1]->isPlaying(); }, "the film again", 2);
+    EXPECT_LT(media().video[1]->time(), 2) << "an ended film's play button starts it over";
+    EXPECT_TRUE(on("PauseBtn_1"));
 
     // Another booth pauses this film and starts its own a second later.
     dwellOn("FilmPoint_2/Btn");
@@ -183,9 +188,16 @@ TEST_F(E162002022, BackFromBothHallsTheQuizIsOfferedAndAnsweredByTheQuizAim) {
     driver.wait(1.5f);
     EXPECT_EQ(clip(), "Nar_34");
 
+    // An arrow taken during the praise cuts it short.
     dwellAgain("QuizRight");
-    dwellAgain("QuizRight");
+    driver.wait(3);
+    dwellOn("Number_1");
+    driver.gaze("QuizRight");
+    driver.wait(1.8f);
     EXPECT_EQ(hall().quiznum, 3);
+    EXPECT_FALSE(on("QuizExplain"));
+    driver.wait(1);
+    EXPECT_EQ(clip(), "Nar_27") << "the praise's last clip is never played";
     EXPECT_FALSE(on("QuizRight")) << "question 4 is the last";
     EXPECT_EQ(hall().quizsound, 27);
 
