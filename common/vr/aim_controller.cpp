@@ -84,6 +84,10 @@ void AimController::update() {
     bool through = false;
     const RayHit hit = target(through);
     if (!seeThrough.empty()) gazeThrough(through);
+    if (handsOverTargets) {
+        handOver(hit.node);
+        return;
+    }
     if (!hit) {
         leave();
         return;
@@ -99,6 +103,14 @@ void AimController::update() {
 Ref<clickctrl> AimController::buttonOf(const Node& target) const {
     if (firesClickctrl) return target.get<clickctrl>();
     return target.get<VRInteractionButton>();
+}
+
+void AimController::handOver(Ref<Node> target) {
+    const Ref<Node> last = lastRayCastObj;
+    if (target == last) return;
+    if (target) enterTarget(target);
+    lastRayCastObj = target;
+    if (last) leaveTarget(last);
 }
 
 void AimController::enter(Ref<Node> target) {

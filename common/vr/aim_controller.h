@@ -60,17 +60,24 @@ public:
     bool outlineStaysYellow = false;
     /// The target's events are those of any `clickctrl` on it, not only of a `VRInteractionButton`.
     bool firesClickctrl = false;
+    /// Each target runs its own dwell: the aim only tells it, on the first frame that the gaze meets it, through
+    /// `enterTarget`, and then tells the last target `leaveTarget`. It fills no reticle and selects nothing itself.
+    bool handsOverTargets = false;
 
     void StartContent();
     void GotoSubTitle();
     void PreviousMenu();
     void GoToMainTitle();
+    /// With `handsOverTargets`: the last target hears that the gaze has left it.
+    void endGaze() { handOver({}); }
 
 protected:
     void wake() override;
     void update() override;
     /// Every frame while `seeThrough` is set: whether the gaze runs through such a collider.
     virtual void gazeThrough(bool /*seen*/) {}
+    virtual void enterTarget(Ref<Node> /*target*/) {}
+    virtual void leaveTarget(Ref<Node> /*target*/) {}
 
 private:
     /// The nearest target on the gaze, and whether the gaze meets a `seeThrough` collider anywhere along it.
@@ -80,6 +87,7 @@ private:
     void select(Ref<Node> target);
     void leave();
     Ref<clickctrl> buttonOf(const Node& target) const;
+    void handOver(Ref<Node> target);
 
     Ref<DummyCamera> player;
     Ref<Node> lastRayCastObj;
@@ -87,8 +95,8 @@ private:
     Tween sequence, currentTween;  // the outline's blink, the reticle's fill
 
     VQ_EXPOSE(AimController, gui_type, objAimForQAND, objAimForYELT, aimDuration, aimAudioSource, maxDistance,
-              seeThrough, clicksMenuButtons, blinkSeconds, outlineStaysYellow, firesClickctrl, StartContent,
-              GotoSubTitle, PreviousMenu, GoToMainTitle)
+              seeThrough, clicksMenuButtons, blinkSeconds, outlineStaysYellow, firesClickctrl, handsOverTargets,
+              StartContent, GotoSubTitle, PreviousMenu, GoToMainTitle)
 };
 
 }  // namespace vq::app

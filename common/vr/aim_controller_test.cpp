@@ -72,5 +72,45 @@ TEST_F(Aim, TheClickctrlOptionFiresAPlainClickctrlAndItsSoundFlag) {
     EXPECT_EQ(exits, 1);
 }
 
+/// Records what the aim tells its targets, in order.
+class HandingAim : public AimController {
+public:
+    HandingAim() { handsOverTargets = true; }
+    List<String> heard;
+
+private:
+    void enterTarget(Ref<Node> target) override { heard.add("enter " + target->name()); }
+    void leaveTarget(Ref<Node> target) override { heard.add("leave " + target->name()); }
+
+    VQ_EXPOSE(HandingAim)
+};
+
+TEST(AimHandingOver, EachTargetHearsOfTheGazeOnItsFirstFrameBeforeTheLastOneHearsItHasGone) {
+    Driver driver;
+    driver.scene(R"(
+- Main Camera: {tag: MainCamera, Camera: {}}
+- Gaze: {DummyCamera: {}}
+- Aim: {HandingAim: {objAimForQAND: ~, objAimForYELT: ~, aimAudioSource: []}}
+- Vase: {shape: cube, position: [0, 0, 5], collider: box, VRInteractionButton: {}}
+- Bowl: {shape: cube, position: [5, 0, 0], collider: box}
+)");
+    int clicks = 0;
+    driver.get<VRInteractionButton>("Vase")->Click.add([&] { ++clicks; });
+    HandingAim& aim = *driver.get<HandingAim>("Aim");
+    const auto look = [&](float yaw) {
+        driver.find("Main Camera")->setRotation(Quat::euler(0, yaw, 0));
+        driver.step();
+        driver.step();
+    };
+    look(0);
+    EXPECT_EQ(aim.heard, List<String>({"enter Vase"})) << "once, from the first frame";
+    look(90);
+    look(-90);
+    aim.endGaze();
+    EXPECT_EQ(aim.heard, List<String>({"enter Vase", "enter Bowl", "leave Vase", "leave Bowl"}));
+    driver.wait(3);
+    EXPECT_EQ(clicks, 0) << "the targets dwell for themselves";
+}
+
 }  // namespace
 }  // namespace vq::app

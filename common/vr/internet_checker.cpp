@@ -2,6 +2,11 @@
 
 namespace vq::app {
 
+void VR_InternetConnectionChecker::onDisable() {
+    stopAllRoutines();
+    if (hidesPopupWhenDisabled && objWifiPopup) objWifiPopup->hide();
+}
+
 Routine VR_InternetConnectionChecker::keepProbing() {
     disconnected = false;
     while (true) {

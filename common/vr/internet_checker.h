@@ -8,16 +8,17 @@ namespace vq::app {
 class VR_InternetConnectionChecker : public Component {
 public:
     Ref<Node> objWifiPopup;
+    bool hidesPopupWhenDisabled = false;  ///< else a popup on show stays after the checker has stopped
 
 private:
     void onEnable() override { run(keepProbing()); }
-    void onDisable() override { stopAllRoutines(); }
+    void onDisable() override;
     Routine keepProbing();
     Routine probe();
 
     bool disconnected = false;
 
-    VQ_EXPOSE(VR_InternetConnectionChecker, objWifiPopup)
+    VQ_EXPOSE(VR_InternetConnectionChecker, objWifiPopup, hidesPopupWhenDisabled)
 };
 
 }  // namespace vq::app

@@ -1,0 +1,300 @@
+#include <filesystem>
+
+#include "common/media/media_download_manager.h"
+#include "common/vr/menu_lesson_test.h"
+#include "engine/core/settings.h"
+#include "lessons/e16/e161002015/exhibits.h"
+#include "tools/drive/scripted_server.h"
+
+namespace vq::app::e161002015 {
+namespace {
+
+using SceneName = SceneManager::SceneName;
+
+/// The museum played by gaze alone: the mode by touch, then every choice by resting the eyes on it.
+class E161002015 : public VrMenuLessonTest {
+protected:
+    /// From the catalogue to the lobby's doors, past its narration.
+    void open(const String& mode = "3D로 보기") {
+        driver.launch("e161002015");
+        driver.untilHidden("BackPanel");
+        driver.tap(mode);
+        driver.until("StartBtn");
+        dwell("StartBtn");
+        driver.until("TVEnterBtnObj", 120);
+    }
+    /// Rests the eyes on it for the whole dwell, then a little more.
+    void dwell(const String& name) {
+        driver.gaze(name);
+        driver.wait(2.3f);
+    }
+    PhoneManager& room(const String& key) { return *driver.get<PhoneManager>(key + "Room"); }
+    bool selectable(const String& name) {
+        return driver.find(name)->activeInHierarchy() && driver.get<Collider>(name)->enabled();
+    }
+    void waitUntilSelectable(const String& name, const String& what, float timeout = 90) {
+        driver.waitFor([&] { return selectable(name); }, what, timeout);
+    }
+    /// Through the door; the room's narration ends with its screen as the one choice.
+    void enterRoom(const String& key) {
+        dwell(key + "EnterBtnObj");
+        waitUntilSelectable(key + "Screen", "the room's narration ends", 120);
+    }
+    /// The room's video from its screen; afterwards the viewer is back in the middle and every exhibit can be chosen.
+    void watchVideo(const String& key) {
+        dwell(key + "Screen");
+        driver.waitFor([&] { return room(key).IsVideoPlayed; }, "the room's video ends", 90);
+        waitUntilSelectable(key + "Obj_1", "the exhibits open");
+    }
+    /// Walks to it and waits until its showing is over and the stepping buttons are up; then looks away.
+    void visit(const String& exhibit, const String& key) {
+        dwell(exhibit);
+        untilStepping(key);
+    }
+    void untilStepping(const String& key, float timeout = 120) {
+        driver.waitFor([&] { return driver.find(key + "Canvas")->active(); }, "the exhibit's showing ends", timeout);
+        driver.gaze("Floor_" + key);  // looks away, at nothing that can be chosen
+    }
+    Vec3 viewer() { return driver.find("Player")->position(); }
+    Vec3 standOf(const String& group) { return driver.find(group)->child(1)->position(); }
+    String videoOf(const String& name) { return driver.get<PlaylistPlayer>(name)->url(); }
+    static String cached(const String& clip) {
+        return MediaDownloadManager::Instance()->GetMediaPath("e161002015_Clip_" + clip + ".mp4");
+    }
+};
+
+TEST_F(E161002015, ThePhoneRoomOpensWithItsVideoThenThePhonesStepOneByOne) {
+    open();
+    EXPECT_FALSE(driver.isVisible("StartBtn")) << "the start screen has gone";
+    enterRoom("Phone");
+    EXPECT_FALSE(selectable("PhoneObj_3")) << "on the first visit the video comes first";
+    EXPECT_TRUE(driver.find("PhoneScreenMark")->activeInHierarchy());
+
+    dwell("PhoneScreen");
+    driver.waitFor([&] { return driver.get<PlaylistPlayer>("PhoneScreen")->isPlaying(); }, "the room video plays");
+    EXPECT_EQ(videoOf("PhoneScreen"), cached("1280x720_video008"));
+    EXPECT_LT(distance(viewer(), standOf("ScreenGroup_Phone")), 0.01f) << "the viewer walked to the screen";
+    watchVideo("Phone");
+    EXPECT_LT(distance(viewer(), Vec3()), 0.01f) << "and back to the middle";
+    EXPECT_TRUE(driver.find("Marker_Phone3")->activeInHierarchy());
+
+    dwell("PhoneObj_3");
+    EXPECT_EQ(room("Phone").current(), 3);
+    driver.until("Learning_Phone");
+    EXPECT_EQ(driver.text("Learning_Phone"), room("Phone").learningText[3]);
+    untilStepping("Phone");
+    EXPECT_LT(distance(viewer(), standOf("Group_Phone3")), 0.01f);
+    EXPECT_EQ(driver.get<MeshRenderer>("Display_3")->texture(), driver.get<AnimBtn>("PhoneObj_3")->materials[2])
+        << "the screen shows what the last key dialled";
+    EXPECT_TRUE(driver.find("PhoneButtons/PrevBtn")->activeInHierarchy());
+
+    dwell("PhoneButtons/NextBtn");
+    EXPECT_EQ(room("Phone").current(), 4);
+    driver.until("Bubble4_0", 60);
+    untilStepping("Phone");
+    EXPECT_LT(distance(viewer(), standOf("Group_Phone4")), 0.01f);
+    for (int exhibit = 5; exhibit <= 6; ++exhibit) {
+        dwell("PhoneButtons/NextBtn");
+        untilStepping("Phone");
+        EXPECT_EQ(room("Phone").current(), exhibit);
+    }
+    EXPECT_FALSE(driver.isVisible("PhoneButtons/NextBtn")) << "the last phone has no next one";
+
+    dwell("PhoneButtons/BackBtn");
+    driver.waitFor([&] { return distance(viewer(), Vec3()) < 0.01f; }, "the walk back to the middle", 10);
+    EXPECT_EQ(room("Phone").current(), 0);
+    EXPECT_FALSE(driver.find("PhoneCanvas")->active());
+    dwell("PhoneRoom/LobbyBtnObj");
+    driver.waitFor([&] { return SceneManager::currentScene == SceneName::LobbyScene; }, "the lobby", 5);
+    EXPECT_TRUE(driver.isVisible("TVEnterBtnObj")) << "the narration does not hold the doors back again";
+}
+
+TEST_F(E161002015, TheFirstTwoPhonesAreCalledByGazingAtTheirLitParts) {
+    open();
+    enterRoom("Phone");
+    watchVideo("Phone");
+
+    dwell("PhoneObj_1");
+    waitUntilSelectable("Crank", "the crank is offered after the showing");
+    EXPECT_TRUE(driver.isVisible("Instruction_Phone"));
+    EXPECT_FALSE(driver.find("PhoneCanvas")->active()) << "the room stays closed during the activity";
+    dwell("Crank");
+    waitUntilSelectable("Receiver1", "the crank stops and offers the receiver", 30);
+    dwell("Receiver1");
+    driver.until("Bubble1_0", 30);
+    untilStepping("Phone", 60);
+    EXPECT_TRUE(driver.get<AnimActivity>("PhoneObj_1")->IsActivityPlayed);
+
+    dwell("PhoneObj_2");
+    waitUntilSelectable("Dial2", "the dial is offered after the showing");
+    dwell("Dial2");
+    waitUntilSelectable("Receiver2", "the receiver follows the dial", 30);
+    dwell("Receiver2");
+    driver.until("Bubble2_1", 30);
+    waitUntilSelectable("Receiver2", "a second call is offered", 60);
+    dwell("Receiver2");
+    driver.until("Bubble2_2", 30);
+    untilStepping("Phone", 60);
+    EXPECT_TRUE(driver.get<AnimActivity>("PhoneObj_2")->IsActivityPlayed);
+}
+
+TEST_F(E161002015, TheFirstTvTurnsItsChannelsAndTheThreeDTvPutsOnItsGlasses) {
+    open();
+    enterRoom("TV");
+    dwell("TVScreen");
+    driver.waitFor([&] { return !videoOf("TVScreen").empty(); }, "the room video opens");
+    EXPECT_EQ(videoOf("TVScreen"), cached("1280x720_video009"));
+    watchVideo("TV");
+
+    dwell("TVObj_1");
+    driver.waitFor([&] { return !videoOf("TVObj_1").empty(); }, "the set switches on", 30);
+    EXPECT_EQ(videoOf("TVObj_1"), cached("1620x1022_video001"));
+    waitUntilSelectable("Power1", "the activity after the first video");
+    dwell("Power1");
+    waitUntilSelectable("Tuner1", "the next part after the first pause", 30);
+    EXPECT_EQ(videoOf("TVObj_1"), cached("1620x1022_video002"));
+    dwell("Tuner1");
+    waitUntilSelectable("Channel1", "the last part after the second pause", 30);
+    EXPECT_EQ(videoOf("TVObj_1"), cached("1620x1022_video003"));
+    dwell("Channel1");
+    untilStepping("TV", 60);
+    EXPECT_FALSE(driver.isVisible("Video_1")) << "the set is off again";
+
+    dwell("TVButtons/NextBtn");
+    driver.waitFor([&] { return videoOf("TVObj_2") == cached("1920x1012_video004_1"); }, "the colour set's video", 30);
+    untilStepping("TV");
+
+    dwell("TVObj_5");
+    driver.until("Earth5", 60);
+    untilStepping("TV");
+    EXPECT_FALSE(driver.isVisible("Earth5")) << "the glasses came off";
+}
+
+TEST_F(E161002015, TheFirstCarIsDrivenAndTheHybridIsRefuelledAndCharged) {
+    open();
+    enterRoom("Car");
+    dwell("CarScreen");
+    driver.waitFor([&] { return !videoOf("CarScreen").empty(); }, "the room video opens");
+    EXPECT_EQ(videoOf("CarScreen"), cached("1280x720_video010"));
+    watchVideo("Car");
+
+    dwell("CarObj_1");
+    waitUntilSelectable("DoorHandle_1", "the car turns its door to the viewer");
+    dwell("DoorHandle_1");
+    waitUntilSelectable("Ignition_1", "the viewer is in the car", 30);
+    EXPECT_TRUE(room("Car").infoPanelManager->IsInTheCar);
+    EXPECT_LT(driver.find("ARCamera")->localPosition().y, 1.3f) << "seated";
+    dwell("Ignition_1");
+    waitUntilSelectable("StopPart_1", "the drive", 30);
+    EXPECT_TRUE(driver.get<AudioSource>("CarObj_1")->isPlaying()) << "the engine runs";
+    dwell("StopPart_1");
+    untilStepping("Car", 60);
+    EXPECT_FALSE(room("Car").infoPanelManager->IsInTheCar);
+    EXPECT_NEAR(driver.find("ARCamera")->localPosition().y, 1.6f, 0.01f) << "out of the car";
+
+    dwell("CarObj_5");
+    waitUntilSelectable("FuelCap_5", "the fuel cap is offered");
+    dwell("FuelCap_5");
+    waitUntilSelectable("Charger_5", "the charging follows the refuelling", 60);
+    dwell("Charger_5");
+    untilStepping("Car", 60);
+    EXPECT_EQ(driver.get<Animator>("Player")->getInt("Observe"), 0);
+
+    dwell("CarObj_6");
+    driver.waitFor([&] { return driver.isVisible("Instruction_Car"); }, "the instruction", 60);
+    EXPECT_EQ(driver.text("Instruction_Car"), room("Car").instructionText[4]) << "the hydrogen car's own text";
+}
+
+TEST_F(E161002015, InTheViewerHomeStartsTheMuseumAgainAndTheExitLeaves) {
+    open("VR로 보기");
+    EXPECT_TRUE(Stereo::enabled());
+    enterRoom("TV");
+    watchVideo("TV");
+    visit("TVObj_3", "TV");
+    dwell("TVButtons/BackBtn");
+    driver.waitFor([&] { return selectable("TVRoom/LobbyBtnObj"); }, "back in the middle", 10);
+    dwell("TVRoom/LobbyBtnObj");
+    driver.until("HomeBtn", 10);
+
+    dwell("HomeBtn");
+    EXPECT_FALSE(driver.isVisible("TVEnterBtnObj")) << "the lobby narration plays again first";
+    driver.until("TVEnterBtnObj", 120);
+    EXPECT_FALSE(room("TV").IsEntered);
+    enterRoom("TV");
+    EXPECT_FALSE(selectable("TVObj_3")) << "after home the room is new again";
+    watchVideo("TV");
+    dwell("TVRoom/LobbyBtnObj");
+    driver.until("ExitBtn", 10);
+    dwell("ExitBtn");
+    driver.untilScene("Main");
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+TEST_F(E161002015, WithoutAGyroscopeAFingerBringsDoorScreenAndPhoneUnderTheReticle) {
+    Device::profile().gyroscope = false;
+    driver.launch("e161002015");
+    driver.untilHidden("BackPanel");
+    driver.tap("3D로 보기");
+    driver.until("StartBtn");
+    dwellByFinger("StartBtn");
+    driver.until("PhoneEnterBtnObj", 120);
+    dwellByFinger("PhoneEnterBtnObj");
+    waitUntilSelectable("PhoneScreen", "the room's narration ends", 120);
+    dwellByFinger("PhoneScreen");
+    driver.waitFor([&] { return room("Phone").IsVideoPlayed; }, "the room's video ends", 90);
+    waitUntilSelectable("PhoneObj_5", "the exhibits open");
+    dwellByFinger("PhoneObj_5");
+    EXPECT_EQ(room("Phone").current(), 5);
+    driver.waitFor([&] { return driver.find("PhoneCanvas")->active(); }, "the showing ends", 120);
+}
+
+TEST_F(E161002015, ASecondLaunchStartsAtTheStartScreenWhateverRoomTheLastOneLeft) {
+    SceneManager::currentScene = SceneName::CarScene;
+    open();
+    EXPECT_FALSE(driver.find("StartRoot")->active());
+    EXPECT_FALSE(driver.find("CarRoom")->active());
+    EXPECT_EQ(SceneManager::currentScene, SceneName::LobbyScene);
+}
+
+TEST_F(E161002015, AVideoThatCannotBeOpenedEndsAndTheWarningGoesWithItsChecker) {
+    open();
+    std::filesystem::remove(std::string(cached("1280x720_video009")));
+    enterRoom("TV");
+    watchVideo("TV");  // ends though the file is missing
+    EXPECT_FALSE(driver.get<PlaylistPlayer>("TVScreen")->error().empty());
+
+    dwell("TVRoom/LobbyBtnObj");
+    driver.until("PhoneEnterBtnObj", 10);
+    enterRoom("Phone");
+    Settings::set("probe_address", ScriptedServer::refusedUrl());
+    dwell("PhoneScreen");
+    driver.until("OfflinePopup", 10);
+    watchVideo("Phone");
+    Settings::set("probe_address", "");
+    EXPECT_FALSE(driver.isVisible("OfflinePopup")) << "the warning ends with the video";
+}
+
+TEST(E161002015Transition, AForwardTransitionTurnsToTheViewerVrPastTwoThirdsAndIsDarkInBetween) {
+    Driver driver;
+    driver.scene(R"(
+- ARCamera: {use: theme/ar_camera, CameraFade: {}}
+- Transition: {}
+)");
+    TM& transition = *driver.find("Transition")->add<TM>();
+    driver.step();
+    const CameraFade& mask = *driver.get<CameraFade>("ARCamera");
+    transition.Play(false);
+    transition.Play(true);  // ignored while the first runs
+    driver.wait(0.6f);
+    EXPECT_EQ(Ar::mode(), ViewMode::ViewerAr);
+    EXPECT_FLOAT_EQ(mask.cover(), 1) << "dark between a third and two thirds";
+    driver.wait(0.5f);
+    EXPECT_EQ(Ar::mode(), ViewMode::ViewerVr);
+    driver.wait(0.6f);
+    EXPECT_FALSE(transition.isPlaying());
+    EXPECT_EQ(transition.mTransitionCursor, 1);
+    EXPECT_EQ(mask.cover(), 0);
+}
+
+}  // namespace
+}  // namespace vq::app::e161002015
