@@ -4,13 +4,13 @@
 namespace vq::app::e161001016 {
 namespace {
 
-class E161001016 : public VrMenuLessonTest {
+class E161001016Base : public VrMenuLessonTest {
 protected:
-    void SetUp() override {
-        enter("e161001016");
+    /// Picks the view mode and waits for the start's menu.
+    void begin(const String& mode) {
+        enter("e161001016", mode);
         untilAlpha("MainMenu", 1, 10);
     }
-
     float alphaOf(const String& name) { return driver.get<CanvasGroup>(name)->alpha(); }
     void untilAlpha(const String& name, float alpha, float timeout) {
         driver.waitFor([&] { return alphaOf(name) == alpha; }, name, timeout);
@@ -26,6 +26,26 @@ protected:
 
     const Vec3 start{0, 1.6f, 0};
 };
+
+class E161001016 : public E161001016Base {
+protected:
+    void SetUp() override { begin("3D로 보기"); }
+};
+
+class E161001016Viewer : public E161001016Base {
+protected:
+    void SetUp() override { begin("VR로 보기"); }
+};
+
+TEST_F(E161001016Viewer, TheGazeChoosesTheSeabedsLevels) {
+    EXPECT_TRUE(Stereo::isActive());
+    explore(1);
+    dwellOn("DepthBtn_1_2");
+    driver.waitFor([&] { return alphaOf("PicBtnGroup_1_2") == 1; }, "the level's picture button", 5);
+    EXPECT_NEAR(playerAt().y, -298.4f + 2 * 83.333336f, 0.01f);
+    dwellOn("PicBtn_1_2");
+    untilAlpha("Picture_1_2", 1, 2);
+}
 
 TEST_F(E161001016, TheSkyStageRisesThroughFourLevelsToAnOverviewAndLeadsBack) {
     EXPECT_EQ(driver.text("NarrationText"),
