@@ -1,5 +1,8 @@
 #include "common/ar/runtime_controllers.h"
 
+#include "common/ar/runtime.h"
+#include "common/return_rule.h"
+
 namespace vq::app {
 
 void EyewearController::wake() {
@@ -46,9 +49,38 @@ Routine EyewearController::delaybackground(bool shown) {
 void SelectMode::SelectModePlay(bool isMode) {
     logInfo("SelectModePlay");
     if (std::exchange(_isOneTime, true)) return;
+    if (!hidesFirst) {
+        switchMode(isMode);
+        node().hide();
+        return;
+    }
+    node().hide();
+    try {
+        switchMode(isMode);
+    } catch (const std::exception&) {
+        logError("칼더 화면 전환 에러발생");
+    }
+}
+
+void SelectMode::switchMode(bool isMode) {
     InitCalder::_isFullScreenMode = isMode;
     InitCalder::Instance()->SetStereoviewDivider();
-    node().hide();
+}
+
+void SelectMode::QuitApp() {
+    if (quitsOnlyForTextbook)
+        leaveUnlessTextbook();
+    else
+        Application::quit();
+}
+
+void leaveUnlessTextbook() {
+    const bool toCatalogue = !findNode("OnHollinPlay");
+    if (toCatalogue) {
+        playExitTransition();
+        switchOffArCamera();
+    }
+    leaveLesson(toCatalogue);
 }
 
 }  // namespace vq::app

@@ -102,6 +102,8 @@ Ref<clickctrl> AimController::buttonOf(const Node& target) const {
 }
 
 void AimController::enter(Ref<Node> target) {
+    unfilled = !fills(target);
+    if (unfilled) return;
     if (const auto button = buttonOf(*target)) button->Over();
     aimAudioSource[0]->play();
     if (const Ref<Outline> outline = target->get<Outline>()) sequence = Extensions::DOBlink(outline, blinkSeconds);
@@ -132,15 +134,21 @@ void AimController::select(Ref<Node> target) {
         if (item->sounds) aimAudioSource[1]->play();
         if (!clicksMenuButtons) return;
     }
-    if (const auto button = buttonOf(*target)) {
+    const auto button = buttonOf(*target);
+    if (button) {
         button->Click();
         if (button->ButtonSuoud) aimAudioSource[1]->play();
     }
+    if (target) selected(target, bool(button));
 }
 
 void AimController::leave() {
     const Ref<Node> left = std::exchange(lastRayCastObj, {});
     if (!left) return;
+    if (std::exchange(unfilled, false)) {
+        leftUnfilled(left);
+        return;
+    }
     if (const auto button = buttonOf(*left)) button->Exit();
     logInfo("오브젝트 탈출");
     logInfo("lastRayCastObj   name   = " + left->name());
@@ -161,6 +169,11 @@ void AimController::leave() {
         emptyFill(objAimForYELT->get<Image>());
         emptyFill(left->get<Image>());
     }
+}
+
+void AimController::emptyAim() {
+    currentTween.kill();
+    emptyFill(objAimForYELT->get<Image>());
 }
 
 void AimController::StartContent() {

@@ -65,12 +65,19 @@ public:
     void GotoSubTitle();
     void PreviousMenu();
     void GoToMainTitle();
+    /// Stops the fill and empties the reticle. The gaze leaves and comes back to fill it again.
+    void emptyAim();
 
 protected:
     void wake() override;
     void update() override;
     /// Every frame while `seeThrough` is set: whether the gaze runs through such a collider.
     virtual void gazeThrough(bool /*seen*/) {}
+    /// Whether resting on it fills the reticle. One that does not makes no sound and hears only `leftUnfilled`.
+    virtual bool fills(Ref<Node> /*target*/) { return true; }
+    virtual void leftUnfilled(Ref<Node> /*target*/) {}
+    /// After a full dwell and the menu's action or the button's click, if there was one.
+    virtual void selected(Ref<Node> /*target*/, bool /*clicked*/) {}
 
 private:
     /// The nearest target on the gaze, and whether the gaze meets a `seeThrough` collider anywhere along it.
@@ -84,6 +91,7 @@ private:
     Ref<DummyCamera> player;
     Ref<Node> lastRayCastObj;
     bool isOver = false;
+    bool unfilled = false;  // the target under the gaze does not fill
     Tween sequence, currentTween;  // the outline's blink, the reticle's fill
 
     VQ_EXPOSE(AimController, gui_type, objAimForQAND, objAimForYELT, aimDuration, aimAudioSource, maxDistance,
