@@ -91,7 +91,7 @@ private:
     Ref<DummyCamera> player;
     Ref<Node> lastRayCastObj;
     bool isOver = false;
-    bool unfilled = false;  // the target under the gaze does not fill
+    bool unfilled = false;         // the target under the gaze does not fill
     Tween sequence, currentTween;  // the outline's blink, the reticle's fill
 
     VQ_EXPOSE(AimController, gui_type, objAimForQAND, objAimForYELT, aimDuration, aimAudioSource, maxDistance,

@@ -1,0 +1,339 @@
+#include "lessons/e16/e161002013/spine.h"
+
+#include "common/ar/runtime.h"
+#include "common/ar/runtime_controllers.h"
+#include "common/media/media_download_manager.h"
+#include "lessons/e16/e161002013/chapters.h"
+#include "lessons/e16/e161002013/figures.h"
+#include "lessons/e16/e161002013/gaze.h"
+#include "lessons/e16/e161002013/intro.h"
+#include "lessons/e16/e161002013/screens.h"
+
+namespace vq::app::e161002013 {
+
+void AudioManager::wake() {
+    instance = this;
+    audioOneShotSourceArr.clear();
+    for (int i = 0; i < sourceCount; ++i) audioOneShotSourceArr.add(node().add<AudioSource>());
+}
+
+void AudioManager::OneShot(SoundOneShot index, float volume) {
+    const Shared<AudioClip>& clip = oneShotClipArr[int(index)];
+    Ref<AudioSource> chosen = audioOneShotSourceArr.first();
+    for (const Ref<AudioSource>& source : audioOneShotSourceArr) {
+        if (!source->isPlaying()) {
+            chosen = source;
+            break;
+        }
+    }
+    chosen->setClip(clip);
+    chosen->volume = volume;
+    chosen->play();
+}
+
+void AudioManager::Mute(bool muted) {
+    for (const Ref<AudioSource>& source : audioOneShotSourceArr) source->mute = muted;
+}
+
+void AudioManager::StopOnShot() {
+    for (const Ref<AudioSource>& source : audioOneShotSourceArr) source->stop();
+}
+
+void MainManager::wake() {
+    instance = this;
+    objRoomRoot->hide();
+}
+
+void MainManager::start() {
+    Time::setScale(1);
+    if (transitionManager) {
+        // The transition settles in the mode chosen before the lesson: a full screen or the viewer's two views.
+        ArTransition::fullScreen = InitCalder::_isFullScreenMode;
+        transitionManager->play(false);
+    }
+    aim().SetAimActive(false);
+    hide(objVotingRoot, objQuitPanel);
+}
+
+AimController& MainManager::aim() const { return *AimController::instance; }
+
+Chapter& MainManager::chapter(int index) const {
+    const List<Ref<Chapter>> chapters = {chapter_0, chapter_1, chapter_2, chapter_3};
+    return *chapters[index];
+}
+
+void MainManager::Next() {
+    logInfo("!! Next = {0}", currentIndex);
+    for (int i = 0; i < 4; ++i) chapter(i).Init();
+    switch (currentIndex) {
+        case -1:
+            logInfo("============ 첫 TV보는 화면 ==============");
+            CharacterObject[0]->show();
+            CharacterObject[1]->hide();
+            aim().Empty();
+            openRoom();
+            AudioManager::instance->OneShot(SoundOneShot::voice_01);
+            objRoomMessages[0]->show();
+            run(roomTimeline());
+            break;
+        case 0:
+            logInfo("============ 챕터 시작 ==============");
+            if (chapter_0->chapterState != ChapterState::First) {
+                chapter_0->Play();
+                aim().Empty();
+            } else {
+                run(CorFirstNextScene());
+                ActionControl(0);
+            }
+            break;
+        case 1:
+        case 2:
+        case 3:
+            if (chapter(currentIndex).chapterState != ChapterState::First) {
+                chapter(currentIndex).Play();
+                aim().Empty();
+            } else {
+                aim().Empty();
+                ActionControl(currentIndex * 2 + 1);
+            }
+            break;
+        case 4:
+            aim().Empty();
+            ActionControl(9);
+            break;
+        default: break;
+    }
+}
+
+void MainManager::openRoom() {
+    objQuitPanel->show();
+    objTitleChapter->hide();
+    show(objVotingRoot, objRoomRoot);
+    objUserHead->setParent(tfRoomCamHead);
+    objUserHead->setLocalPosition(Vec3::zero);
+}
+
+Routine MainManager::roomTimeline() {
+    co_await seconds(10);
+    objRoomMessages[0]->hide();
+    tv_screenPlayer->applyToMesh->setEnabled(true);
+    tv_screenPlayer->Play(0);
+    co_await seconds(60);
+    AudioManager::instance->OneShot(SoundOneShot::voice_13);
+    objRoomMessages[1]->show();
+    co_await seconds(7);
+    objRoomMessages[1]->hide();
+    co_await seconds(1);
+    currentIndex = 0;
+    logInfo("-1 에서 다음으로 설정 {0}", currentIndex);
+    character->SetHead();
+    logInfo("-1 에서 다음으로 이동 {0}", currentIndex);
+    Next();
+}
+
+Routine MainManager::CorFirstNextScene() {
+    objQuitPanel->show();
+    objTitleChapter->hide();
+    objVotingRoot->show();
+    objAim->hide();
+    objMessageBox->show();
+    AudioManager::instance->OneShot(SoundOneShot::_003);
+    co_await seconds(4.2f);
+    objAim->show();
+    objMessageBox->hide();
+    co_await seconds(5);
+    aim().Empty();
+}
+
+Routine MainManager::WaitAndDo(float time, Callback<> action) {
+    co_await seconds(time);
+    action();
+}
+
+void MainManager::turnTo(Ref<Node> target) { characterMove->LookAt(target); }
+
+void MainManager::walkTo(Ref<Node> target) {
+    character->Walk();
+    characterMove->Move(target);
+}
+
+void MainManager::stop() { character->Idle(); }
+
+void MainManager::ActionControl(int index) {
+    // The timed steps of one choreography follow each other; a newer one does not cancel them.
+    List<TimedStep> chain;
+    const auto then = [&](float wait, auto action) { chain.add({wait, {this, action}}); };
+    switch (index) {
+        case 0:
+            character->objCharacters[0]->show();
+            then(5, [this] {
+                character->SetHead();
+                walkTo(objMoves2[1]);
+            });
+            then(5, [this] {
+                stop();
+                turnTo(objLookAts[0]);
+                chapter_0->Play();
+            });
+            break;
+        case 1:
+            character->run(character->CorGiveID_Card());
+            voteOfficial_0->run(voteOfficial_0->CorTakeAndGive());
+            then(2.5f, [this] { character->run(character->CorTakeID_Card()); });
+            break;
+        case 2:
+            voteOfficial_0->run(voteOfficial_0->CorGiveList());
+            then(1.5f, [this] { character->run(character->CorDoSign()); });
+            break;
+        case 3:
+            turnTo(objMoves2[2]);
+            then(3, [this] { walkTo(objMoves2[2]); });
+            then(3, [this] {
+                stop();
+                turnTo(objLookAts[1]);
+                chapter_1->Play();
+            });
+            break;
+        case 4:
+            character->run(character->CorTakeVotePaper());
+            then(0, [this] { voteOfficial_1->run(voteOfficial_1->CorGiveVotePaper()); });
+            break;
+        case 5:
+            turnTo(objMoves2[3]);
+            then(3, [this] { walkTo(objMoves2[3]); });
+            then(3, [this] {
+                stop();
+                turnTo(objLookAts[2]);
+            });
+            then(3, [this] { walkTo(objMoves2[4]); });
+            then(1.5f, [this] {
+                stop();
+                chapter_2->Play();
+            });
+            break;
+        case 6: character->run(character->CorVotePaperPutOnTable()); break;
+        case 7: character->run(character->CorDoStamping()); break;
+        case 8:
+            turnTo(objMoves2[3]);
+            then(5, [this] { walkTo(objMoves2[3]); });
+            then(1.5f, [this] {
+                stop();
+                turnTo(objMoves2[5]);
+            });
+            then(3, [this] { walkTo(objMoves2[5]); });
+            then(1.5f, [this] {
+                stop();
+                turnTo(objMoves2[6]);
+            });
+            then(3, [this] { walkTo(objMoves2[6]); });
+            then(3, [this] {
+                stop();
+                turnTo(objLookAts[3]);
+            });
+            then(3, [this] { walkTo(objMoves2[7]); });
+            then(2, [this] {
+                stop();
+                chapter_3->Play();
+            });
+            break;
+        case 9: character->run(character->CorPushVotePaper()); break;
+        case 10:
+            turnTo(objMoves2[8]);
+            then(3, [this] {
+                AudioManager::instance->OneShot(SoundOneShot::voice_100);
+                walkTo(objMoves2[8]);
+            });
+            then(1.5f, [this] {
+                stop();
+                turnTo(objMoves2[9]);
+            });
+            then(3, [this] { walkTo(objMoves2[9]); });
+            then(4, [this] {
+                stop();
+                turnTo(objMoves2[10]);
+            });
+            then(3, [this] { walkTo(objMoves2[10]); });
+            then(1.5f, [this] {
+                stop();
+                turnTo(objMoves2[11]);
+            });
+            then(3, [this] { walkTo(objLookAts[4]); });
+            then(2, [this] {
+                stop();
+                MovePathTweenOnComplete(4);
+            });
+            break;
+        case 11:
+            turnTo(objMoves2[3]);
+            then(5, [this] { walkTo(objMoves2[3]); });
+            then(1.5f, [this] { stop(); });
+            break;
+        default: return;
+    }
+    if (!chain.empty()) run(timedChain(chain));
+}
+
+Routine MainManager::timedChain(List<TimedStep> steps) {
+    for (const TimedStep& step : steps) co_await run(WaitAndDo(step.seconds, step.action));
+}
+
+void MainManager::MovePathTweenOnComplete(int index) {
+    if (index >= 0 && index < 4)
+        chapter(index).Play();
+    else if (index == 4)
+        endSequence();
+}
+
+void MainManager::endSequence() {
+    objBlackOut->show();
+    tween::fade(imgBlackOut, 1, 2).ease(Ease::Linear).onComplete([this] {
+        objBlackOut->hide();
+        aim().Empty();
+        openRoom();
+        objUserHead->setLocalRotation(Quat::identity);
+        tv_screenPlayer->node().hide();
+        openResult();
+        run(WaitAndDo(27, {this, [] {}}));
+    });
+}
+
+void MainManager::openResult() {
+    logInfo("선택된 번호 = {0}", selectIndex);
+    const List<Ref<TV_ScreenPlayer>> screens = {tv_screenPlayer_0, tv_screenPlayer_1, tv_screenPlayer_2};
+    if (selectIndex < 0 || selectIndex >= screens.size()) return;
+    TV_ScreenPlayer& screen = *screens[selectIndex];
+    screen.node().show();  // it finds its player and mesh as it wakes
+    screen.applyToMesh->setEnabled(true);
+    screen.Play(selectIndex + 1);
+}
+
+void MainManager::Reset() {
+    for (const Ref<AudioSource>& source : findComponents<AudioSource>()) source->stop();
+    stopAllRoutines();
+    currentIndex = -1;
+    objRoomRoot->show();
+    objVotingRoot->hide();
+    for (int i = 0; i < 4; ++i) chapter(i).Reset();
+    tv_screenPlayer->Reset();
+    tv_screenPlayer->node().show();
+    for (const Ref<TV_ScreenPlayer>& screen : {tv_screenPlayer_0, tv_screenPlayer_1, tv_screenPlayer_2})
+        screen->node().hide();
+    characterMove->Reset();
+    character->Reset();
+    objUserHead->setParent({});
+    objUserHead->setPosition({0, 0.65f, -7.5f});
+    objUserHead->setLocalRotation(Quat::identity);
+    hide(objRoomMessages);
+    hide(objVoteAddedMessage);
+    AudioManager::instance->StopOnShot();
+    Scenes::load("e161002013");
+    Next();
+}
+
+void MainManager::Quit() {
+    if (std::exchange(onetimeQuit, true)) return;
+    SceneLoadManager::release();
+    MediaDownloadManager::Instance()->ClickExit();
+}
+
+}  // namespace vq::app::e161002013
