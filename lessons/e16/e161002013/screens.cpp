@@ -20,6 +20,7 @@ void TV_ScreenPlayer::wake() {
 
 void TV_ScreenPlayer::Play(int videoIndex) {
     index = videoIndex;
+    mediaPlayer->stop();  // opened anew, from its start
     mediaPlayer->setUrl(MediaDownloadManager::Instance()->GetMediaPath(videosURL[index]));
     mediaPlayer->play();
 }

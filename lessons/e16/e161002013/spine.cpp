@@ -150,131 +150,112 @@ Routine MainManager::WaitAndDo(float time, Callback<> action) {
     action();
 }
 
-void MainManager::turnTo(Ref<Node> target) { characterMove->LookAt(target); }
+namespace {
 
-void MainManager::walkTo(Ref<Node> target) {
-    character->Walk();
-    characterMove->Move(target);
+/// What the voter does at one beat of a walk: M is a way point, L a look target.
+enum class Cue { ShowVoter, SeatView, WalkToM, WalkToL, Stop, TurnToM, TurnToL, PlayChapter, SayDone, Arrive };
+
+struct Beat {
+    Cue cue;
+    int index = 0;
+};
+
+struct TimedBeats {
+    float seconds;
+    std::vector<Beat> beats;
+};
+
+struct Walk {
+    std::vector<Beat> now;
+    std::vector<TimedBeats> then;  ///< each after the one before
+};
+
+/// The walks by choreography number.
+const std::map<int, Walk>& walks() {
+    using enum Cue;
+    static const std::map<int, Walk> table = {
+        {0, {{{ShowVoter}}, {{5, {{SeatView}, {WalkToM, 1}}}, {5, {{Stop}, {TurnToL, 0}, {PlayChapter, 0}}}}}},
+        {3, {{{TurnToM, 2}}, {{3, {{WalkToM, 2}}}, {3, {{Stop}, {TurnToL, 1}, {PlayChapter, 1}}}}}},
+        {5,
+         {{{TurnToM, 3}},
+          {{3, {{WalkToM, 3}}}, {3, {{Stop}, {TurnToL, 2}}}, {3, {{WalkToM, 4}}}, {1.5f, {{Stop}, {PlayChapter, 2}}}}}},
+        {8,
+         {{{TurnToM, 3}},
+          {{5, {{WalkToM, 3}}},
+           {1.5f, {{Stop}, {TurnToM, 5}}},
+           {3, {{WalkToM, 5}}},
+           {1.5f, {{Stop}, {TurnToM, 6}}},
+           {3, {{WalkToM, 6}}},
+           {3, {{Stop}, {TurnToL, 3}}},
+           {3, {{WalkToM, 7}}},
+           {2, {{Stop}, {PlayChapter, 3}}}}}},
+        {10,
+         {{{TurnToM, 8}},
+          {{3, {{SayDone}, {WalkToM, 8}}},
+           {1.5f, {{Stop}, {TurnToM, 9}}},
+           {3, {{WalkToM, 9}}},
+           {4, {{Stop}, {TurnToM, 10}}},
+           {3, {{WalkToM, 10}}},
+           {1.5f, {{Stop}, {TurnToM, 11}}},
+           {3, {{WalkToL, 4}}},
+           {2, {{Stop}, {Arrive}}}}}},
+        {11, {{{TurnToM, 3}}, {{5, {{WalkToM, 3}}}, {1.5f, {{Stop}}}}}},
+    };
+    return table;
 }
 
-void MainManager::stop() { character->Idle(); }
+}  // namespace
+
+void MainManager::perform(int cue, int index) {
+    switch (Cue(cue)) {
+        case Cue::ShowVoter: character->objCharacters[0]->show(); break;
+        case Cue::SeatView: character->SetHead(); break;
+        case Cue::WalkToM:
+        case Cue::WalkToL:
+            character->Walk();
+            characterMove->Move(Cue(cue) == Cue::WalkToM ? objMoves2[index] : objLookAts[index]);
+            break;
+        case Cue::Stop: character->Idle(); break;
+        case Cue::TurnToM: characterMove->LookAt(objMoves2[index]); break;
+        case Cue::TurnToL: characterMove->LookAt(objLookAts[index]); break;
+        case Cue::PlayChapter: chapter(index).Play(); break;
+        case Cue::SayDone: AudioManager::instance->OneShot(SoundOneShot::voice_100); break;
+        case Cue::Arrive: MovePathTweenOnComplete(4); break;
+    }
+}
 
 void MainManager::ActionControl(int index) {
-    // The timed steps of one choreography follow each other; a newer one does not cancel them.
-    List<TimedStep> chain;
-    const auto then = [&](float wait, auto action) { chain.add({wait, {this, action}}); };
     switch (index) {
-        case 0:
-            character->objCharacters[0]->show();
-            then(5, [this] {
-                character->SetHead();
-                walkTo(objMoves2[1]);
-            });
-            then(5, [this] {
-                stop();
-                turnTo(objLookAts[0]);
-                chapter_0->Play();
-            });
-            break;
         case 1:
             character->run(character->CorGiveID_Card());
             voteOfficial_0->run(voteOfficial_0->CorTakeAndGive());
-            then(2.5f, [this] { character->run(character->CorTakeID_Card()); });
-            break;
+            later(2.5f, {this, [this] { character->run(character->CorTakeID_Card()); }});
+            return;
         case 2:
             voteOfficial_0->run(voteOfficial_0->CorGiveList());
-            then(1.5f, [this] { character->run(character->CorDoSign()); });
-            break;
-        case 3:
-            turnTo(objMoves2[2]);
-            then(3, [this] { walkTo(objMoves2[2]); });
-            then(3, [this] {
-                stop();
-                turnTo(objLookAts[1]);
-                chapter_1->Play();
-            });
-            break;
+            later(1.5f, {this, [this] { character->run(character->CorDoSign()); }});
+            return;
         case 4:
             character->run(character->CorTakeVotePaper());
-            then(0, [this] { voteOfficial_1->run(voteOfficial_1->CorGiveVotePaper()); });
-            break;
-        case 5:
-            turnTo(objMoves2[3]);
-            then(3, [this] { walkTo(objMoves2[3]); });
-            then(3, [this] {
-                stop();
-                turnTo(objLookAts[2]);
-            });
-            then(3, [this] { walkTo(objMoves2[4]); });
-            then(1.5f, [this] {
-                stop();
-                chapter_2->Play();
-            });
-            break;
-        case 6: character->run(character->CorVotePaperPutOnTable()); break;
-        case 7: character->run(character->CorDoStamping()); break;
-        case 8:
-            turnTo(objMoves2[3]);
-            then(5, [this] { walkTo(objMoves2[3]); });
-            then(1.5f, [this] {
-                stop();
-                turnTo(objMoves2[5]);
-            });
-            then(3, [this] { walkTo(objMoves2[5]); });
-            then(1.5f, [this] {
-                stop();
-                turnTo(objMoves2[6]);
-            });
-            then(3, [this] { walkTo(objMoves2[6]); });
-            then(3, [this] {
-                stop();
-                turnTo(objLookAts[3]);
-            });
-            then(3, [this] { walkTo(objMoves2[7]); });
-            then(2, [this] {
-                stop();
-                chapter_3->Play();
-            });
-            break;
-        case 9: character->run(character->CorPushVotePaper()); break;
-        case 10:
-            turnTo(objMoves2[8]);
-            then(3, [this] {
-                AudioManager::instance->OneShot(SoundOneShot::voice_100);
-                walkTo(objMoves2[8]);
-            });
-            then(1.5f, [this] {
-                stop();
-                turnTo(objMoves2[9]);
-            });
-            then(3, [this] { walkTo(objMoves2[9]); });
-            then(4, [this] {
-                stop();
-                turnTo(objMoves2[10]);
-            });
-            then(3, [this] { walkTo(objMoves2[10]); });
-            then(1.5f, [this] {
-                stop();
-                turnTo(objMoves2[11]);
-            });
-            then(3, [this] { walkTo(objLookAts[4]); });
-            then(2, [this] {
-                stop();
-                MovePathTweenOnComplete(4);
-            });
-            break;
-        case 11:
-            turnTo(objMoves2[3]);
-            then(5, [this] { walkTo(objMoves2[3]); });
-            then(1.5f, [this] { stop(); });
-            break;
-        default: return;
+            later(0, {this, [this] { voteOfficial_1->run(voteOfficial_1->CorGiveVotePaper()); }});
+            return;
+        case 6: character->run(character->CorVotePaperPutOnTable()); return;
+        case 7: character->run(character->CorDoStamping()); return;
+        case 9: character->run(character->CorPushVotePaper()); return;
+        default: break;
     }
-    if (!chain.empty()) run(timedChain(chain));
+    const auto walk = walks().find(index);
+    if (walk == walks().end()) return;
+    for (const Beat& beat : walk->second.now) perform(int(beat.cue), beat.index);
+    // A newer walk does not cancel this one's beats.
+    run(timedChain(index));
 }
 
-Routine MainManager::timedChain(List<TimedStep> steps) {
-    for (const TimedStep& step : steps) co_await run(WaitAndDo(step.seconds, step.action));
+Routine MainManager::timedChain(int index) {
+    for (const TimedBeats& step : walks().at(index).then) {
+        co_await seconds(step.seconds);
+        for (const Beat& beat : step.beats) perform(int(beat.cue), beat.index);
+    }
 }
 
 void MainManager::MovePathTweenOnComplete(int index) {

@@ -121,15 +121,12 @@ public:
     AimController& aim() const;
 
 private:
-    /// A wait, then what follows it.
-    struct TimedStep {
-        float seconds;
-        Callback<> action;
-    };
-
     void wake() override;
     void start() override;
-    Routine timedChain(List<TimedStep> steps);
+    /// The timed beats of a walk.
+    Routine timedChain(int index);
+    /// One beat of a walk.
+    void perform(int cue, int index);
     void openRoom();
     Routine roomTimeline();
     void endSequence();
@@ -137,9 +134,6 @@ private:
     /// The chapters by number.
     Chapter& chapter(int index) const;
     void later(float seconds, Callback<> action) { run(WaitAndDo(seconds, std::move(action))); }
-    void turnTo(Ref<Node> target);
-    void walkTo(Ref<Node> target);
-    void stop();
 
     VQ_EXPOSE(MainManager, transitionManager, currentIndex, objVotingRoot, objTitleChapter, objMoves2, objLookAts,
               objUserHead, character, characterMove, voteOfficial_0, voteOfficial_1, chapter_0, chapter_1, chapter_2,
