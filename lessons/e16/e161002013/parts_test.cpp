@@ -154,6 +154,20 @@ TEST_F(E161002013Parts, ALostConnectionShowsThePopupAndStartsTheVideoAgain) {
     EXPECT_TRUE(contains(tv.mediaPlayer->url(), tv.videosURL[0]));
 }
 
+TEST_F(E161002013Parts, ACandidatesRingFillsWithTheFramesItIsLookedAt) {
+    spine().objVotingRoot->show();
+    Chapter_2& booth = *driver.get<Chapter_2>("Chapter2");
+    booth.objViews->show();
+    booth.imageView[6]->ShowImageView();
+    driver.gaze("CandidateCard_2");  // not yet on the button
+    driver.wait(0.5f);
+    const Ref<ViewTrigger> trigger = driver.get<ViewTrigger>("Candidate_2");
+    EXPECT_FALSE(trigger->Focused);
+    driver.gaze("Candidate_2");
+    driver.waitFor([&] { return trigger->focusedCnt == 45; }, "45 frames in focus", 2);
+    EXPECT_NEAR(trigger->imgFill->fillAmount(), 44.0f / 90, 1e-4f) << "the count is shown before it grows";
+}
+
 /// The mode menu of the intro.
 class E161002013Menu : public testing::Test {
 protected:
@@ -179,6 +193,28 @@ TEST_F(E161002013Menu, QuittingGoesBackToTheCatalogueUnlessATextbookOpenedTheLes
     driver.untilScene("Main", 10);
     EXPECT_FALSE(findComponent<SceneLoadManager>()) << "the fader goes with the lesson";
     EXPECT_FALSE(findComponent<MediaDownloadManager>());
+}
+
+TEST_F(E161002013Menu, TheFaderDarkensLoadsTheNextSceneAndLightens) {
+    SceneLoadManager& fader = *driver.get<SceneLoadManager>("Fader");
+    const Ref<Image> panel = fader.objFadePanel->get<Image>();
+    fader.FadeScene(0, SceneLoadManager::SceneFadeState::In);
+    EXPECT_EQ(panel->color.a, 1) << "a lightening starts dark";
+    driver.wait(1.6f);
+    EXPECT_FALSE(fader.objFadePanel->active());
+
+    fader.LoadNextScene(false);
+    driver.wait(0.1f);
+    EXPECT_TRUE(fader.objFadePanel->active());
+    EXPECT_LT(panel->color.a, 0.2f) << "a darkening starts clear";
+    driver.untilScene("e161002013", 5);
+    EXPECT_EQ(fader.sceneIndex, 1);
+    driver.wait(1.6f);
+    EXPECT_FALSE(fader.objFadePanel->active()) << "light again in the lesson scene";
+
+    fader.LoadNextScene(true);
+    driver.untilScene("e161002013_Intro", 5);
+    EXPECT_EQ(fader.sceneIndex, 0);
 }
 
 TEST_F(E161002013Menu, ATextbooksLessonQuits) {
