@@ -68,10 +68,18 @@ void SelectMode::switchMode(bool isMode) {
 }
 
 void SelectMode::QuitApp() {
-    if (quitsOnlyForTextbook)
+    if (quitsOnlyForTextbook) {
         leaveUnlessTextbook();
-    else
+        return;
+    }
+    // The catalogue only when the lesson lies over it; else the application ends.
+    const List<String> loaded = Scenes::loadedNames();
+    if (!findNode("OnHollinPlay") && !loaded.empty() && loaded.first() == "Main") {
+        switchOffArCamera();
+        leaveLesson(true);
+    } else {
         Application::quit();
+    }
 }
 
 void leaveUnlessTextbook() {

@@ -118,7 +118,8 @@ class SelectMode : public Component {
 public:
     /// Hides the menu before the switch, and logs a switch that fails: the choice stands all the same.
     bool hidesFirst = false;
-    /// `QuitApp` quits only for a textbook's link, and otherwise goes back to the catalogue. Else it always quits.
+    /// `QuitApp` quits only for a textbook's link, and otherwise goes back to the catalogue. Else it goes back only
+    /// when the first loaded scene is the catalogue's, and quits in every other case.
     bool quitsOnlyForTextbook = false;
 
     void SelectModePlay(bool isMode);
