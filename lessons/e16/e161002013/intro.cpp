@@ -52,7 +52,7 @@ void SceneLoadManager::release() {
 void SceneLoadManager::OnStartFullScreen(bool willRunFullScreen) {
     ArTransition::fullScreen = willRunFullScreen;
     run(CorLoadNextScene(false));
-    AudioManager::instance->OneShot(SoundOneShot::Touch);
+    if (AudioManager::instance) AudioManager::instance->OneShot(SoundOneShot::Touch);  // none in the intro
 }
 
 Routine SceneLoadManager::CorLoadNextScene(bool isFirst) {
