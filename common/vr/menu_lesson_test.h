@@ -11,12 +11,12 @@ namespace vq::app {
 class VrMenuLessonTest : public testing::Test {
 protected:
     /// Launches the lesson, picks the mode by its button's text and rests the eyes on the start button.
-    void enter(const String& code, const String& mode = "3D로 보기", const String& start = "StartBtn") {
+    void enter(const String& code, const String& mode = "3D로 보기") {
         driver.launch(code);
         driver.untilHidden("BackPanel");
         driver.tap(mode);
         driver.untilHidden("Loading");
-        dwellOn(start);
+        dwellOn("StartBtn");
     }
 
     /// Rests the eyes on it long enough for the dwell to click it.
