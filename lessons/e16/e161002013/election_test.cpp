@@ -44,7 +44,11 @@ TEST_P(E161002013, FromTheRoomThroughTheFourStationsToTheChosenCandidatesNewsAnd
     driver.untilHidden("BackPanel", 60);
     driver.tap(GetParam().mode);
     driver.untilScene("e161002013", 30);
-    EXPECT_EQ(Ar::mode(), std::strcmp(GetParam().mode, "3D로 보기") == 0 ? ViewMode::HandheldVr : ViewMode::ViewerVr);
+    if (GetParam().gyroscope)
+        EXPECT_EQ(Ar::mode(),
+                  std::strcmp(GetParam().mode, "3D로 보기") == 0 ? ViewMode::HandheldVr : ViewMode::ViewerVr);
+    else
+        EXPECT_FALSE(Stereo::isActive()) << "without a gyroscope the view stays flat, and a finger turns it";
     look("Start");
 
     // The room: a message, then the TV's video, then the way out to the polling station.
@@ -121,11 +125,11 @@ TEST_P(E161002013, FromTheRoomThroughTheFourStationsToTheChosenCandidatesNewsAnd
     driver.untilScene("Main", 10);
 }
 
-constexpr const char* viewingNames[] = {"ScreenByHead", "ViewerByHead", "ScreenByFinger"};
+constexpr const char* viewingNames[] = {"ScreenByHead", "ViewerByHead", "ScreenByFinger", "ViewerByFinger"};
 
 INSTANTIATE_TEST_SUITE_P(Viewing, E161002013,
                          testing::Values(Viewing{"3D로 보기", true}, Viewing{"VR로 보기", true},
-                                         Viewing{"3D로 보기", false}),
+                                         Viewing{"3D로 보기", false}, Viewing{"VR로 보기", false}),
                          [](const auto& info) { return String(viewingNames[info.index]); });
 
 }  // namespace
