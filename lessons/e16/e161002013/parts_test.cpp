@@ -24,6 +24,28 @@ protected:
     bool on(const String& name) { return driver.find(name)->activeInHierarchy(); }
 };
 
+TEST_F(E161002013Parts, TheFirstStationOpensOnItsTimesAndANewerWalkLeavesTheEarlierOnesBeats) {
+    spine().currentIndex = 0;
+    spine().Next();
+    EXPECT_TRUE(on("MessageBox"));
+    EXPECT_TRUE(on("VoterWalking")) << "the voter is there at once";
+    driver.wait(4.1f);
+    EXPECT_FALSE(on("AimView"));
+    driver.wait(0.2f);
+    EXPECT_TRUE(on("AimView"));
+    EXPECT_FALSE(on("MessageBox"));
+    const Vec3 start = driver.find("Voter")->position();
+    driver.wait(0.6f);
+    EXPECT_EQ(driver.find("Voter")->position(), start) << "the walk waits 5 s";
+    driver.wait(0.2f);
+    EXPECT_NE(driver.find("Voter")->position(), start);
+    driver.wait(4.7f);
+    EXPECT_FALSE(on("C0_Panel_0"));
+    spine().ActionControl(11);  // another walk now does not stop this one's last beat
+    driver.wait(0.4f);
+    EXPECT_TRUE(on("C0_Panel_0")) << "chapter 0 opens 10 s after the step";
+}
+
 TEST_F(E161002013Parts, TheMoverTakesTimeByDistanceAndAngle) {
     CharacterMove2& mover = *driver.get<CharacterMove2>("Voter");
     const Ref<Node> ahead = Node::create("Ahead");
