@@ -152,8 +152,7 @@ Routine MainManager::WaitAndDo(float time, Callback<> action) {
 
 namespace {
 
-/// What the voter does at one beat of a walk: M is a way point, L a look target.
-enum class Cue { ShowVoter, SeatView, WalkToM, WalkToL, Stop, TurnToM, TurnToL, PlayChapter, SayDone, Arrive };
+using Cue = MainManager::Cue;
 
 struct Beat {
     Cue cue;
@@ -206,14 +205,14 @@ const std::map<int, Walk>& walks() {
 
 }  // namespace
 
-void MainManager::perform(int cue, int index) {
-    switch (Cue(cue)) {
+void MainManager::perform(Cue cue, int index) {
+    switch (cue) {
         case Cue::ShowVoter: character->objCharacters[0]->show(); break;
         case Cue::SeatView: character->SetHead(); break;
         case Cue::WalkToM:
         case Cue::WalkToL:
             character->Walk();
-            characterMove->Move(Cue(cue) == Cue::WalkToM ? objMoves2[index] : objLookAts[index]);
+            characterMove->Move(cue == Cue::WalkToM ? objMoves2[index] : objLookAts[index]);
             break;
         case Cue::Stop: character->Idle(); break;
         case Cue::TurnToM: characterMove->LookAt(objMoves2[index]); break;
@@ -246,7 +245,7 @@ void MainManager::ActionControl(int index) {
     }
     const auto walk = walks().find(index);
     if (walk == walks().end()) return;
-    for (const Beat& beat : walk->second.now) perform(int(beat.cue), beat.index);
+    for (const Beat& beat : walk->second.now) perform(beat.cue, beat.index);
     // A newer walk does not cancel this one's beats.
     run(timedChain(index));
 }
@@ -254,7 +253,7 @@ void MainManager::ActionControl(int index) {
 Routine MainManager::timedChain(int index) {
     for (const TimedBeats& step : walks().at(index).then) {
         co_await seconds(step.seconds);
-        for (const Beat& beat : step.beats) perform(int(beat.cue), beat.index);
+        for (const Beat& beat : step.beats) perform(beat.cue, beat.index);
     }
 }
 

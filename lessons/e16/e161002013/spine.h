@@ -80,6 +80,9 @@ public:
     static inline Ref<MainManager> instance;
     static constexpr float aimSpeed = 1.5f;  ///< seconds that the gaze aim takes to fill
 
+    /// What the voter does at one beat of a walk: M is a way point, L a look target.
+    enum class Cue { ShowVoter, SeatView, WalkToM, WalkToL, Stop, TurnToM, TurnToL, PlayChapter, SayDone, Arrive };
+
     Ref<ArTransition> transitionManager;
     int currentIndex = -1;
     Ref<Node> objVotingRoot, objTitleChapter;
@@ -125,8 +128,7 @@ private:
     void start() override;
     /// The timed beats of a walk.
     Routine timedChain(int index);
-    /// One beat of a walk.
-    void perform(int cue, int index);
+    void perform(Cue cue, int index);
     void openRoom();
     Routine roomTimeline();
     void endSequence();
