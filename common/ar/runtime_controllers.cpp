@@ -1,5 +1,8 @@
 #include "common/ar/runtime_controllers.h"
 
+#include "common/ar/runtime.h"
+#include "common/return_rule.h"
+
 namespace vq::app {
 
 void EyewearController::wake() {
@@ -46,9 +49,46 @@ Routine EyewearController::delaybackground(bool shown) {
 void SelectMode::SelectModePlay(bool isMode) {
     logInfo("SelectModePlay");
     if (std::exchange(_isOneTime, true)) return;
+    if (!hidesFirst) {
+        switchMode(isMode);
+        node().hide();
+        return;
+    }
+    node().hide();
+    try {
+        switchMode(isMode);
+    } catch (const std::exception&) {
+        logError("칼더 화면 전환 에러발생");
+    }
+}
+
+void SelectMode::switchMode(bool isMode) {
     InitCalder::_isFullScreenMode = isMode;
     InitCalder::Instance()->SetStereoviewDivider();
-    node().hide();
+}
+
+void SelectMode::QuitApp() {
+    if (quitsOnlyForTextbook) {
+        leaveUnlessTextbook();
+        return;
+    }
+    // The catalogue only when the lesson lies over it; else the application ends.
+    const List<String> loaded = Scenes::loadedNames();
+    if (!findNode("OnHollinPlay") && !loaded.empty() && loaded.first() == "Main") {
+        switchOffArCamera();
+        leaveLesson(true);
+    } else {
+        Application::quit();
+    }
+}
+
+void leaveUnlessTextbook() {
+    const bool toCatalogue = !findNode("OnHollinPlay");
+    if (toCatalogue) {
+        playExitTransition();
+        switchOffArCamera();
+    }
+    leaveLesson(toCatalogue);
 }
 
 }  // namespace vq::app

@@ -116,13 +116,25 @@ class InitCalder : public VrModeKeeper<InitCalder> {
 /// The menu that chooses between full screen and the viewer, once.
 class SelectMode : public Component {
 public:
+    /// Hides the menu before the switch, and logs a switch that fails: the choice stands all the same.
+    bool hidesFirst = false;
+    /// `QuitApp` quits only for a textbook's link, and otherwise goes back to the catalogue. Else it goes back only
+    /// when the first loaded scene is the catalogue's, and quits in every other case.
+    bool quitsOnlyForTextbook = false;
+
     void SelectModePlay(bool isMode);
-    void QuitApp() { Application::quit(); }
+    void QuitApp();
 
 private:
+    void switchMode(bool isMode);
+
     bool _isOneTime = false;
 
-    VQ_EXPOSE(SelectMode, SelectModePlay, QuitApp)
+    VQ_EXPOSE(SelectMode, hidesFirst, quitsOnlyForTextbook, SelectModePlay, QuitApp)
 };
+
+/// Goes back to the catalogue with the handheld transition and the AR camera off, unless a textbook's link opened the
+/// lesson, which then quits. It does not ask whether the catalogue launched it.
+void leaveUnlessTextbook();
 
 }  // namespace vq::app

@@ -114,6 +114,8 @@ void AimController::handOver(Ref<Node> target) {
 }
 
 void AimController::enter(Ref<Node> target) {
+    unfilled = !fills(target);
+    if (unfilled) return;
     if (const auto button = buttonOf(*target)) button->Over();
     aimAudioSource[0]->play();
     if (const Ref<Outline> outline = target->get<Outline>()) sequence = Extensions::DOBlink(outline, blinkSeconds);
@@ -144,15 +146,21 @@ void AimController::select(Ref<Node> target) {
         if (item->sounds) aimAudioSource[1]->play();
         if (!clicksMenuButtons) return;
     }
-    if (const auto button = buttonOf(*target)) {
+    const auto button = buttonOf(*target);
+    if (button) {
         button->Click();
         if (button->ButtonSuoud) aimAudioSource[1]->play();
     }
+    if (target) selected(target, bool(button));
 }
 
 void AimController::leave() {
     const Ref<Node> left = std::exchange(lastRayCastObj, {});
     if (!left) return;
+    if (std::exchange(unfilled, false)) {
+        leftUnfilled(left);
+        return;
+    }
     if (const auto button = buttonOf(*left)) button->Exit();
     logInfo("오브젝트 탈출");
     logInfo("lastRayCastObj   name   = " + left->name());
@@ -173,6 +181,11 @@ void AimController::leave() {
         emptyFill(objAimForYELT->get<Image>());
         emptyFill(left->get<Image>());
     }
+}
+
+void AimController::emptyAim() {
+    currentTween.kill();
+    emptyFill(objAimForYELT->get<Image>());
 }
 
 void AimController::StartContent() {

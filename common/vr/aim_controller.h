@@ -70,6 +70,8 @@ public:
     void GoToMainTitle();
     /// With `handsOverTargets`: the last target hears that the gaze has left it.
     void endGaze() { handOver({}); }
+    /// Stops the fill and empties the reticle. The gaze leaves and comes back to fill it again.
+    void emptyAim();
 
 protected:
     void wake() override;
@@ -78,6 +80,11 @@ protected:
     virtual void gazeThrough(bool /*seen*/) {}
     virtual void enterTarget(Ref<Node> /*target*/) {}
     virtual void leaveTarget(Ref<Node> /*target*/) {}
+    /// Whether resting on it fills the reticle. One that does not makes no sound and hears only `leftUnfilled`.
+    virtual bool fills(Ref<Node> /*target*/) { return true; }
+    virtual void leftUnfilled(Ref<Node> /*target*/) {}
+    /// After a full dwell and the menu's action or the button's click, if there was one.
+    virtual void selected(Ref<Node> /*target*/, bool /*clicked*/) {}
 
 private:
     /// The nearest target on the gaze, and whether the gaze meets a `seeThrough` collider anywhere along it.
@@ -92,6 +99,7 @@ private:
     Ref<DummyCamera> player;
     Ref<Node> lastRayCastObj;
     bool isOver = false;
+    bool unfilled = false;         // the target under the gaze does not fill
     Tween sequence, currentTween;  // the outline's blink, the reticle's fill
 
     VQ_EXPOSE(AimController, gui_type, objAimForQAND, objAimForYELT, aimDuration, aimAudioSource, maxDistance,

@@ -31,12 +31,16 @@ protected:
         const Vec2 middle = Screen::size() / 2;
         const auto offset = [&] {
             const Vec3 seen = Camera::main()->worldToScreen(target->position());
+            // Behind the eyes it may project onto the middle: turn round first.
+            if (seen.z <= 0) return Vec2(middle.x * 2, 0);
             return Vec2(seen.x, seen.y) - middle;
         };
         Vec2 gain(0.5f, 0.5f);  // per axis, its sign found by trying
         for (int tries = 0; tries < 40 && offset().length() > 8; ++tries) {
             const Vec2 before = offset();
-            driver.strokeAt(middle, {Vec2(before.x * gain.x, before.y * gain.y)});
+            // Short strokes: a long one can swing the view past the target, even over the top.
+            const auto part = [](float pixels) { return std::clamp(pixels, -200.0f, 200.0f); };
+            driver.strokeAt(middle, {Vec2(part(before.x * gain.x), part(before.y * gain.y))});
             driver.wait(0.1f);
             const Vec2 after = offset();
             if (std::abs(after.x) > std::abs(before.x) + 1) gain.x = -gain.x;

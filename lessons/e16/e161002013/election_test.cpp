@@ -1,0 +1,136 @@
+#include "common/vr/menu_lesson_test.h"
+#include "lessons/e16/e161002013/chapters.h"
+#include "lessons/e16/e161002013/figures.h"
+#include "lessons/e16/e161002013/gaze.h"
+#include "lessons/e16/e161002013/screens.h"
+
+namespace vq::app::e161002013 {
+namespace {
+
+/// How the pupil looks: in the full screen or the viewer, and with the head or, lacking a gyroscope, a finger.
+struct Viewing {
+    const char* mode;
+    bool gyroscope;
+};
+
+class E161002013 : public VrMenuLessonTest, public testing::WithParamInterface<Viewing> {
+protected:
+    MainManager& spine() { return *driver.get<MainManager>("Spine"); }
+    bool on(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    void look(const String& name) {
+        if (GetParam().gyroscope)
+            dwellOn(name);
+        else
+            dwellByFinger(name);
+    }
+    /// Waits for the confirm button that the panel's narration brings, and looks at it.
+    void confirm(const String& panel) {
+        untilOn(panel + "/Confirm", 60);
+        look(panel + "/Confirm");
+    }
+    /// Shown, wherever it lies: the pupil turns to it.
+    void untilOn(const String& name, float timeout) {
+        driver.waitFor([&] { return on(name); }, name, timeout);
+    }
+    void untilStep(int step) {
+        driver.waitFor([&] { return spine().currentIndex == step; }, "step " + toText(step), 120);
+    }
+    String playing(const String& screen) { return driver.get<VideoPlayer>(screen)->url(); }
+};
+
+TEST_P(E161002013, FromTheRoomThroughTheFourStationsToTheChosenCandidatesNewsAndOut) {
+    if (!GetParam().gyroscope) Device::profile().gyroscope = false;
+    driver.launch("e161002013");
+    driver.untilHidden("BackPanel", 60);
+    driver.tap(GetParam().mode);
+    driver.untilScene("e161002013", 30);
+    if (GetParam().gyroscope)
+        EXPECT_EQ(Ar::mode(),
+                  std::strcmp(GetParam().mode, "3D로 보기") == 0 ? ViewMode::HandheldVr : ViewMode::ViewerVr);
+    else
+        EXPECT_FALSE(Stereo::isActive()) << "without a gyroscope the view stays flat, and a finger turns it";
+    look("Start");
+
+    // The room: a message, then the TV's video, then the way out to the polling station.
+    EXPECT_TRUE(on("RoomMessage_0"));
+    EXPECT_EQ(driver.find("UserHead")->parent(), driver.find("RoomCamHead"));
+    driver.waitFor([&] { return driver.get<VideoPlayer>("RoomTv")->isPlaying(); }, "the room's video", 30);
+    EXPECT_TRUE(contains(playing("RoomTv"), "e161002013_video_001_360.mp4"));
+    driver.until("RoomMessage_1", 90);
+    untilStep(0);
+    EXPECT_TRUE(on("MessageBox"));
+    EXPECT_FALSE(on("AimView")) << "the aim waits while the pupil reads the arrival";
+
+    // The identity desk: the card goes over and back, then the list comes to be signed.
+    untilOn("C0_Panel_0", 30);
+    EXPECT_EQ(driver.find("UserHead")->parent(), driver.find("HeadSeat")) << "the pupil sees through the voter's eyes";
+    EXPECT_LT(distance(driver.find("Voter")->position(), driver.find("Move_1")->position()), 0.01f);
+    confirm("C0_Panel_0");
+    driver.wait(1.5f);
+    EXPECT_TRUE(on("Official0_Card")) << "the official holds the card";
+    untilOn("C0_Panel_2", 10);
+    confirm("C0_Panel_2");
+    untilOn("C0_Panel_4", 10);
+    EXPECT_TRUE(on("SignMark")) << "the voter has signed";
+    EXPECT_EQ(driver.get<Chapter_0>("Chapter0")->chapterState, ChapterState::End);
+    confirm("C0_Panel_4");
+
+    // The ballot desk.
+    untilOn("C1_Panel_0", 30);
+    EXPECT_EQ(spine().currentIndex, 1);
+    confirm("C1_Panel_0");
+    untilOn("C1_Panel_2", 15);
+    EXPECT_TRUE(on("PaperInHand"));
+    confirm("C1_Panel_2");
+    untilOn("C1_Panel_3", 10);
+    confirm("C1_Panel_3");
+
+    // The booth: the principles page by page, the ballot's rows, and the choice.
+    untilOn("C2_Panel_0", 30);
+    EXPECT_TRUE(on("Principle_0"));
+    EXPECT_FALSE(on("Arrow_Back"));
+    look("Arrow_Next");  // without a gyroscope, the finger that brings it to the middle may tap it as well
+    const int page = driver.get<ImageChangeView>("C2_Panel_0")->index;
+    EXPECT_GE(page, 1);
+    EXPECT_TRUE(on("Principle_" + toText(page)));
+    EXPECT_FALSE(on("Principle_0"));
+    EXPECT_TRUE(on("Arrow_Back"));
+    confirm("C2_Panel_0");
+    untilOn("C2_Panel_4", 15);
+    EXPECT_TRUE(on("BoothPaper")) << "the ballot lies on the booth's table";
+    look("BallotRow_2");
+    EXPECT_TRUE(on("ColliderCheck"));
+    EXPECT_EQ(driver.find("RowPicture_2")->localPosition().z, -160) << "the row under the gaze steps forward";
+    EXPECT_EQ(driver.find("RowPicture_0")->localPosition().z, 0);
+    confirm("C2_Panel_4");
+    untilOn("C2_Panel_6", 10);
+    look("Candidate_1");
+    EXPECT_EQ(spine().selectIndex, 1);
+    EXPECT_FALSE(driver.get<Collider>("Candidate_0")->enabled()) << "no second choice";
+    untilStep(3);
+    driver.untilHidden("C2_Panel_6", 10);
+    driver.waitFor([&] { return driver.find("BoothStampMark")->activeInHierarchy(); }, "the stamp's mark", 10);
+
+    // The ballot box, the way home and the news of the chosen candidate.
+    untilOn("C3_Panel_0", 60);
+    confirm("C3_Panel_0");
+    untilStep(4);
+    driver.waitFor([&] { return on("ResultTv_1"); }, "the result screen", 90);
+    driver.waitFor([&] { return driver.get<VideoPlayer>("ResultTv_1")->isPlaying(); }, "the result video", 30);
+    EXPECT_TRUE(contains(playing("ResultTv_1"), "e161002013_video_003_360.mp4"));
+    EXPECT_FALSE(on("RoomTv"));
+    EXPECT_EQ(driver.find("UserHead")->parent(), driver.find("RoomCamHead"));
+
+    look("Exit");
+    driver.untilScene("Main", 10);
+}
+
+constexpr const char* viewingNames[] = {"ScreenByHead", "ViewerByHead", "ScreenByFinger", "ViewerByFinger"};
+
+INSTANTIATE_TEST_SUITE_P(Viewing, E161002013,
+                         testing::Values(Viewing{"3D로 보기", true}, Viewing{"VR로 보기", true},
+                                         Viewing{"3D로 보기", false}, Viewing{"VR로 보기", false}),
+                         [](const auto& info) { return String(viewingNames[info.index]); });
+
+}  // namespace
+}  // namespace vq::app::e161002013

@@ -1,0 +1,249 @@
+#include "common/ar/runtime_controllers.h"
+#include "common/media/media_download_manager.h"
+#include "common/vr/menu_lesson_test.h"
+#include "lessons/e16/e161002013/chapters.h"
+#include "lessons/e16/e161002013/figures.h"
+#include "lessons/e16/e161002013/gaze.h"
+#include "lessons/e16/e161002013/intro.h"
+#include "lessons/e16/e161002013/screens.h"
+#include "tools/drive/scripted_server.h"
+
+namespace vq::app::e161002013 {
+namespace {
+
+/// The lesson scene, at its title.
+class E161002013Parts : public VrMenuLessonTest {
+protected:
+    void SetUp() override {
+        driver.launch("e161002013");
+        driver.untilHidden("BackPanel", 60);
+        driver.tap("3D로 보기");
+        driver.untilScene("e161002013", 30);
+    }
+    MainManager& spine() { return *driver.get<MainManager>("Spine"); }
+    bool on(const String& name) { return driver.find(name)->activeInHierarchy(); }
+};
+
+TEST_F(E161002013Parts, TheFirstStationOpensOnItsTimesAndANewerWalkLeavesTheEarlierOnesBeats) {
+    spine().currentIndex = 0;
+    spine().Next();
+    EXPECT_TRUE(on("MessageBox"));
+    EXPECT_TRUE(on("VoterWalking")) << "the voter is there at once";
+    driver.wait(4.1f);
+    EXPECT_FALSE(on("AimView"));
+    driver.wait(0.2f);
+    EXPECT_TRUE(on("AimView"));
+    EXPECT_FALSE(on("MessageBox"));
+    const Vec3 start = driver.find("Voter")->position();
+    driver.wait(0.6f);
+    EXPECT_EQ(driver.find("Voter")->position(), start) << "the walk waits 5 s";
+    driver.wait(0.2f);
+    EXPECT_NE(driver.find("Voter")->position(), start);
+    driver.wait(4.7f);
+    EXPECT_FALSE(on("C0_Panel_0"));
+    spine().ActionControl(11);  // another walk now does not stop this one's last beat
+    driver.wait(0.4f);
+    EXPECT_TRUE(on("C0_Panel_0")) << "chapter 0 opens 10 s after the step";
+}
+
+TEST_F(E161002013Parts, TheMoverTakesTimeByDistanceAndAngle) {
+    CharacterMove2& mover = *driver.get<CharacterMove2>("Voter");
+    const Ref<Node> ahead = Node::create("Ahead");
+    ahead->setPosition(mover.node().position() + Vec3(0, 0, 4.5f));
+    mover.Move(ahead);
+    driver.wait(4.4f);
+    EXPECT_GT(distance(mover.node().position(), ahead->position()), 0.05f);
+    driver.wait(0.2f);
+    EXPECT_LT(distance(mover.node().position(), ahead->position()), 0.01f) << "4.5 units in 4.5 s";
+
+    const Ref<Node> behind = Node::create("Behind");
+    behind->setPosition(mover.node().position() - Vec3(0, 0, 3));
+    mover.LookAt(behind);
+    driver.wait(5.8f);
+    EXPECT_GT(angleBetween(mover.tfRotate->rotation(), Quat::euler(0, 180, 0)), 2);
+    driver.wait(0.3f);
+    EXPECT_LT(angleBetween(mover.tfRotate->rotation(), Quat::euler(0, 180, 0)), 0.5f) << "a half turn in 6 s";
+
+    mover.moveNormalize = false;
+    mover.Move(ahead);
+    driver.wait(1.05f);
+    EXPECT_LT(distance(mover.node().position(), ahead->position()), 0.01f) << "one walk's time, whatever the distance";
+}
+
+TEST_F(E161002013Parts, StampingWithoutAChoiceStillMarksTheBallotAndWalksOn) {
+    spine().currentIndex = 3;
+    spine().selectIndex = -1;
+    spine().objVotingRoot->show();
+    Character& voter = *driver.get<Character>("Voter");
+    voter.objCharacters[0]->show();
+    voter.objVotingPaper->show();  // as the voter left it on the booth's table
+    voter.DoStamping();
+    driver.wait(2.6f);
+    EXPECT_TRUE(on("BoothStampMark"));
+    EXPECT_FALSE(voter.animator->state().isName("Stamp1")) << "no candidate, no stamping motion";
+    driver.wait(4);
+    EXPECT_TRUE(on("BoothStamp2"));
+    driver.wait(1.5f);
+    EXPECT_NE(driver.find("Voter")->get<CharacterMove2>()->tfTarget, nullptr) << "the walk to the ballot box began";
+}
+
+TEST_F(E161002013Parts, ASeventhSoundCutsOffTheFirst) {
+    AudioManager& sound = *driver.get<AudioManager>("Sound");
+    for (int i = 0; i < AudioManager::sourceCount; ++i) sound.OneShot(SoundOneShot::voice_18);
+    sound.OneShot(SoundOneShot::Right);
+    EXPECT_EQ(sound.audioOneShotSourceArr[0]->clip(), sound.oneShotClipArr[int(SoundOneShot::Right)]);
+    for (int i = 1; i < AudioManager::sourceCount; ++i) EXPECT_TRUE(sound.audioOneShotSourceArr[i]->isPlaying());
+}
+
+TEST_F(E161002013Parts, APanelsArrowsFollowItsPages) {
+    spine().objVotingRoot->show();
+    driver.get<Chapter_2>("Chapter2")->objViews->show();
+    ImageChangeView& panel = *driver.get<ImageChangeView>("C2_Panel_0");
+    panel.ShowImageView();
+    struct Expected {
+        int page;
+        bool back, next;
+    };
+    for (const Expected& expected : {Expected{0, false, true}, Expected{1, true, true}, Expected{3, true, false}}) {
+        panel.index = expected.page;
+        panel.SetImage();
+        EXPECT_EQ(on("Arrow_Back"), expected.back) << "page " << expected.page;
+        EXPECT_EQ(on("Arrow_Next"), expected.next) << "page " << expected.page;
+        EXPECT_TRUE(on("Principle_" + toText(expected.page)));
+        EXPECT_EQ(panel.source->clip(), panel.audioClip[expected.page]);
+    }
+    panel.imageObject = {driver.find("Principle_0")};
+    panel.index = 0;
+    panel.SetImage();
+    EXPECT_TRUE(on("Arrow_Back")) << "a single page shows the way back";
+    EXPECT_FALSE(on("Arrow_Next"));
+}
+
+TEST_F(E161002013Parts, APictureComesForwardOnceAndGoesBackAtOnce) {
+    spine().objVotingRoot->show();
+    driver.get<Chapter_0>("Chapter0")->Play();
+    const Ref<TweenImage> picture = driver.get<TweenImage>("ImageIdCard");
+    driver.find("C0_Panel_2")->show();
+    const float scale = picture->node().localScale().x;
+    picture->GoFront();
+    picture->GoFront();
+    driver.wait(0.1f);
+    picture->GoBack();  // halfway there
+    driver.wait(0.3f);
+    EXPECT_FLOAT_EQ(picture->node().localScale().x, scale);
+    EXPECT_EQ(picture->state, TweenImage::TweenImageState::Back);
+    EXPECT_EQ(picture->node().parent(), driver.find("C0_Panel_2/Extra/Pictures"));
+
+    dwellOn("ImageIdCard");
+    EXPECT_FLOAT_EQ(picture->node().localScale().x, scale * 2) << "the gaze brings it forward";
+    EXPECT_EQ(picture->state, TweenImage::TweenImageState::Front);
+    EXPECT_EQ(spine().currentIndex, -1) << "a picture is no button";
+}
+
+TEST_F(E161002013Parts, LeavingABeforeItsDwellEndsDoesNothingAndResetStartsTheLessonAgain) {
+    dwellOn("Start");
+    EXPECT_EQ(spine().currentIndex, -1);
+    EXPECT_TRUE(on("RoomRoot"));
+    driver.gaze("Exit");
+    driver.wait(1.4f);
+    driver.gaze("Reset");
+    driver.wait(0.5f);
+    EXPECT_EQ(Scenes::activeName(), "e161002013") << "the exit needs its whole dwell";
+    driver.wait(1.5f);
+    driver.waitFor([&] { return on("TitleChapter"); }, "the title again");
+    EXPECT_EQ(spine().currentIndex, -1);
+    EXPECT_FALSE(on("RoomRoot"));
+    EXPECT_LT(distance(driver.find("UserHead")->position(), Vec3(0, 0.65f, -7.5f)), 0.01f);
+}
+
+TEST_F(E161002013Parts, ALostConnectionShowsThePopupAndStartsTheVideoAgain) {
+    TV_ScreenPlayer& tv = *driver.get<TV_ScreenPlayer>("RoomTv");
+    Settings::set("probe_address", ScriptedServer::refusedUrl());
+    dwellOn("Start");
+    driver.waitFor([&] { return on("OfflinePopup"); }, "the popup before any video", 5);
+    Settings::set("probe_address", "");
+    driver.waitFor([&] { return !on("OfflinePopup"); }, "the popup to go", 5);
+    EXPECT_FALSE(tv.mediaPlayer->isPlaying()) << "nothing started, so nothing restarts";
+
+    driver.waitFor([&] { return tv.mediaPlayer->isPlaying(); }, "the room's video", 30);
+    driver.wait(3);
+    Settings::set("probe_address", ScriptedServer::refusedUrl());
+    driver.waitFor([&] { return on("OfflinePopup"); }, "the popup", 5);
+    Settings::set("probe_address", "");
+    driver.waitFor([&] { return !on("OfflinePopup"); }, "the popup to go", 5);
+    driver.waitFor([&] { return tv.mediaPlayer->isPlaying(); }, "the video again", 10);
+    EXPECT_LT(tv.mediaPlayer->time(), 2) << "from its start";
+    EXPECT_TRUE(contains(tv.mediaPlayer->url(), tv.videosURL[0]));
+}
+
+TEST_F(E161002013Parts, ACandidatesRingFillsWithTheFramesItIsLookedAt) {
+    spine().objVotingRoot->show();
+    Chapter_2& booth = *driver.get<Chapter_2>("Chapter2");
+    booth.objViews->show();
+    booth.imageView[6]->ShowImageView();
+    driver.gaze("CandidateCard_2");  // not yet on the button
+    driver.wait(0.5f);
+    const Ref<ViewTrigger> trigger = driver.get<ViewTrigger>("Candidate_2");
+    EXPECT_FALSE(trigger->Focused);
+    driver.gaze("Candidate_2");
+    driver.waitFor([&] { return trigger->focusedCnt == 45; }, "45 frames in focus", 2);
+    EXPECT_NEAR(trigger->imgFill->fillAmount(), 44.0f / 90, 1e-4f) << "the count is shown before it grows";
+}
+
+/// The mode menu of the intro.
+class E161002013Menu : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("e161002013");
+        driver.untilHidden("BackPanel", 60);
+    }
+    SelectMode& menu() { return *driver.get<SelectMode>("ModeMenu"); }
+
+    Driver driver;
+};
+
+TEST_F(E161002013Menu, TheFirstChoiceHidesTheMenuAndStands) {
+    menu().SelectModePlay(false);
+    EXPECT_FALSE(driver.find("ModeMenu")->active());
+    EXPECT_TRUE(driver.get<Canvas>("StereoDivider")->enabled()) << "the viewer's two views are divided";
+    menu().SelectModePlay(true);
+    EXPECT_FALSE(InitCalder::_isFullScreenMode) << "one choice only";
+}
+
+TEST_F(E161002013Menu, QuittingGoesBackToTheCatalogueUnlessATextbookOpenedTheLesson) {
+    driver.tap("나가기");
+    driver.untilScene("Main", 10);
+    EXPECT_FALSE(findComponent<SceneLoadManager>()) << "the fader goes with the lesson";
+    EXPECT_FALSE(findComponent<MediaDownloadManager>());
+}
+
+TEST_F(E161002013Menu, TheFaderDarkensLoadsTheNextSceneAndLightens) {
+    SceneLoadManager& fader = *driver.get<SceneLoadManager>("Fader");
+    const Ref<Image> panel = fader.objFadePanel->get<Image>();
+    fader.FadeScene(0, SceneLoadManager::SceneFadeState::In);
+    EXPECT_EQ(panel->color.a, 1) << "a lightening starts dark";
+    driver.wait(1.6f);
+    EXPECT_FALSE(fader.objFadePanel->active());
+
+    fader.LoadNextScene(false);
+    driver.wait(0.1f);
+    EXPECT_TRUE(fader.objFadePanel->active());
+    EXPECT_LT(panel->color.a, 0.2f) << "a darkening starts clear";
+    driver.untilScene("e161002013", 5);
+    EXPECT_EQ(fader.sceneIndex, 1);
+    driver.wait(1.6f);
+    EXPECT_FALSE(fader.objFadePanel->active()) << "light again in the lesson scene";
+
+    fader.LoadNextScene(true);
+    driver.untilScene("e161002013_Intro", 5);
+    EXPECT_EQ(fader.sceneIndex, 0);
+}
+
+TEST_F(E161002013Menu, ATextbooksLessonQuits) {
+    Node::create("OnHollinPlay");
+    driver.tap("나가기");
+    driver.untilQuit(5);
+}
+
+}  // namespace
+}  // namespace vq::app::e161002013
