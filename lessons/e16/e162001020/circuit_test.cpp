@@ -179,6 +179,37 @@ TEST_F(CircuitBoard, StackedBatteriesShowTheirPanelAndVoltage) {
     EXPECT_FLOAT_EQ(top->_v, 1.5f);
 }
 
+TEST_F(CircuitBoard, ACellTakesOneSideAtATimeAndPickingUpTheMiddleOfAStackFreesTheRest) {
+    const auto drop = [&](Ref<CBattery> cell, Ref<CBattery> on, const char* at) {
+        cell->Select(true);
+        cell->hitTg = socket(on, at);
+        const bool taken = cell->checkHit();
+        if (!taken) cell->Select(false);
+        driver.wait(2);  // the glide
+        return taken;
+    };
+    const Ref<CBattery> top = put<CBattery>(Battery);
+    const Ref<CBattery> middle = put<CBattery>(Battery, {0, 0, -1.5f});
+    const Ref<CBattery> last = put<CBattery>(Battery, {0, 0, 1.5f});
+    driver.step();
+    ASSERT_TRUE(drop(middle, top, "Socket4"));
+    EXPECT_FALSE(drop(last, top, "Socket2")) << "the other side is taken";
+    EXPECT_EQ(last->topBattery(), last);
+
+    middle->Select(true);
+    story->moveRoot->setSelected({});
+    ASSERT_TRUE(drop(middle, top, "Socket3"));
+    ASSERT_TRUE(drop(last, middle, "Socket3"));
+    EXPECT_EQ(last->topBattery(), top) << "three cells end to end";
+    EXPECT_EQ(last->parentPlusBattery(), middle);
+
+    middle->Select(true);  // picked up
+    EXPECT_EQ(middle->topBattery(), middle);
+    EXPECT_EQ(last->topBattery(), last) << "no longer part of a stack";
+    EXPECT_FALSE(top->childBatteryMinus());
+    EXPECT_EQ(last->node().parent(), Ref<Node>(&story->moveRoot->node())) << "it stays on the board";
+}
+
 TEST_F(CircuitBoard, BatteriesJoinedAtLikeTerminalsShowTheErrorAtEveryRun) {
     const Ref<CBattery> a = put<CBattery>(Battery, {0, 0, -1});
     const Ref<CBattery> b = put<CBattery>(Battery, {0, 0, 1});
