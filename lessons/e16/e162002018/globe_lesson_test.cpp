@@ -292,6 +292,7 @@ TEST_F(E162002018, WhileTheMarkerIsTrackedADragLeavesNoTurn) {
     EXPECT_NE(lesson()->objectroateglobe->x, 0) << "in the free view a finger turns the globe";
     driver.marker("WorldGlobe");
     driver.waitFor([&] { return ArCamZoomRotation::Instance()->isTracking; }, "tracking", 2);
+    driver.wait(1);  // the view settles on the marker
     driver.stroke("MenuGlobe", {Vec2(-200, 0)});
     driver.wait(0.1f);
     EXPECT_EQ(lesson()->objectroateglobe->x, 0);
