@@ -78,6 +78,12 @@ TEST_F(E161002015, ThePhoneRoomOpensWithItsVideoThenThePhonesStepOneByOne) {
     EXPECT_LT(distance(viewer(), Vec3()), 0.01f) << "and back to the middle";
     EXPECT_TRUE(driver.find("Marker_Phone3")->activeInHierarchy());
 
+    driver.gaze("PhoneObj_3");
+    driver.wait(1.5f);
+    driver.gaze("RoomName_Phone");
+    driver.wait(1);
+    EXPECT_EQ(room("Phone").current(), 0) << "a dwell cut short chooses nothing";
+    EXPECT_EQ(driver.get<Image>("Reticle")->fillAmount(), 0);
     dwell("PhoneObj_3");
     EXPECT_EQ(room("Phone").current(), 3);
     driver.until("Learning_Phone");
