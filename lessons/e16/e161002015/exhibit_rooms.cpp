@@ -55,10 +55,7 @@ int SceneManager::currentRoom() {
 
 void SceneManager::Init() {
     viewerMoveNRot->MoveInit();
-    if (const Ref<Animator> rig = viewerMoveNRot->node().getInParent<Animator>(); rig)
-        rig->rebind();
-    else if (const Ref<Animator> moved = viewerMoveNRot->viewerMove->getInChildren<Animator>())
-        moved->rebind();
+    if (const Ref<Animator> rig = viewerMoveNRot->node().getInParent<Animator>()) rig->rebind();
     lobbyManager->LobbyInit();
     for (const Ref<PhoneManager>& manager : managers) manager->ObjManagerInit();
 }

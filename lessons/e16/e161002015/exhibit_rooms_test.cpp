@@ -78,6 +78,12 @@ TEST_F(E161002015, ThePhoneRoomOpensWithItsVideoThenThePhonesStepOneByOne) {
     EXPECT_LT(distance(viewer(), Vec3()), 0.01f) << "and back to the middle";
     EXPECT_TRUE(driver.find("Marker_Phone3")->activeInHierarchy());
 
+    driver.gaze("PhoneObj_3");
+    driver.wait(1.5f);
+    driver.gaze("RoomName_Phone");
+    driver.wait(1);
+    EXPECT_EQ(room("Phone").current(), 0) << "a dwell cut short chooses nothing";
+    EXPECT_EQ(driver.get<Image>("Reticle")->fillAmount(), 0);
     dwell("PhoneObj_3");
     EXPECT_EQ(room("Phone").current(), 3);
     driver.until("Learning_Phone");
@@ -228,6 +234,41 @@ TEST_F(E161002015, InTheViewerHomeStartsTheMuseumAgainAndTheExitLeaves) {
     dwell("ExitBtn");
     driver.untilScene("Main");
     EXPECT_FALSE(Stereo::isActive());
+}
+
+TEST_F(E161002015, InTheViewerEveryTvAndCarIsReachedByStepping) {
+    open("VR로 보기");
+    enterRoom("TV");
+    watchVideo("TV");
+    visit("TVObj_2", "TV");
+    for (int set = 3; set <= 6; ++set) {
+        dwell("TVButtons/NextBtn");
+        untilStepping("TV");
+        EXPECT_EQ(room("TV").current(), set);
+    }
+    dwell("TVButtons/BackBtn");
+    driver.waitFor([&] { return selectable("TVRoom/LobbyBtnObj"); }, "back in the middle", 10);
+    dwell("TVRoom/LobbyBtnObj");
+    driver.until("TVEnterBtnObj", 10);
+
+    enterRoom("Car");
+    watchVideo("Car");
+    visit("CarObj_2", "Car");
+    const struct {
+        int car;
+        List<String> parts;  // gazed in turn
+    } cars[] = {{3, {}}, {4, {"FuelCap_4"}}, {5, {"FuelCap_5", "Charger_5"}}, {6, {"FuelCap_6"}}};
+    for (const auto& [car, parts] : cars) {
+        SCOPED_TRACE(car);
+        dwell("CarButtons/NextBtn");
+        for (const String& part : parts) {
+            waitUntilSelectable(part, "the part is offered");
+            dwell(part);
+        }
+        untilStepping("Car");
+        EXPECT_EQ(room("Car").current(), car);
+        EXPECT_LT(distance(viewer(), standOf("Group_Car" + toText(car))), 0.01f);
+    }
 }
 
 TEST_F(E161002015, WithoutAGyroscopeAFingerBringsDoorScreenAndPhoneUnderTheReticle) {
