@@ -15,7 +15,8 @@ void PlayerController::update() {
     if (Input::touchCount() == 1 && Input::touch(0).phase == TouchPhase::Moved) {
         const Vec2 turn = Input::touch(0).delta * Vec2(xSpeed, ySpeed) * (0.25f * touchSpeed * Time::delta());
         x += turn.x;
-        y -= turn.y;
+        // A finger tips the view up to straight up or down, never over onto its head.
+        y = std::clamp(y - turn.y, -90.0f, 90.0f);
     }
     if (dragsScene)
         tfRotate->setLocalRotation(Quat::euler(-y, -x, 0));

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "common/vr/player_controller.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app {
+namespace {
+
+TEST(PlayerView, AFingerTipsTheViewToStraightUpOrDownButNeverOverIt) {
+    Driver driver;
+    driver.scene(R"(
+- Player:
+    children:
+      - Pivot: {children: [{Main Camera: {tag: MainCamera, Camera: {}, position: [0, 1.6, 0]}}]}
+    PlayerController:
+      playerCamera: "Main Camera"
+      tfRotate: Pivot
+      image: ~
+      CharacterAniCtr: ~
+      stage01Ballon: ~
+      stage02Under: ~
+      fadeSpaceObj: ~
+)");
+    const Ref<PlayerController> player = driver.get<PlayerController>("Player");
+    const Vec2 middle = Screen::size() / 2;
+    for (const float way : {1.0f, -1.0f}) {
+        SCOPED_TRACE(way > 0 ? "dragging up" : "dragging down");
+        for (int stroke = 0; stroke < 8; ++stroke) driver.strokeAt(middle - Vec2(0, way * 300), {Vec2(0, way * 600)});
+        EXPECT_EQ(std::abs(player->y), 90) << "the pitch stops at the pole";
+        const Vec3 up = driver.find("Pivot")->rotation() * Vec3(0, 1, 0);
+        EXPECT_GE(up.y, -1e-4f) << "the view is not upside down";
+    }
+}
+
+}  // namespace
+}  // namespace vq::app
