@@ -17,7 +17,7 @@ protected:
         driver.marker("CircuitBoard");
         story = driver.get<MarkerStory01>("Story");
         driver.waitFor([&] { return story->ContentSelectUI->alpha() == 1; }, "the menu", 60);
-        story->CirculetCount = {9, 9, 9, 9, 9};
+        story->CirculetCount = {9, 9, 9, 9, 9};  // one digit each
     }
 
     template <class T>
@@ -255,6 +255,39 @@ TEST_F(CircuitBoard, ALoopWithoutResistanceCarriesTheFullVoltageAndNothingBreaks
     EXPECT_FLOAT_EQ(shortcut->_v, 1.5f) << "its far end takes nothing off";
     driver.wait(1);
     EXPECT_FLOAT_EQ(std::abs(shortcut->wrope->scrollSpeed), 1.5f) << "the band follows the walk's voltage";
+}
+
+TEST_F(CircuitBoard, RandomBoardsAreSolvedWithoutAFault) {
+    int lit = 0;  // boards on which some bulb or motor carries current
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        RandomGenerator roll(seed);
+        story->CirculetCount = {9, 9, 9, 9, 9};  // one digit each
+        List<Ref<ICirculetPart>> parts;
+        for (int n = 0; n < 7; ++n) {
+            const Entry entry = List<Entry>{Bulb, Battery, Switch, Motor}[roll.range(0, 4)];
+            parts.add(put<ICirculetPart>(entry, {roll.range(-2.0f, 2.0f), 0, roll.range(-1.5f, 1.5f)}));
+        }
+        for (int n = 0; n < 2; ++n) parts.add(hub());  // gone at the next frame unless two ends sit in it
+        const auto anySocket = [&] {
+            const Ref<ICirculetPart> part = parts[roll.range(0, parts.size())];
+            return part->_sockets[roll.range(0, part->_sockets.size())];
+        };
+        for (int n = 0; n < 7; ++n) {
+            const Ref<CSocket> a = anySocket(), b = anySocket();
+            if (a->connect() || (b && b->connect()) || a == b) continue;
+            wire(a, roll.range(0, 5) == 0 ? Ref<CSocket>() : b);
+        }
+        for (const Ref<ICirculetPart>& part : parts)
+            if (const Ref<CSwitch> lever = part.as<CSwitch>()) lever->setOnOff(roll.range(0, 2) == 1);
+        solve();
+        solve();
+        lit += story->moveRoot->circulets().any([](const Ref<ICirculetPart>& part) {
+            return (part.as<CBulb>() || part.as<CMotor>()) && part->liveStatus() == LiveStatus::POWERED;
+        });
+        story->OnClickDeleteAll();
+        driver.step();
+    }
+    EXPECT_GT(lit, 0) << "the boards are not all dead";
 }
 
 TEST_F(CircuitBoard, TheBandRampsToItsTargetAndShowsTheOverloadLookBeyondTwelve) {
