@@ -89,11 +89,17 @@ void AimController::update() {
         return;
     }
     if (!hit) {
+        hitsNothing();
         leave();
         return;
     }
+    if (takesHit(hit)) return;
     if (hit.node != lastRayCastObj) {
-        if (std::exchange(isOver, false)) leave();
+        if (std::exchange(isOver, false) || entersAtOnce) leave();
+        if (entersAtOnce) {
+            isOver = true;
+            enter(hit.node);
+        }
     } else if (!std::exchange(isOver, true)) {
         enter(hit.node);
     }

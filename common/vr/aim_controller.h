@@ -63,6 +63,9 @@ public:
     /// Each target runs its own dwell: the aim only tells it, on the first frame that the gaze meets it, through
     /// `enterTarget`, and then tells the last target `leaveTarget`. It fills no reticle and selects nothing itself.
     bool handsOverTargets = false;
+    /// A target is taken in the frame the gaze first meets it, rather than in the next; the one it left is let go
+    /// first, so that a gaze going straight from one target to another still completes.
+    bool entersAtOnce = false;
 
     void StartContent();
     void GotoSubTitle();
@@ -85,6 +88,12 @@ protected:
     virtual void leftUnfilled(Ref<Node> /*target*/) {}
     /// After a full dwell and the menu's action or the button's click, if there was one.
     virtual void selected(Ref<Node> /*target*/, bool /*clicked*/) {}
+    /// Every frame the gaze meets something: true when the lesson deals with it, so that it is no target.
+    virtual bool takesHit(const RayHit& /*hit*/) { return false; }
+    /// Every frame the gaze meets nothing.
+    virtual void hitsNothing() {}
+    /// Lets the target go: its fill empties and its blink stops.
+    void leave();
 
 private:
     /// The nearest target on the gaze, and whether the gaze meets a `seeThrough` collider anywhere along it.
@@ -92,7 +101,6 @@ private:
     void enter(Ref<Node> target);
     void startLegacyFill(Ref<Node> target);
     void select(Ref<Node> target);
-    void leave();
     Ref<clickctrl> buttonOf(const Node& target) const;
     void handOver(Ref<Node> target);
 
@@ -104,7 +112,7 @@ private:
 
     VQ_EXPOSE(AimController, gui_type, objAimForQAND, objAimForYELT, aimDuration, aimAudioSource, maxDistance,
               seeThrough, clicksMenuButtons, blinkSeconds, outlineStaysYellow, firesClickctrl, handsOverTargets,
-              StartContent, GotoSubTitle, PreviousMenu, GoToMainTitle)
+              entersAtOnce, StartContent, GotoSubTitle, PreviousMenu, GoToMainTitle)
 };
 
 }  // namespace vq::app

@@ -112,5 +112,21 @@ TEST(AimHandingOver, EachTargetHearsOfTheGazeOnItsFirstFrameBeforeTheLastOneHear
     EXPECT_EQ(clicks, 0) << "the targets dwell for themselves";
 }
 
+TEST_F(Aim, ATargetTakenAtOnceIsFilledFromTheFirstFrameTheGazeMeetsIt) {
+    for (const bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "at once" : "a frame later");
+        clicks = 0;
+        open(atOnce ? "entersAtOnce: true" : "");
+        int overs = 0;
+        driver.get<clickctrl>("Vase")->Over.add([&] { ++overs; });
+        look(90);
+        overs = 0;
+        look(0);  // two frames, the gaze following the camera one frame late
+        EXPECT_EQ(overs, atOnce ? 1 : 0);
+        driver.wait(1.6f);
+        EXPECT_EQ(clicks, 1);
+    }
+}
+
 }  // namespace
 }  // namespace vq::app

@@ -88,6 +88,31 @@ protected:
         for (int country : dish.flags) watch(country);
     }
 
+    /// From the stage buttons through one dish of the replay list, back to the stage buttons.
+    void replay(const Dish& dish) {
+        driver.tap("Btn_Replay");
+        untilUsable("ReplayGroup", 5);
+        EXPECT_TRUE(driver.isVisible("Btn_Home")) << "the replay offers the way home";
+        driver.tap("Replay_" + std::to_string(dish.number));
+        driver.until("Btn_FoodOk", 5);
+        driver.tap("Btn_FoodOk");
+        driver.until("Option_7", 10);
+        for (int option : dish.presses) driver.tap("Option_" + std::to_string(option));
+        driver.until("PlayMark_" + std::to_string(dish.flags[2]), 60);
+        for (int country : dish.flags) watch(country);
+        untilUsable("StageBtnGroup", 30);
+    }
+
+    /// Three dishes ordered and explored, and the meal eaten.
+    void playToTheMeal() {
+        orderThree(0, 2, 4);
+        for (const Dish* dish : {&kimchiStew, &pizza, &fruits}) {
+            if (dish != &kimchiStew) untilUsable("ReceiptGroup", 30);
+            playDish(*dish);
+        }
+        untilUsable("StageBtnGroup", 120);
+    }
+
     Driver driver;
     Ref<StoryManager> story;
     Ref<ContentManager> content;
@@ -120,6 +145,10 @@ TEST_F(E161002016, ThreeDishesTheMealAndTheStreetEndTheLesson) {
     untilUsable("StageBtnGroup", 90);
     EXPECT_FALSE(driver.isVisible("TableDish_0"));
 
+    // A replayed dish, even one not ordered, ends with the stage buttons again.
+    replay({3, {7, 4, 6}, {6, 7, 5}});
+    EXPECT_FALSE(usable("ReceiptGroup"));
+
     driver.tap("Btn_Outside");
     untilUsable("OutsideGroup", 60);
     for (int shop = 0; shop < 4; ++shop) {
@@ -135,6 +164,28 @@ TEST_F(E161002016, ThreeDishesTheMealAndTheStreetEndTheLesson) {
     driver.until("Btn_Yes", 5);
     driver.tap("Btn_Yes");
     driver.untilScene("Main", 30);
+}
+
+// Home clears every choice and brings the room back, and the lesson starts afresh; the map's narration is given again,
+// but its centred panel, shown once in the scene's life, stays away.
+TEST_F(E161002016, HomeAfterAReplayStartsTheLessonAfresh) {
+    playToTheMeal();
+    replay(pizza);
+    driver.tap("Btn_Home");
+    driver.step();
+    EXPECT_FALSE(driver.find("Restaurant_Room")->active());
+    driver.wait(0.6f);
+    EXPECT_TRUE(driver.find("Restaurant_Room")->active());
+    EXPECT_FALSE(story->replay);
+    EXPECT_FALSE(driver.get<NarrationManager>("NarrationManager")->isOne);
+    for (bool chosen : story->selectFood) EXPECT_FALSE(chosen);
+    EXPECT_EQ(content->subtitleNum, 0);
+    EXPECT_FALSE(driver.isVisible("Btn_Home"));
+
+    orderThree(1, 3, 4);
+    solve({1, {2, 4, 6}, {3, 2, 4}});
+    EXPECT_FALSE(usable("SubtitleGroup"));
+    EXPECT_EQ(sounds->narrations[4], sounds->audioSourceForNarration->clip());
 }
 
 TEST_F(E161002016, EachAnswerFillsItsOwnSlotAndAWrongOneOnlySounds) {

@@ -1,0 +1,170 @@
+#include "lessons/e16/e161001015/archery.h"
+
+#include "common/vr/menu_lesson_test.h"
+
+namespace vq::app::e161001015 {
+namespace {
+
+class E161001015 : public VrMenuLessonTest {
+protected:
+    void startGame(const String& mode = "3D로 보기") {
+        enter("e161001015", mode);
+        aim = driver.get<AimController_e161001015>("Aim");
+        game = driver.get<GameController>("Game");
+        EXPECT_TRUE(driver.find("Contents")->active()) << "the start button opens the field";
+        EXPECT_TRUE(aim->m_bPlaying);
+    }
+
+    /// Through the opening narration, then a first look at the fruits asks for the aiming one; after it the aim shoots.
+    void readyToShoot() {
+        driver.waitFor([&] { return aim->nNarationState == -1; }, "the opening narration", 60);
+        driver.gaze("Orange2");
+        driver.step();
+        EXPECT_EQ(aim->nNarationState, 4);
+        EXPECT_TRUE(driver.isVisible("Caption_3"));
+        driver.waitFor([&] { return aim->m_bTargettingStart; }, "the aiming narration", 30);
+    }
+
+    /// Rests the eyes on it until the arrow sticks.
+    void shootAt(const String& name) {
+        driver.waitFor([&] { return aim->m_nArrowState == 0; }, "the bow reloaded", 10);
+        driver.gaze(name);
+        driver.waitFor([&] { return aim->m_nArrowState == 3; }, "the arrow stuck", 10);
+    }
+
+    bool marked(const String& fruit) { return driver.find("Shot_" + fruit)->active(); }
+
+    Ref<AimController_e161001015> aim;
+    Ref<GameController> game;
+};
+
+TEST_F(E161001015, FiveSecondsOnAnOrangeCountDownShootAndMarkIt) {
+    startGame();
+    EXPECT_TRUE(driver.isVisible("Caption_1"));
+    driver.gaze("Orange1");
+    driver.wait(0.5f);
+    EXPECT_EQ(aim->nNarationState, 2) << "a look during the opening asks for nothing";
+    EXPECT_EQ(driver.text("AimText"), "") << "no countdown before aiming is allowed";
+    readyToShoot();
+
+    driver.gaze("Orange1");
+    driver.waitFor([&] { return driver.text("AimText") == "3"; }, "the countdown at 3", 4);
+    EXPECT_EQ(aim->m_nArrowState, 0);
+    driver.waitFor([&] { return aim->m_nArrowState != 0; }, "the shot", 4);
+    EXPECT_EQ(driver.text("AimText"), "");
+    driver.waitFor([&] { return aim->m_nArrowState == 3; }, "the arrow stuck", 2);
+    EXPECT_FALSE(driver.isVisible("BowArrow")) << "the arrow has left the bow";
+    EXPECT_TRUE(marked("Orange1"));
+    EXPECT_FALSE(marked("Orange2"));
+    EXPECT_TRUE(driver.isVisible("Popup_Hit"));
+    EXPECT_EQ(game->stuckArrows(), 1);
+    EXPECT_EQ(aim->nNarationState, 5) << "the first arrow asks to compare";
+
+    driver.waitFor([&] { return aim->m_nArrowState == 0; }, "the reload", 6);
+    EXPECT_TRUE(driver.isVisible("BowArrow"));
+    EXPECT_FALSE(driver.isVisible("Popup_Hit"));
+}
+
+TEST_F(E161001015, EverySixFruitsAreHitByTheirNamesAndTheEmptyBasketIsAMiss) {
+    startGame();
+    readyToShoot();
+    shootAt("Watermelon1");
+    EXPECT_TRUE(marked("Watermelon1"));
+    const Ref<Node> stuck = driver.find("ArrowOnTarget");
+    EXPECT_LT(distance(stuck->position() + stuck->forward(), Vec3(-0.42f, -0.716f, 3.986f)), 0.01f)
+        << "an arrow in a watermelon sits at its fixed place";
+
+    shootAt("FruitBasket");
+    EXPECT_TRUE(driver.isVisible("Popup_Miss"));
+    EXPECT_EQ(game->stuckArrows(), 2) << "a miss leaves its arrow too";
+
+    for (const char* fruit : {"Watermelon2", "Orange1", "Orange2", "OrientalMelon1"}) {
+        shootAt(fruit);
+        EXPECT_TRUE(marked(fruit)) << fruit;
+    }
+    EXPECT_FALSE(game->bhitAll);
+    shootAt("OrientalMelon2");
+    EXPECT_TRUE(marked("OrientalMelon2"));
+    driver.step();
+    EXPECT_TRUE(game->bhitAll);
+    EXPECT_TRUE(driver.isVisible("Popup_All"));
+    EXPECT_FALSE(driver.isVisible("Popup_Hit"));
+    EXPECT_TRUE(driver.get<AudioSource>("AllHitSound")->isPlaying());
+}
+
+TEST_F(E161001015, LeaningTheHeadTurnsTheRigAQuarterTurnEachWayButNotWhileLookingUp) {
+    startGame();
+    const Ref<Node> camera = driver.find("ARCamera");
+    const float yaw = camera->euler().y;
+    driver.turn(0, 60, 20);  // up, leaning to the left
+    driver.wait(0.5f);
+    EXPECT_EQ(game->rigTurn(), 0);
+
+    driver.turn(0, -70, 0);  // a little down
+    driver.wait(0.5f);
+    EXPECT_LT(game->rigTurn(), -20);
+    driver.wait(2);
+    EXPECT_EQ(game->rigTurn(), -90);
+    EXPECT_NEAR(std::remainder(camera->euler().y - yaw, 360.0f), 90, 0.5f) << "the view has turned with the rig";
+    EXPECT_EQ(driver.get<Image>("MoveGuideRight")->color, Color(0.5f, 0.5f, 0.5f, 0.5f)) << "no further that way";
+    EXPECT_EQ(driver.get<Image>("MoveGuideLeft")->color, Color(1, 1, 1, 1));
+
+    driver.turn(0, 0, -40);  // leaning to the right
+    driver.wait(3.2f);
+    EXPECT_EQ(game->rigTurn(), 90);
+    EXPECT_EQ(driver.get<Image>("MoveGuideLeft")->color, Color(0.5f, 0.5f, 0.5f, 0.5f));
+}
+
+// The gaze going straight from the fruits' ground onto a menu button still completes its dwell.
+TEST_F(E161001015, HomeFromTheFieldRestartsTheGameInPlace) {
+    startGame();
+    readyToShoot();
+    shootAt("Orange1");
+    driver.gaze("Orange2");
+    driver.step();
+    dwellOn("HomeBtn");
+    driver.wait(1.2f);
+    EXPECT_EQ(game->stuckArrows(), 0);
+    EXPECT_FALSE(marked("Orange1"));
+    EXPECT_EQ(aim->nNarationState, 2);
+    EXPECT_FALSE(aim->m_bTargettingStart);
+    EXPECT_TRUE(driver.find("Contents")->active()) << "the game restarts where it stands";
+    EXPECT_FALSE(driver.isVisible("TitleCard"));
+}
+
+// A caption still up when the request becomes 20 stays, and the next request closes it without its own voice.
+TEST_F(E161001015, ACaptionOutlivesAShotRequestUntilTheNextNarrationIsAskedFor) {
+    startGame();
+    driver.until("Caption_1", 2);
+    aim->nNarationState = 20;
+    driver.wait(8);
+    EXPECT_EQ(aim->nNarationState, -1);
+    EXPECT_TRUE(driver.isVisible("Caption_1"));
+    aim->nNarationState = 4;
+    driver.step();
+    EXPECT_FALSE(driver.isVisible("Caption_1"));
+    EXPECT_FALSE(driver.isVisible("Caption_3"));
+    EXPECT_FALSE(driver.get<AudioSource>("Voice3")->isPlaying());
+    EXPECT_TRUE(aim->m_bTargettingStart);
+}
+
+TEST_F(E161001015, InTheStereoViewerAShotHitsAndTheExitLeaves) {
+    startGame("VR로 보기");
+    readyToShoot();
+    shootAt("OrientalMelon1");
+    EXPECT_TRUE(marked("OrientalMelon1"));
+    dwellOn("ExitBtn");
+    driver.untilScene("Main", 10);
+}
+
+TEST_F(E161001015, WithoutAGyroscopeAFingerAimsAtTheMenu) {
+    Device::profile().gyroscope = false;
+    driver.launch("e161001015");
+    driver.tap("3D로 보기");
+    driver.untilHidden("Loading");
+    dwellByFinger("StartBtn");
+    EXPECT_TRUE(driver.find("Contents")->active());
+}
+
+}  // namespace
+}  // namespace vq::app::e161001015
