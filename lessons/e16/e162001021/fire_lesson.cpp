@@ -251,7 +251,29 @@ void MarkerStory01::SetGasType(int num) {
             break;
         default: break;
     }
+    showChoice(num);
     SelectObjectShow();
+}
+
+void MarkerStory01::showChoice(int num) {
+    const auto lookOf = [](const Ref<Button>& button) -> std::optional<Look> {
+        const Ref<Image> face = button ? button->node().get<Image>() : Ref<Image>();
+        const Ref<Text> text = button ? button->node().getInChildren<Text>() : Ref<Text>();
+        if (!face || !text) return std::nullopt;
+        return Look{face->color, text->color};
+    };
+    // The scene shows the air that the opening chooses as the chosen one.
+    if (!looks_ && selectBtn.size() > 1) {
+        const std::optional<Look> chosen = lookOf(selectBtn[1]), other = lookOf(selectBtn[0]);
+        if (chosen && other) looks_ = {*chosen, *other};
+    }
+    if (!looks_) return;
+    for (int i = 0; i < selectBtn.size(); ++i) {
+        if (!lookOf(selectBtn[i])) continue;
+        const Look& look = i == num ? looks_->first : looks_->second;
+        selectBtn[i]->node().get<Image>()->color = look.face;
+        selectBtn[i]->node().getInChildren<Text>()->color = look.text;
+    }
 }
 
 void MarkerStory01::OnClickFireSelect(FireType fire) {

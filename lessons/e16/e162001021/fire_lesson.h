@@ -131,6 +131,13 @@ private:
     Routine ContentPlay_01();
     Ref<FireAnimation> shownFire() const;
     void sendToolsHome();
+    void showChoice(int num);
+
+    /// A choice button's face and text colours.
+    struct Look {
+        Color face, text;
+    };
+    std::optional<std::pair<Look, Look>> looks_;  ///< chosen and not chosen, as the scene first shows them
 
     SequenceSlot CurrentCoroutine;
 

@@ -21,6 +21,7 @@ protected:
         const Ref<FireAnimation> shown = fire(setup);
         return driver.get<Image>("GaugeImage_" + setup.substr(5))->sprite() == shown->imageSprite.last();
     }
+    Color face(const String& button) { return driver.get<Image>(button)->color; }
     Shared<Material> materialOf(const String& name) { return driver.get<MeshRenderer>(name)->sharedMaterial(); }
 
     Driver driver;
@@ -69,7 +70,12 @@ TEST_F(E162001021, WithoutAirThePaperAndTheWoodCharAndTheHomeButtonMakesThemNewF
     EXPECT_TRUE(driver.isVisible("Wood_03"));
     EXPECT_EQ(driver.get<MarkerStory01>("Story")->fireSelectNum, 2);
 
+    const Color chosen = face("Btn_Air_1"), other = face("Btn_Air_2");
+    EXPECT_NE(chosen, other) << "the opening's choice of air shows";
     driver.tap("Btn_Air_2");
+    EXPECT_EQ(face("Btn_Air_2"), chosen) << "the chosen air shows";
+    EXPECT_EQ(face("Btn_Air_1"), other);
+    EXPECT_EQ(face("Btn_Air_0"), other);
     driver.tap("Tool_Torch");
     driver.wait(2);
     EXPECT_FALSE(driver.isVisible("TorchWork")) << "a torch has no flame without air";

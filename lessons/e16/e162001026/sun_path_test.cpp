@@ -51,6 +51,10 @@ TEST_F(E162001026, TheDayStoryNamesThePositionsThenTheSunFollowsTheSeasonsAndThe
     driver.tap("Btn_Season_2");
     driver.wait(0.5f);
     EXPECT_TRUE(shown("TimeSelect"));
+    const float timeTop = driver.get<UiRect>("Btn_TimeSelect")->worldCorners()[1].y;
+    for (int num = 0; num < 4; ++num)
+        EXPECT_GT(driver.get<UiRect>("Btn_Season_" + std::to_string(num))->worldCorners()[0].y, timeTop)
+            << "the time select stands clear below season " << num;
     expectSunAt("Sun", 0, 3);
     driver.tap("Btn_Season_1");
     driver.wait(1);

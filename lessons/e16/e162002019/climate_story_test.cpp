@@ -110,5 +110,17 @@ TEST_F(E162002019, TheMapBackButtonSinksTheMapsAndTheClosedPanelOpensAgainAtItsF
     EXPECT_FLOAT_EQ(rise(0), 1);
 }
 
+TEST_F(E162002019, AClimateChosenWhileTheOpeningSpeaksSilencesItAndItsPicturesStandClearOfTheCloseButton) {
+    driver.waitFor([&] { return alpha("OpeningPanel") == 1; }, "the opening narration", 4);
+    driver.tap("Btn_Climate_1");
+    EXPECT_FALSE(driver.get<AudioSource>("OpeningVoice")->isPlaying());
+    driver.waitFor([&] { return alpha("OpeningPanel") == 0; }, "the opening panel to leave", 2);
+    untilNarration(20, 8);  // the cold climate's map, alone
+
+    driver.tap("Btn_PictureNext_1");
+    const float pictureBottom = driver.get<UiRect>("Picture_1_0")->worldCorners()[0].y;
+    EXPECT_GT(pictureBottom, driver.get<UiRect>("Btn_PanelClose_1")->worldCorners()[1].y);
+}
+
 }  // namespace
 }  // namespace vq::app::e162002019
