@@ -176,7 +176,7 @@ Task<> MainController::enterState(int state) {
     if (state == eGAME_NOT_INIT) {
         leaveVideo();
         vq::hide(panelDialogue, stageMenuController->node(), of(buttonMenuSelectMenu), of(buttonExitGame),
-                 panelQuitConfirm);
+                 panelQuitConfirm, textDamStep);
         imgTargetControllerMap->HideChilden();
         hideLandforms();
         imgTargetControllerRiver->setIsDamMode(false);
@@ -189,7 +189,7 @@ Task<> MainController::enterState(int state) {
         stageMenuController->node().show();
         panelQuitConfirm->hide();
         if (state != eGAME_MARKER_RECOGNITION_PLAIN) leaveVideo();
-        vq::hide(objectRiverUse, objectDam, objectMountainUse);
+        vq::hide(objectRiverUse, objectDam, objectMountainUse, textDamStep);
         hideSelection();
         imagePlain->setSprite(sprite(spritePlain, int(EPlainSprite::eSTART)));
         imageCoast->setSprite(sprite(spriteCoast, int(ECoastSprite::eSTART1)));

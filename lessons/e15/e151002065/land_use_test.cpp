@@ -215,6 +215,17 @@ TEST_F(LandUse, TheMarkerlessButtonAndTheStageBarReachEveryLandformAndAMapCounts
     EXPECT_FALSE(driver.isVisible("CoastMap"));
 }
 
+TEST_F(LandUse, AStageChangeInTheMiddleOfTheDamTakesItsCaptionAway) {
+    driver.tap("StageMenu2");
+    untilState(State::eGAME_MARKER_RECOGNITION_RIVER);
+    driver.tap("마커 없이 보기");
+    driver.until("ObjectDamButton1", 40);
+    EXPECT_TRUE(driver.isVisible("TextDamStep"));
+    driver.tap("StageMenu4");
+    untilState(State::eGAME_MARKER_RECOGNITION_COAST);
+    EXPECT_FALSE(driver.isVisible("TextDamStep")) << "the dam's caption stays with the dam";
+}
+
 TEST_F(LandUse, TheMuteButtonsRuleTheMusicAFingerLooksAroundAVideoAndAStageChangeEndsIt) {
     const Ref<AudioSource> music = driver.get<AudioSource>("Music");
     EXPECT_TRUE(music->isPlaying()) << "the music of the marker prompt";
