@@ -15,6 +15,18 @@ void untilState(Driver& driver, int state, float seconds) {
     driver.step();
 }
 
+/// Whether some point of the screen lies on both, the first on the camera's canvas, the second on the overlay.
+bool covers(Driver& driver, const String& onCamera, const String& onOverlay) {
+    const Ref<UiRect> a = driver.get<UiRect>(onCamera), b = driver.get<UiRect>(onOverlay);
+    const Ref<Camera> camera = driver.get<Camera>("Main Camera");
+    for (float x = 0; x < Screen::size().x; x += 8) {
+        for (float y = 0; y < Screen::size().y; y += 8) {
+            if (a->containsScreenPoint({x, y}, camera) && b->containsScreenPoint({x, y})) return true;
+        }
+    }
+    return false;
+}
+
 void start(Driver& driver, bool viewer) {
     driver.launch("e161001050");
     driver.step();
@@ -65,7 +77,12 @@ TEST_P(E161001050, TravelsFromTheRootThroughBothLeavesAndOut) {
     driver.wait(1.2f);
     EXPECT_GT(climb(driver, "ObjRootToStem/Drop"), 1) << "up the root";
     untilState(driver, S::eGAME_VR_STEM_ENTER, 8);
-    if (!viewer) EXPECT_EQ(litStage(driver), 2);
+    if (!viewer) {
+        EXPECT_EQ(litStage(driver), 2);
+        ASSERT_TRUE(driver.isVisible("MapPlant"));
+        EXPECT_FALSE(covers(driver, "MapPlant", "ButtonHome")) << "the map leaves the way home clear";
+        EXPECT_FALSE(covers(driver, "MapPlant", "Bar")) << "and the stage bar";
+    }
     untilState(driver, S::eGAME_VR_STEM_TO_STEM, 10);
     driver.wait(1.2f);
     EXPECT_GT(climb(driver, "ObjStemToLeaf/Drop"), 1) << "up the stem";
