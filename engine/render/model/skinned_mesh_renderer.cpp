@@ -191,7 +191,7 @@ void SkinnedMeshRenderer::draw(DrawQueue& queue) {
         toWorld = toWorld * Mat4::compose(Vec3(), Quat::euler(toDegrees(pitch * 0.75f), toDegrees(yaw), 0), Vec3::one);
     }
     drawMesh(queue, posedMesh(), toWorld * Mat4::compose({}, {}, Vec3::one * fitScale()));
-    if (data && !data->caption.empty()) drawCaption(queue, toWorld);
+    if (data && !data->caption.empty() && captionShown_) drawCaption(queue, toWorld);
 }
 
 void SkinnedMeshRenderer::drawCaption(DrawQueue& queue, const Mat4& toWorld) {

@@ -55,6 +55,10 @@ public:
     /// Per vertex of the mesh, the four bones it follows; the weights add up to 1.
     List<std::array<BoneWeight, 4>> boneWeights() const;
 
+    /// Whether the model's caption shows on its tag above it; on by default. A close-up may want the model alone.
+    bool captionShown() const { return captionShown_; }
+    void setCaptionShown(bool shown) { captionShown_ = shown; }
+
     Bounds localBounds() override;
     void draw(DrawQueue& queue) override;
 
@@ -67,6 +71,7 @@ private:
 
     Shared<Model> model_;
     std::unique_ptr<State> state_;
+    bool captionShown_ = true;
 
     VQ_EXPOSE(SkinnedMeshRenderer, model, setModel, blendShapeWeights, setBlendShapeWeights)
 };
