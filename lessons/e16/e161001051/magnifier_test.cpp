@@ -153,6 +153,8 @@ TEST(E161001051, TheRoomsLensesShowTheCodeAndTheWheelsOpenTheBox) {
 
     driver.tap("SM_Cup");
     driver.wait(3.5f);
+    const Ref<SkinnedMeshRenderer> cup = driver.get<SkinnedMeshRenderer>("SM_Cup");
+    EXPECT_FALSE(cup->captionShown()) << "close up, the cup's name tag would fill the top of the screen";
     int shown = 0;
     for (int n = 1; n <= 9; ++n) shown += lesson.shows(formatText("Tag_{0}", n).c_str());
     EXPECT_EQ(shown, 1) << "one tag picture, enlarged";
@@ -160,6 +162,7 @@ TEST(E161001051, TheRoomsLensesShowTheCodeAndTheWheelsOpenTheBox) {
     EXPECT_EQ(driver.text("PanelObjName/Text"), "일회용투명커피컵");
     lesson.idle();
     EXPECT_FALSE(lesson.shows("SM_Cup")) << "a found object leaves the room";
+    EXPECT_TRUE(cup->captionShown()) << "and takes its tag along for the next round";
     EXPECT_EQ(driver.find("Box")->localScale(), Vec3::one);
 
     driver.tap("◀ 왼쪽 보기");

@@ -2,6 +2,15 @@
 
 namespace vq::app::e161001051 {
 
+namespace {
+
+/// A thing under the lens shows without its name tag, which would grow with it; the panel names it instead.
+void showCaption(const Ref<Node>& thing, bool shown) {
+    if (const Ref<SkinnedMeshRenderer> look = thing->get<SkinnedMeshRenderer>()) look->setCaptionShown(shown);
+}
+
+}  // namespace
+
 const TouchControllScript::Lens TouchControllScript::lenses[8] = {
     {"Telescope", "망원경", {-0.3f, -0.3f, 4.3f}, {-0.35f, -0.05f, -1}, {2, 1, 2}},
     {"SM_Cup", "일회용투명커피컵", {-0.3f, -0.3f, 3.8f}, {0, -0.3f, 0}, {3, 3, 3}},
@@ -342,6 +351,7 @@ void TouchControllScript::ObjectInitialize() {
                                   glassStick, telescope, fishBowl, glass,    cup,          magicBead,  pig,  cap,
                                   paperCup,   book,      box,      glassCup, pencilHolder, mirror,     dice}) {
         each->show();
+        showCaption(each, true);
     }
     answerIsPlaying = false;
 }
@@ -442,6 +452,7 @@ Routine TouchControllScript::LerpMapReverse(Ref<Node> target, float lerpSpeed) {
 Routine TouchControllScript::LerpPlayerPosition(Ref<Node> target, Vec3 goal, float lerpSpeed, Vec3 newScale,
                                                 Ref<Node> answerTag) {
     panelObjName->show();
+    showCaption(target, false);
     objOldPosition = objTarget->position();
     objOldTarget = target;
     objOldRotation = target->rotation();
@@ -474,6 +485,7 @@ Routine TouchControllScript::ScaleUp(Ref<Node> target, Vec3 newScale, float lerp
     objTarget->setPosition(objOldPosition);
     objTarget->setRotation(objOldRotation);
     objTarget->hide();
+    showCaption(objTarget, true);
     objTarget->setParent(node());
     run(LerpMapReverse(environment, 1));
 }
