@@ -256,7 +256,9 @@ public:
     void setLiveStatus(LiveStatus value) override;
     void updateInfo(Ref<ICirculetPart> startNode, Ref<ICirculetPart> endNode, float v0, float r0) override;
     int connectedCount() override;
+    /// A wire is taken by its ends: both forms only log.
     bool Select(bool arg) override;
+    bool Select(bool arg, Ref<Node> cl);
     bool checkHit() override { return false; }
     void redraw() override {}
     void checkVoltage();
