@@ -311,13 +311,25 @@ void AniTexture::update() {
     if (rend) rend->material()->setTextureOffset({0, Time::sinceSceneLoad() * scrollSpeed});
 }
 
+void WireRope::start() {
+    if (segments.empty() || !segments[0]->get<Renderer>()) return;
+    const Shared<Material> band = segments[0]->get<Renderer>()->material();
+    for (int each = 1; each < segments.size(); ++each)
+        if (const Ref<Renderer> renderer = segments[each]->get<Renderer>()) renderer->setSharedMaterial(band);
+}
+
 void WireRope::lateUpdate() {
-    if (!band || !from || !to) return;
+    if (segments.empty() || !from || !to) return;
     const Vec3 a = from->position(), b = to->position();
-    const float length = distance(a, b);
-    band->setPosition((a + b) / 2);
-    band->setRotation(length > 1e-4f ? Quat::fromTo(Vec3::up, (b - a) / length) : Quat::identity);
-    band->setLocalScale({1, length, 1});
+    const float height = rise * distance(a, b);
+    const auto along = [&](float t) { return lerp(a, b, t) + Vec3::up * (4 * height * t * (1 - t)); };
+    for (int each = 0; each < segments.size(); ++each) {
+        const Vec3 p = along(float(each) / segments.size()), q = along(float(each + 1) / segments.size());
+        const float length = distance(p, q);
+        segments[each]->setPosition((p + q) / 2);
+        segments[each]->setRotation(length > 1e-4f ? Quat::fromTo(Vec3::up, (q - p) / length) : Quat::identity);
+        segments[each]->setLocalScale({1, length, 1});
+    }
 }
 
 }  // namespace vq::app::e162001020

@@ -176,16 +176,19 @@ private:
     VQ_EXPOSE(AniTexture, scrollSpeed)
 };
 
-/// The wire's body between its two ends: the band, a cylinder one unit long, is laid from one end to the other.
+/// The wire's body between its two ends: cylinders one unit long, laid along an arc from one end to the other. They
+/// share the first one's material, so the band's look runs along all of them.
 class WireRope : public Component {
 public:
     Ref<Node> from, to;
-    Ref<Node> band;
+    List<Ref<Node>> segments;
+    float rise = 0.25f;  ///< the arc's height as a share of the distance between the ends
 
 private:
+    void start() override;
     void lateUpdate() override;
 
-    VQ_EXPOSE(WireRope, from, to, band)
+    VQ_EXPOSE(WireRope, from, to, segments, rise)
 };
 
 class CWire;
@@ -253,7 +256,9 @@ public:
     void setLiveStatus(LiveStatus value) override;
     void updateInfo(Ref<ICirculetPart> startNode, Ref<ICirculetPart> endNode, float v0, float r0) override;
     int connectedCount() override;
+    /// A wire is taken by its ends: both forms only log.
     bool Select(bool arg) override;
+    bool Select(bool arg, Ref<Node> cl);
     bool checkHit() override { return false; }
     void redraw() override {}
     void checkVoltage();

@@ -129,10 +129,8 @@ Ref<ICirculetPart> CSocket::liveCheckStep2(Ref<CSocket> e_skt) {
 }
 
 void CSocket::updateVoltage(float v, Ref<ICirculetPart> end) {
-    // A line that runs into a ring of other lines would lead on for ever: no line is longer than the board.
-    int steps = PropDragToRayCastHit::Instance ? PropDragToRayCastHit::Instance->sockets().size() + 1 : 64;
     Ref<CSocket> socket = this;
-    while (socket && steps-- > 0) {
+    while (socket) {
         const Ref<ICirculetPart> element = socket->parent();
         if (!element || element == end) return;
         element->_v = v;

@@ -245,6 +245,8 @@ bool CWire::Select(bool) {
     return false;
 }
 
+bool CWire::Select(bool arg, Ref<Node>) { return Select(arg); }
+
 void CWire::checkVoltage() {
     if (!clamp1 || !clamp2) return;
     const float a = clamp1->voltage;
