@@ -436,16 +436,17 @@ void QuizSetting::InitQuizSetting() {
 }
 
 const List<Shared<Texture>>* QuizSetting::picturesOf(int option) const {
-    const int food = content()->food();
+    const int food = quizFood;
     if (!Foods.hasIndex(food) || !Foods[food].answerOptions.hasIndex(option)) return nullptr;
     return &Foods[food].answerOptions[option].images;
 }
 
 void QuizSetting::QuizSet() {
+    quizFood = content()->food();
     for (int i = 0; i < btns.size(); ++i) {
         const List<Shared<Texture>>* pictures = picturesOf(i);
         if (!pictures) continue;
-        if (pictures->size() == 3) answers.add(i);
+        if (pictures->size() == 3 && !answers.contains(i)) answers.add(i);
         btnNormalImgs[i]->setSprite((*pictures)[int(ImgType::Normal)]);
         btns[i]->pressedSprite = (*pictures)[int(ImgType::Pressed)];
     }
@@ -453,7 +454,7 @@ void QuizSetting::QuizSet() {
 
 int QuizSetting::ConvertAnswerNumber(int option) const {
     static constexpr int slots[foodCount][3] = {{0, 3, 7}, {2, 4, 6}, {1, 3, 4}, {4, 6, 7}, {1, 3, 4}};
-    const int food = content()->food();
+    const int food = quizFood;
     if (food < 0 || food >= foodCount) return 0;
     for (int slot = 0; slot < 3; ++slot) {
         if (slots[food][slot] == option) return slot;
@@ -462,13 +463,15 @@ int QuizSetting::ConvertAnswerNumber(int option) const {
 }
 
 Routine QuizSetting::AnswerOptionClickCoroutine(int option) {
-    if (!answers.contains(option)) {
+    // An answer of an earlier dish that this one's pictures do not make an answer is a wrong choice.
+    const List<Shared<Texture>>* pictures = picturesOf(option);
+    if (!answers.contains(option) || !pictures || pictures->size() < 3) {
         effect(Effect::Incorrect);
         co_await nextFrame();
         co_return;
     }
     effect(Effect::Correct);
-    const Shared<Texture> correct = (*picturesOf(option))[int(ImgType::Correct)];
+    const Shared<Texture> correct = (*pictures)[int(ImgType::Correct)];
     btnNormalImgs[option]->setSprite(correct);
     btns[option]->interactable = false;
     fakeAnswerImgs[ConvertAnswerNumber(option)]->setSprite(correct);

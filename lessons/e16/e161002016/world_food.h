@@ -191,7 +191,7 @@ public:
     void InitQuizSetting();
     void QuizSet();
     void AnswerOptionClick(int option) { currentCoroutine = run(AnswerOptionClickCoroutine(option)); }
-    /// The answer slot of an option of the current dish.
+    /// The answer slot of an option of the dish the quiz was set for.
     int ConvertAnswerNumber(int option) const;
     const List<Ref<Image>>& options() const { return btnNormalImgs; }
 
@@ -205,6 +205,7 @@ private:
     List<Ref<Image>> btnNormalImgs;
     List<Ref<Button>> btns;
     List<Vec2> btnPosOGs;
+    int quizFood = 0;  // the dish whose pictures the options show
     RoutineHandle currentCoroutine;
 
     VQ_EXPOSE(QuizSetting, Foods, quizManager, fakeAnswerImgs, answerPos, InitQuizSetting, AnswerOptionClick)

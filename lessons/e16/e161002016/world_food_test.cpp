@@ -249,6 +249,16 @@ TEST_F(E161002016, EachAnswerFillsItsOwnSlotAndAWrongOneOnlySounds) {
     EXPECT_TRUE(driver.isVisible("Receipt_1"));
 }
 
+// The options keep the dish they were set for, even if the chosen dish changes under them.
+TEST_F(E161002016, AnAnswerCountsForTheDishItsOptionsShow) {
+    orderThree(0, 1, 3);
+    openQuiz(0);
+    content->OnClickFood(1);
+    driver.tap("Option_7");  // an answer of the pizza only
+    EXPECT_EQ(picture("AnswerSlot_2"), asset("Option_0_7_correct"));
+    EXPECT_EQ(quiz->answerCount, 1);
+}
+
 TEST_F(E161002016, TheDishesGoRoundAndAConfirmWithoutANumberKeepsTheOneShown) {
     orderThree(0, 1, 3);
     driver.tap("Receipt_0");
