@@ -99,6 +99,19 @@ TEST_F(E152002007, TheExplanationsOpenTheWayFromTheAntechamberToTheCeiling) {
     EXPECT_NEAR((playerAt() - driver.find("RoundHousePos_0")->position()).length(), 0, 0.05f);
 }
 
+TEST_F(E152002007, TheBuddhaCanBeChosenFromTheHallEntranceWithoutTouchingTheMenu) {
+    skipOpening();
+    dwellOn("LightCollider");
+    driver.waitFor([&] { return on("ForwardBtn_1"); }, "the way on", 60);
+    dwellOn("ForwardBtn_1");
+    driver.waitFor([&] { return (playerAt() - driver.find("ForwardPos_1")->position()).length() < 0.05f; },
+                   "the hall entrance", 10);
+    dwellOn("SecokguramCollider");
+    untilText(17, 5);
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible("Buddha")) << "still in the grotto, not back in the catalogue";
+}
+
 TEST_F(E152002007, WalkingIntoAZoneStartsItsNarrationOnce) {
     skipOpening();
     const float startZ = playerAt().z;
