@@ -94,6 +94,7 @@ TEST_F(E152002008, FellingTheTreeSwingsThreeTimesThenTheTreeFallsAndTheButtonsRe
     const auto tree = driver.get<Animator>("Tree");
     EXPECT_FALSE(woodcutter->enabled());
     driver.until("Btn_Swing", 2);
+    EXPECT_EQ(driver.text("Btn_Swing"), "🪓 도끼질하기") << "the control says what it does";
     EXPECT_EQ(playing(), manager->_audioClipArray[8]);
 
     driver.tap("Btn_Swing");
@@ -139,6 +140,7 @@ TEST_F(E152002008, EachChapterWithAControlPlaysItsMoveAndReturnsToTheButtons) {
         SCOPED_TRACE(chapter.control);
         open(chapter.n);
         driver.until(chapter.control, 30);
+        EXPECT_NE(driver.text(chapter.control), "");
         const auto controller = driver.get<Animator>(chapter.controller);
         EXPECT_FALSE(controller->enabled()) << "held still until the control";
         if (chapter.n == 5) EXPECT_EQ(playing(), nullptr) << "the panels' narration waits for the control";
