@@ -74,6 +74,10 @@ TEST_F(E152002010, ThePagesTurnBothWaysAndTheLastPageNarratesOnlyOnce) {
     untilBook();
     turnRight(1);
     EXPECT_NEAR(bookTime(), 0.25f, 0.03f);
+    EXPECT_GT(driver.find("LeafBack_0")->position().y, driver.find("LeafPage_0")->position().y)
+        << "a turned leaf lies on the left with its plain back up, not its record upside down";
+    EXPECT_LT(driver.find("LeafBack_1")->position().y, driver.find("LeafPage_1")->position().y)
+        << "the next leaf still shows its record";
     EXPECT_TRUE(driver.isVisible("LeftArrow"));
     EXPECT_EQ(subtitle(), "왼쪽 상단 홈버튼을 누르면 화성성역의궤로 돌아와요.");
     driver.waitFor([&] { return playing() == pageClip(2, 0); }, "the tower's page narration", 5);
