@@ -18,6 +18,11 @@ protected:
     String narration() { return driver.text("StoryNarrationText"); }
     String popup() { return driver.text("MarkerPopupText"); }
     float alphaOf(const String& control) { return driver.get<Image>(control)->color.a; }
+    bool overlap(const String& a, const String& b) {
+        const auto one = UiRect::of(*driver.find(a)).worldCorners();
+        const auto two = UiRect::of(*driver.find(b)).worldCorners();
+        return one[0].x < two[2].x && two[0].x < one[2].x && one[0].y < two[2].y && two[0].y < one[2].y;
+    }
     void closeContent() {
         driver.marker("-");
         driver.tap("Btn_CloseContent");
@@ -128,6 +133,10 @@ TEST_F(PrisonLesson, SerrinsStoryMovesBetweenItsTwoPartsAndThePeopleTakeTurns) {
 }
 
 TEST_F(PrisonLesson, EachPersonSequencePlaysItsTwoScenesInTurnAndLeadsBack) {
+    // The prison's controls stay when its marker gives way to the person marker.
+    driver.marker("Prison");
+    driver.until("ShowVideoButton");
+    closeContent();
     driver.marker("Person");
     driver.until("Btn_Dorvo");
     driver.wait(3.5f);
@@ -146,6 +155,12 @@ TEST_F(PrisonLesson, EachPersonSequencePlaysItsTwoScenesInTurnAndLeadsBack) {
     EXPECT_FALSE(driver.isVisible("Btn_NextScene"));
     driver.until("Btn_FirstScene", 30);
     driver.until("Btn_SceneSelect");
+    for (const char* control : {"Btn_FirstScene", "Btn_SceneSelect"})
+        for (const char* other : {"Btn_Serrin", "Btn_Dorvo", "Btn_Brelka", "SeoButton", "ShowMapButton",
+                                  "ShowVideoButton", "StoryNarration"}) {
+            ASSERT_TRUE(driver.isVisible(other)) << other;
+            EXPECT_FALSE(overlap(control, other)) << control << " lies over " << other;
+        }
 
     // The two scenes alternate.
     driver.tap("Btn_FirstScene");
