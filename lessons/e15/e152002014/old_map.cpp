@@ -561,7 +561,9 @@ void DisableFrustrumCulling::onPreCull(Camera& camera) {
     box.at(1, 1) = 1 / far;
     box.at(2, 2) = 2 / (far - near);
     box.at(2, 3) = -(far + near) / (far - near);
-    const Mat4 back = Mat4::compose(camera.node().forward() * (-far / 2));
+    // The camera looks along +z of its own space: pushing everything half the box's depth further away keeps what
+    // lies up to that far behind the camera, beside it or before it inside the box, however the camera is turned.
+    const Mat4 back = Mat4::compose(Vec3(0, 0, far / 2));
     camera.cullingMatrix = box * back * camera.viewMatrix();
 }
 

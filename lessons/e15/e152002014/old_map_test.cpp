@@ -57,6 +57,23 @@ TEST_F(E152002014, TheComparisonBlinksTheMarksRaisesTheReliefAndHomeStopsItAtOnc
     EXPECT_TRUE(driver.get<comparemapctrl>("Compare")->isseoul);
     EXPECT_EQ(hub()->armarkerobject->startTargetPoint, driver.find("StartPoint_9"));
 
+    // Drawn over the marker in view, not only seen from straight above in the free view.
+    EXPECT_TRUE(ArCamZoomRotation::Instance()->isTracking);
+    const auto region = driver.get<Renderer>("Region");
+    const Vec3 at = driver.get<Camera>("OrbitCamera")->worldToScreen(region->node().position());
+    const auto pixelAt = [&] {
+        const Bitmap shot = Display::screenshot();
+        const Vec2 share = at.xy() / Screen::size();
+        return shot.pixel(int(share.x * shot.width()), int(share.y * shot.height()));
+    };
+    const Color drawn = pixelAt();
+    region->setEnabled(false);
+    driver.step();
+    const Color without = pixelAt();
+    region->setEnabled(true);
+    EXPECT_GT(std::abs(drawn.r - without.r) + std::abs(drawn.g - without.g) + std::abs(drawn.b - without.b), 0.1f)
+        << "the Seoul region is drawn over the marker";
+
     untilExplained("톱니 모양", 11);
     driver.waitFor([&] { return driver.isVisible("MapPoint_0"); }, "the mountain mark", 1);
     untilExplained("두 가닥의 선", 9);
