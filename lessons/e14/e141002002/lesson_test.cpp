@@ -66,6 +66,9 @@ TEST(E141002002, FindsTheTownAsksTheFourDirectionsAndOpensThePostOfficeMap) {
     EXPECT_TRUE(driver.isVisible("placeButtonObj"));
 
     driver.tap("quizButton");
+    driver.until("Quiz1", 4);
+    EXPECT_EQ(driver.text("Quiz1/Ask"), "1. 학교는 우리 집에서 어느 쪽에 있나요?")
+        << "each place with its own particle";
     EXPECT_FALSE(driver.isVisible("placeButtonObj"));
     EXPECT_FALSE(driver.isVisible("observer_title"));
     answer(driver, 1, 2);

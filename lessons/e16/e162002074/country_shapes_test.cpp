@@ -63,6 +63,17 @@ TEST_F(CountryShapes, OnTheMarkerKoreaAndChinaThenAnyTwoCountriesSlideToTheEquat
     EXPECT_EQ(driver.get<Text>("SecondCountry/Text")->text(), "중국\n면적 : 9억 6천만 1,040㏊");
     driver.until("Country_russia", 10);
     EXPECT_FALSE(driver.isVisible("SwfKorea"));
+    // A larger neighbour's shape never hides a name: every name draws above every shape.
+    for (const char* group : {"Active1", "Active2Part1"}) {
+        const Ref<Node> countries = driver.find(group);
+        int highestShape = 0;
+        for (const Ref<SpriteRenderer>& shape : countries->getAllInChildren<SpriteRenderer>(Inactive::Include)) {
+            highestShape = std::max(highestShape, shape->sortingOrder);
+        }
+        for (const Ref<Canvas>& name : countries->getAllInChildren<Canvas>(Inactive::Include)) {
+            EXPECT_GT(name->sortingOrder, highestShape) << name->node().path();
+        }
+    }
 
     driver.tap("Country_russia");
     driver.tap("Country_brazil");

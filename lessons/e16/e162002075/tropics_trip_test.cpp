@@ -208,6 +208,25 @@ TEST(E162002075Course, AChangeWithinTheFadeLeavesNoDriveOfTheFirstBehind) {
     EXPECT_TRUE(driver.find("Main Camera")->activeInHierarchy()) << "the view is not blank";
 }
 
+// In the viewer the farm's smoke button stands off the spot of the menu's door, so that the eyes that chose the farm
+// do not start its fire by resting where they are.
+TEST(E162002075Course, InTheViewerTheFarmWaitsForALookAtTheSmoke) {
+    Driver driver;
+    driver.launch("e162002075");
+    driver.until("VR 기기로 보기", 10);
+    driver.tap("VR 기기로 보기");
+    driver.waitFor([&] { return shows(driver, "canvasSelectMenu"); }, "the start space", 5);
+    driver.wait(2.1f);
+    Pupil{driver, true}.press("buttonMenuAgriculture");
+    const Ref<MainController> lesson = driver.get<MainController>("Lesson");
+    driver.waitFor([&] { return lesson->gameState == eTROPICS_Agriculture; }, "the farm", 5);
+    driver.waitFor([&] { return shows(driver, "btnSmoke"); }, "the smoke button", 5);
+    driver.wait(8);
+    EXPECT_EQ(lesson->gameState, eTROPICS_Agriculture) << "the fire waits for the pupil";
+    Pupil{driver, true}.press("btnSmoke");
+    driver.waitFor([&] { return lesson->gameState == eTROPICS_Agriculture_1; }, "the fire", 5);
+}
+
 // Without a gyroscope the viewer's choice stays on the screen, and a finger turns the view.
 TEST(E162002075Course, WithoutAGyroscopeTheViewerChoiceStaysOnTheScreen) {
     Driver driver;
