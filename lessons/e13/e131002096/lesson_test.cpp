@@ -20,6 +20,9 @@ void openAndClose(Driver& driver, const String& zoom, const String& item, const 
     EXPECT_TRUE(driver.find(item)->activeInHierarchy()) << item;
     select(driver, close);
     EXPECT_FALSE(driver.find(item)->activeInHierarchy()) << item;
+    // The sight still rests on the close button's spot: the place's way back to the map may not come up there.
+    driver.wait(2.5f);
+    EXPECT_NE(currentState(), ContentStates::MAP) << item;
 }
 
 void expectVideo(Driver& driver, const char* file) {

@@ -62,6 +62,9 @@ TEST_P(E141002098, WalksThroughTheTempleByGazeAndOpensItsPopups) {
     untilState(driver, CS::FOURMAN);
     select(driver, "FourMan/Pin_DaeWoongJun");
     untilState(driver, CS::DAEWOONGJUN_OUT);
+    // The sight still rests where the last pin was: nothing of the new place may lie there and open by itself.
+    driver.wait(3);
+    EXPECT_FALSE(driver.find("Popup_DaeWoongBoJun")->activeInHierarchy());
     EXPECT_EQ(voice->clip()->name(), "17");
     EXPECT_TRUE(driver.isVisible("UI_Navi/Pin_DaeWoongJun"));
 

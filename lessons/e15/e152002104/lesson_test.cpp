@@ -60,6 +60,9 @@ TEST_P(E152002104, WalksToTheMuralsAndTheGuardiansWallByGaze) {
     driver.wait(1.2f);
     EXPECT_FALSE(isShown(driver, "ZoomIn_Img_Hunting_1"));
     EXPECT_TRUE(isShown(driver, "ZoomIn_Btn_Hunting_2"));
+    // The sight rests where the close button was: the other detail may not open by itself.
+    driver.wait(2.5f);
+    EXPECT_FALSE(isShown(driver, "ZoomIn_Img_Hunting_2"));
 
     // From the mural the second pin is still in view; it hands the hall over to the wall.
     walkTo(driver, "PosPin_2");
