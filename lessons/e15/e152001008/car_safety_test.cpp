@@ -130,6 +130,8 @@ TEST_F(E152001008, TheBeltCountsOnceAndTheResetStartsAFreshRun) {
     slowStart();
     EXPECT_EQ(lesson().Score, 2);
 
+    const auto corners = UiRect::of(*driver.find("Btn_Reset")).worldCorners();
+    EXPECT_GE(corners[0].x, 0) << "the home button lies wholly on the screen";
     driver.tap("Btn_Reset");
     EXPECT_EQ(lesson().Score, 0);
     EXPECT_EQ(lesson().SequenceIndex, 0);
