@@ -25,6 +25,8 @@ protected:
 TEST_F(E162001022, PlayingAllRunsFromTheMouthToTheAnusAndThenStops) {
     EXPECT_FALSE(driver.isVisible("Stomach")) << "the introduction shows no model";
     EXPECT_FALSE(driver.isVisible("Label_Mouth/Tag"));
+    EXPECT_FALSE(driver.isVisible("Btn_Stop")) << "the introduction has no run to stop";
+    EXPECT_FALSE(driver.isVisible("Btn_Home")) << "nor a home to go to";
     driver.tap("Btn_PlayAll");
     driver.until("MousePage/OrganCard", 2);
     EXPECT_TRUE(book()->relay);
@@ -32,6 +34,7 @@ TEST_F(E162001022, PlayingAllRunsFromTheMouthToTheAnusAndThenStops) {
     EXPECT_EQ(animSpeed(), 0) << "the model holds still for three seconds";
     EXPECT_EQ(driver.text("MousePage/Narration/Caption"), "입에서는 이로 음식물을 잘게 부수고, 침과 섞어요.");
     EXPECT_TRUE(driver.isVisible("OrganFilm"));
+    EXPECT_TRUE(driver.isVisible("Btn_Stop"));
     EXPECT_NEAR(driver.find("Model")->localScale().x, 2, 0.01f);
     EXPECT_NEAR(driver.find("Model")->localPosition().y, -9, 0.01f);
     driver.wait(2.5f);
