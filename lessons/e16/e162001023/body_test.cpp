@@ -117,5 +117,17 @@ TEST_F(E162001023, TheViewGoesBackToTheMarkersStartAndTheBoxesKeepTheirSidesWhen
     EXPECT_EQ(driver.get<TextRandom>("LeftPulseBox/Reading")->min, 60);
 }
 
+TEST_F(E162001023, OffTheMarkerTheFreeViewShowsTheWholeFigure) {
+    driver.tap("Btn_BoneMuscle");
+    driver.wait(0.5f);
+    driver.marker("-");
+    driver.wait(2);
+    const Ref<Camera> camera = Camera::main();
+    const Vec3 crown = camera->worldToScreen(driver.find("Skull")->position() + Vec3(0, 0.8f, 0));
+    const Vec3 feet = camera->worldToScreen(driver.find("LegL")->position() - Vec3(0, 1.8f, 0));
+    EXPECT_LT(crown.y, float(Screen::height())) << "the head stays in view";
+    EXPECT_GT(feet.y, 0) << "and so do the feet";
+}
+
 }  // namespace
 }  // namespace vq::app::e162001023
