@@ -75,6 +75,9 @@ TEST_F(E162002025, FromTheHouseThroughTheDeepSeaToTheTableAndBack) {
     EXPECT_FALSE(driver.isVisible("Btn_Right"));
     driver.until("Btn_ToTable", 60);
     EXPECT_TRUE(driver.isVisible("SequencePicture"));
+    EXPECT_GT(driver.get<UiRect>("SequencePicture")->worldCorners()[0].x,
+              driver.get<UiRect>("Btn_Left")->worldCorners()[3].x)
+        << "the picture leaves the left arrow free";
     driver.tap("Btn_ToTable");
     driver.until("Cycle", 2);
     driver.waitFor([&] { return driver.get<CanvasGroup>("AddPopup")->alpha() == 1; }, "the add popup", 60);
