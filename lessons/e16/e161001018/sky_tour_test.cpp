@@ -59,6 +59,9 @@ TEST_F(E161001018, APointCarriesTheViewerToTheEarthWhereTheSpeedsHalveAndOnToThe
     EXPECT_LT(distance(driver.find("Player")->position(), driver.find("EarthStand")->position()), 0.01f);
     EXPECT_FALSE(driver.find("Marker_1")->active());
     EXPECT_TRUE(driver.find("Marker_3")->active()) << "the way back is offered";
+    driver.gaze("Point_Sun");
+    EXPECT_GT(dot(driver.find("Tag_0")->forward(), Camera::main()->node().forward()), 0.9f)
+        << "seen from the earth the sun's name reads rightly, not mirrored";
     EXPECT_NEAR(driver.find("SpeedCanvas")->position().y, driver.find("SunPlanet")->position().y - 35, 0.01f);
 
     dwellOn("Btn_Play");
