@@ -1,5 +1,6 @@
 #include "lessons/e16/e162001025/seasons.h"
 
+#include "common/vr/menu_manager.h"
 #include "frameworks/page_book/page_common.h"
 
 namespace vq::app::e162001025 {
@@ -36,6 +37,22 @@ void PageAll::SetEarth(bool axis) {
 void PageAll::BtnSeason(int id) {
     logInfo("{0}", seasonName(id));
     Earth::Instance()->Set(id);
+}
+
+bool PageAll::earthRests() {
+    const Ref<Collider> collider = Earth::Instance()->node().get<Collider>();
+    return collider && collider->enabled();
+}
+
+void PageAll::BtnEarth() {
+    if (earthRests()) Earth::Instance()->Select();
+}
+
+void PageAll::update() {
+    if (!goBtnEarth) return;
+    const Ref<vr::MainManager> menu = vr::MainManager::instance;
+    const bool viewer = menu && menu->viewMode == vr::MainManager::ViewMode::VR_HMD;
+    goBtnEarth->setActive(viewer && earthRests());
 }
 
 void AnimationController::Init(int, Callback<> complete) {

@@ -16,14 +16,22 @@ public:
     Ref<Node> tEarth;
     List<Ref<Node>> texts;  ///< shown while the axis is tilted
     Ref<Node> goBtnEarthAngle, goBtnEarthDefault;
-    bool bAxis = false;  ///< upright
+    Ref<Node> goBtnEarth;  ///< in the viewer, the control that picks the resting Earth
+    bool bAxis = false;    ///< upright
 
     void Init() override;
     void SetEarth(bool axis);
     void BtnToggleAxis() { SetEarth(!bAxis); }
     void BtnSeason(int id);
+    /// Picks the Earth as a touch on it would, while it rests at a season.
+    void BtnEarth();
 
-    VQ_EXPOSE(PageAll, tEarth, texts, goBtnEarthAngle, goBtnEarthDefault, bAxis, SetEarth, BtnToggleAxis, BtnSeason)
+private:
+    void update() override;
+    static bool earthRests();
+
+    VQ_EXPOSE(PageAll, tEarth, texts, goBtnEarthAngle, goBtnEarthDefault, goBtnEarth, bAxis, SetEarth, BtnToggleAxis,
+              BtnSeason, BtnEarth)
 };
 
 /// Plays one animation that asks for its sounds by events: still for 2 s, then on to its end.

@@ -104,6 +104,30 @@ TEST_F(E162001025, WithTheAxisUprightEverySeasonHasTheSameNoonAndDay) {
     EXPECT_TRUE(atNoon == "낮의 길이 : 6시간 0분" || atNoon == "낮의 길이 : 5시간 59분") << atNoon;
 }
 
+TEST(E162001025Viewer, InTheViewerTheGazeSendsTheEarthPicksItAndRunsTheWinterDay) {
+    Driver driver;
+    driver.launch("e162001025");
+    driver.tap("VR로 보기");
+    driver.until("Btn_Winter", 5);
+    EXPECT_EQ(driver.find("Book")->get<Canvas>()->mode(), CanvasMode::World) << "the book stands as a screen";
+    EXPECT_FALSE(driver.find("Btn_EarthClose")->active()) << "nothing to pick while the Earth runs free";
+    driver.gaze("Btn_Winter");
+    driver.waitFor([&] { return driver.find("Btn_EarthClose")->active(); }, "the Earth to rest in winter", 10);
+    driver.gaze("Btn_EarthClose");
+    driver.until("EarthCaption/Winter", 5);
+    driver.waitFor([&] { return driver.isVisible("Btn_Start"); }, "the ground", 30);
+    EXPECT_TRUE(driver.isVisible("WinterGround"));
+    driver.gaze("Btn_Start");
+    driver.waitFor([&] { return driver.isVisible("Btn_Play"); }, "noon", 30);
+    driver.gaze("Btn_Play");  // and the eyes rest there: the pause that comes up stands elsewhere
+    driver.waitFor([&] { return !driver.isVisible("Btn_Play"); }, "the sun to go on", 5);
+    driver.waitFor([&] { return driver.isVisible("Btn_Play"); }, "sunset", 40);
+    const String atSunset = driver.text("DayLength");
+    EXPECT_TRUE(atSunset == "낮의 길이 : 9시간 35분" || atSunset == "낮의 길이 : 9시간 34분") << atSunset;
+    driver.gaze("Btn_Quit");
+    driver.untilScene("Main");
+}
+
 TEST(E162001025Day, TheDayLengthsOfTheSeasons) {
     const std::tuple<int, bool, int> cases[] = {{SPRING, false, 731}, {SUMMER, false, 887}, {FALL, false, 729},
                                                 {WINTER, false, 576}, {WINTER, true, 721},  {7, false, 721}};

@@ -115,6 +115,9 @@ TEST_F(E162002020, ACountryOpensItsQuizAfterAllThreePanelsAndARightAnswerEndsIt)
     EXPECT_FALSE(animator->enabled());
     driver.tap("Answer_2_0");
     EXPECT_TRUE(driver.isVisible("Mark_O"));
+    driver.wait(0.5f);
+    const Color right = driver.get<Image>("Answer_2_0")->tint;
+    EXPECT_GT(right.g, right.r + 0.1f) << "the right answer that stays shows green, not greyed out";
     EXPECT_FALSE(driver.isVisible("Answer_2_1"));
     EXPECT_FALSE(driver.isVisible("Answer_2_2"));
     driver.waitFor([&] { return animator->enabled(); }, "the closing animation", 2);
