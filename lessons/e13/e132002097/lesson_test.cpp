@@ -9,6 +9,10 @@ namespace {
 
 constexpr auto select = video_lobby::selectByGaze;
 
+float distance(Driver& driver, const String& from, const String& to) {
+    return (driver.find(from)->position() - driver.find(to)->position()).length();
+}
+
 void untilState(Driver& driver, ContentStates state) {
     driver.waitFor([&] { return currentState() == state; }, enumName(state), 90);
 }
@@ -67,6 +71,8 @@ TEST(E132002097, LivesThroughTheFourActivitiesByGazeInTheViewer) {
     // The painted rock tells its two parts, then opens its whale; the pottery wall opens a description.
     select(driver, "Mural_1/_muralGazeObject");
     driver.waitFor([&] { return driver.find("ZoomIn_Btn_1")->activeInHierarchy(); }, "the rock's details", 40);
+    // The pupil stands before the painting, near enough to read it.
+    EXPECT_LT(distance(driver, "CamRig", "Mural_1"), 3.5f);
     EXPECT_TRUE(driver.find("Mural_1/_description")->active());
     select(driver, "ZoomIn_Btn_1");
     driver.waitFor([&] { return driver.find("ZoomIn_Close_1")->activeInHierarchy(); }, "the whale's popup");
@@ -74,6 +80,7 @@ TEST(E132002097, LivesThroughTheFourActivitiesByGazeInTheViewer) {
     select(driver, "ZoomIn_Close_1");
     select(driver, "Wall_Enter");
     driver.waitFor([&] { return driver.find("Wall_Marker_1")->get<Collider>()->enabled(); }, "the wall's markers", 10);
+    EXPECT_LT(distance(driver, "CamRig", "Wall"), 3.5f);
     select(driver, "Wall_Marker_1");
     EXPECT_TRUE(driver.find("Wall_Des_1")->activeInHierarchy());
     EXPECT_FALSE(driver.find("Wall_Marker_1")->activeInHierarchy());

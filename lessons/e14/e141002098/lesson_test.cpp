@@ -88,6 +88,9 @@ TEST_P(E141002098, WalksThroughTheTempleByGazeAndOpensItsPopups) {
     driver.wait(1);
     EXPECT_FALSE(driver.find("Btn_Side_Popup")->activeInHierarchy());
     driver.until("Btn_Side_Popup", 3);
+    // The film's button is back where the sight started it: resting there does not start it over.
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible("Btn_Side_Popup"));
     select(driver, "DaeWoongJun_Side/Pin_DaeWoongJun");
     untilState(driver, CS::DAEWOONGJUN_OUT);
     EXPECT_EQ(pinColor(driver, "Pin_Side"), Color::red);

@@ -57,6 +57,13 @@ void UI_VR_DaeWoongJun_Side::EndVideo() {
     startTimer(2, [this] {
         if (currentState() != CS::DAEWOONGJUN_SIDE) return;
         ShowBt();
+        // The film's button comes back where the sight that started it may still rest: the ring waits until the
+        // sight has left it, or the film would start over by itself.
+        if (const Ref<video_lobby::VR_GazeControl> ring = vr().gazeControl) {
+            for (const Ref<Node> button : btn_gazes) {
+                if (button->name() == "Btn_Side_video") ring->Currentgaze = button;
+            }
+        }
         models().SetVideoTime(0);
     });
 }

@@ -163,6 +163,12 @@ TEST(E141002099Completion, TheMapLeadsOnToTheCompletionWhenTheLastDescriptionIsL
     EXPECT_FALSE(isShown(driver, "Map/ZoomBtn_Ahng"));
     EXPECT_FALSE(driver.isVisible("Des_Ahng_Airplane"));
     driver.until("Completed/Btn_GoFirst", 5);
+    // The sight still rests low, where the way back to the map was: the completion stays.
+    driver.wait(4);
+    EXPECT_EQ(currentState(), ContentStates::MISSION_COMPLETED);
+    // Looked up, the sight works again at once.
+    select(driver, "Btn_Flip");
+    EXPECT_FALSE(driver.find("Btn_Flip_Ulvo")->active());
 }
 
 }  // namespace

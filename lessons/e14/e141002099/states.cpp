@@ -115,6 +115,11 @@ class MISSION_COMPLETED : public ViewState {
             startTimer(1, [] {
                 show(ui().UI_VR_MISSION_COMPLETED);
                 showGlobalButtons();
+                // The way back to the map comes up where the sight that chose it may still rest: the ring waits
+                // until the sight has left it, or the completion would be gone before the pupil looked up.
+                if (const Ref<video_lobby::VR_GazeControl> ring = vr().gazeControl) {
+                    ring->Currentgaze = UI_VR_Global_Buttons::Instance()->Btn_GoFirst;
+                }
                 startTimer(0.5f, [] { narrate("32"); });
             });
         });
