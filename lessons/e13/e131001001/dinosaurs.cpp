@@ -39,7 +39,8 @@ void ButtonManager_e131001001::ClassificationMode() {
     show(Mode_Classification, Mode_Classification_Canvas, Mode_Classification_Background);
     progressView->hide();
     setPicture(observer_infoDetailButton, detailHidden);
-    observer_infoDetail->hide();
+    // The board fills the screen: the dinosaur's description would lie over the meat eaters' bin.
+    hide(observer_info, observer_infoDetailButton, observer_infoDetail);
     kept().mObserverMode = Classification;
     board.mIsReShowDinoObject = true;
     hide(observer_title, prevMarkerButton, nextMarkerButton, markerlessButton, observer_titleButton,
@@ -56,6 +57,7 @@ void ButtonManager_e131001001::ObserverMode() {
     mode->show();
     setPicture(observer_titleButton, titleShown);
     observer_title->show();
+    if (dinosaur(play().pmIndex)) ShowInfo();
 }
 
 void ButtonManager_e131001001::ShowTitle() {

@@ -85,6 +85,8 @@ TEST(E131001001, SortsTheBoardAndStartsItAfreshEachTime) {
     driver.until("Figure_4");
     EXPECT_FALSE(driver.isVisible("Dino_1"));
     EXPECT_FALSE(driver.isVisible("mode"));
+    EXPECT_FALSE(driver.isVisible("observer_info"));
+    EXPECT_FALSE(driver.isVisible("observer_infoDetailButton"));
     driver.marker("SC31_001_mark6");  // ignored on the board
     driver.wait(1);
     EXPECT_EQ(driver.get<PlayManager>("PlayManager")->pmIndex, 1);
@@ -98,6 +100,7 @@ TEST(E131001001, SortsTheBoardAndStartsItAfreshEachTime) {
     driver.tap("Btn_BackToObserve");
     driver.until("Dino_1");
     EXPECT_FALSE(driver.isVisible("Figure_2"));
+    EXPECT_TRUE(showsPicture(driver, "observer_info", "Pic_21"));
     driver.tap("분류하기");
     driver.wait(0.1f);
     EXPECT_LT(distance(trex->localPosition(), start), 0.01f);

@@ -76,7 +76,8 @@ void ButtonManager_e131001004::ShowTitle() {
 }
 
 void ButtonManager_e131001004::hideQuizViews() {
-    hide(QuizCanvas, QuizCanvas_LucanusBG, QuizCamera_Lucanus, QuizCanvas_DragonFlyBG, QuizCamera_DragonFly);
+    hide(markerPicture, QuizCanvas, QuizCanvas_LucanusBG, QuizCamera_Lucanus, QuizCanvas_DragonFlyBG,
+         QuizCamera_DragonFly);
 }
 
 void ButtonManager_e131001004::QuizMode() {
@@ -88,7 +89,7 @@ void ButtonManager_e131001004::QuizMode() {
     progressView->show();
     play().prevQuizIndex = 0;
     play().quizCheck = false;
-    hide(observer_helpPopUpButton, prevMarkerButton, nextMarkerButton, markerlessButton);
+    hide(observer_helpPopUpButton, prevMarkerButton, nextMarkerButton, markerlessButton, markerPicture);
     setPicture(observer_title, quizTitle);
 }
 
@@ -165,6 +166,7 @@ bool BrannokTrackableEventHandler_e131001004::checkQuizStep(const String& name) 
         return false;
     }
     btnMgr->setPicture(imageText, page->quizPicture);
+    if (imageText) imageText->show();
     play.prevQuizIndex = page->leadsTo;
     play.quizCheck = true;
     if (page->praised) run(buttons.ShowCorrect());
@@ -182,7 +184,10 @@ void BrannokTrackableEventHandler_e131001004::OnTrackingFound() {
     if (buttons.mObserverMode == ButtonManager_e131001004::Observer) {
         recordFind();
         btnMgr->WaittingMode();
-        if (const Page* page = pageNamed(name)) btnMgr->setPicture(imageText, page->observed);
+        if (const Page* page = pageNamed(name)) {
+            btnMgr->setPicture(imageText, page->observed);
+            if (imageText) imageText->show();
+        }
         return;
     }
     if (!checkQuizStep(name)) return;

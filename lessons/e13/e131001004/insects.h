@@ -15,6 +15,7 @@ public:
 
     Ref<Node> observerButton, quizButton, observer_helpPopUpButton, observer_titleButton, observer_title;
     Ref<Node> correct, tryAgain;
+    Ref<Node> markerPicture;  ///< the pages' picture; hidden until a page sets it, and again on a change of mode
     Ref<Node> QuizCanvas, QuizCanvas_DragonFlyBG, QuizCamera_DragonFly, QuizCanvas_LucanusBG, QuizCamera_Lucanus;
     int mObserverMode = Observer;
 
@@ -34,8 +35,9 @@ private:
     void hideQuizViews();
 
     VQ_EXPOSE(ButtonManager_e131001004, observerButton, quizButton, observer_helpPopUpButton, observer_titleButton,
-              observer_title, correct, tryAgain, QuizCanvas, QuizCanvas_DragonFlyBG, QuizCamera_DragonFly,
-              QuizCanvas_LucanusBG, QuizCamera_Lucanus, QuizMode, ObserverMode, ReplayMode, ControlTitle, ShowTitle)
+              observer_title, correct, tryAgain, markerPicture, QuizCanvas, QuizCanvas_DragonFlyBG,
+              QuizCamera_DragonFly, QuizCanvas_LucanusBG, QuizCamera_Lucanus, QuizMode, ObserverMode, ReplayMode,
+              ControlTitle, ShowTitle)
 };
 
 class PlayManager_e131001004 : public PlayManager {

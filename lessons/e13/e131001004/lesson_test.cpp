@@ -21,12 +21,15 @@ void showOnly(Driver& driver, const String& page) {
 TEST(E131001004, PutsTheLifeCyclesInOrder) {
     Driver driver;
     driver.launch("e131001004");
+    driver.until("progressView");
+    EXPECT_FALSE(driver.isVisible("markerPicture")) << "no page yet: the title alone names the mode";
     showOnly(driver, "SC31_003_mark7");
     driver.until("Insect_7");
     EXPECT_TRUE(showsPicture(driver, "markerPicture", "Pic_13"));
 
     driver.tap("quizButton");
     EXPECT_FALSE(driver.isVisible("Insect_7"));
+    EXPECT_FALSE(driver.isVisible("markerPicture")) << "the observed page's picture is gone with its mode";
     EXPECT_TRUE(showsPicture(driver, "observer_title", "Pic_14"));
     showOnly(driver, "SC31_003_mark2");  // out of order before any cycle: nothing
     EXPECT_FALSE(driver.isVisible("tryAgain"));

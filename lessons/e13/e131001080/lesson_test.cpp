@@ -42,6 +42,10 @@ TEST_P(E131001080, FindsBothLifeCyclesByGazeAndAnswersTheQuiz) {
     select(driver, "Btn_Select_Beetle");
     untilState(driver, ContentStates::MISSION_B_GAME);
     EXPECT_TRUE(driver.isVisible("UI_MissionResultSmall_Beetle"));
+    driver.wait(0.1f);
+    const Ref<Node> menu = driver.find("BeetleMenu");
+    EXPECT_GT(dot(menu->forward(), menu->position() - driver.find("Main Camera")->position()), 0)
+        << "the menu turns its face, not its back, to the pupil";
     findStages(driver, {{"PosHintBeetleEgg", "CamPosBeetleEgg", "SasumBug_Egg"},
                         {"PosHintBeetleLarva", "CamPosBeetleLarva", "SasumBug_Larva"},
                         {"PosHintBeetlePupa", "CamPosBeetlePupa", "SasumBug_Bun"},

@@ -159,12 +159,14 @@ void BeetleMenuCtrl::update() {
     if (currentState() != CS::MISSION_B_GAME) return;
     if (!_followCamTr) return logError("*** [ BeetleMenuCtrl ] Update - followCam is null.");
     const Vec3 target = _followCamTr->position();
-    node().lookAt(target);
-    if (IsFixed) return node().lookAt(target);
+    // A panel is read from behind its forward: turning the forward away from the camera shows the pupil its face.
+    const auto faceCamera = [&] { node().lookAt(node().position() * 2 - target); };
+    faceCamera();
+    if (IsFixed) return;
     const Vec3 own = node().position();
     if (own.x == target.x && own.y == target.y) return;
     node().setPosition({target.x + DistanceFromCamX, target.y, target.z + DistanceFromCamZ});
-    node().lookAt(target);
+    faceCamera();
 }
 
 }  // namespace vq::app::e131001080
