@@ -66,6 +66,8 @@ TEST_P(E141001007, SailsToTheIslandVisitsItsFinchesAndLeaves) {
     dwell("Check_Btn");
     dwell("AreaA_Btn");
     untilClear("SceneA_Cactus");
+    driver.wait(3);
+    EXPECT_TRUE(driver.find("Menu")->activeInHierarchy());
     dwell("PF_Finch_01A");
     untilClear("SceneA_CactusD");
     dwell("Back_Btn");
@@ -73,6 +75,8 @@ TEST_P(E141001007, SailsToTheIslandVisitsItsFinchesAndLeaves) {
     dwell("Check_Btn");
     dwell("AreaC_Btn");
     untilClear("SceneC_Fruit");
+    driver.wait(3);  // the eyes come from the map's last button, where the viewer's turn must not lie
+    EXPECT_TRUE(driver.find("Menu")->activeInHierarchy());
     dwell("PF_Finch_07C");
     untilClear("SceneC_FruitD08");
     dwell("Back_Btn");

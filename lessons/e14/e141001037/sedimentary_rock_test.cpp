@@ -11,7 +11,8 @@ TEST(E141001037, WatchesTheFilmsAndOpensEverySampleByGaze) {
     driver.until("Btn_HmdMode");
     driver.tap("Btn_HmdMode");
     driver.until("Btn_Films", 20);
-    driver.wait(1);
+    driver.wait(4);
+    EXPECT_TRUE(driver.isVisible("Btn_Films")) << "the eyes at rest press no choice";
     driver.shot("/tmp/e141001037_menu.png");
     driver.gaze("Btn_Films");
     driver.untilHidden("Btn_Films", 5);
