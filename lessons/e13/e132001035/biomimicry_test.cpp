@@ -93,6 +93,9 @@ TEST_F(Biomimicry, OnTheMarkerEveryStageLeadsToItsInventionWithItsTabLitAndTheFi
 }
 
 TEST_F(Biomimicry, WithoutTheMarkerTheMenuButtonsTheSharksCloseUpAndItsFilm) {
+    driver.wait(1);
+    // A touch on the prompt reaches it: the button below leaves its words clear.
+    driver.tap("에어컨 실외기 마커를 카메라로 비춰 주세요");
     driver.tap("마커 없이 보기");
     EXPECT_EQ(driver.find("ImageTarget")->position(), Vec3(0, 0, 5)) << "in front of the camera";
     driver.until("어떤 발명품을 볼까요?", 2);
