@@ -184,6 +184,15 @@ TEST_F(Biomimicry, TheMoleOffersItsCloseUpOnlyOnceItHasDugOut) {
     EXPECT_FALSE(lesson()->bButton);
 }
 
+// The animals' eyes sit on their heads, not in the air before them.
+TEST_F(Biomimicry, TheWhalesAndTheSharksEyesLieOnTheirBodies) {
+    for (const char* model : {"OrigiWhale", "SharkBody/Upright/Model"}) {
+        const Ref<Node> body = driver.find(String(model) + "/Body");
+        const Vec3 eye = driver.find(String(model) + "/Eye")->position();
+        EXPECT_TRUE(body->get<Renderer>()->bounds().contains(eye)) << model;
+    }
+}
+
 TEST_F(Biomimicry, TheBackKeyFollowsTheQuitPanel) {
     driver.tap("마커 없이 보기");
     for (int round = 0; round < 2; ++round) {
