@@ -93,6 +93,9 @@ TEST_F(Biomimicry, OnTheMarkerEveryStageLeadsToItsInventionWithItsTabLitAndTheFi
 }
 
 TEST_F(Biomimicry, WithoutTheMarkerTheMenuButtonsTheSharksCloseUpAndItsFilm) {
+    driver.wait(1);
+    // A touch on the prompt reaches it: the button below leaves its words clear.
+    driver.tap("에어컨 실외기 마커를 카메라로 비춰 주세요");
     driver.tap("마커 없이 보기");
     EXPECT_EQ(driver.find("ImageTarget")->position(), Vec3(0, 0, 5)) << "in front of the camera";
     driver.until("어떤 발명품을 볼까요?", 2);
@@ -179,6 +182,15 @@ TEST_F(Biomimicry, TheMoleOffersItsCloseUpOnlyOnceItHasDugOut) {
     driver.tap("StageMenu1");
     EXPECT_FLOAT_EQ(driver.find("MoleObject")->localScale().x, 5) << "a stage change re-poses every model";
     EXPECT_FALSE(lesson()->bButton);
+}
+
+// The animals' eyes sit on their heads, not in the air before them.
+TEST_F(Biomimicry, TheWhalesAndTheSharksEyesLieOnTheirBodies) {
+    for (const char* model : {"OrigiWhale", "SharkBody/Upright/Model"}) {
+        const Ref<Node> body = driver.find(String(model) + "/Body");
+        const Vec3 eye = driver.find(String(model) + "/Eye")->position();
+        EXPECT_TRUE(body->get<Renderer>()->bounds().contains(eye)) << model;
+    }
 }
 
 TEST_F(Biomimicry, TheBackKeyFollowsTheQuitPanel) {

@@ -40,10 +40,8 @@ Routine ProgressController::ChapterFinCoroutine() {
     co_await seconds(1);
     CompleteSoundPlay();
     if (curChapterIndex < lastChapterOneStep) {
-        if (curChapterIndex == 0)
-            show(chapters[0]->homeBtn, chapters[0]->previousBtn, firstNextBtn);
-        else
-            nextBtn->show();
+        if (curChapterIndex == 0) show(chapters[0]->homeBtn, chapters[0]->previousBtn);
+        run("WayOn", ShowWayOn(curChapterIndex == 0 ? firstNextBtn : nextBtn));
         ++curChapterIndex;
     } else if (Chapter2::curPlanetIndex == -1) {
         AllColliderOnOff(true);
@@ -51,6 +49,19 @@ Routine ProgressController::ChapterFinCoroutine() {
     } else {
         chapters[1]->ObservePlanetFin();
     }
+}
+
+Routine ProgressController::ShowWayOn(Ref<Node> button) {
+    const Ref<Collider> target = button->getInChildren<Collider>(Inactive::Include);
+    target->setEnabled(false);
+    button->show();
+    const auto looksAtIt = [&] {
+        const Node& eye = Camera::main()->node();
+        const Vec3 toTarget = (target->node().position() - eye.position()).normalized();
+        return dot(toTarget, eye.forward()) > std::cos(toRadians(wayOnArmDegrees));
+    };
+    while (looksAtIt()) co_await nextFrame();
+    target->setEnabled(true);
 }
 
 void ProgressController::AllColliderOnOff(bool TrueNFalse) {
@@ -66,6 +77,7 @@ void ProgressController::InitProgress() {
     curChapterIndex = 0;
     onEnable();
     stopRoutine("ChapterFinCoroutine");
+    stopRoutine("WayOn");
     AllColliderOnOff(false);
 }
 

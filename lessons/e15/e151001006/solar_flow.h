@@ -56,6 +56,10 @@ private:
     void onEnable() override;
     void update() override { chapterIndexDebug = curChapterIndex; }
     Routine ChapterFinCoroutine();
+    /// Shows a way on, which takes a gaze only once the eyes have been off it: eyes still resting where the last
+    /// one was would otherwise take it by themselves.
+    Routine ShowWayOn(Ref<Node> button);
+    static constexpr float wayOnArmDegrees = 5;  ///< off the button's middle
 
     VQ_EXPOSE(ProgressController, narrationController, nextBtn, firstNextBtn, audioSource, completeSound, chapters,
               planetColliders, chapterIndexDebug, NextChapterStart)

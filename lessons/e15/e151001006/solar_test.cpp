@@ -66,6 +66,22 @@ TEST_F(E151001006, ThePupilStepsThroughTheSizesThenObservesAPlanetOnItsOrbit) {
     EXPECT_FALSE(driver.find("SolarSystem")->active());
 }
 
+// Eyes that rest where the last way on was do not take the next one by themselves.
+TEST_F(E151001006, TheNextStepWaitsForAFreshLook) {
+    enter("3D로 보기");
+    driver.waitFor([&] { return driver.find("Btn_FirstNext")->active(); }, "the end of the first narration", 30);
+    dwell("Btn_FirstNext");
+    const int shown = step();
+    driver.waitFor([&] { return driver.find("Btn_Next")->active(); }, "the way on", 40);
+    driver.wait(4);
+    EXPECT_EQ(step(), shown + 1) << "one step on, where the way on waits";
+    EXPECT_TRUE(driver.find("Btn_Next")->active());
+    driver.turn(20, 0);
+    driver.wait(0.2f);
+    dwell("Btn_Next");
+    EXPECT_FALSE(driver.find("Btn_Next")->active()) << "a look at it takes it";
+}
+
 TEST_F(E151001006, TheStereoViewerLeadsToTheSameLessonAndItsExit) {
     enter("VR로 보기");
     EXPECT_TRUE(Stereo::isActive());
