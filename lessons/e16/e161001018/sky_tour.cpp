@@ -96,12 +96,15 @@ void CameraMoveController::onDisable() {
 void BtnCanvasSetting::wake() {
     posOG = node().position();
     rotOG = node().euler();
+    scaleOG = node().localScale();
+    if (player) distanceOG = distance(player->position(), posOG);
 }
 
 void BtnCanvasSetting::onDisable() {
     stopAllRoutines();
     node().setPosition(posOG);
     node().setEuler(rotOG);
+    node().setLocalScale(scaleOG);
 }
 
 Routine BtnCanvasSetting::follow() {
@@ -112,6 +115,7 @@ Routine BtnCanvasSetting::follow() {
             if (at == Pos::StartingPoint) {
                 node().setPosition(posOG);
                 node().setEuler(rotOG);
+                node().setLocalScale(scaleOG);
             } else {
                 const Vec3 rig = player->position();
                 node().lookAt({rig.x, 0, rig.z});
@@ -121,6 +125,7 @@ Routine BtnCanvasSetting::follow() {
                     node().setPosition(earthPos->position() - Vec3(0, 15, 0));
                 else
                     node().setPosition({});
+                if (distanceOG > 0) node().setLocalScale(scaleOG * (distance(rig, node().position()) / distanceOG));
             }
         }
         co_await nextFrame();

@@ -74,7 +74,8 @@ private:
     void onDisable() override;
     Routine follow();
 
-    Vec3 posOG, rotOG;
+    Vec3 posOG, rotOG, scaleOG;
+    float distanceOG = 0;  ///< from the rig at the starting point; elsewhere the canvas grows to look as large
 
     VQ_EXPOSE(BtnCanvasSetting, earthPos, sunPos, player, cameraMoveController)
 };

@@ -63,6 +63,12 @@ TEST_F(E161001018, APointCarriesTheViewerToTheEarthWhereTheSpeedsHalveAndOnToThe
     EXPECT_GT(dot(driver.find("Tag_0")->forward(), Camera::main()->node().forward()), 0.9f)
         << "seen from the earth the sun's name reads rightly, not mirrored";
     EXPECT_NEAR(driver.find("SpeedCanvas")->position().y, driver.find("SunPlanet")->position().y - 35, 0.01f);
+    const float startSize = 1 / distance(driver.find("StartStand")->position(), Vec3(0, -7, 40));
+    const auto apparentSize = [&] {
+        return driver.find("SpeedCanvas")->localScale().x /
+               distance(driver.find("Player")->position(), driver.find("SpeedCanvas")->position());
+    };
+    EXPECT_NEAR(apparentSize() / startSize, 1, 0.1f) << "far off by the sun, the buttons read as large as at the start";
 
     dwellOn("Btn_Play");
     EXPECT_FLOAT_EQ(earthSpin(), 60) << "on the earth everything turns at half speed";
@@ -89,6 +95,7 @@ TEST_F(E161001018, APointCarriesTheViewerToTheEarthWhereTheSpeedsHalveAndOnToThe
     EXPECT_EQ(mover().curPlayerPos, CameraMoveController::PlayerPos::StartingPoint);
     EXPECT_LT(distance(driver.find("Player")->position(), driver.find("StartStand")->position()), 0.01f);
     EXPECT_NEAR(driver.find("SpeedCanvas")->position().z, 40, 0.01f) << "the buttons return to their place";
+    EXPECT_FLOAT_EQ(driver.find("SpeedCanvas")->localScale().x, 1) << "and to their size";
     EXPECT_FALSE(driver.find("Marker_3")->active());
 }
 

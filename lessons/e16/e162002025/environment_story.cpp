@@ -321,6 +321,8 @@ void StroyManager::OnClickRightBtn() {
         case 4:
             _rightBtnObj->hide();
             OnBackgroundChanged(6);
+            // At the table the way there goes: a second press would cancel the closing popups.
+            ButtonContorller(1, false);
             run(coAnimatorController(7));
             run(PopupCoroutine(8, 5));
             break;

@@ -80,6 +80,7 @@ TEST_F(E162002025, FromTheHouseThroughTheDeepSeaToTheTableAndBack) {
         << "the picture leaves the left arrow free";
     driver.tap("Btn_ToTable");
     driver.until("Cycle", 2);
+    EXPECT_FALSE(driver.isVisible("Btn_ToTable")) << "at the table there is no second way there";
     driver.waitFor([&] { return driver.get<CanvasGroup>("AddPopup")->alpha() == 1; }, "the add popup", 60);
     driver.waitFor([&] { return driver.get<CanvasGroup>("EndPopup")->alpha() == 1; }, "the end popup", 60);
 
