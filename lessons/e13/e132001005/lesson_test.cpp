@@ -19,9 +19,12 @@ float tallestBar(Driver& driver) {
 TEST(E132001005, TheBarsFollowTheDrumsMusic) {
     Driver driver;
     driver.launch("e132001005");
+    driver.until("guidImg");
+    EXPECT_FALSE(driver.isVisible("infoImg")) << "no instrument is named before its page is seen";
     driver.marker("SC42_005_mark1");
     driver.until("Content_0");
     EXPECT_TRUE(driver.isVisible("eventMode"));
+    EXPECT_TRUE(driver.isVisible("infoImg"));
     EXPECT_EQ(driver.get<RawImage>("infoImg")->texture, Assets::find<Texture>("Info_0"));
     driver.tap("Btn_PlayMusic");
     driver.until("Spectrum");
