@@ -42,6 +42,9 @@ TEST(E141001083, TheRulerMeasuresTheSeedAndThePenRecordsIt) {
     EXPECT_EQ(driver.text("Size_Height"), "세로 : 4.0cm");
     EXPECT_NEAR(driver.find("Obj_Ruler_Standard")->position().y, seed.max().y, 0.1f);
     EXPECT_NEAR(driver.find("Obj_Ruler_Guide")->position().y, seed.min().y, 0.1f);
+    const Node& eye = Camera::main()->node();
+    const Vec3 numberUp = eye.rotation().inverse() * (driver.find("Number_1")->rotation() * Vec3::up);
+    EXPECT_GT(numberUp.y, 0.9f) << "the standing ruler's numbers read upright";
 
     driver.tap("Btn_Ruler_Width");
     driver.wait(1.1f);

@@ -29,6 +29,7 @@ TEST_P(E142001001, OpensAPlantOfEachHabitatAndGoesRoundThem) {
     driver.until("Content_1", 1.5f);
     EXPECT_FALSE(active("Content_0"));
     dwell("Content_Exit_Btn");
+    driver.wait(3);  // the eyes that leave the panel's button rest where they were, and open nothing again
     EXPECT_FALSE(active("Content_1"));
     EXPECT_FALSE(parameter("IsNasa"));
     EXPECT_TRUE(gazeable("Nasamal"));
