@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e142001039/biodome.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e142001039 {
 namespace {
@@ -47,6 +48,14 @@ TEST_P(E142001039, VisitsTheEntranceAndTheWholePolarTour) {
     untilSelection(driver);
     EXPECT_FALSE(dome(driver)->node().active());
     EXPECT_EQ(shows(driver, "Bar"), !viewer);
+    for (const char* zone : {"BtnTropicalZone", "BtnMediterraneanSea", "BtnPolarRegion"}) {
+        const auto picture = Sight::screenArea(*driver.find(String(zone) + "/Emoji"));
+        const auto name = Sight::screenArea(*driver.find(String(zone) + "/Text"));
+        ASSERT_TRUE(picture && name) << zone;
+        EXPECT_FALSE(picture->overlaps(*name)) << zone;
+        EXPECT_NEAR(picture->center().x, name->center().x, name->width / 4)
+            << zone << "'s picture stands over its name, not beside it";
+    }
     pupil.press("BtnPolarRegion");
     driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
     EXPECT_TRUE(dome(driver)->url().ends_with("VideoEcoriumPolarRegion.mp4"));

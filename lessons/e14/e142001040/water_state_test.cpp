@@ -2,6 +2,7 @@
 
 #include "lessons/e14/e142001040/water_state.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e142001040 {
 namespace {
@@ -80,6 +81,10 @@ TEST(E142001040, BoilsAndFreezesWaterInFiveAppliances) {
     waitForGauge(driver, "Phase1_4", false);
     driver.shot("/tmp/e142001040_icetreat.png");
     driver.until("BeginButton", 10);
+    const auto page = Sight::screenArea(*driver.find("Phase1_4_UI/NextPage"));
+    const auto begin = Sight::screenArea(*driver.find("BeginButton"));
+    ASSERT_TRUE(page && begin);
+    EXPECT_FALSE(page->overlaps(*begin)) << "the button covers the gauge page's text";
     driver.tap("BeginButton");
 
     driver.until("Btn_Appliance_5");
