@@ -155,6 +155,7 @@ TEST(E161001051, TheRoomsLensesShowTheCodeAndTheWheelsOpenTheBox) {
     driver.wait(3.5f);
     const Ref<SkinnedMeshRenderer> cup = driver.get<SkinnedMeshRenderer>("SM_Cup");
     EXPECT_FALSE(cup->captionShown()) << "close up, the cup's name tag would fill the top of the screen";
+    EXPECT_LT(cup->color().a, 0.6f) << "the code tag behind it shows through the cup";
     int shown = 0;
     for (int n = 1; n <= 9; ++n) shown += lesson.shows(formatText("Tag_{0}", n).c_str());
     EXPECT_EQ(shown, 1) << "one tag picture, enlarged";
@@ -163,6 +164,7 @@ TEST(E161001051, TheRoomsLensesShowTheCodeAndTheWheelsOpenTheBox) {
     lesson.idle();
     EXPECT_FALSE(lesson.shows("SM_Cup")) << "a found object leaves the room";
     EXPECT_TRUE(cup->captionShown()) << "and takes its tag along for the next round";
+    EXPECT_EQ(cup->color().a, 1);
     EXPECT_EQ(driver.find("Box")->localScale(), Vec3::one);
 
     driver.tap("◀ 왼쪽 보기");

@@ -4,9 +4,17 @@ namespace vq::app::e161001051 {
 
 namespace {
 
-/// A thing under the lens shows without its name tag, which would grow with it; the panel names it instead.
-void showCaption(const Ref<Node>& thing, bool shown) {
-    if (const Ref<SkinnedMeshRenderer> look = thing->get<SkinnedMeshRenderer>()) look->setCaptionShown(shown);
+constexpr float lensSeeThrough = 0.45f;  ///< the opacity of a thing under the lens
+
+/// A thing under the lens shows without its name tag, which would grow with it (the panel names it instead), and
+/// lets the code tag behind it show through, as a lens would.
+void underLens(const Ref<Node>& thing, bool under) {
+    const Ref<SkinnedMeshRenderer> look = thing->get<SkinnedMeshRenderer>();
+    if (!look) return;
+    look->setCaptionShown(!under);
+    Color tint = look->color();
+    tint.a = under ? lensSeeThrough : 1;
+    look->setColor(tint);
 }
 
 }  // namespace
@@ -351,7 +359,7 @@ void TouchControllScript::ObjectInitialize() {
                                   glassStick, telescope, fishBowl, glass,    cup,          magicBead,  pig,  cap,
                                   paperCup,   book,      box,      glassCup, pencilHolder, mirror,     dice}) {
         each->show();
-        showCaption(each, true);
+        underLens(each, false);
     }
     answerIsPlaying = false;
 }
@@ -452,7 +460,7 @@ Routine TouchControllScript::LerpMapReverse(Ref<Node> target, float lerpSpeed) {
 Routine TouchControllScript::LerpPlayerPosition(Ref<Node> target, Vec3 goal, float lerpSpeed, Vec3 newScale,
                                                 Ref<Node> answerTag) {
     panelObjName->show();
-    showCaption(target, false);
+    underLens(target, true);
     objOldPosition = objTarget->position();
     objOldTarget = target;
     objOldRotation = target->rotation();
@@ -485,7 +493,7 @@ Routine TouchControllScript::ScaleUp(Ref<Node> target, Vec3 newScale, float lerp
     objTarget->setPosition(objOldPosition);
     objTarget->setRotation(objOldRotation);
     objTarget->hide();
-    showCaption(objTarget, true);
+    underLens(objTarget, false);
     objTarget->setParent(node());
     run(LerpMapReverse(environment, 1));
 }
