@@ -234,6 +234,7 @@ public:
     List<Ref<Node>> btn_gazes, select_mission, des_beetle_ui, des_dragon_ui, des_beetle_mission_end_ui,
         des_dragon_mission_end_ui, gaze_collider_beetle, gaze_collider_dragon;
     Ref<Node> MissionEnd_Beetle_Menu, MissionEnd_Dragon_Menu, MissionEndAll_Menu, MissionQueeze;
+    Ref<Node> BeetleMenu;  ///< the stag beetle's places; out only during its mission, where its buttons lead
     Ref<ObjectShakeEffect> QueezeShakeEffectTarget;
     Map<String, bool> checked_D_model{
         {"dragonfly_gaze_collider", false}, {"dragonfly_bug_gaze_collider", false}, {"dragonfly_egg", false}};
@@ -272,7 +273,8 @@ private:
 
     VQ_EXPOSE(UI_VR_Lobby, btn_gazes, select_mission, des_beetle_ui, des_dragon_ui, des_beetle_mission_end_ui,
               des_dragon_mission_end_ui, gaze_collider_beetle, gaze_collider_dragon, MissionEnd_Beetle_Menu,
-              MissionEnd_Dragon_Menu, MissionEndAll_Menu, MissionQueeze, QueezeShakeEffectTarget, OnGazeButtonClicked)
+              MissionEnd_Dragon_Menu, MissionEndAll_Menu, MissionQueeze, BeetleMenu, QueezeShakeEffectTarget,
+              OnGazeButtonClicked)
 };
 
 inline UI_VR_Lobby& lobby() { return *UI_VR_Lobby::Instance(); }

@@ -44,6 +44,7 @@ TEST_P(E131001080, FindsBothLifeCyclesByGazeAndAnswersTheQuiz) {
     EXPECT_TRUE(driver.isVisible("UI_MissionResultSmall_Beetle"));
     driver.wait(0.1f);
     const Ref<Node> menu = driver.find("BeetleMenu");
+    ASSERT_TRUE(menu->activeInHierarchy()) << "the beetle's places are offered during its mission";
     EXPECT_GT(dot(menu->forward(), menu->position() - driver.find("Main Camera")->position()), 0)
         << "the menu turns its face, not its back, to the pupil";
     findStages(driver, {{"PosHintBeetleEgg", "CamPosBeetleEgg", "SasumBug_Egg"},
@@ -56,6 +57,7 @@ TEST_P(E131001080, FindsBothLifeCyclesByGazeAndAnswersTheQuiz) {
     }
     select(driver, "MissionEnd_Beetle_Menu/Row/Btn_Mission_Go_Next");
     untilState(driver, ContentStates::MISSION_D_GAME);
+    EXPECT_FALSE(driver.find("BeetleMenu")->activeInHierarchy()) << "its buttons would fly into the beetle's tree";
 
     findStages(driver, {{"PosHintDragonflyEgg", "CamPosDragonflyEgg", "Cube.001"},
                         {"PosHintDragonflyBug", "CamPosDragonflyBug", "DragonFly_Bug"},

@@ -99,6 +99,7 @@ protected:
         }
         vr().SwitchCamera(int(VRControl::CameraType::Inside));
         isBeetle() ? vr().MoveInsideCamera_Beetle_Mission_Start(1) : vr().MoveInsideCamera_Dragon_Mission_Start(1);
+        if (isBeetle()) show(lobby().BeetleMenu);
         startTimer(1, [] { showGlobalButtons(); });
         pointer(false);
         narrate(isBeetle() ? "Sound_NA_Brelka_Beetle_Start_First" : "Sound_NA_Brelka_Dragonfly_Start_First",
@@ -109,6 +110,7 @@ protected:
         logExit(enumName(self));
         stopSound();
         isBeetle() ? models().SetActiveBeetlePosHintAll(false) : models().SetActiveDragonflyPosHintAll(false);
+        hide(lobby().BeetleMenu);
         stopTimer();
         hideGlobalButtons();
         canvas().SetActiveMissionResult(self, false);
