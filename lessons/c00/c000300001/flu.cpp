@@ -153,6 +153,7 @@ Routine c000300001_FluScene3Manager::PatientOkBtn_C() {
 
 Routine c000300001_FluScene3Manager::InfoBtnClick_C() {
     co_await unfold(vaccineInfoBG, lineImg);
+    vaccineInfoImage1->show();  // the folded rectangle is too short to hold it beside the text
     openUI->show();
     closeUI->hide();
     play("05-02-05");

@@ -26,7 +26,10 @@ TEST_P(FluInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
     const int capsules = common()->Scene2Score();
 
     choose("PatientOkBtn", 30);
+    driver.waitFor([&] { return armed("InfoBtn"); }, "the vaccine panel", 20);
+    EXPECT_FALSE(driver.isVisible("vaccineInfoImage1")) << "the folded panel holds its sentence alone, uncovered";
     choose("InfoBtn", 20);
+    driver.waitFor([&] { return driver.isVisible("vaccineInfoImage1"); }, "the picture in the unfolded panel", 5);
     choose("OkBtn", 20);
     driver.wait(5);  // the pictures change by themselves
     EXPECT_TRUE(driver.find("vaccineInfoImage3")->activeInHierarchy());

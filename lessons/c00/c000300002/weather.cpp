@@ -54,6 +54,7 @@ Routine c000300002_Weather3Manager::CloudStartClick_C() {
     AddScore(30);
     popOut(missionCanvas);
     popOut(cloudCanvas);
+    popOut(cloudContent);  // else the result stays before the eyes while the drones fly
 }
 
 Routine c000300002_Weather3Manager::DroneAnim260_C() {

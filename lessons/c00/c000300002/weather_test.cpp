@@ -14,6 +14,8 @@ protected:
         driver.wait(0.5f);
         EXPECT_EQ(driver.get<Text>("scoreCanvas/scoreText")->text(),
                   "30");  // the take-off's points are the first written
+        driver.wait(0.6f);
+        EXPECT_FALSE(driver.isVisible("cloudContent")) << "the analysis closes as the drone takes off";
         for (const char* target : {"target1", "target2", "target3"}) choose(target, 30);
         driver.untilScene("Weather_Scene_4", 60);
         EXPECT_EQ(common()->Scene3Score(), 180);

@@ -98,8 +98,11 @@ void c000300004_Disaster4Manager::BtnClick(int index) {
 Routine c000300004_Disaster4Manager::pointRoutine(int index) {
     static const char* narrations[] = {"05-06-02", "05-06-05", "05-06-06", "05-06-07"};
     const Site one = site(index);
-    one.film->play();
     popIn(one.panel, 1);
+    // A player closes while its panel is hidden, so the film starts once the panel shows.
+    const Ref<Node> panel = one.panel;
+    co_await until([panel] { return panel->activeInHierarchy(); });
+    one.film->play();
     co_await seconds(5);
     play(narrations[index]);
     co_await seconds(5);

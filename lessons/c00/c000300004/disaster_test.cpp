@@ -37,6 +37,9 @@ TEST_P(DisasterInEachMode, PlaysByGazeFromTheChoiceToTheEnd) {
         choose(String(sites[i]) + "/Point", 20);
         EXPECT_FALSE(driver.find(String(sites[i]) + "/Flare")->activeInHierarchy()) << "the site's flare has flown";
         EXPECT_TRUE(driver.isVisible("video" + toText(i + 1) + "Canvas"));
+        const Ref<VideoPlayer> film = driver.get<VideoPlayer>("video" + toText(i + 1) + "Canvas/Face/Screen/Film");
+        driver.waitFor([&] { return film->isPlaying(); }, "the site's film", 3);
+        EXPECT_TRUE(film->url().ends_with(formatText("4Movie{0}.mp4", i + 1))) << film->url();
         chooseFor("video" + toText(i + 1) + "CanvasBtn", 30 * (i + 1), 20);
         EXPECT_EQ(driver.get<Text>("scoreCanvas/scoreText")->text(), toText(30 * (i + 1)));
     }

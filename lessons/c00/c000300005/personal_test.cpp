@@ -23,6 +23,9 @@ TEST_P(PersonalInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
     choose("customer1InfoIcon", 30);
     choose("OKBtn", 20);
     choose("customer1BigDataBtn", 30);
+    driver.waitFor([&] { return armed("AnalysisBtn"); }, "the collected data", 20);
+    // Like every panel, 2.5 mm a pixel once open: larger, it ran past the view's edges.
+    EXPECT_NEAR(driver.find("customer1BigData/Collected/Face")->worldScale().x, 0.0025f, 1e-4f);
     choose("AnalysisBtn", 20);
     for (int n = 1; n <= 3; ++n) {
         choose("StyleBtn_" + toText(n - 1), 20);

@@ -195,7 +195,7 @@ Routine c000300006_AICare4Manager::Function2Right() {
     co_await seconds(0.5f);
     play("05-07-06");
     co_await seconds(8);
-    popIn(speakerImg, 0.7f, false);
+    popIn(speakerImg, 0.0035f, false);
     speaker_Trigger->show();
     speaker_Fx->show();
     bg1_L->hide();

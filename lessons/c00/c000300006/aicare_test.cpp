@@ -32,6 +32,10 @@ TEST_P(AICareInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
     chooseFor("Function1_1", 125, 30);
     chooseFor("Function1_0", 155, 10);
     chooseFor("Function2_1", 185, 30);
+    driver.waitFor([&] { return armed("speaker_Trigger"); }, "the speaker", 20);
+    driver.wait(0.6f);
+    const Vec3 hint = driver.find("speakerImg")->worldScale();
+    EXPECT_NEAR(hint.x, hint.y, 1e-5f) << "the speaker's hint opens in its own proportions";
     choose("speaker_Trigger", 20);
     driver.untilScene("Aicare_Scene_5", 20);
     driver.untilScene("Aicare_Scene_6", 25);
