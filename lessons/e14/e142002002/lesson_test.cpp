@@ -41,6 +41,8 @@ TEST_P(E142002002, VisitsBothFamiliesAndHearsThemTalk) {
     driver.waitFor([&] { return active("Closing"); }, "the closing popup", 120);
     EXPECT_EQ(driver.get<Animator>("CamRig")->getInt("InOut"), 2);
     for (const char* member : {"Dad", "Dayoung", "Mom"}) EXPECT_FALSE(talking(member, "Talk")) << member;
+    driver.wait(3);
+    EXPECT_TRUE(active("Closing")) << "the resting look presses no button of the summary";
     untilClear("02_Stage_Select");
     EXPECT_FALSE(active("Popup")) << "the first-visit popup is past";
 
