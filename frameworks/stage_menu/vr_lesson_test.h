@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "frameworks/stage_menu/stage_menu.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::stage_menu {
 
@@ -25,6 +28,18 @@ inline int litStage(Driver& driver, const String& bar = "Bar") {
         if (menu->listStageImage[i]->sprite() == menu->spriteStageSelected) return i + 1;
     }
     return 0;
+}
+
+/// Each tile of a choice panel shows its picture over its name, neither beside it nor across it.
+inline void expectPicturesOverNames(Driver& driver, std::initializer_list<const char*> tiles,
+                                    const String& name = "Name") {
+    for (const char* tile : tiles) {
+        const auto picture = Sight::screenArea(*driver.find(String(tile) + "/Emoji"));
+        const auto label = Sight::screenArea(*driver.find(String(tile) + "/" + name));
+        ASSERT_TRUE(picture && label) << tile;
+        EXPECT_FALSE(picture->overlaps(*label)) << tile;
+        EXPECT_NEAR(picture->center().x, label->center().x, label->width / 4) << tile << "'s picture over its name";
+    }
 }
 
 }  // namespace vq::app::stage_menu

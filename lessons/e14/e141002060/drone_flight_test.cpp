@@ -2,7 +2,6 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e141002060/drone_flight.h"
-#include "tools/drive/sight.h"
 
 namespace vq::app::e141002060 {
 namespace {
@@ -85,13 +84,7 @@ TEST_P(E141002060, FliesAVillageToTheTopAndLands) {
     Driver& driver = flight.driver;
     flight.launch();
     driver.wait(0.5f);
-    for (const char* place : {"ButtonMenuDrone", "ButtonMenuSea"}) {
-        const auto picture = Sight::screenArea(*driver.find(String(place) + "/Emoji"));
-        const auto name = Sight::screenArea(*driver.find(String(place) + "/Name"));
-        ASSERT_TRUE(picture && name) << place;
-        EXPECT_FALSE(picture->overlaps(*name)) << place;
-        EXPECT_NEAR(picture->center().x, name->center().x, name->width / 4) << place << "'s picture over its name";
-    }
+    expectPicturesOverNames(driver, {"ButtonMenuDrone", "ButtonMenuSea"});
     flight.visit("ButtonMenuFarm");
     EXPECT_EQ(Stereo::enabled(), flight.viewer);
     const Ref<MainController> lesson = flight.lesson();

@@ -2,7 +2,6 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e141002062/institution_visit.h"
-#include "tools/drive/sight.h"
 
 namespace vq::app::e141002062 {
 namespace {
@@ -67,13 +66,7 @@ TEST_P(E141002062, VisitsTheOfficeAndAsksBothQuestions) {
     Driver& driver = visit.driver;
     visit.launch();
     driver.wait(0.5f);
-    for (const char* place : {"ButtonCountyOffice", "ButtonCoastGuard"}) {
-        const auto picture = Sight::screenArea(*driver.find(String(place) + "/Emoji"));
-        const auto name = Sight::screenArea(*driver.find(String(place) + "/Name"));
-        ASSERT_TRUE(picture && name) << place;
-        EXPECT_FALSE(picture->overlaps(*name)) << place;
-        EXPECT_NEAR(picture->center().x, name->center().x, name->width / 4) << place << "'s picture over its name";
-    }
+    expectPicturesOverNames(driver, {"ButtonCountyOffice", "ButtonCoastGuard"});
     const Ref<VideoController> visits = visit.visits();
     visit.press("ButtonCountyOffice");
     driver.waitFor([&] { return visit.shows("Step1"); }, "the arrival", 5);

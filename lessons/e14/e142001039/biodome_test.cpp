@@ -2,7 +2,6 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e142001039/biodome.h"
-#include "tools/drive/sight.h"
 
 namespace vq::app::e142001039 {
 namespace {
@@ -48,14 +47,7 @@ TEST_P(E142001039, VisitsTheEntranceAndTheWholePolarTour) {
     untilSelection(driver);
     EXPECT_FALSE(dome(driver)->node().active());
     EXPECT_EQ(shows(driver, "Bar"), !viewer);
-    for (const char* zone : {"BtnTropicalZone", "BtnMediterraneanSea", "BtnPolarRegion"}) {
-        const auto picture = Sight::screenArea(*driver.find(String(zone) + "/Emoji"));
-        const auto name = Sight::screenArea(*driver.find(String(zone) + "/Text"));
-        ASSERT_TRUE(picture && name) << zone;
-        EXPECT_FALSE(picture->overlaps(*name)) << zone;
-        EXPECT_NEAR(picture->center().x, name->center().x, name->width / 4)
-            << zone << "'s picture stands over its name, not beside it";
-    }
+    expectPicturesOverNames(driver, {"BtnTropicalZone", "BtnMediterraneanSea", "BtnPolarRegion"}, "Text");
     pupil.press("BtnPolarRegion");
     driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
     EXPECT_TRUE(dome(driver)->url().ends_with("VideoEcoriumPolarRegion.mp4"));
