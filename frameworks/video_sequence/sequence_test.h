@@ -53,6 +53,8 @@ inline void playSequenceLesson(const SequenceLesson& lesson, bool isViewer) {
     select(driver, "Btn_Contents");
     expectPlaying(driver, lesson.contents);
     EXPECT_TRUE(driver.isVisible("Btn_Home"));
+    driver.wait(2);  // the eyes stay where the button was
+    expectPlaying(driver, lesson.contents);
     EXPECT_FALSE(driver.find("IntroMenu")->activeInHierarchy());
 
     // Its end brings the intro back, without the title, and then the menu.
@@ -65,6 +67,9 @@ inline void playSequenceLesson(const SequenceLesson& lesson, bool isViewer) {
         EXPECT_ANY_THROW(driver.find("Btn_Epilogue")) << "the menu offers the contents alone";
     } else {
         select(driver, "Btn_Epilogue");
+        expectPlaying(driver, lesson.epilogue);
+        driver.wait(2);
+        ASSERT_FALSE(driver.hasQuit()) << "resting on the epilogue's place does not leave";
         expectPlaying(driver, lesson.epilogue);
         select(driver, "Btn_Home");
         expectPlaying(driver, lesson.intro);
