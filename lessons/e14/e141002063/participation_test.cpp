@@ -15,13 +15,14 @@ TEST(E141002063, ChoosesAndTriesEveryWayOfTakingPartByGaze) {
     driver.wait(2);
     EXPECT_TRUE(driver.get<VideoPlayer>("Film_1/Picture")->isPlaying());
     driver.until("Btn_Ways", 30);
-    driver.wait(1);
+    driver.wait(6);
+    EXPECT_TRUE(driver.isVisible("Btn_Ways")) << "the resting gaze picked an answer by itself";
 
     driver.gaze("Btn_Ways");
     driver.until("Btn_Way_1", 5);
     driver.shot("/tmp/e141002063_menu.png");
-    driver.turn(0, 40);  // a resting gaze would press what now stands there
-    driver.wait(20);     // the menu's narrations
+    driver.wait(20);  // the menu's narrations
+    EXPECT_TRUE(driver.isVisible("Btn_Way_1")) << "a way came up under the gaze and was taken by itself";
     driver.gaze("Btn_Way_1");
     driver.until("Button_action", 30);
     driver.wait(0.5f);
@@ -70,6 +71,7 @@ TEST(E141002063, ShowsItsFilmsInTheHandheldViewToo) {
     driver.until("Theatre3D", 20);
     EXPECT_FALSE(driver.find("TheatreHmd")->active());
     driver.until("Btn_Take", 30);
+    driver.wait(1);
     driver.tap("Btn_Take");
     driver.until("Btn_Finish_3D", 30);
     EXPECT_FALSE(JUtil::FindTransform(driver.find("Phase6"), "Btn_Finish_Hmd")->activeInHierarchy());

@@ -45,6 +45,10 @@ TEST(E142002064, VisitsThePastAndTheFutureByGaze) {
     driver.until("Btn_Finish", 15);
     driver.wait(2);
     driver.shot("/tmp/e142002064_ward.png");
+    for (const Vec3 corner : driver.get<UiRect>("Board")->worldCorners()) {
+        const Vec3 seen = Camera::main()->worldToViewport(corner);
+        EXPECT_TRUE(seen.x > 0 && seen.x < 1) << "the bracelet's reading runs off the view at " << seen.x;
+    }
     driver.gaze("Btn_Finish");
     driver.untilQuit();
 }
