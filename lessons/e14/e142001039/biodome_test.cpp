@@ -63,6 +63,7 @@ TEST_P(E142001039, VisitsTheEntranceAndTheWholePolarTour) {
     EXPECT_FALSE(shows(driver, "MainSign"));
     EXPECT_EQ(tour(driver)->videoPlayerStatePolarRegion, eGAME_Move(1));
     driver.waitFor([&] { return shows(driver, "ImgViewDetail"); }, "the birch's marker", 40);
+    expectPicturesOverNames(driver, {"BtnViewDetail"}, "Text");
     EXPECT_GT(dome(driver)->frame(), 840);
     pupil.press("BtnViewDetail");
     driver.waitFor([&] { return shows(driver, "SubSign"); }, "the birch's sign", 3);

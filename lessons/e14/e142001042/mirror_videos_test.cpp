@@ -36,6 +36,7 @@ TEST_P(E142001042, WalksTheMazeIntoTheRoomAndReplays) {
     Pupil pupil{driver, viewer};
     EXPECT_EQ(Stereo::enabled(), viewer);
     EXPECT_FALSE(video(driver)->node().active());
+    expectPicturesOverNames(driver, {"ButtonMirrorMaze", "ButtonMirrorRoom"});
 
     pupil.press("ButtonMirrorMaze");
     driver.waitFor([&] { return shows(driver, "PanelMirrorMazeStart"); }, "the maze's start", 5);
