@@ -28,6 +28,11 @@ TEST(E141002001, MakesAClayMapAndLightsIt) {
     EXPECT_TRUE(driver.isVisible("clay_step_1"));
     driver.wait(2.2f);
     driver.until("ClayMap02_C");
+    const Vec3 leftEdge = driver.find("ClayMap01_C")->toWorldPoint({-0.5f, 0, 0});
+    const Vec3 onScreen = Camera::main()->worldToScreen(leftEdge);
+    const Vec2 seen{onScreen.x, onScreen.y};
+    EXPECT_FALSE(driver.get<UiRect>("observer_info")->containsScreenPoint(seen))
+        << "the first map hides behind the hint";
     driver.tap("ClayMap02_C");
     EXPECT_EQ(clay->clayMapSelectNum, 1);
     // The sun page finishes at once.
