@@ -72,6 +72,12 @@ TEST_P(E141002003, FindsTheThreePlacesByTheMapAndLeaves) {
     enter("e141002003");
     dwell("CheckButton");
     EXPECT_TRUE(driver.isVisible("School_Btn"));
+    for (const char* place : {"Hospital_Btn", "School_Btn"}) {
+        for (const Vec3 corner : driver.get<UiRect>(place)->worldCorners()) {
+            const float x = Camera::main()->worldToViewport(corner).x;
+            EXPECT_TRUE(x > 0 && x < 1) << place << " runs off the view at " << x;
+        }
+    }
     dwell("PostOffice_Btn");
     EXPECT_FALSE(driver.get<Collider>("School_Btn")->enabled()) << "a chosen place turns the menu off";
     untilClear("04_Post");
