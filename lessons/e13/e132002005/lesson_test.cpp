@@ -72,4 +72,34 @@ TEST(E132002005, MarkerFreeSubjectsStayAtTheCamera) {
     EXPECT_TRUE(driver.isVisible("Btn_Observe"));
 }
 
+// The board of the ages lies clear of the panel at the left and of the row of buttons at the right, with or
+// without the card.
+TEST(E132002005, TheBoardOfTheAgesIsNotCoveredByThePanels) {
+    Driver driver;
+    driver.launch("e132002005");
+    driver.marker("SO32_005_mark2");
+    driver.until("Model_1");
+    driver.tap("Btn_History");
+    driver.until("historyContent");
+    driver.step();
+    const Ref<Node> board = driver.find("Board");
+    const Ref<Camera> camera = Camera::main();
+    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (float x : {-0.5f, 0.5f})
+        for (float y : {-0.5f, 0.5f}) {
+            const Vec3 point = camera->worldToScreen(board->toWorldPoint(Vec3(x, y, 0)));
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+    for (const char* panel : {"Infos", "eventMode"}) {
+        const Ref<UiRect> rect = driver.get<UiRect>(panel);
+        for (int i = 0; i <= 12; ++i)
+            for (int j = 0; j <= 6; ++j) {
+                const Vec2 point{low.x + (high.x - low.x) * i / 12, low.y + (high.y - low.y) * j / 6};
+                EXPECT_FALSE(rect->containsScreenPoint(point))
+                    << panel << " covers the board at " << point.x << ", " << point.y;
+            }
+    }
+}
+
 }  // namespace vq::app::e132002005
