@@ -2,6 +2,7 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e162002109/lesson.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162002109 {
 
@@ -45,6 +46,12 @@ TEST(E162002109, CanadaIsDressedFedAndHousedAndThenMarkedDone) {
     EXPECT_EQ(driver.text("Cha_Na_Text"), PopUpText::NA_Canada);
     driver.until("UI_Select_FCS", 40);
     EXPECT_TRUE(driver.isVisible("Canada_Map_Pos"));
+    // The pin sits well inside the map corner, not cut by the edge of the screen.
+    const auto pin = Sight::screenArea(*driver.find("Canada_Map_Pos"));
+    const auto map = Sight::screenArea(*driver.find("Canada_Map_Pos")->parent());
+    ASSERT_TRUE(pin && map);
+    EXPECT_GE(pin->x, map->x);
+    EXPECT_LE(pin->max().x, map->max().x);
 
     // The light clothes leave the character cold; the choices come back after the narration.
     answer(driver, "Btn_Menu_Clothing_Basic", "Btn_Clothes_Egypt");
