@@ -2,6 +2,7 @@
 
 #include "lessons/e13/e132002002/castaway.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e132002002 {
 
@@ -48,7 +49,11 @@ TEST(E132002002, TheCastawayGetsClothesFoodAndAHouse) {
     driver.until("Sign2Clear_1", 5);
     driver.until("progress", 15);
 
-    // Without the food page.
+    // Without the food page; its button stands clear of the row of steps.
+    const auto button = Sight::screenArea(*driver.find("markerlessButton"));
+    const auto steps = Sight::screenArea(*driver.find("Steps"));
+    ASSERT_TRUE(button && steps);
+    EXPECT_FALSE(button->overlaps(*steps));
     driver.tap("마커 없이 하기");
     driver.until("Game2_Item1_1", 5);
     EXPECT_TRUE(driver.isVisible("Icon1_2"));
