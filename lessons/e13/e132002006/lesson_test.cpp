@@ -52,4 +52,28 @@ TEST(E132002006, StepsThroughTheHousesWithoutPages) {
     EXPECT_TRUE(showsPicture(driver, "MarkerPicture", "Page_6"));
 }
 
+// The house's details open clear of its name at the top and of the marker-free buttons at the bottom (a grid
+// finer than the narrowest strip either could overlap by).
+TEST(E132002006, TheDetailsCoverNeitherTheNameNorTheButtons) {
+    Driver driver;
+    driver.launch("e132002006");
+    driver.tap("markerlessButton");
+    driver.until("House_1");
+    driver.tap("observer_infoDetailButton");
+    driver.until("observer_infoDetail");
+    driver.step();
+    const Ref<UiRect> details = driver.get<UiRect>("observer_infoDetail");
+    const Ref<Camera> camera = Camera::main();
+    for (const char* other : {"MarkerPicture", "prevMarkerButton", "markerlessButton", "nextMarkerButton"}) {
+        const Ref<UiRect> rect = driver.get<UiRect>(other);
+        for (int i = 0; i <= 128; ++i)
+            for (int j = 0; j <= 72; ++j) {
+                const Vec3 point = camera->viewportToScreen(Vec3(i / 128.f, j / 72.f, 0));
+                const Vec2 seen{point.x, point.y};
+                EXPECT_FALSE(details->containsScreenPoint(seen) && rect->containsScreenPoint(seen))
+                    << "the details cover " << other << " at " << seen.x << ", " << seen.y;
+            }
+    }
+}
+
 }  // namespace vq::app::e132002006
