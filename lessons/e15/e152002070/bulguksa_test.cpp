@@ -17,6 +17,14 @@ void untilShown(Driver& driver, const char* name, float seconds) {
     driver.waitFor([&] { return node->activeInHierarchy(); }, name, seconds);
 }
 
+/// Every corner of it lies within the eye's view.
+void expectInView(Driver& driver, const char* name) {
+    for (const Vec3 corner : driver.get<UiRect>(name)->worldCorners()) {
+        const float x = Camera::main()->worldToViewport(corner).x;
+        EXPECT_TRUE(x > 0 && x < 1) << name << " runs off the view at " << x;
+    }
+}
+
 int livesShown(Driver& driver) {
     int lives = 0;
     for (int i = 1; i <= 5; ++i) lives += driver.find(("Life_" + std::to_string(i)).c_str())->active();
@@ -32,6 +40,7 @@ TEST(E152002070, ToursTheTempleRebuildsTheTowerAndFindsTheScripture) {
     driver.tap("Btn_HmdMode");
     driver.until("Btn_Tour");
     driver.wait(1);
+    for (const char* choice : {"Btn_Tour", "Btn_Treasure", "Welcome"}) expectInView(driver, choice);
     pick(driver, "Btn_Tour");
 
     const Ref<Node> speeds = driver.find("Speeds");
@@ -65,6 +74,8 @@ TEST(E152002070, ToursTheTempleRebuildsTheTowerAndFindsTheScripture) {
 
     driver.until("Btn_Build");
     pick(driver, "Btn_Build");
+    driver.until("BuildStart");
+    expectInView(driver, "BuildStart");
     untilShown(driver, "Hint_0", 60);
     pick(driver, "Piece_3");  // not the next one
     EXPECT_EQ(livesShown(driver), 4);
