@@ -2,6 +2,7 @@
 
 #include "frameworks/state_lesson/state_lesson_test.h"
 #include "lessons/e16/e162002110/island.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162002110 {
 
@@ -66,6 +67,15 @@ TEST(E162002110, APlacedIslandLeadsThroughFiveDocumentsAndTheDebate) {
     for (int n = 1; n <= 5; ++n) {
         findDocument(driver, n);
         EXPECT_EQ(driver.text("Txt_Des"), ContentsDes::Des_Step_Complete[n - 1]);
+        // The found document's picture, name and tick all fit inside its slot.
+        const auto slot = Sight::screenArea(*driver.find(formatText("Slot_{0}", n)));
+        ASSERT_TRUE(slot);
+        for (const char* part : {"Img_Collect_{0}", "Txt_Collect_{0}", "Btn_Collect_{0}"}) {
+            const auto area = Sight::screenArea(*driver.find(formatText(part, n)));
+            ASSERT_TRUE(area) << part;
+            EXPECT_GE(area->x, slot->x) << formatText(part, n);
+            EXPECT_LE(area->max().x, slot->max().x) << formatText(part, n);
+        }
         next(driver);
     }
 
