@@ -356,6 +356,7 @@ void UIManager_e132002002::update() {
 void UIManager_e132002002::SetAniMode(int idx) {
     if (progress->active()) progress->hide();
     if (isGuideOpenFlag) OnClickGuideButton();
+    island->hide();  // the game is over: the story on the page shows what was made
     isAniMode = true;
     hide(guideButton, sign3);
     RobinsonCtrl(idx);

@@ -69,6 +69,8 @@ TEST(E132002002, TheCastawayGetsClothesFoodAndAHouse) {
 
     driver.until("replayBtn", 20);
     driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("island")) << "the game's island hides the house and the castaway";
+    EXPECT_TRUE(driver.isVisible("House"));
     EXPECT_TRUE(driver.get<ClipPlayer>("Story")->isPlaying("Robinson_ending_Loop"));
     driver.tap("다시 하기");
     driver.wait(1);
