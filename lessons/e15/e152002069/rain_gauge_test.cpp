@@ -32,6 +32,9 @@ void setOn(Driver& driver, const String& piece, const char* place) {
 TEST(E152002069, SetsUpAGaugeInTheRain) {
     Driver driver;
     openActivity(driver);
+    const float captionTop = driver.get<UiRect>("Description/Caption")->worldCorners()[1].y;
+    for (const char* button : {"Btn_Again", "Btn_Movie"})
+        EXPECT_GT(driver.get<UiRect>(button)->worldCorners()[0].y, captionTop) << button << " covers the caption";
     setOn(driver, "Cylinder_Down", "Target1");
     EXPECT_FALSE(driver.isVisible("Box_Down"));
     setOn(driver, "Box_UP", "Target2");  // the other shape does not fit

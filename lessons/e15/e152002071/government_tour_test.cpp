@@ -38,7 +38,15 @@ TEST_P(E152002071, ToursTheBuildingAndTakesThePhoto) {
     driver.waitFor([&] { return shows(driver, "PanelSelectMenu"); }, "the main menu", 5);
     driver.step();
     EXPECT_EQ(Stereo::enabled(), viewer);
-    EXPECT_NE(driver.get<Text>("PanelDialogue/Board/Text")->text().find("상해 임시정부에 가다!"), String::npos);
+    const Ref<Text> words = driver.get<Text>("PanelDialogue/Board/Text");
+    EXPECT_NE(words->text().find("상해 임시정부에 가다!"), String::npos);
+    EXPECT_LE(words->preferredHeight(), driver.get<UiRect>("PanelDialogue/Board/Text")->height())
+        << "the words fit their board";
+    const Vec3 boardTop = Camera::main()->worldToScreen(driver.get<UiRect>("PanelDialogue/Board")->worldCorners()[1]);
+    for (const char* door : {"ButtonSelectShanghaiPG", "ButtonSelectPavrel"}) {
+        const Vec3 foot = Camera::main()->worldToScreen(driver.get<UiRect>(door)->worldCorners()[0]);
+        EXPECT_GT(foot.y, boardTop.y) << door << " lies under the words";
+    }
     Pupil pupil{driver, viewer};
 
     pupil.press("ButtonSelectShanghaiPG");
