@@ -25,6 +25,13 @@ TEST_P(E132002004, ChoosesAnAreaOnTheGlobeWalksIntoTheHouseAndGoesRound) {
     dwell("CheckButton");
     EXPECT_TRUE(isOpen("/Title"));
     EXPECT_TRUE(sounds()->mentSnd1->isPlaying());
+    for (const char* point : {"PF_MovePoint_Izba", "PF_MovePoint_Izba (1)"}) {
+        const Bounds label = driver.find(point)->find("Label")->get<Renderer>()->bounds();
+        for (const Vec3 end : {label.min(), label.max()}) {
+            const float x = Camera::main()->worldToViewport(end).x;
+            EXPECT_TRUE(x > 0 && x < 1) << point << "'s label runs off the view at " << x;
+        }
+    }
     const Vec3 start = driver.find("CamRig")->position();
     dwell("PF_MovePoint_Izba (1)");
     EXPECT_FALSE(pointable("PF_MovePoint_Izba"));
@@ -56,6 +63,12 @@ TEST_P(E132002004, TheAreasFormARing) {
     dwell("AreaA_Btn");
     untilClear("SceneA01");
     dwell("CheckButton");
+    for (const char* button : {"Back_Btn", "Main_Btn", "Front_Btn"}) {
+        for (const Vec3 corner : driver.get<UiRect>(button)->worldCorners()) {
+            const float x = Camera::main()->worldToViewport(corner).x;
+            EXPECT_TRUE(x > 0 && x < 1) << button << " runs off the view at " << x;
+        }
+    }
     dwell("Back_Btn");
     untilClear("SceneD01");
     dwell("CheckButton");
