@@ -5,8 +5,6 @@
 
 namespace vq::app {
 
-inline void reportMissingSingleton(const std::type_info& type) { singleton::reportMissing(type); }
-
 /// The singleton base of the future-technology lessons: the first on an active object. Unlike `SingletonBase` it
 /// never makes one; `Instance()` is then empty, with a log line.
 template <class T>

@@ -15,7 +15,8 @@ void reportDuplicate(const Component& component);
 Ref<Node> homeOf(const std::type_info& type, StringView pattern, bool reuse);
 }  // namespace singleton
 
-/// What a second component of the lesson does when it wakes and calls `claimInstance()`.
+/// What a second component of the lesson does when it wakes and calls `claimInstance()`. One that removes itself
+/// logs "Duplicated UniqueComponent <…>.".
 enum class Duplicate { Stays, RemovesItself, RemovesItsObject };
 /// When the instance's whole root starts to outlive scene loads: never, once it claims the place in its wake, or as
 /// soon as it is the instance in any way (also found or made by `Instance()`).
@@ -85,8 +86,10 @@ protected:
     /// as the rules' `duplicate` says.
     bool claimInstance() {
         if (isClaimed() && &*instance_ != this) {
-            if (rules.duplicate != Duplicate::Stays) singleton::reportDuplicate(*this);
-            if (rules.duplicate == Duplicate::RemovesItself) this->destroyComponentNow();
+            if (rules.duplicate == Duplicate::RemovesItself) {
+                singleton::reportDuplicate(*this);
+                this->destroyComponentNow();
+            }
             if (rules.duplicate == Duplicate::RemovesItsObject) this->node().destroy();
             return false;
         }
