@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "shell/core/unique_component.h"
 
 namespace vq::app {
 
@@ -24,29 +25,13 @@ class CloudPlay : public StoryPlay {
     VQ_EXPOSE(CloudPlay)
 };
 
-/// A singleton that survives scene loads; a second one destroys its own object.
+/// A singleton that survives scene loads once it wakes; a second one destroys its own object.
 template <class T>
-class SingleTon : public Component {
-public:
-    /// The first in the scene, else a new one.
-    static Ref<T> Instance() {
-        if (!instance_) instance_ = findComponent<T>();
-        if (!instance_) instance_ = Node::create(shortTypeName(typeid(T)))->template add<T>();
-        return instance_;
-    }
-
+class SingleTon : public UniqueComponent<T, SingletonRules{.home = "{name}",
+                                                           .keepAcrossScenes = Keep::WhenClaimed,
+                                                           .duplicate = Duplicate::RemovesItsObject}> {
 protected:
-    void wake() override {
-        if (instance_ && &*instance_ != this) {
-            node().destroy();
-            return;
-        }
-        instance_ = static_cast<T*>(this);
-        node().keepAcrossScenes();
-    }
-
-private:
-    static inline Ref<T> instance_;
+    void wake() override { this->claimInstance(); }
 };
 
 }  // namespace vq::app

@@ -4,11 +4,6 @@
 
 namespace vq::app::event_graph {
 
-Ref<GameEventPlayer> GameEventPlayer::Instance() {
-    if (!_Instance) _Instance = findComponent<GameEventPlayer>();
-    return _Instance;
-}
-
 void GameEventPlayer::start() {
     if (isAutoStart) EventPlayerStart();
 }

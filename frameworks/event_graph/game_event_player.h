@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frameworks/event_graph/game_event.h"
+#include "shell/core/unique_component.h"
 
 namespace vq::app::event_graph {
 
@@ -11,15 +12,13 @@ struct XMLData {
 };
 
 /// The head of a graph, whose events are its children. It starts those with a `Trigger_Start` and holds the dialog.
-class GameEventPlayer : public Component {
+class GameEventPlayer : public UniqueComponent<GameEventPlayer, SingletonRules{.home = ""}> {
 public:
     List<Ref<GameEvent>> gameEventList;
     bool isAutoStart = true;
     String DialogXML = "Dialog/XML/DialogSample";  ///< a resource path; empty for no dialog
     List<List<XMLData>> dialogXML;
     bool checkStartEventPlayer = false;  ///< set when a start has started the events, for a waiter to claim
-
-    static Ref<GameEventPlayer> Instance();
 
     void EventPlayerStart() {
         checkStartEventPlayer = false;
@@ -53,7 +52,6 @@ private:
     void start() override;
     Routine StartEventPlayer();
 
-    static inline Ref<GameEventPlayer> _Instance;
     RoutineHandle starting_;
 
     VQ_EXPOSE(GameEventPlayer, gameEventList, isAutoStart, DialogXML, checkStartEventPlayer, EventPlayerStart)

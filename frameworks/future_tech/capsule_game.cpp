@@ -5,12 +5,6 @@ namespace vq::app::future_tech {
 using panels::popIn;
 using panels::popOut;
 
-Ref<CapsuleGame> CapsuleGame::Instance() {
-    if (const Ref<CapsuleGame> game = findComponent<CapsuleGame>()) return game;
-    reportMissingSingleton(typeid(CapsuleGame));
-    return {};
-}
-
 Routine CapsuleGame::startRoutine() {
     play("스타트01");
     co_await seconds(0.7f);

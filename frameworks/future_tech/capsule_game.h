@@ -9,7 +9,8 @@ namespace vq::app::future_tech {
 
 enum class CapsuleEnum { Tutorial = 0, Stage1 = 1, Stage2 = 2, Stage3 = 3 };
 
-class CapsuleGame : public FutureSceneManager {
+class CapsuleGame
+    : public UniqueComponent<CapsuleGame, SingletonRules{.home = "", .reportMissing = true}, FutureSceneManager> {
 public:
     Ref<Node> bg1_L, bg1_R, bg2_L, bg2_R, bg3_L, bg3_R, bg4_L, bg4_R;
     Ref<Node> tutorialCapsuleObj;
@@ -34,8 +35,6 @@ public:
     bool sirenNarration = true;                  ///< "02-14-01" follows the siren
     float videoTime = 18;                        ///< seconds from the video panel to the emergency button
     String nextScene;
-
-    static Ref<CapsuleGame> Instance();
 
     void TutorialCapsule() { run(TutorialCapsule_C()); }
     void Stage1Score(int index) { openImage(capsule1Images, index); }

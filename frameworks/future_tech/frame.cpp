@@ -4,20 +4,8 @@
 
 namespace vq::app::future_tech {
 
-Ref<FutureCommon> FutureCommon::Instance() {
-    if (instance_) return instance_;
-    if (const Ref<FutureCommon> found = findComponent<FutureCommon>()) return instance_ = found;
-    reportMissingSingleton(typeid(FutureCommon));
-    return {};
-}
-
 void FutureCommon::wake() {
-    if (instance_ && !(instance_ == this)) {
-        node().destroy();
-        return;
-    }
-    instance_ = this;
-    node().keepAcrossScenes();
+    if (!claimInstance()) return;
     screenWasKeptOn_ = Device::isScreenKeptOn();
     Scenes::loaded += {this, &FutureCommon::OnSceneLoaded};
 }
@@ -36,10 +24,7 @@ void FutureCommon::release() {
     node().destroy();
 }
 
-void FutureCommon::onDestroy() {
-    Scenes::loaded -= {this, &FutureCommon::OnSceneLoaded};
-    if (instance_ == this) instance_ = {};
-}
+void FutureCommon::onDestroy() { Scenes::loaded -= {this, &FutureCommon::OnSceneLoaded}; }
 
 void FutureCommon::QuitApp() {
     release();

@@ -9,7 +9,10 @@ namespace vq::app::future_tech {
 
 /// The one object kept across a lesson's scenes: the reopened package, the viewing mode and the two scores. It sits
 /// in the lesson's first scene; a copy woken while one lives destroys itself.
-class FutureCommon : public Component {
+class FutureCommon : public UniqueComponent<FutureCommon, SingletonRules{.home = "",
+                                                                         .reportMissing = true,
+                                                                         .keepAcrossScenes = Keep::WhenClaimed,
+                                                                         .duplicate = Duplicate::RemovesItsObject}> {
 public:
     Shared<Package> bundle;
 
@@ -22,9 +25,6 @@ public:
     /// Seconds; kept for the later lessons of the series, which store it and read nothing of it.
     float SightTime() const { return _sightTime; }
     void setSightTime(float seconds) { _sightTime = seconds; }
-
-    /// The lesson's common object; empty, with the singleton's log line, when there is none.
-    static Ref<FutureCommon> Instance();
 
     /// Leaves the lesson, releasing the package and this object first so that the lesson can be launched again.
     void QuitApp();
@@ -43,8 +43,6 @@ private:
     float _sightTime = 2;
     bool screenWasKeptOn_ = false;
     bool released_ = false;
-
-    static inline Ref<FutureCommon> instance_;
 
     VQ_EXPOSE(FutureCommon, IsVR, Scene2Score, Scene3Score, SightTime, QuitApp)
 };

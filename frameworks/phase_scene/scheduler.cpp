@@ -70,12 +70,6 @@ void JScheduledEvent::Finish() {
     Execute();
 }
 
-Ref<JScheduler> JScheduler::Instance() {
-    if (!_instance) _instance = findComponent<JScheduler>();
-    if (!_instance) _instance = Node::create("JScheduler")->add<JScheduler>();
-    return _instance;
-}
-
 Shared<JScheduledEvent> JScheduler::Schedule(float delay, Callback<> callback) {
     if (delay <= 0) {
         callback();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include "engine/engine.h"
+#include "shell/core/unique_component.h"
 
 namespace vq::app::phase_scene {
 
@@ -51,12 +52,11 @@ private:
 };
 
 /// Advances the scheduled events, and runs the commands that other threads hand to the main one.
-class JScheduler : public Component {
+class JScheduler : public UniqueComponent<JScheduler, SingletonRules{.home = "{name}"}> {
 public:
     using Events = List<Shared<JScheduledEvent>>;
 
-    /// The scene's, made if there is none.
-    static Ref<JScheduler> Instance();
+    // `Instance()`: the scene's, made if there is none.
 
     /// Without a delay it calls at once, and returns no event.
     static Shared<JScheduledEvent> Schedule(float delay, Callback<> callback);
@@ -82,7 +82,6 @@ private:
     void update() override;
     void onDestroy() override { _active_events.clear(); }
 
-    static inline Ref<JScheduler> _instance;
     Events _active_events, _remove_events;
     float _delta_time = 0;
 

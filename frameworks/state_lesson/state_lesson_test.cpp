@@ -6,6 +6,7 @@
 #include "frameworks/state_lesson/cast_shadow.h"
 #include "frameworks/state_lesson/local_storage.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/launcher.h"
 
 namespace vq::app::state_lesson {
 
@@ -281,6 +282,19 @@ TEST(StateLessonMusic, LoopsOnASourceOfItsOwnBesideTheNarration) {
     EXPECT_TRUE(music->isPlaying());
     SoundManager::Instance()->PlayBGM("Bgm_Missing");
     EXPECT_FALSE(music->isPlaying());
+}
+
+TEST(StateLessonSingleton, EachLessonHasItsOwnEvenWhenAnEarlierOneKeptItsObject) {
+    Launcher::sceneText("- Sleeping: {active: false, LocalStorage: {}}", {"state_lesson"}, "e100000001");
+    const Ref<LocalStorage> first = LocalStorage::Instance();
+    EXPECT_EQ(first->node().name(), "Sleeping") << "one on an inactive object counts";
+    first->node().keepAcrossScenes();
+
+    Launcher::sceneText("- Empty", {"state_lesson"}, "e100000002");
+    ASSERT_TRUE(first);
+    const Ref<LocalStorage> second = LocalStorage::Instance();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->node().name(), "@state_lesson.LocalStorage");
 }
 
 }  // namespace vq::app::state_lesson

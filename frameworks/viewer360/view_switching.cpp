@@ -14,11 +14,6 @@ void showCursor(Shared<Texture> picture) {
 
 }  // namespace
 
-Ref<ViewerManager> ViewerManager::Instance() {
-    if (!instance) instance = findComponent<ViewerManager>();
-    return instance;
-}
-
 void ViewerManager::ResetViews() {
     if (views.empty()) logError("{0} has no views", node().path());
     LoadNextView(0);
@@ -32,11 +27,6 @@ void ViewerManager::LoadNextView(int index) {
             logError("View {0} of {1} is not set", each, node().path());
         }
     }
-}
-
-Ref<CursorManager> CursorManager::Instance() {
-    if (!instance) instance = findComponent<CursorManager>();
-    return instance;
 }
 
 void CursorManager::SetCursor(CursorType status) {

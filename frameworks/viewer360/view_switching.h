@@ -1,16 +1,14 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "shell/core/unique_component.h"
 
 namespace vq::app::viewer360 {
 
 /// Shows one of its views at a time, the first at the start.
-class ViewerManager : public Component {
+class ViewerManager : public UniqueComponent<ViewerManager, SingletonRules{.home = ""}> {
 public:
     List<Ref<Node>> views;
-
-    /// The scene's own; empty if it has none.
-    static Ref<ViewerManager> Instance();
     /// An index outside the list hides them all.
     void LoadNextView(int index);
 
@@ -18,26 +16,19 @@ private:
     void start() override { ResetViews(); }
     void ResetViews();
 
-    static inline Ref<ViewerManager> instance;
-
     VQ_EXPOSE(ViewerManager, views, LoadNextView)
 };
 
 enum class CursorType { Normal, Drag, Hover };
 
 /// Gives the mouse pointer its picture. Where one is not set, the system's shows.
-class CursorManager : public Component {
+class CursorManager : public UniqueComponent<CursorManager, SingletonRules{.home = ""}> {
 public:
     Shared<Texture> cursorNormal, cursorDrag, cursorHover;
-
-    /// The scene's own; empty if it has none.
-    static Ref<CursorManager> Instance();
     void SetCursor(CursorType status);
 
 private:
     void update() override;
-
-    static inline Ref<CursorManager> instance;
 
     VQ_EXPOSE(CursorManager, cursorNormal, cursorDrag, cursorHover, SetCursor)
 };

@@ -4,11 +4,6 @@
 
 namespace vq::app::viewer_scene {
 
-Ref<SoundManager> SoundManager::Instance() {
-    if (!_instance) _instance = findComponent<SoundManager>();
-    return _instance;
-}
-
 void ButtonEventHandler::onEnable() {
     for (const Ref<ButtonHandler> each : m_buttons) {
         if (each) each->OnClick.add({this, &ButtonEventHandler::handle});

@@ -9,13 +9,12 @@
 namespace vq::app::viewer_scene {
 
 /// The scene's sound sources; a lesson adds its own in a class derived from this one.
-class SoundManager : public Component {
+class SoundManager : public UniqueComponent<SoundManager, SingletonRules{.home = ""}> {
 public:
     Ref<AudioSource> btnSnd;   ///< every click
     Ref<AudioSource> mentSnd;  ///< the scene's narration
 
-    /// The registered one, else the first in the scene, which then registers.
-    static Ref<SoundManager> Instance();
+    /// `Instance()`: the registered one, else the first in the scene, which then registers.
     static void play(Ref<AudioSource> source) {
         if (source) source->play();
     }
@@ -24,11 +23,9 @@ public:
     }
 
 protected:
-    void wake() override { _instance = this; }
+    void wake() override { adopt(this); }
 
 private:
-    static inline Ref<SoundManager> _instance;
-
     VQ_EXPOSE(SoundManager, btnSnd, mentSnd)
 };
 

@@ -28,11 +28,6 @@ Shared<Package> openLessonPackage() {
 
 String sceneNameOf(StringView request) { return Paths::stem(request); }
 
-Ref<ScreenFadeManager> ScreenFadeManager::Instance() {
-    if (!_instance) _instance = findComponent<ScreenFadeManager>();
-    return _instance;
-}
-
 int ScreenFadeManager::sceneNumberOf(StringView scene) {
     if (packageScenes->empty()) {
         if (const Shared<Package> package = openLessonPackage()) package->unload();
@@ -42,7 +37,7 @@ int ScreenFadeManager::sceneNumberOf(StringView scene) {
 
 void ScreenFadeManager::wake() {
     const ViewerLesson& lesson = ViewerLesson::current();
-    if (lesson.registers) _instance = this;
+    if (lesson.registers) adopt(this);
     if (!Device::isScreenKeptOn()) {
         Device::keepScreenOn();
         keptScreenOn_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frameworks/viewer_scene/lesson_options.h"
+#include "shell/core/unique_component.h"
 
 namespace vq::app::viewer_scene {
 
@@ -17,7 +18,7 @@ class CheckingMode : public Component {
 
 /// One in every scene: the black overlay that hides each scene change, the move to another scene of the lesson's
 /// package, and the viewer mode applied to the stereo device afterwards. A fade asked for while another runs waits.
-class ScreenFadeManager : public Component {
+class ScreenFadeManager : public UniqueComponent<ScreenFadeManager, SingletonRules{.home = ""}> {
 public:
     Ref<Image> m_fadeMaterial;    ///< in front of everything, in both eyes; only its alpha changes
     float m_fadeTime = 2;         ///< seconds of one fade
@@ -26,8 +27,7 @@ public:
     /// Raised when a fade-in ends that leads to no fade-out.
     static inline Event<> OnFadeInComplete;
 
-    /// The registered manager, else the first active one, which then registers.
-    static Ref<ScreenFadeManager> Instance();
+    // `Instance()`: the registered manager, else the first active one, which then registers.
 
     Ref<Image> FadeMaterial() const { return m_fadeMaterial; }
     void setFadeMaterial(Ref<Image> image) { m_fadeMaterial = image; }
@@ -67,7 +67,6 @@ private:
     Routine fadeTo(float from, float to);
     void setAlpha(float alpha);
 
-    static inline Ref<ScreenFadeManager> _instance;
     bool m_isFading = false;
     bool keptScreenOn_ = false;
     Shared<SceneLoad> sceneAO;

@@ -6,6 +6,7 @@
 #include "frameworks/vr_interaction/package_scene.h"
 #include "frameworks/vr_interaction/scene_services.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/launcher.h"
 
 namespace vq::app::vr_interaction {
 
@@ -120,6 +121,19 @@ TEST(VrServices, TheBackKeyLeadsThroughTheStartSceneToTheCatalogue) {
     driver.key("Escape");
     driver.untilScene("Main");
     EXPECT_FALSE(findComponent<EscapeButtonManager_QEV>());
+}
+
+TEST(VrServices, AnotherLessonsKeptBackKeyLeavesThisLessonsOwnInPlace) {
+    Log::record();
+    Driver driver;
+    Launcher::sceneText("- BackKey: {EscapeButtonManager_QEV: {}}", {"vr_interaction"}, "e100000001");
+    const Ref<EscapeButtonManager_QEV> earlier = EscapeButtonManager_QEV::Instance();
+    Launcher::sceneText("- OwnBackKey: {EscapeButtonManager_QEV: {}}", {"vr_interaction"}, "e100000002");
+    const Ref<EscapeButtonManager_QEV> own = driver.get<EscapeButtonManager_QEV>("OwnBackKey");
+    ASSERT_TRUE(own) << "it took the earlier lesson's for its own and removed itself";
+    EXPECT_NE(own, earlier);
+    EXPECT_EQ(EscapeButtonManager_QEV::Instance(), own);
+    EXPECT_EQ(Log::count("Duplicated UniqueComponent"), 0);
 }
 
 TEST(VrServices, TheBackKeyStaysBehindWhenTheRunLeavesByAnotherWay) {

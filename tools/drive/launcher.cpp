@@ -37,8 +37,8 @@ void leaveCatalogueMarker() {
 
 String Launcher::repository() { return std::filesystem::canonical(Storage::installDirectory() + "/../..").string(); }
 
-void Launcher::sceneText(const String& text, const List<String>& frameworks) {
-    play(Package::fromBytes(pack::packScene(repository(), "test", text, frameworks.storage())));
+void Launcher::sceneText(const String& text, const List<String>& frameworks, const String& code) {
+    play(Package::fromBytes(pack::packScene(repository(), code, text, frameworks.storage())));
 }
 
 void Launcher::lesson(const String& code) {

@@ -1,37 +1,23 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "shell/core/unique_component.h"
 
 namespace vq::app::event_graph {
 
-/// The base of a component of which the first one outlives its scene, and later ones remove themselves.
+/// The base of a component of which the lesson's first outlives its scene, and later ones remove themselves.
 template <class T>
-class SingletonComponentSTR : public Component {
+class SingletonComponentSTR : public UniqueComponent<T, SingletonRules{.searchScenes = false,
+                                                                       .home = "[ {name} ]",
+                                                                       .keepAcrossScenes = Keep::WhenClaimed,
+                                                                       .duplicate = Duplicate::RemovesItself}> {
 public:
     /// Makes one, which is not kept, when there is none.
-    static void CheckInstance() {
-        if (!instance) instance = Node::create(formatText("[ {0} ]", shortTypeName(typeid(T))))->add<T>();
-    }
-    static Ref<T> Instance() {
-        CheckInstance();
-        return instance;
-    }
+    static void CheckInstance() { T::Instance(); }
 
 protected:
-    /// For `wake`. False for a duplicate.
-    bool SetInstance() {
-        if (instance && instance != this) {
-            logInfo("Duplicated UniqueComponent <{0}>.", describe());
-            destroyComponentNow();
-            return false;
-        }
-        instance = static_cast<T*>(this);
-        node().keepAcrossScenes();
-        return true;
-    }
-
-private:
-    static inline Ref<T> instance;
+    /// For `wake`. False for a duplicate, which is gone then.
+    bool SetInstance() { return this->claimInstance(); }
 };
 
 /// Keeps a lesson's dialog text for the whole run. Each lesson has its own, so that one never reads another's lines.

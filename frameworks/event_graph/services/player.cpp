@@ -2,11 +2,6 @@
 
 namespace vq::app::event_graph {
 
-Ref<VantrySetting> VantrySetting::Instance() {
-    if (!_Instance) _Instance = findComponent<VantrySetting>();
-    return _Instance;
-}
-
 void VantrySetting::wake() {
     Application::setTargetFrameRate(180);
     if (!std::exchange(isInitDefaultScale, true)) {
@@ -33,11 +28,6 @@ Routine VantrySetting::SetEnableVRMode(bool isEnable) {
     Stereo::loadDevice(selectDevice);
     co_await nextFrame();
     Stereo::setEnabled(isEnable);
-}
-
-Ref<InAppPlayer> InAppPlayer::Instance() {
-    if (!_Instance) _Instance = findComponent<InAppPlayer>();
-    return _Instance;
 }
 
 void InAppPlayer::update() {

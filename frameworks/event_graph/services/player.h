@@ -1,11 +1,12 @@
 #pragma once
 
 #include "frameworks/event_graph/services/teleporter.h"
+#include "shell/core/unique_component.h"
 
 namespace vq::app::event_graph {
 
 /// The settings of a scene. It imposes its time scale in every frame.
-class VantrySetting : public Component {
+class VantrySetting : public UniqueComponent<VantrySetting, SingletonRules{.home = ""}> {
 public:
     static inline bool isEnableXR = false;
 
@@ -14,9 +15,6 @@ public:
     Ref<VRTeleporter> curVRTeleport;
     int antiAliasing = 2;  ///< samples
     String selectDevice = "none";
-
-    /// Empty when the scene has none.
-    static Ref<VantrySetting> Instance();
     Routine SetEnableVRMode(bool isEnable);
     /// The tag of the colliders that the hand's objects take for the pupil's hand.
     virtual String handTag() const { return "Hand"; }
@@ -27,7 +25,6 @@ private:
     void update() override { Time::setScale(timeScale); }
     void onDestroy() override;
 
-    static inline Ref<VantrySetting> _Instance;
     int sceneQuality_ = -1;  // the quality level before this scene chose one
     static inline bool isInitDefaultScale = false;
 
@@ -35,16 +32,13 @@ private:
 };
 
 /// The player outside the viewer: a drag or the gyroscope turns the camera, and W, A, S and D walk.
-class InAppPlayer : public Component {
+class InAppPlayer : public UniqueComponent<InAppPlayer, SingletonRules{.home = ""}> {
 public:
     Ref<CharacterController> controller;
     float moveSpeed = 0;  ///< units a second
     float m_RotateSpeed = 2.5f;
     bool isTouchScene = false;  ///< the camera stays as it is
     bool isToggle = true;
-
-    /// Empty when the scene has none.
-    static Ref<InAppPlayer> Instance();
     void SetParentRoot() { node().setParent({}); }
     void SetEnableCharacterController(bool isEnable) { controller->setEnabled(isEnable); }
 
@@ -54,7 +48,6 @@ private:
     void look();
     void walk();
 
-    static inline Ref<InAppPlayer> _Instance;
     int m_TouchTime = 0;
 
     VQ_EXPOSE(InAppPlayer, controller, moveSpeed, m_RotateSpeed, isTouchScene, isToggle, SetParentRoot,

@@ -1,21 +1,21 @@
 #pragma once
 
 #include "frameworks/marker_kit/basics.h"
+#include "shell/core/unique_component.h"
 
 namespace vq::app::marker_kit {
 
-/// The base of a component that others reach through `T::Instance()`, which finds or makes it.
+/// The base of a component that others reach through `T::Instance()`, which finds one on an active object or makes
+/// "_" and the class's name. From then on the instance's whole root outlives scene loads, unless `IsDestroy`.
 template <class T>
-class MonoSingleton : public Component {
+class MonoSingleton
+    : public UniqueComponent<T, SingletonRules{.home = "_{name}", .keepAcrossScenes = Keep::WhenReached}> {
+    using Unique = UniqueComponent<T, SingletonRules{.home = "_{name}", .keepAcrossScenes = Keep::WhenReached}>;
+
 public:
     static Ref<T> Instance() {
-        if (_instance) return _instance;
-        _instance = findComponent<T>();
-        if (!_instance) _instance = Node::create("_" + shortTypeName(typeid(T)))->template add<T>();
         wasSet_ = true;
-        const MonoSingleton& instance = *_instance;
-        if (!instance.IsDestroy()) instance.node().keepAcrossScenes();
-        return _instance;
+        return Unique::Instance();
     }
     /// Whether there ever was an instance.
     static bool IsInstance() { return wasSet_; }
@@ -25,7 +25,8 @@ protected:
     virtual bool IsDestroy() const { return false; }
 
 private:
-    static inline Ref<T> _instance;
+    bool endsWithItsScene() const final { return IsDestroy(); }
+
     static inline bool wasSet_ = false;
 };
 

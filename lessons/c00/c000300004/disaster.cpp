@@ -9,7 +9,7 @@ using panels::popOut;
 template <class T>
 static Ref<T> managerOf() {
     if (const Ref<T> manager = findComponent<T>()) return manager;
-    reportMissingSingleton(typeid(T));
+    singleton::reportMissing(typeid(T));
     return {};
 }
 

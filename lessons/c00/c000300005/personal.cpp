@@ -251,7 +251,7 @@ Routine c000300005_Personal4Manager::RankCou() {
 
 Ref<c000300005_Personal4Manager> c000300005_Personal4Anim::manager() {
     if (const auto found = findComponent<c000300005_Personal4Manager>()) return found;
-    reportMissingSingleton(typeid(c000300005_Personal4Manager));
+    singleton::reportMissing(typeid(c000300005_Personal4Manager));
     return {};
 }
 

@@ -242,7 +242,7 @@ void ImportUIPanel::OnClickImportBtn() {
 // ----- video
 
 void VideoPlayerScript::wake() {
-    SingletonBase::wake();
+    Component::wake();
     videoPlayer = node().add<VideoPlayer>();
 }
 
