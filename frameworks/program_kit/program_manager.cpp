@@ -41,6 +41,15 @@ String Frax_ProgramManager::packageFile() {
     return Paths::join(StringStaticExtentions::ASSETSAVE_PATH(), RunningLesson::code());
 }
 
+void Frax_ProgramManager::Init() {
+    node().keepAcrossScenes();
+    // Once "Main" is active the lesson no longer runs, so the handler keeps the manager it is to clear.
+    const Ref<Frax_ProgramManager> manager = this;
+    Scenes::activeChanged += Callback<String, String>(Owner(this), [manager](const String&, const String& next) {
+        if (next == "Main") Func_ActiveSceneChanged_DestroySinglton(manager);
+    });
+}
+
 void Frax_ProgramManager::start() {
     if (!KitCopy::current().keepsScreenOn || Device::isScreenKeptOn()) return;
     Device::keepScreenOn();
@@ -67,7 +76,7 @@ bool Frax_ProgramManager::Func_LoadTrellbinAndChangeSceneLoading() {
     logInfo(Storage::directory());
     if (!Files::directoryExists(StringStaticExtentions::ASSETSAVE_PATH()))
         Files::makeDirectory(StringStaticExtentions::ASSETSAVE_PATH());
-    if (!assetBundle) {
+    if (!assetBundle || !assetBundle->isOpen()) {
         logInfo("에셋번들 로드");
         if (Files::exists(packageFile())) assetBundle = Package::open(packageFile());
     }
@@ -101,21 +110,20 @@ Routine Frax_ProgramManager::coQuit() {
 }
 
 void Frax_ProgramManager::Func_QuitToMain() {
-    const Ref<Frax_ProgramManager> manager = Instance();
-    Scenes::activeChanged.removeAll(&*manager);
-    Scenes::activeChanged += Callback<String, String>(Owner(&*manager), &Func_ActiveSceneChanged_DestroySinglton);
+    Instance();  // it clears up once "Main" is active
     Scenes::loadInBackground("Main");
 }
 
-void Frax_ProgramManager::Func_ActiveSceneChanged_DestroySinglton(const String&, const String&) {
-    const Ref<Frax_ProgramManager> manager = *instance;
+void Frax_ProgramManager::Func_ActiveSceneChanged_DestroySinglton(Ref<Frax_ProgramManager> manager) {
     if (!manager) return;
     Scenes::activeChanged.removeAll(&*manager);
     for (const Shared<Package>& package : {manager->assetBundle, manager->assetBundles}) {
         if (package && package->isOpen()) package->unload(true);
     }
     manager->assetBundle = manager->assetBundles = nullptr;
-    if (const Ref<Frax_SoundManager> sound = findComponent<Frax_SoundManager>()) sound->node().destroy();
+    for (const Ref<Frax_SoundManager>& sound : findComponents<Frax_SoundManager>(Inactive::Include)) {
+        sound->node().destroy();
+    }
     if (const Ref<Node> named = findNode("ProgramManager")) named->destroy();
     manager->node().destroy();
     Stereo::loadDevice("None");

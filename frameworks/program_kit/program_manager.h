@@ -61,11 +61,12 @@ public:
     static void Func_QuitToMain();
 
 private:
-    void Init() override { node().keepAcrossScenes(); }
+    /// Kept across the lesson's scenes; once "Main" is active, however the lesson was left, it clears up.
+    void Init() override;
     void start() override;
     void onDestroy() override;
     Routine coQuit();
-    static void Func_ActiveSceneChanged_DestroySinglton(const String& previous, const String& next);
+    static void Func_ActiveSceneChanged_DestroySinglton(Ref<Frax_ProgramManager> manager);
 
     bool keptScreenOn_ = false;
 

@@ -99,6 +99,17 @@ void Frax_PlayerController::Func_Fade(FADEKIND _kind) {
     }
 }
 
+Vec3 Frax_PlayerController::gazeDirection() const {
+    return playerCamera ? playerCamera->node().forward() : node().forward();
+}
+
+void Frax_PlayerController::Func_GazeOn() {
+    if (angleBetween(gazeDirection(), lastGaze_) < 0.01f) return;
+    isGazeOver = true;
+}
+
+void Frax_PlayerController::lateUpdate() { lastGaze_ = gazeDirection(); }
+
 void Frax_PlayerController::Func_GazeOff() {
     timer = 0;
     isGazeOver = false;
@@ -134,6 +145,7 @@ void Frax_PlayerController::gazeUpdate() {
     if (!hit || !isGazeOver || ring.fill() < 1 || !isGazeEnd) return;
     isGazeEnd = false;
     Func_GazeOff();
+    logInfo("Gaze choice: " + hit.node->name());
     Frax_SoundManager::Instance()->EffectPlayOneShot("ButtonClick");
     if (const Ref<Frax_IObjectEvent> target = hit.node->get<Frax_IObjectEvent>()) target->Func_GazeInteraction();
 }

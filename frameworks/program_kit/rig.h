@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/gaze/pointers.h"
 #include "frameworks/message_bus/services.h"
 #include "frameworks/program_kit/singletons.h"
 
@@ -87,6 +88,23 @@ private:
               SetTracking, Recenter, TrackingInit)
 };
 
+/// The gaze of the rig's camera for the scene's pointer events: a target hears when the gaze comes onto it and when
+/// it leaves. It draws nothing; the rig fills its own ring.
+class RigGazePointer : public CustomVizoBasePointer {
+public:
+    float distance = 50;
+
+    float MaxPointerDistance() const override { return distance; }
+    Radii GetPointerRadius() const override { return {}; }
+    void OnPointerEnter(const PointerHit&, bool) override {}
+    void OnPointerHover(const PointerHit&, bool) override {}
+    void OnPointerExit(Ref<Node>) override {}
+    void OnPointerClickDown() override {}
+    void OnPointerClickUp() override {}
+
+    VQ_EXPOSE(RigGazePointer, distance)
+};
+
 /// The lesson's camera rig: the fade of every scene change and exit and, where the copy gazes, the gaze ring and the
 /// rig's moves. Each scene brings its own.
 class Frax_PlayerController : public Frax_Singlton<Frax_PlayerController> {
@@ -110,9 +128,11 @@ public:
     Vec3 firstPos, nowPos;
     bool isCommand = true;
     bool isMove = false;
+    Vec3 lastGaze_;  ///< where the gaze pointed at the end of the last frame
 
     void Func_Fade(FADEKIND _kind);
-    void Func_GazeOn() { isGazeOver = true; }
+    /// A target that comes under a gaze that stands still starts no dwell: the gaze must move onto it.
+    void Func_GazeOn();
     void Func_GazeOff();
     void Func_SetCameraCommand(bool _isCommand);
     void Func_SetTransform(Ref<Node> _tr);
@@ -131,6 +151,8 @@ private:
     void update() override;
     void clickUpdate();
     void gazeUpdate();
+    void lateUpdate() override;
+    Vec3 gazeDirection() const;
     Routine coMoveForward();
     Routine coBlur();
 
