@@ -13,7 +13,7 @@ const KitCopy& KitCopy::current() {
          .fixedDucking = 0.1f,
          .loadingScene = "m211001051_#00.Loading",
          .loadsAtOnce = true},
-        {.code = "m212001054", .keepsVoiceAction = false, .loadingScene = "m212001054_00.Loading", .gazeRig = true},
+        {.code = "m212001054", .keepsVoiceAction = false, .loadingScene = "m212001054_00.Loading"},
         {.code = "m212001056", .volumesPush = false, .setsVolumesAtStart = false},
     };
     static const KitCopy plain{.loadingScene = "Loading"};

@@ -30,10 +30,6 @@ struct KitCopy {
     /// Scene changes load at once; otherwise in the background.
     bool loadsAtOnce = false;
 
-    // Rig.
-    /// The rig controller fills a gaze ring and fires at the view centre; otherwise a touch clicks what it hits.
-    bool gazeRig = false;
-
     /// The row of the running lesson; a plain one outside the known lessons.
     static const KitCopy& current();
 };

@@ -34,3 +34,81 @@ TEST(ProgramKitSingletons, AMissingManagerIsMadeOnANodeNamedAfterItsClass) {
 
 }  // namespace
 }  // namespace vq::app::program_kit
+
+namespace vq::app::program_kit {
+namespace {
+
+constexpr const char* soundScene = R"(
+- ProgramManager:
+    Frax_ProgramManager: {}
+    Frax_SoundManager: {bgm: ~, effect: ~, voice: ~, clips: [Short, Long, 2-4-1, 2-4-2, 2-4-5, SolidShape]}
+- assets:
+    AudioClip:
+      Short: {tone: 440, length: 0.5}
+      Long: {tone: 440, length: 2}
+      2-4-1: {tone: 440, length: 0.5}
+      2-4-2: {tone: 440, length: 0.5}
+      2-4-5: {tone: 440, length: 0.5}
+      SolidShape: {tone: 440, length: 0.5}
+- Narrator: {Frax_Naration: {soundManager: ~}})";
+
+TEST(ProgramKitSound, AnActionWaitsForItsVoiceAndAStopWithFalseDropsIt) {
+    Driver driver;
+    driver.scene(soundScene, {"program_kit"});
+    const Ref<Frax_SoundManager> sound = Frax_SoundManager::Instance();
+    int ran = 0;
+    sound->VoicePlay("Long", [&] { ++ran; });
+    driver.wait(1);
+    EXPECT_EQ(ran, 0);
+    driver.wait(1.2f);
+    EXPECT_EQ(ran, 1);
+
+    sound->VoicePlay("Long", [&] { ++ran; });
+    sound->VoiceStop(false);
+    driver.wait(3);
+    EXPECT_EQ(ran, 1) << "dropped";
+    sound->VoicePlay("Long", [&] { ++ran; });
+    sound->VoiceStop(true);
+    driver.wait(0.1f);
+    EXPECT_EQ(ran, 2) << "run at the next step";
+}
+
+TEST(ProgramKitSound, AnUnknownClipStillRunsItsAction) {
+    Driver driver;
+    driver.scene(soundScene, {"program_kit"});
+    int ran = 0;
+    Frax_SoundManager::Instance()->VoicePlay("Missing", [&] { ++ran; });
+    EXPECT_EQ(ran, 0);
+    driver.wait(0.1f);
+    EXPECT_EQ(ran, 1);
+}
+
+TEST(ProgramKitNarration, TheFirstNarrationLeadsIntoTheSecondAndLaterCallsRunNoAction) {
+    Driver driver;
+    driver.scene(soundScene, {"program_kit"});
+    const Ref<Frax_Naration> narrator = driver.get<Frax_Naration>("Narrator");
+    const Ref<Frax_SoundManager> sound = Frax_SoundManager::Instance();
+    int ran = 0;
+    narrator->Func_PlayNaration([&] { ++ran; });
+    EXPECT_EQ(sound->voice->clip()->name(), "2-4-1");
+    driver.wait(0.7f);
+    EXPECT_EQ(sound->voice->clip()->name(), "2-4-2");
+    EXPECT_EQ(ran, 0);
+    driver.wait(0.7f);
+    EXPECT_EQ(ran, 1);
+
+    narrator->Func_PlayNaration([&] { ++ran; });
+    EXPECT_EQ(sound->voice->clip()->name(), "2-4-2");
+    driver.wait(1);
+    EXPECT_EQ(ran, 1);
+
+    // A guide number outside the six does not leave its caller waiting.
+    narrator->Func_SoildNaration(6, [&] { ++ran; });
+    driver.wait(0.1f);
+    EXPECT_EQ(ran, 2);
+    narrator->Func_SoildNaration(0, [&] { ++ran; });
+    EXPECT_EQ(sound->voice->clip()->name(), "SolidShape");
+}
+
+}  // namespace
+}  // namespace vq::app::program_kit

@@ -84,7 +84,7 @@ void XRRotate::lateUpdate() {
 // Rig controller.
 
 void Frax_PlayerController::start() {
-    if (KitCopy::current().gazeRig) {
+    if (gazes()) {
         firstPos = node().position();
         return;
     }
@@ -118,7 +118,7 @@ void Frax_PlayerController::Func_GazeOff() {
 }
 
 void Frax_PlayerController::update() {
-    if (KitCopy::current().gazeRig) {
+    if (gazes()) {
         gazeUpdate();
     } else {
         clickUpdate();

@@ -147,6 +147,8 @@ public:
 
 private:
     void Init() override {}
+    /// A rig with a gaze ring chooses by gaze; one without, by touch.
+    bool gazes() const { return bool(image_Gaze); }
     void start() override;
     void update() override;
     void clickUpdate();
