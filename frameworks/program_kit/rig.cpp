@@ -59,11 +59,19 @@ void XRRotate::TrackingInit() {
 }
 
 void XRRotate::start() {
-    if (setup == Setup::GyroStyle || setup == Setup::WhileStereoOff) return;
+    if (setup == Setup::GyroStyle || setup == Setup::WhileStereoOff || setup == Setup::None) return;
     if (setup == Setup::NonIsVR && !nonIsVR) return;
+    if (setup == Setup::AtStartUnlessLoaded && Stereo::isLoaded("cardboard")) {
+        Stereo::setEnabled(false);
+        return;
+    }
+    setUpCardboard();
+}
+
+void XRRotate::setUpCardboard() {
     if (!offersCardboard()) return setEnabled(false);
     Stereo::setEnabled(false);
-    if (setup != Setup::AtStartUnlessLoaded || !Stereo::isLoaded("cardboard")) Stereo::loadDevice("cardboard");
+    Stereo::loadDevice("cardboard");
 }
 
 void XRRotate::physicsStep() {

@@ -59,6 +59,7 @@ public:
         GyroStyle,            ///< at creation, in the gyro play style; tracking on in that style
         WhileStereoOff,       ///< at creation, if stereo rendering is off; tracking on in the gyro play style
         NonIsVR,              ///< at start, only with `nonIsVR`
+        None,                 ///< only when the lesson calls `setUpCardboard`
     };
 
     Ref<Node> rotateTarget;   ///< its own node when the scene names none
@@ -75,9 +76,14 @@ public:
     void SetTracking(bool tracking) override { isTracking = tracking; }
     void Recenter() { Stereo::recenter(); }
     void TrackingInit();
+    /// Stereo rendering off and "cardboard" loaded, so that the head tracking runs without the split view; without
+    /// such a device the component switches itself off.
+    void setUpCardboard();
+
+protected:
+    void wake() override;
 
 private:
-    void wake() override;
     void start() override;
     void physicsStep() override;
     void lateUpdate() override;

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m211001052/gaze.h"
+#include "lessons/m21/m211001052/play.h"
+#include "lessons/m21/m211001052/sound.h"
+#include "shell/core/package_store.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m211001052 {
+namespace {
+
+/// Plays the lesson by gaze, on the screen or in the stereo viewer.
+class M211001052 : public testing::TestWithParam<bool> {
+protected:
+    bool inViewer() const { return GetParam(); }
+
+    /// Rests the eyes on the object until the gauge has filled and fired.
+    void dwell(const String& name) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy() && !loading(); }, name, 60);
+        driver.gaze(name);
+        driver.wait(1.3f);
+    }
+
+    bool loading() {
+        const Ref<Frax_SceneLoader> loader = findComponent<Frax_SceneLoader>();
+        return loader && loader->node().activeInHierarchy();
+    }
+
+    /// From the title through the mode choice and the intro's flight into the play map.
+    void enterPlay() {
+        // The title and the mode come before the viewer: a finger chooses.
+        driver.until("Btn_Start");
+        driver.tap("Btn_Start");
+        driver.untilScene("m211001052_#_2.Mode", 20);
+        driver.waitFor([&] { return !loading(); }, "the mode screen", 10);
+        driver.tap(inViewer() ? "Btn_VR" : "Btn_Tablet");
+        driver.untilScene(inViewer() ? "m211001052_#_3.VR_Intro" : "m211001052_#_3.Tablet_Intro", 20);
+        EXPECT_EQ(Stereo::isActive(), inViewer());
+        driver.waitFor([&] { return driver.isVisible("Guide"); }, "the intro's guide", 20);
+        driver.untilScene(inViewer() ? "m211001052_#_4.VR_Play" : "m211001052_#_4.Tablet_Play", 60);
+        driver.waitFor([&] { return driver.find("ExperienceBtn")->activeInHierarchy(); }, "the experience button", 30);
+    }
+
+    Ref<PlayMapView> view() { return driver.get<PlayMapView>("View"); }
+
+    Driver driver;
+};
+
+TEST_P(M211001052, CatchesWithTheRodByHandAndWithTheNetReadsTheBookAndSeesTheChart) {
+    Log::record();
+    driver.launch("m211001052");
+    enterPlay();
+    EXPECT_FALSE(driver.find("Book")->activeInHierarchy()) << "the opening put the book away";
+    dwell("ExperienceBtn");
+    EXPECT_TRUE(driver.find("FishingRod")->activeInHierarchy());
+
+    dwell("Creature_8");  // a gudgeon, with the rod
+    driver.waitFor([&] { return view()->catchCount[8] == 1; }, "the fish counted", 12);
+    EXPECT_FALSE(driver.find("Creature_8")->active());
+    EXPECT_EQ(driver.find("Picture_8")->localScale().x, 0.08f) << "its colour picture in the book";
+
+    dwell("Creature_13");  // a red-eared slider, by hand
+    driver.waitFor([&] { return view()->catchCount[13] == 1; }, "the turtle counted", 5);
+    dwell("Creature_2");  // a jewel beetle, with the net
+    EXPECT_TRUE(driver.find("Jamjalichae")->activeInHierarchy()) << "the grass took the net";
+    driver.waitFor([&] { return view()->catchCount[2] == 1; }, "the insect counted", 5);
+
+    dwell("Icon");
+    driver.waitFor([&] { return driver.isVisible("CloseBtn"); }, "the open book", 10);
+    dwell("Picture_13");
+    EXPECT_TRUE(driver.isVisible("Page_13"));
+    EXPECT_TRUE(driver.text("Page_13").find("외래 생물") != String::npos);
+    dwell("CloseBtn");
+    EXPECT_FALSE(driver.find("Book")->activeInHierarchy());
+
+    driver.waitFor([&] { return driver.find("ResultPanel")->activeInHierarchy(); }, "the chart", 120);
+    driver.wait(4.5f);
+    EXPECT_EQ(driver.find("Bar_8")->localScale().y, 0.1f);
+    EXPECT_EQ(driver.find("Bar_0")->localScale().y, 0);
+    EXPECT_EQ(driver.text("Count_13"), "1");
+    EXPECT_FALSE(driver.get<Collider>("Creature_9")->enabled()) << "nothing is caught under the chart";
+
+    dwell("Btn_Again");
+    driver.untilScene("m211001052_#_2.Mode", 20);
+    driver.waitFor([&] { return !loading() && !Stereo::isActive(); }, "the mode screen without the split view", 10);
+    driver.tap("Btn_Tablet");
+    driver.untilScene("m211001052_#_3.Tablet_Intro", 20);
+    driver.untilScene("m211001052_#_4.Tablet_Play", 60);
+    EXPECT_EQ(driver.get<PlayMapView>("View")->catchCount[8], 0) << "a new play starts from nothing";
+    dwell("Btn_Exit");
+    driver.untilScene("Main", 20);
+    driver.wait(0.2f);
+    EXPECT_FALSE(findComponent<Frax_RaycastHit>(Inactive::Include));
+    EXPECT_FALSE(findComponent<Frax_SceneControl>(Inactive::Include));
+}
+
+INSTANTIATE_TEST_SUITE_P(, M211001052, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
+
+}  // namespace
+}  // namespace vq::app::m211001052
