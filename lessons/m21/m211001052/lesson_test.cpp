@@ -94,6 +94,57 @@ TEST_P(M211001052, CatchesWithTheRodByHandAndWithTheNetReadsTheBookAndSeesTheCha
     EXPECT_FALSE(findComponent<Frax_SceneControl>(Inactive::Include));
 }
 
+/// The play map on the screen, its timed play begun, for the parts that a test reaches directly.
+class M211001052Play : public M211001052 {
+protected:
+    void SetUp() override {
+        driver.launch("m211001052");
+        enterPlay();
+        map = driver.get<PlayMap>("PlayMap");
+    }
+    Ref<PlayMap> map;
+};
+
+TEST_P(M211001052Play, ACatchThatEndsAfterTheTimeDrawsItsBarAgainAndLeavesNothingCatchable) {
+    dwell("ExperienceBtn");
+    map->CTimer->playTime = 1;
+    dwell("Creature_11");  // a bass: counted 7.5 s after the catch, well after the chart
+    driver.waitFor([&] { return driver.find("ResultPanel")->activeInHierarchy(); }, "the chart", 5);
+    driver.wait(8);
+    EXPECT_EQ(view()->catchCount[11], 1);
+    EXPECT_EQ(driver.text("Count_11"), "1");
+    EXPECT_FALSE(driver.get<Collider>("Creature_9")->enabled());
+}
+
+TEST_P(M211001052Play, TheBookTakesTheGazeAgainWhenGazedBeforeTheStartAndABadIndexStillEndsTheCatch) {
+    map->Func_GazeBook(driver.find("Illustrated3DBook"));
+    EXPECT_TRUE(driver.get<Collider>("Illustrated3DBook")->enabled()) << "nothing opened, so it stays selectable";
+    EXPECT_FALSE(driver.find("Book")->activeInHierarchy());
+
+    dwell("ExperienceBtn");
+    driver.get<Biology>("Creature_2")->biologyIndex = 40;
+    dwell("Creature_2");
+    driver.wait(2);
+    EXPECT_TRUE(driver.get<Collider>("Creature_0")->enabled()) << "the catch ended, and the others are catchable";
+    Faults::take();
+}
+
+TEST(M211001052Sound, AClipOutsideItsListStillCallsBack) {
+    Driver driver;
+    driver.scene("- Holder\n- assets: {AudioClip: {Click: {effect: Click}}}", {"program_kit"});
+    int calls = 0;
+    const Ref<Frax_SoundManager> sound = driver.find("Holder")->add<Frax_SoundManager>();
+    sound->EffectsList = {Assets::find<AudioClip>("Click")};
+    sound->Func_NarrationPlay(3, [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    sound->Func_EffectPlay(0, [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    driver.wait(2);
+    EXPECT_EQ(calls, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, M211001052Play, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 INSTANTIATE_TEST_SUITE_P(, M211001052, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 
