@@ -43,6 +43,13 @@ protected:
 
     Ref<PlayMapView> view() { return driver.get<PlayMapView>("View"); }
 
+    /// A still gaze, wherever the last target left it, chooses nothing on the new screen.
+    void holdStill() {
+        const int choices = Log::count("Gaze choice: ");
+        driver.wait(6);
+        EXPECT_EQ(Log::count("Gaze choice: "), choices) << "a still gaze chose something";
+    }
+
     Driver driver;
 };
 
@@ -51,8 +58,10 @@ TEST_P(M211001052, CatchesWithTheRodByHandAndWithTheNetReadsTheBookAndSeesTheCha
     driver.launch("m211001052");
     enterPlay();
     EXPECT_FALSE(driver.find("Book")->activeInHierarchy()) << "the opening put the book away";
+    holdStill();
     dwell("ExperienceBtn");
     EXPECT_TRUE(driver.find("FishingRod")->activeInHierarchy());
+    holdStill();
 
     dwell("Creature_8");  // a gudgeon, with the rod
     driver.waitFor([&] { return view()->catchCount[8] == 1; }, "the fish counted", 12);
@@ -72,9 +81,11 @@ TEST_P(M211001052, CatchesWithTheRodByHandAndWithTheNetReadsTheBookAndSeesTheCha
     EXPECT_TRUE(driver.text("Page_13").find("외래 생물") != String::npos);
     dwell("CloseBtn");
     EXPECT_FALSE(driver.find("Book")->activeInHierarchy());
+    holdStill();
 
     driver.waitFor([&] { return driver.find("ResultPanel")->activeInHierarchy(); }, "the chart", 120);
     driver.wait(4.5f);
+    holdStill();
     EXPECT_EQ(driver.find("Bar_8")->localScale().y, 0.1f);
     EXPECT_EQ(driver.find("Bar_0")->localScale().y, 0);
     EXPECT_EQ(driver.text("Count_13"), "1");
