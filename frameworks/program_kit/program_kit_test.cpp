@@ -32,6 +32,23 @@ TEST(ProgramKitSingletons, AMissingManagerIsMadeOnANodeNamedAfterItsClass) {
     EXPECT_EQ(made->sceneKind, SCENE_KIND::Intro);
 }
 
+TEST(ProgramKitHeadRotation, SelfKeepsTheRigsTurnAndWorldReplacesIt) {
+    Driver driver;
+    driver.scene(R"(
+- Rig:
+    rotation: [0, 90, 0]
+    children:
+      - Eye: {tag: MainCamera, Camera: {}, XRRotate: {isTracking: true, rotateSpace: Self, rotateTarget: ~, rotateTarget2: ~}}
+- Other: {XRRotate: {isTracking: true, rotateTarget: ~, rotateTarget2: ~}})",
+                 {"program_kit"});
+    driver.turn(30, 0);
+    driver.wait(0.1f);
+    const Quat head = Stereo::headRotation();
+    EXPECT_LT(angleBetween(driver.find("Eye")->forward(), Quat::euler(0, 90, 0) * head * Vec3::forward), 0.1f);
+    EXPECT_LT(angleBetween(driver.find("Other")->forward(), head * Vec3::forward), 0.1f);
+    EXPECT_GT(angleBetween(head * Vec3::forward, Vec3::forward), 20);
+}
+
 }  // namespace
 }  // namespace vq::app::program_kit
 

@@ -140,6 +140,18 @@ TEST_P(M211001052Play, TheBookTakesTheGazeAgainWhenGazedBeforeTheStartAndABadInd
     Faults::take();
 }
 
+TEST(M211001052Loader, PutsTheLoadingScreenAwayWhenTheSceneCannotBeLoaded) {
+    Driver driver;
+    driver.launch("m211001052");
+    driver.until("Btn_Start");
+    driver.get<Frax_SceneLoader>("Loader")->Func_LoadScene("m211001052_#_9.Nowhere");
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.find("Loader")->activeInHierarchy());
+    driver.wait(3);
+    EXPECT_EQ(Scenes::activeName(), "m211001052");
+    EXPECT_FALSE(driver.find("Loader")->activeInHierarchy()) << "the title is seen again";
+}
+
 TEST(M211001052Sound, AClipOutsideItsListStillCallsBack) {
     Driver driver;
     driver.scene("- Holder\n- assets: {AudioClip: {Click: {effect: Click}}}", {"program_kit"});
