@@ -59,20 +59,28 @@ TEST_P(M211001052, CatchesWithTheRodByHandAndWithTheNetReadsTheBookAndSeesTheCha
     enterPlay();
     EXPECT_FALSE(driver.find("Book")->activeInHierarchy()) << "the opening put the book away";
     holdStill();
+    driver.get<Timer>("TimerObj")->playTime = 240;  // time enough for every creature
     dwell("ExperienceBtn");
     EXPECT_TRUE(driver.find("FishingRod")->activeInHierarchy());
     holdStill();
 
-    dwell("Creature_8");  // a gudgeon, with the rod
-    driver.waitFor([&] { return view()->catchCount[8] == 1; }, "the fish counted", 12);
-    EXPECT_FALSE(driver.find("Creature_8")->active());
-    EXPECT_EQ(driver.find("Picture_8")->localScale().x, 0.08f) << "its colour picture in the book";
-
-    dwell("Creature_13");  // a red-eared slider, by hand
-    driver.waitFor([&] { return view()->catchCount[13] == 1; }, "the turtle counted", 5);
-    dwell("Creature_2");  // a jewel beetle, with the net
-    EXPECT_TRUE(driver.find("Jamjalichae")->activeInHierarchy()) << "the grass took the net";
-    driver.waitFor([&] { return view()->catchCount[2] == 1; }, "the insect counted", 5);
+    // Every creature once, each announced by name: fish with the rod, turtles and the frog by hand, insects with
+    // the net.
+    const char* const names[] = {"민무늬좀사마귀", "꽃매미",     "비단벌레",       "하늘소",     "왕풍뎅이",
+                                 "미국흰불나방",   "꼬치동자개", "얼룩새코미꾸리", "흰수마자",   "모래주사",
+                                 "남생이",         "배스",       "블루길",         "붉은귀거북", "황소개구리"};
+    for (const int i : {8, 13, 2, 6, 7, 9, 10, 11, 12, 14, 0, 1, 3, 4, 5}) {
+        SCOPED_TRACE(names[i]);
+        dwell(formatText("Creature_{0}", i));
+        if (i == 2) EXPECT_TRUE(driver.find("Jamjalichae")->activeInHierarchy()) << "the grass took the net";
+        driver.waitFor([&] { return view()->catchCount[i] == 1; }, "the count", 10);
+        // Announced with its text, which a later catch may already have replaced, and its narration.
+        EXPECT_TRUE(contains(view()->illustratedBookNotifyTxt->text(), names[i]) ||
+                    view()->illustratedBookNotifyTxt->text() == "터치해서 도감을 확인해보세요.");
+        EXPECT_EQ(driver.get<Frax_SoundManager>("SoundManager")->Narration.ClipList.first().Index, i);
+        EXPECT_FALSE(driver.find(formatText("Creature_{0}", i))->active());
+        EXPECT_EQ(driver.find(formatText("Picture_{0}", i))->localScale().x, 0.08f) << "its colour picture";
+    }
 
     dwell("Icon");
     driver.waitFor([&] { return driver.isVisible("CloseBtn"); }, "the open book", 10);
@@ -83,11 +91,10 @@ TEST_P(M211001052, CatchesWithTheRodByHandAndWithTheNetReadsTheBookAndSeesTheCha
     EXPECT_FALSE(driver.find("Book")->activeInHierarchy());
     holdStill();
 
-    driver.waitFor([&] { return driver.find("ResultPanel")->activeInHierarchy(); }, "the chart", 120);
+    driver.waitFor([&] { return driver.find("ResultPanel")->activeInHierarchy(); }, "the chart", 240);
     driver.wait(4.5f);
     holdStill();
     EXPECT_EQ(driver.find("Bar_8")->localScale().y, 0.1f);
-    EXPECT_EQ(driver.find("Bar_0")->localScale().y, 0);
     EXPECT_EQ(driver.text("Count_13"), "1");
     EXPECT_FALSE(driver.get<Collider>("Creature_9")->enabled()) << "nothing is caught under the chart";
 
