@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app::program_kit {
+
+/// How a lesson's copy of the kit differs from the others. One row a lesson, found by the running lesson's code.
+struct KitCopy {
+    String code;
+    /// The program manager keeps the screen awake from its start until it goes.
+    bool keepsScreenOn = false;
+    /// Duplicate singletons are destroyed with a log line naming the kept one.
+    bool logsDuplicates = true;
+    /// Setting a volume of the record sets the channel at once.
+    bool volumesPush = true;
+
+    // Sound manager.
+    /// The three channels are added when the manager starts, and its clips come from these resource folders.
+    List<String> clipFolders;
+    bool setsVolumesAtStart = true;
+    /// A one-shot effect replaces what the effect channel plays.
+    bool oneShotReplaces = false;
+    /// Narration always lowers music and effects to this volume; below 0, only `noInterference` lowers them.
+    float fixedDucking = -1;
+    /// The after-voice routine is kept, so that a stop may cancel its action.
+    bool keepsVoiceAction = true;
+
+    // Scenes.
+    String loadingScene;
+    /// Scene changes load at once; otherwise in the background.
+    bool loadsAtOnce = false;
+
+    /// The row of the running lesson; a plain one outside the known lessons.
+    static const KitCopy& current();
+};
+
+}  // namespace vq::app::program_kit

@@ -1,0 +1,75 @@
+#include "frameworks/program_kit/narration.h"
+
+namespace vq::app::program_kit {
+namespace {
+
+/// The main sequence of the states-of-matter lesson, by counter; the first leads into the second.
+const List<String> mainSequence = {"2-4-1", "2-4-2", "2-4-5",  "2-4-6",  "2-4-7",
+                                   "2-4-8", "2-4-9", "2-4-12", "2-4-13", "2-4-14"};
+const List<String> guideProperties = {"Shape", "Volume", "Temper", "Arr", "Move", "Dist"};
+
+}  // namespace
+
+Ref<Frax_Naration> Frax_Naration::Inn() {
+    if (!*inn) *inn = findComponent<Frax_Naration>();
+    return *inn;
+}
+
+Ref<Frax_SoundManager> Frax_Naration::sound() {
+    if (!soundManager) soundManager = Frax_SoundManager::Instance();
+    return soundManager;
+}
+
+void Frax_Naration::Func_PlayNarationStep3() {
+    if (num3 == 0) {
+        sound()->VoicePlay("Step2_1");
+    } else if (num3 == 1) {
+        sound()->VoicePlay("Step2_2");
+    } else {
+        logInfo("Exit");
+    }
+    ++num3;
+}
+
+void Frax_Naration::Func_PlayNaration(Callback<> _action) {
+    const int number = num++;
+    if (RunningLesson::code() == "m212001056") {
+        logInfo("나레이션 재생 : " + toText(number));
+        if (number < 8) return sound()->VoicePlay("B-" + toText(number + 1));
+        return logInfo("Naration Exit");
+    }
+    if (number >= mainSequence.size()) return logInfo("Naration Exit");
+    if (number == 0) {
+        return sound()->VoicePlay(mainSequence[0],
+                                  {this, [this, _action] { sound()->VoicePlay(mainSequence[1], _action); }});
+    }
+    sound()->VoicePlay(mainSequence[number]);
+}
+
+void Frax_Naration::Func_WrongNaration() { sound()->VoicePlay("2-4-14"); }
+
+void Frax_Naration::guide(StringView state, int number, Callback<> action) {
+    if (number < 0 || number >= guideProperties.size()) {
+        logInfo(formatText("No guide narration {0}", number));
+        // Whoever waits for the narration goes on.
+        if (action) sound()->runAtNextStep(std::move(action));
+        return;
+    }
+    sound()->VoicePlay(String(state) + guideProperties[number], std::move(action));
+}
+
+void Frax_Naration::Func_SoildNaration(int _narationNum, Callback<> _action) { guide("Solid", _narationNum, _action); }
+void Frax_Naration::Func_LiquidNaration(int _narationNum, Callback<> _action) {
+    guide("Liquid", _narationNum, _action);
+}
+void Frax_Naration::Func_AirNaration(int _narationNum, Callback<> _action) { guide("Air", _narationNum, _action); }
+
+void Frax_Naration::Func_ShotNar(int _num) {
+    logInfo("Naration Shot : " + toText(_num));
+    if (_num >= 0 && _num < 16) return sound()->VoicePlay("B-" + toText(_num + 1));
+    logInfo("Naration Exit");
+}
+
+void Frax_Naration::Button_NarationStop() { sound()->voice->stop(); }
+
+}  // namespace vq::app::program_kit

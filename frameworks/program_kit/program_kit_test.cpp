@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/program_kit/narration.h"
+#include "frameworks/program_kit/program_manager.h"
+#include "frameworks/program_kit/rig.h"
+#include "frameworks/program_kit/scene_manager.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::program_kit {
+namespace {
+
+TEST(ProgramKitSingletons, TheFirstManagerStaysAndALaterOneRemovesItsOwnObject) {
+    Driver driver;
+    driver.scene(R"(
+- ProgramManager: {Frax_ProgramManager: {isStart: true}}
+- Second: {Frax_ProgramManager: {}})",
+                 {"program_kit"});
+    const Ref<Frax_ProgramManager> kept = Frax_ProgramManager::Instance();
+    EXPECT_EQ(kept->node().name(), "ProgramManager");
+    EXPECT_TRUE(kept->isStart);
+    driver.step();
+    EXPECT_FALSE(findNode("Second"));
+}
+
+TEST(ProgramKitSingletons, AMissingManagerIsMadeOnANodeNamedAfterItsClass) {
+    Driver driver;
+    driver.scene("- Empty", {"program_kit"});
+    const Ref<Frax_SceneManager> made = Frax_SceneManager::Instance();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->node().name(), "program_kit.Frax_SceneManager");
+    EXPECT_EQ(Frax_SceneManager::Instance(), made);
+    EXPECT_EQ(made->sceneKind, SCENE_KIND::Intro);
+}
+
+TEST(ProgramKitHeadRotation, SelfKeepsTheRigsTurnAndWorldReplacesIt) {
+    Driver driver;
+    driver.scene(R"(
+- Rig:
+    rotation: [0, 90, 0]
+    children:
+      - Eye: {tag: MainCamera, Camera: {}, XRRotate: {isTracking: true, rotateSpace: Self, rotateTarget: ~, rotateTarget2: ~}}
+- Other: {XRRotate: {isTracking: true, rotateTarget: ~, rotateTarget2: ~}})",
+                 {"program_kit"});
+    driver.turn(30, 0);
+    driver.wait(0.1f);
+    const Quat head = Stereo::headRotation();
+    EXPECT_LT(angleBetween(driver.find("Eye")->forward(), Quat::euler(0, 90, 0) * head * Vec3::forward), 0.1f);
+    EXPECT_LT(angleBetween(driver.find("Other")->forward(), head * Vec3::forward), 0.1f);
+    EXPECT_GT(angleBetween(head * Vec3::forward, Vec3::forward), 20);
+}
+
+}  // namespace
+}  // namespace vq::app::program_kit
+
+namespace vq::app::program_kit {
+namespace {
+
+constexpr const char* soundScene = R"(
+- ProgramManager:
+    Frax_ProgramManager: {}
+    Frax_SoundManager: {bgm: ~, effect: ~, voice: ~, clips: [Short, Long, 2-4-1, 2-4-2, 2-4-5, SolidShape]}
+- assets:
+    AudioClip:
+      Short: {tone: 440, length: 0.5}
+      Long: {tone: 440, length: 2}
+      2-4-1: {tone: 440, length: 0.5}
+      2-4-2: {tone: 440, length: 0.5}
+      2-4-5: {tone: 440, length: 0.5}
+      SolidShape: {tone: 440, length: 0.5}
+- Narrator: {Frax_Naration: {soundManager: ~}})";
+
+TEST(ProgramKitSound, AnActionWaitsForItsVoiceAndAStopWithFalseDropsIt) {
+    Driver driver;
+    driver.scene(soundScene, {"program_kit"});
+    const Ref<Frax_SoundManager> sound = Frax_SoundManager::Instance();
+    int ran = 0;
+    sound->VoicePlay("Long", [&] { ++ran; });
+    driver.wait(1);
+    EXPECT_EQ(ran, 0);
+    driver.wait(1.2f);
+    EXPECT_EQ(ran, 1);
+
+    sound->VoicePlay("Long", [&] { ++ran; });
+    sound->VoiceStop(false);
+    driver.wait(3);
+    EXPECT_EQ(ran, 1) << "dropped";
+    sound->VoicePlay("Long", [&] { ++ran; });
+    sound->VoiceStop(true);
+    driver.wait(0.1f);
+    EXPECT_EQ(ran, 2) << "run at the next step";
+}
+
+TEST(ProgramKitSound, AnUnknownClipStillRunsItsAction) {
+    Driver driver;
+    driver.scene(soundScene, {"program_kit"});
+    int ran = 0;
+    Frax_SoundManager::Instance()->VoicePlay("Missing", [&] { ++ran; });
+    EXPECT_EQ(ran, 0);
+    driver.wait(0.1f);
+    EXPECT_EQ(ran, 1);
+}
+
+TEST(ProgramKitNarration, TheFirstNarrationLeadsIntoTheSecondAndLaterCallsRunNoAction) {
+    Driver driver;
+    driver.scene(soundScene, {"program_kit"});
+    const Ref<Frax_Naration> narrator = driver.get<Frax_Naration>("Narrator");
+    const Ref<Frax_SoundManager> sound = Frax_SoundManager::Instance();
+    int ran = 0;
+    narrator->Func_PlayNaration([&] { ++ran; });
+    EXPECT_EQ(sound->voice->clip()->name(), "2-4-1");
+    driver.wait(0.7f);
+    EXPECT_EQ(sound->voice->clip()->name(), "2-4-2");
+    EXPECT_EQ(ran, 0);
+    driver.wait(0.7f);
+    EXPECT_EQ(ran, 1);
+
+    narrator->Func_PlayNaration([&] { ++ran; });
+    EXPECT_EQ(sound->voice->clip()->name(), "2-4-2");
+    driver.wait(1);
+    EXPECT_EQ(ran, 1);
+
+    // A guide number outside the six does not leave its caller waiting.
+    narrator->Func_SoildNaration(6, [&] { ++ran; });
+    driver.wait(0.1f);
+    EXPECT_EQ(ran, 2);
+    narrator->Func_SoildNaration(0, [&] { ++ran; });
+    EXPECT_EQ(sound->voice->clip()->name(), "SolidShape");
+}
+
+}  // namespace
+}  // namespace vq::app::program_kit

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m211001052/gaze.h"
+#include "lessons/m21/m211001052/play.h"
+#include "lessons/m21/m211001052/sound.h"
+#include "shell/core/package_store.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m211001052 {
+namespace {
+
+/// Plays the lesson by gaze, on the screen or in the stereo viewer.
+class M211001052 : public testing::TestWithParam<bool> {
+protected:
+    bool inViewer() const { return GetParam(); }
+
+    /// Rests the eyes on the object until the gauge has filled and fired.
+    void dwell(const String& name) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy() && !loading(); }, name, 60);
+        driver.gaze(name);
+        driver.wait(1.3f);
+    }
+
+    bool loading() {
+        const Ref<Frax_SceneLoader> loader = findComponent<Frax_SceneLoader>();
+        return loader && loader->node().activeInHierarchy();
+    }
+
+    /// From the title through the mode choice and the intro's flight into the play map.
+    void enterPlay() {
+        // The title and the mode come before the viewer: a finger chooses.
+        driver.until("Btn_Start");
+        driver.tap("Btn_Start");
+        driver.untilScene("m211001052_#_2.Mode", 20);
+        driver.waitFor([&] { return !loading(); }, "the mode screen", 10);
+        driver.tap(inViewer() ? "Btn_VR" : "Btn_Tablet");
+        driver.untilScene(inViewer() ? "m211001052_#_3.VR_Intro" : "m211001052_#_3.Tablet_Intro", 20);
+        EXPECT_EQ(Stereo::isActive(), inViewer());
+        driver.waitFor([&] { return driver.isVisible("Guide"); }, "the intro's guide", 20);
+        driver.untilScene(inViewer() ? "m211001052_#_4.VR_Play" : "m211001052_#_4.Tablet_Play", 60);
+        driver.waitFor([&] { return driver.find("ExperienceBtn")->activeInHierarchy(); }, "the experience button", 30);
+    }
+
+    Ref<PlayMapView> view() { return driver.get<PlayMapView>("View"); }
+
+    /// A still gaze, wherever the last target left it, chooses nothing on the new screen.
+    void holdStill() {
+        const int choices = Log::count("Gaze choice: ");
+        driver.wait(6);
+        EXPECT_EQ(Log::count("Gaze choice: "), choices) << "a still gaze chose something";
+    }
+
+    Driver driver;
+};
+
+TEST_P(M211001052, CatchesWithTheRodByHandAndWithTheNetReadsTheBookAndSeesTheChart) {
+    Log::record();
+    driver.launch("m211001052");
+    enterPlay();
+    EXPECT_FALSE(driver.find("Book")->activeInHierarchy()) << "the opening put the book away";
+    holdStill();
+    driver.get<Timer>("TimerObj")->playTime = 240;  // time enough for every creature
+    dwell("ExperienceBtn");
+    EXPECT_TRUE(driver.find("FishingRod")->activeInHierarchy());
+    holdStill();
+
+    // Every creature once, each announced by name: fish with the rod, turtles and the frog by hand, insects with
+    // the net.
+    const char* const names[] = {"민무늬좀사마귀", "꽃매미",     "비단벌레",       "하늘소",     "왕풍뎅이",
+                                 "미국흰불나방",   "꼬치동자개", "얼룩새코미꾸리", "흰수마자",   "모래주사",
+                                 "남생이",         "배스",       "블루길",         "붉은귀거북", "황소개구리"};
+    for (const int i : {8, 13, 2, 6, 7, 9, 10, 11, 12, 14, 0, 1, 3, 4, 5}) {
+        SCOPED_TRACE(names[i]);
+        dwell(formatText("Creature_{0}", i));
+        if (i == 2) EXPECT_TRUE(driver.find("Jamjalichae")->activeInHierarchy()) << "the grass took the net";
+        driver.waitFor([&] { return view()->catchCount[i] == 1; }, "the count", 10);
+        // Announced with its text, which a later catch may already have replaced, and its narration.
+        EXPECT_TRUE(contains(view()->illustratedBookNotifyTxt->text(), names[i]) ||
+                    view()->illustratedBookNotifyTxt->text() == "터치해서 도감을 확인해보세요.");
+        EXPECT_EQ(driver.get<Frax_SoundManager>("SoundManager")->Narration.ClipList.first().Index, i);
+        EXPECT_FALSE(driver.find(formatText("Creature_{0}", i))->active());
+        EXPECT_EQ(driver.find(formatText("Picture_{0}", i))->localScale().x, 0.08f) << "its colour picture";
+    }
+
+    dwell("Icon");
+    driver.waitFor([&] { return driver.isVisible("CloseBtn"); }, "the open book", 10);
+    dwell("Picture_13");
+    EXPECT_TRUE(driver.isVisible("Page_13"));
+    EXPECT_TRUE(driver.text("Page_13").find("외래 생물") != String::npos);
+    dwell("CloseBtn");
+    EXPECT_FALSE(driver.find("Book")->activeInHierarchy());
+    holdStill();
+
+    driver.waitFor([&] { return driver.find("ResultPanel")->activeInHierarchy(); }, "the chart", 240);
+    driver.wait(4.5f);
+    holdStill();
+    EXPECT_EQ(driver.find("Bar_8")->localScale().y, 0.1f);
+    EXPECT_EQ(driver.text("Count_13"), "1");
+    EXPECT_FALSE(driver.get<Collider>("Creature_9")->enabled()) << "nothing is caught under the chart";
+
+    dwell("Btn_Again");
+    driver.untilScene("m211001052_#_2.Mode", 20);
+    driver.waitFor([&] { return !loading() && !Stereo::isActive(); }, "the mode screen without the split view", 10);
+    driver.tap("Btn_Tablet");
+    driver.untilScene("m211001052_#_3.Tablet_Intro", 20);
+    driver.untilScene("m211001052_#_4.Tablet_Play", 60);
+    EXPECT_EQ(driver.get<PlayMapView>("View")->catchCount[8], 0) << "a new play starts from nothing";
+    dwell("Btn_Exit");
+    driver.untilScene("Main", 20);
+    driver.wait(0.2f);
+    EXPECT_FALSE(findComponent<Frax_RaycastHit>(Inactive::Include));
+    EXPECT_FALSE(findComponent<Frax_SceneControl>(Inactive::Include));
+}
+
+/// The play map on the screen, its timed play begun, for the parts that a test reaches directly.
+class M211001052Play : public M211001052 {
+protected:
+    void SetUp() override {
+        driver.launch("m211001052");
+        enterPlay();
+        map = driver.get<PlayMap>("PlayMap");
+    }
+    Ref<PlayMap> map;
+};
+
+TEST_P(M211001052Play, ACatchThatEndsAfterTheTimeDrawsItsBarAgainAndLeavesNothingCatchable) {
+    dwell("ExperienceBtn");
+    map->CTimer->playTime = 1;
+    dwell("Creature_11");  // a bass: counted 7.5 s after the catch, well after the chart
+    driver.waitFor([&] { return driver.find("ResultPanel")->activeInHierarchy(); }, "the chart", 5);
+    driver.wait(8);
+    EXPECT_EQ(view()->catchCount[11], 1);
+    EXPECT_EQ(driver.text("Count_11"), "1");
+    EXPECT_FALSE(driver.get<Collider>("Creature_9")->enabled());
+}
+
+TEST_P(M211001052Play, TheBookTakesTheGazeAgainWhenGazedBeforeTheStartAndABadIndexStillEndsTheCatch) {
+    map->Func_GazeBook(driver.find("Illustrated3DBook"));
+    EXPECT_TRUE(driver.get<Collider>("Illustrated3DBook")->enabled()) << "nothing opened, so it stays selectable";
+    EXPECT_FALSE(driver.find("Book")->activeInHierarchy());
+
+    dwell("ExperienceBtn");
+    driver.get<Biology>("Creature_2")->biologyIndex = 40;
+    dwell("Creature_2");
+    driver.wait(2);
+    EXPECT_TRUE(driver.get<Collider>("Creature_0")->enabled()) << "the catch ended, and the others are catchable";
+    Faults::take();
+}
+
+TEST(M211001052Loader, PutsTheLoadingScreenAwayWhenTheSceneCannotBeLoaded) {
+    Driver driver;
+    driver.launch("m211001052");
+    driver.until("Btn_Start");
+    driver.get<Frax_SceneLoader>("Loader")->Func_LoadScene("m211001052_#_9.Nowhere");
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.find("Loader")->activeInHierarchy());
+    driver.wait(3);
+    EXPECT_EQ(Scenes::activeName(), "m211001052");
+    EXPECT_FALSE(driver.find("Loader")->activeInHierarchy()) << "the title is seen again";
+}
+
+TEST(M211001052Sound, AClipOutsideItsListStillCallsBack) {
+    Driver driver;
+    driver.scene("- Holder\n- assets: {AudioClip: {Click: {effect: Click}}}", {"program_kit"});
+    int calls = 0;
+    const Ref<Frax_SoundManager> sound = driver.find("Holder")->add<Frax_SoundManager>();
+    sound->EffectsList = {Assets::find<AudioClip>("Click")};
+    sound->Func_NarrationPlay(3, [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    sound->Func_EffectPlay(0, [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    driver.wait(2);
+    EXPECT_EQ(calls, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, M211001052Play, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
+INSTANTIATE_TEST_SUITE_P(, M211001052, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
+
+}  // namespace
+}  // namespace vq::app::m211001052

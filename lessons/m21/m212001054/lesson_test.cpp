@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/program_kit/program_manager.h"
+#include "frameworks/program_kit/sound_manager.h"
+#include "lessons/m21/m212001054/manager.h"
+#include "lessons/m21/m212001054/molecule_motion.h"
+#include "lessons/m21/m212001054/quiz.h"
+#include "shell/core/package_store.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m212001054 {
+namespace {
+
+using program_kit::Frax_PlayerController;
+using program_kit::Frax_ProgramManager;
+
+/// Plays the lesson as a pupil would: the mode by touch, everything in the play scene by gaze.
+class PlaysTheLesson {
+protected:
+    bool inViewer() const { return viewer; }
+
+    void enterPlay() {
+        driver.until("시작하기");
+        if (!driver.isVisible("ModePopup")) driver.tap("시작하기");
+        driver.tap(inViewer() ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
+        driver.untilScene("m212001054_02.Play", 30);
+        driver.waitFor([&] { return isClear(); }, "the play scene faded in", 10);
+    }
+
+    /// Rests the eyes on the object until the rig's ring has filled and fired.
+    void dwell(const String& name) {
+        driver.waitFor([&] { return isClear() && driver.find(name)->activeInHierarchy(); }, name, 40);
+        driver.gaze(name);
+        driver.wait(2.3f);
+    }
+
+    bool isClear() {
+        const Ref<Frax_PlayerController> rig = findComponent<Frax_PlayerController>();
+        return rig && rig->fade && rig->fade->color.a == 0 && tween::of(rig->fade).empty();
+    }
+
+    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+    /// A still gaze, wherever the last target left it, clicks nothing on a new screen.
+    void holdStill() {
+        const int choices = Log::count("Gaze choice: ");
+        driver.wait(6);
+        EXPECT_EQ(Log::count("Gaze choice: "), choices) << "a still gaze chose something";
+    }
+
+    /// Opens each property of the state in turn and checks what the pupil sees.
+    void visitState(const String& object, const String& state, int close) {
+        dwell(object);
+        driver.waitFor([&] { return shown(state + "Menu") && isClear(); }, state + " view", 20);
+        EXPECT_FALSE(shown("Classroom"));
+        holdStill();
+        for (int n = 1; n <= 6; ++n) {
+            SCOPED_TRACE(formatText("{0} property {1}", state, n));
+            const String button = formatText("Btn_{0}_{1} ({1})", state, n);
+            dwell(button);
+            const String panel = formatText("{0}_{1}", state, n);
+            driver.waitFor([&] { return driver.isVisible(panel); }, panel, 5);
+            if (state == "Solid" && n == 5) {
+                EXPECT_TRUE(shown("SolidMoving"));
+                EXPECT_FALSE(shown("SolidView"));
+            }
+            // The buttons come back once the narration has ended, the chosen one under the resting gaze.
+            driver.waitFor([&] { return driver.find(button)->localScale().x == 1; }, "the buttons again", 30);
+            if (n == 1) holdStill();
+        }
+        dwell(formatText("Btn_{0}Close ({1})", state, close));
+        driver.waitFor([&] { return shown("Classroom") && isClear(); }, "the classroom", 20);
+        // The objects take the gaze again once the name tags are back, unless the quiz comes.
+        driver.waitFor([&] { return shown("Tag_Desk") || shown("Quiz"); }, "the classroom again", 10);
+    }
+
+    bool viewer = false;
+    Driver driver;
+};
+
+/// In the stereo viewer, or on the screen.
+class M212001054 : public testing::TestWithParam<bool>, public PlaysTheLesson {
+protected:
+    void SetUp() override { viewer = GetParam(); }
+};
+
+TEST_P(M212001054, VisitsTheThreeStatesAnswersTheQuizAndReplays) {
+    Log::record();
+    driver.launch("m212001054");
+    enterPlay();
+    EXPECT_EQ(Stereo::isActive(), inViewer());
+    EXPECT_TRUE(shown("Btn_Begin"));
+    holdStill();
+    dwell("Btn_Begin");
+    EXPECT_EQ(Log::count("Gaze choice: Btn_Begin"), 1);
+    EXPECT_TRUE(shown("Tag_Desk"));
+
+    visitState("Desk", "Solid", 1);
+    visitState("Milk", "Liquid", 2);
+    EXPECT_FALSE(shown("Quiz")) << "two states are not yet all three";
+    visitState("Curtain", "Air", 3);
+    driver.waitFor([&] { return shown("Quiz"); }, "the quiz", 10);
+    holdStill();
+
+    const Ref<Frax_ContentsQuiz> quiz = driver.get<Frax_ContentsQuiz>("Quiz");
+    // A wrong option first: the quiz stays.
+    if (quiz->nowNum == quiz->answerNum) dwell("Btn_Right (1)");
+    dwell("Btn_Check");
+    EXPECT_TRUE(driver.isVisible("Verdict_Wrong"));
+    driver.wait(2.5f);
+    EXPECT_TRUE(shown("Quiz"));
+    while (quiz->nowNum != quiz->answerNum) dwell("Btn_Left (0)");
+    dwell("Btn_Check");
+    EXPECT_TRUE(driver.isVisible("Verdict_Right"));
+    driver.waitFor([&] { return driver.isVisible("Btn_Replay"); }, "the end", 5);
+    EXPECT_FALSE(shown("Quiz"));
+    holdStill();
+
+    dwell("Btn_Replay");
+    driver.untilScene("m212001054", 30);
+    EXPECT_FALSE(Stereo::isActive());
+    driver.until("ModePopup");  // the choice comes at once the second time
+    enterPlay();
+    EXPECT_EQ(findComponents<Frax_ProgramManager>().size(), 1);
+    dwell("Btn_Begin");
+    dwell("Desk");
+    driver.waitFor([&] { return shown("SolidMenu") && isClear(); }, "the solid view again", 20);
+    dwell("Btn_SolidClose (1)");
+    driver.waitFor([&] { return shown("Tag_Desk"); }, "the classroom again", 20);
+}
+
+TEST_P(M212001054, QuitsFromTheEndToTheCatalogue) {
+    driver.launch("m212001054");
+    enterPlay();
+    dwell("Btn_Begin");
+    // Straight to the end, as a correct answer leaves it.
+    driver.get<Frax_MaterialChange>("Manager")->Func_CorrectQuiz();
+    dwell("Btn_Quit");
+    driver.untilScene("Main", 30);
+    driver.wait(0.1f);
+    EXPECT_FALSE(Stereo::isActive());
+    EXPECT_FALSE(findNode("ProgramManager"));
+    EXPECT_FALSE(Package::find("m212001054"));
+}
+
+/// The play scene on the screen, for the parts that a test reaches directly.
+class M212001054Parts : public testing::Test, public PlaysTheLesson {
+protected:
+    void SetUp() override {
+        driver.launch("m212001054");
+        enterPlay();
+        manager = driver.get<Frax_MaterialChange>("Manager");
+    }
+    Ref<Frax_MaterialChange> manager;
+};
+
+TEST_F(M212001054Parts, TakesTheNumberOfAButtonFromItsName) {
+    const std::pair<const char*, std::optional<int>> names[] = {
+        {"Btn_Solid_3 (3)", 3}, {"Close ( 2 )", 2}, {"Btn_Check", std::nullopt}, {"Odd (x)", std::nullopt}};
+    for (const auto& [name, number] : names) EXPECT_EQ(Frax_ButtonEvent::numberIn(name), number) << name;
+}
+
+TEST_F(M212001054Parts, SolidMoleculesVibrateInPlaceAndGasMoleculesStayInTheirBox) {
+    manager->Func_StartContents();
+    manager->molecularArr[0]->show();
+    const Ref<Frax_MolecularMove> solid = findComponent<Frax_MolecularMove>();
+    ASSERT_TRUE(solid);
+    driver.wait(0.5f);
+    const float x = solid->node().localPosition().x;
+    const Vec3 a = solid->node().localPosition();
+    driver.waitFor([&] { return solid->node().localPosition() != a; }, "the next step");
+    const Vec3 b = solid->node().localPosition();
+    EXPECT_EQ(a.x, x);
+    EXPECT_EQ(b.x, x);
+    EXPECT_FLOAT_EQ(a.y, -b.y);
+    EXPECT_EQ(a.z, 0);
+    EXPECT_LE(std::abs(a.y), 0.012f);
+    manager->molecularArr[0]->hide();
+
+    manager->molecularArr[2]->show();
+    const Ref<Node> box = driver.find("AirNormal/Walls");
+    driver.wait(20);
+    for (int g = 1; g <= 14; ++g) {
+        const Vec3 at = box->toLocalPoint(driver.find(formatText("AirNormal/Gas_{0}", g))->position());
+        EXPECT_TRUE(std::abs(at.x) < 0.6f && at.y > -0.1f && at.y < 0.9f && std::abs(at.z) < 0.35f) << g;
+    }
+}
+
+TEST_F(M212001054Parts, FlowingMoleculesEnterInTurnAndWaitHiddenForTheirEmitterAfterTheViewCloses) {
+    manager->molecularArr[1]->show();
+    driver.wait(0.2f);
+    EXPECT_TRUE(shown("Drop_1"));
+    EXPECT_FALSE(shown("Drop_2"));
+    driver.wait(0.4f);
+    EXPECT_TRUE(shown("Drop_2"));
+    driver.wait(4);
+    manager->molecularArr[1]->hide();
+    manager->molecularArr[1]->show();
+    EXPECT_FALSE(driver.find("Drop_5")->active()) << "hidden as the view closed, until its turn";
+    driver.wait(2);
+    EXPECT_TRUE(shown("Drop_5"));
+}
+
+TEST_F(M212001054Parts, BackToNormalShowsTheNormalMoleculesAndLeavesItsOwnObjectHidden) {
+    manager->molecularArr[1]->show();
+    manager->liquid->Func_StartMolecularEffect(5);
+    EXPECT_FALSE(driver.find("LiquidMove")->active());
+    EXPECT_TRUE(shown("LiquidNormal"));
+    manager->air->node().show();
+    manager->air->Func_StartMolecularEffect(1);
+    EXPECT_TRUE(shown("AirShape")) << "the air's shape has a picture but no animation";
+}
+
+TEST_F(M212001054Parts, AHiddenSolidTemperaturePutsItsPartsBackAtOneAndAGuidePastSixDoesNothing) {
+    manager->molecularArr[0]->show();
+    manager->solid->Func_StartMolecularEffect(3);
+    driver.wait(0.45f);
+    manager->solid->Func_StartMolecularEffect(1);
+    EXPECT_EQ(driver.find("Heated/Slot_4/P")->localPosition(), Vec3(0, 1, 0));
+    manager->Func_GuideSolid(7);
+    manager->Func_ResetContents(4);
+    driver.wait(4);
+    EXPECT_TRUE(shown("Classroom")) << "an unknown close number still returns to the classroom";
+}
+
+TEST_F(M212001054Parts, CardsGoIntoBlanksInEitherOrderAndThreeRightOnesEndTheQuiz) {
+    manager->quiz->node().show();
+    manager->Button_Comparison();
+    driver.step();
+    const auto gazeAt = [&](const char* name) {
+        driver.find(name)->getInChildren<Frax_ContentsButton>(Inactive::Include)->Func_GazeInteraction();
+        driver.step();
+        driver.step();
+    };
+    const auto placed = [&](const char* blank) { return driver.get<Frax_ContentsBlank>(blank)->playerSellectAnswer; };
+    gazeAt("Card_고체");
+    gazeAt("Card_액체");  // a second card first sends the first one home
+    EXPECT_TRUE(driver.get<Collider>("Card_고체")->enabled());
+    gazeAt("Blank_2");
+    EXPECT_EQ(placed("Blank_2"), driver.get<Frax_ContentsAnswer>("Card_액체"));
+    gazeAt("Blank_1");
+    gazeAt("Card_고체");
+    EXPECT_EQ(placed("Blank_1"), driver.get<Frax_ContentsAnswer>("Card_고체"));
+    gazeAt("Card_기체");
+    gazeAt("Blank_3");
+    EXPECT_TRUE(driver.isVisible("Verdict_Right"));
+    driver.wait(2.5f);
+    EXPECT_TRUE(shown("EndGuide"));
+}
+
+TEST(M212001054Intro, OffersTheChoiceAgainWhenThePackageIsGone) {
+    Driver driver;
+    driver.launch("m212001054");
+    driver.until("시작하기");
+    Files::remove(PackageStore::packagePath("m212001054"));
+    driver.tap("시작하기");
+    driver.tap("📱 화면으로 보기");
+    driver.wait(6);
+    EXPECT_EQ(Scenes::activeName(), "m212001054");
+    EXPECT_EQ(driver.get<Image>("Fade")->color.a, 0) << "faded back in";
+    driver.tap("🥽 VR 기기로 보기");  // and the buttons answer again
+}
+
+INSTANTIATE_TEST_SUITE_P(, M212001054, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
+
+}  // namespace
+}  // namespace vq::app::m212001054
