@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frameworks/program_kit/kit_copy.h"
-#include "shell/core/singleton_base.h"
+#include "shell/core/unique_component.h"
 
 namespace vq::app::program_kit {
 
@@ -25,7 +25,7 @@ public:
                 }
             }
         }
-        if (!registered) registered = singleton::homeOf(typeid(T))->template add<T>();
+        if (!registered) registered = singleton::homeOf(typeid(T), "{path}", true)->template add<T>();
         return registered;
     }
 
