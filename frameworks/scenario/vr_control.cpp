@@ -362,6 +362,17 @@ void SelectModeSceneFrame::ScenarioData() {
     uc->__ChangeScene(false, {.path = firstChapter});
 }
 
+void VideoChapterFrame::ScenarioData() {
+    uc->__ScheduleGroup("step01");
+    uc->ShowObject(CurtainPanel());
+    uc->ShowObject(VideoPanel());
+    uc->FadeIn(false);
+    uc->VideoPlayHideStart(true, false, VideoPanel(), videoFile);
+    uc->FadeOut(true);
+    uc->HideObject(VideoPanel());
+    uc->__ChangeScene(false, {.path = nextScene});
+}
+
 void UISelectModePanel::start() {
     run(XRModeSelect::SelectNone());
     if (audioSource) audioSource->setClip(audioClip);

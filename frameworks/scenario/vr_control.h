@@ -137,6 +137,36 @@ private:
     VQ_EXPOSE(SelectModeSceneFrame, firstChapter)
 };
 
+/// What every chapter's frame has: the two spheres of the surroundings, the robot guide and the three sound sources,
+/// and the lookups by name that its script uses.
+class ChapterFrame : public SceneFrame {
+public:
+    Ref<Node> SphereL;
+    Ref<Node> SphereR;
+    Ref<Node> FutureRobot;
+    Ref<Node> AudioObject1;
+    Ref<Node> AudioObject2;
+    Ref<Node> AudioObject3;
+
+    Shared<AudioClip> clip(const String& key) { return FindAudioClip(key); }
+    Shared<Material> material(const String& key) { return FindMaterial(key); }
+
+private:
+    VQ_EXPOSE(ChapterFrame, SphereL, SphereR, FutureRobot, AudioObject1, AudioObject2, AudioObject3)
+};
+
+/// A chapter that shows one film from the lesson's media between the curtain's rise and fall, then changes scene.
+class VideoChapterFrame : public SceneFrame {
+public:
+    String videoFile;
+    String nextScene;  ///< the path of the scene that follows
+
+    void ScenarioData() override;
+
+private:
+    VQ_EXPOSE(VideoChapterFrame, videoFile, nextScene)
+};
+
 /// The two mode buttons.
 class UISelectModePanel : public Component {
 public:
