@@ -385,8 +385,9 @@ void SceneFrame::start() {
     main.sceneFrame = this;
     uc = UnitControl::create();
     if (!main.vrControl) {
-        Ref<VRControl> own = VRControlObject ? VRControlObject->get<VRControl>() : Ref<VRControl>();
-        vrControl = own ? own : VRControl::instance();
+        // The scene's own rig unless it gives way to the one that the lesson keeps already.
+        const Ref<VRControl> own = VRControlObject ? VRControlObject->get<VRControl>() : Ref<VRControl>();
+        vrControl = own && own->isKept() ? own : VRControl::instance();
         main.vrControl = vrControl;
     } else {
         vrControl = main.vrControl;

@@ -28,6 +28,8 @@ public:
     String selectModeScene = "SelectMode";
 
     static Ref<VRControl> instance();
+    /// False for a copy that gives way to the rig the lesson keeps.
+    bool isKept() const { return !surplus_; }
     bool IsSelecting() const { return isSelecting_; }
     float Progress() const;
     Ref<Node> CurrentKavel() const { return isSelecting_ ? _lastFloating : Ref<Node>(); }
