@@ -180,14 +180,14 @@ TEST_F(Scenario, AWaitedStreamingVideoThatNeverOpensGivesUp) {
     Faults::take();
 }
 
-TEST_F(Scenario, AGazeClicksOnceAfterItsDwellAndAgainOnlyAfterLeaving) {
+TEST_F(Scenario, AGazeClicksOnceAfterItsDwellAndAgainOnlyAfterLeavingButNotWhatComesUnderItStill) {
     open([](UnitControl& uc, ScriptFrame&) { uc.__SchedulePause(); }, R"(
 - Panel:
     use: theme/world_canvas
     position: [0, 0, 3]
     size: [400, 200]
     children:
-      - Btn: {use: theme/button, anchor: fill, text: 눌러요, click: ScriptFrame.GotoGroup(x)}
+      - Btn: {use: theme/button, anchor: fill, text: 눌러요}
 - Off:
     use: theme/world_canvas
     position: [2, 0, 3]
@@ -197,6 +197,13 @@ TEST_F(Scenario, AGazeClicksOnceAfterItsDwellAndAgainOnlyAfterLeaving) {
 )");
     int clicks = 0;
     driver.get<Button>("Btn")->onClick.add([&] { ++clicks; });
+    driver.wait(2);
+    EXPECT_EQ(clicks, 0) << "it was under the gaze from the start, and the gaze has not moved";
+    const Ref<Node> look = driver.find("ControlFrame");
+    look->setEuler(Vec3(0, 33.7f, 0));
+    driver.wait(1.5f);
+    EXPECT_FALSE(VRControl::instance()->IsSelecting()) << "a button that takes no click is not a target";
+    look->setEuler(Vec3(0, 0, 0));
     driver.wait(0.9f);
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(driver.find("CircleBar")->active()) << "the gaze bar fills";
@@ -204,13 +211,14 @@ TEST_F(Scenario, AGazeClicksOnceAfterItsDwellAndAgainOnlyAfterLeaving) {
     EXPECT_EQ(clicks, 1);
     driver.wait(2);
     EXPECT_EQ(clicks, 1) << "a still gaze clicks once";
-    const Ref<Node> look = driver.find("ControlFrame");
-    look->setEuler(Vec3(0, 33.7f, 0));
-    driver.wait(1.5f);
-    EXPECT_FALSE(VRControl::instance()->IsSelecting()) << "a button that takes no click is not a target";
-    look->setEuler(Vec3(0, 0, 0));
+    driver.find("Panel")->hide();
+    driver.wait(0.2f);
+    driver.find("Panel")->show();
+    driver.wait(2);
+    EXPECT_EQ(clicks, 1) << "shown again under the still gaze";
+    look->setEuler(Vec3(0, 3, 0));
     driver.wait(1.2f);
-    EXPECT_EQ(clicks, 2) << "back on it after leaving";
+    EXPECT_EQ(clicks, 2) << "until the gaze moves on it";
 }
 
 TEST(ScenarioTaps, PressAndReleaseCountOnlyInOneCellOf80Pixels) {

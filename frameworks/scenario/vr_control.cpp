@@ -114,6 +114,9 @@ void VRControl::Raycast() {
     }
 
     const float now = float(Time::unscaledNow());
+    const Vec3 direction = UICameraL->node().forward();
+    const bool moving = angleBetween(direction, lastDirection_) > stillDegrees;
+    lastDirection_ = direction;
     if (!candidate) {
         if (_lastFloating) Pointer::send<PointerExitHandler>(_lastFloating, _eventData);
         isSelecting_ = false;
@@ -121,6 +124,12 @@ void VRControl::Raycast() {
         return;
     }
     if (candidate == _lastFloating) {
+        // A target that came under a still gaze waits until the gaze moves.
+        if (awaitsMove_ && angleBetween(direction, stillSince_) > moveDegrees) {
+            awaitsMove_ = false;
+            _enterTime = now;
+            isSelecting_ = canSelect(candidate);
+        }
         if (isSelecting_ && (now - _enterTime) / SelectTime >= 1) {
             isSelecting_ = false;
             _eventData.hit.node = candidate;
@@ -134,14 +143,15 @@ void VRControl::Raycast() {
     isSelecting_ = false;
     _lastFloating = candidate;
     _eventData.hit.node = candidate;
-    if (Pointer::handles<PointerEnterHandler>(candidate)) {
-        Pointer::send<PointerEnterHandler>(candidate, _eventData);
-        _enterTime = now;
-        isSelecting_ = HasEventReceiverWithInteractable(candidate);
-    } else {
-        _enterTime = now;
-        isSelecting_ = true;
-    }
+    if (Pointer::handles<PointerEnterHandler>(candidate)) Pointer::send<PointerEnterHandler>(candidate, _eventData);
+    _enterTime = now;
+    awaitsMove_ = !moving;
+    stillSince_ = direction;
+    isSelecting_ = !awaitsMove_ && canSelect(candidate);
+}
+
+bool VRControl::canSelect(Ref<Node> candidate) {
+    return !Pointer::handles<PointerEnterHandler>(candidate) || HasEventReceiverWithInteractable(candidate);
 }
 
 void VRControl::CircleBarUpdate() {
