@@ -60,7 +60,7 @@ void MediaDownloadManager::Download() {
     logInfo("다운로드");
     DownLoadPanel->show();
     mp4FileList = mediaName;
-    timer = -100;
+    timer = -restFrames;
 }
 
 void MediaDownloadManager::update() {

@@ -78,6 +78,10 @@ public:
     static String CommaToNum(double number) { return formatText("{0:#,###}", number); }
 
 private:
+    /// Frames from the check to the first request: short enough that a lesson whose videos come in at once shows
+    /// its mode choice as soon as one whose videos were there already.
+    static constexpr int restFrames = 40;
+
     void wake() override;
     void start() override;
     void update() override;
