@@ -91,9 +91,7 @@ Routine UnitImplement::Wait(Values v) { co_await seconds(v[1].floatValue); }
 
 // Scenes.
 
-Routine UnitImplement::ChangeScene(Values v) {
-    co_await Scenes::loadInBackground(v[1].sceneValue.sceneName());
-}
+Routine UnitImplement::ChangeScene(Values v) { co_await Scenes::loadInBackground(v[1].sceneValue.sceneName()); }
 
 Routine UnitImplement::ChangeScene_Embed(Values v) {
     const Shared<Package> package = Main::instance().bundle;

@@ -162,9 +162,7 @@ void UnitControl::HideGameTargetCursor() {
     schedule(&UnitImplement::HideGameTargetCursor, {UnitObject::ofObject(targetCursor())});
 }
 
-void UnitControl::AddMissionScore(int score) {
-    schedule(&UnitImplement::AddMissionScore, {wait(false), index(score)});
-}
+void UnitControl::AddMissionScore(int score) { schedule(&UnitImplement::AddMissionScore, {wait(false), index(score)}); }
 
 void UnitControl::ReOrder1(Ref<UiGamePanel> uiObject) {
     schedule(&UnitImplement::ReOrder1, {wait(true), {.uiObjectGamePanelValue = uiObject}});
@@ -201,9 +199,9 @@ void UnitControl::LerpTransform(bool wait, Ref<Node> gameObject, Ref<Node> org, 
 }
 
 void UnitControl::LerpScale(bool wait, Ref<Node> gameObject, Vec3 org, Vec3 target, float time) {
-    schedule(&UnitImplement::LerpScale, {UnitObject::ofBool(wait), UnitObject::ofObject(gameObject),
-                                         UnitObject::ofVector3(org), UnitObject::ofVector3(target),
-                                         UnitObject::ofFloat(time)});
+    schedule(&UnitImplement::LerpScale,
+             {UnitObject::ofBool(wait), UnitObject::ofObject(gameObject), UnitObject::ofVector3(org),
+              UnitObject::ofVector3(target), UnitObject::ofFloat(time)});
 }
 
 void UnitControl::ChangeMaterial(bool wait, Ref<Node> gameObject, Shared<Material> material) {
@@ -243,8 +241,10 @@ void UnitControl::FadeInSubBGM(Ref<Node> gameObject) {
 }
 
 void UnitControl::AudioPlay(bool wait, bool loop, Ref<Node> gameObject, Shared<AudioClip> clip) {
-    schedule(&UnitImplement::AudioPlay, {UnitObject::ofBool(wait), UnitObject::ofBool(loop),
-                                         UnitObject::ofObject(gameObject), {.audioClipValue = clip}});
+    schedule(&UnitImplement::AudioPlay, {UnitObject::ofBool(wait),
+                                         UnitObject::ofBool(loop),
+                                         UnitObject::ofObject(gameObject),
+                                         {.audioClipValue = clip}});
 }
 
 void UnitControl::AudioPause(bool wait, Ref<Node> gameObject) {
@@ -252,14 +252,16 @@ void UnitControl::AudioPause(bool wait, Ref<Node> gameObject) {
 }
 
 void UnitControl::VideoPlay(bool wait, bool loop, Ref<Node> gameObject, Shared<VideoClip> clip) {
-    schedule(&UnitImplement::VideoPlay, {UnitObject::ofBool(wait), UnitObject::ofBool(loop),
-                                         UnitObject::ofObject(gameObject), {.videoClipValue = clip}});
+    schedule(&UnitImplement::VideoPlay, {UnitObject::ofBool(wait),
+                                         UnitObject::ofBool(loop),
+                                         UnitObject::ofObject(gameObject),
+                                         {.videoClipValue = clip}});
 }
 
 void UnitControl::videoRecord(Routine (UnitImplement::*routine)(Values), bool wait, bool loop, Ref<Node> gameObject,
                               const String& videoPath) {
-    schedule(routine, {UnitObject::ofBool(wait), UnitObject::ofBool(loop), UnitObject::ofObject(gameObject),
-                       text(videoPath)});
+    schedule(routine,
+             {UnitObject::ofBool(wait), UnitObject::ofBool(loop), UnitObject::ofObject(gameObject), text(videoPath)});
 }
 
 void UnitControl::VideoPlay(bool wait, bool loop, Ref<Node> gameObject, const String& videoPath) {
@@ -293,17 +295,18 @@ void UnitControl::EmbedVideoPlayHideStart(bool wait, bool loop, Ref<Node> gameOb
 namespace {
 Ref<UiCurtainScreen> curtain() {
     const Ref<VRControl> control = Main::instance().vrControl;
-    return control && control->CurtainPanel ? control->CurtainPanel->get<UiCurtainScreen>()
-                                            : Ref<UiCurtainScreen>();
+    return control && control->CurtainPanel ? control->CurtainPanel->get<UiCurtainScreen>() : Ref<UiCurtainScreen>();
 }
 }  // namespace
 
 void UnitControl::FadeOut(bool wait) {
-    Schedule({.fade = &UiCurtainScreen::FadeOut, .curtain = curtain()}, {UnitObject::ofBool(wait), UnitObject::ofFloat(0.7f)});
+    Schedule({.fade = &UiCurtainScreen::FadeOut, .curtain = curtain()},
+             {UnitObject::ofBool(wait), UnitObject::ofFloat(0.7f)});
 }
 
 void UnitControl::FadeIn(bool wait) {
-    Schedule({.fade = &UiCurtainScreen::FadeIn, .curtain = curtain()}, {UnitObject::ofBool(wait), UnitObject::ofFloat(0.7f)});
+    Schedule({.fade = &UiCurtainScreen::FadeIn, .curtain = curtain()},
+             {UnitObject::ofBool(wait), UnitObject::ofFloat(0.7f)});
 }
 
 // The lesson's state.

@@ -408,7 +408,6 @@ public:
     /// Lets go of the package, the VR control's registration and the main object, and gives the view back.
     void ClearContent() { releaseLesson(RunningLesson::code()); }
     static void releaseLesson(const String& code);
-
 };
 
 /// Turns a mesh inside out.

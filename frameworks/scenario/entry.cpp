@@ -164,9 +164,7 @@ void MediaDownloadManager::ContentStart() {
     StartEvent();
 }
 
-String MediaDownloadManager::GetMediaPath(const String& name) const {
-    return MediaCache::path(lessonCode(), name);
-}
+String MediaDownloadManager::GetMediaPath(const String& name) const { return MediaCache::path(lessonCode(), name); }
 
 void MediaDownloadManager::OnExit() {
     if (const Ref<VRControl> control = VRControl::instance()) {

@@ -110,8 +110,9 @@ TEST_F(Scenario, ACommandAppendedAfterTheRunnerStartedNeverRunsAndABackwardJumpL
 TEST(ScenarioTurns, TheShortWayThroughZeroOnlyWhereTheQuadrantsSayIt) {
     const struct {
         float start, end, wantStart, wantEnd;
-    } turns[] = {{350, 10, -10, 10},  {10, 350, 10, -10},   {45, 315, 45, -45}, {100, 300, 100, -60}, {100, 270, 100, 270},
-                 {300, 100, -60, 100}, {300, 150, 300, 150}, {200, 10, 200, 10}, {270, 0, -90, 0},      {-10, 20, -10, 20}};
+    } turns[] = {{350, 10, -10, 10},   {10, 350, 10, -10},   {45, 315, 45, -45},   {100, 300, 100, -60},
+                 {100, 270, 100, 270}, {300, 100, -60, 100}, {300, 150, 300, 150}, {200, 10, 200, 10},
+                 {270, 0, -90, 0},     {-10, 20, -10, 20}};
     for (const auto& turn : turns) {
         const Vec2 got = UnitImplement::CalRot(turn.start, turn.end);
         EXPECT_EQ(got, Vec2(turn.wantStart, turn.wantEnd)) << turn.start << " to " << turn.end;

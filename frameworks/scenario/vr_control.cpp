@@ -28,9 +28,7 @@ Ref<VRControl> VRControl::instance() { return instance_; }
 
 void VRControl::Clear() { instance_ = {}; }
 
-float VRControl::Progress() const {
-    return isSelecting_ ? (float(Time::unscaledNow()) - _enterTime) / SelectTime : 0;
-}
+float VRControl::Progress() const { return isSelecting_ ? (float(Time::unscaledNow()) - _enterTime) / SelectTime : 0; }
 
 void VRControl::wake() {
     const Ref<VRControl> kept = Main::instance().vrControl ? Main::instance().vrControl : instance();

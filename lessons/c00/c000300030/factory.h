@@ -179,9 +179,9 @@ private:
     Ref<Animator> part2Animator;
     Ref<Animator> part3Animator;
 
-    VQ_EXPOSE(c000300030_HeartGameSet, arm, AudioObject1, AudioObject2, GameUI, HeartPart, Part1Eff, Part2Eff,
-              Part3Eff, Part1, Part2, Part3, part1Button, part2Button, part3Button, ArrowButton, OnClickArrow,
-              OnClick1, OnClick2, OnClick3)
+    VQ_EXPOSE(c000300030_HeartGameSet, arm, AudioObject1, AudioObject2, GameUI, HeartPart, Part1Eff, Part2Eff, Part3Eff,
+              Part1, Part2, Part3, part1Button, part2Button, part3Button, ArrowButton, OnClickArrow, OnClick1, OnClick2,
+              OnClick3)
 };
 
 /// The heart-printing manual: four stages, one button each, 250 points in all; at the time-out the last step runs
