@@ -93,7 +93,7 @@ Ref<GameTimer> GameTimer::on(Component& game, Ref<GameTimer>& kept) {
 
 Routine UiCurtainScreen::RoutineFade(Color color, float duration) {
     const Color from = imgBlock->color;
-    for (float t = 0; t < duration;) {
+    for (float t = 0; t < duration && imgBlock;) {
         t += Time::delta();
         imgBlock->color = lerp(from, color, clamp01(t / duration));
         co_await endOfFrame();

@@ -69,7 +69,6 @@ void VRControl::update() {
     Raycast();
     if (!CircleBarForce) CircleBarUpdate();
     if (viewMode() == ViewModeData::View3D) RotateByMouse();
-    if (viewMode() == ViewModeData::ViewVR && Input::keyDown(Key::Escape)) Exit();
 }
 
 void VRControl::OffsetMissionUIPosition() {
@@ -261,6 +260,8 @@ float VRControl::AnalysisShakeData(const List<float>& samples) {
 void VRControl::Exit() {
     const PublishTypeData type = Main::instance().contantData.PublishType;
     const Ref<VRControl> control = instance();
+    // The scenario stops here: its commands would reach for the rig that goes now.
+    if (const Ref<SceneFrame> frame = Main::instance().sceneFrame) frame->stopAllRoutines();
     if (type == PublishTypeData::Standalone) {
         const String scene = control ? control->selectModeScene : String("SelectMode");
         if (control) control->node().destroy();
@@ -308,6 +309,7 @@ void VRControl_Exit::update() {
     if (!control || !control->UIFixFrame) return;
     rotationV = Vec3(90, control->UIFixFrame->euler().y, 0);
     node().setLocalEuler(rotationV);
+    if (viewMode() == ViewModeData::ViewVR && Input::keyDown(Key::Escape)) Exit();
 }
 
 void VRControl_Exit::Exit() {

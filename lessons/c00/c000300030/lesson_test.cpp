@@ -138,3 +138,32 @@ TEST(C000300030, TheHeartManualEndsOnceWhenItsTimeRunsOut) {
 
 }  // namespace
 }  // namespace vq::app::c000300030
+
+namespace vq::app::c000300030 {
+namespace {
+
+TEST(C000300030, TheBackKeyLeavesOnlyInTheViewerAndTheExitSignAlways) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "in 3D");
+        Driver driver;
+        driver.launch("c000300030");
+        driver.until("Btn_3D", 60);
+        driver.tap(viewer ? "Btn_VR" : "Btn_3D");
+        driver.untilScene("SP01_1_0_1", 60);
+        driver.key("back");
+        driver.wait(1);
+        if (viewer) {
+            driver.untilScene("Main", 10);
+            continue;
+        }
+        EXPECT_EQ(Scenes::activeName(), "SP01_1_0_1");
+        driver.find("ControlFrame")->setEuler(Vec3(80, 0, 0));  // looking down at the sign below
+        driver.wait(0.1f);
+        driver.tap("Btn_Exit");
+        driver.untilScene("Main", 10);
+        EXPECT_FALSE(VRControl::instance());
+    }
+}
+
+}  // namespace
+}  // namespace vq::app::c000300030
