@@ -300,7 +300,8 @@ void VRControl_3dModeControl::GyroMove() {
 // The exit sign.
 
 void VRControl_Exit::start() {
-    node().setPosition(Vec3(0, Depth, 0));
+    const Ref<VRControl> control = VRControl::instance();
+    node().setPosition(Vec3(0, control && control->VRExitDepth != 0 ? control->VRExitDepth : Depth, 0));
     node().setLocalScale(Vec3(Size, Size, Size));
 }
 

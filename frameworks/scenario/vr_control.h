@@ -26,6 +26,8 @@ public:
     VideoStart videoStart = VideoStart::PictureOffPause;
     /// The lesson's mode-selection scene, where its way out leads in Standalone.
     String selectModeScene = "SelectMode";
+    /// When not 0, the height at which the exit sign lies in place of its own `Depth`; chapters set it.
+    float VRExitDepth = 0;
 
     static Ref<VRControl> instance();
     /// False for a copy that gives way to the rig the lesson keeps.
@@ -77,7 +79,7 @@ private:
     static inline Ref<VRControl> instance_;
 
     VQ_EXPOSE(VRControl, SelectTime, UICameraL, ControlFrame, VideoPanel, CurtainPanel, UIFixFrame, CircleBarImage,
-              CircleBar, MainBGM, uiMissionInfo, GameTargetCursor, CircleBarForce, videoStart, selectModeScene, Exit)
+              CircleBar, MainBGM, uiMissionInfo, GameTargetCursor, CircleBarForce, videoStart, selectModeScene, VRExitDepth, Exit)
 };
 
 /// Turns the look centre by the gyroscope in 3D; the rate is applied once a frame as that many degrees.

@@ -189,12 +189,13 @@ void OXQuizPanel::setAnswerColliders(bool on) {
 Routine OXQuizPanel::hint() {
     co_await seconds(1);
     AudioResourceManager::popup();
+    if (!Hint) co_return;
     Hint->setEnabled(true);
     Hint->node().show();
 }
 
 void UIQuizOX::start() {
-    if (Hint) run(hint());
+    if (Hint || hintSoundAlways) run(hint());
 }
 
 void UIQuizOX::update() {
@@ -236,7 +237,7 @@ void UIQuizOX::select(Ref<Node> object) {
 
 void UIQuizOX_button::start() {
     setAnswerColliders(false);
-    if (Hint) run(hint());
+    if (Hint || hintSoundAlways) run(hint());
     run(open());
 }
 

@@ -155,6 +155,8 @@ public:
     Ref<Image> Hint;
     List<Ref<Node>> OXObject;
     float HitObjectTimeLimit = 2.5f;
+    /// The hint's popup sound plays also without a hint picture.
+    bool hintSoundAlways = false;
 
     void setAnswerColliders(bool on);
 
@@ -164,7 +166,7 @@ protected:
     String reaction(bool right) const override { return right ? "Future_OX_Right" : "Future_OX_Wrong"; }
 
 private:
-    VQ_EXPOSE(OXQuizPanel, Hint, OXObject, HitObjectTimeLimit)
+    VQ_EXPOSE(OXQuizPanel, Hint, OXObject, HitObjectTimeLimit, hintSoundAlways)
 };
 
 /// The O/X quiz answered by resting the view's centre on an answer for longer than `HitObjectTimeLimit`.
