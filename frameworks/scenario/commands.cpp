@@ -110,123 +110,64 @@ Routine UnitImplement::FinishContent(Values) {
     co_await nextFrame();
 }
 
-// Objects, panels and missions: the action in the frame the command is reached, then one frame.
+// Objects, panels, missions and cues: the action in the frame the command is reached, then one frame.
 
-Routine UnitImplement::ShowObject(Values v) {
-    v[1].gameObjectValue->show();
+namespace {
+template <void (*action)(const Values&)>
+Routine thenFrame(Values v) {
+    action(v);
     co_await nextFrame();
 }
 
-Routine UnitImplement::HideObject(Values v) {
-    v[1].gameObjectValue->hide();
-    co_await nextFrame();
+void showObject(const Values& v) { v[1].gameObjectValue->show(); }
+void hideObject(const Values& v) { v[1].gameObjectValue->hide(); }
+void showUI(const Values& v) { v[1].uiObjectPanelValue->Show(); }
+void showUINoSound(const Values& v) {
+    const Ref<UiPanel> panel = v[1].uiObjectPanelValue;
+    panel ? panel->ShowNoSound() : v[1].uiObjectGamePanelValue->ShowNoSound();
 }
+void hideUI(const Values& v) { v[1].uiObjectPanelValue->Hide(); }
+void showGameUI(const Values& v) { v[1].uiObjectGamePanelValue->Show(); }
+void hideGameUI(const Values& v) { v[1].uiObjectGamePanelValue->Hide(); }
+void showMission(const Values& v) { v[0].unitMissionInfoValue->Show(); }
+void showMissionNoSound(const Values& v) { v[0].unitMissionInfoValue->ShowNoSound(); }
+void showMissionNumber(const Values& v) { v[0].unitMissionInfoValue->Show(v[1].intValue); }
+void showMissionNumberNoSound(const Values& v) { v[0].unitMissionInfoValue->ShowNoSound(v[1].intValue); }
+void hideMission(const Values& v) { v[0].unitMissionInfoValue->Hide(); }
+void showCursor(const Values& v) { v[0].gameObjectValue->show(); }
+void hideCursor(const Values& v) { v[0].gameObjectValue->hide(); }
+void addMissionScore(const Values& v) { Main::instance().AddMissionScore(v[1].intValue); }
+void panelCue1(const Values& v) { v[1].uiObjectGamePanelValue->ReOrder1(); }
+void panelCue2(const Values& v) { v[1].uiObjectGamePanelValue->ReOrder2(); }
+void panelCue3(const Values& v) { v[1].uiObjectGamePanelValue->ReOrder3(); }
+void unitStart(const Values& v) { v[1].unitOrderValue->InitOrder(); }
+void unitCue1(const Values& v) { v[1].unitOrderValue->ReOrder1(); }
+void unitCue2(const Values& v) { v[1].unitOrderValue->ReOrder2(); }
+void unitCue3(const Values& v) { v[1].unitOrderValue->ReOrder3(); }
+}  // namespace
 
-Routine UnitImplement::ShowUI(Values v) {
-    v[1].uiObjectPanelValue->Show();
-    co_await nextFrame();
-}
-
-Routine UnitImplement::ShowUINoSound(Values v) {
-    if (const Ref<UiPanel> panel = v[1].uiObjectPanelValue) {
-        panel->ShowNoSound();
-    } else {
-        v[1].uiObjectGamePanelValue->ShowNoSound();
-    }
-    co_await nextFrame();
-}
-
-Routine UnitImplement::HideUI(Values v) {
-    v[1].uiObjectPanelValue->Hide();
-    co_await nextFrame();
-}
-
-Routine UnitImplement::ShowGameUI(Values v) {
-    v[1].uiObjectGamePanelValue->Show();
-    co_await nextFrame();
-}
-
-Routine UnitImplement::HideGameUI(Values v) {
-    v[1].uiObjectGamePanelValue->Hide();
-    co_await nextFrame();
-}
-
-Routine UnitImplement::ShowMissionUI(Values v) {
-    v[0].unitMissionInfoValue->Show();
-    co_await nextFrame();
-}
-
-Routine UnitImplement::ShowMissionUINoSound(Values v) {
-    v[0].unitMissionInfoValue->ShowNoSound();
-    co_await nextFrame();
-}
-
-Routine UnitImplement::ShowMissionUI_num(Values v) {
-    v[0].unitMissionInfoValue->Show(v[1].intValue);
-    co_await nextFrame();
-}
-
-Routine UnitImplement::ShowMissionUINoSound_num(Values v) {
-    v[0].unitMissionInfoValue->ShowNoSound(v[1].intValue);
-    co_await nextFrame();
-}
-
-Routine UnitImplement::HideMissionUI(Values v) {
-    v[0].unitMissionInfoValue->Hide();
-    co_await nextFrame();
-}
-
-Routine UnitImplement::ShowGameTargetCursor(Values v) {
-    v[0].gameObjectValue->show();
-    co_await nextFrame();
-}
-
-Routine UnitImplement::HideGameTargetCursor(Values v) {
-    v[0].gameObjectValue->hide();
-    co_await nextFrame();
-}
-
-Routine UnitImplement::AddMissionScore(Values v) {
-    Main::instance().AddMissionScore(v[1].intValue);
-    co_await nextFrame();
-}
-
-// Cues.
-
-Routine UnitImplement::ReOrder1(Values v) {
-    v[1].uiObjectGamePanelValue->ReOrder1();
-    co_await nextFrame();
-}
-
-Routine UnitImplement::ReOrder2(Values v) {
-    v[1].uiObjectGamePanelValue->ReOrder2();
-    co_await nextFrame();
-}
-
-Routine UnitImplement::ReOrder3(Values v) {
-    v[1].uiObjectGamePanelValue->ReOrder3();
-    co_await nextFrame();
-}
-
-Routine UnitImplement::UnitOrder_Init(Values v) {
-    v[1].unitOrderValue->InitOrder();
-    co_await nextFrame();
-}
-
-Routine UnitImplement::UnitOrder_Reorder1(Values v) {
-    v[1].unitOrderValue->ReOrder1();
-    co_await nextFrame();
-}
-
-Routine UnitImplement::UnitOrder_Reorder2(Values v) {
-    v[1].unitOrderValue->ReOrder2();
-    co_await nextFrame();
-}
-
-Routine UnitImplement::UnitOrder_Reorder3(Values v) {
-    v[1].unitOrderValue->ReOrder3();
-    co_await nextFrame();
-}
+Routine UnitImplement::ShowObject(Values v) { return thenFrame<showObject>(std::move(v)); }
+Routine UnitImplement::HideObject(Values v) { return thenFrame<hideObject>(std::move(v)); }
+Routine UnitImplement::ShowUI(Values v) { return thenFrame<showUI>(std::move(v)); }
+Routine UnitImplement::ShowUINoSound(Values v) { return thenFrame<showUINoSound>(std::move(v)); }
+Routine UnitImplement::HideUI(Values v) { return thenFrame<hideUI>(std::move(v)); }
+Routine UnitImplement::ShowGameUI(Values v) { return thenFrame<showGameUI>(std::move(v)); }
+Routine UnitImplement::HideGameUI(Values v) { return thenFrame<hideGameUI>(std::move(v)); }
+Routine UnitImplement::ShowMissionUI(Values v) { return thenFrame<showMission>(std::move(v)); }
+Routine UnitImplement::ShowMissionUINoSound(Values v) { return thenFrame<showMissionNoSound>(std::move(v)); }
+Routine UnitImplement::ShowMissionUI_num(Values v) { return thenFrame<showMissionNumber>(std::move(v)); }
+Routine UnitImplement::ShowMissionUINoSound_num(Values v) { return thenFrame<showMissionNumberNoSound>(std::move(v)); }
+Routine UnitImplement::HideMissionUI(Values v) { return thenFrame<hideMission>(std::move(v)); }
+Routine UnitImplement::ShowGameTargetCursor(Values v) { return thenFrame<showCursor>(std::move(v)); }
+Routine UnitImplement::HideGameTargetCursor(Values v) { return thenFrame<hideCursor>(std::move(v)); }
+Routine UnitImplement::AddMissionScore(Values v) { return thenFrame<addMissionScore>(std::move(v)); }
+Routine UnitImplement::ReOrder1(Values v) { return thenFrame<panelCue1>(std::move(v)); }
+Routine UnitImplement::ReOrder2(Values v) { return thenFrame<panelCue2>(std::move(v)); }
+Routine UnitImplement::ReOrder3(Values v) { return thenFrame<panelCue3>(std::move(v)); }
+Routine UnitImplement::UnitOrder_Init(Values v) { return thenFrame<unitStart>(std::move(v)); }
+Routine UnitImplement::UnitOrder_Reorder1(Values v) { return thenFrame<unitCue1>(std::move(v)); }
+Routine UnitImplement::UnitOrder_Reorder2(Values v) { return thenFrame<unitCue2>(std::move(v)); }
+Routine UnitImplement::UnitOrder_Reorder3(Values v) { return thenFrame<unitCue3>(std::move(v)); }
 
 // Motion and looks.
 
