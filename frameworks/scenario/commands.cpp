@@ -96,7 +96,7 @@ Routine UnitImplement::ChangeScene(Values v) { co_await Scenes::loadInBackground
 Routine UnitImplement::ChangeScene_Embed(Values v) {
     const Shared<Package> package = Main::instance().bundle;
     if (!package || package->scenePaths().empty()) co_return;
-    const String wanted = "/" + v[1].sceneValue.sceneName() + ".";
+    const String wanted = "/" + v[1].sceneValue.sceneName();  // the first listed that contains it
     for (const String& path : package->scenePaths()) {
         const size_t at = path.find(wanted);
         if (at == String::npos || at == 0) continue;

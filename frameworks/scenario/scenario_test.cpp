@@ -222,6 +222,30 @@ TEST_F(Scenario, AGazeClicksOnceAfterItsDwellAndAgainOnlyAfterLeavingButNotWhatC
     EXPECT_EQ(clicks, 2) << "until the gaze moves on it";
 }
 
+TEST_F(Scenario, TheAlarmOverlaySettlesBeforeTheEyesAndGoesOrStaysWhenSwitchedOff) {
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "the alarm in the blink" : "an alarm routine of its own");
+        open([](UnitControl& uc, ScriptFrame&) { uc.__SchedulePause(); }, formatText(R"(
+- Alarm:
+    use: theme/world_canvas
+    active: false
+    Image: {{color: "#ff000073"}}
+    AudioSource: {{}}
+    UiEmergencyCurtainScreen: {{imgBlock: ., audioSource1: ., audioClip: 경고음, alarmInBlink: {0}}}
+)",
+                                                                                     kept ? "true" : "false"));
+        const Ref<Node> alarm = driver.find("Alarm");
+        alarm->show();
+        driver.wait(0.2f);
+        EXPECT_TRUE(alarm->parent() == driver.find("UICameraL"));
+        EXPECT_TRUE(alarm->get<AudioSource>()->isPlaying());
+        driver.wait(1.2f);
+        alarm->hide();
+        driver.wait(0.1f);
+        EXPECT_EQ(bool(driver.find("UICameraL")->findDescendant("Alarm")), kept);
+    }
+}
+
 TEST(ScenarioTaps, PressAndReleaseCountOnlyInOneCellOf80Pixels) {
     EXPECT_FALSE(Object3DButton::CheckPoint(Vec3(119, 0, 0), Vec3(121, 0, 0)));
     EXPECT_TRUE(Object3DButton::CheckPoint(Vec3(121, 40, 0), Vec3(199, 40, 0)));
