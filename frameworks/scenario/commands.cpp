@@ -191,13 +191,15 @@ Vec2 UnitImplement::CalRot(float s, float e) {
 }
 
 Routine UnitImplement::LerpTransform(Values v) {
-    const Ref<Node> object = v[1].gameObjectValue;
-    const float time = v[4].floatValue;
+    return lerpPose(v[1].gameObjectValue, v[2].transformValue, v[3].transformValue, v[4].floatValue);
+}
+
+Routine UnitImplement::lerpPose(Ref<Node> object, Ref<Node> org, Ref<Node> target, float time) {
     if (time <= 0) co_return;
-    const Vec3 from = v[2].transformValue->position();
-    const Vec3 to = v[3].transformValue->position();
-    const Vec3 a = v[2].transformValue->localEuler();
-    const Vec3 b = v[3].transformValue->localEuler();
+    const Vec3 from = org->position();
+    const Vec3 to = target->position();
+    const Vec3 a = org->localEuler();
+    const Vec3 b = target->localEuler();
     const Vec2 x = CalRot(a.x, b.x), y = CalRot(a.y, b.y), z = CalRot(a.z, b.z);
     const Vec3 start(x.x, y.x, z.x), end(x.y, y.y, z.y);
     float elapsed = 0;

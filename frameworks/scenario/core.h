@@ -252,6 +252,9 @@ public:
     /// The start and end angle of one axis of a turn: the short way through 0 between the first and the fourth
     /// quadrant, and between the second and the fourth when the direct way is longer than 180 degrees.
     static Vec2 CalRot(float s1, float e1);
+    /// Carries `object` from the pose of `org` to that of `target` in `time` seconds, linearly in the world position
+    /// and in each local Euler angle; the poses are read at the start.
+    static Routine lerpPose(Ref<Node> object, Ref<Node> org, Ref<Node> target, float time);
 
 private:
     Routine streaming(Values v, bool hideStart);
