@@ -79,7 +79,8 @@ private:
     static inline Ref<VRControl> instance_;
 
     VQ_EXPOSE(VRControl, SelectTime, UICameraL, ControlFrame, VideoPanel, CurtainPanel, UIFixFrame, CircleBarImage,
-              CircleBar, MainBGM, uiMissionInfo, GameTargetCursor, CircleBarForce, videoStart, selectModeScene, VRExitDepth, Exit)
+              CircleBar, MainBGM, uiMissionInfo, GameTargetCursor, CircleBarForce, videoStart, selectModeScene,
+              VRExitDepth, Exit)
 };
 
 /// Turns the look centre by the gyroscope in 3D; the rate is applied once a frame as that many degrees.

@@ -8,7 +8,7 @@ namespace {
 
 /// A pupil who plays the space factory from its title to its end, in the viewer by gaze or in 3D by touch. Before
 /// each choice the view rests for 6 s, and nothing may be chosen by that alone.
-class Pupil : public testing::TestWithParam<bool> {
+class FactoryPupil : public testing::TestWithParam<bool> {
 protected:
     bool vr() const { return GetParam(); }
     int score() const { return Main::instance().contantData.MissonScore + Main::instance().contantData.QuizScore; }
@@ -47,7 +47,7 @@ protected:
     Driver driver;
 };
 
-TEST_P(Pupil, PlaysFromTheTitleToTheEndAndLeaves) {
+TEST_P(FactoryPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     begin();
     driver.until("VideoPanel/Picture", 5);  // the opening film
 
@@ -114,7 +114,7 @@ TEST_P(Pupil, PlaysFromTheTitleToTheEndAndLeaves) {
     EXPECT_FALSE(VRControl::instance()) << "the rig went with the lesson";
 }
 
-INSTANTIATE_TEST_SUITE_P(, Pupil, testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(, FactoryPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
 TEST(C000300030, TheHeartManualEndsOnceWhenItsTimeRunsOut) {
