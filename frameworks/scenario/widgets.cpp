@@ -490,4 +490,72 @@ void ScannerObject::ApplySphericalScan() {
     }
 }
 
+// The ending.
+
+void EndingFrame::ScenarioData() {
+    uc->__ScheduleGroup("step01");
+    uc->PlayMainBGM2(bgmObject1);
+    uc->HideMissionUI();
+    uc->FadeIn(true);
+    uc->Wait(1);
+    uc->ShowUI(Ref<UiPanel>(TotalScoreUI));
+    uc->LerpTransform(false, FutureRobot, Org01, Quiz01, 0.1f);
+    uc->Wait(1);
+    uc->LerpScale(false, FutureRobot, Vec3(0, 0, 0), Vec3(1, 1, 1), 0.3f);
+    uc->ShowObject(FutureRobot);
+    uc->AnimationTrigger(false, FutureRobot, triggers[0]);
+    uc->AudioPlay(true, false, FutureRobot, clip("5-1-1"));
+    uc->HideUI(Ref<UiPanel>(TotalScoreUI));
+    uc->__ScheduleGroup("step02");
+    uc->Wait(0.5f);
+    uc->ShowUI(Ref<UiPanel>(Skill01));
+    uc->Wait(0.5f);
+    uc->AnimationTrigger(false, FutureRobot, triggers[1]);
+    uc->AudioPlay(false, false, FutureRobot, clip("5-1-2"));
+    uc->Wait(5);
+    uc->HideUI(Ref<UiPanel>(Skill01));
+    uc->__ScheduleGroup("step03");
+    uc->Wait(1);
+    uc->ShowUI(Class);
+    uc->AnimationTrigger(false, FutureRobot, triggers[2]);
+    uc->AudioPlay(true, false, FutureRobot, clip("5-1-3"));
+    uc->Wait(0.5f);
+    uc->HideUI(Class);
+    uc->Wait(1);
+    uc->__ScheduleGroup("step04");
+    uc->ShowUI(Ref<UiPanel>(UILicense));
+    uc->AnimationTrigger(false, FutureRobot, triggers[3]);
+    if (licenceLineWait > 0) uc->Wait(licenceLineWait);
+    uc->AudioPlay(true, false, FutureRobot, clip("5-2-1"));
+    uc->Wait(0.5f);
+    uc->LerpScale(true, FutureRobot, Vec3(1, 1, 1), Vec3(0, 0, 0), 0.3f);
+    uc->HideObject(FutureRobot);
+    uc->ReOrder1(Ref<IUnitOrder>(UILicense));
+    uc->__SchedulePause();
+    uc->__ScheduleGroup("step05");
+    uc->HideUI(Ref<UiPanel>(UILicense));
+    uc->Wait(0.5f);
+    uc->LerpTransform(false, FutureRobot, Org01, Org01, 0.1f);
+    uc->LerpScale(false, FutureRobot, Vec3(0, 0, 0), Vec3(1, 1, 1), 0.3f);
+    uc->ShowObject(FutureRobot);
+    uc->AnimationTrigger(false, FutureRobot, triggers[4]);
+    uc->AudioPlay(true, false, FutureRobot, clip("5-2-3"));
+    uc->Wait(0.5f);
+    uc->FadeOut(true);
+    if (HoloObject) uc->HideObject(HoloObject);
+    uc->HideObject(FutureRobot);
+    uc->ChangeMaterial(true, SphereL, material("Sphere_Black"));
+    uc->ChangeMaterial(true, SphereR, material("Sphere_Black"));
+    uc->Wait(0.1f);
+    uc->FadeIn(true);
+    uc->ShowUI(Ref<UiPanel>(UIConnect));
+    uc->FadeOutMainBGM();
+    uc->Wait(3);
+    uc->HideUI(Ref<UiPanel>(UIConnect));
+    uc->Wait(0.5f);
+    uc->__ScheduleGroup("step06");
+    uc->Wait(2);
+    uc->__FinishContent(false, {.path = selectModeScene});
+}
+
 }  // namespace vq::app::scenario

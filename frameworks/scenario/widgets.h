@@ -412,4 +412,28 @@ private:
               m_StripeDensity, scaneActive, ScaneActive)
 };
 
+/// The last chapter: the total score, the skills, the class, the licence card and the connection screen, then the
+/// lesson's end. Lessons differ in the robot's triggers, the pause before the licence's line and a hologram that goes
+/// behind the curtain.
+class EndingFrame : public ChapterFrame {
+public:
+    Ref<Node> Org01;
+    Ref<Node> Quiz01;
+    Ref<UIChangeImage> Skill01;
+    Ref<UiWorldPanel> Class;
+    Ref<scenario::TotalScoreUI> TotalScoreUI;
+    Ref<scenario::UILicense> UILicense;
+    Ref<scenario::UIConnect> UIConnect;
+    Ref<Node> HoloObject;       ///< none: nothing more goes behind the curtain
+    List<String> triggers;      ///< the robot's five lines: score, skills, class, licence, goodbye
+    float licenceLineWait = 0;  ///< seconds between the licence's trigger and its line
+    String selectModeScene = "SelectMode";
+
+    void ScenarioData() override;
+
+private:
+    VQ_EXPOSE(EndingFrame, Org01, Quiz01, Skill01, Class, TotalScoreUI, UILicense, UIConnect, HoloObject, triggers,
+              licenceLineWait, selectModeScene)
+};
+
 }  // namespace vq::app::scenario

@@ -385,20 +385,4 @@ private:
     VQ_EXPOSE(c000300030_SceneFrame_SP01_4_2, OrgTrans, QuizTrans, QuizBGM, Quiz)
 };
 
-class c000300030_SceneFrame_SP01_5_1 : public ChapterFrame {
-public:
-    Ref<Node> Org01;
-    Ref<Node> Quiz01;
-    Ref<UIChangeImage> Skill01;
-    Ref<UiWorldPanel> Class;
-    Ref<scenario::TotalScoreUI> TotalScoreUI;
-    Ref<scenario::UILicense> UILicense;
-    Ref<scenario::UIConnect> UIConnect;
-
-    void ScenarioData() override;
-
-private:
-    VQ_EXPOSE(c000300030_SceneFrame_SP01_5_1, Org01, Quiz01, Skill01, Class, TotalScoreUI, UILicense, UIConnect)
-};
-
 }  // namespace vq::app::c000300030

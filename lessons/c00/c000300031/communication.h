@@ -322,22 +322,4 @@ private:
               MessageButton, QuizBGM, Quiz)
 };
 
-class c000300031_SceneFrame_SP02_5_1 : public ChapterFrame {
-public:
-    Ref<Node> HoloObject;
-    Ref<Node> Org01;
-    Ref<Node> Quiz01;
-    Ref<UIChangeImage> Skill01;
-    Ref<UiWorldPanel> Class;
-    Ref<scenario::TotalScoreUI> TotalScoreUI;
-    Ref<scenario::UILicense> UILicense;
-    Ref<scenario::UIConnect> UIConnect;
-
-    void ScenarioData() override;
-
-private:
-    VQ_EXPOSE(c000300031_SceneFrame_SP02_5_1, HoloObject, Org01, Quiz01, Skill01, Class, TotalScoreUI, UILicense,
-              UIConnect)
-};
-
 }  // namespace vq::app::c000300031
