@@ -1,0 +1,404 @@
+#include "frameworks/scenario/vr_control.h"
+
+#include "frameworks/scenario/entry.h"
+
+namespace vq::app::scenario {
+
+namespace {
+ViewModeData viewMode() { return Main::instance().contantData.ViewMode; }
+
+bool hasButton(Ref<Node> node) {
+    if (!node) return false;
+    if (const Ref<Button> button = node->get<Button>(); button && button->enabled()) return true;
+    const Ref<PhysicsButton> physics = node->get<PhysicsButton>();
+    return physics && physics->enabled();
+}
+
+/// The first component of the node that takes clicks.
+Ref<Component> clickReceiver(Ref<Node> node) {
+    if (!node) return {};
+    for (const Ref<Component>& component : node->getAll<Component>()) {
+        if (component.as<PointerClickHandler>()) return component;
+    }
+    return {};
+}
+}  // namespace
+
+Ref<VRControl> VRControl::instance() { return instance_; }
+
+void VRControl::Clear() { instance_ = {}; }
+
+float VRControl::Progress() const { return isSelecting_ ? (float(Time::unscaledNow()) - _enterTime) / SelectTime : 0; }
+
+void VRControl::wake() {
+    const Ref<VRControl> kept = Main::instance().vrControl ? Main::instance().vrControl : instance();
+    if (kept && !(kept == this)) {
+        surplus_ = true;
+        node().destroy();
+        return;
+    }
+    lesson_ = RunningLesson::code();
+    node().keepAcrossScenes();
+    Scenes::loaded += {this, &VRControl::OnSceneLoaded};
+}
+
+void VRControl::start() {
+    if (surplus_) return;
+    instance_ = this;
+    _camCenter = ControlFrame;
+    _eventData = PointerEvent();
+    _eventData.button = PointerButton::Left;
+    if (uiMissionInfo) orgMissionPosition = uiMissionInfo->node().localPosition();
+    OffsetMissionUIPosition();
+}
+
+void VRControl::onDestroy() {
+    Scenes::loaded -= {this, &VRControl::OnSceneLoaded};
+    if (instance() == this) Clear();
+}
+
+// Whoever leaves the lesson, the catalogue gets its view back.
+void VRControl::OnSceneLoaded(String name) {
+    if (name != "Main") return;
+    NorvaleModule::releaseLesson(lesson_);
+    node().destroy();
+}
+
+void VRControl::update() {
+    if (surplus_) return;
+    Raycast();
+    if (!CircleBarForce) CircleBarUpdate();
+    if (viewMode() == ViewModeData::View3D) RotateByMouse();
+}
+
+void VRControl::OffsetMissionUIPosition() {
+    if (!uiMissionInfo) return;
+    switch (viewMode()) {
+        case ViewModeData::ViewVR: uiMissionInfo->node().setLocalPosition(orgMissionPosition); break;
+        case ViewModeData::ViewSelectTitle:
+        case ViewModeData::View3D:
+            uiMissionInfo->node().setLocalPosition(orgMissionPosition - Vec3(0, 0.07f, 0));
+            break;
+    }
+}
+
+bool VRControl::HasEventReceiverWithInteractable(Ref<Node> target) {
+    const Ref<Component> receiver = clickReceiver(target);
+    if (!receiver) return false;
+    if (!receiver->enabled() || !receiver->node().activeInHierarchy()) return false;
+    if (const Ref<Selectable> selectable = receiver.as<Selectable>()) return selectable->isUsable();
+    return true;
+}
+
+void VRControl::Raycast() {
+    const Ref<EventSystem> system = EventSystem::current();
+    if (!system || !UICameraL) return;
+    const Vec2 point = viewMode() == ViewModeData::ViewVR && CircleBar
+                           ? UICameraL->worldToScreen(CircleBar->position()).xy()
+                           : Screen::size() * 0.5f;
+    _eventData.position = point;
+    const List<PointerHit> results = system->raycastAll(_eventData);
+
+    Ref<Node> candidate;
+    const RayHit physical = Physics::raycast(Ray(UICameraL->node().position(), UICameraL->node().forward()), 10000);
+    if (physical.collider && hasButton(&physical.collider->node())) candidate = &physical.collider->node();
+    for (const PointerHit& hit : results) {
+        const Ref<Node> handler = Pointer::findHandler<PointerClickHandler>(hit.node);
+        if (HasEventReceiverWithInteractable(handler)) {
+            candidate = handler;
+            break;
+        }
+    }
+
+    const float now = float(Time::unscaledNow());
+    const Vec3 direction = UICameraL->node().forward();
+    const bool moving = angleBetween(direction, lastDirection_) > stillDegrees;
+    lastDirection_ = direction;
+    if (!candidate) {
+        if (_lastFloating) Pointer::send<PointerExitHandler>(_lastFloating, _eventData);
+        isSelecting_ = false;
+        _lastFloating = {};
+        return;
+    }
+    if (candidate == _lastFloating) {
+        // A target that came under a still gaze waits until the gaze moves.
+        if (awaitsMove_ && angleBetween(direction, stillSince_) > moveDegrees) {
+            awaitsMove_ = false;
+            _enterTime = now;
+            isSelecting_ = canSelect(candidate);
+        }
+        if (isSelecting_ && (now - _enterTime) / SelectTime >= 1) {
+            isSelecting_ = false;
+            _eventData.hit.node = candidate;
+            Pointer::send<PointerClickHandler>(candidate, _eventData);
+        }
+        return;
+    }
+    if (_lastFloating) Pointer::send<PointerExitHandler>(_lastFloating, _eventData);
+    _lastFloating = {};
+    _enterTime = now;
+    isSelecting_ = false;
+    _lastFloating = candidate;
+    _eventData.hit.node = candidate;
+    if (Pointer::handles<PointerEnterHandler>(candidate)) Pointer::send<PointerEnterHandler>(candidate, _eventData);
+    _enterTime = now;
+    awaitsMove_ = !moving;
+    stillSince_ = direction;
+    isSelecting_ = !awaitsMove_ && canSelect(candidate);
+}
+
+bool VRControl::canSelect(Ref<Node> candidate) {
+    return !Pointer::handles<PointerEnterHandler>(candidate) || HasEventReceiverWithInteractable(candidate);
+}
+
+void VRControl::CircleBarUpdate() {
+    if (CircleBarImage) CircleBarImage->setFillAmount(Progress());
+    const bool shown = isSelecting_ && Progress() > 0;
+    if (CircleBar && CircleBar->active() != shown) CircleBar->setActive(shown);
+}
+
+void VRControl::RotateByMouse() {
+    if (!Input::mouseHeld() || !_camCenter) {
+        _isInitializedMouse = false;
+        return;
+    }
+    const Vec2 position = Input::mousePosition();
+    if (!_isInitializedMouse) {
+        _lastMousePosition = position;
+        _isInitializedMouse = true;
+    }
+    const Vec2 delta = position - _lastMousePosition;
+    _lastMousePosition = position;
+    const Main& main = Main::instance();
+    const float k = main.MouseRotateInverse ? -main.MouseRotateSpeed : main.MouseRotateSpeed;
+    const Vec3 angles = _camCenter->euler();
+    const float pitch = std::clamp(RotationX(angles.x - delta.y * k), -85.0f, 85.0f);
+    _camCenter->setEuler(Vec3(pitch, angles.y + delta.x * k, angles.z));
+}
+
+void VRControl::Acceleration() {
+    if (Input::mouseHeld() || !_camCenter) return;
+    const Vec3 a = Accelerometer::acceleration();
+    Physics::gravity = Vec3(-2 * a.y, -15, -2 * a.x);
+    _camCenter->setEuler(Vec3(-Physics::gravity.z, 0, Physics::gravity.x));
+}
+
+String VRControl::CheckShake(float, float needPowerY) {
+    if (!_camCenter) return "";
+    _shakeYList.add(_camCenter->euler().y);
+    if (_shakeYList.size() <= 120) return "";
+    _shakeYList.removeAt(0);
+    const float m = AnalysisShakeData(_shakeYList);
+    if (m > 0) logInfo("ShakeX:{0} Y:{1}", 0, m);
+    if (m > 0 && m > needPowerY) {
+        _shakeXList.clear();
+        _shakeYList.clear();
+        return "shake_h";
+    }
+    return "";
+}
+
+float VRControl::AnalysisShakeData(const List<float>& samples) {
+    const int n = samples.size();
+    if (n == 0) return 0;
+    List<float> deviation;
+    const float reference = samples[0];
+    deviation.add(0);
+    for (int i = 1; i < n; ++i) {
+        const float s = samples[i];
+        const float d = std::abs(s - reference);
+        if (s == 180 || reference == 180) {
+            deviation.add(deviation[i - 1]);
+        } else if ((s < 180) == (reference < 180)) {
+            deviation.add(d);
+        } else {
+            deviation.add(d > 180 ? d - 360 : d);
+        }
+    }
+    float mean = 0;
+    for (float each : deviation) mean += each;
+    mean /= float(n);
+    for (float& each : deviation) each -= mean;
+
+    bool up = deviation[0] > 0;
+    float high = 0, low = 0;
+    int run = 0, longRuns = 0;
+    List<float> highs, lows;
+    for (int i = 1; i < n; ++i) {
+        const float c = deviation[i];
+        if (up) {
+            if (c > 0) {
+                high = std::max(deviation[0], c);
+                ++run;
+            } else {
+                highs.add(high);
+                up = false;
+                if (run > 10) ++longRuns;
+                run = 0;
+            }
+        } else {
+            if (c < 0) {
+                low = std::min(deviation[0], c);
+                ++run;
+            } else {
+                lows.add(low);
+                up = true;
+                if (run > 9) ++longRuns;
+                run = 0;
+            }
+        }
+    }
+    if (longRuns < 5) return 0;
+    const auto average = [](const List<float>& values) {
+        float sum = 0;
+        for (float each : values) sum += each;
+        return values.empty() ? 0.0f : sum / float(values.size());
+    };
+    return std::abs(average(highs) - average(lows));
+}
+
+void VRControl::Exit() {
+    const PublishTypeData type = Main::instance().contantData.PublishType;
+    const Ref<VRControl> control = instance();
+    // The scenario stops here: its commands would reach for the rig that goes now.
+    if (const Ref<SceneFrame> frame = Main::instance().sceneFrame) frame->stopAllRoutines();
+    if (type == PublishTypeData::Standalone) {
+        const String scene = control ? control->selectModeScene : String("SelectMode");
+        if (control) control->node().destroy();
+        Scenes::loadInBackground(scene);
+    } else if (type == PublishTypeData::Embed) {
+        if (control) control->node().destroy();
+        NorvaleModule::instance().GameExit();
+    }
+}
+
+// The gyroscope look.
+
+void VRControl_3dModeControl::start() {
+    const ViewModeData mode = viewMode();
+    if (mode == ViewModeData::View3D || mode == ViewModeData::ViewSelectTitle) InitStart();
+}
+
+void VRControl_3dModeControl::update() {
+    if (viewMode() == ViewModeData::View3D) GyroMove();
+}
+
+void VRControl_3dModeControl::GyroMove() {
+    if (Input::mouseHeld()) {
+        gyroX = gyroY = 0;
+        return;
+    }
+    if (!ControlFrame) return;
+    const Vec3 rate = Gyroscope::rotationRate();
+    gyroX = rate.x;
+    gyroY = rate.y;
+    const Vec3 angles = ControlFrame->euler();
+    const float pitch = std::clamp(RotationX(angles.x - gyroX), -85.0f, 85.0f);
+    ControlFrame->setEuler(Vec3(pitch, angles.y - gyroY, angles.z));
+}
+
+// The exit sign.
+
+void VRControl_Exit::start() {
+    const Ref<VRControl> control = VRControl::instance();
+    node().setPosition(Vec3(0, control && control->VRExitDepth != 0 ? control->VRExitDepth : Depth, 0));
+    node().setLocalScale(Vec3(Size, Size, Size));
+}
+
+void VRControl_Exit::update() {
+    const Ref<VRControl> control = VRControl::instance();
+    if (!control || !control->UIFixFrame) return;
+    rotationV = Vec3(90, control->UIFixFrame->euler().y, 0);
+    node().setLocalEuler(rotationV);
+    if (viewMode() == ViewModeData::ViewVR && Input::keyDown(Key::Escape)) Exit();
+}
+
+void VRControl_Exit::Exit() {
+    if (const Ref<VRControl> control = VRControl::instance()) control->Exit();
+}
+
+// Stereo.
+
+Routine XRModeSelect::SelectXR() {
+    if (!Stereo::isLoaded("cardboard")) {
+        Stereo::loadDevice("cardboard");
+        co_await nextFrame();
+    }
+    Stereo::setEnabled(true);
+}
+
+Routine XRModeSelect::SelectNone() {
+    Stereo::loadDevice("None");
+    co_await nextFrame();
+    Stereo::setEnabled(false);
+}
+
+void XRModeControl::InitXR() { Main::instance().contantData.ViewMode = ViewModeData::ViewSelectTitle; }
+
+void XRModeControl::VerifyDeviceName(String newDeviceName) {
+    if (newDeviceName == "none") {
+        logInfo("Will load none device");
+    } else if (newDeviceName == "cardboard") {
+        logInfo("Will load cardboard device");
+    } else {
+        logInfo("Can't find device with name {0}", newDeviceName);
+        return;
+    }
+    run(VRSetting(newDeviceName, true));
+}
+
+Routine XRModeControl::VRSetting(String sdkName, bool flag) {
+    Stereo::loadDevice(sdkName);
+    co_await seconds(0.1f);
+    Stereo::setEnabled(flag);
+}
+
+// The mode-selection scene.
+
+void SelectModeSceneFrame::init() {
+    Main::instance().contantData.ViewMode = ViewModeData::ViewSelectTitle;
+    ScenarioData();
+    run(RunScenario());
+}
+
+void SelectModeSceneFrame::ScenarioData() {
+    uc->__ScheduleGroup("step01");
+    uc->ShowObject(CurtainPanel());
+    uc->Wait(1);
+    uc->FadeIn(true);
+    uc->__SchedulePause();
+    uc->__ScheduleGroup("step02");
+    uc->FadeOut(true);
+    uc->Wait(0.2f);
+    uc->__ChangeScene(false, {.path = firstChapter});
+}
+
+void VideoChapterFrame::ScenarioData() {
+    uc->__ScheduleGroup("step01");
+    uc->ShowObject(CurtainPanel());
+    uc->ShowObject(VideoPanel());
+    uc->FadeIn(false);
+    uc->VideoPlayHideStart(true, false, VideoPanel(), videoFile);
+    uc->FadeOut(true);
+    uc->HideObject(VideoPanel());
+    uc->__ChangeScene(false, {.path = nextScene});
+}
+
+void UISelectModePanel::start() {
+    run(XRModeSelect::SelectNone());
+    if (audioSource) audioSource->setClip(audioClip);
+    Main::instance().contantData.ViewMode = ViewModeData::ViewSelectTitle;
+}
+
+void UISelectModePanel::choose(ViewModeData mode) {
+    if (audioSource) audioSource->play();
+    Main::instance().contantData.ViewMode = mode;
+    if (const Ref<VRControl> control = VRControl::instance()) control->OffsetMissionUIPosition();
+    run(mode == ViewModeData::ViewVR ? XRModeSelect::SelectXR() : XRModeSelect::SelectNone());
+    Main::instance().gotoGroup(GotoGroupKey);
+}
+
+void UISelectModePanel::OnClickVRMode() { choose(ViewModeData::ViewVR); }
+void UISelectModePanel::OnClick3DMode() { choose(ViewModeData::View3D); }
+
+}  // namespace vq::app::scenario

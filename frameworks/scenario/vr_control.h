@@ -1,0 +1,199 @@
+#pragma once
+
+#include "frameworks/scenario/panels.h"
+
+/// The camera rig that every chapter is seen through, its gaze-dwell click and look controls, the exit sign, and the
+/// choice of the viewer or the handheld view.
+namespace vq::app::scenario {
+
+/// The rig: kept across the lesson's scenes. Once a frame it picks what the view's centre (in the viewer: the gaze
+/// bar) rests on and turns a steady look of `SelectTime` seconds into a click; in 3D a drag turns the look centre.
+class VRControl : public Component {
+public:
+    float SelectTime = 1;  ///< seconds of unscaled time
+    Ref<Camera> UICameraL;
+    Ref<Node> ControlFrame;
+    Ref<Node> VideoPanel;
+    Ref<Node> CurtainPanel;
+    Ref<Node> UIFixFrame;
+    Ref<Image> CircleBarImage;
+    Ref<Node> CircleBar;
+    Ref<Node> MainBGM;
+    Ref<UiMissionInfo> uiMissionInfo;
+    Ref<Node> GameTargetCursor;
+    bool CircleBarForce = false;
+    /// How the plain video commands start a film.
+    VideoStart videoStart = VideoStart::PictureOffPause;
+    /// The lesson's mode-selection scene, where its way out leads in Standalone.
+    String selectModeScene = "SelectMode";
+    /// When not 0, the height at which the exit sign lies in place of its own `Depth`; chapters set it.
+    float VRExitDepth = 0;
+
+    static Ref<VRControl> instance();
+    /// False for a copy that gives way to the rig the lesson keeps.
+    bool isKept() const { return !surplus_; }
+    bool IsSelecting() const { return isSelecting_; }
+    float Progress() const;
+    Ref<Node> CurrentKavel() const { return isSelecting_ ? _lastFloating : Ref<Node>(); }
+
+    void OffsetMissionUIPosition();
+    void Raycast();
+    void CircleBarUpdate();
+    void RotateByMouse();
+    static bool HasEventReceiverWithInteractable(Ref<Node> target);
+    void Acceleration();
+    static float RotationX(float angle) { return angle > 180 ? angle - 360 : angle; }
+    String CheckShake(float needPowerX, float needPowerY);
+    static float AnalysisShakeData(const List<float>& samples);
+    void Exit();
+    static void Clear();
+
+private:
+    void wake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+    void OnSceneLoaded(String name);
+    Routine loadSelectMode();
+
+    List<float> _shakeXList;
+    List<float> _shakeYList;
+    Vec2 _lastMousePosition;
+    bool _isInitializedMouse = false;
+    Ref<Node> _camCenter;
+    PointerEvent _eventData;
+    Ref<Node> _lastFloating;
+    float _enterTime = 0;
+    Vec3 orgMissionPosition;
+    bool isSelecting_ = false;
+    bool surplus_ = false;
+    // The dwell starts only when the gaze moves onto a target, not when a target appears under a still gaze.
+    static constexpr float stillDegrees = 0.05f;  // a frame's turn below this is no movement
+    static constexpr float moveDegrees = 1.5f;    // how far a gaze must move on a target that came under it
+    static bool canSelect(Ref<Node> candidate);
+    Vec3 lastDirection_ = Vec3::forward;
+    Vec3 stillSince_ = Vec3::forward;
+    bool awaitsMove_ = false;
+    String lesson_;
+
+    static inline Ref<VRControl> instance_;
+
+    VQ_EXPOSE(VRControl, SelectTime, UICameraL, ControlFrame, VideoPanel, CurtainPanel, UIFixFrame, CircleBarImage,
+              CircleBar, MainBGM, uiMissionInfo, GameTargetCursor, CircleBarForce, videoStart, selectModeScene,
+              VRExitDepth, Exit)
+};
+
+/// Turns the look centre by the gyroscope in 3D; the rate is applied once a frame as that many degrees.
+class VRControl_3dModeControl : public Component {
+public:
+    Ref<Node> ControlFrame;
+    float gyroX = 0;
+    float gyroY = 0;
+
+    void InitStart() { Gyroscope::enabled = true; }
+    void GyroMove();
+    static float RotationX(float angle) { return VRControl::RotationX(angle); }
+
+private:
+    void start() override;
+    void update() override;
+
+    VQ_EXPOSE(VRControl_3dModeControl, ControlFrame)
+};
+
+/// The exit sign: lies flat below the view and turns with its heading; in the viewer the back key leaves as well.
+class VRControl_Exit : public Component {
+public:
+    float Size = 0.001f;
+    float Depth = -1;
+    Vec3 rotationV;
+
+    void Exit();
+    void OnClick() { Exit(); }
+
+private:
+    void start() override;
+    void update() override;
+
+    VQ_EXPOSE(VRControl_Exit, Size, Depth, OnClick)
+};
+
+/// Switches the stereo rendering, as routines.
+struct XRModeSelect {
+    static Routine SelectXR();
+    static Routine SelectNone();
+};
+
+/// The same switching as separate operations, for the scene data to bind.
+class XRModeControl : public Component {
+public:
+    void InitXR();
+    void StartXR() { VerifyDeviceName("cardboard"); }
+    void StopXR() { Stereo::setEnabled(false); }
+    void VerifyDeviceName(String newDeviceName);
+    Routine VRSetting(String sdkName, bool flag);
+
+private:
+    VQ_EXPOSE(XRModeControl, InitXR, StartXR, StopXR, VerifyDeviceName)
+};
+
+/// The frame of the mode-selection scene: curtain, choice, curtain, first chapter.
+class SelectModeSceneFrame : public SceneFrame {
+public:
+    String firstChapter;  ///< the scene of the lesson's first chapter
+
+    void init() override;
+    void ScenarioData() override;
+
+private:
+    VQ_EXPOSE(SelectModeSceneFrame, firstChapter)
+};
+
+/// What every chapter's frame has: the two spheres of the surroundings, the robot guide and the three sound sources,
+/// and the lookups by name that its script uses.
+class ChapterFrame : public SceneFrame {
+public:
+    Ref<Node> SphereL;
+    Ref<Node> SphereR;
+    Ref<Node> FutureRobot;
+    Ref<Node> AudioObject1;
+    Ref<Node> AudioObject2;
+    Ref<Node> AudioObject3;
+
+    Shared<AudioClip> clip(const String& key) { return FindAudioClip(key); }
+    Shared<Material> material(const String& key) { return FindMaterial(key); }
+
+private:
+    VQ_EXPOSE(ChapterFrame, SphereL, SphereR, FutureRobot, AudioObject1, AudioObject2, AudioObject3)
+};
+
+/// A chapter that shows one film from the lesson's media between the curtain's rise and fall, then changes scene.
+class VideoChapterFrame : public SceneFrame {
+public:
+    String videoFile;
+    String nextScene;  ///< the path of the scene that follows
+
+    void ScenarioData() override;
+
+private:
+    VQ_EXPOSE(VideoChapterFrame, videoFile, nextScene)
+};
+
+/// The two mode buttons.
+class UISelectModePanel : public Component {
+public:
+    String GotoGroupKey;
+    Shared<AudioClip> audioClip;
+    Ref<AudioSource> audioSource;
+
+    void OnClickVRMode();
+    void OnClick3DMode();
+
+private:
+    void start() override;
+    void choose(ViewModeData mode);
+
+    VQ_EXPOSE(UISelectModePanel, GotoGroupKey, audioClip, audioSource, OnClickVRMode, OnClick3DMode)
+};
+
+}  // namespace vq::app::scenario

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "lessons/c00/c000300030/factory.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300030 {
+namespace {
+
+/// A pupil who plays the space factory from its title to its end, in the viewer by gaze or in 3D by touch. Before
+/// each choice the view rests for 6 s, and nothing may be chosen by that alone.
+class FactoryPupil : public testing::TestWithParam<bool> {
+protected:
+    bool vr() const { return GetParam(); }
+    int score() const { return Main::instance().contantData.MissonScore + Main::instance().contantData.QuizScore; }
+
+    void begin() {
+        driver.launch("c000300030");
+        driver.until("Btn_3D", 60);
+        driver.tap(vr() ? "Btn_VR" : "Btn_3D");
+        driver.untilScene("SP01_1_0", 10);
+        EXPECT_EQ(Stereo::isActive(), vr());
+    }
+
+    /// Waits until the control takes a press, rests, then presses it by gaze or by touch.
+    void press(const String& name, float timeout = 90) {
+        driver.waitFor(
+            [&] {
+                const Ref<Node> node = driver.find(name);
+                const Ref<Selectable> control = node->get<Selectable>();
+                return node->activeInHierarchy() && (!control || control->isUsable()) && !Scenes::isBusy();
+            },
+            name + " to take a press", timeout);
+        const int before = score();
+        const String scene = Scenes::activeName();
+        driver.wait(6);
+        ASSERT_EQ(scene, Scenes::activeName()) << name << ": the scene went on by a resting view";
+        ASSERT_EQ(before, score()) << name << ": a resting view chose something";
+        ASSERT_TRUE(driver.find(name)->activeInHierarchy()) << name << " was taken by a resting view";
+        if (vr()) {
+            driver.gaze(name);
+            driver.wait(1.3f);
+        } else {
+            driver.tap(name);
+        }
+    }
+
+    Driver driver;
+};
+
+TEST_P(FactoryPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+    begin();
+    driver.until("VideoPanel/Picture", 5);  // the opening film
+
+    driver.untilScene("SP01_1_0_1", 60);
+    press("DockingButton");
+    const float start = driver.find("SpaceFactory")->position().z;
+    driver.wait(8);
+    EXPECT_LT(driver.find("SpaceFactory")->position().z, start - 100) << "the factory comes close";
+
+    driver.untilScene("SP01_1_1", 30);
+    press("Row/Avatar_3");
+    press("Btn_Ok");
+    driver.untilScene("SP01_2_1", 30);
+    EXPECT_EQ(Main::instance().contantData.AvatarID, 3);
+
+    press("Card_1/Closed/Btn_Open");
+    EXPECT_EQ(score(), 30);
+    press("Card_3/Closed/Btn_Open");
+    press("Quiz/Answers/Answer_2");
+    EXPECT_EQ(score(), 60 + 50);
+    driver.until("EmergencyCurtain", 30);
+    driver.untilScene("SP01_2_2", 90);
+    driver.until("PartsR", 40);
+
+    driver.untilScene("SP01_3_1", 60);
+    press("Part_5");
+    EXPECT_EQ(score(), 110 - 30) << "a sound part costs 30";
+    for (const char* part : {"Part_1", "Part_2", "Part_3"}) press(part);
+    driver.untilScene("SP01_3_2", 60);
+    EXPECT_EQ(score(), 80 + 150);
+
+    for (const char* part : {"PartsL/Row/Part_1", "PartsL/Row/Part_2", "PartsL/Row/Part_3"}) press(part);
+    press("WorkButton/Btn");
+    press("Quiz/Answers/Answer_2");
+    press("AnalyseButton/Btn");
+    driver.untilScene("SP01_4_1", 90);
+    EXPECT_EQ(score(), 230 + 50 + 50);
+
+    press("Stage_1");
+    press("Btn_Patient");
+    press("Stage_2");
+    press("HeartPart/Part2", 60);
+    EXPECT_FALSE(driver.get<Animator>("HeartPart/Part2")->enabled()) << "the parts fit in their order";
+    for (const char* part : {"HeartPart/Part1", "HeartPart/Part2", "HeartPart/Part3"}) press(part);
+    press("HeartOkButton/Btn");
+    press("Stage_3");
+    press("Inlet");
+    press("LinkOkButton/Btn");
+    press("Stage_4");
+    press("PrintCompleteOkButton/Btn");
+    driver.untilScene("SP01_4_2", 60);
+    EXPECT_EQ(score(), 330 + 250);
+
+    press("Answer_O");
+    driver.untilScene("SP01_4_3", 30);
+    driver.untilScene("SP01_5_1", 60);
+    driver.until("TotalScoreUI", 10);
+    EXPECT_EQ(driver.text("TotalScoreUI/Rows/Total/Value"), "630");
+    press("Btn_Ok");
+    EXPECT_TRUE(driver.isVisible("Card/Photo"));
+    driver.until("UIConnect", 60);
+    driver.untilScene("Main", 60);
+    EXPECT_FALSE(Stereo::isActive()) << "the catalogue gets its screen back";
+    EXPECT_FALSE(VRControl::instance()) << "the rig went with the lesson";
+}
+
+INSTANTIATE_TEST_SUITE_P(, FactoryPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+TEST(C000300030, TheHeartManualEndsOnceWhenItsTimeRunsOut) {
+    Driver driver;
+    driver.launch("c000300030");
+    driver.until("Btn_3D", 60);
+    driver.tap("Btn_3D");
+    driver.untilScene("SP01_1_0", 10);
+    Scenes::loadInBackground(scene(EScene::SP01_Chapter4_1).sceneName());  // straight to the heart printing
+    driver.untilScene("SP01_4_1", 20);
+    driver.waitFor([&] { return driver.find("Stage_1")->get<Button>()->enabled(); }, "the manual", 60);
+    driver.get<GameTimer>("GameUI")->timeLimit = 2;
+    driver.tap("Stage_1");
+    const int before = Main::instance().contantData.MissonScore;
+    driver.wait(4);
+    EXPECT_FALSE(driver.find("Stage_2")->get<Button>()->enabled()) << "every button goes off at the time-out";
+    EXPECT_FALSE(driver.find("Btn_Patient")->get<Button>()->enabled());
+    driver.wait(2);
+    EXPECT_EQ(Main::instance().contantData.MissonScore, before + 50) << "the last step runs once";
+}
+
+}  // namespace
+}  // namespace vq::app::c000300030
+
+namespace vq::app::c000300030 {
+namespace {
+
+TEST(C000300030, TheBackKeyLeavesOnlyInTheViewerAndTheExitSignAlways) {
+    for (const bool viewer : {false, true}) {
+        SCOPED_TRACE(viewer ? "in the viewer" : "in 3D");
+        Driver driver;
+        driver.launch("c000300030");
+        driver.until("Btn_3D", 60);
+        driver.tap(viewer ? "Btn_VR" : "Btn_3D");
+        driver.untilScene("SP01_1_0_1", 60);
+        driver.key("back");
+        driver.wait(1);
+        if (viewer) {
+            driver.untilScene("Main", 10);
+            continue;
+        }
+        EXPECT_EQ(Scenes::activeName(), "SP01_1_0_1");
+        driver.find("ControlFrame")->setEuler(Vec3(80, 0, 0));  // looking down at the sign below
+        driver.wait(0.1f);
+        driver.tap("Btn_Exit");
+        driver.untilScene("Main", 10);
+        EXPECT_FALSE(VRControl::instance());
+    }
+}
+
+}  // namespace
+}  // namespace vq::app::c000300030

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "lessons/c00/c000300031/communication.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300031 {
+namespace {
+
+/// A pupil who plays the space-communication lesson from its title to its end, in the viewer by gaze or in 3D by
+/// touch. Before each menu's choice the view rests for 6 s, and nothing may be chosen by that alone; the timed games
+/// are played at once.
+class CommunicationPupil : public testing::TestWithParam<bool> {
+protected:
+    bool vr() const { return GetParam(); }
+    int score() const { return Main::instance().contantData.MissonScore + Main::instance().contantData.QuizScore; }
+
+    void press(const String& name, bool rest = true, float timeout = 90) {
+        driver.waitFor(
+            [&] {
+                const Ref<Node> node = driver.find(name);
+                const Ref<Selectable> control = node->get<Selectable>();
+                return node->activeInHierarchy() && (!control || control->isUsable()) && !Scenes::isBusy();
+            },
+            name + " to take a press", timeout);
+        if (rest) {
+            const int before = score();
+            driver.wait(6);
+            ASSERT_EQ(before, score()) << name << ": a resting view chose something";
+        }
+        if (vr()) {
+            driver.gaze(name);
+            driver.wait(VRControl::instance()->SelectTime + 0.3f);
+        } else {
+            driver.tap(name);
+        }
+    }
+
+    /// The O/X quiz answers by a look that rests on an answer.
+    void lookAt(const String& name) {
+        if (vr()) return driver.gaze(name);
+        const Vec3 to = driver.find(name)->position();
+        const float yaw = std::atan2(to.x, to.z) * 180 / 3.14159265f;
+        const float pitch = -std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)) * 180 / 3.14159265f;
+        driver.find("ControlFrame")->setEuler(Vec3(pitch, yaw, 0));
+    }
+
+    Driver driver;
+};
+
+TEST_P(CommunicationPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+    driver.launch("c000300031");
+    driver.until("Btn_3D", 60);
+    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
+    driver.untilScene("SP02_1_0", 10);
+
+    driver.untilScene("SP02_1_1", 60);
+    press("Row/Avatar_2");
+    press("Btn_Ok");
+    driver.untilScene("SP02_2_1", 30);
+
+    press("Card_1/Closed/Btn_Open");
+    press("Card_2/Closed/Btn_Open");
+    driver.waitFor([&] { return score() == 30; }, "30 once, after the second card", 40);
+    press("CommButtons/Answers/Answer_1");
+    EXPECT_EQ(score(), 20) << "a wrong answer costs 10";
+    press("CommButtons/Answers/Answer_2");
+    driver.untilScene("SP02_2_2", 60);
+    EXPECT_EQ(score(), 70);
+
+    press("Planet_Moon");
+    EXPECT_EQ(score(), 60) << "out of order";
+    for (const char* planet : {"Planet_Earth", "Planet_Moon", "Planet_Mars"}) press(planet, true, 60);
+    press("Quiz/Answers/Answer_2");
+    driver.untilScene("SP02_3_1", 60);
+    EXPECT_EQ(score(), 60 + 90 + 50);
+
+    press("Satelite02");
+    EXPECT_EQ(score(), 180) << "a weather satellite does not fit";
+    press("Satelite01");
+    press("Connect/Btn");
+    driver.until("Garbage_1", 40);
+    int shot = 0;
+    for (int n = 1; n <= 5; ++n) {
+        const String piece = "Garbage_" + toText(n) + "/Piece";
+        driver.waitFor([&] { return driver.find(piece)->get<Button>()->enabled(); }, piece + " to fly", 30);
+        press(piece, false);
+        ++shot;
+    }
+    driver.until("MClear", 20);
+    EXPECT_EQ(score(), 180 + 50 + 30 * shot);
+    driver.until("OXQuiz", 40);
+    driver.wait(1);
+    lookAt("Answer_O");
+    driver.wait(3);
+    driver.untilScene("SP02_4_1", 60);
+    EXPECT_EQ(score(), 230 + 150 + 50);
+
+    for (const char* spot : {"Now/Spot_1", "Now/Spot_2", "Now/Spot_3"}) press(spot, false, 60);
+    press("Quiz/Answers/Answer_2");
+    press("MessageButton/Btn");
+    driver.untilScene("SP02_5_1", 60);
+    EXPECT_EQ(score(), 430 + 90 + 50 + 20);
+
+    driver.until("TotalScoreUI", 10);
+    EXPECT_EQ(driver.text("TotalScoreUI/Rows/Total/Value"), "590");
+    press("Btn_Cancel");
+    driver.until("Card/Stamp", 10);
+    EXPECT_FALSE(driver.isVisible("Card/Photo")) << "no picture without OK";
+    driver.untilScene("Main", 90);
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(, CommunicationPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+}  // namespace
+}  // namespace vq::app::c000300031
