@@ -34,16 +34,41 @@ protected:
     }
 
     /// Presses a button of the lab: in the viewer by resting the gaze on it until the ring has filled, on the screen
-    /// by a tap.
+    /// by a tap, turning first to bring it into view.
     void use(const String& name, float timeout = 60) {
-        driver.until(name, timeout);
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
         if (inViewer()) {
+            face(name);
             driver.gaze(name);
             driver.wait(3.3f);
         } else {
+            if (!driver.isVisible(name)) {
+                face(name);
+                driver.gaze(name);
+            }
             driver.tap(name);
             driver.wait(0.1f);
         }
+    }
+
+    /// Turns the device in small steps until the object lies within 20 degrees of the view's middle, so that the
+    /// driver's own steering learns how far the look turns for a turn of the device.
+    void face(const String& name) {
+        float way = 6;  // degrees of the device
+        float before = yawTo(name);
+        for (int step = 0; step < 80 && std::abs(before) >= 20; ++step) {
+            driver.turn(before > 0 ? way : -way, 0);
+            const float now = yawTo(name);
+            if (std::abs(now) > std::abs(before) && std::abs(now) < 150) way = -way;
+            before = now;
+        }
+    }
+
+    /// Degrees to the right of the view's middle.
+    float yawTo(const String& name) {
+        const Node& eye = Camera::main()->node();
+        const Vec3 way = eye.rotation().inverse() * (driver.find(name)->position() - eye.position());
+        return toDegrees(std::atan2(way.x, way.z));
     }
 
     /// Holds the gaze still and checks that nothing is chosen by itself.
