@@ -34,12 +34,12 @@ struct StaticMethods {
     static void markComplete(Ref<Node> object);
 };
 
-enum class PlayMode { WEB, ANDROID };
-
 /// Prepares a lab scene for the phone: keeps the screen awake while the lab runs, removes the web rig, raises
 /// `onGameStarted` and hides the lab's culled layer from the rig's cameras.
 class VRChanger : public Component {
 public:
+    enum class PlayMode { WEB, ANDROID };
+
     Events onGameStarted;
     PlayMode mode = PlayMode::ANDROID;
     Ref<Node> androidPlayer;

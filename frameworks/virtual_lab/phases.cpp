@@ -1,0 +1,163 @@
+#include "frameworks/virtual_lab/phases.h"
+
+#include "frameworks/virtual_lab/sound.h"
+
+namespace vq::app::virtual_lab {
+
+void PhaseCondition::StartOrFinishPhase(bool start) {
+    if (start) {
+        StaticMethods::markRunning(&node());
+        onPhaseStarted.raise();
+    } else {
+        StaticMethods::markComplete(&node());
+        onPhaseEnded.raise();
+        OnCompleteCondition.raise();
+    }
+}
+
+void PhaseCondition::finishChecking() {
+    StaticMethods::markComplete(&node());
+    onPhaseEnded.raise();
+    OnCompleteCondition.raise();
+}
+
+void PhaseController::start() {
+    if (multipleCondition) return StartPhase();
+    for (const Ref<Node>& child : node().children()) {
+        if (const Ref<PhaseCondition> phase = child->get<PhaseCondition>()) phases.add(phase);
+    }
+    if (curIndex < phases.size())
+        phases[curIndex]->OnCompleteCondition += {this, &PhaseController::StartProceduralPhase};
+}
+
+void PhaseController::StartFuckingers() {
+    if (curIndex >= phases.size()) {
+        logError(node().name() + ": no phase to start");
+        return;
+    }
+    phases[curIndex]->InitiatePhase();
+}
+
+void PhaseController::StartProceduralPhase() {
+    phases[curIndex]->OnCompleteCondition -= {this, &PhaseController::StartProceduralPhase};
+    ++curIndex;
+    if (curIndex >= phases.size()) {
+        logInfo("FINISHED");
+        return;
+    }
+    phases[curIndex]->OnCompleteCondition += {this, &PhaseController::StartProceduralPhase};
+    phases[curIndex]->InitiatePhase();
+}
+
+void PhaseController::StartPhase() {
+    multipleCondition->OnCompleteCondition += {this, &PhaseController::ExitPhase};
+    multipleCondition->InitiateChecking();
+}
+
+void PhaseController::ExitPhase() { multipleCondition->OnCompleteCondition -= {this, &PhaseController::ExitPhase}; }
+
+void MultipleCondition::wake() {
+    if (!conditions.empty()) return;
+    conditions = node().getAllInChildren<PhaseCondition>(Inactive::Include);
+    if (!conditions.empty()) conditions.removeAt(0);  // itself
+}
+
+void MultipleCondition::InitiateChecking() {
+    if (curIndex >= conditions.size()) {
+        onPhaseEnded.raise();
+        StaticMethods::markComplete(&node());
+        OnCompleteCondition.raise();
+        return;
+    }
+    onPhaseStarted.raise();
+    StaticMethods::markRunning(&node());
+    const Ref<PhaseCondition> next = conditions[curIndex];
+    next->OnCompleteCondition += {this, &MultipleCondition::SubscribeCompleteCondition};
+    // Counted before it starts, so that one which completes inside its own start moves on to the next.
+    ++curIndex;
+    next->InitiateChecking();
+}
+
+void MultipleCondition::SubscribeCompleteCondition() {
+    conditions[curIndex - 1]->OnCompleteCondition -= {this, &MultipleCondition::SubscribeCompleteCondition};
+    InitiateChecking();
+    onPhaseChange.raise();
+}
+
+void MultipleCondition::OnSkipButtonClicked() {
+    if (curIndex == 0 || conditions.size() < 5) {
+        logError(node().name() + ": nothing to skip to");
+        return;
+    }
+    if (AudioManagery::instance) AudioManagery::instance->StopTTS();
+    conditions[curIndex - 1]->OnCompleteCondition -= {this, &MultipleCondition::SubscribeCompleteCondition};
+    conditions[4]->OnCompleteCondition += {this, &MultipleCondition::SubscribeCompleteCondition};
+    curIndex = 5;
+    conditions[4]->InitiateChecking();
+}
+
+void WaitCondition::InitiatePhase() {
+    PhaseCondition::InitiatePhase();
+    run(waitPhase(time));
+}
+
+Routine WaitCondition::waitPhase(float seconds) {
+    const double noted = Time::unscaledNow();
+    while (Time::unscaledNow() - noted < seconds) co_await nextFrame();
+    CompletePhase();
+}
+
+void WaitCondition::InitiateChecking() {
+    StaticMethods::markRunning(&node());
+    onPhaseStarted.raise();
+    run(waitChecking());
+}
+
+Routine WaitCondition::waitChecking() {
+    double elapsed = 0;
+    const double noted = Time::unscaledNow();
+    while (elapsed < timer) {
+        elapsed = Time::unscaledNow() - noted;
+        co_await nextFrame();
+    }
+    finishChecking();
+}
+
+void AnimCondition::InitiatePhase() {
+    PhaseCondition::InitiatePhase();
+    bool found = false;
+    for (const Shared<AnimationClip>& clip : listenToThisAnimator->clips()) {
+        if (clip->name() == animationName) {
+            waitingAnimationTime = listenToThisAnimator->clipLength(animationName);
+            found = true;
+        }
+    }
+    if (!found) logError(animationName + " is not in " + listenToThisAnimator->node().name());
+    run(waitPhase());
+}
+
+Routine AnimCondition::waitPhase() {
+    const double noted = Time::unscaledNow();
+    while (Time::unscaledNow() - noted < waitingAnimationTime) co_await nextFrame();
+    CompletePhase();
+}
+
+void QuestableObject::OnPointerClicked() {
+    if (!IsQuestable) return;
+    if (const Ref<Collider> collider = node().get<Collider>()) collider->setEnabled(false);
+    onPointerClicked.raise();
+}
+
+void ObjectCondition::InitiatePhase() {
+    PhaseCondition::InitiatePhase();
+    objectToListen->IsQuestable = true;
+    objectToListen->onPointerClicked += {this, &ObjectCondition::CompletePhase};
+}
+
+void ObjectCondition::CompletePhase() {
+    objectToListen->IsQuestable = false;
+    objectToListen->onPointerClicked -= {this, &ObjectCondition::CompletePhase};
+    PhaseCondition::CompletePhase();
+}
+
+}  // namespace vq::app::virtual_lab
