@@ -1,5 +1,6 @@
 #include "frameworks/virtual_lab/phases.h"
 
+#include "frameworks/virtual_lab/labs/conduction_lab.h"
 #include "frameworks/virtual_lab/sound.h"
 
 namespace vq::app::virtual_lab {
@@ -158,6 +159,93 @@ void ObjectCondition::CompletePhase() {
     objectToListen->IsQuestable = false;
     objectToListen->onPointerClicked -= {this, &ObjectCondition::CompletePhase};
     PhaseCondition::CompletePhase();
+}
+
+namespace {
+
+/// The length of an animator's first clip; 0 without one.
+float firstClipLength(const Ref<Animator>& animator) {
+    if (!animator) return 0;
+    const List<Shared<AnimationClip>> clips = animator->clips();
+    return clips.empty() ? 0 : animator->clipLength(clips.first()->name());
+}
+
+}  // namespace
+
+void SimpleAnimCondition::wake() {
+    if (!anim) anim = node().getInParent<Animator>(Inactive::Include);
+    if (!anim) logError(node().name() + "'s Animator is Null!!!!!!");
+    animationLength = firstClipLength(anim);
+}
+
+void SimpleAnimCondition::InitiateChecking() {
+    StaticMethods::markRunning(&node());
+    onPhaseStarted.raise();
+    run(play());
+}
+
+Routine SimpleAnimCondition::play() {
+    if (anim) anim->setTrigger(animationName);
+    const double noted = Time::unscaledNow();
+    while (Time::unscaledNow() - noted < animationLength) co_await nextFrame();
+    finishChecking();
+}
+
+void SimpleCollisionCondition::InitiateChecking() {
+    StaticMethods::markRunning(&node());
+    onPhaseStarted.raise();
+    listenTo->onTriggerEnter += {this, &SimpleCollisionCondition::reached};
+}
+
+void SimpleCollisionCondition::reached() {
+    StaticMethods::markComplete(&node());
+    listenTo->onTriggerEnter -= {this, &SimpleCollisionCondition::reached};
+    onPhaseEnded.raise();
+    OnCompleteCondition.raise();
+}
+
+void SimpleTTSCondition::InitiateChecking() {
+    StaticMethods::markRunning(&node());
+    run(narrate());
+}
+
+Routine SimpleTTSCondition::narrate() {
+    if (!tts) logError(node().name() + " : TTS가 없음!!! 어서 채워야함!");
+    onPhaseStarted.raise();
+    const Ref<AudioManagery> sound = AudioManagery::instance;
+    if (sound) sound->PlayTTS(tts);
+    while (sound && sound->GetIsPlaying()) co_await nextFrame();
+    finishChecking();
+}
+
+void SimpleTTSCondition::CompleteCondition() {
+    stopAllRoutines();
+    if (AudioManagery::instance) AudioManagery::instance->StopTTS();
+    finishChecking();
+}
+
+void ListenInterCondition::InitiateChecking() {
+    if (hasComplete) return;
+    onPhaseStarted.raise();
+    StaticMethods::markRunning(&node());
+    hasInitiated = true;
+}
+
+void ListenInterCondition::CompleteCondition() {
+    if (!hasInitiated || hasComplete) return;
+    hasComplete = true;
+    onPhaseEnded.raise();
+    StaticMethods::markComplete(&node());
+    OnCompleteCondition.raise();
+}
+
+void WaitAction::wake() { timer = firstClipLength(parentAnim); }
+
+Routine WaitAction::act() {
+    parentAnim->setTrigger("HEAT");
+    const double noted = Time::unscaledNow();
+    while (Time::unscaledNow() - noted < timer) co_await nextFrame();
+    onWaitEnd.raise();
 }
 
 }  // namespace vq::app::virtual_lab

@@ -128,4 +128,81 @@ private:
     VQ_EXPOSE(ObjectCondition, objectToListen)
 };
 
+class Grabbable;
+
+/// Completes once the trigger of its animator has played the length of the animator's first clip.
+class SimpleAnimCondition : public PhaseCondition {
+public:
+    Ref<Animator> anim;    ///< empty: the nearest on its object or above
+    String animationName;  ///< the trigger to set
+    float animationLength = 0;
+
+    String conditionName() const override { return "[SimpleAnimCondition]"; }
+    void InitiateChecking() override;
+
+private:
+    void wake() override;
+    Routine play();
+
+    VQ_EXPOSE(SimpleAnimCondition, anim, animationName)
+};
+
+/// Completes when the object it listens to reaches a target.
+class SimpleCollisionCondition : public PhaseCondition {
+public:
+    Ref<Grabbable> listenTo;
+
+    String conditionName() const override { return "[SimpleCollisionCondition]"; }
+    void InitiateChecking() override;
+
+private:
+    void reached();
+
+    VQ_EXPOSE(SimpleCollisionCondition, listenTo)
+};
+
+/// Plays a narration through the lab's sound manager and completes when it has ended, or when it is cut short.
+class SimpleTTSCondition : public PhaseCondition {
+public:
+    Shared<AudioClip> tts;
+
+    String conditionName() const override { return "[SimpleTTSCondition]"; }
+    void InitiateChecking() override;
+    void CompleteCondition();
+
+private:
+    Routine narrate();
+
+    VQ_EXPOSE(SimpleTTSCondition, tts, CompleteCondition)
+};
+
+/// Completes once when something reports the interaction, after it has started.
+class ListenInterCondition : public PhaseCondition {
+public:
+    String conditionName() const override { return "[ListenInterCondition]"; }
+    void InitiateChecking() override;
+    void CompleteCondition();
+
+private:
+    bool hasComplete = false;
+
+    VQ_EXPOSE(ListenInterCondition, CompleteCondition)
+};
+
+/// Sets "HEAT" on an animator and raises `onWaitEnd` after the length of its first clip.
+class WaitAction : public Component {
+public:
+    Events onWaitEnd;
+    Ref<Animator> parentAnim;
+    float timer = 0;  ///< seconds
+
+    void StartAction() { run(act()); }
+
+private:
+    void wake() override;
+    Routine act();
+
+    VQ_EXPOSE(WaitAction, onWaitEnd, parentAnim, StartAction)
+};
+
 }  // namespace vq::app::virtual_lab
