@@ -119,13 +119,20 @@ void PlaygroundManager::setUp(Platforms platform, Ref<Node> rig) {
     player->add<Controller>();
 }
 
+void PlaygroundManager::QuorraEditorSet() {
+    setUp<QuorraEditorSetting>(Platforms::QuorraEditor, QuorraSettingTemplate);
+}
+void PlaygroundManager::PCSet() { setUp<PCSetting>(Platforms::PC, PCSettingTemplate); }
+void PlaygroundManager::VRSet() { setUp<VRSetting>(Platforms::VR, VRSettingTemplate); }
+void PlaygroundManager::TabletSet() { setUp<TabletSetting>(Platforms::Tablet, TabletSettingTemplate); }
+
 void PlaygroundManager::SetPlaySetting() {
     switch (platforms) {
         case Platforms::None: return NoneSet();
-        case Platforms::QuorraEditor: return setUp<QuorraEditorSetting>(platforms, QuorraSettingTemplate);
-        case Platforms::PC: return setUp<PCSetting>(platforms, PCSettingTemplate);
-        case Platforms::VR: return setUp<VRSetting>(platforms, VRSettingTemplate);
-        case Platforms::Tablet: return setUp<TabletSetting>(platforms, TabletSettingTemplate);
+        case Platforms::QuorraEditor: return QuorraEditorSet();
+        case Platforms::PC: return PCSet();
+        case Platforms::VR: return VRSet();
+        case Platforms::Tablet: return TabletSet();
     }
 }
 

@@ -96,6 +96,10 @@ private:
     void wake() override;
     void SetPlaySetting();
     void NoneSet() { currentPlatform = Platforms::None; }
+    void QuorraEditorSet();
+    void PCSet();
+    void VRSet();
+    void TabletSet();
     template <class Controller>
     void setUp(Platforms platform, Ref<Node> rig);
 

@@ -170,8 +170,10 @@ Routine WaxWarnMessage::watch() {
 
 void ImagePages::showPage() {
     if (images.empty()) return;
-    const Ref<Image> display = node().get<Image>();
-    if (display && imageIndex >= 0 && imageIndex < images.size()) display->setSprite(images[imageIndex]);
+    targetComponent = node().get<Image>();
+    if (targetComponent && imageIndex >= 0 && imageIndex < images.size()) {
+        targetComponent->setSprite(images[imageIndex]);
+    }
     if (nextPageButton && prevPageButton) {
         prevPageButton->setInteractable(imageIndex != 0);
         nextPageButton->setInteractable(imageIndex + 1 != images.size());

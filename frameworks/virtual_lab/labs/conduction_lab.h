@@ -154,6 +154,8 @@ public:
 private:
     void showPage();
 
+    Ref<Image> targetComponent;
+
     VQ_EXPOSE(ImagePages, images, imageIndex, nextPageButton, prevPageButton, NextPage, PrevPage)
 };
 
