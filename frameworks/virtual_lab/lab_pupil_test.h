@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/virtual_lab/gaze.h"
-#include "tools/drive/driver.h"
+#include "tools/drive/facing.h"
 
 namespace vq::app::virtual_lab {
 
@@ -51,25 +51,8 @@ protected:
         }
     }
 
-    /// Turns the device in small steps until the object lies within 20 degrees of the view's middle, so that the
-    /// driver's own steering learns how far the look turns for a turn of the device.
-    void face(const String& name) {
-        float way = 6;  // degrees of the device
-        float before = yawTo(name);
-        for (int step = 0; step < 80 && std::abs(before) >= 20; ++step) {
-            driver.turn(before > 0 ? way : -way, 0);
-            const float now = yawTo(name);
-            if (std::abs(now) > std::abs(before) && std::abs(now) < 150) way = -way;
-            before = now;
-        }
-    }
-
-    /// Degrees to the right of the view's middle.
-    float yawTo(const String& name) {
-        const Node& eye = Camera::main()->node();
-        const Vec3 way = eye.rotation().inverse() * (driver.find(name)->position() - eye.position());
-        return toDegrees(std::atan2(way.x, way.z));
-    }
+    /// Brings the object within 20 degrees of the view's middle, for the gaze's own steering.
+    void face(const String& name) { faceRoughly(driver, name, 20, 6, 80); }
 
     /// Holds the gaze still and checks that nothing is chosen by itself.
     void holdStill(const String& shown, float seconds = 6) {

@@ -103,8 +103,7 @@ void WaitCondition::InitiatePhase() {
 }
 
 Routine WaitCondition::waitPhase(float seconds) {
-    const double noted = Time::unscaledNow();
-    while (Time::unscaledNow() - noted < seconds) co_await nextFrame();
+    if (seconds > 0) co_await realSeconds(seconds);
     CompletePhase();
 }
 
@@ -138,8 +137,7 @@ void AnimCondition::InitiatePhase() {
 }
 
 Routine AnimCondition::waitPhase() {
-    const double noted = Time::unscaledNow();
-    while (Time::unscaledNow() - noted < waitingAnimationTime) co_await nextFrame();
+    if (waitingAnimationTime > 0) co_await realSeconds(waitingAnimationTime);
     CompletePhase();
 }
 
@@ -186,8 +184,7 @@ void SimpleAnimCondition::InitiateChecking() {
 
 Routine SimpleAnimCondition::play() {
     if (anim) anim->setTrigger(animationName);
-    const double noted = Time::unscaledNow();
-    while (Time::unscaledNow() - noted < animationLength) co_await nextFrame();
+    if (animationLength > 0) co_await realSeconds(animationLength);
     finishChecking();
 }
 
@@ -243,8 +240,7 @@ void WaitAction::wake() { timer = firstClipLength(parentAnim); }
 
 Routine WaitAction::act() {
     parentAnim->setTrigger("HEAT");
-    const double noted = Time::unscaledNow();
-    while (Time::unscaledNow() - noted < timer) co_await nextFrame();
+    if (timer > 0) co_await realSeconds(timer);
     onWaitEnd.raise();
 }
 

@@ -42,8 +42,7 @@ void TTSPlayer::PlayTTS() {
 }
 
 Routine TTSPlayer::ends(float length) {
-    const double noted = Time::unscaledNow();
-    while (Time::unscaledNow() - noted < length) co_await nextFrame();
+    if (length > 0) co_await realSeconds(length);
     onTTSEnd.raise();
     co_await seconds(1.25f);
     onActionEnd.raise();

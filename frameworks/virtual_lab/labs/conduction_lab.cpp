@@ -222,8 +222,7 @@ void AnimatableObject::StartAnimation() {
 }
 
 Routine AnimatableObject::finish(float length) {
-    const double noted = Time::unscaledNow();
-    while (Time::unscaledNow() - noted < length) co_await nextFrame();
+    if (length > 0) co_await realSeconds(length);
     // Without a condition there is nothing to complete; the object still goes.
     if (condition) condition->CompleteCondition();
     node().hide();
