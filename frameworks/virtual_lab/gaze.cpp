@@ -150,17 +150,25 @@ void VREyeRaycaster::exitLast() {
     }
 }
 
+RayHit VREyeRaycaster::castGaze(const Reticle* reticle, bool& still) {
+    const Ray ray = gazeRay(reticle);
+    still = holdsStill(ray);
+    return Physics::raycast(ray, m_RayLength, ~m_ExclusionLayers);
+}
+
+void VREyeRaycaster::hideReticle(Reticle* reticle) {
+    if (!reticle) return;
+    reticle->stopFilling();
+    reticle->Hide();
+}
+
 void VREyeRaycaster::EyeRaycast() {
-    const Ray ray = gazeRay(m_Reticle.pointer());
-    const bool still = holdsStill(ray);
-    const RayHit hit = Physics::raycast(ray, m_RayLength, ~m_ExclusionLayers);
+    bool still = false;
+    const RayHit hit = castGaze(m_Reticle.pointer(), still);
     if (!hit) {
         exitLast();
         m_CurrentInteractible = {};
-        if (m_Reticle) {
-            m_Reticle->stopFilling();
-            m_Reticle->Hide();
-        }
+        hideReticle(m_Reticle.pointer());
         return;
     }
     Ref<VRInteractive> item = hit.node->get<VRInteractive>();
@@ -173,9 +181,8 @@ void VREyeRaycaster::EyeRaycast() {
             m_Reticle->Show();
         }
         item->ReticleEnter();
-    } else if (!item && m_Reticle) {
-        m_Reticle->stopFilling();
-        m_Reticle->Hide();
+    } else if (!item) {
+        hideReticle(m_Reticle.pointer());
     }
     if (item != m_LastInteractible) exitLast();
     m_LastInteractible = item;
@@ -214,16 +221,12 @@ void VREyeRaycaster_WebBridge::DeactiveLastInteractible() {
 }
 
 void VREyeRaycaster_WebBridge::EyeRaycast() {
-    const Ray ray = gazeRay(m_Reticle_WebBridge.pointer());
-    const bool still = holdsStill(ray);
-    const RayHit hit = Physics::raycast(ray, m_RayLength, ~m_ExclusionLayers);
+    bool still = false;
+    const RayHit hit = castGaze(m_Reticle_WebBridge.pointer(), still);
     if (!hit) {
         DeactiveLastInteractible();
         curTrigger = {};
-        if (m_Reticle_WebBridge) {
-            m_Reticle_WebBridge->stopFilling();
-            m_Reticle_WebBridge->Hide();
-        }
+        hideReticle(m_Reticle_WebBridge.pointer());
         return;
     }
     curTrigger = hit.node->get<EventTrigger>();
@@ -238,10 +241,7 @@ void VREyeRaycaster_WebBridge::EyeRaycast() {
         curTrigger->onPointerEnter(event);
     } else if (!curTrigger) {
         isFirst = true;
-        if (m_Reticle_WebBridge) {
-            m_Reticle_WebBridge->stopFilling();
-            m_Reticle_WebBridge->Hide();
-        }
+        hideReticle(m_Reticle_WebBridge.pointer());
     }
     if (curTrigger != lastTrigger) DeactiveLastInteractible();
     lastTrigger = curTrigger;

@@ -102,6 +102,9 @@ protected:
     Ray gazeRay(const Reticle* reticle) const;
     /// Whether the gaze has not turned since the last frame.
     bool holdsStill(const Ray& ray);
+    /// The gaze's cast; `still` says whether it has not turned.
+    RayHit castGaze(const Reticle* reticle, bool& still);
+    static void hideReticle(Reticle* reticle);
 
 private:
     void HandleDown();
