@@ -104,7 +104,16 @@ void PlaygroundManager::wake() {
     node().setName("Player");
     player = findTagged("Player");
     if (!player) player = &node();
+    // Given back when the lab's scene goes, so that the catalogue sleeps as it did.
+    if (!Device::isScreenKeptOn()) {
+        Device::keepScreenOn();
+        keptScreenOn_ = true;
+    }
     SetPlaySetting();
+}
+
+void PlaygroundManager::onDestroy() {
+    if (std::exchange(keptScreenOn_, false)) Device::letScreenSleep();
 }
 
 template <class Controller>

@@ -94,6 +94,7 @@ public:
 
 private:
     void wake() override;
+    void onDestroy() override;
     void SetPlaySetting();
     void NoneSet() { currentPlatform = Platforms::None; }
     void QuorraEditorSet();
@@ -102,6 +103,8 @@ private:
     void TabletSet();
     template <class Controller>
     void setUp(Platforms platform, Ref<Node> rig);
+
+    bool keptScreenOn_ = false;
 
     VQ_EXPOSE(PlaygroundManager, platforms, QuorraSettingTemplate, PCSettingTemplate, VRSettingTemplate,
               TabletSettingTemplate, SwitchPlatform)
