@@ -8,6 +8,7 @@ namespace vq::app::virtual_lab {
 using Events = Event<>;
 /// Plain notices between the lab's components: handlers are added and removed and raised in the order added.
 using VoidNotier = Event<>;
+using VoidBoolNotier = Event<bool>;
 
 /// A pointer notice: the button (0 the left or a touch, 1 the right) and the place in screen pixels.
 struct CustomEventData {

@@ -201,3 +201,54 @@ TEST(ConductionLab, AGrabbedPlateFollowsTheHandDropsOnAClickAndGoesAtAFreeTarget
 }
 
 }  // namespace vq::app::virtual_lab
+
+#include "frameworks/virtual_lab/labs/distillation_lab.h"
+
+namespace vq::app::virtual_lab {
+
+TEST(DistillationLab, TheParticlesColourInFourRampsAndTheDelaysNeverFireAtOnce) {
+    Driver driver;
+    driver.scene(R"(
+- Vapour: {Particles: {}, DistillationParticle: {}}
+- Later: {DelayActivation: {delayTime: 2}}
+- Now: {DelayActivation: {delayTime: 0}}
+- Tagger: {NameTagActivator: {nameTag: Tag}, active: false}
+- Tag: {Animator: {Shown: {}}, active: false}
+)",
+                 {"virtual_lab"});
+    const Ref<Particles> vapour = driver.get<Particles>("Vapour");
+    driver.wait(5.9f);
+    EXPECT_FALSE(vapour->colorOverLifetime) << "six seconds first";
+    driver.wait(0.5f);
+    ASSERT_TRUE(vapour->colorOverLifetime);
+    EXPECT_EQ(vapour->colorOverLifetime->stops.first().color, Color::green);
+    driver.wait(14);
+    const List<Gradient::Stop>& stops = vapour->colorOverLifetime->stops;
+    ASSERT_EQ(stops.size(), 5);
+    EXPECT_EQ(stops[0].color, Color::red);
+    EXPECT_NEAR(stops[0].position, 0.153f, 0.002f);
+    EXPECT_EQ(stops[4].color, Color::white);
+    EXPECT_EQ(stops[4].position, 0.81f);
+
+    List<float> raised;
+    driver.get<DelayActivation>("Later")->onDelayedAction += [&] { raised.add(Time::now()); };
+    const float start = Time::now();
+    driver.get<DelayActivation>("Later")->DoAction();
+    driver.wait(1);
+    driver.get<DelayActivation>("Later")->DoAction();
+    driver.wait(2.1f);
+    ASSERT_EQ(raised.size(), 2);
+    EXPECT_NEAR(raised[0] - start, 2, 0.05f);
+    EXPECT_NEAR(raised[1] - start, 3, 0.05f) << "calls do not merge";
+    bool now = false;
+    driver.get<DelayActivation>("Now")->onDelayedAction += [&] { now = true; };
+    driver.get<DelayActivation>("Now")->DoAction();
+    EXPECT_FALSE(now) << "not inside the call";
+    driver.step();
+    EXPECT_TRUE(now);
+
+    driver.find("Tagger")->show();
+    EXPECT_TRUE(driver.find("Tag")->active());
+}
+
+}  // namespace vq::app::virtual_lab
