@@ -16,10 +16,11 @@ struct LabTraits {
     String culledLayer;
     bool cullsInactiveCameras = false;  ///< the start-up culls cameras that are switched off too
     List<String> wakeLines;             ///< written to the log as the start-up wakes
+    List<String> inputWakeLines;        ///< written to the log as each pointer input wakes
     /// A follower takes the player as its target even where the scene gave none.
     bool followsPlayerAlways = false;
 
-    VQ_EXPOSE(LabTraits, exitsToCatalogue, shortMarkers, culledLayer, cullsInactiveCameras, wakeLines,
+    VQ_EXPOSE(LabTraits, exitsToCatalogue, shortMarkers, culledLayer, cullsInactiveCameras, wakeLines, inputWakeLines,
               followsPlayerAlways)
 };
 

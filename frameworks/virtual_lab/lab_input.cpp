@@ -1,13 +1,16 @@
 #include "frameworks/virtual_lab/lab_input.h"
 
+#include "frameworks/virtual_lab/lab_copy.h"
+
 namespace vq::app::virtual_lab {
 
 void InputManageria::wake() {
     if (instance && instance != this) {
         destroyComponent();
-        return;
+    } else {
+        instance = this;
     }
-    instance = this;
+    for (const String& line : LabCopy::current().inputWakeLines) logInfo(line);
 }
 
 void InputManageria::update() {

@@ -142,6 +142,7 @@ void PlaygroundManager::SetPlaySetting() {
         case Platforms::PC: return PCSet();
         case Platforms::VR: return VRSet();
         case Platforms::Tablet: return TabletSet();
+        case Platforms::Web: currentPlatform = Platforms::Web; return;
     }
 }
 
@@ -151,7 +152,8 @@ void PlaygroundManager::SwitchPlatform(Platforms switchPlatform) {
     m_Camera = {};
     Ref<PlatformsSetting> controller;
     switch (platforms) {
-        case Platforms::None: break;
+        case Platforms::None:
+        case Platforms::Web: break;
         case Platforms::QuorraEditor: controller = player->get<QuorraEditorSetting>(); break;
         case Platforms::PC: controller = player->get<PCSetting>(); break;
         case Platforms::VR: controller = player->get<VRSetting>(); break;

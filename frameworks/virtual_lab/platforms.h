@@ -4,7 +4,8 @@
 
 namespace vq::app::virtual_lab {
 
-enum class Platforms { None, QuorraEditor, PC, VR, Tablet };
+/// `Web` has no rig and no controller.
+enum class Platforms { None, QuorraEditor, PC, VR, Tablet, Web };
 
 /// The base of every look controller on the player rig: it turns `player` about the vertical and tilts
 /// `centerCamera`, and finds both by their tags on any frame on which one is missing.

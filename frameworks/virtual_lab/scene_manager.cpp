@@ -27,7 +27,7 @@ void LabSceneManager::start() {
 
 void LabSceneManager::update() {
     const Ref<AudioSource> narration = UIs[nowUINum]->get<AudioSource>();
-    if (narration && narration->isPlaying()) return;
+    if (narration && narration->isPlaying() && nowUINum != unwaitedPanel) return;
     if (canGoNext) NextPanel();
 }
 
@@ -42,8 +42,10 @@ void LabSceneManager::SetUIState() {
         }
         const Ref<Node> item = InteractionItems[nowInteractionNum];
         if (const Ref<Collider> collider = item->get<Collider>()) collider->setEnabled(true);
-        showChild(*item, "Inter_Arrow");
-        showChild(*item, "IodineExplain");
+        if (showsItemHints) {
+            showChild(*item, "Inter_Arrow");
+            showChild(*item, "IodineExplain");
+        }
         ++nowInteractionNum;
     } else if (panel != startUIElement) {
         canGoNext = true;
@@ -51,11 +53,24 @@ void LabSceneManager::SetUIState() {
 }
 
 void LabSceneManager::hideSkipPastItsPanel() {
+    if (!skipButton) return;
     const int skipAt = UIs.indexOf(skipUIElement);
-    if (skipButton && skipAt >= 0 && nowUINum >= skipAt) skipButton->hide();
+    if (skipHiddenPast >= 0 ? nowUINum > skipHiddenPast : skipAt >= 0 && nowUINum >= skipAt) skipButton->hide();
 }
 
 void LabSceneManager::NextPanel() {
+    if (nowUINum == hopsFrom && nowUINum + 2 < UIs.size()) {
+        // This step passes over the next panel, which is never seen, and ends on the one after it.
+        logError("skip = " + toText(nowUINum));
+        if (cbot) cbot->OnAnimationTiming.raise();
+        UIs[nowUINum]->hide();
+        canGoNext = false;
+        ++nowUINum;
+    }
+    step();
+}
+
+void LabSceneManager::step() {
     if (nowUINum + 1 >= UIs.size()) return;
     UIs[nowUINum]->hide();
     ++nowUINum;
@@ -72,10 +87,12 @@ void LabSceneManager::SetPanel(int index) {
         return;
     }
     nowUINum = index;
-    nowInteractionNum = 0;
-    animationManager->nowAnim = 0;
+    if (countsSkipped) {
+        nowInteractionNum = 0;
+        animationManager->nowAnim = 0;
+    }
     for (int i = 0; i < UIs.size(); ++i) {
-        if (i < index) {
+        if (i < index && countsSkipped) {
             if (InteractionNeededUIs.contains(UIs[i])) ++nowInteractionNum;
             if (AnimUIs.contains(UIs[i])) ++animationManager->nowAnim;
         }
@@ -139,8 +156,11 @@ void AnimationToggle::update() {
     if (haveNext && !isNextAnimNeedFill) {
         if (const Ref<Animator> next = nextAnimatorObj->get<Animator>()) next->setEnabled(true);
     } else if (isNextAnimNeedFill && nextAnimatorObj) {
-        if (const Ref<Collider> collider = nextAnimatorObj->get<Collider>()) collider->setEnabled(true);
-        showChild(*nextAnimatorObj, "Inter_Arrow");
+        // Readied for the gaze: its collider goes on, and its arrow shows where it has one.
+        if (const Ref<Collider> collider = nextAnimatorObj->get<Collider>()) {
+            collider->setEnabled(true);
+            showChild(*nextAnimatorObj, "Inter_Arrow");
+        }
     }
     isDone = true;
 }

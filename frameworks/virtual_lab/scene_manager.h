@@ -5,6 +5,7 @@
 namespace vq::app::virtual_lab {
 
 class LookLevel;
+class ObjectsController;
 
 /// Starts the lab's demonstration animations one after another, one for each animation panel.
 class AnimationManager : public Component {
@@ -38,6 +39,14 @@ public:
     Shared<Material> iodineMaterial, iodineAreaMaterial;  ///< reset as the pupil leaves; may be empty
     Ref<LookLevel> specialChecker;                        ///< may be empty: then nothing holds the panels back
     String replayScene;                                   ///< loaded by replay; empty: the first scene
+    /// The skip button goes past this panel; -1: once the skip panel is reached.
+    int skipHiddenPast = -1;
+    bool showsItemHints = true;  ///< an interaction panel shows its item's "Inter_Arrow" and "IodineExplain"
+    bool countsSkipped = true;   ///< a jump counts the interactions and animations of the panels before it
+    /// The step from this panel raises `cbot`'s animation event and passes over the next panel; -1: none.
+    int hopsFrom = -1;
+    Ref<ObjectsController> cbot;  ///< may be empty
+    int unwaitedPanel = -1;       ///< a panel that moves on without waiting for its narration
     bool canGoNext = false;
     int nowUINum = 0;
     int nowInteractionNum = 0;
@@ -57,11 +66,13 @@ private:
     void update() override;
     void resetMaterials();
     void hideSkipPastItsPanel();
+    void step();
 
     VQ_EXPOSE(LabSceneManager, UIs, AnimUIs, InteractionNeededUIs, InteractionItems, Experiment1, Experiment2,
               startUIElement, skipUIElement, skipButton, animationManager, iodineMaterial, iodineAreaMaterial,
-              specialChecker, replayScene, canGoNext, nowUINum, nowInteractionNum, SetUIState, NextPanel, SetPanel,
-              OnClickStart, OnClickSkip, OnClickReplay, OnClickExit, CanGoNext, MustGoNext)
+              specialChecker, replayScene, skipHiddenPast, showsItemHints, countsSkipped, hopsFrom, cbot, unwaitedPanel,
+              canGoNext, nowUINum, nowInteractionNum, SetUIState, NextPanel, SetPanel, OnClickStart, OnClickSkip,
+              OnClickReplay, OnClickExit, CanGoNext, MustGoNext)
 };
 
 /// Hands on once the object's animation has played to its end: the next object animates, or waits for the gaze.
@@ -112,6 +123,8 @@ public:
 
 private:
     void update() override;
+
+    friend class LabSceneManager;
 
     VQ_EXPOSE(ObjectsController, touchObj, distanceLimit, animator, animationClip, animationTime, OnDistanceClose,
               OnAnimationTiming)

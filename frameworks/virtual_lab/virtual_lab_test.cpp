@@ -259,6 +259,7 @@ TEST(LabSceneManager, RefusesJumpsOutsideItsPanelsAndItemsAndHoldsAtTheThirdStag
       specialChecker: Stages
       iodineMaterial: ~
       iodineAreaMaterial: ~
+      cbot: ~
     AnimationManager: {StartAnim: [], labSceneManager: ~}
     children:
       - Start
@@ -300,7 +301,7 @@ TEST(SublimationLab, TheThermometerHeatsCoolsAndThenOnlyTicks) {
     driver.scene(R"(
 - Lab: {LabSceneManager: {UIs: [P], AnimUIs: [], InteractionNeededUIs: [P], InteractionItems: [], startUIElement: ~,
         skipUIElement: ~, skipButton: ~, Experiment1: ~, Experiment2: ~, specialChecker: Flask, iodineMaterial: ~,
-        iodineAreaMaterial: ~}, AnimationManager: {StartAnim: [], labSceneManager: ~}, children: [P]}
+        iodineAreaMaterial: ~, cbot: ~}, AnimationManager: {StartAnim: [], labSceneManager: ~}, children: [P]}
 - Flask: {collider: box, Collider: {enabled: false}, LookLevel: {animator: ~}}
 - Gas: {active: false}
 - Note: {active: false}
