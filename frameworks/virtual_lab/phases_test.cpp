@@ -252,3 +252,31 @@ TEST(DistillationLab, TheParticlesColourInFourRampsAndTheDelaysNeverFireAtOnce) 
 }
 
 }  // namespace vq::app::virtual_lab
+
+#include "common/camera/grayscale_filter.h"
+#include "frameworks/virtual_lab/labs/volcano_lab.h"
+
+namespace vq::app::virtual_lab {
+
+TEST(VolcanoLab, TheBubbleSwellsInGrowingStepsAndOneRemovalClearsTheGrayView) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Bubble: {model: volcano_bubble, scale: 0.5, VolcanoBubbleAni: {}}
+- Gray: {GrayScaleCamera: {}}
+)",
+                 {"virtual_lab"});
+    const Ref<SkinnedMeshRenderer> bubble = driver.get<SkinnedMeshRenderer>("Bubble");
+    driver.wait(3);
+    EXPECT_GT(driver.find("Bubble")->localScale().x, 1);
+    EXPECT_EQ(bubble->blendShapeWeight(0), 97.5f) << "85 steps from 0";
+
+    const Ref<GrayScaleCamera> gray = driver.get<GrayScaleCamera>();
+    gray->GrayScaleAdd();
+    gray->GrayScaleAdd();
+    EXPECT_EQ(Camera::main()->node().getAll<GrayscaleFilter>().size(), 1);
+    gray->GrayScaleRemove();
+    EXPECT_FALSE(gray->filter->enabled()) << "one filter, so one removal gives the colours back";
+}
+
+}  // namespace vq::app::virtual_lab
