@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "shell/core/unique_component.h"
 
 namespace vq::app::virtual_lab {
 
@@ -22,6 +23,9 @@ struct CustomEventData {
 };
 
 using VoidCustomDataNotier = Event<CustomEventData>;
+
+/// A lab's scene-wide component: the first of its scene that wakes is the one; a later one removes itself.
+inline constexpr SingletonRules labSingleton{.searchScenes = false, .home = "", .duplicate = Duplicate::RemovesItself};
 
 /// Marks a condition's object in its name while it runs and once it is met, so that the hierarchy shows the progress.
 struct StaticMethods {

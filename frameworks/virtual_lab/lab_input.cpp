@@ -5,11 +5,7 @@
 namespace vq::app::virtual_lab {
 
 void InputManageria::wake() {
-    if (instance && instance != this) {
-        destroyComponent();
-    } else {
-        instance = this;
-    }
+    claimInstance();
     for (const String& line : LabCopy::current().inputWakeLines) logInfo(line);
 }
 
@@ -58,7 +54,7 @@ void InputHandler::start() {
 }
 
 void InputHandler::SubscribeAll() {
-    const Ref<InputManageria> input = InputManageria::instance;
+    const Ref<InputManageria> input = InputManageria::Instance();
     input->OnFingerDown += {this, &InputHandler::SubscribeFingerDown};
     input->OnFingerDrag += {this, &InputHandler::SubscribeFingerDrag};
     input->OnFingerUp += {this, &InputHandler::SubscribeFingerUp};
@@ -66,7 +62,7 @@ void InputHandler::SubscribeAll() {
 }
 
 void InputHandler::onDisable() {
-    const Ref<InputManageria> input = InputManageria::instance;
+    const Ref<InputManageria> input = InputManageria::Instance();
     if (!input) return;
     input->OnFingerDown -= {this, &InputHandler::SubscribeFingerDown};
     input->OnFingerDrag -= {this, &InputHandler::SubscribeFingerDrag};

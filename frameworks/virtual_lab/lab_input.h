@@ -6,10 +6,8 @@ namespace vq::app::virtual_lab {
 
 /// Turns the two pointer buttons (on a handheld: the first and the second finger) into finger notices. A press ends in
 /// a click, or in an up once it has dragged or been held past the button's threshold.
-class InputManageria : public Component {
+class InputManageria : public UniqueComponent<InputManageria, labSingleton> {
 public:
-    static inline Ref<InputManageria> instance;
-
     VoidCustomDataNotier OnFingerDown, OnFingerDrag, OnFingerUp, OnSpecialUp, OnFingerClick;
     CustomEventData curEventData;
 

@@ -90,7 +90,7 @@ void MultipleCondition::OnSkipButtonClicked() {
         logError(node().name() + ": nothing to skip to");
         return;
     }
-    if (AudioManagery::instance) AudioManagery::instance->StopTTS();
+    if (AudioManagery::Instance()) AudioManagery::Instance()->StopTTS();
     conditions[curIndex - 1]->OnCompleteCondition -= {this, &MultipleCondition::SubscribeCompleteCondition};
     conditions[4]->OnCompleteCondition += {this, &MultipleCondition::SubscribeCompleteCondition};
     curIndex = 5;
@@ -209,7 +209,7 @@ void SimpleTTSCondition::InitiateChecking() {
 Routine SimpleTTSCondition::narrate() {
     if (!tts) logError(node().name() + " : TTS가 없음!!! 어서 채워야함!");
     onPhaseStarted.raise();
-    const Ref<AudioManagery> sound = AudioManagery::instance;
+    const Ref<AudioManagery> sound = AudioManagery::Instance();
     if (sound) sound->PlayTTS(tts);
     while (sound && sound->GetIsPlaying()) co_await nextFrame();
     finishChecking();
@@ -217,7 +217,7 @@ Routine SimpleTTSCondition::narrate() {
 
 void SimpleTTSCondition::CompleteCondition() {
     stopAllRoutines();
-    if (AudioManagery::instance) AudioManagery::instance->StopTTS();
+    if (AudioManagery::Instance()) AudioManagery::Instance()->StopTTS();
     finishChecking();
 }
 

@@ -117,7 +117,7 @@ TEST(LabSound, ANarrationEndsByItsLengthAndADuplicateManagerGoes) {
 - Voice: {TTSPlayer: {tts: Heat_Intro}}
 )",
                  {"virtual_lab"});
-    EXPECT_EQ(AudioManagery::instance->node().name(), "Sound");
+    EXPECT_EQ(AudioManagery::Instance()->node().name(), "Sound");
     EXPECT_FALSE(driver.find("Second")->get<AudioManagery>()) << "the second manager removes itself";
     const Ref<TTSPlayer> voice = driver.get<TTSPlayer>();
     float ended = -1, acted = -1;
@@ -125,11 +125,11 @@ TEST(LabSound, ANarrationEndsByItsLengthAndADuplicateManagerGoes) {
     voice->onActionEnd += [&] { acted = Time::now(); };
     const float start = Time::now();
     voice->PlayTTS();
-    AudioManagery::instance->PlayOneShot(Assets::find<AudioClip>("Swish"));
-    EXPECT_TRUE(AudioManagery::instance->GetIsPlaying());
+    AudioManagery::Instance()->PlayOneShot(Assets::find<AudioClip>("Swish"));
+    EXPECT_TRUE(AudioManagery::Instance()->GetIsPlaying());
     driver.wait(1);
-    AudioManagery::instance->StopTTS();
-    EXPECT_FALSE(AudioManagery::instance->GetIsPlaying());
+    AudioManagery::Instance()->StopTTS();
+    EXPECT_FALSE(AudioManagery::Instance()->GetIsPlaying());
     driver.wait(8);
     EXPECT_NEAR(ended - start, 7, 0.05f) << "the clip's length, though it was cut off";
     EXPECT_NEAR(acted - ended, 1.25f, 0.05f);

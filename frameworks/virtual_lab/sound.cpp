@@ -3,12 +3,8 @@
 namespace vq::app::virtual_lab {
 
 void AudioManagery::wake() {
-    if (!instance) {
-        instance = this;
-    } else if (instance != this) {
-        destroyComponent();
-    }
     audi = node().get<AudioSource>();
+    claimInstance();
 }
 
 void AudioManagery::PlayTTS(Shared<AudioClip> tts) {
@@ -32,12 +28,12 @@ bool AudioManagery::GetIsPlaying() const {
 
 void AudioPlayer::PlayClip() {
     if (!clip) logError(node().name() + "Clip이 null임");
-    AudioManagery::instance->PlayOneShot(clip);
+    AudioManagery::Instance()->PlayOneShot(clip);
 }
 
 void TTSPlayer::PlayTTS() {
     if (!tts) logError(node().name() + "TTS가 null임");
-    AudioManagery::instance->PlayTTS(tts);
+    AudioManagery::Instance()->PlayTTS(tts);
     run(ends(tts ? tts->length() : 0));
 }
 

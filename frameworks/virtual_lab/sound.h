@@ -5,10 +5,8 @@
 namespace vq::app::virtual_lab {
 
 /// The lab's one sound source: effects play over whatever sounds, and one narration at a time is its own clip.
-class AudioManagery : public Component {
+class AudioManagery : public UniqueComponent<AudioManagery, labSingleton> {
 public:
-    static inline Ref<AudioManagery> instance;
-
     void PlayOneShot(Shared<AudioClip> clip) { audi->playOneShot(clip); }
     void PlayTTS(Shared<AudioClip> tts);
     void StopTTS();
@@ -32,7 +30,7 @@ public:
     String comment;
 
     void PlayClip();
-    void PlayTTS() { AudioManagery::instance->PlayTTS(clip); }
+    void PlayTTS() { AudioManagery::Instance()->PlayTTS(clip); }
 
 private:
     VQ_EXPOSE(AudioPlayer, clip, comment, PlayClip, PlayTTS)

@@ -73,7 +73,7 @@ TEST(LabInput, APressEndsInAClickOrAfterAHoldOrAMoveInAnUp) {
 - Pad: {shape: cube, position: [0, 0, 5]}
 )",
                  {"virtual_lab"});
-    const Ref<InputManageria> input = InputManageria::instance;
+    const Ref<InputManageria> input = InputManageria::Instance();
     String seen;
     input->OnFingerClick += [&](CustomEventData data) { seen += "click" + toText(data.eventId) + " "; };
     input->OnFingerUp += [&](CustomEventData) { seen += "up "; };

@@ -104,7 +104,7 @@ void Grabbable::AddMethodEventTrigger() {
 }
 
 void Grabbable::ChangeGrabState() {
-    const Ref<InputManageria> input = InputManageria::instance;
+    const Ref<InputManageria> input = InputManageria::Instance();
     if (!IsGrabbable || (input && input->curEventData.eventId != 0) || isGrabbed) return;
     if (!hand) hand = findNode("Hand");  // the rig that carries it may have been chosen since
     setIsGrabbed(true);
@@ -114,7 +114,7 @@ void Grabbable::ChangeGrabState() {
 
 Routine Grabbable::listenForTheDrop() {
     co_await nextFrame();
-    if (InputManageria::instance) InputManageria::instance->OnFingerClick += {this, &Grabbable::ReleaseObject};
+    if (InputManageria::Instance()) InputManageria::Instance()->OnFingerClick += {this, &Grabbable::ReleaseObject};
 }
 
 void Grabbable::update() {
@@ -124,7 +124,7 @@ void Grabbable::update() {
 }
 
 void Grabbable::ReleaseObject(CustomEventData) {
-    if (InputManageria::instance) InputManageria::instance->OnFingerClick -= {this, &Grabbable::ReleaseObject};
+    if (InputManageria::Instance()) InputManageria::Instance()->OnFingerClick -= {this, &Grabbable::ReleaseObject};
     if (rb) rb->isKinematic = false;
     setIsGrabbed(false);
 }
@@ -137,7 +137,7 @@ void Grabbable::reach(Ref<Collider> other) {
 }
 
 void GloveMove::StartMoveToPlayer() {
-    if (AudioManagery::instance) AudioManagery::instance->PlayOneShot(sfx);
+    if (AudioManagery::Instance()) AudioManagery::Instance()->PlayOneShot(sfx);
     run(fly());
 }
 
