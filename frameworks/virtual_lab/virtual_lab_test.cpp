@@ -208,6 +208,20 @@ TEST(LabPlatforms, TheGyroscopeTurnsTheRigTwiceItsRateAFrame) {
     EXPECT_NEAR(driver.find("Player")->euler().y, 30, 1) << "0.5 a frame, doubled, over 30 frames";
 }
 
+TEST(LabPlatforms, AFingerDraggedAcrossHalfTheScreenTurnsTheTabletRigHalfAround) {
+    Driver driver;
+    driver.scene(R"(
+- Player: {tag: Player, TabletSetting: {player: ~, centerCamera: ~}, children: [{Cam: {tag: MainCamera, Camera: {}}}]}
+)",
+                 {"virtual_lab"});
+    driver.step();
+    const float width = float(Screen::width());
+    driver.strokeAt({width * 0.25f, 300}, {{width * 0.25f, 0}});
+    EXPECT_NEAR(driver.find("Player")->euler().y, 90, 2) << "a quarter of the width, doubled: a quarter turn";
+    driver.strokeAt({width * 0.5f, 200}, {{0, float(Screen::height()) / 4}});
+    EXPECT_NEAR(driver.find("Cam")->localEuler().x, 360 - 45, 2) << "dragging up tilts the view up";
+}
+
 TEST(MoleculeLab, BuildsItsLatticeOnlyOnceAndNothingFromAMissingOne) {
     Driver driver;
     driver.scene(R"(
