@@ -415,3 +415,31 @@ TEST(LabPanels, TheChoiceDestroysTheOtherRigAndTheViewerSplitsTheView) {
 }
 
 }  // namespace vq::app::virtual_lab
+
+namespace vq::app::virtual_lab {
+
+TEST(LabAnimationControls, AHandOnReadiesAnObjectWithoutAnArrowAndARingSelectsAfterItsTime) {
+    Driver driver;
+    driver.scene(R"(
+- Pot: {Animator: {Boil: {length: 1}}, AnimationToggle: {nextAnimatorObj: Lid, lastAnim: Boil, isNextAnimNeedFill: true, labSceneManager: ~}}
+- Lid: {collider: box, Collider: {enabled: false}}
+- Ring: {shape: quad, collider: box, RadialCutoutMenu: {timerDuration: 1}}
+)",
+                 {"virtual_lab"});
+    driver.wait(1.2f);
+    EXPECT_TRUE(driver.find("Lid")->get<Collider>()->enabled()) << "readied for the gaze, though it has no arrow";
+    EXPECT_TRUE(driver.get<AnimationToggle>("Pot")->isDone);
+
+    const Ref<RadialCutoutMenu> ring = driver.get<RadialCutoutMenu>("Ring");
+    ring->SetGazedAt(true);
+    driver.wait(0.5f);
+    ring->SetGazedAt(false);
+    driver.step();
+    EXPECT_EQ(ring->lookTimer, 0) << "looking away empties it";
+    ring->SetGazedAt(true);
+    driver.wait(1.1f);
+    EXPECT_FALSE(driver.find("Ring")->active());
+    EXPECT_FALSE(driver.find("Ring")->get<Collider>()->enabled());
+}
+
+}  // namespace vq::app::virtual_lab
