@@ -15,6 +15,7 @@ struct LogState {
     std::mutex mutex;
     spdlog::logger printer{"velquin", std::make_shared<spdlog::sinks::stderr_sink_st>()};
     bool isRecording = false;
+    bool isEnabled = true;
     std::vector<LogLine> lines;
 
     LogState();
@@ -43,6 +44,7 @@ spdlog::level::level_enum toPrinterLevel(LogLevel level) {
 
 void Log::write(LogLevel level, StringView text) {
     const std::lock_guard lock(logState().mutex);
+    if (!logState().isEnabled) return;
     logState().printer.log(toPrinterLevel(level), spdlog::string_view_t(text.data(), text.size()));
     if (logState().isRecording) logState().lines.push_back({level, String(text)});
 }
@@ -50,6 +52,16 @@ void Log::write(LogLevel level, StringView text) {
 void Log::setPrintedLevel(LogLevel level) {
     const std::lock_guard lock(logState().mutex);
     logState().printer.set_level(toPrinterLevel(level));
+}
+
+void Log::setEnabled(bool enabled) {
+    const std::lock_guard lock(logState().mutex);
+    logState().isEnabled = enabled;
+}
+
+bool Log::isEnabled() {
+    const std::lock_guard lock(logState().mutex);
+    return logState().isEnabled;
 }
 
 void Log::record() {

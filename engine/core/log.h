@@ -16,6 +16,9 @@ struct Log {
     static void write(LogLevel level, StringView text);
     /// The least level that reaches standard error.
     static void setPrintedLevel(LogLevel level);
+    /// While off, lines are neither printed nor recorded. On at first.
+    static void setEnabled(bool enabled);
+    static bool isEnabled();
 
     /// Keeps all lines from now on, for tests.
     static void record();

@@ -164,8 +164,24 @@ void Cursor::reset() {
     if (!Application::isHeadless()) adoptCursor(nullptr);
 }
 
+namespace {
+bool cursorVisible = true;
+bool cursorLocked = false;
+}  // namespace
+
 void Cursor::setVisible(bool visible) {
+    cursorVisible = visible;
     if (!Application::isHeadless()) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
+
+bool Cursor::isVisible() { return cursorVisible; }
+
+void Cursor::setLocked(bool locked) {
+    cursorLocked = locked;
+    if (Application::isHeadless()) return;
+    if (SDL_Window* window = SDL_GetMouseFocus()) SDL_SetWindowGrab(window, locked ? SDL_TRUE : SDL_FALSE);
+}
+
+bool Cursor::isLocked() { return cursorLocked; }
 
 }  // namespace vq

@@ -42,6 +42,10 @@ struct Cursor {
     static void setImage(const std::uint8_t* rgba, int width, int height, Vec2 hotSpot = {});
     static void reset();
     static void setVisible(bool visible);
+    static bool isVisible();
+    /// Keeps the pointer inside the window; headless it is only noted.
+    static void setLocked(bool locked);
+    static bool isLocked();
 };
 
 }  // namespace vq

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/viewer_scene/fade_manager.h"
-#include "tools/drive/driver.h"
+#include "tools/drive/facing.h"
 
 namespace vq::app::viewer_scene {
 
@@ -34,25 +34,11 @@ protected:
         driver.wait(2.3f);
     }
 
-    /// Turns the device in small steps until the object lies within 25 degrees of the view's middle, so that the
-    /// gaze's own steering can learn how far the look turns for a turn of the device.
-    void face(const String& name) {
-        float way = 8;  // degrees of the device; the viewer and the screen may turn the look either way
-        float before = yawTo(name);
-        for (int step = 0; step < 60 && std::abs(before) >= 25; ++step) {
-            driver.turn(before > 0 ? way : -way, 0);
-            const float now = yawTo(name);
-            if (std::abs(now) > std::abs(before) && std::abs(now) < 150) way = -way;
-            before = now;
-        }
-    }
+    /// Brings the object within 25 degrees of the view's middle, for the gaze's own steering.
+    void face(const String& name) { faceRoughly(driver, name, 25, 8, 60); }
 
     /// Degrees to the right of the view's middle.
-    float yawTo(const String& name) {
-        const Node& eye = Camera::main()->node();
-        const Vec3 way = eye.rotation().inverse() * (driver.find(name)->position() - eye.position());
-        return toDegrees(std::atan2(way.x, way.z));
-    }
+    float yawTo(const String& name) { return vq::yawTo(driver, name); }
 
     /// No fade covers the scene.
     bool isClear() {

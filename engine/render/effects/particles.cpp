@@ -264,7 +264,9 @@ void Particles::draw(DrawQueue& queue) {
             right = across.normalized() * radius;
             up = cross(sight, right) + streak;
         }
-        Color tint = lerp(color, endColor.value_or(color), life) * particle.color;
+        Color tint =
+            (colorOverLifetime ? colorOverLifetime->evaluate(life) : lerp(color, endColor.value_or(color), life)) *
+            particle.color;
         if (fade) tint.a *= std::min({1.0f, life * 10, (1 - life) * 2.5f});
 
         const Vec3 middle = outward.transformPoint(particle.position);

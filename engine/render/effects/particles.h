@@ -93,6 +93,8 @@ public:
     float stretch = 0;             ///< Seconds of its way over which a particle is drawn out.
     Color color{1, 1, 1, 1};
     std::optional<Color> endColor;
+    /// A particle's colour from its birth (0) to its death (1), in place of `color` and `endColor`.
+    std::optional<Gradient> colorOverLifetime;
     bool rainbow = false;  ///< Multiplies each by a bright colour of its own.
     bool fade = true;      ///< In at birth and out towards death.
     ParticleLook look = ParticleLook::Glow;
@@ -168,9 +170,9 @@ private:
     uint32_t dice_ = 0;
 
     VQ_EXPOSE(Particles, preset, setPreset, rate, burst, duration, loop, lifetime, speed, size, growth, spread, area,
-              gravity, drag, wobble, spin, stretch, color, endColor, rainbow, fade, look, worldSpace, texture, velocity,
-              additive, maxCount, delay, simulationSpeed, emission, playOnEnable, prewarm, collide, bounce, collideWith,
-              triggers, play, pause, stop, clear, emit)
+              gravity, drag, wobble, spin, stretch, color, endColor, colorOverLifetime, rainbow, fade, look, worldSpace,
+              texture, velocity, additive, maxCount, delay, simulationSpeed, emission, playOnEnable, prewarm, collide,
+              bounce, collideWith, triggers, play, pause, stop, clear, emit)
 };
 
 }  // namespace vq

@@ -1,0 +1,250 @@
+#include "frameworks/virtual_lab/gaze.h"
+
+namespace vq::app::virtual_lab {
+
+void VRInteractive::wake() {
+    const Ref<EventTrigger> trigger = node().getOrAdd<EventTrigger>();
+    trigger->clicked += {this, [this](Shared<PointerEvent>) { ReticleFullFilled(); }};
+}
+
+void VRInteractive::ReticleEnter() {
+    isOver = true;
+    OnReticleEnter.raise();
+}
+
+void VRInteractive::ReticleExit() {
+    isOver = false;
+    clicked = false;
+    fullFilled = false;
+    clickTimerState = 0;
+    OnReticleExit.raise();
+}
+
+void VRInteractive::ReticleFullFilled() {
+    fullFilled = true;
+    OnReticleFullFilled.raise();
+}
+
+void VRInteractive::MouseClick() {
+    clicked = true;
+    OnMouseClick.raise();
+}
+
+void VRInteractive::update() {
+    if (canMouseClick && isOver && !clicked) {
+        clickTimerState += Time::delta();
+        if (clickTimerState >= autoClickTime) {
+            clicked = true;
+            OnMouseClick.raise();
+        }
+    }
+    if (isOver) OnReticleStay.raise();
+}
+
+void Reticle::wake() {
+    if (isVR) SetReticlePosition();
+}
+
+void Reticle::SetReticlePosition() {
+    m_Dots[0]->setLocalPosition({-reticleX, reticleY, 0});
+    m_Dots[1]->setLocalPosition({reticleX, reticleY, 0});
+}
+
+void Reticle::Show() {
+    logInfo("Showing image");
+    for (int i = 0; i < m_Dots.size(); ++i) m_Images[i]->node().show();
+}
+
+void Reticle::Hide() {
+    for (int i = 0; i < m_Dots.size(); ++i) m_Images[i]->node().hide();
+}
+
+void Reticle::emptyImages() {
+    for (const Ref<Image>& image : m_Images) image->setFillAmount(0);
+}
+
+void Reticle::fillInTime(Ref<VRInteractive> item) {
+    emptyImages();
+    interactive = item;
+    isFilled = false;
+    filling = true;
+}
+
+void Reticle::stopFilling() {
+    interactive = {};
+    isFilled = false;
+    filling = false;
+    emptyImages();
+}
+
+bool Reticle::growFill() {
+    for (const Ref<Image>& image : m_Images) {
+        image->setFillAmount(image->fillAmount() + Time::delta() / timeToFilled);
+        if (image->fillAmount() >= 1) {
+            image->setFillAmount(0);
+            isFilled = true;
+        }
+    }
+    return isFilled;
+}
+
+void Reticle::update() {
+    if (!filling || !growFill()) return;
+    if (interactive) interactive->ReticleFullFilled();
+    filling = false;
+}
+
+void VREyeRaycaster::onEnable() {
+    if (!m_VrInput) return;
+    m_VrInput->onClick += {this, &VREyeRaycaster::HandleClick};
+    m_VrInput->onDoubleClick += {this, &VREyeRaycaster::HandleDoubleClick};
+    m_VrInput->onUp += {this, &VREyeRaycaster::HandleUp};
+    m_VrInput->onDown += {this, &VREyeRaycaster::HandleDown};
+}
+
+void VREyeRaycaster::onDisable() {
+    if (!m_VrInput) return;
+    m_VrInput->onClick -= {this, &VREyeRaycaster::HandleClick};
+    m_VrInput->onDoubleClick -= {this, &VREyeRaycaster::HandleDoubleClick};
+    m_VrInput->onUp -= {this, &VREyeRaycaster::HandleUp};
+    m_VrInput->onDown -= {this, &VREyeRaycaster::HandleDown};
+}
+
+void VREyeRaycaster::HandleDown() {
+    if (m_CurrentInteractible) m_CurrentInteractible->MouseDown();
+}
+
+void VREyeRaycaster::HandleUp() {
+    if (m_CurrentInteractible) m_CurrentInteractible->MouseUp();
+}
+
+void VREyeRaycaster::HandleClick() {
+    if (m_CurrentInteractible) m_CurrentInteractible->MouseClick();
+}
+
+void VREyeRaycaster::HandleDoubleClick() {
+    if (m_CurrentInteractible) m_CurrentInteractible->MouseDoubleClick();
+}
+
+Ray VREyeRaycaster::gazeRay(const Reticle* reticle) const {
+    if (reticle && reticle->isVR) {
+        if (const Ref<Camera> camera = m_Camera->get<Camera>()) {
+            const Vec3 dot = reticle->m_Dots[1]->position();
+            return camera->screenRay({dot.x, dot.y});
+        }
+    }
+    return {m_Camera->position(), m_Camera->forward()};
+}
+
+bool VREyeRaycaster::holdsStill(const Ray& ray) {
+    const bool still = !hasLooked_ || angleBetween(ray.direction, lastDirection_) < 0.05f;
+    hasLooked_ = true;
+    lastDirection_ = ray.direction;
+    return still;
+}
+
+void VREyeRaycaster::exitLast() {
+    if (m_LastInteractible) {
+        m_LastInteractible->ReticleExit();
+        m_LastInteractible = {};
+    }
+}
+
+RayHit VREyeRaycaster::castGaze(const Reticle* reticle, bool& still) {
+    const Ray ray = gazeRay(reticle);
+    still = holdsStill(ray);
+    return Physics::raycast(ray, m_RayLength, ~m_ExclusionLayers);
+}
+
+void VREyeRaycaster::hideReticle(Reticle* reticle) {
+    if (!reticle) return;
+    reticle->stopFilling();
+    reticle->Hide();
+}
+
+void VREyeRaycaster::EyeRaycast() {
+    bool still = false;
+    const RayHit hit = castGaze(m_Reticle.pointer(), still);
+    if (!hit) {
+        exitLast();
+        m_CurrentInteractible = {};
+        hideReticle(m_Reticle.pointer());
+        return;
+    }
+    Ref<VRInteractive> item = hit.node->get<VRInteractive>();
+    // What came under a gaze that did not move waits for the gaze to move.
+    if (item && item != m_LastInteractible && still) item = {};
+    m_CurrentInteractible = item;
+    if (item && item != m_LastInteractible) {
+        if (m_Reticle) {
+            m_Reticle->fillInTime(item);
+            m_Reticle->Show();
+        }
+        item->ReticleEnter();
+    } else if (!item) {
+        hideReticle(m_Reticle.pointer());
+    }
+    if (item != m_LastInteractible) exitLast();
+    m_LastInteractible = item;
+    OnRaycasthit.raise(hit);
+}
+
+void Reticle_WebBridge::fillInTime(Ref<EventTrigger> _trigger) {
+    emptyImages();
+    curTrigger = _trigger;
+    isFilled = false;
+    filling = true;
+}
+
+void Reticle_WebBridge::stopFilling() {
+    curTrigger = {};
+    isFilled = false;
+    filling = false;
+    emptyImages();
+}
+
+void Reticle_WebBridge::update() {
+    if (!filling || !growFill()) return;
+    if (curTrigger) {
+        PointerEvent event;
+        curTrigger->onPointerClick(event);
+    }
+    filling = false;
+}
+
+void VREyeRaycaster_WebBridge::DeactiveLastInteractible() {
+    if (lastTrigger) {
+        PointerEvent event;
+        lastTrigger->onPointerExit(event);
+    }
+    lastTrigger = {};
+}
+
+void VREyeRaycaster_WebBridge::EyeRaycast() {
+    bool still = false;
+    const RayHit hit = castGaze(m_Reticle_WebBridge.pointer(), still);
+    if (!hit) {
+        DeactiveLastInteractible();
+        curTrigger = {};
+        hideReticle(m_Reticle_WebBridge.pointer());
+        return;
+    }
+    curTrigger = hit.node->get<EventTrigger>();
+    if (curTrigger && curTrigger != lastTrigger) {
+        // Until the gaze has met a plain collider, and while it holds still on what came under it, no trigger counts.
+        if (!isFirst || still) return;
+        if (m_Reticle_WebBridge) {
+            m_Reticle_WebBridge->fillInTime(curTrigger);
+            m_Reticle_WebBridge->Show();
+        }
+        PointerEvent event;
+        curTrigger->onPointerEnter(event);
+    } else if (!curTrigger) {
+        isFirst = true;
+        hideReticle(m_Reticle_WebBridge.pointer());
+    }
+    if (curTrigger != lastTrigger) DeactiveLastInteractible();
+    lastTrigger = curTrigger;
+}
+
+}  // namespace vq::app::virtual_lab

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "frameworks/virtual_lab/gaze.h"
+#include "tools/drive/facing.h"
+
+namespace vq::app::virtual_lab {
+
+/// How a pupil plays a lab: by gaze alone in the viewer, or by touch on the screen.
+enum class LabMode { Viewer, Screen };
+
+inline String labModeName(const testing::TestParamInfo<LabMode>& info) {
+    return info.param == LabMode::Viewer ? "ByGazeInTheViewer" : "ByTouchOnTheScreen";
+}
+
+/// Plays a lab's scene as a pupil would.
+class LabPupil : public testing::TestWithParam<LabMode> {
+protected:
+    bool inViewer() const { return GetParam() == LabMode::Viewer; }
+
+    void TearDown() override { Log::setEnabled(true); }
+
+    /// Launches the lab, holds the gaze still on the choice, then makes the choice of the test's mode.
+    void begin(const String& code) {
+        driver.launch(code);
+        driver.until("Btn_VR", 30);
+        driver.wait(6);
+        EXPECT_TRUE(driver.isVisible("Btn_VR") && driver.isVisible("Btn_3D")) << "a still gaze chooses nothing";
+        use(inViewer() ? "Btn_VR" : "Btn_3D");
+        driver.wait(0.2f);
+        EXPECT_EQ(Stereo::isActive(), inViewer());
+        EXPECT_FALSE(driver.isVisible("ChoicePanel"));
+    }
+
+    /// Presses a button of the lab: in the viewer by resting the gaze on it until the ring has filled, on the screen
+    /// by a tap, turning first to bring it into view.
+    void use(const String& name, float timeout = 60) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+        if (inViewer()) {
+            face(name);
+            driver.gaze(name);
+            driver.wait(3.3f);
+        } else {
+            if (!driver.isVisible(name)) {
+                face(name);
+                driver.gaze(name);
+            }
+            driver.tap(name);
+            driver.wait(0.1f);
+        }
+    }
+
+    /// Brings the object within 20 degrees of the view's middle, for the gaze's own steering.
+    void face(const String& name) { faceRoughly(driver, name, 20, 6, 80); }
+
+    /// Holds the gaze still and checks that nothing is chosen by itself.
+    void holdStill(const String& shown, float seconds = 6) {
+        driver.wait(seconds);
+        EXPECT_TRUE(driver.isVisible(shown)) << shown << " went away under a still gaze";
+    }
+
+    Driver driver;
+};
+
+}  // namespace vq::app::virtual_lab

@@ -1,0 +1,28 @@
+#include "frameworks/virtual_lab/labs/seasons_lab_test.h"
+
+namespace vq::app::c010201007 {
+
+using namespace virtual_lab;
+
+class SeasonsLab01 : public SeasonsLabPupil {};
+
+TEST_P(SeasonsLab01, PlaysFromTheChoiceToTheCatalogue) {
+    playToTheEnd("c010201007");
+    driver.untilScene("Main", 5);
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+TEST_P(SeasonsLab01, SkipsToTheLampAndReplaysItsOwnScene) {
+    begin("c010201007");
+    use("Btn_Start");
+    use("Btn_Skip");
+    driver.until("P_Lamp", 5);
+    EXPECT_EQ(manager()->nowInteractionNum, 3) << "the two season buttons are counted";
+    use("Btn_Restart");
+    driver.waitFor([] { return Scenes::activeName() == "c221001007_1" && Time::sinceSceneLoad() < 1; }, "the replay",
+                   5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SeasonsLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
+
+}  // namespace vq::app::c010201007
