@@ -10,7 +10,7 @@ Ref<VideoPlayer> video(Driver& driver) { return driver.get<VideoPlayer>("Video36
 bool shows(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
 
 void expectVideo(Driver& driver, const char* file) {
-    EXPECT_TRUE(video(driver)->url().ends_with(String("/MediaData/e142001042/") + file)) << video(driver)->url();
+    EXPECT_TRUE(video(driver)->url().ends_with(String("/e142001042/video/") + file)) << video(driver)->url();
 }
 
 float turn(Driver& driver) { return deltaAngle(0, video(driver)->node().localEuler().y); }

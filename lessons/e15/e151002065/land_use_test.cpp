@@ -47,7 +47,7 @@ struct LandUse : ::testing::Test {
         driver.tap("ImageSelect");
         const Ref<VideoPlayer> player = driver.get<VideoPlayer>("VideoPlayer360");
         driver.waitFor([&] { return player->isPlaying(); }, "the video to play", 10);
-        EXPECT_TRUE(player->url().ends_with(String("/MediaData/e151002065/") + sprite_video(sprite)));
+        EXPECT_TRUE(player->url().ends_with(String("/e151002065/video/") + sprite_video(sprite)));
         EXPECT_TRUE(driver.get<WithoutGyroController>("CameraRig")->enabled() ||
                     driver.get<GyroController>("CameraRig")->enabled())
             << "looked around";

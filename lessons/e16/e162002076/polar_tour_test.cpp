@@ -22,7 +22,7 @@ void meet(Driver& driver, Pupil& pupil, const String& animal, const String& play
     pupil.press(animal + "/Figure");
     driver.waitFor([&] { return shows(driver, player); }, animal + "'s video", 3);
     const Ref<VideoPlayer> video = driver.get<VideoPlayer>(player);
-    EXPECT_TRUE(video->url().ends_with("/MediaData/e162002076/" + file)) << video->url();
+    EXPECT_TRUE(video->url().ends_with("/e162002076/video/" + file)) << video->url();
     EXPECT_FALSE(shows(driver, animal)) << "the group makes way for the video";
     EXPECT_TRUE(shows(driver, "ButtonBack"));
     if (back) {
