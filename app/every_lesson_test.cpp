@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/program_test.h"
 #include "common/return_rule.h"
 #include "engine/device/device.h"
@@ -54,6 +56,18 @@ String catalogueSettings() {
         Physics::gravity.x, Physics::gravity.y, Physics::gravity.z, Device::isScreenKeptOn(), Time::physicsStep());
 }
 
+/// Every file and directory in storage whose path names the lesson, apart from the pupil's pictures and the marker
+/// datasets that the application brings along.
+List<String> storedPathsNaming(const String& code) {
+    List<String> found;
+    const std::filesystem::path root(Storage::directory());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const String path = std::filesystem::relative(entry.path(), root).string();
+        if (!path.starts_with("gallery/") && !path.starts_with("Calder/") && contains(path, code)) found.add(path);
+    }
+    return found;
+}
+
 TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
     if (GetParam() == "c000300998") GTEST_SKIP() << "its card opens another application";
     Preferences::setText(app::StringStaticExtentions::SHOW_ALWAYS_CLOSE, "true");
@@ -104,6 +118,15 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
         EXPECT_EQ(catalogueSettings(), settings);
     }
     openCard();
+    driver.tap("Btn_Close");
+
+    // Deleting it takes every file of its own, wherever its family keeps them.
+    for (const auto& cell : findComponents<app::Common_GridCell>()) {
+        if (cell->EduJsonData().id == GetParam()) driver.tap(cell->node().findDescendant("btn_delete"));
+    }
+    driver.until("DeletePanel");
+    driver.untilHidden("DeletePanel");
+    EXPECT_EQ(storedPathsNaming(GetParam()), List<String>{});
 }
 
 // As the catalogue prints them, laid on the simulated desk, and seen through the tracker that a camera's frames go to.

@@ -208,6 +208,48 @@ TEST(CommonComponents, FollowersGoOnWithoutACameraOrATarget) {
     EXPECT_EQ(driver.find("Mover")->position(), Vec3(2, 0, 0));
 }
 
+TEST(CommonComponents, AFacingComponentPointsAtOrTurnsLikeItsCamera) {
+    struct Case {
+        const char* settings;
+        Vec3 first, later;  // its forward axis, then once the camera has moved beside it and turned
+    };
+    const Case cases[] = {
+        {"{}", -Vec3::forward, Vec3::right},
+        {"{turnedAround: true}", Vec3::forward, -Vec3::right},
+        {"{step: OnceAtStart}", -Vec3::forward, -Vec3::forward},
+        {"{turn: TurnsLikeIt}", Vec3::right, -Vec3::forward},
+        {"{turn: TurnsLikeItLocally, step: AfterTheOthers}", Vec3::right, -Vec3::forward},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.settings);
+        Driver driver;
+        driver.scene(String(R"(
+- Eye: {tag: MainCamera, Camera: {}, rotation: [0, 90, 0]}
+- Label: {position: [0, 0, 5], FacingCamera: )") +
+                     each.settings + "}");
+        driver.step();
+        const Ref<Node> label = driver.find("Label");
+        const auto near = [](Vec3 one, Vec3 other) { return (one - other).length() < 1e-4f; };
+        EXPECT_TRUE(near(label->forward(), each.first)) << "first";
+        driver.find("Eye")->setPosition({10, 0, 5});
+        driver.find("Eye")->setEuler({0, 180, 0});
+        driver.step();
+        EXPECT_TRUE(near(label->forward(), each.later)) << "later";
+    }
+
+    Driver driver;
+    driver.scene(R"(
+- Eye: {tag: MainCamera, Camera: {}}
+- Other: {position: [0, 0, 10], Camera: {enabled: false}}
+- Label: {position: [0, 0, 5], FacingCamera: {followsMainCamera: true}})");
+    driver.step();
+    driver.find("Eye")->hide();
+    driver.get<Camera>("Other")->setEnabled(true);
+    driver.find("Other")->setTag("MainCamera");
+    driver.step();
+    EXPECT_EQ(driver.find("Label")->forward(), Vec3::forward) << "the main camera of each frame";
+}
+
 // Mirrored through the origin, a billboard right of the camera faces a point ahead and to the left of it.
 TEST(CommonComponents, AnInverseBillboardFacesFromItsMirroredPosition) {
     Driver driver;

@@ -46,31 +46,34 @@ Routine EyewearController::delaybackground(bool shown) {
     Ar::setVideoBackground(shown);
 }
 
-void SelectMode::SelectModePlay(bool isMode) {
+void ModeMenu::SelectModePlay(bool fullScreen) {
     logInfo("SelectModePlay");
     if (std::exchange(_isOneTime, true)) return;
     if (!hidesFirst) {
-        switchMode(isMode);
+        applyMode(fullScreen);
         node().hide();
         return;
     }
     node().hide();
     try {
-        switchMode(isMode);
+        applyMode(fullScreen);
     } catch (const std::exception&) {
         logError("칼더 화면 전환 에러발생");
     }
+    if (_loadingObj) _loadingObj->show();
 }
 
-void SelectMode::switchMode(bool isMode) {
-    InitCalder::_isFullScreenMode = isMode;
-    InitCalder::Instance()->SetStereoviewDivider();
-}
-
-void SelectMode::QuitApp() {
-    if (quitsOnlyForTextbook) {
-        leaveUnlessTextbook();
-        return;
+void ModeMenu::QuitApp() {
+    switch (exitBy) {
+        case ModeMenuExit::UnlessTextbook: return leaveUnlessTextbook();
+        case ModeMenuExit::ByTheExitRule:
+            if (std::exchange(onetimeQuit, true)) return;
+            if (wasLaunchedFromCatalogue()) {
+                if (!playExitTransition()) applyMode(true);
+                switchOffArCamera();
+            }
+            return leaveLesson();
+        case ModeMenuExit::OverTheCatalogue: break;
     }
     // The catalogue only when the lesson lies over it; else the application ends.
     const List<String> loaded = Scenes::loadedNames();

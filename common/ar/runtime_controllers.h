@@ -113,22 +113,54 @@ class InitCalder : public VrModeKeeper<InitCalder> {
     VQ_EXPOSE(InitCalder, _stereoViewDivider, handheldAr, SetStereoviewDivider, ActivateDatasets)
 };
 
-/// The menu that chooses between full screen and the viewer, once.
-class SelectMode : public Component {
+/// How a mode menu's `QuitApp` leaves.
+enum class ModeMenuExit {
+    /// Back to the catalogue only when the first loaded scene is the catalogue's; else the application quits.
+    OverTheCatalogue,
+    /// Back to the catalogue unless a textbook's link opened the lesson, which then quits.
+    UnlessTextbook,
+    /// Once, by the exit rule; on the way back to the catalogue the view turns to full screen and the AR camera off.
+    ByTheExitRule,
+};
+
+/// The menu that chooses between full screen and the viewer, once. `ModeMenuOf` ties it to a mode keeper.
+class ModeMenu : public Component {
 public:
+    Ref<Node> _loadingObj;  ///< optional; shown after the choice
     /// Hides the menu before the switch, and logs a switch that fails: the choice stands all the same.
     bool hidesFirst = false;
-    /// `QuitApp` quits only for a textbook's link, and otherwise goes back to the catalogue. Else it goes back only
-    /// when the first loaded scene is the catalogue's, and quits in every other case.
-    bool quitsOnlyForTextbook = false;
+    ModeMenuExit exitBy = ModeMenuExit::OverTheCatalogue;
 
-    void SelectModePlay(bool isMode);
+    void SelectModePlay(bool fullScreen);
     void QuitApp();
 
-private:
-    void switchMode(bool isMode);
+protected:
+    /// Sets the keeper's flag and applies it.
+    virtual void applyMode(bool fullScreen) = 0;
 
+private:
     bool _isOneTime = false;
+    bool onetimeQuit = false;
+};
+
+template <class Keeper>
+class ModeMenuOf : public ModeMenu {
+    void applyMode(bool fullScreen) override {
+        Keeper::_isFullScreenMode = fullScreen;
+        Keeper::Instance()->SetStereoviewDivider();
+    }
+};
+
+/// The AR lessons' mode menu. With `quitsOnlyForTextbook`, `QuitApp` leaves unless a textbook's link opened the
+/// lesson; else it goes back only when the lesson lies over the catalogue.
+class SelectMode : public ModeMenuOf<InitCalder> {
+public:
+    bool quitsOnlyForTextbook = false;
+
+private:
+    void start() override {
+        if (quitsOnlyForTextbook) exitBy = ModeMenuExit::UnlessTextbook;
+    }
 
     VQ_EXPOSE(SelectMode, hidesFirst, quitsOnlyForTextbook, SelectModePlay, QuitApp)
 };

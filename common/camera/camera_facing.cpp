@@ -26,17 +26,20 @@ void CameraBillboard::update() {
     node().translate(Vec3::forward * OffsetToCamera);
 }
 
-void PellicLookAtCamera::start() { camTrans = mainCameraNode(); }
-
-void PellicLookAtCamera::update() {
-    if (camTrans) node().setRotation(camTrans->rotation());
+void FacingCamera::start() {
+    if (!facedCamera && !followsMainCamera) facedCamera = mainCameraNode();
+    if (step == Step::OnceAtStart) Face();
 }
 
-void LookAtCam::update() {
-    const Ref<Camera> camera = Camera::main();
+void FacingCamera::Face() {
+    const Ref<Node> camera = facedCamera || !followsMainCamera ? facedCamera : mainCameraNode();
     if (!camera) return;
-    node().lookAt(camera->node().position());
-    node().rotate(Vec3::up, 180);
+    switch (turn) {
+        case Turn::PointsAtIt: node().lookAt(camera->position()); break;
+        case Turn::TurnsLikeIt: node().setRotation(camera->rotation()); break;
+        case Turn::TurnsLikeItLocally: node().setLocalRotation(camera->localRotation()); break;
+    }
+    if (turnedAround) node().rotate(Vec3::up, 180);
 }
 
 Ref<Collider> DialogController::box() const {

@@ -4,6 +4,38 @@
 
 namespace vq::app {
 
+/// Turns towards a camera: points its forward axis at it (the world's up as up), or takes its rotation. The lessons'
+/// camera-facing components are this with their own settings.
+class FacingCamera : public Component {
+public:
+    enum class Turn { PointsAtIt, TurnsLikeIt, TurnsLikeItLocally };
+    enum class Step { EveryFrame, AfterTheOthers, OnceAtStart };
+
+    /// Empty: the main camera of its start, or of each frame with `followsMainCamera`. Set by code: a lesson that faces
+    /// a camera of its own names it through a field of its own.
+    Ref<Node> facedCamera;
+    bool followsMainCamera = false;
+    Turn turn = Turn::PointsAtIt;
+    /// Every frame, every frame once everything else has moved, or only when it starts.
+    Step step = Step::EveryFrame;
+    /// Then half a turn about its own up axis, for a label whose readable side is its back.
+    bool turnedAround = false;
+
+    /// Turns now.
+    void Face();
+
+protected:
+    void start() override;
+    void update() override {
+        if (step == Step::EveryFrame) Face();
+    }
+    void lateUpdate() override {
+        if (step == Step::AfterTheOthers) Face();
+    }
+
+    VQ_EXPOSE(FacingCamera, followsMainCamera, turn, step, turnedAround, Face)
+};
+
 /// Faces the way the main camera does, about the chosen axes.
 class CameraBillboard : public Component {
 public:
@@ -22,19 +54,23 @@ private:
 };
 
 /// Faces the way that the main camera of its start does.
-class PellicLookAtCamera : public Component {
-    void start() override;
-    void update() override;
+class PellicLookAtCamera : public FacingCamera {
+public:
+    PellicLookAtCamera() { turn = Turn::TurnsLikeIt; }
 
-    Ref<Node> camTrans;
-
+private:
     VQ_EXPOSE(PellicLookAtCamera)
 };
 
 /// Turns its back to the main camera every frame, so that a label whose readable side is its back reads rightly.
-class LookAtCam : public Component {
-    void update() override;
+class LookAtCam : public FacingCamera {
+public:
+    LookAtCam() {
+        followsMainCamera = true;
+        turnedAround = true;
+    }
 
+private:
     VQ_EXPOSE(LookAtCam)
 };
 

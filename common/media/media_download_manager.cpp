@@ -7,12 +7,13 @@
 
 namespace vq::app {
 
-bool MediaDownloadPlan::DownloadCheck() const { return MediaCache::lacksAny(lessonFolder(), mediaName); }
+bool MediaDownloadPlan::DownloadCheck() const { return !videos("").missing().empty(); }
 
 String MediaDownloadPlan::lessonFolder() const { return sceneName.empty() ? String(RunningLesson::code()) : sceneName; }
 
-String MediaDownloadPlan::baseAddress() const {
-    return cdnPath.empty() ? Paths::join(Network::contentAddress(), "360vr/KessaAssetBundle/android/") : cdnPath;
+LessonVideos MediaDownloadPlan::videos(StringView folder) const {
+    const String base = cdnPath.empty() ? "{0}/360vr/KessaAssetBundle/{3}/" : cdnPath;
+    return {.lesson = lessonFolder(), .names = mediaName, .address = base + "{1}/" + String(folder) + "/{2}"};
 }
 
 void MediaDownloadManager::Download() {
@@ -29,19 +30,9 @@ void MediaDownloadManager::Download() {
 Routine MediaDownloadManager::fetchMissing() {
     DownLoadPanel->show();
     co_await seconds(1.5f);
-    for (String name : mediaName) {
-        if (MediaCache::has(lessonFolder(), name)) continue;
-        const std::optional<HttpRequest> request = MediaCache::fetch(baseAddress(), lessonFolder(), "Video", name);
-        if (!request) continue;
-        co_await *request;
-        MediaCache::logOutcome(*request, name);
-    }
+    const bool isComplete = co_await fetchMissingVideos(*this, videos("Video"), std::make_shared<VideoPass>());
     DownLoadPanel->hide();
-    if (DownloadCheck()) {
-        ErrorPanel->show();
-    } else {
-        ContentStart();
-    }
+    isComplete ? ContentStart() : ErrorPanel->show();
 }
 
 void MediaDownloadManager::ContentStart() {
@@ -73,7 +64,7 @@ void MediaDownloadManager::ClickExit() {
 }
 
 String MediaDownloadManager::GetMediaPath(const String& name) const {
-    const String path = MediaCache::path(lessonFolder(), name);
+    const String path = videos("").path(name);
     logInfo(path);
     return path;
 }
@@ -86,7 +77,6 @@ void c00030000_MediaDownloadManager::Download() {
         return;
     }
     DownLoadPanel->show();
-    mp4FileList = mediaName;
     timer = -100;
 }
 
@@ -99,42 +89,20 @@ void c00030000_MediaDownloadManager::update() {
     }
 }
 
-void c00030000_MediaDownloadManager::LoadingMp4s() {
-    if (!mp4FileList.empty()) {
-        run(LoadMp4(mp4FileList.removeAt(0)));
-        return;
-    }
+Routine c00030000_MediaDownloadManager::LoadMp4s() {
+    pass_ = std::make_shared<VideoPass>();
+    const bool isComplete = co_await fetchMissingVideos(*this, videos("video"), pass_,
+                                                        {this, &c00030000_MediaDownloadManager::showProgress});
     timer = 0;
     DownLoadPanel->hide();
-    if (DownloadCheck()) {
-        ErrorPanel->show();
-    } else {
-        ContentStart();
-    }
-}
-
-Routine c00030000_MediaDownloadManager::LoadMp4(String fileName) {
-    std::optional<HttpRequest> request;
-    if (!MediaCache::has(lessonFolder(), fileName)) {
-        request = MediaCache::fetch(baseAddress(), lessonFolder(), "video", fileName);
-    }
-    if (request) {
-        do {
-            co_await nextFrame();
-            progress = request->progress();
-            if (progress > 0) showProgress();
-        } while (!request->isDone());
-        MediaCache::logOutcome(*request, fileName);
-    }
-    timer = readyForNext;
+    isComplete ? ContentStart() : ErrorPanel->show();
 }
 
 void c00030000_MediaDownloadManager::showProgress() {
+    progress = pass_->progress();
+    if (progress <= 0) return;
     progressBar->setFillAmount(progress);
-    const int number = mediaName.size() - mp4FileList.size();
-    const int percent = static_cast<int>(progressBar->fillAmount() * 100);
-    textbox->setText(
-        formatText("{0}번째 동영상 다운로드 중입니다.({0}/{1}) ....{2}%", number, mediaName.size(), percent));
+    textbox->setText(pass_->progressText("{0}번째 동영상 다운로드 중입니다.({0}/{1}) ....{2}%"));
 }
 
 void c00030000_MediaDownloadManager::ContentStart() {
@@ -143,9 +111,7 @@ void c00030000_MediaDownloadManager::ContentStart() {
     StartEvent();
 }
 
-String c00030000_MediaDownloadManager::GetMediaPath(const String& name) const {
-    return MediaCache::path(lessonFolder(), name);
-}
+String c00030000_MediaDownloadManager::GetMediaPath(const String& name) const { return videos("").path(name); }
 
 Routine ImageAnimation::animate() {
     while (image && !imageArray.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/media/c00030000_singleton.h"
+#include "common/media/lesson_videos.h"
 #include "engine/engine.h"
 #include "shell/core/singleton_base.h"
 
@@ -21,7 +22,8 @@ struct MediaDownloadPlan {
 
 protected:
     String lessonFolder() const;
-    String baseAddress() const;
+    /// The videos, asked for in the server folder `folder` of the lesson.
+    LessonVideos videos(StringView folder) const;
 };
 
 /// Fetches the lesson's missing videos from the server's "Video" folder, then starts the lesson.
@@ -71,8 +73,8 @@ public:
     void ContentStart();
     void ContentEnd() { hide(DownLoadPanel, ErrorPanel); }
     String GetMediaPath(const String& name) const;
-    /// Starts the next video, or ends the pass.
-    void LoadingMp4s();
+    /// Fetches the missing videos, then ends the pass.
+    void LoadingMp4s() { run(LoadMp4s()); }
     static String CommaToNum(double number) { return formatText("{0:#,###}", number); }
 
 private:
@@ -80,11 +82,11 @@ private:
 
     void start() override { Download(); }
     void update() override;
-    Routine LoadMp4(String fileName);
+    Routine LoadMp4s();
     void showProgress();
 
     int timer = 0;  // counts frames up to `readyForNext`; 0 is idle, 1 busy
-    List<String> mp4FileList;
+    Shared<VideoPass> pass_ = std::make_shared<VideoPass>();
 
     VQ_EXPOSE(c00030000_MediaDownloadManager, StartEvent, mediaName, DownLoadPanel, ErrorPanel, BackPanel, sceneName,
               cdnPath, textbox, progressBar, Download, ContentStart, ContentEnd)

@@ -25,6 +25,22 @@ TEST(CommonMedia, TheProgressDownloaderFetchesOnlyWhatIsMissing) {
     EXPECT_EQ(driver.get<Text>("ProgressText")->text(), "2번째 동영상 다운로드 중입니다.(2/2) ....100%");
 }
 
+TEST(CommonMedia, VideosThatAnEarlierVersionStoredElsewhereMoveIntoTheCacheUnfetched) {
+    ScriptedServer server;
+    server.on("/*", {.body = "fetched"});
+    Files::writeText(Storage::path("tour/video/a.mp4"), "first");
+    Files::writeText(Storage::path("videos/tour/b 2.mp4"), "second");
+    Files::writeText(Storage::path("videos/tour/c.mp4"), "");
+    Driver driver;
+    driver.scene(progressDownloader(server, "[a.mp4, b 2.mp4, c.mp4]"));
+    driver.waitFor([&] { return driver.find("Lesson")->active(); }, "the lesson's start");
+    EXPECT_EQ(server.requests().size(), 1u) << "only the empty one is fetched";
+    EXPECT_EQ(Files::readText(Storage::path("MediaData/tour/a.mp4")), "first");
+    EXPECT_EQ(Files::readText(Storage::path("MediaData/tour/b 2.mp4")), "second");
+    EXPECT_EQ(Files::readText(Storage::path("MediaData/tour/c.mp4")), "fetched");
+    EXPECT_FALSE(Files::exists(Storage::path("tour/video/a.mp4")));
+}
+
 TEST(CommonMedia, ANameThatIsNotPlainFailsWithoutARequest) {
     ScriptedServer server;
     server.on("/*", {.body = "anything"});

@@ -49,16 +49,8 @@ void ScreenCaptureButton::writePicture() {
     }
 }
 
-Ref<TakeScreenshot> TakeScreenshot::Instance() {
-    return _instance ? _instance : Node::create("TakeScreenshot")->add<TakeScreenshot>();
-}
-
 void TakeScreenshot::wake() {
-    if (_instance) {
-        destroyComponent();
-    } else {
-        _instance = this;
-    }
+    if (!claimInstance()) destroyComponent();
 }
 
 Routine TakeScreenshot::TakeScreenshotAndSave(Callback<> onComplete) {

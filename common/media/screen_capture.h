@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "shell/core/unique_component.h"
 
 namespace vq::app {
 
@@ -21,20 +22,17 @@ private:
 };
 
 /// Saves the screen in the album "Gallery".
-class TakeScreenshot : public Component {
+class TakeScreenshot : public UniqueComponent<TakeScreenshot, SingletonRules{.searchScenes = false, .home = "{name}"}> {
 public:
     static inline Ref<Camera> ScreenShotCamera;  ///< when set, its view is saved in place of the screen
 
-    /// Made when there is none.
-    static Ref<TakeScreenshot> Instance();
+    // `Instance()` is made when there is none.
     static void Take(Callback<> onComplete = {}) { Instance()->_Take(onComplete); }
     void _Take(Callback<> onComplete = {}) { run(TakeScreenshotAndSave(onComplete)); }
 
 private:
     void wake() override;
     Routine TakeScreenshotAndSave(Callback<> onComplete);
-
-    static inline Ref<TakeScreenshot> _instance;
 
     VQ_EXPOSE(TakeScreenshot)
 };

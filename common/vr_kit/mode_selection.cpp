@@ -15,27 +15,6 @@ void InitCalder::SetStereoviewDivider() {
     VrModeKeeper::SetStereoviewDivider();
 }
 
-void SelectMode::SelectModePlay(bool fullScreen) {
-    if (std::exchange(_isOneTime, true)) return;
-    logInfo("common/vr_kit/mode_selection.cpp");
-    node().hide();
-    InitCalder::_isFullScreenMode = fullScreen;
-    InitCalder::Instance()->SetStereoviewDivider();
-    if (_loadingObj) _loadingObj->show();
-}
-
-void SelectMode::QuitApp() {
-    if (std::exchange(onetimeQuit, true)) return;
-    if (wasLaunchedFromCatalogue()) {
-        if (!playExitTransition()) {
-            InitCalder::_isFullScreenMode = true;
-            InitCalder::Instance()->SetStereoviewDivider();
-        }
-        switchOffArCamera();
-    }
-    leaveLesson();
-}
-
 void LoadingManager::update() {
     if (!_loadingImg) return;
     _currentTime += Time::delta();
@@ -52,10 +31,6 @@ void CameraUI::wake() {
     _canvas->setEnabled(true);
     _canvas->sortingOrder = 32767;
     Canvas::forceUpdate();
-}
-
-void FollowCamRot::update() {
-    if (const Ref<Camera> camera = Camera::main()) node().setLocalRotation(camera->node().localRotation());
 }
 
 }  // namespace vq::app::VR_Common_by_quib

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ar/runtime_controllers.h"
+#include "common/camera/camera_facing.h"
 #include "engine/engine.h"
 
 namespace vq::app::VR_Common_by_quib {
@@ -16,18 +17,15 @@ private:
     VQ_EXPOSE(InitCalder, _stereoViewDivider, SetStereoviewDivider, ActivateDatasets)
 };
 
-/// The mode menu. Each of its buttons acts once.
-class SelectMode : public Component {
+/// The kit's mode menu: it hides before the switch, shows `_loadingObj` after it, and leaves once, by the exit rule.
+class SelectMode : public ModeMenuOf<InitCalder> {
 public:
-    Ref<Node> _loadingObj;  ///< optional; shown after the choice
-
-    void SelectModePlay(bool fullScreen);
-    void QuitApp();
+    SelectMode() {
+        hidesFirst = true;
+        exitBy = ModeMenuExit::ByTheExitRule;
+    }
 
 private:
-    bool _isOneTime = false;
-    bool onetimeQuit = false;
-
     VQ_EXPOSE(SelectMode, _loadingObj, SelectModePlay, QuitApp)
 };
 
@@ -58,9 +56,14 @@ private:
 };
 
 /// Copies the main camera's local rotation.
-class FollowCamRot : public Component {
-    void update() override;
+class FollowCamRot : public FacingCamera {
+public:
+    FollowCamRot() {
+        followsMainCamera = true;
+        turn = Turn::TurnsLikeItLocally;
+    }
 
+private:
     VQ_EXPOSE(FollowCamRot)
 };
 

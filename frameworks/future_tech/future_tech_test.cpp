@@ -20,14 +20,14 @@ constexpr const char* gazeScene = R"(
     at: [0, 1.6, 4]
     active: true
     scale: [0.5, 0.5, 0.5]
-    GazeButton: {armDelay: 1, onPress: Pressed.show}
+    RayButton: {armDelay: 1, onPress: Pressed.show}
 - Other: {position: [3, 1.6, 4], layer: Inside, Collider: {boxSize: [1, 1, 1]}, children: [{Mark: {shape: cube, size: 0.5}}]})";
 
 TEST(FutureTechGaze, TheRingChoosesAnArmedButtonOnceAndNothingOfAnotherTag) {
     Driver driver;
     driver.scene(gazeScene, {"future_tech"});
     const auto ring = driver.get<c00030000_VRCircle>();
-    const auto button = driver.get<GazeButton>("Button");
+    const auto button = driver.get<RayButton>("Button");
     driver.gaze("Button");
     driver.wait(0.5f);
     EXPECT_EQ(ring->imgCircle->fillAmount(), 0) << "not armed yet, so not on the ring's layer";

@@ -58,16 +58,16 @@ void c00030000_UISelectedFX::onDisable() { tween::kill(node()); }
 
 // Buttons.
 
-void GazeButton::setHighlighted(bool on) {
+void RayButton::setHighlighted(bool on) {
     if (highlight == Highlight::Material) setOutline(outline_Mat, on);
     if (highlight == Highlight::Component && outline) outline->setEnabled(on);
 }
 
-void GazeButton::wake() {
+void RayButton::wake() {
     if (!outline_Mat && plate) outline_Mat = plate->material();
 }
 
-void GazeButton::onEnable() {
+void RayButton::onEnable() {
     if (clearOnEnable) isClicked = false;
     if (arming == Arming::Untouched) return;
     setHighlighted(false);
@@ -81,22 +81,22 @@ void GazeButton::onEnable() {
     if (arming == Arming::Delay) run(arm());
 }
 
-Routine GazeButton::arm() {
+Routine RayButton::arm() {
     co_await seconds(armDelay);
     ActiveBtn();
 }
 
-void GazeButton::ClickDisable() {
+void RayButton::ClickDisable() {
     if (selectedSprite) selectedSprite->hide();
     if (initSprite) initSprite->show();
 }
 
-void GazeButton::ActiveBtn() {
+void RayButton::ActiveBtn() {
     if (selectedFx) selectedFx->show();
     node().setLayer(insideLayer());
 }
 
-void GazeButton::Run() {
+void RayButton::Run() {
     if (isClicked) return;
     if (selectedFx) selectedFx->hide();
     if (pressedLook) setHighlighted(false);
@@ -109,12 +109,12 @@ void GazeButton::Run() {
     run(DelayStart());
 }
 
-Routine GazeButton::DelayStart() {
+Routine RayButton::DelayStart() {
     co_await seconds(pressDelay);
     pressed();
 }
 
-void GazeButton::pressed() {
+void RayButton::pressed() {
     onPress();
     if (hideOnPress) node().hide();
 }

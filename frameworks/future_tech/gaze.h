@@ -60,7 +60,7 @@ enum class Arming { SceneData, Delay, Untouched, OnCall };
 
 /// Every button and choosable object of the series: waiting, then armed (layer "Inside", hint shown), then chosen once
 /// (`isClicked`, layer 0, pressed look), after which `onPress` is raised, at once or after `pressDelay`.
-class GazeButton : public Component, public c00030000_RayTarget {
+class RayButton : public Component, public c00030000_RayTarget {
 public:
     Highlight highlight = Highlight::Material;
     Shared<Material> outline_Mat;  ///< its float "_OutlineEnabled" draws the line
@@ -97,7 +97,7 @@ private:
     Routine arm();
     Routine DelayStart();
 
-    VQ_EXPOSE(GazeButton, highlight, outline_Mat, plate, outline, selectedFx, initSprite, selectedSprite, arming,
+    VQ_EXPOSE(RayButton, highlight, outline_Mat, plate, outline, selectedFx, initSprite, selectedSprite, arming,
               armDelay, pressDelay, clip, clearOnEnable, pressedLook, hideOnPress, isClicked, onPress, Run, VizoOn,
               VizoOff, ActiveBtn, ClickDisable)
 };

@@ -40,7 +40,7 @@ void playLobbyLesson(const LobbyCase& lesson, bool isHMD) {
     driver.wait(2.2f);
     EXPECT_FALSE(player->isPlaying()) << "a button took the gaze during the first narration";
     driver.waitFor([&] { return player->isPlaying(); }, "the first video", 40);
-    EXPECT_TRUE(player->url().ends_with("/video/" + lesson.videos[0])) << player->url();
+    EXPECT_TRUE(player->url().ends_with(String("/MediaData/") + lesson.code + "/" + lesson.videos[0])) << player->url();
     EXPECT_TRUE(Files::exists(player->url()));
     EXPECT_FALSE(driver.isVisible("UI_Lobby"));
 

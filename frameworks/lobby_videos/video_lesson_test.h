@@ -40,7 +40,7 @@ inline void playVideoLesson(const VideoLesson& lesson, bool isHMD, bool isHigh) 
     const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
     // The file opens beside the frames, which a slow build may outrun.
     driver.waitFor([&] { return player->isPlaying(); }, "the video to play", 5);
-    EXPECT_TRUE(player->url().ends_with(String("/") + lesson.code + "/video/" + file)) << player->url();
+    EXPECT_TRUE(player->url().ends_with(String("/MediaData/") + lesson.code + "/" + file)) << player->url();
     EXPECT_TRUE(driver.find("GlobalButtons/Btn_Exit")->activeInHierarchy());
     EXPECT_FALSE(driver.isVisible("UI_Canvas_2D/btn_Exit")) << "touch no longer reaches the screen's exit";
     EXPECT_TRUE(driver.isVisible("GazePointer"));

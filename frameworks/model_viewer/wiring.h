@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/camera/camera_facing.h"
 #include "engine/engine.h"
 
 /// A content is rebuilt from a prototype, which cannot refer to the scene. These find the scene's objects by name.
@@ -36,12 +37,7 @@ private:
 };
 
 /// Keeps its forward axis on the camera that was the main one at its start.
-class Billboard : public Component {
-    void start() override { mainCameraTr = Camera::main()->node(); }
-    void update() override { node().lookAt(mainCameraTr->position()); }
-
-    Ref<Node> mainCameraTr;
-
+class Billboard : public FacingCamera {
     VQ_EXPOSE(Billboard)
 };
 

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "common/camera/camera_facing.h"
 #include "engine/engine.h"
 
 namespace vq::app::phase_scene {
 
 /// Faces the same way as a camera.
-class PelzoScene_Billboard : public Component {
+class PelzoScene_Billboard : public FacingCamera {
 public:
     Ref<Camera> m_Camera;
 
 private:
-    void lateUpdate() override { node().setRotation(m_Camera->node().rotation()); }
+    void start() override {
+        if (m_Camera) facedCamera = m_Camera->node();
+        turn = Turn::TurnsLikeIt;
+        step = Step::AfterTheOthers;
+    }
 
     VQ_EXPOSE(PelzoScene_Billboard, m_Camera)
 };

@@ -16,16 +16,11 @@ void PelzoMovieManager::update() {
     if (sign_ && Loading->active()) sign_->node().rotate({0, 0, degreesPerSecond * signSpeed_ * Time::delta()});
 }
 
-String PelzoMovieManager::URL() const {
-    return Network::contentAddress() + "/360vr/KessaAssetBundle/android/" + _scene_code + "/video/";
-}
-
 Task<> PelzoMovieManager::DownloadAllVideos() {
     BackgroundImage->setEnabled(true);
     Loading->show();
     Fail->hide();
-    for (const String& name : _video_names) {
-        if (co_await DownloadVideo(name)) continue;
+    if (!co_await fetchMissingVideos(*this, videos(), std::make_shared<VideoPass>())) {
         Loading->hide();
         Fail->show();
         co_return;
@@ -35,15 +30,8 @@ Task<> PelzoMovieManager::DownloadAllVideos() {
     onCompleted();
 }
 
-Task<bool> PelzoMovieManager::DownloadVideo(String file_name) {
-    if (FileCheck(file_name)) co_return true;
-    const HttpRequest request = HttpRequest::download(URL() + file_name, Path() + file_name);
-    co_await request;
-    co_return request.ok();
-}
-
 void PelzoMovieManager::setAddress(Ref<VideoPlayer> player, const String& fileName) const {
-    if (!player->clip()) player->setUrl(Path() + fileName);
+    if (!player->clip()) player->setUrl(videos().path(fileName));
 }
 
 void PelzoMovieManager::OnClick_Exit() { PelzoRoot::Instance->ShowExitMessageBox(); }

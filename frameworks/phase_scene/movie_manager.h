@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/media/lesson_videos.h"
 #include "engine/engine.h"
 
 namespace vq::app::phase_scene {
 
-/// Brings a lesson's videos into storage before it starts. Its own image is the background while it does.
+/// Brings a lesson's videos into the media cache before it starts; the first failed one ends the pass. Its own image is
+/// the background while it does.
 class PelzoMovieManager : public Component {
 public:
     static inline Ref<PelzoMovieManager> Instance;
@@ -15,9 +17,12 @@ public:
     Ref<Node> Loading;  ///< its first image is the turning sign
     Ref<Node> Fail;
 
-    /// The lesson's video directory, with its closing slash.
-    String Path() const { return _scene_code.empty() ? RootPath() : RootPath() + _scene_code + "/"; }
-    bool FileCheck(const String& file_name) const { return Files::exists(Path() + file_name); }
+    /// The lesson's video directory, with its closing slash; empty for a code that is not plain.
+    String Path() const {
+        const String folder = MediaCache::folder(videos().lesson);
+        return folder.empty() ? folder : folder + "/";
+    }
+    bool FileCheck(const String& file_name) const { return Files::size(videos().path(file_name)) > 0; }
     Task<> DownloadAllVideos();
     /// Gives the player a downloaded video, unless it has a clip of its own.
     void setAddress(Ref<VideoPlayer> player, const String& fileName) const;
@@ -29,9 +34,11 @@ public:
 private:
     void wake() override;
     void update() override;
-    static String RootPath() { return Storage::path("videos/"); }
-    String URL() const;
-    Task<bool> DownloadVideo(String file_name);
+    LessonVideos videos() const {
+        return {.lesson = _scene_code.empty() ? RunningLesson::code() : _scene_code,
+                .names = _video_names,
+                .stopsAtFailure = true};
+    }
 
     Ref<Image> BackgroundImage;
     Ref<Image> sign_;

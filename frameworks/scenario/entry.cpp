@@ -1,6 +1,6 @@
 #include "frameworks/scenario/entry.h"
 
-#include "common/media/media_cache.h"
+#include "common/media/lesson_videos.h"
 #include "shell/core/string_static_extentions.h"
 
 namespace vq::app::scenario {
@@ -96,7 +96,7 @@ std::optional<HttpRequest> MediaDownloadManager::request(const String& folder, c
         const String& base = server->_isCDNOperationMorwick   ? ktPath
                              : server->_isCDNOperationNorvale ? testPath
                                                               : cdnPath;
-        return MediaCache::fetch(base, folder, "Video", filename);
+        return LessonVideos{.lesson = folder, .address = base + "{1}/Video/{2}"}.fetch(filename);
     }
     const String target = MediaCache::path(folder, filename);
     if (!server->_isHalbeTestServer || target.empty() || !Paths::isPlainName(standaloneName)) return {};
@@ -108,7 +108,7 @@ std::optional<HttpRequest> MediaDownloadManager::request(const String& folder, c
 Routine MediaDownloadManager::LoadMp4(String filename) {
     const String folder = lessonCode();
     std::optional<HttpRequest> fetch;
-    if (!MediaCache::has(folder, filename)) fetch = request(folder, filename);
+    if (!LessonVideos{.lesson = folder, .names = {filename}}.missing().empty()) fetch = request(folder, filename);
     if (!fetch) {
         timer = -1;
         co_return;

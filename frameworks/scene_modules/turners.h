@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/camera/camera_facing.h"
 #include "engine/engine.h"
 
 /// Components that keep their node turning, or facing something.
@@ -40,20 +41,18 @@ class LookAtObject : public BaseLookAtObject {
     VQ_EXPOSE(LookAtObject)
 };
 
-class LookAtCamera : public Component {
+class LookAtCamera : public FacingCamera {
 public:
     Ref<Camera> lookAtCamera;  // the main one when it is not set
     bool lookOnlyOnAwake = false;
 
-    void LookCam() { node().lookAt(lookAtCamera->node().position()); }
+    void LookCam() { Face(); }
 
 private:
     void start() override {
-        if (!lookAtCamera) lookAtCamera = Camera::main();
-        if (lookOnlyOnAwake) LookCam();
-    }
-    void update() override {
-        if (!lookOnlyOnAwake) LookCam();
+        if (lookAtCamera) facedCamera = lookAtCamera->node();
+        if (lookOnlyOnAwake) step = Step::OnceAtStart;
+        FacingCamera::start();
     }
 
     VQ_EXPOSE(LookAtCamera, lookAtCamera, lookOnlyOnAwake, LookCam)

@@ -43,17 +43,10 @@ void FadeImage::onDisable() {
 }
 
 void LookAtCamera::start() {
-    if (!cameraToLook) cameraToLook = Camera::main();
-}
-
-void LookAtCamera::update() {
-    if (!pointsAtCamera || !cameraToLook) return;
-    const Vec3 toCamera = cameraToLook->node().position() - node().position();
-    if (toCamera.length() > 1e-6f) node().setRotation(Quat::lookRotation(toCamera.normalized(), Vec3(0, 1, 0)));
-}
-
-void LookAtCamera::lateUpdate() {
-    if (!pointsAtCamera && cameraToLook) node().setRotation(cameraToLook->node().rotation());
+    if (cameraToLook) facedCamera = cameraToLook->node();
+    turn = pointsAtCamera ? Turn::PointsAtIt : Turn::TurnsLikeIt;
+    step = pointsAtCamera ? Step::EveryFrame : Step::AfterTheOthers;
+    FacingCamera::start();
 }
 
 void SpriteOutline::start() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/camera/camera_facing.h"
 #include "engine/engine.h"
 
 namespace vq::app::stage_menu {
@@ -39,15 +40,13 @@ private:
 
 /// Takes the main camera's rotation after everything else has moved, keeping its own position; or, with
 /// `pointsAtCamera`, turns each frame so that its forward axis points at the camera, the world's up as up.
-class LookAtCamera : public Component {
+class LookAtCamera : public FacingCamera {
 public:
     Ref<Camera> cameraToLook;  ///< empty: the main one
     bool pointsAtCamera = false;
 
 private:
     void start() override;
-    void update() override;
-    void lateUpdate() override;
 
     VQ_EXPOSE(LookAtCamera, cameraToLook, pointsAtCamera)
 };

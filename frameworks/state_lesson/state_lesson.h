@@ -1,6 +1,7 @@
 #pragma once
 
 // What nearly every lesson on this framework needs.
+#include "common/media/screen_capture.h"
 #include "frameworks/state_lesson/drag_helpers.h"
 #include "frameworks/state_lesson/exit_controller.h"
 #include "frameworks/state_lesson/gestures.h"
@@ -9,6 +10,5 @@
 #include "frameworks/state_lesson/object_touch.h"
 #include "frameworks/state_lesson/opening_states.h"
 #include "frameworks/state_lesson/sound_manager.h"
-#include "frameworks/state_lesson/take_screenshot.h"
 #include "frameworks/state_lesson/timer.h"
 #include "frameworks/state_lesson/ui_glow.h"

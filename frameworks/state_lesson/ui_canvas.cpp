@@ -1,9 +1,9 @@
 #include "frameworks/state_lesson/ui_canvas.h"
 
+#include "common/media/screen_capture.h"
 #include "frameworks/state_lesson/exit_controller.h"
 #include "frameworks/state_lesson/lesson_main.h"
 #include "frameworks/state_lesson/sound_manager.h"
-#include "frameworks/state_lesson/take_screenshot.h"
 
 namespace vq::app::state_lesson {
 

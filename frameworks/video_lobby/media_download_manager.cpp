@@ -3,20 +3,13 @@
 namespace vq::app::video_lobby {
 
 void MediaDownloadManager::onDestroy() {
-    _web.abort();
+    pass_->cancel();
     Ar::setVideoBackground(true);
 }
 
-String MediaDownloadManager::GetMediaPath(const String& fileName) const {
-    if (!Paths::isPlainName(m_SceneName) || !Paths::isPlainName(fileName)) return "";
-    return Storage::path(m_SceneName + "/video/" + fileName);
-}
-
 List<String> MediaDownloadManager::GetNotExistFile() const {
-    return m_MediaNames.where([this](const String& name) {
-        logInfo(">>> file_check: " + GetMediaPath(name));
-        return Files::size(GetMediaPath(name)) <= 0;
-    });
+    for (const String& name : m_MediaNames) logInfo(">>> file_check: " + GetMediaPath(name));
+    return videos().missing();
 }
 
 void MediaDownloadManager::Excute() {
@@ -25,13 +18,7 @@ void MediaDownloadManager::Excute() {
     const List<String> missing = GetNotExistFile();
     logInfo(">>>>> not_exist_files: {0}", missing.size());
     if (missing.empty()) return StartApp();
-
-    for (const String& name : missing) {
-        if (GetMediaPath(name).empty()) continue;
-        const String url = formatText(PathFormat, TavrinAbsoluteUrl(), m_SceneName, name, "android");
-        logInfo("Download >>>>> " + url);
-        Push({url});
-    }
+    for (const String& name : missing) logInfo("Download >>>>> " + videos().addressOf(name));
     run(Download());
 }
 
@@ -39,27 +26,18 @@ void MediaDownloadManager::Dispose() {
     hide(m_BlackPanel, m_LoadingPanel, m_ErrorPanel);
     m_IsDownloading = false;
     stopAllRoutines();
-    _web.abort();
-    m_Requests.clear();
+    pass_->cancel();
 }
 
 Routine MediaDownloadManager::Download() {
     logInfo(">>> Download");
     m_IsDownloading = true;
     setEnabled(true);
-    while (!m_Requests.empty()) {
-        const Request request = m_Requests.removeAt(0);
-        const String path = GetMediaPath(Paths::fileName(request.Url));
-        logInfo(request.Url);
-        const HttpRequest transfer = _web = HttpRequest::download(request.Url, path, {.stallSeconds = TIME_OUT});
-        while (!transfer.isDone()) {
-            m_ProgressText->setText(formatText("{0:##0}%", CurrentProgress() * 100));
-            co_await endOfFrame();
-        }
-        transfer.ok() ? logInfo(">>> file save: " + path) : HandleError(transfer.error());
-        request.Del(transfer);
-    }
-    GetNotExistFile().empty() ? StartApp() : HandleError("File download missing");
+    pass_ = std::make_shared<VideoPass>();
+    const bool isComplete =
+        co_await fetchMissingVideos(*this, videos(), pass_, {this, &MediaDownloadManager::showProgress});
+    for (const String& error : pass_->errors) HandleError(error);
+    isComplete ? StartApp() : HandleError("File download missing");
 }
 
 void MediaDownloadManager::StartApp() {

@@ -1,23 +1,19 @@
 #pragma once
 
+#include "common/media/lesson_videos.h"
 #include "frameworks/video_lobby/managers.h"
 
 namespace vq::app::video_lobby {
 
-/// Fetches the lesson's missing videos, one after the other, into "LESSON/video" in storage. That is outside the media
-/// cache, so deleting the lesson leaves them. An error status, a transfer cut short or silent for `TIME_OUT`, and an
-/// empty file all count as missing, and a file is replaced only by a whole body.
+/// Fetches the lesson's missing videos, one after the other, into the media cache. An error status, a transfer cut
+/// short or silent for `TIME_OUT`, and an empty file all count as missing, and a file is replaced only by a whole body.
+/// The first failed transfer ends the pass.
 class MediaDownloadManager : public Singleton<MediaDownloadManager> {
 public:
-    struct Request {
-        String Url;
-        Callback<HttpRequest> Del;  // gets the finished transfer
-    };
-
     static constexpr float TIME_OUT = 200;  // seconds without progress
 
     /// The server, the lesson's folder, the file and the platform's folder.
-    String PathFormat = "{0}/360vr/KessaAssetBundle/{3}/{1}/video/{2}";
+    String PathFormat = LessonVideos().address;
     String m_SceneName;
     List<String> m_MediaNames;
     bool excutesAtStart = false;  ///< else it waits for `Excute`
@@ -35,17 +31,22 @@ public:
     void OnExit() {
         if (exitLeaves) ExitController::Instance()->ApplicationExit();
     }
-    void Push(const Request& request) { m_Requests.add(request); }
 
     List<String> GetNotExistFile() const;
     /// "" for a name that is not plain.
-    String GetMediaPath(const String& fileName) const;
+    String GetMediaPath(const String& fileName) const { return videos().path(fileName); }
     /// "" outside the list.
     String GetMediaFileName(int index) const { return m_MediaNames.hasIndex(index) ? m_MediaNames[index] : ""; }
-    float CurrentProgress() const { return _web.progress(); }
+    float CurrentProgress() const { return pass_->progress(); }
 
 private:
-    static String TavrinAbsoluteUrl() { return Network::contentAddress(); }
+    LessonVideos videos() const {
+        return {.lesson = m_SceneName,
+                .names = m_MediaNames,
+                .address = PathFormat,
+                .stallSeconds = TIME_OUT,
+                .stopsAtFailure = true};
+    }
 
     void wake() override { Ar::setVideoBackground(false); }
     void start() override {
@@ -55,11 +56,11 @@ private:
     void physicsStep() override { setEnabled(m_IsDownloading); }
 
     Routine Download();
+    void showProgress() { m_ProgressText->setText(formatText("{0:##0}%", CurrentProgress() * 100)); }
     void StartApp();
     void HandleError(const String& message);
 
-    List<Request> m_Requests;
-    HttpRequest _web;
+    Shared<VideoPass> pass_ = std::make_shared<VideoPass>();
     bool m_IsDownloading = false;
 
     VQ_EXPOSE(MediaDownloadManager, PathFormat, m_SceneName, m_MediaNames, excutesAtStart, exitLeaves, m_LoadingPanel,

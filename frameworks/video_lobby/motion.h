@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/camera/camera_facing.h"
 #include "engine/engine.h"
 
 namespace vq::app::video_lobby {
@@ -34,15 +35,16 @@ private:
 };
 
 /// Faces the camera: `camTr`, or the main camera's when that is unset at the start.
-class Billborad : public Component {
+class Billborad : public FacingCamera {
 public:
     Ref<Node> camTr;
 
 private:
     void start() override {
-        if (!camTr && Camera::main()) camTr = Camera::main()->node();
+        facedCamera = camTr;
+        step = Step::AfterTheOthers;
+        FacingCamera::start();
     }
-    void lateUpdate() override { node().lookAt(camTr->position()); }
 
     VQ_EXPOSE(Billborad, camTr)
 };

@@ -26,7 +26,7 @@ TEST(VideoLobby, ABrokenDownloadLeavesNoFileAndARetryFetchesOnlyWhatIsMissing) {
     driver.until("ErrorPanel");
     ASSERT_EQ(errors.size(), 2);
     EXPECT_EQ(errors[1], "File download missing");
-    EXPECT_EQ(Files::namesIn(Storage::path("lobby/video")), List<String>{"a.mp4"});
+    EXPECT_EQ(Files::namesIn(Storage::path("MediaData/lobby")), List<String>{"a.mp4"});
 
     server.on(folder + "b.mp4", {.body = "second"});
     driver.tap("다시 시도");

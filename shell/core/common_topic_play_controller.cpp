@@ -83,16 +83,19 @@ Routine Common_TopicPlayController::coDelete(String code) {
     if (!PackageStore::isContentCode(code)) co_return logError("\"{0}\" is no content code; nothing is deleted.", code);
     const String package = PackageStore::packagePath(code);
     const String manifest = PackageStore::manifestPath(code);
-    const String media = PackageStore::mediaPath(code);
     m_deleteManager->Onview(true);
     logInfo("PATH : " + package);
     logInfo("PATH_MANIFEST : " + manifest);
-    logInfo("MEDIA_PATH : " + media);
+    logInfo("MEDIA_PATH : " + PackageStore::mediaPath(code));
     co_await seconds(0.5f);
 
     const bool wasInstalled = PackageStore::isInstalled(code);
     // The manifest goes last: without its package, it tells the next start to finish the delete.
-    if (deleteStored(package) && deleteStored(media)) deleteStored(manifest);
+    if (deleteStored(package)) {
+        bool isAllGone = true;
+        for (const String& path : PackageStore::storedPaths(code)) isAllGone = deleteStored(path) && isAllGone;
+        if (isAllGone) deleteStored(manifest);
+    }
     if (wasInstalled) showInstallState(code);
     co_await seconds(0.5f);
 

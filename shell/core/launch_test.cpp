@@ -226,6 +226,8 @@ TEST_F(ShellLaunch, BulkStepsReportWhatIsReallyStored) {
     server.on(serverPath(magnets), {.status = 500});
     store("MediaData/e151001004/intro.mp4", "video");
     store("MediaData/e100000001/intro.mp4", "another lesson's video");
+    store("e151001004/video/tour.mp4", "a video of an earlier version");
+    store("videos/e151001004/tour.mp4", "a video of another earlier version");
     openCatalogue();
     const List<String>& installed = findComponent<CatalogueGrid>()->INSTALL_CONTENTS_ID;
 
@@ -243,6 +245,8 @@ TEST_F(ShellLaunch, BulkStepsReportWhatIsReallyStored) {
     EXPECT_TRUE(installed.empty());
     EXPECT_TRUE(Files::namesIn(Storage::path("AssetData")).empty());
     EXPECT_EQ(Files::namesIn(Storage::path("MediaData")), List<String>{"e100000001"});
+    EXPECT_FALSE(Files::directoryExists(Storage::path("e151001004")));
+    EXPECT_TRUE(Files::namesIn(Storage::path("videos")).empty());
     EXPECT_EQ(Preferences::getText(stars.code), "False");
     choose(stars);
     EXPECT_TRUE(isUp("DownloadPanel"));

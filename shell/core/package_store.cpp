@@ -23,7 +23,7 @@ void settleLesson(const String& code) {
             Files::move(stagedManifest, manifest);
         }
         if (Files::exists(manifest) && !PackageStore::isInstalled(code)) {
-            Files::remove(PackageStore::mediaPath(code));
+            for (const String& path : PackageStore::storedPaths(code)) Files::remove(path);
             Files::remove(manifest);
         }
     } catch (const Fault& fault) {
@@ -45,6 +45,22 @@ String PackageStore::packagePath(const String& code) { return Paths::join(ASSETS
 String PackageStore::manifestPath(const String& code) { return Paths::join(ASSETSAVE_PATH(), code + ASSET_MANIFEST); }
 
 String PackageStore::mediaPath(const String& code) { return Storage::path("MediaData/" + code); }
+
+List<String> PackageStore::earlierMediaPaths(const String& code) {
+    if (!isContentCode(code)) return {};
+    return {Storage::path(code + "/video"), Storage::path("videos/" + code)};
+}
+
+List<String> PackageStore::storedPaths(const String& code) {
+    if (!isContentCode(code)) return {};
+    // The lesson's own folder held nothing but the earlier videos.
+    const String folder = Storage::path(code);
+    if (Files::namesIn(folder) == List<String>{"video"})
+        return {mediaPath(code), folder, Storage::path("videos/" + code)};
+    List<String> paths{mediaPath(code)};
+    paths.addAll(earlierMediaPaths(code));
+    return paths;
+}
 
 bool PackageStore::isInstalled(const String& code) { return isContentCode(code) && Files::exists(packagePath(code)); }
 

@@ -13,6 +13,11 @@ struct PackageStore {
     static String manifestPath(const String& code);
     /// The directory of the lesson's cached videos.
     static String mediaPath(const String& code);
+    /// Where earlier versions of two lesson families kept the lesson's videos: "CODE/video" and "videos/CODE". A
+    /// lesson's downloader moves what it finds there into `mediaPath`; a delete removes them too.
+    static List<String> earlierMediaPaths(const String& code);
+    /// Every file and directory of the lesson's own besides the package and its manifest.
+    static List<String> storedPaths(const String& code);
     static bool isInstalled(const String& code);
 
     /// Where a downloaded package or manifest waits for `install`.

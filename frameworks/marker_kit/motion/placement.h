@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/camera/camera_facing.h"
 #include "frameworks/marker_kit/basics.h"
 
 namespace vq::app::marker_kit {
@@ -94,11 +95,11 @@ private:
 };
 
 /// Points its forward axis at the main camera.
-class LookAtCamera_O : public Component {
-    void update() override {
-        if (Camera::main()) node().lookAt(Camera::main()->node().position());
-    }
+class LookAtCamera_O : public FacingCamera {
+public:
+    LookAtCamera_O() { followsMainCamera = true; }
 
+private:
     VQ_EXPOSE(LookAtCamera_O)
 };
 

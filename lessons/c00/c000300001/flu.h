@@ -42,7 +42,7 @@ private:
 };
 
 /// A virus to choose; the one of index 3 brings out the bat first.
-class c000300001_FluTrigger : public GazeButton {
+class c000300001_FluTrigger : public RayButton {
 public:
     int index = 0;
 
@@ -147,7 +147,7 @@ class c000300001_FluScene6Manager : public FutureSceneManager {
 public:
     Ref<Node> geneScissorsCanvas;
     Ref<Text> scoreText;
-    List<Ref<GazeButton>> rnaBtn;
+    List<Ref<RayButton>> rnaBtn;
     Ref<Node> bg1_L, bg1_R, bg1_Light, bg2_L, bg2_R, bg2_Light;
     Ref<Node> introObj, vaccine_Fx;
     Ref<Node> RanAObj, RanBObj, RanCObj, RanVaccineObj, vaccineAttackObj;

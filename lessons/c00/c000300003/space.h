@@ -149,7 +149,7 @@ private:
 };
 
 /// A point of the station to find; it may be found again each time it is shown.
-class c000300003_Space6Target : public GazeButton {
+class c000300003_Space6Target : public RayButton {
 public:
     int index = 0;
 

@@ -68,7 +68,7 @@ private:
 };
 
 /// A site's vital sign: spent until the manager makes it choosable, then it opens its site and goes away.
-class c000300004_Disaster4VitalPoint : public GazeButton {
+class c000300004_Disaster4VitalPoint : public RayButton {
 public:
     int index = 0;
 
@@ -153,7 +153,7 @@ private:
 };
 
 /// The vital sign that opens the map; it goes away when chosen.
-class c000300004_Disaster5VitalPoint : public GazeButton {
+class c000300004_Disaster5VitalPoint : public RayButton {
     void pressed() override;
 
     VQ_EXPOSE(c000300004_Disaster5VitalPoint)

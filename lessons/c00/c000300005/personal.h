@@ -19,7 +19,7 @@ public:
     Ref<Node> customer1BigData2Info, customer1BigData2InfoCompleted;
     Ref<Node> customer1BigData3Info, customer1BigData3InfoCompleted;
     Ref<Node> missionCanvas;
-    Ref<GazeButton> style1Btn, style2Btn, style3Btn;
+    Ref<RayButton> style1Btn, style2Btn, style3Btn;
     Ref<Node> character1, character1_Scan, character2, character3, character4;
     Ref<Animator> character1Anim, character4Anim;
 
@@ -72,7 +72,7 @@ public:
     Ref<Text> scoreText;
     Ref<Node> sightCanvas, videoCanvas, infoIcon, customer2Info, customer2BigDataBtn, customer2BigDataCompletedBtn,
         customer2BigDataCompleted, customer2InterviewBtn, rightImage, wrongImage, missionClear;
-    Ref<GazeButton> style1Btn, style2Btn, style3Btn;
+    Ref<RayButton> style1Btn, style2Btn, style3Btn;
     Ref<Node> character1, character2, character3, character4, character5;
     Ref<Animator> character1Anim, character2Anim, character3Anim, character4Anim, character5Anim;
     Ref<ScoreBoard> board;

@@ -18,15 +18,15 @@ static void scaleTo(const Ref<Node>& node, float scale) {
     }
 }
 
-static void armAll(const List<Ref<GazeButton>>& buttons) {
-    for (const Ref<GazeButton>& button : buttons) button->ActiveBtn();
+static void armAll(const List<Ref<RayButton>>& buttons) {
+    for (const Ref<RayButton>& button : buttons) button->ActiveBtn();
 }
 
-static void restoreAll(const List<Ref<GazeButton>>& buttons) {
-    for (const Ref<GazeButton>& button : buttons) button->ClickDisable();
+static void restoreAll(const List<Ref<RayButton>>& buttons) {
+    for (const Ref<RayButton>& button : buttons) button->ClickDisable();
 }
 
-Routine wrongFunction(List<Ref<GazeButton>> buttons, Ref<Text> scoreText) {
+Routine wrongFunction(List<Ref<RayButton>> buttons, Ref<Text> scoreText) {
     FutureSceneManager::addScene3Score(-10, scoreText);
     play("실패");
     co_await seconds(1);
@@ -36,7 +36,7 @@ Routine wrongFunction(List<Ref<GazeButton>> buttons, Ref<Text> scoreText) {
 // Scene 3.
 
 void c000300006_AICare3Manager::robotsActive(bool active) {
-    for (const Ref<GazeButton>& robot : {robot_Left_Script, robot_Right_Script}) {
+    for (const Ref<RayButton>& robot : {robot_Left_Script, robot_Right_Script}) {
         robot->isClicked = !active;
         robot->node().setLayer(active ? insideLayer() : Layers::standard);
         if (robot->outline) robot->outline->setEnabled(active);
@@ -132,7 +132,7 @@ Routine c000300006_AICare3Manager::workRight(int order) {
 }
 
 void c000300006_AICare3WorkIcon::VizoOn() {
-    GazeButton::VizoOn();
+    RayButton::VizoOn();
     if (std::exchange(isSoundDelay, true)) return;
     play(soundName);
     run(SoundDelay());

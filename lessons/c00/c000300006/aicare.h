@@ -11,7 +11,7 @@ namespace vq::app::c000300006 {
 using namespace future_tech;
 
 /// A wrong answer among function buttons: points off, then the chosen one looks as before but stays spent.
-Routine wrongFunction(List<Ref<GazeButton>> buttons, Ref<Text> scoreText);
+Routine wrongFunction(List<Ref<RayButton>> buttons, Ref<Text> scoreText);
 
 /// Scene 3: two orders, each answered with a robot and then three of its works.
 class c000300006_AICare3Manager : public FutureSceneManager {
@@ -19,7 +19,7 @@ public:
     Ref<Node> scoreCanvas;
     Ref<Text> scoreText;
     Ref<Node> robot_Left, robot_Right, robot_Left_Shadow, robot_Right_Shadow, robot_Left_Name, robot_Right_Name;
-    Ref<GazeButton> robot_Left_Script, robot_Right_Script;
+    Ref<RayButton> robot_Left_Script, robot_Right_Script;
     Ref<Node> order1_Canvas, order2_Canvas, order1_Kind_Img, order2_Kind_Img, order1_Function_Img, order2_Function_Img;
     Ref<Node> workIcons;
     List<Ref<Node>> workIcon;
@@ -46,7 +46,7 @@ private:
 };
 
 /// A work icon that names its work when the gaze reaches it, at most once per `soundDelayTime`.
-class c000300006_AICare3WorkIcon : public GazeButton {
+class c000300006_AICare3WorkIcon : public RayButton {
 public:
     String soundName;
     float soundDelayTime = 2;  ///< seconds
@@ -65,7 +65,7 @@ class c000300006_AICare4Manager : public FutureSceneManager {
 public:
     Ref<Text> scoreText;
     Ref<Node> customerCanvas, customerImg1, customerImg2, function1Canvas, function2Canvas, speakerImg;
-    List<Ref<GazeButton>> function1Btn, function2Btn;
+    List<Ref<RayButton>> function1Btn, function2Btn;
     Ref<Node> bg1_L, bg1_R, bg2_L, bg2_R;
     Ref<Animator> robot_Animator;
     Ref<Node> robot_Trigger, robot_Fx, speaker_Trigger, speaker_Fx;
@@ -127,7 +127,7 @@ public:
     Ref<Node> scoreCanvas;
     Ref<Text> scoreText;
     Ref<Node> function1Canvas, function2Canvas, bagCanvas;
-    List<Ref<GazeButton>> function1Btn, function2Btn;
+    List<Ref<RayButton>> function1Btn, function2Btn;
     List<Ref<Node>> bagIcons, triggerIcons, objTriggers;
     Ref<Node> bg1_L, bg1_R, bg2_L, bg2_R;
     Ref<Animator> robot_Animator;

@@ -16,7 +16,7 @@ void flyTo(Driver& driver, const char* pin, int index, const char* file) {
     select(driver, String("Lobby/") + pin);
     driver.waitFor([&] { return isPlaying(driver); }, file, 5);
     const String url = driver.get<VideoPlayer>("Video")->url();
-    EXPECT_TRUE(url.ends_with(String("e151002103/video/") + file)) << url;
+    EXPECT_TRUE(url.ends_with(String("MediaData/e151002103/") + file)) << url;
     EXPECT_TRUE(Files::exists(url));
     for (int each = 0; each < 8; ++each) {
         EXPECT_EQ(driver.isVisible("Pin_" + std::to_string(each)), each == index) << each;
