@@ -19,11 +19,24 @@ struct SoundGroups {
 };
 
 /// Plays numbered music, effects and narrations on the main camera's audio sources. One list of clips runs at a time.
+/// The safety lessons' copies differ in the options below; the defaults are those of the application-wide one.
 class Manager_Sound : public Component {
 public:
     List<Shared<AudioClip>> soundGroup_BGMs;
     List<Shared<AudioClip>> soundGroup_Effects;
     List<SoundGroups> soundGroup_Narrations;
+
+    /// An instant sound plays its own kind on a new camera source (music becomes the background source) and reports
+    /// that source's id; otherwise it comes from the effects, as a list.
+    bool instantOnNewSource = false;
+    /// A narration reports the length of all its clips.
+    bool reportsNarrationLength = false;
+    /// When every source is busy, a sound plays on a new one rather than not at all.
+    bool fallsBackToNewSource = false;
+    /// The music's volume drops to `narrBGMValue` while a narration speaks, and comes back at `primBGMValue`.
+    bool ducksMusic = false;
+    float narrBGMValue = 0.1f;
+    float primBGMValue = 0.3f;
 
     /// Empty in a scene without one.
     static Ref<Manager_Sound> Inn();
@@ -35,8 +48,11 @@ public:
     /// Cancels the running list, whose present clip plays on. `_callback` comes 0.3 s after the last clip.
     void SetSounds(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback,
                    Type_AudioClip _clipType);
-    /// Cancels the running list too. `All` leaves a narration's present clip sounding.
-    void StopSound(Type_AudioClip _type);
+    /// Cancels the running list too. `All` leaves a narration's present clip sounding. `_sourceID` picks one effect
+    /// source by its id; -1 stops them all.
+    void StopSound(Type_AudioClip _type, int _sourceID = -1);
+    /// Sets the background source's volume; other kinds have none.
+    void VolumeControl(float _targetV, Type_AudioClip _type);
 
 private:
     using Sources = List<Ref<AudioSource>>;
@@ -44,10 +60,12 @@ private:
     void update() override;
     void GetSources();
     ClipInfo playOnPool(Type_AudioClip type, bool loops);
+    ClipInfo playOnNewSource(Type_AudioClip type, bool loops);
+    void setMusicVolume(float volume);
     Routine PlayList(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback,
                      Type_AudioClip _clipType);
     void ListController(Ref<AudioSource> _target, bool _isAdd, Type_AudioClip _type);
-    static void ClearList(const Sources& _target);
+    static void ClearList(const Sources& _target, int _sourceID = -1);
 
     static inline Ref<Manager_Sound> inn;
     Sources audioSources, playedEffects, playedNarration;
@@ -55,7 +73,9 @@ private:
     Ref<AudioSource> bgmSource;
     RoutineHandle playingSounds;
 
-    VQ_EXPOSE(Manager_Sound, soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations, StopSound)
+    VQ_EXPOSE(Manager_Sound, soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations, instantOnNewSource,
+              reportsNarrationLength, fallsBackToNewSource, ducksMusic, narrBGMValue, primBGMValue, StopSound,
+              VolumeControl)
 };
 
 }  // namespace vq::app::safety_kit

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app::safety_kit {
+
+/// Shows the language text of its key on the UI text of its node.
+class Language_Set : public Component {
+public:
+    String xmlNodeName;
+    bool isReqFormatting = false;
+    List<float> formatNum;
+    bool iDXOnly = false;  ///< the owner gives the key later
+
+    /// An empty key shows the stored one again.
+    void Update_Text(String _xmlName = {});
+
+private:
+    void start() override;
+
+    VQ_EXPOSE(Language_Set, xmlNodeName, isReqFormatting, formatNum, iDXOnly, Update_Text)
+};
+
+/// Types a UI text out one character at a time with a key click each, keeping bold, italic, colour and size tags
+/// whole on every typed character.
+class Frax_UGUITextTyper : public Component {
+public:
+    Ref<Text> text;
+    String inputText;
+    float typingSpeed = 0.05f;  ///< seconds between two characters
+    bool enableTyping = false;  ///< types the text whenever the component is enabled
+    List<String> richTextSymbols{"b", "i"};
+    List<String> richTextCloseSymbols{"b", "i", "size", "color"};
+    Ref<AudioSource> typeAudioSource;
+    Shared<AudioClip> normalTypeAudioClip;
+    Shared<AudioClip> spacebarTypeAudioClip;
+    Event<> typingEndEvent;
+
+    bool IsTyping() const { return isTyping; }
+    void TextTyping(String _text);
+    static String RichTextConvert(const String& _text, bool _bold, bool _italic, bool _size, int _fontSize, bool _color,
+                                  const String& _colorCode);
+
+private:
+    void wake() override;
+    void onEnable() override;
+    void onDisable() override;
+    Routine Typing(String _text);
+
+    bool isTyping = false;
+    RoutineHandle typing;
+
+    VQ_EXPOSE(Frax_UGUITextTyper, text, typingSpeed, enableTyping, richTextSymbols, richTextCloseSymbols,
+              typeAudioSource, normalTypeAudioClip, spacebarTypeAudioClip, typingEndEvent, IsTyping, TextTyping)
+};
+
+/// The warning that opens a lesson: the text fades, then the panel, then the lesson's main scene for the play style
+/// loads.
+class Frax_WarningNotifyExample : public Component {
+public:
+    Ref<CanvasGroup> textCanvasGroup;
+    Ref<CanvasGroup> notifyPanelCanvasGroup;
+    Ref<Node> panelObject;
+    float textTransparencyTime = 1;   ///< seconds
+    float panelTransparencyTime = 1;  ///< seconds
+    float waitTextTransparencyTime = 1;
+    Ref<Image> _fade;  ///< the curtain that opens as the notice shows
+    String viewerScene = "Norvale Safety LAB_Universal";
+    String tabletScene = "Norvale Safety LAB_Tablet";
+
+    void Func_TextTransparent();
+    void Func_NotifyPanelTransparent();
+    void Func_WarningNotifyEnd();
+
+private:
+    void start() override;
+    Routine TextFade();
+    Routine PanelFade();
+
+    VQ_EXPOSE(Frax_WarningNotifyExample, textCanvasGroup, notifyPanelCanvasGroup, panelObject, textTransparencyTime,
+              panelTransparencyTime, waitTextTransparencyTime, _fade, viewerScene, tabletScene, Func_TextTransparent,
+              Func_NotifyPanelTransparent, Func_WarningNotifyEnd)
+};
+
+}  // namespace vq::app::safety_kit
