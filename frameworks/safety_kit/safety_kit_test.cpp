@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/safety_kit/interaction.h"
+#include "frameworks/safety_kit/program.h"
+#include "frameworks/safety_kit/quality.h"
+#include "frameworks/safety_kit/settings.h"
+#include "frameworks/safety_kit/texts.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::safety_kit {
+namespace {
+
+const char* const settingsWindow = R"(
+- Settings:
+    Frax_Setting: {testTXT: Debug, window_setting: Window, toggle_High: High, toggle_Low: Low, contentBar_Selected: Bar,
+      group_Quality: Quality, group_HumanFactor: Factors, text_Factors: [Page1, Page2, Page3], button_LR: [Left, Right]}
+    children:
+      - Debug: {Text: ""}
+      - Window:
+          active: false
+          children:
+            - Bar: {children: [{Title: {Text: ""}}]}
+            - High: {Toggle: {}}
+            - Low: {Toggle: {}}
+            - Quality
+            - Factors:
+                active: false
+                children: [{Page1: {}}, {Page2: {active: false}}, {Page3: {active: false}}, {Left: {}}, {Right: {}}]
+)";
+
+String settingFile() { return Files::readText(settingFilePath()); }
+
+}  // namespace
+
+TEST(SafetySettings, CreateTheFileAndApplyItsFirstField) {
+    Driver driver;
+    driver.scene(settingsWindow, {"safety_kit"});
+    EXPECT_EQ(settingFile(), "High\n");
+    EXPECT_EQ(Quality::level(), 5);
+
+    const Ref<Frax_Setting> setting = driver.get<Frax_Setting>("Settings");
+    for (const auto& [line, level, shown] : {std::tuple{"High,Gyro\n", 5, "High\nGyro\n"},
+                                             {" High\n", 0, " High\n"},
+                                             {"high\n", 0, "high\n"},
+                                             {"Low\n", 0, "Low\n"}}) {
+        Files::writeText(settingFilePath(), line);
+        setting->SettingInit();
+        EXPECT_EQ(Quality::level(), level) << line;
+        EXPECT_EQ(driver.get<Text>("Debug")->text(), shown);
+    }
+}
+
+TEST(SafetySettings, SaveTheLowToggleAndPageTheHumanFactors) {
+    Driver driver;
+    Log::record();
+    driver.scene(settingsWindow, {"safety_kit"});
+    const Ref<Frax_Setting> setting = driver.get<Frax_Setting>("Settings");
+    Quality::setLevel(3);
+    setting->Set_SettingWindow(true);
+    EXPECT_TRUE(driver.find("Window")->activeInHierarchy());
+    EXPECT_FALSE(driver.get<Toggle>("High")->isOn());
+    EXPECT_TRUE(driver.get<Toggle>("Low")->isOn());
+    EXPECT_EQ(driver.get<Text>("Title")->text(), "고사양 / 저사양");
+
+    setting->Save_Quality();
+    EXPECT_EQ(settingFile(), "Low\n");
+    EXPECT_EQ(Quality::level(), 0);
+    EXPECT_EQ(Log::count("Quality Setted"), 1);
+
+    setting->Set_SettingContent(1);
+    EXPECT_EQ(driver.get<Text>("Title")->text(), "휴먼팩터");
+    EXPECT_EQ(driver.find("Bar")->localPosition(), Vec3(461, 0, 0));
+    const auto shownPage = [&] {
+        String shown;
+        const auto shows = [&](const char* name) { return driver.find(name)->activeInHierarchy(); };
+        for (const char* page : {"Page1", "Page2", "Page3"}) shown += shows(page) ? page : "";
+        return shown + (shows("Left") ? " <" : "") + (shows("Right") ? " >" : "");
+    };
+    EXPECT_EQ(shownPage(), "Page1 >");
+    setting->Factor_Controller(true);
+    setting->Factor_Controller(true);
+    EXPECT_EQ(shownPage(), "Page3 <");
+    setting->Factor_Controller(true);
+    EXPECT_EQ(shownPage(), "Page3 <");
+    setting->Factor_Controller(false);
+    EXPECT_EQ(shownPage(), "Page2 < >");
+    setting->Factor_Controller(false);
+    setting->Factor_Controller(false);
+    EXPECT_EQ(shownPage(), "Page1 >");
+}
+
+TEST(SafetyTexts, FindTheFirstRecordOfAKeyInTheLanguage) {
+    Log::record();
+    LanguageTexts texts;
+    texts.load(R"(<Root>
+  <Element><Name>Quiz_1</Name><Korean>불이 났어요</Korean></Element>
+  <Element><Name>Quiz_1</Name><Korean>두 번째</Korean></Element>
+  <Element><Name>quiz_1</Name><Korean>작은 글자</Korean></Element>
+  <Element><Name>Empty</Name><Korean></Korean></Element>
+  <Element><Name>English</Name><English>Fire</English></Element>
+</Root>)");
+    EXPECT_EQ(texts.find("Quiz_1", "Korean"), "불이 났어요");
+    EXPECT_EQ(texts.find("quiz_1", "Korean"), "작은 글자");
+    EXPECT_EQ(texts.find("Empty", "Korean"), "");
+    EXPECT_EQ(texts.find("Missing", "Korean"), "");
+    EXPECT_EQ(Log::count("Empty Not Found") + Log::count("Missing Not Found"), 2);
+    EXPECT_THROW(texts.find("English", "Korean"), Fault);
+}
+
+TEST(SafetyTexts, FormatWithTheNumbersOrShowTheTextAsItStands) {
+    Log::record();
+    for (const auto& [format, numbers, shown] : {std::tuple{"{0}", List<float>{3}, "3"},
+                                                 {"남은 불 {0}개, {1}초", List<float>{2, 1.5f}, "남은 불 2개, 1.5초"},
+                                                 {"{0}와 {1}", List<float>{1}, "{0}와 {1}"},
+                                                 {"괄호 {0", List<float>{1}, "괄호 {0"}}) {
+        EXPECT_EQ(formatTexts(format, numbers), shown) << format;
+    }
+    EXPECT_EQ(Log::count("Bug Catch"), 2);
+}
+
+TEST(SafetyTexts, TypeOneCharacterAStepKeepingTagsWhole) {
+    Driver driver;
+    driver.scene(R"(
+- Typer: {Text: {text: "", richText: true}, Frax_UGUITextTyper: {others: ~, typingSpeed: 0}})",
+                 {"safety_kit"});
+    const Ref<Frax_UGUITextTyper> typer = driver.get<Frax_UGUITextTyper>("Typer");
+    int ends = 0;
+    typer->typingEndEvent += [&] { ++ends; };
+    const auto typed = [&](const String& text, int steps) {
+        typer->TextTyping(text);
+        List<String> shown;
+        for (int step = 0; step <= steps; ++step) {
+            driver.step();
+            shown.add(driver.get<Text>("Typer")->text());
+        }
+        return join(shown, "|");
+    };
+    // The opening and the closing tag each take a step that types nothing.
+    EXPECT_EQ(typed("ab <b>cde</b>", 7),
+              "a|ab|ab |ab |ab <b>c</b>|ab <b>c</b><b>d</b>|ab <b>c</b><b>d</b><b>e</b>|"
+              "ab <b>c</b><b>d</b><b>e</b>");
+    EXPECT_EQ(ends, 0);
+    driver.step();
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(typer->IsTyping());
+    // Too short to be bold, and a colour around one letter.
+    EXPECT_EQ(typed("<b>a</b>", 0), "a");
+    EXPECT_NE(typed("<color=#ff0000>불</color>", 3).find("<color=#ff0000>불</color>"), String::npos);
+}
+
+TEST(SafetyQuality, FireTheBandsThatTheRateFallsIn) {
+    Driver driver;
+    driver.scene(R"(
+- Watch:
+    AutomaticQualitySetting:
+      others: ~
+      averageCalculateTime: 1
+      automaticOptionList:
+        - {minimumFrame: 30, maximumFrame: 61, qualityLevel: 1, rightNowChangeQualityLevel: true, onceOptionEvent: true,
+           optionEvent: Hits.send(Low)}
+        - {minimumFrame: 60, maximumFrame: 61, qualityLevel: 4}
+- Hits
+)",
+                 {"safety_kit"});
+    Quality::setLevel(5);
+    AutomaticQualitySetting::ClearSavedQualityLevel();
+    const int before = AutomaticQualitySetting::saved->eventCount;
+    driver.wait(2.05f);  // two periods at 60 frames a second: 60 is in the first band only
+    EXPECT_EQ(Quality::level(), 1);
+    EXPECT_EQ(AutomaticQualitySetting::saved->eventCount - before, 1);
+    EXPECT_EQ(AutomaticQualitySetting::saved->last, 1);
+    EXPECT_EQ(AutomaticQualitySetting::saved->low, 1);
+    EXPECT_EQ(AutomaticQualitySetting::saved->high, 3);
+}
+
+TEST(SafetyQuality, ASecondPauseStillReturnsToTheScaleBeforeTheFirst) {
+    Driver driver;
+    driver.scene("- Watch: {AutomaticQualitySetting: {others: ~, averageCalculateTime: 0}}", {"safety_kit"});
+    const Ref<AutomaticQualitySetting> watch = driver.get<AutomaticQualitySetting>("Watch");
+    watch->SetTimeScale(0);
+    watch->SetTimeScale(0);
+    driver.wait(0.5f);  // a period of no length counts without dividing by it
+    watch->ReturnTimeScale(false);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST(SafetyPointer, ATapUsesAnObjectOnceAndHidesIt) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, Touch: {others: ~}}
+- Lamp: {position: [0, 0, 5], shape: cube, collider: box,
+    InteractOBJ: {isInteraction: true, isInteractionOnce: true, isHide: true}}
+)",
+                 {"safety_kit"});
+    const Ref<InteractOBJ> lamp = driver.get<InteractOBJ>("Lamp");
+    driver.tap("Lamp");
+    EXPECT_FALSE(driver.isVisible("Lamp"));
+    EXPECT_FALSE(lamp->isInteraction);
+    lamp->Click_OBJ();  // inert now
+    lamp->node().show();
+    EXPECT_FALSE(lamp->isInteraction);
+    EXPECT_FALSE(lamp->node().get<Collider>()->enabled());
+}
+
+class SafetyGaze : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.scene(R"(
+- Program: {Frax_Manager_Program: {others: ~, playStyle: Calder}}
+- Camera: {tag: MainCamera, Camera: {}, Touch: {others: ~}, VRCircle: {others: ~, circleImage: Ring}}
+- Ring: {Image: {fill: Radial}}
+- Pot: {position: [3, 0, 5], shape: cube, collider: box}
+- Lamp: {position: [0, 0, 5], shape: cube, collider: box, active: false}
+)",
+                     {"safety_kit"});
+        Stereo::loadDevice("Calder");
+        Stereo::setEnabled(true);
+        for (const char* name : {"Pot", "Lamp"}) driver.find(name)->add<Counted>()->isInteraction = true;
+    }
+
+    struct Counted : InteractOBJ {
+        int clicks = 0;
+        void Func_Enter() override { ++clicks; }
+        VQ_EXPOSE(Counted)
+    };
+
+    int clicks(const char* name) { return driver.get<Counted>(name)->clicks; }
+
+    Driver driver;
+};
+
+TEST_F(SafetyGaze, ARestingGazeFillsTheRingAndClicksOnce) {
+    driver.gaze("Pot");
+    driver.wait(1.9f);
+    EXPECT_EQ(clicks("Pot"), 0);
+    EXPECT_GT(driver.get<Image>("Ring")->fillAmount(), 0.9f);
+    driver.wait(0.2f);
+    EXPECT_EQ(clicks("Pot"), 1);
+    EXPECT_LT(driver.get<Image>("Ring")->fillAmount(), 0.1f);
+    driver.turn(0, 60);  // away: the ring empties at once
+    EXPECT_EQ(driver.get<Image>("Ring")->fillAmount(), 0);
+}
+
+TEST_F(SafetyGaze, ATargetThatAppearsUnderAStillGazeWaitsForALook) {
+    driver.wait(0.5f);  // the head rests towards the lamp's place
+    driver.find("Lamp")->show();
+    driver.wait(6);
+    EXPECT_EQ(clicks("Lamp"), 0);
+    driver.gaze("Pot");
+    driver.gaze("Lamp");
+    driver.wait(2.1f);
+    EXPECT_EQ(clicks("Lamp"), 1);
+}
+
+}  // namespace vq::app::safety_kit
