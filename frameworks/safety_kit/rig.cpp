@@ -1,0 +1,72 @@
+#include "frameworks/safety_kit/rig.h"
+
+namespace vq::app::safety_kit {
+
+void Frax_Player_Nav_Controller::wake() {
+    isXR = Stereo::isActive();
+    if (!player) player = node().get<NavAgent>();
+    if (isXR) {
+        for (const Ref<Node>& each : obj_VR) each->show();
+    }
+}
+
+void Frax_Player_Nav_Controller::update() {
+    if (!moveSign || isEvent) return;
+    if (const Ref<Camera> camera = Camera::main())
+        node().setPosition(node().position() + camera->node().forward() * speed * Time::delta());
+}
+
+void Frax_Player_Nav_Controller::MoveSign() {
+    moveSign = true;
+    if (!isEvent && mySource) mySource->play();
+}
+
+void Frax_Player_Nav_Controller::StopSign() {
+    moveSign = false;
+    if (mySource) mySource->stop();
+    if (player) player->speed = 0;
+}
+
+void Frax_Player_Nav_Controller::Set_Goal(int _goalNum, float _endDist, Callback<> _callback) {
+    logInfo("{0}", player->isStopped);
+    if (player->isStopped) return;
+    player->setDestination(playerPosi[_goalNum]->position());
+    player->isStopped = true;
+    run(Check_Goaled(_endDist, _callback));
+}
+
+Routine Frax_Player_Nav_Controller::Check_Goaled(float _endDist, Callback<> _callback) {
+    // The agent was halted just before, so the check ends at once and the walk goes on after it.
+    for (bool first = true; !player->isStopped; first = false) {
+        if (!first) {
+            const float dist = (node().position() - player->destination()).length();
+            logInfo("dist{0}", dist);
+            if (dist <= _endDist) break;
+        }
+        co_await nextFrame();
+    }
+    player->isStopped = false;
+    if (player->speed <= 0) player->speed = speed;
+    _callback();
+}
+
+void Frax_Gyro::update() {
+    if (isTracking && camTrans) node().setPosition(camTrans->position());
+    const Vec3 rate = Gyroscope::rotationRate();
+    node().rotate(Vec3(-rate.x, -rate.y, rate.z), Space::Own);
+}
+
+void XRRotate::physicsStep() {
+    if (!isTracking) return;
+    const Vec3 rate = Gyroscope::rotationRate();
+    (rotateTarget ? *rotateTarget : node()).rotate(Vec3(-rate.x, -rate.y, rate.z), rotateSpace);
+}
+
+void LiquidVolumeAnimator::lateUpdate() {
+    if (!surface) return;
+    const float shown = clamp01(level);
+    surface->setLocalScale(Vec3(1, std::max(shown, 0.001f), 1));
+    surface->setActive(shown > 0.001f);
+}
+
+}  // namespace vq::app::safety_kit

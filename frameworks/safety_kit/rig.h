@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app::safety_kit {
+
+/// The player rig: walks along the view while the walk control is held, unless the lesson blocks it, and walks by
+/// itself to numbered goals where the pupil cannot walk.
+class Frax_Player_Nav_Controller : public Component {
+public:
+    Ref<NavAgent> player;
+    bool moveSign = false;
+    bool isEvent = false;  ///< free walking is blocked
+    float speed = 2;       ///< units a second
+    List<Ref<Node>> playerPosi;
+    bool isXR = true;
+    List<Ref<Node>> obj_VR;
+    Ref<AudioSource> mySource;
+
+    void MoveSign();
+    void StopSign();
+    /// The callback comes as soon as the walk has begun.
+    void Set_Goal(int _goalNum, float _endDist, Callback<> _callback = {});
+
+private:
+    void wake() override;
+    void update() override;
+    Routine Check_Goaled(float _endDist, Callback<> _callback);
+
+    VQ_EXPOSE(Frax_Player_Nav_Controller, player, moveSign, isEvent, speed, playerPosi, obj_VR, mySource, MoveSign,
+              StopSign)
+};
+
+/// Turns its node by the gyroscope's rate each frame, and follows `camTrans` while tracking.
+class Frax_Gyro : public Component {
+public:
+    Ref<Node> camTrans;
+    bool isTracking = true;
+
+    void TrackStateChange(bool _isTracking) { isTracking = _isTracking; }
+
+private:
+    void wake() override { Gyroscope::enabled = true; }
+    void update() override;
+
+    VQ_EXPOSE(Frax_Gyro, camTrans, isTracking, TrackStateChange)
+};
+
+/// Turns a target by the gyroscope's rate each physics step while tracking.
+class XRRotate : public Component {
+public:
+    Ref<Node> rotateTarget;  ///< empty: its own node
+    Space rotateSpace = Space::World;
+    bool isTracking = false;
+
+    void TrackingInit() { isTracking = true; }
+    void SetRotateSpace(Space _space) { rotateSpace = _space; }
+    void SetTracking(bool _tracking) { isTracking = _tracking; }
+    void Recenter() { Stereo::recenter(); }
+
+private:
+    void physicsStep() override;
+
+    VQ_EXPOSE(XRRotate, rotateTarget, rotateSpace, isTracking, TrackingInit, SetTracking, Recenter)
+};
+
+/// The liquid in a container, drawn as a column whose height follows `level` (0 empty, 1 full).
+class LiquidVolumeAnimator : public Component {
+public:
+    float level = 0;
+    Ref<Node> surface;  ///< the column, scaled on y from the container's bottom
+
+private:
+    void lateUpdate() override;
+
+    VQ_EXPOSE(LiquidVolumeAnimator, level, surface)
+};
+
+}  // namespace vq::app::safety_kit
