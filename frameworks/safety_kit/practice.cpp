@@ -193,8 +193,11 @@ void Frax_Life::LifeDecrea() {
     }});
 }
 
-void Frax_Life::onParticleCollision(Ref<Node>) {
-    if (collider && collider->enabled()) LifeDecrea();
+void Frax_ParticleTrigger::onParticleCollision(Ref<Node> other) {
+    const Ref<Node> holder = lifeOnParent ? other->parent() : other;
+    if (!holder) return;
+    if (const Ref<Frax_Life> fire = holder->get<Frax_Life>(); fire && (!fire->collider || fire->collider->enabled()))
+        fire->LifeDecrea();
 }
 
 void Frax_FireButtons::Func_Enter() {

@@ -94,17 +94,25 @@ private:
 };
 
 /// One fire: it takes `life` hits, then sinks and reports.
-class Frax_Life : public Component, public ParticleCollisionHandler {
+class Frax_Life : public Component {
 public:
     int life = 3;
     Ref<Collider> collider;
 
     void LifeDecrea();
 
+    VQ_EXPOSE(Frax_Life, life, collider, LifeDecrea)
+};
+
+/// On the spray: a fire that its particles hit loses a life.
+class Frax_ParticleTrigger : public Component, public ParticleCollisionHandler {
+public:
+    bool lifeOnParent = true;  ///< the laboratory's fires carry it above the part that is hit
+
 private:
     void onParticleCollision(Ref<Node> other) override;
 
-    VQ_EXPOSE(Frax_Life, life, collider, LifeDecrea)
+    VQ_EXPOSE(Frax_ParticleTrigger, lifeOnParent)
 };
 
 /// Continue (passed) or try again.

@@ -136,7 +136,7 @@ public:
     virtual void Next_Phase() {}
     virtual void ReturnQuiz() {}
     virtual void SetOtherEvent() {}
-    virtual void CheckAnswer() {}
+    virtual void CheckAnswer(bool) {}
 
     /// The first of the scene, or empty.
     static Ref<Frax_SceneManager> find() { return findComponent<Frax_SceneManager>(); }

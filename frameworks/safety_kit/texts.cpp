@@ -215,3 +215,39 @@ void Frax_WarningNotifyExample::Func_WarningNotifyEnd() {
 }
 
 }  // namespace vq::app::safety_kit
+
+namespace vq::app::safety_kit {
+
+Ref<Frax_CanvasController> Frax_CanvasController::Inn() {
+    if (!inn) inn = findComponent<Frax_CanvasController>();
+    return inn;
+}
+
+void Frax_CanvasController::UI_OnOff(UI_Group _groupType, bool _isOn) {
+    if (_groupType == UI_Group::Joystic && controller_Collider) controller_Collider->setActive(_isOn);
+    const int index = int(_groupType);
+    if (group_UI.hasIndex(index) && group_UI[index]) group_UI[index]->setActive(_isOn);
+}
+
+void Frax_CanvasController::FadeInOut(float _endValue, float _duration, UI_Group _groupType, Callback<> _callback) {
+    const Ref<Node> group = group_UI[int(_groupType)];
+    group->show();
+    tween::fade(group->get<Image>(), _endValue, _duration).onComplete(_callback);
+}
+
+void Frax_CanvasController::EquipmentSet(int _equip) {
+    if (!group_UI[int(UI_Group::EquipMan)]->active()) UI_OnOff(UI_Group::EquipMan, true);
+    equips[_equip]->show();
+}
+
+void Frax_CanvasController::QuizExplain(int _quizNum) {
+    UI_OnOff(UI_Group::Explain, true);
+    quizExplainTXT->Update_Text(formatText("Quiz_Exp_{0}", _quizNum));
+}
+
+void Frax_CanvasController::AlertEnd() {
+    alerter.kill();
+    tween::fade(alert_Red, 0, alertFade);
+}
+
+}  // namespace vq::app::safety_kit

@@ -83,3 +83,35 @@ private:
 };
 
 }  // namespace vq::app::safety_kit
+
+namespace vq::app::safety_kit {
+
+/// The lesson canvas's groups, which the lesson managers switch, fade and tint.
+class Frax_CanvasController : public Component {
+public:
+    enum class UI_Group { Fade_1, Joystic, LearningBoard, Fade_2, Quiz, Explain, EquipMan, Blood, EndPopup, Alert_Red };
+
+    List<Ref<Node>> group_UI;
+    Ref<Node> controller_Collider;
+    Ref<Language_Set> quizExplainTXT;
+    List<Ref<Node>> equips;
+    Ref<Image> alert_Red;
+    List<Shared<Texture>> answerSpr;  ///< the wrong mark, then the right one
+    float alertFade = 0.5f;           ///< seconds; the laboratory's takes the program's fade time
+
+    static Ref<Frax_CanvasController> Inn();
+    void UI_OnOff(UI_Group _groupType, bool _isOn);
+    void FadeInOut(float _endValue, float _duration, UI_Group _groupType, Callback<> _callback = {});
+    void EquipmentSet(int _equip);
+    void QuizExplain(int _quizNum);
+    void AlertEnd();
+
+private:
+    static inline Ref<Frax_CanvasController> inn;
+    Tween alerter;
+
+    VQ_EXPOSE(Frax_CanvasController, group_UI, controller_Collider, quizExplainTXT, equips, alert_Red, answerSpr,
+              alertFade)
+};
+
+}  // namespace vq::app::safety_kit
