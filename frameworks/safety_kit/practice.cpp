@@ -172,9 +172,12 @@ void Frax_Manager_Fire::Next_Phase() {
             const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
             if (isPass && program) program->phase = Frax_Manager_Program::PhaseInfo::FireOff;
             tween::color(fade2, Color::black, 3).onComplete({this, [this] {
-                const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
-                if (program) program->Load_Scene(isPass ? passScene : String("Extinguisher"));
-            }});
+                                                                 const Ref<Frax_Manager_Program> program =
+                                                                     Frax_Manager_Program::Inn();
+                                                                 if (program)
+                                                                     program->Load_Scene(
+                                                                         isPass ? passScene : String("Extinguisher"));
+                                                             }});
             break;
         }
         default: break;
@@ -188,9 +191,11 @@ void Frax_Life::LifeDecrea() {
     if (collider) collider->setEnabled(false);
     const Vec3 at = node().position();
     tween::move(node(), Vec3(at.x, -1.3f, at.z), 5).onComplete({this, [this] {
-        if (const Ref<Frax_Manager_Fire> manager = Frax_Manager_Fire::Inn()) manager->FireOutSign();
-        node().hide();
-    }});
+                                                                    if (const Ref<Frax_Manager_Fire> manager =
+                                                                            Frax_Manager_Fire::Inn())
+                                                                        manager->FireOutSign();
+                                                                    node().hide();
+                                                                }});
 }
 
 void Frax_ParticleTrigger::onParticleCollision(Ref<Node> other) {

@@ -1,5 +1,7 @@
 #include "frameworks/safety_kit/rig.h"
 
+#include "frameworks/safety_kit/program.h"
+
 namespace vq::app::safety_kit {
 
 void Frax_Player_Nav_Controller::wake() {
@@ -60,6 +62,11 @@ void XRRotate::physicsStep() {
     if (!isTracking) return;
     const Vec3 rate = Gyroscope::rotationRate();
     (rotateTarget ? *rotateTarget : node()).rotate(Vec3(-rate.x, -rate.y, rate.z), rotateSpace);
+}
+
+void Frax_UnuseSet::start() {
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    if (program && program->playStyle == Frax_Manager_Program::Playstyle::Calder) node().hide();
 }
 
 void LiquidVolumeAnimator::lateUpdate() {

@@ -64,6 +64,13 @@ private:
     VQ_EXPOSE(XRRotate, rotateTarget, rotateSpace, isTracking, TrackingInit, SetTracking, Recenter)
 };
 
+/// Hides its node where the pupil plays in the viewer.
+class Frax_UnuseSet : public Component {
+    void start() override;
+
+    VQ_EXPOSE(Frax_UnuseSet)
+};
+
 /// The liquid in a container, drawn as a column whose height follows `level` (0 empty, 1 full).
 class LiquidVolumeAnimator : public Component {
 public:

@@ -461,8 +461,8 @@ void Manager_Lab::chapterTwoStep(int step) {
         case 19:
             narrate(31, advance());
             tween::scaleY(waterLiq, 0.8f, 0.5f).ease(Ease::InCubic).onComplete({this, [this] {
-                toothpasteOBJ[9]->Set_Bubble();
-            }});
+                                                                                    toothpasteOBJ[9]->Set_Bubble();
+                                                                                }});
             break;
         case 20:
             caption("Chapter_2_ViewEnd");
@@ -543,8 +543,8 @@ void Manager_Lab::CheckAnswer(bool _isCorrect) {
         EyesWash_Phase();
     } else if (quizNum == 3) {
         tween::move(player->node(), Vec3(-15.875f, 13.903f, -23.679f), 1.5f).onComplete({this, [this] {
-            pourBeaker->Set_Goal(1);
-        }});
+                                                                                             pourBeaker->Set_Goal(1);
+                                                                                         }});
     }
 }
 
@@ -793,9 +793,7 @@ void Manager_Lab::ClearCheck() {
 }
 
 void Manager_Lab::leave(float duration, String scene, bool readNameLate) {
-    fadeOut({this, [this, scene, readNameLate] {
-                program()->Load_Scene(readNameLate ? Scenes::activeName() : scene);
-            }},
+    fadeOut({this, [this, scene, readNameLate] { program()->Load_Scene(readNameLate ? Scenes::activeName() : scene); }},
             duration);
 }
 

@@ -127,7 +127,9 @@ private:
     void leave(float seconds, String scene, bool readNameLate = false);
     Ref<Frax_Manager_Program> program() const;
     Ref<Manager_Sound> sound() const;
-    Callback<> advance() { return {this, [this] { Next_Phase(); }}; }
+    Callback<> advance() {
+        return {this, [this] { Next_Phase(); }};
+    }
 
     /// Once the clear has switched the chapter, this scene runs no further step of the other one.
     bool chapterSwitched_ = false;

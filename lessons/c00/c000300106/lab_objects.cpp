@@ -274,7 +274,8 @@ Routine Interact_Antifire::Set_Decs(int _descNum) {
     float yaw = start.y;
     for (int each = 0; each < 6; ++each) {
         yaw += turns[each];
-        sweep = sweep.insert(float(each), tween::rotateLocal(node(), Vec3(start.x, yaw, start.z), 1).ease(Ease::Linear));
+        sweep =
+            sweep.insert(float(each), tween::rotateLocal(node(), Vec3(start.x, yaw, start.z), 1).ease(Ease::Linear));
     }
     sweep.onComplete({this, [this] { FirePhase(); }});
     run(FireOff());
@@ -473,8 +474,8 @@ void Spuit_Event::Inhale_Paint() {
             if (colourMode && colors.hasIndex(program()->riqColor)) {
                 const Color paint = colors[program()->riqColor]->color();
                 if (liquid) {
-                    if (const Ref<MeshRenderer> shown = liquid->surface ? liquid->surface->get<MeshRenderer>()
-                                                                         : Ref<MeshRenderer>())
+                    if (const Ref<MeshRenderer> shown =
+                            liquid->surface ? liquid->surface->get<MeshRenderer>() : Ref<MeshRenderer>())
                         shown->material()->setColor(paint);
                 }
                 if (ps_Water) ps_Water->color = paint.withAlpha(1);
@@ -540,10 +541,10 @@ void Pour_Beaker::Set_Goal(int _goalNum) {
         .insert(0, tween::move(node(), goal->position(), moveTime))
         .insert(0, tween::rotateTo(node(), goal->rotation(), 1))
         .onComplete({this, [this] {
-            Manager_Lab::Inn()->Other_Phase();
-            moveSign = false;
-            Set_Pour();
-        }});
+                         Manager_Lab::Inn()->Other_Phase();
+                         moveSign = false;
+                         Set_Pour();
+                     }});
 }
 
 void Pour_Beaker::Set_Pour() {
@@ -554,10 +555,11 @@ void Pour_Beaker::Set_Pour() {
     if (selectedNum != 0 && selectedNum != 1) return;
     const Vec3 tipped = selectedNum == 1 ? Vec3(0, 180, 90) : Vec3(0, 90, 90);
     tween::rotate(node(), tipped, 3).onComplete({this, [this, sound] {
-        if (waterP) waterP->stop();
-        selectedNum == 1 ? Manager_Lab::Inn()->Next_Phase() : Manager_Lab::Inn()->Other_Phase();
-        if (sound) sound->hide();
-    }});
+                                                     if (waterP) waterP->stop();
+                                                     selectedNum == 1 ? Manager_Lab::Inn()->Next_Phase()
+                                                                      : Manager_Lab::Inn()->Other_Phase();
+                                                     if (sound) sound->hide();
+                                                 }});
 }
 
 void Pour_Beaker::Set_BeakerColor() {

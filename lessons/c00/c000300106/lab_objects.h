@@ -101,8 +101,8 @@ private:
     Routine WaitAnim();
     Ref<Frax_OutlineFlicker> flickerer() const { return node().get<Frax_OutlineFlicker>(); }
 
-    VQ_EXPOSE(Interact_Antifire, objType, waterP, lva, readyPosi, equipPosi, firePin, tube, handle, antiFireSmoke, fires,
-              fireAnim, extingDescIMG, descIMG, DummyOBJ, npcDodgePosis, goal, mainPosi, lampFirePs, FirePhase,
+    VQ_EXPOSE(Interact_Antifire, objType, waterP, lva, readyPosi, equipPosi, firePin, tube, handle, antiFireSmoke,
+              fires, fireAnim, extingDescIMG, descIMG, DummyOBJ, npcDodgePosis, goal, mainPosi, lampFirePs, FirePhase,
               SetFail, Stop_PS)
 };
 

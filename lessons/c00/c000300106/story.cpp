@@ -191,7 +191,9 @@ void Manager_Outtro::MultyTouch() {
     }
 }
 
-void Manager_Outtro::ZoomOut() { zoom_Target->setLocalScale(zoom_Target->localScale() + Vec3(1, 1, 1) * Time::delta()); }
+void Manager_Outtro::ZoomOut() {
+    zoom_Target->setLocalScale(zoom_Target->localScale() + Vec3(1, 1, 1) * Time::delta());
+}
 
 void Manager_Outtro::ZoomIn() { zoom_Target->setLocalScale(zoom_Target->localScale() - Vec3(1, 1, 1) * Time::delta()); }
 

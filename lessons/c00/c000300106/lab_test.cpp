@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "lessons/c00/c000300106/lab_objects.h"
+#include "lessons/c00/c000300106/story.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300106 {
+
+/// A pupil in the laboratory lesson, by touch on the tablet or by the gaze ring in the viewer.
+class LabPupil : public testing::Test {
+protected:
+    void enterLab(bool viewer) {
+        isViewer = viewer;
+        driver.launch("c000300106");
+        driver.tap("시작하기");
+        driver.untilScene("#0_Scene_Index");
+        driver.wait(1);
+        driver.tap("Btn_Play");
+        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
+        driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
+        driver.untilScene("Norvale Warning Notify");
+        driver.untilScene(viewer ? "Norvale Safety LAB_Universal" : "Norvale Safety LAB_Tablet", 20);
+        driver.until("Btn_Board_Start", 10);
+        driver.wait(1);
+    }
+
+    /// Uses a world object as the pupil would: a tap, or the gaze resting on it until the ring is full.
+    void use(const String& name) {
+        driver.until(name, 30);
+        if (!isViewer) return driver.tap(name);
+        driver.gaze(name);
+        driver.wait(2.3f);
+    }
+
+    int phase() { return Manager_Lab::Inn()->phase; }
+    Ref<Frax_Manager_Program> program() { return Frax_Manager_Program::Inn(); }
+
+    /// From the title to the table of the chosen chapter, wearing `worn` of goggles, coat, gloves.
+    void dressAndGo(const char* chapter, std::array<bool, 3> worn = {true, true, true}) {
+        use("Btn_Board_Start");
+        use(chapter);
+        driver.until("Btn_Equip_Done", 20);
+        const char* pieces[] = {"Goggles", "Coat", "Gloves"};
+        for (int each = 0; each < 3; ++each) {
+            if (!worn[each]) continue;
+            use(pieces[each]);
+            driver.wait(2);
+        }
+        use("Btn_Equip_Done");
+        driver.waitFor([this] { return phase() >= 8; }, "the table", 30);
+    }
+
+    Driver driver;
+    bool isViewer = false;
+};
+
+TEST_F(LabPupil, BoilsWaterAndPutsTheLampFireOutWithTheExtinguisher) {
+    enterLab(false);
+    dressAndGo("Btn_Chapter1");
+    use("Btn_Book_Start");
+    driver.until("Quiz_Popup", 10);
+    EXPECT_EQ(driver.text("Quiz_Title"), "알코올램프 옆에 책을 두어도 될까요?");
+    use("Answer_1");  // the book goes
+    driver.waitFor([this] { return phase() == 16; }, "the lamp", 20);
+    EXPECT_EQ(driver.text("Caption_Text"), "알코올램프의 뚜껑을 여세요.");
+    use("Lamp");
+    driver.waitFor([this] { return phase() == 18; }, "the match", 20);
+    use("Match");
+    driver.waitFor([this] { return phase() == 21; }, "the tongs", 20);
+    use("Tongs");
+    driver.waitFor([this] { return phase() == 26; }, "the tongs again", 20);
+    use("Tongs");
+    driver.waitFor([this] { return phase() == 33; }, "the fire fight", 60);
+    EXPECT_FALSE(driver.isVisible("Book")) << "a book taken away cannot burn";
+    use("Extinguisher");
+    use("Extinguisher");
+    driver.wait(1);
+    EXPECT_TRUE(Manager_Lab::Inn()->antiFire->child(1)->get<Interact_Antifire>()->goalTracking);
+    driver.hold("Walk_Control", 1.2f);  // onto the mark before the fire
+    driver.until("Desc_Panel", 10);
+    for (const char* part : {"Ext_Pin", "Ext_Hose", "Ext_Handle"}) {
+        // Each part shines once its description has been shown.
+        const Ref<InteractOBJ> piece = driver.get<InteractOBJ>(part);
+        driver.waitFor([piece] { return piece->isInteraction; }, part, 20);
+        use(part);
+    }
+    driver.until("Clear_Popup", 30);
+    EXPECT_EQ(driver.text("Clear_Text"), "물 끓이기 실험을 마쳤어요!");
+    EXPECT_TRUE(program()->clearLog.chapters[0]);
+    EXPECT_EQ(program()->selectedChapter, 2) << "the other chapter is next";
+    use("Btn_Other_Chapter");
+    driver.untilScene("Middle");
+    driver.waitFor([this] { return Manager_Lab::Inn() && phase() == 6; }, "the changing area", 20);
+}
+
+}  // namespace vq::app::c000300106
