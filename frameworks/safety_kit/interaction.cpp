@@ -1,6 +1,7 @@
 #include "frameworks/safety_kit/interaction.h"
 
 #include "frameworks/safety_kit/program.h"
+#include "frameworks/safety_kit/rig.h"
 
 namespace vq::app::safety_kit {
 
@@ -40,6 +41,7 @@ int InteractOBJ::ID_Show() {
 // Gaze ring.
 
 bool isEyeGaging() {
+    if (const Ref<Frax_Manager_VR> record = Frax_Manager_VR::Inn()) return record->isEyeGaging;
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
     return program ? program->playStyle == Frax_Manager_Program::Playstyle::Calder : Stereo::isActive();
 }

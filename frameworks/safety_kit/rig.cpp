@@ -64,6 +64,26 @@ void XRRotate::physicsStep() {
     (rotateTarget ? *rotateTarget : node()).rotate(Vec3(-rate.x, -rate.y, rate.z), rotateSpace);
 }
 
+Ref<Frax_Manager_VR> Frax_Manager_VR::Inn() {
+    if (!inn) inn = findComponent<Frax_Manager_VR>();
+    return inn;
+}
+
+void Frax_InitComponent::wake() {
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    const bool isViewer = program && program->playStyle == Frax_Manager_Program::Playstyle::Calder;
+    Ref<Frax_Manager_VR> record = Frax_Manager_VR::Inn();
+    if (!record) record = node().add<Frax_Manager_VR>();
+    record->playStyle = isViewer ? Frax_Manager_VR::PlayStyle::Calder : Frax_Manager_VR::PlayStyle::Tblet;
+    record->isEyeGaging = isViewer;
+    if (switchesStereo) Stereo::setEnabled(isViewer);
+    if (gageCanvas) gageCanvas->setActive(isViewer);
+    if (!isViewer && camRot) {
+        Gyroscope::enabled = true;
+        camRot->TrackingInit();
+    }
+}
+
 void Frax_UnuseSet::start() {
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
     if (program && program->playStyle == Frax_Manager_Program::Playstyle::Calder) node().hide();

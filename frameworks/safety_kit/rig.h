@@ -64,6 +64,34 @@ private:
     VQ_EXPOSE(XRRotate, rotateTarget, rotateSpace, isTracking, TrackingInit, SetTracking, Recenter)
 };
 
+/// The scene's record of the way it is played; the gaze ring runs only while `isEyeGaging`.
+class Frax_Manager_VR : public Component {
+public:
+    enum class PlayStyle { Tblet, Calder };
+    PlayStyle playStyle = PlayStyle::Tblet;
+    bool isEyeGaging = false;
+
+    static Ref<Frax_Manager_VR> Inn();
+
+private:
+    static inline Ref<Frax_Manager_VR> inn;
+
+    VQ_EXPOSE(Frax_Manager_VR, playStyle, isEyeGaging)
+};
+
+/// Equips a scene for the chosen play: in the viewer the gaze ring and stereo, on the tablet the gyroscope look.
+class Frax_InitComponent : public Component {
+public:
+    Ref<Node> gageCanvas;  ///< the gaze ring, shown in the viewer only
+    Ref<XRRotate> camRot;
+    bool switchesStereo = true;  ///< the school's copy leaves stereo as the warning notice set it
+
+private:
+    void wake() override;
+
+    VQ_EXPOSE(Frax_InitComponent, gageCanvas, camRot, switchesStereo)
+};
+
 /// Hides its node where the pupil plays in the viewer.
 class Frax_UnuseSet : public Component {
     void start() override;

@@ -93,4 +93,42 @@ TEST_F(LabPupil, BoilsWaterAndPutsTheLampFireOutWithTheExtinguisher) {
     driver.waitFor([this] { return Manager_Lab::Inn() && phase() == 6; }, "the changing area", 20);
 }
 
+TEST_F(LabPupil, MakesToothpasteWithoutGogglesRinsesTheEyesAndPoursTheWaste) {
+    enterLab(false);
+    dressAndGo("Btn_Chapter2", {false, true, true});
+    use("Btn_Chapter_Start");
+    driver.waitFor([this] { return phase() == 12; }, "the detergent", 20);
+    EXPECT_EQ(driver.text("Caption_Text"), "세제를 넣으세요.");
+    const auto next = [this](const char* object, int to) {
+        use(object);
+        driver.waitFor([this, to] { return phase() == to; }, object, 30);
+    };
+    next("Detergent", 13);
+    next("Iodine", 14);
+    next("Paint_Brown", 15);
+    EXPECT_EQ(program()->riqColor, 1);
+    next("Glass_Stick", 16);
+    next("Glass_Stick", 17);
+    use("Hydrogen");
+    // Without goggles the peroxide splashes: quiz 2 after the narration.
+    driver.until("Quiz_Popup", 20);
+    EXPECT_EQ(program()->phase, Frax_Manager_Program::PhaseInfo::EyeHurt);
+    EXPECT_EQ(driver.text("Quiz_Title"), "약품이 눈에 튀면 어떻게 해야 할까요?");
+    use("Answer_2");
+    driver.until("Sink_Rinse", 20);
+    const Ref<InteractOBJ> sink = driver.get<InteractOBJ>("Sink_Rinse");
+    driver.waitFor([sink] { return sink->isInteraction; }, "the sink", 20);
+    use("Sink_Rinse");
+    driver.until("Success_Popup", 40);
+    EXPECT_EQ(driver.text("Success_Text"), "눈을 깨끗이 씻었어요. 실험을 계속해요.");
+    use("Btn_Success_Continue");
+    driver.until("Pour_Trigger", 40);
+    driver.hold("Walk_Control", 5);  // to the waste at the back of the room
+    driver.until("Quiz_Popup", 20);
+    EXPECT_EQ(driver.text("Quiz_Title"), "다 쓴 용액은 어디에 버릴까요?");
+    use("Answer_2");
+    driver.until("Clear_Popup", 30);
+    EXPECT_EQ(driver.text("Clear_Text"), "코끼리 치약 실험을 마쳤어요!");
+}
+
 }  // namespace vq::app::c000300106
