@@ -54,6 +54,7 @@ Ref<Frax_Manager_Program> Frax_Manager_Program::Inn() {
 }
 
 void Frax_Manager_Program::wake() {
+    const bool wasKeptOn = Device::isScreenKeptOn();
     Device::keepScreenOn();
     const bool isSecond = inn && !(inn == this) && RunningLesson::owns(inn->node());
     try {
@@ -63,7 +64,7 @@ void Frax_Manager_Program::wake() {
             inn = this;
             node().keepAcrossScenes();
             found_ = {vq::Quality::level(), vq::Quality::textureLimit, Application::targetFrameRate(), Time::scale(),
-                      Device::isScreenKeptOn()};
+                      wasKeptOn};
             Scenes::loaded += {this, &Frax_Manager_Program::OnSceneLoaded};
         }
         nowScene = Scenes::activeName();
