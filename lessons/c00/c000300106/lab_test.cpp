@@ -26,10 +26,19 @@ protected:
 
     /// Uses a world object as the pupil would: a tap, or the gaze resting on it until the ring is full.
     void use(const String& name) {
-        driver.until(name, 30);
-        if (!isViewer) return driver.tap(name);
+        if (!isViewer) {
+            driver.until(name, 30);
+            return driver.tap(name);
+        }
+        awaitShown(name);
         driver.gaze(name);
         driver.wait(2.3f);
+    }
+
+    /// On the tablet it must come into view; in the viewer the pupil turns to it.
+    void awaitShown(const String& name, float timeout = 30) {
+        if (!isViewer) return driver.until(name, timeout);
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
     }
 
     int phase() { return Manager_Lab::Inn()->phase; }
@@ -39,7 +48,7 @@ protected:
     void dressAndGo(const char* chapter, std::array<bool, 3> worn = {true, true, true}) {
         use("Btn_Board_Start");
         use(chapter);
-        driver.until("Btn_Equip_Done", 20);
+        awaitShown("Btn_Equip_Done");
         const char* pieces[] = {"Goggles", "Coat", "Gloves"};
         for (int each = 0; each < 3; ++each) {
             if (!worn[each]) continue;
@@ -129,6 +138,43 @@ TEST_F(LabPupil, MakesToothpasteWithoutGogglesRinsesTheEyesAndPoursTheWaste) {
     use("Answer_2");
     driver.until("Clear_Popup", 30);
     EXPECT_EQ(driver.text("Clear_Text"), "코끼리 치약 실험을 마쳤어요!");
+}
+
+TEST_F(LabPupil, InTheViewerGazesThroughTheFirstChapterAndSmothersTheFireWithSand) {
+    enterLab(true);
+    EXPECT_TRUE(Stereo::isActive());
+    driver.wait(6);  // a still gaze chooses nothing
+    EXPECT_EQ(phase(), 1);
+    dressAndGo("Btn_Chapter1");
+    use("Btn_Book_Start");
+    awaitShown("Quiz_Popup", 10);
+    driver.wait(6);
+    EXPECT_TRUE(driver.isVisible("Quiz_Popup")) << "no answer lies on the resting line of sight";
+    use("Answer_2");  // the book stays
+    EXPECT_TRUE(program()->isOnBook);
+    for (const auto& [object, after] : {std::pair{"Lamp", 18}, {"Match", 21}, {"Tongs", 26}, {"Tongs", 33}}) {
+        const Ref<InteractOBJ> target = driver.get<InteractOBJ>(object);
+        driver.waitFor([target] { return target->isInteraction; }, object, 30);
+        use(object);
+        driver.waitFor([this, after = after] { return phase() == after; }, object, 60);
+    }
+    EXPECT_TRUE(driver.isVisible("Book")) << "the book stayed by the lamp";
+    EXPECT_EQ(driver.text("Caption_Text"), "불을 끌 도구를 고르세요.");
+    // Out of reach, the first look walks the pupil up to the box; then it is chosen, set down and thrown.
+    const Ref<Interact_Antifire> sand = driver.get<Interact_Antifire>("Sand_Box");
+    while (sand->InterCount < 3) {
+        driver.waitFor([sand] { return sand->isInteraction; }, "the sand box", 30);
+        use("Sand_Box");
+    }
+    awaitShown("Clear_Popup", 30);
+    EXPECT_TRUE(program()->clearLog.chapters[0]);
+    use("Btn_Clear_Exit");
+    driver.untilScene("Cover", 20);
+    EXPECT_FALSE(Stereo::isActive());
+    driver.key("Escape");
+    driver.untilScene("Main", 20);
+    EXPECT_FALSE(Frax_Manager_Program::Inn()) << "the program manager ends with its lesson";
+    EXPECT_FALSE(Device::isScreenKeptOn());
 }
 
 }  // namespace vq::app::c000300106
