@@ -177,4 +177,86 @@ TEST_F(LabPupil, InTheViewerGazesThroughTheFirstChapterAndSmothersTheFireWithSan
     EXPECT_FALSE(Device::isScreenKeptOn());
 }
 
+TEST_F(LabPupil, ThinksThroughTheStoryVideoAndOrganisesWithThePictureQuiz) {
+    driver.launch("c000300106");
+    driver.tap("시작하기");
+    driver.untilScene("#0_Scene_Index");
+    driver.wait(1);
+    driver.tap("Btn_Think");
+    driver.untilScene("Intro");
+    const Ref<VideoPlayer> video = driver.get<VideoPlayer>("Screen");
+    driver.waitFor([video] { return video->isPlaying(); }, "the story", 10);
+    driver.wait(1);
+    driver.tapAt(Screen::size() * 0.5f);
+    driver.wait(0.2f);
+    EXPECT_TRUE(video->isPaused());
+    EXPECT_TRUE(driver.isVisible("PauseBack"));
+    driver.tapAt(Screen::size() * 0.5f);
+    driver.wait(0.2f);
+    EXPECT_TRUE(video->isPlaying());
+    driver.until("Btn_Review", 30);
+    driver.tap("Btn_Review");
+    driver.waitFor([video] { return video->isPlaying(); }, "the story again", 10);
+    driver.until("Btn_Exit", 30);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Cover");
+
+    driver.tap("시작하기");
+    driver.untilScene("#0_Scene_Index");
+    driver.wait(1);
+    driver.tap("Btn_Organize");
+    driver.untilScene("Outtro_Tablet");
+    driver.untilHidden("Curtain");
+    driver.tap("Btn_OuttroStart");
+    EXPECT_EQ(driver.text("TitleBox/Text"), "실험실 안전 수칙을 알아봐요");
+    driver.tap("Board_Next");
+    for (int item = 1; item <= 6; ++item) {
+        const String name = "Item_" + toText(item);
+        driver.until(name);
+        driver.tap(name);
+        if (item == 2) EXPECT_EQ(driver.text("Explain_Text"), "알코올램프 옆에 불에 타는 물건을 두지 않아요.");
+        driver.wait(2.2f);
+    }
+    EXPECT_EQ(Manager_Outtro::Inn()->nowCorrectCount, 6);
+    driver.tap("Btn_Quit");
+    driver.untilScene("Cover");
+}
+
+class LabPractice : public LabPupil {
+protected:
+    /// Into the practice from the laboratory's first chapter, and through pin, hose and handle.
+    void readyTheExtinguisher() {
+        enterLab(false);
+        program()->selectedChapter = 1;
+        Manager_Lab::Inn()->GoExtinguisherScene();
+        driver.untilScene("Extinguisher", 10);
+        for (const char* part : {"Pin", "Hose", "Handle"}) {
+            const Ref<Collider> collider = driver.get<Collider>(part);
+            driver.waitFor([collider] { return collider->enabled(); }, part, 40);
+            driver.tap(part);
+        }
+    }
+};
+
+TEST_F(LabPractice, PutsTheFiresOutAndReturnsToTheLaboratorysClear) {
+    readyTheExtinguisher();
+    driver.until("Result_Popup", 60);
+    EXPECT_EQ(driver.text("Result_Text"), "불을 모두 껐어요! 소화기를 잘 사용했어요.");
+    driver.tap("Btn_Pass");
+    driver.untilScene("Norvale Safety LAB", 20);
+    driver.until("Clear_Popup", 20);
+    EXPECT_TRUE(program()->clearLog.chapters[0]);
+}
+
+TEST_F(LabPractice, FailsThePracticeByTheClockAndTriesAgain) {
+    readyTheExtinguisher();
+    driver.get<Frax_Manager_Fire>("Manager")->fireTime = 0.5f;  // before the spray reaches a fire
+    driver.until("Result_Popup", 60);
+    EXPECT_EQ(driver.text("Result_Text"), "시간 안에 불을 모두 끄지 못했어요. 다시 해 볼까요?");
+    driver.tap("Btn_Again");
+    driver.untilScene("Middle", 10);
+    driver.untilScene("Extinguisher", 10);
+    EXPECT_EQ(Frax_Manager_Fire::Inn()->aliveFire, 5);
+}
+
 }  // namespace vq::app::c000300106
