@@ -43,6 +43,11 @@ Routine Frax_Index::Co_Fade(KIND_FADE _fade, Callback<> _action) {
     _action();
 }
 
+void Frax_Index::Func_AfterFade_Mode() {
+    logInfo("Fade End");
+    logInfo("모드 : {0}", mode == KIND_MODE::VR ? "VR" : "Tablet");
+}
+
 void Frax_Index::fadeOutTo(String scene) {
     Func_Fade(KIND_FADE::Fade_Out, {this, [scene] {
                                         if (const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn())

@@ -28,6 +28,8 @@ public:
     void Button_VR();
     void Button_Tablet();
     void Func_Fade(KIND_FADE _fade, Callback<> _action = {});
+    void Func_AfterFade() { logInfo("Fade End"); }
+    void Func_AfterFade_Mode();
 
 private:
     void start() override;

@@ -152,4 +152,10 @@ void Manager_Sound::ClearList(const Sources& _target, int _sourceID) {
     }
 }
 
+void Frax_Manger_Sound_Scene::InitClips() {
+    soundGroup_BGMs = bGMs;
+    soundGroup_Effects = effects;
+    soundGroup_Narrations = narrations;
+}
+
 }  // namespace vq::app::safety_kit

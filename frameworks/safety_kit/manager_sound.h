@@ -78,4 +78,19 @@ private:
               VolumeControl)
 };
 
+/// A scene that brings its own clip tables.
+class Frax_Manger_Sound_Scene : public Manager_Sound {
+public:
+    List<Shared<AudioClip>> bGMs;
+    List<Shared<AudioClip>> effects;
+    List<SoundGroups> narrations;
+
+    void InitClips();
+
+private:
+    void wake() override { InitClips(); }
+
+    VQ_EXPOSE(Frax_Manger_Sound_Scene, bGMs, effects, narrations, InitClips)
+};
+
 }  // namespace vq::app::safety_kit

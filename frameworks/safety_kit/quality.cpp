@@ -14,15 +14,18 @@ void AutomaticQualitySetting::AutomaticQuality::Process(int _frame) {
         optionEvent();
         ++kept.eventCount;
     }
-    kept.high = std::max(kept.high, qualityLevel);
-    kept.low = std::min(kept.low, qualityLevel);
-    kept.last = qualityLevel;
+    kept.savedHighQualityLevel = std::max(kept.savedHighQualityLevel, qualityLevel);
+    kept.savedLowQualityLevel = std::min(kept.savedLowQualityLevel, qualityLevel);
+    kept.savedQualityLevel = qualityLevel;
     if (rightNowChangeQualityLevel && vq::Quality::level() != qualityLevel) vq::Quality::setLevel(qualityLevel);
 }
 
-void AutomaticQualitySetting::ClearSavedQualityLevel() { saved->high = saved->low = saved->last = DefaultQualityLevel; }
+void AutomaticQualitySetting::ClearSavedQualityLevel() {
+    saved->savedHighQualityLevel = saved->savedLowQualityLevel = saved->savedQualityLevel = DefaultQualityLevel;
+}
 
 void AutomaticQualitySetting::wake() {
+    if (pausesWithApplication) Application::paused() += {this, &AutomaticQualitySetting::OnApplicationPause};
     isCheck = checkOnAwake;
     if (!checkOnAwake) run(startChecking());
 }
@@ -32,8 +35,12 @@ Routine AutomaticQualitySetting::startChecking() {
     isCheck = true;
 }
 
+void AutomaticQualitySetting::onDestroy() {
+    if (pausesWithApplication) Application::paused() -= {this, &AutomaticQualitySetting::OnApplicationPause};
+}
+
 void AutomaticQualitySetting::update() {
-    if (!isCheck) return;
+    if (!isCheck || savedApplicationPause) return;
     ++frame;
     time += Time::unscaledDelta();
     // A period of no length would count no rate.

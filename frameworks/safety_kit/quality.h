@@ -28,7 +28,7 @@ public:
     };
 
     struct Saved {
-        int high, low, last;
+        int savedHighQualityLevel, savedLowQualityLevel, savedQualityLevel;
         int eventCount;
     };
     /// For the whole run of each lesson.
@@ -44,6 +44,8 @@ public:
     Ref<Node> fadeBack;
     /// Per copy: the school's return hides the backdrop in every play style, the laboratory's in the viewer only.
     bool alwaysHidesBack = false;
+    /// Per copy: the bus's counting stands still while the application is paused.
+    bool pausesWithApplication = false;
 
     void SetCheckState(bool _isCheck) { isCheck = _isCheck; }
     static void ClearSavedQualityLevel();
@@ -55,12 +57,15 @@ public:
 private:
     void wake() override;
     void update() override;
+    void onDestroy() override;
+    void OnApplicationPause(bool paused) { savedApplicationPause = paused; }
     Routine startChecking();
 
     int frame = 0;
     float time = 0;
     float oldTimeScale = 1;
     bool isPaused_ = false;
+    bool savedApplicationPause = false;
 
     VQ_EXPOSE(AutomaticQualitySetting, onceEventRunningApp, checkOnAwake, waitCheckTime, averageCalculateTime, isCheck,
               automaticOptionList, canvas, fadeBack, alwaysHidesBack, SetCheckState, SetTimeScale, ReturnTimeScale)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/safety_kit/interaction.h"
+#include "frameworks/safety_kit/media.h"
 #include "frameworks/safety_kit/program.h"
 #include "frameworks/safety_kit/quality.h"
 #include "frameworks/safety_kit/settings.h"
@@ -168,9 +169,9 @@ TEST(SafetyQuality, FireTheBandsThatTheRateFallsIn) {
     driver.wait(2.05f);  // two periods at 60 frames a second: 60 is in the first band only
     EXPECT_EQ(Quality::level(), 1);
     EXPECT_EQ(AutomaticQualitySetting::saved->eventCount - before, 1);
-    EXPECT_EQ(AutomaticQualitySetting::saved->last, 1);
-    EXPECT_EQ(AutomaticQualitySetting::saved->low, 1);
-    EXPECT_EQ(AutomaticQualitySetting::saved->high, 3);
+    EXPECT_EQ(AutomaticQualitySetting::saved->savedQualityLevel, 1);
+    EXPECT_EQ(AutomaticQualitySetting::saved->savedLowQualityLevel, 1);
+    EXPECT_EQ(AutomaticQualitySetting::saved->savedHighQualityLevel, 3);
 }
 
 TEST(SafetyQuality, ASecondPauseStillReturnsToTheScaleBeforeTheFirst) {
@@ -250,6 +251,33 @@ TEST_F(SafetyGaze, ATargetThatAppearsUnderAStillGazeWaitsForALook) {
     driver.gaze("Lamp");
     driver.wait(2.1f);
     EXPECT_EQ(clicks("Lamp"), 1);
+}
+
+}  // namespace vq::app::safety_kit
+
+namespace vq::app::safety_kit {
+
+/// A lesson manager that counts its steps.
+struct Counter : Frax_SceneManager {
+    int steps = 0;
+    void Next_Phase() override { ++steps; }
+    VQ_EXPOSE(Counter)
+};
+
+TEST(SafetyVideo, AVideoThatCannotPlayStillMovesTheSceneOn) {
+    Driver driver;
+    Log::record();
+    driver.scene(R"(
+- Manager: {Counter: {}}
+- Back:
+    children:
+      - Wait: {VideoWait: {player: Screen, videos: [missing.mp4], isEnd: true, haveBack: true}, children: [{Screen: {RawImage: {}, VideoPlayer: {}}}]}
+)",
+                 {"safety_kit"});
+    driver.get<VideoWait>("Wait")->VideoRun(0, true);
+    driver.wait(3);
+    EXPECT_EQ(driver.get<Counter>("Manager")->steps, 1);
+    EXPECT_FALSE(driver.find("Back")->active());
 }
 
 }  // namespace vq::app::safety_kit

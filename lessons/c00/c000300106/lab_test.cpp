@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/c00/c000300106/lab_objects.h"
+#include "lessons/c00/c000300106/props.h"
 #include "lessons/c00/c000300106/story.h"
 #include "tools/drive/driver.h"
 
@@ -257,6 +258,24 @@ TEST_F(LabPractice, FailsThePracticeByTheClockAndTriesAgain) {
     driver.untilScene("Middle", 10);
     driver.untilScene("Extinguisher", 10);
     EXPECT_EQ(Frax_Manager_Fire::Inn()->aliveFire, 5);
+}
+
+}  // namespace vq::app::c000300106
+
+namespace vq::app::c000300106 {
+
+TEST(LabProps, LayerCollisionsComeBackWithTheComponentAndLeaveOtherPairsAlone) {
+    Driver driver;
+    Physics::ignoreLayers(9, 11, true);
+    driver.scene("- Guard: {layer: 9}");
+    const Ref<IgnoreLayerCol_lab> guard = driver.find("Guard")->add<IgnoreLayerCol_lab>();
+    guard->ignoreLayerNum = {10, 11};
+    driver.step();
+    EXPECT_FALSE(Physics::layersMeet(9, 10));
+    guard->node().destroyNow();
+    EXPECT_TRUE(Physics::layersMeet(9, 10));
+    EXPECT_FALSE(Physics::layersMeet(9, 11)) << "a pair ignored before stays so";
+    Physics::ignoreLayers(9, 11, false);
 }
 
 }  // namespace vq::app::c000300106
