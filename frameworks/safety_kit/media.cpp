@@ -47,23 +47,23 @@ void Intro::update() {
     }
 }
 
-void Intro::pulse(Ref<Image> icon) {
+void pulseIcon(Component& owner, Ref<Image> icon) {
     icon->color = Color::white;
     icon->node().setLocalScale(Vec3());
     icon->node().show();
     tween::sequence()
         .insert(0, tween::scale(icon->node(), 0.7f, 1))
         .insert(0, tween::color(icon, Color::white.withAlpha(0), 1))
-        .onComplete({this, [icon] { icon->node().hide(); }});
+        .onComplete({&owner, [icon] { icon->node().hide(); }});
 }
 
 void Intro::Func_VideoPause() {
-    pulse(pauseButton);
+    pulseIcon(*this, pauseButton);
     videoPlayer->pause();
 }
 
 void Intro::Func_VideoRePlay() {
-    pulse(rePlayButton);
+    pulseIcon(*this, rePlayButton);
     videoPlayer->play();
 }
 

@@ -4,6 +4,9 @@
 
 namespace vq::app::safety_kit {
 
+/// Shows a pause or play icon that grows to 0.7 and fades out over a second.
+void pulseIcon(Component& owner, Ref<Image> icon);
+
 /// A video shown with tap-to-pause; when it stops, buttons to watch it again or to close it.
 class Intro : public Component {
 public:
@@ -22,7 +25,6 @@ private:
     void start() override;
     void update() override;
     Routine VideoWait();
-    void pulse(Ref<Image> icon);
 
     VQ_EXPOSE(Intro, videoPlayer, returnBtn, closeBtn, pauseButton, rePlayButton, Button_Return, Button_Close)
 };

@@ -70,25 +70,15 @@ void Manager_Intro::update() {
     }
 }
 
-void Manager_Intro::pulse(Ref<Image> icon) {
-    icon->color = Color::white;
-    icon->node().setLocalScale(Vec3());
-    icon->node().show();
-    tween::sequence()
-        .insert(0, tween::scale(icon->node(), 0.7f, 1))
-        .insert(0, tween::color(icon, Color::white.withAlpha(0), 1))
-        .onComplete({this, [icon] { icon->node().hide(); }});
-}
-
 void Manager_Intro::Func_VideoPause() {
     pauseBack->show();
-    pulse(pauseButton);
+    pulseIcon(*this, pauseButton);
     zib->pause();
 }
 
 void Manager_Intro::Func_VideoRePlay() {
     pauseBack->hide();
-    pulse(rePlayButton);
+    pulseIcon(*this, rePlayButton);
     zib->play();
 }
 

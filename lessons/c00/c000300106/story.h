@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frameworks/safety_kit/media.h"
 #include "lessons/c00/c000300106/lab.h"
 
 /// The cover, the intro video and the summary of the laboratory lesson.
@@ -42,7 +43,6 @@ private:
     void start() override;
     void update() override;
     Routine VideoWait();
-    void pulse(Ref<Image> icon);
 
     VQ_EXPOSE(Manager_Intro, _fade2, zib, endButton, pauseButton, rePlayButton, pauseBack, ReviewButton, ExitButton)
 };
