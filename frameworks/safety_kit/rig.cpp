@@ -58,10 +58,68 @@ void Frax_Gyro::update() {
     node().rotate(Vec3(-rate.x, -rate.y, rate.z), Space::Own);
 }
 
+void XRRotate::start() {
+    if (initOnStart) switchDevice();
+}
+
+bool XRRotate::switchDevice() {
+    for (const String& name : Stereo::supportedDevices()) {
+        if (toLower(name) != "calder") continue;
+        Stereo::setEnabled(false);
+        Stereo::loadDevice("Calder");
+        return true;
+    }
+    setEnabled(false);
+    return false;
+}
+
+void XRRotate::TrackingInit() {
+    if (!switchDevice()) return;
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    if (program && program->playStyle == Frax_Manager_Program::Playstyle::Gyro) isTracking = true;
+}
+
 void XRRotate::physicsStep() {
     if (!isTracking) return;
+    if (turnsInChosenSpace && !Gyroscope::enabled) {
+        Gyroscope::enabled = true;
+        return;
+    }
     const Vec3 rate = Gyroscope::rotationRate();
-    (rotateTarget ? *rotateTarget : node()).rotate(Vec3(-rate.x, -rate.y, rate.z), rotateSpace);
+    (rotateTarget ? *rotateTarget : node())
+        .rotate(Vec3(-rate.x, -rate.y, rate.z), turnsInChosenSpace ? rotateSpace : Space::Own);
+}
+
+Routine Frax_GyroscopeRotate::follow() {
+    if (!Gyroscope::isSupported()) co_return;
+    Gyroscope::enabled = true;
+    co_await endOfFrame();
+    initialYAngle = node().euler().y;
+    gyroParentTransform->setLocalEuler(Vec3(90, 180, -45));
+    rawGyroRotation = Node::create("GyroRaw");
+    rawGyroRotation->setParent(gyroParentTransform);
+    rawGyroRotation->setPosition(node().position());
+    rawGyroRotation->setRotation(node().rotation());
+    co_await seconds(0.1f);
+    setted = true;
+    run(CalibrateYAngle());
+}
+
+Routine Frax_GyroscopeRotate::CalibrateYAngle() {
+    tempSmoothing = smoothing;
+    smoothing = 1;
+    calibrationYAngle = appliedGyroYAngle - initialYAngle;
+    co_await nextFrame();
+    smoothing = tempSmoothing;
+}
+
+void Frax_GyroscopeRotate::update() {
+    if (!Gyroscope::isSupported() || !rawGyroRotation) return;
+    rawGyroRotation->setLocalRotation(Gyroscope::attitude());
+    rawGyroRotation->rotate(Vec3(0, 0, 180), Space::Own);
+    appliedGyroYAngle = rawGyroRotation->euler().y;
+    rawGyroRotation->rotate(Vec3(0, -calibrationYAngle, 0), Space::World);
+    node().setRotation(slerp(node().rotation(), rawGyroRotation->rotation(), smoothing));
 }
 
 Ref<Frax_Manager_VR> Frax_Manager_VR::Inn() {

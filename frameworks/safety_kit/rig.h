@@ -52,16 +52,43 @@ public:
     Ref<Node> rotateTarget;  ///< empty: its own node
     Space rotateSpace = Space::World;
     bool isTracking = false;
+    // Per-copy options: the traffic lessons switch the device on their first frame and track only when told; the
+    // others turn in the chosen space and switch the gyroscope on themselves.
+    bool initOnStart = false;
+    bool turnsInChosenSpace = false;
 
-    void TrackingInit() { isTracking = true; }
+    /// Loads the AR runtime's device with stereo off, and tracks in gyroscope play; without that device it stops.
+    void TrackingInit();
     void SetRotateSpace(Space _space) { rotateSpace = _space; }
     void SetTracking(bool _tracking) { isTracking = _tracking; }
     void Recenter() { Stereo::recenter(); }
 
 private:
+    void start() override;
     void physicsStep() override;
+    bool switchDevice();
 
-    VQ_EXPOSE(XRRotate, rotateTarget, rotateSpace, isTracking, TrackingInit, SetTracking, Recenter)
+    VQ_EXPOSE(XRRotate, rotateTarget, rotateSpace, isTracking, initOnStart, turnsInChosenSpace, TrackingInit,
+              SetRotateSpace, SetTracking, Recenter)
+};
+
+/// Follows the device's attitude, eased, with its heading set once so that the view starts where it stood.
+class Frax_GyroscopeRotate : public Component {
+public:
+    float smoothing = 0.3f;  ///< share of the way a frame
+    Ref<Node> gyroParentTransform;
+    bool setted = false;
+
+private:
+    void start() override { run(follow()); }
+    void update() override;
+    Routine follow();
+    Routine CalibrateYAngle();
+
+    float initialYAngle = 0, appliedGyroYAngle = 0, calibrationYAngle = 0, tempSmoothing = 0;
+    Ref<Node> rawGyroRotation;
+
+    VQ_EXPOSE(Frax_GyroscopeRotate, smoothing, gyroParentTransform, setted)
 };
 
 /// The scene's record of the way it is played; the gaze ring runs only while `isEyeGaging`.

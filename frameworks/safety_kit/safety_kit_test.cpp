@@ -281,3 +281,20 @@ TEST(SafetyVideo, AVideoThatCannotPlayStillMovesTheSceneOn) {
 }
 
 }  // namespace vq::app::safety_kit
+
+namespace vq::app::safety_kit {
+
+TEST(SafetyLook, TheAttitudeFollowerStartsWhereTheViewStoodAndThenTurnsWithTheDevice) {
+    Driver driver;
+    driver.turn(70, 0);  // the device points elsewhere
+    driver.scene("- Parent\n- Head: {rotation: [0, 30, 0], Frax_GyroscopeRotate: {gyroParentTransform: Parent}}",
+                 {"safety_kit"});
+    driver.wait(0.5f);
+    EXPECT_NEAR(driver.find("Head")->euler().y, 30, 1);
+    driver.turn(20, 0);
+    driver.wait(1);
+    const float turned = std::fmod(driver.find("Head")->euler().y - 30 + 360, 360);
+    EXPECT_NEAR(std::min(turned, 360 - turned), 20, 2);
+}
+
+}  // namespace vq::app::safety_kit
