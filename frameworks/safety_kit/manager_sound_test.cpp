@@ -58,13 +58,17 @@ TEST_F(SafetySound, StoppingAllCancelsANarrationButLetsItsClipEnd) {
 }
 
 TEST_F(SafetySound, NumbersOutsideAGroupPlayNothing) {
-    for (const int number : {-1, 1}) {
-        for (const auto type : {Type_AudioClip::BGM, Type_AudioClip::Effect, Type_AudioClip::Narration}) {
-            for (const bool isInstant : {false, true})
-                EXPECT_EQ(sound->SetSound(number, type, {}, {}, true, isInstant).clipLenth, -1);
+    for (const bool lessonCopy : {false, true}) {
+        sound->instantOnNewSource = sound->reportsNarrationLength = sound->fallsBackToNewSource = lessonCopy;
+        for (const int number : {-1, 1}) {
+            for (const auto type : {Type_AudioClip::BGM, Type_AudioClip::Effect, Type_AudioClip::Narration}) {
+                for (const bool isInstant : {false, true})
+                    EXPECT_EQ(sound->SetSound(number, type, {}, {}, true, isInstant).clipLenth, -1);
+            }
         }
     }
-    EXPECT_EQ(Log::count("Array overrange"), 12);
+    EXPECT_EQ(Log::count("Array overrange"), 24);
+    EXPECT_EQ(sounding(), "");
 }
 
 // The safety lessons' copies: each instant sound on a source of its own, ducked music, no refusal.

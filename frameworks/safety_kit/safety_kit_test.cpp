@@ -2,6 +2,7 @@
 
 #include "frameworks/safety_kit/interaction.h"
 #include "frameworks/safety_kit/media.h"
+#include "frameworks/safety_kit/practice.h"
 #include "frameworks/safety_kit/program.h"
 #include "frameworks/safety_kit/quality.h"
 #include "frameworks/safety_kit/settings.h"
@@ -106,6 +107,20 @@ TEST(SafetyTexts, FindTheFirstRecordOfAKeyInTheLanguage) {
     EXPECT_EQ(texts.find("Missing", "Korean"), "");
     EXPECT_EQ(Log::count("Empty Not Found") + Log::count("Missing Not Found"), 2);
     EXPECT_THROW(texts.find("English", "Korean"), Fault);
+}
+
+TEST(SafetyTexts, ALabelKeepsItsTextWhenItsRecordLacksTheLanguage) {
+    Driver driver;
+    Log::record();
+    driver.scene(R"(
+- assets: {DataFile: {Texts: {text: "<Root><Element><Name>Broken</Name><English>Fire</English></Element></Root>"}}}
+- Program: {Frax_Manager_Program: {others: ~, xmlFilePath: Texts}}
+- Label: {Text: 그대로, Language_Set: {xmlNodeName: Broken}}
+)",
+                 {"safety_kit"});
+    driver.wait(0.1f);
+    EXPECT_EQ(driver.get<Text>("Label")->text(), "그대로");
+    EXPECT_EQ(Log::count("Bug Catch"), 1);
 }
 
 TEST(SafetyTexts, FormatWithTheNumbersOrShowTheTextAsItStands) {
@@ -263,6 +278,24 @@ struct Counter : Frax_SceneManager {
     void Next_Phase() override { ++steps; }
     VQ_EXPOSE(Counter)
 };
+
+TEST(SafetySubtitles, LinesBeyondTheTablesAreSkippedAndTheStepStillEnds) {
+    Driver driver;
+    driver.scene(R"(
+- Box: {children: [{Line: {Text: "", Language_Set: {iDXOnly: true}}}]}
+- Subtitles: {Frax_Manager_Subtitles: {subtitle_Target: Line, subtitle_Image: ~, dimmer: ~, startWaitTime: 0.1,
+    xmlKeys: [A, B], xmlTimes: [0.5, 0.5], stepFlags: [{start_IDX: 0, end_IDX: 5}]}}
+)",
+                 {"safety_kit"});
+    const Ref<Frax_Manager_Subtitles> subtitles = driver.get<Frax_Manager_Subtitles>("Subtitles");
+    int ended = 0;
+    subtitles->SetSubtitles(0, [&] { ++ended; });
+    subtitles->SetSubtitles(3, [&] { ++ended; });  // no such step
+    EXPECT_EQ(ended, 1);
+    driver.wait(1.5f);
+    EXPECT_EQ(ended, 2);
+    EXPECT_FALSE(driver.find("Box")->active());
+}
 
 TEST(SafetyVideo, AVideoThatCannotPlayStillMovesTheSceneOn) {
     Driver driver;

@@ -15,7 +15,13 @@ void Language_Set::Update_Text(String _xmlName) {
     if (xmlNodeName.empty()) return;
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
     if (!program) return;
-    String shown = program->Set_Language(xmlNodeName);
+    String shown;
+    try {
+        shown = program->Set_Language(xmlNodeName);
+    } catch (const Fault& fault) {
+        // A record without the language leaves the label as it was.
+        return logWarning("Bug Catch : {0}", fault.what());
+    }
     if (isReqFormatting) shown = formatTexts(shown, formatNum);
     if (const Ref<Text> label = node().get<Text>()) label->setText(shown);
 }

@@ -139,6 +139,11 @@ TEST_F(LabPupil, MakesToothpasteWithoutGogglesRinsesTheEyesAndPoursTheWaste) {
     use("Answer_2");
     driver.until("Clear_Popup", 30);
     EXPECT_EQ(driver.text("Clear_Text"), "코끼리 치약 실험을 마쳤어요!");
+    EXPECT_EQ(program()->selectedChapter, 1);
+    const int cleared = phase();
+    driver.wait(15);  // the invitation to the other chapter runs no step of it here
+    EXPECT_EQ(phase(), cleared);
+    EXPECT_FALSE(driver.find("Lamp_Fire")->activeInHierarchy());
 }
 
 TEST_F(LabPupil, InTheViewerGazesThroughTheFirstChapterAndSmothersTheFireWithSand) {
@@ -247,6 +252,17 @@ TEST_F(LabPractice, PutsTheFiresOutAndReturnsToTheLaboratorysClear) {
     driver.untilScene("Norvale Safety LAB", 20);
     driver.until("Clear_Popup", 20);
     EXPECT_TRUE(program()->clearLog.chapters[0]);
+}
+
+TEST_F(LabPractice, BackFromThePracticeWithBothChaptersClearedTheLessonEnds) {
+    readyTheExtinguisher();
+    program()->clearLog.chapters[1] = true;
+    driver.until("Result_Popup", 60);
+    driver.tap("Btn_Pass");
+    driver.untilScene("Norvale Safety LAB", 20);
+    driver.until("End_Popup", 30);
+    EXPECT_FALSE(driver.isVisible("Chapter_Select")) << "not the chapter choice of a fresh start";
+    EXPECT_EQ(program()->clearLog.chapters, (List<bool>{false, false}));
 }
 
 TEST_F(LabPractice, FailsThePracticeByTheClockAndTriesAgain) {
