@@ -86,7 +86,7 @@ TEST_F(LabPupil, BoilsWaterAndPutsTheLampFireOutWithTheExtinguisher) {
     use("Extinguisher");
     driver.wait(1);
     EXPECT_TRUE(Manager_Lab::Inn()->antiFire->child(1)->get<Interact_Antifire>()->goalTracking);
-    driver.hold("Walk_Control", 1.2f);  // onto the mark before the fire
+    driver.hold("Walk_Control", 1.8f);  // onto the mark before the fire
     driver.until("Desc_Panel", 10);
     for (const char* part : {"Ext_Pin", "Ext_Hose", "Ext_Handle"}) {
         // Each part shines once its description has been shown.
@@ -226,6 +226,71 @@ TEST_F(LabPupil, ThinksThroughTheStoryVideoAndOrganisesWithThePictureQuiz) {
     EXPECT_EQ(Manager_Outtro::Inn()->nowCorrectCount, 6);
     driver.tap("Btn_Quit");
     driver.untilScene("Cover");
+}
+
+/// Reloads the laboratory at a chapter's resume point, as a restart does.
+class LabRestart : public LabPupil {
+protected:
+    void resumeAt(int chapter, Frax_Manager_Program::PhaseInfo saved) {
+        enterLab(false);
+        program()->selectedChapter = chapter;
+        program()->phase = saved;
+        program()->Load_Scene("Norvale Safety LAB_Tablet");
+        driver.untilScene("Middle", 10);
+        driver.untilScene("Norvale Safety LAB_Tablet", 10);
+        driver.wait(1);
+    }
+};
+
+TEST_F(LabRestart, WaterOnTheLampFireSpreadsItAndOnlyARestartIsOffered) {
+    resumeAt(1, Frax_Manager_Program::PhaseInfo::Fire);
+    EXPECT_TRUE(driver.isVisible("Lamp_Fire"));
+    const Ref<Interact_Antifire> basin = driver.get<Interact_Antifire>("Basin");
+    driver.waitFor([basin] { return basin->isInteraction; }, "the fire fight", 40);
+    driver.turn(-100, 0);  // to the basin by the sink, and up to it
+    driver.hold("Walk_Control", 3.2f);
+    use("Basin");  // chosen
+    driver.wait(1);
+    use("Basin");  // off to the sink
+    const Ref<Manager_Lab> lab = Manager_Lab::Inn();
+    driver.waitFor([lab] { return lab->fireWaterPhase == 4; }, "the sink", 20);
+    use("Basin");  // under the tap
+    driver.waitFor([lab] { return lab->fireWaterPhase == 10; }, "back at the table", 40);
+    EXPECT_NEAR(basin->lva->level, 0.5f, 1e-4f);
+    use("Basin");  // onto the fire
+    driver.until("Fail_Popup", 20);
+    EXPECT_EQ(driver.text("Fail_Text"), "알코올 불에 물을 뿌리면 불이 번져요.");
+    EXPECT_TRUE(driver.isVisible("Spread_Fire"));
+    EXPECT_FALSE(driver.isVisible("Btn_Fail_Continue"));
+    driver.tap("Btn_Fail_Restart");
+    driver.untilScene("Middle", 10);
+    driver.untilScene("Norvale Safety LAB_Tablet", 10);
+    driver.waitFor([this] { return phase() >= 30; }, "the accident again", 20);
+}
+
+TEST_F(LabRestart, RubbingTheEyesFailsButTheExperimentMayGoOn) {
+    resumeAt(2, Frax_Manager_Program::PhaseInfo::EyeHurt);
+    driver.until("Quiz_Popup", 20);
+    use("Answer_1");  // rub them
+    driver.until("Fail_Popup", 10);
+    EXPECT_EQ(driver.text("Fail_Text"), "눈에 약품이 들어가면 흐르는 물로 바로 씻어야 해요.");
+    use("Btn_Fail_Continue");
+    driver.waitFor([this] { return phase() == 19; }, "the reaction", 10);
+    EXPECT_EQ(driver.text("Caption_Text"), "반응을 지켜봐요.");
+}
+
+TEST_F(LabRestart, PouringTheWasteIntoTheSinkFailsAndTheRestartAsksAgain) {
+    resumeAt(2, Frax_Manager_Program::PhaseInfo::Pour);
+    driver.until("Quiz_Popup", 20);
+    EXPECT_EQ(driver.text("Quiz_Title"), "다 쓴 용액은 어디에 버릴까요?");
+    use("Answer_1");  // the sink
+    driver.until("Fail_Popup", 20);
+    EXPECT_EQ(driver.text("Fail_Text"), "다 쓴 용액은 폐액통에 모아야 해요.");
+    EXPECT_FALSE(driver.isVisible("Btn_Fail_Continue"));
+    use("Btn_Fail_Restart");
+    driver.untilScene("Middle", 10);
+    driver.untilScene("Norvale Safety LAB_Tablet", 10);
+    driver.until("Quiz_Popup", 20);
 }
 
 class LabPractice : public LabPupil {
