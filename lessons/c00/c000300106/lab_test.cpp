@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/safety_kit/quality.h"
 #include "lessons/c00/c000300106/lab_objects.h"
 #include "lessons/c00/c000300106/props.h"
 #include "lessons/c00/c000300106/story.h"
@@ -226,6 +227,21 @@ TEST_F(LabPupil, ThinksThroughTheStoryVideoAndOrganisesWithThePictureQuiz) {
     EXPECT_EQ(Manager_Outtro::Inn()->nowCorrectCount, 6);
     driver.tap("Btn_Quit");
     driver.untilScene("Cover");
+}
+
+TEST_F(LabPupil, ASlowFrameRatePausesForTheSettingsWhichOpenAtTheIndex) {
+    enterLab(false);
+    const Ref<AutomaticQualitySetting> watch = driver.get<AutomaticQualitySetting>("Frame_Watch");
+    watch->automaticOptionList[0].Process(12);  // twelve frames a second
+    driver.until("Slow_Warning", 5);
+    EXPECT_EQ(Time::scale(), 0);
+    driver.tap("Btn_Slow_Setting");
+    driver.untilScene("Cover", 10);
+    EXPECT_EQ(Time::scale(), 1);
+    driver.tap("시작하기");
+    driver.untilScene("#0_Scene_Index");
+    driver.until("Window_Setting", 5);
+    EXPECT_FALSE(program()->openSetting);
 }
 
 /// Reloads the laboratory at a chapter's resume point, as a restart does.
