@@ -91,6 +91,26 @@ TEST(SafetySettings, SaveTheLowToggleAndPageTheHumanFactors) {
     EXPECT_EQ(shownPage(), "Page1 >");
 }
 
+TEST(SafetySettings, TheProgramReadsQualityFromTheSecondFieldOrFromALoneOne) {
+    Driver driver;
+    driver.scene("- Program: {Frax_Manager_Program: {others: ~, settingFile: StyleAndQuality}}", {"safety_kit"});
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    EXPECT_EQ(settingFile(), "Joystic,High\n");
+    EXPECT_EQ(Application::targetFrameRate(), 60);
+    for (const auto& [line, quality, rate] : {std::tuple{"Gyro,Low\n", Frax_Manager_Program::Quality::Low, 30},
+                                              {"Low\n", Frax_Manager_Program::Quality::Low, 30},
+                                              {"Joystic,High\n", Frax_Manager_Program::Quality::High, 60}}) {
+        Files::writeText(settingFilePath(), line);
+        program->SettingInit();
+        EXPECT_EQ(program->quality, quality) << line;
+        EXPECT_EQ(Application::targetFrameRate(), rate) << line;
+    }
+    program->playStyle = Frax_Manager_Program::Playstyle::Calder;
+    program->quality = Frax_Manager_Program::Quality::Low;
+    program->Save_Setting();
+    EXPECT_EQ(settingFile(), "Gyro,Low\n") << "the viewer is saved as the gyroscope";
+}
+
 TEST(SafetyTexts, FindTheFirstRecordOfAKeyInTheLanguage) {
     Log::record();
     LanguageTexts texts;
