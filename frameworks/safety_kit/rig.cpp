@@ -147,7 +147,18 @@ void Frax_UnuseSet::start() {
     if (program && program->playStyle == Frax_Manager_Program::Playstyle::Calder) node().hide();
 }
 
+void LiquidVolumeAnimator::wake() {
+    finalAnchor = node().position();
+    finalPoint = finalAnchor + Vec3::up;
+}
+
 void LiquidVolumeAnimator::lateUpdate() {
+    // A damped spring pulls the surface back to level.
+    const float dt = Time::delta();
+    anchorVelocity -= (sway_ * 30 + anchorVelocity * 4) * dt;
+    sway_ += anchorVelocity * dt;
+    finalAnchor = node().position();
+    finalPoint = finalAnchor + (Vec3::up + sway_).normalized();
     if (!surface) return;
     const float shown = clamp01(level);
     surface->setLocalScale(Vec3(1, std::max(shown, 0.001f), 1));

@@ -126,16 +126,24 @@ class Frax_UnuseSet : public Component {
     VQ_EXPOSE(Frax_UnuseSet)
 };
 
-/// The liquid in a container, drawn as a column whose height follows `level` (0 empty, 1 full).
+/// The liquid in a container, drawn as a column whose height follows `level` (0 empty, 1 full). Its surface stays
+/// level and sways back after a push.
 class LiquidVolumeAnimator : public Component {
 public:
     float level = 0;
-    Ref<Node> surface;  ///< the column, scaled on y from the container's bottom
+    Ref<Node> surface;             ///< the column, scaled on y from the container's bottom
+    Vec3 finalAnchor, finalPoint;  ///< the surface's up runs from the anchor to the point
+    Vec3 anchorVelocity;
+
+    void AddForce(Vec3 force) { anchorVelocity += force; }
 
 private:
+    void wake() override;
     void lateUpdate() override;
 
-    VQ_EXPOSE(LiquidVolumeAnimator, level, surface)
+    Vec3 sway_;
+
+    VQ_EXPOSE(LiquidVolumeAnimator, level, surface, AddForce)
 };
 
 }  // namespace vq::app::safety_kit

@@ -351,3 +351,78 @@ TEST(SafetyLook, TheAttitudeFollowerStartsWhereTheViewStoodAndThenTurnsWithTheDe
 }
 
 }  // namespace vq::app::safety_kit
+
+#include "frameworks/safety_kit/liquids.h"
+
+namespace vq::app::safety_kit {
+
+TEST(SafetyLiquids, ATippedBottlePoursDownToWhatItsTiltHolds) {
+    Driver driver;
+    driver.scene(R"(
+- Bottle:
+    LiquidVolumeAnimator: {level: 1, surface: ~}
+    PourLiquid: {liquid: Bottle, controllingTransform: Bottle, smashScript: ~, pouringParticleSystem: Stream, rateOfFlow: 1}
+    children: [{Stream: {particles: pour, Particles: {playOnEnable: false}}}]
+)",
+                 {"safety_kit"});
+    const Ref<LiquidVolumeAnimator> liquid = driver.get<LiquidVolumeAnimator>("Bottle");
+    const Ref<Particles> stream = driver.get<Particles>("Stream");
+    driver.wait(1);
+    EXPECT_FLOAT_EQ(liquid->level, 1) << "upright, it keeps all";
+    driver.find("Bottle")->setEuler(Vec3(0, 0, std::acos(0.2f) * 180 / 3.14159265f));  // t = 0.2
+    driver.wait(0.1f);
+    EXPECT_LT(liquid->level, 1);
+    EXPECT_NEAR(stream->rate, (liquid->level - 0.6f) * 70, 3);
+    driver.wait(8);
+    EXPECT_NEAR(liquid->level, 0.6f, 0.01f);
+    driver.find("Bottle")->setEuler(Vec3(0, 0, 120));
+    driver.wait(8);
+    EXPECT_NEAR(liquid->level, 0, 0.01f);
+}
+
+TEST(SafetyLiquids, AVesselTakesTheColourOfWhatFillsIt) {
+    Driver driver;
+    driver.scene(R"(
+- Red: {BottleSmash: {color: [1, 0, 0, 1], Cork: ~}, children: [{Drops: {}}]}
+- Holder: {children: [{Vessel: {LiquidVolumeAnimator: {surface: ~}, BottleSmash: {color: [0, 0, 1, 1], Cork: ~}, LiquidAbsorption: {smashScript: Vessel, LVA: Vessel}}}]}
+)",
+                 {"safety_kit"});
+    const Ref<LiquidAbsorption> vessel = driver.get<LiquidAbsorption>("Vessel");
+    ParticleCollisionHandler& catcher = *vessel;
+    catcher.onParticleCollision(driver.find("Drops"));
+    EXPECT_EQ(driver.get<BottleSmash>("Vessel")->color, Color(1, 0, 0, 1)) << "empty, it takes the colour whole";
+    driver.get<BottleSmash>("Vessel")->color = Color(0, 0, 1, 1);
+    driver.get<LiquidVolumeAnimator>("Vessel")->level = 0.5f;
+    catcher.onParticleCollision(driver.find("Drops"));
+    EXPECT_NEAR(driver.get<LiquidVolumeAnimator>("Vessel")->level, 0.52f, 1e-5f);
+    EXPECT_NEAR(driver.get<BottleSmash>("Vessel")->color.r, 0.04f, 1e-4f);
+    driver.get<LiquidVolumeAnimator>("Vessel")->level = 0.99f;
+    catcher.onParticleCollision(driver.find("Drops"));
+    EXPECT_FLOAT_EQ(driver.get<LiquidVolumeAnimator>("Vessel")->level, 0.99f) << "full";
+}
+
+TEST(SafetyLiquids, APuddleGrowsFadesAndGoes) {
+    Driver driver;
+    driver.scene("- Puddle: {shape: cylinder, material: {color: \"#5dade2\"}, LiquidPool: {minSize: 1, maxSize: 1}}",
+                 {"safety_kit"});
+    const Ref<Node> puddle = driver.find("Puddle");
+    driver.wait(0.5f);
+    EXPECT_NEAR(puddle->localScale().x, 1, 0.05f);
+    driver.wait(0.6f);
+    EXPECT_FALSE(puddle);
+}
+
+TEST(SafetyLiquids, ABottleHeldFromTheScreensEdgeStaysWhereItCanBeSeen) {
+    Driver driver;
+    driver.scene("- Camera: {tag: MainCamera, Camera: {}, PickUpPotion: {}}\n- Potion: {position: [0, 0, 5]}",
+                 {"safety_kit"});
+    const Ref<PickUpPotion> hand = driver.get<PickUpPotion>("Camera");
+    hand->Obj = driver.find("Potion");
+    hand->dist = 5;
+    hand->beginDist = Vec2(0, 0);  // grabbed at the corner
+    driver.step();
+    const Vec3 at = driver.find("Potion")->position();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+}
+
+}  // namespace vq::app::safety_kit
