@@ -106,4 +106,50 @@ void Frax_Check_FPS::update() {
     deltaTime = 0;
 }
 
+// Test screens.
+
+String frameRateText(float frames) {
+    return formatText("FPS : {0}, FrameTime : {1:F2} ms", frames, Time::unscaledDelta() * 1000);
+}
+
+bool countFrame(float& frames, float& timeElap) {
+    frames += 1;
+    timeElap += Time::unscaledDelta();
+    if (timeElap <= 1) return false;
+    timeElap -= 1;
+    return true;
+}
+
+void SampleAutoQS::ClearColor() {
+    for (const Ref<Image>& image : changeColorImageList) image->color = Color::white;
+}
+
+void SampleAutoQS::UpdateText() { frameText->setText(frameRateText(frames)); }
+
+void SampleAutoQS::update() {
+    if (countFrame(frames, timeElap)) {
+        UpdateText();
+        frames = 0;
+    }
+    const AutomaticQualitySetting::Saved& kept = *AutomaticQualitySetting::saved;
+    const int level = vq::Quality::level();
+    qualityText->setText(formatText("{0} - LEVEL: {1}\nSaved High: {2}\nSaved Low: {3}\nSaved: {4}",
+                                    String(vq::Quality::levelName(level)), level, kept.savedHighQualityLevel,
+                                    kept.savedLowQualityLevel, kept.savedQualityLevel));
+}
+
+void SampleNorvaleQualitySetting::UpdateText() { frameText->setText(frameRateText(frames)); }
+
+void SampleNorvaleQualitySetting::update() {
+    if (!countFrame(frames, timeElap)) return;
+    UpdateText();
+    frames = 0;
+}
+
+void SampleQualityCheck::update() {
+    const AutomaticQualitySetting::Saved& kept = *AutomaticQualitySetting::saved;
+    levelText->setText(formatText("Saved High: {0}\nSaved Low: {1}\nSaved: {2}", kept.savedHighQualityLevel,
+                                  kept.savedLowQualityLevel, kept.savedQualityLevel));
+}
+
 }  // namespace vq::app::safety_kit

@@ -88,4 +88,55 @@ private:
     VQ_EXPOSE(Frax_Check_FPS, update_Sec)
 };
 
+/// A test screen: the frame rate, the quality and the saved levels, with buttons for the target rate and marks.
+class SampleAutoQS : public Component {
+public:
+    List<Ref<Image>> changeColorImageList;
+    Ref<Text> frameText, qualityText;
+    float frames = 0, timeElap = 0;
+
+    void FrameSettingButton(int _frame) { Application::setTargetFrameRate(_frame); }
+    void ChangeColor(Ref<Image> _image) { _image->color = Color(1, 0, 0, 1); }
+    void ClearColor();
+    void LoadLevelCheckScene() { Scenes::load("Sample Level Check"); }
+    void UpdateText();
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(SampleAutoQS, changeColorImageList, frameText, qualityText, FrameSettingButton, ChangeColor, ClearColor,
+              LoadLevelCheckScene, UpdateText)
+};
+
+/// A test screen that runs at 15 frames a second and shows the rate measured.
+class SampleNorvaleQualitySetting : public Component {
+public:
+    Ref<Text> frameText;
+    float frames = 0, timeElap = 0;
+
+    void UpdateText();
+
+private:
+    void start() override { Application::setTargetFrameRate(15); }
+    void update() override;
+
+    VQ_EXPOSE(SampleNorvaleQualitySetting, frameText, UpdateText)
+};
+
+/// The saved quality levels.
+class SampleQualityCheck : public Component {
+public:
+    Ref<Text> levelText;
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(SampleQualityCheck, levelText)
+};
+
+/// "FPS : n, FrameTime : t ms" over the last second.
+String frameRateText(float frames);
+/// Counts one frame; true once a second has gathered.
+bool countFrame(float& frames, float& timeElap);
+
 }  // namespace vq::app::safety_kit

@@ -119,6 +119,22 @@ private:
     VQ_EXPOSE(Frax_InitComponent, gageCanvas, camRot, switchesStereo)
 };
 
+/// Switches stereo for a scene, as it wakes or when asked.
+class State_VR : public Component {
+public:
+    bool isAwakeSetting = false;
+    bool isVR = false;
+
+    void SetVR(bool _isVR) { Stereo::setEnabled(_isVR); }
+
+private:
+    void wake() override {
+        if (isAwakeSetting) SetVR(isVR);
+    }
+
+    VQ_EXPOSE(State_VR, isAwakeSetting, isVR, SetVR)
+};
+
 /// Hides its node where the pupil plays in the viewer.
 class Frax_UnuseSet : public Component {
     void start() override;

@@ -209,6 +209,23 @@ TEST(SafetyQuality, FireTheBandsThatTheRateFallsIn) {
     EXPECT_EQ(AutomaticQualitySetting::saved->savedHighQualityLevel, 3);
 }
 
+TEST(SafetyQuality, TheSampleScreensShowTheSavedLevelsAndTheRate) {
+    Driver driver;
+    driver.scene(R"(
+- Check: {Text: "", SampleQualityCheck: {levelText: Check}}
+- Rate: {Text: 처음, SampleNorvaleQualitySetting: {frameText: Rate}}
+)",
+                 {"safety_kit"});
+    AutomaticQualitySetting::ClearSavedQualityLevel();
+    driver.step();
+    EXPECT_EQ(driver.get<Text>("Check")->text(), "Saved High: 3\nSaved Low: 3\nSaved: 3");
+    EXPECT_EQ(driver.get<Text>("Rate")->text(), "처음") << "before a whole second";
+    EXPECT_EQ(Application::targetFrameRate(), 15);
+    driver.wait(1.1f);
+    // The second that passes 1 s holds the frame that passed it.
+    EXPECT_EQ(driver.get<Text>("Rate")->text(), "FPS : 61, FrameTime : 16.67 ms");
+}
+
 TEST(SafetyQuality, ASecondPauseStillReturnsToTheScaleBeforeTheFirst) {
     Driver driver;
     driver.scene("- Watch: {AutomaticQualitySetting: {others: ~, averageCalculateTime: 0}}", {"safety_kit"});
