@@ -52,10 +52,72 @@ Routine Frax_Player_Nav_Controller::Check_Goaled(float _endDist, Callback<> _cal
     _callback();
 }
 
+void Frax_Gyro::wake() {
+    if (!gatedByPlayStyle && !turnsWhileTracking) Gyroscope::enabled = true;
+}
+
+void Frax_Gyro::start() {
+    if (turnsWhileTracking) return EnableGyro();
+    if (!gatedByPlayStyle) return;
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    isGyro = program && program->playStyle == Frax_Manager_Program::Playstyle::Gyro;
+    Gyroscope::enabled = isGyro;
+}
+
+void Frax_Gyro::EnableGyro() {
+    isTracking = Gyroscope::isSupported();
+    if (isTracking) Gyroscope::enabled = true;
+}
+
+void Frax_Gyro::SetHead() {
+    if (node().parent()) node().parent()->setLocalEuler(Vec3(90, 0, -90));
+    if (Gyroscope::isSupported()) Gyroscope::enabled = true;
+    isTracking = true;
+}
+
+void Frax_Gyro::ResetHead() {
+    if (node().parent()) node().parent()->setLocalRotation(Quat());
+}
+
+void Frax_Gyro::StopGyro() {
+    if (!Gyroscope::isSupported()) return;
+    isTracking = false;
+    Gyroscope::enabled = false;
+    ResetHead();
+    ResetCamera();
+}
+
 void Frax_Gyro::update() {
-    if (isTracking && camTrans) node().setPosition(camTrans->position());
     const Vec3 rate = Gyroscope::rotationRate();
-    node().rotate(Vec3(-rate.x, -rate.y, rate.z), Space::Own);
+    if (turnsWhileTracking) {
+        if (isTracking) node().rotate(Vec3(-rate.x, -rate.y, rate.z), Space::Own);
+        return;
+    }
+    if (isTracking && camTrans) node().setPosition(camTrans->position());
+    if (!gatedByPlayStyle) return node().rotate(Vec3(-rate.x, -rate.y, rate.z), Space::Own);
+    const float s = turnSpeed * Time::delta();
+    if (isGyro) node().rotate(Vec3(-rate.x * s, -rate.y * s, rate.z * s), Space::Own);
+}
+
+void Frax_RectCheck::start() {
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    if (!program || program->playStyle != Frax_Manager_Program::Playstyle::Calder || !parentCanScale) return;
+    myRT = node().get<UiRect>();
+    const Vec2 screen = Screen::size();
+    const Vec2 reference = parentCanScale->referenceResolution;
+    ratio_Changed = Vec2(screen.x / reference.x, screen.y / reference.y);
+    if (myRT) {
+        myRT->setAnchorMin(Vec2(0.5f, 0.5f));
+        myRT->setAnchorMax(Vec2(0.5f, 0.5f));
+    }
+    parentCanScale->referenceResolution = screen;
+    const float ratio = std::min(ratio_Changed.x, ratio_Changed.y);
+    node().setLocalScale(node().localScale() * ratio);
+    if (myRT) myRT->setAnchoredPosition(posiValue * ratio);
+    if (isChangeScale) node().setLocalScale(node().localScale() * changeValue);
+    if (faceCam) {
+        if (const Ref<Camera> camera = Camera::main()) node().lookAt(camera->node().position());
+    }
 }
 
 void XRRotate::start() {

@@ -36,14 +36,27 @@ class Frax_Gyro : public Component {
 public:
     Ref<Node> camTrans;
     bool isTracking = true;
+    // Per-copy options. The school's turns only in gyroscope play, by `turnSpeed` times the frame; the bicycle's
+    // turns only while tracking, which a gyroscope switches on.
+    bool gatedByPlayStyle = false;
+    float turnSpeed = 100;
+    bool turnsWhileTracking = false;
+    bool isGyro = true;
 
     void TrackStateChange(bool _isTracking) { isTracking = _isTracking; }
+    void EnableGyro();
+    void SetHead();
+    void ResetHead();
+    void ResetCamera() { node().setLocalRotation(Quat()); }
+    void StopGyro();
 
 private:
-    void wake() override { Gyroscope::enabled = true; }
+    void wake() override;
+    void start() override;
     void update() override;
 
-    VQ_EXPOSE(Frax_Gyro, camTrans, isTracking, TrackStateChange)
+    VQ_EXPOSE(Frax_Gyro, camTrans, isTracking, gatedByPlayStyle, turnSpeed, turnsWhileTracking, TrackStateChange,
+              EnableGyro, SetHead, ResetHead, ResetCamera, StopGyro)
 };
 
 /// Turns a target by the gyroscope's rate each physics step while tracking.
@@ -133,6 +146,24 @@ private:
     }
 
     VQ_EXPOSE(State_VR, isAwakeSetting, isVR, SetVR)
+};
+
+/// Fits a screen panel to the device's screen where the pupil plays in the viewer.
+class Frax_RectCheck : public Component {
+public:
+    Ref<CanvasScaler> parentCanScale;
+    Vec2 ratio_Changed;
+    Vec2 posiValue;
+    bool isChangeScale = false;
+    float changeValue = 0.5f;
+    bool faceCam = false;
+
+private:
+    void start() override;
+
+    Ref<UiRect> myRT;
+
+    VQ_EXPOSE(Frax_RectCheck, parentCanScale, posiValue, isChangeScale, changeValue, faceCam)
 };
 
 /// Hides its node where the pupil plays in the viewer.

@@ -190,11 +190,11 @@ void Frax_WarningNotifyExample::start() {
     }
 }
 
-void Frax_WarningNotifyExample::Func_TextTransparent() { run(TextFade()); }
+void Frax_WarningNotifyExample::Func_TextTransparent() { run(Co_TextTransparent()); }
 
-void Frax_WarningNotifyExample::Func_NotifyPanelTransparent() { run(PanelFade()); }
+void Frax_WarningNotifyExample::Func_NotifyPanelTransparent() { run(Co_NotifyPanelTransparent()); }
 
-Routine Frax_WarningNotifyExample::TextFade() {
+Routine Frax_WarningNotifyExample::Co_TextTransparent() {
     co_await seconds(waitTextTransparencyTime);
     for (float t = 0; t < textTransparencyTime; t += Time::delta()) {
         textCanvasGroup->setAlpha(1 - t / textTransparencyTime);
@@ -204,7 +204,7 @@ Routine Frax_WarningNotifyExample::TextFade() {
     Func_NotifyPanelTransparent();
 }
 
-Routine Frax_WarningNotifyExample::PanelFade() {
+Routine Frax_WarningNotifyExample::Co_NotifyPanelTransparent() {
     for (float t = 0; t < panelTransparencyTime; t += Time::delta()) {
         notifyPanelCanvasGroup->setAlpha(1 - t / panelTransparencyTime);
         co_await endOfFrame();

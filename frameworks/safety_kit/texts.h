@@ -74,8 +74,8 @@ public:
 
 private:
     void start() override;
-    Routine TextFade();
-    Routine PanelFade();
+    Routine Co_TextTransparent();
+    Routine Co_NotifyPanelTransparent();
 
     VQ_EXPOSE(Frax_WarningNotifyExample, textCanvasGroup, notifyPanelCanvasGroup, panelObject, textTransparencyTime,
               panelTransparencyTime, waitTextTransparencyTime, _fade, viewerScene, tabletScene, Func_TextTransparent,
