@@ -16,24 +16,24 @@ void loadScene(const String& name) {
 
 void Intro::start() {
     Device::keepScreenOn();
-    run(VideoWait());
+    run(playWhenPrepared(videoPlayer, {this, [this] { OnPlayerStopped(); }}));
     videoPlayer->ended += {this, [this] { OnPlayerStopped(); }};
     isPause = true;
 }
 
-Routine Intro::VideoWait() {
-    videoPlayer->prepare();
-    while (!videoPlayer->isPrepared()) {
-        if (!videoPlayer->error().empty()) {
-            logWarning("{0}", videoPlayer->error());
-            OnPlayerStopped();
+Routine playWhenPrepared(Ref<VideoPlayer> player, Callback<> onFailure) {
+    player->prepare();
+    while (!player->isPrepared()) {
+        if (!player->error().empty()) {
+            logWarning("{0}", player->error());
+            onFailure();
             co_return;
         }
         logInfo("wait...1");
         co_await endOfFrame();
     }
-    logInfo("{0}", videoPlayer->length());
-    videoPlayer->play();
+    logInfo("{0}", player->length());
+    player->play();
 }
 
 void Intro::update() {

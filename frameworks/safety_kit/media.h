@@ -4,6 +4,10 @@
 
 namespace vq::app::safety_kit {
 
+/// Prepares the player and plays it once ready; a video that cannot be read calls `onFailure` instead of holding
+/// its scene for good.
+Routine playWhenPrepared(Ref<VideoPlayer> player, Callback<> onFailure);
+
 /// Shows a pause or play icon that grows to 0.7 and fades out over a second.
 void pulseIcon(Component& owner, Ref<Image> icon);
 
@@ -24,7 +28,6 @@ public:
 private:
     void start() override;
     void update() override;
-    Routine VideoWait();
 
     VQ_EXPOSE(Intro, videoPlayer, returnBtn, closeBtn, pauseButton, rePlayButton, Button_Return, Button_Close)
 };

@@ -39,24 +39,12 @@ void Manager_Intro::start() {
 void Manager_Intro::Next_Phase() {
     if (phase++ != 0) return;
     _fade2->node().hide();
-    run(VideoWait());
+    VideoWait();
 }
 
-Routine Manager_Intro::VideoWait() {
+void Manager_Intro::VideoWait() {
     zib->ended += {this, [this] { PlayEnd(); }};
-    zib->prepare();
-    while (!zib->isPrepared()) {
-        if (!zib->error().empty()) {
-            // A video that cannot be read would hold the intro for good: offer its way out.
-            logWarning("{0}", zib->error());
-            PlayEnd();
-            co_return;
-        }
-        logInfo("wait...1");
-        co_await endOfFrame();
-    }
-    logInfo("{0}", zib->length());
-    zib->play();
+    run(playWhenPrepared(zib, {this, [this] { PlayEnd(); }}));
 }
 
 void Manager_Intro::update() {
@@ -86,7 +74,7 @@ void Manager_Intro::ReviewButton() {
     endButton->hide();
     zib->setTime(0);
     isPause = true;
-    run(VideoWait());
+    VideoWait();
 }
 
 void Manager_Intro::ExitButton() {

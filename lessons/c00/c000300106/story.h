@@ -42,7 +42,7 @@ public:
 private:
     void start() override;
     void update() override;
-    Routine VideoWait();
+    void VideoWait();
 
     VQ_EXPOSE(Manager_Intro, _fade2, zib, endButton, pauseButton, rePlayButton, pauseBack, ReviewButton, ExitButton)
 };
