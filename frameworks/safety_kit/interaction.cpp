@@ -46,11 +46,6 @@ bool isEyeGaging() {
     return program ? program->playStyle == Frax_Manager_Program::Playstyle::Calder : Stereo::isActive();
 }
 
-Ref<VRCircle> VRCircle::Inn() {
-    if (!inn) inn = findComponent<VRCircle>();
-    return inn;
-}
-
 void VRCircle::Set_Dist(float _dist) {
     if (canvas_Gage) canvas_Gage->planeDistance = _dist;
 }

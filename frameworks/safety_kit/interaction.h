@@ -48,14 +48,14 @@ protected:
 };
 
 /// The gaze ring: fills in unscaled seconds while it runs.
-class VRCircle : public Component {
+class VRCircle : public UniqueComponent<VRCircle, sceneSingleton> {
 public:
     Ref<Image> circleImage;
     float totalTime = 2;        ///< seconds of gaze to a click
     bool IsVizoStatus = false;  ///< while set, the pointer neither starts nor stops the ring
     Ref<Canvas> canvas_Gage;
 
-    static Ref<VRCircle> Inn();
+    static Ref<VRCircle> Inn() { return find(); }
     void Set_Dist(float _dist);
     void Func_VIZOOn();
     void Func_VIZOOff();
@@ -67,7 +67,6 @@ private:
 
     bool isVizoStatus = false;
     float vizoTimer = 0;
-    static inline Ref<VRCircle> inn;
 
     VQ_EXPOSE(VRCircle, circleImage, totalTime, IsVizoStatus, canvas_Gage, Func_VIZOOn, Func_VIZOOff)
 };

@@ -13,11 +13,6 @@ bool isInGroup(const List<T>& group, int number) {
 
 }  // namespace
 
-Ref<Manager_Sound> Manager_Sound::Inn() {
-    if (!inn) inn = findComponent<Manager_Sound>();
-    return inn;
-}
-
 void Manager_Sound::update() {
     playedEffects.removeIf(isIdle);
     playedNarration.removeIf(isIdle);

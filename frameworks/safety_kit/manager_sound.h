@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "shell/core/unique_component.h"
 
 namespace vq::app::safety_kit {
+
+/// The kit's scene singletons: the first of the running lesson's loaded scenes, looked up again once it is gone;
+/// none is made.
+inline constexpr SingletonRules sceneSingleton{.home = ""};
 
 enum class Type_AudioClip { All = -1, BGM, Effect, Narration };
 
@@ -20,7 +25,7 @@ struct SoundGroups {
 
 /// Plays numbered music, effects and narrations on the main camera's audio sources. One list of clips runs at a time.
 /// The safety lessons' copies differ in the options below; the defaults are those of the application-wide one.
-class Manager_Sound : public Component {
+class Manager_Sound : public UniqueComponent<Manager_Sound, sceneSingleton> {
 public:
     List<Shared<AudioClip>> soundGroup_BGMs;
     List<Shared<AudioClip>> soundGroup_Effects;
@@ -39,7 +44,7 @@ public:
     float primBGMValue = 0.3f;
 
     /// Empty in a scene without one.
-    static Ref<Manager_Sound> Inn();
+    static Ref<Manager_Sound> Inn() { return find(); }
 
     /// `_callback` serves narrations only. An instant sound comes from the effects whatever its kind, and plays as a
     /// list.
@@ -67,7 +72,6 @@ private:
     void ListController(Ref<AudioSource> _target, bool _isAdd, Type_AudioClip _type);
     static void ClearList(const Sources& _target, int _sourceID = -1);
 
-    static inline Ref<Manager_Sound> inn;
     Sources audioSources, playedEffects, playedNarration;
     Shared<AudioClip> tempClip;
     Ref<AudioSource> bgmSource;

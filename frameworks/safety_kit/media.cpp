@@ -138,11 +138,6 @@ void Lipsync_Script::update() {
 
 // Vibration.
 
-Ref<AndroidCore> AndroidCore::Inn() {
-    if (!inn) inn = findComponent<AndroidCore>();
-    return inn;
-}
-
 void AndroidCore::Vibrate(const List<int>& _pattern, int) { Device::vibrate(_pattern); }
 
 void AndroidCore::CreateOneShot(int _milliseconds, int _amplitude) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "frameworks/safety_kit/manager_sound.h"
 
 namespace vq::app::safety_kit {
 
@@ -71,9 +71,9 @@ private:
 };
 
 /// The lessons' way to the device's vibrator.
-class AndroidCore : public Component {
+class AndroidCore : public UniqueComponent<AndroidCore, sceneSingleton> {
 public:
-    static Ref<AndroidCore> Inn();
+    static Ref<AndroidCore> Inn() { return find(); }
     static void Vibrate(int _milliseconds) { Device::vibrate(_milliseconds); }
     static void Vibrate(const List<int>& _pattern, int _repeat);
     static void CreateOneShot(int _milliseconds, int _amplitude = -1);
@@ -84,9 +84,6 @@ public:
     static void Cancel() { Device::cancelVibration(); }
     static int getSDKInt() { return Device::apiLevel(); }
     static bool isAndroid() { return true; }
-
-private:
-    static inline Ref<AndroidCore> inn;
 
     VQ_EXPOSE(AndroidCore)
 };

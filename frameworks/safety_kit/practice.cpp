@@ -43,11 +43,6 @@ void Frax_PopupController::EndSet(bool _isClear) {
 
 // Practice manager.
 
-Ref<Frax_Manager_Fire> Frax_Manager_Fire::Inn() {
-    if (!inn) inn = findComponent<Frax_Manager_Fire>();
-    return inn;
-}
-
 void Frax_Manager_Fire::physicsStep() {
     if (!cam || !lookMover) return;
     cam->lookAt(lookMover->position());

@@ -46,7 +46,7 @@ public:
     VQ_EXPOSE(Frax_PopupController, textMesh, keys, mycan, EndSet)
 };
 
-class Frax_Manager_Fire : public Frax_SceneManager {
+class Frax_Manager_Fire : public UniqueComponent<Frax_Manager_Fire, sceneSingleton, Frax_SceneManager> {
 public:
     int phase = 0;
     int aliveFire = 5;
@@ -70,7 +70,7 @@ public:
     String passScene = "Norvale Safety LAB";
     bool swingsExtinguisher = true;  ///< the school's copy turns it to its look target instead
 
-    static Ref<Frax_Manager_Fire> Inn();
+    static Ref<Frax_Manager_Fire> Inn() { return find(); }
     void Next_Phase() override;
     void FireOutSign();
 
@@ -86,7 +86,6 @@ private:
     bool moveSign = false;
     Vec3 camTarget, lookTarget;
     Tween extingT;
-    static inline Ref<Frax_Manager_Fire> inn;
 
     VQ_EXPOSE(Frax_Manager_Fire, isPass, cam, camPosi, lookTargets, lookMover, anim, extingusher, effects, pin, tube,
               handle, bottom, manager_Sub, extingTarget, arrows, fade1, fade2, popupCon, fireTime, passScene,

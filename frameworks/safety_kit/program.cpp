@@ -39,10 +39,7 @@ String formatTexts(const String& format, const List<float>& numbers) {
 // Program manager.
 
 Ref<Frax_Manager_Program> Frax_Manager_Program::Inn() {
-    if (inn && RunningLesson::owns(inn->node())) return inn;
-    for (const Ref<Frax_Manager_Program>& each : findComponents<Frax_Manager_Program>()) {
-        if (RunningLesson::owns(each->node())) return inn = each;
-    }
+    if (const Ref<Frax_Manager_Program> found = find()) return found;
     // The scene's "PrepareObject" names the template; a packaged one serves a scene without it.
     Ref<Node> prototype = Assets::prototype("SystemPrefabs/Manager_Program");
     if (const Ref<Node> prepare = findNode("PrepareObject")) {
@@ -50,19 +47,17 @@ Ref<Frax_Manager_Program> Frax_Manager_Program::Inn() {
             prototype = holder->Prefabs.first();
     }
     if (!prototype || !prototype->get<Frax_Manager_Program>()) return {};
-    return inn = prototype->clone()->get<Frax_Manager_Program>();
+    adopt(prototype->clone()->get<Frax_Manager_Program>());
+    return find();
 }
 
 void Frax_Manager_Program::wake() {
     const bool wasKeptOn = Device::isScreenKeptOn();
     Device::keepScreenOn();
-    const bool isSecond = inn && !(inn == this) && RunningLesson::owns(inn->node());
+    // A second manager removes its object, yet reads the texts and the settings in this frame.
+    const bool isSecond = !claimInstance();
     try {
-        if (isSecond) {
-            node().destroy();
-        } else {
-            inn = this;
-            node().keepAcrossScenes();
+        if (!isSecond) {
             found_ = {vq::Quality::level(), vq::Quality::textureLimit, Application::targetFrameRate(), Time::scale(),
                       wasKeptOn};
             Scenes::loaded += {this, &Frax_Manager_Program::OnSceneLoaded};
@@ -81,10 +76,7 @@ void Frax_Manager_Program::wake() {
     }
 }
 
-void Frax_Manager_Program::onDestroy() {
-    Scenes::loaded -= {this, &Frax_Manager_Program::OnSceneLoaded};
-    if (inn == this) inn = {};
-}
+void Frax_Manager_Program::onDestroy() { Scenes::loaded -= {this, &Frax_Manager_Program::OnSceneLoaded}; }
 
 void Frax_Manager_Program::OnSceneLoaded(String name) {
     if (name == "Main") release();

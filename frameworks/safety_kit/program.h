@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "frameworks/safety_kit/manager_sound.h"
 
 /// The spine of a safety-training lesson: the program manager that lives across its scenes, the clean-up scene
 /// through which every scene change passes, the language texts and the base of the lesson managers.
@@ -37,7 +37,10 @@ public:
 
 /// Keeps the lesson's state across its scenes and changes scenes through "Middle". The copies differ only in the
 /// options below; the laboratory's are the defaults of its template.
-class Frax_Manager_Program : public Component {
+class Frax_Manager_Program
+    : public UniqueComponent<Frax_Manager_Program, SingletonRules{.home = "",
+                                                                  .keepAcrossScenes = Keep::WhenClaimed,
+                                                                  .duplicate = Duplicate::RemovesItsObject}> {
 public:
     enum class PhaseInfo { Start = 0, Fire = 11, FireOff = 18, EyeHurt = 19, Pour = 20 };
     enum class Playstyle { Joystic, Gyro, Calder };
@@ -103,7 +106,6 @@ private:
     void OnSceneLoaded(String name);
     void applyQuality();
 
-    static inline Ref<Frax_Manager_Program> inn;
     LanguageTexts nodes;
     struct Found {
         int qualityLevel = 0, textureLimit = 0, frameRate = 60;

@@ -184,11 +184,6 @@ void Frax_GyroscopeRotate::update() {
     node().setRotation(slerp(node().rotation(), rawGyroRotation->rotation(), smoothing));
 }
 
-Ref<Frax_Manager_VR> Frax_Manager_VR::Inn() {
-    if (!inn) inn = findComponent<Frax_Manager_VR>();
-    return inn;
-}
-
 void Frax_InitComponent::wake() {
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
     const bool isViewer = program && program->playStyle == Frax_Manager_Program::Playstyle::Calder;

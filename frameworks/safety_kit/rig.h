@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "frameworks/safety_kit/manager_sound.h"
 
 namespace vq::app::safety_kit {
 
@@ -105,16 +105,13 @@ private:
 };
 
 /// The scene's record of the way it is played; the gaze ring runs only while `isEyeGaging`.
-class Frax_Manager_VR : public Component {
+class Frax_Manager_VR : public UniqueComponent<Frax_Manager_VR, sceneSingleton> {
 public:
     enum class PlayStyle { Tblet, Calder };
     PlayStyle playStyle = PlayStyle::Tblet;
     bool isEyeGaging = false;
 
-    static Ref<Frax_Manager_VR> Inn();
-
-private:
-    static inline Ref<Frax_Manager_VR> inn;
+    static Ref<Frax_Manager_VR> Inn() { return find(); }
 
     VQ_EXPOSE(Frax_Manager_VR, playStyle, isEyeGaging)
 };

@@ -15,11 +15,6 @@ List<String> readSettingFields(const String& path) {
     return split(end == String::npos ? text : text.substr(0, end), ",");
 }
 
-Ref<Frax_Setting> Frax_Setting::Inn() {
-    if (!inn) inn = findComponent<Frax_Setting>();
-    return inn;
-}
-
 void Frax_Setting::SettingInit() {
     Frax_Manager_Program::Inn();  // so that the lesson gives the quality back when it ends
     settingPath = settingFilePath();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "frameworks/safety_kit/manager_sound.h"
 
 namespace vq::app::safety_kit {
 
@@ -11,7 +11,7 @@ List<String> readSettingFields(const String& path);
 
 /// The settings window: the quality tab, whose choice is saved to "Setting.txt", and the pages of the human-factor
 /// tab. It applies the saved quality when it wakes.
-class Frax_Setting : public Component {
+class Frax_Setting : public UniqueComponent<Frax_Setting, sceneSingleton> {
 public:
     String settingPath;
     Ref<Text> testTXT;  ///< optional: the file's fields, one a line
@@ -23,7 +23,7 @@ public:
     List<Ref<Node>> text_Factors;
     List<Ref<Node>> button_LR;  ///< the left arrow, then the right one
 
-    static Ref<Frax_Setting> Inn();
+    static Ref<Frax_Setting> Inn() { return find(); }
 
     void SettingInit();
     /// Level 5 for "High", else 0.
@@ -38,8 +38,6 @@ private:
     void wake() override { SettingInit(); }
     void click();
     void moveBar(Vec3 position, const String& title);
-
-    static inline Ref<Frax_Setting> inn;
 
     VQ_EXPOSE(Frax_Setting, testTXT, window_setting, toggle_High, toggle_Low, contentBar_Selected, group_Quality,
               group_HumanFactor, contentSelectPrimPosi, text_Factors, button_LR, Set_SettingWindow, Set_SettingContent,

@@ -224,11 +224,6 @@ void Frax_WarningNotifyExample::Func_WarningNotifyEnd() {
 
 namespace vq::app::safety_kit {
 
-Ref<Frax_CanvasController> Frax_CanvasController::Inn() {
-    if (!inn) inn = findComponent<Frax_CanvasController>();
-    return inn;
-}
-
 void Frax_CanvasController::UI_OnOff(UI_Group _groupType, bool _isOn) {
     if (_groupType == UI_Group::Joystic && controller_Collider) controller_Collider->setActive(_isOn);
     const int index = int(_groupType);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "frameworks/safety_kit/manager_sound.h"
 
 namespace vq::app::safety_kit {
 
@@ -87,7 +87,7 @@ private:
 namespace vq::app::safety_kit {
 
 /// The lesson canvas's groups, which the lesson managers switch, fade and tint.
-class Frax_CanvasController : public Component {
+class Frax_CanvasController : public UniqueComponent<Frax_CanvasController, sceneSingleton> {
 public:
     enum class UI_Group { Fade_1, Joystic, LearningBoard, Fade_2, Quiz, Explain, EquipMan, Blood, EndPopup, Alert_Red };
 
@@ -99,7 +99,7 @@ public:
     List<Shared<Texture>> answerSpr;  ///< the wrong mark, then the right one
     float alertFade = 0.5f;           ///< seconds; the laboratory's takes the program's fade time
 
-    static Ref<Frax_CanvasController> Inn();
+    static Ref<Frax_CanvasController> Inn() { return find(); }
     void UI_OnOff(UI_Group _groupType, bool _isOn);
     void FadeInOut(float _endValue, float _duration, UI_Group _groupType, Callback<> _callback = {});
     void EquipmentSet(int _equip);
@@ -107,7 +107,6 @@ public:
     void AlertEnd();
 
 private:
-    static inline Ref<Frax_CanvasController> inn;
     Tween alerter;
 
     VQ_EXPOSE(Frax_CanvasController, group_UI, controller_Collider, quizExplainTXT, equips, alert_Red, answerSpr,

@@ -8,11 +8,6 @@ namespace vq::app::c000300106 {
 using Playstyle = Frax_Manager_Program::Playstyle;
 using PhaseInfo = Frax_Manager_Program::PhaseInfo;
 
-Ref<Manager_Lab> Manager_Lab::Inn() {
-    if (!inn) inn = findComponent<Manager_Lab>();
-    return inn;
-}
-
 Ref<Frax_Manager_Program> Manager_Lab::program() const { return Frax_Manager_Program::Inn(); }
 
 Ref<Manager_Sound> Manager_Lab::sound() const { return Manager_Sound::Inn(); }

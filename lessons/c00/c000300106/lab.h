@@ -25,7 +25,7 @@ class Interact_Toothpaste;
 class Pour_Beaker;
 class Frax_Sihoon;
 
-class Manager_Lab : public Frax_SceneManager {
+class Manager_Lab : public UniqueComponent<Manager_Lab, sceneSingleton, Frax_SceneManager> {
 public:
     int phase = 0;
     int otherPhase = 0, eyePhase = 0, fireWaterPhase = 0;
@@ -77,7 +77,7 @@ public:
     Ref<Node> equipGlows;
     Ref<Node> joystic;
 
-    static Ref<Manager_Lab> Inn();
+    static Ref<Manager_Lab> Inn() { return find(); }
 
     void Next_Phase() override;
     void CheckAnswer(bool _isCorrect) override;
@@ -133,7 +133,6 @@ private:
 
     /// Once the clear has switched the chapter, this scene runs no further step of the other one.
     bool chapterSwitched_ = false;
-    static inline Ref<Manager_Lab> inn;
 
     VQ_EXPOSE(Manager_Lab, title, chapterSelect, chapterBox, _fade2, camPosi, group_Tag, bookTag, canvas_Table,
               quizPopup, quiz_title, quiz_Buttons, chapterTitle, alertBox, alert_Red, waterpop, clothCaseTag, canposi,

@@ -85,11 +85,6 @@ void Manager_Intro::ExitButton() {
 
 // Summary.
 
-Ref<Manager_Outtro> Manager_Outtro::Inn() {
-    if (!inn) inn = findComponent<Manager_Outtro>();
-    return inn;
-}
-
 void Manager_Outtro::Next_Phase() {
     using Group = Frax_CanvasController::UI_Group;
     switch (phase++) {

@@ -48,7 +48,7 @@ private:
 };
 
 /// The summary: the guide's greeting, the title, then the learning board with its picture quiz.
-class Manager_Outtro : public Frax_SceneManager {
+class Manager_Outtro : public UniqueComponent<Manager_Outtro, sceneSingleton, Frax_SceneManager> {
 public:
     int phase = 0;
     Ref<Image> _fade2;
@@ -64,7 +64,7 @@ public:
     Ref<Node> startBox;
     Ref<Image> LabCover;
 
-    static Ref<Manager_Outtro> Inn();
+    static Ref<Manager_Outtro> Inn() { return find(); }
     void Next_Phase() override;
     Routine Next_Phase(float _waitTime);
     void CheckEnd();
@@ -82,7 +82,6 @@ private:
 
     float m_OldTouchDistance = 0, m_NowTouchDistance = 0;
     Vec3 m_OldTounchPoint, m_NowTounchPoint;
-    static inline Ref<Manager_Outtro> inn;
 
     VQ_EXPOSE(Manager_Outtro, _fade2, doze, canvasCon, correctCount, titleBoxTXT, zoomSensitivity, dragSensitivity,
               zoom_Target, quizTextBox, quizIMGPosi, startBox, LabCover, GoCover, AppQuit, MultyTouch)
