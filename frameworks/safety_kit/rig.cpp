@@ -13,6 +13,10 @@ void Frax_Player_Nav_Controller::wake() {
 }
 
 void Frax_Player_Nav_Controller::update() {
+    if (walksWhilePointerHeld) {
+        if (!isEvent && Input::mouseDown()) MoveSign();
+        if (Input::mouseUp()) StopSign();
+    }
     if (!moveSign || isEvent) return;
     if (const Ref<Camera> camera = Camera::main())
         node().setPosition(node().position() + camera->node().forward() * speed * Time::delta());
@@ -20,16 +24,24 @@ void Frax_Player_Nav_Controller::update() {
 
 void Frax_Player_Nav_Controller::MoveSign() {
     moveSign = true;
-    if (!isEvent && mySource) mySource->play();
+    if (walksWhilePointerHeld ? !viewOnly : !isEvent) {
+        if (mySource) mySource->play();
+    }
 }
 
 void Frax_Player_Nav_Controller::StopSign() {
     moveSign = false;
     if (mySource) mySource->stop();
-    if (player) player->speed = 0;
+    if (player && !walksWhilePointerHeld) player->speed = 0;
 }
 
 void Frax_Player_Nav_Controller::Set_Goal(int _goalNum, float _endDist, Callback<> _callback) {
+    if (reportsArrival) {
+        const Vec3 goal = playerPosi[_goalNum]->position();
+        player->setDestination(goal);
+        if (_callback) run(MoveEnd(goal, _endDist, _callback));
+        return;
+    }
     logInfo("{0}", player->isStopped);
     if (player->isStopped) return;
     player->setDestination(playerPosi[_goalNum]->position());
@@ -50,6 +62,32 @@ Routine Frax_Player_Nav_Controller::Check_Goaled(float _endDist, Callback<> _cal
     player->isStopped = false;
     if (player->speed <= 0) player->speed = speed;
     _callback();
+}
+
+Routine Frax_Player_Nav_Controller::MoveEnd(Vec3 _goal, float _endDist, Callback<> _callback) {
+    while ((node().position() - _goal).length() > _endDist) co_await nextFrame();
+    _callback();
+}
+
+void Frax_WritePosition::start() {
+    startPosi3 = node().position();
+    startAngle = node().euler();
+}
+
+void Frax_WritePosition::ResetPosi() {
+    node().trySend("DisableSound");  // a pushed object falls silent first
+    node().setPosition(startPosi3);
+    node().setEuler(startAngle);
+}
+
+Routine Frax_Sync_Load::load() {
+    const Shared<Package> package = Package::find(RunningLesson::code());
+    if (!package || package->scenePaths().size() < 2) {
+        logWarning("No second scene to load");
+        co_return;
+    }
+    const Shared<SceneLoad> loading = Scenes::loadInBackground(Paths::stem(package->scenePaths()[1]));
+    co_await loading;
 }
 
 void Frax_Gyro::wake() {
@@ -101,7 +139,8 @@ void Frax_Gyro::update() {
 
 void Frax_RectCheck::start() {
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
-    if (!program || program->playStyle != Frax_Manager_Program::Playstyle::Calder || !parentCanScale) return;
+    const bool isViewer = program && program->playStyle == Frax_Manager_Program::Playstyle::Calder;
+    if ((inViewerOnly && !isViewer) || !parentCanScale) return;
     myRT = node().get<UiRect>();
     const Vec2 screen = Screen::size();
     const Vec2 reference = parentCanScale->referenceResolution;
@@ -113,7 +152,7 @@ void Frax_RectCheck::start() {
     parentCanScale->referenceResolution = screen;
     const float ratio = std::min(ratio_Changed.x, ratio_Changed.y);
     node().setLocalScale(node().localScale() * ratio);
-    if (myRT) myRT->setAnchoredPosition(posiValue * ratio);
+    if (myRT) myRT->setAnchoredPosition((inViewerOnly ? posiValue : Vec2(600, 600)) * ratio);
     if (isChangeScale) node().setLocalScale(node().localScale() * changeValue);
     if (faceCam) {
         if (const Ref<Camera> camera = Camera::main()) node().lookAt(camera->node().position());

@@ -16,19 +16,27 @@ public:
     bool isXR = true;
     List<Ref<Node>> obj_VR;
     Ref<AudioSource> mySource;
+    // Per-copy options: the school's pupil walks while the pointer is held, without steps when `viewOnly`, and a
+    // goal's callback comes on arrival.
+    bool walksWhilePointerHeld = false;
+    bool viewOnly = false;
+    bool reportsArrival = false;
+    Ref<Node> playerBackpack, playerJacket;
 
     void MoveSign();
     void StopSign();
-    /// The callback comes as soon as the walk has begun.
+    /// The laboratory's callback comes as soon as the walk has begun; with `reportsArrival`, once the rig is within
+    /// `_endDist` of the goal.
     void Set_Goal(int _goalNum, float _endDist, Callback<> _callback = {});
 
 private:
     void wake() override;
     void update() override;
     Routine Check_Goaled(float _endDist, Callback<> _callback);
+    Routine MoveEnd(Vec3 _goal, float _endDist, Callback<> _callback);
 
-    VQ_EXPOSE(Frax_Player_Nav_Controller, player, moveSign, isEvent, speed, playerPosi, obj_VR, mySource, MoveSign,
-              StopSign)
+    VQ_EXPOSE(Frax_Player_Nav_Controller, player, moveSign, isEvent, speed, playerPosi, obj_VR, mySource,
+              walksWhilePointerHeld, viewOnly, reportsArrival, playerBackpack, playerJacket, MoveSign, StopSign)
 };
 
 /// Turns its node by the gyroscope's rate each frame, and follows `camTrans` while tracking.
@@ -154,13 +162,48 @@ public:
     bool isChangeScale = false;
     float changeValue = 0.5f;
     bool faceCam = false;
+    /// Per copy: the school's fits in every play style and places the panel at (600, 600) of the new size.
+    bool inViewerOnly = true;
 
 private:
     void start() override;
 
     Ref<UiRect> myRT;
 
-    VQ_EXPOSE(Frax_RectCheck, parentCanScale, posiValue, isChangeScale, changeValue, faceCam)
+    VQ_EXPOSE(Frax_RectCheck, parentCanScale, posiValue, isChangeScale, changeValue, faceCam, inViewerOnly)
+};
+
+/// Remembers its node's pose at the start and puts it back when asked.
+class Frax_WritePosition : public Component {
+public:
+    Vec3 startPosi3, startAngle;
+
+    void ResetPosi();
+
+private:
+    void start() override;
+
+    VQ_EXPOSE(Frax_WritePosition, ResetPosi)
+};
+
+/// Loads the second scene of the lesson's package in the background.
+class Frax_Sync_Load : public Component {
+    void start() override { run(load()); }
+    Routine load();
+
+    VQ_EXPOSE(Frax_Sync_Load)
+};
+
+/// Keeps its object across scene loads.
+class Frax_DontDestroy : public Component {
+    void start() override { node().keepAcrossScenes(); }
+
+    VQ_EXPOSE(Frax_DontDestroy)
+};
+
+/// Marks the objects of the scene editor's controller.
+class Frax_EditController : public Component {
+    VQ_EXPOSE(Frax_EditController)
 };
 
 /// Hides its node where the pupil plays in the viewer.

@@ -443,3 +443,30 @@ TEST(SafetyLiquids, ABottleHeldFromTheScreensEdgeStaysWhereItCanBeSeen) {
 }
 
 }  // namespace vq::app::safety_kit
+
+namespace vq::app::safety_kit {
+
+TEST(SafetyRig, TheLaboratorysWalkCallsBackAtOnceTheSchoolsOnArrival) {
+    Driver driver;
+    driver.scene(R"(
+- Goal: {position: [0, 0, 20]}
+- Rig: {NavAgent: {speed: 5}, Frax_Player_Nav_Controller: {playerPosi: [Goal], obj_VR: [], mySource: ~, playerBackpack: ~, playerJacket: ~}}
+)",
+                 {"safety_kit"});
+    const Ref<Frax_Player_Nav_Controller> rig = driver.get<Frax_Player_Nav_Controller>("Rig");
+    int arrived = 0;
+    rig->Set_Goal(0, 1, [&] { ++arrived; });
+    EXPECT_EQ(arrived, 1) << "before the walk, as the laboratory has it";
+    driver.wait(5);
+    EXPECT_LT((rig->node().position() - Vec3(0, 0, 20)).length(), 1.5f) << "and it walks on";
+
+    rig->node().setPosition(Vec3());
+    rig->reportsArrival = true;
+    rig->Set_Goal(0, 1, [&] { ++arrived; });
+    driver.wait(1);
+    EXPECT_EQ(arrived, 1);
+    driver.wait(5);
+    EXPECT_EQ(arrived, 2);
+}
+
+}  // namespace vq::app::safety_kit
