@@ -193,26 +193,66 @@ void Memory_Clear::start() {
 
 // Program popup.
 
+namespace {
+
+void inTheWorld(Canvas& popup, const Camera& camera) {
+    popup.setMode(CanvasMode::World);
+    popup.camera = Ref<Camera>(const_cast<Camera*>(&camera));
+    popup.node().lookAt(camera.node().position());
+    popup.node().setLocalScale(Vec3(0.0005f, 0.0005f, 0.0005f));
+}
+
+}  // namespace
+
 void Frax_Canvas_ProgramPopup::SetPopup() {
-    if (!popup) return;
+    if (opensByUseCanvas) return WorldPopupSet();
+    const Ref<Camera> camera = Camera::main();
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    if (camera && program) program->node().setPosition(camera->node().position());
+    if (Stereo::isActive()) {
+        WorldPopupSet();
+    } else {
+        popup->setMode(CanvasMode::Overlay);
+        if (popupContent) popupContent->setLocalRotation(Quat());
+    }
+    popup->node().setParent({});
+    if (popupPosi) popup->node().setPosition(popupPosi->position());
     popup->node().show();
-    if (popupContent && popupPosi) popupContent->setPosition(popupPosi->position());
+    if (popup->mode() == CanvasMode::World && camera) inTheWorld(*popup, *camera);
 }
 
 void Frax_Canvas_ProgramPopup::WorldPopupSet() {
-    if (!popup) return;
-    if (useCanvas != UseCanvasType::WorldPosition) return SetPopup();
-    popup->node().show();
     const Ref<Camera> camera = Camera::main();
-    if (!camera || !popupPosi) return;
-    const Vec3 ahead = camera->node().forward() * Vec3(1, 0, 1);
-    const float distance = (popupPosi->position() - camera->node().position()).length();
-    popup->node().setPosition(camera->node().position() + ahead.normalized() * distance);
-    popup->node().setEuler(Vec3(0, camera->node().euler().y, 0));
+    if (!opensByUseCanvas) {
+        popup->setMode(CanvasMode::World);
+        if (popupContent) popupContent->setLocalRotation(Quat());
+        if (camera) popup->node().lookAt(camera->node().position());
+        return;
+    }
+    if (useCanvas == UseCanvasType::ScreenOverlay) {
+        popup->setMode(CanvasMode::Overlay);
+    } else if (useCanvas == UseCanvasType::ScreenSpace) {
+        popup->setMode(CanvasMode::Camera);
+        popup->camera = camera;
+    } else if (camera) {
+        if (const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn()) {
+            program->node().setPosition(camera->node().position());
+            program->node().setEuler(Vec3(0, camera->node().euler().y, 0));
+        }
+        if (popupPosi) popup->node().setPosition(popupPosi->position());
+        if (popupContent) popupContent->setLocalPosition(Vec3());
+        inTheWorld(*popup, *camera);
+    }
+    popup->node().show();
 }
 
 void Frax_Canvas_ProgramPopup::OffPopup() {
-    if (popup) popup->node().hide();
+    if (popupPosi) {
+        popup->node().setParent(popupPosi);
+        popup->node().setLocalPosition(Vec3(50, 50, 0));
+        popup->node().setLocalRotation(Quat());
+    }
+    popup->node().hide();
 }
 
 }  // namespace vq::app::safety_kit

@@ -151,18 +151,22 @@ class Frax_Canvas_ProgramPopup : public Component {
 public:
     enum class UseCanvasType { ScreenOverlay, ScreenSpace, WorldPosition };
 
-    UseCanvasType useCanvas = UseCanvasType::ScreenOverlay;
+    UseCanvasType useCanvas = UseCanvasType::WorldPosition;
     Ref<Canvas> popup;
     Ref<Node> popupContent;
-    Ref<Node> popupPosi;  ///< where it shows, before the camera
+    Ref<Node> popupPosi;  ///< where it shows, and where it is parked
+    /// Per copy: the laboratory's opens by its `useCanvas`; the others on the screen, or in the world in stereo.
+    bool opensByUseCanvas = true;
 
     void SetPopup();
-    /// In the world, before the main camera, facing it.
+    /// In the world before the main camera, facing it.
     void WorldPopupSet();
+    /// Parked under `popupPosi` and hidden.
     void OffPopup();
     bool isOpen() const { return popup && popup->node().activeInHierarchy(); }
 
-    VQ_EXPOSE(Frax_Canvas_ProgramPopup, useCanvas, popup, popupContent, popupPosi, SetPopup, WorldPopupSet, OffPopup)
+    VQ_EXPOSE(Frax_Canvas_ProgramPopup, useCanvas, popup, popupContent, popupPosi, opensByUseCanvas, SetPopup,
+              WorldPopupSet, OffPopup)
 };
 
 }  // namespace vq::app::safety_kit

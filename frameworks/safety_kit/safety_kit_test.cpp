@@ -470,3 +470,48 @@ TEST(SafetyRig, TheLaboratorysWalkCallsBackAtOnceTheSchoolsOnArrival) {
 }
 
 }  // namespace vq::app::safety_kit
+
+namespace vq::app::safety_kit {
+
+TEST(SafetyCanvas, PopupsParkFadeOnceAndPickTheirDescriptions) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Place: {position: [0, 0, 5]}
+- Popup: {use: theme/world_canvas, active: false, children: [{Content: {}}]}
+- Holder: {Frax_Canvas_ProgramPopup: {popup: Popup, popupContent: Content, popupPosi: Place, opensByUseCanvas: false}}
+- UI:
+    use: theme/canvas
+    Frax_CanvasController: {group_UI: [Fade_1, ~, ~, Fade_2], controller_Collider: ~, quizExplainTXT: ~, equips: [], alert_Red: ~}
+    children:
+      - Fade_1: {anchor: fill, Image: {color: black}}
+      - Fade_2: {anchor: fill, Image: {color: black}}
+      - Describe:
+          Frax_Popup: {txtBacks: Backs, descTXT: ~, stateText: ~}
+          children: [{Backs: {children: [{Back_0: {}}, {Back_1: {active: false}}, {Back_2: {active: false}}]}}]
+)",
+                 {"safety_kit"});
+    const Ref<Frax_Canvas_ProgramPopup> program = driver.get<Frax_Canvas_ProgramPopup>("Holder");
+    program->SetPopup();
+    EXPECT_TRUE(driver.find("Popup")->activeInHierarchy());
+    program->OffPopup();
+    EXPECT_FALSE(driver.find("Popup")->active());
+    EXPECT_TRUE(driver.find("Popup")->parent() == driver.find("Place"));
+    EXPECT_EQ(driver.find("Popup")->localPosition(), Vec3(50, 50, 0));
+
+    int faded = 0;
+    using Group = Frax_CanvasController::UI_Group;
+    driver.get<Frax_CanvasController>("UI")->FadeInOut(0, 1, List<Group>{Group::Fade_1, Group::Fade_2},
+                                                       [&] { ++faded; });
+    driver.wait(1.5f);
+    EXPECT_EQ(faded, 1);
+
+    const Ref<Frax_Popup> describe = driver.get<Frax_Popup>("Describe");
+    describe->DescSet(12);
+    EXPECT_TRUE(driver.find("Back_1")->active());
+    EXPECT_FALSE(driver.find("Back_0")->active());
+    describe->DescSet(3);
+    EXPECT_TRUE(driver.find("Back_1")->active()) << "another number only shows the popup";
+}
+
+}  // namespace vq::app::safety_kit

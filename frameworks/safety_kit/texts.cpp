@@ -230,10 +230,51 @@ void Frax_CanvasController::UI_OnOff(UI_Group _groupType, bool _isOn) {
     if (group_UI.hasIndex(index) && group_UI[index]) group_UI[index]->setActive(_isOn);
 }
 
+void Frax_CanvasController::UI_ImageChange(UI_Group _groupType, Color _color) {
+    group_UI[int(_groupType)]->get<Image>()->color = _color;
+}
+
+void Frax_CanvasController::UI_OnOff(const List<UI_Group>& _groups, bool _isOn) {
+    for (const UI_Group group : _groups) {
+        if (group_UI.hasIndex(int(group)) && group_UI[int(group)]) group_UI[int(group)]->setActive(_isOn);
+    }
+}
+
+void Frax_CanvasController::FadeInOut(float _endValue, float _duration, const List<UI_Group>& _groups,
+                                      Callback<> _callback) {
+    for (int each = 0; each < _groups.size(); ++each) {
+        const Tween fade = tween::fade(group_UI[int(_groups[each])]->get<Image>(), _endValue, _duration);
+        if (each == 0) fade.onComplete(_callback);
+    }
+}
+
 void Frax_CanvasController::FadeInOut(float _endValue, float _duration, UI_Group _groupType, Callback<> _callback) {
     const Ref<Node> group = group_UI[int(_groupType)];
     group->show();
     tween::fade(group->get<Image>(), _endValue, _duration).onComplete(_callback);
+}
+
+void Frax_Popup::DescSet(int _pictoStartNum) {
+    node().show();
+    const int shown = _pictoStartNum == 0                           ? 0
+                      : _pictoStartNum == 4 || _pictoStartNum == 12 ? 1
+                      : _pictoStartNum == 8                         ? 2
+                                                                    : -1;
+    if (shown < 0 || !txtBacks) return;
+    showOnly(txtBacks->children(), shown);
+}
+
+void Frax_Popup::DescUpdate(int _spriteNum) {
+    if (stateText) stateText->hide();
+    if (txtBacks && _spriteNum < txtBacks->childCount()) txtBacks->child(_spriteNum)->show();
+    descTXT->Update_Text(formatText("Match_Desc_{0}", _spriteNum));
+}
+
+void Frax_Popup::DescReset() {
+    if (txtBacks) {
+        for (const Ref<Node>& back : txtBacks->children()) back->hide();
+    }
+    node().hide();
 }
 
 void Frax_CanvasController::EquipmentSet(int _equip) {

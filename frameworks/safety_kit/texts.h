@@ -86,6 +86,21 @@ private:
 
 namespace vq::app::safety_kit {
 
+/// The description popup of a matching quiz: one background per description.
+class Frax_Popup : public Component {
+public:
+    Ref<Node> txtBacks;
+    Ref<Language_Set> descTXT;
+    Ref<Node> stateText;  ///< the matching's state text, hidden while a description shows
+
+    /// 0 shows description 0, 4 and 12 description 1, 8 description 2; any other number only the popup.
+    void DescSet(int _pictoStartNum);
+    void DescUpdate(int _spriteNum);
+    void DescReset();
+
+    VQ_EXPOSE(Frax_Popup, txtBacks, descTXT, stateText, DescSet, DescUpdate, DescReset)
+};
+
 /// The lesson canvas's groups, which the lesson managers switch, fade and tint.
 class Frax_CanvasController : public UniqueComponent<Frax_CanvasController, sceneSingleton> {
 public:
@@ -100,8 +115,12 @@ public:
     float alertFade = 0.5f;           ///< seconds; the laboratory's takes the program's fade time
 
     static Ref<Frax_CanvasController> Inn() { return find(); }
+    void UI_ImageChange(UI_Group _groupType, Color _color);
     void UI_OnOff(UI_Group _groupType, bool _isOn);
+    void UI_OnOff(const List<UI_Group>& _groups, bool _isOn);
     void FadeInOut(float _endValue, float _duration, UI_Group _groupType, Callback<> _callback = {});
+    /// The callback rides on the first group's fade.
+    void FadeInOut(float _endValue, float _duration, const List<UI_Group>& _groups, Callback<> _callback = {});
     void EquipmentSet(int _equip);
     void QuizExplain(int _quizNum);
     void AlertEnd();
