@@ -49,6 +49,10 @@ protected:
     /// From the title to the table of the chosen chapter, wearing `worn` of goggles, coat, gloves.
     void dressAndGo(const char* chapter, std::array<bool, 3> worn = {true, true, true}) {
         use("Btn_Board_Start");
+        if (isViewer) {
+            driver.wait(6);  // where the start was, the gaze chooses no chapter
+            EXPECT_EQ(program()->selectedChapter, 0);
+        }
         use(chapter);
         awaitShown("Btn_Equip_Done");
         const char* pieces[] = {"Goggles", "Coat", "Gloves"};
@@ -175,6 +179,8 @@ TEST_F(LabPupil, InTheViewerGazesThroughTheFirstChapterAndSmothersTheFireWithSan
     }
     awaitShown("Clear_Popup", 30);
     EXPECT_TRUE(program()->clearLog.chapters[0]);
+    driver.wait(6);
+    EXPECT_EQ(Scenes::activeName(), "Norvale Safety LAB_Universal") << "a still gaze leaves the clear popup alone";
     use("Btn_Clear_Exit");
     driver.untilScene("Cover", 20);
     EXPECT_FALSE(Stereo::isActive());
@@ -247,13 +253,14 @@ TEST_F(LabPupil, ASlowFrameRatePausesForTheSettingsWhichOpenAtTheIndex) {
 /// Reloads the laboratory at a chapter's resume point, as a restart does.
 class LabRestart : public LabPupil {
 protected:
-    void resumeAt(int chapter, Frax_Manager_Program::PhaseInfo saved) {
-        enterLab(false);
+    void resumeAt(int chapter, Frax_Manager_Program::PhaseInfo saved, bool viewer = false) {
+        enterLab(viewer);
         program()->selectedChapter = chapter;
         program()->phase = saved;
-        program()->Load_Scene("Norvale Safety LAB_Tablet");
+        const String lab = viewer ? "Norvale Safety LAB_Universal" : "Norvale Safety LAB_Tablet";
+        program()->Load_Scene(lab);
         driver.untilScene("Middle", 10);
-        driver.untilScene("Norvale Safety LAB_Tablet", 10);
+        driver.untilScene(lab, 10);
         driver.wait(1);
     }
 };
@@ -307,6 +314,22 @@ TEST_F(LabRestart, PouringTheWasteIntoTheSinkFailsAndTheRestartAsksAgain) {
     driver.untilScene("Middle", 10);
     driver.untilScene("Norvale Safety LAB_Tablet", 10);
     driver.until("Quiz_Popup", 20);
+}
+
+TEST_F(LabRestart, InTheViewerRinsesTheEyesAndWalksToTheWasteByItself) {
+    resumeAt(2, Frax_Manager_Program::PhaseInfo::EyeHurt, true);
+    awaitShown("Quiz_Popup", 20);
+    use("Answer_2");
+    const Ref<InteractOBJ> sink = driver.get<InteractOBJ>("Sink_Rinse");
+    driver.waitFor([sink] { return sink->isInteraction; }, "the sink", 30);
+    use("Sink_Rinse");
+    awaitShown("Success_Popup", 40);
+    use("Btn_Success_Continue");
+    driver.waitFor([this] { return phase() == 25; }, "the waste", 60);  // walked there, and asked
+    awaitShown("Quiz_Popup", 5);
+    use("Answer_2");
+    awaitShown("Clear_Popup", 30);
+    EXPECT_TRUE(program()->clearLog.chapters[1]);
 }
 
 class LabPractice : public LabPupil {
