@@ -16,6 +16,7 @@ void effect(int number) {
 }  // namespace
 
 void Frax_Index::start() {
+    if (!loadsScenes) return Func_Fade(KIND_FADE::Fade_In);
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
     if (program && program->openSetting) {
         if (const Ref<Frax_Setting> setting = Frax_Setting::Inn()) setting->Set_SettingWindow(true);
@@ -31,7 +32,7 @@ void Frax_Index::start() {
 void Frax_Index::Func_Fade(KIND_FADE _fade, Callback<> _action) { run(Co_Fade(_fade, _action)); }
 
 Routine Frax_Index::Co_Fade(KIND_FADE _fade, Callback<> _action) {
-    fadeImage->node().show();
+    if (loadsScenes) fadeImage->node().show();
     const Color black = Color::black;
     const Color from = _fade == KIND_FADE::Fade_In ? black : black.withAlpha(0);
     const Color to = _fade == KIND_FADE::Fade_In ? black.withAlpha(0) : black;
@@ -56,13 +57,18 @@ void Frax_Index::fadeOutTo(String scene) {
 }
 
 void Frax_Index::Button_Play() {
-    effect(0);
+    if (loadsScenes) effect(0);
     logInfo("체험하기 버튼 클릭");
     anotherButton->hide();
     modeButton->show();
+    if (playButton) playButton->hide();
 }
 
 void Frax_Index::Button_Think() {
+    if (!loadsScenes) {
+        logInfo("생각하기 버튼 클릭");
+        return Func_Fade(KIND_FADE::Fade_Out, {this, [this] { Func_AfterFade(); }});
+    }
     effect(0);
     logInfo("생각하기 버튼 클릭");
     if (buttonsMarkCleared) Frax_Manager_Program::Inn()->isCleared = false;
@@ -70,6 +76,10 @@ void Frax_Index::Button_Think() {
 }
 
 void Frax_Index::Button_Organize() {
+    if (!loadsScenes) {
+        logInfo("정리하기 버튼 클릭");
+        return Func_Fade(KIND_FADE::Fade_Out, {this, [this] { Func_AfterFade(); }});
+    }
     effect(0);
     logInfo("정리하기 버튼 클릭");
     if (buttonsMarkCleared) Frax_Manager_Program::Inn()->isCleared = true;
@@ -77,6 +87,12 @@ void Frax_Index::Button_Organize() {
 }
 
 void Frax_Index::Button_VR() {
+    if (!loadsScenes) {
+        logInfo("VR모드 버튼 클릭");
+        mode = KIND_MODE::VR;
+        if (fadesForMode) Func_Fade(KIND_FADE::Fade_Out, {this, [this] { Func_AfterFade_Mode(); }});
+        return;
+    }
     effect(1);
     Frax_Manager_Program::Inn()->playStyle = Frax_Manager_Program::Playstyle::Calder;
     logInfo("VR Setted");
@@ -88,6 +104,12 @@ void Frax_Index::Button_VR() {
 }
 
 void Frax_Index::Button_Tablet() {
+    if (!loadsScenes) {
+        logInfo("Tablet모드 버튼 클릭");
+        mode = KIND_MODE::Tablet;
+        if (fadesForMode) Func_Fade(KIND_FADE::Fade_Out, {this, [this] { Func_AfterFade_Mode(); }});
+        return;
+    }
     effect(1);
     const bool hasGyro = Gyroscope::isSupported();
     Frax_Manager_Program::Inn()->playStyle =
@@ -127,6 +149,14 @@ void Frax_LearnTablet::Set_Anim(Callback<>) {
 }
 
 void Frax_EndLearn::Load_NextScene() {
+    if (contentTrans || background) {
+        if (contentTrans) {
+            for (const Ref<Node>& child : contentTrans->children()) child->hide();
+        }
+        if (background) background->hide();
+        return;
+    }
+    if (!index) return;
     if (clicks) effect(1);
     isVR ? index->Button_VR() : index->Button_Tablet();
 }

@@ -17,10 +17,16 @@ public:
     Ref<Image> fadeImage;
     float fadetime = 0.5f;  ///< seconds
 
+    Ref<Node> playButton;  ///< the experience button, which hides itself in the bicycle's copy
+
     // Per-copy options.
     String summaryScene = "Outtro_Tablet";
     /// Think clears the program's cleared flag and organise sets it, rather than every start clearing it.
     bool buttonsMarkCleared = false;
+    /// The traffic lessons' index fades and logs but loads no scene: it records `mode` and calls the fade ends.
+    bool loadsScenes = true;
+    /// The bus's index fades out to the mode as well; the bicycle's records the mode alone.
+    bool fadesForMode = false;
 
     void Button_Play();
     void Button_Think();
@@ -36,8 +42,9 @@ private:
     Routine Co_Fade(KIND_FADE _fade, Callback<> _action);
     void fadeOutTo(String scene);
 
-    VQ_EXPOSE(Frax_Index, mode, anotherButton, modeButton, fadeImage, fadetime, summaryScene, buttonsMarkCleared,
-              Button_Play, Button_Think, Button_Organize, Button_VR, Button_Tablet)
+    VQ_EXPOSE(Frax_Index, mode, anotherButton, modeButton, fadeImage, fadetime, playButton, summaryScene,
+              buttonsMarkCleared, loadsScenes, fadesForMode, Button_Play, Button_Think, Button_Organize, Button_VR,
+              Button_Tablet, Func_AfterFade, Func_AfterFade_Mode)
 };
 
 /// How to play in the viewer: two pages.
@@ -70,10 +77,12 @@ public:
     Ref<Frax_Index> index;
     bool isVR = false;
     bool clicks = false;  ///< the school's plays its click first
+    /// The bicycle's closes its panel instead: every child of `contentTrans`, then `background`.
+    Ref<Node> background, contentTrans;
 
     void Load_NextScene();
 
-    VQ_EXPOSE(Frax_EndLearn, index, isVR, clicks, Load_NextScene)
+    VQ_EXPOSE(Frax_EndLearn, index, isVR, clicks, background, contentTrans, Load_NextScene)
 };
 
 }  // namespace vq::app::safety_kit

@@ -16,6 +16,12 @@ void loadScene(const String& name) {
 
 void Intro::start() {
     Device::keepScreenOn();
+    isPause = true;
+    if (isTrafficVariant) {
+        videoPlayer->started += {this, [this] { isExit = false; }};
+        videoPlayer->ended += {this, [this] { OnPlayerStopped(); }};
+        return;
+    }
     run(playWhenPrepared(videoPlayer, {this, [this] { OnPlayerStopped(); }}));
     videoPlayer->ended += {this, [this] { OnPlayerStopped(); }};
     isPause = true;
@@ -36,8 +42,19 @@ Routine playWhenPrepared(Ref<VideoPlayer> player, Callback<> onFailure) {
     player->play();
 }
 
+void Intro::Toggle_VideoPlayAndPause() {
+    if (isExit) return;
+    if (isPause) {
+        Func_VideoPause();
+        isPause = false;
+    } else {
+        Func_VideoRePlay();
+        isPause = true;
+    }
+}
+
 void Intro::update() {
-    if (!Input::mouseUp()) return;
+    if (isTrafficVariant || !Input::mouseUp()) return;
     if (isPause) {
         Func_VideoPause();
         isPause = false;
@@ -58,24 +75,33 @@ void pulseIcon(Component& owner, Ref<Image> icon) {
 }
 
 void Intro::Func_VideoPause() {
+    if (backPanel) backPanel->show();
+    if (exitButton) exitButton->show();
     pulseIcon(*this, pauseButton);
     videoPlayer->pause();
 }
 
 void Intro::Func_VideoRePlay() {
+    if (backPanel) backPanel->hide();
+    if (exitButton) exitButton->hide();
     pulseIcon(*this, rePlayButton);
     videoPlayer->play();
 }
 
 void Intro::OnPlayerStopped() {
-    logInfo("OnPlayerStopped");
+    if (ignoresTapsAfterEnd) isExit = true;
+    if (!isTrafficVariant) logInfo("OnPlayerStopped");
     returnBtn->show();
     closeBtn->show();
 }
 
-void Intro::Button_Return() { loadScene("#2.1_Scene_Intro"); }
+void Intro::Button_Return() {
+    if (!isTrafficVariant) loadScene("#2.1_Scene_Intro");
+}
 
-void Intro::Button_Close() { loadScene("#0_Scene_Index"); }
+void Intro::Button_Close() {
+    if (!isTrafficVariant) loadScene("#0_Scene_Index");
+}
 
 // Video wait.
 

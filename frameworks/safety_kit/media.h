@@ -18,9 +18,16 @@ public:
     Ref<Node> returnBtn, closeBtn;
     Ref<Image> pauseButton, rePlayButton;
     bool isPause = true;
+    // The traffic lessons' variant: their player starts itself, a button toggles it, the exit shows while paused,
+    // and the end buttons load nothing; the bus's stops toggling at the end.
+    bool isTrafficVariant = false;
+    bool ignoresTapsAfterEnd = false;
+    Ref<Node> backPanel, exitButton;
+    bool isExit = false;
 
     void Func_VideoPause();
     void Func_VideoRePlay();
+    void Toggle_VideoPlayAndPause();
     void OnPlayerStopped();
     void Button_Return();
     void Button_Close();
@@ -29,7 +36,8 @@ private:
     void start() override;
     void update() override;
 
-    VQ_EXPOSE(Intro, videoPlayer, returnBtn, closeBtn, pauseButton, rePlayButton, Button_Return, Button_Close)
+    VQ_EXPOSE(Intro, videoPlayer, returnBtn, closeBtn, pauseButton, rePlayButton, isTrafficVariant, ignoresTapsAfterEnd,
+              backPanel, exitButton, Button_Return, Button_Close, Toggle_VideoPlayAndPause)
 };
 
 /// Plays one of its videos in a lesson scene, then moves the scene's manager to its next step.

@@ -515,3 +515,36 @@ TEST(SafetyCanvas, PopupsParkFadeOnceAndPickTheirDescriptions) {
 }
 
 }  // namespace vq::app::safety_kit
+
+#include "frameworks/safety_kit/index.h"
+
+namespace vq::app::safety_kit {
+
+TEST(SafetyIndex, TheTrafficCopyRecordsTheModeAndLoadsNoScene) {
+    Driver driver;
+    Log::record();
+    driver.scene(R"(
+- UI:
+    use: theme/canvas
+    children:
+      - Curtain: {anchor: fill, Image: {color: black}}
+      - Others: {}
+      - Modes: {active: false}
+      - Play: {}
+      - Index: {Frax_Index: {anotherButton: Others, modeButton: Modes, fadeImage: Curtain, playButton: Play, loadsScenes: false, fadesForMode: true}}
+)",
+                 {"safety_kit"});
+    const Ref<Frax_Index> index = driver.get<Frax_Index>("Index");
+    const String scene = Scenes::activeName();
+    index->Button_Play();
+    EXPECT_FALSE(driver.find("Play")->active());
+    EXPECT_TRUE(driver.find("Modes")->active());
+    index->Button_Tablet();
+    driver.wait(1);
+    EXPECT_EQ(index->mode, Frax_Index::KIND_MODE::Tablet);
+    EXPECT_EQ(Log::count("모드 : Tablet"), 1);
+    EXPECT_EQ(Scenes::activeName(), scene);
+    EXPECT_FALSE(Frax_Manager_Program::Inn()) << "no program manager is asked for";
+}
+
+}  // namespace vq::app::safety_kit

@@ -215,6 +215,7 @@ Routine Frax_WarningNotifyExample::Co_NotifyPanelTransparent() {
 
 void Frax_WarningNotifyExample::Func_WarningNotifyEnd() {
     panelObject->hide();
+    if (!loadsScene) return warningNotifyEndEvent();
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
     if (!program) return;
     program->Load_Scene(program->playStyle == Frax_Manager_Program::Playstyle::Calder ? viewerScene : tabletScene);

@@ -67,6 +67,9 @@ public:
     Ref<Image> _fade;  ///< the curtain that opens as the notice shows
     String viewerScene = "Norvale Safety LAB_Universal";
     String tabletScene = "Norvale Safety LAB_Tablet";
+    /// Per copy: the bicycle's raises this and the bus's ends quietly, where the others load their scene.
+    bool loadsScene = true;
+    Event<> warningNotifyEndEvent;
 
     void Func_TextTransparent();
     void Func_NotifyPanelTransparent();
@@ -78,8 +81,8 @@ private:
     Routine Co_NotifyPanelTransparent();
 
     VQ_EXPOSE(Frax_WarningNotifyExample, textCanvasGroup, notifyPanelCanvasGroup, panelObject, textTransparencyTime,
-              panelTransparencyTime, waitTextTransparencyTime, _fade, viewerScene, tabletScene, Func_TextTransparent,
-              Func_NotifyPanelTransparent, Func_WarningNotifyEnd)
+              panelTransparencyTime, waitTextTransparencyTime, _fade, viewerScene, tabletScene, loadsScene,
+              warningNotifyEndEvent, Func_TextTransparent, Func_NotifyPanelTransparent, Func_WarningNotifyEnd)
 };
 
 }  // namespace vq::app::safety_kit
