@@ -116,13 +116,13 @@ StringView cutTail(StringView& text, char mark) {
 }
 
 /// `field` is what stands between the braces: index,width:pattern.
-String formatField(StringView field, std::initializer_list<Value> arguments, int& nextIndex) {
+String formatField(StringView field, std::span<const Value> arguments, int& nextIndex) {
     const StringView pattern = cutTail(field, ':');
     const StringView widthText = cutTail(field, ',');
     const int index = field.empty() ? nextIndex++ : parseInt(field);
     if (index < 0 || index >= std::ssize(arguments)) fail("the text has no argument " + std::to_string(index));
 
-    const String text = formatArgument(arguments.begin()[index], pattern);
+    const String text = formatArgument(arguments[index], pattern);
     const int width = widthText.empty() ? 0 : clampInt(parseInt(widthText), -10000, 10000);
     const String padding(std::max(std::abs(width) - characterCount(text), 0), ' ');
     return width < 0 ? text + padding : padding + text;
@@ -153,6 +153,10 @@ String formatNumber(double number, StringView pattern) {
 }
 
 String formatValues(StringView pattern, std::initializer_list<Value> arguments) {
+    return formatValues(pattern, std::span<const Value>(arguments.begin(), arguments.size()));
+}
+
+String formatValues(StringView pattern, std::span<const Value> arguments) {
     String result;
     int nextIndex = 0;
     while (!pattern.empty()) {

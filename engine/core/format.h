@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/codec.h"
 
 namespace vq {
@@ -8,6 +10,8 @@ namespace vq {
 String formatNumber(double number, StringView pattern);
 
 String formatValues(StringView pattern, std::initializer_list<Value> arguments);
+/// The same, with as many arguments as a list holds.
+String formatValues(StringView pattern, std::span<const Value> arguments);
 
 /// Fills "{0}", "{1:00}", "{2,5:F1}" and "{}" (the next argument); "{{" and "}}" are braces. Throws a Fault when an
 /// argument is missing.

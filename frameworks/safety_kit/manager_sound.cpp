@@ -13,11 +13,6 @@ bool isInGroup(const List<T>& group, int number) {
 
 }  // namespace
 
-Ref<Manager_Sound> Manager_Sound::Inn() {
-    if (!inn) inn = findComponent<Manager_Sound>();
-    return inn;
-}
-
 void Manager_Sound::update() {
     playedEffects.removeIf(isIdle);
     playedNarration.removeIf(isIdle);
@@ -31,15 +26,22 @@ void Manager_Sound::GetSources() {
 ClipInfo Manager_Sound::SetSound(int _soundNum, Type_AudioClip _clipType, Ref<AudioSource>, Callback<> _callback,
                                  bool _isOnce, bool _isInstant) {
     GetSources();
-    if (_clipType == Type_AudioClip::Narration && !_isInstant) {
-        if (isInGroup(soundGroup_Narrations, _soundNum))
-            SetSounds(soundGroup_Narrations[_soundNum].clips, {}, _callback, _clipType);
-        return {};
+    const bool isOwnInstant = _isInstant && instantOnNewSource && _clipType != Type_AudioClip::Narration;
+    if (_clipType == Type_AudioClip::Narration && (!_isInstant || instantOnNewSource)) {
+        if (!isInGroup(soundGroup_Narrations, _soundNum)) return {};
+        const List<Shared<AudioClip>>& clips = soundGroup_Narrations[_soundNum].clips;
+        SetSounds(clips, _isInstant ? Camera::main()->node().add<AudioSource>() : Ref<AudioSource>(), _callback,
+                  _clipType);
+        if (!reportsNarrationLength) return {};
+        float length = 0;
+        for (const Shared<AudioClip>& clip : clips) length += clip ? clip->length() : 0;
+        return {.clipLenth = length};
     }
 
     tempClip = nullptr;
     if (_isInstant || _clipType != Type_AudioClip::All) {
-        const auto& group = _clipType == Type_AudioClip::BGM && !_isInstant ? soundGroup_BGMs : soundGroup_Effects;
+        const bool isMusic = _clipType == Type_AudioClip::BGM && (!_isInstant || isOwnInstant);
+        const auto& group = isMusic ? soundGroup_BGMs : soundGroup_Effects;
         if (!isInGroup(group, _soundNum)) return {};
         tempClip = group[_soundNum];
     }
@@ -47,6 +49,7 @@ ClipInfo Manager_Sound::SetSound(int _soundNum, Type_AudioClip _clipType, Ref<Au
         logInfo("Clip Not Found");
         return {};
     }
+    if (isOwnInstant) return playOnNewSource(_clipType, !_isOnce);
     if (!_isInstant) return playOnPool(_clipType, !_isOnce);
     SetSounds({tempClip}, {}, {}, _clipType);
     return {.clipLenth = tempClip->length()};
@@ -55,6 +58,7 @@ ClipInfo Manager_Sound::SetSound(int _soundNum, Type_AudioClip _clipType, Ref<Au
 ClipInfo Manager_Sound::playOnPool(Type_AudioClip type, bool loops) {
     int chosen = audioSources.indexWhere([](Ref<AudioSource> source) { return !source->clip(); });
     if (chosen < 0) chosen = audioSources.indexWhere(isIdle);
+    if (chosen < 0 && fallsBackToNewSource) return {-1, playOnNewSource(type, loops).clipLenth};
     if (chosen < 0) {
         logInfo("Clip Setting failed.");
     } else {
@@ -67,6 +71,18 @@ ClipInfo Manager_Sound::playOnPool(Type_AudioClip type, bool loops) {
     return {chosen, tempClip->length()};
 }
 
+ClipInfo Manager_Sound::playOnNewSource(Type_AudioClip type, bool loops) {
+    const Ref<AudioSource> source = Camera::main()->node().add<AudioSource>();
+    if (type == Type_AudioClip::BGM) {
+        // The music it replaces stops, or each return to a scene would stack one more.
+        if (bgmSource && !(bgmSource == source)) bgmSource->stop();
+        bgmSource = source;
+    }
+    ListController(source, true, type);
+    source->loop = loops;
+    source->playClip(tempClip);
+    return {instanceId(*source), tempClip->length()};
+}
 void Manager_Sound::SetSounds(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback,
                               Type_AudioClip _clipType) {
     playingSounds.stop();
@@ -83,12 +99,15 @@ Routine Manager_Sound::PlayList(List<Shared<AudioClip>> _clips, Ref<AudioSource>
         source = added ? added : audioSources[idle];
         source->loop = false;  // it may have played music
     }
+    const bool ducks = ducksMusic && _clipType == Type_AudioClip::Narration;
+    if (ducks) setMusicVolume(narrBGMValue);
     for (const Shared<AudioClip>& clip : _clips) {
         ListController(source, true, _clipType);
         source->playClip(clip);
-        co_await seconds(clip->length());
+        co_await seconds(clip ? clip->length() : 0);
     }
     co_await seconds(0.3f);
+    if (ducks) setMusicVolume(primBGMValue);
     ListController(source, false, _clipType);
     if (added) added->destroyComponent();
     _callback();
@@ -101,19 +120,37 @@ void Manager_Sound::ListController(Ref<AudioSource> _target, bool _isAdd, Type_A
     if (_isAdd) played.add(_target);
 }
 
-void Manager_Sound::StopSound(Type_AudioClip _type) {
+void Manager_Sound::StopSound(Type_AudioClip _type, int _sourceID) {
     playingSounds.stop();
     if (_type == Type_AudioClip::All || _type == Type_AudioClip::BGM) {
         bgmSource ? std::exchange(bgmSource, nullptr)->stop() : logWarning("BGM source not found.");
     }
-    if (_type == Type_AudioClip::All || _type == Type_AudioClip::Effect) ClearList(playedEffects);
-    if (_type == Type_AudioClip::Narration) ClearList(playedNarration);
+    if (_type == Type_AudioClip::All) ClearList(playedEffects);
+    if (_type == Type_AudioClip::Effect) ClearList(playedEffects, _sourceID);
+    if (_type == Type_AudioClip::Narration) {
+        ClearList(playedNarration);
+        if (ducksMusic) setMusicVolume(primBGMValue);
+    }
 }
 
-void Manager_Sound::ClearList(const Sources& _target) {
+void Manager_Sound::VolumeControl(float _targetV, Type_AudioClip _type) {
+    if (_type == Type_AudioClip::BGM) setMusicVolume(_targetV);
+}
+
+void Manager_Sound::setMusicVolume(float volume) {
+    if (bgmSource) bgmSource->volume = volume;
+}
+
+void Manager_Sound::ClearList(const Sources& _target, int _sourceID) {
     for (const Ref<AudioSource> source : _target) {
-        if (source) source->stop();
+        if (source && (_sourceID == -1 || instanceId(*source) == _sourceID)) source->stop();
     }
+}
+
+void Frax_Manger_Sound_Scene::InitClips() {
+    soundGroup_BGMs = bGMs;
+    soundGroup_Effects = effects;
+    soundGroup_Narrations = narrations;
 }
 
 }  // namespace vq::app::safety_kit

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "shell/core/unique_component.h"
 
 namespace vq::app::safety_kit {
+
+/// The kit's scene singletons: the first of the running lesson's loaded scenes, looked up again once it is gone;
+/// none is made.
+inline constexpr SingletonRules sceneSingleton{.home = ""};
 
 enum class Type_AudioClip { All = -1, BGM, Effect, Narration };
 
@@ -19,14 +24,27 @@ struct SoundGroups {
 };
 
 /// Plays numbered music, effects and narrations on the main camera's audio sources. One list of clips runs at a time.
-class Manager_Sound : public Component {
+/// The safety lessons' copies differ in the options below; the defaults are those of the application-wide one.
+class Manager_Sound : public UniqueComponent<Manager_Sound, sceneSingleton> {
 public:
     List<Shared<AudioClip>> soundGroup_BGMs;
     List<Shared<AudioClip>> soundGroup_Effects;
     List<SoundGroups> soundGroup_Narrations;
 
+    /// An instant sound plays its own kind on a new camera source (music becomes the background source) and reports
+    /// that source's id; otherwise it comes from the effects, as a list.
+    bool instantOnNewSource = false;
+    /// A narration reports the length of all its clips.
+    bool reportsNarrationLength = false;
+    /// When every source is busy, a sound plays on a new one rather than not at all.
+    bool fallsBackToNewSource = false;
+    /// The music's volume drops to `narrBGMValue` while a narration speaks, and comes back at `primBGMValue`.
+    bool ducksMusic = false;
+    float narrBGMValue = 0.1f;
+    float primBGMValue = 0.3f;
+
     /// Empty in a scene without one.
-    static Ref<Manager_Sound> Inn();
+    static Ref<Manager_Sound> Inn() { return find(); }
 
     /// `_callback` serves narrations only. An instant sound comes from the effects whatever its kind, and plays as a
     /// list.
@@ -35,8 +53,11 @@ public:
     /// Cancels the running list, whose present clip plays on. `_callback` comes 0.3 s after the last clip.
     void SetSounds(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback,
                    Type_AudioClip _clipType);
-    /// Cancels the running list too. `All` leaves a narration's present clip sounding.
-    void StopSound(Type_AudioClip _type);
+    /// Cancels the running list too. `All` leaves a narration's present clip sounding. `_sourceID` picks one effect
+    /// source by its id; -1 stops them all.
+    void StopSound(Type_AudioClip _type, int _sourceID = -1);
+    /// Sets the background source's volume; other kinds have none.
+    void VolumeControl(float _targetV, Type_AudioClip _type);
 
 private:
     using Sources = List<Ref<AudioSource>>;
@@ -44,18 +65,36 @@ private:
     void update() override;
     void GetSources();
     ClipInfo playOnPool(Type_AudioClip type, bool loops);
+    ClipInfo playOnNewSource(Type_AudioClip type, bool loops);
+    void setMusicVolume(float volume);
     Routine PlayList(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback,
                      Type_AudioClip _clipType);
     void ListController(Ref<AudioSource> _target, bool _isAdd, Type_AudioClip _type);
-    static void ClearList(const Sources& _target);
+    static void ClearList(const Sources& _target, int _sourceID = -1);
 
-    static inline Ref<Manager_Sound> inn;
     Sources audioSources, playedEffects, playedNarration;
     Shared<AudioClip> tempClip;
     Ref<AudioSource> bgmSource;
     RoutineHandle playingSounds;
 
-    VQ_EXPOSE(Manager_Sound, soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations, StopSound)
+    VQ_EXPOSE(Manager_Sound, soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations, instantOnNewSource,
+              reportsNarrationLength, fallsBackToNewSource, ducksMusic, narrBGMValue, primBGMValue, StopSound,
+              VolumeControl)
+};
+
+/// A scene that brings its own clip tables.
+class Frax_Manger_Sound_Scene : public Manager_Sound {
+public:
+    List<Shared<AudioClip>> bGMs;
+    List<Shared<AudioClip>> effects;
+    List<SoundGroups> narrations;
+
+    void InitClips();
+
+private:
+    void wake() override { InitClips(); }
+
+    VQ_EXPOSE(Frax_Manger_Sound_Scene, bGMs, effects, narrations, InitClips)
 };
 
 }  // namespace vq::app::safety_kit

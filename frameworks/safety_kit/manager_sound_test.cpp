@@ -58,13 +58,41 @@ TEST_F(SafetySound, StoppingAllCancelsANarrationButLetsItsClipEnd) {
 }
 
 TEST_F(SafetySound, NumbersOutsideAGroupPlayNothing) {
-    for (const int number : {-1, 1}) {
-        for (const auto type : {Type_AudioClip::BGM, Type_AudioClip::Effect, Type_AudioClip::Narration}) {
-            for (const bool isInstant : {false, true})
-                EXPECT_EQ(sound->SetSound(number, type, {}, {}, true, isInstant).clipLenth, -1);
+    for (const bool lessonCopy : {false, true}) {
+        sound->instantOnNewSource = sound->reportsNarrationLength = sound->fallsBackToNewSource = lessonCopy;
+        for (const int number : {-1, 1}) {
+            for (const auto type : {Type_AudioClip::BGM, Type_AudioClip::Effect, Type_AudioClip::Narration}) {
+                for (const bool isInstant : {false, true})
+                    EXPECT_EQ(sound->SetSound(number, type, {}, {}, true, isInstant).clipLenth, -1);
+            }
         }
     }
-    EXPECT_EQ(Log::count("Array overrange"), 12);
+    EXPECT_EQ(Log::count("Array overrange"), 24);
+    EXPECT_EQ(sounding(), "");
+}
+
+// The safety lessons' copies: each instant sound on a source of its own, ducked music, no refusal.
+TEST_F(SafetySound, TheLessonCopiesPlayInstantSoundsOnTheirOwnSources) {
+    sound->instantOnNewSource = sound->reportsNarrationLength = sound->fallsBackToNewSource = sound->ducksMusic = true;
+    const ClipInfo music = sound->SetSound(0, Type_AudioClip::BGM, {}, {}, false, true);
+    EXPECT_GT(music.sourceNum, 0);
+    sound->SetSound(0, Type_AudioClip::BGM, {}, {}, false, true);  // a return to the scene: one music only
+    EXPECT_EQ(sounding(), "Music");
+
+    sound->SetSound(0, Type_AudioClip::Effect);
+    sound->SetSound(0, Type_AudioClip::Effect);
+    const ClipInfo third = sound->SetSound(0, Type_AudioClip::Effect);  // the pool is full
+    EXPECT_EQ(third.sourceNum, -1);
+    EXPECT_EQ(sounding(), "Horn Horn Horn Music");
+
+    List<Ref<AudioSource>> sources = driver.find("Camera")->getAll<AudioSource>();
+    sources.removeIf([](Ref<AudioSource> each) { return !each->isPlaying() || each->clip()->name() != "Music"; });
+    const Ref<AudioSource> musicSource = sources.first();
+    EXPECT_EQ(sound->SetSound(0, Type_AudioClip::Narration).clipLenth, 2);
+    driver.wait(1.5f);
+    EXPECT_FLOAT_EQ(musicSource->volume, 0.1f);
+    driver.wait(1);
+    EXPECT_FLOAT_EQ(musicSource->volume, 0.3f);
 }
 
 }  // namespace vq::app::safety_kit

@@ -1,0 +1,264 @@
+#include "frameworks/safety_kit/rig.h"
+
+#include "frameworks/safety_kit/program.h"
+
+namespace vq::app::safety_kit {
+
+void Frax_Player_Nav_Controller::wake() {
+    isXR = Stereo::isActive();
+    if (!player) player = node().get<NavAgent>();
+    if (isXR) {
+        for (const Ref<Node>& each : obj_VR) each->show();
+    }
+}
+
+void Frax_Player_Nav_Controller::update() {
+    if (walksWhilePointerHeld) {
+        if (!isEvent && Input::mouseDown()) MoveSign();
+        if (Input::mouseUp()) StopSign();
+    }
+    if (!moveSign || isEvent) return;
+    if (const Ref<Camera> camera = Camera::main())
+        node().setPosition(node().position() + camera->node().forward() * speed * Time::delta());
+}
+
+void Frax_Player_Nav_Controller::MoveSign() {
+    moveSign = true;
+    if (walksWhilePointerHeld ? !viewOnly : !isEvent) {
+        if (mySource) mySource->play();
+    }
+}
+
+void Frax_Player_Nav_Controller::StopSign() {
+    moveSign = false;
+    if (mySource) mySource->stop();
+    if (player && !walksWhilePointerHeld) player->speed = 0;
+}
+
+void Frax_Player_Nav_Controller::Set_Goal(int _goalNum, float _endDist, Callback<> _callback) {
+    if (reportsArrival) {
+        const Vec3 goal = playerPosi[_goalNum]->position();
+        player->setDestination(goal);
+        if (_callback) run(MoveEnd(goal, _endDist, _callback));
+        return;
+    }
+    logInfo("{0}", player->isStopped);
+    if (player->isStopped) return;
+    player->setDestination(playerPosi[_goalNum]->position());
+    player->isStopped = true;
+    run(Check_Goaled(_endDist, _callback));
+}
+
+Routine Frax_Player_Nav_Controller::Check_Goaled(float _endDist, Callback<> _callback) {
+    // The agent was halted just before, so the check ends at once and the walk goes on after it.
+    for (bool first = true; !player->isStopped; first = false) {
+        if (!first) {
+            const float dist = (node().position() - player->destination()).length();
+            logInfo("dist{0}", dist);
+            if (dist <= _endDist) break;
+        }
+        co_await nextFrame();
+    }
+    player->isStopped = false;
+    if (player->speed <= 0) player->speed = speed;
+    _callback();
+}
+
+Routine Frax_Player_Nav_Controller::MoveEnd(Vec3 _goal, float _endDist, Callback<> _callback) {
+    while ((node().position() - _goal).length() > _endDist) co_await nextFrame();
+    _callback();
+}
+
+void Frax_WritePosition::start() {
+    startPosi3 = node().position();
+    startAngle = node().euler();
+}
+
+void Frax_WritePosition::ResetPosi() {
+    node().trySend("DisableSound");  // a pushed object falls silent first
+    node().setPosition(startPosi3);
+    node().setEuler(startAngle);
+}
+
+Routine Frax_Sync_Load::load() {
+    const Shared<Package> package = Package::find(RunningLesson::code());
+    if (!package || package->scenePaths().size() < 2) {
+        logWarning("No second scene to load");
+        co_return;
+    }
+    const Shared<SceneLoad> loading = Scenes::loadInBackground(Paths::stem(package->scenePaths()[1]));
+    co_await loading;
+}
+
+void Frax_Gyro::wake() {
+    if (!gatedByPlayStyle && !turnsWhileTracking) Gyroscope::enabled = true;
+}
+
+void Frax_Gyro::start() {
+    if (turnsWhileTracking) return EnableGyro();
+    if (!gatedByPlayStyle) return;
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    isGyro = program && program->playStyle == Frax_Manager_Program::Playstyle::Gyro;
+    Gyroscope::enabled = isGyro;
+}
+
+void Frax_Gyro::EnableGyro() {
+    isTracking = Gyroscope::isSupported();
+    if (isTracking) Gyroscope::enabled = true;
+}
+
+void Frax_Gyro::SetHead() {
+    if (node().parent()) node().parent()->setLocalEuler(Vec3(90, 0, -90));
+    if (Gyroscope::isSupported()) Gyroscope::enabled = true;
+    isTracking = true;
+}
+
+void Frax_Gyro::ResetHead() {
+    if (node().parent()) node().parent()->setLocalRotation(Quat());
+}
+
+void Frax_Gyro::StopGyro() {
+    if (!Gyroscope::isSupported()) return;
+    isTracking = false;
+    Gyroscope::enabled = false;
+    ResetHead();
+    ResetCamera();
+}
+
+void Frax_Gyro::update() {
+    const Vec3 rate = Gyroscope::rotationRate();
+    if (turnsWhileTracking) {
+        if (isTracking) node().rotate(Vec3(-rate.x, -rate.y, rate.z), Space::Own);
+        return;
+    }
+    if (isTracking && camTrans) node().setPosition(camTrans->position());
+    if (!gatedByPlayStyle) return node().rotate(Vec3(-rate.x, -rate.y, rate.z), Space::Own);
+    const float s = turnSpeed * Time::delta();
+    if (isGyro) node().rotate(Vec3(-rate.x * s, -rate.y * s, rate.z * s), Space::Own);
+}
+
+void Frax_RectCheck::start() {
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    const bool isViewer = program && program->playStyle == Frax_Manager_Program::Playstyle::Calder;
+    if ((inViewerOnly && !isViewer) || !parentCanScale) return;
+    myRT = node().get<UiRect>();
+    const Vec2 screen = Screen::size();
+    const Vec2 reference = parentCanScale->referenceResolution;
+    ratio_Changed = Vec2(screen.x / reference.x, screen.y / reference.y);
+    if (myRT) {
+        myRT->setAnchorMin(Vec2(0.5f, 0.5f));
+        myRT->setAnchorMax(Vec2(0.5f, 0.5f));
+    }
+    parentCanScale->referenceResolution = screen;
+    const float ratio = std::min(ratio_Changed.x, ratio_Changed.y);
+    node().setLocalScale(node().localScale() * ratio);
+    if (myRT) myRT->setAnchoredPosition((inViewerOnly ? posiValue : Vec2(600, 600)) * ratio);
+    if (isChangeScale) node().setLocalScale(node().localScale() * changeValue);
+    if (faceCam) {
+        if (const Ref<Camera> camera = Camera::main()) node().lookAt(camera->node().position());
+    }
+}
+
+void XRRotate::start() {
+    if (initOnStart) switchDevice();
+}
+
+bool XRRotate::switchDevice() {
+    for (const String& name : Stereo::supportedDevices()) {
+        if (toLower(name) != "calder") continue;
+        Stereo::setEnabled(false);
+        Stereo::loadDevice("Calder");
+        return true;
+    }
+    setEnabled(false);
+    return false;
+}
+
+void XRRotate::TrackingInit() {
+    if (!switchDevice()) return;
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    if (program && program->playStyle == Frax_Manager_Program::Playstyle::Gyro) isTracking = true;
+}
+
+void XRRotate::physicsStep() {
+    if (!isTracking) return;
+    if (turnsInChosenSpace && !Gyroscope::enabled) {
+        Gyroscope::enabled = true;
+        return;
+    }
+    const Vec3 rate = Gyroscope::rotationRate();
+    (rotateTarget ? *rotateTarget : node())
+        .rotate(Vec3(-rate.x, -rate.y, rate.z), turnsInChosenSpace ? rotateSpace : Space::Own);
+}
+
+Routine Frax_GyroscopeRotate::follow() {
+    if (!Gyroscope::isSupported()) co_return;
+    Gyroscope::enabled = true;
+    co_await endOfFrame();
+    initialYAngle = node().euler().y;
+    gyroParentTransform->setLocalEuler(Vec3(90, 180, -45));
+    rawGyroRotation = Node::create("GyroRaw");
+    rawGyroRotation->setParent(gyroParentTransform);
+    rawGyroRotation->setPosition(node().position());
+    rawGyroRotation->setRotation(node().rotation());
+    co_await seconds(0.1f);
+    setted = true;
+    run(CalibrateYAngle());
+}
+
+Routine Frax_GyroscopeRotate::CalibrateYAngle() {
+    tempSmoothing = smoothing;
+    smoothing = 1;
+    calibrationYAngle = appliedGyroYAngle - initialYAngle;
+    co_await nextFrame();
+    smoothing = tempSmoothing;
+}
+
+void Frax_GyroscopeRotate::update() {
+    if (!Gyroscope::isSupported() || !rawGyroRotation) return;
+    rawGyroRotation->setLocalRotation(Gyroscope::attitude());
+    rawGyroRotation->rotate(Vec3(0, 0, 180), Space::Own);
+    appliedGyroYAngle = rawGyroRotation->euler().y;
+    rawGyroRotation->rotate(Vec3(0, -calibrationYAngle, 0), Space::World);
+    node().setRotation(slerp(node().rotation(), rawGyroRotation->rotation(), smoothing));
+}
+
+void Frax_InitComponent::wake() {
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    const bool isViewer = program && program->playStyle == Frax_Manager_Program::Playstyle::Calder;
+    Ref<Frax_Manager_VR> record = Frax_Manager_VR::Inn();
+    if (!record) record = node().add<Frax_Manager_VR>();
+    record->playStyle = isViewer ? Frax_Manager_VR::PlayStyle::Calder : Frax_Manager_VR::PlayStyle::Tblet;
+    record->isEyeGaging = isViewer;
+    if (switchesStereo) Stereo::setEnabled(isViewer);
+    if (gageCanvas) gageCanvas->setActive(isViewer);
+    if (!isViewer && camRot) {
+        Gyroscope::enabled = true;
+        camRot->TrackingInit();
+    }
+}
+
+void Frax_UnuseSet::start() {
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    if (program && program->playStyle == Frax_Manager_Program::Playstyle::Calder) node().hide();
+}
+
+void LiquidVolumeAnimator::wake() {
+    finalAnchor = node().position();
+    finalPoint = finalAnchor + Vec3::up;
+}
+
+void LiquidVolumeAnimator::lateUpdate() {
+    // A damped spring pulls the surface back to level.
+    const float dt = Time::delta();
+    anchorVelocity -= (sway_ * 30 + anchorVelocity * 4) * dt;
+    sway_ += anchorVelocity * dt;
+    finalAnchor = node().position();
+    finalPoint = finalAnchor + (Vec3::up + sway_).normalized();
+    if (!surface) return;
+    const float shown = clamp01(level);
+    surface->setLocalScale(Vec3(1, std::max(shown, 0.001f), 1));
+    surface->setActive(shown > 0.001f);
+}
+
+}  // namespace vq::app::safety_kit

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "frameworks/safety_kit/manager_sound.h"
+
+namespace vq::app::safety_kit {
+
+/// "Setting.txt" in the pupil's storage, which every safety lesson shares.
+String settingFilePath();
+/// The first line's fields, cut at commas and not trimmed; none for an empty file.
+List<String> readSettingFields(const String& path);
+
+/// The settings window: the quality tab, whose choice is saved to "Setting.txt", and the pages of the human-factor
+/// tab. It applies the saved quality when it wakes.
+class Frax_Setting : public UniqueComponent<Frax_Setting, sceneSingleton> {
+public:
+    String settingPath;
+    Ref<Text> testTXT;  ///< optional: the file's fields, one a line
+    Ref<Node> window_setting;
+    Ref<Toggle> toggle_High, toggle_Low;
+    Ref<Node> contentBar_Selected;  ///< its first child holds the tab's title
+    Ref<Node> group_Quality, group_HumanFactor;
+    Vec3 contentSelectPrimPosi{-461, 0, 0};
+    List<Ref<Node>> text_Factors;
+    List<Ref<Node>> button_LR;  ///< the left arrow, then the right one
+
+    static Ref<Frax_Setting> Inn() { return find(); }
+
+    void SettingInit();
+    /// Level 5 for "High", else 0.
+    static void Set_Quality(const String& _quality);
+    void Init_SettingWindow();
+    void Set_SettingWindow(bool _isOn);
+    void Set_SettingContent(int _contentNum);
+    void Save_Quality();
+    void Factor_Controller(bool _isRight);
+
+private:
+    void wake() override { SettingInit(); }
+    void click();
+    void moveBar(Vec3 position, const String& title);
+
+    VQ_EXPOSE(Frax_Setting, testTXT, window_setting, toggle_High, toggle_Low, contentBar_Selected, group_Quality,
+              group_HumanFactor, contentSelectPrimPosi, text_Factors, button_LR, Set_SettingWindow, Set_SettingContent,
+              Save_Quality, Factor_Controller)
+};
+
+}  // namespace vq::app::safety_kit

@@ -1,0 +1,401 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/safety_kit/quality.h"
+#include "lessons/c00/c000300106/lab_objects.h"
+#include "lessons/c00/c000300106/props.h"
+#include "lessons/c00/c000300106/story.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300106 {
+
+/// A pupil in the laboratory lesson, by touch on the tablet or by the gaze ring in the viewer.
+class LabPupil : public testing::Test {
+protected:
+    void enterLab(bool viewer) {
+        isViewer = viewer;
+        driver.launch("c000300106");
+        driver.tap("시작하기");
+        driver.untilScene("#0_Scene_Index");
+        driver.wait(1);
+        driver.tap("Btn_Play");
+        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
+        driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
+        driver.untilScene("Norvale Warning Notify");
+        driver.untilScene(viewer ? "Norvale Safety LAB_Universal" : "Norvale Safety LAB_Tablet", 20);
+        driver.until("Btn_Board_Start", 10);
+        driver.wait(1);
+    }
+
+    /// Uses a world object as the pupil would: a tap, or the gaze resting on it until the ring is full.
+    void use(const String& name) {
+        if (!isViewer) {
+            driver.until(name, 30);
+            return driver.tap(name);
+        }
+        awaitShown(name);
+        driver.gaze(name);
+        driver.wait(2.3f);
+    }
+
+    /// On the tablet it must come into view; in the viewer the pupil turns to it.
+    void awaitShown(const String& name, float timeout = 30) {
+        if (!isViewer) return driver.until(name, timeout);
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+    }
+
+    int phase() { return Manager_Lab::Inn()->phase; }
+    Ref<Frax_Manager_Program> program() { return Frax_Manager_Program::Inn(); }
+
+    /// From the title to the table of the chosen chapter, wearing `worn` of goggles, coat, gloves.
+    void dressAndGo(const char* chapter, std::array<bool, 3> worn = {true, true, true}) {
+        use("Btn_Board_Start");
+        if (isViewer) {
+            driver.wait(6);  // where the start was, the gaze chooses no chapter
+            EXPECT_EQ(program()->selectedChapter, 0);
+        }
+        use(chapter);
+        awaitShown("Btn_Equip_Done");
+        const char* pieces[] = {"Goggles", "Coat", "Gloves"};
+        for (int each = 0; each < 3; ++each) {
+            if (!worn[each]) continue;
+            use(pieces[each]);
+            driver.wait(2);
+        }
+        use("Btn_Equip_Done");
+        driver.waitFor([this] { return phase() >= 8; }, "the table", 30);
+    }
+
+    Driver driver;
+    bool isViewer = false;
+};
+
+TEST_F(LabPupil, BoilsWaterAndPutsTheLampFireOutWithTheExtinguisher) {
+    enterLab(false);
+    dressAndGo("Btn_Chapter1");
+    use("Btn_Book_Start");
+    driver.until("Quiz_Popup", 10);
+    EXPECT_EQ(driver.text("Quiz_Title"), "알코올램프 옆에 책을 두어도 될까요?");
+    use("Answer_1");  // the book goes
+    driver.waitFor([this] { return phase() == 16; }, "the lamp", 20);
+    EXPECT_EQ(driver.text("Caption_Text"), "알코올램프의 뚜껑을 여세요.");
+    use("Lamp");
+    driver.waitFor([this] { return phase() == 18; }, "the match", 20);
+    use("Match");
+    driver.waitFor([this] { return phase() == 21; }, "the tongs", 20);
+    use("Tongs");
+    driver.waitFor([this] { return phase() == 26; }, "the tongs again", 20);
+    use("Tongs");
+    driver.waitFor([this] { return phase() == 33; }, "the fire fight", 60);
+    EXPECT_FALSE(driver.isVisible("Book")) << "a book taken away cannot burn";
+    use("Extinguisher");
+    use("Extinguisher");
+    driver.wait(1);
+    EXPECT_TRUE(Manager_Lab::Inn()->antiFire->child(1)->get<Interact_Antifire>()->goalTracking);
+    driver.hold("Walk_Control", 1.8f);  // onto the mark before the fire
+    driver.until("Desc_Panel", 10);
+    for (const char* part : {"Ext_Pin", "Ext_Hose", "Ext_Handle"}) {
+        // Each part shines once its description has been shown.
+        const Ref<InteractOBJ> piece = driver.get<InteractOBJ>(part);
+        driver.waitFor([piece] { return piece->isInteraction; }, part, 20);
+        use(part);
+    }
+    driver.until("Clear_Popup", 30);
+    EXPECT_EQ(driver.text("Clear_Text"), "물 끓이기 실험을 마쳤어요!");
+    EXPECT_TRUE(program()->clearLog.chapters[0]);
+    EXPECT_EQ(program()->selectedChapter, 2) << "the other chapter is next";
+    use("Btn_Other_Chapter");
+    driver.untilScene("Middle");
+    driver.waitFor([this] { return Manager_Lab::Inn() && phase() == 6; }, "the changing area", 20);
+}
+
+TEST_F(LabPupil, MakesToothpasteWithoutGogglesRinsesTheEyesAndPoursTheWaste) {
+    enterLab(false);
+    dressAndGo("Btn_Chapter2", {false, true, true});
+    use("Btn_Chapter_Start");
+    driver.waitFor([this] { return phase() == 12; }, "the detergent", 20);
+    EXPECT_EQ(driver.text("Caption_Text"), "세제를 넣으세요.");
+    const auto next = [this](const char* object, int to) {
+        use(object);
+        driver.waitFor([this, to] { return phase() == to; }, object, 30);
+    };
+    next("Detergent", 13);
+    next("Iodine", 14);
+    next("Paint_Brown", 15);
+    EXPECT_EQ(program()->riqColor, 1);
+    next("Glass_Stick", 16);
+    next("Glass_Stick", 17);
+    use("Hydrogen");
+    // Without goggles the peroxide splashes: quiz 2 after the narration.
+    driver.until("Quiz_Popup", 20);
+    EXPECT_EQ(program()->phase, Frax_Manager_Program::PhaseInfo::EyeHurt);
+    EXPECT_EQ(driver.text("Quiz_Title"), "약품이 눈에 튀면 어떻게 해야 할까요?");
+    use("Answer_2");
+    driver.until("Sink_Rinse", 20);
+    const Ref<InteractOBJ> sink = driver.get<InteractOBJ>("Sink_Rinse");
+    driver.waitFor([sink] { return sink->isInteraction; }, "the sink", 20);
+    use("Sink_Rinse");
+    driver.until("Success_Popup", 40);
+    EXPECT_EQ(driver.text("Success_Text"), "눈을 깨끗이 씻었어요. 실험을 계속해요.");
+    use("Btn_Success_Continue");
+    driver.until("Pour_Trigger", 40);
+    driver.hold("Walk_Control", 5);  // to the waste at the back of the room
+    driver.until("Quiz_Popup", 20);
+    EXPECT_EQ(driver.text("Quiz_Title"), "다 쓴 용액은 어디에 버릴까요?");
+    use("Answer_2");
+    driver.until("Clear_Popup", 30);
+    EXPECT_EQ(driver.text("Clear_Text"), "코끼리 치약 실험을 마쳤어요!");
+    EXPECT_EQ(program()->selectedChapter, 1);
+    const int cleared = phase();
+    driver.wait(15);  // the invitation to the other chapter runs no step of it here
+    EXPECT_EQ(phase(), cleared);
+    EXPECT_FALSE(driver.find("Lamp_Fire")->activeInHierarchy());
+}
+
+TEST_F(LabPupil, InTheViewerGazesThroughTheFirstChapterAndSmothersTheFireWithSand) {
+    enterLab(true);
+    EXPECT_TRUE(Stereo::isActive());
+    driver.wait(6);  // a still gaze chooses nothing
+    EXPECT_EQ(phase(), 1);
+    dressAndGo("Btn_Chapter1");
+    use("Btn_Book_Start");
+    awaitShown("Quiz_Popup", 10);
+    driver.wait(6);
+    EXPECT_TRUE(driver.isVisible("Quiz_Popup")) << "no answer lies on the resting line of sight";
+    use("Answer_2");  // the book stays
+    EXPECT_TRUE(program()->isOnBook);
+    for (const auto& [object, after] : {std::pair{"Lamp", 18}, {"Match", 21}, {"Tongs", 26}, {"Tongs", 33}}) {
+        const Ref<InteractOBJ> target = driver.get<InteractOBJ>(object);
+        driver.waitFor([target] { return target->isInteraction; }, object, 30);
+        use(object);
+        driver.waitFor([this, after = after] { return phase() == after; }, object, 60);
+    }
+    EXPECT_TRUE(driver.isVisible("Book")) << "the book stayed by the lamp";
+    EXPECT_EQ(driver.text("Caption_Text"), "불을 끌 도구를 고르세요.");
+    // Out of reach, the first look walks the pupil up to the box; then it is chosen, set down and thrown.
+    const Ref<Interact_Antifire> sand = driver.get<Interact_Antifire>("Sand_Box");
+    while (sand->InterCount < 3) {
+        driver.waitFor([sand] { return sand->isInteraction; }, "the sand box", 30);
+        use("Sand_Box");
+    }
+    awaitShown("Clear_Popup", 30);
+    EXPECT_TRUE(program()->clearLog.chapters[0]);
+    driver.wait(6);
+    EXPECT_EQ(Scenes::activeName(), "Norvale Safety LAB_Universal") << "a still gaze leaves the clear popup alone";
+    use("Btn_Clear_Exit");
+    driver.untilScene("Cover", 20);
+    EXPECT_FALSE(Stereo::isActive());
+    driver.key("Escape");
+    driver.untilScene("Main", 20);
+    EXPECT_FALSE(Frax_Manager_Program::Inn()) << "the program manager ends with its lesson";
+    EXPECT_FALSE(Device::isScreenKeptOn());
+}
+
+TEST_F(LabPupil, ThinksThroughTheStoryVideoAndOrganisesWithThePictureQuiz) {
+    driver.launch("c000300106");
+    driver.tap("시작하기");
+    driver.untilScene("#0_Scene_Index");
+    driver.wait(1);
+    driver.tap("Btn_Think");
+    driver.untilScene("Intro");
+    const Ref<VideoPlayer> video = driver.get<VideoPlayer>("Screen");
+    driver.waitFor([video] { return video->isPlaying(); }, "the story", 10);
+    driver.wait(1);
+    driver.tapAt(Screen::size() * 0.5f);
+    driver.wait(0.2f);
+    EXPECT_TRUE(video->isPaused());
+    EXPECT_TRUE(driver.isVisible("PauseBack"));
+    driver.tapAt(Screen::size() * 0.5f);
+    driver.wait(0.2f);
+    EXPECT_TRUE(video->isPlaying());
+    driver.until("Btn_Review", 30);
+    driver.tap("Btn_Review");
+    driver.waitFor([video] { return video->isPlaying(); }, "the story again", 10);
+    driver.until("Btn_Exit", 30);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Cover");
+
+    driver.tap("시작하기");
+    driver.untilScene("#0_Scene_Index");
+    driver.wait(1);
+    driver.tap("Btn_Organize");
+    driver.untilScene("Outtro_Tablet");
+    driver.untilHidden("Curtain");
+    driver.tap("Btn_OuttroStart");
+    EXPECT_EQ(driver.text("TitleBox/Text"), "실험실 안전 수칙을 알아봐요");
+    driver.tap("Board_Next");
+    for (int item = 1; item <= 6; ++item) {
+        const String name = "Item_" + toText(item);
+        driver.until(name);
+        driver.tap(name);
+        if (item == 2) EXPECT_EQ(driver.text("Explain_Text"), "알코올램프 옆에 불에 타는 물건을 두지 않아요.");
+        driver.wait(2.2f);
+    }
+    EXPECT_EQ(Manager_Outtro::Inn()->nowCorrectCount, 6);
+    driver.tap("Btn_Quit");
+    driver.untilScene("Cover");
+}
+
+TEST_F(LabPupil, ASlowFrameRatePausesForTheSettingsWhichOpenAtTheIndex) {
+    enterLab(false);
+    const Ref<AutomaticQualitySetting> watch = driver.get<AutomaticQualitySetting>("Frame_Watch");
+    watch->automaticOptionList[0].Process(12);  // twelve frames a second
+    driver.until("Slow_Warning", 5);
+    EXPECT_EQ(Time::scale(), 0);
+    driver.tap("Btn_Slow_Setting");
+    driver.untilScene("Cover", 10);
+    EXPECT_EQ(Time::scale(), 1);
+    driver.tap("시작하기");
+    driver.untilScene("#0_Scene_Index");
+    driver.until("Window_Setting", 5);
+    EXPECT_FALSE(program()->openSetting);
+}
+
+/// Reloads the laboratory at a chapter's resume point, as a restart does.
+class LabRestart : public LabPupil {
+protected:
+    void resumeAt(int chapter, Frax_Manager_Program::PhaseInfo saved, bool viewer = false) {
+        enterLab(viewer);
+        program()->selectedChapter = chapter;
+        program()->phase = saved;
+        const String lab = viewer ? "Norvale Safety LAB_Universal" : "Norvale Safety LAB_Tablet";
+        program()->Load_Scene(lab);
+        driver.untilScene("Middle", 10);
+        driver.untilScene(lab, 10);
+        driver.wait(1);
+    }
+};
+
+TEST_F(LabRestart, WaterOnTheLampFireSpreadsItAndOnlyARestartIsOffered) {
+    resumeAt(1, Frax_Manager_Program::PhaseInfo::Fire);
+    EXPECT_TRUE(driver.isVisible("Lamp_Fire"));
+    const Ref<Interact_Antifire> basin = driver.get<Interact_Antifire>("Basin");
+    driver.waitFor([basin] { return basin->isInteraction; }, "the fire fight", 40);
+    driver.turn(-100, 0);  // to the basin by the sink, and up to it
+    driver.hold("Walk_Control", 3.2f);
+    use("Basin");  // chosen
+    driver.wait(1);
+    use("Basin");  // off to the sink
+    const Ref<Manager_Lab> lab = Manager_Lab::Inn();
+    driver.waitFor([lab] { return lab->fireWaterPhase == 4; }, "the sink", 20);
+    use("Basin");  // under the tap
+    driver.waitFor([lab] { return lab->fireWaterPhase == 10; }, "back at the table", 40);
+    EXPECT_NEAR(basin->lva->level, 0.5f, 1e-4f);
+    use("Basin");  // onto the fire
+    driver.until("Fail_Popup", 20);
+    EXPECT_EQ(driver.text("Fail_Text"), "알코올 불에 물을 뿌리면 불이 번져요.");
+    EXPECT_TRUE(driver.isVisible("Spread_Fire"));
+    EXPECT_FALSE(driver.isVisible("Btn_Fail_Continue"));
+    driver.tap("Btn_Fail_Restart");
+    driver.untilScene("Middle", 10);
+    driver.untilScene("Norvale Safety LAB_Tablet", 10);
+    driver.waitFor([this] { return phase() >= 30; }, "the accident again", 20);
+}
+
+TEST_F(LabRestart, RubbingTheEyesFailsButTheExperimentMayGoOn) {
+    resumeAt(2, Frax_Manager_Program::PhaseInfo::EyeHurt);
+    driver.until("Quiz_Popup", 20);
+    use("Answer_1");  // rub them
+    driver.until("Fail_Popup", 10);
+    EXPECT_EQ(driver.text("Fail_Text"), "눈에 약품이 들어가면 흐르는 물로 바로 씻어야 해요.");
+    use("Btn_Fail_Continue");
+    driver.waitFor([this] { return phase() == 19; }, "the reaction", 10);
+    EXPECT_EQ(driver.text("Caption_Text"), "반응을 지켜봐요.");
+}
+
+TEST_F(LabRestart, PouringTheWasteIntoTheSinkFailsAndTheRestartAsksAgain) {
+    resumeAt(2, Frax_Manager_Program::PhaseInfo::Pour);
+    driver.until("Quiz_Popup", 20);
+    EXPECT_EQ(driver.text("Quiz_Title"), "다 쓴 용액은 어디에 버릴까요?");
+    use("Answer_1");  // the sink
+    driver.until("Fail_Popup", 20);
+    EXPECT_EQ(driver.text("Fail_Text"), "다 쓴 용액은 폐액통에 모아야 해요.");
+    EXPECT_FALSE(driver.isVisible("Btn_Fail_Continue"));
+    use("Btn_Fail_Restart");
+    driver.untilScene("Middle", 10);
+    driver.untilScene("Norvale Safety LAB_Tablet", 10);
+    driver.until("Quiz_Popup", 20);
+}
+
+TEST_F(LabRestart, InTheViewerRinsesTheEyesAndWalksToTheWasteByItself) {
+    resumeAt(2, Frax_Manager_Program::PhaseInfo::EyeHurt, true);
+    awaitShown("Quiz_Popup", 20);
+    use("Answer_2");
+    const Ref<InteractOBJ> sink = driver.get<InteractOBJ>("Sink_Rinse");
+    driver.waitFor([sink] { return sink->isInteraction; }, "the sink", 30);
+    use("Sink_Rinse");
+    awaitShown("Success_Popup", 40);
+    use("Btn_Success_Continue");
+    driver.waitFor([this] { return phase() == 25; }, "the waste", 60);  // walked there, and asked
+    awaitShown("Quiz_Popup", 5);
+    use("Answer_2");
+    awaitShown("Clear_Popup", 30);
+    EXPECT_TRUE(program()->clearLog.chapters[1]);
+}
+
+class LabPractice : public LabPupil {
+protected:
+    /// Into the practice from the laboratory's first chapter, and through pin, hose and handle.
+    void readyTheExtinguisher() {
+        enterLab(false);
+        program()->selectedChapter = 1;
+        Manager_Lab::Inn()->GoExtinguisherScene();
+        driver.untilScene("Extinguisher", 10);
+        for (const char* part : {"Pin", "Hose", "Handle"}) {
+            const Ref<Collider> collider = driver.get<Collider>(part);
+            driver.waitFor([collider] { return collider->enabled(); }, part, 40);
+            driver.tap(part);
+        }
+    }
+};
+
+TEST_F(LabPractice, PutsTheFiresOutAndReturnsToTheLaboratorysClear) {
+    readyTheExtinguisher();
+    driver.until("Result_Popup", 60);
+    EXPECT_EQ(driver.text("Result_Text"), "불을 모두 껐어요! 소화기를 잘 사용했어요.");
+    driver.tap("Btn_Pass");
+    driver.untilScene("Norvale Safety LAB", 20);
+    driver.until("Clear_Popup", 20);
+    EXPECT_TRUE(program()->clearLog.chapters[0]);
+}
+
+TEST_F(LabPractice, BackFromThePracticeWithBothChaptersClearedTheLessonEnds) {
+    readyTheExtinguisher();
+    program()->clearLog.chapters[1] = true;
+    driver.until("Result_Popup", 60);
+    driver.tap("Btn_Pass");
+    driver.untilScene("Norvale Safety LAB", 20);
+    driver.until("End_Popup", 30);
+    EXPECT_FALSE(driver.isVisible("Chapter_Select")) << "not the chapter choice of a fresh start";
+    EXPECT_EQ(program()->clearLog.chapters, (List<bool>{false, false}));
+}
+
+TEST_F(LabPractice, FailsThePracticeByTheClockAndTriesAgain) {
+    readyTheExtinguisher();
+    driver.get<Frax_Manager_Fire>("Manager")->fireTime = 0.5f;  // before the spray reaches a fire
+    driver.until("Result_Popup", 60);
+    EXPECT_EQ(driver.text("Result_Text"), "시간 안에 불을 모두 끄지 못했어요. 다시 해 볼까요?");
+    driver.tap("Btn_Again");
+    driver.untilScene("Middle", 10);
+    driver.untilScene("Extinguisher", 10);
+    EXPECT_EQ(Frax_Manager_Fire::Inn()->aliveFire, 5);
+}
+
+}  // namespace vq::app::c000300106
+
+namespace vq::app::c000300106 {
+
+TEST(LabProps, LayerCollisionsComeBackWithTheComponentAndLeaveOtherPairsAlone) {
+    Driver driver;
+    Physics::ignoreLayers(9, 11, true);
+    driver.scene("- Guard: {layer: 9}");
+    const Ref<IgnoreLayerCol_lab> guard = driver.find("Guard")->add<IgnoreLayerCol_lab>();
+    guard->ignoreLayerNum = {10, 11};
+    driver.step();
+    EXPECT_FALSE(Physics::layersMeet(9, 10));
+    guard->node().destroyNow();
+    EXPECT_TRUE(Physics::layersMeet(9, 10));
+    EXPECT_FALSE(Physics::layersMeet(9, 11)) << "a pair ignored before stays so";
+    Physics::ignoreLayers(9, 11, false);
+}
+
+}  // namespace vq::app::c000300106
