@@ -186,7 +186,7 @@ void Frax_BowMaxGauge::Func_GaugeStage() {
                                if (manager) manager->Func_CamMove_andShot();
                            }});
     }
-    if (const Ref<UiRect> rect = node().get<UiRect>()) rect->setSize(Vec2(1500, 1500));
+    // The stage keeps its size: grown over the gauge it would take every later gaze, and each shot would repeat it.
     if (forest.tutorialUI.size() > 1) forest.tutorialUI[1]->hide();
 }
 
