@@ -174,8 +174,8 @@ protected:
     void showTimeOutPage(int page);
 
     VQ_EXPOSE(Frax_Content, limitTime, tryMaxNum, tryNum, ui_WorldCanvas, ui_WorldCanvas2, popup_HowToPlay,
-              popup_Explain, popup_X, popup_X_time, popup_TimeOut, popup_TimeOutList, text_HowMuch, timeOutNum,
-              joystic, gravityArrow, rotateValue, arrowRotateNum, Func_SetPlatform, Func_SetWorldCanvasTransfrom,
+              popup_Explain, popup_X, popup_X_time, popup_TimeOut, popup_TimeOutList, text_HowMuch, timeOutNum, joystic,
+              gravityArrow, rotateValue, arrowRotateNum, Func_SetPlatform, Func_SetWorldCanvasTransfrom,
               Func_SetWorldCanvasTransfromY, Func_SetWorldCanvas2Transfrom, Func_SetWorldCanvas2TransfromXZ,
               Button_EndExplain, Button_NextTimeOut, Button_EndTimeOut, Button_ResetTimeOut, Button_RotateArrow,
               Button_RePlay, Button_Quit, Button_ClickSound, Button_RightAnswerSound, Button_WrongAnswerSound)

@@ -128,10 +128,10 @@ void m211001051_ElasticUIManager::Func_QuizProgress() {
     if (joystick) joystick->hide();
     tween::moveLocal(playerCam, Vec3::zero, 2);
     tween::rotateLocal(playerCam, Vec3::zero, 2).onComplete({this, [this] {
-        placeCanvas();
-        voice("Step2_End");
-        if (endUI.size() > 2) endUI[2]->show();
-    }});
+                                                                 placeCanvas();
+                                                                 voice("Step2_End");
+                                                                 if (endUI.size() > 2) endUI[2]->show();
+                                                             }});
 }
 
 void m211001051_ElasticUIManager::Func_Step1Scene() {
@@ -292,11 +292,12 @@ void Frax_Step2UIManager::Func_GoIndex() {
     }
     fadeImg->node().show();
     fadeImage(fadeImg, 1, 0.5f).onComplete({this, [this] {
-        run(Frax_ProgramManager::Instance()->Set_XR(false, {this, [] {
-                                                              Frax_SceneManager::Instance()->Func_SceneLoading(
-                                                                  SCENE_KIND::Intro);
-                                                          }}));
-    }});
+                                                run(Frax_ProgramManager::Instance()->Set_XR(
+                                                    false, {this, [] {
+                                                                Frax_SceneManager::Instance()->Func_SceneLoading(
+                                                                    SCENE_KIND::Intro);
+                                                            }}));
+                                            }});
 }
 
 void Frax_Step2UIManager::leave(int step) {
@@ -366,7 +367,8 @@ void Interact_ElasticEvent::Func_ResetEvent() {
     if (effect_notice) effect_notice->hide();
     if (girl) girl->hide();
     setGhost(false);
-    if (const Ref<Frax_Step2UIManager> board = Frax_Step2UIManager::Inn()) board->Func_BtnPosition(resetButton(), false);
+    if (const Ref<Frax_Step2UIManager> board = Frax_Step2UIManager::Inn())
+        board->Func_BtnPosition(resetButton(), false);
     const Ref<m211001051_ElasticUIManager> manager = m211001051_ElasticUIManager::Inn();
     if (!manager) return;
     manager->PlayerCamMove(Vec3::zero, Vec3::zero, targetMat, 2, false);

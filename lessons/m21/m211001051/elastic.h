@@ -21,8 +21,7 @@ public:
     List<Ref<Node>> playerground_Object;  ///< spring horse, tennis ball, playground object, seesaw
     List<Ref<Node>> endUI;
     bool _isStapler = false, _isSpring = false, _isBed = false, _isGripforce = false, _isPen = false,
-         _isTennisRacquet = false, _isTennisBall = false, _isPlayerGround = false, _isSeesaw = false,
-         _isHorse = false;
+         _isTennisRacquet = false, _isTennisBall = false, _isPlayerGround = false, _isSeesaw = false, _isHorse = false;
     int clearIndex = 0;
     bool _isClear = false;
     bool _isRoomClear = false;
@@ -155,13 +154,13 @@ public:
 class Interact_ElasticEvent : public InteractOBJ {
 public:
     ELASTIC_OBJECT object = ELASTIC_OBJECT::Stapler;
-    Ref<Node> zoomPos;                   ///< where the camera looks from
-    List<Shared<Material>> targetMat;    ///< the surroundings, faded while close
-    List<Ref<Node>> elasticArrow;        ///< the forces' arrows
-    Ref<Node> girl;                      ///< the person who uses the object
-    Ref<Node> effect_notice;             ///< marks the gauge point
-    Ref<Node> eventCol;                  ///< the gauge point
-    List<Shared<Material>> ghostMat;     ///< the object's own materials, see-through while close
+    Ref<Node> zoomPos;                 ///< where the camera looks from
+    List<Shared<Material>> targetMat;  ///< the surroundings, faded while close
+    List<Ref<Node>> elasticArrow;      ///< the forces' arrows
+    Ref<Node> girl;                    ///< the person who uses the object
+    Ref<Node> effect_notice;           ///< marks the gauge point
+    Ref<Node> eventCol;                ///< the gauge point
+    List<Shared<Material>> ghostMat;   ///< the object's own materials, see-through while close
     float ghostAlpha = 0.45f;
 
     void Func_Enter() override;

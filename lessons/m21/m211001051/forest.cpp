@@ -38,20 +38,23 @@ void Frax_2DArrowShotEvent::Func_ArrowMoveJump(Ref<Node> pos, Ref<Node> effect, 
     const Ref<Node> flying = arrow->node();
     tween::rotateLocal(flying, pos->localEuler(), seconds).ease(Ease::Linear);
     tween::jump(flying, pos->position(), jump, 1, seconds).ease(Ease::Linear).onComplete({this, [this, effect] {
-        stick(effect);
-    }});
+                                                                                              stick(effect);
+                                                                                          }});
 }
 
 void Frax_2DArrowShotEvent::Func_ArrowMove(Ref<Node> pos1, Ref<Node> pos2, Ref<Node> effect, float seconds) {
     const Ref<Node> flying = arrow->node();
     const float half = seconds / 2;
     tween::rotateLocal(flying, pos1->localEuler(), half).ease(Ease::Linear);
-    tween::move(flying, pos1->position(), half).ease(Ease::Linear).onComplete({this, [this, flying, pos2, effect, half] {
-        tween::rotateLocal(flying, pos2->localEuler(), half).ease(Ease::Linear);
-        tween::move(flying, pos2->position(), half).ease(Ease::Linear).onComplete({this, [this, effect] {
-            stick(effect);
-        }});
-    }});
+    tween::move(flying, pos1->position(), half)
+        .ease(Ease::Linear)
+        .onComplete(
+            {this, [this, flying, pos2, effect, half] {
+                 tween::rotateLocal(flying, pos2->localEuler(), half).ease(Ease::Linear);
+                 tween::move(flying, pos2->position(), half).ease(Ease::Linear).onComplete({this, [this, effect] {
+                                                                                                stick(effect);
+                                                                                            }});
+             }});
 }
 
 void Frax_2DArrowShotEvent::stick(Ref<Node> effect) {
@@ -183,8 +186,8 @@ void Frax_BowMaxGauge::Func_GaugeStage() {
     }
     if (const Ref<m211001051_Elastic> waiter = m211001051_Elastic::Inn()) {
         waiter->Set_Waiter(2.5f, {this, [manager = step1Manager] {
-                               if (manager) manager->Func_CamMove_andShot();
-                           }});
+                                      if (manager) manager->Func_CamMove_andShot();
+                                  }});
     }
     // The stage keeps its size: grown over the gauge it would take every later gaze, and each shot would repeat it.
     if (forest.tutorialUI.size() > 1) forest.tutorialUI[1]->hide();
@@ -295,7 +298,8 @@ void Frax_OldBow::Func_ShotArrowMethod() {
     logInfo("활 쏘기");
     isShoot = true;
     if (line && line->pointCount() >= 2) {
-        const Vec3 nock = line->worldSpace ? arrowLineStart->position() : line->node().toLocalPoint(arrowLineStart->position());
+        const Vec3 nock =
+            line->worldSpace ? arrowLineStart->position() : line->node().toLocalPoint(arrowLineStart->position());
         line->setPoint(0, nock);
         line->setPoint(1, nock);
     }
@@ -438,8 +442,8 @@ void Frax_Step1ForestManager::Func_BowCamMove(Ref<Node> _pos) {
     if (bowCol) bowCol->setEnabled(false);
     tween::move(playerCamParent, _pos->position(), 2).ease(Ease::Linear);
     tween::rotateLocal(playerCamParent, _pos->euler(), 2).ease(Ease::Linear).onComplete({this, [this] {
-        gaugeGroup->show();
-    }});
+                                                                                             gaugeGroup->show();
+                                                                                         }});
 }
 
 void Frax_Step1ForestManager::Func_TargetOnOff(bool isOn) {
@@ -491,14 +495,16 @@ void Frax_Step1ForestManager::Button_Tip() {
     if (aPointOfAction) aPointOfAction->node().hide();
     tutorialAfterButton->node().hide();
     tween::moveLocal(playerCamParent, Vec3::zero, 2).ease(Ease::Linear);
-    tween::rotateLocal(playerCamParent, Vec3::zero, 2).ease(Ease::Linear).onComplete({this, [] {
-        if (const Ref<m211001051_ElasticUIManager> step2 = m211001051_ElasticUIManager::Inn()) {
-            step2->Func_Step2Scene();
-        } else {
-            Frax_ProgramManager::Instance()->isOnestepClear = true;
-            loadStep(2);
-        }
-    }});
+    tween::rotateLocal(playerCamParent, Vec3::zero, 2)
+        .ease(Ease::Linear)
+        .onComplete({this, [] {
+                         if (const Ref<m211001051_ElasticUIManager> step2 = m211001051_ElasticUIManager::Inn()) {
+                             step2->Func_Step2Scene();
+                         } else {
+                             Frax_ProgramManager::Instance()->isOnestepClear = true;
+                             loadStep(2);
+                         }
+                     }});
 }
 
 void Frax_Step1ForestManager::Func_Arrangement(bool _right) {

@@ -58,8 +58,8 @@ private:
     Routine glowLoop(int index, bool second);
     RoutineHandle coruntine, coruntine2;
 
-    VQ_EXPOSE(Frax_Apointofaction, startPos, aPointofAction, aPointofAction2, objectAPointofAction, realImgPos,
-              glowImg, isAnimPlay, Func_PointMove)
+    VQ_EXPOSE(Frax_Apointofaction, startPos, aPointofAction, aPointofAction2, objectAPointofAction, realImgPos, glowImg,
+              isAnimPlay, Func_PointMove)
 };
 
 /// The pull gauge's controller: its stage colliders and the force arrows that follow the drawn string.

@@ -121,7 +121,9 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     driver.wait(4);
     examine("Horse", 3, 5);
     examine("Seesaw", 4, 6);
-    driver.waitFor([&] { return driver.isVisible("EndPanel"); }, "the end panel", 10);
+    driver.waitFor([&] { return driver.find("EndPanel")->activeInHierarchy(); }, "the end panel", 10);
+    driver.gaze("EndPanel");  // it stands before the rig, wherever the pupil looked last
+    EXPECT_TRUE(driver.isVisible("EndPanel"));
     EXPECT_FALSE(driver.get<Collider>("Building")->enabled());
     holdStill();
 
@@ -175,11 +177,11 @@ TEST(M211001051Diagram, HitsOrMissesByTheTableOfDistanceAndPull) {
         float seconds;
     };
     const Row rows[] = {
-        {TARGET::M25, 0, "Hit0", 0.4f},  {TARGET::M25, 1, "Hit0", 0.4f},   {TARGET::M25, 2, "Miss2", 2.8f},
-        {TARGET::M25, 3, "Miss3", 2.8f}, {TARGET::M25, 4, "", 0},          {TARGET::M50, 0, "Miss0", 1.2f},
-        {TARGET::M50, 1, "Hit1", 1.6f},  {TARGET::M50, 2, "Hit1", 1.6f},   {TARGET::M50, 3, "Miss3", 2.8f},
+        {TARGET::M25, 0, "Hit0", 0.4f},   {TARGET::M25, 1, "Hit0", 0.4f},   {TARGET::M25, 2, "Miss2", 2.8f},
+        {TARGET::M25, 3, "Miss3", 2.8f},  {TARGET::M25, 4, "", 0},          {TARGET::M50, 0, "Miss0", 1.2f},
+        {TARGET::M50, 1, "Hit1", 1.6f},   {TARGET::M50, 2, "Hit1", 1.6f},   {TARGET::M50, 3, "Miss3", 2.8f},
         {TARGET::M100, 0, "Miss0", 1.2f}, {TARGET::M100, 1, "Miss1", 2.0f}, {TARGET::M100, 2, "Miss2", 2.8f},
-        {TARGET::M100, 3, "Hit3", 2.4f}, {TARGET::M100, 4, "Hit3", 0.4f},  {TARGET::M50, 4, "", 0},
+        {TARGET::M100, 3, "Hit3", 2.4f},  {TARGET::M100, 4, "Hit3", 0.4f},  {TARGET::M50, 4, "", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(formatText("target {0}, power {1}", int(row.target), row.power));
