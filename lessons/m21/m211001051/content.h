@@ -12,10 +12,10 @@ using program_kit::Frax_SceneManager;
 using program_kit::Frax_SoundManager;
 using program_kit::SCENE_KIND;
 
-/// The first component of a kind among the loaded objects, cached until it is destroyed.
+/// The first component of a kind among the loaded objects, shown or not, cached until it is destroyed.
 template <class T>
 Ref<T> cachedInstance(Ref<T>& cache) {
-    if (!cache) cache = findComponent<T>();
+    if (!cache) cache = findComponent<T>(Inactive::Include);
     return cache;
 }
 

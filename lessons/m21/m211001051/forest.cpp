@@ -1,5 +1,6 @@
 #include "lessons/m21/m211001051/forest.h"
 
+#include "lessons/m21/m211001051/archery.h"
 #include "lessons/m21/m211001051/elastic.h"
 
 namespace vq::app::m211001051 {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lessons/m21/m211001051/archery.h"
 #include "lessons/m21/m211001051/elastic.h"
 #include "lessons/m21/m211001051/forest.h"
 #include "tools/drive/driver.h"
@@ -92,6 +93,34 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     dwell("Btn_Right");
     EXPECT_TRUE(driver.isVisible("Page_1"));
     dwell("Btn_Next");
+
+    // The contents: where gravity pulls a flying arrow, first answered wrongly, then the basketball map.
+    EXPECT_TRUE(driver.isVisible("Choice_Basketball"));
+    dwell("Choice_Archery");
+    driver.waitFor([&] { return driver.isVisible("Arch_HowTo"); }, "the archery map", 10);
+    dwell("Btn_HowToStart");
+    dwell("Btn_Shoot");
+    EXPECT_TRUE(driver.isVisible("GravityArrow"));
+    const Ref<Frax_Archery> archery = driver.get<Frax_Archery>("Archery");
+    dwell("Btn_Confirm");
+    EXPECT_EQ(Log::count("중력 오답 방향"), 1) << "pointing sideways";
+    driver.waitFor([&] { return driver.isVisible("Arch_Explain"); }, "the explanation after the wrong mark", 5);
+    EXPECT_EQ(archery->goalNum, 0);
+    dwell("Btn_Retry");
+    dwell("Btn_Rotate", 6.6f);  // three turns of 30 degrees: 330, 300, 270
+    EXPECT_NEAR(archery->arrowRotateNum, 270, 0.01f);
+    dwell("Btn_Confirm");
+    EXPECT_EQ(Log::count("중력 정답!"), 1) << "straight down";
+    driver.waitFor([&] { return driver.isVisible("Arch_Next"); }, "the result", 10);
+    EXPECT_EQ(driver.text("Arch_Explain/Column/Text"), "총 1개의 화살을 잘 넣으셨습니다.");
+    EXPECT_FALSE(driver.isVisible("Arch_Finish")) << "the basketball map is still to see";
+    holdStill();
+    dwell("Arch_Next");
+    driver.waitFor([&] { return driver.find("Basket_Finish")->activeInHierarchy(); }, "the basketball map", 10);
+    driver.gaze("Info");
+    EXPECT_TRUE(driver.isVisible("Gauge_4")) << "its gauges";
+    EXPECT_FALSE(driver.find("Basket_Next")->active());
+    dwell("Basket_Finish");
     driver.untilScene(inViewer() ? "m211001051_#02.VR_Step2" : "m211001051_#02.Tablet_Step2", 30);
     driver.waitFor([&] { return driver.isVisible("NewIconGroup"); }, "the board", 30);
     holdStill();
