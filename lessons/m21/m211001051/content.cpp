@@ -15,6 +15,17 @@ void loadStep(int step) {
     Frax_SceneManager::Instance()->Func_SceneLoading(kind);
 }
 
+void changeStep(Component& manager, const Ref<Frax_AudioSystem>& audio, int step, bool stopsMusic) {
+    if (const Ref<m211001051_Elastic> content = m211001051_Elastic::Inn()) content->Button_ClickSound();
+    manager.stopAllRoutines();
+    if (audio) {
+        if (stopsMusic) audio->Func_StopBGM();
+        audio->Func_StopVoice();
+    }
+    Frax_ProgramManager::Instance()->isOnestepClear = false;
+    loadStep(step);
+}
+
 void SetLayerRecursively(Ref<Node> obj, int newLayer) {
     if (!obj) return;
     obj->setLayer(newLayer);

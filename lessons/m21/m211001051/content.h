@@ -232,6 +232,9 @@ class StepCheck : public Component {
 
 /// Loads step 1 or step 2 of the play mode through the loading scene.
 void loadStep(int step);
+/// A step button: the click, the manager's routines and the voice stopped (the music too when asked), step 1 not
+/// cleared, then the step.
+void changeStep(Component& manager, const Ref<Frax_AudioSystem>& audio, int step, bool stopsMusic);
 /// Sets the layer of a node and all below it; nothing for an empty one.
 void SetLayerRecursively(Ref<Node> obj, int newLayer);
 

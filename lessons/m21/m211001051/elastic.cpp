@@ -300,16 +300,8 @@ void Frax_Step2UIManager::Func_GoIndex() {
                                             }});
 }
 
-void Frax_Step2UIManager::leave(int step) {
-    if (const Ref<m211001051_Elastic> content = m211001051_Elastic::Inn()) content->Button_ClickSound();
-    stopAllRoutines();
-    if (const Ref<Frax_AudioSystem> audio = Frax_AudioSystem::Inn()) audio->Func_StopVoice();
-    Frax_ProgramManager::Instance()->isOnestepClear = false;
-    loadStep(step);
-}
-
-void Frax_Step2UIManager::Func_Step1Scene() { leave(1); }
-void Frax_Step2UIManager::Func_Step2Scene() { leave(2); }
+void Frax_Step2UIManager::Func_Step1Scene() { changeStep(*this, Frax_AudioSystem::Inn(), 1, false); }
+void Frax_Step2UIManager::Func_Step2Scene() { changeStep(*this, Frax_AudioSystem::Inn(), 2, false); }
 
 // Building and door.
 

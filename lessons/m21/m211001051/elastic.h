@@ -126,7 +126,6 @@ private:
     static inline PerLesson<Ref<Frax_Step2UIManager>> inn;
     void start() override { run(coExplain()); }
     Routine coExplain();
-    void leave(int step);
 
     VQ_EXPOSE(Frax_Step2UIManager, playerCam, APointofActionCanvas, fadeImg, newIconGroup, newChangeImg, newObjectIcon,
               playerPosResetBtn, resetBtnPos, guideUI, tutorialPopup, canvas_Arrow, explainBG, explainUI,

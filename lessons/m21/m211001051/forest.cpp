@@ -524,17 +524,8 @@ void Frax_Step1ForestManager::Func_Arrangement(bool _right) {
     }
 }
 
-void Frax_Step1ForestManager::leave(int step) {
-    if (const Ref<m211001051_Elastic> content = m211001051_Elastic::Inn()) content->Button_ClickSound();
-    stopAllRoutines();
-    if (step == 1) audiosystem->Func_StopBGM();
-    audiosystem->Func_StopVoice();
-    Frax_ProgramManager::Instance()->isOnestepClear = false;
-    loadStep(step);
-}
-
-void Frax_Step1ForestManager::Func_Step1Scene() { leave(1); }
-void Frax_Step1ForestManager::Func_Step2Scene() { leave(2); }
+void Frax_Step1ForestManager::Func_Step1Scene() { changeStep(*this, audiosystem, 1, true); }
+void Frax_Step1ForestManager::Func_Step2Scene() { changeStep(*this, audiosystem, 2, false); }
 
 void Frax_Step1ForestManager::Func_Exit() { run(coExit()); }
 

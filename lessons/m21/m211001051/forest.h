@@ -259,7 +259,6 @@ private:
     Routine coExit();
     /// The bow's turn for the chosen target, and that target's hit zone on; nothing without a choice.
     void turnBow(bool forShot);
-    void leave(int step);
 
     VQ_EXPOSE(Frax_Step1ForestManager, audiosystem, gaugeFunc, arrowManager, playerCamParent, explainBG, explainUI,
               explainIndex, gaugeGroup, gaugeCol, ElasticArrowGroup, outPower, elastic, frax_bow, bow, blendshape,

@@ -164,6 +164,12 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     driver.tap("Btn_Tablet");
     driver.untilScene("m211001051_#02.Tablet_Step1", 20);
     driver.waitFor([&] { return driver.isVisible("StepButtons"); }, "step 1", 10);
+    dwell("Btn_Step2");
+    driver.untilScene("m211001051_#02.Tablet_Step2", 20);
+    driver.waitFor([&] { return driver.find("Btn_Step1")->activeInHierarchy(); }, "step 2", 10);
+    EXPECT_EQ(driver.get<m211001051_ElasticUIManager>("Manager")->clearIndex, 0) << "a new search starts from nothing";
+    dwell("Btn_Step1");
+    driver.untilScene("m211001051_#02.Tablet_Step1", 20);
     dwell("Btn_Exit");
     driver.untilScene("Main", 20);
     driver.wait(0.5f);
