@@ -242,3 +242,53 @@ TEST(M211001051Diagram, HitsOrMissesByTheTableOfDistanceAndPull) {
 
 }  // namespace
 }  // namespace vq::app::m211001051
+
+namespace vq::app::m211001051 {
+namespace {
+
+/// Step 1 on the screen, its explanation over.
+class M211001051Forest : public testing::Test {
+protected:
+    void SetUp() override {
+        Log::record();
+        driver.launch("m211001051");
+        driver.until("Btn_Start", 20);
+        driver.tap("Btn_Start");
+        driver.tap("Btn_Tablet");
+        driver.waitFor([&] { return driver.isVisible("TutorialTarget"); }, "the explanation's end", 60);
+    }
+    Driver driver;
+};
+
+TEST_F(M211001051Forest, AnArrowThatTouchesNothingEndsAsOnTheGroundAndGoesBackToTheBow) {
+    driver.get<Collider>("GroundZone")->setEnabled(false);
+    driver.gaze("Target_100");
+    driver.wait(2.4f);
+    driver.waitFor([&] { return driver.isVisible("GaugeGroup"); }, "the pull gauge", 10);
+    driver.wait(0.2f);
+    driver.gaze("Stage_4");
+    driver.waitFor([&] { return Log::count("활 쏘기") == 1; }, "the shot", 10);
+    driver.waitFor([&] { return Log::count("활 초기화_올드보우") == 1; }, "the bow's reset", 14);
+    EXPECT_EQ(Log::count("no landing after 10 s"), 1);
+    const Ref<Node> arrow = driver.find("Arrow");
+    EXPECT_LT(distance(arrow->position(), driver.find("ArrowRest")->position()), 0.01f) << "back on the bow";
+    EXPECT_TRUE(driver.get<RigidBody>("Arrow")->isKinematic);
+}
+
+TEST_F(M211001051Forest, TheTimeOutPagesStayBetweenTheFirstAndTheLast) {
+    const Ref<m211001051_Elastic> content = driver.get<m211001051_Elastic>("Content");
+    content->popup_TimeOut = Node::create("TimeOut");
+    content->popup_TimeOutList = {Node::create("Page0"), Node::create("Page1")};
+    content->popup_TimeOutList[1]->hide();
+    for (int press = 0; press < 3; ++press) content->Button_NextTimeOut();
+    EXPECT_EQ(content->timeOutNum, 1);
+    EXPECT_TRUE(content->popup_TimeOutList[1]->active());
+    EXPECT_FALSE(content->popup_TimeOutList[0]->active());
+    for (int press = 0; press < 3; ++press) content->Button_ResetTimeOut();
+    EXPECT_EQ(content->timeOutNum, 0);
+    EXPECT_TRUE(content->popup_TimeOutList[0]->active());
+    EXPECT_FALSE(content->popup_TimeOutList[1]->active());
+}
+
+}  // namespace
+}  // namespace vq::app::m211001051
