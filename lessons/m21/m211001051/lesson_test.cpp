@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m211001051/archery.h"
+#include "lessons/m21/m211001051/elastic.h"
+#include "lessons/m21/m211001051/forest.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m211001051 {
+namespace {
+
+/// Plays the lesson by gaze, on the screen or in the stereo viewer.
+class M211001051 : public testing::TestWithParam<bool> {
+protected:
+    bool inViewer() const { return GetParam(); }
+
+    /// Rests the eyes on the object until the circle has filled and chosen it.
+    void dwell(const String& name, float seconds = 2.4f) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 60);
+        driver.gaze(name);
+        driver.wait(seconds);
+    }
+
+    /// A still gaze, wherever the last target left it, chooses nothing on the new screen.
+    void holdStill() {
+        const int choices = Log::count("Gaze choice: ");
+        driver.wait(6);
+        EXPECT_EQ(Log::count("Gaze choice: "), choices) << "a still gaze chose something";
+    }
+
+    /// From the index through the mode choice into step 1, to the target hint.
+    void enterStep1() {
+        driver.until("Btn_Start", 20);
+        driver.tap("Btn_Start");
+        driver.tap(inViewer() ? "Btn_VR" : "Btn_Tablet");
+        driver.untilScene(inViewer() ? "m211001051_#02.VR_Step1" : "m211001051_#02.Tablet_Step1", 20);
+        EXPECT_EQ(Stereo::isActive(), inViewer());
+        holdStill();
+        driver.waitFor([&] { return driver.isVisible("TutorialTarget"); }, "the explanation's end", 60);
+        EXPECT_TRUE(driver.isVisible("Target_100"));
+    }
+
+    /// One shot: the target, then the stage of the pull; back when the targets can be chosen again.
+    void shoot(const String& target, int stage) {
+        dwell(target);
+        driver.waitFor([&] { return driver.isVisible("GaugeGroup"); }, "the pull gauge", 10);
+        driver.wait(0.2f);
+        dwell(formatText("Stage_{0}", stage));
+        EXPECT_FALSE(driver.isVisible("GaugeGroup"));
+        driver.waitFor([&] { return driver.isVisible("Diagram"); }, "the flat picture", 10);
+        driver.waitFor([&] { return !driver.isVisible("Diagram"); }, "the end of the shot", 20);
+        EXPECT_TRUE(driver.get<Collider>("Target_25")->enabled()) << "the targets take the gaze again";
+    }
+
+    Driver driver;
+};
+
+TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
+    Log::record();
+    driver.launch("m211001051");
+    enterStep1();
+
+    // The 25 m target at the weakest pull: the bow bends with the stage, the arrow flies and falls under gravity.
+    dwell("Target_25");
+    driver.waitFor([&] { return driver.isVisible("GaugeGroup"); }, "the pull gauge", 10);
+    EXPECT_TRUE(driver.isVisible("TutorialPull"));
+    holdStill();
+    const Ref<SkinnedMeshRenderer> bow = driver.get<SkinnedMeshRenderer>("BowModel");
+    dwell("Stage_0");
+    driver.wait(0.8f);
+    EXPECT_NEAR(bow->blendShapeWeight(0), 20, 0.5f) << "drawn to the stage's own draw";
+    EXPECT_NEAR(driver.get<Frax_OldBow>("Bow")->speedValue, 12.4f, 0.01f) << "the short target's draw";
+    driver.waitFor([&] { return Log::count("활 쏘기") == 1; }, "the shot", 10);
+    const Ref<Node> arrow = driver.find("Arrow");
+    const float launchHeight = arrow->position().y;
+    driver.wait(0.3f);
+    EXPECT_GT(arrow->position().z, 5) << "the arrow flew towards the targets";
+    driver.waitFor([&] { return Log::count("땅에 적중") + Log::count("타겟에 적중") == 1; }, "the landing", 10);
+    EXPECT_LT(arrow->position().y, launchHeight) << "gravity pulled it down";
+    driver.waitFor([&] { return driver.isVisible("AfterShot"); }, "the summary button", 20);
+    EXPECT_TRUE(driver.find("Hit_0")->active()) << "the flat picture hit the 25 m target";
+    EXPECT_EQ(Log::count("활 초기화_올드보우"), 1) << "the arrow is back on the bow";
+
+    // A stronger pull at the far target, and one that misses the middle target.
+    shoot("Target_100", 4);
+    EXPECT_TRUE(driver.find("Hit_3")->active());
+    shoot("Target_50", 3);
+    EXPECT_TRUE(driver.find("Miss_3")->active()) << "80 % overshoots the 50 m target";
+
+    // The summary, then step 2.
+    dwell("AfterShot");
+    EXPECT_TRUE(driver.isVisible("Page_0"));
+    holdStill();
+    dwell("Btn_Right");
+    EXPECT_TRUE(driver.isVisible("Page_1"));
+    dwell("Btn_Next");
+
+    // The contents: where gravity pulls a flying arrow, first answered wrongly, then the basketball map.
+    EXPECT_TRUE(driver.isVisible("Choice_Basketball"));
+    dwell("Choice_Archery");
+    driver.waitFor([&] { return driver.isVisible("Arch_HowTo"); }, "the archery map", 10);
+    dwell("Btn_HowToStart");
+    dwell("Btn_Shoot");
+    EXPECT_TRUE(driver.isVisible("GravityArrow"));
+    const Ref<Frax_Archery> archery = driver.get<Frax_Archery>("Archery");
+    dwell("Btn_Confirm");
+    EXPECT_EQ(Log::count("중력 오답 방향"), 1) << "pointing sideways";
+    driver.waitFor([&] { return driver.isVisible("Arch_Explain"); }, "the explanation after the wrong mark", 5);
+    EXPECT_EQ(archery->goalNum, 0);
+    dwell("Btn_Retry");
+    dwell("Btn_Rotate", 6.6f);  // three turns of 30 degrees: 330, 300, 270
+    EXPECT_NEAR(archery->arrowRotateNum, 270, 0.01f);
+    dwell("Btn_Confirm");
+    EXPECT_EQ(Log::count("중력 정답!"), 1) << "straight down";
+    driver.waitFor([&] { return driver.isVisible("Arch_Next"); }, "the result", 10);
+    EXPECT_EQ(driver.text("Arch_Explain/Column/Text"), "총 1개의 화살을 잘 넣으셨습니다.");
+    EXPECT_FALSE(driver.isVisible("Arch_Finish")) << "the basketball map is still to see";
+    holdStill();
+    dwell("Arch_Next");
+    driver.waitFor([&] { return driver.find("Basket_Finish")->activeInHierarchy(); }, "the basketball map", 10);
+    driver.gaze("Info");
+    EXPECT_TRUE(driver.isVisible("Gauge_4")) << "its gauges";
+    EXPECT_FALSE(driver.find("Basket_Next")->active());
+    dwell("Basket_Finish");
+    driver.untilScene(inViewer() ? "m211001051_#02.VR_Step2" : "m211001051_#02.Tablet_Step2", 30);
+    driver.waitFor([&] { return driver.isVisible("NewIconGroup"); }, "the board", 30);
+    holdStill();
+
+    // Each object: chosen, pressed by the gaze on its point, and left by its reset; the playground through the door.
+    const Ref<m211001051_ElasticUIManager> manager = driver.get<m211001051_ElasticUIManager>("Manager");
+    const auto examine = [&](const String& kind, int reset, int found) {
+        SCOPED_TRACE(kind);
+        dwell(kind);
+        driver.waitFor([&] { return driver.get<Collider>(kind + "_Point")->enabled(); }, "the gauge point", 10);
+        EXPECT_TRUE(driver.find(kind + "_Out")->activeInHierarchy()) << "the forces' arrows";
+        dwell(kind + "_Point", 3.4f);
+        EXPECT_LT(driver.find(kind + "_Model")->localScale().y, 0.7f) << "pressed under the gaze";
+        const String button = formatText("ResetBtn_{0}", reset);
+        EXPECT_TRUE(driver.isVisible(button));
+        dwell(button, 3.4f);  // the gauge point left the circle at its own dwell time
+        driver.waitFor([&] { return manager->clearIndex == found; }, "the count", 10);
+        EXPECT_FALSE(driver.get<Collider>(kind)->enabled()) << "a found object is not chosen again";
+    };
+    examine("Stapler", 2, 1);
+    examine("Pen", 0, 2);
+    examine("Bed", 1, 3);
+    examine("Gymball", 5, 4);
+    holdStill();
+    dwell("Door");
+    driver.waitFor([&] { return driver.find("Rig")->position().x > 39; }, "the playground", 10);
+    driver.wait(4);
+    examine("Horse", 3, 5);
+    examine("Seesaw", 4, 6);
+    driver.waitFor([&] { return driver.find("EndPanel")->activeInHierarchy(); }, "the end panel", 10);
+    driver.gaze("EndPanel");  // it stands before the rig, wherever the pupil looked last
+    EXPECT_TRUE(driver.isVisible("EndPanel"));
+    EXPECT_FALSE(driver.get<Collider>("Building")->enabled());
+    holdStill();
+
+    // Back to the index, then out to the catalogue.
+    dwell("Btn_Index");
+    driver.untilScene("m211001051", 30);
+    EXPECT_FALSE(Stereo::isActive());
+    driver.until("ModePopup", 10);
+    driver.tap("Btn_Tablet");
+    driver.untilScene("m211001051_#02.Tablet_Step1", 20);
+    driver.waitFor([&] { return driver.isVisible("StepButtons"); }, "step 1", 10);
+    dwell("Btn_Step2");
+    driver.untilScene("m211001051_#02.Tablet_Step2", 20);
+    driver.waitFor([&] { return driver.find("Btn_Step1")->activeInHierarchy(); }, "step 2", 10);
+    EXPECT_EQ(driver.get<m211001051_ElasticUIManager>("Manager")->clearIndex, 0) << "a new search starts from nothing";
+    dwell("Btn_Step1");
+    driver.untilScene("m211001051_#02.Tablet_Step1", 20);
+    dwell("Btn_Exit");
+    driver.untilScene("Main", 20);
+    driver.wait(0.5f);
+    EXPECT_FALSE(findComponent<Frax_ProgramManager>(Inactive::Include)) << "the program manager went with the lesson";
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(, M211001051, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
+
+/// The flat picture of the shot, on a scene of its own.
+TEST(M211001051Diagram, HitsOrMissesByTheTableOfDistanceAndPull) {
+    Driver driver;
+    driver.launch("m211001051");
+    driver.until("Btn_Start", 20);
+    const Ref<Node> holder = driver.find("Index");
+    const Ref<Frax_2DArrowShotEvent> picture = holder->add<Frax_2DArrowShotEvent>();
+    const auto point = [&](const String& name) {
+        const Ref<Node> made = Node::create(name);
+        made->setPosition(Vec3(float(name.size()), float(name[0]), 0));
+        return made;
+    };
+    picture->arrow = point("Arrow")->add<Image>();
+    picture->arrowPos = point("Start");
+    picture->arrowSponge = point("Sponge");
+    for (int i = 0; i < 4; ++i) {
+        picture->arrowTargetPos.add(point(formatText("End{0}", i)));
+        picture->effectTarget.add(point(formatText("Hit{0}", i)));
+        picture->effectNoTarget.add(point(formatText("Miss{0}", i)));
+    }
+    for (List<Ref<Node>>* path : {&picture->arrowNo25TargetPos, &picture->arrowNo50TargetPos,
+                                  &picture->arrowNo75TargetPos, &picture->arrowNo100TargetPos}) {
+        *path = {point("Turn"), point(formatText("Fall{0}", int(path->size())))};
+    }
+    using TARGET = Frax_2DArrowShotEvent::TARGET;
+    struct Row {
+        TARGET target;
+        int power;
+        String effect;  ///< "" for nothing
+        float seconds;
+    };
+    const Row rows[] = {
+        {TARGET::M25, 0, "Hit0", 0.4f},   {TARGET::M25, 1, "Hit0", 0.4f},   {TARGET::M25, 2, "Miss2", 2.8f},
+        {TARGET::M25, 3, "Miss3", 2.8f},  {TARGET::M25, 4, "", 0},          {TARGET::M50, 0, "Miss0", 1.2f},
+        {TARGET::M50, 1, "Hit1", 1.6f},   {TARGET::M50, 2, "Hit1", 1.6f},   {TARGET::M50, 3, "Miss3", 2.8f},
+        {TARGET::M100, 0, "Miss0", 1.2f}, {TARGET::M100, 1, "Miss1", 2.0f}, {TARGET::M100, 2, "Miss2", 2.8f},
+        {TARGET::M100, 3, "Hit3", 2.4f},  {TARGET::M100, 4, "Hit3", 0.4f},  {TARGET::M50, 4, "", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(formatText("target {0}, power {1}", int(row.target), row.power));
+        for (const Ref<Node>& each : picture->effectTarget) each->hide();
+        for (const Ref<Node>& each : picture->effectNoTarget) each->hide();
+        picture->Func_Reset();
+        const int stuck = picture->arrowSponge->childCount();
+        picture->targetEnum = row.target;
+        picture->powerEnum = row.power;
+        picture->Func_2DArrowShot();
+        if (row.effect.empty()) {
+            driver.wait(3);
+            EXPECT_EQ(picture->arrowSponge->childCount(), stuck) << "no flight";
+            continue;
+        }
+        driver.wait(row.seconds - 0.15f);
+        EXPECT_FALSE(driver.find(row.effect)->active()) << "still in flight";
+        driver.wait(0.3f);
+        EXPECT_TRUE(driver.find(row.effect)->active());
+        EXPECT_EQ(picture->arrowSponge->childCount(), stuck + 1) << "a stuck arrow stays";
+    }
+}
+
+}  // namespace
+}  // namespace vq::app::m211001051
+
+namespace vq::app::m211001051 {
+namespace {
+
+/// Step 1 on the screen, its explanation over.
+class M211001051Forest : public testing::Test {
+protected:
+    void SetUp() override {
+        Log::record();
+        driver.launch("m211001051");
+        driver.until("Btn_Start", 20);
+        driver.tap("Btn_Start");
+        driver.tap("Btn_Tablet");
+        driver.waitFor([&] { return driver.isVisible("TutorialTarget"); }, "the explanation's end", 60);
+    }
+    Driver driver;
+};
+
+TEST_F(M211001051Forest, AnArrowThatTouchesNothingEndsAsOnTheGroundAndGoesBackToTheBow) {
+    driver.get<Collider>("GroundZone")->setEnabled(false);
+    driver.gaze("Target_100");
+    driver.wait(2.4f);
+    driver.waitFor([&] { return driver.isVisible("GaugeGroup"); }, "the pull gauge", 10);
+    driver.wait(0.2f);
+    driver.gaze("Stage_4");
+    driver.waitFor([&] { return Log::count("활 쏘기") == 1; }, "the shot", 10);
+    driver.waitFor([&] { return Log::count("활 초기화_올드보우") == 1; }, "the bow's reset", 14);
+    EXPECT_EQ(Log::count("no landing after 10 s"), 1);
+    const Ref<Node> arrow = driver.find("Arrow");
+    EXPECT_LT(distance(arrow->position(), driver.find("ArrowRest")->position()), 0.01f) << "back on the bow";
+    EXPECT_TRUE(driver.get<RigidBody>("Arrow")->isKinematic);
+}
+
+TEST_F(M211001051Forest, TheTimeOutPagesStayBetweenTheFirstAndTheLast) {
+    const Ref<m211001051_Elastic> content = driver.get<m211001051_Elastic>("Content");
+    content->popup_TimeOut = Node::create("TimeOut");
+    content->popup_TimeOutList = {Node::create("Page0"), Node::create("Page1")};
+    content->popup_TimeOutList[1]->hide();
+    for (int press = 0; press < 3; ++press) content->Button_NextTimeOut();
+    EXPECT_EQ(content->timeOutNum, 1);
+    EXPECT_TRUE(content->popup_TimeOutList[1]->active());
+    EXPECT_FALSE(content->popup_TimeOutList[0]->active());
+    for (int press = 0; press < 3; ++press) content->Button_ResetTimeOut();
+    EXPECT_EQ(content->timeOutNum, 0);
+    EXPECT_TRUE(content->popup_TimeOutList[0]->active());
+    EXPECT_FALSE(content->popup_TimeOutList[1]->active());
+}
+
+}  // namespace
+}  // namespace vq::app::m211001051
