@@ -436,4 +436,25 @@ private:
               licenceLineWait, selectModeScene)
 };
 
+/// The first chapter after the opening film: a narration over a blinking board, the robot's welcome, the choice of an
+/// avatar and the robot's question before the next scene. Lessons differ in their four lines (`lines`: the opening,
+/// the welcome, the call to choose, the question), the robot's two triggers and the scene that follows.
+class WelcomeChapterFrame : public ChapterFrame {
+public:
+    Ref<Node> OrgTrans;
+    Ref<Node> AvatarTrans;
+    Ref<UiPanel> InfoUI_small;
+    Ref<Node> InfoUI;
+    Ref<UiSelectAvatar> AvatarList;
+    List<String> lines;     ///< the keys of the four narrations
+    List<String> triggers;  ///< the robot's welcome and question
+    String nextScene;       ///< the path of the scene that follows
+
+    void ScenarioData() override;
+
+private:
+    VQ_EXPOSE(WelcomeChapterFrame, OrgTrans, AvatarTrans, InfoUI_small, InfoUI, AvatarList, lines, triggers,
+              nextScene)
+};
+
 }  // namespace vq::app::scenario

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "lessons/c00/c000300032/roads.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300032 {
+namespace {
+
+/// A pupil who plays the roads lesson from its title to its end, in the viewer by gaze or in 3D by touch. Before each
+/// menu's choice the view rests for 6 s, and nothing may be chosen by that alone; the timed games are played at once.
+class RoadsPupil : public testing::TestWithParam<bool> {
+protected:
+    bool vr() const { return GetParam(); }
+    int score() const { return Main::instance().contantData.MissonScore + Main::instance().contantData.QuizScore; }
+
+    void press(const String& name, bool rest = true, float timeout = 90) {
+        driver.waitFor(
+            [&] {
+                const Ref<Node> node = driver.find(name);
+                const Ref<Selectable> control = node->get<Selectable>();
+                return node->activeInHierarchy() && (!control || control->isUsable()) && !Scenes::isBusy();
+            },
+            name + " to take a press", timeout);
+        if (rest) {
+            const int before = score();
+            driver.wait(6);
+            ASSERT_EQ(before, score()) << name << ": a resting view chose something";
+        }
+        if (vr()) {
+            driver.gaze(name);
+            driver.wait(VRControl::instance()->SelectTime + 0.3f);
+        } else {
+            driver.tap(name);
+        }
+    }
+
+    Driver driver;
+};
+
+TEST_P(RoadsPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+    driver.launch("c000300032");
+    driver.until("Btn_3D", 60);
+    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
+    driver.untilScene("LF01_1_0", 10);
+
+    driver.untilScene("LF01_1_1", 60);
+    press("Row/Avatar_3");
+    press("Btn_Ok");
+    driver.untilScene("LF01_2_1", 30);
+    EXPECT_EQ(Main::instance().contantData.AvatarID, 3);
+
+    press("Closed/Btn_Open");
+    EXPECT_EQ(score(), 50) << "the explanation's points come at its start";
+    press("CITS_simul/Btn");
+    driver.until("CITS_Set", 30);
+    press("Quiz/Answers/Answer_1");
+    EXPECT_EQ(score(), 90) << "the simulation's 50, and a wrong answer costs 10";
+    press("Quiz/Answers/Answer_2");
+    driver.untilScene("LF01_3_1", 60);
+    EXPECT_EQ(score(), 140);
+
+    press("Detector/Lens");
+    for (int n = 1; n <= 6; ++n) press("Car_" + toText(n) + "/Body", false);
+    EXPECT_TRUE(driver.find("Cars/Group")->get<Button>()->enabled()) << "six selections do not run the cars off";
+    press("Cars/Group", false);
+    EXPECT_FALSE(driver.find("Bike_1")->get<ScannerObject>()->scaneActive) << "the group's vehicles stop pulsing";
+    press("CITS_send/Btn");
+    driver.waitFor([&] { return score() == 290; }, "150 for the ambulance's data", 10);
+
+    // A wrong press only sounds; then the ten steps of the order win.
+    press("TrafficSituation/Buttons/Btn_1");
+    EXPECT_EQ(driver.get<c000300032_TrafficSituation_LF01_3_1>("TrafficSituation")->StepStep, 0);
+    for (const int right : {3, 2, 1, 0, 1, 3, 2, 1, 0, 3}) {
+        press("TrafficSituation/Buttons/Btn_" + toText(right + 1), false);
+    }
+    EXPECT_EQ(driver.get<c000300032_TrafficSituation_LF01_3_1>("TrafficSituation")->StepStep, 10);
+    driver.tap("TrafficSituation/Buttons/Btn_1");
+    driver.until("CITSClear", 20);
+    driver.waitFor([&] { return score() == 290 + 50 + 50; }, "the win and the scene's own 50", 10);
+    press("OXQuiz/Answer_O");
+    driver.untilScene("LF01_4_1", 60);
+    EXPECT_EQ(score(), 440);
+
+    for (int n = 1; n <= 3; ++n) press("Service_movie/Buttons/Btn_" + toText(n), true, 120);
+    press("CITS_simul/Btn", true, 120);
+    driver.untilScene("LF01_4_2", 30);
+    EXPECT_EQ(score(), 440 + 150 + 50);
+    driver.untilScene("LF01_4_3", 60);
+    press("Quiz/Answers/Answer_2");
+    driver.untilScene("LF01_5_1", 60);
+    EXPECT_EQ(score(), 690);
+
+    driver.until("TotalScoreUI", 10);
+    EXPECT_EQ(driver.text("TotalScoreUI/Rows/Total/Value"), "690");
+    press("Btn_Ok");
+    driver.until("Card/Stamp", 10);
+    EXPECT_TRUE(driver.isVisible("Card/Photo"));
+    driver.untilScene("Main", 90);
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoadsPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+}  // namespace
+}  // namespace vq::app::c000300032
