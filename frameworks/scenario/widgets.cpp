@@ -44,6 +44,11 @@ void Comm_info::OpenUI(int n) {
     }
 }
 
+void Comm_info::ReOrder1() {
+    if (popupOnOpen) AudioResourceManager::popup();
+    AllButtonsSet(true);
+}
+
 void Comm_info::OnClickButton(int i) {
     ++score;
     OpenUI(i);
@@ -51,12 +56,12 @@ void Comm_info::OnClickButton(int i) {
 }
 
 Routine Comm_info::Info(int i) {
-    if (pointsOnEachCard) Main::instance().AddMissionScore(30);
+    if (pointsOnEachCard) Main::instance().AddMissionScore(pointsPerCard);
     playOn(AudioObject1, clips[i]);
-    co_await seconds(lengthOf(clips[i]) + 3);
+    co_await seconds(lengthOf(clips[i]) + afterNarration);
     AudioResourceManager::popup();
-    if (score >= 2) {
-        if (!pointsOnEachCard) Main::instance().AddMissionScore(30);
+    if (score >= cardsToFinish) {
+        if (!pointsOnEachCard) Main::instance().AddMissionScore(pointsPerCard);
         Main::instance().gotoGroup(GotoGroupKey);
     } else {
         AllClose();

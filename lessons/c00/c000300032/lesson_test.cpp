@@ -74,7 +74,7 @@ TEST_P(RoadsPupil, PlaysFromTheTitleToTheEndAndLeaves) {
         press("TrafficSituation/Buttons/Btn_" + toText(right + 1), false);
     }
     EXPECT_EQ(driver.get<c000300032_TrafficSituation_LF01_3_1>("TrafficSituation")->StepStep, 10);
-    driver.tap("TrafficSituation/Buttons/Btn_1");
+    press("TrafficSituation/Buttons/Btn_1", false);
     driver.until("CITSClear", 20);
     driver.waitFor([&] { return score() == 290 + 50 + 50; }, "the win and the scene's own 50", 10);
     press("OXQuiz/Answer_O");
