@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "lessons/c00/c000300033/food.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300033 {
+namespace {
+
+/// A pupil who plays the food lesson from its title to its end, in the viewer by gaze or in 3D by touch. Before each
+/// menu's choice the view rests for 6 s, and nothing may be chosen by that alone; the games are played at once.
+class FoodPupil : public testing::TestWithParam<bool> {
+protected:
+    bool vr() const { return GetParam(); }
+    int score() const { return Main::instance().contantData.MissonScore + Main::instance().contantData.QuizScore; }
+
+    void press(const String& name, bool rest = true, float timeout = 90) {
+        driver.waitFor(
+            [&] {
+                const Ref<Node> node = driver.find(name);
+                const Ref<Selectable> control = node->get<Selectable>();
+                return node->activeInHierarchy() && (!control || control->isUsable()) && !Scenes::isBusy();
+            },
+            name + " to take a press", timeout);
+        if (rest) {
+            const int before = score();
+            driver.wait(6);
+            ASSERT_EQ(before, score()) << name << ": a resting view chose something";
+        }
+        if (vr()) {
+            driver.gaze(name);
+            driver.wait(VRControl::instance()->SelectTime + 0.3f);
+        } else {
+            driver.tap(name);
+        }
+    }
+
+    Driver driver;
+};
+
+TEST_P(FoodPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+    driver.launch("c000300033");
+    driver.until("Btn_3D", 60);
+    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
+    driver.untilScene("LF02_1_0", 10);
+
+    driver.untilScene("LF02_1_1", 60);
+    press("Row/Avatar_2");
+    press("Btn_Ok");
+    driver.untilScene("LF02_2_1", 30);
+
+    for (int n : {5, 1, 3, 2}) press("Food_" + toText(n) + "/Closed/Btn_Open", true, 60);
+    driver.waitFor([&] { return score() == 200; }, "50 for each of four foods", 30);
+    EXPECT_TRUE(driver.isVisible("Food_2/Open")) << "the fourth food stays open";
+    press("Quiz/Answers/Answer_2");
+    driver.untilScene("LF02_3_1", 60);
+    EXPECT_EQ(score(), 250);
+
+    // Salmon before the cows is wrong and changes nothing; so is a pig cell.
+    press("Cells/Salmon_1");
+    press("Cells/Pig_2", false);
+    EXPECT_FALSE(driver.isVisible("Salmon_1/Picked"));
+    for (const char* group : {"Cow", "Salmon", "Chicken"}) {
+        const int count = String(group) == "Cow" ? 5 : String(group) == "Salmon" ? 2 : 3;
+        for (int n = 1; n <= count; ++n) press(String("Cells/") + group + "_" + toText(n), n == 1, 60);
+    }
+    EXPECT_EQ(score(), 250 + 150);
+    press("Groups/Cow/Btn_Put", true, 60);
+    EXPECT_EQ(driver.get<c000300033_MeatCell_info2_LF02_3_1>("MeatCell_info2")->score, 5);
+    press("Groups/Cow/Btn_Put", false, 5);
+    EXPECT_EQ(driver.get<c000300033_MeatCell_info2_LF02_3_1>("MeatCell_info2")->score, 5) << "a group counts once";
+    press("Groups/Salmon/Btn_Put", false);
+    EXPECT_TRUE(driver.isVisible("MeatCell_info2")) << "the chicken cells are still to go";
+    press("Groups/Chicken/Btn_Put", false);
+    press("OXQuiz/Answer_X", true, 90);
+    driver.untilScene("LF02_4_1", 60);
+    EXPECT_EQ(score(), 450);
+
+    driver.untilScene("LF02_4_2", 60);
+    driver.until("CricketUI", 60);
+    int caught = 0;
+    for (int n = 1; n <= 6 && caught < 5; ++n) {
+        const String name = "Crickets/Cricket_" + toText(n);
+        for (int tries = 0; tries < 20 && driver.find(name)->localScale().x > 0.1f; ++tries) {
+            press(name, false, 30);
+            driver.wait(0.4f);
+        }
+        ++caught;
+    }
+    EXPECT_EQ(driver.get<c000300033_Cricket_info>("CricketUI")->score, 5);
+    press("OkNext/Btn", true, 60);
+    driver.untilScene("LF02_4_3", 30);
+    EXPECT_EQ(score(), 550);
+
+    press("OliveOil/Bottle", true, 60);
+    press("Btn_Level1", false, 60);
+    press("Btn_Level2", false, 60);
+    press("Mixer/Jar", false, 60);
+    press("Btn_Spray", false, 60);
+    driver.until("OliveIcecreamUI", 30);
+    press("Quiz/Answers/Answer_2", true, 60);
+    driver.untilScene("LF02_5_1", 60);
+    EXPECT_EQ(score(), 700);
+
+    driver.until("TotalScoreUI", 10);
+    EXPECT_EQ(driver.text("TotalScoreUI/Rows/Total/Value"), "700");
+    press("Btn_Cancel");
+    driver.until("Card/Stamp", 10);
+    driver.untilScene("Main", 90);
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FoodPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+}  // namespace
+}  // namespace vq::app::c000300033
