@@ -223,8 +223,8 @@ class FixCameraView : public Component {
 public:
     bool Fix = true;
     bool OnceShow = true;
-    float Depth = 1.7f;        ///< how far in front of the view
-    bool onFixFrame = false;   ///< under the rig's `UIFixFrame` rather than the left UI camera
+    float Depth = 1.7f;       ///< how far in front of the view
+    bool onFixFrame = false;  ///< under the rig's `UIFixFrame` rather than the left UI camera
 
     void SetFix();
 

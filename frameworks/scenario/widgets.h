@@ -458,8 +458,7 @@ public:
     void ScenarioData() override;
 
 private:
-    VQ_EXPOSE(WelcomeChapterFrame, OrgTrans, AvatarTrans, InfoUI_small, InfoUI, AvatarList, lines, triggers,
-              nextScene)
+    VQ_EXPOSE(WelcomeChapterFrame, OrgTrans, AvatarTrans, InfoUI_small, InfoUI, AvatarList, lines, triggers, nextScene)
 };
 
 }  // namespace vq::app::scenario

@@ -87,8 +87,8 @@ private:
     Ref<scenario::GameTimer> GameTimer;
     bool running = false;
 
-    VQ_EXPOSE(c000300032_CITS_LF01_3_1, GotoGroupKey1, GotoGroupKey2, CITS_After_Group1, CameraLens, CarAni,
-              CarObjects, AmbulanceAniObject, AmbulanceObject, AudioObject1, clips, OnClickCamera, OnClickCar)
+    VQ_EXPOSE(c000300032_CITS_LF01_3_1, GotoGroupKey1, GotoGroupKey2, CITS_After_Group1, CameraLens, CarAni, CarObjects,
+              AmbulanceAniObject, AmbulanceObject, AudioObject1, clips, OnClickCamera, OnClickCar)
 };
 
 /// Four buttons pressed in a fixed order of ten steps within 30 s, a hint picture for each step; one retry.

@@ -3,7 +3,7 @@
 namespace vq::app::c000300033 {
 
 SceneRef scene(EScene value) {
-    static const char* const names[] = {"LF02_1_0", "LF02_1_1", "LF02_2_1", "LF02_3_1", "LF02_4_1",
+    static const char* const names[] = {"LF02_1_0", "LF02_1_1", "LF02_2_1", "LF02_3_1",  "LF02_4_1",
                                         "LF02_4_2", "LF02_4_3", "LF02_5_1", "SelectMode"};
     const int index = int(value);
     return {index, String("Trellbin/c000300033/Scenes/LF02/") + names[index]};
