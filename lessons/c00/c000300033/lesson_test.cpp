@@ -109,6 +109,36 @@ TEST_P(FoodPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     EXPECT_FALSE(Stereo::isActive());
 }
 
+// A caught cricket shrinks away for 0.3 s; a second tap in that time must not light a second icon.
+TEST(FoodCrickets, ACaughtCricketCountsOnce) {
+    Main::Clear();
+    Driver driver;
+    driver.scene(R"(
+- use: scenario/rig
+- use: scenario/registries
+- Cricket_1: {position: [0, 0, 2], scale: 0.2, shape: cube, collider: box, RigidBody: {useGravity: false}, Button: {}}
+- Icon_1: {active: false}
+- Icon_2: {active: false}
+)",
+                 {"scenario"});
+    const Ref<Node> cricket = driver.find("Cricket_1");
+    cricket->add<c000300033_Cricket>();
+    const Ref<c000300033_Cricket_info> info = Node::create("Info")->add<c000300033_Cricket_info>();
+    info->Crickets = {driver.find("Icon_1"), driver.find("Icon_2")};
+    const Ref<c000300033_CricketSet> game = Node::create("Game")->add<c000300033_CricketSet>();
+    game->CricketSets = {cricket};
+    game->CricketInfo = info;
+    cricket->get<Button>()->onClick.add([game] { game->OnClick(0); });
+    driver.step();
+    game->InitOrder();
+    driver.tap("Cricket_1");
+    driver.step();
+    driver.tap("Cricket_1");
+    driver.wait(1);
+    EXPECT_EQ(info->score, 1);
+    EXPECT_FALSE(driver.find("Icon_2")->active());
+}
+
 INSTANTIATE_TEST_SUITE_P(, FoodPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
