@@ -1,41 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300032/roads.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::c000300032 {
 namespace {
 
-/// A pupil who plays the roads lesson from its title to its end, in the viewer by gaze or in 3D by touch. Before each
-/// menu's choice the view rests for 6 s, and nothing may be chosen by that alone; the timed games are played at once.
-class RoadsPupil : public testing::TestWithParam<bool> {
-protected:
-    bool vr() const { return GetParam(); }
-    int score() const { return Main::instance().contantData.MissonScore + Main::instance().contantData.QuizScore; }
-
-    void press(const String& name, bool rest = true, float timeout = 90) {
-        driver.waitFor(
-            [&] {
-                const Ref<Node> node = driver.find(name);
-                const Ref<Selectable> control = node->get<Selectable>();
-                return node->activeInHierarchy() && (!control || control->isUsable()) && !Scenes::isBusy();
-            },
-            name + " to take a press", timeout);
-        if (rest) {
-            const int before = score();
-            driver.wait(6);
-            ASSERT_EQ(before, score()) << name << ": a resting view chose something";
-        }
-        if (vr()) {
-            driver.gaze(name);
-            driver.wait(VRControl::instance()->SelectTime + 0.3f);
-        } else {
-            driver.tap(name);
-        }
-    }
-
-    Driver driver;
-};
+class RoadsPupil : public ScenarioPupil {};
 
 TEST_P(RoadsPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     driver.launch("c000300032");

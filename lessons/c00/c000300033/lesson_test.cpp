@@ -1,41 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300033/food.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::c000300033 {
 namespace {
 
-/// A pupil who plays the food lesson from its title to its end, in the viewer by gaze or in 3D by touch. Before each
-/// menu's choice the view rests for 6 s, and nothing may be chosen by that alone; the games are played at once.
-class FoodPupil : public testing::TestWithParam<bool> {
-protected:
-    bool vr() const { return GetParam(); }
-    int score() const { return Main::instance().contantData.MissonScore + Main::instance().contantData.QuizScore; }
-
-    void press(const String& name, bool rest = true, float timeout = 90) {
-        driver.waitFor(
-            [&] {
-                const Ref<Node> node = driver.find(name);
-                const Ref<Selectable> control = node->get<Selectable>();
-                return node->activeInHierarchy() && (!control || control->isUsable()) && !Scenes::isBusy();
-            },
-            name + " to take a press", timeout);
-        if (rest) {
-            const int before = score();
-            driver.wait(6);
-            ASSERT_EQ(before, score()) << name << ": a resting view chose something";
-        }
-        if (vr()) {
-            driver.gaze(name);
-            driver.wait(VRControl::instance()->SelectTime + 0.3f);
-        } else {
-            driver.tap(name);
-        }
-    }
-
-    Driver driver;
-};
+class FoodPupil : public ScenarioPupil {};
 
 TEST_P(FoodPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     driver.launch("c000300033");
