@@ -37,6 +37,32 @@ protected:
         }
     }
 
+    /// Launches the lesson, takes the mode, watches the opening film and chooses the avatar numbered `avatar` in the
+    /// welcome; the scenes are named `PREFIX_1_0`, `PREFIX_1_1` and `PREFIX_2_1`.
+    void begin(const String& code, const String& prefix, int avatar) {
+        driver.launch(code);
+        driver.until("Btn_3D", 60);
+        driver.tap(vr() ? "Btn_VR" : "Btn_3D");
+        driver.untilScene(prefix + "_1_0", 10);
+        driver.untilScene(prefix + "_1_1", 60);
+        press("Row/Avatar_" + toText(avatar));
+        press("Btn_Ok");
+        driver.untilScene(prefix + "_2_1", 30);
+        EXPECT_EQ(Main::instance().contantData.AvatarID, avatar);
+    }
+
+    /// On the ending's total score: checks it, takes the licence with or without the photo, and leaves for the
+    /// catalogue with the viewer off.
+    void end(int total, bool photo) {
+        driver.until("TotalScoreUI", 10);
+        EXPECT_EQ(driver.text("TotalScoreUI/Rows/Total/Value"), toText(total));
+        press(photo ? "Btn_Ok" : "Btn_Cancel");
+        driver.until("Card/Stamp", 10);
+        EXPECT_EQ(driver.isVisible("Card/Photo"), photo);
+        driver.untilScene("Main", 90);
+        EXPECT_FALSE(Stereo::isActive());
+    }
+
     Driver driver;
 };
 

@@ -21,15 +21,7 @@ protected:
 };
 
 TEST_P(CommunicationPupil, PlaysFromTheTitleToTheEndAndLeaves) {
-    driver.launch("c000300031");
-    driver.until("Btn_3D", 60);
-    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
-    driver.untilScene("SP02_1_0", 10);
-
-    driver.untilScene("SP02_1_1", 60);
-    press("Row/Avatar_2");
-    press("Btn_Ok");
-    driver.untilScene("SP02_2_1", 30);
+    begin("c000300031", "SP02", 2);
 
     press("Card_1/Closed/Btn_Open");
     press("Card_2/Closed/Btn_Open");
@@ -74,13 +66,7 @@ TEST_P(CommunicationPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     driver.untilScene("SP02_5_1", 60);
     EXPECT_EQ(score(), 430 + 90 + 50 + 20);
 
-    driver.until("TotalScoreUI", 10);
-    EXPECT_EQ(driver.text("TotalScoreUI/Rows/Total/Value"), "590");
-    press("Btn_Cancel");
-    driver.until("Card/Stamp", 10);
-    EXPECT_FALSE(driver.isVisible("Card/Photo")) << "no picture without OK";
-    driver.untilScene("Main", 90);
-    EXPECT_FALSE(Stereo::isActive());
+    end(590, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(, CommunicationPupil, testing::Values(false, true),

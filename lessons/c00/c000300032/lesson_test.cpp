@@ -10,16 +10,7 @@ namespace {
 class RoadsPupil : public ScenarioPupil {};
 
 TEST_P(RoadsPupil, PlaysFromTheTitleToTheEndAndLeaves) {
-    driver.launch("c000300032");
-    driver.until("Btn_3D", 60);
-    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
-    driver.untilScene("LF01_1_0", 10);
-
-    driver.untilScene("LF01_1_1", 60);
-    press("Row/Avatar_3");
-    press("Btn_Ok");
-    driver.untilScene("LF01_2_1", 30);
-    EXPECT_EQ(Main::instance().contantData.AvatarID, 3);
+    begin("c000300032", "LF01", 3);
 
     press("Closed/Btn_Open");
     EXPECT_EQ(score(), 50) << "the explanation's points come at its start";
@@ -62,13 +53,7 @@ TEST_P(RoadsPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     driver.untilScene("LF01_5_1", 60);
     EXPECT_EQ(score(), 690);
 
-    driver.until("TotalScoreUI", 10);
-    EXPECT_EQ(driver.text("TotalScoreUI/Rows/Total/Value"), "690");
-    press("Btn_Ok");
-    driver.until("Card/Stamp", 10);
-    EXPECT_TRUE(driver.isVisible("Card/Photo"));
-    driver.untilScene("Main", 90);
-    EXPECT_FALSE(Stereo::isActive());
+    end(690, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoadsPupil, testing::Values(false, true),

@@ -10,15 +10,7 @@ namespace {
 class FoodPupil : public ScenarioPupil {};
 
 TEST_P(FoodPupil, PlaysFromTheTitleToTheEndAndLeaves) {
-    driver.launch("c000300033");
-    driver.until("Btn_3D", 60);
-    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
-    driver.untilScene("LF02_1_0", 10);
-
-    driver.untilScene("LF02_1_1", 60);
-    press("Row/Avatar_2");
-    press("Btn_Ok");
-    driver.untilScene("LF02_2_1", 30);
+    begin("c000300033", "LF02", 2);
 
     for (int n : {5, 1, 3, 2}) press("Food_" + toText(n) + "/Closed/Btn_Open", true, 60);
     driver.waitFor([&] { return score() == 200; }, "50 for each of four foods", 30);
@@ -73,12 +65,7 @@ TEST_P(FoodPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     driver.untilScene("LF02_5_1", 60);
     EXPECT_EQ(score(), 700);
 
-    driver.until("TotalScoreUI", 10);
-    EXPECT_EQ(driver.text("TotalScoreUI/Rows/Total/Value"), "700");
-    press("Btn_Cancel");
-    driver.until("Card/Stamp", 10);
-    driver.untilScene("Main", 90);
-    EXPECT_FALSE(Stereo::isActive());
+    end(700, false);
 }
 
 // A caught cricket shrinks away for 0.3 s; a second tap in that time must not light a second icon.
