@@ -218,10 +218,14 @@ void FixCameraView::start() {
 
 void FixCameraView::SetFix() {
     const Ref<VRControl> control = VRControl::instance();
-    if (!control || !control->UICameraL) return;
-    node().setParent(&control->UICameraL->node());
+    if (!control) return;
+    Node* parent = nullptr;
+    if (onFixFrame && control->UIFixFrame) parent = &*control->UIFixFrame;
+    if (!onFixFrame && control->UICameraL) parent = &control->UICameraL->node();
+    if (!parent) return;
+    node().setParent(parent);
     node().setLocalRotation(Quat::identity);
-    node().setLocalPosition(Vec3(0, 0, 1.7f));
+    node().setLocalPosition(Vec3(0, 0, Depth));
 }
 
 void FixCameraView::onDisable() {

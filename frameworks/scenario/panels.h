@@ -218,11 +218,13 @@ private:
     VQ_EXPOSE(UIOneButton, GotoGroupKey, button, enabledFlag, OnClick, InitOrder)
 };
 
-/// Fixes its node 1.7 units in front of the left UI camera.
+/// Fixes its node `Depth` units in front of the left UI camera, or of the rig's fixed frame.
 class FixCameraView : public Component {
 public:
     bool Fix = true;
     bool OnceShow = true;
+    float Depth = 1.7f;       ///< how far in front of the view
+    bool onFixFrame = false;  ///< under the rig's `UIFixFrame` rather than the left UI camera
 
     void SetFix();
 
@@ -230,7 +232,7 @@ private:
     void start() override;
     void onDisable() override;
 
-    VQ_EXPOSE(FixCameraView, Fix, OnceShow, SetFix)
+    VQ_EXPOSE(FixCameraView, Fix, OnceShow, Depth, onFixFrame, SetFix)
 };
 
 /// Shakes the look centre while its duration lasts.

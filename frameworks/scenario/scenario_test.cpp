@@ -246,6 +246,18 @@ TEST_F(Scenario, TheAlarmOverlaySettlesBeforeTheEyesAndGoesOrStaysWhenSwitchedOf
     }
 }
 
+TEST_F(Scenario, APanelBeforeTheEyesHangsAtItsDepthUnderTheCameraOrTheFixedFrame) {
+    open([](UnitControl& uc, ScriptFrame&) { uc.__SchedulePause(); }, R"(
+- Near: {FixCameraView: {}}
+- Far: {FixCameraView: {Depth: 2.4, onFixFrame: true}}
+)");
+    driver.step();
+    EXPECT_TRUE(driver.find("Near")->parent() == driver.find("UICameraL"));
+    EXPECT_FLOAT_EQ(driver.find("Near")->localPosition().z, 1.7f);
+    EXPECT_TRUE(driver.find("Far")->parent() == driver.find("UIFixFrame"));
+    EXPECT_FLOAT_EQ(driver.find("Far")->localPosition().z, 2.4f);
+}
+
 TEST(ScenarioTaps, PressAndReleaseCountOnlyInOneCellOf80Pixels) {
     EXPECT_FALSE(Object3DButton::CheckPoint(Vec3(119, 0, 0), Vec3(121, 0, 0)));
     EXPECT_TRUE(Object3DButton::CheckPoint(Vec3(121, 40, 0), Vec3(199, 40, 0)));

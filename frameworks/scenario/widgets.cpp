@@ -44,6 +44,11 @@ void Comm_info::OpenUI(int n) {
     }
 }
 
+void Comm_info::ReOrder1() {
+    if (popupOnOpen) AudioResourceManager::popup();
+    AllButtonsSet(true);
+}
+
 void Comm_info::OnClickButton(int i) {
     ++score;
     OpenUI(i);
@@ -51,12 +56,12 @@ void Comm_info::OnClickButton(int i) {
 }
 
 Routine Comm_info::Info(int i) {
-    if (pointsOnEachCard) Main::instance().AddMissionScore(30);
+    if (pointsOnEachCard) Main::instance().AddMissionScore(pointsPerCard);
     playOn(AudioObject1, clips[i]);
-    co_await seconds(lengthOf(clips[i]) + 3);
+    co_await seconds(lengthOf(clips[i]) + afterNarration);
     AudioResourceManager::popup();
-    if (score >= 2) {
-        if (!pointsOnEachCard) Main::instance().AddMissionScore(30);
+    if (score >= cardsToFinish) {
+        if (!pointsOnEachCard) Main::instance().AddMissionScore(pointsPerCard);
         Main::instance().gotoGroup(GotoGroupKey);
     } else {
         AllClose();
@@ -556,6 +561,49 @@ void EndingFrame::ScenarioData() {
     uc->__ScheduleGroup("step06");
     uc->Wait(2);
     uc->__FinishContent(false, {.path = selectModeScene});
+}
+
+void WelcomeChapterFrame::ScenarioData() {
+    if (lines.size() < 4 || triggers.size() < 2) {
+        logError("WelcomeChapterFrame needs four lines and two triggers");
+        return;
+    }
+    uc->__ScheduleGroup("step01");
+    uc->PlayMainBGM2(bgmObject1);
+    uc->FadeIn(true);
+    uc->Wait(1);
+    uc->AudioPlay(false, false, AudioObject1, clip(lines[0]));
+    uc->Wait(1);
+    uc->ShowUI(InfoUI_small);
+    uc->Wait(0.2f);
+    uc->HideUI(InfoUI_small);
+    uc->ShowObject(InfoUI);
+    uc->Wait(4);
+    uc->HideObject(InfoUI);
+    uc->ShowUI(InfoUI_small);
+    uc->Wait(0.2f);
+    uc->HideUI(InfoUI_small);
+    uc->Wait(1);
+    uc->__ScheduleGroup("step02");
+    uc->LerpScale(false, FutureRobot, Vec3(0, 0, 0), Vec3(1, 1, 1), 0.3f);
+    uc->ShowObject(FutureRobot);
+    uc->AnimationTrigger(false, FutureRobot, triggers[0]);
+    uc->AudioPlay(true, false, FutureRobot, clip(lines[1]));
+    uc->LerpTransform(true, FutureRobot, OrgTrans, AvatarTrans, 1);
+    uc->AudioPlay(false, false, AudioObject1, clip(lines[2]));
+    uc->__ScheduleGroup("step02-1");
+    uc->ShowUI(Ref<UiPanel>(AvatarList));
+    uc->__SchedulePause();
+    uc->__ScheduleGroup("step03");
+    uc->Wait(0.5f);
+    uc->LerpTransform(true, FutureRobot, AvatarTrans, OrgTrans, 1);
+    uc->Wait(0.5f);
+    uc->AnimationTrigger(false, FutureRobot, triggers[1]);
+    uc->AudioPlay(true, false, FutureRobot, clip(lines[3]));
+    uc->Wait(1.5f);
+    uc->FadeOut(false);
+    uc->Wait(1);
+    uc->__ChangeScene(false, {.path = nextScene});
 }
 
 }  // namespace vq::app::scenario

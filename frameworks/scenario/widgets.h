@@ -15,15 +15,19 @@ public:
     List<Ref<Button>> Buttons;
     Ref<AudioSource> AudioObject1;
     List<Shared<AudioClip>> clips;
-    /// Each opened card earns 30 when it opens; otherwise 30 once, after the second card's narration.
+    /// Each opened card earns `pointsPerCard` when it opens; otherwise that once, after the last card's narration.
     bool pointsOnEachCard = true;
+    int pointsPerCard = 30;
+    int cardsToFinish = 2;     ///< the openings after which the script goes on
+    float afterNarration = 3;  ///< seconds after a card's narration before the next choice
+    bool popupOnOpen = false;  ///< the pop-up sound when the board opens for choosing
 
     void AllClose();
     void AllButtonsSet(bool on);
     void OpenUI(int n);
     void OnClickButton(int i);
     Routine Info(int i);
-    void ReOrder1() override { AllButtonsSet(true); }
+    void ReOrder1() override;
 
 private:
     void start() override;
@@ -35,7 +39,8 @@ private:
     float offsetY2 = 0.15f;
     int score = 0;
 
-    VQ_EXPOSE(Comm_info, GotoGroupKey, InfoList, Buttons, AudioObject1, clips, pointsOnEachCard, OnClickButton)
+    VQ_EXPOSE(Comm_info, GotoGroupKey, InfoList, Buttons, AudioObject1, clips, pointsOnEachCard, pointsPerCard,
+              cardsToFinish, afterNarration, popupOnOpen, OnClickButton)
 };
 
 /// Answer buttons: the right one scores and goes on, a wrong one costs 10 and stays open.
@@ -434,6 +439,26 @@ public:
 private:
     VQ_EXPOSE(EndingFrame, Org01, Quiz01, Skill01, Class, TotalScoreUI, UILicense, UIConnect, HoloObject, triggers,
               licenceLineWait, selectModeScene)
+};
+
+/// The first chapter after the opening film: a narration over a blinking board, the robot's welcome, the choice of an
+/// avatar and the robot's question before the next scene. Lessons differ in their four lines (`lines`: the opening,
+/// the welcome, the call to choose, the question), the robot's two triggers and the scene that follows.
+class WelcomeChapterFrame : public ChapterFrame {
+public:
+    Ref<Node> OrgTrans;
+    Ref<Node> AvatarTrans;
+    Ref<UiPanel> InfoUI_small;
+    Ref<Node> InfoUI;
+    Ref<UiSelectAvatar> AvatarList;
+    List<String> lines;     ///< the keys of the four narrations
+    List<String> triggers;  ///< the robot's welcome and question
+    String nextScene;       ///< the path of the scene that follows
+
+    void ScenarioData() override;
+
+private:
+    VQ_EXPOSE(WelcomeChapterFrame, OrgTrans, AvatarTrans, InfoUI_small, InfoUI, AvatarList, lines, triggers, nextScene)
 };
 
 }  // namespace vq::app::scenario

@@ -423,47 +423,6 @@ void c000300031_MtOlympus::GameEnd() {
     lesson().gotoGroup(GotoGroupKey2);
 }
 
-// Chapter 1_1: welcome and avatar.
-
-void c000300031_SceneFrame_SP02_1_1::ScenarioData() {
-    uc->__ScheduleGroup("step01");
-    uc->PlayMainBGM2(bgmObject1);
-    uc->FadeIn(true);
-    uc->Wait(1);
-    uc->AudioPlay(false, false, AudioObject1, clip("1-1-1_여기는"));
-    uc->Wait(1);
-    uc->ShowUI(InfoUI_small);
-    uc->Wait(0.2f);
-    uc->HideUI(InfoUI_small);
-    uc->ShowObject(InfoUI);
-    uc->Wait(4);
-    uc->HideObject(InfoUI);
-    uc->ShowUI(InfoUI_small);
-    uc->Wait(0.2f);
-    uc->HideUI(InfoUI_small);
-    uc->Wait(1);
-    uc->__ScheduleGroup("step02");
-    uc->LerpScale(false, FutureRobot, Vec3(0, 0, 0), Vec3(1, 1, 1), 0.3f);
-    uc->ShowObject(FutureRobot);
-    uc->AnimationTrigger(false, FutureRobot, "SP02_1_2_1");
-    uc->AudioPlay(true, false, FutureRobot, clip("1-2-1_웰컴"));
-    uc->LerpTransform(true, FutureRobot, OrgTrans, AvatarTrans, 1);
-    uc->AudioPlay(false, false, AudioObject1, clip("1-2-3_자신의"));
-    uc->__ScheduleGroup("step02-1");
-    uc->ShowUI(Ref<UiPanel>(AvatarList));
-    uc->__SchedulePause();
-    uc->__ScheduleGroup("step03");
-    uc->Wait(0.5f);
-    uc->LerpTransform(true, FutureRobot, AvatarTrans, OrgTrans, 1);
-    uc->Wait(0.5f);
-    uc->AnimationTrigger(false, FutureRobot, "SP02_1_2_4");
-    uc->AudioPlay(true, false, FutureRobot, clip("1-2-4_어떤"));
-    uc->Wait(1.5f);
-    uc->FadeOut(false);
-    uc->Wait(1);
-    uc->__ChangeScene(false, scene(EScene::SP02_Chapter2_1));
-}
-
 // Chapter 2_1: the broken link, the ways of communicating and a question.
 
 void c000300031_SceneFrame_SP02_2_1::ScenarioData() {

@@ -239,20 +239,6 @@ private:
 
 // Chapter frames.
 
-class c000300031_SceneFrame_SP02_1_1 : public ChapterFrame {
-public:
-    Ref<Node> OrgTrans;
-    Ref<Node> AvatarTrans;
-    Ref<UiPanel> InfoUI_small;
-    Ref<Node> InfoUI;
-    Ref<UiSelectAvatar> AvatarList;
-
-    void ScenarioData() override;
-
-private:
-    VQ_EXPOSE(c000300031_SceneFrame_SP02_1_1, OrgTrans, AvatarTrans, InfoUI_small, InfoUI, AvatarList)
-};
-
 class c000300031_SceneFrame_SP02_2_1 : public ChapterFrame {
 public:
     Ref<Node> OrgTrans;

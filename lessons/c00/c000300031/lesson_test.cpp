@@ -1,40 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300031/communication.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::c000300031 {
 namespace {
 
-/// A pupil who plays the space-communication lesson from its title to its end, in the viewer by gaze or in 3D by
-/// touch. Before each menu's choice the view rests for 6 s, and nothing may be chosen by that alone; the timed games
-/// are played at once.
-class CommunicationPupil : public testing::TestWithParam<bool> {
+/// A pupil who plays the space-communication lesson from its title to its end; the timed games are played at once.
+class CommunicationPupil : public ScenarioPupil {
 protected:
-    bool vr() const { return GetParam(); }
-    int score() const { return Main::instance().contantData.MissonScore + Main::instance().contantData.QuizScore; }
-
-    void press(const String& name, bool rest = true, float timeout = 90) {
-        driver.waitFor(
-            [&] {
-                const Ref<Node> node = driver.find(name);
-                const Ref<Selectable> control = node->get<Selectable>();
-                return node->activeInHierarchy() && (!control || control->isUsable()) && !Scenes::isBusy();
-            },
-            name + " to take a press", timeout);
-        if (rest) {
-            const int before = score();
-            driver.wait(6);
-            ASSERT_EQ(before, score()) << name << ": a resting view chose something";
-        }
-        if (vr()) {
-            driver.gaze(name);
-            driver.wait(VRControl::instance()->SelectTime + 0.3f);
-        } else {
-            driver.tap(name);
-        }
-    }
-
     /// The O/X quiz answers by a look that rests on an answer.
     void lookAt(const String& name) {
         if (vr()) return driver.gaze(name);
@@ -43,20 +18,10 @@ protected:
         const float pitch = -std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)) * 180 / 3.14159265f;
         driver.find("ControlFrame")->setEuler(Vec3(pitch, yaw, 0));
     }
-
-    Driver driver;
 };
 
 TEST_P(CommunicationPupil, PlaysFromTheTitleToTheEndAndLeaves) {
-    driver.launch("c000300031");
-    driver.until("Btn_3D", 60);
-    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
-    driver.untilScene("SP02_1_0", 10);
-
-    driver.untilScene("SP02_1_1", 60);
-    press("Row/Avatar_2");
-    press("Btn_Ok");
-    driver.untilScene("SP02_2_1", 30);
+    begin("c000300031", "SP02", 2);
 
     press("Card_1/Closed/Btn_Open");
     press("Card_2/Closed/Btn_Open");
@@ -101,13 +66,7 @@ TEST_P(CommunicationPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     driver.untilScene("SP02_5_1", 60);
     EXPECT_EQ(score(), 430 + 90 + 50 + 20);
 
-    driver.until("TotalScoreUI", 10);
-    EXPECT_EQ(driver.text("TotalScoreUI/Rows/Total/Value"), "590");
-    press("Btn_Cancel");
-    driver.until("Card/Stamp", 10);
-    EXPECT_FALSE(driver.isVisible("Card/Photo")) << "no picture without OK";
-    driver.untilScene("Main", 90);
-    EXPECT_FALSE(Stereo::isActive());
+    end(590, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(, CommunicationPupil, testing::Values(false, true),

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/scenario/pupil_test.h"
+#include "lessons/c00/c000300032/roads.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300032 {
+namespace {
+
+class RoadsPupil : public ScenarioPupil {};
+
+TEST_P(RoadsPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+    begin("c000300032", "LF01", 3);
+
+    press("Closed/Btn_Open");
+    EXPECT_EQ(score(), 50) << "the explanation's points come at its start";
+    press("CITS_simul/Btn");
+    driver.until("CITS_Set", 30);
+    press("Quiz/Answers/Answer_1");
+    EXPECT_EQ(score(), 90) << "the simulation's 50, and a wrong answer costs 10";
+    press("Quiz/Answers/Answer_2");
+    driver.untilScene("LF01_3_1", 60);
+    EXPECT_EQ(score(), 140);
+
+    press("Detector/Lens");
+    for (int n = 1; n <= 6; ++n) press("Car_" + toText(n) + "/Body", false);
+    EXPECT_TRUE(driver.find("Cars/Group")->get<Button>()->enabled()) << "six selections do not run the cars off";
+    press("Cars/Group", false);
+    EXPECT_FALSE(driver.find("Bike_1")->get<ScannerObject>()->scaneActive) << "the group's vehicles stop pulsing";
+    press("CITS_send/Btn");
+    driver.waitFor([&] { return score() == 290; }, "150 for the ambulance's data", 10);
+
+    // A wrong press only sounds; then the ten steps of the order win.
+    press("TrafficSituation/Buttons/Btn_1");
+    EXPECT_EQ(driver.get<c000300032_TrafficSituation_LF01_3_1>("TrafficSituation")->StepStep, 0);
+    for (const int right : {3, 2, 1, 0, 1, 3, 2, 1, 0, 3}) {
+        press("TrafficSituation/Buttons/Btn_" + toText(right + 1), false);
+    }
+    EXPECT_EQ(driver.get<c000300032_TrafficSituation_LF01_3_1>("TrafficSituation")->StepStep, 10);
+    press("TrafficSituation/Buttons/Btn_1", false);
+    driver.until("CITSClear", 20);
+    driver.waitFor([&] { return score() == 290 + 50 + 50; }, "the win and the scene's own 50", 10);
+    press("OXQuiz/Answer_O");
+    driver.untilScene("LF01_4_1", 60);
+    EXPECT_EQ(score(), 440);
+
+    for (int n = 1; n <= 3; ++n) press("Service_movie/Buttons/Btn_" + toText(n), true, 120);
+    press("CITS_simul/Btn", true, 120);
+    driver.untilScene("LF01_4_2", 30);
+    EXPECT_EQ(score(), 440 + 150 + 50);
+    driver.untilScene("LF01_4_3", 60);
+    press("Quiz/Answers/Answer_2");
+    driver.untilScene("LF01_5_1", 60);
+    EXPECT_EQ(score(), 690);
+
+    end(690, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoadsPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+}  // namespace
+}  // namespace vq::app::c000300032

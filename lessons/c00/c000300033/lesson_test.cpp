@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/scenario/pupil_test.h"
+#include "lessons/c00/c000300033/food.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300033 {
+namespace {
+
+class FoodPupil : public ScenarioPupil {};
+
+TEST_P(FoodPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+    begin("c000300033", "LF02", 2);
+
+    for (int n : {5, 1, 3, 2}) press("Food_" + toText(n) + "/Closed/Btn_Open", true, 60);
+    driver.waitFor([&] { return score() == 200; }, "50 for each of four foods", 30);
+    EXPECT_TRUE(driver.isVisible("Food_2/Open")) << "the fourth food stays open";
+    press("Quiz/Answers/Answer_2");
+    driver.untilScene("LF02_3_1", 60);
+    EXPECT_EQ(score(), 250);
+
+    // Salmon before the cows is wrong and changes nothing; so is a pig cell.
+    press("Cells/Salmon_1");
+    press("Cells/Pig_2", false);
+    EXPECT_FALSE(driver.isVisible("Salmon_1/Picked"));
+    for (const char* group : {"Cow", "Salmon", "Chicken"}) {
+        const int count = String(group) == "Cow" ? 5 : String(group) == "Salmon" ? 2 : 3;
+        for (int n = 1; n <= count; ++n) press(String("Cells/") + group + "_" + toText(n), n == 1, 60);
+    }
+    EXPECT_EQ(score(), 250 + 150);
+    press("Groups/Cow/Btn_Put", true, 60);
+    EXPECT_EQ(driver.get<c000300033_MeatCell_info2_LF02_3_1>("MeatCell_info2")->score, 5);
+    press("Groups/Cow/Btn_Put", false, 5);
+    EXPECT_EQ(driver.get<c000300033_MeatCell_info2_LF02_3_1>("MeatCell_info2")->score, 5) << "a group counts once";
+    press("Groups/Salmon/Btn_Put", false);
+    EXPECT_TRUE(driver.isVisible("MeatCell_info2")) << "the chicken cells are still to go";
+    press("Groups/Chicken/Btn_Put", false);
+    press("OXQuiz/Answer_X", true, 90);
+    driver.untilScene("LF02_4_1", 60);
+    EXPECT_EQ(score(), 450);
+
+    driver.untilScene("LF02_4_2", 60);
+    driver.until("CricketUI", 60);
+    int caught = 0;
+    for (int n = 1; n <= 6 && caught < 5; ++n) {
+        const String name = "Crickets/Cricket_" + toText(n);
+        for (int tries = 0; tries < 20 && driver.find(name)->localScale().x > 0.1f; ++tries) {
+            press(name, false, 30);
+            driver.wait(0.4f);
+        }
+        ++caught;
+    }
+    EXPECT_EQ(driver.get<c000300033_Cricket_info>("CricketUI")->score, 5);
+    press("OkNext/Btn", true, 60);
+    driver.untilScene("LF02_4_3", 30);
+    EXPECT_EQ(score(), 550);
+
+    press("OliveOil/Bottle", true, 60);
+    press("Btn_Level1", false, 60);
+    press("Btn_Level2", false, 60);
+    press("Mixer/Jar", false, 60);
+    press("Btn_Spray", false, 60);
+    driver.until("OliveIcecreamUI", 30);
+    press("Quiz/Answers/Answer_2", true, 60);
+    driver.untilScene("LF02_5_1", 60);
+    EXPECT_EQ(score(), 700);
+
+    end(700, false);
+}
+
+// A caught cricket shrinks away for 0.3 s; a second tap in that time must not light a second icon.
+TEST(FoodCrickets, ACaughtCricketCountsOnce) {
+    Main::Clear();
+    Driver driver;
+    driver.scene(R"(
+- use: scenario/rig
+- use: scenario/registries
+- Cricket_1: {position: [0, 0, 2], scale: 0.2, shape: cube, collider: box, RigidBody: {useGravity: false}, Button: {}}
+- Icon_1: {active: false}
+- Icon_2: {active: false}
+)",
+                 {"scenario"});
+    const Ref<Node> cricket = driver.find("Cricket_1");
+    cricket->add<c000300033_Cricket>();
+    const Ref<c000300033_Cricket_info> info = Node::create("Info")->add<c000300033_Cricket_info>();
+    info->Crickets = {driver.find("Icon_1"), driver.find("Icon_2")};
+    const Ref<c000300033_CricketSet> game = Node::create("Game")->add<c000300033_CricketSet>();
+    game->CricketSets = {cricket};
+    game->CricketInfo = info;
+    cricket->get<Button>()->onClick.add([game] { game->OnClick(0); });
+    driver.step();
+    game->InitOrder();
+    driver.tap("Cricket_1");
+    driver.step();
+    driver.tap("Cricket_1");
+    driver.wait(1);
+    EXPECT_EQ(info->score, 1);
+    EXPECT_FALSE(driver.find("Icon_2")->active());
+}
+
+INSTANTIATE_TEST_SUITE_P(, FoodPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+}  // namespace
+}  // namespace vq::app::c000300033
