@@ -59,6 +59,8 @@ void ReplayAndExitHandler::OnReplayButtonClicked() {
 void ReplayAndExitHandler::OnExitButtonClicked() {
     if (LabCopy::current().exitsToCatalogue) {
         Scenes::load("Main");
+    } else if (LabCopy::current().exitRestarts) {
+        Scenes::load(0);
     } else {
         Application::quit();
     }
