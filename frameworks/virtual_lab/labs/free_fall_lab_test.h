@@ -29,7 +29,8 @@ protected:
         driver.waitFor([&] { return driver.find("Btn_Vacuum")->get<Collider>()->enabled(); }, "the pump is ready", 30);
         use("Btn_Vacuum");
         EXPECT_FALSE(driver.find("Btn_Vacuum")->activeInHierarchy()) << "the pump button was pressed";
-        driver.until("Warning", 5);
+        EXPECT_TRUE(experiment()->runningCoroutine.isRunning()) << "the pump is working";
+        EXPECT_GT(driver.find("VacuumLight")->get<Light>()->intensity, 0);
         driver.waitFor([&] { return !driver.find("AirMotes")->activeInHierarchy(); }, "the air goes", 20);
         EXPECT_TRUE(driver.find("Chamber")->get<ReflectionProbe>()->enabled());
         use("Btn_Fall", 40);
