@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/virtual_lab/lab_copy.h"
 #include "frameworks/virtual_lab/labs/free_fall_lab.h"
+#include "frameworks/virtual_lab/scene_manager.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::virtual_lab {
@@ -287,6 +289,26 @@ TEST(FreeFallSmallParts, TumbleLineAndPlatformText) {
     body->angularDrag = 0;
     driver.wait(0.05f);
     EXPECT_GT(body->angularVelocity.length(), 0) << "a fast body tumbles";
+}
+
+TEST(FreeFallCopy, TheObjectControllerLogsItsDistanceEveryFrameNearOrFar) {
+    Driver driver;
+    driver.scene(R"(
+- Copy: {LabCopy: {ways: {exitsToCatalogue: false, exitRestarts: true, logsDistance: true}}}
+- Target: {position: [0, 0, 2]}
+- Cbot: {ObjectsController: {touchObj: Target, animator: ~}}
+)",
+                 {"virtual_lab"});
+    int close = 0;
+    driver.get<ObjectsController>()->OnDistanceClose += [&] { ++close; };
+    Log::record();
+    const int before = Log::count("Dis 2");
+    for (int i = 0; i < 3; ++i) driver.step();
+    EXPECT_EQ(Log::count("Dis 2"), before + 3) << "one line a frame, far from the target";
+    driver.find("Target")->setPosition({0, 0, 0.2f});
+    for (int i = 0; i < 2; ++i) driver.step();
+    EXPECT_EQ(Log::count("Dis 0.2"), 2);
+    EXPECT_EQ(close, 2);
 }
 
 }  // namespace
