@@ -11,6 +11,10 @@ struct LabTraits {
     bool exitsToCatalogue = true;
     /// Without the catalogue: exit loads the first scene again, as replay does, and the application goes on.
     bool exitRestarts = false;
+    /// Replay and exit start loading "Main" in the background; the lab stays in view until it is loaded.
+    bool exitsInBackground = false;
+    /// The gyroscope's pose is this many times its accumulated turn.
+    float gyroTurn = 2;
     /// A condition being met shows "[RUNNING] " in its name and completes silently; otherwise "[CONRUNNING] ", and a
     /// completion without it is logged.
     bool shortMarkers = false;
@@ -24,8 +28,8 @@ struct LabTraits {
     /// The object controller logs its distance to the touched object every frame.
     bool logsDistance = false;
 
-    VQ_EXPOSE(LabTraits, exitsToCatalogue, exitRestarts, shortMarkers, culledLayer, cullsInactiveCameras, wakeLines,
-              inputWakeLines, followsPlayerAlways, logsDistance)
+    VQ_EXPOSE(LabTraits, exitsToCatalogue, exitRestarts, exitsInBackground, gyroTurn, shortMarkers, culledLayer,
+              cullsInactiveCameras, wakeLines, inputWakeLines, followsPlayerAlways, logsDistance)
 };
 
 /// Says how a lesson's lab departs from the framework's. The lab scene places one before its other nodes.

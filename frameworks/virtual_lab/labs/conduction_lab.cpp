@@ -108,6 +108,7 @@ void Grabbable::ChangeGrabState() {
     if (!IsGrabbable || (input && input->curEventData.eventId != 0) || isGrabbed) return;
     if (!hand) hand = findNode("Hand");  // the rig that carries it may have been chosen since
     setIsGrabbed(true);
+    OnGrabbed.raise(true);
     if (rb) rb->isKinematic = true;
     run(listenForTheDrop());
 }
@@ -125,6 +126,7 @@ void Grabbable::update() {
 
 void Grabbable::ReleaseObject(CustomEventData) {
     if (InputManageria::Instance()) InputManageria::Instance()->OnFingerClick -= {this, &Grabbable::ReleaseObject};
+    OnGrabbed.raise(false);
     if (rb) rb->isKinematic = false;
     setIsGrabbed(false);
 }
