@@ -91,7 +91,9 @@ void TotalAtomController::ActivateAtomController(Ref<AtomController> atom) {
     curControl->StartViberation();
 }
 
-void Grabbable::wake() {
+void Grabbable::wake() { InitialzeGrabbable(); }
+
+void Grabbable::InitialzeGrabbable() {
     rb = node().get<RigidBody>();
     if (!hand) hand = findNode("Hand");
     coll = node().get<Collider>();

@@ -84,6 +84,8 @@ public:
 
 private:
     void wake() override;
+    /// Finds the hand and the body, and rests the object where the scene placed it until it is picked up.
+    void InitialzeGrabbable();
     void update() override;
     Routine listenForTheDrop();
 
