@@ -9,6 +9,12 @@ namespace vq::app::virtual_lab {
 struct LabTraits {
     /// Replay and exit of the end panel both load "Main"; otherwise replay loads the first scene and exit quits.
     bool exitsToCatalogue = true;
+    /// Without the catalogue: exit loads the first scene again, as replay does, and the application goes on.
+    bool exitRestarts = false;
+    /// Replay and exit start loading "Main" in the background; the lab stays in view until it is loaded.
+    bool exitsInBackground = false;
+    /// The gyroscope's pose is this many times its accumulated turn.
+    float gyroTurn = 2;
     /// A condition being met shows "[RUNNING] " in its name and completes silently; otherwise "[CONRUNNING] ", and a
     /// completion without it is logged.
     bool shortMarkers = false;
@@ -19,9 +25,11 @@ struct LabTraits {
     List<String> inputWakeLines;        ///< written to the log as each pointer input wakes
     /// A follower takes the player as its target even where the scene gave none.
     bool followsPlayerAlways = false;
+    /// The object controller logs its distance to the touched object every frame.
+    bool logsDistance = false;
 
-    VQ_EXPOSE(LabTraits, exitsToCatalogue, shortMarkers, culledLayer, cullsInactiveCameras, wakeLines, inputWakeLines,
-              followsPlayerAlways)
+    VQ_EXPOSE(LabTraits, exitsToCatalogue, exitRestarts, exitsInBackground, gyroTurn, shortMarkers, culledLayer,
+              cullsInactiveCameras, wakeLines, inputWakeLines, followsPlayerAlways, logsDistance)
 };
 
 /// Says how a lesson's lab departs from the framework's. The lab scene places one before its other nodes.

@@ -49,7 +49,9 @@ void UIMovement::update() {
 }
 
 void ReplayAndExitHandler::OnReplayButtonClicked() {
-    if (LabCopy::current().exitsToCatalogue) {
+    if (LabCopy::current().exitsInBackground) {
+        Scenes::loadInBackground("Main");
+    } else if (LabCopy::current().exitsToCatalogue) {
         Scenes::load("Main");
     } else {
         Scenes::load(0);
@@ -57,8 +59,12 @@ void ReplayAndExitHandler::OnReplayButtonClicked() {
 }
 
 void ReplayAndExitHandler::OnExitButtonClicked() {
-    if (LabCopy::current().exitsToCatalogue) {
+    if (LabCopy::current().exitsInBackground) {
+        Scenes::loadInBackground("Main");
+    } else if (LabCopy::current().exitsToCatalogue) {
         Scenes::load("Main");
+    } else if (LabCopy::current().exitRestarts) {
+        Scenes::load(0);
     } else {
         Application::quit();
     }

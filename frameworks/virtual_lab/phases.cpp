@@ -1,6 +1,8 @@
 #include "frameworks/virtual_lab/phases.h"
 
+#include "frameworks/virtual_lab/lab_input.h"
 #include "frameworks/virtual_lab/labs/conduction_lab.h"
+#include "frameworks/virtual_lab/labs/phase_lab.h"
 #include "frameworks/virtual_lab/sound.h"
 
 namespace vq::app::virtual_lab {
@@ -74,6 +76,7 @@ void MultipleCondition::InitiateChecking() {
     StaticMethods::markRunning(&node());
     const Ref<PhaseCondition> next = conditions[curIndex];
     next->OnCompleteCondition += {this, &MultipleCondition::SubscribeCompleteCondition};
+    next->questObject = questObject;
     // Counted before it starts, so that one which completes inside its own start moves on to the next.
     ++curIndex;
     next->InitiateChecking();
@@ -114,6 +117,7 @@ void WaitCondition::InitiateChecking() {
 }
 
 Routine WaitCondition::waitChecking() {
+    onWaitingStarted.raise();
     double elapsed = 0;
     const double noted = Time::unscaledNow();
     while (elapsed < timer) {
@@ -154,9 +158,64 @@ void ObjectCondition::InitiatePhase() {
 }
 
 void ObjectCondition::CompletePhase() {
-    objectToListen->IsQuestable = false;
-    objectToListen->onPointerClicked -= {this, &ObjectCondition::CompletePhase};
+    if (objectToListen) {
+        objectToListen->IsQuestable = false;
+        objectToListen->onPointerClicked -= {this, &ObjectCondition::CompletePhase};
+    }
     PhaseCondition::CompletePhase();
+}
+
+void QuestableObject::OnClickedTask() {
+    const Ref<InputManageria> input = InputManageria::Instance();
+    if (!isInteractable || (input && input->curEventData.eventId == 1)) return;
+    isInteractable = false;
+    onInterStartEvents.raise();
+    if (!condition) {
+        logError(node().name() + ": no condition to run");
+        return SubscribeCompleteCondition();
+    }
+    condition->questObject = &node();
+    condition->OnCompleteCondition += {this, &QuestableObject::SubscribeCompleteCondition};
+    condition->InitiateChecking();
+}
+
+void QuestableObject::SubscribeCompleteCondition() {
+    if (condition) condition->OnCompleteCondition -= {this, &QuestableObject::SubscribeCompleteCondition};
+    onInterEndEvents.raise();
+    OnInteractionFinished.raise(this);
+}
+
+void ObjectCondition::InitiateChecking() {
+    StaticMethods::markRunning(&node());
+    for (const Ref<QuestableObject>& qo : objsToCheck) {
+        if (!qo) continue;
+        qo->isInteractable = true;
+        dic.add({qo, false});
+        qo->onInterStartEvents += {this, [this, qo] { SubscribeInterStartEvents(qo); }};
+        qo->OnInteractionFinished += {this, &ObjectCondition::SubscribeObjs};
+    }
+}
+
+void ObjectCondition::SubscribeInterStartEvents(Ref<QuestableObject> qo) {
+    if (curInteractingObj) curInteractingObj->SubscribeCompleteCondition();
+    curInteractingObj = qo;
+}
+
+void ObjectCondition::SubscribeObjs(Ref<QuestableObject> qo) {
+    for (auto& entry : dic) {
+        if (entry.first == qo) entry.second = true;
+    }
+    if (!CheckIfAllTrue(dic)) return;
+    StaticMethods::markComplete(&node());
+    OnCompleteCondition.raise();
+    curInteractingObj = {};
+}
+
+bool ObjectCondition::CheckIfAllTrue(const List<std::pair<Ref<QuestableObject>, bool>>& dic) {
+    for (const auto& entry : dic) {
+        if (!entry.second) return false;
+    }
+    return true;
 }
 
 namespace {
@@ -183,15 +242,29 @@ void SimpleAnimCondition::InitiateChecking() {
 }
 
 Routine SimpleAnimCondition::play() {
-    if (anim) anim->setTrigger(animationName);
+    if (anim && !animationName.empty()) anim->setTrigger(animationName);
     if (animationLength > 0) co_await realSeconds(animationLength);
     finishChecking();
 }
 
 void SimpleCollisionCondition::InitiateChecking() {
+    if (!listenTo) {
+        isCollidable = true;
+        return;
+    }
     StaticMethods::markRunning(&node());
     onPhaseStarted.raise();
     listenTo->onTriggerEnter += {this, &SimpleCollisionCondition::reached};
+}
+
+void SimpleCollisionCondition::onTriggerEnter(Ref<Collider> other) {
+    if (!isCollidable || !other) return;
+    const Ref<Collidable> collidable = other->node().get<Collidable>();
+    if (!collidable) return;
+    logInfo(other->node().name() + " collided");
+    isCollidable = false;
+    OnCompleteCondition.raise();
+    collidable->ProcessCollision();
 }
 
 void SimpleCollisionCondition::reached() {
@@ -209,6 +282,7 @@ void SimpleTTSCondition::InitiateChecking() {
 Routine SimpleTTSCondition::narrate() {
     if (!tts) logError(node().name() + " : TTS가 없음!!! 어서 채워야함!");
     onPhaseStarted.raise();
+    onTTSStarted.raise();
     const Ref<AudioManagery> sound = AudioManagery::Instance();
     if (sound) sound->PlayTTS(tts);
     while (sound && sound->GetIsPlaying()) co_await nextFrame();

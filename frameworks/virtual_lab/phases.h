@@ -10,6 +10,8 @@ namespace vq::app::virtual_lab {
 class PhaseCondition : public Component {
 public:
     List<Ref<Node>> objectsWhoActivateThis;  ///< a note for the scene's author
+    /// What the condition works on: a clicked questable object's own, or its enclosing chain's.
+    Ref<Node> questObject;
     VoidNotier OnCompleteCondition;
     Events onPhaseStarted, onPhaseEnded;
     bool hasInitiated = false;
@@ -21,13 +23,15 @@ public:
     virtual void CompletePhase() { StartOrFinishPhase(false); }
     void StartOrFinishPhase(bool start);
     virtual void InitiateChecking() {}
+    /// Told from outside that the condition holds.
+    virtual void UpdateCondition() {}
 
 protected:
     /// Marks the object complete and raises the end events, as each nested condition does.
     void finishChecking();
 
     VQ_EXPOSE(PhaseCondition, objectsWhoActivateThis, onPhaseStarted, onPhaseEnded, comment, InitiatePhase,
-              CompletePhase, InitiateChecking)
+              CompletePhase, InitiateChecking, UpdateCondition)
 };
 
 /// Runs the lab's conditions: its child conditions one after another from `StartFuckingers`, or, given a
@@ -75,6 +79,7 @@ class WaitCondition : public PhaseCondition {
 public:
     float time = 4;   ///< seconds
     float timer = 0;  ///< seconds
+    Events onWaitingStarted;
 
     String conditionName() const override { return "[WaitCondition]"; }
     void InitiatePhase() override;
@@ -84,7 +89,7 @@ private:
     Routine waitPhase(float seconds);
     Routine waitChecking();
 
-    VQ_EXPOSE(WaitCondition, time, timer)
+    VQ_EXPOSE(WaitCondition, time, timer, onWaitingStarted)
 };
 
 /// Completes after the length of a clip of the animator it listens to; the clip is left to the scene to start.
@@ -103,29 +108,55 @@ private:
     VQ_EXPOSE(AnimCondition, listenToThisAnimator, animationName)
 };
 
-/// Something the pupil clicks while its phase runs; the click takes its collider away.
+class QuestableObject;
+using VoidInterNotier = Event<Ref<QuestableObject>>;
+
+/// Something the pupil clicks while its phase runs: `OnPointerClicked` takes its collider away and tells the listening
+/// phase; `InteractWithClick`, once armed, runs `condition` on it and reports when that holds.
 class QuestableObject : public Component {
 public:
     VoidNotier onPointerClicked;
     bool IsQuestable = false;
+    VoidInterNotier OnInteractionFinished;
+    bool isInteractable = false;
+    Ref<PhaseCondition> condition;
+    Events onInterStartEvents, onInterEndEvents;
 
     void OnPointerClicked();
+    bool IsInteractable() const { return isInteractable; }
+    void setIsInteractable(bool armed) { isInteractable = armed; }
+    virtual void InteractWithClick() { OnClickedTask(); }
+    /// Ends the interaction, whether one runs or not.
+    void SubscribeCompleteCondition();
 
-private:
-    VQ_EXPOSE(QuestableObject, IsQuestable, OnPointerClicked)
+protected:
+    void OnClickedTask();
+
+    VQ_EXPOSE(QuestableObject, IsQuestable, isInteractable, condition, onInterStartEvents, onInterEndEvents,
+              OnPointerClicked, IsInteractable, setIsInteractable, InteractWithClick, SubscribeCompleteCondition)
 };
 
-/// Completes when its object is clicked.
+/// Completes when its object is clicked (`objectToListen`, in a list of phases), or once every questable object of
+/// `objsToCheck` has finished its interaction (as a condition that is checked).
 class ObjectCondition : public PhaseCondition {
 public:
-    Ref<QuestableObject> objectToListen;
+    Ref<QuestableObject> objectToListen;  ///< may be empty
+    List<Ref<QuestableObject>> objsToCheck;
+    Ref<QuestableObject> curInteractingObj;
 
     String conditionName() const override { return "[ObjectCondition]"; }
     void InitiatePhase() override;
     void CompletePhase() override;
+    void InitiateChecking() override;
 
 private:
-    VQ_EXPOSE(ObjectCondition, objectToListen)
+    void SubscribeInterStartEvents(Ref<QuestableObject> qo);
+    void SubscribeObjs(Ref<QuestableObject> qo);
+    static bool CheckIfAllTrue(const List<std::pair<Ref<QuestableObject>, bool>>& dic);
+
+    List<std::pair<Ref<QuestableObject>, bool>> dic;
+
+    VQ_EXPOSE(ObjectCondition, objectToListen, objsToCheck)
 };
 
 class Grabbable;
@@ -147,23 +178,30 @@ private:
     VQ_EXPOSE(SimpleAnimCondition, anim, animationName)
 };
 
-/// Completes when the object it listens to reaches a target.
-class SimpleCollisionCondition : public PhaseCondition {
+/// Completes when the object it listens to reaches a target, or, listening to none, when something carrying a
+/// `Collidable` enters its own trigger after the start.
+class SimpleCollisionCondition : public PhaseCondition, public TriggerHandler {
 public:
-    Ref<Grabbable> listenTo;
+    Ref<Grabbable> listenTo;  ///< may be empty
 
     String conditionName() const override { return "[SimpleCollisionCondition]"; }
     void InitiateChecking() override;
+    bool IsCollidable() const { return isCollidable; }
+    void setIsCollidable(bool listening) { isCollidable = listening; }
 
 private:
     void reached();
+    void onTriggerEnter(Ref<Collider> other) override;
 
-    VQ_EXPOSE(SimpleCollisionCondition, listenTo)
+    bool isCollidable = false;
+
+    VQ_EXPOSE(SimpleCollisionCondition, listenTo, comment, IsCollidable, setIsCollidable)
 };
 
 /// Plays a narration through the lab's sound manager and completes when it has ended, or when it is cut short.
 class SimpleTTSCondition : public PhaseCondition {
 public:
+    Events onTTSStarted;
     Shared<AudioClip> tts;
 
     String conditionName() const override { return "[SimpleTTSCondition]"; }
@@ -173,7 +211,7 @@ public:
 private:
     Routine narrate();
 
-    VQ_EXPOSE(SimpleTTSCondition, tts, CompleteCondition)
+    VQ_EXPOSE(SimpleTTSCondition, onTTSStarted, tts, CompleteCondition)
 };
 
 /// Completes once when something reports the interaction, after it has started.

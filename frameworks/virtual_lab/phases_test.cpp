@@ -82,7 +82,7 @@ TEST(PhaseList, WaitsOfNoTimePassAtOnceAndClicksCountOnlyInTheirPhase) {
     driver.scene(R"(
 - Copy: {LabCopy: {ways: {shortMarkers: true}}}
 - Camera: {tag: MainCamera, Camera: {}}
-- Button: {shape: cube, position: [0, 0, 4], collider: box, QuestableObject: {}, click: QuestableObject.OnPointerClicked}
+- Button: {shape: cube, position: [0, 0, 4], collider: box, QuestableObject: {condition: ~}, click: QuestableObject.OnPointerClicked}
 - Phases:
     PhaseController: {multipleCondition: ~}
     children:
@@ -112,8 +112,8 @@ TEST(PhaseList, WaitsOfNoTimePassAtOnceAndClicksCountOnlyInTheirPhase) {
 TEST(LabSound, ANarrationEndsByItsLengthAndADuplicateManagerGoes) {
     Driver driver;
     driver.scene(R"(
-- Sound: {AudioSource: {}, AudioManagery: {}}
-- Second: {AudioSource: {}, AudioManagery: {}}
+- Sound: {AudioSource: {}, AudioManagery: {skipButton: ~}}
+- Second: {AudioSource: {}, AudioManagery: {skipButton: ~}}
 - Voice: {TTSPlayer: {tts: Heat_Intro}}
 )",
                  {"virtual_lab"});

@@ -1,4 +1,5 @@
 #include "frameworks/virtual_lab/platforms.h"
+#include "frameworks/virtual_lab/lab_copy.h"
 
 #include "engine/device/window.h"
 
@@ -15,9 +16,10 @@ void PlatformsSetting::Init() {
 
 void GyroPlatformsSetting::Init() {
     PlatformsSetting::Init();
-    // The pose is twice the accumulators, so a rig that starts turned keeps its pose.
-    if (player) xAngle = player->euler().y / 2;
-    if (centerCamera) yAngle = -centerCamera->localEuler().x / 2;
+    // The pose is a multiple of the accumulators, so a rig that starts turned keeps its pose.
+    const float turn = LabCopy::current().gyroTurn;
+    if (player) xAngle = player->euler().y / turn;
+    if (centerCamera) yAngle = -centerCamera->localEuler().x / turn;
     Gyroscope::enabled = true;
 }
 
@@ -30,8 +32,9 @@ void GyroPlatformsSetting::GyroRotate() {
 void GyroPlatformsSetting::update() {
     PlatformsSetting::update();
     GyroRotate();
-    if (player) player->setRotation(Quat::euler(0, 2 * xAngle, 0));
-    if (centerCamera) centerCamera->setLocalRotation(Quat::euler(-2 * yAngle, 0, 0));
+    const float turn = LabCopy::current().gyroTurn;
+    if (player) player->setRotation(Quat::euler(0, (xAngle + xDamping) * turn, 0));
+    if (centerCamera) centerCamera->setLocalRotation(Quat::euler((yDamping - yAngle) * turn, 0, 0));
 }
 
 void TabletSetting::update() {

@@ -23,14 +23,19 @@ protected:
     VQ_EXPOSE(PlatformsSetting, player, centerCamera, xAngle, yAngle)
 };
 
-/// Looks by the gyroscope: each frame adds its rate, unscaled, and the pose is twice the sum.
+/// Looks by the gyroscope: each frame adds its rate, unscaled, and the pose is twice the sum (or the lab's own
+/// factor), shifted by the two offsets.
 class GyroPlatformsSetting : public PlatformsSetting {
+public:
+    float xDamping = 0;  ///< added to the yaw accumulator
+    float yDamping = 0;  ///< the pitch accumulator is taken from it
+
 protected:
     void update() override;
     void Init() override;
     void GyroRotate();
 
-    VQ_EXPOSE(GyroPlatformsSetting)
+    VQ_EXPOSE(GyroPlatformsSetting, xDamping, yDamping)
 };
 
 /// The stereo viewer's look.

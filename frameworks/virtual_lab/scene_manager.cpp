@@ -1,4 +1,5 @@
 #include "frameworks/virtual_lab/scene_manager.h"
+#include "frameworks/virtual_lab/lab_copy.h"
 
 namespace vq::app::virtual_lab {
 namespace {
@@ -175,7 +176,11 @@ void LookLevel::AnimationPlay() {
 }
 
 void ObjectsController::update() {
-    if (touchObj && distance(node().position(), touchObj->position()) < distanceLimit) OnDistanceClose.raise();
+    if (touchObj) {
+        const float away = distance(node().position(), touchObj->position());
+        if (LabCopy::current().logsDistance) logInfo("Dis " + toText(away));
+        if (away < distanceLimit) OnDistanceClose.raise();
+    }
     if (animator && once) {
         const AnimatorState state = animator->state();
         if (state.isName(animationClip) && state.normalizedTime >= animationTime) {

@@ -4,6 +4,8 @@
 
 namespace vq::app::virtual_lab {
 
+class VRInteractive;
+
 /// The lab's one sound source: effects play over whatever sounds, and one narration at a time is its own clip.
 class AudioManagery : public UniqueComponent<AudioManagery, labSingleton> {
 public:
@@ -13,6 +15,9 @@ public:
     /// Whether the narration plays; effects do not count.
     bool GetIsPlaying() const;
 
+    /// The narration's skip button, which the narration conditions show and bind; may be empty.
+    Ref<VRInteractive> skipButton;
+
 private:
     void wake() override;
 
@@ -20,7 +25,7 @@ private:
     Shared<AudioClip> narration_;
     double narrationEnds_ = 0;  ///< on the real-time clock
 
-    VQ_EXPOSE(AudioManagery, PlayOneShot, PlayTTS, StopTTS, GetIsPlaying)
+    VQ_EXPOSE(AudioManagery, skipButton, PlayOneShot, PlayTTS, StopTTS, GetIsPlaying)
 };
 
 /// Hands an effect or a narration to the lab's sound manager.

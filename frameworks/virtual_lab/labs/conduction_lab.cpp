@@ -91,7 +91,9 @@ void TotalAtomController::ActivateAtomController(Ref<AtomController> atom) {
     curControl->StartViberation();
 }
 
-void Grabbable::wake() {
+void Grabbable::wake() { InitialzeGrabbable(); }
+
+void Grabbable::InitialzeGrabbable() {
     rb = node().get<RigidBody>();
     if (!hand) hand = findNode("Hand");
     coll = node().get<Collider>();
@@ -108,6 +110,7 @@ void Grabbable::ChangeGrabState() {
     if (!IsGrabbable || (input && input->curEventData.eventId != 0) || isGrabbed) return;
     if (!hand) hand = findNode("Hand");  // the rig that carries it may have been chosen since
     setIsGrabbed(true);
+    OnGrabbed.raise(true);
     if (rb) rb->isKinematic = true;
     run(listenForTheDrop());
 }
@@ -125,6 +128,7 @@ void Grabbable::update() {
 
 void Grabbable::ReleaseObject(CustomEventData) {
     if (InputManageria::Instance()) InputManageria::Instance()->OnFingerClick -= {this, &Grabbable::ReleaseObject};
+    OnGrabbed.raise(false);
     if (rb) rb->isKinematic = false;
     setIsGrabbed(false);
 }

@@ -72,16 +72,21 @@ public:
     VoidNotier onTriggerEnter;
     Ref<Node> hand;
     bool IsGrabbable = false;
+    VoidBoolNotier OnGrabbed;  ///< true when picked up, false when let go
 
     bool IsGrabbed() const { return isGrabbed; }
     void setIsGrabbed(bool grabbed) { isGrabbed = grabbed; }
     void ChangeGrabState();
     void AddMethodEventTrigger();
+    /// Lets go, whether it is held or not.
+    void ReleaseObject(CustomEventData data);
+    void ForLampCap() { ReleaseObject({}); }
 
 private:
     void wake() override;
+    /// Finds the hand and the body, and rests the object where the scene placed it until it is picked up.
+    void InitialzeGrabbable();
     void update() override;
-    void ReleaseObject(CustomEventData data);
     Routine listenForTheDrop();
 
     friend class GrabbableContact;
@@ -91,7 +96,7 @@ private:
     Ref<Collider> coll;
     bool isGrabbed = false;
 
-    VQ_EXPOSE(Grabbable, hand, IsGrabbable, IsGrabbed, setIsGrabbed, ChangeGrabState, AddMethodEventTrigger)
+    VQ_EXPOSE(Grabbable, hand, IsGrabbable, IsGrabbed, setIsGrabbed, ChangeGrabState, AddMethodEventTrigger, ForLampCap)
 };
 
 /// Hands the physics contacts of a `Grabbable`'s node to it.

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "frameworks/virtual_lab/lab_pupil_test.h"
+#include "frameworks/virtual_lab/labs/free_fall_lab.h"
+
+namespace vq::app::virtual_lab {
+
+/// The free-fall lab from its choice to its end panel.
+class FreeFallLabPupil : public LabPupil {
+protected:
+    Ref<free_fall::PinchAnimation> experiment() { return driver.get<free_fall::PinchAnimation>(); }
+    String board() { return driver.find("Board/Text")->get<Text>()->text(); }
+
+    void playToTheEnd(const String& code) {
+        begin(code);
+        driver.until("StartPanel");
+        holdStill("StartPanel");
+        use("Btn_Start");
+        driver.until("Btn_Fall", 40);
+        EXPECT_NE(board().find("떨어뜨려"), String::npos) << board();
+        EXPECT_GT(driver.find("Feather")->position().y, 2) << "the cranes have lifted the feather";
+        holdStill("Btn_Fall");
+        use("Btn_Fall");
+        driver.waitFor([&] { return driver.find("Ball")->position().y < 0.6f; }, "the ball lands", 5);
+        EXPECT_GT(driver.find("Feather")->position().y, 0.9f) << "in air the feather falls behind the ball";
+        driver.until("Graph_Air", 20);
+        driver.wait(0.2f);
+        EXPECT_NE(board().find("저항"), String::npos) << board();
+        driver.waitFor([&] { return driver.find("Btn_Vacuum")->get<Collider>()->enabled(); }, "the pump is ready", 30);
+        use("Btn_Vacuum");
+        EXPECT_FALSE(driver.find("Btn_Vacuum")->activeInHierarchy()) << "the pump button was pressed";
+        EXPECT_TRUE(experiment()->runningCoroutine.isRunning()) << "the pump is working";
+        EXPECT_GT(driver.find("VacuumLight")->get<Light>()->intensity, 0);
+        driver.waitFor([&] { return !driver.find("AirMotes")->activeInHierarchy(); }, "the air goes", 20);
+        EXPECT_TRUE(driver.find("Chamber")->get<ReflectionProbe>()->enabled());
+        use("Btn_Fall", 40);
+        driver.waitFor([&] { return driver.find("Ball")->position().y < 0.6f; }, "the ball lands", 5);
+        EXPECT_LT(driver.find("Feather")->position().y, 0.7f) << "in the vacuum they fall together";
+        driver.until("P_Summary", 20);
+        driver.until("Graph_Vacuum", 20);
+        EXPECT_FALSE(driver.find("Capsule")->activeInHierarchy());
+        driver.until("EndPanel", 5);
+    }
+};
+
+}  // namespace vq::app::virtual_lab

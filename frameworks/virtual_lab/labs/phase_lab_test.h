@@ -1,0 +1,64 @@
+#pragma once
+
+#include "frameworks/virtual_lab/lab_pupil_test.h"
+#include "frameworks/virtual_lab/labs/conduction_lab.h"
+#include "frameworks/virtual_lab/labs/phase_lab.h"
+
+namespace vq::app::virtual_lab {
+
+/// The phase lab from its start to its end panel.
+class PhaseLabPupil : public LabPupil {
+protected:
+    Ref<PhaseControl> phases() { return driver.get<PhaseControl>(); }
+    int readout() { return std::stoi(driver.text("HotPlate/Readout/Value")); }
+
+    void carryTo(const String& target) {
+        if (inViewer()) face(target);
+        driver.gaze(target);
+        driver.wait(0.5f);
+    }
+
+    /// From the first phase to the end panel, the narration of the first skipped when `skips`.
+    void playPhases(bool skips) {
+        driver.waitFor([&] { return phases() && phases()->curPhase; }, "the first phase", 10);
+        EXPECT_TRUE(contains(driver.text("Caption"), "안전 장비")) << driver.text("Caption");
+        if (skips) {
+            use("Btn_Skip", 10);
+            EXPECT_FALSE(driver.find("Btn_Skip")->activeInHierarchy());
+        }
+        driver.waitFor([&] { return phases()->curIndex == 1; }, "the gear", 15);
+        holdStill("Goggles");
+        use("Goggles");
+        EXPECT_FALSE(driver.get<QuestableObject>("Gloves")->isInteractable) << "one tool at a time";
+        driver.waitFor([&] { return !driver.find("Goggles")->activeInHierarchy(); }, "the goggles worn", 5);
+        use("Gloves");
+
+        // A button that is a condition shows its state in its name.
+        driver.waitFor([&] { return phases()->curIndex == 2; }, "the gloves worn", 5);
+        use("[CONRUNNING] Btn_PlateOn");
+        driver.wait(2);
+        EXPECT_GT(readout(), 20);
+        driver.waitFor([&] { return phases()->curIndex == 4; }, "the plate warm", 8);
+        EXPECT_GE(readout(), 100);
+        driver.wait(0.5f);
+        EXPECT_TRUE(driver.find("Bubbles")->activeInHierarchy()) << "the water boils";
+        driver.waitFor([&] { return phases()->curIndex == 5; }, "the boiling watched", 10);
+        use("[CONRUNNING] Btn_PlateOff");
+        driver.wait(1);
+        EXPECT_LE(readout(), 50) << "the read-out cools from 50";
+
+        driver.waitFor([&] { return phases()->curIndex == 6; }, "the lamp's step", 10);
+        use("Cap", 10);
+        EXPECT_TRUE(driver.get<Grabbable>("Cap")->IsGrabbed());
+        carryTo("LampTop");
+        driver.until("CapOnLamp", 5);
+        driver.wait(1.2f);
+        EXPECT_FALSE(driver.find("LampFlame")->activeInHierarchy()) << "the cap puts the flame out";
+
+        driver.waitFor([&] { return driver.find("WashWater")->activeInHierarchy(); }, "the washing", 10);
+        driver.until("EndPanel", 30);
+        EXPECT_EQ(phases()->curIndex, 9);
+    }
+};
+
+}  // namespace vq::app::virtual_lab
