@@ -25,9 +25,9 @@ TEST(RealWindow, ALinkOpensItsLessonAndAMouseClickOnItsExitQuits) {
 // The whole application in a window, played with the mouse and keys of the window system. Points are the window's
 // pixels; a tap waits until the points that it names show their colours. VELQUIN_SHOTS=FOLDER keeps a picture of each.
 TEST(RealWindow, TheCatalogueLaunchesA360AnArAndAVrLessonAndGetsEachBack) {
-    // The first card of the AR and VR types, and the third of the 360 type: the first two 360 lessons have no exit
-    // before their mode is chosen. The VR lesson's opening screen has no back key either, so it is left from its
-    // next scene.
+    // The first card of the AR type, the second of the VR type (the first is a lab with a mode screen of its own) and
+    // the third of the 360 type: the first two 360 lessons have no exit before their mode is chosen. The VR lesson's
+    // opening screen has no back key either, so it is left from its next scene.
     const List<String> codes = {"c000300013", "c000101001", "c000300001"};
     for (const String& code : codes) {
         if (!Files::exists(Storage::installDirectory() + "/site/360vr/KessaAssetBundle/android/" + code + "/" + code))
@@ -104,7 +104,7 @@ TEST(RealWindow, TheCatalogueLaunchesA360AnArAndAVrLessonAndGetsEachBack) {
         shot "AR marker"
         click 1205 59
         await "the catalogue after AR" "logged '$catalogue' 3"
-        launch 256 VR c000300001
+        launch 256 VR c000300001 394
         tap "the VR lesson's screen mode" 860 545 ffffff
         await "the catalogue after VR" "logged '$catalogue' 4" "sleep 1; xdotool key Escape"
         shot "back"
