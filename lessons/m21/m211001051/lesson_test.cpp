@@ -3,6 +3,7 @@
 #include "lessons/m21/m211001051/archery.h"
 #include "lessons/m21/m211001051/elastic.h"
 #include "lessons/m21/m211001051/forest.h"
+#include "lessons/m21/m211001051/targets.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m211001051 {
@@ -99,19 +100,51 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     dwell("Choice_Archery");
     driver.waitFor([&] { return driver.isVisible("Arch_HowTo"); }, "the archery map", 10);
     dwell("Btn_HowToStart");
+    const Ref<Frax_SetTarget> balloons = driver.get<Frax_SetTarget>("Balloons");
+    ASSERT_EQ(balloons->useNumList.size(), 3) << "three balloons up";
+    EXPECT_EQ(balloons->useNumList[0], 0) << "the first on the first seat";
+    EXPECT_TRUE(driver.isVisible(balloons->useTarget[2]->node().path()));
     dwell("Btn_Shoot");
     EXPECT_TRUE(driver.isVisible("GravityArrow"));
     const Ref<Frax_Archery> archery = driver.get<Frax_Archery>("Archery");
-    dwell("Btn_Confirm");
-    EXPECT_EQ(Log::count("중력 오답 방향"), 1) << "pointing sideways";
+    driver.wait(0.2f);
+    const auto pointsDown = [&] { return std::abs(archery->arrowRotateNum - 270) < 0.01f; };
+    const auto turnOnce = [&] {
+        const float before = archery->arrowRotateNum;
+        driver.gaze("Btn_Rotate");
+        driver.waitFor([&] { return archery->arrowRotateNum != before; }, "a turn of the arrow", 5);
+        driver.gaze("Arch_Scene");
+        driver.wait(0.3f);
+    };
+    if (pointsDown()) turnOnce();  // the arrow starts at a random step
+    // On the screen a tap reaches both the button and the touch ray: it is judged once.
+    if (inViewer()) {
+        dwell("Btn_Confirm");
+    } else {
+        driver.tap("Btn_Confirm");
+    }
+    EXPECT_EQ(Log::count("중력 오답 방향"), 1) << "pointing elsewhere";
     driver.waitFor([&] { return driver.isVisible("Arch_Explain"); }, "the explanation after the wrong mark", 5);
     EXPECT_EQ(archery->goalNum, 0);
+    EXPECT_EQ(Log::count("풍선 터짐"), 0);
     dwell("Btn_Retry");
-    dwell("Btn_Rotate", 6.6f);  // three turns of 30 degrees: 330, 300, 270
-    EXPECT_NEAR(archery->arrowRotateNum, 270, 0.01f);
+    driver.wait(0.2f);
+    for (int turn = 0; turn < 12 && !pointsDown(); ++turn) turnOnce();
+    EXPECT_TRUE(pointsDown());
+    const List<int> seatsBefore = balloons->useNumList;
     dwell("Btn_Confirm");
     EXPECT_EQ(Log::count("중력 정답!"), 1) << "straight down";
     driver.waitFor([&] { return driver.isVisible("Arch_Next"); }, "the result", 10);
+    EXPECT_EQ(Log::count("풍선 터짐"), 1) << "the right answer burst a balloon";
+    ASSERT_EQ(balloons->useNumList.size(), 3) << "a new balloon took a free seat";
+    EXPECT_EQ(balloons->useNumList[0], seatsBefore[1]) << "the first one burst";
+    EXPECT_EQ(balloons->useNumList[1], seatsBefore[2]);
+    const Ref<Frax_Target> fresh = balloons->useTarget[2];
+    EXPECT_TRUE(fresh->node().activeInHierarchy());
+    EXPECT_EQ(fresh->seatNum, balloons->useNumList[2]);
+    EXPECT_NEAR(
+        (fresh->node().position() - driver.find(formatText("BalloonSeat_{0}", fresh->seatNum))->position()).length(), 0,
+        0.001f);
     EXPECT_EQ(driver.text("Arch_Explain/Column/Text"), "총 1개의 화살을 잘 넣으셨습니다.");
     EXPECT_FALSE(driver.isVisible("Arch_Finish")) << "the basketball map is still to see";
     holdStill();
@@ -120,6 +153,13 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     driver.gaze("Info");
     EXPECT_TRUE(driver.isVisible("Gauge_4")) << "its gauges";
     EXPECT_FALSE(driver.find("Basket_Next")->active());
+    const Ref<Frax_SetTarget> balls = driver.get<Frax_SetTarget>("Balls");
+    EXPECT_EQ(balls->useNumList, (List<int>{0, 1, 2})) << "the balls on the first three seats";
+    const Ref<Node> ballsNode = driver.find("Balls");
+    ASSERT_EQ(ballsNode->childCount(), 3);
+    EXPECT_TRUE(ballsNode->child(1)->activeInHierarchy());
+    EXPECT_NEAR(ballsNode->child(1)->position().x, driver.find("Seat_1")->position().x, 0.001f);
+
     dwell("Basket_Finish");
     driver.untilScene(inViewer() ? "m211001051_#02.VR_Step2" : "m211001051_#02.Tablet_Step2", 30);
     driver.waitFor([&] { return driver.isVisible("NewIconGroup"); }, "the board", 30);
