@@ -5,6 +5,7 @@
 #include "lessons/m21/m211001051/forest.h"
 #include "lessons/m21/m211001051/targets.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/launcher.h"
 
 namespace vq::app::m211001051 {
 namespace {
@@ -219,6 +220,79 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(, M211001051, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
+
+/// Three balloons on three seats: every seat is taken from the start.
+class M211001051Seats : public testing::Test {
+protected:
+    void SetUp() override {
+        // Under the lesson's own code, so that its classes can be named in the text.
+        Launcher::sceneText(R"yaml(
+- for i in [0, 1, 2]:
+    - Seat_$i: {position: ["$(i * 2)", 3, 9]}
+- Pool:
+    Frax_ObjectPool: {targetObject: [Balloon], poolParentTr: ~, useParentTr: Seats, poolKind: One, firstCreatNum: 3}
+    children:
+      - Balloon: {active: false, Frax_Balloon: {setTarget: Seats, goalEffect: ~}}
+- Seats: {Frax_SetTarget: {targetKind: Archer, objectPool: Pool, maxNum: 3, posList: [Seat_0, Seat_1, Seat_2]}})yaml",
+                            {"program_kit"}, "m211001051");
+        driver.step();
+        seats = driver.get<Frax_SetTarget>("Seats");
+        pool = driver.get<Frax_ObjectPool>("Pool");
+    }
+
+    Driver driver;
+    Ref<Frax_SetTarget> seats;
+    Ref<Frax_ObjectPool> pool;
+};
+
+TEST_F(M211001051Seats, FullSeatsTakeNothingMoreAndAResetPlacesThreeAgain) {
+    ASSERT_EQ(seats->useNumList.size(), 3);
+    EXPECT_EQ(seats->useNumList[0], 0);
+    EXPECT_TRUE(pool->poolList.empty());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(seats->useTarget[i]->seatNum, seats->useNumList[i]);
+        EXPECT_NEAR(seats->useTarget[i]->node().position().x, float(seats->useNumList[i] * 2), 0.001f);
+    }
+
+    // A taken seat, a random one with none free, and goals with every seat taken change nothing.
+    seats->Func_SetTarget(1);
+    seats->Func_SetTargetRandom();
+    EXPECT_EQ(Log::count("Every seat is taken"), 1);
+    for (int i = 0; i < 3; ++i) seats->Func_Goal();
+    EXPECT_EQ(seats->useNumList.size(), 3);
+    EXPECT_EQ(seats->goalNum, 0);
+
+    // A seat that is not in use gives the object back and keeps the lists.
+    const Ref<Node> stray = pool->Func_GetObject(0, Ref<Node>());
+    seats->Func_ReturnTarget(7, stray);
+    EXPECT_EQ(seats->useNumList.size(), 3);
+    EXPECT_FALSE(stray->active());
+    EXPECT_EQ(pool->poolList.size(), 1);
+
+    seats->Func_Reset();
+    ASSERT_EQ(seats->useNumList.size(), 3);
+    EXPECT_EQ(seats->useNumList[0], 0) << "the archer fills seat 0 first";
+    EXPECT_EQ(seats->useTarget.size(), 3);
+    EXPECT_EQ(pool->poolList.size(), 1) << "three back, three out again";
+}
+
+TEST_F(M211001051Seats, ABurstBalloonFreesItsSeatForANewOne) {
+    const Ref<Frax_Balloon> burst = seats->useTarget[1].as<Frax_Balloon>();
+    const int seat = burst->seatNum;
+    seats->Func_ReturnTarget(seat, Ref<Node>(&burst->node()));
+    EXPECT_EQ(seats->useNumList.size(), 2);
+    EXPECT_FALSE(seats->useNumList.contains(seat));
+    EXPECT_FALSE(burst->node().active());
+    seats->Func_SetTargetRandom();
+    EXPECT_EQ(seats->useNumList.last(), seat) << "the only free seat";
+    EXPECT_TRUE(burst->node().active());
+}
+
+TEST(M211001051GravityArrow, AReleaseSnapsToTheNearestStep) {
+    for (const auto& [z, snapped] : {std::pair{44.f, 45.f}, {37.f, 30.f}, {52.5f, 45.f}, {0.f, 0.f}, {352.f, 345.f}}) {
+        EXPECT_EQ(Frax_GravityArrow3D::snapAngle(z, 15), snapped) << z;
+    }
+}
 
 /// The flat picture of the shot, on a scene of its own.
 TEST(M211001051Diagram, HitsOrMissesByTheTableOfDistanceAndPull) {
