@@ -101,12 +101,18 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     dwell("Choice_Archery");
     driver.waitFor([&] { return driver.isVisible("Arch_HowTo"); }, "the archery map", 10);
     dwell("Btn_HowToStart");
+    float widest = 0;
+    for (int sample = 0; sample < 16; ++sample, driver.wait(0.1f)) {
+        widest = std::max(widest, driver.get<UiRect>("Btn_Shoot")->size().x);
+    }
+    EXPECT_GT(widest, 240) << "the shoot button pulses when it appears";
     const Ref<Frax_SetTarget> balloons = driver.get<Frax_SetTarget>("Balloons");
     ASSERT_EQ(balloons->useNumList.size(), 3) << "three balloons up";
     EXPECT_EQ(balloons->useNumList[0], 0) << "the first on the first seat";
     EXPECT_TRUE(driver.isVisible(balloons->useTarget[2]->node().path()));
     dwell("Btn_Shoot");
     EXPECT_TRUE(driver.isVisible("GravityArrow"));
+    EXPECT_NEAR(driver.get<UiRect>("Btn_Shoot")->size().x, 220, 0.01f) << "back to its own size";
     const Ref<Frax_Archery> archery = driver.get<Frax_Archery>("Archery");
     driver.wait(0.2f);
     const auto pointsDown = [&] { return std::abs(archery->arrowRotateNum - 270) < 0.01f; };
