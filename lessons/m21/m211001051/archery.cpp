@@ -1,5 +1,7 @@
 #include "lessons/m21/m211001051/archery.h"
 
+#include "lessons/m21/m211001051/targets.h"
+
 namespace vq::app::m211001051 {
 
 using program_kit::fadeImage;
@@ -111,6 +113,11 @@ Routine Frax_Archery::coRight() {
     co_await realSeconds(1);
     logInfo("화살 날리기");
     ++goalNum;
+    // The arrow that points the right way bursts the first balloon still standing.
+    const Ref<Frax_SetTarget> seats = targetOBJ ? targetOBJ->get<Frax_SetTarget>() : Ref<Frax_SetTarget>();
+    if (seats && !seats->useTarget.empty()) {
+        if (const Ref<Frax_Balloon> balloon = seats->useTarget.first().as<Frax_Balloon>()) balloon->Func_Burst();
+    }
     co_await realSeconds(2);
     Func_CheckEnd();
 }

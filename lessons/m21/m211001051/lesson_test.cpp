@@ -3,7 +3,9 @@
 #include "lessons/m21/m211001051/archery.h"
 #include "lessons/m21/m211001051/elastic.h"
 #include "lessons/m21/m211001051/forest.h"
+#include "lessons/m21/m211001051/targets.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/launcher.h"
 
 namespace vq::app::m211001051 {
 namespace {
@@ -99,19 +101,57 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     dwell("Choice_Archery");
     driver.waitFor([&] { return driver.isVisible("Arch_HowTo"); }, "the archery map", 10);
     dwell("Btn_HowToStart");
+    float widest = 0;
+    for (int sample = 0; sample < 16; ++sample, driver.wait(0.1f)) {
+        widest = std::max(widest, driver.get<UiRect>("Btn_Shoot")->size().x);
+    }
+    EXPECT_GT(widest, 240) << "the shoot button pulses when it appears";
+    const Ref<Frax_SetTarget> balloons = driver.get<Frax_SetTarget>("Balloons");
+    ASSERT_EQ(balloons->useNumList.size(), 3) << "three balloons up";
+    EXPECT_EQ(balloons->useNumList[0], 0) << "the first on the first seat";
+    EXPECT_TRUE(driver.isVisible(balloons->useTarget[2]->node().path()));
     dwell("Btn_Shoot");
     EXPECT_TRUE(driver.isVisible("GravityArrow"));
+    EXPECT_NEAR(driver.get<UiRect>("Btn_Shoot")->size().x, 220, 0.01f) << "back to its own size";
     const Ref<Frax_Archery> archery = driver.get<Frax_Archery>("Archery");
-    dwell("Btn_Confirm");
-    EXPECT_EQ(Log::count("중력 오답 방향"), 1) << "pointing sideways";
+    driver.wait(0.2f);
+    const auto pointsDown = [&] { return std::abs(archery->arrowRotateNum - 270) < 0.01f; };
+    const auto turnOnce = [&] {
+        const float before = archery->arrowRotateNum;
+        driver.gaze("Btn_Rotate");
+        driver.waitFor([&] { return archery->arrowRotateNum != before; }, "a turn of the arrow", 5);
+        driver.gaze("Arch_Scene");
+        driver.wait(0.3f);
+    };
+    if (pointsDown()) turnOnce();  // the arrow starts at a random step
+    // On the screen a tap reaches both the button and the touch ray: it is judged once.
+    if (inViewer()) {
+        dwell("Btn_Confirm");
+    } else {
+        driver.tap("Btn_Confirm");
+    }
+    EXPECT_EQ(Log::count("중력 오답 방향"), 1) << "pointing elsewhere";
     driver.waitFor([&] { return driver.isVisible("Arch_Explain"); }, "the explanation after the wrong mark", 5);
     EXPECT_EQ(archery->goalNum, 0);
+    EXPECT_EQ(Log::count("풍선 터짐"), 0);
     dwell("Btn_Retry");
-    dwell("Btn_Rotate", 6.6f);  // three turns of 30 degrees: 330, 300, 270
-    EXPECT_NEAR(archery->arrowRotateNum, 270, 0.01f);
+    driver.wait(0.2f);
+    for (int turn = 0; turn < 12 && !pointsDown(); ++turn) turnOnce();
+    EXPECT_TRUE(pointsDown());
+    const List<int> seatsBefore = balloons->useNumList;
     dwell("Btn_Confirm");
     EXPECT_EQ(Log::count("중력 정답!"), 1) << "straight down";
     driver.waitFor([&] { return driver.isVisible("Arch_Next"); }, "the result", 10);
+    EXPECT_EQ(Log::count("풍선 터짐"), 1) << "the right answer burst a balloon";
+    ASSERT_EQ(balloons->useNumList.size(), 3) << "a new balloon took a free seat";
+    EXPECT_EQ(balloons->useNumList[0], seatsBefore[1]) << "the first one burst";
+    EXPECT_EQ(balloons->useNumList[1], seatsBefore[2]);
+    const Ref<Frax_Target> fresh = balloons->useTarget[2];
+    EXPECT_TRUE(fresh->node().activeInHierarchy());
+    EXPECT_EQ(fresh->seatNum, balloons->useNumList[2]);
+    EXPECT_NEAR(
+        (fresh->node().position() - driver.find(formatText("BalloonSeat_{0}", fresh->seatNum))->position()).length(), 0,
+        0.001f);
     EXPECT_EQ(driver.text("Arch_Explain/Column/Text"), "총 1개의 화살을 잘 넣으셨습니다.");
     EXPECT_FALSE(driver.isVisible("Arch_Finish")) << "the basketball map is still to see";
     holdStill();
@@ -120,6 +160,13 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     driver.gaze("Info");
     EXPECT_TRUE(driver.isVisible("Gauge_4")) << "its gauges";
     EXPECT_FALSE(driver.find("Basket_Next")->active());
+    const Ref<Frax_SetTarget> balls = driver.get<Frax_SetTarget>("Balls");
+    EXPECT_EQ(balls->useNumList, (List<int>{0, 1, 2})) << "the balls on the first three seats";
+    const Ref<Node> ballsNode = driver.find("Balls");
+    ASSERT_EQ(ballsNode->childCount(), 3);
+    EXPECT_TRUE(ballsNode->child(1)->activeInHierarchy());
+    EXPECT_NEAR(ballsNode->child(1)->position().x, driver.find("Seat_1")->position().x, 0.001f);
+
     dwell("Basket_Finish");
     driver.untilScene(inViewer() ? "m211001051_#02.VR_Step2" : "m211001051_#02.Tablet_Step2", 30);
     driver.waitFor([&] { return driver.isVisible("NewIconGroup"); }, "the board", 30);
@@ -179,6 +226,79 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(, M211001051, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
+
+/// Three balloons on three seats: every seat is taken from the start.
+class M211001051Seats : public testing::Test {
+protected:
+    void SetUp() override {
+        // Under the lesson's own code, so that its classes can be named in the text.
+        Launcher::sceneText(R"yaml(
+- for i in [0, 1, 2]:
+    - Seat_$i: {position: ["$(i * 2)", 3, 9]}
+- Pool:
+    Frax_ObjectPool: {targetObject: [Balloon], poolParentTr: ~, useParentTr: Seats, poolKind: One, firstCreatNum: 3}
+    children:
+      - Balloon: {active: false, Frax_Balloon: {setTarget: Seats, goalEffect: ~}}
+- Seats: {Frax_SetTarget: {targetKind: Archer, objectPool: Pool, maxNum: 3, posList: [Seat_0, Seat_1, Seat_2]}})yaml",
+                            {"program_kit"}, "m211001051");
+        driver.step();
+        seats = driver.get<Frax_SetTarget>("Seats");
+        pool = driver.get<Frax_ObjectPool>("Pool");
+    }
+
+    Driver driver;
+    Ref<Frax_SetTarget> seats;
+    Ref<Frax_ObjectPool> pool;
+};
+
+TEST_F(M211001051Seats, FullSeatsTakeNothingMoreAndAResetPlacesThreeAgain) {
+    ASSERT_EQ(seats->useNumList.size(), 3);
+    EXPECT_EQ(seats->useNumList[0], 0);
+    EXPECT_TRUE(pool->poolList.empty());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(seats->useTarget[i]->seatNum, seats->useNumList[i]);
+        EXPECT_NEAR(seats->useTarget[i]->node().position().x, float(seats->useNumList[i] * 2), 0.001f);
+    }
+
+    // A taken seat, a random one with none free, and goals with every seat taken change nothing.
+    seats->Func_SetTarget(1);
+    seats->Func_SetTargetRandom();
+    EXPECT_EQ(Log::count("Every seat is taken"), 1);
+    for (int i = 0; i < 3; ++i) seats->Func_Goal();
+    EXPECT_EQ(seats->useNumList.size(), 3);
+    EXPECT_EQ(seats->goalNum, 0);
+
+    // A seat that is not in use gives the object back and keeps the lists.
+    const Ref<Node> stray = pool->Func_GetObject(0, Ref<Node>());
+    seats->Func_ReturnTarget(7, stray);
+    EXPECT_EQ(seats->useNumList.size(), 3);
+    EXPECT_FALSE(stray->active());
+    EXPECT_EQ(pool->poolList.size(), 1);
+
+    seats->Func_Reset();
+    ASSERT_EQ(seats->useNumList.size(), 3);
+    EXPECT_EQ(seats->useNumList[0], 0) << "the archer fills seat 0 first";
+    EXPECT_EQ(seats->useTarget.size(), 3);
+    EXPECT_EQ(pool->poolList.size(), 1) << "three back, three out again";
+}
+
+TEST_F(M211001051Seats, ABurstBalloonFreesItsSeatForANewOne) {
+    const Ref<Frax_Balloon> burst = seats->useTarget[1].as<Frax_Balloon>();
+    const int seat = burst->seatNum;
+    seats->Func_ReturnTarget(seat, Ref<Node>(&burst->node()));
+    EXPECT_EQ(seats->useNumList.size(), 2);
+    EXPECT_FALSE(seats->useNumList.contains(seat));
+    EXPECT_FALSE(burst->node().active());
+    seats->Func_SetTargetRandom();
+    EXPECT_EQ(seats->useNumList.last(), seat) << "the only free seat";
+    EXPECT_TRUE(burst->node().active());
+}
+
+TEST(M211001051GravityArrow, AReleaseSnapsToTheNearestStep) {
+    for (const auto& [z, snapped] : {std::pair{44.f, 45.f}, {37.f, 30.f}, {52.5f, 45.f}, {0.f, 0.f}, {352.f, 345.f}}) {
+        EXPECT_EQ(Frax_GravityArrow3D::snapAngle(z, 15), snapped) << z;
+    }
+}
 
 /// The flat picture of the shot, on a scene of its own.
 TEST(M211001051Diagram, HitsOrMissesByTheTableOfDistanceAndPull) {
