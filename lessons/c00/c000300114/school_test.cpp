@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "lessons/c00/c000300114/school.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300114 {
+
+/// A pupil in the classroom on the tablet: answers by touch and walks by holding the screen while looking.
+class SchoolPupil : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("c000300114");
+        driver.untilScene("Earthqueke_Main_Tablet");
+    }
+
+    Ref<Frax_Manager_Earthqueke> room() { return Frax_Manager_Earthqueke::Inn(); }
+
+    /// Taps the answer whose label reads `label`.
+    void answer(const String& label, float timeout = 40) {
+        driver.waitFor(
+            [&] {
+                for (const char* name : {"Answer_A", "Answer_B"})
+                    if (driver.find(name)->activeInHierarchy() && driver.get<Text>(name)->text() == label) return true;
+                return false;
+            },
+            label, timeout);
+        for (const char* name : {"Answer_A", "Answer_B"}) {
+            if (driver.get<Text>(name)->text() == label) return driver.tap(name);
+        }
+    }
+
+    /// Turns to `zone` and holds the screen until the pupil has walked in.
+    void walkTo(const String& zone, const std::function<bool()>& arrived) {
+        for (int tries = 0; tries < 40 && !arrived(); ++tries) {
+            driver.gaze(zone);
+            driver.holdAt(Vec2(60, 60), 0.5f);
+        }
+        ASSERT_TRUE(arrived()) << zone;
+    }
+
+    Driver driver;
+};
+
+TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
+    answer("책상 아래로 들어간다");
+    // Under the desk: the quake shakes the room, the stationery falls and the lights go out five at a time.
+    driver.waitFor([&] { return room()->nowPhase >= 7; }, "the main quake", 10);
+    EXPECT_TRUE(driver.find("Students2")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("Light_1")->activeInHierarchy());
+    driver.shot("/tmp/c000300114_under_desk.png");
+    answer("선생님 말씀을 듣고 기다린다", 60);
+    answer("가방으로 머리를 가린다", 20);
+    const Ref<Node> bag = room()->player_Nav_Con->playerBackpack;
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->name(), "Backpack");
+    driver.waitFor([&] { return bag->activeInHierarchy(); }, "the bag on", 2);
+    driver.waitFor([&] { return room()->nowPhase == 15; }, "the walk to the door", 20);
+    walkTo("Goal_Door", [&] { return driver.find("Quiz_2")->activeInHierarchy(); });
+    EXPECT_EQ(Frax_Manager_Program::Inn()->phase, Frax_Manager_Program::PhaseInfo::Fire);
+    driver.tap("Way_Right");
+    walkTo("Goal_Hall", [&] { return driver.find("Quiz_3")->activeInHierarchy(); });
+    driver.tap("Take_Stairs");
+    walkTo("Goal_Stairs", [&] { return room()->nowPhase >= 23; });
+}
+
+TEST_F(SchoolPupil, AWrongPlaceIsLivedThroughExplainedAndAskedAgain) {
+    answer("창가로 가서 밖을 본다");
+    EXPECT_TRUE(driver.find("Wrong_Window")->activeInHierarchy());
+    walkTo("Wrong_Window", [&] { return room()->incorrectPhase >= 2; });
+    // The rocks fall one by one, then the explanation opens.
+    driver.until("Explain_Text", 10);
+    EXPECT_EQ(driver.get<Text>("Explain_Text")->text(),
+              "땅이 흔들릴 때는 창가에서 떨어져 책상 아래로 들어가 책상 다리를 꼭 잡아요.");
+    EXPECT_TRUE(driver.find("Rock_2")->activeInHierarchy());
+    driver.shot("/tmp/c000300114_explain.png");
+    driver.tap("Btn_Return");
+    // Back at the desk, the same quiz again, the room as it was.
+    driver.until("Answer_A", 5);
+    EXPECT_FALSE(driver.find("Rock_1")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("Teacher")->activeInHierarchy());
+    EXPECT_LT((driver.find("Player")->position() - Vec3(0, 1.065f, 0)).length(), 0.2f);
+    answer("책상 아래로 들어간다", 5);
+    EXPECT_EQ(room()->nowPhase, 6);
+}
+
+}  // namespace vq::app::c000300114
