@@ -1,5 +1,6 @@
 #include "lessons/c00/c000300114/school.h"
 
+#include "common/ar/runtime_controllers.h"
 #include "engine/render/effects/particles.h"
 #include "frameworks/safety_kit/media.h"
 
@@ -163,6 +164,72 @@ void NPC_Agent::Set_Destination() {
         agent->setEnabled(true);
         agent->setDestination(npcGoal->position());
     }
+}
+
+// --- End buttons ---
+
+namespace {
+
+/// The classroom of the play style: the viewer's, or the tablet's.
+String classroomScene() {
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    return program && program->playStyle == Frax_Manager_Program::Playstyle::Calder ? "Earthqueke_Main"
+                                                                                    : "Earthqueke_Main_Tablet";
+}
+
+/// The curtain falls, then `then`.
+void curtainThen(Callback<> then) {
+    const Ref<Frax_CanvasController> canvas = Frax_CanvasController::Inn();
+    if (!canvas) return then();
+    canvas->FadeInOut(1, 0.5f, UI_Group::Fade_2, then);
+}
+
+void clearVrFlag() {
+    if (CalderController::Instance()) CalderController::Instance()->SetVR(false);
+}
+
+}  // namespace
+
+void Interact_Exit::Func_Enter() {
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    if (!program) return;
+    if (isRestart) {
+        program->phase = Frax_Manager_Program::PhaseInfo::Start;
+        // The viewer's classroom only in the viewer; the tablet's is played otherwise.
+        const String scene = classroomScene();
+        return curtainThen([scene] {
+            if (const Ref<Frax_Manager_Program> manager = Frax_Manager_Program::Inn()) manager->Load_Scene(scene);
+        });
+    }
+    if (isQuit) return curtainThen([] { Interact_Exit::quit(); });
+    if (isExit) {
+        clearVrFlag();
+        return curtainThen([] {
+            if (const Ref<Frax_Manager_Program> manager = Frax_Manager_Program::Inn()) manager->Load_Scene("Cover");
+        });
+    }
+}
+
+void Interact_Exit::Func_Quit() { quit(); }
+
+void Interact_Exit::quit() {
+    clearVrFlag();
+    if (Scenes::activeName() != "Cover") {
+        if (const Ref<Frax_Manager_Program> manager = Frax_Manager_Program::Inn()) manager->Load_Scene("Cover");
+        return;
+    }
+    Scenes::load("Main");
+}
+
+void Interact_GoLobby::Func_Enter() {
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    if (!program) return;
+    program->lifeDecre = 0;
+    program->phase = Frax_Manager_Program::PhaseInfo::Start;
+    const String scene = classroomScene();
+    curtainThen([scene] {
+        if (const Ref<Frax_Manager_Program> manager = Frax_Manager_Program::Inn()) manager->Load_Scene(scene);
+    });
 }
 
 // --- Quiz popup ---

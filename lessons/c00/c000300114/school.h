@@ -141,6 +141,29 @@ public:
     VQ_EXPOSE(Interact_ReturnButton)
 };
 
+/// The end buttons: play again from the classroom, or leave by the cover.
+class Interact_Exit : public InteractOBJ {
+public:
+    bool isGoDesc = false;
+    bool isRestart = false;
+    bool isExit = false;
+    bool isQuit = false;
+
+    void Func_Enter() override;
+    void Func_Quit();
+    static void quit();
+
+    VQ_EXPOSE(Interact_Exit, isGoDesc, isRestart, isExit, isQuit, Func_Quit)
+};
+
+/// Back to the classroom with all lives.
+class Interact_GoLobby : public InteractOBJ {
+public:
+    void Func_Enter() override;
+
+    VQ_EXPOSE(Interact_GoLobby)
+};
+
 /// The quiz popup: poses a quiz with its right answer at a place drawn per scene load, and opens its explanation.
 class Frax_QuizPopup : public UniqueComponent<Frax_QuizPopup, sceneSingleton> {
 public:

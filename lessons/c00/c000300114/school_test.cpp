@@ -61,6 +61,24 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     walkTo("Goal_Hall", [&] { return driver.find("Quiz_3")->activeInHierarchy(); });
     driver.tap("Take_Stairs");
     walkTo("Goal_Stairs", [&] { return room()->nowPhase >= 23; });
+
+    // The school ground: a wrong place first, then the gathering place and the end.
+    driver.untilScene("Norvale_SCHOOL_GROUND_Tablet", 10);
+    driver.until("Ground_Wrong", 5);
+    driver.tap("Ground_Wrong");
+    walkTo("Wrong_Wall", [&] { return Frax_Manager_SchoolGround::Inn()->incorrectPhase >= 2; });
+    driver.until("Explain_Text", 10);
+    // The notice board fell in the quake and lies where it fell.
+    EXPECT_LT(driver.find("Notice_Board")->position().y, 1.2f);
+    driver.tap("Btn_Return");
+    driver.until("Ground_Right", 5);
+    driver.tap("Ground_Right");
+    driver.waitFor([&] { return Frax_Manager_SchoolGround::Inn()->nowPhase >= 4; }, "the guide", 10);
+    EXPECT_TRUE(driver.find("Runner_1")->activeInHierarchy());
+    walkTo("Goal_Gather", [&] { return driver.find("End_Popup")->activeInHierarchy(); });
+    EXPECT_EQ(driver.get<Text>("End_Text")->text(), "지진 대피 체험을 마쳤어요! 남은 생명은 5개예요.");
+    driver.until("Btn_Exit", 15);
+    driver.shot("/tmp/c000300114_end.png");
 }
 
 TEST_F(SchoolPupil, AWrongPlaceIsLivedThroughExplainedAndAskedAgain) {
