@@ -10,7 +10,14 @@ class SchoolPupil : public testing::Test {
 protected:
     void SetUp() override {
         driver.launch("c000300114");
-        driver.untilScene("Earthqueke_Main_Tablet");
+        driver.tap("Btn_Start");
+        driver.untilScene("#0_Scene_Index");
+        driver.wait(1);
+        driver.tap("Btn_Play");
+        driver.tap("Btn_Tablet");
+        driver.tap("Btn_TabletStart");
+        driver.untilScene("Norvale Warning Notify");
+        driver.untilScene("Earthqueke_Main_Tablet", 20);
     }
 
     Ref<Frax_Manager_Earthqueke> room() { return Frax_Manager_Earthqueke::Inn(); }
