@@ -32,8 +32,16 @@ protected:
             },
             label, timeout);
         for (const char* name : {"Answer_A", "Answer_B"}) {
-            if (driver.get<Text>(name)->text() == label) return driver.tap(name);
+            if (driver.get<Text>(name)->text() == label) return press(name);
         }
+    }
+
+    /// Turns to a button and uses it: a tap on the tablet, a resting gaze in the viewer.
+    void press(const String& name, float timeout = 20) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+        driver.gaze(name);
+        if (!viewer) return driver.tap(name);
+        driver.wait(2.5f);
     }
 
     /// Turns to `zone` and holds the screen until the pupil has walked in.
@@ -46,6 +54,7 @@ protected:
     }
 
     Driver driver;
+    bool viewer = false;
 };
 
 TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
@@ -64,28 +73,31 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     driver.waitFor([&] { return room()->nowPhase == 15; }, "the walk to the door", 20);
     walkTo("Goal_Door", [&] { return driver.find("Quiz_2")->activeInHierarchy(); });
     EXPECT_EQ(Frax_Manager_Program::Inn()->phase, Frax_Manager_Program::PhaseInfo::Fire);
-    driver.tap("Way_Right");
+    press("Way_Right");
     walkTo("Goal_Hall", [&] { return driver.find("Quiz_3")->activeInHierarchy(); });
-    driver.tap("Take_Stairs");
+    press("Take_Stairs");
     walkTo("Goal_Stairs", [&] { return room()->nowPhase >= 23; });
 
     // The school ground: a wrong place first, then the gathering place and the end.
     driver.untilScene("Norvale_SCHOOL_GROUND_Tablet", 10);
-    driver.until("Ground_Wrong", 5);
-    driver.tap("Ground_Wrong");
+    press("Ground_Wrong");
     walkTo("Wrong_Wall", [&] { return Frax_Manager_SchoolGround::Inn()->incorrectPhase >= 2; });
     driver.until("Explain_Text", 10);
     // The notice board fell in the quake and lies where it fell.
     EXPECT_LT(driver.find("Notice_Board")->position().y, 1.2f);
-    driver.tap("Btn_Return");
-    driver.until("Ground_Right", 5);
-    driver.tap("Ground_Right");
+    press("Btn_Return");
+    press("Ground_Right");
     driver.waitFor([&] { return Frax_Manager_SchoolGround::Inn()->nowPhase >= 4; }, "the guide", 10);
     EXPECT_TRUE(driver.find("Runner_1")->activeInHierarchy());
     walkTo("Goal_Gather", [&] { return driver.find("End_Popup")->activeInHierarchy(); });
     EXPECT_EQ(driver.get<Text>("End_Text")->text(), "지진 대피 체험을 마쳤어요! 남은 생명은 5개예요.");
     driver.until("Btn_Exit", 15);
     driver.shot("/tmp/c000300114_end.png");
+    press("Btn_Exit");
+    driver.untilScene("Cover", 20);
+    driver.key("Escape");
+    driver.untilScene("Main", 20);
+    EXPECT_FALSE(Frax_Manager_Program::Inn()) << "the program manager ends with its lesson";
 }
 
 TEST_F(SchoolPupil, AWrongPlaceIsLivedThroughExplainedAndAskedAgain) {
@@ -98,7 +110,7 @@ TEST_F(SchoolPupil, AWrongPlaceIsLivedThroughExplainedAndAskedAgain) {
               "땅이 흔들릴 때는 창가에서 떨어져 책상 아래로 들어가 책상 다리를 꼭 잡아요.");
     EXPECT_TRUE(driver.find("Rock_2")->activeInHierarchy());
     driver.shot("/tmp/c000300114_explain.png");
-    driver.tap("Btn_Return");
+    press("Btn_Return");
     // Back at the desk, the same quiz again, the room as it was.
     driver.until("Answer_A", 5);
     EXPECT_FALSE(driver.find("Rock_1")->activeInHierarchy());
