@@ -8,16 +8,18 @@ namespace vq::app::c000300114 {
 /// A pupil in the classroom on the tablet: answers by touch and walks by holding the screen while looking.
 class SchoolPupil : public testing::Test {
 protected:
-    void SetUp() override {
+    /// From the cover through the index and the notice into the classroom of the mode.
+    void enter(bool inViewer) {
+        viewer = inViewer;
         driver.launch("c000300114");
         driver.tap("Btn_Start");
         driver.untilScene("#0_Scene_Index");
         driver.wait(1);
         driver.tap("Btn_Play");
-        driver.tap("Btn_Tablet");
-        driver.tap("Btn_TabletStart");
+        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
+        driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
         driver.untilScene("Norvale Warning Notify");
-        driver.untilScene("Earthqueke_Main_Tablet", 20);
+        driver.untilScene(viewer ? "Earthqueke_Main" : "Earthqueke_Main_Tablet", 20);
     }
 
     Ref<Frax_Manager_Earthqueke> room() { return Frax_Manager_Earthqueke::Inn(); }
@@ -39,6 +41,11 @@ protected:
     /// Turns to a button and uses it: a tap on the tablet, a resting gaze in the viewer.
     void press(const String& name, float timeout = 20) {
         driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+        if (viewer) {
+            // A target that comes up under a resting gaze waits for the view to move onto it.
+            driver.turn(25, 0);
+            driver.wait(0.2f);
+        }
         driver.gaze(name);
         if (!viewer) return driver.tap(name);
         driver.wait(2.5f);
@@ -58,6 +65,7 @@ protected:
 };
 
 TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
+    enter(false);
     answer("책상 아래로 들어간다");
     // Under the desk: the quake shakes the room, the stationery falls and the lights go out five at a time.
     driver.waitFor([&] { return room()->nowPhase >= 7; }, "the main quake", 10);
@@ -101,6 +109,7 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
 }
 
 TEST_F(SchoolPupil, AWrongPlaceIsLivedThroughExplainedAndAskedAgain) {
+    enter(false);
     answer("창가로 가서 밖을 본다");
     EXPECT_TRUE(driver.find("Wrong_Window")->activeInHierarchy());
     walkTo("Wrong_Window", [&] { return room()->incorrectPhase >= 2; });
@@ -118,6 +127,33 @@ TEST_F(SchoolPupil, AWrongPlaceIsLivedThroughExplainedAndAskedAgain) {
     EXPECT_LT((driver.find("Player")->position() - Vec3(0, 1.065f, 0)).length(), 0.2f);
     answer("책상 아래로 들어간다", 5);
     EXPECT_EQ(room()->nowPhase, 6);
+}
+
+TEST_F(SchoolPupil, InTheViewerGazesAndIsWalkedFromTheClassroomToTheEnd) {
+    enter(true);
+    EXPECT_TRUE(Stereo::isActive());
+    driver.waitFor([&] { return driver.find("Answer_A")->activeInHierarchy(); }, "quiz 0", 30);
+    driver.wait(6);
+    EXPECT_TRUE(driver.find("Answer_A")->activeInHierarchy()) << "a still gaze answers nothing";
+    answer("책상 아래로 들어간다");
+    answer("선생님 말씀을 듣고 기다린다", 60);
+    answer("가방으로 머리를 가린다", 20);
+    // The agent walks the pupil to the door, then along the safe way and down the stairs.
+    press("Way_Right", 30);
+    press("Take_Stairs", 40);
+    driver.untilScene("Norvale_SCHOOL_GROUND", 40);
+    driver.waitFor([&] { return driver.find("Ground_Right")->activeInHierarchy(); }, "quiz 5", 10);
+    driver.wait(6);
+    EXPECT_EQ(Frax_Manager_SchoolGround::Inn()->nowPhase, 2) << "a still gaze answers nothing";
+    press("Ground_Right");
+    driver.waitFor([&] { return driver.find("End_Buttons")->activeInHierarchy(); }, "the end", 60);
+    driver.shot("/tmp/c000300114_viewer_end.png");
+    driver.wait(6);
+    EXPECT_EQ(Scenes::activeName(), "Norvale_SCHOOL_GROUND") << "a still gaze leaves the end buttons alone";
+    press("Btn_Exit");
+    driver.untilScene("Cover", 20);
+    driver.key("Escape");
+    driver.untilScene("Main", 20);
 }
 
 }  // namespace vq::app::c000300114
