@@ -167,7 +167,7 @@ public:
 /// The quiz popup: poses a quiz with its right answer at a place drawn per scene load, and opens its explanation.
 class Frax_QuizPopup : public UniqueComponent<Frax_QuizPopup, sceneSingleton> {
 public:
-    List<Ref<Node>> buttons;  ///< the answers, then the explanation's return button
+    List<Ref<Node>> buttons;  ///< the answers, then the panel piece that the way out hides
     List<Shared<Texture>> buttonImages;
     List<String> keys;
     Ref<Node> descTxTBacks;

@@ -54,6 +54,12 @@ protected:
     /// Turns to `zone` and holds the screen until the pupil has walked in.
     void walkTo(const String& zone, const std::function<bool()>& arrived) {
         for (int tries = 0; tries < 40 && !arrived(); ++tries) {
+            // Where the agent has already brought the pupil into the zone, there is nothing to turn to.
+            const Vec3 offset = driver.find(zone)->position() - driver.find("Player")->position();
+            if (Vec2(offset.x, offset.z).length() < 0.8f) {
+                driver.wait(0.5f);
+                continue;
+            }
             driver.gaze(zone);
             driver.holdAt(Vec2(60, 60), 0.5f);
         }
@@ -127,6 +133,48 @@ TEST_F(SchoolPupil, AWrongPlaceIsLivedThroughExplainedAndAskedAgain) {
     EXPECT_LT((driver.find("Player")->position() - Vec3(0, 1.065f, 0)).length(), 0.2f);
     answer("책상 아래로 들어간다", 5);
     EXPECT_EQ(room()->nowPhase, 6);
+}
+
+TEST_F(SchoolPupil, TheWrongWayAndTheElevatorAreLivedThroughAndAskedAgain) {
+    enter(false);
+    answer("책상 아래로 들어간다");
+    answer("선생님 말씀을 듣고 기다린다", 60);
+    answer("겉옷을 챙겨 입는다", 20);
+    // The jacket goes on, the wrong place is lived out, and the return takes the jacket off again.
+    EXPECT_TRUE(driver.find("Icon_Jacket")->activeInHierarchy());
+    walkTo("Wrong_Window", [&] { return room()->incorrectPhase >= 2; });
+    press("Btn_Return");
+    driver.waitFor([&] { return driver.find("Answer_A")->activeInHierarchy(); }, "quiz 2 again", 5);
+    EXPECT_FALSE(driver.find("Icon_Jacket")->activeInHierarchy());
+    answer("가방으로 머리를 가린다", 5);
+    driver.waitFor([&] { return room()->nowPhase == 15; }, "the walk to the door", 20);
+    walkTo("Goal_Door", [&] { return driver.find("Quiz_2")->activeInHierarchy(); });
+
+    press("Way_Left");
+    walkTo("Wrong_Way_L", [&] { return room()->incorrectPhase >= 2; });
+    driver.waitFor([&] { return driver.find("Explain")->activeInHierarchy(); }, "the aftershock's explanation", 10);
+    EXPECT_EQ(driver.get<Text>("Explain_Text")->text(),
+              "물건이 떨어지는 복도 쪽은 위험해요. 막힌 곳이 없는 안전한 길로 가요.");
+    press("Btn_Return");
+    driver.waitFor([&] { return driver.find("Way_Right")->activeInHierarchy(); }, "quiz 7 again", 5);
+    EXPECT_TRUE(driver.get<Collider>("Wrong_Way_L")->enabled()) << "the way that was taken can be taken again";
+    EXPECT_TRUE(driver.find("Block_1_B")->activeInHierarchy());
+    press("Way_Right");
+
+    walkTo("Goal_Hall", [&] { return driver.find("Quiz_3")->activeInHierarchy(); });
+    press("Take_Elevator");
+    walkTo("Wrong_Elevator", [&] { return room()->incorrectPhase >= 2; });
+    // The ride: the doors close, the car jolts twice in the dark and stops.
+    driver.waitFor([&] { return driver.find("Explain")->activeInHierarchy(); }, "the elevator's explanation", 20);
+    EXPECT_NEAR(driver.get<Image>("Fade_1")->color.a, 0.7f, 0.01f);
+    EXPECT_EQ(driver.get<Text>("Explain_Text")->text(),
+              "지진이 나면 엘리베이터가 멈출 수 있어요. 반드시 계단으로 대피해요.");
+    press("Btn_Return");
+    driver.waitFor([&] { return driver.find("Take_Stairs")->activeInHierarchy(); }, "quiz 4 again", 5);
+    EXPECT_FALSE(driver.find("Fade_1")->activeInHierarchy());
+    EXPECT_LT((driver.find("Player")->position() - driver.find("Back_4")->position()).length(), 0.3f);
+    press("Take_Stairs");
+    walkTo("Goal_Stairs", [&] { return room()->nowPhase >= 23; });
 }
 
 TEST_F(SchoolPupil, InTheViewerGazesAndIsWalkedFromTheClassroomToTheEnd) {
