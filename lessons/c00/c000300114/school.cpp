@@ -402,7 +402,7 @@ void Frax_QuizPopup::DescNarr(int _quizNum) {
         sound->SetSound(narrations[_quizNum], Type_AudioClip::Narration);
 }
 
-// --- Shared scene helpers ---
+// --- What both managers share ---
 
 bool SchoolScene::isStyle(Playstyle style) {
     const Ref<Frax_Manager_Program> manager = program();

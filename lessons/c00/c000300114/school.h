@@ -167,7 +167,7 @@ public:
 /// The quiz popup: poses a quiz with its right answer at a place drawn per scene load, and opens its explanation.
 class Frax_QuizPopup : public UniqueComponent<Frax_QuizPopup, sceneSingleton> {
 public:
-    List<Ref<Node>> buttons;  ///< the answers, then the panel piece that the way out hides
+    List<Ref<Node>> buttons;  ///< the answers, then the panel part that the way out hides
     List<Shared<Texture>> buttonImages;
     List<String> keys;
     Ref<Node> descTxTBacks;
@@ -193,7 +193,7 @@ private:
               TXT_Back_Off, SetExplain, DescNarr)
 };
 
-/// The lesson's sound and canvas helpers that both managers use.
+/// What both of the lesson's managers share: their state, sounds, canvas groups and loose objects.
 class SchoolScene : public Frax_SceneManager {
 public:
     int nowPhase = 0;
