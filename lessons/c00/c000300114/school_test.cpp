@@ -90,7 +90,7 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     press("Way_Right");
     walkTo("Goal_Hall", [&] { return driver.find("Quiz_3")->activeInHierarchy(); });
     press("Take_Stairs");
-    walkTo("Goal_Stairs", [&] { return room()->nowPhase >= 23; });
+    walkTo("Goal_Stairs", [&] { return !room() || room()->nowPhase >= 23; });  // the scene may already be going
 
     // The school ground: a wrong place first, then the gathering place and the end.
     driver.untilScene("Norvale_SCHOOL_GROUND_Tablet", 10);
@@ -174,7 +174,7 @@ TEST_F(SchoolPupil, TheWrongWayAndTheElevatorAreLivedThroughAndAskedAgain) {
     EXPECT_FALSE(driver.find("Fade_1")->activeInHierarchy());
     EXPECT_LT((driver.find("Player")->position() - driver.find("Back_4")->position()).length(), 0.3f);
     press("Take_Stairs");
-    walkTo("Goal_Stairs", [&] { return room()->nowPhase >= 23; });
+    walkTo("Goal_Stairs", [&] { return !room() || room()->nowPhase >= 23; });  // the scene may already be going
 }
 
 TEST_F(SchoolPupil, InTheViewerGazesAndIsWalkedFromTheClassroomToTheEnd) {
