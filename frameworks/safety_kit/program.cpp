@@ -255,4 +255,19 @@ void Frax_Canvas_ProgramPopup::OffPopup() {
     popup->node().hide();
 }
 
+void Frax_Manager_Cover::Next_Phase() {
+    const int now = phase++;
+    if (now == 0) {
+        fadeImage->node().show();
+        tween::fade(fadeImage, 0, 0.5f).onComplete({this, [this] { fadeImage->node().hide(); }});
+    } else if (now == 1) {
+        fadeImage->node().show();
+        tween::fade(fadeImage, 1, 0.5f).onComplete({this, [this] {
+                                                        if (const Ref<Frax_Manager_Program> program =
+                                                                Frax_Manager_Program::Inn())
+                                                            program->Load_Scene(nextScene);
+                                                    }});
+    }
+}
+
 }  // namespace vq::app::safety_kit

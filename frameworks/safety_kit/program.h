@@ -146,6 +146,23 @@ public:
     VQ_EXPOSE(Frax_SceneManager, Quiz_Correct, Quiz_Incorrect, Next_Phase, ReturnQuiz, SetOtherEvent, CheckAnswer)
 };
 
+/// The school's cover: the curtain lifts on the first frame; the next call lowers it and loads `nextScene`.
+class Frax_Manager_Cover : public Frax_SceneManager {
+public:
+    Ref<Image> fadeImage;
+    String nextScene = "#0_Scene_Index";
+    Ref<Image> playStyleSelect;
+
+    void Next_Phase() override;
+
+private:
+    void start() override { Next_Phase(); }
+
+    int phase = 0;
+
+    VQ_EXPOSE(Frax_Manager_Cover, fadeImage, nextScene, playStyleSelect)
+};
+
 /// The popup that the program manager opens: on the screen, or in the world before the viewer.
 class Frax_Canvas_ProgramPopup : public Component {
 public:

@@ -482,7 +482,7 @@ TEST(SafetyCanvas, PopupsParkFadeOnceAndPickTheirDescriptions) {
 - Holder: {Frax_Canvas_ProgramPopup: {popup: Popup, popupContent: Content, popupPosi: Place, opensByUseCanvas: false}}
 - UI:
     use: theme/canvas
-    Frax_CanvasController: {group_UI: [Fade_1, ~, ~, Fade_2], controller_Collider: ~, quizExplainTXT: ~, equips: [], alert_Red: ~}
+    Frax_CanvasController: {group_UI: [Fade_1, ~, ~, Fade_2], controller_Collider: ~, quizExplainTXT: ~, equips: [], alert_Red: ~, titleBox: ~, endTXT: ~, lifeController: ~}
     children:
       - Fade_1: {anchor: fill, Image: {color: black}}
       - Fade_2: {anchor: fill, Image: {color: black}}

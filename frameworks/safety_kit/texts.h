@@ -4,6 +4,8 @@
 
 namespace vq::app::safety_kit {
 
+class LifeController;
+
 /// Shows the language text of its key on the UI text of its node.
 class Language_Set : public Component {
 public:
@@ -107,7 +109,24 @@ public:
 /// The lesson canvas's groups, which the lesson managers switch, fade and tint.
 class Frax_CanvasController : public UniqueComponent<Frax_CanvasController, sceneSingleton> {
 public:
-    enum class UI_Group { Fade_1, Joystic, LearningBoard, Fade_2, Quiz, Explain, EquipMan, Blood, EndPopup, Alert_Red };
+    /// The school's canvas has five more groups after the laboratory's.
+    enum class UI_Group {
+        Fade_1,
+        Joystic,
+        LearningBoard,
+        Fade_2,
+        Quiz,
+        Explain,
+        EquipMan,
+        Blood,
+        EndPopup,
+        Alert_Red,
+        Quiz_1,
+        Quiz_2,
+        Quiz_3,
+        Quiz_4,
+        EndButtons
+    };
 
     List<Ref<Node>> group_UI;
     Ref<Node> controller_Collider;
@@ -116,6 +135,9 @@ public:
     Ref<Image> alert_Red;
     List<Shared<Texture>> answerSpr;  ///< the wrong mark, then the right one
     float alertFade = 0.5f;           ///< seconds; the laboratory's takes the program's fade time
+    Ref<Node> titleBox;               ///< the school's quiz title; its first child holds the text
+    Ref<Language_Set> endTXT;         ///< the school's end text, with the lives left
+    Ref<LifeController> lifeController;
 
     static Ref<Frax_CanvasController> Inn() { return find(); }
     void UI_ImageChange(UI_Group _groupType, Color _color);
@@ -132,7 +154,7 @@ private:
     Tween alerter;
 
     VQ_EXPOSE(Frax_CanvasController, group_UI, controller_Collider, quizExplainTXT, equips, alert_Red, answerSpr,
-              alertFade)
+              alertFade, titleBox, endTXT, lifeController)
 };
 
 }  // namespace vq::app::safety_kit

@@ -87,6 +87,7 @@ public:
 
     void tap(const Target& target);
     void tapAt(Vec2 point) { hand_.tapAt(point); }
+    void holdAt(Vec2 point, float seconds) { hand_.holdAt(point, seconds); }
     void hold(const Target& target, float seconds);
     void drag(const Target& from, const Target& to);
     /// Each move starts where the last ended.

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "lessons/c00/c000300114/school.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300114 {
+
+/// A pupil in the classroom on the tablet: answers by touch and walks by holding the screen while looking.
+class SchoolPupil : public testing::Test {
+protected:
+    /// From the cover through the index and the notice into the classroom of the mode.
+    void enter(bool inViewer) {
+        viewer = inViewer;
+        driver.launch("c000300114");
+        driver.tap("Btn_Start");
+        driver.untilScene("#0_Scene_Index");
+        driver.wait(1);
+        driver.tap("Btn_Play");
+        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
+        driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
+        driver.untilScene("Norvale Warning Notify");
+        driver.untilScene(viewer ? "Earthqueke_Main" : "Earthqueke_Main_Tablet", 20);
+    }
+
+    Ref<Frax_Manager_Earthqueke> room() { return Frax_Manager_Earthqueke::Inn(); }
+
+    /// Taps the answer whose label reads `label`.
+    void answer(const String& label, float timeout = 40) {
+        driver.waitFor(
+            [&] {
+                for (const char* name : {"Answer_A", "Answer_B"})
+                    if (driver.find(name)->activeInHierarchy() && driver.get<Text>(name)->text() == label) return true;
+                return false;
+            },
+            label, timeout);
+        for (const char* name : {"Answer_A", "Answer_B"}) {
+            if (driver.get<Text>(name)->text() == label) return press(name);
+        }
+    }
+
+    /// Turns to a button and uses it: a tap on the tablet, a resting gaze in the viewer.
+    void press(const String& name, float timeout = 20) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+        if (viewer) {
+            // A target that comes up under a resting gaze waits for the view to move onto it.
+            driver.turn(25, 0);
+            driver.wait(0.2f);
+        }
+        driver.gaze(name);
+        if (!viewer) return driver.tap(name);
+        driver.wait(2.5f);
+    }
+
+    /// Turns to `zone` and holds the screen until the pupil has walked in.
+    void walkTo(const String& zone, const std::function<bool()>& arrived) {
+        for (int tries = 0; tries < 40 && !arrived(); ++tries) {
+            // Where the agent has already brought the pupil into the zone, there is nothing to turn to.
+            const Vec3 offset = driver.find(zone)->position() - driver.find("Player")->position();
+            if (Vec2(offset.x, offset.z).length() < 0.8f) {
+                driver.wait(0.5f);
+                continue;
+            }
+            driver.gaze(zone);
+            driver.holdAt(Vec2(60, 60), 0.5f);
+        }
+        ASSERT_TRUE(arrived()) << zone;
+    }
+
+    Driver driver;
+    bool viewer = false;
+};
+
+TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
+    enter(false);
+    answer("책상 아래로 들어간다");
+    // Under the desk: the quake shakes the room, the stationery falls and the lights go out five at a time.
+    driver.waitFor([&] { return room()->nowPhase >= 7; }, "the main quake", 10);
+    EXPECT_TRUE(driver.find("Students2")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("Light_1")->activeInHierarchy());
+    driver.shot("/tmp/c000300114_under_desk.png");
+    answer("선생님 말씀을 듣고 기다린다", 60);
+    answer("가방으로 머리를 가린다", 20);
+    const Ref<Node> bag = room()->player_Nav_Con->playerBackpack;
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->name(), "Backpack");
+    driver.waitFor([&] { return bag->activeInHierarchy(); }, "the bag on", 2);
+    driver.waitFor([&] { return room()->nowPhase == 15; }, "the walk to the door", 20);
+    walkTo("Goal_Door", [&] { return driver.find("Quiz_2")->activeInHierarchy(); });
+    EXPECT_EQ(Frax_Manager_Program::Inn()->phase, Frax_Manager_Program::PhaseInfo::Fire);
+    press("Way_Right");
+    walkTo("Goal_Hall", [&] { return driver.find("Quiz_3")->activeInHierarchy(); });
+    press("Take_Stairs");
+    walkTo("Goal_Stairs", [&] { return !room() || room()->nowPhase >= 23; });  // the scene may already be going
+
+    // The school ground: a wrong place first, then the gathering place and the end.
+    driver.untilScene("Norvale_SCHOOL_GROUND_Tablet", 10);
+    press("Ground_Wrong");
+    walkTo("Wrong_Wall", [&] { return Frax_Manager_SchoolGround::Inn()->incorrectPhase >= 2; });
+    driver.until("Explain_Text", 10);
+    // The notice board fell in the quake and lies where it fell.
+    EXPECT_LT(driver.find("Notice_Board")->position().y, 1.2f);
+    press("Btn_Return");
+    press("Ground_Right");
+    driver.waitFor([&] { return Frax_Manager_SchoolGround::Inn()->nowPhase >= 4; }, "the guide", 10);
+    EXPECT_TRUE(driver.find("Runner_1")->activeInHierarchy());
+    walkTo("Goal_Gather", [&] { return driver.find("End_Popup")->activeInHierarchy(); });
+    EXPECT_EQ(driver.get<Text>("End_Text")->text(), "지진 대피 체험을 마쳤어요! 남은 생명은 5개예요.");
+    driver.until("Btn_Exit", 15);
+    driver.shot("/tmp/c000300114_end.png");
+    press("Btn_Exit");
+    driver.untilScene("Cover", 20);
+    driver.key("Escape");
+    driver.untilScene("Main", 20);
+    EXPECT_FALSE(Frax_Manager_Program::Inn()) << "the program manager ends with its lesson";
+}
+
+TEST_F(SchoolPupil, AWrongPlaceIsLivedThroughExplainedAndAskedAgain) {
+    enter(false);
+    answer("창가로 가서 밖을 본다");
+    EXPECT_TRUE(driver.find("Wrong_Window")->activeInHierarchy());
+    walkTo("Wrong_Window", [&] { return room()->incorrectPhase >= 2; });
+    // The rocks fall one by one, then the explanation opens.
+    driver.until("Explain_Text", 10);
+    EXPECT_EQ(driver.get<Text>("Explain_Text")->text(),
+              "땅이 흔들릴 때는 창가에서 떨어져 책상 아래로 들어가 책상 다리를 꼭 잡아요.");
+    EXPECT_TRUE(driver.find("Rock_2")->activeInHierarchy());
+    driver.shot("/tmp/c000300114_explain.png");
+    press("Btn_Return");
+    // Back at the desk, the same quiz again, the room as it was.
+    driver.until("Answer_A", 5);
+    EXPECT_FALSE(driver.find("Rock_1")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("Teacher")->activeInHierarchy());
+    EXPECT_LT((driver.find("Player")->position() - Vec3(0, 1.065f, 0)).length(), 0.2f);
+    answer("책상 아래로 들어간다", 5);
+    EXPECT_EQ(room()->nowPhase, 6);
+}
+
+TEST_F(SchoolPupil, TheWrongWayAndTheElevatorAreLivedThroughAndAskedAgain) {
+    enter(false);
+    answer("책상 아래로 들어간다");
+    answer("선생님 말씀을 듣고 기다린다", 60);
+    answer("겉옷을 챙겨 입는다", 20);
+    // The jacket goes on, the wrong place is lived out, and the return takes the jacket off again.
+    EXPECT_TRUE(driver.find("Icon_Jacket")->activeInHierarchy());
+    walkTo("Wrong_Window", [&] { return room()->incorrectPhase >= 2; });
+    press("Btn_Return");
+    driver.waitFor([&] { return driver.find("Answer_A")->activeInHierarchy(); }, "quiz 2 again", 5);
+    EXPECT_FALSE(driver.find("Icon_Jacket")->activeInHierarchy());
+    answer("가방으로 머리를 가린다", 5);
+    driver.waitFor([&] { return room()->nowPhase == 15; }, "the walk to the door", 20);
+    walkTo("Goal_Door", [&] { return driver.find("Quiz_2")->activeInHierarchy(); });
+
+    press("Way_Left");
+    walkTo("Wrong_Way_L", [&] { return room()->incorrectPhase >= 2; });
+    driver.waitFor([&] { return driver.find("Explain")->activeInHierarchy(); }, "the aftershock's explanation", 10);
+    EXPECT_EQ(driver.get<Text>("Explain_Text")->text(),
+              "물건이 떨어지는 복도 쪽은 위험해요. 막힌 곳이 없는 안전한 길로 가요.");
+    press("Btn_Return");
+    driver.waitFor([&] { return driver.find("Way_Right")->activeInHierarchy(); }, "quiz 7 again", 5);
+    EXPECT_TRUE(driver.get<Collider>("Wrong_Way_L")->enabled()) << "the way that was taken can be taken again";
+    EXPECT_TRUE(driver.find("Block_1_B")->activeInHierarchy());
+    press("Way_Right");
+
+    walkTo("Goal_Hall", [&] { return driver.find("Quiz_3")->activeInHierarchy(); });
+    press("Take_Elevator");
+    walkTo("Wrong_Elevator", [&] { return room()->incorrectPhase >= 2; });
+    // The ride: the doors close, the car jolts twice in the dark and stops.
+    driver.waitFor([&] { return driver.find("Explain")->activeInHierarchy(); }, "the elevator's explanation", 20);
+    EXPECT_NEAR(driver.get<Image>("Fade_1")->color.a, 0.7f, 0.01f);
+    EXPECT_EQ(driver.get<Text>("Explain_Text")->text(),
+              "지진이 나면 엘리베이터가 멈출 수 있어요. 반드시 계단으로 대피해요.");
+    press("Btn_Return");
+    driver.waitFor([&] { return driver.find("Take_Stairs")->activeInHierarchy(); }, "quiz 4 again", 5);
+    EXPECT_FALSE(driver.find("Fade_1")->activeInHierarchy());
+    EXPECT_LT((driver.find("Player")->position() - driver.find("Back_4")->position()).length(), 0.3f);
+    press("Take_Stairs");
+    walkTo("Goal_Stairs", [&] { return !room() || room()->nowPhase >= 23; });  // the scene may already be going
+}
+
+TEST_F(SchoolPupil, InTheViewerGazesAndIsWalkedFromTheClassroomToTheEnd) {
+    enter(true);
+    EXPECT_TRUE(Stereo::isActive());
+    driver.waitFor([&] { return driver.find("Answer_A")->activeInHierarchy(); }, "quiz 0", 30);
+    driver.wait(6);
+    EXPECT_TRUE(driver.find("Answer_A")->activeInHierarchy()) << "a still gaze answers nothing";
+    answer("책상 아래로 들어간다");
+    answer("선생님 말씀을 듣고 기다린다", 60);
+    answer("가방으로 머리를 가린다", 20);
+    // The agent walks the pupil to the door, then along the safe way and down the stairs.
+    press("Way_Right", 30);
+    press("Take_Stairs", 40);
+    driver.untilScene("Norvale_SCHOOL_GROUND", 40);
+    driver.waitFor([&] { return driver.find("Ground_Right")->activeInHierarchy(); }, "quiz 5", 10);
+    driver.wait(6);
+    EXPECT_EQ(Frax_Manager_SchoolGround::Inn()->nowPhase, 2) << "a still gaze answers nothing";
+    press("Ground_Right");
+    driver.waitFor([&] { return driver.find("End_Buttons")->activeInHierarchy(); }, "the end", 60);
+    driver.shot("/tmp/c000300114_viewer_end.png");
+    driver.wait(6);
+    EXPECT_EQ(Scenes::activeName(), "Norvale_SCHOOL_GROUND") << "a still gaze leaves the end buttons alone";
+    press("Btn_Exit");
+    driver.untilScene("Cover", 20);
+    driver.key("Escape");
+    driver.untilScene("Main", 20);
+}
+
+}  // namespace vq::app::c000300114
