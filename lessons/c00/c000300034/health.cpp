@@ -211,6 +211,10 @@ Routine c000300034_TextGame::InitTextObjectFrame() {
     setActive(TextObjectFrame, false);
     co_await seconds(1);
     setActive(TextObjectFrame, true);
+    // The words come back in their first look.
+    for (const Ref<Node>& word : textObject) {
+        if (const Ref<Animator> animator = word->get<Animator>()) animator->rebind();
+    }
     if (TimeText) TimeText->setEnabled(true);
 }
 
