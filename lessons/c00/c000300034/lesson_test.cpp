@@ -7,6 +7,8 @@
 namespace vq::app::c000300034 {
 namespace {
 
+int score() { return Main::instance().contantData.MissonScore + Main::instance().contantData.QuizScore; }
+
 class HealthPupil : public ScenarioPupil {};
 
 TEST_P(HealthPupil, PlaysFromTheTitleToTheEndAndLeaves) {
@@ -70,6 +72,39 @@ TEST_P(HealthPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     EXPECT_EQ(score(), 610);
 
     end(610, false);
+}
+
+// A short first try costs 50 and brings the words back; the second try ends with 100 however it went. A right word
+// counts once in a try.
+TEST(HealthWords, AShortFirstTryCostsFiftyAndTheRetryEndsWithAHundred) {
+    Main::Clear();
+    Driver driver;
+    driver.scene(R"(
+- use: scenario/rig
+- use: scenario/registries
+- Words:
+    children:
+      - Word_1_o: {position: [-0.3, 0, 2], shape: cube, size: 0.2, collider: box, Button: {}}
+      - Word_2: {position: [0.3, 0, 2], shape: cube, size: 0.2, collider: box, Button: {}}
+)",
+                 {"scenario"});
+    const Ref<c000300034_TextGame> game = Node::create("Game")->add<c000300034_TextGame>();
+    game->TextObjectFrame = driver.find("Words");
+    game->LimitGameCount = 1;
+    game->LimitScoreCount = 2;
+    driver.step();
+    game->InitOrder();
+    const Ref<Node> right = driver.find("Word_1_o");
+    game->OnSelectedObject(right);
+    game->OnSelectedObject(right);
+    game->OnSelectedObject(driver.find("Word_2"));
+    driver.wait(0.5f);
+    EXPECT_EQ(game->GameScore, 1);
+    driver.waitFor([&] { return score() == -50; }, "the cost of the short try", 10);
+    driver.waitFor([&] { return game->gameStep == 1; }, "the retry", 10);
+    EXPECT_TRUE(right->get<Collider>()->enabled()) << "the picked word is back";
+    driver.waitFor([&] { return score() == 50; }, "the hundred at the end", 15);
+    EXPECT_EQ(game->RetryCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HealthPupil, testing::Values(false, true),
