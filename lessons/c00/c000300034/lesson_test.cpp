@@ -44,7 +44,14 @@ TEST_P(HealthPupil, PlaysFromTheTitleToTheEndAndLeaves) {
 
     press("HealthCheck/Btn_OK", true, 60);
     driver.untilScene("HC01_4_2", 60);
-    for (int n = 1; n <= 3; ++n) press("Runs/Run_" + toText(n) + "/Off", n == 1, 60);
+    // A run's button goes off at its press, so a second press cannot start the next run.
+    const Ref<c000300034_Running_HC01_4_02> runs = driver.get<c000300034_Running_HC01_4_02>("RunningUI");
+    for (int n = 1; n <= 3; ++n) {
+        press("Runs/Run_" + toText(n) + "/Off", n == 1, 60);
+        EXPECT_FALSE(driver.find("Runs/Run_" + toText(n) + "/Off")->get<Button>()->isUsable());
+        driver.wait(0.5f);
+        EXPECT_EQ(runs->GameStep, n);
+    }
     press("Btn_Stop", false, 60);
     driver.until("Complete", 10);
     driver.untilScene("HC01_4_3", 60);
