@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/scenario/pupil_test.h"
+#include "lessons/c00/c000300034/health.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300034 {
+namespace {
+
+int score() { return Main::instance().contantData.MissonScore + Main::instance().contantData.QuizScore; }
+
+class HealthPupil : public ScenarioPupil {};
+
+TEST_P(HealthPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+    begin("c000300034", "HC01", 2);
+
+    press("HealthCheck/Btn_Check");
+    press("CliengInfo/Btn", true, 60);
+    driver.untilScene("HC01_2_2", 60);
+    EXPECT_EQ(VRControl::instance()->VRExitDepth, -0.95f);
+
+    // The rows take their presses in order: the stress row before the temperature row changes nothing.
+    for (int n = 1; n <= 4; ++n) press("Rows/Row_" + toText(n) + "/Btn", n == 1, 60);
+    driver.waitFor([&] { return score() == 160; }, "40 for each of four signs", 60);
+    EXPECT_TRUE(driver.isVisible("Rows/Row_4/Value"));
+    press("Btn_Send", false, 60);
+    driver.untilScene("HC01_2_3", 60);
+
+    press("Quiz/Answers/Answer_2");
+    driver.untilScene("HC01_3_1", 60);
+    EXPECT_EQ(score(), 210);
+    press("ClientInfo/Btn", true, 60);
+    driver.untilScene("HC01_3_2", 60);
+
+    // A wrong word costs nothing; five right words in the time pass the game.
+    press("Words/Word_2", false, 60);
+    for (int n : {1, 3, 5, 7, 9}) press("Words/Word_" + toText(n) + "_o", false, 10);
+    driver.wait(0.3f);
+    EXPECT_EQ(driver.get<c000300034_TextGame>("TextGame")->GameScore, 5);
+    driver.waitFor([&] { return score() == 310; }, "100 for the words", 60);
+    press("Quiz/Answers/Answer_2", true, 60);
+    driver.untilScene("HC01_4_1", 60);
+    EXPECT_EQ(score(), 360);
+
+    press("HealthCheck/Btn_OK", true, 60);
+    driver.untilScene("HC01_4_2", 60);
+    // A run's button goes off at its press, so a second press cannot start the next run.
+    const Ref<c000300034_Running_HC01_4_02> runs = driver.get<c000300034_Running_HC01_4_02>("RunningUI");
+    for (int n = 1; n <= 3; ++n) {
+        press("Runs/Run_" + toText(n) + "/Off", n == 1, 60);
+        EXPECT_FALSE(driver.find("Runs/Run_" + toText(n) + "/Off")->get<Button>()->isUsable());
+        driver.wait(0.5f);
+        EXPECT_EQ(runs->GameStep, n);
+    }
+    press("Btn_Stop", false, 60);
+    driver.until("Complete", 10);
+    driver.untilScene("HC01_4_3", 60);
+
+    press("StatusCheck/Btn_OK", true, 60);
+    press("Glass/Glasses", true, 60);
+    driver.untilScene("HC01_4_4", 60);
+
+    press("Foods/Rice/Btn", false, 60);
+    EXPECT_TRUE(driver.isVisible("Foods/Rice")) << "the rice stays on the table";
+    press("Foods/Pickles/Btn", false, 10);
+    press("FoodSelect1/Answers/Answer_2", false, 60);
+    EXPECT_TRUE(driver.isVisible("FoodSelect1")) << "a wrong answer only sounds";
+    press("FoodSelect1/Answers/Answer_1", false, 10);
+    press("Foods/Ham/Btn", false, 60);
+    press("FoodSelect2/Answers/Answer_2", false, 60);
+    driver.waitFor([&] { return score() == 460; }, "100 for the meal", 60);
+    EXPECT_TRUE(driver.isVisible("Table/Meal"));
+    driver.untilScene("HC01_4_5", 60);
+
+    press("HealthMap/Answers/Answer_1", true, 60);
+    press("SaveApp/Answers/Answer_2", true, 60);
+    press("OXQuiz/Answer_X", true, 90);
+    driver.untilScene("HC01_5_1", 60);
+    EXPECT_EQ(score(), 610);
+
+    end(610, false);
+}
+
+// A short first try costs 50 and brings the words back; the second try ends with 100 however it went. A right word
+// counts once in a try.
+TEST(HealthWords, AShortFirstTryCostsFiftyAndTheRetryEndsWithAHundred) {
+    Main::Clear();
+    Driver driver;
+    driver.scene(R"(
+- use: scenario/rig
+- use: scenario/registries
+- Words:
+    children:
+      - Word_1_o: {position: [-0.3, 0, 2], shape: cube, size: 0.2, collider: box, Button: {}}
+      - Word_2: {position: [0.3, 0, 2], shape: cube, size: 0.2, collider: box, Button: {}}
+)",
+                 {"scenario"});
+    const Ref<c000300034_TextGame> game = Node::create("Game")->add<c000300034_TextGame>();
+    game->TextObjectFrame = driver.find("Words");
+    game->LimitGameCount = 1;
+    game->LimitScoreCount = 2;
+    driver.step();
+    game->InitOrder();
+    const Ref<Node> right = driver.find("Word_1_o");
+    game->OnSelectedObject(right);
+    game->OnSelectedObject(right);
+    game->OnSelectedObject(driver.find("Word_2"));
+    driver.wait(0.5f);
+    EXPECT_EQ(game->GameScore, 1);
+    driver.waitFor([&] { return score() == -50; }, "the cost of the short try", 10);
+    driver.waitFor([&] { return game->gameStep == 1; }, "the retry", 10);
+    EXPECT_TRUE(right->get<Collider>()->enabled()) << "the picked word is back";
+    driver.waitFor([&] { return score() == 50; }, "the hundred at the end", 15);
+    EXPECT_EQ(game->RetryCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HealthPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+}  // namespace
+}  // namespace vq::app::c000300034
