@@ -136,8 +136,8 @@ private:
 
     int unpausedSteps_ = 0;  ///< steps in a row that completed without a pause
 
-    VQ_EXPOSE(ProceduralLogicModuleExecutor, procedureName, isLoop, OnStepChange, step, thisStepModule,
-              isPassedFirstFrame, isSkiping, ChangeStep, SkipThisStep, StartSpecificProcedure)
+    VQ_EXPOSE(ProceduralLogicModuleExecutor, procedureName, isLoop, OnStepChange, step, isPassedFirstFrame, isSkiping,
+              ChangeStep, SkipThisStep, StartSpecificProcedure)
 };
 
 /// Marks a module as a skip point.
