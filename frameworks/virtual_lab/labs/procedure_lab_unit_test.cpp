@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/virtual_lab/labs/procedure_lab.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::virtual_lab::procedure {
+namespace {
+
+/// A procedure on an inactive object, so that the test can listen before it starts.
+class Procedure : public testing::Test {
+protected:
+    void load(const String& modules, const String& extra = "") {
+        driver.scene("- Music: {AudioSource: {}, procedure.SoundManager: {}}\n"
+                     "- Steps:\n    active: false\n    procedure.ProceduralLogicModuleExecutor: {}\n    children:\n" +
+                         modules + extra,
+                     {"virtual_lab"});
+        pe = driver.get<ProceduralLogicModuleExecutor>(Inactive::Include);
+        pe->OnStepChange += [this](Ref<LogicModule> module) { changes.add(module->node().name()); };
+    }
+    void begin() { pe->node().setActive(true); }
+    String name(int index) { return pe->procedure[index]->node().name(); }
+
+    Driver driver;
+    Ref<ProceduralLogicModuleExecutor> pe;
+    List<String> changes;
+};
+
+TEST_F(Procedure, StepsWithoutConditionsFollowAtOnceAfterTheFirstFrame) {
+    load("      - for n in [A, B, C]:\n          - $n: {procedure.LogicModule: {}}\n");
+    begin();
+    EXPECT_EQ(changes, List<String>{"(runing)A"}) << "the start, before the first frame has ended";
+    driver.wait(0.05f);
+    EXPECT_EQ(changes, (List<String>{"(runing)A", "(runing)A", "(runing)B", "(runing)C"}));
+    EXPECT_EQ(pe->step, 3);
+    EXPECT_EQ(name(0), "A");
+    EXPECT_EQ(name(2), "(runing)C") << "the last step keeps its mark";
+}
+
+TEST_F(Procedure, ALoopOfStepsDoneAtOnceLetsTheFramesGoOn) {
+    load("      - for n in [A, B]:\n          - $n: {procedure.LogicModule: {checkMode: NotSelected}}\n");
+    pe->isLoop = true;
+    begin();
+    driver.wait(0.2f);  // would never come back if a pass of the loop held the frame
+    EXPECT_GT(changes.size(), 4);
+    EXPECT_LT(changes.size(), 100) << "one pass a frame at most";
+}
+
+TEST_F(Procedure, ASkipEndsAStepThatNeverHoldsWithItsEventAndSound) {
+    load(R"(      - Wait: {procedure.LogicConditionAnimationEnd: {}, procedure.LogicModule: {condition: ., excution: [Done.show], playOnExcution: {trasform: Music, clip: Tick}}}
+      - Next: {procedure.LogicConditionAnimationEnd: {}, procedure.LogicModule: {condition: .}}
+)",
+         "- Done: {active: false}\n");
+    driver.assets("AudioClip: {Tick: {effect: Tick}}");
+    begin();
+    driver.wait(1);
+    EXPECT_EQ(pe->step, 0) << "an animation's end never comes by itself";
+    pe->SkipThisStep();
+    driver.wait(0.15f);
+    EXPECT_TRUE(driver.find("Done")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("Music")->getInChildren<InstanceSound>()) << "the step's sound plays under its transform";
+    EXPECT_EQ(pe->step, 1);
+    EXPECT_EQ(pe->thisStepModule->node().name(), "(runing)Next");
+    EXPECT_FALSE(pe->isSkiping);
+}
+
+TEST_F(Procedure, AJumpOutsideTheProcedureIsRefusedAndTheStepGoesOn) {
+    load("      - for n in [A, B]:\n          - $n: {procedure.LogicConditionTimer: {time: 0.5}, procedure.LogicModule: {condition: .}}\n");
+    begin();
+    driver.wait(0.2f);
+    driver.expectError("has no step 2", [&] { pe->StartSpecificProcedure(2); });
+    driver.wait(0.5f);
+    EXPECT_EQ(pe->step, 1) << "the timer still ended the first step";
+    pe->ChangeStep(-3);
+    EXPECT_EQ(pe->step, 0);
+    pe->ChangeStep(99);
+    EXPECT_EQ(pe->step, 2);
+}
+
+TEST_F(Procedure, TheSkipButtonsStopAtASkipPointOrJumpOnlyInALongEnoughProcedure) {
+    load(R"(      - for n in [A, B, C]:
+          - $n: {procedure.LogicConditionAnimationEnd: {}, procedure.LogicModule: {condition: .}}
+      - Point: {procedure.SkipPointCatcher: {}, procedure.LogicConditionAnimationEnd: {}, procedure.LogicModule: {condition: .}}
+      - Last: {procedure.LogicConditionAnimationEnd: {}, procedure.LogicModule: {condition: .}}
+)",
+         "- Skips: {procedure.SkipHandler: {objsToBeActivated: [Shown]}}\n- Shown: {active: false}\n");
+    begin();
+    const Ref<SkipHandler> skips = driver.get<SkipHandler>();
+    skips->node().setActive(false);
+    skips->node().setActive(true);
+    driver.wait(0.05f);
+    skips->SkipTillThere();
+    driver.wait(1);
+    EXPECT_EQ(pe->step, 3) << "A, B and C passed, the skip point waits";
+    EXPECT_EQ(changes.size(), 4);
+    skips->SkipTillThere();
+    driver.wait(0.5f);
+    EXPECT_EQ(pe->step, 3) << "a skip point is not skipped";
+    driver.expectError("needs a procedure of more than 11 steps", [&] { skips->SkipAndStartOnIndex(); });
+    EXPECT_FALSE(driver.find("Shown")->activeInHierarchy());
+    EXPECT_EQ(pe->step, 3);
+}
+
+TEST_F(Procedure, ConditionsWithNothingToResetKeepTheirStepChecking) {
+    load("      - Match: {procedure.LogicConditionUITextMatch: {targetText: Label, match: 다}, procedure.LogicModule: {condition: .}}\n",
+         "- Label: {Text: {text: 가}}\n");
+    begin();
+    driver.wait(0.5f);
+    EXPECT_EQ(pe->step, 0);
+    driver.find("Label")->get<Text>()->setText("다");
+    driver.wait(0.15f);
+    EXPECT_EQ(pe->step, 1);
+}
+
+TEST(LogicConditions, ARotationMatchesEachSelectedAxisWithinItsToleranceTheShortWayRound) {
+    Driver driver;
+    driver.scene("- Dial: {procedure.LogicConditionRotation: {}}\n", {"virtual_lab"});
+    const Ref<LogicConditionRotation> rotation = driver.get<LogicConditionRotation>();
+    struct Case {
+        Vec3 angles, target;
+        bool x, y, z, holds;
+    };
+    for (const Case& each : {
+             Case{{0, 358, 0}, {0, 2, 0}, false, true, false, true},    // across 0/360
+             Case{{0, 90, 0}, {0, 80, 0}, false, true, false, false},   // 10 degrees off
+             Case{{40, 90, 0}, {0, 90, 0}, true, true, false, true},    // X outside, Y inside
+             Case{{0, 0, 181}, {0, 0, 179}, false, false, true, true},  // Z like the others
+             Case{{0, 0, 90}, {0, 0, 0}, false, false, true, false},
+         }) {
+        rotation->node().setLocalEuler(each.angles);
+        rotation->roation = each.target;
+        rotation->matchX = each.x;
+        rotation->matchY = each.y;
+        rotation->matchZ = each.z;
+        EXPECT_EQ(rotation->CheckCondition(), each.holds) << each.angles << " against " << each.target;
+    }
+}
+
+TEST(LogicConditions, PointerClicksFlipAndTheTimerHoldsOnceAfterItsTime) {
+    Driver driver;
+    driver.scene("- Target: {procedure.LogicConditionEventTriggerPointerClick: {}, procedure.LogicConditionTimer: {time: 1}}\n",
+                 {"virtual_lab"});
+    const Ref<LogicConditionEventTriggerPointerClick> click = driver.get<LogicConditionEventTriggerPointerClick>();
+    click->ClickInstantly();
+    click->ClickInstantly();
+    EXPECT_FALSE(click->CheckCondition()) << "two clicks cancel out";
+    click->ClickInstantly();
+    EXPECT_TRUE(click->CheckCondition());
+    EXPECT_FALSE(click->CheckCondition()) << "the answer consumed the click";
+
+    const Ref<LogicConditionTimer> timer = driver.get<LogicConditionTimer>();
+    EXPECT_FALSE(timer->CheckCondition()) << "the first check starts it";
+    driver.wait(0.9f);
+    EXPECT_FALSE(timer->CheckCondition());
+    driver.wait(0.2f);
+    EXPECT_TRUE(timer->CheckCondition());
+    EXPECT_FALSE(timer->CheckCondition()) << "and the next starts it again";
+}
+
+}  // namespace
+}  // namespace vq::app::virtual_lab::procedure
