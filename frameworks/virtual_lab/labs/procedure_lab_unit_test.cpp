@@ -10,11 +10,12 @@ namespace {
 class Procedure : public testing::Test {
 protected:
     void load(const String& modules, const String& extra = "") {
-        driver.scene("- Music: {AudioSource: {}, procedure.SoundManager: {}}\n"
-                     "- Steps:\n    active: false\n    procedure.ProceduralLogicModuleExecutor: {}\n    children:\n" +
-                         modules + extra,
-                     {"virtual_lab"});
-        pe = driver.get<ProceduralLogicModuleExecutor>(Inactive::Include);
+        driver.scene(
+            "- Music: {AudioSource: {}, procedure.SoundManager: {}}\n"
+            "- Steps:\n    active: false\n    procedure.ProceduralLogicModuleExecutor: {}\n    children:\n" +
+                modules + extra,
+            {"virtual_lab"});
+        pe = driver.get<ProceduralLogicModuleExecutor>();
         pe->OnStepChange += [this](Ref<LogicModule> module) { changes.add(module->node().name()); };
     }
     void begin() { pe->node().setActive(true); }
@@ -26,7 +27,7 @@ protected:
 };
 
 TEST_F(Procedure, StepsWithoutConditionsFollowAtOnceAfterTheFirstFrame) {
-    load("      - for n in [A, B, C]:\n          - $n: {procedure.LogicModule: {}}\n");
+    load("      - for n in [A, B, C]:\n          - $n: {procedure.LogicModule: {condition: ~}}\n");
     begin();
     EXPECT_EQ(changes, List<String>{"(runing)A"}) << "the start, before the first frame has ended";
     driver.wait(0.05f);
@@ -37,7 +38,7 @@ TEST_F(Procedure, StepsWithoutConditionsFollowAtOnceAfterTheFirstFrame) {
 }
 
 TEST_F(Procedure, ALoopOfStepsDoneAtOnceLetsTheFramesGoOn) {
-    load("      - for n in [A, B]:\n          - $n: {procedure.LogicModule: {checkMode: NotSelected}}\n");
+    load("      - for n in [A, B]:\n          - $n: {procedure.LogicModule: {condition: ~, checkMode: NotSelected}}\n");
     pe->isLoop = true;
     begin();
     driver.wait(0.2f);  // would never come back if a pass of the loop held the frame
@@ -46,11 +47,11 @@ TEST_F(Procedure, ALoopOfStepsDoneAtOnceLetsTheFramesGoOn) {
 }
 
 TEST_F(Procedure, ASkipEndsAStepThatNeverHoldsWithItsEventAndSound) {
-    load(R"(      - Wait: {procedure.LogicConditionAnimationEnd: {}, procedure.LogicModule: {condition: ., excution: [Done.show], playOnExcution: {trasform: Music, clip: Tick}}}
+    load(
+        R"(      - Wait: {procedure.LogicConditionAnimationEnd: {}, procedure.LogicModule: {condition: ., excution: [Done.show], playOnExcution: {trasform: Music, clip: Proc_Ding}}}
       - Next: {procedure.LogicConditionAnimationEnd: {}, procedure.LogicModule: {condition: .}}
 )",
-         "- Done: {active: false}\n");
-    driver.assets("AudioClip: {Tick: {effect: Tick}}");
+        "- Done: {active: false}\n");
     begin();
     driver.wait(1);
     EXPECT_EQ(pe->step, 0) << "an animation's end never comes by itself";
@@ -64,10 +65,14 @@ TEST_F(Procedure, ASkipEndsAStepThatNeverHoldsWithItsEventAndSound) {
 }
 
 TEST_F(Procedure, AJumpOutsideTheProcedureIsRefusedAndTheStepGoesOn) {
-    load("      - for n in [A, B]:\n          - $n: {procedure.LogicConditionTimer: {time: 0.5}, procedure.LogicModule: {condition: .}}\n");
+    load(
+        "      - for n in [A, B]:\n          - $n: {procedure.LogicConditionTimer: {time: 0.5}, procedure.LogicModule: "
+        "{condition: .}}\n");
     begin();
     driver.wait(0.2f);
-    driver.expectError("has no step 2", [&] { pe->StartSpecificProcedure(2); });
+    Log::record();
+    pe->StartSpecificProcedure(2);
+    EXPECT_EQ(Log::count("has no step 2"), 1);
     driver.wait(0.5f);
     EXPECT_EQ(pe->step, 1) << "the timer still ended the first step";
     pe->ChangeStep(-3);
@@ -82,11 +87,10 @@ TEST_F(Procedure, TheSkipButtonsStopAtASkipPointOrJumpOnlyInALongEnoughProcedure
       - Point: {procedure.SkipPointCatcher: {}, procedure.LogicConditionAnimationEnd: {}, procedure.LogicModule: {condition: .}}
       - Last: {procedure.LogicConditionAnimationEnd: {}, procedure.LogicModule: {condition: .}}
 )",
-         "- Skips: {procedure.SkipHandler: {objsToBeActivated: [Shown]}}\n- Shown: {active: false}\n");
+         "- Skips: {active: false, procedure.SkipHandler: {objsToBeActivated: [Shown]}}\n- Shown: {active: false}\n");
     begin();
     const Ref<SkipHandler> skips = driver.get<SkipHandler>();
-    skips->node().setActive(false);
-    skips->node().setActive(true);
+    skips->node().setActive(true);  // it finds the procedure when it wakes
     driver.wait(0.05f);
     skips->SkipTillThere();
     driver.wait(1);
@@ -95,14 +99,18 @@ TEST_F(Procedure, TheSkipButtonsStopAtASkipPointOrJumpOnlyInALongEnoughProcedure
     skips->SkipTillThere();
     driver.wait(0.5f);
     EXPECT_EQ(pe->step, 3) << "a skip point is not skipped";
-    driver.expectError("needs a procedure of more than 11 steps", [&] { skips->SkipAndStartOnIndex(); });
+    Log::record();
+    skips->SkipAndStartOnIndex();
+    EXPECT_EQ(Log::count("needs a procedure of more than 11 steps"), 1);
     EXPECT_FALSE(driver.find("Shown")->activeInHierarchy());
     EXPECT_EQ(pe->step, 3);
 }
 
 TEST_F(Procedure, ConditionsWithNothingToResetKeepTheirStepChecking) {
-    load("      - Match: {procedure.LogicConditionUITextMatch: {targetText: Label, match: 다}, procedure.LogicModule: {condition: .}}\n",
-         "- Label: {Text: {text: 가}}\n");
+    load(
+        "      - Match: {procedure.LogicConditionUITextMatch: {targetText: Label, match: 다}, procedure.LogicModule: "
+        "{condition: .}}\n",
+        "- Label: {Text: {text: 가}}\n");
     begin();
     driver.wait(0.5f);
     EXPECT_EQ(pe->step, 0);
@@ -113,32 +121,34 @@ TEST_F(Procedure, ConditionsWithNothingToResetKeepTheirStepChecking) {
 
 TEST(LogicConditions, ARotationMatchesEachSelectedAxisWithinItsToleranceTheShortWayRound) {
     Driver driver;
-    driver.scene("- Dial: {procedure.LogicConditionRotation: {}}\n", {"virtual_lab"});
+    driver.scene("- Dial: {procedure.LogicConditionRotation: {targetTramsform: ~}}\n", {"virtual_lab"});
     const Ref<LogicConditionRotation> rotation = driver.get<LogicConditionRotation>();
     struct Case {
         Vec3 angles, target;
         bool x, y, z, holds;
     };
-    for (const Case& each : {
-             Case{{0, 358, 0}, {0, 2, 0}, false, true, false, true},    // across 0/360
-             Case{{0, 90, 0}, {0, 80, 0}, false, true, false, false},   // 10 degrees off
-             Case{{40, 90, 0}, {0, 90, 0}, true, true, false, true},    // X outside, Y inside
-             Case{{0, 0, 181}, {0, 0, 179}, false, false, true, true},  // Z like the others
-             Case{{0, 0, 90}, {0, 0, 0}, false, false, true, false},
-         }) {
+    const Case cases[] = {
+        Case{{0, 358, 0}, {0, 2, 0}, false, true, false, true},    // across 0/360
+        Case{{0, 90, 0}, {0, 80, 0}, false, true, false, false},   // 10 degrees off
+        Case{{40, 90, 0}, {0, 90, 0}, true, true, false, true},    // X outside, Y inside
+        Case{{0, 0, 181}, {0, 0, 179}, false, false, true, true},  // Z like the others
+        Case{{0, 0, 90}, {0, 0, 0}, false, false, true, false},
+    };
+    for (const Case& each : cases) {
         rotation->node().setLocalEuler(each.angles);
         rotation->roation = each.target;
         rotation->matchX = each.x;
         rotation->matchY = each.y;
         rotation->matchZ = each.z;
-        EXPECT_EQ(rotation->CheckCondition(), each.holds) << each.angles << " against " << each.target;
+        EXPECT_EQ(rotation->CheckCondition(), each.holds) << "case " << (&each - cases);
     }
 }
 
 TEST(LogicConditions, PointerClicksFlipAndTheTimerHoldsOnceAfterItsTime) {
     Driver driver;
-    driver.scene("- Target: {procedure.LogicConditionEventTriggerPointerClick: {}, procedure.LogicConditionTimer: {time: 1}}\n",
-                 {"virtual_lab"});
+    driver.scene(
+        "- Target: {procedure.LogicConditionEventTriggerPointerClick: {}, procedure.LogicConditionTimer: {time: 1}}\n",
+        {"virtual_lab"});
     const Ref<LogicConditionEventTriggerPointerClick> click = driver.get<LogicConditionEventTriggerPointerClick>();
     click->ClickInstantly();
     click->ClickInstantly();
