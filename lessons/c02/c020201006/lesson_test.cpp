@@ -43,9 +43,9 @@ TEST_P(IndicatorLab, PlaysEveryStepFromTheChoiceToTheCatalogue) {
     for (const char* tube : {"V", "S", "W"}) drop(tube);
     driver.until("P_Summary", 20);
     driver.until("EndPanel", 20);
+    driver.wait(0.5f);
     EXPECT_EQ(executor()->step, 15) << "the procedure ran to its end";
     EXPECT_FALSE(driver.find("SideButtons")->activeInHierarchy());
-    driver.shot("c020201006_end.png");
     holdStill("EndPanel");
     use("Btn_Exit");
     driver.untilScene("Main", 5);
