@@ -166,5 +166,51 @@ TEST(LogicConditions, PointerClicksFlipAndTheTimerHoldsOnceAfterItsTime) {
     EXPECT_FALSE(timer->CheckCondition()) << "and the next starts it again";
 }
 
+TEST(LogicConditions, AFieldMatchHoldsForGoodAndAPropertyMatchOnlyWhileItLasts) {
+    Driver driver;
+    driver.scene(R"(
+- Flag: {procedure.LogicConditionTimer: {}}
+- Field: {procedure.LogicConditionComponentField: {component: Flag, propertyName: isOver, match: "True"}}
+- Property: {procedure.LogicConditionComponentProperty: {component: Flag, propertyName: isOver, match: "True"}}
+- Nothing: {procedure.LogicConditionComponentProperty: {component: Flag, propertyName: noSuchField, match: ""}}
+)",
+                 {"virtual_lab"});
+    const Ref<LogicConditionTimer> flag = driver.get<LogicConditionTimer>();
+    const Ref<LogicConditionComponentField> field = driver.get<LogicConditionComponentField>();
+    const Ref<LogicConditionComponentProperty> property = driver.get<LogicConditionComponentProperty>("Property");
+    EXPECT_FALSE(field->CheckCondition());
+    EXPECT_FALSE(property->CheckCondition());
+    flag->isOver = true;
+    EXPECT_TRUE(field->CheckCondition());
+    EXPECT_TRUE(property->CheckCondition());
+    flag->isOver = false;
+    EXPECT_TRUE(field->CheckCondition()) << "once matched, for good";
+    EXPECT_FALSE(property->CheckCondition());
+    EXPECT_FALSE(driver.get<LogicConditionComponentProperty>("Nothing")->CheckCondition()) << "no such member";
+}
+
+TEST(LogicConditions, AnAudioEndHoldsOnceItsSoundIsGoneAndStopsTheOtherOneShots) {
+    Driver driver;
+    driver.scene(R"(
+- First: {procedure.LogicConditionAudioEnd: {clip: Proc_Intro}}
+- Second: {procedure.LogicConditionAudioEnd: {clip: Proc_Ding}}
+)",
+                 {"virtual_lab"});
+    const Ref<LogicConditionAudioEnd> first = driver.get<LogicConditionAudioEnd>("First");
+    const Ref<LogicConditionAudioEnd> second = driver.get<LogicConditionAudioEnd>("Second");
+    EXPECT_FALSE(first->CheckCondition()) << "the first check starts the clip";
+    const Ref<InstanceSound> sound = first->instanceAudio;
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->audioSource->isPlaying());
+    driver.wait(1);
+    EXPECT_FALSE(first->CheckCondition()) << "still playing";
+    EXPECT_FALSE(second->CheckCondition());
+    driver.wait(0.05f);
+    EXPECT_FALSE(sound) << "the second clip stopped the first";
+    EXPECT_TRUE(first->CheckCondition());
+    EXPECT_FALSE(first->CheckCondition()) << "and the next check starts it again";
+    EXPECT_TRUE(first->instanceAudio);
+}
+
 }  // namespace
 }  // namespace vq::app::virtual_lab::procedure
