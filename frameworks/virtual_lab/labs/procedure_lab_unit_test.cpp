@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/virtual_lab/gaze.h"
+#include "frameworks/virtual_lab/lab_copy.h"
 #include "frameworks/virtual_lab/labs/procedure_lab.h"
 #include "tools/drive/driver.h"
 
@@ -210,6 +212,24 @@ TEST(LogicConditions, AnAudioEndHoldsOnceItsSoundIsGoneAndStopsTheOtherOneShots)
     EXPECT_TRUE(first->CheckCondition());
     EXPECT_FALSE(first->CheckCondition()) << "and the next check starts it again";
     EXPECT_TRUE(first->instanceAudio);
+}
+
+TEST(LogicConditions, AFullGazeFillOnATriggerPressesItsClickConditionOnce) {
+    Driver driver;
+    driver.scene(R"(
+- Copy: {LabCopy: {ways: {gazeClicksConditions: true}}}
+- Gaze: {Reticle_WebBridge: {m_Images: [Ring]}, children: [Ring: {Image: {}}]}
+- Target: {EventTrigger: {}, procedure.LogicConditionEventTriggerPointerClick: {}}
+)",
+                 {"virtual_lab"});
+    const Ref<Reticle_WebBridge> gaze = driver.get<Reticle_WebBridge>();
+    const Ref<LogicConditionEventTriggerPointerClick> click = driver.get<LogicConditionEventTriggerPointerClick>();
+    gaze->fillInTime(driver.get<EventTrigger>());
+    driver.wait(gaze->timeToFilled + 0.1f);
+    EXPECT_TRUE(click->isClicked);
+    gaze->fillInTime(driver.get<EventTrigger>());
+    driver.wait(gaze->timeToFilled + 0.1f);
+    EXPECT_FALSE(click->isClicked) << "a second fill with no check between flips it back";
 }
 
 }  // namespace
