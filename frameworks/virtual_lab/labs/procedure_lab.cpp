@@ -112,6 +112,8 @@ List<Ref<LogicModule>> ProceduralLogicModuleExecutor::modulesUnder(const Node& r
 }
 
 void ProceduralLogicModuleExecutor::onEnable() {
+    stopAllRoutines();  // a disabled executor's step may still be running
+    unpausedSteps_ = 0;
     step = 0;
     isPassedFirstFrame = false;
     procedure = modulesUnder(node());
