@@ -1,5 +1,7 @@
 #include "frameworks/virtual_lab/gaze.h"
 
+#include "frameworks/virtual_lab/lab_copy.h"
+
 namespace vq::app::virtual_lab {
 
 void VRInteractive::wake() {
@@ -208,6 +210,8 @@ void Reticle_WebBridge::update() {
     if (curTrigger) {
         PointerEvent event;
         curTrigger->onPointerClick(event);
+        // The trigger's own click goes to the trigger alone; a click condition beside it counts the gaze too.
+        if (curTrigger && LabCopy::current().gazeClicksConditions) curTrigger->node().trySend("ClickInstantly");
     }
     filling = false;
 }

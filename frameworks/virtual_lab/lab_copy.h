@@ -27,9 +27,11 @@ struct LabTraits {
     bool followsPlayerAlways = false;
     /// The object controller logs its distance to the touched object every frame.
     bool logsDistance = false;
+    /// A full gaze fill on an event trigger also presses the click condition on the trigger's object.
+    bool gazeClicksConditions = false;
 
     VQ_EXPOSE(LabTraits, exitsToCatalogue, exitRestarts, exitsInBackground, gyroTurn, shortMarkers, culledLayer,
-              cullsInactiveCameras, wakeLines, inputWakeLines, followsPlayerAlways, logsDistance)
+              cullsInactiveCameras, wakeLines, inputWakeLines, followsPlayerAlways, logsDistance, gazeClicksConditions)
 };
 
 /// Says how a lesson's lab departs from the framework's. The lab scene places one before its other nodes.

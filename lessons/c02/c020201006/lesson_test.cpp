@@ -1,0 +1,77 @@
+#include "frameworks/virtual_lab/lab_pupil_test.h"
+#include "frameworks/virtual_lab/labs/procedure_lab.h"
+
+namespace vq::app::c020201006 {
+
+using namespace virtual_lab;
+using namespace virtual_lab::procedure;
+
+class IndicatorLab : public LabPupil {
+protected:
+    Ref<ProceduralLogicModuleExecutor> executor() { return driver.get<ProceduralLogicModuleExecutor>(); }
+    bool tinted(const String& tube) { return driver.find("Liquid" + tube + "/Tint")->activeInHierarchy(); }
+
+    void start() {
+        begin("c020201006");
+        driver.until("StartPanel");
+        holdStill("StartPanel");
+        use("Btn_Start");
+        driver.until("P_Intro", 5);
+        ASSERT_TRUE(executor());
+        EXPECT_EQ(executor()->procedure.size(), 15);
+        EXPECT_TRUE(driver.find("Music")->get<AudioSource>()->isPlaying()) << "the background music plays";
+    }
+
+    /// Presses a tube's button and watches its drop colour the liquid and its result panel follow.
+    void drop(const String& tube) {
+        driver.until("Btn_Drop" + tube, 30);
+        holdStill("Btn_Drop" + tube);
+        EXPECT_FALSE(tinted(tube)) << "a still gaze drops nothing";
+        use("Btn_Drop" + tube);
+        driver.until("P_Seen" + tube, 10);
+        EXPECT_TRUE(tinted(tube));
+    }
+};
+
+TEST_P(IndicatorLab, PlaysEveryStepFromTheChoiceToTheCatalogue) {
+    start();
+    driver.until("Btn_Goggles", 20);
+    holdStill("Btn_Goggles");
+    use("Btn_Goggles");
+    driver.until("P_TellV", 5);
+    EXPECT_TRUE(driver.isVisible("Goggles"));
+    for (const char* tube : {"V", "S", "W"}) drop(tube);
+    driver.until("P_Summary", 20);
+    driver.until("EndPanel", 20);
+    driver.wait(0.5f);
+    EXPECT_EQ(executor()->step, 15) << "the procedure ran to its end";
+    EXPECT_FALSE(driver.find("SideButtons")->activeInHierarchy());
+    holdStill("EndPanel");
+    use("Btn_Exit");
+    driver.untilScene("Main", 5);
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+TEST_P(IndicatorLab, SkipsToThePupilsNextTaskAndJumpsToTheWaterTube) {
+    start();
+    use("Btn_Skip");
+    driver.until("Btn_Goggles", 5);
+    EXPECT_EQ(executor()->step, 1) << "the skip stops at the goggles, which wait for the pupil";
+    EXPECT_TRUE(driver.isVisible("P_Goggles"));
+    use("Btn_Jump");
+    driver.until("Btn_DropW", 5);
+    EXPECT_EQ(executor()->step, SkipHandler::jumpTarget);
+    for (const char* shown : {"Goggles", "LiquidV/Tint", "LiquidS/Tint", "P_TellW"}) {
+        EXPECT_TRUE(driver.find(shown)->activeInHierarchy()) << shown;
+    }
+    for (const char* gone : {"P_Goggles", "Btn_Goggles", "P_Intro", "Btn_Jump"}) {
+        EXPECT_FALSE(driver.find(gone)->activeInHierarchy()) << gone;
+    }
+    drop("W");
+    use("Btn_Quit");
+    driver.untilScene("Main", 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, IndicatorLab, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
+
+}  // namespace vq::app::c020201006
