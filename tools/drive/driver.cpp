@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/xr/desk.h"
+#include "engine/xr/gaze_onset.h"
 #include "tools/drive/launcher.h"
 #include "tools/drive/monkey.h"
 #include "tools/drive/sight.h"
@@ -157,6 +158,12 @@ void Driver::gaze(const Target& target) {
         if (!node || !node->activeInHierarchy()) return {};
         return Sight::worldMiddle(*node);
     });
+}
+
+void Driver::holdStill(float seconds) {
+    const int64_t before = GazeOnset::choices();
+    wait(seconds);
+    if (GazeOnset::choices() != before) giveUp("a still gaze chose " + GazeOnset::lastChoice());
 }
 
 float Driver::monkey(unsigned seed, float seconds) {

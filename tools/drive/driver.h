@@ -103,8 +103,11 @@ public:
 
     // The device
 
-    /// Turns until the object is in the middle of the view; a dwell is the caller's to wait out.
+    /// Turns until the object is in the middle of the view; a dwell is the caller's to wait out. When it is there
+    /// already, the view turns aside first, so that the gaze moves onto it.
     void gaze(const Target& target);
+    /// Lets time pass with the device at rest, and fails if a dwell chooses anything meanwhile.
+    void holdStill(float seconds);
     /// Degrees to the right and upward.
     void turn(float yaw, float pitch, float roll = 0) { device_.turn(yaw, pitch, roll); }
     void shake() { device_.shake(); }
