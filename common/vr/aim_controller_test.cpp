@@ -7,8 +7,8 @@ namespace vq::app {
 namespace {
 
 void turnHead(Driver& driver, float yaw) {
-    driver.turn(2 * GazeOnset::turnDegrees, 0);
     driver.find("Main Camera")->setRotation(Quat::euler(0, yaw, 0));
+    MotionFeed::turn(2 * GazeOnset::turnDegrees, 0);
     driver.step();
     driver.step();
 }
@@ -30,7 +30,7 @@ protected:
 )");
         driver.get<clickctrl>("Vase")->Click.add([this] { ++clicks; });
     }
-    /// The head turns to that heading. The camera follows no device here, so the test sets it after the turn.
+    /// The head turns to that heading. The camera follows no device here, so the test sets it as the device turns.
     void look(float yaw) { turnHead(driver, yaw); }
     Ref<Outline> outline() { return driver.get<Outline>("Vase"); }
 
@@ -73,7 +73,9 @@ TEST_F(Aim, TheClickctrlOptionFiresAPlainClickctrlAndItsSoundFlag) {
     driver.wait(1.6f);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(driver.find("Aim")->getAll<AudioSource>()[1]->isPlaying()) << "its sound flag is clear";
-    look(90);
+    driver.step();
+    EXPECT_EQ(exits, 1) << "the choice lets the target go until the gaze moves onto it again";
+    driver.wait(1);
     EXPECT_EQ(exits, 1);
 }
 

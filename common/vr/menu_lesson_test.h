@@ -21,6 +21,7 @@ protected:
 
     /// Rests the eyes on it long enough for the dwell to click it.
     void dwellOn(const String& name) {
+        driver.holdStill(Driver::stillSeconds);
         driver.gaze(name);
         driver.wait(2);
     }

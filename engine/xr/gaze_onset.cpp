@@ -58,17 +58,23 @@ bool GazeOnset::gazeMoved() {
 }
 
 Ref<Node> GazeOnset::rest(Ref<Node> met) {
-    if (met != target_) {
+    // A choice, this one's or another's, is a new start: what stays under the gaze must be moved onto again.
+    if (met != target_ || movedAt_ != choices()) {
         target_ = met;
-        movedOnto_ = met && gazeMoved();
-    } else if (met && !movedOnto_) {
+        movedOnto_ = false;
+    }
+    if (met && !movedOnto_) {
         movedOnto_ = gazeMoved();
+        movedAt_ = choices();
     }
     return movedOnto_ ? met : Ref<Node>();
 }
 
 void GazeOnset::chose(const Node& target) {
     History& kept = history();
+    // Only a turn after the choice moves the gaze onto what comes next, however soon the choice came.
+    kept.samples.clear();
+    kept.lastFingerMove = -1e9;
     ++kept.choices;
     kept.lastChoice = target.path();
     logInfo("The gaze chose {}", kept.lastChoice);

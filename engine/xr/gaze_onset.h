@@ -10,7 +10,7 @@ namespace vq {
 class GazeOnset {
 public:
     /// Once a frame, with what the gaze meets that it could choose (empty for nothing). Gives it back while the gaze
-    /// counts as resting on it, else nothing.
+    /// counts as resting on it, else nothing. After any dwell's choice, the gaze must move again.
     Ref<Node> rest(Ref<Node> met);
     /// Forgets the present target, which must be moved onto again.
     void reset() { *this = {}; }
@@ -18,7 +18,7 @@ public:
     /// Whether the pupil moved the gaze lately: turned the device by `turnDegrees` within `recentSeconds` (which also
     /// lets a smoothed camera catch up with the device), or moved a finger on the screen.
     static bool gazeMoved();
-    /// A completed dwell: logged, and counted for the tests that hold a still gaze.
+    /// A completed dwell: logged, and counted for the tests that hold a still gaze. Turns before it no longer count.
     static void chose(const Node& target);
     static int64_t choices();
     /// The path of the last object that a dwell chose; empty before the first.
@@ -30,6 +30,7 @@ public:
 private:
     Ref<Node> target_;
     bool movedOnto_ = false;
+    int64_t movedAt_ = 0;  // the count of choices when it was last asked
 };
 
 }  // namespace vq

@@ -24,6 +24,7 @@ protected:
     /// Waits until the target can be chosen, then rests the view on it for the ring's dwell.
     void choose(const String& name, float timeout = 60) {
         driver.waitFor([&] { return armed(name); }, name + " to be armed", timeout);
+        driver.holdStill(Driver::stillSeconds);
         driver.gaze(name);
         driver.wait(2.2f);
     }

@@ -15,6 +15,7 @@ namespace vq::app::video_lobby {
 inline void selectByGaze(Driver& driver, const String& name) {
     driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 60);
     driver.until("GazePointer", 60);
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze(name);
     driver.wait(2.2f);
 }

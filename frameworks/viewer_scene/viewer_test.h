@@ -17,18 +17,21 @@ protected:
     void enter(const String& code, const String& goOn = "Loading") {
         driver.launch(code);
         const ViewerLesson& lesson = *ViewerLesson::find(code);
-        dwell(inViewer() ? "Btn_VR" : "Btn_3D");
+        // The mode scenes go on by themselves after a while, so no still gaze is held there.
+        dwell(inViewer() ? "Btn_VR" : "Btn_3D", 0);
         if (inViewer()) {
             driver.untilScene(lesson.modeVR);
-            dwell(goOn);
+            dwell(goOn, 0);
         }
         driver.untilScene(lesson.mainScene, 30);
         EXPECT_EQ(Stereo::isActive(), inViewer());
     }
 
-    /// Waits for the scene's fade and the button, then rests the eyes on it until the ring has filled.
-    void dwell(const String& name) {
+    /// Waits for the scene's fade and the button, holds the gaze still for `still` seconds, then rests the eyes on the
+    /// button until the ring has filled.
+    void dwell(const String& name, float still = Driver::stillSeconds) {
         driver.waitFor([&] { return isClear() && driver.find(name)->activeInHierarchy(); }, name, 30);
+        if (still > 0) driver.holdStill(still);
         face(name);
         driver.gaze(name);
         driver.wait(2.3f);

@@ -23,6 +23,8 @@ struct Target {
 class Driver {
 public:
     static constexpr float patience = 120;  ///< seconds that a wait lasts at most, unless it says otherwise
+    /// Seconds that a walk holds its gaze still at a menu before it chooses: long enough for any dwell to complete.
+    static constexpr float stillSeconds = 6;
 
     Driver() = default;
     Driver(const Driver&) = delete;
