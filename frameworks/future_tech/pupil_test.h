@@ -51,6 +51,8 @@ protected:
         choose("tutorialOKBtn");
         driver.until("videoCanvas", 5);
         if (task) task();
+        driver.waitFor([&] { return armed("startBtn"); }, "startBtn to be armed", 60);
+        EXPECT_FALSE(driver.find("videoCanvas")->activeInHierarchy()) << "the folded video panel goes away";
         choose("startBtn");
         driver.untilScene(capsuleScene);
         choose("tutorialCapsuleObj");
