@@ -15,7 +15,7 @@ constexpr float fingerMovePixels = 2;  // a frame; less is a finger at rest
 
 struct Sample {
     double time;
-    Vec3 forward;
+    Quat pose;  // the whole rotation: lessons that add up rates turn the view even where the line of sight stays
 };
 
 struct History {
@@ -33,7 +33,7 @@ History& history() {
 void sampleGaze() {
     History& kept = history();
     const double now = Time::unscaledNow();
-    kept.samples.push_back({now, Motion::orientation() * Vec3::forward});
+    kept.samples.push_back({now, Motion::orientation()});
     while (kept.samples.size() > 2 && kept.samples[1].time < now - GazeOnset::recentSeconds) kept.samples.pop_front();
     for (const Touch& touch : Input::touches()) {
         if (touch.delta.length() >= fingerMovePixels) kept.lastFingerMove = now;
@@ -50,9 +50,9 @@ bool GazeOnset::gazeMoved() {
     const double now = Time::unscaledNow();
     if (kept.lastFingerMove >= now - recentSeconds) return true;
     if (kept.samples.empty()) return false;
-    const Vec3 latest = kept.samples.back().forward;
+    const Quat latest = kept.samples.back().pose;
     for (const Sample& sample : kept.samples) {
-        if (angleBetween(sample.forward, latest) >= turnDegrees) return true;
+        if (angleBetween(sample.pose, latest) >= turnDegrees) return true;
     }
     return false;
 }
