@@ -73,9 +73,7 @@ TEST_F(Aim, TheClickctrlOptionFiresAPlainClickctrlAndItsSoundFlag) {
     driver.wait(1.6f);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(driver.find("Aim")->getAll<AudioSource>()[1]->isPlaying()) << "its sound flag is clear";
-    driver.step();
-    EXPECT_EQ(exits, 1) << "the choice lets the target go until the gaze moves onto it again";
-    driver.wait(1);
+    look(90);
     EXPECT_EQ(exits, 1);
 }
 

@@ -58,15 +58,11 @@ bool GazeOnset::gazeMoved() {
 }
 
 Ref<Node> GazeOnset::rest(Ref<Node> met) {
-    // A choice, this one's or another's, is a new start: what stays under the gaze must be moved onto again.
-    if (met != target_ || movedAt_ != choices()) {
+    if (met != target_) {
         target_ = met;
         movedOnto_ = false;
     }
-    if (met && !movedOnto_) {
-        movedOnto_ = gazeMoved();
-        movedAt_ = choices();
-    }
+    if (met && !movedOnto_) movedOnto_ = gazeMoved();
     return movedOnto_ ? met : Ref<Node>();
 }
 

@@ -10,9 +10,9 @@ namespace vq {
 class GazeOnset {
 public:
     /// Once a frame, with what the gaze meets that it could choose (empty for nothing). Gives it back while the gaze
-    /// counts as resting on it, else nothing. After any dwell's choice, the gaze must move again.
+    /// counts as resting on it, else nothing.
     Ref<Node> rest(Ref<Node> met);
-    /// Forgets the present target, which must be moved onto again.
+    /// Forgets the present target, which must be moved onto again: for a gaze that would choose it again and again.
     void reset() { *this = {}; }
 
     /// Whether the pupil moved the gaze lately: turned the device by `turnDegrees` within `recentSeconds` (which also
@@ -30,7 +30,6 @@ public:
 private:
     Ref<Node> target_;
     bool movedOnto_ = false;
-    int64_t movedAt_ = 0;  // the count of choices when it was last asked
 };
 
 }  // namespace vq

@@ -365,10 +365,7 @@ TEST(EventGraph, EventObjectsAnswerGazeClicksAndTime) {
     driver.wait(1);
     EXPECT_GT(driver.get<Image>("Gauge")->fillAmount(), 0.4f);
     driver.wait(3.3f);
-    EXPECT_EQ(count("Chip"), 2) << "a steady gaze executes once";
-    driver.gaze("Lamp");
-    driver.wait(2.2f);
-    EXPECT_EQ(count("Chip"), 3) << "and again once the gaze has moved onto it again";
+    EXPECT_EQ(count("Chip"), 3) << "a steady gaze executes every two seconds";
 
     driver.gaze("Orb");
     driver.wait(0.1f);

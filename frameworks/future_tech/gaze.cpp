@@ -23,6 +23,7 @@ void c00030000_VRCircle::physicsStep() {
     if (imgCircle->fillAmount() == 1 && rested->tag() == "dummy2") {
         if (const Ref<c00030000_RayTarget> target = rested->get<c00030000_RayTarget>()) {
             GazeOnset::chose(*rested);
+            onset.reset();  // a second choice of it waits until the gaze moves onto it again
             target->Run();
         }
         VIZOOff();

@@ -159,6 +159,7 @@ void VR_GazeControl::update() {
     gazeOn();
     if (imgCircle->fillAmount() < 1) return;
     GazeOnset::chose(*rested);
+    onset.reset();  // a second choice of it waits until the gaze moves onto it again
     select();
     gazeOff();
 }
