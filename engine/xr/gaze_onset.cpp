@@ -21,8 +21,7 @@ struct Sample {
 struct History {
     std::deque<Sample> samples;  // the device's line of sight, the newest last
     double lastFingerMove = -1e9;
-    int64_t choices = 0;
-    String lastChoice;
+    List<String> chosen;
 };
 
 History& history() {
@@ -71,13 +70,17 @@ void GazeOnset::chose(const Node& target) {
     // Only a turn after the choice moves the gaze onto what comes next, however soon the choice came.
     kept.samples.clear();
     kept.lastFingerMove = -1e9;
-    ++kept.choices;
-    kept.lastChoice = target.path();
-    logInfo("The gaze chose {}", kept.lastChoice);
+    kept.chosen.add(target.path());
+    logInfo("The gaze chose {}", kept.chosen.last());
 }
 
-int64_t GazeOnset::choices() { return history().choices; }
+int64_t GazeOnset::choices() { return history().chosen.size(); }
 
-const String& GazeOnset::lastChoice() { return history().lastChoice; }
+const List<String>& GazeOnset::chosen() { return history().chosen; }
+
+const String& GazeOnset::lastChoice() {
+    static const String none;
+    return history().chosen.empty() ? none : history().chosen.last();
+}
 
 }  // namespace vq

@@ -21,6 +21,8 @@ public:
     /// A completed dwell: logged, and counted for the tests that hold a still gaze. Turns before it no longer count.
     static void chose(const Node& target);
     static int64_t choices();
+    /// The paths of the objects that dwells chose, the first first.
+    static const List<String>& chosen();
     /// The path of the last object that a dwell chose; empty before the first.
     static const String& lastChoice();
 

@@ -154,6 +154,7 @@ void Driver::stroke(const Target& from, const std::vector<Vec2>& moves) { hand_.
 void Driver::gaze(const Target& target) {
     const Ref<Node> node = find(target);
     if (!node->activeInHierarchy()) throw OutOfReach(node->path() + ' ' + Sight::whyHidden(*node));
+    lastGazed_ = node->path();
     device_.gaze(node->path(), [node]() -> std::optional<Vec3> {
         if (!node || !node->activeInHierarchy()) return {};
         return Sight::worldMiddle(*node);
@@ -163,7 +164,13 @@ void Driver::gaze(const Target& target) {
 void Driver::holdStill(float seconds) {
     const int64_t before = GazeOnset::choices();
     wait(seconds);
-    if (GazeOnset::choices() != before) giveUp("a still gaze chose " + GazeOnset::lastChoice());
+    // What the last gaze went onto may end its dwell meanwhile: the pupil looked at it.
+    const List<String>& chosen = GazeOnset::chosen();
+    for (int64_t index = before; index < int64_t(chosen.size()); ++index) {
+        const String& path = chosen[int(index)];
+        const bool looked = !lastGazed_.empty() && (path == lastGazed_ || path.starts_with(lastGazed_ + "/"));
+        if (!looked) giveUp("a still gaze chose " + path);
+    }
 }
 
 float Driver::monkey(unsigned seed, float seconds) {

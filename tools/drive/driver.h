@@ -108,7 +108,8 @@ public:
     /// Turns until the object is in the middle of the view; a dwell is the caller's to wait out. When it is there
     /// already, the view turns aside first, so that the gaze moves onto it.
     void gaze(const Target& target);
-    /// Lets time pass with the device at rest, and fails if a dwell chooses anything meanwhile.
+    /// Lets time pass with the device at rest, and fails if a dwell chooses anything meanwhile, other than what the
+    /// last gaze went onto.
     void holdStill(float seconds);
     /// Degrees to the right and upward.
     void turn(float yaw, float pitch, float roll = 0) { device_.turn(yaw, pitch, roll); }
@@ -130,6 +131,7 @@ private:
 
     Hand hand_{[this] { step(); }};
     DeviceHand device_{[this] { step(); }};
+    String lastGazed_;  // the path of what the last gaze went onto
 };
 
 }  // namespace vq
