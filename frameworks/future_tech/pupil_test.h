@@ -21,10 +21,11 @@ protected:
                        30);
     }
 
-    /// Waits until the target can be chosen, then rests the view on it for the ring's dwell.
-    void choose(const String& name, float timeout = 60) {
+    /// Waits until the target can be chosen, holds the eyes still for `still` seconds (none in a timed search), then
+    /// rests the view on it for the ring's dwell.
+    void choose(const String& name, float timeout = 60, float still = Driver::stillSeconds) {
         driver.waitFor([&] { return armed(name); }, name + " to be armed", timeout);
-        driver.holdStill(Driver::stillSeconds);
+        if (still > 0) driver.holdStill(still);
         driver.gaze(name);
         driver.wait(2.2f);
     }
