@@ -155,6 +155,7 @@ void Driver::gaze(const Target& target) {
     const Ref<Node> node = find(target);
     if (!node->activeInHierarchy()) throw OutOfReach(node->path() + ' ' + Sight::whyHidden(*node));
     lastGazed_ = node->path();
+    lastGazeChoices_ = int(GazeOnset::choices());
     device_.gaze(node->path(), [node]() -> std::optional<Vec3> {
         if (!node || !node->activeInHierarchy()) return {};
         return Sight::worldMiddle(*node);
@@ -162,14 +163,18 @@ void Driver::gaze(const Target& target) {
 }
 
 void Driver::holdStill(float seconds) {
-    const int64_t before = GazeOnset::choices();
-    wait(seconds);
-    // What the last gaze went onto may end its dwell meanwhile: the pupil looked at it.
     const List<String>& chosen = GazeOnset::chosen();
-    for (int64_t index = before; index < int64_t(chosen.size()); ++index) {
-        const String& path = chosen[int(index)];
-        const bool looked = !lastGazed_.empty() && (path == lastGazed_ || path.starts_with(lastGazed_ + "/"));
-        if (!looked) giveUp("a still gaze chose " + path);
+    const auto isLooked = [this](const String& path) {
+        return !lastGazed_.empty() && (path == lastGazed_ || path.starts_with(lastGazed_ + "/"));
+    };
+    // Eyes that rest on what they went onto choose it: that is no still gaze after a choice.
+    bool looksOn = !lastGazed_.empty();
+    for (int index = lastGazeChoices_; index < chosen.size(); ++index) looksOn = looksOn && !isLooked(chosen[index]);
+    if (looksOn) return;
+    const int before = chosen.size();
+    wait(seconds);
+    for (int index = before; index < chosen.size(); ++index) {
+        if (!isLooked(chosen[index])) giveUp("a still gaze chose " + chosen[index]);
     }
 }
 
