@@ -50,8 +50,10 @@ void DeviceHand::gaze(const String& name, const std::function<std::optional<Vec3
         if (!camera || !target) return {};
         return GazeSteering::Sight{camera->node().rotation(), *target - camera->node().position()};
     };
-    // A gaze that already rests on the target does not choose it: the pupil looks aside and back.
-    if (const auto sight = look(); sight && angleBetween(sight->view * Vec3::forward, sight->toTarget) < lookAside) {
+    // A gaze that already rests on the target does not choose it: the pupil looks aside and back. Eyes that have just
+    // moved, as they follow something, only correct.
+    if (const auto sight = look();
+        sight && !GazeOnset::gazeMoved() && angleBetween(sight->view * Vec3::forward, sight->toTarget) < lookAside) {
         GazeSteering::turn({lookAside, 0}, step_);
     }
     GazeSteering steering(look, step_);
