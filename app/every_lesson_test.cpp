@@ -33,10 +33,29 @@ std::vector<String> packedLessons() {
 
 class EveryLesson : public testing::TestWithParam<String> {};
 
+/// Random plays that once found a fault, kept so that it stays mended. tools/drive/monkey_seeds finds more and prints
+/// them in this form.
+struct FaultedPlay {
+    const char* code;
+    unsigned seed;
+    int seconds;
+    int wait;  ///< seconds before the random play
+};
+constexpr FaultedPlay faultedPlays[] = {
+    {"e142001041", 363, 120, 8},  // a mirror found while the beam was on, before its arc's first frame
+    {"e142001041", 8102, 120, 8},
+};
+
 // In a program of its own, which starts again when the lesson ends.
 TEST_P(EveryLesson, TakesRandomInputWithoutAFault) {
     const Outcome outcome = runCommand("echo monkey 1 180 | velquin-drive " + GetParam());
     EXPECT_EQ(outcome.status, 0) << outcome.output;
+    for (const FaultedPlay& play : faultedPlays) {
+        if (GetParam() != play.code) continue;
+        const Outcome again = runCommand(formatText("printf 'wait {0}\\nmonkey {1} {2}\\n' | velquin-drive {3}",
+                                                    play.wait, play.seed, play.seconds, play.code));
+        EXPECT_EQ(again.status, 0) << "seed " << play.seed << ": " << again.output;
+    }
 }
 
 /// The settings that a lesson may change for the whole application, and the catalogue needs as they were.

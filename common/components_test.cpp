@@ -48,6 +48,7 @@ TEST(CommonComponents, APadSwipeScrollsOnAfterReleaseAndAHeldTriggerDelaysTheDwe
     - Page: {box: white, EventTrigger: {}})");
     driver.step();
     CustomVizoPointerInputModule::pointer()->ControllerInputDevice = make<CustomVizoControllerInputDevice>();
+    driver.gaze("Page");
     float scrolled = 0;
     int clicks = 0;
     driver.get<EventTrigger>("Page")->scroll.add([&](Shared<PointerEvent> event) { scrolled += event->scroll.x; });

@@ -109,9 +109,12 @@ void CustomVizoPointerInputModuleImpl::UpdatePointer(Ref<Node> previous) {
 }
 
 void CustomVizoPointerInputModuleImpl::CheckGazeTimer(float dwellSeconds) {
-    if (!isSameGaze || !Pointer::findHandler<PointerEnterHandler>(currentObject())) return;
+    const Ref<Node> target = Pointer::findHandler<PointerEnterHandler>(currentObject());
+    const bool movedOnto = bool(onset_.rest(target));
+    if (!isSameGaze || !movedOnto) return;
     gazeTimer_ += Time::delta();
     if (gazeTimer_ < dwellSeconds) return;
+    GazeOnset::chose(*target);
     gazeTimer_ = 0;
     gazeTimerEnd = true;
     isSameGaze = false;

@@ -46,6 +46,7 @@ private:
     Ref<CustomVizoBasePointer> pointer_;
     Options options_;
     Vec2 lastPose;
+    GazeOnset onset_;
     float gazeTimer_ = 0;
     bool gazeTimerEnd = false;  // a click is due
     bool isSameGaze = false;    // the timer runs

@@ -82,7 +82,8 @@ RayHit AimController::target(bool& through) const {
 
 void AimController::update() {
     bool through = false;
-    const RayHit hit = target(through);
+    RayHit hit = target(through);
+    if (!onset.rest(hit.node)) hit = {};
     if (!seeThrough.empty()) gazeThrough(through);
     if (handsOverTargets) {
         handOver(hit.node);
@@ -147,6 +148,7 @@ void AimController::startLegacyFill(Ref<Node> target) {
 
 void AimController::select(Ref<Node> target) {
     if (!target) return;
+    GazeOnset::chose(*target);
     if (const AimMenuItem* item = menuItemOf(*target)) {
         (this->*item->action)();
         if (item->sounds) aimAudioSource[1]->play();

@@ -105,6 +105,7 @@ private:
     void handOver(Ref<Node> target);
 
     Ref<DummyCamera> player;
+    GazeOnset onset;
     Ref<Node> lastRayCastObj;
     bool isOver = false;
     bool unfilled = false;         // the target under the gaze does not fill

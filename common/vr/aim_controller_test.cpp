@@ -6,6 +6,13 @@
 namespace vq::app {
 namespace {
 
+void turnHead(Driver& driver, float yaw) {
+    driver.find("Main Camera")->setRotation(Quat::euler(0, yaw, 0));
+    MotionFeed::turn(2 * GazeOnset::turnDegrees, 0);
+    driver.step();
+    driver.step();
+}
+
 /// A gaze from the origin, a ring to fill and one outlined button ahead.
 class Aim : public testing::Test {
 protected:
@@ -23,11 +30,8 @@ protected:
 )");
         driver.get<clickctrl>("Vase")->Click.add([this] { ++clicks; });
     }
-    void look(float yaw) {
-        driver.find("Main Camera")->setRotation(Quat::euler(0, yaw, 0));
-        driver.step();
-        driver.step();
-    }
+    /// The head turns to that heading. The camera follows no device here, so the test sets it as the device turns.
+    void look(float yaw) { turnHead(driver, yaw); }
     Ref<Outline> outline() { return driver.get<Outline>("Vase"); }
 
     Driver driver;
@@ -46,6 +50,7 @@ TEST_F(Aim, ADwellClicksOnceAndLookingAwayLeavesTheOutlineAsTheLessonAsks) {
         EXPECT_EQ(clicks, 1);
         driver.wait(2);
         EXPECT_EQ(clicks, 1) << "a gaze button fires again only after the gaze left it";
+        EXPECT_TRUE(GazeOnset::lastChoice().ends_with("Vase"));
         look(90);
         EXPECT_EQ(outline()->enabled(), staysYellow);
         if (staysYellow) EXPECT_EQ(outline()->color, Color::bytes(255, 255, 0));
@@ -97,11 +102,7 @@ TEST(AimHandingOver, EachTargetHearsOfTheGazeOnItsFirstFrameBeforeTheLastOneHear
     int clicks = 0;
     driver.get<VRInteractionButton>("Vase")->Click.add([&] { ++clicks; });
     HandingAim& aim = *driver.get<HandingAim>("Aim");
-    const auto look = [&](float yaw) {
-        driver.find("Main Camera")->setRotation(Quat::euler(0, yaw, 0));
-        driver.step();
-        driver.step();
-    };
+    const auto look = [&](float yaw) { turnHead(driver, yaw); };
     look(0);
     EXPECT_EQ(aim.heard, List<String>({"enter Vase"})) << "once, from the first frame";
     look(90);

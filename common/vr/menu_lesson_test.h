@@ -19,8 +19,14 @@ protected:
         dwellOn("StartBtn");
     }
 
-    /// Rests the eyes on it long enough for the dwell to click it.
+    /// After a still gaze that chooses nothing, rests the eyes on it long enough for the dwell to click it.
     void dwellOn(const String& name) {
+        driver.holdStill(Driver::stillSeconds);
+        dwellAtOnce(name);
+    }
+
+    /// The same without the still gaze, for a choice that a film, a narration or a highlight does not wait for.
+    void dwellAtOnce(const String& name) {
         driver.gaze(name);
         driver.wait(2);
     }

@@ -30,7 +30,8 @@ void EyeRaycaster::DeactiveLastInteractible() {
 void EyeRaycaster::update() {
     const Ray ray(_camera->position(), _camera->forward());
     const RayHit hit = Physics::raycast(ray, 2000, ~_exclusionLayers);
-    const Ref<GazeItem> item = hit ? hit.node->get<GazeItem>() : nullptr;
+    const Ref<GazeItem> met = hit ? hit.node->get<GazeItem>() : nullptr;
+    const Ref<GazeItem> item = onset.rest(met ? hit.node : Ref<Node>()) ? met : nullptr;
     if (!item) {
         DeactiveLastInteractible();
         if (hit) {

@@ -46,6 +46,7 @@ private:
     void update() override;
 
     Ref<GazeItem> _lastInteractible;
+    GazeOnset onset;  // an item counts as gazed at once the gaze has moved onto it
     bool _isPlaySound = false;
 
     VQ_EXPOSE(EyeRaycaster, _camera, _exclusionLayers, _reticle, _noneSelect_ReticleViewOn, _audioSource,

@@ -132,6 +132,7 @@ Routine SelectionSlider::fillRepeatedly() {
 }
 
 void SelectionSlider::complete() {
+    GazeOnset::chose(node());
     OnBarFilled();
     if (_audioSource->isLive()) _audioSource->playClip(_onFiledClip);
     if (_isDisableOnBarFill) setEnabled(false);
@@ -146,6 +147,7 @@ void RingButton::onDisable() {
 void RingButton::OnSelectBtn() {
     if (!_selectionSlider || !_selectionSlider->IsGazeOver()) return;
     if (!fire()) return;
+    GazeOnset::chose(node());
     _selectionRadial->Hide();
     _selectionSlider->HandleOut();
 }

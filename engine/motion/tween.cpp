@@ -104,7 +104,10 @@ void seek(TweenState& tween, double time) {
 
     tween.completed = ends;
     if (!ends || !report(tween.onLoop)) return;
-    report(tween.onComplete);
+    // A copy: a completion may add another.
+    for (const Callback<>& callback : std::vector(tween.onComplete)) {
+        if (!report(callback)) return;
+    }
 }
 
 void killNow(TweenState& tween) {
@@ -159,7 +162,7 @@ VQ_TWEEN_OPTION(keep(bool on), kept = on)
 VQ_TWEEN_OPTION(onStart(Callback<> callback), onStart = std::move(callback))
 VQ_TWEEN_OPTION(onUpdate(Callback<> callback), onUpdate = std::move(callback))
 VQ_TWEEN_OPTION(onLoop(Callback<> callback), onLoop = std::move(callback))
-VQ_TWEEN_OPTION(onComplete(Callback<> callback), onComplete = std::move(callback))
+VQ_TWEEN_OPTION(onComplete(Callback<> callback), onComplete.push_back(std::move(callback)))
 VQ_TWEEN_OPTION(onKill(Callback<> callback), onKill = std::move(callback))
 VQ_TWEEN_OPTION(play(), paused = false)
 VQ_TWEEN_OPTION(pause(), paused = true)
@@ -225,7 +228,8 @@ void Tween::cancel() const {
     if (!isActive()) return;
     const bool owed = !std::exchange(state->completed, true);
     killNow(*state);
-    if (owed) fire(state->onComplete);
+    if (!owed) return;
+    for (const Callback<>& callback : std::vector(state->onComplete)) fire(callback);
 }
 
 void Tween::complete() const {

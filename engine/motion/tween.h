@@ -36,7 +36,9 @@ public:
     /// Stays alive after completion, to be restarted or rewound.
     Tween keep(bool on = true) const;
 
-    /// Each replaces the callback given before. The kill callback also runs after completion, unless the tween is kept.
+    /// Each replaces the callback given before, except that completions add up: a helper's own, such as hiding what
+    /// it folded, runs first, then the caller's. The kill callback also runs after completion, unless the tween is
+    /// kept.
     Tween onStart(Callback<> callback) const;
     Tween onUpdate(Callback<> callback) const;
     Tween onLoop(Callback<> callback) const;

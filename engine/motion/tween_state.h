@@ -41,7 +41,8 @@ struct TweenState {
     int loops = 1;
     Loop loopKind = Loop::Restart;
     bool relative = false, speedBased = false, kept = false;
-    Callback<> onStart, onUpdate, onLoop, onComplete, onKill;
+    Callback<> onStart, onUpdate, onLoop, onKill;
+    std::vector<Callback<>> onComplete;  // in the order given
 
     double elapsed = 0;  // delay included
     int loopsDone = 0;

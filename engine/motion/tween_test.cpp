@@ -66,6 +66,15 @@ TEST_F(TweenTest, TwoOnOnePropertyBothCompleteAndTheNewerWritesLast) {
     EXPECT_EQ(x(), 2);
 }
 
+TEST_F(TweenTest, ASecondCompletionRunsAfterTheFirstAndACancelRunsBoth) {
+    const auto fold = [this](float seconds) { return tween::moveX(ball, 0, seconds).onComplete(note('h')); };
+    fold(0.2f).onComplete(note('p'));
+    driver.wait(0.3f);
+    EXPECT_EQ(notes, "hp");
+    fold(1).onComplete(note('q')).cancel();
+    EXPECT_EQ(notes, "hphq");
+}
+
 TEST_F(TweenTest, CallbacksMayKillAndStartTweens) {
     tween::after(0.1f, [this] {
         tween::killAll();

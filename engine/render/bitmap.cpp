@@ -33,17 +33,35 @@ Bitmap::Bitmap(int width, int height, Color color) : Bitmap(width, height, 4) { 
 
 Bitmap Bitmap::gray(int width, int height) { return Bitmap(width, height, 1); }
 
-bool Bitmap::measure(std::string_view bytes, int& width, int& height) {
+namespace {
+
+bool readHeader(std::string_view bytes, int& width, int& height) {
     int channels = 0;
-    return isPngOrJpeg(bytes) &&
-           stbi_info_from_memory(fileData(bytes), int(bytes.size()), &width, &height, &channels) && width <= maxSide &&
-           height <= maxSide;
+    return isPngOrJpeg(bytes) && stbi_info_from_memory(fileData(bytes), int(bytes.size()), &width, &height, &channels);
+}
+
+bool isUsableSize(int width, int height) {
+    return width <= Bitmap::maxSide && height <= Bitmap::maxSide && int64_t(width) * height <= Bitmap::maxPixels;
+}
+
+}  // namespace
+
+bool Bitmap::measure(std::string_view bytes, int& width, int& height) {
+    return readHeader(bytes, width, height) && isUsableSize(width, height);
 }
 
 Bitmap Bitmap::decode(std::string_view bytes, std::string* error) {
     int width = 0, height = 0, channels = 0;
-    if (!measure(bytes, width, height)) {
-        if (error) *error = "not a PNG or JPEG file of a usable size";
+    if (!readHeader(bytes, width, height)) {
+        if (error) *error = "not a PNG or JPEG file";
+        return {};
+    }
+    if (!isUsableSize(width, height)) {
+        if (error) {
+            *error = std::to_string(width) + " × " + std::to_string(height) +
+                     " pixels, more than a picture may have (at most " + std::to_string(maxSide) + " a side and " +
+                     std::to_string(maxPixels) + " in all)";
+        }
         return {};
     }
     stbi_uc* pixels = stbi_load_from_memory(fileData(bytes), int(bytes.size()), &width, &height, &channels, 4);

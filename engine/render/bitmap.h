@@ -13,6 +13,9 @@ namespace vq {
 class Bitmap {
 public:
     static constexpr int maxSide = 16384;
+    /// A picture file of more pixels is refused from its header, before anything is decoded: 256 MiB of pixels, as
+    /// much as a handheld gives one picture (a 360 photo of 8192 × 4096 takes half).
+    static constexpr int64_t maxPixels = int64_t(8192) * 8192;
 
     Bitmap() = default;
     Bitmap(int width, int height, Color fill = Color(0, 0, 0, 0));
@@ -22,7 +25,7 @@ public:
     /// Reads a PNG or JPEG file's bytes. Empty if they are broken; `error` then says why.
     static Bitmap decode(std::string_view bytes, std::string* error = nullptr);
     static Bitmap decode(const Bytes& bytes, std::string* error = nullptr) { return decode(view(bytes), error); }
-    /// Reads the size from the file's header alone.
+    /// Reads the size from the file's header alone; false unless it is a PNG or JPEG file of a usable size.
     static bool measure(std::string_view bytes, int& width, int& height);
     std::string encodePng() const;
     std::string encodeJpeg(int quality = 75) const;

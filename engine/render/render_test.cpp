@@ -445,4 +445,25 @@ TEST(BitmapTest, AChunkWithoutANameIsRefusedWithAReason) {
     EXPECT_NE(error, "");
 }
 
+TEST(BitmapTest, APictureTooLargeToUseIsRefusedFromItsHeader) {
+    std::string file = Bitmap(2, 2).encodePng();
+    const size_t sizes = file.find("IHDR") + 4;  // the width, then the height, big-endian
+    const auto claim = [&](uint32_t width, uint32_t height) {
+        for (int byte = 0; byte < 4; ++byte) {
+            file[sizes + byte] = char(width >> (24 - 8 * byte));
+            file[sizes + 4 + byte] = char(height >> (24 - 8 * byte));
+        }
+    };
+    int width = 0, height = 0;
+    claim(16384, 4096);
+    EXPECT_TRUE(Bitmap::measure(file, width, height)) << "a 360 photo of the largest kind";
+    for (const auto [wide, high] : {std::pair{16384u, 16384u}, {20000u, 10u}}) {
+        claim(wide, high);
+        EXPECT_FALSE(Bitmap::measure(file, width, height)) << wide;
+        std::string error;
+        EXPECT_TRUE(Bitmap::decode(file, &error).empty());
+        EXPECT_TRUE(error.starts_with(std::to_string(wide) + " × " + std::to_string(high) + " pixels")) << error;
+    }
+}
+
 }  // namespace vq::render_test

@@ -220,6 +220,35 @@ TEST_F(Xr, GazeReachesItsTargetHoweverTheCameraIsSteered) {
     EXPECT_THROW(hand.gaze("point", [] { return Vec3::down; }), Fault) << "nothing steers the camera";
 }
 
+TEST_F(Xr, AGazeRestsOnlyOnWhatItMovedOnto) {
+    const Ref<Node> first = Node::create("First"), second = Node::create("Second");
+    GazeOnset onset;
+    // One frame's verdict on the target, the device turning by `turn` degrees meanwhile.
+    const auto restsOn = [&](Ref<Node> target, float turn = 0) {
+        if (turn != 0) MotionFeed::turn(turn, 0);
+        runXrFrames(1);
+        return onset.rest(target) == target;
+    };
+    for (int frame = 0; frame < 360; ++frame)
+        ASSERT_FALSE(restsOn(first)) << "there from the start, at frame " << frame;
+    EXPECT_FALSE(restsOn(first, GazeOnset::turnDegrees / 2)) << "a tremor is no move";
+    EXPECT_TRUE(restsOn(first, GazeOnset::turnDegrees)) << "the head turned on it";
+    EXPECT_TRUE(restsOn(first));
+
+    runXrFrames(120);
+    EXPECT_FALSE(restsOn(second)) << "shown where the still gaze rests";
+    EXPECT_FALSE(restsOn(first)) << "back under the still gaze";
+
+    EXPECT_TRUE(restsOn(second, 10)) << "met in a turn";
+    runXrFrames(30);
+    EXPECT_TRUE(restsOn(first)) << "met while a smoothed camera catches up with the turn";
+    runXrFrames(120);
+    EXPECT_FALSE(restsOn(second));
+    Hand finger{[] { World::runFrame(); }};
+    finger.strokeAt(Screen::size() / 2, {Vec2(40, 0)});
+    EXPECT_TRUE(restsOn(second)) << "a finger dragged the view";
+}
+
 TEST(MarkerDataset, KeepsPicturesAndRefusesTruncatedFiles) {
     const MarkerDataset written{{{.name = "A<", .caption = "저울", .aspect = 1.5f}, {.name = "B", .file = "bytes"}}};
     const std::string dat = written.dat();

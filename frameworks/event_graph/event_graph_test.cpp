@@ -331,6 +331,9 @@ TEST(EventGraph, ALessonsCopyOfTheGraphKeepsItsOwnWays) {
         if (!lamp->isExecuted) {
             lamp->SetEnable();
             driver.wait(2.2f);
+            EXPECT_FALSE(lamp->isExecuted) << "woken under a still gaze";
+            driver.gaze("Lamp");
+            driver.wait(2.2f);
         }
         EXPECT_TRUE(lamp->isExecuted);
         EXPECT_EQ(lamp->node().active(), row.lampStays);

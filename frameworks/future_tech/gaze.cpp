@@ -15,11 +15,17 @@ static void setOutline(const Shared<Material>& material, bool on) {
 void c00030000_VRCircle::physicsStep() {
     const Ray gaze(cameraMain->position(), cameraMain->forward());
     const RayHit hit = Physics::raycast(gaze, 300, LayerMask::only(insideLayer()));
-    if (!hit) return VIZOOff();
-    curHit = hit.node;
+    // A target that is shown or armed under a still gaze waits until the gaze moves onto it.
+    const Ref<Node> rested = onset.rest(hit.node);
+    if (!rested) return VIZOOff();
+    curHit = rested;
     VIZOOn();
-    if (imgCircle->fillAmount() == 1 && hit.node->tag() == "dummy2") {
-        if (const Ref<c00030000_RayTarget> target = hit.node->get<c00030000_RayTarget>()) target->Run();
+    if (imgCircle->fillAmount() == 1 && rested->tag() == "dummy2") {
+        if (const Ref<c00030000_RayTarget> target = rested->get<c00030000_RayTarget>()) {
+            GazeOnset::chose(*rested);
+            onset.reset();  // a second choice of it waits until the gaze moves onto it again
+            target->Run();
+        }
         VIZOOff();
     }
 }

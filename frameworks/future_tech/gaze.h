@@ -38,6 +38,8 @@ private:
     void physicsStep() override;
     void update() override;
 
+    GazeOnset onset;
+
     VQ_EXPOSE(c00030000_VRCircle, imgCircle, cameraMain, sightTime)
 };
 

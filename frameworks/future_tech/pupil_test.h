@@ -21,9 +21,11 @@ protected:
                        30);
     }
 
-    /// Waits until the target can be chosen, then rests the view on it for the ring's dwell.
-    void choose(const String& name, float timeout = 60) {
+    /// Waits until the target can be chosen, holds the eyes still for `still` seconds (none in a timed search), then
+    /// rests the view on it for the ring's dwell.
+    void choose(const String& name, float timeout = 60, float still = Driver::stillSeconds) {
         driver.waitFor([&] { return armed(name); }, name + " to be armed", timeout);
+        if (still > 0) driver.holdStill(still);
         driver.gaze(name);
         driver.wait(2.2f);
     }
@@ -50,6 +52,8 @@ protected:
         choose("tutorialOKBtn");
         driver.until("videoCanvas", 5);
         if (task) task();
+        driver.waitFor([&] { return armed("startBtn"); }, "startBtn to be armed", 60);
+        EXPECT_FALSE(driver.find("videoCanvas")->activeInHierarchy()) << "the folded video panel goes away";
         choose("startBtn");
         driver.untilScene(capsuleScene);
         choose("tutorialCapsuleObj");

@@ -108,12 +108,15 @@ TEST_F(JobActivities, AnItemIsRefusedByTheWrongTargetAndTakenByItsOwn) {
     driver.step();
     EXPECT_FALSE(isOn("Shelf"));
     driver.find("Head")->lookAt(driver.find("Item")->position());
+    MotionFeed::turn(2 * GazeOnset::turnDegrees, 0);  // the head turned there
     driver.until("Shelf", 5);
     driver.find("Head")->lookAt(driver.find("Bin")->position());
+    MotionFeed::turn(2 * GazeOnset::turnDegrees, 0);  // the head turned there
     driver.wait(4.5f);
     EXPECT_TRUE(isOn("Wrong"));
     EXPECT_FALSE(isOn("Done"));
     driver.find("Head")->lookAt(driver.find("Shelf")->position());
+    MotionFeed::turn(2 * GazeOnset::turnDegrees, 0);  // the head turned there
     driver.wait(2.5f);
     EXPECT_TRUE(isOn("Done"));
     EXPECT_FALSE(isOn("Bin"));

@@ -35,17 +35,23 @@ void playLobbyLesson(const LobbyCase& lesson, bool isHMD) {
     };
     const List<float> placed = buttonXs();
 
-    // The buttons wait for the first narration; then a held gaze selects.
+    // The buttons wait for the first narration, and then for the eyes to come onto them again.
     driver.gaze("bt1");
     driver.wait(2.2f);
     EXPECT_FALSE(player->isPlaying()) << "a button took the gaze during the first narration";
+    driver.waitFor([&] { return narration().empty(); }, "the end of the first narration", 40);
+    driver.wait(2.2f);
+    EXPECT_FALSE(player->isPlaying()) << "a button that woke under the resting eyes took them";
+    select(driver, "bt1");
     driver.waitFor([&] { return player->isPlaying(); }, "the first video", 40);
     EXPECT_TRUE(player->url().ends_with(String("/MediaData/") + lesson.code + "/" + lesson.videos[0])) << player->url();
     EXPECT_TRUE(Files::exists(player->url()));
     EXPECT_FALSE(driver.isVisible("UI_Lobby"));
 
-    // Back before its end: no check mark, and the buttons where the scene put them.
-    select(driver, "Btn_GoFirst");
+    // Back before its end, at once: no check mark, and the buttons where the scene put them.
+    driver.until("Btn_GoFirst");
+    driver.gaze("Btn_GoFirst");
+    driver.wait(2.2f);
     EXPECT_TRUE(driver.isVisible("bt1"));
     EXPECT_FALSE(player->isPlaying());
     EXPECT_FALSE(driver.find("bt1/Check")->activeInHierarchy());

@@ -69,11 +69,15 @@ TEST(PanelKit, ADwellStartsOverWhenTheGazeLeaves) {
     target->action = [&] { ++actions; };
     for (const float dwell : {2.9f, 2.9f, 7.0f}) {
         EXPECT_EQ(actions, 0);
+        driver.turn(2 * GazeOnset::turnDegrees, 0);  // the gaze moves onto it
         target->setStatus(true);
         driver.wait(dwell);
         target->setStatus(false);
     }
     EXPECT_EQ(actions, 1);
+    target->setStatus(true);
+    driver.wait(7);
+    EXPECT_EQ(actions, 1) << "it came under a still gaze";
 }
 
 }  // namespace vq::app::panel_kit

@@ -14,6 +14,7 @@ public:
 
     void setStatus(bool status) {
         if (status == Status) return;
+        onset.rest(status ? &node() : Ref<Node>());
         time = 0;
         Status = status;
         if (status) {
@@ -31,13 +32,16 @@ private:
         constexpr float dwellSeconds = 3;
         while (time <= dwellSeconds) {
             co_await nextPhysicsStep();
-            time += Time::delta();
+            // What appears under a still gaze waits until the gaze moves onto it.
+            if (onset.rest(&node())) time += Time::delta();
         }
         setStatus(false);
+        GazeOnset::chose(node());
         action();
     }
 
     bool Status = false;
+    GazeOnset onset;
 
     VQ_EXPOSE(PointClient)
 };

@@ -17,7 +17,8 @@ void EyeRaycaster::start() {
 void EyeRaycaster::update() {
     if (!EventSystem::current()) return;
     aim();
-    if (m_currentSelectable) dwell();
+    const bool movedOnto = bool(onset.rest(m_currentSelectable ? &m_currentSelectable->node() : Ref<Node>()));
+    if (m_currentSelectable && movedOnto) dwell();
 }
 
 void EyeRaycaster::aim() {
@@ -44,6 +45,7 @@ void EyeRaycaster::dwell() {
     m_onLoad(m_elapsedTime / m_loadingTime);
     if (m_elapsedTime <= m_loadingTime) return;
     if (m_clickHandler) {
+        GazeOnset::chose(m_currentSelectable->node());
         m_clickHandler->onPointerClick(m_pointerEvent);
         Select({}, m_currentSelectable);
     } else if (m_dragHandler) {

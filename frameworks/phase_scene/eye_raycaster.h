@@ -24,6 +24,7 @@ private:
     void Select(Ref<Selectable> s, Ref<Selectable> exclude = {});
 
     float m_elapsedTime = 0;
+    GazeOnset onset;
     Ref<Selectable> m_excluded;  // just clicked
     Ref<Selectable> m_currentSelectable;
     PointerHit m_currentRaycastResult;

@@ -221,6 +221,24 @@ TEST(PhaseSceneVr, KeepsTheStartPhaseOfItsSceneData) {
     EXPECT_EQ(driver.get<SampleVrLesson>()->picked, driver.find("Step_1"));
 }
 
+TEST(PhaseSceneVr, EachObjectTakesItsOwnTwoSecondsOfGaze) {
+    Driver driver;
+    // A jar right beside the step, so that a gaze going from one to the other never meets nothing.
+    driver.scene(String(sampleVrScene) + "    - Jar: {shape: cube, collider: box, position: [1, 1.6, 6]}\n",
+                 {"phase_scene"});
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Step_0");
+    const SampleVrLesson& lesson = *driver.get<SampleVrLesson>();
+    driver.gaze("Jar");
+    driver.wait(1.5f);
+    driver.gaze("Step_0");
+    driver.wait(1.5f);
+    EXPECT_FALSE(lesson.picked) << "the jar's dwell does not carry over to the step";
+    driver.wait(0.7f);
+    EXPECT_EQ(lesson.picked, driver.find("Step_0"));
+}
+
 TEST(PhaseSceneVr, AFilmsEndCountsOnlyAtItsOwnEndWhileItsPhaseIsCurrent) {
     Driver driver;
     driver.scene(R"(

@@ -24,11 +24,15 @@ Routine PelzoVRManager::LoadDevice(String newDevice, bool enable) {
 void PelzoVRManager::update() {
     if (!Enable3DPicking || !Camera::main()) return;
     const RayHit hit = Physics::raycast(Camera::main()->viewportRay({0.5f, 0.5f}), 9999, ~LayerMask::only(Layers::ui));
-    _3dPickTimer = hit ? clamp01(_3dPickTimer + 0.5f * Time::delta()) : 0;
+    // Each object takes its own full dwell, counted from the frame the gaze moved onto it.
+    const Ref<Node> target = onset.rest(hit ? hit.owner : Ref<Node>());
+    if (std::exchange(_pickTarget, target) != target) _3dPickTimer = 0;
+    _3dPickTimer = target ? clamp01(_3dPickTimer + 0.5f * Time::delta()) : 0;
     GazeProgress->setFillAmount(_3dPickTimer);
     if (_3dPickTimer < 1) return;
     _3dPickTimer = 0;
-    JEventHandler::ExecuteEvent("OnEvent_3DPicking", hit.owner);
+    GazeOnset::chose(*target);
+    JEventHandler::ExecuteEvent("OnEvent_3DPicking", target);
 }
 
 void PelzoHmdModeSelection::OnClick_3DMode() {

@@ -4,7 +4,7 @@
 
 namespace vq::app::phase_scene {
 
-/// Switches stereo on and off, and raises "OnEvent_3DPicking" for a model that is gazed at for two seconds.
+/// Switches stereo on and off, and raises "OnEvent_3DPicking" for a model that is gazed at for two seconds on end.
 class PelzoVRManager : public Component {
 public:
     static inline Ref<PelzoVRManager> Instance;
@@ -25,6 +25,8 @@ private:
     Routine LoadDevice(String newDevice, bool enable);
 
     float _3dPickTimer = 0;
+    GazeOnset onset;
+    Ref<Node> _pickTarget;  // what the timer counts for
 
     VQ_EXPOSE(PelzoVRManager, Enable3DPicking, GazeProgress, EnableVR, DisableVR)
 };

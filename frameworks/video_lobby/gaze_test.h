@@ -11,13 +11,20 @@
 namespace vq::app::video_lobby {
 
 /// Rests the eyes on a target until the ring has filled, turning to it wherever it stands: first it waits for the
-/// target and for the ring, which lessons hide while they speak or fly.
-inline void selectByGaze(Driver& driver, const String& name) {
+/// target and for the ring, which lessons hide while they speak or fly, and holds the eyes still for `still` seconds.
+inline void selectAfterStill(Driver& driver, const String& name, float still) {
     driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 60);
     driver.until("GazePointer", 60);
+    if (still > 0) driver.holdStill(still);
     driver.gaze(name);
     driver.wait(2.2f);
 }
+
+/// A choice at a menu, after a still gaze that chooses nothing.
+inline void selectByGaze(Driver& driver, const String& name) { selectAfterStill(driver, name, Driver::stillSeconds); }
+
+/// A choice made before a clip or a timer runs out.
+inline void selectAtOnce(Driver& driver, const String& name) { selectAfterStill(driver, name, 0); }
 
 /// Launches a lesson with a title and a mode choice, waits through its download for the start button and picks the
 /// mode by touch: the viewer, or the handheld view in which the device turns `rig`.

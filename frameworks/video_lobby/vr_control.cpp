@@ -153,10 +153,13 @@ void VR_GazeControl::update() {
     const RayHit hit = Physics::raycast({eye.position(), eye.forward()}, Max_Ray_Distance);
     if (hit && Currentgaze) return;
 
-    const Callback<> select = hit ? selectionOf(hit.node) : nullptr;
+    const Ref<Node> rested = onset.rest(hit && selectionOf(hit.node) ? hit.node : Ref<Node>());
+    const Callback<> select = rested ? selectionOf(rested) : nullptr;
     if (!select) return gazeOff();
     gazeOn();
     if (imgCircle->fillAmount() < 1) return;
+    GazeOnset::chose(*rested);
+    onset.reset();  // a second choice of it waits until the gaze moves onto it again
     select();
     gazeOff();
 }

@@ -89,7 +89,8 @@ void GazeObject(Ref<Node> object, Callback<Ref<Node>> callback);
 }  // namespace VRControl_Extension
 
 /// On the ring's image: fills it while the view rests on something selectable, and selects that when it is full.
-/// The dwell carries over when the view moves straight from one such thing to another.
+/// The dwell carries over when the view moves straight from one such thing to another, and waits for a gaze that has
+/// not moved onto what it rests on.
 class VR_GazeControl : public Component {
 public:
     float Gaze_Total_Time = 2;
@@ -108,6 +109,7 @@ private:
     static Callback<> selectionOf(Ref<Node> object);
 
     Ref<Image> imgCircle;
+    GazeOnset onset;
     bool vizoStatus = false;
     float vizoTimer = 0;
 

@@ -154,13 +154,14 @@ void VRButton::VIZOOff() {
 }
 
 void VRButton::onTriggerStay(Ref<Collider> /*other*/) {
-    if (vizoStatus) {
+    if (vizoStatus && onset.rest(&node())) {
         vizoTimer += Time::physicsStep();
         imgCircle->setFillAmount(clamp(vizoTimer / totalTime, 0.0f, 1.0f));
     }
     if (imgCircle->fillAmount() < 1) return;
     VIZOOff();
     playSound(clickSound);
+    GazeOnset::chose(node());
     node().get<Button>()->onClick();
 }
 

@@ -137,8 +137,13 @@ public:
 private:
     void onTriggerEnter(Ref<Collider>) override { VIZOOn(); }
     void onTriggerStay(Ref<Collider>) override;
-    void onTriggerExit(Ref<Collider>) override { VIZOOff(); }
+    void onTriggerExit(Ref<Collider>) override {
+        onset.rest({});
+        VIZOOff();
+    }
     void playSound(const Shared<AudioClip>& clip);
+
+    GazeOnset onset;  // the dwell waits for a gaze that has moved onto the button
 
     VQ_EXPOSE(VRButton, imgCircle, audioSource, hoverSound, clickSound, totalTime, VIZOOn, VIZOOff)
 };

@@ -198,6 +198,7 @@ private:
     Ref<Node> View_Small360, View_Small360_GyroUnUse, View_CloseUp360, View_CloseUp360_GyroUnUse, View_VR360;
     Ref<Node> raycastpoint;
     Ref<Image> gazefill;
+    GazeOnset exitOnset;  // the exit mark fills once the gaze has moved onto it
     Ref<Node> fullview_con_rot1, fullview_con_rot2;
     List<Ref<Node>> fullViewSubPageButtons;
     bool detailview_fullviewMode = false;

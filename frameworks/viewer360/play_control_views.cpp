@@ -188,12 +188,15 @@ void PlayControlManager::closeStereoOnTouch() {
 
 void PlayControlManager::OnRayCasetVR360() {
     const RayHit hit = Physics::raycast(Camera::main()->viewportRay(Vec2(0.5f, 0.5f)));
+    const bool onMark = hit && hit.node->name() == exitMark;
+    const bool movedOnto = bool(exitOnset.rest(onMark ? hit.node : Ref<Node>()));
     if (!hit) return gazefill->setFillAmount(0);
-    if (hit.node->name() != exitMark) return;
+    if (!onMark || !movedOnto) return;
 
     gazefill->setFillAmount(gazefill->fillAmount() + gazeFillPerSecond * Time::delta());
     if (gazefill->fillAmount() < 0.99f) return;
     gazefill->setFillAmount(1);
+    GazeOnset::chose(*hit.node);
     Off360VRAtDetailPage();
 }
 

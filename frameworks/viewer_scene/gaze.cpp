@@ -20,11 +20,14 @@ void EyeRayCast::RayCast() {
     const Ref<Node> eye = m_setting.mainCamera;
     const RayHit hit = Physics::raycast(Ray(eye->position(), eye->forward()), m_setting.rayLength, m_setting.layer);
     if (!hit) {
+        onset.rest({});
         DeactiveLastInteracitve();
         m_currentInteractive = {};
         return;
     }
-    const Ref<Interactive> item = hit.node->get<Interactive>();
+    // What appears, moves or wakes under a still gaze waits until the gaze moves onto it.
+    const Ref<Interactive> met = hit.node->get<Interactive>();
+    const Ref<Interactive> item = onset.rest(met ? hit.node : Ref<Node>()) ? met : Ref<Interactive>();
     m_currentInteractive = item;
     if (item == m_lastInteractive) return;
     if (item) item->Over();
@@ -109,6 +112,7 @@ void ButtonHandler::HandleSelectionComplete() {
     if (!m_isOver) return;
     // A choice that has been made locks its buttons for the gaze as for the finger.
     if (const Ref<Button> button = node().get<Button>(); button && !button->interactable) return;
+    GazeOnset::chose(node());
     OnClick(&node());
 }
 

@@ -43,6 +43,7 @@ private:
     void RayCast();
 
     Ref<Interactive> m_currentInteractive, m_lastInteractive;
+    GazeOnset onset;
 
     VQ_EXPOSE(EyeRayCast, m_setting)
 };

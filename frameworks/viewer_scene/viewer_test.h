@@ -17,18 +17,25 @@ protected:
     void enter(const String& code, const String& goOn = "Loading") {
         driver.launch(code);
         const ViewerLesson& lesson = *ViewerLesson::find(code);
-        dwell(inViewer() ? "Btn_VR" : "Btn_3D");
+        // The mode scenes go on by themselves after a while, so no still gaze is held there.
+        dwell(inViewer() ? "Btn_VR" : "Btn_3D", 0);
         if (inViewer()) {
             driver.untilScene(lesson.modeVR);
-            dwell(goOn);
+            dwell(goOn, 0);
         }
         driver.untilScene(lesson.mainScene, 30);
         EXPECT_EQ(Stereo::isActive(), inViewer());
     }
 
-    /// Waits for the scene's fade and the button, then rests the eyes on it until the ring has filled.
-    void dwell(const String& name) {
-        driver.waitFor([&] { return isClear() && driver.find(name)->activeInHierarchy(); }, name, 30);
+    /// Waits for the scene's fade and the button, holds the gaze still for `still` seconds, then rests the eyes on the
+    /// button until the ring has filled.
+    void dwell(const String& name, float still = Driver::stillSeconds) {
+        const auto ready = [&] { return isClear() && driver.find(name)->activeInHierarchy(); };
+        driver.waitFor(ready, name, 30);
+        // Some scenes fade in twice: the gaze rests through both, and a turn under a fade moves it onto nothing.
+        driver.wait(0.2f);
+        driver.waitFor(ready, name, 30);
+        if (still > 0) driver.holdStill(still);
         face(name);
         driver.gaze(name);
         driver.wait(2.3f);
@@ -43,7 +50,10 @@ protected:
     /// No fade covers the scene.
     bool isClear() {
         const Ref<ScreenFadeManager> manager = findComponent<ScreenFadeManager>();
-        return manager && !manager->GetIsFading() && manager->FadeMaterial()->color.a == 0;
+        // The gaze rests while any fade runs: a turn then does not move it onto anything.
+        const auto fading = [](const Ref<ScreenFadeManager>& each) { return each->GetIsFading(); };
+        return manager && manager->FadeMaterial()->color.a == 0 &&
+               !findComponents<ScreenFadeManager>(Inactive::Include).any(fading);
     }
 
     /// Follows a fade-out into the scene and waits until it is clear.

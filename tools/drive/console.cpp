@@ -72,6 +72,7 @@ constexpr Command commands[] = {
     {"type", "TEXT", 1, many, [](Console& c, const Words& w) { c.driver.type(join(w, " ")); }},
     {"key", "NAME", 1, 1, [](Console& c, const Words& w) { c.driver.key(w[0]); }},
     {"gaze", "NAME", 1, 1, [](Console& c, const Words& w) { c.driver.gaze(w[0]); }},
+    {"still", "SECONDS", 1, 1, [](Console& c, const Words& w) { c.driver.holdStill(number(w[0])); }},
     {"turn", "YAW PITCH [ROLL]", 2, 3, turn},
     {"shake", "", 0, 0, [](Console& c, const Words&) { c.driver.shake(); }},
     {"marker", "NAME [X Y ANGLE]", 1, 4, marker},

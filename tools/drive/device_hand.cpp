@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "engine/xr/desk.h"
+#include "engine/xr/gaze_onset.h"
 #include "tools/drive/gaze_steering.h"
 
 namespace vq {
@@ -14,6 +15,8 @@ namespace {
 
 /// Enough for the runtime to start, the camera to open, and the tracker to give each of many targets its turn.
 constexpr int framesToSeeMarker = 6;
+/// Degrees: a turn so short may not count as moving the gaze onto its target.
+constexpr float lookAside = 2 * GazeOnset::turnDegrees;
 
 constexpr std::pair<const char*, Key> keyNames[] = {
     {"back", Key::Escape}, {"escape", Key::Escape},   {"space", Key::Space}, {"enter", Key::Enter},
@@ -47,6 +50,12 @@ void DeviceHand::gaze(const String& name, const std::function<std::optional<Vec3
         if (!camera || !target) return {};
         return GazeSteering::Sight{camera->node().rotation(), *target - camera->node().position()};
     };
+    // A gaze that already rests on the target does not choose it: the pupil looks aside and back. Eyes that have just
+    // moved, as they follow something, only correct.
+    if (const auto sight = look();
+        sight && !GazeOnset::gazeMoved() && angleBetween(sight->view * Vec3::forward, sight->toTarget) < lookAside) {
+        GazeSteering::turn({lookAside, 0}, step_);
+    }
     GazeSteering steering(look, step_);
     if (!steering.aim()) fail("turning the device does not bring " + name + " to the middle of the view");
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/xr/desk.h"
+#include "engine/xr/gaze_onset.h"
 #include "tools/drive/launcher.h"
 #include "tools/drive/monkey.h"
 #include "tools/drive/sight.h"
@@ -153,10 +154,28 @@ void Driver::stroke(const Target& from, const std::vector<Vec2>& moves) { hand_.
 void Driver::gaze(const Target& target) {
     const Ref<Node> node = find(target);
     if (!node->activeInHierarchy()) throw OutOfReach(node->path() + ' ' + Sight::whyHidden(*node));
+    lastGazed_ = node->path();
+    lastGazeChoices_ = int(GazeOnset::choices());
     device_.gaze(node->path(), [node]() -> std::optional<Vec3> {
         if (!node || !node->activeInHierarchy()) return {};
         return Sight::worldMiddle(*node);
     });
+}
+
+void Driver::holdStill(float seconds) {
+    const List<String>& chosen = GazeOnset::chosen();
+    const auto isLooked = [this](const String& path) {
+        return !lastGazed_.empty() && (path == lastGazed_ || path.starts_with(lastGazed_ + "/"));
+    };
+    // Eyes that rest on what they went onto choose it: that is no still gaze after a choice.
+    bool looksOn = !lastGazed_.empty();
+    for (int index = lastGazeChoices_; index < chosen.size(); ++index) looksOn = looksOn && !isLooked(chosen[index]);
+    if (looksOn) return;
+    const int before = chosen.size();
+    wait(seconds);
+    for (int index = before; index < chosen.size(); ++index) {
+        if (!isLooked(chosen[index])) giveUp("a still gaze chose " + chosen[index]);
+    }
 }
 
 float Driver::monkey(unsigned seed, float seconds) {

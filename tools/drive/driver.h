@@ -23,6 +23,8 @@ struct Target {
 class Driver {
 public:
     static constexpr float patience = 120;  ///< seconds that a wait lasts at most, unless it says otherwise
+    /// Seconds that a walk holds its gaze still at a menu before it chooses: long enough for any dwell to complete.
+    static constexpr float stillSeconds = 6;
 
     Driver() = default;
     Driver(const Driver&) = delete;
@@ -104,8 +106,13 @@ public:
 
     // The device
 
-    /// Turns until the object is in the middle of the view; a dwell is the caller's to wait out.
+    /// Turns until the object is in the middle of the view; a dwell is the caller's to wait out. When it is there
+    /// already, the view turns aside first, so that the gaze moves onto it.
     void gaze(const Target& target);
+    /// After a choice: lets time pass with the device at rest, and fails if a dwell chooses anything meanwhile, other
+    /// than what the last gaze went onto. While the eyes rest on something looked at and not yet chosen, it does
+    /// nothing.
+    void holdStill(float seconds);
     /// Degrees to the right and upward.
     void turn(float yaw, float pitch, float roll = 0) { device_.turn(yaw, pitch, roll); }
     void shake() { device_.shake(); }
@@ -126,6 +133,8 @@ private:
 
     Hand hand_{[this] { step(); }};
     DeviceHand device_{[this] { step(); }};
+    String lastGazed_;         // the path of what the last gaze went onto
+    int lastGazeChoices_ = 0;  // the count of choices then
 };
 
 }  // namespace vq

@@ -48,6 +48,7 @@ void EventObject::OnOverlapStayEventObject(Ref<Image> reticleActivateImage) {
         return;
     }
     resetDwell(reticleActivateImage);
+    GazeOnset::chose(node());
     press(reticleActivateImage);
 }
 

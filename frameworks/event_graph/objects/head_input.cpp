@@ -17,6 +17,7 @@ void HeadInput::lateUpdate() {
     if (hit) {
         onHit(hit);
     } else {
+        onset.rest({});
         setOverlap({});
         if (raycastUIObject) raycastUIObject->setPosition(node().position() + node().forward() * lastDistance);
     }
@@ -35,7 +36,11 @@ void HeadInput::onHit(const RayHit& hit) {
         raycastUIObject->setLocalScale(Vec3::one * raycastUIScale * hit.distance);
         raycastUIObject->setPosition(hit.point + hit.normal * 0.001f);
     }
-    reticle->OnOverlapStayEventObject(lastOverlapEvent);
+    // The dwell runs once the gaze has moved onto an object whose event is on; not on one that appears or wakes under
+    // a still gaze.
+    const Ref<EventObject> object = isTagged ? hit.node->get<EventObject>() : nullptr;
+    const bool waits = object && !object->isEnableEvent;
+    if (onset.rest(isTagged && !waits ? hit.node : Ref<Node>())) reticle->OnOverlapStayEventObject(lastOverlapEvent);
 }
 
 void HeadInput::setOverlap(Ref<Node> object) {

@@ -40,6 +40,8 @@ private:
     void onHit(const RayHit& hit);
     void setOverlap(Ref<Node> object);
 
+    GazeOnset onset;  // what the dwell may run on
+
     VQ_EXPOSE(HeadInput, isRaycastOn, detectRaycastMask, raycastUIObject, raycastUIScale, reticle, lastDistance)
 };
 

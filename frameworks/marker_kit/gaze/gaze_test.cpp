@@ -17,6 +17,7 @@ TEST(KitGaze, ADwellClicksOncePerVisitAndTheReticleKeepsItsSize) {
       - Go: {use: gaze_button, text: 시작, run: Tally.NumberAddint(1), CheckEnable_m210001017: {m_objEnable: Tip}}
 - Tip: {active: false}
 )");
+    MotionFeed::turn(2 * GazeOnset::turnDegrees, 0);  // the head turns onto the button; the camera stays
     driver.wait(0.5f);
     EXPECT_NEAR(driver.get<Image>("Ring")->fillAmount(), 0.5f, 0.05f);
     EXPECT_NEAR(Camera::main()->worldToScreen(driver.find("Rim")->position()).x, 640 + 28, 0.5f);
@@ -30,6 +31,7 @@ TEST(KitGaze, ADwellClicksOncePerVisitAndTheReticleKeepsItsSize) {
     EXPECT_EQ(driver.get<Image>("Gauge")->fillAmount(), 0);
     EXPECT_FALSE(driver.find("Tip")->active());
     driver.find("Camera")->setEuler(Vec3::zero);
+    MotionFeed::turn(-2 * GazeOnset::turnDegrees, 0);
     driver.wait(1.1f);
     EXPECT_EQ(tally(driver), 2);
 }
@@ -62,6 +64,9 @@ TEST(KitGaze, TheHoverReticleLeavesAHoverTriggerForADwellTrigger) {
     driver.find("Hover")->setPosition({5, 0, 0});
     driver.wait(2);
     EXPECT_FALSE(driver.find("Tip")->active());
+    EXPECT_EQ(tally(driver), 0) << "the dwell trigger came under a still gaze";
+    MotionFeed::turn(2 * GazeOnset::turnDegrees, 0);
+    driver.wait(2);
     EXPECT_EQ(tally(driver), 1);
     EXPECT_NEAR(driver.find("Reticle")->position().z, 2.3f, 0.01f);
 }

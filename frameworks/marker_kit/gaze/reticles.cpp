@@ -18,7 +18,7 @@ void C_Reticle::update() {
     if (!camera()) return;
     const RayHit hit = hitAhead(camera()->node());
     if (feedsCheckPoints()) CheckEnable_m210001017::notify(hit);
-    follow(hit && hit.node->get<C_ViewTrigger>() ? hit.node : nullptr);
+    follow(onset.rest(hit && hit.node->get<C_ViewTrigger>() ? hit.node : nullptr));
     showRing(hit ? ringFill() : 0);
     if (!hit) return;
     turnTo(hit.point);
@@ -53,10 +53,12 @@ void Reticle_O::update() {
     if (!camera()) return;
     const RayHit hit = hitAhead(camera()->node());
     const bool isHover = hit && isHoverTrigger(*hit.node);
+    const bool isDwell = hit && !isHover && isDwellTrigger(*hit.node);
+    const bool movedOnto = bool(onset.rest(isDwell ? hit.node : Ref<Node>()));
     if (hit) logHit(isHover);
     if (audio_ && (!hit || isHover)) audio_->stop();
 
-    if (!hit) {
+    if (!hit || (isDwell && !movedOnto)) {
         leaveLast();
         resetTimers();
     } else if (isHover) {

@@ -28,6 +28,7 @@ protected:
     void turnTo(Vec3 point) { node().setRotation(Quat::lookRotation(point - camera()->node().position())); }
 
     float m_fDeltaTime = 0, m_fEventDeltaTime = 0;
+    GazeOnset onset;  ///< what the dwell may run on
 
     VQ_EXPOSE(Reticle, m_texFill, m_fFillTime, m_fEventTime, m_objAudio)
 };

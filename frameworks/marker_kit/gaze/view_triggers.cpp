@@ -7,6 +7,7 @@ namespace vq::app::marker_kit {
 bool DwellTrigger::dwell(float progress, bool isComplete) {
     if (m_texFill) m_texFill->setFillAmount(progress);
     const bool clicks = !std::exchange(m_bCheck, isComplete) && isComplete;
+    if (clicks) GazeOnset::chose(node());
     if (clicks) node().send("OnClick");
     return clicks;
 }
@@ -57,10 +58,13 @@ void ViewTriggerEventRunnerQuorra_G::UpdateMaterials() {
 
 void ViewTriggerEventRunnerQuorra_G::update() {
     Focused = hitAhead(*cameraTransform).node == &node();
+    // A finger may choose what lies ahead at once; the dwell waits until the gaze has moved onto it.
+    const bool movedOnto = bool(onset.rest(Focused ? &node() : Ref<Node>()));
     if (mTriggered) return;
     UpdateMaterials();
-    mFocusedTime = Focused ? mFocusedTime + Time::delta() : 0;
+    mFocusedTime = Focused && movedOnto ? mFocusedTime + Time::delta() : 0;
     if (!Focused || (!Input::mouseUp() && mFocusedTime <= activationTime)) return;
+    if (!Input::mouseUp()) GazeOnset::chose(node());
     mFocusedTime = 0;
     mTriggered = true;
     after(0.001f, {this, &ViewTriggerEventRunnerQuorra_G::ResetAfter});  // also if its event hides it

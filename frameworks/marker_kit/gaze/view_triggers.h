@@ -98,6 +98,7 @@ private:
     void ResetAfter();
 
     Ref<Node> cameraTransform;
+    GazeOnset onset;
     float mFocusedTime = 0;
     bool mTriggered = false;
 

@@ -19,7 +19,11 @@ protected:
         for (const char* target : {"target1", "target2", "target3"}) choose(target, 30);
         driver.untilScene("Weather_Scene_4", 60);
         EXPECT_EQ(common()->Scene3Score(), 180);
-        choose("InfoBtn", 40);
+        // The position panel's button comes where the last rocket part was looked at: resting eyes leave it folded.
+        driver.waitFor([&] { return armed("InfoBtn"); }, "InfoBtn to be armed", 40);
+        driver.holdStill(Driver::stillSeconds);
+        EXPECT_FALSE(driver.find("openUI")->activeInHierarchy());
+        choose("InfoBtn");
         choose("OkBtn");
         for (int step = 1; step <= 3; ++step) choose("rocketCanvas" + toText(step) + "Btn", 20);
         driver.untilScene("Weather_Scene_5");

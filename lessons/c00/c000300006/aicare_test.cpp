@@ -7,8 +7,8 @@ class AICareInEachMode : public FuturePupil, public testing::WithParamInterface<
 protected:
     int mission() { return common()->Scene3Score(); }
 
-    void chooseFor(const String& name, int score, float timeout = 60) {
-        choose(name, timeout);
+    void chooseFor(const String& name, int score, float timeout = 60, float still = Driver::stillSeconds) {
+        choose(name, timeout, still);
         driver.waitFor([&] { return mission() == score; }, name + "'s points", 15);
     }
 };
@@ -42,7 +42,7 @@ TEST_P(AICareInEachMode, PlaysByGazeFromTheChoiceToTheStamp) {
 
     // The emergency: a question, the six things in the bag, the ambulance, the second question.
     chooseFor("Function1_0", 215, 30);
-    for (int i = 0; i < 6; ++i) chooseFor("objTrigger_" + toText(i), 225 + 10 * i, 30);
+    for (int i = 0; i < 6; ++i) chooseFor("objTrigger_" + toText(i), 225 + 10 * i, 30, 0);  // against the clock
     EXPECT_TRUE(driver.find("bagIcon_5")->activeInHierarchy()) << "each thing found fills its place in the bag";
     chooseFor("Function2_1", 305, 40);
     driver.untilScene("Aicare_Scene_7", 20);

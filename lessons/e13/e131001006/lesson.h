@@ -174,6 +174,7 @@ private:
     void update() override;
 
     float _lookAtTimer = 0;
+    GazeOnset onset;
     bool _isLookAt = false, _setIcon = false;
 
     VQ_EXPOSE(ExitRaycast, _controller, _sceneName)
@@ -190,6 +191,7 @@ private:
     void start() override { _audio = node().get<AudioSource>(); }
     void update() override;
 
+    GazeOnset onset;
     bool _isLookedAt = false;
     Ref<AudioSource> _audio;
 

@@ -33,6 +33,9 @@ TEST_P(E131001006, ToursTheEarthAndItsSeas) {
     untilClear("03_Earth");
 
     dwell("Check_Btn");
+    // The land's point lies where the confirmation was: resting eyes stay on the globe.
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_EQ(Scenes::activeName(), "03_Earth");
     dwell("Point03");
     untilClear("03_Earth_3_Ocean");
     EXPECT_EQ(driver.get<BoidController>("Fish_School")->boids.size(), 14);

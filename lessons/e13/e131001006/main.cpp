@@ -267,7 +267,10 @@ void RayMoveController::update() {
     if (m_ExitRay && m_ExitRay->isLookAt()) {
         m_ParentImage->node().show();
         m_TimerSlider->setFillAmount(m_ExitRay->lookAtTimer() / ExitRaycast::MAX_LOOK_TIME);
-        if (&m_ExitRay->node() == m_prevObj && m_TimerSlider->fillAmount() >= 1) complete();
+        if (&m_ExitRay->node() == m_prevObj && m_TimerSlider->fillAmount() >= 1) {
+            GazeOnset::chose(m_ExitRay->node());
+            complete();
+        }
     } else if (m_ExitRay) {
         m_ParentImage->node().hide();
         m_TimerSlider->setFillAmount(0);
@@ -313,7 +316,7 @@ void RayMoveController::physicsStep() {
 
 void ExitRaycast::update() {
     if (!_controller) return;
-    _isLookAt = meets(node(), _controller->Gaze());
+    _isLookAt = bool(onset.rest(meets(node(), _controller->Gaze()) ? &node() : Ref<Node>()));
     if (_isLookAt) {
         if (!std::exchange(_setIcon, true)) _controller->m_ExitRay = this;
         _lookAtTimer += Time::delta();
@@ -326,7 +329,7 @@ void ExitRaycast::update() {
 void WalkObjChecker::update() {
     if (!_controller) return;
     node().setRotation(Quat::euler(0, _controller->node().euler().y, 0));
-    if (!meets(node(), _controller->Gaze())) {
+    if (!onset.rest(meets(node(), _controller->Gaze()) ? &node() : Ref<Node>())) {
         _isLookedAt = false;
         return;
     }

@@ -69,6 +69,10 @@ TEST_P(E131001080, FindsBothLifeCyclesByGazeAndAnswersTheQuiz) {
     EXPECT_GT(driver.get<ObjectShakeEffect>("MissionQueeze")->shakeTime, 0);
     select(driver, "GazingQueezePupa");
     driver.until("UI_Queeze_A");
+    // The end menu comes under the resting eyes, which do not leave by it.
+    driver.waitFor([&] { return driver.find("MissionEndAll_Menu/Row/Btn_Exit")->activeInHierarchy(); }, "나가기", 60);
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_TRUE(driver.isVisible("MissionEndAll_Menu/Row/Btn_Exit"));
     select(driver, "MissionEndAll_Menu/Row/Btn_Exit");
     driver.untilScene("Main");
 }

@@ -29,6 +29,9 @@ TEST(E131002055, TravelsInThePastAndTodayByGaze) {
         driver.until(leg.button);
         driver.wait(1);
         driver.gaze(leg.button);
+        // Where a phase sets the view again after its fade, the button came under resting eyes: they look again.
+        for (int tenth = 0; tenth < 30 && driver.isVisible(leg.button); ++tenth) driver.wait(0.1f);
+        if (driver.isVisible(leg.button)) driver.gaze(leg.button);
         driver.untilHidden(leg.button, 5);
         for (const String& heading : leg.headings) driver.until(heading, 20);
         driver.wait(2);

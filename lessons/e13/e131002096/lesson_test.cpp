@@ -64,6 +64,10 @@ TEST_P(E131002096, VisitsEveryPlaceByGazeAndTurnsThePersonsCards) {
     select(driver, "Map_Ccd_Ulvo/ZoomBtn_Ccd");
     untilState(driver, ContentStates::PLAY_CCD);
     expectVideo(driver, "e131002096_018.mp4");
+    // The inkstone's button comes where the pupil looked at the hall's: resting eyes leave it closed.
+    driver.waitFor([&] { return driver.find("ZoomBtn_Ccd_1")->activeInHierarchy(); }, "벼루", 30);
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_FALSE(driver.find("Ani_Ccd_1")->activeInHierarchy());
     openAndClose(driver, "ZoomBtn_Ccd_1", "Ani_Ccd_1", "Ani_Ccd_1/Btn_Close");
     openAndClose(driver, "ZoomBtn_Ccd_2", "Ani_Ccd_2", "Ani_Ccd_2/Btn_Close");
     select(driver, "GlobalButtons/Btn_GoFirst");

@@ -44,10 +44,11 @@ TEST_P(E141002098, WalksThroughTheTempleByGazeAndOpensItsPopups) {
     EXPECT_FALSE(driver.find("Pin_Chunwangmoon")->activeInHierarchy());
     const Ref<AudioSource> voice = driver.get<AudioSource>("Main");
     EXPECT_EQ(voice->clip()->name(), "10");
-    select(driver, "Popup_Plan/SoundOff");
+    // Before the narration ends.
+    video_lobby::selectAtOnce(driver, "Popup_Plan/SoundOff");
     EXPECT_FALSE(voice->isPlaying());
     EXPECT_TRUE(driver.isVisible("Popup_Plan/SoundOn"));
-    select(driver, "Popup_Plan/SoundOn");
+    video_lobby::selectAtOnce(driver, "Popup_Plan/SoundOn");
     EXPECT_TRUE(voice->isPlaying());
     select(driver, "Popup_Plan/Close");
     EXPECT_FALSE(driver.find("Popup_Plan")->activeInHierarchy());

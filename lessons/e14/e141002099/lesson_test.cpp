@@ -80,10 +80,11 @@ TEST_P(E141002099, VisitsTheEightStopsByGazeAndTurnsTheNoteOver) {
     select(driver, "GlobalButtons/Btn_GoFirst");
     visit(driver, "Gan", ContentStates::PLAY_GAN);
     select(driver, "Descriptions/ZoomBtn_Gan");
-    select(driver, "Des_Gan/Btn_Sound_On");
+    // Before the narration ends.
+    video_lobby::selectAtOnce(driver, "Des_Gan/Btn_Sound_On");
     EXPECT_FALSE(SoundManager::Instance()->IsVolumeOn());
     EXPECT_TRUE(driver.isVisible("Des_Gan/Btn_Sound_Off"));
-    select(driver, "Des_Gan/Btn_Sound_Off");
+    video_lobby::selectAtOnce(driver, "Des_Gan/Btn_Sound_Off");
     EXPECT_TRUE(SoundManager::Instance()->IsVolumeOn());
     select(driver, "Des_Gan/Btn_Close");
 

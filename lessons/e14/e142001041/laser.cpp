@@ -4,11 +4,13 @@ namespace vq::app::e142001041 {
 
 // The angle arc on a mirror.
 
-void DrawCircle::start() {
+// The beam may set the angle before the first frame of a mirror that has just been found.
+void DrawCircle::wake() {
     _line = node().get<LineRenderer>();
     _line->worldSpace = false;
-    CreatePoints(0);
 }
+
+void DrawCircle::start() { CreatePoints(0); }
 
 void DrawCircle::CreatePoints(float halfAngle) {
     const int count = 2 * _halfSegments + 1;

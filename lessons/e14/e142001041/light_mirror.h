@@ -188,6 +188,7 @@ public:
     void CreatePoints(float halfAngle);
 
 private:
+    void wake() override;
     void start() override;
     void update() override;
 

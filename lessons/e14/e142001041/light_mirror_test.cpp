@@ -272,5 +272,21 @@ TEST(E142001041Parts, TheClockTheCountAndTheSpawnPatterns) {
     EXPECT_EQ(spawner->listBalloonSpawned.size(), 2);
 }
 
+// Closing the quit question lets the beam go on at once, and the mirror's arc may first show in a frame the beam
+// meets it.
+TEST(E142001041, AMirrorFoundWhileTheBeamIsOnShowsItsAngle) {
+    Driver driver;
+    driver.launch("e142001041");
+    driver.until("PanelMarker", 10);
+    driver.marker("Laser", -0.6f, 0);
+    driver.wait(1);
+    driver.tap("ButtonQuit");
+    driver.until("ButtonQuitNo");
+    driver.tap("ButtonQuitNo");
+    driver.marker("Mirror", 0.7f, 0, 30);
+    driver.wait(0.05f);
+    EXPECT_NE(driver.text("AngleText/Text"), "-");
+}
+
 }  // namespace
 }  // namespace vq::app::e142001041

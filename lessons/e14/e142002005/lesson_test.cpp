@@ -31,6 +31,8 @@ TEST_P(E142002005, WalksToTheStopWatchesTheBusesAndLeaves) {
     enter("e142002005");
     EXPECT_TRUE(driver.isVisible("Popup"));
     EXPECT_FALSE(gazeable("ConePoint"));
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_TRUE(shown("Popup")) << "resting eyes do not confirm";
     dwell("Check_Btn");
     EXPECT_FALSE(shown("Popup"));
     EXPECT_TRUE(shown("Heading"));

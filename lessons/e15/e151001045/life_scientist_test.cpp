@@ -21,10 +21,13 @@ TEST(E151001045, WatchesTheScientistsWorkByGazeInTheHeadset) {
     driver.until("Btn_HmdMode");
     driver.tap("Btn_HmdMode");
     driver.until("Btn_Start");
-    driver.wait(1);
+    // Resting eyes choose nothing, however long they rest where the buttons come.
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_TRUE(driver.isVisible("Btn_Start"));
     driver.gaze("Btn_Start");
     driver.until("Btn_ToLab", 6);
-    driver.wait(1);
+    driver.holdStill(Driver::stillSeconds);
+    EXPECT_TRUE(driver.isVisible("Btn_ToLab"));
     driver.gaze("Btn_ToLab");
 
     untilTime(driver, "Lab_Sphere", 20);  // the 360 video stops for a closer look

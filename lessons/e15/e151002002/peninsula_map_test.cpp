@@ -128,7 +128,8 @@ TEST_F(E151002002, TheGazeMovedStraightOntoAnotherItemStillFiresIt) {
     enter("3D로 보기");
     driver.gaze("Item_MOUNTAINOUS");
     driver.wait(0.5f);
-    dwellOn("Item_PLAIN");
+    driver.gaze("Item_PLAIN");
+    driver.wait(2);
     EXPECT_EQ(data().Depth, 22);
     EXPECT_TRUE(driver.isVisible("Item_HANGANG"));
 }

@@ -50,7 +50,7 @@ TEST_F(E151002005, ThePupilTakesASeatAnswersByBuzzerAndScoresOncePerQuiz) {
     driver.wait(0.3f);
     EXPECT_FALSE(driver.get<Outline>("Buzzer002")->enabled()) << "looking at one stops them all blinking";
 
-    answer(0);
+    driver.wait(2);  // the eyes stay on the first buzzer until it answers
     EXPECT_FALSE(buzzersOn()) << "one answer a question";
     driver.waitFor([&] { return driver.isVisible("ResultPanel"); }, "the result panel", 10);
     EXPECT_EQ(stage().score, 100);

@@ -45,9 +45,9 @@ TEST_P(E151002103, WatchesPlacesOfTheMapByGazeAndMarksThoseSeenToTheEnd) {
     EXPECT_FALSE(driver.find("Lobby/hanryo")->activeInHierarchy());
     driver.waitFor([&] { return isPlaying(driver); }, "the clip", 5);
     EXPECT_EQ(lobby().selectIndex, 1);
-    select(driver, "GlobalButtons/Btn_GoBefore");
+    video_lobby::selectAtOnce(driver, "GlobalButtons/Btn_GoBefore");
     EXPECT_TRUE(isPlaying(driver));
-    select(driver, "GlobalButtons/Btn_GoFirst");
+    video_lobby::selectAtOnce(driver, "GlobalButtons/Btn_GoFirst");
     untilMap(driver);
     EXPECT_FALSE(isPlaying(driver));
     EXPECT_FALSE(driver.find("Success_han")->activeInHierarchy());

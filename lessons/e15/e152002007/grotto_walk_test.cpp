@@ -84,7 +84,7 @@ TEST_F(E152002007, TheExplanationsOpenTheWayFromTheAntechamberToTheCeiling) {
     EXPECT_TRUE(on("LockHeadBtn_0"));
     driver.wait(0.2f);
     EXPECT_TRUE(lit("SecondLeft_0") && lit("SecondRight_1"));
-    dwellOn("SecokguramCollider");
+    dwellAtOnce("SecokguramCollider");  // while the highlight lasts
     untilText(17, 5);
     EXPECT_TRUE(lit("SecondLeft_0")) << "an explanation leaves the highlight";
     driver.waitFor([&] { return on("CeilingCollider"); }, "the ceiling target", 60);

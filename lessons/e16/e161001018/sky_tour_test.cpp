@@ -33,9 +33,10 @@ TEST_F(E161001018, TheOpeningOffersThePointsThenTheGazeStepsTheSpeedsAndPauses) 
     dwellOn("Btn_Fast");
     EXPECT_EQ(speed().curSpeedState, SpeedController::SpeedState::Fast);
     EXPECT_FLOAT_EQ(earthSpin(), 240);
-    driver.gaze("Btn_Pause");  // leave the button, then come back
+    driver.gaze("Btn_Pause");  // leave the button, then come back at once
     driver.wait(0.2f);
-    dwellOn("Btn_Fast");
+    driver.gaze("Btn_Fast");
+    driver.wait(2);
     EXPECT_FLOAT_EQ(earthSpin(), 1200);
     EXPECT_FLOAT_EQ(driver.get<Animator>("EarthOrbit")->speed, 0.5f);
     EXPECT_FLOAT_EQ(driver.get<CanvasGroup>("Btn_Fast")->alpha(), 0.47f) << "the fastest speed dims its button";

@@ -276,6 +276,7 @@ Routine ViewerRayCastAction::RayCastActionCoroutine() {
     }
     if (fillImage) fillImage->setFillAmount(0);
     audioManager->CommonEftSound(AudioManager::CommonEftSoundList::ReticleActivation);
+    GazeOnset::chose(node());
     act();
 }
 

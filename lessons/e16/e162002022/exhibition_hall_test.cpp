@@ -90,7 +90,7 @@ TEST_F(E162002022, TheFilmHallPlaysABoothsFilmJumpsAndClosesItsBarAtTheEnd) {
     driver.waitFor([&] { return media().video[2]->isPlaying(); }, "film 2", 3);
     EXPECT_FALSE(media().video[1]->isPlaying());
     EXPECT_FALSE(on("FilmBar_1"));
-    dwellOn("PauseBtn_2");
+    dwellAtOnce("PauseBtn_2");  // before the film ends
     EXPECT_FALSE(media().video[2]->isPlaying());
     EXPECT_TRUE(on("PlayBtn_2"));
     dwellOn("PlayBtn_2");
