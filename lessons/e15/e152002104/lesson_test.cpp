@@ -115,5 +115,20 @@ TEST(E152002104Hall, TheEntranceMarkBringsTheViewBackAndTheDoorLeaves) {
     driver.untilScene("Main");
 }
 
+/// The first pin waits for the whole entrance narration, and comes as it ends.
+TEST(E152002104Hall, TheFirstPinComesAsTheEntranceNarrationEnds) {
+    Driver driver;
+    driver.launch("e152002104");
+    driver.until("btn_Start", 30);
+    driver.tap("btn_Start");
+    driver.tap("btn_Normal");
+    const auto narrating = [] { return SoundManager::Instance()->NarrationPlaying(); };
+    driver.waitFor([&] { return narrating() == "Entrance_1"; }, "the entrance narration", 5);
+    driver.waitFor([&] { return narrating().empty() || isShown(driver, "PosPin_1"); }, "its end", 60);
+    EXPECT_TRUE(narrating().empty()) << "the pin came first";
+    driver.wait(0.1f);
+    EXPECT_TRUE(isShown(driver, "PosPin_1"));
+}
+
 }  // namespace
 }  // namespace vq::app::e152002104
