@@ -98,4 +98,20 @@ TEST(E162001053, ASearchLeftEarlyLeavesNothingPickableAndItsBarDark) {
     driver.untilScene("Main");
 }
 
+/// A look at one of the eating family picks that one and marks no neighbour (in the heat search each is wrong).
+TEST(E162001053, ALookAtOneFigurePicksNoNeighbour) {
+    Driver driver;
+    driver.launch("e162001053");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Choose");
+    driver.tap("Btn_Choose");
+    driver.until("Button_0");
+    driver.tap("Button_0");
+    pick(driver, "Boy");
+    EXPECT_TRUE(driver.find("Boy/Mark_X")->active());
+    for (const char* other : {"Man", "Girl", "Woman"})
+        EXPECT_FALSE(driver.find(String(other) + "/Mark_X")->active()) << other;
+}
+
 }  // namespace vq::app::e162001053
