@@ -51,6 +51,10 @@ TEST_P(E152002104, WalksToTheMuralsAndTheGuardiansWallByGaze) {
     expectRigAt(driver, "Mural_Hunting/_muralCamPos");
     driver.waitFor([&] { return isShown(driver, "Line_Hunting_1"); }, "the first line", 3);
     EXPECT_TRUE(isShown(driver, "Mural_Hunting/_description"));
+    const Ref<MeshRenderer> box = driver.get<MeshRenderer>("Line_Hunting_1");
+    bool drawn = false, blanked = false;
+    for (int frame = 0; frame < 60; ++frame, driver.step()) (box->enabled() ? drawn : blanked) = true;
+    EXPECT_TRUE(drawn && blanked) << "the box round the line being read blinks";
     driver.waitFor([&] { return isShown(driver, "ZoomIn_Btn_Hunting_1"); }, "the details", 40);
     EXPECT_FALSE(isShown(driver, "Line_Hunting_2"));
     select(driver, "ZoomIn_Btn_Hunting_1");
