@@ -41,9 +41,25 @@ inline void playVideoLesson(const VideoLesson& lesson, bool isHMD, bool isHigh) 
     // The file opens beside the frames, which a slow build may outrun.
     driver.waitFor([&] { return player->isPlaying(); }, "the video to play", 5);
     EXPECT_TRUE(player->url().ends_with(String("/MediaData/") + lesson.code + "/" + file)) << player->url();
-    EXPECT_TRUE(driver.find("GlobalButtons/Btn_Exit")->activeInHierarchy());
+    for (const char* button : {"Btn_Exit", "Btn_GoFirst", "Btn_GoBefore"}) {
+        EXPECT_TRUE(driver.find(String("GlobalButtons/") + button)->activeInHierarchy()) << button;
+    }
     EXPECT_FALSE(driver.isVisible("UI_Canvas_2D/btn_Exit")) << "touch no longer reaches the screen's exit";
     EXPECT_TRUE(driver.isVisible("GazePointer"));
+    if (isHMD) {
+        // "이전으로" takes the video some seconds back, "처음으로" to its start.
+        driver.wait(8);
+        const double before = player->time();
+        video_lobby::selectByGaze(driver, "GlobalButtons/Btn_GoBefore");
+        EXPECT_LT(player->time(), before - 5);
+        driver.wait(3);
+        video_lobby::selectByGaze(driver, "GlobalButtons/Btn_GoFirst");
+        EXPECT_LT(player->time(), 2.2);
+        driver.turn(0, 60);  // up, off the buttons
+        const double lookedAway = player->time();
+        driver.wait(3);
+        EXPECT_GT(player->time(), lookedAway + 2.5) << "the video plays on";
+    }
 
     driver.waitFor([&] { return !player->isPlaying(); }, "the video's end", float(player->length()) + 5);
     driver.wait(0.5f);
