@@ -37,6 +37,10 @@ void Main::start() {
     videoState = VideoStates::NONE;
 }
 
+void Main::update() {
+    if (Input::keyDown(Key::Escape)) QuitApplication();
+}
+
 void Main::onDestroy() {
     if (ownsVideoBackground) Ar::setVideoBackground(true);
     MainOf::onDestroy();

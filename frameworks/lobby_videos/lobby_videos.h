@@ -43,6 +43,8 @@ public:
 private:
     void wake() override;
     void start() override;
+    /// The back key leaves as the exit buttons do.
+    void update() override;
     void onDestroy() override;
 
     VQ_EXPOSE(Main, m_DownloadManager, ownsVideoBackground, singleVideo, ChangeContentState, EndVideoCheck,

@@ -70,13 +70,30 @@ inline void playVideoLesson(const VideoLesson& lesson, bool isHMD, bool isHigh) 
     EXPECT_FALSE(Stereo::isActive()) << "the catalogue is seen whole again";
 }
 
+/// On the screen, while the video plays, the back key leaves as the exit does.
+inline void leaveByTheBackKey(const String& code) {
+    Driver driver;
+    driver.launch(code);
+    driver.until("UI_Quality", 10);
+    driver.tap("btn_Low");
+    driver.until("btn_Start", 30);
+    driver.tap("btn_Start");
+    driver.tap("btn_Normal");
+    driver.wait(1.2f);
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+    driver.waitFor([&] { return player->isPlaying(); }, "the video to play", 5);
+    driver.key("back");
+    driver.untilScene("Main", 2);
+}
+
 }  // namespace vq::app::lobby_videos
 
-/// A lesson's own walks: on the screen in normal quality, and in the viewer in high quality.
+/// A lesson's own walks: on the screen in normal quality, in the viewer in high quality, and out by the back key.
 #define VQ_VIDEO_LESSON_TESTS(CODE, TITLE, VIDEO)                                      \
     TEST(CODE, PlaysItsVideoOnTheScreenInNormalQuality) {                              \
         ::vq::app::lobby_videos::playVideoLesson({#CODE, TITLE, VIDEO}, false, false); \
     }                                                                                  \
     TEST(CODE, PlaysItsVideoInTheViewerInHighQuality) {                                \
         ::vq::app::lobby_videos::playVideoLesson({#CODE, TITLE, VIDEO}, true, true);   \
-    }
+    }                                                                                  \
+    TEST(CODE, TheBackKeyLeavesWhileItsVideoPlays) { ::vq::app::lobby_videos::leaveByTheBackKey(#CODE); }

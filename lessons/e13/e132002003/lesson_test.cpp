@@ -66,6 +66,18 @@ TEST(E132002003, MarkerFreeToolsStayAtTheCamera) {
     EXPECT_EQ(driver.get<AudioSource>("UIManager")->clip(), Assets::find<AudioClip>("Event_Pound"));
 }
 
+// On a tool's screen the back key leaves the lesson, as its exit button does.
+TEST(E132002003, TheBackKeyLeavesFromAToolsScreen) {
+    Driver driver;
+    driver.launch("e132002003");
+    driver.marker("SO32_003_mark1");
+    driver.until("startPage");
+    driver.tap("startButton");
+    driver.until("Content_0");
+    driver.key("back");
+    driver.untilScene("Main");
+}
+
 // On the desktop, the strip of number keys names the cards as the pupil knows them, below the bottom buttons.
 TEST(E132002003, TheDesktopsMarkerStripNamesTheCardsBelowTheButtons) {
     Driver driver;
