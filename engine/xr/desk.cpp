@@ -161,23 +161,40 @@ void readArrowKeys() {
     desk.changed = true;
 }
 
-void paintHint(tracking::Picture& frame) {
-    const List<String> names = Desk::markerNames();
-    if (names.empty()) return;
-    const int count = names.size(), first = desk.page * numberKeys, last = std::min(first + numberKeys, count);
-    std::string hint = "숫자 키로 마커 놓기 :";
-    for (int i = first; i < last; ++i) hint += "   [" + std::to_string(i - first + 1) + "] " + names[i];
-    if (count > numberKeys) hint += "   [0] 다음";
+/// What a pupil reads on the marker of that name.
+String captionOf(const String& name) {
+    for (const Marker* marker : MarkerCamera::markers()) {
+        if (marker->name() == name) return marker->caption();
+    }
+    return name;
+}
 
+void paintHint(tracking::Picture& frame) {
+    const String hint = Desk::hint();
+    if (hint.empty()) return;
     Bitmap bitmap = toBitmap(frame);
-    const Rect band(0, float(frame.height) - 40, float(frame.width), 40);
+    const float height = Desk::hintHeight(float(frame.height));
+    const Rect band(0, float(frame.height) - height, float(frame.width), height);
     Painter painter(bitmap);
     painter.rect(band, 0, stand_in::faded(stand_in::ink, 0.6f));
-    painter.text(hint, Rect(12, band.y + 4, band.width - 24, band.height - 8), 20, stand_in::paper);
+    painter.text(hint, Rect(12, band.y + 2, band.width - 24, band.height - 4), height * 0.75f, stand_in::paper);
     frame = toPicture(bitmap);
 }
 
 }  // namespace
+
+String Desk::hint() {
+    const List<String> names = markerNames();
+    if (names.empty()) return {};
+    const int count = names.size(), first = desk.page * numberKeys, last = std::min(first + numberKeys, count);
+    String hint = "숫자 키로 마커 놓기 :";
+    for (int i = first; i < last; ++i) hint += "   [" + std::to_string(i - first + 1) + "] " + captionOf(names[i]);
+    if (count > numberKeys) hint += "   [0] 다음";
+    return hint;
+}
+
+// Thin enough to lie within the margin that the screens keep free, below their bottom buttons.
+float Desk::hintHeight(float pictureHeight) { return std::max(16.0f, pictureHeight / 36); }
 
 List<String> Desk::markerNames() {
     List<String> names;

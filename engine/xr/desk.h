@@ -19,6 +19,11 @@ struct Desk {
     static void clear();
     static bool holds(const String& name);
 
+    /// The band along the picture's bottom edge that names the number keys' markers, as a pupil reads them; empty with
+    /// no marker on offer. The band is pixels of a picture of that height.
+    static String hint();
+    static float hintHeight(float pictureHeight);
+
     // For `MarkerCamera`.
 
     static constexpr float fieldOfView = 45;  ///< vertical, degrees

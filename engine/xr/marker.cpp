@@ -173,7 +173,10 @@ String nameOf(TrackingStatus status) {
 }
 
 Marker::Marker(MarkerDesign design)
-    : name_(design.name), aspect_(design.paintedAspect()), design_(std::make_unique<MarkerDesign>(std::move(design))) {
+    : name_(design.name),
+      caption_(design.caption.empty() ? design.name : design.caption),
+      aspect_(design.paintedAspect()),
+      design_(std::make_unique<MarkerDesign>(std::move(design))) {
     static int lastId = 0;
     id_ = ++lastId;
     registry().push_back(this);

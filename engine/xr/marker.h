@@ -37,6 +37,8 @@ public:
     /// Unique in this run.
     int id() const { return id_; }
     const String& name() const { return name_; }
+    /// What a pupil reads on it: its stand-in's caption, else its name.
+    const String& caption() const { return caption_; }
     /// Width over height.
     float aspect() const { return aspect_; }
     /// Painted on first use.
@@ -53,7 +55,7 @@ public:
 
 private:
     int id_;
-    String name_;
+    String name_, caption_;
     float aspect_;
     std::unique_ptr<MarkerDesign> design_;
     mutable std::shared_ptr<const tracking::Picture> picture_;

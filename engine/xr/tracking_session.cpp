@@ -38,7 +38,8 @@ const FrameHook confirmHook(Stage::Input, confirm);
 
 Shared<PictureTarget> PictureTarget::fromImage(std::string_view bytes, const String& name, float scale) {
     if (Bitmap::decode(bytes).empty()) return {};
-    return make<PictureTarget>(MarkerDesign{.name = name, .file = std::string(bytes)}, scale);
+    const String caption = MarkerLibrary::find(RunningLesson::code(), name).caption;  // a pupil's name for it
+    return make<PictureTarget>(MarkerDesign{.name = name, .caption = caption, .file = std::string(bytes)}, scale);
 }
 
 Shared<PictureTarget> PictureTarget::fromMarker(const String& name, float scale) {

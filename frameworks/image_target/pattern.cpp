@@ -14,6 +14,7 @@ void ButtonManager::start() {
 }
 
 void ButtonManager::update() {
+    if (Input::keyDown(Key::Escape)) OnClickBackButton();  // the back key leaves as the exit button does
     if (bStartEndInit) return;
     bStartEndInit = true;
     AutoFocusOn();
@@ -50,6 +51,16 @@ void ButtonManager::MarkerlessMode(int index) {
         if (markerlessSetsIndex && playMgr) playMgr->pmIndex = index;
     }
     trackableEventHandlerArray[index]->OnTrackableStateChanged(TrackingStatus::NoPose, TrackingStatus::ExtendedTracked);
+    dimArrowsAtEnds();
+}
+
+void ButtonManager::dimArrowsAtEnds() {
+    if (markerless != Markerless::Full) return;
+    const auto takes = [](Ref<Node> arrow, bool usable) {
+        if (const Ref<Button> button = arrow ? arrow->get<Button>() : Ref<Button>()) button->interactable = usable;
+    };
+    takes(prevMarkerButton, markerIndex > 0);
+    takes(nextMarkerButton, markerIndex < trackableEventHandlerArray.size() - 1);
 }
 
 void ButtonManager::MarkerlessModeOff() {
@@ -63,6 +74,7 @@ void ButtonManager::MarkerlessModeOff() {
 void ButtonManager::MarkerlessModeOn() {
     setActiveIfSet(prevMarkerButton, true);
     setActiveIfSet(nextMarkerButton, true);
+    dimArrowsAtEnds();
 }
 
 void ButtonManager::PrevMarkerIndex() {

@@ -103,6 +103,8 @@ protected:
     virtual void findManagers() {}
     virtual void AutoFocusOn();
     bool inRange(int index) const;
+    /// In full marker-free mode an arrow that has no page further that way takes no touch.
+    void dimArrowsAtEnds();
 
 private:
     Routine MarkerlessAlarm();

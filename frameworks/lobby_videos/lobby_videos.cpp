@@ -37,6 +37,10 @@ void Main::start() {
     videoState = VideoStates::NONE;
 }
 
+void Main::update() {
+    if (Input::keyDown(Key::Escape)) QuitApplication();
+}
+
 void Main::onDestroy() {
     if (ownsVideoBackground) Ar::setVideoBackground(true);
     MainOf::onDestroy();
@@ -100,7 +104,14 @@ void UI_Canvas_2D::chooseMode(bool isHMD) {
 void UI_VR_Global_Buttons::OnGazeButtonClicked(String name) {
     if (name == "Btn_Exit") models().StopVideo();
     TourGlobalButtons::OnGazeButtonClicked(name);
-    if (name == "Btn_GoFirst" && !main().singleVideo) lobby().ShowIntro();
+    if (!main().singleVideo) {
+        if (name == "Btn_GoFirst") lobby().ShowIntro();
+        return;
+    }
+    // The one video: back to its start, or some seconds back.
+    const Ref<VideoPlayer> player = models().videoPlayer;
+    if (name == "Btn_GoFirst") player->setTime(0);
+    if (name == "Btn_GoBefore") player->setTime(std::max(0.0, player->time() - stepBackSeconds));
 }
 
 void Models::wake() {
@@ -251,6 +262,8 @@ private:
             // The screen canvas has had its day: only its exit is left, and touch no longer reaches it.
             hide(ui().UI_Canvas_2D);
             show(ui().UI_VR_Global_Buttons);
+            const Ref<UI_VR_Global_Buttons> buttons = UI_VR_Global_Buttons::Instance();
+            show(buttons->Btn_GoFirst, buttons->Btn_GoBefore);
             return models().ChangeVideo(0);
         }
         ui().SetActive_CanvasVR();

@@ -43,6 +43,8 @@ public:
 private:
     void wake() override;
     void start() override;
+    /// The back key leaves as the exit buttons do.
+    void update() override;
     void onDestroy() override;
 
     VQ_EXPOSE(Main, m_DownloadManager, ownsVideoBackground, singleVideo, ChangeContentState, EndVideoCheck,
@@ -117,12 +119,15 @@ inline UI_Canvas_2D& canvas() { return *UI_Canvas_2D::Instance(); }
 /// The exit, and the way back to the lobby during a video.
 class UI_VR_Global_Buttons : public Singleton<UI_VR_Global_Buttons, video_lobby::TourGlobalButtons> {
 public:
+    /// With `Main.singleVideo`, how far `Btn_GoBefore` takes the video back; `Btn_GoFirst` takes it to its start.
+    float stepBackSeconds = 10;
+
     void OnGazeButtonClicked(String name) override;
 
 private:
     List<Ref<Node>> shownNow() const override { return {Btn_Exit}; }
 
-    VQ_EXPOSE(UI_VR_Global_Buttons)
+    VQ_EXPOSE(UI_VR_Global_Buttons, stepBackSeconds)
 };
 
 /// Plays a lobby button's video round the viewer; at its end the button is marked and the lobby comes back.

@@ -40,7 +40,7 @@ TEST(VideoLesson, EachQualityIsItsOwnFileAndAStoredOneIsNotFetchedAgain) {
     driver.wait(0.2f);
     EXPECT_TRUE(driver.isVisible("btn_Start"));
     driver.key("Escape");
-    EXPECT_TRUE(driver.isVisible("btn_Start")) << "the back key has no handler";
+    driver.untilScene("Main", 1);  // the back key leaves as the exit does
 
     // The other quality is fetched, and both stay.
     Driver again;

@@ -41,9 +41,25 @@ inline void playVideoLesson(const VideoLesson& lesson, bool isHMD, bool isHigh) 
     // The file opens beside the frames, which a slow build may outrun.
     driver.waitFor([&] { return player->isPlaying(); }, "the video to play", 5);
     EXPECT_TRUE(player->url().ends_with(String("/MediaData/") + lesson.code + "/" + file)) << player->url();
-    EXPECT_TRUE(driver.find("GlobalButtons/Btn_Exit")->activeInHierarchy());
+    for (const char* button : {"Btn_Exit", "Btn_GoFirst", "Btn_GoBefore"}) {
+        EXPECT_TRUE(driver.find(String("GlobalButtons/") + button)->activeInHierarchy()) << button;
+    }
     EXPECT_FALSE(driver.isVisible("UI_Canvas_2D/btn_Exit")) << "touch no longer reaches the screen's exit";
     EXPECT_TRUE(driver.isVisible("GazePointer"));
+    if (isHMD) {
+        // "이전으로" takes the video some seconds back, "처음으로" to its start.
+        driver.wait(8);
+        const double before = player->time();
+        video_lobby::selectByGaze(driver, "GlobalButtons/Btn_GoBefore");
+        EXPECT_LT(player->time(), before - 5);
+        driver.wait(3);
+        video_lobby::selectByGaze(driver, "GlobalButtons/Btn_GoFirst");
+        EXPECT_LT(player->time(), 2.2);
+        driver.turn(0, 60);  // up, off the buttons
+        const double lookedAway = player->time();
+        driver.wait(3);
+        EXPECT_GT(player->time(), lookedAway + 2.5) << "the video plays on";
+    }
 
     driver.waitFor([&] { return !player->isPlaying(); }, "the video's end", float(player->length()) + 5);
     driver.wait(0.5f);
@@ -54,13 +70,30 @@ inline void playVideoLesson(const VideoLesson& lesson, bool isHMD, bool isHigh) 
     EXPECT_FALSE(Stereo::isActive()) << "the catalogue is seen whole again";
 }
 
+/// On the screen, while the video plays, the back key leaves as the exit does.
+inline void leaveByTheBackKey(const String& code) {
+    Driver driver;
+    driver.launch(code);
+    driver.until("UI_Quality", 10);
+    driver.tap("btn_Low");
+    driver.until("btn_Start", 30);
+    driver.tap("btn_Start");
+    driver.tap("btn_Normal");
+    driver.wait(1.2f);
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Video");
+    driver.waitFor([&] { return player->isPlaying(); }, "the video to play", 5);
+    driver.key("back");
+    driver.untilScene("Main", 2);
+}
+
 }  // namespace vq::app::lobby_videos
 
-/// A lesson's own walks: on the screen in normal quality, and in the viewer in high quality.
+/// A lesson's own walks: on the screen in normal quality, in the viewer in high quality, and out by the back key.
 #define VQ_VIDEO_LESSON_TESTS(CODE, TITLE, VIDEO)                                      \
     TEST(CODE, PlaysItsVideoOnTheScreenInNormalQuality) {                              \
         ::vq::app::lobby_videos::playVideoLesson({#CODE, TITLE, VIDEO}, false, false); \
     }                                                                                  \
     TEST(CODE, PlaysItsVideoInTheViewerInHighQuality) {                                \
         ::vq::app::lobby_videos::playVideoLesson({#CODE, TITLE, VIDEO}, true, true);   \
-    }
+    }                                                                                  \
+    TEST(CODE, TheBackKeyLeavesWhileItsVideoPlays) { ::vq::app::lobby_videos::leaveByTheBackKey(#CODE); }

@@ -82,14 +82,19 @@ Task<> ArScene::ChangePhase(int phase, bool) {
     if (!canChangeTo(phase)) co_return;
     Time::setScale(1);  // a phase paused by its script is left running
     if (!lock_change_scene) stopAllRoutines();
-    if (_learningPhase >= 0) co_await _phases[_learningPhase]->Deactivate();
+    const int change = beginLeaving();
+    if (_learningPhase >= 0) {
+        co_await _phases[_learningPhase]->Deactivate();
+        if (superseded(change)) co_return;
+    }
     if (StartScene) hide(StartScene);
 
-    _learningPhase = phase;
+    enter(phase);
     if (phase < 0) co_return;
     const Ref<Phase> next = _phases[phase];
     SetGuiPhaseIndex(next->PhaseIndex(), true);
     co_await next->Activate();
+    if (superseded(change)) co_return;
     co_await next->UpdateAsync();
 }
 

@@ -22,7 +22,8 @@ Task<> Phase::Deactivate() {
 }
 
 bool Phase::isCurrent() const {
-    return host_ && host_->_phases.hasIndex(host_->_learningPhase) && host_->_phases[host_->_learningPhase] == this;
+    return host_ && host_->_phases.hasIndex(host_->_learningPhase) && host_->_phases[host_->_learningPhase] == this &&
+           host_->leaving_ != this;
 }
 
 void PhasedScene::setPhases(List<Ref<Phase>> phases) {
@@ -53,6 +54,16 @@ Task<> PhasedScene::whenReady(Callback<> start) {
     }
     PelzoMovieManager::Instance->onCompleted += start;
     co_await PelzoMovieManager::Instance->DownloadAllVideos();
+}
+
+int PhasedScene::beginLeaving() {
+    if (_phases.hasIndex(_learningPhase)) leaving_ = _phases[_learningPhase];
+    return ++changes_;
+}
+
+void PhasedScene::enter(int phase) {
+    _learningPhase = phase;
+    leaving_ = {};
 }
 
 bool PhasedScene::canChangeTo(int phase) const {

@@ -23,7 +23,7 @@ public:
     /// The phase's script.
     virtual Task<> UpdateAsync();
     virtual Task<> Deactivate();
-    /// Whether it is its lesson's current phase.
+    /// Whether it is its lesson's current phase: not once a change away from it has begun.
     bool isCurrent() const;
 
 protected:
@@ -93,8 +93,20 @@ protected:
     Task<> whenReady(Callback<> start);
     /// Logs an index past the last phase.
     bool canChangeTo(int phase) const;
+    /// Starts a change of phase: the current phase stops counting as current while it fades out and is deactivated.
+    /// Returns the change's number.
+    int beginLeaving();
+    /// Whether a later change has begun since `change`, which then gives way to it.
+    bool superseded(int change) const { return change != changes_; }
+    /// Makes `phase` current; negative for none.
+    void enter(int phase);
 
 private:
+    Ref<Phase> leaving_;
+    int changes_ = 0;
+
+    friend class Phase;
+
     void update() override { updatePhase(); }
 
     VQ_EXPOSE(PhasedScene, MainMenu, StartScene, ButtonPhaseSelected, _learningPhase, BeginPhase, NextPhase,

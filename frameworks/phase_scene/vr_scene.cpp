@@ -76,21 +76,26 @@ Task<> VrScene::ChangePhase(int phase, Ref<VideoPlayer> videoPlayer, bool, bool 
     if (!canChangeTo(phase)) co_return;
     Time::setScale(1);  // a phase paused by its script, or a film's speed, is left behind
     stopAllRoutines();
+    const int change = beginLeaving();
     if (const int current = _learningPhase; current >= 0) {
         if (fadeInOut) co_await PelzoRoot::Instance->FadeOutAsync();
+        if (superseded(change)) co_return;
         co_await _phases[current]->Deactivate();
+        if (superseded(change)) co_return;
     }
 
-    _learningPhase = phase;
+    enter(phase);
     if (phase < 0) co_return;
     const Ref<Phase> next = _phases[phase];
     co_await next->Activate();
+    if (superseded(change)) co_return;
     SetGuiPhaseIndex(next->PhaseIndex(), true);
     if (videoPlayer) {
         videoPlayer->play();
         co_await WaitForSeconds(0.15f);
     }
     if (fadeInOut) co_await PelzoRoot::Instance->FadeInAsync();
+    if (superseded(change)) co_return;
     co_await next->UpdateAsync();
 }
 

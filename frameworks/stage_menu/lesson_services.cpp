@@ -40,14 +40,14 @@ void AudioTextController::wake() {
     for (int i = 0; i < audioClipsVoice.size(); ++i) audioClipsVoiceBool.add(true);
 }
 
-void AudioTextController::PlayVoice(int id) {
+void AudioTextController::playLine(int id, bool numberedText) {
     if (onceOnly && id >= 0 && id < audioClipsVoiceBool.size() && !std::exchange(audioClipsVoiceBool[id], false)) {
         return;
     }
     StopVoice();
     if (linesEndHiding.empty() || newLineHidesPanel) HideDialogue();
     if (id < 0 || id >= audioClipsVoice.size()) return logError("No voice line {0}", id);
-    const int entry = textOf(id);
+    const int entry = textLines.empty() && !numberedText ? -1 : textOf(id);
     const Ref<UiRect> panel = panelDialogue ? panelDialogue->get<UiRect>() : Ref<UiRect>();
     if (panel && !textLines.empty()) {
         const Vec2 size = entry >= 0 && entry < textPanelSizes.size() ? textPanelSizes[entry] : plainPanelSize;

@@ -64,9 +64,11 @@ public:
     List<int> queueClip;   ///< waiting, first in first out
     bool isPause = false;  ///< `Pause` holds the line and the queue behind it
 
-    /// Replaces the current line. An id beyond the table is logged and plays nothing.
-    void PlayVoice(int id);
-    void PlayVoiceAndText(int id) { PlayVoice(id); }
+    /// Replaces the current line. An id beyond the table is logged and plays nothing. Its caption shows only where
+    /// `textLines` gives the line one.
+    void PlayVoice(int id) { playLine(id, false); }
+    /// The same, and without `textLines` it shows the entry of `textVoice` numbered like the line.
+    void PlayVoiceAndText(int id) { playLine(id, true); }
     /// Stops a playing line, and drops the lines queued behind it; a paused or ended line keeps its queue.
     void StopVoice();
     /// Plays the line at once when nothing plays, or else after the lines already waiting.
@@ -107,6 +109,7 @@ protected:
     virtual void onLine(int) {}
 
 private:
+    void playLine(int id, bool numberedText);
     /// Sets the clip of line `id` and plays it; false for an id beyond the table, which is logged.
     bool sound(int id);
     /// The source of line `id`.

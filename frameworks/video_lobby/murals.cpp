@@ -363,18 +363,24 @@ void MuralNarrationLineCtrl::start() {
     _timeStart = Time::now();
     _isDisappeared = false;
     _mySpriteRenderer = node().get<Image>();
+    _myRenderer = node().get<Renderer>();
+}
+
+void MuralNarrationLineCtrl::setShown(bool shown) {
+    if (_mySpriteRenderer) _mySpriteRenderer->setEnabled(shown);
+    if (_myRenderer) _myRenderer->setEnabled(shown);
 }
 
 void MuralNarrationLineCtrl::update() {
     if (std::exchange(_isReset, false)) {
         _timeStart = Time::now();
         _isDisappeared = false;
-        if (_mySpriteRenderer) _mySpriteRenderer->setEnabled(true);
+        setShown(true);
     }
     if (Time::now() - _timeStart < _interval) return;
     _timeStart = Time::now();
     _isDisappeared = !_isDisappeared;
-    if (_mySpriteRenderer) _mySpriteRenderer->setEnabled(_isDisappeared);
+    setShown(_isDisappeared);
     for (const Ref<Image> child : _childSpriteRenderers) child->setEnabled(_isDisappeared);
 }
 

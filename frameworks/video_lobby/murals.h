@@ -168,10 +168,13 @@ private:
     void start() override;
     void update() override;
 
+    void setShown(bool shown);
+
     static inline bool _isReset = false;
     float _timeStart = 0;
     bool _isDisappeared = false;
     Ref<Image> _mySpriteRenderer;
+    Ref<Renderer> _myRenderer;  ///< a box drawn as a shape blinks as a picture does
 
     VQ_EXPOSE(MuralNarrationLineCtrl, _interval, _childSpriteRenderers)
 };

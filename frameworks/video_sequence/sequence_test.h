@@ -82,9 +82,31 @@ inline void playSequenceLesson(const SequenceLesson& lesson, bool isViewer) {
     EXPECT_FALSE(Stereo::isActive()) << "the catalogue is seen whole again";
 }
 
+/// The ways out before the menu: the exit of the choice of view, and the back key there and in the intro.
+inline void leaveBeforeTheMenu(const String& code) {
+    for (const char* way : {"the choice's exit", "the back key at the choice", "the back key in the intro"}) {
+        SCOPED_TRACE(way);
+        Driver driver;
+        launchToChoice(driver, code);
+        if (way == StringView("the choice's exit")) {
+            driver.tap("Btn_Exit");
+        } else if (way == StringView("the back key at the choice")) {
+            driver.key("back");
+        } else {
+            driver.tap("Btn_3D");
+            driver.untilScene(code + "_Main", 5);
+            driver.wait(1);
+            driver.key("back");
+        }
+        driver.untilScene("Main", 3);
+        EXPECT_TRUE(findComponents<MediaDownloadManager>().empty()) << "the downloader goes with the lesson";
+    }
+}
+
 }  // namespace vq::app::video_sequence
 
-/// A lesson's own walks, on the screen and in the viewer.
+/// A lesson's own walks, on the screen and in the viewer, and its ways out before the menu.
 #define VQ_SEQUENCE_LESSON_TESTS(CODE, ...)                                                               \
     TEST(CODE, PlaysOnTheScreen) { ::vq::app::video_sequence::playSequenceLesson({__VA_ARGS__}, false); } \
-    TEST(CODE, PlaysInTheViewer) { ::vq::app::video_sequence::playSequenceLesson({__VA_ARGS__}, true); }
+    TEST(CODE, PlaysInTheViewer) { ::vq::app::video_sequence::playSequenceLesson({__VA_ARGS__}, true); }  \
+    TEST(CODE, LeavesBeforeTheMenu) { ::vq::app::video_sequence::leaveBeforeTheMenu(#CODE); }

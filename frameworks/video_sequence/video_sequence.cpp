@@ -43,6 +43,12 @@ void ModeButton::wake() {
     audioSource = node().get<AudioSource>();
 }
 
+void ModeButton::update() {
+    if (!isChosen && Input::keyDown(Key::Escape)) ClickExit();  // once chosen, the main scene is on its way
+}
+
+void ModeButton::ClickExit() { MediaDownloadManager::Instance()->ClickExit(); }
+
 void ModeButton::HoverButton() {
     if (hoverClip) audioSource->playOneShot(hoverClip);
 }
@@ -135,6 +141,10 @@ Routine SequenceManager::PlayContents(bool isEpilogue) {
     isEpilogue ? videoManager->PlayEpilogueClip() : videoManager->PlayContentsClip();
     co_await seconds(1);
     hide(fadeScreen);
+}
+
+void SequenceManager::update() {
+    if (Input::keyDown(Key::Escape)) ClickExit();
 }
 
 void SequenceManager::ClickExit() {

@@ -47,9 +47,12 @@ public:
     void Click3DButton() { choose(false); }
     void ClickVRButton() { choose(true); }
     void ChangeScene() { sceneChanger->ChangeScene(); }
+    /// Leaves by the downloader's exit, as the back key does.
+    void ClickExit();
 
 private:
     void wake() override;
+    void update() override;
     void choose(bool isViewer);
     Routine finishModeSelection();
 
@@ -57,7 +60,7 @@ private:
     bool isChosen = false;
 
     VQ_EXPOSE(ModeButton, modeSelectionScreen, fadeScreen, hoverClip, clickClip, sceneChanger, HoverButton,
-              Click3DButton, ClickVRButton, ChangeScene)
+              Click3DButton, ClickVRButton, ChangeScene, ClickExit)
 };
 
 class SequenceManager;
@@ -110,6 +113,8 @@ public:
 
 private:
     void start() override { run(PlayIntro()); }
+    /// The back key leaves as `Btn_Exit` does.
+    void update() override;
     Routine PlayIntro();
     Routine Intro();
     Routine MenuPopUp();

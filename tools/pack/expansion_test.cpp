@@ -18,6 +18,7 @@ TEST(Expansion, ComputesRepeatsAndChooses) {
     const std::pair<const char*, const char*> cases[] = {
         {"[$(1 + n * 2), $(-n % 2), $(n:02), $(0.1 * 3), $(cos(90))]", "[7, 1, '03', 0.3, 0]"},
         {"[$row.name은 $row.size개, Btn$n.hide, $row.other, 5$$n, 무엇?]", "[달은 2개, Btn3.hide, ~, 5$n, '무엇?']"},
+        {"[\"$(josa(row.name, '을')) 봐요\", \"$(josa(rows[0][0] + 'b', '으로'))\"]", "[달을 봐요, ab로]"},
         {"- $(rows[n][0] if n < len(rows) else 'none')\n- $(none or n)", "[none, 3]"},
         {"- for i in 2..n: [cell_$i]\n- for i in 1..0: [never]", "[cell_2, cell_3]"},
         {"- for name, size in rows: [[$number, $name, $size]]", "[[1, a, 1], [2, b, ~]]"},

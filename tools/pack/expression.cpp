@@ -1,5 +1,7 @@
 #include "tools/pack/expression.h"
 
+#include "common/text/korean_particles.h"
+
 #include <fmt/core.h>
 
 #include <cctype>
@@ -189,6 +191,7 @@ private:
 
     Result call(const std::string& name) {
         Result argument = choice();
+        if (name == "josa") return particle(std::move(argument));
         expect(")");
         const auto function = numberFunctions.find(name);
         if (name != "len" && function == numberFunctions.end()) fail("unknown function " + inQuotes(name));
@@ -196,6 +199,16 @@ private:
         if (name == "len") return number(double(argument.value.items.size() + argument.value.entries.size()));
         if (!argument.value.number()) return {{}, name + " needs a number"};
         return number(function->second(*argument.value.number()));
+    }
+
+    /// `josa(word, '을')`: the word and the particle in the form that the word's end takes.
+    Result particle(Result word) {
+        expect(",");
+        Result form = choice();
+        expect(")");
+        if (!word.failure.empty()) return word;
+        if (!form.failure.empty()) return form;
+        return {Yaml::scalar(app::withParticle(word.value.text, form.value.text), place_)};
     }
 
     Result number(double value) const {

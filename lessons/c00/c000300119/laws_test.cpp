@@ -128,6 +128,23 @@ void toFirstSearch(Driver& driver) {
     driver.until("Timer", 15);
 }
 
+// Entering the school road reads its line first; its question comes 10 s later.
+TEST(C000300119Search, TheRoadsQuestionComesTenSecondsAfterItsLineBegins) {
+    Driver driver;
+    launch(driver, false);
+    Pupil pupil{driver, false};
+    pupil.press("buttonTrafficLaw");
+    const auto question = [&] {
+        return shows(driver, "panelDialogue") &&
+               driver.get<Text>("panelDialogue/Text")->text().find("법을 지키지 않는다면") != String::npos;
+    };
+    EXPECT_EQ(driver.get<AudioSource>("Narrator")->clip()->name(), "LAW_18_01_01");
+    driver.wait(9.5f);
+    EXPECT_FALSE(question());
+    driver.wait(1);
+    EXPECT_TRUE(question());
+}
+
 // A minute without both finds: the keys show openly, the count falls back and only the open keys count; the back
 // key's question holds the clock, and cancelling lets it run on to that minute's end.
 TEST(C000300119Search, TheMinuteRunsOutUnderTheQuitQuestionAndTheOpenKeysCount) {

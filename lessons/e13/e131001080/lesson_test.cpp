@@ -77,6 +77,25 @@ TEST_P(E131001080, FindsBothLifeCyclesByGazeAndAnswersTheQuiz) {
     driver.untilScene("Main");
 }
 
+/// The glide to a stage's place takes its whole second.
+TEST_P(E131001080, TheGlideToAPlaceTakesASecond) {
+    Driver driver;
+    driver.launch("e131001080");
+    driver.until("btn_Start");
+    driver.tap("btn_Start");
+    driver.tap(GetParam() ? "btn_HMD" : "btn_Normal");
+    select(driver, "Btn_Select_Beetle");
+    untilState(driver, ContentStates::MISSION_B_GAME);
+    driver.wait(1.5f);  // the flight to the mission's start
+    const Ref<Node> rig = driver.find("ARCamRig");
+    const Vec3 from = rig->position(), to = driver.find("CamPosBeetleEgg")->position();
+    select(driver, "PosHintBeetleEgg");
+    driver.waitFor([&] { return distance(rig->position(), from) > 0.01f; }, "the glide's start", 20);
+    const float start = Time::now();
+    driver.waitFor([&] { return distance(rig->position(), to) < 0.001f; }, "the glide's end", 5);
+    EXPECT_NEAR(Time::now() - start, 1, 0.05f);
+}
+
 INSTANTIATE_TEST_SUITE_P(, E131001080, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 

@@ -66,6 +66,7 @@ TEST(E131002005, ShowsTheBellAndTheLetterWithoutPages) {
     driver.launch("e131002005");
     driver.tap("마커 없이 보기");
     driver.until("Content_1");
+    EXPECT_FALSE(driver.get<Button>("prevMarkerButton")->interactable) << "no page before the first";
     for (const char* content : {"Content_2", "Content_3", "Content_4"}) {
         driver.tap("nextMarkerButton");
         driver.until(content);
@@ -73,6 +74,10 @@ TEST(E131002005, ShowsTheBellAndTheLetterWithoutPages) {
     EXPECT_TRUE(driver.isVisible("Canvas_Letter"));
     EXPECT_FALSE(driver.isVisible("Content_3"));
     EXPECT_FALSE(driver.isVisible("ReplayButton"));
+    EXPECT_FALSE(driver.get<Button>("nextMarkerButton")->interactable) << "no page after the last";
+    EXPECT_TRUE(driver.get<Button>("prevMarkerButton")->interactable);
+    driver.key("back");  // leaves as the exit button does
+    driver.untilScene("Main");
 }
 
 }  // namespace vq::app::e131002005

@@ -348,6 +348,7 @@ void GameItemCtrl_e132002002::DeleteThis() {
 void UIManager_e132002002::start() { playMgr = findNode("PlayManager")->get<PlayManager_e132002002>(); }
 
 void UIManager_e132002002::update() {
+    if (Input::keyDown(Key::Escape)) OnClickExitButton();  // the back key leaves as the exit button does
     if (bStartEndInit) return;
     bStartEndInit = true;
     Ar::setFocusMode(FocusMode::ContinuousAuto);

@@ -2,6 +2,7 @@
 
 #include "lessons/e13/e132002003/tools.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e132002003 {
 
@@ -63,6 +64,30 @@ TEST(E132002003, MarkerFreeToolsStayAtTheCamera) {
     driver.tap("startButton");
     driver.until("Content_1");
     EXPECT_EQ(driver.get<AudioSource>("UIManager")->clip(), Assets::find<AudioClip>("Event_Pound"));
+}
+
+// On a tool's screen the back key leaves the lesson, as its exit button does.
+TEST(E132002003, TheBackKeyLeavesFromAToolsScreen) {
+    Driver driver;
+    driver.launch("e132002003");
+    driver.marker("SO32_003_mark1");
+    driver.until("startPage");
+    driver.tap("startButton");
+    driver.until("Content_0");
+    driver.key("back");
+    driver.untilScene("Main");
+}
+
+// On the desktop, the strip of number keys names the cards as the pupil knows them, below the bottom buttons.
+TEST(E132002003, TheDesktopsMarkerStripNamesTheCardsBelowTheButtons) {
+    Driver driver;
+    driver.launch("e132002003");
+    driver.until("마커 없이 보기");
+    EXPECT_EQ(Desk::hint(), "숫자 키로 마커 놓기 :   [1] 맷돌   [2] 디딜방아   [3] 물레   [4] 호롱불");
+    const float height = Screen::size().y;
+    const std::optional<Rect> button = Sight::screenArea(*driver.find("마커 없이 보기")->parent());  // y up
+    ASSERT_TRUE(button);
+    EXPECT_GE(button->y, Desk::hintHeight(height));
 }
 
 }  // namespace vq::app::e132002003

@@ -350,11 +350,11 @@ Task<> NPhase4_2::UpdateAsync() {
 }
 
 Task<> NPhase4_2::Deactivate() {
+    Camera& camera = *Camera::main();  // taken first: hiding the scene that holds it hides it from the lookup
     for (const CasioAnimation& subscene : Subscenes) {
         subscene.Timeline->stop();
         subscene.Root->hide();
     }
-    Camera& camera = *Camera::main();
     camera.node().attachTo(camera_origin_parent);
     JUtil::ResetTransform(camera.node());
     PelzoVRManager::Instance->Enable3DPicking = true;

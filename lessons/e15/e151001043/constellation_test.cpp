@@ -113,4 +113,32 @@ TEST(E151001043, TellsCassiopeiasStoryInFiveScenesAndEnds) {
     driver.untilQuit(5);
 }
 
+/// The phase menu stays within reach while the story plays and once it has ended; a phase chosen there ends the story.
+TEST(E151001043, ThePhaseMenuLeavesTheStoryWhileItPlaysOrAfter) {
+    for (const bool afterTheEnd : {false, true}) {
+        SCOPED_TRACE(afterTheEnd ? "after the end" : "while it plays");
+        Driver driver;
+        start(driver, "Btn_HmdMode");
+        driver.gaze("Btn_Phase_4");
+        untilPicking(driver, "Cassiopeia_Pick");
+        driver.gaze("Cassiopeia_Pick");
+        const Ref<Node> story = driver.find("Story");
+        driver.waitFor([&] { return story->active(); }, "the story's button", 60);
+        driver.wait(1);
+        const float far = Camera::main()->farClip;
+        driver.gaze("Btn_Story");
+        driver.until(afterTheEnd ? "Finish" : "Story_2", 60);
+        driver.gaze("Btn_Phase_2");
+        driver.wait(2.2f);
+        driver.until("Phase2_Task", 10);
+        EXPECT_EQ(Camera::main()->farClip, far);
+        for (int k = 1; k <= 5; ++k) EXPECT_FALSE(driver.find("Story_" + std::to_string(k))->activeInHierarchy()) << k;
+        EXPECT_FALSE(driver.find("Finish")->activeInHierarchy());
+        untilPicking(driver, "BigDipper_Pick");
+        driver.gaze("BigDipper_Pick");  // picking is on again
+        driver.wait(2.2f);
+        EXPECT_FALSE(driver.find("BigDipper_Pick")->active());
+    }
+}
+
 }  // namespace vq

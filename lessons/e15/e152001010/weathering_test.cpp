@@ -24,6 +24,26 @@ protected:
     bool on(const String& name) { return driver.find(name)->active(); }
 };
 
+// A condition chosen with the case put back changes nothing; home brings the glass button back to lift the case.
+TEST_F(E152001010, AfterAConditionUnderTheCaseTheGlassButtonLiftsItAgain) {
+    driver.tap("Btn_Glass");
+    driver.wait(0.6f);
+    EXPECT_TRUE(lesson().Isglass);
+    EXPECT_TRUE(driver.isVisible("Glass")) << "the case put back is seen";
+    driver.tap("Btn_Rain");
+    EXPECT_FALSE(on("Btn_Glass"));
+    driver.wait(3);
+    EXPECT_FALSE(driver.get<Particles>("AcidRain")->isEmitting());
+    driver.tap("Btn_Reset");
+    driver.wait(0.3f);
+    driver.tap("Btn_Glass");
+    driver.wait(1.2f);
+    EXPECT_FALSE(lesson().Isglass);
+    driver.tap("Btn_Rain");
+    driver.wait(3);
+    EXPECT_TRUE(driver.get<Particles>("AcidRain")->isEmitting());
+}
+
 TEST_F(E152001010, AcidRainWearsThePagodaAndTheBeforeAndAfterButtonsShowIt) {
     EXPECT_FALSE(lesson().Isglass);
     EXPECT_FALSE(on("GlassCase"));

@@ -93,4 +93,20 @@ TEST(E152001087, ACameraPointTakesTheRigThereAndOffersTheOthers) {
     for (const char* other : {"CamPoint1", "CamPoint2", "CamPoint4"}) EXPECT_TRUE(driver.isVisible(other)) << other;
 }
 
+/// A step's buttons come back a second after its narration, counted to the clip's exact end.
+TEST(E152001087, AStepGoesOnASecondAfterItsNarrationEnds) {
+    Driver driver;
+    openField(driver);
+    driver.gaze("Btn_Ground");
+    const auto narrating = [] { return state_lesson::SoundManager::Instance()->NarrationPlaying(); };
+    driver.waitFor([&] { return narrating() == "Sound_NA_Ground"; }, "the ground's narration", 5);
+    const float start = Time::now();
+    driver.waitFor([&] { return narrating().empty(); }, "the narration's end", 60);
+    const float length = Time::now() - start;
+    const Ref<Node> menu = driver.find("Btn_Menu");
+    driver.waitFor([&] { return menu->activeInHierarchy(); }, "the menu", 5);
+    EXPECT_NEAR(Time::now() - start, length + 1, 0.05f);
+    EXPECT_NEAR(length, Assets::find<AudioClip>("Sound_NA_Ground")->length(), 0.05f);
+}
+
 }  // namespace vq::app::e152001087

@@ -83,6 +83,22 @@ TEST_F(PrisonLesson, ThePrisonMarkerLeadsThroughTheMapItsFacilitiesAndTheVideo) 
     EXPECT_EQ(alphaOf("Btn_Facility_9"), 1);
 }
 
+// An area of the photo map shows its pictures in the map's place while its narration plays, then the map returns.
+TEST_F(PrisonLesson, AnAreaOfThePhotoMapShowsItsSlidesWhileItIsTold) {
+    driver.marker("Prison");
+    driver.until("ShowMapButton", 60);
+    driver.tap("ShowMapButton");
+    driver.until("AreaMapPanel");
+    driver.tap("AreaButtons/0");
+    driver.until("AreaSlide", 2);
+    EXPECT_FALSE(driver.isVisible("AreaMapPanel"));
+    const auto slide = driver.get<Image>("AreaSlide");
+    ASSERT_TRUE(slide->sprite());
+    EXPECT_EQ(slide->sprite()->name().substr(0, 9), "Facility_");
+    driver.until("AreaMapPanel", 60);
+    EXPECT_FALSE(driver.isVisible("AreaSlide"));
+}
+
 TEST_F(PrisonLesson, TheStartNarrationsKeepTheMarkersOffUntilTheyEnd) {
     driver.tap("Btn_StartHelp");
     driver.until("StartPicture");

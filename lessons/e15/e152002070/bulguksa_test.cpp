@@ -121,4 +121,38 @@ TEST(E152002070, AGameOfWrongPicksEndsWithTheRestart) {
     EXPECT_FALSE(driver.hasQuit());
 }
 
+/// The pupil chooses another phase while the opened box waits to lead to the scripture, by a touch within its wait
+/// or by a look that ends as the box's own change begins: the pupil's choice is where the lesson goes.
+TEST(E152002070, AMenuChoiceAfterTheTreasureBoxLeavesTheScriptureOut) {
+    for (const bool byTouch : {true, false}) {
+        SCOPED_TRACE(byTouch ? "by touch" : "by gaze");
+        Driver driver;
+        driver.launch("e152002070");
+        driver.until("Btn_3DMode");
+        driver.tap("Btn_3DMode");
+        driver.until("Btn_Treasure");
+        pick(driver, "Btn_Treasure");
+        driver.wait(1);
+        driver.gaze("Digging");
+        driver.waitFor([&] { return driver.get<Highlight>("Stone_5")->enabled(); }, "the top stone to glow", 60);
+        for (const char* stone : {"Stone_5", "Stone_4", "Stone_3", "Stone_2", "Stone_1"}) pick(driver, stone);
+        driver.wait(6);
+        driver.gaze("TresureBox");
+        driver.waitFor([&] { return !driver.get<Collider>("TresureBox")->enabled(); }, "the box to open", 3);
+        if (byTouch) {
+            driver.gaze("Btn_Phase_2");
+            driver.wait(0.5f);
+            driver.tap("Btn_Phase_2");
+        } else {
+            pick(driver, "Btn_Phase_2");
+        }
+        untilShown(driver, "Hint_0", 60);
+        driver.wait(3);
+        for (const char* scripture : {"paper003", "ScripturePopup"}) {
+            EXPECT_FALSE(driver.find(scripture)->activeInHierarchy()) << scripture;
+        }
+        EXPECT_TRUE(driver.find("Piece_1")->activeInHierarchy());
+    }
+}
+
 }  // namespace vq

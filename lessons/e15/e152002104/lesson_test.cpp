@@ -51,6 +51,10 @@ TEST_P(E152002104, WalksToTheMuralsAndTheGuardiansWallByGaze) {
     expectRigAt(driver, "Mural_Hunting/_muralCamPos");
     driver.waitFor([&] { return isShown(driver, "Line_Hunting_1"); }, "the first line", 3);
     EXPECT_TRUE(isShown(driver, "Mural_Hunting/_description"));
+    const Ref<MeshRenderer> box = driver.get<MeshRenderer>("Line_Hunting_1");
+    bool drawn = false, blanked = false;
+    for (int frame = 0; frame < 60; ++frame, driver.step()) (box->enabled() ? drawn : blanked) = true;
+    EXPECT_TRUE(drawn && blanked) << "the box round the line being read blinks";
     driver.waitFor([&] { return isShown(driver, "ZoomIn_Btn_Hunting_1"); }, "the details", 40);
     EXPECT_FALSE(isShown(driver, "Line_Hunting_2"));
     select(driver, "ZoomIn_Btn_Hunting_1");
@@ -113,6 +117,21 @@ TEST(E152002104Hall, TheEntranceMarkBringsTheViewBackAndTheDoorLeaves) {
     expectRigAt(driver, "PosPin_Enter");
     select(driver, "Lobby/Btn_Exit");
     driver.untilScene("Main");
+}
+
+/// The first pin waits for the whole entrance narration, and comes as it ends.
+TEST(E152002104Hall, TheFirstPinComesAsTheEntranceNarrationEnds) {
+    Driver driver;
+    driver.launch("e152002104");
+    driver.until("btn_Start", 30);
+    driver.tap("btn_Start");
+    driver.tap("btn_Normal");
+    const auto narrating = [] { return SoundManager::Instance()->NarrationPlaying(); };
+    driver.waitFor([&] { return narrating() == "Entrance_1"; }, "the entrance narration", 5);
+    driver.waitFor([&] { return narrating().empty() || isShown(driver, "PosPin_1"); }, "its end", 60);
+    EXPECT_TRUE(narrating().empty()) << "the pin came first";
+    driver.wait(0.1f);
+    EXPECT_TRUE(isShown(driver, "PosPin_1"));
 }
 
 }  // namespace

@@ -187,9 +187,12 @@ void PageGround::noon() {
             if (const Ref<AudioSource> source = voice->get<AudioSource>()) source->play();
     });
     runTime = dayAndNight->m_runTimeAim / 2;
+    SetTime();  // the mover stopped in the frame that ended the morning, before the label could count it
 }
 
 void PageGround::sunset() {
+    runTime = dayAndNight->m_runTimeAim;  // likewise the whole day, for the label only
+    SetTime();
     runTime = 0;
     BtnStop();
 }

@@ -55,7 +55,7 @@ TEST_F(E162001025, ThePupilFollowsASummerDayFromSunriseOverNoonToSunsetAndMovesO
     EXPECT_TRUE(voicePlaying("NoonVoice1"));
     EXPECT_TRUE(driver.isVisible("Btn_Play"));
     const String atNoon = driver.text("DayLength");
-    EXPECT_TRUE(atNoon == "낮의 길이 : 7시간 23분" || atNoon == "낮의 길이 : 7시간 22분") << atNoon;
+    EXPECT_EQ(atNoon, "낮의 길이 : 7시간 23분");
     const Vec3 sun = driver.find("SummerGround/Sunlight")->forward();
     EXPECT_NEAR(std::asin(-sun.y) * 180 / 3.1415927f, 76, 1.5f) << "the summer sun stands high at noon";
     driver.wait(2);
@@ -70,7 +70,7 @@ TEST_F(E162001025, ThePupilFollowsASummerDayFromSunriseOverNoonToSunsetAndMovesO
     driver.tap("Btn_Play");
     driver.waitFor([&] { return driver.isVisible("Btn_Play"); }, "sunset", 20);
     const String atSunset = driver.text("DayLength");
-    EXPECT_TRUE(atSunset == "낮의 길이 : 14시간 47분" || atSunset == "낮의 길이 : 14시간 46분") << atSunset;
+    EXPECT_EQ(atSunset, "낮의 길이 : 14시간 47분");
 
     driver.tap("Btn_Next/Fall");
     driver.wait(0.5f);
@@ -101,7 +101,7 @@ TEST_F(E162001025, WithTheAxisUprightEverySeasonHasTheSameNoonAndDay) {
     driver.waitFor([&] { return driver.isVisible("NoonAngle/Neutral"); }, "noon", 20);
     EXPECT_TRUE(voicePlaying("NoonVoiceUpright"));
     const String atNoon = driver.text("DayLength");
-    EXPECT_TRUE(atNoon == "낮의 길이 : 6시간 0분" || atNoon == "낮의 길이 : 5시간 59분") << atNoon;
+    EXPECT_EQ(atNoon, "낮의 길이 : 6시간 0분");
 }
 
 TEST(E162001025Viewer, InTheViewerTheGazeSendsTheEarthPicksItAndRunsTheWinterDay) {
@@ -123,7 +123,7 @@ TEST(E162001025Viewer, InTheViewerTheGazeSendsTheEarthPicksItAndRunsTheWinterDay
     driver.waitFor([&] { return !driver.isVisible("Btn_Play"); }, "the sun to go on", 5);
     driver.waitFor([&] { return driver.isVisible("Btn_Play"); }, "sunset", 40);
     const String atSunset = driver.text("DayLength");
-    EXPECT_TRUE(atSunset == "낮의 길이 : 9시간 35분" || atSunset == "낮의 길이 : 9시간 34분") << atSunset;
+    EXPECT_EQ(atSunset, "낮의 길이 : 9시간 36분");
     driver.gaze("Btn_Quit");
     driver.untilScene("Main");
 }

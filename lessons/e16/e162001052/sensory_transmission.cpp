@@ -182,6 +182,7 @@ Task<> e162001052_SensoryTrasmission::ChangePhase(int phase, int subscene, bool 
     if (_learningPhase >= 0) {
         const Ref<NPhase> cur = CurrentPhase();
         if (!phaseChanged && cur->HudAlwayDisplay && subscene != 0) co_return;
+        if (phaseChanged) beginLeaving();
         if (cur->HudAlwayDisplay) _subscene = 1;
         co_await cur->DeactivateHuds(cur->HudAlwayDisplay ? 1 : _subscene, smooth);
     }
@@ -190,7 +191,7 @@ Task<> e162001052_SensoryTrasmission::ChangePhase(int phase, int subscene, bool 
         for (int each = 0; each < _phases.size(); ++each) _phases[each].as<NPhase>()->SetVisible(each == phase);
         if (_learningPhase >= 0) co_await CurrentPhase()->ChangeSubscene(phaseChanged ? -1 : subscene, smooth);
     }
-    _learningPhase = phase;
+    enter(phase);
     if (phase < 0) co_return;
     const Ref<NPhase> next = CurrentPhase();
     if (phaseChanged || force) {

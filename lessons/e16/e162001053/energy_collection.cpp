@@ -480,14 +480,18 @@ Task<> NEnergyPhase::Deactivate() {
 Task<> e162001053_EnergyCollectionVR::ChangePhase(int phase, bool, bool fadeInOut) {
     stopAllRoutines();
     const int prev = _learningPhase;
+    const int change = beginLeaving();
     if (prev >= 0) {
         if (fadeInOut) co_await PelzoRoot::Instance->FadeOutAsync(1);
+        if (superseded(change)) co_return;
         co_await _phases[prev]->Deactivate();
+        if (superseded(change)) co_return;
     }
-    _learningPhase = phase;
+    enter(phase);
     if (phase < 0) co_return;
     co_await _phases[phase]->Activate();
     if (fadeInOut) co_await PelzoRoot::Instance->FadeInAsync(1);
+    if (superseded(change)) co_return;
     co_await _phases[phase]->UpdateAsync();
 }
 

@@ -20,6 +20,17 @@ void pick(Driver& driver, const String& thing) {
     driver.waitFor([&] { return right->active() || wrong->active(); }, thing + " to be picked", 8);
 }
 
+/// In 3D mode, by touch, from the launch to the search of that energy.
+void openSearch(Driver& driver, int energy) {
+    driver.launch("e162001053");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Choose");
+    driver.tap("Btn_Choose");
+    driver.until("Button_" + toText(energy));
+    driver.tap("Button_" + toText(energy));
+}
+
 Color barColor(Driver& driver, int bar) {
     return driver.get<MeshRenderer>("Bar_" + toText(bar))->sharedMaterial()->getColor("_Color");
 }
@@ -76,13 +87,7 @@ TEST(E162001053, FindsAllSixEnergiesByGazeAndEnds) {
 
 TEST(E162001053, ASearchLeftEarlyLeavesNothingPickableAndItsBarDark) {
     Driver driver;
-    driver.launch("e162001053");
-    driver.until("Btn_3DMode");
-    driver.tap("Btn_3DMode");
-    driver.until("Btn_Choose");
-    driver.tap("Btn_Choose");
-    driver.until("Button_4");
-    driver.tap("Button_4");
+    openSearch(driver, 4);
     driver.until("MessageBox_5");
     const auto dog = driver.get<PelzoSceneScience28_ObjSetting>("Dog");
     driver.waitFor([&] { return dog->Collider->enabled(); }, "the dog to be pickable", 30);
@@ -96,6 +101,16 @@ TEST(E162001053, ASearchLeftEarlyLeavesNothingPickableAndItsBarDark) {
     driver.tap("Btn_Exit");
     driver.tap("Btn_Yes");
     driver.untilScene("Main");
+}
+
+/// A look at one of the eating family picks that one and marks no neighbour (in the heat search each is wrong).
+TEST(E162001053, ALookAtOneFigurePicksNoNeighbour) {
+    Driver driver;
+    openSearch(driver, 0);
+    pick(driver, "Boy");
+    EXPECT_TRUE(driver.find("Boy/Mark_X")->active());
+    for (const char* other : {"Man", "Girl", "Woman"})
+        EXPECT_FALSE(driver.find(String(other) + "/Mark_X")->active()) << other;
 }
 
 }  // namespace vq::app::e162001053

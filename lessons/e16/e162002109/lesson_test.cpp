@@ -121,4 +121,18 @@ TEST(E162002109, EgyptsPicturesHaveTwoPagesAndAStepLeadsBackToItsCountry) {
     EXPECT_EQ(currentState(), ContentStates::EGYPTSHELTER);
 }
 
+/// A country's greeting leads to its menu a second after the clip's length in whole seconds.
+TEST(E162002109, TheCountrysMenuComesASecondAfterTheGreetingsWholeSeconds) {
+    Driver driver;
+    openMap(driver);
+    driver.tap("Btn_Canada");
+    const auto narrating = [] { return state_lesson::SoundManager::Instance()->NarrationPlaying(); };
+    driver.waitFor([&] { return narrating() == "Sound_NA_Canada"; }, "the greeting", 5);
+    const float start = Time::now();
+    const float length = Assets::find<AudioClip>(narrating())->length();
+    ASSERT_GT(length - std::floor(length), 0.1f);  // the stand-in has a fraction to drop
+    driver.waitFor([&] { return driver.find("UI_Select_FCS")->activeInHierarchy(); }, "the menu", 40);
+    EXPECT_NEAR(Time::now() - start, std::floor(length) + 1, 0.05f);
+}
+
 }  // namespace vq::app::e162002109
