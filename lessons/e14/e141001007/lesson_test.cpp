@@ -51,7 +51,7 @@ TEST_P(E141001007, SailsToTheIslandVisitsItsFinchesAndLeaves) {
     const float turned = yawOfRig() - before;
     EXPECT_GT(turned, 10);
     EXPECT_LT(turned, 40);
-    dwell("RotateTurn");
+    dwell("RotateTurn", 0);  // stopped at once: under a still gaze held first, the viewer would go on turning
     EXPECT_TRUE(driver.find("Menu")->activeInHierarchy());
     const float stopped = yawOfRig();
     driver.wait(0.5f);
