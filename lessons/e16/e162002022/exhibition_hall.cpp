@@ -180,7 +180,8 @@ void mediactrl::playandstop() {
             run(pauseCo());
             if (tvbar[i]->fillAmount() == 1) run(playCo());
             isvideoplay[i] = false;
-        } else if (!video[i]->isPlaying() && video[i]->playOnWake && !isvideoplay[i]) {
+        } else if (i == videocount && !video[i]->isPlaying() && video[i]->playOnWake && !isvideoplay[i]) {
+            // Only the booth's own film: another film left paused would start this one again right after its pause.
             stopAllRoutines();
             playbtn[i]->hide();
             pausebtn[i]->show();
