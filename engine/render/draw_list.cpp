@@ -111,6 +111,8 @@ void DrawList::clear() {
     }
     batchCount_ = 0;
     clips_.clear();
+    marks_.clear();
+    owner_ = nullptr;
     transform_ = Mat4();
     material_ = {};
     opacity_ = 1;
@@ -226,13 +228,14 @@ DrawList::Vertex DrawList::place(const DrawVertex& source) const {
 
 void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded) {
     Area area = nowhere;
-    bool shows = false;
+    float alpha = 0;
     for (const Vertex& vertex : pending_) {
         area = united(area, {vertex.position[0], vertex.position[1], vertex.position[0], vertex.position[1]});
-        shows |= vertex.color[3] > 0 || (vertex.outline[1] > 0 && vertex.borderColor[3] > 0);
+        alpha = std::max({alpha, vertex.color[3], vertex.outline[1] > 0 ? vertex.borderColor[3] : 0.0f});
     }
     const Area clip = clips_.empty() ? everywhere : clips_.back();
-    if (!shows || (!clips_.empty() && !overlaps(area, clip))) return;
+    if (alpha <= 0 || (!clips_.empty() && !overlaps(area, clip))) return;
+    if (owner_) mark(intersected(area, clip), alpha);
 
     for (const Vertex& vertex : pending_) {
         nearestZ_ = std::min(nearestZ_, vertex.position[2]);
@@ -248,6 +251,16 @@ void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, boo
     for (size_t i = 0; i < indices.size(); i += 3) {
         appendClipped(batch, {{pending_[indices[i]], pending_[indices[i + 1]], pending_[indices[i + 2]]}, 3}, clip);
     }
+}
+
+void DrawList::mark(Area area, float alpha) {
+    if (!marks_.empty() && marks_.back().owner == owner_) {
+        Mark& last = marks_.back();
+        last.area = united(last.area, area);
+        last.alpha = std::max(last.alpha, alpha);
+        return;
+    }
+    marks_.push_back({owner_, area, alpha});
 }
 
 DrawList::Batch& DrawList::batchFor(const Paint& paint, bool rounded, Area area) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
+#include <optional>
 
 #include "engine/core/application.h"
 #include "engine/core/files.h"
@@ -16,6 +18,7 @@
 #include "engine/xr/gaze_onset.h"
 #include "tools/drive/launcher.h"
 #include "tools/drive/monkey.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq {
@@ -23,6 +26,7 @@ namespace {
 
 constexpr int framesPerSecond = 60;
 constexpr int linesInMessage = 80;
+constexpr float fullyOpaque = 0.99f;
 
 using Nodes = List<Ref<Node>>;
 
@@ -85,6 +89,7 @@ bool Driver::hasQuit() const { return Application::isQuitRequested(); }
 
 void Driver::wait(float seconds) {
     for (long frame = framesIn(seconds); frame > 0 && !Application::isQuitting(); --frame) step();
+    checkedStep();
 }
 
 bool Driver::runUntil(const std::function<bool()>& condition, float timeout) {
@@ -100,9 +105,19 @@ void Driver::waitFor(const std::function<bool()>& condition, const String& what,
 }
 
 void Driver::until(const Target& target, float timeout) {
-    if (runUntil([&] { return isVisible(target); }, timeout)) {
+    // Something that is still fading in is not there yet: it counts once it is opaque, or no longer grows clearer.
+    std::optional<float> lastOpacity;
+    const auto isThere = [&] {
+        const Nodes seen = isVisible(target) ? candidatesFor(target).where(isSeen) : Nodes();
+        float opacity = 0;
+        for (Ref<Node> node : seen) opacity = std::max(opacity, Sight::opacity(*node));
+        const bool settled = !seen.empty() && (opacity >= fullyOpaque || (lastOpacity && opacity <= *lastOpacity));
+        lastOpacity = seen.empty() ? std::optional<float>() : opacity;
+        return settled;
+    };
+    if (runUntil(isThere, timeout)) {
         find(target);  // refuses an ambiguous name
-        return;
+        return checkedStep();
     }
     String why = "waited in vain for " + nameOf(target);
     for (Ref<Node> node : candidatesFor(target)) why += "; " + node->path() + ' ' + Sight::whyHidden(*node);
@@ -122,6 +137,7 @@ void Driver::untilQuit(float timeout) {
 }
 
 Ref<Node> Driver::find(const Target& target) {
+    Sight::lookAgain();
     const Nodes found = candidatesFor(target);
     if (found.empty()) giveUp("cannot find " + nameOf(target));
     if (found.size() == 1) return found.first();
@@ -141,15 +157,38 @@ void Driver::giveUp(const String& why) {
                                 Scenes::activeName(), join(lines, "\n")));
 }
 
-bool Driver::isVisible(const Target& target) { return candidatesFor(target).any(isSeen); }
+bool Driver::isVisible(const Target& target) {
+    Sight::lookAgain();
+    return candidatesFor(target).any(isSeen);
+}
+
 String Driver::text(const Target& target) { return Sight::text(*find(target)); }
-String Driver::tree() { return Sight::tree(); }
+
+String Driver::tree() {
+    Sight::lookAgain();
+    return Sight::tree();
+}
 void Driver::shot(const String& file) { Files::writeText(file, Display::screenshot().encodePng()); }
 
-void Driver::tap(const Target& target) { hand_.tap(find(target)); }
-void Driver::hold(const Target& target, float seconds) { hand_.hold(find(target), seconds); }
-void Driver::drag(const Target& from, const Target& to) { hand_.drag(find(from), find(to)); }
-void Driver::stroke(const Target& from, const std::vector<Vec2>& moves) { hand_.stroke(find(from), moves); }
+void Driver::tap(const Target& target) {
+    hand_.tap(find(target));
+    checkedStep();
+}
+
+void Driver::hold(const Target& target, float seconds) {
+    hand_.hold(find(target), seconds);
+    checkedStep();
+}
+
+void Driver::drag(const Target& from, const Target& to) {
+    hand_.drag(find(from), find(to));
+    checkedStep();
+}
+
+void Driver::stroke(const Target& from, const std::vector<Vec2>& moves) {
+    hand_.stroke(find(from), moves);
+    checkedStep();
+}
 
 void Driver::gaze(const Target& target) {
     const Ref<Node> node = find(target);
@@ -160,6 +199,7 @@ void Driver::gaze(const Target& target) {
         if (!node || !node->activeInHierarchy()) return {};
         return Sight::worldMiddle(*node);
     });
+    checkedStep();
 }
 
 void Driver::holdStill(float seconds) {
@@ -201,8 +241,35 @@ float Driver::monkey(unsigned seed, float seconds) {
     const double end = Time::unscaledNow() + seconds;
     const auto isInCatalogue = [] { return Scenes::activeName() == "Main"; };
     const bool beganInLesson = Scenes::activeBuildIndex() != 0 && !isInCatalogue();
-    while (!hasQuit() && !(beganInLesson && isInCatalogue()) && Time::unscaledNow() < end) player.act();
+    while (!hasQuit() && !(beganInLesson && isInCatalogue()) && Time::unscaledNow() < end) {
+        player.act();
+        checkedStep();
+    }
     return float(std::max(end - Time::unscaledNow(), 0.0));
+}
+
+void Driver::allowScreenFault(const String& part, const String& reason) { allowedFaults_.add({part, reason}); }
+
+void Driver::checkScreen() {
+    if (hasQuit()) return;
+    Sight::lookAgain();
+    List<String> faults;
+    for (const String& fault : ScreenCheck::faults()) {
+        AllowedFault* allowed = nullptr;
+        for (AllowedFault& known : allowedFaults_) {
+            if (contains(fault, known.part)) allowed = &known;
+        }
+        if (!allowed) {
+            faults.add(fault);
+        } else if (!std::exchange(allowed->told, true)) {
+            std::cerr << "known screen fault, " << allowed->reason << ": " << fault << std::endl;
+        }
+    }
+    if (!faults.empty()) giveUp("the screen check finds: " + join(faults, "; "));
+}
+
+void Driver::checkedStep() {
+    if (checksScreen) checkScreen();
 }
 
 }  // namespace vq
