@@ -89,14 +89,39 @@ std::array<Vec3, 4> cornersOf(const DrawList::Area& area) {
             Vec3(area.left, area.top, 0)};
 }
 
+/// Adds shapes of one picture to the `DrawnRecord`.
+struct Recorder {
+    Rect picture;
+    Eye eye;
+    bool overlay;
+    bool inTexture;
+
+    void add(const Component* owner, Rect cut, Rect whole, float alpha, bool solid) const {
+        const Rect shown = cut.intersection(picture);
+        if (shown.width <= 0 || shown.height <= 0 || alpha <= 0) return;
+        DrawnRecord::add({Ref<Component>(const_cast<Component*>(owner)), shown, whole, picture, eye, alpha, 0, overlay,
+                          solid, inTexture});
+    }
+
+    /// Each owner's shapes in a list; a list whose shapes have no owners as the list's owner's.
+    void addMarks(const DrawList& list, const Mat4& toClip, const Component* owner, float opacity) const {
+        for (const DrawList::Mark& mark : list.marks()) {
+            add(mark.owner, projected(cornersOf(mark.area), toClip, picture),
+                projected(cornersOf(mark.whole), toClip, picture), mark.alpha * opacity, mark.solid && opacity >= 1);
+        }
+        if (!list.marks().empty() || list.empty()) return;
+        const Bounds bounds = list.bounds();
+        const Rect box = projected(cornersOf(bounds), toClip, picture);
+        add(owner, box, box, opacity, false);
+    }
+};
+
 /// A mesh's alpha as its material and tint give it.
 float alphaOf(const DrawItem& item) {
     const float tint = item.tint.a;
     if (!item.material || item.material->renderQueue() <= RenderQueue::lastOpaque) return tint;
     return tint * item.material->color().a;
 }
-
-int recordedOrder = 0;
 
 }  // namespace
 
@@ -116,12 +141,12 @@ CameraPass::~CameraPass() {
     RenderTexture::setActive(outerActive_);
 }
 
-void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo, bool onScreen) {
+void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo, bool recorded) {
     if (std::ranges::count(busyCameras, &camera)) return;  // one of its own hooks asks for its picture
     const gl::Painter::Scope scope;
     gl::Painter::setTarget(target);
     CameraPass pass(camera);
-    pass.onScreen_ = onScreen;
+    pass.recorded_ = recorded;
     pass.callHooks(&CameraHooks::onPreCull);
     pass.gather();
     pass.forEachEye(target.area, stereo, [&](Eye eye, gl::PixelArea area) {
@@ -159,41 +184,21 @@ void CameraPass::forEachEye(gl::PixelArea area, bool stereo, EachEye each) {
 
 void CameraPass::record(const PlacedItem& placed, const Mat4& worldToClip, gl::PixelArea area, Eye eye) {
     const DrawItem& item = *placed.item;
-    const Rect picture = rectOf(area);
-    const auto add = [&](const Component* owner, Rect whole, float alpha) {
-        const Rect shown = whole.intersection(picture);
-        if (shown.width <= 0 || shown.height <= 0 || alpha <= 0) return;
-        DrawnRecord::add(
-            {Ref<Component>(const_cast<Component*>(owner)), shown, whole, picture, eye, alpha, ++recordedOrder});
-    };
-    if (!item.list) return add(item.owner, projected(cornersOf(placed.bounds), worldToClip, picture), alphaOf(item));
-    const Mat4 toClip = worldToClip * item.toWorld;
-    for (const DrawList::Mark& mark : item.list->marks())
-        add(mark.owner, projected(cornersOf(mark.area), toClip, picture), mark.alpha * item.tint.a);
-    if (item.list->marks().empty())
-        add(item.owner, projected(cornersOf(placed.bounds), worldToClip, picture), item.tint.a);
+    Recorder recorder{rectOf(area), eye, false, bool(camera_.targetTexture)};
+    if (!item.list) {
+        const Rect box = projected(cornersOf(placed.bounds), worldToClip, recorder.picture);
+        return recorder.add(item.owner, box, box, alphaOf(item), false);
+    }
+    recorder.addMarks(*item.list, worldToClip * item.toWorld, item.owner, item.tint.a);
 }
 
 void CameraPass::recordOverlays(const OverlayQueue& queue, gl::PixelArea screen, bool stereo) {
-    const Rect picture = rectOf(screen);
+    Recorder recorder{rectOf(screen), Eye::None, true, false};
+    const Rect& picture = recorder.picture;
     const Mat4 toClip = Mat4::compose(Vec3(-1, -1, 0), Quat(), Vec3(2 / picture.width, 2 / picture.height, 1)) *
                         Mat4::compose(Vec3(-picture.x, -picture.y, 0));
     for (const OverlayQueue::Entry& entry : queue.entries) {
-        if (stereo && !entry.inStereo) continue;
-        const auto add = [&](const Component* owner, Rect whole, float alpha) {
-            const Rect shown = whole.intersection(picture);
-            if (shown.width <= 0 || shown.height <= 0 || alpha <= 0) return;
-            DrawnRecord::add({Ref<Component>(const_cast<Component*>(owner)), shown, whole, picture, Eye::None, alpha,
-                              ++recordedOrder, true});
-        };
-        const Mat4 listToClip = toClip * entry.toScreen;
-        for (const DrawList::Mark& mark : entry.list->marks())
-            add(mark.owner ? mark.owner : entry.owner, projected(cornersOf(mark.area), listToClip, picture),
-                mark.alpha);
-        if (entry.list->marks().empty() && !entry.list->empty()) {
-            const Bounds bounds = entry.list->bounds();
-            add(entry.owner, projected(cornersOf(bounds), listToClip, picture), 1);
-        }
+        if (!stereo || entry.inStereo) recorder.addMarks(*entry.list, toClip * entry.toScreen, entry.owner, 1);
     }
 }
 
@@ -206,8 +211,9 @@ Mat4 CameraPass::eyeWorldToClip(Eye eye, gl::PixelArea area) const {
 
 void CameraPass::runOffScreen(const RenderTexture* texture) {
     for (Ref<Camera> camera : Camera::all()) {
-        if (camera && camera->targetTexture && (!texture || camera->targetTexture.pointer() == texture))
-            camera->render();
+        if (!camera || !camera->targetTexture || (texture && camera->targetTexture.pointer() != texture)) continue;
+        // What goes into a texture for the screen is recorded with the screen; what is asked for on its own is not.
+        texture ? camera->render() : run(*camera, gl::Target(camera->targetTexture), false, true);
     }
 }
 
@@ -290,7 +296,7 @@ void CameraPass::drawScene() {
         for (const PlacedItem& placed : items_) {
             if (placed.queue < first || placed.queue > last || !frustum.touches(placed.bounds)) continue;
             gl::Painter::draw(*placed.item);
-            if (onScreen_) record(placed, view_.worldToClip, eyeArea_, eye_);
+            if (recorded_) record(placed, view_.worldToClip, eyeArea_, eye_);
         }
     };
     // The sky comes after the solids, where few pixels are left for it, unless one of them writes no depth.

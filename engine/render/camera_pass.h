@@ -19,16 +19,18 @@ struct PlacedItem {
 /// One camera drawing one frame: gathers and sorts once, then draws for each eye.
 class CameraPass {
 public:
-    /// Draws into `target`, of which the camera takes its viewport and, with `stereo`, its eyes' halves. `onScreen`
+    /// Draws into `target`, of which the camera takes its viewport and, with `stereo`, its eyes' halves. `recorded`
     /// adds what it draws to the `DrawnRecord`.
-    static void run(Camera& camera, const gl::Target& target, bool stereo, bool onScreen = false);
-    /// Adds to the `DrawnRecord` what `run` would draw on a screen of that area, without drawing.
+    static void run(Camera& camera, const gl::Target& target, bool stereo, bool recorded = false);
+    /// Adds to the `DrawnRecord` what `run` would draw on a screen of that area, without drawing. A camera with a
+    /// target texture draws into that, of that area.
     static void survey(Camera& camera, gl::PixelArea screen, bool stereo);
     /// Records the overlays that the screen shows over the cameras, in painting order.
     static void recordOverlays(const OverlayQueue& queue, gl::PixelArea screen, bool stereo);
     /// Whether the camera's picture is read while it is made, which multisampling does not allow.
     static bool readsOwnPicture(Camera& camera);
-    /// Runs the enabled cameras that target `texture`, or any texture if that is null.
+    /// Runs the enabled cameras that target `texture`, or any texture if that is null; then what they draw is
+    /// recorded.
     static void runOffScreen(const RenderTexture* texture);
 
 private:
@@ -55,7 +57,7 @@ private:
     std::vector<PlacedItem> items_;
     gl::Lighting lighting_;
     gl::View view_;
-    bool onScreen_ = false;
+    bool recorded_ = false;
     gl::PixelArea eyeArea_;
     Eye eye_ = Eye::None;
 };

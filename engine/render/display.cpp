@@ -89,8 +89,8 @@ void drawOverlays(gl::PixelArea area) {
 
 /// Leaves the screen as the painter's target.
 void drawScreen(int samples) {
-    CameraPass::runOffScreen(nullptr);
     DrawnRecord::begin();
+    CameraPass::runOffScreen(nullptr);
     const gl::Target screen(screenTexture());
     drawCameras(screen, samples);
     drawOverlays(screen.area);

@@ -19,6 +19,8 @@ constexpr uint32_t quadIndices[] = {0, 1, 2, 0, 2, 3};
 /// How many batches a shape may sink past, and how many shapes of one are compared with it.
 constexpr size_t regroupDepth = 48;
 constexpr size_t regroupShapes = 512;
+/// A fill at least this opaque hides what lies under it.
+constexpr float solidAlpha = 0.9f;
 
 Area areaOf(Rect rect) {
     return {std::min(rect.x, rect.x + rect.width), std::min(rect.y, rect.y + rect.height),
@@ -235,7 +237,7 @@ void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, boo
     }
     const Area clip = clips_.empty() ? everywhere : clips_.back();
     if (alpha <= 0 || (!clips_.empty() && !overlaps(area, clip))) return;
-    if (owner_) mark(intersected(area, clip), alpha);
+    if (owner_) mark(intersected(area, clip), area, alpha, alpha >= solidAlpha && !paint.texture);
 
     for (const Vertex& vertex : pending_) {
         nearestZ_ = std::min(nearestZ_, vertex.position[2]);
@@ -253,14 +255,16 @@ void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, boo
     }
 }
 
-void DrawList::mark(Area area, float alpha) {
+void DrawList::mark(Area area, Area whole, float alpha, bool solid) {
     if (!marks_.empty() && marks_.back().owner == owner_) {
         Mark& last = marks_.back();
         last.area = united(last.area, area);
+        last.whole = united(last.whole, whole);
         last.alpha = std::max(last.alpha, alpha);
+        last.solid |= solid;
         return;
     }
-    marks_.push_back({owner_, area, alpha});
+    marks_.push_back({owner_, area, whole, alpha, solid});
 }
 
 DrawList::Batch& DrawList::batchFor(const Paint& paint, bool rounded, Area area) {

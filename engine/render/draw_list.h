@@ -111,7 +111,9 @@ public:
     struct Mark {
         const Component* owner;
         Area area;
+        Area whole;   ///< before the clip
         float alpha;  ///< of the most opaque shape
+        bool solid;   ///< some shape is a plain fill, no letter or picture, that hides what lies under it
     };
     std::span<const Mark> marks() const { return marks_; }
 
@@ -120,7 +122,7 @@ private:
     void addShapeQuad(const RoundedRect& shape, Area area, float blur);
     void addShadow(const RoundedRect& shape);
     void commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded);
-    void mark(Area area, float alpha);
+    void mark(Area area, Area whole, float alpha, bool solid);
     Batch& batchFor(const Paint& paint, bool rounded, Area area);
 
     std::vector<Batch> batches_;  // those past batchCount_ only keep their memory

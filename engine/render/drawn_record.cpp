@@ -23,11 +23,34 @@ std::vector<DrawnShape> DrawnRecord::of(const Component& owner) {
     return found;
 }
 
+const DrawnShape* DrawnRecord::coverOf(const DrawnShape& shape) {
+    constexpr float slack = 1;  // pixels of an edge that may show
+    const Rect inner(shape.area.x + slack, shape.area.y + slack, shape.area.width - 2 * slack,
+                     shape.area.height - 2 * slack);
+    const float size = inner.width * inner.height;
+    if (shape.inTexture) return nullptr;
+    for (const DrawnShape& other : recorded()) {
+        if (!other.solid || other.inTexture || other.order <= shape.order || (other.eye != shape.eye && !other.overlay))
+            continue;
+        const Rect both = other.area.intersection(inner);
+        if (size <= 0 || both.width * both.height >= size * 0.999f) return &other;
+    }
+    return nullptr;
+}
+
 void DrawnRecord::begin() { recorded().clear(); }
-void DrawnRecord::add(DrawnShape shape) { recorded().push_back(std::move(shape)); }
+void DrawnRecord::add(DrawnShape shape) {
+    shape.order = int(recorded().size()) + 1;
+    recorded().push_back(std::move(shape));
+}
 
 void DrawnRecord::survey() {
     begin();
+    for (Ref<Camera> camera : Camera::all()) {
+        if (!camera || !camera->targetTexture) continue;
+        const Vec2 size = camera->targetTexture->resolution();
+        CameraPass::survey(*camera, {0, 0, int(size.x), int(size.y)}, false);
+    }
     const gl::PixelArea screen{0, 0, Screen::width(), Screen::height()};
     for (Ref<Camera> camera : Camera::all()) {
         if (camera && !camera->targetTexture) CameraPass::survey(*camera, screen, StereoView::enabled);

@@ -12,10 +12,12 @@
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/render/display.h"
+#include "engine/scene/running_lesson.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/xr/desk.h"
 #include "engine/xr/gaze_onset.h"
+#include "tools/drive/known_screen_faults.h"
 #include "tools/drive/launcher.h"
 #include "tools/drive/monkey.h"
 #include "tools/drive/screen_check.h"
@@ -72,10 +74,14 @@ String nameOf(const Target& target) {
 }  // namespace
 
 void Driver::scene(const String& text, const List<String>& frameworks) { Launcher::sceneText(text, frameworks); }
-void Driver::launch(const String& code) { Launcher::lesson(code); }
+void Driver::launch(const String& code) {
+    playsCatalogue_ = true;
+    Launcher::lesson(code);
+}
 void Driver::launchFixture(const String& folder) { Launcher::fixture(folder); }
 
 void Driver::startApplication(const String& link) {
+    playsCatalogue_ = true;
     if (!link.empty()) DeepLink::deliver(link);
     Launcher::application();
 }
@@ -255,21 +261,25 @@ void Driver::checkScreen() {
     Sight::lookAgain();
     List<String> faults;
     for (const String& fault : ScreenCheck::faults()) {
-        AllowedFault* allowed = nullptr;
-        for (AllowedFault& known : allowedFaults_) {
-            if (contains(fault, known.part)) allowed = &known;
+        const auto allowed = [&](const String& part, const String& reason) {
+            if (!contains(fault, part)) return false;
+            if (toldFaults_.insert(part).second) std::cerr << "known screen fault, " << reason << ": " << fault << '\n';
+            return true;
+        };
+        bool known = false;
+        for (const AllowedFault& given : allowedFaults_) known = known || allowed(given.part, given.reason);
+        for (const KnownScreenFault& listed : knownScreenFaults()) {
+            if (!known && RunningLesson::code() == listed.lesson && *listed.part)
+                known = allowed(listed.part, listed.reason);
         }
-        if (!allowed) {
-            faults.add(fault);
-        } else if (!std::exchange(allowed->told, true)) {
-            std::cerr << "known screen fault, " << allowed->reason << ": " << fault << std::endl;
-        }
+        if (!known) faults.add(fault);
     }
     if (!faults.empty()) giveUp("the screen check finds: " + join(faults, "; "));
 }
 
 void Driver::checkedStep() {
-    if (checksScreen) checkScreen();
+    const bool inLesson = playsCatalogue_ && !RunningLesson::code().empty();
+    if (checksScreen == ScreenChecks::Always || (checksScreen == ScreenChecks::InLessons && inLesson)) checkScreen();
 }
 
 }  // namespace vq

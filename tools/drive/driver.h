@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "engine/scene/search.h"
 #include "tools/drive/device_hand.h"
@@ -140,9 +141,11 @@ public:
 
     // The screen check
 
-    /// While on, the screen is checked after each touch, turn, key, marker, wait and random act, and a fault
-    /// throws.
-    bool checksScreen = false;
+    enum class ScreenChecks { InLessons, Always, Never };
+    /// When the screen is checked after each touch, turn, key, marker, wait and random act; a fault throws.
+    /// `InLessons`: while a lesson of the catalogue runs, launched or from the application, and its known faults
+    /// pass.
+    ScreenChecks checksScreen = ScreenChecks::InLessons;
     /// A fault of which the sentence contains `part` is told on the error stream, with the reason, and does not throw.
     void allowScreenFault(const String& part, const String& reason);
     /// Throws if the screen shows a text or button cut at an edge, texts on each other, a button half under a panel
@@ -159,9 +162,10 @@ private:
 
     struct AllowedFault {
         String part, reason;
-        bool told = false;
     };
     List<AllowedFault> allowedFaults_;
+    std::set<String> toldFaults_;
+    bool playsCatalogue_ = false;  ///< a lesson of the catalogue, or the application
     Hand hand_{[this] { step(); }};
     DeviceHand device_{[this] { step(); }};
     String lastGazed_;         // the path of what the last gaze went onto

@@ -50,7 +50,7 @@ void start(Driver& driver, const String& what) {
 /// Returns the command with which to go on after a restart, if any.
 String play(const Options& options) {
     Driver driver;
-    driver.checksScreen = options.checkScreen;
+    driver.checksScreen = options.checkScreen ? Driver::ScreenChecks::Always : Driver::ScreenChecks::Never;
     for (const String& part : options.allowedFaults) driver.allowScreenFault(part, "allowed on the command line");
     Console console(driver, std::cout);
     start(driver, options.start);
@@ -96,7 +96,8 @@ int main(int count, char** arguments) {
     program.add_option("start", options.start, "A content code, a link or a fixture's folder; none: the catalogue");
     program.add_flag("--check-screen", options.checkScreen,
                      "Check the screen after every step: texts and buttons inside the screen and each eye, no texts "
-                     "on each other, no button half under a panel, no letters too small to read");
+                     "on each other, no button half under a panel, no letters too small to read. Known faults of "
+                     "the lesson pass.");
     program
         .add_option("--allow-screen-fault", options.allowedFaults, "A part of a screen fault's sentence to let pass")
         ->type_name("TEXT");

@@ -52,7 +52,7 @@ bool sharesPicture(const Seen& a, const Seen& b) {
 }
 
 std::optional<Seen> classify(const DrawnShape& shape) {
-    if (!shape.owner) return {};
+    if (!shape.owner || shape.inTexture) return {};
     Seen seen{shape, &shape.owner->node()};
     Node& node = *seen.node;
     if (const Ref<Graphic> graphic = shape.owner.as<Graphic>()) {
@@ -105,16 +105,6 @@ String edgeFault(const Seen& seen) {
                       seen.node->path(), join(edges, " and "), where);
 }
 
-/// Whether a later, opaque panel hides it wholly.
-bool isCovered(const Seen& seen, const std::vector<Seen>& all) {
-    const Rect grown(seen.shape.area.x + ScreenCheck::slack, seen.shape.area.y + ScreenCheck::slack,
-                     seen.shape.area.width - 2 * ScreenCheck::slack, seen.shape.area.height - 2 * ScreenCheck::slack);
-    return std::ranges::any_of(all, [&](const Seen& other) {
-        return other.kind == Kind::Panel && other.shape.order > seen.shape.order && other.shape.alpha >= opaque &&
-               sharesPicture(seen, other) && areaOf(other.shape.area.intersection(grown)) >= areaOf(grown) * 0.999f;
-    });
-}
-
 float letterPixels(const Seen& seen) {
     const Ref<Text> text = seen.shape.owner.as<Text>();
     if (!text) return INFINITY;
@@ -133,7 +123,7 @@ List<String> ScreenCheck::faults() {
     }
     std::vector<const Seen*> texts, buttons;
     for (const Seen& seen : all) {
-        if (seen.shape.alpha < faintest || isCovered(seen, all)) continue;
+        if (seen.shape.alpha < faintest || DrawnRecord::coverOf(seen.shape)) continue;
         if (seen.kind == Kind::Text) texts.push_back(&seen);
         if (seen.kind == Kind::Button) buttons.push_back(&seen);
     }

@@ -92,6 +92,20 @@ std::string whyOffScreen(Node& node) {
     return outside ? "is outside the screen" : "";
 }
 
+const std::string notDrawn = "is not drawn";
+
+/// Empty if the renderer drew some of it where nothing solid was painted over it afterwards.
+std::string whyCovered(const Component& component) {
+    const std::vector<DrawnShape> shapes = DrawnRecord::of(component);
+    if (shapes.empty()) return notDrawn;
+    const DrawnShape* cover = nullptr;
+    for (const DrawnShape& shape : shapes) {
+        cover = DrawnRecord::coverOf(shape);
+        if (!cover) return "";
+    }
+    return "is hidden under " + (cover->owner ? std::string(cover->owner->node().path()) : "a panel");
+}
+
 std::string whyGraphicHidden(Graphic& graphic) {
     Node& node = graphic.node();
     if (!graphic.enabled()) return "has its graphic switched off";
@@ -107,14 +121,14 @@ std::string whyGraphicHidden(Graphic& graphic) {
     if (CanvasGroup::alphaAt(node) <= 0) return "is faded out by a canvas group";
     if (graphic.color.a <= 0) return "is fully transparent";
     if (graphic.culled()) return "lies outside its mask";
-    if (!DrawnRecord::of(graphic).empty()) return "";
+    if (const std::string hidden = whyCovered(graphic); hidden != notDrawn) return hidden;
     const std::string off = whyOffScreen(node);
     return off.empty() ? "is drawn by no camera: it paints nothing, or all it paints is cut away" : off;
 }
 
 std::string whyRendererHidden(Renderer& renderer) {
     if (!renderer.enabled()) return "has its renderer switched off";
-    if (!DrawnRecord::of(renderer).empty()) return "";
+    if (const std::string hidden = whyCovered(renderer); hidden != notDrawn) return hidden;
     return renderer.isVisible() ? "is drawn by no camera: it has nothing to draw, or is culled"
                                 : "is in no camera's view";
 }
