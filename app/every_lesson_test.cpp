@@ -98,6 +98,7 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
     driver.startApplication();
     const auto awaitCatalogue = [&] {
         driver.waitFor([] { return bool(findComponent<app::Common_GridCell>()); }, "the grid");
+        driver.untilHidden("AppStartSplash");  // which covers the loading panel at first
         driver.untilHidden("AppStartLoading");
         driver.wait(0.2f);
         if (driver.isVisible("Btn_WarningOk")) driver.tap("Btn_WarningOk");

@@ -23,6 +23,16 @@ std::vector<DrawnShape> DrawnRecord::of(const Component& owner) {
     return found;
 }
 
+namespace {
+
+bool fillsPicture(const DrawnShape& shape) {
+    constexpr float most = 0.9f;  // of the picture
+    const Rect both = shape.area.intersection(shape.picture);
+    return both.width * both.height >= shape.picture.width * shape.picture.height * most;
+}
+
+}  // namespace
+
 const DrawnShape* DrawnRecord::coverOf(const DrawnShape& shape) {
     constexpr float slack = 1;  // pixels of an edge that may show
     const Rect inner(shape.area.x + slack, shape.area.y + slack, shape.area.width - 2 * slack,
@@ -32,6 +42,8 @@ const DrawnShape* DrawnRecord::coverOf(const DrawnShape& shape) {
     for (const DrawnShape& other : recorded()) {
         if (!other.solid || other.inTexture || other.order <= shape.order || (other.eye != shape.eye && !other.overlay))
             continue;
+        if (fillsPicture(other)) continue;  // a fade or a loading screen, which passes
+        if (other.overlay != shape.overlay) continue;
         const Rect both = other.area.intersection(inner);
         if (size <= 0 || both.width * both.height >= size * 0.999f) return &other;
     }

@@ -28,7 +28,8 @@ public:
     static const std::vector<DrawnShape>& shapes();
     /// Those of one owner, lowest first.
     static std::vector<DrawnShape> of(const Component& owner);
-    /// The first shape drawn later in the same picture that is solid and covers all of it; null if none does.
+    /// The first shape drawn later in the same picture that is solid and covers all of it, but not the whole picture
+    /// as a fade or a loading screen does for a moment; null if none does.
     /// What lies nearer in a scene is not known here: models, and canvases before them, cover nothing.
     static const DrawnShape* coverOf(const DrawnShape& shape);
     /// Gathers and culls what every camera and overlay would draw now, and records it in place of the last record.

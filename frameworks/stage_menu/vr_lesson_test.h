@@ -17,9 +17,7 @@ struct Pupil {
     void press(const String& name) {
         driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 10);
         driver.gaze(name);
-        if (viewer) return driver.wait(1.7f);
-        driver.until(name, 5);  // a touch waits until the pupil sees it, as after a fade from black
-        driver.tap(name);
+        viewer ? driver.wait(1.7f) : driver.tap(name);
     }
 };
 

@@ -260,7 +260,7 @@ void Driver::checkScreen() {
     if (hasQuit()) return;
     Sight::lookAgain();
     List<String> faults;
-    for (const String& fault : ScreenCheck::faults()) {
+    for (const String& fault : ScreenCheck::faults(checksLetterSizes)) {
         const auto allowed = [&](const String& part, const String& reason) {
             if (!contains(fault, part)) return false;
             if (toldFaults_.insert(part).second) std::cerr << "known screen fault, " << reason << ": " << fault << '\n';

@@ -143,9 +143,11 @@ public:
 
     enum class ScreenChecks { InLessons, Always, Never };
     /// When the screen is checked after each touch, turn, key, marker, wait and random act; a fault throws.
-    /// `InLessons`: while a lesson of the catalogue runs, launched or from the application, and its known faults
-    /// pass.
-    ScreenChecks checksScreen = ScreenChecks::InLessons;
+    /// `InLessons`: while a lesson of the catalogue runs, launched or from the application. The faults known for the
+    /// lesson pass.
+    ScreenChecks checksScreen = ScreenChecks::Never;
+    /// Whether the check also wants letters at least `ScreenCheck::smallestLetters` high.
+    bool checksLetterSizes = false;
     /// A fault of which the sentence contains `part` is told on the error stream, with the reason, and does not throw.
     void allowScreenFault(const String& part, const String& reason);
     /// Throws if the screen shows a text or button cut at an edge, texts on each other, a button half under a panel

@@ -7,6 +7,7 @@
 #include "engine/core/format.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
+#include "engine/scene/running_lesson.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -24,6 +25,7 @@ struct Seen {
     Kind kind = Kind::Other;
     bool headLocked = false;  ///< turns with the view, so that turning cannot bring a cut part into it
     bool blocks = false;      ///< a panel that takes touches
+    Ref<Node> plane;          ///< the canvas it lies on, or for what turns with the view, none
     String words;
 };
 
@@ -51,13 +53,30 @@ bool sharesPicture(const Seen& a, const Seen& b) {
     return a.shape.eye == b.shape.eye || a.shape.overlay || b.shape.overlay;
 }
 
+/// Whether the two stay where they are on the screen whichever way the pupil looks: both turn with the view, or
+/// both lie on one canvas in the world.
+bool stayTogether(const Seen& a, const Seen& b) {
+    return sharesPicture(a, b) && a.headLocked == b.headLocked && a.plane == b.plane;
+}
+
+/// Whether something drawn later that takes touches lies over all of it, as the dim behind a popup does.
+bool isShutAway(const Seen& button, const std::vector<Seen>& all) {
+    return std::ranges::any_of(all, [&](const Seen& other) {
+        return other.blocks && other.shape.order > button.shape.order && stayTogether(button, other) &&
+               !isBelow(*other.node, *button.node) &&
+               areaOf(other.shape.area.intersection(button.shape.area)) >= areaOf(button.shape.area) * 0.999f;
+    });
+}
+
 std::optional<Seen> classify(const DrawnShape& shape) {
     if (!shape.owner || shape.inTexture) return {};
     Seen seen{shape, &shape.owner->node()};
     Node& node = *seen.node;
+    if (!RunningLesson::code().empty() && !RunningLesson::owns(node)) return {};  // the shell's, or kept alive
     if (const Ref<Graphic> graphic = shape.owner.as<Graphic>()) {
         const Ref<Canvas> canvas = Canvas::of(node);
         seen.headLocked = (canvas && canvas->root().mode() != CanvasMode::World) || underCamera(node);
+        if (!seen.headLocked && canvas) seen.plane = &canvas->root().node();
         if (const Ref<Text> text = shape.owner.as<Text>()) {
             seen.kind = Kind::Text;
             seen.words = trim(text->plainText());
@@ -71,6 +90,7 @@ std::optional<Seen> classify(const DrawnShape& shape) {
         seen.kind = Kind::Text;
         seen.words = trim(String(withoutTags(text->text)));
         seen.headLocked = underCamera(node);
+        if (!seen.headLocked) seen.plane = &node;
     }
     if (seen.kind == Kind::Text && seen.words.empty()) return {};
     return seen;
@@ -116,7 +136,7 @@ float letterPixels(const Seen& seen) {
 
 }  // namespace
 
-List<String> ScreenCheck::faults() {
+List<String> ScreenCheck::faults(bool withLetterSizes) {
     std::vector<Seen> all;
     for (const DrawnShape& shape : DrawnRecord::shapes()) {
         if (std::optional<Seen> seen = classify(shape)) all.push_back(std::move(*seen));
@@ -135,7 +155,7 @@ List<String> ScreenCheck::faults() {
     };
     for (const Seen* seen : texts) {
         if (seen->headLocked) tell(edgeFault(*seen));
-        if (const float pixels = letterPixels(*seen); pixels < smallestLetters)
+        if (const float pixels = letterPixels(*seen); pixels < smallestLetters && withLetterSizes)
             tell(formatText("the letters of {0} are {1:F0} px high", seen->node->path(), pixels));
     }
     for (const Seen* seen : buttons) {
@@ -144,7 +164,7 @@ List<String> ScreenCheck::faults() {
     for (size_t i = 0; i < texts.size(); ++i) {
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const Seen &a = *texts[i], &b = *texts[j];
-            if (a.node == b.node || a.words == b.words || !sharesPicture(a, b)) continue;
+            if (a.node == b.node || a.words == b.words || !stayTogether(a, b)) continue;
             if (isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node)) continue;
             const Rect both = a.shape.area.intersection(b.shape.area);
             if (both.width > slack && both.height > slack)
@@ -152,9 +172,10 @@ List<String> ScreenCheck::faults() {
         }
     }
     for (const Seen* button : buttons) {
+        if (isShutAway(*button, all)) continue;
         for (const Seen& panel : all) {
             if (panel.kind != Kind::Panel || !panel.blocks || panel.shape.order < button->shape.order) continue;
-            if (panel.shape.alpha < opaque / 2 || !sharesPicture(*button, panel) || isBelow(*panel.node, *button->node))
+            if (panel.shape.alpha < opaque / 2 || !stayTogether(*button, panel) || isBelow(*panel.node, *button->node))
                 continue;
             const float buttonArea = areaOf(button->shape.area);
             if (areaOf(panel.shape.area) < buttonArea) continue;  // a hint or a badge on it

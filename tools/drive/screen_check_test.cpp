@@ -15,7 +15,7 @@ using testing::IsEmpty;
 
 String faults() {
     Sight::lookAgain();
-    return join(ScreenCheck::faults(), "\n");
+    return join(ScreenCheck::faults(true), "\n");
 }
 
 TEST(Seeing, OnlyWhatTheRendererDrewAndNothingPaintedOverCounts) {

@@ -94,16 +94,32 @@ std::string whyOffScreen(Node& node) {
 
 const std::string notDrawn = "is not drawn";
 
+std::optional<CanvasMode> canvasModeOf(const Component& component) {
+    const Ref<Graphic> graphic = Ref<Component>(const_cast<Component*>(&component)).as<Graphic>();
+    const Ref<Canvas> canvas = graphic ? Canvas::of(graphic->node()) : Ref<Canvas>();
+    if (!canvas) return {};
+    return canvas->root().mode();
+}
+
+/// Whether a solid panel of the same kind of canvas was painted over it afterwards: a model does not hide what lies on
+/// a canvas, nor does a panel that turns with the view hide what lies in the world, as the pupil can move either.
+const DrawnShape* coverOf(const Component& component, const DrawnShape& shape) {
+    const DrawnShape* cover = DrawnRecord::coverOf(shape);
+    if (!cover || !cover->owner) return nullptr;
+    const std::optional<CanvasMode> mode = canvasModeOf(component);
+    return mode && mode == canvasModeOf(*cover->owner) ? cover : nullptr;
+}
+
 /// Empty if the renderer drew some of it where nothing solid was painted over it afterwards.
 std::string whyCovered(const Component& component) {
     const std::vector<DrawnShape> shapes = DrawnRecord::of(component);
     if (shapes.empty()) return notDrawn;
     const DrawnShape* cover = nullptr;
     for (const DrawnShape& shape : shapes) {
-        cover = DrawnRecord::coverOf(shape);
+        cover = coverOf(component, shape);
         if (!cover) return "";
     }
-    return "is hidden under " + (cover->owner ? std::string(cover->owner->node().path()) : "a panel");
+    return "is hidden under " + std::string(cover->owner->node().path());
 }
 
 std::string whyGraphicHidden(Graphic& graphic) {
