@@ -53,6 +53,18 @@ bool sharesPicture(const Seen& a, const Seen& b) {
     return a.shape.eye == b.shape.eye || a.shape.overlay || b.shape.overlay;
 }
 
+/// Whether a plain fill painted later in the same picture covers all of it, be it a panel, a fade or a loading screen.
+bool isPaintedOver(const DrawnShape& shape) {
+    const Rect inner(shape.area.x + ScreenCheck::slack, shape.area.y + ScreenCheck::slack,
+                     shape.area.width - 2 * ScreenCheck::slack, shape.area.height - 2 * ScreenCheck::slack);
+    if (inner.width <= 0 || inner.height <= 0) return false;
+    return std::ranges::any_of(DrawnRecord::shapes(), [&](const DrawnShape& other) {
+        return other.solid && !other.inTexture && other.order > shape.order &&
+               (other.eye == shape.eye || other.overlay) &&
+               areaOf(other.area.intersection(inner)) >= areaOf(inner) * 0.999f;
+    });
+}
+
 /// Whether the two stay where they are on the screen whichever way the pupil looks: both turn with the view, or
 /// both lie on one canvas in the world.
 bool stayTogether(const Seen& a, const Seen& b) {
@@ -137,13 +149,14 @@ float letterPixels(const Seen& seen) {
 }  // namespace
 
 List<String> ScreenCheck::faults(bool withLetterSizes) {
+    if (RunningLesson::code().empty()) return {};  // the catalogue's own screens are not this check's
     std::vector<Seen> all;
     for (const DrawnShape& shape : DrawnRecord::shapes()) {
         if (std::optional<Seen> seen = classify(shape)) all.push_back(std::move(*seen));
     }
     std::vector<const Seen*> texts, buttons;
     for (const Seen& seen : all) {
-        if (seen.shape.alpha < faintest || DrawnRecord::coverOf(seen.shape)) continue;
+        if (seen.shape.alpha < faintest || isPaintedOver(seen.shape)) continue;
         if (seen.kind == Kind::Text) texts.push_back(&seen);
         if (seen.kind == Kind::Button) buttons.push_back(&seen);
     }
