@@ -34,7 +34,13 @@ TEST(E132001057, ToursAboveAndBelowTheGroundInAHeadset) {
         pressByGaze(driver, "Btn_Detail_" + toText(animal));
         pressByGaze(driver, "Btn_Next_" + toText(animal));
     }
-    pressByGaze(driver, "Btn_Finish");
+    // Back at the menu, the head still looks down where the last card's button was, and the finish button lies
+    // there: the pupil looks up at the places and then down onto it.
+    driver.until("Btn_Finish");
+    driver.wait(2.5f);
+    driver.turn(0, 20);
+    driver.gaze("Btn_Finish");
+    driver.wait(2.5f);
     driver.untilQuit();
 }
 
