@@ -50,7 +50,8 @@ inline void playVideoLesson(const VideoLesson& lesson, bool isHMD, bool isHigh) 
         // "이전으로" takes the video some seconds back, "처음으로" to its start.
         driver.wait(8);
         const double before = player->time();
-        video_lobby::selectByGaze(driver, "GlobalButtons/Btn_GoBefore");
+        EXPECT_GT(before, 8) << "the resting eyes took the video back";
+        video_lobby::selectAtOnce(driver, "GlobalButtons/Btn_GoBefore");
         EXPECT_LT(player->time(), before - 5);
         driver.wait(3);
         video_lobby::selectByGaze(driver, "GlobalButtons/Btn_GoFirst");
