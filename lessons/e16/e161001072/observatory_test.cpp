@@ -11,11 +11,13 @@ bool says(const String& narration) {
     return AudioSource::sounding().any([&](const Shared<AudioClip>& each) { return each->name() == narration; });
 }
 
+// Looks down off the chosen button and up again, so that the head does not end up facing the floor.
 void press(Driver& driver, const String& name) {
     driver.gaze(name);
     driver.wait(2.5f);
     driver.turn(0, -25);
     driver.wait(0.1f);
+    driver.turn(0, 25);
 }
 
 double movieTime(Driver& driver) { return driver.get<VideoPlayer>("MovieSphere")->time(); }
