@@ -41,16 +41,18 @@ TEST_P(FoodPupil, PlaysFromTheTitleToTheEndAndLeaves) {
 
     driver.untilScene("LF02_4_2", 60);
     driver.until("CricketUI", 60);
-    int caught = 0;
-    for (int n = 1; n <= 6 && caught < 5; ++n) {
+    // A look that passes over a neighbour on its way may catch that one first: go on with those still free.
+    const Ref<c000300033_Cricket_info> caught = driver.get<c000300033_Cricket_info>("CricketUI");
+    for (int n = 1; n <= 6 && caught->score < 5; ++n) {
         const String name = "Crickets/Cricket_" + toText(n);
-        for (int tries = 0; tries < 20 && driver.find(name)->localScale().x > 0.1f; ++tries) {
+        for (int tries = 0; tries < 20 && caught->score < 5; ++tries) {
+            const Ref<Node> cricket = driver.find(name);
+            if (!cricket->activeInHierarchy() || !cricket->get<Selectable>() || cricket->localScale().x <= 0.1f) break;
             press(name, false, 30);
             driver.wait(0.4f);
         }
-        ++caught;
     }
-    EXPECT_EQ(driver.get<c000300033_Cricket_info>("CricketUI")->score, 5);
+    EXPECT_EQ(caught->score, 5);
     press("OkNext/Btn", true, 60);
     driver.untilScene("LF02_4_3", 30);
     EXPECT_EQ(score(), 550);
