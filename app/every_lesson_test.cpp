@@ -46,9 +46,10 @@ constexpr FaultedPlay faultedPlays[] = {
     {"e142001041", 8102, 120, 8},
 };
 
-// In a program of its own, which starts again when the lesson ends.
+// In a program of its own, which starts again when the lesson ends. The screen is checked after every act, and the
+// faults known in tools/drive/known_screen_faults.cpp are told and let pass.
 TEST_P(EveryLesson, TakesRandomInputWithoutAFault) {
-    const Outcome outcome = runCommand("echo monkey 1 180 | velquin-drive " + GetParam());
+    const Outcome outcome = runCommand("echo monkey 1 180 | velquin-drive --check-screen " + GetParam());
     EXPECT_EQ(outcome.status, 0) << outcome.output;
     for (const FaultedPlay& play : faultedPlays) {
         if (GetParam() != play.code) continue;
@@ -97,6 +98,7 @@ TEST_P(EveryLesson, DownloadsFromTheCatalogueAndLeavesItWorkingTwice) {
     driver.startApplication();
     const auto awaitCatalogue = [&] {
         driver.waitFor([] { return bool(findComponent<app::Common_GridCell>()); }, "the grid");
+        driver.untilHidden("AppStartSplash");  // which covers the loading panel at first
         driver.untilHidden("AppStartLoading");
         driver.wait(0.2f);
         if (driver.isVisible("Btn_WarningOk")) driver.tap("Btn_WarningOk");

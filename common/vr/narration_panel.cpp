@@ -26,7 +26,8 @@ void ContentUIPanel::TextShowPanel(const String& msg) {
         if (msg.empty()) logInfo("텍스트가 없을경우");
         textGroup->node().setActive(!msg.empty());
     }
-    showPanelIfHidden(textGroup);
+    // A new line while the last one's panel is still fading out brings the panel back.
+    if (textGroup->alpha() < 1) fadePanel(*textGroup, true);
 }
 
 void ContentUIPanel::TextHidePanel() {

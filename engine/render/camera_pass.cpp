@@ -4,6 +4,7 @@
 #include <climits>
 #include <tuple>
 
+#include "engine/render/drawn_record.h"
 #include "engine/render/environment.h"
 #include "engine/render/frustum.h"
 #include "engine/render/gl/texture_object.h"
@@ -59,6 +60,69 @@ Rect coveringPart(Texture& picture, gl::PixelArea area) {
     return Rect((1 - size.x) / 2, (1 - size.y) / 2, size.x, size.y);
 }
 
+Rect rectOf(gl::PixelArea area) { return Rect(float(area.x), float(area.y), float(area.width), float(area.height)); }
+
+/// The screen pixels that points span; the whole picture if one lies behind the eye.
+Rect projected(std::span<const Vec3> points, const Mat4& toClip, Rect picture) {
+    Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+    for (const Vec3 point : points) {
+        const Vec4 clip = toClip * Vec4(point, 1);
+        if (clip.w <= 1e-6f) return picture;
+        const Vec2 at(picture.x + (clip.x / clip.w + 1) / 2 * picture.width,
+                      picture.y + (clip.y / clip.w + 1) / 2 * picture.height);
+        low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+        high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+    }
+    return Rect::between(low, high);
+}
+
+std::array<Vec3, 8> cornersOf(const Bounds& bounds) {
+    std::array<Vec3, 8> corners;
+    const Vec3 low = bounds.min(), high = bounds.max();
+    for (int corner = 0; corner < 8; ++corner)
+        corners[corner] = Vec3(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
+    return corners;
+}
+
+std::array<Vec3, 4> cornersOf(const DrawList::Area& area) {
+    return {Vec3(area.left, area.bottom, 0), Vec3(area.right, area.bottom, 0), Vec3(area.right, area.top, 0),
+            Vec3(area.left, area.top, 0)};
+}
+
+/// Adds shapes of one picture to the `DrawnRecord`.
+struct Recorder {
+    Rect picture;
+    Eye eye;
+    bool overlay;
+    bool inTexture;
+
+    void add(const Component* owner, Rect cut, Rect whole, float alpha, bool solid) const {
+        const Rect shown = cut.intersection(picture);
+        if (shown.width <= 0 || shown.height <= 0 || alpha <= 0) return;
+        DrawnRecord::add({Ref<Component>(const_cast<Component*>(owner)), shown, whole, picture, eye, alpha, 0, overlay,
+                          solid, inTexture});
+    }
+
+    /// Each owner's shapes in a list; a list whose shapes have no owners as the list's owner's.
+    void addMarks(const DrawList& list, const Mat4& toClip, const Component* owner, float opacity) const {
+        for (const DrawList::Mark& mark : list.marks()) {
+            add(mark.owner, projected(cornersOf(mark.area), toClip, picture),
+                projected(cornersOf(mark.whole), toClip, picture), mark.alpha * opacity, mark.solid && opacity >= 1);
+        }
+        if (!list.marks().empty() || list.empty()) return;
+        const Bounds bounds = list.bounds();
+        const Rect box = projected(cornersOf(bounds), toClip, picture);
+        add(owner, box, box, opacity, false);
+    }
+};
+
+/// A mesh's alpha as its material and tint give it.
+float alphaOf(const DrawItem& item) {
+    const float tint = item.tint.a;
+    if (!item.material || item.material->renderQueue() <= RenderQueue::lastOpaque) return tint;
+    return tint * item.material->color().a;
+}
+
 }  // namespace
 
 Ref<Camera> Camera::current() { return drawingCamera; }
@@ -77,26 +141,79 @@ CameraPass::~CameraPass() {
     RenderTexture::setActive(outerActive_);
 }
 
-void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo) {
+void CameraPass::run(Camera& camera, const gl::Target& target, bool stereo, bool recorded) {
     if (std::ranges::count(busyCameras, &camera)) return;  // one of its own hooks asks for its picture
     const gl::Painter::Scope scope;
     gl::Painter::setTarget(target);
     CameraPass pass(camera);
+    pass.recorded_ = recorded;
     pass.callHooks(&CameraHooks::onPreCull);
     pass.gather();
-    if (!stereo || camera.eye == Eye::None) return pass.drawEye(Eye::None, target);
+    pass.forEachEye(target.area, stereo, [&](Eye eye, gl::PixelArea area) {
+        gl::Target half = target;
+        half.area = area;
+        pass.drawEye(eye, half);
+    });
+}
 
-    gl::Target half = target;
-    half.area.width /= 2;
-    if (camera.eye != Eye::Right) pass.drawEye(Eye::Left, half);
-    half.area.x += target.area.width - half.area.width;
-    if (camera.eye != Eye::Left) pass.drawEye(Eye::Right, half);
+void CameraPass::survey(Camera& camera, gl::PixelArea screen, bool stereo) {
+    if (std::ranges::count(busyCameras, &camera)) return;
+    CameraPass pass(camera);
+    pass.gather(false);
+    pass.forEachEye(screen, stereo, [&](Eye eye, gl::PixelArea area) {
+        area = partOf(area, camera.viewport);
+        if (area.width <= 0 || area.height <= 0) return;
+        const Mat4 worldToClip = pass.eyeWorldToClip(eye, area);
+        const Frustum frustum(camera.cullingMatrix.value_or(worldToClip));
+        for (const PlacedItem& placed : pass.items_) {
+            if (frustum.touches(placed.bounds)) pass.record(placed, worldToClip, area, eye);
+        }
+        camera.activeEye_ = Eye::None;
+    });
+}
+
+template <class EachEye>
+void CameraPass::forEachEye(gl::PixelArea area, bool stereo, EachEye each) {
+    if (!stereo || camera_.eye == Eye::None) return each(Eye::None, area);
+    gl::PixelArea half = area;
+    half.width /= 2;
+    if (camera_.eye != Eye::Right) each(Eye::Left, half);
+    half.x += area.width - half.width;
+    if (camera_.eye != Eye::Left) each(Eye::Right, half);
+}
+
+void CameraPass::record(const PlacedItem& placed, const Mat4& worldToClip, gl::PixelArea area, Eye eye) {
+    const DrawItem& item = *placed.item;
+    Recorder recorder{rectOf(area), eye, false, bool(camera_.targetTexture)};
+    if (!item.list) {
+        const Rect box = projected(cornersOf(placed.bounds), worldToClip, recorder.picture);
+        return recorder.add(item.owner, box, box, alphaOf(item), false);
+    }
+    recorder.addMarks(*item.list, worldToClip * item.toWorld, item.owner, item.tint.a);
+}
+
+void CameraPass::recordOverlays(const OverlayQueue& queue, gl::PixelArea screen, bool stereo) {
+    Recorder recorder{rectOf(screen), Eye::None, true, false};
+    const Rect& picture = recorder.picture;
+    const Mat4 toClip = Mat4::compose(Vec3(-1, -1, 0), Quat(), Vec3(2 / picture.width, 2 / picture.height, 1)) *
+                        Mat4::compose(Vec3(-picture.x, -picture.y, 0));
+    for (const OverlayQueue::Entry& entry : queue.entries) {
+        if (!stereo || entry.inStereo) recorder.addMarks(*entry.list, toClip * entry.toScreen, entry.owner, 1);
+    }
+}
+
+Mat4 CameraPass::eyeWorldToClip(Eye eye, gl::PixelArea area) const {
+    const float side = eye == Eye::Left ? -0.5f : eye == Eye::Right ? 0.5f : 0;
+    const float shift = side * StereoView::separation * std::abs(camera_.node().worldScale().x);
+    const float aspect = float(area.width) / float(area.height);
+    return camera_.projectionMatrix(aspect) * Mat4::compose(Vec3(-shift, 0, 0)) * camera_.viewMatrix();
 }
 
 void CameraPass::runOffScreen(const RenderTexture* texture) {
     for (Ref<Camera> camera : Camera::all()) {
-        if (camera && camera->targetTexture && (!texture || camera->targetTexture.pointer() == texture))
-            camera->render();
+        if (!camera || !camera->targetTexture || (texture && camera->targetTexture.pointer() != texture)) continue;
+        // What goes into a texture for the screen is recorded with the screen; what is asked for on its own is not.
+        texture ? camera->render() : run(*camera, gl::Target(camera->targetTexture), false, true);
     }
 }
 
@@ -113,7 +230,7 @@ void CameraPass::callHooks(Hook hook) {
     RenderTexture::setActive({});
 }
 
-void CameraPass::gather() {
+void CameraPass::gather(bool withLighting) {
     Drawables::collect(queue_);
     const Vec3 eye = camera_.node().position();
     const Vec3 ahead = camera_.node().forward();
@@ -128,7 +245,7 @@ void CameraPass::gather() {
         items_.push_back({&item, bounds, queue, std::isnan(distance) ? 0 : distance});
     }
     std::ranges::stable_sort(items_, drawsBefore);
-    lighting_ = gatherLighting(camera_, items_);
+    if (withLighting) lighting_ = gatherLighting(camera_, items_);
 }
 
 void CameraPass::drawEye(Eye eye, gl::Target target) {
@@ -140,9 +257,10 @@ void CameraPass::drawEye(Eye eye, gl::Target target) {
 
     const float side = eye == Eye::Left ? -0.5f : eye == Eye::Right ? 0.5f : 0;
     const float shift = side * StereoView::separation * std::abs(camera_.node().worldScale().x);
-    const float aspect = float(target.area.width) / float(target.area.height);
-    view_.worldToClip = camera_.projectionMatrix(aspect) * Mat4::compose(Vec3(-shift, 0, 0)) * camera_.viewMatrix();
+    view_.worldToClip = eyeWorldToClip(eye, target.area);
     view_.position = camera_.node().position() + camera_.node().right() * shift;
+    eyeArea_ = target.area;
+    eye_ = eye;
     view_.clip = Vec3(camera_.nearClip, camera_.farClip, camera_.orthographic);
     view_.lighting = &lighting_;
     gl::Painter::setView(view_);
@@ -176,8 +294,9 @@ void CameraPass::drawScene() {
     const Frustum frustum(camera_.cullingMatrix.value_or(view_.worldToClip));
     const auto drawQueues = [&](int first, int last) {
         for (const PlacedItem& placed : items_) {
-            if (placed.queue >= first && placed.queue <= last && frustum.touches(placed.bounds))
-                gl::Painter::draw(*placed.item);
+            if (placed.queue < first || placed.queue > last || !frustum.touches(placed.bounds)) continue;
+            gl::Painter::draw(*placed.item);
+            if (recorded_) record(placed, view_.worldToClip, eyeArea_, eye_);
         }
     };
     // The sky comes after the solids, where few pixels are left for it, unless one of them writes no depth.

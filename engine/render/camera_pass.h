@@ -19,19 +19,30 @@ struct PlacedItem {
 /// One camera drawing one frame: gathers and sorts once, then draws for each eye.
 class CameraPass {
 public:
-    /// Draws into `target`, of which the camera takes its viewport and, with `stereo`, its eyes' halves.
-    static void run(Camera& camera, const gl::Target& target, bool stereo);
+    /// Draws into `target`, of which the camera takes its viewport and, with `stereo`, its eyes' halves. `recorded`
+    /// adds what it draws to the `DrawnRecord`.
+    static void run(Camera& camera, const gl::Target& target, bool stereo, bool recorded = false);
+    /// Adds to the `DrawnRecord` what `run` would draw on a screen of that area, without drawing. A camera with a
+    /// target texture draws into that, of that area.
+    static void survey(Camera& camera, gl::PixelArea screen, bool stereo);
+    /// Records the overlays that the screen shows over the cameras, in painting order.
+    static void recordOverlays(const OverlayQueue& queue, gl::PixelArea screen, bool stereo);
     /// Whether the camera's picture is read while it is made, which multisampling does not allow.
     static bool readsOwnPicture(Camera& camera);
-    /// Runs the enabled cameras that target `texture`, or any texture if that is null.
+    /// Runs the enabled cameras that target `texture`, or any texture if that is null; then what they draw is
+    /// recorded.
     static void runOffScreen(const RenderTexture* texture);
 
 private:
     explicit CameraPass(Camera& camera);
     ~CameraPass();
 
-    void gather();
+    void gather(bool withLighting = true);
+    template <class EachEye>
+    void forEachEye(gl::PixelArea area, bool stereo, EachEye each);
     void drawEye(Eye eye, gl::Target target);
+    Mat4 eyeWorldToClip(Eye eye, gl::PixelArea area) const;
+    void record(const PlacedItem& placed, const Mat4& worldToClip, gl::PixelArea area, Eye eye);
     void drawScene();
     void drawBackdrop();
     void runCommands(CameraEvent when, CommandList::Targets& targets);
@@ -46,6 +57,9 @@ private:
     std::vector<PlacedItem> items_;
     gl::Lighting lighting_;
     gl::View view_;
+    bool recorded_ = false;
+    gl::PixelArea eyeArea_;
+    Eye eye_ = Eye::None;
 };
 
 /// The drawables that have started drawing, oldest first.

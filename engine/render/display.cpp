@@ -4,6 +4,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/camera_pass.h"
+#include "engine/render/drawn_record.h"
 #include "engine/render/gl/context.h"
 #include "engine/render/quality.h"
 
@@ -64,7 +65,7 @@ void drawCameras(const gl::Target& screen, int samples) {
     gl::Painter::setTarget(target);
     gl::Painter::clear(&blackScreen, true);
     for (Ref<Camera> camera : cameras) {
-        if (camera) CameraPass::run(*camera, target, StereoView::enabled);
+        if (camera) CameraPass::run(*camera, target, StereoView::enabled, true);
     }
 
     gl::Painter::setTarget(screen);
@@ -78,6 +79,7 @@ void drawOverlays(gl::PixelArea area) {
     OverlayQueue queue;
     Drawables::collect(queue);
     std::ranges::stable_sort(queue.entries, {}, &OverlayQueue::Entry::sortingOrder);
+    CameraPass::recordOverlays(queue, area, StereoView::enabled);
     gl::Painter::setView(gl::View::flat(area));
     for (const OverlayQueue::Entry& entry : queue.entries) {
         if (entry.inStereo || !StereoView::enabled)
@@ -87,6 +89,7 @@ void drawOverlays(gl::PixelArea area) {
 
 /// Leaves the screen as the painter's target.
 void drawScreen(int samples) {
+    DrawnRecord::begin();
     CameraPass::runOffScreen(nullptr);
     const gl::Target screen(screenTexture());
     drawCameras(screen, samples);

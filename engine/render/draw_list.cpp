@@ -19,6 +19,8 @@ constexpr uint32_t quadIndices[] = {0, 1, 2, 0, 2, 3};
 /// How many batches a shape may sink past, and how many shapes of one are compared with it.
 constexpr size_t regroupDepth = 48;
 constexpr size_t regroupShapes = 512;
+/// A fill at least this opaque hides what lies under it.
+constexpr float solidAlpha = 0.9f;
 
 Area areaOf(Rect rect) {
     return {std::min(rect.x, rect.x + rect.width), std::min(rect.y, rect.y + rect.height),
@@ -111,6 +113,8 @@ void DrawList::clear() {
     }
     batchCount_ = 0;
     clips_.clear();
+    marks_.clear();
+    owner_ = nullptr;
     transform_ = Mat4();
     material_ = {};
     opacity_ = 1;
@@ -226,13 +230,14 @@ DrawList::Vertex DrawList::place(const DrawVertex& source) const {
 
 void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded) {
     Area area = nowhere;
-    bool shows = false;
+    float alpha = 0;
     for (const Vertex& vertex : pending_) {
         area = united(area, {vertex.position[0], vertex.position[1], vertex.position[0], vertex.position[1]});
-        shows |= vertex.color[3] > 0 || (vertex.outline[1] > 0 && vertex.borderColor[3] > 0);
+        alpha = std::max({alpha, vertex.color[3], vertex.outline[1] > 0 ? vertex.borderColor[3] : 0.0f});
     }
     const Area clip = clips_.empty() ? everywhere : clips_.back();
-    if (!shows || (!clips_.empty() && !overlaps(area, clip))) return;
+    if (alpha <= 0 || (!clips_.empty() && !overlaps(area, clip))) return;
+    if (owner_) mark(intersected(area, clip), area, alpha, alpha >= solidAlpha && !paint.texture);
 
     for (const Vertex& vertex : pending_) {
         nearestZ_ = std::min(nearestZ_, vertex.position[2]);
@@ -248,6 +253,18 @@ void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, boo
     for (size_t i = 0; i < indices.size(); i += 3) {
         appendClipped(batch, {{pending_[indices[i]], pending_[indices[i + 1]], pending_[indices[i + 2]]}, 3}, clip);
     }
+}
+
+void DrawList::mark(Area area, Area whole, float alpha, bool solid) {
+    if (!marks_.empty() && marks_.back().owner == owner_) {
+        Mark& last = marks_.back();
+        last.area = united(last.area, area);
+        last.whole = united(last.whole, whole);
+        last.alpha = std::max(last.alpha, alpha);
+        last.solid |= solid;
+        return;
+    }
+    marks_.push_back({owner_, area, whole, alpha, solid});
 }
 
 DrawList::Batch& DrawList::batchFor(const Paint& paint, bool rounded, Area area) {

@@ -11,6 +11,8 @@
 
 namespace vq {
 
+class Component;
+
 /// A corner of a flat triangle.
 struct DrawVertex {
     Vec2 position;
@@ -67,6 +69,8 @@ public:
     void setMaterial(Shared<Material> material);
     /// Multiplies the alpha of the following shapes.
     void setOpacity(float opacity) { opacity_ = opacity; }
+    /// Whose the following shapes are, for the record of what the screen showed. Null: the list's owner's.
+    void setOwner(const Component* owner) { owner_ = owner; }
 
     void addRect(Rect rect, Color color);
     void addQuad(Rect rect, Rect uv, Color color, const Paint& paint);
@@ -102,17 +106,31 @@ public:
     };
     std::span<const Batch> batches() const { return {batches_.data(), batchCount_}; }
 
+    /// What an owner's shapes cover once clipped, in painting order. Shapes that are clipped away or fully
+    /// transparent leave no mark.
+    struct Mark {
+        const Component* owner;
+        Area area;
+        Area whole;   ///< before the clip
+        float alpha;  ///< of the most opaque shape
+        bool solid;   ///< some shape is a plain fill, no letter or picture, that hides what lies under it
+    };
+    std::span<const Mark> marks() const { return marks_; }
+
 private:
     Vertex place(const DrawVertex& vertex) const;
     void addShapeQuad(const RoundedRect& shape, Area area, float blur);
     void addShadow(const RoundedRect& shape);
     void commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded);
+    void mark(Area area, Area whole, float alpha, bool solid);
     Batch& batchFor(const Paint& paint, bool rounded, Area area);
 
     std::vector<Batch> batches_;  // those past batchCount_ only keep their memory
     size_t batchCount_ = 0;
     std::vector<Vertex> pending_;
     std::vector<Area> clips_;
+    std::vector<Mark> marks_;
+    const Component* owner_ = nullptr;
     Mat4 transform_;
     Shared<Material> material_;
     float opacity_ = 1;

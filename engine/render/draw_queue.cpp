@@ -49,6 +49,12 @@ DrawItem& DrawQueue::add(const DrawList& list, const Mat4& toWorld, int sortingO
     return item;
 }
 
+void DrawQueue::own(size_t first, const Component& owner) {
+    for (size_t index = first; index < items_.size(); ++index) {
+        if (!items_[index].owner) items_[index].owner = &owner;
+    }
+}
+
 void Drawable::startDrawing() {
     if (slot_ >= 0) return;
     DrawableList& list = drawables();

@@ -22,7 +22,8 @@ struct DrawItem {
     int sortingOrder = 0;            ///< among blended things it counts before render queue and distance
     bool castShadows = false;
     bool receiveShadows = true;
-    bool isPanorama = false;  ///< no light, fog or mipmaps, whatever the material
+    bool isPanorama = false;           ///< no light, fog or mipmaps, whatever the material
+    const Component* owner = nullptr;  ///< who added it, for the record of what the screen showed
 };
 
 /// What one camera is about to draw. Both eyes share it.
@@ -41,6 +42,8 @@ public:
     DrawItem& add(const DrawList& list, const Mat4& toWorld, int sortingOrder = 0);
 
     std::vector<DrawItem>& items() { return items_; }
+    /// Gives the items added since `first` an owner, unless they have one.
+    void own(size_t first, const Component& owner);
 
 private:
     Camera& camera_;
@@ -55,11 +58,13 @@ public:
         Mat4 toScreen;
         int sortingOrder;
         bool inStereo;
+        const Component* owner = nullptr;  ///< of the shapes that the list does not give another
     };
 
     /// Higher orders lie on top. While the view is split for two eyes, only lists added with `inStereo` are shown.
-    void add(const DrawList& list, const Mat4& toScreen, int sortingOrder = 0, bool inStereo = false) {
-        entries.push_back({&list, toScreen, sortingOrder, inStereo});
+    void add(const DrawList& list, const Mat4& toScreen, int sortingOrder = 0, bool inStereo = false,
+             const Component* owner = nullptr) {
+        entries.push_back({&list, toScreen, sortingOrder, inStereo, owner});
     }
 
     std::vector<Entry> entries;

@@ -81,7 +81,10 @@ bool Renderer::isVisible() {
 }
 
 void Renderer::collect(DrawQueue& queue) {
-    if (queue.seesLayer(node().layer())) guarded(this, [&] { draw(queue); });
+    if (!queue.seesLayer(node().layer())) return;
+    const size_t first = queue.items().size();
+    guarded(this, [&] { draw(queue); });
+    queue.own(first, *this);
 }
 
 void Renderer::drawMesh(DrawQueue& queue, const Shared<Mesh>& mesh, const Mat4& toWorld) {

@@ -94,7 +94,9 @@ struct CanvasPainter {
             list.setTransform(toCanvas);
             list.setOpacity(opacity);
             list.setMaterial(graphic->material ? graphic->material : material);
+            list.setOwner(graphic.pointer());
             guarded(graphic.pointer(), [&] { graphic->paint(list); });
+            list.setOwner(nullptr);
         }
     }
 
@@ -241,12 +243,12 @@ void Canvas::collect(DrawQueue& queue) {
     const bool inWorld = root().mode_ == CanvasMode::World;
     if (!isShown() || !queue.seesLayer(node().layer())) return;
     if (!inWorld && (!viewer || &*viewer != &queue.camera())) return;
-    if (!paint().empty()) queue.add(list_, node().worldMatrix(), sortingRank());
+    if (!paint().empty()) queue.add(list_, node().worldMatrix(), sortingRank()).owner = this;
 }
 
 void Canvas::collectOverlay(OverlayQueue& queue) {
     if (!isShown() || root().mode_ == CanvasMode::World || eventCamera()) return;
-    if (!paint().empty()) queue.add(list_, node().worldMatrix(), sortingRank());
+    if (!paint().empty()) queue.add(list_, node().worldMatrix(), sortingRank(), false, this);
 }
 
 float CanvasScaler::scaleFor(Vec2 screenSize) const {

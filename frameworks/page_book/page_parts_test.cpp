@@ -32,7 +32,7 @@ protected:
                   - First: {CanvasGroup: {}}
                   - Second: {CanvasGroup: {}}
       - Box: {size: [100, 40], ImgBox: {tPosition: Point}}
-      - Reading: {use: theme/label, TextRandom: {format: "{0}회", min: 72, max: 72}}
+      - Reading: {use: theme/label, anchor: top, size: [200, 60], TextRandom: {format: "{0}회", min: 72, max: 72}}
       - Ask: {use: theme/button, text: 정답 보기}
       - Bubble:
           active: false

@@ -14,7 +14,8 @@ namespace vq::app::video_lobby {
 /// target and for the ring, which lessons hide while they speak or fly, and holds the eyes still for `still` seconds.
 inline void selectAfterStill(Driver& driver, const String& name, float still) {
     driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 60);
-    driver.until("GazePointer", 60);
+    // The pointer may lie under the panel that the pupil reads; it only needs to be there.
+    driver.waitFor([&] { return driver.find("GazePointer")->activeInHierarchy(); }, "the gaze pointer", 60);
     if (still > 0) driver.holdStill(still);
     driver.gaze(name);
     driver.wait(2.2f);

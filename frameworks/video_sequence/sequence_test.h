@@ -4,6 +4,7 @@
 
 #include "frameworks/video_sequence/video_sequence.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::video_sequence {
 
@@ -52,7 +53,7 @@ inline void playSequenceLesson(const SequenceLesson& lesson, bool isViewer) {
 
     select(driver, "Btn_Contents");
     expectPlaying(driver, lesson.contents);
-    EXPECT_TRUE(driver.isVisible("Btn_Home"));
+    EXPECT_TRUE(driver.isVisible("Btn_Home")) << Sight::whyHidden(*driver.find("Btn_Home"));
     driver.wait(2);  // the eyes stay where the button was
     expectPlaying(driver, lesson.contents);
     EXPECT_FALSE(driver.find("IntroMenu")->activeInHierarchy());

@@ -82,6 +82,7 @@ protected:
     }
     void waitForGrid() {
         driver.untilScene("Main");
+        driver.untilHidden("AppStartSplash");  // which covers the loading panel at first
         driver.untilHidden("AppStartLoading");
         driver.wait(0.2f);
     }

@@ -155,6 +155,7 @@ void benchLaunches(const List<String>& arguments) {
     driver.startApplication();
     const auto awaitCatalogue = [&] {
         driver.waitFor([] { return bool(findComponent<app::Common_GridCell>()) && !Scenes::isBusy(); }, "the grid");
+        driver.untilHidden("AppStartSplash");  // which covers the loading panel at first
         driver.untilHidden("AppStartLoading");
         driver.wait(0.2f);
         if (driver.isVisible("Btn_WarningOk")) driver.tap("Btn_WarningOk");

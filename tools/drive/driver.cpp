@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
+#include <optional>
 
 #include "engine/core/application.h"
 #include "engine/core/files.h"
@@ -10,12 +12,15 @@
 #include "engine/core/time.h"
 #include "engine/device/device.h"
 #include "engine/render/display.h"
+#include "engine/scene/running_lesson.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/xr/desk.h"
 #include "engine/xr/gaze_onset.h"
+#include "tools/drive/known_screen_faults.h"
 #include "tools/drive/launcher.h"
 #include "tools/drive/monkey.h"
+#include "tools/drive/screen_check.h"
 #include "tools/drive/sight.h"
 
 namespace vq {
@@ -23,6 +28,7 @@ namespace {
 
 constexpr int framesPerSecond = 60;
 constexpr int linesInMessage = 80;
+constexpr float fullyOpaque = 0.99f;
 
 using Nodes = List<Ref<Node>>;
 
@@ -68,10 +74,14 @@ String nameOf(const Target& target) {
 }  // namespace
 
 void Driver::scene(const String& text, const List<String>& frameworks) { Launcher::sceneText(text, frameworks); }
-void Driver::launch(const String& code) { Launcher::lesson(code); }
+void Driver::launch(const String& code) {
+    playsCatalogue_ = true;
+    Launcher::lesson(code);
+}
 void Driver::launchFixture(const String& folder) { Launcher::fixture(folder); }
 
 void Driver::startApplication(const String& link) {
+    playsCatalogue_ = true;
     if (!link.empty()) DeepLink::deliver(link);
     Launcher::application();
 }
@@ -85,6 +95,7 @@ bool Driver::hasQuit() const { return Application::isQuitRequested(); }
 
 void Driver::wait(float seconds) {
     for (long frame = framesIn(seconds); frame > 0 && !Application::isQuitting(); --frame) step();
+    checkedStep();
 }
 
 bool Driver::runUntil(const std::function<bool()>& condition, float timeout) {
@@ -100,9 +111,19 @@ void Driver::waitFor(const std::function<bool()>& condition, const String& what,
 }
 
 void Driver::until(const Target& target, float timeout) {
-    if (runUntil([&] { return isVisible(target); }, timeout)) {
+    // Something that is still fading in is not there yet: it counts once it is opaque, or no longer grows clearer.
+    std::optional<float> lastOpacity;
+    const auto isThere = [&] {
+        const Nodes seen = isVisible(target) ? candidatesFor(target).where(isSeen) : Nodes();
+        float opacity = 0;
+        for (Ref<Node> node : seen) opacity = std::max(opacity, Sight::opacity(*node));
+        const bool settled = !seen.empty() && (opacity >= fullyOpaque || (lastOpacity && opacity <= *lastOpacity));
+        lastOpacity = seen.empty() ? std::optional<float>() : opacity;
+        return settled;
+    };
+    if (runUntil(isThere, timeout)) {
         find(target);  // refuses an ambiguous name
-        return;
+        return checkedStep();
     }
     String why = "waited in vain for " + nameOf(target);
     for (Ref<Node> node : candidatesFor(target)) why += "; " + node->path() + ' ' + Sight::whyHidden(*node);
@@ -122,6 +143,7 @@ void Driver::untilQuit(float timeout) {
 }
 
 Ref<Node> Driver::find(const Target& target) {
+    Sight::lookAgain();
     const Nodes found = candidatesFor(target);
     if (found.empty()) giveUp("cannot find " + nameOf(target));
     if (found.size() == 1) return found.first();
@@ -141,15 +163,38 @@ void Driver::giveUp(const String& why) {
                                 Scenes::activeName(), join(lines, "\n")));
 }
 
-bool Driver::isVisible(const Target& target) { return candidatesFor(target).any(isSeen); }
+bool Driver::isVisible(const Target& target) {
+    Sight::lookAgain();
+    return candidatesFor(target).any(isSeen);
+}
+
 String Driver::text(const Target& target) { return Sight::text(*find(target)); }
-String Driver::tree() { return Sight::tree(); }
+
+String Driver::tree() {
+    Sight::lookAgain();
+    return Sight::tree();
+}
 void Driver::shot(const String& file) { Files::writeText(file, Display::screenshot().encodePng()); }
 
-void Driver::tap(const Target& target) { hand_.tap(find(target)); }
-void Driver::hold(const Target& target, float seconds) { hand_.hold(find(target), seconds); }
-void Driver::drag(const Target& from, const Target& to) { hand_.drag(find(from), find(to)); }
-void Driver::stroke(const Target& from, const std::vector<Vec2>& moves) { hand_.stroke(find(from), moves); }
+void Driver::tap(const Target& target) {
+    hand_.tap(find(target));
+    checkedStep();
+}
+
+void Driver::hold(const Target& target, float seconds) {
+    hand_.hold(find(target), seconds);
+    checkedStep();
+}
+
+void Driver::drag(const Target& from, const Target& to) {
+    hand_.drag(find(from), find(to));
+    checkedStep();
+}
+
+void Driver::stroke(const Target& from, const std::vector<Vec2>& moves) {
+    hand_.stroke(find(from), moves);
+    checkedStep();
+}
 
 void Driver::gaze(const Target& target) {
     const Ref<Node> node = find(target);
@@ -160,6 +205,7 @@ void Driver::gaze(const Target& target) {
         if (!node || !node->activeInHierarchy()) return {};
         return Sight::worldMiddle(*node);
     });
+    checkedStep();
 }
 
 void Driver::holdStill(float seconds) {
@@ -201,8 +247,39 @@ float Driver::monkey(unsigned seed, float seconds) {
     const double end = Time::unscaledNow() + seconds;
     const auto isInCatalogue = [] { return Scenes::activeName() == "Main"; };
     const bool beganInLesson = Scenes::activeBuildIndex() != 0 && !isInCatalogue();
-    while (!hasQuit() && !(beganInLesson && isInCatalogue()) && Time::unscaledNow() < end) player.act();
+    while (!hasQuit() && !(beganInLesson && isInCatalogue()) && Time::unscaledNow() < end) {
+        player.act();
+        checkedStep();
+    }
     return float(std::max(end - Time::unscaledNow(), 0.0));
+}
+
+void Driver::allowScreenFault(const String& part, const String& reason) { allowedFaults_.add({part, reason}); }
+
+void Driver::checkScreen() {
+    if (hasQuit()) return;
+    Sight::lookAgain();
+    List<String> faults;
+    for (const String& fault : ScreenCheck::faults(checksLetterSizes)) {
+        const auto allowed = [&](const String& part, const String& reason) {
+            if (!contains(fault, part)) return false;
+            if (toldFaults_.insert(part).second) std::cerr << "known screen fault, " << reason << ": " << fault << '\n';
+            return true;
+        };
+        bool known = false;
+        for (const AllowedFault& given : allowedFaults_) known = known || allowed(given.part, given.reason);
+        for (const KnownScreenFault& listed : knownScreenFaults()) {
+            if (!known && RunningLesson::code() == listed.lesson && *listed.part)
+                known = allowed(listed.part, listed.reason);
+        }
+        if (!known) faults.add(fault);
+    }
+    if (!faults.empty()) giveUp("the screen check finds: " + join(faults, "; "));
+}
+
+void Driver::checkedStep() {
+    const bool inLesson = playsCatalogue_ && !RunningLesson::code().empty();
+    if (checksScreen == ScreenChecks::Always || (checksScreen == ScreenChecks::InLessons && inLesson)) checkScreen();
 }
 
 }  // namespace vq

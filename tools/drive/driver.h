@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "engine/scene/search.h"
 #include "tools/drive/device_hand.h"
@@ -114,23 +115,59 @@ public:
     /// nothing.
     void holdStill(float seconds);
     /// Degrees to the right and upward.
-    void turn(float yaw, float pitch, float roll = 0) { device_.turn(yaw, pitch, roll); }
+    void turn(float yaw, float pitch, float roll = 0) {
+        device_.turn(yaw, pitch, roll);
+        checkedStep();
+    }
     void shake() { device_.shake(); }
     /// "back", "enter", "space", "a", "1"…
-    void key(const String& name) { device_.key(name); }
+    void key(const String& name) {
+        device_.key(name);
+        checkedStep();
+    }
     /// "-" takes all markers away.
-    void marker(const String& name) { device_.marker(name); }
+    void marker(const String& name) {
+        device_.marker(name);
+        checkedStep();
+    }
     /// In marker widths to the right and away, and degrees clockwise.
-    void marker(const String& name, float x, float y, float angle = 0) { device_.marker(name, Vec2(x, y), angle); }
+    void marker(const String& name, float x, float y, float angle = 0) {
+        device_.marker(name, Vec2(x, y), angle);
+        checkedStep();
+    }
 
     /// Random play. Returns the seconds that were left when the application quit or the lesson ended, else 0.
     float monkey(unsigned seed, float seconds);
+
+    // The screen check
+
+    enum class ScreenChecks { InLessons, Always, Never };
+    /// When the screen is checked after each touch, turn, key, marker, wait and random act; a fault throws.
+    /// `InLessons`: while a lesson of the catalogue runs, launched or from the application. The faults known for the
+    /// lesson pass.
+    ScreenChecks checksScreen = ScreenChecks::Never;
+    /// Whether the check also wants letters at least `ScreenCheck::smallestLetters` high.
+    bool checksLetterSizes = false;
+    /// A fault of which the sentence contains `part` is told on the error stream, with the reason, and does not throw.
+    void allowScreenFault(const String& part, const String& reason);
+    /// Throws if the screen shows a text or button cut at an edge, texts on each other, a button half under a panel
+    /// or letters too small to read, and that fault is not allowed.
+    void checkScreen();
 
 private:
     /// Adds what is on the screen to the message.
     [[noreturn]] void giveUp(const String& why);
     bool runUntil(const std::function<bool()>& condition, float timeout);
 
+    /// After a step of play, if `checksScreen`.
+    void checkedStep();
+
+    struct AllowedFault {
+        String part, reason;
+    };
+    List<AllowedFault> allowedFaults_;
+    std::set<String> toldFaults_;
+    bool playsCatalogue_ = false;  ///< a lesson of the catalogue, or the application
     Hand hand_{[this] { step(); }};
     DeviceHand device_{[this] { step(); }};
     String lastGazed_;         // the path of what the last gaze went onto

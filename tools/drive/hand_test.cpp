@@ -71,6 +71,8 @@ TEST_F(HandTest, SaysWhatHidesOrCoversAnObject) {
     const Ref<Node> cover = box(screen, "Cover", Vec2(100, 100));
     EXPECT_EQ(refusal(a), "");
     UiRect::of(*cover).setSize(Vec2(400, 400));
+    EXPECT_EQ(refusal(a), "UI/A is hidden under UI/Cover");
+    cover->get<Image>()->color.a = 0.5f;  // seen through, but still in the way
     EXPECT_EQ(refusal(a), "UI/A is covered by UI/Cover");
     screen->add<CanvasGroup>()->setAlpha(0);
     EXPECT_EQ(refusal(a), "UI/A is faded out by a canvas group");

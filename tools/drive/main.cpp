@@ -21,6 +21,8 @@ struct Options {
     String start;  ///< a content code, a link or a fixture's folder
     bool ownsStorage = false;
     String firstCommand;
+    bool checkScreen = false;
+    std::vector<String> allowedFaults;
 };
 
 void prepare(Options& options) {
@@ -48,6 +50,8 @@ void start(Driver& driver, const String& what) {
 /// Returns the command with which to go on after a restart, if any.
 String play(const Options& options) {
     Driver driver;
+    driver.checksScreen = options.checkScreen ? Driver::ScreenChecks::Always : Driver::ScreenChecks::Never;
+    for (const String& part : options.allowedFaults) driver.allowScreenFault(part, "allowed on the command line");
     Console console(driver, std::cout);
     start(driver, options.start);
     String line = options.firstCommand;
@@ -67,6 +71,8 @@ String play(const Options& options) {
 [[noreturn]] void restart(const Options& options, const String& command) {
     List<String> words = {"velquin-drive", "--storage", options.storage, "--first", command};
     if (options.ownsStorage) words.add("--owns-storage");
+    if (options.checkScreen) words.add("--check-screen");
+    for (const String& part : options.allowedFaults) words.addAll({"--allow-screen-fault", part});
     if (!options.settings.empty()) words.addAll({"--settings", options.settings});
     if (!options.start.empty()) words.add(options.start);
     std::vector<char*> arguments;
@@ -88,6 +94,13 @@ int main(int count, char** arguments) {
     program.add_option("--storage", options.storage, "The pupil's files; by default a temporary folder")
         ->type_name("DIR");
     program.add_option("start", options.start, "A content code, a link or a fixture's folder; none: the catalogue");
+    program.add_flag("--check-screen", options.checkScreen,
+                     "Check the screen after every step: texts and buttons inside the screen and each eye, no texts "
+                     "on each other, no button half under a panel, no letters too small to read. Known faults of "
+                     "the lesson pass.");
+    program
+        .add_option("--allow-screen-fault", options.allowedFaults, "A part of a screen fault's sentence to let pass")
+        ->type_name("TEXT");
     program.add_option("--first", options.firstCommand)->group("");
     program.add_flag("--owns-storage", options.ownsStorage)->group("");
     CLI11_PARSE(program, count, arguments);

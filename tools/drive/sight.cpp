@@ -5,7 +5,9 @@
 
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/search.h"
@@ -16,6 +18,13 @@
 namespace vq {
 
 namespace {
+
+int64_t surveyedFrame = -1;
+
+/// Surveys the screen once a frame, unless asked to look again.
+void lookIfStale() {
+    if (surveyedFrame != Time::frame()) Sight::lookAgain();
+}
 
 /// Grows round the screen points it is given.
 struct ScreenSpan {
@@ -83,6 +92,36 @@ std::string whyOffScreen(Node& node) {
     return outside ? "is outside the screen" : "";
 }
 
+const std::string notDrawn = "is not drawn";
+
+std::optional<CanvasMode> canvasModeOf(const Component& component) {
+    const Ref<Graphic> graphic = Ref<Component>(const_cast<Component*>(&component)).as<Graphic>();
+    const Ref<Canvas> canvas = graphic ? Canvas::of(graphic->node()) : Ref<Canvas>();
+    if (!canvas) return {};
+    return canvas->root().mode();
+}
+
+/// Whether a solid panel of the same kind of canvas was painted over it afterwards: a model does not hide what lies on
+/// a canvas, nor does a panel that turns with the view hide what lies in the world, as the pupil can move either.
+const DrawnShape* coverOf(const Component& component, const DrawnShape& shape) {
+    const DrawnShape* cover = DrawnRecord::coverOf(shape);
+    if (!cover || !cover->owner) return nullptr;
+    const std::optional<CanvasMode> mode = canvasModeOf(component);
+    return mode && mode == canvasModeOf(*cover->owner) ? cover : nullptr;
+}
+
+/// Empty if the renderer drew some of it where nothing solid was painted over it afterwards.
+std::string whyCovered(const Component& component) {
+    const std::vector<DrawnShape> shapes = DrawnRecord::of(component);
+    if (shapes.empty()) return notDrawn;
+    const DrawnShape* cover = nullptr;
+    for (const DrawnShape& shape : shapes) {
+        cover = coverOf(component, shape);
+        if (!cover) return "";
+    }
+    return "is hidden under " + std::string(cover->owner->node().path());
+}
+
 std::string whyGraphicHidden(Graphic& graphic) {
     Node& node = graphic.node();
     if (!graphic.enabled()) return "has its graphic switched off";
@@ -98,12 +137,16 @@ std::string whyGraphicHidden(Graphic& graphic) {
     if (CanvasGroup::alphaAt(node) <= 0) return "is faded out by a canvas group";
     if (graphic.color.a <= 0) return "is fully transparent";
     if (graphic.culled()) return "lies outside its mask";
-    return whyOffScreen(node);
+    if (const std::string hidden = whyCovered(graphic); hidden != notDrawn) return hidden;
+    const std::string off = whyOffScreen(node);
+    return off.empty() ? "is drawn by no camera: it paints nothing, or all it paints is cut away" : off;
 }
 
 std::string whyRendererHidden(Renderer& renderer) {
     if (!renderer.enabled()) return "has its renderer switched off";
-    return renderer.isVisible() ? "" : "is in no camera's view";
+    if (const std::string hidden = whyCovered(renderer); hidden != notDrawn) return hidden;
+    return renderer.isVisible() ? "is drawn by no camera: it has nothing to draw, or is culled"
+                                : "is in no camera's view";
 }
 
 /// Whether anything on or below an active node is seen. Keeps the first reason why something is not.
@@ -169,6 +212,25 @@ std::string describe(Node& node, size_t depth) {
 
 }  // namespace
 
+void Sight::lookAgain() {
+    Canvas::forceUpdate();
+    DrawnRecord::survey();
+    surveyedFrame = Time::frame();
+}
+
+float Sight::opacity(Node& node) {
+    lookIfStale();
+    float most = 0;
+    std::vector<Ref<Node>> nodes;
+    gatherActive(node, nodes);
+    for (Ref<Node> at : nodes) {
+        for (Ref<Component> component : at->getAll<Component>()) {
+            for (const DrawnShape& shape : DrawnRecord::of(*component)) most = std::max(most, shape.alpha);
+        }
+    }
+    return most;
+}
+
 Vec3 Sight::worldMiddle(Node& node) {
     if (const Ref<UiRect> rect = node.get<UiRect>()) return rect->worldCenter();
     if (const Ref<Collider> collider = node.getInChildren<Collider>()) return collider->bounds().center;
@@ -188,14 +250,14 @@ std::string Sight::whyHidden(Node& node) {
     for (Ref<Node> at = node.parent(); at; at = at->parent()) {
         if (!at->active()) return "lies below the inactive " + at->path();
     }
-    Canvas::forceUpdate();
+    lookIfStale();
     std::string reason;
     if (showsAnything(node, reason)) return {};
     return reason.empty() ? "draws nothing" : reason;
 }
 
 std::string Sight::text(Node& node) {
-    Canvas::forceUpdate();
+    lookIfStale();
     std::vector<Ref<Node>> nodes;
     gatherActive(node, nodes);
     std::string lines;
@@ -211,7 +273,7 @@ List<Ref<Node>> Sight::findByText(const std::string& text) {
 }
 
 List<Ref<Node>> Sight::findByPartOfText(const std::string& part) {
-    Canvas::forceUpdate();
+    lookIfStale();
     const std::string wanted = onOneLine(part);
     if (wanted.empty()) return {};
     return findAllNodes().where(
@@ -219,7 +281,7 @@ List<Ref<Node>> Sight::findByPartOfText(const std::string& part) {
 }
 
 std::string Sight::tree() {
-    Canvas::forceUpdate();
+    lookIfStale();
     std::string lines;
     for (Node* root : std::vector(World::rootPointers())) {
         if (root->activeInHierarchy()) lines += describe(*root, 0);

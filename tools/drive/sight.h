@@ -7,9 +7,11 @@
 
 namespace vq {
 
-/// What a pupil can see of the loaded scenes.
+/// What a pupil can see of the loaded scenes, as the renderer last drew or surveyed them.
 struct Sight {
-    /// Visible: active, drawn by an enabled canvas or renderer, not faded out, and at least partly on the screen.
+    /// Surveys the screen as it is now. The answers below hold for the last survey or drawn frame.
+    static void lookAgain();
+    /// Visible: active, and something of it drawn on the screen, not faded out or cut away.
     /// A node that draws nothing itself is visible if something below it is.
     static bool isVisible(Node& node) { return whyHidden(node).empty(); }
     /// Finishes the sentence "It …"; empty for a visible node.
@@ -23,6 +25,8 @@ struct Sight {
     static std::string tree();
     /// The screen pixels that the node's own rectangle, colliders or renderers span, or else those of the nodes below.
     static std::optional<Rect> screenArea(Node& node);
+    /// Of the most opaque part drawn on and below the node; 0 if none is drawn.
+    static float opacity(Node& node);
     /// The point of the world at which to look to see it.
     static Vec3 worldMiddle(Node& node);
 };

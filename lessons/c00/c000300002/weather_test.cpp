@@ -24,6 +24,10 @@ protected:
         driver.holdStill(Driver::stillSeconds);
         EXPECT_FALSE(driver.find("openUI")->activeInHierarchy());
         choose("InfoBtn");
+        // The opened panel shows the launch site's facts over its grown background.
+        driver.until("openUI/Face/Text", 3);
+        EXPECT_EQ(driver.text("openUI/Face"),
+                  "🛰️ 발사 위치 확인\n위도 37.5°, 경도 127.0°\n구름 높이 3 km · 바람 약함\n발사하기 좋은 날씨예요.");
         choose("OkBtn");
         for (int step = 1; step <= 3; ++step) choose("rocketCanvas" + toText(step) + "Btn", 20);
         driver.untilScene("Weather_Scene_5");

@@ -55,10 +55,15 @@ TEST_P(IndicatorLab, PlaysEveryStepFromTheChoiceToTheCatalogue) {
 TEST_P(IndicatorLab, SkipsToThePupilsNextTaskAndJumpsToTheWaterTube) {
     start();
     use("Btn_Skip");
+    // The skip is a side button: the pupil turns back to the bench to see what it brought.
+    driver.waitFor([&] { return driver.find("Btn_Goggles")->activeInHierarchy(); }, "Btn_Goggles", 5);
+    face("Btn_Goggles");
     driver.until("Btn_Goggles", 5);
     EXPECT_EQ(executor()->step, 1) << "the skip stops at the goggles, which wait for the pupil";
     EXPECT_TRUE(driver.isVisible("P_Goggles"));
     use("Btn_Jump");
+    driver.waitFor([&] { return driver.find("Btn_DropW")->activeInHierarchy(); }, "Btn_DropW", 5);
+    face("Btn_DropW");
     driver.until("Btn_DropW", 5);
     EXPECT_EQ(executor()->step, SkipHandler::jumpTarget);
     for (const char* shown : {"Goggles", "LiquidV/Tint", "LiquidS/Tint", "P_TellW"}) {

@@ -30,7 +30,11 @@ struct Flight {
     Ref<MainController> lesson() { return driver.get<MainController>(); }
     Ref<VideoPlayer> ascent() { return driver.get<VideoPlayer>("VideoAscent"); }
     Ref<VideoPlayer> descent() { return driver.get<VideoPlayer>("VideoDescent"); }
-    String readout() { return driver.text(viewer ? "ScrollbarText" : "ScrollbarText3D"); }
+    /// In the viewer the readout lies beyond the buttons, and the pupil looks at it to read it.
+    String readout() {
+        if (viewer) driver.gaze("ScrollbarText");
+        return driver.text(viewer ? "ScrollbarText" : "ScrollbarText3D");
+    }
     bool on(const String& button) { return driver.get<Button>(button)->interactable; }
     bool blinks(const String& button) { return driver.get<BlinkEffect>(button)->blinkStart; }
     int voice() { return driver.get<AudioTextController>("Lesson")->currentAudioVoice; }
@@ -67,10 +71,11 @@ struct Flight {
 
     // What the pupil reads matches the picture that shows.
     void expectReadoutFollowsTheVideo() {
+        const String read = readout();
         const Ref<VideoPlayer> shown = ascent()->node().localPosition().y < 1 ? ascent() : descent();
         const int h = shown == ascent() ? ascentHeight(shown->frame(), shown->frameCount())
                                         : descentHeight(shown->frame(), shown->frameCount());
-        EXPECT_EQ(readout(), toText(h) + "/150 m");
+        EXPECT_EQ(read, toText(h) + "/150 m");
     }
 };
 

@@ -74,6 +74,7 @@ TEST_P(E141002061, SingsPhotographsAndLeaves) {
     EXPECT_EQ(litStage(driver), lesson.viewer ? 0 : 1);
     EXPECT_FALSE(driver.get<AudioSource>("Music")->isPlaying()) << "the music stops for the cultures";
     if (!lesson.viewer) {
+        driver.until("ButtonMute", 3);  // once the screen has faded in
         driver.tap("ButtonMute");
         driver.tap("ButtonUnmute");
         EXPECT_EQ(AudioListener::volume, 1);
@@ -101,6 +102,7 @@ TEST_P(E141002061, SingsPhotographsAndLeaves) {
     driver.waitFor([&] { return shows(driver, "RecordProgress"); }, "the recording", 5);
     driver.wait(1.5f);
     EXPECT_GT(std::ranges::max(spectrum->spectrumOutputData().storage()), 1.0f) << "the bars follow the singing";
+    if (lesson.viewer) driver.gaze("PansoriRecordText");  // from the buttons beside it back to the verse
     driver.waitFor([&] { return driver.text("PansoriRecordText") == "녹음 끝"; }, "the end of the recording", 15);
     const Shared<AudioClip> recorded = driver.get<AudioSource>("PansoriRecord1")->clip();
     ASSERT_TRUE(recorded);
@@ -116,6 +118,7 @@ TEST_P(E141002061, SingsPhotographsAndLeaves) {
     EXPECT_TRUE(Files::readText(saved).starts_with("RIFF"));
     EXPECT_GT(Files::size(saved), Sound::rate * 2 * 6) << "16-bit samples of the whole capture";
     lesson.pupil.press("ButtonPansoriListen");
+    if (lesson.viewer) driver.gaze("PansoriRecordText");
     EXPECT_EQ(driver.text("PansoriRecordText"), "들어보기");
     EXPECT_TRUE(driver.get<AudioSource>("PansoriRecord1")->isPlaying()) << "the recording is heard";
     lesson.backToSelection();

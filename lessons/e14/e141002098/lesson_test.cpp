@@ -88,10 +88,13 @@ TEST_P(E141002098, WalksThroughTheTempleByGazeAndOpensItsPopups) {
     driver.waitFor([&] { return !voice->isPlaying(); }, "the side's narration");
     driver.wait(1);
     EXPECT_FALSE(driver.find("Btn_Side_Popup")->activeInHierarchy());
-    driver.until("Btn_Side_Popup", 3);
+    // In the viewer the popup's button comes back beside the view, and the pupil turns to find it.
+    driver.waitFor([&] { return driver.find("Btn_Side_Popup")->activeInHierarchy(); }, "the side's buttons", 3);
     // The film's button is back where the sight started it: resting there does not start it over.
     driver.wait(3);
-    EXPECT_TRUE(driver.isVisible("Btn_Side_Popup"));
+    EXPECT_TRUE(driver.isVisible("Btn_Side_video"));
+    EXPECT_FALSE(driver.get<VideoPlayer>("Video")->isPlaying());
+    EXPECT_TRUE(driver.find("Btn_Side_Popup")->activeInHierarchy());
     select(driver, "DaeWoongJun_Side/Pin_DaeWoongJun");
     untilState(driver, CS::DAEWOONGJUN_OUT);
     EXPECT_EQ(pinColor(driver, "Pin_Side"), Color::red);

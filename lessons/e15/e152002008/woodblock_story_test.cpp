@@ -99,7 +99,7 @@ TEST_F(E152002008, FellingTheTreeSwingsThreeTimesThenTheTreeFallsAndTheButtonsRe
 
     driver.tap("Btn_Swing");
     EXPECT_FALSE(driver.isVisible("Btn_Swing"));
-    EXPECT_TRUE(driver.isVisible("WoodChips"));
+    driver.until("WoodChips", 0.5f);  // the first chips fly a moment after the swing starts
     EXPECT_TRUE(woodcutter->enabled());
     const auto effects = driver.get<AudioSource>("Effects");
     const auto background = driver.get<AudioSource>("Background");

@@ -54,7 +54,8 @@ TEST(E152002070, ToursTheTempleRebuildsTheTowerAndFindsTheScripture) {
             EXPECT_FALSE(detail->active());
         }
         const String sign = "Sign_" + std::to_string(place);
-        driver.until(sign.c_str(), 60);
+        // It stands at the place, away from the map that the pupil looks at, who turns to it.
+        driver.waitFor([&] { return driver.find(sign.c_str())->activeInHierarchy(); }, sign, 60);
         pick(driver, sign.c_str());
         const String movie = "Movie_" + std::to_string(place + 1);
         EXPECT_TRUE(driver.get<VideoPlayer>(movie.c_str())->isPlaying()) << movie;
@@ -69,7 +70,8 @@ TEST(E152002070, ToursTheTempleRebuildsTheTowerAndFindsTheScripture) {
     }
     untilShown(driver, "Comment_5", 60);           // the places without a video need no look
     EXPECT_TRUE(driver.find("Spot_4")->active());  // the last place is marked on the map beside
-    driver.until("Btn_Restart", 120);
+    // It comes below the pupil's last look, at the map, and the pupil turns to it.
+    driver.waitFor([&] { return driver.find("Btn_Restart")->activeInHierarchy(); }, "the restart button", 120);
     pick(driver, "Btn_Restart");
 
     driver.until("Btn_Build");

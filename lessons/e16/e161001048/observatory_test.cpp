@@ -62,7 +62,8 @@ TEST(E161001048, IsWatchedByGazeFromTheMenuThroughEverySectionToItsEnd) {
     press(driver, "Btn_Play");
     EXPECT_EQ(driver.text("Btn_Play"), "정지하기");
 
-    driver.until("Prompt2_2", 40);
+    // It comes up beside the play button that the pupil last looked at, who then turns to it.
+    driver.waitFor([&] { return driver.find("Prompt2_2")->activeInHierarchy(); }, "the second prompt", 40);
     EXPECT_NEAR(inStep(driver, "Phase2").timeline, 42, 0.2);
     driver.gaze("Prompt2_2/Btn_Go");
 

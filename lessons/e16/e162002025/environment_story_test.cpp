@@ -59,7 +59,7 @@ TEST_F(E162002025, FromTheHouseThroughTheDeepSeaToTheTableAndBack) {
 
     driver.tap("Btn_Right");
     driver.until("TouchObj_03_Plankton", 10);
-    EXPECT_TRUE(driver.isVisible("InducePoint"));
+    driver.until("InducePoint", 3);  // once the learning window over it has gone
     EXPECT_NEAR(driver.find("Plankton_3")->localScale().x, 0.2f, 0.01f);
     driver.tap("TouchObj_03_Plankton");
     EXPECT_NEAR((driver.find("Plankton_3")->localPosition() - Vec3(-1, 1.4f, 0.6f)).length(), 0, 0.01f);

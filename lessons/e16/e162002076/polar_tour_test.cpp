@@ -143,6 +143,7 @@ TEST(E162002076Narration, TheStartsLinesFollowInTurnAndABuildingCutsThemShort) {
 
     driver.tap("남극");
     untilState(driver, eGAME_SOUTH);
+    driver.until("세종과학기지", 3);  // once the screen has faded in from black
     driver.tap("세종과학기지");
     untilState(driver, eGAME_SOUTH2);
     EXPECT_EQ(textOf(driver, "ButtonMenuSelectMenu/Text"), "세종기지 둘러보기");

@@ -35,7 +35,8 @@ void playTurn(Driver& driver, const Turn& turn, bool answersWrongFirst) {
     select(driver, turn.gaze);
     EXPECT_FALSE(driver.find(turn.fixed)->active()) << turn.fixed;
     for (const Turn& other : turns) EXPECT_FALSE(isPickable(driver, other.gaze)) << other.gaze;
-    driver.until("ContentsQuestionMarkButtonGazeObj");
+    driver.waitFor([&] { return driver.find("ContentsQuestionMarkButtonGazeObj")->activeInHierarchy(); },
+                   "the question mark");
     select(driver, "ContentsQuestionMarkButtonGazeObj");
     EXPECT_TRUE(driver.isVisible("PopupImgGroup"));
     select(driver, "PopupBtnOk");
@@ -112,7 +113,8 @@ TEST_P(E162002111, PreparesEveryItemForItsBinThenTriesAgainAndLeaves) {
     select(driver, "PaperBoxGaze");
     EXPECT_LT(distance(driver.find("PaperBoxCopyAnimFold")->position(), driver.find("PaperBoxCopy")->position()),
               0.01f);
-    driver.until("ContentsQuestionMarkButtonGazeObj");
+    driver.waitFor([&] { return driver.find("ContentsQuestionMarkButtonGazeObj")->activeInHierarchy(); },
+                   "the question mark");
     select(driver, "ContentsQuestionMarkButtonGazeObj");
     driver.until("PopupBtnOk");
     select(driver, "ExitButton_Lobby");

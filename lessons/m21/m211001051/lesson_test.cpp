@@ -44,7 +44,7 @@ protected:
     /// One shot: the target, then the stage of the pull; back when the targets can be chosen again.
     void shoot(const String& target, int stage) {
         dwell(target);
-        driver.waitFor([&] { return driver.isVisible("GaugeGroup"); }, "the pull gauge", 10);
+        driver.waitFor([&] { return driver.find("GaugeGroup")->activeInHierarchy(); }, "the pull gauge", 10);
         driver.wait(0.2f);
         dwell(formatText("Stage_{0}", stage));
         EXPECT_FALSE(driver.isVisible("GaugeGroup"));

@@ -130,6 +130,7 @@ TEST_P(M211001052Play, ACatchThatEndsAfterTheTimeDrawsItsBarAgainAndLeavesNothin
     driver.waitFor([&] { return driver.find("ResultPanel")->activeInHierarchy(); }, "the chart", 5);
     driver.wait(8);
     EXPECT_EQ(view()->catchCount[11], 1);
+    if (GetParam()) driver.gaze("Count_11");  // the chart lies beside the view in the viewer
     EXPECT_EQ(driver.text("Count_11"), "1");
     EXPECT_FALSE(driver.get<Collider>("Creature_9")->enabled());
 }

@@ -1,0 +1,76 @@
+#include "engine/render/drawn_record.h"
+
+#include "engine/core/screen.h"
+#include "engine/render/camera_pass.h"
+
+namespace vq {
+namespace {
+
+std::vector<DrawnShape>& recorded() {
+    static auto* shapes = new std::vector<DrawnShape>;  // outlives every scene
+    return *shapes;
+}
+
+}  // namespace
+
+const std::vector<DrawnShape>& DrawnRecord::shapes() { return recorded(); }
+
+std::vector<DrawnShape> DrawnRecord::of(const Component& owner) {
+    std::vector<DrawnShape> found;
+    for (const DrawnShape& shape : recorded()) {
+        if (shape.owner == &owner) found.push_back(shape);
+    }
+    return found;
+}
+
+namespace {
+
+bool fillsPicture(const DrawnShape& shape) {
+    constexpr float most = 0.9f;  // of the picture
+    const Rect both = shape.area.intersection(shape.picture);
+    return both.width * both.height >= shape.picture.width * shape.picture.height * most;
+}
+
+}  // namespace
+
+const DrawnShape* DrawnRecord::coverOf(const DrawnShape& shape) {
+    constexpr float slack = 1;  // pixels of an edge that may show
+    const Rect inner(shape.area.x + slack, shape.area.y + slack, shape.area.width - 2 * slack,
+                     shape.area.height - 2 * slack);
+    const float size = inner.width * inner.height;
+    if (shape.inTexture) return nullptr;
+    for (const DrawnShape& other : recorded()) {
+        if (!other.solid || other.inTexture || other.order <= shape.order || (other.eye != shape.eye && !other.overlay))
+            continue;
+        if (fillsPicture(other)) continue;  // a fade or a loading screen, which passes
+        if (other.overlay != shape.overlay) continue;
+        const Rect both = other.area.intersection(inner);
+        if (size <= 0 || both.width * both.height >= size * 0.999f) return &other;
+    }
+    return nullptr;
+}
+
+void DrawnRecord::begin() { recorded().clear(); }
+void DrawnRecord::add(DrawnShape shape) {
+    shape.order = int(recorded().size()) + 1;
+    recorded().push_back(std::move(shape));
+}
+
+void DrawnRecord::survey() {
+    begin();
+    for (Ref<Camera> camera : Camera::all()) {
+        if (!camera || !camera->targetTexture) continue;
+        const Vec2 size = camera->targetTexture->resolution();
+        CameraPass::survey(*camera, {0, 0, int(size.x), int(size.y)}, false);
+    }
+    const gl::PixelArea screen{0, 0, Screen::width(), Screen::height()};
+    for (Ref<Camera> camera : Camera::all()) {
+        if (camera && !camera->targetTexture) CameraPass::survey(*camera, screen, StereoView::enabled);
+    }
+    OverlayQueue overlays;
+    Drawables::collect(overlays);
+    std::ranges::stable_sort(overlays.entries, {}, &OverlayQueue::Entry::sortingOrder);
+    CameraPass::recordOverlays(overlays, screen, StereoView::enabled);
+}
+
+}  // namespace vq

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/camera.h"
+
+namespace vq {
+
+/// One thing that a frame put on the screen.
+struct DrawnShape {
+    Ref<Component> owner;    ///< a renderer, a canvas's graphic, or whatever else added it
+    Rect area;               ///< screen pixels from the bottom left, cut to its picture
+    Rect whole;              ///< the same before the cut: where it runs past its picture's edge
+    Rect picture;            ///< the part of the screen it was drawn into: its camera's viewport, in stereo of one eye
+    Eye eye = Eye::None;     ///< Left or Right while the view is split, else None
+    float alpha = 1;         ///< of its most opaque part
+    int order = 0;           ///< painting order over the whole screen: higher lies on top
+    bool overlay = false;    ///< drawn over all cameras
+    bool solid = false;      ///< a plain, nearly opaque fill that hides what was drawn under it
+    bool inTexture = false;  ///< drawn by a camera into its target texture, which the screen may show
+};
+
+/// What the screen showed: filled by the renderer as it draws the screen, culled and clipped as it draws. Without a
+/// window nothing draws, and `survey` makes the same record without touching a pixel.
+class DrawnRecord {
+public:
+    /// As of the last frame drawn or surveyed.
+    static const std::vector<DrawnShape>& shapes();
+    /// Those of one owner, lowest first.
+    static std::vector<DrawnShape> of(const Component& owner);
+    /// The first shape drawn later in the same picture that is solid and covers all of it, but not the whole picture
+    /// as a fade or a loading screen does for a moment; null if none does.
+    /// What lies nearer in a scene is not known here: models, and canvases before them, cover nothing.
+    static const DrawnShape* coverOf(const DrawnShape& shape);
+    /// Gathers and culls what every camera and overlay would draw now, and records it in place of the last record.
+    static void survey();
+
+    // The renderer's side.
+
+    /// Forgets the last record.
+    static void begin();
+    /// Gives it the next place in painting order.
+    static void add(DrawnShape shape);
+};
+
+}  // namespace vq

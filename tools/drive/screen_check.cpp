@@ -1,0 +1,203 @@
+#include "tools/drive/screen_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/core/format.h"
+#include "engine/render/drawn_record.h"
+#include "engine/render/effects/text_3d.h"
+#include "engine/scene/running_lesson.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "tools/drive/sight.h"
+
+namespace vq {
+namespace {
+
+enum class Kind { Text, Button, Panel, Other };
+
+/// A drawn shape with what the check needs to know of its owner.
+struct Seen {
+    DrawnShape shape;
+    Ref<Node> node;
+    Kind kind = Kind::Other;
+    bool headLocked = false;  ///< turns with the view, so that turning cannot bring a cut part into it
+    bool blocks = false;      ///< a panel that takes touches
+    Ref<Node> plane;          ///< the canvas it lies on, or for what turns with the view, none
+    String words;
+};
+
+constexpr float faintest = 0.3f;          ///< below this opacity a shape hardly shows
+constexpr float opaque = 0.9f;            ///< a panel at least this opaque hides what lies under it
+constexpr float partly[] = {0.1f, 0.9f};  ///< the share of a button that a panel covers to leave it half hidden
+
+bool isBelow(const Node& node, const Node& ancestor) {
+    for (const Node* at = &node; at; at = at->parentPointer()) {
+        if (at == &ancestor) return true;
+    }
+    return false;
+}
+
+bool underCamera(const Node& node) {
+    for (const Node* at = &node; at; at = at->parentPointer()) {
+        if (at->get<Camera>()) return true;
+    }
+    return false;
+}
+
+float areaOf(Rect rect) { return std::max(rect.width, 0.0f) * std::max(rect.height, 0.0f); }
+
+bool sharesPicture(const Seen& a, const Seen& b) {
+    return a.shape.eye == b.shape.eye || a.shape.overlay || b.shape.overlay;
+}
+
+/// Whether a plain fill painted later in the same picture covers all of it, be it a panel, a fade or a loading screen.
+bool isPaintedOver(const DrawnShape& shape) {
+    const Rect inner(shape.area.x + ScreenCheck::slack, shape.area.y + ScreenCheck::slack,
+                     shape.area.width - 2 * ScreenCheck::slack, shape.area.height - 2 * ScreenCheck::slack);
+    if (inner.width <= 0 || inner.height <= 0) return false;
+    return std::ranges::any_of(DrawnRecord::shapes(), [&](const DrawnShape& other) {
+        return other.solid && !other.inTexture && other.order > shape.order &&
+               (other.eye == shape.eye || other.overlay) &&
+               areaOf(other.area.intersection(inner)) >= areaOf(inner) * 0.999f;
+    });
+}
+
+/// Whether the two stay where they are on the screen whichever way the pupil looks: both turn with the view, or
+/// both lie on one canvas in the world.
+bool stayTogether(const Seen& a, const Seen& b) {
+    return sharesPicture(a, b) && a.headLocked == b.headLocked && a.plane == b.plane;
+}
+
+/// Whether something drawn later that takes touches lies over all of it, as the dim behind a popup does.
+bool isShutAway(const Seen& button, const std::vector<Seen>& all) {
+    return std::ranges::any_of(all, [&](const Seen& other) {
+        return other.blocks && other.shape.order > button.shape.order && stayTogether(button, other) &&
+               !isBelow(*other.node, *button.node) &&
+               areaOf(other.shape.area.intersection(button.shape.area)) >= areaOf(button.shape.area) * 0.999f;
+    });
+}
+
+std::optional<Seen> classify(const DrawnShape& shape) {
+    if (!shape.owner || shape.inTexture) return {};
+    Seen seen{shape, &shape.owner->node()};
+    Node& node = *seen.node;
+    if (!RunningLesson::code().empty() && !RunningLesson::owns(node)) return {};  // the shell's, or kept alive
+    if (const Ref<Graphic> graphic = shape.owner.as<Graphic>()) {
+        const Ref<Canvas> canvas = Canvas::of(node);
+        seen.headLocked = (canvas && canvas->root().mode() != CanvasMode::World) || underCamera(node);
+        if (!seen.headLocked && canvas) seen.plane = &canvas->root().node();
+        if (const Ref<Text> text = shape.owner.as<Text>()) {
+            seen.kind = Kind::Text;
+            seen.words = trim(text->plainText());
+        } else if (const Ref<Selectable> control = node.get<Selectable>(); control && control->isUsable()) {
+            seen.kind = Kind::Button;
+        } else {
+            seen.kind = Kind::Panel;
+            seen.blocks = graphic->raycastTarget;
+        }
+    } else if (const Ref<Text3D> text = shape.owner.as<Text3D>()) {
+        seen.kind = Kind::Text;
+        seen.words = trim(String(withoutTags(text->text)));
+        seen.headLocked = underCamera(node);
+        if (!seen.headLocked) seen.plane = &node;
+    }
+    if (seen.kind == Kind::Text && seen.words.empty()) return {};
+    return seen;
+}
+
+String pictureName(const DrawnShape& shape) {
+    return shape.eye == Eye::Left ? "the left eye" : shape.eye == Eye::Right ? "the right eye" : "the screen";
+}
+
+/// Overlays span both eyes of the viewer, and each of their parts must keep to one.
+Rect allowedFor(const DrawnShape& shape) {
+    if (!shape.overlay || !StereoView::enabled) return shape.picture;
+    Rect half = shape.picture;
+    half.width /= 2;
+    if (shape.whole.center().x >= half.x + half.width) half.x += half.width;
+    return half;
+}
+
+String edgeFault(const Seen& seen) {
+    const Rect allowed = allowedFor(seen.shape);
+    const Rect& whole = seen.shape.whole;
+    List<String> edges;
+    if (whole.x < allowed.x - ScreenCheck::slack) edges.add("left");
+    if (whole.x + whole.width > allowed.x + allowed.width + ScreenCheck::slack) edges.add("right");
+    if (whole.y < allowed.y - ScreenCheck::slack) edges.add("bottom");
+    if (whole.y + whole.height > allowed.y + allowed.height + ScreenCheck::slack) edges.add("top");
+    if (edges.empty()) return {};
+    const String where = seen.shape.overlay && StereoView::enabled
+                             ? String(allowed.x > 0 ? "the right eye" : "the left eye")
+                             : pictureName(seen.shape);
+    return formatText("{0} {1} runs past the {2} edge of {3}", seen.kind == Kind::Text ? "the text" : "the button",
+                      seen.node->path(), join(edges, " and "), where);
+}
+
+float letterPixels(const Seen& seen) {
+    const Ref<Text> text = seen.shape.owner.as<Text>();
+    if (!text) return INFINITY;
+    const float height = text->uiRect().rect().height;
+    const std::optional<Rect> onScreen = Sight::screenArea(*seen.node);
+    if (!onScreen || height <= 0) return INFINITY;
+    return text->layout().fontSize() * onScreen->height / height;
+}
+
+}  // namespace
+
+List<String> ScreenCheck::faults(bool withLetterSizes) {
+    if (RunningLesson::code().empty()) return {};  // the catalogue's own screens are not this check's
+    std::vector<Seen> all;
+    for (const DrawnShape& shape : DrawnRecord::shapes()) {
+        if (std::optional<Seen> seen = classify(shape)) all.push_back(std::move(*seen));
+    }
+    std::vector<const Seen*> texts, buttons;
+    for (const Seen& seen : all) {
+        if (seen.shape.alpha < faintest || isPaintedOver(seen.shape)) continue;
+        if (seen.kind == Kind::Text) texts.push_back(&seen);
+        if (seen.kind == Kind::Button) buttons.push_back(&seen);
+    }
+
+    std::set<String> told;
+    List<String> found;
+    const auto tell = [&](const String& fault) {
+        if (!fault.empty() && told.insert(fault).second) found.add(fault);
+    };
+    for (const Seen* seen : texts) {
+        if (seen->headLocked) tell(edgeFault(*seen));
+        if (const float pixels = letterPixels(*seen); pixels < smallestLetters && withLetterSizes)
+            tell(formatText("the letters of {0} are {1:F0} px high", seen->node->path(), pixels));
+    }
+    for (const Seen* seen : buttons) {
+        if (seen->headLocked) tell(edgeFault(*seen));
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const Seen &a = *texts[i], &b = *texts[j];
+            if (a.node == b.node || a.words == b.words || !stayTogether(a, b)) continue;
+            if (isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node)) continue;
+            const Rect both = a.shape.area.intersection(b.shape.area);
+            if (both.width > slack && both.height > slack)
+                tell(formatText("the texts {0} and {1} lie on each other", a.node->path(), b.node->path()));
+        }
+    }
+    for (const Seen* button : buttons) {
+        if (isShutAway(*button, all)) continue;
+        for (const Seen& panel : all) {
+            if (panel.kind != Kind::Panel || !panel.blocks || panel.shape.order < button->shape.order) continue;
+            if (panel.shape.alpha < opaque / 2 || !stayTogether(*button, panel) || isBelow(*panel.node, *button->node))
+                continue;
+            const float buttonArea = areaOf(button->shape.area);
+            if (areaOf(panel.shape.area) < buttonArea) continue;  // a hint or a badge on it
+            const float share = areaOf(panel.shape.area.intersection(button->shape.area)) / buttonArea;
+            if (share > partly[0] && share < partly[1])
+                tell(formatText("the button {0} lies half under {1}", button->node->path(), panel.node->path()));
+        }
+    }
+    return found;
+}
+
+}  // namespace vq

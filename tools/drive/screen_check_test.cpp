@@ -1,0 +1,132 @@
+#include "tools/drive/screen_check.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/engine.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
+
+namespace vq {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+String faults() {
+    Sight::lookAgain();
+    return join(ScreenCheck::faults(true), "\n");
+}
+
+TEST(Seeing, OnlyWhatTheRendererDrewAndNothingPaintedOverCounts) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, position: [0, 0, -6]}
+- Can: {shape: cylinder}
+- UI:
+    Canvas: {}
+    children:
+      - Fact: {use: theme/label, text: 물의 온도, anchor: top, size: [300, 60], offset: [0, -80]}
+      - Blank: {use: theme/label, text: "", anchor: top, size: [300, 60], offset: [0, -80]}
+      - Cover: {anchor: top, size: [400, 120], offset: [0, -80], Image: {color: "#20304a"}}
+)");
+    EXPECT_TRUE(driver.isVisible("Can"));
+    EXPECT_FALSE(driver.isVisible("Blank")) << "an empty text paints nothing";
+    EXPECT_FALSE(driver.isVisible("Fact"));
+    EXPECT_THAT(Sight::whyHidden(*driver.find("Fact")), HasSubstr("hidden under UI/Cover"));
+    EXPECT_EQ(driver.text("UI"), "");
+
+    driver.get<Image>("Cover")->color.a = 0.5f;
+    EXPECT_TRUE(driver.isVisible("Fact")) << "seen through a panel that is not opaque";
+    driver.find("Cover")->hide();
+    EXPECT_EQ(driver.text("UI"), "물의 온도");
+}
+
+TEST(Seeing, AButtonCountsOnceItHasFadedIn) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    children:
+      - Menu: {CanvasGroup: {alpha: 0}, children: [{Go: {use: theme/button, text: 시작}}]}
+)");
+    tween::fade(*driver.get<CanvasGroup>("Menu"), 1, 1);
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("Go")) << "already drawn, faintly";
+    driver.until("Go");
+    EXPECT_GE(driver.get<CanvasGroup>("Menu")->alpha(), 0.99f);
+    EXPECT_GT(Time::now(), 0.8f);
+}
+
+TEST(ScreenCheck, FindsTextsAndButtonsCutOnTopOfEachOtherOrHalfHidden) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Title: {use: theme/heading, text: 오늘의 실험, anchor: top, size: [400, 60], offset: [0, -40]}
+      - Go: {use: theme/button, text: 시작하기, anchor: center, size: [240, 80], offset: [0, 0]}
+      - Help: {use: theme/button, text: 도움말, anchor: bottom-right, size: [240, 80], offset: [-160, 60]}
+- More:
+    Canvas: {sortingOrder: 1}
+    active: false
+    children:
+      - Note: {use: theme/label, text: 실험 순서, anchor: top, size: [400, 60], offset: [40, -40]}
+      - Card: {anchor: center, size: [400, 300], offset: [200, 0], Image: {color: "#20304a"}}
+      - Tiny: {use: theme/label, text: 작은 글씨, fontSize: 8, anchor: left, size: [200, 20], offset: [120, 0]}
+      - Cut: {use: theme/label, text: 잘린 글, anchor: right, size: [300, 60], offset: [150, 200]}
+)");
+    EXPECT_THAT(faults(), IsEmpty());
+    driver.find("More")->show();
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the texts UI/Title and More/Note lie on each other"),
+                                HasSubstr("the button UI/Go lies half under More/Card"),
+                                HasSubstr("the letters of More/Tiny are 8 px high"),
+                                HasSubstr("the text More/Cut runs past the right edge of the screen")));
+}
+
+TEST(ScreenCheck, KeepsWhatTheViewCarriesInsideEachEye) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Hud:
+    Canvas: {mode: Camera}
+    children:
+      - Task: {use: theme/label, text: 탐사선을 찾아 화면 가운데로 가져와 보세요, fontSize: 48, anchor: top, size: [1000, 60], offset: [0, -40]}
+- Sign:
+    Canvas: {mode: World}
+    size: [2000, 200]
+    scale: 0.01
+    position: [0, 0, 8]
+    children: [{Wide: {use: theme/label, text: 멀리 있는 안내판, anchor: fill}}]
+)");
+    EXPECT_THAT(faults(), IsEmpty());
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.step();
+    const String found = faults();
+    EXPECT_THAT(found, AllOf(HasSubstr("the text Hud/Task runs past the left and right edge of the left eye"),
+                             HasSubstr("of the right eye")));
+    EXPECT_THAT(found, Not(HasSubstr("Sign"))) << "turning brings the rest of the world into view";
+}
+
+TEST(ScreenCheck, AStepOfTheDriverThrowsUnlessTheFaultIsAllowed) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    children:
+      - A: {use: theme/label, text: 첫째 줄, anchor: center, size: [300, 60]}
+      - B: {use: theme/label, text: 둘째 줄, anchor: center, size: [300, 60], active: false}
+)");
+    driver.wait(0.1f);
+    driver.find("B")->show();
+    EXPECT_THROW(driver.wait(0.1f), OutOfReach);
+    driver.allowScreenFault("UI/A and UI/B", "kept for the test");
+    driver.wait(0.1f);
+}
+
+}  // namespace
+}  // namespace vq
