@@ -246,6 +246,28 @@ TEST_F(Scenario, TheAlarmOverlaySettlesBeforeTheEyesAndGoesOrStaysWhenSwitchedOf
     }
 }
 
+TEST_F(Scenario, AMaterialBlinkThatBlinksStartsByItsFlagAndEndsOnTheNormalLook) {
+    open([](UnitControl& uc, ScriptFrame&) { uc.__SchedulePause(); }, R"(
+- Kit: {shape: cube, size: 0.3, color: "#3366cc",
+        ObjectActiveSimpleEffect2: {blinks: true, EffectOnFlag: true, EmissionColor: "#ffcc00"}}
+- Plain: {shape: cube, size: 0.3, ObjectActiveSimpleEffect2: {EffectOnFlag: true}}
+)");
+    const Ref<MeshRenderer> kit = driver.get<MeshRenderer>("Kit");
+    const auto glows = [&] { return kit->sharedMaterials()[0]->emission() == Color::hex(0xffcc00); };
+    driver.wait(0.1f);
+    EXPECT_TRUE(glows()) << "it blinks from its first frame";
+    driver.wait(0.5f);
+    EXPECT_FALSE(glows());
+    EXPECT_EQ(kit->sharedMaterials()[0]->color(), Color::hex(0x3366cc));
+    driver.wait(0.5f);
+    EXPECT_TRUE(glows());
+    driver.get<ObjectActiveSimpleEffect2>("Kit")->ActiveEffect(false);
+    driver.wait(1.5f);
+    EXPECT_FALSE(glows()) << "the cycle ends on the normal copies";
+    EXPECT_TRUE(driver.get<ObjectActiveSimpleEffect2>("Plain")->currentMaterials.empty())
+        << "the default only keeps its settings";
+}
+
 TEST_F(Scenario, APanelBeforeTheEyesHangsAtItsDepthUnderTheCameraOrTheFixedFrame) {
     open([](UnitControl& uc, ScriptFrame&) { uc.__SchedulePause(); }, R"(
 - Near: {FixCameraView: {}}

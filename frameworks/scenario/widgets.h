@@ -295,19 +295,29 @@ private:
     VQ_EXPOSE(ObjectActiveSimpleEffect, Interval, EffectShade, ActiveEffect)
 };
 
-/// Carries the settings of a second material blink; `ActiveEffect` only clears its flag.
+/// A second material blink. By default it only carries its settings and `ActiveEffect` only clears its flag; with
+/// `blinks` it lays emission (or `EffectShade`) copies of its materials over the object every `Interval` seconds while
+/// its flag is set, always ending on the normal copies.
 class ObjectActiveSimpleEffect2 : public Component {
 public:
     float Interval = 0.5f;
     String OrgShade = "Org";
     String EffectShade = "Standard_Emission";
     Color EmissionColor;
+    List<Shared<Material>> currentMaterials;
+    List<Shared<Material>> effectMaterials;
     bool EffectOnFlag = false;
+    bool blinks = false;
 
-    void ActiveEffect(bool) { EffectOnFlag = false; }
+    void ActiveEffect(bool b);
+    void SetActiveMaterials();
 
 private:
-    VQ_EXPOSE(ObjectActiveSimpleEffect2, Interval, OrgShade, EffectShade, EmissionColor, EffectOnFlag, ActiveEffect)
+    void start() override;
+    Routine EffectOn();
+
+    VQ_EXPOSE(ObjectActiveSimpleEffect2, Interval, OrgShade, EffectShade, EmissionColor, EffectOnFlag, blinks,
+              ActiveEffect)
 };
 
 class UiAvatarInfo;
