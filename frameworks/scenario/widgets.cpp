@@ -542,9 +542,17 @@ void ScannerObject::ApplySphericalScan() {
 
 void EndingFrame::ScenarioData() {
     uc->__ScheduleGroup("step01");
-    uc->PlayMainBGM2(bgmObject1);
-    uc->HideMissionUI();
-    uc->FadeIn(true);
+    if (curtainOpening) {
+        uc->ShowObject(CurtainPanel());
+        uc->PlayMainBGM();
+        uc->Wait(0.5f);
+        uc->HideMissionUI();
+        uc->FadeIn(false);
+    } else {
+        uc->PlayMainBGM2(bgmObject1);
+        uc->HideMissionUI();
+        uc->FadeIn(true);
+    }
     uc->Wait(1);
     uc->ShowUI(Ref<UiPanel>(TotalScoreUI));
     uc->LerpTransform(false, FutureRobot, Org01, Quiz01, 0.1f);

@@ -442,13 +442,15 @@ public:
     Ref<Node> HoloObject;       ///< none: nothing more goes behind the curtain
     List<String> triggers;      ///< the robot's five lines: score, skills, class, licence, goodbye
     float licenceLineWait = 0;  ///< seconds between the licence's trigger and its line
+    /// Opens on the curtain with the rig's main music and, after half a second, a rise not waited for.
+    bool curtainOpening = false;
     String selectModeScene = "SelectMode";
 
     void ScenarioData() override;
 
 private:
     VQ_EXPOSE(EndingFrame, Org01, Quiz01, Skill01, Class, TotalScoreUI, UILicense, UIConnect, HoloObject, triggers,
-              licenceLineWait, selectModeScene)
+              licenceLineWait, curtainOpening, selectModeScene)
 };
 
 /// The first chapter after the opening film: a narration over a blinking board, the robot's welcome, the choice of an
