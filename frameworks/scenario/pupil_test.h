@@ -37,6 +37,15 @@ protected:
         }
     }
 
+    /// Rests the view's centre on the named object: a turn of the head in the viewer, a turn of the view in 3D.
+    void lookAt(const String& name) {
+        if (vr()) return driver.gaze(name);
+        const Vec3 to = driver.find(name)->position();
+        const float yaw = std::atan2(to.x, to.z) * 180 / 3.14159265f;
+        const float pitch = -std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)) * 180 / 3.14159265f;
+        driver.find("ControlFrame")->setEuler(Vec3(pitch, yaw, 0));
+    }
+
     /// Launches the lesson, takes the mode, watches the opening film and chooses the avatar numbered `avatar` in the
     /// welcome; the scenes are named `PREFIX_1_0`, `PREFIX_1_1` and `PREFIX_2_1`.
     void begin(const String& code, const String& prefix, int avatar) {
