@@ -74,7 +74,10 @@ void VRControl::update() {
 void VRControl::OffsetMissionUIPosition() {
     if (!uiMissionInfo) return;
     switch (viewMode()) {
-        case ViewModeData::ViewVR: uiMissionInfo->node().setLocalPosition(orgMissionPosition); break;
+        // One eye of the viewer sees less to the side than the screen: the panel comes in so that it is not cut.
+        case ViewModeData::ViewVR:
+            uiMissionInfo->node().setLocalPosition(orgMissionPosition + Vec3(missionInsetInViewer, 0, 0));
+            break;
         case ViewModeData::ViewSelectTitle:
         case ViewModeData::View3D:
             uiMissionInfo->node().setLocalPosition(orgMissionPosition - Vec3(0, 0.07f, 0));

@@ -65,6 +65,7 @@ private:
     Ref<Node> _lastFloating;
     float _enterTime = 0;
     Vec3 orgMissionPosition;
+    static constexpr float missionInsetInViewer = 0.3f;  // towards the middle, at the panel's 3 m
     bool isSelecting_ = false;
     bool surplus_ = false;
     // The dwell starts only when the gaze moves onto a target, not when a target appears under a still gaze.

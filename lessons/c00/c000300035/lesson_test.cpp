@@ -10,6 +10,7 @@ namespace {
 class EmergencyPupil : public ScenarioPupil {};
 
 TEST_P(EmergencyPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+    driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step
     begin("c000300035", "HC02", 3);
     driver.untilScene("HC02_2_2", 90);
 
