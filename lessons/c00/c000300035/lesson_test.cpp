@@ -70,6 +70,75 @@ TEST_P(EmergencyPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     end(660, true);
 }
 
+// A pipe game without its eight pipes is told in the log and only lets the script go on; a whole one stops at its idle
+// limit with the pipes placed so far, and a wrong target costs 10.
+TEST(EmergencyPipes, AShortSetOnlyGoesOnAndAWholeOneStopsAtItsIdleLimit) {
+    for (const int pipes : {7, 8}) {
+        SCOPED_TRACE(toText(pipes) + " pipes");
+        Main::Clear();
+        Driver driver;
+        String sets;
+        for (const char* set : {"Guides", "Pipes", "Targets"}) {
+            sets += formatText("- {0}:\n    children:\n", set);
+            for (int n = 0; n < pipes; ++n) sets += formatText("      - {0}_{1}: {{Button: {{}}}}\n", set, n);
+        }
+        driver.scene("- use: scenario/rig\n- use: scenario/registries\n" + sets, {"scenario"});
+        const Ref<Node> node = Node::create("PipeSet");
+        const Ref<GameTimer> timer = node->add<GameTimer>();
+        timer->Timer = 2;
+        const Ref<c000300035_HC02_PipeSet> game = node->add<c000300035_HC02_PipeSet>();
+        game->GuideSet = driver.find("Guides");
+        game->CompleteSet = driver.find("Pipes");
+        game->TargetSet = driver.find("Targets");
+        game->GotoGroupKey = "step02";
+        driver.step();
+        const int faults = Faults::count();
+        game->InitOrder();
+        if (pipes < 8) {
+            EXPECT_FALSE(driver.find("Targets_0")->get<Button>()->enabled()) << "a short set takes no press";
+            EXPECT_EQ(Faults::count(), faults);
+            continue;
+        }
+        game->OnClick(0);
+        game->OnClick(2);
+        EXPECT_EQ(Main::instance().contantData.MissonScore, 20);
+        EXPECT_TRUE(driver.find("Pipes_0")->active());
+        EXPECT_FALSE(driver.find("Pipes_1")->active());
+        driver.wait(2.5f);
+        EXPECT_FALSE(driver.find("Targets_1")->get<Button>()->enabled()) << "the idle limit stopped the game";
+        EXPECT_EQ(game->pipeScore, 1);
+    }
+}
+
+// Without its nine clips the first aid counts no tool, and nothing faults.
+TEST(EmergencyFirstAid, WithoutItsNineClipsNoToolCounts) {
+    Main::Clear();
+    Driver driver;
+    driver.scene(R"(
+- use: scenario/rig
+- use: scenario/registries
+- Kit: {shape: cube, size: 0.2, collider: box, Button: {}}
+- Tools:
+    children:
+      - Splint: {shape: cube, size: 0.1, collider: box, Button: {}}
+)",
+                 {"scenario"});
+    const Ref<Node> node = Node::create("MedicalSet");
+    node->add<GameTimer>();
+    const Ref<c000300035_HC02_3_2_MedicalSet> set = node->add<c000300035_HC02_3_2_MedicalSet>();
+    set->Medicalkit = driver.find("Kit");
+    set->MedicalObjects = driver.find("Tools");
+    set->clips = {Assets::find<AudioClip>("정답")};
+    driver.step();
+    const int faults = Faults::count();
+    set->GameStepNumber = 1;
+    set->OnClickMedicalObject("Splint");
+    set->OnClickMedicalObject("Syringe");
+    EXPECT_EQ(Main::instance().contantData.MissonScore, 0);
+    EXPECT_EQ(set->BreakScore, 0);
+    EXPECT_EQ(Faults::count(), faults);
+}
+
 INSTANTIATE_TEST_SUITE_P(, EmergencyPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
