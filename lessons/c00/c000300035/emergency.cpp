@@ -13,66 +13,39 @@ SceneRef scene(EScene value) {
 namespace {
 Main& lesson() { return Main::instance(); }
 
-/// Plays the clip on the source, in place of what it plays, and gives its length.
-float play(const Ref<AudioSource>& source, const Shared<AudioClip>& clip) {
-    if (!source || !clip) return 0;
-    source->playClip(clip);
-    return clip->length();
-}
-
-void enable(const Ref<Button>& button, bool b) {
-    if (button) button->setEnabled(b);
-}
-
-void setActive(const Ref<Node>& node, bool b) {
-    if (node) node->setActive(b);
-}
-
-void showImage(const Ref<Image>& image, bool b) {
-    if (image) image->setEnabled(b);
-}
-
 void scan(const Ref<ScannerObject>& effect, bool b) {
     if (effect) effect->ScaneActive(b);
 }
 
 Ref<Button> buttonOn(const Ref<Node>& node) { return node ? node->get<Button>() : Ref<Button>(); }
 
-void startTimer(Component& game, Ref<GameTimer>& kept, bool b) {
-    if (const Ref<GameTimer> timer = GameTimer::on(game, kept)) timer->GameTimeStart(b);
-}
-
-void resetTimer(Component& game, Ref<GameTimer>& kept) {
-    if (const Ref<GameTimer> timer = GameTimer::on(game, kept)) timer->GameTimerReset();
-}
-
 }  // namespace
 
 // The kit, the drone, the satellite map and the accident site of chapter 2_2.
 
-void c000300035_HC02_2_2_Medicalkit::ReOrder1() { enable(KitButton, true); }
+void c000300035_HC02_2_2_Medicalkit::ReOrder1() { switchButton(KitButton, true); }
 
 void c000300035_HC02_2_2_Medicalkit::OnClick() {
     if (!KitButton || !KitButton->isUsable()) return;
-    enable(KitButton, false);
+    switchButton(KitButton, false);
     lesson().gotoGroup(GotoGroupKey);
 }
 
 void c000300035_HC02_2_2_DroneFly::start() {
     if (DroneAnimator) DroneAnimator->setEnabled(false);
-    enable(button, false);
+    switchButton(button, false);
 }
 
 void c000300035_HC02_2_2_DroneFly::InitOrder() {
     AudioResourceManager::popup();
-    enable(button, true);
+    switchButton(button, true);
     scan(DroneEffect, true);
 }
 
 void c000300035_HC02_2_2_DroneFly::OnClick() {
     if (!button || !button->isUsable()) return;
     if (AudioResourceManager::instance) AudioResourceManager::instance->PlayUiClick();
-    enable(button, false);
+    switchButton(button, false);
     scan(DroneEffect, false);
     if (DroneAnimator) DroneAnimator->setEnabled(true);
     lesson().AddMissionScore(50);
@@ -81,38 +54,38 @@ void c000300035_HC02_2_2_DroneFly::OnClick() {
 
 void c000300035_HC02_2_2_Map::start() {
     MapButton = buttonOn(MapButtonObject);
-    setActive(MapButtonObject, false);
+    switchNode(MapButtonObject, false);
 }
 
 void c000300035_HC02_2_2_Map::InitOrder() {
     AudioResourceManager::popup();
-    setActive(MapButtonObject, true);
+    switchNode(MapButtonObject, true);
 }
 
 Routine c000300035_HC02_2_2_Map::ChangeUI() {
-    enable(MapButton, false);
+    switchButton(MapButton, false);
     co_await seconds(1);
-    showImage(DroneUI1, false);
-    showImage(DroneUI2, true);
+    switchImage(DroneUI1, false);
+    switchImage(DroneUI2, true);
     co_await seconds(1);
     AudioResourceManager::popup();
-    showImage(DroneUI3, true);
+    switchImage(DroneUI3, true);
     co_await seconds(2);
     lesson().gotoGroup(GotoGroupKey);
 }
 
-void c000300035_HC02_2_2_Accidentmap::start() { setActive(ButtonObject, false); }
+void c000300035_HC02_2_2_Accidentmap::start() { switchNode(ButtonObject, false); }
 
 void c000300035_HC02_2_2_Accidentmap::InitOrder() {
     AudioResourceManager::popup();
-    setActive(ButtonObject, true);
-    enable(MapButton, true);
-    setActive(VideoObject, false);
+    switchNode(ButtonObject, true);
+    switchButton(MapButton, true);
+    switchNode(VideoObject, false);
 }
 
 void c000300035_HC02_2_2_Accidentmap::OnClick() {
-    enable(MapButton, false);
-    setActive(VideoObject, true);
+    switchButton(MapButton, false);
+    switchNode(VideoObject, true);
     lesson().gotoGroup(GotoGroupKey);
 }
 
@@ -120,7 +93,7 @@ void c000300035_HC02_2_2_Accidentmap::OnClick() {
 
 void c000300035_HC02_3_1_CCTV::ReOrder1() {
     AudioResourceManager::popup();
-    setActive(ScanButton1, true);
+    switchNode(ScanButton1, true);
 }
 
 Routine c000300035_HC02_3_1_CCTV::ScaneStep(int camera) {
@@ -129,28 +102,28 @@ Routine c000300035_HC02_3_1_CCTV::ScaneStep(int camera) {
     const Ref<Node> off[] = {Pic1_off, Pic2_off, Pic3_off};
     const Ref<Node> results[] = {ScanResult1, ScanResult2, ScanResult3};
     const int i = camera - 1;
-    setActive(buttons[i], false);
+    switchNode(buttons[i], false);
     co_await seconds(0.1f);
     for (int blink = 0; blink < 3; ++blink) {
-        setActive(on[i], true);
-        setActive(off[i], false);
+        switchNode(on[i], true);
+        switchNode(off[i], false);
         co_await seconds(0.5f);
-        setActive(on[i], false);
-        setActive(off[i], true);
+        switchNode(on[i], false);
+        switchNode(off[i], true);
         co_await seconds(0.5f);
     }
     AudioResourceManager::popup();
-    setActive(results[i], true);
+    switchNode(results[i], true);
     if (camera == 3) lesson().AddMissionScore(50);
     co_await seconds(3);
-    setActive(results[i], false);
+    switchNode(results[i], false);
     if (camera == 3) {
         lesson().gotoGroup(GotoGroupKey1);
         co_return;
     }
     co_await seconds(0.5f);
     AudioResourceManager::popup();
-    setActive(buttons[i + 1], true);
+    switchNode(buttons[i + 1], true);
 }
 
 // The first aid of chapter 3_2.
@@ -176,9 +149,9 @@ void c000300035_HC02_3_2_MedicalSet::start() {
     if (!usable)
         logError("c000300035_HC02_3_2_MedicalSet needs nine clips, has {}; its tools take no presses", clips.size());
     GameStepNumber = 0;
-    setActive(MedicalObjects, false);
+    switchNode(MedicalObjects, false);
     medicalkitButton = buttonOn(Medicalkit);
-    enable(medicalkitButton, false);
+    switchButton(medicalkitButton, false);
     Patient_BurnAni = Patient_Burn ? Patient_Burn->get<Animator>() : Ref<Animator>();
     Patient_BloodAni = Patient_Blood ? Patient_Blood->get<Animator>() : Ref<Animator>();
     Patient_BreakAni = Patient_Break ? Patient_Break->get<Animator>() : Ref<Animator>();
@@ -189,14 +162,14 @@ void c000300035_HC02_3_2_MedicalSet::InitOrder() {
     AudioResourceManager::popup();
     MedicalkitEffect = Medicalkit ? Medicalkit->get<ScannerObject>() : Ref<ScannerObject>();
     scan(MedicalkitEffect, true);
-    enable(medicalkitButton, true);
+    switchButton(medicalkitButton, true);
 }
 
 void c000300035_HC02_3_2_MedicalSet::OnClickMedicalkitButton() {
     if (!medicalkitButton || !medicalkitButton->isUsable()) return;
     scan(MedicalkitEffect, false);
-    enable(medicalkitButton, false);
-    setActive(MedicalObjects, true);
+    switchButton(medicalkitButton, false);
+    switchNode(MedicalObjects, true);
     MedicalObjectsActive(false);
     run(GameStep1());
 }
@@ -213,15 +186,15 @@ void c000300035_HC02_3_2_MedicalSet::CheckMedicalObject(int step, const String& 
     const Ref<Animator> patients[] = {Patient_BreakAni, Patient_BloodAni, Patient_BurnAni};
     if (!treatment.tools.contains(name)) {
         lesson().AddMissionScore(-10);
-        play(AudioObject1, clips[6]);
-        play(AudioObject2, clips[8]);
+        playFor(AudioObject1, clips[6]);
+        playFor(AudioObject2, clips[8]);
         return;
     }
     int& counter = *counters[step - 1];
     ++counter;
     MedicalObjectActive(name, false);
-    play(AudioObject1, clips[5]);
-    play(AudioObject2, clips[7]);
+    playFor(AudioObject1, clips[5]);
+    playFor(AudioObject2, clips[7]);
     if (counter != treatment.needed) return;
     lesson().AddMissionScore(treatment.reward);
     if (patients[step - 1]) patients[step - 1]->setTrigger(treatment.trigger);
@@ -231,7 +204,7 @@ void c000300035_HC02_3_2_MedicalSet::CheckMedicalObject(int step, const String& 
 void c000300035_HC02_3_2_MedicalSet::MedicalObjectsActive(bool b) {
     if (!MedicalObjects) return;
     for (const Ref<Node>& tool : MedicalObjects->children()) {
-        enable(tool->get<Button>(), b);
+        switchButton(tool->get<Button>(), b);
         scan(tool->get<ScannerObject>(), b);
     }
 }
@@ -240,7 +213,7 @@ void c000300035_HC02_3_2_MedicalSet::MedicalObjectActive(const String& objectNam
     if (!MedicalObjects) return;
     for (const Ref<Node>& tool : MedicalObjects->children()) {
         if (tool->name().find(objectName) == String::npos) continue;
-        enable(tool->get<Button>(), b);
+        switchButton(tool->get<Button>(), b);
         scan(tool->get<ScannerObject>(), b);
         if (!b) tool->setActive(false);
         return;
@@ -253,16 +226,16 @@ void c000300035_HC02_3_2_MedicalSet::ShowMedicalObjects(bool b) {
 }
 
 Routine c000300035_HC02_3_2_MedicalSet::say(int clip, float extra) {
-    const float length = clip < clips.size() ? play(AudioObject1, clips[clip]) : 0;
+    const float length = clip < clips.size() ? playFor(AudioObject1, clips[clip]) : 0;
     co_await seconds(length + extra);
 }
 
 Routine c000300035_HC02_3_2_MedicalSet::GameStep1() {
     MedicalObjectsActive(false);
-    for (const Ref<Node>& popup : {Popup_Burn, Popup_Blood, Popup_Break}) setActive(popup, false);
+    for (const Ref<Node>& popup : {Popup_Burn, Popup_Blood, Popup_Break}) switchNode(popup, false);
     co_await seconds(0.3f);
     co_await say(0, 1);
-    setActive(Popup_Break, true);
+    switchNode(Popup_Break, true);
     AudioResourceManager::popup();
     ShowMedicalObjects(true);
     co_await say(2, 0.1f);
@@ -275,9 +248,9 @@ Routine c000300035_HC02_3_2_MedicalSet::GameStep1() {
 // The bleeding (step 2) after the fracture, the burn (step 3) after the bleeding.
 Routine c000300035_HC02_3_2_MedicalSet::NextPatient(int step) {
     MedicalObjectsActive(false);
-    for (const Ref<Node>& popup : {Popup_Burn, Popup_Blood, Popup_Break}) setActive(popup, false);
+    for (const Ref<Node>& popup : {Popup_Burn, Popup_Blood, Popup_Break}) switchNode(popup, false);
     co_await seconds(2);
-    setActive(step == 2 ? Popup_Blood : Popup_Burn, true);
+    switchNode(step == 2 ? Popup_Blood : Popup_Burn, true);
     AudioResourceManager::popup();
     ShowMedicalObjects(true);
     co_await say(step + 1, 0.1f);
@@ -290,7 +263,7 @@ Routine c000300035_HC02_3_2_MedicalSet::NextPatient(int step) {
 Routine c000300035_HC02_3_2_MedicalSet::GameStep4() {
     GameTimeStart(false);
     MedicalObjectsActive(false);
-    for (const Ref<Node>& popup : {Popup_Burn, Popup_Blood, Popup_Break}) setActive(popup, false);
+    for (const Ref<Node>& popup : {Popup_Burn, Popup_Blood, Popup_Break}) switchNode(popup, false);
     co_await seconds(2);
     ShowMedicalObjects(false);
     lesson().gotoGroup(GotoGroupKey1);
@@ -298,33 +271,33 @@ Routine c000300035_HC02_3_2_MedicalSet::GameStep4() {
 
 void c000300035_HC02_3_2_MedicalSet::StopGame() {
     scan(MedicalkitEffect, false);
-    enable(medicalkitButton, false);
+    switchButton(medicalkitButton, false);
     run(GameStep4());
 }
 
-void c000300035_HC02_3_2_MedicalSet::GameTimeStart(bool b) { startTimer(*this, timer, b); }
-void c000300035_HC02_3_2_MedicalSet::GameTimerRest() { resetTimer(*this, timer); }
+void c000300035_HC02_3_2_MedicalSet::GameTimeStart(bool b) { GameTimer::startOn(*this, timer, b); }
+void c000300035_HC02_3_2_MedicalSet::GameTimerRest() { GameTimer::resetOn(*this, timer); }
 
 // The status check, the alert and the joined vessel of chapters 4_1 and 4_2.
 
 void c000300035_HC02_4_1_StatusCheck::start() { button = buttonOn(buttonObject); }
 
 void c000300035_HC02_4_1_StatusCheck::ReOrder1() {
-    setActive(buttonObject, true);
+    switchNode(buttonObject, true);
     AudioResourceManager::popup();
 }
 
 void c000300035_HC02_4_1_StatusCheck::OnClick() {
     if (!button || !button->isUsable()) return;
-    enable(button, false);
-    showImage(image1, false);
-    showImage(image2, true);
-    setActive(buttonObject, false);
+    switchButton(button, false);
+    switchImage(image1, false);
+    switchImage(image2, true);
+    switchNode(buttonObject, false);
     lesson().gotoGroup(GotoGroupKey);
 }
 
 void c000300035_HC02_4_1_01Myocardial::ReOrder1() {
-    showImage(imageInfo, true);
+    switchImage(imageInfo, true);
     GlassesOnFlag = true;
     AudioResourceManager::popup();
     run(GlassesOn());
@@ -332,9 +305,9 @@ void c000300035_HC02_4_1_01Myocardial::ReOrder1() {
 
 Routine c000300035_HC02_4_1_01Myocardial::GlassesOn() {
     while (GlassesOnFlag) {
-        showImage(imageAlert, true);
+        switchImage(imageAlert, true);
         co_await seconds(0.7f);
-        showImage(imageAlert, false);
+        switchImage(imageAlert, false);
         co_await seconds(0.7f);
     }
 }
@@ -374,7 +347,7 @@ void c000300035_HC02_PipeSet::InitPipe() {
 }
 
 void c000300035_HC02_PipeSet::setTargets(bool b) {
-    for (const Ref<Node>& target : TargetList) enable(target->get<Button>(), b);
+    for (const Ref<Node>& target : TargetList) switchButton(target->get<Button>(), b);
 }
 
 void c000300035_HC02_PipeSet::InitOrder() {
@@ -404,16 +377,16 @@ void c000300035_HC02_PipeSet::OnClick(int num) {
 
 void c000300035_HC02_PipeSet::CheckClickPipe(int num) {
     if (num != pipeScore) {
-        play(AudioObject1, WrongMentClip);
-        play(AudioObject2, WrongClip);
+        playFor(AudioObject1, WrongMentClip);
+        playFor(AudioObject2, WrongClip);
         lesson().AddMissionScore(WrongScore);
         return;
     }
     CompleteList[num]->setActive(true);
     TargetList[pipeScore]->setActive(false);
     GuideList[pipeScore]->setActive(false);
-    play(AudioObject1, RightMentClip);
-    play(AudioObject2, RightClip);
+    playFor(AudioObject1, RightMentClip);
+    playFor(AudioObject2, RightClip);
     lesson().AddMissionScore(RightScore);
     ++pipeScore;
     OnNextGuidePipe(pipeScore);
@@ -427,22 +400,22 @@ void c000300035_HC02_PipeSet::StopGame() {
     lesson().gotoGroup(GotoGroupKey);
 }
 
-void c000300035_HC02_PipeSet::GameTimeStart(bool b) { startTimer(*this, timer, b); }
-void c000300035_HC02_PipeSet::GameTimerRest() { resetTimer(*this, timer); }
+void c000300035_HC02_PipeSet::GameTimeStart(bool b) { GameTimer::startOn(*this, timer, b); }
+void c000300035_HC02_PipeSet::GameTimerRest() { GameTimer::resetOn(*this, timer); }
 
 // The remote stent operation of chapter 4_3.
 
 void c000300035_HC02_4_3_RemoteOp::start() {
     bloodOnFlag = false;
     bloodButton = buttonOn(bloodObject);
-    enable(bloodButton, false);
+    switchButton(bloodButton, false);
     stantButton = buttonOn(SmallStantObject);
-    enable(stantButton, false);
+    switchButton(stantButton, false);
 }
 
 void c000300035_HC02_4_3_RemoteOp::ReOrder1() {
     bloodOnFlag = true;
-    enable(bloodButton, true);
+    switchButton(bloodButton, true);
     AudioResourceManager::popup();
     run(BloodActive());
 }
@@ -450,13 +423,13 @@ void c000300035_HC02_4_3_RemoteOp::ReOrder1() {
 void c000300035_HC02_4_3_RemoteOp::OnBloodClick() {
     if (!bloodButton || !bloodButton->isUsable()) return;
     bloodOnFlag = false;
-    enable(bloodButton, false);
+    switchButton(bloodButton, false);
     run(BloodStep1());
 }
 
 void c000300035_HC02_4_3_RemoteOp::ReOrder2() {
     standOnFlag = true;
-    enable(stantButton, true);
+    switchButton(stantButton, true);
     AudioResourceManager::popup();
     run(StantActiveStep2());
 }
@@ -465,7 +438,7 @@ void c000300035_HC02_4_3_RemoteOp::OnStantClick() {
     if (!stantButton || !stantButton->isUsable()) return;
     standOnFlag = false;
     if (stantImage1) stantImage1->setSprite(stantSprite2);
-    enable(stantButton, false);
+    switchButton(stantButton, false);
     run(BloodClearStep3());
 }
 
@@ -488,26 +461,26 @@ Routine c000300035_HC02_4_3_RemoteOp::StantActiveStep2() {
 }
 
 Routine c000300035_HC02_4_3_RemoteOp::BloodStep1() {
-    setActive(PipeLine, true);
+    switchNode(PipeLine, true);
     if (bloodImage1) bloodImage1->setSprite(bloodSprite2);
     co_await seconds(2);
-    setActive(bloodObject, false);
+    switchNode(bloodObject, false);
     AudioResourceManager::popup();
     co_await seconds(2);
-    setActive(PipeLine, false);
+    switchNode(PipeLine, false);
     co_await seconds(1);
     if (AudioResourceManager::instance) AudioResourceManager::instance->PlayUiClick();
-    setActive(SmallStantObject, true);
-    showImage(stantImage1, true);
+    switchNode(SmallStantObject, true);
+    switchImage(stantImage1, true);
     lesson().gotoGroup(GotoGroupKey1);
 }
 
 Routine c000300035_HC02_4_3_RemoteOp::BloodClearStep3() {
     co_await seconds(1.5f);
     AudioResourceManager::popup();
-    setActive(SmallStantObject, false);
-    setActive(BigStant, true);
-    setActive(Fat, false);
+    switchNode(SmallStantObject, false);
+    switchNode(BigStant, true);
+    switchNode(Fat, false);
     lesson().gotoGroup(GotoGroupKey2);
 }
 
