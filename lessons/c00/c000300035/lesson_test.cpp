@@ -50,6 +50,8 @@ TEST_P(EmergencyPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     driver.untilScene("HC02_4_1", 60);
     EXPECT_EQ(score(), 380);
 
+    driver.until("StatusCheck", 60);
+    lookAt("StatusCheck");  // back from the answer, at the patient's state
     press("StatusCheck/Btn_Check", true, 90);
     driver.untilScene("HC02_4_2", 90);
 
