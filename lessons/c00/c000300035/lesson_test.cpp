@@ -23,7 +23,7 @@ TEST_P(EmergencyPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     press("Accidentmap/Btn_Site", true, 60);
     EXPECT_EQ(score(), 50) << "the accident site's 50 come after the drone's film";
     driver.waitFor([&] { return score() == 100; }, "50 for the accident site", 60);
-    press("Quiz/Answers/Answer_2", true, 60);
+    press("Quiz/Answers/Answer_1", true, 60);
     driver.untilScene("HC02_3_1", 60);
     EXPECT_EQ(score(), 150);
 
@@ -65,7 +65,7 @@ TEST_P(EmergencyPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     press("RemoteOp/Btn_Stent", true, 60);
     driver.waitFor([&] { return !driver.find("Vessel/Fat")->active(); }, "the stent clears the fat", 10);
     EXPECT_TRUE(driver.isVisible("Vessel/BigStent"));
-    press("Quiz/Answers/Answer_3", true, 90);
+    press("Quiz/Answers/Answer_1", true, 90);
     driver.untilScene("HC02_5_1", 60);
     EXPECT_EQ(score(), 660);
 
