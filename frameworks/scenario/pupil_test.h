@@ -26,8 +26,10 @@ protected:
             name + " to take a press", timeout);
         if (rest) {
             const int before = score();
+            const int64_t choices = GazeOnset::choices();
             driver.wait(6);
             ASSERT_EQ(before, score()) << name << ": a resting view chose something";
+            ASSERT_EQ(choices, GazeOnset::choices()) << name << ": a resting view chose " << GazeOnset::lastChoice();
         }
         if (vr()) {
             driver.gaze(name);
