@@ -19,6 +19,9 @@ TEST_P(EmergencyPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     press("Drone/Body", true, 60);
     driver.waitFor([&] { return score() == 50; }, "50 for the launch", 10);
     EXPECT_FALSE(driver.find("Drone/Body")->get<Button>()->isUsable());
+    driver.wait(3);
+    EXPECT_GT(driver.find("Drone")->position().y, 0) << "the drone takes off with the kit";
+    EXPECT_TRUE(driver.find("Drone/KitBox")->activeInHierarchy());
     press("Map/Btn_Map", true, 60);
     press("Accidentmap/Btn_Site", true, 60);
     EXPECT_EQ(score(), 50) << "the accident site's 50 come after the drone's film";
@@ -45,7 +48,8 @@ TEST_P(EmergencyPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     driver.untilScene("HC02_3_3", 60);
 
     driver.until("OXQuiz", 60);
-    driver.wait(1);
+    driver.wait(6);
+    EXPECT_EQ(score(), 330) << "a resting view answered the O/X quiz";
     lookAt("Answer_O");
     driver.untilScene("HC02_4_1", 60);
     EXPECT_EQ(score(), 380);
@@ -59,6 +63,7 @@ TEST_P(EmergencyPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     EXPECT_EQ(score(), 370) << "only the glowing place takes the pipe";
     for (int n = 1; n <= 8; ++n) press("Targets/Target_" + toText(n), false, 10);
     driver.waitFor([&] { return score() == 610; }, "30 for each of eight pipes", 10);
+    EXPECT_TRUE(driver.isVisible("Pipes/Pipe_8")) << "the eighth pipe joins the vessel";
     driver.untilScene("HC02_4_3", 60);
 
     press("RemoteOp/Btn_Blood", true, 60);
