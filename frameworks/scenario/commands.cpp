@@ -331,7 +331,9 @@ Routine UnitImplement::streaming(Values v, bool hideStart) {
     if (hideStart) ClearOutRenderTexture(player->targetTexture);
     const String name = v[3].stringValue;
     if (name.empty()) co_return;
-    const VideoStart start = hideStart ? VideoStart::PictureOffPause : videoStart();
+    // A lesson whose films start without touching the picture still gives a hidden start its 0.1 s.
+    const VideoStart own = videoStart();
+    const VideoStart start = hideStart && own != VideoStart::NoPause ? VideoStart::PictureOffPause : own;
     if (start != VideoStart::NoPause) showPicture(v, false);
     player->setUrl(Paths::join(Storage::streamingDirectory(), name));
     player->loop = v[1].boolValue;
@@ -339,6 +341,8 @@ Routine UnitImplement::streaming(Values v, bool hideStart) {
     if (start != VideoStart::NoPause) {
         co_await seconds(0.1f);
         showPicture(v, true);
+    } else if (hideStart) {
+        co_await seconds(0.1f);
     }
     if (v[0].boolValue) {
         for (int checks = 0; player->length() <= 0 && checks < 100; ++checks) co_await seconds(0.05f);

@@ -89,6 +89,32 @@ Ref<GameTimer> GameTimer::on(Component& game, Ref<GameTimer>& kept) {
     return kept;
 }
 
+void GameTimer::startOn(Component& game, Ref<GameTimer>& kept, bool b) {
+    if (const Ref<GameTimer> timer = on(game, kept)) timer->GameTimeStart(b);
+}
+
+void GameTimer::resetOn(Component& game, Ref<GameTimer>& kept) {
+    if (const Ref<GameTimer> timer = on(game, kept)) timer->GameTimerReset();
+}
+
+float playFor(const Ref<AudioSource>& source, const Shared<AudioClip>& clip) {
+    if (!source || !clip) return 0;
+    source->playClip(clip);
+    return clip->length();
+}
+
+void switchButton(const Ref<Button>& button, bool on) {
+    if (button) button->setEnabled(on);
+}
+
+void switchNode(const Ref<Node>& node, bool on) {
+    if (node) node->setActive(on);
+}
+
+void switchImage(const Ref<Image>& image, bool on) {
+    if (image) image->setEnabled(on);
+}
+
 // Curtains.
 
 Routine UiCurtainScreen::RoutineFade(Color color, float duration) {

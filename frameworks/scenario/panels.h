@@ -5,6 +5,14 @@
 /// The screen pieces that the commands show, hide and cue, the game timer, the curtains and the small buttons.
 namespace vq::app::scenario {
 
+// Steps that the chapter pieces take on what their scene data may leave empty; each does nothing then.
+
+/// Plays the clip on the source in place of what it plays, and gives its length (0 without either).
+float playFor(const Ref<AudioSource>& source, const Shared<AudioClip>& clip);
+void switchButton(const Ref<Button>& button, bool on);
+void switchNode(const Ref<Node>& node, bool on);
+void switchImage(const Ref<Image>& image, bool on);
+
 /// A panel is shown exactly while its node is active.
 class UiPanel : public Component {
 public:
@@ -108,6 +116,9 @@ public:
     void GameTimeEnd();
     /// The timer beside a game, kept in `kept` once found.
     static Ref<GameTimer> on(Component& game, Ref<GameTimer>& kept);
+    /// Starts or stops, or resets, the timer beside a game, if it has one.
+    static void startOn(Component& game, Ref<GameTimer>& kept, bool b);
+    static void resetOn(Component& game, Ref<GameTimer>& kept);
 
 private:
     void start() override;

@@ -26,8 +26,10 @@ protected:
             name + " to take a press", timeout);
         if (rest) {
             const int before = score();
+            const int64_t choices = GazeOnset::choices();
             driver.wait(6);
             ASSERT_EQ(before, score()) << name << ": a resting view chose something";
+            ASSERT_EQ(choices, GazeOnset::choices()) << name << ": a resting view chose " << GazeOnset::lastChoice();
         }
         if (vr()) {
             driver.gaze(name);
@@ -35,6 +37,27 @@ protected:
         } else {
             driver.tap(name);
         }
+    }
+
+    /// Rests the view's centre on the named object: a turn of the head in the viewer, a drag of the view in 3D from
+    /// the screen's left edge, where nothing takes a touch.
+    void lookAt(const String& name) {
+        if (vr()) return driver.gaze(name);
+        const Ref<Node> look = driver.find("ControlFrame");
+        const Vec3 to = driver.find(name)->position() - look->position();
+        const float yaw = std::atan2(to.x, to.z) * 180 / 3.14159265f;
+        const float pitch = -std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)) * 180 / 3.14159265f;
+        const float perPixel = Main::instance().MouseRotateSpeed;  // degrees
+        for (int tries = 0; tries < 8; ++tries) {
+            const Vec3 now = look->euler();
+            const float yawLeft = std::remainder(yaw - now.y, 360.0f);
+            const float pitchLeft = pitch - VRControl::RotationX(now.x);
+            if (std::abs(yawLeft) < 0.5f && std::abs(pitchLeft) < 0.5f) return;
+            const Vec2 move(std::clamp(-yawLeft / perPixel, -200.0f, 200.0f),
+                            std::clamp(pitchLeft / perPixel, -200.0f, 200.0f));
+            driver.strokeAt(Vec2(Screen::size().x * 0.04f, Screen::size().y * 0.5f), {move * 0.5f, move * 0.5f});
+        }
+        FAIL() << "the view did not come to rest on " << name;
     }
 
     /// Launches the lesson, takes the mode, watches the opening film and chooses the avatar numbered `avatar` in the

@@ -201,10 +201,17 @@ TEST_F(Scenario, AGazeClicksOnceAfterItsDwellAndAgainOnlyAfterLeavingButNotWhatC
     driver.wait(2);
     EXPECT_EQ(clicks, 0) << "it was under the gaze from the start, and the gaze has not moved";
     const Ref<Node> look = driver.find("ControlFrame");
-    look->setEuler(Vec3(0, 33.7f, 0));
+    // The pupil turns the device, and the view comes to rest at `yaw`.
+    const auto turnTo = [&](float yaw) {
+        MotionFeed::turn(2 * GazeOnset::turnDegrees, 0);
+        driver.step();
+        driver.step();
+        look->setEuler(Vec3(0, yaw, 0));
+    };
+    turnTo(33.7f);
     driver.wait(1.5f);
     EXPECT_FALSE(VRControl::instance()->IsSelecting()) << "a button that takes no click is not a target";
-    look->setEuler(Vec3(0, 0, 0));
+    turnTo(0);
     driver.wait(0.9f);
     EXPECT_EQ(clicks, 0);
     EXPECT_TRUE(driver.find("CircleBar")->active()) << "the gaze bar fills";
@@ -217,7 +224,7 @@ TEST_F(Scenario, AGazeClicksOnceAfterItsDwellAndAgainOnlyAfterLeavingButNotWhatC
     driver.find("Panel")->show();
     driver.wait(2);
     EXPECT_EQ(clicks, 1) << "shown again under the still gaze";
-    look->setEuler(Vec3(0, 3, 0));
+    turnTo(3);
     driver.wait(1.2f);
     EXPECT_EQ(clicks, 2) << "until the gaze moves on it";
 }
@@ -244,6 +251,28 @@ TEST_F(Scenario, TheAlarmOverlaySettlesBeforeTheEyesAndGoesOrStaysWhenSwitchedOf
         driver.wait(0.1f);
         EXPECT_EQ(bool(driver.find("UICameraL")->findDescendant("Alarm")), kept);
     }
+}
+
+TEST_F(Scenario, AMaterialBlinkThatBlinksStartsByItsFlagAndEndsOnTheNormalLook) {
+    open([](UnitControl& uc, ScriptFrame&) { uc.__SchedulePause(); }, R"(
+- Kit: {shape: cube, size: 0.3, color: "#3366cc",
+        ObjectActiveSimpleEffect2: {blinks: true, EffectOnFlag: true, EmissionColor: "#ffcc00"}}
+- Plain: {shape: cube, size: 0.3, ObjectActiveSimpleEffect2: {EffectOnFlag: true}}
+)");
+    const Ref<MeshRenderer> kit = driver.get<MeshRenderer>("Kit");
+    const auto glows = [&] { return kit->sharedMaterials()[0]->emission() == Color::hex(0xffcc00); };
+    driver.wait(0.1f);
+    EXPECT_TRUE(glows()) << "it blinks from its first frame";
+    driver.wait(0.5f);
+    EXPECT_FALSE(glows());
+    EXPECT_EQ(kit->sharedMaterials()[0]->color(), Color::hex(0x3366cc));
+    driver.wait(0.5f);
+    EXPECT_TRUE(glows());
+    driver.get<ObjectActiveSimpleEffect2>("Kit")->ActiveEffect(false);
+    driver.wait(1.5f);
+    EXPECT_FALSE(glows()) << "the cycle ends on the normal copies";
+    EXPECT_TRUE(driver.get<ObjectActiveSimpleEffect2>("Plain")->currentMaterials.empty())
+        << "the default only keeps its settings";
 }
 
 TEST_F(Scenario, APanelBeforeTheEyesHangsAtItsDepthUnderTheCameraOrTheFixedFrame) {

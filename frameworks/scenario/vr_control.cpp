@@ -74,7 +74,10 @@ void VRControl::update() {
 void VRControl::OffsetMissionUIPosition() {
     if (!uiMissionInfo) return;
     switch (viewMode()) {
-        case ViewModeData::ViewVR: uiMissionInfo->node().setLocalPosition(orgMissionPosition); break;
+        // One eye of the viewer sees less to the side than the screen: the panel comes in so that it is not cut.
+        case ViewModeData::ViewVR:
+            uiMissionInfo->node().setLocalPosition(orgMissionPosition + Vec3(missionInsetInViewer, 0, 0));
+            break;
         case ViewModeData::ViewSelectTitle:
         case ViewModeData::View3D:
             uiMissionInfo->node().setLocalPosition(orgMissionPosition - Vec3(0, 0.07f, 0));
@@ -111,40 +114,34 @@ void VRControl::Raycast() {
     }
 
     const float now = float(Time::unscaledNow());
-    const Vec3 direction = UICameraL->node().forward();
-    const bool moving = angleBetween(direction, lastDirection_) > stillDegrees;
-    lastDirection_ = direction;
+    // A target that came under a gaze that stays still waits until the pupil moves the gaze onto it.
+    const bool movedOnto = bool(onset_.rest(candidate));
     if (!candidate) {
         if (_lastFloating) Pointer::send<PointerExitHandler>(_lastFloating, _eventData);
         isSelecting_ = false;
         _lastFloating = {};
         return;
     }
-    if (candidate == _lastFloating) {
-        // A target that came under a still gaze waits until the gaze moves.
-        if (awaitsMove_ && angleBetween(direction, stillSince_) > moveDegrees) {
-            awaitsMove_ = false;
-            _enterTime = now;
-            isSelecting_ = canSelect(candidate);
-        }
-        if (isSelecting_ && (now - _enterTime) / SelectTime >= 1) {
-            isSelecting_ = false;
-            _eventData.hit.node = candidate;
-            Pointer::send<PointerClickHandler>(candidate, _eventData);
-        }
-        return;
+    if (!(candidate == _lastFloating)) {
+        if (_lastFloating) Pointer::send<PointerExitHandler>(_lastFloating, _eventData);
+        _lastFloating = candidate;
+        _eventData.hit.node = candidate;
+        if (Pointer::handles<PointerEnterHandler>(candidate)) Pointer::send<PointerEnterHandler>(candidate, _eventData);
+        isSelecting_ = false;
+        dwellStarted_ = false;
     }
-    if (_lastFloating) Pointer::send<PointerExitHandler>(_lastFloating, _eventData);
-    _lastFloating = {};
-    _enterTime = now;
-    isSelecting_ = false;
-    _lastFloating = candidate;
-    _eventData.hit.node = candidate;
-    if (Pointer::handles<PointerEnterHandler>(candidate)) Pointer::send<PointerEnterHandler>(candidate, _eventData);
-    _enterTime = now;
-    awaitsMove_ = !moving;
-    stillSince_ = direction;
-    isSelecting_ = !awaitsMove_ && canSelect(candidate);
+    // One dwell a visit: a second click needs the gaze to leave and come back.
+    if (!dwellStarted_ && movedOnto) {
+        dwellStarted_ = true;
+        _enterTime = now;
+        isSelecting_ = canSelect(candidate);
+    }
+    if (isSelecting_ && (now - _enterTime) / SelectTime >= 1) {
+        isSelecting_ = false;
+        _eventData.hit.node = candidate;
+        GazeOnset::chose(*candidate);
+        Pointer::send<PointerClickHandler>(candidate, _eventData);
+    }
 }
 
 bool VRControl::canSelect(Ref<Node> candidate) {

@@ -65,15 +65,12 @@ private:
     Ref<Node> _lastFloating;
     float _enterTime = 0;
     Vec3 orgMissionPosition;
+    static constexpr float missionInsetInViewer = 0.3f;  // towards the middle, at the panel's 3 m
     bool isSelecting_ = false;
     bool surplus_ = false;
-    // The dwell starts only when the gaze moves onto a target, not when a target appears under a still gaze.
-    static constexpr float stillDegrees = 0.05f;  // a frame's turn below this is no movement
-    static constexpr float moveDegrees = 1.5f;    // how far a gaze must move on a target that came under it
     static bool canSelect(Ref<Node> candidate);
-    Vec3 lastDirection_ = Vec3::forward;
-    Vec3 stillSince_ = Vec3::forward;
-    bool awaitsMove_ = false;
+    GazeOnset onset_;
+    bool dwellStarted_ = false;  // on `_lastFloating`, since the gaze came onto it
     String lesson_;
 
     static inline Ref<VRControl> instance_;

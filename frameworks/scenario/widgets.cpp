@@ -340,6 +340,49 @@ Routine ObjectActiveSimpleEffect::blink() {
     }
 }
 
+void ObjectActiveSimpleEffect2::start() {
+    if (!blinks) return;
+    SetActiveMaterials();
+    if (EffectOnFlag) ActiveEffect(true);
+}
+
+void ObjectActiveSimpleEffect2::SetActiveMaterials() {
+    currentMaterials.clear();
+    effectMaterials.clear();
+    const Ref<MeshRenderer> renderer = node().get<MeshRenderer>();
+    if (!renderer) return;
+    for (const Shared<Material>& own : renderer->sharedMaterials()) {
+        const Shared<Material> effect = make<Material>("Standard");
+        effect->copyPropertiesFrom(*own);
+        if (EffectShade == "Standard_Emission") {
+            effect->setColor("_EmissionColor", EmissionColor);
+        } else {
+            effect->setShader(EffectShade);
+        }
+        effect->setTexture(own->texture());
+        effectMaterials.add(effect);
+        const Shared<Material> normal = make<Material>(OrgShade == "Org" ? own->shader() : OrgShade);
+        normal->copyPropertiesFrom(*own);
+        normal->setTexture(own->texture());
+        currentMaterials.add(normal);
+    }
+}
+
+void ObjectActiveSimpleEffect2::ActiveEffect(bool b) {
+    EffectOnFlag = b;
+    if (b && blinks) run(EffectOn());
+}
+
+Routine ObjectActiveSimpleEffect2::EffectOn() {
+    const Ref<MeshRenderer> renderer = node().get<MeshRenderer>();
+    while (EffectOnFlag && renderer) {
+        renderer->setMaterials(effectMaterials);
+        co_await seconds(Interval);
+        renderer->setMaterials(currentMaterials);
+        co_await seconds(Interval);
+    }
+}
+
 // The avatar choice.
 
 void UiSelectAvatar::OnClickAvatar(int number) {
@@ -499,9 +542,17 @@ void ScannerObject::ApplySphericalScan() {
 
 void EndingFrame::ScenarioData() {
     uc->__ScheduleGroup("step01");
-    uc->PlayMainBGM2(bgmObject1);
-    uc->HideMissionUI();
-    uc->FadeIn(true);
+    if (curtainOpening) {
+        uc->ShowObject(CurtainPanel());
+        uc->PlayMainBGM();
+        uc->Wait(0.5f);
+        uc->HideMissionUI();
+        uc->FadeIn(false);
+    } else {
+        uc->PlayMainBGM2(bgmObject1);
+        uc->HideMissionUI();
+        uc->FadeIn(true);
+    }
     uc->Wait(1);
     uc->ShowUI(Ref<UiPanel>(TotalScoreUI));
     uc->LerpTransform(false, FutureRobot, Org01, Quiz01, 0.1f);

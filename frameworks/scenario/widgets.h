@@ -295,19 +295,29 @@ private:
     VQ_EXPOSE(ObjectActiveSimpleEffect, Interval, EffectShade, ActiveEffect)
 };
 
-/// Carries the settings of a second material blink; `ActiveEffect` only clears its flag.
+/// A second material blink. By default it only carries its settings and `ActiveEffect` only clears its flag; with
+/// `blinks` it lays emission (or `EffectShade`) copies of its materials over the object every `Interval` seconds while
+/// its flag is set, always ending on the normal copies.
 class ObjectActiveSimpleEffect2 : public Component {
 public:
     float Interval = 0.5f;
     String OrgShade = "Org";
     String EffectShade = "Standard_Emission";
     Color EmissionColor;
+    List<Shared<Material>> currentMaterials;
+    List<Shared<Material>> effectMaterials;
     bool EffectOnFlag = false;
+    bool blinks = false;
 
-    void ActiveEffect(bool) { EffectOnFlag = false; }
+    void ActiveEffect(bool b);
+    void SetActiveMaterials();
 
 private:
-    VQ_EXPOSE(ObjectActiveSimpleEffect2, Interval, OrgShade, EffectShade, EmissionColor, EffectOnFlag, ActiveEffect)
+    void start() override;
+    Routine EffectOn();
+
+    VQ_EXPOSE(ObjectActiveSimpleEffect2, Interval, OrgShade, EffectShade, EmissionColor, EffectOnFlag, blinks,
+              ActiveEffect)
 };
 
 class UiAvatarInfo;
@@ -432,13 +442,15 @@ public:
     Ref<Node> HoloObject;       ///< none: nothing more goes behind the curtain
     List<String> triggers;      ///< the robot's five lines: score, skills, class, licence, goodbye
     float licenceLineWait = 0;  ///< seconds between the licence's trigger and its line
+    /// Opens on the curtain with the rig's main music and, after half a second, a rise not waited for.
+    bool curtainOpening = false;
     String selectModeScene = "SelectMode";
 
     void ScenarioData() override;
 
 private:
     VQ_EXPOSE(EndingFrame, Org01, Quiz01, Skill01, Class, TotalScoreUI, UILicense, UIConnect, HoloObject, triggers,
-              licenceLineWait, selectModeScene)
+              licenceLineWait, curtainOpening, selectModeScene)
 };
 
 /// The first chapter after the opening film: a narration over a blinking board, the robot's welcome, the choice of an

@@ -8,17 +8,7 @@ namespace vq::app::c000300031 {
 namespace {
 
 /// A pupil who plays the space-communication lesson from its title to its end; the timed games are played at once.
-class CommunicationPupil : public ScenarioPupil {
-protected:
-    /// The O/X quiz answers by a look that rests on an answer.
-    void lookAt(const String& name) {
-        if (vr()) return driver.gaze(name);
-        const Vec3 to = driver.find(name)->position();
-        const float yaw = std::atan2(to.x, to.z) * 180 / 3.14159265f;
-        const float pitch = -std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)) * 180 / 3.14159265f;
-        driver.find("ControlFrame")->setEuler(Vec3(pitch, yaw, 0));
-    }
-};
+class CommunicationPupil : public ScenarioPupil {};
 
 TEST_P(CommunicationPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     begin("c000300031", "SP02", 2);

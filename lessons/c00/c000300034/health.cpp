@@ -13,36 +13,9 @@ SceneRef scene(EScene value) {
 namespace {
 Main& lesson() { return Main::instance(); }
 
-/// Plays the clip on the source, in place of what it plays, and gives its length.
-float play(const Ref<AudioSource>& source, const Shared<AudioClip>& clip) {
-    if (!source || !clip) return 0;
-    source->playClip(clip);
-    return clip->length();
-}
-
-void enable(const Ref<Button>& button, bool b) {
-    if (button) button->setEnabled(b);
-}
-
-void setActive(const Ref<Node>& node, bool b) {
-    if (node) node->setActive(b);
-}
-
-void showImage(const Ref<Image>& image, bool b) {
-    if (image) image->setEnabled(b);
-}
-
 template <class T>
 Ref<T> at(const List<Ref<T>>& list, int i) {
     return i >= 0 && i < list.size() ? list[i] : Ref<T>();
-}
-
-void startTimer(Component& game, Ref<GameTimer>& kept, bool b) {
-    if (const Ref<GameTimer> timer = GameTimer::on(game, kept)) timer->GameTimeStart(b);
-}
-
-void resetTimer(Component& game, Ref<GameTimer>& kept) {
-    if (const Ref<GameTimer> timer = GameTimer::on(game, kept)) timer->GameTimerReset();
 }
 
 }  // namespace
@@ -56,33 +29,33 @@ void c000300034_HealthCheck::OnClick() {
 }
 
 Routine c000300034_HealthCheck::ChangeImage() {
-    showImage(image0, false);
-    showImage(image1, true);
-    play(AudioS, Signal);
+    switchImage(image0, false);
+    switchImage(image1, true);
+    playFor(AudioS, Signal);
     co_await seconds(1.2f);
-    showImage(image1, false);
-    showImage(image2, true);
-    play(AudioS, Select);
+    switchImage(image1, false);
+    switchImage(image2, true);
+    playFor(AudioS, Select);
     co_await seconds(2.5f);
     lesson().gotoGroup(GotoGroupKey);
 }
 
 void c000300034_CliengInfo::start() {
-    enable(button, false);
+    switchButton(button, false);
     voiceTime = Voice ? Voice->length() : 0;
     run(Progress());
 }
 
 Routine c000300034_CliengInfo::Progress() {
-    play(AudioS, Voice);
+    playFor(AudioS, Voice);
     co_await seconds(voiceTime);
     AudioResourceManager::popup();
-    enable(button, true);
+    switchButton(button, true);
 }
 
 void c000300034_CliengInfo::OnClickCard() {
     if (!button || !button->isUsable()) return;
-    play(AudioS, Click);
+    playFor(AudioS, Click);
     OnClick();
 }
 
@@ -90,20 +63,20 @@ void c000300034_CliengInfo::OnClickCard() {
 
 void c000300034_HealthInfo::start() {
     manAnimator = man ? man->get<Animator>() : Ref<Animator>();
-    for (const Ref<Button>& row : button) enable(row, false);
-    enable(sendButton, false);
+    for (const Ref<Button>& row : button) switchButton(row, false);
+    switchButton(sendButton, false);
 }
 
 void c000300034_HealthInfo::InitOrder() {
     GameTimeStart(true);
     AudioResourceManager::popup();
-    enable(at(button, 0), true);
+    switchButton(at(button, 0), true);
 }
 
 void c000300034_HealthInfo::OnClick(int num) {
     if (num < 1 || num > 4 || healthStep >= num) return;
     GameTimerRest();
-    enable(at(button, num - 1), false);
+    switchButton(at(button, num - 1), false);
     healthStep = num;
     SetUIPhase();
 }
@@ -122,21 +95,21 @@ void c000300034_HealthInfo::SetUIPhase() {
 Routine c000300034_HealthInfo::WatchEffectAndUpdateInfo(List<int> pictures, int row, float time) {
     if (AudioResourceManager::instance) AudioResourceManager::instance->PlayUiClick();
     co_await seconds(time);
-    setActive(watchIcons, true);
+    switchNode(watchIcons, true);
     for (int pair = 0; pair < pictures.size(); pair += 2) {
         const Ref<Image> first = at(watchImage, pictures[pair]);
         const Ref<Image> second = at(watchImage, pictures[pair + 1]);
         for (int blink = 0; blink < (pictures.size() == 2 ? 6 : 4); ++blink) {
-            showImage(first, blink % 2 == 0);
-            showImage(second, blink % 2 == 1);
+            switchImage(first, blink % 2 == 0);
+            switchImage(second, blink % 2 == 1);
             co_await seconds(0.5f);
         }
-        showImage(first, false);
-        showImage(second, false);
+        switchImage(first, false);
+        switchImage(second, false);
     }
     lesson().AddMissionScore(40);
-    setActive(watchIcons, false);
-    showImage(at(buttonImage, row), false);
+    switchNode(watchIcons, false);
+    switchImage(at(buttonImage, row), false);
     if (const Ref<Button> rowButton = at(button, row)) rowButton->node().setActive(false);
     if (const Ref<Image> picture = at(infoImage, row)) {
         picture->node().setActive(true);
@@ -146,30 +119,30 @@ Routine c000300034_HealthInfo::WatchEffectAndUpdateInfo(List<int> pictures, int 
     if (row < GotoGroupKey.size()) lesson().gotoGroup(GotoGroupKey[row]);
 }
 
-void c000300034_HealthInfo::ReOrder1() { enable(at(button, healthStep), true); }
+void c000300034_HealthInfo::ReOrder1() { switchButton(at(button, healthStep), true); }
 
 void c000300034_HealthInfo::ReOrder2() {
-    if (sendButton) showImage(sendButton->node().get<Image>(), true);
-    enable(sendButton, true);
+    if (sendButton) switchImage(sendButton->node().get<Image>(), true);
+    switchButton(sendButton, true);
     AudioResourceManager::popup();
 }
 
 void c000300034_HealthInfo::OnClickSend() {
     if (sent) return;
     sent = true;
-    enable(sendButton, false);
+    switchButton(sendButton, false);
     GameTimeStart(false);
     if (GotoGroupKey.size() > 4) lesson().gotoGroup(GotoGroupKey[4]);
 }
 
-void c000300034_HealthInfo::GameTimeStart(bool b) { startTimer(*this, timer, b); }
-void c000300034_HealthInfo::GameTimerRest() { resetTimer(*this, timer); }
+void c000300034_HealthInfo::GameTimeStart(bool b) { GameTimer::startOn(*this, timer, b); }
+void c000300034_HealthInfo::GameTimerRest() { GameTimer::resetOn(*this, timer); }
 void c000300034_HealthInfo::GameTimeEnd() { StopGame(); }
 
 void c000300034_HealthInfo::StopGame() {
-    setActive(watchIcons, false);
-    for (const Ref<Button>& row : button) enable(row, false);
-    enable(sendButton, false);
+    switchNode(watchIcons, false);
+    for (const Ref<Button>& row : button) switchButton(row, false);
+    switchButton(sendButton, false);
     sent = true;
     GameTimeStart(false);
     if (GotoGroupKey.size() > 4) lesson().gotoGroup(GotoGroupKey[4]);
@@ -188,7 +161,7 @@ void c000300034_TextGame::start() {
 void c000300034_TextGame::UnlockTextButton(bool buttinUnlock) {
     for (const Ref<Node>& word : textObject) {
         if (const Ref<Collider> collider = word->get<Collider>()) collider->setEnabled(buttinUnlock);
-        enable(word->get<Button>(), buttinUnlock);
+        switchButton(word->get<Button>(), buttinUnlock);
     }
 }
 
@@ -202,15 +175,15 @@ void c000300034_TextGame::InitOrder() {
 void c000300034_TextGame::initGame(bool buttinUnlock, bool textClear) {
     UnlockTextButton(buttinUnlock);
     if (textClear) run(InitTextObjectFrame());
-    setActive(Punch, false);
+    switchNode(Punch, false);
     gameTime = 0;
     gameStep = 1;
 }
 
 Routine c000300034_TextGame::InitTextObjectFrame() {
-    setActive(TextObjectFrame, false);
+    switchNode(TextObjectFrame, false);
     co_await seconds(1);
-    setActive(TextObjectFrame, true);
+    switchNode(TextObjectFrame, true);
     // The words come back in their first look.
     for (const Ref<Node>& word : textObject) {
         if (const Ref<Animator> animator = word->get<Animator>()) animator->rebind();
@@ -224,7 +197,7 @@ void c000300034_TextGame::initPunchAndUI() {
         GamePunchUI->setParent(Ref<Node>(&control->UICameraL->node()));
         GamePunchUI->setLocalRotation(Quat());
     }
-    setActive(Punch, false);
+    switchNode(Punch, false);
 }
 
 void c000300034_TextGame::update() {
@@ -248,7 +221,7 @@ void c000300034_TextGame::OnSelectedObject(Ref<Node> go) {
             if (!collider->enabled()) return;
             collider->setEnabled(false);
         }
-        enable(go->get<Button>(), false);
+        switchButton(go->get<Button>(), false);
         if (const Ref<Animator> animator = go->get<Animator>()) animator->setTrigger("right");
         pauseHitObject = true;
         run(RightProcess());
@@ -259,58 +232,58 @@ void c000300034_TextGame::OnSelectedObject(Ref<Node> go) {
 }
 
 Routine c000300034_TextGame::RightProcess() {
-    play(audioChanel1, audioClip_right);
-    play(audioChanel2, audioClip_right_Ment);
+    playFor(audioChanel1, audioClip_right);
+    playFor(audioChanel2, audioClip_right_Ment);
     co_await seconds(0.1f);
     pauseHitObject = false;
     ++GameScore;
 }
 
 Routine c000300034_TextGame::WrongProcess() {
-    play(audioChanel1, audioClip_wrong);
-    play(audioChanel2, audioClip_wrong_Ment);
-    setActive(Punch, true);
+    playFor(audioChanel1, audioClip_wrong);
+    playFor(audioChanel2, audioClip_wrong_Ment);
+    switchNode(Punch, true);
     co_await seconds(1);
     pauseHitObject = false;
-    setActive(Punch, false);
+    switchNode(Punch, false);
     co_await seconds(0.1f);
 }
 
 Routine c000300034_TextGame::GameEndAndCheck() {
     const Ref<VRControl> control = VRControl::instance();
     if (control) {
-        setActive(control->GameTargetCursor, false);
-        setActive(control->CircleBar, false);
+        switchNode(control->GameTargetCursor, false);
+        switchNode(control->CircleBar, false);
     }
     AudioResourceManager::popup();
     UnlockTextButton(false);
     if (TimeText) TimeText->setEnabled(false);
     co_await seconds(0.1f);
-    setActive(GameEndImage, true);
+    switchNode(GameEndImage, true);
     co_await seconds(2);
     if (LimitScoreCount <= float(GameScore) || RetryCount < 1) {
-        co_await seconds(play(audioChanel1, Ment2) + 0.5f);
+        co_await seconds(playFor(audioChanel1, Ment2) + 0.5f);
         lesson().AddMissionScore(100);
-        setActive(GameEndImage, false);
-        setActive(RetryImage, false);
-        setActive(ResultImage, true);
-        co_await seconds(play(audioChanel1, audioClip_clear) + 0.5f);
+        switchNode(GameEndImage, false);
+        switchNode(RetryImage, false);
+        switchNode(ResultImage, true);
+        co_await seconds(playFor(audioChanel1, audioClip_clear) + 0.5f);
         co_await seconds(2);
     } else {
-        setActive(GameEndImage, false);
-        setActive(ResultImage, false);
-        setActive(RetryImage, true);
+        switchNode(GameEndImage, false);
+        switchNode(ResultImage, false);
+        switchNode(RetryImage, true);
         lesson().AddMissionScore(-50);
-        co_await seconds(play(audioChanel1, audioClip_wrong) + 0.5f);
-        co_await seconds(play(audioChanel1, Ment1) + 0.5f);
+        co_await seconds(playFor(audioChanel1, audioClip_wrong) + 0.5f);
+        co_await seconds(playFor(audioChanel1, Ment1) + 0.5f);
         --RetryCount;
         co_await seconds(0.1f);
-        for (const Ref<Node>& image : {GameEndImage, RetryImage, ResultImage}) setActive(image, false);
+        for (const Ref<Node>& image : {GameEndImage, RetryImage, ResultImage}) switchNode(image, false);
         initGame(true, true);
         co_return;
     }
-    for (const Ref<Node>& image : {GameEndImage, RetryImage, ResultImage}) setActive(image, false);
-    setActive(TextObjectFrame, false);
+    for (const Ref<Node>& image : {GameEndImage, RetryImage, ResultImage}) switchNode(image, false);
+    switchNode(TextObjectFrame, false);
     if (control) control->CircleBarForce = false;
     lesson().gotoGroup(GotoGroupKey);
 }
@@ -319,9 +292,9 @@ Routine c000300034_TextGame::GameEndAndCheck() {
 
 void c000300034_ConfirmCard::OnClick() {
     if (btnOK && !btnOK->activeInHierarchy()) return;
-    setActive(imageOff, false);
-    setActive(btnOK, false);
-    setActive(imageOn, true);
+    switchNode(imageOff, false);
+    switchNode(btnOK, false);
+    switchNode(imageOn, true);
     lesson().gotoGroup(GotoGroupKey);
 }
 
@@ -329,13 +302,13 @@ void c000300034_ConfirmCard::OnClick() {
 
 void c000300034_Running_HC01_4_02::start() {
     GameStep = 0;
-    setActive(ButtonObject, false);
+    switchNode(ButtonObject, false);
     button.clear();
     for (const Ref<Node>& idle : RunOff) button.add(idle ? idle->get<Button>() : Ref<Button>());
 }
 
 void c000300034_Running_HC01_4_02::buttons(bool b) {
-    for (const Ref<Button>& run : button) enable(run, b);
+    for (const Ref<Button>& run : button) switchButton(run, b);
 }
 
 void c000300034_Running_HC01_4_02::showProgress(int stage) {
@@ -347,7 +320,7 @@ void c000300034_Running_HC01_4_02::showProgress(int stage) {
 void c000300034_Running_HC01_4_02::press(int run, const String& key) {
     // A run's button takes one press: it goes off before the run starts.
     if (const Ref<Button> pressed = at(button, run); !pressed || !pressed->isUsable()) return;
-    enable(at(button, run), false);
+    switchButton(at(button, run), false);
     lesson().gotoGroup(key);
 }
 
@@ -358,13 +331,13 @@ void c000300034_Running_HC01_4_02::InitOrder() {
 }
 
 Routine c000300034_Running_HC01_4_02::SetProcess0() {
-    for (const Ref<Node>& running : RunOn) setActive(running, false);
-    for (const Ref<Node>& idle : RunOff) setActive(idle, true);
+    for (const Ref<Node>& running : RunOn) switchNode(running, false);
+    for (const Ref<Node>& idle : RunOff) switchNode(idle, true);
     buttons(false);
     showProgress(0);
-    co_await seconds(play(audioSource2, clips.size() > 0 ? clips[0] : Shared<AudioClip>()));
+    co_await seconds(playFor(audioSource2, clips.size() > 0 ? clips[0] : Shared<AudioClip>()));
     AudioResourceManager::popup();
-    enable(at(button, 0), true);
+    switchButton(at(button, 0), true);
 }
 
 void c000300034_Running_HC01_4_02::ReOrder1() {
@@ -376,22 +349,22 @@ void c000300034_Running_HC01_4_02::ReOrder1() {
 Routine c000300034_Running_HC01_4_02::SetProcess(int which) {
     co_await seconds(0.1f);
     for (int i = 0; i < 3; ++i) {
-        setActive(at(RunOn, i), i == which);
-        setActive(at(RunOff, i), i != which);
+        switchNode(at(RunOn, i), i == which);
+        switchNode(at(RunOff, i), i != which);
     }
     buttons(false);
     co_await seconds(5);
     showProgress(which + 1);
     co_await seconds(1);
-    co_await seconds(play(audioSource2, which + 1 < clips.size() ? clips[which + 1] : Shared<AudioClip>()));
+    co_await seconds(playFor(audioSource2, which + 1 < clips.size() ? clips[which + 1] : Shared<AudioClip>()));
     AudioResourceManager::popup();
     if (finished) co_return;
     if (which < 2) {
-        setActive(at(RunOn, which), false);
-        setActive(at(RunOff, which), true);
-        enable(at(button, which + 1), true);
+        switchNode(at(RunOn, which), false);
+        switchNode(at(RunOff, which), true);
+        switchButton(at(button, which + 1), true);
     } else {
-        setActive(ButtonObject, true);
+        switchNode(ButtonObject, true);
     }
 }
 
@@ -406,12 +379,12 @@ Routine c000300034_Running_HC01_4_02::GameComplete() {
     finished = true;
     GameTimeStart(false);
     co_await seconds(0.5f);
-    setActive(Complete, true);
+    switchNode(Complete, true);
     lesson().gotoGroup(GotoGroupKey4);
 }
 
-void c000300034_Running_HC01_4_02::GameTimeStart(bool b) { startTimer(*this, timer, b); }
-void c000300034_Running_HC01_4_02::GameTimerRest() { resetTimer(*this, timer); }
+void c000300034_Running_HC01_4_02::GameTimeStart(bool b) { GameTimer::startOn(*this, timer, b); }
+void c000300034_Running_HC01_4_02::GameTimerRest() { GameTimer::resetOn(*this, timer); }
 
 void c000300034_Running_HC01_4_02::GameTimeEnd() {
     if (finished) return;
@@ -454,8 +427,8 @@ void c000300034_Glass_HC01_4_3::StopGame() {
     lesson().gotoGroup(GotoGroupKey);
 }
 
-void c000300034_Glass_HC01_4_3::GameTimeStart(bool b) { startTimer(*this, timer, b); }
-void c000300034_Glass_HC01_4_3::GameTimerRest() { resetTimer(*this, timer); }
+void c000300034_Glass_HC01_4_3::GameTimeStart(bool b) { GameTimer::startOn(*this, timer, b); }
+void c000300034_Glass_HC01_4_3::GameTimerRest() { GameTimer::resetOn(*this, timer); }
 
 // The meal of chapter 4_4.
 
@@ -467,15 +440,15 @@ void c000300034_FoodGame_HC01_4_4::start() {
 }
 
 void c000300034_FoodGame_HC01_4_4::SetFoodButton(bool b) {
-    for (const Ref<Button>& button : FoodButton) enable(button, b);
+    for (const Ref<Button>& button : FoodButton) switchButton(button, b);
 }
 
 void c000300034_FoodGame_HC01_4_4::ShowFood(bool b) {
-    for (const Ref<Node>& food : FoodObject) setActive(food, b);
+    for (const Ref<Node>& food : FoodObject) switchNode(food, b);
 }
 
 void c000300034_FoodGame_HC01_4_4::ShowTableFood(bool b) {
-    for (const Ref<Node>& food : FoodTableObject) setActive(food, b);
+    for (const Ref<Node>& food : FoodTableObject) switchNode(food, b);
 }
 
 void c000300034_FoodGame_HC01_4_4::InitOrder() {
@@ -496,25 +469,25 @@ void c000300034_FoodGame_HC01_4_4::ReOrder2() {
 void c000300034_FoodGame_HC01_4_4::OnClick(int reslut) {
     GameTimerRest();
     if (reslut == gameStep) {
-        play(audioSource1, right);
+        playFor(audioSource1, right);
         gameStep = reslut + 1;
         SetFood(gameStep);
     } else {
-        play(audioSource1, wrongMent);
-        play(audioSource2, wrong);
+        playFor(audioSource1, wrongMent);
+        playFor(audioSource2, wrong);
     }
 }
 
 void c000300034_FoodGame_HC01_4_4::SetFood(int step) {
     switch (step) {
         case 1:
-            for (int i = 0; i < FoodObject.size(); ++i) setActive(FoodObject[i], i < 4);
+            for (int i = 0; i < FoodObject.size(); ++i) switchNode(FoodObject[i], i < 4);
             break;
         case 2: run(DestroyFood(3, GotoGroupKey1, false)); break;
         case 3: run(HamObject()); break;
         case 4: run(DestroyFood(2, GotoGroupKey2, true)); break;
         case 5:
-            setActive(at(FoodObject, 4), true);
+            switchNode(at(FoodObject, 4), true);
             run(Finished());
             break;
         default: break;
@@ -531,12 +504,12 @@ Routine c000300034_FoodGame_HC01_4_4::DestroyFood(int element, String key, bool 
         food->child(2)->setActive(true);
     }
     co_await seconds(1);
-    setActive(food, false);
+    switchNode(food, false);
     lesson().gotoGroup(key);
 }
 
 Routine c000300034_FoodGame_HC01_4_4::HamObject() {
-    setActive(at(FoodObject, 5), true);
+    switchNode(at(FoodObject, 5), true);
     co_await seconds(2);
     SetFoodButton(true);
 }
@@ -550,35 +523,35 @@ Routine c000300034_FoodGame_HC01_4_4::Finished() {
     lesson().AddMissionScore(100);
 }
 
-void c000300034_FoodGame_HC01_4_4::GameTimeStart(bool b) { startTimer(*this, timer, b); }
-void c000300034_FoodGame_HC01_4_4::GameTimerRest() { resetTimer(*this, timer); }
+void c000300034_FoodGame_HC01_4_4::GameTimeStart(bool b) { GameTimer::startOn(*this, timer, b); }
+void c000300034_FoodGame_HC01_4_4::GameTimerRest() { GameTimer::resetOn(*this, timer); }
 
 void c000300034_FoodGame_HC01_4_4::GameTimeEnd() {
     GameTimeStart(false);
-    for (int i = 0; i < 6; ++i) setActive(at(FoodObject, i), false);
+    for (int i = 0; i < 6; ++i) switchNode(at(FoodObject, i), false);
     lesson().gotoGroup(GotoGroupKey3);
 }
 
 void c000300034_FoodSelect_HC01_4_4::start() {
-    enable(button1, false);
-    enable(button2, false);
+    switchButton(button1, false);
+    switchButton(button2, false);
 }
 
 void c000300034_FoodSelect_HC01_4_4::InitOrder() {
-    enable(button1, true);
-    enable(button2, true);
+    switchButton(button1, true);
+    switchButton(button2, true);
 }
 
 void c000300034_FoodSelect_HC01_4_4::OnClick(int num) {
     if (answered) return;
     if (num != rightNumber) {
-        play(audioSource1, wrong);
+        playFor(audioSource1, wrong);
         return;
     }
     answered = true;
-    play(audioSource1, right);
-    enable(button1, false);
-    enable(button2, false);
+    playFor(audioSource1, right);
+    switchButton(button1, false);
+    switchButton(button2, false);
     lesson().gotoGroup(GotoGroupKey);
 }
 

@@ -12,6 +12,7 @@ int score() { return Main::instance().contantData.MissonScore + Main::instance()
 class HealthPupil : public ScenarioPupil {};
 
 TEST_P(HealthPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+    driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step
     begin("c000300034", "HC01", 2);
 
     press("HealthCheck/Btn_Check");

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/scenario/pupil_test.h"
+#include "lessons/c00/c000300035/emergency.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300035 {
+namespace {
+
+class EmergencyPupil : public ScenarioPupil {};
+
+TEST_P(EmergencyPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+    driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step
+    begin("c000300035", "HC02", 3);
+    driver.untilScene("HC02_2_2", 90);
+
+    // A press of the kit acts once; the drone's 50 come at its launch.
+    press("Medicalkit/Btn_Kit", true, 60);
+    press("Drone/Body", true, 60);
+    driver.waitFor([&] { return score() == 50; }, "50 for the launch", 10);
+    EXPECT_FALSE(driver.find("Drone/Body")->get<Button>()->isUsable());
+    driver.wait(3);
+    EXPECT_GT(driver.find("Drone")->position().y, 0) << "the drone takes off with the kit";
+    EXPECT_TRUE(driver.find("Drone/KitBox")->activeInHierarchy());
+    press("Map/Btn_Map", true, 60);
+    press("Accidentmap/Btn_Site", true, 60);
+    EXPECT_EQ(score(), 50) << "the accident site's 50 come after the drone's film";
+    driver.waitFor([&] { return score() == 100; }, "50 for the accident site", 60);
+    press("Quiz/Answers/Answer_1", true, 60);
+    driver.untilScene("HC02_3_1", 60);
+    EXPECT_EQ(score(), 150);
+
+    for (int n = 1; n <= 3; ++n) press("Camera_" + toText(n) + "/Btn_Scan", n == 1, 60);
+    driver.waitFor([&] { return score() == 200; }, "50 for the third scan", 20);
+    driver.untilScene("HC02_3_2", 60);
+
+    press("Kit", true, 60);
+    press("Tools/Syringe", false, 60);
+    EXPECT_EQ(score(), 190) << "a wrong tool costs 10";
+    for (const char* tool : {"Splint", "Medical_Bandage"}) press(String("Tools/") + tool, false, 60);
+    driver.waitFor([&] { return score() == 240; }, "50 for the fracture", 10);
+    // The bandage comes back for the bleeding.
+    for (const char* tool : {"Needle_Scissors", "Blood_Pack", "Syringe", "Medical_Bandage"})
+        press(String("Tools/") + tool, false, 60);
+    driver.waitFor([&] { return score() == 290; }, "50 for the bleeding", 10);
+    for (const char* tool : {"Saline_Bottle", "Medical_Towel"}) press(String("Tools/") + tool, false, 60);
+    driver.waitFor([&] { return score() == 330; }, "40 for the burn", 10);
+    driver.untilScene("HC02_3_3", 60);
+
+    driver.until("OXQuiz", 60);
+    driver.wait(6);
+    EXPECT_EQ(score(), 330) << "a resting view answered the O/X quiz";
+    lookAt("Answer_O");
+    driver.untilScene("HC02_4_1", 60);
+    EXPECT_EQ(score(), 380);
+
+    driver.until("StatusCheck", 60);
+    lookAt("StatusCheck");  // back from the answer, at the patient's state
+    press("StatusCheck/Btn_Check", true, 90);
+    driver.untilScene("HC02_4_2", 90);
+
+    press("Targets/Target_4", true, 60);
+    EXPECT_EQ(score(), 370) << "only the glowing place takes the pipe";
+    for (int n = 1; n <= 8; ++n) press("Targets/Target_" + toText(n), false, 10);
+    driver.waitFor([&] { return score() == 610; }, "30 for each of eight pipes", 10);
+    EXPECT_TRUE(driver.isVisible("Pipes/Pipe_8")) << "the eighth pipe joins the vessel";
+    driver.untilScene("HC02_4_3", 60);
+
+    press("RemoteOp/Btn_Blood", true, 60);
+    press("RemoteOp/Btn_Stent", true, 60);
+    driver.waitFor([&] { return !driver.find("Vessel/Fat")->active(); }, "the stent clears the fat", 10);
+    EXPECT_TRUE(driver.isVisible("Vessel/BigStent"));
+    press("Quiz/Answers/Answer_1", true, 90);
+    driver.untilScene("HC02_5_1", 60);
+    EXPECT_EQ(score(), 660);
+
+    end(660, true);
+}
+
+// A pipe game without its eight pipes is told in the log and only lets the script go on; a whole one stops at its idle
+// limit with the pipes placed so far, and a wrong target costs 10.
+TEST(EmergencyPipes, AShortSetOnlyGoesOnAndAWholeOneStopsAtItsIdleLimit) {
+    for (const int pipes : {7, 8}) {
+        SCOPED_TRACE(toText(pipes) + " pipes");
+        Main::Clear();
+        Driver driver;
+        String sets;
+        for (const char* set : {"Guides", "Pipes", "Targets"}) {
+            sets += formatText("- {0}:\n    children:\n", set);
+            for (int n = 0; n < pipes; ++n) sets += formatText("      - {0}_{1}: {{Button: {{}}}}\n", set, n);
+        }
+        driver.scene("- use: scenario/rig\n- use: scenario/registries\n" + sets, {"scenario"});
+        const Ref<Node> node = Node::create("PipeSet");
+        const Ref<GameTimer> timer = node->add<GameTimer>();
+        timer->Timer = 2;
+        const Ref<c000300035_HC02_PipeSet> game = node->add<c000300035_HC02_PipeSet>();
+        game->GuideSet = driver.find("Guides");
+        game->CompleteSet = driver.find("Pipes");
+        game->TargetSet = driver.find("Targets");
+        game->GotoGroupKey = "step02";
+        driver.step();
+        const int faults = Faults::count();
+        game->InitOrder();
+        if (pipes < 8) {
+            EXPECT_FALSE(driver.find("Targets_0")->get<Button>()->enabled()) << "a short set takes no press";
+            EXPECT_EQ(Faults::count(), faults);
+            continue;
+        }
+        game->OnClick(0);
+        game->OnClick(2);
+        EXPECT_EQ(Main::instance().contantData.MissonScore, 20);
+        EXPECT_TRUE(driver.find("Pipes_0")->active());
+        EXPECT_FALSE(driver.find("Pipes_1")->active());
+        driver.wait(2.5f);
+        EXPECT_FALSE(driver.find("Targets_1")->get<Button>()->enabled()) << "the idle limit stopped the game";
+        EXPECT_EQ(game->pipeScore, 1);
+    }
+}
+
+// Without its nine clips the first aid counts no tool, and nothing faults.
+TEST(EmergencyFirstAid, WithoutItsNineClipsNoToolCounts) {
+    Main::Clear();
+    Driver driver;
+    driver.scene(R"(
+- use: scenario/rig
+- use: scenario/registries
+- Kit: {shape: cube, size: 0.2, collider: box, Button: {}}
+- Tools:
+    children:
+      - Splint: {shape: cube, size: 0.1, collider: box, Button: {}}
+)",
+                 {"scenario"});
+    const Ref<Node> node = Node::create("MedicalSet");
+    node->add<GameTimer>();
+    const Ref<c000300035_HC02_3_2_MedicalSet> set = node->add<c000300035_HC02_3_2_MedicalSet>();
+    set->Medicalkit = driver.find("Kit");
+    set->MedicalObjects = driver.find("Tools");
+    set->clips = {Assets::find<AudioClip>("정답")};
+    driver.step();
+    const int faults = Faults::count();
+    set->GameStepNumber = 1;
+    set->OnClickMedicalObject("Splint");
+    set->OnClickMedicalObject("Syringe");
+    EXPECT_EQ(Main::instance().contantData.MissonScore, 0);
+    EXPECT_EQ(set->BreakScore, 0);
+    EXPECT_EQ(Faults::count(), faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EmergencyPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+}  // namespace
+}  // namespace vq::app::c000300035
