@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lessons/c00/c000300114/school.h"
+#include "lessons/c00/c000300114/controls.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::c000300114 {
@@ -20,6 +20,14 @@ protected:
         driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
         driver.untilScene("Norvale Warning Notify");
         driver.untilScene(viewer ? "Earthqueke_Main" : "Earthqueke_Main_Tablet", 20);
+    }
+
+    /// From the cover to the index.
+    void index() {
+        driver.launch("c000300114");
+        driver.tap("Btn_Start");
+        driver.untilScene("#0_Scene_Index");
+        driver.wait(1);
     }
 
     Ref<Frax_Manager_Earthqueke> room() { return Frax_Manager_Earthqueke::Inn(); }
@@ -202,6 +210,100 @@ TEST_F(SchoolPupil, InTheViewerGazesAndIsWalkedFromTheClassroomToTheEnd) {
     driver.untilScene("Cover", 20);
     driver.key("Escape");
     driver.untilScene("Main", 20);
+}
+
+TEST_F(SchoolPupil, OrganisesByMatchingEveryPictureToItsSituation) {
+    index();
+    driver.tap("Btn_Organize");
+    driver.untilScene("Explain");
+    driver.until("Btn_QuizStart", 5);
+    EXPECT_FALSE(driver.find("Btn_Skip")->activeInHierarchy()) << "the skip belongs to the lesson video";
+    driver.tap("Btn_QuizStart");
+    driver.until("Topic_Room", 5);
+    driver.wait(0.6f);
+    EXPECT_EQ(driver.get<Text>("State_Text")->text(), "왼쪽에서 상황을 하나 골라요");
+    EXPECT_TRUE(driver.isVisible("Toggle_Cover"));
+    driver.shot("/tmp/c000300114_match_start.png");
+
+    const Ref<Frax_Manager_Explain> explain = Frax_Manager_Explain::Inn();
+    // A topic lays its four pictures out; a picture of another topic is wrong, and the mark says so.
+    driver.tap("Topic_Room");
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.get<Text>("Picture_C/Picture_Text")->text(), "창가로 가서 밖을 봐요");
+    EXPECT_EQ(driver.get<Text>("State_Text")->text(), "교실에서 흔들릴 때 알맞은 그림을 모두 골라요");
+    driver.tap("Picture_C");
+    EXPECT_EQ(driver.get<Text>("State_Text")->text(), "이 상황에 알맞은 행동이 아니에요. 다시 골라 봐요.");
+    EXPECT_EQ(driver.get<Image>("Picture_C/Picture_Mark")->sprite()->name(), "wrong_mark");
+    EXPECT_EQ(explain->correctCount(), 0);
+    driver.wait(1.2f);
+    EXPECT_FALSE(driver.get<Toggle>("Picture_C")->isOn()) << "a picked picture lets go after a second";
+
+    // Both right pictures clear the situation; each opens its description.
+    for (const char* picture : {"Picture_A", "Picture_B"}) {
+        driver.tap(picture);
+        EXPECT_EQ(driver.get<Image>(String(picture) + "/Picture_Mark")->sprite()->name(), "right_mark");
+        driver.until("Desc_Room", 2);
+        driver.shot("/tmp/c000300114_match_desc.png");
+        driver.tap("Btn_DescClose");
+        driver.wait(1.2f);
+    }
+    EXPECT_EQ(explain->correctCount(), 2);
+    // A cleared situation counts no more.
+    driver.tap("Topic_Room");
+    driver.wait(0.3f);
+    driver.tap("Picture_A");
+    driver.tap("Btn_DescClose");
+    driver.wait(1.2f);
+    EXPECT_EQ(explain->correctCount(), 2);
+
+    driver.tap("Topic_Hall");
+    driver.wait(0.3f);
+    EXPECT_EQ(driver.get<Text>("Picture_A/Picture_Text")->text(), "가방으로 머리를 가려요");
+    for (const char* picture : {"Picture_A", "Picture_B"}) {
+        driver.tap(picture);
+        driver.tap("Btn_DescClose");
+        driver.wait(1.2f);
+    }
+    driver.tap("Topic_Ground");
+    driver.wait(0.3f);
+    driver.tap("Picture_C");
+    EXPECT_EQ(explain->correctCount(), 5);
+    // The end waits for the last narration.
+    EXPECT_FALSE(driver.find("End_Panel")->activeInHierarchy());
+    driver.until("Btn_Index", 6);
+    driver.shot("/tmp/c000300114_match_end.png");
+    driver.tap("Btn_Index");
+    driver.untilScene("#0_Scene_Index");
+}
+
+TEST_F(SchoolPupil, ThinksWithTheStoryAndTheLessonVideoThenSkipsIntoTheClassroom) {
+    index();
+    driver.tap("Btn_Think");
+    driver.untilScene("Intro");
+    driver.wait(1);
+    driver.shot("/tmp/c000300114_intro.png");
+    driver.until("Btn_Lesson", 20);
+    driver.tap("Btn_Lesson");
+    driver.untilScene("Explain");
+    const Ref<VideoPlayer> video = driver.get<VideoPlayer>("Screen");
+    driver.waitFor([&] { return video->isPlaying(); }, "the lesson video", 5);
+    EXPECT_FALSE(driver.find("Intro_Panel")->activeInHierarchy());
+    driver.wait(1);
+    // A tap pauses, the next resumes.
+    driver.tap("Btn_Pause");
+    EXPECT_TRUE(video->isPaused());
+    EXPECT_TRUE(driver.find("PauseBack")->activeInHierarchy());
+    driver.shot("/tmp/c000300114_lesson_video.png");
+    driver.tap("Btn_Pause");
+    EXPECT_FALSE(video->isPaused());
+    // At its end: watch again, which starts it from the beginning.
+    driver.until("Btn_Replay", 20);
+    driver.tap("Btn_Replay");
+    EXPECT_FALSE(driver.find("End_Buttons")->activeInHierarchy());
+    driver.waitFor([&] { return video->isPlaying() && video->time() < 2; }, "the video again", 5);
+    driver.tap("Btn_Skip");
+    driver.untilScene("Earthqueke_Main", 10);
+    driver.until("Answer_A", 30);
 }
 
 }  // namespace vq::app::c000300114
