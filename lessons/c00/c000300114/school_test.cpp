@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/safety_kit/practice.h"
 #include "lessons/c00/c000300114/controls.h"
 #include "tools/drive/driver.h"
 
@@ -7,7 +8,7 @@ namespace vq::app::c000300114 {
 
 /// A pupil in the classroom on the tablet: answers by touch and walks by holding the screen while looking.
 class SchoolPupil : public testing::Test {
-protected:
+public:
     /// From the cover through the index and the notice into the classroom of the mode.
     void enter(bool inViewer) {
         viewer = inViewer;
@@ -210,6 +211,65 @@ TEST_F(SchoolPupil, InTheViewerGazesAndIsWalkedFromTheClassroomToTheEnd) {
     driver.untilScene("Cover", 20);
     driver.key("Escape");
     driver.untilScene("Main", 20);
+}
+
+/// From the way-out quiz, as after a practice passed before, through the practice and back.
+void practise(SchoolPupil& pupil) {
+    Driver& driver = pupil.driver;
+    const String classroom = pupil.viewer ? "Earthqueke_Main" : "Earthqueke_Main_Tablet";
+    Frax_Manager_Program::Inn()->phase = Frax_Manager_Program::PhaseInfo::FireOff;
+    Frax_Manager_Program::Inn()->Load_Scene(classroom);
+    driver.untilScene("Middle", 5);
+    driver.untilScene(classroom, 10);
+    pupil.press("Btn_Practice");
+    driver.untilScene("Extinguisher", 10);
+    // One arrow swings towards the pin, the hose and the handle in turn.
+    const Ref<Node> arrow = driver.find("Arrow");
+    for (const char* part : {"Pin", "Hose", "Handle"}) {
+        const Ref<Collider> collider = driver.get<Collider>(part);
+        driver.waitFor([collider] { return collider->enabled(); }, part, 40);
+        EXPECT_TRUE(arrow->activeInHierarchy()) << part;
+        const Vec3 before = arrow->position();
+        driver.wait(0.5f);
+        EXPECT_GT((arrow->position() - before).length(), 0.1f) << "the arrow swings at the " << part;
+        if (pupil.viewer) {
+            driver.wait(6);
+            EXPECT_TRUE(collider->enabled()) << "a still gaze leaves the " << part << " alone";
+        }
+        pupil.press(part);
+    }
+    EXPECT_FALSE(arrow->activeInHierarchy());
+    // The extinguisher sprays where the pupil looks: each fire in turn.
+    driver.waitFor([&] { return driver.find("Spray")->activeInHierarchy(); }, "the spray", 20);
+    for (const char* fire : {"Fire_1", "Fire_2", "Fire_3", "Fire_4", "Fire_5"}) {
+        const Ref<Frax_Life> life = driver.get<Frax_Life>(fire);
+        for (int look = 0; look < 40 && life->life > 0; ++look) {
+            driver.gaze(String(fire) + "_Body");
+            driver.wait(0.25f);
+        }
+        EXPECT_LE(life->life, 0) << fire;
+    }
+    driver.until("Result_Popup", 30);
+    EXPECT_EQ(driver.text("Result_Text"), "불을 모두 껐어요! 이제 교실로 돌아가 대피를 이어가요.");
+    driver.shot(pupil.viewer ? "/tmp/c000300114_practice_viewer_end.png" : "/tmp/c000300114_practice_end.png");
+    if (pupil.viewer) {
+        driver.wait(6);
+        EXPECT_EQ(Scenes::activeName(), "Extinguisher") << "a still gaze leaves the result alone";
+    }
+    pupil.press("Btn_Pass");
+    driver.untilScene(classroom, 20);
+    driver.until("Way_Right", 10);
+    EXPECT_LT((driver.find("Player")->position() - driver.find("Back_3")->position()).length(), 0.3f);
+}
+
+TEST_F(SchoolPupil, PractisesTheExtinguisherAtTheWayOutAndComesBackToIt) {
+    enter(false);
+    practise(*this);
+}
+
+TEST_F(SchoolPupil, InTheViewerPractisesTheExtinguisherByTheGazeGauge) {
+    enter(true);
+    practise(*this);
 }
 
 TEST_F(SchoolPupil, OrganisesByMatchingEveryPictureToItsSituation) {
