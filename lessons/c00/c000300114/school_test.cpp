@@ -75,6 +75,21 @@ public:
         ASSERT_TRUE(arrived()) << zone;
     }
 
+    /// Walks up to the classroom door, which stops the pupil and asks for a drag, and drags it open.
+    void openTheDoor() {
+        const Ref<Frax_SolidDrag> drag = driver.get<Frax_SolidDrag>("Classroom_Door");
+        const Ref<Outline> glow = driver.get<Outline>("Door_Panel");
+        walkTo("Classroom_Door", [&] { return glow->enabled(); });
+        EXPECT_TRUE(room()->player_Nav_Con->isEvent) << "the door stops the walk";
+        // It may be dragged once its narration has been heard; the press is at mid-height, where it lands as it is.
+        EXPECT_FALSE(drag->isReady);
+        driver.waitFor([&] { return drag->isReady; }, "the door's narration", 5);
+        driver.strokeAt(Vec2(500, 360), {Vec2(150, 0), Vec2(150, 0)});
+        EXPECT_FLOAT_EQ(driver.find("Door_Panel")->localPosition().z, -1.2f);
+        EXPECT_FALSE(driver.get<Outline>("Door_Panel")->enabled());
+        EXPECT_FALSE(room()->player_Nav_Con->isEvent);
+    }
+
     Driver driver;
     bool viewer = false;
 };
@@ -94,12 +109,14 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     EXPECT_EQ(bag->name(), "Backpack");
     driver.waitFor([&] { return bag->activeInHierarchy(); }, "the bag on", 2);
     driver.waitFor([&] { return room()->nowPhase == 15; }, "the walk to the door", 20);
+    openTheDoor();
     walkTo("Goal_Door", [&] { return driver.find("Quiz_2")->activeInHierarchy(); });
     EXPECT_EQ(Frax_Manager_Program::Inn()->phase, Frax_Manager_Program::PhaseInfo::Fire);
     press("Way_Right");
     walkTo("Goal_Hall", [&] { return driver.find("Quiz_3")->activeInHierarchy(); });
     press("Take_Stairs");
     walkTo("Goal_Stairs", [&] { return !room() || room()->nowPhase >= 23; });  // the scene may already be going
+    EXPECT_TRUE(driver.find("Hall_Runner_1")->activeInHierarchy()) << "a pupil of the next class runs past";
 
     // The school ground: a wrong place first, then the gathering place and the end.
     driver.untilScene("Norvale_SCHOOL_GROUND_Tablet", 10);
@@ -157,6 +174,7 @@ TEST_F(SchoolPupil, TheWrongWayAndTheElevatorAreLivedThroughAndAskedAgain) {
     EXPECT_FALSE(driver.find("Icon_Jacket")->activeInHierarchy());
     answer("가방으로 머리를 가린다", 5);
     driver.waitFor([&] { return room()->nowPhase == 15; }, "the walk to the door", 20);
+    openTheDoor();
     walkTo("Goal_Door", [&] { return driver.find("Quiz_2")->activeInHierarchy(); });
 
     press("Way_Left");
@@ -197,6 +215,7 @@ TEST_F(SchoolPupil, InTheViewerGazesAndIsWalkedFromTheClassroomToTheEnd) {
     answer("가방으로 머리를 가린다", 20);
     // The agent walks the pupil to the door, then along the safe way and down the stairs.
     press("Way_Right", 30);
+    EXPECT_TRUE(driver.get<Animator>("Classroom_Door")->getBool("IsOpened")) << "the door opens as the pupil comes";
     press("Take_Stairs", 40);
     driver.untilScene("Norvale_SCHOOL_GROUND", 40);
     driver.waitFor([&] { return driver.find("Ground_Right")->activeInHierarchy(); }, "quiz 5", 10);
@@ -364,6 +383,18 @@ TEST_F(SchoolPupil, ThinksWithTheStoryAndTheLessonVideoThenSkipsIntoTheClassroom
     driver.tap("Btn_Skip");
     driver.untilScene("Earthqueke_Main", 10);
     driver.until("Answer_A", 30);
+}
+
+TEST_F(SchoolPupil, TheCorridorLampFlickersUntilItIsStopped) {
+    enter(false);
+    const Ref<TurnOffLight> lamp = driver.get<TurnOffLight>("Hall_Lamp");
+    const Ref<Renderer> shade = driver.get<Renderer>("Hall_Lamp");
+    // Each flicker comes 5 to 14 seconds after the lamp's animation has ended.
+    driver.waitFor([&] { return !lamp->isOn; }, "the first flicker", 16);
+    EXPECT_EQ(shade->material()->name(), "lamp_dark");
+    driver.waitFor([&] { return lamp->isOn; }, "the second flicker", 16);
+    lamp->StopFlicker();
+    driver.untilHidden("Hall_Lamp", 16);
 }
 
 }  // namespace vq::app::c000300114
