@@ -80,6 +80,11 @@ void Interact_CoverButtons::Func_Enter() {
     }
 }
 
+void Interact_Start::Func_Enter() {
+    if (const Ref<Image> own = node().get<Image>()) own->raycastTarget = false;
+    if (const Ref<Frax_SceneManager> manager = Frax_SceneManager::find()) manager->Next_Phase();
+}
+
 // Explanation.
 
 void Interact_IntroSkip::start() {

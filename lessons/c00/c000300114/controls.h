@@ -20,8 +20,9 @@ public:
         Play_Gyro = 4,
         Play_Joystic = 5
     };
+    friend VQ_ENUM_RANGE(ButtonType, -2, 5)
 
-    Ref<Node> settingWindow;
+        Ref<Node> settingWindow;
     ButtonType buttonType = ButtonType::Setting;
 
     void Func_Enter() override;
@@ -31,6 +32,17 @@ private:
     void toggleOn();
 
     VQ_EXPOSE(Interact_CoverButtons, settingWindow, buttonType)
+};
+
+/// The cover's start: it stops catching the pointer and moves the cover on.
+class Interact_Start : public InteractOBJ {
+public:
+    Ref<Image> fadeIMG;
+    float fadeDuration = 0;
+
+    void Func_Enter() override;
+
+    VQ_EXPOSE(Interact_Start, fadeIMG, fadeDuration)
 };
 
 /// Skips the lesson video: the screen goes black, then the classroom.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/safety_kit/practice.h"
+#include "frameworks/safety_kit/settings.h"
 #include "lessons/c00/c000300114/controls.h"
 #include "tools/drive/driver.h"
 
@@ -395,6 +396,35 @@ TEST_F(SchoolPupil, TheCorridorLampFlickersUntilItIsStopped) {
     driver.waitFor([&] { return lamp->isOn; }, "the second flicker", 16);
     lamp->StopFlicker();
     driver.untilHidden("Hall_Lamp", 16);
+}
+
+TEST_F(SchoolPupil, ChoosesHowToLookAroundAndThePictureQualityOnTheCover) {
+    using Program = Frax_Manager_Program;
+    driver.launch("c000300114");
+    driver.wait(1);
+    driver.tap("Btn_Setting");
+    driver.until("Settings_Window", 2);
+    const Ref<Program> program = Program::Inn();
+    // The window shows what is chosen now.
+    EXPECT_EQ(driver.get<Toggle>("Toggle_Gyro")->isOn(), program->playStyle == Program::Playstyle::Gyro);
+    EXPECT_TRUE(driver.get<Toggle>("Toggle_High")->isOn());
+    driver.shot("/tmp/c000300114_cover_settings.png");
+    // Each choice applies and is saved at once.
+    driver.tap("Toggle_Low");
+    EXPECT_EQ(program->quality, Program::Quality::Low);
+    EXPECT_EQ(Application::targetFrameRate(), 30);
+    EXPECT_EQ(Quality::textureLimit, 1);
+    EXPECT_EQ(readSettingFields(settingFilePath()).last(), "Low");
+    driver.tap("Toggle_Joystic");
+    EXPECT_EQ(program->playStyle, Program::Playstyle::Joystic);
+    EXPECT_EQ(readSettingFields(settingFilePath()), (List<String>{"Joystic", "Low"}));
+    driver.tap("Toggle_High");
+    EXPECT_EQ(Application::targetFrameRate(), 60);
+    EXPECT_EQ(readSettingFields(settingFilePath()), (List<String>{"Joystic", "High"}));
+    driver.tap("Btn_CloseSettings");
+    EXPECT_FALSE(driver.find("Cover_Settings")->activeInHierarchy());
+    driver.tap("Btn_Start");
+    driver.untilScene("#0_Scene_Index");
 }
 
 }  // namespace vq::app::c000300114
