@@ -241,6 +241,9 @@ void practise(SchoolPupil& pupil) {
     Frax_Manager_Program::Inn()->Load_Scene(classroom);
     driver.untilScene("Middle", 5);
     driver.untilScene(classroom, 10);
+    driver.until("Btn_Practice", 5);
+    driver.wait(1);
+    driver.shot(pupil.viewer ? "/tmp/c000300114_way_quiz_viewer.png" : "/tmp/c000300114_way_quiz.png");
     pupil.press("Btn_Practice");
     driver.untilScene("Extinguisher", 10);
     // One arrow swings towards the pin, the hose and the handle in turn.
