@@ -4,6 +4,7 @@
 #include "frameworks/safety_kit/settings.h"
 #include "lessons/c00/c000300114/controls.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300114 {
 
@@ -51,14 +52,28 @@ public:
     /// Turns to a button and uses it: a tap on the tablet, a resting gaze in the viewer.
     void press(const String& name, float timeout = 20) {
         driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+        // While the red alert blinks over the view, the pupil waits for it to pass.
+        if (const Ref<Frax_CanvasController> canvas = Frax_CanvasController::Inn(); canvas && canvas->alert_Red) {
+            const Ref<Image> alert = canvas->alert_Red;
+            driver.waitFor([alert] { return !alert->node().activeInHierarchy() || alert->color.a < 0.01f; },
+                           "the red alert to pass", 12);
+        }
         if (viewer) {
             // A target that comes up under a resting gaze waits for the view to move onto it.
             driver.turn(25, 0);
             driver.wait(0.2f);
         }
-        driver.gaze(name);
+        // On the tablet what is wholly in view is tapped as it stands, even while the room shakes.
+        if (viewer || !whollyInView(name)) driver.gaze(name);
         if (!viewer) return driver.tap(name);
         driver.wait(2.5f);
+    }
+
+    bool whollyInView(const String& name) {
+        if (!driver.isVisible(name)) return false;
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(name));
+        return area && area->x >= 0 && area->y >= 0 && area->x + area->width <= Screen::width() &&
+               area->y + area->height <= Screen::height();
     }
 
     /// Turns to `zone` and holds the screen until the pupil has walked in.
@@ -101,7 +116,12 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     // Under the desk: the quake shakes the room, the stationery falls and the lights go out five at a time.
     driver.waitFor([&] { return room()->nowPhase >= 7; }, "the main quake", 10);
     EXPECT_TRUE(driver.find("Students2")->activeInHierarchy());
-    EXPECT_FALSE(driver.find("Light_1")->activeInHierarchy());
+    driver.waitFor([&] { return driver.find("Light_1")->position().y < 2.5f; }, "the lights falling", 4);
+    // The red alert blinks while the room shakes, and the dust rises cloud by cloud.
+    driver.waitFor([&] { return driver.get<Image>("Alert_Red")->color.a > 0.1f; }, "the red alert", 2);
+    driver.waitFor(
+        [&] { return driver.find("Dust_1")->activeInHierarchy() && driver.find("Dust_2")->activeInHierarchy(); },
+        "the dust", 5);
     driver.shot("/tmp/c000300114_under_desk.png");
     answer("선생님 말씀을 듣고 기다린다", 60);
     answer("가방으로 머리를 가린다", 20);
@@ -117,7 +137,9 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     walkTo("Goal_Hall", [&] { return driver.find("Quiz_3")->activeInHierarchy(); });
     press("Take_Stairs");
     walkTo("Goal_Stairs", [&] { return !room() || room()->nowPhase >= 23; });  // the scene may already be going
-    EXPECT_TRUE(driver.find("Hall_Runner_1")->activeInHierarchy()) << "a pupil of the next class runs past";
+    // A pupil of the next class ran past towards the stairs and is gone.
+    EXPECT_FALSE(driver.find("Run_Trigger_1")->activeInHierarchy());
+    EXPECT_EQ(driver.get<NavAgent>("Hall_Runner_1")->speed, 0);
 
     // The school ground: a wrong place first, then the gathering place and the end.
     driver.untilScene("Norvale_SCHOOL_GROUND_Tablet", 10);
