@@ -369,6 +369,12 @@ void Frax_QuizPopup::look(int _button, int _k) {
 }
 
 void Interact_ReturnButton::Func_Enter() {
+    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn()) sound->StopSound(Type_AudioClip::All, -1);
+    if (isGoLobby) {
+        return curtainThen([] {
+            if (const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn()) program->Load_Scene("Cover");
+        });
+    }
     const Ref<Frax_CanvasController> canvas = Frax_CanvasController::Inn();
     const Ref<Frax_SceneManager> manager = Frax_SceneManager::find();
     if (!canvas || !manager) return;

@@ -177,12 +177,14 @@ public:
     VQ_EXPOSE(Interact_QuizButton, isCorrect, isEquip, equipment, image, label, lineOBJ, isL)
 };
 
-/// The explanation's return button: the curtain falls, then the scene poses the quiz again.
+/// The explanation's return button: all sounds stop, the curtain falls, then the scene poses the quiz again.
 class Interact_ReturnButton : public InteractOBJ {
 public:
+    bool isGoLobby = false;  ///< back to the cover instead
+
     void Func_Enter() override;
 
-    VQ_EXPOSE(Interact_ReturnButton)
+    VQ_EXPOSE(Interact_ReturnButton, isGoLobby)
 };
 
 /// The end buttons: play again from the classroom, or leave by the cover.
