@@ -134,13 +134,7 @@ Routine Frax_Manager_Explain::Next_Phase(float _time) {
 
 void Frax_Manager_Explain::PauseB() {
     if (!uVP || uVP->time() <= 0) return;
-    if (isPause) {
-        Func_VideoPause();
-        isPause = false;
-    } else {
-        Func_VideoRePlay();
-        isPause = true;
-    }
+    togglePause(isPause, [this] { Func_VideoPause(); }, [this] { Func_VideoRePlay(); });
 }
 
 void Frax_Manager_Explain::Func_VideoPause() {
