@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/xr/gaze_onset.h"
 #include "frameworks/safety_kit/practice.h"
 #include "frameworks/safety_kit/settings.h"
 #include "lessons/c00/c000300114/controls.h"
@@ -59,7 +60,9 @@ public:
                            "the red alert to pass", 12);
         }
         if (viewer) {
-            // A target that comes up under a resting gaze waits for the view to move onto it.
+            // At each menu a gaze held still first chooses nothing; a target that comes up under it waits for
+            // the view to move onto it.
+            restTheGaze();
             driver.turn(25, 0);
             driver.wait(0.2f);
         }
@@ -67,6 +70,13 @@ public:
         if (viewer || !whollyInView(name)) driver.gaze(name);
         if (!viewer) return driver.tap(name);
         driver.wait(2.5f);
+    }
+
+    /// Holds the gaze still at a menu for 6 s: the dwell chooses nothing.
+    void restTheGaze() {
+        const int64_t before = GazeOnset::choices();
+        driver.wait(6);
+        EXPECT_EQ(GazeOnset::choices(), before) << "a still gaze chooses nothing";
     }
 
     bool whollyInView(const String& name) {
@@ -231,7 +241,7 @@ TEST_F(SchoolPupil, InTheViewerGazesAndIsWalkedFromTheClassroomToTheEnd) {
     enter(true);
     EXPECT_TRUE(Stereo::isActive());
     driver.waitFor([&] { return driver.find("Answer_A")->activeInHierarchy(); }, "quiz 0", 30);
-    driver.wait(6);
+    restTheGaze();
     EXPECT_TRUE(driver.find("Answer_A")->activeInHierarchy()) << "a still gaze answers nothing";
     answer("책상 아래로 들어간다");
     answer("선생님 말씀을 듣고 기다린다", 60);
@@ -242,12 +252,12 @@ TEST_F(SchoolPupil, InTheViewerGazesAndIsWalkedFromTheClassroomToTheEnd) {
     press("Take_Stairs", 40);
     driver.untilScene("Norvale_SCHOOL_GROUND", 40);
     driver.waitFor([&] { return driver.find("Ground_Right")->activeInHierarchy(); }, "quiz 5", 10);
-    driver.wait(6);
+    restTheGaze();
     EXPECT_EQ(Frax_Manager_SchoolGround::Inn()->nowPhase, 2) << "a still gaze answers nothing";
     press("Ground_Right");
     driver.waitFor([&] { return driver.find("End_Buttons")->activeInHierarchy(); }, "the end", 60);
     driver.shot("/tmp/c000300114_viewer_end.png");
-    driver.wait(6);
+    restTheGaze();
     EXPECT_EQ(Scenes::activeName(), "Norvale_SCHOOL_GROUND") << "a still gaze leaves the end buttons alone";
     press("Btn_Exit");
     driver.untilScene("Cover", 20);
@@ -277,10 +287,6 @@ void practise(SchoolPupil& pupil) {
         const Vec3 before = arrow->position();
         driver.wait(0.5f);
         EXPECT_GT((arrow->position() - before).length(), 0.1f) << "the arrow swings at the " << part;
-        if (pupil.viewer) {
-            driver.wait(6);
-            EXPECT_TRUE(collider->enabled()) << "a still gaze leaves the " << part << " alone";
-        }
         pupil.press(part);
     }
     EXPECT_FALSE(arrow->activeInHierarchy());
@@ -298,7 +304,7 @@ void practise(SchoolPupil& pupil) {
     EXPECT_EQ(driver.text("Result_Text"), "불을 모두 껐어요! 이제 교실로 돌아가 대피를 이어가요.");
     driver.shot(pupil.viewer ? "/tmp/c000300114_practice_viewer_end.png" : "/tmp/c000300114_practice_end.png");
     if (pupil.viewer) {
-        driver.wait(6);
+        pupil.restTheGaze();
         EXPECT_EQ(Scenes::activeName(), "Extinguisher") << "a still gaze leaves the result alone";
     }
     pupil.press("Btn_Pass");
