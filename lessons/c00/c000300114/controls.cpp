@@ -85,6 +85,19 @@ void Interact_Start::Func_Enter() {
     if (const Ref<Frax_SceneManager> manager = Frax_SceneManager::find()) manager->Next_Phase();
 }
 
+void TestSound::Func_Enter() {
+    const Ref<Manager_Sound> sound = Manager_Sound::Inn();
+    if (!sound) return;
+    if (linkButton) {
+        if (linkButton->sourceID != -1) sound->StopSound(Type_AudioClip::Effect, linkButton->sourceID);
+        linkButton->sourceID = -1;
+        return;
+    }
+    // A second press would leave the first sound looping with nothing to stop it.
+    if (sourceID != -1) sound->StopSound(Type_AudioClip::Effect, sourceID);
+    sourceID = sound->SetSound(0, Type_AudioClip::Effect, {}, {}, false, true).sourceNum;
+}
+
 // Explanation.
 
 void Interact_IntroSkip::start() {

@@ -45,6 +45,17 @@ public:
     VQ_EXPOSE(Interact_Start, fadeIMG, fadeDuration)
 };
 
+/// A sound check: without `linkButton` it plays the first effect on and on; with it, it stops what that one plays.
+class TestSound : public InteractOBJ {
+public:
+    int sourceID = -1;  ///< the source playing, -1 for none
+    Ref<TestSound> linkButton;
+
+    void Func_Enter() override;
+
+    VQ_EXPOSE(TestSound, sourceID, linkButton)
+};
+
 /// Skips the lesson video: the screen goes black, then the classroom.
 class Interact_IntroSkip : public InteractOBJ {
 public:

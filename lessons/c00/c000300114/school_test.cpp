@@ -452,6 +452,20 @@ TEST_F(SchoolPupil, ChoosesHowToLookAroundAndThePictureQualityOnTheCover) {
     driver.tap("Toggle_High");
     EXPECT_EQ(Application::targetFrameRate(), 60);
     EXPECT_EQ(readSettingFields(settingFilePath()), (List<String>{"Joystic", "High"}));
+    // The sound check plays until it is stopped, however often it is pressed.
+    const auto sounding = [] {
+        int playing = 0;
+        for (const Ref<AudioSource>& voice : Camera::main()->node().getAll<AudioSource>())
+            playing += voice->isPlaying();
+        return playing;
+    };
+    const int quiet = sounding();
+    driver.tap("Btn_SoundTest");
+    driver.tap("Btn_SoundTest");
+    driver.wait(2);
+    EXPECT_EQ(sounding(), quiet + 1);
+    driver.tap("Btn_SoundStop");
+    EXPECT_EQ(sounding(), quiet);
     driver.tap("Btn_CloseSettings");
     EXPECT_FALSE(driver.find("Cover_Settings")->activeInHierarchy());
     driver.tap("Btn_Start");
