@@ -163,6 +163,8 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     driver.waitFor([&] { return Frax_Manager_SchoolGround::Inn()->nowPhase >= 4; }, "the guide", 10);
     EXPECT_TRUE(driver.find("Runner_1")->activeInHierarchy());
     walkTo("Goal_Gather", [&] { return driver.find("End_Popup")->activeInHierarchy(); });
+    driver.wait(1);
+    driver.shot("/tmp/c000300114_end_popup.png");
     EXPECT_EQ(driver.get<Text>("End_Text")->text(), "지진 대피 체험을 마쳤어요! 남은 생명은 5개예요.");
     driver.until("Btn_Exit", 15);
     driver.shot("/tmp/c000300114_end.png");
