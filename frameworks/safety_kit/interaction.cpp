@@ -69,18 +69,6 @@ void VRCircle::update() {
 
 // Pointer.
 
-bool Touch::gazeMoved(Ref<Node> hit) {
-    const Vec3 forward = Camera::main()->node().forward();
-    if (!(hit == lastHit_)) {
-        // A target that came to the gaze while the head stood still waits for a look.
-        waitsForMove_ = hit && angleBetween(forward, restingForward_) < 0.5f;
-        lastHit_ = hit;
-    }
-    if (waitsForMove_ && angleBetween(forward, restingForward_) >= 0.5f) waitsForMove_ = false;
-    restingForward_ = forward;
-    return !waitsForMove_;
-}
-
 void Touch::update() {
     const Ref<Camera> camera = Camera::main();
     if (!camera || touchLock) return;
@@ -89,7 +77,8 @@ void Touch::update() {
         isStereo ? Ray{camera->node().position(), camera->node().forward()} : camera->screenRay(Input::mousePosition());
     const RayHit hit = Physics::raycast(ray);
     const Ref<VRCircle> circle = VRCircle::Inn();
-    const bool mayDwell = gazeMoved(hit ? hit.node : Ref<Node>());
+    // A target that came to the gaze while the head stood still waits for a look.
+    const bool mayDwell = bool(onset_.rest(hit ? hit.node : Ref<Node>()));
     if (!hit) {
         if (circle) circle->Func_VIZOOff();
         return;
@@ -110,6 +99,8 @@ void Touch::update() {
             }
         }
         if (circle->isFull()) {
+            GazeOnset::chose(*hit.node);
+            onset_.reset();
             if (target) {
                 target->Click_OBJ();
             } else if (button) {

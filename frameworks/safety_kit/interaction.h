@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/xr/gaze_onset.h"
 #include "frameworks/safety_kit/manager_sound.h"
 
 namespace vq::app::safety_kit {
@@ -83,11 +84,8 @@ public:
 
 private:
     void update() override;
-    bool gazeMoved(Ref<Node> hit);
 
-    Ref<Node> lastHit_;
-    Vec3 restingForward_;
-    bool waitsForMove_ = false;
+    GazeOnset onset_;
 
     VQ_EXPOSE(Touch, touchLock, trackOBj, keepsRingOverInert)
 };

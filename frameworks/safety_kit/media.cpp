@@ -42,26 +42,19 @@ Routine playWhenPrepared(Ref<VideoPlayer> player, Callback<> onFailure) {
     player->play();
 }
 
+void togglePause(bool& isPause, const std::function<void()>& pause, const std::function<void()>& resume) {
+    isPause ? pause() : resume();
+    isPause = !isPause;
+}
+
 void Intro::Toggle_VideoPlayAndPause() {
     if (isExit) return;
-    if (isPause) {
-        Func_VideoPause();
-        isPause = false;
-    } else {
-        Func_VideoRePlay();
-        isPause = true;
-    }
+    togglePause(isPause, [this] { Func_VideoPause(); }, [this] { Func_VideoRePlay(); });
 }
 
 void Intro::update() {
     if (isTrafficVariant || !Input::mouseUp()) return;
-    if (isPause) {
-        Func_VideoPause();
-        isPause = false;
-    } else {
-        Func_VideoRePlay();
-        isPause = true;
-    }
+    togglePause(isPause, [this] { Func_VideoPause(); }, [this] { Func_VideoRePlay(); });
 }
 
 void pulseIcon(Component& owner, Ref<Image> icon) {

@@ -8,6 +8,9 @@ namespace vq::app::safety_kit {
 /// its scene for good.
 Routine playWhenPrepared(Ref<VideoPlayer> player, Callback<> onFailure);
 
+/// Pauses while `isPause` is set, else resumes, and flips it, so that the next tap does the other.
+void togglePause(bool& isPause, const std::function<void()>& pause, const std::function<void()>& resume);
+
 /// Shows a pause or play icon that grows to 0.7 and fades out over a second.
 void pulseIcon(Component& owner, Ref<Image> icon);
 

@@ -75,7 +75,29 @@ Routine Frax_Manager_Fire::FireTimer(float _time) {
 }
 
 void Frax_Manager_Fire::hint(int index, bool shown) {
-    if (arrows.hasIndex(index) && arrows[index]) arrows[index]->setActive(shown);
+    if (!arrow) {
+        if (arrows.hasIndex(index) && arrows[index]) arrows[index]->setActive(shown);
+        return;
+    }
+    arrowTweener.kill();
+    arrow->setActive(shown);
+    if (!shown || !arrowPosi) return;
+    // The pin's arrow swings from where it stands; the others start at a waypoint of their own.
+    const int from = index * 2, to = index * 2 + 1;
+    if (to >= arrowPosi->childCount()) return;
+    if (index > 0) {
+        arrow->setPosition(arrowPosi->child(from)->position());
+        arrow->setRotation(Quat::euler(index == 1 ? Vec3(0, 0, -90) : Vec3()));
+    }
+    const Ref<RigidBody> body = arrow->get<RigidBody>();
+    const Vec3 goal = arrowPosi->child(to)->position();
+    arrowTweener = (body ? tween::move(body, goal, 1) : tween::move(arrow, goal, 1)).loops(-1, Loop::Yoyo);
+}
+
+String Frax_Manager_Fire::passSceneForStyle() const {
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    const bool inViewer = program && program->playStyle == Frax_Manager_Program::Playstyle::Calder;
+    return tabletPassScene.empty() || inViewer ? passScene : tabletPassScene;
 }
 
 void Frax_Manager_Fire::FireOutSign() {
@@ -170,8 +192,9 @@ void Frax_Manager_Fire::Next_Phase() {
                                                                  const Ref<Frax_Manager_Program> program =
                                                                      Frax_Manager_Program::Inn();
                                                                  if (program)
-                                                                     program->Load_Scene(
-                                                                         isPass ? passScene : String("Extinguisher"));
+                                                                     program->Load_Scene(isPass
+                                                                                             ? passSceneForStyle()
+                                                                                             : String("Extinguisher"));
                                                              }});
             break;
         }

@@ -63,11 +63,17 @@ public:
     Ref<Frax_Manager_Subtitles> manager_Sub;
     Ref<Node> extingTarget;
     List<Ref<Node>> arrows;  ///< pin, hose, handle
+    /// The school's one hint arrow instead, which swings towards the waypoints among `arrowPosi`'s children: 1 for
+    /// the pin, from 2 to 3 for the hose and from 4 to 5 for the handle.
+    Ref<Node> arrow;
+    Ref<Node> arrowPosi;
     Ref<Image> fade1, fade2;
     Ref<Frax_PopupController> popupCon;
     float fireTime = 30;  ///< seconds to put the fires out
     // Per-copy options.
     String passScene = "Norvale Safety LAB";
+    /// Outside viewer play the pass goes here instead, when set: the tablet's copy of the scene.
+    String tabletPassScene;
     bool swingsExtinguisher = true;  ///< the school's copy turns it to its look target instead
 
     static Ref<Frax_Manager_Fire> Inn() { return find(); }
@@ -82,14 +88,16 @@ private:
     Routine waitThenNext(float _time);
     Routine FireTimer(float _time);
     void hint(int index, bool shown);
+    String passSceneForStyle() const;
 
     bool moveSign = false;
     Vec3 camTarget, lookTarget;
     Tween extingT;
+    Tween arrowTweener;
 
     VQ_EXPOSE(Frax_Manager_Fire, isPass, cam, camPosi, lookTargets, lookMover, anim, extingusher, effects, pin, tube,
-              handle, bottom, manager_Sub, extingTarget, arrows, fade1, fade2, popupCon, fireTime, passScene,
-              swingsExtinguisher, FireOutSign)
+              handle, bottom, manager_Sub, extingTarget, arrows, arrow, arrowPosi, fade1, fade2, popupCon, fireTime,
+              passScene, tabletPassScene, swingsExtinguisher, FireOutSign)
 };
 
 /// One fire: it takes `life` hits, then sinks and reports.

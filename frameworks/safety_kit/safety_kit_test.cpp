@@ -290,6 +290,8 @@ TEST_F(SafetyGaze, ARestingGazeFillsTheRingAndClicksOnce) {
     driver.wait(0.2f);
     EXPECT_EQ(clicks("Pot"), 1);
     EXPECT_LT(driver.get<Image>("Ring")->fillAmount(), 0.1f);
+    driver.wait(3);
+    EXPECT_EQ(clicks("Pot"), 1) << "a gaze that stays on it chooses it once";
     driver.turn(0, 60);  // away: the ring empties at once
     EXPECT_EQ(driver.get<Image>("Ring")->fillAmount(), 0);
 }

@@ -150,9 +150,9 @@ public:
     void QuizExplain(int _quizNum);
     void AlertEnd();
 
-private:
-    Tween alerter;
+    Tween alerter;  ///< the red alert's blinking, which `AlertEnd` stops
 
+private:
     VQ_EXPOSE(Frax_CanvasController, group_UI, controller_Collider, quizExplainTXT, equips, alert_Red, answerSpr,
               alertFade, titleBox, endTXT, lifeController)
 };

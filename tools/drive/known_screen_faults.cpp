@@ -2184,8 +2184,6 @@ const KnownScreenFault known[] = {
     {"m212001054", "the texts UI/Title/Content/Emblem/Emoji and UI/ModePopup/Window/Title lie on each other",
      "two texts on each other; its layout is not mended yet"},
     // Found once the lessons that were built beside the check joined it.
-    {"c000300114", "lie on each other",
-     "the school lesson is unfinished: its index windows and quiz boards are not fitted to their texts yet"},
     {"c020201006", "the texts Panels/P_Goggles/Title and Panels/P_Goggles/Text lie on each other",
      "seen once in random play (seed 38); not looked into yet"},
     {"e142001002",

@@ -26,7 +26,12 @@ void Frax_Manager_Earthqueke::start() {
         canvas()->EquipmentSet(int(Interact_QuizButton::Equipments::Bag));
         if (player_Nav_Con->playerBackpack) player_Nav_Con->playerBackpack->show();
     };
-    const auto fadeUp = [this] { fade(UI_Group::Fade_2, 0, 0.5f, [this] { groups({UI_Group::Fade_2}, false); }); };
+    const auto fadeUp = [this] {
+        // A resume skips phase 2, so the start notice would stay in front of the way-out quiz.
+        if (noticeSafety) noticeSafety->hide();
+        if (gageCanvas) gageCanvas->show();
+        fade(UI_Group::Fade_2, 0, 0.5f, [this] { groups({UI_Group::Fade_2}, false); });
+    };
     if (nowPhase == int(PhaseInfo::FireOff)) {
         bagOn();
         player_Nav_Con->node().setPosition(eventPosi_Player[3]->position());

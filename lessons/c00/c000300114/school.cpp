@@ -11,30 +11,66 @@ using PhaseInfo = Frax_Manager_Program::PhaseInfo;
 
 // --- Effects ---
 
-void Shake::ShakeStart(float _shakeTime, Vec3 _strenth, bool _isForce) {
-    const Ref<Node> target = shakeTarget ? shakeTarget : Ref<Node>(&node());
+void Shake::start() { derive(); }
+
+void Shake::derive() {
+    remainderTime = (1 - fadeTiming) * shake_Time;
+    real_Shake_Time = shake_Time - remainderTime;
+    // The dying stage keeps the pace of the full one.
+    remainderVibrato = std::max(1, int(std::round(vibrato * (1 - fadeTiming))));
+}
+
+Ref<Node> Shake::target() const {
+    // It sits on the main camera, whose parent is the walking rig: the view shakes, not the pupil.
+    return shakeTarget ? shakeTarget : Ref<Node>(&node());
+}
+
+void Shake::rest() {
+    const Ref<Node> shaken = target();
     if (!resting_) {
-        rest_ = target->localPosition();
+        rest_ = shaken->localPosition();
         resting_ = true;
     }
-    shaking_.kill();
-    target->setLocalPosition(rest_);
-    // Strength is a share of a metre at the view; the tween wants units.
-    shaking_ = tween::shake(target, _strenth * 10.f, _shakeTime, 20, 90, false).onComplete([this, target] {
-        target->setLocalPosition(rest_);
-    });
-    if (!_isForce) return;
-    const String scene = Scenes::activeName();
-    if (contains(scene, "Earthqueke_Main")) {
-        if (const Ref<Frax_Manager_Earthqueke> room = Frax_Manager_Earthqueke::Inn()) room->OBJ_AddForce();
-    } else if (contains(scene, "SCHOOL_GROUND")) {
-        if (const Ref<Frax_Manager_SchoolGround> ground = Frax_Manager_SchoolGround::Inn()) ground->OBJ_AddForce();
+    shaken->setLocalPosition(rest_);
+}
+
+void Shake::ShakeStart(float _shakeTime, Vec3 _strenth, bool _isForce) {
+    shake_Time = _shakeTime;
+    strenth = _strenth;
+    derive();
+    if (const Ref<Frax_CanvasController> canvas = Frax_CanvasController::Inn(); canvas && canvas->alert_Red) {
+        canvas->alerter.kill();
+        canvas->alert_Red->node().show();
+        canvas->alert_Red->color = canvas->alert_Red->color.withAlpha(0);
+        const int loops = std::max(3, int(_shakeTime / 0.8f));
+        canvas->alerter =
+            tween::fade(canvas->alert_Red, 0.3f, 0.8f).loops(loops, Loop::Yoyo).onComplete({this, [canvas] {
+                                                                                                canvas->AlertEnd();
+                                                                                            }});
     }
+    if (_isForce) {
+        const String scene = Scenes::activeName();
+        if (contains(scene, "Earthqueke_Main")) {
+            if (const Ref<Frax_Manager_Earthqueke> room = Frax_Manager_Earthqueke::Inn()) room->OBJ_AddForce();
+        } else if (contains(scene, "SCHOOL_GROUND")) {
+            if (const Ref<Frax_Manager_SchoolGround> ground = Frax_Manager_SchoolGround::Inn()) ground->OBJ_AddForce();
+        }
+    }
+    shaker.kill();
+    rest();
+    const Ref<Node> shaken = target();
+    // Strength is a share of a metre at the view; the tween wants units.
+    const Vec3 amount = strenth * 10.f;
+    shaker = tween::shake(shaken, amount, real_Shake_Time, vibrato, 0, false)
+                 .onComplete({this, [this, shaken, amount] {
+                                  shaker = tween::shake(shaken, amount, remainderTime, remainderVibrato, 0, true)
+                                               .onComplete({this, [this] { rest(); }});
+                              }});
 }
 
 void Shake::ShakeEnd() {
-    shaking_.kill();
-    if (resting_) (shakeTarget ? shakeTarget : Ref<Node>(&node()))->setLocalPosition(rest_);
+    shaker.kill();
+    if (resting_) rest();
     if (const Ref<Frax_CanvasController> canvas = Frax_CanvasController::Inn(); canvas && canvas->alert_Red)
         canvas->AlertEnd();
 }
@@ -134,35 +170,94 @@ void Goals::CorrectGoalCheck() {
 }
 
 void FrameDrop::DropStart() {
-    if (const Ref<RigidBody> body = node().get<RigidBody>()) {
-        body->isKinematic = false;
-        body->useGravity = true;
+    if (!myRigid) myRigid = node().get<RigidBody>();
+    run(drop());
+}
+
+Routine FrameDrop::drop() {
+    co_await seconds(Random::range(0.0f, 2.0f));
+    if (const Ref<AudioSource> voice = node().get<AudioSource>()) voice->play();
+    if (myRigid) {
+        myRigid->isKinematic = false;
+        myRigid->useGravity = true;
     }
+    dropped_ = true;
+}
+
+void FrameDrop::onCollisionEnter(const Collision&) {
+    if (!dropped_ || std::exchange(isPlayed, true)) return;
+    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn())
+        sound->SetSound(13, Type_AudioClip::Effect, {}, {}, true, true);
+}
+
+void Manager_Dust::start() {
+    if (startList.empty()) collect();
+}
+
+void Manager_Dust::collect() {
+    startList.clear();
+    for (const Ref<Node>& cloud : node().children()) {
+        const int id = instanceId(*cloud);
+        cloud->getOrAdd<Frax_OBJ_ID>()->id = id;
+        startList.add(id);
+    }
+    startList.sort();
 }
 
 void Manager_Dust::DustAwake() {
     node().show();
-    for (const Ref<Node>& each : node().children()) {
-        each->show();
-        if (const Ref<Particles> dust = each->get<Particles>()) dust->play();
+    if (startList.empty()) collect();
+    run(awake());
+}
+
+Routine Manager_Dust::awake() {
+    const List<int> order = startList;
+    for (const int id : order) {
+        co_await seconds(Random::range(0.5f, 2.0f));
+        for (const Ref<Node>& cloud : node().children()) {
+            const Ref<Frax_OBJ_ID> mark = cloud->get<Frax_OBJ_ID>();
+            if (!mark || mark->id != id) continue;
+            cloud->show();
+            if (const Ref<Particles> dust = cloud->get<Particles>()) dust->play();
+        }
     }
 }
 
 void Frax_Light_Brake::Set_BrakeParty() { run(brake()); }
 
 Routine Frax_Light_Brake::brake() {
-    const List<Ref<Node>> lights = node().children();
-    for (int each = 0; each < lights.size(); ++each) {
-        lights[each]->hide();
-        if (each % 5 == 4) co_await seconds(interval);
+    for (int i = 0; i < rigidbodies.size(); ++i) {
+        if (!isTrigger && i % 5 == 0) co_await seconds(Random::range(1.0f, 1.5f));
+        if (const Ref<RigidBody> light = rigidbodies[i]) {
+            light->useGravity = true;
+            light->isKinematic = false;
+        }
     }
+}
+
+void Frax_Light_Brake::onTriggerEnter(Ref<Collider> other) {
+    if (!isTrigger || !other || other->node().tag() != "Player") return;
+    Set_BrakeParty();
+    if (const Ref<Collider> own = node().get<Collider>()) own->setEnabled(false);
+    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn())
+        sound->SetSound(2, Type_AudioClip::Effect, {}, {}, true, true);
 }
 
 void NPC_Agent::Set_Destination() {
     const Ref<NavAgent> agent = npcAgent ? npcAgent : node().get<NavAgent>();
-    if (agent && npcGoal) {
-        agent->setEnabled(true);
-        agent->setDestination(npcGoal->position());
+    if (!agent || !npcGoal) return;
+    agent->setEnabled(true);
+    agent->setDestination(npcGoal->position());
+    run(arrive(agent));
+}
+
+Routine NPC_Agent::arrive(Ref<NavAgent> agent) {
+    while ((node().position() - agent->destination()).length() >= 3) co_await seconds(0.3f);
+    agent->speed = 0;
+    if (!isReturnIdle) {
+        node().hide();
+    } else if (const Ref<Animator> pose = node().get<Animator>()) {
+        pose->rebind();
     }
 }
 
@@ -274,6 +369,12 @@ void Frax_QuizPopup::look(int _button, int _k) {
 }
 
 void Interact_ReturnButton::Func_Enter() {
+    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn()) sound->StopSound(Type_AudioClip::All, -1);
+    if (isGoLobby) {
+        return curtainThen([] {
+            if (const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn()) program->Load_Scene("Cover");
+        });
+    }
     const Ref<Frax_CanvasController> canvas = Frax_CanvasController::Inn();
     const Ref<Frax_SceneManager> manager = Frax_SceneManager::find();
     if (!canvas || !manager) return;

@@ -13,10 +13,17 @@ namespace vq::app::c000300114 {
 using namespace safety_kit;
 using UI_Group = Frax_CanvasController::UI_Group;
 
-/// Shakes the view for a while; with `_isForce` the scene's loose objects are pushed too.
+/// Shakes the view for a while, at full strength and then dying away, while the red alert blinks; with `_isForce`
+/// the scene's loose objects are pushed too.
 class Shake : public UniqueComponent<Shake, sceneSingleton> {
 public:
-    Ref<Node> shakeTarget;  ///< empty: its own node
+    Ref<Node> shakeTarget;  ///< empty: its own node, the main camera
+    float shake_Time = 2;
+    Vec3 strenth{0.02f, 0, 0};
+    int vibrato = 20;
+    float fadeTiming = 0.8f;  ///< the share of the time shaken at full strength
+    float real_Shake_Time = 0, remainderTime = 0;
+    int remainderVibrato = 0;
 
     static Ref<Shake> Inn() { return find(); }
     void ShakeStart(float _shakeTime, Vec3 _strenth, bool _isForce);
@@ -24,11 +31,16 @@ public:
     void ShakeEnd();
 
 private:
-    Tween shaking_;
+    void start() override;
+    void derive();
+    Ref<Node> target() const;
+    void rest();
+
+    Tween shaker;
     Vec3 rest_;
     bool resting_ = false;
 
-    VQ_EXPOSE(Shake, shakeTarget, ShakeStart, ShakeEnd)
+    VQ_EXPOSE(Shake, shakeTarget, shake_Time, strenth, vibrato, fadeTiming, ShakeStart, ShakeEnd)
 };
 
 /// A loose object that the quake pushes after a moment, along one of its own axes, and that knocks on landing.
@@ -75,44 +87,76 @@ private:
     VQ_EXPOSE(Goals, isCorrectGoal, isStay, isStopGoal, bgm, posi_UI, sub_UI, posi_Player, linkOBJ, CorrectGoalCheck)
 };
 
-/// A wall frame that falls in the aftershock.
-class FrameDrop : public Component {
+/// A wall frame that falls in the aftershock, knocking once as it lands.
+class FrameDrop : public Component, public CollisionHandler {
 public:
+    Ref<RigidBody> myRigid;  ///< empty: its own
+    bool isPlayed = false;
+
     void DropStart();
 
-    VQ_EXPOSE(FrameDrop, DropStart)
+private:
+    Routine drop();
+    void onCollisionEnter(const Collision& hit) override;
+
+    bool dropped_ = false;
+
+    VQ_EXPOSE(FrameDrop, myRigid, DropStart)
 };
 
-/// Dust that rises in the main quake: its children are the particle systems.
+/// The number by which the dust manager shows a cloud.
+class Frax_OBJ_ID : public Component {
+public:
+    int id = 0;
+
+    VQ_EXPOSE(Frax_OBJ_ID, id)
+};
+
+/// Dust that rises in the main quake: its children, the clouds, appear one after another.
 class Manager_Dust : public Component {
 public:
+    List<int> startList;
+
     void DustAwake();
+
+private:
+    void start() override;
+    void collect();
+    Routine awake();
 
     VQ_EXPOSE(Manager_Dust, DustAwake)
 };
 
-/// The ceiling lights: they go dark five at a time.
-class Frax_Light_Brake : public Component {
+/// The ceiling lights: they fall five at a time, a moment before each five; started by the pupil walking in
+/// (`isTrigger`), all at once.
+class Frax_Light_Brake : public Component, public TriggerHandler {
 public:
-    float interval = 0.4f;  ///< seconds between two groups of five
+    List<Ref<RigidBody>> rigidbodies;  ///< in falling order
+    bool isTrigger = false;
 
     void Set_BrakeParty();
+    void Func_LightBrake() { Set_BrakeParty(); }
 
 private:
     Routine brake();
+    void onTriggerEnter(Ref<Collider> other) override;
 
-    VQ_EXPOSE(Frax_Light_Brake, interval, Set_BrakeParty)
+    VQ_EXPOSE(Frax_Light_Brake, rigidbodies, isTrigger, Set_BrakeParty, Func_LightBrake)
 };
 
-/// A pupil who runs to `npcGoal` when told to.
+/// A pupil who runs to `npcGoal` when told to, and there stops and idles (`isReturnIdle`) or is gone.
 class NPC_Agent : public Component {
 public:
     Ref<Node> npcGoal;
     Ref<NavAgent> npcAgent;
+    bool isReturnIdle = false;
 
     void Set_Destination();
 
-    VQ_EXPOSE(NPC_Agent, npcGoal, npcAgent, Set_Destination)
+private:
+    Routine arrive(Ref<NavAgent> agent);
+
+    VQ_EXPOSE(NPC_Agent, npcGoal, npcAgent, isReturnIdle, Set_Destination)
 };
 
 /// An answer of the quiz popup: right or wrong, and for the equipment quiz what it puts on.
@@ -133,12 +177,14 @@ public:
     VQ_EXPOSE(Interact_QuizButton, isCorrect, isEquip, equipment, image, label, lineOBJ, isL)
 };
 
-/// The explanation's return button: the curtain falls, then the scene poses the quiz again.
+/// The explanation's return button: all sounds stop, the curtain falls, then the scene poses the quiz again.
 class Interact_ReturnButton : public InteractOBJ {
 public:
+    bool isGoLobby = false;  ///< back to the cover instead
+
     void Func_Enter() override;
 
-    VQ_EXPOSE(Interact_ReturnButton)
+    VQ_EXPOSE(Interact_ReturnButton, isGoLobby)
 };
 
 /// The end buttons: play again from the classroom, or leave by the cover.

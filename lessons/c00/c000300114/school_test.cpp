@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "lessons/c00/c000300114/school.h"
+#include "engine/xr/gaze_onset.h"
+#include "frameworks/safety_kit/practice.h"
+#include "frameworks/safety_kit/settings.h"
+#include "lessons/c00/c000300114/controls.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::c000300114 {
 
 /// A pupil in the classroom on the tablet: answers by touch and walks by holding the screen while looking.
 class SchoolPupil : public testing::Test {
-protected:
+public:
     /// From the cover through the index and the notice into the classroom of the mode.
     void enter(bool inViewer) {
         viewer = inViewer;
@@ -20,6 +24,14 @@ protected:
         driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
         driver.untilScene("Norvale Warning Notify");
         driver.untilScene(viewer ? "Earthqueke_Main" : "Earthqueke_Main_Tablet", 20);
+    }
+
+    /// From the cover to the index.
+    void index() {
+        driver.launch("c000300114");
+        driver.tap("Btn_Start");
+        driver.untilScene("#0_Scene_Index");
+        driver.wait(1);
     }
 
     Ref<Frax_Manager_Earthqueke> room() { return Frax_Manager_Earthqueke::Inn(); }
@@ -41,14 +53,37 @@ protected:
     /// Turns to a button and uses it: a tap on the tablet, a resting gaze in the viewer.
     void press(const String& name, float timeout = 20) {
         driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+        // While the red alert blinks over the view, the pupil waits for it to pass.
+        if (const Ref<Frax_CanvasController> canvas = Frax_CanvasController::Inn(); canvas && canvas->alert_Red) {
+            const Ref<Image> alert = canvas->alert_Red;
+            driver.waitFor([alert] { return !alert->node().activeInHierarchy() || alert->color.a < 0.01f; },
+                           "the red alert to pass", 12);
+        }
         if (viewer) {
-            // A target that comes up under a resting gaze waits for the view to move onto it.
+            // At each menu a gaze held still first chooses nothing; a target that comes up under it waits for
+            // the view to move onto it.
+            restTheGaze();
             driver.turn(25, 0);
             driver.wait(0.2f);
         }
-        driver.gaze(name);
+        // On the tablet what is wholly in view is tapped as it stands, even while the room shakes.
+        if (viewer || !whollyInView(name)) driver.gaze(name);
         if (!viewer) return driver.tap(name);
         driver.wait(2.5f);
+    }
+
+    /// Holds the gaze still at a menu for 6 s: the dwell chooses nothing.
+    void restTheGaze() {
+        const int64_t before = GazeOnset::choices();
+        driver.wait(6);
+        EXPECT_EQ(GazeOnset::choices(), before) << "a still gaze chooses nothing";
+    }
+
+    bool whollyInView(const String& name) {
+        if (!driver.isVisible(name)) return false;
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(name));
+        return area && area->x >= 0 && area->y >= 0 && area->x + area->width <= Screen::width() &&
+               area->y + area->height <= Screen::height();
     }
 
     /// Turns to `zone` and holds the screen until the pupil has walked in.
@@ -66,6 +101,21 @@ protected:
         ASSERT_TRUE(arrived()) << zone;
     }
 
+    /// Walks up to the classroom door, which stops the pupil and asks for a drag, and drags it open.
+    void openTheDoor() {
+        const Ref<Frax_SolidDrag> drag = driver.get<Frax_SolidDrag>("Classroom_Door");
+        const Ref<Outline> glow = driver.get<Outline>("Door_Panel");
+        walkTo("Classroom_Door", [&] { return glow->enabled(); });
+        EXPECT_TRUE(room()->player_Nav_Con->isEvent) << "the door stops the walk";
+        // It may be dragged once its narration has been heard; the press is at mid-height, where it lands as it is.
+        EXPECT_FALSE(drag->isReady);
+        driver.waitFor([&] { return drag->isReady; }, "the door's narration", 5);
+        driver.strokeAt(Vec2(500, 360), {Vec2(150, 0), Vec2(150, 0)});
+        EXPECT_FLOAT_EQ(driver.find("Door_Panel")->localPosition().z, -1.2f);
+        EXPECT_FALSE(driver.get<Outline>("Door_Panel")->enabled());
+        EXPECT_FALSE(room()->player_Nav_Con->isEvent);
+    }
+
     Driver driver;
     bool viewer = false;
 };
@@ -76,7 +126,12 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     // Under the desk: the quake shakes the room, the stationery falls and the lights go out five at a time.
     driver.waitFor([&] { return room()->nowPhase >= 7; }, "the main quake", 10);
     EXPECT_TRUE(driver.find("Students2")->activeInHierarchy());
-    EXPECT_FALSE(driver.find("Light_1")->activeInHierarchy());
+    driver.waitFor([&] { return driver.find("Light_1")->position().y < 2.5f; }, "the lights falling", 4);
+    // The red alert blinks while the room shakes, and the dust rises cloud by cloud.
+    driver.waitFor([&] { return driver.get<Image>("Alert_Red")->color.a > 0.1f; }, "the red alert", 2);
+    driver.waitFor(
+        [&] { return driver.find("Dust_1")->activeInHierarchy() && driver.find("Dust_2")->activeInHierarchy(); },
+        "the dust", 5);
     driver.shot("/tmp/c000300114_under_desk.png");
     answer("선생님 말씀을 듣고 기다린다", 60);
     answer("가방으로 머리를 가린다", 20);
@@ -85,12 +140,16 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     EXPECT_EQ(bag->name(), "Backpack");
     driver.waitFor([&] { return bag->activeInHierarchy(); }, "the bag on", 2);
     driver.waitFor([&] { return room()->nowPhase == 15; }, "the walk to the door", 20);
+    openTheDoor();
     walkTo("Goal_Door", [&] { return driver.find("Quiz_2")->activeInHierarchy(); });
     EXPECT_EQ(Frax_Manager_Program::Inn()->phase, Frax_Manager_Program::PhaseInfo::Fire);
     press("Way_Right");
     walkTo("Goal_Hall", [&] { return driver.find("Quiz_3")->activeInHierarchy(); });
     press("Take_Stairs");
     walkTo("Goal_Stairs", [&] { return !room() || room()->nowPhase >= 23; });  // the scene may already be going
+    // A pupil of the next class ran past towards the stairs and is gone.
+    EXPECT_FALSE(driver.find("Run_Trigger_1")->activeInHierarchy());
+    EXPECT_EQ(driver.get<NavAgent>("Hall_Runner_1")->speed, 0);
 
     // The school ground: a wrong place first, then the gathering place and the end.
     driver.untilScene("Norvale_SCHOOL_GROUND_Tablet", 10);
@@ -104,6 +163,8 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     driver.waitFor([&] { return Frax_Manager_SchoolGround::Inn()->nowPhase >= 4; }, "the guide", 10);
     EXPECT_TRUE(driver.find("Runner_1")->activeInHierarchy());
     walkTo("Goal_Gather", [&] { return driver.find("End_Popup")->activeInHierarchy(); });
+    driver.wait(1);
+    driver.shot("/tmp/c000300114_end_popup.png");
     EXPECT_EQ(driver.get<Text>("End_Text")->text(), "지진 대피 체험을 마쳤어요! 남은 생명은 5개예요.");
     driver.until("Btn_Exit", 15);
     driver.shot("/tmp/c000300114_end.png");
@@ -148,6 +209,7 @@ TEST_F(SchoolPupil, TheWrongWayAndTheElevatorAreLivedThroughAndAskedAgain) {
     EXPECT_FALSE(driver.find("Icon_Jacket")->activeInHierarchy());
     answer("가방으로 머리를 가린다", 5);
     driver.waitFor([&] { return room()->nowPhase == 15; }, "the walk to the door", 20);
+    openTheDoor();
     walkTo("Goal_Door", [&] { return driver.find("Quiz_2")->activeInHierarchy(); });
 
     press("Way_Left");
@@ -181,27 +243,235 @@ TEST_F(SchoolPupil, InTheViewerGazesAndIsWalkedFromTheClassroomToTheEnd) {
     enter(true);
     EXPECT_TRUE(Stereo::isActive());
     driver.waitFor([&] { return driver.find("Answer_A")->activeInHierarchy(); }, "quiz 0", 30);
-    driver.wait(6);
+    restTheGaze();
     EXPECT_TRUE(driver.find("Answer_A")->activeInHierarchy()) << "a still gaze answers nothing";
     answer("책상 아래로 들어간다");
     answer("선생님 말씀을 듣고 기다린다", 60);
     answer("가방으로 머리를 가린다", 20);
     // The agent walks the pupil to the door, then along the safe way and down the stairs.
     press("Way_Right", 30);
+    EXPECT_TRUE(driver.get<Animator>("Classroom_Door")->getBool("IsOpened")) << "the door opens as the pupil comes";
     press("Take_Stairs", 40);
     driver.untilScene("Norvale_SCHOOL_GROUND", 40);
     driver.waitFor([&] { return driver.find("Ground_Right")->activeInHierarchy(); }, "quiz 5", 10);
-    driver.wait(6);
+    restTheGaze();
     EXPECT_EQ(Frax_Manager_SchoolGround::Inn()->nowPhase, 2) << "a still gaze answers nothing";
     press("Ground_Right");
     driver.waitFor([&] { return driver.find("End_Buttons")->activeInHierarchy(); }, "the end", 60);
     driver.shot("/tmp/c000300114_viewer_end.png");
-    driver.wait(6);
+    restTheGaze();
     EXPECT_EQ(Scenes::activeName(), "Norvale_SCHOOL_GROUND") << "a still gaze leaves the end buttons alone";
     press("Btn_Exit");
     driver.untilScene("Cover", 20);
     driver.key("Escape");
     driver.untilScene("Main", 20);
+}
+
+/// From the way-out quiz, as after a practice passed before, through the practice and back.
+void practise(SchoolPupil& pupil) {
+    Driver& driver = pupil.driver;
+    const String classroom = pupil.viewer ? "Earthqueke_Main" : "Earthqueke_Main_Tablet";
+    Frax_Manager_Program::Inn()->phase = Frax_Manager_Program::PhaseInfo::FireOff;
+    Frax_Manager_Program::Inn()->Load_Scene(classroom);
+    driver.untilScene("Middle", 5);
+    driver.untilScene(classroom, 10);
+    driver.until("Btn_Practice", 5);
+    driver.wait(1);
+    driver.shot(pupil.viewer ? "/tmp/c000300114_way_quiz_viewer.png" : "/tmp/c000300114_way_quiz.png");
+    pupil.press("Btn_Practice");
+    driver.untilScene("Extinguisher", 10);
+    // One arrow swings towards the pin, the hose and the handle in turn.
+    const Ref<Node> arrow = driver.find("Arrow");
+    for (const char* part : {"Pin", "Hose", "Handle"}) {
+        const Ref<Collider> collider = driver.get<Collider>(part);
+        driver.waitFor([collider] { return collider->enabled(); }, part, 40);
+        EXPECT_TRUE(arrow->activeInHierarchy()) << part;
+        const Vec3 before = arrow->position();
+        driver.wait(0.5f);
+        EXPECT_GT((arrow->position() - before).length(), 0.1f) << "the arrow swings at the " << part;
+        pupil.press(part);
+    }
+    EXPECT_FALSE(arrow->activeInHierarchy());
+    // The extinguisher sprays where the pupil looks: each fire in turn.
+    driver.waitFor([&] { return driver.find("Spray")->activeInHierarchy(); }, "the spray", 20);
+    for (const char* fire : {"Fire_1", "Fire_2", "Fire_3", "Fire_4", "Fire_5"}) {
+        const Ref<Frax_Life> life = driver.get<Frax_Life>(fire);
+        for (int look = 0; look < 40 && life->life > 0; ++look) {
+            driver.gaze(String(fire) + "_Body");
+            driver.wait(0.25f);
+        }
+        EXPECT_LE(life->life, 0) << fire;
+    }
+    driver.until("Result_Popup", 30);
+    EXPECT_EQ(driver.text("Result_Text"), "불을 모두 껐어요! 이제 교실로 돌아가 대피를 이어가요.");
+    driver.shot(pupil.viewer ? "/tmp/c000300114_practice_viewer_end.png" : "/tmp/c000300114_practice_end.png");
+    if (pupil.viewer) {
+        pupil.restTheGaze();
+        EXPECT_EQ(Scenes::activeName(), "Extinguisher") << "a still gaze leaves the result alone";
+    }
+    pupil.press("Btn_Pass");
+    driver.untilScene(classroom, 20);
+    driver.until("Way_Right", 10);
+    EXPECT_LT((driver.find("Player")->position() - driver.find("Back_3")->position()).length(), 0.3f);
+}
+
+TEST_F(SchoolPupil, PractisesTheExtinguisherAtTheWayOutAndComesBackToIt) {
+    enter(false);
+    practise(*this);
+}
+
+TEST_F(SchoolPupil, InTheViewerPractisesTheExtinguisherByTheGazeGauge) {
+    enter(true);
+    practise(*this);
+}
+
+TEST_F(SchoolPupil, OrganisesByMatchingEveryPictureToItsSituation) {
+    index();
+    driver.tap("Btn_Organize");
+    driver.untilScene("Explain");
+    driver.until("Btn_QuizStart", 5);
+    EXPECT_FALSE(driver.find("Btn_Skip")->activeInHierarchy()) << "the skip belongs to the lesson video";
+    driver.tap("Btn_QuizStart");
+    driver.until("Topic_Room", 5);
+    driver.wait(0.6f);
+    EXPECT_EQ(driver.get<Text>("State_Text")->text(), "왼쪽에서 상황을 하나 골라요");
+    EXPECT_TRUE(driver.isVisible("Toggle_Cover"));
+    driver.shot("/tmp/c000300114_match_start.png");
+
+    const Ref<Frax_Manager_Explain> explain = Frax_Manager_Explain::Inn();
+    // A topic lays its four pictures out; a picture of another topic is wrong, and the mark says so.
+    driver.tap("Topic_Room");
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.get<Text>("Picture_C/Picture_Text")->text(), "창가로 가서 밖을 봐요");
+    EXPECT_EQ(driver.get<Text>("State_Text")->text(), "교실에서 흔들릴 때 알맞은 그림을 모두 골라요");
+    driver.tap("Picture_C");
+    EXPECT_EQ(driver.get<Text>("State_Text")->text(), "이 상황에 알맞은 행동이 아니에요. 다시 골라 봐요.");
+    EXPECT_EQ(driver.get<Image>("Picture_C/Picture_Mark")->sprite()->name(), "wrong_mark");
+    EXPECT_EQ(explain->correctCount(), 0);
+    driver.wait(1.2f);
+    EXPECT_FALSE(driver.get<Toggle>("Picture_C")->isOn()) << "a picked picture lets go after a second";
+
+    // Both right pictures clear the situation; each opens its description.
+    for (const char* picture : {"Picture_A", "Picture_B"}) {
+        driver.tap(picture);
+        EXPECT_EQ(driver.get<Image>(String(picture) + "/Picture_Mark")->sprite()->name(), "right_mark");
+        driver.until("Desc_Room", 2);
+        driver.shot("/tmp/c000300114_match_desc.png");
+        driver.tap("Btn_DescClose");
+        driver.wait(1.2f);
+    }
+    EXPECT_EQ(explain->correctCount(), 2);
+    // A cleared situation counts no more.
+    driver.tap("Topic_Room");
+    driver.wait(0.3f);
+    driver.tap("Picture_A");
+    driver.tap("Btn_DescClose");
+    driver.wait(1.2f);
+    EXPECT_EQ(explain->correctCount(), 2);
+
+    driver.tap("Topic_Hall");
+    driver.wait(0.3f);
+    EXPECT_EQ(driver.get<Text>("Picture_A/Picture_Text")->text(), "가방으로 머리를 가려요");
+    for (const char* picture : {"Picture_A", "Picture_B"}) {
+        driver.tap(picture);
+        driver.tap("Btn_DescClose");
+        driver.wait(1.2f);
+    }
+    driver.tap("Topic_Ground");
+    driver.wait(0.3f);
+    driver.tap("Picture_C");
+    EXPECT_EQ(explain->correctCount(), 5);
+    // The end waits for the last narration.
+    EXPECT_FALSE(driver.find("End_Panel")->activeInHierarchy());
+    driver.until("Btn_Index", 6);
+    driver.shot("/tmp/c000300114_match_end.png");
+    driver.tap("Btn_Index");
+    driver.untilScene("#0_Scene_Index");
+}
+
+TEST_F(SchoolPupil, ThinksWithTheStoryAndTheLessonVideoThenSkipsIntoTheClassroom) {
+    index();
+    driver.tap("Btn_Think");
+    driver.untilScene("Intro");
+    driver.wait(1);
+    driver.shot("/tmp/c000300114_intro.png");
+    driver.until("Btn_Lesson", 20);
+    driver.tap("Btn_Lesson");
+    driver.untilScene("Explain");
+    const Ref<VideoPlayer> video = driver.get<VideoPlayer>("Screen");
+    driver.waitFor([&] { return video->isPlaying(); }, "the lesson video", 5);
+    EXPECT_FALSE(driver.find("Intro_Panel")->activeInHierarchy());
+    driver.wait(1);
+    // A tap pauses, the next resumes.
+    driver.tap("Btn_Pause");
+    EXPECT_TRUE(video->isPaused());
+    EXPECT_TRUE(driver.find("PauseBack")->activeInHierarchy());
+    driver.shot("/tmp/c000300114_lesson_video.png");
+    driver.tap("Btn_Pause");
+    EXPECT_FALSE(video->isPaused());
+    // At its end: watch again, which starts it from the beginning.
+    driver.until("Btn_Replay", 20);
+    driver.tap("Btn_Replay");
+    EXPECT_FALSE(driver.find("End_Buttons")->activeInHierarchy());
+    driver.waitFor([&] { return video->isPlaying() && video->time() < 2; }, "the video again", 5);
+    driver.tap("Btn_Skip");
+    driver.untilScene("Earthqueke_Main", 10);
+    driver.until("Answer_A", 30);
+}
+
+TEST_F(SchoolPupil, TheCorridorLampFlickersUntilItIsStopped) {
+    enter(false);
+    const Ref<TurnOffLight> lamp = driver.get<TurnOffLight>("Hall_Lamp");
+    const Ref<Renderer> shade = driver.get<Renderer>("Hall_Lamp");
+    // Each flicker comes 5 to 14 seconds after the lamp's animation has ended.
+    driver.waitFor([&] { return !lamp->isOn; }, "the first flicker", 16);
+    EXPECT_EQ(shade->material()->name(), "lamp_dark");
+    driver.waitFor([&] { return lamp->isOn; }, "the second flicker", 16);
+    lamp->StopFlicker();
+    driver.untilHidden("Hall_Lamp", 16);
+}
+
+TEST_F(SchoolPupil, ChoosesHowToLookAroundAndThePictureQualityOnTheCover) {
+    using Program = Frax_Manager_Program;
+    driver.launch("c000300114");
+    driver.wait(1);
+    driver.tap("Btn_Setting");
+    driver.until("Settings_Window", 2);
+    const Ref<Program> program = Program::Inn();
+    // The window shows what is chosen now.
+    EXPECT_EQ(driver.get<Toggle>("Toggle_Gyro")->isOn(), program->playStyle == Program::Playstyle::Gyro);
+    EXPECT_TRUE(driver.get<Toggle>("Toggle_High")->isOn());
+    driver.shot("/tmp/c000300114_cover_settings.png");
+    // Each choice applies and is saved at once.
+    driver.tap("Toggle_Low");
+    EXPECT_EQ(program->quality, Program::Quality::Low);
+    EXPECT_EQ(Application::targetFrameRate(), 30);
+    EXPECT_EQ(Quality::textureLimit, 1);
+    EXPECT_EQ(readSettingFields(settingFilePath()).last(), "Low");
+    driver.tap("Toggle_Joystic");
+    EXPECT_EQ(program->playStyle, Program::Playstyle::Joystic);
+    EXPECT_EQ(readSettingFields(settingFilePath()), (List<String>{"Joystic", "Low"}));
+    driver.tap("Toggle_High");
+    EXPECT_EQ(Application::targetFrameRate(), 60);
+    EXPECT_EQ(readSettingFields(settingFilePath()), (List<String>{"Joystic", "High"}));
+    // The sound check plays until it is stopped, however often it is pressed.
+    const auto sounding = [] {
+        int playing = 0;
+        for (const Ref<AudioSource>& voice : Camera::main()->node().getAll<AudioSource>())
+            playing += voice->isPlaying();
+        return playing;
+    };
+    const int quiet = sounding();
+    driver.tap("Btn_SoundTest");
+    driver.tap("Btn_SoundTest");
+    driver.wait(2);
+    EXPECT_EQ(sounding(), quiet + 1);
+    driver.tap("Btn_SoundStop");
+    EXPECT_EQ(sounding(), quiet);
+    driver.tap("Btn_CloseSettings");
+    EXPECT_FALSE(driver.find("Cover_Settings")->activeInHierarchy());
+    driver.tap("Btn_Start");
+    driver.untilScene("#0_Scene_Index");
 }
 
 }  // namespace vq::app::c000300114

@@ -1,0 +1,292 @@
+#include "frameworks/safety_kit/explain.h"
+
+#include "frameworks/safety_kit/manager_sound.h"
+#include "frameworks/safety_kit/media.h"
+
+namespace vq::app::safety_kit {
+namespace {
+
+using UI_Group = Frax_CanvasController::UI_Group;
+
+Ref<Image> firstImage(const Node& node) { return node.getInChildren<Image>(Inactive::Include); }
+
+}  // namespace
+
+// Matching toggles.
+
+void Interact_LineToggles::start() {
+    toggle = node().get<Toggle>();
+    if (!isStartToggle) return;
+    isDone.clear();
+    for (int i = 0; i < type.size(); ++i) isDone.add(false);
+}
+
+void Interact_LineToggles::onPointerClick(PointerEvent&) { Click_OBJ(); }
+
+void Interact_LineToggles::Func_Enter() {
+    const Ref<Frax_Manager_Explain> explain = Frax_Manager_Explain::Inn();
+    if (isStartToggle) {
+        if (const Ref<Node> group = node().parent()) {
+            for (const Ref<Node>& child : group->children()) {
+                if (const Ref<Image> image = firstImage(*child)) image->color = Color::bytes(128, 128, 128);
+            }
+        }
+        if (explain) explain->ToggleStateClear(false);
+    }
+    if (const Ref<Image> image = firstImage(node())) image->color = Color::white;
+    if (toggle && toggle->isOn() && explain) explain->LineToggleWork(this);
+    StopTimer();
+    resetTimer = run(switchOff());
+}
+
+void Interact_LineToggles::StopTimer() {
+    if (resetTimer) stopRoutine(resetTimer);
+    resetTimer = {};
+}
+
+Routine Interact_LineToggles::switchOff() {
+    co_await seconds(1);
+    if (toggle) toggle->setIsOn(false);
+    resetTimer = {};
+}
+
+// The organising scene.
+
+void Frax_Manager_Explain::start() {
+    if (image_fadeAll) {
+        image_fadeAll->node().show();
+        image_fadeAll->color = Color::black;
+    }
+    if (!narrationSource) {
+        if (const Ref<Camera> camera = Camera::main()) narrationSource = camera->node().get<AudioSource>();
+    }
+    Next_Phase();
+    if (image_fadeAll) {
+        tween::fade(image_fadeAll, 0, 0.5f).onComplete({this, [this] { image_fadeAll->node().hide(); }});
+    }
+    isPause = true;
+}
+
+void Frax_Manager_Explain::narrate(int n) {
+    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn())
+        sound->SetSound(n, Type_AudioClip::Narration, narrationSource, {});
+}
+
+void Frax_Manager_Explain::effect(int n, bool instant) {
+    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn())
+        sound->SetSound(n, Type_AudioClip::Effect, {}, {}, true, instant);
+}
+
+void Frax_Manager_Explain::Next_Phase() {
+    const int step = phase++;
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    if (!program || !program->isCleared) {
+        if (step != 0) return;
+        Device::keepScreenOn();
+        PlayVideo();
+        return;
+    }
+    const Ref<Frax_CanvasController> canvas = Frax_CanvasController::Inn();
+    switch (step) {
+        case 0:
+            if (mri) {
+                if (!objPosi.empty() && objPosi[0] && objPosi[0]->childCount() > 2)
+                    mri->setPosition(objPosi[0]->child(2)->position());
+                mri->show();
+            }
+            group_UI[1]->show();
+            run(Next_Phase(0.5f));
+            break;
+        case 1:
+            if (!Manager_Sound::Inn()) {
+                logWarning("Sound Manager not found.");
+                Next_Phase();
+                break;
+            }
+            narrate(5);
+            break;
+        case 2:
+            stateTXT->Update_Text("Select_Section");
+            canvas->UI_ImageChange(UI_Group::Fade_2, Color::black.withAlpha(0));
+            canvas->UI_OnOff(UI_Group::Fade_2, true);
+            canvas->FadeInOut(1, 0.5f, UI_Group::Fade_2, {this, [this] { Next_Phase(); }});
+            break;
+        case 3:
+            narrate(7);
+            if (mri) mri->hide();
+            group_UI[1]->hide();
+            group_UI[2]->show();
+            canvas->FadeInOut(0, 0.5f, UI_Group::Fade_2, {this, [this] { MatchQuizSet(); }});
+            break;
+        case 4:
+            group_UI[2]->hide();
+            group_UI[3]->show();
+            if (returnButtons) returnButtons->show();
+            break;
+        default: break;
+    }
+}
+
+Routine Frax_Manager_Explain::Next_Phase(float _time) {
+    co_await seconds(_time);
+    Next_Phase();
+}
+
+void Frax_Manager_Explain::PauseB() {
+    if (!uVP || uVP->time() <= 0) return;
+    togglePause(isPause, [this] { Func_VideoPause(); }, [this] { Func_VideoRePlay(); });
+}
+
+void Frax_Manager_Explain::Func_VideoPause() {
+    if (pauseBack) pauseBack->show();
+    if (pauseButton) pulseIcon(*this, pauseButton);
+    uVP->pause();
+}
+
+void Frax_Manager_Explain::Func_VideoRePlay() {
+    if (pauseBack) pauseBack->hide();
+    if (rePlayButton) pulseIcon(*this, rePlayButton);
+    uVP->play();
+}
+
+void Frax_Manager_Explain::PlayVideo() { run(QuorraPlayerWait()); }
+
+Routine Frax_Manager_Explain::QuorraPlayerWait() {
+    if (!uVP) co_return;
+    if (!listening_) uVP->ended += {this, [this] { VideoEnd(); }};
+    listening_ = true;
+    // A video that cannot be read offers the end buttons rather than a blank screen for good.
+    co_await playWhenPrepared(uVP, {this, [this] { VideoEnd(); }});
+}
+
+void Frax_Manager_Explain::VideoEnd() {
+    if (endButton) endButton->show();
+}
+
+void Frax_Manager_Explain::ExitScene() {
+    tween::killAll();
+    if (const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn()) program->Load_Scene("Cover");
+}
+
+void Frax_Manager_Explain::MatchQuizSet() {
+    RaycastReceiver(toggleGroup[4], true);
+    if (const Ref<Frax_CanvasController> canvas = Frax_CanvasController::Inn())
+        canvas->UI_OnOff(UI_Group::Fade_2, false);
+}
+
+void Frax_Manager_Explain::RaycastReceiver(Ref<Node> _targer, bool _isOn) {
+    if (!_targer || !_isOn) return;
+    for (const Ref<Graphic>& graphic : _targer->getAllInChildren<Graphic>(Inactive::Include))
+        graphic->raycastTarget = true;
+    for (const Ref<Collider>& collider : _targer->getAllInChildren<Collider>(Inactive::Include))
+        collider->setEnabled(true);
+}
+
+void Frax_Manager_Explain::IncorrectOff() {
+    for (const Ref<Node>& target : revivalTargets) RaycastReceiver(target, true);
+    RaycastReceiver(toggleGroup[4], true);
+}
+
+void Frax_Manager_Explain::ToggleStateClear(bool _includeStart) {
+    if (!_includeStart) {
+        for (const Ref<Toggle>& each : toggleGroup[5]->getAllInChildren<Toggle>(Inactive::Include))
+            each->setIsOn(false);
+        return;
+    }
+    for (const Ref<Node>& group : toggleGroup) {
+        if (!group) continue;
+        for (const Ref<Toggle>& each : group->getAllInChildren<Toggle>(Inactive::Include)) each->setIsOn(false);
+        RaycastReceiver(group, true);
+    }
+}
+
+Ref<Interact_LineToggles> Frax_Manager_Explain::answerToggle(int i) const {
+    const Ref<Node> answers = toggleGroup[5];
+    return i < answers->childCount() ? answers->child(i)->get<Interact_LineToggles>() : Ref<Interact_LineToggles>();
+}
+
+void Frax_Manager_Explain::LineToggleWork(Ref<Interact_LineToggles> _LineToggles) {
+    if (_LineToggles->isStartToggle) {
+        narrate(8);
+        selectedNum = _LineToggles->PictoStartNum;
+        toggleGroup[5]->show();
+        if (startToggle) RaycastReceiver(startToggle->node(), true);
+        if (toggleCover) toggleCover->hide();
+        for (int i = 0; i < 4; ++i) {
+            const Ref<Interact_LineToggles> answer = answerToggle(i);
+            if (!answer) continue;
+            const int picture = _LineToggles->PictoStartNum + i;
+            if (answer->pictoIMG && picture < pictoSprites.size()) answer->pictoIMG->setSprite(pictoSprites[picture]);
+            if (answer->descTXT) answer->descTXT->Update_Text(formatText("MatchQuiz_picto_{0}", picture));
+            answer->StopTimer();
+        }
+        const int topic = _LineToggles->PictoStartNum / 4;
+        if (const Ref<Node> line = stateTXT->node().parent()) line->show();
+        stateTXT->Update_Text(formatText("Select_Section_{0}", topic));
+        if (matchDesc) matchDesc->DescReset();
+        if (matchBack && topic < matchBackSp.size()) matchBack->setSprite(matchBackSp[topic]);
+        startToggle = _LineToggles;
+        tempCorrectCount = 0;
+        RaycastReceiver(toggleGroup[5], true);
+        revivalTargets.clear();
+        return;
+    }
+    if (!startToggle) {
+        logInfo("no select");
+        return;
+    }
+    bool right = false;
+    for (const int mine : _LineToggles->type) right = right || startToggle->type.contains(mine);
+    const Ref<Image> mark = _LineToggles->toggle ? _LineToggles->toggle->graphic().as<Image>() : Ref<Image>();
+    if (!right) {
+        effect(2, true);
+        narrate(6);
+        if (mark && oxSprite.size() > 1) mark->setSprite(oxSprite[1]);
+        stateTXT->Update_Text("MatchFail");
+        return;
+    }
+    effect(1, true);
+    stateTXT->Update_Text(formatText("Match_Desc_{0}", _LineToggles->PictoStartNum / 4));
+    float length = 0;
+    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn())
+        length = sound->SetSound(selectedNum / 4 + 9, Type_AudioClip::Narration, narrationSource, {}).clipLenth;
+    if (matchDesc) matchDesc->DescSet(startToggle->PictoStartNum);
+    if (!startToggle->Cleared) {
+        ++tempCorrectCount;
+        if (tempCorrectCount == startToggle->type.size()) {
+            correctCount_ += tempCorrectCount;
+            startToggle->Cleared = true;
+            if (correctCount_ == totalCorrects) run(Next_Phase(std::max(length, 0.0f)));
+        }
+    }
+    if (mark && !oxSprite.empty()) mark->setSprite(oxSprite[0]);
+}
+
+// Buttons.
+
+void Frax_VideoButton::Func_Enter() {
+    const Ref<Frax_Manager_Explain> explain = Frax_Manager_Explain::Inn();
+    if (!explain) return;
+    if (buttonType == ButtonType::Replay) {
+        if (explain->uVP) explain->uVP->setTime(0);
+        explain->PlayVideo();
+    } else {
+        explain->ExitScene();
+    }
+    if (explain->endButton) explain->endButton->hide();
+}
+
+void Frax_ReloadScene::Func_Enter() {
+    const Ref<Frax_Manager_Explain> explain = Frax_Manager_Explain::Inn();
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    if (!program) return;
+    const String scene = program->nowScene;
+    const auto reload = [scene] {
+        if (const Ref<Frax_Manager_Program> now = Frax_Manager_Program::Inn()) now->Load_Scene(scene);
+    };
+    if (!explain || !explain->image_fadeAll) return reload();
+    explain->image_fadeAll->node().show();
+    tween::fade(explain->image_fadeAll, 1, 0.5f).onComplete({this, reload});
+}
+
+}  // namespace vq::app::safety_kit
