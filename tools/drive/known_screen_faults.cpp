@@ -2176,6 +2176,8 @@ const KnownScreenFault known[] = {
      "the texts Contents/LiquidMenu/Liquid_5/Board/Column/Title and Contents/LiquidMenu/Liquid_5/Board/Column/Text lie "
      "on each other",
      "two texts on each other; its layout is not mended yet"},
+    {"m212001054", "/Board/Column/Title and Contents/",
+     "a property guide seen far from aside: its turned title and text overlap on the screen; seen in random play"},
     {"m212001054",
      "the texts Contents/StartGuide/Intro/Column/Title and Contents/StartGuide/Intro/Column/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
