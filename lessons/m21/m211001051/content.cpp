@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m211001051/elastic.h"
 #include "lessons/m21/m211001051/forest.h"
+#include "lessons/m21/m211001051/gauges.h"
 
 namespace vq::app::m211001051 {
 
@@ -139,6 +140,11 @@ bool Touch::choose(const Ref<Node>& target) {
         stage->Func_GaugeStage();
         return true;
     }
+    if (const Ref<Frax_MaxGauge> stage = target->get<Frax_MaxGauge>()) {
+        logInfo("Gaze choice: " + target->name());
+        stage->Func_GaugeStage();
+        return true;
+    }
     return false;
 }
 
@@ -192,7 +198,7 @@ void Touch::lateUpdate() {
         } else if (const Ref<Button> button = target->get<Button>()) {
             circle->Set_Dist(dist);
             if (button->interactable) circle->Func_VIZOOn();
-        } else if (target->get<Frax_BowMaxGauge>()) {
+        } else if (target->get<Frax_BowMaxGauge>() || target->get<Frax_MaxGauge>()) {
             circle->Set_Dist(dist);
             circle->Func_VIZOOn();
         } else if (const Ref<Frax_IEyeGauge> gauge = target->get<Frax_IEyeGauge>()) {

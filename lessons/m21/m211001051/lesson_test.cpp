@@ -158,8 +158,48 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     dwell("Arch_Next");
     driver.waitFor([&] { return driver.find("Basket_Finish")->activeInHierarchy(); }, "the basketball map", 10);
     driver.gaze("Info");
+    driver.wait(1);
+    driver.shot(formatText("/tmp/m211001051_basketball_{0}.png", inViewer() ? "viewer" : "screen"));
     EXPECT_TRUE(driver.isVisible("Gauge_4")) << "its gauges";
     EXPECT_FALSE(driver.find("Basket_Next")->active());
+    holdStill();
+
+    // A stage fills the gauge to its share and no further, presses the ball as far and grows both arrows; a second
+    // later the gauge empties and the stages take the gaze again.
+    const Ref<Slider> gauge = driver.get<Slider>("Basket_Gauge");
+    const Ref<Node> pressed = driver.find("PressBall_Model");
+    EXPECT_EQ(driver.find("PressBall_Out")->localScale(), Vec3::zero) << "no force, no arrow";
+    dwell("Gauge_2", 2.2f);
+    driver.waitFor([&] { return gauge->value() >= 0.6f; }, "the 60 % stage", 5);
+    driver.wait(0.3f);
+    EXPECT_FLOAT_EQ(gauge->value(), 0.6f);
+    EXPECT_NEAR(pressed->localScale().y, 0.7f, 0.01f) << "pressed as far as the stage";
+    EXPECT_NEAR(driver.find("PressBall_In")->localScale().y, 0.6f, 0.001f);
+    EXPECT_FALSE(driver.get<Collider>("Gauge_4")->enabled()) << "one stage at a time";
+    driver.waitFor([&] { return gauge->value() <= 0; }, "the gauge emptied", 5);
+    driver.step();
+    EXPECT_TRUE(driver.get<Collider>("Gauge_4")->enabled());
+    EXPECT_NEAR(pressed->localScale().y, 1, 0.001f);
+
+    // The other ball: dragged down by the lever on the screen, which springs back once let go; held by the gaze in
+    // the viewer, and let go with the look.
+    const Ref<Node> lever = driver.find("PressLever_Model");
+    if (inViewer()) {
+        driver.gaze("PressLever_Model");
+        driver.wait(1);
+        EXPECT_LT(lever->localScale().y, 0.9f) << "pressed while the circle fills";
+        driver.gaze("Info");
+        driver.wait(0.2f);
+        EXPECT_NEAR(lever->localScale().y, 1, 0.01f);
+    } else {
+        const Ref<Slider> handle = driver.get<Slider>("Basket_Lever");
+        driver.stroke("Basket_Lever/Handle Slide Area/Handle", {Vec2(150, 0)});
+        EXPECT_GT(handle->value(), 0.2f) << "dragged out";
+        EXPECT_LT(lever->localScale().y, 0.9f);
+        driver.waitFor([&] { return handle->value() <= 0; }, "the spring back", 5);
+        driver.step();
+        EXPECT_NEAR(lever->localScale().y, 1, 0.01f);
+    }
     const Ref<Frax_SetTarget> balls = driver.get<Frax_SetTarget>("Balls");
     EXPECT_EQ(balls->useNumList, (List<int>{0, 1, 2})) << "the balls on the first three seats";
     const Ref<Node> ballsNode = driver.find("Balls");
