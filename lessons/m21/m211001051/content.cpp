@@ -211,7 +211,10 @@ void Touch::lateUpdate() {
             circle->Func_VIZOOff();
         }
     }
-    if (circle->fill() >= 1 && choose(target)) circle->Func_VIZOOff();
+    if (circle->fill() >= 1 && choose(target)) {
+        circle->Func_VIZOOff();
+        moved_ = false;  // a gaze that stays chooses it once, not again every dwell
+    }
 }
 
 // Contents.

@@ -4,6 +4,7 @@
 #include "lessons/m21/m211001051/elastic.h"
 #include "lessons/m21/m211001051/forest.h"
 #include "lessons/m21/m211001051/targets.h"
+#include "lessons/m21/m211001051/timing.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/launcher.h"
 
@@ -22,11 +23,19 @@ protected:
         driver.wait(seconds);
     }
 
+    static String lastChoice() {
+        String last;
+        for (const LogLine& line : Log::recorded()) {
+            if (line.text.find("Gaze choice: ") != String::npos) last = line.text;
+        }
+        return last;
+    }
+
     /// A still gaze, wherever the last target left it, chooses nothing on the new screen.
     void holdStill() {
         const int choices = Log::count("Gaze choice: ");
         driver.wait(6);
-        EXPECT_EQ(Log::count("Gaze choice: "), choices) << "a still gaze chose something";
+        EXPECT_EQ(Log::count("Gaze choice: "), choices) << "a still gaze chose something: " << lastChoice();
     }
 
     /// From the index through the mode choice into step 1, to the target hint.
@@ -154,6 +163,55 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
         0.001f);
     EXPECT_EQ(driver.text("Arch_Explain/Column/Text"), "총 1개의 화살을 잘 넣으셨습니다.");
     EXPECT_FALSE(driver.isVisible("Arch_Finish")) << "the basketball map is still to see";
+    holdStill();
+
+    // The balloons against the clock: a stop outside the yellow zone misses and the mark slides on as fast; a stop in
+    // it bursts a balloon and puts the bar away; the next bar slides faster. Time up shows the count.
+    dwell("Btn_Balloon");
+    driver.waitFor([&] { return driver.isVisible("Marker") && driver.isVisible("BalloonTimer"); }, "the balloons", 10);
+    EXPECT_FALSE(driver.isVisible("Btn_Shoot")) << "the gravity phase is put away";
+    EXPECT_EQ(archery->goalNum, 0) << "the balloons count from nothing";
+    driver.shot(formatText("/tmp/m211001051_balloons_{0}.png", inViewer() ? "viewer" : "screen"));
+    holdStill();
+    const Ref<Frax_SellectBar> mark = driver.get<Frax_SellectBar>("Marker");
+    const float firstSpeed = mark->speed_Final;
+    EXPECT_GT(firstSpeed, 0);
+    const int burstBefore = Log::count("풍선 터짐");
+    int misses = 0;
+    for (int stop = 0; stop < 12; ++stop) {
+        // On the screen the first stop is outside the zone and the next inside; the viewer's dwell falls where it may.
+        if (inViewer()) {
+            dwell("Btn_Stop");
+        } else {
+            // After a miss the zone feels nothing until the next stop, so the place is read off the bar.
+            const Ref<Node> zone = driver.find("Zone");
+            const auto inZone = [&] { return std::abs(mark->node().position().x - zone->position().x) < 0.05f; };
+            const auto farOut = [&] { return std::abs(mark->node().position().x - zone->position().x) > 0.3f; };
+            driver.waitFor([&] { return stop > 0 ? inZone() : farOut(); }, "the mark where it should stop", 20);
+            driver.tap("Btn_Stop");
+        }
+        driver.wait(0.3f);
+        if (Log::count("파워정답 : True") > 0) break;
+        ++misses;
+        EXPECT_EQ(Log::count("파워정답 : False"), misses);
+        EXPECT_TRUE(driver.isVisible("MissText"));
+        driver.wait(1);
+        EXPECT_FALSE(driver.isVisible("MissText"));
+        EXPECT_FLOAT_EQ(mark->speed_Final, firstSpeed) << "on at the turn's speed";
+    }
+    if (!inViewer()) EXPECT_EQ(misses, 1);
+    ASSERT_EQ(Log::count("파워정답 : True"), 1);
+    EXPECT_EQ(Log::count("풍선 터짐"), burstBefore + 1) << "the arrow burst a balloon";
+    EXPECT_EQ(archery->goalNum, 1);
+    driver.wait(1.2f);
+    EXPECT_FALSE(driver.isVisible("ShotBar")) << "the bar goes after a hit";
+    dwell("Btn_Ready");
+    EXPECT_TRUE(driver.isVisible("Marker"));
+    EXPECT_GT(mark->speed_Final, firstSpeed) << "each bar slides faster";
+    driver.waitFor([&] { return driver.isVisible("Arch_Explain"); }, "the time-out", 60);
+    EXPECT_EQ(driver.text("Arch_Explain/Column/Text"), "총 1개의 풍선을 맞췄습니다.");
+    EXPECT_FALSE(driver.isVisible("BalloonTimer"));
+    EXPECT_FALSE(driver.isVisible("Btn_Balloon"));
     holdStill();
     dwell("Arch_Next");
     driver.waitFor([&] { return driver.find("Basket_Finish")->activeInHierarchy(); }, "the basketball map", 10);
