@@ -265,6 +265,36 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     EXPECT_TRUE(ballsNode->child(1)->activeInHierarchy());
     EXPECT_NEAR(ballsNode->child(1)->position().x, driver.find("Seat_1")->position().x, 0.001f);
 
+    // The power bar: stopped high, the ball flies further than stopped low.
+    const Ref<Scrollbar> power = driver.get<Scrollbar>("PowerBar");
+    const Ref<Node> ball = driver.find("ThrowBall");
+    const auto throwAt = [&](auto when) {
+        const int throws = Log::count("공 던지기");
+        if (inViewer()) {
+            dwell("Btn_Throw");
+        } else {
+            driver.waitFor(when, "the power to stop at", 10);
+            driver.tap("Btn_Throw");
+        }
+        driver.waitFor([&] { return Log::count("공 던지기") > throws; }, "the throw", 5);
+        EXPECT_FALSE(driver.isVisible("Btn_Throw")) << "the bar goes with the throw";
+        driver.waitFor([&] { return driver.isVisible("ThrowDistance"); }, "the landing", 10);
+        const float expected = power->value() * 15 * 0.6f;  // the bar keeps its stopped value
+        const Vec3 from = driver.find("ThrowPos")->position();
+        const float metres = distance(Vec2(ball->position().x, ball->position().z), Vec2(from.x, from.z));
+        EXPECT_NEAR(metres, expected, 0.05f);
+        EXPECT_EQ(driver.text("ThrowDistance"), formatText("{0:F1} m", expected));
+        return metres;
+    };
+    driver.gaze("ThrowTitle");
+    driver.shot(formatText("/tmp/m211001051_throw_{0}.png", inViewer() ? "viewer" : "screen"));
+    const float strong = throwAt([&] { return power->value() > 0.8f; });
+    dwell("Btn_ThrowAgain");
+    EXPECT_TRUE(driver.isVisible("Btn_Throw"));
+    if (!inViewer()) {
+        const float weak = throwAt([&] { return power->value() < 0.3f; });
+        EXPECT_LT(weak, strong) << "a weaker throw lands nearer";
+    }
     dwell("Basket_Finish");
     driver.untilScene(inViewer() ? "m211001051_#02.VR_Step2" : "m211001051_#02.Tablet_Step2", 30);
     driver.waitFor([&] { return driver.isVisible("NewIconGroup"); }, "the board", 30);

@@ -58,6 +58,25 @@ Routine Frax_PowerBar::coStop() {
     node().hide();
 }
 
+// The throw of the basketball map.
+
+void Frax_BallThrow::Func_JumpObject(float _power) {
+    if (!ball || !throwPos) return logError("Basketball: no ball to throw");
+    const float metres = _power * metresPerPower;
+    logInfo("공 던지기: 힘 {0:F1}, {1:F1} m", _power, metres);
+    Vec3 landing = throwPos->position() + throwPos->forward() * metres;
+    landing.y = 0.25f;
+    ball->setPosition(throwPos->position());
+    ball->show();
+    if (distanceText) distanceText->node().hide();
+    tween::jump(ball, landing, 0.5f + metres * 0.25f, 1, flightTime).onComplete({this, [this, metres] {
+                                                                                     if (!distanceText) return;
+                                                                                     distanceText->setText(formatText(
+                                                                                         "{0:F1} m", metres));
+                                                                                     distanceText->node().show();
+                                                                                 }});
+}
+
 // The sliding marker.
 
 void Frax_SellectBar::onEnable() {

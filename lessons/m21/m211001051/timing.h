@@ -63,4 +63,26 @@ private:
               mulValue, mulNum, dir, speed_Final, isAnswer, Func_StartSellect, Func_StopSellect)
 };
 
+/// The basketball map's throw: the stopped power sends a ball along the court, the further the stronger, and the
+/// landing shows how far it went.
+class Frax_BallThrow : public Frax_Content {
+public:
+    Ref<Node> ball;
+    Ref<Node> throwPos;  ///< where the ball leaves the hand, looking down the court
+    float metresPerPower = 0.6f;
+    Ref<Text> distanceText;
+    float flightTime = 1.2f;
+
+    void Func_JumpObject(float _power) override;
+    void Func_JumpObject(bool) override { notUsed("Func_JumpObject"); }
+    void Func_AnswerCheck() override { notUsed("Func_AnswerCheck"); }
+    void Func_CheckEnd() override { notUsed("Func_CheckEnd"); }
+    void Func_TimeOut() override { notUsed("Func_TimeOut"); }
+
+private:
+    static void notUsed(const char* name) { logWarning("Basketball: {0} does nothing in the throw", name); }
+
+    VQ_EXPOSE(Frax_BallThrow, ball, throwPos, metresPerPower, distanceText, flightTime)
+};
+
 }  // namespace vq::app::m211001051
