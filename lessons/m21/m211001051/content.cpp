@@ -154,7 +154,8 @@ void Touch::lateUpdate() {
     const Ref<VRCircle> circle = VRCircle::Inn();
 
     // A tap on a 3D object chooses it at once; the buttons hear taps through the interface.
-    if (Input::mouseUp(0)) {
+    const Ref<EventSystem> events = EventSystem::current();
+    if (Input::mouseUp(0) && !(events && events->isPointerOverUi())) {
         if (const RayHit tapped = Physics::raycast(camera->screenRay(Input::mousePosition()))) {
             const Ref<Node> target = tapped.collider->node();
             if (!target->get<Button>() && !target->get<Frax_IEyeGauge>() && choose(target)) {

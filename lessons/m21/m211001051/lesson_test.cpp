@@ -48,6 +48,21 @@ protected:
         holdStill();
         driver.waitFor([&] { return driver.isVisible("TutorialTarget"); }, "the explanation's end", 60);
         EXPECT_TRUE(driver.isVisible("Target_100"));
+        // On the screen the stick turns the view to the right and back; the viewer has none.
+        if (inViewer()) {
+            EXPECT_FALSE(driver.isVisible("Joystick"));
+            return;
+        }
+        const Ref<Node> view = driver.find("CamParent");
+        const Vec3 knobAtRest = driver.find("Knob")->localPosition();
+        const auto heading = [&] { return std::remainder(view->euler().y, 360.0f); };
+        driver.stroke("Joystick", {Vec2(80, 0), Vec2(0, 0)});
+        const float turned = heading();
+        EXPECT_GT(turned, 1) << "the stick turned the view right";
+        EXPECT_EQ(driver.find("Knob")->localPosition(), knobAtRest) << "the knob back in the middle once let go";
+        driver.stroke("Joystick", {Vec2(-80, 0), Vec2(0, 0)});
+        EXPECT_LT(heading(), turned);
+        view->setRotation(Quat::identity);
     }
 
     /// One shot: the target, then the stage of the pull; back when the targets can be chosen again.

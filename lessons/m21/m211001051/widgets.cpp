@@ -26,4 +26,15 @@ Routine Frax_ImgBlinking::coBlink() {
     }
 }
 
+void Frax_JoysticEvent::JoystickEvent(Vec3 _inputVector) {
+    if (!target) {
+        const Ref<Camera> camera = Camera::main();
+        if (!camera) return;
+        target = Ref<Node>(&camera->node());
+    }
+    const float step = Time::delta() * speed;
+    target->setEuler(target->euler() + Vec3(0, step * _inputVector.x, 0));
+    target->setEuler(target->euler() + Vec3(-step * _inputVector.y, 0, 0));
+}
+
 }  // namespace vq::app::m211001051
