@@ -3,6 +3,7 @@
 #include "lessons/m21/m211001051/archery.h"
 #include "lessons/m21/m211001051/elastic.h"
 #include "lessons/m21/m211001051/forest.h"
+#include "lessons/m21/m211001051/gauges.h"
 #include "lessons/m21/m211001051/targets.h"
 #include "lessons/m21/m211001051/timing.h"
 #include "tools/drive/driver.h"
@@ -435,6 +436,75 @@ TEST_F(M211001051Seats, ABurstBalloonFreesItsSeatForANewOne) {
     seats->Func_SetTargetRandom();
     EXPECT_EQ(seats->useNumList.last(), seat) << "the only free seat";
     EXPECT_TRUE(burst->node().active());
+}
+
+/// The force displays on a small scene: a press, its two arrows and the controls that drive it.
+class M211001051Gauges : public testing::Test {
+protected:
+    void SetUp() override {
+        Launcher::sceneText(R"yaml(
+- use: theme/canvas
+  children:
+    - Gauge: {use: theme/slider, Slider: {interactable: false}}
+    - Lever: {use: theme/slider}
+    - Ring: {size: [10, 10], Image: {fill: Radial, fillAmount: 0}}
+- Press: {Animator: {states: {Push: {length: 1, keys: {scale.y: [1, 0.5]}}}}}
+- Out: {}
+- In: {}
+- Display: {Frax_GaugeCtrl: {gauge: Gauge, nowAnim: ~, outPower: Out, elastic: In, outPower2: ~, elastic2: ~, gaugePos: ~}}
+- Picture: {active: false, Frax_EyeGageEvent: {eyegauge: Ring, nowAnim: ~, outPower: Out, elastic: In, outPower2: ~, elastic2: ~}}
+- Spring: {active: false, Frax_Lever: {gauge: Lever, nowAnim: ~, speed: 0.1, outPower: Out, elastic: In, outPower2: ~, elastic2: ~}})yaml",
+                            {"program_kit"}, "m211001051");
+        driver.step();
+    }
+
+    Driver driver;
+};
+
+TEST_F(M211001051Gauges, WithoutAPressTheDisplaysLeaveTheArrowsAndWithOneFollowTheForce) {
+    const Ref<Node> out = driver.find("Out"), press = driver.find("Press");
+    const Ref<Slider> gauge = driver.get<Slider>("Gauge");
+    gauge->setValue(0.5f);
+    driver.get<Image>("Ring")->setFillAmount(0.5f);
+    driver.find("Picture")->show();
+    driver.step();
+    EXPECT_EQ(out->localScale(), Vec3::one) << "no press, no display";
+
+    driver.get<Frax_GaugeCtrl>("Display")->nowAnim = driver.get<Animator>("Press");
+    for (const auto& [value, length] : {std::pair{0.f, 0.f}, {0.25f, 0.25f}, {1.f, 1.f}}) {
+        gauge->setValue(value);
+        driver.step();
+        EXPECT_EQ(out->localScale(), value == 0 ? Vec3::zero : Vec3(1, length, 1)) << value;
+        EXPECT_NEAR(press->localScale().y, 1 - value / 2, 0.001f) << value;
+    }
+    driver.find("Display")->hide();
+    const Ref<Frax_EyeGageEvent> picture = driver.get<Frax_EyeGageEvent>("Picture");
+    picture->nowAnim = driver.get<Animator>("Press");
+    driver.step();
+    EXPECT_EQ(out->localScale(), Vec3(0.5f, 0.5f, 0.5f)) << "the picture's fill, whole";
+    EXPECT_NEAR(press->localScale().y, 0.75f, 0.001f);
+}
+
+TEST_F(M211001051Gauges, ALeverLetGoSpringsBackByItsShareAndAFrame) {
+    driver.find("Display")->hide();
+    driver.find("Spring")->show();
+    const Ref<Slider> lever = driver.get<Slider>("Lever");
+    lever->setValue(0.5f);
+    const Ref<Frax_Lever> spring = driver.get<Frax_Lever>("Spring");
+    driver.step();
+    EXPECT_FLOAT_EQ(lever->value(), 0.5f) << "held where it was put";
+    spring->touchCheck = true;
+    driver.step();
+    EXPECT_NEAR(lever->value(), 0.5f - (0.05f + Time::delta()), 0.0001f);
+    for (int frame = 0; frame < 60 && spring->touchCheck; ++frame) driver.step();
+    EXPECT_EQ(lever->value(), 0);
+    EXPECT_FALSE(spring->touchCheck) << "at rest again";
+}
+
+TEST(M211001051Timer, ShowsTheNearestWholeSecondAndAHalfToTheEvenOne) {
+    for (const auto& [seconds, shown] : {std::pair{2.5f, 2}, {3.5f, 4}, {3.49f, 3}, {0.4f, 0}, {59.98f, 60}}) {
+        EXPECT_EQ(Frax_Timer::shownSeconds(seconds), shown) << seconds;
+    }
 }
 
 TEST(M211001051GravityArrow, AReleaseSnapsToTheNearestStep) {
