@@ -318,10 +318,15 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
 
     // Each object: chosen, pressed by the gaze on its point, and left by its reset; the playground through the door.
     const Ref<m211001051_ElasticUIManager> manager = driver.get<m211001051_ElasticUIManager>("Manager");
-    const auto examine = [&](const String& kind, int reset, int found) {
+    const auto examine = [&](const String& kind, int reset, int found, std::function<void()> sample = {}) {
         SCOPED_TRACE(kind);
         dwell(kind);
-        driver.waitFor([&] { return driver.get<Collider>(kind + "_Point")->enabled(); }, "the gauge point", 10);
+        driver.waitFor(
+            [&] {
+                if (sample) sample();
+                return driver.get<Collider>(kind + "_Point")->enabled();
+            },
+            "the gauge point", 10);
         EXPECT_TRUE(driver.find(kind + "_Out")->activeInHierarchy()) << "the forces' arrows";
         dwell(kind + "_Point", 3.4f);
         EXPECT_LT(driver.find(kind + "_Model")->localScale().y, 0.7f) << "pressed under the gaze";
@@ -340,7 +345,18 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     driver.waitFor([&] { return driver.find("Rig")->position().x > 39; }, "the playground", 10);
     driver.wait(4);
     examine("Horse", 3, 5);
-    examine("Seesaw", 4, 6);
+    // The seesaw's rider rocks it once: the left end drops while the spring under the seat is pressed, then it is
+    // level again.
+    const Ref<Node> plank = driver.find("Plank");
+    const auto tilt = [&] { return angleBetween(plank->rotation() * Vec3::up, Vec3::up); };
+    EXPECT_LT(tilt(), 0.5f) << "level before";
+    float mostTilt = 0, lowestSpring = 1;
+    examine("Seesaw", 4, 6, [&] {
+        mostTilt = std::max(mostTilt, tilt());
+        lowestSpring = std::min(lowestSpring, driver.find("Seesaw_Tier")->localScale().y);
+    });
+    EXPECT_NEAR(mostTilt, 8, 0.5f) << "the left end went down";
+    EXPECT_LT(lowestSpring, 0.7f) << "the spring pressed";
     driver.waitFor([&] { return driver.find("EndPanel")->activeInHierarchy(); }, "the end panel", 10);
     driver.gaze("EndPanel");  // it stands before the rig, wherever the pupil looked last
     EXPECT_TRUE(driver.isVisible("EndPanel"));
