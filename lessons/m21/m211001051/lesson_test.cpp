@@ -49,6 +49,15 @@ protected:
         holdStill();
         driver.waitFor([&] { return driver.isVisible("TutorialTarget"); }, "the explanation's end", 60);
         EXPECT_TRUE(driver.isVisible("Target_100"));
+        // A hand taps on the nearest target while the hint shows, its two pictures in turn.
+        const bool upFirst = driver.isVisible("Hand_Up");
+        EXPECT_NE(upFirst, driver.isVisible("Hand_Down"));
+        driver.wait(0.4f);
+        EXPECT_NE(upFirst, driver.isVisible("Hand_Up")) << "the other picture";
+        const Ref<Camera> eye = Camera::main();
+        const Vec3 hand = eye->worldToScreen(driver.find("TargetHint/Hand")->position());
+        const Vec3 face = eye->worldToScreen(driver.find("Target_25/Face")->position());
+        EXPECT_LT(Vec2(hand.x - face.x, hand.y - face.y).length(), 2) << "over the target as seen";
         // On the screen the stick turns the view to the right and back; the viewer has none.
         if (inViewer()) {
             EXPECT_FALSE(driver.isVisible("Joystick"));
@@ -87,8 +96,10 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     enterStep1();
 
     // The 25 m target at the weakest pull: the bow bends with the stage, the arrow flies and falls under gravity.
+    driver.shot(formatText("/tmp/m211001051_hint_{0}.png", inViewer() ? "viewer" : "screen"));
     dwell("Target_25");
     driver.waitFor([&] { return driver.isVisible("GaugeGroup"); }, "the pull gauge", 10);
+    EXPECT_FALSE(driver.isVisible("TargetHint/Hand")) << "the hand goes with the hint";
     EXPECT_TRUE(driver.isVisible("TutorialPull"));
     holdStill();
     const Ref<SkinnedMeshRenderer> bow = driver.get<SkinnedMeshRenderer>("BowModel");

@@ -26,6 +26,41 @@ Routine Frax_ImgBlinking::coBlink() {
     }
 }
 
+void Frax_ClickInducing::onEnable() {
+    isEnable = true;
+    coSecondsClick = run(alternate());
+}
+
+void Frax_ClickInducing::onDisable() {
+    isEnable = false;
+    coSecondsClick.stop();
+}
+
+void Frax_ClickInducing::physicsStep() {
+    if (!mainCamera) mainCamera = Camera::main();
+    if (!mainCamera || !target || !handImage) return;
+    const Vec3 seen = mainCamera->worldToViewport(target->position());
+    if (seen.z <= 0) return;  // behind the camera: the hand stays where it was
+    const Vec3 screen = mainCamera->worldToScreen(target->position());
+    const Ref<UiRect> rect = handImage->get<UiRect>();
+    if (!rect) return;
+    if (const std::optional<Vec3> onCanvas = rect->screenToWorld(Vec2(screen.x, screen.y), mainCamera)) {
+        handImage->setPosition(*onCanvas);
+    }
+}
+
+Routine Frax_ClickInducing::alternate() {
+    if (hand.size() < 2) co_return;
+    while (isEnable) {
+        hand[0]->show();
+        hand[1]->hide();
+        co_await realSeconds(changeTime);
+        hand[1]->show();
+        hand[0]->hide();
+        co_await realSeconds(changeTime);
+    }
+}
+
 void Frax_JoysticEvent::JoystickEvent(Vec3 _inputVector) {
     if (!target) {
         const Ref<Camera> camera = Camera::main();

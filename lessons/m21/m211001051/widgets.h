@@ -21,6 +21,28 @@ private:
     VQ_EXPOSE(Frax_ImgBlinking, blinkingIMG, _isTutorial, sizeDeltaValue, originalValue)
 };
 
+/// A blinking hand over a scene object, inviting the pupil to choose it: it stands where the object is seen.
+class Frax_ClickInducing : public Component {
+public:
+    Ref<Node> target;
+    Ref<Node> handImage;      ///< on an interface canvas
+    List<Ref<Node>> hand;     ///< the two pictures, shown in turn
+    float changeTime = 0.5f;  ///< real seconds of each picture
+    Ref<Camera> mainCamera;
+    bool isEnable = false;
+
+private:
+    void wake() override { mainCamera = Camera::main(); }
+    void onEnable() override;
+    void onDisable() override;
+    void physicsStep() override;
+    Routine alternate();
+
+    RoutineHandle coSecondsClick;
+
+    VQ_EXPOSE(Frax_ClickInducing, target, handImage, hand, changeTime)
+};
+
 /// An on-screen stick that turns the view: sideways turns it about the vertical, up and down tilts it.
 class Frax_JoysticEvent : public message_bus::Frax_Joystic {
 public:
