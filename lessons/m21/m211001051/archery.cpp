@@ -163,53 +163,37 @@ void Frax_Archery::Func_TimeOut() {
     if (popup_TimeOut) popup_TimeOut->show();
 }
 
-Routine Frax_Archery::fadeOut() {
+Routine Frax_Archery::switchPhase(bool balloons) {
     const Ref<Frax_PlayerController> rig = Frax_PlayerController::Instance();
-    if (!rig) co_return;
-    rig->Func_Fade(program_kit::FADEKIND::Out);
-    co_await realSeconds(rig->fadeTime);
-}
-
-void Frax_Archery::fadeIn() {
-    if (const Ref<Frax_PlayerController> rig = Frax_PlayerController::Instance())
-        rig->Func_Fade(program_kit::FADEKIND::In);
+    const float fadeTime = rig ? rig->fadeTime : 0;
+    if (rig) rig->Func_Fade(program_kit::FADEKIND::Out);
+    co_await realSeconds(fadeTime);
+    if (joystic) joystic->setActive(balloons);
+    if (balloons) goalNum = 0;
+    if (balloon) balloon->setActive(balloons);
+    if (targetOBJ) targetOBJ->setActive(!balloons);
+    if (const Ref<Frax_SellectContents> selection = Frax_SellectContents::Inn()) {
+        selection->Func_SetPlayerTransform(CONTENT::Archery);
+    }
+    if (rig) rig->Func_Fade(program_kit::FADEKIND::In);
+    co_await realSeconds(fadeTime);
 }
 
 Routine Frax_Archery::coBalloonPhase() {
     co_await realSeconds(2);
-    co_await fadeOut();
-    if (joystic) joystic->show();
-    goalNum = 0;
-    if (balloon) balloon->show();
-    if (targetOBJ) targetOBJ->hide();
-    if (const Ref<Frax_SellectContents> selection = Frax_SellectContents::Inn()) {
-        selection->Func_SetPlayerTransform(CONTENT::Archery);
-    }
-    fadeIn();
-    const Ref<Frax_PlayerController> rig = Frax_PlayerController::Instance();
-    co_await realSeconds(rig ? rig->fadeTime : 0);
-    if (timer) {
-        timer->Func_StartTimer({this, [this] {
-                                    if (balloon) balloon->hide();
-                                    Func_GetGoalNum();
-                                    Func_TimeOut();
-                                }});
-    }
+    co_await switchPhase(true);
+    if (!timer) co_return;
+    timer->Func_StartTimer({this, [this] {
+                                if (balloon) balloon->hide();
+                                Func_GetGoalNum();
+                                Func_TimeOut();
+                            }});
 }
 
 Routine Frax_Archery::coTargetPhase() {
     if (popup_TimeOut) popup_TimeOut->hide();
     Button_ResetTimeOut();
-    co_await fadeOut();
-    if (balloon) balloon->hide();
-    if (targetOBJ) targetOBJ->show();
-    if (joystic) joystic->hide();
-    if (const Ref<Frax_SellectContents> selection = Frax_SellectContents::Inn()) {
-        selection->Func_SetPlayerTransform(CONTENT::Archery);
-    }
-    fadeIn();
-    const Ref<Frax_PlayerController> rig = Frax_PlayerController::Instance();
-    co_await realSeconds(rig ? rig->fadeTime : 0);
+    co_await switchPhase(false);
     logInfo("2페이즈 시작");
 }
 

@@ -76,10 +76,10 @@ private:
     /// A balloon placed by the seats, the first still standing, bursts.
     void burstBalloon();
     Routine coRight();
+    /// Behind a fade, the balloons or the targets of the range, with the pupil at the archery start.
+    Routine switchPhase(bool balloons);
     Routine coBalloonPhase();
     Routine coTargetPhase();
-    Routine fadeOut();
-    void fadeIn();
     Routine coWrong();
     Routine coNextContents();
 
