@@ -99,10 +99,7 @@ void Frax_MaxGauge::update() {
         slider.setValue(slider.value() + stage.step);
         if (slider.value() >= stage.max) {
             slider.setValue(stage.max);
-            if (!holding_) {
-                holding_ = true;
-                corutine = run(holdAtMax());
-            }
+            if (!holding_) holdAtMax();
         }
     } else if (emptying) {
         slider.setValue(slider.value() - stage.step);
@@ -114,15 +111,21 @@ void Frax_MaxGauge::update() {
     }
 }
 
-Routine Frax_MaxGauge::holdAtMax() {
+void Frax_MaxGauge::holdAtMax() {
+    holding_ = true;
     // The activity's waiter keeps the second when it is there; the stage keeps it itself otherwise.
     if (const Ref<m211001051_Elastic> waiter = m211001051_Elastic::Inn()) {
-        bool done = false;
-        waiter->Set_Waiter(holdSeconds, {this, [&done] { done = true; }});
-        while (!done) co_await nextFrame();
-    } else {
-        co_await seconds(holdSeconds);
+        return waiter->Set_Waiter(holdSeconds, {this, [this] { reachMax(); }});
     }
+    corutine = run(coHold());
+}
+
+Routine Frax_MaxGauge::coHold() {
+    co_await seconds(holdSeconds);
+    reachMax();
+}
+
+void Frax_MaxGauge::reachMax() {
     holding_ = false;
     if (gaugeCtrl) gaugeCtrl->atMax(gauge_stage) = true;
 }

@@ -75,7 +75,10 @@ public:
 
 private:
     void update() override;
-    Routine holdAtMax();
+    /// Empties the gauge once it has stood a second at the maximum.
+    void holdAtMax();
+    Routine coHold();
+    void reachMax();
 
     bool holding_ = false;  ///< the second at the maximum is running
 
