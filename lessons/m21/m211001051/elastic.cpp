@@ -350,6 +350,19 @@ Routine Frax_Seesaw::coUpAndDown() {
     Func_LeftUpAni();
 }
 
+// The tennis ball.
+
+void Frax_TennisBall::onEnable() {
+    if (!exitPos) return;
+    tween::jump(node(), exitPos->position(), 0.05f, 1, 0.7f)
+        .onComplete({this, [this] {
+                         if (const Ref<Animator> racquet =
+                                 tennisRacquet ? tennisRacquet->get<Animator>() : Ref<Animator>()) {
+                             racquet->setTrigger("Push");
+                         }
+                     }});
+}
+
 Routine Interact_ElasticEvent::coEnter() {
     const Ref<m211001051_ElasticUIManager> manager = m211001051_ElasticUIManager::Inn();
     if (const Ref<Node> collider = node(); collider->get<Collider>()) collider->get<Collider>()->setEnabled(false);

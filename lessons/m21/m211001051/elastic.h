@@ -206,6 +206,18 @@ private:
               Func_UpandDownAni)
 };
 
+/// A tennis ball that lands on a racquet each time it is shown, and the strings give under it.
+class Frax_TennisBall : public Component {
+public:
+    Ref<Node> exitPos;  ///< where the ball lands
+    Ref<Node> tennisRacquet;
+
+private:
+    void onEnable() override;
+
+    VQ_EXPOSE(Frax_TennisBall, exitPos, tennisRacquet)
+};
+
 /// A gauge point: while the gaze rests on it, its object's press follows the gaze circle, and its reset shows.
 class Interact_PlayAnim : public Component, public Frax_IEyeGauge {
 public:

@@ -371,6 +371,13 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     driver.waitFor([&] { return driver.find("EndPanel")->activeInHierarchy(); }, "the end panel", 10);
     driver.gaze("EndPanel");  // it stands before the rig, wherever the pupil looked last
     EXPECT_TRUE(driver.isVisible("EndPanel"));
+    // Beside it a tennis ball lands on the racquet, whose strings give under it.
+    const Ref<Node> strings = driver.find("Strings");
+    float deepest = 0;
+    for (int frame = 0; frame < 90; ++frame, driver.step()) deepest = std::min(deepest, strings->localPosition().y);
+    EXPECT_LT(distance(driver.find("TennisBall")->position(), driver.find("TennisLanding")->position()), 0.001f);
+    EXPECT_LT(deepest, -5) << "the strings gave";
+    driver.shot(formatText("/tmp/m211001051_end_{0}.png", inViewer() ? "viewer" : "screen"));
     EXPECT_FALSE(driver.get<Collider>("Building")->enabled());
     holdStill();
 
