@@ -535,6 +535,29 @@ TEST_F(M211001051Gauges, ALeverLetGoSpringsBackByItsShareAndAFrame) {
     EXPECT_FALSE(spring->touchCheck) << "at rest again";
 }
 
+/// A tap on the interface belongs to the interface: the object behind it is not chosen.
+TEST(M211001051Touch, ATapOnAPanelLeavesTheObjectBehindIt) {
+    Driver driver;
+    Launcher::sceneText(R"yaml(
+- EventSystem: {EventSystem: {}}
+- Eye: {tag: MainCamera, Camera: {}, Touch: {}}
+- Box: {position: [0, 0, 4], shape: cube, size: 2, Collider: {kind: Box}, InteractOBJ: {isInteractionOnce: true}}
+- use: theme/canvas
+  children: [{Panel: {anchor: left-fill, size: [700, 0], box: white}}])yaml",
+                        {"program_kit"}, "m211001051");
+    driver.step();
+    const Ref<InteractOBJ> box = driver.get<InteractOBJ>("Box");
+    const Vec2 middle(Screen::width() / 2.0f, Screen::height() / 2.0f);
+    driver.find("Panel")->show();
+    driver.tapAt(middle);
+    driver.step();
+    EXPECT_EQ(box->count, 0) << "the panel took the tap";
+    driver.find("Panel")->hide();
+    driver.tapAt(middle);
+    driver.step();
+    EXPECT_EQ(box->count, 1) << "a tap on the object itself chooses it";
+}
+
 TEST(M211001051Timer, ShowsTheNearestWholeSecondAndAHalfToTheEvenOne) {
     for (const auto& [seconds, shown] : {std::pair{2.5f, 2}, {3.5f, 4}, {3.49f, 3}, {0.4f, 0}, {59.98f, 60}}) {
         EXPECT_EQ(Frax_Timer::shownSeconds(seconds), shown) << seconds;
