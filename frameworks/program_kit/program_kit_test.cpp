@@ -49,6 +49,44 @@ TEST(ProgramKitHeadRotation, SelfKeepsTheRigsTurnAndWorldReplacesIt) {
     EXPECT_GT(angleBetween(head * Vec3::forward, Vec3::forward), 20);
 }
 
+/// A target that comes under a gaze held still fills no ring until the pupil turns onto it; then it is chosen once.
+TEST(ProgramKitGaze, ATargetUnderAStillGazeWaitsForATurnOntoIt) {
+    Log::record();
+    Driver driver;
+    driver.scene(R"(
+- EventSystem: {EventSystem: {}, CustomVizoPointerInputModule: {}}
+- Player:
+    Frax_PlayerController: {playerCamera: Eye, image_Gaze: Ring, gazeTime: 2, fade: ~, motionBlur: ~, gyro: ~, canvasPos: ~,
+                            joystic: ~, canvasPos2: ~, ballPos: ~, bowPos: ~}
+    children:
+      - Eye:
+          tag: MainCamera
+          Camera: {}
+          XRRotate: {rotateSpace: Self, isTracking: true, rotateTarget: ~, rotateTarget2: ~}
+          RigGazePointer: {}
+          CustomVizoPointerPhysicsRaycaster: {}
+- use: theme/canvas
+  children: [{Ring: {size: [60, 60], Image: {fill: Radial, fillAmount: 0, raycastTarget: false}}}]
+- Target:
+    active: false
+    position: [0, 0, 4]
+    shape: cube
+    size: [3, 3, 0.2]
+    Collider: {kind: Box}
+    EventTrigger: {enter: Player.Func_GazeOn, exit: Player.Func_GazeOff})",
+                 {"program_kit"});
+    driver.wait(1.5f);
+    driver.find("Target")->show();
+    driver.wait(3);
+    EXPECT_EQ(Log::count("Gaze choice: Target"), 0) << "it came under the resting gaze";
+    EXPECT_EQ(driver.get<Image>("Ring")->fillAmount(), 0);
+    driver.turn(5, 0);  // still on the target
+    driver.wait(2.5f);
+    EXPECT_EQ(Log::count("Gaze choice: Target"), 1);
+    driver.wait(4);
+    EXPECT_EQ(Log::count("Gaze choice: Target"), 1) << "a gaze that stays chooses it once";
+}
+
 }  // namespace
 }  // namespace vq::app::program_kit
 

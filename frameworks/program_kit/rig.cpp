@@ -107,17 +107,6 @@ void Frax_PlayerController::Func_Fade(FADEKIND _kind) {
     }
 }
 
-Vec3 Frax_PlayerController::gazeDirection() const {
-    return playerCamera ? playerCamera->node().forward() : node().forward();
-}
-
-void Frax_PlayerController::Func_GazeOn() {
-    if (angleBetween(gazeDirection(), lastGaze_) < 0.01f) return;
-    isGazeOver = true;
-}
-
-void Frax_PlayerController::lateUpdate() { lastGaze_ = gazeDirection(); }
-
 void Frax_PlayerController::Func_GazeOff() {
     timer = 0;
     isGazeOver = false;
@@ -142,17 +131,20 @@ void Frax_PlayerController::clickUpdate() {
 }
 
 void Frax_PlayerController::gazeUpdate() {
-    DwellRing ring{image_Gaze, gazeTime, false, timer};
-    if (isGazeOver) {
-        ring.advance();
-        timer = ring.timer;
-    }
     if (!playerCamera) return;
     const RayHit hit =
         Physics::raycast(playerCamera->viewportRay(Vec2(0.5f, 0.5f)), float(distanceOfRay), ~LayerMask::only(9));
+    const bool movedOnto = bool(onset_.rest(hit ? hit.node : Ref<Node>()));
+    DwellRing ring{image_Gaze, gazeTime, false, timer};
+    if (isGazeOver && movedOnto) {
+        ring.advance();
+        timer = ring.timer;
+    }
     if (!hit || !isGazeOver || ring.fill() < 1 || !isGazeEnd) return;
     isGazeEnd = false;
     Func_GazeOff();
+    GazeOnset::chose(*hit.node);
+    onset_.reset();
     logInfo("Gaze choice: " + hit.node->name());
     Frax_SoundManager::Instance()->EffectPlayOneShot("ButtonClick");
     if (const Ref<Frax_IObjectEvent> target = hit.node->get<Frax_IObjectEvent>()) target->Func_GazeInteraction();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/gaze/pointers.h"
+#include "engine/xr/gaze_onset.h"
 #include "frameworks/message_bus/services.h"
 #include "frameworks/program_kit/singletons.h"
 
@@ -134,11 +135,10 @@ public:
     Vec3 firstPos, nowPos;
     bool isCommand = true;
     bool isMove = false;
-    Vec3 lastGaze_;  ///< where the gaze pointed at the end of the last frame
 
     void Func_Fade(FADEKIND _kind);
-    /// A target that comes under a gaze that stands still starts no dwell: the gaze must move onto it.
-    void Func_GazeOn();
+    /// The gaze came onto a target: its ring fills once the gaze has moved onto it, not under a gaze that stood still.
+    void Func_GazeOn() { isGazeOver = true; }
     void Func_GazeOff();
     void Func_SetCameraCommand(bool _isCommand);
     void Func_SetTransform(Ref<Node> _tr);
@@ -159,10 +159,10 @@ private:
     void update() override;
     void clickUpdate();
     void gazeUpdate();
-    void lateUpdate() override;
-    Vec3 gazeDirection() const;
     Routine coMoveForward();
     Routine coBlur();
+
+    GazeOnset onset_;
 
     VQ_EXPOSE(Frax_PlayerController, canvasPos, joystic, canvasPos2, ballPos, bowPos, playerCamera, motionBlur, gyro,
               speed, fade, fadeTime, image_Gaze, gazeTime, distanceOfRay, Func_Fade, Func_GazeOn, Func_GazeOff,

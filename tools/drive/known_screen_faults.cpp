@@ -2158,6 +2158,8 @@ const KnownScreenFault known[] = {
      "the texts Noticeboard/ContentsTitleGroup/ContentsTitlePreText_Vinyl and "
      "Noticeboard/ContentsTitleGroup/ContentsTitlePostText_Vinyl lie on each other",
      "two texts on each other; its layout is not mended yet"},
+    {"m211001051", "/Column/Title and InfoCanvas/",
+     "a card seen far from aside: its turned title and text overlap on the screen; seen in random play"},
     {"m211001051", "the texts InfoCanvas/Explain_1/Column/Title and InfoCanvas/Explain_1/Column/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"m211001051", "the texts InfoCanvas/Explain_2/Column/Title and InfoCanvas/Explain_2/Column/Text lie on each other",
@@ -2176,6 +2178,8 @@ const KnownScreenFault known[] = {
      "the texts Contents/LiquidMenu/Liquid_5/Board/Column/Title and Contents/LiquidMenu/Liquid_5/Board/Column/Text lie "
      "on each other",
      "two texts on each other; its layout is not mended yet"},
+    {"m212001054", "/Board/Column/Title and Contents/",
+     "a property guide seen far from aside: its turned title and text overlap on the screen; seen in random play"},
     {"m212001054",
      "the texts Contents/StartGuide/Intro/Column/Title and Contents/StartGuide/Intro/Column/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},

@@ -1,6 +1,7 @@
 #include "lessons/m21/m211001051/archery.h"
 
 #include "lessons/m21/m211001051/targets.h"
+#include "lessons/m21/m211001051/timing.h"
 
 namespace vq::app::m211001051 {
 
@@ -78,9 +79,25 @@ void Frax_Archery::start() {
     if (popup_HowToPlay) popup_HowToPlay->show();
 }
 
+void Frax_Archery::wake() {
+    if (timer) timer->limitTime = limitTime;
+}
+
 void Frax_Archery::Func_JumpObject(bool _isCorrect) {
     isPowerCollect = _isCorrect;
     ++tryNum;
+    // In the balloon phase a shot released at the right moment flies into a balloon.
+    if (!_isCorrect || !balloon || !balloon->activeInHierarchy()) return;
+    ++goalNum;
+    burstBalloon();
+}
+
+void Frax_Archery::burstBalloon() {
+    for (const Ref<Frax_SetTarget>& seats : findComponents<Frax_SetTarget>()) {
+        if (seats->targetKind != TARGETKIND::Archer || seats->useTarget.empty()) continue;
+        if (const Ref<Frax_Balloon> first = seats->useTarget.first().as<Frax_Balloon>()) first->Func_Burst();
+        return;
+    }
 }
 
 void Frax_Archery::Func_AfterShootArrow() {
@@ -114,10 +131,7 @@ Routine Frax_Archery::coRight() {
     logInfo("화살 날리기");
     ++goalNum;
     // The arrow that points the right way bursts the first balloon still standing.
-    const Ref<Frax_SetTarget> seats = targetOBJ ? targetOBJ->get<Frax_SetTarget>() : Ref<Frax_SetTarget>();
-    if (seats && !seats->useTarget.empty()) {
-        if (const Ref<Frax_Balloon> balloon = seats->useTarget.first().as<Frax_Balloon>()) balloon->Func_Burst();
-    }
+    burstBalloon();
     co_await realSeconds(2);
     Func_CheckEnd();
 }
@@ -147,6 +161,40 @@ void Frax_Archery::Func_TimeOut() {
     logInfo("시간초 끝남");
     Func_SetWorldCanvasTransfrom();
     if (popup_TimeOut) popup_TimeOut->show();
+}
+
+Routine Frax_Archery::switchPhase(bool balloons) {
+    const Ref<Frax_PlayerController> rig = Frax_PlayerController::Instance();
+    const float fadeTime = rig ? rig->fadeTime : 0;
+    if (rig) rig->Func_Fade(program_kit::FADEKIND::Out);
+    co_await realSeconds(fadeTime);
+    if (joystic) joystic->setActive(balloons);
+    if (balloons) goalNum = 0;
+    if (balloon) balloon->setActive(balloons);
+    if (targetOBJ) targetOBJ->setActive(!balloons);
+    if (const Ref<Frax_SellectContents> selection = Frax_SellectContents::Inn()) {
+        selection->Func_SetPlayerTransform(CONTENT::Archery);
+    }
+    if (rig) rig->Func_Fade(program_kit::FADEKIND::In);
+    co_await realSeconds(fadeTime);
+}
+
+Routine Frax_Archery::coBalloonPhase() {
+    co_await realSeconds(2);
+    co_await switchPhase(true);
+    if (!timer) co_return;
+    timer->Func_StartTimer({this, [this] {
+                                if (balloon) balloon->hide();
+                                Func_GetGoalNum();
+                                Func_TimeOut();
+                            }});
+}
+
+Routine Frax_Archery::coTargetPhase() {
+    if (popup_TimeOut) popup_TimeOut->hide();
+    Button_ResetTimeOut();
+    co_await switchPhase(false);
+    logInfo("2페이즈 시작");
 }
 
 void Frax_Archery::Button_NextContents() {

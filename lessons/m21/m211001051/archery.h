@@ -59,24 +59,37 @@ public:
     void Func_AfterShootArrow();
     void Func_SetArrowRotateNum(float _value) { arrowRotateNum = _value; }
     void Func_GetGoalNum();
+    void Func_SetArrowTrack() { logInfo("화살 방향 : {0}", gravityArrow->localEuler().z); }
     void Func_BowExplain() { popup_Explain->show(); }
     void Func_StartSimulation() { popup_Explain->hide(); }
+    /// The balloon phase behind a fade: its count starts from nothing, and its countdown ends it.
+    void Func_EndSimulation() { run(coBalloonPhase()); }
+    /// Back to the target phase behind a fade.
+    void Func_NextPhase() { run(coTargetPhase()); }
     void Func_EndPhase() {}
     /// Over to the basketball map behind a fade.
     void Button_NextContents();
 
 private:
+    void wake() override;
     void start() override;
+    /// A balloon placed by the seats, the first still standing, bursts.
+    void burstBalloon();
     Routine coRight();
+    /// Behind a fade, the balloons or the targets of the range, with the pupil at the archery start.
+    Routine switchPhase(bool balloons);
+    Routine coBalloonPhase();
+    Routine coTargetPhase();
     Routine coWrong();
     Routine coNextContents();
 
+    Vec3 _firstPos;
     Vec3 _playerFirstPos;
     Quat _playerFirstRot;
 
     VQ_EXPOSE(Frax_Archery, player, goalNum, targetOBJ, balloon, isFirst, Func_AnswerCheck, Func_CheckEnd, Func_TimeOut,
-              Func_AfterShootArrow, Func_SetArrowRotateNum, Func_GetGoalNum, Func_BowExplain, Func_StartSimulation,
-              Func_EndPhase, Button_NextContents)
+              Func_AfterShootArrow, Func_SetArrowRotateNum, Func_SetArrowTrack, Func_GetGoalNum, Func_BowExplain,
+              Func_StartSimulation, Func_EndSimulation, Func_NextPhase, Func_EndPhase, Button_NextContents)
 };
 
 }  // namespace vq::app::m211001051

@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m211001051/elastic.h"
 #include "lessons/m21/m211001051/forest.h"
+#include "lessons/m21/m211001051/gauges.h"
 
 namespace vq::app::m211001051 {
 
@@ -139,6 +140,11 @@ bool Touch::choose(const Ref<Node>& target) {
         stage->Func_GaugeStage();
         return true;
     }
+    if (const Ref<Frax_MaxGauge> stage = target->get<Frax_MaxGauge>()) {
+        logInfo("Gaze choice: " + target->name());
+        stage->Func_GaugeStage();
+        return true;
+    }
     return false;
 }
 
@@ -148,7 +154,8 @@ void Touch::lateUpdate() {
     const Ref<VRCircle> circle = VRCircle::Inn();
 
     // A tap on a 3D object chooses it at once; the buttons hear taps through the interface.
-    if (Input::mouseUp(0)) {
+    const Ref<EventSystem> events = EventSystem::current();
+    if (Input::mouseUp(0) && !(events && events->isPointerOverUi())) {
         if (const RayHit tapped = Physics::raycast(camera->screenRay(Input::mousePosition()))) {
             const Ref<Node> target = tapped.collider->node();
             if (!target->get<Button>() && !target->get<Frax_IEyeGauge>() && choose(target)) {
@@ -192,7 +199,7 @@ void Touch::lateUpdate() {
         } else if (const Ref<Button> button = target->get<Button>()) {
             circle->Set_Dist(dist);
             if (button->interactable) circle->Func_VIZOOn();
-        } else if (target->get<Frax_BowMaxGauge>()) {
+        } else if (target->get<Frax_BowMaxGauge>() || target->get<Frax_MaxGauge>()) {
             circle->Set_Dist(dist);
             circle->Func_VIZOOn();
         } else if (const Ref<Frax_IEyeGauge> gauge = target->get<Frax_IEyeGauge>()) {
@@ -205,7 +212,10 @@ void Touch::lateUpdate() {
             circle->Func_VIZOOff();
         }
     }
-    if (circle->fill() >= 1 && choose(target)) circle->Func_VIZOOff();
+    if (circle->fill() >= 1 && choose(target)) {
+        circle->Func_VIZOOff();
+        moved_ = false;  // a gaze that stays chooses it once, not again every dwell
+    }
 }
 
 // Contents.

@@ -127,11 +127,30 @@ private:
     VQ_EXPOSE(Touch, animIndex)
 };
 
+/// A countdown shown as whole seconds; at 0 it waits a second, runs its action and hides.
+class Frax_Timer : public Component {
+public:
+    float limitTime = 60;
+    Ref<Text> text_Time;
+    float time = 0;
+
+    /// Shows the timer and counts down from `limitTime`. A second start runs a second countdown beside the first.
+    void Func_StartTimer(Callback<> _func);
+
+    /// The remaining seconds as shown: the nearest whole number, a half to the even one.
+    static int shownSeconds(float seconds);
+
+private:
+    Routine countdown(Callback<> func);
+
+    VQ_EXPOSE(Frax_Timer, limitTime, text_Time, time)
+};
+
 /// The base of the lesson's activities: the shared popups, the try counter, the canvases placed before the pupil,
 /// the gravity arrow, replay, the exit and the button sounds.
 class Frax_Content : public Component {
 public:
-    Ref<Component> timer;
+    Ref<Frax_Timer> timer;
     float limitTime = 60;
     int tryMaxNum = 10;
     int tryNum = 0;
@@ -173,7 +192,7 @@ protected:
     /// Shows page `page` of the time-out popup, staying on the first or the last.
     void showTimeOutPage(int page);
 
-    VQ_EXPOSE(Frax_Content, limitTime, tryMaxNum, tryNum, ui_WorldCanvas, ui_WorldCanvas2, popup_HowToPlay,
+    VQ_EXPOSE(Frax_Content, timer, limitTime, tryMaxNum, tryNum, ui_WorldCanvas, ui_WorldCanvas2, popup_HowToPlay,
               popup_Explain, popup_X, popup_X_time, popup_TimeOut, popup_TimeOutList, text_HowMuch, timeOutNum, joystic,
               gravityArrow, rotateValue, arrowRotateNum, Func_SetPlatform, Func_SetWorldCanvasTransfrom,
               Func_SetWorldCanvasTransfromY, Func_SetWorldCanvas2Transfrom, Func_SetWorldCanvas2TransfromXZ,

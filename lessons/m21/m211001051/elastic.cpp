@@ -325,6 +325,44 @@ void Interact_ElasticEvent::setGhost(bool on) {
 
 void Interact_ElasticEvent::Func_Enter() { run(coEnter()); }
 
+// The seesaw.
+
+void Frax_Seesaw::start() {
+    if (tier) tierAnim = tier->get<Animator>();
+    if (node().name() == "SEESAW_Tuto") Func_LeftDownAni();
+}
+
+Routine Frax_Seesaw::coLeftDown() {
+    if (rightSeesaw) tween::rotateLocal(rightSeesaw, leftDown, 1).ease(Ease::Linear);
+    co_await seconds(0.45f);
+    if (tierAnim) tierAnim->setTrigger("Push");
+}
+
+Routine Frax_Seesaw::coLeftUp() {
+    if (rightSeesaw) tween::rotateLocal(rightSeesaw, leftUp, 1).ease(Ease::Linear);
+    co_await nextFrame();
+    if (tierAnim) tierAnim->setTrigger("Pull");
+}
+
+Routine Frax_Seesaw::coUpAndDown() {
+    Func_LeftDownAni();
+    co_await seconds(1);
+    Func_LeftUpAni();
+}
+
+// The tennis ball.
+
+void Frax_TennisBall::onEnable() {
+    if (!exitPos) return;
+    tween::jump(node(), exitPos->position(), 0.05f, 1, 0.7f)
+        .onComplete({this, [this] {
+                         if (const Ref<Animator> racquet =
+                                 tennisRacquet ? tennisRacquet->get<Animator>() : Ref<Animator>()) {
+                             racquet->setTrigger("Push");
+                         }
+                     }});
+}
+
 Routine Interact_ElasticEvent::coEnter() {
     const Ref<m211001051_ElasticUIManager> manager = m211001051_ElasticUIManager::Inn();
     if (const Ref<Node> collider = node(); collider->get<Collider>()) collider->get<Collider>()->setEnabled(false);
@@ -341,6 +379,8 @@ Routine Interact_ElasticEvent::coEnter() {
     for (const Ref<Node>& each : elasticArrow) each->show();
     setGhost(true);
     if (girl) girl->show();
+    // The person on the seesaw rocks it once.
+    if (const Ref<Frax_Seesaw> seesaw = node().get<Frax_Seesaw>()) seesaw->Func_UpandDownAni();
     co_await seconds(2);
     if (effect_notice) effect_notice->show();
     if (eventCol) {

@@ -176,6 +176,48 @@ private:
               ghostAlpha, Func_ResetEvent)
 };
 
+/// The seesaw's own tilt: its plank goes down on the left while the spring under the seat is pressed, and back up.
+class Frax_Seesaw : public Component {
+public:
+    enum class STATE { IDLE, LEFT, RIGHT, LOOP };
+
+    Ref<Node> seesaw;
+    Ref<Node> rightSeesaw;  ///< the plank that tilts
+    Ref<Node> tier;         ///< the spring under the seat, with "Push" and "Pull"
+    Vec3 seesawPos;
+    Ref<Animator> tierAnim;
+    STATE state = STATE::IDLE;
+    bool isanimPlay = false;
+
+    static constexpr Vec3 leftDown = Vec3(-98.27f, 0, 90);
+    static constexpr Vec3 leftUp = Vec3(-90.27f, 45.16199f, 45.16199f);
+
+    void Func_LeftDownAni() { run(coLeftDown()); }
+    void Func_LeftUpAni() { run(coLeftUp()); }
+    void Func_UpandDownAni() { run(coUpAndDown()); }
+
+private:
+    void start() override;
+    Routine coLeftDown();
+    Routine coLeftUp();
+    Routine coUpAndDown();
+
+    VQ_EXPOSE(Frax_Seesaw, seesaw, rightSeesaw, tier, seesawPos, state, isanimPlay, Func_LeftDownAni, Func_LeftUpAni,
+              Func_UpandDownAni)
+};
+
+/// A tennis ball that lands on a racquet each time it is shown, and the strings give under it.
+class Frax_TennisBall : public Component {
+public:
+    Ref<Node> exitPos;  ///< where the ball lands
+    Ref<Node> tennisRacquet;
+
+private:
+    void onEnable() override;
+
+    VQ_EXPOSE(Frax_TennisBall, exitPos, tennisRacquet)
+};
+
 /// A gauge point: while the gaze rests on it, its object's press follows the gaze circle, and its reset shows.
 class Interact_PlayAnim : public Component, public Frax_IEyeGauge {
 public:

@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m211001051/archery.h"
 #include "lessons/m21/m211001051/elastic.h"
+#include "lessons/m21/m211001051/gauges.h"
 
 namespace vq::app::m211001051 {
 
@@ -111,20 +112,11 @@ void Frax_BowGaugeCtrl::Func_ElasticArrowMolph(float num) {
 }
 
 void Frax_BowGaugeCtrl::Func_Gauge() {
-    if (!nowAnim || !gauge) return;
-    nowAnim->speed = 0;
-    nowAnim->playAt("Push", gauge->normalizedValue());
+    if (gauge) holdPush(nowAnim, gauge->normalizedValue());
 }
 
 void Frax_BowGaugeCtrl::Func_GaugePos(int index) {
-    if (gauge && index < gaugePosGroup.size()) {
-        gauge->node().setPosition(gaugePosGroup[index]->position());
-        gauge->node().setRotation(gaugePosGroup[index]->rotation());
-    }
-    if (index < resetBtn.size() && index < resetBtnPos.size()) {
-        resetBtn[index]->node().setPosition(resetBtnPos[index]->position());
-        resetBtn[index]->node().setRotation(resetBtnPos[index]->rotation());
-    }
+    placeGauge(gauge ? Ref<Node>(&gauge->node()) : Ref<Node>(), gaugePosGroup, resetBtn, resetBtnPos, index);
 }
 
 void Frax_BowMaxGauge::Func_ColCtrl(bool check) {
@@ -132,17 +124,7 @@ void Frax_BowMaxGauge::Func_ColCtrl(bool check) {
 }
 
 void Frax_BowMaxGauge::Func_GaugeUpAndDown(bool isStage, bool isMax, float value, float max) {
-    const Ref<Collider> own = node().get<Collider>();
-    Ref<Slider> slider = gaugeCtrl->gauge;
-    if (isMax) {
-        logInfo("isMax {0}", isMax);
-        slider->setValue(slider->value() - value);
-        if (slider->value() <= 0 && own) own->setEnabled(true);
-        return;
-    }
-    if (!isStage) return;
-    if (own) own->setEnabled(false);
-    slider->setValue(std::min(slider->value() + value, max));
+    if (gaugeCtrl->gauge) gaugeUpAndDown(*gaugeCtrl->gauge, node().get<Collider>(), isStage, isMax, value, max);
 }
 
 void Frax_BowMaxGauge::Func_GaugeStage() {

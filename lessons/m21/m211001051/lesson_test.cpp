@@ -3,7 +3,9 @@
 #include "lessons/m21/m211001051/archery.h"
 #include "lessons/m21/m211001051/elastic.h"
 #include "lessons/m21/m211001051/forest.h"
+#include "lessons/m21/m211001051/gauges.h"
 #include "lessons/m21/m211001051/targets.h"
+#include "lessons/m21/m211001051/timing.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/launcher.h"
 
@@ -22,11 +24,19 @@ protected:
         driver.wait(seconds);
     }
 
+    static String lastChoice() {
+        String last;
+        for (const LogLine& line : Log::recorded()) {
+            if (line.text.find("Gaze choice: ") != String::npos) last = line.text;
+        }
+        return last;
+    }
+
     /// A still gaze, wherever the last target left it, chooses nothing on the new screen.
     void holdStill() {
         const int choices = Log::count("Gaze choice: ");
         driver.wait(6);
-        EXPECT_EQ(Log::count("Gaze choice: "), choices) << "a still gaze chose something";
+        EXPECT_EQ(Log::count("Gaze choice: "), choices) << "a still gaze chose something: " << lastChoice();
     }
 
     /// From the index through the mode choice into step 1, to the target hint.
@@ -39,6 +49,30 @@ protected:
         holdStill();
         driver.waitFor([&] { return driver.isVisible("TutorialTarget"); }, "the explanation's end", 60);
         EXPECT_TRUE(driver.isVisible("Target_100"));
+        // A hand taps on the nearest target while the hint shows, its two pictures in turn.
+        const bool upFirst = driver.isVisible("Hand_Up");
+        EXPECT_NE(upFirst, driver.isVisible("Hand_Down"));
+        driver.wait(0.4f);
+        EXPECT_NE(upFirst, driver.isVisible("Hand_Up")) << "the other picture";
+        const Ref<Camera> eye = Camera::main();
+        const Vec3 hand = eye->worldToScreen(driver.find("TargetHint/Hand")->position());
+        const Vec3 face = eye->worldToScreen(driver.find("Target_25/Face")->position());
+        EXPECT_LT(Vec2(hand.x - face.x, hand.y - face.y).length(), 2) << "over the target as seen";
+        // On the screen the stick turns the view to the right and back; the viewer has none.
+        if (inViewer()) {
+            EXPECT_FALSE(driver.isVisible("Joystick"));
+            return;
+        }
+        const Ref<Node> view = driver.find("CamParent");
+        const Vec3 knobAtRest = driver.find("Knob")->localPosition();
+        const auto heading = [&] { return std::remainder(view->euler().y, 360.0f); };
+        driver.stroke("Joystick", {Vec2(80, 0), Vec2(0, 0)});
+        const float turned = heading();
+        EXPECT_GT(turned, 1) << "the stick turned the view right";
+        EXPECT_EQ(driver.find("Knob")->localPosition(), knobAtRest) << "the knob back in the middle once let go";
+        driver.stroke("Joystick", {Vec2(-80, 0), Vec2(0, 0)});
+        EXPECT_LT(heading(), turned);
+        view->setRotation(Quat::identity);
     }
 
     /// One shot: the target, then the stage of the pull; back when the targets can be chosen again.
@@ -62,8 +96,10 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     enterStep1();
 
     // The 25 m target at the weakest pull: the bow bends with the stage, the arrow flies and falls under gravity.
+    driver.shot(formatText("/tmp/m211001051_hint_{0}.png", inViewer() ? "viewer" : "screen"));
     dwell("Target_25");
     driver.waitFor([&] { return driver.isVisible("GaugeGroup"); }, "the pull gauge", 10);
+    EXPECT_FALSE(driver.isVisible("TargetHint/Hand")) << "the hand goes with the hint";
     EXPECT_TRUE(driver.isVisible("TutorialPull"));
     holdStill();
     const Ref<SkinnedMeshRenderer> bow = driver.get<SkinnedMeshRenderer>("BowModel");
@@ -155,11 +191,100 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     EXPECT_EQ(driver.text("Arch_Explain/Column/Text"), "총 1개의 화살을 잘 넣으셨습니다.");
     EXPECT_FALSE(driver.isVisible("Arch_Finish")) << "the basketball map is still to see";
     holdStill();
+
+    // The balloons against the clock: a stop outside the yellow zone misses and the mark slides on as fast; a stop in
+    // it bursts a balloon and puts the bar away; the next bar slides faster. Time up shows the count.
+    dwell("Btn_Balloon");
+    driver.waitFor([&] { return driver.isVisible("Marker") && driver.isVisible("BalloonTimer"); }, "the balloons", 10);
+    EXPECT_FALSE(driver.isVisible("Btn_Shoot")) << "the gravity phase is put away";
+    EXPECT_EQ(archery->goalNum, 0) << "the balloons count from nothing";
+    driver.shot(formatText("/tmp/m211001051_balloons_{0}.png", inViewer() ? "viewer" : "screen"));
+    holdStill();
+    const Ref<Frax_SellectBar> mark = driver.get<Frax_SellectBar>("Marker");
+    const float firstSpeed = mark->speed_Final;
+    EXPECT_GT(firstSpeed, 0);
+    const int burstBefore = Log::count("풍선 터짐");
+    int misses = 0;
+    for (int stop = 0; stop < 12; ++stop) {
+        // On the screen the first stop is outside the zone and the next inside; the viewer's dwell falls where it may.
+        if (inViewer()) {
+            dwell("Btn_Stop");
+        } else {
+            // After a miss the zone feels nothing until the next stop, so the place is read off the bar.
+            const Ref<Node> zone = driver.find("Zone");
+            const auto inZone = [&] { return std::abs(mark->node().position().x - zone->position().x) < 0.05f; };
+            const auto farOut = [&] { return std::abs(mark->node().position().x - zone->position().x) > 0.3f; };
+            driver.waitFor([&] { return stop > 0 ? inZone() : farOut(); }, "the mark where it should stop", 20);
+            driver.tap("Btn_Stop");
+        }
+        driver.wait(0.3f);
+        if (Log::count("파워정답 : True") > 0) break;
+        ++misses;
+        EXPECT_EQ(Log::count("파워정답 : False"), misses);
+        EXPECT_TRUE(driver.isVisible("MissText"));
+        driver.wait(1);
+        EXPECT_FALSE(driver.isVisible("MissText"));
+        EXPECT_FLOAT_EQ(mark->speed_Final, firstSpeed) << "on at the turn's speed";
+    }
+    if (!inViewer()) EXPECT_EQ(misses, 1);
+    ASSERT_EQ(Log::count("파워정답 : True"), 1);
+    EXPECT_EQ(Log::count("풍선 터짐"), burstBefore + 1) << "the arrow burst a balloon";
+    EXPECT_EQ(archery->goalNum, 1);
+    driver.wait(1.2f);
+    EXPECT_FALSE(driver.isVisible("ShotBar")) << "the bar goes after a hit";
+    dwell("Btn_Ready");
+    EXPECT_TRUE(driver.isVisible("Marker"));
+    EXPECT_GT(mark->speed_Final, firstSpeed) << "each bar slides faster";
+    driver.waitFor([&] { return driver.isVisible("Arch_Explain"); }, "the time-out", 60);
+    EXPECT_EQ(driver.text("Arch_Explain/Column/Text"), "총 1개의 풍선을 맞췄습니다.");
+    EXPECT_FALSE(driver.isVisible("BalloonTimer"));
+    EXPECT_FALSE(driver.isVisible("Btn_Balloon"));
+    holdStill();
     dwell("Arch_Next");
     driver.waitFor([&] { return driver.find("Basket_Finish")->activeInHierarchy(); }, "the basketball map", 10);
     driver.gaze("Info");
+    driver.wait(1);
+    driver.shot(formatText("/tmp/m211001051_basketball_{0}.png", inViewer() ? "viewer" : "screen"));
     EXPECT_TRUE(driver.isVisible("Gauge_4")) << "its gauges";
     EXPECT_FALSE(driver.find("Basket_Next")->active());
+    holdStill();
+
+    // A stage fills the gauge to its share and no further, presses the ball as far and grows both arrows; a second
+    // later the gauge empties and the stages take the gaze again.
+    const Ref<Slider> gauge = driver.get<Slider>("Basket_Gauge");
+    const Ref<Node> pressed = driver.find("PressBall_Model");
+    EXPECT_EQ(driver.find("PressBall_Out")->localScale(), Vec3::zero) << "no force, no arrow";
+    dwell("Gauge_2", 2.2f);
+    driver.waitFor([&] { return gauge->value() >= 0.6f; }, "the 60 % stage", 5);
+    driver.wait(0.3f);
+    EXPECT_FLOAT_EQ(gauge->value(), 0.6f);
+    EXPECT_NEAR(pressed->localScale().y, 0.7f, 0.01f) << "pressed as far as the stage";
+    EXPECT_NEAR(driver.find("PressBall_In")->localScale().y, 0.6f, 0.001f);
+    EXPECT_FALSE(driver.get<Collider>("Gauge_4")->enabled()) << "one stage at a time";
+    driver.waitFor([&] { return gauge->value() <= 0; }, "the gauge emptied", 5);
+    driver.step();
+    EXPECT_TRUE(driver.get<Collider>("Gauge_4")->enabled());
+    EXPECT_NEAR(pressed->localScale().y, 1, 0.001f);
+
+    // The other ball: dragged down by the lever on the screen, which springs back once let go; held by the gaze in
+    // the viewer, and let go with the look.
+    const Ref<Node> lever = driver.find("PressLever_Model");
+    if (inViewer()) {
+        driver.gaze("PressLever_Model");
+        driver.wait(1);
+        EXPECT_LT(lever->localScale().y, 0.9f) << "pressed while the circle fills";
+        driver.gaze("Info");
+        driver.wait(0.2f);
+        EXPECT_NEAR(lever->localScale().y, 1, 0.01f);
+    } else {
+        const Ref<Slider> handle = driver.get<Slider>("Basket_Lever");
+        driver.stroke("Basket_Lever/Handle Slide Area/Handle", {Vec2(150, 0)});
+        EXPECT_GT(handle->value(), 0.2f) << "dragged out";
+        EXPECT_LT(lever->localScale().y, 0.9f);
+        driver.waitFor([&] { return handle->value() <= 0; }, "the spring back", 5);
+        driver.step();
+        EXPECT_NEAR(lever->localScale().y, 1, 0.01f);
+    }
     const Ref<Frax_SetTarget> balls = driver.get<Frax_SetTarget>("Balls");
     EXPECT_EQ(balls->useNumList, (List<int>{0, 1, 2})) << "the balls on the first three seats";
     const Ref<Node> ballsNode = driver.find("Balls");
@@ -167,6 +292,36 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     EXPECT_TRUE(ballsNode->child(1)->activeInHierarchy());
     EXPECT_NEAR(ballsNode->child(1)->position().x, driver.find("Seat_1")->position().x, 0.001f);
 
+    // The power bar: stopped high, the ball flies further than stopped low.
+    const Ref<Scrollbar> power = driver.get<Scrollbar>("PowerBar");
+    const Ref<Node> ball = driver.find("ThrowBall");
+    const auto throwAt = [&](auto when) {
+        const int throws = Log::count("공 던지기");
+        if (inViewer()) {
+            dwell("Btn_Throw");
+        } else {
+            driver.waitFor(when, "the power to stop at", 10);
+            driver.tap("Btn_Throw");
+        }
+        driver.waitFor([&] { return Log::count("공 던지기") > throws; }, "the throw", 5);
+        EXPECT_FALSE(driver.isVisible("Btn_Throw")) << "the bar goes with the throw";
+        driver.waitFor([&] { return driver.isVisible("ThrowDistance"); }, "the landing", 10);
+        const float expected = power->value() * 15 * 0.6f;  // the bar keeps its stopped value
+        const Vec3 from = driver.find("ThrowPos")->position();
+        const float metres = distance(Vec2(ball->position().x, ball->position().z), Vec2(from.x, from.z));
+        EXPECT_NEAR(metres, expected, 0.05f);
+        EXPECT_EQ(driver.text("ThrowDistance"), formatText("{0:F1} m", expected));
+        return metres;
+    };
+    driver.gaze("ThrowTitle");
+    driver.shot(formatText("/tmp/m211001051_throw_{0}.png", inViewer() ? "viewer" : "screen"));
+    const float strong = throwAt([&] { return power->value() > 0.8f; });
+    dwell("Btn_ThrowAgain");
+    EXPECT_TRUE(driver.isVisible("Btn_Throw"));
+    if (!inViewer()) {
+        const float weak = throwAt([&] { return power->value() < 0.3f; });
+        EXPECT_LT(weak, strong) << "a weaker throw lands nearer";
+    }
     dwell("Basket_Finish");
     driver.untilScene(inViewer() ? "m211001051_#02.VR_Step2" : "m211001051_#02.Tablet_Step2", 30);
     driver.waitFor([&] { return driver.isVisible("NewIconGroup"); }, "the board", 30);
@@ -174,10 +329,15 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
 
     // Each object: chosen, pressed by the gaze on its point, and left by its reset; the playground through the door.
     const Ref<m211001051_ElasticUIManager> manager = driver.get<m211001051_ElasticUIManager>("Manager");
-    const auto examine = [&](const String& kind, int reset, int found) {
+    const auto examine = [&](const String& kind, int reset, int found, std::function<void()> sample = {}) {
         SCOPED_TRACE(kind);
         dwell(kind);
-        driver.waitFor([&] { return driver.get<Collider>(kind + "_Point")->enabled(); }, "the gauge point", 10);
+        driver.waitFor(
+            [&] {
+                if (sample) sample();
+                return driver.get<Collider>(kind + "_Point")->enabled();
+            },
+            "the gauge point", 10);
         EXPECT_TRUE(driver.find(kind + "_Out")->activeInHierarchy()) << "the forces' arrows";
         dwell(kind + "_Point", 3.4f);
         EXPECT_LT(driver.find(kind + "_Model")->localScale().y, 0.7f) << "pressed under the gaze";
@@ -196,10 +356,28 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     driver.waitFor([&] { return driver.find("Rig")->position().x > 39; }, "the playground", 10);
     driver.wait(4);
     examine("Horse", 3, 5);
-    examine("Seesaw", 4, 6);
+    // The seesaw's rider rocks it once: the left end drops while the spring under the seat is pressed, then it is
+    // level again.
+    const Ref<Node> plank = driver.find("Plank");
+    const auto tilt = [&] { return angleBetween(plank->rotation() * Vec3::up, Vec3::up); };
+    EXPECT_LT(tilt(), 0.5f) << "level before";
+    float mostTilt = 0, lowestSpring = 1;
+    examine("Seesaw", 4, 6, [&] {
+        mostTilt = std::max(mostTilt, tilt());
+        lowestSpring = std::min(lowestSpring, driver.find("Seesaw_Tier")->localScale().y);
+    });
+    EXPECT_NEAR(mostTilt, 8, 0.5f) << "the left end went down";
+    EXPECT_LT(lowestSpring, 0.7f) << "the spring pressed";
     driver.waitFor([&] { return driver.find("EndPanel")->activeInHierarchy(); }, "the end panel", 10);
     driver.gaze("EndPanel");  // it stands before the rig, wherever the pupil looked last
     EXPECT_TRUE(driver.isVisible("EndPanel"));
+    // Beside it a tennis ball lands on the racquet, whose strings give under it.
+    const Ref<Node> strings = driver.find("Strings");
+    float deepest = 0;
+    for (int frame = 0; frame < 90; ++frame, driver.step()) deepest = std::min(deepest, strings->localPosition().y);
+    EXPECT_LT(distance(driver.find("TennisBall")->position(), driver.find("TennisLanding")->position()), 0.001f);
+    EXPECT_LT(deepest, -5) << "the strings gave";
+    driver.shot(formatText("/tmp/m211001051_end_{0}.png", inViewer() ? "viewer" : "screen"));
     EXPECT_FALSE(driver.get<Collider>("Building")->enabled());
     holdStill();
 
@@ -292,6 +470,98 @@ TEST_F(M211001051Seats, ABurstBalloonFreesItsSeatForANewOne) {
     seats->Func_SetTargetRandom();
     EXPECT_EQ(seats->useNumList.last(), seat) << "the only free seat";
     EXPECT_TRUE(burst->node().active());
+}
+
+/// The force displays on a small scene: a press, its two arrows and the controls that drive it.
+class M211001051Gauges : public testing::Test {
+protected:
+    void SetUp() override {
+        Launcher::sceneText(R"yaml(
+- use: theme/canvas
+  children:
+    - Gauge: {use: theme/slider, Slider: {interactable: false}}
+    - Lever: {use: theme/slider}
+    - Ring: {size: [10, 10], Image: {fill: Radial, fillAmount: 0}}
+- Press: {Animator: {states: {Push: {length: 1, keys: {scale.y: [1, 0.5]}}}}}
+- Out: {}
+- In: {}
+- Display: {Frax_GaugeCtrl: {gauge: Gauge, nowAnim: ~, outPower: Out, elastic: In, outPower2: ~, elastic2: ~, gaugePos: ~}}
+- Picture: {active: false, Frax_EyeGageEvent: {eyegauge: Ring, nowAnim: ~, outPower: Out, elastic: In, outPower2: ~, elastic2: ~}}
+- Spring: {active: false, Frax_Lever: {gauge: Lever, nowAnim: ~, speed: 0.1, outPower: Out, elastic: In, outPower2: ~, elastic2: ~}})yaml",
+                            {"program_kit"}, "m211001051");
+        driver.step();
+    }
+
+    Driver driver;
+};
+
+TEST_F(M211001051Gauges, WithoutAPressTheDisplaysLeaveTheArrowsAndWithOneFollowTheForce) {
+    const Ref<Node> out = driver.find("Out"), press = driver.find("Press");
+    const Ref<Slider> gauge = driver.get<Slider>("Gauge");
+    gauge->setValue(0.5f);
+    driver.get<Image>("Ring")->setFillAmount(0.5f);
+    driver.find("Picture")->show();
+    driver.step();
+    EXPECT_EQ(out->localScale(), Vec3::one) << "no press, no display";
+
+    driver.get<Frax_GaugeCtrl>("Display")->nowAnim = driver.get<Animator>("Press");
+    for (const auto& [value, length] : {std::pair{0.f, 0.f}, {0.25f, 0.25f}, {1.f, 1.f}}) {
+        gauge->setValue(value);
+        driver.step();
+        EXPECT_EQ(out->localScale(), value == 0 ? Vec3::zero : Vec3(1, length, 1)) << value;
+        EXPECT_NEAR(press->localScale().y, 1 - value / 2, 0.001f) << value;
+    }
+    driver.find("Display")->hide();
+    const Ref<Frax_EyeGageEvent> picture = driver.get<Frax_EyeGageEvent>("Picture");
+    picture->nowAnim = driver.get<Animator>("Press");
+    driver.step();
+    EXPECT_EQ(out->localScale(), Vec3(0.5f, 0.5f, 0.5f)) << "the picture's fill, whole";
+    EXPECT_NEAR(press->localScale().y, 0.75f, 0.001f);
+}
+
+TEST_F(M211001051Gauges, ALeverLetGoSpringsBackByItsShareAndAFrame) {
+    driver.find("Display")->hide();
+    driver.find("Spring")->show();
+    const Ref<Slider> lever = driver.get<Slider>("Lever");
+    lever->setValue(0.5f);
+    const Ref<Frax_Lever> spring = driver.get<Frax_Lever>("Spring");
+    driver.step();
+    EXPECT_FLOAT_EQ(lever->value(), 0.5f) << "held where it was put";
+    spring->touchCheck = true;
+    driver.step();
+    EXPECT_NEAR(lever->value(), 0.5f - (0.05f + Time::delta()), 0.0001f);
+    for (int frame = 0; frame < 60 && spring->touchCheck; ++frame) driver.step();
+    EXPECT_EQ(lever->value(), 0);
+    EXPECT_FALSE(spring->touchCheck) << "at rest again";
+}
+
+/// A tap on the interface belongs to the interface: the object behind it is not chosen.
+TEST(M211001051Touch, ATapOnAPanelLeavesTheObjectBehindIt) {
+    Driver driver;
+    Launcher::sceneText(R"yaml(
+- EventSystem: {EventSystem: {}}
+- Eye: {tag: MainCamera, Camera: {}, Touch: {}}
+- Box: {position: [0, 0, 4], shape: cube, size: 2, Collider: {kind: Box}, InteractOBJ: {isInteractionOnce: true}}
+- use: theme/canvas
+  children: [{Panel: {anchor: left-fill, size: [700, 0], box: white}}])yaml",
+                        {"program_kit"}, "m211001051");
+    driver.step();
+    const Ref<InteractOBJ> box = driver.get<InteractOBJ>("Box");
+    const Vec2 middle(Screen::width() / 2.0f, Screen::height() / 2.0f);
+    driver.find("Panel")->show();
+    driver.tapAt(middle);
+    driver.step();
+    EXPECT_EQ(box->count, 0) << "the panel took the tap";
+    driver.find("Panel")->hide();
+    driver.tapAt(middle);
+    driver.step();
+    EXPECT_EQ(box->count, 1) << "a tap on the object itself chooses it";
+}
+
+TEST(M211001051Timer, ShowsTheNearestWholeSecondAndAHalfToTheEvenOne) {
+    for (const auto& [seconds, shown] : {std::pair{2.5f, 2}, {3.5f, 4}, {3.49f, 3}, {0.4f, 0}, {59.98f, 60}}) {
+        EXPECT_EQ(Frax_Timer::shownSeconds(seconds), shown) << seconds;
+    }
 }
 
 TEST(M211001051GravityArrow, AReleaseSnapsToTheNearestStep) {

@@ -26,4 +26,50 @@ Routine Frax_ImgBlinking::coBlink() {
     }
 }
 
+void Frax_ClickInducing::onEnable() {
+    isEnable = true;
+    coSecondsClick = run(alternate());
+}
+
+void Frax_ClickInducing::onDisable() {
+    isEnable = false;
+    coSecondsClick.stop();
+}
+
+void Frax_ClickInducing::physicsStep() {
+    if (!mainCamera) mainCamera = Camera::main();
+    if (!mainCamera || !target || !handImage) return;
+    const Vec3 seen = mainCamera->worldToViewport(target->position());
+    if (seen.z <= 0) return;  // behind the camera: the hand stays where it was
+    const Vec3 screen = mainCamera->worldToScreen(target->position());
+    const Ref<UiRect> rect = handImage->get<UiRect>();
+    if (!rect) return;
+    if (const std::optional<Vec3> onCanvas = rect->screenToWorld(Vec2(screen.x, screen.y), mainCamera)) {
+        handImage->setPosition(*onCanvas);
+    }
+}
+
+Routine Frax_ClickInducing::alternate() {
+    if (hand.size() < 2) co_return;
+    while (isEnable) {
+        hand[0]->show();
+        hand[1]->hide();
+        co_await realSeconds(changeTime);
+        hand[1]->show();
+        hand[0]->hide();
+        co_await realSeconds(changeTime);
+    }
+}
+
+void Frax_JoysticEvent::JoystickEvent(Vec3 _inputVector) {
+    if (!target) {
+        const Ref<Camera> camera = Camera::main();
+        if (!camera) return;
+        target = Ref<Node>(&camera->node());
+    }
+    const float step = Time::delta() * speed;
+    target->setEuler(target->euler() + Vec3(0, step * _inputVector.x, 0));
+    target->setEuler(target->euler() + Vec3(-step * _inputVector.y, 0, 0));
+}
+
 }  // namespace vq::app::m211001051
