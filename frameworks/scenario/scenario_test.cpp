@@ -499,7 +499,7 @@ TEST_F(Scenario, TheSecondEffectSwitchesItsScanner) {
     shape: cube
     size: 0.3
     ScannerObject: {m_FxType: FT_Additional, m_Standard: LightSweep, m_StripeTex: ~}
-    ObjectActiveSimpleEffect2: {ScannerObject: .}
+    ObjectActiveSimpleEffect2: {scans: true}
 )");
     const Ref<ObjectActiveSimpleEffect2> effect = driver.get<ObjectActiveSimpleEffect2>("Suit");
     const Ref<ScannerObject> scanner = driver.get<ScannerObject>("Suit");

@@ -106,10 +106,15 @@ void Comm_Buttons::OnClickWrong() {
     playOn(AudioObject1, arm->FindClip("실패"));
 }
 
+Ref<ScannerObject> ObjectActiveSimpleEffect2::scanner() {
+    return scans ? node().get<ScannerObject>() : Ref<ScannerObject>();
+}
+
 void ObjectActiveSimpleEffect2::onDisable() {
-    if (!ScannerObject) return;
+    const Ref<ScannerObject> sweep = scanner();
+    if (!sweep) return;
     EffectOnFlag = false;
-    ScannerObject->ScaneActive(false);
+    sweep->ScaneActive(false);
 }
 
 // The ending screens.
@@ -386,7 +391,7 @@ void ObjectActiveSimpleEffect2::SetActiveMaterials() {
 
 void ObjectActiveSimpleEffect2::ActiveEffect(bool b) {
     EffectOnFlag = b;
-    if (ScannerObject) ScannerObject->ScaneActive(b);
+    if (const Ref<ScannerObject> sweep = scanner()) sweep->ScaneActive(b);
     if (b && blinks) run(EffectOn());
 }
 

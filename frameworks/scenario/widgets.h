@@ -302,8 +302,8 @@ class ScannerObject;
 
 /// A second material blink. By default it only carries its settings and `ActiveEffect` only clears its flag; with
 /// `blinks` it lays emission (or `EffectShade`) copies of its materials over the object every `Interval` seconds while
-/// its flag is set, always ending on the normal copies. With a scanner it switches the scanner's sweep, and off when
-/// disabled.
+/// its flag is set, always ending on the normal copies. With `scans` it switches the sweep of its node's scanner, and
+/// off when disabled.
 class ObjectActiveSimpleEffect2 : public Component {
 public:
     float Interval = 0.5f;
@@ -314,7 +314,7 @@ public:
     List<Shared<Material>> effectMaterials;
     bool EffectOnFlag = false;
     bool blinks = false;
-    Ref<scenario::ScannerObject> ScannerObject;
+    bool scans = false;
 
     void ActiveEffect(bool b);
     void SetActiveMaterials();
@@ -323,9 +323,10 @@ private:
     void start() override;
     void onDisable() override;
     Routine EffectOn();
+    Ref<scenario::ScannerObject> scanner();
 
-    VQ_EXPOSE(ObjectActiveSimpleEffect2, Interval, OrgShade, EffectShade, EmissionColor, EffectOnFlag, blinks,
-              ScannerObject, ActiveEffect)
+    VQ_EXPOSE(ObjectActiveSimpleEffect2, Interval, OrgShade, EffectShade, EmissionColor, EffectOnFlag, blinks, scans,
+              ActiveEffect)
 };
 
 /// Sets the volume of a film's sound when it wakes.
