@@ -21,6 +21,9 @@ public:
     int cardsToFinish = 2;     ///< the openings after which the script goes on
     float afterNarration = 3;  ///< seconds after a card's narration before the next choice
     bool popupOnOpen = false;  ///< the pop-up sound when the board opens for choosing
+    /// Each opened card earns `pointsPerCard` after its narration and pause, before the next choice; this wins over
+    /// `pointsOnEachCard`.
+    bool pointsAfterEachNarration = false;
 
     void AllClose();
     void AllButtonsSet(bool on);
@@ -40,7 +43,7 @@ private:
     int score = 0;
 
     VQ_EXPOSE(Comm_info, GotoGroupKey, InfoList, Buttons, AudioObject1, clips, pointsOnEachCard, pointsPerCard,
-              cardsToFinish, afterNarration, popupOnOpen, OnClickButton)
+              cardsToFinish, afterNarration, popupOnOpen, pointsAfterEachNarration, OnClickButton)
 };
 
 /// Answer buttons: the right one scores and goes on, a wrong one costs 10 and stays open.
@@ -295,9 +298,12 @@ private:
     VQ_EXPOSE(ObjectActiveSimpleEffect, Interval, EffectShade, ActiveEffect)
 };
 
+class ScannerObject;
+
 /// A second material blink. By default it only carries its settings and `ActiveEffect` only clears its flag; with
 /// `blinks` it lays emission (or `EffectShade`) copies of its materials over the object every `Interval` seconds while
-/// its flag is set, always ending on the normal copies.
+/// its flag is set, always ending on the normal copies. With `scans` it switches the sweep of its node's scanner, and
+/// off when disabled.
 class ObjectActiveSimpleEffect2 : public Component {
 public:
     float Interval = 0.5f;
@@ -308,16 +314,33 @@ public:
     List<Shared<Material>> effectMaterials;
     bool EffectOnFlag = false;
     bool blinks = false;
+    bool scans = false;
 
     void ActiveEffect(bool b);
     void SetActiveMaterials();
 
 private:
     void start() override;
+    void onDisable() override;
     Routine EffectOn();
+    Ref<scenario::ScannerObject> scanner();
 
-    VQ_EXPOSE(ObjectActiveSimpleEffect2, Interval, OrgShade, EffectShade, EmissionColor, EffectOnFlag, blinks,
+    VQ_EXPOSE(ObjectActiveSimpleEffect2, Interval, OrgShade, EffectShade, EmissionColor, EffectOnFlag, blinks, scans,
               ActiveEffect)
+};
+
+/// Sets the volume of a film's sound when it wakes.
+class VideoVulume : public Component {
+public:
+    float Volume = 1;
+    Ref<VideoPlayer> videoPlayer;
+
+private:
+    void wake() override {
+        if (videoPlayer) videoPlayer->volume = Volume;
+    }
+
+    VQ_EXPOSE(VideoVulume, Volume, videoPlayer)
 };
 
 class UiAvatarInfo;
@@ -463,14 +486,16 @@ public:
     Ref<UiPanel> InfoUI_small;
     Ref<Node> InfoUI;
     Ref<UiSelectAvatar> AvatarList;
-    List<String> lines;     ///< the keys of the four narrations
-    List<String> triggers;  ///< the robot's welcome and question
-    String nextScene;       ///< the path of the scene that follows
+    List<String> lines;       ///< the keys of the four narrations
+    List<String> triggers;    ///< the robot's welcome and question
+    String nextScene;         ///< the path of the scene that follows
+    float afterInfoWait = 1;  ///< seconds after the board's last flash before the robot comes
 
     void ScenarioData() override;
 
 private:
-    VQ_EXPOSE(WelcomeChapterFrame, OrgTrans, AvatarTrans, InfoUI_small, InfoUI, AvatarList, lines, triggers, nextScene)
+    VQ_EXPOSE(WelcomeChapterFrame, OrgTrans, AvatarTrans, InfoUI_small, InfoUI, AvatarList, lines, triggers, nextScene,
+              afterInfoWait)
 };
 
 }  // namespace vq::app::scenario
