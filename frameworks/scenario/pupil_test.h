@@ -63,6 +63,40 @@ protected:
         EXPECT_FALSE(Stereo::isActive());
     }
 
+    /// Once the active scene's frame has written its scenario: every group key of the scene's components names a
+    /// group that follows a pause, so that no jump is lost or lands where nothing waits for it.
+    void expectKeysFollowPauses() {
+        Shared<UnitControl> schedule;
+        driver.waitFor(
+            [&] {
+                for (const Ref<Node>& root : Scenes::roots()) {
+                    const Ref<SceneFrame> frame = root->get<SceneFrame>();
+                    if (frame && frame->uc && !frame->uc->scheduleList.empty()) schedule = frame->uc;
+                }
+                return schedule != nullptr;
+            },
+            "the scene's scenario", 10);
+        const auto expectKey = [&](const Component& owner, const String& key) {
+            const int at = schedule->FindGroup(key);
+            const String where = Scenes::activeName() + ": " + owner.node().name() + " jumps to \"" + key + "\"";
+            ASSERT_GT(at, 0) << where << ", which is no group";
+            EXPECT_EQ(schedule->scheduleList[at - 1].unitRun.implement, &UnitImplement::SchedulePause)
+                << where << ", which follows no pause";
+        };
+        for (const Ref<Node>& root : Scenes::roots()) {
+            for (const Ref<Component>& component : root->getAllInChildren<Component>(Inactive::Include)) {
+                for (const Field* field : typeOf(*component)->fields()) {
+                    if (!StringView(field->name).starts_with("GotoGroupKey")) continue;
+                    const Value value = field->read(*component);
+                    if (value.isText() && !value.asText().empty()) expectKey(*component, value.asText());
+                    if (value.isList()) {
+                        for (const Value& key : value.items()) expectKey(*component, key.asText());
+                    }
+                }
+            }
+        }
+    }
+
     Driver driver;
 };
 

@@ -127,7 +127,12 @@ void UILicense::OnClickOk() {
     imgPicture->node().show();
     int& avatar = Main::instance().contantData.AvatarID;
     if (avatar == 0) avatar = 1;
-    imgPicture->setSprite(sprAvatars[avatar - 1]);
+    if (avatar >= 1 && avatar <= sprAvatars.size()) {
+        imgPicture->setSprite(sprAvatars[avatar - 1]);
+    } else {
+        logError("UILicense: no picture for avatar " + toText(avatar));
+        imgPicture->node().hide();
+    }
     run(ShowComplete1());
 }
 
@@ -143,7 +148,7 @@ Routine UILicense::ShowComplete1() {
 }
 
 Routine UILicense::ShowComplete2() {
-    licenseImage->node().setPosition(Vec3(0, 0, 1.5f));
+    licenseImage->node().setPosition(declinePosition);
     co_await seconds(1);
     co_await complete();
 }
@@ -499,9 +504,17 @@ void ScannerObject::ApplySphericalScan() {
 
 void EndingFrame::ScenarioData() {
     uc->__ScheduleGroup("step01");
-    uc->PlayMainBGM2(bgmObject1);
-    uc->HideMissionUI();
-    uc->FadeIn(true);
+    if (openUnderCurtain) {
+        uc->ShowObject(CurtainPanel());
+        uc->PlayMainBGM();
+        uc->Wait(0.5f);
+        uc->HideMissionUI();
+        uc->FadeIn(false);
+    } else {
+        uc->PlayMainBGM2(bgmObject1);
+        uc->HideMissionUI();
+        uc->FadeIn(true);
+    }
     uc->Wait(1);
     uc->ShowUI(Ref<UiPanel>(TotalScoreUI));
     uc->LerpTransform(false, FutureRobot, Org01, Quiz01, 0.1f);
@@ -549,8 +562,8 @@ void EndingFrame::ScenarioData() {
     uc->FadeOut(true);
     if (HoloObject) uc->HideObject(HoloObject);
     uc->HideObject(FutureRobot);
-    uc->ChangeMaterial(true, SphereL, material("Sphere_Black"));
-    uc->ChangeMaterial(true, SphereR, material("Sphere_Black"));
+    uc->ChangeMaterial(true, SphereL, material(blackMaterial));
+    uc->ChangeMaterial(true, SphereR, material(blackMaterial));
     uc->Wait(0.1f);
     uc->FadeIn(true);
     uc->ShowUI(Ref<UiPanel>(UIConnect));

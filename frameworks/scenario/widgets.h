@@ -96,6 +96,7 @@ public:
     Ref<AudioSource> audioChannel;
     Shared<AudioClip> audioClick;
     Shared<AudioClip> audioClipCon;
+    Vec3 declinePosition = Vec3(0, 0, 1.5f);  ///< where the card goes, in the world, after Cancel
 
     void OnClickOk();
     void OnClickCancel();
@@ -110,7 +111,7 @@ private:
     Routine complete();
 
     VQ_EXPOSE(UILicense, GotoGroupKey1, trButtons, licenseImage, imgPicture, imgComplete, sprAvatars, audioChannel,
-              audioClick, audioClipCon, OnClickOk, OnClickCancel)
+              audioClick, audioClipCon, declinePosition, OnClickOk, OnClickCancel)
 };
 
 /// Switches from one picture to the other after `ChangeTile` seconds.
@@ -433,12 +434,15 @@ public:
     List<String> triggers;      ///< the robot's five lines: score, skills, class, licence, goodbye
     float licenceLineWait = 0;  ///< seconds between the licence's trigger and its line
     String selectModeScene = "SelectMode";
+    String blackMaterial = "Sphere_Black";  ///< the key of the spheres' look behind the connection screen
+    /// The chapter opens under the curtain with the main music and rises unwaited, rather than rising waited.
+    bool openUnderCurtain = false;
 
     void ScenarioData() override;
 
 private:
     VQ_EXPOSE(EndingFrame, Org01, Quiz01, Skill01, Class, TotalScoreUI, UILicense, UIConnect, HoloObject, triggers,
-              licenceLineWait, selectModeScene)
+              licenceLineWait, selectModeScene, blackMaterial, openUnderCurtain)
 };
 
 /// The first chapter after the opening film: a narration over a blinking board, the robot's welcome, the choice of an
