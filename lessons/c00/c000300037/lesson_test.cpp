@@ -27,12 +27,9 @@ TEST_P(HydrogenPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     driver.tap(vr() ? "Btn_VR" : "Btn_3D");
     driver.untilScene("EG02_1_0", 10);
     chapter("EG02_1_1");
-    if (!vr()) { driver.until("OnBoad/Btn", 90); driver.wait(1); driver.shot("/tmp/w39b_look/01_" + toText(int(vr())) + ".png"); }  // LOOK
     press("OnBoad/Btn");
     driver.until("Bus", 10);
-    if (!vr()) { driver.until("Row/Avatar_2", 90); driver.wait(1); driver.shot("/tmp/w39b_look/02_" + toText(int(vr())) + ".png"); }  // LOOK
     press("Row/Avatar_2", true, 60);
-    if (!vr()) { driver.until("Btn_Ok", 90); driver.wait(1); driver.shot("/tmp/w39b_look/03_" + toText(int(vr())) + ".png"); }  // LOOK
     press("Btn_Ok");
 
     // The ride runs by itself while the fuel panel blinks.
@@ -46,46 +43,35 @@ TEST_P(HydrogenPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     // The tank, the battery wired to the water, the catalyst.
     chapter("EG02_2_1");
     EXPECT_FALSE(driver.find("HGameTank")->activeInHierarchy()) << "the game waits for the tank's inside";
-    if (!vr()) { driver.until("TankFrame/Select/Btn", 90); driver.wait(1); driver.shot("/tmp/w39b_look/04_" + toText(int(vr())) + ".png"); }  // LOOK
     press("TankFrame/Select/Btn");
-    if (!vr()) { driver.until("BatteryButton/Panel/Btn", 90); driver.wait(1); driver.shot("/tmp/w39b_look/05_" + toText(int(vr())) + ".png"); }  // LOOK
     press("BatteryButton/Panel/Btn", true, 60);
     expectScore(50, "50 for the battery");
     driver.waitFor([&] { return driver.isVisible("H2O/Bubbles_H"); }, "the water splitting", 10);
-    if (!vr()) { driver.until("UiSelectCatalyst/Answers/Answer_1", 90); driver.wait(1); driver.shot("/tmp/w39b_look/06_" + toText(int(vr())) + ".png"); }  // LOOK
     press("UiSelectCatalyst/Answers/Answer_1", true, 60);
     expectScore(100, "50 for the catalyst");
 
     // The charge: oxygen, then the ignition; then the quiz.
     chapter("EG02_2_2");
-    if (!vr()) { driver.until("Btn_O2", 90); driver.wait(1); driver.shot("/tmp/w39b_look/07_" + toText(int(vr())) + ".png"); }  // LOOK
     press("Btn_O2", true, 60);
-    if (!vr()) { driver.until("Btn_Ignition", 90); driver.wait(1); driver.shot("/tmp/w39b_look/08_" + toText(int(vr())) + ".png"); }  // LOOK
     press("Btn_Ignition", true, 30);
     expectScore(150, "50 for the ignition");
     driver.until("Frame_5", 20);
-    if (!vr()) { driver.until("QuizUI/Answers/Answer_2", 90); driver.wait(1); driver.shot("/tmp/w39b_look/09_" + toText(int(vr())) + ".png"); }  // LOOK
     press("QuizUI/Answers/Answer_2", true, 60);
     expectScore(200, "50 for the quiz");
 
     // The city: a wrong pick costs nothing; each hydrogen vehicle lowers the dust a level.
     chapter("EG02_3_1");
-    if (!vr()) { driver.until("City/Bad_Ship", 90); driver.wait(1); driver.shot("/tmp/w39b_look/10_" + toText(int(vr())) + ".png"); }  // LOOK
     press("City/Bad_Ship", true, 60);
     driver.wait(1);
     EXPECT_EQ(score(), 200);
     EXPECT_TRUE(driver.isVisible("PM_1"));
-    if (!vr()) { driver.until("City/EG02_City_H_Ship", 90); driver.wait(1); driver.shot("/tmp/w39b_look/11_" + toText(int(vr())) + ".png"); }  // LOOK
     press("City/EG02_City_H_Ship", false);
     driver.until("PM_2", 5);
-    if (!vr()) { driver.until("City/EG02_City_H_Plane", 90); driver.wait(1); driver.shot("/tmp/w39b_look/12_" + toText(int(vr())) + ".png"); }  // LOOK
     press("City/EG02_City_H_Plane", false);
     driver.until("PM_3", 5);
-    if (!vr()) { driver.until("City/EG02_City_H_Vehicle", 90); driver.wait(1); driver.shot("/tmp/w39b_look/13_" + toText(int(vr())) + ".png"); }  // LOOK
     press("City/EG02_City_H_Vehicle", false);
     expectScore(300, "100 for the clean air");
     EXPECT_FALSE(driver.find("World_dust")->activeInHierarchy());
-    if (!vr()) { driver.until("QuizUI/Answers/Answer_2", 90); driver.wait(1); driver.shot("/tmp/w39b_look/14_" + toText(int(vr())) + ".png"); }  // LOOK
     press("QuizUI/Answers/Answer_2", true, 60);
     expectScore(350, "50 for the quiz");
 
@@ -95,37 +81,29 @@ TEST_P(HydrogenPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     for (int n = 1; n <= 4; ++n) press("HCell_" + toText(n), n == 1, 60);
     expectScore(400, "50 for the stack");
     driver.until("Ions", 5);
-    if (!vr()) { driver.until("BulbSelect", 90); driver.wait(1); driver.shot("/tmp/w39b_look/15_" + toText(int(vr())) + ".png"); }  // LOOK
     press("BulbSelect", true, 30);
     expectScore(450, "50 for the bulb");
     driver.until("BulbLight/Bulb", 5);
 
     // The battery pack in three stages, then the sun.
     chapter("EG02_4_3");
-    if (!vr()) { driver.until("Stage_1", 90); driver.wait(1); driver.shot("/tmp/w39b_look/16_" + toText(int(vr())) + ".png"); }  // LOOK
     press("Stage_1", true, 60);
     expectScore(500, "50 for the first stage");
-    if (!vr()) { driver.until("Stage_2", 90); driver.wait(1); driver.shot("/tmp/w39b_look/17_" + toText(int(vr())) + ".png"); }  // LOOK
     press("Stage_2", true, 30);
     expectScore(550, "50 for the second stage");
     driver.until("Stage_3", 10);
-    if (!vr()) { driver.until("UISolarInfo/Btn", 90); driver.wait(1); driver.shot("/tmp/w39b_look/18_" + toText(int(vr())) + ".png"); }  // LOOK
     press("UISolarInfo/Btn", true, 60);
 
     // The drone: the robot fills it, then it flies.
     chapter("EG02_4_4");
-    if (!vr()) { driver.until("Btn_Hydrogen", 90); driver.wait(1); driver.shot("/tmp/w39b_look/19_" + toText(int(vr())) + ".png"); }  // LOOK
     press("Btn_Hydrogen", true, 60);
-    if (!vr()) { driver.until("Btn_Start", 90); driver.wait(1); driver.shot("/tmp/w39b_look/20_" + toText(int(vr())) + ".png"); }  // LOOK
     press("Btn_Start", true, 60);
     expectScore(600, "50 for the flight");
 
     chapter("EG02_4_6", 60);
-    if (!vr()) { driver.until("OXQuiz/Answer_O", 90); driver.wait(1); driver.shot("/tmp/w39b_look/21_" + toText(int(vr())) + ".png"); }  // LOOK
     press("OXQuiz/Answer_O", true, 60);
     chapter("EG02_5_1");
     EXPECT_EQ(score(), 650);
-    if (!vr()) { driver.until("TotalScoreUI", 30); driver.wait(1); driver.shot("/tmp/w39b_look/99_" + toText(int(vr())) + ".png"); }  // LOOK
     end(650, vr());
 }
 
