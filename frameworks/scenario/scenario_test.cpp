@@ -270,6 +270,49 @@ TEST(ScenarioGrades, TheTotalChoosesOneOfThreePictures) {
     }
 }
 
+// The licence card stamps itself and goes on either way: with an avatar it has no picture for, OK shows no photo; after
+// Cancel the card lies where the lesson puts it.
+TEST_F(Scenario, TheLicenceGoesOnWithoutAPhotoForAnUnknownAvatarAndLiesWhereTheLessonSaysAfterCancel) {
+    for (const bool ok : {true, false}) {
+        open(
+            [](UnitControl& uc, ScriptFrame& frame) {
+                uc.__SchedulePause();
+                uc.__ScheduleGroup("step05");
+                uc.ShowObject(frame.Target);
+                uc.__SchedulePause();
+            },
+            R"(
+- UILicense:
+    use: theme/world_canvas
+    UILicense: {GotoGroupKey1: step05, trButtons: Buttons, licenseImage: Card, imgPicture: Card/Photo,
+                imgComplete: Card/Stamp, sprAvatars: [avatar_1, avatar_2, avatar_3], audioChannel: AudioObject3:AudioSource,
+                audioClick: 클릭, audioClipCon: 완료도장, declinePosition: [0, 0, 1.7]}
+    children:
+      - Card:
+          Image: {}
+          children:
+            - Photo: {active: false, Image: {}}
+            - Stamp: {active: false, Image: {}}
+      - Buttons: {}
+)");
+        Main::instance().contantData.AvatarID = 7;
+        const Ref<UILicense> card = driver.get<UILicense>("UILicense");
+        card->node().show();
+        card->ReOrder1();
+        driver.step();
+        if (ok) {
+            card->OnClickOk();
+        } else {
+            card->OnClickCancel();
+        }
+        driver.wait(6.5f);
+        EXPECT_TRUE(shown()) << "the scenario goes on after the stamp";
+        EXPECT_TRUE(driver.find("Card/Stamp")->active());
+        EXPECT_FALSE(driver.find("Card/Photo")->active());
+        if (!ok) EXPECT_EQ(driver.find("Card")->position(), Vec3(0, 0, 1.7f));
+    }
+}
+
 TEST_F(Scenario, AMultipleChoiceQuizCostsForAWrongAnswerAndGoesOnAfterTheRightOne) {
     open(
         [](UnitControl& uc, ScriptFrame& frame) {
