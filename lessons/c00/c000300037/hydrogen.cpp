@@ -551,9 +551,19 @@ void c000300037_Hydrogen::start() {
 void c000300037_Hydrogen::OnClickHButton() {
     if (!HButton || !HButton->isUsable()) return;
     enable(HButton, false);
+    RobotAnimation();
+    if (const Ref<AudioResourceManager> arm = AudioResourceManager::instance) arm->PlayUiClick();
+}
+
+void c000300037_Hydrogen::RobotAnimation() {
     if (Robot) enableAnimator(Robot->get<Animator>(), true);
     lesson().gotoGroup(GotoGroupKey1);
-    if (const Ref<AudioResourceManager> arm = AudioResourceManager::instance) arm->PlayUiClick();
+}
+
+void c000300037_Hydrogen::DroneAnimation() {
+    if (H_Drone) enableAnimator(H_Drone->get<Animator>(), true);
+    lesson().AddMissionScore(50);
+    lesson().gotoGroup(GotoGroupKey2);
 }
 
 void c000300037_Hydrogen::ReOrder1() {
@@ -566,9 +576,7 @@ void c000300037_Hydrogen::ReOrder1() {
 void c000300037_Hydrogen::OnClickStartButton() {
     if (!StartButton || !StartButton->isUsable()) return;
     enable(StartButton, false);
-    if (H_Drone) enableAnimator(H_Drone->get<Animator>(), true);
-    lesson().AddMissionScore(50);
-    lesson().gotoGroup(GotoGroupKey2);
+    DroneAnimation();
     if (const Ref<AudioResourceManager> arm = AudioResourceManager::instance) arm->PlayUiClick();
 }
 

@@ -333,6 +333,8 @@ public:
 
 private:
     void start() override;
+    void RobotAnimation();
+    void DroneAnimation();
 
     VQ_EXPOSE(c000300037_Hydrogen, GotoGroupKey1, GotoGroupKey2, Robot, H_Drone, info, StartButton, HButton,
               OnClickHButton, OnClickStartButton)
