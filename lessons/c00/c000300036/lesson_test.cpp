@@ -40,7 +40,7 @@ TEST_P(ReactorPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     press("OXQuiz/Answer_O", true, 60);
     driver.untilScene("EG01_3_1", 60);
     EXPECT_EQ(score(), 230);
-    EXPECT_TRUE(driver.isVisible("EmergencyCurtain"));
+    EXPECT_TRUE(driver.isVisible("AlarmLight/Lamp"));
     driver.untilScene("EG01_3_2", 90);
 
     // A segment out of its order costs 10 and leaves the guide; the eight in order lay the pipe.
