@@ -5,6 +5,26 @@
 #include "tools/drive/driver.h"
 
 namespace vq::app::c000300036 {
+
+/// Starts the chain reaction and pauses; the game's jump to "step02" adds 1000, so that each jump shows.
+class UraniumFrame : public SceneFrame {
+public:
+    Ref<c000300036_UIGame_Uranium> Game;
+
+    void ScenarioData() override {
+        uc->__ScheduleGroup("step01");
+        uc->Wait(0.1f);
+        uc->UnitOrder_Init(Ref<IUnitOrder>(Game));
+        uc->__SchedulePause();
+        uc->__ScheduleGroup("step02");
+        uc->AddMissionScore(1000);
+        uc->__SchedulePause();
+    }
+
+private:
+    VQ_EXPOSE(UraniumFrame, Game)
+};
+
 namespace {
 
 class ReactorPupil : public ScenarioPupil {};
@@ -93,6 +113,60 @@ TEST(ReactorScenes, EveryGroupKeyResumesAPause) {
         driver.wait(0.5f);
         EXPECT_EQ(keysNotAfterAPause(), List<String>()) << name;
     }
+}
+
+// A ball still in flight when the time runs out hits and scores, but what it spawns takes no shot, and the game goes on
+// to the script once.
+TEST(ReactorUranium, AHitAfterTheTimeOutScoresButItsTargetsStayOff) {
+    Main::Clear();
+    Driver driver;
+    driver.scene(R"(
+- use: scenario/rig
+- use: scenario/registries
+- Uranium:
+    children:
+      - Field:
+          active: false
+          children:
+            - EG01_Uranium_A_Appear: {position: [0, 0.4, 3], shape: sphere, size: 0.3, collider: sphere, Button: {}}
+      - Patterns:
+          active: false
+          children:
+            - for set, a, b in [[B, Proton_B_G01, Proton_B_G02], [C, Uranium_C_G01, Uranium_C_G02]]:
+                - $set:
+                    children:
+                      - Core: {shape: sphere, size: 0.1}
+                      - $a: {position: [-0.3, 0, 0], shape: sphere, size: 0.2, collider: sphere, Button: {}}
+                      - $b: {position: [0.3, 0, 0], shape: sphere, size: 0.2, collider: sphere, Button: {}}
+      - Launcher: {position: [0, -0.5, 1.5], children: [{Ball: {shape: sphere, size: 0.05}}]}
+      - Explosion: {active: false, children: [{Burst: {Particles: {preset: burst}}}]}
+)",
+                 {"scenario"});
+    const Ref<c000300036_UIGame_Uranium> game = driver.find("Uranium")->add<c000300036_UIGame_Uranium>();
+    game->GotoGroupKey = "step02";
+    game->FirstUrianiumSet = driver.find("Field");
+    game->FirstUrianiumBall_A = driver.find("EG01_Uranium_A_Appear");
+    game->FirstUrianiumBall_B = driver.find("Patterns/B");
+    game->FirstUrianiumBall_C = driver.find("Patterns/C");
+    game->Shootball = driver.find("Launcher");
+    game->ObjectExplosion = driver.find("Explosion");
+    driver.find("Uranium")->add<GameTimer>()->Timer = 1;
+    const Ref<UraniumFrame> frame = Node::create("Frame")->add<UraniumFrame>();
+    frame->VRControlObject = driver.find("VRControl");
+    frame->Game = game;
+    driver.wait(0.95f);
+    game->Select(driver.find("EG01_Uranium_A_Appear"));
+    driver.wait(1);
+    EXPECT_EQ(game->hitScore, 1);
+    EXPECT_EQ(Main::instance().contantData.MissonScore, 30);
+    const Ref<Node> field = driver.find("Field");
+    ASSERT_TRUE(field->findDescendant("Proton_B_G01"));
+    for (const char* name : {"Proton_B_G01", "Proton_B_G02"}) {
+        EXPECT_FALSE(field->findDescendant(name)->get<Button>()->isUsable()) << name;
+    }
+    driver.wait(3);
+    EXPECT_EQ(Main::instance().contantData.MissonScore, 1030);
+    EXPECT_FALSE(driver.find("Launcher")->active());
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReactorPupil, testing::Values(false, true),
