@@ -31,7 +31,9 @@ List<Ref<Node>> PipeSet::SetPipes(const Ref<Node>& set) {
     return pipes;
 }
 
-void PipeSet::start() {
+void PipeSet::start() { InitPipe(); }
+
+void PipeSet::InitPipe() {
     pipeScore = 0;
     GuideOnList = SetPipes(GuideOnSet);
     GuideOffList = SetPipes(GuideOffSet);

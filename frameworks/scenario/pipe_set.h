@@ -42,6 +42,7 @@ public:
 
 private:
     void start() override;
+    void InitPipe();
     void physicsStep() override;
     /// The set's children in order, but for the pipe's two ends, "Start" and "End".
     List<Ref<Node>> SetPipes(const Ref<Node>& set);

@@ -149,6 +149,10 @@ void c000300036_UIGame_Uranium::StopGame() {
 
 Routine c000300036_UIGame_Uranium::RoutineWaitDesc(float time) {
     co_await seconds(time);
+    AllClear();
+}
+
+void c000300036_UIGame_Uranium::AllClear() {
     Shootball->hide();
     ObjectExplosion->hide();
     lesson().gotoGroup(GotoGroupKey);

@@ -65,6 +65,7 @@ private:
     void CreateChildObject(Ref<Node> target);
     void StopGame();
     Routine RoutineWaitDesc(float time);
+    void AllClear();
 
     List<Ref<Button>> urianiumButtonList;
     Ref<Button> firstUrianiumButton;
