@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "frameworks/scenario/core.h"
 #include "frameworks/scenario/vr_control.h"
 #include "tools/drive/driver.h"
@@ -16,10 +18,11 @@ protected:
     int score() const { return Main::instance().contantData.MissonScore + Main::instance().contantData.QuizScore; }
 
     /// Waits until the control takes a press, rests when `rest`, then presses it by a steady look or a tap.
-    void press(const String& name, bool rest = true, float timeout = 90) {
+    void press(const Target& target, bool rest = true, float timeout = 90) {
+        const String name = target.node ? target.node->path() : target.name;
         driver.waitFor(
             [&] {
-                const Ref<Node> node = driver.find(name);
+                const Ref<Node> node = driver.find(target);
                 const Ref<Selectable> control = node->get<Selectable>();
                 return node->activeInHierarchy() && (!control || control->isUsable()) && !Scenes::isBusy();
             },
@@ -30,10 +33,10 @@ protected:
             ASSERT_EQ(before, score()) << name << ": a resting view chose something";
         }
         if (vr()) {
-            driver.gaze(name);
+            driver.gaze(target);
             driver.wait(VRControl::instance()->SelectTime + 0.3f);
         } else {
-            driver.tap(name);
+            driver.tap(target);
         }
     }
 
@@ -63,41 +66,49 @@ protected:
         EXPECT_FALSE(Stereo::isActive());
     }
 
-    /// Once the active scene's frame has written its scenario: every group key of the scene's components names a
-    /// group that follows a pause, so that no jump is lost or lands where nothing waits for it.
-    void expectKeysFollowPauses() {
-        Shared<UnitControl> schedule;
-        driver.waitFor(
-            [&] {
-                for (const Ref<Node>& root : Scenes::roots()) {
-                    const Ref<SceneFrame> frame = root->get<SceneFrame>();
-                    if (frame && frame->uc && !frame->uc->scheduleList.empty()) schedule = frame->uc;
-                }
-                return schedule != nullptr;
-            },
-            "the scene's scenario", 10);
-        const auto expectKey = [&](const Component& owner, const String& key) {
-            const int at = schedule->FindGroup(key);
-            const String where = Scenes::activeName() + ": " + owner.node().name() + " jumps to \"" + key + "\"";
-            ASSERT_GT(at, 0) << where << ", which is no group";
-            EXPECT_EQ(schedule->scheduleList[at - 1].unitRun.implement, &UnitImplement::SchedulePause)
-                << where << ", which follows no pause";
-        };
-        for (const Ref<Node>& root : Scenes::roots()) {
-            for (const Ref<Component>& component : root->getAllInChildren<Component>(Inactive::Include)) {
-                for (const Field* field : typeOf(*component)->fields()) {
-                    if (!StringView(field->name).starts_with("GotoGroupKey")) continue;
-                    const Value value = field->read(*component);
-                    if (value.isText() && !value.asText().empty()) expectKey(*component, value.asText());
-                    if (value.isList()) {
-                        for (const Value& key : value.items()) expectKey(*component, key.asText());
+    Driver driver;
+};
+
+/// The group keys of the current scene's components (texts, or lists of texts, in fields whose names begin with
+/// "GotoGroupKey") that name no group right after a pause of its frame's script. A jump to such a key goes nowhere,
+/// or past a pause that nothing would end.
+inline List<String> keysNotAfterAPause() {
+    std::set<String> resumable;
+    const List<ScheduleObject>& list = Main::instance().sceneFrame->uc->scheduleList;
+    for (int i = 0; i + 1 < list.size(); ++i) {
+        const Values& next = list[i + 1].values;
+        if (list[i].unitRun.implement == &UnitImplement::SchedulePause && next.size() >= 3 &&
+            next[1].stringValue == UnitControl::SCHEDULE_GROUP) {
+            resumable.insert(next[2].stringValue);
+        }
+    }
+    List<String> stranded;
+    const auto check = [&](const Node& node, const String& field, const Value& key) {
+        if (key.isText() && !key.asText().empty() && !resumable.contains(key.asText())) {
+            stranded.add(node.path() + " " + field + ": " + key.asText());
+        }
+    };
+    for (const Ref<Node>& root : Scenes::roots()) {
+        List<Ref<Node>> nodes = root->descendants();
+        nodes.add(root);
+        for (const Ref<Node>& node : nodes) {
+            for (const Ref<Component>& component : node->getAll<Component>()) {
+                const Component& part = *component;
+                const TypeInfo* type = TypeInfo::find(typeid(part));
+                if (!type) continue;
+                for (const Field* field : type->fields()) {
+                    if (!String(field->name).starts_with("GotoGroupKey")) continue;
+                    const Value key = field->read(*component);
+                    if (key.isList()) {
+                        for (const Value& item : key) check(*node, field->name, item);
+                    } else {
+                        check(*node, field->name, key);
                     }
                 }
             }
         }
     }
-
-    Driver driver;
-};
+    return stranded;
+}
 
 }  // namespace vq::app::scenario

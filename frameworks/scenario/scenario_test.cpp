@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "frameworks/scenario/entry.h"
+#include "frameworks/scenario/pipe_set.h"
+#include "frameworks/scenario/space_games.h"
 #include "frameworks/scenario/widgets.h"
 #include "tools/drive/driver.h"
 
@@ -270,22 +272,21 @@ TEST(ScenarioGrades, TheTotalChoosesOneOfThreePictures) {
     }
 }
 
-// The licence card stamps itself and goes on either way: with an avatar it has no picture for, OK shows no photo; after
-// Cancel the card lies where the lesson puts it.
-TEST_F(Scenario, TheLicenceGoesOnWithoutAPhotoForAnUnknownAvatarAndLiesWhereTheLessonSaysAfterCancel) {
-    for (const bool ok : {true, false}) {
-        open(
-            [](UnitControl& uc, ScriptFrame& frame) {
-                uc.__SchedulePause();
-                uc.__ScheduleGroup("step05");
-                uc.ShowObject(frame.Target);
-                uc.__SchedulePause();
-            },
-            R"(
+// After Cancel the licence card lies where the lesson puts it, without the photo, and is stamped before the script goes
+// on.
+TEST_F(Scenario, AfterCancelTheLicenceLiesWhereTheLessonSaysAndGoesOnStamped) {
+    open(
+        [](UnitControl& uc, ScriptFrame& frame) {
+            uc.__SchedulePause();
+            uc.__ScheduleGroup("step05");
+            uc.ShowObject(frame.Target);
+            uc.__SchedulePause();
+        },
+        R"(
 - UILicense:
     use: theme/world_canvas
     UILicense: {GotoGroupKey1: step05, trButtons: Buttons, licenseImage: Card, imgPicture: Card/Photo,
-                imgComplete: Card/Stamp, sprAvatars: [avatar_1, avatar_2, avatar_3], audioChannel: AudioObject3:AudioSource,
+                imgComplete: Card/Stamp, sprAvatars: [avatar_1], audioChannel: AudioObject3:AudioSource,
                 audioClick: 클릭, audioClipCon: 완료도장, declinePosition: [0, 0, 1.7]}
     children:
       - Card:
@@ -295,22 +296,16 @@ TEST_F(Scenario, TheLicenceGoesOnWithoutAPhotoForAnUnknownAvatarAndLiesWhereTheL
             - Stamp: {active: false, Image: {}}
       - Buttons: {}
 )");
-        Main::instance().contantData.AvatarID = 7;
-        const Ref<UILicense> card = driver.get<UILicense>("UILicense");
-        card->node().show();
-        card->ReOrder1();
-        driver.step();
-        if (ok) {
-            card->OnClickOk();
-        } else {
-            card->OnClickCancel();
-        }
-        driver.wait(6.5f);
-        EXPECT_TRUE(shown()) << "the scenario goes on after the stamp";
-        EXPECT_TRUE(driver.find("Card/Stamp")->active());
-        EXPECT_FALSE(driver.find("Card/Photo")->active());
-        if (!ok) EXPECT_EQ(driver.find("Card")->position(), Vec3(0, 0, 1.7f));
-    }
+    const Ref<UILicense> card = driver.get<UILicense>("UILicense");
+    card->ReOrder1();
+    driver.step();
+    card->OnClickCancel();
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.find("Card")->position(), Vec3(0, 0, 1.7f));
+    driver.wait(5);
+    EXPECT_TRUE(driver.find("Card/Stamp")->active());
+    EXPECT_FALSE(driver.find("Card/Photo")->active());
+    EXPECT_TRUE(shown()) << "the scenario goes on after the stamp";
 }
 
 TEST_F(Scenario, AMultipleChoiceQuizCostsForAWrongAnswerAndGoesOnAfterTheRightOne) {
@@ -353,6 +348,243 @@ TEST(ScenarioEntry, WithoutItsPackageAnEmbeddedLessonOffersRetryAndExit) {
     EXPECT_TRUE(driver.isVisible("다시 시도"));
     EXPECT_EQ(Main::instance().contantData.PublishType, PublishTypeData::Embed);
     Faults::take();
+}
+
+int score() { return Main::instance().contantData.MissonScore + Main::instance().contantData.QuizScore; }
+
+/// A script that starts a game and pauses; the game's jump to "step02" adds 1000, so that each jump shows.
+void startAndCountJumps(UnitControl& uc, Ref<IUnitOrder> game) {
+    uc.__ScheduleGroup("step01");
+    uc.Wait(0.1f);  // the game has started
+    uc.UnitOrder_Init(game);
+    uc.__SchedulePause();
+    uc.__ScheduleGroup("step02");
+    uc.AddMissionScore(1000);
+    uc.__SchedulePause();
+}
+
+constexpr const char* pipeScene = R"(
+- Pipes:
+    PipeSet: {GotoGroupKey: step02, PipeFrame: Frame, GuideOffSet: Frame/Off, GuideOnSet: Frame/On, CompleteSet: Frame/Laid,
+              TargetSet: Frame/Targets, ArrowUI: Arrow, ArrowButton: Arrow, segments: 3, RightMentClip: ~,
+              WrongMentClip: ~, RightClip: ~, WrongClip: ~}
+    GameTimer: {Timer: 20}
+    children:
+      - Frame:
+          position: [0, 0, 3]
+          children:
+            - for set in [Off, On, Laid, Targets]:
+                - $set:
+                    active: false
+                    children:
+                      - if set == 'Laid':
+                          - Start: {active: false}
+                          - End: {active: false}
+                      - for n in 0..2:
+                          - Pipe_$n: {position: [$(n * 0.4 - 0.4), 0, 0], shape: cube, size: 0.2, collider: box, Button: {},
+                                      active: $(set != 'On')}
+      - Arrow: {active: false, shape: cube, size: 0.1, collider: box, Button: {}}
+)";
+
+// The lit guide walks ahead of the laid segments; a segment out of its order costs and leaves it; the last segment
+// ends the game, which then takes no more clicks.
+TEST_F(Scenario, APipeIsLaidInItsOrderBehindTheLitGuide) {
+    open([this](UnitControl& uc,
+                ScriptFrame&) { startAndCountJumps(uc, Ref<IUnitOrder>(driver.get<PipeSet>("Pipes"))); },
+         pipeScene);
+    const Ref<PipeSet> game = driver.get<PipeSet>("Pipes");
+    driver.wait(2.8f);
+    EXPECT_TRUE(driver.find("Laid/Start")->active() && driver.find("Laid/End")->active());
+    EXPECT_TRUE(driver.find("On/Pipe_0")->active());
+    EXPECT_FALSE(driver.find("On/Pipe_1")->active());
+    game->OnClick(1);
+    game->OnClick(7);  // no such segment
+    driver.wait(0.3f);
+    EXPECT_EQ(score(), -10);
+    EXPECT_TRUE(driver.find("On/Pipe_0")->active()) << "a wrong segment leaves the guide";
+    for (int n = 0; n < 3; ++n) {
+        game->OnClick(n);
+        driver.wait(0.3f);
+        EXPECT_TRUE(driver.find("Laid/Pipe_" + toText(n))->active());
+        EXPECT_FALSE(driver.find("On/Pipe_" + toText(n))->active());
+        if (n < 2) EXPECT_TRUE(driver.find("On/Pipe_" + toText(n + 1))->active()) << "the guide moves on";
+    }
+    EXPECT_EQ(score(), 1080);
+    EXPECT_FALSE(driver.find("Frame/Targets")->active());
+    game->OnClick(0);
+    driver.wait(21);
+    EXPECT_EQ(score(), 1080) << "a stopped game takes no clicks and its timer is off";
+}
+
+// At the time limit the game stops with the segments laid so far, and the script goes on once.
+TEST_F(Scenario, APipeGameStopsAtItsTimeLimitWithWhatIsLaid) {
+    open([this](UnitControl& uc,
+                ScriptFrame&) { startAndCountJumps(uc, Ref<IUnitOrder>(driver.get<PipeSet>("Pipes"))); },
+         pipeScene);
+    const Ref<PipeSet> game = driver.get<PipeSet>("Pipes");
+    driver.wait(2.8f);
+    game->OnClick(0);
+    driver.wait(18);
+    EXPECT_EQ(score(), 1030);
+    EXPECT_EQ(game->laid(), 1);
+    EXPECT_FALSE(driver.find("Arrow")->active());
+}
+
+// Of six pieces five are served; a piece number out of range is let pass; five shots end the game.
+TEST_F(Scenario, TheDebrisGameServesFivePiecesAndIgnoresANumberOutOfRange) {
+    open([this](UnitControl& uc,
+                ScriptFrame&) { startAndCountJumps(uc, Ref<IUnitOrder>(driver.get<GarbageGameSet>("Debris"))); },
+         R"(
+- Debris:
+    GarbageGameSet: {GotoGroupKey: step02, Garbages: [Pieces/*], GarbagesEff: [Bursts/*], Laser: Laser}
+    children:
+      - Laser: {active: false}
+      - Pieces:
+          children:
+            - for n in 1..6:
+                - Garbage_$n:
+                    position: [$(n * 0.3 - 1), 0, 3]
+                    children:
+                      - Piece:
+                          shape: cube
+                          size: 0.2
+                          collider: box
+                          Button: {}
+                          GarbageScript: {}
+                          Animator: {Fly: {length: 3, keys: {position: [[0, 0, 0], [0, 0.2, 0]]}}}
+      - Bursts:
+          children:
+            - for n in 1..6:
+                - Burst_$n: {active: false}
+)");
+    const Ref<GarbageGameSet> game = driver.get<GarbageGameSet>("Debris");
+    driver.wait(8);
+    EXPECT_TRUE(driver.find("Garbage_5/Piece")->get<GarbageScript>()->onStart);
+    EXPECT_FALSE(driver.find("Garbage_6/Piece")->get<GarbageScript>()->onStart) << "only five start times";
+    for (int num : {0, 7, 6}) game->OnClick(num);
+    EXPECT_EQ(score(), 0);
+    for (int num = 1; num <= 5; ++num) game->OnClick(num);
+    driver.wait(0.5f);
+    EXPECT_EQ(score(), 1150);
+    EXPECT_EQ(VRControl::instance()->SelectTime, 1.5f);
+}
+
+// After the time-out the pictures not found take no more clicks, so the game cannot end a second time.
+TEST_F(Scenario, TheMountainSearchEndsOnceAtItsTimeOut) {
+    open(
+        [](UnitControl& uc, ScriptFrame&) {
+            uc.__ScheduleGroup("step01");
+            uc.__SchedulePause();
+            uc.__ScheduleGroup("step02");
+            uc.AddMissionScore(1000);
+            uc.__SchedulePause();
+        },
+        R"(
+- Search:
+    use: theme/world_canvas
+    position: [0, 0, 3]
+    MtOlympusPanel: {GotoGroupKey1: step01, GotoGroupKey2: step02, MtOlympus: Now, MtOlympus_old: Old, images: [Slides/*],
+                     pic01: Spot_1, pic02: Spot_2, pic03: Spot_3, timeText: Time, CenterTrans: Center, RightTrans: Right,
+                     timeLimit: 1}
+    children:
+      - Now: {shape: cube, size: 0.2}
+      - Old: {active: false}
+      - Center: {}
+      - Right: {position: [0.5, 0, 0]}
+      - Slides: {children: [{for n in 1..5: [{Slide_$n: {Image: {}}}]}]}
+      - for n in 1..3:
+          - Spot_$n: {position: [$(n * 100 - 200), -100, 0], size: [80, 80], Image: {}, Button: {}}
+      - Time: {use: theme/label, text: ""}
+)");
+    const Ref<MtOlympusPanel> panel = driver.get<MtOlympusPanel>("Search");
+    panel->ReOrder1();
+    driver.wait(5.8f);
+    panel->OnClick(1);
+    driver.wait(1.2f);
+    EXPECT_EQ(score(), 1030);
+    for (const char* spot : {"Spot_2", "Spot_3"}) EXPECT_FALSE(driver.find(spot)->get<Button>()->isUsable()) << spot;
+}
+
+// With a scanner, the second effect switches its sweep, and off with the component.
+TEST_F(Scenario, TheSecondEffectSwitchesItsScanner) {
+    open([](UnitControl& uc, ScriptFrame&) { uc.__SchedulePause(); }, R"(
+- Suit:
+    shape: cube
+    size: 0.3
+    ScannerObject: {m_FxType: FT_Additional, m_Standard: LightSweep, m_StripeTex: ~}
+    ObjectActiveSimpleEffect2: {ScannerObject: .}
+)");
+    const Ref<ObjectActiveSimpleEffect2> effect = driver.get<ObjectActiveSimpleEffect2>("Suit");
+    const Ref<ScannerObject> scanner = driver.get<ScannerObject>("Suit");
+    effect->ActiveEffect(true);
+    driver.wait(0.1f);
+    EXPECT_TRUE(scanner->scaneActive && effect->EffectOnFlag);
+    effect->setEnabled(false);
+    EXPECT_FALSE(scanner->scaneActive || effect->EffectOnFlag);
+}
+
+// A board whose points come after each narration: none while it speaks, 30 after, and the script goes on after the
+// second card. A card number out of range is let pass.
+TEST_F(Scenario, ABoardCanGiveEachCardsPointsAfterItsNarration) {
+    open(
+        [](UnitControl& uc, ScriptFrame&) {
+            uc.__ScheduleGroup("step01");
+            uc.__SchedulePause();
+            uc.__ScheduleGroup("step02");
+            uc.AddMissionScore(1000);
+            uc.__SchedulePause();
+        },
+        R"(
+- Board:
+    Comm_info: {GotoGroupKey: step02, InfoList: [Card_1, Card_2], Buttons: [Card_1/Btn, Card_2/Btn],
+                AudioObject1: AudioObject1:AudioSource, clips: [정답, 실패], pointsAfterEachNarration: true}
+    children:
+      - for n in 1..2:
+          - Card_$n:
+              children:
+                - Closed: {}
+                - Open: {}
+                - Btn: {shape: cube, size: 0.1, collider: box, Button: {}}
+)");
+    const Ref<Comm_info> board = driver.get<Comm_info>("Board");
+    board->ReOrder1();
+    board->OnClickButton(2);
+    board->OnClickButton(0);
+    driver.wait(0.5f);
+    EXPECT_EQ(score(), 0);
+    driver.wait(4);
+    EXPECT_EQ(score(), 30);
+    board->OnClickButton(1);
+    driver.wait(5);
+    EXPECT_EQ(score(), 1060);
+}
+
+// An avatar number without a picture shows none on the card, and the card still goes on.
+TEST_F(Scenario, ALicenceForAnAvatarWithoutAPictureShowsNoneAndGoesOn) {
+    open(
+        [](UnitControl& uc, ScriptFrame&) {
+            uc.__ScheduleGroup("step04");
+            uc.__SchedulePause();
+            uc.__ScheduleGroup("step05");
+            uc.AddMissionScore(1000);
+            uc.__SchedulePause();
+        },
+        R"(
+- Licence:
+    use: theme/world_canvas
+    UILicense: {GotoGroupKey1: step05, trButtons: Buttons, licenseImage: Card, imgPicture: Card/Photo,
+                imgComplete: Card/Stamp, sprAvatars: [avatar_1], audioChannel: AudioObject3:AudioSource, audioClick: ~,
+                audioClipCon: ~}
+    children:
+      - Card: {Image: {}, children: [{Photo: {active: false, Image: {}}}, {Stamp: {active: false, Image: {}}}]}
+      - Buttons: {}
+)");
+    Main::instance().contantData.AvatarID = 3;
+    driver.get<UILicense>("Licence")->OnClickOk();
+    EXPECT_FALSE(driver.find("Card/Photo")->active());
+    driver.wait(6.5f);
+    EXPECT_TRUE(driver.find("Card/Stamp")->active());
+    EXPECT_EQ(score(), 1000);
 }
 
 }  // namespace

@@ -50,18 +50,23 @@ void Comm_info::ReOrder1() {
 }
 
 void Comm_info::OnClickButton(int i) {
+    if (i < 0 || i >= InfoList.size() || i >= Buttons.size() || i >= clips.size()) {
+        logWarning("Comm_info: no card {0}", i);
+        return;
+    }
     ++score;
     OpenUI(i);
     run(Info(i));
 }
 
 Routine Comm_info::Info(int i) {
-    if (pointsOnEachCard) Main::instance().AddMissionScore(pointsPerCard);
+    if (pointsOnEachCard && !pointsAfterEachNarration) Main::instance().AddMissionScore(pointsPerCard);
     playOn(AudioObject1, clips[i]);
     co_await seconds(lengthOf(clips[i]) + afterNarration);
     AudioResourceManager::popup();
+    if (pointsAfterEachNarration) Main::instance().AddMissionScore(pointsPerCard);
     if (score >= cardsToFinish) {
-        if (!pointsOnEachCard) Main::instance().AddMissionScore(pointsPerCard);
+        if (!pointsOnEachCard && !pointsAfterEachNarration) Main::instance().AddMissionScore(pointsPerCard);
         Main::instance().gotoGroup(GotoGroupKey);
     } else {
         AllClose();
@@ -101,6 +106,21 @@ void Comm_Buttons::OnClickWrong() {
     playOn(AudioObject1, arm->FindClip("실패"));
 }
 
+void ObjectActiveSimpleEffect2::ActiveEffect(bool b) {
+    if (!ScannerObject) {
+        EffectOnFlag = false;
+        return;
+    }
+    EffectOnFlag = b;
+    ScannerObject->ScaneActive(b);
+}
+
+void ObjectActiveSimpleEffect2::onDisable() {
+    if (!ScannerObject) return;
+    EffectOnFlag = false;
+    ScannerObject->ScaneActive(false);
+}
+
 // The ending screens.
 
 int TotalScoreUI::gradeOf(int total, int grade1From, int grade2From) {
@@ -130,7 +150,7 @@ void UILicense::OnClickOk() {
     if (avatar >= 1 && avatar <= sprAvatars.size()) {
         imgPicture->setSprite(sprAvatars[avatar - 1]);
     } else {
-        logError("UILicense: no picture for avatar " + toText(avatar));
+        logWarning("UILicense: no picture for avatar {0}", avatar);
         imgPicture->node().hide();
     }
     run(ShowComplete1());
@@ -596,7 +616,7 @@ void WelcomeChapterFrame::ScenarioData() {
     uc->ShowUI(InfoUI_small);
     uc->Wait(0.2f);
     uc->HideUI(InfoUI_small);
-    uc->Wait(1);
+    uc->Wait(afterInfoWait);
     uc->__ScheduleGroup("step02");
     uc->LerpScale(false, FutureRobot, Vec3(0, 0, 0), Vec3(1, 1, 1), 0.3f);
     uc->ShowObject(FutureRobot);

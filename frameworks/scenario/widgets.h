@@ -21,6 +21,9 @@ public:
     int cardsToFinish = 2;     ///< the openings after which the script goes on
     float afterNarration = 3;  ///< seconds after a card's narration before the next choice
     bool popupOnOpen = false;  ///< the pop-up sound when the board opens for choosing
+    /// Each opened card earns `pointsPerCard` after its narration and pause, before the next choice; this wins over
+    /// `pointsOnEachCard`.
+    bool pointsAfterEachNarration = false;
 
     void AllClose();
     void AllButtonsSet(bool on);
@@ -40,7 +43,7 @@ private:
     int score = 0;
 
     VQ_EXPOSE(Comm_info, GotoGroupKey, InfoList, Buttons, AudioObject1, clips, pointsOnEachCard, pointsPerCard,
-              cardsToFinish, afterNarration, popupOnOpen, OnClickButton)
+              cardsToFinish, afterNarration, popupOnOpen, pointsAfterEachNarration, OnClickButton)
 };
 
 /// Answer buttons: the right one scores and goes on, a wrong one costs 10 and stays open.
@@ -296,7 +299,10 @@ private:
     VQ_EXPOSE(ObjectActiveSimpleEffect, Interval, EffectShade, ActiveEffect)
 };
 
-/// Carries the settings of a second material blink; `ActiveEffect` only clears its flag.
+class ScannerObject;
+
+/// With a scanner, switches its sweep on and off, and off when disabled. Without one it carries the settings of a
+/// second material blink, and `ActiveEffect` only clears its flag.
 class ObjectActiveSimpleEffect2 : public Component {
 public:
     float Interval = 0.5f;
@@ -304,11 +310,29 @@ public:
     String EffectShade = "Standard_Emission";
     Color EmissionColor;
     bool EffectOnFlag = false;
+    Ref<scenario::ScannerObject> ScannerObject;
 
-    void ActiveEffect(bool) { EffectOnFlag = false; }
+    void ActiveEffect(bool b);
 
 private:
-    VQ_EXPOSE(ObjectActiveSimpleEffect2, Interval, OrgShade, EffectShade, EmissionColor, EffectOnFlag, ActiveEffect)
+    void onDisable() override;
+
+    VQ_EXPOSE(ObjectActiveSimpleEffect2, Interval, OrgShade, EffectShade, EmissionColor, EffectOnFlag, ScannerObject,
+              ActiveEffect)
+};
+
+/// Sets the volume of a film's sound when it wakes.
+class VideoVulume : public Component {
+public:
+    float Volume = 1;
+    Ref<VideoPlayer> videoPlayer;
+
+private:
+    void wake() override {
+        if (videoPlayer) videoPlayer->volume = Volume;
+    }
+
+    VQ_EXPOSE(VideoVulume, Volume, videoPlayer)
 };
 
 class UiAvatarInfo;
@@ -455,14 +479,16 @@ public:
     Ref<UiPanel> InfoUI_small;
     Ref<Node> InfoUI;
     Ref<UiSelectAvatar> AvatarList;
-    List<String> lines;     ///< the keys of the four narrations
-    List<String> triggers;  ///< the robot's welcome and question
-    String nextScene;       ///< the path of the scene that follows
+    List<String> lines;       ///< the keys of the four narrations
+    List<String> triggers;    ///< the robot's welcome and question
+    String nextScene;         ///< the path of the scene that follows
+    float afterInfoWait = 1;  ///< seconds after the board's last flash before the robot comes
 
     void ScenarioData() override;
 
 private:
-    VQ_EXPOSE(WelcomeChapterFrame, OrgTrans, AvatarTrans, InfoUI_small, InfoUI, AvatarList, lines, triggers, nextScene)
+    VQ_EXPOSE(WelcomeChapterFrame, OrgTrans, AvatarTrans, InfoUI_small, InfoUI, AvatarList, lines, triggers, nextScene,
+              afterInfoWait)
 };
 
 }  // namespace vq::app::scenario

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "frameworks/scenario/pupil_test.h"
@@ -11,9 +12,20 @@ int score() { return Main::instance().contantData.MissonScore + Main::instance()
 
 class HydrogenPupil : public ScenarioPupil {
 protected:
+    /// Waits for the chapter and its scenario, whose group keys must each resume a pause.
     void chapter(const String& name, float timeout = 60) {
         driver.untilScene(name, timeout);
-        expectKeysFollowPauses();
+        driver.waitFor(
+            [&] {
+                const Ref<SceneFrame> frame = Main::instance().sceneFrame;
+                if (!frame || !frame->uc || frame->uc->scheduleList.empty()) return false;
+                for (const Ref<Node>& root : Scenes::roots()) {
+                    if (root->get<SceneFrame>() == frame) return true;
+                }
+                return false;
+            },
+            name + "'s scenario", 10);
+        EXPECT_THAT(keysNotAfterAPause(), testing::IsEmpty()) << name;
     }
 
     void expectScore(int total, const String& what) {

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/scenario/pupil_test.h"
+#include "lessons/c00/c000300036/reactor.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300036 {
+
+/// Starts the chain reaction and pauses; the game's jump to "step02" adds 1000, so that each jump shows.
+class UraniumFrame : public SceneFrame {
+public:
+    Ref<c000300036_UIGame_Uranium> Game;
+
+    void ScenarioData() override {
+        uc->__ScheduleGroup("step01");
+        uc->Wait(0.1f);
+        uc->UnitOrder_Init(Ref<IUnitOrder>(Game));
+        uc->__SchedulePause();
+        uc->__ScheduleGroup("step02");
+        uc->AddMissionScore(1000);
+        uc->__SchedulePause();
+    }
+
+private:
+    VQ_EXPOSE(UraniumFrame, Game)
+};
+
+namespace {
+
+class ReactorPupil : public ScenarioPupil {};
+
+TEST_P(ReactorPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+    begin("c000300036", "EG01", 2);
+
+    // Two cards of the board, 30 after each narration; the board then goes on.
+    press("Card_1/Closed/Btn_Open", true, 60);
+    EXPECT_FALSE(driver.find("Card_3/Closed/Btn_Open")->get<Button>()->isUsable()) << "closed while it speaks";
+    press("Card_3/Closed/Btn_Open", false, 60);
+    driver.waitFor([&] { return score() == 60; }, "30 for each card", 30);
+    driver.untilScene("EG01_2_2", 90);
+
+    // The first nucleus splits into two neutrons, each neutron's target into two uranium nuclei; four hits end it.
+    press("EG01_Uranium_A_Appear", true, 60);
+    driver.waitFor([&] { return score() == 90; }, "the first split", 10);
+    const Ref<Node> field = driver.find("FirstUrianiumSet");
+    for (const char* name : {"Proton_B_G01", "Proton_B_G02"}) {
+        const Ref<Node> target = field->findDescendant(name);
+        ASSERT_TRUE(target) << name << " flew out of the split";
+        press(target, false, 10);
+        driver.wait(0.7f);
+    }
+    const Ref<Node> uranium = field->findDescendant("Uranium_C_G01");
+    ASSERT_TRUE(uranium) << "a neutron split a uranium nucleus";
+    press(uranium, false, 10);
+    driver.waitFor([&] { return score() == 180; }, "30 for each of four hits", 10);
+    driver.wait(0.5f);
+    for (const Ref<Node>& left : field->descendants()) {
+        if (const Ref<Button> button = left->get<Button>()) EXPECT_FALSE(button->isUsable()) << left->path();
+    }
+    press("OXQuiz/Answer_O", true, 60);
+    driver.untilScene("EG01_3_1", 60);
+    EXPECT_EQ(score(), 230);
+    EXPECT_TRUE(driver.isVisible("AlarmLight/Lamp"));
+    driver.untilScene("EG01_3_2", 90);
+
+    // A segment out of its order costs 10 and leaves the guide; the eight in order lay the pipe.
+    press("Targets/Pipe_2", true, 60);
+    driver.wait(0.3f);
+    EXPECT_EQ(score(), 220);
+    EXPECT_TRUE(driver.isVisible("GuideOn/Pipe_1"));
+    for (int n = 1; n <= 8; ++n) {
+        press("Targets/Pipe_" + toText(n), false, 10);
+        driver.wait(0.3f);
+    }
+    EXPECT_EQ(score(), 460);
+    EXPECT_TRUE(driver.isVisible("Complete/Pipe_8"));
+    driver.untilScene("EG01_3_3", 60);
+
+    press("Quiz/Answers/Answer_2", true, 90);
+    driver.untilScene("EG01_4_1", 60);
+    EXPECT_EQ(score(), 510);
+
+    // The battery button sends the robot to fit the battery, the drone button starts the drone: 20 each.
+    press("WaterDroneButton1/Btn", true, 60);
+    driver.waitFor([&] { return score() == 530; }, "20 for the battery", 30);
+    press("WaterDroneButton2/Btn", true, 60);
+    driver.waitFor([&] { return score() == 550; }, "20 for the drone", 30);
+    driver.untilScene("EG01_4_2", 60);
+
+    press("Suit", true, 90);
+    driver.untilScene("EG01_4_3", 60);
+    press("flyBtn/Btn", true, 60);
+    for (int n = 1; n <= 6; ++n) press("Fighter_" + toText(n) + "/Hull", false, 30);
+    driver.waitFor([&] { return score() == 730; }, "30 for each fighter", 10);
+    EXPECT_EQ(VRControl::instance()->SelectTime, 0.3f);
+    press("Quiz/Answers/Answer_1", true, 60);
+    EXPECT_EQ(VRControl::instance()->SelectTime, 1.5f);
+    driver.untilScene("EG01_5_1", 60);
+    EXPECT_EQ(score(), 780);
+
+    end(780, vr());
+}
+
+// Every key that a component of a chapter jumps to names a group that follows a pause of that chapter's script.
+TEST(ReactorScenes, EveryGroupKeyResumesAPause) {
+    Driver driver;
+    driver.launch("c000300036");
+    driver.until("Btn_3D", 60);
+    for (const char* name : {"SelectMode", "EG01_1_1", "EG01_2_1", "EG01_2_2", "EG01_3_2", "EG01_3_3", "EG01_4_1",
+                             "EG01_4_2", "EG01_4_3", "EG01_5_1"}) {
+        Scenes::loadInBackground(name);
+        driver.untilScene(name, 10);
+        driver.wait(0.5f);
+        EXPECT_EQ(keysNotAfterAPause(), List<String>()) << name;
+    }
+}
+
+// A ball still in flight when the time runs out hits and scores, but what it spawns takes no shot, and the game goes on
+// to the script once.
+TEST(ReactorUranium, AHitAfterTheTimeOutScoresButItsTargetsStayOff) {
+    Main::Clear();
+    Driver driver;
+    driver.scene(R"(
+- use: scenario/rig
+- use: scenario/registries
+- Uranium:
+    children:
+      - Field:
+          active: false
+          children:
+            - EG01_Uranium_A_Appear: {position: [0, 0.4, 3], shape: sphere, size: 0.3, collider: sphere, Button: {}}
+      - Patterns:
+          active: false
+          children:
+            - for set, a, b in [[B, Proton_B_G01, Proton_B_G02], [C, Uranium_C_G01, Uranium_C_G02]]:
+                - $set:
+                    children:
+                      - Core: {shape: sphere, size: 0.1}
+                      - $a: {position: [-0.3, 0, 0], shape: sphere, size: 0.2, collider: sphere, Button: {}}
+                      - $b: {position: [0.3, 0, 0], shape: sphere, size: 0.2, collider: sphere, Button: {}}
+      - Launcher: {position: [0, -0.5, 1.5], children: [{Ball: {shape: sphere, size: 0.05}}]}
+      - Explosion: {active: false, children: [{Burst: {Particles: {preset: burst}}}]}
+)",
+                 {"scenario"});
+    const Ref<c000300036_UIGame_Uranium> game = driver.find("Uranium")->add<c000300036_UIGame_Uranium>();
+    game->GotoGroupKey = "step02";
+    game->FirstUrianiumSet = driver.find("Field");
+    game->FirstUrianiumBall_A = driver.find("EG01_Uranium_A_Appear");
+    game->FirstUrianiumBall_B = driver.find("Patterns/B");
+    game->FirstUrianiumBall_C = driver.find("Patterns/C");
+    game->Shootball = driver.find("Launcher");
+    game->ObjectExplosion = driver.find("Explosion");
+    driver.find("Uranium")->add<GameTimer>()->Timer = 1;
+    const Ref<UraniumFrame> frame = Node::create("Frame")->add<UraniumFrame>();
+    frame->VRControlObject = driver.find("VRControl");
+    frame->Game = game;
+    driver.wait(0.95f);
+    game->Select(driver.find("EG01_Uranium_A_Appear"));
+    driver.wait(1);
+    EXPECT_EQ(game->hitScore, 1);
+    EXPECT_EQ(Main::instance().contantData.MissonScore, 30);
+    const Ref<Node> field = driver.find("Field");
+    ASSERT_TRUE(field->findDescendant("Proton_B_G01"));
+    for (const char* name : {"Proton_B_G01", "Proton_B_G02"}) {
+        EXPECT_FALSE(field->findDescendant(name)->get<Button>()->isUsable()) << name;
+    }
+    driver.wait(3);
+    EXPECT_EQ(Main::instance().contantData.MissonScore, 1030);
+    EXPECT_FALSE(driver.find("Launcher")->active());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReactorPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+}  // namespace
+}  // namespace vq::app::c000300036
