@@ -524,7 +524,7 @@ void ScannerObject::ApplySphericalScan() {
 
 void EndingFrame::ScenarioData() {
     uc->__ScheduleGroup("step01");
-    if (openUnderCurtain) {
+    if (curtainOpening) {
         uc->ShowObject(CurtainPanel());
         uc->PlayMainBGM();
         uc->Wait(0.5f);

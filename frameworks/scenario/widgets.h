@@ -457,16 +457,16 @@ public:
     Ref<Node> HoloObject;       ///< none: nothing more goes behind the curtain
     List<String> triggers;      ///< the robot's five lines: score, skills, class, licence, goodbye
     float licenceLineWait = 0;  ///< seconds between the licence's trigger and its line
+    /// Opens on the curtain with the rig's main music and, after half a second, a rise not waited for.
+    bool curtainOpening = false;
     String selectModeScene = "SelectMode";
     String blackMaterial = "Sphere_Black";  ///< the key of the spheres' look behind the connection screen
-    /// The chapter opens under the curtain with the main music and rises unwaited, rather than rising waited.
-    bool openUnderCurtain = false;
 
     void ScenarioData() override;
 
 private:
     VQ_EXPOSE(EndingFrame, Org01, Quiz01, Skill01, Class, TotalScoreUI, UILicense, UIConnect, HoloObject, triggers,
-              licenceLineWait, selectModeScene, blackMaterial, openUnderCurtain)
+              licenceLineWait, curtainOpening, selectModeScene, blackMaterial)
 };
 
 /// The first chapter after the opening film: a narration over a blinking board, the robot's welcome, the choice of an
