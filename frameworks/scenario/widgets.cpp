@@ -607,15 +607,7 @@ void WelcomeChapterFrame::ScenarioData() {
     uc->Wait(1);
     uc->AudioPlay(false, false, AudioObject1, clip(lines[0]));
     uc->Wait(1);
-    uc->ShowUI(InfoUI_small);
-    uc->Wait(0.2f);
-    uc->HideUI(InfoUI_small);
-    uc->ShowObject(InfoUI);
-    uc->Wait(4);
-    uc->HideObject(InfoUI);
-    uc->ShowUI(InfoUI_small);
-    uc->Wait(0.2f);
-    uc->HideUI(InfoUI_small);
+    ScheduleInfoBoard();
     uc->Wait(afterInfoWait);
     uc->__ScheduleGroup("step02");
     uc->LerpScale(false, FutureRobot, Vec3(0, 0, 0), Vec3(1, 1, 1), 0.3f);
@@ -637,6 +629,18 @@ void WelcomeChapterFrame::ScenarioData() {
     uc->FadeOut(false);
     uc->Wait(1);
     uc->__ChangeScene(false, {.path = nextScene});
+}
+
+void WelcomeChapterFrame::ScheduleInfoBoard() {
+    uc->ShowUI(InfoUI_small);
+    uc->Wait(0.2f);
+    uc->HideUI(InfoUI_small);
+    uc->ShowObject(InfoUI);
+    uc->Wait(4);
+    uc->HideObject(InfoUI);
+    uc->ShowUI(InfoUI_small);
+    uc->Wait(0.2f);
+    uc->HideUI(InfoUI_small);
 }
 
 }  // namespace vq::app::scenario

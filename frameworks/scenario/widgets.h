@@ -485,6 +485,8 @@ public:
     float afterInfoWait = 1;  ///< seconds after the board's last flash before the robot comes
 
     void ScenarioData() override;
+    /// Appends the board's commands: the small board flashes, the large one shows for 4 s, the small one flashes.
+    void ScheduleInfoBoard();
 
 private:
     VQ_EXPOSE(WelcomeChapterFrame, OrgTrans, AvatarTrans, InfoUI_small, InfoUI, AvatarList, lines, triggers, nextScene,

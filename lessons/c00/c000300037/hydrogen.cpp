@@ -623,15 +623,7 @@ void c000300037_SceneFrame_EG02_1_1::ScenarioData() {
     uc->Wait(1);
     uc->AudioPlay(false, false, AudioObject1, clip("EG02_1-1-2_친환경"));
     uc->Wait(1);
-    uc->ShowUI(InfoUI_small);
-    uc->Wait(0.2f);
-    uc->HideUI(InfoUI_small);
-    uc->ShowObject(InfoUI);
-    uc->Wait(4);
-    uc->HideObject(InfoUI);
-    uc->ShowUI(InfoUI_small);
-    uc->Wait(0.2f);
-    uc->HideUI(InfoUI_small);
+    ScheduleInfoBoard();
     uc->Wait(3);
     uc->ShowObject(FutureRobot);
     uc->AnimationTrigger(false, FutureRobot, "EG02_1_2_1");

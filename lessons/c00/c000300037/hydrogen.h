@@ -363,19 +363,17 @@ private:
 
 // The chapter frames.
 
-class c000300037_SceneFrame_EG02_1_1 : public ChapterFrame {
+/// The welcome, with the boarding of the bus before the board.
+class c000300037_SceneFrame_EG02_1_1 : public WelcomeChapterFrame {
 public:
     Ref<UIOneButton> OnBoad;
     Ref<Node> Bus;
-    Ref<UiPanel> InfoUI_small;
-    Ref<Node> InfoUI;
-    Ref<UiSelectAvatar> AvatarList;
     Ref<UiAvatarInfo> AvatarInfo;
 
     void ScenarioData() override;
 
 private:
-    VQ_EXPOSE(c000300037_SceneFrame_EG02_1_1, OnBoad, Bus, InfoUI_small, InfoUI, AvatarList, AvatarInfo)
+    VQ_EXPOSE(c000300037_SceneFrame_EG02_1_1, OnBoad, Bus, AvatarInfo)
 };
 
 class c000300037_SceneFrame_EG02_1_2 : public ChapterFrame {
