@@ -366,9 +366,10 @@ void c000300037_FuelSet::InitOrder() {
 void c000300037_FuelSet::OnSelectedCellObject(Ref<Node> go) {
     if (!go || stopped || step != 1) return;
     const Ref<Collider> collider = go->get<Collider>();
-    if (collider && !collider->enabled()) return;
+    const Ref<Button> button = go->get<Button>();
+    if ((collider && !collider->enabled()) || (button && !button->enabled())) return;
     if (collider) collider->setEnabled(false);
-    enable(go->get<Button>(), false);
+    enable(button, false);
     if (const Ref<Particles> particles = go->getInChildren<Particles>()) particles->stop();
     ++score;
     if (const Ref<AudioResourceManager> arm = AudioResourceManager::instance) arm->PlayUiClick();

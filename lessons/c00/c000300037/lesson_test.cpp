@@ -227,5 +227,38 @@ TEST_F(HydrogenGames, TheBatteryPackCountsEachClickOnceAndItsLastStageWithoutPoi
     EXPECT_FALSE(pack->battery[0]->enabled());
 }
 
+// The fuel cell's clock ends the game once, at whatever step it is: no points, and nothing left to pick.
+TEST_F(HydrogenGames, TheFuelCellsTimeOutOnceAndLeaveNothingToPick) {
+    const Ref<Node> game = Node::create("Fuel");
+    game->setActive(false);
+    game->add<GameTimer>()->Timer = 2;
+    const Ref<c000300037_FuelSet> fuel = game->add<c000300037_FuelSet>();
+    for (int n = 0; n < 4; ++n) {
+        const Ref<Node> cell = Node::create("Cell_" + toText(n));
+        cell->setParent(game);
+        cell->add<Button>();
+        fuel->HCell.add(cell);
+    }
+    const Ref<Node> bulb = Node::create("Bulb");
+    bulb->setParent(game);
+    bulb->add<Button>();
+    fuel->BulbSelect = bulb;
+    game->setActive(true);
+    driver.step();
+    fuel->InitOrder();
+    fuel->OnSelectedCellObject(fuel->HCell[0]);
+    fuel->OnSelectedCellObject(fuel->HCell[0]);
+    EXPECT_EQ(fuel->score, 1) << "a picked cell counts once";
+    driver.wait(2.5f);
+    EXPECT_TRUE(fuel->stopped);
+    for (int n = 1; n < 4; ++n) fuel->OnSelectedCellObject(fuel->HCell[n]);
+    fuel->ReOrder1();
+    fuel->OnSelectedBulbObject();
+    fuel->GameTimeEnd();
+    EXPECT_EQ(score(), 0);
+    EXPECT_EQ(fuel->score, 1);
+    EXPECT_FALSE(bulb->get<Button>()->enabled());
+}
+
 }  // namespace
 }  // namespace vq::app::c000300037
