@@ -260,5 +260,53 @@ TEST_F(HydrogenGames, TheFuelCellsTimeOutOnceAndLeaveNothingToPick) {
     EXPECT_FALSE(bulb->get<Button>()->enabled());
 }
 
+// The city's clock stops the game at the level it reached: no points, the cloud gone, no vehicle to pick.
+TEST_F(HydrogenGames, TheCityTimesOutAtItsLevelWithoutPoints) {
+    const Ref<Node> city = Node::create("City");
+    city->setActive(false);
+    city->add<GameTimer>()->Timer = 2;
+    const Ref<c000300037_CitySet> game = city->add<c000300037_CitySet>();
+    List<Ref<Node>> vehicles;
+    for (const char* name : {"EG02_City_H_Ship", "EG02_City_H_Vehicle", "EG02_City_H_Plane", "Ship", "Car", "Plane"}) {
+        const Ref<Node> vehicle = Node::create(name);
+        vehicle->setParent(city);
+        vehicle->add<Button>();
+        vehicles.add(vehicle);
+    }
+    game->H_Ship = vehicles[0];
+    game->H_Vehicle = vehicles[1];
+    game->H_Plane = vehicles[2];
+    game->Bad_Ship = vehicles[3];
+    game->Bad_Vehicle = vehicles[4];
+    game->Bad_Plane = vehicles[5];
+    game->World_dust = Node::create("Dust");
+    game->World_dust->setParent(city);
+    List<Ref<Image>> levels;
+    for (int n = 0; n < 4; ++n) {
+        const Ref<Node> level = Node::create("PM_" + toText(n + 1));
+        level->setParent(city);
+        levels.add(level->add<Image>());
+    }
+    game->ImagePM01 = levels[0];
+    game->ImagePM02 = levels[1];
+    game->ImagePM03 = levels[2];
+    game->ImagePM04 = levels[3];
+    city->setActive(true);
+    driver.step();
+    game->OnSelectedObject(vehicles[0]);
+    EXPECT_EQ(game->StepNumber, 0) << "no pick before the cue";
+    game->InitOrder();
+    game->OnSelectedObject(vehicles[3]);
+    EXPECT_EQ(game->StepNumber, 0) << "a wrong pick changes nothing";
+    game->OnSelectedObject(vehicles[0]);
+    EXPECT_TRUE(levels[1]->enabled());
+    driver.wait(2.5f);
+    EXPECT_FALSE(game->World_dust->active());
+    game->OnSelectedObject(vehicles[1]);
+    game->OnSelectedObject(vehicles[2]);
+    EXPECT_EQ(game->StepNumber, 1);
+    EXPECT_EQ(score(), 0);
+}
+
 }  // namespace
 }  // namespace vq::app::c000300037
