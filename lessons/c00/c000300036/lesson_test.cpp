@@ -35,7 +35,7 @@ TEST_P(ReactorPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     // Two cards of the board, 30 after each narration; the board then goes on.
     press("Card_1/Closed/Btn_Open", true, 60);
     EXPECT_FALSE(driver.find("Card_3/Closed/Btn_Open")->get<Button>()->isUsable()) << "closed while it speaks";
-    press("Card_3/Closed/Btn_Open", false, 60);
+    press("Card_3/Closed/Btn_Open", true, 60);
     driver.waitFor([&] { return score() == 60; }, "30 for each card", 30);
     driver.untilScene("EG01_2_2", 90);
 
