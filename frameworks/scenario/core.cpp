@@ -335,6 +335,13 @@ void Main::Init() {
     contantData.ViewMode = ViewModeData::View3D;
 }
 
+float playFound(const Ref<AudioSource>& source, const Ref<AudioResourceManager>& arm, const String& key) {
+    const Shared<AudioClip> clip = arm ? arm->FindClip(key) : Shared<AudioClip>();
+    if (!source || !clip) return 0;
+    source->playClip(clip);
+    return clip->length();
+}
+
 void Main::AddMissionScore(int score) {
     contantData.AddMissionScore(score);
     UpdataScoreUI();

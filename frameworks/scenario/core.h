@@ -341,6 +341,10 @@ private:
               PlayUiPopup, PlayUiClick)
 };
 
+/// Plays on the source, in place of what it plays, the clip of the registry that the key finds, and gives its length; 0
+/// when there is no source or no such clip.
+float playFound(const Ref<AudioSource>& source, const Ref<AudioResourceManager>& arm, const String& key);
+
 class VideoResourceManager : public Component {
 public:
     List<Shared<VideoClip>> videoClips;

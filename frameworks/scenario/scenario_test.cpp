@@ -352,13 +352,17 @@ TEST(ScenarioEntry, WithoutItsPackageAnEmbeddedLessonOffersRetryAndExit) {
 
 int score() { return Main::instance().contantData.MissonScore + Main::instance().contantData.QuizScore; }
 
-/// A script that starts a game and pauses; the game's jump to "step02" adds 1000, so that each jump shows.
-void startAndCountJumps(UnitControl& uc, Ref<IUnitOrder> game) {
-    uc.__ScheduleGroup("step01");
-    uc.Wait(0.1f);  // the game has started
-    uc.UnitOrder_Init(game);
+/// A script that pauses in `first` (after starting the game, if there is one); the jump to `then` adds 1000, so that
+/// each jump shows.
+void countJumps(UnitControl& uc, Ref<IUnitOrder> game = {}, const String& first = "step01",
+                const String& then = "step02") {
+    uc.__ScheduleGroup(first);
+    if (game) {
+        uc.Wait(0.1f);  // the game has started
+        uc.UnitOrder_Init(game);
+    }
     uc.__SchedulePause();
-    uc.__ScheduleGroup("step02");
+    uc.__ScheduleGroup(then);
     uc.AddMissionScore(1000);
     uc.__SchedulePause();
 }
@@ -389,8 +393,7 @@ constexpr const char* pipeScene = R"(
 // The lit guide walks ahead of the laid segments; a segment out of its order costs and leaves it; the last segment
 // ends the game, which then takes no more clicks.
 TEST_F(Scenario, APipeIsLaidInItsOrderBehindTheLitGuide) {
-    open([this](UnitControl& uc,
-                ScriptFrame&) { startAndCountJumps(uc, Ref<IUnitOrder>(driver.get<PipeSet>("Pipes"))); },
+    open([this](UnitControl& uc, ScriptFrame&) { countJumps(uc, Ref<IUnitOrder>(driver.get<PipeSet>("Pipes"))); },
          pipeScene);
     const Ref<PipeSet> game = driver.get<PipeSet>("Pipes");
     driver.wait(2.8f);
@@ -418,8 +421,7 @@ TEST_F(Scenario, APipeIsLaidInItsOrderBehindTheLitGuide) {
 
 // At the time limit the game stops with the segments laid so far, and the script goes on once.
 TEST_F(Scenario, APipeGameStopsAtItsTimeLimitWithWhatIsLaid) {
-    open([this](UnitControl& uc,
-                ScriptFrame&) { startAndCountJumps(uc, Ref<IUnitOrder>(driver.get<PipeSet>("Pipes"))); },
+    open([this](UnitControl& uc, ScriptFrame&) { countJumps(uc, Ref<IUnitOrder>(driver.get<PipeSet>("Pipes"))); },
          pipeScene);
     const Ref<PipeSet> game = driver.get<PipeSet>("Pipes");
     driver.wait(2.8f);
@@ -433,7 +435,7 @@ TEST_F(Scenario, APipeGameStopsAtItsTimeLimitWithWhatIsLaid) {
 // Of six pieces five are served; a piece number out of range is let pass; five shots end the game.
 TEST_F(Scenario, TheDebrisGameServesFivePiecesAndIgnoresANumberOutOfRange) {
     open([this](UnitControl& uc,
-                ScriptFrame&) { startAndCountJumps(uc, Ref<IUnitOrder>(driver.get<GarbageGameSet>("Debris"))); },
+                ScriptFrame&) { countJumps(uc, Ref<IUnitOrder>(driver.get<GarbageGameSet>("Debris"))); },
          R"(
 - Debris:
     GarbageGameSet: {GotoGroupKey: step02, Garbages: [Pieces/*], GarbagesEff: [Bursts/*], Laser: Laser}
@@ -471,15 +473,7 @@ TEST_F(Scenario, TheDebrisGameServesFivePiecesAndIgnoresANumberOutOfRange) {
 
 // After the time-out the pictures not found take no more clicks, so the game cannot end a second time.
 TEST_F(Scenario, TheMountainSearchEndsOnceAtItsTimeOut) {
-    open(
-        [](UnitControl& uc, ScriptFrame&) {
-            uc.__ScheduleGroup("step01");
-            uc.__SchedulePause();
-            uc.__ScheduleGroup("step02");
-            uc.AddMissionScore(1000);
-            uc.__SchedulePause();
-        },
-        R"(
+    open([](UnitControl& uc, ScriptFrame&) { countJumps(uc); }, R"(
 - Search:
     use: theme/world_canvas
     position: [0, 0, 3]
@@ -526,15 +520,7 @@ TEST_F(Scenario, TheSecondEffectSwitchesItsScanner) {
 // A board whose points come after each narration: none while it speaks, 30 after, and the script goes on after the
 // second card. A card number out of range is let pass.
 TEST_F(Scenario, ABoardCanGiveEachCardsPointsAfterItsNarration) {
-    open(
-        [](UnitControl& uc, ScriptFrame&) {
-            uc.__ScheduleGroup("step01");
-            uc.__SchedulePause();
-            uc.__ScheduleGroup("step02");
-            uc.AddMissionScore(1000);
-            uc.__SchedulePause();
-        },
-        R"(
+    open([](UnitControl& uc, ScriptFrame&) { countJumps(uc); }, R"(
 - Board:
     Comm_info: {GotoGroupKey: step02, InfoList: [Card_1, Card_2], Buttons: [Card_1/Btn, Card_2/Btn],
                 AudioObject1: AudioObject1:AudioSource, clips: [정답, 실패], pointsAfterEachNarration: true}
@@ -561,15 +547,7 @@ TEST_F(Scenario, ABoardCanGiveEachCardsPointsAfterItsNarration) {
 
 // An avatar number without a picture shows none on the card, and the card still goes on.
 TEST_F(Scenario, ALicenceForAnAvatarWithoutAPictureShowsNoneAndGoesOn) {
-    open(
-        [](UnitControl& uc, ScriptFrame&) {
-            uc.__ScheduleGroup("step04");
-            uc.__SchedulePause();
-            uc.__ScheduleGroup("step05");
-            uc.AddMissionScore(1000);
-            uc.__SchedulePause();
-        },
-        R"(
+    open([](UnitControl& uc, ScriptFrame&) { countJumps(uc, {}, "step04", "step05"); }, R"(
 - Licence:
     use: theme/world_canvas
     UILicense: {GotoGroupKey1: step05, trButtons: Buttons, licenseImage: Card, imgPicture: Card/Photo,

@@ -2,16 +2,6 @@
 
 namespace vq::app::scenario {
 
-namespace {
-/// Plays the clip of that name on the source and gives its length.
-float playNamed(Ref<AudioSource> source, const Ref<AudioResourceManager>& arm, const String& name) {
-    const Shared<AudioClip> clip = arm ? arm->FindClip(name) : Shared<AudioClip>();
-    if (!source || !clip) return 0;
-    source->playClip(clip);
-    return clip->length();
-}
-}  // namespace
-
 // The Earth hologram.
 
 void EarthSystem::start() {
@@ -64,12 +54,12 @@ void EarthSystem::OnClickArrow() {
     ArrowButton->setEnabled(false);
 }
 
-Routine EarthSystem::say(String clip) { co_await seconds(playNamed(AudioObject1, arm, clip) + 0.5f); }
+Routine EarthSystem::say(String clip) { co_await seconds(playFound(AudioObject1, arm, clip) + 0.5f); }
 
 Routine EarthSystem::Right() {
     GameTimerRest();
     AllButtonsActive(false);
-    const float length = playNamed(AudioObject1, arm, "정답");
+    const float length = playFound(AudioObject1, arm, "정답");
     Main::instance().AddMissionScore(50);
     hide(RotationInfo, RotationArrow);
     co_await seconds(length + 0.5f);
@@ -80,7 +70,7 @@ Routine EarthSystem::Right() {
 
 Routine EarthSystem::Wrong() {
     GameTimerRest();
-    const float length = playNamed(AudioObject1, arm, "실패");
+    const float length = playFound(AudioObject1, arm, "실패");
     Main::instance().AddMissionScore(-20);
     co_await seconds(length + 0.5f);
     co_await say("부적합한");
@@ -158,7 +148,7 @@ void GarbageGameSet::OnClick(int num) {
 Routine GarbageGameSet::OnLaser(int i) {
     Laser->show();
     Laser->lookAt(Garbages[i]->position());
-    playNamed(AudioObject1, arm, "Beem");
+    playFound(AudioObject1, arm, "Beem");
     co_await seconds(0.3f);
     Laser->hide();
 }
@@ -170,7 +160,7 @@ Routine GarbageGameSet::OnEff(int i, Ref<Node> trans) {
     effect->setPosition(trans->position());
     if (const Ref<VRControl> control = VRControl::instance()) effect->lookAt(control->UIFixFrame->position());
     effect->show();
-    playNamed(AudioObject2, arm, "폭파음");
+    playFound(AudioObject2, arm, "폭파음");
     co_await seconds(2.5f);
     effect->hide();
 }
@@ -266,7 +256,7 @@ Routine MtOlympusPanel::step02() {
     MtOlympus_old->show();
     co_await seconds(5.2f);
     GameStart();
-    co_await seconds(playNamed(AudioObject2, arm, "4-1-3-2_오른쪽") + 0.5f);
+    co_await seconds(playFound(AudioObject2, arm, "4-1-3-2_오른쪽") + 0.5f);
 }
 
 void MtOlympusPanel::GameStart() {
@@ -295,7 +285,7 @@ void MtOlympusPanel::OnClick(int i) {
     }
     ++score;
     Main::instance().AddMissionScore(30);
-    playNamed(AudioObject1, arm, "정답");
+    playFound(AudioObject1, arm, "정답");
     if (score > 2) GameEnd();
 }
 

@@ -6,15 +6,21 @@
 
 namespace vq::app::c000300036 {
 
-/// Starts the chain reaction and pauses; the game's jump to "step02" adds 1000, so that each jump shows.
-class UraniumFrame : public SceneFrame {
+/// Starts a game and pauses; the game's jump to "step02" adds 1000, so that each jump shows.
+class GameFrame : public SceneFrame {
 public:
-    Ref<c000300036_UIGame_Uranium> Game;
+    Ref<IUnitOrder> Game;
+
+    static void start(Ref<IUnitOrder> game, Ref<Node> rig) {
+        const Ref<GameFrame> frame = Node::create("Frame")->add<GameFrame>();
+        frame->VRControlObject = rig;
+        frame->Game = game;
+    }
 
     void ScenarioData() override {
         uc->__ScheduleGroup("step01");
         uc->Wait(0.1f);
-        uc->UnitOrder_Init(Ref<IUnitOrder>(Game));
+        uc->UnitOrder_Init(Game);
         uc->__SchedulePause();
         uc->__ScheduleGroup("step02");
         uc->AddMissionScore(1000);
@@ -22,7 +28,7 @@ public:
     }
 
 private:
-    VQ_EXPOSE(UraniumFrame, Game)
+    VQ_EXPOSE(GameFrame)
 };
 
 namespace {
@@ -35,7 +41,7 @@ TEST_P(ReactorPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     // Two cards of the board, 30 after each narration; the board then goes on.
     press("Card_1/Closed/Btn_Open", true, 60);
     EXPECT_FALSE(driver.find("Card_3/Closed/Btn_Open")->get<Button>()->isUsable()) << "closed while it speaks";
-    press("Card_3/Closed/Btn_Open", false, 60);
+    press("Card_3/Closed/Btn_Open", true, 60);
     driver.waitFor([&] { return score() == 60; }, "30 for each card", 30);
     driver.untilScene("EG01_2_2", 90);
 
@@ -151,9 +157,7 @@ TEST(ReactorUranium, AHitAfterTheTimeOutScoresButItsTargetsStayOff) {
     game->Shootball = driver.find("Launcher");
     game->ObjectExplosion = driver.find("Explosion");
     driver.find("Uranium")->add<GameTimer>()->Timer = 1;
-    const Ref<UraniumFrame> frame = Node::create("Frame")->add<UraniumFrame>();
-    frame->VRControlObject = driver.find("VRControl");
-    frame->Game = game;
+    GameFrame::start(Ref<IUnitOrder>(game), driver.find("VRControl"));
     driver.wait(0.95f);
     game->Select(driver.find("EG01_Uranium_A_Appear"));
     driver.wait(1);
@@ -167,6 +171,55 @@ TEST(ReactorUranium, AHitAfterTheTimeOutScoresButItsTargetsStayOff) {
     driver.wait(3);
     EXPECT_EQ(Main::instance().contantData.MissonScore, 1030);
     EXPECT_FALSE(driver.find("Launcher")->active());
+}
+
+// After the time-out the cursor goes but the fighters left can still be hit during the fly-off; the UFO leaves and the
+// script goes on once, 5.5 s after the end.
+TEST(ReactorUFO, AfterTheTimeOutTheFightersLeftStillScoreAndTheScriptGoesOnOnce) {
+    Main::Clear();
+    Driver driver;
+    driver.scene(R"(
+- use: scenario/rig
+- use: scenario/registries
+- UFO:
+    children:
+      - Fleet:
+          Animator: {Hover: {loop: true, length: 2, keys: {position.y: [0, 0.05, 0]}}}
+          children:
+            - Mother: {position: [0, 1, 5], shape: cylinder, size: [1, 0.1, 1]}
+            - for x in [-0.6, 0.6]:
+                - Fighter_$x:
+                    position: [$x, 0.3, 4]
+                    children:
+                      - Hull: {shape: cylinder, size: [0.4, 0.1, 0.4], collider: box, Object3DButton: {}}
+- Effects: {children: [{for n in 1..4: [{Burst_$n: {Particles: {preset: burst, playOnEnable: false}}}]}]}
+- Laser: {children: [{Beam: {Particles: {preset: sparkle, playOnEnable: false}}}]}
+)",
+                 {"scenario"});
+    for (const char* name : {"Fighter_-0.6", "Fighter_0.6"}) driver.find(name)->add<c000300036_UFO_Fighter>();
+    const Ref<c000300036_UFO> game = driver.find("UFO")->add<c000300036_UFO>();
+    game->GotoGroupKey1 = "step02";
+    game->UFOSet = driver.find("Fleet");
+    game->EffectSet = driver.find("Effects");
+    game->Laser = driver.find("Laser");
+    GameFrame::start(Ref<IUnitOrder>(game), driver.find("VRControl"));
+    driver.wait(1);
+    EXPECT_EQ(VRControl::instance()->SelectTime, 0.3f);
+    EXPECT_TRUE(driver.find("Fighter_0.6/Hull")->get<Object3DButton>()->isUsable());
+    game->OnClickUFO(0);
+    game->OnClickUFO(5);  // no such fighter
+    driver.wait(59.5f);
+    EXPECT_EQ(game->gamePhase, 1);
+    EXPECT_FALSE(driver.find("GameTargetCursor")->active());
+    EXPECT_TRUE(driver.find("Fighter_0.6/Hull")->get<Object3DButton>()->isUsable()) << "kept during the fly-off";
+    game->OnClickUFO(1);
+    EXPECT_EQ(Main::instance().contantData.MissonScore, 60);
+    driver.wait(5);
+    EXPECT_TRUE(driver.find("UFO")->active());
+    driver.wait(1);
+    EXPECT_FALSE(driver.find("UFO")->active());
+    EXPECT_EQ(Main::instance().contantData.MissonScore, 1060);
+    EXPECT_EQ(VRControl::instance()->SelectTime, 1.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReactorPupil, testing::Values(false, true),

@@ -12,14 +12,6 @@ SceneRef scene(EScene value) {
 namespace {
 Main& lesson() { return Main::instance(); }
 
-/// Plays the clip that the key finds on the source, in place of what it plays, and gives its length.
-float play(const Ref<AudioSource>& source, const Ref<AudioResourceManager>& arm, const String& key) {
-    const Shared<AudioClip> clip = arm ? arm->FindClip(key) : Shared<AudioClip>();
-    if (!source || !clip) return 0;
-    source->playClip(clip);
-    return clip->length();
-}
-
 void enable(const Ref<Button>& button, bool b) {
     if (button) button->setEnabled(b);
 }
@@ -98,10 +90,10 @@ void c000300036_UIGame_Uranium::update() {
 
 void c000300036_UIGame_Uranium::ShotObject(Ref<Node> target) {
     if (firstMentFlag) {
-        play(AudioObject2, arm, "EG01_2-2-4_성공");
+        playFound(AudioObject2, arm, "EG01_2-2-4_성공");
         firstMentFlag = false;
     }
-    play(AudioObject1, arm, "정답");
+    playFound(AudioObject1, arm, "정답");
     lesson().AddMissionScore(30);
     if (!target) return;
     OnExplosion(target);
@@ -174,7 +166,7 @@ void c000300036_Aquarium::start() {
     if (RobotAnimator) RobotAnimator->setEnabled(false);
 }
 
-Routine c000300036_Aquarium::playWhole(String key) { co_await seconds(play(AudioObject1, arm, key)); }
+Routine c000300036_Aquarium::playWhole(String key) { co_await seconds(playFound(AudioObject1, arm, key)); }
 
 Routine c000300036_Aquarium::RobotSequence() {
     if (RobotAnimator) RobotAnimator->setEnabled(true);
@@ -287,8 +279,8 @@ void c000300036_UFO::InitOrder() {
 
 Routine c000300036_UFO::Opening() {
     gameStartFlag = true;
-    co_await seconds(play(audioObject1, arm, "경고음"));
-    co_await seconds(play(audioObject1, arm, "EG01_4-2-3_적들이"));
+    co_await seconds(playFound(audioObject1, arm, "경고음"));
+    co_await seconds(playFound(audioObject1, arm, "EG01_4-2-3_적들이"));
     AudioResourceManager::popup();
     if (const Ref<VRControl> control = VRControl::instance()) setActive(control->GameTargetCursor, true);
     enableFighters(true);
@@ -327,7 +319,7 @@ void c000300036_UFO::OnClickUFO(int i) {
     }
     targetObject = ufoFighterList[i];
     run(LaserShot(targetObject));
-    play(audioObject1, arm, "폭파음");
+    playFound(audioObject1, arm, "폭파음");
     Ref<Particles> burst;
     if (!effectList.empty()) {
         burst = effectList[effPoolCount % effectList.size()];
@@ -349,7 +341,7 @@ void c000300036_UFO::OnClickUFO(int i) {
 
 Routine c000300036_UFO::LaserShot(Ref<Node> target) {
     Laser->lookAt(target->position());
-    play(audioObject2, arm, "Beem");
+    playFound(audioObject2, arm, "Beem");
     if (laserPS) laserPS->play();
     co_await seconds(0.3f);
     if (laserPS) laserPS->stop();
