@@ -373,6 +373,34 @@ void SelectModeSceneFrame::ScenarioData() {
     uc->__ChangeScene(false, {.path = firstChapter});
 }
 
+void ChapterFrame::ScheduleOXQuizEnd(Ref<Node> orgTrans, Ref<Node> quizTrans, Ref<Node> quizBGM, Ref<UiGamePanel> quiz,
+                                     Ref<Node> cleared, const String& answered, const String& last,
+                                     const SceneRef& next) {
+    uc->Wait(1);
+    uc->LerpScale(false, FutureRobot, Vec3(0, 0, 0), Vec3(1, 1, 1), 0.4f);
+    uc->LerpTransform(false, FutureRobot, orgTrans, quizTrans, 0.4f);
+    uc->ShowObject(FutureRobot);
+    uc->FadeOutMainBGM();
+    uc->FadeInSubBGM(quizBGM);
+    uc->ShowMissionUINoSound(0);
+    uc->ShowUI(quiz);
+    uc->AnimationTrigger(false, FutureRobot, "Future_OX_Select");
+    uc->AudioPlay(true, false, FutureRobot, clip("자 가볍게"));
+    uc->__SchedulePause();
+    uc->__ScheduleGroup(answered);
+    uc->Wait(2);
+    uc->HideUI(quiz);
+    uc->LerpScale(true, FutureRobot, Vec3(1, 1, 1), Vec3(0, 0, 0), 0.4f);
+    uc->HideObject(FutureRobot);
+    uc->ShowObject(cleared);
+    uc->AudioPlay(true, false, AudioObject1, clip("미션클리어"));
+    uc->__ScheduleGroup(last);
+    uc->Wait(3);
+    uc->FadeOut(true);
+    uc->Wait(0.1f);
+    uc->__ChangeScene(false, next);
+}
+
 void VideoChapterFrame::ScenarioData() {
     uc->__ScheduleGroup("step01");
     uc->ShowObject(CurtainPanel());

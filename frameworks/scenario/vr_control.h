@@ -162,6 +162,11 @@ public:
 
     Shared<AudioClip> clip(const String& key) { return FindAudioClip(key); }
     Shared<Material> material(const String& key) { return FindMaterial(key); }
+    /// The O/X quiz that closes a mission, to the change of scene: a second later the robot grows in beside the quiz,
+    /// the quiz music comes and the robot asks; the quiz's jump to `answered` takes the quiz and the robot away and
+    /// shows `cleared`; the group `last` fades out into `next`.
+    void ScheduleOXQuizEnd(Ref<Node> orgTrans, Ref<Node> quizTrans, Ref<Node> quizBGM, Ref<UiGamePanel> quiz,
+                           Ref<Node> cleared, const String& answered, const String& last, const SceneRef& next);
 
 private:
     VQ_EXPOSE(ChapterFrame, SphereL, SphereR, FutureRobot, AudioObject1, AudioObject2, AudioObject3)

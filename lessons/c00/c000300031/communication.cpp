@@ -309,29 +309,8 @@ void c000300031_SceneFrame_SP02_3_1::ScenarioData() {
     uc->Wait(2.5f);
     uc->HideObject(MClear);
     uc->__ScheduleGroup("step06");
-    uc->Wait(1);
-    uc->LerpScale(false, FutureRobot, Vec3(0, 0, 0), Vec3(1, 1, 1), 0.4f);
-    uc->LerpTransform(false, FutureRobot, OrgTrans, QuizTrans, 0.4f);
-    uc->ShowObject(FutureRobot);
-    uc->FadeOutMainBGM();
-    uc->FadeInSubBGM(QuizBGM);
-    uc->ShowMissionUINoSound(0);
-    uc->ShowUI(Ref<UiGamePanel>(Quiz));
-    uc->AnimationTrigger(false, FutureRobot, "Future_OX_Select");
-    uc->AudioPlay(true, false, FutureRobot, clip("자 가볍게"));
-    uc->__SchedulePause();
-    uc->__ScheduleGroup("step07");
-    uc->Wait(2);
-    uc->HideUI(Ref<UiGamePanel>(Quiz));
-    uc->LerpScale(true, FutureRobot, Vec3(1, 1, 1), Vec3(0, 0, 0), 0.4f);
-    uc->HideObject(FutureRobot);
-    uc->ShowObject(QClear);
-    uc->AudioPlay(true, false, AudioObject1, clip("미션클리어"));
-    uc->__ScheduleGroup("step08");
-    uc->Wait(3);
-    uc->FadeOut(true);
-    uc->Wait(0.1f);
-    uc->__ChangeScene(false, scene(EScene::SP02_Chapter4_1));
+    ScheduleOXQuizEnd(OrgTrans, QuizTrans, QuizBGM, Ref<UiGamePanel>(Quiz), QClear, "step07", "step08",
+                      scene(EScene::SP02_Chapter4_1));
 }
 
 // Chapter 4_1: Mount Olympus, a quiz and a message.
