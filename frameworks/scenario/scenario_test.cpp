@@ -301,6 +301,42 @@ TEST(ScenarioGrades, TheTotalChoosesOneOfThreePictures) {
     }
 }
 
+// After Cancel the licence card lies where the lesson puts it, without the photo, and is stamped before the script goes
+// on.
+TEST_F(Scenario, AfterCancelTheLicenceLiesWhereTheLessonSaysAndGoesOnStamped) {
+    open(
+        [](UnitControl& uc, ScriptFrame& frame) {
+            uc.__SchedulePause();
+            uc.__ScheduleGroup("step05");
+            uc.ShowObject(frame.Target);
+            uc.__SchedulePause();
+        },
+        R"(
+- UILicense:
+    use: theme/world_canvas
+    UILicense: {GotoGroupKey1: step05, trButtons: Buttons, licenseImage: Card, imgPicture: Card/Photo,
+                imgComplete: Card/Stamp, sprAvatars: [avatar_1], audioChannel: AudioObject3:AudioSource,
+                audioClick: 클릭, audioClipCon: 완료도장, declinePosition: [0, 0, 1.7]}
+    children:
+      - Card:
+          Image: {}
+          children:
+            - Photo: {active: false, Image: {}}
+            - Stamp: {active: false, Image: {}}
+      - Buttons: {}
+)");
+    const Ref<UILicense> card = driver.get<UILicense>("UILicense");
+    card->ReOrder1();
+    driver.step();
+    card->OnClickCancel();
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.find("Card")->position(), Vec3(0, 0, 1.7f));
+    driver.wait(5);
+    EXPECT_TRUE(driver.find("Card/Stamp")->active());
+    EXPECT_FALSE(driver.find("Card/Photo")->active());
+    EXPECT_TRUE(shown()) << "the scenario goes on after the stamp";
+}
+
 TEST_F(Scenario, AMultipleChoiceQuizCostsForAWrongAnswerAndGoesOnAfterTheRightOne) {
     open(
         [](UnitControl& uc, ScriptFrame& frame) {

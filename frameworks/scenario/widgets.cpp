@@ -164,7 +164,7 @@ Routine UILicense::ShowComplete1() {
 }
 
 Routine UILicense::ShowComplete2() {
-    licenseImage->node().setPosition(Vec3(0, 0, 1.5f));
+    licenseImage->node().setPosition(declinePosition);
     co_await seconds(1);
     co_await complete();
 }
@@ -622,8 +622,8 @@ void EndingFrame::ScenarioData() {
     uc->FadeOut(true);
     if (HoloObject) uc->HideObject(HoloObject);
     uc->HideObject(FutureRobot);
-    uc->ChangeMaterial(true, SphereL, material("Sphere_Black"));
-    uc->ChangeMaterial(true, SphereR, material("Sphere_Black"));
+    uc->ChangeMaterial(true, SphereL, material(blackMaterial));
+    uc->ChangeMaterial(true, SphereR, material(blackMaterial));
     uc->Wait(0.1f);
     uc->FadeIn(true);
     uc->ShowUI(Ref<UiPanel>(UIConnect));
@@ -647,15 +647,7 @@ void WelcomeChapterFrame::ScenarioData() {
     uc->Wait(1);
     uc->AudioPlay(false, false, AudioObject1, clip(lines[0]));
     uc->Wait(1);
-    uc->ShowUI(InfoUI_small);
-    uc->Wait(0.2f);
-    uc->HideUI(InfoUI_small);
-    uc->ShowObject(InfoUI);
-    uc->Wait(4);
-    uc->HideObject(InfoUI);
-    uc->ShowUI(InfoUI_small);
-    uc->Wait(0.2f);
-    uc->HideUI(InfoUI_small);
+    ScheduleInfoBoard();
     uc->Wait(afterInfoWait);
     uc->__ScheduleGroup("step02");
     uc->LerpScale(false, FutureRobot, Vec3(0, 0, 0), Vec3(1, 1, 1), 0.3f);
@@ -677,6 +669,18 @@ void WelcomeChapterFrame::ScenarioData() {
     uc->FadeOut(false);
     uc->Wait(1);
     uc->__ChangeScene(false, {.path = nextScene});
+}
+
+void WelcomeChapterFrame::ScheduleInfoBoard() {
+    uc->ShowUI(InfoUI_small);
+    uc->Wait(0.2f);
+    uc->HideUI(InfoUI_small);
+    uc->ShowObject(InfoUI);
+    uc->Wait(4);
+    uc->HideObject(InfoUI);
+    uc->ShowUI(InfoUI_small);
+    uc->Wait(0.2f);
+    uc->HideUI(InfoUI_small);
 }
 
 }  // namespace vq::app::scenario

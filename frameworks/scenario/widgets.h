@@ -99,6 +99,7 @@ public:
     Ref<AudioSource> audioChannel;
     Shared<AudioClip> audioClick;
     Shared<AudioClip> audioClipCon;
+    Vec3 declinePosition = Vec3(0, 0, 1.5f);  ///< where the card goes, in the world, after Cancel
 
     void OnClickOk();
     void OnClickCancel();
@@ -113,7 +114,7 @@ private:
     Routine complete();
 
     VQ_EXPOSE(UILicense, GotoGroupKey1, trButtons, licenseImage, imgPicture, imgComplete, sprAvatars, audioChannel,
-              audioClick, audioClipCon, OnClickOk, OnClickCancel)
+              audioClick, audioClipCon, declinePosition, OnClickOk, OnClickCancel)
 };
 
 /// Switches from one picture to the other after `ChangeTile` seconds.
@@ -468,12 +469,13 @@ public:
     /// Opens on the curtain with the rig's main music and, after half a second, a rise not waited for.
     bool curtainOpening = false;
     String selectModeScene = "SelectMode";
+    String blackMaterial = "Sphere_Black";  ///< the key of the spheres' look behind the connection screen
 
     void ScenarioData() override;
 
 private:
     VQ_EXPOSE(EndingFrame, Org01, Quiz01, Skill01, Class, TotalScoreUI, UILicense, UIConnect, HoloObject, triggers,
-              licenceLineWait, curtainOpening, selectModeScene)
+              licenceLineWait, curtainOpening, selectModeScene, blackMaterial)
 };
 
 /// The first chapter after the opening film: a narration over a blinking board, the robot's welcome, the choice of an
@@ -492,6 +494,8 @@ public:
     float afterInfoWait = 1;  ///< seconds after the board's last flash before the robot comes
 
     void ScenarioData() override;
+    /// Appends the board's commands: the small board flashes, the large one shows for 4 s, the small one flashes.
+    void ScheduleInfoBoard();
 
 private:
     VQ_EXPOSE(WelcomeChapterFrame, OrgTrans, AvatarTrans, InfoUI_small, InfoUI, AvatarList, lines, triggers, nextScene,

@@ -1,0 +1,312 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "frameworks/scenario/pupil_test.h"
+#include "lessons/c00/c000300037/hydrogen.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300037 {
+namespace {
+
+int score() { return Main::instance().contantData.MissonScore + Main::instance().contantData.QuizScore; }
+
+class HydrogenPupil : public ScenarioPupil {
+protected:
+    /// Waits for the chapter and its scenario, whose group keys must each resume a pause.
+    void chapter(const String& name, float timeout = 60) {
+        driver.untilScene(name, timeout);
+        driver.waitFor(
+            [&] {
+                const Ref<SceneFrame> frame = Main::instance().sceneFrame;
+                if (!frame || !frame->uc || frame->uc->scheduleList.empty()) return false;
+                for (const Ref<Node>& root : Scenes::roots()) {
+                    if (root->get<SceneFrame>() == frame) return true;
+                }
+                return false;
+            },
+            name + "'s scenario", 10);
+        EXPECT_THAT(keysNotAfterAPause(), testing::IsEmpty()) << name;
+    }
+
+    void expectScore(int total, const String& what) {
+        driver.waitFor([&] { return score() == total; }, what, 30);
+    }
+};
+
+TEST_P(HydrogenPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+    driver.launch("c000300037");
+    driver.until("Btn_3D", 60);
+    driver.tap(vr() ? "Btn_VR" : "Btn_3D");
+    driver.untilScene("EG02_1_0", 10);
+    chapter("EG02_1_1");
+    press("OnBoad/Btn");
+    driver.until("Bus", 10);
+    press("Row/Avatar_2", true, 60);
+    press("Btn_Ok");
+
+    // The ride runs by itself while the fuel panel blinks.
+    chapter("EG02_1_2", 30);
+    EXPECT_EQ(Main::instance().contantData.AvatarID, 2);
+    driver.until("UIFuelInfo", 20);
+    const bool lowFirst = driver.isVisible("UIFuelInfo/Low");
+    driver.wait(0.6f);
+    EXPECT_NE(driver.isVisible("UIFuelInfo/Low"), lowFirst) << "the fuel panel changes its picture each half second";
+
+    // The tank, the battery wired to the water, the catalyst.
+    chapter("EG02_2_1");
+    EXPECT_FALSE(driver.find("HGameTank")->activeInHierarchy()) << "the game waits for the tank's inside";
+    press("TankFrame/Select/Btn");
+    press("BatteryButton/Panel/Btn", true, 60);
+    expectScore(50, "50 for the battery");
+    driver.waitFor([&] { return driver.isVisible("H2O/Bubbles_H"); }, "the water splitting", 10);
+    press("UiSelectCatalyst/Answers/Answer_1", true, 60);
+    expectScore(100, "50 for the catalyst");
+
+    // The charge: oxygen, then the ignition; then the quiz.
+    chapter("EG02_2_2");
+    press("Btn_O2", true, 60);
+    press("Btn_Ignition", true, 30);
+    expectScore(150, "50 for the ignition");
+    driver.until("Frame_5", 20);
+    press("QuizUI/Answers/Answer_2", true, 60);
+    expectScore(200, "50 for the quiz");
+
+    // The city: a wrong pick costs nothing; each hydrogen vehicle lowers the dust a level.
+    chapter("EG02_3_1");
+    press("City/Bad_Ship", true, 60);
+    driver.wait(1);
+    EXPECT_EQ(score(), 200);
+    EXPECT_TRUE(driver.isVisible("PM_1"));
+    press("City/EG02_City_H_Ship", false);
+    driver.until("PM_2", 5);
+    press("City/EG02_City_H_Plane", false);
+    driver.until("PM_3", 5);
+    press("City/EG02_City_H_Vehicle", false);
+    expectScore(300, "100 for the clean air");
+    EXPECT_FALSE(driver.find("World_dust")->activeInHierarchy());
+    press("QuizUI/Answers/Answer_2", true, 60);
+    expectScore(350, "50 for the quiz");
+
+    // The fuel cell: four cells build the stack, the bulb lights.
+    chapter("EG02_4_1");
+    chapter("EG02_4_2");
+    for (int n = 1; n <= 4; ++n) press("HCell_" + toText(n), n == 1, 60);
+    expectScore(400, "50 for the stack");
+    driver.until("Ions", 5);
+    press("BulbSelect", true, 30);
+    expectScore(450, "50 for the bulb");
+    driver.until("BulbLight/Bulb", 5);
+
+    // The battery pack in three stages, then the sun.
+    chapter("EG02_4_3");
+    press("Stage_1", true, 60);
+    expectScore(500, "50 for the first stage");
+    press("Stage_2", true, 30);
+    expectScore(550, "50 for the second stage");
+    driver.until("Stage_3", 10);
+    press("UISolarInfo/Btn", true, 60);
+
+    // The drone: the robot fills it, then it flies.
+    chapter("EG02_4_4");
+    press("Btn_Hydrogen", true, 60);
+    press("Btn_Start", true, 60);
+    expectScore(600, "50 for the flight");
+
+    chapter("EG02_4_6", 60);
+    press("OXQuiz/Answer_O", true, 60);
+    chapter("EG02_5_1");
+    EXPECT_EQ(score(), 650);
+    end(650, vr());
+}
+
+INSTANTIATE_TEST_SUITE_P(, HydrogenPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+// The games on small fixtures: each ends once, whether by the pupil or by the time limit.
+class HydrogenGames : public testing::Test {
+protected:
+    void SetUp() override {
+        Main::Clear();
+        driver.scene(R"(
+- use: scenario/rig
+- use: scenario/registries
+)",
+                     {"scenario"});
+    }
+
+    Driver driver;
+};
+
+TEST_F(HydrogenGames, TheTankStopsItsClockAtTheBatteryAndEndsOnce) {
+    const Ref<Node> game = Node::create("Tank");
+    game->setActive(false);
+    const Ref<GameTimer> timer = game->add<GameTimer>();
+    timer->Timer = 5;
+    const Ref<c000300037_GameHTank> tank = game->add<c000300037_GameHTank>();
+    const Ref<Node> battery = Node::create("Battery");
+    battery->setParent(game);
+    tank->BatteryButtonObject = battery;
+    tank->BatteryButton = battery->add<Button>();
+    game->setActive(true);
+    driver.waitFor([&] { return tank->BatteryButton->isUsable(); }, "the battery offered", 5);
+    tank->OnClickBatteryButton();
+    tank->OnClickBatteryButton();
+    EXPECT_EQ(score(), 50) << "the battery is taken once";
+    EXPECT_FALSE(timer->isStart) << "the clock stops at the battery";
+    driver.wait(8);
+    EXPECT_TRUE(tank->stopped);
+    EXPECT_EQ(score(), 50);
+    tank->GameTimeEnd();
+    EXPECT_EQ(score(), 50);
+}
+
+TEST_F(HydrogenGames, ATimeOutBeforeTheOxygenLeavesNoControlLiveAndTheFramesInStep) {
+    const Ref<Node> panel = Node::create("Charge");
+    panel->setActive(false);
+    panel->add<GameTimer>()->Timer = 1;
+    const Ref<c000300037_BusChargeProcess> charge = panel->add<c000300037_BusChargeProcess>();
+    List<Ref<Image>> frames;
+    for (int n = 1; n <= 5; ++n) {
+        const Ref<Node> frame = Node::create("Frame_" + toText(n));
+        frame->setParent(panel);
+        frames.add(frame->add<Image>());
+    }
+    charge->UIframe1 = frames[0];
+    charge->UIframe2 = frames[1];
+    charge->UIframe3 = frames[2];
+    charge->UIframe4 = frames[3];
+    charge->UIframe5 = frames[4];
+    const Ref<Node> ignition = Node::create("Ignition");
+    ignition->setParent(panel);
+    charge->IgnitionButton = ignition->add<Image>();
+    charge->O2Button = ignition->add<Button>();
+    panel->setActive(true);
+    driver.step();
+    charge->ReOrder1();
+    EXPECT_EQ(charge->StepNum, 2);
+    driver.wait(1.5f);
+    EXPECT_TRUE(charge->stopped);
+    EXPECT_EQ(charge->StepNum, 3) << "the time-out takes the frames to the ignition's step";
+    EXPECT_FALSE(charge->IgnitionButton->enabled());
+    charge->OnIgnitionButton();
+    charge->OnO2Button();
+    EXPECT_EQ(score(), 0) << "after the end neither control acts";
+    charge->ReOrder1();
+    charge->ReOrder1();
+    EXPECT_TRUE(frames[4]->enabled()) << "the scenario's last two cues show frames 4 and 5";
+    EXPECT_FALSE(frames[2]->enabled());
+}
+
+TEST_F(HydrogenGames, TheBatteryPackCountsEachClickOnceAndItsLastStageWithoutPoints) {
+    const Ref<Node> panel = Node::create("Pack");
+    panel->setActive(false);
+    const Ref<c000300037_BatteryShake> pack = panel->add<c000300037_BatteryShake>();
+    for (int n = 0; n < 3; ++n) {
+        const Ref<Node> stage = Node::create("Stage_" + toText(n));
+        stage->setParent(panel);
+        pack->battery.add(stage->add<Image>());
+        if (n < 2) stage->add<Button>();
+    }
+    panel->setActive(true);
+    driver.step();
+    pack->OnClick();
+    EXPECT_EQ(score(), 0) << "no click before the cue";
+    pack->InitOrder();
+    pack->ReOrder1();
+    pack->OnClick();
+    pack->OnClick();
+    EXPECT_EQ(score(), 50);
+    EXPECT_TRUE(pack->battery[1]->enabled());
+    pack->ReOrder1();
+    pack->OnClick();
+    pack->ReOrder2();
+    pack->ReOrder3();
+    EXPECT_EQ(score(), 100);
+    EXPECT_EQ(pack->gameStep, 4);
+    EXPECT_TRUE(pack->battery[2]->enabled());
+    EXPECT_FALSE(pack->battery[0]->enabled());
+}
+
+// The fuel cell's clock ends the game once, at whatever step it is: no points, and nothing left to pick.
+TEST_F(HydrogenGames, TheFuelCellsTimeOutOnceAndLeaveNothingToPick) {
+    const Ref<Node> game = Node::create("Fuel");
+    game->setActive(false);
+    game->add<GameTimer>()->Timer = 2;
+    const Ref<c000300037_FuelSet> fuel = game->add<c000300037_FuelSet>();
+    for (int n = 0; n < 4; ++n) {
+        const Ref<Node> cell = Node::create("Cell_" + toText(n));
+        cell->setParent(game);
+        cell->add<Button>();
+        fuel->HCell.add(cell);
+    }
+    const Ref<Node> bulb = Node::create("Bulb");
+    bulb->setParent(game);
+    bulb->add<Button>();
+    fuel->BulbSelect = bulb;
+    game->setActive(true);
+    driver.step();
+    fuel->InitOrder();
+    fuel->OnSelectedCellObject(fuel->HCell[0]);
+    fuel->OnSelectedCellObject(fuel->HCell[0]);
+    EXPECT_EQ(fuel->score, 1) << "a picked cell counts once";
+    driver.wait(2.5f);
+    EXPECT_TRUE(fuel->stopped);
+    for (int n = 1; n < 4; ++n) fuel->OnSelectedCellObject(fuel->HCell[n]);
+    fuel->ReOrder1();
+    fuel->OnSelectedBulbObject();
+    fuel->GameTimeEnd();
+    EXPECT_EQ(score(), 0);
+    EXPECT_EQ(fuel->score, 1);
+    EXPECT_FALSE(bulb->get<Button>()->enabled());
+}
+
+// The city's clock stops the game at the level it reached: no points, the cloud gone, no vehicle to pick.
+TEST_F(HydrogenGames, TheCityTimesOutAtItsLevelWithoutPoints) {
+    const Ref<Node> city = Node::create("City");
+    city->setActive(false);
+    city->add<GameTimer>()->Timer = 2;
+    const Ref<c000300037_CitySet> game = city->add<c000300037_CitySet>();
+    List<Ref<Node>> vehicles;
+    for (const char* name : {"EG02_City_H_Ship", "EG02_City_H_Vehicle", "EG02_City_H_Plane", "Ship", "Car", "Plane"}) {
+        const Ref<Node> vehicle = Node::create(name);
+        vehicle->setParent(city);
+        vehicle->add<Button>();
+        vehicles.add(vehicle);
+    }
+    game->H_Ship = vehicles[0];
+    game->H_Vehicle = vehicles[1];
+    game->H_Plane = vehicles[2];
+    game->Bad_Ship = vehicles[3];
+    game->Bad_Vehicle = vehicles[4];
+    game->Bad_Plane = vehicles[5];
+    game->World_dust = Node::create("Dust");
+    game->World_dust->setParent(city);
+    List<Ref<Image>> levels;
+    for (int n = 0; n < 4; ++n) {
+        const Ref<Node> level = Node::create("PM_" + toText(n + 1));
+        level->setParent(city);
+        levels.add(level->add<Image>());
+    }
+    game->ImagePM01 = levels[0];
+    game->ImagePM02 = levels[1];
+    game->ImagePM03 = levels[2];
+    game->ImagePM04 = levels[3];
+    city->setActive(true);
+    driver.step();
+    game->OnSelectedObject(vehicles[0]);
+    EXPECT_EQ(game->StepNumber, 0) << "no pick before the cue";
+    game->InitOrder();
+    game->OnSelectedObject(vehicles[3]);
+    EXPECT_EQ(game->StepNumber, 0) << "a wrong pick changes nothing";
+    game->OnSelectedObject(vehicles[0]);
+    EXPECT_TRUE(levels[1]->enabled());
+    driver.wait(2.5f);
+    EXPECT_FALSE(game->World_dust->active());
+    game->OnSelectedObject(vehicles[1]);
+    game->OnSelectedObject(vehicles[2]);
+    EXPECT_EQ(game->StepNumber, 1);
+    EXPECT_EQ(score(), 0);
+}
+
+}  // namespace
+}  // namespace vq::app::c000300037
