@@ -151,14 +151,18 @@ void Scenes::load(int buildIndex) {
 
 Shared<SceneLoad> Scenes::loadInBackground(StringView name, LoadMode mode) { return requestLoad(name, mode, true); }
 
-Task<Shared<SceneLoad>> Scenes::loadHeld(String name, Callback<float> onProgress, LoadMode mode) {
-    const Shared<SceneLoad> load = loadInBackground(name, mode);
-    if (!load) co_return load;
+Task<> Scenes::holdWhenReady(Shared<SceneLoad> load, Callback<float> onProgress) {
+    if (!load) co_return;
     load->allowActivation = false;
     do {
         co_await nextFrame();
         onProgress(load->progress());
     } while (load->progress() < SceneLoad::readyProgress);
+}
+
+Task<Shared<SceneLoad>> Scenes::loadHeld(String name, Callback<float> onProgress, LoadMode mode) {
+    const Shared<SceneLoad> load = loadInBackground(name, mode);
+    co_await holdWhenReady(load, std::move(onProgress));
     co_return load;
 }
 

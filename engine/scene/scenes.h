@@ -34,9 +34,10 @@ struct Scenes {
     static void load(int buildIndex);
     /// Takes two frames unless it is held. Empty for an unknown scene.
     static Shared<SceneLoad> loadInBackground(StringView name, LoadMode mode = LoadMode::Replace);
-    /// Loads in the background and holds the scene once it is ready: after each frame until then `onProgress` hears
-    /// the progress, the last time `SceneLoad::readyProgress`. Gives the held load, which comes in once the caller sets
-    /// `allowActivation`; empty at once for an unknown scene.
+    /// Holds a load once its scene is ready: after each frame until then `onProgress` hears the progress, the last time
+    /// `SceneLoad::readyProgress`. The scene comes in once the caller sets `allowActivation`. Ends at once for none.
+    static Task<> holdWhenReady(Shared<SceneLoad> load, Callback<float> onProgress = {});
+    /// `loadInBackground`, then `holdWhenReady`: gives the held load, or at once none for an unknown scene.
     static Task<Shared<SceneLoad>> loadHeld(String name, Callback<float> onProgress = {},
                                             LoadMode mode = LoadMode::Replace);
     /// Destroys one of several loaded scenes. Empty if it is not loaded, or the only one.

@@ -46,10 +46,7 @@ Routine ModeChooser::loadFirstScene() {
         logError("the lesson's package did not open, so its scenes cannot be loaded");
         co_return applyExitContract();
     }
-    const Shared<SceneLoad> load = Scenes::loadInBackground(firstScene);
-    load->allowActivation = false;
-    while (load->progress() < 0.9f) co_await nextFrame();
-    load->allowActivation = true;
+    if (const Shared<SceneLoad> load = co_await Scenes::loadHeld(firstScene)) load->allowActivation = true;
 }
 
 void ModeChooser::ResetCameras() {
