@@ -20,7 +20,7 @@ void surface(inout Surface s) {
         vec4 sum = mainTexture(s.uv) * 0.4;
         sum += mainTexture(s.uv + vec2(step.x, 0.0)) * 0.15 + mainTexture(s.uv - vec2(step.x, 0.0)) * 0.15;
         sum += mainTexture(s.uv + vec2(0.0, step.y)) * 0.15 + mainTexture(s.uv - vec2(0.0, step.y)) * 0.15;
-        float grain = (fract(sin(dot(s.uv + _Rnd.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5) * 0.03;
+        float grain = fract(sin(dot(s.uv + _Rnd.xy, vec2(12.9898, 78.233))) * 43758.5453) * 0.04;
         s.color = vec4(sum.rgb + grain, 1.0);
     } else {
         vec3 c = mainTexture(s.uv).rgb;
