@@ -1,7 +1,7 @@
 #include "frameworks/future_tech/scene_manager.h"
 
 #include "common/media/media_cache.h"
-#include "shell/core/string_static_extentions.h"
+#include "shell/core/package_store.h"
 
 namespace vq::app::future_tech {
 
@@ -25,7 +25,7 @@ Routine ModeChooser::loadPackage() {
     const String code = RunningLesson::code();
     Shared<Package> package = Package::find(code);
     if (!package && Paths::isPlainName(code))
-        package = Package::open(Paths::join(StringStaticExtentions::ASSETSAVE_PATH(), code));
+        package = Package::open(PackageStore::packagePath(code));
     co_await nextFrame();
     if (const Ref<FutureCommon> common = FutureCommon::Instance()) common->bundle = package;
     assetBundle_Load_Panel->hide();
