@@ -24,8 +24,7 @@ void ModeChooser::wake() {
 Routine ModeChooser::loadPackage() {
     const String code = RunningLesson::code();
     Shared<Package> package = Package::find(code);
-    if (!package && Paths::isPlainName(code))
-        package = Package::open(PackageStore::packagePath(code));
+    if (!package && Paths::isPlainName(code)) package = Package::open(PackageStore::packagePath(code));
     co_await nextFrame();
     if (const Ref<FutureCommon> common = FutureCommon::Instance()) common->bundle = package;
     assetBundle_Load_Panel->hide();
