@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/render_texture.h"
 #include "engine/scene/node.h"
@@ -9,6 +10,7 @@ namespace vq {
 
 class Camera;
 class CommandList;
+struct DrawItem;
 
 enum class CameraClear { Sky, Color, Depth, Nothing };
 enum class Eye { Both, Left, Right, None };
@@ -31,6 +33,9 @@ public:
     virtual void onPreRender(Camera&) {}
     /// Once for each eye, after the scene. `Draw` paints into the camera's picture here.
     virtual void onPostRender(Camera&) {}
+    /// Once a frame, with everything that the camera is about to draw; it may change what and how (materials, tints)
+    /// or drop items. What it leaves is also what the camera is recorded to show.
+    virtual void onGathered(Camera&, std::vector<DrawItem>&) {}
 
 protected:
     ~CameraHooks() = default;

@@ -232,6 +232,9 @@ void CameraPass::callHooks(Hook hook) {
 
 void CameraPass::gather(bool withLighting) {
     Drawables::collect(queue_);
+    for (auto [component, hooks] : enabledOn<CameraHooks>(camera_)) {
+        if (component) guarded(component.pointer(), [&] { hooks->onGathered(camera_, queue_.items()); });
+    }
     const Vec3 eye = camera_.node().position();
     const Vec3 ahead = camera_.node().forward();
     for (const DrawItem& item : queue_.items()) {

@@ -125,6 +125,36 @@ TEST(Scenes, AHeldLoadSurvivesItsPackageAndTheLessonRunsUntilMain) {
     EXPECT_EQ(Log::count("cannot be loaded"), 1);
 }
 
+TEST(Scenes, AHeldLoadReportsEachFrameAndWaitsToBeLetIn) {
+    Scenes::load("Main");
+    World::runFrame();
+    Package::fromBytes(packageBytes("lesson", {"First"}));
+    List<float> heard;
+    const Task<Shared<SceneLoad>> loading =
+        Scenes::loadHeld("First", {Owner::application(), [&](float progress) { heard.add(progress); }});
+    for (int frame = 0; frame < 6; ++frame) World::runFrame();
+    ASSERT_TRUE(loading.isDone());
+    const Shared<SceneLoad> load = loading.awaitedResult();
+    ASSERT_TRUE(load);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.last(), SceneLoad::readyProgress);
+    EXPECT_EQ(heard.where([](float progress) { return progress == SceneLoad::readyProgress; }).size(), 1)
+        << "it stops reporting once ready";
+    EXPECT_FALSE(load->isDone()) << "held";
+    EXPECT_FALSE(findNode("First"));
+
+    load->allowActivation = true;
+    World::runFrame();
+    EXPECT_TRUE(load->isDone());
+    EXPECT_TRUE(findNode("First"));
+
+    const Task<Shared<SceneLoad>> unknown = Scenes::loadHeld("Nowhere");
+    ASSERT_TRUE(unknown.isDone()) << "at once";
+    EXPECT_FALSE(unknown.awaitedResult());
+    Scenes::load("Main");
+    World::runFrame();
+}
+
 TEST(Scenes, AddsActivatesAndUnloadsScenesOfFurtherPackages) {
     Package::fromBytes(packageBytes("lesson", {"Hub"}));
     const Shared<Package> extra = Package::fromBytes(packageBytes("extra", {"Job"}, false));

@@ -151,6 +151,21 @@ void Scenes::load(int buildIndex) {
 
 Shared<SceneLoad> Scenes::loadInBackground(StringView name, LoadMode mode) { return requestLoad(name, mode, true); }
 
+Task<> Scenes::holdWhenReady(Shared<SceneLoad> load, Callback<float> onProgress) {
+    if (!load) co_return;
+    load->allowActivation = false;
+    do {
+        co_await nextFrame();
+        onProgress(load->progress());
+    } while (load->progress() < SceneLoad::readyProgress);
+}
+
+Task<Shared<SceneLoad>> Scenes::loadHeld(String name, Callback<float> onProgress, LoadMode mode) {
+    const Shared<SceneLoad> load = loadInBackground(name, mode);
+    co_await holdWhenReady(load, std::move(onProgress));
+    co_return load;
+}
+
 Shared<SceneLoad> Scenes::unload(StringView name) {
     const LoadedScene* scene = loadedScene(name);
     if (!scene || loadedScenes.size() == 1) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/task.h"
 #include "engine/scene/node.h"
 
 namespace vq {
@@ -33,6 +34,12 @@ struct Scenes {
     static void load(int buildIndex);
     /// Takes two frames unless it is held. Empty for an unknown scene.
     static Shared<SceneLoad> loadInBackground(StringView name, LoadMode mode = LoadMode::Replace);
+    /// Holds a load once its scene is ready: after each frame until then `onProgress` hears the progress, the last time
+    /// `SceneLoad::readyProgress`. The scene comes in once the caller sets `allowActivation`. Ends at once for none.
+    static Task<> holdWhenReady(Shared<SceneLoad> load, Callback<float> onProgress = {});
+    /// `loadInBackground`, then `holdWhenReady`: gives the held load, or at once none for an unknown scene.
+    static Task<Shared<SceneLoad>> loadHeld(String name, Callback<float> onProgress = {},
+                                            LoadMode mode = LoadMode::Replace);
     /// Destroys one of several loaded scenes. Empty if it is not loaded, or the only one.
     static Shared<SceneLoad> unload(StringView name);
     static bool canLoad(StringView name);

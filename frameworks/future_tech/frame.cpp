@@ -122,23 +122,27 @@ void c00030000_LoadingSceneManager::LoadScene(const String& sceneName) {
 
 Routine c00030000_LoadingSceneManager::LoadSceneRoutine() {
     co_await nextFrame();
-    const Shared<SceneLoad> load = Scenes::loadInBackground(nextScene);
-    load->allowActivation = false;
-    float timer = 0;
-    while (!load->isDone()) {
+    timer = 0;
+    const Shared<SceneLoad> load =
+        co_await Scenes::loadHeld(nextScene, {this, &c00030000_LoadingSceneManager::followLoad});
+    if (!load) co_return;
+    // The bar runs on to full before the scene comes in.
+    while (progressBar->fillAmount() != 1.0f) {
         co_await nextFrame();
         timer += Time::delta();
-        const float fill = progressBar->fillAmount();
-        if (load->progress() < 0.9f) {
-            progressBar->setFillAmount(lerp(fill, load->progress(), timer));
-            if (progressBar->fillAmount() >= load->progress()) timer = 0;
-        } else {
-            progressBar->setFillAmount(lerp(fill, 1.0f, timer));
-            if (progressBar->fillAmount() == 1.0f) {
-                load->allowActivation = true;
-                co_return;
-            }
-        }
+        progressBar->setFillAmount(lerp(progressBar->fillAmount(), 1.0f, timer));
+    }
+    load->allowActivation = true;
+}
+
+void c00030000_LoadingSceneManager::followLoad(float progress) {
+    timer += Time::delta();
+    const float fill = progressBar->fillAmount();
+    if (progress < SceneLoad::readyProgress) {
+        progressBar->setFillAmount(lerp(fill, progress, timer));
+        if (progressBar->fillAmount() >= progress) timer = 0;
+    } else {
+        progressBar->setFillAmount(lerp(fill, 1.0f, timer));
     }
 }
 

@@ -97,6 +97,10 @@ public:
 private:
     void start() override { run(LoadSceneRoutine()); }
     Routine LoadSceneRoutine();
+    /// Moves the bar towards the load's progress, and on to full once the scene is ready.
+    void followLoad(float progress);
+
+    float timer = 0;  ///< seconds of the bar's present move
 
     VQ_EXPOSE(c00030000_LoadingSceneManager, progressBar)
 };

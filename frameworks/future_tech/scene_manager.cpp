@@ -1,7 +1,7 @@
 #include "frameworks/future_tech/scene_manager.h"
 
 #include "common/media/media_cache.h"
-#include "shell/core/string_static_extentions.h"
+#include "shell/core/package_store.h"
 
 namespace vq::app::future_tech {
 
@@ -24,8 +24,7 @@ void ModeChooser::wake() {
 Routine ModeChooser::loadPackage() {
     const String code = RunningLesson::code();
     Shared<Package> package = Package::find(code);
-    if (!package && Paths::isPlainName(code))
-        package = Package::open(Paths::join(StringStaticExtentions::ASSETSAVE_PATH(), code));
+    if (!package && Paths::isPlainName(code)) package = Package::open(PackageStore::packagePath(code));
     co_await nextFrame();
     if (const Ref<FutureCommon> common = FutureCommon::Instance()) common->bundle = package;
     assetBundle_Load_Panel->hide();
@@ -46,10 +45,7 @@ Routine ModeChooser::loadFirstScene() {
         logError("the lesson's package did not open, so its scenes cannot be loaded");
         co_return applyExitContract();
     }
-    const Shared<SceneLoad> load = Scenes::loadInBackground(firstScene);
-    load->allowActivation = false;
-    while (load->progress() < 0.9f) co_await nextFrame();
-    load->allowActivation = true;
+    if (const Shared<SceneLoad> load = co_await Scenes::loadHeld(firstScene)) load->allowActivation = true;
 }
 
 void ModeChooser::ResetCameras() {

@@ -409,13 +409,10 @@ bool PackageManager::startSceneOf(const Package& package, const String& id) {
 }
 
 Routine PackageManager::StartScene(String startScene) {
-    const Shared<SceneLoad> load = Scenes::loadInBackground(startScene);
+    const Shared<SceneLoad> load = co_await Scenes::loadHeld(startScene);
     if (!load) co_return;
-    load->allowActivation = false;
-    while (!load->isDone()) {
-        if (load->progress() >= SceneLoad::readyProgress) load->allowActivation = true;
-        co_await nextFrame();
-    }
+    load->allowActivation = true;
+    co_await load;
     // Only a manager that is kept across scenes gets this far.
     co_await seconds(1);
     for (const Shared<Package>& package : ADHomeGlobal::currentBunddleList) package->unload();

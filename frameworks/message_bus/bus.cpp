@@ -58,12 +58,11 @@ Routine Frax_Application::coLoad(String sceneName) {
 Routine Frax_Application::coLoadInBackground(String sceneName) {
     const Shared<SceneLoad> load = Scenes::loadInBackground(sceneName);
     if (!load) co_return;
-    load->allowActivation = false;
     Func_Notify(ApplicationNotification::ContentTrellbinLoad);
-    do {
-        co_await endOfFrame();
-        Func_Notify(ApplicationNotification::SceneLoading, this, {sceneName, load->progress()});
-    } while (load->progress() < SceneLoad::readyProgress);
+    co_await Scenes::holdWhenReady(load, {this, [this, sceneName](float progress) {
+                                              Func_Notify(ApplicationNotification::SceneLoading, this,
+                                                          {sceneName, progress});
+                                          }});
     Func_Notify(ApplicationNotification::SceneUnload, this, {Func_GetActiveSceneName(), sceneName});
     load->allowActivation = true;
     Func_Notify(ApplicationNotification::ContentTrellbinUnload);

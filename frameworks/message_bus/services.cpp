@@ -1,6 +1,6 @@
 #include "frameworks/message_bus/services.h"
 
-#include "shell/core/string_static_extentions.h"
+#include "shell/core/package_store.h"
 
 namespace vq::app::message_bus {
 
@@ -77,7 +77,7 @@ void Frax_AssetBundleController::Func_Notificaiotn(const String& _message, Ref<O
 
 void Frax_AssetBundleController::Func_ContentTrellbinLoad() {
     if ((contentTrellbin && contentTrellbin->isOpen()) || !Paths::isPlainName(contentId)) return;
-    contentTrellbin = Package::open(Paths::join(StringStaticExtentions::ASSETSAVE_PATH(), contentId));
+    contentTrellbin = Package::open(PackageStore::packagePath(contentId));
 }
 
 void Frax_AssetBundleController::Func_ContentTrellbinUnload() {

@@ -79,11 +79,7 @@ Routine PelzoAssetBundleManager::loadScene(String code, Callback<float> download
         if (PelzoWindow_Loading::Instance) PelzoWindow_Loading::Instance->Close();
         co_return;
     }
-    load->allowActivation = false;
-    while (load->progress() < SceneLoad::readyProgress) {
-        sceneProgress(load->progress());
-        co_await nextFrame();
-    }
+    co_await Scenes::holdWhenReady(load, sceneProgress);
     sceneComplete(scene);
     load->allowActivation = true;
 }

@@ -46,12 +46,12 @@ Task<Ref<PelzoSubScene>> PelzoSceneManager::LoadSubSceneAsync(String scene_name,
 Task<> PelzoSceneManager::UnloadSubSceneAsync(String) { co_await coroutineLoadSceneAsync("EmptyScene", {}); }
 
 Task<bool> PelzoSceneManager::coroutineLoadSceneAsync(String scene_name, Callback<float> fun_progress) {
-    const Shared<SceneLoad> load = vq::Scenes::loadInBackground(scene_name);
+    const Shared<SceneLoad> load = co_await vq::Scenes::loadHeld(
+        scene_name,
+        {this, [fun_progress](float progress) { fun_progress(clamp01(progress / SceneLoad::readyProgress)); }});
     if (!load) co_return false;
-    while (!load->isDone()) {
-        fun_progress(clamp01(load->progress() / SceneLoad::readyProgress));
-        co_await nextFrame();
-    }
+    load->allowActivation = true;
+    co_await load;
     co_await nextFrame();
     co_return true;
 }

@@ -1,6 +1,7 @@
 #include "frameworks/video_sequence/video_sequence.h"
 
 #include "common/return_rule.h"
+#include "shell/core/package_store.h"
 
 namespace vq::app::video_sequence {
 
@@ -9,7 +10,7 @@ void VRManager::ChangeVRMode() { Ar::setMode(isVRviewer ? ViewMode::ViewerVr : V
 Routine SceneChanger::coTestSceneChanged() {
     const String code(RunningLesson::code());
     Shared<Package> package = Package::find(code);
-    if (!package) package = Package::open(Paths::join(Storage::path("AssetData"), code));
+    if (!package) package = Package::open(PackageStore::packagePath(code));
     if (!package || package->scenePaths().empty()) co_return failToChange("no package " + code);
 
     // The first scene whose path holds the name; the others would replace it at once.
@@ -18,13 +19,11 @@ Routine SceneChanger::coTestSceneChanged() {
     if (paths.empty()) co_return failToChange("no scene " + _sceneName + " in " + code);
     const String scene = Paths::stem(paths.first());
     if (!logsProgress) logInfo("Start : " + scene);
-    const Shared<SceneLoad> load = Scenes::loadInBackground(scene);
+    const Shared<SceneLoad> load = co_await Scenes::loadHeld(scene, {this, [this](float progress) {
+                                                                         if (logsProgress)
+                                                                             logInfo("progress : {0}", progress);
+                                                                     }});
     if (!load) co_return failToChange("the scene " + scene + " does not load");
-    load->allowActivation = false;
-    while (load->progress() < SceneLoad::readyProgress) {
-        if (logsProgress) logInfo("progress : {0}", load->progress());
-        co_await nextFrame();
-    }
     co_await seconds(1.5f);
     load->allowActivation = true;
     package->unload(false);

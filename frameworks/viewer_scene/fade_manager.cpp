@@ -180,7 +180,7 @@ Task<bool> ScreenFadeManager::ChangeScene(String changeSceneName, bool switchesA
     }
     sceneAO->allowActivation = false;
     if (const Ref<Node> holder = findNode("CKessaPlay")) holder->trySend("OnKessaPlay");
-    while (sceneAO->progress() < SceneLoad::readyProgress) co_await nextFrame();
+    co_await Scenes::holdWhenReady(sceneAO);
     package->unload();
     co_await seconds(1);
     *switchPending = switchesAfter;

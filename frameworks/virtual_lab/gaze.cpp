@@ -92,7 +92,10 @@ bool Reticle::growFill() {
 
 void Reticle::update() {
     if (!filling || !growFill()) return;
-    if (interactive) interactive->ReticleFullFilled();
+    if (interactive) {
+        GazeOnset::chose(interactive->node());
+        interactive->ReticleFullFilled();
+    }
     filling = false;
 }
 
@@ -138,13 +141,6 @@ Ray VREyeRaycaster::gazeRay(const Reticle* reticle) const {
     return {m_Camera->position(), m_Camera->forward()};
 }
 
-bool VREyeRaycaster::holdsStill(const Ray& ray) {
-    const bool still = !hasLooked_ || angleBetween(ray.direction, lastDirection_) < 0.05f;
-    hasLooked_ = true;
-    lastDirection_ = ray.direction;
-    return still;
-}
-
 void VREyeRaycaster::exitLast() {
     if (m_LastInteractible) {
         m_LastInteractible->ReticleExit();
@@ -152,10 +148,8 @@ void VREyeRaycaster::exitLast() {
     }
 }
 
-RayHit VREyeRaycaster::castGaze(const Reticle* reticle, bool& still) {
-    const Ray ray = gazeRay(reticle);
-    still = holdsStill(ray);
-    return Physics::raycast(ray, m_RayLength, ~m_ExclusionLayers);
+RayHit VREyeRaycaster::castGaze(const Reticle* reticle) {
+    return Physics::raycast(gazeRay(reticle), m_RayLength, ~m_ExclusionLayers);
 }
 
 void VREyeRaycaster::hideReticle(Reticle* reticle) {
@@ -165,17 +159,17 @@ void VREyeRaycaster::hideReticle(Reticle* reticle) {
 }
 
 void VREyeRaycaster::EyeRaycast() {
-    bool still = false;
-    const RayHit hit = castGaze(m_Reticle.pointer(), still);
+    const RayHit hit = castGaze(m_Reticle.pointer());
     if (!hit) {
+        onset_.rest({});
         exitLast();
         m_CurrentInteractible = {};
         hideReticle(m_Reticle.pointer());
         return;
     }
     Ref<VRInteractive> item = hit.node->get<VRInteractive>();
-    // What came under a gaze that did not move waits for the gaze to move.
-    if (item && item != m_LastInteractible && still) item = {};
+    // What came under a gaze that did not move waits for the gaze to move onto it.
+    if (!onset_.rest(item ? hit.node : Ref<Node>())) item = {};
     m_CurrentInteractible = item;
     if (item && item != m_LastInteractible) {
         if (m_Reticle) {
@@ -208,6 +202,7 @@ void Reticle_WebBridge::stopFilling() {
 void Reticle_WebBridge::update() {
     if (!filling || !growFill()) return;
     if (curTrigger) {
+        GazeOnset::chose(curTrigger->node());
         PointerEvent event;
         curTrigger->onPointerClick(event);
         // The trigger's own click goes to the trigger alone; a click condition beside it counts the gaze too.
@@ -225,18 +220,19 @@ void VREyeRaycaster_WebBridge::DeactiveLastInteractible() {
 }
 
 void VREyeRaycaster_WebBridge::EyeRaycast() {
-    bool still = false;
-    const RayHit hit = castGaze(m_Reticle_WebBridge.pointer(), still);
+    const RayHit hit = castGaze(m_Reticle_WebBridge.pointer());
     if (!hit) {
+        onset_.rest({});
         DeactiveLastInteractible();
         curTrigger = {};
         hideReticle(m_Reticle_WebBridge.pointer());
         return;
     }
     curTrigger = hit.node->get<EventTrigger>();
+    const bool restsOn = bool(onset_.rest(curTrigger ? hit.node : Ref<Node>()));
     if (curTrigger && curTrigger != lastTrigger) {
-        // Until the gaze has met a plain collider, and while it holds still on what came under it, no trigger counts.
-        if (!isFirst || still) return;
+        // Until the gaze has met a plain collider, and until it moves onto what came under it, no trigger counts.
+        if (!isFirst || !restsOn) return;
         if (m_Reticle_WebBridge) {
             m_Reticle_WebBridge->fillInTime(curTrigger);
             m_Reticle_WebBridge->Show();

@@ -77,8 +77,8 @@ protected:
     VQ_EXPOSE(Reticle, isVR, m_Dots, m_Images, timeToFilled, reticleX, reticleY, Show, Hide)
 };
 
-/// Casts the gaze once a frame and tells the interactive objects when it comes and goes. Something that appears
-/// under a gaze held still is taken only once the gaze moves.
+/// Casts the gaze once a frame and tells the interactive objects when it comes and goes. Something that appears,
+/// moves or wakes under a gaze held still is taken only once the gaze moves onto it (`GazeOnset`).
 class VREyeRaycaster : public Component {
 public:
     Event<RayHit> OnRaycasthit;
@@ -100,11 +100,10 @@ protected:
     virtual void EyeRaycast();
     /// The gaze ray, through the right eye's dot in the stereo layout.
     Ray gazeRay(const Reticle* reticle) const;
-    /// Whether the gaze has not turned since the last frame.
-    bool holdsStill(const Ray& ray);
-    /// The gaze's cast; `still` says whether it has not turned.
-    RayHit castGaze(const Reticle* reticle, bool& still);
+    RayHit castGaze(const Reticle* reticle);
     static void hideReticle(Reticle* reticle);
+
+    GazeOnset onset_;
 
 private:
     void HandleDown();
@@ -112,9 +111,6 @@ private:
     void HandleClick();
     void HandleDoubleClick();
     void exitLast();
-
-    Vec3 lastDirection_;
-    bool hasLooked_ = false;
 
     VQ_EXPOSE(VREyeRaycaster, m_Camera, m_ExclusionLayers, m_Reticle, m_VrInput, m_ShowDebugRay, m_DebugRayLength,
               m_DebugRayDuration, m_RayLength, CurrentInteractible)

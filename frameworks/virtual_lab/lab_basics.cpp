@@ -49,12 +49,17 @@ void VRChanger::start() {
     if (mode == PlayMode::ANDROID && webPlayer) webPlayer->destroy();
     onGameStarted.raise();
     const LabTraits& ways = LabCopy::current();
+    if (ways.waitsForAnyKey) run(AnyKeyInputEvent());
     if (ways.culledLayer.empty()) return;
     const LayerMask shown = ~LayerMask::only(Layers::named(ways.culledLayer));
     for (const Ref<Camera>& camera :
          node().getAllInChildren<Camera>(ways.cullsInactiveCameras ? Inactive::Include : Inactive::Skip)) {
         camera->cullingMask = shown;
     }
+}
+
+Routine VRChanger::AnyKeyInputEvent() {
+    co_await until([] { return Input::anyKeyDown(); });
 }
 
 void VRChanger::onDestroy() {

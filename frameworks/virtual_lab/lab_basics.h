@@ -46,6 +46,7 @@ public:
     enum class PlayMode { WEB, ANDROID };
 
     Events onGameStarted;
+    Events anyKeyDown;  ///< open to the scene, and never raised
     PlayMode mode = PlayMode::ANDROID;
     Ref<Node> androidPlayer;
     Ref<Node> webPlayer;  ///< may be empty
@@ -54,10 +55,12 @@ private:
     void wake() override;
     void start() override;
     void onDestroy() override;
+    /// Waits for a frame in which a key or a button goes down, and ends.
+    Routine AnyKeyInputEvent();
 
     bool keptScreenOn_ = false;
 
-    VQ_EXPOSE(VRChanger, onGameStarted, mode, androidPlayer, webPlayer)
+    VQ_EXPOSE(VRChanger, onGameStarted, anyKeyDown, mode, androidPlayer, webPlayer)
 };
 
 /// Turns its object by the gyroscope's rate, a frame's reading at a time.

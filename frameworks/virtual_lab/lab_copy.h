@@ -29,9 +29,12 @@ struct LabTraits {
     bool logsDistance = false;
     /// A full gaze fill on an event trigger also presses the click condition on the trigger's object.
     bool gazeClicksConditions = false;
+    /// Once started, the viewer start-up waits for the first key or button press; it raises nothing then.
+    bool waitsForAnyKey = false;
 
     VQ_EXPOSE(LabTraits, exitsToCatalogue, exitRestarts, exitsInBackground, gyroTurn, shortMarkers, culledLayer,
-              cullsInactiveCameras, wakeLines, inputWakeLines, followsPlayerAlways, logsDistance, gazeClicksConditions)
+              cullsInactiveCameras, wakeLines, inputWakeLines, followsPlayerAlways, logsDistance, gazeClicksConditions,
+              waitsForAnyKey)
 };
 
 /// Says how a lesson's lab departs from the framework's. The lab scene places one before its other nodes.

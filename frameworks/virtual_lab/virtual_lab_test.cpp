@@ -129,11 +129,15 @@ TEST(LabGaze, SomethingThatAppearsUnderAStillGazeIsNotChosen) {
     driver.wait(1);
     driver.find("Target")->show();
     driver.wait(6);
-    EXPECT_EQ(visits.log, "");
+    for (int frame = 0; frame < 20; ++frame) {
+        driver.turn(frame % 2 ? 0.1f : -0.1f, 0);
+    }
+    EXPECT_EQ(visits.log, "") << "neither a still gaze nor a trembling hand takes it";
     driver.gaze("Other");
     driver.gaze("Target");
     driver.wait(3.2f);
     EXPECT_EQ(visits.log, "T+ T! ");
+    EXPECT_TRUE(GazeOnset::lastChoice().ends_with("Target")) << "a filled ring counts as the gaze's choice";
 }
 
 TEST(LabGaze, TheWebBridgeTakesNoTriggerBeforeThePlainWall) {

@@ -92,8 +92,13 @@ Routine LessonLauncher::coStart() {
     }
 
     sceneAO = Scenes::loadInBackground(Paths::stem(package->scenePaths().first()));
-    sceneAO->allowActivation = false;
-    while (sceneAO->progress() < LOAD_READY_PERCENTAGE) co_await nextFrame();
+    if (!sceneAO) {
+        package->unload();
+        HideStartLoadingPanel();
+        onLaunchFailed();
+        co_return;
+    }
+    co_await Scenes::holdWhenReady(sceneAO);
     onSceneReady();
     package->unload();
     co_await seconds(1);

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "tools/drive/sight.h"
 
 namespace vq {
@@ -69,6 +70,28 @@ bool isPaintedOver(const DrawnShape& shape) {
 /// both lie on one canvas in the world.
 bool stayTogether(const Seen& a, const Seen& b) {
     return sharesPicture(a, b) && a.headLocked == b.headLocked && a.plane == b.plane;
+}
+
+/// The box of a graphic in its canvas's own plane.
+std::optional<Rect> onCanvas(const Seen& seen) {
+    const Ref<UiRect> box = seen.node->get<UiRect>();
+    if (!box || !seen.plane) return {};
+    Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
+    for (const Vec3 corner : box->worldCorners()) {
+        const Vec3 at = seen.plane->toLocalPoint(corner);
+        low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+        high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+    }
+    return Rect::between(low, high);
+}
+
+/// Whether two texts of one world canvas meet on the canvas itself: seen at a slant, the boxes around their pictures
+/// on the screen meet although the texts lie apart.
+bool meetOnTheirCanvas(const Seen& a, const Seen& b) {
+    const std::optional<Rect> boxA = onCanvas(a), boxB = onCanvas(b);
+    if (!boxA || !boxB) return true;
+    const Rect both = boxA->intersection(*boxB);
+    return both.width > 0 && both.height > 0;
 }
 
 /// Whether something drawn later that takes touches lies over all of it, as the dim behind a popup does.
@@ -180,7 +203,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
             if (a.node == b.node || a.words == b.words || !stayTogether(a, b)) continue;
             if (isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node)) continue;
             const Rect both = a.shape.area.intersection(b.shape.area);
-            if (both.width > slack && both.height > slack)
+            if (both.width > slack && both.height > slack && meetOnTheirCanvas(a, b))
                 tell(formatText("the texts {0} and {1} lie on each other", a.node->path(), b.node->path()));
         }
     }

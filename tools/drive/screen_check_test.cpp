@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/engine.h"
+#include "engine/render/drawn_record.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/sight.h"
 
@@ -83,6 +84,32 @@ TEST(ScreenCheck, FindsTextsAndButtonsCutOnTopOfEachOtherOrHalfHidden) {
                                 HasSubstr("the button UI/Go lies half under More/Card"),
                                 HasSubstr("the letters of More/Tiny are 8 px high"),
                                 HasSubstr("the text More/Cut runs past the right edge of the screen")));
+}
+
+TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreenDo) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Board:
+    use: theme/world_canvas
+    position: [0.9, 0.55, 1.3]
+    rotation: [0, 65, 0]
+    size: [1000, 300]
+    scale: 0.001
+    ColumnLayout: {spacing: 10, padding: [20, 20]}
+    children:
+      - Title: {use: theme/heading, text: 고체가 바로 기체로, fontSize: 60}
+      - Text: {use: theme/label, text: 아이오딘을 가열해 보아요, fontSize: 60}
+      - Over: {use: theme/label, text: 뜨거워요, fontSize: 60, LayoutElement: {ignoreLayout: true}, anchor: top, size: [900, 80], offset: [0, -60], active: false}
+)");
+    Sight::lookAgain();
+    const auto box = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Text>()).front().area; };
+    const Rect both = box("Title").intersection(box("Text"));
+    ASSERT_TRUE(both.width > ScreenCheck::slack && both.height > ScreenCheck::slack) << "seen so slanted, they meet";
+    EXPECT_THAT(faults(), IsEmpty());
+
+    driver.find("Over")->show();
+    EXPECT_THAT(faults(), HasSubstr("the texts Board/Title and Board/Over lie on each other"));
 }
 
 TEST(ScreenCheck, KeepsWhatTheViewCarriesInsideEachEye) {

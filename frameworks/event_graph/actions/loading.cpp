@@ -52,14 +52,12 @@ Routine Action_LoadLevel::Co_AsyncLoadLevelAdditive(Shared<SceneLoad> load, int 
     }
     lastFill_ = loadUIBar ? loadUIBar->fillAmount() : 0;
     showProgress(load->progress(), index, false);
-    co_await nextFrame();
-
-    while (!load->isDone()) {
-        showProgress(load->progress(), index, true);
-        co_await endOfFrame();
-        if (load->progress() >= SceneLoad::readyProgress) load->allowActivation = true;
-        if (loadUIBar) lastFill_ = loadUIBar->fillAmount();
-    }
+    co_await Scenes::holdWhenReady(load, {this, [this, index](float progress) {
+                                              showProgress(progress, index, true);
+                                              if (loadUIBar) lastFill_ = loadUIBar->fillAmount();
+                                          }});
+    load->allowActivation = true;
+    co_await load;
     if (!activeSceneName.empty()) Scenes::setActive(activeSceneName);
 }
 

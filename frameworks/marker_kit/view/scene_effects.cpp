@@ -1,8 +1,11 @@
 #include "frameworks/marker_kit/view/scene_effects.h"
 
+#include "common/camera/heat_image.h"
+
 namespace vq::app::marker_kit {
 
 void CameraEffect_G::update() {
+    if (!m_Mat) m_Mat = HeatImage::paletteMaterial();
     m_Mat->setVector("_Rnd", {Random::value(), Random::value(), 0, 0});
     m_Mat->setVector("_Dimensions", {m_DimensionsX, m_DimensionsY, 0, 0});
     m_Mat->setFloat("_HotLight", m_ThermalHigh);

@@ -59,7 +59,8 @@ private:
     VQ_EXPOSE(ShadowDistanceChange_G, m_targetDis)
 };
 
-/// Draws its camera's picture through the two passes of a material: a thermal camera's look.
+/// Draws its camera's picture through the two passes of a material: a thermal camera's look. Without one it takes the
+/// heat image's colours, which read the picture's brightness as heat.
 class CameraEffect_G : public Component, public ImageEffect {
 public:
     Shared<Material> m_Mat;

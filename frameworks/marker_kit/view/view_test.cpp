@@ -2,6 +2,7 @@
 
 #include "frameworks/marker_kit/tally_test.h"
 #include "frameworks/marker_kit/view/camera_controls.h"
+#include "frameworks/marker_kit/view/scene_effects.h"
 #include "frameworks/marker_kit/view/transition.h"
 #include "tools/drive/driver.h"
 
@@ -79,6 +80,27 @@ TEST(KitView, ContentGlidesOffALostMarkerAndListsFollowAllMarkers) {
         EXPECT_FALSE(driver.find("Neither")->active());
         EXPECT_EQ(driver.find("Both")->active(), name == "Right");
     }
+}
+
+TEST(KitView, AThermalLookWithoutAMaterialReadsTheBrightAsHot) {
+    Driver driver;
+    driver.scene(R"(
+- Eye: {position: [0, 0, -5], Camera: {clear: Color, backgroundColor: "#000000"}, CameraEffect_G: {m_Mat: ~}}
+- Lamp: {shape: cube, size: 1, position: [-1, 0, 0], material: {shader: Unlit, color: "#ffffff"}}
+- Soot: {shape: cube, size: 1, position: [1, 0, 0], material: {shader: Unlit, color: "#101010"}}
+)",
+                 {"marker_kit"});
+    const Ref<Camera> eye = driver.get<Camera>("Eye");
+    eye->targetTexture = make<RenderTexture>(160, 90);
+    driver.step();
+    const auto seen = [&](const char* name) {
+        const Vec3 at = eye->worldToViewport(driver.find(name)->position());
+        const Color pixel = eye->targetTexture->pixel(int(at.x * 160), int(at.y * 90));
+        return pixel;
+    };
+    const Color lamp = seen("Lamp"), soot = seen("Soot");
+    EXPECT_GT(lamp.r + lamp.g, 1.5f) << "white turns yellow";
+    EXPECT_GT(soot.b, soot.g) << "black turns dark blue";
 }
 
 }  // namespace vq::app::marker_kit

@@ -10,6 +10,18 @@ namespace vq::app::virtual_lab {
 class ConductionLabPupil : public LabPupil {
 protected:
     String stepName(int index) { return driver.find("Phases")->child(0)->child(index)->name(); }
+    /// The thermal camera's picture where it sees the object: along its colours red and green only grow with heat.
+    float warmthSeen(const String& name) {
+        const Vec3 at = thermalEye()->worldToViewport(driver.find(name)->position());
+        return warmthAt(Vec2(at.x, at.y));
+    }
+    float warmthAt(Vec2 viewport) {
+        const Shared<RenderTexture> view = thermalEye()->targetTexture;
+        const Color pixel =
+            view->pixel(int(viewport.x * float(view->width())), int(viewport.y * float(view->height())));
+        return pixel.r + pixel.g;
+    }
+    Ref<Camera> thermalEye() { return driver.find("ThermalCam")->getInChildren<Camera>(); }
     float heatOf(int row) { return driver.get<AtomController>("Grid")->atoms[row][0]->HeatParam(); }
 
     /// Carries what the pupil holds until it is over the target: the held thing floats along the gaze.
@@ -48,6 +60,8 @@ protected:
         use("ThermalCam");
         carryTo("HeatBox");
         driver.waitFor([&] { return stepName(6) == "[COMPLETE]"; }, "the thermal camera on the plate", 5);
+        EXPECT_GT(warmthSeen("Part1"), warmthSeen("Part6") + 0.3f) << "the heated end reads hotter than the far one";
+        EXPECT_GT(warmthSeen("Part6"), warmthAt(Vec2(0.5f, 0.95f))) << "the far end is warmer than the room";
         driver.until("EndPanel", 20);
         EXPECT_EQ(driver.find("Phases")->child(0)->name(), "[COMPLETE]");
         use("Btn_Exit");

@@ -17,7 +17,8 @@ TEST_P(ConductionLab01, SkipsToTheAtomsFromAnyStep) {
     use("Btn_Skip");
     driver.waitFor([&] { return stepName(4) == "[CONRUNNING] Atoms_TTS"; }, "the atoms", 5);
     EXPECT_TRUE(driver.find("Grid")->activeInHierarchy());
-    EXPECT_FALSE(Camera::main()->cullingMask.contains(Layers::named("GroupA"))) << "the glow is the thermal camera's";
+    EXPECT_FALSE(Camera::main()->cullingMask.contains(Layers::named("GroupA")))
+        << "the lab copy hides its layer from the rig's cameras";
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ConductionLab01, testing::Values(LabMode::Viewer, LabMode::Screen), labModeName);
