@@ -12,20 +12,10 @@ SceneRef scene(EScene value) {
 namespace {
 Main& lesson() { return Main::instance(); }
 
-/// Plays the clip on the source and gives its length.
-float play(const Ref<AudioSource>& source, const Shared<AudioClip>& clip) {
-    if (!source || !clip) return 0;
-    source->playClip(clip);
-    return clip->length();
-}
-
 Shared<AudioClip> at(const List<Shared<AudioClip>>& clips, int i) {
     return i >= 0 && i < clips.size() ? clips[i] : Shared<AudioClip>();
 }
 
-void enable(const Ref<Button>& button, bool b) {
-    if (button) button->setEnabled(b);
-}
 }  // namespace
 
 // The information panel of chapter 2_1.
@@ -33,20 +23,20 @@ void enable(const Ref<Button>& button, bool b) {
 void c000300032_CITS_info::start() {
     CloseSet->show();
     OpenSet->hide();
-    enable(ButtonCITS, false);
+    switchButton(ButtonCITS, false);
 }
 
-void c000300032_CITS_info::ReOrder1() { enable(ButtonCITS, true); }
+void c000300032_CITS_info::ReOrder1() { switchButton(ButtonCITS, true); }
 
 void c000300032_CITS_info::OnClickButton() { run(GameStep1()); }
 
 Routine c000300032_CITS_info::GameStep1() {
     AudioResourceManager::popup();
-    enable(ButtonCITS, false);
+    switchButton(ButtonCITS, false);
     ButtonCITS->node().hide();
     CloseSet->hide();
     OpenSet->show();
-    const float length = play(AudioObject1, at(clip, 0));
+    const float length = playFor(AudioObject1, at(clip, 0));
     lesson().AddMissionScore(50);
     co_await seconds(length + 1);
     lesson().gotoGroup(GotoGroupKey);
@@ -62,7 +52,7 @@ void c000300032_CITS_LF01_3_1::start() {
     AmbulanceAni = AmbulanceAniObject->get<Animator>();
     if (CameraEff) CameraEff->ScaneActive(false);
     ActiveCarsButton(false);
-    enable(CameraButton, false);
+    switchButton(CameraButton, false);
 }
 
 void c000300032_CITS_LF01_3_1::GameTimeStart(bool b) {
@@ -76,13 +66,13 @@ void c000300032_CITS_LF01_3_1::GameTimerRest() {
 void c000300032_CITS_LF01_3_1::InitOrder() {
     GameTimeStart(true);
     if (CameraEff) CameraEff->ScaneActive(true);
-    enable(CameraButton, true);
+    switchButton(CameraButton, true);
     AudioResourceManager::popup();
 }
 
 void c000300032_CITS_LF01_3_1::OnClickCamera() {
     if (CameraEff) CameraEff->ScaneActive(false);
-    enable(CameraButton, false);
+    switchButton(CameraButton, false);
     if (CITS_ani) CITS_ani->setTrigger("Camera_Rotation");
     if (AmbulanceAni) AmbulanceAni->setTrigger("Select");
     lesson().gotoGroup(GotoGroupKey1);
@@ -98,7 +88,7 @@ void c000300032_CITS_LF01_3_1::ActiveCarsButton(bool b) {
 }
 
 void c000300032_CITS_LF01_3_1::ActiveCarButton(int i, bool b) {
-    if (i >= 0 && i < CarObjects.size() && CarObjects[i]) enable(CarObjects[i]->get<Button>(), b);
+    if (i >= 0 && i < CarObjects.size() && CarObjects[i]) switchButton(CarObjects[i]->get<Button>(), b);
 }
 
 void c000300032_CITS_LF01_3_1::ActiveCarsEffect(bool b) {
@@ -127,7 +117,7 @@ void c000300032_CITS_LF01_3_1::OnClickCar(int i) {
     ActiveAni1(i, "Select");
     ActiveCarEffect(i, false);
     ActiveCarButton(i, false);
-    play(AudioObject1, at(clips, 0));
+    playFor(AudioObject1, at(clips, 0));
     CheckSelectAllCars();
 }
 
@@ -137,7 +127,7 @@ void c000300032_CITS_LF01_3_1::CheckSelectAllCars() {
 
 void c000300032_CITS_LF01_3_1::StopGame() {
     if (CameraEff) CameraEff->ScaneActive(false);
-    enable(CameraButton, false);
+    switchButton(CameraButton, false);
     ActiveCarsButton(false);
     ActiveCarsEffect(false);
     run(RunCars());
@@ -152,7 +142,7 @@ Routine c000300032_CITS_LF01_3_1::RunCars() {
     for (int i = 0; i < CarObjects.size(); ++i) ActiveAni1(i, "End");
     if (AmbulanceAni) AmbulanceAni->setTrigger("End");
     co_await seconds(5);
-    co_await seconds(play(AudioObject1, at(clips, 1)) + 1);
+    co_await seconds(playFor(AudioObject1, at(clips, 1)) + 1);
     lesson().gotoGroup(GotoGroupKey2);
 }
 
@@ -179,7 +169,7 @@ void c000300032_TrafficSituation_LF01_3_1::init() {
 }
 
 void c000300032_TrafficSituation_LF01_3_1::ActiveButton(bool b) {
-    for (const Ref<Button>& button : {Button1, Button2, Button3, Button4}) enable(button, b);
+    for (const Ref<Button>& button : {Button1, Button2, Button3, Button4}) switchButton(button, b);
 }
 
 void c000300032_TrafficSituation_LF01_3_1::ReOrder1() {
@@ -205,7 +195,7 @@ void c000300032_TrafficSituation_LF01_3_1::GameOver() {
     run(RetryGame());
 }
 
-float c000300032_TrafficSituation_LF01_3_1::play(int clip) { return c000300032::play(AudioObject1, at(clips, clip)); }
+float c000300032_TrafficSituation_LF01_3_1::play(int clip) { return playFor(AudioObject1, at(clips, clip)); }
 
 void c000300032_TrafficSituation_LF01_3_1::OnClick(int i) {
     // Presses after the tenth right one, while the win sounds play, or after a time-out have no step to meet.
@@ -260,7 +250,7 @@ void c000300032_Service_movie::start() {
     button1 = button1Object->get<Button>();
     button2 = button2Object->get<Button>();
     button3 = button3Object->get<Button>();
-    for (const Ref<Button>& button : {button1, button2, button3}) enable(button, false);
+    for (const Ref<Button>& button : {button1, button2, button3}) switchButton(button, false);
     for (const Ref<Node>& video : {VideoObject1, VideoObject2, VideoObject3}) {
         video->hide();
         if (const Ref<VideoPlayer> player = video->get<VideoPlayer>()) {
@@ -275,7 +265,7 @@ void c000300032_Service_movie::open(int which) {
     const Ref<Button> buttons[] = {button1, button2, button3};
     const Ref<Node> objects[] = {button1Object, button2Object, button3Object};
     for (int k = 0; k < 3; ++k) {
-        enable(buttons[k], k == which);
+        switchButton(buttons[k], k == which);
         const List<Shared<Texture>>& sprites = k == which ? onSpr : normalSpr;
         if (const Ref<Image> image = objects[k]->get<Image>(); image && k < sprites.size()) {
             image->setSprite(sprites[k]);
@@ -287,15 +277,15 @@ void c000300032_Service_movie::OnClick(int i) {
     lesson().AddMissionScore(50);
     if (i == 0) {
         VideoObject1->show();
-        enable(button1, false);
+        switchButton(button1, false);
         lesson().gotoGroup(GotoGroupKey1);
     } else if (i == 1) {
         VideoObject2->show();
-        enable(button2, false);
+        switchButton(button2, false);
         lesson().gotoGroup(GotoGroupKey2);
     } else if (i == 2) {
         VideoObject3->show();
-        enable(button3, false);
+        switchButton(button3, false);
         lesson().gotoGroup(GotoGroupKey3);
     }
 }

@@ -12,23 +12,8 @@ SceneRef scene(EScene value) {
 namespace {
 Main& lesson() { return Main::instance(); }
 
-/// Plays the clip on the source, in place of what it plays, and gives its length.
-float play(const Ref<AudioSource>& source, const Shared<AudioClip>& clip) {
-    if (!source || !clip) return 0;
-    source->playClip(clip);
-    return clip->length();
-}
-
 Shared<AudioClip> at(const List<Shared<AudioClip>>& clips, int i) {
     return i >= 0 && i < clips.size() ? clips[i] : Shared<AudioClip>();
-}
-
-void enable(const Ref<Button>& button, bool b) {
-    if (button) button->setEnabled(b);
-}
-
-void setActive(const Ref<Node>& node, bool b) {
-    if (node) node->setActive(b);
 }
 
 void picture(const Ref<Button>& button, const Shared<Texture>& sprite) {
@@ -64,8 +49,8 @@ void c000300033_SyntheticMeat_LF02_3::SetEffParticleAndButton() {
 }
 
 void c000300033_SyntheticMeat_LF02_3::showGroup(Group& group, bool b) {
-    for (const Ref<Node>& eff : group.eff) setActive(eff, b);
-    for (const Ref<Button>& button : group.buttons) enable(button, b);
+    for (const Ref<Node>& eff : group.eff) switchNode(eff, b);
+    for (const Ref<Button>& button : group.buttons) switchButton(button, b);
 }
 
 // The groups already done keep their state: at step 2 the cow cells, at step 3 the cow and salmon cells.
@@ -79,10 +64,10 @@ void c000300033_SyntheticMeat_LF02_3::ShowEffAndButton(bool b) {
 }
 
 void c000300033_SyntheticMeat_LF02_3::ShowObject(const List<Ref<Node>>& objects, bool b) {
-    for (const Ref<Node>& object : objects) setActive(object, b);
+    for (const Ref<Node>& object : objects) switchNode(object, b);
 }
 
-float c000300033_SyntheticMeat_LF02_3::play(int clip) { return c000300033::play(AudioObject, at(Clips, clip)); }
+float c000300033_SyntheticMeat_LF02_3::play(int clip) { return playFor(AudioObject, at(Clips, clip)); }
 
 void c000300033_SyntheticMeat_LF02_3::Wrong() { play(5); }
 
@@ -110,9 +95,9 @@ bool c000300033_SyntheticMeat_LF02_3::pick(Group& group, int i, int& groupScore,
     play(4);
     ++groupScore;
     if (i >= 0 && i < group.eff.size()) {
-        setActive(group.eff[i], false);
-        setActive(group.selected[i], true);
-        enable(group.buttons[i], false);
+        switchNode(group.eff[i], false);
+        switchNode(group.selected[i], true);
+        switchButton(group.buttons[i], false);
     }
     if (MeatCell_info1) MeatCell_info1->OnCell();
     return groupScore == of;
@@ -147,7 +132,7 @@ Routine c000300033_SyntheticMeat_LF02_3::StartGame_End() {
     for (const List<Ref<Node>>* cells : {&Cow, &Chicken, &Salmon, &Pig}) ShowObject(*cells, false);
     if (MeatCell_info1) MeatCell_info1->node().hide();
     co_await seconds(1);
-    setActive(Incubator, true);
+    switchNode(Incubator, true);
     AudioResourceManager::popup();
     co_await seconds(1);
     co_await seconds(play(3));
@@ -164,7 +149,7 @@ Routine c000300033_SyntheticMeat_LF02_3::StartGame_Incubator() {
 }
 
 void c000300033_MeatCell_info1_LF02_3_1::OnCell() {
-    if (score < cells.size()) setActive(cells[score], true);
+    if (score < cells.size()) switchNode(cells[score], true);
     ++score;
 }
 
@@ -172,7 +157,7 @@ void c000300033_MeatCell_info1_LF02_3_1::OnCell() {
 void c000300033_MeatCell_info2_LF02_3_1::take(int group, const List<Ref<Node>>& cells) {
     if (taken[group]) return;
     taken[group] = true;
-    for (const Ref<Node>& cell : cells) setActive(cell, false);
+    for (const Ref<Node>& cell : cells) switchNode(cell, false);
     score += group == 0 ? 5 : group == 1 ? 2 : 3;
     if (score >= 10) Finished();
 }
@@ -197,7 +182,7 @@ void c000300033_Cricket::Init() {
     jumpQuaternion = Quat::angleAxis(jumpDirection, Vec3(0, 1, 0));
     forceVector3 = (jumpQuaternion * Vec3(0, 0, 1)) * SetJumpDistence();
     updateFlag = true;
-    enable(button, true);
+    switchButton(button, true);
 }
 
 void c000300033_Cricket::physicsStep() {
@@ -211,7 +196,7 @@ void c000300033_Cricket::physicsStep() {
 }
 
 Routine c000300033_Cricket::hop() {
-    enable(button, false);
+    switchButton(button, false);
     if (animator) animator->setTrigger("Jump");
     co_await seconds(0.15f);
     if (rigidbody) rigidbody->addForce(forceVector3);
@@ -228,7 +213,7 @@ Routine c000300033_Cricket::hop() {
 void c000300033_Cricket::Capture() {
     jumpTime = 0;
     updateFlag = false;
-    enable(button, false);
+    switchButton(button, false);
     button = Ref<Button>();
     run(shrink());
 }
@@ -247,7 +232,7 @@ void c000300033_Cricket::onDisable() {
 }
 
 void c000300033_Cricket_info::OnCricket() {
-    if (score < Crickets.size()) setActive(Crickets[score], true);
+    if (score < Crickets.size()) switchNode(Crickets[score], true);
     ++score;
 }
 
@@ -277,7 +262,7 @@ void c000300033_CricketSet::SetCricket() {
 void c000300033_CricketSet::SetButtons(bool b, bool finished) {
     for (int i = 0; i < CricketSets.size(); ++i) {
         if (!CricketSets[i]) continue;
-        enable(CricketSets[i]->get<Button>(), b);
+        switchButton(CricketSets[i]->get<Button>(), b);
         if (finished && i < cricketScriptList.size() && cricketScriptList[i]) {
             cricketScriptList[i]->button = Ref<Button>();
         }
@@ -286,7 +271,7 @@ void c000300033_CricketSet::SetButtons(bool b, bool finished) {
 
 void c000300033_CricketSet::OnClick(int i) {
     if (i < 0 || i >= CricketSets.size()) return;
-    play(AudioObject1, at(Clips, 0));
+    playFor(AudioObject1, at(Clips, 0));
     if (CricketInfo) CricketInfo->OnCricket();
     if (const Ref<c000300033_Cricket> cricket = CricketSets[i]->get<c000300033_Cricket>()) cricket->Capture();
     if (++score == 5) {
@@ -298,7 +283,7 @@ void c000300033_CricketSet::OnClick(int i) {
 // The ice cream of chapter 4_3.
 
 void c000300033_IcecreamSet::start() {
-    for (const Ref<Node>& object : {OliveOil, Mixer, Icecream, Effect}) setActive(object, false);
+    for (const Ref<Node>& object : {OliveOil, Mixer, Icecream, Effect}) switchNode(object, false);
     run(Step1_run());
 }
 
@@ -312,12 +297,12 @@ void c000300033_IcecreamSet::GameTimerRest() {
 
 void c000300033_IcecreamSet::OliveOilButtonOn(bool b) {
     if (OliveOilEff1) OliveOilEff1->ScaneActive(b);
-    enable(OliveOilButton, b);
+    switchButton(OliveOilButton, b);
     GameTimeStart(true);
 }
 
 void c000300033_IcecreamSet::MixButtonOn(bool b) {
-    enable(MixerButton, b);
+    switchButton(MixerButton, b);
     for (const Ref<ScannerObject>& effect : MixerEffs) {
         if (effect) effect->ScaneActive(b);
     }
@@ -327,7 +312,7 @@ void c000300033_IcecreamSet::StopGame() {
     // The last step and an idle time-out both end the activity; the script goes on once.
     if (stopped) return;
     stopped = true;
-    for (const Ref<Node>& object : {OliveOil, Mixer, Icecream, IcecreamUI, MixerUI, Effect}) setActive(object, false);
+    for (const Ref<Node>& object : {OliveOil, Mixer, Icecream, IcecreamUI, MixerUI, Effect}) switchNode(object, false);
     GameTimeStart(false);
     lesson().gotoGroup(GotoGroupKey1);
 }
@@ -360,50 +345,50 @@ void c000300033_IcecreamSet::OnClickIcecream() {
 
 Routine c000300033_IcecreamSet::narrate(String name) {
     const Shared<AudioClip> clip = Arm ? Arm->FindClip(name) : Shared<AudioClip>();
-    co_await seconds(play(AudioObject1, clip) + 0.5f);
+    co_await seconds(playFor(AudioObject1, clip) + 0.5f);
 }
 
 void c000300033_IcecreamSet::sound(const String& name) {
-    if (Arm) play(AudioObject2, Arm->FindClip(name));
+    if (Arm) playFor(AudioObject2, Arm->FindClip(name));
 }
 
 Routine c000300033_IcecreamSet::Step1_run() {
     AudioResourceManager::popup();
-    setActive(OliveOil, true);
+    switchNode(OliveOil, true);
     OliveOilButtonOn(false);
     co_await narrate("LF02_4-2-3_올리브");
     OliveOilButtonOn(true);
 }
 
 Routine c000300033_IcecreamSet::Step2_run() {
-    setActive(Mixer, true);
+    switchNode(Mixer, true);
     MixButtonOn(false);
     co_await seconds(0.5f);
     if (const Ref<Animator> pour = OliveOil->get<Animator>()) pour->setEnabled(true);
     co_await seconds(4.5f);
-    setActive(OliveOil, false);
+    switchNode(OliveOil, false);
     co_await seconds(1);
     AudioResourceManager::popup();
-    setActive(MixerUI, true);
-    enable(MixerUI_ButtonLevel1, false);
-    enable(MixerUI_ButtonLevel2, false);
+    switchNode(MixerUI, true);
+    switchButton(MixerUI_ButtonLevel1, false);
+    switchButton(MixerUI_ButtonLevel2, false);
     co_await seconds(0.5f);
     co_await narrate("LF02_4-2-4_믹서기를");
     AudioResourceManager::popup();
-    enable(MixerUI_ButtonLevel1, true);
+    switchButton(MixerUI_ButtonLevel1, true);
     picture(MixerUI_ButtonLevel1, MixerUI_ButtonLevel1_on);
 }
 
 Routine c000300033_IcecreamSet::Step3_run() {
     sound("믹서기음(1단계)");
     if (const Ref<Animator> mixing = Mixer->get<Animator>()) mixing->setEnabled(true);
-    enable(MixerUI_ButtonLevel1, false);
-    enable(MixerUI_ButtonLevel2, false);
+    switchButton(MixerUI_ButtonLevel1, false);
+    switchButton(MixerUI_ButtonLevel2, false);
     co_await seconds(5);
     co_await narrate("LF02_4-2-5_더 곱게");
     AudioResourceManager::popup();
     picture(MixerUI_ButtonLevel1, MixerUI_ButtonLevel1_off);
-    enable(MixerUI_ButtonLevel2, true);
+    switchButton(MixerUI_ButtonLevel2, true);
     picture(MixerUI_ButtonLevel2, MixerUI_ButtonLevel2_on);
 }
 
@@ -411,10 +396,10 @@ Routine c000300033_IcecreamSet::Step4_run() {
     sound("믹서기음(2단계)");
     const Ref<Animator> mixing = Mixer->get<Animator>();
     if (mixing) mixing->setTrigger("Mixer_Operate2");
-    enable(MixerUI_ButtonLevel1, false);
-    enable(MixerUI_ButtonLevel2, false);
+    switchButton(MixerUI_ButtonLevel1, false);
+    switchButton(MixerUI_ButtonLevel2, false);
     co_await seconds(5);
-    setActive(MixerUI, false);
+    switchNode(MixerUI, false);
     co_await narrate("LF02_4-2-6_오일이");
     AudioResourceManager::popup();
     if (mixing) mixing->setEnabled(false);
@@ -424,27 +409,27 @@ Routine c000300033_IcecreamSet::Step4_run() {
 
 Routine c000300033_IcecreamSet::Step5_run() {
     MixButtonOn(false);
-    setActive(Mixer, false);
+    switchNode(Mixer, false);
     AudioResourceManager::popup();
-    setActive(Icecream, true);
+    switchNode(Icecream, true);
     co_await seconds(1);
     co_await narrate("LF02_4-2-7_곱게갈린");
     AudioResourceManager::popup();
-    setActive(IcecreamUI, true);
-    enable(IcecreamUI_Button, true);
+    switchNode(IcecreamUI, true);
+    switchButton(IcecreamUI_Button, true);
 }
 
 Routine c000300033_IcecreamSet::Step6_run() {
-    enable(IcecreamUI_Button, false);
+    switchButton(IcecreamUI_Button, false);
     picture(IcecreamUI_Button, IcecreamUI_Button_on);
     co_await seconds(0.5f);
-    setActive(Effect, true);
+    switchNode(Effect, true);
     sound("기체분사음");
-    if (Arm) play(AudioObject1, Arm->FindClip("LF02_4-2-8_액화질소는"));
+    if (Arm) playFor(AudioObject1, Arm->FindClip("LF02_4-2-8_액화질소는"));
     co_await seconds(2);
-    setActive(IcecreamUI, false);
+    switchNode(IcecreamUI, false);
     co_await seconds(6);
-    setActive(Effect, false);
+    switchNode(Effect, false);
     if (AudioObject2) AudioObject2->stop();
     StopGame();
 }

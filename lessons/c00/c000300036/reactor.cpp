@@ -12,14 +12,6 @@ SceneRef scene(EScene value) {
 namespace {
 Main& lesson() { return Main::instance(); }
 
-void enable(const Ref<Button>& button, bool b) {
-    if (button) button->setEnabled(b);
-}
-
-void setActive(const Ref<Node>& node, bool b) {
-    if (node) node->setActive(b);
-}
-
 Ref<Node> controlFrame() {
     const Ref<VRControl> control = VRControl::instance();
     return control ? control->ControlFrame : Ref<Node>();
@@ -51,11 +43,11 @@ void c000300036_UIGame_Uranium::InitOrder() {
 void c000300036_UIGame_Uranium::OnShow() {
     FirstUrianiumSet->show();
     firstUrianiumButton = FirstUrianiumBall_A->get<Button>();
-    enable(firstUrianiumButton, false);
+    switchButton(firstUrianiumButton, false);
 }
 
 void c000300036_UIGame_Uranium::GameStart() {
-    enable(firstUrianiumButton, true);
+    switchButton(firstUrianiumButton, true);
     GameTimeStart(true);
 }
 
@@ -134,8 +126,8 @@ void c000300036_UIGame_Uranium::StopGame() {
     if (stopped) return;
     stopped = true;
     GameTimeStart(false);
-    if (FirstUrianiumBall_A) enable(firstUrianiumButton, false);
-    for (const Ref<Button>& button : urianiumButtonList) enable(button, false);
+    if (FirstUrianiumBall_A) switchButton(firstUrianiumButton, false);
+    for (const Ref<Button>& button : urianiumButtonList) switchButton(button, false);
     run(RoutineWaitDesc(3));
 }
 
@@ -162,7 +154,7 @@ void c000300036_UIGame_Uranium::GameTimerRest() {
 
 void c000300036_Aquarium::start() {
     if (DroneAnimator) DroneAnimator->setEnabled(false);
-    setActive(DroneEff, false);
+    switchNode(DroneEff, false);
     if (RobotAnimator) RobotAnimator->setEnabled(false);
 }
 
@@ -178,7 +170,7 @@ Routine c000300036_Aquarium::RobotSequence() {
 }
 
 Routine c000300036_Aquarium::DroneSequence() {
-    setActive(DroneEff, true);
+    switchNode(DroneEff, true);
     if (DroneAnimator) DroneAnimator->setEnabled(true);
     co_await seconds(0.2f);
     co_await playWhole("space_engine");
@@ -282,7 +274,7 @@ Routine c000300036_UFO::Opening() {
     co_await seconds(playFound(audioObject1, arm, "경고음"));
     co_await seconds(playFound(audioObject1, arm, "EG01_4-2-3_적들이"));
     AudioResourceManager::popup();
-    if (const Ref<VRControl> control = VRControl::instance()) setActive(control->GameTargetCursor, true);
+    if (const Ref<VRControl> control = VRControl::instance()) switchNode(control->GameTargetCursor, true);
     enableFighters(true);
 }
 
@@ -309,7 +301,7 @@ void c000300036_UFO::update() {
 
 void c000300036_UFO::EndGame() {
     gamePhase = 1;
-    if (const Ref<VRControl> control = VRControl::instance()) setActive(control->GameTargetCursor, false);
+    if (const Ref<VRControl> control = VRControl::instance()) switchNode(control->GameTargetCursor, false);
 }
 
 void c000300036_UFO::OnClickUFO(int i) {

@@ -13,29 +13,6 @@ SceneRef scene(EScene value) {
 namespace {
 Main& lesson() { return Main::instance(); }
 
-/// Plays the clip on the source, in place of what it plays, and gives its length.
-float play(const Ref<AudioSource>& source, const Shared<AudioClip>& clip) {
-    if (!source || !clip) return 0;
-    source->playClip(clip);
-    return clip->length();
-}
-
-void enable(const Ref<Button>& button, bool b) {
-    if (button) button->setEnabled(b);
-}
-
-void showImage(const Ref<Image>& image, bool b) {
-    if (image) image->setEnabled(b);
-}
-
-void startTimer(Component& game, Ref<GameTimer>& kept, bool b) {
-    if (const Ref<GameTimer> timer = GameTimer::on(game, kept)) timer->GameTimeStart(b);
-}
-
-void resetTimer(Component& game, Ref<GameTimer>& kept) {
-    if (const Ref<GameTimer> timer = GameTimer::on(game, kept)) timer->GameTimerReset();
-}
-
 /// The scale goes linearly from `from` to `to` in `time` seconds, landing on `to`.
 Routine lerpScale(Ref<Node> node, Vec3 from, Vec3 to, float time) {
     for (float elapsed = 0; elapsed < time && node;) {
@@ -65,7 +42,7 @@ void c000300037_TankActive::start() {
     effect1 = false;
     count = 0;
     clickAct = false;
-    enable(button, false);
+    switchButton(button, false);
 }
 
 void c000300037_TankActive::InitOrder() {
@@ -73,7 +50,7 @@ void c000300037_TankActive::InitOrder() {
     const Ref<VRControl> control = VRControl::instance();
     if (_canvas && control) _canvas->camera = control->UICameraL;
     clickAct = true;
-    enable(button, true);
+    switchButton(button, true);
 }
 
 void c000300037_TankActive::update() {
@@ -93,7 +70,7 @@ void c000300037_TankActive::setLook(const Shared<Material>& material) {
 void c000300037_TankActive::OnClick() {
     if (!clickAct) return;
     clickAct = false;
-    enable(button, false);
+    switchButton(button, false);
     setLook(tankMaterial1);
     lesson().gotoGroup(GotoGroupKey);
 }
@@ -115,26 +92,26 @@ void c000300037_GameHTank::start() {
     enableAnimator(batteryObjectAnimator, false);
     enableAnimator(batteryLineAnimator, false);
     enableAnimator(catalystAnimator, false);
-    enable(BatteryButton, false);
+    switchButton(BatteryButton, false);
     GameTimeStart(true);
     run(PlayGameStep1());
 }
 
 Routine c000300037_GameHTank::PlayGameStep1() {
     co_await seconds(2);
-    co_await seconds(play(audioSource1, ment1) + 0.1f);
+    co_await seconds(playFor(audioSource1, ment1) + 0.1f);
     if (stopped || !BatteryButtonObject) co_return;
     co_await lerpScale(BatteryButtonObject, Vec3(1, 1, 1), Vec3(0, 0, 0), 0.1f);
     BatteryButtonObject->show();
     co_await lerpScale(BatteryButtonObject, Vec3(0, 0, 0), Vec3(1, 1, 1), 0.3f);
-    play(audioSource2, effect3);
-    if (!stopped) enable(BatteryButton, true);
+    playFor(audioSource2, effect3);
+    if (!stopped) switchButton(BatteryButton, true);
 }
 
 void c000300037_GameHTank::OnClickBatteryButton() {
     if (taken || stopped || !BatteryButton || !BatteryButton->isUsable()) return;
     taken = true;
-    enable(BatteryButton, false);
+    switchButton(BatteryButton, false);
     // Once the battery is in, the electrolysis plays to its end: the time limit no longer runs.
     GameTimeStart(false);
     lesson().AddMissionScore(50);
@@ -142,7 +119,7 @@ void c000300037_GameHTank::OnClickBatteryButton() {
 }
 
 Routine c000300037_GameHTank::PlayGameStep2() {
-    play(audioSource2, effect1);
+    playFor(audioSource2, effect1);
     co_await lerpScale(BatteryButtonObject, Vec3(1, 1, 1), Vec3(0, 0, 0), 0.3f);
     if (BatteryButtonObject) BatteryButtonObject->hide();
     co_await seconds(1);
@@ -152,7 +129,7 @@ Routine c000300037_GameHTank::PlayGameStep2() {
     if (h2oAnimator) h2oAnimator->setTrigger("EG02_H2O_Electrolysis");
     co_await endOfFrame();
     co_await seconds(2);
-    co_await seconds(play(audioSource1, ment2) + 0.1f);
+    co_await seconds(playFor(audioSource1, ment2) + 0.1f);
     co_await seconds(1);
     GameTimeStart(false);
     if (stopped) co_return;
@@ -172,14 +149,14 @@ void c000300037_GameHTank::StopGame() {
     GameTimeStart(false);
     if (stopped) return;
     stopped = true;
-    enable(BatteryButton, false);
+    switchButton(BatteryButton, false);
     if (BatteryButtonObject) BatteryButtonObject->hide();
     lesson().gotoGroup(GotoGroupKey2);
 }
 
-void c000300037_GameHTank::GameTimeStart(bool b) { startTimer(*this, timer, b); }
+void c000300037_GameHTank::GameTimeStart(bool b) { GameTimer::startOn(*this, timer, b); }
 
-void c000300037_GameHTank::GameTimerRest() { resetTimer(*this, timer); }
+void c000300037_GameHTank::GameTimerRest() { GameTimer::resetOn(*this, timer); }
 
 // The bus charging of chapter 2_2.
 
@@ -192,19 +169,19 @@ void c000300037_BusChargeProcess::start() {
 void c000300037_BusChargeProcess::BusChargeStep(int num) {
     if (num < 1 || num > 5) return;
     const Ref<Image> frames[] = {UIframe1, UIframe2, UIframe3, UIframe4, UIframe5};
-    for (int i = 0; i < 5; ++i) showImage(frames[i], i == num - 1);
-    showImage(O2, num == 2);
-    enable(O2Button, num == 2);
-    showImage(IgnitionButton, num == 3);
-    showImage(HCarInfo, num == 2);
+    for (int i = 0; i < 5; ++i) switchImage(frames[i], i == num - 1);
+    switchImage(O2, num == 2);
+    switchButton(O2Button, num == 2);
+    switchImage(IgnitionButton, num == 3);
+    switchImage(HCarInfo, num == 2);
     if (num == 2) run(O2ButtonEffect());
 }
 
 Routine c000300037_BusChargeProcess::O2ButtonEffect() {
     while (StepNum == 2) {
-        showImage(O2, true);
+        switchImage(O2, true);
         co_await seconds(0.3f);
-        showImage(O2, false);
+        switchImage(O2, false);
         co_await seconds(0.3f);
     }
 }
@@ -229,7 +206,7 @@ void c000300037_BusChargeProcess::StopGame() {
     GameTimeStart(false);
     if (stopped) return;
     stopped = true;
-    enable(O2Button, false);
+    switchButton(O2Button, false);
     lesson().gotoGroup(GotoGroupKey2);
 }
 
@@ -239,14 +216,14 @@ void c000300037_BusChargeProcess::GameTimeEnd() {
     if (!stopped && StepNum < 3) {
         StepNum = 3;
         BusChargeStep(StepNum);
-        showImage(IgnitionButton, false);
+        switchImage(IgnitionButton, false);
     }
     StopGame();
 }
 
-void c000300037_BusChargeProcess::GameTimeStart(bool b) { startTimer(*this, timer, b); }
+void c000300037_BusChargeProcess::GameTimeStart(bool b) { GameTimer::startOn(*this, timer, b); }
 
-void c000300037_BusChargeProcess::GameTimerRest() { resetTimer(*this, timer); }
+void c000300037_BusChargeProcess::GameTimerRest() { GameTimer::resetOn(*this, timer); }
 
 // The city of chapter 3_1.
 
@@ -259,7 +236,7 @@ void c000300037_CitySet::start() {
 }
 
 void c000300037_CitySet::ActiveAllButtons(bool b) {
-    for (const Ref<Button>& button : goList) enable(button, b);
+    for (const Ref<Button>& button : goList) switchButton(button, b);
 }
 
 void c000300037_CitySet::InitOrder() {
@@ -290,7 +267,7 @@ void c000300037_CitySet::NextStep() {
     const int step = StepNumber++;
     if (step > 2) return;
     const Ref<Image> levels[] = {ImagePM01, ImagePM02, ImagePM03, ImagePM04};
-    for (int i = 0; i < 4; ++i) showImage(levels[i], i == step + 1);
+    for (int i = 0; i < 4; ++i) switchImage(levels[i], i == step + 1);
     if (step == 0) ChangeMaterial(DustMaterial2);
     if (step == 1) ChangeMaterial(DustMaterial3);
     if (step == 2) {
@@ -313,22 +290,22 @@ void c000300037_CitySet::StopGame() {
 }
 
 Routine c000300037_CitySet::RightProcess() {
-    play(SoundObject1, audioClip1);
+    playFor(SoundObject1, audioClip1);
     co_await seconds(0.4f);
-    play(SoundObject2, audioClip3);
+    playFor(SoundObject2, audioClip3);
     co_await seconds(0.2f);
-    play(SoundObject1, audioClip5);
+    playFor(SoundObject1, audioClip5);
 }
 
 Routine c000300037_CitySet::WrongProcess() {
-    play(SoundObject1, audioClip2);
+    playFor(SoundObject1, audioClip2);
     co_await seconds(0.4f);
-    play(SoundObject2, audioClip4);
+    playFor(SoundObject2, audioClip4);
 }
 
-void c000300037_CitySet::GameTimeStart(bool b) { startTimer(*this, timer, b); }
+void c000300037_CitySet::GameTimeStart(bool b) { GameTimer::startOn(*this, timer, b); }
 
-void c000300037_CitySet::GameTimerRest() { resetTimer(*this, timer); }
+void c000300037_CitySet::GameTimerRest() { GameTimer::resetOn(*this, timer); }
 
 void c000300037_PMInfo::start() {
     const Ref<VRControl> control = VRControl::instance();
@@ -351,7 +328,7 @@ void c000300037_FuelSet::ActiveHCell(bool b) {
     for (const Ref<Node>& cell : HCell) {
         if (!cell) continue;
         setCollider(cell, b);
-        enable(cell->get<Button>(), b);
+        switchButton(cell->get<Button>(), b);
     }
 }
 
@@ -369,7 +346,7 @@ void c000300037_FuelSet::OnSelectedCellObject(Ref<Node> go) {
     const Ref<Button> button = go->get<Button>();
     if ((collider && !collider->enabled()) || (button && !button->enabled())) return;
     if (collider) collider->setEnabled(false);
-    enable(button, false);
+    switchButton(button, false);
     if (const Ref<Particles> particles = go->getInChildren<Particles>()) particles->stop();
     ++score;
     if (const Ref<AudioResourceManager> arm = AudioResourceManager::instance) arm->PlayUiClick();
@@ -427,7 +404,7 @@ Routine c000300037_FuelSet::BulbScaleDown() {
 
 void c000300037_FuelSet::bulbSelectable(bool b) {
     setCollider(BulbSelect, b);
-    if (BulbSelect) enable(BulbSelect->get<Button>(), b);
+    if (BulbSelect) switchButton(BulbSelect->get<Button>(), b);
 }
 
 void c000300037_FuelSet::StopGame() {
@@ -440,9 +417,9 @@ void c000300037_FuelSet::StopGame() {
     lesson().gotoGroup(GotoGroupKey2);
 }
 
-void c000300037_FuelSet::GameTimeStart(bool b) { startTimer(*this, timer, b); }
+void c000300037_FuelSet::GameTimeStart(bool b) { GameTimer::startOn(*this, timer, b); }
 
-void c000300037_FuelSet::GameTimerRest() { resetTimer(*this, timer); }
+void c000300037_FuelSet::GameTimerRest() { GameTimer::resetOn(*this, timer); }
 
 // The battery pack of chapter 4_3.
 
@@ -452,13 +429,13 @@ void c000300037_BatteryShake::start() {
     StepProcess(0);
     batteryBtn0 = !battery.empty() && battery[0] ? battery[0]->node().get<Button>() : Ref<Button>();
     batteryBtn1 = battery.size() > 1 && battery[1] ? battery[1]->node().get<Button>() : Ref<Button>();
-    enable(batteryBtn0, false);
-    enable(batteryBtn1, false);
+    switchButton(batteryBtn0, false);
+    switchButton(batteryBtn1, false);
 }
 
 void c000300037_BatteryShake::showBattery(int shown) {
-    showImage(info, false);
-    for (int i = 0; i < battery.size(); ++i) showImage(battery[i], i == shown);
+    switchImage(info, false);
+    for (int i = 0; i < battery.size(); ++i) switchImage(battery[i], i == shown);
 }
 
 void c000300037_BatteryShake::StepProcess(int stepNum) {
@@ -468,8 +445,8 @@ void c000300037_BatteryShake::StepProcess(int stepNum) {
         case 2:
         case 3:
             showBattery(stepNum - 1);
-            enable(batteryBtn0, false);
-            enable(batteryBtn1, false);
+            switchButton(batteryBtn0, false);
+            switchButton(batteryBtn1, false);
             lesson().AddMissionScore(50);
             lesson().gotoGroup(stepNum == 2 ? GotoGroupKey2 : GotoGroupKey3);
             break;
@@ -489,8 +466,8 @@ void c000300037_BatteryShake::InitOrder() {
 
 void c000300037_BatteryShake::ReOrder1() {
     shakeFlag = true;
-    enable(batteryBtn0, true);
-    enable(batteryBtn1, true);
+    switchButton(batteryBtn0, true);
+    switchButton(batteryBtn1, true);
 }
 
 void c000300037_BatteryShake::ReOrder2() {
@@ -517,13 +494,13 @@ Routine c000300037_BatteryShake::MovieBatteryUI() {
     for (int i : {1, 2}) {
         if (battery[i]) battery[i]->node().setPosition(first.position());
     }
-    showImage(info, true);
+    switchImage(info, true);
     lesson().gotoGroup(GotoGroupKey1);
 }
 
 Routine c000300037_BatteryShake::MovieBackBatteryUI() {
     co_await seconds(1);
-    showImage(info, false);
+    switchImage(info, false);
     if (battery.size() < 3 || !battery[0] || !battery[2]) co_return;
     Node& last = battery[2]->node();
     const Vec3 from = battery[0]->node().position();
@@ -538,20 +515,20 @@ Routine c000300037_BatteryShake::MovieBackBatteryUI() {
         if (battery[i]) battery[i]->node().setPosition(last.position());
     }
     co_await seconds(2);
-    showImage(complete, true);
+    switchImage(complete, true);
     lesson().gotoGroup(GotoGroupKey4);
 }
 
 // The drone of chapter 4_4.
 
 void c000300037_Hydrogen::start() {
-    enable(StartButton, false);
+    switchButton(StartButton, false);
     if (StartButton) StartButton->node().hide();
 }
 
 void c000300037_Hydrogen::OnClickHButton() {
     if (!HButton || !HButton->isUsable()) return;
-    enable(HButton, false);
+    switchButton(HButton, false);
     RobotAnimation();
     if (const Ref<AudioResourceManager> arm = AudioResourceManager::instance) arm->PlayUiClick();
 }
@@ -570,13 +547,13 @@ void c000300037_Hydrogen::DroneAnimation() {
 void c000300037_Hydrogen::ReOrder1() {
     AudioResourceManager::popup();
     if (!StartButton) return;
-    enable(StartButton, true);
+    switchButton(StartButton, true);
     StartButton->node().show();
 }
 
 void c000300037_Hydrogen::OnClickStartButton() {
     if (!StartButton || !StartButton->isUsable()) return;
-    enable(StartButton, false);
+    switchButton(StartButton, false);
     DroneAnimation();
     if (const Ref<AudioResourceManager> arm = AudioResourceManager::instance) arm->PlayUiClick();
 }
