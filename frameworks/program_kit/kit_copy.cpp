@@ -15,6 +15,11 @@ const KitCopy& KitCopy::current() {
          .loadsAtOnce = true},
         {.code = "m212001054", .keepsVoiceAction = false, .loadingScene = "m212001054_00.Loading"},
         {.code = "m212001056", .volumesPush = false, .setsVolumesAtStart = false},
+        {.code = "m221001057",
+         .volumesPush = false,
+         .keepsVoiceAction = false,
+         .narrations = {"Narration_01", "T1", "T2", "Narration_04", "Narration_05", "Narration_06", "T3", "T4", "T5"},
+         .countedNarrations = 8},
     };
     static const KitCopy plain{.loadingScene = "Loading"};
     for (const KitCopy& copy : copies) {

@@ -25,6 +25,12 @@ struct KitCopy {
     /// The after-voice routine is kept, so that a stop may cancel its action.
     bool keepsVoiceAction = true;
 
+    // Narration.
+    /// The lesson's narrations by number, for the counter and for a direct shot; the counter plays only the first
+    /// `countedNarrations`. Empty: the kit's own sequences.
+    List<String> narrations;
+    int countedNarrations = 0;
+
     // Scenes.
     String loadingScene;
     /// Scene changes load at once; otherwise in the background.

@@ -33,6 +33,11 @@ void Frax_Naration::Func_PlayNarationStep3() {
 
 void Frax_Naration::Func_PlayNaration(Callback<> _action) {
     const int number = num++;
+    if (const KitCopy& copy = KitCopy::current(); !copy.narrations.empty()) {
+        // These lessons go on by their own clocks: the narration calls nobody back.
+        if (number >= 0 && number < copy.countedNarrations) return sound()->VoicePlay(copy.narrations[number]);
+        return logInfo("Naration Exit");
+    }
     if (RunningLesson::code() == "m212001056") {
         logInfo("나레이션 재생 : " + toText(number));
         if (number < 8) return sound()->VoicePlay("B-" + toText(number + 1));
@@ -66,10 +71,16 @@ void Frax_Naration::Func_AirNaration(int _narationNum, Callback<> _action) { gui
 
 void Frax_Naration::Func_ShotNar(int _num) {
     logInfo("Naration Shot : " + toText(_num));
+    if (const KitCopy& copy = KitCopy::current(); !copy.narrations.empty()) {
+        if (_num >= 0 && _num < copy.narrations.size()) return sound()->VoicePlay(copy.narrations[_num]);
+        return logInfo("Naration Exit");
+    }
     if (_num >= 0 && _num < 16) return sound()->VoicePlay("B-" + toText(_num + 1));
     logInfo("Naration Exit");
 }
 
-void Frax_Naration::Button_NarationStop() { sound()->voice->stop(); }
+void Frax_Naration::Button_NarationStop() { sound()->VoiceStop(); }
+
+void Frax_Naration::Func_buttonClick() { Frax_SoundManager::Instance()->EffectPlayOneShot("Button"); }
 
 }  // namespace vq::app::program_kit

@@ -22,6 +22,7 @@ public:
     void Func_AirNaration(int _narationNum, Callback<> _action = {});
     void Func_ShotNar(int _num);
     void Button_NarationStop();
+    void Func_buttonClick();
 
 private:
     void start() override { soundManager = Frax_SoundManager::Instance(); }
@@ -31,7 +32,7 @@ private:
     static inline PerLesson<Ref<Frax_Naration>> inn;
 
     VQ_EXPOSE(Frax_Naration, num, num3, soundManager, Func_PlayNarationStep3, Func_WrongNaration, Func_ShotNar,
-              Button_NarationStop)
+              Button_NarationStop, Func_buttonClick)
 };
 
 }  // namespace vq::app::program_kit
