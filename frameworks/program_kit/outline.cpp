@@ -27,7 +27,8 @@ void Frax_Outline::setOutlineWidth(float width) {
 
 void Frax_Outline::wake() {
     if (!outlineMaterial) {
-        if (const Shared<Material> shared = Assets::find<Material>("Materials/Outline")) outlineMaterial = shared->copy();
+        if (const Shared<Material> shared = Assets::find<Material>("Materials/Outline"))
+            outlineMaterial = shared->copy();
     }
     if (outlineMaterial) outlineMaterial->setName("Outline (Instance)");
     GenerateSmoothNormals();

@@ -65,9 +65,9 @@ private:
     Routine coDelayOneShot(String name, float time);
 
     VQ_EXPOSE(Frax_SoundManager, bgm, effect, voice, noInterference, interference, clips, BGMLoop, EffectLoop,
-              VoiceLoop, BGMPlayOneShot, EffectPlayOneShot, EffectPlay, EffectDelayOneShot, VoicePlayOneShot, BGMPause, EffectPause,
-              VoicePause, BGMUnPause, EffectUnPause, VoiceUnPause, BGMStop, EffectStop, VoiceStop, VolumeDecrescendo,
-              VolumeMuteOnOFF)
+              VoiceLoop, BGMPlayOneShot, EffectPlayOneShot, EffectPlay, EffectDelayOneShot, VoicePlayOneShot, BGMPause,
+              EffectPause, VoicePause, BGMUnPause, EffectUnPause, VoiceUnPause, BGMStop, EffectStop, VoiceStop,
+              VolumeDecrescendo, VolumeMuteOnOFF)
 };
 
 }  // namespace vq::app::program_kit
