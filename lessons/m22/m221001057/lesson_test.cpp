@@ -74,7 +74,14 @@ protected:
             driver.stroke(plugPath, moves);
         }
         driver.wait(0.3f);
-        EXPECT_EQ(driver.get<Frax_WireInfo>(wire)->endConnectedAnchor, driver.get<Frax_ElecticObjAnchor>(terminal));
+        const Ref<Frax_ElecticObjAnchor> end = driver.get<Frax_WireInfo>(wire)->endConnectedAnchor;
+        EXPECT_EQ(end ? end->node().name() : "nothing", terminal);
+    }
+
+    /// A button of the element panel; the panel takes one press a tenth of a second.
+    void part(int number) {
+        press(formatText("PanelBtn_{0}", number));
+        driver.wait(0.15f);
     }
 
     bool lit() { return shown("BulbLight"); }
@@ -115,8 +122,8 @@ TEST_P(M221001057, WiresTheBulbReadsBothMetersAnswersTheQuizAndLeaves) {
     const Ref<Frax_ElectricFlowManager> flow = driver.get<Frax_ElectricFlowManager>("Manager");
 
     // The bulb lights only on a closed path, with the power on and the switch closed.
-    press("PanelBtn_0");
-    press("PanelBtn_1");
+    part(0);
+    part(1);
     buildBulbCircuit();
     press("Knob");
     press("Btn_Volt_6");
@@ -143,7 +150,7 @@ TEST_P(M221001057, WiresTheBulbReadsBothMetersAnswersTheQuizAndLeaves) {
     press("Lever");
     EXPECT_FALSE(lit()) << "an open switch breaks the path";
     press("MainSwitch");
-    press("PanelBtn_2");
+    part(2);
     for (const char* terminal : {"Am500"}) press(terminal);
     plug("Wire_SwL", "AmP", {Vec3(0.4, 1.5, 0.75), Vec3(-0.8, 1.5, 0.85)});
     plug("Wire_Am500", "LpR");
@@ -163,10 +170,10 @@ TEST_P(M221001057, WiresTheBulbReadsBothMetersAnswersTheQuizAndLeaves) {
     press("Btn_VmStart");
 
     // The voltmeter beside the bulb, with the ammeter taken away: that takes all the wires out.
-    press("PanelBtn_2");
+    part(2);
     EXPECT_FALSE(lit());
     EXPECT_FALSE(shown("Wire_Plus"));
-    press("PanelBtn_3");
+    part(3);
     buildBulbCircuit();
     for (const char* terminal : {"VmP", "Vm15"}) press(terminal);
     plug("Wire_VmP", "LpR", {Vec3(1.05, 1.5, 0.8)});
@@ -206,6 +213,82 @@ TEST_P(M221001057, WiresTheBulbReadsBothMetersAnswersTheQuizAndLeaves) {
     EXPECT_FALSE(findComponent<VRState>(Inactive::Include));
     EXPECT_FALSE(findComponent<Frax_AssetBundleManger>(Inactive::Include));
     EXPECT_FALSE(Package::find("m221001057"));
+}
+
+/// The bench on the tablet, for the cases off the main path.
+class M221001057Bench : public testing::Test, public PlaysTheBench {
+protected:
+    void SetUp() override {
+        enterPlay();
+        // As the steps leave them: every element on offer.
+        for (const Ref<Node>& button : driver.get<Frax_EventManager>("Manager")->objPanalBtnArr) button->show();
+        part(0);
+        part(1);
+    }
+
+    /// 6 V, the power on and the switch closed.
+    void switchOn() {
+        press("Knob");
+        press("Btn_Volt_6");
+        driver.wait(2.2f);
+        press("MainSwitch");
+        press("Lever");
+    }
+};
+
+TEST_F(M221001057Bench, AWireFromPlusToItsOwnMinusIsNoCircuit) {
+    press("Plus");
+    plug("Wire_Plus", "Minus");
+    switchOn();
+    EXPECT_FALSE(driver.get<Frax_ElectricFlowManager>("Manager")->flowListCheck);
+    EXPECT_EQ(driver.text("SwitchAm"), "0mA");
+    EXPECT_TRUE(shown("Electron_0")) << "the electrons run whenever current is started";
+}
+
+TEST_F(M221001057Bench, AVoltmeterInSeriesWarnsAndAReversedAmmeterSwingsBack) {
+    part(3);
+    for (const char* terminal : {"Plus", "Vm15", "LpR", "SwR"}) press(terminal);
+    plug("Wire_Plus", "VmP");
+    plug("Wire_Vm15", "LpL");
+    plug("Wire_LpR", "SwL");
+    plug("Wire_SwR", "Minus");
+    switchOn();
+    EXPECT_TRUE(lit());
+    driver.waitFor([&] { return shown("WarnMeter"); }, "the warning", 3);
+    EXPECT_EQ(driver.text("WarnMeter"), "전압계는 저항이 크기 때문에 병렬연결을 해야합니다.");
+    EXPECT_NEAR(voltmeterAngle(), 27, 0.01f) << "the voltmeter keeps its reading";
+    driver.waitFor([&] { return !shown("WarnMeter"); }, "the warning going", 3);
+
+    // The ammeter with its current entering by a range terminal.
+    press("MainSwitch");
+    part(3);
+    part(2);
+    for (const char* terminal : {"Plus", "SwL", "AmP", "LpL"}) press(terminal);
+    plug("Wire_Plus", "SwR");
+    plug("Wire_SwL", "LpR");
+    plug("Wire_LpL", "Am500", {Vec3(1.95, 1.5, -0.75), Vec3(0.15, 1.5, -0.75), Vec3(0.15, 1.5, 0.6)});
+    plug("Wire_AmP", "Minus");
+    switchOn();
+    EXPECT_TRUE(lit());
+    EXPECT_NEAR(ammeterAngle(), 360 - 23, 0.01f);
+    EXPECT_FALSE(shown("AmZoom")) << "a reversed reading offers no close view";
+}
+
+TEST_F(M221001057Bench, TheQuizShowsOnlyItsOwnAnswersAndTheRestartPlaysTheSceneAgain) {
+    const Ref<Frax_EventManager> lesson = driver.get<Frax_EventManager>("Manager");
+    for (int round = 0; round < 4; ++round) {
+        lesson->Func_Step_2();
+        driver.wait(8);
+        EXPECT_NE(driver.find("Answers_0")->active(), driver.find("Answers_1")->active()) << "round " << round;
+    }
+    EXPECT_EQ(driver.text("VoltText"), "") << "the power is off in the quiz";
+    EXPECT_FALSE(driver.find("Knob")->get<Collider>()->enabled()) << "the voltage is fixed";
+    for (int round = 0; round < 2; ++round) {
+        press("Btn_Restart");
+        driver.waitFor([&] { return shown("Opening_0"); }, "the opening again", 10);
+        EXPECT_TRUE(findComponent<VRState>()->isRestart);
+    }
+    EXPECT_EQ(Package::allOpen().size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, M221001057, testing::Bool(),

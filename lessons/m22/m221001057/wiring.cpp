@@ -334,7 +334,7 @@ Routine Frax_ElecticObjAnchor::Co_AnchoredWire(Ref<Node> _otherWire) {
     // The eyes that brought the plug here rest on this terminal: they must move onto it again to touch it.
     touch->restGaze();
     // It stands out of the terminal, where a hand can take it again.
-    _otherWire->setPosition(node().position() + Vec3(0, 0.25f, 0));
+    _otherWire->setPosition(node().position() + Vec3(0, 0.2f, 0));
     co_await endOfFrame();
     touch->isClickEnable = true;
 }
