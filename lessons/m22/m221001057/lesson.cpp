@@ -116,36 +116,42 @@ void Frax_EventManager::moveCamera(const Ref<Node>& viewPoint) {
     moveCameraSequence = tween::move(player, viewPoint->position(), 1.5f);
 }
 
-void Frax_EventManager::Btn_MoveCamera_Am() {
-    const int range = electricObjsArr[1].as<Frax_ElectricObj_Ammeter>()->ammterNum;
-    if (flowManager->isFlow) showAt(fillImgArr_2, range);
-    run(Co_a());
-    moveCamera(amViewPoint);
+void Frax_EventManager::zoomOnto(const Ref<Node>& viewPoint, const Ref<Node>& button, const List<Ref<Node>>& highlights,
+                                 int range) {
+    if (flowManager->isFlow) showAt(highlights, range);
+    run(Co_HideAWhile(button));
+    moveCamera(viewPoint);
     input(false);
-    Func_AmPlusEvent(range);
 }
 
-Routine Frax_EventManager::Co_a() {
-    amPlusBtn->hide();
+Routine Frax_EventManager::Co_HideAWhile(Ref<Node> button) {
+    button->hide();
     co_await seconds(1.5f);
-    amPlusBtn->show();
+    button->show();
+}
+
+Routine Frax_EventManager::Co_ScaleEvent(ScaleLesson lesson, int range) {
+    showAt(lesson.highlights, range);
+    if (const String line = lesson.sentence(range); !line.empty()) lesson.text->setText(line);
+    co_await seconds(1.5f);
+    if (lesson.narrationFirst) narSound->Func_ShotNar(lesson.narration);
+    showAt(lesson.boards, 0);
+    if (!lesson.narrationFirst) narSound->Func_ShotNar(lesson.narration);
+    co_await seconds(lesson.seconds);
+    showAt(lesson.boards, 0, false);
+    showAt(lesson.boards, 1);
+}
+
+void Frax_EventManager::Btn_MoveCamera_Am() {
+    const int range = electricObjsArr[1].as<Frax_ElectricObj_Ammeter>()->ammterNum;
+    zoomOnto(amViewPoint, amPlusBtn, fillImgArr_2, range);
+    Func_AmPlusEvent(range);
 }
 
 void Frax_EventManager::Func_AmPlusEvent(int _capNum) {
     if (tutoTriger_Am || nowStepNum != 0 || !flowManager->isFlow) return;
     tutoTriger_Am = true;
-    run(Co_AmPlusEvent(_capNum));
-}
-
-Routine Frax_EventManager::Co_AmPlusEvent(int range) {
-    showAt(fillImgArr, range);
-    if (const String line = amRangeText(range); !line.empty()) changeText->setText(line);
-    co_await seconds(1.5f);
-    showAt(amTutoStartBoard, 0);
-    narSound->Func_ShotNar(6);
-    co_await seconds(6.2f);
-    showAt(amTutoStartBoard, 0, false);
-    showAt(amTutoStartBoard, 1);
+    run(Co_ScaleEvent({fillImgArr, amTutoStartBoard, changeText, amRangeText, 6, 6.2f, false}, _capNum));
 }
 
 void Frax_EventManager::Func_StartVoltEvent() {
@@ -168,34 +174,14 @@ void Frax_EventManager::Btn_StartVoltEvent() {
 
 void Frax_EventManager::Btn_MoveCamera_Volt() {
     const int range = electricObjsArr[2].as<Frax_ElectricObj_Voltneter>()->voltNum;
-    if (flowManager->isFlow) showAt(fillImgArr_Volt_2, range);
-    run(Co_b());
-    moveCamera(voltViewPoint);
-    input(false);
+    zoomOnto(voltViewPoint, voltPlusBtn, fillImgArr_Volt_2, range);
     Func_VoltPlusEvent(range);
-}
-
-Routine Frax_EventManager::Co_b() {
-    voltPlusBtn->hide();
-    co_await seconds(1.5f);
-    voltPlusBtn->show();
 }
 
 void Frax_EventManager::Func_VoltPlusEvent(int _capNum) {
     if (tutoTriger_volt || nowStepNum != 0 || !flowManager->isFlow) return;
     tutoTriger_volt = true;
-    run(Co_VoltPlusEvent(_capNum));
-}
-
-Routine Frax_EventManager::Co_VoltPlusEvent(int range) {
-    showAt(fillImgArr_Volt, range);
-    if (const String line = voltRangeText(range); !line.empty()) changeText_Volt->setText(line);
-    co_await seconds(1.5f);
-    narSound->Func_ShotNar(7);
-    showAt(VolttutoStartBoard, 0);
-    co_await seconds(5.2f);
-    showAt(VolttutoStartBoard, 0, false);
-    showAt(VolttutoStartBoard, 1);
+    run(Co_ScaleEvent({fillImgArr_Volt, VolttutoStartBoard, changeText_Volt, voltRangeText, 7, 5.2f, true}, _capNum));
 }
 
 void Frax_EventManager::Func_ResetFillIng_2() {

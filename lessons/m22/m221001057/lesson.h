@@ -83,16 +83,25 @@ private:
     void Func_ResetFillIng_2();
     void Func_SeeanRestart();
     void moveCamera(const Ref<Node>& viewPoint);
+    /// A meter's close view: its highlight when the power is on, and its zoom button away for a moment.
+    void zoomOnto(const Ref<Node>& viewPoint, const Ref<Node>& button, const List<Ref<Node>>& highlights, int range);
+    /// How a meter's scale is explained.
+    struct ScaleLesson {
+        List<Ref<Node>> highlights, boards;
+        Ref<Text> text;
+        String (*sentence)(int range);
+        int narration;
+        float seconds;
+        bool narrationFirst;
+    };
     void input(bool on);
     Routine Co_OPEvent();
     Routine Co_AmEvent();
-    Routine Co_AmPlusEvent(int range);
+    Routine Co_ScaleEvent(ScaleLesson lesson, int range);
     Routine Co_VoltEvent();
-    Routine Co_VoltPlusEvent(int range);
     Routine Co_StartQuizPhase();
     Routine Co_StartQuiz();
-    Routine Co_a();
-    Routine Co_b();
+    Routine Co_HideAWhile(Ref<Node> button);
     Routine co_SceneChanged();
 
     VQ_EXPOSE(Frax_EventManager, nowStepNum, quizManager, flowManager, power, narSound, tipManager, panalManager,
