@@ -162,7 +162,8 @@ TEST_P(M221001057, WiresTheBulbReadsBothMetersAnswersTheQuizAndLeaves) {
     press("Btn_AmZoom");
     driver.waitFor([&] { return shown("AmScale_1"); }, "the ammeter's scale", 15);
     EXPECT_TRUE(shown("Ammeter/Rows/AmRow_1/Light_1"));
-    EXPECT_EQ(driver.text("AmScale_1/Column/Sentence"), "전기 회로에 500mA를 연결했다면 500mA줄에 있는 값을 읽어야 합니다.");
+    EXPECT_EQ(driver.text("AmScale_1/Column/Sentence"),
+              "전기 회로에 500mA를 연결했다면 500mA줄에 있는 값을 읽어야 합니다.");
     holdStill();
     press("Btn_ZoomBack");
     driver.waitFor([&] { return shown("VmIntro_0"); }, "the voltmeter", 10);
@@ -184,7 +185,8 @@ TEST_P(M221001057, WiresTheBulbReadsBothMetersAnswersTheQuizAndLeaves) {
     EXPECT_NEAR(voltmeterAngle(), 27, 0.01f) << "6 V on the 15 V terminal";
     press("Btn_VmZoom");
     driver.waitFor([&] { return shown("VmScale_1"); }, "the voltmeter's scale", 15);
-    EXPECT_EQ(driver.text("VmScale_1/Column/Sentence"), "전기 회로에 15V를 연결했다면 15V줄에 있는 값을 읽어야 합니다.");
+    EXPECT_EQ(driver.text("VmScale_1/Column/Sentence"),
+              "전기 회로에 15V를 연결했다면 15V줄에 있는 값을 읽어야 합니다.");
     press("Btn_ZoomBack");
 
     // The quiz at 6 V, on a cleared bench.
