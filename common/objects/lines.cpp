@@ -24,4 +24,19 @@ void Laser_Sc::update() {
     stretchLine(*node().get<LineRenderer>(), node().position(), hit ? hit.point : node().forward() * 5000);
 }
 
+void CableLine::Rebuild() {
+    if (!from || !to || !line) return;
+    const Vec3 a = from->position(), b = to->position();
+    const float length = distance(a, b);
+    const float sway = wind ? windSway * std::sin(Time::now() * 2.3f) : 0;
+    line->worldSpace = true;
+    line->points.clear();
+    const int count = std::max(2, segments);
+    for (int index = 0; index <= count; ++index) {
+        const float t = float(index) / float(count);
+        const float droop = 4 * t * (1 - t);
+        line->points.add(lerp(a, b, t) + Vec3(sway * droop, -sag * length * droop, 0));
+    }
+}
+
 }  // namespace vq::app

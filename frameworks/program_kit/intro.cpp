@@ -9,7 +9,19 @@ using MODE = Frax_ProgramManager::MODE;
 
 // Index of the forces lesson.
 
+void Frax_IndexSample::wake() {
+    if (!throughHolders()) return;
+    vrState = VRState::Inn();
+    assetBundleManager = Frax_AssetBundleManger::Inn();
+    // After a restart the pupil chooses the mode again at once.
+    if (vrState && vrState->isRestart) {
+        vrState->isVR = false;
+        ModePopup->show();
+    }
+}
+
 void Frax_IndexSample::start() {
+    if (throughHolders()) run(switchStereo(false));
     Set_Fade(0, {this, [this] { _fadeIMG->node().hide(); }});
     if (modeButtons.size() >= 2) {
         modeButtons[0]->onClick += {this, [this] { Set_Mode(PlayMode::Cardboard); }};
@@ -17,6 +29,27 @@ void Frax_IndexSample::start() {
     }
     programManager = Frax_ProgramManager::Instance();
     if (programManager->isStart) ModePopup->show();
+}
+
+void Frax_IndexSample::Func_Btn_OFF() {
+    for (const Ref<Button>& button : modeButtons) button->setInteractable(false);
+}
+
+void Frax_IndexSample::Func_loadSeans(PlayMode _mode) {
+    logInfo("A");
+    if (vrState) vrState->isVR = _mode == PlayMode::Cardboard;
+    run(co_SceneChanged());
+}
+
+Routine Frax_IndexSample::co_SceneChanged() {
+    co_await nextFrame();
+    if (!assetBundleManager) assetBundleManager = Frax_AssetBundleManger::Inn();
+    if (!assetBundleManager) {
+        logError("Index: the scene has no package holder");
+        co_return offerAgain();
+    }
+    assetBundle = assetBundleManager->openPackage();
+    if (!assetBundleManager->loadScene(_sceneName)) offerAgain();
 }
 
 void Frax_IndexSample::playSound(const String& name) {
@@ -30,6 +63,12 @@ void Frax_IndexSample::Set_ModePopup(bool _isOn) {
 }
 
 void Frax_IndexSample::Set_Mode(PlayMode _style) {
+    if (throughHolders()) {
+        // Every press counts: the fade and the load start again.
+        mode = _style;
+        after(0, {this, [this] { Set_Fade(1, {this, [this] { Func_loadSeans(mode); }}); }});
+        return;
+    }
     for (const Ref<Button>& button : modeButtons) button->setInteractable(false);
     playSound("ButtonClick");
     mode = _style;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "frameworks/program_kit/holders.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "frameworks/program_kit/rig.h"
 
 namespace vq::app::program_kit {
 
-/// The index of the forces lesson: fades in, offers the two play modes, switches the viewer, opens the package and
-/// the first step.
+/// The index of a lesson: fades in, offers the two play modes, switches the viewer, opens the package and the first
+/// step. With `_sceneName` the choice goes to the mode record and the package holder, and straight on to that scene.
 class Frax_IndexSample : public Component {
 public:
     enum class PlayMode { Cardboard, Tablet };
@@ -21,13 +22,22 @@ public:
     Shared<Package> assetBundle;
     String _sceneNameVR = "m211001051_#02.VR_Step1";
     String _sceneNameTablet = "m211001051_#02.Tablet_Step1";
+    String _sceneName;  ///< the play scene for both modes, through the holders
+    Ref<VRState> vrState;
+    Ref<Frax_AssetBundleManger> assetBundleManager;
 
     void Set_ModePopup(bool _isOn);
     void Set_Mode(PlayMode _style);
     void Set_Fade(float _endValue, Callback<> _callback = {});
+    void Func_loadSeans(PlayMode _mode);
+    /// No mode button takes a press any more.
+    void Func_Btn_OFF();
 
 private:
+    bool throughHolders() const { return !_sceneName.empty(); }
+    void wake() override;
     void start() override;
+    Routine co_SceneChanged();
     void playSound(const String& name);
     void nextScene();
     Routine Co_ChangeScene(String sceneName);
@@ -35,7 +45,7 @@ private:
     void offerAgain();
 
     VQ_EXPOSE(Frax_IndexSample, _fadeIMG, ModePopup, modeButtons, mode, programManager, audioSystem, text_Loading,
-              _sceneNameVR, _sceneNameTablet, Set_ModePopup, Set_Mode)
+              _sceneNameVR, _sceneNameTablet, _sceneName, Set_ModePopup, Set_Mode, Func_loadSeans, Func_Btn_OFF)
 };
 
 /// The opening of a lesson: fades in and, on request, offers the stereo viewer or the handheld mode.

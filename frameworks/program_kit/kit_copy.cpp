@@ -15,6 +15,22 @@ const KitCopy& KitCopy::current() {
          .loadsAtOnce = true},
         {.code = "m212001054", .keepsVoiceAction = false, .loadingScene = "m212001054_00.Loading"},
         {.code = "m212001056", .volumesPush = false, .setsVolumesAtStart = false},
+        {.code = "m221001057",
+         .volumesPush = false,
+         .keepsVoiceAction = false,
+         .narrations = {"Narration_01", "T1", "T2", "Narration_04", "Narration_05", "Narration_06", "T3", "T4", "T5"},
+         .countedNarrations = 8},
+        {.code = "m221001058",
+         .narrations = {"A-1", "A-2", "A-8", "star", "Z-1", "Z-2", "AB-1", "A-11", "A-12", "AnswerAdd", "A-13", "A-14",
+                        "A-15", "A-16"},
+         .countedNarrations = 14,
+         .narrationsCallBack = true,
+         .spaceStopsVoice = true,
+         .buttonShowScale = 0.5f,
+         .buttonGap = 0.1f,
+         .loadingScene = "m221001058_Loading",
+         .changeLoadingScene = "#00.Loading",
+         .playScene = "m221001058_Play"},
     };
     static const KitCopy plain{.loadingScene = "Loading"};
     for (const KitCopy& copy : copies) {

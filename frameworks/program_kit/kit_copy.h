@@ -25,8 +25,26 @@ struct KitCopy {
     /// The after-voice routine is kept, so that a stop may cancel its action.
     bool keepsVoiceAction = true;
 
+    // Narration.
+    /// The lesson's narrations by number, for the counter and for a direct shot; the counter plays only the first
+    /// `countedNarrations`. Empty: the kit's own sequences.
+    List<String> narrations;
+    int countedNarrations = 0;
+    /// The counted narrations call back whoever waits for their end.
+    bool narrationsCallBack = false;
+    /// The space key cuts the narration short.
+    bool spaceStopsVoice = false;
+
+    // Button groups: the scale that a group's buttons grow to, and the seconds between two buttons.
+    float buttonShowScale = 1;
+    float buttonGap = 0.05f;
+
     // Scenes.
     String loadingScene;
+    /// The loading scene of the scene manager's changes, where it is not `loadingScene`.
+    String changeLoadingScene;
+    /// The scene of the kind `Play`, where it is not the code followed by "_02.Play".
+    String playScene;
     /// Scene changes load at once; otherwise in the background.
     bool loadsAtOnce = false;
 

@@ -33,6 +33,13 @@ void Frax_Naration::Func_PlayNarationStep3() {
 
 void Frax_Naration::Func_PlayNaration(Callback<> _action) {
     const int number = num++;
+    if (const KitCopy& copy = KitCopy::current(); !copy.narrations.empty()) {
+        logInfo("나레이션 재생 : " + toText(number));
+        if (number < 0 || number >= copy.countedNarrations) return logInfo("Naration Exit");
+        if (copy.narrationsCallBack && number == 4) logInfo("남중 설명 나레이션");
+        // Some lessons go on by their own clocks: their narration calls nobody back.
+        return sound()->VoicePlay(copy.narrations[number], copy.narrationsCallBack ? _action : Callback<>());
+    }
     if (RunningLesson::code() == "m212001056") {
         logInfo("나레이션 재생 : " + toText(number));
         if (number < 8) return sound()->VoicePlay("B-" + toText(number + 1));
@@ -66,10 +73,45 @@ void Frax_Naration::Func_AirNaration(int _narationNum, Callback<> _action) { gui
 
 void Frax_Naration::Func_ShotNar(int _num) {
     logInfo("Naration Shot : " + toText(_num));
+    if (const KitCopy& copy = KitCopy::current(); !copy.narrations.empty()) {
+        if (_num >= 0 && _num < copy.narrations.size()) return sound()->VoicePlay(copy.narrations[_num]);
+        return logInfo("Naration Exit");
+    }
     if (_num >= 0 && _num < 16) return sound()->VoicePlay("B-" + toText(_num + 1));
     logInfo("Naration Exit");
 }
 
-void Frax_Naration::Button_NarationStop() { sound()->voice->stop(); }
+void Frax_Naration::Button_NarationStop() { sound()->VoiceStop(); }
+
+void Frax_Naration::update() {
+    if (KitCopy::current().spaceStopsVoice && Input::keyDown(Key::Space)) sound()->voice->stop();
+}
+
+void Frax_Naration::Func_PlayOutro() {
+    static const List<String> outro = {"A-14", "A-15", "A-16"};
+    const int number = num_End++;
+    if (number >= outro.size()) return;
+    sound()->VoicePlay(outro[number]);
+    if (num_End == outro.size()) num_End = 0;
+}
+
+void Frax_Naration::Func_PlayRotateEarth(int _num) {
+    if (_num == 0) return sound()->VoicePlay("A-3");
+    if (_num == 1) sound()->VoicePlay("A-4");
+}
+
+void Frax_Naration::Func_PlayZodiac(int _num) {
+    logInfo("황도 나레이션 : " + toText(_num));
+    if (_num == 0) return sound()->VoicePlay("A-5");
+    if (_num == 1) sound()->VoicePlay("A-6");
+}
+
+void Frax_Naration::Func_PlayPlayerPosition(int _num, Callback<> _action) {
+    if (_num == 0) return sound()->VoicePlay("B-1", _action);
+    if (_num == 1) return sound()->VoicePlay("B-2_2", {this, [this, _action] { sound()->VoicePlay("B-2", _action); }});
+    if (_num == 2) sound()->VoicePlay("B-3", _action);
+}
+
+void Frax_Naration::Func_buttonClick() { Frax_SoundManager::Instance()->EffectPlayOneShot("Button"); }
 
 }  // namespace vq::app::program_kit

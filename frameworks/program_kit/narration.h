@@ -7,8 +7,9 @@ namespace vq::app::program_kit {
 /// Knows a lesson's narrations and their order, and hands them to the voice channel.
 class Frax_Naration : public Component {
 public:
-    int num = 0;   ///< the running narration counter
-    int num3 = 0;  ///< the counter of the step-3 sequence
+    int num = 0;      ///< the running narration counter
+    int num3 = 0;     ///< the counter of the step-3 sequence
+    int num_End = 0;  ///< the counter of the closing narrations
     Ref<Frax_SoundManager> soundManager;
 
     /// The first loaded narration player.
@@ -22,16 +23,27 @@ public:
     void Func_AirNaration(int _narationNum, Callback<> _action = {});
     void Func_ShotNar(int _num);
     void Button_NarationStop();
+    void Func_buttonClick();
+    void Func_SetNarationNum(int _num) { num = _num; }
+    /// The closing narrations in turn, round and round.
+    void Func_PlayOutro();
+    void Func_PlayRotateEarth(int _num);
+    void Func_PlayZodiac(int _num);
+    /// The narration of a place to go, then the action.
+    void Func_PlayPlayerPosition(int _num, Callback<> _action);
+    void Func_WrongQuestion() { sound()->VoicePlay("Wrong"); }
 
 private:
     void start() override { soundManager = Frax_SoundManager::Instance(); }
+    void update() override;
     Ref<Frax_SoundManager> sound();
     void guide(StringView state, int number, Callback<> action);
 
     static inline PerLesson<Ref<Frax_Naration>> inn;
 
     VQ_EXPOSE(Frax_Naration, num, num3, soundManager, Func_PlayNarationStep3, Func_WrongNaration, Func_ShotNar,
-              Button_NarationStop)
+              Button_NarationStop, Func_buttonClick, num_End, Func_SetNarationNum, Func_PlayOutro, Func_PlayRotateEarth,
+              Func_PlayZodiac, Func_WrongQuestion)
 };
 
 }  // namespace vq::app::program_kit

@@ -191,6 +191,15 @@ void Frax_PlayerController::Func_MovePos(Vec3 _pos) {
     run(coBlur());
 }
 
+Routine Frax_PlayerController::Co_MovePosDynamic(Ref<Node> target, Callback<> callback) {
+    for (float t = 0; t <= speed;) {
+        t += Time::delta() / speed;
+        node().setPosition(lerp(node().position(), target->position(), Time::delta() * speed));
+        co_await endOfFrame();
+    }
+    if (callback) callback();
+}
+
 Routine Frax_PlayerController::coBlur() {
     for (float t = 0; t <= 1;) {
         t += Time::delta() / (2 * fadeTime);

@@ -150,6 +150,10 @@ public:
     void Func_SetNowPos() { nowPos = node().position(); }
     void Func_SetPos() { node().setPosition(nowPos); }
     void Func_SetPosTo(Ref<Node> _tr) { node().setPosition(_tr->position()); }
+    /// Glides towards the target for `speed`² seconds, slowing as it nears, then calls back; it does not snap.
+    void Func_MovePosDynamic(Ref<Node> _target, Callback<> _callback = {}) {
+        run(Co_MovePosDynamic(_target, std::move(_callback)));
+    }
 
 private:
     void Init() override {}
@@ -161,6 +165,7 @@ private:
     void gazeUpdate();
     Routine coMoveForward();
     Routine coBlur();
+    Routine Co_MovePosDynamic(Ref<Node> target, Callback<> callback);
 
     GazeOnset onset_;
 

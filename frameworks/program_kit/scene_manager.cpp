@@ -13,7 +13,10 @@ String Frax_SceneManager::sceneOf(SCENE_KIND kind) {
         case SCENE_KIND::Tablet_Step2: return code + "_#02.Tablet_Step2";
         case SCENE_KIND::VR_Step1: return code + "_#02.VR_Step1";
         case SCENE_KIND::VR_Step2: return code + "_#02.VR_Step2";
-        case SCENE_KIND::Play: return code + "_02.Play";
+        case SCENE_KIND::Play: {
+            const String& play = KitCopy::current().playScene;
+            return play.empty() ? code + "_02.Play" : play;
+        }
         case SCENE_KIND::Test: return "Test";
     }
     return "";
@@ -34,10 +37,11 @@ Routine Frax_SceneManager::coSceneLoading(SCENE_KIND kind, bool isTrellbinLoad) 
     if (copy.loadsAtOnce || isTrellbinLoad) {
         sceneKind = kind;
         co_await coFadeOut();
+        const String& loading = copy.changeLoadingScene.empty() ? copy.loadingScene : copy.changeLoadingScene;
         if (copy.loadsAtOnce) {
-            Scenes::load(copy.loadingScene);
+            Scenes::load(loading);
         } else {
-            Scenes::loadInBackground(copy.loadingScene);
+            Scenes::loadInBackground(loading);
         }
         co_return;
     }

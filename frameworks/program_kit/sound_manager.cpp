@@ -85,6 +85,14 @@ void Frax_SoundManager::EffectPlayOneShot(const String& _name) {
     effect->play();
 }
 
+void Frax_SoundManager::EffectPlay(const String& _name) {
+    const Shared<AudioClip> found = clip(_name);
+    if (!found) return;
+    effect->setClip(found);
+    effect->loop = false;
+    effect->play();
+}
+
 void Frax_SoundManager::EffectDelayOneShot(const String& _name, float _time) { run(coDelayOneShot(_name, _time)); }
 
 Routine Frax_SoundManager::coDelayOneShot(String name, float time) {

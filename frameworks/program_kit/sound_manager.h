@@ -28,6 +28,8 @@ public:
     void VoiceLoop(const String& _name);
     void BGMPlayOneShot(const String& _name);
     void EffectPlayOneShot(const String& _name);
+    /// The effect channel plays the clip from its start, once.
+    void EffectPlay(const String& _name);
     void EffectDelayOneShot(const String& _name, float _time);
     void VoicePlayOneShot(const String& _name);
     /// Plays a narration and, when it has ended, the action. An unknown clip runs the action at the next physics step.
@@ -63,9 +65,9 @@ private:
     Routine coDelayOneShot(String name, float time);
 
     VQ_EXPOSE(Frax_SoundManager, bgm, effect, voice, noInterference, interference, clips, BGMLoop, EffectLoop,
-              VoiceLoop, BGMPlayOneShot, EffectPlayOneShot, EffectDelayOneShot, VoicePlayOneShot, BGMPause, EffectPause,
-              VoicePause, BGMUnPause, EffectUnPause, VoiceUnPause, BGMStop, EffectStop, VoiceStop, VolumeDecrescendo,
-              VolumeMuteOnOFF)
+              VoiceLoop, BGMPlayOneShot, EffectPlayOneShot, EffectPlay, EffectDelayOneShot, VoicePlayOneShot, BGMPause,
+              EffectPause, VoicePause, BGMUnPause, EffectUnPause, VoiceUnPause, BGMStop, EffectStop, VoiceStop,
+              VolumeDecrescendo, VolumeMuteOnOFF)
 };
 
 }  // namespace vq::app::program_kit

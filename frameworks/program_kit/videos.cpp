@@ -1,0 +1,32 @@
+#include "frameworks/program_kit/videos.h"
+
+namespace vq::app::program_kit {
+
+String lessonMediaDirectory(const String& contentId) {
+    return Storage::path(Paths::join("MediaData", contentId.empty() ? RunningLesson::code() : contentId));
+}
+
+void Frax_VideoFileWriter::wake() {
+    const String directory = lessonMediaDirectory(contentId);
+    try {
+        if (!Files::directoryExists(directory)) Files::makeDirectory(directory);
+        for (const VideoFile& entry : videoFileList) {
+            if (entry.videoFileName.empty() || !entry.videoFileData) continue;
+            const std::shared_ptr<const std::string> data = entry.videoFileData->source().bytes;
+            if (!data) continue;
+            const Bytes bytes(data->begin(), data->end());
+            const String target = Paths::join(directory, entry.videoFileName);
+            if (Files::exists(target) && Files::readBytes(target) == bytes) continue;
+            Files::writeBytes(target, bytes);
+        }
+    } catch (const Fault& failure) {
+        logError("Video writer: {0}", failure.what());
+    }
+}
+
+void Frax_VideoHellper::Func_StartVideo() {
+    thisVideoClip->setUrl(Paths::join(lessonMediaDirectory(contentId), videoName));
+    thisVideoClip->play();
+}
+
+}  // namespace vq::app::program_kit

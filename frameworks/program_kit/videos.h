@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app::program_kit {
+
+/// The lesson's media folder in the application's storage, where its videos are copied out of the package.
+String lessonMediaDirectory(const String& contentId);
+
+/// Copies the package's videos into the lesson's media folder, where the players find them. An unchanged copy is not
+/// written again; a new one is written beside and then renamed, so that a broken-off write leaves no half file.
+class Frax_VideoFileWriter : public Component {
+public:
+    struct VideoFile {
+        String videoFileName;  ///< with its extension
+        Shared<VideoClip> videoFileData;
+
+        VQ_EXPOSE(VideoFile, videoFileName, videoFileData)
+    };
+
+    String contentId;
+    List<VideoFile> videoFileList;
+
+private:
+    void wake() override;
+
+    VQ_EXPOSE(Frax_VideoFileWriter, contentId, videoFileList)
+};
+
+/// Points its player at a copied video and plays it.
+class Frax_VideoHellper : public Component {
+public:
+    Ref<VideoPlayer> thisVideoClip;
+    String videoName;
+    String contentId;
+
+    void Func_StartVideo();
+
+    VQ_EXPOSE(Frax_VideoHellper, thisVideoClip, videoName, contentId, Func_StartVideo)
+};
+
+}  // namespace vq::app::program_kit

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/program_kit/holders.h"
+#include "frameworks/program_kit/program_manager.h"
+#include "lessons/m22/m221001057/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m221001057 {
+namespace {
+
+using program_kit::Frax_ProgramManager;
+using program_kit::VRState;
+
+/// Plays the bench as a pupil would: by touch on the tablet, by gaze in the viewer.
+class PlaysTheBench {
+protected:
+    void enterPlay() {
+        driver.launch("m221001057");
+        driver.until("시작하기");
+        driver.tap("시작하기");
+        driver.tap(viewer ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
+        driver.untilScene("m221001057_Play", 30);
+        driver.until("EventPanel", 30);
+    }
+
+    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+    /// A tap, or a gaze held until the ring has filled.
+    void press(const String& name) {
+        driver.waitFor([&] { return shown(name); }, name, 20);
+        if (!viewer) return driver.tap(name);
+        driver.gaze(name);
+        driver.wait(2.3f);
+    }
+
+    /// A still gaze chooses nothing in the viewer.
+    void holdStill() {
+        if (viewer) driver.holdStill(6);
+    }
+
+    /// A point on the drag surface, for a route round the terminals in the way.
+    Ref<Node> waypoint(Vec3 at) {
+        const Ref<Node> point = Node::create(formatText("Route_{0}", routes++));
+        point->setPosition(at);
+        return point;
+    }
+
+    /// Takes the wire's plug and brings it into the terminal, by way of the given points.
+    void plug(const String& wire, const String& terminal, const List<Vec3>& via = {}) {
+        SCOPED_TRACE(wire + " into " + terminal);
+        const String plugPath = wire + "/Plug";
+        if (viewer) {
+            press(plugPath);
+            ASSERT_EQ(Touch::Instance()->dragObj, driver.find(plugPath)) << "the gaze took the plug";
+            for (const Vec3& point : via) {
+                driver.gaze(waypoint(point)->path());
+                driver.wait(0.3f);
+            }
+            driver.gaze(terminal);
+            driver.wait(0.3f);
+        } else if (via.empty()) {
+            driver.drag(plugPath, terminal);
+        } else {
+            const Ref<Camera> camera = Camera::main();
+            Vec3 from = camera->worldToScreen(driver.find(plugPath)->position());
+            std::vector<Vec2> moves;
+            List<Vec3> points = via;
+            points.add(driver.find(terminal)->position());
+            for (const Vec3& point : points) {
+                const Vec3 to = camera->worldToScreen(point);
+                moves.push_back(Vec2(to.x - from.x, to.y - from.y));
+                from = to;
+            }
+            driver.stroke(plugPath, moves);
+        }
+        driver.wait(0.3f);
+        const Ref<Frax_ElecticObjAnchor> end = driver.get<Frax_WireInfo>(wire)->endConnectedAnchor;
+        EXPECT_EQ(end ? end->node().name() : "nothing", terminal);
+    }
+
+    /// A button of the element panel; the panel takes one press a tenth of a second.
+    void part(int number) {
+        press(formatText("PanelBtn_{0}", number));
+        driver.wait(0.15f);
+    }
+
+    bool lit() { return shown("BulbLight"); }
+    /// Once the needle has turned.
+    float ammeterAngle() {
+        driver.wait(0.4f);
+        return driver.find("AmPin")->localEuler().x;
+    }
+    float voltmeterAngle() {
+        driver.wait(0.4f);
+        return driver.find("VmPin")->localEuler().y;
+    }
+
+    /// The first circuit: supply, switch and bulb in a ring.
+    void buildBulbCircuit() {
+        for (const char* terminal : {"Plus", "SwL", "LpL"}) press(terminal);
+        plug("Wire_Plus", "SwR");
+        plug("Wire_SwL", "LpR");
+        // Round the front of the switch, whose terminal lies on the straight way.
+        plug("Wire_LpL", "Minus", {Vec3(1.95, 1.5, -0.75), Vec3(-2.75, 1.5, -0.75), Vec3(-2.75, 1.5, 0.4)});
+    }
+
+    bool viewer = false;
+    int routes = 0;
+    Driver driver;
+};
+
+class M221001057 : public testing::TestWithParam<bool>, public PlaysTheBench {
+protected:
+    void SetUp() override { viewer = GetParam(); }
+};
+
+TEST_P(M221001057, WiresTheBulbReadsBothMetersAnswersTheQuizAndLeaves) {
+    enterPlay();
+    EXPECT_EQ(Stereo::isActive(), viewer);
+    holdStill();
+    const Ref<Frax_EventManager> lesson = driver.get<Frax_EventManager>("Manager");
+    const Ref<Frax_ElectricFlowManager> flow = driver.get<Frax_ElectricFlowManager>("Manager");
+
+    // The bulb lights only on a closed path, with the power on and the switch closed.
+    part(0);
+    part(1);
+    buildBulbCircuit();
+    press("Knob");
+    press("Btn_Volt_6");
+    EXPECT_EQ(driver.text("VoltText"), "") << "the display is dark while the power is off";
+    driver.waitFor([&] { return shown("PowerBoard"); }, "the reminder to switch the power on", 3);
+    driver.waitFor([&] { return !shown("PowerBoard"); }, "the reminder going", 3);
+    EXPECT_FALSE(lit());
+    press("MainSwitch");
+    EXPECT_FALSE(lit()) << "the switch is open";
+    press("Lever");
+    EXPECT_TRUE(lit());
+    EXPECT_EQ(driver.text("SwitchAm"), "60mA");
+    EXPECT_EQ(driver.text("VoltText"), "6V");
+
+    // The first lighting brings the ammeter.
+    press("Btn_AmStart");
+    EXPECT_TRUE(shown("PanelBtn_2"));
+    holdStill();
+    // A wire cannot be taken while the power is on.
+    press("Wire_Plus/Plug");
+    EXPECT_TRUE(shown("RefuseBoard"));
+    EXPECT_FALSE(Touch::Instance()->dragObj);
+    driver.waitFor([&] { return !shown("RefuseBoard"); }, "the refusal going", 3);
+    press("Lever");
+    EXPECT_FALSE(lit()) << "an open switch breaks the path";
+    press("MainSwitch");
+    part(2);
+    for (const char* terminal : {"Am500"}) press(terminal);
+    plug("Wire_SwL", "AmP", {Vec3(0.4, 1.5, 0.75), Vec3(-0.8, 1.5, 0.85)});
+    plug("Wire_Am500", "LpR");
+    press("MainSwitch");
+    press("Lever");
+    EXPECT_TRUE(lit());
+    EXPECT_NEAR(ammeterAngle(), 9.5778f, 0.01f) << "60 mA on the 500 mA terminal";
+    EXPECT_FALSE(shown("WarnMeter")) << "in series";
+    press("Btn_AmZoom");
+    driver.waitFor([&] { return shown("AmScale_1"); }, "the ammeter's scale", 15);
+    EXPECT_TRUE(shown("Ammeter/Rows/AmRow_1/Light_1"));
+    EXPECT_EQ(driver.text("AmScale_1/Column/Sentence"),
+              "전기 회로에 500mA를 연결했다면 500mA줄에 있는 값을 읽어야 합니다.");
+    holdStill();
+    press("Btn_ZoomBack");
+    driver.waitFor([&] { return shown("VmIntro_0"); }, "the voltmeter", 10);
+    holdStill();
+    press("Btn_VmStart");
+
+    // The voltmeter beside the bulb, with the ammeter taken away: that takes all the wires out.
+    part(2);
+    EXPECT_FALSE(lit());
+    EXPECT_FALSE(shown("Wire_Plus"));
+    part(3);
+    buildBulbCircuit();
+    for (const char* terminal : {"VmP", "Vm15"}) press(terminal);
+    plug("Wire_VmP", "LpR", {Vec3(1.05, 1.5, 0.8)});
+    plug("Wire_Vm15", "LpL", {Vec3(2.2, 1.5, 0.75), Vec3(1.95, 1.5, 0.6)});
+    press("MainSwitch");
+    press("Lever");
+    EXPECT_TRUE(lit());
+    EXPECT_NEAR(voltmeterAngle(), 27, 0.01f) << "6 V on the 15 V terminal";
+    press("Btn_VmZoom");
+    driver.waitFor([&] { return shown("VmScale_1"); }, "the voltmeter's scale", 15);
+    EXPECT_EQ(driver.text("VmScale_1/Column/Sentence"),
+              "전기 회로에 15V를 연결했다면 15V줄에 있는 값을 읽어야 합니다.");
+    press("Btn_ZoomBack");
+
+    // The quiz at 6 V, on a cleared bench.
+    driver.waitFor([&] { return lesson->nowStepNum == 1; }, "the quiz", 10);
+    EXPECT_FALSE(flow->isFlow);
+    EXPECT_FALSE(lit());
+    driver.waitFor([&] { return !shown("QuizIntro_1") && Touch::Instance()->isClickEnable; }, "the quiz to open", 15);
+    holdStill();
+    press("Btn_Answer");
+    const Ref<Frax_ElectricQuizManager> quiz = driver.get<Frax_ElectricQuizManager>("Manager");
+    const bool current = quiz->quizNum == 0;
+    EXPECT_EQ(driver.get<Text>("QuizPopup/Question")->text(),
+              current ? "현재 전류값을 알아보세요." : "현재 전압값을 알아보세요.");
+    EXPECT_NE(shown("Answers_0"), shown("Answers_1"));
+    press(current ? "Btn_Am_6" : "Btn_Vm_3");
+    EXPECT_TRUE(shown("QuizPopup")) << "a wrong answer leaves the popup open";
+    press(current ? "Btn_Am_60" : "Btn_Vm_6");
+    driver.waitFor([&] { return shown("EndPopup"); }, "the end", 5);
+    holdStill();
+    press("Btn_EndExit");
+    driver.untilScene("Main", 30);
+    driver.wait(0.1f);
+    EXPECT_FALSE(Stereo::isActive());
+    EXPECT_FALSE(findComponent<Frax_ProgramManager>(Inactive::Include));
+    EXPECT_FALSE(findComponent<Frax_SoundManager>(Inactive::Include)) << "the music ends with the lesson";
+    EXPECT_FALSE(findComponent<VRState>(Inactive::Include));
+    EXPECT_FALSE(findComponent<Frax_AssetBundleManger>(Inactive::Include));
+    EXPECT_FALSE(Package::find("m221001057"));
+}
+
+/// The bench on the tablet, for the cases off the main path.
+class M221001057Bench : public testing::Test, public PlaysTheBench {
+protected:
+    void SetUp() override {
+        enterPlay();
+        // As the steps leave them: every element on offer.
+        for (const Ref<Node>& button : driver.get<Frax_EventManager>("Manager")->objPanalBtnArr) button->show();
+        part(0);
+        part(1);
+    }
+
+    /// 6 V, the power on and the switch closed.
+    void switchOn() {
+        press("Knob");
+        press("Btn_Volt_6");
+        driver.wait(2.2f);
+        press("MainSwitch");
+        press("Lever");
+    }
+};
+
+TEST_F(M221001057Bench, AWireFromPlusToItsOwnMinusIsNoCircuit) {
+    press("Plus");
+    plug("Wire_Plus", "Minus");
+    switchOn();
+    EXPECT_FALSE(driver.get<Frax_ElectricFlowManager>("Manager")->flowListCheck);
+    EXPECT_EQ(driver.text("SwitchAm"), "0mA");
+    EXPECT_TRUE(shown("Electron_0")) << "the electrons run whenever current is started";
+}
+
+TEST_F(M221001057Bench, AVoltmeterInSeriesWarnsAndAReversedAmmeterSwingsBack) {
+    part(3);
+    for (const char* terminal : {"Plus", "Vm15", "LpR", "SwR"}) press(terminal);
+    plug("Wire_Plus", "VmP");
+    plug("Wire_Vm15", "LpL");
+    plug("Wire_LpR", "SwL");
+    plug("Wire_SwR", "Minus");
+    switchOn();
+    EXPECT_TRUE(lit());
+    driver.waitFor([&] { return shown("WarnMeter"); }, "the warning", 3);
+    EXPECT_EQ(driver.text("WarnMeter"), "전압계는 저항이 크기 때문에 병렬연결을 해야합니다.");
+    EXPECT_NEAR(voltmeterAngle(), 27, 0.01f) << "the voltmeter keeps its reading";
+    driver.waitFor([&] { return !shown("WarnMeter"); }, "the warning going", 3);
+
+    // The ammeter with its current entering by a range terminal.
+    press("MainSwitch");
+    part(3);
+    part(2);
+    for (const char* terminal : {"Plus", "SwL", "AmP", "LpL"}) press(terminal);
+    plug("Wire_Plus", "SwR");
+    plug("Wire_SwL", "LpR");
+    plug("Wire_LpL", "Am500", {Vec3(1.95, 1.5, -0.75), Vec3(0.15, 1.5, -0.75), Vec3(0.15, 1.5, 0.6)});
+    plug("Wire_AmP", "Minus");
+    switchOn();
+    EXPECT_TRUE(lit());
+    EXPECT_NEAR(ammeterAngle(), 360 - 23, 0.01f);
+    EXPECT_FALSE(shown("AmZoom")) << "a reversed reading offers no close view";
+}
+
+TEST_F(M221001057Bench, TheQuizShowsOnlyItsOwnAnswersAndTheRestartPlaysTheSceneAgain) {
+    const Ref<Frax_EventManager> lesson = driver.get<Frax_EventManager>("Manager");
+    for (int round = 0; round < 4; ++round) {
+        lesson->Func_Step_2();
+        driver.wait(8);
+        EXPECT_NE(driver.find("Answers_0")->active(), driver.find("Answers_1")->active()) << "round " << round;
+    }
+    EXPECT_EQ(driver.text("VoltText"), "") << "the power is off in the quiz";
+    EXPECT_FALSE(driver.find("Knob")->get<Collider>()->enabled()) << "the voltage is fixed";
+    for (int round = 0; round < 2; ++round) {
+        press("Btn_Restart");
+        driver.waitFor([&] { return shown("Opening_0"); }, "the opening again", 10);
+        EXPECT_TRUE(findComponent<VRState>()->isRestart);
+    }
+    EXPECT_EQ(Package::allOpen().size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, M221001057, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
+
+}  // namespace
+}  // namespace vq::app::m221001057
