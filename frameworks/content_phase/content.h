@@ -85,8 +85,7 @@ private:
     Routine Co_CheckContent();
 
     VQ_EXPOSE(Frax_ContentScene, contentStartEvnet, contentEndEvent, contentEventObjectList, Func_InitContent,
-              Button_SceneLoad, Func_SceneLoad, Button_ApplicationQuit, Func_ApplicationQuit, Func_FadeIn,
-              Func_FadeOut)
+              Button_SceneLoad, Func_SceneLoad, Button_ApplicationQuit, Func_ApplicationQuit, Func_FadeIn, Func_FadeOut)
 };
 
 /// True when none of the listed objects plays; empty entries are not counted.

@@ -6,9 +6,7 @@ namespace vq::app::content_phase {
 
 namespace {
 
-const ContentCopy& copy() {
-    return ContentCopy::current();
-}
+const ContentCopy& copy() { return ContentCopy::current(); }
 
 void showIf(const Ref<Node>& node, bool shown) {
     if (node) node->setActive(shown);
@@ -23,9 +21,7 @@ String Frax_ContentSystem::clockText(float secondsLeft) {
     return text + ":" + (s <= 0 ? String("00") : s <= 9 ? "0" + toText(s) : toText(s));
 }
 
-String Frax_ContentSystem::safetyBallLine(int balls) {
-    return "남은 세이프티볼은 총 " + toText(balls) + "개입니다.";
-}
+String Frax_ContentSystem::safetyBallLine(int balls) { return "남은 세이프티볼은 총 " + toText(balls) + "개입니다."; }
 
 void Frax_ContentSystem::wake() {
     Frax_SceneSystem::wake();
@@ -265,7 +261,8 @@ void Frax_ContentSystem::Func_ContentEndResult() {
     const int balls = std::max(5 - (program ? program->lifeDecre : 0), 0);
     const bool passed = balls > 2;
     showIf(passed ? contentSuccessUIObject : contentFailedUIObject, true);
-    if (const Ref<Text> line = passed ? successSafetyBallText : failSafetyBallText) line->setText(safetyBallLine(balls));
+    if (const Ref<Text> line = passed ? successSafetyBallText : failSafetyBallText)
+        line->setText(safetyBallLine(balls));
 }
 
 void Frax_ContentSystem::Func_ShowPlayUI() {
@@ -342,13 +339,10 @@ void Frax_ContentSystem::Func_PopupMessageAudio(String _audioClipName) {
 }
 
 void Frax_ContentSystem::Func_ResetBGMVolume() {
-    if (const Ref<Frax_AudioManager> audio = Frax_AudioManager::Instance())
-        audio->backgroundAudioSource->volume = 0.5f;
+    if (const Ref<Frax_AudioManager> audio = Frax_AudioManager::Instance()) audio->backgroundAudioSource->volume = 0.5f;
 }
 
-void Frax_ContentSystem::Func_Vibrate(int _milliseconds) {
-    Device::vibrate(_milliseconds);
-}
+void Frax_ContentSystem::Func_Vibrate(int _milliseconds) { Device::vibrate(_milliseconds); }
 
 void Frax_ContentSystem::physicsStep() {
     skyboxRotation += skyboxRotationSpeed;

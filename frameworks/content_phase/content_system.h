@@ -29,7 +29,7 @@ public:
     Ref<Node> getOffButtonObject;
     String timerTickTockSoundClip;
     bool isCheckPlayerLeave = false;
-    float maxPlayerLeaveTime = 60;  ///< seconds
+    float maxPlayerLeaveTime = 60;   ///< seconds
     float maxContentPlayTime = 300;  ///< seconds
     Event<> timeoutEvent;
     Event<> playerLeaveEvent;
@@ -121,17 +121,16 @@ private:
 
     VQ_EXPOSE(Frax_ContentSystem, isPhaseContent, contentPhaseList, contentSuccessScore, contentScore, skyboxMaterial,
               skyboxRotationSpeed, joystickUIObject, VRContentsUIObject, VRModeSystem, minimapUIObject,
-              handSignalButtonObject, getOnButtonObject, getOffButtonObject, timerTickTockSoundClip,
-              isCheckPlayerLeave, maxPlayerLeaveTime, maxContentPlayTime, timeoutEvent, playerLeaveEvent,
-              timerUIObject, timerUIText, popupTime, handSignalUIObject, popupMessageUIObject, popupMessageText,
-              failMessageUIObject, contentSuccessUIObject, successSafetyBallText, contentFailedUIObject,
-              failSafetyBallText, guideUIObject, guideTextObject, bicycleModelObject, joystickParent, xrRotate,
-              IsPlaying, Func_GuidePhase, Func_GuidePhaseEnd, Func_PhaseUp, Func_PhaseDown, Func_NextPhaseStart,
-              Func_PhaseRestart, Func_ContentEnd, Func_FailMessageActive, Button_PhaseContinue, Button_PhaseRestart,
-              Button_HandSignal, Func_ShowPlayUI, Func_HidePlayUI, Func_IgnoreTimerShowPlayUI,
-              Func_IgnoreTimerHidePlayUI, Func_PopupMessageFromTime, Func_PopupMessageAudio, Func_Play, Fucn_Stop,
-              Func_AddTime, Func_PlayTimer, Func_PauseTimer, Func_Vibrate, Func_ResetBGMVolume,
-              Func_FailMessageLateActive, Func_ContentEndResult)
+              handSignalButtonObject, getOnButtonObject, getOffButtonObject, timerTickTockSoundClip, isCheckPlayerLeave,
+              maxPlayerLeaveTime, maxContentPlayTime, timeoutEvent, playerLeaveEvent, timerUIObject, timerUIText,
+              popupTime, handSignalUIObject, popupMessageUIObject, popupMessageText, failMessageUIObject,
+              contentSuccessUIObject, successSafetyBallText, contentFailedUIObject, failSafetyBallText, guideUIObject,
+              guideTextObject, bicycleModelObject, joystickParent, xrRotate, IsPlaying, Func_GuidePhase,
+              Func_GuidePhaseEnd, Func_PhaseUp, Func_PhaseDown, Func_NextPhaseStart, Func_PhaseRestart, Func_ContentEnd,
+              Func_FailMessageActive, Button_PhaseContinue, Button_PhaseRestart, Button_HandSignal, Func_ShowPlayUI,
+              Func_HidePlayUI, Func_IgnoreTimerShowPlayUI, Func_IgnoreTimerHidePlayUI, Func_PopupMessageFromTime,
+              Func_PopupMessageAudio, Func_Play, Fucn_Stop, Func_AddTime, Func_PlayTimer, Func_PauseTimer, Func_Vibrate,
+              Func_ResetBGMVolume, Func_FailMessageLateActive, Func_ContentEndResult)
 };
 
 }  // namespace vq::app::content_phase

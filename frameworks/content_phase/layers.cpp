@@ -2,9 +2,7 @@
 
 namespace vq::app::content_phase {
 
-Remember_LayerMask_To_Ignore::Remember_LayerMask_To_Ignore() {
-    logInfo("생성자");
-}
+Remember_LayerMask_To_Ignore::Remember_LayerMask_To_Ignore() { logInfo("생성자"); }
 
 Remember_LayerMask_To_Ignore& Remember_LayerMask_To_Ignore::INSTANCE() {
     static Remember_LayerMask_To_Ignore instance;
@@ -41,9 +39,9 @@ void Remember_LayerMask_To_Ignore::Remember_Alpha_Automatically() {
 
 void Remember_LayerMask_To_Ignore::Remember_Omega_For_Bus() {
     static const std::pair<int, List<int>> pairs[] = {
-        {0, {15, 16, 17}},  {1, {15, 16, 17}},  {2, {15}},         {4, {15, 16, 17}},     {5, {15, 16, 17}},
-        {8, {13, 14, 15}},  {11, {13, 14, 15}}, {13, {15, 16, 17}}, {14, {15, 16, 17, 18}}, {15, {16, 17, 18}},
-        {16, {16}},
+        {0, {15, 16, 17}},      {1, {15, 16, 17}},  {2, {15}},          {4, {15, 16, 17}},
+        {5, {15, 16, 17}},      {8, {13, 14, 15}},  {11, {13, 14, 15}}, {13, {15, 16, 17}},
+        {14, {15, 16, 17, 18}}, {15, {16, 17, 18}}, {16, {16}},         {17, {17, 18}},
     };
     List_Element_Double_Omega.clear();
     for (const auto& [y, xs] : pairs) {
@@ -60,13 +58,12 @@ void Remember_LayerMask_To_Ignore::Set_Layer_Collision_Matrix_By_Omega() {
     for (const Element_Double& each : List_Element_Double_Omega) Physics::ignoreLayers(each.Y, each.X, each.IGNORED);
 }
 
-void restoreLayerPairs() {
-    Remember_LayerMask_To_Ignore::INSTANCE().Set_Layer_Collision_Matrix_By_Alpha();
-}
+void restoreLayerPairs() { Remember_LayerMask_To_Ignore::INSTANCE().Set_Layer_Collision_Matrix_By_Alpha(); }
 
 void Set_LayerMask_Matrix_For_Bus::wake() {
     Remember_LayerMask_To_Ignore& memory = Remember_LayerMask_To_Ignore::INSTANCE();
     if (!memory.INITIALIZED_ALPHA()) {
+        logInfo("초기상태로서 LayerMask Matrix 기억");
         memory.Remember_Alpha_Automatically();
         memory.setInitializedAlpha(true);
     }
@@ -75,9 +72,17 @@ void Set_LayerMask_Matrix_For_Bus::wake() {
         memory.setInitializedOmega(true);
     }
     memory.Set_Layer_Collision_Matrix_By_Omega();
+    logInfo("현재 SCENE 에서 사용할 수 있는 LayerMask Matrix 로 변경");
 }
 
 void Set_LayerMask_Matrix_For_Reset::wake() {
+    Remember_LayerMask_To_Ignore& memory = Remember_LayerMask_To_Ignore::INSTANCE();
+    if (!memory.INITIALIZED_ALPHA()) {
+        logInfo("LayerMask Matrix 초기상태로 기억한다");
+        memory.Remember_Alpha_Automatically();
+        memory.setInitializedAlpha(true);
+    }
+    logInfo("LayerMask Matrix 초기상태로 변경한다");
     restoreLayerPairs();
 }
 

@@ -32,9 +32,7 @@ void stereoOff() {
 }
 
 /// The player object: tagged "Player" in one copy, named so in the other.
-Ref<Node> player() {
-    return ContentCopy::current().playerByTag ? findTagged("Player") : findNode("Player");
-}
+Ref<Node> player() { return ContentCopy::current().playerByTag ? findTagged("Player") : findNode("Player"); }
 
 }  // namespace
 
@@ -178,9 +176,7 @@ void Frax_VRModeSystem::wake() {
     if (isAwake) run(Co_SetVRMode());
 }
 
-void Frax_VRModeSystem::Func_SetVRMode(String) {
-    run(Co_SetVRMode());
-}
+void Frax_VRModeSystem::Func_SetVRMode(String) { run(Co_SetVRMode()); }
 
 Routine Frax_VRModeSystem::Co_SetVRMode() {
     const bool freesCursor = ContentCopy::current().logsStereoSwitch;

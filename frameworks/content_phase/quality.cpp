@@ -29,7 +29,7 @@ void Frax_QuorraQualitySetting::wake() {
 
 void Frax_QuorraQualitySetting::Func_Init() {
     Func_QualitySetting(Preferences::has("QualitySetting") ? Preferences::getText("QualitySetting")
-                                                            : defaultQualitySettingName);
+                                                           : defaultQualitySettingName);
 }
 
 void Frax_QuorraQualitySetting::Func_QualitySetting(String _qualityName) {

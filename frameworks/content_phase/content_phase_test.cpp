@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/content_phase/content_system.h"
+#include "frameworks/content_phase/layers.h"
+#include "frameworks/content_phase/quality.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::content_phase {
+namespace {
+
+/// A phase lesson of two phases, its failure and result screens, and the start points.
+const char* const phaseLesson = R"(
+- Player: {}
+- Start_0: {position: [0, 0, 0]}
+- Start_1: {position: [0, 0, 50]}
+- Parent:
+    children:
+      - Cone: {position: [1, 0, 0], Frax_PhaseObject: {}}
+- Phase_0: {Frax_ContentPhase: {awakeSavePhase: true, contentPhaseObjectList: [Cone], contentStartPoint: Start_0}}
+- Phase_1: {Frax_ContentPhase: {awakeSavePhase: true, contentPhaseObjectList: [], contentStartPoint: Start_1}}
+- System:
+    Frax_ContentSystem:
+      contentPhaseList: [Phase_0, Phase_1]
+      maxContentPlayTime: 605
+      maxPlayerLeaveTime: 30
+      skyboxMaterial: ~
+      VRContentsUIObject: ~
+      VRModeSystem: ~
+      handSignalButtonObject: ~
+      getOnButtonObject: ~
+      getOffButtonObject: ~
+      handSignalUIObject: ~
+      xrRotate: ~
+      joystickParent: ~
+      guideTextObject: []
+      timeoutEvent: Timeout.Func_Play
+      joystickUIObject: Joystick
+      minimapUIObject: Minimap
+      timerUIObject: Timer
+      timerUIText: Timer_Text
+      popupMessageUIObject: Popup
+      popupMessageText: Popup_Text
+      failMessageUIObject: Fail
+      contentSuccessUIObject: Success
+      successSafetyBallText: Success_Text
+      contentFailedUIObject: Failed
+      failSafetyBallText: Failed_Text
+      guideUIObject: Guide
+      bicycleModelObject: Bicycle
+    children:
+      - Bicycle: {}
+      - Timeout: {Frax_ContentEventObject: {}}
+      - UI:
+          use: theme/canvas
+          children:
+            - Guide: {active: false}
+            - Joystick: {}
+            - Minimap: {}
+            - Timer: {children: [{Timer_Text: {Text: ""}}]}
+            - Popup: {active: false, children: [{Popup_Text: {Text: ""}}]}
+            - Fail: {active: false}
+            - Success: {active: false, children: [{Success_Text: {Text: ""}}]}
+            - Failed: {active: false, children: [{Failed_Text: {Text: ""}}]}
+)";
+
+class ContentPhase : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.scene(phaseLesson, {"content_phase"});
+        system = driver.get<Frax_ContentSystem>("System");
+    }
+    void TearDown() override { ContentCopy::forced = nullptr; }
+
+    Driver driver;
+    Ref<Frax_ContentSystem> system;
+};
+
+TEST(ContentClock, ShowsMinutesAndSeconds) {
+    for (const auto& [left, shown] : {std::pair{605.0f, "10:05"},
+                                      {59.9f, "00:59"},
+                                      {0.0f, "00:00"},
+                                      {61.0f, "01:01"},
+                                      {70.0f, "01:10"},
+                                      {-3.0f, "00:00"}}) {
+        EXPECT_EQ(Frax_ContentSystem::clockText(left), shown) << left;
+    }
+    EXPECT_EQ(Frax_ContentSystem::safetyBallLine(3), "남은 세이프티볼은 총 3개입니다.");
+}
+
+TEST_F(ContentPhase, GuideThenLiveClockWithManagersMade) {
+    EXPECT_TRUE(findNode("SystemManager") && findNode("AudioManager") && findNode("SceneManager"));
+    driver.wait(1.5f);
+    EXPECT_TRUE(driver.find("Guide")->activeInHierarchy());
+    EXPECT_FALSE(system->IsPlaying());
+    driver.wait(3);
+    EXPECT_FLOAT_EQ(system->ContentPlayTime(), 605);  // the bicycle's clock waits for the guide
+    system->Func_GuidePhaseEnd();
+    driver.wait(0.6f);
+    EXPECT_EQ(Frax_SceneManager::Instance()->SceneFade()->FadeState(), Frax_SceneFade::FADE_STATE::FadeIn);
+    EXPECT_FALSE(system->IsPlaying());
+    driver.wait(0.6f);
+    EXPECT_TRUE(system->IsPlaying());
+    EXPECT_TRUE(*Frax_ContentSystem::isMove);
+    driver.wait(2);
+    EXPECT_EQ(driver.get<Text>("Timer_Text")->text(), "10:02");
+}
+
+TEST_F(ContentPhase, RestartPutsThePhaseBackAndContinueMovesOn) {
+    driver.wait(1.5f);
+    system->Func_GuidePhaseEnd();
+    driver.wait(1.5f);
+    const Ref<Node> cone = driver.find("Cone");
+    cone->setPosition(Vec3(9, 9, 9));
+    cone->setLocalScale(Vec3(3, 3, 3));
+    driver.find("Parent")->setPosition(Vec3(0, 5, 0));
+    findNode("Player")->setPosition(Vec3(7, 0, 7));
+
+    system->Func_FailMessageActive({});
+    system->Func_FailMessageActive({});  // a second report on the failure screen is ignored
+    EXPECT_FALSE(system->IsPlaying());
+    driver.wait(4.1f);
+    EXPECT_TRUE(driver.find("Fail")->activeInHierarchy());
+    system->Button_PhaseRestart();
+    driver.wait(0.1f);
+    EXPECT_FALSE(driver.find("Fail")->activeInHierarchy());
+    EXPECT_TRUE(system->IsPlaying());
+    EXPECT_EQ(cone->position(), Vec3(1, 0, 0));  // back in the world where it was recorded
+    EXPECT_EQ(cone->localScale(), Vec3(1, 1, 1));
+    EXPECT_EQ(findNode("Player")->position(), Vec3(0, 0, 0));
+
+    system->Func_FailMessageActive({});
+    driver.wait(4.1f);
+    system->Button_PhaseContinue();
+    driver.wait(0.1f);
+    EXPECT_EQ(system->contentScore, 4);
+    EXPECT_EQ(findNode("Player")->position(), Vec3(0, 0, 50));
+    EXPECT_EQ(system->ContentPhaseListIndex(), 0);  // the next phase-up moves it
+    system->Func_PhaseUp();
+    system->Func_FailMessageActive({});
+    driver.wait(4.1f);
+    system->Button_PhaseContinue();  // on the last phase: the end
+    EXPECT_EQ(system->contentScore, 4);
+    driver.wait(3.1f);
+    EXPECT_TRUE(driver.find("Success")->activeInHierarchy());
+    EXPECT_EQ(driver.get<Text>("Success_Text")->text(), "남은 세이프티볼은 총 5개입니다.");
+}
+
+TEST_F(ContentPhase, PopupsKeepTheirFullTimeAndTheClockTimesOutOnce) {
+    system->Func_PopupMessageFromTime("첫째");
+    driver.wait(3);
+    system->Func_PopupMessageFromTime("둘째");
+    driver.wait(3);
+    EXPECT_EQ(driver.get<Text>("Popup_Text")->text(), "둘째");
+    driver.wait(2.1f);
+    EXPECT_FALSE(driver.find("Popup")->activeInHierarchy());
+
+    system->maxContentPlayTime = 1;
+    system->Func_AddTime(-604);
+    system->Func_GuidePhaseEnd();
+    driver.wait(3);
+    EXPECT_TRUE(driver.get<Frax_ContentEventObject>("Timeout")->IsPlaying());
+    EXPECT_FALSE(system->IsPlaying());
+    EXPECT_EQ(driver.get<Text>("Timer_Text")->text(), "00:00");
+}
+
+TEST(ContentScene, EndsOnceWhenEveryListedObjectIsComplete) {
+    Driver driver;
+    driver.scene(R"(
+- Scene: {Frax_ContentScene: {contentEventObjectList: [A, B, C], contentEndEvent: Ended.Func_Play}}
+- A: {Frax_ContentEventObject: {awakePlay: true}}
+- B: {Frax_ContentEventObject: {awakePlay: true}}
+- C: {Frax_ContentEventObject: {}}
+- Hidden: {Frax_ContentObject: {awakeActiveState: false}}
+- Ended: {Frax_ContentEventObject: {}}
+)",
+                 {"content_phase"});
+    ContentCopy::forced = &ContentCopy::bus();
+    EXPECT_FALSE(findNode("Hidden"));
+    const Ref<Frax_ContentEventObject> ended = driver.get<Frax_ContentEventObject>("Ended");
+    int fired = 0;
+    driver.get<Frax_ContentScene>("Scene")->contentEndEvent += [&fired] { ++fired; };
+    driver.wait(1);
+    driver.get<Frax_ContentEventObject>("A")->Func_Complete();
+    driver.wait(1);
+    EXPECT_FALSE(ended->IsPlaying());
+    driver.get<Frax_ContentEventObject>("B")->Func_Complete();
+    driver.wait(1);
+    driver.get<Frax_ContentEventObject>("B")->Func_Play();
+    driver.get<Frax_ContentEventObject>("B")->Func_Complete();
+    driver.wait(1);
+    EXPECT_TRUE(ended->IsPlaying());
+    EXPECT_EQ(fired, 1);
+    ContentCopy::forced = nullptr;
+}
+
+TEST(ContentLayers, TheBusPairsAreGivenBackWhole) {
+    Remember_LayerMask_To_Ignore& memory = Remember_LayerMask_To_Ignore::INSTANCE();
+    Physics::ignoreLayers(3, 30, true);
+    memory.Remember_Alpha_Automatically();
+    memory.Remember_Omega_For_Bus();
+    EXPECT_EQ(memory.List_Element_Double_Omega.size(), 32);
+    memory.Set_Layer_Collision_Matrix_By_Omega();
+    EXPECT_FALSE(Physics::layersMeet(14, 18));
+    EXPECT_FALSE(Physics::layersMeet(0, 15));
+    memory.Set_Layer_Collision_Matrix_By_Alpha();
+    EXPECT_TRUE(Physics::layersMeet(14, 18));
+    EXPECT_FALSE(Physics::layersMeet(0, 15));  // outside the remembered pairs
+    memory.restoreWholeMatrix();
+    EXPECT_TRUE(Physics::layersMeet(0, 15));
+    EXPECT_FALSE(Physics::layersMeet(3, 30));
+    Physics::ignoreLayers(3, 30, false);
+}
+
+}  // namespace
+}  // namespace vq::app::content_phase
