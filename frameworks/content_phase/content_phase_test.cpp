@@ -16,8 +16,9 @@ const char* const phaseLesson = R"(
 - Parent:
     children:
       - Cone: {position: [1, 0, 0], Frax_PhaseObject: {}}
+- Sign: {position: [2, 0, 0], Frax_PhaseObject: {}}
 - Phase_0: {Frax_ContentPhase: {awakeSavePhase: true, contentPhaseObjectList: [Cone], contentStartPoint: Start_0}}
-- Phase_1: {Frax_ContentPhase: {awakeSavePhase: true, contentPhaseObjectList: [], contentStartPoint: Start_1}}
+- Phase_1: {Frax_ContentPhase: {awakeSavePhase: false, contentPhaseObjectList: [Sign], contentStartPoint: Start_1}}
 - System:
     Frax_ContentSystem:
       contentPhaseList: [Phase_0, Phase_1]
@@ -134,7 +135,8 @@ TEST_F(ContentPhase, RestartPutsThePhaseBackAndContinueMovesOn) {
     driver.wait(0.1f);
     EXPECT_EQ(system->contentScore, 4);
     EXPECT_EQ(findNode("Player")->position(), Vec3(0, 0, 50));
-    EXPECT_EQ(system->ContentPhaseListIndex(), 0);  // the next phase-up moves it
+    EXPECT_EQ(driver.find("Sign")->localScale(), Vec3(1, 1, 1));  // never recorded: left as it stands
+    EXPECT_EQ(system->ContentPhaseListIndex(), 0);                // the next phase-up moves it
     system->Func_PhaseUp();
     system->Func_FailMessageActive({});
     driver.wait(4.1f);
@@ -143,6 +145,16 @@ TEST_F(ContentPhase, RestartPutsThePhaseBackAndContinueMovesOn) {
     driver.wait(3.1f);
     EXPECT_TRUE(driver.find("Success")->activeInHierarchy());
     EXPECT_EQ(driver.get<Text>("Success_Text")->text(), "남은 세이프티볼은 총 5개입니다.");
+}
+
+TEST_F(ContentPhase, ASecondSceneManagerGoesOnceOneIsFound) {
+    const Ref<Frax_SceneManager> kept = Frax_SceneManager::Instance();
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->node().isKept());
+    const Ref<Node> second = Assets::prototype("Prefabs/SceneManager")->clone();
+    driver.wait(0.1f);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(Frax_SceneManager::Instance(), kept);
 }
 
 TEST_F(ContentPhase, PopupsKeepTheirFullTimeAndTheClockTimesOutOnce) {
