@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/content_phase/animation.h"
 #include "frameworks/content_phase/content_system.h"
 #include "frameworks/content_phase/layers.h"
 #include "frameworks/content_phase/quality.h"
@@ -221,6 +222,30 @@ TEST(ContentLayers, TheBusPairsAreGivenBackWhole) {
     EXPECT_TRUE(Physics::layersMeet(0, 15));
     EXPECT_FALSE(Physics::layersMeet(3, 30));
     Physics::ignoreLayers(3, 30, false);
+}
+
+TEST(ContentFades, RunToTheirEndOnceAlsoWithNoLength) {
+    Driver driver;
+    driver.scene(R"(
+- Group: {CanvasGroup: {}, Frax_CanvasGroupEvent: {startValue: 1, endValue: 0, alphaTime: 0.5}}
+- Gauge: {Image: {fill: radial}, Frax_ImageFillAmountEvent: {startValue: 0, endValue: 1, fillAmountTime: 0}}
+)",
+                 {"content_phase"});
+    const Ref<Frax_CanvasGroupEvent> fade = driver.get<Frax_CanvasGroupEvent>("Group");
+    const Ref<Frax_ImageFillAmountEvent> fill = driver.get<Frax_ImageFillAmountEvent>("Gauge");
+    int fadeEnds = 0, fillEnds = 0;
+    fade->endedEvent += [&fadeEnds] { ++fadeEnds; };
+    fill->endedEvent += [&fillEnds] { ++fillEnds; };
+    fade->Func_Alpha();
+    fill->Func_FillAmount();
+    EXPECT_EQ(fillEnds, 1);
+    EXPECT_FLOAT_EQ(driver.get<Image>("Gauge")->fillAmount(), 1);
+    driver.wait(0.25f);
+    EXPECT_NEAR(driver.get<CanvasGroup>("Group")->alpha(), 0.5f, 0.05f);
+    EXPECT_EQ(fadeEnds, 0);
+    driver.wait(0.3f);
+    EXPECT_EQ(fadeEnds, 1);
+    EXPECT_FLOAT_EQ(driver.get<CanvasGroup>("Group")->alpha(), 0);
 }
 
 }  // namespace
