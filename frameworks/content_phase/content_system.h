@@ -2,6 +2,7 @@
 
 #include "frameworks/content_phase/audio.h"
 #include "frameworks/content_phase/phases.h"
+#include "frameworks/message_bus/joystick.h"
 
 namespace vq::app::content_phase {
 
@@ -10,7 +11,7 @@ namespace vq::app::content_phase {
 class Frax_ContentSystem : public Frax_SceneSystem {
 public:
     /// Raised by input components whenever the player acts; the idle-player clock takes it.
-    static inline PerLesson<bool> playerInput;
+    static inline PerLesson<bool>& playerInput = message_bus::Frax_Rotate::playerActivity;
     /// Lets the lesson's vehicle move: set and cleared with `isPlaying` in the bicycle lesson.
     static inline PerLesson<bool> isMove;
 
