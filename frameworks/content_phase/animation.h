@@ -37,7 +37,7 @@ public:
     float alphaTime = 1;  ///< seconds
 
     void Func_Alpha() { begin(); }
-    void Func_Alpha(float _start, float _end, float _time) { begin(_start, _end, _time); }
+    void Func_AlphaFrom(float _start, float _end, float _time) { begin(_start, _end, _time); }
 
 private:
     void wake() override {
@@ -47,9 +47,7 @@ private:
     void setValue(float alpha) override { canvasGroup->setAlpha(alpha); }
     float& duration() override { return alphaTime; }
 
-    void playAlpha() { Func_Alpha(); }
-
-    VQ_EXPOSE(Frax_CanvasGroupEvent, canvasGroup, alphaTime, playAlpha)
+    VQ_EXPOSE(Frax_CanvasGroupEvent, canvasGroup, alphaTime, Func_Alpha, Func_AlphaFrom)
 };
 
 /// Fills an image, a gauge or a radial timer.
@@ -59,7 +57,7 @@ public:
     float fillAmountTime = 1;  ///< seconds
 
     void Func_FillAmount() { begin(); }
-    void Func_FillAmount(float _start, float _end, float _time) { begin(_start, _end, _time); }
+    void Func_FillAmountFrom(float _start, float _end, float _time) { begin(_start, _end, _time); }
 
 private:
     void wake() override {
@@ -69,9 +67,7 @@ private:
     void setValue(float amount) override { image->setFillAmount(amount); }
     float& duration() override { return fillAmountTime; }
 
-    void playFillAmount() { Func_FillAmount(); }
-
-    VQ_EXPOSE(Frax_ImageFillAmountEvent, image, fillAmountTime, playFillAmount)
+    VQ_EXPOSE(Frax_ImageFillAmountEvent, image, fillAmountTime, Func_FillAmount, Func_FillAmountFrom)
 };
 
 /// Fires animator triggers, one of them whenever the object is shown.
@@ -107,16 +103,15 @@ public:
     Ref<Animator> animator;
 
     void Func_RanomdPlay();
-    void Func_RanomdPlay(String _stateName) {
+    void Func_RanomdPlayState(String _stateName) {
         stateName = std::move(_stateName);
         Func_RanomdPlay();
     }
 
 private:
     void onEnable() override { Func_RanomdPlay(); }
-    void playState(String _stateName) { Func_RanomdPlay(std::move(_stateName)); }
 
-    VQ_EXPOSE(Frax_AnimationRandomTimePlay, animationRandomSpeed, layer, stateName, animator, playState)
+    VQ_EXPOSE(Frax_AnimationRandomTimePlay, animationRandomSpeed, layer, stateName, animator, Func_RanomdPlay, Func_RanomdPlayState)
 };
 
 }  // namespace vq::app::content_phase

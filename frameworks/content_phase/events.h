@@ -18,16 +18,14 @@ public:
     bool isFade = false;
 
     void Func_MoveEvent() { run(Co_MoveEvent()); }
-    /// Places the moved object on this one at once.
-    void Func_MoveEvent(Ref<Node>) { moveTargetTransform->setPosition(node().position()); }
+    /// Places the moved object on this one at once; the argument is not read.
+    void Func_MoveEventAt(Ref<Node>) { moveTargetTransform->setPosition(node().position()); }
 
 private:
     void wake() override;
     Routine Co_MoveEvent();
-    void placeHere() { Func_MoveEvent(Ref<Node>()); }
-
     VQ_EXPOSE(Frax_MoveEvent, moveEndEvent, moveTargetTransform, targetSpotTransform, moveTime, awakePlay, isRotate,
-              isFade, placeHere)
+              isFade, Func_MoveEvent, Func_MoveEventAt)
 };
 
 /// Copies or approaches another object's position and rotation at each physics step while `isFollow`.
@@ -154,6 +152,20 @@ private:
 
     VQ_EXPOSE(Frax_PhysicsEvent, rigidbodyExplosionTransform, explosionForce, explosionRadius, targetRigidbody,
               targetRigidbodyList, Fucn_Explosion)
+};
+
+/// Raises `bellListenEvent` when a bell rings closer than `bellListenDistance`.
+class Frax_BellListener : public Component {
+public:
+    Event<> bellListenEvent;
+    float bellListenDistance = 10;  ///< scene units
+
+    void Func_BellListen() { bellListenEvent(); }
+    void Func_CheckBellListen(Vec3 _position) {
+        if (distance(node().position(), _position) < bellListenDistance) bellListenEvent();
+    }
+
+    VQ_EXPOSE(Frax_BellListener, bellListenEvent, bellListenDistance, Func_BellListen, Func_CheckBellListen)
 };
 
 }  // namespace vq::app::content_phase

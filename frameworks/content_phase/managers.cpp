@@ -38,12 +38,15 @@ Ref<Node> player() { return ContentCopy::current().playerByTag ? findTagged("Pla
 
 void leaveScene() {
     stereoOff();
-    if (Scenes::activeName() != ContentCopy::current().homeScene) {
+    const String active = Scenes::activeName();
+    // The index leads out too: the bicycle's home would only pass the pupil on to the index again.
+    if (active != ContentCopy::current().homeScene && active != "#01.Index") {
         Scenes::load(ContentCopy::current().homeScene);
         return;
     }
     if (Scenes::isBusy()) return;  // a second press in the same frame finds the catalogue on its way
     Scenes::loadInBackground("Main");
+    Remember_LayerMask_To_Ignore::INSTANCE().restoreWholeMatrix();
     for (const Ref<Node>& each : findAllNodes()) {
         if (each && !each->parentPointer() && RunningLesson::owns(*each)) each->destroy();
     }
@@ -57,7 +60,10 @@ void Frax_SystemManager::Func_InitSystem() {
 }
 
 void Frax_SystemManager::update() {
-    if (ContentCopy::current().backKeyInScenes && Input::keyDown(Key::Escape)) leaveScene();
+    if (!ContentCopy::current().backKeyInScenes || !Input::keyDown(Key::Escape)) return;
+    if (Scenes::activeName() == "#01.Index") return leaveScene();
+    stereoOff();
+    Scenes::load("#01.Index");
 }
 
 void Frax_SceneSystem::wake() {
@@ -133,7 +139,10 @@ void Frax_SceneManager::onDestroy() {
 }
 
 void Frax_SceneManager::update() {
-    if (!ContentCopy::current().backKeyInScenes && Input::keyDown(Key::Escape)) leaveScene();
+    if (ContentCopy::current().backKeyInScenes || !Input::keyDown(Key::Escape)) return;
+    if (Scenes::activeName() == "#01.Index") return leaveScene();
+    stereoOff();
+    Scenes::load("#01.Index");
 }
 
 void Frax_SceneManager::Func_LoadScene(String _sceneName) {

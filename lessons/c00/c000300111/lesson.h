@@ -1,0 +1,3 @@
+#pragma once
+
+#include "lessons/c00/c000300111/ride_vr.h"

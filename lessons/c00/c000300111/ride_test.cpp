@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/safety_kit/program.h"
+#include "lessons/c00/c000300111/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300111 {
+
+/// A pupil on the tablet ride: from the index to the road, by the buttons.
+class TabletRide : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("c000300111");
+        driver.untilScene("#01.Index");
+        driver.tap("체험하기");
+        driver.tap("태블릿 모드");
+        driver.untilScene("#3_SCENE_BicycleExperience", 20);
+        driver.until("시험 시작", 10);
+        driver.tap("시험 시작");
+        driver.until("타기", 5);
+        player = driver.find("Player");
+        system = driver.get<Frax_ContentSystem>("System");
+    }
+
+    void rideTo(float z) {
+        driver.waitFor([&] { return player->position().z > z; },
+                       formatText("the bicycle past {0} (at {1}, playing {2})", z, player->position().z,
+                                  system->IsPlaying()),
+                       60);
+    }
+    void signal(const char* side) {
+        driver.tap("✋ 손신호");
+        driver.tap(side);
+    }
+    /// The failure screen with its rule, 4 s after the broken rule.
+    void expectFailure(const char* rule) {
+        driver.until("계속하기", 6);
+        EXPECT_TRUE(driver.isVisible(rule));
+        EXPECT_FALSE(system->IsPlaying());
+    }
+    int ballsLost() { return safety_kit::Frax_Manager_Program::Inn()->lifeDecre; }
+
+    Driver driver;
+    Ref<Node> player;
+    Ref<Frax_ContentSystem> system;
+};
+
+TEST_F(TabletRide, EveryRuleKeptPassesAndTheCardLeadsOut) {
+    driver.tap("타기");
+    driver.tap("출발");
+    rideTo(30);
+    EXPECT_EQ(system->ContentPhaseListIndex(), 1);
+    rideTo(58);
+    driver.tap("🔔 벨");
+    driver.waitFor([&] { return system->ContentPhaseListIndex() == 2; }, "the bell heard", 2);
+    driver.until("왼쪽 길 표지판 앞에서 왼쪽 손신호를 해요", 1);
+    rideTo(104);
+    signal("👈 왼쪽");
+    rideTo(149);
+    signal("오른쪽 👉");
+    rideTo(199);
+    driver.tap("멈춤");
+    driver.waitFor([&] { return system->ContentPhaseListIndex() == 5; }, "the stop", 2);
+    driver.tap("출발");
+    rideTo(232);
+    driver.tap("내리기");
+    rideTo(254);
+    EXPECT_EQ(system->ContentPhaseListIndex(), 6);
+    driver.tap("타기");
+    driver.until("🎉 합격이에요!", 15);
+    EXPECT_EQ(driver.text("Success_Balls"), "남은 세이프티볼은 총 5개입니다.");
+    EXPECT_FALSE(driver.isVisible("출발"));
+    driver.shot(testing::TempDir() + "bicycle_success.png");
+    driver.tap("면허증 받기");
+    driver.tap("처음으로");
+    driver.untilScene("#01.Index", 20);
+    driver.tap("Btn_Quit");
+    driver.untilScene("Main", 20);
+    EXPECT_FALSE(findNode("SceneManager"));
+}
+
+TEST_F(TabletRide, BrokenRulesCostBallsWithRestartAndContinue) {
+    driver.tap("타기");
+    driver.tap("출발");
+    rideTo(58);
+    driver.tap("🔔 벨");
+    rideTo(117);  // no hand signal before the turn
+    expectFailure("왼쪽으로 가기 전에는 왼쪽 손신호를 해요.");
+    EXPECT_EQ(ballsLost(), 1);
+    driver.tap("다시하기");
+    EXPECT_TRUE(system->IsPlaying());
+    driver.wait(0.1f);
+    EXPECT_NEAR(player->position().z, 84, 0.5f);  // back at the phase's start, its zone armed again
+    driver.tap("출발");
+    rideTo(104);
+    signal("👈 왼쪽");
+    rideTo(120);
+    EXPECT_EQ(system->ContentPhaseListIndex(), 3);
+
+    rideTo(162);  // no signal again: continue this time
+    expectFailure("오른쪽으로 가기 전에는 오른쪽 손신호를 해요.");
+    driver.tap("계속하기");
+    EXPECT_EQ(system->contentScore, 4);
+    driver.wait(0.1f);
+    EXPECT_NEAR(player->position().z, 172, 0.5f);
+    EXPECT_EQ(system->ContentPhaseListIndex(), 4);
+    driver.tap("출발");
+    rideTo(208);  // over the stop line
+    expectFailure("정지선 앞에서는 꼭 멈춰요.");
+    driver.tap("계속하기");
+    driver.tap("출발");
+    rideTo(242);  // onto the crosswalk on the bicycle
+    expectFailure("횡단보도에서는 자전거에서 내려 끌고 건너요.");
+    EXPECT_EQ(ballsLost(), 4);
+    driver.tap("계속하기");
+    driver.tap("출발");
+    driver.until("😢 불합격이에요", 60);
+    EXPECT_EQ(driver.text("Failed_Balls"), "남은 세이프티볼은 총 1개입니다.");
+    driver.tap("Btn_Retry");
+    driver.untilScene("#3_SCENE_BicycleExperience", 20);
+    driver.until("시험 시작", 10);
+    EXPECT_EQ(ballsLost(), 0);
+}
+
+TEST_F(TabletRide, AnIdlePupilOrTheClockEndsTheTest) {
+    driver.until("오랫동안 움직이지 않아 시험이 끝났어요.", 92);
+    EXPECT_EQ(driver.get<Text>("Timer_Text")->text(), "03:30");
+    EXPECT_FALSE(driver.isVisible("출발"));
+
+    driver.tap("결과 보기");
+    driver.until("🎉 합격이에요!", 5);
+    driver.tap("Btn_Success_Retry");
+    driver.untilScene("#3_SCENE_BicycleExperience", 20);
+    driver.until("시험 시작", 10);
+    driver.tap("시험 시작");
+    for (int minute = 0; minute < 4; ++minute) {  // standing still but there
+        driver.wait(60);
+        driver.tap("멈춤");
+    }
+    driver.until("주어진 시간이 다 되었어요.", 62);
+    EXPECT_EQ(driver.get<Text>("Timer_Text")->text(), "00:00");
+    driver.tap("결과 보기");
+    driver.until("🎉 합격이에요!", 5);
+    driver.key("Escape");
+    driver.untilScene("#01.Index", 20);
+    driver.key("Escape");
+    driver.untilScene("Main", 20);
+}
+
+}  // namespace vq::app::c000300111
