@@ -111,7 +111,8 @@ public:
 private:
     void onEnable() override { Func_RanomdPlay(); }
 
-    VQ_EXPOSE(Frax_AnimationRandomTimePlay, animationRandomSpeed, layer, stateName, animator, Func_RanomdPlay, Func_RanomdPlayState)
+    VQ_EXPOSE(Frax_AnimationRandomTimePlay, animationRandomSpeed, layer, stateName, animator, Func_RanomdPlay,
+              Func_RanomdPlayState)
 };
 
 }  // namespace vq::app::content_phase

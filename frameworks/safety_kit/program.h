@@ -118,7 +118,8 @@ private:
 
     VQ_EXPOSE(Frax_Manager_Program, isCleared, phase, riqColor, nowScene, lifeDecre, selectedChapter, isOnBook,
               clearLog, openSetting, canvProg, touch, fadeTime, playStyle, quality, buildType, xmlFilePath, language,
-              moveWait, settingFile, xrSetsVrFlag, resetsChapterOnCover, handlesBackKey, Load_Scene, SetPopup, OffPopup, Save_Setting)
+              moveWait, settingFile, xrSetsVrFlag, resetsChapterOnCover, handlesBackKey, Load_Scene, SetPopup, OffPopup,
+              Save_Setting)
 };
 
 /// The clean-up scene "Middle": switches stereo off, releases what nothing uses and loads the scene asked for.

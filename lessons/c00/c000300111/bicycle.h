@@ -24,7 +24,7 @@ public:
     Ref<Node> myTransform;
     Ref<Node> handleTransform;
     Ref<AudioSource> bicycleMoveAudio;
-    float bicycleSpeed = 5;             ///< units a second
+    float bicycleSpeed = 5;            ///< units a second
     float handSignalMaintainTime = 3;  ///< seconds
     Ref<RigidBody> rigidbody;
 
@@ -121,7 +121,7 @@ public:
 class Frax_WalkSignObject : public Component {
 public:
     bool playOnAwake = false;
-    int defaultMaxTime = 10;    ///< seconds, 0 to 99
+    int defaultMaxTime = 10;   ///< seconds, 0 to 99
     int twinkleStartTime = 5;  ///< seconds
     Event<> timeOutEvent;
     Ref<Node> blueSignObject;

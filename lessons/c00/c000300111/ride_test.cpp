@@ -23,10 +23,9 @@ protected:
     }
 
     void rideTo(float z) {
-        driver.waitFor([&] { return player->position().z > z; },
-                       formatText("the bicycle past {0} (at {1}, playing {2})", z, player->position().z,
-                                  system->IsPlaying()),
-                       60);
+        driver.waitFor(
+            [&] { return player->position().z > z; },
+            formatText("the bicycle past {0} (at {1}, playing {2})", z, player->position().z, system->IsPlaying()), 60);
     }
     void signal(const char* side) {
         driver.tap("✋ 손신호");

@@ -24,7 +24,7 @@ private:
 /// One script a manoeuvre of each phase of the viewer ride.
 class Frax_BicycleVRContent : public Component {
 public:
-    static constexpr float DefaultBicycleRotateAngle = 35;  ///< degrees
+    static constexpr float DefaultBicycleRotateAngle = 35;   ///< degrees
     static constexpr float DefaultBicycleRotateTime = 1.5f;  ///< seconds
 
     Ref<Frax_ContentSystem> contentSystem;
@@ -60,7 +60,9 @@ public:
     void Func_Phase6CrosswalkMoveEnd() { correct(Vec3(0, -90, 0)); }
     void Func_Phase6ExplainActive() { showBoth(phase6ExplainPopup, {}); }
     void Func_Phase6CheckWaitCrosswalkPopup();
-    void Func_Phase6PopupIncludeGetOffOption() { showBoth(phase6OptionUIObject, phase6WaitCrosswalkIncludeGetOffPopup); }
+    void Func_Phase6PopupIncludeGetOffOption() {
+        showBoth(phase6OptionUIObject, phase6WaitCrosswalkIncludeGetOffPopup);
+    }
     void Func_Phase6PopupIncludeGetOnOption() { showBoth(phase6OptionUIObject, phase6WaitCrosswalkIncludeGetOnPopup); }
     void Func_Phase6StopCrosswalkOption() { showBoth(phase6OptionUIObject, phase6StopCrosswalkPopup); }
     void Func_Phase6OnlyGetOnOption() { showBoth(phase6OptionUIObject, phase6OnlyGetOnPopup); }
