@@ -6,6 +6,18 @@
 
 namespace vq::app::c000300111 {
 
+/// A short video stands in for the camera of the licence photo while a test runs.
+struct FaceCamera {
+    FaceCamera() {
+        VideoClip face;
+        face.caption = "얼굴";
+        face.seconds = 30;
+        Files::writeText(Storage::path("face.mp4"), face.encodeStandIn());
+        Settings::set("camera_file", Storage::path("face.mp4"));
+    }
+    ~FaceCamera() { Settings::set("camera_file", ""); }
+};
+
 /// A pupil on the tablet ride: from the index to the road, by the buttons.
 class TabletRide : public testing::Test {
 protected:
@@ -40,6 +52,7 @@ protected:
     int ballsLost() { return safety_kit::Frax_Manager_Program::Inn()->lifeDecre; }
 
     Driver driver;
+    FaceCamera camera;
     Ref<Node> player;
     Ref<Frax_ContentSystem> system;
 };
@@ -71,6 +84,21 @@ TEST_F(TabletRide, EveryRuleKeptPassesAndTheCardLeadsOut) {
     EXPECT_FALSE(driver.isVisible("출발"));
     driver.shot(testing::TempDir() + "bicycle_success.png");
     driver.tap("면허증 받기");
+    const Ref<Frax_BicycleLicenseObtain> card = driver.get<Frax_BicycleLicenseObtain>("Card");
+    const Bitmap empty = card->CurrentLicenseTexture()->pixels();
+    driver.tap("📷 사진 찍기");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Photo"));
+    EXPECT_TRUE(driver.find("Date_Panel")->active());
+    EXPECT_EQ(driver.get<Text>("Date_Text")->text(), Frax_BicycleLicenseObtain::issueLine(DateTime::now()));
+    const Bitmap taken = card->CurrentLicenseTexture()->pixels();
+    EXPECT_NE(taken.pixel(200, 250), empty.pixel(200, 250)) << "the photo on the card";
+    EXPECT_NE(taken.pixel(760, 90), empty.pixel(760, 90)) << "the date on the card";
+    driver.tap("💾 저장하기");
+    ASSERT_FALSE(card->SavedPath().empty());
+    EXPECT_TRUE(card->SavedPath().find("안전교육Ozmi") != String::npos);
+    EXPECT_EQ(Bitmap::decode(Files::readBytes(card->SavedPath())).width(), 1024);
+    driver.shot(testing::TempDir() + "bicycle_licence.png");
     driver.tap("처음으로");
     driver.untilScene("#01.Index", 20);
     driver.tap("Btn_Quit");
