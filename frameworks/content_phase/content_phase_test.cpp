@@ -2,6 +2,7 @@
 
 #include "frameworks/content_phase/animation.h"
 #include "frameworks/content_phase/content_system.h"
+#include "frameworks/content_phase/events.h"
 #include "frameworks/content_phase/layers.h"
 #include "frameworks/content_phase/quality.h"
 #include "tools/drive/driver.h"
@@ -222,6 +223,47 @@ TEST(ContentLayers, TheBusPairsAreGivenBackWhole) {
     EXPECT_TRUE(Physics::layersMeet(0, 15));
     EXPECT_FALSE(Physics::layersMeet(3, 30));
     Physics::ignoreLayers(3, 30, false);
+}
+
+TEST(ContentEvents, TimersRestartContactsMatchAndShakesSettle) {
+    Driver driver;
+    driver.scene(R"(
+- Timer: {Frax_TimerEvent: {time: 1}}
+- Box: {position: [5, 0, 0], Collider: {boxSize: [1, 1, 1]}}
+- Zone:
+    Collider: {boxSize: [2, 2, 2], isTrigger: true}
+    Frax_ColliderEvent: {colliderEvnetList: [{eventType: TriggerEnter, anyObjectColl: true}, {eventType: TriggerEnter, collTarget: Box}, {eventType: TriggerEnter, collTarget: ~}]}
+- Shaken: {position: [1, 2, 3], Frax_ShakeEvent: {targetTransform: ~}}
+)",
+                 {"content_phase"});
+    const Ref<Frax_TimerEvent> timer = driver.get<Frax_TimerEvent>("Timer");
+    int timeouts = 0;
+    timer->timeoutEvent += [&timeouts] { ++timeouts; };
+    timer->Func_TimerEvent();
+    driver.wait(0.5f);
+    timer->Func_TimerEvent();
+    driver.wait(0.8f);
+    EXPECT_EQ(timeouts, 0);
+    driver.wait(0.3f);
+    EXPECT_EQ(timeouts, 1);
+    timer->Func_TimerEvent();
+    timer->Func_StopTimerEvent();
+    driver.wait(1.5f);
+    EXPECT_EQ(timeouts, 1);
+
+    const Ref<Frax_ColliderEvent> zone = driver.get<Frax_ColliderEvent>("Zone");
+    List<int> fired;
+    for (int each = 0; each < 3; ++each) zone->colliderEvnetList[each].collEvent += [&fired, each] { fired.add(each); };
+    zone->Func_ColliderEvent(Frax_ColliderEvent::COLLIDER_EVENT_TYPE::TriggerEnter, driver.find("Box"));
+    zone->Func_ColliderEvent(Frax_ColliderEvent::COLLIDER_EVENT_TYPE::TriggerExit, driver.find("Box"));
+    EXPECT_EQ(fired, (List<int>{0, 1}));  // in list order; an empty target never matches
+
+    const Ref<Frax_ShakeEvent> shake = driver.get<Frax_ShakeEvent>("Shaken");
+    shake->Func_Shake();
+    driver.wait(0.2f);
+    EXPECT_LT(distance(driver.find("Shaken")->position(), Vec3(1, 2, 3)), 0.71f);
+    driver.wait(0.4f);
+    EXPECT_EQ(driver.find("Shaken")->position(), Vec3(1, 2, 3));
 }
 
 TEST(ContentFades, RunToTheirEndOnceAlsoWithNoLength) {

@@ -75,6 +75,86 @@ Routine Frax_ObjectRotate::Co_Rotate() {
     }
 }
 
+void Frax_ShakeEvent::update() {
+    if (shakeDuration > 0) {
+        targetTransform->setLocalPosition(originalPos + Random::insideUnitSphere() * shakeAmount);
+        shakeDuration -= Time::delta() * decreaseFactor;
+        return;
+    }
+    shakeDuration = 0;
+    targetTransform->setLocalPosition(originalPos);
+}
+
+void Frax_MoveBackgroundObject::wake() {
+    if (!ContentCopy::current().busClocks) run(Co_Move());
+}
+
+void Frax_MoveBackgroundObject::onEnable() {
+    if (ContentCopy::current().busClocks && playOnAwake) run(Co_Move());
+}
+
+void Frax_MoveBackgroundObject::onDisable() {
+    if (ContentCopy::current().busClocks) stopAllRoutines();
+}
+
+Routine Frax_MoveBackgroundObject::Co_Move() {
+    const bool bus = ContentCopy::current().busClocks;
+    while (true) {
+        co_await nextPhysicsStep();
+        if (bus || isMove) node().setPosition(node().position() + node().forward() * speed * Time::physicsStep());
+    }
+}
+
+void Frax_MoveBackgroundObject::Func_ResetPosition(Ref<Node> _other) {
+    if (_other && _other->get<Frax_MovedBackground>()) node().setPosition(startPoint->position());
+}
+
+void Frax_InputEvent::wake() {
+    Frax_ContentObject::wake();
+    const Ref<EventTrigger> trigger = node().getOrAdd<EventTrigger>();
+    const Callback<Shared<PointerEvent>> call{this, &Frax_InputEvent::relay};
+    switch (inputEvent.eventTriggerType) {
+        case EventTriggerType::PointerEnter: trigger->enter += call; break;
+        case EventTriggerType::PointerExit: trigger->exit += call; break;
+        case EventTriggerType::PointerDown: trigger->down += call; break;
+        case EventTriggerType::PointerUp: trigger->up += call; break;
+        case EventTriggerType::PointerClick: trigger->clicked += call; break;
+        case EventTriggerType::Drag: trigger->drag += call; break;
+        case EventTriggerType::Drop: trigger->drop += call; break;
+        case EventTriggerType::Scroll: trigger->scroll += call; break;
+        case EventTriggerType::Select: trigger->select += call; break;
+        case EventTriggerType::Deselect: trigger->deselect += call; break;
+        case EventTriggerType::BeginDrag: trigger->beginDrag += call; break;
+        case EventTriggerType::EndDrag: trigger->endDrag += call; break;
+    }
+}
+
+void Frax_DragDropObject::Event_OnDrag() {
+    dragEvent();
+    if (!isDragMove) return;
+    coDragObject.stop();
+    coDragObject = run(Co_DragObject());
+}
+
+Routine Frax_DragDropObject::Co_DragObject() {
+    startPoint = node().localPosition();
+    const Ref<Camera> camera = Camera::main();
+    const float depth = camera ? camera->worldToScreen(node().position()).z : 0;
+    while (true) {
+        co_await nextPhysicsStep();
+        if (const Ref<Camera> now = Camera::main()) {
+            const Vec2 pointer = Input::mousePosition();
+            node().setPosition(now->screenToWorld(Vec3(pointer.x, pointer.y, depth)));
+        }
+    }
+}
+
+void Frax_DragDropObject::Event_OnDrop() {
+    dropEvent();
+    coDragObject.stop();
+    if (isDropStartPoint) node().setLocalPosition(startPoint);
+}
+
 void Frax_TimerEvent::Func_TimerEvent() {
     coTimerEvent.stop();
     coTimerEvent = run(Co_TimerEvent());

@@ -68,6 +68,71 @@ private:
               localRotate, awakePlay)
 };
 
+/// Shakes an object about where it stood when enabled, for `shakeDuration` seconds, with the device.
+class Frax_ShakeEvent : public Component {
+public:
+    Ref<Node> targetTransform;
+    float shakeDuration = 0;   ///< seconds of shake left
+    float shakeAmount = 0.7f;  ///< scene units
+    float decreaseFactor = 1;
+
+    void Func_Shake() {
+        shakeDuration = 0.5f;
+        Device::vibrate(500);
+    }
+
+private:
+    void wake() override {
+        if (!targetTransform) targetTransform = &node();
+    }
+    void onEnable() override { originalPos = targetTransform->localPosition(); }
+    void update() override;
+
+    Vec3 originalPos;
+
+    VQ_EXPOSE(Frax_ShakeEvent, targetTransform, shakeDuration, shakeAmount, decreaseFactor, Func_Shake)
+};
+
+/// Two transforms for the scene to look between; it does nothing of its own.
+class Frax_LookAtEvent : public Component {
+public:
+    Ref<Node> lookAtTransform;
+    Ref<Node> targetTransform;
+
+    VQ_EXPOSE(Frax_LookAtEvent, lookAtTransform, targetTransform)
+};
+
+/// Marks the far end of an endless background.
+class Frax_MovedBackground : public Component {
+    VQ_EXPOSE(Frax_MovedBackground)
+};
+
+/// Moves along its own heading at each physics step and jumps back to `startPoint` when it meets a marked end.
+class Frax_MoveBackgroundObject : public Component, public TriggerHandler {
+public:
+    Ref<Node> startPoint;
+    float speed = 1;  ///< scene units a second
+    /// The bicycle lesson's switch; the bus lesson's starts with each enable when `playOnAwake`.
+    bool isMove = true;
+    bool playOnAwake = false;
+
+    void Func_ResetPosition(Ref<Node> _other);
+    void Func_Play() { isMove = true; }
+    void Func_Stop() { isMove = false; }
+
+private:
+    void wake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onTriggerEnter(Ref<Collider> other) override {
+        if (other) Func_ResetPosition(&other->node());
+    }
+    Routine Co_Move();
+
+    VQ_EXPOSE(Frax_MoveBackgroundObject, startPoint, speed, isMove, playOnAwake, Func_ResetPosition, Func_Play,
+              Func_Stop)
+};
+
 /// Raises `timeoutEvent` `time` seconds after its start; a new start begins the wait again.
 class Frax_TimerEvent : public Component {
 public:
@@ -132,6 +197,60 @@ private:
     }
 
     VQ_EXPOSE(Frax_ColliderEvent, colliderEvnetList)
+};
+
+/// Adds a pointer entry of one kind to its object's event relay when it wakes, raising `triggerEvent`.
+class Frax_InputEvent : public Frax_ContentObject {
+public:
+    enum class EventTriggerType {
+        PointerEnter,
+        PointerExit,
+        PointerDown,
+        PointerUp,
+        PointerClick,
+        Drag,
+        Drop,
+        Scroll,
+        Select,
+        Deselect,
+        BeginDrag,
+        EndDrag
+    };
+    struct InputEvent {
+        EventTriggerType eventTriggerType = EventTriggerType::PointerClick;
+        Event<> triggerEvent;
+
+        VQ_EXPOSE(InputEvent, eventTriggerType, triggerEvent)
+    };
+
+    InputEvent inputEvent;
+
+private:
+    void wake() override;
+    void relay(Shared<PointerEvent>) { inputEvent.triggerEvent(); }
+
+    VQ_EXPOSE(Frax_InputEvent, inputEvent)
+};
+
+/// Raises `dragEvent` and `dropEvent`; while dragged it may follow the pointer, and go back where the drag began.
+class Frax_DragDropObject : public Component {
+public:
+    Event<> dragEvent;
+    Event<> dropEvent;
+    bool isDragMove = false;
+    bool isDropStartPoint = false;
+    Vec3 startPoint;
+
+    void Event_OnDrag();
+    void Event_OnDrop();
+
+private:
+    Routine Co_DragObject();
+
+    RoutineHandle coDragObject;
+
+    VQ_EXPOSE(Frax_DragDropObject, dragEvent, dropEvent, isDragMove, isDropStartPoint, startPoint, Event_OnDrag,
+              Event_OnDrop)
 };
 
 /// Pushes rigid bodies away from a centre.

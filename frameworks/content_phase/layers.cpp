@@ -43,9 +43,9 @@ void Remember_LayerMask_To_Ignore::Remember_Omega_For_Bus() {
         {5, {15, 16, 17}},      {8, {13, 14, 15}},  {11, {13, 14, 15}}, {13, {15, 16, 17}},
         {14, {15, 16, 17, 18}}, {15, {16, 17, 18}}, {16, {16}},         {17, {17, 18}},
     };
-    List_Element_Double_Omega.clear();
+    Clear_List_Omega();
     for (const auto& [y, xs] : pairs) {
-        for (int x : xs) List_Element_Double_Omega.add({y, x, true});
+        for (int x : xs) Add_Remember_Ignored_Omega(y, x);
     }
 }
 

@@ -27,6 +27,10 @@ public:
     bool INITIALIZED_OMEGA() const { return b_Initialized_Omega; }
     void setInitializedOmega(bool on) { b_Initialized_Omega = on; }
 
+    void Clear_List_Alpha() { List_Element_Double_Alpha.clear(); }
+    void Clear_List_Omega() { List_Element_Double_Omega.clear(); }
+    void Add_Remember_Ignored_Omega(int _y, int _x) { List_Element_Double_Omega.add({_y, _x, true}); }
+    void Do_Nothing() {}
     /// Every pair of the layers 8 to 31, as the physics layer pairs stand now.
     void Remember_Alpha_Automatically();
     /// The bus scene's ignored pairs.

@@ -179,6 +179,24 @@ Routine Frax_SceneManager::Co_LoadScene(String sceneName) {
     nowSceneName = sceneName;
 }
 
+// Title scene.
+
+void Frax_TitleScene::Button_Start() {
+    const Ref<Frax_SceneManager> manager = Frax_SceneManager::Instance();
+    if (!manager || !manager->sceneFade) return;
+    const Ref<Frax_SceneFade> fade = manager->sceneFade;
+    fade->Func_FadeOut({this, [this, fade] {
+                            titleUIObject->hide();
+                            modeSelectUIObject->show();
+                            fade->Func_FadeIn();
+                        }});
+}
+
+void Frax_TitleScene::Button_TabletMode() {
+    if (const Ref<Frax_SceneManager> manager = Frax_SceneManager::Instance())
+        manager->Func_LoadScene("#2_SCENE_Water Explain");
+}
+
 // Stereo switch.
 
 void Frax_VRModeSystem::wake() {

@@ -130,6 +130,20 @@ private:
     VQ_EXPOSE(Frax_SceneManager, sceneFade, nowSceneName, Func_LoadScene)
 };
 
+/// The bus lesson's title: the start button fades to the mode choice; only tablet play is offered.
+class Frax_TitleScene : public Frax_SceneSystem {
+public:
+    Ref<Node> titleUIObject;
+    Ref<Node> modeSelectUIObject;
+
+    void Func_InitScene() override {}
+    void Button_Start();
+    void Button_TabletMode();
+    void Button_HMDMode() { logInfo("HMD 모드 미지원"); }
+
+    VQ_EXPOSE(Frax_TitleScene, titleUIObject, modeSelectUIObject, Button_Start, Button_TabletMode, Button_HMDMode)
+};
+
 /// Puts the scene into the viewer or keeps it flat, as `vrEnable` says.
 class Frax_VRModeSystem : public Component {
 public:
