@@ -132,10 +132,19 @@ Routine Frax_SceneFade::Co_Fade(float length) {
 void Frax_SceneManager::wake() {
     Frax_MonoSingleton::wake();
     node().keepAcrossScenes();
+    Scenes::loaded += {this, &Frax_SceneManager::OnSceneLoaded};
 }
 
 void Frax_SceneManager::onDestroy() {
+    Scenes::loaded -= {this, &Frax_SceneManager::OnSceneLoaded};
+    if (isTheInstance(*this)) Remember_LayerMask_To_Ignore::INSTANCE().restoreWholeMatrix();
     if (ContentCopy::current().logsDuplicates) logInfo("{0}Destory", nowSceneName);
+}
+
+void Frax_SceneManager::OnSceneLoaded(String name) {
+    if (name != "Main") return;
+    Remember_LayerMask_To_Ignore::INSTANCE().restoreWholeMatrix();
+    node().destroy();
 }
 
 void Frax_SceneManager::update() {

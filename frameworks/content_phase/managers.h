@@ -21,6 +21,8 @@ public:
     }
 
 protected:
+    static bool isTheInstance(const T& manager) { return *instance && &**instance == &manager; }
+
     /// A second manager of the type removes its object once another has been found.
     void wake() override {
         const Ref<T> cached = *instance;
@@ -125,6 +127,8 @@ private:
     void wake() override;
     void update() override;
     void onDestroy() override;
+    /// "Main" ends the lesson however it was left: the layer pairs are the application's again, and the manager goes.
+    void OnSceneLoaded(String name);
     Routine Co_LoadScene(String sceneName);
 
     VQ_EXPOSE(Frax_SceneManager, sceneFade, nowSceneName, Func_LoadScene)

@@ -54,8 +54,8 @@ void Frax_SeatBeltObject::wake() {
 }
 
 void Frax_SeatBeltObject::physicsStep() {
-    for (const auto& [piece, anchor] : {std::pair{beltBuckleTransform, beltTopTransform},
-                                        std::pair{beltBuckle2Transform, beltBottomTransform}}) {
+    for (const auto& [piece, anchor] :
+         {std::pair{beltBuckleTransform, beltTopTransform}, std::pair{beltBuckle2Transform, beltBottomTransform}}) {
         const Vec3 away = piece->position() - anchor->position();
         if (away.length() > 0.00001f) piece->setRotation(Quat::lookRotation(away.normalized()));
         const Vec3 local = piece->localEuler();
@@ -165,7 +165,8 @@ Routine Frax_BusEvacuateSystem::Co_PickUpHammer(Ref<Node> hammer) {
             if (each != first && (second == first || distanceTo(each) < distanceTo(second))) second = each;
         }
         const auto angleTo = [&](int index) {
-            return angleBetween(player->forward(), breakWindowsObjectList[index]->node().position() - player->position());
+            return angleBetween(player->forward(),
+                                breakWindowsObjectList[index]->node().position() - player->position());
         };
         breakWindowsMoveEventList[angleTo(first) < angleTo(second) ? first : second]->Func_MoveEvent();
     } catch (const Fault&) {
@@ -209,7 +210,8 @@ Routine Frax_BusEvacuateSystem::Co_Strike(Ref<Frax_BusWindowsObject> window) {
         }
     } else if (const Ref<Camera> camera = Camera::main()) {
         const Vec2 pointer = Input::touches().empty() ? Input::mousePosition() : Input::touches().first().position;
-        if (const RayHit hit = Physics::raycast(camera->screenRay(pointer), 10000, LayerMask::only(18))) point = hit.point;
+        if (const RayHit hit = Physics::raycast(camera->screenRay(pointer), 10000, LayerMask::only(18)))
+            point = hit.point;
     }
     windowsHitPoint->setPosition(point);
     Node& hammer = *hammerObejct;

@@ -52,7 +52,7 @@ public:
     Ref<Node> beltBuckleTransform, beltBuckle2Transform;
     Ref<Node> beltTopTransform, beltBottomTransform;
     Vec3 buckleEndPosition, buckle2EndPosition;  ///< local, fastened
-    float endTime = 0.3f;  ///< seconds
+    float endTime = 0.3f;                        ///< seconds
 
     void Func_End() { run(Co_Slide(buckleEndPosition, buckle2EndPosition)); }
     void Func_Reset() { run(Co_Slide(buckleStartPosition, buckle2StartPosition)); }
@@ -112,8 +112,7 @@ private:
 
     bool hammerCatched = false;
 
-    VQ_EXPOSE(Frax_WindowBreakPhase, Func_HammerDonw, Func_HammerUp, Func_WindowClick, Func_WindowDonw,
-              Func_WindowUp)
+    VQ_EXPOSE(Frax_WindowBreakPhase, Func_HammerDonw, Func_HammerUp, Func_WindowClick, Func_WindowDonw, Func_WindowUp)
 };
 
 /// The rules of each step of the escape.

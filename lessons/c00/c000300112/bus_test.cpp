@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/return_rule.h"
 #include "lessons/c00/c000300112/lesson.h"
 #include "tools/drive/driver.h"
 
@@ -13,7 +14,7 @@ protected:
         driver.untilScene("#01.Index");
         driver.tap("시작하기");
         driver.until("태블릿 모드", 3);
-        driver.wait(0.6f);  // a scene asked for while the screen brightens is not loaded
+        driver.wait(0.6f);      // a scene asked for while the screen brightens is not loaded
         driver.tap("VR 모드");  // only tablet play is offered
         EXPECT_TRUE(driver.isVisible("태블릿 모드"));
         driver.tap("태블릿 모드");
@@ -127,6 +128,15 @@ TEST_F(BusEscape, TimeRunsOutInsideOrOutsideTheBus) {
     driver.key("Escape");
     driver.untilScene("Main", 20);
     EXPECT_TRUE(Physics::layersMeet(14, 18));
+}
+
+TEST_F(BusEscape, LeavingFromTheBusGivesTheLayerPairsBack) {
+    EXPECT_FALSE(Physics::layersMeet(0, 15));
+    leaveLesson();
+    driver.untilScene("Main", 20);
+    EXPECT_TRUE(Physics::layersMeet(0, 15));
+    EXPECT_TRUE(Physics::layersMeet(14, 18));
+    EXPECT_FALSE(findNode("SceneManager"));
 }
 
 }  // namespace vq::app::c000300112
