@@ -267,14 +267,18 @@ void Frax_BusEvacuateSystem::judge(Ref<Frax_BusWindowsObject> window) {
     }
     if (window && window->Durability() < 1) {
         settle();
-        isWindowsHit = false;
-        isHammer = false;
-        isGetHammer = false;
-        windowsCenterPoint->hide();
-        windowsEdgePoint->hide();
-        hammerObejct->hide();
-        window->Func_Break();
+        succeed(window);
     }
+}
+
+void Frax_BusEvacuateSystem::succeed(const Ref<Frax_BusWindowsObject>& window) {
+    isWindowsHit = false;
+    isHammer = false;
+    isGetHammer = false;
+    windowsCenterPoint->hide();
+    windowsEdgePoint->hide();
+    hammerObejct->hide();
+    if (window) window->Func_Break();
 }
 
 void Frax_BusEvacuateSystem::Func_HitWindowsPhaseFail() {
@@ -288,15 +292,7 @@ void Frax_BusEvacuateSystem::Func_HitWindowsPhaseFail() {
     }
 }
 
-void Frax_BusEvacuateSystem::Func_HitWindowsPhaseSuccess() {
-    isWindowsHit = false;
-    isHammer = false;
-    isGetHammer = false;
-    windowsCenterPoint->hide();
-    windowsEdgePoint->hide();
-    hammerObejct->hide();
-    if (nowBusWindowsObject) nowBusWindowsObject->Func_Break();
-}
+void Frax_BusEvacuateSystem::Func_HitWindowsPhaseSuccess() { succeed(nowBusWindowsObject); }
 
 void Frax_BusEvacuateSystem::Func_MoveEvacuateViewPoint() {
     if (!contentSystem->IsPlaying()) return;

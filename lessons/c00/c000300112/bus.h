@@ -171,6 +171,7 @@ public:
 private:
     void press(WINDOWS_HIT_TYPE type, Ref<Frax_BusWindowsObject> window);
     void judge(Ref<Frax_BusWindowsObject> window);
+    void succeed(const Ref<Frax_BusWindowsObject>& window);
     void sound(const String& name);
     Routine Co_PickUpHammer(Ref<Node> hammer);
     Routine Co_ReStrike();
