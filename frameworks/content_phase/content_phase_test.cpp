@@ -266,6 +266,30 @@ TEST(ContentEvents, TimersRestartContactsMatchAndShakesSettle) {
     EXPECT_EQ(driver.find("Shaken")->position(), Vec3(1, 2, 3));
 }
 
+TEST(ContentPreferences, TheSignalFiresOnceAndTheQualityNameIsKept) {
+    Driver driver;
+    driver.scene(R"(
+- Sender: {Frax_QualitySetting: {}}
+- Receiver: {Frax_QualitySetting: {eventOnAwake: true, onceDeleteEventKey: true, preferenceEvent: Flag.Func_Play}}
+- Flag: {Frax_ContentEventObject: {}}
+- Quality: {Frax_QuorraQualitySetting: {defaultQualitySettingName: Ultra}}
+)",
+                 {"content_phase"});
+    EXPECT_EQ(Quality::levelName(Quality::level()), "Ultra");
+    EXPECT_EQ(Preferences::getText("QualitySetting"), "Ultra");
+    driver.wait(1.1f);
+    EXPECT_FALSE(driver.get<Frax_ContentEventObject>("Flag")->IsPlaying());  // no signal yet
+    driver.get<Frax_QualitySetting>("Sender")->SelectPreference();
+    driver.get<Frax_QualitySetting>("Receiver")->EventProcess();
+    EXPECT_TRUE(driver.get<Frax_ContentEventObject>("Flag")->IsPlaying());
+    EXPECT_FALSE(Preferences::has("preference"));
+    const Ref<Frax_QuorraQualitySetting> quality = driver.get<Frax_QuorraQualitySetting>("Quality");
+    quality->Func_QualitySetting("Very Low");
+    EXPECT_EQ(Quality::level(), 0);
+    quality->Func_QualitySetting("no such level");
+    EXPECT_EQ(Preferences::getText("QualitySetting"), "Very Low");
+}
+
 TEST(ContentFades, RunToTheirEndOnceAlsoWithNoLength) {
     Driver driver;
     driver.scene(R"(
