@@ -4,6 +4,7 @@
 #include "frameworks/content_phase/content_system.h"
 #include "frameworks/content_phase/events.h"
 #include "frameworks/content_phase/layers.h"
+#include "frameworks/content_phase/outline.h"
 #include "frameworks/content_phase/quality.h"
 #include "tools/drive/driver.h"
 
@@ -288,6 +289,29 @@ TEST(ContentPreferences, TheSignalFiresOnceAndTheQualityNameIsKept) {
     EXPECT_EQ(Quality::level(), 0);
     quality->Func_QualitySetting("no such level");
     EXPECT_EQ(Preferences::getText("QualitySetting"), "Very Low");
+}
+
+TEST(ContentOutline, BreathesBetweenItsWidthsAndFollowsItsMode) {
+    Driver driver;
+    driver.scene(R"(
+- Hammer: {shape: cube, BreathingOutline: {outlineMode: OutlineVisible, breathEffect: true, breathMinimumValue: 2, breathMaximumValue: 4, breathEffectSpeed: 4}}
+)",
+                 {"content_phase"});
+    const Ref<BreathingOutline> outline = driver.get<BreathingOutline>("Hammer");
+    float least = 100, most = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        driver.step();
+        least = std::min(least, outline->width);
+        most = std::max(most, outline->width);
+    }
+    EXPECT_NEAR(least, 2, 0.1f);
+    EXPECT_NEAR(most, 4, 0.1f);
+    EXPECT_FALSE(outline->throughWalls);
+    outline->breathEffect = false;
+    outline->setOutlineMode(BreathingOutline::Mode::SilhouetteOnly);
+    driver.step();
+    EXPECT_EQ(outline->width, 0);
+    EXPECT_TRUE(outline->throughWalls);
 }
 
 TEST(ContentFades, RunToTheirEndOnceAlsoWithNoLength) {
