@@ -12,6 +12,7 @@ const ContentCopy& ContentCopy::bus() {
                                  .backKeyInScenes = true,
                                  .restoresLayerPairsOnLoad = true,
                                  .remembersClipReads = false,
+                                 .attitudeUnderParent = true,
                                  .logsStereoSwitch = false,
                                  .busClocks = true,
                                  .phaseUpRestores = true,

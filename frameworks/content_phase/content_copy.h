@@ -24,6 +24,9 @@ struct ContentCopy {
     bool restoresLayerPairsOnLoad = false;
     /// Clip reads are remembered, failures too, so a clip is looked for once.
     bool remembersClipReads = true;
+    /// The inclination calculator follows the attitude under a parent of the scene, only with a gyroscope; otherwise
+    /// in the world, switching the gyroscope on whatever the device.
+    bool attitudeUnderParent = false;
     /// The stereo switch logs "sceneload".
     bool logsStereoSwitch = true;
 

@@ -3,6 +3,7 @@
 #include "frameworks/content_phase/animation.h"
 #include "frameworks/content_phase/content_system.h"
 #include "frameworks/content_phase/events.h"
+#include "frameworks/content_phase/inclination.h"
 #include "frameworks/content_phase/layers.h"
 #include "frameworks/content_phase/outline.h"
 #include "frameworks/content_phase/quality.h"
@@ -312,6 +313,38 @@ TEST(ContentOutline, BreathesBetweenItsWidthsAndFollowsItsMode) {
     driver.step();
     EXPECT_EQ(outline->width, 0);
     EXPECT_TRUE(outline->throughWalls);
+}
+
+TEST(ContentInclination, TellsTheTiltAgainstItsThresholds) {
+    Driver driver;
+    driver.scene(R"(
+- Tilt: {Frax_GyroscopeEvent: {gyroscopeCalculator: Tilt}, Frax_GyroscopeCalculator: {gyroTransform: Probe, gyroParentTransform: ~}}
+- Probe: {}
+- Seen: {Frax_ContentEventObject: {}}
+)",
+                 {"content_phase"});
+    const Ref<Frax_GyroscopeCalculator> calculator = driver.get<Frax_GyroscopeCalculator>("Tilt");
+    const Ref<Node> probe = driver.find("Probe");
+    using G = GYRO_INCLINATION;
+    for (const auto& [angles, state] : {std::pair{Vec3(0, 0, 0), int(G::Stand)},
+                                        {Vec3(30, 0, 0), int(G::Forward)},
+                                        {Vec3(-30, 0, 0), int(G::Back)},
+                                        {Vec3(30, 0, 25), int(G::Forward) | int(G::Left)},
+                                        {Vec3(0, 0, -25), int(G::Right)},
+                                        {Vec3(19, 0, 0), int(G::Stand)}}) {  // at or below a threshold
+        probe->setLocalEuler(angles);
+        calculator->Func_CalculateInclination();
+        EXPECT_EQ(calculator->InclinationState(), state) << toText(angles);
+    }
+    const Ref<Frax_GyroscopeEvent> events = driver.get<Frax_GyroscopeEvent>("Tilt");
+    int forwards = 0, lefts = 0;
+    events->forwardEvent += [&forwards] { ++forwards; };
+    events->leftEvent += [&lefts] { ++lefts; };
+    probe->setLocalEuler(Vec3(30, 0, 0));
+    calculator->Func_CalculateInclination();
+    driver.wait(0.5f);
+    EXPECT_GT(forwards, 10);  // at every physics step while it lasts
+    EXPECT_EQ(lefts, 0);
 }
 
 TEST(ContentFades, RunToTheirEndOnceAlsoWithNoLength) {
