@@ -347,6 +347,29 @@ TEST(ContentInclination, TellsTheTiltAgainstItsThresholds) {
     EXPECT_EQ(lefts, 0);
 }
 
+TEST(ContentMoves, AFadedMoveAskedDuringAFadeWaitsForItAndArrives) {
+    ContentCopy::forced = &ContentCopy::bus();
+    Driver driver;
+    driver.scene(R"(
+- Base: {Frax_ContentScene: {}}
+- Box: {position: [0, 0, 0]}
+- Spot: {position: [0, 0, 10]}
+- Mover: {Frax_MoveEvent: {moveTargetTransform: Box, targetSpotTransform: Spot, moveTime: 0.5, isFade: true}}
+)",
+                 {"content_phase"});
+    const Ref<Frax_SceneFade> fade = Frax_SceneManager::Instance()->SceneFade();
+    driver.wait(1);
+    fade->Func_FadeOut();
+    int ends = 0;
+    driver.get<Frax_MoveEvent>("Mover")->moveEndEvent += [&ends] { ++ends; };
+    driver.get<Frax_MoveEvent>("Mover")->Func_MoveEvent();
+    driver.wait(2.5f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(driver.find("Box")->position(), Vec3(0, 0, 10));
+    EXPECT_EQ(fade->FadeState(), Frax_SceneFade::FADE_STATE::FadeIn);
+    ContentCopy::forced = nullptr;
+}
+
 TEST(ContentFades, RunToTheirEndOnceAlsoWithNoLength) {
     Driver driver;
     driver.scene(R"(

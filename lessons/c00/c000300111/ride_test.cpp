@@ -174,4 +174,27 @@ TEST_F(TabletRide, AnIdlePupilOrTheClockEndsTheTest) {
     driver.untilScene("Main", 20);
 }
 
+TEST_F(TabletRide, TheWalkSignCountsDownWithinTwoDigits) {
+    const Ref<Frax_WalkSignObject> sign = driver.get<Frax_WalkSignObject>("WalkSign");
+    sign->defaultMaxTime = 150;
+    sign->Func_BlueSign();
+    EXPECT_EQ(sign->NowTime(), 99);  // no more than two digits
+    EXPECT_TRUE(driver.find("Walk_Green")->active());
+    sign->Func_RedSign();
+    sign->defaultMaxTime = 3;
+    sign->numberTextureList.resize(2);  // a digit with no picture leaves its place as it was
+    int timeouts = 0;
+    sign->timeOutEvent += [&timeouts] { ++timeouts; };
+    sign->Func_BlueSign();
+    driver.wait(1.1f);
+    EXPECT_EQ(sign->NowTime(), 2);
+    sign->Func_Stop();
+    driver.wait(2);
+    EXPECT_EQ(sign->NowTime(), 2);
+    sign->Func_Play();
+    driver.wait(2.2f);
+    EXPECT_EQ(timeouts, 1);
+    EXPECT_TRUE(driver.find("Walk_Red")->active());
+}
+
 }  // namespace vq::app::c000300111
