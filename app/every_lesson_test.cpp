@@ -60,6 +60,17 @@ TEST_P(EveryLesson, TakesRandomInputWithoutAFault) {
 }
 
 /// The settings that a lesson may change for the whole application, and the catalogue needs as they were.
+/// The layer pairs that ignore each other.
+String ignoredLayerPairs() {
+    String pairs;
+    for (int a = 0; a < 32; ++a) {
+        for (int b = a; b < 32; ++b) {
+            if (!Physics::layersMeet(a, b)) pairs += formatText(" {0}-{1}", a, b);
+        }
+    }
+    return pairs;
+}
+
 String catalogueSettings() {
     const auto voices = Speaker::voices();
     const auto loops =
@@ -69,11 +80,13 @@ String catalogueSettings() {
         "time scale {0}, physics step {18}, stereo {1}, screen {2}x{3}\n"
         "AR state {4}, mode {5}, tracker {6}, markers {7}\n"
         "volume {8}, speaking {9}, loops {10}\n"
-        "mouse from touch {11}, text wanted {12}, pointer events {13}, gravity {14} {15} {16}, kept awake {17}",
+        "mouse from touch {11}, text wanted {12}, pointer events {13}, gravity {14} {15} {16}, kept awake {17}\n"
+        "ignored layer pairs{19}",
         Time::scale(), Stereo::isActive(), Screen::size().x, Screen::size().y, int(Ar::state()), int(Ar::mode()),
         Ar::isTrackerRunning(), MarkerCamera::markers().size(), AudioListener::volume, Speech::isSpeaking(), loops,
         Input::emulatesMouse(), Input::wantsText(), events && events->enabled() && events->node().activeInHierarchy(),
-        Physics::gravity.x, Physics::gravity.y, Physics::gravity.z, Device::isScreenKeptOn(), Time::physicsStep());
+        Physics::gravity.x, Physics::gravity.y, Physics::gravity.z, Device::isScreenKeptOn(), Time::physicsStep(),
+        ignoredLayerPairs());
 }
 
 /// Every file and directory in storage whose path names the lesson, apart from the pupil's pictures and the marker

@@ -23,7 +23,8 @@ void Frax_Joystic::PointerMove(Shared<PointerEvent> ped) {
     const std::optional<Vec2> local = background.screenToLocal(ped->position, ped->pressCamera());
     if (!local) return;
     const Vec2 size = background.rect().size();
-    unNormalizedInput = *local / size * 3;
+    const Vec2 share = *local / size;
+    unNormalizedInput = fromLowerRightPivot ? Vec3(2 * share.x + 1, 2 * share.y - 1, 0) : Vec3(share * 3);
     inputVector = clampLength(unNormalizedInput, 1);
     joystickKnobImage->uiRect().setAnchoredPosition(inputVector.xy() * size / joystickHandleDistance);
 }
@@ -33,9 +34,28 @@ void Frax_Joystic::LeverPosiReturn() {
     joystickKnobImage->node().setLocalPosition(leverinitialVector);
 }
 
+namespace {
+
+float limited(float angle, float low, float top) { return std::clamp(angle > 180 ? angle - 360 : angle, low, top); }
+
+}  // namespace
+
 void Frax_Rotate::JoystickEvent(Vec3 _inputVector) {
     if (!target) target = Camera::main()->node();
-    target->setEuler(target->euler() + Vec3(-_inputVector.y, _inputVector.x, 0));
+    if (!turnsWithinLimits) return target->setEuler(target->euler() + Vec3(-_inputVector.y, _inputVector.x, 0));
+    *playerActivity = true;
+    Vec3 local = target->localEuler();
+    if (horiszontalLocalRotate) {
+        target->setLocalEuler(Vec3(local.x, local.y + _inputVector.x, local.z));
+    } else {
+        target->setEuler(Vec3(local.x, target->euler().y + _inputVector.x, local.z));
+    }
+    local = target->localEuler();
+    target->setLocalEuler(Vec3(local.x - _inputVector.y, local.y, local.z));
+    local = target->localEuler();
+    if (isVerticalAngleLimit) local.x = limited(local.x, verticalMinimumAngle, verticalMaximumAngle);
+    if (isHorizontalAngleLimit) local.y = limited(local.y, horizontalMinimumAngle, horizontalMaximumAngle);
+    if (isVerticalAngleLimit || isHorizontalAngleLimit) target->setLocalEuler(local);
 }
 
 }  // namespace vq::app::message_bus

@@ -122,7 +122,7 @@ void Frax_Manager_Program::Save_Setting() {
 }
 
 void Frax_Manager_Program::update() {
-    if (!Input::keyDown(Key::Escape) || Scenes::isBusy()) return;
+    if (!handlesBackKey || !Input::keyDown(Key::Escape) || Scenes::isBusy()) return;
     Load_Scene(Scenes::activeName() == "Cover" ? "Main" : "Cover");
 }
 

@@ -81,6 +81,8 @@ public:
     bool xrSetsVrFlag = false;
     /// The school resets no chapter on "Cover" and leaves the AR camera's flag alone there.
     bool resetsChapterOnCover = true;
+    /// The back key leads to "Cover", and there to "Main"; the bicycle lesson's scenes handle the key themselves.
+    bool handlesBackKey = true;
 
     /// The cached manager, else an active one of the running lesson, else one made from the template "PrepareObject"
     /// (or the packaged "SystemPrefabs/Manager_Program") holds; empty when there is none of these.
@@ -116,7 +118,8 @@ private:
 
     VQ_EXPOSE(Frax_Manager_Program, isCleared, phase, riqColor, nowScene, lifeDecre, selectedChapter, isOnBook,
               clearLog, openSetting, canvProg, touch, fadeTime, playStyle, quality, buildType, xmlFilePath, language,
-              moveWait, settingFile, xrSetsVrFlag, resetsChapterOnCover, Load_Scene, SetPopup, OffPopup, Save_Setting)
+              moveWait, settingFile, xrSetsVrFlag, resetsChapterOnCover, handlesBackKey, Load_Scene, SetPopup, OffPopup,
+              Save_Setting)
 };
 
 /// The clean-up scene "Middle": switches stereo off, releases what nothing uses and loads the scene asked for.

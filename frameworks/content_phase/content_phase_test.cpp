@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/content_phase/animation.h"
+#include "frameworks/content_phase/content_system.h"
+#include "frameworks/content_phase/events.h"
+#include "frameworks/content_phase/inclination.h"
+#include "frameworks/content_phase/layers.h"
+#include "frameworks/content_phase/outline.h"
+#include "frameworks/content_phase/quality.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::content_phase {
+namespace {
+
+/// A phase lesson of two phases, its failure and result screens, and the start points.
+const char* const phaseLesson = R"(
+- Player: {}
+- Start_0: {position: [0, 0, 0]}
+- Start_1: {position: [0, 0, 50]}
+- Parent:
+    children:
+      - Cone: {position: [1, 0, 0], Frax_PhaseObject: {}}
+- Sign: {position: [2, 0, 0], Frax_PhaseObject: {}}
+- Phase_0: {Frax_ContentPhase: {awakeSavePhase: true, contentPhaseObjectList: [Cone], contentStartPoint: Start_0}}
+- Phase_1: {Frax_ContentPhase: {awakeSavePhase: false, contentPhaseObjectList: [Sign], contentStartPoint: Start_1}}
+- System:
+    Frax_ContentSystem:
+      contentPhaseList: [Phase_0, Phase_1]
+      maxContentPlayTime: 605
+      maxPlayerLeaveTime: 30
+      skyboxMaterial: ~
+      VRContentsUIObject: ~
+      VRModeSystem: ~
+      handSignalButtonObject: ~
+      getOnButtonObject: ~
+      getOffButtonObject: ~
+      handSignalUIObject: ~
+      xrRotate: ~
+      joystickParent: ~
+      guideTextObject: []
+      timeoutEvent: Timeout.Func_Play
+      joystickUIObject: Joystick
+      minimapUIObject: Minimap
+      timerUIObject: Timer
+      timerUIText: Timer_Text
+      popupMessageUIObject: Popup
+      popupMessageText: Popup_Text
+      failMessageUIObject: Fail
+      contentSuccessUIObject: Success
+      successSafetyBallText: Success_Text
+      contentFailedUIObject: Failed
+      failSafetyBallText: Failed_Text
+      guideUIObject: Guide
+      bicycleModelObject: Bicycle
+    children:
+      - Bicycle: {}
+      - Timeout: {Frax_ContentEventObject: {}}
+      - UI:
+          use: theme/canvas
+          children:
+            - Guide: {active: false}
+            - Joystick: {}
+            - Minimap: {}
+            - Timer: {children: [{Timer_Text: {Text: ""}}]}
+            - Popup: {active: false, children: [{Popup_Text: {Text: ""}}]}
+            - Fail: {active: false}
+            - Success: {active: false, children: [{Success_Text: {Text: ""}}]}
+            - Failed: {active: false, children: [{Failed_Text: {Text: ""}}]}
+)";
+
+class ContentPhase : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.scene(phaseLesson, {"content_phase"});
+        system = driver.get<Frax_ContentSystem>("System");
+    }
+    void TearDown() override { ContentCopy::forced = nullptr; }
+
+    Driver driver;
+    Ref<Frax_ContentSystem> system;
+};
+
+TEST(ContentClock, ShowsMinutesAndSeconds) {
+    for (const auto& [left, shown] : {std::pair{605.0f, "10:05"},
+                                      {59.9f, "00:59"},
+                                      {0.0f, "00:00"},
+                                      {61.0f, "01:01"},
+                                      {70.0f, "01:10"},
+                                      {-3.0f, "00:00"}}) {
+        EXPECT_EQ(Frax_ContentSystem::clockText(left), shown) << left;
+    }
+    EXPECT_EQ(Frax_ContentSystem::safetyBallLine(3), "남은 세이프티볼은 총 3개입니다.");
+}
+
+TEST_F(ContentPhase, GuideThenLiveClockWithManagersMade) {
+    EXPECT_TRUE(findNode("SystemManager") && findNode("AudioManager") && findNode("SceneManager"));
+    driver.wait(1.5f);
+    EXPECT_TRUE(driver.find("Guide")->activeInHierarchy());
+    EXPECT_FALSE(system->IsPlaying());
+    driver.wait(3);
+    EXPECT_FLOAT_EQ(system->ContentPlayTime(), 605);  // the bicycle's clock waits for the guide
+    system->Func_GuidePhaseEnd();
+    driver.wait(0.6f);
+    EXPECT_EQ(Frax_SceneManager::Instance()->SceneFade()->FadeState(), Frax_SceneFade::FADE_STATE::FadeIn);
+    EXPECT_FALSE(system->IsPlaying());
+    driver.wait(0.6f);
+    EXPECT_TRUE(system->IsPlaying());
+    EXPECT_TRUE(*Frax_ContentSystem::isMove);
+    driver.wait(2);
+    EXPECT_EQ(driver.get<Text>("Timer_Text")->text(), "10:02");
+}
+
+TEST_F(ContentPhase, RestartPutsThePhaseBackAndContinueMovesOn) {
+    driver.wait(1.5f);
+    system->Func_GuidePhaseEnd();
+    driver.wait(1.5f);
+    const Ref<Node> cone = driver.find("Cone");
+    cone->setPosition(Vec3(9, 9, 9));
+    cone->setLocalScale(Vec3(3, 3, 3));
+    driver.find("Parent")->setPosition(Vec3(0, 5, 0));
+    findNode("Player")->setPosition(Vec3(7, 0, 7));
+
+    system->Func_FailMessageActive({});
+    system->Func_FailMessageActive({});  // a second report on the failure screen is ignored
+    EXPECT_FALSE(system->IsPlaying());
+    driver.wait(4.1f);
+    EXPECT_TRUE(driver.find("Fail")->activeInHierarchy());
+    system->Button_PhaseRestart();
+    driver.wait(0.1f);
+    EXPECT_FALSE(driver.find("Fail")->activeInHierarchy());
+    EXPECT_TRUE(system->IsPlaying());
+    EXPECT_EQ(cone->position(), Vec3(1, 0, 0));  // back in the world where it was recorded
+    EXPECT_EQ(cone->localScale(), Vec3(1, 1, 1));
+    EXPECT_EQ(findNode("Player")->position(), Vec3(0, 0, 0));
+
+    system->Func_FailMessageActive({});
+    driver.wait(4.1f);
+    system->Button_PhaseContinue();
+    driver.wait(0.1f);
+    EXPECT_EQ(system->contentScore, 4);
+    EXPECT_EQ(findNode("Player")->position(), Vec3(0, 0, 50));
+    EXPECT_EQ(driver.find("Sign")->localScale(), Vec3(1, 1, 1));  // never recorded: left as it stands
+    EXPECT_EQ(system->ContentPhaseListIndex(), 0);                // the next phase-up moves it
+    system->Func_PhaseUp();
+    system->Func_FailMessageActive({});
+    driver.wait(4.1f);
+    system->Button_PhaseContinue();  // on the last phase: the end
+    EXPECT_EQ(system->contentScore, 4);
+    driver.wait(3.1f);
+    EXPECT_TRUE(driver.find("Success")->activeInHierarchy());
+    EXPECT_EQ(driver.get<Text>("Success_Text")->text(), "남은 세이프티볼은 총 5개입니다.");
+}
+
+TEST_F(ContentPhase, ASecondSceneManagerGoesOnceOneIsFound) {
+    const Ref<Frax_SceneManager> kept = Frax_SceneManager::Instance();
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(kept->node().isKept());
+    const Ref<Node> second = Assets::prototype("Prefabs/SceneManager")->clone();
+    driver.wait(0.1f);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(Frax_SceneManager::Instance(), kept);
+}
+
+TEST_F(ContentPhase, PopupsKeepTheirFullTimeAndTheClockTimesOutOnce) {
+    system->Func_PopupMessageFromTime("첫째");
+    driver.wait(3);
+    system->Func_PopupMessageFromTime("둘째");
+    driver.wait(3);
+    EXPECT_EQ(driver.get<Text>("Popup_Text")->text(), "둘째");
+    driver.wait(2.1f);
+    EXPECT_FALSE(driver.find("Popup")->activeInHierarchy());
+
+    system->maxContentPlayTime = 1;
+    system->Func_AddTime(-604);
+    system->Func_GuidePhaseEnd();
+    driver.wait(3);
+    EXPECT_TRUE(driver.get<Frax_ContentEventObject>("Timeout")->IsPlaying());
+    EXPECT_FALSE(system->IsPlaying());
+    EXPECT_EQ(driver.get<Text>("Timer_Text")->text(), "00:00");
+}
+
+TEST(ContentScene, EndsOnceWhenEveryListedObjectIsComplete) {
+    Driver driver;
+    driver.scene(R"(
+- Scene: {Frax_ContentScene: {contentEventObjectList: [A, B, C], contentEndEvent: Ended.Func_Play}}
+- A: {Frax_ContentEventObject: {awakePlay: true}}
+- B: {Frax_ContentEventObject: {awakePlay: true}}
+- C: {Frax_ContentEventObject: {}}
+- Hidden: {Frax_ContentObject: {awakeActiveState: false}}
+- Ended: {Frax_ContentEventObject: {}}
+)",
+                 {"content_phase"});
+    ContentCopy::forced = &ContentCopy::bus();
+    EXPECT_FALSE(findNode("Hidden"));
+    const Ref<Frax_ContentEventObject> ended = driver.get<Frax_ContentEventObject>("Ended");
+    int fired = 0;
+    driver.get<Frax_ContentScene>("Scene")->contentEndEvent += [&fired] { ++fired; };
+    driver.wait(1);
+    driver.get<Frax_ContentEventObject>("A")->Func_Complete();
+    driver.wait(1);
+    EXPECT_FALSE(ended->IsPlaying());
+    driver.get<Frax_ContentEventObject>("B")->Func_Complete();
+    driver.wait(1);
+    driver.get<Frax_ContentEventObject>("B")->Func_Play();
+    driver.get<Frax_ContentEventObject>("B")->Func_Complete();
+    driver.wait(1);
+    EXPECT_TRUE(ended->IsPlaying());
+    EXPECT_EQ(fired, 1);
+    ContentCopy::forced = nullptr;
+}
+
+TEST(ContentLayers, TheBusPairsAreGivenBackWhole) {
+    Remember_LayerMask_To_Ignore& memory = Remember_LayerMask_To_Ignore::INSTANCE();
+    Physics::ignoreLayers(3, 30, true);
+    memory.Remember_Alpha_Automatically();
+    memory.Remember_Omega_For_Bus();
+    EXPECT_EQ(memory.List_Element_Double_Omega.size(), 32);
+    memory.Set_Layer_Collision_Matrix_By_Omega();
+    EXPECT_FALSE(Physics::layersMeet(14, 18));
+    EXPECT_FALSE(Physics::layersMeet(0, 15));
+    memory.Set_Layer_Collision_Matrix_By_Alpha();
+    EXPECT_TRUE(Physics::layersMeet(14, 18));
+    EXPECT_FALSE(Physics::layersMeet(0, 15));  // outside the remembered pairs
+    memory.restoreWholeMatrix();
+    EXPECT_TRUE(Physics::layersMeet(0, 15));
+    EXPECT_FALSE(Physics::layersMeet(3, 30));
+    Physics::ignoreLayers(3, 30, false);
+}
+
+TEST(ContentEvents, TimersRestartContactsMatchAndShakesSettle) {
+    Driver driver;
+    driver.scene(R"(
+- Timer: {Frax_TimerEvent: {time: 1}}
+- Box: {position: [5, 0, 0], Collider: {boxSize: [1, 1, 1]}}
+- Zone:
+    Collider: {boxSize: [2, 2, 2], isTrigger: true}
+    Frax_ColliderEvent: {colliderEvnetList: [{eventType: TriggerEnter, anyObjectColl: true}, {eventType: TriggerEnter, collTarget: Box}, {eventType: TriggerEnter, collTarget: ~}]}
+- Shaken: {position: [1, 2, 3], Frax_ShakeEvent: {targetTransform: ~}}
+)",
+                 {"content_phase"});
+    const Ref<Frax_TimerEvent> timer = driver.get<Frax_TimerEvent>("Timer");
+    int timeouts = 0;
+    timer->timeoutEvent += [&timeouts] { ++timeouts; };
+    timer->Func_TimerEvent();
+    driver.wait(0.5f);
+    timer->Func_TimerEvent();
+    driver.wait(0.8f);
+    EXPECT_EQ(timeouts, 0);
+    driver.wait(0.3f);
+    EXPECT_EQ(timeouts, 1);
+    timer->Func_TimerEvent();
+    timer->Func_StopTimerEvent();
+    driver.wait(1.5f);
+    EXPECT_EQ(timeouts, 1);
+
+    const Ref<Frax_ColliderEvent> zone = driver.get<Frax_ColliderEvent>("Zone");
+    List<int> fired;
+    for (int each = 0; each < 3; ++each) zone->colliderEvnetList[each].collEvent += [&fired, each] { fired.add(each); };
+    zone->Func_ColliderEvent(Frax_ColliderEvent::COLLIDER_EVENT_TYPE::TriggerEnter, driver.find("Box"));
+    zone->Func_ColliderEvent(Frax_ColliderEvent::COLLIDER_EVENT_TYPE::TriggerExit, driver.find("Box"));
+    EXPECT_EQ(fired, (List<int>{0, 1}));  // in list order; an empty target never matches
+
+    const Ref<Frax_ShakeEvent> shake = driver.get<Frax_ShakeEvent>("Shaken");
+    shake->Func_Shake();
+    driver.wait(0.2f);
+    EXPECT_LT(distance(driver.find("Shaken")->position(), Vec3(1, 2, 3)), 0.71f);
+    driver.wait(0.4f);
+    EXPECT_EQ(driver.find("Shaken")->position(), Vec3(1, 2, 3));
+}
+
+TEST(ContentPreferences, TheSignalFiresOnceAndTheQualityNameIsKept) {
+    Driver driver;
+    driver.scene(R"(
+- Sender: {Frax_QualitySetting: {}}
+- Receiver: {Frax_QualitySetting: {eventOnAwake: true, onceDeleteEventKey: true, preferenceEvent: Flag.Func_Play}}
+- Flag: {Frax_ContentEventObject: {}}
+- Quality: {Frax_QuorraQualitySetting: {defaultQualitySettingName: Ultra}}
+)",
+                 {"content_phase"});
+    EXPECT_EQ(Quality::levelName(Quality::level()), "Ultra");
+    EXPECT_EQ(Preferences::getText("QualitySetting"), "Ultra");
+    driver.wait(1.1f);
+    EXPECT_FALSE(driver.get<Frax_ContentEventObject>("Flag")->IsPlaying());  // no signal yet
+    driver.get<Frax_QualitySetting>("Sender")->SelectPreference();
+    driver.get<Frax_QualitySetting>("Receiver")->EventProcess();
+    EXPECT_TRUE(driver.get<Frax_ContentEventObject>("Flag")->IsPlaying());
+    EXPECT_FALSE(Preferences::has("preference"));
+    const Ref<Frax_QuorraQualitySetting> quality = driver.get<Frax_QuorraQualitySetting>("Quality");
+    quality->Func_QualitySetting("Very Low");
+    EXPECT_EQ(Quality::level(), 0);
+    quality->Func_QualitySetting("no such level");
+    EXPECT_EQ(Preferences::getText("QualitySetting"), "Very Low");
+}
+
+TEST(ContentOutline, BreathesBetweenItsWidthsAndFollowsItsMode) {
+    Driver driver;
+    driver.scene(R"(
+- Hammer: {shape: cube, BreathingOutline: {outlineMode: OutlineVisible, breathEffect: true, breathMinimumValue: 2, breathMaximumValue: 4, breathEffectSpeed: 4}}
+)",
+                 {"content_phase"});
+    const Ref<BreathingOutline> outline = driver.get<BreathingOutline>("Hammer");
+    float least = 100, most = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        driver.step();
+        least = std::min(least, outline->width);
+        most = std::max(most, outline->width);
+    }
+    EXPECT_NEAR(least, 2, 0.1f);
+    EXPECT_NEAR(most, 4, 0.1f);
+    EXPECT_FALSE(outline->throughWalls);
+    outline->breathEffect = false;
+    outline->setOutlineMode(BreathingOutline::Mode::SilhouetteOnly);
+    driver.step();
+    EXPECT_EQ(outline->width, 0);
+    EXPECT_TRUE(outline->throughWalls);
+}
+
+TEST(ContentInclination, TellsTheTiltAgainstItsThresholds) {
+    Driver driver;
+    driver.scene(R"(
+- Tilt: {Frax_GyroscopeEvent: {gyroscopeCalculator: Tilt}, Frax_GyroscopeCalculator: {gyroTransform: Probe, gyroParentTransform: ~}}
+- Probe: {}
+- Seen: {Frax_ContentEventObject: {}}
+)",
+                 {"content_phase"});
+    const Ref<Frax_GyroscopeCalculator> calculator = driver.get<Frax_GyroscopeCalculator>("Tilt");
+    const Ref<Node> probe = driver.find("Probe");
+    using G = GYRO_INCLINATION;
+    for (const auto& [angles, state] : {std::pair{Vec3(0, 0, 0), int(G::Stand)},
+                                        {Vec3(30, 0, 0), int(G::Forward)},
+                                        {Vec3(-30, 0, 0), int(G::Back)},
+                                        {Vec3(30, 0, 25), int(G::Forward) | int(G::Left)},
+                                        {Vec3(0, 0, -25), int(G::Right)},
+                                        {Vec3(19, 0, 0), int(G::Stand)}}) {  // at or below a threshold
+        probe->setLocalEuler(angles);
+        calculator->Func_CalculateInclination();
+        EXPECT_EQ(calculator->InclinationState(), state) << toText(angles);
+    }
+    const Ref<Frax_GyroscopeEvent> events = driver.get<Frax_GyroscopeEvent>("Tilt");
+    int forwards = 0, lefts = 0;
+    events->forwardEvent += [&forwards] { ++forwards; };
+    events->leftEvent += [&lefts] { ++lefts; };
+    probe->setLocalEuler(Vec3(30, 0, 0));
+    calculator->Func_CalculateInclination();
+    driver.wait(0.5f);
+    EXPECT_GT(forwards, 10);  // at every physics step while it lasts
+    EXPECT_EQ(lefts, 0);
+}
+
+TEST(ContentMoves, AFadedMoveAskedDuringAFadeWaitsForItAndArrives) {
+    ContentCopy::forced = &ContentCopy::bus();
+    Driver driver;
+    driver.scene(R"(
+- Base: {Frax_ContentScene: {}}
+- Box: {position: [0, 0, 0]}
+- Spot: {position: [0, 0, 10]}
+- Mover: {Frax_MoveEvent: {moveTargetTransform: Box, targetSpotTransform: Spot, moveTime: 0.5, isFade: true}}
+)",
+                 {"content_phase"});
+    const Ref<Frax_SceneFade> fade = Frax_SceneManager::Instance()->SceneFade();
+    driver.wait(1);
+    fade->Func_FadeOut();
+    int ends = 0;
+    driver.get<Frax_MoveEvent>("Mover")->moveEndEvent += [&ends] { ++ends; };
+    driver.get<Frax_MoveEvent>("Mover")->Func_MoveEvent();
+    driver.wait(2.5f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(driver.find("Box")->position(), Vec3(0, 0, 10));
+    EXPECT_EQ(fade->FadeState(), Frax_SceneFade::FADE_STATE::FadeIn);
+    ContentCopy::forced = nullptr;
+}
+
+TEST(ContentFades, RunToTheirEndOnceAlsoWithNoLength) {
+    Driver driver;
+    driver.scene(R"(
+- Group: {CanvasGroup: {}, Frax_CanvasGroupEvent: {startValue: 1, endValue: 0, alphaTime: 0.5}}
+- Gauge: {Image: {fill: radial}, Frax_ImageFillAmountEvent: {startValue: 0, endValue: 1, fillAmountTime: 0}}
+)",
+                 {"content_phase"});
+    const Ref<Frax_CanvasGroupEvent> fade = driver.get<Frax_CanvasGroupEvent>("Group");
+    const Ref<Frax_ImageFillAmountEvent> fill = driver.get<Frax_ImageFillAmountEvent>("Gauge");
+    int fadeEnds = 0, fillEnds = 0;
+    fade->endedEvent += [&fadeEnds] { ++fadeEnds; };
+    fill->endedEvent += [&fillEnds] { ++fillEnds; };
+    fade->Func_Alpha();
+    fill->Func_FillAmount();
+    EXPECT_EQ(fillEnds, 1);
+    EXPECT_FLOAT_EQ(driver.get<Image>("Gauge")->fillAmount(), 1);
+    driver.wait(0.25f);
+    EXPECT_NEAR(driver.get<CanvasGroup>("Group")->alpha(), 0.5f, 0.05f);
+    EXPECT_EQ(fadeEnds, 0);
+    driver.wait(0.3f);
+    EXPECT_EQ(fadeEnds, 1);
+    EXPECT_FLOAT_EQ(driver.get<CanvasGroup>("Group")->alpha(), 0);
+}
+
+}  // namespace
+}  // namespace vq::app::content_phase

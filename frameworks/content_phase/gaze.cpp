@@ -1,0 +1,48 @@
+#include "frameworks/content_phase/gaze.h"
+
+namespace vq::app::content_phase {
+
+void EyeRaycaster::ResetLoadingIndicatorAni() {
+    if (LoadingIndicator) LoadingIndicator->setFillAmount(0);
+    m_raycheckT = false;
+}
+
+void EyeRaycaster::lateUpdate() {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return;
+    const Node& eye = camera->node();
+    Ref<Node> met;
+    for (const RayHit& hit : Physics::raycastAll(Ray(eye.position(), eye.forward()))) {
+        if (hit.node && (hit.node->get<Button>() || hit.node->layer() == 5)) met = hit.node;
+    }
+    isButtonThere = bool(met);
+    const Ref<Node> resting = onset_.rest(met);
+    if (!resting) {
+        targetObject = {};
+        return ResetLoadingIndicatorAni();
+    }
+    // A ring that began on another button starts again: it would click the one it began on.
+    if (targetObject != resting) ResetLoadingIndicatorAni();
+    targetObject = resting;
+    run(WaitAndPrint(resting));
+}
+
+Routine EyeRaycaster::WaitAndPrint(Ref<Node> button) {
+    if (m_raycheckT) co_return;
+    m_raycheckT = true;
+    while (LoadingIndicator->fillAmount() < 1 && m_raycheckT && targetObject == button) {
+        co_await nextFrame();
+        LoadingIndicator->setFillAmount(LoadingIndicator->fillAmount() + 0.02f);
+        if (LoadingIndicator->fillAmount() >= 1 && button && targetObject == button) {
+            GazeOnset::chose(*button);
+            onset_.reset();
+            if (const Ref<Button> clicked = button->get<Button>()) clicked->onClick();
+        }
+        co_await nextFrame();
+    }
+    co_await nextFrame();
+    LoadingIndicator->setFillAmount(0);
+    m_raycheckT = false;
+}
+
+}  // namespace vq::app::content_phase

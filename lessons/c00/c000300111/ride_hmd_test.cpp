@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/content_phase/gaze.h"
+#include "frameworks/safety_kit/program.h"
+#include "lessons/c00/c000300111/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300111 {
+
+/// A pupil in the viewer: the bicycle rides itself and the pupil answers by a resting gaze.
+class ViewerRide : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("c000300111");
+        driver.untilScene("#01.Index");
+        driver.tap("체험하기");
+        driver.tap("VR 모드");
+        driver.untilScene("#3_SCENE_BicycleExperience HMD", 20);
+        driver.waitFor([] { return Stereo::isActive(); }, "the viewer");
+        player = driver.find("Player");
+        system = driver.get<Frax_ContentSystem>("System");
+        eye = driver.get<EyeRaycaster>("Main Camera");
+        awaitMenu("Btn_GuideStart");
+    }
+
+    /// The menu comes; a still gaze, where it rested or where the last choice was, chooses nothing on it.
+    void awaitMenu(const String& button) {
+        driver.waitFor([&] { return bool(findNode(button)); }, button, 40);
+        eye = driver.get<EyeRaycaster>();
+        const int64_t before = GazeOnset::choices();
+        driver.holdStill(6);
+        EXPECT_EQ(GazeOnset::choices(), before) << "a still gaze chose something at " << button;
+        EXPECT_FALSE(eye->isButtonThere) << "a button lies on the still gaze at " << button;
+    }
+    /// Looks at a button and rests there until the ring has filled.
+    void choose(const String& button) {
+        driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 40);
+        driver.gaze(button);
+        driver.waitFor([&] { return GazeOnset::lastChoice().ends_with(button); }, "the ring on " + button, 3);
+    }
+    void answer(const String& button) {
+        driver.waitFor([&] { return driver.find(button)->activeInHierarchy(); }, button, 40);
+        choose(button);
+    }
+    int ballsLost() { return safety_kit::Frax_Manager_Program::Inn()->lifeDecre; }
+
+    Driver driver;
+    Ref<Node> player;
+    Ref<Frax_ContentSystem> system;
+    Ref<EyeRaycaster> eye;
+};
+
+TEST_F(ViewerRide, RidesEveryPhaseToThePassAndLeaves) {
+    choose("Btn_GuideStart");
+    driver.waitFor([&] { return driver.find("Phase2_Options")->activeInHierarchy(); }, "the bell question", 20);
+    EXPECT_EQ(system->ContentPhaseListIndex(), 1);
+    answer("Btn_Bell");
+    driver.waitFor([&] { return system->ContentPhaseListIndex() == 2; }, "the pedestrian passed", 10);
+    EXPECT_NEAR(driver.find("Pedestrian")->position().x, -5, 0.1f);
+    awaitMenu("Btn_WalkAcross");
+    EXPECT_EQ(system->ContentPhaseListIndex(), 5);
+    EXPECT_NEAR(player->position().x, -45, 2);  // at the crosswalk after both turns
+    driver.shot(testing::TempDir() + "bicycle_viewer_crosswalk.png");
+    choose("Btn_WalkAcross");
+    awaitMenu("Btn_SignalStop");
+    choose("Btn_SignalStop");
+    awaitMenu("Btn_Success_Home");
+    EXPECT_EQ(driver.text("Success_Balls"), "남은 세이프티볼은 총 5개입니다.");
+    choose("Btn_Success_Home");
+    driver.untilScene("#01.Index", 20);
+    EXPECT_FALSE(Stereo::isActive());
+    driver.key("Escape");
+    driver.untilScene("Main", 20);
+}
+
+TEST_F(ViewerRide, WrongAnswersFailWithRestartAndContinue) {
+    choose("Btn_GuideStart");
+    answer("Btn_NoBell");
+    awaitMenu("Btn_Restart");
+    EXPECT_TRUE(driver.isVisible("앞에 사람이 있으면 벨을 울려 알려요."));
+    EXPECT_EQ(ballsLost(), 1);
+    const Vec3 frozen = player->position();
+    driver.wait(1);
+    EXPECT_EQ(player->position(), frozen);
+    choose("Btn_Restart");
+    driver.wait(0.1f);
+    EXPECT_NEAR(player->position().z, 28.2f, 1);  // back where the phase began
+    answer("Btn_Bell");
+    answer("Btn_RideAcross");
+    awaitMenu("Btn_Continue");
+    EXPECT_TRUE(driver.isVisible("횡단보도에서는 자전거에서 내려 끌고 건너요."));
+    choose("Btn_Continue");
+    EXPECT_EQ(system->contentScore, 4);
+    answer("Btn_NoStop");
+    awaitMenu("Btn_Continue");
+    choose("Btn_Continue");  // on the last phase: the end
+    awaitMenu("Btn_Failed_Home");
+    EXPECT_EQ(driver.text("Failed_Balls"), "남은 세이프티볼은 총 2개입니다.");  // three lost: not passed
+    choose("Btn_Retry");
+    driver.untilScene("#3_SCENE_BicycleExperience HMD", 20);
+    awaitMenu("Btn_GuideStart");
+    EXPECT_EQ(ballsLost(), 0);
+}
+
+}  // namespace vq::app::c000300111

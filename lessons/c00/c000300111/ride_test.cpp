@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/safety_kit/program.h"
+#include "lessons/c00/c000300111/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300111 {
+
+/// A short video stands in for the camera of the licence photo while a test runs.
+struct FaceCamera {
+    FaceCamera() {
+        VideoClip face;
+        face.caption = "얼굴";
+        face.seconds = 30;
+        Files::writeText(Storage::path("face.mp4"), face.encodeStandIn());
+        Settings::set("camera_file", Storage::path("face.mp4"));
+    }
+    ~FaceCamera() { Settings::set("camera_file", ""); }
+};
+
+/// A pupil on the tablet ride: from the index to the road, by the buttons.
+class TabletRide : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("c000300111");
+        driver.untilScene("#01.Index");
+        driver.tap("체험하기");
+        driver.tap("태블릿 모드");
+        driver.untilScene("#3_SCENE_BicycleExperience", 20);
+        driver.until("시험 시작", 10);
+        driver.tap("시험 시작");
+        driver.until("타기", 5);
+        player = driver.find("Player");
+        system = driver.get<Frax_ContentSystem>("System");
+    }
+
+    void rideTo(float z) {
+        driver.waitFor(
+            [&] { return player->position().z > z; },
+            formatText("the bicycle past {0} (at {1}, playing {2})", z, player->position().z, system->IsPlaying()), 60);
+    }
+    void signal(const char* side) {
+        driver.tap("✋ 손신호");
+        driver.tap(side);
+    }
+    /// The failure screen with its rule, 4 s after the broken rule.
+    void expectFailure(const char* rule) {
+        driver.until("계속하기", 6);
+        EXPECT_TRUE(driver.isVisible(rule));
+        EXPECT_FALSE(system->IsPlaying());
+    }
+    int ballsLost() { return safety_kit::Frax_Manager_Program::Inn()->lifeDecre; }
+
+    Driver driver;
+    FaceCamera camera;
+    Ref<Node> player;
+    Ref<Frax_ContentSystem> system;
+};
+
+TEST_F(TabletRide, EveryRuleKeptPassesAndTheCardLeadsOut) {
+    driver.tap("타기");
+    driver.tap("출발");
+    rideTo(30);
+    EXPECT_EQ(system->ContentPhaseListIndex(), 1);
+    rideTo(58);
+    driver.tap("🔔 벨");
+    driver.waitFor([&] { return system->ContentPhaseListIndex() == 2; }, "the bell heard", 2);
+    driver.until("왼쪽 길 표지판 앞에서 왼쪽 손신호를 해요", 1);
+    rideTo(104);
+    signal("👈 왼쪽");
+    rideTo(149);
+    signal("오른쪽 👉");
+    rideTo(199);
+    driver.tap("멈춤");
+    driver.waitFor([&] { return system->ContentPhaseListIndex() == 5; }, "the stop", 2);
+    driver.tap("출발");
+    rideTo(232);
+    driver.tap("내리기");
+    rideTo(254);
+    EXPECT_EQ(system->ContentPhaseListIndex(), 6);
+    driver.tap("타기");
+    driver.until("🎉 합격이에요!", 15);
+    EXPECT_EQ(driver.text("Success_Balls"), "남은 세이프티볼은 총 5개입니다.");
+    EXPECT_FALSE(driver.isVisible("출발"));
+    driver.shot(testing::TempDir() + "bicycle_success.png");
+    driver.tap("면허증 받기");
+    const Ref<Frax_BicycleLicenseObtain> card = driver.get<Frax_BicycleLicenseObtain>("Card");
+    const Bitmap empty = card->CurrentLicenseTexture()->pixels();
+    driver.tap("📷 사진 찍기");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Photo"));
+    EXPECT_TRUE(driver.find("Date_Panel")->active());
+    EXPECT_EQ(driver.get<Text>("Date_Text")->text(), Frax_BicycleLicenseObtain::issueLine(DateTime::now()));
+    const Bitmap taken = card->CurrentLicenseTexture()->pixels();
+    EXPECT_NE(taken.pixel(200, 250), empty.pixel(200, 250)) << "the photo on the card";
+    EXPECT_NE(taken.pixel(760, 90), empty.pixel(760, 90)) << "the date on the card";
+    driver.tap("💾 저장하기");
+    ASSERT_FALSE(card->SavedPath().empty());
+    EXPECT_TRUE(card->SavedPath().find("안전교육Ozmi") != String::npos);
+    EXPECT_EQ(Bitmap::decode(Files::readBytes(card->SavedPath())).width(), 1024);
+    driver.shot(testing::TempDir() + "bicycle_licence.png");
+    driver.tap("처음으로");
+    driver.untilScene("#01.Index", 20);
+    driver.tap("Btn_Quit");
+    driver.untilScene("Main", 20);
+    EXPECT_FALSE(findNode("SceneManager"));
+}
+
+TEST_F(TabletRide, BrokenRulesCostBallsWithRestartAndContinue) {
+    driver.tap("타기");
+    driver.tap("출발");
+    rideTo(58);
+    driver.tap("🔔 벨");
+    rideTo(117);  // no hand signal before the turn
+    expectFailure("왼쪽으로 가기 전에는 왼쪽 손신호를 해요.");
+    EXPECT_EQ(ballsLost(), 1);
+    driver.tap("다시하기");
+    EXPECT_TRUE(system->IsPlaying());
+    driver.wait(0.1f);
+    EXPECT_NEAR(player->position().z, 84, 0.5f);  // back at the phase's start, its zone armed again
+    driver.tap("출발");
+    rideTo(104);
+    signal("👈 왼쪽");
+    rideTo(120);
+    EXPECT_EQ(system->ContentPhaseListIndex(), 3);
+
+    rideTo(162);  // no signal again: continue this time
+    expectFailure("오른쪽으로 가기 전에는 오른쪽 손신호를 해요.");
+    driver.tap("계속하기");
+    EXPECT_EQ(system->contentScore, 4);
+    driver.wait(0.1f);
+    EXPECT_NEAR(player->position().z, 172, 0.5f);
+    EXPECT_EQ(system->ContentPhaseListIndex(), 4);
+    driver.tap("출발");
+    rideTo(208);  // over the stop line
+    expectFailure("정지선 앞에서는 꼭 멈춰요.");
+    driver.tap("계속하기");
+    driver.tap("출발");
+    rideTo(242);  // onto the crosswalk on the bicycle
+    expectFailure("횡단보도에서는 자전거에서 내려 끌고 건너요.");
+    EXPECT_EQ(ballsLost(), 4);
+    driver.tap("계속하기");
+    driver.tap("출발");
+    driver.until("😢 불합격이에요", 60);
+    EXPECT_EQ(driver.text("Failed_Balls"), "남은 세이프티볼은 총 1개입니다.");
+    driver.tap("Btn_Retry");
+    driver.untilScene("#3_SCENE_BicycleExperience", 20);
+    driver.until("시험 시작", 10);
+    EXPECT_EQ(ballsLost(), 0);
+}
+
+TEST_F(TabletRide, AnIdlePupilOrTheClockEndsTheTest) {
+    driver.until("오랫동안 움직이지 않아 시험이 끝났어요.", 92);
+    EXPECT_EQ(driver.get<Text>("Timer_Text")->text(), "03:30");
+    EXPECT_FALSE(driver.isVisible("출발"));
+
+    driver.tap("결과 보기");
+    driver.until("🎉 합격이에요!", 5);
+    driver.tap("Btn_Success_Retry");
+    driver.untilScene("#3_SCENE_BicycleExperience", 20);
+    driver.until("시험 시작", 10);
+    driver.tap("시험 시작");
+    for (int minute = 0; minute < 4; ++minute) {  // standing still but there
+        driver.wait(60);
+        driver.tap("멈춤");
+    }
+    driver.until("주어진 시간이 다 되었어요.", 62);
+    EXPECT_EQ(driver.get<Text>("Timer_Text")->text(), "00:00");
+    driver.tap("결과 보기");
+    driver.until("🎉 합격이에요!", 5);
+    driver.key("Escape");
+    driver.untilScene("#01.Index", 20);
+    driver.key("Escape");
+    driver.untilScene("Main", 20);
+}
+
+TEST_F(TabletRide, TheWalkSignCountsDownWithinTwoDigits) {
+    const Ref<Frax_WalkSignObject> sign = driver.get<Frax_WalkSignObject>("WalkSign");
+    sign->defaultMaxTime = 150;
+    sign->Func_BlueSign();
+    EXPECT_EQ(sign->NowTime(), 99);  // no more than two digits
+    EXPECT_TRUE(driver.find("Walk_Green")->active());
+    sign->Func_RedSign();
+    sign->defaultMaxTime = 3;
+    sign->numberTextureList.resize(2);  // a digit with no picture leaves its place as it was
+    int timeouts = 0;
+    sign->timeOutEvent += [&timeouts] { ++timeouts; };
+    sign->Func_BlueSign();
+    driver.wait(1.1f);
+    EXPECT_EQ(sign->NowTime(), 2);
+    sign->Func_Stop();
+    driver.wait(2);
+    EXPECT_EQ(sign->NowTime(), 2);
+    sign->Func_Play();
+    driver.wait(2.2f);
+    EXPECT_EQ(timeouts, 1);
+    EXPECT_TRUE(driver.find("Walk_Red")->active());
+}
+
+}  // namespace vq::app::c000300111

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "common/return_rule.h"
+#include "lessons/c00/c000300112/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300112 {
+
+/// A pupil escaping from the bus on the tablet, by touch.
+class BusEscape : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("c000300112");
+        driver.untilScene("#01.Index");
+        driver.tap("시작하기");
+        driver.until("태블릿 모드", 3);
+        driver.wait(0.6f);      // a scene asked for while the screen brightens is not loaded
+        driver.tap("VR 모드");  // only tablet play is offered
+        EXPECT_TRUE(driver.isVisible("태블릿 모드"));
+        driver.tap("태블릿 모드");
+        driver.untilScene("#2_SCENE_Water Explain", 20);
+        driver.until("대피 시작", 10);
+        EXPECT_FALSE(Physics::layersMeet(14, 18));  // the bus's layer pairs
+        driver.tap("대피 시작");
+        bus = driver.get<Frax_BusEvacuateSystem>("Evacuation");
+        system = driver.get<Frax_ContentSystem>("System");
+        player = driver.find("Player");
+    }
+
+    void toTheWindow() {
+        driver.until("🔓 안전벨트 풀기", 3);
+        driver.waitFor([&] { return system->IsPlaying(); }, "the escape under way", 3);
+        driver.tap("Hammer_Wall");  // still belted
+        driver.until("🔒 안전벨트를 먼저 풀어요", 1);
+        driver.tap("확인");
+        driver.tap("🔓 안전벨트 풀기");
+        EXPECT_FALSE(bus->IsSeatBelt());
+        driver.until("🔨 빨간 비상 망치를 눌러 꺼내요", 2);
+        driver.tap("Hammer_Wall");
+        driver.waitFor([&] { return system->ContentPhaseListIndex() == 2; }, "the window phase", 5);
+        driver.wait(0.1f);
+    }
+    Ref<Frax_BusWindowsObject> window() { return driver.get<Frax_BusWindowsObject>("Window_2"); }
+
+    Driver driver;
+    Ref<Frax_BusEvacuateSystem> bus;
+    Ref<Frax_ContentSystem> system;
+    Ref<Node> player;
+};
+
+TEST_F(BusEscape, EdgeStrikeBreaksThePaneAndThePupilReachesTheShoulder) {
+    toTheWindow();
+    EXPECT_NEAR(player->position().z, 2, 0.05f);  // before the window the view turned most to
+    driver.tap("Window_2/Edge_Area");
+    driver.waitFor([&] { return window()->Durability() < 1; }, "the pane broken", 3);
+    EXPECT_EQ(bus->HitWindowsCount(), 1);
+    driver.until("깨진 유리를 눌러 밖으로 밀어내요", 3);
+    EXPECT_EQ(system->ContentPhaseListIndex(), 3);
+    driver.tap("Window_2/Broken");
+    driver.waitFor([&] { return system->ContentPhaseListIndex() == 4; }, "outside the bus", 5);
+    EXPECT_TRUE(bus->IsEvacuateInBus());
+    EXPECT_LT(player->position().x, -2);
+    driver.hold("🚶 걷기", 4);
+    driver.until("🎉 대피에 성공했어요!", 6);
+    EXPECT_EQ(system->contentScore, 5);
+    driver.shot(testing::TempDir() + "bus_success.png");
+    driver.tap("처음으로");
+    driver.untilScene("#01.Index", 20);
+    EXPECT_TRUE(Physics::layersMeet(14, 18));  // given back outside the bus scene
+    driver.tap("Btn_Quit");
+    driver.untilScene("Main", 20);
+    EXPECT_FALSE(findNode("SceneManager"));
+}
+
+TEST_F(BusEscape, FiveStrikesOnTheMiddleFailThenRestartAndContinue) {
+    toTheWindow();
+    driver.hold("Window_2/Center_Area", 9.5f);
+    // a strike every 2 s while the finger stays
+    driver.until("계속하기", 6);
+    EXPECT_TRUE(driver.isVisible("유리창 가운데는 잘 깨지지 않아요. 모서리를 쳐야 해요."));
+    EXPECT_TRUE(driver.find("Smoke")->activeInHierarchy());
+    EXPECT_EQ(bus->HitWindowsCenterCount(), 0);  // counted anew
+    EXPECT_EQ(window()->Durability(), 75);
+    driver.tap("다시하기");
+    driver.wait(0.2f);
+    EXPECT_EQ(window()->Durability(), 100);
+    driver.tap("Window_2/Center_Area");  // one strike, lifted at once
+    driver.wait(2.5f);
+    EXPECT_EQ(bus->HitWindowsCount(), 1);
+    driver.hold("Window_2/Center_Area", 4.5f);
+    driver.wait(2.5f);
+    EXPECT_EQ(bus->HitWindowsCount(), 4);
+    driver.hold("Window_2/Center_Area", 2.5f);  // the fifth on the middle
+    driver.until("계속하기", 8);
+    driver.tap("계속하기");
+    EXPECT_EQ(system->contentScore, 4);
+    driver.until("깨진 유리를 눌러 밖으로 밀어내요", 3);
+    driver.tap("Window_2/Broken");
+    driver.waitFor([&] { return system->ContentPhaseListIndex() == 4; }, "outside the bus", 5);
+    driver.hold("🚶 걷기", 4);
+    driver.until("🎉 대피에 성공했어요!", 6);
+}
+
+TEST_F(BusEscape, TimeRunsOutInsideOrOutsideTheBus) {
+    toTheWindow();
+    driver.until("⏰ 시간이 다 되었어요", 190);
+    EXPECT_TRUE(driver.isVisible("버스 안에서 대피하지 못했어요."));
+    EXPECT_EQ(system->ContentPhaseListIndex(), 1);  // the hammer was held: one phase back
+    driver.tap("결과 보기");
+    driver.until("😢 대피하지 못했어요", 5);
+    driver.tap("다시 도전");
+    driver.untilScene("#2_SCENE_Water Explain", 20);
+    driver.waitFor([] { return bool(findNode("Btn_GuideStart")); }, "the guide", 10);
+    driver.tap("대피 시작");
+    bus = driver.get<Frax_BusEvacuateSystem>("Evacuation");
+    system = driver.get<Frax_ContentSystem>("System");
+    toTheWindow();
+    driver.tap("Window_2/Edge_Area");
+    driver.until("깨진 유리를 눌러 밖으로 밀어내요", 5);
+    driver.tap("Window_2/Broken");
+    driver.waitFor([&] { return bus->IsEvacuateInBus(); }, "outside the bus", 5);
+    driver.until("갓길까지 가지 못했어요.", 190);
+    EXPECT_FALSE(driver.isVisible("🚶 걷기") && system->IsPlaying());
+    driver.tap("결과 보기");
+    driver.until("😢 대피하지 못했어요", 5);
+    driver.key("Escape");
+    driver.untilScene("#01.Index", 20);
+    driver.key("Escape");
+    driver.untilScene("Main", 20);
+    EXPECT_TRUE(Physics::layersMeet(14, 18));
+}
+
+TEST_F(BusEscape, LeavingFromTheBusGivesTheLayerPairsBack) {
+    EXPECT_FALSE(Physics::layersMeet(0, 15));
+    leaveLesson();
+    driver.untilScene("Main", 20);
+    EXPECT_TRUE(Physics::layersMeet(0, 15));
+    EXPECT_TRUE(Physics::layersMeet(14, 18));
+    EXPECT_FALSE(findNode("SceneManager"));
+}
+
+}  // namespace vq::app::c000300112
