@@ -77,6 +77,9 @@ protected:
         EXPECT_EQ(Main::instance().contantData.AvatarID, avatar);
     }
 
+    /// Waits for the chapter and its scenario, whose group keys must each resume a pause.
+    void untilChapter(const String& name, float timeout = 60);
+
     /// On the ending's total score: checks it, takes the licence with or without the photo, and leaves for the
     /// catalogue with the viewer off.
     void end(int total, bool photo) {
@@ -132,6 +135,21 @@ inline List<String> keysNotAfterAPause() {
         }
     }
     return stranded;
+}
+
+inline void ScenarioPupil::untilChapter(const String& name, float timeout) {
+    driver.untilScene(name, timeout);
+    driver.waitFor(
+        [&] {
+            const Ref<SceneFrame> frame = Main::instance().sceneFrame;
+            if (!frame || !frame->uc || frame->uc->scheduleList.empty()) return false;
+            for (const Ref<Node>& root : Scenes::roots()) {
+                if (root->get<SceneFrame>() == frame) return true;
+            }
+            return false;
+        },
+        name + "'s scenario", 10);
+    EXPECT_EQ(keysNotAfterAPause(), List<String>()) << name;
 }
 
 }  // namespace vq::app::scenario
