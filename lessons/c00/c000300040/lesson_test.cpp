@@ -1,11 +1,48 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300040/blockchain.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::c000300040 {
+
+/// Starts a game and pauses; each jump of the game to "step02" adds 1000.
+class JumpCountingFrame : public SceneFrame {
+public:
+    Ref<IUnitOrder> Game;
+
+    void ScenarioData() override {
+        uc->__ScheduleGroup("step01");
+        uc->UnitOrder_Init(Game);
+        uc->__SchedulePause();
+        uc->__ScheduleGroup("step02");
+        uc->AddMissionScore(1000);
+        uc->__SchedulePause();
+    }
+
+private:
+    VQ_EXPOSE(JumpCountingFrame)
+};
+
 namespace {
+
+int missionScore() { return Main::instance().contantData.MissonScore; }
+
+/// A scene with the rig, the registries and these nodes; the game on `game` is started by a frame.
+template <class Game>
+Ref<Game> startGame(Driver& driver, const String& nodes, const std::function<void(Game&)>& wire) {
+    Main::Clear();
+    driver.scene("- use: scenario/rig\n- use: scenario/registries\n" + nodes, {"scenario"});
+    const Ref<Game> game = driver.find("Game")->template add<Game>();
+    wire(*game);
+    const Ref<JumpCountingFrame> frame = Node::create("Frame")->add<JumpCountingFrame>();
+    frame->VRControlObject = driver.find("VRControl");
+    frame->Game = game;
+    driver.wait(0.5f);
+    return game;
+}
 
 class BlockchainPupil : public ScenarioPupil {};
 
@@ -31,7 +68,8 @@ TEST_P(BlockchainPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     // Five blocks hacked before the countdown ends, then repaired until the chain relinks (150); the quiz.
     untilChapter("DM01_2_4", 90);
     press("Blocks/Block_1", true, 60);
-    EXPECT_EQ(driver.text("TimeText/Value").size() <= 2, true);
+    const int left = std::stoi(driver.text("TimeText/Value"));
+    EXPECT_TRUE(left >= 0 && left < 20) << "the countdown shows whole seconds left: " << left;
     for (int n = 2; n <= 5; ++n) press("Blocks/Block_" + toText(n), false, 10);
     driver.waitFor([&] { return !driver.find("Blocks/Chain")->active(); }, "the hacked chain breaks", 5);
     for (int n = 1; n <= 5; ++n) press("Blocks/Block_" + toText(n), n == 1, 60);
@@ -88,6 +126,119 @@ TEST_P(BlockchainPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     EXPECT_EQ(score(), 800);
 
     end(800, vr());
+}
+
+// A time-out before block B starts the game by itself under the same limit; one in the picks links the chain with no
+// points, and a pick that lands after it neither scores nor links again.
+TEST(BlockchainHeap, TimeOutsStartAndEndTheGameOnce) {
+    Driver driver;
+    String blocks;
+    for (int n = 0; n < 9; ++n) blocks += formatText("      - Main_{0}: {{active: false, Button: {{}}}}\n", n);
+    const auto game = startGame<c000300040_BlockChain01_Set>(driver, R"(
+- Game: {}
+- Start: {Button: {}}
+- Chain: {active: false}
+- Heap:
+    children:
+)" + blocks + R"(      - L: {children: [{Wrong_L: {active: false, Button: {}}}]}
+      - K: {children: [{Wrong_K: {active: false, Button: {}}}]}
+)",
+                                                             [&](c000300040_BlockChain01_Set& set) {
+                                                                 set.GotoGroupKey1 = "step02";
+                                                                 set.node().add<GameTimer>()->Timer = 4;
+                                                                 set.StartBlock = driver.find("Start");
+                                                                 for (int n = 0; n < 9; ++n)
+                                                                     set.Blocks.add(driver.find("Main_" + toText(n)));
+                                                                 set.BlockLObject = driver.find("Heap/L");
+                                                                 set.BlockKObject = driver.find("Heap/K");
+                                                                 set.Chain = driver.find("Chain");
+                                                             });
+    EXPECT_TRUE(driver.find("Start")->get<Button>()->enabled());
+    driver.wait(6.5f);
+    EXPECT_EQ(game->Step, 1) << "the time-out chose block B";
+    EXPECT_TRUE(driver.find("Wrong_L")->active()) << "the heap is shown";
+    for (int n = 0; n < 8; ++n) game->OnClickMainBlocks(n);
+    game->OnClickWrongBlocks();
+    EXPECT_EQ(game->Score, 8);
+    driver.wait(2.5f);
+    EXPECT_EQ(missionScore(), 1000) << "the time-out linked the chain once, for no points";
+    EXPECT_TRUE(driver.find("Chain")->active());
+    game->OnClickMainBlocks(8);
+    driver.wait(1);
+    EXPECT_EQ(missionScore(), 1000) << "a pick after the end";
+}
+
+// The first time-out of the hacking gives a second try from no hacks; the second goes to repairing; five repairs
+// relink the chain and jump on.
+TEST(BlockchainHacking, TwoTimeOutsLeadToTheRepair) {
+    Driver driver;
+    String blocks;
+    for (int n = 0; n < 5; ++n)
+        blocks += formatText(
+            "      - Block_{0}: {{Button: {{}}, children: [{{Repair: {{active: false}}}}, {{Laser: {{active: "
+            "false}}}}]}}\n",
+            n);
+    const auto game =
+        startGame<c000300040_BlockChain02_Set>(driver, R"(
+- Game: {}
+- Time: {active: false}
+- Chain: {}
+- Blocks:
+    children:
+)" + blocks,
+                                               [&](c000300040_BlockChain02_Set& set) {
+                                                   set.GotoGroupKey1 = "step02";
+                                                   for (int n = 0; n < 5; ++n) {
+                                                       const String block = "Blocks/Block_" + toText(n);
+                                                       set.HackBlocks.add(driver.find(block));
+                                                       set.RepairAniBlocks.add(driver.find(block + "/Repair"));
+                                                       set.Laser.add(driver.find(block + "/Laser"));
+                                                   }
+                                                   set.Chain = driver.find("Chain");
+                                                   set.timeTextObject = driver.find("Time");
+                                               });
+    game->OnClickHackBlock(0);
+    game->OnClickHackBlock(7);  // no such block: told and ignored
+    driver.wait(20);
+    EXPECT_EQ(game->Retry, 1);
+    EXPECT_EQ(game->hackScore, 0);
+    driver.wait(3);
+    EXPECT_TRUE(game->timeFlag) << "the second try";
+    EXPECT_TRUE(driver.find("Blocks/Block_0")->get<Button>()->enabled()) << "a block hacked before is open again";
+    driver.wait(22);
+    EXPECT_EQ(game->step, 2) << "the second time-out repairs";
+    EXPECT_FALSE(game->timeFlag);
+    for (int n = 0; n < 5; ++n) game->OnClickHackBlock(n);
+    driver.wait(4);
+    EXPECT_EQ(game->repairScore, 5);
+    EXPECT_TRUE(driver.find("Chain")->active());
+    EXPECT_EQ(missionScore(), 1000);
+}
+
+// From the middle the suspect goes either way; from an outer point it comes back to the middle; the angles of a turn
+// are taken the short way round.
+TEST(BlockchainChase, TheSuspectPassesTheMiddleAndTurnsTheShortWay) {
+    c000300040_City03_DM01_3_2& chase = *Node::create("Chase")->add<c000300040_City03_DM01_3_2>();
+    chase.pcube01 = Node::create("Left");
+    chase.pcube02 = Node::create("Middle");
+    chase.pcube03 = Node::create("Right");
+    std::set<String> fromMiddle;
+    for (int round = 0; round < 40; ++round) {
+        chase.currentPosition = 2;
+        fromMiddle.insert(chase.GetTargetCube()->name());
+        EXPECT_EQ(chase.direction, chase.currentPosition == 3 ? 1 : 0);
+        EXPECT_EQ(chase.GetTargetCube(), chase.pcube02) << "back from " << chase.currentPosition;
+    }
+    EXPECT_EQ(fromMiddle, (std::set<String>{"Left", "Right"}));
+    chase.currentPosition = 0;
+    EXPECT_FALSE(chase.GetTargetCube());
+    const struct {
+        float s, e;
+        Vec2 turned;
+    } turns[] = {{350, 10, {-10, 10}}, {10, 350, {10, -10}},   {100, 300, {100, -60}}, {100, 200, {100, 200}},
+                 {-90, 0, {-90, 0}},   {300, 100, {-60, 100}}, {45, 90, {45, 90}}};
+    for (const auto& turn : turns)
+        EXPECT_EQ(c000300040_City03_DM01_3_2::CalRot(turn.s, turn.e), turn.turned) << turn.s << " to " << turn.e;
 }
 
 INSTANTIATE_TEST_SUITE_P(, BlockchainPupil, testing::Values(false, true),
