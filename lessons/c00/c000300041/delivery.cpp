@@ -226,9 +226,7 @@ void c000300041_Order_02_2_5::GameTimeEnd() {
 
 // The drone cards of chapter 3_1.
 
-void c000300041_Drone_info::start() {
-    buttons(false);
-}
+void c000300041_Drone_info::start() { buttons(false); }
 
 void c000300041_Drone_info::buttons(bool on) {
     for (const Ref<Button>& button : {infoButton01, infoButton02, infoButton03}) switchButton(button, on);
@@ -303,7 +301,8 @@ void c000300041_DeliverySet02_DM02_3_3::update() {
     if (DroneWifi && DroneWifi->active() && rig && rig->UICameraL) {
         const Vec3 eye = rig->UICameraL->node().position();
         const Vec3 at = DroneWifi->position();
-        if (std::abs(eye.x - at.x) > 1e-4f || std::abs(eye.z - at.z) > 1e-4f) DroneWifi->lookAt({eye.x, at.y + 90, eye.z});
+        if (std::abs(eye.x - at.x) > 1e-4f || std::abs(eye.z - at.z) > 1e-4f)
+            DroneWifi->lookAt({eye.x, at.y + 90, eye.z});
     }
     if (Laser && Laser->active() && DroneWifi) Laser->lookAt(DroneWifi->position() - Vec3(0, 1, 0));
 }

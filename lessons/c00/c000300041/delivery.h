@@ -237,8 +237,8 @@ private:
     Ref<GameTimer> timer;
     bool ended = false;
 
-    VQ_EXPOSE(c000300041_DeliverySet02_DM02_3_3, GotoGroupKey1, Thing, Drone, DroneThing, DroneWifi, Laser,
-              droneButton, Arm, AudioObject1, AudioObject2, OnClick)
+    VQ_EXPOSE(c000300041_DeliverySet02_DM02_3_3, GotoGroupKey1, Thing, Drone, DroneThing, DroneWifi, Laser, droneButton,
+              Arm, AudioObject1, AudioObject2, OnClick)
 };
 
 // Chapter frames.

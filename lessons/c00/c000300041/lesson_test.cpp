@@ -65,6 +65,42 @@ TEST_P(DeliveryPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     end(690, !vr());
 }
 
+// A press of the drop target stops the limit: a time-out during the drop neither costs 50 nor ends the game twice.
+TEST(DeliveryDropOff, APressStopsTheLimitAndTheGameEndsOnce) {
+    Main::Clear();
+    Driver driver;
+    driver.scene(R"(
+- use: scenario/rig
+- use: scenario/registries
+- Set:
+    children:
+      - Drone: {position: [0.7, 0.55, 3.2], children: [{Parcel: {}}, {Beam: {active: false}}, {Laser: {active: false}}]}
+      - Target: {position: [0.3, -0.6, 2.5], shape: cylinder, size: [0.5, 0.02, 0.5], collider: box, Button: {}}
+      - Thing: {active: false}
+)",
+                 {"scenario"});
+    const Ref<Node> set = driver.find("Set");
+    const Ref<c000300041_DeliverySet02_DM02_3_3> game = set->add<c000300041_DeliverySet02_DM02_3_3>();
+    set->add<GameTimer>()->Timer = 1;
+    game->GotoGroupKey1 = "step02";
+    game->Thing = driver.find("Thing");
+    game->Drone = driver.find("Drone");
+    game->DroneThing = driver.find("Drone/Parcel");
+    game->DroneWifi = driver.find("Drone/Beam");
+    game->Laser = driver.find("Drone/Laser");
+    game->droneButton = driver.find("Target")->get<Button>();
+    driver.step();
+    game->InitOrder();
+    EXPECT_EQ(VRControl::instance()->SelectTime, 1);
+    game->OnClick();
+    driver.wait(0.2f);
+    EXPECT_EQ(VRControl::instance()->SelectTime, 1.5f);
+    driver.wait(2);
+    EXPECT_EQ(Main::instance().contantData.MissonScore, 0) << "a time-out during the drop";
+    driver.waitFor([&] { return driver.find("Thing")->activeInHierarchy(); }, "the parcel lands", 10);
+    EXPECT_FALSE(driver.find("Drone/Parcel")->activeInHierarchy());
+}
+
 INSTANTIATE_TEST_SUITE_P(, DeliveryPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
