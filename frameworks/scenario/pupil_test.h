@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "frameworks/scenario/core.h"
@@ -150,6 +151,39 @@ inline void ScenarioPupil::untilChapter(const String& name, float timeout) {
         },
         name + "'s scenario", 10);
     EXPECT_EQ(keysNotAfterAPause(), List<String>()) << name;
+}
+
+/// Starts a game and pauses; each jump of the game to "step02" adds 1000 mission points, so that each jump shows.
+class JumpCountingFrame : public SceneFrame {
+public:
+    Ref<IUnitOrder> Game;
+
+    void ScenarioData() override {
+        uc->__ScheduleGroup("step01");
+        uc->UnitOrder_Init(Game);
+        uc->__SchedulePause();
+        uc->__ScheduleGroup("step02");
+        uc->AddMissionScore(1000);
+        uc->__SchedulePause();
+    }
+
+private:
+    VQ_EXPOSE(JumpCountingFrame)
+};
+
+/// A scene of the rig, the registries and these nodes, where the component added to the node "Game" and set up by
+/// `wire` is started by a `JumpCountingFrame`.
+template <class Game>
+Ref<Game> startGame(Driver& driver, const String& nodes, const std::function<void(Game&)>& wire) {
+    Main::Clear();
+    driver.scene("- use: scenario/rig\n- use: scenario/registries\n" + nodes, {"scenario"});
+    const Ref<Game> game = driver.find("Game")->template add<Game>();
+    wire(*game);
+    const Ref<JumpCountingFrame> frame = Node::create("Frame")->add<JumpCountingFrame>();
+    frame->VRControlObject = driver.find("VRControl");
+    frame->Game = game;
+    driver.wait(0.5f);
+    return game;
 }
 
 }  // namespace vq::app::scenario

@@ -8,41 +8,9 @@
 
 namespace vq::app::c000300040 {
 
-/// Starts a game and pauses; each jump of the game to "step02" adds 1000.
-class JumpCountingFrame : public SceneFrame {
-public:
-    Ref<IUnitOrder> Game;
-
-    void ScenarioData() override {
-        uc->__ScheduleGroup("step01");
-        uc->UnitOrder_Init(Game);
-        uc->__SchedulePause();
-        uc->__ScheduleGroup("step02");
-        uc->AddMissionScore(1000);
-        uc->__SchedulePause();
-    }
-
-private:
-    VQ_EXPOSE(JumpCountingFrame)
-};
-
 namespace {
 
 int missionScore() { return Main::instance().contantData.MissonScore; }
-
-/// A scene with the rig, the registries and these nodes; the game on `game` is started by a frame.
-template <class Game>
-Ref<Game> startGame(Driver& driver, const String& nodes, const std::function<void(Game&)>& wire) {
-    Main::Clear();
-    driver.scene("- use: scenario/rig\n- use: scenario/registries\n" + nodes, {"scenario"});
-    const Ref<Game> game = driver.find("Game")->template add<Game>();
-    wire(*game);
-    const Ref<JumpCountingFrame> frame = Node::create("Frame")->add<JumpCountingFrame>();
-    frame->VRControlObject = driver.find("VRControl");
-    frame->Game = game;
-    driver.wait(0.5f);
-    return game;
-}
 
 class BlockchainPupil : public ScenarioPupil {};
 

@@ -65,6 +65,76 @@ TEST_P(DeliveryPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     end(690, !vr());
 }
 
+int missionScore() { return Main::instance().contantData.MissonScore; }
+
+// Two right words in quick turn after the first end the order once, and a later word does nothing; a wrong word
+// neither costs nor restarts the limit, whose end costs 50 and goes on once.
+TEST(DeliveryOrder, TheThirdRightWordOrTheLimitEndsItOnce) {
+    for (const bool timeOut : {false, true}) {
+        SCOPED_TRACE(timeOut ? "time-out" : "three right words");
+        Driver driver;
+        const auto game = startGame<c000300041_Order_02_2_5>(driver, R"(
+- Game:
+    children:
+      - Words:
+          children:
+            - for name in [Receiver, Address, Phone, Weather]:
+                - $name: {Button: {}}
+)",
+                                                             [&](c000300041_Order_02_2_5& order) {
+                                                                 order.GotoGroupKey1 = "step02";
+                                                                 order.OrderObject = driver.find("Words");
+                                                                 order.node().add<GameTimer>()->Timer = 2;
+                                                             });
+        driver.wait(1.5f);
+        game->OnClickWord("wrong");
+        if (timeOut) {
+            driver.wait(1);
+            EXPECT_EQ(missionScore(), 950) << "the limit ran on through the wrong word";
+            game->OnClickWord("Receiver");
+            driver.wait(3);
+            EXPECT_EQ(missionScore(), 950);
+            continue;
+        }
+        game->OnClickWord("Receiver");
+        driver.wait(1.9f);
+        EXPECT_EQ(missionScore(), 0) << "a right word restarted the limit";
+        game->OnClickWord("Address");
+        game->OnClickWord("Phone");
+        game->OnClickWord("Nobody");  // no such word: told and ignored
+        EXPECT_FALSE(driver.find("Words/Weather")->get<Button>()->enabled()) << "the third right word closes it";
+        driver.wait(3);
+        EXPECT_EQ(missionScore(), 1000);
+        EXPECT_EQ(game->score, 3);
+    }
+}
+
+// A press of the door stops its limit: a time-out while the robot goes through neither ends the game twice.
+TEST(DeliveryDoor, APressStopsTheLimit) {
+    Driver driver;
+    const auto door = startGame<c000300041_BuildingGate>(driver, R"(
+- Game: {}
+- Switch: {Button: {}}
+- DRobot: {}
+)",
+                                                         [&](c000300041_BuildingGate& gate) {
+                                                             gate.GotoGroupKey = "step02";
+                                                             gate.GateButton = driver.find("Switch")->get<Button>();
+                                                             gate.DRobot = driver.find("DRobot");
+                                                             gate.openTrigger = "Gate_Open";
+                                                             gate.afterOpen = 3;
+                                                             gate.node().add<GameTimer>()->Timer = 3;
+                                                         });
+    driver.wait(1.5f);
+    EXPECT_TRUE(driver.find("Switch")->get<Button>()->enabled()) << "the door glows after its narration";
+    door->OnClick();
+    door->OnClick();
+    driver.wait(3);
+    EXPECT_EQ(missionScore(), 0) << "the limit still ran under the passage";
+    driver.wait(2.5f);
+    EXPECT_EQ(missionScore(), 1000);
+}
+
 // A press of the drop target stops the limit: a time-out during the drop neither costs 50 nor ends the game twice.
 TEST(DeliveryDropOff, APressStopsTheLimitAndTheGameEndsOnce) {
     Main::Clear();
