@@ -209,6 +209,27 @@ TEST(BlockchainChase, TheSuspectPassesTheMiddleAndTurnsTheShortWay) {
         EXPECT_EQ(c000300040_City03_DM01_3_2::CalRot(turn.s, turn.e), turn.turned) << turn.s << " to " << turn.e;
 }
 
+// The heap's shuffle is as many random pair swaps as the list has elements, two draws each, on the list it was given.
+TEST(BlockchainHeap, TheShuffleSwapsPairsOncePerElement) {
+    List<int> list = {1, 2, 3, 4, 5};
+    Random::seed(7);
+    EXPECT_EQ(&Sorting::ShuffleList(list), &list);
+    Random::seed(7);
+    List<int> swapped = {1, 2, 3, 4, 5};
+    for (int pass = 0; pass < 5; ++pass) {
+        const int a = Random::range(0, 5);
+        const int b = Random::range(0, 5);
+        std::swap(swapped[a], swapped[b]);
+    }
+    EXPECT_EQ(list, swapped);
+    List<int> empty;
+    Random::seed(3);
+    Sorting::ShuffleList(empty);
+    const int first = Random::range(0, 1000);
+    Random::seed(3);
+    EXPECT_EQ(Random::range(0, 1000), first) << "an empty list draws nothing";
+}
+
 INSTANTIATE_TEST_SUITE_P(, BlockchainPupil, testing::Values(false, true),
                          [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
 
