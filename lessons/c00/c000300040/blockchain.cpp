@@ -52,17 +52,21 @@ void c000300040_BlockChain01_Set::InitOrder() {
 
 void c000300040_BlockChain01_Set::OnClickBlockB() {
     if (ended) return;
-    if (Step == 0)
+    if (Step == 0) {
         run(SelectBlockB());
-    else if (Step == 1)
+    } else if (Step == 1 && !startPicked) {
+        // Block B counts once among the suitable picks, as every other block does.
+        startPicked = true;
         run(RightBlock(10));
+    }
 }
 
 void c000300040_BlockChain01_Set::OnClickMainBlocks(int i) {
-    if (ended || i < 0 || i >= Blocks.size()) {
-        if (i < 0 || i >= Blocks.size()) logWarning("c000300040_BlockChain01_Set: no suitable block {}", i);
+    if (i < 0 || i >= Blocks.size()) {
+        logWarning("c000300040_BlockChain01_Set: no suitable block {}", i);
         return;
     }
+    if (ended) return;
     switchButton(buttonOn(Blocks[i]), false);
     run(RightBlock(i));
 }

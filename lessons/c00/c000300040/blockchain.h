@@ -86,7 +86,8 @@ private:
     Ref<ScannerObject> StartBlockEff;
     List<Ref<Node>> BlockLs, BlockKs;
     Ref<GameTimer> timer;
-    bool ended = false;  // won or stopped: nothing scores or links again
+    bool ended = false;        // won or stopped: nothing scores or links again
+    bool startPicked = false;  // block B was picked among the suitable blocks
 
     VQ_EXPOSE(c000300040_BlockChain01_Set, GotoGroupKey1, BlockChainInfo, StartBlock, Blocks, BlockLObject,
               BlockKObject, Chain, AudioObject1, Arm, Step, Score, OnClickBlockB, OnClickMainBlocks, OnClickWrongBlocks)

@@ -96,8 +96,8 @@ TEST_P(BlockchainPupil, PlaysFromTheTitleToTheEndAndLeaves) {
     end(800, vr());
 }
 
-// A time-out before block B starts the game by itself under the same limit; one in the picks links the chain with no
-// points, and a pick that lands after it neither scores nor links again.
+// A time-out before block B starts the game by itself under the same limit; block B then counts once among the picks;
+// a time-out in the picks links the chain with no points, and a pick that lands after it neither scores nor links.
 TEST(BlockchainHeap, TimeOutsStartAndEndTheGameOnce) {
     Driver driver;
     String blocks;
@@ -125,7 +125,10 @@ TEST(BlockchainHeap, TimeOutsStartAndEndTheGameOnce) {
     driver.wait(6.5f);
     EXPECT_EQ(game->Step, 1) << "the time-out chose block B";
     EXPECT_TRUE(driver.find("Wrong_L")->active()) << "the heap is shown";
-    for (int n = 0; n < 8; ++n) game->OnClickMainBlocks(n);
+    game->OnClickBlockB();
+    game->OnClickBlockB();
+    EXPECT_EQ(game->Score, 1) << "block B counts once";
+    for (int n = 0; n < 7; ++n) game->OnClickMainBlocks(n);
     game->OnClickWrongBlocks();
     EXPECT_EQ(game->Score, 8);
     driver.wait(2.5f);
