@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "frameworks/scenario/core.h"
@@ -77,6 +78,9 @@ protected:
         EXPECT_EQ(Main::instance().contantData.AvatarID, avatar);
     }
 
+    /// Waits for the chapter and its scenario, whose group keys must each resume a pause.
+    void untilChapter(const String& name, float timeout = 60);
+
     /// On the ending's total score: checks it, takes the licence with or without the photo, and leaves for the
     /// catalogue with the viewer off.
     void end(int total, bool photo) {
@@ -132,6 +136,54 @@ inline List<String> keysNotAfterAPause() {
         }
     }
     return stranded;
+}
+
+inline void ScenarioPupil::untilChapter(const String& name, float timeout) {
+    driver.untilScene(name, timeout);
+    driver.waitFor(
+        [&] {
+            const Ref<SceneFrame> frame = Main::instance().sceneFrame;
+            if (!frame || !frame->uc || frame->uc->scheduleList.empty()) return false;
+            for (const Ref<Node>& root : Scenes::roots()) {
+                if (root->get<SceneFrame>() == frame) return true;
+            }
+            return false;
+        },
+        name + "'s scenario", 10);
+    EXPECT_EQ(keysNotAfterAPause(), List<String>()) << name;
+}
+
+/// Starts a game and pauses; each jump of the game to "step02" adds 1000 mission points, so that each jump shows.
+class JumpCountingFrame : public SceneFrame {
+public:
+    Ref<IUnitOrder> Game;
+
+    void ScenarioData() override {
+        uc->__ScheduleGroup("step01");
+        uc->UnitOrder_Init(Game);
+        uc->__SchedulePause();
+        uc->__ScheduleGroup("step02");
+        uc->AddMissionScore(1000);
+        uc->__SchedulePause();
+    }
+
+private:
+    VQ_EXPOSE(JumpCountingFrame)
+};
+
+/// A scene of the rig, the registries and these nodes, where the component added to the node "Game" and set up by
+/// `wire` is started by a `JumpCountingFrame`.
+template <class Game>
+Ref<Game> startGame(Driver& driver, const String& nodes, const std::function<void(Game&)>& wire) {
+    Main::Clear();
+    driver.scene("- use: scenario/rig\n- use: scenario/registries\n" + nodes, {"scenario"});
+    const Ref<Game> game = driver.find("Game")->template add<Game>();
+    wire(*game);
+    const Ref<JumpCountingFrame> frame = Node::create("Frame")->add<JumpCountingFrame>();
+    frame->VRControlObject = driver.find("VRControl");
+    frame->Game = game;
+    driver.wait(0.5f);
+    return game;
 }
 
 }  // namespace vq::app::scenario

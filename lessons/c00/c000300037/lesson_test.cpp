@@ -1,4 +1,3 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "frameworks/scenario/pupil_test.h"
@@ -12,21 +11,7 @@ int score() { return Main::instance().contantData.MissonScore + Main::instance()
 
 class HydrogenPupil : public ScenarioPupil {
 protected:
-    /// Waits for the chapter and its scenario, whose group keys must each resume a pause.
-    void chapter(const String& name, float timeout = 60) {
-        driver.untilScene(name, timeout);
-        driver.waitFor(
-            [&] {
-                const Ref<SceneFrame> frame = Main::instance().sceneFrame;
-                if (!frame || !frame->uc || frame->uc->scheduleList.empty()) return false;
-                for (const Ref<Node>& root : Scenes::roots()) {
-                    if (root->get<SceneFrame>() == frame) return true;
-                }
-                return false;
-            },
-            name + "'s scenario", 10);
-        EXPECT_THAT(keysNotAfterAPause(), testing::IsEmpty()) << name;
-    }
+    void chapter(const String& name, float timeout = 60) { untilChapter(name, timeout); }
 
     void expectScore(int total, const String& what) {
         driver.waitFor([&] { return score() == total; }, what, 30);

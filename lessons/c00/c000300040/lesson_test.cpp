@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "frameworks/scenario/pupil_test.h"
+#include "lessons/c00/c000300040/blockchain.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300040 {
+
+namespace {
+
+int missionScore() { return Main::instance().contantData.MissonScore; }
+
+class BlockchainPupil : public ScenarioPupil {};
+
+TEST_P(BlockchainPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+    driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step
+    begin("c000300040", "DM01", 2);
+
+    // Three entries of the board, 50 each as they open.
+    untilChapter("DM01_2_1");
+    for (int n = 1; n <= 3; ++n) {
+        press("Info_" + toText(n) + "/Closed/Btn_Open", true, 60);
+        driver.waitFor([&] { return score() == 50 * n; }, "50 for the entry", 5);
+    }
+
+    // Block B starts the heap; an unsuitable pick costs nothing; the ninth suitable one links the chain (150).
+    untilChapter("DM01_2_2", 60);
+    press("StartBlock", true, 60);
+    press("Heap/BlockL/Wrong_L1", true, 60);
+    for (int n = 1; n <= 9; ++n) press("Heap/Main_" + toText(n), false, 30);
+    driver.waitFor([&] { return score() == 300; }, "150 for the chain", 20);
+    EXPECT_TRUE(driver.find("Chain/Link_1")->activeInHierarchy()) << "the chain links";
+
+    // Five blocks hacked before the countdown ends, then repaired until the chain relinks (150); the quiz.
+    untilChapter("DM01_2_4", 90);
+    press("Blocks/Block_1", true, 60);
+    const int left = std::stoi(driver.text("TimeText/Value"));
+    EXPECT_TRUE(left >= 0 && left < 20) << "the countdown shows whole seconds left: " << left;
+    for (int n = 2; n <= 5; ++n) press("Blocks/Block_" + toText(n), false, 10);
+    driver.waitFor([&] { return !driver.find("Blocks/Chain")->active(); }, "the hacked chain breaks", 5);
+    for (int n = 1; n <= 5; ++n) press("Blocks/Block_" + toText(n), n == 1, 60);
+    driver.waitFor([&] { return score() == 450; }, "150 for the repaired chain", 30);
+    EXPECT_TRUE(driver.find("Blocks/Chain/Link_1")->activeInHierarchy()) << "the repaired chain relinks";
+    press("Quiz/Answers/Answer_2", true, 60);
+    untilChapter("DM01_3_1", 60);
+    EXPECT_EQ(score(), 500);
+
+    // The app's chain: A is genuine; C answered as genuine only sounds a failure, as falsified it turns red (50).
+    press("BlockChainOpen/Btn", true, 90);
+    press("Blocks/Block_A", true, 60);
+    press("Windows/A_UI/Btn_True", true, 10);
+    press("Blocks/Block_C", true, 10);
+    press("Windows/C_UI/Btn_True", true, 10);
+    EXPECT_TRUE(driver.isVisible("Windows/C_UI")) << "a wrong answer leaves the window open";
+    EXPECT_EQ(score(), 500);
+    press("Windows/C_UI/Btn_False", true, 10);
+    driver.waitFor([&] { return score() == 550; }, "50 for the falsified block", 5);
+    EXPECT_TRUE(driver.isVisible("Windows/C_UI/After"));
+
+    // Two streets marked, then the dodging suspect shot (200); the quiz.
+    untilChapter("DM01_3_2", 90);
+    press("City01/Point", true, 90);
+    press("City02/Point", true, 90);
+    const Ref<Node> suspect = driver.find("City03/Suspect");
+    List<float> seen;
+    driver.waitFor(
+        [&] {
+            const float x = suspect->position().x;
+            if (seen.empty() || std::abs(seen.last() - x) > 0.3f) seen.add(x);
+            return driver.find("City03/Suspect")->get<Button>()->isUsable();
+        },
+        "the suspect to take a shot", 60);
+    EXPECT_GE(seen.size(), 2) << "the suspect dodges between its hiding points";
+    driver.waitFor(
+        [&] {
+            for (const char* point : {"Left", "Middle", "Right"})
+                if ((driver.find(String("City03/Points/") + point)->position() - suspect->position()).length() < 0.01f)
+                    return true;
+            return false;
+        },
+        "the suspect at a hiding point", 10);
+    if (vr()) {
+        driver.gaze("City03/Suspect");
+        driver.wait(VRControl::instance()->SelectTime + 0.1f);
+    } else {
+        driver.tap("City03/Suspect");
+    }
+    driver.waitFor([&] { return score() == 750; }, "200 for the shot", 20);
+    EXPECT_EQ(VRControl::instance()->SelectTime, 1.5f);
+    press("Quiz/Answers/Answer_2", true, 60);
+    untilChapter("DM01_5_1", 60);
+    EXPECT_EQ(score(), 800);
+
+    end(800, vr());
+}
+
+// A time-out before block B starts the game by itself under the same limit; block B then counts once among the picks;
+// a time-out in the picks links the chain with no points, and a pick that lands after it neither scores nor links.
+TEST(BlockchainHeap, TimeOutsStartAndEndTheGameOnce) {
+    Driver driver;
+    String blocks;
+    for (int n = 0; n < 9; ++n) blocks += formatText("      - Main_{0}: {{active: false, Button: {{}}}}\n", n);
+    const auto game = startGame<c000300040_BlockChain01_Set>(driver, R"(
+- Game: {}
+- Start: {Button: {}}
+- Chain: {active: false}
+- Heap:
+    children:
+)" + blocks + R"(      - L: {children: [{Wrong_L: {active: false, Button: {}}}]}
+      - K: {children: [{Wrong_K: {active: false, Button: {}}}]}
+)",
+                                                             [&](c000300040_BlockChain01_Set& set) {
+                                                                 set.GotoGroupKey1 = "step02";
+                                                                 set.node().add<GameTimer>()->Timer = 4;
+                                                                 set.StartBlock = driver.find("Start");
+                                                                 for (int n = 0; n < 9; ++n)
+                                                                     set.Blocks.add(driver.find("Main_" + toText(n)));
+                                                                 set.BlockLObject = driver.find("Heap/L");
+                                                                 set.BlockKObject = driver.find("Heap/K");
+                                                                 set.Chain = driver.find("Chain");
+                                                             });
+    EXPECT_TRUE(driver.find("Start")->get<Button>()->enabled());
+    driver.wait(6.5f);
+    EXPECT_EQ(game->Step, 1) << "the time-out chose block B";
+    EXPECT_TRUE(driver.find("Wrong_L")->active()) << "the heap is shown";
+    game->OnClickBlockB();
+    game->OnClickBlockB();
+    EXPECT_EQ(game->Score, 1) << "block B counts once";
+    for (int n = 0; n < 7; ++n) game->OnClickMainBlocks(n);
+    game->OnClickWrongBlocks();
+    EXPECT_EQ(game->Score, 8);
+    driver.wait(2.5f);
+    EXPECT_EQ(missionScore(), 1000) << "the time-out linked the chain once, for no points";
+    EXPECT_TRUE(driver.find("Chain")->active());
+    game->OnClickMainBlocks(8);
+    driver.wait(1);
+    EXPECT_EQ(missionScore(), 1000) << "a pick after the end";
+}
+
+// The first time-out of the hacking gives a second try from no hacks; the second goes to repairing; five repairs
+// relink the chain and jump on.
+TEST(BlockchainHacking, TwoTimeOutsLeadToTheRepair) {
+    Driver driver;
+    String blocks;
+    for (int n = 0; n < 5; ++n)
+        blocks += formatText(
+            "      - Block_{0}: {{Button: {{}}, children: [{{Repair: {{active: false}}}}, {{Laser: {{active: "
+            "false}}}}]}}\n",
+            n);
+    const auto game =
+        startGame<c000300040_BlockChain02_Set>(driver, R"(
+- Game: {}
+- Time: {active: false}
+- Chain: {}
+- Blocks:
+    children:
+)" + blocks,
+                                               [&](c000300040_BlockChain02_Set& set) {
+                                                   set.GotoGroupKey1 = "step02";
+                                                   for (int n = 0; n < 5; ++n) {
+                                                       const String block = "Blocks/Block_" + toText(n);
+                                                       set.HackBlocks.add(driver.find(block));
+                                                       set.RepairAniBlocks.add(driver.find(block + "/Repair"));
+                                                       set.Laser.add(driver.find(block + "/Laser"));
+                                                   }
+                                                   set.Chain = driver.find("Chain");
+                                                   set.timeTextObject = driver.find("Time");
+                                               });
+    game->OnClickHackBlock(0);
+    game->OnClickHackBlock(7);  // no such block: told and ignored
+    driver.wait(20);
+    EXPECT_EQ(game->Retry, 1);
+    EXPECT_EQ(game->hackScore, 0);
+    driver.wait(3);
+    EXPECT_TRUE(game->timeFlag) << "the second try";
+    EXPECT_TRUE(driver.find("Blocks/Block_0")->get<Button>()->enabled()) << "a block hacked before is open again";
+    driver.wait(22);
+    EXPECT_EQ(game->step, 2) << "the second time-out repairs";
+    EXPECT_FALSE(game->timeFlag);
+    for (int n = 0; n < 5; ++n) game->OnClickHackBlock(n);
+    driver.wait(4);
+    EXPECT_EQ(game->repairScore, 5);
+    EXPECT_TRUE(driver.find("Chain")->active());
+    EXPECT_EQ(missionScore(), 1000);
+}
+
+// From the middle the suspect goes either way; from an outer point it comes back to the middle; the angles of a turn
+// are taken the short way round.
+TEST(BlockchainChase, TheSuspectPassesTheMiddleAndTurnsTheShortWay) {
+    c000300040_City03_DM01_3_2& chase = *Node::create("Chase")->add<c000300040_City03_DM01_3_2>();
+    chase.pcube01 = Node::create("Left");
+    chase.pcube02 = Node::create("Middle");
+    chase.pcube03 = Node::create("Right");
+    std::set<String> fromMiddle;
+    for (int round = 0; round < 40; ++round) {
+        chase.currentPosition = 2;
+        fromMiddle.insert(chase.GetTargetCube()->name());
+        EXPECT_EQ(chase.direction, chase.currentPosition == 3 ? 1 : 0);
+        EXPECT_EQ(chase.GetTargetCube(), chase.pcube02) << "back from " << chase.currentPosition;
+    }
+    EXPECT_EQ(fromMiddle, (std::set<String>{"Left", "Right"}));
+    chase.currentPosition = 0;
+    EXPECT_FALSE(chase.GetTargetCube());
+    const struct {
+        float s, e;
+        Vec2 turned;
+    } turns[] = {{350, 10, {-10, 10}}, {10, 350, {10, -10}},   {100, 300, {100, -60}}, {100, 200, {100, 200}},
+                 {-90, 0, {-90, 0}},   {300, 100, {-60, 100}}, {45, 90, {45, 90}}};
+    for (const auto& turn : turns)
+        EXPECT_EQ(c000300040_City03_DM01_3_2::CalRot(turn.s, turn.e), turn.turned) << turn.s << " to " << turn.e;
+}
+
+// The heap's shuffle is as many random pair swaps as the list has elements, two draws each, on the list it was given.
+TEST(BlockchainHeap, TheShuffleSwapsPairsOncePerElement) {
+    List<int> list = {1, 2, 3, 4, 5};
+    Random::seed(7);
+    EXPECT_EQ(&Sorting::ShuffleList(list), &list);
+    Random::seed(7);
+    List<int> swapped = {1, 2, 3, 4, 5};
+    for (int pass = 0; pass < 5; ++pass) {
+        const int a = Random::range(0, 5);
+        const int b = Random::range(0, 5);
+        std::swap(swapped[a], swapped[b]);
+    }
+    EXPECT_EQ(list, swapped);
+    List<int> empty;
+    Random::seed(3);
+    Sorting::ShuffleList(empty);
+    const int first = Random::range(0, 1000);
+    Random::seed(3);
+    EXPECT_EQ(Random::range(0, 1000), first) << "an empty list draws nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(, BlockchainPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+}  // namespace
+}  // namespace vq::app::c000300040

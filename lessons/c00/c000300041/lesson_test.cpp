@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/scenario/pupil_test.h"
+#include "lessons/c00/c000300041/delivery.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300041 {
+namespace {
+
+class DeliveryPupil : public ScenarioPupil {};
+
+TEST_P(DeliveryPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+    driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut, covered or too small at any step
+    begin("c000300041", "DM02", 3);
+
+    // Two parcels loaded in turn (50).
+    untilChapter("DM02_2_1");
+    press("Shelf/Btn_Load1", true, 60);
+    press("Shelf/Btn_Load2", true, 30);
+    driver.waitFor([&] { return score() == 50; }, "50 for the goods", 10);
+
+    // The card, the door and the lift; the robot rolls through the door.
+    untilChapter("DM02_2_3", 90);
+    press("Card/Btn", true, 60);
+    press("Building/Door/Switch", true, 60);
+    const float before = driver.find("Building/DRobot")->position().z;
+    driver.wait(8);
+    EXPECT_GT(driver.find("Building/DRobot")->position().z, before + 1) << "the robot goes through the open door";
+    press("Building02/Lift/Up", true, 60);
+
+    // The fifth floor (100); a wrong word costs nothing, three right ones end the order; arrival (100); the quiz.
+    untilChapter("DM02_2_5", 90);
+    press("Words/Weather", true, 60);
+    for (const char* word : {"Receiver", "Address", "Phone"}) press(String("Words/") + word, false, 30);
+    EXPECT_FALSE(driver.find("Words/Song")->get<Button>()->isUsable()) << "the third right word closes the order";
+    driver.waitFor([&] { return score() == 250; }, "100 on the floor and 100 at the arrival", 60);
+    press("Quiz/Answers/Answer_2", true, 60);
+    untilChapter("DM02_3_1", 60);
+    EXPECT_EQ(score(), 300);
+
+    // The urgent order: a wrong drone costs 10, the right one gives 100.
+    press("ED_oneButton/Btn", true, 60);
+    press("Cards/Card_1", true, 60);
+    driver.waitFor([&] { return score() == 290; }, "-10 for the wrong drone", 5);
+    press("Cards/Card_2", true, 30);
+    driver.waitFor([&] { return score() == 390; }, "100 for the right drone", 20);
+
+    // Loaded (50) and started (100).
+    untilChapter("DM02_3_2", 60);
+    press("EDUI01/Btn", true, 60);
+    press("ED_oneButton/Btn", true, 60);
+    driver.waitFor([&] { return score() == 540; }, "50 for the load and 100 for the start", 20);
+
+    // The parcel dropped on the target lands under the beam (100); the quiz.
+    untilChapter("DM02_3_3", 60);
+    press("Target", true, 60);
+    driver.waitFor([&] { return driver.find("DeliverySet/Thing")->activeInHierarchy(); }, "the parcel lands", 20);
+    EXPECT_TRUE(driver.find("Drone/Beam")->activeInHierarchy()) << "the beam shines down from the drone";
+    EXPECT_FALSE(driver.find("Drone/Parcel")->activeInHierarchy()) << "the parcel left the drone";
+    driver.waitFor([&] { return score() == 640; }, "100 for the delivery", 30);
+    press("Quiz/Answers/Answer_1", true, 60);
+    untilChapter("DM02_5_1", 60);
+    EXPECT_EQ(score(), 690);
+
+    end(690, !vr());
+}
+
+int missionScore() { return Main::instance().contantData.MissonScore; }
+
+// Two right words in quick turn after the first end the order once, and a later word does nothing; a wrong word
+// neither costs nor restarts the limit, whose end costs 50 and goes on once.
+TEST(DeliveryOrder, TheThirdRightWordOrTheLimitEndsItOnce) {
+    for (const bool timeOut : {false, true}) {
+        SCOPED_TRACE(timeOut ? "time-out" : "three right words");
+        Driver driver;
+        const auto game = startGame<c000300041_Order_02_2_5>(driver, R"(
+- Game:
+    children:
+      - Words:
+          children:
+            - for name in [Receiver, Address, Phone, Weather]:
+                - $name: {Button: {}}
+)",
+                                                             [&](c000300041_Order_02_2_5& order) {
+                                                                 order.GotoGroupKey1 = "step02";
+                                                                 order.OrderObject = driver.find("Words");
+                                                                 order.node().add<GameTimer>()->Timer = 2;
+                                                             });
+        driver.wait(1.5f);
+        game->OnClickWord("wrong");
+        if (timeOut) {
+            driver.wait(1);
+            EXPECT_EQ(missionScore(), 950) << "the limit ran on through the wrong word";
+            game->OnClickWord("Receiver");
+            driver.wait(3);
+            EXPECT_EQ(missionScore(), 950);
+            continue;
+        }
+        game->OnClickWord("Receiver");
+        driver.wait(1.9f);
+        EXPECT_EQ(missionScore(), 0) << "a right word restarted the limit";
+        game->OnClickWord("Address");
+        game->OnClickWord("Phone");
+        game->OnClickWord("Nobody");  // no such word: told and ignored
+        EXPECT_FALSE(driver.find("Words/Weather")->get<Button>()->enabled()) << "the third right word closes it";
+        driver.wait(3);
+        EXPECT_EQ(missionScore(), 1000);
+        EXPECT_EQ(game->score, 3);
+    }
+}
+
+// A press of the door stops its limit: a time-out while the robot goes through neither ends the game twice.
+TEST(DeliveryDoor, APressStopsTheLimit) {
+    Driver driver;
+    const auto door = startGame<c000300041_BuildingGate>(driver, R"(
+- Game: {}
+- Switch: {Button: {}}
+- DRobot: {}
+)",
+                                                         [&](c000300041_BuildingGate& gate) {
+                                                             gate.GotoGroupKey = "step02";
+                                                             gate.GateButton = driver.find("Switch")->get<Button>();
+                                                             gate.DRobot = driver.find("DRobot");
+                                                             gate.openTrigger = "Gate_Open";
+                                                             gate.afterOpen = 3;
+                                                             gate.node().add<GameTimer>()->Timer = 3;
+                                                         });
+    driver.wait(1.5f);
+    EXPECT_TRUE(driver.find("Switch")->get<Button>()->enabled()) << "the door glows after its narration";
+    door->OnClick();
+    door->OnClick();
+    driver.wait(3);
+    EXPECT_EQ(missionScore(), 0) << "the limit still ran under the passage";
+    driver.wait(2.5f);
+    EXPECT_EQ(missionScore(), 1000);
+}
+
+// A press of the drop target stops the limit: a time-out during the drop neither costs 50 nor ends the game twice.
+TEST(DeliveryDropOff, APressStopsTheLimitAndTheGameEndsOnce) {
+    Main::Clear();
+    Driver driver;
+    driver.scene(R"(
+- use: scenario/rig
+- use: scenario/registries
+- Set:
+    children:
+      - Drone: {position: [0.7, 0.55, 3.2], children: [{Parcel: {}}, {Beam: {active: false}}, {Laser: {active: false}}]}
+      - Target: {position: [0.3, -0.6, 2.5], shape: cylinder, size: [0.5, 0.02, 0.5], collider: box, Button: {}}
+      - Thing: {active: false}
+)",
+                 {"scenario"});
+    const Ref<Node> set = driver.find("Set");
+    const Ref<c000300041_DeliverySet02_DM02_3_3> game = set->add<c000300041_DeliverySet02_DM02_3_3>();
+    set->add<GameTimer>()->Timer = 1;
+    game->GotoGroupKey1 = "step02";
+    game->Thing = driver.find("Thing");
+    game->Drone = driver.find("Drone");
+    game->DroneThing = driver.find("Drone/Parcel");
+    game->DroneWifi = driver.find("Drone/Beam");
+    game->Laser = driver.find("Drone/Laser");
+    game->droneButton = driver.find("Target")->get<Button>();
+    driver.step();
+    game->InitOrder();
+    EXPECT_EQ(VRControl::instance()->SelectTime, 1);
+    game->OnClick();
+    driver.wait(0.2f);
+    EXPECT_EQ(VRControl::instance()->SelectTime, 1.5f);
+    driver.wait(2);
+    EXPECT_EQ(Main::instance().contantData.MissonScore, 0) << "a time-out during the drop";
+    driver.waitFor([&] { return driver.find("Thing")->activeInHierarchy(); }, "the parcel lands", 10);
+    EXPECT_FALSE(driver.find("Drone/Parcel")->activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeliveryPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+}  // namespace
+}  // namespace vq::app::c000300041
