@@ -23,7 +23,7 @@ float elevationOf(Vec3 place) {
 
 }  // namespace
 
-void sortKeepingOrder(std::vector<Vec3>& points, float Vec3::*key, bool descending) {
+void sortKeepingOrder(std::vector<Vec3>& points, float Vec3::* key, bool descending) {
     std::vector<std::pair<Vec3, int>> ranked;
     for (int each = 0; each < int(points.size()); ++each) ranked.emplace_back(points[each], each);
     std::sort(ranked.begin(), ranked.end(), [&](const auto& a, const auto& b) {
@@ -205,16 +205,20 @@ List<Vec3> ShowLongtitudeManager_m210002005::parallelArc(Vec3 place, float m) {
         const float g = std::fmod(std::atan2(p.x, p.z) * degreesPerRadian + 270, 360.0f) - 180;
         if (m > 30) {
             if (g >= -150 && g < m) continue;
-            if (g >= -180 && g <= -150) z.push_back(p);
+            if (g >= -180 && g <= -150)
+                z.push_back(p);
             else if (g <= 150) {
                 a.push_back(p);
                 s.push_back(p);
-            } else s.push_back(p);
+            } else
+                s.push_back(p);
         } else if (m < -150) {
             if (m < g && g < -150) s.push_back(p);
         } else if (g > -150 && g <= m) {
-            if (m < 0 || g < 0) s.push_back(p);
-            else if (p.z >= 0) a.push_back(p);
+            if (m < 0 || g < 0)
+                s.push_back(p);
+            else if (p.z >= 0)
+                a.push_back(p);
         }
     }
     sortKeepingOrder(a, &Vec3::x, true);

@@ -71,7 +71,7 @@ public:
     int Offset = 0;        ///< taken from every latitude but 0
     int InitY = 90;        ///< of the upward pole
     List<Vec3> positions;
-    float delta = -0.1f;  ///< radians an arc step
+    float delta = -0.1f;                                                               ///< radians an arc step
     float show_time_30 = 0, show_time_60 = 0, show_time_30_2 = 0, show_time_60_2 = 0;  ///< seconds
     float pre_latitude = 0;
     bool mode_latitude = false;
@@ -122,7 +122,7 @@ private:
 };
 
 /// Sorts by one coordinate; equal ones keep their order.
-void sortKeepingOrder(std::vector<Vec3>& points, float Vec3::*key, bool descending);
+void sortKeepingOrder(std::vector<Vec3>& points, float Vec3::* key, bool descending);
 /// The latitude label's number for a height `y` on a globe of `radius`.
 int latitudeOf(float y, float radius, int initY, int offset);
 

@@ -90,8 +90,10 @@ bool PointLineDrawer::visit(int group, Node& hit) {
                 if (line[1]->IsOn()) drawStretch(stretch(group, 1), at(1), t);
                 break;
             case 1:
-                if (line[0]->IsOn()) drawStretch(stretch(group, 0), at(0), t);
-                else if (line[2]->IsOn()) drawStretch(stretch(group, 1), at(2), t);
+                if (line[0]->IsOn())
+                    drawStretch(stretch(group, 0), at(0), t);
+                else if (line[2]->IsOn())
+                    drawStretch(stretch(group, 1), at(2), t);
                 break;
             default: break;
         }

@@ -67,8 +67,8 @@ private:
     int current_point_group = -1;
     bool is_drawing = false;
 
-    VQ_EXPOSE(PointLineDrawer, Line1_1, Line1_2, Line2_1, Line2_2, SuccessSound, ActiveEvent, PointMaterials, DrawPoints1, DrawPoints2,
-              TimeLimit, DrawResetAll, DrawReset, ShowSuccessLine1, ShowSuccessLine2)
+    VQ_EXPOSE(PointLineDrawer, Line1_1, Line1_2, Line2_1, Line2_2, SuccessSound, ActiveEvent, PointMaterials,
+              DrawPoints1, DrawPoints2, TimeLimit, DrawResetAll, DrawReset, ShowSuccessLine1, ShowSuccessLine2)
 };
 
 /// Draws the parallels of 30° and 60°.

@@ -42,8 +42,8 @@ private:
     bool quitting = false;
 
     VQ_EXPOSE(MainManager_m210002005, InitEnable, InitDisable, MenuEvents, ChangeViewRotations, CenterGroup,
-              CenterPoint, UIGroup, CharTransform, MainEarth, CurPosQuestionNum, InitEvent, MinimapGroup,
-              MinimapGlobe, MinimapLight, Init, InitMainEarth, SetDisables, MinimapInit, ChangeView, SetSidePosition,
+              CenterPoint, UIGroup, CharTransform, MainEarth, CurPosQuestionNum, InitEvent, MinimapGroup, MinimapGlobe,
+              MinimapLight, Init, InitMainEarth, SetDisables, MinimapInit, ChangeView, SetSidePosition,
               SetCenterPosition, QuitContent)
 };
 

@@ -4,10 +4,13 @@ namespace vq::app::m210002005 {
 
 namespace {
 
-int questionNumber() { return MainManager_m210002005::Instance ? MainManager_m210002005::Instance->CurPosQuestionNum : -1; }
+int questionNumber() {
+    return MainManager_m210002005::Instance ? MainManager_m210002005::Instance->CurPosQuestionNum : -1;
+}
 
 void advanceQuestion(int asked, int count) {
-    if (MainManager_m210002005::Instance) MainManager_m210002005::Instance->CurPosQuestionNum = asked + 1 < count ? asked + 1 : 0;
+    if (MainManager_m210002005::Instance)
+        MainManager_m210002005::Instance->CurPosQuestionNum = asked + 1 < count ? asked + 1 : 0;
 }
 
 /// Question q and its target area are shown, the others hidden, and every mark hidden.
