@@ -99,6 +99,34 @@ TEST(M210002005, ShowsTheAnglesOfThePointedPlace) {
     driver.untilQuit();
 }
 
+TEST(M210002005, ReadsTextureCoordinates) {
+    for (const auto& [uv, globe, map] : {
+             std::tuple{Vec2(150.0f / 360, 0.5f), "(0°E, 2°S)", "(30°W, 0°N)"},
+             {Vec2(0, 1), "(150°W, 88°N)", "(180°W, 90°N)"},
+             {Vec2(0.5f, 0.5f), "(30°E, 2°S)", "(0°E, 0°N)"},
+             {Vec2(0.25f, 0.75f), "(60°W, 43°N)", "(90°W, 45°N)"},
+             {Vec2(0.499f, 0.5f), "(29°E, 2°S)", "(0°W, 0°N)"},
+             {Vec2(340.0f / 360, 0.5f), "(170°W, 2°S)", "(160°E, 0°N)"},  // past the date line
+         }) {
+        EXPECT_EQ(globeText(uv), globe) << toText(uv);
+        EXPECT_EQ(mapText(uv), map) << toText(uv);
+    }
+}
+
+TEST(M210002005, TurnCutShortLeavesTheButtonsWorking) {
+    Driver driver;
+    start(driver);
+    driver.gaze("Globe");
+    driver.tap("TurnLeft");
+    driver.find("GlobeActivity")->hide();
+    driver.find("GlobeActivity")->show();
+    EXPECT_TRUE(driver.get<Collider>("TurnLeft")->enabled());
+    const float before = driver.find("Globe")->localEuler().y;
+    driver.tap("TurnRight");
+    driver.wait(1.5f);
+    EXPECT_NEAR(std::abs(deltaAngle(before, driver.find("Globe")->localEuler().y)), 40, 2);
+}
+
 TEST(M210002005, AngleRulesAtTheirEdges) {
     using Lon = ShowLongtitudeManager_m210002005;
     for (const auto& [theta, degrees, letter] :
@@ -110,9 +138,21 @@ TEST(M210002005, AngleRulesAtTheirEdges) {
     EXPECT_EQ(latitudeOf(1, 1, 90, 0), 90);
     EXPECT_EQ(latitudeOf(0, 1, 90, 5), 0);
     EXPECT_EQ(answerText(-30, 10), "(-30°W, 10°N)");
-    // On the reference meridian's far side the arc runs through the date line, ending at the place.
-    const List<Vec3> arc = Lon::parallelArc(Vec3(0, 0, 1), -90);
-    ASSERT_GT(arc.size(), 10);
+    // The arc takes the shorter way from the reference meridian (model longitude -150) to the place's.
+    const auto modelLongitude = [](Vec3 p) {
+        return std::fmod(std::atan2(p.x, p.z) * 180 / 3.1415927f + 270, 360.0f) - 180;
+    };
+    for (const auto& [place, m, samples, from, to] :
+         {std::tuple{Vec3(0, 0, -1), -90.0f, 60, -150.0f, -90.0f}, {Vec3(0, 0, 1), 90.0f, 0, 90.0f, 210.0f}}) {
+        const List<Vec3> arc = Lon::parallelArc(place, m);
+        if (samples) EXPECT_NEAR(arc.size(), samples, 1) << m;
+        EXPECT_FALSE(arc.empty());
+        for (Vec3 p : arc) {
+            float g = modelLongitude(p);
+            if (g < from - 0.5f) g += 360;
+            EXPECT_TRUE(g >= from - 0.5f && g <= to + 0.5f) << m << " " << g;
+        }
+    }
 }
 
 }  // namespace vq::app::m210002005

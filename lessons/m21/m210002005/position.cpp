@@ -28,6 +28,20 @@ String coordinateText(int lon, const char* lonLetter, int lat, const char* latLe
     return formatText("({0}°{1}, {2}°{3})", lon, lonLetter, lat, latLetter);
 }
 
+String globeText(Vec2 uv) {
+    int lon = int(uv.x * 360.0f - 150.0f);
+    // The texture's last strip lies west of the date line.
+    if (lon > 180) lon -= 360;
+    const int lat = int(uv.y * 180.0f - 90.0f) - 2;
+    return coordinateText(std::abs(lon), lon < 0 ? "W" : "E", std::abs(lat), lat < 0 ? "S" : "N");
+}
+
+String mapText(Vec2 uv) {
+    const int lon = std::abs(int(uv.x * 360.0f - 180.0f));
+    const int lat = std::abs(int(uv.y * 180.0f - 90.0f));
+    return coordinateText(lon, uv.x < 0.5f ? "W" : "E", lat, uv.y < 0.5f ? "S" : "N");
+}
+
 String answerText(int lon, int lat) { return coordinateText(lon, lon < 0 ? "W" : "E", lat, lat < 0 ? "S" : "N"); }
 
 RayHit viewerHit() {
@@ -78,12 +92,8 @@ void GlobePositionManager_m210002005::update() {
         return;
     }
     if (hit && hit.node == Globe) {
-        int lon = int(hit.uv.x * 360.0f - 150.0f);
-        // The texture's last strip lies west of the date line.
-        if (lon > 180) lon -= 360;
-        const int lat = int(hit.uv.y * 180.0f - 90.0f) - 2;
         Point->setPosition(hit.point);
-        TextValue->setText(coordinateText(std::abs(lon), lon < 0 ? "W" : "E", std::abs(lat), lat < 0 ? "S" : "N"));
+        TextValue->setText(globeText(hit.uv));
         TextValue->node().show();
         Point->show();
         showReticle(false);
@@ -180,9 +190,7 @@ void PlanePositionManager_m210002005::update() {
 }
 
 void PlanePositionManager_m210002005::ShowTextValue(float x, float y) {
-    const int lon = std::abs(int(x * 360.0f - 180.0f));
-    const int lat = std::abs(int(y * 180.0f - 90.0f));
-    ValueText->setText(coordinateText(lon, x < 0.5f ? "W" : "E", lat, y < 0.5f ? "S" : "N"));
+    ValueText->setText(mapText(Vec2(x, y)));
     Node& label = ValueText->node();
     const Vec2 size(ValueText->preferredWidth(), ValueText->preferredHeight());
     const Vec3 holder = label.parent()->localPosition();

@@ -6,6 +6,10 @@ namespace vq::app::m210002005 {
 
 /// "(127°E, 37°N)": whole degrees, letters chosen by the caller.
 String coordinateText(int lon, const char* lonLetter, int lat, const char* latLetter);
+/// The globe's reading at a texture coordinate: u = 0 on 150°W, v from pole to pole, 2° taken from the latitude.
+String globeText(Vec2 uv);
+/// The map's: u = 0.5 on 0°, v = 0.5 on the equator. The letters follow the coordinate, so just west of 0° is 0°W.
+String mapText(Vec2 uv);
 /// A stored answer, printed with its sign ("-30°W").
 String answerText(int lon, int lat);
 /// What the centre of the view meets, first hit only.
