@@ -32,8 +32,8 @@ public:
     Ref<QuorraFadeCtrl> recogMarker_0, recogMarker_1, recogMarker_2_Wrong, recogMarker_3_Distance,
         recogMarker_4_OverRecog;
     Ref<UIPlaySound> sound1, sound2;
-    Ref<Node> mm_Divergent, cc_Divergent, cc_Convergent, mm_Convergent, mc_Convergent, mm_Conservative,
-        mc_Conservative, island, andes;
+    Ref<Node> mm_Divergent, cc_Divergent, cc_Convergent, mm_Convergent, mc_Convergent, mm_Conservative, mc_Conservative,
+        island, andes;
     Ref<Node> multiPlateContainer, markerLessContainer;
     Event<> setPlateEvent;
 
@@ -93,8 +93,7 @@ private:
 /// between the two markers.
 class PlateMgr : public Component {
 public:
-    static inline const String MARINE_L = "MARINE_L", MARINE_R = "MARINE_R", CONTI_R = "CONTI_R",
-                               CONTI_L = "CONTI_L";
+    static inline const String MARINE_L = "MARINE_L", MARINE_R = "MARINE_R", CONTI_R = "CONTI_R", CONTI_L = "CONTI_L";
     static inline RoutineHandle currentCo;
     static constexpr uint8_t left = 1, right = 2, up = 4, down = 8;
     static constexpr uint8_t angle_0 = 16, angle_90 = 32, angle_180 = 64, angle_270 = 128;

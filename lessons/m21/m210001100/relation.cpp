@@ -29,7 +29,8 @@ float MarkerRelationMgr::GetValueByAngle(const Node& targetA, const Node& target
 }
 
 float MarkerRelationMgr::GetValueBySelfAngle(const Node& targetA) {
-    const Vec2 from = screenPoint(targetA.position()), to = screenPoint(targetA.position() + targetA.forward() * 0.001f);
+    const Vec2 from = screenPoint(targetA.position()),
+               to = screenPoint(targetA.position() + targetA.forward() * 0.001f);
     const Vec2 d = to - from;
     return Converting360(std::atan2(d.x, d.y) * (180 / 3.1415927f));
 }
@@ -92,10 +93,9 @@ MarkerRelationMgr::State MarkerRelationMgr::GetState(const Node& targetA, const 
 
 String MarkerRelationMgr::State::ToString() const {
     return formatText("targetDistance : {0} \n", targetDistance) + formatText("targetAngle : {0} \n", targetAngle) +
-           formatText("targetPosition : {0} \n", targetPosition) +
-           formatText("distanceState : {0} \n", distanceState) + "angleState : " + GetStringByAngle(angleState) +
-           " \n" + "positionState : " + GetStringByPosition(positionState) + " \n" +
-           formatText("result : {0} \n", result);
+           formatText("targetPosition : {0} \n", targetPosition) + formatText("distanceState : {0} \n", distanceState) +
+           "angleState : " + GetStringByAngle(angleState) + " \n" +
+           "positionState : " + GetStringByPosition(positionState) + " \n" + formatText("result : {0} \n", result);
 }
 
 }  // namespace vq::app::m210001100

@@ -23,8 +23,13 @@ public:
         int result = 0;  ///< angle flag + position flag
 
         State(float distance, float angle, float position, bool distanceOk, int angleFlag, int positionFlag)
-            : targetDistance(distance), targetAngle(angle), targetPosition(position), distanceState(distanceOk),
-              angleState(angleFlag), positionState(positionFlag), result(angleFlag + positionFlag) {}
+            : targetDistance(distance),
+              targetAngle(angle),
+              targetPosition(position),
+              distanceState(distanceOk),
+              angleState(angleFlag),
+              positionState(positionFlag),
+              result(angleFlag + positionFlag) {}
         String ToString() const;
     };
 
