@@ -118,7 +118,7 @@ TEST(M210001100, FindsThePlacesOnTheMapAndShowsThem) {
     driver.wait(3.5f);
     EXPECT_FALSE(driver.isVisible("LocationMap_1/Place_1/Mark"));
 
-    driver.tap("닫기");
+    driver.tap("Btn_CloseMap");
     driver.wait(1);
     driver.tap("위치 보기");
     driver.wait(1);
