@@ -56,11 +56,13 @@ TEST(M210001100, GuidesThePupilUntilThePairIsRight) {
     driver.marker("CONTI_L", 0, 0, 0);
     driver.until("Guide_1/Card");
     EXPECT_FALSE(driver.isVisible("Guide_0/Card"));
-    driver.marker("CONTI_R", 1, 0, 180);  // facing the other way: no boundary
-    driver.until("Guide_2/Card");
-    driver.marker("CONTI_R", 1.6f, 0, 0);  // the right pair, too far apart
+    // The right pair, too far apart: first the relation is new and unknown, then the boundary is known; the second
+    // verdict comes while the first one's panel is on its way and must still be shown.
+    driver.marker("CONTI_R", 1.6f, 0, 0);
     driver.until("Guide_3/Card");
     EXPECT_FALSE(driver.isVisible("View_2"));
+    driver.marker("CONTI_R", 1, 0, 180);  // facing the other way: no boundary
+    driver.until("Guide_2/Card");
     driver.marker("MARINE_L", -2, 0, 0);
     driver.until("Guide_4/Card");
     driver.marker("-");
@@ -94,6 +96,19 @@ TEST(M210001100, NarratesThePagesThenLetsThePupilTurnThem) {
     pages->SetValues({});
     pages->SetPage(0);
     EXPECT_EQ(driver.find("PageText")->get<Text>()->text(), "");
+}
+
+TEST(M210001100, NewPagesStopTheOldBoundarysTiming) {
+    Driver driver;
+    start(driver);
+    lay(driver, "CONTI_L", "CONTI_R", 1, 0, 0);  // two narrated pages: the first turns by itself
+    const Ref<StringPageManager> pages = driver.get<StringPageManager>("PageManager");
+    pages->clips = {};
+    pages->SetValues({"첫째 쪽", "둘째 쪽"});  // no narration: nothing turns them
+    pages->SetPage(0);
+    driver.wait(30);
+    EXPECT_EQ(pages->page(), 0);
+    EXPECT_EQ(driver.text("PageText"), "첫째 쪽");
 }
 
 TEST(M210001100, FindsThePlacesOnTheMapAndShowsThem) {
