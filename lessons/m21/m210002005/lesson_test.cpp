@@ -48,7 +48,13 @@ TEST(M210002005, ReadsTheGlobeFindsEachPlaceAndTurns) {
 TEST(M210002005, ReadsTheMapAndAnswersWithAPopup) {
     Driver driver;
     start(driver);
+    driver.turn(30, 0);
     choose(driver, "세계 지도 위치 읽기");
+    // The guide turns to the entry's yaw (20) less the camera's.
+    EXPECT_NEAR(std::abs(deltaAngle(driver.find("Guide")->euler().y, 20 - driver.find("ARCamera")->localEuler().y)), 0,
+                0.5f);
+    driver.turn(-30, 0);
+    driver.wait(0.5f);
     EXPECT_EQ(driver.text("MapValue"), "(0°E, 0°N)");
     EXPECT_TRUE(driver.isVisible("MapQuestion_0"));
     driver.gaze("MapTarget_0");
@@ -68,6 +74,10 @@ TEST(M210002005, DrawsParallelsAndMeridiansPointByPoint) {
           std::tuple{"경선 그리기", "WestPoint_", "MeridianWest", "EastPoint_1"}}) {
         choose(driver, entry);
         EXPECT_FALSE(driver.isVisible(line));
+        driver.gaze(String(points) + "0");
+        driver.turn(0, -40);  // away from every point, past the time limit
+        driver.wait(10.5f);
+        EXPECT_FALSE(driver.get<DrawPoint_m210002005>(String(points) + "0")->IsOn());
         driver.gaze(String(points) + "0");
         driver.gaze(other);  // the other line's point only nudges
         EXPECT_EQ(driver.get<DrawPoint_m210002005>(other)->IsOn(), false);
