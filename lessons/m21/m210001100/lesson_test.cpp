@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210001100/contents.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001100 {
+
+namespace {
+
+void start(Driver& driver) {
+    driver.launch("m210001100");
+    driver.tap("시작하기");
+}
+
+/// Lays a pair, X and Y in marker widths, and gives the lesson time to recognise it.
+void lay(Driver& driver, const char* a, const char* b, float x, float y, float angle) {
+    driver.marker("-");
+    driver.marker(a, 0, 0, 0);
+    driver.marker(b, x, y, angle);
+    driver.wait(1.5f);
+}
+
+void goHome(Driver& driver) {
+    driver.marker("-");
+    driver.tap("다른 경계 만들기");
+    driver.wait(1);
+}
+
+}  // namespace
+
+TEST(M210001100, RecognisesEachBoundaryByHowThePlatesLie) {
+    Driver driver;
+    start(driver);
+    for (const auto& [a, b, x, y, angle, title, plates, view] : {
+             std::tuple{"CONTI_L", "CONTI_R", 1.0f, 0.0f, 0.0f, "발산형 경계", "대륙판 - 대륙판", "View_2"},
+             {"CONTI_R", "CONTI_L", 1.0f, 0.0f, 0.0f, "수렴형 경계", "대륙판 - 대륙판", "View_3"},
+             {"MARINE_L", "MARINE_R", 1.0f, 0.0f, 0.0f, "발산형 경계", "해양판 - 해양판", "View_1"},
+             {"MARINE_R", "MARINE_L", 1.0f, 0.0f, 0.0f, "수렴형 경계", "해양판 - 해양판", "View_4"},
+             {"CONTI_R", "MARINE_L", 1.0f, 0.0f, 0.0f, "수렴형 경계", "대륙판 - 해양판", "View_5"},
+             {"MARINE_L", "MARINE_R", 0.0f, 1.0f, 0.0f, "보존형 경계", "해양판 - 해양판", "View_6"},
+             {"MARINE_R", "CONTI_R", 0.0f, -1.0f, 180.0f, "보존형 경계", "대륙판 - 해양판", "View_7"},
+         }) {
+        lay(driver, a, b, x, y, angle);
+        EXPECT_EQ(driver.text("PlateTitle"), title) << a << " " << b;
+        EXPECT_EQ(driver.text("PlateSubTitle"), plates) << a << " " << b;
+        EXPECT_TRUE(driver.isVisible(view)) << a << " " << b;
+        EXPECT_FALSE(driver.isVisible("Guide_2/Card"));
+        goHome(driver);
+    }
+}
+
+TEST(M210001100, GuidesThePupilUntilThePairIsRight) {
+    Driver driver;
+    start(driver);
+    driver.until("Guide_0/Card");
+    driver.marker("CONTI_L", 0, 0, 0);
+    driver.until("Guide_1/Card");
+    EXPECT_FALSE(driver.isVisible("Guide_0/Card"));
+    // The right pair, too far apart: first the relation is new and unknown, then the boundary is known; the second
+    // verdict comes while the first one's panel is on its way and must still be shown.
+    driver.marker("CONTI_R", 1.6f, 0, 0);
+    driver.until("Guide_3/Card");
+    EXPECT_FALSE(driver.isVisible("View_2"));
+    driver.marker("CONTI_R", 1, 0, 180);  // facing the other way: no boundary
+    driver.until("Guide_2/Card");
+    driver.marker("MARINE_L", -2, 0, 0);
+    driver.until("Guide_4/Card");
+    driver.marker("-");
+    driver.until("Guide_0/Card");
+    driver.marker("CONTI_L", 0, 0, 0);
+    driver.marker("CONTI_R", 1, 0, 0);
+    driver.until("View_2");
+    driver.wait(0.5f);
+    for (int guide = 0; guide < 5; ++guide) EXPECT_FALSE(driver.isVisible("Guide_" + toText(guide) + "/Card"));
+}
+
+TEST(M210001100, NarratesThePagesThenLetsThePupilTurnThem) {
+    Driver driver;
+    start(driver);
+    lay(driver, "CONTI_L", "CONTI_R", 1, 0, 0);
+    EXPECT_TRUE(contains(driver.text("PageText"), "열곡대가 형성됩니다"));
+    EXPECT_TRUE(driver.get<AudioSource>("Narration")->isPlaying());
+    EXPECT_FALSE(driver.isVisible("Btn_PageNext"));
+    driver.until("Btn_PagePrev", 60);
+    EXPECT_TRUE(contains(driver.text("PageText"), "동아프리카 열곡대, 아이슬란드 열곡대"));
+    driver.tap("Btn_PagePrev");
+    EXPECT_TRUE(contains(driver.text("PageText"), "열곡대가 형성됩니다"));
+    EXPECT_TRUE(driver.isVisible("Btn_PageNext"));
+    EXPECT_FALSE(driver.get<AudioSource>("Narration")->isPlaying());
+
+    // Pages past the end show the last; with none, nothing shows.
+    const Ref<StringPageManager> pages = driver.get<StringPageManager>("PageManager");
+    pages->SetPage(5);
+    EXPECT_EQ(pages->page(), 1);
+    EXPECT_TRUE(contains(driver.text("PageText"), "아이슬란드"));
+    pages->SetValues({});
+    pages->SetPage(0);
+    EXPECT_EQ(driver.find("PageText")->get<Text>()->text(), "");
+}
+
+TEST(M210001100, NewPagesStopTheOldBoundarysTiming) {
+    Driver driver;
+    start(driver);
+    lay(driver, "CONTI_L", "CONTI_R", 1, 0, 0);  // two narrated pages: the first turns by itself
+    const Ref<StringPageManager> pages = driver.get<StringPageManager>("PageManager");
+    pages->clips = {};
+    pages->SetValues({"첫째 쪽", "둘째 쪽"});  // no narration: nothing turns them
+    pages->SetPage(0);
+    driver.wait(30);
+    EXPECT_EQ(pages->page(), 0);
+    EXPECT_EQ(driver.text("PageText"), "첫째 쪽");
+}
+
+TEST(M210001100, FindsThePlacesOnTheMapAndShowsThem) {
+    Driver driver;
+    start(driver);
+    lay(driver, "CONTI_L", "CONTI_R", 1, 0, 0);
+    driver.tap("지도 퀴즈");
+    driver.wait(1);
+    EXPECT_EQ(driver.text("MapIntro"), "대륙판과 대륙판이 멀어지는 경계를 지도에서 찾아보세요.");
+    EXPECT_FALSE(driver.isVisible("LocationMap_1/Place_0/Mark"));
+    driver.tap("LocationMap_1/Place_0");
+    EXPECT_TRUE(driver.isVisible("LocationMap_1/Place_0/Mark"));
+    EXPECT_TRUE(driver.isVisible("LocationMap_1/Answers/Btn_Answer"));
+    driver.tap("LocationMap_1/Place_1");
+    EXPECT_TRUE(driver.isVisible("LocationMap_1/Answers/Btn_Replay"));
+    EXPECT_FALSE(driver.isVisible("LocationMap_1/IncorrectPool"));
+
+    driver.tap("LocationMap_1/Answers/Btn_Replay");
+    EXPECT_FALSE(driver.isVisible("LocationMap_1/Place_0/Mark"));
+    driver.tap("Btn_Hint");
+    EXPECT_TRUE(driver.isVisible("LocationMap_1/Place_1/Mark"));
+    driver.wait(3.5f);
+    EXPECT_FALSE(driver.isVisible("LocationMap_1/Place_1/Mark"));
+
+    driver.tap("Btn_CloseMap");
+    driver.wait(1);
+    driver.tap("위치 보기");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("LocationMap_1/Place_0/AnswerDescriptFrame"));
+    EXPECT_TRUE(driver.isVisible("LocationMap_1/Locations/Loc_1"));
+}
+
+TEST(M210001100, OpensTheIslandArcAndComesBack) {
+    Driver driver;
+    start(driver);
+    lay(driver, "MARINE_R", "MARINE_L", 1, 0, 0);
+    driver.tap("호상열도 보기");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("View_8"));
+    EXPECT_FALSE(driver.isVisible("View_4"));
+    driver.tap("경계로 돌아가기");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("View_4"));
+    EXPECT_TRUE(driver.isVisible("호상열도 보기"));
+}
+
+TEST(M210001100, ModelsGoBeforeTheCameraWhenBothMarkersGo) {
+    Driver driver;
+    start(driver);
+    lay(driver, "CONTI_L", "CONTI_R", 1, 0, 0);
+    EXPECT_EQ(driver.find("MultiPlate")->parent()->name(), "ContentsRoot");
+    driver.marker("-");
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.find("MultiPlate")->parent()->name(), "MarkerLess");
+    const float yaw = driver.find("MultiPlate")->localEuler().y;
+    driver.stroke("View_2", {Vec2(200, 0)});
+    EXPECT_GT(std::abs(deltaAngle(yaw, driver.find("MultiPlate")->localEuler().y)), 10);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M210001100, RelationWindowsAreStrict) {
+    for (const auto& [angle, flag] : {std::pair{9.9f, 16},
+                                      {10.0f, 0},
+                                      {350.0f, 0},
+                                      {80.0f, 0},
+                                      {95.0f, 32},
+                                      {185.0f, 64},
+                                      {265.0f, 128},
+                                      {100.0f, 0}}) {
+        EXPECT_EQ(MarkerRelationMgr::GetStateByAngle(angle, 10), flag) << angle;
+    }
+    const MarkerRelationMgr relation(0.08f, 0.12f, 10, 20);
+    EXPECT_FALSE(relation.stateOf(0.08f, 0, 270).distanceState);
+    EXPECT_FALSE(relation.stateOf(0.12f, 0, 270).distanceState);
+    EXPECT_EQ(relation.stateOf(0.1f, 0, 270).result, 18);
+    EXPECT_EQ(relation.stateOf(0.1f, 180, 0).result, 72);
+    EXPECT_EQ(MarkerRelationMgr::Converting360(-30), 330);
+}
+
+}  // namespace vq::app::m210001100

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210002005/angles.h"
+#include "lessons/m21/m210002005/drawing.h"
+#include "lessons/m21/m210002005/position.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210002005 {
+
+namespace {
+
+void start(Driver& driver) {
+    driver.launch("m210002005");
+    driver.tap("시작하기");
+    driver.wait(1.5f);
+}
+
+void choose(Driver& driver, const char* entry) {
+    driver.tap(entry);
+    driver.wait(1.5f);
+}
+
+}  // namespace
+
+TEST(M210002005, ReadsTheGlobeFindsEachPlaceAndTurns) {
+    Driver driver;
+    start(driver);
+    EXPECT_EQ(driver.text("GlobeValue"), "(126°E, 2°S)");
+    EXPECT_TRUE(driver.isVisible("Question_0"));
+
+    driver.gaze("GlobeTarget_0");
+    EXPECT_EQ(driver.text("GlobeValue"), "(127°E, 37°N)");
+    EXPECT_TRUE(driver.isVisible("GlobeMark_0"));
+    EXPECT_FALSE(driver.isVisible("Question_0"));
+    driver.wait(3.2f);
+    EXPECT_TRUE(driver.isVisible("Question_1"));
+    EXPECT_FALSE(driver.isVisible("GlobeMark_0"));
+
+    driver.gaze("Globe");
+    const float before = driver.find("Globe")->localEuler().y;
+    driver.tap("TurnLeft");
+    EXPECT_FALSE(driver.get<Collider>("TurnRight")->enabled());  // no second turn meanwhile
+    driver.wait(1.5f);
+    EXPECT_TRUE(driver.get<Collider>("TurnRight")->enabled());
+    EXPECT_NEAR(std::abs(deltaAngle(before, driver.find("Globe")->localEuler().y)), 40, 2);
+}
+
+TEST(M210002005, ReadsTheMapAndAnswersWithAPopup) {
+    Driver driver;
+    start(driver);
+    driver.turn(30, 0);
+    choose(driver, "세계 지도 위치 읽기");
+    // The guide turns to the entry's yaw (20) less the camera's.
+    EXPECT_NEAR(std::abs(deltaAngle(driver.find("Guide")->euler().y, 20 - driver.find("ARCamera")->localEuler().y)), 0,
+                0.5f);
+    driver.turn(-30, 0);
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.text("MapValue"), "(0°E, 0°N)");
+    EXPECT_TRUE(driver.isVisible("MapQuestion_0"));
+    driver.gaze("MapTarget_0");
+    EXPECT_EQ(driver.text("MapValue"), "(127°E, 37°N)");
+    EXPECT_TRUE(driver.isVisible("CorrectPopup"));
+    EXPECT_TRUE(driver.isVisible("MapMark_0"));
+    driver.wait(3.2f);
+    EXPECT_TRUE(driver.isVisible("MapQuestion_1"));
+    EXPECT_FALSE(driver.isVisible("CorrectPopup"));
+}
+
+TEST(M210002005, DrawsParallelsAndMeridiansPointByPoint) {
+    Driver driver;
+    start(driver);
+    for (const auto& [entry, points, line, other] :
+         {std::tuple{"위선 그리기", "LatPoint30_", "Parallel30", "LatPoint60_1"},
+          std::tuple{"경선 그리기", "WestPoint_", "MeridianWest", "EastPoint_1"}}) {
+        choose(driver, entry);
+        EXPECT_FALSE(driver.isVisible(line));
+        driver.gaze(String(points) + "0");
+        driver.turn(0, -40);  // away from every point, past the time limit
+        driver.wait(10.5f);
+        EXPECT_FALSE(driver.get<DrawPoint_m210002005>(String(points) + "0")->IsOn());
+        driver.gaze(String(points) + "0");
+        driver.gaze(other);  // the other line's point only nudges
+        EXPECT_EQ(driver.get<DrawPoint_m210002005>(other)->IsOn(), false);
+        driver.gaze(String(points) + "2");
+        driver.gaze(String(points) + "1");
+        driver.wait(0.7f);
+        EXPECT_TRUE(driver.isVisible(line));
+        EXPECT_FALSE(driver.isVisible(String(points) + "1"));
+    }
+}
+
+TEST(M210002005, ShowsTheAnglesOfThePointedPlace) {
+    Driver driver;
+    start(driver);
+    choose(driver, "위도 알아보기");
+    EXPECT_EQ(driver.text("LatReadout"), "0°N");
+    driver.turn(0, 20);
+    driver.wait(0.3f);
+    const String north = driver.text("LatReadout");
+    EXPECT_TRUE(contains(north, "°N") && north != "0°N") << north;
+    EXPECT_TRUE(driver.isVisible("LatArc"));
+
+    choose(driver, "경도 알아보기");
+    driver.turn(0, -20);
+    driver.wait(0.3f);
+    EXPECT_EQ(driver.text("LonReadout"), "120°E");
+    EXPECT_TRUE(driver.isVisible("LonArc"));
+    driver.tap("Btn_Exit");
+    driver.untilQuit();
+}
+
+TEST(M210002005, ReadsTextureCoordinates) {
+    for (const auto& [uv, globe, map] : {
+             std::tuple{Vec2(150.0f / 360, 0.5f), "(0°E, 2°S)", "(30°W, 0°N)"},
+             {Vec2(0, 1), "(150°W, 88°N)", "(180°W, 90°N)"},
+             {Vec2(0.5f, 0.5f), "(30°E, 2°S)", "(0°E, 0°N)"},
+             {Vec2(0.25f, 0.75f), "(60°W, 43°N)", "(90°W, 45°N)"},
+             {Vec2(0.499f, 0.5f), "(29°E, 2°S)", "(0°W, 0°N)"},
+             {Vec2(340.0f / 360, 0.5f), "(170°W, 2°S)", "(160°E, 0°N)"},  // past the date line
+         }) {
+        EXPECT_EQ(globeText(uv), globe) << toText(uv);
+        EXPECT_EQ(mapText(uv), map) << toText(uv);
+    }
+}
+
+TEST(M210002005, TurnCutShortLeavesTheButtonsWorking) {
+    Driver driver;
+    start(driver);
+    driver.gaze("Globe");
+    driver.tap("TurnLeft");
+    driver.find("GlobeActivity")->hide();
+    driver.find("GlobeActivity")->show();
+    EXPECT_TRUE(driver.get<Collider>("TurnLeft")->enabled());
+    const float before = driver.find("Globe")->localEuler().y;
+    driver.tap("TurnRight");
+    driver.wait(1.5f);
+    EXPECT_NEAR(std::abs(deltaAngle(before, driver.find("Globe")->localEuler().y)), 40, 2);
+}
+
+TEST(M210002005, AngleRulesAtTheirEdges) {
+    using Lon = ShowLongtitudeManager_m210002005;
+    for (const auto& [theta, degrees, letter] :
+         {std::tuple{120.0f, 0, "W"}, {119.0f, 1, "E"}, {-61.0f, 179, "W"}, {-60.0f, 180, "E"}}) {
+        const auto [got, gotLetter] = Lon::longitudeOf(theta, 60);
+        EXPECT_EQ(got, degrees) << theta;
+        EXPECT_STREQ(gotLetter, letter) << theta;
+    }
+    EXPECT_EQ(latitudeOf(1, 1, 90, 0), 90);
+    EXPECT_EQ(latitudeOf(0, 1, 90, 5), 0);
+    EXPECT_EQ(answerText(-30, 10), "(-30°W, 10°N)");
+    // The arc takes the shorter way from the reference meridian (model longitude -150) to the place's.
+    const auto modelLongitude = [](Vec3 p) {
+        return std::fmod(std::atan2(p.x, p.z) * 180 / 3.1415927f + 270, 360.0f) - 180;
+    };
+    for (const auto& [place, m, samples, from, to] :
+         {std::tuple{Vec3(0, 0, -1), -90.0f, 60, -150.0f, -90.0f}, {Vec3(0, 0, 1), 90.0f, 0, 90.0f, 210.0f}}) {
+        const List<Vec3> arc = Lon::parallelArc(place, m);
+        if (samples) EXPECT_NEAR(arc.size(), samples, 1) << m;
+        EXPECT_FALSE(arc.empty());
+        for (Vec3 p : arc) {
+            float g = modelLongitude(p);
+            if (g < from - 0.5f) g += 360;
+            EXPECT_TRUE(g >= from - 0.5f && g <= to + 0.5f) << m << " " << g;
+        }
+    }
+}
+
+}  // namespace vq::app::m210002005
