@@ -35,6 +35,10 @@ struct KitCopy {
     /// The space key cuts the narration short.
     bool spaceStopsVoice = false;
 
+    // Rig.
+    /// The gaze ring runs on any button or gaze target under the gaze, and a full ring clicks a button first.
+    bool gazeClicksButtons = false;
+
     // Button groups: the scale that a group's buttons grow to, and the seconds between two buttons.
     float buttonShowScale = 1;
     float buttonGap = 0.05f;
@@ -45,6 +49,8 @@ struct KitCopy {
     String changeLoadingScene;
     /// The scene of the kind `Play`, where it is not the code followed by "_02.Play".
     String playScene;
+    /// The intro's platform choice leads to the content menu, not to the play scene.
+    bool choiceLeadsToMenu = false;
     /// Scene changes load at once; otherwise in the background.
     bool loadsAtOnce = false;
 
