@@ -507,7 +507,7 @@ void Frax_RubberDuck::Func_ResetPos() {
 void Frax_RubberDuck::Func_ResetLandscaping() {
     if (!image_Landscaping) return;
     tween::kill(*image_Landscaping);
-    image_Landscaping->setColor(Color(1, 1, 1, 1));
+    image_Landscaping->color = Color(1, 1, 1, 1);
 }
 
 void Frax_RubberDuck::Func_MoveLandscaping() {
