@@ -329,6 +329,7 @@ void Frax_MarineCurrents::Button_UpRequestForm() {
     click();
     if (requestFormColl) requestFormColl->setEnabled(true);
     if (requestForm) {
+        tween::kill(*requestForm);
         tween::moveLocal(*requestForm, Vec3(), 1);
         tween::scale(*requestForm, Vec3(1, 1, 1), 1);
     }
@@ -340,6 +341,7 @@ void Frax_MarineCurrents::Button_FoldingRequestForm() {
     click();
     if (requestFormColl) requestFormColl->setEnabled(false);
     if (requestForm && requestFormPos) {
+        tween::kill(*requestForm);
         tween::move(*requestForm, requestFormPos->position(), 1);
         tween::scale(*requestForm, Vec3(0.25f, 0.25f, 0.25f), 1);
     }

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/mesh_renderer.h"
+#include "frameworks/program_kit/program_manager.h"
+#include "lessons/m22/m222001063/currents.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m222001063 {
+namespace {
+
+using program_kit::Frax_ProgramManager;
+using program_kit::Frax_SoundManager;
+
+/// Plays the lesson as a pupil would: by touch on the tablet, by gaze in the viewer.
+class M222001063 : public testing::TestWithParam<bool> {
+protected:
+    bool viewer = GetParam();
+    Driver driver;
+
+    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    bool lit(const String& name) { return driver.find(name)->get<MeshRenderer>()->enabled(); }
+
+    void press(const String& name) {
+        driver.waitFor([&] { return shown(name); }, name, 90);
+        if (viewer) {
+            driver.gaze(name);
+            driver.wait(2.3f);
+        } else {
+            driver.tap(name);
+            driver.wait(0.2f);
+        }
+    }
+
+    void holdStill() {
+        if (viewer) driver.holdStill(6);
+    }
+
+    void enterCurrents() {
+        driver.launch("m222001063");
+        driver.until("시작하기");
+        driver.tap("시작하기");
+        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
+        driver.untilScene("m222001063_SellectContents", 30);
+        EXPECT_EQ(Stereo::isActive(), viewer);
+        holdStill();
+        press("Btn_MarineCurrents");
+        driver.untilScene("m222001063_MarineCurrents", 30);
+    }
+
+    /// Follows one current and waits until the ride has ended.
+    void follow(const String& button) {
+        SCOPED_TRACE(button);
+        holdStill();
+        press(button);
+        driver.waitFor([&] { return !shown("Btn_YellowSea"); }, "the buttons standing aside", 3);
+        driver.waitFor([&] { return shown("Btn_YellowSea") || shown("QuestUI"); }, "the end of the ride", 120);
+    }
+
+    /// Reads the request, picks an item and sends it along the legs that reach the destination.
+    void deliver(bool rightItem) {
+        const Ref<Frax_MarineCurrents> marine = driver.get<Frax_MarineCurrents>("Manager");
+        driver.waitFor([&] { return shown("FormBarrier") && !shown("Right") && !shown("Wrong"); }, "the request", 10);
+        driver.wait(1.1f);  // the form opens
+        EXPECT_FALSE(driver.text("Item").empty());
+        const int item = (marine->answer_ItemNum + (rightItem ? 0 : 1)) % 5;
+        const int point = marine->answer_CheckPointNum;
+        press("Btn_Fold");
+        driver.wait(1.1f);  // the form folds away
+        press(formatText("Btn_Item_{0}", item));
+        EXPECT_TRUE(shown(formatText("Chosen_{0}", item)));
+        static const int firstLeg[] = {0, 1, 1, 2};
+        press(formatText("Btn_Leg_{0}", firstLeg[point]));
+        if (point == 1 || point == 2) press(formatText("Btn_Leg_{0}", point == 1 ? 3 : 4));
+        const String mark = rightItem ? "Right" : "Wrong";
+        driver.waitFor([&] { return shown(mark); }, mark, 15);
+    }
+};
+
+TEST_P(M222001063, FollowsTheThreeCurrentsDeliversThreeRequestsAndLeaves) {
+    enterCurrents();
+    follow("Btn_YellowSea");
+    EXPECT_FALSE(lit("Map/Arrows_YellowSea/Arrow_3")) << "the Yellow Sea arrows go off at its end";
+    EXPECT_FALSE(shown("QuestUI"));
+
+    follow("Btn_Kuroshio");
+    EXPECT_TRUE(lit("Map/Arrows_Kuroshio/Arrow_3")) << "the Kuroshio arrows stay lit";
+
+    holdStill();
+    press("Btn_EastKorea");
+    driver.waitFor([&] { return shown("Map/ColdModel/Cold_5"); }, "the cold current flowing down", 60);
+    driver.waitFor([&] { return shown("Landscaping/Zone"); }, "the meeting zone", 30);
+    driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game after the third current", 120);
+    EXPECT_FALSE(shown("Map/ColdModel/Cold_5")) << "the cold current's marks go at the end of its stage";
+    EXPECT_FALSE(lit("Map/Arrows_EastKorea/Arrow_3"));
+    EXPECT_FALSE(shown("Map/Duck"));
+
+    for (const bool right : {true, true, false}) {
+        SCOPED_TRACE(formatText("delivery {0}", driver.get<Frax_MarineCurrents>("Manager")->questNum));
+        deliver(right);
+    }
+    driver.waitFor([&] { return shown("ResultPanel"); }, "the result", 10);
+    EXPECT_EQ(driver.text("Count"), "2개");
+    EXPECT_EQ(driver.text("Result"), "2개의 물건을 배달했습니다.");
+
+    holdStill();
+    press("Btn_Quit");
+    driver.untilScene("Main", 30);
+    driver.wait(0.1f);
+    EXPECT_FALSE(Stereo::isActive());
+    EXPECT_FALSE(findComponent<Frax_ProgramManager>(Inactive::Include));
+    EXPECT_FALSE(findComponent<Frax_SoundManager>(Inactive::Include));
+    EXPECT_FALSE(Package::find("m222001063"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, M222001063, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
+
+}  // namespace
+}  // namespace vq::app::m222001063
