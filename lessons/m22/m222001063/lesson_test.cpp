@@ -31,6 +31,12 @@ protected:
         }
     }
 
+    /// What a text says once the pupil has turned to it.
+    String read(const String& name) {
+        if (viewer) driver.gaze(name);
+        return driver.text(name);
+    }
+
     void holdStill() {
         if (viewer) driver.holdStill(6);
     }
@@ -41,6 +47,7 @@ protected:
         driver.tap("시작하기");
         driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
         driver.untilScene("m222001063_SellectContents", 30);
+        driver.wait(0.5f);
         EXPECT_EQ(Stereo::isActive(), viewer);
         holdStill();
         press("Btn_MarineCurrents");
@@ -61,7 +68,7 @@ protected:
         const Ref<Frax_MarineCurrents> marine = driver.get<Frax_MarineCurrents>("Manager");
         driver.waitFor([&] { return shown("FormBarrier") && !shown("Right") && !shown("Wrong"); }, "the request", 10);
         driver.wait(1.1f);  // the form opens
-        EXPECT_FALSE(driver.text("Item").empty());
+        EXPECT_FALSE(read("Item").empty());
         const int item = (marine->answer_ItemNum + (rightItem ? 0 : 1)) % 5;
         const int point = marine->answer_CheckPointNum;
         press("Btn_Fold");
@@ -99,8 +106,8 @@ TEST_P(M222001063, FollowsTheThreeCurrentsDeliversThreeRequestsAndLeaves) {
         deliver(right);
     }
     driver.waitFor([&] { return shown("ResultPanel"); }, "the result", 10);
-    EXPECT_EQ(driver.text("Count"), "2개");
-    EXPECT_EQ(driver.text("Result"), "2개의 물건을 배달했습니다.");
+    EXPECT_EQ(read("Count"), "2개");
+    EXPECT_EQ(read("Result"), "2개의 물건을 배달했습니다.");
 
     holdStill();
     press("Btn_Quit");
