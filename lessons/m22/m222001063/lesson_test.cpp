@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/render/mesh_renderer.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "lessons/m22/m222001063/currents.h"
@@ -118,6 +120,52 @@ TEST_P(M222001063, FollowsTheThreeCurrentsDeliversThreeRequestsAndLeaves) {
     EXPECT_FALSE(findComponent<Frax_SoundManager>(Inactive::Include));
     EXPECT_FALSE(Package::find("m222001063"));
 }
+
+/// The currents on the tablet, for the cases off the main path.
+class M222001063Currents : public M222001063 {};
+
+TEST_P(M222001063Currents, GazingAtTheDuckDuringTheColdCurrentEndsTheRideAndItsNarrationOnce) {
+    enterCurrents();
+    holdStill();
+    press("Btn_EastKorea");
+    driver.waitFor([&] { return shown("Map/ColdModel/Cold_1"); }, "the cold current", 60);
+    driver.gaze("Map/Duck");
+    driver.wait(2.3f);
+    driver.waitFor([&] { return shown("Btn_YellowSea"); }, "the follow buttons again", 3);
+    EXPECT_FALSE(shown("Map/ColdModel/Cold_1")) << "the cold current's marks go with the ride";
+    // The stage's narration does not go on to the meeting zone, nor end the ride again.
+    const Ref<Frax_SoundManager> sound = Frax_SoundManager::Instance();
+    for (int tick = 0; tick < 160; ++tick) {
+        const Shared<AudioClip> clip = sound->voice->clip();
+        ASSERT_TRUE(!clip || (clip->name() != "C-3" && clip->name() != "C-3-1")) << "the ended stage narrates on";
+        driver.wait(0.25f);
+    }
+    EXPECT_TRUE(lit("Map/Arrows_EastKorea/Arrow_3")) << "the arrows go off only at the stage's own end";
+}
+
+TEST_P(M222001063Currents, RequestsRepeatNothingUntilEveryValueHasBeenAskedFor) {
+    enterCurrents();
+    const Ref<Frax_RandomQuest> quest = driver.get<Frax_RandomQuest>("Manager");
+    List<int> items, points;
+    for (int draw = 0; draw < 12; ++draw) {
+        quest->Func_SetQuest();
+        items.add(quest->itemNum);
+        points.add(quest->checkPointNum);
+    }
+    const auto distinctRuns = [](const List<int>& drawn, int count) {
+        for (int start = 0; start + count <= drawn.size(); start += count) {
+            std::set<int> run;
+            for (int index = start; index < start + count; ++index) run.insert(drawn[index]);
+            if (int(run.size()) != count) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(distinctRuns(items, Frax_RandomQuest::items));
+    EXPECT_TRUE(distinctRuns(points, Frax_RandomQuest::destinations));
+    EXPECT_EQ(driver.get<Frax_MarineCurrents>("Manager")->answer_ItemNum, quest->itemNum);
+}
+
+INSTANTIATE_TEST_SUITE_P(, M222001063Currents, testing::Values(false), [](const auto&) { return "OnTheScreen"; });
 
 INSTANTIATE_TEST_SUITE_P(, M222001063, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
