@@ -191,7 +191,8 @@ Tween ride(Ref<Node> node, const List<Vec3>& given, float seconds, PathShape kin
                        const Vec3 before = node->position();
                        way.show(share);
                        const Vec3 after = node->position();
-                       if (options.faceAlong && (after - before).length() > 1e-6f) node->lookAt(after + (after - before));
+                       if (options.faceAlong && (after - before).length() > 1e-6f)
+                           node->lookAt(after + (after - before));
                        const float place = std::max(0.0f, share) * marks.back();
                        if (share <= 0) *reported = 0;
                        while (*reported < stopMarks.size() && place >= stopMarks[*reported] - 1e-5f) {

@@ -70,8 +70,8 @@ private:
     Routine coStep1();
     Routine coPlatform(bool isCardboard);
 
-    VQ_EXPOSE(Frax_Intro, fade, fadeTime, modePopup, text_TrellbinLoading, Button_Step, Button_VRChoice, Button_TabletChoice, Func_VR, Func_Tablet,
-              Button_ModeActive, Button_ChoicePlatform)
+    VQ_EXPOSE(Frax_Intro, fade, fadeTime, modePopup, text_TrellbinLoading, Button_Step, Button_VRChoice,
+              Button_TabletChoice, Func_VR, Func_Tablet, Button_ModeActive, Button_ChoicePlatform)
 };
 
 /// A choice between the tablet and the stereo viewer inside a lesson; both go on to its first scene.

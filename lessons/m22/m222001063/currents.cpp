@@ -131,7 +131,8 @@ Routine Frax_MarineCurrents::coOpening() {
     fade(FADEKIND::In);
     Frax_SoundManager::Instance()->BGMLoop("Modify_BGM");
     co_await realSeconds(fadeTime() / 2);
-    naration->Func_PlayNaration({this, [this] { naration->Func_PlayNaration({this, [this] { Func_StartFollow(); }}); }});
+    naration->Func_PlayNaration(
+        {this, [this] { naration->Func_PlayNaration({this, [this] { Func_StartFollow(); }}); }});
 }
 
 void Frax_MarineCurrents::Func_StartFollow() {
@@ -228,13 +229,14 @@ void Frax_MarineCurrents::Func_StartColdCurrent() {
                                     rubberDuck->Func_MoveLandscaping();
                                     naration->Func_FollowKorea({this, [this, alive] {
                                                                     if (!alive()) return;
-                                                                    naration->Func_FollowKorea({this, [this, alive] {
-                                                                                                    if (!alive()) return;
-                                                                                                    logInfo("한류 초기화");
-                                                                                                    setShown(childrenOf(coldModel), false);
-                                                                                                    rubberDuck->Func_DiableArrow(1);
-                                                                                                    rubberDuck->Func_GazeInteraction();
-                                                                                                }});
+                                                                    naration->Func_FollowKorea(
+                                                                        {this, [this, alive] {
+                                                                             if (!alive()) return;
+                                                                             logInfo("한류 초기화");
+                                                                             setShown(childrenOf(coldModel), false);
+                                                                             rubberDuck->Func_DiableArrow(1);
+                                                                             rubberDuck->Func_GazeInteraction();
+                                                                         }});
                                                                 }});
                                 }});
     if (!coldCurrent || points.empty()) return;
@@ -357,8 +359,8 @@ Routine Frax_MarineCurrents::coHint() {
     logInfo("버튼 두근두근");
     if (isSellectButton) co_return;
     if (answer_ItemNum < 0 || answer_ItemNum >= button_Quest.size() || !button_Quest[answer_ItemNum]) co_return;
-    questBtnTween = tween::sequence().append(
-        tween::scale(*button_Quest[answer_ItemNum], 0.6f, shakePower).loops(-1, Loop::Yoyo));
+    questBtnTween =
+        tween::sequence().append(tween::scale(*button_Quest[answer_ItemNum], 0.6f, shakePower).loops(-1, Loop::Yoyo));
 }
 
 void Frax_MarineCurrents::Button_SellectInteraction(int num) {
@@ -481,10 +483,10 @@ void Frax_RubberDuck::Func_PathKuroshio() {
     const List<Ref<Node>> rows = pathTestArr.size() > 2 ? childrenOf(pathTestArr[2]) : List<Ref<Node>>{};
     const List<Vec3> points = rows.size() > 4 ? positionsOf(childrenOf(rows[4])) : List<Vec3>{};
     ride(2, points, pathTime.size() > 2 ? pathTime[2] : 1, true, {}, {this, [this] {
-                                                                         logInfo("쿠로시오 난류 끝");
-                                                                         hideRows(2);
-                                                                         Func_GazeInteraction();
-                                                                     }});
+                                                                          logInfo("쿠로시오 난류 끝");
+                                                                          hideRows(2);
+                                                                          Func_GazeInteraction();
+                                                                      }});
 }
 
 void Frax_RubberDuck::Func_GazeInteraction() {
@@ -600,9 +602,11 @@ void Frax_QuestInteration::Button_SellectCurret(int num) {
     setShown(buttonArr, false);
     const List<Ref<Node>> points = leg(num);
     tween::path(node(), positionsOf(points), pathTime, PathShape::Smooth,
-                PathRide{.faceAlong = true, .reached = [points](int x) {
-                             if (x < points.size()) setLit(points[x], true);
-                         }})
+                PathRide{.faceAlong = true,
+                         .reached =
+                             [points](int x) {
+                                 if (x < points.size()) setLit(points[x], true);
+                             }})
         .onComplete({this, [this, num] {
                          switch (num) {
                              case 0: marine->sellect_CheckPointNum = 0; break;

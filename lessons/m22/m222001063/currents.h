@@ -114,9 +114,8 @@ private:
               requestFormColl, barrierForm, formIcon, questNum, isSellectButton, Button_FollowYellowSea,
               Button_FollowEastKoreaCurrent, Button_FollowKuroshio, Button_SetStep_1, Button_SetStep_2, Button_Replay,
               Button_Quit, Button_ClickSound, Func_StartFollow, Func_SetMoveButton, Func_ResetFollowBtn,
-              Func_StartColdCurrent, Func_ClickDuck, Button_StartQuest, Button_UpRequestForm,
-              Button_FoldingRequestForm, Button_SellectInteraction, Func_SetRandomQuest, Func_CompleteDelivery,
-              Func_TimeOut)
+              Func_StartColdCurrent, Func_ClickDuck, Button_StartQuest, Button_UpRequestForm, Button_FoldingRequestForm,
+              Button_SellectInteraction, Func_SetRandomQuest, Func_CompleteDelivery, Func_TimeOut)
 };
 
 /// The duck that drifts along a warm current, lighting its markers; the pupil's gaze on it ends the ride.
@@ -154,9 +153,8 @@ private:
     RoutineHandle landscaping_;
 
     VQ_EXPOSE(Frax_RubberDuck, marine, pathArr, pathTime, pathTestArr, text_WhereCurrent, image_Landscaping,
-              LandscapingPosArr, Func_PathYellowSea, Func_PathEastKoreaCurrent, Func_PathKuroshio,
-              Func_GazeInteraction, Func_ResetPos, Func_ResetLandscaping, Func_MoveLandscaping, Func_GlowLandscaping,
-              Func_DiableArrow)
+              LandscapingPosArr, Func_PathYellowSea, Func_PathEastKoreaCurrent, Func_PathKuroshio, Func_GazeInteraction,
+              Func_ResetPos, Func_ResetLandscaping, Func_MoveLandscaping, Func_GlowLandscaping, Func_DiableArrow)
 };
 
 /// A request's texts for one item: its line and one line for each destination.
