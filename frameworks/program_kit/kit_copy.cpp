@@ -36,6 +36,7 @@ const KitCopy& KitCopy::current() {
          .countedNarrations = 2,
          .narrationsCallBack = true,
          .spaceStopsVoice = true,
+         .shotNarrations = {"", "", "", "", "", "", "T6", "T7", "T8", "T9", "T10", "T11"},
          .gazeClicksButtons = true,
          .loadingScene = "m222001063_Loading",
          .choiceLeadsToMenu = true},

@@ -34,6 +34,8 @@ struct KitCopy {
     bool narrationsCallBack = false;
     /// The space key cuts the narration short.
     bool spaceStopsVoice = false;
+    /// The direct narrations by number, where they are not `narrations`; "" for a number that plays nothing.
+    List<String> shotNarrations;
 
     // Rig.
     /// The gaze ring runs on any button or gaze target under the gaze, and a full ring clicks a button first.

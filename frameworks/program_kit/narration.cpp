@@ -71,8 +71,14 @@ void Frax_Naration::Func_LiquidNaration(int _narationNum, Callback<> _action) {
 }
 void Frax_Naration::Func_AirNaration(int _narationNum, Callback<> _action) { guide("Air", _narationNum, _action); }
 
-void Frax_Naration::Func_ShotNar(int _num) {
+void Frax_Naration::Func_ShotNar(int _num, Callback<> _action) {
     logInfo("Naration Shot : " + toText(_num));
+    if (const List<String>& shots = KitCopy::current().shotNarrations; !shots.empty()) {
+        if (_num >= 0 && _num < shots.size() && !shots[_num].empty()) {
+            return sound()->VoicePlay(shots[_num], std::move(_action));
+        }
+        return logInfo("Naration Exit");
+    }
     if (const KitCopy& copy = KitCopy::current(); !copy.narrations.empty()) {
         if (_num >= 0 && _num < copy.narrations.size()) return sound()->VoicePlay(copy.narrations[_num]);
         return logInfo("Naration Exit");

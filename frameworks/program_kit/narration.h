@@ -24,7 +24,9 @@ public:
     void Func_SoildNaration(int _narationNum, Callback<> _action = {});
     void Func_LiquidNaration(int _narationNum, Callback<> _action = {});
     void Func_AirNaration(int _narationNum, Callback<> _action = {});
-    void Func_ShotNar(int _num);
+    void Func_ShotNar(int _num) { Func_ShotNar(_num, {}); }
+    /// A narration by number and, where it sounds, the action once it has ended.
+    void Func_ShotNar(int _num, Callback<> _action);
     /// The tide guide and its start, on the main counter.
     void Func_GuideTide(Callback<> _action = {});
     void Func_GuideTideStart(Callback<> _action = {});
@@ -57,10 +59,9 @@ private:
     void follow(int& counter, const List<String>& clips, Callback<> action, bool isReset, bool wraps);
     void onward(const List<String>& clips, Callback<> action);
 
-    VQ_EXPOSE(Frax_Naration, num, num3, soundManager, Func_PlayNarationStep3, Func_WrongNaration, Func_ShotNar,
-              Button_NarationStop, Func_buttonClick, num_End, Func_SetNarationNum, Func_PlayOutro, Func_PlayRotateEarth,
-              Func_PlayZodiac, Func_WrongQuestion, followYellowSea, followKorea, followKuroshio, isSkip,
-              Func_IsSkipAction)
+    VQ_EXPOSE(Frax_Naration, num, num3, soundManager, Func_PlayNarationStep3, Func_WrongNaration, Button_NarationStop,
+              Func_buttonClick, num_End, Func_SetNarationNum, Func_PlayOutro, Func_PlayRotateEarth, Func_PlayZodiac,
+              Func_WrongQuestion, followYellowSea, followKorea, followKuroshio, isSkip, Func_IsSkipAction)
 };
 
 }  // namespace vq::app::program_kit

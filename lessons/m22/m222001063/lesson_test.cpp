@@ -43,7 +43,7 @@ protected:
         if (viewer) driver.holdStill(6);
     }
 
-    void enterCurrents() {
+    void enterMenu() {
         driver.launch("m222001063");
         driver.until("시작하기");
         driver.tap("시작하기");
@@ -51,6 +51,10 @@ protected:
         driver.untilScene("m222001063_SellectContents", 30);
         driver.wait(0.5f);
         EXPECT_EQ(Stereo::isActive(), viewer);
+    }
+
+    void enterCurrents() {
+        enterMenu();
         holdStill();
         press("Btn_MarineCurrents");
         driver.untilScene("m222001063_MarineCurrents", 30);
@@ -118,6 +122,45 @@ TEST_P(M222001063, FollowsTheThreeCurrentsDeliversThreeRequestsAndLeaves) {
     EXPECT_FALSE(Stereo::isActive());
     EXPECT_FALSE(findComponent<Frax_ProgramManager>(Inactive::Include));
     EXPECT_FALSE(findComponent<Frax_SoundManager>(Inactive::Include));
+    EXPECT_FALSE(Package::find("m222001063"));
+}
+
+TEST_P(M222001063, HearsTheTideGuideFindsTheLowAndTheHighTideAndLeaves) {
+    enterMenu();
+    holdStill();
+    press("Btn_GuideTide");
+    driver.waitFor([&] { return shown("GuideTide_1"); }, "the guide's second page", 60);
+    EXPECT_FALSE(shown("Buttons"));
+    holdStill();
+    press("Btn_TideGo");
+    driver.untilScene("m222001063_Tide", 30);
+    driver.waitFor([&] { return shown("Controller"); }, "the time controller after the guides", 90);
+    EXPECT_FALSE(shown("Guide_2"));
+
+    holdStill();
+    press("Btn_Clock");
+    press("Btn_Hour_4");
+    EXPECT_EQ(read("Clock/Text"), "오전 10시");
+    press("Btn_Low");
+    driver.waitFor([&] { return shown("Page_1"); }, "the low tide's second page", 60);
+    press("Btn_CloseLow");
+    EXPECT_FALSE(shown("EndPopup")) << "the high tide is still to be found";
+
+    press("Btn_Clock");
+    press("Btn_Hour_9");
+    // Half an hour on, the video reaches the high tide.
+    driver.waitFor([&] { return shown("Btn_High"); }, "the high tide", 6);
+    EXPECT_EQ(driver.get<Text>("Clock/Text")->text(), "오후 3시 30분");
+    press("Btn_High");
+    press("Btn_CloseHigh");
+    driver.waitFor([&] { return shown("EndPopup"); }, "the end", 5);
+
+    holdStill();
+    press("Btn_Quit");
+    driver.untilScene("Main", 30);
+    driver.wait(0.1f);
+    EXPECT_FALSE(Stereo::isActive());
+    EXPECT_FALSE(findComponent<Frax_ProgramManager>(Inactive::Include));
     EXPECT_FALSE(Package::find("m222001063"));
 }
 
