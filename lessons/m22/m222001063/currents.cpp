@@ -259,6 +259,7 @@ Routine Frax_MarineCurrents::coReset(Callback<> done) {
     Frax_SoundManager::Instance()->VoiceStop();
     Func_ResetFollowButton();
     if (questInteraction) questInteraction->Func_Reset();
+    if (questTimer) questTimer->Func_ResetTimer();
     for (bool& clicked : isClickArr) clicked = false;
     setShown(questInteractionArr, false);
     setShown(glow_QuestBtn, false);
@@ -320,6 +321,10 @@ void Frax_MarineCurrents::Button_ClickSound() { click(); }
 
 void Frax_MarineCurrents::Button_StartQuest() {
     click();
+    if (questTimer) {
+        questTimer->Func_ResetTimer();
+        questTimer->Func_StartTimer();
+    }
     if (tutorial) tutorial->hide();
     Button_UpRequestForm();
     setShown(button_Follow, false);
@@ -638,6 +643,50 @@ void Frax_QuestInteration::Func_Reset() {
     tween::kill(node());
     setShown(buttonArr, false);
     back();
+}
+
+// The game's clock.
+
+void Frax_Timer::Func_StartTimer() {
+    Func_MovePin();
+    Func_MoveSlider();
+}
+
+void Frax_Timer::Func_MovePin() {
+    coMovePin.stop();
+    coMovePin = run(coPin());
+}
+
+Routine Frax_Timer::coPin() {
+    while (pin) {
+        co_await nextPhysicsStep();
+        pin->setLocalRotation(pin->localRotation() * Quat::euler(Vec3(0, 0, speed)));
+    }
+}
+
+void Frax_Timer::stopPin() {
+    coMovePin.stop();
+    if (pin) pin->setLocalRotation(Quat::identity);
+}
+
+void Frax_Timer::Func_MoveSlider() {
+    if (moveSlider) moveSlider.kill();
+    if (!slider_Time) return;
+    const Ref<Slider> slider = slider_Time;
+    moveSlider = tween::sequence().append(tween::value(*slider, slider->value(), 0, limitTime, [slider](float value) {
+                                              slider->setValue(value);
+                                          }).ease(Ease::Linear));
+    moveSlider.onComplete({this, [this] {
+                               if (marine) marine->Func_TimeOut();
+                               stopPin();
+                           }});
+}
+
+void Frax_Timer::Func_ResetTimer() {
+    stopPin();
+    if (moveSlider) moveSlider.kill();
+    moveSlider = {};
+    if (slider_Time) slider_Time->setValue(1);
 }
 
 }  // namespace vq::app::m222001063

@@ -11,6 +11,7 @@ using program_kit::Frax_Naration;
 class Frax_RubberDuck;
 class Frax_QuestInteration;
 class Frax_RandomQuest;
+class Frax_Timer;
 
 /// The content menu: the currents, the tide observation, the tide guide and the way out.
 class Frax_SellectContents : public Component {
@@ -46,6 +47,7 @@ public:
     Ref<TrailRenderer> coldTrail;
     float coldTime = 5;
     Ref<Frax_RandomQuest> quest;
+    Ref<Frax_Timer> questTimer;  ///< the game's clock: it starts with each game and goes back with a reset
     int successNum = 0;
     int answer_ItemNum = 0, answer_CheckPointNum = 0;
     int sellect_ItemNum = 0, sellect_CheckPointNum = 0;
@@ -108,10 +110,10 @@ private:
     int coldRun_ = 0;
 
     VQ_EXPOSE(Frax_MarineCurrents, naration, rubberDuck, questInteraction, coldCurrent, coldModel, coldTrail, coldTime,
-              quest, successNum, answer_ItemNum, answer_CheckPointNum, sellect_ItemNum, sellect_CheckPointNum,
-              questInteractionArr, fadeOBJ, tutorial, questUI, button_Current, button_Follow, button_Quest,
-              glow_QuestBtn, deliveryResultArr, text_Number, text_Result, shakePower, requestForm, requestFormPos,
-              requestFormColl, barrierForm, formIcon, questNum, isSellectButton, Button_FollowYellowSea,
+              quest, questTimer, successNum, answer_ItemNum, answer_CheckPointNum, sellect_ItemNum,
+              sellect_CheckPointNum, questInteractionArr, fadeOBJ, tutorial, questUI, button_Current, button_Follow,
+              button_Quest, glow_QuestBtn, deliveryResultArr, text_Number, text_Result, shakePower, requestForm,
+              requestFormPos, requestFormColl, barrierForm, formIcon, questNum, isSellectButton, Button_FollowYellowSea,
               Button_FollowEastKoreaCurrent, Button_FollowKuroshio, Button_SetStep_1, Button_SetStep_2, Button_Replay,
               Button_Quit, Button_ClickSound, Func_StartFollow, Func_SetMoveButton, Func_ResetFollowBtn,
               Func_StartColdCurrent, Func_ClickDuck, Button_StartQuest, Button_UpRequestForm, Button_FoldingRequestForm,
@@ -207,6 +209,30 @@ private:
 
     VQ_EXPOSE(Frax_QuestInteration, marine, objArr, buttonArr, barrier, pathTime, pathYellowSeaArr, pathKoreaArr,
               pathKuroshioArr, pathGangNeungArr, pathJapanArr, Button_SellectCurret, Func_CompleteQuest, Func_Reset)
+};
+
+/// The game's countdown: a slider that runs down over `limitTime` while a needle turns; at its end the game is over.
+class Frax_Timer : public Component {
+public:
+    Ref<Frax_MarineCurrents> marine;
+    float limitTime = 90;
+    Ref<Slider> slider_Time;
+    Ref<Node> pin;
+    float speed = 2;  ///< degrees a physics step
+    Tween moveSlider;
+    RoutineHandle coMovePin;
+
+    void Func_StartTimer();
+    void Func_MovePin();
+    void Func_MoveSlider();
+    void Func_ResetTimer();
+
+private:
+    Routine coPin();
+    void stopPin();
+
+    VQ_EXPOSE(Frax_Timer, marine, limitTime, slider_Time, pin, speed, Func_StartTimer, Func_MovePin, Func_MoveSlider,
+              Func_ResetTimer)
 };
 
 }  // namespace vq::app::m222001063

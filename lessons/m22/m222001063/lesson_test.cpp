@@ -208,6 +208,26 @@ TEST_P(M222001063Currents, RequestsRepeatNothingUntilEveryValueHasBeenAskedFor) 
     EXPECT_EQ(driver.get<Frax_MarineCurrents>("Manager")->answer_ItemNum, quest->itemNum);
 }
 
+TEST_P(M222001063Currents, TheClockEndsTheGameAfterNinetySecondsEvenWhileTheShipSails) {
+    enterCurrents();
+    for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) follow(current);
+    driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
+    const Ref<Frax_MarineCurrents> marine = driver.get<Frax_MarineCurrents>("Manager");
+    driver.wait(1.1f);
+    press("Btn_Fold");
+    driver.wait(1.1f);
+    press(formatText("Btn_Item_{0}", marine->answer_ItemNum));
+    driver.wait(80);
+    press("Btn_Leg_1");
+    EXPECT_FALSE(shown("ResultPanel"));
+    driver.wait(10);
+    EXPECT_TRUE(shown("ResultPanel"));
+    EXPECT_EQ(driver.text("Result"), "0개의 물건을 배달했습니다.");
+    EXPECT_TRUE(shown("ShipBarrier")) << "the sailing ship's barrier stays";
+    EXPECT_FALSE(shown("RouteSecond"));
+    EXPECT_EQ(driver.find("Map/Ship")->position(), driver.get<Frax_QuestInteration>("Map/Ship")->firstPos);
+}
+
 INSTANTIATE_TEST_SUITE_P(, M222001063Currents, testing::Values(false), [](const auto&) { return "OnTheScreen"; });
 
 INSTANTIATE_TEST_SUITE_P(, M222001063, testing::Bool(),
