@@ -689,4 +689,64 @@ void Frax_Timer::Func_ResetTimer() {
     if (slider_Time) slider_Time->setValue(1);
 }
 
+// The tutorial.
+
+Routine Frax_CheckTutorial::coVideo() {
+    if (!video) co_return;
+    video->prepare();
+    while (!video->isPrepared()) {
+        if (!video->isOpening()) {
+            // A video that cannot be opened must not keep the game from starting.
+            logError("Tutorial video: {0}", video->error());
+            if (button_StartQuest) button_StartQuest->show();
+            co_return;
+        }
+        logInfo("No");
+        co_await nextFrame();
+    }
+    logInfo("Yes");
+    video->play();
+    co_await realSeconds(1);
+    while (video->isPlaying()) co_await nextPhysicsStep();
+    logInfo("End");
+    if (button_StartQuest) button_StartQuest->show();
+}
+
+void Frax_TutorialVideoFlow::step(std::initializer_list<Ref<Node>> shown, std::initializer_list<Ref<Node>> hidden,
+                                  const String& voice) {
+    logInfo(toText(num++));
+    for (const Ref<Node>& each : shown) {
+        if (each) each->show();
+    }
+    for (const Ref<Node>& each : hidden) {
+        if (each) each->hide();
+    }
+    if (!voice.empty()) soundManager->VoicePlay(voice);
+}
+
+Routine Frax_TutorialVideoFlow::coFirstHalf() {
+    soundManager = Frax_SoundManager::Instance();
+    step({}, {}, "Nar_1");
+    co_await realSeconds(4);
+    step({ring(0), ring(1)}, {}, "Nar_2");
+    co_await realSeconds(5);
+    step({ring(2)}, {ring(0), ring(1)}, "Nar_2_1");
+    co_await realSeconds(4);
+    step({}, {ring(2)}, "");
+    if (marine) marine->Button_FoldingRequestForm();
+    run(coSecondHalf());
+}
+
+Routine Frax_TutorialVideoFlow::coSecondHalf() {
+    co_await realSeconds(1.3f);
+    step({RequireBtn, RequireItem, ring(3), ring(4)}, {}, "Nar_3");
+    co_await realSeconds(5);
+    step({ring(7), currentBtn}, {ring(3), ring(4)}, "Nar_4");
+    co_await realSeconds(4);
+    step({RequireItem2, ring(5)}, {ring(7), currentBtn, RequireItem}, "Nar_5");
+    co_await realSeconds(5);
+    step({ring(8)}, {RequireItem2, ring(5)}, "Nar_6");
+    co_await realSeconds(5);
+}
+
 }  // namespace vq::app::m222001063

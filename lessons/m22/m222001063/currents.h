@@ -235,4 +235,37 @@ private:
               Func_ResetTimer)
 };
 
+/// The delivery game's tutorial video: once it has played, the quest can start.
+class Frax_CheckTutorial : public Component {
+public:
+    Ref<VideoPlayer> video;
+    Ref<Node> button_StartQuest;
+
+private:
+    void start() override { run(coVideo()); }
+    Routine coVideo();
+
+    VQ_EXPOSE(Frax_CheckTutorial, video, button_StartQuest)
+};
+
+/// A narrated walk through the request form that rings its parts one after another.
+class Frax_TutorialVideoFlow : public Component {
+public:
+    Ref<Frax_MarineCurrents> marine;
+    Ref<Node> RequireBtn, currentBtn, RequireItem, RequireItem2;
+    List<Ref<Node>> circle;
+    Ref<program_kit::Frax_SoundManager> soundManager;
+    int num = 0;
+
+private:
+    void start() override { run(coFirstHalf()); }
+    Routine coFirstHalf();
+    Routine coSecondHalf();
+    /// One step: logs it, shows and hides, and plays the voice.
+    void step(std::initializer_list<Ref<Node>> shown, std::initializer_list<Ref<Node>> hidden, const String& voice);
+    Ref<Node> ring(int index) const { return index < circle.size() ? circle[index] : Ref<Node>(); }
+
+    VQ_EXPOSE(Frax_TutorialVideoFlow, marine, RequireBtn, currentBtn, RequireItem, RequireItem2, circle, soundManager)
+};
+
 }  // namespace vq::app::m222001063

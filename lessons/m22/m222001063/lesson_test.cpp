@@ -228,6 +228,29 @@ TEST_P(M222001063Currents, TheClockEndsTheGameAfterNinetySecondsEvenWhileTheShip
     EXPECT_EQ(driver.find("Map/Ship")->position(), driver.get<Frax_QuestInteration>("Map/Ship")->firstPos);
 }
 
+TEST_P(M222001063Currents, TheTutorialRingsThePanelsPartsAndItsEndStartsTheQuestAgain) {
+    enterCurrents();
+    for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) follow(current);
+    driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
+    driver.wait(1.1f);
+    press("Btn_Help");
+    driver.waitFor([&] { return shown("QuestUI/Ring_0"); }, "the first rings", 6);
+    driver.waitFor([&] { return shown("QuestUI/Ring_2") && !shown("QuestUI/Ring_0"); }, "the fold button's ring", 6);
+    driver.waitFor([&] { return shown("FormIcon"); }, "the walk folding the form", 6);
+    driver.waitFor([&] { return shown("Btn_StartQuest"); }, "the start after the video", 20);
+    driver.waitFor([&] { return shown("QuestUI/Ring_8") && !shown("Hint_Second"); }, "the walk's last step", 30);
+    press("Btn_StartQuest");
+    EXPECT_FALSE(shown("Tutorial"));
+    EXPECT_TRUE(shown("FormBarrier")) << "a request stands open again";
+}
+
+TEST_P(M222001063Currents, ATutorialVideoThatCannotOpenStillOffersTheStart) {
+    enterCurrents();
+    driver.get<VideoPlayer>("Tutorial/Video")->setUrl("file:///no/such/video.mp4");
+    driver.find("Tutorial")->show();
+    driver.waitFor([&] { return shown("Btn_StartQuest"); }, "the start button", 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(, M222001063Currents, testing::Values(false), [](const auto&) { return "OnTheScreen"; });
 
 INSTANTIATE_TEST_SUITE_P(, M222001063, testing::Bool(),
