@@ -321,15 +321,16 @@ void Frax_MarineCurrents::Button_ClickSound() { click(); }
 
 void Frax_MarineCurrents::Button_StartQuest() {
     click();
-    if (questTimer) {
-        questTimer->Func_ResetTimer();
-        questTimer->Func_StartTimer();
-    }
     if (tutorial) tutorial->hide();
     Button_UpRequestForm();
     setShown(button_Follow, false);
     quest->Func_SetQuest();
     if (questUI) questUI->show();
+    // The clock runs on the panel, which is up now.
+    if (questTimer) {
+        questTimer->Func_ResetTimer();
+        questTimer->Func_StartTimer();
+    }
 }
 
 void Frax_MarineCurrents::Button_UpRequestForm() {

@@ -218,6 +218,7 @@ TEST_P(M222001063Currents, TheClockEndsTheGameAfterNinetySecondsEvenWhileTheShip
     driver.wait(1.1f);
     press(formatText("Btn_Item_{0}", marine->answer_ItemNum));
     driver.wait(80);
+    EXPECT_NE(driver.find("Clock/Dial/Needle")->localEuler().z, 0) << "the needle turns";
     press("Btn_Leg_1");
     EXPECT_FALSE(shown("ResultPanel"));
     driver.wait(10);
