@@ -90,9 +90,6 @@ public:
     void Func_CompleteDelivery() { run(coCompleteDelivery()); }
     void Func_TimeOut();
 
-    /// Whether the cold current's stage of the East Korea ride is under way.
-    bool coldStageRunning() const { return coldStage_ > 0; }
-
 private:
     void wake() override;
     void start() override;

@@ -155,6 +155,10 @@ TEST_P(M222001063, HearsTheTideGuideFindsTheLowAndTheHighTideAndLeaves) {
     press("Btn_CloseHigh");
     driver.waitFor([&] { return shown("EndPopup"); }, "the end", 5);
 
+    // Back to the menu, and out of the lesson from there.
+    holdStill();
+    press("Btn_Replay");
+    driver.untilScene("m222001063_SellectContents", 30);
     holdStill();
     press("Btn_Quit");
     driver.untilScene("Main", 30);
