@@ -154,6 +154,22 @@ TEST_F(TweenTest, PathsGoAtAnEvenSpeedAndWobblesReturn) {
     EXPECT_EQ(ball->localScale(), Vec3(1, 1, 1));
 }
 
+TEST_F(TweenTest, ARideFacesAlongItsWayAndReportsEachWaypointOnce) {
+    std::vector<int> reached;
+    tween::path(ball, {Vec3(0, 0, 2), Vec3(2, 0, 2), Vec3(2, 0, 4)}, 3, PathShape::Straight,
+                PathRide{.faceAlong = true, .reached = [&](int x) { reached.push_back(x); }})
+        .ease(Ease::Linear);
+    driver.wait(0.5f);
+    EXPECT_EQ(reached, std::vector<int>{});
+    EXPECT_NEAR((ball->rotation() * Vec3::forward - Vec3(0, 0, 1)).length(), 0, 0.01f) << "heading along z";
+    driver.wait(1.3f);
+    EXPECT_EQ(reached, std::vector<int>({0}));
+    EXPECT_NEAR((ball->rotation() * Vec3::forward - Vec3(1, 0, 0)).length(), 0, 0.01f) << "turned along x";
+    driver.wait(1.5f);
+    EXPECT_EQ(reached, std::vector<int>({0, 1, 2}));
+    EXPECT_EQ(ball->position(), Vec3(2, 0, 4));
+}
+
 TEST_F(TweenTest, RoutinesAwaitTweensAndDirectors) {
     driver.scene("- Story: {MotionStory: {}, Director: {length: 1}}");
     const Ref<MotionStory> story = findComponent<MotionStory>();

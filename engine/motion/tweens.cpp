@@ -173,6 +173,36 @@ Tween follow(Ref<Node> node, NodeVector property, const List<Vec3>& given, float
     });
 }
 
+/// Through the world points, turned along the way if asked, reporting each given point as it is passed.
+Tween ride(Ref<Node> node, const List<Vec3>& given, float seconds, PathShape kind, PathRide options) {
+    return start(*node, seconds, [=, stops = std::vector<Vec3>(given.begin(), given.end())](bool relative) {
+        const Vec3 from = node->position();
+        std::vector<Vec3> points{from};
+        for (const Vec3& stop : stops) points.push_back(relative ? from + stop : stop);
+        const size_t step = kind == PathShape::Smooth ? 16 : 1;
+        if (kind == PathShape::Smooth) points = smoothed(points, false);
+        std::vector<float> marks{0};
+        for (size_t i = 1; i < points.size(); ++i) marks.push_back(marks.back() + (points[i] - points[i - 1]).length());
+        std::vector<float> stopMarks;
+        for (size_t i = 0; i < stops.size(); ++i) stopMarks.push_back(marks[(i + 1) * step]);
+        const Way way = wayThrough(node, worldPosition, points, marks);
+        auto reported = std::make_shared<size_t>(0);
+        return Way{way.length, [=](float share) {
+                       const Vec3 before = node->position();
+                       way.show(share);
+                       const Vec3 after = node->position();
+                       if (options.faceAlong && (after - before).length() > 1e-6f)
+                           node->lookAt(after + (after - before));
+                       const float place = std::max(0.0f, share) * marks.back();
+                       if (share <= 0) *reported = 0;
+                       while (*reported < stopMarks.size() && place >= stopMarks[*reported] - 1e-5f) {
+                           const int reached = static_cast<int>((*reported)++);
+                           if (options.reached) options.reached(reached);
+                       }
+                   }};
+    });
+}
+
 /// Through `offset(index, share still to go)` at even times, and back to the start.
 Tween wobble(Ref<Node> node, NodeVector property, float seconds, int vibrato, std::function<Vec3(int, float)> offset) {
     const int swings = static_cast<int>(std::min(10000.0f, std::max(2.0f, static_cast<float>(vibrato) * seconds)));
@@ -273,6 +303,10 @@ Tween tween::path(Tweened target, const List<Vec3>& points, float seconds, PathS
 }
 Tween tween::pathLocal(Tweened target, const List<Vec3>& points, float seconds, PathShape kind, bool closed) {
     return follow(target.node(), localPosition, points, seconds, kind, closed);
+}
+
+Tween tween::path(Tweened target, const List<Vec3>& points, float seconds, PathShape kind, const PathRide& options) {
+    return ride(target.node(), points, seconds, kind, options);
 }
 
 Tween tween::jump(Tweened target, Vec3 to, float height, int count, float seconds) {

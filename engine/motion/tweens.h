@@ -21,6 +21,14 @@ enum class Turn {
 
 enum class PathShape { Straight, Smooth };
 
+/// What a ride along a path does besides moving the node.
+struct PathRide {
+    /// The node faces along its way.
+    bool faceAlong = false;
+    /// Called with a waypoint's number (from 0) when the node reaches it, once each.
+    std::function<void(int)> reached;
+};
+
 /// What a tween changes: a node, a component or a material, by handle or reference. An empty handle throws a `Fault`.
 class Tweened {
 public:
@@ -92,6 +100,8 @@ struct tween {
                       bool closed = false);
     static Tween pathLocal(Tweened target, const List<Vec3>& points, float seconds,
                            PathShape kind = PathShape::Straight, bool closed = false);
+    /// From where the node is through the world points, as `path`, with the ride's turning and reports.
+    static Tween path(Tweened target, const List<Vec3>& points, float seconds, PathShape kind, const PathRide& ride);
     static Tween jump(Tweened target, Vec3 to, float height, int count, float seconds);
     /// About the local position, `vibrato` times a second; `randomness` in degrees.
     static Tween shake(Tweened target, Vec3 strength, float seconds, int vibrato = 10, float randomness = 90,

@@ -183,11 +183,15 @@ Routine Frax_Intro::coPlatform(bool isCardboard) {
     Frax_SoundManager::Instance()->EffectPlayOneShot("ButtonClick");
     const Ref<Frax_ProgramManager> manager = Frax_ProgramManager::Instance();
     manager->isCardboard = isCardboard;
+    manager->choicePlatform = isCardboard ? Frax_ProgramManager::PLATFORM::VR : Frax_ProgramManager::PLATFORM::Tablet;
     fadeImage(fade, 1, fadeTime);
     co_await realSeconds(fadeTime);
-    Frax_SceneManager::Instance()->sceneKind = SCENE_KIND::Play;
+    if (text_TrellbinLoading) text_TrellbinLoading->show();
+    Frax_SceneManager::Instance()->sceneKind =
+        KitCopy::current().choiceLeadsToMenu ? SCENE_KIND::Sellect : SCENE_KIND::Play;
     if (manager->Func_LoadTrellbinAndChangeSceneLoading()) co_return;
     // The pupil sees the choice again rather than a black screen for good.
+    if (text_TrellbinLoading) text_TrellbinLoading->hide();
     fadeImage(fade, 0, fadeTime);
     if (modePopup) modePopup->show();
 }

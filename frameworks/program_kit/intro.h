@@ -54,6 +54,7 @@ public:
     Ref<Image> fade;
     float fadeTime = 2;
     Ref<Node> modePopup;
+    Ref<Node> text_TrellbinLoading;  ///< shown while the package opens
 
     void Button_VRChoice();
     void Button_TabletChoice();
@@ -61,14 +62,16 @@ public:
     void Func_Tablet() { Frax_ProgramManager::Instance()->mode = Frax_ProgramManager::MODE::TABLET; }
     void Button_ModeActive();
     void Button_ChoicePlatform(bool _isCardboard);
+    /// The title's start: the mode choice.
+    void Button_Step() { Button_ModeActive(); }
 
 private:
     void start() override;
     Routine coStep1();
     Routine coPlatform(bool isCardboard);
 
-    VQ_EXPOSE(Frax_Intro, fade, fadeTime, modePopup, Button_VRChoice, Button_TabletChoice, Func_VR, Func_Tablet,
-              Button_ModeActive, Button_ChoicePlatform)
+    VQ_EXPOSE(Frax_Intro, fade, fadeTime, modePopup, text_TrellbinLoading, Button_Step, Button_VRChoice,
+              Button_TabletChoice, Func_VR, Func_Tablet, Button_ModeActive, Button_ChoicePlatform)
 };
 
 /// A choice between the tablet and the stereo viewer inside a lesson; both go on to its first scene.

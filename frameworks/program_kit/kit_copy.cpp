@@ -31,6 +31,15 @@ const KitCopy& KitCopy::current() {
          .loadingScene = "m221001058_Loading",
          .changeLoadingScene = "#00.Loading",
          .playScene = "m221001058_Play"},
+        {.code = "m222001063",
+         .narrations = {"A-1", "A-2"},
+         .countedNarrations = 2,
+         .narrationsCallBack = true,
+         .spaceStopsVoice = true,
+         .shotNarrations = {"", "", "", "", "", "", "T6", "T7", "T8", "T9", "T10", "T11"},
+         .gazeClicksButtons = true,
+         .loadingScene = "m222001063_Loading",
+         .choiceLeadsToMenu = true},
     };
     static const KitCopy plain{.loadingScene = "Loading"};
     for (const KitCopy& copy : copies) {

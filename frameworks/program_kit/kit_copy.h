@@ -34,6 +34,12 @@ struct KitCopy {
     bool narrationsCallBack = false;
     /// The space key cuts the narration short.
     bool spaceStopsVoice = false;
+    /// The direct narrations by number, where they are not `narrations`; "" for a number that plays nothing.
+    List<String> shotNarrations;
+
+    // Rig.
+    /// The gaze ring runs on any button or gaze target under the gaze, and a full ring clicks a button first.
+    bool gazeClicksButtons = false;
 
     // Button groups: the scale that a group's buttons grow to, and the seconds between two buttons.
     float buttonShowScale = 1;
@@ -45,6 +51,8 @@ struct KitCopy {
     String changeLoadingScene;
     /// The scene of the kind `Play`, where it is not the code followed by "_02.Play".
     String playScene;
+    /// The intro's platform choice leads to the content menu, not to the play scene.
+    bool choiceLeadsToMenu = false;
     /// Scene changes load at once; otherwise in the background.
     bool loadsAtOnce = false;
 

@@ -71,14 +71,48 @@ void Frax_Naration::Func_LiquidNaration(int _narationNum, Callback<> _action) {
 }
 void Frax_Naration::Func_AirNaration(int _narationNum, Callback<> _action) { guide("Air", _narationNum, _action); }
 
-void Frax_Naration::Func_ShotNar(int _num) {
+void Frax_Naration::Func_ShotNar(int _num, Callback<> _action) {
     logInfo("Naration Shot : " + toText(_num));
+    if (const List<String>& shots = KitCopy::current().shotNarrations; !shots.empty()) {
+        if (_num >= 0 && _num < shots.size() && !shots[_num].empty()) {
+            return sound()->VoicePlay(shots[_num], std::move(_action));
+        }
+        return logInfo("Naration Exit");
+    }
     if (const KitCopy& copy = KitCopy::current(); !copy.narrations.empty()) {
         if (_num >= 0 && _num < copy.narrations.size()) return sound()->VoicePlay(copy.narrations[_num]);
         return logInfo("Naration Exit");
     }
     if (_num >= 0 && _num < 16) return sound()->VoicePlay("B-" + toText(_num + 1));
     logInfo("Naration Exit");
+}
+
+void Frax_Naration::onward(const List<String>& clips, Callback<> action) {
+    const int number = ++num;
+    if (number < 1 || number > clips.size()) return logInfo("Naration Exit");
+    sound()->VoicePlay(clips[number - 1], std::move(action));
+}
+
+void Frax_Naration::Func_GuideTide(Callback<> _action) { onward({"T1", "T2"}, std::move(_action)); }
+void Frax_Naration::Func_GuideTideStart(Callback<> _action) { onward({"T3", "T4", "Tide"}, std::move(_action)); }
+
+void Frax_Naration::follow(int& counter, const List<String>& clips, Callback<> action, bool isReset, bool wraps) {
+    if (isReset) counter = 0;
+    if (isSkip) return;
+    const int number = counter++;
+    if (number >= clips.size()) return;
+    if (wraps && number + 1 == clips.size()) counter = 0;
+    sound()->VoicePlay(clips[number], number == 0 ? Callback<>{} : std::move(action));
+}
+
+void Frax_Naration::Func_FollowYellowSea(Callback<> _action, bool _isReset) {
+    follow(followYellowSea, {"B-0", "B-1", "B"}, std::move(_action), _isReset, false);
+}
+void Frax_Naration::Func_FollowKorea(Callback<> _action, bool _isReset) {
+    follow(followKorea, {"C-1", "C-2", "C-3", "C-3-1", "C-4", "B"}, std::move(_action), _isReset, true);
+}
+void Frax_Naration::Func_FollowKuroshio(Callback<> _action, bool _isReset) {
+    follow(followKuroshio, {"D-1"}, std::move(_action), _isReset, false);
 }
 
 void Frax_Naration::Button_NarationStop() { sound()->VoiceStop(); }

@@ -135,6 +135,15 @@ void Frax_PlayerController::gazeUpdate() {
     const RayHit hit =
         Physics::raycast(playerCamera->viewportRay(Vec2(0.5f, 0.5f)), float(distanceOfRay), ~LayerMask::only(9));
     const bool movedOnto = bool(onset_.rest(hit ? hit.node : Ref<Node>()));
+    const bool onButtons = KitCopy::current().gazeClicksButtons;
+    if (onButtons) {
+        // Any button or gaze target under the gaze runs the ring; anything else empties it.
+        if (hit && (hit.node->get<Button>() || hit.node->get<Frax_IObjectEvent>())) {
+            isGazeOver = true;
+        } else if (isGazeOver || timer > 0) {
+            Func_GazeOff();
+        }
+    }
     DwellRing ring{image_Gaze, gazeTime, false, timer};
     if (isGazeOver && movedOnto) {
         ring.advance();
@@ -146,7 +155,11 @@ void Frax_PlayerController::gazeUpdate() {
     GazeOnset::chose(*hit.node);
     onset_.reset();
     logInfo("Gaze choice: " + hit.node->name());
-    Frax_SoundManager::Instance()->EffectPlayOneShot("ButtonClick");
+    if (onButtons) {
+        if (const Ref<Button> button = hit.node->get<Button>()) return button->onClick.raise();
+    } else {
+        Frax_SoundManager::Instance()->EffectPlayOneShot("ButtonClick");
+    }
     if (const Ref<Frax_IObjectEvent> target = hit.node->get<Frax_IObjectEvent>()) target->Func_GazeInteraction();
 }
 

@@ -18,6 +18,7 @@ String Frax_SceneManager::sceneOf(SCENE_KIND kind) {
             return play.empty() ? code + "_02.Play" : play;
         }
         case SCENE_KIND::Test: return "Test";
+        case SCENE_KIND::Sellect: return code + "_SellectContents";
     }
     return "";
 }

@@ -5,7 +5,7 @@
 namespace vq::app::program_kit {
 
 /// The scenes that a lesson of the kit moves between; each lesson names its own.
-enum class SCENE_KIND { Intro, Tablet_Step1, Tablet_Step2, VR_Step1, VR_Step2, Play, Test };
+enum class SCENE_KIND { Intro, Tablet_Step1, Tablet_Step2, VR_Step1, VR_Step2, Play, Test, Sellect };
 
 /// Remembers where the lesson goes next, fades to black and opens the loading scene, which opens that scene. Lives on
 /// a kept object, so that the loading scene finds the kind.

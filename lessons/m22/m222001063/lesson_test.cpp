@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/render/mesh_renderer.h"
+#include "frameworks/program_kit/program_manager.h"
+#include "lessons/m22/m222001063/currents.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m222001063 {
+namespace {
+
+using program_kit::Frax_ProgramManager;
+using program_kit::Frax_SoundManager;
+
+/// Plays the lesson as a pupil would: by touch on the tablet, by gaze in the viewer.
+class M222001063 : public testing::TestWithParam<bool> {
+protected:
+    bool viewer = GetParam();
+    Driver driver;
+
+    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    bool lit(const String& name) { return driver.find(name)->get<MeshRenderer>()->enabled(); }
+
+    void press(const String& name) {
+        driver.waitFor([&] { return shown(name); }, name, 90);
+        if (viewer) {
+            driver.gaze(name);
+            driver.wait(2.3f);
+        } else {
+            driver.tap(name);
+            driver.wait(0.2f);
+        }
+    }
+
+    /// What a text says once the pupil has turned to it.
+    String read(const String& name) {
+        if (viewer) driver.gaze(name);
+        return driver.text(name);
+    }
+
+    void holdStill() {
+        if (viewer) driver.holdStill(6);
+    }
+
+    void enterMenu() {
+        driver.launch("m222001063");
+        driver.until("시작하기");
+        driver.tap("시작하기");
+        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
+        driver.untilScene("m222001063_SellectContents", 30);
+        driver.wait(0.5f);
+        EXPECT_EQ(Stereo::isActive(), viewer);
+    }
+
+    void enterCurrents() {
+        enterMenu();
+        holdStill();
+        press("Btn_MarineCurrents");
+        driver.untilScene("m222001063_MarineCurrents", 30);
+    }
+
+    /// Follows one current and waits until the ride has ended.
+    void follow(const String& button) {
+        SCOPED_TRACE(button);
+        holdStill();
+        press(button);
+        driver.waitFor([&] { return !shown("Btn_YellowSea"); }, "the buttons standing aside", 3);
+        driver.waitFor([&] { return shown("Btn_YellowSea") || shown("QuestUI"); }, "the end of the ride", 120);
+    }
+
+    /// Reads the request, picks an item and sends it along the legs that reach the destination.
+    void deliver(bool rightItem) {
+        const Ref<Frax_MarineCurrents> marine = driver.get<Frax_MarineCurrents>("Manager");
+        driver.waitFor([&] { return shown("FormBarrier") && !shown("Right") && !shown("Wrong"); }, "the request", 10);
+        driver.wait(1.1f);  // the form opens
+        EXPECT_FALSE(read("Item").empty());
+        const int item = (marine->answer_ItemNum + (rightItem ? 0 : 1)) % 5;
+        const int point = marine->answer_CheckPointNum;
+        press("Btn_Fold");
+        driver.wait(1.1f);  // the form folds away
+        press(formatText("Btn_Item_{0}", item));
+        EXPECT_TRUE(shown(formatText("Chosen_{0}", item)));
+        static const int firstLeg[] = {0, 1, 1, 2};
+        press(formatText("Btn_Leg_{0}", firstLeg[point]));
+        if (point == 1 || point == 2) press(formatText("Btn_Leg_{0}", point == 1 ? 3 : 4));
+        const String mark = rightItem ? "Right" : "Wrong";
+        driver.waitFor([&] { return shown(mark); }, mark, 15);
+    }
+};
+
+TEST_P(M222001063, FollowsTheThreeCurrentsDeliversThreeRequestsAndLeaves) {
+    enterCurrents();
+    follow("Btn_YellowSea");
+    EXPECT_FALSE(lit("Map/Arrows_YellowSea/Arrow_3")) << "the Yellow Sea arrows go off at its end";
+    EXPECT_FALSE(shown("QuestUI"));
+
+    follow("Btn_Kuroshio");
+    EXPECT_TRUE(lit("Map/Arrows_Kuroshio/Arrow_3")) << "the Kuroshio arrows stay lit";
+
+    holdStill();
+    press("Btn_EastKorea");
+    driver.waitFor([&] { return shown("Map/ColdModel/Cold_5"); }, "the cold current flowing down", 60);
+    driver.waitFor([&] { return shown("Landscaping/Zone"); }, "the meeting zone", 30);
+    driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game after the third current", 120);
+    EXPECT_FALSE(shown("Map/ColdModel/Cold_5")) << "the cold current's marks go at the end of its stage";
+    EXPECT_FALSE(lit("Map/Arrows_EastKorea/Arrow_3"));
+    EXPECT_FALSE(shown("Map/Duck"));
+
+    for (const bool right : {true, true, false}) {
+        SCOPED_TRACE(formatText("delivery {0}", driver.get<Frax_MarineCurrents>("Manager")->questNum));
+        deliver(right);
+    }
+    driver.waitFor([&] { return shown("ResultPanel"); }, "the result", 10);
+    EXPECT_EQ(read("Count"), "2개");
+    EXPECT_EQ(read("Result"), "2개의 물건을 배달했습니다.");
+
+    holdStill();
+    press("Btn_Quit");
+    driver.untilScene("Main", 30);
+    driver.wait(0.1f);
+    EXPECT_FALSE(Stereo::isActive());
+    EXPECT_FALSE(findComponent<Frax_ProgramManager>(Inactive::Include));
+    EXPECT_FALSE(findComponent<Frax_SoundManager>(Inactive::Include));
+    EXPECT_FALSE(Package::find("m222001063"));
+}
+
+TEST_P(M222001063, HearsTheTideGuideFindsTheLowAndTheHighTideAndLeaves) {
+    enterMenu();
+    holdStill();
+    press("Btn_GuideTide");
+    driver.waitFor([&] { return shown("GuideTide_1"); }, "the guide's second page", 60);
+    EXPECT_FALSE(shown("Buttons"));
+    holdStill();
+    press("Btn_TideGo");
+    driver.untilScene("m222001063_Tide", 30);
+    driver.waitFor([&] { return shown("Controller"); }, "the time controller after the guides", 90);
+    EXPECT_FALSE(shown("Guide_2"));
+
+    holdStill();
+    press("Btn_Clock");
+    press("Btn_Hour_4");
+    EXPECT_EQ(read("Clock/Text"), "오전 10시");
+    press("Btn_Low");
+    driver.waitFor([&] { return shown("Page_1"); }, "the low tide's second page", 60);
+    press("Btn_CloseLow");
+    EXPECT_FALSE(shown("EndPopup")) << "the high tide is still to be found";
+
+    press("Btn_Clock");
+    press("Btn_Hour_9");
+    // Half an hour on, the video reaches the high tide.
+    driver.waitFor([&] { return shown("Btn_High"); }, "the high tide", 6);
+    EXPECT_EQ(driver.get<Text>("Clock/Text")->text(), "오후 3시 30분");
+    press("Btn_High");
+    press("Btn_CloseHigh");
+    driver.waitFor([&] { return shown("EndPopup"); }, "the end", 5);
+
+    // Back to the menu, and out of the lesson from there.
+    holdStill();
+    press("Btn_Replay");
+    driver.untilScene("m222001063_SellectContents", 30);
+    holdStill();
+    press("Btn_Quit");
+    driver.untilScene("Main", 30);
+    driver.wait(0.1f);
+    EXPECT_FALSE(Stereo::isActive());
+    EXPECT_FALSE(findComponent<Frax_ProgramManager>(Inactive::Include));
+    EXPECT_FALSE(Package::find("m222001063"));
+}
+
+/// The currents on the tablet, for the cases off the main path.
+class M222001063Currents : public M222001063 {};
+
+TEST_P(M222001063Currents, GazingAtTheDuckDuringTheColdCurrentEndsTheRideAndItsNarrationOnce) {
+    enterCurrents();
+    holdStill();
+    press("Btn_EastKorea");
+    driver.waitFor([&] { return shown("Map/ColdModel/Cold_1"); }, "the cold current", 60);
+    driver.gaze("Map/Duck");
+    driver.wait(2.3f);
+    driver.waitFor([&] { return shown("Btn_YellowSea"); }, "the follow buttons again", 3);
+    EXPECT_FALSE(shown("Map/ColdModel/Cold_1")) << "the cold current's marks go with the ride";
+    // The stage's narration does not go on to the meeting zone, nor end the ride again.
+    const Ref<Frax_SoundManager> sound = Frax_SoundManager::Instance();
+    for (int tick = 0; tick < 160; ++tick) {
+        const Shared<AudioClip> clip = sound->voice->clip();
+        ASSERT_TRUE(!clip || (clip->name() != "C-3" && clip->name() != "C-3-1")) << "the ended stage narrates on";
+        driver.wait(0.25f);
+    }
+    EXPECT_TRUE(lit("Map/Arrows_EastKorea/Arrow_3")) << "the arrows go off only at the stage's own end";
+}
+
+TEST_P(M222001063Currents, RequestsRepeatNothingUntilEveryValueHasBeenAskedFor) {
+    enterCurrents();
+    const Ref<Frax_RandomQuest> quest = driver.get<Frax_RandomQuest>("Manager");
+    List<int> items, points;
+    for (int draw = 0; draw < 12; ++draw) {
+        quest->Func_SetQuest();
+        items.add(quest->itemNum);
+        points.add(quest->checkPointNum);
+    }
+    const auto distinctRuns = [](const List<int>& drawn, int count) {
+        for (int start = 0; start + count <= drawn.size(); start += count) {
+            std::set<int> run;
+            for (int index = start; index < start + count; ++index) run.insert(drawn[index]);
+            if (int(run.size()) != count) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(distinctRuns(items, Frax_RandomQuest::items));
+    EXPECT_TRUE(distinctRuns(points, Frax_RandomQuest::destinations));
+    EXPECT_EQ(driver.get<Frax_MarineCurrents>("Manager")->answer_ItemNum, quest->itemNum);
+}
+
+TEST_P(M222001063Currents, TheClockEndsTheGameAfterNinetySecondsEvenWhileTheShipSails) {
+    enterCurrents();
+    for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) follow(current);
+    driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
+    const Ref<Frax_MarineCurrents> marine = driver.get<Frax_MarineCurrents>("Manager");
+    driver.wait(1.1f);
+    press("Btn_Fold");
+    driver.wait(1.1f);
+    press(formatText("Btn_Item_{0}", marine->answer_ItemNum));
+    driver.wait(80);
+    EXPECT_NE(driver.find("Clock/Dial/Needle")->localEuler().z, 0) << "the needle turns";
+    press("Btn_Leg_1");
+    EXPECT_FALSE(shown("ResultPanel"));
+    driver.wait(10);
+    EXPECT_TRUE(shown("ResultPanel"));
+    EXPECT_EQ(driver.text("Result"), "0개의 물건을 배달했습니다.");
+    EXPECT_TRUE(shown("ShipBarrier")) << "the sailing ship's barrier stays";
+    EXPECT_FALSE(shown("RouteSecond"));
+    EXPECT_EQ(driver.find("Map/Ship")->position(), driver.get<Frax_QuestInteration>("Map/Ship")->firstPos);
+}
+
+TEST_P(M222001063Currents, TheTutorialRingsThePanelsPartsAndItsEndStartsTheQuestAgain) {
+    enterCurrents();
+    for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) follow(current);
+    driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
+    driver.wait(1.1f);
+    press("Btn_Help");
+    driver.waitFor([&] { return shown("QuestUI/Ring_0"); }, "the first rings", 6);
+    driver.waitFor([&] { return shown("QuestUI/Ring_2") && !shown("QuestUI/Ring_0"); }, "the fold button's ring", 6);
+    driver.waitFor([&] { return shown("FormIcon"); }, "the walk folding the form", 6);
+    driver.waitFor([&] { return shown("Btn_StartQuest"); }, "the start after the video", 20);
+    driver.waitFor([&] { return shown("QuestUI/Ring_8") && !shown("Hint_Second"); }, "the walk's last step", 30);
+    press("Btn_StartQuest");
+    EXPECT_FALSE(shown("Tutorial"));
+    EXPECT_TRUE(shown("FormBarrier")) << "a request stands open again";
+}
+
+TEST_P(M222001063Currents, ATutorialVideoThatCannotOpenStillOffersTheStart) {
+    enterCurrents();
+    driver.get<VideoPlayer>("Tutorial/Video")->setUrl("file:///no/such/video.mp4");
+    driver.find("Tutorial")->show();
+    driver.waitFor([&] { return shown("Btn_StartQuest"); }, "the start button", 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(, M222001063Currents, testing::Values(false), [](const auto&) { return "OnTheScreen"; });
+
+INSTANTIATE_TEST_SUITE_P(, M222001063, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
+
+}  // namespace
+}  // namespace vq::app::m222001063
