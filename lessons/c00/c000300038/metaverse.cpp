@@ -337,7 +337,7 @@ Routine c000300038_MV01_AvatarFriends::Reveal() {
 
 Routine c000300038_MV01_AvatarFriends::Farewell() {
     co_await seconds(0.1f);
-    if (!FriendList.empty()) FriendList.back()->hide();
+    if (!FriendList.empty()) FriendList[FriendList.size() - 1]->hide();
 }
 
 void c000300038_UIFriendImageLoop::start() {
