@@ -26,8 +26,8 @@ public:
     Shared<AudioClip> WrongClip;
     int RightScore = 30;
     int WrongScore = -10;
-    int segments = 8;            ///< the right clicks that finish the pipe
-    bool readyIntro = true;      ///< the sets come in one by one before the game; else it starts at once
+    int segments = 8;              ///< the right clicks that finish the pipe
+    bool readyIntro = true;        ///< the sets come in one by one before the game; else it starts at once
     bool guideByAnimator = false;  ///< the next segment's plain guide plays its animator, in place of a lit guide
     bool limitPerChoice = false;   ///< every click starts the time limit again
 

@@ -163,9 +163,12 @@ TEST(MetaverseConcert, TheTimeLimitBuildsThePartWithoutPoints) {
     game->ConcertStage = driver.find("ConcertStage");
     game->ConcertLight = driver.find("ConcertLight");
     game->ConcertScreen = driver.find("ConcertScreen");
-    for (auto [field, name] : {std::pair{&game->Design_Parts, "Design_Parts"}, {&game->Border_Parts, "Border_Parts"},
-                               {&game->Truss_Parts, "Truss_Parts"}, {&game->Light_Parts_o, "Light_Parts_o"},
-                               {&game->Stage_Parts_o, "Stage_Parts_o"}, {&game->Screen_Parts_o, "Screen_Parts_o"}}) {
+    for (auto [field, name] : {std::pair{&game->Design_Parts, "Design_Parts"},
+                               {&game->Border_Parts, "Border_Parts"},
+                               {&game->Truss_Parts, "Truss_Parts"},
+                               {&game->Light_Parts_o, "Light_Parts_o"},
+                               {&game->Stage_Parts_o, "Stage_Parts_o"},
+                               {&game->Screen_Parts_o, "Screen_Parts_o"}}) {
         *field = driver.find(name);
     }
     const Ref<GameTimer> timer = root->add<GameTimer>();

@@ -3,7 +3,7 @@
 namespace vq::app::c000300038 {
 
 SceneRef scene(EScene value) {
-    static const char* const names[] = {"MV01_1_0", "MV01_1_1", "MV01_2_1", "MV01_3_1", "MV01_4_1",
+    static const char* const names[] = {"MV01_1_0", "MV01_1_1", "MV01_2_1", "MV01_3_1",  "MV01_4_1",
                                         "MV01_4_2", "MV01_4_3", "MV01_5_1", "SelectMode"};
     const int index = int(value);
     return {index, String("Trellbin/c000300038/Scenes/MV01/") + names[index]};
@@ -40,7 +40,9 @@ const List<c000300038_ClientPopup_MV01_2_1::Step>& c000300038_ClientPopup_MV01_2
         {{}, {}, 0, 1},
     };
     static const List<Step> scan = {
-        {{"TopStar", "TopStarMod", "face00"}, {"Client", "face01", "face02", "face03", "ana00", "ana01", "ana02"}, 0.7f},
+        {{"TopStar", "TopStarMod", "face00"},
+         {"Client", "face01", "face02", "face03", "ana00", "ana01", "ana02"},
+         0.7f},
         {{"ana00"}, {"face00"}, 0.7f},
         {{"face00"}, {"ana00"}, 0.7f},
         {{"ana00"}, {"face00"}, 0.7f},
@@ -127,9 +129,9 @@ void c000300038_ClientPopup_MV01_2_1::start() {
     setActive(Client, true);
     setActive(TopStar, false);
     setActive(TopStarMod, false);
-    for (auto [object, button] : {std::pair{ClientInfoObject, &clientInfoButton},
-                                  std::pair{AIanaButtonObject, &AIanaButton},
-                                  std::pair{RenderingButtonObject, &RenderingButton}}) {
+    for (auto [object, button] :
+         {std::pair{ClientInfoObject, &clientInfoButton}, std::pair{AIanaButtonObject, &AIanaButton},
+          std::pair{RenderingButtonObject, &RenderingButton}}) {
         *button = object ? object->getInChildren<Button>() : Ref<Button>();
         enable(*button, false);
         setActive(object, false);

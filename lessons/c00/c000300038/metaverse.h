@@ -195,8 +195,8 @@ public:
     void ScenarioData() override;
 
 private:
-    VQ_EXPOSE(c000300038_SceneFrame_MV01_2_1, OrgTrans, QuizTrans, PopupOrg, PopupTrans, ClientPopup,
-              ClientPopupObject, AvatarComplete, QuizBGM, Quiz)
+    VQ_EXPOSE(c000300038_SceneFrame_MV01_2_1, OrgTrans, QuizTrans, PopupOrg, PopupTrans, ClientPopup, ClientPopupObject,
+              AvatarComplete, QuizBGM, Quiz)
 };
 
 class c000300038_SceneFrame_MV01_3_1 : public ChapterFrame {
