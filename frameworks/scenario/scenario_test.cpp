@@ -258,8 +258,8 @@ TEST_F(Scenario, TheAlarmOverlaySettlesBeforeTheEyesAndGoesOrStaysWhenSwitchedOf
 TEST_F(Scenario, AMaterialBlinkThatBlinksStartsByItsFlagAndEndsOnTheNormalLook) {
     open([](UnitControl& uc, ScriptFrame&) { uc.__SchedulePause(); }, R"(
 - Kit: {shape: cube, size: 0.3, color: "#3366cc",
-        ObjectActiveSimpleEffect2: {blinks: true, EffectOnFlag: true, EmissionColor: "#ffcc00", ScannerObject: ~}}
-- Plain: {shape: cube, size: 0.3, ObjectActiveSimpleEffect2: {EffectOnFlag: true, ScannerObject: ~}}
+        ObjectActiveSimpleEffect2: {blinks: true, EffectOnFlag: true, EmissionColor: "#ffcc00"}}
+- Plain: {shape: cube, size: 0.3, ObjectActiveSimpleEffect2: {EffectOnFlag: true}}
 )");
     const Ref<MeshRenderer> kit = driver.get<MeshRenderer>("Kit");
     const auto glows = [&] { return kit->sharedMaterials()[0]->emission() == Color::hex(0xffcc00); };
