@@ -9,24 +9,6 @@ SceneRef scene(EScene value) {
     return {index, String("Trellbin/c000300038/Scenes/MV01/") + names[index]};
 }
 
-namespace {
-
-void enable(const Ref<Button>& button, bool b) {
-    if (button) button->setEnabled(b);
-}
-
-void setActive(const Ref<Node>& node, bool b) {
-    if (node) node->setActive(b);
-}
-
-float playClipOn(const Ref<AudioSource>& source, const Shared<AudioClip>& clip) {
-    if (!source || !clip) return 0;
-    source->playClip(clip);
-    return clip->length();
-}
-
-}  // namespace
-
 // The client's popup of chapter 2_1.
 
 const List<c000300038_ClientPopup_MV01_2_1::Step>& c000300038_ClientPopup_MV01_2_1::stage(int number) {
@@ -126,34 +108,34 @@ Ref<Node> c000300038_ClientPopup_MV01_2_1::part(const String& name) {
 }
 
 void c000300038_ClientPopup_MV01_2_1::start() {
-    setActive(Client, true);
-    setActive(TopStar, false);
-    setActive(TopStarMod, false);
+    switchNode(Client, true);
+    switchNode(TopStar, false);
+    switchNode(TopStarMod, false);
     for (auto [object, button] :
          {std::pair{ClientInfoObject, &clientInfoButton}, std::pair{AIanaButtonObject, &AIanaButton},
           std::pair{RenderingButtonObject, &RenderingButton}}) {
         *button = object ? object->getInChildren<Button>() : Ref<Button>();
-        enable(*button, false);
-        setActive(object, false);
+        switchButton(*button, false);
+        switchNode(object, false);
     }
 }
 
 void c000300038_ClientPopup_MV01_2_1::InitOrder() {
     AudioResourceManager::popup();
-    enable(clientInfoButton, true);
-    setActive(ClientInfoObject, true);
+    switchButton(clientInfoButton, true);
+    switchNode(ClientInfoObject, true);
 }
 
 void c000300038_ClientPopup_MV01_2_1::ReOrder1() {
     AudioResourceManager::popup();
-    setActive(TopStarScanObject, true);
+    switchNode(TopStarScanObject, true);
     scanButton = TopStarScanObject ? TopStarScanObject->getInChildren<Button>() : Ref<Button>();
 }
 
 void c000300038_ClientPopup_MV01_2_1::press(Ref<Button>& button, const Ref<Node>& object, int stageNumber) {
     if (!button || !button->enabled()) return;
-    enable(button, false);
-    setActive(object, false);
+    switchButton(button, false);
+    switchNode(object, false);
     if (AudioResourceManager::instance) AudioResourceManager::instance->PlayUiClick();
     run(playStage(stageNumber));
 }
@@ -171,16 +153,16 @@ void c000300038_ClientPopup_MV01_2_1::OnClickRenderingObjectButton() {
 Routine c000300038_ClientPopup_MV01_2_1::playStage(int number) {
     for (const Step& step : stage(number)) {
         if (step.popup) AudioResourceManager::popup();
-        for (const String& name : step.hidden) setActive(part(name), false);
-        for (const String& name : step.shown) setActive(part(name), true);
+        for (const String& name : step.hidden) switchNode(part(name), false);
+        for (const String& name : step.shown) switchNode(part(name), true);
         if (step.narration >= 0) {
             const Shared<AudioClip> narration = step.narration < clips.size() ? clips[step.narration] : nullptr;
-            co_await seconds(playClipOn(AudioObject1, narration));
+            co_await seconds(playFor(AudioObject1, narration));
         }
         if (step.wait > 0) co_await seconds(step.wait);
     }
-    if (number == 2) enable(AIanaButton, true);
-    if (number == 3) enable(RenderingButton, true);
+    if (number == 2) switchButton(AIanaButton, true);
+    if (number == 3) switchButton(RenderingButton, true);
     if (number == 1) Main::instance().gotoGroup(GotoGroupKey1);
     if (number == 4) Main::instance().gotoGroup(GotoGroupKey2);
 }
@@ -255,12 +237,12 @@ Routine c000300038_MV01_Concert::Build(int step) {
     const Ref<Node> built = step == 1 ? ConcertStage : step == 2 ? ConcertLight : ConcertScreen;
     const float before = concertSteps[step - 1].scaleBefore;
     co_await LerpScale(model, before, 0, 0.3f);
-    setActive(built, true);
+    switchNode(built, true);
     co_await LerpScale(built, 0, 0.66f, 0.3f);
     co_await seconds(2);
-    setActive(model, false);
+    switchNode(model, false);
     if (step == 3) {
-        for (const Ref<Node>& wrong : {Design_Parts, Border_Parts, Truss_Parts}) setActive(wrong, false);
+        for (const Ref<Node>& wrong : {Design_Parts, Border_Parts, Truss_Parts}) switchNode(wrong, false);
     }
     const int first = 3 + 2 * step;  // 5, 7 or 9
     playClip(AudioObject1, first);
@@ -286,7 +268,7 @@ Routine c000300038_MV01_Concert::LerpScale(Ref<Node> go, float orgScale, float t
 }
 
 void c000300038_MV01_Concert::playClip(const Ref<AudioSource>& source, int index) {
-    if (index >= 0 && index < clip.size()) playClipOn(source, clip[index]);
+    if (index >= 0 && index < clip.size()) playFor(source, clip[index]);
 }
 
 float c000300038_MV01_Concert::clipLength(int index) const {
@@ -368,7 +350,7 @@ Routine c000300038_UIFriendImageLoop::ChangeOnce() {
     img->setSprite(imgPicture1);
     co_await seconds(ChangeTile);
     img->setSprite(imgPicture2);
-    playClipOn(AudioChannel, ChangeAudio);
+    playFor(AudioChannel, ChangeAudio);
 }
 
 // Chapter 1_1: the robot, the future avatar and the choice of an avatar.
