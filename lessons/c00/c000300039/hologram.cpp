@@ -19,7 +19,9 @@ void click() {
 void showButton(const Ref<Button>& button, bool on) {
     if (button) button->node().setActive(on);
 }
-Shared<AudioClip> entry(const List<Shared<AudioClip>>& clips, int i) { return i >= 0 && i < clips.size() ? clips[i] : nullptr; }
+Shared<AudioClip> entry(const List<Shared<AudioClip>>& clips, int i) {
+    return i >= 0 && i < clips.size() ? clips[i] : nullptr;
+}
 }  // namespace
 
 // The hologram's topics of chapter 2_1.
@@ -265,7 +267,7 @@ void c000300039_ArtGallery_MV02_3_2::OnClickRight() {
 }
 
 void c000300039_ArtGallery_MV02_3_2::OnClickWrong(int i) {
-    if (i <= 0 || i >= SpectatorsObject.size()) {
+    if (i < 0 || i >= SpectatorsObject.size()) {
         logWarning("c000300039_ArtGallery_MV02_3_2: no visitor {0} to answer", i);
         return;
     }
@@ -474,13 +476,15 @@ List<Ref<Node>> effectHolders(const Ref<Node>& animal, bool direct) {
 
 void c000300039_WaterPark::ActiveBubbleEffect(const Ref<Node>& fish, bool b) {
     for (const Ref<Node>& holder : effectHolders(fish, fish == Killer_Whale)) {
-        if (const Ref<Particles> bubbles = holder->getInChildren<Particles>(Inactive::Include)) b ? bubbles->play() : bubbles->stop();
+        if (const Ref<Particles> bubbles = holder->getInChildren<Particles>(Inactive::Include))
+            b ? bubbles->play() : bubbles->stop();
     }
 }
 
 void c000300039_WaterPark::ActiveSelectEffect(const Ref<Node>& fish, bool b) {
     for (const Ref<Node>& holder : effectHolders(fish, fish == Killer_Whale)) {
-        if (const Ref<ScannerObject> scan = holder->getInChildren<ScannerObject>(Inactive::Include)) scan->ScaneActive(b);
+        if (const Ref<ScannerObject> scan = holder->getInChildren<ScannerObject>(Inactive::Include))
+            scan->ScaneActive(b);
     }
 }
 
