@@ -279,6 +279,10 @@ Routine UnitImplement::FadeOutSubBGM(Values v) {
 
 Routine UnitImplement::FadeInSubBGM(Values v) { return fadeInMusic(sourceOn(v[1].gameObjectValue), subVolume, 0.05f); }
 
+Routine UnitImplement::FadeInSubBGM_valume(Values v) {
+    return fadeInMusic(sourceOn(v[1].gameObjectValue), v[2].floatValue, 0.05f);
+}
+
 Routine UnitImplement::AudioPlay(Values v) {
     const Ref<AudioSource> source = sourceOn(v[2].gameObjectValue);
     const Shared<AudioClip> clip = v[3].audioClipValue;

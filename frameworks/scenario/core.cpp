@@ -240,6 +240,11 @@ void UnitControl::FadeInSubBGM(Ref<Node> gameObject) {
     schedule(&UnitImplement::FadeInSubBGM, {wait(true), UnitObject::ofObject(gameObject)});
 }
 
+void UnitControl::FadeInSubBGM(Ref<Node> gameObject, float volume) {
+    schedule(&UnitImplement::FadeInSubBGM_valume,
+             {wait(true), UnitObject::ofObject(gameObject), UnitObject::ofFloat(volume)});
+}
+
 void UnitControl::AudioPlay(bool wait, bool loop, Ref<Node> gameObject, Shared<AudioClip> clip) {
     schedule(&UnitImplement::AudioPlay, {UnitObject::ofBool(wait),
                                          UnitObject::ofBool(loop),

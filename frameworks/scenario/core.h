@@ -167,6 +167,8 @@ public:
     void PauseSubBGM(Ref<Node> gameObject);
     void FadeOutSubBGM(Ref<Node> gameObject);
     void FadeInSubBGM(Ref<Node> gameObject);
+    /// The same fade-in up to `volume`, in steps of 0.05 a frame.
+    void FadeInSubBGM(Ref<Node> gameObject, float volume);
     void AudioPlay(bool wait, bool loop, Ref<Node> gameObject, Shared<AudioClip> clip);
     void AudioPause(bool wait, Ref<Node> gameObject);
     // Video.
@@ -238,6 +240,7 @@ public:
     Routine PauseSubBGM(Values v);
     Routine FadeOutSubBGM(Values v);
     Routine FadeInSubBGM(Values v);
+    Routine FadeInSubBGM_valume(Values v);
     Routine AudioPlay(Values v);
     Routine AudioPause(Values v);
     Routine VideoPlay(Values v);

@@ -17,6 +17,8 @@ void ContentLoader::init() {
     uc = UnitControl::create();
     ScenarioData();
     run(RunScenario());
+    running = true;
+    if (readyEarly) Main::instance().gotoGroup("step02");
 }
 
 void ContentLoader::ScenarioData() {
@@ -28,7 +30,15 @@ void ContentLoader::ScenarioData() {
     uc->__ChangeScene(false, {.path = selectModeScene});
 }
 
-void ContentLoader::OnFinishedMediaDownload() { Main::instance().gotoGroup("step02"); }
+void ContentLoader::OnFinishedMediaDownload() {
+    // A manager that starts first and finds every film reports before the runner, which would start from the top
+    // again: keep the report until it runs.
+    if (!running) {
+        readyEarly = true;
+        return;
+    }
+    Main::instance().gotoGroup("step02");
+}
 
 // The downloader.
 

@@ -22,6 +22,9 @@ protected:
     void start() override;
 
 private:
+    bool running = false;     ///< the script's runner has started
+    bool readyEarly = false;  ///< the media were reported ready before it had
+
     VQ_EXPOSE(ContentLoader, loader, selectModeScene, OnFinishedMediaDownload)
 };
 

@@ -50,7 +50,11 @@ void PipeSet::InitPipe() {
 
 void PipeSet::InitOrder() {
     GameTimeStart(true);
-    run(GameReady());
+    if (readyIntro) {
+        run(GameReady());
+    } else {
+        StartGame();
+    }
 }
 
 Routine PipeSet::GameReady() {
@@ -78,6 +82,17 @@ void PipeSet::StartGame() {
 }
 
 Routine PipeSet::OnNextGuidePipe(int num) {
+    if (guideByAnimator) {
+        for (const Ref<Node>& guide : GuideOffList) {
+            if (const Ref<Animator> animator = guide->get<Animator>()) animator->setEnabled(false);
+        }
+        if (num >= segments) {
+            StopGame();
+        } else if (num < GuideOffList.size()) {
+            if (const Ref<Animator> animator = GuideOffList[num]->get<Animator>()) animator->setEnabled(true);
+        }
+        co_return;
+    }
     if (num > 0 && num - 1 < GuideOnList.size()) {
         pipeScan(GuideOnList[num - 1], false);
         GuideOnList[num - 1]->hide();
@@ -99,6 +114,7 @@ void PipeSet::OnClick(int num) {
         return;
     }
     if (stopped) return;
+    if (limitPerChoice) GameTimerRest();
     CheckClickPipe(num);
 }
 

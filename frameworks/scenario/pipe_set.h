@@ -26,7 +26,10 @@ public:
     Shared<AudioClip> WrongClip;
     int RightScore = 30;
     int WrongScore = -10;
-    int segments = 8;  ///< the right clicks that finish the pipe
+    int segments = 8;              ///< the right clicks that finish the pipe
+    bool readyIntro = true;        ///< the sets come in one by one before the game; else it starts at once
+    bool guideByAnimator = false;  ///< the next segment's plain guide plays its animator, in place of a lit guide
+    bool limitPerChoice = false;   ///< every click starts the time limit again
 
     void OnClick(int num);
     void OnClickArrow();
@@ -65,7 +68,7 @@ private:
 
     VQ_EXPOSE(PipeSet, GotoGroupKey, PipeFrame, GuideOffSet, GuideOnSet, CompleteSet, TargetSet, ArrowUI, ArrowButton,
               AudioObject1, AudioObject2, RightMentClip, WrongMentClip, RightClip, WrongClip, RightScore, WrongScore,
-              segments, OnClick, OnClickArrow)
+              segments, readyIntro, guideByAnimator, limitPerChoice, OnClick, OnClickArrow)
 };
 
 }  // namespace vq::app::scenario

@@ -594,5 +594,24 @@ TEST_F(Scenario, ALicenceForAnAvatarWithoutAPictureShowsNoneAndGoesOn) {
     EXPECT_EQ(score(), 1000);
 }
 
+// A media manager that starts before the loader and finds every film reports before the loader's runner: the report is
+// kept, the loading object never shows and the script goes on to the mode choice.
+TEST(ScenarioLoader, AReadinessReportedBeforeTheRunnerStartsIsKept) {
+    Main::Clear();
+    ScriptFrame::script = [](UnitControl& uc, ScriptFrame&) { uc.__SchedulePause(); };
+    Driver driver;
+    driver.scene(String(rigScene) + R"(
+- Loading: {active: false}
+)",
+                 {"scenario"});
+    const Ref<ContentLoader> loader = Node::create("Loader")->add<ContentLoader>();
+    loader->loader = driver.find("Loading");
+    loader->selectModeScene = "Nowhere";
+    loader->OnFinishedMediaDownload();
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.find("Loading")->active());
+    EXPECT_EQ(UnitControl::instance()->scheduleRunNumber, UnitControl::instance()->scheduleList.size());
+}
+
 }  // namespace
 }  // namespace vq::app::scenario

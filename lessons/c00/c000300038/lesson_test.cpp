@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/scenario/pupil_test.h"
+#include "lessons/c00/c000300038/metaverse.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300038 {
+
+/// Starts a game and pauses; the game's jump to "step02" adds 1000, so that each jump shows.
+class MetaverseGameFrame : public SceneFrame {
+public:
+    Ref<IUnitOrder> Game;
+
+    static void start(Ref<IUnitOrder> game, Ref<Node> rig) {
+        const Ref<MetaverseGameFrame> frame = Node::create("Frame")->add<MetaverseGameFrame>();
+        frame->VRControlObject = rig;
+        frame->Game = game;
+    }
+
+    void ScenarioData() override {
+        uc->__ScheduleGroup("step01");
+        uc->Wait(0.1f);
+        if (Game) uc->UnitOrder_Init(Game);
+        uc->__SchedulePause();
+        uc->__ScheduleGroup("step02");
+        uc->AddMissionScore(1000);
+        uc->__SchedulePause();
+    }
+
+private:
+    VQ_EXPOSE(MetaverseGameFrame)
+};
+
+namespace {
+
+class MetaversePupil : public ScenarioPupil {};
+
+TEST_P(MetaversePupil, PlaysFromTheTitleToTheEndAndLeaves) {
+    begin("c000300038", "MV01", 2);
+
+    // The star's face: her information, the scan, the AI's analysis and the rendering, one button after the other.
+    press("ClientInfoObject/Btn", true, 60);
+    EXPECT_TRUE(driver.isVisible("Pictures/TopStar"));
+    press("TopStarScanObject/Btn", true, 90);
+    driver.waitFor([&] { return driver.isVisible("Pictures/ana00"); }, "the scan's points over the face", 5);
+    press("AIanaButtonObject/Btn", true, 60);
+    press("RenderingButtonObject/Btn", true, 90);
+    driver.waitFor([&] { return driver.isVisible("Pictures/AvatarRen02"); }, "the rendered avatar", 20);
+    driver.waitFor([&] { return score() == 100; }, "100 for the avatar", 20);
+    press("Quiz/Answers/Answer_1", true, 60);
+    driver.untilScene("MV01_3_1", 60);
+    EXPECT_EQ(score(), 150);
+
+    // The stage: a wrong part costs 10; the stage, the lights and the screen build the concert hall.
+    press("Parts/Design_Parts/Model", true, 90);
+    driver.wait(0.3f);
+    EXPECT_EQ(score(), 140);
+    for (const char* part : {"Stage_Parts_o", "Light_Parts_o", "Screen_Parts_o"}) {
+        press(String("Parts/") + part + "/Model", false, 60);
+    }
+    driver.waitFor([&] { return driver.isVisible("Built/ConcertScreen/Glass"); }, "the screen built", 20);
+    EXPECT_EQ(score(), 230);
+
+    // The friends: invited, shown one after the other, and the last one leaves when the show begins.
+    press("FriendList/Btn", true, 90);
+    driver.waitFor([&] { return driver.isVisible("Friend_6"); }, "every friend come", 10);
+    press("FriendListOut/Btn", true, 60);
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Friend_6"));
+    EXPECT_TRUE(driver.isVisible("Friend_3"));
+    EXPECT_EQ(score(), 290);
+    driver.until("OXQuiz", 60);
+    driver.wait(6);
+    EXPECT_EQ(score(), 290) << "a resting view answered the O/X quiz";
+    lookAt("Answer_O");
+    driver.untilScene("MV01_4_1", 60);
+    EXPECT_EQ(score(), 340);
+
+    // The track: a piece out of its order costs 10; the eight in order lay it, 30 each.
+    driver.untilScene("MV01_4_2", 90);
+    press("Targets/Track_3", true, 60);
+    driver.wait(0.3f);
+    EXPECT_EQ(score(), 330);
+    for (int n = 1; n <= 8; ++n) {
+        press("Targets/Track_" + toText(n), false, 10);
+        driver.wait(0.3f);
+    }
+    EXPECT_EQ(score(), 570);
+    EXPECT_TRUE(driver.isVisible("Complete/Track_8/Rail"));
+    driver.untilScene("MV01_4_3", 60);
+
+    // The ride, then the quiz.
+    press("StartButton/Btn", true, 60);
+    driver.waitFor([&] { return driver.isVisible("SphereMovie"); }, "the ride's film all around", 10);
+    EXPECT_EQ(score(), 620);
+    press("Quiz/Answers/Answer_1", true, 90);
+    driver.untilScene("MV01_5_1", 60);
+    EXPECT_EQ(score(), 670);
+
+    end(670, vr());
+}
+
+// Every key that a component of a chapter jumps to names a group that follows a pause of that chapter's script.
+TEST(MetaverseScenes, EveryGroupKeyResumesAPause) {
+    Driver driver;
+    driver.launch("c000300038");
+    driver.until("Btn_3D", 60);
+    for (const char* name :
+         {"SelectMode", "MV01_1_1", "MV01_2_1", "MV01_3_1", "MV01_4_1", "MV01_4_2", "MV01_4_3", "MV01_5_1"}) {
+        Scenes::loadInBackground(name);
+        driver.untilScene(name, 10);
+        driver.wait(0.5f);
+        EXPECT_EQ(keysNotAfterAPause(), List<String>()) << name;
+    }
+}
+
+TEST(MetaverseFriends, RevealsTheTwoHalvesInTurnAndTheLastOne) {
+    EXPECT_EQ(c000300038_MV01_AvatarFriends::revealOrder(6), List<int>({0, 3, 1, 4, 2, 5, 5}));
+    EXPECT_EQ(c000300038_MV01_AvatarFriends::revealOrder(5), List<int>({0, 2, 1, 3, 4}));
+    EXPECT_EQ(c000300038_MV01_AvatarFriends::revealOrder(1), List<int>({0}));
+    EXPECT_EQ(c000300038_MV01_AvatarFriends::revealOrder(0), List<int>());
+}
+
+// With no friend to show the invitation goes straight on, instead of showing a friend that is not there.
+TEST(MetaverseFriends, AnInvitationWithNoFriendGoesOnAtOnce) {
+    Main::Clear();
+    Driver driver;
+    driver.scene(R"(
+- use: scenario/rig
+- use: scenario/registries
+- Friends: {}
+)",
+                 {"scenario"});
+    const Ref<c000300038_MV01_AvatarFriends> friends = driver.find("Friends")->add<c000300038_MV01_AvatarFriends>();
+    friends->GotoGroupKey1 = "step02";
+    friends->Friends = driver.find("Friends");
+    MetaverseGameFrame::start(Ref<IUnitOrder>(), driver.find("VRControl"));
+    driver.wait(0.5f);
+    friends->OnClickOpen();
+    driver.wait(0.1f);
+    EXPECT_EQ(Main::instance().contantData.MissonScore, 1030);
+}
+
+// At the time limit the current part is built as a pass, with no points, and the game goes on; after the screen the
+// script goes on once.
+TEST(MetaverseConcert, TheTimeLimitBuildsThePartWithoutPoints) {
+    Main::Clear();
+    Driver driver;
+    driver.scene(R"(
+- use: scenario/rig
+- use: scenario/registries
+- Concert:
+    children:
+      - for name in [ConcertStage, ConcertLight, ConcertScreen]:
+          - $name: {children: [{Mesh: {shape: cube, size: 0.3}}]}
+      - for name in [Design_Parts, Border_Parts, Truss_Parts, Light_Parts_o, Stage_Parts_o, Screen_Parts_o]:
+          - $name: {children: [{Model: {shape: cube, size: 0.2, collider: box, Button: {}}}]}
+)",
+                 {"scenario"});
+    const Ref<Node> root = driver.find("Concert");
+    const Ref<c000300038_MV01_Concert> game = root->add<c000300038_MV01_Concert>();
+    game->GotoGroupKey = "step02";
+    game->ConcertStage = driver.find("ConcertStage");
+    game->ConcertLight = driver.find("ConcertLight");
+    game->ConcertScreen = driver.find("ConcertScreen");
+    for (auto [field, name] : {std::pair{&game->Design_Parts, "Design_Parts"},
+                               {&game->Border_Parts, "Border_Parts"},
+                               {&game->Truss_Parts, "Truss_Parts"},
+                               {&game->Light_Parts_o, "Light_Parts_o"},
+                               {&game->Stage_Parts_o, "Stage_Parts_o"},
+                               {&game->Screen_Parts_o, "Screen_Parts_o"}}) {
+        *field = driver.find(name);
+    }
+    const Ref<GameTimer> timer = root->add<GameTimer>();
+    timer->Timer = 2;
+    MetaverseGameFrame::start(Ref<IUnitOrder>(game), driver.find("VRControl"));
+    driver.wait(0.5f);
+    EXPECT_EQ(game->GameStepNum, 1);
+    game->OnClick("MV01_Light_Parts_o");  // the lights before the stage
+    EXPECT_EQ(Main::instance().contantData.MissonScore, -10);
+    driver.wait(2);  // the time-out passes the stage
+    EXPECT_EQ(game->GameStepNum, 2);
+    EXPECT_FALSE(driver.find("Design_Parts/Model")->get<Button>()->isUsable()) << "off while it builds";
+    EXPECT_EQ(Main::instance().contantData.MissonScore, -10) << "a pass gives nothing";
+    timer->timeLimit = 100;
+    driver.wait(4);
+    EXPECT_EQ(driver.find("ConcertStage")->localScale(), Vec3(0.66f, 0.66f, 0.66f));
+    EXPECT_TRUE(driver.find("Design_Parts/Model")->get<Button>()->isUsable());
+    game->OnClick("MV01_Light_Parts_o");
+    driver.wait(4);
+    game->OnClick("MV01_Screen_Parts_o");
+    driver.wait(6);
+    EXPECT_EQ(game->GameStepNum, 4);
+    EXPECT_EQ(Main::instance().contantData.MissonScore, 1050);
+    game->OnClick("MV01_Screen_Parts_o");  // after the end nothing counts
+    EXPECT_EQ(Main::instance().contantData.MissonScore, 1050);
+}
+
+// A guide by its animator: the next piece's guide plays, a click restarts the limit, a number out of range is ignored,
+// and the last piece ends the game once.
+TEST(MetaverseTrack, TheNextGuidePlaysAndEachChoiceRestartsTheLimit) {
+    Main::Clear();
+    Driver driver;
+    driver.scene(R"(
+- use: scenario/rig
+- use: scenario/registries
+- Track:
+    children:
+      - for set in [Guides, Complete, Targets]:
+          - $set:
+              children:
+                - for n in 1..3:
+                    - Piece_$n: {shape: cube, size: 0.2, Animator: {Glow: {loop: true, length: 1, keys: {scale.y: [1, 2, 1]}}}}
+)",
+                 {"scenario"});
+    const Ref<PipeSet> game = driver.find("Track")->add<PipeSet>();
+    game->GotoGroupKey = "step02";
+    game->GuideOffSet = driver.find("Guides");
+    game->CompleteSet = driver.find("Complete");
+    game->TargetSet = driver.find("Targets");
+    game->segments = 3;
+    game->readyIntro = false;
+    game->guideByAnimator = true;
+    game->limitPerChoice = true;
+    driver.find("Track")->add<GameTimer>()->Timer = 2;
+    MetaverseGameFrame::start(Ref<IUnitOrder>(game), driver.find("VRControl"));
+    driver.wait(0.3f);
+    const auto glows = [&](int n) { return driver.find("Guides/Piece_" + toText(n))->get<Animator>()->enabled(); };
+    EXPECT_TRUE(glows(1));
+    EXPECT_FALSE(glows(2));
+    EXPECT_FALSE(driver.find("Complete/Piece_1")->active());
+    for (int round = 0; round < 3; ++round) {
+        driver.wait(1.5f);
+        game->OnClick(2);  // wrong: -10, and the limit starts again
+    }
+    EXPECT_EQ(Main::instance().contantData.MissonScore, -30);
+    game->OnClick(7);  // no such piece
+    game->OnClick(0);
+    EXPECT_TRUE(glows(2));
+    EXPECT_FALSE(glows(1));
+    game->OnClick(1);
+    game->OnClick(2);
+    driver.wait(0.1f);
+    EXPECT_EQ(Main::instance().contantData.MissonScore, 1060);
+    driver.wait(3);
+    EXPECT_EQ(Main::instance().contantData.MissonScore, 1060) << "the game ends once";
+}
+
+INSTANTIATE_TEST_SUITE_P(, MetaversePupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+}  // namespace
+}  // namespace vq::app::c000300038

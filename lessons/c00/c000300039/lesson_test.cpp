@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/scenario/pupil_test.h"
+#include "lessons/c00/c000300039/hologram.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300039 {
+
+/// Starts a game and pauses; a jump to "step02" adds 1000, to "step06" 2000, so that each jump shows.
+class HologramGameFrame : public SceneFrame {
+public:
+    Ref<IUnitOrder> Game;
+
+    static void start(Ref<IUnitOrder> game, Ref<Node> rig) {
+        const Ref<HologramGameFrame> frame = Node::create("Frame")->add<HologramGameFrame>();
+        frame->VRControlObject = rig;
+        frame->Game = game;
+    }
+
+    void ScenarioData() override {
+        uc->__ScheduleGroup("step01");
+        uc->Wait(0.1f);
+        if (Game) uc->UnitOrder_Init(Game);
+        uc->__SchedulePause();
+        uc->__ScheduleGroup("step02");
+        uc->AddMissionScore(1000);
+        uc->__SchedulePause();
+        uc->__ScheduleGroup("step06");
+        uc->AddMissionScore(2000);
+        uc->__SchedulePause();
+    }
+
+private:
+    VQ_EXPOSE(HologramGameFrame)
+};
+
+namespace {
+
+class HologramPupil : public ScenarioPupil {};
+
+TEST_P(HologramPupil, PlaysFromTheTitleToTheEndAndLeaves) {
+    begin("c000300039", "MV02", 3);
+
+    // The two topics, 50 each; the camera turns, records, stops, saves and plays the robot back as a hologram.
+    press("CloseSet/Whatis/Btn", true, 60);
+    driver.waitFor([&] { return score() == 50; }, "50 for what a hologram is", 10);
+    press("CloseSet/Principle/Btn", true, 60);
+    driver.waitFor([&] { return score() == 100; }, "50 for how it works", 10);
+    EXPECT_FALSE(driver.find("CloseSet/Whatis/Btn")->get<Button>()->isUsable()) << "each topic opens once";
+    press("CameraObject/Rig/Body", true, 90);
+    press("RecordCamera/Btn", true, 90);
+    press("StopCamera/Btn", true, 60);
+    press("Play/Btn", true, 90);
+    driver.waitFor([&] { return driver.isVisible("HoloFuture/Head"); }, "the robot's hologram", 5);
+    press("Quiz/Answers/Answer_1", true, 90);
+    driver.untilScene("MV02_3_1", 60);
+    EXPECT_EQ(score(), 250);
+
+    // The gallery: five pictures with their labels, the visitors but the painter, and the statue that turns to gold.
+    press("HoloOn/Btn", true, 60);
+    driver.until("Venus/Statue", 10);
+    for (const char* name : {"Sunflowers", "MonaLisa", "StarryNight", "Wave", "Scream", "Label_Scream"}) {
+        EXPECT_TRUE(driver.find(name)->activeInHierarchy()) << name;
+    }
+    EXPECT_FALSE(driver.find("MV02_Drusk_01")->activeInHierarchy()) << "the painter waits for the next room";
+    EXPECT_FALSE(driver.find("Label_MV02_Drusk_01")->activeInHierarchy());
+    press("Venus/Statue", true, 60);
+    driver.untilScene("MV02_3_2", 60);
+    EXPECT_EQ(score(), 350);
+
+    // The painter: a wrong visitor costs 10, the painter gives 100; he poses for the photo with the pupil's avatar.
+    press("Visitor_1/Body", true, 90);
+    driver.waitFor([&] { return score() == 340; }, "10 off for a wrong visitor", 10);
+    press("MV02_Drusk_01/Body", false, 10);
+    driver.waitFor([&] { return driver.isVisible("Drusk/Beret"); }, "the painter shows himself", 15);
+    EXPECT_EQ(score(), 440);
+    EXPECT_FALSE(driver.find("Photographer")->activeInHierarchy());
+    press("DruskShotYesNo/Yes", true, 60);
+    driver.waitFor([&] { return driver.isVisible("DruskPhoto/Photo"); }, "the photo", 15);
+    driver.until("OXQuiz", 60);
+    driver.wait(6);
+    EXPECT_EQ(score(), 440) << "a resting view answered the O/X quiz";
+    lookAt("Answer_O");
+    driver.untilScene("MV02_4_1", 60);
+    EXPECT_EQ(score(), 490);
+
+    // The water park: the wrong fish costs 10; each right animal 50, and the feed turns to it.
+    press("Yellowtail/Body", true, 90);
+    driver.waitFor([&] { return score() == 480; }, "10 off for the wrong fish", 10);
+    press("FishA/Body", false, 10);
+    driver.wait(0.5f);
+    EXPECT_GT(driver.find("Feed")->localEuler().y, 180.0f) << "turned to the fish on the left";
+    for (const char* animal : {"Yellowtail/Body", "FishB/Body", "Orca/Body"}) press(animal, true, 90);
+    driver.waitFor([&] { return score() == 680; }, "50 for each animal", 20);
+    press("Quiz/Answers/Answer_1", true, 90);
+    driver.untilScene("MV02_5_1", 60);
+    EXPECT_EQ(score(), 730);
+
+    end(730, !vr());
+}
+
+// Every key that a component of a chapter jumps to names a group that follows a pause of that chapter's script.
+TEST(HologramScenes, EveryGroupKeyResumesAPause) {
+    Driver driver;
+    driver.launch("c000300039");
+    driver.until("Btn_3D", 60);
+    for (const char* name : {"SelectMode", "MV02_1_1", "MV02_2_1", "MV02_3_1", "MV02_3_2", "MV02_4_1", "MV02_5_1"}) {
+        Scenes::loadInBackground(name);
+        driver.untilScene(name, 10);
+        driver.wait(0.5f);
+        EXPECT_EQ(keysNotAfterAPause(), List<String>()) << name;
+    }
+}
+
+// Two minutes without a right tap at any stage end the game: the fish are fed as if found and the script goes to the
+// mission's end once; a tap after that changes nothing.
+TEST(HologramWaterPark, TheTimeLimitEndsTheFeedingAtAnyStage) {
+    Main::Clear();
+    Driver driver;
+    driver.scene(R"(
+- use: scenario/rig
+- use: scenario/registries
+- Park:
+    children:
+      - for name in [FishA, Yellowtail, FishB, Orca]:
+          - $name:
+              children:
+                - Body: {shape: sphere, size: 0.2, collider: box, Button: {}, children: [{Fin: {children: [{Bubbles: {Particles: {preset: bubbles, playOnEnable: false}}}]}}]}
+)",
+                 {"scenario"});
+    const Ref<c000300039_WaterPark> park = driver.find("Park")->add<c000300039_WaterPark>();
+    park->GotoGroupKey1 = "step02";
+    park->GotoGroupKey4 = "step06";
+    park->Tropical_Fish_A = driver.find("FishA");
+    park->Yellowtail = driver.find("Yellowtail");
+    park->Tropical_Fish_B = driver.find("FishB");
+    park->Killer_Whale = driver.find("Orca");
+    driver.find("Park")->add<GameTimer>()->Timer = 2;
+    HologramGameFrame::start(Ref<IUnitOrder>(park), driver.find("VRControl"));
+    driver.wait(1.5f);
+    park->OnClickYellowtail();  // wrong: -10, and the limit starts again
+    driver.wait(1.5f);
+    EXPECT_EQ(Main::instance().contantData.MissonScore, -10) << "the limit restarted with the tap";
+    driver.wait(1);
+    EXPECT_EQ(Main::instance().contantData.MissonScore, 1990);
+    EXPECT_TRUE(driver.find("FishA/Body/Fin/Bubbles")->get<Particles>()->isPlaying());
+    EXPECT_FALSE(driver.find("FishA/Body")->get<Button>()->isUsable());
+    driver.wait(3);
+    EXPECT_EQ(Main::instance().contantData.MissonScore, 1990) << "the game ends once";
+}
+
+// The painter's photo shows the pupil's avatar, avatar 0 being the first; a number with no photo shows none.
+TEST(HologramPhoto, ThePhotoIsThePupilsAvatarOrNone) {
+    for (const auto& [avatar, shown, picture] : {std::tuple{0, true, 1}, {3, true, 3}, {7, false, 0}}) {
+        Main::Clear();
+        Main::instance().contantData.AvatarID = avatar;
+        Driver driver;
+        driver.scene(R"(
+- use: scenario/rig
+- Photo:
+    use: theme/world_canvas
+    active: false
+    children:
+      - Picture: {Image: {}}
+      - Caption: {Image: {}}
+- Album: {children: [{Avatar_1: {Image: {sprite: avatar_1}}}, {Avatar_2: {Image: {sprite: avatar_2}}}, {Avatar_3: {Image: {sprite: avatar_3}}}]}
+)",
+                     {"scenario"});
+        const Ref<c000300039_DruskPhoto_MV02_3_2> photo = driver.find("Photo")->add<c000300039_DruskPhoto_MV02_3_2>();
+        photo->imgPicture = driver.find("Photo/Picture")->get<Image>();
+        photo->DruskText = driver.find("Photo/Caption")->get<Image>();
+        for (int n = 1; n <= 3; ++n)
+            photo->sprAvatars.add(driver.find("Album/Avatar_" + toText(n))->get<Image>()->sprite());
+        driver.find("Photo")->show();
+        driver.wait(0.1f);
+        const Ref<Image> image = driver.find("Photo/Picture")->get<Image>();
+        EXPECT_EQ(image->enabled(), shown) << avatar;
+        if (shown) EXPECT_EQ(image->sprite(), photo->sprAvatars[picture - 1]) << avatar;
+        EXPECT_FALSE(driver.find("Photo/Caption")->get<Image>()->enabled());
+        driver.wait(2.1f);
+        EXPECT_TRUE(driver.find("Photo/Caption")->get<Image>()->enabled());
+        driver.wait(5);
+        EXPECT_FALSE(driver.find("Photo")->active()) << "the photo goes by itself";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HologramPupil, testing::Values(false, true),
+                         [](const auto& mode) { return mode.param ? "InTheViewer" : "In3D"; });
+
+}  // namespace
+}  // namespace vq::app::c000300039
