@@ -349,6 +349,8 @@ Routine Frax_Zodiac::coStart() {
         Tween fading = tween::fade(graphic, 0, 0.5f);
         if (index + 1 == guideAlertArr.size()) {
             fading.onComplete({this, [this] {
+                                   // A faded card still catches the gaze in front of every later panel.
+                                   if (const Ref<Node> alert = guideAlertArr.last()->parent()) alert->hide();
                                    sound()->BGMLoop("Space");
                                    showAt(guideArr, 0);
                                    sunRotate->Func_RotatePlanet();
