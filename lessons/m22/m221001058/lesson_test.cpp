@@ -5,6 +5,7 @@
 #include "frameworks/program_kit/sound_manager.h"
 #include "lessons/m22/m221001058/zodiac.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::m221001058 {
 namespace {
@@ -33,6 +34,24 @@ protected:
         const int before = Log::count("Gaze choice: ");
         driver.gaze(name);
         driver.wait(2.3f);
+        EXPECT_EQ(Log::count("Gaze choice: "), before + 1) << name << " was not chosen once";
+    }
+
+    /// Keeps the eyes on something that moves, turning a little after it as a pupil does, until the ring has filled
+    /// and fired.
+    void follow(const String& name) {
+        until(name);
+        const int before = Log::count("Gaze choice: ");
+        driver.gaze(name);
+        for (float waited = 0; waited < 2.5f && Log::count("Gaze choice: ") == before; waited += 0.1f) {
+            const Node& eye = Camera::main()->node();
+            const Vec3 toTarget = eye.rotation().inverse() * (Sight::worldMiddle(*driver.find(name)) - eye.position());
+            const float yaw = std::atan2(toTarget.x, toTarget.z) * 180 / std::numbers::pi_v<float>;
+            const float pitch =
+                std::atan2(toTarget.y, Vec2(toTarget.x, toTarget.z).length()) * 180 / std::numbers::pi_v<float>;
+            if (std::abs(yaw) + std::abs(pitch) > 0.2f) driver.turn(yaw, pitch);
+            driver.wait(0.1f);
+        }
         EXPECT_EQ(Log::count("Gaze choice: "), before + 1) << name << " was not chosen once";
     }
 
@@ -96,7 +115,7 @@ TEST_P(M221001058, FollowsTheGuidesAnswersTheQuizVisitsTheThreePlacesAndLeaves) 
     until("Zod_2");
     EXPECT_TRUE(shown("Ecliptic"));
     holdStill();
-    dwell("Globe");
+    follow("Globe");
     until("MonthPanel", 10);
     holdStill();
     dwell("Month (3)");
