@@ -28,9 +28,11 @@ protected:
 
     bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
 
-    /// Rests the eyes on it until the ring has filled and fired.
+    /// Holds the gaze still on the new menu for a while, then rests the eyes on it until the ring has filled and fired.
     void dwell(const String& name) {
         driver.waitFor([&] { return shown(name) && driver.find(name)->localScale().x > 0.45f; }, name, 40);
+        holdStill();
+        ASSERT_TRUE(shown(name)) << name << " went away while the gaze was held still";
         const int before = Log::count("Gaze choice: ");
         driver.gaze(name);
         driver.wait(2.3f);
@@ -41,6 +43,7 @@ protected:
     /// and fired.
     void follow(const String& name) {
         until(name);
+        holdStill();
         const int before = Log::count("Gaze choice: ");
         driver.gaze(name);
         for (float waited = 0; waited < 2.5f && Log::count("Gaze choice: ") == before; waited += 0.1f) {
@@ -85,7 +88,6 @@ TEST_P(M221001058, FollowsTheGuidesAnswersTheQuizVisitsTheThreePlacesAndLeaves) 
     dwell("Btn_Tut_0");
     until("Tut_1");
     EXPECT_GT(driver.find("Step (0)")->localScale().x, 1.1f);
-    holdStill();
     dwell("Btn_Tut_1");
     dwell("Btn_Tut_2");
     dwell("Btn_Tut_3");
@@ -114,10 +116,8 @@ TEST_P(M221001058, FollowsTheGuidesAnswersTheQuizVisitsTheThreePlacesAndLeaves) 
     dwell("Btn_Zod_1");
     until("Zod_2");
     EXPECT_TRUE(shown("Ecliptic"));
-    holdStill();
     follow("Globe");
     until("MonthPanel", 10);
-    holdStill();
     dwell("Month (3)");
     EXPECT_EQ(driver.text("MonthValue"), "3월");
 
@@ -132,7 +132,6 @@ TEST_P(M221001058, FollowsTheGuidesAnswersTheQuizVisitsTheThreePlacesAndLeaves) 
     EXPECT_TRUE(shown("Arrow"));
     dwell("Btn_Move_Quiz");
     until("Choices");
-    holdStill();
     dwell("Choice (4)");
     EXPECT_TRUE(shown("Move_2")) << "a wrong sign leaves the question open";
     EXPECT_EQ(Frax_Zodiac::answerFor(3), 9);
@@ -160,7 +159,6 @@ TEST_P(M221001058, FollowsTheGuidesAnswersTheQuizVisitsTheThreePlacesAndLeaves) 
     dwell("Btn_End_0");
     dwell("Btn_End_1");
     until("End_2");
-    holdStill();
     dwell("Btn_End_Quit");
     driver.untilScene("Main", 30);
     driver.wait(0.1f);
