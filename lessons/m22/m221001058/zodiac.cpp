@@ -501,6 +501,10 @@ void Frax_Zodiac::Func_ClickEarth() {
 
 void Frax_Zodiac::Func_GoToEarth() {
     showAt(guideGroundArr, 0, false);
+    // The ride leads into the question: the places and their hint wait until the month is chosen again.
+    buttonPlayerPos->hide();
+    buttonSellectMonth->hide();
+    showAt(guideMiddleSouthArr, 3, false);
     next();
     ecliptic->hide();
     run(Co_PlaySpace(false, false));
