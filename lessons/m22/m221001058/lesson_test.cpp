@@ -95,6 +95,7 @@ TEST_P(M221001058, FollowsTheGuidesAnswersTheQuizVisitsTheThreePlacesAndLeaves) 
 
     // The Earth's two motions, then the flight to the Earth.
     dwell("Btn_Revolution");
+    EXPECT_NEAR(driver.find("Btn_Quit")->localScale().x, 1, 0.01f) << "the last glow of the tutorial stays on";
     until("EarthGuide_0");
     dwell("Btn_EarthGuide_0");
     EXPECT_FALSE(shown("EarthGuide_0"));
@@ -132,6 +133,7 @@ TEST_P(M221001058, FollowsTheGuidesAnswersTheQuizVisitsTheThreePlacesAndLeaves) 
     EXPECT_TRUE(shown("Arrow"));
     dwell("Btn_Move_Quiz");
     until("Choices");
+    EXPECT_FALSE(shown("Places")) << "the places stand among the answers";
     dwell("Choice (4)");
     EXPECT_TRUE(shown("Move_2")) << "a wrong sign leaves the question open";
     EXPECT_EQ(Frax_Zodiac::answerFor(3), 9);
