@@ -151,8 +151,11 @@ TEST_P(M221001058, FollowsTheGuidesAnswersTheQuizVisitsTheThreePlacesAndLeaves) 
     until("ForestArrive", 10);
     EXPECT_TRUE(shown("ForestMap"));
     EXPECT_TRUE(shown("QuizFigure"));
+    driver.gaze("ForestArrive");  // reads the guide and looks to the south sky, above the places
     until("Places", 30);
     dwell("Btn_EarthPos");
+    until("EarthPosGuide", 10);
+    driver.gaze("EarthPosGuide");
     until("Places", 30);
     EXPECT_FALSE(shown("Earth"));
     dwell("Btn_SpacePos");

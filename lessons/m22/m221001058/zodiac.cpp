@@ -149,6 +149,7 @@ void Frax_Zodiac::Func_SetPanel() {
 Routine Frax_Zodiac::Co_SetPanel() {
     co_await realSeconds(player->fadeTime);
     showAt(panelArr, 0);
+    showAt(guideMiddleSouthArr, 2, false);
     showAt(guideMiddleSouthArr, 3);
 }
 
