@@ -1,6 +1,7 @@
 #include "lessons/m22/m221001058/zodiac.h"
 
 #include "frameworks/program_kit/names.h"
+#include "frameworks/program_kit/nodes.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "frameworks/program_kit/scene_manager.h"
 #include "frameworks/program_kit/sound_manager.h"
@@ -10,19 +11,11 @@ namespace vq::app::m221001058 {
 using program_kit::Frax_ProgramManager;
 using program_kit::Frax_SceneManager;
 using program_kit::Frax_SoundManager;
+using program_kit::hideAll;
 using program_kit::SCENE_KIND;
+using program_kit::showAt;
 
 namespace {
-
-void showAt(const List<Ref<Node>>& nodes, int index, bool on = true) {
-    if (index >= 0 && index < nodes.size() && nodes[index]) nodes[index]->setActive(on);
-}
-
-void hideAll(const List<Ref<Node>>& nodes) {
-    for (const Ref<Node>& each : nodes) {
-        if (each) each->hide();
-    }
-}
 
 Ref<Frax_SoundManager> sound() { return Frax_SoundManager::Instance(); }
 
