@@ -19,6 +19,14 @@ namespace {
 
 Ref<Frax_SoundManager> sound() { return Frax_SoundManager::Instance(); }
 
+/// Hides the present guide and shows the next one; false past the last, which stays hidden.
+bool nextGuide(const List<Ref<Node>>& guides, int& index) {
+    showAt(guides, index, false);
+    if (index + 1 >= guides.size()) return false;
+    showAt(guides, ++index);
+    return true;
+}
+
 }  // namespace
 
 bool Frax_Zodiac::Func_IsAllTrue(const List<bool>& flags) {
@@ -578,35 +586,22 @@ Routine Frax_Zodiac::Co_ShowVideoNaration() {
 }
 
 void Frax_Zodiac::Func_NextAnswerGuide() {
-    showAt(guideAnswerArr, guideAnswerIndex, false);
-    if (guideAnswerIndex + 1 >= guideAnswerArr.size()) {
-        Func_SetPanel();
-    } else {
-        showAt(guideAnswerArr, ++guideAnswerIndex);
-    }
+    if (!nextGuide(guideAnswerArr, guideAnswerIndex)) Func_SetPanel();
     next();
 }
 
 void Frax_Zodiac::Func_NextAnswerText() {
-    showAt(guideAnswerTextArr, guideAnswerTextIndex, false);
-    if (guideAnswerTextIndex + 1 >= guideAnswerTextArr.size()) {
+    if (!nextGuide(guideAnswerTextArr, guideAnswerTextIndex)) {
         showAt(guideAnswerTextArr, 0);
         showAt(guideMiddleSouthArr, 1, false);
         showAt(guideMiddleSouthArr, 2);
         compass->show();
-    } else {
-        showAt(guideAnswerTextArr, ++guideAnswerTextIndex);
     }
     next();
 }
 
 void Frax_Zodiac::Func_NextMiddleSouthGuide() {
-    showAt(guideMiddleSouthArr, guideMiddleSouthIndex, false);
-    if (guideMiddleSouthIndex + 1 >= guideMiddleSouthArr.size()) {
-        Func_SetPanel();
-    } else {
-        showAt(guideMiddleSouthArr, ++guideMiddleSouthIndex);
-    }
+    if (!nextGuide(guideMiddleSouthArr, guideMiddleSouthIndex)) Func_SetPanel();
     next();
 }
 
