@@ -227,6 +227,7 @@ void Frax_Zodiac::Func_PlayerPosEndNaration() {
     }
     logInfo("모두 누름");
     showAt(guideGroundArr, 1, false);
+    showAt(guideMiddleSouthArr, 3, false);
     showAt(guideEndArr, 0);
     naration->Func_PlayOutro();
 }
