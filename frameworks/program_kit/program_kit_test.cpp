@@ -87,6 +87,29 @@ TEST(ProgramKitGaze, ATargetUnderAStillGazeWaitsForATurnOntoIt) {
     EXPECT_EQ(Log::count("Gaze choice: Target"), 1) << "a gaze that stays chooses it once";
 }
 
+/// The rig eases towards the look along the target's position, and stops where it is once it is disabled.
+TEST(ProgramKitRig, ALookTurnsTowardsTheTargetUntilTheRigIsDisabled) {
+    Driver driver;
+    driver.scene(R"(
+- Player:
+    Frax_PlayerController: {playerCamera: ~, image_Gaze: ~, fade: ~, motionBlur: ~, gyro: ~, canvasPos: ~, joystic: ~,
+                            canvasPos2: ~, ballPos: ~, bowPos: ~}
+- Target: {position: [10, 0, 0]})",
+                 {"program_kit"});
+    const Ref<Frax_PlayerController> rig = driver.get<Frax_PlayerController>("Player");
+    rig->Func_LookPosDynamic(driver.find("Target"));
+    driver.wait(0.2f);
+    const float partWay = angleBetween(rig->node().forward(), Vec3::right);
+    EXPECT_GT(partWay, 10) << "it eases, it does not snap";
+    EXPECT_LT(partWay, 85);
+    driver.wait(3);
+    EXPECT_LT(angleBetween(rig->node().forward(), Vec3::right), 1);
+    driver.find("Target")->setPosition(Vec3(0, 0, -10));
+    rig->setEnabled(false);
+    driver.wait(1);
+    EXPECT_LT(angleBetween(rig->node().forward(), Vec3::right), 1) << "a disabled rig keeps turning";
+}
+
 }  // namespace
 }  // namespace vq::app::program_kit
 

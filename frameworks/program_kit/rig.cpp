@@ -213,6 +213,15 @@ Routine Frax_PlayerController::Co_MovePosDynamic(Ref<Node> target, Callback<> ca
     if (callback) callback();
 }
 
+Routine Frax_PlayerController::Co_LookPosDynamic(Ref<Node> target) {
+    while (enabled() && target) {
+        co_await endOfFrame();
+        if (!enabled() || !target) co_return;
+        const Quat look = Quat::lookRotation(target->position());
+        node().setRotation(slerp(node().rotation(), look, 2 * Time::delta()));
+    }
+}
+
 Routine Frax_PlayerController::coBlur() {
     for (float t = 0; t <= 1;) {
         t += Time::delta() / (2 * fadeTime);

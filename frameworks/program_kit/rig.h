@@ -154,6 +154,9 @@ public:
     void Func_MovePosDynamic(Ref<Node> _target, Callback<> _callback = {}) {
         run(Co_MovePosDynamic(_target, std::move(_callback)));
     }
+    /// Turns the rig a little each frame towards the look along the target's position vector (from the world's origin,
+    /// so straight at the target only from there) until the controller is disabled.
+    void Func_LookPosDynamic(Ref<Node> _target) { run(Co_LookPosDynamic(_target)); }
 
 private:
     void Init() override {}
@@ -166,13 +169,14 @@ private:
     Routine coMoveForward();
     Routine coBlur();
     Routine Co_MovePosDynamic(Ref<Node> target, Callback<> callback);
+    Routine Co_LookPosDynamic(Ref<Node> target);
 
     GazeOnset onset_;
 
     VQ_EXPOSE(Frax_PlayerController, canvasPos, joystic, canvasPos2, ballPos, bowPos, playerCamera, motionBlur, gyro,
               speed, fade, fadeTime, image_Gaze, gazeTime, distanceOfRay, Func_Fade, Func_GazeOn, Func_GazeOff,
               Func_SetCameraCommand, Func_SetTransform, Func_LookAt, Func_MoveForward, Func_MoveStop, Func_MovePos,
-              Func_MoveFirstPos, Func_SetNowPos, Func_SetPos, Func_SetPosTo)
+              Func_MoveFirstPos, Func_SetNowPos, Func_SetPos, Func_SetPosTo, Func_LookPosDynamic)
 };
 
 /// A test panel for the head rotation: its space, a heavy background, a turn of the rig and the frame rate.

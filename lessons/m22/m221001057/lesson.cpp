@@ -1,24 +1,17 @@
 #include "lessons/m22/m221001057/lesson.h"
 
+#include "frameworks/program_kit/nodes.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "frameworks/program_kit/rig.h"
 
 namespace vq::app::m221001057 {
 
 using program_kit::Frax_ProgramManager;
+using program_kit::hideAll;
+using program_kit::showAt;
 using program_kit::VRState;
 
 namespace {
-
-void showAt(const List<Ref<Node>>& nodes, int index, bool on = true) {
-    if (index >= 0 && index < nodes.size() && nodes[index]) nodes[index]->setActive(on);
-}
-
-void hideAll(const List<Ref<Node>>& nodes) {
-    for (const Ref<Node>& each : nodes) {
-        if (each) each->hide();
-    }
-}
 
 Ref<Frax_SoundManager> sound() { return Frax_SoundManager::Instance(); }
 

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/program_kit/names.h"
+#include "frameworks/program_kit/program_manager.h"
+#include "frameworks/program_kit/sound_manager.h"
+#include "lessons/m22/m221001058/zodiac.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
+
+namespace vq::app::m221001058 {
+namespace {
+
+using program_kit::Frax_ProgramManager;
+using program_kit::Frax_SoundManager;
+
+/// Plays the lesson as a pupil would: the mode by touch, everything in space and on the ground by gaze.
+class PlaysTheSky {
+protected:
+    void enterPlay() {
+        Log::record();
+        driver.launch("m221001058");
+        driver.until("시작하기");
+        driver.tap("시작하기");
+        driver.tap(viewer ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
+        driver.untilScene("m221001058_Play", 30);
+        driver.until("Tut_0", 20);
+    }
+
+    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+    /// Holds the gaze still on the new menu for a while, then rests the eyes on it until the ring has filled and fired.
+    void dwell(const String& name) {
+        driver.waitFor([&] { return shown(name) && driver.find(name)->localScale().x > 0.45f; }, name, 40);
+        holdStill();
+        ASSERT_TRUE(shown(name)) << name << " went away while the gaze was held still";
+        const int before = Log::count("Gaze choice: ");
+        driver.gaze(name);
+        driver.wait(2.3f);
+        EXPECT_EQ(Log::count("Gaze choice: "), before + 1) << name << " was not chosen once";
+    }
+
+    /// Keeps the eyes on something that moves, turning a little after it as a pupil does, until the ring has filled
+    /// and fired.
+    void follow(const String& name) {
+        until(name);
+        holdStill();
+        const int before = Log::count("Gaze choice: ");
+        driver.gaze(name);
+        for (float waited = 0; waited < 2.5f && Log::count("Gaze choice: ") == before; waited += 0.1f) {
+            const Node& eye = Camera::main()->node();
+            const Vec3 toTarget = eye.rotation().inverse() * (Sight::worldMiddle(*driver.find(name)) - eye.position());
+            const float yaw = std::atan2(toTarget.x, toTarget.z) * 180 / std::numbers::pi_v<float>;
+            const float pitch =
+                std::atan2(toTarget.y, Vec2(toTarget.x, toTarget.z).length()) * 180 / std::numbers::pi_v<float>;
+            if (std::abs(yaw) + std::abs(pitch) > 0.2f) driver.turn(yaw, pitch);
+            driver.wait(0.1f);
+        }
+        EXPECT_EQ(Log::count("Gaze choice: "), before + 1) << name << " was not chosen once";
+    }
+
+    void holdStill() {
+        const int choices = Log::count("Gaze choice: ");
+        driver.wait(6);
+        EXPECT_EQ(Log::count("Gaze choice: "), choices) << "a still gaze chose something";
+    }
+
+    /// Waits until it is shown, as the narration or a fade brings it.
+    void until(const String& name, float seconds = 30) {
+        driver.waitFor([&] { return shown(name); }, name, seconds);
+    }
+
+    bool viewer = false;
+    Driver driver;
+};
+
+class M221001058 : public testing::TestWithParam<bool>, public PlaysTheSky {
+protected:
+    void SetUp() override { viewer = GetParam(); }
+};
+
+TEST_P(M221001058, FollowsTheGuidesAnswersTheQuizVisitsTheThreePlacesAndLeaves) {
+    enterPlay();
+    EXPECT_EQ(Stereo::isActive(), viewer);
+    holdStill();
+    const Ref<Frax_Zodiac> lesson = driver.get<Frax_Zodiac>("Zodiac");
+
+    // The tutorial makes each menu button glow in turn.
+    dwell("Btn_Tut_0");
+    until("Tut_1");
+    EXPECT_GT(driver.find("Step (0)")->localScale().x, 1.1f);
+    dwell("Btn_Tut_1");
+    dwell("Btn_Tut_2");
+    dwell("Btn_Tut_3");
+    until("Tut_4");
+
+    // The Earth's two motions, then the flight to the Earth.
+    dwell("Btn_Revolution");
+    EXPECT_NEAR(driver.find("Btn_Quit")->localScale().x, 1, 0.01f) << "the last glow of the tutorial stays on";
+    until("EarthGuide_0");
+    dwell("Btn_EarthGuide_0");
+    EXPECT_FALSE(shown("EarthGuide_0"));
+    dwell("Btn_Rotation");
+    until("EarthGuide_1");
+    dwell("Btn_EarthGuide_1");
+    until("Move_0", 15);
+    EXPECT_EQ(driver.find("Player")->parent(), driver.find("EarthPlayerPos"));
+
+    // The ecliptic and the twelve signs, then back to space, where the Earth is to be chosen.
+    dwell("Btn_Move_Zodiac");
+    dwell("Btn_Ecliptic");
+    EXPECT_TRUE(shown("EclipticTrail"));
+    until("Zod_0", 5);
+    dwell("Btn_Zod_0");
+    dwell("Btn_Zodiac");
+    EXPECT_TRUE(shown("Constellations"));
+    until("Zod_1", 5);
+    dwell("Btn_Zod_1");
+    until("Zod_2");
+    EXPECT_TRUE(shown("Ecliptic"));
+    follow("Globe");
+    until("MonthPanel", 10);
+    dwell("Month (3)");
+    EXPECT_EQ(driver.text("MonthValue"), "3월");
+
+    // The ride with the Earth, the sun's path seen from space, and the question.
+    dwell("Btn_Ride");
+    until("Move_0", 10);
+    driver.wait(0.3f);
+    EXPECT_EQ(driver.find("Player")->parent(), driver.find("RidePivot"));
+    dwell("Btn_Move_Space");
+    until("Move_1", 10);
+    EXPECT_TRUE(shown("ZodiacSigns"));
+    EXPECT_TRUE(shown("Arrow"));
+    dwell("Btn_Move_Quiz");
+    until("Choices");
+    EXPECT_FALSE(shown("Places")) << "the places stand among the answers";
+    dwell("Choice (4)");
+    EXPECT_TRUE(shown("Move_2")) << "a wrong sign leaves the question open";
+    EXPECT_EQ(Frax_Zodiac::answerFor(3), 9);
+    dwell("Choice (9)");
+    until("Ans_0", 5);
+    until("MS_2", 15);
+    dwell("Btn_Ans_0");
+
+    // The three places for the month, in any order; the third narration's end brings the outro.
+    until("MonthPanel", 10);
+    dwell("Month (3)");
+    dwell("Btn_Done");
+    EXPECT_TRUE(shown("Warning")) << "the places are not all visited";
+    dwell("Btn_Ground");
+    until("ForestArrive", 10);
+    EXPECT_TRUE(shown("ForestMap"));
+    EXPECT_TRUE(shown("QuizFigure"));
+    driver.gaze("ForestArrive");  // reads the guide and looks to the south sky, above the places
+    until("Places", 30);
+    dwell("Btn_EarthPos");
+    until("EarthPosGuide", 10);
+    driver.gaze("EarthPosGuide");
+    until("Places", 30);
+    EXPECT_FALSE(shown("Earth"));
+    dwell("Btn_SpacePos");
+    until("End_0", 30);
+    EXPECT_TRUE(lesson->isSellect[0] && lesson->isSellect[1] && lesson->isSellect[2]);
+    dwell("Btn_End_0");
+    dwell("Btn_End_1");
+    until("End_2");
+    dwell("Btn_End_Quit");
+    driver.untilScene("Main", 30);
+    driver.wait(0.1f);
+    EXPECT_FALSE(Stereo::isActive());
+    EXPECT_FALSE(findComponent<Frax_ProgramManager>(Inactive::Include));
+    EXPECT_FALSE(findComponent<Frax_SoundManager>(Inactive::Include));
+    EXPECT_FALSE(Package::find("m221001058"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, M221001058, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
+
+TEST(M221001058Parts, ReadsTheNumberOfAButtonOnlyFromItsParentheses) {
+    const std::pair<const char*, std::optional<int>> names[] = {{"Month (12)", 12},
+                                                                {"Choice ( 7 )", 7},
+                                                                {"Month", std::nullopt},
+                                                                {"Month (x)", std::nullopt},
+                                                                {"Month (", std::nullopt}};
+    for (const auto& [name, number] : names) EXPECT_EQ(program_kit::numberInName(name), number) << name;
+    for (int month = 1; month <= 12; ++month) {
+        const int answer = Frax_Zodiac::answerFor(month);
+        EXPECT_EQ((answer - month + 12) % 12, 6) << month;
+    }
+}
+
+}  // namespace
+}  // namespace vq::app::m221001058
