@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+// The eight marker lessons of the second middle-school year that are scene data only: each one plays here from its
+// markers through its narration, pages and film to its exit.
+namespace vq::app::m220001023 {
+
+struct MarkerLesson {
+    const char* code;
+    std::vector<std::pair<const char*, const char*>> markers;  ///< a marker and a word of its last narration line
+    int pages;
+    const char* lastPage;  ///< a word of the last page
+    const char* film;
+};
+
+const std::vector<MarkerLesson> lessons = {
+    {"m220001023", {{"Heart", "판막은"}, {"Vessel", "모세 혈관은"}}, 3, "폐정맥", "돌아오는 혈액"},
+    {"m220001031", {{"Lung", "가로막이 올라가"}, {"Alveolus", "표면적"}}, 3, "내쉴 때", "숨을 쉬는"},
+    {"m220001032", {{"Kidney", "방광"}, {"Nephron", "재흡수"}}, 3, "분비", "오줌이 만들어지는"},
+    {"m220001033", {{"Wood", "뜹니다"}, {"Iron", "가라앉습니다"}}, 3, "특성", "뜨고 가라앉는"},
+    {"m220001035", {{"Still", "냉각"}, {"Funnel", "꼭지"}}, 3, "크로마토그래피", "나누어"},
+    {"m220001039", {{"Inner", "단단한"}, {"Outer", "고리"}}, 3, "위성", "여덟 행성"},
+    {"m220002017", {{"Constitution", "존엄성"}, {"Ballot", "참정권"}}, 3, "청구권", "기본권"},
+    {"m220002020", {{"Greenhouse", "해수면"}, {"Recycle", "지속 가능한"}}, 3, "파리 협정", "온난화"},
+};
+
+TEST(DataMarkerLessons, PlayMarkersPagesAndFilmToTheExit) {
+    for (const MarkerLesson& lesson : lessons) {
+        SCOPED_TRACE(lesson.code);
+        Driver driver;
+        driver.launch(lesson.code);
+        EXPECT_TRUE(driver.isVisible("Hint"));
+        for (const auto& [marker, lastLine] : lesson.markers) {
+            driver.marker("-");
+            driver.marker(marker);
+            driver.until(String("Model_") + marker);
+            EXPECT_FALSE(driver.isVisible("Hint"));
+            driver.wait(10.5f);
+            EXPECT_TRUE(contains(driver.text("Subtitle/Text"), lastLine)) << driver.text("Subtitle/Text");
+            EXPECT_TRUE(driver.get<AudioSource>("Voice")->isPlaying());
+        }
+
+        driver.tap("설명");
+        for (int page = 1; page < lesson.pages; ++page) {
+            EXPECT_FALSE(driver.isVisible("Page_" + toText(page + 1)));
+            driver.tap("Btn_Next");
+        }
+        EXPECT_TRUE(driver.isVisible("Page_" + toText(lesson.pages)));
+        EXPECT_TRUE(contains(driver.text("Page_" + toText(lesson.pages) + "/Text"), lesson.lastPage));
+        driver.tap("Btn_Close");
+        EXPECT_FALSE(driver.isVisible("Facts"));
+
+        driver.tap("동영상");
+        EXPECT_TRUE(contains(driver.text("Film/Window/Title"), lesson.film));
+        driver.tap("Btn_Play");
+        driver.wait(2);
+        EXPECT_TRUE(driver.get<VideoPlayer>("Film")->isPlaying());
+        driver.tap("Btn_Close");
+        EXPECT_FALSE(driver.get<VideoPlayer>("Film")->isPlaying());
+
+        EXPECT_FALSE(driver.isVisible("마커 없이 보기"));
+        driver.tap("Btn_Exit");
+        driver.untilScene("Main");
+
+        // Without a marker the first marker's content stands before the camera and tells its story.
+        driver.launch(lesson.code);
+        driver.tap("마커 없이 보기");
+        driver.until(String("Model_") + lesson.markers.front().first);
+        EXPECT_FALSE(driver.isVisible("Hint"));
+        driver.wait(10.5f);
+        EXPECT_TRUE(contains(driver.text("Subtitle/Text"), lesson.markers.front().second));
+        driver.tap("Btn_Exit");
+        driver.untilScene("Main");
+    }
+}
+
+}  // namespace vq::app::m220001023
