@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/content_phase/animation.h"
+#include "frameworks/content_phase/camera.h"
 #include "frameworks/content_phase/content_system.h"
 #include "frameworks/content_phase/events.h"
 #include "frameworks/content_phase/inclination.h"
@@ -395,4 +396,50 @@ TEST(ContentFades, RunToTheirEndOnceAlsoWithNoLength) {
 }
 
 }  // namespace
+TEST(ContentVideo, EndsOnceWithTheStillAndEndsAtOnceWhenTheVideoCannotOpen) {
+    Driver driver;
+    VideoClip clip;
+    clip.caption = "영상";
+    clip.seconds = 2;
+    Files::writeText(Storage::path("short.mp4"), clip.encodeStandIn());
+    driver.scene(formatText(R"(
+- Video: {{Frax_ContentVideoPlayer: {{mediaPlayer: Screen, lastFrame: Still}}}}
+- Missing: {{Frax_ContentVideoPlayer: {{mediaPlayer: Broken, lastFrame: Broken_Still}}}}
+- Screen: {{RawImage: {{}}, VideoPlayer: {{url: "{0}"}}}}
+- Broken: {{RawImage: {{}}, VideoPlayer: {{url: missing.mp4}}}}
+- Still: {{}}
+- Broken_Still: {{}}
+)",
+                            Storage::path("short.mp4")),
+                 {"content_phase"});
+    const Ref<Frax_ContentVideoPlayer> video = driver.get<Frax_ContentVideoPlayer>("Video");
+    int ends = 0;
+    video->videoPlayEndEvent += [&ends] { ++ends; };
+    EXPECT_FALSE(driver.find("Still")->active());
+    video->Func_Play();
+    EXPECT_TRUE(Device::isScreenKeptOn());
+    driver.wait(1);
+    EXPECT_TRUE(video->isStart());
+    video->Button_Replay();  // a second watcher: each ends once
+    driver.wait(1.5f);
+    EXPECT_EQ(ends, 0);
+    driver.waitFor([&] { return ends == 2; }, "both watchers at the end", 3);
+    driver.wait(0.5f);
+    EXPECT_EQ(ends, 2);
+    EXPECT_TRUE(driver.find("Still")->active());
+    EXPECT_FALSE(Device::isScreenKeptOn());
+
+    const Ref<Frax_ContentVideoPlayer> missing = driver.get<Frax_ContentVideoPlayer>("Missing");
+    int missingEnds = 0;
+    missing->videoPlayEndEvent += [&missingEnds] { ++missingEnds; };
+    Log::record();
+    missing->Func_Play();
+    driver.wait(1);
+    EXPECT_EQ(missingEnds, 1);
+    EXPECT_FALSE(missing->isStart());
+    EXPECT_TRUE(driver.find("Broken_Still")->active());
+    EXPECT_FALSE(Device::isScreenKeptOn());
+    EXPECT_EQ(Log::count("Frax_ContentVideoPlayer: the video cannot be played"), 1);
+}
+
 }  // namespace vq::app::content_phase
