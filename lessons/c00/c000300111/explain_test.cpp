@@ -15,6 +15,7 @@ TEST(BicycleExplain, ThePresenterLeadsToAQuizThatLocksAnsweredPicturesAndWrongPi
     driver.untilScene("#01.Index");
     driver.wait(1);
     EXPECT_TRUE(driver.isVisible("체험하기"));
+    driver.shot("/tmp/c000300111_index.png");
     driver.tap("정리하기");
     driver.untilScene("#2_SCENE_Explain", 10);
     driver.until("자전거를 안전하게 타는 방법을 함께 알아봐요!", 5);
