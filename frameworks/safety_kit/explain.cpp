@@ -10,6 +10,11 @@ using UI_Group = Frax_CanvasController::UI_Group;
 
 Ref<Image> firstImage(const Node& node) { return node.getInChildren<Image>(Inactive::Include); }
 
+/// Where a picture shows whether it was right.
+Ref<Image> markOf(const Interact_LineToggles& picture) {
+    return picture.toggle ? picture.toggle->graphic().as<Image>() : Ref<Image>();
+}
+
 }  // namespace
 
 // Matching toggles.
@@ -279,6 +284,40 @@ Ref<Interact_LineToggles> Frax_Manager_Explain::answerToggle(int i) const {
     return i < answers->childCount() ? answers->child(i)->get<Interact_LineToggles>() : Ref<Interact_LineToggles>();
 }
 
+void Frax_Manager_Explain::showPictures(int first) {
+    for (int i = 0; i < 4; ++i) {
+        const Ref<Interact_LineToggles> answer = answerToggle(i);
+        if (!answer) continue;
+        const int picture = first + i;
+        if (answer->pictoIMG && picture < pictoSprites.size()) answer->pictoIMG->setSprite(pictoSprites[picture]);
+        if (answer->descTXT) answer->descTXT->Update_Text(formatText("MatchQuiz_picto_{0}", picture));
+        answer->StopTimer();
+    }
+}
+
+void Frax_Manager_Explain::beginTopic(Ref<Interact_LineToggles> topic) {
+    startToggle = topic;
+    tempCorrectCount = 0;
+    RaycastReceiver(toggleGroup[5], true);
+    revivalTargets.clear();
+}
+
+bool Frax_Manager_Explain::matchesTopic(const Interact_LineToggles& picture) const {
+    for (const int mine : picture.type) {
+        if (startToggle->type.contains(mine)) return true;
+    }
+    return false;
+}
+
+bool Frax_Manager_Explain::countRight() {
+    if (startToggle->Cleared) return false;
+    ++tempCorrectCount;
+    if (tempCorrectCount != startToggle->type.size()) return false;
+    correctCount_ += tempCorrectCount;
+    startToggle->Cleared = true;
+    return correctCount_ == totalCorrects;
+}
+
 void Frax_Manager_Explain::LineToggleWork(Ref<Interact_LineToggles> _LineToggles) {
     if (isTrafficVariant) return trafficPick(_LineToggles);
     if (_LineToggles->isStartToggle) {
@@ -287,32 +326,21 @@ void Frax_Manager_Explain::LineToggleWork(Ref<Interact_LineToggles> _LineToggles
         toggleGroup[5]->show();
         if (startToggle) RaycastReceiver(startToggle->node(), true);
         if (toggleCover) toggleCover->hide();
-        for (int i = 0; i < 4; ++i) {
-            const Ref<Interact_LineToggles> answer = answerToggle(i);
-            if (!answer) continue;
-            const int picture = _LineToggles->PictoStartNum + i;
-            if (answer->pictoIMG && picture < pictoSprites.size()) answer->pictoIMG->setSprite(pictoSprites[picture]);
-            if (answer->descTXT) answer->descTXT->Update_Text(formatText("MatchQuiz_picto_{0}", picture));
-            answer->StopTimer();
-        }
+        showPictures(_LineToggles->PictoStartNum);
         const int topic = _LineToggles->PictoStartNum / 4;
         if (const Ref<Node> line = stateTXT->node().parent()) line->show();
         stateTXT->Update_Text(formatText("Select_Section_{0}", topic));
         if (matchDesc) matchDesc->DescReset();
         if (matchBack && topic < matchBackSp.size()) matchBack->setSprite(matchBackSp[topic]);
-        startToggle = _LineToggles;
-        tempCorrectCount = 0;
-        RaycastReceiver(toggleGroup[5], true);
-        revivalTargets.clear();
+        beginTopic(_LineToggles);
         return;
     }
     if (!startToggle) {
         logInfo("no select");
         return;
     }
-    bool right = false;
-    for (const int mine : _LineToggles->type) right = right || startToggle->type.contains(mine);
-    const Ref<Image> mark = _LineToggles->toggle ? _LineToggles->toggle->graphic().as<Image>() : Ref<Image>();
+    const bool right = matchesTopic(*_LineToggles);
+    const Ref<Image> mark = markOf(*_LineToggles);
     if (!right) {
         effect(2, true);
         narrate(6);
@@ -326,14 +354,7 @@ void Frax_Manager_Explain::LineToggleWork(Ref<Interact_LineToggles> _LineToggles
     if (const Ref<Manager_Sound> sound = Manager_Sound::Inn())
         length = sound->SetSound(selectedNum / 4 + 9, Type_AudioClip::Narration, narrationSource, {}).clipLenth;
     if (matchDesc) matchDesc->DescSet(startToggle->PictoStartNum);
-    if (!startToggle->Cleared) {
-        ++tempCorrectCount;
-        if (tempCorrectCount == startToggle->type.size()) {
-            correctCount_ += tempCorrectCount;
-            startToggle->Cleared = true;
-            if (correctCount_ == totalCorrects) run(Next_Phase(std::max(length, 0.0f)));
-        }
-    }
+    if (countRight()) run(Next_Phase(std::max(length, 0.0f)));
     if (mark && !oxSprite.empty()) mark->setSprite(oxSprite[0]);
 }
 
@@ -343,37 +364,19 @@ void Frax_Manager_Explain::trafficPick(Ref<Interact_LineToggles> _LineToggles) {
         if (startToggle) RaycastReceiver(startToggle->node(), true);
         RaycastReceiver(_LineToggles->node(), false);
         if (toggleCover) toggleCover->hide();
-        for (int i = 0; i < 4; ++i) {
-            const Ref<Interact_LineToggles> answer = answerToggle(i);
-            if (!answer) continue;
-            const int picture = _LineToggles->PictoStartNum + i;
-            if (answer->pictoIMG && picture < pictoSprites.size()) answer->pictoIMG->setSprite(pictoSprites[picture]);
-            if (answer->descTXT) answer->descTXT->Update_Text(formatText("MatchQuiz_picto_{0}", picture));
-            answer->StopTimer();
-        }
-        startToggle = _LineToggles;
-        tempCorrectCount = 0;
-        RaycastReceiver(toggleGroup[5], true);
-        revivalTargets.clear();
+        showPictures(_LineToggles->PictoStartNum);
+        beginTopic(_LineToggles);
         return;
     }
     if (!startToggle) {
         logInfo("no select");
         return;
     }
-    bool right = false;
-    for (const int mine : _LineToggles->type) right = right || startToggle->type.contains(mine);
-    const Ref<Image> mark = _LineToggles->toggle ? _LineToggles->toggle->graphic().as<Image>() : Ref<Image>();
+    const bool right = matchesTopic(*_LineToggles);
+    const Ref<Image> mark = markOf(*_LineToggles);
     if (right) {
         effect(1, true);
-        if (!startToggle->Cleared) {
-            ++tempCorrectCount;
-            if (tempCorrectCount == startToggle->type.size()) {
-                correctCount_ += tempCorrectCount;
-                startToggle->Cleared = true;
-                if (correctCount_ == totalCorrects) Next_Phase();
-            }
-        }
+        if (countRight()) Next_Phase();
         if (mark && !oxSprite.empty()) mark->setSprite(oxSprite[0]);
     } else {
         effect(2, true);

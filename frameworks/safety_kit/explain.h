@@ -97,6 +97,12 @@ private:
     void narrate(int n);
     void effect(int n, bool instant);
     Ref<Interact_LineToggles> answerToggle(int i) const;
+    /// The four pictures of the topic whose first picture is `first`.
+    void showPictures(int first);
+    void beginTopic(Ref<Interact_LineToggles> topic);
+    bool matchesTopic(const Interact_LineToggles& picture) const;
+    /// A right picture of the topic; true when it was the quiz's last.
+    bool countRight();
 
     int phase = 0;
     int selectedNum = 0;
