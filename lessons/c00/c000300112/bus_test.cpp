@@ -49,6 +49,12 @@ protected:
 };
 
 TEST_F(BusEscape, EdgeStrikeBreaksThePaneAndThePupilReachesTheShoulder) {
+    const Ref<Image> lamp = driver.get<Image>("Hazard_Lamp");  // flashes: lit half of each second
+    const Shared<Texture> first = lamp->sprite();
+    driver.wait(0.5f);
+    EXPECT_NE(lamp->sprite(), first);
+    driver.wait(0.5f);
+    EXPECT_EQ(lamp->sprite(), first);
     toTheWindow();
     EXPECT_NEAR(player->position().z, 2, 0.05f);  // before the window the view turned most to
     driver.tap("Window_2/Edge_Area");
