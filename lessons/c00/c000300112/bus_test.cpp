@@ -55,6 +55,7 @@ TEST_F(BusEscape, EdgeStrikeBreaksThePaneAndThePupilReachesTheShoulder) {
     EXPECT_NE(lamp->sprite(), first);
     driver.wait(0.5f);
     EXPECT_EQ(lamp->sprite(), first);
+    driver.shot("/tmp/c000300112_hazard_lamp.png");
     toTheWindow();
     EXPECT_NEAR(player->position().z, 2, 0.05f);  // before the window the view turned most to
     driver.tap("Window_2/Edge_Area");
