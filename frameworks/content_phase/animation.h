@@ -2,8 +2,8 @@
 
 #include "frameworks/content_phase/content.h"
 
-/// Components that animate interface and model objects: a group's opacity, an image's fill, animator triggers, and
-/// a random start so that copies of one animated object do not move in step.
+/// Components that animate interface and model objects: a group's opacity, an image's fill, animator triggers, a
+/// random start so that copies of one animated object do not move in step, flip-books and effects started again.
 namespace vq::app::content_phase {
 
 /// Moves a value from `startValue` to `endValue` in `duration` seconds, then raises `endedEvent` once.
@@ -113,6 +113,90 @@ private:
 
     VQ_EXPOSE(Frax_AnimationRandomTimePlay, animationRandomSpeed, layer, stateName, animator, Func_RanomdPlay,
               Func_RanomdPlayState)
+};
+
+/// A flip-book on an interface image (sprites) or raw image (textures), looping for good, with a pause between loops if
+/// asked. An empty list shows nothing.
+class Frax_UIImageAnimation : public Component {
+public:
+    enum class UI_TYPE { Image, RawImage };
+
+    UI_TYPE animationType = UI_TYPE::Image;
+    List<Shared<Texture>> imageClipList;
+    List<Shared<Texture>> rawImageClipList;
+    Ref<Image> image;
+    Ref<RawImage> rawImage;
+    bool playOnAwake = false;
+    bool loopWait = false;
+    float loopWaitTime = 0;       ///< seconds
+    float animationPlayTime = 1;  ///< seconds for one pass through every frame
+
+    void Func_Play();
+    void Func_Stop();
+
+private:
+    void wake() override {
+        if (playOnAwake) Func_Play();
+    }
+    void onEnable() override {
+        if (playOnAwake) Func_Play();
+    }
+    void onDisable() override { Func_Stop(); }
+    Routine Co_UIImageAnimation();
+    int frameCount() const;
+    void show(int frame);
+
+    RoutineHandle coUIImageAnimation;
+
+    VQ_EXPOSE(Frax_UIImageAnimation, animationType, imageClipList, rawImageClipList, image, rawImage, playOnAwake,
+              loopWait, loopWaitTime, animationPlayTime, Func_Play, Func_Stop)
+};
+
+/// A flip-book on a renderer's main texture or normal map, a frame every `frameTime`. It animates the shared
+/// material, so every renderer that shares it, or a copy of its own.
+class Frax_TextureAnimation : public Component {
+public:
+    enum class TEXTURE_TYPE { Albedo, Normal };
+
+    TEXTURE_TYPE textureType = TEXTURE_TYPE::Albedo;
+    List<Shared<Texture>> albedoList;
+    List<Shared<Texture>> normalList;
+    bool playAwake = false;
+    bool useSharedMaterial = true;
+    Ref<Renderer> rendererTarget;  ///< empty: its own
+    float frameTime = 0.1f;        ///< seconds
+
+    void Func_Play();
+    void Func_Destroy();
+
+private:
+    void wake() override;
+    void onDestroy() override { Func_Destroy(); }
+    Routine Co_TextureAnimation();
+
+    Shared<Material> material;
+    Shared<Material> instanceMaterial;
+
+    VQ_EXPOSE(Frax_TextureAnimation, textureType, albedoList, normalList, playAwake, useSharedMaterial, rendererTarget,
+              frameTime, Func_Play, Func_Destroy)
+};
+
+/// Starts the effects of its object and what lies below it again, by switching them off and on, once or every
+/// `loopDelay` seconds.
+class Frax_VessikReactivator : public Component {
+public:
+    bool isAwake = false;
+    float loopDelay = 1;  ///< seconds
+    bool isLoop = false;
+
+    void Func_Reactivate();
+
+private:
+    void wake() override {
+        if (isAwake) Func_Reactivate();
+    }
+
+    VQ_EXPOSE(Frax_VessikReactivator, isAwake, loopDelay, isLoop, Func_Reactivate)
 };
 
 }  // namespace vq::app::content_phase

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/content_phase/animation.h"
+#include "frameworks/content_phase/camera.h"
 #include "frameworks/content_phase/content_system.h"
 #include "frameworks/content_phase/events.h"
 #include "frameworks/content_phase/inclination.h"
@@ -395,4 +396,105 @@ TEST(ContentFades, RunToTheirEndOnceAlsoWithNoLength) {
 }
 
 }  // namespace
+TEST(ContentVideo, EndsOnceWithTheStillAndEndsAtOnceWhenTheVideoCannotOpen) {
+    Driver driver;
+    VideoClip clip;
+    clip.caption = "영상";
+    clip.seconds = 2;
+    Files::writeText(Storage::path("short.mp4"), clip.encodeStandIn());
+    driver.scene(formatText(R"(
+- Video: {{Frax_ContentVideoPlayer: {{mediaPlayer: Screen, lastFrame: Still}}}}
+- Missing: {{Frax_ContentVideoPlayer: {{mediaPlayer: Broken, lastFrame: Broken_Still}}}}
+- Screen: {{RawImage: {{}}, VideoPlayer: {{url: "{0}"}}}}
+- Broken: {{RawImage: {{}}, VideoPlayer: {{url: missing.mp4}}}}
+- Still: {{}}
+- Broken_Still: {{}}
+)",
+                            Storage::path("short.mp4")),
+                 {"content_phase"});
+    const Ref<Frax_ContentVideoPlayer> video = driver.get<Frax_ContentVideoPlayer>("Video");
+    int ends = 0;
+    video->videoPlayEndEvent += [&ends] { ++ends; };
+    EXPECT_FALSE(driver.find("Still")->active());
+    video->Func_Play();
+    EXPECT_TRUE(Device::isScreenKeptOn());
+    driver.wait(1);
+    EXPECT_TRUE(video->isStart());
+    video->Button_Replay();  // a second watcher: each ends once
+    driver.wait(1.5f);
+    EXPECT_EQ(ends, 0);
+    driver.waitFor([&] { return ends == 2; }, "both watchers at the end", 3);
+    driver.wait(0.5f);
+    EXPECT_EQ(ends, 2);
+    EXPECT_TRUE(driver.find("Still")->active());
+    EXPECT_FALSE(Device::isScreenKeptOn());
+
+    const Ref<Frax_ContentVideoPlayer> missing = driver.get<Frax_ContentVideoPlayer>("Missing");
+    int missingEnds = 0;
+    missing->videoPlayEndEvent += [&missingEnds] { ++missingEnds; };
+    Log::record();
+    missing->Func_Play();
+    driver.wait(1);
+    EXPECT_EQ(missingEnds, 1);
+    EXPECT_FALSE(missing->isStart());
+    EXPECT_TRUE(driver.find("Broken_Still")->active());
+    EXPECT_FALSE(Device::isScreenKeptOn());
+    EXPECT_EQ(Log::count("Frax_ContentVideoPlayer: the video cannot be played"), 1);
+}
+
+/// Counts how often its node is shown.
+struct Shown : Component {
+    int times = 0;
+    void onEnable() override { ++times; }
+    VQ_EXPOSE(Shown)
+};
+
+TEST(ContentFlipBooks, FramesLoopWithTheirPauseAnEmptyListShowsNothingAndEffectsRestart) {
+    Driver driver;
+    driver.scene(R"(
+- Book: {Image: {}, Frax_UIImageAnimation: {image: Book, rawImage: ~, animationPlayTime: 2, loopWait: true, loopWaitTime: 1}}
+- Empty: {Image: {}, Frax_UIImageAnimation: {image: Empty, rawImage: ~, playOnAwake: true}}
+- Cube: {shape: cube, Frax_TextureAnimation: {frameTime: 0.5}}
+- Twin: {shape: cube}
+- Effect: {Frax_VessikReactivator: {isLoop: true, loopDelay: 1}, children: [{Spark: {Shown: {}}}, {Off: {active: false}}]}
+)",
+                 {"content_phase"});
+    List<Shared<Texture>> frames;
+    for (int i = 0; i < 4; ++i) frames.add(make<Texture>(4, 4, Color::white));
+    const Ref<Image> book = driver.get<Image>("Book");
+    const Ref<Frax_UIImageAnimation> flip = driver.get<Frax_UIImageAnimation>("Book");
+    flip->imageClipList = frames;
+    flip->Func_Play();
+    List<int> seen;
+    for (int i = 0; i < 16; ++i) {  // every quarter second for four seconds
+        seen.add(int(frames.indexOf(book->sprite())));
+        driver.wait(0.25f);
+    }
+    // Each frame half a second (changes at frame ends), the last a second longer before frame 0 returns.
+    EXPECT_EQ(seen.first(), 0);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 3), 6) << formatText("{0}", seen);
+    EXPECT_EQ(seen[13], 0) << formatText("{0}", seen);
+    flip->Func_Stop();
+    const Shared<Texture> stopped = book->sprite();
+    driver.wait(1);
+    EXPECT_EQ(book->sprite(), stopped);
+    EXPECT_FALSE(driver.get<Image>("Empty")->sprite());
+
+    // The shared material: every renderer that shares it shows the flip-book.
+    const Ref<Renderer> cube = driver.get<Renderer>("Cube");
+    driver.get<Renderer>("Twin")->setSharedMaterial(cube->sharedMaterial());
+    const Ref<Frax_TextureAnimation> textures = driver.get<Frax_TextureAnimation>("Cube");
+    textures->albedoList = {frames[0], frames[1], frames[2]};
+    textures->Func_Play();
+    driver.wait(0.6f);
+    EXPECT_EQ(driver.get<Renderer>("Twin")->sharedMaterial()->texture(), frames[1]);
+
+    const Ref<Shown> spark = driver.get<Shown>("Spark");
+    const int before = spark->times;
+    driver.get<Frax_VessikReactivator>("Effect")->Func_Reactivate();
+    driver.wait(2.1f);
+    EXPECT_EQ(spark->times - before, 6);  // now and after each second, shown again with its parent and by itself
+    EXPECT_FALSE(driver.find("Off")->active());
+}
+
 }  // namespace vq::app::content_phase

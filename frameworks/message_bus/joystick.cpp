@@ -10,7 +10,11 @@ void Frax_Joystic::start() {
 }
 
 void Frax_Joystic::update() {
-    if (isControlled) JoystickEvent(inputVector);
+    if (isControlled && !stepsWithPhysics()) JoystickEvent(inputVector);
+}
+
+void Frax_Joystic::physicsStep() {
+    if (isControlled && stepsWithPhysics()) JoystickEvent(inputVector);
 }
 
 void Frax_Joystic::onDisable() {
@@ -42,6 +46,7 @@ float limited(float angle, float low, float top) { return std::clamp(angle > 180
 
 void Frax_Rotate::JoystickEvent(Vec3 _inputVector) {
     if (!target) target = Camera::main()->node();
+    if (joystickSensitivity > 0) _inputVector *= Time::physicsStep() * joystickSensitivity;
     if (!turnsWithinLimits) return target->setEuler(target->euler() + Vec3(-_inputVector.y, _inputVector.x, 0));
     *playerActivity = true;
     Vec3 local = target->localEuler();

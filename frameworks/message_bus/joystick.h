@@ -22,12 +22,14 @@ public:
     void LeverPosiReturn();
 
 protected:
-    /// Every frame while it is steered, with a length of at most 1.
+    /// Every frame while it is steered, or every physics step when `stepsWithPhysics`, with a length of at most 1.
     virtual void JoystickEvent(Vec3 /*_inputVector*/) {}
+    virtual bool stepsWithPhysics() const { return false; }
 
 private:
     void start() override;
     void update() override;
+    void physicsStep() override;
     void onDisable() override;
     void PointerMove(Shared<PointerEvent> ped);
 
@@ -54,12 +56,16 @@ public:
     bool isHorizontalAngleLimit = false;
     float horizontalMinimumAngle = -180, horizontalMaximumAngle = 180;  ///< degrees
     bool horiszontalLocalRotate = true;                                 ///< otherwise the heading turns in world angles
+    /// Degrees a second for a full input, turned at every physics step. 0: the input itself in degrees, every frame.
+    float joystickSensitivity = 0;
 
 private:
     void JoystickEvent(Vec3 _inputVector) override;
+    bool stepsWithPhysics() const override { return joystickSensitivity > 0; }
 
     VQ_EXPOSE(Frax_Rotate, target, turnsWithinLimits, isVerticalAngleLimit, verticalMinimumAngle, verticalMaximumAngle,
-              isHorizontalAngleLimit, horizontalMinimumAngle, horizontalMaximumAngle, horiszontalLocalRotate)
+              isHorizontalAngleLimit, horizontalMinimumAngle, horizontalMaximumAngle, horiszontalLocalRotate,
+              joystickSensitivity)
 };
 
 }  // namespace vq::app::message_bus

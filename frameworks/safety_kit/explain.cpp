@@ -10,6 +10,11 @@ using UI_Group = Frax_CanvasController::UI_Group;
 
 Ref<Image> firstImage(const Node& node) { return node.getInChildren<Image>(Inactive::Include); }
 
+/// Where a picture shows whether it was right.
+Ref<Image> markOf(const Interact_LineToggles& picture) {
+    return picture.toggle ? picture.toggle->graphic().as<Image>() : Ref<Image>();
+}
+
 }  // namespace
 
 // Matching toggles.
@@ -62,9 +67,23 @@ void Frax_Manager_Explain::start() {
     }
     Next_Phase();
     if (image_fadeAll) {
-        tween::fade(image_fadeAll, 0, 0.5f).onComplete({this, [this] { image_fadeAll->node().hide(); }});
+        tween::fade(image_fadeAll, 0, isTrafficVariant ? 3.0f : 0.5f).onComplete({this, [this] {
+                                                                                      image_fadeAll->node().hide();
+                                                                                  }});
     }
-    isPause = true;
+    if (!isTrafficVariant) isPause = true;
+}
+
+void Frax_Manager_Explain::update() {
+    if (isTrafficVariant) Click();
+}
+
+void Frax_Manager_Explain::Click() {
+    if (Input::mouseDown() && !cube.empty() && cube[0]) cube[0]->show();
+}
+
+void Frax_Manager_Explain::RaycastOn() {
+    for (const Ref<Node>& group : toggleGroup) RaycastReceiver(group, true);
 }
 
 void Frax_Manager_Explain::narrate(int n) {
@@ -79,6 +98,7 @@ void Frax_Manager_Explain::effect(int n, bool instant) {
 
 void Frax_Manager_Explain::Next_Phase() {
     const int step = phase++;
+    if (isTrafficVariant) return trafficPhase(step);
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
     if (!program || !program->isCleared) {
         if (step != 0) return;
@@ -122,6 +142,64 @@ void Frax_Manager_Explain::Next_Phase() {
             group_UI[2]->hide();
             group_UI[3]->show();
             if (returnButtons) returnButtons->show();
+            break;
+        default: break;
+    }
+}
+
+void Frax_Manager_Explain::trafficPhase(int step) {
+    const auto show = [this](int i, bool on) {
+        if (i < startDesc.size() && startDesc[i]) startDesc[i]->setActive(on);
+    };
+    const auto place = [this](int i) {
+        return !objPosi.empty() && objPosi[0] && objPosi[0]->childCount() > i ? objPosi[0]->child(i) : Ref<Node>();
+    };
+    const auto narrateThenNext = [this](int n) {
+        const Ref<Manager_Sound> sound = Manager_Sound::Inn();
+        if (!sound) {
+            logWarning("Sound Manager not found.");
+            return Next_Phase();
+        }
+        sound->SetSound(n, Type_AudioClip::Narration, narrationSource, {this, [this] { Next_Phase(); }});
+    };
+    const auto moveThenNext = [&](int i) {
+        const Ref<Node> to = place(i);
+        if (!mri || !to) return Next_Phase();
+        tween::move(mri, to->position(), 1).onComplete({this, [this] { Next_Phase(); }});
+    };
+    switch (step) {
+        case 0:
+            if (mri && place(2)) mri->setPosition(place(2)->position());
+            if (!startDesc.empty() && startDesc[0]) {
+                if (const Ref<Node> parent = startDesc[0]->parent()) parent->show();
+            }
+            show(0, true);
+            if (mri) mri->show();
+            run(Next_Phase(3));
+            break;
+        case 1: narrateThenNext(0); break;
+        case 2:
+            show(0, false);
+            show(1, true);
+            narrateThenNext(1);
+            break;
+        case 3: moveThenNext(3); break;
+        case 4: narrateThenNext(2); break;
+        case 5: moveThenNext(2); break;
+        case 6:
+            show(2, true);
+            narrateThenNext(3);
+            break;
+        case 7:
+            show(2, false);
+            show(3, true);
+            break;
+        case 8:
+            // The quiz's last right pick: without this step the pupil would be left on a finished quiz.
+            if (group_UI.size() > 3 && group_UI[3]) {
+                if (group_UI[2]) group_UI[2]->hide();
+                group_UI[3]->show();
+            }
             break;
         default: break;
     }
@@ -175,11 +253,11 @@ void Frax_Manager_Explain::MatchQuizSet() {
 }
 
 void Frax_Manager_Explain::RaycastReceiver(Ref<Node> _targer, bool _isOn) {
-    if (!_targer || !_isOn) return;
+    if (!_targer || (!_isOn && !isTrafficVariant)) return;
     for (const Ref<Graphic>& graphic : _targer->getAllInChildren<Graphic>(Inactive::Include))
-        graphic->raycastTarget = true;
+        graphic->raycastTarget = _isOn;
     for (const Ref<Collider>& collider : _targer->getAllInChildren<Collider>(Inactive::Include))
-        collider->setEnabled(true);
+        collider->setEnabled(_isOn);
 }
 
 void Frax_Manager_Explain::IncorrectOff() {
@@ -191,6 +269,7 @@ void Frax_Manager_Explain::ToggleStateClear(bool _includeStart) {
     if (!_includeStart) {
         for (const Ref<Toggle>& each : toggleGroup[5]->getAllInChildren<Toggle>(Inactive::Include))
             each->setIsOn(false);
+        if (isTrafficVariant) RaycastReceiver(toggleGroup[5], false);
         return;
     }
     for (const Ref<Node>& group : toggleGroup) {
@@ -205,39 +284,63 @@ Ref<Interact_LineToggles> Frax_Manager_Explain::answerToggle(int i) const {
     return i < answers->childCount() ? answers->child(i)->get<Interact_LineToggles>() : Ref<Interact_LineToggles>();
 }
 
+void Frax_Manager_Explain::showPictures(int first) {
+    for (int i = 0; i < 4; ++i) {
+        const Ref<Interact_LineToggles> answer = answerToggle(i);
+        if (!answer) continue;
+        const int picture = first + i;
+        if (answer->pictoIMG && picture < pictoSprites.size()) answer->pictoIMG->setSprite(pictoSprites[picture]);
+        if (answer->descTXT) answer->descTXT->Update_Text(formatText("MatchQuiz_picto_{0}", picture));
+        answer->StopTimer();
+    }
+}
+
+void Frax_Manager_Explain::beginTopic(Ref<Interact_LineToggles> topic) {
+    startToggle = topic;
+    tempCorrectCount = 0;
+    RaycastReceiver(toggleGroup[5], true);
+    revivalTargets.clear();
+}
+
+bool Frax_Manager_Explain::matchesTopic(const Interact_LineToggles& picture) const {
+    for (const int mine : picture.type) {
+        if (startToggle->type.contains(mine)) return true;
+    }
+    return false;
+}
+
+bool Frax_Manager_Explain::countRight() {
+    if (startToggle->Cleared) return false;
+    ++tempCorrectCount;
+    if (tempCorrectCount != startToggle->type.size()) return false;
+    correctCount_ += tempCorrectCount;
+    startToggle->Cleared = true;
+    return correctCount_ == totalCorrects;
+}
+
 void Frax_Manager_Explain::LineToggleWork(Ref<Interact_LineToggles> _LineToggles) {
+    if (isTrafficVariant) return trafficPick(_LineToggles);
     if (_LineToggles->isStartToggle) {
         narrate(8);
         selectedNum = _LineToggles->PictoStartNum;
         toggleGroup[5]->show();
         if (startToggle) RaycastReceiver(startToggle->node(), true);
         if (toggleCover) toggleCover->hide();
-        for (int i = 0; i < 4; ++i) {
-            const Ref<Interact_LineToggles> answer = answerToggle(i);
-            if (!answer) continue;
-            const int picture = _LineToggles->PictoStartNum + i;
-            if (answer->pictoIMG && picture < pictoSprites.size()) answer->pictoIMG->setSprite(pictoSprites[picture]);
-            if (answer->descTXT) answer->descTXT->Update_Text(formatText("MatchQuiz_picto_{0}", picture));
-            answer->StopTimer();
-        }
+        showPictures(_LineToggles->PictoStartNum);
         const int topic = _LineToggles->PictoStartNum / 4;
         if (const Ref<Node> line = stateTXT->node().parent()) line->show();
         stateTXT->Update_Text(formatText("Select_Section_{0}", topic));
         if (matchDesc) matchDesc->DescReset();
         if (matchBack && topic < matchBackSp.size()) matchBack->setSprite(matchBackSp[topic]);
-        startToggle = _LineToggles;
-        tempCorrectCount = 0;
-        RaycastReceiver(toggleGroup[5], true);
-        revivalTargets.clear();
+        beginTopic(_LineToggles);
         return;
     }
     if (!startToggle) {
         logInfo("no select");
         return;
     }
-    bool right = false;
-    for (const int mine : _LineToggles->type) right = right || startToggle->type.contains(mine);
-    const Ref<Image> mark = _LineToggles->toggle ? _LineToggles->toggle->graphic().as<Image>() : Ref<Image>();
+    const bool right = matchesTopic(*_LineToggles);
+    const Ref<Image> mark = markOf(*_LineToggles);
     if (!right) {
         effect(2, true);
         narrate(6);
@@ -251,15 +354,42 @@ void Frax_Manager_Explain::LineToggleWork(Ref<Interact_LineToggles> _LineToggles
     if (const Ref<Manager_Sound> sound = Manager_Sound::Inn())
         length = sound->SetSound(selectedNum / 4 + 9, Type_AudioClip::Narration, narrationSource, {}).clipLenth;
     if (matchDesc) matchDesc->DescSet(startToggle->PictoStartNum);
-    if (!startToggle->Cleared) {
-        ++tempCorrectCount;
-        if (tempCorrectCount == startToggle->type.size()) {
-            correctCount_ += tempCorrectCount;
-            startToggle->Cleared = true;
-            if (correctCount_ == totalCorrects) run(Next_Phase(std::max(length, 0.0f)));
+    if (countRight()) run(Next_Phase(std::max(length, 0.0f)));
+    if (mark && !oxSprite.empty()) mark->setSprite(oxSprite[0]);
+}
+
+void Frax_Manager_Explain::trafficPick(Ref<Interact_LineToggles> _LineToggles) {
+    if (_LineToggles->isStartToggle) {
+        toggleGroup[5]->show();
+        if (startToggle) RaycastReceiver(startToggle->node(), true);
+        RaycastReceiver(_LineToggles->node(), false);
+        if (toggleCover) toggleCover->hide();
+        showPictures(_LineToggles->PictoStartNum);
+        beginTopic(_LineToggles);
+        return;
+    }
+    if (!startToggle) {
+        logInfo("no select");
+        return;
+    }
+    const bool right = matchesTopic(*_LineToggles);
+    const Ref<Image> mark = markOf(*_LineToggles);
+    if (right) {
+        effect(1, true);
+        if (countRight()) Next_Phase();
+        if (mark && !oxSprite.empty()) mark->setSprite(oxSprite[0]);
+    } else {
+        effect(2, true);
+        for (const Ref<Node>& group : toggleGroup) RaycastReceiver(group, false);
+        if (mark && oxSprite.size() > 1) mark->setSprite(oxSprite[1]);
+        if (matchDesc) matchDesc->DescSet(startToggle->PictoStartNum);
+        for (int i = 0; i < toggleGroup[5]->childCount(); ++i) {
+            const Ref<Node> answer = toggleGroup[5]->child(i);
+            const Ref<Toggle> toggle = answer->get<Toggle>();
+            if (toggle && !toggle->isOn()) revivalTargets.add(answer);
         }
     }
-    if (mark && !oxSprite.empty()) mark->setSprite(oxSprite[0]);
+    RaycastReceiver(_LineToggles->node(), false);
 }
 
 // Buttons.

@@ -62,6 +62,12 @@ public:
     List<Shared<Texture>> matchBackSp;
     Ref<Node> endButton;
     Ref<VideoPlayer> uVP;
+    /// The traffic lessons' copy: a presenter's intro of eight steps before the quiz and no video; a topic once picked
+    /// and each picture once answered can no longer be chosen, and a wrong picture locks the quiz until its
+    /// description is closed.
+    bool isTrafficVariant = false;
+    List<Ref<Node>> startDesc;  ///< the intro's texts, in the traffic copy
+    List<Ref<Node>> cube;       ///< element 0 shows while the pointer goes down, in the traffic copy
 
     static Ref<Frax_Manager_Explain> Inn() { return find(); }
     void Next_Phase() override;
@@ -76,16 +82,27 @@ public:
     void RaycastReceiver(Ref<Node> _targer, bool _isOn);
     void IncorrectOff();
     void ToggleStateClear(bool _includeStart);
+    void RaycastOn();
+    void Click();
 
     int correctCount() const { return correctCount_; }
 
 private:
     void start() override;
+    void update() override;
+    void trafficPhase(int step);
+    void trafficPick(Ref<Interact_LineToggles> _LineToggles);
     void Func_VideoPause();
     void Func_VideoRePlay();
     void narrate(int n);
     void effect(int n, bool instant);
     Ref<Interact_LineToggles> answerToggle(int i) const;
+    /// The four pictures of the topic whose first picture is `first`.
+    void showPictures(int first);
+    void beginTopic(Ref<Interact_LineToggles> topic);
+    bool matchesTopic(const Interact_LineToggles& picture) const;
+    /// A right picture of the topic; true when it was the quiz's last.
+    bool countRight();
 
     int phase = 0;
     int selectedNum = 0;
@@ -97,8 +114,8 @@ private:
 
     VQ_EXPOSE(Frax_Manager_Explain, pauseButton, rePlayButton, pauseBack, mri, narrationSource, objPosi, image_fadeAll,
               group_UI, pictoSprites, toggleGroup, totalCorrects, toggleCover, oxSprite, matchDesc, stateTXT,
-              returnButtons, matchBack, matchBackSp, endButton, uVP, PauseB, PlayVideo, VideoEnd, ExitScene,
-              MatchQuizSet, IncorrectOff, ToggleStateClear)
+              returnButtons, matchBack, matchBackSp, endButton, uVP, isTrafficVariant, startDesc, cube, PauseB,
+              PlayVideo, VideoEnd, ExitScene, MatchQuizSet, IncorrectOff, ToggleStateClear, RaycastOn, Click)
 };
 
 /// The explanation's end buttons: watch the video again, or leave.

@@ -48,7 +48,25 @@ protected:
     Ref<Node> player;
 };
 
+TEST_F(BusEscape, TheLookPadTurnsNinetyDegreesASecondAtFullInput) {
+    const Ref<Node> camera = driver.find("Main Camera");
+    const Vec3 before = camera->localEuler();
+    // To the pad's right edge, a full input held 0.35 s before letting go, after the slide there.
+    driver.stroke("Look_Pad", {Vec2(120, 0)});
+    const float turned = camera->localEuler().y - before.y;
+    EXPECT_GT(turned, 31);
+    EXPECT_LT(turned, 60);
+    EXPECT_NEAR(camera->localEuler().x, before.x, 1);
+}
+
 TEST_F(BusEscape, EdgeStrikeBreaksThePaneAndThePupilReachesTheShoulder) {
+    const Ref<Image> lamp = driver.get<Image>("Hazard_Lamp");  // flashes: lit half of each second
+    const Shared<Texture> first = lamp->sprite();
+    driver.wait(0.5f);
+    EXPECT_NE(lamp->sprite(), first);
+    driver.wait(0.5f);
+    EXPECT_EQ(lamp->sprite(), first);
+    driver.shot("/tmp/c000300112_hazard_lamp.png");
     toTheWindow();
     EXPECT_NEAR(player->position().z, 2, 0.05f);  // before the window the view turned most to
     driver.tap("Window_2/Edge_Area");
