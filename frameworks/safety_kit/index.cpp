@@ -72,7 +72,7 @@ void Frax_Index::Button_Think() {
     effect(0);
     logInfo("생각하기 버튼 클릭");
     if (buttonsMarkCleared) Frax_Manager_Program::Inn()->isCleared = false;
-    fadeOutTo("Intro");
+    fadeOutTo(thinkScene);
 }
 
 void Frax_Index::Button_Organize() {
@@ -100,7 +100,7 @@ void Frax_Index::Button_VR() {
     CalderController::isVR = true;
     Stereo::loadDevice("Calder");
     Stereo::setEnabled(true);
-    fadeOutTo("Norvale Warning Notify");
+    fadeOutTo(viewerWarningScene.empty() ? warningScene : viewerWarningScene);
 }
 
 void Frax_Index::Button_Tablet() {
@@ -116,7 +116,7 @@ void Frax_Index::Button_Tablet() {
         hasGyro ? Frax_Manager_Program::Playstyle::Gyro : Frax_Manager_Program::Playstyle::Joystic;
     logInfo(hasGyro ? "Gyro Setted" : "Joystic Setted");
     if (const Ref<CalderController> calder = CalderController::Instance()) calder->SetVR(false);
-    fadeOutTo("Norvale Warning Notify");
+    fadeOutTo(warningScene);
 }
 
 void Frax_LearnCardboard::CallVR() {

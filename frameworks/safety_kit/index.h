@@ -21,6 +21,10 @@ public:
 
     // Per-copy options.
     String summaryScene = "Outtro_Tablet";
+    String thinkScene = "Intro";
+    /// The notice before the experience; the ship's has one for the viewer and one for the tablet.
+    String warningScene = "Norvale Warning Notify";
+    String viewerWarningScene;  ///< empty: `warningScene`
     /// Think clears the program's cleared flag and organise sets it, rather than every start clearing it.
     bool buttonsMarkCleared = false;
     /// The traffic lessons' index fades and logs but loads no scene: it records `mode` and calls the fade ends.
@@ -43,7 +47,7 @@ private:
     void fadeOutTo(String scene);
 
     VQ_EXPOSE(Frax_Index, mode, anotherButton, modeButton, fadeImage, fadetime, playButton, summaryScene,
-              buttonsMarkCleared, loadsScenes, fadesForMode, Button_Play, Button_Think, Button_Organize, Button_VR,
+              thinkScene, warningScene, viewerWarningScene, buttonsMarkCleared, loadsScenes, fadesForMode, Button_Play, Button_Think, Button_Organize, Button_VR,
               Button_Tablet, Func_AfterFade, Func_AfterFade_Mode)
 };
 
