@@ -332,7 +332,7 @@ Routine Frax_ShipManager::Co_ExitPhase(int _doorNum) {
         const Ref<Node> point = GoalTest[3 + _doorNum];
         if (const Ref<NavAgent> agent = player_Nav_Con->player) agent->setEnabled(false);
         tween::move(playerNode(), point->position(), walk);
-        tween::rotate(mainCam, point->eulerAngles(), walk);
+        tween::rotate(mainCam, point->euler(), walk);
         co_await seconds(walk);
         tween::rotate(_doorNum == 0 ? openDoor : openDoor_2, Vec3(0, -105, 0), walk);
     }
@@ -354,7 +354,7 @@ Routine Frax_ShipManager::Co_GlowLifejaketCube() {
     if (const Ref<NavAgent> agent = player_Nav_Con->player) agent->setEnabled(false);
     if (const Ref<Add> bob = playerNode()->get<Add>()) bob->Func_StopYoYo();
     playerNode()->setPosition(CameraPos->position());
-    tween::rotateLocal(mainCam, CameraPos->localEulerAngles(), 3);
+    tween::rotateLocal(mainCam, CameraPos->localEuler(), 3);
     if (CamTarget_Gyro) {
         CamTarget_Gyro->setPosition(CameraPos->position());
         CamTarget_Gyro->setRotation(CameraPos->rotation());
@@ -544,7 +544,7 @@ void Frax_FloorManager::SetEvent(int _eventNum) {
         player->setPosition(PlayerPos->position());
         if (player->childCount() > 0) {
             player->child(0)->setPosition(PlayerPos->position());
-            player->child(0)->setEulerAngles(PlayerPos->eulerAngles());
+            player->child(0)->setEuler(PlayerPos->euler());
         }
         if (const Ref<Add> bob = player->get<Add>()) bob->Func_StartYoYo();
         fade(Group::Fade, 0, 3);
@@ -638,7 +638,7 @@ void Frax_ExteriorManager::SetEvent(int _eventNum) {
         agent()->setEnabled(false);
         // The placing is in the world, so a turned start point still faces the player along the deck.
         player_Nav_Con->node().setPosition(PlayerPos->position());
-        player_Nav_Con->node().setEulerAngles(PlayerPos->eulerAngles());
+        player_Nav_Con->node().setEuler(PlayerPos->euler());
         fade(Group::Fade, 0, 3);
         SetEvent(++nowPass);
         break;
@@ -747,7 +747,7 @@ Routine Frax_ExteriorManager::Set_LifePreserver() {
     co_await realSeconds(0.5f);
     LifePreserver->show();
     fade(Group::Fade, 0, 0.5f);
-    if (!isVR) mainCam->setEulerAngles(Vec3(0, 270, 0));
+    if (!isVR) mainCam->setEuler(Vec3(0, 270, 0));
     co_await realSeconds(2);
     SetEvent(++nowPass);
 }

@@ -183,7 +183,7 @@ void Shake::ShakeStart(float _shakeTime, Vec3 _strenth, bool _isForce) {
                  .onComplete({this, [this, target] {
                                   shaker = tween::shake(target, strenth, remainderTime, remainderVibrato, 0, true);
                               }});
-    tween::rotate(target, Vec3(0, 180, 2), 1);
+    tween::rotate(target, tilt, 1);
 }
 
 void Add::Func_StartYoYo() {

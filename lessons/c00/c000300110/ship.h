@@ -67,6 +67,7 @@ public:
     Vec3 strenth{0.8f, 0.3f, 0.2f};
     int vibrato = 10, remainderVibrato = 10;
     float fadeTiming = 0.7f;  ///< the share of the time at full strength
+    Vec3 tilt{0, 180, 2};     ///< world angles the target leans to, degrees: the scene's heading with a list
 
     void ShakeStart(float _shakeTime, Vec3 _strenth, bool _isForce);
     void ShakeEnd() { shaker.kill(); }
@@ -75,7 +76,8 @@ private:
     void start() override;
     Tween shaker;
     float real_Shake_Time = 0, remainderTime = 0;
-    VQ_EXPOSE(Shake, shakeTarget, shake_Time, strenth, vibrato, remainderVibrato, fadeTiming, ShakeStart, ShakeEnd)
+    VQ_EXPOSE(Shake, shakeTarget, shake_Time, strenth, vibrato, remainderVibrato, fadeTiming, tilt, ShakeStart,
+              ShakeEnd)
 };
 
 /// Bobs `target` up to `yoyogab`'s height and back for ever; scenario steps pause and restart it.
