@@ -46,9 +46,9 @@ private:
     Routine Co_Fade(KIND_FADE _fade, Callback<> _action);
     void fadeOutTo(String scene);
 
-    VQ_EXPOSE(Frax_Index, mode, anotherButton, modeButton, fadeImage, fadetime, playButton, summaryScene,
-              thinkScene, warningScene, viewerWarningScene, buttonsMarkCleared, loadsScenes, fadesForMode, Button_Play, Button_Think, Button_Organize, Button_VR,
-              Button_Tablet, Func_AfterFade, Func_AfterFade_Mode)
+    VQ_EXPOSE(Frax_Index, mode, anotherButton, modeButton, fadeImage, fadetime, playButton, summaryScene, thinkScene,
+              warningScene, viewerWarningScene, buttonsMarkCleared, loadsScenes, fadesForMode, Button_Play,
+              Button_Think, Button_Organize, Button_VR, Button_Tablet, Func_AfterFade, Func_AfterFade_Mode)
 };
 
 /// How to play in the viewer: two pages.

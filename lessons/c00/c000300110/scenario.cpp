@@ -56,39 +56,42 @@ Routine NarratedPhases::Co_NextPhase(float seconds) {
 
 float Manager_Intro::step(int n) {
     switch (n) {
-    case 0: run(backgrounds()); IntroText[0]->show(); return narrate(0);
-    case 1: return narrate(1);
-    case 2: {
-        const float length = narrate(2);
-        IntroText[1]->show();
-        return length;
-    }
-    case 3:
-        IntroText[0]->hide();
-        IntroText[1]->hide();
-        run(articles(acrticleImage, true, 3));
-        return -1;
-    case 4: return narrate(4);
-    case 5:
-        for (const Ref<Node>& each : acrticleImage) each->hide();
-        Mri->Func_resetMari();
-        run(secondBackground());
-        return -1;
-    case 6: run(articles(articleImageBudapest, false, 6)); return -1;
-    case 7: return narrate(7);
-    case 8:
-        for (const Ref<Node>& each : articleImageBudapest) each->hide();
-        BG[1]->hide();
-        BG[2]->show();
-        BG[2]->child(0)->show();
-        return narrate(8);
-    case 9: return narrate(9);
-    case 10:
-        SkipBtn->hide();
-        BG[2]->child(0)->hide();
-        BG[2]->child(1)->show();
-        return -1;
-    default: return -1;
+        case 0:
+            run(backgrounds());
+            IntroText[0]->show();
+            return narrate(0);
+        case 1: return narrate(1);
+        case 2: {
+            const float length = narrate(2);
+            IntroText[1]->show();
+            return length;
+        }
+        case 3:
+            IntroText[0]->hide();
+            IntroText[1]->hide();
+            run(articles(acrticleImage, true, 3));
+            return -1;
+        case 4: return narrate(4);
+        case 5:
+            for (const Ref<Node>& each : acrticleImage) each->hide();
+            Mri->Func_resetMari();
+            run(secondBackground());
+            return -1;
+        case 6: run(articles(articleImageBudapest, false, 6)); return -1;
+        case 7: return narrate(7);
+        case 8:
+            for (const Ref<Node>& each : articleImageBudapest) each->hide();
+            BG[1]->hide();
+            BG[2]->show();
+            BG[2]->child(0)->show();
+            return narrate(8);
+        case 9: return narrate(9);
+        case 10:
+            SkipBtn->hide();
+            BG[2]->child(0)->hide();
+            BG[2]->child(1)->show();
+            return -1;
+        default: return -1;
     }
 }
 
@@ -163,32 +166,44 @@ float Manager_Outro::step(int n) {
         for (const int each : which) list[each]->setActive(on);
     };
     switch (n) {
-    case 0:
-        duration = 1;
-        tween::fade(fadeImg, 0, duration);
-        shown(bg1, {0}, true);
-        return narrate(25);
-    case 1: shown(bg1, {1}, true); return narrate(26);
-    case 2: shown(bg1, {1}, false); shown(bg1, {2}, true); return narrate(27);
-    case 3:
-        sceneList[0]->hide();
-        sceneList[1]->show();
-        shown(bg2, {0, 1, 2}, true);
-        return narrate(28);
-    case 4: shown(bg2, {1, 2}, false); shown(bg2, {3, 4}, true); return narrate(29);
-    case 5:
-        sceneList[1]->hide();
-        sceneList[2]->show();
-        shown(bg3, {0, 1}, true);
-        return narrate(30);
-    case 6: shown(bg3, {0, 1}, false); shown(bg3, {2, 3}, true); return narrate(31);
-    case 7: shown(bg3, {2, 3}, false); shown(bg3, {4}, true); return 362;
-    case 8:
-        Mri->Func_Move();
-        shown(bg3, {4}, false);
-        shown(bg3, {5}, true);
-        return -1;
-    default: return -1;
+        case 0:
+            duration = 1;
+            tween::fade(fadeImg, 0, duration);
+            shown(bg1, {0}, true);
+            return narrate(25);
+        case 1: shown(bg1, {1}, true); return narrate(26);
+        case 2:
+            shown(bg1, {1}, false);
+            shown(bg1, {2}, true);
+            return narrate(27);
+        case 3:
+            sceneList[0]->hide();
+            sceneList[1]->show();
+            shown(bg2, {0, 1, 2}, true);
+            return narrate(28);
+        case 4:
+            shown(bg2, {1, 2}, false);
+            shown(bg2, {3, 4}, true);
+            return narrate(29);
+        case 5:
+            sceneList[1]->hide();
+            sceneList[2]->show();
+            shown(bg3, {0, 1}, true);
+            return narrate(30);
+        case 6:
+            shown(bg3, {0, 1}, false);
+            shown(bg3, {2, 3}, true);
+            return narrate(31);
+        case 7:
+            shown(bg3, {2, 3}, false);
+            shown(bg3, {4}, true);
+            return 362;
+        case 8:
+            Mri->Func_Move();
+            shown(bg3, {4}, false);
+            shown(bg3, {5}, true);
+            return -1;
+        default: return -1;
     }
 }
 
@@ -297,23 +312,23 @@ void Frax_ShipManager::advance() { SetEvent(++nowEventNum); }
 
 void Frax_ShipManager::SetEvent(int _eventNum) {
     switch (_eventNum) {
-    case 0: GoalTest[0]->show(); break;
-    case 1:
-        GoalTest[1]->show();
-        Map->child(1)->show();
-        break;
-    case 2:
-        GoalTest[1]->hide();
-        GoalTest[2]->show();
-        Map->child(2)->show();
-        break;
-    case 3: run(Co_ExitPhase(doorNum)); break;
-    case 4:
-        group(Group::Fade2, false);
-        if (const Ref<Add> bob = playerNode()->get<Add>()) bob->Func_StopYoYo();
-        loadScene(isVR ? "ship_floor_VR" : "ship_floor");
-        break;
-    default: break;
+        case 0: GoalTest[0]->show(); break;
+        case 1:
+            GoalTest[1]->show();
+            Map->child(1)->show();
+            break;
+        case 2:
+            GoalTest[1]->hide();
+            GoalTest[2]->show();
+            Map->child(2)->show();
+            break;
+        case 3: run(Co_ExitPhase(doorNum)); break;
+        case 4:
+            group(Group::Fade2, false);
+            if (const Ref<Add> bob = playerNode()->get<Add>()) bob->Func_StopYoYo();
+            loadScene(isVR ? "ship_floor_VR" : "ship_floor");
+            break;
+        default: break;
     }
 }
 
@@ -471,34 +486,34 @@ void LifeJaketManager::JaketEventSet(int setNum) {
             if (colliders.hasIndex(each) && colliders[each]) colliders[each]->setEnabled(on);
     };
     switch (setNum) {
-    case 0:
-        if (animator) animator->setTrigger("P_1");
-        enable({0}, false);
-        for (const Ref<Node>& hook : Hooks) hook->show();
-        Func_ShowLifeJaketImg(0);
-        break;
-    case 1:
-        if (animator) animator->setTrigger("P_2");
-        for (const Ref<Node>& hook : Hooks) hook->hide();
-        enable({3, 4}, true);
-        break;
-    case 2:
-        if (animator) animator->setTrigger("P_3");
-        enable({3, 4}, false);
-        enable({5, 6}, true);
-        Func_ShowLifeJaketImg(1);
-        break;
-    case 3:
-        if (animator) animator->setTrigger("P_4");
-        enable({5, 6}, false);
-        Frax_BtnManager::LifeJaketEquipTriger = true;
-        Func_ShowLifeJaketImg(2);
-        break;
-    case 4:
-        showChild(Group::MyCondition, 2, true);
-        node().hide();
-        break;
-    default: break;
+        case 0:
+            if (animator) animator->setTrigger("P_1");
+            enable({0}, false);
+            for (const Ref<Node>& hook : Hooks) hook->show();
+            Func_ShowLifeJaketImg(0);
+            break;
+        case 1:
+            if (animator) animator->setTrigger("P_2");
+            for (const Ref<Node>& hook : Hooks) hook->hide();
+            enable({3, 4}, true);
+            break;
+        case 2:
+            if (animator) animator->setTrigger("P_3");
+            enable({3, 4}, false);
+            enable({5, 6}, true);
+            Func_ShowLifeJaketImg(1);
+            break;
+        case 3:
+            if (animator) animator->setTrigger("P_4");
+            enable({5, 6}, false);
+            Frax_BtnManager::LifeJaketEquipTriger = true;
+            Func_ShowLifeJaketImg(2);
+            break;
+        case 4:
+            showChild(Group::MyCondition, 2, true);
+            node().hide();
+            break;
+        default: break;
     }
 }
 
@@ -539,40 +554,42 @@ void Frax_FloorManager::SetEvent(int _eventNum) {
     const Ref<NavAgent> agent = player_Nav_Con->player;
     const Ref<Node> player = player_Nav_Con->node();
     switch (_eventNum) {
-    case 0:
-        agent->setEnabled(false);
-        player->setPosition(PlayerPos->position());
-        if (player->childCount() > 0) {
-            player->child(0)->setPosition(PlayerPos->position());
-            player->child(0)->setEuler(PlayerPos->euler());
-        }
-        if (const Ref<Add> bob = player->get<Add>()) bob->Func_StartYoYo();
-        fade(Group::Fade, 0, 3);
-        // Runs once more for the counter, which then stands past the placing.
-        if (nowPass == 0) SetEvent(nowPass++);
-        else if (nowPass == 1) SetEvent(nowPass++);
-        break;
-    case 1:
-        agent->setEnabled(true);
-        if (isVR) {
-            agent->speed = 2.5f;
-            agent->setDestination(GoalPos->position());
-        }
-        group(Group::JoyStick, true);
-        break;
-    case 2:
-        group(Group::JoyStick, false);
-        player_Nav_Con->StopSign();
-        fade(Group::Fade, 1, 3);
-        if (const Ref<Frax_Test> walk = player->get<Frax_Test>()) walk->Func_BtnUp();
-        run(later(3));
-        break;
-    case 4:
-        stopSounds();
-        loadScene(isVR ? "Ship_Exterior_VR" : "Ship_Exterior");
-        if (const Ref<Add> bob = player->get<Add>()) bob->Func_StopYoYo();
-        break;
-    default: break;
+        case 0:
+            agent->setEnabled(false);
+            player->setPosition(PlayerPos->position());
+            if (player->childCount() > 0) {
+                player->child(0)->setPosition(PlayerPos->position());
+                player->child(0)->setEuler(PlayerPos->euler());
+            }
+            if (const Ref<Add> bob = player->get<Add>()) bob->Func_StartYoYo();
+            fade(Group::Fade, 0, 3);
+            // Runs once more for the counter, which then stands past the placing.
+            if (nowPass == 0)
+                SetEvent(nowPass++);
+            else if (nowPass == 1)
+                SetEvent(nowPass++);
+            break;
+        case 1:
+            agent->setEnabled(true);
+            if (isVR) {
+                agent->speed = 2.5f;
+                agent->setDestination(GoalPos->position());
+            }
+            group(Group::JoyStick, true);
+            break;
+        case 2:
+            group(Group::JoyStick, false);
+            player_Nav_Con->StopSign();
+            fade(Group::Fade, 1, 3);
+            if (const Ref<Frax_Test> walk = player->get<Frax_Test>()) walk->Func_BtnUp();
+            run(later(3));
+            break;
+        case 4:
+            stopSounds();
+            loadScene(isVR ? "Ship_Exterior_VR" : "Ship_Exterior");
+            if (const Ref<Add> bob = player->get<Add>()) bob->Func_StopYoYo();
+            break;
+        default: break;
     }
 }
 
@@ -634,56 +651,58 @@ Routine Frax_ExteriorManager::Next_Pase(float _waitTime) {
 
 void Frax_ExteriorManager::SetEvent(int _eventNum) {
     switch (_eventNum) {
-    case 0:
-        agent()->setEnabled(false);
-        // The placing is in the world, so a turned start point still faces the player along the deck.
-        player_Nav_Con->node().setPosition(PlayerPos->position());
-        player_Nav_Con->node().setEuler(PlayerPos->euler());
-        fade(Group::Fade, 0, 3);
-        SetEvent(++nowPass);
-        break;
-    case 1: run(Co_SetStartExterior()); break;
-    case 2: run(Co_SetExitPhase()); break;
-    case 3:
-        narrate(18);
-        showBoard(5, true);
-        player_Nav_Con->StopSign();
-        agent()->setEnabled(false);
-        run(Next_Pase(7));
-        break;
-    case 4:
-        jumpOff();
-        run(Next_Pase(2));
-        break;
-    case 5:
-        if (isVR) Func_OnOffXRState(true);
-        narrate(19);
-        if (isVR) vRCanvas[0]->show();
-        else showChild(Group::SwimmingBoard, 1, true);
-        if (timeBar) timeBar->show();
-        break;
-    case 6:
-        if (isVR) Func_OnOffXRState(false);
-        run(Set_Sea());
-        break;
-    case 7: run(Set_Finish()); break;
-    case 8: run(Set_Finish_2()); break;
-    case 10:
-        if (jumped_) break;  // the time ran out after the pupil had jumped
-        if (isVR) Func_OnOffXRState(true);
-        logInfo("실패");
-        narrate(20);
-        if (timeBar) timeBar->hide();
-        if (isVR) {
-            vRCanvas[0]->hide();
-            vRCanvas[1]->show();
-        } else {
-            showChild(Group::SwimmingBoard, 1, false);
-            showChild(Group::EndPopup, 0, true);
-        }
-        effect(12);
-        break;
-    default: break;
+        case 0:
+            agent()->setEnabled(false);
+            // The placing is in the world, so a turned start point still faces the player along the deck.
+            player_Nav_Con->node().setPosition(PlayerPos->position());
+            player_Nav_Con->node().setEuler(PlayerPos->euler());
+            fade(Group::Fade, 0, 3);
+            SetEvent(++nowPass);
+            break;
+        case 1: run(Co_SetStartExterior()); break;
+        case 2: run(Co_SetExitPhase()); break;
+        case 3:
+            narrate(18);
+            showBoard(5, true);
+            player_Nav_Con->StopSign();
+            agent()->setEnabled(false);
+            run(Next_Pase(7));
+            break;
+        case 4:
+            jumpOff();
+            run(Next_Pase(2));
+            break;
+        case 5:
+            if (isVR) Func_OnOffXRState(true);
+            narrate(19);
+            if (isVR)
+                vRCanvas[0]->show();
+            else
+                showChild(Group::SwimmingBoard, 1, true);
+            if (timeBar) timeBar->show();
+            break;
+        case 6:
+            if (isVR) Func_OnOffXRState(false);
+            run(Set_Sea());
+            break;
+        case 7: run(Set_Finish()); break;
+        case 8: run(Set_Finish_2()); break;
+        case 10:
+            if (jumped_) break;  // the time ran out after the pupil had jumped
+            if (isVR) Func_OnOffXRState(true);
+            logInfo("실패");
+            narrate(20);
+            if (timeBar) timeBar->hide();
+            if (isVR) {
+                vRCanvas[0]->hide();
+                vRCanvas[1]->show();
+            } else {
+                showChild(Group::SwimmingBoard, 1, false);
+                showChild(Group::EndPopup, 0, true);
+            }
+            effect(12);
+            break;
+        default: break;
     }
 }
 
@@ -766,8 +785,10 @@ void Frax_ExteriorManager::Func_JumpSea() {
     if (timeBar) timeBar->hide();
     tween::jump(swimmer, camPath2->position(), 2, 1, 2);
     tween::jump(mainCam, camPath2->position(), 2, 1, 2);
-    if (isVR) vRCanvas[0]->hide();
-    else showChild(Group::SwimmingBoard, 1, false);
+    if (isVR)
+        vRCanvas[0]->hide();
+    else
+        showChild(Group::SwimmingBoard, 1, false);
     SetEvent(++nowPass);
 }
 
@@ -784,8 +805,10 @@ Routine Frax_ExteriorManager::Set_Sea() {
         mainCam->setPosition(camPath3->position());
         tween::rotate(mainCam, Vec3(0, -90, 0), 0.1f);
         co_await seconds(0.6f);
-        if (isVR) vRCanvas[3]->show();
-        else showChild(Group::SwimmingBoard, 0, true);
+        if (isVR)
+            vRCanvas[3]->show();
+        else
+            showChild(Group::SwimmingBoard, 0, true);
     } else {
         swimmer->setPosition(camPath3->position());
         tween::rotate(swimmer, Vec3(0, -90, 0), 0.1f);
@@ -795,8 +818,10 @@ Routine Frax_ExteriorManager::Set_Sea() {
         if (life) life->show();
         co_await seconds(2);
         narrate(22);
-        if (isVR) vRCanvas[2]->show();
-        else showChild(Group::EndPopup, 2, true);
+        if (isVR)
+            vRCanvas[2]->show();
+        else
+            showChild(Group::EndPopup, 2, true);
         effect(12);
     }
     if (isVR) Func_OnOffXRState(true);
@@ -817,8 +842,10 @@ Routine Frax_ExteriorManager::Set_Finish_2() {
     effect(13);
     co_await seconds(1);
     effect(16);
-    if (isVR) vRCanvas[6]->show();
-    else showChild(Group::EndPopup, 1, true);
+    if (isVR)
+        vRCanvas[6]->show();
+    else
+        showChild(Group::EndPopup, 1, true);
     co_await seconds(4);
     narrate(38);
     if (swimmer)

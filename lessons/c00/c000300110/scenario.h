@@ -51,8 +51,8 @@ private:
     Routine slides();
     Routine startShip();
     VQ_EXPOSE(Manager_Intro, BG, acrticleImage, articleImageBudapest, sewolferryBackground, SafetyGuid, IntroText,
-              NewsTarget, Mri, SkipBtn, MenuBoard, IntroBoard, Func_StartBtn, Func_Start, Func_GyroBtn,
-              Func_JoysticBtn, MeneBoardOn, MeneBoardOff, Func_ExitButton)
+              NewsTarget, Mri, SkipBtn, MenuBoard, IntroBoard, Func_StartBtn, Func_Start, Func_GyroBtn, Func_JoysticBtn,
+              MeneBoardOn, MeneBoardOff, Func_ExitButton)
 };
 
 /// The closing scene: three picture scenes under seven narrations, then the last pictures until the pupil leaves.
@@ -253,10 +253,10 @@ private:
     void jumpOff();
     Ref<NavAgent> agent() const { return player_Nav_Con->player; }
     bool jumped_ = false;
-    VQ_EXPOSE(Frax_ExteriorManager, player_Nav_Con, PlayerPos, GoalPos, swimmer, camPath, camPath2, camPath3,
-              camPath4, TargetObj, LifePreserver, Lifeman, Allow, life, MinimapCanvas, runNPC, Rain, BGM, nowPass,
-              isVR, vRCanvas, timeBar, SetEvent, Func_JumpSea, Func_BtnReStart, Func_BtnFree_VR, Func_BtnSuv_VR,
-              Func_Continue_VR, Func_BtnFinish_VR)
+    VQ_EXPOSE(Frax_ExteriorManager, player_Nav_Con, PlayerPos, GoalPos, swimmer, camPath, camPath2, camPath3, camPath4,
+              TargetObj, LifePreserver, Lifeman, Allow, life, MinimapCanvas, runNPC, Rain, BGM, nowPass, isVR, vRCanvas,
+              timeBar, SetEvent, Func_JumpSea, Func_BtnReStart, Func_BtnFree_VR, Func_BtnSuv_VR, Func_Continue_VR,
+              Func_BtnFinish_VR)
 };
 
 /// A deck volume: only the player entering it advances the deck.

@@ -22,8 +22,8 @@ bool Frax_ManagerSound::sourcesGone() const {
 
 ClipInfo Frax_ManagerSound::SetSound(int _soundNum, Type_AudioClip _clipType, bool _isOnce, bool _isInstant) {
     if (sourcesGone()) GetSources();
-    const List<Shared<AudioClip>>* table = _clipType == Type_AudioClip::BGM      ? &soundGroup_BGMs
-                                           : _clipType == Type_AudioClip::Effect ? &soundGroup_Effects
+    const List<Shared<AudioClip>>* table = _clipType == Type_AudioClip::BGM         ? &soundGroup_BGMs
+                                           : _clipType == Type_AudioClip::Effect    ? &soundGroup_Effects
                                            : _clipType == Type_AudioClip::Narration ? &soundGroup_Narrations
                                                                                     : nullptr;
     if (table && (_soundNum < 0 || _soundNum >= table->size())) {
@@ -364,7 +364,8 @@ void Interact_LastBtn::Func_Enter() {
 void Interact_LifeJaketBeokeul::Func_Enter() {
     if (const Ref<Camera> camera = Camera::main())
         if (const Ref<Frax_LookObject> look = camera->node().get<Frax_LookObject>()) look->isLook = true;
-    const Ref<LifeJaketManager> jacket = node().parent() ? node().parent()->get<LifeJaketManager>() : Ref<LifeJaketManager>();
+    const Ref<LifeJaketManager> jacket =
+        node().parent() ? node().parent()->get<LifeJaketManager>() : Ref<LifeJaketManager>();
     if (jacket && jacket->animationDone()) jacket->NextPass();
 }
 
@@ -410,14 +411,28 @@ void Intract_VR_UIBtn::Func_Enter() {
     const Ref<Frax_ExteriorManager> deck = Frax_ExteriorManager::Inn();
     const Ref<Frax_BtnManager> buttons = Frax_BtnManager::Inn();
     switch (btnNum) {
-    case 0: if (deck) deck->Func_Continue_VR(continuNum); break;
-    case 1: if (buttons) buttons->Func_Restart(); break;
-    case 2: if (deck) deck->Func_BtnFree_VR(); break;
-    case 3: if (deck) deck->Func_BtnSuv_VR(); break;
-    case 4: if (buttons) buttons->Func_EnsReStart(); break;
-    case 5: if (buttons) buttons->Func_Exit(); break;
-    case 6: if (deck) deck->Func_BtnFinish_VR(continuNum); break;
-    default: break;
+        case 0:
+            if (deck) deck->Func_Continue_VR(continuNum);
+            break;
+        case 1:
+            if (buttons) buttons->Func_Restart();
+            break;
+        case 2:
+            if (deck) deck->Func_BtnFree_VR();
+            break;
+        case 3:
+            if (deck) deck->Func_BtnSuv_VR();
+            break;
+        case 4:
+            if (buttons) buttons->Func_EnsReStart();
+            break;
+        case 5:
+            if (buttons) buttons->Func_Exit();
+            break;
+        case 6:
+            if (deck) deck->Func_BtnFinish_VR(continuNum);
+            break;
+        default: break;
     }
 }
 

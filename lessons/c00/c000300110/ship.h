@@ -41,8 +41,7 @@ private:
     void update() override;
     bool sourcesGone() const;
 
-    VQ_EXPOSE(Frax_ManagerSound, soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations, Func_StopBGN,
-              StopAllSound)
+    VQ_EXPOSE(Frax_ManagerSound, soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations, Func_StopBGN, StopAllSound)
 };
 
 /// Narration n played once; its length, or -1 when it could not be played.
@@ -193,8 +192,8 @@ public:
 
 private:
     void restart(bool again);
-    VQ_EXPOSE(Frax_BtnManager, Player, isVR, Func_Restart, Func_EnsReStart, Func_BtnFree, Func_BtnSuv,
-              Func_BtnFinish, Func_BtnKifeJaketEquip, Func_Continue, Func_Exit)
+    VQ_EXPOSE(Frax_BtnManager, Player, isVR, Func_Restart, Func_EnsReStart, Func_BtnFree, Func_BtnSuv, Func_BtnFinish,
+              Func_BtnKifeJaketEquip, Func_Continue, Func_Exit)
 };
 
 // --- What the pupil picks ---
