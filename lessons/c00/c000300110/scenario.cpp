@@ -255,6 +255,9 @@ void Frax_ShipManager::wake() {
 }
 
 void Frax_ShipManager::start() {
+    if (isVR) {
+        for (const Ref<Node>& each : player_Nav_Con->obj_VR) each->show();
+    }
     fade(Group::Fade, 0, duration);
     FreeMoveBtn->show();
     if (const Ref<Collider> body = playerNode()->get<Collider>()) body->isTrigger = false;

@@ -42,6 +42,7 @@ public:
     /// The jacket, part by part; each waits for the last animation.
     void buckleTheJacket() {
         driver.waitFor([&] { return driver.find("Part_Body")->activeInHierarchy(); }, "the jacket", 20);
+        driver.wait(1);
         for (const char* part : {"Part_Body", "Hook_A", "Part_Strap_A", "Part_Strap_B"}) {
             press(part);
             driver.wait(1.2f);
@@ -156,7 +157,7 @@ TEST_F(ShipPupil, WithoutTheJacketThePupilStrugglesThenFloats) {
     // The doors open only once the ship lists; the pupil goes on without buckling the jacket.
     EXPECT_FALSE(driver.isVisible("Door_Point_L"));
     press("Btn_Accept");
-    driver.until("Part_Body", 20);
+    driver.waitFor([&] { return driver.find("Part_Body")->activeInHierarchy(); }, "the jacket", 20);
     press("Btn_Equip");
     EXPECT_FALSE(Frax_BtnManager::LifeJaketEquipTriger);
     driver.until("Btn_Walk", 15);
