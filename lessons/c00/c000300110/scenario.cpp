@@ -911,6 +911,95 @@ void NextExterior::onTriggerEnter(Ref<Collider> other) {
     if (const Ref<Frax_ExteriorManager> deck = Frax_ExteriorManager::Inn()) deck->Next_Pase();
 }
 
+// --- The top view's arrows ---
+
+void Frax_TopViewAllowManager::start() {
+    for (Frax_ArrowStruct& each : arrow) {
+        each.pathVectorList.clear();
+        for (const Ref<Node>& point : each.pathTr) each.pathVectorList.add(point->position());
+    }
+    arrowMoveTime = 3;
+    run(ArrowStart());
+}
+
+void Frax_TopViewAllowManager::Func_ClearArrow() {
+    for (const Frax_ArrowStruct& each : arrow)
+        if (each.arrowTr) each.arrowTr->hide();
+}
+
+void Frax_TopViewAllowManager::Func_ClearIcons() {
+    for (const Ref<Node>& each : Icons) each->hide();
+}
+
+Routine Frax_TopViewAllowManager::ArrowStart() {
+    for (int p = 1; p <= 2; ++p) {
+        Func_ClearArrow();
+        phaseNum = p;
+        run(ArrowManager());
+        narrate(p == 1 ? 32 : 33);
+        co_await seconds(p == 1 ? 2 * arrowMoveTime : 8);
+    }
+}
+
+void Frax_TopViewAllowManager::runPath(int _arrowNum, float seconds) {
+    Frax_ArrowStruct& one = arrow[_arrowNum];
+    if (one.trail) one.trail->emitting = true;
+    const Ref<Node> mover = one.arrowTr;
+    List<Vec3> points = one.pathVectorList;
+    float length = 0;
+    Vec3 from = mover->position();
+    for (const Vec3& point : points) {
+        length += (point - from).length();
+        from = point;
+    }
+    Tween legs = tween::sequence();
+    from = mover->position();
+    for (int leg = 0; leg < points.size(); ++leg) {
+        const Vec3 end = points[leg];
+        const float share = length > 0 ? (end - from).length() / length : 1.0f / points.size();
+        legs = legs.appendCall({this,
+                                [mover, end] {
+                                    // Turns in the plane of the map to face the leg's end.
+                                    const Vec3 local = mover->parent() ? mover->parent()->toLocalPoint(end) : end;
+                                    const Vec3 here = mover->localPosition();
+                                    const float angle = std::atan2(local.y - here.y, local.x - here.x) * 57.29578f;
+                                    mover->setLocalEuler(Vec3(0, 0, angle - 90));
+                                }})
+                   .append(tween::move(mover, end, seconds * share));
+        from = end;
+    }
+}
+
+void Frax_TopViewAllowManager::reset(int _arrowNum, Vec3 to) {
+    Frax_ArrowStruct& one = arrow[_arrowNum];
+    if (one.trail) {
+        one.trail->clear();
+        one.trail->emitting = false;
+    }
+    tween::kill(one.arrowTr);
+    one.arrowTr->setPosition(to);
+}
+
+Routine Frax_TopViewAllowManager::ArrowManager() {
+    Func_ClearIcons();
+    Func_ClearArrow();
+    const Vec3 start = resetPos->position();
+    const int phase = phaseNum;
+    if (phase != 1 && phase != 2) co_return;
+    const List<int> arrows = phase == 1 ? List<int>{0, 1, 2} : List<int>{3, 4};
+    for (const int each : arrows) arrow[each].arrowTr->show();
+    for (const int each : phase == 1 ? List<int>{0, 1, 2} : List<int>{3}) Icons[each]->show();
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const int each : arrows) runPath(each, phase == 2 ? 4 : each == 2 ? 2 : arrowMoveTime);
+        co_await seconds(phase == 1 ? arrowMoveTime : 4);
+        for (const int each : arrows) reset(each, start);
+    }
+    if (phase == 2) {
+        Func_ClearIcons();
+        Func_ClearArrow();
+    }
+}
+
 // --- The crowd ---
 
 Routine Frax_NPCMove::walk() {

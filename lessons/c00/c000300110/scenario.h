@@ -265,6 +265,36 @@ class NextExterior : public Component, public TriggerHandler {
     VQ_EXPOSE(NextExterior)
 };
 
+/// The top view's guidance: arrows run along their paths with trails while the narration names the places, in
+/// two phases of three passes each.
+class Frax_TopViewAllowManager : public Component {
+public:
+    struct Frax_ArrowStruct {
+        Ref<Node> arrowTr;
+        List<Ref<Node>> pathTr;
+        List<Vec3> pathVectorList;
+        Ref<TrailRenderer> trail;
+        VQ_EXPOSE(Frax_ArrowStruct, arrowTr, pathTr, trail)
+    };
+    List<Frax_ArrowStruct> arrow;
+    int phaseNum = 0;
+    float arrowMoveTime = 3;  ///< seconds
+    Ref<Node> resetPos;
+    List<Ref<Node>> Icons;
+
+    void Func_ClearArrow();
+    void Func_ClearIcons();
+
+private:
+    void start() override;
+    Routine ArrowStart();
+    Routine ArrowManager();
+    /// One pass along the path, at an even speed, facing the end of each leg as it enters it.
+    void runPath(int _arrowNum, float seconds);
+    void reset(int _arrowNum, Vec3 to);
+    VQ_EXPOSE(Frax_TopViewAllowManager, arrow, phaseNum, arrowMoveTime, resetPos, Icons)
+};
+
 /// A passenger that walks once to its point after a moment.
 class Frax_NPCMove : public Component {
 public:
