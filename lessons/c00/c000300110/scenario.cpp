@@ -1021,3 +1021,198 @@ Routine Frax_NPCMove::walk() {
 }
 
 }  // namespace vq::app::c000300110
+
+namespace vq::app::c000300110 {
+
+// --- Place markers ---
+
+Routine Interact_BtnMap::Co_GlowOnOff() {
+    while (!Co_triger) {
+        co_await seconds(0.8f);
+        if (GlowImg) GlowImg->show();
+        co_await seconds(0.8f);
+        if (GlowImg) GlowImg->hide();
+    }
+}
+
+void Interact_BtnMap::Func_Enter() {
+    group(Group::MyCondition, false);
+    if (player)
+        if (const Ref<Frax_Test> walk = player->get<Frax_Test>()) walk->Func_StopMove();
+    groups({int(Group::JoyStick), 9, 10}, false);
+    const Ref<Frax_BtnManager> buttons = Frax_BtnManager::Inn();
+    switch (_type) {
+        case thisType::A:
+            if (const Ref<Frax_ShipManager> ship = Frax_ShipManager::Inn()) ship->advance();
+            if (buttons && !buttons->NarTriger) {
+                run(Co_NarSet_0());
+                buttons->NarTriger = true;
+                if (Exitpopup.hasIndex(0)) Exitpopup[0]->show();
+            } else {
+                run(Co_NarSet());
+                if (Exitpopup.hasIndex(1)) Exitpopup[1]->show();
+            }
+            break;
+        case thisType::B:
+            if (buttons && !buttons->NarTriger_2) {
+                narrate(13);
+                buttons->NarTriger_2 = true;
+            }
+            showBoard(3, true);
+            break;
+        case thisType::C:
+            group(Group::LifeJaket, true);
+            group(Group::Shipboard, false);
+            break;
+        case thisType::D:
+            if (const Ref<Frax_IntroCamera> approach = onMainCamera<Frax_IntroCamera>()) approach->Func_Btn_Place();
+            break;
+    }
+    if (node().childCount() > 1) node().child(1)->show();
+    Co_triger = true;
+    if (GlowImg) GlowImg->hide();
+    if (MiniMapIcon) MiniMapIcon->hide();
+    if (const Ref<Collider> own = node().get<Collider>()) own->setEnabled(false);
+}
+
+Routine Interact_BtnMap::Co_NarSet_0() {
+    if (const Ref<Collider> own = node().get<Collider>()) own->setEnabled(false);
+    narrate(12);
+    co_await seconds(3);
+    if (Exitpopup.hasIndex(0) && Exitpopup[0]->childCount() > 2) Exitpopup[0]->child(2)->show();
+}
+
+Routine Interact_BtnMap::Co_NarSet() {
+    if (const Ref<Collider> own = node().get<Collider>()) own->setEnabled(false);
+    narrate(36);
+    co_await seconds(8);
+    narrate(37);
+    co_await seconds(3);
+    if (Exitpopup.hasIndex(1) && Exitpopup[1]->childCount() > 2) Exitpopup[1]->child(2)->show();
+}
+
+void Frax_FreeMoveBtnOnOFf::onTriggerEnter(Ref<Collider> other) {
+    if (other->node().name() != "Player" || triger) return;
+    if (target) target->setEnabled(true);
+    triger = true;
+}
+
+void Frax_FreeMoveBtnOnOFf::onTriggerExit(Ref<Collider> other) {
+    if (other->node().name() != "Player") return;
+    if (target) target->setEnabled(false);
+    triger = false;
+}
+
+void Frax_UserImg::update() {
+    if (playerCamera) node().setEuler(Vec3(90, playerCamera->euler().y, 0));
+}
+
+// --- Small motions and pictures ---
+
+void Frax_TestMove::lateUpdate() {
+    if (!a) return;
+    const Vec3 here = node().position();
+    node().setPosition(Vec3(here.x, a->position().y, here.z));
+}
+
+void Frax_LifejaketDance::start() { tween::rotate(node(), Vec3(78.361f, 61.881f, 131.823f), 1).loops(-1, Loop::Yoyo); }
+
+Routine Frax_ShipImgGlow::blink() {
+    const Ref<Image> image = node().get<Image>();
+    while (!glowTriger && image) {
+        image->setSprite(glowImg);
+        co_await seconds(0.3f);
+        image->setSprite(img);
+        co_await seconds(0.3f);
+    }
+}
+
+Routine Frax_ShipImgManager::sequence() {
+    const auto shown = [this](std::initializer_list<int> which) {
+        for (const int each : which)
+            if (glowImgs.hasIndex(each)) glowImgs[each]->node().show();
+    };
+    const auto stopped = [this](std::initializer_list<int> which) {
+        for (const int each : which)
+            if (glowImgs.hasIndex(each)) glowImgs[each]->glowTriger = true;
+    };
+    shown({0});
+    co_await seconds(2);
+    stopped({0});
+    shown({1, 2});
+    co_await seconds(2);
+    stopped({1, 2});
+    shown({3});
+    co_await seconds(2);
+    stopped({3});
+}
+
+Routine Frax_ChangeSp::flip() {
+    const Ref<Image> image = node().get<Image>();
+    // Without a sprite there is nothing to turn over.
+    if (Pic.empty() || !image) co_return;
+    for (int index = 0;; index = (index + 1) % Pic.size()) {
+        co_await seconds(0.1f);
+        image->setSprite(Pic[index]);
+    }
+}
+
+// --- Passengers that pace ---
+
+void Frax_NPC_MoveMain::start() {
+    agent = node().get<NavAgent>();
+    anim = node().get<Animator>();
+    if (agent) agent->baseOffset = 0.03f;
+    _cor = run(Co_NpcMove());
+}
+
+Routine Frax_NPC_MoveMain::Co_NpcMove() {
+    if (!agent || moveTarget.size() < 2) co_return;
+    agent->setDestination(moveTarget[going_]->position());
+    for (;;) {
+        if (idleTriger) co_return;
+        if (agent->remainingDistance() < 0.5f) {
+            agent->baseOffset = 0;
+            if (anim) anim->setTrigger("idle");
+            idleTriger = true;
+            co_await seconds(8);
+            FuncTargetChange();
+        }
+        co_await nextFrame();
+    }
+}
+
+void Frax_NPC_MoveMain::FuncTargetChange() {
+    if (!idleTriger || !agent) return;
+    if (anim) anim->setTrigger("run");
+    going_ = tt ? 0 : 1;
+    agent->setDestination(moveTarget[going_]->position());
+    tt = !tt;
+    idleTriger = false;
+}
+
+void Frax_NPC_MoveMain::onTriggerEnter(Ref<Collider> other) {
+    if (other->node().name() != "Player" || !agent) return;
+    agent->baseOffset = 0;
+    if (anim) anim->setTrigger("idle");
+    idleTriger = true;
+    agent->isStopped = true;
+    _cor.stop();
+}
+
+void Frax_NPC_MoveMain::onTriggerExit(Ref<Collider> other) {
+    if (other->node().name() != "Player" || !agent) return;
+    agent->baseOffset = 0.03f;
+    if (anim) anim->setTrigger("run");
+    idleTriger = false;
+    // Released, or the passenger would run on the spot for good.
+    agent->isStopped = false;
+    agent->resetPath();
+    _cor = run(Co_NpcMove());
+}
+
+void Frax_NPVAnimRandomSpeed::start() {
+    if (const Ref<Animator> anim = node().get<Animator>()) anim->setFloat("speed", Random::range(0.5f, 1.5f));
+}
+
+}  // namespace vq::app::c000300110

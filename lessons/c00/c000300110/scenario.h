@@ -295,6 +295,128 @@ private:
     VQ_EXPOSE(Frax_TopViewAllowManager, arrow, phaseNum, arrowMoveTime, resetPos, Icons)
 };
 
+/// A place marker that blinks until it is picked: it then stops the walk and, by its kind, moves the interior on,
+/// opens a page of the learning board, the life-jacket panel, or the approach's place page.
+class Interact_BtnMap : public InteractOBJ {
+public:
+    enum class thisType { A, B, C, D };
+    thisType _type = thisType::B;
+    Ref<Node> GlowImg, MiniMapIcon, player;
+    List<Ref<Node>> Exitpopup;
+    bool Co_triger = false;
+
+private:
+    void start() override { run(Co_GlowOnOff()); }
+    void Func_Enter() override;
+    Routine Co_GlowOnOff();
+    Routine Co_NarSet_0();
+    Routine Co_NarSet();
+    VQ_EXPOSE(Interact_BtnMap, _type, GlowImg, MiniMapIcon, player, Exitpopup)
+};
+
+/// Makes a collider pickable only while the player stands in this zone.
+class Frax_FreeMoveBtnOnOFf : public Component, public TriggerHandler {
+public:
+    Ref<Collider> target;
+    bool triger = false;
+
+private:
+    void onTriggerEnter(Ref<Collider> other) override;
+    void onTriggerExit(Ref<Collider> other) override;
+    VQ_EXPOSE(Frax_FreeMoveBtnOnOFf, target, triger)
+};
+
+/// The player's mark on the mini-map turns with the view.
+class Frax_UserImg : public Component {
+public:
+    Ref<Node> playerCamera;
+
+private:
+    void update() override;
+    VQ_EXPOSE(Frax_UserImg, playerCamera)
+};
+
+/// Keeps its own x and z and takes the height of `a`.
+class Frax_TestMove : public Component {
+public:
+    Ref<Node> a;
+
+protected:
+    void lateUpdate() override;
+    VQ_EXPOSE(Frax_TestMove, a)
+};
+
+/// A life jacket that sways as it follows the height of `a`.
+class Frax_LifejaketDance : public Frax_TestMove {
+    void start() override;
+    VQ_EXPOSE(Frax_LifejaketDance)
+};
+
+/// A picture that blinks between its two sprites until `glowTriger` is set.
+class Frax_ShipImgGlow : public Component {
+public:
+    Shared<Texture> img, glowImg;
+    bool glowTriger = false;
+
+private:
+    void start() override { run(blink()); }
+    Routine blink();
+    VQ_EXPOSE(Frax_ShipImgGlow, img, glowImg, glowTriger)
+};
+
+/// Four blinking pictures, one after another two seconds apart.
+class Frax_ShipImgManager : public Component {
+public:
+    List<Ref<Frax_ShipImgGlow>> glowImgs;
+
+private:
+    void start() override { run(sequence()); }
+    Routine sequence();
+    VQ_EXPOSE(Frax_ShipImgManager, glowImgs)
+};
+
+/// A flip-book: each sprite for 0.1 s, round and round.
+class Frax_ChangeSp : public Component {
+public:
+    List<Shared<Texture>> Pic;
+
+private:
+    void start() override { run(flip()); }
+    Routine flip();
+    VQ_EXPOSE(Frax_ChangeSp, Pic)
+};
+
+/// Marks an object that a pointer stands over; it does nothing by itself.
+class Frax_AllowMove : public Component {
+    VQ_EXPOSE(Frax_AllowMove)
+};
+
+/// A passenger that walks to and fro between two points, and waits while the player stands close.
+class Frax_NPC_MoveMain : public Component, public TriggerHandler {
+public:
+    List<Ref<Node>> moveTarget;
+    bool idleTriger = false;
+    bool tt = false;
+    void FuncTargetChange();
+
+private:
+    void start() override;
+    void onTriggerEnter(Ref<Collider> other) override;
+    void onTriggerExit(Ref<Collider> other) override;
+    Routine Co_NpcMove();
+    Ref<NavAgent> agent;
+    Ref<Animator> anim;
+    RoutineHandle _cor;
+    int going_ = 0;  ///< the end point it walks to
+    VQ_EXPOSE(Frax_NPC_MoveMain, moveTarget, idleTriger, FuncTargetChange)
+};
+
+/// Plays a passenger's walk at a speed of its own.
+class Frax_NPVAnimRandomSpeed : public Component {
+    void start() override;
+    VQ_EXPOSE(Frax_NPVAnimRandomSpeed)
+};
+
 /// A passenger that walks once to its point after a moment.
 class Frax_NPCMove : public Component {
 public:

@@ -186,6 +186,18 @@ void Shake::ShakeStart(float _shakeTime, Vec3 _strenth, bool _isForce) {
     tween::rotate(target, tilt, 1);
 }
 
+Routine Manger_Event::Next_Pase(float waitTime) {
+    co_await seconds(waitTime);
+    ++nowPase;
+}
+
+Routine Manger_Event::QuekeWait(float time) {
+    co_await seconds(time);
+    if (const Ref<Shake> shake = node().get<Shake>()) shake->ShakeStart(1, Vec3(0.01f, 0, 0), false);
+    co_await seconds(1);
+    co_await seconds(5);
+}
+
 void Add::Func_StartYoYo() {
     logInfo("요요시작");
     if (!target || !yoyogab) return;

@@ -79,6 +79,17 @@ private:
               ShakeEnd)
 };
 
+/// An event counter kept beside the ship's shake; its waits are started by no step of the lesson.
+class Manger_Event : public UniqueComponent<Manger_Event, sceneSingleton> {
+public:
+    int nowPase = 0, incorrectPase = 0;
+    static Ref<Manger_Event> Inn() { return find(); }
+    void SetEvent(int) {}
+    Routine Next_Pase(float waitTime);
+    Routine QuekeWait(float time);
+    VQ_EXPOSE(Manger_Event, nowPase, incorrectPase)
+};
+
 /// Bobs `target` up to `yoyogab`'s height and back for ever; scenario steps pause and restart it.
 class Add : public Component {
 public:

@@ -102,6 +102,12 @@ TEST_F(ShipPupil, OnTheTabletFromTheNewsToTheRescueAndOut) {
     walk(4);
     EXPECT_EQ(ship()->nowEventNum, 1) << "the cabin's goal is reached";
     EXPECT_TRUE(driver.isVisible("Goal_Dining"));
+    // Standing in the cabin, its marker can be picked: it opens its page and halts the walk until closed.
+    driver.tap("Btn_Cabin_Info");
+    driver.until("Board_Map", 2);
+    EXPECT_FALSE(driver.isVisible("Btn_Walk"));
+    driver.tap("Btn_Map_Close");
+    driver.until("Btn_Walk", 2);
     walk(5);
     EXPECT_EQ(ship()->nowEventNum, 2) << "past the dining room";
     walk(3);
