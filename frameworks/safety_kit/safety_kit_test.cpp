@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/ar/runtime_controllers.h"
 #include "frameworks/safety_kit/interaction.h"
 #include "frameworks/safety_kit/media.h"
 #include "frameworks/safety_kit/practice.h"
@@ -109,6 +110,84 @@ TEST(SafetySettings, TheProgramReadsQualityFromTheSecondFieldOrFromALoneOne) {
     program->quality = Frax_Manager_Program::Quality::Low;
     program->Save_Setting();
     EXPECT_EQ(settingFile(), "Gyro,Low\n") << "the viewer is saved as the gyroscope";
+}
+
+TEST(SafetySettings, AnEmptyOrUnreadableFileIsWrittenAfreshWithTheCopysFirstLine) {
+    Driver driver;
+    for (const auto& [firstLine, level] : {std::pair{"High", 5}, {"Low", 0}}) {
+        Files::writeText(settingFilePath(), "");
+        Quality::setLevel(3);
+        driver.scene(formatText("- Settings: {{Frax_Setting: {{others: ~, firstLine: {0}}}}}", firstLine),
+                     {"safety_kit"});
+        EXPECT_EQ(settingFile(), String(firstLine) + "\n");
+        EXPECT_EQ(Quality::level(), level) << firstLine;
+    }
+    Files::remove(settingFilePath());
+    Files::makeDirectory(settingFilePath());  // cannot be read as a file
+    driver.scene("- Program: {Frax_Manager_Program: {others: ~, settingFile: StyleAndQuality}}", {"safety_kit"});
+    EXPECT_EQ(Frax_Manager_Program::Inn()->quality, Frax_Manager_Program::Quality::High);
+    Files::remove(settingFilePath());
+}
+
+TEST(SafetyProgram, ASceneThatCannotLoadIsRefusedBeforeMiddle) {
+    Driver driver;
+    Log::record();
+    driver.scene("- Program: {Frax_Manager_Program: {others: ~}}", {"safety_kit"});
+    const String before = Scenes::activeName();
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    program->Load_Scene("#09.Nowhere");
+    program->Load_Scene("");
+    driver.wait(0.5f);
+    EXPECT_EQ(Scenes::activeName(), before);
+    EXPECT_EQ(program->targetScene, "");
+    EXPECT_EQ(Log::count("No scene \"#09.Nowhere\" to load"), 1);
+    EXPECT_EQ(Log::count("No scene \"\" to load"), 1);
+}
+
+TEST(SafetyProgram, TheExitToMainGivesTheApplicationBackAndLeavesNothingOfTheLesson) {
+    Driver driver;
+    const int level = Quality::level();
+    driver.scene(R"(
+- Program: {Frax_Manager_Program: {others: ~, handlesBackKey: false, xrOnSetsVrFlag: true}}
+- Camera: {Camera: {}, CalderController: {}}
+- Kept: {}
+)",
+                 {"safety_kit"});
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    program->run(program->Set_XR(false, {}));
+    driver.wait(0.1f);
+    EXPECT_FALSE(CalderController::isVR) << "switching off leaves the flag";
+    program->run(program->Set_XR(true, {}));
+    driver.wait(0.1f);
+    EXPECT_TRUE(CalderController::isVR);
+    EXPECT_TRUE(Stereo::enabled());
+    Quality::setLevel(level == 5 ? 0 : 5);
+    driver.key("back");
+    driver.wait(0.2f);
+    EXPECT_TRUE(findNode("Kept")) << "this copy's back key is the scenes' own";
+
+    Frax_Manager_Program::ExitToMain();
+    driver.untilScene("Main", 5);
+    EXPECT_FALSE(findNode("Kept"));
+    EXPECT_FALSE(findComponent<Frax_Manager_Program>());
+    EXPECT_FALSE(CalderController::isVR);
+    EXPECT_FALSE(Stereo::enabled());
+    EXPECT_EQ(Quality::level(), level);
+}
+
+TEST(SafetyTexts, ACopyThatToleratesMissingTextsShowsNothingAndTellsOnce) {
+    Driver driver;
+    Log::record();
+    driver.scene(R"(
+- assets: {DataFile: {Texts: {text: "<Root><Element><Name>Broken</Name><English>Fire</English></Element></Root>"}}}
+- Program: {Frax_Manager_Program: {others: ~, xmlFilePath: Texts, toleratesMissingTexts: true}}
+)",
+                 {"safety_kit"});
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    EXPECT_EQ(program->Set_Language("Broken"), "");
+    EXPECT_EQ(program->Set_Language("Broken"), "");
+    EXPECT_EQ(Log::count("Broken has no Korean text"), 1);
+    EXPECT_EQ(Log::count("Broken Not Found"), 2);
 }
 
 TEST(SafetyTexts, FindTheFirstRecordOfAKeyInTheLanguage) {
