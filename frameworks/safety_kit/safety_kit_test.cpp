@@ -612,7 +612,8 @@ TEST(SafetyIndex, TheTrafficCopyRecordsTheModeAndLoadsNoScene) {
       - Others: {}
       - Modes: {active: false}
       - Play: {}
-      - Index: {Frax_Index: {anotherButton: Others, modeButton: Modes, fadeImage: Curtain, playButton: Play, loadsScenes: false, fadesForMode: true}}
+      - Index: {Frax_Index: {anotherButton: Others, modeButton: Modes, fadeImage: Curtain, playButton: Play, loadsScenes: false, fadesForMode: true,
+          cardboard: ~, tablet: ~}}
 )",
                  {"safety_kit"});
     const Ref<Frax_Index> index = driver.get<Frax_Index>("Index");
@@ -626,6 +627,94 @@ TEST(SafetyIndex, TheTrafficCopyRecordsTheModeAndLoadsNoScene) {
     EXPECT_EQ(Log::count("모드 : Tablet"), 1);
     EXPECT_EQ(Scenes::activeName(), scene);
     EXPECT_FALSE(Frax_Manager_Program::Inn()) << "no program manager is asked for";
+}
+
+}  // namespace vq::app::safety_kit
+
+namespace vq::app::safety_kit {
+namespace {
+
+const char* const panelsIndex = R"(
+- Program: {Frax_Manager_Program: {others: ~, backKey: None}}
+- Camera: {Camera: {}, CalderController: {}}
+- UI:
+    use: theme/canvas
+    children:
+      - Others: {}
+      - Modes: {active: false}
+      - Play: {}
+      - Cardboard: {Frax_LearnCardboard: {learnText: [Page_1, Page_2], background: Cardboard_Back, clicks: false},
+          children: [{Cardboard_Back: {active: false}}, {Page_1: {active: false, Text: 하나}}, {Page_2: {Text: 둘}}]}
+      - Tablet: {Frax_LearnTablet: {background: Tablet_Back, clicks: false}, children: [{Tablet_Back: {active: false}}]}
+      - Index: {Frax_Index: {anotherButton: Others, modeButton: Modes, fadeImage: Curtain, playButton: Play, flow: FLOW,
+          thinkScene: "#00.Intro", summaryScene: "#05.Outro", viewerWarning: Viewer, tabletWarning: Pad}}
+      - Curtain: {anchor: fill, Image: {color: black}}
+)";
+
+String replaced(String text, StringView what, StringView with) {
+    text.replace(text.find(what), what.size(), with);
+    return text;
+}
+
+int asked(const String& scene) { return Log::count(formatText("No scene \"{0}\" to load", scene)); }
+
+}  // namespace
+
+TEST(SafetyIndex, ThePanelsFirstCopyShowsAPanelForEachStyleAndTheTabletLeavesAtOnce) {
+    Driver driver;
+    Log::record();
+    driver.scene(replaced(panelsIndex, "FLOW", "Panels"), {"safety_kit"});
+    const Ref<Frax_Index> index = driver.get<Frax_Index>("Index");
+    driver.wait(1);
+    index->Button_Play();
+    EXPECT_FALSE(driver.find("Play")->active());
+    EXPECT_FALSE(driver.find("Others")->active());
+    EXPECT_TRUE(driver.find("Modes")->active());
+
+    index->Button_Joystick();
+    EXPECT_EQ(index->mode, Frax_Index::KIND_MODE::Joystick);
+    EXPECT_TRUE(driver.find("Tablet_Back")->active());
+    driver.wait(1);
+    EXPECT_EQ(Log::count("No scene"), 0) << "the joystick waits for its panel's start";
+
+    CalderController::isVR = false;
+    index->Button_VR();
+    EXPECT_TRUE(driver.find("Cardboard_Back")->active());
+    EXPECT_TRUE(driver.find("Page_1")->active());
+    EXPECT_FALSE(driver.find("Page_2")->active());
+    driver.wait(1);
+    EXPECT_EQ(Log::count("No scene"), 0) << "the viewer waits for its panel's start";
+    index->Func_VRFade();
+    EXPECT_TRUE(CalderController::isVR) << "set before the fade ends";
+    EXPECT_EQ(asked("Viewer"), 0);
+    driver.wait(1);
+    EXPECT_EQ(asked("Viewer"), 1);
+
+    index->Button_Tablet();
+    EXPECT_EQ(asked("Pad"), 1) << "at once, not after the fade";
+    driver.wait(1);
+    EXPECT_EQ(asked("Pad"), 1);
+}
+
+TEST(SafetyIndex, TheDirectCopyLoadsHalfASecondAfterItsFadeOrAfterAModeButton) {
+    Driver driver;
+    Log::record();
+    driver.scene(replaced(panelsIndex, "FLOW", "Direct"), {"safety_kit"});
+    const Ref<Frax_Index> index = driver.get<Frax_Index>("Index");
+    driver.wait(1);
+    const String scene = Scenes::activeName();
+    index->Button_Think();
+    driver.wait(0.4f);
+    EXPECT_EQ(Scenes::activeName(), scene);
+    EXPECT_TRUE(driver.find("Curtain")->active());
+    index->Button_VR();
+    EXPECT_TRUE(CalderController::isVR);
+    EXPECT_TRUE(Stereo::enabled());
+    driver.wait(0.7f);
+    EXPECT_TRUE(driver.find("Cardboard_Back")->active()) << "the panel comes with the fade's end";
+    EXPECT_EQ(Log::count("No scene"), 0) << "a direct load goes by the engine, not the program";
+    Stereo::setEnabled(false);
+    CalderController::isVR = false;
 }
 
 }  // namespace vq::app::safety_kit

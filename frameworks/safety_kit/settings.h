@@ -49,4 +49,20 @@ private:
               Set_SettingWindow, Set_SettingContent, Save_Quality, Factor_Controller)
 };
 
+/// Carries, across the lesson's scenes, whether the index opens its settings window when it comes up: a play scene
+/// raises it before it goes back for the settings.
+class Frax_SaveData : public UniqueComponent<Frax_SaveData, SingletonRules{.home = "",
+                                                                           .keepAcrossScenes = Keep::WhenClaimed,
+                                                                           .duplicate = Duplicate::RemovesItsObject}> {
+public:
+    static inline PerLesson<bool> _isSet{false};
+
+    static Ref<Frax_SaveData> Inn() { return find(); }
+
+private:
+    void wake() override { claimInstance(); }
+
+    VQ_EXPOSE(Frax_SaveData)
+};
+
 }  // namespace vq::app::safety_kit
