@@ -261,6 +261,10 @@ TEST(SafetyTexts, TypeOneCharacterAStepKeepingTagsWhole) {
     // Too short to be bold, and a colour around one letter.
     EXPECT_EQ(typed("<b>a</b>", 0), "a");
     EXPECT_NE(typed("<color=#ff0000>불</color>", 3).find("<color=#ff0000>불</color>"), String::npos);
+    // A whole size is kept around each letter; any other is typed as text.
+    EXPECT_NE(typed("<size=40>물</size>", 3).find("<size=40>물</size>"), String::npos);
+    const String typedText = typed("<size=big>물</size>", 25);
+    EXPECT_NE(typedText.find("<size=big>물"), String::npos) << typedText;
 }
 
 TEST(SafetyQuality, FireTheBandsThatTheRateFallsIn) {
