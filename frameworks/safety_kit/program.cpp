@@ -215,6 +215,17 @@ void Frax_Manager_Program::Setting_XML() {
     nodes.load(file->content());
 }
 
+void Frax_Manager_Program::ExitRule(const String& home, bool throughProgram) {
+    if (const auto controller = CalderController::Instance()) controller->SetVR(false);
+    if (Scenes::activeName() == home) return ExitToMain();
+    if (!throughProgram) return Scenes::load(home);
+    if (const Ref<Frax_Manager_Program> program = Inn()) program->Load_Scene(home);
+}
+
+void Frax_BackKey::update() {
+    if (Input::keyDown(Key::Escape) && !Scenes::isBusy()) Frax_Manager_Program::ExitRule(homeScene, throughProgram);
+}
+
 // Clean-up scene.
 
 void Memory_Clear::start() {

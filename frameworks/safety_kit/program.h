@@ -99,6 +99,9 @@ public:
     void Load_Scene(String _sceneName);
     /// Leaves for "Main" at once: the AR camera's flag off, the lesson's own objects (this manager too) destroyed.
     static void ExitToMain();
+    /// The way back of the lessons whose home is their index: the AR camera's flag off; outside `home` to `home`
+    /// (through "Middle" when `throughProgram`, else directly); in `home` itself to "Main".
+    static void ExitRule(const String& home, bool throughProgram);
     void SettingInit();
     void Save_Setting();
     /// Loads the stereo device "Calder" or "None", waits a frame, switches stereo, then calls back.
@@ -131,6 +134,18 @@ private:
               clearLog, openSetting, canvProg, touch, fadeTime, playStyle, quality, buildType, xmlFilePath, language,
               moveWait, settingFile, xrSetsVrFlag, resetsChapterOnCover, handlesBackKey, xrOnSetsVrFlag,
               toleratesMissingTexts, Load_Scene, SetPopup, OffPopup, Save_Setting)
+};
+
+/// Applies the exit rule when the back key goes down.
+class Frax_BackKey : public Component {
+public:
+    String homeScene;
+    bool throughProgram = true;
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(Frax_BackKey, homeScene, throughProgram)
 };
 
 /// The clean-up scene "Middle": switches stereo off, releases what nothing uses and loads the scene asked for.
