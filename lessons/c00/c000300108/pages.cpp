@@ -17,6 +17,10 @@ void effect(int number) {
         sound->SetSound(number, Type_AudioClip::Effect, {}, {}, true, true);
 }
 
+void setShown(const Ref<Node>& node, bool on) {
+    if (node) node->setActive(on);
+}
+
 void Frax_TabletManager::start() { mode = Gyroscope::isSupported() ? KIND_MODE::Gyro : KIND_MODE::Joystick; }
 
 // Introduction.

@@ -13,6 +13,8 @@ using namespace safety_kit;
 bool narrate(int number, Callback<> done = {}, bool instant = false);
 /// Effect `number`, instant, on the scene's sound manager when there is one.
 void effect(int number);
+/// Shows or hides what is there.
+void setShown(const Ref<Node>& node, bool on);
 
 /// Whether the tablet turns the view by its gyroscope or by the on-screen joystick.
 class Frax_TabletManager : public UniqueComponent<Frax_TabletManager, sceneSingleton> {

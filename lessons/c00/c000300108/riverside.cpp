@@ -24,10 +24,6 @@ Ref<Manager_Sound> soundOrWarn() {
     return sound;
 }
 
-void setShown(const Ref<Node>& node, bool on) {
-    if (node) node->setActive(on);
-}
-
 }  // namespace
 
 // Scenario hub.
