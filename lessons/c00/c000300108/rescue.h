@@ -31,6 +31,7 @@ private:
 /// gives the walk back to the pupil (tablet) or walks the player there (viewer).
 class InteractZone : public InteractOBJ {
 public:
+    InteractZone() { readyOnEnable = true; }
     List<Ref<Node>> others;     ///< the other two markers
     List<Ref<Node>> opened;     ///< the area's water volumes
     List<Ref<Node>> obstacles;  ///< what kept the pupil out
@@ -100,6 +101,8 @@ public:
 class Frax_Throwable : public InteractOBJ {
 public:
     enum class Kind { Rope, Tube, Clothes };
+
+    Frax_Throwable() { readyOnEnable = true; }
 
     Kind kind = Kind::Tube;
     Ref<Node> target;  ///< where it lands

@@ -1,5 +1,7 @@
 #include "lessons/c00/c000300108/riverside.h"
 
+#include "lessons/c00/c000300108/rescue.h"
+
 #include "common/ar/runtime_controllers.h"
 #include "frameworks/safety_kit/rig.h"
 #include "frameworks/safety_kit/settings.h"
@@ -342,6 +344,8 @@ void Frax_UIEventManager::Button_FailClothes() {
     setShown(clothesFailUI, false);
     setShown(clothesNpc, false);
     setShown(helpNpc, true);
+    if (const Ref<Frax_Help_Man> person = helpNpc ? helpNpc->get<Frax_Help_Man>() : Ref<Frax_Help_Man>())
+        person->TouchOnemore();
 }
 
 void Frax_UIEventManager::Button_Replay() {
