@@ -21,6 +21,8 @@ void Frax_Index::click(int number) const {
 }
 
 void Frax_Index::start() {
+    if (!cardboard) cardboard = findComponent<Frax_LearnCardboard>(Inactive::Include);
+    if (!tablet) tablet = findComponent<Frax_LearnTablet>(Inactive::Include);
     if (!loadsScenes) return Func_Fade(KIND_FADE::Fade_In);
     if (flow == Flow::Panels) {
         // The play scenes raise the flag before they come back for the settings.

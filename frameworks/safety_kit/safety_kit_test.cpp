@@ -616,8 +616,7 @@ TEST(SafetyIndex, TheTrafficCopyRecordsTheModeAndLoadsNoScene) {
       - Others: {}
       - Modes: {active: false}
       - Play: {}
-      - Index: {Frax_Index: {anotherButton: Others, modeButton: Modes, fadeImage: Curtain, playButton: Play, loadsScenes: false, fadesForMode: true,
-          cardboard: ~, tablet: ~}}
+      - Index: {Frax_Index: {anotherButton: Others, modeButton: Modes, fadeImage: Curtain, playButton: Play, loadsScenes: false, fadesForMode: true}}
 )",
                  {"safety_kit"});
     const Ref<Frax_Index> index = driver.get<Frax_Index>("Index");
@@ -639,7 +638,7 @@ namespace vq::app::safety_kit {
 namespace {
 
 const char* const panelsIndex = R"(
-- Program: {Frax_Manager_Program: {others: ~, backKey: None}}
+- Program: {Frax_Manager_Program: {others: ~, handlesBackKey: false}}
 - Camera: {Camera: {}, CalderController: {}}
 - UI:
     use: theme/canvas

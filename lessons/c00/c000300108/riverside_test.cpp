@@ -23,7 +23,7 @@ const char* const hub = R"(
       soundGroup_Effects: [Step, Step, ~, Step, ~, ~, ~, ~, ~, ~, Step, Wade, Aqua, Bare, Step, Step]
       soundGroup_Narrations: [{clips: []}, {clips: []}, {clips: [Speak]}, {clips: [Speak]}, {clips: []}, {clips: []}, {clips: []}, {clips: []}, {clips: []}, {clips: []}, {clips: []}, {clips: []}, {clips: []}, {clips: []}, {clips: []}, {clips: []}, {clips: [Speak]}, {clips: [Speak]}, {clips: []}, {clips: []}, {clips: []}, {clips: []}, {clips: [Speak]}, {clips: [Speak]}, {clips: []}, {clips: []}, {clips: []}, {clips: []}, {clips: []}, {clips: []}, {clips: []}, {clips: [Speak]}]
       instantOnNewSource: true
-- Program: {Frax_Manager_Program: {others: ~, backKey: None, settingFile: Untouched}}
+- Program: {Frax_Manager_Program: {others: ~, handlesBackKey: false, settingFile: Untouched}}
 - Hub:
     Frax_WaterManager: {players: Players, playerCamera: ~, moveButton: Move, joystickButton: ~, ResetCamera: ~, audioSuourceControl: ~,
       BGMSourceControl: ~, MainCamera: Main Camera, realPlayer: ~, FadeImg: [], completeButton: Complete, warningPopup: [Popup_Stumble, Popup_Fall, Popup_Bare],
