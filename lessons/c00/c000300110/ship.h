@@ -267,6 +267,16 @@ private:
     void Func_Enter() override;
     VQ_EXPOSE(Intract_VR_UIBtn, btnNum, continuNum)
 };
+/// Opens the lesson's video of this scene.
+class Interact_VideoBtn : public InteractOBJ {
+public:
+    String videoScene;
+
+private:
+    void Func_Enter() override { Scenes::load(videoScene); }
+    VQ_EXPOSE(Interact_VideoBtn, videoScene)
+};
+
 /// Closes a board and lets the pupil walk; in the viewer it walks the player to a point.
 class Interact_Offui : public InteractOBJ {
 public:

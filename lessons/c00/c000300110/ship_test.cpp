@@ -218,4 +218,29 @@ TEST_F(ShipPupil, TheClosingSummaryRunsItsPicturesAndLeavesToTheIndex) {
     driver.untilScene("#00.Index 1", 10);
 }
 
+TEST_F(ShipPupil, TheVideoPausesByATapEndsWithItsPopupAndGoesBackWhereItCameFrom) {
+    driver.launch("c000300110");
+    driver.untilScene("#00.Index 1");
+    driver.wait(1);
+    driver.tap("Btn_Organize");
+    driver.untilScene("#4_OutroScene");
+    driver.tap("Btn_Video");
+    driver.untilScene("#4_Video", 5);
+    driver.wait(2);
+    driver.tap("Screen");
+    driver.until("Pause_Back", 2);
+    EXPECT_TRUE(driver.get<VideoPlayer>("Screen")->isPaused());
+    driver.tap("Screen");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Pause_Back"));
+    driver.until("End_Buttons", 20);
+    driver.shot("/tmp/c000300110_video.png");
+    driver.tap("Btn_Review");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("End_Buttons")) << "the video plays again";
+    driver.until("End_Buttons", 20);
+    driver.tap("Btn_Back");
+    driver.untilScene("#4_OutroScene", 5);
+}
+
 }  // namespace vq::app::c000300110
