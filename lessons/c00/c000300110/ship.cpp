@@ -1,7 +1,6 @@
 #include "lessons/c00/c000300110/ship.h"
 
 #include "common/ar/runtime_controllers.h"
-#include "common/return_rule.h"
 #include "lessons/c00/c000300110/scenario.h"
 
 namespace vq::app::c000300110 {
@@ -144,20 +143,7 @@ bool viewerPlay() {
     return manager && manager->playStyle == Playstyle::Calder;
 }
 
-void exitRule() {
-    if (const Ref<CalderController> calder = CalderController::Instance()) calder->SetVR(false);
-    if (Scenes::activeName() != "#00.Index 1") return Scenes::load("#00.Index 1");
-    // What the lesson kept alive goes with it.
-    for (const char* kept : {"Player"}) {
-        if (const Ref<Node> found = findNode(kept); found && RunningLesson::owns(*found)) found->destroy();
-    }
-    if (const Ref<Frax_ManagerSound> sound = Frax_ManagerSound::Inn()) sound->node().destroy();
-    if (const Ref<Frax_Manager_Program> manager = program()) {
-        manager->release();
-        manager->node().destroy();
-    }
-    leaveLesson();
-}
+void exitRule() { Frax_Manager_Program::ExitRule("#00.Index 1", false); }
 
 // --- Motion ---
 

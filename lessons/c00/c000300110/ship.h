@@ -55,7 +55,7 @@ Ref<Node> groupNode(int which);
 Ref<Frax_Manager_Program> program();
 /// The experience is played in the stereo viewer.
 bool viewerPlay();
-/// The lesson's way out: from any scene back to "#00.Index 1", from there out of the lesson.
+/// The lesson's way out: from any scene straight back to "#00.Index 1", from there out of the lesson.
 void exitRule();
 
 /// Shakes its target at full strength, then dying away, and tips it a little; the device vibrates.

@@ -216,6 +216,16 @@ TEST_F(ShipPupil, TheClosingSummaryRunsItsPicturesAndLeavesToTheIndex) {
     driver.shot("/tmp/c000300110_outro.png");
     driver.tap("Btn_Exit");
     driver.untilScene("#00.Index 1", 10);
+    // The back key leads home from every scene, and from home out of the lesson.
+    driver.wait(1);
+    driver.tap("Btn_Think");
+    driver.untilScene("#3_ThinkScene");
+    driver.key("Escape");
+    driver.untilScene("#00.Index 1", 5);
+    driver.wait(1);
+    driver.key("Escape");
+    driver.untilScene("Main", 20);
+    EXPECT_FALSE(Frax_ManagerSound::Inn()) << "the sounds end with the lesson";
 }
 
 TEST_F(ShipPupil, TheVideoPausesByATapEndsWithItsPopupAndGoesBackWhereItCameFrom) {
