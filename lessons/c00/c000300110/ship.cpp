@@ -83,6 +83,22 @@ void Frax_ManagerSound::StopAllSound(bool _addBGM) {
     }
 }
 
+void Frax_ManagerSound::SetSounds(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback) {
+    SoundsStop();
+    playingSounds = run(clipList(_clips, _actorSource, _callback));
+}
+
+Routine Frax_ManagerSound::clipList(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource,
+                                    Callback<> _callback) {
+    for (const Shared<AudioClip>& clip : _clips) {
+        _actorSource->setClip(clip);
+        _actorSource->play();
+        co_await seconds(clip->length());
+    }
+    if (!_clips.empty()) co_await seconds(0.3f);
+    if (_callback) _callback();
+}
+
 void Frax_ManagerSound::update() {
     for (int i = 0; i < playedEffects.size(); ++i) {
         if (!playedEffects[i]) {

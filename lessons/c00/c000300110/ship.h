@@ -35,11 +35,17 @@ public:
     void Func_StopBGN();
     void StopAllSound(bool _addBGM = false);
     void GetSources();
+    /// Plays the clips one after another on `_actorSource`, then calls back 0.3 s after the last.
+    void SetSounds(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback = {});
+    /// Ends the running list; its clip plays on and the callback does not come.
+    void SoundsStop() { playingSounds.stop(); }
 
 private:
     void wake() override { claimInstance(); }
     void update() override;
     bool sourcesGone() const;
+    Routine clipList(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback);
+    RoutineHandle playingSounds;
 
     VQ_EXPOSE(Frax_ManagerSound, soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations, Func_StopBGN, StopAllSound)
 };
