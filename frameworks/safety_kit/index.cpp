@@ -15,8 +15,33 @@ void effect(int number) {
 
 }  // namespace
 
+void Frax_Index::click(int number) const {
+    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn())
+        sound->SetSound(number, Type_AudioClip::Effect, {}, {}, true, flow != Flow::Direct);
+}
+
 void Frax_Index::start() {
+    if (!cardboard) cardboard = findComponent<Frax_LearnCardboard>(Inactive::Include);
+    if (!tablet) tablet = findComponent<Frax_LearnTablet>(Inactive::Include);
     if (!loadsScenes) return Func_Fade(KIND_FADE::Fade_In);
+    if (flow == Flow::Panels) {
+        // The play scenes raise the flag before they come back for the settings.
+        if (*Frax_SaveData::_isSet) {
+            if (const Ref<Frax_Setting> setting = Frax_Setting::Inn(); setting && setting->window_setting)
+                setting->window_setting->show();
+        }
+        Device::letScreenSleep();
+        return Func_Fade(KIND_FADE::Fade_In);
+    }
+    if (flow == Flow::Direct) {
+        if (*Frax_SaveData::_isSet) {
+            if (const Ref<Frax_Setting> setting = Frax_Setting::Inn()) setting->Set_SettingWindow(true);
+            *Frax_SaveData::_isSet = false;
+        }
+        Device::letScreenSleep();
+        run(setXrOff());
+        return;
+    }
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
     if (program && program->openSetting) {
         if (const Ref<Frax_Setting> setting = Frax_Setting::Inn()) setting->Set_SettingWindow(true);
@@ -27,6 +52,13 @@ void Frax_Index::start() {
     if (!buttonsMarkCleared) program->isCleared = false;
     program->run(program->Set_XR(
         false, {this, [this] { Func_Fade(KIND_FADE::Fade_In, {this, [this] { fadeImage->node().hide(); }}); }}));
+}
+
+Routine Frax_Index::setXrOff() {
+    Stereo::loadDevice("None");
+    co_await nextFrame();
+    Stereo::setEnabled(false);
+    Func_Fade(KIND_FADE::Fade_In);
 }
 
 void Frax_Index::Func_Fade(KIND_FADE _fade, Callback<> _action) { run(Co_Fade(_fade, _action)); }
@@ -41,12 +73,39 @@ Routine Frax_Index::Co_Fade(KIND_FADE _fade, Callback<> _action) {
         if (t >= 1) break;
         fadeImage->color = lerp(from, to, t);
     }
-    _action();
+    if (_action) _action();
 }
 
 void Frax_Index::Func_AfterFade_Mode() {
     logInfo("Fade End");
-    logInfo("모드 : {0}", mode == KIND_MODE::VR ? "VR" : "Tablet");
+    logInfo("모드 : {0}", mode == KIND_MODE::VR ? "VR" : mode == KIND_MODE::Tablet ? "Tablet" : "Joystick");
+}
+
+Routine Frax_Index::Co_Load(String _sceneName) {
+    co_await seconds(0.5f);
+    Scenes::load(_sceneName);
+}
+
+void Frax_Index::Func_LoadScan(String _sceneName) { run(Co_Load(_sceneName)); }
+
+void Frax_Index::Func_xBtnSound() { click(18); }
+
+void Frax_Index::Button_Joystick() {
+    click(clickNumber);
+    logInfo("Joystick 모드");
+    mode = KIND_MODE::Joystick;
+    if (tablet) tablet->Set_Anim();
+}
+
+void Frax_Index::Func_VRFade() {
+    click(1);
+    fadeOutTo(viewerWarning);
+    if (const Ref<CalderController> calder = CalderController::Instance()) calder->SetVR(true);
+}
+
+void Frax_Index::Func_TabletFade() {
+    click(1);
+    fadeOutTo(tabletWarning);
 }
 
 void Frax_Index::fadeOutTo(String scene) {
@@ -57,7 +116,7 @@ void Frax_Index::fadeOutTo(String scene) {
 }
 
 void Frax_Index::Button_Play() {
-    if (loadsScenes) effect(0);
+    if (loadsScenes) click(clickNumber);
     logInfo("체험하기 버튼 클릭");
     anotherButton->hide();
     modeButton->show();
@@ -69,10 +128,13 @@ void Frax_Index::Button_Think() {
         logInfo("생각하기 버튼 클릭");
         return Func_Fade(KIND_FADE::Fade_Out, {this, [this] { Func_AfterFade(); }});
     }
-    effect(0);
+    click(clickNumber);
     logInfo("생각하기 버튼 클릭");
+    if (flow == Flow::Direct) {
+        return Func_Fade(KIND_FADE::Fade_Out, {this, [this] { Func_LoadScan(thinkScene); }});
+    }
     if (buttonsMarkCleared) Frax_Manager_Program::Inn()->isCleared = false;
-    fadeOutTo("Intro");
+    fadeOutTo(thinkScene);
 }
 
 void Frax_Index::Button_Organize() {
@@ -80,8 +142,11 @@ void Frax_Index::Button_Organize() {
         logInfo("정리하기 버튼 클릭");
         return Func_Fade(KIND_FADE::Fade_Out, {this, [this] { Func_AfterFade(); }});
     }
-    effect(0);
+    click(clickNumber);
     logInfo("정리하기 버튼 클릭");
+    if (flow == Flow::Direct) {
+        return Func_Fade(KIND_FADE::Fade_Out, {this, [this] { Func_LoadScan(summaryScene); }});
+    }
     if (buttonsMarkCleared) Frax_Manager_Program::Inn()->isCleared = true;
     fadeOutTo(summaryScene);
 }
@@ -93,6 +158,27 @@ void Frax_Index::Button_VR() {
         if (fadesForMode) Func_Fade(KIND_FADE::Fade_Out, {this, [this] { Func_AfterFade_Mode(); }});
         return;
     }
+    if (flow == Flow::Panels) {
+        click(clickNumber);
+        logInfo("VR모드 버튼 클릭");
+        mode = KIND_MODE::VR;
+        if (cardboard) cardboard->Set_Anim();
+        return Func_Fade(KIND_FADE::Fade_Out, {this, [this] {
+                                                   if (cardboard) cardboard->Set_Anim();
+                                               }});
+    }
+    if (flow == Flow::Direct) {
+        click(clickNumber);
+        logInfo("VR모드 버튼 클릭");
+        mode = KIND_MODE::VR;
+        Func_Fade(KIND_FADE::Fade_Out, {this, [this] {
+                                            if (cardboard) cardboard->Set_Anim();
+                                        }});
+        CalderController::isVR = true;
+        Stereo::loadDevice("Calder");
+        Stereo::setEnabled(true);
+        return Func_LoadScan(viewerWarning);
+    }
     effect(1);
     Frax_Manager_Program::Inn()->playStyle = Frax_Manager_Program::Playstyle::Calder;
     logInfo("VR Setted");
@@ -100,7 +186,7 @@ void Frax_Index::Button_VR() {
     CalderController::isVR = true;
     Stereo::loadDevice("Calder");
     Stereo::setEnabled(true);
-    fadeOutTo("Norvale Warning Notify");
+    fadeOutTo(viewerWarning);
 }
 
 void Frax_Index::Button_Tablet() {
@@ -110,17 +196,30 @@ void Frax_Index::Button_Tablet() {
         if (fadesForMode) Func_Fade(KIND_FADE::Fade_Out, {this, [this] { Func_AfterFade_Mode(); }});
         return;
     }
+    if (flow != Flow::Cover) {
+        click(clickNumber);
+        logInfo("Tablet모드 버튼 클릭");
+        mode = KIND_MODE::Tablet;
+        if (flow == Flow::Panels && tablet) tablet->Set_Anim();
+        Func_Fade(KIND_FADE::Fade_Out, {this, [this] {
+                                            if (tablet) tablet->Set_Anim();
+                                        }});
+        // The tablet does not wait for its fade: the scene changes under it.
+        if (flow == Flow::Direct) return Func_LoadScan(tabletWarning);
+        if (const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn()) program->Load_Scene(tabletWarning);
+        return;
+    }
     effect(1);
     const bool hasGyro = Gyroscope::isSupported();
     Frax_Manager_Program::Inn()->playStyle =
         hasGyro ? Frax_Manager_Program::Playstyle::Gyro : Frax_Manager_Program::Playstyle::Joystic;
     logInfo(hasGyro ? "Gyro Setted" : "Joystic Setted");
     if (const Ref<CalderController> calder = CalderController::Instance()) calder->SetVR(false);
-    fadeOutTo("Norvale Warning Notify");
+    fadeOutTo(tabletWarning);
 }
 
 void Frax_LearnCardboard::CallVR() {
-    effect(0);
+    if (clicks) effect(0);
     Set_Anim();
 }
 
@@ -132,14 +231,14 @@ void Frax_LearnCardboard::Set_Anim(Callback<>) {
 }
 
 void Frax_LearnCardboard::Next_Text() {
-    effect(1);
+    effect(pageClickNumber);
     const bool onFirst = learnText[0]->node().active();
     learnText[1]->node().setActive(onFirst);
     learnText[0]->node().setActive(!onFirst);
 }
 
 void Frax_LearnTablet::CallTablet() {
-    effect(0);
+    if (clicks) effect(0);
     Set_Anim();
 }
 
@@ -159,6 +258,26 @@ void Frax_EndLearn::Load_NextScene() {
     if (!index) return;
     if (clicks) effect(1);
     isVR ? index->Button_VR() : index->Button_Tablet();
+}
+
+}  // namespace vq::app::safety_kit
+
+namespace vq::app::safety_kit {
+
+void Frax_EndLearn::Button_Sound() { effect(0); }
+
+Routine Frax_EndLearn::loadAfterClick(String scene) {
+    effect(1);
+    co_await realSeconds(0.5f);
+    if (const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn()) program->Load_Scene(scene);
+}
+
+void Frax_EndLearn::Func_TabletLoadScene() {
+    run(loadAfterClick(index ? index->tabletWarning : String("Norvale Warning Notify")));
+}
+
+void Frax_EndLearn::Func_VRLoadScene() {
+    run(loadAfterClick(index ? index->viewerWarning : String("Norvale Warning Notify")));
 }
 
 }  // namespace vq::app::safety_kit

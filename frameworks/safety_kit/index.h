@@ -4,12 +4,19 @@
 
 namespace vq::app::safety_kit {
 
+class Frax_LearnCardboard;
+class Frax_LearnTablet;
+
 /// The lesson's home: think (the story), experience (after the choice of viewer or tablet play) and organise (the
 /// summary). Every way out fades the curtain to black first.
 class Frax_Index : public Component {
 public:
     enum class KIND_FADE { Fade_In, Fade_Out };
-    enum class KIND_MODE { VR, Tablet };
+    enum class KIND_MODE { VR, Tablet, Joystick };
+    /// How the play styles start. `Cover`: the kit's, a fade and the warning. `Panels`: the how-to panel first; the
+    /// tablet leaves at once, the viewer and the joystick from their panel's start. `Direct`: the panel at the fade's
+    /// end while the warning loads by itself half a second after the press, as do think and organise after theirs.
+    enum class Flow { Cover, Panels, Direct };
 
     KIND_MODE mode = KIND_MODE::VR;
     Ref<Node> anotherButton;  ///< the other index buttons
@@ -27,12 +34,26 @@ public:
     bool loadsScenes = true;
     /// The bus's index fades out to the mode as well; the bicycle's records the mode alone.
     bool fadesForMode = false;
+    Flow flow = Flow::Cover;
+    String thinkScene = "Intro";
+    String viewerWarning = "Norvale Warning Notify";
+    String tabletWarning = "Norvale Warning Notify";
+    int clickNumber = 0;  ///< the effect of the index buttons; the kit's mode buttons play effect 1
+    /// The how-to panels, the scene's own, found as the index starts.
+    Ref<Frax_LearnCardboard> cardboard;
+    Ref<Frax_LearnTablet> tablet;
 
     void Button_Play();
     void Button_Think();
     void Button_Organize();
     void Button_VR();
     void Button_Tablet();
+    void Button_Joystick();
+    void Func_VRFade();
+    void Func_TabletFade();
+    /// Loads the scene directly half a second later.
+    void Func_LoadScan(String _sceneName);
+    void Func_xBtnSound();
     void Func_Fade(KIND_FADE _fade, Callback<> _action = {});
     void Func_AfterFade() { logInfo("Fade End"); }
     void Func_AfterFade_Mode();
@@ -41,10 +62,14 @@ private:
     void start() override;
     Routine Co_Fade(KIND_FADE _fade, Callback<> _action);
     void fadeOutTo(String scene);
+    Routine Co_Load(String _sceneName);
+    Routine setXrOff();
+    void click(int number) const;
 
     VQ_EXPOSE(Frax_Index, mode, anotherButton, modeButton, fadeImage, fadetime, playButton, summaryScene,
-              buttonsMarkCleared, loadsScenes, fadesForMode, Button_Play, Button_Think, Button_Organize, Button_VR,
-              Button_Tablet, Func_AfterFade, Func_AfterFade_Mode)
+              buttonsMarkCleared, loadsScenes, fadesForMode, flow, thinkScene, viewerWarning, tabletWarning,
+              clickNumber, Button_Play, Button_Think, Button_Organize, Button_VR, Button_Tablet, Button_Joystick,
+              Func_VRFade, Func_TabletFade, Func_LoadScan, Func_xBtnSound, Func_AfterFade, Func_AfterFade_Mode)
 };
 
 /// How to play in the viewer: two pages.
@@ -52,23 +77,26 @@ class Frax_LearnCardboard : public Component {
 public:
     List<Ref<Text>> learnText;
     Ref<Node> background;
+    bool clicks = true;       ///< `CallVR` plays effect 0 first
+    int pageClickNumber = 1;  ///< the effect of `Next_Text`
 
     void CallVR();
     void Set_Anim(Callback<> _callback = {});
     void Next_Text();
 
-    VQ_EXPOSE(Frax_LearnCardboard, learnText, background, CallVR, Next_Text)
+    VQ_EXPOSE(Frax_LearnCardboard, learnText, background, clicks, pageClickNumber, CallVR, Next_Text)
 };
 
 /// How to play on the tablet.
 class Frax_LearnTablet : public Component {
 public:
     Ref<Node> background;
+    bool clicks = true;  ///< `CallTablet` plays effect 0 first
 
     void CallTablet();
     void Set_Anim(Callback<> _callback = {});
 
-    VQ_EXPOSE(Frax_LearnTablet, background, CallTablet)
+    VQ_EXPOSE(Frax_LearnTablet, background, clicks, CallTablet)
 };
 
 /// The continue button of the how-to panels: starts the panel's play style.
@@ -81,8 +109,17 @@ public:
     Ref<Node> background, contentTrans;
 
     void Load_NextScene();
+    /// Effect 0.
+    void Button_Sound();
+    /// Effect 1, then the index's tablet or viewer warning half a second later, in real time.
+    void Func_TabletLoadScene();
+    void Func_VRLoadScene();
 
-    VQ_EXPOSE(Frax_EndLearn, index, isVR, clicks, background, contentTrans, Load_NextScene)
+private:
+    Routine loadAfterClick(String scene);
+
+    VQ_EXPOSE(Frax_EndLearn, index, isVR, clicks, background, contentTrans, Load_NextScene, Button_Sound,
+              Func_TabletLoadScene, Func_VRLoadScene)
 };
 
 }  // namespace vq::app::safety_kit

@@ -21,7 +21,10 @@ void InteractOBJ::Click_OBJ() {
     if (isPopup) {
         if (const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn()) program->SetPopup();
     }
-    if (isInteractionOnce) Set_Interaction(false, !readyOnEnable);
+    if (isInteractionOnce) {
+        Set_Interaction(false, !readyOnEnable);
+        ++count;
+    }
     Func_Exit();
     if (isHide) node().hide();
 }

@@ -32,6 +32,7 @@ public:
     /// Per copy: the school's objects accept clicks again whenever they are enabled; the laboratory's once-only use
     /// also switches the collider off.
     bool readyOnEnable = false;
+    int count = 0;  ///< once-only uses so far
 
     void Click_OBJ();
     void Set_Interaction(bool _isInterct, bool _isColliderToo);

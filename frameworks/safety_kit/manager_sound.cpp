@@ -14,6 +14,13 @@ bool isInGroup(const List<T>& group, int number) {
 }  // namespace
 
 void Manager_Sound::update() {
+    if (destroysFinishedSources) {
+        for (Sources* played : {&playedEffects, &playedNarration}) {
+            for (const Ref<AudioSource>& source : *played) {
+                if (source && !source->isPlaying() && !(source == bgmSource)) source->destroyComponent();
+            }
+        }
+    }
     playedEffects.removeIf(isIdle);
     playedNarration.removeIf(isIdle);
 }
@@ -110,7 +117,7 @@ Routine Manager_Sound::PlayList(List<Shared<AudioClip>> _clips, Ref<AudioSource>
     if (ducks) setMusicVolume(primBGMValue);
     ListController(source, false, _clipType);
     if (added) added->destroyComponent();
-    _callback();
+    if (_callback) _callback();
 }
 
 void Manager_Sound::ListController(Ref<AudioSource> _target, bool _isAdd, Type_AudioClip _type) {

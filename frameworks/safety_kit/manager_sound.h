@@ -40,6 +40,9 @@ public:
     bool fallsBackToNewSource = false;
     /// The music's volume drops to `narrBGMValue` while a narration speaks, and comes back at `primBGMValue`.
     bool ducksMusic = false;
+    /// The camera sources that have played an effect or a narration are removed once they are quiet, so that the
+    /// next sound reads the camera's sources again.
+    bool destroysFinishedSources = false;
     float narrBGMValue = 0.1f;
     float primBGMValue = 0.3f;
 
@@ -78,8 +81,8 @@ private:
     RoutineHandle playingSounds;
 
     VQ_EXPOSE(Manager_Sound, soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations, instantOnNewSource,
-              reportsNarrationLength, fallsBackToNewSource, ducksMusic, narrBGMValue, primBGMValue, StopSound,
-              VolumeControl)
+              reportsNarrationLength, fallsBackToNewSource, ducksMusic, destroysFinishedSources, narrBGMValue,
+              primBGMValue, StopSound, VolumeControl)
 };
 
 /// A scene that brings its own clip tables.

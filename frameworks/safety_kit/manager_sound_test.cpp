@@ -95,4 +95,25 @@ TEST_F(SafetySound, TheLessonCopiesPlayInstantSoundsOnTheirOwnSources) {
     EXPECT_FLOAT_EQ(musicSource->volume, 0.3f);
 }
 
+TEST_F(SafetySound, ACopyThatRemovesFinishedSourcesKeepsTheMusicAndALoopingEffect) {
+    sound->destroysFinishedSources = sound->instantOnNewSource = true;
+    Log::record();
+    const Ref<Node> camera = driver.find("Camera");
+    sound->SetSound(0, Type_AudioClip::BGM, {}, {}, false);           // music on the first source, looping
+    sound->SetSound(0, Type_AudioClip::Effect);                       // a horn of 1 s on the second
+    sound->SetSound(0, Type_AudioClip::Effect, {}, {}, false, true);  // a looping horn on a new source
+    EXPECT_EQ(camera->getAll<AudioSource>().size(), 3);
+    driver.wait(1.5f);
+    EXPECT_EQ(camera->getAll<AudioSource>().size(), 2) << "the quiet source has gone";
+    EXPECT_EQ(sounding(), "Horn Music");
+
+    sound->StopSound(Type_AudioClip::Effect);
+    driver.wait(0.1f);
+    EXPECT_EQ(camera->getAll<AudioSource>().size(), 1);
+    EXPECT_EQ(sounding(), "Music");
+    // The next sound reads the camera's sources again, and finds only the music's.
+    EXPECT_EQ(sound->SetSound(0, Type_AudioClip::Effect).sourceNum, -1);
+    EXPECT_EQ(Log::count("Clip Setting failed."), 1);
+}
+
 }  // namespace vq::app::safety_kit

@@ -42,6 +42,90 @@ Routine playWhenPrepared(Ref<VideoPlayer> player, Callback<> onFailure) {
     player->play();
 }
 
+void Frax_Zib_Play::start() {
+    if (keepsScreenOn) Device::keepScreenOn();
+    zib->ended += {this, [this] { EndPopup(); }};
+    run(WaitPrep());
+    isPause = true;
+}
+
+Routine Frax_Zib_Play::WaitPrep() {
+    zib->prepare();
+    // Said once: a video that never gets ready would fill the log.
+    if (!zib->isPrepared()) logInfo("Ready...");
+    while (!zib->isPrepared()) {
+        if (!zib->error().empty()) {
+            logWarning("{0}", zib->error());
+            EndPopup();
+            co_return;
+        }
+        co_await endOfFrame();
+    }
+    zib->play();
+}
+
+void Frax_Zib_Play::update() {
+    if (!Input::mouseUp() || isComplete) return;
+    togglePause(isPause, [this] { Func_VideoPause(); }, [this] { Func_VideoRePlay(); });
+}
+
+void Frax_Zib_Play::Func_VideoPause() {
+    if (backPanel) backPanel->show();
+    if (exitButton) exitButton->show();
+    if (pauseButton) pulseIcon(*this, pauseButton);
+    zib->pause();
+}
+
+void Frax_Zib_Play::Func_VideoRePlay() {
+    if (backPanel) backPanel->hide();
+    if (exitButton) exitButton->hide();
+    if (rePlayButton) pulseIcon(*this, rePlayButton);
+    zib->play();
+}
+
+void Frax_Zib_Play::EndPopup() {
+    isComplete = true;
+    if (fade) {
+        fade->node().show();
+        tween::fade(fade, 0.6f, 1);
+    }
+    if (endPopup) endPopup->show();
+}
+
+void Frax_Zib_Play::Restart_Zib() {
+    if (endPopup) endPopup->hide();
+    if (fade) tween::fade(fade, 0, 0.3f);
+    zib->setTime(0);
+    zib->play();
+    run(replayLater());
+}
+
+Routine Frax_Zib_Play::replayLater() {
+    co_await seconds(1);
+    Func_RePlay();
+}
+
+void Frax_Zib_Play::Func_VideoExit() {
+    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn())
+        sound->SetSound(0, Type_AudioClip::Effect, {}, {}, true, false);
+    zib->volume = 0;
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    if (!fadeImg) {
+        if (program) program->Load_Scene(homeScene);
+        return;
+    }
+    fadeImg->node().show();
+    tween::fade(fadeImg, 1, 0.5f).onComplete({this, [this] {
+                                                  if (const Ref<Frax_Manager_Program> manager =
+                                                          Frax_Manager_Program::Inn())
+                                                      manager->Load_Scene(homeScene);
+                                              }});
+}
+
+void Frax_Zib_Play::Btn_ReTurn() {
+    if (returnScenes.hasIndex(num)) Scenes::load(returnScenes[num]);
+}
+
 void togglePause(bool& isPause, const std::function<void()>& pause, const std::function<void()>& resume) {
     isPause ? pause() : resume();
     isPause = !isPause;

@@ -14,6 +14,45 @@ void togglePause(bool& isPause, const std::function<void()>& pause, const std::f
 /// Shows a pause or play icon that grows to 0.7 and fades out over a second.
 void pulseIcon(Component& owner, Ref<Image> icon);
 
+/// A full-screen video of the water and ship lessons: it starts once ready, a tap pauses or resumes it, and its end
+/// shows a popup to watch it again, to go back, or to leave.
+class Frax_Zib_Play : public Component {
+public:
+    Ref<VideoPlayer> zib;
+    Ref<Node> endPopup;
+    int num = 0;          ///< which of `returnScenes` the return button loads
+    Ref<Image> fade;      ///< darkens behind the end popup when set
+    Ref<Node> backPanel;  ///< shown while paused
+    Ref<Image> pauseButton, rePlayButton;
+    Ref<Node> exitButton;  ///< shown while paused
+    Ref<Image> fadeImg;    ///< faded in on the way out when set
+    bool isPause = false;
+    bool isComplete = false;
+    // Per-copy options. The water lesson leaves for its index through the program; the ship's copy keeps the
+    // screen on and goes back to the scene it came from.
+    String homeScene = "#00.Index";
+    List<String> returnScenes;
+    bool keepsScreenOn = false;
+
+    void Func_VideoPause();
+    void Func_VideoRePlay();
+    void EndPopup();
+    void Restart_Zib();
+    void Func_RePlay() { isComplete = false; }
+    void Func_VideoExit();
+    void Btn_ReTurn();
+    void Btn_Exit() { Scenes::load(homeScene); }
+
+private:
+    void start() override;
+    void update() override;
+    Routine WaitPrep();
+    Routine replayLater();
+    VQ_EXPOSE(Frax_Zib_Play, zib, endPopup, num, fade, backPanel, pauseButton, rePlayButton, exitButton, fadeImg,
+              homeScene, returnScenes, keepsScreenOn, Func_VideoPause, Func_VideoRePlay, Restart_Zib, Func_VideoExit,
+              Btn_ReTurn, Btn_Exit)
+};
+
 /// A video shown with tap-to-pause; when it stops, buttons to watch it again or to close it.
 class Intro : public Component {
 public:

@@ -97,10 +97,15 @@ void Frax_Manager_Program::release() {
 }
 
 void Frax_Manager_Program::SettingInit() {
+    if (settingFile == SettingFile::Untouched) return;
     if (settingFile == SettingFile::None) return applyQuality();
     settingPath = settingFilePath();
-    if (!Files::exists(settingPath)) Files::writeText(settingPath, "Joystic,High\n");
-    const List<String> fields = readSettingFields(settingPath);
+    List<String> fields = readSettingFields(settingPath);
+    if (fields.empty()) {
+        // Missing, empty or unreadable all read as a fresh file.
+        Files::writeText(settingPath, "Joystic,High\n");
+        fields = {"Joystic", "High"};
+    }
     // A one-field line, as the settings window saves it, holds the quality alone.
     const String& word = fields.size() > 1 ? fields[1] : fields.empty() ? String("High") : fields[0];
     quality = word == "High" ? Quality::High : Quality::Low;
@@ -128,6 +133,12 @@ void Frax_Manager_Program::update() {
 
 void Frax_Manager_Program::Load_Scene(String _sceneName) {
     if (canvProg && canvProg->isOpen()) OffPopup();
+    const String& wanted = _sceneName.empty() ? targetScene : _sceneName;
+    if (wanted.empty() || !Scenes::canLoad(wanted)) {
+        logError("No scene \"{0}\" to load", wanted);
+        targetScene.clear();
+        return;
+    }
     if (!_sceneName.empty()) {
         targetScene = _sceneName;
         Scenes::load("Middle");
@@ -161,7 +172,20 @@ Routine Frax_Manager_Program::Set_XR(bool _isOn, Callback<> _callback) {
     Stereo::setEnabled(_isOn);
     // Without an AR camera in the scene there is no flag to set; the switch still ends.
     if (xrSetsVrFlag) CalderController::isVR = true;
-    _callback();
+    if (_isOn && xrOnSetsVrFlag) {
+        if (const auto controller = CalderController::Instance()) controller->SetVR(true);
+    }
+    if (_callback) _callback();
+}
+
+void Frax_Manager_Program::ExitToMain() {
+    if (const auto controller = CalderController::Instance()) controller->SetVR(false);
+    CalderController::isVR = false;
+    if (const Ref<Frax_Manager_Program> program = find()) program->release();
+    for (const Ref<Node>& object : findAllNodes()) {
+        if (RunningLesson::owns(*object)) object->destroy();
+    }
+    Scenes::loadInBackground("Main");
 }
 
 void Frax_Manager_Program::SetPopup() {
@@ -174,7 +198,14 @@ void Frax_Manager_Program::OffPopup() {
 
 String Frax_Manager_Program::Set_Language(String objName) {
     if (objName.empty()) return "Korean";
-    return nodes.find(objName, language);
+    if (!toleratesMissingTexts) return nodes.find(objName, language);
+    try {
+        return nodes.find(objName, language);
+    } catch (const Fault& fault) {
+        if (!std::exchange(toldMissingTexts_, true)) logError("{0}", fault.what());
+        logInfo("{0} Not Found", objName);
+        return {};
+    }
 }
 
 void Frax_Manager_Program::Setting_XML() {
@@ -182,6 +213,17 @@ void Frax_Manager_Program::Setting_XML() {
     const Shared<DataFile> file = Assets::find<DataFile>(xmlFilePath);
     if (!file) throw Fault(formatText("{0} Not Found", xmlFilePath));
     nodes.load(file->content());
+}
+
+void Frax_Manager_Program::ExitRule(const String& home, bool throughProgram) {
+    if (const auto controller = CalderController::Instance()) controller->SetVR(false);
+    if (Scenes::activeName() == home) return ExitToMain();
+    if (!throughProgram) return Scenes::load(home);
+    if (const Ref<Frax_Manager_Program> program = Inn()) program->Load_Scene(home);
+}
+
+void Frax_BackKey::update() {
+    if (Input::keyDown(Key::Escape) && !Scenes::isBusy()) Frax_Manager_Program::ExitRule(homeScene, throughProgram);
 }
 
 // Clean-up scene.

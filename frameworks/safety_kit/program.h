@@ -46,8 +46,9 @@ public:
     enum class Playstyle { Joystic, Gyro, Calder };
     enum class Quality { High = 2, Low = 3 };
     enum class BuildType { Test, Provision };
-    /// How the copy reads "Setting.txt": not at all (it applies `quality`), or its two-field line.
-    enum class SettingFile { None, StyleAndQuality };
+    /// How the copy reads "Setting.txt": not at all (it applies `quality`), or its two-field line; `Untouched` leaves
+    /// the file, the frame rate and the textures to the settings window.
+    enum class SettingFile { None, StyleAndQuality, Untouched };
     struct ClearLog {
         List<bool> chapters;
 
@@ -83,12 +84,24 @@ public:
     bool resetsChapterOnCover = true;
     /// The back key leads to "Cover", and there to "Main"; the bicycle lesson's scenes handle the key themselves.
     bool handlesBackKey = true;
+    /// The stereo switch sets the AR camera's VR flag on when it switches stereo on, and leaves it when it switches
+    /// off.
+    bool xrOnSetsVrFlag = false;
+    /// A texts record without the language reads as "" (logged once) instead of failing.
+    bool toleratesMissingTexts = false;
 
     /// The cached manager, else an active one of the running lesson, else one made from the template "PrepareObject"
     /// (or the packaged "SystemPrefabs/Manager_Program") holds; empty when there is none of these.
     static Ref<Frax_Manager_Program> Inn();
 
+    /// A name that the lesson's package has no scene for, or "" with nothing asked for, is logged and refused, so the
+    /// pupil never stays in "Middle".
     void Load_Scene(String _sceneName);
+    /// Leaves for "Main" at once: the AR camera's flag off, the lesson's own objects (this manager too) destroyed.
+    static void ExitToMain();
+    /// The way back of the lessons whose home is their index: the AR camera's flag off; outside `home` to `home`
+    /// (through "Middle" when `throughProgram`, else directly); in `home` itself to "Main".
+    static void ExitRule(const String& home, bool throughProgram);
     void SettingInit();
     void Save_Setting();
     /// Loads the stereo device "Calder" or "None", waits a frame, switches stereo, then calls back.
@@ -115,11 +128,24 @@ private:
         bool screenKeptOn = false;
     } found_;
     bool released_ = false;
+    bool toldMissingTexts_ = false;
 
     VQ_EXPOSE(Frax_Manager_Program, isCleared, phase, riqColor, nowScene, lifeDecre, selectedChapter, isOnBook,
               clearLog, openSetting, canvProg, touch, fadeTime, playStyle, quality, buildType, xmlFilePath, language,
-              moveWait, settingFile, xrSetsVrFlag, resetsChapterOnCover, handlesBackKey, Load_Scene, SetPopup, OffPopup,
-              Save_Setting)
+              moveWait, settingFile, xrSetsVrFlag, resetsChapterOnCover, handlesBackKey, xrOnSetsVrFlag,
+              toleratesMissingTexts, Load_Scene, SetPopup, OffPopup, Save_Setting)
+};
+
+/// Applies the exit rule when the back key goes down.
+class Frax_BackKey : public Component {
+public:
+    String homeScene;
+    bool throughProgram = true;
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(Frax_BackKey, homeScene, throughProgram)
 };
 
 /// The clean-up scene "Middle": switches stereo off, releases what nothing uses and loads the scene asked for.

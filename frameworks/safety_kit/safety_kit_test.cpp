@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/ar/runtime_controllers.h"
 #include "frameworks/safety_kit/interaction.h"
 #include "frameworks/safety_kit/media.h"
 #include "frameworks/safety_kit/practice.h"
@@ -111,6 +112,84 @@ TEST(SafetySettings, TheProgramReadsQualityFromTheSecondFieldOrFromALoneOne) {
     EXPECT_EQ(settingFile(), "Gyro,Low\n") << "the viewer is saved as the gyroscope";
 }
 
+TEST(SafetySettings, AnEmptyOrUnreadableFileIsWrittenAfreshWithTheCopysFirstLine) {
+    Driver driver;
+    for (const auto& [firstLine, level] : {std::pair{"High", 5}, {"Low", 0}}) {
+        Files::writeText(settingFilePath(), "");
+        Quality::setLevel(3);
+        driver.scene(formatText("- Settings: {{Frax_Setting: {{others: ~, firstLine: {0}}}}}", firstLine),
+                     {"safety_kit"});
+        EXPECT_EQ(settingFile(), String(firstLine) + "\n");
+        EXPECT_EQ(Quality::level(), level) << firstLine;
+    }
+    Files::remove(settingFilePath());
+    Files::makeDirectory(settingFilePath());  // cannot be read as a file
+    driver.scene("- Program: {Frax_Manager_Program: {others: ~, settingFile: StyleAndQuality}}", {"safety_kit"});
+    EXPECT_EQ(Frax_Manager_Program::Inn()->quality, Frax_Manager_Program::Quality::High);
+    Files::remove(settingFilePath());
+}
+
+TEST(SafetyProgram, ASceneThatCannotLoadIsRefusedBeforeMiddle) {
+    Driver driver;
+    Log::record();
+    driver.scene("- Program: {Frax_Manager_Program: {others: ~}}", {"safety_kit"});
+    const String before = Scenes::activeName();
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    program->Load_Scene("#09.Nowhere");
+    program->Load_Scene("");
+    driver.wait(0.5f);
+    EXPECT_EQ(Scenes::activeName(), before);
+    EXPECT_EQ(program->targetScene, "");
+    EXPECT_EQ(Log::count("No scene \"#09.Nowhere\" to load"), 1);
+    EXPECT_EQ(Log::count("No scene \"\" to load"), 1);
+}
+
+TEST(SafetyProgram, TheExitToMainGivesTheApplicationBackAndLeavesNothingOfTheLesson) {
+    Driver driver;
+    const int level = Quality::level();
+    driver.scene(R"(
+- Program: {Frax_Manager_Program: {others: ~, handlesBackKey: false, xrOnSetsVrFlag: true}}
+- Camera: {Camera: {}, CalderController: {}}
+- Kept: {}
+)",
+                 {"safety_kit"});
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    program->run(program->Set_XR(false, {}));
+    driver.wait(0.1f);
+    EXPECT_FALSE(CalderController::isVR) << "switching off leaves the flag";
+    program->run(program->Set_XR(true, {}));
+    driver.wait(0.1f);
+    EXPECT_TRUE(CalderController::isVR);
+    EXPECT_TRUE(Stereo::enabled());
+    Quality::setLevel(level == 5 ? 0 : 5);
+    driver.key("back");
+    driver.wait(0.2f);
+    EXPECT_TRUE(findNode("Kept")) << "this copy's back key is the scenes' own";
+
+    Frax_Manager_Program::ExitToMain();
+    driver.untilScene("Main", 5);
+    EXPECT_FALSE(findNode("Kept"));
+    EXPECT_FALSE(findComponent<Frax_Manager_Program>());
+    EXPECT_FALSE(CalderController::isVR);
+    EXPECT_FALSE(Stereo::enabled());
+    EXPECT_EQ(Quality::level(), level);
+}
+
+TEST(SafetyTexts, ACopyThatToleratesMissingTextsShowsNothingAndTellsOnce) {
+    Driver driver;
+    Log::record();
+    driver.scene(R"(
+- assets: {DataFile: {Texts: {text: "<Root><Element><Name>Broken</Name><English>Fire</English></Element></Root>"}}}
+- Program: {Frax_Manager_Program: {others: ~, xmlFilePath: Texts, toleratesMissingTexts: true}}
+)",
+                 {"safety_kit"});
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    EXPECT_EQ(program->Set_Language("Broken"), "");
+    EXPECT_EQ(program->Set_Language("Broken"), "");
+    EXPECT_EQ(Log::count("Broken has no Korean text"), 1);
+    EXPECT_EQ(Log::count("Broken Not Found"), 2);
+}
+
 TEST(SafetyTexts, FindTheFirstRecordOfAKeyInTheLanguage) {
     Log::record();
     LanguageTexts texts;
@@ -182,6 +261,10 @@ TEST(SafetyTexts, TypeOneCharacterAStepKeepingTagsWhole) {
     // Too short to be bold, and a colour around one letter.
     EXPECT_EQ(typed("<b>a</b>", 0), "a");
     EXPECT_NE(typed("<color=#ff0000>불</color>", 3).find("<color=#ff0000>불</color>"), String::npos);
+    // A whole size is kept around each letter; any other is typed as text.
+    EXPECT_NE(typed("<size=40>물</size>", 3).find("<size=40>물</size>"), String::npos);
+    const String typedText = typed("<size=big>물</size>", 25);
+    EXPECT_NE(typedText.find("<size=big>물"), String::npos) << typedText;
 }
 
 TEST(SafetyQuality, FireTheBandsThatTheRateFallsIn) {
@@ -547,6 +630,94 @@ TEST(SafetyIndex, TheTrafficCopyRecordsTheModeAndLoadsNoScene) {
     EXPECT_EQ(Log::count("모드 : Tablet"), 1);
     EXPECT_EQ(Scenes::activeName(), scene);
     EXPECT_FALSE(Frax_Manager_Program::Inn()) << "no program manager is asked for";
+}
+
+}  // namespace vq::app::safety_kit
+
+namespace vq::app::safety_kit {
+namespace {
+
+const char* const panelsIndex = R"(
+- Program: {Frax_Manager_Program: {others: ~, handlesBackKey: false}}
+- Camera: {Camera: {}, CalderController: {}}
+- UI:
+    use: theme/canvas
+    children:
+      - Others: {}
+      - Modes: {active: false}
+      - Play: {}
+      - Cardboard: {Frax_LearnCardboard: {learnText: [Page_1, Page_2], background: Cardboard_Back, clicks: false},
+          children: [{Cardboard_Back: {active: false}}, {Page_1: {active: false, Text: 하나}}, {Page_2: {Text: 둘}}]}
+      - Tablet: {Frax_LearnTablet: {background: Tablet_Back, clicks: false}, children: [{Tablet_Back: {active: false}}]}
+      - Index: {Frax_Index: {anotherButton: Others, modeButton: Modes, fadeImage: Curtain, playButton: Play, flow: FLOW,
+          thinkScene: "#00.Intro", summaryScene: "#05.Outro", viewerWarning: Viewer, tabletWarning: Pad}}
+      - Curtain: {anchor: fill, Image: {color: black}}
+)";
+
+String replaced(String text, StringView what, StringView with) {
+    text.replace(text.find(what), what.size(), with);
+    return text;
+}
+
+int asked(const String& scene) { return Log::count(formatText("No scene \"{0}\" to load", scene)); }
+
+}  // namespace
+
+TEST(SafetyIndex, ThePanelsFirstCopyShowsAPanelForEachStyleAndTheTabletLeavesAtOnce) {
+    Driver driver;
+    Log::record();
+    driver.scene(replaced(panelsIndex, "FLOW", "Panels"), {"safety_kit"});
+    const Ref<Frax_Index> index = driver.get<Frax_Index>("Index");
+    driver.wait(1);
+    index->Button_Play();
+    EXPECT_FALSE(driver.find("Play")->active());
+    EXPECT_FALSE(driver.find("Others")->active());
+    EXPECT_TRUE(driver.find("Modes")->active());
+
+    index->Button_Joystick();
+    EXPECT_EQ(index->mode, Frax_Index::KIND_MODE::Joystick);
+    EXPECT_TRUE(driver.find("Tablet_Back")->active());
+    driver.wait(1);
+    EXPECT_EQ(Log::count("No scene"), 0) << "the joystick waits for its panel's start";
+
+    CalderController::isVR = false;
+    index->Button_VR();
+    EXPECT_TRUE(driver.find("Cardboard_Back")->active());
+    EXPECT_TRUE(driver.find("Page_1")->active());
+    EXPECT_FALSE(driver.find("Page_2")->active());
+    driver.wait(1);
+    EXPECT_EQ(Log::count("No scene"), 0) << "the viewer waits for its panel's start";
+    index->Func_VRFade();
+    EXPECT_TRUE(CalderController::isVR) << "set before the fade ends";
+    EXPECT_EQ(asked("Viewer"), 0);
+    driver.wait(1);
+    EXPECT_EQ(asked("Viewer"), 1);
+
+    index->Button_Tablet();
+    EXPECT_EQ(asked("Pad"), 1) << "at once, not after the fade";
+    driver.wait(1);
+    EXPECT_EQ(asked("Pad"), 1);
+}
+
+TEST(SafetyIndex, TheDirectCopyLoadsHalfASecondAfterItsFadeOrAfterAModeButton) {
+    Driver driver;
+    Log::record();
+    driver.scene(replaced(panelsIndex, "FLOW", "Direct"), {"safety_kit"});
+    const Ref<Frax_Index> index = driver.get<Frax_Index>("Index");
+    driver.wait(1);
+    const String scene = Scenes::activeName();
+    index->Button_Think();
+    driver.wait(0.4f);
+    EXPECT_EQ(Scenes::activeName(), scene);
+    EXPECT_TRUE(driver.find("Curtain")->active());
+    index->Button_VR();
+    EXPECT_TRUE(CalderController::isVR);
+    EXPECT_TRUE(Stereo::enabled());
+    driver.wait(0.7f);
+    EXPECT_TRUE(driver.find("Cardboard_Back")->active()) << "the panel comes with the fade's end";
+    EXPECT_EQ(Log::count("No scene"), 0) << "a direct load goes by the engine, not the program";
+    Stereo::setEnabled(false);
+    CalderController::isVR = false;
 }
 
 }  // namespace vq::app::safety_kit

@@ -8,7 +8,7 @@ namespace vq::app::safety_kit {
 String settingFilePath() { return Storage::path("Setting.txt"); }
 
 List<String> readSettingFields(const String& path) {
-    String text = Files::readText(path);
+    String text = Files::tryReadText(path).value_or(String());
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     if (text.empty()) return {};
     const size_t end = text.find_first_of("\r\n");
@@ -18,9 +18,12 @@ List<String> readSettingFields(const String& path) {
 void Frax_Setting::SettingInit() {
     Frax_Manager_Program::Inn();  // so that the lesson gives the quality back when it ends
     settingPath = settingFilePath();
-    if (!Files::exists(settingPath)) Files::writeText(settingPath, "High\n");
-    const List<String> fields = readSettingFields(settingPath);
-    if (fields.empty()) return;
+    List<String> fields = readSettingFields(settingPath);
+    if (fields.empty()) {
+        // Missing, empty or unreadable: a fresh line, written beside the file and renamed over it.
+        Files::writeText(settingPath, firstLine + "\n");
+        fields = {firstLine};
+    }
     if (testTXT) {
         String shown;
         for (const String& field : fields) shown += field + "\n";
@@ -33,7 +36,7 @@ void Frax_Setting::Set_Quality(const String& _quality) { Quality::setLevel(_qual
 
 void Frax_Setting::click() {
     if (const Ref<Manager_Sound> sound = Manager_Sound::Inn())
-        sound->SetSound(1, Type_AudioClip::Effect, {}, {}, true, true);
+        sound->SetSound(clickNumber, Type_AudioClip::Effect, {}, {}, true, clickInstant);
 }
 
 void Frax_Setting::moveBar(Vec3 position, const String& title) {

@@ -6,7 +6,7 @@ namespace vq::app::safety_kit {
 
 /// "Setting.txt" in the pupil's storage, which every safety lesson shares.
 String settingFilePath();
-/// The first line's fields, cut at commas and not trimmed; none for an empty file.
+/// The first line's fields, cut at commas and not trimmed; none for an empty or unreadable file.
 List<String> readSettingFields(const String& path);
 
 /// The settings window: the quality tab, whose choice is saved to "Setting.txt", and the pages of the human-factor
@@ -22,6 +22,11 @@ public:
     Vec3 contentSelectPrimPosi{-461, 0, 0};
     List<Ref<Node>> text_Factors;
     List<Ref<Node>> button_LR;  ///< the left arrow, then the right one
+
+    // Per-copy options.
+    String firstLine = "High";  ///< what a missing, empty or unreadable file becomes
+    int clickNumber = 1;        ///< the effect of every window control
+    bool clickInstant = true;
 
     static Ref<Frax_Setting> Inn() { return find(); }
 
@@ -40,8 +45,24 @@ private:
     void moveBar(Vec3 position, const String& title);
 
     VQ_EXPOSE(Frax_Setting, testTXT, window_setting, toggle_High, toggle_Low, contentBar_Selected, group_Quality,
-              group_HumanFactor, contentSelectPrimPosi, text_Factors, button_LR, Set_SettingWindow, Set_SettingContent,
-              Save_Quality, Factor_Controller)
+              group_HumanFactor, contentSelectPrimPosi, text_Factors, button_LR, firstLine, clickNumber, clickInstant,
+              Set_SettingWindow, Set_SettingContent, Save_Quality, Factor_Controller)
+};
+
+/// Carries, across the lesson's scenes, whether the index opens its settings window when it comes up: a play scene
+/// raises it before it goes back for the settings.
+class Frax_SaveData : public UniqueComponent<Frax_SaveData, SingletonRules{.home = "",
+                                                                           .keepAcrossScenes = Keep::WhenClaimed,
+                                                                           .duplicate = Duplicate::RemovesItsObject}> {
+public:
+    static inline PerLesson<bool> _isSet{false};
+
+    static Ref<Frax_SaveData> Inn() { return find(); }
+
+private:
+    void wake() override { claimInstance(); }
+
+    VQ_EXPOSE(Frax_SaveData)
 };
 
 }  // namespace vq::app::safety_kit

@@ -136,10 +136,13 @@ Routine Frax_UGUITextTyper::Typing(String _text) {
                     String number;
                     int at = index + 6;
                     for (; at < length && characters[at] != ">"; ++at) number += characters[at];
-                    index = at + 1;
-                    if (index + 7 <= length && containsFrom(characters, index, "</size>")) {
-                        sized = found = true;
-                        fontSize = tryParseInt(number).value_or(0);
+                    // A size that is not a whole number is no tag: its characters are typed as they stand.
+                    if (const std::optional<int> parsed = tryParseInt(number); parsed && at < length) {
+                        index = at + 1;
+                        if (index + 7 <= length && containsFrom(characters, index, "</size>")) {
+                            sized = found = true;
+                            fontSize = *parsed;
+                        }
                     }
                 }
                 bool closed = false;
@@ -177,11 +180,33 @@ Routine Frax_UGUITextTyper::Typing(String _text) {
 
 // Warning notice.
 
+bool Frax_WarningNotifyExample::inViewer() const {
+    if (stereoBy == StereoBy::NoticeName) return Scenes::activeName() == viewerNotice;
+    if (stereoBy == StereoBy::IsVR) return isVR;
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    return program && program->playStyle == Frax_Manager_Program::Playstyle::Calder;
+}
+
+Routine Frax_WarningNotifyExample::Set_XR(bool _isOn) {
+    Stereo::loadDevice(_isOn ? "Calder" : "None");
+    co_await nextFrame();
+    Stereo::setEnabled(_isOn);
+    if (_fade) tween::fade(_fade, 0, fadeTime);
+}
+
 void Frax_WarningNotifyExample::start() {
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
     const auto open = [this] {
-        if (_fade) tween::fade(_fade, 0, 0.5f);
+        if (_fade) tween::fade(_fade, 0, fadeTime);
     };
+    if (stereoBy == StereoBy::IsVR) {
+        isVR ? (void)run(Set_XR(true)) : open();
+        return;
+    }
+    if (stereoBy == StereoBy::NoticeName) {
+        if (program) program->run(program->Set_XR(inViewer(), {this, open}));
+        return;
+    }
     if (program && program->playStyle == Frax_Manager_Program::Playstyle::Calder) {
         program->run(program->Set_XR(true, {this, open}));
     } else {
@@ -216,9 +241,10 @@ Routine Frax_WarningNotifyExample::Co_NotifyPanelTransparent() {
 void Frax_WarningNotifyExample::Func_WarningNotifyEnd() {
     panelObject->hide();
     if (!loadsScene) return warningNotifyEndEvent();
+    if (stereoBy == StereoBy::IsVR) return Scenes::load(isVR ? viewerScene : tabletScene);
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
     if (!program) return;
-    program->Load_Scene(program->playStyle == Frax_Manager_Program::Playstyle::Calder ? viewerScene : tabletScene);
+    program->Load_Scene(inViewer() ? viewerScene : tabletScene);
 }
 
 }  // namespace vq::app::safety_kit

@@ -71,6 +71,13 @@ public:
     String tabletScene = "Norvale Safety LAB_Tablet";
     /// Per copy: the bicycle's raises this and the bus's ends quietly, where the others load their scene.
     bool loadsScene = true;
+    /// What says that the notice is the viewer's: the play style; the active scene being `viewerNotice`, which then
+    /// switches stereo off as well as on; or `isVR`, with a stereo switch of its own and a direct load at the end.
+    enum class StereoBy { PlayStyle, NoticeName, IsVR };
+    StereoBy stereoBy = StereoBy::PlayStyle;
+    String viewerNotice;
+    bool isVR = false;
+    float fadeTime = 0.5f;  ///< seconds in which `_fade` opens
     Event<> warningNotifyEndEvent;
 
     void Func_TextTransparent();
@@ -81,10 +88,13 @@ private:
     void start() override;
     Routine Co_TextTransparent();
     Routine Co_NotifyPanelTransparent();
+    Routine Set_XR(bool _isOn);
+    bool inViewer() const;
 
     VQ_EXPOSE(Frax_WarningNotifyExample, textCanvasGroup, notifyPanelCanvasGroup, panelObject, textTransparencyTime,
-              panelTransparencyTime, waitTextTransparencyTime, _fade, viewerScene, tabletScene, loadsScene,
-              warningNotifyEndEvent, Func_TextTransparent, Func_NotifyPanelTransparent, Func_WarningNotifyEnd)
+              panelTransparencyTime, waitTextTransparencyTime, _fade, viewerScene, tabletScene, loadsScene, stereoBy,
+              viewerNotice, isVR, fadeTime, warningNotifyEndEvent, Func_TextTransparent, Func_NotifyPanelTransparent,
+              Func_WarningNotifyEnd)
 };
 
 }  // namespace vq::app::safety_kit

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include "engine/xr/gaze_onset.h"
+#include "lessons/c00/c000300110/scenario.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300110 {
+
+/// A pupil on the ship: on the tablet by taps and the walk button, in the viewer by the gaze alone.
+class ShipPupil : public testing::Test {
+public:
+    /// From the index through the notice and the approach into the interior of the mode.
+    void board(bool inViewer) {
+        viewer = inViewer;
+        driver.launch("c000300110");
+        driver.untilScene("#00.Index 1");
+        driver.wait(1);
+        driver.tap("Btn_Play");
+        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
+        driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
+        driver.untilScene(viewer ? "Norvale Warning Notify_VR" : "Norvale Warning Notify 1");
+        driver.untilScene(viewer ? "Ship_Start_VR" : "Ship_Start", 20);
+        driver.untilScene(viewer ? "Ship_Main_test_vr" : "Ship_Main", 30);
+    }
+
+    /// Uses a control: a tap on the tablet; in the viewer a still gaze first, which must choose nothing, then a
+    /// turn onto it and the ring's dwell.
+    void press(const String& name, float timeout = 30) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+        if (!viewer) return driver.tap(name);
+        const int64_t before = GazeOnset::choices();
+        driver.wait(6);
+        EXPECT_EQ(GazeOnset::choices(), before) << "a still gaze chooses nothing before " << name;
+        driver.gaze(name);
+        driver.wait(2.5f);
+    }
+
+    void walk(float seconds) { driver.hold("Btn_Walk", seconds); }
+
+    Ref<Frax_ShipManager> ship() { return Frax_ShipManager::Inn(); }
+
+    /// The jacket, part by part; each waits for the last animation.
+    void buckleTheJacket() {
+        driver.waitFor([&] { return driver.find("Part_Body")->activeInHierarchy(); }, "the jacket", 20);
+        driver.wait(1);
+        for (const char* part : {"Part_Body", "Hook_A", "Part_Strap_A", "Part_Strap_B"}) {
+            press(part);
+            driver.wait(1.2f);
+        }
+        driver.waitFor([] { return Frax_BtnManager::LifeJaketEquipTriger; }, "the buckled jacket", 5);
+        driver.until("Condition_Done", 5);
+        EXPECT_FALSE(driver.find("Jacket")->activeInHierarchy()) << "the jacket on the stand is put on";
+    }
+
+    /// From the deck to the end panel, with or without the jacket on.
+    void deckToRescue(bool jacket) {
+        driver.untilScene(viewer ? "Ship_Exterior_VR" : "Ship_Exterior", 40);
+        press(viewer ? "Btn_VR_Jump" : "Btn_Jump", 60);
+        if (!jacket) {
+            driver.until(viewer ? "VR_NoJacket" : "NoJacket_Panel", 15);
+            EXPECT_TRUE(driver.find("No_Jacket")->activeInHierarchy()) << "without the jacket the pupil struggles";
+            press(viewer ? "Btn_VR_NoJacket" : "Btn_NoJacketNext");
+        }
+        press(viewer ? "Btn_VR_Survive" : "Btn_Survive", 15);
+        press(viewer ? "Btn_VR_SurviveNext" : "Btn_SurviveNext", 10);
+        driver.until("Preserver_Arrow", 20);
+        press("Life_Preserver");
+        driver.until(viewer ? "VR_End" : "End_Panel", 20);
+    }
+
+    Driver driver;
+    bool viewer = false;
+};
+
+TEST_F(ShipPupil, OnTheTabletFromTheNewsToTheRescueAndOut) {
+    driver.launch("c000300110");
+    driver.untilScene("#00.Index 1");
+    driver.wait(1);
+    driver.shot("/tmp/c000300110_index.png");
+    driver.tap("Btn_Think");
+    driver.untilScene("#3_ThinkScene");
+    driver.wait(2);
+    EXPECT_TRUE(driver.isVisible("Caption_0")) << "the news opens with its first caption";
+    // Ten narrations, then the guide's start control.
+    driver.until("Btn_GuideStart", 120);
+    driver.tap("Btn_GuideStart");
+    driver.until("Slide_0", 2);
+    driver.until("Btn_PageA", 25);
+    driver.shot("/tmp/c000300110_guide.png");
+    for (const char* page : {"Btn_PageA", "Btn_PageB", "Btn_PageD", "Btn_PageB", "Btn_PageE"}) driver.tap(page);
+    driver.until("Btn_Joystic", 2);
+    driver.tap("Btn_Joystic");
+    driver.untilScene("Ship_Start", 10);
+    EXPECT_TRUE(driver.isVisible("Btn_Skip")) << "the approach can be skipped";
+    driver.tap("Btn_Skip");
+    driver.untilScene("Ship_Main", 10);
+    EXPECT_EQ(Frax_Manager_Program::Inn()->playStyle, Playstyle::Joystic);
+
+    // The introduction and top view, then the three goals one after the other.
+    driver.until("Btn_Walk", 40);
+    driver.until("Look_Pad", 1);
+    walk(4);
+    EXPECT_EQ(ship()->nowEventNum, 1) << "the cabin's goal is reached";
+    EXPECT_TRUE(driver.isVisible("Goal_Dining"));
+    // Standing in the cabin, its marker can be picked: it opens its page and halts the walk until closed.
+    driver.tap("Btn_Cabin_Info");
+    driver.until("Board_Map", 2);
+    EXPECT_FALSE(driver.isVisible("Btn_Walk"));
+    driver.tap("Btn_Map_Close");
+    driver.until("Btn_Walk", 2);
+    walk(5);
+    EXPECT_EQ(ship()->nowEventNum, 2) << "past the dining room";
+    walk(3);
+    press("Btn_Accept");
+    buckleTheJacket();
+    driver.shot("/tmp/c000300110_jacket.png");
+    press("Btn_Equip");
+    // The list: red lights and the crowd that hurries to the doors.
+    driver.waitFor([&] { return driver.find("Crowd_After")->activeInHierarchy(); }, "the new crowd", 15);
+    EXPECT_FALSE(driver.find("Crowd_Before")->activeInHierarchy());
+    EXPECT_EQ(driver.get<Light>("Lamp_1")->color, Color(1, 0, 0, 1));
+    driver.shot("/tmp/c000300110_shake.png");
+    driver.until("Btn_Walk", 5);
+    walk(4);
+    driver.untilScene("ship_floor", 20);
+    driver.until("Btn_Walk", 10);
+    walk(12);
+    deckToRescue(true);
+    driver.shot("/tmp/c000300110_end.png");
+    driver.tap("Btn_End");
+    driver.untilScene("#00.Index 1", 10);
+    driver.wait(1);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main", 20);
+    EXPECT_FALSE(Frax_ManagerSound::Inn()) << "the sounds end with the lesson";
+    EXPECT_FALSE(Frax_Manager_Program::Inn()) << "the program manager ends with its lesson";
+}
+
+TEST_F(ShipPupil, InTheViewerByGazeWithTheJacketToTheEnd) {
+    board(true);
+    EXPECT_TRUE(Stereo::enabled());
+    press("Btn_VR_Dining", 60);
+    press("Btn_VR_Locker");
+    press("Btn_Accept", 30);
+    buckleTheJacket();
+    driver.shot("/tmp/c000300110_vr_jacket.png");
+    press("Btn_Equip");
+    // The agent takes the pupil to the door, through the floor and up to the rail.
+    driver.untilScene("ship_floor_VR", 40);
+    deckToRescue(true);
+    driver.shot("/tmp/c000300110_vr_end.png");
+    press("Btn_VR_Exit");
+    driver.untilScene("#00.Index 1", 10);
+    EXPECT_FALSE(Stereo::enabled()) << "the index is on the screen again";
+}
+
+TEST_F(ShipPupil, WithoutTheJacketThePupilStrugglesThenFloats) {
+    board(false);
+    driver.until("Btn_Walk", 40);
+    walk(4);
+    walk(5);
+    walk(3);
+    // The doors open only once the ship lists; the pupil goes on without buckling the jacket.
+    EXPECT_FALSE(driver.isVisible("Door_Point_L"));
+    press("Btn_Accept");
+    driver.waitFor([&] { return driver.find("Part_Body")->activeInHierarchy(); }, "the jacket", 20);
+    press("Btn_Equip");
+    EXPECT_FALSE(Frax_BtnManager::LifeJaketEquipTriger);
+    driver.until("Btn_Walk", 15);
+    walk(4);
+    driver.untilScene("ship_floor", 20);
+    driver.until("Btn_Walk", 10);
+    walk(12);
+    deckToRescue(false);
+    press("Btn_Again");
+    driver.untilScene("Ship_Main", 20);
+    driver.waitFor([&] { return driver.find("Part_Body")->activeInHierarchy(); }, "the tour to the jacket", 20);
+    EXPECT_EQ(ship()->nowEventNum, 2) << "a restart begins at the life jacket";
+    EXPECT_FALSE(driver.isVisible("Board_Intro")) << "and skips the introduction";
+}
+
+TEST_F(ShipPupil, TheTimerRunsOutWithoutAJumpAndTheFailureLeadsOn) {
+    board(false);
+    driver.until("Btn_Walk", 40);
+    walk(4);
+    walk(5);
+    walk(3);
+    press("Btn_Accept");
+    buckleTheJacket();
+    press("Btn_Equip");
+    driver.until("Btn_Walk", 15);
+    walk(4);
+    driver.untilScene("ship_floor", 20);
+    driver.until("Btn_Walk", 10);
+    walk(12);
+    driver.untilScene("Ship_Exterior", 40);
+    driver.until("Btn_Jump", 60);
+    driver.until("Fail_Panel", 14);
+    EXPECT_FALSE(driver.isVisible("Btn_Jump")) << "the jump panel gives way to the failure";
+    EXPECT_EQ(driver.get<Image>("Seg_5")->color, Color(1, 0, 0, 1));
+    press("Btn_Retry");
+    driver.until("Swim_Choice", 15);
+    EXPECT_EQ(Frax_ExteriorManager::Inn()->nowPass, 6);
+}
+
+TEST_F(ShipPupil, TheClosingSummaryRunsItsPicturesAndLeavesToTheIndex) {
+    driver.launch("c000300110");
+    driver.untilScene("#00.Index 1");
+    driver.wait(1);
+    driver.tap("Btn_Organize");
+    driver.untilScene("#4_OutroScene");
+    driver.until("Pic_1", 3);
+    driver.until("Scene_1", 30);
+    EXPECT_FALSE(driver.isVisible("Scene_0"));
+    driver.until("Pic_13", 40);
+    driver.shot("/tmp/c000300110_outro.png");
+    driver.tap("Btn_Exit");
+    driver.untilScene("#00.Index 1", 10);
+    // The back key leads home from every scene, and from home out of the lesson.
+    driver.wait(1);
+    driver.tap("Btn_Think");
+    driver.untilScene("#3_ThinkScene");
+    driver.key("Escape");
+    driver.untilScene("#00.Index 1", 5);
+    driver.wait(1);
+    driver.key("Escape");
+    driver.untilScene("Main", 20);
+    EXPECT_FALSE(Frax_ManagerSound::Inn()) << "the sounds end with the lesson";
+}
+
+TEST_F(ShipPupil, TheVideoPausesByATapEndsWithItsPopupAndGoesBackWhereItCameFrom) {
+    driver.launch("c000300110");
+    driver.untilScene("#00.Index 1");
+    driver.wait(1);
+    driver.tap("Btn_Organize");
+    driver.untilScene("#4_OutroScene");
+    driver.tap("Btn_Video");
+    driver.untilScene("#4_Video", 5);
+    driver.wait(2);
+    driver.tap("Screen");
+    driver.until("Pause_Back", 2);
+    EXPECT_TRUE(driver.get<VideoPlayer>("Screen")->isPaused());
+    driver.tap("Screen");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Pause_Back"));
+    driver.until("End_Buttons", 20);
+    driver.shot("/tmp/c000300110_video.png");
+    driver.tap("Btn_Review");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("End_Buttons")) << "the video plays again";
+    driver.until("End_Buttons", 20);
+    driver.tap("Btn_Back");
+    driver.untilScene("#4_OutroScene", 5);
+}
+
+}  // namespace vq::app::c000300110
