@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "lessons/m21/m211001051/archery.h"
 #include "lessons/m21/m211001051/elastic.h"
 #include "lessons/m21/m211001051/forest.h"
@@ -351,6 +353,34 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     examine("Pen", 0, 2);
     examine("Bed", 1, 3);
     examine("Gymball", 5, 4);
+    holdStill();
+    // The crossbow station: the crossbow is chosen through its trigger only, which draws a shot frame by frame and
+    // then names the forces.
+    EXPECT_FALSE(driver.get<Collider>("Crossbow")->enabled());
+    driver.gaze("CrossbowTrigger");
+    driver.waitFor([&] { return driver.isVisible("CrossbowPanel"); }, "the crossbow's drawing", 5);
+    EXPECT_FALSE(driver.get<Collider>("CrossbowTrigger")->enabled()) << "chosen once";
+    EXPECT_FALSE(driver.isVisible("CrossbowSign"));
+    const Ref<Image> drawing = driver.get<Image>("CrossbowPicture");
+    std::set<String> frames;
+    const float shown = Time::now();
+    while (!driver.isVisible("RedArrow") && Time::now() - shown < 4) {
+        EXPECT_TRUE(driver.isVisible("BlueArrow"));
+        EXPECT_FALSE(driver.isVisible("NameTag_Elastic"));
+        if (drawing->sprite()) frames.insert(drawing->sprite()->name());
+        driver.step();
+    }
+    frames.insert(drawing->sprite()->name());
+    EXPECT_EQ(frames.size(), 52u);
+    // A frame every 0.03 s, each waiting for the next display frame.
+    EXPECT_GE(Time::now() - shown, 52 * 0.03f - 0.02f);
+    EXPECT_LE(Time::now() - shown, 52 * 0.03f + 0.25f);
+    EXPECT_EQ(drawing->sprite()->name(), "CrossbowExplain_51");
+    EXPECT_FALSE(driver.isVisible("BlueArrow"));
+    for (const char* tag : {"NameTag_Pull", "NameTag_Elastic", "NameTag_Flight"})
+        EXPECT_TRUE(driver.isVisible(tag)) << tag;
+    driver.gaze("CrossbowPanel");
+    driver.shot(formatText("/tmp/m211001051_crossbow_{0}.png", inViewer() ? "viewer" : "screen"));
     holdStill();
     dwell("Door");
     driver.waitFor([&] { return driver.find("Rig")->position().x > 39; }, "the playground", 10);
