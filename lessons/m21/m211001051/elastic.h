@@ -113,9 +113,8 @@ public:
     Ref<Node> canvas_Arrow;
     Ref<Node> explainBG;
     List<Ref<Node>> explainUI;
-    List<Ref<Image>> changeImg;            ///< the three answer slots
-    List<Ref<UiRect>> objectTransform;     ///< size templates of the answer slots
-    List<Ref<UiRect>> newObjectTransform;  ///< size templates of the board slots
+    List<Ref<Image>> changeImg;         ///< the three answer slots
+    List<Ref<UiRect>> objectTransform;  ///< size templates of the answer slots
 
     static Ref<Frax_Step2UIManager> Inn() { return cachedInstance(*inn); }
 
@@ -140,8 +139,8 @@ private:
 
     VQ_EXPOSE(Frax_Step2UIManager, playerCam, APointofActionCanvas, fadeImg, newIconGroup, newChangeImg, newObjectIcon,
               playerPosResetBtn, resetBtnPos, guideUI, tutorialPopup, canvas_Arrow, explainBG, explainUI, changeImg,
-              objectTransform, newObjectTransform, Func_IconDiscovery, Func_VRTracking, Func_BtnPosition,
-              Func_PlayTypeCheck, Func_CanvasLayerChange, Func_GoIndex, Func_Step1Scene, Func_Step2Scene)
+              objectTransform, Func_IconDiscovery, Func_VRTracking, Func_BtnPosition, Func_PlayTypeCheck,
+              Func_CanvasLayerChange, Func_GoIndex, Func_Step1Scene, Func_Step2Scene)
 };
 
 /// The crossbow station: the drawing of a crossbow shot frame by frame, then its forces named.

@@ -382,6 +382,23 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     driver.gaze("CrossbowPanel");
     driver.shot(formatText("/tmp/m211001051_crossbow_{0}.png", inViewer() ? "viewer" : "screen"));
     holdStill();
+    // The answer panel fills its slots from the last to the first, each at its object's size; a fourth pick finds
+    // no empty slot.
+    const auto answer = [&](int slot) { return driver.get<Image>(formatText("Answer_{0}", slot)); };
+    const auto size = [&](int slot) { return answer(slot)->node().get<UiRect>()->size(); };
+    for (const auto& [pick, slot, name, template_] :
+         {std::tuple{"Pick_1", 2, "Bed", 2}, {"Pick_3", 1, "Pen", 4}, {"Pick_2", 0, "spring", 3}}) {
+        SCOPED_TRACE(name);
+        dwell(pick);
+        EXPECT_EQ(answer(slot)->sprite()->name(), name);
+        EXPECT_EQ(size(slot), driver.find(formatText("AnswerSize_{0}", template_))->get<UiRect>()->size());
+    }
+    dwell("Pick_5");
+    for (const auto& [slot, name] : {std::pair{0, "spring"}, {1, "Pen"}, {2, "Bed"}})
+        EXPECT_EQ(answer(slot)->sprite()->name(), name) << "no slot was empty";
+    driver.gaze("ChoiceCanvas");
+    driver.shot(formatText("/tmp/m211001051_answers_{0}.png", inViewer() ? "viewer" : "screen"));
+    holdStill();
     dwell("Door");
     driver.waitFor([&] { return driver.find("Rig")->position().x > 39; }, "the playground", 10);
     driver.wait(4);
