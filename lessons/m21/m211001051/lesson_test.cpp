@@ -399,6 +399,20 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     driver.gaze("ChoiceCanvas");
     driver.shot(formatText("/tmp/m211001051_answers_{0}.png", inViewer() ? "viewer" : "screen"));
     holdStill();
+    if (inViewer()) {
+        // Head tracking of the eye off, the view holds still while the head turns; on again, it follows.
+        const Ref<Frax_Step2UIManager> board = driver.get<Frax_Step2UIManager>("Step2UI");
+        const Ref<Camera> eye = Camera::main();
+        board->Func_VRTracking(false);
+        const Quat still = eye->node().rotation();
+        driver.turn(25, 0);
+        driver.step();
+        EXPECT_LT(angleBetween(eye->node().rotation() * Vec3::forward, still * Vec3::forward), 0.5f);
+        board->Func_VRTracking(true);
+        driver.step();
+        EXPECT_GT(angleBetween(eye->node().rotation() * Vec3::forward, still * Vec3::forward), 20);
+        driver.turn(-25, 0);
+    }
     dwell("Door");
     driver.waitFor([&] { return driver.find("Rig")->position().x > 39; }, "the playground", 10);
     driver.wait(4);
