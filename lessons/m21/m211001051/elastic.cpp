@@ -269,6 +269,36 @@ void Frax_Step2UIManager::Func_NewIconDiscovery(ELASTIC_OBJECT object) {
     newChangeImg[slot]->color = Color::white;
 }
 
+void Frax_Step2UIManager::Func_IconDiscovery(Shared<Texture> img) {
+    for (int slot = std::min(2, int(changeImg.size()) - 1); slot >= 0; --slot) {
+        const Ref<Image>& image = changeImg[slot];
+        if (!image || !image->sprite() || image->sprite()->name() != "Question_markBlack") continue;
+        image->setSprite(img);
+        Func_IconSizeChange(image, img);
+        return;
+    }
+}
+
+void Frax_Step2UIManager::Func_IconSizeChange(const Ref<Image>& slot, const Shared<Texture>& img) {
+    static const std::pair<StringView, int> templates[] = {
+        {"Stapler", 0}, {"Bed", 2}, {"spring", 3}, {"Pen", 4}, {"Tennis-racquet_S", 5}, {"Seesaw", 6}};
+    if (!slot || !img) return;
+    for (const auto& [name, index] : templates) {
+        if (img->name() != name) continue;
+        if (index >= objectTransform.size() || !objectTransform[index]) {
+            logWarning("No answer-slot size for {0}", name);
+            return;
+        }
+        slot->uiRect().setSize(objectTransform[index]->size());
+        if (name == "Pen") slot->node().setEuler(objectTransform[index]->node().euler());
+        return;
+    }
+}
+
+void Frax_Step2UIManager::Func_VRTracking(bool isOn) {
+    if (const Ref<Camera> eye = Camera::main()) Stereo::setHeadTracking(eye, isOn);
+}
+
 void Frax_Step2UIManager::Func_BtnPosition(int index, bool _isOnOff) {
     if (index < 0 || index >= playerPosResetBtn.size()) return;
     const Ref<Node> button = playerPosResetBtn[index]->node();
@@ -313,6 +343,86 @@ void Interact_Building::Func_Enter() {
 void Interact_Door::Func_Enter() {
     if (const Ref<m211001051_Step3UIManager> rooms = m211001051_Step3UIManager::Inn())
         rooms->Button_QuizPlayergroundSellect();
+}
+
+// The crossbow station.
+
+namespace {
+
+void drawLine(Bitmap& bitmap, Vec2 from, Vec2 to, float width, Color color) {
+    const int steps = int(std::max(1.0f, (to - from).length() * 2));
+    const int r = int(std::ceil(width / 2));
+    for (int step = 0; step <= steps; ++step) {
+        const Vec2 at = from + (to - from) * (float(step) / float(steps));
+        for (int dy = -r; dy <= r; ++dy) {
+            for (int dx = -r; dx <= r; ++dx) {
+                if (float(dx * dx + dy * dy) <= width * width / 4 + 0.5f)
+                    bitmap.setPixel(int(at.x) + dx, int(at.y) + dy, color);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+List<Shared<Texture>> Frax_CrossbowExplain::drawFrames() {
+    // Seen from above, shooting to the right: the stock along the middle, the arms across its front.
+    constexpr int width = 240, height = 160;
+    constexpr float front = 150, middle = 80, armLength = 62;
+    const Color wood(0.55f, 0.36f, 0.2f), metal(0.3f, 0.32f, 0.36f), string(0.95f, 0.95f, 0.95f),
+        bolt(0.2f, 0.45f, 0.9f);
+    List<Shared<Texture>> frames;
+    for (int frame = 0; frame < frameCount; ++frame) {
+        // 0..29 the pull, 30..33 the release, then the bolt's flight.
+        const float pull = frame < 30 ? float(frame) / 29 : std::max(0.0f, 1 - float(frame - 29) / 4);
+        const float flight = frame < 30 ? 0 : float(frame - 29) / float(frameCount - 30);
+        Bitmap bitmap(width, height);
+        bitmap.fill(Color(1, 1, 1, 0));
+        drawLine(bitmap, {30, middle}, {front + 6, middle}, 10, wood);
+        const float bend = 10 + 18 * pull;  // the arms bend back as the string pulls
+        const Vec2 tipUp(front - bend, middle + armLength), tipDown(front - bend, middle - armLength);
+        drawLine(bitmap, {front, middle}, tipUp, 5, metal);
+        drawLine(bitmap, {front, middle}, tipDown, 5, metal);
+        const Vec2 nock(front - 12 - 70 * pull, middle);
+        drawLine(bitmap, tipUp, nock, 1.5f, string);
+        drawLine(bitmap, tipDown, nock, 1.5f, string);
+        const float tail = frame < 30 ? nock.x : nock.x + (width - nock.x) * flight * 1.4f;
+        drawLine(bitmap, {tail, middle + 1}, {tail + 70, middle + 1}, 3, bolt);
+        frames.add(make<Texture>(std::move(bitmap)));
+        frames.last()->setName(formatText("CrossbowExplain_{0}", frame));
+    }
+    return frames;
+}
+
+Routine Frax_CrossbowExplain::Co_CrossbowAnimPlay() {
+    while (!isAnimPlay) {
+        co_await seconds(frameTime);
+        if (animIndex < Explain.size() && crossbowExplainImage) crossbowExplainImage->setSprite(Explain[animIndex]);
+        ++animIndex;
+        if (animIndex < frameCount) continue;
+        isAnimPlay = true;
+        if (bluearrow) bluearrow->hide();
+        if (redarrow) redarrow->show();
+        for (const Ref<Image>& tag : nametag) {
+            if (tag) tag->node().show();
+        }
+    }
+}
+
+void Interact_BowAnim::start() {
+    if (bow) {
+        if (const Ref<Collider> collider = bow->get<Collider>()) collider->setEnabled(false);
+    }
+}
+
+void Interact_BowAnim::Func_Enter() {
+    if (bowAnim) bowAnim->show();
+    if (const Ref<Collider> collider = node().get<Collider>()) collider->setEnabled(false);
+    if (const Ref<m211001051_ElasticUIManager> manager = m211001051_ElasticUIManager::Inn()) {
+        for (const Ref<Node>& each : {manager->joystick, manager->Aim, manager->crossbow}) {
+            if (each) each->hide();
+        }
+    }
 }
 
 // The elastic objects.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lessons/m21/m211001051/content.h"
+#include "lessons/m21/m211001051/forest.h"
 
 namespace vq::app::m211001051 {
 
@@ -14,6 +15,7 @@ public:
     Ref<m211001051_Elastic> elastic;
     Ref<Node> playerCam;
     Ref<Node> joystick;
+    Ref<Node> Aim, crossbow;  ///< the crossbow station's aim mark and its crossbow
     List<Ref<Node>> step_SellectImg, step_Text;
     Ref<Node> Intro_BG, Intro_0, Intro_1, Intro_2, Intro_3;
     Ref<Node> contentsUIParents;
@@ -55,10 +57,10 @@ private:
     void placeCanvas();
     static void setCollider(const Ref<Node>& object, bool on);
 
-    VQ_EXPOSE(m211001051_ElasticUIManager, elastic, playerCam, joystick, step_SellectImg, step_Text, Intro_BG, Intro_0,
-              Intro_1, Intro_2, Intro_3, contentsUIParents, stapler_Object, spring_Object, trampoline_Object,
-              gripforce_Object, pen_Object, Door, Building, playerground_Object, endUI, clearIndex, _isClear,
-              _isRoomClear, Func_On, Func_Off, Button_Intro_0, Button_Intro_1, Button_Intro_2, Button_Intro_3,
+    VQ_EXPOSE(m211001051_ElasticUIManager, elastic, playerCam, joystick, Aim, crossbow, step_SellectImg, step_Text,
+              Intro_BG, Intro_0, Intro_1, Intro_2, Intro_3, contentsUIParents, stapler_Object, spring_Object,
+              trampoline_Object, gripforce_Object, pen_Object, Door, Building, playerground_Object, endUI, clearIndex,
+              _isClear, _isRoomClear, Func_On, Func_Off, Button_Intro_0, Button_Intro_1, Button_Intro_2, Button_Intro_3,
               Func_QuizProgress, Func_Step1Scene, Func_Step2Scene, Func_ContentReset, Func_StepChange)
 };
 
@@ -111,10 +113,18 @@ public:
     Ref<Node> canvas_Arrow;
     Ref<Node> explainBG;
     List<Ref<Node>> explainUI;
+    List<Ref<Image>> changeImg;         ///< the three answer slots
+    List<Ref<UiRect>> objectTransform;  ///< size templates of the answer slots
 
     static Ref<Frax_Step2UIManager> Inn() { return cachedInstance(*inn); }
 
     void Func_NewIconDiscovery(ELASTIC_OBJECT object);
+    /// Puts `img` into the last empty answer slot (an empty one shows "Question_markBlack").
+    void Func_IconDiscovery(Shared<Texture> img);
+    /// Sizes an answer slot by the template of the sprite's object; other names keep its size.
+    void Func_IconSizeChange(const Ref<Image>& slot, const Shared<Texture>& img);
+    /// Lets the stereo view turn the main camera with the head, or holds it still.
+    void Func_VRTracking(bool isOn);
     void Func_BtnPosition(int index, bool _isOnOff);
     void Func_PlayTypeCheck(bool isTracking);
     void Func_CanvasLayerChange() { SetLayerRecursively(APointofActionCanvas, 5); }
@@ -128,9 +138,64 @@ private:
     Routine coExplain();
 
     VQ_EXPOSE(Frax_Step2UIManager, playerCam, APointofActionCanvas, fadeImg, newIconGroup, newChangeImg, newObjectIcon,
-              playerPosResetBtn, resetBtnPos, guideUI, tutorialPopup, canvas_Arrow, explainBG, explainUI,
-              Func_BtnPosition, Func_PlayTypeCheck, Func_CanvasLayerChange, Func_GoIndex, Func_Step1Scene,
-              Func_Step2Scene)
+              playerPosResetBtn, resetBtnPos, guideUI, tutorialPopup, canvas_Arrow, explainBG, explainUI, changeImg,
+              objectTransform, Func_IconDiscovery, Func_VRTracking, Func_BtnPosition, Func_PlayTypeCheck,
+              Func_CanvasLayerChange, Func_GoIndex, Func_Step1Scene, Func_Step2Scene)
+};
+
+/// The crossbow station: the drawing of a crossbow shot frame by frame, then its forces named.
+class Frax_CrossbowExplain : public Component {
+public:
+    static constexpr int frameCount = 52;
+    static constexpr float frameTime = 0.03f;
+
+    Ref<Image> crossbowExplainImage;
+    List<Shared<Texture>> Explain;  ///< the frames; drawn when the component wakes if the scene gives none
+    int animIndex = 0;
+    List<Ref<Image>> nametag;  ///< the three names of the forces
+    Ref<Node> bluearrow, redarrow, crossbowExplain;
+    bool isAnimPlay = false;
+
+    /// Frames of a crossbow drawn back and let go: the string pulls, the arms bend, the bolt leaves.
+    static List<Shared<Texture>> drawFrames();
+
+private:
+    RoutineHandle coruntine;
+    void wake() override {
+        if (Explain.empty()) Explain = drawFrames();
+    }
+    void start() override { coruntine = run(Co_CrossbowAnimPlay()); }
+    Routine Co_CrossbowAnimPlay();
+
+    VQ_EXPOSE(Frax_CrossbowExplain, crossbowExplainImage, Explain, animIndex, nametag, bluearrow, redarrow,
+              crossbowExplain, isAnimPlay)
+};
+
+/// The crossbow on the station; it is chosen only through its trigger.
+class Interact_Bow : public InteractOBJ {
+public:
+    Ref<Frax_Step1ForestManager> step1Manager;
+
+    VQ_EXPOSE(Interact_Bow, step1Manager)
+};
+
+/// A block of the crossbow station that can be looked at.
+class Interact_Cube : public InteractOBJ {
+public:
+    VQ_EXPOSE(Interact_Cube)
+};
+
+/// The trigger of the crossbow station: shows the explanation and puts the step's controls away.
+class Interact_BowAnim : public InteractOBJ {
+public:
+    Ref<Node> bowAnim, bow;
+
+    void Func_Enter() override;
+
+private:
+    void start() override;
+
+    VQ_EXPOSE(Interact_BowAnim, bowAnim, bow)
 };
 
 /// The building back to the room, and the door out to the playground.

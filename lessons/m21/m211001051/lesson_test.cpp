@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "lessons/m21/m211001051/archery.h"
 #include "lessons/m21/m211001051/elastic.h"
 #include "lessons/m21/m211001051/forest.h"
@@ -352,6 +354,65 @@ TEST_P(M211001051, ShootsInTheForestFindsTheSixElasticObjectsAndLeaves) {
     examine("Bed", 1, 3);
     examine("Gymball", 5, 4);
     holdStill();
+    // The crossbow station: the crossbow is chosen through its trigger only, which draws a shot frame by frame and
+    // then names the forces.
+    EXPECT_FALSE(driver.get<Collider>("Crossbow")->enabled());
+    driver.gaze("CrossbowTrigger");
+    driver.waitFor([&] { return driver.isVisible("CrossbowPanel"); }, "the crossbow's drawing", 5);
+    EXPECT_FALSE(driver.get<Collider>("CrossbowTrigger")->enabled()) << "chosen once";
+    EXPECT_FALSE(driver.isVisible("CrossbowSign"));
+    const Ref<Image> drawing = driver.get<Image>("CrossbowPicture");
+    std::set<String> frames;
+    const float shown = Time::now();
+    while (!driver.isVisible("RedArrow") && Time::now() - shown < 4) {
+        EXPECT_TRUE(driver.isVisible("BlueArrow"));
+        EXPECT_FALSE(driver.isVisible("NameTag_Elastic"));
+        if (drawing->sprite()) frames.insert(drawing->sprite()->name());
+        driver.step();
+    }
+    frames.insert(drawing->sprite()->name());
+    EXPECT_EQ(frames.size(), 52u);
+    // A frame every 0.03 s, each waiting for the next display frame.
+    EXPECT_GE(Time::now() - shown, 52 * 0.03f - 0.02f);
+    EXPECT_LE(Time::now() - shown, 52 * 0.03f + 0.25f);
+    EXPECT_EQ(drawing->sprite()->name(), "CrossbowExplain_51");
+    EXPECT_FALSE(driver.isVisible("BlueArrow"));
+    for (const char* tag : {"NameTag_Pull", "NameTag_Elastic", "NameTag_Flight"})
+        EXPECT_TRUE(driver.isVisible(tag)) << tag;
+    driver.gaze("CrossbowPanel");
+    driver.shot(formatText("/tmp/m211001051_crossbow_{0}.png", inViewer() ? "viewer" : "screen"));
+    holdStill();
+    // The answer panel fills its slots from the last to the first, each at its object's size; a fourth pick finds
+    // no empty slot.
+    const auto answer = [&](int slot) { return driver.get<Image>(formatText("Answer_{0}", slot)); };
+    const auto size = [&](int slot) { return answer(slot)->node().get<UiRect>()->size(); };
+    for (const auto& [pick, slot, name, template_] :
+         {std::tuple{"Pick_1", 2, "Bed", 2}, {"Pick_3", 1, "Pen", 4}, {"Pick_2", 0, "spring", 3}}) {
+        SCOPED_TRACE(name);
+        dwell(pick);
+        EXPECT_EQ(answer(slot)->sprite()->name(), name);
+        EXPECT_EQ(size(slot), driver.find(formatText("AnswerSize_{0}", template_))->get<UiRect>()->size());
+    }
+    dwell("Pick_5");
+    for (const auto& [slot, name] : {std::pair{0, "spring"}, {1, "Pen"}, {2, "Bed"}})
+        EXPECT_EQ(answer(slot)->sprite()->name(), name) << "no slot was empty";
+    driver.gaze("ChoiceCanvas");
+    driver.shot(formatText("/tmp/m211001051_answers_{0}.png", inViewer() ? "viewer" : "screen"));
+    holdStill();
+    if (inViewer()) {
+        // Head tracking of the eye off, the view holds still while the head turns; on again, it follows.
+        const Ref<Frax_Step2UIManager> board = driver.get<Frax_Step2UIManager>("Step2UI");
+        const Ref<Camera> eye = Camera::main();
+        board->Func_VRTracking(false);
+        const Quat still = eye->node().rotation();
+        driver.turn(25, 0);
+        driver.step();
+        EXPECT_LT(angleBetween(eye->node().rotation() * Vec3::forward, still * Vec3::forward), 0.5f);
+        board->Func_VRTracking(true);
+        driver.step();
+        EXPECT_GT(angleBetween(eye->node().rotation() * Vec3::forward, still * Vec3::forward), 20);
+        driver.turn(-25, 0);
+    }
     dwell("Door");
     driver.waitFor([&] { return driver.find("Rig")->position().x > 39; }, "the playground", 10);
     driver.wait(4);
