@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/scenario/pupil_test.h"
 #include "lessons/c00/c000300038/metaverse.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/screen_check.h"
 
 namespace vq::app::c000300038 {
 
@@ -33,7 +35,26 @@ private:
 
 namespace {
 
-class MetaversePupil : public ScenarioPupil {};
+class MetaversePupil : public ScenarioPupil {
+protected:
+    /// Where the panel's card runs past the edge of the eye (or the screen) that draws it; empty when it is drawn
+    /// nowhere.
+    List<String> cutEdges(const String& panel) {
+        DrawnRecord::survey();
+        List<String> cuts;
+        const std::vector<DrawnShape> shapes = DrawnRecord::of(*driver.get<Image>(panel));
+        for (const DrawnShape& shape : shapes) {
+            const String eye = shape.eye == Eye::Left ? "left eye" : shape.eye == Eye::Right ? "right eye" : "screen";
+            const float slack = ScreenCheck::slack;
+            if (shape.whole.min().x < shape.picture.min().x - slack) cuts.add(panel + " past the left of the " + eye);
+            if (shape.whole.max().x > shape.picture.max().x + slack) cuts.add(panel + " past the right of the " + eye);
+            if (shape.whole.min().y < shape.picture.min().y - slack) cuts.add(panel + " below the " + eye);
+            if (shape.whole.max().y > shape.picture.max().y + slack) cuts.add(panel + " above the " + eye);
+        }
+        if (shapes.size() != (vr() ? 2u : 1u)) cuts.add(panel + " drawn " + toText(int(shapes.size())) + " times");
+        return cuts;
+    }
+};
 
 TEST_P(MetaversePupil, PlaysFromTheTitleToTheEndAndLeaves) {
     begin("c000300038", "MV01", 2);
@@ -47,6 +68,13 @@ TEST_P(MetaversePupil, PlaysFromTheTitleToTheEndAndLeaves) {
     press("RenderingButtonObject/Btn", true, 90);
     driver.waitFor([&] { return driver.isVisible("Pictures/AvatarRen02"); }, "the rendered avatar", 20);
     driver.waitFor([&] { return score() == 100; }, "100 for the avatar", 20);
+    // The quiz fits the view still turned to the rendering button, and the view straight ahead.
+    driver.until("Quiz/Question", 20);
+    EXPECT_EQ(cutEdges("Quiz"), List<String>()) << "turned to the last button";
+    if (vr()) {
+        driver.turn(-std::remainder(driver.find("UICameraL")->euler().y, 360.0f), 0);
+        EXPECT_EQ(cutEdges("Quiz"), List<String>()) << "straight ahead";
+    }
     press("Quiz/Answers/Answer_1", true, 60);
     driver.untilScene("MV01_3_1", 60);
     EXPECT_EQ(score(), 150);
@@ -93,6 +121,8 @@ TEST_P(MetaversePupil, PlaysFromTheTitleToTheEndAndLeaves) {
     press("StartButton/Btn", true, 60);
     driver.waitFor([&] { return driver.isVisible("SphereMovie"); }, "the ride's film all around", 10);
     EXPECT_EQ(score(), 620);
+    driver.until("Quiz/Question", 90);
+    EXPECT_EQ(cutEdges("Quiz"), List<String>()) << "turned to the start button";
     press("Quiz/Answers/Answer_1", true, 90);
     driver.untilScene("MV01_5_1", 60);
     EXPECT_EQ(score(), 670);
