@@ -9,6 +9,7 @@
 #include "engine/render/effects/text_3d.h"
 #include "engine/scene/running_lesson.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -26,6 +27,7 @@ struct Seen {
     Kind kind = Kind::Other;
     bool headLocked = false;  ///< turns with the view, so that turning cannot bring a cut part into it
     bool blocks = false;      ///< a panel that takes touches
+    bool scrolls = false;     ///< lies in a scroll view's content, which the view's mask cuts and a finger moves
     Ref<Node> plane;          ///< the canvas it lies on, or for what turns with the view, none
     String words;
 };
@@ -37,6 +39,14 @@ constexpr float partly[] = {0.1f, 0.9f};  ///< the share of a button that a pane
 bool isBelow(const Node& node, const Node& ancestor) {
     for (const Node* at = &node; at; at = at->parentPointer()) {
         if (at == &ancestor) return true;
+    }
+    return false;
+}
+
+bool inScrolledContent(const Node& node) {
+    for (const Node* at = node.parentPointer(); at; at = at->parentPointer()) {
+        const Ref<ScrollView> view = at->get<ScrollView>();
+        if (view && view->content && isBelow(node, view->content->node())) return true;
     }
     return false;
 }
@@ -108,6 +118,7 @@ std::optional<Seen> classify(const DrawnShape& shape) {
     Seen seen{shape, &shape.owner->node()};
     Node& node = *seen.node;
     if (!RunningLesson::code().empty() && !RunningLesson::owns(node)) return {};  // the shell's, or kept alive
+    seen.scrolls = inScrolledContent(node);
     if (const Ref<Graphic> graphic = shape.owner.as<Graphic>()) {
         const Ref<Canvas> canvas = Canvas::of(node);
         seen.headLocked = (canvas && canvas->root().mode() != CanvasMode::World) || underCamera(node);
@@ -146,7 +157,8 @@ Rect allowedFor(const DrawnShape& shape) {
 
 String edgeFault(const Seen& seen) {
     const Rect allowed = allowedFor(seen.shape);
-    const Rect& whole = seen.shape.whole;
+    // What a scroll view's mask cuts off is brought in by scrolling; the view itself must keep to the screen.
+    const Rect& whole = seen.scrolls ? seen.shape.masked : seen.shape.whole;
     List<String> edges;
     if (whole.x < allowed.x - ScreenCheck::slack) edges.add("left");
     if (whole.x + whole.width > allowed.x + allowed.width + ScreenCheck::slack) edges.add("right");

@@ -112,6 +112,28 @@ TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreen
     EXPECT_THAT(faults(), HasSubstr("the texts Board/Title and Board/Over lie on each other"));
 }
 
+TEST(ScreenCheck, WhatAScrollViewCutsOffIsScrolledInButTheViewItselfKeepsToTheScreen) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - List:
+          use: theme/scroll_view
+          anchor: bottom-fill
+          size: [0, 400]
+          children:
+            - for i in 0..4:
+                - Place_$i: {use: theme/button, text: 장소, size: [560, 160]}
+)");
+    const String inside = faults();
+    EXPECT_THAT(inside, IsEmpty()) << "the list ends at the screen's bottom; the rest of its rows scroll in";
+    driver.get<UiRect>("List")->setAnchoredPosition(Vec2(0, -100));
+    EXPECT_THAT(faults(),
+                HasSubstr("the button UI/List/Viewport/Content/Place_1 runs past the bottom edge of the screen"));
+}
+
 TEST(ScreenCheck, KeepsWhatTheViewCarriesInsideEachEye) {
     Driver driver;
     driver.scene(R"(
