@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/format.h"
+#include "engine/motion/tweens.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
 #include "engine/scene/running_lesson.h"
@@ -102,6 +103,30 @@ bool meetOnTheirCanvas(const Seen& a, const Seen& b) {
     if (!boxA || !boxB) return true;
     const Rect both = boxA->intersection(*boxB);
     return both.width > 0 && both.height > 0;
+}
+
+/// Whether a tween moves or fades the node or what it lies in, as a popup opens or closes.
+bool isInMotion(const Node& node) {
+    for (const Node* at = &node; at; at = at->parentPointer()) {
+        Node& moved = const_cast<Node&>(*at);
+        if (!tween::of(moved).empty()) return true;
+        if (const Ref<CanvasGroup> group = moved.get<CanvasGroup>(); group && !tween::of(*group).empty()) return true;
+    }
+    return false;
+}
+
+/// Whether `top` lies on a panel that is opaque at rest and covers all of `under`, as a popup's window covers what it
+/// opens over, or that is still fading in or out. For that moment both show, but they do not lie on each other.
+bool isOnPanelOver(const Seen& top, const Seen& under, const std::vector<Seen>& all) {
+    return std::ranges::any_of(all, [&](const Seen& panel) {
+        const Ref<Graphic> fill = panel.shape.owner.as<Graphic>();
+        if (panel.kind != Kind::Panel || !fill || fill->color.a < opaque || panel.shape.order < under.shape.order ||
+            panel.shape.order > top.shape.order || !sharesPicture(panel, under) || !isBelow(*top.node, *panel.node))
+            return false;
+        const bool covers =
+            areaOf(panel.shape.area.intersection(under.shape.area)) >= areaOf(under.shape.area) * 0.999f;
+        return covers || (panel.shape.alpha < fill->color.a * opaque && isInMotion(*panel.node));
+    });
 }
 
 /// Whether something drawn later that takes touches lies over all of it, as the dim behind a popup does.
@@ -214,6 +239,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
             const Seen &a = *texts[i], &b = *texts[j];
             if (a.node == b.node || a.words == b.words || !stayTogether(a, b)) continue;
             if (isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node)) continue;
+            if (isOnPanelOver(a, b, all) || isOnPanelOver(b, a, all)) continue;
             const Rect both = a.shape.area.intersection(b.shape.area);
             if (both.width > slack && both.height > slack && meetOnTheirCanvas(a, b))
                 tell(formatText("the texts {0} and {1} lie on each other", a.node->path(), b.node->path()));
