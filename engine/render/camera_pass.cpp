@@ -96,23 +96,24 @@ struct Recorder {
     bool overlay;
     bool inTexture;
 
-    void add(const Component* owner, Rect cut, Rect whole, float alpha, bool solid) const {
+    void add(const Component* owner, Rect cut, Rect whole, Rect masked, float alpha, bool solid) const {
         const Rect shown = cut.intersection(picture);
         if (shown.width <= 0 || shown.height <= 0 || alpha <= 0) return;
         DrawnRecord::add({Ref<Component>(const_cast<Component*>(owner)), shown, whole, picture, eye, alpha, 0, overlay,
-                          solid, inTexture});
+                          solid, inTexture, masked});
     }
 
     /// Each owner's shapes in a list; a list whose shapes have no owners as the list's owner's.
     void addMarks(const DrawList& list, const Mat4& toClip, const Component* owner, float opacity) const {
         for (const DrawList::Mark& mark : list.marks()) {
             add(mark.owner, projected(cornersOf(mark.area), toClip, picture),
-                projected(cornersOf(mark.whole), toClip, picture), mark.alpha * opacity, mark.solid && opacity >= 1);
+                projected(cornersOf(mark.whole), toClip, picture), projected(cornersOf(mark.masked), toClip, picture),
+                mark.alpha * opacity, mark.solid && opacity >= 1);
         }
         if (!list.marks().empty() || list.empty()) return;
         const Bounds bounds = list.bounds();
         const Rect box = projected(cornersOf(bounds), toClip, picture);
-        add(owner, box, box, opacity, false);
+        add(owner, box, box, box, opacity, false);
     }
 };
 
@@ -187,7 +188,7 @@ void CameraPass::record(const PlacedItem& placed, const Mat4& worldToClip, gl::P
     Recorder recorder{rectOf(area), eye, false, bool(camera_.targetTexture)};
     if (!item.list) {
         const Rect box = projected(cornersOf(placed.bounds), worldToClip, recorder.picture);
-        return recorder.add(item.owner, box, box, alphaOf(item), false);
+        return recorder.add(item.owner, box, box, box, alphaOf(item), false);
     }
     recorder.addMarks(*item.list, worldToClip * item.toWorld, item.owner, item.tint.a);
 }

@@ -113,6 +113,7 @@ void DrawList::clear() {
     }
     batchCount_ = 0;
     clips_.clear();
+    maskClips_.clear();
     marks_.clear();
     owner_ = nullptr;
     transform_ = Mat4();
@@ -124,12 +125,15 @@ void DrawList::clear() {
 void DrawList::setTransform(const Mat4& shapeToList) { transform_ = shapeToList; }
 void DrawList::setMaterial(Shared<Material> material) { material_ = std::move(material); }
 
-void DrawList::pushClip(Rect rect) {
+void DrawList::pushClip(Rect rect, bool isEdge) {
     clips_.push_back(intersected(areaOf(rect), clips_.empty() ? everywhere : clips_.back()));
+    const Area masks = maskClips_.empty() ? everywhere : maskClips_.back();
+    maskClips_.push_back(isEdge ? masks : intersected(areaOf(rect), masks));
 }
 
 void DrawList::popClip() {
     if (!clips_.empty()) clips_.pop_back();
+    if (!maskClips_.empty()) maskClips_.pop_back();
 }
 
 bool DrawList::isVisible(Rect rect) const {
@@ -237,7 +241,10 @@ void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, boo
     }
     const Area clip = clips_.empty() ? everywhere : clips_.back();
     if (alpha <= 0 || (!clips_.empty() && !overlaps(area, clip))) return;
-    if (owner_) mark(intersected(area, clip), area, alpha, alpha >= solidAlpha && !paint.texture);
+    if (owner_) {
+        const Area masks = maskClips_.empty() ? everywhere : maskClips_.back();
+        mark(intersected(area, clip), area, intersected(area, masks), alpha, alpha >= solidAlpha && !paint.texture);
+    }
 
     for (const Vertex& vertex : pending_) {
         nearestZ_ = std::min(nearestZ_, vertex.position[2]);
@@ -255,16 +262,17 @@ void DrawList::commit(std::span<const uint32_t> indices, const Paint& paint, boo
     }
 }
 
-void DrawList::mark(Area area, Area whole, float alpha, bool solid) {
+void DrawList::mark(Area area, Area whole, Area masked, float alpha, bool solid) {
     if (!marks_.empty() && marks_.back().owner == owner_) {
         Mark& last = marks_.back();
         last.area = united(last.area, area);
         last.whole = united(last.whole, whole);
+        last.masked = united(last.masked, masked);
         last.alpha = std::max(last.alpha, alpha);
         last.solid |= solid;
         return;
     }
-    marks_.push_back({owner_, area, whole, alpha, solid});
+    marks_.push_back({owner_, area, whole, masked, alpha, solid});
 }
 
 DrawList::Batch& DrawList::batchFor(const Paint& paint, bool rounded, Area area) {

@@ -60,8 +60,9 @@ public:
 
     /// Places the following shapes in the list's space.
     void setTransform(const Mat4& shapeToList);
-    /// Cuts the following shapes to `rect` (in the list's space) and to the clips pushed before.
-    void pushClip(Rect rect);
+    /// Cuts the following shapes to `rect` (in the list's space) and to the clips pushed before. `isEdge`: the edge
+    /// of what the list is drawn into rather than a mask within it; marks keep the cut by masks alone too.
+    void pushClip(Rect rect, bool isEdge = false);
     void popClip();
     /// Whether any of `rect`, under the current transform, lies inside the clip.
     bool isVisible(Rect rect) const;
@@ -112,6 +113,7 @@ public:
         const Component* owner;
         Area area;
         Area whole;   ///< before the clip
+        Area masked;  ///< cut by the masks only, not by an edge clip
         float alpha;  ///< of the most opaque shape
         bool solid;   ///< some shape is a plain fill, no letter or picture, that hides what lies under it
     };
@@ -122,13 +124,14 @@ private:
     void addShapeQuad(const RoundedRect& shape, Area area, float blur);
     void addShadow(const RoundedRect& shape);
     void commit(std::span<const uint32_t> indices, const Paint& paint, bool rounded);
-    void mark(Area area, Area whole, float alpha, bool solid);
+    void mark(Area area, Area whole, Area masked, float alpha, bool solid);
     Batch& batchFor(const Paint& paint, bool rounded, Area area);
 
     std::vector<Batch> batches_;  // those past batchCount_ only keep their memory
     size_t batchCount_ = 0;
     std::vector<Vertex> pending_;
     std::vector<Area> clips_;
+    std::vector<Area> maskClips_;  // the same without the edge clips
     std::vector<Mark> marks_;
     const Component* owner_ = nullptr;
     Mat4 transform_;

@@ -18,6 +18,7 @@ struct DrawnShape {
     bool overlay = false;    ///< drawn over all cameras
     bool solid = false;      ///< a plain, nearly opaque fill that hides what was drawn under it
     bool inTexture = false;  ///< drawn by a camera into its target texture, which the screen may show
+    Rect masked;             ///< cut by the masks it is drawn in, not by its picture or its canvas's edge
 };
 
 /// What the screen showed: filled by the renderer as it draws the screen, culled and clipped as it draws. Without a

@@ -231,7 +231,7 @@ std::vector<Ref<Graphic>> Canvas::graphics() {
 const DrawList& Canvas::paint() {
     root().followScreen();
     list_.clear();
-    if (&root() == this && mode_ != CanvasMode::World) list_.pushClip(uiRect().rect());
+    if (&root() == this && mode_ != CanvasMode::World) list_.pushClip(uiRect().rect(), true);
     const Ref<Node> parent = node().parent();
     CanvasPainter painter{list_, root().alwaysOnTop ? onTopMaterial() : Shared<Material>()};
     painter.paint(node(), Mat4(), parent ? CanvasGroup::alphaAt(*parent) : 1);

@@ -5,10 +5,12 @@
 #include <set>
 
 #include "engine/core/format.h"
+#include "engine/motion/tweens.h"
 #include "engine/render/drawn_record.h"
 #include "engine/render/effects/text_3d.h"
 #include "engine/scene/running_lesson.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -26,6 +28,7 @@ struct Seen {
     Kind kind = Kind::Other;
     bool headLocked = false;  ///< turns with the view, so that turning cannot bring a cut part into it
     bool blocks = false;      ///< a panel that takes touches
+    bool scrolls = false;     ///< lies in a scroll view's content, which the view's mask cuts and a finger moves
     Ref<Node> plane;          ///< the canvas it lies on, or for what turns with the view, none
     String words;
 };
@@ -37,6 +40,14 @@ constexpr float partly[] = {0.1f, 0.9f};  ///< the share of a button that a pane
 bool isBelow(const Node& node, const Node& ancestor) {
     for (const Node* at = &node; at; at = at->parentPointer()) {
         if (at == &ancestor) return true;
+    }
+    return false;
+}
+
+bool inScrolledContent(const Node& node) {
+    for (const Node* at = node.parentPointer(); at; at = at->parentPointer()) {
+        const Ref<ScrollView> view = at->get<ScrollView>();
+        if (view && view->content && isBelow(node, view->content->node())) return true;
     }
     return false;
 }
@@ -94,6 +105,30 @@ bool meetOnTheirCanvas(const Seen& a, const Seen& b) {
     return both.width > 0 && both.height > 0;
 }
 
+/// Whether a tween moves or fades the node or what it lies in, as a popup opens or closes.
+bool isInMotion(const Node& node) {
+    for (const Node* at = &node; at; at = at->parentPointer()) {
+        Node& moved = const_cast<Node&>(*at);
+        if (!tween::of(moved).empty()) return true;
+        if (const Ref<CanvasGroup> group = moved.get<CanvasGroup>(); group && !tween::of(*group).empty()) return true;
+    }
+    return false;
+}
+
+/// Whether `top` lies on a panel that is opaque at rest and covers all of `under`, as a popup's window covers what it
+/// opens over, or that is still fading in or out. For that moment both show, but they do not lie on each other.
+bool isOnPanelOver(const Seen& top, const Seen& under, const std::vector<Seen>& all) {
+    return std::ranges::any_of(all, [&](const Seen& panel) {
+        const Ref<Graphic> fill = panel.shape.owner.as<Graphic>();
+        if (panel.kind != Kind::Panel || !fill || fill->color.a < opaque || panel.shape.order < under.shape.order ||
+            panel.shape.order > top.shape.order || !sharesPicture(panel, under) || !isBelow(*top.node, *panel.node))
+            return false;
+        const bool covers =
+            areaOf(panel.shape.area.intersection(under.shape.area)) >= areaOf(under.shape.area) * 0.999f;
+        return covers || (panel.shape.alpha < fill->color.a * opaque && isInMotion(*panel.node));
+    });
+}
+
 /// Whether something drawn later that takes touches lies over all of it, as the dim behind a popup does.
 bool isShutAway(const Seen& button, const std::vector<Seen>& all) {
     return std::ranges::any_of(all, [&](const Seen& other) {
@@ -108,6 +143,7 @@ std::optional<Seen> classify(const DrawnShape& shape) {
     Seen seen{shape, &shape.owner->node()};
     Node& node = *seen.node;
     if (!RunningLesson::code().empty() && !RunningLesson::owns(node)) return {};  // the shell's, or kept alive
+    seen.scrolls = inScrolledContent(node);
     if (const Ref<Graphic> graphic = shape.owner.as<Graphic>()) {
         const Ref<Canvas> canvas = Canvas::of(node);
         seen.headLocked = (canvas && canvas->root().mode() != CanvasMode::World) || underCamera(node);
@@ -146,7 +182,8 @@ Rect allowedFor(const DrawnShape& shape) {
 
 String edgeFault(const Seen& seen) {
     const Rect allowed = allowedFor(seen.shape);
-    const Rect& whole = seen.shape.whole;
+    // What a scroll view's mask cuts off is brought in by scrolling; the view itself must keep to the screen.
+    const Rect& whole = seen.scrolls ? seen.shape.masked : seen.shape.whole;
     List<String> edges;
     if (whole.x < allowed.x - ScreenCheck::slack) edges.add("left");
     if (whole.x + whole.width > allowed.x + allowed.width + ScreenCheck::slack) edges.add("right");
@@ -202,6 +239,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
             const Seen &a = *texts[i], &b = *texts[j];
             if (a.node == b.node || a.words == b.words || !stayTogether(a, b)) continue;
             if (isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node)) continue;
+            if (isOnPanelOver(a, b, all) || isOnPanelOver(b, a, all)) continue;
             const Rect both = a.shape.area.intersection(b.shape.area);
             if (both.width > slack && both.height > slack && meetOnTheirCanvas(a, b))
                 tell(formatText("the texts {0} and {1} lie on each other", a.node->path(), b.node->path()));

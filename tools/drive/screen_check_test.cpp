@@ -112,6 +112,61 @@ TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreen
     EXPECT_THAT(faults(), HasSubstr("the texts Board/Title and Board/Over lie on each other"));
 }
 
+TEST(ScreenCheck, WhatAScrollViewCutsOffIsScrolledInButTheViewItselfKeepsToTheScreen) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - List:
+          use: theme/scroll_view
+          anchor: bottom-fill
+          size: [0, 400]
+          children:
+            - for i in 0..4:
+                - Place_$i: {use: theme/button, text: 장소, size: [560, 160]}
+)");
+    const String inside = faults();
+    EXPECT_THAT(inside, IsEmpty()) << "the list ends at the screen's bottom; the rest of its rows scroll in";
+    driver.get<UiRect>("List")->setAnchoredPosition(Vec2(0, -100));
+    EXPECT_THAT(faults(),
+                HasSubstr("the button UI/List/Viewport/Content/Place_1 runs past the bottom edge of the screen"));
+}
+
+TEST(ScreenCheck, APopupFadingInOverATextDoesNotLieOnItUnlessItsWindowStaysSeeThrough) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Item: {use: theme/label, text: 미래직업 체험 콘텐츠 전체 목록, anchor: center, size: [640, 60]}
+      - Popup:
+          anchor: fill
+          CanvasGroup: {alpha: 0.5}
+          children:
+            - Box:
+                anchor: center
+                size: [700, 240]
+                Image: {color: "#ffffff"}
+                children:
+                  - Message: {use: theme/label, text: 설치하시겠습니까?, anchor: center, size: [500, 60]}
+)");
+    EXPECT_THAT(faults(), IsEmpty()) << "half faded in, the window will hide the item";
+    driver.get<Image>("Box")->color.a = 0.5f;
+    EXPECT_THAT(faults(), HasSubstr("the texts UI/Item and UI/Popup/Box/Message lie on each other"));
+
+    driver.get<Image>("Box")->color.a = 1;
+    driver.find("Box")->setLocalScale({0.5f, 0.5f, 1});
+    EXPECT_THAT(faults(), HasSubstr("the texts UI/Item and UI/Popup/Box/Message lie on each other"))
+        << "a half-seen popup that does not cover the item";
+    tween::fade(driver.get<CanvasGroup>("Popup"), 1, 1);
+    tween::scale(driver.find("Box"), Vec3::one, 1);
+    driver.step();
+    EXPECT_THAT(faults(), IsEmpty()) << "while it grows and fades in";
+}
+
 TEST(ScreenCheck, KeepsWhatTheViewCarriesInsideEachEye) {
     Driver driver;
     driver.scene(R"(

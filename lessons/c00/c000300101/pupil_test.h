@@ -11,6 +11,7 @@ namespace vq::app::c000300101 {
 class C000300101 : public testing::Test {
 protected:
     C000300101() {
+        driver.checksScreen = Driver::ScreenChecks::Always;  // nothing cut or covered at any step
         driver.launch("c000300101");
         server.serveFolder(Storage::installDirectory() + "/site");
         Settings::set("content_address", server.url());

@@ -4,6 +4,7 @@ namespace vq::app::e131002004 {
 
 TEST(E131002004, ShowsEveryPlaceAndLeaves) {
     viewer360::Tourist pupil("e131002004");
+    pupil.checksScreen = Driver::ScreenChecks::Always;  // nothing cut or covered at any step
     pupil.seeAll({{5, 0, true},
                   {5, 3, true},
                   {5, 3, true},

@@ -141,6 +141,7 @@ void playToTheEnd(Driver& driver) {
 
 TEST(E152002123, PlaysTheStreetAndTheClassroomByTouchAndQuits) {
     Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;  // no text or button cut or covered at any step
     playToTheEnd(driver);
     driver.tap("Btn_Quit");
     driver.untilQuit();
@@ -158,6 +159,7 @@ TEST(E152002123, RestartsFromItsEndPanel) {
 
 TEST(E152002123, PlaysInTheViewerByGaze) {
     Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;  // in both eyes too
     driver.launch("e152002123");
     gazeThrough(driver, {{"Btn_Start", "Mode"}, {"Btn_VR", "00_Start"}});
     EXPECT_TRUE(Stereo::isLoaded("cardboard"));
