@@ -619,4 +619,36 @@ TEST(ContentGazeCamera, ControlAndTheMouseTurnTheCamera) {
     InputFeed::releaseKey(Key::Control);
 }
 
+TEST(ContentRaycaster, ReachesOnlyAsFarAsItsDistanceTheNearestFirst) {
+    Driver driver;
+    driver.scene(R"(
+- Main Camera: {tag: MainCamera, Camera: {nearClip: 0.01}, Frax_CustomRaycaster: {distance: 1.25}}
+- Near: {position: [0, 0, 1.8], shape: cube, collider: box, Button: {}}
+- Far: {position: [0, 0, 5], shape: cube, size: [3, 3, 1], collider: box, Button: {}}
+)",
+                 {"content_phase"});
+    const Ref<Frax_CustomRaycaster> reach = driver.get<Frax_CustomRaycaster>("Main Camera");
+    int taps = 0;
+    driver.get<Button>("Near")->onClick.add([&] { ++taps; });
+    driver.tap("Near");  // its face is 1.3 away
+    EXPECT_EQ(taps, 0);
+    reach->Func_SetDistance(2);
+    driver.tap("Near");
+    EXPECT_EQ(taps, 1);
+
+    const auto hitsAt = [&](float distance) {
+        reach->Func_SetDistance(distance);
+        PointerEvent event(Screen::size() / 2);
+        List<PointerHit> hits;
+        reach->raycast(event, hits);
+        List<String> names;
+        for (const PointerHit& hit : hits) names.add(hit.node->name() + ":" + std::to_string(hit.index));
+        return names;
+    };
+    EXPECT_EQ(hitsAt(10), (List<String>{"Near:0", "Far:1"}));
+    EXPECT_TRUE(hitsAt(0).empty()) << "no reach, no hit";
+    reach->Func_ResetDistance();
+    EXPECT_FLOAT_EQ(reach->Distance(), 1.25f);
+}
+
 }  // namespace vq::app::content_phase
