@@ -9,6 +9,7 @@
 #include "frameworks/content_phase/inclination.h"
 #include "frameworks/content_phase/layers.h"
 #include "frameworks/content_phase/outline.h"
+#include "frameworks/content_phase/popups.h"
 #include "frameworks/content_phase/quality.h"
 #include "frameworks/content_phase/vr_look.h"
 #include "tools/drive/driver.h"
@@ -649,6 +650,78 @@ TEST(ContentRaycaster, ReachesOnlyAsFarAsItsDistanceTheNearestFirst) {
     EXPECT_TRUE(hitsAt(0).empty()) << "no reach, no hit";
     reach->Func_ResetDistance();
     EXPECT_FLOAT_EQ(reach->Distance(), 1.25f);
+}
+
+TEST(ContentPopups, AnOpeningPopupClosesTheOpenOneUnlessItRanksLower) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    use: theme/canvas
+    children:
+      - Two: {active: false, Frax_PopupUI: {isShareActiveState: true, isOrder: true, order: 2}}
+      - One: {active: false, Frax_PopupUI: {isShareActiveState: true, isOrder: true, order: 1}}
+      - Three: {active: false, Frax_PopupUI: {isShareActiveState: true, isOrder: true, order: 3}}
+      - Also_Three: {active: false, Frax_PopupUI: {isShareActiveState: true, isOrder: true, order: 3}}
+      - Apart: {active: false, Frax_PopupUI: {}}
+)",
+                 {"content_phase"});
+    const auto open = [&](const char* name) {
+        driver.find(name)->setActive(true);
+        driver.wait(0.05f);
+    };
+    const auto shown = [&] {
+        String names;
+        for (const char* name : {"Two", "One", "Three", "Also_Three", "Apart"}) {
+            if (driver.find(name)->active()) names += String(names.empty() ? "" : " ") + name;
+        }
+        return names + " / " + (Frax_PopupUI::NowPopup() ? Frax_PopupUI::NowPopup()->node().name() : String("none"));
+    };
+    open("Two");
+    open("One");
+    EXPECT_EQ(shown(), "Two / Two") << "a lower one closes at once";
+    open("Three");
+    EXPECT_EQ(shown(), "Three / Three");
+    open("Also_Three");
+    EXPECT_EQ(shown(), "Also_Three / Also_Three") << "an equal one replaces it";
+    open("Apart");
+    EXPECT_EQ(shown(), "Also_Three Apart / Also_Three") << "one outside the scheme opens beside it";
+    driver.find("Also_Three")->setActive(false);
+    EXPECT_EQ(shown(), "Apart / none");
+}
+
+TEST(ContentFollowUi, MarkersKeepTheirSizeFaceTheCameraAndTheCanvasFitsTheScreen) {
+    Driver driver;
+    driver.scene(R"(
+- Main Camera: {tag: MainCamera, Camera: {}, Frax_CameraDepth: {}}
+- Target: {position: [0, 0, 10]}
+- Markers:
+    Canvas: {mode: World}
+    Frax_FollowUISystem: {followUIList: [Marker, Still]}
+    children:
+      - Marker: {size: [100, 50], Frax_FollowUI: {followTargetTransform: Target, rectTransform: ~, scaleOneDistance: 0.01, billboard: true}}
+      - Still: {size: [100, 50], position: [1, 2, 3], Frax_FollowUI: {followTargetTransform: ~, rectTransform: ~, scaleOneDistance: 0.01}}
+- Screen_Canvas:
+    Canvas: {mode: World}
+    Frax_WorldCanvasResizer: {canvasPlacard: Placard, scaleResizeTarget: ~}
+    children:
+      - Placard: {size: [800, 600]}
+)",
+                 {"content_phase"});
+    driver.wait(0.05f);
+    const Ref<Node> marker = driver.find("Marker");
+    EXPECT_NEAR(marker->position().z, 10, 1e-4f);
+    EXPECT_NEAR(marker->localScale().x, 0.1f, 1e-4f);
+    driver.find("Target")->setPosition(Vec3(20, 0, 0));
+    driver.wait(0.05f);
+    EXPECT_NEAR(marker->localScale().x, 0.2f, 1e-4f) << "twice as far, twice as large";
+    EXPECT_NEAR(marker->forward().x, 1, 1e-3f) << "its readable side faces the camera, upright";
+    EXPECT_NEAR(marker->up().y, 1, 1e-3f);
+    EXPECT_EQ(driver.find("Still")->localPosition(), Vec3(1, 2, 3)) << "no target, no move";
+    EXPECT_TRUE(Camera::main()->depthTexture);
+
+    const Ref<UiRect> placard = driver.get<UiRect>("Placard");
+    EXPECT_EQ(placard->size(), Screen::size());
+    EXPECT_NEAR(placard->node().localPosition().z, Screen::size().y * 0.00866f, 1e-3f);
 }
 
 }  // namespace vq::app::content_phase
