@@ -161,6 +161,17 @@ TEST_F(BusEscape, ATimeOutIsTheOpenPopupOverOneLeftOpen) {
     driver.until("😢 대피하지 못했어요", 5);
 }
 
+TEST_F(BusEscape, TheLevelCheckShowsTheLevelsThisLessonSaved) {
+    Scenes::load("Sample Level Check");  // no control of the lesson leads there; a tester's scene
+    driver.untilScene("Sample Level Check", 10);
+    driver.wait(0.2f);
+    EXPECT_EQ(driver.text("Levels"), "Saved High: 3\nSaved Low: 3\nSaved: 3");
+    Scenes::load("#01.Index");  // the screen has no exit of its own
+    driver.untilScene("#01.Index", 20);
+    driver.key("Escape");
+    driver.untilScene("Main", 20);
+}
+
 TEST_F(BusEscape, LeavingFromTheBusGivesTheLayerPairsBack) {
     EXPECT_FALSE(Physics::layersMeet(0, 15));
     leaveLesson();
