@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "frameworks/content_phase/animation.h"
 #include "frameworks/content_phase/camera.h"
 #include "frameworks/content_phase/content_system.h"
@@ -7,7 +9,9 @@
 #include "frameworks/content_phase/inclination.h"
 #include "frameworks/content_phase/layers.h"
 #include "frameworks/content_phase/outline.h"
+#include "frameworks/content_phase/popups.h"
 #include "frameworks/content_phase/quality.h"
+#include "frameworks/content_phase/vr_look.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::content_phase {
@@ -495,6 +499,229 @@ TEST(ContentFlipBooks, FramesLoopWithTheirPauseAnEmptyListShowsNothingAndEffects
     driver.wait(2.1f);
     EXPECT_EQ(spark->times - before, 6);  // now and after each second, shown again with its parent and by itself
     EXPECT_FALSE(driver.find("Off")->active());
+}
+
+/// The gaze canvas of the viewer, a button to choose once and one that hides beside it, both on layer 18, one on that
+/// layer that is no target, and a target off the target layers.
+class ContentGazeTargets : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.scene(R"(
+- Main Camera: {tag: MainCamera, Camera: {}}
+- Scene: {Frax_ContentScene: {}}
+- Gaze:
+    Canvas: {mode: Camera, planeDistance: 3}
+    VR_LookController: {UICanvas: ~, lookOnTimerImage: Gauge, target: ~}
+    VR_RayController: {lookController: ~, targetLayer: 262144}
+    children:
+      - Gauge: {Image: {fill: Radial}}
+- Once: {position: [-0.5, 0, 6], layer: 18, shape: cube, collider: box, Button: {}, VR_TargetObject: {actionOnce: true}}
+- Hides: {position: [0.5, 0, 6], layer: 18, shape: cube, collider: box, Button: {}, VR_TargetObject: {autoHide: true}}
+- Plain: {position: [0, 2, 6], layer: 18, shape: cube, collider: box, Button: {}}
+- Other: {position: [0, -2, 6], shape: cube, collider: box, Button: {}, VR_TargetObject: {}}
+)",
+                     {"content_phase"});
+        Stereo::loadDevice("Calder");
+        Stereo::setEnabled(true);
+        for (const char* name : {"Once", "Hides", "Plain", "Other"}) {
+            clicks[name] = 0;
+            driver.get<Button>(name)->onClick.add([this, name] { ++clicks[name]; });
+        }
+        look = driver.get<VR_LookController>("Gaze");
+    }
+    void TearDown() override { Time::setScale(1); }
+
+    float gauge() { return driver.get<Image>("Gauge")->fillAmount(); }
+
+    Driver driver;
+    Ref<VR_LookController> look;
+    std::map<String, int> clicks;
+};
+
+TEST_F(ContentGazeTargets, TheGaugeFillsInUnscaledTimeAndPressesOnce) {
+    EXPECT_TRUE(findNode("AudioManager")) << "the gauge asks for the voice from its first frame";
+    Time::setScale(0);
+    driver.gaze("Once");
+    driver.wait(1.8f);
+    EXPECT_EQ(clicks["Once"], 0);
+    EXPECT_GT(gauge(), 0.85f);
+    EXPECT_TRUE(look->IsLookingObject());
+    EXPECT_NEAR(driver.get<Canvas>("Gaze")->planeDistance, 5.7f, 0.4f);  // the canvas stands at the hit point
+    driver.wait(0.3f);
+    EXPECT_EQ(clicks["Once"], 1);
+    EXPECT_EQ(gauge(), 0);
+    EXPECT_FALSE(driver.find("Once")->get<Collider>()->enabled());
+    EXPECT_TRUE(driver.find("Once")->activeInHierarchy());
+    driver.holdStill(6);
+    EXPECT_EQ(clicks["Once"], 1) << "a target meant for one action is found no more";
+    EXPECT_FALSE(look->IsLookingObject());
+
+    driver.gaze("Hides");
+    driver.wait(2.1f);
+    EXPECT_EQ(clicks["Hides"], 1);
+    EXPECT_FALSE(driver.find("Hides")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("Hides")->get<Collider>()->enabled());
+}
+
+TEST_F(ContentGazeTargets, AMoveFromTargetToTargetKeepsTheTimeAndOthersEmptyIt) {
+    driver.get<VR_TargetObject>("Once")->actionOnce = false;
+    driver.gaze("Once");
+    driver.wait(1.2f);
+    driver.gaze("Hides");
+    driver.wait(0.9f);
+    EXPECT_EQ(clicks["Once"], 0);
+    EXPECT_EQ(clicks["Hides"], 1) << "the time begun on the first target goes to the one under the gaze";
+
+    for (const char* empty : {"Plain", "Other"}) {  // no target, or off the target layers
+        driver.gaze("Once");
+        driver.wait(1);
+        driver.gaze(empty);
+        EXPECT_EQ(gauge(), 0) << empty;
+        driver.wait(2.5f);
+        EXPECT_EQ(clicks[empty], 0) << empty;
+    }
+    EXPECT_EQ(clicks["Once"], 0);
+}
+
+TEST_F(ContentGazeTargets, ANarrationEmptiesTheGaugeWhichStartsAgainAfterIt) {
+    driver.gaze("Once");
+    const Ref<Frax_AudioManager> audio = Frax_AudioManager::Instance();
+    ASSERT_TRUE(audio);
+    driver.wait(1.5f);
+    List<float> samples;
+    samples.resize(static_cast<int>(0.6f * Sound::rate));
+    for (float& sample : samples) sample = 0.1f;
+    audio->voiceAudioSource->setClip(AudioClip::fromSamples(samples));
+    audio->voiceAudioSource->play();
+    driver.wait(0.1f);
+    EXPECT_EQ(gauge(), 0);
+    driver.wait(0.3f);
+    EXPECT_EQ(gauge(), 0) << "the gauge stays empty while the voice plays";
+    driver.wait(1.2f);  // the voice has ended; the gaze has stayed on the target
+    EXPECT_EQ(clicks["Once"], 0);
+    EXPECT_GT(gauge(), 0);
+    EXPECT_LT(gauge(), 0.7f) << "the gauge starts again from nothing";
+    driver.wait(1.5f);
+    EXPECT_EQ(clicks["Once"], 1);
+}
+
+TEST(ContentGazeCamera, ControlAndTheMouseTurnTheCamera) {
+    Driver driver;
+    driver.scene("- Eye: {VR_CameraController: {mouseSpeed: 2}}", {"content_phase"});
+    const Ref<VR_CameraController> eye = driver.get<VR_CameraController>("Eye");
+    eye->mouseX = 10;
+    eye->mouseY = 20;
+    driver.wait(0.2f);
+    EXPECT_EQ(driver.find("Eye")->localEuler(), Vec3()) << "without Control the mouse does nothing";
+    InputFeed::pressKey(Key::Control);
+    driver.wait(0.1f);
+    EXPECT_NEAR(driver.find("Eye")->localEuler().y, 10, 0.01f);
+    EXPECT_NEAR(driver.find("Eye")->localEuler().x, 340, 0.01f);  // -20
+    InputFeed::releaseKey(Key::Control);
+}
+
+TEST(ContentRaycaster, ReachesOnlyAsFarAsItsDistanceTheNearestFirst) {
+    Driver driver;
+    driver.scene(R"(
+- Main Camera: {tag: MainCamera, Camera: {nearClip: 0.01}, Frax_CustomRaycaster: {distance: 1.25}}
+- Near: {position: [0, 0, 1.8], shape: cube, collider: box, Button: {}}
+- Far: {position: [0, 0, 5], shape: cube, size: [3, 3, 1], collider: box, Button: {}}
+)",
+                 {"content_phase"});
+    const Ref<Frax_CustomRaycaster> reach = driver.get<Frax_CustomRaycaster>("Main Camera");
+    int taps = 0;
+    driver.get<Button>("Near")->onClick.add([&] { ++taps; });
+    driver.tap("Near");  // its face is 1.3 away
+    EXPECT_EQ(taps, 0);
+    reach->Func_SetDistance(2);
+    driver.tap("Near");
+    EXPECT_EQ(taps, 1);
+
+    const auto hitsAt = [&](float distance) {
+        reach->Func_SetDistance(distance);
+        PointerEvent event(Screen::size() / 2);
+        List<PointerHit> hits;
+        reach->raycast(event, hits);
+        List<String> names;
+        for (const PointerHit& hit : hits) names.add(hit.node->name() + ":" + std::to_string(hit.index));
+        return names;
+    };
+    EXPECT_EQ(hitsAt(10), (List<String>{"Near:0", "Far:1"}));
+    EXPECT_TRUE(hitsAt(0).empty()) << "no reach, no hit";
+    reach->Func_ResetDistance();
+    EXPECT_FLOAT_EQ(reach->Distance(), 1.25f);
+}
+
+TEST(ContentPopups, AnOpeningPopupClosesTheOpenOneUnlessItRanksLower) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    use: theme/canvas
+    children:
+      - Two: {active: false, Frax_PopupUI: {isShareActiveState: true, isOrder: true, order: 2}}
+      - One: {active: false, Frax_PopupUI: {isShareActiveState: true, isOrder: true, order: 1}}
+      - Three: {active: false, Frax_PopupUI: {isShareActiveState: true, isOrder: true, order: 3}}
+      - Also_Three: {active: false, Frax_PopupUI: {isShareActiveState: true, isOrder: true, order: 3}}
+      - Apart: {active: false, Frax_PopupUI: {}}
+)",
+                 {"content_phase"});
+    const auto open = [&](const char* name) {
+        driver.find(name)->setActive(true);
+        driver.wait(0.05f);
+    };
+    const auto shown = [&] {
+        String names;
+        for (const char* name : {"Two", "One", "Three", "Also_Three", "Apart"}) {
+            if (driver.find(name)->active()) names += String(names.empty() ? "" : " ") + name;
+        }
+        return names + " / " + (Frax_PopupUI::NowPopup() ? Frax_PopupUI::NowPopup()->node().name() : String("none"));
+    };
+    open("Two");
+    open("One");
+    EXPECT_EQ(shown(), "Two / Two") << "a lower one closes at once";
+    open("Three");
+    EXPECT_EQ(shown(), "Three / Three");
+    open("Also_Three");
+    EXPECT_EQ(shown(), "Also_Three / Also_Three") << "an equal one replaces it";
+    open("Apart");
+    EXPECT_EQ(shown(), "Also_Three Apart / Also_Three") << "one outside the scheme opens beside it";
+    driver.find("Also_Three")->setActive(false);
+    EXPECT_EQ(shown(), "Apart / none");
+}
+
+TEST(ContentFollowUi, MarkersKeepTheirSizeFaceTheCameraAndTheCanvasFitsTheScreen) {
+    Driver driver;
+    driver.scene(R"(
+- Main Camera: {tag: MainCamera, Camera: {}, Frax_CameraDepth: {}}
+- Target: {position: [0, 0, 10]}
+- Markers:
+    Canvas: {mode: World}
+    Frax_FollowUISystem: {followUIList: [Marker, Still]}
+    children:
+      - Marker: {size: [100, 50], Frax_FollowUI: {followTargetTransform: Target, rectTransform: ~, scaleOneDistance: 0.01, billboard: true}}
+      - Still: {size: [100, 50], position: [1, 2, 3], Frax_FollowUI: {followTargetTransform: ~, rectTransform: ~, scaleOneDistance: 0.01}}
+- Screen_Canvas:
+    Canvas: {mode: World}
+    Frax_WorldCanvasResizer: {canvasPlacard: Placard, scaleResizeTarget: ~}
+    children:
+      - Placard: {size: [800, 600]}
+)",
+                 {"content_phase"});
+    driver.wait(0.05f);
+    const Ref<Node> marker = driver.find("Marker");
+    EXPECT_NEAR(marker->position().z, 10, 1e-4f);
+    EXPECT_NEAR(marker->localScale().x, 0.1f, 1e-4f);
+    driver.find("Target")->setPosition(Vec3(20, 0, 0));
+    driver.wait(0.05f);
+    EXPECT_NEAR(marker->localScale().x, 0.2f, 1e-4f) << "twice as far, twice as large";
+    EXPECT_NEAR(marker->forward().x, 1, 1e-3f) << "its readable side faces the camera, upright";
+    EXPECT_NEAR(marker->up().y, 1, 1e-3f);
+    EXPECT_EQ(driver.find("Still")->localPosition(), Vec3(1, 2, 3)) << "no target, no move";
+    EXPECT_TRUE(Camera::main()->depthTexture);
+
+    const Ref<UiRect> placard = driver.get<UiRect>("Placard");
+    EXPECT_EQ(placard->size(), Screen::size());
+    EXPECT_NEAR(placard->node().localPosition().z, Screen::size().y * 0.00866f, 1e-3f);
 }
 
 }  // namespace vq::app::content_phase

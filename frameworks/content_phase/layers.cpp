@@ -86,4 +86,23 @@ void Set_LayerMask_Matrix_For_Reset::wake() {
     restoreLayerPairs();
 }
 
+void Frax_CustomRaycaster::raycast(PointerEvent& event, List<PointerHit>& hits) {
+    const Ref<Camera> camera = eventCamera();
+    if (!camera) return;
+    const Ray ray = camera->screenRay(event.position);
+    List<RayHit> found = Physics::raycastAll(ray, distance, finalMask());
+    found.sort([](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+    for (const RayHit& each : found) {
+        PointerHit hit;
+        hit.node = each.node;
+        hit.raycaster = this;
+        hit.distance = each.distance;
+        hit.index = int(hits.size());
+        hit.worldPosition = each.point;
+        hit.worldNormal = each.normal;
+        hit.screenPosition = event.position;
+        hits.add(hit);
+    }
+}
+
 }  // namespace vq::app::content_phase

@@ -65,4 +65,21 @@ class Set_LayerMask_Matrix_For_Reset : public Component {
     VQ_EXPOSE(Set_LayerMask_Matrix_For_Reset)
 };
 
+/// Gives pointer events to the colliders within a short reach of the camera only, the nearest first.
+class Frax_CustomRaycaster : public PhysicsRaycaster {
+public:
+    static constexpr float DefaultDistance = 1.25f;
+
+    void Func_SetDistance(float _distance) { distance = _distance; }
+    void Func_ResetDistance() { distance = DefaultDistance; }
+    float Distance() const { return distance; }
+
+    void raycast(PointerEvent& event, List<PointerHit>& hits) override;
+
+private:
+    float distance = 0;
+
+    VQ_EXPOSE(Frax_CustomRaycaster, distance, Func_SetDistance, Func_ResetDistance)
+};
+
 }  // namespace vq::app::content_phase

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/return_rule.h"
+#include "frameworks/content_phase/popups.h"
 #include "lessons/c00/c000300112/lesson.h"
 #include "tools/drive/driver.h"
 
@@ -146,6 +147,29 @@ TEST_F(BusEscape, TimeRunsOutInsideOrOutsideTheBus) {
     driver.key("Escape");
     driver.untilScene("Main", 20);
     EXPECT_TRUE(Physics::layersMeet(14, 18));
+}
+
+TEST_F(BusEscape, ATimeOutIsTheOpenPopupOverOneLeftOpen) {
+    driver.until("🔓 안전벨트 풀기", 3);
+    driver.waitFor([&] { return system->IsPlaying(); }, "the escape under way", 3);
+    driver.tap("Hammer_Wall");  // still belted, and the pupil never answers
+    driver.until("🔒 안전벨트를 먼저 풀어요", 1);
+    driver.until("⏰ 시간이 다 되었어요", 190);
+    EXPECT_FALSE(driver.isVisible("🔒 안전벨트를 먼저 풀어요"));
+    EXPECT_EQ(Frax_PopupUI::NowPopup(), driver.get<Frax_PopupUI>("InBus_TimeOut"));
+    driver.tap("결과 보기");
+    driver.until("😢 대피하지 못했어요", 5);
+}
+
+TEST_F(BusEscape, TheLevelCheckShowsTheLevelsThisLessonSaved) {
+    Scenes::load("Sample Level Check");  // no control of the lesson leads there; a tester's scene
+    driver.untilScene("Sample Level Check", 10);
+    driver.wait(0.2f);
+    EXPECT_EQ(driver.text("Levels"), "Saved High: 3\nSaved Low: 3\nSaved: 3");
+    Scenes::load("#01.Index");  // the screen has no exit of its own
+    driver.untilScene("#01.Index", 20);
+    driver.key("Escape");
+    driver.untilScene("Main", 20);
 }
 
 TEST_F(BusEscape, LeavingFromTheBusGivesTheLayerPairsBack) {
