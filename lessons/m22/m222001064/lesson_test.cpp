@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "frameworks/program_kit/outline.h"
+#include "lessons/m22/m222001064/heat.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m222001064 {
+namespace {
+
+class M222001064 : public testing::Test {
+protected:
+    Driver driver;
+
+    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+    /// From the title to the laboratory on the marker, through the start guide.
+    Ref<Frax_VolumeChange> enter() {
+        driver.launch("m222001064");
+        driver.tap("시작하기");
+        driver.untilScene("m222001064_#02.Play", 30);
+        driver.until("GuideMarker");
+        EXPECT_FALSE(shown("Map"));
+        driver.marker("HeatMarker", 0, 0, 0);
+        driver.until("GuideStart_0", 20);
+        EXPECT_FALSE(shown("GuideMarker"));
+        EXPECT_TRUE(shown("Map"));
+        driver.tap("GuideStart_0/Window/Buttons/Btn_Next");
+        driver.until("GuideStart_1");
+        driver.tap("GuideStart_1/Window/Buttons/Btn_Next");
+        driver.until("Btn_Potal");
+        return driver.get<Frax_VolumeChange>("Flow");
+    }
+};
+
+TEST_F(M222001064, TheMarkerPlacesTheLaboratoryAndThePortalOpensTheFirstStage) {
+    const Ref<Frax_VolumeChange> flow = enter();
+    EXPECT_EQ(flow->mainStepNum, -1);
+    EXPECT_TRUE(flow->isClickEnable);
+    driver.shot("/tmp/m222001064_start.png");
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 0; }, "the first stage", 5);
+    driver.wait(1);
+    EXPECT_TRUE(shown("Stage_0"));
+    EXPECT_TRUE(shown("Door_0"));
+    EXPECT_TRUE(shown("TimerUI"));
+    EXPECT_FALSE(shown("Btn_Potal"));
+    driver.shot("/tmp/m222001064_stage0.png");
+}
+
+TEST_F(M222001064, ATimeOutOffersARestartThatShowsTheHints) {
+    const Ref<Frax_VolumeChange> flow = enter();
+    const Ref<Frax_EventTimerManager> clock = driver.get<Frax_EventTimerManager>("Flow");
+    clock->timeLimit = 3;
+    driver.tap("Btn_Potal");
+    driver.until("RestartPopUp", 8);
+    EXPECT_TRUE(clock->eventTriger);
+    EXPECT_FALSE(flow->isClickEnable);
+    // A clear after the time has run out opens nothing.
+    flow->Func_OpenDoor(0);
+    driver.wait(0.5f);
+    EXPECT_FALSE(shown("GuideMoringStar"));
+    driver.shot("/tmp/m222001064_timeout.png");
+    driver.tap("RestartPopUp/Window/Buttons/Btn_Restart");
+    driver.untilHidden("RestartPopUp");
+    driver.waitFor([&] { return !clock->eventTriger && flow->isClickEnable; }, "the restarted stage", 3);
+    EXPECT_TRUE(clock->hintTriger == false);
+    EXPECT_EQ(flow->mainStepNum, 0);
+}
+
+TEST_F(M222001064, EachClearOpensItsDoorAndTheLastLeadsToTheEnd) {
+    const Ref<Frax_VolumeChange> flow = enter();
+    const struct {
+        const char* explanation;
+        const char* close;
+        const char* leaf;
+        float angle;
+    } stages[] = {
+        {"GuideMoringStar", "GuideMoringStar/Window/Buttons/Btn_Close", "RightLeaf_2", 120},
+        {"GuideStic", "GuideStic/Window/Buttons/Btn_Close", "RightLeaf_0", -165},
+    };
+    for (int stage = 0; stage < 2; ++stage) {
+        SCOPED_TRACE(stage);
+        driver.tap("Btn_Potal");
+        driver.waitFor([&] { return flow->mainStepNum == stage; }, "the stage", 5);
+        driver.wait(1);
+        flow->Func_OpenDoor(stage);
+        driver.until(stages[stage].explanation);
+        EXPECT_FALSE(flow->isClickEnable);
+        driver.wait(2.2f);
+        const float turned = driver.find(stages[stage].leaf)->writtenEuler().y - stages[stage].angle;
+        EXPECT_NEAR(std::remainder(turned, 360.0f), 0, 1);
+        EXPECT_FALSE(driver.find("Door_" + std::to_string(stage))->get<Collider>()->enabled());
+        driver.tap(stages[stage].close);
+        driver.until("Btn_Potal");
+    }
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 2; }, "the bimetal stage", 5);
+    driver.wait(1);
+    flow->Func_OpenDoor(2);
+    driver.until("GuideBiMetal_0");
+    // The explanation's pages stay within their range.
+    flow->Button_PreviousGuide_BiMetal();
+    EXPECT_EQ(flow->guideBiMetalNum, 0);
+    driver.tap("GuideBiMetal_0/Window/Buttons/Btn_Next");
+    driver.tap("GuideBiMetal_1/Window/Buttons/Btn_Next");
+    flow->Button_NextGuide_BiMetal();
+    EXPECT_EQ(flow->guideBiMetalNum, 2);
+    driver.tap("GuideBiMetal_2/Window/Buttons/Btn_End");
+    driver.until("GuideEnd");
+    driver.shot("/tmp/m222001064_end.png");
+    driver.tap("나가기");
+    driver.untilScene("Main", 30);
+}
+
+}  // namespace
+}  // namespace vq::app::m222001064
