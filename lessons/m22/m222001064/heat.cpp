@@ -1,6 +1,7 @@
 #include "lessons/m22/m222001064/heat.h"
 
 #include "engine/physics/collider.h"
+#include "frameworks/program_kit/nodes.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "frameworks/program_kit/sound_manager.h"
 
@@ -15,12 +16,10 @@ void setShown(const Ref<Node>& node, bool shown) {
     if (node) node->setActive(shown);
 }
 
-void setShown(const List<Ref<Node>>& nodes, int index, bool shown) {
-    if (index >= 0 && index < nodes.size()) setShown(nodes[index], shown);
-}
+void setShown(const List<Ref<Node>>& nodes, int index, bool shown) { program_kit::showAt(nodes, index, shown); }
 
 void setAllShown(const List<Ref<Node>>& nodes, bool shown) {
-    for (const Ref<Node>& node : nodes) setShown(node, shown);
+    for (int index = 0; index < nodes.size(); ++index) program_kit::showAt(nodes, index, shown);
 }
 
 Ref<Node> at(const List<Ref<Node>>& nodes, int index) {
