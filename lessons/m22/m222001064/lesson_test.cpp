@@ -65,8 +65,11 @@ TEST_F(M222001064, ATimeOutOffersARestartThatShowsTheHints) {
     driver.tap("RestartPopUp/Window/Buttons/Btn_Restart");
     driver.untilHidden("RestartPopUp");
     driver.waitFor([&] { return !clock->eventTriger && flow->isClickEnable; }, "the restarted stage", 3);
-    EXPECT_TRUE(clock->hintTriger == false);
     EXPECT_EQ(flow->mainStepNum, 0);
+    // The stage's hint glows 1.5 s after the restart began; the other stages' hints stay off.
+    driver.waitFor([&] { return clock->hinObj[0]->enabled(); }, "the hint", 3);
+    for (int other = 1; other < clock->hinObj.size(); ++other) EXPECT_FALSE(clock->hinObj[other]->enabled());
+    EXPECT_TRUE(clock->timerTriger);
 }
 
 TEST_F(M222001064, EachClearOpensItsDoorAndTheLastLeadsToTheEnd) {
