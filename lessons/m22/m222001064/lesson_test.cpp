@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "frameworks/program_kit/outline.h"
-#include "lessons/m22/m222001064/heat.h"
+#include "lessons/m22/m222001064/experiments.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m222001064 {
@@ -14,6 +14,16 @@ protected:
     Driver driver;
 
     bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+    /// Where on the screen a ball held at the tongs' height hangs straight above the ring.
+    Vec2 aboveTheRing() {
+        const Ref<Node> ring = driver.find("RodCheck");
+        const Ref<Node> plane = driver.find("TouchPanal_0");
+        const Vec3 up = plane->rotation() * Vec3(0, 1, 0);
+        const float height = dot(plane->position() - ring->position(), up);
+        return Camera::main()->worldToScreen(ring->position() + up * height).xy();
+    }
+    Vec2 onScreen(const String& name) { return Camera::main()->worldToScreen(driver.find(name)->position()).xy(); }
 
     /// From the title to the laboratory on the marker, through the start guide.
     Ref<Frax_VolumeChange> enter() {
@@ -47,6 +57,28 @@ TEST_F(M222001064, TheMarkerPlacesTheLaboratoryAndThePortalOpensTheFirstStage) {
     EXPECT_TRUE(shown("TimerUI"));
     EXPECT_FALSE(shown("Btn_Potal"));
     driver.shot("/tmp/m222001064_stage0.png");
+}
+
+TEST_F(M222001064, AHeatedSteelBallSticksInTheRingAndOpensTheFirstDoor) {
+    const Ref<Frax_VolumeChange> flow = enter();
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 0; }, "the first stage", 5);
+    driver.wait(1.5f);
+    const Ref<Frax_MorningStar> steel = driver.get<Frax_MorningStar>("Ball_Steel");
+    const Vec3 cold = steel->node().localScale();
+    // A cold ball let go over the ring clanks, falls and comes back to its place.
+    driver.dragViaPoints("Tongs", {{onScreen("Ball_Steel"), 0.3f}, {aboveTheRing(), 0.3f}});
+    driver.waitFor([&] { return !steel->grabTriger && (steel->node().position() - steel->startPos).length() < 1e-3f; },
+                   "the cold ball back at its place", 5);
+    EXPECT_FALSE(steel->clearTriger);
+    // Held in the fire long enough, it reddens and swells; let go over the ring, it sticks and the door opens.
+    driver.shot("/tmp/m222001064_s0.png");
+    driver.dragViaPoints("Tongs", {{onScreen("Ball_Steel"), 0.3f}, {onScreen("Campfire"), 9}, {aboveTheRing(), 0.3f}});
+    EXPECT_GT(steel->node().localScale().x, cold.x * 1.2f);
+    driver.shot("/tmp/m222001064_ring.png");
+    driver.until("GuideMoringStar", 8);
+    EXPECT_FALSE(driver.get<Frax_EventTimerManager>("Flow")->timerTriger);
+    driver.shot("/tmp/m222001064_ring_clear.png");
 }
 
 TEST_F(M222001064, ATimeOutOffersARestartThatShowsTheHints) {
