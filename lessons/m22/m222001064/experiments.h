@@ -172,3 +172,197 @@ private:
 };
 
 }  // namespace vq::app::m222001064
+
+namespace vq::app::m222001064 {
+
+class Frax_SticTriger;
+class Frax_SticQuizManager;
+
+/// Makes its object follow a press.
+class Frax_InteractionMove : public Component, public Frax_IObjectEvent {
+public:
+    Ref<Node> Func_Click() override;
+
+private:
+    VQ_EXPOSE(Frax_InteractionMove)
+};
+
+/// A metal rod of the rod quiz.
+class Frax_Stic : public Frax_Interaction {
+public:
+    enum class SticType { Auminum, Bras, Iron };
+    Ref<Frax_SticTriger> sticTriger;
+    SticType thisType = SticType::Auminum;
+    Vec3 startPos;
+
+    /// Back to where it lay, out of any slot.
+    void Func_ResetTirgerStic();
+
+private:
+    void wake() override { startPos = node().position(); }
+
+    VQ_EXPOSE(Frax_Stic, thisType, Func_ResetTirgerStic)
+};
+
+/// A rod slot: it holds the first rod that enters and knows whether it is the metal it expects.
+class Frax_SticTriger : public Component, public TriggerHandler {
+public:
+    Frax_Stic::SticType thisType = Frax_Stic::SticType::Auminum;
+    Ref<Node> stickPos;
+    bool isOver = false, rightCheck = false, dalkacTriger = true;
+    Ref<Frax_Stic> overObj;
+
+    void Func_ExitStic();
+
+private:
+    void onTriggerEnter(Ref<Collider> other) override;
+
+    VQ_EXPOSE(Frax_SticTriger, thisType, stickPos, isOver, rightCheck, Func_ExitStic)
+};
+
+/// The heated part of the rod quiz: once the campfire has stood at the rods 3 s they redden, then each grows by its
+/// metal, and the manager judges the slots.
+class Frax_SticQuizChecker : public Frax_Interaction, public Frax_IHeating {
+public:
+    Ref<Frax_SticQuizManager> manager;
+    List<Ref<Node>> stics;
+    List<float> grownLength = {2.61f, 2.48f, 2.4f};
+    float restLength = 2.2f, restDepth = 3.5f, grownDepth = 5;
+    float changeTime = 2;
+    bool clearTriger = false;
+
+    void Func_Heating() override;
+    void Func_HeatExit() override;
+
+private:
+    Routine Co_Increase();
+    Routine Co_HeatCancel();
+    void Func_sticColOnOff(bool on);
+    void colour(Color to, float seconds);
+
+    RoutineHandle coIncrease, coHeatingStart, coHeatingCancel;
+
+    VQ_EXPOSE(Frax_SticQuizChecker, volumeChange, heatingTime, manager, stics, grownLength, restLength, restDepth,
+              grownDepth, changeTime, Func_Heating, Func_HeatExit)
+};
+
+/// The rod quiz's judgement: every rod in the slot of its own metal opens the door; otherwise the rods and the
+/// campfire go back.
+class Frax_SticQuizManager : public Component {
+public:
+    Ref<Frax_VolumeChange> volumeChange;
+    List<Ref<Frax_SticTriger>> sticTrigers;
+    Ref<Collider> fireCol;
+    bool rightTriger = false, isOnce = false;
+
+    void Func_RightCheck();
+
+private:
+    void start() override;
+    void update() override;
+    Routine Co_RightEvent();
+    Routine Co_WrongEvent();
+
+    Vec3 resetFirePos;
+
+    VQ_EXPOSE(Frax_SticQuizManager, volumeChange, sticTrigers, fireCol, Func_RightCheck)
+};
+
+// ---- bimetal ----
+
+enum class BIMETAL_STIC { None, Iron, Brass, Aluminium };
+
+class Frax_BimetalManager;
+class Frax_BiMetal;
+
+/// A loose metal strip of the bimetal stage.
+class Frax_BimetalStic : public Component, public Frax_IObjectEvent {
+public:
+    Ref<Frax_BimetalManager> bimetalManager;
+    BIMETAL_STIC value_Stic = BIMETAL_STIC::Iron;
+    Vec3 firstPos;
+
+    Ref<Node> Func_Click() override { return Ref<Node>(&node()); }
+    void Func_JumpFirstPos();
+    void Func_ResetPos(bool isRelease);
+
+private:
+    void wake() override { firstPos = node().position(); }
+
+    VQ_EXPOSE(Frax_BimetalStic, bimetalManager, value_Stic, Func_JumpFirstPos, Func_ResetPos)
+};
+
+/// One of the two slots in which a bimetal strip is put together.
+class Frax_BimetalTiger : public Component, public TriggerHandler {
+public:
+    Ref<Frax_BimetalManager> bimetalCheck;
+    Ref<Node> checkTemp;
+    bool isUp = true;
+
+private:
+    void onTriggerEnter(Ref<Collider> other) override;
+
+    VQ_EXPOSE(Frax_BimetalTiger, bimetalCheck, checkTemp, isUp)
+};
+
+/// The bimetal stage: two strips in the slots make a finished strip, upside down when put the wrong way round.
+class Frax_BimetalManager : public Component {
+public:
+    Ref<Node> blackBox;
+    List<Ref<Node>> sticPiece, sticCompletion;
+    List<BIMETAL_STIC> sticArr = {BIMETAL_STIC::None, BIMETAL_STIC::None};
+    Ref<Node> putBox;
+    Ref<Collider> fireCol;
+    Ref<Frax_BiMetal> a;
+
+    void Func_PutStic(bool isUp, BIMETAL_STIC sticKind);
+    void Func_ResetPutStic(bool isUp);
+    bool Func_CheckAllPutStic() const;
+    void Func_CheckStic();
+    void Func_WrongStic();
+    void Func_ResetEventObj();
+    void Func_ResetPosStic(BIMETAL_STIC sticKind);
+
+private:
+    void onEnable() override { Func_ResetEventObj(); }
+    void update() override;
+    Routine Co_SetPutBox();
+
+    VQ_EXPOSE(Frax_BimetalManager, blackBox, sticPiece, sticCompletion, putBox, fireCol, a, Func_PutStic,
+              Func_ResetPutStic, Func_CheckAllPutStic, Func_CheckStic, Func_WrongStic, Func_ResetEventObj,
+              Func_ResetPosStic)
+};
+
+/// A finished bimetal strip: 3 s in the fire, it reddens and bends; put together the right way round, it opens the
+/// door. Out of the fire it straightens 3 s later.
+class Frax_BiMetal : public Frax_Interaction, public Frax_IHeating {
+public:
+    Ref<Frax_BimetalManager> bimetalManager;
+    /// The two halves that lift as the strip bends.
+    Ref<Node> leftHalf, rightHalf;
+    float changeTime = 2;
+    bool stageClear = false, isBend = false;
+    float endValue = 100;
+    float weight = 0;  ///< the bend, 0 straight
+    int typeNum = 0;
+
+    void Func_Heating() override;
+    void Func_HeatExit() override;
+    void Func_BiMetalStart();
+    void Func_Red();
+    void Func_SetTypeNum(int num) { typeNum = num; }
+    void Func_SetWeight(float value);
+
+private:
+    void onEnable() override;
+    Routine Co_Bend();
+    Routine Co_HeatCancel();
+    void colour(Color to, float seconds);
+
+    RoutineHandle coBend, coHeatingCancel;
+
+    VQ_EXPOSE(Frax_BiMetal, volumeChange, heatingTime, bimetalManager, leftHalf, rightHalf, changeTime, stageClear,
+              endValue, weight, typeNum, Func_Heating, Func_HeatExit, Func_BiMetalStart, Func_Red, Func_SetTypeNum)
+};
+
+}  // namespace vq::app::m222001064

@@ -23,6 +23,12 @@ protected:
         const float height = dot(plane->position() - ring->position(), up);
         return Camera::main()->worldToScreen(ring->position() + up * height).xy();
     }
+    /// Lays a strip or rod into its slot from beside it, so that it crosses no other slot on the way.
+    void layInto(const String& piece, const String& slot) {
+        const Ref<Node> plane = driver.find("TouchPanal_1");
+        const Vec3 beside = driver.find(slot)->position() + plane->rotation() * Vec3(0.3f, 0, 0);
+        driver.dragViaPoints(piece, {{Camera::main()->worldToScreen(beside).xy(), 0.2f}, {onScreen(slot), 0.2f}});
+    }
     Vec2 onScreen(const String& name) { return Camera::main()->worldToScreen(driver.find(name)->position()).xy(); }
 
     /// From the title to the laboratory on the marker, through the start guide.
@@ -104,44 +110,62 @@ TEST_F(M222001064, ATimeOutOffersARestartThatShowsTheHints) {
     EXPECT_TRUE(clock->timerTriger);
 }
 
-TEST_F(M222001064, EachClearOpensItsDoorAndTheLastLeadsToTheEnd) {
+TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     const Ref<Frax_VolumeChange> flow = enter();
-    const struct {
-        const char* explanation;
-        const char* close;
-        const char* leaf;
-        float angle;
-    } stages[] = {
-        {"GuideMoringStar", "GuideMoringStar/Window/Buttons/Btn_Close", "RightLeaf_2", 120},
-        {"GuideStic", "GuideStic/Window/Buttons/Btn_Close", "RightLeaf_0", -165},
-    };
-    for (int stage = 0; stage < 2; ++stage) {
-        SCOPED_TRACE(stage);
-        driver.tap("Btn_Potal");
-        driver.waitFor([&] { return flow->mainStepNum == stage; }, "the stage", 5);
-        driver.wait(1);
-        flow->Func_OpenDoor(stage);
-        driver.until(stages[stage].explanation);
-        EXPECT_FALSE(flow->isClickEnable);
-        driver.wait(2.2f);
-        const float turned = driver.find(stages[stage].leaf)->writtenEuler().y - stages[stage].angle;
-        EXPECT_NEAR(std::remainder(turned, 360.0f), 0, 1);
-        EXPECT_FALSE(driver.find("Door_" + std::to_string(stage))->get<Collider>()->enabled());
-        driver.tap(stages[stage].close);
-        driver.until("Btn_Potal");
-    }
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 0; }, "the ball-and-ring stage", 5);
+    driver.wait(1.5f);
+    driver.dragViaPoints("Tongs", {{onScreen("Ball_Steel"), 0.3f}, {onScreen("Campfire"), 9}, {aboveTheRing(), 0.3f}});
+    driver.until("GuideMoringStar", 8);
+    EXPECT_FALSE(flow->isClickEnable);
+    driver.wait(2.2f);
+    EXPECT_NEAR(std::remainder(driver.find("RightLeaf_2")->writtenEuler().y - 120, 360.0f), 0, 1);
+    EXPECT_FALSE(driver.find("Door_0")->get<Collider>()->enabled());
+    driver.tap("GuideMoringStar/Window/Buttons/Btn_Close");
+
+    // The rods: each into the slot of how far its metal grows, then the campfire under them.
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 1; }, "the rod stage", 5);
+    driver.wait(1.5f);
+    const Ref<Collider> fire1 = driver.find("Campfire_1")->get<Collider>();
+    layInto("Rod_0", "Slot_0");
+    layInto("Rod_1", "Slot_1");
+    EXPECT_FALSE(fire1->enabled()) << "the campfire heats nothing before every slot is full";
+    layInto("Rod_2", "Slot_2");
+    driver.wait(0.2f);
+    EXPECT_TRUE(fire1->enabled());
+    driver.drag("Campfire_1", "HeatZone");
+    driver.wait(7);
+    EXPECT_GT(driver.find("Rod_0")->localScale().x, driver.find("Rod_2")->localScale().x + 0.1f);
+    driver.shot("/tmp/m222001064_rods.png");
+    driver.until("GuideStic", 5);
+    driver.wait(2.2f);
+    EXPECT_NEAR(std::remainder(driver.find("RightLeaf_0")->writtenEuler().y + 165, 360.0f), 0, 1);
+    driver.tap("GuideStic/Window/Buttons/Btn_Close");
+
+    // The bimetal: brass over iron bends the wrong way and everything goes back; iron over brass opens the door.
     driver.tap("Btn_Potal");
     driver.waitFor([&] { return flow->mainStepNum == 2; }, "the bimetal stage", 5);
-    driver.wait(1);
-    flow->Func_OpenDoor(2);
-    driver.until("GuideBiMetal_0");
-    // The explanation's pages stay within their range.
-    flow->Button_PreviousGuide_BiMetal();
-    EXPECT_EQ(flow->guideBiMetalNum, 0);
+    driver.wait(1.5f);
+    layInto("Strip_Brass", "BiSlot_0");
+    layInto("Strip_Iron", "BiSlot_1");
+    driver.until("Finished_0");
+    EXPECT_NEAR(std::remainder(driver.find("Finished_0")->writtenEuler().x - 180, 360.0f), 0, 1);
+    driver.drag("Campfire_2", "Finished_0");
+    driver.untilHidden("Finished_0", 8);
+    EXPECT_FALSE(shown("GuideBiMetal_0"));
+    driver.wait(2);
+    EXPECT_TRUE(shown("Strip_Brass"));
+    layInto("Strip_Iron", "BiSlot_0");
+    layInto("Strip_Brass", "BiSlot_1");
+    driver.until("Finished_0");
+    driver.drag("Campfire_2", "Finished_0");
+    driver.wait(4.5f);
+    EXPECT_GT(driver.get<Frax_BiMetal>("Finished_0")->weight, 50);
+    driver.shot("/tmp/m222001064_bimetal.png");
+    driver.until("GuideBiMetal_0", 5);
     driver.tap("GuideBiMetal_0/Window/Buttons/Btn_Next");
     driver.tap("GuideBiMetal_1/Window/Buttons/Btn_Next");
-    flow->Button_NextGuide_BiMetal();
-    EXPECT_EQ(flow->guideBiMetalNum, 2);
     driver.tap("GuideBiMetal_2/Window/Buttons/Btn_End");
     driver.until("GuideEnd");
     driver.shot("/tmp/m222001064_end.png");
