@@ -422,6 +422,36 @@ void Frax_SticTriger::Func_ExitStic() {
     rightCheck = false;
 }
 
+void Frax_SticQuizChecker::Func_RandomSet() {
+    if (sticsFreeSetArr.empty()) return;
+    freeSetRandomRange = Random::range(0, int(sticsFreeSetArr.size()));
+    const Ref<Node>& set = sticsFreeSetArr[freeSetRandomRange];
+    if (!set) return;
+    for (int i = 0; i < stics.size() && i < set->childCount(); ++i) {
+        if (!stics[i]) continue;
+        const Vec3 place = set->child(i)->position();
+        stics[i]->setPosition(place);
+        if (const Ref<Frax_Stic> rod = stics[i]->get<Frax_Stic>()) rod->startPos = place;
+    }
+}
+
+Routine Frax_AnimSound::coCue() {
+    const Ref<Frax_SoundManager> manager = Frax_SoundManager::Instance();
+    if (isIntro) {
+        co_await seconds(3);
+        if (awSound) awSound->play();
+        co_await seconds(2);
+        if (manager) manager->EffectPlayOneShot("boyon1");
+        co_await seconds(7);
+        if (awSound) awSound->stop();
+    } else {
+        if (manager) manager->EffectPlayOneShot("OuttroDoorOpen");
+        co_await seconds(4);
+        if (manager) manager->EffectPlayOneShot("success-fanfare-trumpets");
+    }
+    endTriger = true;
+}
+
 void Frax_SticQuizChecker::colour(Color to, float seconds) {
     for (const Ref<Node>& rod : stics) {
         if (rod) colourNode(*rod, to, seconds);

@@ -190,6 +190,7 @@ private:
 /// A metal rod of the rod quiz.
 class Frax_Stic : public Frax_Interaction {
 public:
+    friend class Frax_SticQuizChecker;
     enum class SticType { Auminum, Bras, Iron };
     Ref<Frax_SticTriger> sticTriger;
     SticType thisType = SticType::Auminum;
@@ -231,10 +232,16 @@ public:
     float changeTime = 2;
     bool clearTriger = false;
 
+    /// The places where the rods may lie; one set is drawn each time the quiz is shown.
+    List<Ref<Node>> sticsFreeSetArr;
+    int freeSetRandomRange = 0;
+
     void Func_Heating() override;
     void Func_HeatExit() override;
+    void Func_RandomSet();
 
 private:
+    void onEnable() override { Func_RandomSet(); }
     Routine Co_Increase();
     Routine Co_HeatCancel();
     void Func_sticColOnOff(bool on);
@@ -243,7 +250,7 @@ private:
     RoutineHandle coIncrease, coHeatingStart, coHeatingCancel;
 
     VQ_EXPOSE(Frax_SticQuizChecker, volumeChange, heatingTime, manager, stics, grownLength, restLength, restDepth,
-              grownDepth, changeTime, Func_Heating, Func_HeatExit)
+              grownDepth, changeTime, sticsFreeSetArr, freeSetRandomRange, Func_Heating, Func_HeatExit, Func_RandomSet)
 };
 
 /// The rod quiz's judgement: every rod in the slot of its own metal opens the door; otherwise the rods and the
@@ -266,6 +273,20 @@ private:
     Vec3 resetFirePos;
 
     VQ_EXPOSE(Frax_SticQuizManager, volumeChange, sticTrigers, fireCol, Func_RightCheck)
+};
+
+/// Timed sounds of an animated object: the intro's, or the outro's door and fanfare.
+class Frax_AnimSound : public Component {
+public:
+    bool isIntro = false;
+    Ref<AudioSource> awSound;
+    bool endTriger = false;
+
+private:
+    void start() override { run(coCue()); }
+    Routine coCue();
+
+    VQ_EXPOSE(Frax_AnimSound, isIntro, awSound, endTriger)
 };
 
 // ---- bimetal ----
