@@ -524,8 +524,9 @@ Routine Frax_SticQuizChecker::Co_HeatCancel() {
     }
 }
 
+// Kept in the laboratory's own space: the laboratory moves with the marker after this.
 void Frax_SticQuizManager::start() {
-    if (fireCol) resetFirePos = fireCol->node().position();
+    if (fireCol) resetFirePos = fireCol->node().localPosition();
 }
 
 void Frax_SticQuizManager::update() {
@@ -574,17 +575,18 @@ Routine Frax_SticQuizManager::Co_WrongEvent() {
         slot->overObj = {};
     }
     if (volumeChange) volumeChange->isClickEnable = false;
-    if (fireCol) tween::move(fireCol->node(), resetFirePos, 1);
+    if (fireCol) tween::moveLocal(fireCol->node(), resetFirePos, 1);
     co_await seconds(1.5f);
     for (const Ref<Frax_Stic>& rod : rods) {
+        // The rod's own renderer is on its node: its colour tweens go before its moves start.
         tween::kill(rod->node());
-        rod->node().setLocalScale(Vec3(2.2f, 1, 3.5f));
-        tween::move(rod->node(), rod->startPos, 1);
-        tween::rotate(rod->node(), Vec3(), 1);
         for (const Ref<MeshRenderer>& renderer : rod->node().getAllInChildren<MeshRenderer>()) {
             tween::kill(renderer->node());
             if (const Shared<Material> material = renderer->material()) material->setColor(Color(1, 1, 1, 1));
         }
+        rod->node().setLocalScale(Vec3(2.2f, 1, 3.5f));
+        tween::move(rod->node(), rod->startPos, 1);
+        tween::rotate(rod->node(), Vec3(), 1);
         if (const Ref<Collider> collider = rod->node().get<Collider>()) collider->setEnabled(true);
     }
     co_await seconds(2);

@@ -128,6 +128,17 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     driver.waitFor([&] { return flow->mainStepNum == 1; }, "the rod stage", 5);
     driver.wait(1.5f);
     const Ref<Collider> fire1 = driver.find("Campfire_1")->get<Collider>();
+    // Two rods swapped: once grown, the answer is wrong, the rods and the campfire go back.
+    const Vec3 fireStart = driver.find("Campfire_1")->position();
+    layInto("Rod_0", "Slot_1");
+    layInto("Rod_1", "Slot_0");
+    layInto("Rod_2", "Slot_2");
+    driver.drag("Campfire_1", "HeatZone");
+    driver.wait(13);
+    EXPECT_FALSE(shown("GuideStic"));
+    EXPECT_LT((driver.find("Campfire_1")->position() - fireStart).length(), 0.01f);
+    EXPECT_LT((driver.find("Rod_0")->position() - driver.get<Frax_Stic>("Rod_0")->startPos).length(), 0.01f);
+    EXPECT_TRUE(flow->isClickEnable);
     layInto("Rod_0", "Slot_0");
     layInto("Rod_1", "Slot_1");
     EXPECT_FALSE(fire1->enabled()) << "the campfire heats nothing before every slot is full";
