@@ -40,6 +40,13 @@ const KitCopy& KitCopy::current() {
          .gazeClicksButtons = true,
          .loadingScene = "m222001063_Loading",
          .choiceLeadsToMenu = true},
+        {.code = "m222001064",
+         .managersPerScene = true,
+         .volumesPush = false,
+         .narrations = {"voice1", "voice2", "A-3", "A-4", "A-5", "A-6", "A-7", "A-8"},
+         .countedNarrations = 8,
+         .shotNarrations = {"voice1", "voice2", "A-3", "A-4", "A-5", "A-6", "A-7", "A-8", "A-9"},
+         .loadingScene = "#00.Loading"},
     };
     static const KitCopy plain{.loadingScene = "Loading"};
     for (const KitCopy& copy : copies) {

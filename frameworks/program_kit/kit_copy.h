@@ -11,6 +11,8 @@ struct KitCopy {
     bool keepsScreenOn = false;
     /// Duplicate singletons are destroyed with a log line naming the kept one.
     bool logsDuplicates = true;
+    /// The program and sound managers live and die with their scene; a scene without them makes fresh ones.
+    bool managersPerScene = false;
     /// Setting a volume of the record sets the channel at once.
     bool volumesPush = true;
 

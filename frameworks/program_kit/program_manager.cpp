@@ -42,6 +42,7 @@ String Frax_ProgramManager::packageFile() {
 }
 
 void Frax_ProgramManager::Init() {
+    if (KitCopy::current().managersPerScene) return;
     node().keepAcrossScenes();
     // Once "Main" is active the lesson no longer runs, so the handler keeps the manager it is to clear.
     const Ref<Frax_ProgramManager> manager = this;

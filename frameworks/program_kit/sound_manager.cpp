@@ -5,7 +5,7 @@
 namespace vq::app::program_kit {
 
 void Frax_SoundManager::Init() {
-    node().keepAcrossScenes();
+    if (!KitCopy::current().managersPerScene) node().keepAcrossScenes();
     if (!KitCopy::current().clipFolders.empty()) return;
     // The channels are the node's own; a node that has none gets them now.
     if (!bgm || !effect || !voice) addSources();

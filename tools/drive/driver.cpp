@@ -191,6 +191,13 @@ void Driver::drag(const Target& from, const Target& to) {
     checkedStep();
 }
 
+void Driver::dragVia(const Target& from, const std::vector<std::pair<Target, float>>& stops) {
+    std::vector<std::pair<Ref<Node>, float>> found;
+    for (const auto& [stop, seconds] : stops) found.emplace_back(find(stop), seconds);
+    hand_.dragVia(find(from), found);
+    checkedStep();
+}
+
 void Driver::stroke(const Target& from, const std::vector<Vec2>& moves) {
     hand_.stroke(find(from), moves);
     checkedStep();

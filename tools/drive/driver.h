@@ -93,6 +93,13 @@ public:
     void holdAt(Vec2 point, float seconds) { hand_.holdAt(point, seconds); }
     void hold(const Target& target, float seconds);
     void drag(const Target& from, const Target& to);
+    /// One press that rests over each stop for its seconds and lets go over the last.
+    void dragVia(const Target& from, const std::vector<std::pair<Target, float>>& stops);
+    /// The same over screen points.
+    void dragViaPoints(const Target& from, const std::vector<std::pair<Vec2, float>>& stops) {
+        hand_.dragViaPoints(find(from), stops);
+        checkedStep();
+    }
     /// Each move starts where the last ended.
     void stroke(const Target& from, const std::vector<Vec2>& moves);
     void strokeAt(Vec2 start, const std::vector<Vec2>& moves) { hand_.strokeAt(start, moves); }

@@ -170,6 +170,25 @@ void Hand::drag(Ref<Node> from, Ref<Node> to) {
     strokeAt(start, {middleOf(areaInView(*to)) - start});
 }
 
+void Hand::dragVia(Ref<Node> from, const std::vector<std::pair<Ref<Node>, float>>& stops) {
+    std::vector<std::pair<Vec2, float>> points;
+    for (const auto& [stop, seconds] : stops) {
+        if (!stop->activeInHierarchy()) refuse(*stop, Sight::whyHidden(*stop));
+        points.emplace_back(middleOf(areaInView(*stop)), seconds);
+    }
+    dragViaPoints(from, points);
+}
+
+void Hand::dragViaPoints(Ref<Node> from, const std::vector<std::pair<Vec2, float>>& stops) {
+    down(reach(from));
+    for (const auto& [point, seconds] : stops) {
+        slide(point);
+        rest(seconds);
+    }
+    rest(stillSeconds);
+    up();
+}
+
 void Hand::holdAt(Vec2 point, float seconds) {
     down(point);
     rest(seconds - float(pressFrames) / framesPerSecond);

@@ -30,6 +30,10 @@ public:
     void hold(Ref<Node> node, float seconds) { holdAt(reach(node), seconds); }
     /// Lets go over the middle of `to`, which need not take touches.
     void drag(Ref<Node> from, Ref<Node> to);
+    /// One press from `from` over each stop in turn, resting there for its seconds, and let go over the last.
+    void dragVia(Ref<Node> from, const std::vector<std::pair<Ref<Node>, float>>& stops);
+    /// The same over screen points.
+    void dragViaPoints(Ref<Node> from, const std::vector<std::pair<Vec2, float>>& stops);
     /// Each move is relative to the end of the one before.
     void stroke(Ref<Node> from, const std::vector<Vec2>& moves) { strokeAt(reach(from), moves); }
     /// About the middle of the screen; above 1 the fingers spread.

@@ -1,0 +1,819 @@
+#include "lessons/m22/m222001064/experiments.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/queries.h"
+#include "engine/physics/rigid_body.h"
+#include "frameworks/program_kit/sound_manager.h"
+
+namespace vq::app::m222001064 {
+
+using program_kit::Frax_SoundManager;
+
+namespace {
+
+Ref<Frax_SoundManager> sounds() { return Frax_SoundManager::Instance(); }
+
+void showIf(const Ref<Node>& node, bool shown) {
+    if (node) node->setActive(shown);
+}
+
+template <class T>
+Ref<T> contractOn(const Ref<Collider>& collider) {
+    return collider ? collider->node().get<T>() : Ref<T>();
+}
+
+/// Under a new parent, where it stands now.
+void moveUnder(Node& node, const Ref<Node>& parent) {
+    const Vec3 position = node.position();
+    const Quat rotation = node.rotation();
+    node.attachTo(parent);
+    node.setPosition(position);
+    node.setRotation(rotation);
+}
+
+void setKinematic(Node& node, bool kinematic) {
+    if (const Ref<RigidBody> body = node.get<RigidBody>()) body->isKinematic = kinematic;
+}
+
+}  // namespace
+
+// ---- heating ----
+
+Routine Frax_Interaction::Co_CheckHeating(Callback<> afterHeatingTimeMethod) {
+    float elapsed = 0;
+    while (elapsed <= heatingTime) {
+        elapsed += Time::delta();
+        if (isHeatExit) {
+            isHeatExit = false;
+            co_return;
+        }
+        co_await endOfFrame();
+    }
+    if (afterHeatingTimeMethod) afterHeatingTimeMethod();
+}
+
+// ---- touch ----
+
+Ray Frax_TouchControl::pressRay() const {
+    const Ref<Camera> camera = playerCamera ? playerCamera : Camera::main();
+    return camera ? camera->screenRay(Input::mousePosition()) : Ray();
+}
+
+void Frax_TouchControl::update() {
+    if (Input::mouseDown(0)) {
+        if (const RayHit hit = Physics::raycast(pressRay(), float(distanceOfRay))) {
+            if (const Ref<Frax_IObjectEvent> target = hit.node->get<Frax_IObjectEvent>()) {
+                clickOBJ = target->Func_Click();
+            } else {
+                clickOBJ = {};
+            }
+        }
+        Func_StickPhaseCorOnOff(false);
+    }
+    if (Input::mouseUp(0)) {
+        clickOBJ = {};
+        if (tongs) tongs->Func_TongsUp();
+        Func_StickPhaseCorOnOff(true);
+        return;
+    }
+    if (!Input::mouseHeld(0) || !clickOBJ || (volumeChange && !volumeChange->isClickEnable)) return;
+    // Only the drag plane counts: the dragged object and what it passes over never stop the ray.
+    for (const RayHit& hit : Physics::raycastAll(pressRay(), float(distanceOfRay))) {
+        if (hit.node->tag() != "TouchPanal") continue;
+        RayHitPos = hit.point;
+        clickOBJ->setPosition(hit.point);
+        return;
+    }
+}
+
+void Frax_TouchControl::Func_StickPhaseCorOnOff(bool on) {
+    for (const Ref<Collider>& collider : sticDoorCols) {
+        if (collider) collider->setEnabled(on);
+    }
+}
+
+// ---- reset ----
+
+void Frax_ResetObj::wake() {
+    startPos = node().position();
+    startRot = node().euler();
+    startScale = node().localScale();
+}
+
+void Frax_ResetObj::onEnable() {
+    node().setPosition(startPos);
+    node().setEuler(startRot);
+    node().setLocalScale(startScale);
+}
+
+// ---- campfire ----
+
+void Frax_Fire::onTriggerEnter(Ref<Collider> other) {
+    const Ref<Frax_IHeating> heated = contractOn<Frax_IHeating>(other);
+    if (!heated) return;
+    sounds()->EffectLoop("Campfire");
+    heated->Func_Heating();
+}
+
+void Frax_Fire::onTriggerExit(Ref<Collider> other) {
+    const Ref<Frax_IHeating> heated = contractOn<Frax_IHeating>(other);
+    if (!heated) return;
+    heated->Func_HeatExit();
+    sounds()->EffectStop();
+    eventCol = other;
+}
+
+void Frax_Fire::Func_TimeOutFire() {
+    const Ref<Frax_IHeating> heated = contractOn<Frax_IHeating>(eventCol);
+    if (!heated) return;
+    heated->Func_HeatExit();
+    sounds()->EffectStop();
+}
+
+void Frax_Fire::abs() {
+    if (const Ref<Frax_SoundManager> manager = Frax_SoundManager::Instance()) manager->EffectStop();
+}
+
+// ---- tongs ----
+
+void Frax_Tongs::onTriggerEnter(Ref<Collider> other) {
+    if (grapBall || !other || other->node().tag() != "Ball") return;
+    Node& ball = other->node();
+    if (glapMoveObj) glapMoveObj->setLocalEuler(Vec3(0, 0, 34.5f));
+    if (glapTarget) {
+        ball.setPosition(glapTarget->position());
+        moveUnder(ball, glapTarget);
+    }
+    grapBall = &ball;
+    if (const Ref<Frax_Outline> outline = ball.get<Frax_Outline>()) outline->setEnabled(false);
+    setKinematic(ball, true);
+    if (const Ref<Frax_MorningStar> star = ball.get<Frax_MorningStar>()) {
+        star->grabTriger = true;
+        star->Func_GrabMornig(true);
+    }
+    showIf(caveBot, false);
+}
+
+void Frax_Tongs::update() {
+    if (grapBall && glapTarget) grapBall->setPosition(glapTarget->position());
+}
+
+void Frax_Tongs::Func_TongsUp() {
+    if (!grapBall) return;
+    if (glapMoveObj) {
+        tween::kill(*glapMoveObj);
+        glapMoveObj->setLocalEuler(Vec3());
+    }
+    if (glapMoveObj_2) glapMoveObj_2->setLocalEuler(Vec3());
+    const Ref<Frax_MorningStar> star = grapBall->get<Frax_MorningStar>();
+    if (star) star->grabTriger = false;
+    setKinematic(*grapBall, false);
+    if (freeParentObj) moveUnder(*grapBall, freeParentObj);
+    if (star) star->Func_GrabMornig(false);
+    showIf(caveBot, true);
+    grapBall = {};
+}
+
+// ---- ring stage clear ----
+
+Routine Frax_MoringStarQuizManager::Co_StageClear() {
+    co_await seconds(2);
+    if (volumeChange) {
+        volumeChange->Func_OpenDoor(0);
+        volumeChange->Func_StartGuide_MoringStar();
+    }
+    if (a && b) {
+        moveUnder(*a, b);
+        a->setTag("Ball");
+    }
+}
+
+// ---- ball ----
+
+void Frax_MorningStar::wake() {
+    startPos = node().position();
+    if (const Ref<MeshRenderer> renderer = node().get<MeshRenderer>()) {
+        if (const Shared<Material> material = renderer->material()) coldColor = material->color();
+    }
+}
+
+void Frax_MorningStar::onDisable() {
+    node().setTag("Ball");
+    clearTriger = false;
+    whiten();
+}
+
+void Frax_MorningStar::whiten() {
+    tween::kill(node());
+    if (const Ref<MeshRenderer> renderer = node().get<MeshRenderer>()) {
+        if (const Shared<Material> material = renderer->material()) material->setColor(coldColor);
+    }
+}
+
+void Frax_MorningStar::Func_Heating() {
+    isHeatExit = false;
+    if (coHeatingCancel) {
+        if (grabObj) tween::kill(*grabObj);
+        if (grabObj_2) tween::kill(*grabObj_2);
+        tween::kill(node());
+        coHeatingCancel.stop();
+    }
+    coHeatingStart = run(Co_CheckHeating([this] { Func_BiMetalStart(); }));
+}
+
+void Frax_MorningStar::Func_BiMetalStart() {
+    Func_Red();
+    Func_Increase();
+}
+
+void Frax_MorningStar::Func_Red() {
+    if (thisType == MoriningStartType::Glass) return;
+    tween::color(node(), Color(1, 0, 0, 1), 2);
+}
+
+void Frax_MorningStar::Func_Increase() {
+    coIncrease.stop();
+    coIncrease = run(coIncreaseRun());
+}
+
+Routine Frax_MorningStar::coIncreaseRun() {
+    co_await seconds(heatingTime);
+    if (thisType == MoriningStartType::Steal) {
+        tween::scale(node(), grownScale, changeTime);
+        if (grabObj) tween::rotateLocal(*grabObj, Vec3(0, 0, 38.5f), changeTime);
+        if (grabObj_2) tween::rotateLocal(*grabObj_2, Vec3(0, 0, -10), changeTime);
+    } else if (thisType == MoriningStartType::Tree) {
+        tween::color(node(), treeButnColor, 0.5f);
+        showIf(treeSomke, true);
+    }
+    co_await realSeconds(changeTime);
+    if (thisType == MoriningStartType::Steal) {
+        heatOver = true;
+        clearTriger = true;
+    }
+}
+
+void Frax_MorningStar::Func_HeatExit() {
+    isHeatExit = true;
+    coHeatingCancel.stop();
+    coHeatingCancel = run(coHeatCancel());
+    tween::kill(node());
+    if (coIncrease) {
+        coIncrease.stop();
+        coHeatingStart.stop();
+    }
+}
+
+Routine Frax_MorningStar::coHeatCancel() {
+    if (!heatOver) clearTriger = false;
+    if (grabObj) tween::kill(*grabObj);
+    if (grabObj_2) tween::kill(*grabObj_2);
+    coIncrease.stop();
+    coHeatingStart.stop();
+    co_await seconds(15);
+    clearTriger = false;
+    tween::color(node(), coldColor, changeTime);
+    if (thisType == MoriningStartType::Steal) {
+        if (grabObj) tween::rotateLocal(*grabObj, Vec3(0, 0, 34.5f), changeTime);
+        if (grabObj_2) tween::rotateLocal(*grabObj_2, Vec3(), changeTime);
+        tween::scale(node(), grabTriger ? heldScale : freeScale, changeTime);
+    } else if (thisType == MoriningStartType::Tree) {
+        showIf(treeSomke, false);
+    }
+}
+
+void Frax_MorningStar::Func_GrabMornig(bool) {}
+
+void Frax_MorningStar::stopRoutines() {
+    tween::kill(node());
+    coIncrease.stop();
+    coHeatingStart.stop();
+    coHeatingCancel.stop();
+}
+
+void Frax_MorningStar::onTriggerEnter(Ref<Collider> other) {
+    if (!other) return;
+    const String tag = other->node().tag();
+    if (tag == "Rod" && isWaitSec && !clearTriger) {
+        sounds()->EffectPlayOneShot("Iron");
+        run(coClank());
+    }
+    if (clearTriger && !isOnce && tag == "RodCheck") coStartCleartStage = run(coStartClearStage());
+    if (tag == "Bottom") {
+        heatOver = false;
+        node().setTag("Ball");
+        clearTriger = false;
+        node().setPosition(startPos);
+        setKinematic(node(), true);
+        whiten();
+        if (thisType == MoriningStartType::Tree) showIf(treeSomke, false);
+        if (thisType == MoriningStartType::Steal) {
+            stopRoutines();
+            node().setLocalScale(Vec3(coldScale, coldScale, coldScale));
+            for (const Ref<Node>& jaw : {grabObj, grabObj_2}) {
+                if (!jaw) continue;
+                tween::kill(*jaw);
+                jaw->setLocalEuler(Vec3());
+            }
+            node().setPosition(startPos);
+        }
+    }
+}
+
+void Frax_MorningStar::onTriggerExit(Ref<Collider> other) {
+    if (!other || other->node().tag() != "RodCheck" || !clearTriger || !coStartCleartStage) return;
+    _rodTriger = false;
+    isOnce = false;
+    coStartCleartStage.stop();
+    rodCheckNum = 0;
+}
+
+Routine Frax_MorningStar::coClank() {
+    isWaitSec = false;
+    co_await realSeconds(1);
+    isWaitSec = true;
+}
+
+Routine Frax_MorningStar::coStartClearStage() {
+    isOnce = true;
+    _rodTriger = true;
+    sounds()->EffectPlayOneShot("DalKak");
+    while (_rodTriger) {
+        if (rodCheckNum >= 1) _rodTriger = false;
+        node().setTag("Untagged");
+        setKinematic(node(), true);
+        co_await seconds(1);
+        ++rodCheckNum;
+    }
+    if (rodCheckNum < 1 || !timerManager || !timerManager->timerTriger) co_return;
+    timerManager->Func_StopTimer();
+    stopRoutines();
+    if (altarCover) {
+        moveUnder(node(), altarCover);
+        sounds()->EffectPlayOneShot("AltarDown");
+        if (altarCoverMovePos) tween::move(*altarCover, altarCoverMovePos->position(), 2);
+    }
+    if (moringStarQuizManager) moringStarQuizManager->run(moringStarQuizManager->Co_StageClear());
+    co_await seconds(2);
+    clearTriger = false;
+    co_await seconds(2);
+}
+
+}  // namespace vq::app::m222001064
+
+namespace vq::app::m222001064 {
+
+namespace {
+
+void colourNode(Node& node, Color to, float seconds) {
+    for (const Ref<MeshRenderer>& renderer : node.getAllInChildren<MeshRenderer>()) {
+        tween::kill(renderer->node());
+        tween::color(renderer->node(), to, seconds);
+    }
+}
+
+const Color heatRed(1, 0.25f, 0.15f, 1);
+
+}  // namespace
+
+// ---- rods ----
+
+Ref<Node> Frax_InteractionMove::Func_Click() {
+    // A rod taken out of its slot goes back to the table, and the slot is free again.
+    if (const Ref<Frax_Stic> rod = node().get<Frax_Stic>(); rod && rod->sticTriger) {
+        rod->sticTriger->Func_ExitStic();
+        return {};
+    }
+    return Ref<Node>(&node());
+}
+
+void Frax_Stic::Func_ResetTirgerStic() {
+    sticTriger = {};
+    tween::kill(node());
+    node().setEuler(Vec3(0, 0, 180));
+    tween::move(node(), startPos, 1);
+    tween::rotate(node(), Vec3(), 1);
+}
+
+void Frax_SticTriger::onTriggerEnter(Ref<Collider> other) {
+    if (!other || other->node().tag() != "Stic" || isOver) return;
+    const Ref<Frax_Stic> rod = other->node().get<Frax_Stic>();
+    if (!rod) return;
+    if (dalkacTriger) {
+        sounds()->EffectPlayOneShot("DalKak");
+        dalkacTriger = false;
+    }
+    if (stickPos) {
+        rod->node().setPosition(stickPos->position());
+        rod->node().setRotation(stickPos->rotation());
+    }
+    rod->sticTriger = this;
+    isOver = true;
+    overObj = rod;
+    rightCheck = thisType == rod->thisType;
+}
+
+void Frax_SticTriger::Func_ExitStic() {
+    if (!overObj) return;
+    overObj->Func_ResetTirgerStic();
+    isOver = false;
+    overObj = {};
+    dalkacTriger = true;
+    rightCheck = false;
+}
+
+void Frax_SticQuizChecker::Func_RandomSet() {
+    if (sticsFreeSetArr.empty()) return;
+    freeSetRandomRange = Random::range(0, int(sticsFreeSetArr.size()));
+    const Ref<Node>& set = sticsFreeSetArr[freeSetRandomRange];
+    if (!set) return;
+    for (int i = 0; i < stics.size() && i < set->childCount(); ++i) {
+        if (!stics[i]) continue;
+        const Vec3 place = set->child(i)->position();
+        stics[i]->setPosition(place);
+        if (const Ref<Frax_Stic> rod = stics[i]->get<Frax_Stic>()) rod->startPos = place;
+    }
+}
+
+Routine Frax_AnimSound::coCue() {
+    const Ref<Frax_SoundManager> manager = Frax_SoundManager::Instance();
+    if (isIntro) {
+        co_await seconds(3);
+        if (awSound) awSound->play();
+        co_await seconds(2);
+        if (manager) manager->EffectPlayOneShot("boyon1");
+        co_await seconds(7);
+        if (awSound) awSound->stop();
+    } else {
+        if (manager) manager->EffectPlayOneShot("OuttroDoorOpen");
+        co_await seconds(4);
+        if (manager) manager->EffectPlayOneShot("success-fanfare-trumpets");
+    }
+    endTriger = true;
+}
+
+void Frax_SticQuizChecker::colour(Color to, float seconds) {
+    for (const Ref<Node>& rod : stics) {
+        if (rod) colourNode(*rod, to, seconds);
+    }
+}
+
+void Frax_SticQuizChecker::Func_sticColOnOff(bool on) {
+    for (const Ref<Node>& rod : stics) {
+        if (!rod) continue;
+        if (const Ref<Collider> collider = rod->get<Collider>()) collider->setEnabled(on);
+    }
+}
+
+void Frax_SticQuizChecker::Func_Heating() {
+    isHeatExit = false;
+    if (coHeatingCancel) {
+        for (const Ref<Node>& rod : stics) {
+            if (rod) tween::kill(*rod);
+        }
+        coHeatingCancel.stop();
+    }
+    coHeatingStart = run(Co_CheckHeating([this] {
+        clearTriger = true;
+        if (isHeatExit) return;
+        colour(heatRed, 2);
+        coIncrease = run(Co_Increase());
+    }));
+}
+
+Routine Frax_SticQuizChecker::Co_Increase() {
+    Func_sticColOnOff(false);
+    co_await seconds(heatingTime);
+    for (int i = 0; i < stics.size() && i < grownLength.size(); ++i) {
+        if (!stics[i]) continue;
+        tween::scaleX(*stics[i], grownLength[i], changeTime);
+        tween::scaleZ(*stics[i], grownDepth, changeTime);
+    }
+    co_await seconds(changeTime + 1);
+    if (clearTriger && manager) manager->Func_RightCheck();
+}
+
+void Frax_SticQuizChecker::Func_HeatExit() {
+    isHeatExit = true;
+    clearTriger = false;
+    Func_sticColOnOff(true);
+    sounds()->EffectStop();
+    if (coIncrease) {
+        coIncrease.stop();
+        coHeatingStart.stop();
+    }
+    coHeatingCancel.stop();
+    coHeatingCancel = run(Co_HeatCancel());
+}
+
+Routine Frax_SticQuizChecker::Co_HeatCancel() {
+    for (const Ref<Node>& rod : stics) {
+        if (rod) tween::kill(*rod);
+    }
+    co_await seconds(3);
+    for (const Ref<Node>& rod : stics) {
+        if (!rod) continue;
+        tween::scaleX(*rod, restLength, changeTime);
+        tween::scaleZ(*rod, restDepth, changeTime);
+    }
+    for (const Ref<Node>& rod : stics) {
+        if (!rod) continue;
+        for (const Ref<MeshRenderer>& renderer : rod->getAllInChildren<MeshRenderer>()) {
+            tween::color(renderer->node(), Color(1, 1, 1, 1), changeTime);
+        }
+    }
+}
+
+// Kept in the laboratory's own space: the laboratory moves with the marker after this.
+void Frax_SticQuizManager::start() {
+    if (fireCol) resetFirePos = fireCol->node().localPosition();
+}
+
+void Frax_SticQuizManager::update() {
+    if (!fireCol) return;
+    bool full = !sticTrigers.empty();
+    for (const Ref<Frax_SticTriger>& slot : sticTrigers) {
+        if (!slot || !slot->isOver) {
+            full = false;
+            break;
+        }
+    }
+    if (fireCol->enabled() != full) fireCol->setEnabled(full);
+}
+
+void Frax_SticQuizManager::Func_RightCheck() {
+    rightTriger = true;
+    for (const Ref<Frax_SticTriger>& slot : sticTrigers) {
+        if (!slot || !slot->rightCheck) {
+            rightTriger = false;
+            break;
+        }
+    }
+    isOnce = true;
+    if (rightTriger) {
+        run(Co_RightEvent());
+    } else {
+        sounds()->EffectPlayOneShot("Error");
+        run(Co_WrongEvent());
+    }
+}
+
+Routine Frax_SticQuizManager::Co_RightEvent() {
+    if (volumeChange) volumeChange->Func_OpenDoor(1);
+    for (const Ref<Frax_SticTriger>& slot : sticTrigers) {
+        if (slot) slot->overObj = {};
+    }
+    co_await seconds(2);
+}
+
+Routine Frax_SticQuizManager::Co_WrongEvent() {
+    List<Ref<Frax_Stic>> rods;
+    for (const Ref<Frax_SticTriger>& slot : sticTrigers) {
+        if (!slot || !slot->overObj) continue;
+        rods.add(slot->overObj);
+        slot->overObj->sticTriger = {};
+        slot->overObj = {};
+    }
+    if (volumeChange) volumeChange->isClickEnable = false;
+    if (fireCol) tween::moveLocal(fireCol->node(), resetFirePos, 1);
+    co_await seconds(1.5f);
+    for (const Ref<Frax_Stic>& rod : rods) {
+        // The rod's own renderer is on its node: its colour tweens go before its moves start.
+        tween::kill(rod->node());
+        for (const Ref<MeshRenderer>& renderer : rod->node().getAllInChildren<MeshRenderer>()) {
+            tween::kill(renderer->node());
+            if (const Shared<Material> material = renderer->material()) material->setColor(Color(1, 1, 1, 1));
+        }
+        rod->node().setLocalScale(Vec3(2.2f, 1, 3.5f));
+        tween::move(rod->node(), rod->startPos, 1);
+        tween::rotate(rod->node(), Vec3(), 1);
+        if (const Ref<Collider> collider = rod->node().get<Collider>()) collider->setEnabled(true);
+    }
+    co_await seconds(2);
+    for (const Ref<Frax_SticTriger>& slot : sticTrigers) {
+        if (!slot) continue;
+        slot->isOver = false;
+        slot->dalkacTriger = true;
+        slot->rightCheck = false;
+    }
+    if (volumeChange) volumeChange->isClickEnable = true;
+    isOnce = false;
+}
+
+// ---- bimetal ----
+
+void Frax_BimetalStic::Func_JumpFirstPos() {
+    tween::kill(node());
+    tween::move(node(), firstPos, 1.5f);
+}
+
+void Frax_BimetalStic::Func_ResetPos(bool isRelease) {
+    tween::kill(node());
+    node().setPosition(firstPos);
+    if (isRelease && bimetalManager) bimetalManager->Func_ResetPosStic(value_Stic);
+}
+
+void Frax_BimetalTiger::onTriggerEnter(Ref<Collider> other) {
+    if (!other || other->node().tag() != "Bimetal") return;
+    const Ref<Frax_BimetalStic> strip = other->node().get<Frax_BimetalStic>();
+    if (!strip) return;
+    if (checkTemp && checkTemp != &other->node()) {
+        if (const Ref<Frax_BimetalStic> before = checkTemp->get<Frax_BimetalStic>()) before->Func_ResetPos(false);
+    }
+    checkTemp = &other->node();
+    strip->node().setPosition(node().position());
+    sounds()->EffectPlayOneShot("DalKak");
+    if (bimetalCheck) bimetalCheck->Func_PutStic(isUp, strip->value_Stic);
+}
+
+void Frax_BimetalManager::Func_ResetEventObj() {
+    showIf(blackBox, true);
+    sticArr = {BIMETAL_STIC::None, BIMETAL_STIC::None};
+    for (const Ref<Node>& finished : sticCompletion) showIf(finished, false);
+    for (const Ref<Node>& piece : sticPiece) {
+        if (!piece) continue;
+        piece->setActive(false);
+        piece->setActive(true);
+    }
+}
+
+void Frax_BimetalManager::update() {
+    if (fireCol) {
+        const bool full = Func_CheckAllPutStic();
+        if (fireCol->enabled() != full) fireCol->setEnabled(full);
+    }
+}
+
+void Frax_BimetalManager::Func_PutStic(bool isUp, BIMETAL_STIC sticKind) {
+    BIMETAL_STIC& mine = sticArr[isUp ? 0 : 1];
+    BIMETAL_STIC& other = sticArr[isUp ? 1 : 0];
+    if (other == sticKind) other = BIMETAL_STIC::None;
+    mine = sticKind;
+    if (Func_CheckAllPutStic()) Func_CheckStic();
+}
+
+void Frax_BimetalManager::Func_ResetPutStic(bool isUp) { sticArr[isUp ? 0 : 1] = BIMETAL_STIC::None; }
+
+bool Frax_BimetalManager::Func_CheckAllPutStic() const {
+    return sticArr.size() >= 2 && sticArr[0] != BIMETAL_STIC::None && sticArr[1] != BIMETAL_STIC::None;
+}
+
+void Frax_BimetalManager::Func_ResetPosStic(BIMETAL_STIC sticKind) {
+    showIf(blackBox, true);
+    for (BIMETAL_STIC& slot : sticArr) {
+        if (slot == sticKind) slot = BIMETAL_STIC::None;
+    }
+}
+
+namespace {
+
+/// The finished strip of two metals: iron with brass 0, iron with aluminium 1, brass with aluminium 2.
+int finishedOf(BIMETAL_STIC upper, BIMETAL_STIC lower) {
+    const int first = std::min(int(upper), int(lower)), second = std::max(int(upper), int(lower));
+    return first == 1 ? second - 2 : 2;
+}
+
+}  // namespace
+
+void Frax_BimetalManager::Func_CheckStic() {
+    showIf(blackBox, false);
+    logInfo("완성품 : " + String(enumName(sticArr[0])) + " , " + String(enumName(sticArr[1])));
+    for (const Ref<Node>& piece : sticPiece) showIf(piece, false);
+    const bool right = int(sticArr[0]) < int(sticArr[1]);
+    const int index = finishedOf(sticArr[0], sticArr[1]);
+    if (index < 0 || index >= sticCompletion.size() || !sticCompletion[index]) return;
+    Node& finished = *sticCompletion[index];
+    finished.setLocalEuler(right ? Vec3() : Vec3(180, 0, 0));
+    finished.setActive(true);
+    if (const Ref<Frax_BiMetal> strip = finished.get<Frax_BiMetal>()) {
+        strip->Func_SetTypeNum(right ? 1 : 0);
+        a = strip;
+    }
+}
+
+void Frax_BimetalManager::Func_WrongStic() {
+    for (const Ref<Node>& piece : sticPiece) showIf(piece, true);
+    if (fireCol) {
+        if (const Ref<Frax_ResetObj> reset = fireCol->node().get<Frax_ResetObj>()) {
+            tween::move(fireCol->node(), reset->startPos, 1.5f);
+        }
+    }
+    if (a) a->Func_HeatExit();
+    if (fireCol) {
+        if (const Ref<Frax_Fire> fire = fireCol->node().get<Frax_Fire>()) fire->abs();
+    }
+    const BIMETAL_STIC upper = sticArr[0], lower = sticArr[1];
+    if (int(upper) > int(lower)) {
+        for (const Ref<Node>& piece : sticPiece) {
+            const Ref<Frax_BimetalStic> strip = piece ? piece->get<Frax_BimetalStic>() : Ref<Frax_BimetalStic>();
+            if (!strip) continue;
+            if (strip->value_Stic == upper || strip->value_Stic == lower) {
+                strip->Func_JumpFirstPos();
+            } else {
+                strip->Func_ResetPos(true);
+            }
+        }
+        const int index = finishedOf(upper, lower);
+        if (index >= 0 && index < sticCompletion.size()) showIf(sticCompletion[index], false);
+        sounds()->EffectPlayOneShot("Error");
+    }
+    sticArr = {BIMETAL_STIC::None, BIMETAL_STIC::None};
+    run(Co_SetPutBox());
+}
+
+Routine Frax_BimetalManager::Co_SetPutBox() {
+    showIf(putBox, false);
+    co_await realSeconds(1);
+    showIf(putBox, true);
+}
+
+void Frax_BiMetal::onEnable() {
+    colour(Color(1, 1, 1, 1), 0);
+    Func_SetWeight(0);
+}
+
+void Frax_BiMetal::colour(Color to, float seconds) {
+    for (const Ref<MeshRenderer>& renderer : node().getAllInChildren<MeshRenderer>()) {
+        tween::kill(renderer->node());
+        if (seconds <= 0) {
+            if (const Shared<Material> material = renderer->material()) material->setColor(to);
+        } else {
+            tween::color(renderer->node(), to, seconds);
+        }
+    }
+}
+
+void Frax_BiMetal::Func_SetWeight(float value) {
+    weight = value;
+    // The halves lift about the middle, up to 25 degrees each when fully bent.
+    const float degrees = 25 * value / std::max(endValue, 1.0f);
+    if (leftHalf) leftHalf->setLocalEuler(Vec3(0, 0, -degrees));
+    if (rightHalf) rightHalf->setLocalEuler(Vec3(0, 0, degrees));
+}
+
+void Frax_BiMetal::Func_Heating() {
+    isHeatExit = false;
+    coHeatingCancel.stop();
+    run(Co_CheckHeating([this] { Func_BiMetalStart(); }));
+}
+
+void Frax_BiMetal::Func_BiMetalStart() {
+    logInfo("바이메탈 시작");
+    Func_Red();
+    coBend.stop();
+    coBend = run(Co_Bend());
+}
+
+void Frax_BiMetal::Func_Red() {
+    logInfo("빨갛게 물들이기");
+    colour(heatRed, changeTime);
+}
+
+Routine Frax_BiMetal::Co_Bend() {
+    const float from = std::floor(weight);
+    float elapsed = 0;
+    isBend = true;
+    while (elapsed <= changeTime) {
+        elapsed += Time::delta();
+        Func_SetWeight(from + (endValue - from) * std::min(1.0f, elapsed / changeTime));
+        if (!isBend) break;
+        co_await endOfFrame();
+    }
+    if (typeNum == 1 && isBend) {
+        if (volumeChange) volumeChange->Func_OpenDoor(2);
+        stageClear = true;
+        logInfo("가이드 시작");
+    } else if (bimetalManager) {
+        logInfo("오답");
+        bimetalManager->Func_WrongStic();
+        Func_SetWeight(0);
+    }
+    co_await realSeconds(2);
+}
+
+void Frax_BiMetal::Func_HeatExit() {
+    isHeatExit = true;
+    logInfo("가열 취소");
+    coHeatingCancel.stop();
+    coHeatingCancel = run(Co_HeatCancel());
+    if (stageClear) return;
+    colour(Color(1, 1, 1, 1), 0);
+    coBend.stop();
+}
+
+Routine Frax_BiMetal::Co_HeatCancel() {
+    co_await seconds(3);
+    logInfo("식히기 시작");
+    const float from = std::floor(weight);
+    float elapsed = 0;
+    isBend = false;
+    while (elapsed <= changeTime) {
+        elapsed += Time::delta();
+        Func_SetWeight(from * (1 - std::min(1.0f, elapsed / changeTime)));
+        if (isBend) co_return;
+        co_await endOfFrame();
+    }
+    if (!isBend) colour(Color(1, 1, 1, 1), changeTime);
+}
+
+}  // namespace vq::app::m222001064

@@ -1,0 +1,389 @@
+#pragma once
+
+#include "engine/physics/handlers.h"
+#include "lessons/m22/m222001064/heat.h"
+
+namespace vq::app::m222001064 {
+
+/// What a press on the object drags: its answer follows the finger while the press lasts, none drags nothing.
+class Frax_IObjectEvent {
+public:
+    virtual Ref<Node> Func_Click() = 0;
+
+protected:
+    ~Frax_IObjectEvent() = default;
+};
+
+/// An object that the campfire heats while it stands in the fire.
+class Frax_IHeating {
+public:
+    virtual void Func_Heating() = 0;
+    virtual void Func_HeatExit() = 0;
+
+protected:
+    ~Frax_IHeating() = default;
+};
+
+/// Shared by the heatable objects: the heat takes effect once it has stayed `heatingTime` without an exit.
+class Frax_Interaction : public Component {
+public:
+    Ref<Frax_VolumeChange> volumeChange;
+    float heatingTime = 3;
+    bool isHeatExit = false;
+
+    Routine Co_CheckHeating(Callback<> afterHeatingTimeMethod);
+};
+
+class Frax_Tongs;
+
+/// The pupil's presses in the laboratory: a press takes what it hits, the object follows the finger across the drag
+/// plane while the press lasts, and the end of the press lets the tongs go.
+class Frax_TouchControl : public Component {
+public:
+    Ref<Camera> playerCamera;
+    int distanceOfRay = 50;
+    Ref<Frax_VolumeChange> volumeChange;
+    Ref<Frax_Tongs> tongs;
+    List<Ref<Collider>> sticDoorCols;
+    Ref<Node> clickOBJ;
+    Vec3 RayHitPos;
+
+    void Func_StickPhaseCorOnOff(bool on);
+
+private:
+    void update() override;
+    Ray pressRay() const;
+
+    VQ_EXPOSE(Frax_TouchControl, playerCamera, distanceOfRay, volumeChange, tongs, sticDoorCols, RayHitPos,
+              Func_StickPhaseCorOnOff)
+};
+
+/// Puts its object back where it woke each time it is switched on.
+class Frax_ResetObj : public Component {
+public:
+    Vec3 startPos, startRot, startScale;
+
+private:
+    void wake() override;
+    void onEnable() override;
+
+    VQ_EXPOSE(Frax_ResetObj, startPos, startRot, startScale)
+};
+
+/// A campfire: whatever heatable enters its flames is heated, and cools once it leaves.
+class Frax_Fire : public Component, public Frax_IObjectEvent, public TriggerHandler {
+public:
+    enum class MOVEVALUE { Move, DontMove };
+    MOVEVALUE move = MOVEVALUE::Move;
+    Ref<Collider> eventCol;
+
+    Ref<Node> Func_Click() override { return move == MOVEVALUE::Move ? Ref<Node>(&node()) : Ref<Node>(); }
+    void Func_TimeOutFire();
+    void abs();
+
+private:
+    void onTriggerEnter(Ref<Collider> other) override;
+    void onTriggerExit(Ref<Collider> other) override;
+    void onDisable() override { abs(); }
+
+    VQ_EXPOSE(Frax_Fire, move, Func_TimeOutFire, abs)
+};
+
+class Frax_MorningStar;
+
+/// The tongs: they take one ball that they touch and hold it between their jaws until the press ends.
+class Frax_Tongs : public Component, public Frax_IObjectEvent, public TriggerHandler {
+public:
+    Ref<Node> grapBall, freeParentObj, glapMoveObj, glapMoveObj_2, glapTarget, caveBot;
+
+    Ref<Node> Func_Click() override { return Ref<Node>(&node()); }
+    void Func_TongsUp();
+
+private:
+    void onTriggerEnter(Ref<Collider> other) override;
+    /// A held ball is placed anew each frame, so that its body follows the jaws.
+    void update() override;
+
+    VQ_EXPOSE(Frax_Tongs, grapBall, freeParentObj, glapMoveObj, glapMoveObj_2, glapTarget, caveBot, Func_TongsUp)
+};
+
+/// The ring stage's clear: the altar has sunk with the ball, then the door opens.
+class Frax_MoringStarQuizManager : public Component {
+public:
+    Ref<Frax_VolumeChange> volumeChange;
+    Ref<Node> a, b;
+
+    void Func_StageClear() { run(Co_StageClear()); }
+    Routine Co_StageClear();
+
+private:
+    VQ_EXPOSE(Frax_MoringStarQuizManager, volumeChange, a, b, Func_StageClear)
+};
+
+/// A ball of steel, wood or glass. Heated, steel reddens and swells until it sticks in the ring; wood burns and
+/// smokes; glass stays as it is. Out of the fire it keeps its heat 15 s.
+class Frax_MorningStar : public Frax_Interaction, public Frax_IHeating, public TriggerHandler {
+public:
+    enum class MoriningStartType { Steal, Tree, Glass };
+    bool grabTriger = false;
+    Ref<Frax_MoringStarQuizManager> moringStarQuizManager;
+    Ref<Frax_EventTimerManager> timerManager;
+    Ref<Node> altarCover, altarCoverMovePos, grabObj, grabObj_2;
+    MoriningStartType thisType = MoriningStartType::Steal;
+    bool clearTriger = false;
+    int rodCheckNum = 0;
+    bool isOnce = false;
+    float changeTime = 2;
+    Color treeButnColor = Color(0.2f, 0.15f, 0.12f, 1);
+    Ref<Node> treeSomke;
+    bool isWaitSec = true;
+    Vec3 startPos;
+    bool _rodTriger = true;
+    bool heatOver = false;
+    /// Local scales: cold, held and grown in the tongs, and free.
+    float coldScale = 0.2f, heldScale = 0.13f, grownScale = 0.17f, freeScale = 0.5f;
+
+    void Func_Heating() override;
+    void Func_HeatExit() override;
+    void Func_GrabMornig(bool isGrab);
+    void Func_BiMetalStart();
+    void Func_Red();
+    void Func_Increase();
+
+private:
+    void wake() override;
+    void onDisable() override;
+    void onTriggerEnter(Ref<Collider> other) override;
+    void onTriggerExit(Ref<Collider> other) override;
+    Routine coIncreaseRun();
+    Routine coHeatCancel();
+    Routine coClank();
+    Routine coStartClearStage();
+    void whiten();
+    void stopRoutines();
+
+    RoutineHandle coIncrease, coHeatingStart, coHeatingCancel, coStartCleartStage;
+    Color coldColor = Color(1, 1, 1, 1);  ///< its own colour, to which it cools
+
+    VQ_EXPOSE(Frax_MorningStar, volumeChange, heatingTime, moringStarQuizManager, timerManager, altarCover,
+              altarCoverMovePos, grabObj, grabObj_2, thisType, clearTriger, rodCheckNum, changeTime, treeButnColor,
+              treeSomke, heatOver, coldScale, heldScale, grownScale, freeScale, Func_Heating, Func_HeatExit,
+              Func_GrabMornig, Func_BiMetalStart, Func_Red, Func_Increase)
+};
+
+}  // namespace vq::app::m222001064
+
+namespace vq::app::m222001064 {
+
+class Frax_SticTriger;
+class Frax_SticQuizManager;
+
+/// Makes its object follow a press.
+class Frax_InteractionMove : public Component, public Frax_IObjectEvent {
+public:
+    Ref<Node> Func_Click() override;
+
+private:
+    VQ_EXPOSE(Frax_InteractionMove)
+};
+
+/// A metal rod of the rod quiz.
+class Frax_Stic : public Frax_Interaction {
+public:
+    friend class Frax_SticQuizChecker;
+    enum class SticType { Auminum, Bras, Iron };
+    Ref<Frax_SticTriger> sticTriger;
+    SticType thisType = SticType::Auminum;
+    Vec3 startPos;
+
+    /// Back to where it lay, out of any slot.
+    void Func_ResetTirgerStic();
+
+private:
+    void wake() override { startPos = node().position(); }
+
+    VQ_EXPOSE(Frax_Stic, thisType, Func_ResetTirgerStic)
+};
+
+/// A rod slot: it holds the first rod that enters and knows whether it is the metal it expects.
+class Frax_SticTriger : public Component, public TriggerHandler {
+public:
+    Frax_Stic::SticType thisType = Frax_Stic::SticType::Auminum;
+    Ref<Node> stickPos;
+    bool isOver = false, rightCheck = false, dalkacTriger = true;
+    Ref<Frax_Stic> overObj;
+
+    void Func_ExitStic();
+
+private:
+    void onTriggerEnter(Ref<Collider> other) override;
+
+    VQ_EXPOSE(Frax_SticTriger, thisType, stickPos, isOver, rightCheck, Func_ExitStic)
+};
+
+/// The heated part of the rod quiz: once the campfire has stood at the rods 3 s they redden, then each grows by its
+/// metal, and the manager judges the slots.
+class Frax_SticQuizChecker : public Frax_Interaction, public Frax_IHeating {
+public:
+    Ref<Frax_SticQuizManager> manager;
+    List<Ref<Node>> stics;
+    List<float> grownLength = {2.61f, 2.48f, 2.4f};
+    float restLength = 2.2f, restDepth = 3.5f, grownDepth = 5;
+    float changeTime = 2;
+    bool clearTriger = false;
+
+    /// The places where the rods may lie; one set is drawn each time the quiz is shown.
+    List<Ref<Node>> sticsFreeSetArr;
+    int freeSetRandomRange = 0;
+
+    void Func_Heating() override;
+    void Func_HeatExit() override;
+    void Func_RandomSet();
+
+private:
+    void onEnable() override { Func_RandomSet(); }
+    Routine Co_Increase();
+    Routine Co_HeatCancel();
+    void Func_sticColOnOff(bool on);
+    void colour(Color to, float seconds);
+
+    RoutineHandle coIncrease, coHeatingStart, coHeatingCancel;
+
+    VQ_EXPOSE(Frax_SticQuizChecker, volumeChange, heatingTime, manager, stics, grownLength, restLength, restDepth,
+              grownDepth, changeTime, sticsFreeSetArr, freeSetRandomRange, Func_Heating, Func_HeatExit, Func_RandomSet)
+};
+
+/// The rod quiz's judgement: every rod in the slot of its own metal opens the door; otherwise the rods and the
+/// campfire go back.
+class Frax_SticQuizManager : public Component {
+public:
+    Ref<Frax_VolumeChange> volumeChange;
+    List<Ref<Frax_SticTriger>> sticTrigers;
+    Ref<Collider> fireCol;
+    bool rightTriger = false, isOnce = false;
+
+    void Func_RightCheck();
+
+private:
+    void start() override;
+    void update() override;
+    Routine Co_RightEvent();
+    Routine Co_WrongEvent();
+
+    Vec3 resetFirePos;
+
+    VQ_EXPOSE(Frax_SticQuizManager, volumeChange, sticTrigers, fireCol, Func_RightCheck)
+};
+
+/// Timed sounds of an animated object: the intro's, or the outro's door and fanfare.
+class Frax_AnimSound : public Component {
+public:
+    bool isIntro = false;
+    Ref<AudioSource> awSound;
+    bool endTriger = false;
+
+private:
+    void start() override { run(coCue()); }
+    Routine coCue();
+
+    VQ_EXPOSE(Frax_AnimSound, isIntro, awSound, endTriger)
+};
+
+// ---- bimetal ----
+
+enum class BIMETAL_STIC { None, Iron, Brass, Aluminium };
+
+class Frax_BimetalManager;
+class Frax_BiMetal;
+
+/// A loose metal strip of the bimetal stage.
+class Frax_BimetalStic : public Component, public Frax_IObjectEvent {
+public:
+    Ref<Frax_BimetalManager> bimetalManager;
+    BIMETAL_STIC value_Stic = BIMETAL_STIC::Iron;
+    Vec3 firstPos;
+
+    Ref<Node> Func_Click() override { return Ref<Node>(&node()); }
+    void Func_JumpFirstPos();
+    void Func_ResetPos(bool isRelease);
+
+private:
+    void wake() override { firstPos = node().position(); }
+
+    VQ_EXPOSE(Frax_BimetalStic, bimetalManager, value_Stic, Func_JumpFirstPos, Func_ResetPos)
+};
+
+/// One of the two slots in which a bimetal strip is put together.
+class Frax_BimetalTiger : public Component, public TriggerHandler {
+public:
+    Ref<Frax_BimetalManager> bimetalCheck;
+    Ref<Node> checkTemp;
+    bool isUp = true;
+
+private:
+    void onTriggerEnter(Ref<Collider> other) override;
+
+    VQ_EXPOSE(Frax_BimetalTiger, bimetalCheck, checkTemp, isUp)
+};
+
+/// The bimetal stage: two strips in the slots make a finished strip, upside down when put the wrong way round.
+class Frax_BimetalManager : public Component {
+public:
+    Ref<Node> blackBox;
+    List<Ref<Node>> sticPiece, sticCompletion;
+    List<BIMETAL_STIC> sticArr = {BIMETAL_STIC::None, BIMETAL_STIC::None};
+    Ref<Node> putBox;
+    Ref<Collider> fireCol;
+    Ref<Frax_BiMetal> a;
+
+    void Func_PutStic(bool isUp, BIMETAL_STIC sticKind);
+    void Func_ResetPutStic(bool isUp);
+    bool Func_CheckAllPutStic() const;
+    void Func_CheckStic();
+    void Func_WrongStic();
+    void Func_ResetEventObj();
+    void Func_ResetPosStic(BIMETAL_STIC sticKind);
+
+private:
+    void onEnable() override { Func_ResetEventObj(); }
+    void update() override;
+    Routine Co_SetPutBox();
+
+    VQ_EXPOSE(Frax_BimetalManager, blackBox, sticPiece, sticCompletion, putBox, fireCol, a, Func_PutStic,
+              Func_ResetPutStic, Func_CheckAllPutStic, Func_CheckStic, Func_WrongStic, Func_ResetEventObj,
+              Func_ResetPosStic)
+};
+
+/// A finished bimetal strip: 3 s in the fire, it reddens and bends; put together the right way round, it opens the
+/// door. Out of the fire it straightens 3 s later.
+class Frax_BiMetal : public Frax_Interaction, public Frax_IHeating {
+public:
+    Ref<Frax_BimetalManager> bimetalManager;
+    /// The two halves that lift as the strip bends.
+    Ref<Node> leftHalf, rightHalf;
+    float changeTime = 2;
+    bool stageClear = false, isBend = false;
+    float endValue = 100;
+    float weight = 0;  ///< the bend, 0 straight
+    int typeNum = 0;
+
+    void Func_Heating() override;
+    void Func_HeatExit() override;
+    void Func_BiMetalStart();
+    void Func_Red();
+    void Func_SetTypeNum(int num) { typeNum = num; }
+    void Func_SetWeight(float value);
+
+private:
+    void onEnable() override;
+    Routine Co_Bend();
+    Routine Co_HeatCancel();
+    void colour(Color to, float seconds);
+
+    RoutineHandle coBend, coHeatingCancel;
+
+    VQ_EXPOSE(Frax_BiMetal, volumeChange, heatingTime, bimetalManager, leftHalf, rightHalf, changeTime, stageClear,
+              endValue, weight, typeNum, Func_Heating, Func_HeatExit, Func_BiMetalStart, Func_Red, Func_SetTypeNum)
+};
+
+}  // namespace vq::app::m222001064

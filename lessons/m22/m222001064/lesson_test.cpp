@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "frameworks/program_kit/outline.h"
+#include "lessons/m22/m222001064/experiments.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m222001064 {
+namespace {
+
+class M222001064 : public testing::Test {
+protected:
+    Driver driver;
+
+    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+    /// Where on the screen a ball held at the tongs' height hangs straight above the ring.
+    Vec2 aboveTheRing() {
+        const Ref<Node> ring = driver.find("RodCheck");
+        const Ref<Node> plane = driver.find("TouchPanal_0");
+        const Vec3 up = plane->rotation() * Vec3(0, 1, 0);
+        const float height = dot(plane->position() - ring->position(), up);
+        return Camera::main()->worldToScreen(ring->position() + up * height).xy();
+    }
+    /// Lays a strip or rod into its slot from beside it, so that it crosses no other slot on the way.
+    void layInto(const String& piece, const String& slot) {
+        const Ref<Node> plane = driver.find("TouchPanal_1");
+        const Vec3 beside = driver.find(slot)->position() + plane->rotation() * Vec3(0.3f, 0, 0);
+        driver.dragViaPoints(piece, {{Camera::main()->worldToScreen(beside).xy(), 0.2f}, {onScreen(slot), 0.2f}});
+    }
+    Vec2 onScreen(const String& name) { return Camera::main()->worldToScreen(driver.find(name)->position()).xy(); }
+
+    /// From the title to the laboratory on the marker, through the start guide.
+    Ref<Frax_VolumeChange> enter() {
+        driver.launch("m222001064");
+        driver.tap("시작하기");
+        driver.untilScene("m222001064_#02.Play", 30);
+        driver.until("GuideMarker");
+        EXPECT_FALSE(shown("Map"));
+        driver.marker("HeatMarker", 0, 0, 0);
+        driver.until("GuideStart_0", 20);
+        EXPECT_FALSE(shown("GuideMarker"));
+        EXPECT_TRUE(shown("Map"));
+        driver.tap("GuideStart_0/Window/Buttons/Btn_Next");
+        driver.until("GuideStart_1");
+        driver.tap("GuideStart_1/Window/Buttons/Btn_Next");
+        driver.until("Btn_Potal");
+        return driver.get<Frax_VolumeChange>("Flow");
+    }
+};
+
+TEST_F(M222001064, TheMarkerPlacesTheLaboratoryAndThePortalOpensTheFirstStage) {
+    const Ref<Frax_VolumeChange> flow = enter();
+    EXPECT_EQ(flow->mainStepNum, -1);
+    EXPECT_TRUE(flow->isClickEnable);
+    driver.shot("/tmp/m222001064_start.png");
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 0; }, "the first stage", 5);
+    driver.wait(1);
+    EXPECT_TRUE(shown("Stage_0"));
+    EXPECT_TRUE(shown("Door_0"));
+    EXPECT_TRUE(shown("TimerUI"));
+    EXPECT_FALSE(shown("Btn_Potal"));
+    driver.shot("/tmp/m222001064_stage0.png");
+}
+
+TEST_F(M222001064, AHeatedSteelBallSticksInTheRingAndOpensTheFirstDoor) {
+    const Ref<Frax_VolumeChange> flow = enter();
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 0; }, "the first stage", 5);
+    driver.wait(1.5f);
+    const Ref<Frax_MorningStar> steel = driver.get<Frax_MorningStar>("Ball_Steel");
+    const Vec3 cold = steel->node().localScale();
+    // A cold ball let go over the ring clanks, falls and comes back to its place.
+    driver.dragViaPoints("Tongs", {{onScreen("Ball_Steel"), 0.3f}, {aboveTheRing(), 0.3f}});
+    driver.waitFor([&] { return !steel->grabTriger && (steel->node().position() - steel->startPos).length() < 1e-3f; },
+                   "the cold ball back at its place", 5);
+    EXPECT_FALSE(steel->clearTriger);
+    // Held in the fire long enough, it reddens and swells; let go over the ring, it sticks and the door opens.
+    driver.shot("/tmp/m222001064_s0.png");
+    driver.dragViaPoints("Tongs", {{onScreen("Ball_Steel"), 0.3f}, {onScreen("Campfire"), 9}, {aboveTheRing(), 0.3f}});
+    EXPECT_GT(steel->node().localScale().x, cold.x * 1.2f);
+    driver.shot("/tmp/m222001064_ring.png");
+    driver.until("GuideMoringStar", 8);
+    EXPECT_FALSE(driver.get<Frax_EventTimerManager>("Flow")->timerTriger);
+    driver.shot("/tmp/m222001064_ring_clear.png");
+}
+
+TEST_F(M222001064, ATimeOutOffersARestartThatShowsTheHints) {
+    const Ref<Frax_VolumeChange> flow = enter();
+    const Ref<Frax_EventTimerManager> clock = driver.get<Frax_EventTimerManager>("Flow");
+    clock->timeLimit = 3;
+    driver.tap("Btn_Potal");
+    driver.until("RestartPopUp", 8);
+    EXPECT_TRUE(clock->eventTriger);
+    EXPECT_FALSE(flow->isClickEnable);
+    // A clear after the time has run out opens nothing.
+    flow->Func_OpenDoor(0);
+    driver.wait(0.5f);
+    EXPECT_FALSE(shown("GuideMoringStar"));
+    driver.shot("/tmp/m222001064_timeout.png");
+    driver.tap("RestartPopUp/Window/Buttons/Btn_Restart");
+    driver.untilHidden("RestartPopUp");
+    driver.waitFor([&] { return !clock->eventTriger && flow->isClickEnable; }, "the restarted stage", 3);
+    EXPECT_EQ(flow->mainStepNum, 0);
+    // The stage's hint glows 1.5 s after the restart began; the other stages' hints stay off.
+    driver.waitFor([&] { return clock->hinObj[0]->enabled(); }, "the hint", 3);
+    for (int other = 1; other < clock->hinObj.size(); ++other) EXPECT_FALSE(clock->hinObj[other]->enabled());
+    EXPECT_TRUE(clock->timerTriger);
+}
+
+TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
+    const Ref<Frax_VolumeChange> flow = enter();
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 0; }, "the ball-and-ring stage", 5);
+    driver.wait(1.5f);
+    driver.dragViaPoints("Tongs", {{onScreen("Ball_Steel"), 0.3f}, {onScreen("Campfire"), 9}, {aboveTheRing(), 0.3f}});
+    driver.until("GuideMoringStar", 8);
+    EXPECT_FALSE(flow->isClickEnable);
+    driver.wait(2.2f);
+    EXPECT_NEAR(std::remainder(driver.find("RightLeaf_2")->writtenEuler().y - 120, 360.0f), 0, 1);
+    EXPECT_FALSE(driver.find("Door_0")->get<Collider>()->enabled());
+    driver.tap("GuideMoringStar/Window/Buttons/Btn_Close");
+
+    // The rods: each into the slot of how far its metal grows, then the campfire under them.
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 1; }, "the rod stage", 5);
+    driver.wait(1.5f);
+    const Ref<Collider> fire1 = driver.find("Campfire_1")->get<Collider>();
+    // Two rods swapped: once grown, the answer is wrong, the rods and the campfire go back.
+    const Vec3 fireStart = driver.find("Campfire_1")->position();
+    layInto("Rod_0", "Slot_1");
+    layInto("Rod_1", "Slot_0");
+    layInto("Rod_2", "Slot_2");
+    driver.drag("Campfire_1", "HeatZone");
+    driver.wait(13);
+    EXPECT_FALSE(shown("GuideStic"));
+    EXPECT_LT((driver.find("Campfire_1")->position() - fireStart).length(), 0.01f);
+    EXPECT_LT((driver.find("Rod_0")->position() - driver.get<Frax_Stic>("Rod_0")->startPos).length(), 0.01f);
+    EXPECT_TRUE(flow->isClickEnable);
+    layInto("Rod_0", "Slot_0");
+    layInto("Rod_1", "Slot_1");
+    EXPECT_FALSE(fire1->enabled()) << "the campfire heats nothing before every slot is full";
+    layInto("Rod_2", "Slot_2");
+    driver.wait(0.2f);
+    EXPECT_TRUE(fire1->enabled());
+    driver.drag("Campfire_1", "HeatZone");
+    driver.wait(7);
+    EXPECT_GT(driver.find("Rod_0")->localScale().x, driver.find("Rod_2")->localScale().x + 0.1f);
+    driver.shot("/tmp/m222001064_rods.png");
+    driver.until("GuideStic", 5);
+    driver.wait(2.2f);
+    EXPECT_NEAR(std::remainder(driver.find("RightLeaf_0")->writtenEuler().y + 165, 360.0f), 0, 1);
+    driver.tap("GuideStic/Window/Buttons/Btn_Close");
+
+    // The bimetal: brass over iron bends the wrong way and everything goes back; iron over brass opens the door.
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 2; }, "the bimetal stage", 5);
+    driver.wait(1.5f);
+    layInto("Strip_Brass", "BiSlot_0");
+    layInto("Strip_Iron", "BiSlot_1");
+    driver.until("Finished_0");
+    EXPECT_NEAR(std::remainder(driver.find("Finished_0")->writtenEuler().x - 180, 360.0f), 0, 1);
+    driver.drag("Campfire_2", "Finished_0");
+    driver.untilHidden("Finished_0", 8);
+    EXPECT_FALSE(shown("GuideBiMetal_0"));
+    driver.wait(2);
+    EXPECT_TRUE(shown("Strip_Brass"));
+    layInto("Strip_Iron", "BiSlot_0");
+    layInto("Strip_Brass", "BiSlot_1");
+    driver.until("Finished_0");
+    driver.drag("Campfire_2", "Finished_0");
+    driver.wait(4.5f);
+    EXPECT_GT(driver.get<Frax_BiMetal>("Finished_0")->weight, 50);
+    driver.shot("/tmp/m222001064_bimetal.png");
+    driver.until("GuideBiMetal_0", 5);
+    driver.tap("GuideBiMetal_0/Window/Buttons/Btn_Next");
+    driver.tap("GuideBiMetal_1/Window/Buttons/Btn_Next");
+    driver.tap("GuideBiMetal_2/Window/Buttons/Btn_End");
+    driver.until("GuideEnd");
+    driver.shot("/tmp/m222001064_end.png");
+    driver.tap("나가기");
+    driver.untilScene("Main", 30);
+}
+
+}  // namespace
+}  // namespace vq::app::m222001064
