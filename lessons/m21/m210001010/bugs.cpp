@@ -33,21 +33,21 @@ void ImagineBug_m210001010::Init() {
 
 Ref<Node> ImagineBug_m210001010::popupGroup(int classify) const {
     switch (classify) {
-    case 0: return PopupAntenaGroup;
-    case 1: return PopupEyeGroup;
-    case 2: return PopuLegGroup;
-    case 3: return PopupBodyGroup;
-    default: return {};
+        case 0: return PopupAntenaGroup;
+        case 1: return PopupEyeGroup;
+        case 2: return PopuLegGroup;
+        case 3: return PopupBodyGroup;
+        default: return {};
     }
 }
 
 Ref<Node> ImagineBug_m210001010::popupCircle(int classify) const {
     switch (classify) {
-    case 0: return PopupAntenaCircle;
-    case 1: return PopupEyeCircle;
-    case 2: return PopuLegCircle;
-    case 3: return PopupBodyCircle;
-    default: return {};
+        case 0: return PopupAntenaCircle;
+        case 1: return PopupEyeCircle;
+        case 2: return PopuLegCircle;
+        case 3: return PopupBodyCircle;
+        default: return {};
     }
 }
 
@@ -66,15 +66,15 @@ void ImagineBug_m210001010::ShowPopupCircle(int classify) {
 
 int ImagineBug_m210001010::GetBugType(int classify) const {
     switch (classify) {
-    case 0: return AntenaType;
-    case 1: return EyeType;
-    case 2: return LegType;
-    case 3: return BodyPattern;
-    default: return -1;
+        case 0: return AntenaType;
+        case 1: return EyeType;
+        case 2: return LegType;
+        case 3: return BodyPattern;
+        default: return -1;
     }
 }
 
-void ImagineBugManager_m210001010::start() {
+void ImagineBugManager_m210001010::wake() {
     Instance = this;
     for (int i = 0; i < Bugs.size(); ++i) Bugs[i]->BugIndex = i;
 }

@@ -85,11 +85,11 @@ public:
     void SetAniIdle();
 
 private:
-    void start() override;
+    void wake() override;
     void onDestroy() override;
 
-    VQ_EXPOSE(ImagineBugManager_m210001010, Bugs, InitBugs, SetBugClickableAll, SetBugClickableOnly,
-              SetBugClickable, HideAllBugs, SetAniIdle)
+    VQ_EXPOSE(ImagineBugManager_m210001010, Bugs, InitBugs, SetBugClickableAll, SetBugClickableOnly, SetBugClickable,
+              HideAllBugs, SetAniIdle)
 };
 
 }  // namespace vq::app::m210001010

@@ -24,10 +24,7 @@ constexpr float SpotScale = 1.4f, ZoomedScale = 2.1f;
 
 // Collecting ---------------------------------------------------------------------------------------------------------
 
-void Phase0Manager_m210001010::start() {
-    Instance = this;
-    bugSet().InitBugs(true);
-}
+void Phase0Manager_m210001010::start() { bugSet().InitBugs(true); }
 
 void Phase0Manager_m210001010::onDestroy() {
     if (Instance == Ref<Phase0Manager_m210001010>(this)) Instance = {};
@@ -152,7 +149,8 @@ Routine Phase0Manager_m210001010::CatchBug() {
 
 void Phase0Manager_m210001010::StartGuide() {
     HandGuide->show();
-    if (select_bug_index >= 0 && select_bug_index < bugSet().BugNum()) bugSet().SetBugClickable(select_bug_index, false);
+    if (select_bug_index >= 0 && select_bug_index < bugSet().BugNum())
+        bugSet().SetBugClickable(select_bug_index, false);
 }
 
 void Phase0Manager_m210001010::FinishGuide() {
@@ -161,7 +159,7 @@ void Phase0Manager_m210001010::FinishGuide() {
 
 // Classifying --------------------------------------------------------------------------------------------------------
 
-void Phase1Manager2_m210001010::start() {
+void Phase1Manager2_m210001010::wake() {
     Instance = this;
     for (Ref<PopupList_O> popup : ClassificationPopups) {
         popup->SelectEventHandler = {this, &Phase1Manager2_m210001010::SelectClassificationItem};
@@ -208,7 +206,11 @@ void Phase1Manager2_m210001010::SetCurrentPopup() {
     const Ref<PopupList_O> popup = ClassificationPopups[current_popup_step];
     popup->SetPopup(ids, sprites);
     popup->EnableToggle();
-    popup->Toggle->setIsOn(true);
+    // A list that was shown just now closes itself when it starts: open it a frame later.
+    after(0, [popup] {
+        popup->Toggle->setIsOn(true);
+        popup->ShowPopup();
+    });
 }
 
 void Phase1Manager2_m210001010::SelectClassificationItem(Ref<PopupList_O> popup) {
@@ -428,8 +430,6 @@ void Phase1Manager2_m210001010::ShowLog() {
 }
 
 // Phases -------------------------------------------------------------------------------------------------------------
-
-void Manager_m210001010::start() { Instance = this; }
 
 void Manager_m210001010::onDestroy() {
     if (Instance == Ref<Manager_m210001010>(this)) Instance = {};

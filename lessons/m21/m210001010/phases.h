@@ -35,6 +35,7 @@ public:
     int HeldIndex() const { return select_bug_index; }
 
 private:
+    void wake() override { Instance = this; }
     void start() override;
     void update() override;
     void onDestroy() override;
@@ -77,7 +78,7 @@ public:
     int CurrentStep() const { return current_popup_step; }
 
 private:
-    void start() override;
+    void wake() override;
     void onDestroy() override;
     void SetCurrentPopup();
     void ShowGuide();
@@ -124,7 +125,7 @@ public:
     int Phase() const { return phase_num; }
 
 private:
-    void start() override;
+    void wake() override { Instance = this; }
     void onDestroy() override;
 
     int phase_num = 0;
