@@ -112,6 +112,30 @@ TEST(M210001010, BuildsTheTreeGroupByGroupUntilEveryCreatureIsPlaced) {
     for (int index = 0; index < 8; ++index) EXPECT_FALSE(driver.isVisible(bug(index))) << index;
     EXPECT_EQ(manager->Step_1_types, (List<int>{0, 1, -1}));
     EXPECT_EQ(driver.get<Phase1Manager2_m210001010>()->GetStepClassifies(), (List<int>{0, 2, 3}));
+
+    // The result: two first-level groups of four, each split by legs into two pairs, each pair split by pattern.
+    driver.tap("Btn_Next");
+    driver.until("Result");
+    EXPECT_EQ(driver.get<LegacySprite>("Name_1")->spriteName(), "crit_0");
+    EXPECT_EQ(driver.get<LegacySprite>("Name_2")->spriteName(), "crit_2");
+    for (int slot = 0; slot < 8; ++slot) EXPECT_TRUE(driver.isVisible("B1_" + toText(slot))) << slot;
+    EXPECT_FALSE(driver.find("Row1_2")->active());
+    EXPECT_EQ(driver.get<LegacySprite>("B2_6")->spriteName(), "stock_6");
+    EXPECT_TRUE(driver.isVisible("Line2_0"));
+    driver.tap("Btn_Page1");
+    EXPECT_TRUE(driver.isVisible("Name_3"));
+    EXPECT_EQ(driver.get<LegacySprite>("Name_3")->spriteName(), "crit_3");
+    EXPECT_EQ(driver.get<LegacySprite>("B3_1")->spriteName(), "stock_1");
+    EXPECT_TRUE(driver.isVisible("Line3_0"));
+    driver.shot("/tmp/m210001010_result.png");
+
+    // Again from the first level; the collected creatures stay collected.
+    driver.tap("Btn_ReClassify");
+    driver.until("List_1/PopupWindow/Item_0");
+    EXPECT_FALSE(driver.isVisible("Result"));
+    for (int index = 0; index < 8; ++index) EXPECT_TRUE(driver.isVisible(bug(index))) << index;
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
 }
 
 TEST(M210001010, GroupsTheThirdValueOfASecondLevelCriterion) {

@@ -1,5 +1,7 @@
 #include "lessons/m21/m210001010/phases.h"
 
+#include "lessons/m21/m210001010/result.h"
+
 namespace vq::app::m210001010 {
 
 namespace {
@@ -445,16 +447,20 @@ void Manager_m210001010::Next() {
     if (left == 0) {
         Phase0Manager_m210001010::Instance->setEnabled(false);
         Phase1Manager2_m210001010::Instance->setEnabled(true);
+        Phase2Manager_m210001010::Instance->setEnabled(false);
         Phase1Manager2_m210001010::Instance->Init();
         ImagineBugManager_m210001010::Instance->SetAniIdle();
     } else if (left == 1) {
         BugGroup->hide();
         Phase1Manager2_m210001010::Instance->Disable();
         Phase1Manager2_m210001010::Instance->setEnabled(false);
+        Phase2Manager_m210001010::Instance->setEnabled(true);
+        Phase2Manager_m210001010::Instance->Init();
     }
 }
 
 void Manager_m210001010::GoPhase1() {
+    Phase2Manager_m210001010::Instance->ReStart();
     BugGroup->show();
     ReStartEnable->OnClick();
     phase_num = 0;
