@@ -74,6 +74,23 @@ int ImagineBug_m210001010::GetBugType(int classify) const {
     }
 }
 
+List<int> distinctValues(const BugList& bugs, int classify) {
+    List<int> values;
+    for (const Ref<ImagineBug_m210001010>& bug : bugs) {
+        const int value = bug->GetBugType(classify);
+        if (!values.contains(value)) values.add(value);
+    }
+    return values;
+}
+
+BugList membersOf(const BugList& bugs, int classify, int value) {
+    BugList members;
+    for (const Ref<ImagineBug_m210001010>& bug : bugs) {
+        if (bug->GetBugType(classify) == value) members.add(bug);
+    }
+    return members;
+}
+
 void ImagineBugManager_m210001010::wake() {
     Instance = this;
     for (int i = 0; i < Bugs.size(); ++i) Bugs[i]->BugIndex = i;

@@ -65,6 +65,11 @@ private:
 
 using BugList = List<Ref<ImagineBug_m210001010>>;
 
+/// The distinct values of a criterion among the creatures, in order of first appearance.
+List<int> distinctValues(const BugList& bugs, int classify);
+/// The creatures with that value of the criterion, in order.
+BugList membersOf(const BugList& bugs, int classify, int value);
+
 /// Every creature of the lesson, in a fixed order that gives each its `BugIndex`.
 class ImagineBugManager_m210001010 : public Component {
 public:

@@ -369,7 +369,11 @@ void Phase1Manager2_m210001010::nextFirstGroup() {
     current_bug_type = -1;
     ++current_step_1_index;
     selected_popupitem_id = popup_step_ids[0];
-    selectable_bugs = step_1_stocks;
+    displayGroupOf(step_1_stocks);
+}
+
+void Phase1Manager2_m210001010::displayGroupOf(const BugList& waiting) {
+    selectable_bugs = waiting;
     current_selected_bugs = {};
     bugSet().ShowBugs(selectable_bugs);
     ShowStock();
@@ -378,12 +382,8 @@ void Phase1Manager2_m210001010::nextFirstGroup() {
 
 void Phase1Manager2_m210001010::nextSecondGroup() {
     current_bug_type = step_2_stocks[0]->GetBugType(popup_step_ids[1]);
-    selectable_bugs = step_2_stocks;
-    current_selected_bugs = {};
     // The waiting list keeps the creatures on display: with three values the third ones are still to be grouped.
-    bugSet().ShowBugs(selectable_bugs);
-    ShowGuide();
-    ShowStock();
+    displayGroupOf(step_2_stocks);
 }
 
 void Phase1Manager2_m210001010::Finish() {
@@ -396,35 +396,22 @@ void Phase1Manager2_m210001010::Finish() {
 
 void Phase1Manager2_m210001010::ShowLog() {
     const List<int>& step1 = Manager_m210001010::Instance->Step_1_types;
-    const BugList& bugs = bugSet().Bugs;
+    const List<int>& c = popup_step_ids;
     String log;
     for (int k = 0; k < step1.size(); ++k) {
-        const int a = step1[k];
-        log += formatText("= 1 단계 {0} : {1} =\n", k, a);
-        List<int> seconds;
-        for (const Ref<ImagineBug_m210001010>& bug : bugs) {
-            if (bug->GetBugType(popup_step_ids[0]) != a) continue;
-            log += formatText(" {0}", bug->BugIndex);
-            const int b = bug->GetBugType(popup_step_ids[1]);
-            if (!seconds.contains(b)) seconds.add(b);
-        }
+        log += formatText("= 1 단계 {0} : {1} =\n", k, step1[k]);
+        const BugList members = membersOf(bugSet().Bugs, c[0], step1[k]);
+        for (const Ref<ImagineBug_m210001010>& bug : members) log += formatText(" {0}", bug->BugIndex);
+        const List<int> seconds = distinctValues(members, c[1]);
         for (int j = 0; j < seconds.size(); ++j) {
             log += formatText("\n== 2 단계 {0} : {1} ==\n", j, seconds[j]);
-            List<int> thirds;
-            for (const Ref<ImagineBug_m210001010>& bug : bugs) {
-                if (bug->GetBugType(popup_step_ids[0]) != a || bug->GetBugType(popup_step_ids[1]) != seconds[j])
-                    continue;
-                log += formatText(" {0}", bug->BugIndex);
-                const int c = bug->GetBugType(popup_step_ids[2]);
-                if (!thirds.contains(c)) thirds.add(c);
-            }
+            const BugList sub = membersOf(members, c[1], seconds[j]);
+            for (const Ref<ImagineBug_m210001010>& bug : sub) log += formatText(" {0}", bug->BugIndex);
+            const List<int> thirds = distinctValues(sub, c[2]);
             for (int m = 0; m < thirds.size(); ++m) {
                 log += formatText("\n=== 3 단계 {0} : {1} ===\n", m, thirds[m]);
-                for (const Ref<ImagineBug_m210001010>& bug : bugs) {
-                    if (bug->GetBugType(popup_step_ids[0]) == a && bug->GetBugType(popup_step_ids[1]) == seconds[j] &&
-                        bug->GetBugType(popup_step_ids[2]) == thirds[m])
-                        log += formatText(" {0}", bug->BugIndex);
-                }
+                for (const Ref<ImagineBug_m210001010>& bug : membersOf(sub, c[2], thirds[m]))
+                    log += formatText(" {0}", bug->BugIndex);
             }
         }
     }

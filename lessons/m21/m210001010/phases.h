@@ -93,6 +93,8 @@ private:
     void descend(const BugList& group);
     void nextFirstGroup();
     void nextSecondGroup();
+    /// Puts the waiting creatures on display as the candidates of a new group.
+    void displayGroupOf(const BugList& waiting);
     bool anySelectableOf(int value) const;
     void offerAnotherGroupIfStranded();
 

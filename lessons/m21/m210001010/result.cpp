@@ -10,23 +10,6 @@ namespace {
 // third-level pictures a second-level group. What does not fit is left out rather than drawn into a neighbour's slots.
 constexpr int GroupSlots = 4, Subgroups = 2, SubgroupSlots = 2, ThirdSlots = 2;
 
-List<int> distinctValues(const BugList& bugs, int classify) {
-    List<int> values;
-    for (const Ref<ImagineBug_m210001010>& bug : bugs) {
-        const int value = bug->GetBugType(classify);
-        if (!values.contains(value)) values.add(value);
-    }
-    return values;
-}
-
-BugList membersOf(const BugList& bugs, int classify, int value) {
-    BugList members;
-    for (const Ref<ImagineBug_m210001010>& bug : bugs) {
-        if (bug->GetBugType(classify) == value) members.add(bug);
-    }
-    return members;
-}
-
 void showParent(const Ref<Layout>& grid, bool shown) { grid->node().parent()->setActive(shown); }
 
 }  // namespace
