@@ -97,4 +97,7 @@ private:
               HideAllBugs, SetAniIdle)
 };
 
+/// The scene's creature set.
+inline ImagineBugManager_m210001010& bugSet() { return *ImagineBugManager_m210001010::Instance; }
+
 }  // namespace vq::app::m210001010

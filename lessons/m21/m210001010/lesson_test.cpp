@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lessons/m21/m210001010/phase1_variant.h"
 #include "lessons/m21/m210001010/phases.h"
 #include "tools/drive/driver.h"
 
@@ -156,6 +157,40 @@ TEST(M210001010, GroupsTheThirdValueOfASecondLevelCriterion) {
     touch(driver, {2});
     EXPECT_TRUE(driver.isVisible(bug(4)));
     EXPECT_FALSE(driver.isVisible(bug(2)));
+}
+
+// The earlier classifier is bound by no scene touch, so its touches are given to it here.
+TEST(M210001010, EarlierClassifierClosesTheGroupsThatNeedNoTouch) {
+    Driver driver;
+    driver.launch("m210001010");
+    driver.until("Btn_Box");
+    collectAll(driver);
+    const Ref<Phase1Manager_m210001010> old = driver.get<Phase1Manager_m210001010>();
+    old->Init();
+    driver.wait(0.2f);
+    const auto give = [&](std::initializer_list<int> bugs) {
+        for (int index : bugs) old->BugClick(driver.get<ImagineBug_m210001010>(bug(index)));
+        driver.wait(0.2f);
+    };
+    choose(driver, 1, 0);  // antennae
+    give({0, 0, 1, 2});    // the same creature twice counts once
+    EXPECT_EQ(old->CurrentStep(), 0);
+    give({3});
+    EXPECT_EQ(old->CurrentStep(), 1);
+    EXPECT_FALSE(driver.isVisible(bug(4)));
+    EXPECT_TRUE(driver.isVisible("Slot_0"));
+    // Antennae cannot split this group and are not offered again.
+    choose(driver, 2, 1);  // of eyes, legs and pattern: legs
+    give({0, 1});
+    choose(driver, 3, 1);  // of eyes and pattern: pattern
+    give({0});
+    // The other first-level creatures share their antennae: they are one group without a touch, split by legs.
+    EXPECT_EQ(old->CurrentStep(), 1);
+    EXPECT_TRUE(driver.isVisible(bug(4)));
+    give({4, 5, 4});
+    driver.until("Btn_Next");
+    EXPECT_FALSE(driver.isVisible("StockGroup"));
+    EXPECT_EQ(old->GetStepClassifies(), (List<int>{0, 2, 3}));
 }
 
 }  // namespace vq::app::m210001010

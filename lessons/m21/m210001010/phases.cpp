@@ -6,8 +6,6 @@ namespace vq::app::m210001010 {
 
 namespace {
 
-ImagineBugManager_m210001010& bugSet() { return *ImagineBugManager_m210001010::Instance; }
-
 bool holds(const BugList& bugs, const ImagineBug_m210001010& bug) {
     for (const Ref<ImagineBug_m210001010>& other : bugs) {
         if (other->BugIndex == bug.BugIndex) return true;
