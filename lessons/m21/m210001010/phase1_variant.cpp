@@ -72,21 +72,8 @@ void Phase1Manager_m210001010::Disable() {
 }
 
 void Phase1Manager_m210001010::SetCurrentPopup() {
-    List<int> ids;
-    List<String> sprites;
-    for (int id = 0; id < PopupItemSpriteNames.size(); ++id) {
-        if (selected_popupitem_ids.contains(id) || except_popupitem_ids.contains(id)) continue;
-        ids.add(id);
-        sprites.add(PopupItemSpriteNames[id]);
-    }
-    const Ref<PopupList_O> popup = ClassificationPopups[current_popup_index];
-    popup->SetPopup(ids, sprites);
-    popup->EnableToggle();
-    // A list that was shown just now closes itself when it starts: open it a frame later.
-    after(0, [popup] {
-        popup->Toggle->setIsOn(true);
-        popup->ShowPopup();
-    });
+    offerCriteria(*this, ClassificationPopups[current_popup_index], PopupItemSpriteNames, selected_popupitem_ids,
+                  except_popupitem_ids);
 }
 
 void Phase1Manager_m210001010::SelectClassificationItem(Ref<PopupList_O> popup) {

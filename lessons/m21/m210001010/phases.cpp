@@ -195,22 +195,26 @@ void Phase1Manager2_m210001010::Init() {
     ClassificationPopups[0]->node().parent()->show();
 }
 
-void Phase1Manager2_m210001010::SetCurrentPopup() {
+void offerCriteria(Component& owner, const Ref<PopupList_O>& popup, const List<String>& spriteNames,
+                   const List<int>& taken, const List<int>& leftOut) {
     List<int> ids;
     List<String> sprites;
-    for (int id = 0; id < PopupItemSpriteNames.size(); ++id) {
-        if (popup_step_ids.contains(id)) continue;
+    for (int id = 0; id < spriteNames.size(); ++id) {
+        if (taken.contains(id) || leftOut.contains(id)) continue;
         ids.add(id);
-        sprites.add(PopupItemSpriteNames[id]);
+        sprites.add(spriteNames[id]);
     }
-    const Ref<PopupList_O> popup = ClassificationPopups[current_popup_step];
     popup->SetPopup(ids, sprites);
     popup->EnableToggle();
     // A list that was shown just now closes itself when it starts: open it a frame later.
-    after(0, [popup] {
+    owner.after(0, [popup] {
         popup->Toggle->setIsOn(true);
         popup->ShowPopup();
     });
+}
+
+void Phase1Manager2_m210001010::SetCurrentPopup() {
+    offerCriteria(*this, ClassificationPopups[current_popup_step], PopupItemSpriteNames, popup_step_ids);
 }
 
 void Phase1Manager2_m210001010::SelectClassificationItem(Ref<PopupList_O> popup) {

@@ -8,6 +8,10 @@
 
 namespace vq::app::m210001010 {
 
+/// Offers every criterion that is neither taken nor left out, and opens the list.
+void offerCriteria(Component& owner, const Ref<PopupList_O>& popup, const List<String>& spriteNames,
+                   const List<int>& taken, const List<int>& leftOut = {});
+
 /// Collecting: a touched creature is lifted into the display spot, where it can be turned, zoomed, put back or
 /// dropped into the collection box.
 class Phase0Manager_m210001010 : public Component {
