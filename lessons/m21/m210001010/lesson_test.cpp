@@ -10,6 +10,14 @@ namespace {
 
 String bug(int index) { return "Bug_" + toText(index); }
 
+/// From the activity menu into collecting and classifying.
+void openCollect(Driver& driver) {
+    driver.launch("m210001010");
+    driver.tap("Btn_Collect");
+    driver.untilScene("Collect");
+    driver.until("Btn_Box");
+}
+
 void collect(Driver& driver, int index) {
     driver.tap(bug(index));
     driver.wait(0.3f);
@@ -41,8 +49,7 @@ void touch(Driver& driver, std::initializer_list<int> bugs) {
 
 TEST(M210001010, CollectsEveryCreatureIntoTheBoxThenClassifies) {
     Driver driver;
-    driver.launch("m210001010");
-    driver.until("Btn_Box");
+    openCollect(driver);
     driver.tap(bug(0));
     driver.wait(0.3f);
     EXPECT_TRUE(driver.isVisible("HandGuide"));
@@ -77,8 +84,7 @@ TEST(M210001010, CollectsEveryCreatureIntoTheBoxThenClassifies) {
 
 TEST(M210001010, BuildsTheTreeGroupByGroupUntilEveryCreatureIsPlaced) {
     Driver driver;
-    driver.launch("m210001010");
-    driver.until("Btn_Box");
+    openCollect(driver);
     collectAll(driver);
     const Ref<Manager_m210001010> manager = driver.get<Manager_m210001010>();
 
@@ -141,8 +147,7 @@ TEST(M210001010, BuildsTheTreeGroupByGroupUntilEveryCreatureIsPlaced) {
 
 TEST(M210001010, GroupsTheThirdValueOfASecondLevelCriterion) {
     Driver driver;
-    driver.launch("m210001010");
-    driver.until("Btn_Box");
+    openCollect(driver);
     collectAll(driver);
     choose(driver, 1, 0);  // antennae
     touch(driver, {0, 1, 2, 3});
@@ -162,8 +167,7 @@ TEST(M210001010, GroupsTheThirdValueOfASecondLevelCriterion) {
 // The earlier classifier is bound by no scene touch, so its touches are given to it here.
 TEST(M210001010, EarlierClassifierClosesTheGroupsThatNeedNoTouch) {
     Driver driver;
-    driver.launch("m210001010");
-    driver.until("Btn_Box");
+    openCollect(driver);
     collectAll(driver);
     const Ref<Phase1Manager_m210001010> old = driver.get<Phase1Manager_m210001010>();
     old->Init();
