@@ -1,5 +1,7 @@
 #include "lessons/m21/m210001010/sorting.h"
 
+#include "lessons/m21/m210001010/widgets.h"
+
 namespace vq::app::m210001010 {
 
 namespace {
@@ -18,14 +20,6 @@ bool holds(const List<Ref<Bug_m210001010>>& bugs, const Bug_m210001010& bug) {
 
 void removeFrom(List<Ref<Bug_m210001010>>& bugs, const Bug_m210001010& bug) {
     bugs.removeIf([&](const Ref<Bug_m210001010>& other) { return other && other->BugIndex == bug.BugIndex; });
-}
-
-void showIfSet(const Nodes& nodes, int index, bool active) {
-    if (nodes.hasIndex(index) && nodes[index]) nodes[index]->setActive(active);
-}
-
-void setPicture(const Ref<Image>& image, const List<Shared<Texture>>& textures, int index) {
-    if (image && textures.hasIndex(index)) image->setSprite(textures[index]);
 }
 
 }  // namespace
