@@ -505,6 +505,8 @@ void Manager3_m210001010::FinishCatchAni() {
 }
 
 Routine Manager3_m210001010::ShowMedalEffect(int medal) {
+    // The medal is counted before anything else is touched: a table closed under it would leave it over the questions.
+    ShowBlock();
     co_await nextFrame();
     setPicture(PopupMedalIcon, MedalTextures, medal);
     if (PopupMedalIcon) showParent(Ref<Node>(&PopupMedalIcon->node()), true);
@@ -513,6 +515,7 @@ Routine Manager3_m210001010::ShowMedalEffect(int medal) {
     ++medal_counts[medal];
     UpdateMedalCount();
     if (PopupMedalIcon) showParent(Ref<Node>(&PopupMedalIcon->node()), false);
+    HideBlock();
     FinishMedalEffect();
 }
 
