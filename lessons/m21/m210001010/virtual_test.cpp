@@ -48,6 +48,12 @@ TEST(M210001010, ObservesAVirtualCreatureWithMicroscopeAndSun) {
     openVirtual(driver);
     const Ref<Manager3_m210001010> manager = driver.get<Manager3_m210001010>();
     EXPECT_TRUE(driver.isVisible("MedalPanel"));
+    // Without the card the creatures float before the camera; on the card they stand on it.
+    EXPECT_TRUE(driver.isVisible(creature(0)));
+    driver.marker("VirtualCard", 0, 0, 0);
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible(creature(11)));
+    driver.shot("/tmp/m210001010_virtual_card.png");
 
     // An animal: the sun shows but nothing makes food, so no sound; the microscope can zoom further.
     driver.tap(creature(0));
