@@ -85,4 +85,21 @@ private:
     VQ_EXPOSE(FillTweener, from, to)
 };
 
+/// Scales its node.
+class ScaleTweener : public LegacyTweener {
+public:
+    Vec3 from = Vec3::one;
+    Vec3 to = Vec3::one;
+
+    Vec3 value() { return node().localScale(); }
+    void setValue(Vec3 scale) { node().setLocalScale(scale); }
+    void setStartToCurrentValue() override { from = value(); }
+    void setEndToCurrentValue() override { to = value(); }
+
+private:
+    void onUpdate(float factor, bool) override { setValue(from * (1 - factor) + to * factor); }
+
+    VQ_EXPOSE(ScaleTweener, from, to)
+};
+
 }  // namespace vq

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210001010/phase1_variant.h"
+#include "lessons/m21/m210001010/phases.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001010 {
+
+namespace {
+
+String bug(int index) { return "Bug_" + toText(index); }
+
+/// From the activity menu into collecting and classifying.
+void openCollect(Driver& driver) {
+    driver.launch("m210001010");
+    driver.tap("Btn_Collect");
+    driver.untilScene("Collect");
+    driver.until("Btn_Box");
+}
+
+void collect(Driver& driver, int index) {
+    driver.tap(bug(index));
+    driver.wait(0.3f);
+    driver.tap("Btn_Box");
+    driver.wait(0.3f);
+}
+
+void collectAll(Driver& driver) {
+    for (int index = 0; index < 8; ++index) collect(driver, index);
+    driver.until("List_1/Main");
+}
+
+void choose(Driver& driver, int level, int item) {
+    const String list = "List_" + toText(level);
+    // A level's list opens by itself when it is reached.
+    if (!driver.isVisible(list + "/PopupWindow/Item_" + toText(item))) driver.tap(list + "/Main");
+    driver.tap(list + "/PopupWindow/Item_" + toText(item));
+    driver.wait(0.5f);
+}
+
+void touch(Driver& driver, std::initializer_list<int> bugs) {
+    for (int index : bugs) {
+        driver.tap(bug(index));
+        driver.wait(0.2f);
+    }
+}
+
+}  // namespace
+
+TEST(M210001010, CollectsEveryCreatureIntoTheBoxThenClassifies) {
+    Driver driver;
+    openCollect(driver);
+    driver.tap(bug(0));
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.isVisible("HandGuide"));
+    EXPECT_TRUE(driver.isVisible("Btn_ZoomIn"));
+    // Pressed twice while the box takes it, the creature is still collected once.
+    driver.tap("Btn_Box");
+    driver.tap("Btn_Box");
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.isVisible("Caught_0"));
+    EXPECT_FALSE(driver.isVisible("Bug_0"));
+    EXPECT_FALSE(driver.isVisible("Btn_ZoomIn"));
+
+    // Put back by a second touch: it stays on its route, uncollected.
+    driver.wait(2);
+    driver.tap(bug(1));
+    driver.wait(0.3f);
+    driver.tap(bug(1));
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.isVisible(bug(1)));
+    EXPECT_FALSE(driver.isVisible("Caught_1"));
+    EXPECT_FALSE(driver.find("ClickPos")->active());
+
+    for (int index = 1; index < 7; ++index) collect(driver, index);
+    EXPECT_TRUE(driver.isVisible("CollectBox"));
+    EXPECT_FALSE(driver.isVisible("List_1/Main"));
+    collect(driver, 7);
+    driver.until("List_1/Main");
+    EXPECT_FALSE(driver.isVisible("CollectBox"));
+    EXPECT_FALSE(driver.isVisible("CollectGuide"));
+    for (int index = 0; index < 8; ++index) EXPECT_TRUE(driver.isVisible(bug(index))) << index;
+}
+
+TEST(M210001010, BuildsTheTreeGroupByGroupUntilEveryCreatureIsPlaced) {
+    Driver driver;
+    openCollect(driver);
+    collectAll(driver);
+    const Ref<Manager_m210001010> manager = driver.get<Manager_m210001010>();
+
+    choose(driver, 1, 0);  // antennae
+    driver.until("CritGuide_0/Card");
+    EXPECT_TRUE(driver.isVisible("Bug_0/Pop_0"));
+    touch(driver, {0, 4});  // the second has the other antennae: wrong, nothing changes
+    EXPECT_FALSE(driver.isVisible("Bug_4/Pop_0/Circle_0"));
+    EXPECT_TRUE(driver.isVisible("Bug_0/Pop_0/Circle_0"));
+    touch(driver, {1, 2, 3});
+    // The first group is on display alone; the others wait in the stock panel.
+    EXPECT_FALSE(driver.isVisible(bug(4)));
+    EXPECT_TRUE(driver.isVisible("StockGroup"));
+    EXPECT_TRUE(driver.isVisible("Slot_3"));
+    EXPECT_FALSE(driver.isVisible("Slot_4"));
+
+    choose(driver, 2, 1);  // of eyes, legs and pattern: legs
+    touch(driver, {0, 1});
+    choose(driver, 3, 1);  // of eyes and pattern: pattern
+    touch(driver, {0});
+    // The other third-level group forms by itself; the second second-level group follows at once.
+    EXPECT_TRUE(driver.isVisible(bug(2)));
+    EXPECT_TRUE(driver.isVisible(bug(3)));
+    EXPECT_FALSE(driver.isVisible(bug(0)));
+    touch(driver, {2, 3, 2});
+    // The second first-level group reuses every criterion.
+    EXPECT_TRUE(driver.isVisible(bug(7)));
+    touch(driver, {4, 5, 6, 7, 4, 5, 4, 6, 7, 6});
+    driver.until("Btn_Next");
+    EXPECT_FALSE(driver.isVisible("StockGroup"));
+    EXPECT_TRUE(driver.isVisible("Btn_Restart"));
+    for (int index = 0; index < 8; ++index) EXPECT_FALSE(driver.isVisible(bug(index))) << index;
+    EXPECT_EQ(manager->Step_1_types, (List<int>{0, 1, -1}));
+    EXPECT_EQ(driver.get<Phase1Manager2_m210001010>()->GetStepClassifies(), (List<int>{0, 2, 3}));
+
+    // The result: two first-level groups of four, each split by legs into two pairs, each pair split by pattern.
+    driver.tap("Btn_Next");
+    driver.until("Result");
+    EXPECT_EQ(driver.get<LegacySprite>("Name_1")->spriteName(), "crit_0");
+    EXPECT_EQ(driver.get<LegacySprite>("Name_2")->spriteName(), "crit_2");
+    for (int slot = 0; slot < 8; ++slot) EXPECT_TRUE(driver.isVisible("B1_" + toText(slot))) << slot;
+    EXPECT_FALSE(driver.find("Row1_2")->active());
+    EXPECT_EQ(driver.get<LegacySprite>("B2_6")->spriteName(), "stock_6");
+    EXPECT_TRUE(driver.isVisible("Line2_0"));
+    driver.tap("Btn_Page1");
+    EXPECT_TRUE(driver.isVisible("Name_3"));
+    EXPECT_EQ(driver.get<LegacySprite>("Name_3")->spriteName(), "crit_3");
+    EXPECT_EQ(driver.get<LegacySprite>("B3_1")->spriteName(), "stock_1");
+    EXPECT_TRUE(driver.isVisible("Line3_0"));
+    driver.shot("/tmp/m210001010_result.png");
+
+    // Again from the first level; the collected creatures stay collected.
+    driver.tap("Btn_ReClassify");
+    driver.until("List_1/PopupWindow/Item_0");
+    EXPECT_FALSE(driver.isVisible("Result"));
+    for (int index = 0; index < 8; ++index) EXPECT_TRUE(driver.isVisible(bug(index))) << index;
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M210001010, GroupsTheThirdValueOfASecondLevelCriterion) {
+    Driver driver;
+    openCollect(driver);
+    collectAll(driver);
+    choose(driver, 1, 0);  // antennae
+    touch(driver, {0, 1, 2, 3});
+    choose(driver, 2, 0);  // eyes, which have three kinds
+    touch(driver, {0, 3});
+    choose(driver, 3, 0);  // legs
+    touch(driver, {0});
+    touch(driver, {1});
+    // The one-eyed creature is grouped in its turn, not dropped.
+    EXPECT_TRUE(driver.isVisible(bug(2)));
+    EXPECT_FALSE(driver.isVisible(bug(4)));
+    touch(driver, {2});
+    EXPECT_TRUE(driver.isVisible(bug(4)));
+    EXPECT_FALSE(driver.isVisible(bug(2)));
+}
+
+// The earlier classifier is bound by no scene touch, so its touches are given to it here.
+TEST(M210001010, EarlierClassifierClosesTheGroupsThatNeedNoTouch) {
+    Driver driver;
+    openCollect(driver);
+    collectAll(driver);
+    const Ref<Phase1Manager_m210001010> old = driver.get<Phase1Manager_m210001010>();
+    old->Init();
+    driver.wait(0.2f);
+    const auto give = [&](std::initializer_list<int> bugs) {
+        for (int index : bugs) old->BugClick(driver.get<ImagineBug_m210001010>(bug(index)));
+        driver.wait(0.2f);
+    };
+    choose(driver, 1, 0);  // antennae
+    give({0, 0, 1, 2});    // the same creature twice counts once
+    EXPECT_EQ(old->CurrentStep(), 0);
+    give({3});
+    EXPECT_EQ(old->CurrentStep(), 1);
+    EXPECT_FALSE(driver.isVisible(bug(4)));
+    EXPECT_TRUE(driver.isVisible("Slot_0"));
+    // Antennae cannot split this group and are not offered again.
+    choose(driver, 2, 1);  // of eyes, legs and pattern: legs
+    give({0, 1});
+    choose(driver, 3, 1);  // of eyes and pattern: pattern
+    give({0});
+    // The other first-level creatures share their antennae: they are one group without a touch, split by legs.
+    EXPECT_EQ(old->CurrentStep(), 1);
+    EXPECT_TRUE(driver.isVisible(bug(4)));
+    give({4, 5, 4});
+    driver.until("Btn_Next");
+    EXPECT_FALSE(driver.isVisible("StockGroup"));
+    EXPECT_EQ(old->GetStepClassifies(), (List<int>{0, 2, 3}));
+}
+
+}  // namespace vq::app::m210001010

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210001010/sorting.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001010 {
+
+namespace {
+
+String sortBug(int index) { return "SortBug_" + toText(index); }
+
+/// Into the sorting activity with the first board in view and the guide closed.
+void openSort(Driver& driver) {
+    driver.launch("m210001010");
+    driver.tap("Btn_Sort");
+    driver.untilScene("Sort");
+    driver.marker("BugBoard_1", 0, 0, 0);
+    driver.until("Btn_GuideOK");
+    driver.tap("Btn_GuideOK");
+}
+
+/// Looks at a creature and takes it as the target.
+void chooseTarget(Driver& driver, int index) {
+    driver.tap(sortBug(index));
+    driver.until("Btn_ViewerOK");
+    driver.tap("Btn_ViewerOK");
+    driver.wait(0.3f);
+}
+
+/// Both boards side by side, a board's width apart.
+void layBothBoards(Driver& driver) {
+    driver.marker("BugBoard_1", 0, 0, 0);
+    driver.marker("BugBoard_2", 1.3f, 0, 0);
+    driver.wait(0.5f);
+}
+
+/// One sorting step through the two popups; waits until the walk has ended.
+void sortStep(Driver& driver, int step, int trait, int value) {
+    driver.until("State_" + toText(step + 1));
+    driver.tap("State_" + toText(step + 1));
+    driver.tap("Trait_" + toText(trait));
+    driver.tap("Btn_ClassifyOK");
+    driver.tap("Value_" + toText(value));
+    driver.tap("Btn_TypeOK");
+}
+
+/// The creature numbers on the second board.
+List<int> onBoard2(Driver& driver) {
+    List<int> numbers;
+    for (int index = 0; index < 16; ++index) {
+        if (driver.find(sortBug(index))->parent()->name() == "BugParent2") numbers.add(index);
+    }
+    return numbers;
+}
+
+}  // namespace
+
+TEST(M210001010, SortsTheHerdOnTwoBoardsDownToTheTarget) {
+    Driver driver;
+    openSort(driver);
+    const Ref<Manager2_m210001010> manager = driver.get<Manager2_m210001010>();
+
+    // A look without taking it keeps the target open.
+    driver.tap(sortBug(3));
+    driver.until("Btn_ViewerBack");
+    EXPECT_TRUE(driver.isVisible("Btn_ViewerOK"));
+    EXPECT_TRUE(driver.isVisible("ViewerHint"));
+    driver.tap("Btn_ViewerBack");
+    driver.wait(0.3f);
+    EXPECT_FALSE(driver.isVisible("ViewerPanel"));
+    EXPECT_EQ(driver.find(sortBug(3))->parent()->name(), "BugParent");
+
+    // Target: round head, stripes, two eyes, four pairs of legs, number 8*0 + 4*1 + 2*0 + 1.
+    chooseTarget(driver, 5);
+    EXPECT_TRUE(driver.isVisible("Tag_5"));
+    EXPECT_FALSE(driver.find("Tag_3")->active());
+    // Without the second board no notice yet: sorting has not begun.
+    driver.tap("State_0");
+    EXPECT_TRUE(driver.isVisible("Marker1Popup"));
+    EXPECT_FALSE(driver.isVisible("MarkerNoticePopup"));
+    layBothBoards(driver);
+    EXPECT_FALSE(driver.isVisible("Marker1Popup"));
+    EXPECT_TRUE(driver.isVisible("State_1"));
+    EXPECT_FALSE(driver.isVisible("MarkerClosedPopup"));
+
+    // Step 1 sends every round head to board 2.
+    sortStep(driver, 0, 0, 0);
+    EXPECT_TRUE(driver.isVisible("StepBar_0"));
+    EXPECT_TRUE(driver.isVisible("Btn_StepClear"));
+    driver.until("State_2");
+    EXPECT_EQ(onBoard2(driver), (List<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+
+    // The head is dimmed now and refused; going back from the value popup keeps only the new trait.
+    driver.tap("State_2");
+    EXPECT_TRUE(driver.isVisible("TraitDim_0"));
+    driver.tap("Trait_0");
+    driver.tap("Btn_ClassifyOK");
+    EXPECT_TRUE(driver.isVisible("ClassifyPopup"));
+    EXPECT_FALSE(driver.isVisible("TypePopup"));
+    driver.tap("Trait_2");
+    driver.tap("Btn_ClassifyOK");
+    driver.tap("Btn_TypeBack");
+    driver.tap("Trait_1");
+    driver.tap("Btn_ClassifyOK");
+    EXPECT_EQ(manager->SelectClassifies(), (List<int>{0, 1}));
+    driver.tap("Value_1");
+    driver.tap("Btn_TypeOK");
+    driver.until("State_3");
+    EXPECT_EQ(onBoard2(driver), (List<int>{4, 5, 6, 7}));
+
+    // A board taken away during sorting: the notice, and the board's creatures stop taking touches.
+    driver.marker("-");
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("MarkerNoticePopup"));
+    EXPECT_FALSE(driver.isVisible("StepPanel"));
+    EXPECT_FALSE(driver.get<Collider>(sortBug(0))->enabled());
+    // Laid on top of each other they are too close.
+    driver.marker("BugBoard_1", 0, 0, 0);
+    driver.marker("BugBoard_2", 0.4f, 0, 0);
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("MarkerClosedPopup"));
+    EXPECT_FALSE(driver.isVisible("MarkerNoticePopup"));
+    layBothBoards(driver);
+    EXPECT_FALSE(driver.isVisible("MarkerClosedPopup"));
+
+    sortStep(driver, 2, 2, 0);
+    driver.until("State_4");
+    EXPECT_EQ(onBoard2(driver), (List<int>{4, 5}));
+    sortStep(driver, 3, 3, 1);
+    driver.until("State_5");
+    EXPECT_EQ(onBoard2(driver), (List<int>{5}));
+    EXPECT_FALSE(driver.isVisible("Btn_StepClear"));
+    driver.tap("State_5");
+    driver.until("ResultPopup");
+    EXPECT_TRUE(driver.isVisible("ResultO"));
+    EXPECT_FALSE(driver.isVisible("ResultX"));
+    EXPECT_EQ(driver.get<Image>("ResultBug")->sprite()->name(), "sbug_5");
+    EXPECT_EQ(driver.get<Image>("StepBar2_3")->sprite()->name(), "value_3_1");
+    driver.shot("/tmp/m210001010_sort_result.png");
+
+    // Sorting again keeps the target; all creatures are back on board 1.
+    driver.tap("Btn_ResultReset");
+    driver.until("State_1");
+    EXPECT_FALSE(driver.isVisible("ResultPopup"));
+    EXPECT_EQ(onBoard2(driver), List<int>{});
+    EXPECT_EQ(manager->SelectedBugIndex(), 5);
+    EXPECT_FALSE(driver.isVisible("StepBar_0"));
+}
+
+TEST(M210001010, ResultNamesAnotherCreatureAndStartsOverWithANewTarget) {
+    Driver driver;
+    openSort(driver);
+    chooseTarget(driver, 9);
+    driver.tap("State_0");
+    layBothBoards(driver);
+    // Horned heads, then four pairs of legs sent back, then spots and two eyes kept: number 8.
+    sortStep(driver, 0, 0, 1);
+    driver.until("State_2");
+    sortStep(driver, 1, 3, 0);
+    driver.until("State_3");
+    sortStep(driver, 2, 1, 0);
+    driver.until("State_4");
+    sortStep(driver, 3, 2, 0);
+    driver.until("State_5");
+    EXPECT_EQ(onBoard2(driver), (List<int>{8}));
+    driver.tap("State_5");
+    driver.until("ResultPopup");
+    EXPECT_TRUE(driver.isVisible("ResultX"));
+    EXPECT_FALSE(driver.isVisible("ResultO"));
+    EXPECT_EQ(driver.get<Image>("ResultBug")->sprite()->name(), "sbug_8");
+
+    driver.tap("Btn_ResultFirst");
+    driver.until("GuidePopup");
+    EXPECT_EQ(driver.get<Manager2_m210001010>()->SelectedBugIndex(), -1);
+    EXPECT_FALSE(driver.find("Tag_9")->active());
+    driver.tap("Btn_GuideOK");
+    driver.tap(sortBug(2));
+    driver.until("Btn_ViewerOK");
+    EXPECT_TRUE(driver.isVisible("Btn_ViewerOK"));
+    driver.tap("Btn_Menu");
+    driver.untilScene("m210001010");
+    EXPECT_TRUE(driver.isVisible("Btn_Virtual"));
+}
+
+TEST(M210001010, DescribedCreatureWeighsTheTraitsByTheirOrder) {
+    const struct {
+        List<int> classifies, types;
+        int number;
+    } cases[] = {
+        {{0, 1, 2, 3}, {1, 0, 1, 1}, 11},
+        {{3, 2, 1, 0}, {1, 0, 1, 1}, 13},
+        {{2, 0}, {1, 1}, 10},  // traits no step chose count as 0
+        {{}, {}, 0},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(ResultPopup_m210001010::DescribedBug(each.classifies, each.types), each.number) << each.number;
+    }
+}
+
+}  // namespace vq::app::m210001010
