@@ -159,6 +159,10 @@ void Frax_RectCheck::start() {
     }
 }
 
+void XRRotate::wake() {
+    if (!rotateTarget) rotateTarget = &node();
+}
+
 void XRRotate::start() {
     if (initOnStart) switchDevice();
 }
@@ -187,8 +191,8 @@ void XRRotate::physicsStep() {
         return;
     }
     const Vec3 rate = Gyroscope::rotationRate();
-    (rotateTarget ? *rotateTarget : node())
-        .rotate(Vec3(-rate.x, -rate.y, rate.z), turnsInChosenSpace ? rotateSpace : Space::Own);
+    if (!rotateTarget) return;
+    rotateTarget->rotate(Vec3(-rate.x, -rate.y, rate.z), turnsInChosenSpace ? rotateSpace : Space::Own);
 }
 
 Routine Frax_GyroscopeRotate::follow() {

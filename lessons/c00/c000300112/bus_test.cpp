@@ -2,6 +2,7 @@
 
 #include "common/return_rule.h"
 #include "frameworks/content_phase/popups.h"
+#include "frameworks/safety_kit/rig.h"
 #include "lessons/c00/c000300112/lesson.h"
 #include "tools/drive/driver.h"
 
@@ -179,6 +180,73 @@ TEST_F(BusEscape, LeavingFromTheBusGivesTheLayerPairsBack) {
     EXPECT_TRUE(Physics::layersMeet(0, 15));
     EXPECT_TRUE(Physics::layersMeet(14, 18));
     EXPECT_FALSE(findNode("SceneManager"));
+}
+
+/// The tester's panel for the gyroscope look, played by turning the device and touching its controls.
+TEST(BusXRRotateSample, TheDeviceTurnsTheRigAndThePanelSwitchesSpaceBackgroundsAndTurns) {
+    Driver driver;
+    driver.launch("c000300112");
+    driver.untilScene("#01.Index");
+    Scenes::load("Sample XR Rotate");  // no control of the lesson leads there; a tester's scene
+    driver.untilScene("Sample XR Rotate", 10);
+    driver.wait(0.2f);
+    const Ref<Node> rig = driver.find("XR Rig");
+    const Ref<safety_kit::XRRotate> look = rig->get<safety_kit::XRRotate>();
+    EXPECT_TRUE(look->enabled());  // the platform offers the viewer it looks for
+    EXPECT_EQ(Stereo::loadedDevice(), "Calder");
+    EXPECT_FALSE(Stereo::enabled());
+
+    const auto heading = [&] { return deltaAngle(0, rig->euler().y); };
+    driver.turn(30, 0);
+    driver.wait(0.1f);
+    const float right = heading();
+    EXPECT_GT(right, 5);  // the device's rate, taken as degrees a step
+    driver.turn(-30, 0);
+    driver.wait(0.1f);
+    EXPECT_NEAR(heading(), 0, 1);
+
+    // Switched off, the device's turn leaves the rig; switched on again it follows.
+    look->IsTracking(false);
+    driver.turn(30, 0);
+    EXPECT_NEAR(heading(), 0, 1);
+    look->IsTracking(true);
+    driver.turn(-30, 0);
+    EXPECT_LT(heading(), -5);
+    driver.tap("Rig_Reset");
+    EXPECT_NEAR(heading(), 0, 0.01f);
+
+    driver.tap("Space_Toggle");
+    EXPECT_EQ(driver.text("Space_Value"), "Local");
+    EXPECT_EQ(look->RotateSpace(), Space::Own);
+    driver.tap("Space_Toggle");
+    EXPECT_EQ(driver.text("Space_Value"), "World");
+    EXPECT_EQ(look->RotateSpace(), Space::World);
+
+    driver.tap("Overload_Toggle");
+    EXPECT_TRUE(driver.isVisible("Overload"));
+    EXPECT_FALSE(driver.isVisible("Very_Overload"));
+    EXPECT_EQ(driver.text("Overload_Value"), "True");
+    driver.tap("Very_Overload_Toggle");
+    EXPECT_TRUE(driver.isVisible("Very_Overload"));
+    EXPECT_EQ(driver.text("Very_Overload_Value"), "True");
+    driver.shot("/tmp/c000300112_xr_rotate_sample.png");
+    driver.tap("Overload_Toggle");
+    EXPECT_FALSE(driver.isVisible("Overload"));
+    EXPECT_EQ(driver.text("Overload_Value"), "False");
+
+    // A degree each physics step while a turn button is held, to the left or to the right.
+    driver.hold("Turn_Left", 0.5f);
+    const float left = heading();
+    EXPECT_LT(left, -10);
+    driver.hold("Turn_Right", 0.5f);
+    EXPECT_NEAR(heading(), 0, 3);
+    EXPECT_NE(heading(), left);
+
+    driver.wait(1.2f);
+    const String fps = driver.text("Fps_Text");
+    EXPECT_TRUE(fps.starts_with("FPS: ")) << fps;
+    EXPECT_TRUE(contains(fps, "FrameTime: ")) << fps;
+    EXPECT_TRUE(fps.ends_with(" ms")) << fps;
 }
 
 }  // namespace vq::app::c000300112
