@@ -107,14 +107,29 @@ public:
     Ref<Node> gyroParentTransform;
     bool setted = false;
 
-private:
-    void start() override { run(follow()); }
-    void update() override;
-    Routine follow();
+protected:
+    /// Where a copy differs. The trial copy runs without asking whether there is a gyroscope, asks for 60 frames a
+    /// second, reads the heading at once, leaves the parent's pose, calibrates a second later and turns the heading
+    /// about the raw object's own axis.
+    struct Way {
+        bool needsGyroscope = true;
+        bool asksFrameRate = false;
+        bool waitsFrameEnd = true;
+        bool posesParent = true;
+        float calibrationDelay = 0.1f;
+        Space calibrationSpace = Space::World;
+    };
+    Way way;
+
     Routine CalibrateYAngle();
 
     float initialYAngle = 0, appliedGyroYAngle = 0, calibrationYAngle = 0, tempSmoothing = 0;
     Ref<Node> rawGyroRotation;
+
+private:
+    void start() override { run(follow()); }
+    void update() override;
+    Routine follow();
 
     VQ_EXPOSE(Frax_GyroscopeRotate, smoothing, gyroParentTransform, setted)
 };

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/return_rule.h"
 #include "frameworks/content_phase/popups.h"
+#include "frameworks/content_phase/trials.h"
 #include "frameworks/safety_kit/rig.h"
 #include "lessons/c00/c000300112/lesson.h"
 #include "tools/drive/driver.h"
@@ -247,6 +250,98 @@ TEST(BusXRRotateSample, TheDeviceTurnsTheRigAndThePanelSwitchesSpaceBackgroundsA
     EXPECT_TRUE(fps.starts_with("FPS: ")) << fps;
     EXPECT_TRUE(contains(fps, "FrameTime: ")) << fps;
     EXPECT_TRUE(fps.ends_with(" ms")) << fps;
+}
+
+/// The authors' trial pieces on their own screen: the device turns the box, the keys turn the view, and the picture is
+/// written again with its black made clear.
+TEST(BusTrials, TheBoxFollowsTheDeviceTheKeysTurnTheViewAndThePictureLosesItsBlack) {
+    const String shipped = Storage::streamingDirectory();
+    const String streaming = testing::TempDir() + "bus_trials_streaming";
+    std::filesystem::create_directories(streaming);
+    std::filesystem::remove(Paths::join(streaming, "test.png"));
+    Storage::setStreamingDirectory(streaming);
+    struct Restore {
+        String directory;
+        ~Restore() { Storage::setStreamingDirectory(directory); }
+    } restore{shipped};
+
+    Driver driver;
+    driver.launch("c000300112");
+    driver.untilScene("#01.Index");
+    Scenes::load("Sample Trials");  // no control of the lesson leads there; a tester's scene
+    driver.untilScene("Sample Trials", 10);
+    driver.wait(0.2f);
+    EXPECT_EQ(Application::targetFrameRate(), 60);
+
+    // Exactly opaque black turns clear; every other pixel, the dark edges of the drawing too, stays as it was.
+    const Bitmap source = driver.get<Test_TextureColorRemove>("Remover")->texture->pixels();
+    const Bitmap written = Bitmap::decode(Files::readBytes(Paths::join(streaming, "test.png")));
+    ASSERT_EQ(written.width(), source.width());
+    ASSERT_EQ(written.height(), source.height());
+    int cleared = 0, darkKept = 0;
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            const uint8_t* before = source.row(y) + x * 4;
+            const uint8_t* after = written.row(y) + x * 4;
+            const bool black = before[0] == 0 && before[1] == 0 && before[2] == 0 && before[3] == 255;
+            if (black) {
+                ++cleared;
+                EXPECT_EQ(after[3], 0) << x << "," << y;
+                continue;
+            }
+            if (std::max({before[0], before[1], before[2]}) < 40) ++darkKept;
+            ASSERT_TRUE(std::equal(before, before + 4, after)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(cleared, 1000);
+    EXPECT_GT(darkKept, 0);
+
+    // A second after the start the box has been calibrated; then it follows the device's turn, eased.
+    const Ref<Node> box = driver.find("Gyro_Box");
+    const Ref<Test_Gyro> gyro = box->get<Test_Gyro>();
+    driver.wait(1.2f);
+    const Quat calibrated = box->rotation();
+    driver.turn(40, 0);
+    driver.step();
+    const float firstFrame = angleBetween(calibrated, box->rotation());
+    driver.wait(1.5f);
+    const float followed = angleBetween(calibrated, box->rotation());
+    EXPECT_NEAR(followed, 40, 4);
+    EXPECT_LT(firstFrame, followed - 5);  // a tenth of the way a frame, not at once
+
+    // Asked to switch off, it switches on and calibrates again: the next frame snaps to the raw attitude.
+    gyro->setEnabled(false);
+    gyro->SetEnabled(false);
+    EXPECT_TRUE(gyro->enabled());
+    driver.turn(-30, 0);
+    gyro->SetEnabled(false);
+    driver.step();
+    const Ref<Node> raw = findNode("Gyro_Parent/GyroRaw");
+    ASSERT_TRUE(raw);
+    EXPECT_LT(angleBetween(box->rotation(), raw->rotation()), 0.01f);
+
+    // D turns the view right about the world's up axis, A back; S and W tilt it about its own right axis.
+    const Ref<Node> camera = driver.find("Main Camera");
+    const auto held = [&](Key key, float seconds) {
+        InputFeed::pressKey(key);
+        driver.wait(seconds);
+        InputFeed::releaseKey(key);
+        driver.step();
+    };
+    const Vec3 before = camera->euler();
+    held(Key::D, 0.5f);
+    const float right = deltaAngle(before.y, camera->euler().y);
+    EXPECT_GT(right, 10);
+    EXPECT_NEAR(std::remainder(right, 2.0f), 0, 0.01f);  // whole steps of two degrees
+    EXPECT_NEAR(camera->euler().x, before.x, 0.01f);
+    held(Key::A, 0.5f);
+    EXPECT_LT(deltaAngle(before.y, camera->euler().y), right - 10);
+    held(Key::S, 0.3f);
+    const float down = deltaAngle(before.x, camera->euler().x);
+    EXPECT_GT(down, 5);
+    held(Key::W, 0.3f);
+    EXPECT_LT(deltaAngle(before.x, camera->euler().x), down - 5);
+    driver.shot("/tmp/c000300112_trials.png");
 }
 
 }  // namespace vq::app::c000300112
