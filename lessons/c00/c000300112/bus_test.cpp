@@ -35,11 +35,16 @@ protected:
     void toTheWindow() {
         driver.until("🔓 안전벨트 풀기", 3);
         driver.waitFor([&] { return system->IsPlaying(); }, "the escape under way", 3);
+        // The shoulder strap is drawn across the chest as the belt phase starts, and drawn up when the belt opens.
+        const Ref<SkinnedMeshRenderer> strap = driver.get<SkinnedMeshRenderer>("Belt_Strap");
+        driver.waitFor([&] { return strap->blendShapeWeight(0) == 0; }, "the strap across the chest", 1);
         driver.tap("Hammer_Wall");  // still belted
         driver.until("🔒 안전벨트를 먼저 풀어요", 1);
         driver.tap("확인");
+        driver.shot("/tmp/c000300112_belted.png");
         driver.tap("🔓 안전벨트 풀기");
         EXPECT_FALSE(bus->IsSeatBelt());
+        EXPECT_EQ(strap->blendShapeWeight(0), 100);
         driver.until("🔨 빨간 비상 망치를 눌러 꺼내요", 2);
         driver.tap("Hammer_Wall");
         driver.waitFor([&] { return system->ContentPhaseListIndex() == 2; }, "the window phase", 5);
