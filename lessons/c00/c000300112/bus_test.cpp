@@ -85,6 +85,22 @@ TEST_F(BusEscape, EdgeStrikeBreaksThePaneAndThePupilReachesTheShoulder) {
     driver.until("깨진 유리를 눌러 밖으로 밀어내요", 3);
     EXPECT_EQ(system->ContentPhaseListIndex(), 3);
     driver.tap("Window_2/Broken");
+    // The way-out arrows wipe in towards the exit, over and over.
+    const Ref<SpriteMask> wipe = driver.get<SpriteMask>("Window_2/Arrow/Way_Out");
+    driver.waitFor([&] { return driver.find("Window_2/Arrow/Way_Out/Way_Out_Arrows")->activeInHierarchy(); },
+                   "the way-out arrows", 3);
+    float highest = 0, last = 0;
+    int restarts = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        driver.step();
+        EXPECT_GE(wipe->alphaCutoff, 0);
+        EXPECT_LT(wipe->alphaCutoff, 1);
+        restarts += wipe->alphaCutoff < last;
+        highest = std::max(highest, last = wipe->alphaCutoff);
+        if (frame == 40) driver.shot("/tmp/c000300112_way_out.png");
+    }
+    EXPECT_GT(highest, 0.9f);
+    EXPECT_EQ(restarts, 1);  // 1.5 s of sweeps of 1.2 s
     driver.waitFor([&] { return system->ContentPhaseListIndex() == 4; }, "outside the bus", 5);
     EXPECT_TRUE(bus->IsEvacuateInBus());
     EXPECT_LT(player->position().x, -2);
