@@ -206,14 +206,19 @@ TEST_F(BusEscape, LeavingFromTheBusGivesTheLayerPairsBack) {
     EXPECT_FALSE(findNode("SceneManager"));
 }
 
+/// Launches the lesson and opens a tester's scene, which no control of the lesson leads to.
+void openTestersScene(Driver& driver, const String& scene) {
+    driver.launch("c000300112");
+    driver.untilScene("#01.Index");
+    Scenes::load(scene);
+    driver.untilScene(scene, 10);
+    driver.wait(0.2f);
+}
+
 /// The tester's panel for the gyroscope look, played by turning the device and touching its controls.
 TEST(BusXRRotateSample, TheDeviceTurnsTheRigAndThePanelSwitchesSpaceBackgroundsAndTurns) {
     Driver driver;
-    driver.launch("c000300112");
-    driver.untilScene("#01.Index");
-    Scenes::load("Sample XR Rotate");  // no control of the lesson leads there; a tester's scene
-    driver.untilScene("Sample XR Rotate", 10);
-    driver.wait(0.2f);
+    openTestersScene(driver, "Sample XR Rotate");
     const Ref<Node> rig = driver.find("XR Rig");
     const Ref<safety_kit::XRRotate> look = rig->get<safety_kit::XRRotate>();
     EXPECT_TRUE(look->enabled());  // the platform offers the viewer it looks for
@@ -287,11 +292,7 @@ TEST(BusTrials, TheBoxFollowsTheDeviceTheKeysTurnTheViewAndThePictureLosesItsBla
     } restore{shipped};
 
     Driver driver;
-    driver.launch("c000300112");
-    driver.untilScene("#01.Index");
-    Scenes::load("Sample Trials");  // no control of the lesson leads there; a tester's scene
-    driver.untilScene("Sample Trials", 10);
-    driver.wait(0.2f);
+    openTestersScene(driver, "Sample Trials");
     EXPECT_EQ(Application::targetFrameRate(), 60);
 
     // Exactly opaque black turns clear; every other pixel, the dark edges of the drawing too, stays as it was.

@@ -123,6 +123,8 @@ public:
 TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     enter(false);
     // While the teacher speaks, the learning board offers to start at once.
+    driver.until("▶ 바로 체험하기", 20);
+    driver.shot("/tmp/c000300114_learning_board.png");
     press("Btn_Experience");
     EXPECT_GE(room()->nowPhase, 3);
     EXPECT_FALSE(driver.isVisible("Learning_Board"));
