@@ -366,4 +366,40 @@ TEST(BusTrials, TheBoxFollowsTheDeviceTheKeysTurnTheViewAndThePictureLosesItsBla
     driver.shot("/tmp/c000300112_trials.png");
 }
 
+/// Times of 0 end at once instead of dividing by them, and opening the belt stops a fastening under way.
+TEST(BusBeltAndWipe, ZeroTimesEndAtOnceAndAResetStopsThePutOn) {
+    Driver driver;
+    driver.scene(R"(
+- Strap: {model: 🎗️ 띠}
+- Quick: {model: 🎗️ 띠}
+- Wipe: {SpriteMask: {sprite: ~}, Frax_SpriteMaskEffect: {isAwake: true, effectTime: 0}}
+)",
+                 {"content_phase"});
+    const Ref<SkinnedMeshRenderer> strapMesh = driver.get<SkinnedMeshRenderer>("Strap");
+    const Ref<SkinnedMeshRenderer> quickMesh = driver.get<SkinnedMeshRenderer>("Quick");
+    const auto belt = [](const Ref<SkinnedMeshRenderer>& mesh, float seconds) {
+        const Ref<Frax_SimpleBeltEvent> event = mesh->node().add<Frax_SimpleBeltEvent>();
+        event->blendShapeMesh = mesh;
+        event->startBlendShape = 100;
+        event->endBlendShape = 0;
+        event->blendShapeTime = seconds;
+        return event;
+    };
+    const Ref<Frax_SimpleBeltEvent> strap = belt(strapMesh, 1), quick = belt(quickMesh, 0);
+    quick->Func_SimpleBeltPutOn();
+    strap->Func_SimpleBeltPutOn();
+    driver.step();
+    EXPECT_EQ(quickMesh->blendShapeWeight(0), 0);  // at the end of the first frame
+    driver.wait(0.4f);
+    const float halfway = strapMesh->blendShapeWeight(0);
+    EXPECT_GT(halfway, 30);
+    EXPECT_LT(halfway, 80);
+    strap->Func_ResetBlendShape();
+    EXPECT_EQ(strapMesh->blendShapeWeight(0), 100);
+    driver.wait(1);
+    EXPECT_EQ(strapMesh->blendShapeWeight(0), 100);  // the fastening under way has stopped
+    driver.wait(0.2f);
+    EXPECT_EQ(driver.get<SpriteMask>("Wipe")->alphaCutoff, 0);
+}
+
 }  // namespace vq::app::c000300112
