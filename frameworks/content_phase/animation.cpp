@@ -128,6 +128,34 @@ Routine Frax_TextureAnimation::Co_TextureAnimation() {
     }
 }
 
+void Frax_SpriteMaskEffect::wake() {
+    if (!spriteMask) spriteMask = node().get<SpriteMask>();
+}
+
+// Waking and the first enabling start one sweep between them.
+void Frax_SpriteMaskEffect::onEnable() {
+    if (!spriteMask) spriteMask = node().get<SpriteMask>();
+    if (isAwake) Func_SpriteMaskEffect();
+}
+
+Routine Frax_SpriteMaskEffect::sweep() {
+    if (!spriteMask) co_return;
+    // Without a time to sweep over, the mask stays at the start rather than dividing by it.
+    if (effectTime <= 0) {
+        spriteMask->alphaCutoff = 0;
+        co_return;
+    }
+    float t = 0;
+    spriteMask->alphaCutoff = 0;
+    while (true) {
+        co_await nextFrame();
+        if (!spriteMask) co_return;
+        t += Time::delta();
+        if (t >= effectTime) t = 0;
+        spriteMask->alphaCutoff = t / effectTime;
+    }
+}
+
 void Frax_VessikReactivator::Func_Reactivate() {
     List<Ref<Node>> active{node()};
     for (const Ref<Node>& each : node().descendants()) {

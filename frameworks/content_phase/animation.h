@@ -181,6 +181,25 @@ private:
               frameTime, Func_Play, Func_Destroy)
 };
 
+/// Sweeps a sprite mask's alpha cut-off from 0 towards 1 over `effectTime`, over and over: a picture whose alpha
+/// rises across it wipes its masked sprites in and out.
+class Frax_SpriteMaskEffect : public Component {
+public:
+    Ref<SpriteMask> spriteMask;  ///< its own when empty
+    bool isAwake = false;        ///< sweeps from waking and whenever it is enabled
+    float effectTime = 1;        ///< seconds a sweep
+
+    void Func_SpriteMaskEffect() { run(sweep()); }
+
+private:
+    void wake() override;
+    void onEnable() override;
+    void onDisable() override { stopAllRoutines(); }
+    Routine sweep();
+
+    VQ_EXPOSE(Frax_SpriteMaskEffect, spriteMask, isAwake, effectTime, Func_SpriteMaskEffect)
+};
+
 /// Starts the effects of its object and what lies below it again, by switching them off and on, once or every
 /// `loopDelay` seconds.
 class Frax_VessikReactivator : public Component {

@@ -84,4 +84,35 @@ private:
     VQ_EXPOSE(Frax_CameraDepth)
 };
 
+/// A typer of the traffic lessons' screens that types nothing; its rich-text conversion gives no text.
+class Frax_UGUITyper : public Component {
+public:
+    std::optional<String> Func_ConvertRichText(const String&) const { return std::nullopt; }
+
+    VQ_EXPOSE(Frax_UGUITyper)
+};
+
+/// A selectable element with nothing added to the engine's.
+class Frax_Selectable : public Selectable {
+    VQ_EXPOSE(Frax_Selectable)
+};
+
+/// Scene settings for a touch turn that no step reads: the target, which ways it turns, the last touch, the angles and
+/// speeds, and whether each way is reversed.
+class Frax_TouchRotate : public Component {
+public:
+    Ref<Node> targetTransform;
+    bool isRotateVertical = false, isRotateHorizontal = false;
+    Vec2 lastTouchPoint;
+    float verticalAngle = 0, horizontalAngle = 0;
+    float verticalSpeed = 0, horizontalSpeed = 0;
+    bool isReverseVertical = false, isReverseHorizontal = false;
+
+private:
+    void physicsStep() override {}
+
+    VQ_EXPOSE(Frax_TouchRotate, targetTransform, isRotateVertical, isRotateHorizontal, lastTouchPoint, verticalAngle,
+              horizontalAngle, verticalSpeed, horizontalSpeed, isReverseVertical, isReverseHorizontal)
+};
+
 }  // namespace vq::app::content_phase

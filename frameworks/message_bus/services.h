@@ -53,6 +53,8 @@ private:
 class HeadRotation : public Component {
 public:
     virtual void SetTracking(bool isTracking) = 0;
+    /// The turn applied in the target's own space, or else in the world's.
+    virtual void SetLocalSpace(bool local) = 0;
 
     VQ_EXPOSE(HeadRotation)
 };

@@ -236,7 +236,7 @@ void Frax_PlayerController::Func_MoveFirstPos() { tween::move(node(), firstPos, 
 // Test panel.
 
 void XRRotateSample::ToggleRotateSpace(bool isOn) {
-    xrRotate->rotateSpace = isOn ? XRRotate::RotateSpace::Self : XRRotate::RotateSpace::World;
+    xrRotate->SetLocalSpace(isOn);
     rotateSpaceText->setText(isOn ? "Local" : "World");
 }
 

@@ -75,6 +75,7 @@ public:
 
     void SetRotateSpace(RotateSpace space) { rotateSpace = space; }
     void SetTracking(bool tracking) override { isTracking = tracking; }
+    void SetLocalSpace(bool local) override { rotateSpace = local ? RotateSpace::Self : RotateSpace::World; }
     void Recenter() { Stereo::recenter(); }
     void TrackingInit();
     /// Stereo rendering off and "cardboard" loaded, so that the head tracking runs without the split view; without
@@ -183,7 +184,7 @@ private:
 class XRRotateSample : public Component {
 public:
     Ref<Node> xrRig;
-    Ref<XRRotate> xrRotate;
+    Ref<message_bus::HeadRotation> xrRotate;
     Ref<Node> overloadBackgroundObject, veryOverloadBackgroundObject;
     Ref<Text> rotateSpaceText, overloadBackgroundActiveText, veryOverloadBackgroundActiveText, fpsText;
     float frames = 0, timeElap = 0, frametime = 0;

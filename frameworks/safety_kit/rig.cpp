@@ -159,6 +159,10 @@ void Frax_RectCheck::start() {
     }
 }
 
+void XRRotate::wake() {
+    if (!rotateTarget) rotateTarget = &node();
+}
+
 void XRRotate::start() {
     if (initOnStart) switchDevice();
 }
@@ -187,21 +191,22 @@ void XRRotate::physicsStep() {
         return;
     }
     const Vec3 rate = Gyroscope::rotationRate();
-    (rotateTarget ? *rotateTarget : node())
-        .rotate(Vec3(-rate.x, -rate.y, rate.z), turnsInChosenSpace ? rotateSpace : Space::Own);
+    if (!rotateTarget) return;
+    rotateTarget->rotate(Vec3(-rate.x, -rate.y, rate.z), turnsInChosenSpace ? rotateSpace : Space::Own);
 }
 
 Routine Frax_GyroscopeRotate::follow() {
-    if (!Gyroscope::isSupported()) co_return;
+    if (way.needsGyroscope && !Gyroscope::isSupported()) co_return;
     Gyroscope::enabled = true;
-    co_await endOfFrame();
+    if (way.asksFrameRate) Application::setTargetFrameRate(60);
+    if (way.waitsFrameEnd) co_await endOfFrame();
     initialYAngle = node().euler().y;
-    gyroParentTransform->setLocalEuler(Vec3(90, 180, -45));
+    if (way.posesParent) gyroParentTransform->setLocalEuler(Vec3(90, 180, -45));
     rawGyroRotation = Node::create("GyroRaw");
     rawGyroRotation->setParent(gyroParentTransform);
     rawGyroRotation->setPosition(node().position());
     rawGyroRotation->setRotation(node().rotation());
-    co_await seconds(0.1f);
+    co_await seconds(way.calibrationDelay);
     setted = true;
     run(CalibrateYAngle());
 }
@@ -215,11 +220,11 @@ Routine Frax_GyroscopeRotate::CalibrateYAngle() {
 }
 
 void Frax_GyroscopeRotate::update() {
-    if (!Gyroscope::isSupported() || !rawGyroRotation) return;
+    if ((way.needsGyroscope && !Gyroscope::isSupported()) || !rawGyroRotation) return;
     rawGyroRotation->setLocalRotation(Gyroscope::attitude());
     rawGyroRotation->rotate(Vec3(0, 0, 180), Space::Own);
     appliedGyroYAngle = rawGyroRotation->euler().y;
-    rawGyroRotation->rotate(Vec3(0, -calibrationYAngle, 0), Space::World);
+    rawGyroRotation->rotate(Vec3(0, -calibrationYAngle, 0), way.calibrationSpace);
     node().setRotation(slerp(node().rotation(), rawGyroRotation->rotation(), smoothing));
 }
 

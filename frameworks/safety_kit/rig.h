@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frameworks/message_bus/services.h"
 #include "frameworks/safety_kit/manager_sound.h"
 
 namespace vq::app::safety_kit {
@@ -68,7 +69,7 @@ private:
 };
 
 /// Turns a target by the gyroscope's rate each physics step while tracking.
-class XRRotate : public Component {
+class XRRotate : public message_bus::HeadRotation {
 public:
     Ref<Node> rotateTarget;  ///< empty: its own node
     Space rotateSpace = Space::World;
@@ -81,10 +82,16 @@ public:
     /// Loads the AR runtime's device with stereo off, and tracks in gyroscope play; without that device it stops.
     void TrackingInit();
     void SetRotateSpace(Space _space) { rotateSpace = _space; }
-    void SetTracking(bool _tracking) { isTracking = _tracking; }
+    void SetTracking(bool _tracking) override { isTracking = _tracking; }
+    void SetLocalSpace(bool local) override { rotateSpace = local ? Space::Own : Space::World; }
+    Space RotateSpace() const { return rotateSpace; }
+    void RotateSpace(Space _space) { rotateSpace = _space; }
+    bool IsTracking() const { return isTracking; }
+    void IsTracking(bool _tracking) { isTracking = _tracking; }
     void Recenter() { Stereo::recenter(); }
 
 private:
+    void wake() override;
     void start() override;
     void physicsStep() override;
     bool switchDevice();
@@ -100,14 +107,29 @@ public:
     Ref<Node> gyroParentTransform;
     bool setted = false;
 
-private:
-    void start() override { run(follow()); }
-    void update() override;
-    Routine follow();
+protected:
+    /// Where a copy differs. The trial copy runs without asking whether there is a gyroscope, asks for 60 frames a
+    /// second, reads the heading at once, leaves the parent's pose, calibrates a second later and turns the heading
+    /// about the raw object's own axis.
+    struct Way {
+        bool needsGyroscope = true;
+        bool asksFrameRate = false;
+        bool waitsFrameEnd = true;
+        bool posesParent = true;
+        float calibrationDelay = 0.1f;
+        Space calibrationSpace = Space::World;
+    };
+    Way way;
+
     Routine CalibrateYAngle();
 
     float initialYAngle = 0, appliedGyroYAngle = 0, calibrationYAngle = 0, tempSmoothing = 0;
     Ref<Node> rawGyroRotation;
+
+private:
+    void start() override { run(follow()); }
+    void update() override;
+    Routine follow();
 
     VQ_EXPOSE(Frax_GyroscopeRotate, smoothing, gyroParentTransform, setted)
 };

@@ -5,6 +5,7 @@
 #include "engine/render/effects/paint_surface.h"
 #include "engine/render/effects/particles.h"
 #include "engine/render/effects/projector.h"
+#include "engine/render/effects/sprite_mask.h"
 #include "engine/render/effects/sprite_renderer.h"
 #include "engine/render/effects/terrain.h"
 #include "engine/render/effects/text_3d.h"

@@ -114,6 +114,42 @@ TEST_F(Effects, SpritesFollowOrderPivotAndFlip) {
     EXPECT_EQ(seenAt(-1.5f, 0), Color::green);
 }
 
+TEST_F(Effects, ASpriteMaskShowsItsSpritesWhereItsAlphaIsAboveTheCutoff) {
+    // Two units wide, its alpha rising from 0 on the left to 1 on the right.
+    const auto ramp = make<Texture>(200, 100, Color(1, 1, 1, 0));
+    Bitmap& alpha = ramp->edit();
+    for (int x = 0; x < 200; ++x)
+        for (int y = 0; y < 100; ++y) alpha.setPixel(x, y, Color(1, 1, 1, x / 199.0f));
+    const auto mask = place<SpriteMask>();
+    mask->sprite = ramp;
+    mask->alphaCutoff = 0.5f;
+    const auto inside = place<SpriteRenderer>({0, 0, 1}), outside = place<SpriteRenderer>({0, 0, 2});
+    inside->sprite = make<Texture>(400, 400, Color::green);
+    inside->maskInteraction = SpriteRenderer::MaskInteraction::VisibleInsideMask;
+    outside->sprite = make<Texture>(800, 800, Color::red);
+    outside->maskInteraction = SpriteRenderer::MaskInteraction::VisibleOutsideMask;
+
+    struct Sample {
+        float cutoff, x, y;
+        Color seen;
+    };
+    for (const Sample& sample : std::initializer_list<Sample>{
+             {0.5f, 0.5f, 0, Color::green},   // alpha 0.75
+             {0.5f, -0.5f, 0, Color::red},    // alpha 0.25: not masked, so the outside sprite shows
+             {0.5f, 0.5f, 1.5f, Color::red},  // beyond the mask's picture
+             {0, -0.9f, 0, Color::green},     // every pixel with any alpha
+             {1, 0.9f, 0, Color::red},        // nothing is above 1
+         }) {
+        mask->alphaCutoff = sample.cutoff;
+        EXPECT_EQ(seenAt(sample.x, sample.y), sample.seen) << sample.cutoff << " at " << sample.x << ", " << sample.y;
+    }
+    // A sprite that does not ask is not cut, and a mask draws nothing of its own.
+    outside->maskInteraction = SpriteRenderer::MaskInteraction::None;
+    inside->node().hide();
+    mask->alphaCutoff = 0;
+    EXPECT_EQ(seenAt(0.5f, 0), Color::red);
+}
+
 TEST_F(Effects, LinesKeepTheirWidthAndTrailsRunOut) {
     const auto line = place<LineRenderer>({0, 2, 0});
     line->points = {{-3, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 2, 0}};

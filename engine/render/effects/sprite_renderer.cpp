@@ -7,13 +7,7 @@ namespace vq {
 
 VQ_SHORTHAND(sprite, SpriteRenderer, sprite)
 
-Rect SpriteRenderer::area() const {
-    if (!sprite) return {};
-    const Rect pixels = sprite->rect();
-    const Vec2 extent = size.x > 0 && size.y > 0 ? size : Vec2(pixels.width, pixels.height) / sprite->pixelsPerUnit;
-    const Vec2 pivot{flipX ? 1 - sprite->pivot.x : sprite->pivot.x, flipY ? 1 - sprite->pivot.y : sprite->pivot.y};
-    return {-pivot.x * extent.x, -pivot.y * extent.y, extent.x, extent.y};
-}
+Rect SpriteRenderer::area() const { return sprite ? SpriteQuad::area(*sprite, size, flipX, flipY) : Rect(); }
 
 Bounds SpriteRenderer::localBounds() { return flatBounds(area(), billboard); }
 
@@ -21,16 +15,16 @@ Shared<Material> SpriteRenderer::defaultMaterial() { return make<Material>("Spri
 
 void SpriteRenderer::draw(DrawQueue& queue) {
     if (!sprite) return;
-    if (const Rect uvs = sprite->uvRect(); !quad_ || uvs != quadUvs_) {
-        quadUvs_ = uvs;
-        quad_ = Mesh::primitive(Shape::Quad);
-        for (Vec2& uv : quad_->uvs) uv = {uvs.x + uv.x * uvs.width, uvs.y + uv.y * uvs.height};
-    }
-    const Rect rect = area();
-    const Mat4 place = Mat4::compose({rect.x + rect.width / 2, rect.y + rect.height / 2, 0}, Quat(),
-                                     {flipX ? -rect.width : rect.width, flipY ? -rect.height : rect.height, 1});
     const Mat4 toWorld = billboard ? billboardMatrix(node(), queue) : node().worldMatrix();
-    DrawItem& item = queue.add(quad_, sharedMaterial(), toWorld * place);
+    // A masked sprite tests the stencil that the masks mark, in a material of its own; unmasked again, it stops.
+    if (maskInteraction != MaskInteraction::None || masked_) {
+        masked_ = maskInteraction != MaskInteraction::None;
+        material()->setFloat("_Stencil", maskInteraction == MaskInteraction::VisibleInsideMask    ? 3
+                                         : maskInteraction == MaskInteraction::VisibleOutsideMask ? 2
+                                                                                                  : 0);
+    }
+    DrawItem& item =
+        queue.add(quad_.mesh(*sprite), sharedMaterial(), toWorld * SpriteQuad::place(area(), flipX, flipY));
     item.texture = sprite;
     item.tint = color;
     item.sortingOrder = sortingRank();

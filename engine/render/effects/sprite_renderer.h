@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/effects/sprite_quad.h"
 #include "engine/render/renderer.h"
 
 namespace vq {
@@ -13,6 +14,9 @@ public:
     bool flipX = false;
     bool flipY = false;
     bool billboard = false;  ///< Turns to face the camera.
+    /// Whether a `SpriteMask` cuts it: shown only inside the masks, or only outside them.
+    enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+    MaskInteraction maskInteraction = MaskInteraction::None;
 
     Bounds localBounds() override;
     void draw(DrawQueue& queue) override;
@@ -21,10 +25,10 @@ private:
     Shared<Material> defaultMaterial() override;
     Rect area() const;
 
-    Shared<Mesh> quad_;
-    Rect quadUvs_;
+    SpriteQuad quad_;
+    bool masked_ = false;
 
-    VQ_EXPOSE(SpriteRenderer, sprite, color, size, flipX, flipY, billboard)
+    VQ_EXPOSE(SpriteRenderer, sprite, color, size, flipX, flipY, billboard, maskInteraction)
 };
 
 }  // namespace vq

@@ -55,11 +55,9 @@ constexpr std::pair<std::string_view, float> optionWords[] = {
     {"once", 4}};
 
 /// Material properties that take the place of a pass's options, in the order in which they are applied.
-constexpr std::pair<std::string_view, std::string_view> overrides[] = {{"_SrcBlend", "source"},
-                                                                       {"_DstBlend", "destination"},
-                                                                       {"_ZWrite", "zwrite"},
-                                                                       {"_ZTest", "ztest"},
-                                                                       {"_Cull", "cull"}};
+constexpr std::pair<std::string_view, std::string_view> overrides[] = {
+    {"_SrcBlend", "source"}, {"_DstBlend", "destination"}, {"_ZWrite", "zwrite"}, {"_ZTest", "ztest"},
+    {"_Cull", "cull"},       {"_Stencil", "stencil"}};
 
 template <class T, size_t count>
 T pick(const T (&table)[count], float index) {

@@ -80,9 +80,39 @@ Routine Frax_SeatBeltObject::Co_Slide(Vec3 first, Vec3 second) {
     beltBuckle2Transform->setLocalPosition(second);
 }
 
+// Simple belt.
+
+void Frax_SimpleBeltEvent::Func_SimpleBeltPutOn() {
+    putOn.stop();
+    putOn = run(Co_PutOn());
+}
+
+void Frax_SimpleBeltEvent::Func_ResetBlendShape() {
+    putOn.stop();
+    apply(startBlendShape);
+}
+
+void Frax_SimpleBeltEvent::apply(float weight) {
+    if (blendShapeMesh) blendShapeMesh->setBlendShapeWeight(blendShapeIndex, weight);
+}
+
+Routine Frax_SimpleBeltEvent::Co_PutOn() {
+    float weight = startBlendShape, elapsed = 0;
+    while (true) {
+        co_await endOfFrame();
+        apply(weight);
+        // A time of 0 or less ends at the end weight rather than dividing by it.
+        if (elapsed > blendShapeTime || blendShapeTime <= 0) break;
+        elapsed += Time::delta();
+        weight = startBlendShape + (endBlendShape - startBlendShape) * elapsed / blendShapeTime;
+    }
+    apply(endBlendShape);
+}
+
 // Evacuee.
 
 void Frax_BusEvacuatePlayer::wake() {
+    busEvacuatePlayer = this;
     myTransform = &node();
     mainCamera = Camera::main();
 }

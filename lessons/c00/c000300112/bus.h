@@ -68,6 +68,29 @@ private:
               buckleEndPosition, buckle2EndPosition, endTime, Func_End, Func_Reset)
 };
 
+/// A simpler belt: a blend shape of its mesh eased from one weight to another.
+class Frax_SimpleBeltEvent : public Component {
+public:
+    Ref<SkinnedMeshRenderer> blendShapeMesh;
+    int blendShapeIndex = 0;
+    float startBlendShape = 0, endBlendShape = 100;  ///< weights
+    float blendShapeTime = 0.5f;                     ///< seconds
+
+    /// Eases the weight from the start to the end, applied at the end of each frame.
+    void Func_SimpleBeltPutOn();
+    /// The start weight at once; a put-on under way stops.
+    void Func_ResetBlendShape();
+
+private:
+    Routine Co_PutOn();
+    void apply(float weight);
+
+    RoutineHandle putOn;
+
+    VQ_EXPOSE(Frax_SimpleBeltEvent, blendShapeMesh, blendShapeIndex, startBlendShape, endBlendShape, blendShapeTime,
+              Func_SimpleBeltPutOn, Func_ResetBlendShape)
+};
+
 /// The pupil walking out of the bus horizontally wherever the view looks, while the walk control is held.
 class Frax_BusEvacuatePlayer : public Component {
 public:
@@ -75,6 +98,7 @@ public:
     Ref<RigidBody> myRigidbody;
     float moveSpeed = 2;  ///< units a second
 
+    Ref<Frax_BusEvacuatePlayer> BusEvacuatePlayer() const { return busEvacuatePlayer; }
     bool IsMove() const { return isMove; }
     void Func_Move() { isMove = true; }
     void Func_Stop() { isMove = false; }
@@ -84,6 +108,7 @@ private:
     void wake() override;
     void physicsStep() override;
 
+    Ref<Frax_BusEvacuatePlayer> busEvacuatePlayer;
     Ref<Node> myTransform;
     bool isMove = false;
     bool isMoving = false;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/return_rule.h"
 #include "frameworks/content_phase/popups.h"
+#include "frameworks/content_phase/trials.h"
+#include "frameworks/safety_kit/rig.h"
 #include "lessons/c00/c000300112/lesson.h"
 #include "tools/drive/driver.h"
 
@@ -31,11 +35,16 @@ protected:
     void toTheWindow() {
         driver.until("🔓 안전벨트 풀기", 3);
         driver.waitFor([&] { return system->IsPlaying(); }, "the escape under way", 3);
+        // The shoulder strap is drawn across the chest as the belt phase starts, and drawn up when the belt opens.
+        const Ref<SkinnedMeshRenderer> strap = driver.get<SkinnedMeshRenderer>("Belt_Strap");
+        driver.waitFor([&] { return strap->blendShapeWeight(0) == 0; }, "the strap across the chest", 1);
         driver.tap("Hammer_Wall");  // still belted
         driver.until("🔒 안전벨트를 먼저 풀어요", 1);
         driver.tap("확인");
+        driver.shot("/tmp/c000300112_belted.png");
         driver.tap("🔓 안전벨트 풀기");
         EXPECT_FALSE(bus->IsSeatBelt());
+        EXPECT_EQ(strap->blendShapeWeight(0), 100);
         driver.until("🔨 빨간 비상 망치를 눌러 꺼내요", 2);
         driver.tap("Hammer_Wall");
         driver.waitFor([&] { return system->ContentPhaseListIndex() == 2; }, "the window phase", 5);
@@ -76,6 +85,22 @@ TEST_F(BusEscape, EdgeStrikeBreaksThePaneAndThePupilReachesTheShoulder) {
     driver.until("깨진 유리를 눌러 밖으로 밀어내요", 3);
     EXPECT_EQ(system->ContentPhaseListIndex(), 3);
     driver.tap("Window_2/Broken");
+    // The way-out arrows wipe in towards the exit, over and over.
+    const Ref<SpriteMask> wipe = driver.get<SpriteMask>("Window_2/Arrow/Way_Out");
+    driver.waitFor([&] { return driver.find("Window_2/Arrow/Way_Out/Way_Out_Arrows")->activeInHierarchy(); },
+                   "the way-out arrows", 3);
+    float highest = 0, last = 0;
+    int restarts = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        driver.step();
+        EXPECT_GE(wipe->alphaCutoff, 0);
+        EXPECT_LT(wipe->alphaCutoff, 1);
+        restarts += wipe->alphaCutoff < last;
+        highest = std::max(highest, last = wipe->alphaCutoff);
+        if (frame == 40) driver.shot("/tmp/c000300112_way_out.png");
+    }
+    EXPECT_GT(highest, 0.9f);
+    EXPECT_EQ(restarts, 1);  // 1.5 s of sweeps of 1.2 s
     driver.waitFor([&] { return system->ContentPhaseListIndex() == 4; }, "outside the bus", 5);
     EXPECT_TRUE(bus->IsEvacuateInBus());
     EXPECT_LT(player->position().x, -2);
@@ -179,6 +204,202 @@ TEST_F(BusEscape, LeavingFromTheBusGivesTheLayerPairsBack) {
     EXPECT_TRUE(Physics::layersMeet(0, 15));
     EXPECT_TRUE(Physics::layersMeet(14, 18));
     EXPECT_FALSE(findNode("SceneManager"));
+}
+
+/// Launches the lesson and opens a tester's scene, which no control of the lesson leads to.
+void openTestersScene(Driver& driver, const String& scene) {
+    driver.launch("c000300112");
+    driver.untilScene("#01.Index");
+    Scenes::load(scene);
+    driver.untilScene(scene, 10);
+    driver.wait(0.2f);
+}
+
+/// The tester's panel for the gyroscope look, played by turning the device and touching its controls.
+TEST(BusXRRotateSample, TheDeviceTurnsTheRigAndThePanelSwitchesSpaceBackgroundsAndTurns) {
+    Driver driver;
+    openTestersScene(driver, "Sample XR Rotate");
+    const Ref<Node> rig = driver.find("XR Rig");
+    const Ref<safety_kit::XRRotate> look = rig->get<safety_kit::XRRotate>();
+    EXPECT_TRUE(look->enabled());  // the platform offers the viewer it looks for
+    EXPECT_EQ(Stereo::loadedDevice(), "Calder");
+    EXPECT_FALSE(Stereo::enabled());
+
+    const auto heading = [&] { return deltaAngle(0, rig->euler().y); };
+    driver.turn(30, 0);
+    driver.wait(0.1f);
+    const float right = heading();
+    EXPECT_GT(right, 5);  // the device's rate, taken as degrees a step
+    driver.turn(-30, 0);
+    driver.wait(0.1f);
+    EXPECT_NEAR(heading(), 0, 1);
+
+    // Switched off, the device's turn leaves the rig; switched on again it follows.
+    look->IsTracking(false);
+    driver.turn(30, 0);
+    EXPECT_NEAR(heading(), 0, 1);
+    look->IsTracking(true);
+    driver.turn(-30, 0);
+    EXPECT_LT(heading(), -5);
+    driver.tap("Rig_Reset");
+    EXPECT_NEAR(heading(), 0, 0.01f);
+
+    driver.tap("Space_Toggle");
+    EXPECT_EQ(driver.text("Space_Value"), "Local");
+    EXPECT_EQ(look->RotateSpace(), Space::Own);
+    driver.tap("Space_Toggle");
+    EXPECT_EQ(driver.text("Space_Value"), "World");
+    EXPECT_EQ(look->RotateSpace(), Space::World);
+
+    driver.tap("Overload_Toggle");
+    EXPECT_TRUE(driver.isVisible("Overload"));
+    EXPECT_FALSE(driver.isVisible("Very_Overload"));
+    EXPECT_EQ(driver.text("Overload_Value"), "True");
+    driver.tap("Very_Overload_Toggle");
+    EXPECT_TRUE(driver.isVisible("Very_Overload"));
+    EXPECT_EQ(driver.text("Very_Overload_Value"), "True");
+    driver.shot("/tmp/c000300112_xr_rotate_sample.png");
+    driver.tap("Overload_Toggle");
+    EXPECT_FALSE(driver.isVisible("Overload"));
+    EXPECT_EQ(driver.text("Overload_Value"), "False");
+
+    // A degree each physics step while a turn button is held, to the left or to the right.
+    driver.hold("Turn_Left", 0.5f);
+    const float left = heading();
+    EXPECT_LT(left, -10);
+    driver.hold("Turn_Right", 0.5f);
+    EXPECT_NEAR(heading(), 0, 3);
+    EXPECT_NE(heading(), left);
+
+    driver.wait(1.2f);
+    const String fps = driver.text("Fps_Text");
+    EXPECT_TRUE(fps.starts_with("FPS: ")) << fps;
+    EXPECT_TRUE(contains(fps, "FrameTime: ")) << fps;
+    EXPECT_TRUE(fps.ends_with(" ms")) << fps;
+}
+
+/// The authors' trial pieces on their own screen: the device turns the box, the keys turn the view, and the picture is
+/// written again with its black made clear.
+TEST(BusTrials, TheBoxFollowsTheDeviceTheKeysTurnTheViewAndThePictureLosesItsBlack) {
+    const String shipped = Storage::streamingDirectory();
+    const String streaming = testing::TempDir() + "bus_trials_streaming";
+    std::filesystem::create_directories(streaming);
+    std::filesystem::remove(Paths::join(streaming, "test.png"));
+    Storage::setStreamingDirectory(streaming);
+    struct Restore {
+        String directory;
+        ~Restore() { Storage::setStreamingDirectory(directory); }
+    } restore{shipped};
+
+    Driver driver;
+    openTestersScene(driver, "Sample Trials");
+    EXPECT_EQ(Application::targetFrameRate(), 60);
+
+    // Exactly opaque black turns clear; every other pixel, the dark edges of the drawing too, stays as it was.
+    const Bitmap source = driver.get<Test_TextureColorRemove>("Remover")->texture->pixels();
+    const Bitmap written = Bitmap::decode(Files::readBytes(Paths::join(streaming, "test.png")));
+    ASSERT_EQ(written.width(), source.width());
+    ASSERT_EQ(written.height(), source.height());
+    int cleared = 0, darkKept = 0;
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            const uint8_t* before = source.row(y) + x * 4;
+            const uint8_t* after = written.row(y) + x * 4;
+            const bool black = before[0] == 0 && before[1] == 0 && before[2] == 0 && before[3] == 255;
+            if (black) {
+                ++cleared;
+                EXPECT_EQ(after[3], 0) << x << "," << y;
+                continue;
+            }
+            if (std::max({before[0], before[1], before[2]}) < 40) ++darkKept;
+            ASSERT_TRUE(std::equal(before, before + 4, after)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(cleared, 1000);
+    EXPECT_GT(darkKept, 0);
+
+    // A second after the start the box has been calibrated; then it follows the device's turn, eased.
+    const Ref<Node> box = driver.find("Gyro_Box");
+    const Ref<Test_Gyro> gyro = box->get<Test_Gyro>();
+    driver.wait(1.2f);
+    const Quat calibrated = box->rotation();
+    driver.turn(40, 0);
+    driver.step();
+    const float firstFrame = angleBetween(calibrated, box->rotation());
+    driver.wait(1.5f);
+    const float followed = angleBetween(calibrated, box->rotation());
+    EXPECT_NEAR(followed, 40, 4);
+    EXPECT_LT(firstFrame, followed - 5);  // a tenth of the way a frame, not at once
+
+    // Asked to switch off, it switches on and calibrates again: the next frame snaps to the raw attitude.
+    gyro->setEnabled(false);
+    gyro->SetEnabled(false);
+    EXPECT_TRUE(gyro->enabled());
+    driver.turn(-30, 0);
+    gyro->SetEnabled(false);
+    driver.step();
+    const Ref<Node> raw = findNode("Gyro_Parent/GyroRaw");
+    ASSERT_TRUE(raw);
+    EXPECT_LT(angleBetween(box->rotation(), raw->rotation()), 0.01f);
+
+    // D turns the view right about the world's up axis, A back; S and W tilt it about its own right axis.
+    const Ref<Node> camera = driver.find("Main Camera");
+    const auto held = [&](Key key, float seconds) {
+        InputFeed::pressKey(key);
+        driver.wait(seconds);
+        InputFeed::releaseKey(key);
+        driver.step();
+    };
+    const Vec3 before = camera->euler();
+    held(Key::D, 0.5f);
+    const float right = deltaAngle(before.y, camera->euler().y);
+    EXPECT_GT(right, 10);
+    EXPECT_NEAR(std::remainder(right, 2.0f), 0, 0.01f);  // whole steps of two degrees
+    EXPECT_NEAR(camera->euler().x, before.x, 0.01f);
+    held(Key::A, 0.5f);
+    EXPECT_LT(deltaAngle(before.y, camera->euler().y), right - 10);
+    held(Key::S, 0.3f);
+    const float down = deltaAngle(before.x, camera->euler().x);
+    EXPECT_GT(down, 5);
+    held(Key::W, 0.3f);
+    EXPECT_LT(deltaAngle(before.x, camera->euler().x), down - 5);
+    driver.shot("/tmp/c000300112_trials.png");
+}
+
+/// Times of 0 end at once instead of dividing by them, and opening the belt stops a fastening under way.
+TEST(BusBeltAndWipe, ZeroTimesEndAtOnceAndAResetStopsThePutOn) {
+    Driver driver;
+    driver.scene(R"(
+- Strap: {model: 🎗️ 띠}
+- Quick: {model: 🎗️ 띠}
+- Wipe: {SpriteMask: {sprite: ~}, Frax_SpriteMaskEffect: {isAwake: true, effectTime: 0}}
+)",
+                 {"content_phase"});
+    const Ref<SkinnedMeshRenderer> strapMesh = driver.get<SkinnedMeshRenderer>("Strap");
+    const Ref<SkinnedMeshRenderer> quickMesh = driver.get<SkinnedMeshRenderer>("Quick");
+    const auto belt = [](const Ref<SkinnedMeshRenderer>& mesh, float seconds) {
+        const Ref<Frax_SimpleBeltEvent> event = mesh->node().add<Frax_SimpleBeltEvent>();
+        event->blendShapeMesh = mesh;
+        event->startBlendShape = 100;
+        event->endBlendShape = 0;
+        event->blendShapeTime = seconds;
+        return event;
+    };
+    const Ref<Frax_SimpleBeltEvent> strap = belt(strapMesh, 1), quick = belt(quickMesh, 0);
+    quick->Func_SimpleBeltPutOn();
+    strap->Func_SimpleBeltPutOn();
+    driver.step();
+    EXPECT_EQ(quickMesh->blendShapeWeight(0), 0);  // at the end of the first frame
+    driver.wait(0.4f);
+    const float halfway = strapMesh->blendShapeWeight(0);
+    EXPECT_GT(halfway, 30);
+    EXPECT_LT(halfway, 80);
+    strap->Func_ResetBlendShape();
+    EXPECT_EQ(strapMesh->blendShapeWeight(0), 100);
+    driver.wait(1);
+    EXPECT_EQ(strapMesh->blendShapeWeight(0), 100);  // the fastening under way has stopped
+    driver.wait(0.2f);
+    EXPECT_EQ(driver.get<SpriteMask>("Wipe")->alphaCutoff, 0);
 }
 
 }  // namespace vq::app::c000300112

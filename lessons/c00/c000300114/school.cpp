@@ -327,6 +327,54 @@ void Interact_GoLobby::Func_Enter() {
     });
 }
 
+void Interact_ExperienceButton::Func_Enter() {
+    if (!sceneManager) sceneManager = Frax_SceneManager::find();
+    if (const Ref<Frax_CanvasController> canvas = Frax_CanvasController::Inn())
+        canvas->UI_OnOff(UI_Group::Fade_2, true);
+    if (sceneManager) sceneManager->Next_Phase();
+    FadeOutCallback();
+}
+
+void Interact_ExperienceButton::FadeInCallback() {
+    if (const Ref<Frax_CanvasController> canvas = Frax_CanvasController::Inn())
+        canvas->UI_OnOff(UI_Group::Fade_2, false);
+}
+
+void Interact_ExperienceButton::FadeOutCallback() {
+    if (const Ref<Frax_CanvasController> canvas = Frax_CanvasController::Inn())
+        canvas->UI_OnOff({UI_Group::LearningBoard, UI_Group::Fade_1}, false);
+}
+
+void Interact_Extinguisher::Func_Enter() {
+    if (const Ref<Frax_Manager_Earthqueke> classroom = Frax_Manager_Earthqueke::Inn()) classroom->Next_Phase();
+}
+
+void Interact_Extinguisher::ChangeMaterials() {
+    isNormalMater = !isNormalMater;
+    const Ref<Renderer> renderer = node().get<Renderer>();
+    if (!renderer || materials.size() < 2) return;
+    // Flipped first: the highlighted look when it was normal.
+    renderer->setMaterial(isNormalMater ? materials[0] : materials[1]);
+}
+
+void Interact_Crack::onEnable() {
+    InteractOBJ::onEnable();
+    const Ref<Frax_Manager_Earthqueke> classroom = Frax_Manager_Earthqueke::Inn();
+    if (classroom && classroom->player_Nav_Con) {
+        const Vec3 pupil = classroom->player_Nav_Con->node().position();
+        node().setPosition(Vec3(pupil.x, node().position().y, pupil.z + 0.1f));
+    }
+    if (const Ref<Camera> camera = Camera::main()) node().setRotation(Quat::lookRotation(camera->node().forward()));
+}
+
+void Interact_Crack::onCollisionEnter(const Collision& hit) {
+    if (hit.collider->node().tag() == "Player") Click_OBJ();
+}
+
+void OBJ_Hight_Cam::start() {
+    if (const Ref<Camera> camera = Camera::main()) node().setPosition(camera->node().position() + Vec3(0, 0, 1));
+}
+
 // --- Quiz popup ---
 
 void Interact_QuizButton::Func_Enter() {

@@ -202,6 +202,51 @@ public:
     VQ_EXPOSE(Interact_Exit, isGoDesc, isRestart, isExit, isQuit, Func_Quit)
 };
 
+/// The learning board's button that starts the experience: the curtain group on, the next phase, and the board and
+/// the light curtain off.
+class Interact_ExperienceButton : public InteractOBJ {
+public:
+    Ref<Frax_SceneManager> sceneManager;  ///< found on first use
+
+    void Func_Enter() override;
+    void FadeInCallback();
+    void FadeOutCallback();
+
+    VQ_EXPOSE(Interact_ExperienceButton, FadeInCallback, FadeOutCallback)
+};
+
+/// The extinguisher: chosen, it moves the classroom on; its look swaps between two materials when asked.
+class Interact_Extinguisher : public InteractOBJ {
+public:
+    List<Shared<Material>> materials;  ///< normal, then highlighted
+    bool isNormalMater = true;
+
+    void Func_Enter() override;
+    void ChangeMaterials();
+
+    VQ_EXPOSE(Interact_Extinguisher, materials, isNormalMater, ChangeMaterials)
+};
+
+/// A crack in the floor that opens where the pupil stands, facing the way the view looks, whenever it is shown; the
+/// pupil's touch clicks it.
+class Interact_Crack : public InteractOBJ, public CollisionHandler {
+protected:
+    void onEnable() override;
+
+private:
+    void onCollisionEnter(const Collision& hit) override;
+
+    VQ_EXPOSE(Interact_Crack)
+};
+
+/// Stands one unit along the world's z from the main camera, from its first frame.
+class OBJ_Hight_Cam : public Component {
+private:
+    void start() override;
+
+    VQ_EXPOSE(OBJ_Hight_Cam)
+};
+
 /// Back to the classroom with all lives.
 class Interact_GoLobby : public InteractOBJ {
 public:

@@ -122,6 +122,13 @@ public:
 
 TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     enter(false);
+    // While the teacher speaks, the learning board offers to start at once.
+    driver.until("▶ 바로 체험하기", 20);
+    driver.shot("/tmp/c000300114_learning_board.png");
+    press("Btn_Experience");
+    EXPECT_GE(room()->nowPhase, 3);
+    EXPECT_FALSE(driver.isVisible("Learning_Board"));
+    EXPECT_FALSE(driver.isVisible("Fade_1"));
     answer("책상 아래로 들어간다");
     // Under the desk: the quake shakes the room, the stationery falls and the lights go out five at a time.
     driver.waitFor([&] { return room()->nowPhase >= 7; }, "the main quake", 10);
@@ -132,6 +139,17 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     driver.waitFor(
         [&] { return driver.find("Dust_1")->activeInHierarchy() && driver.find("Dust_2")->activeInHierarchy(); },
         "the dust", 5);
+    // The last cloud rises right before the pupil's eyes, a metre ahead of the camera where it stood.
+    const Ref<Node> before = driver.find("Dust_3");
+    const Ref<Node> camera = driver.find("Main Camera");
+    Vec3 eyes;
+    driver.waitFor([&] { return (eyes = camera->position(), before->activeInHierarchy()); }, "the dust before the eyes",
+                   6);
+    driver.step();
+    const Vec3 ahead = before->position() - eyes;  // the room shakes the camera meanwhile
+    EXPECT_NEAR(ahead.z, 1, 0.15f);
+    EXPECT_NEAR(ahead.x, 0, 0.15f);
+    EXPECT_NEAR(ahead.y, 0, 0.15f);
     driver.shot("/tmp/c000300114_under_desk.png");
     answer("선생님 말씀을 듣고 기다린다", 60);
     answer("가방으로 머리를 가린다", 20);
@@ -144,6 +162,15 @@ TEST_F(SchoolPupil, ClassroomFromTheQuakeToTheWayOut) {
     walkTo("Goal_Door", [&] { return driver.find("Quiz_2")->activeInHierarchy(); });
     EXPECT_EQ(Frax_Manager_Program::Inn()->phase, Frax_Manager_Program::PhaseInfo::Fire);
     press("Way_Right");
+    // The aftershock opens a crack where the pupil stands, which cracks aloud under the pupil's feet.
+    const Ref<Interact_Crack> crack = driver.get<Interact_Crack>("Floor_Crack");
+    driver.waitFor([&] { return crack->node().activeInHierarchy(); }, "the crack", 5);
+    const Vec3 pupil = room()->player_Nav_Con->node().position();
+    EXPECT_NEAR(crack->node().position().x, pupil.x, 0.3f);
+    EXPECT_NEAR(crack->node().position().z, pupil.z + 0.1f, 0.3f);
+    driver.waitFor([&] { return crack->count == 1; }, "the crack under the pupil's feet", 2);
+    EXPECT_TRUE(driver.isVisible("⚠️ 바닥이 갈라졌어요"));
+    driver.shot("/tmp/c000300114_crack.png");
     walkTo("Goal_Hall", [&] { return driver.find("Quiz_3")->activeInHierarchy(); });
     press("Take_Stairs");
     walkTo("Goal_Stairs", [&] { return !room() || room()->nowPhase >= 23; });  // the scene may already be going
