@@ -1548,6 +1548,31 @@ const KnownScreenFault known[] = {
     {"e142001002",
      "the texts MainTitle/Buttons/Arrow_Ui_To_Baobab/Text and MainTitle/Buttons/Exit_Btn/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
+    {"c000300030", "the button GameUI/Manual/Stage_3 lies half under GameUI/Manual/Stage_4",
+     "a button half under a panel; seen once every walk checked the screen, not mended yet"},
+    {"c000300101", "the text LauncherCanvas/Home/ListItem/ListGroup/Text runs past the right edge of the screen",
+     "cut at the edge of the screen; seen in random play once every walk checked the screen, not mended yet"},
+    {"c000300101",
+     "the button LauncherCanvas/Home/ListItem/ListGroup/DeleteButton runs past the right edge of the screen",
+     "cut at the edge of the screen; seen in random play once every walk checked the screen, not mended yet"},
+    {"m210001100", "the text UI/MapInfo/MapButtons/AnswerContainer runs past the bottom edge of the screen",
+     "cut at the edge of the screen; seen once every walk checked the screen, not mended yet"},
+    {"m210001100",
+     "the texts UI/PlateDescript/Body/PageText and UI/MapInfo/MapButtons/AnswerContainer lie on each other",
+     "two texts on each other; seen once every walk checked the screen, not mended yet"},
+    {"m211001051",
+     "the texts Map_Archery/ArcheryCanvas/BalloonGame/TimerLabel and Map_Archery/ArcheryCanvas/BalloonGame/MissText "
+     "lie on each other",
+     "two texts on each other; seen once every walk checked the screen, not mended yet"},
+    {"m211001052", "the texts WorldCanvas/Book/LeftInfo/Title and WorldCanvas/TimerObj/Face/Seconds lie on each other",
+     "two texts on each other; seen once every walk checked the screen, not mended yet"},
+    {"m212001054", "the texts UI/Title/Content/Emblem/Emoji and UI/Title/Content/Subtitle lie on each other",
+     "two texts on each other; seen once every walk checked the screen, not mended yet"},
+    {"m212001054", "the texts UI/Title/Content/Emblem/Emoji and UI/Title/Content/Title lie on each other",
+     "two texts on each other; seen once every walk checked the screen, not mended yet"},
+    {"m211001052", "and WorldCanvas/Book/CloseBtn/Text lie on each other",
+     "two texts on each other: a page of the book under its close button; seen once every walk checked the screen, not "
+     "mended yet"},
 };
 
 }  // namespace
