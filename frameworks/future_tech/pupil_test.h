@@ -13,6 +13,7 @@ class FuturePupil : public testing::Test {
 protected:
     /// Launches the lesson and makes the choice of the start scene: "Btn_VR" or "Btn_2D".
     void begin(const char* code, const char* mode) {
+        driver.checksScreen = Driver::ScreenChecks::InLessons;  // nothing cut or covered at any step
         driver.launch(code);
         driver.untilHidden("BackPanel", 60);  // the videos are in the media cache
         driver.until(mode, 30);

@@ -28,12 +28,8 @@ void TouchManager::followTouches() {
 }
 
 void TouchManager::Rotate() {
-    constexpr float deadZone = 30;  // pixels
-    const float offset = currPos1.x - prevPos1.x;
-    const Ref<Node> model = turningObject();
-    if (std::abs(offset) < deadZone || !model) return;
-    const Vec3 about(axis == RotationAxis::X, axis == RotationAxis::Y, axis == RotationAxis::Z);
-    model->rotate(about * -sign(offset) * rotationSpeed * Time::delta());
+    if (const Ref<Node> model = turningObject())
+        marker_kit::turnByOffset(*model, axis, currPos1.x - prevPos1.x, rotationSpeed);
 }
 
 void TouchManager::Scale() {
@@ -53,13 +49,7 @@ void TouchManager::Scale() {
     }
 }
 
-bool TouchManager::IsPointerOverUIObject(Vec2 touchPos) {
-    const Ref<EventSystem> events = EventSystem::current();
-    if (!events) return false;
-    return events->selected() ||
-           Input::touches().any([&](const Touch& touch) { return events->isPointerOverUi(touch.finger); }) ||
-           !events->raycastAll(touchPos).empty();
-}
+bool TouchManager::IsPointerOverUIObject(Vec2 touchPos) { return marker_kit::isPointerOverUi(touchPos); }
 
 Ref<Node> TouchManager::buildContent(Ref<Node> prototype, Ref<Node> marker) {
     if (!prototype || !marker) {

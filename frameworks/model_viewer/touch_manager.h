@@ -1,14 +1,15 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "frameworks/marker_kit/touch/gestures.h"
 
 namespace vq::app::model_viewer {
 
 /// What both kinds of viewer share: a finger held to one side turns the model, a wide pinch plays its scale animation,
-/// and a content is rebuilt from its prototype. A gesture always compares with where it began.
+/// and a content is rebuilt from its prototype. A gesture always compares with where it began; the turn and the test
+/// for a finger on the interface are the marker kit's.
 class TouchManager : public Component {
 public:
-    enum class RotationAxis { Y, X, Z };
+    using RotationAxis = marker_kit::RotationAxis;
     enum class PinchLog { None, EveryFrame, WideOnly };
 
     RotationAxis axis = RotationAxis::Y;

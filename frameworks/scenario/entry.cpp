@@ -99,50 +99,47 @@ void MediaDownloadManager::LoadingMp4s() {
     }
 }
 
-std::optional<HttpRequest> MediaDownloadManager::request(const String& folder, const String& filename) const {
+std::optional<LessonVideos> MediaDownloadManager::source(const String& folder) const {
     const Ref<ServerChecker> server = ServerChecker::Instance();
     if (!server) return {};
     if (server->_isCDNOperation) {
         const String& base = server->_isCDNOperationMorwick   ? ktPath
                              : server->_isCDNOperationNorvale ? testPath
                                                               : cdnPath;
-        return LessonVideos{.lesson = folder, .address = base + "{1}/Video/{2}"}.fetch(filename);
+        return LessonVideos{.lesson = folder, .address = base + "{1}/Video/{2}"};
     }
-    const String target = MediaCache::path(folder, filename);
-    if (!server->_isHalbeTestServer || target.empty() || !Paths::isPlainName(standaloneName)) return {};
-    return HttpRequest::download(
-        Paths::join(Network::contentAddress(), "2021/" + standaloneName + "/StreamingAssets/" + filename), target);
+    if (!server->_isHalbeTestServer || !Paths::isPlainName(standaloneName)) return {};
+    return LessonVideos{.lesson = folder, .address = "{0}/2021/" + standaloneName + "/StreamingAssets/{2}"};
 }
 
 // A partial body is never written: the request replaces the file only with a whole, accepted one.
 Routine MediaDownloadManager::LoadMp4(String filename) {
     const String folder = lessonCode();
-    std::optional<HttpRequest> fetch;
-    if (!LessonVideos{.lesson = folder, .names = {filename}}.missing().empty()) fetch = request(folder, filename);
-    if (!fetch) {
+    std::optional<LessonVideos> videos = source(folder);
+    if (!videos) {
         timer = -1;
         co_return;
     }
+    videos->names = {filename};
+    const auto pass = std::make_shared<VideoPass>();
     int64_t seen = 0;
-    while (!fetch->isDone()) {
-        co_await nextFrame();
-        const int64_t received = fetch->receivedBytes();
+    const auto onFrame = [&] {
+        const int64_t received = pass->transfer.receivedBytes();
         bps = uint64_t(received - seen);
         seen = received;
-        progress = fetch->progress();
-        if (progress > 0) {
-            const int fetched = mediaName.size() - mp4FileList.size();
-            textbox1->setText(formatText("동영상 다운로드 중입니다.({0}/{1})", fetched, mediaName.size()));
-            const float estimated = float(received) / progress;
-            textbox2->setText(formatText("{0}/ 1000", int(float(received) / estimated * 1000)));
-            LoadingCircleRotation(++loadingCircleCount);
-        }
-    }
-    MediaCache::logOutcome(*fetch, filename);
-    if (fetch->ok()) {
+        progress = pass->progress();
+        if (progress <= 0) return;
+        const int fetched = mediaName.size() - mp4FileList.size();
+        textbox1->setText(formatText("동영상 다운로드 중입니다.({0}/{1})", fetched, mediaName.size()));
+        const float estimated = float(received) / progress;
+        textbox2->setText(formatText("{0}/ 1000", int(float(received) / estimated * 1000)));
+        LoadingCircleRotation(++loadingCircleCount);
+    };
+    const bool stored = co_await fetchMissingVideos(*this, *videos, pass, {this, onFrame});
+    if (stored && pass->number > 0) {
         Preferences::setText(formatText(StringStaticExtentions::MEDIA_DOWNLOAD_KEY, folder),
-                             Paths::directoryOf(MediaCache::path(folder, filename)));
-        if (bps == 0) bps = uint64_t(fetch->receivedBytes());
+                             Paths::directoryOf(videos->path(filename)));
+        if (bps == 0) bps = uint64_t(pass->transfer.receivedBytes());
     }
     timer = -1;
 }

@@ -75,8 +75,8 @@ public:
     void OnExit();
     void LoadingCircleRotation(int rot);
     void LoadingCircleRotation_contentReady(int rot);
-    /// The file's request from the server that the switch names; none when no flag names one.
-    std::optional<HttpRequest> request(const String& folder, const String& filename) const;
+    /// The lesson's videos on the server that the switches name; none when no switch names one.
+    std::optional<LessonVideos> source(const String& folder) const;
     String lessonCode() const { return contentID.empty() ? String(RunningLesson::code()) : contentID; }
     static String CommaToNum(double number) { return formatText("{0:#,###}", number); }
 

@@ -7,6 +7,7 @@
 #include "frameworks/scenario/space_games.h"
 #include "frameworks/scenario/widgets.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/scripted_server.h"
 
 namespace vq::app::scenario {
 namespace {
@@ -376,6 +377,41 @@ TEST(ScenarioEntry, WithoutItsPackageAnEmbeddedLessonOffersRetryAndExit) {
     EXPECT_FALSE(driver.isVisible("ReadyPanel"));
     EXPECT_TRUE(driver.isVisible("다시 시도"));
     EXPECT_EQ(Main::instance().contantData.PublishType, PublishTypeData::Embed);
+    Faults::take();
+}
+
+TEST(ScenarioEntry, FetchesEachMissingVideoWithItsCountAndShowsTheErrorPanelForOneThatFails) {
+    const std::string folder = "/360vr/KessaAssetBundle/android/test/Video/";
+    ScriptedServer server;
+    server.on(folder + "a.mp4", {.body = "first film"});
+    server.on(folder + "b.mp4", {.body = "second film", .stallAfter = 3});
+    server.on(folder + "c.mp4", {.status = 404, .body = "not here"});
+    Settings::set("content_address", server.url());
+    Main::Clear();
+    Driver driver;
+    driver.scene(R"(
+- use: scenario/entry_scene
+  code: test
+  title: 시험
+  videos: [a.mp4, b.mp4, c.mp4]
+)",
+                 {"scenario"});
+    driver.until("동영상 다운로드 중입니다.(2/3)", 10);
+    const Ref<MediaDownloadManager> download = MediaDownloadManager::Instance();
+    EXPECT_EQ(Files::readText(download->GetMediaPath("a.mp4")), "first film");
+    EXPECT_FALSE(Files::exists(download->GetMediaPath("b.mp4"))) << "nothing is stored before the whole body";
+    server.resume();
+    driver.until("ErrorPanel", 10);
+    EXPECT_EQ(Files::readText(download->GetMediaPath("b.mp4")), "second film");
+    EXPECT_FALSE(Files::exists(download->GetMediaPath("c.mp4")));
+    EXPECT_EQ(server.requests(folder + "*").size(), 3u);
+    EXPECT_FALSE(download->finishedDownload);
+
+    server.on(folder + "c.mp4", {.body = "third film"});
+    driver.tap("다시 시도");
+    driver.waitFor([&] { return download->finishedDownload; }, "the download to end", 10);
+    EXPECT_EQ(server.requests(folder + "a.mp4").size(), 1u) << "a stored video is not fetched again";
+    EXPECT_EQ(Files::readText(download->GetMediaPath("c.mp4")), "third film");
     Faults::take();
 }
 

@@ -152,7 +152,7 @@ public:
     /// When the screen is checked after each touch, turn, key, marker, wait and random act; a fault throws.
     /// `InLessons`: while a lesson of the catalogue runs, launched or from the application. The faults known for the
     /// lesson pass.
-    ScreenChecks checksScreen = ScreenChecks::Never;
+    ScreenChecks checksScreen = ScreenChecks::InLessons;
     /// Whether the check also wants letters at least `ScreenCheck::smallestLetters` high.
     bool checksLetterSizes = false;
     /// A fault of which the sentence contains `part` is told on the error stream, with the reason, and does not throw.

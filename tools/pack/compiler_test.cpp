@@ -69,6 +69,16 @@ struct ProbeMover : Component, PackChecked {
     VQ_EXPOSE(ProbeMover, keys)
 };
 
+struct ProbeAim : Component {
+    String target;
+    VQ_EXPOSE(ProbeAim, target)
+};
+
+struct ProbeSteadyAim : ProbeAim {
+    float hold = 0;
+    VQ_EXPOSE(ProbeSteadyAim, hold)
+};
+
 VQ_REQUIRE(ProbeLabel, ProbeFrame)
 VQ_SHORTHAND(probeSay, ProbeLabel, words)
 VQ_SHORTHAND(probePress, ProbeSwitch, pressed)
@@ -124,6 +134,25 @@ TEST(SceneText, SetsFieldsOfEveryKindAndAddsWhatIsRequired) {
     EXPECT_EQ(steps[1].target, findNode("B"));
     steps[0].begun();
     EXPECT_FALSE(findNode("A"));
+}
+
+TEST(SceneText, ABaseClassNamedBesideItsDerivedOneIsAComponentOfItsOwn) {
+    pack::TestRepository().load(R"(
+- Derived first:
+    ProbeSteadyAim: {target: door, hold: 2}
+    ProbeAim: {target: window}
+- Base first:
+    ProbeAim: {target: window}
+    ProbeSteadyAim: {target: door, hold: 2}
+)");
+    for (const char* path : {"Derived first", "Base first"}) {
+        SCOPED_TRACE(path);
+        const auto aims = findNode(path)->getAll<ProbeAim>();
+        ASSERT_EQ(aims.size(), 2);
+        String targets;
+        for (const Ref<ProbeAim>& aim : aims) targets += aim->target + (aim.as<ProbeSteadyAim>() ? "*" : "") + " ";
+        EXPECT_TRUE(targets == "door* window " || targets == "window door* ") << targets;
+    }
 }
 
 TEST(SceneText, WiresTheNearestObjectOrTheAssetOfAFieldsName) {

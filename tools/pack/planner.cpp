@@ -84,7 +84,13 @@ private:
                 component.type = type;
         }
         const auto present = std::ranges::count(node_.components, type, &PlannedComponent::type);
-        const bool hasDerived = present == 0 && !isEngineClass(*type) && !componentsOf(*type).empty();
+        // Settings of a base class address a derived component that a template or a requirement put here; one that
+        // this same text names beside it is a component of its own.
+        const auto isInherited = [&](const PlannedComponent* each) {
+            return each->isImplied || each->place.file != setting.place.file;
+        };
+        const bool hasDerived =
+            present == 0 && !isEngineClass(*type) && std::ranges::any_of(componentsOf(*type), isInherited);
         for (size_t count = size_t(present) + hasDerived; count < instancesOf(setting.value).size(); ++count) {
             add(*type, setting.place, false);
         }

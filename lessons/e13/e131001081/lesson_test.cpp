@@ -38,11 +38,18 @@ TEST(E131001081, PlaysAllThreeExperiments) {
 
     openExperiment(driver, "MagneticForce");
     driver.until("Btn_Paper");
-    for (const String plate : {"Paper", "Glass", "Plastic"}) {
-        driver.waitFor([&] { return driver.get<Button>("Btn_" + plate)->interactable; }, plate + " to be offered");
-        driver.tap("Btn_" + plate);
+    const std::pair<const char*, const char*> plates[] = {
+        {"Paper", ""}, {"Glass", "유리판 버튼을 선택해 보세요."}, {"Plastic", "아크릴판 버튼을 선택해 보세요."}};
+    for (const auto& [plate, asked] : plates) {
+        if (*asked) {
+            driver.until(asked);
+            EXPECT_TRUE(driver.get<Button>(String("Btn_") + plate)->interactable) << "asked for while not offered";
+        }
+        driver.waitFor([&] { return driver.get<Button>(String("Btn_") + plate)->interactable; },
+                       String(plate) + " to be offered");
+        driver.tap(String("Btn_") + plate);
         driver.wait(2);
-        EXPECT_TRUE(driver.isVisible("Obj_Magic_Sample_" + plate));
+        EXPECT_TRUE(driver.isVisible(String("Obj_Magic_Sample_") + plate));
         EXPECT_NEAR(clipHeight(driver), 1.55f, 0.1f);
     }
     driver.until("Btn_Mission_ForceResult");

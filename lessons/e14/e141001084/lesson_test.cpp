@@ -56,6 +56,7 @@ TEST(E141001084, TheBeamTiltsByTheMomentsOfTheBlocksAndLevelsWhenBalanced) {
     EXPECT_NEAR(tilt(driver), 13, 0.1f);
     EXPECT_FALSE(driver.isVisible("Wood2"));
     EXPECT_TRUE(driver.isVisible("Block4"));
+    EXPECT_EQ(driver.find("Block3")->path(), "Models/Board/Block3") << "a fresh copy is found by its new name";
     place(driver, "Block2", "Pos_Right_1");  // lifted off, it stops counting on the left
     EXPECT_NEAR(tilt(driver), -5, 0.1f);
 

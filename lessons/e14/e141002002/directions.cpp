@@ -40,7 +40,7 @@ Routine ChangeScene(String changeSceneName, std::function<void(Shared<SceneLoad>
     }
     load->allowActivation = false;
     if (const Ref<Node> holder = findNode("CKessaPlay")) holder->trySend("OnKessaPlay");
-    while (load->progress() < SceneLoad::readyProgress) co_await nextFrame();
+    co_await Scenes::holdWhenReady(load);
     package->unload();
     co_await seconds(1);
     load->allowActivation = true;

@@ -17,15 +17,12 @@ Routine CIntro::LoadingSceneRealProgress(String name) {
     sceneAO = Scenes::loadInBackground(name);
     if (!sceneAO) co_return;
     sceneAO->allowActivation = false;
-    while (!sceneAO->isDone()) {
-        _loadingProgress->setFillAmount(sceneAO->progress());
-        if (sceneAO->progress() >= LOAD_READY_PERCENTAGE) {
-            _loadingProgress->setFillAmount(1);
-            sceneAO->allowActivation = true;
-        }
-        logInfo("loading {0}", sceneAO->progress());
-        co_await nextFrame();
-    }
+    co_await Scenes::holdWhenReady(sceneAO, {this, [this](float progress) {
+                                                 _loadingProgress->setFillAmount(progress);
+                                                 logInfo("loading {0}", progress);
+                                             }});
+    _loadingProgress->setFillAmount(1);
+    sceneAO->allowActivation = true;
 }
 
 void SceneLoadManager::wake() {

@@ -77,22 +77,22 @@ Routine Frax_SceneLoader::Co_Load(String sceneName) {
     }
     const Shared<SceneLoad> load = Scenes::loadInBackground(sceneName);
     load->allowActivation = false;
+    // The bar eases towards the progress, and once the scene is ready towards full.
     float t = 0;
-    while (!load->isDone()) {
+    const auto ease = [&](float goal) {
         t += Time::unscaledDelta();
-        const float fill = progressBar->fillAmount();
-        if (load->progress() < SceneLoad::readyProgress) {
-            progressBar->setFillAmount(lerp(fill, load->progress(), clamp01(t)));
-            if (progressBar->fillAmount() >= load->progress()) t = 0;
-        } else {
-            progressBar->setFillAmount(lerp(fill, 1.0f, clamp01(t)));
-            if (progressBar->fillAmount() == 1) {
-                load->allowActivation = true;
-                co_return;
-            }
-        }
+        progressBar->setFillAmount(lerp(progressBar->fillAmount(), goal, clamp01(t)));
+    };
+    co_await Scenes::holdWhenReady(load, {this, [&](float progress) {
+                                              if (progress >= SceneLoad::readyProgress) return;
+                                              ease(progress);
+                                              if (progressBar->fillAmount() >= progress) t = 0;
+                                          }});
+    while (progressBar->fillAmount() < 1) {
+        ease(1);
         co_await nextFrame();
     }
+    load->allowActivation = true;
 }
 
 Routine Frax_SceneLoader::Fade(bool isFadeIn) {
