@@ -229,7 +229,6 @@ void Touch_Manager::update() {
         IsDown = true;
         Target = GetTouchedObject();
         if (!Target) Target = GetTouchedObject2D();
-        logWarning("DEBUG touch {0}", Target ? Target->path() : String("none"));
     }
     if (Input::mouseUp()) {
         Target = {};

@@ -73,9 +73,10 @@ Routine WaningMachine_Manager::MoveStubbornness() {
     co_await seconds(3);
     friendPlays("Idle");
     tween::rotateLocal(friendOf(), Vec3(0, 180, 0), 1);
-    if (inVR()) {
-        // The lesson canvas turns about to face the pupil, who now looks the other way.
-        const Ref<Node> canvas = &Canvas_Manager::Instance()->node();
+    const Ref<Node> canvas = &Canvas_Manager::Instance()->node();
+    // A world-space lesson canvas turns about to face the pupil, who now looks the other way; one that follows the
+    // camera already faces it.
+    if (const Ref<Canvas> surface = canvas->get<Canvas>(); inVR() && surface && surface->mode() == CanvasMode::World) {
         const Vec3 at = canvas->localPosition();
         const Vec3 angles = canvas->localEuler();
         canvas->setLocalPosition(Vec3(at.x, at.y, -at.z));
@@ -284,6 +285,7 @@ Routine WaningMachine_Manager::Pad_Drag_Tick() {
         whenClicked(*this, pad(), [this] {
             IsConnectPad = true;
             snapPadOnto(pad(), friendOf());
+            setBoxCollider(pad(), false);
             PadDragPlane->hide();
             run(TightPad_Drag_Tick());
             setBoxCollider(friendOf(), false);
@@ -298,6 +300,8 @@ Routine WaningMachine_Manager::Pad_Drag_Tick() {
         if (touch->Target && touch->Target->name() == pad()->name()) touch->Target->setPosition(touch->TouchPosition);
         co_await nextFrame();
     }
+    // The pad on the body is done with; the strap in front of it is the next to take.
+    setBoxCollider(pad(), false);
     PadDragPlane->hide();
     run(TightPad_Drag_Tick());
     setBoxCollider(friendOf(), false);
