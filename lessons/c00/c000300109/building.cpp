@@ -252,7 +252,9 @@ void Canvas_Manager::Fadein_Screen() {
     });
 }
 
-void Canvas_Manager::ButtonGlow(Ref<Node> Button, Shared<Texture> GlowSprite) { Button->get<Image>()->setSprite(GlowSprite); }
+void Canvas_Manager::ButtonGlow(Ref<Node> Button, Shared<Texture> GlowSprite) {
+    Button->get<Image>()->setSprite(GlowSprite);
+}
 
 void Canvas_Manager::BackButton() {
     Sound_Manager::In()->IsBackBtnClick = true;

@@ -77,8 +77,8 @@ private:
     static inline Ref<Sound_Manager> registered_;
 
     VQ_EXPOSE(Sound_Manager, Quality, IsSettingAlertActive, IsBackBtnClick, IsVRMode, Play, PlayNew, PlayWater, BGM,
-              WalkingStart, BGMSoundStart, EscalatorSoundStart, WalkingStop, EscalatorSoundStop, BGMSoundStop,
-              BGM_Stop, BGM_Play, Audio_Stop, Stop, Fade_BGM, Set_Volume, Voice)
+              WalkingStart, BGMSoundStart, EscalatorSoundStart, WalkingStop, EscalatorSoundStop, BGMSoundStop, BGM_Stop,
+              BGM_Play, Audio_Stop, Stop, Fade_BGM, Set_Volume, Voice)
 };
 
 /// Plays a key on the lesson's sound manager.
@@ -190,8 +190,7 @@ private:
     bool IsVROnce = false, IsTabletOnce = false;
 
     VQ_EXPOSE(Frax_Index, Manager_Setting, anotherButton, modeButton, playButton, fadeImage, fadetime, Main,
-              Button_Play, Button_Think, Button_Organize, Button_VR, Button_Tablet, Func_AfterFade,
-              Func_AfterFade_Mode)
+              Button_Play, Button_Think, Button_Organize, Button_VR, Button_Tablet, Func_AfterFade, Func_AfterFade_Mode)
 };
 
 /// A guide panel before the viewer: two pages.

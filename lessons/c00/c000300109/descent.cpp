@@ -517,7 +517,7 @@ void WaningMachineUI_Manager::WearingComplete_Btn() {
 void WaningMachineUI_Manager::Jumping() { WaningMachine_Manager::Instance()->IsSuccess = true; }
 
 void WaningMachineUI_Manager::Continue3() {
-    if (inVR()) rearm(EscapeFailAlert->find("RetryBtn"));
+    if (inVR()) rearm(EscapeFailAlert->findDescendant("RetryBtn"));
     run(Comp3CRT());
 }
 

@@ -347,8 +347,9 @@ Routine Elevator_Manager::Warnning_Event() {
     play("04-02-14");
     co_await seconds(6);
     play("new-04-02-03");
-    ui->DesaPannelText->setText("그러시군요! <color=#FBCD2C><b><size=48>승강기번호</size></b></color>를 확인해 주시면 위치를 "
-                                "파악하겠습니다.");
+    ui->DesaPannelText->setText(
+        "그러시군요! <color=#FBCD2C><b><size=48>승강기번호</size></b></color>를 확인해 주시면 위치를 "
+        "파악하겠습니다.");
     co_await seconds(5);
     setHighlight(ElevatorNumber, inVR() ? 1 : 0, true);
     run(FiveCount());
@@ -480,8 +481,8 @@ void ElevatorUI_Manager::wake() {
 }
 
 void ElevatorUI_Manager::Init() {
-    for (const Ref<Node>& each : {ElevatorMakr, ElevatorButton, IntoElevator, Pannel, OutAlert, RetryContinueAlert,
-                                  DesaPannel})
+    for (const Ref<Node>& each :
+         {ElevatorMakr, ElevatorButton, IntoElevator, Pannel, OutAlert, RetryContinueAlert, DesaPannel})
         each->hide();
     PlayerMoveTwn.kill();
     PlayerMoveTwn = tween::move(player(), Vec3(10.65f, 4.8f, 23), 5)
@@ -574,8 +575,8 @@ Routine ElevatorUI_Manager::Retry_CRT() {
     fadeIn();
     elevator->Sunglass_Screen->hide();
     if (inVR()) {
-        rearm(RetryContinueAlert->find("Retry"));
-        rearm(OutAlert->find("Strong"));
+        rearm(RetryContinueAlert->findDescendant("Retry"));
+        rearm(OutAlert->findDescendant("Strong"));
     }
 }
 

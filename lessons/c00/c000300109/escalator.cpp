@@ -373,14 +373,12 @@ Routine Escalator_Manager::WalkEscalator() {
     co_await seconds(2);
     Escalator_Sprite_Manager::Instance()->WalkArrow->show();
     friendPlays("Walk");
-    tween::path(mate, friendPath(2), FriendMoveTimeArr[2])
-        .ease(Ease::Linear)
-        .onComplete([this, mate] {
-            tween::path(mate, friendPath(3), FriendMoveTimeArr[3]).ease(Ease::Linear).onComplete([] {
-                friendPlays("Idle");
-                ElevatorUI_Manager::Instance()->Run_Friend();
-            });
+    tween::path(mate, friendPath(2), FriendMoveTimeArr[2]).ease(Ease::Linear).onComplete([this, mate] {
+        tween::path(mate, friendPath(3), FriendMoveTimeArr[3]).ease(Ease::Linear).onComplete([] {
+            friendPlays("Idle");
+            ElevatorUI_Manager::Instance()->Run_Friend();
         });
+    });
     whenClicked(*this, Escalator_Sprite_Manager::Instance()->WalkArrow, [this] {
         Escalator_Sprite_Manager::Instance()->WalkArrow->hide();
         RideEscalator_Handle->hide();
@@ -395,9 +393,8 @@ Routine Escalator_Manager::WalkEscalator() {
 }
 
 void EscalatorUI_Manager::Init() {
-    for (const Ref<Node>& each : {SmartPhone, Notice_Escalator, SafetyBall_Set, RideEscalator_Btn,
-                                  RideEscalator_Handle, RetryContinueAlert, SuccessAlert, WalkEscalator_Btn, Wanning,
-                                  IfAlert})
+    for (const Ref<Node>& each : {SmartPhone, Notice_Escalator, SafetyBall_Set, RideEscalator_Btn, RideEscalator_Handle,
+                                  RetryContinueAlert, SuccessAlert, WalkEscalator_Btn, Wanning, IfAlert})
         each->hide();
     Canvas_Manager::Instance()->InfoText->hide();
 }

@@ -161,8 +161,8 @@ private:
     List<Vec3> friendPath(int k) const;
 
     VQ_EXPOSE(Escalator_Manager, _Touchpad, White_Screen, Store_Enterance, Escalator_Environemt, IntroWaning,
-              Image_Background, Canvas_Gage, ElevatorManager, RideEscalator_Handle, EscalatorUpStep,
-              EscalatorDownStep, PlayerPosition, FriendPosition, PlayerMoveTimeArr, FriendMoveTimeArr, IsDownHandle)
+              Image_Background, Canvas_Gage, ElevatorManager, RideEscalator_Handle, EscalatorUpStep, EscalatorDownStep,
+              PlayerPosition, FriendPosition, PlayerMoveTimeArr, FriendMoveTimeArr, IsDownHandle)
 };
 
 class EscalatorUI_Manager : public OnceSingleton<EscalatorUI_Manager> {
