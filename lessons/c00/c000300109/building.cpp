@@ -43,6 +43,8 @@ void Sound_Manager::wake() {
 
 void Sound_Manager::start() { Voice_Audio->volume = 0.4f; }
 
+void Sound_Manager::refreshQuality() { Quality = vq::Quality::level() == 5 ? "High" : "Low"; }
+
 Shared<AudioClip> Sound_Manager::clipOf(const String& key) {
     Shared<AudioClip> clip = Assets::find<AudioClip>(key);
     if (!clip) logWarning("No sound \"{0}\"", key);
@@ -283,14 +285,12 @@ void Frax_Index::wake() {
     sound->BGM_Stop();
     sound->BGMSoundStop();
     run(Game_Manager::Instance()->Set_XR(false));
-    // The settings window reads the saved quality as it wakes; the lesson keeps the word for its scenes.
-    const List<String> fields = safety_kit::readSettingFields(safety_kit::settingFilePath());
-    sound->Quality = fields.empty() || fields.first().empty() ? String("Low") : fields.first();
 }
 
 void Frax_Index::start() {
     const Ref<Sound_Manager> sound = Sound_Manager::In();
     const Ref<Game_Manager> game = Game_Manager::Instance();
+    sound->refreshQuality();
     if (sound->IsSettingAlertActive && !sound->IsBackBtnClick && game->isNeedSetting && Manager_Setting) {
         if (const Ref<safety_kit::Frax_Setting> setting = Manager_Setting->get<safety_kit::Frax_Setting>())
             setting->Set_SettingWindow(true);

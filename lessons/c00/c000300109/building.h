@@ -66,6 +66,9 @@ public:
     void Fade_BGM(float _volume, float _duration);
     void Set_Volume(String _type, float _volume);
     void Voice(String _text);
+    /// The word of the quality level that the settings window applied from "Setting.txt" (a missing or empty file
+    /// is written afresh) or saved last.
+    void refreshQuality();
 
 private:
     void wake() override;

@@ -60,6 +60,16 @@ public:
         EXPECT_EQ(GazeOnset::choices(), before) << "a still gaze chooses nothing";
     }
 
+    /// In the hall: the call button, into the cabin, and the 4th floor once its hint glows.
+    void callTheElevatorAndPressFour() {
+        untilHinted("ButtonUp");
+        press("ElevCallBtnPanel");
+        press("IntoArrow", 15);
+        untilHinted("Btn4F");
+        driver.wait(0.5f);
+        press("Btn4F");
+    }
+
     String info() { return driver.find("InfoText")->activeInHierarchy() ? driver.text("InfoLine") : String(); }
 
     Driver driver;
@@ -89,12 +99,7 @@ TEST_F(BuildingPupil, OnTheTabletHoldsTheGripCallsForHelpAndEscapesDown) {
     EXPECT_NE(halfway, before);
     driver.hold("ElevatorMakr", 4);
     driver.waitFor([&] { return info() == "학원은 건물 4층에 있습니다."; }, "the hall", 5);
-    untilHinted("ButtonUp");
-    press("ElevCallBtnPanel");
-    press("IntoArrow", 15);
-    untilHinted("Btn4F");
-    driver.wait(0.5f);
-    press("Btn4F");
+    callTheElevatorAndPressFour();
     driver.wait(0.2f);
     EXPECT_EQ(Elevator_Manager::Instance()->Text_4F->color, Color(1, 0, 0, 1));
     // The elevator stops: forcing the door is shown to be dangerous.
@@ -166,12 +171,7 @@ TEST_F(BuildingPupil, InTheViewerFallsTriesAgainAndJumpsAfterATimeOut) {
     press("Esc_SuccessContinue", 15);
     press("WalkArrow");
     // In the viewer the pupil walks to the hall at once.
-    untilHinted("ButtonUp");
-    press("ElevCallBtnPanel");
-    press("IntoArrow", 15);
-    untilHinted("Btn4F");
-    driver.wait(0.5f);
-    press("Btn4F");
+    callTheElevatorAndPressFour();
     press("Help", 25);
     untilHinted("BtnHelp");
     press("BtnHelp");
@@ -287,10 +287,26 @@ TEST_F(BuildingPupil, ElevatorNumberIsTakenOnlyAsItIsWritten) {
     EXPECT_TRUE(WaningMachine_Manager::Instance()->node().active());
 }
 
-TEST_F(BuildingPupil, AnEmptySettingFileReadsAsLow) {
-    Files::writeText(safety_kit::settingFilePath(), "");
-    index();
+TEST_F(BuildingPupil, TheSavedQualityIsTheOneTheScenesSee) {
+    for (const auto& [line, word, level] :
+         {std::tuple{"Low,debug", "Low", 0}, {"high", "Low", 0}, {"High", "High", 5}, {"", "High", 5}}) {
+        Files::writeText(safety_kit::settingFilePath(), line);
+        index();
+        EXPECT_EQ(Sound_Manager::In()->Quality, word) << line;
+        EXPECT_EQ(Quality::level(), level) << line;
+    }
+    // Saved low in the window, the scenario scene raises no settings alert.
+    driver.tap("Btn_Setting");
+    driver.tap("Toggle_Low");
+    driver.tap("Btn_Save");
+    EXPECT_EQ(Files::readText(safety_kit::settingFilePath()), "Low\n");
+    driver.tap("Btn_CloseSetting");
+    driver.tap("Btn_Play");
+    driver.tap("Btn_Tablet");
+    driver.tap("Btn_TabletStart");
+    driver.untilScene(tabletScene);
     EXPECT_EQ(Sound_Manager::In()->Quality, "Low");
+    EXPECT_FALSE(Sound_Manager::In()->IsSettingAlertActive);
 }
 
 TEST_F(BuildingPupil, SoundsAreOneClipAKeyOnSevenSources) {

@@ -168,7 +168,9 @@ void ElevatorSimple::physicsStep() {
 // --- Escalator ---
 
 void Escalator_Manager::wake() {
-    if (Sound_Manager::In()->Quality == "High") Sound_Manager::In()->IsSettingAlertActive = true;
+    const Ref<Sound_Manager> sound = Sound_Manager::In();
+    sound->refreshQuality();
+    if (sound->Quality == "High") sound->IsSettingAlertActive = true;
 }
 
 void Escalator_Manager::start() {
