@@ -4,6 +4,7 @@
 #include "frameworks/safety_kit/interaction.h"
 #include "frameworks/safety_kit/rig.h"
 #include "frameworks/safety_kit/settings.h"
+#include "frameworks/safety_kit/singletons.h"
 
 /// Getting out of a building safely: an escalator that stops suddenly, an elevator that stops in a fire, and the
 /// escape from an upper floor with a descent device, in one scene, on the tablet or in the viewer; then a summary.
@@ -12,13 +13,8 @@ namespace vq::app::c000300109 {
 using safety_kit::VRCircle;
 using safety_kit::XRRotate;
 
-/// A manager that lives with its scene; one is made, named after its class, when the scene has none.
-template <class T>
-using OnceSingleton = UniqueComponent<T, SingletonRules{.home = "{name}"}>;
-/// The one manager of the whole run, kept across scene loads. A later start of the lesson in the same run makes a
-/// new one once the last was destroyed with the lesson.
-template <class T>
-using Singleton = UniqueComponent<T, SingletonRules{.home = "{name}", .keepAcrossScenes = Keep::WhenReached}>;
+using safety_kit::OnceSingleton;
+using safety_kit::Singleton;
 
 inline constexpr const char* indexScene = "#01.New Index";
 inline constexpr const char* tabletScene = "Escalator";
