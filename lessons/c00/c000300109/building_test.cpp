@@ -261,6 +261,17 @@ TEST_F(BuildingPupil, BackKeyReturnsToTheIndexAndThenLeavesTheLesson) {
     EXPECT_FALSE(Game_Manager::find());
 }
 
+TEST_F(BuildingPupil, TheBackButtonOfTheScenarioReturnsWithoutTheSettings) {
+    enter(false);
+    EXPECT_TRUE(Sound_Manager::In()->IsSettingAlertActive) << "a high quality raises the alert";
+    driver.wait(4);
+    driver.tap("Btn_Back");
+    driver.untilScene(indexScene);
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.find("Window_Setting")->activeInHierarchy());
+    EXPECT_FALSE(Sound_Manager::In()->IsBackBtnClick) << "the index clears it";
+}
+
 TEST_F(BuildingPupil, TheExitButtonLeavesForTheCatalogue) {
     index();
     driver.tap("Btn_Exit");
