@@ -186,8 +186,10 @@ void Escalator_Manager::start() {
 
 void Escalator_Manager::Init() {
     if (inVR()) Image_Background->hide();
-    // The gaze ring serves the viewer only.
+    // The gaze ring serves the viewer only, the on-screen back button the tablet only.
     if (!inVR()) Canvas_Gage->hide();
+    if (const Ref<Node> back = Canvas_Manager::Instance()->node().findDescendant("Btn_Back"); back && inVR())
+        back->hide();
     IntroWaning->show();
     White_Screen->show();
     friendPlays("Idle");
