@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include "engine/xr/gaze_onset.h"
+#include "frameworks/safety_kit/settings.h"
+#include "lessons/c00/c000300109/scenario.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300109 {
+
+/// A pupil in the building: by touch on the tablet, by a resting gaze in the viewer.
+class BuildingPupil : public testing::Test {
+public:
+    void index() {
+        driver.launch("c000300109");
+        driver.untilScene(indexScene);
+        driver.wait(1);
+    }
+
+    /// From the index into the scenario scene of the mode.
+    void enter(bool inViewer) {
+        viewer = inViewer;
+        index();
+        driver.tap("Btn_Play");
+        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
+        driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
+        driver.untilScene(viewer ? viewerScene : tabletScene);
+        driver.wait(1);
+        EXPECT_EQ(Stereo::enabled(), viewer);
+    }
+
+    /// Waits until the button's hint glows.
+    void untilHinted(const String& name, float timeout = 30) {
+        const Ref<Node> button = driver.find(name);
+        driver.waitFor([button] { return highlight(button, 1)->enabled(); }, name + "'s hint", timeout);
+    }
+
+    void untilActive(const String& name, float timeout = 40) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+    }
+
+    /// Uses a thing: a tap on the tablet (turning to it first when it is out of view), a resting gaze in the viewer.
+    void press(const String& name, float timeout = 40, bool atAMenu = true) {
+        untilActive(name, timeout);
+        if (!viewer) {
+            if (!driver.isVisible(name)) driver.gaze(name);
+            return driver.tap(name);
+        }
+        // A gaze held still first chooses nothing; then the pupil turns onto the thing and rests there.
+        if (atAMenu) restTheGaze();
+        driver.turn(25, 0);
+        driver.wait(0.2f);
+        driver.gaze(name);
+        driver.wait(2.6f);
+    }
+
+    /// Holds the gaze still for 6 s: the dwell chooses nothing.
+    void restTheGaze() {
+        const int64_t before = GazeOnset::choices();
+        driver.wait(6);
+        EXPECT_EQ(GazeOnset::choices(), before) << "a still gaze chooses nothing";
+    }
+
+    /// In the hall: the call button, into the cabin, and the 4th floor once its hint glows.
+    void callTheElevatorAndPressFour() {
+        untilHinted("ButtonUp");
+        press("ElevCallBtnPanel");
+        press("IntoArrow", 15);
+        untilHinted("Btn4F");
+        driver.wait(0.5f);
+        press("Btn4F");
+    }
+
+    String info() { return driver.find("InfoText")->activeInHierarchy() ? driver.text("InfoLine") : String(); }
+
+    Driver driver;
+    bool viewer = false;
+};
+
+TEST_F(BuildingPupil, OnTheTabletHoldsTheGripCallsForHelpAndEscapesDown) {
+    enter(false);
+    // The warning, the phone message, then the approach to the escalator.
+    untilActive("SmartPhone", 20);
+    press("RideArrow");
+    // Holding the grip until the friend falls is a safe ride.
+    untilActive("RideEscalator_Handle", 6);
+    driver.hold("RideEscalator_Handle", 8);
+    EXPECT_TRUE(Escalator_Manager::Instance()->IsDownHandle);
+    press("Esc_SuccessContinue", 6);
+    driver.waitFor([&] { return info() == "에스컬레이터가 고장 났으니 엘리베이터로 이동하세요."; },
+                   "the broken escalator", 6);
+    press("WalkArrow");
+    // The marker walks the pupil to the hall only while it is held.
+    untilActive("ElevatorMakr", 15);
+    const Vec3 before = player()->position();
+    driver.hold("ElevatorMakr", 2);
+    const Vec3 halfway = player()->position();
+    driver.wait(1);
+    EXPECT_EQ(player()->position(), halfway) << "letting go stops the walk";
+    EXPECT_NE(halfway, before);
+    driver.hold("ElevatorMakr", 4);
+    driver.waitFor([&] { return info() == "학원은 건물 4층에 있습니다."; }, "the hall", 5);
+    callTheElevatorAndPressFour();
+    driver.wait(0.2f);
+    EXPECT_EQ(Elevator_Manager::Instance()->Text_4F->color, Color(1, 0, 0, 1));
+    // The elevator stops: forcing the door is shown to be dangerous.
+    press("Strong", 25);
+    untilActive("OpenLeft", 5);
+    driver.wait(0.5f);
+    driver.stroke("OpenLeft", {Vec2(-120, 0), Vec2(-120, 0)});
+    EXPECT_TRUE(driver.find("OpenRight")->activeInHierarchy()) << "one arrow alone opens nothing";
+    driver.stroke("OpenRight", {Vec2(120, 0), Vec2(120, 0)});
+    press("Elev_Continue", 12);
+    // The help call: the elevator number is asked for, and the hint comes when it takes too long.
+    untilHinted("BtnHelp");
+    press("BtnHelp");
+    untilActive("FindPannel", 30);
+    EXPECT_EQ(driver.get<Text>("DesaPannelText")->text(),
+              "그러시군요! <color=#FBCD2C><b><size=48>승강기번호</size></b></color>를 확인해 주시면 위치를 "
+              "파악하겠습니다.");
+    press("EvNumb");
+    driver.waitFor(
+        [&] { return driver.get<Text>("DesaPannelText")->text() == "승강기번호로 위치 정보를 확인 중입니다."; },
+        "the call", 3);
+    EXPECT_FALSE(driver.find("FindPannel")->activeInHierarchy());
+    // Let out in the other cabin, the pupil follows the friend to the descent device.
+    press("OutArrow", 40);
+    press("StubbornnessArrow", 30);
+    driver.wait(1);
+    driver.gaze("WarningMove");
+    driver.hold("MoveTouch", 9);
+    driver.waitFor([&] { return info() == "완강기를 이용해 건물 밖으로 탈출하세요."; }, "the device", 8);
+    // The support before the box: a warning, and the box opens from its button.
+    driver.wait(4);
+    press("SupportFixture");
+    press("Warning_Continue", 5);
+    press("OpenStubbornnessBoxArrow", 30);
+    press("TakeSupportFixtureArrow", 10);
+    driver.wait(4);
+    press("SupportFixture");
+    driver.wait(4);
+    driver.drag("String_Ring", "Ring");
+    press("RotateSupportFixtureArrow", 15);
+    press("ThrowSupportFixtureArrow", 10);
+    untilActive("PadDragPlane", 12);
+    driver.drag("BodyLine", "Pad_Spot");
+    EXPECT_TRUE(WaningMachine_Manager::Instance()->IsConnectPad);
+    driver.wait(0.5f);
+    driver.drag("BodyTight", "TightEnd");
+    press("Wearing_Done", 5);
+    press("HandrailArrow", 10);
+    press("Btn_Jump", 15);
+    // A tightened pad lowers the pupil down the wall.
+    untilActive("Success", 20);
+    EXPECT_LT(player()->position().y, 1);
+    press("Final_Exit", 10);
+    driver.untilScene(indexScene);
+    EXPECT_FALSE(Stereo::enabled());
+    EXPECT_FALSE(Sound_Manager::In()->IsSettingAlertActive);
+}
+
+TEST_F(BuildingPupil, InTheViewerFallsTriesAgainAndJumpsAfterATimeOut) {
+    enter(true);
+    press("RideArrow");
+    // Without the grip the pupil falls and may ride again.
+    press("Esc_Retry", 20);
+    EXPECT_FALSE(driver.find("Esc_RetryAlert")->activeInHierarchy());
+    press("RideArrow");
+    untilActive("RideEscalator_Handle", 6);
+    driver.wait(0.3f);
+    press("RideEscalator_Handle", 1, false);
+    press("Esc_SuccessContinue", 15);
+    press("WalkArrow");
+    // In the viewer the pupil walks to the hall at once.
+    callTheElevatorAndPressFour();
+    press("Help", 25);
+    untilHinted("BtnHelp");
+    press("BtnHelp");
+    driver.wait(18);
+    press("EvNumb");
+    press("OutArrow", 45);
+    press("StubbornnessArrow", 30);
+    // The guided walk brings the pupil to the device.
+    driver.waitFor([&] { return info() == "완강기를 이용해 건물 밖으로 탈출하세요."; }, "the device", 25);
+    press("StubbornnessBox", 10);
+    press("OpenStubbornnessBoxArrow", 30);
+    press("TakeSupportFixtureArrow", 10);
+    driver.wait(4);
+    press("SupportFixture");
+    driver.wait(4);
+    press("String_Ring");
+    press("RotateSupportFixtureArrow", 15);
+    press("ThrowSupportFixtureArrow", 10);
+    driver.wait(12);
+    press("BodyLine");
+    driver.wait(1);
+    press("BodyTight");
+    EXPECT_TRUE(WaningMachine_Manager::Instance()->IsConnectTight);
+    driver.wait(1.5f);
+    press("Wearing_Done");
+    driver.wait(3);
+    press("HandrailArrow");
+    // Not jumping before the lamps run out fails; the railing comes again.
+    untilActive("EscapeFailAlert", 25);
+    press("RetryBtn");
+    driver.wait(3);
+    press("HandrailArrow");
+    driver.wait(6.5f);
+    press("Btn_Jump");
+    driver.wait(19);
+    press("Final_Exit");
+    driver.untilScene(indexScene);
+    EXPECT_FALSE(Stereo::enabled());
+}
+
+TEST_F(BuildingPupil, SummaryFindsTheSevenChildrenAndGoesBack) {
+    index();
+    driver.tap("Btn_Organize");
+    driver.untilScene("Outtro_Lab");
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible("Panel_MUF")) << "nothing for the first 3 s";
+    driver.until("Panel_MUF", 3);
+    driver.until("Photo_1", 5);
+    driver.until("Btn_MartStart", 20);
+    driver.shot("/tmp/c000300109_summary.png");
+    driver.tap("Btn_MartStart");
+    for (int i = 1; i <= 6; ++i) driver.tap("Child" + toText(i));
+    EXPECT_EQ(driver.text("Textbar_Text"), "에스컬레이터에서 뛰면 넘어질 수 있어요.");
+    driver.tap("Child2");  // found already: nothing changes
+    driver.wait(5);
+    EXPECT_FALSE(driver.isVisible("Mart_Complete"));
+    driver.tap("Child7");
+    driver.until("Mart_Complete", 5);
+    EXPECT_FALSE(driver.isVisible("Textbar"));
+    driver.tap("Btn_OuttroExit");
+    driver.untilScene(indexScene);
+}
+
+TEST_F(BuildingPupil, VideoPausesOnATapAndReturnsToTheIndex) {
+    index();
+    driver.tap("Btn_Think");
+    driver.untilScene("Video");
+    driver.wait(1);
+    driver.tapAt(Vec2(640, 360));
+    driver.until("Pause_Back", 1);
+    driver.wait(2);
+    driver.tapAt(Vec2(640, 360));
+    driver.untilHidden("Pause_Back", 1);
+    driver.until("EndVideoAlert", 20);
+    driver.tap("Btn_VideoExit");
+    driver.untilScene(indexScene);
+}
+
+TEST_F(BuildingPupil, BackKeyReturnsToTheIndexAndThenLeavesTheLesson) {
+    enter(false);
+    driver.wait(2);
+    driver.key("Escape");
+    driver.untilScene(indexScene);
+    EXPECT_FALSE(driver.find("Window_Setting")->activeInHierarchy()) << "the settings stay closed on this return";
+    driver.key("Escape");
+    driver.untilScene("Main", 10);
+    EXPECT_FALSE(Game_Manager::find());
+}
+
+TEST_F(BuildingPupil, TheBackButtonOfTheScenarioReturnsWithoutTheSettings) {
+    enter(false);
+    EXPECT_TRUE(Sound_Manager::In()->IsSettingAlertActive) << "a high quality raises the alert";
+    driver.wait(4);
+    driver.tap("Btn_Back");
+    driver.untilScene(indexScene);
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.find("Window_Setting")->activeInHierarchy());
+    EXPECT_FALSE(Sound_Manager::In()->IsBackBtnClick) << "the index clears it";
+}
+
+TEST_F(BuildingPupil, TheExitButtonLeavesForTheCatalogue) {
+    index();
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main", 10);
+    EXPECT_FALSE(Game_Manager::find());
+    EXPECT_FALSE(findNode("Sound_Manager"));
+}
+
+TEST_F(BuildingPupil, ElevatorNumberIsTakenOnlyAsItIsWritten) {
+    enter(false);
+    const Ref<ElevatorUI_Manager> ui = ElevatorUI_Manager::Instance();
+    const Ref<InputField> first = driver.get<InputField>("Number_First");
+    const Ref<InputField> second = driver.get<InputField>("Number_Second");
+    EXPECT_EQ(first->characterLimit, 4);
+    for (const auto& [a, b] : {std::pair{"010", "0000"}, {" 000", "010"}, {"", "010"}}) {
+        first->setTypedText(a);
+        second->setTypedText(b);
+        ui->Submit();
+        EXPECT_FALSE(WaningMachine_Manager::Instance()->node().active()) << a << "-" << b;
+    }
+    first->setTypedText("0000");
+    second->setTypedText("010");
+    ui->Submit();
+    EXPECT_TRUE(WaningMachine_Manager::Instance()->node().active());
+}
+
+TEST_F(BuildingPupil, TheSavedQualityIsTheOneTheScenesSee) {
+    for (const auto& [line, word, level] :
+         {std::tuple{"Low,debug", "Low", 0}, {"high", "Low", 0}, {"High", "High", 5}, {"", "High", 5}}) {
+        Files::writeText(safety_kit::settingFilePath(), line);
+        index();
+        EXPECT_EQ(Sound_Manager::In()->Quality, word) << line;
+        EXPECT_EQ(Quality::level(), level) << line;
+    }
+    // Saved low in the window, the scenario scene raises no settings alert.
+    driver.tap("Btn_Setting");
+    driver.tap("Toggle_Low");
+    driver.tap("Btn_Save");
+    EXPECT_EQ(Files::readText(safety_kit::settingFilePath()), "Low\n");
+    driver.tap("Btn_CloseSetting");
+    driver.tap("Btn_Play");
+    driver.tap("Btn_Tablet");
+    driver.tap("Btn_TabletStart");
+    driver.untilScene(tabletScene);
+    EXPECT_EQ(Sound_Manager::In()->Quality, "Low");
+    EXPECT_FALSE(Sound_Manager::In()->IsSettingAlertActive);
+}
+
+TEST_F(BuildingPupil, SoundsAreOneClipAKeyOnSevenSources) {
+    index();
+    const Ref<Sound_Manager> sound = Sound_Manager::In();
+    EXPECT_EQ(sound->node().name(), "Sound_Manager");
+    EXPECT_EQ(sound->node().getAll<AudioSource>().size(), 7);
+    EXPECT_FLOAT_EQ(sound->Voice_Audio->volume, 0.4f);
+    EXPECT_TRUE(sound->isVoice("04-02-02"));
+    sound->BGM("02", 0);
+    EXPECT_TRUE(sound->BGM_Audio->isPlaying());
+    EXPECT_FLOAT_EQ(sound->BGM_Audio->volume, 0.1f);
+    sound->Set_Volume("POP", 0.9f);
+    EXPECT_FLOAT_EQ(sound->BGM_Audio->volume, 0.1f);
+}
+
+}  // namespace vq::app::c000300109
