@@ -6,6 +6,7 @@
 #include "frameworks/content_phase/camera.h"
 #include "frameworks/content_phase/content_system.h"
 #include "frameworks/content_phase/events.h"
+#include "frameworks/content_phase/gaze.h"
 #include "frameworks/content_phase/inclination.h"
 #include "frameworks/content_phase/layers.h"
 #include "frameworks/content_phase/outline.h"
@@ -722,6 +723,59 @@ TEST(ContentFollowUi, MarkersKeepTheirSizeFaceTheCameraAndTheCanvasFitsTheScreen
     const Ref<UiRect> placard = driver.get<UiRect>("Placard");
     EXPECT_EQ(placard->size(), Screen::size());
     EXPECT_NEAR(placard->node().localPosition().z, Screen::size().y * 0.00866f, 1e-3f);
+}
+
+}  // namespace vq::app::content_phase
+
+namespace vq::app::content_phase {
+
+TEST(ContentEyeRaycaster, OutsideTheRideADwellOnAControlClicksItOnceUntilTheGazeLeavesIt) {
+    Driver driver;
+    driver.scene(R"(
+- Main Camera: {tag: MainCamera, Camera: {}}
+- Pointer:
+    Canvas: {mode: Camera, planeDistance: 3}
+    EyeRaycaster: {m_loadingTime: 2, canvas: Pointer, raycastDistanceStartObject: Main Camera, LoadingIndicator: ~,
+                   targetObject: ~}
+- Board:
+    use: theme/world_canvas
+    position: [0, 0, 4]
+    size: [1200, 300]
+    scale: 0.003
+    children:
+      - Left: {use: theme/button, text: 왼쪽, anchor: left, margin: [20, 0]}
+      - Middle: {use: theme/button, text: 가운데, anchor: center}
+      - Cover: {Image: {color: surface}, anchor: center, size: [260, 120]}
+      - Right: {use: theme/button, text: 오른쪽, anchor: right, margin: [20, 0]}
+)",
+                 {"content_phase"});
+    Stereo::loadDevice("Calder");
+    Stereo::setEnabled(true);
+    std::map<String, int> clicks;
+    for (const char* name : {"Left", "Middle", "Right"}) {
+        driver.get<Button>(name)->onClick.add([&clicks, name] { ++clicks[name]; });
+    }
+    float progress = 0;
+    driver.get<EyeRaycaster>("Pointer")->m_onLoad.add([&](float value) { progress = value; });
+
+    driver.gaze("Left");
+    driver.wait(1);
+    EXPECT_NEAR(progress, 0.5f, 0.05f);
+    driver.wait(1.2f);
+    EXPECT_EQ(clicks["Left"], 1);
+    driver.wait(3);
+    EXPECT_EQ(clicks["Left"], 1) << "not again while the gaze stays";
+    driver.gaze("Right");
+    driver.wait(2.2f);
+    driver.gaze("Left");
+    driver.wait(2.2f);
+    EXPECT_EQ(clicks["Right"], 1);
+    EXPECT_EQ(clicks["Left"], 2) << "again once the gaze has left it and come back";
+
+    driver.gaze("Middle");
+    driver.wait(3);
+    EXPECT_EQ(clicks["Middle"], 0) << "what covers a control lets it go every frame";
+    Stereo::setEnabled(false);
 }
 
 }  // namespace vq::app::content_phase

@@ -3,11 +3,30 @@
 namespace vq::app::content_phase {
 
 void EyeRaycaster::ResetLoadingIndicatorAni() {
+    logInfo("m_raycheckT_2 : False");
     if (LoadingIndicator) LoadingIndicator->setFillAmount(0);
     m_raycheckT = false;
 }
 
 void EyeRaycaster::lateUpdate() {
+    if (Scenes::activeName() == rideScene) return gazeInTheRide();
+    gazeAtInterface();
+}
+
+void EyeRaycaster::onMeet(const PointerHit& hit) {
+    if (hit.node->layer() == Layers::ui) {
+        logInfo("{0}", hit.node->name());
+        return setPlaneDistance(5);
+    }
+    if (raycastDistanceStartObject)
+        setPlaneDistance(distance(raycastDistanceStartObject->position(), hit.worldPosition));
+}
+
+void EyeRaycaster::setPlaneDistance(float distance) const {
+    if (canvas) canvas->planeDistance = distance;
+}
+
+void EyeRaycaster::gazeInTheRide() {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return;
     const Node& eye = camera->node();
