@@ -129,6 +129,7 @@ void Anatomy::Func_AnatomyZoomin(E_ANATOMY_TYPE part) {
     veins->hide();
     if (!Define::isMobile() && monster) monster->show();
     zoom_ = tween::moveLocal(anatomyPack, partOf(part).zoom, 1.5f);
+    tween::rotateLocal(anatomyPack, Vec3(), 1.5f);  // however the pupil turned the body
     if (part == E_ANATOMY_TYPE::Stomach) {
         zoom_.onComplete(
             {this, [this] {

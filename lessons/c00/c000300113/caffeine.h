@@ -284,6 +284,17 @@ private:
     VQ_EXPOSE(UICam, mainCam, uiCam)
 };
 
+/// Turns `AnatomyObj` while one finger moves over the screen.
+class ObjectRotation : public Component {
+public:
+    Ref<Node> AnatomyObj;
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(ObjectRotation, AnatomyObj)
+};
+
 /// One drink.
 class Beverage : public Component {
 public:
@@ -580,7 +591,7 @@ class Step3Main : public Frax_MonoSingleton<Step3Main> {
 public:
     Ref<Node> startButton, returnButton, exitButton, mainPanel, phase1, phase2, phase3, coverPanel, countPanel,
         resultPanel, loadingPanel, resultPopup, title, PlasticBag, leftFridge, rightFridge, PlayerController, Player,
-        transparentWall, Gyro;
+        transparentWall, Gyro, Joystick;
     List<Ref<Node>> beverages, countList, resultType, loadingList;
     Ref<Toggle> weightToggle1, weightToggle2, weightToggle3;
     Ref<Text> resultTxt1, resultTxt2, narrationText, weightSelTxt1, weightSelTxt2, weightSelTxt3;
@@ -620,7 +631,7 @@ private:
 
     VQ_EXPOSE(Step3Main, startButton, returnButton, exitButton, mainPanel, phase1, phase2, phase3, coverPanel,
               countPanel, resultPanel, loadingPanel, resultPopup, title, PlasticBag, leftFridge, rightFridge,
-              PlayerController, Player, transparentWall, Gyro, beverages, countList, resultType, loadingList,
+              PlayerController, Player, transparentWall, Gyro, Joystick, beverages, countList, resultType, loadingList,
               weightToggle1, weightToggle2, weightToggle3, resultTxt1, resultTxt2, narrationText, weightSelTxt1,
               weightSelTxt2, weightSelTxt3, resultBack, Toggle_WeightSelect, Button_CaffeineSelectStart,
               Button_InteractionReturn, Button_Exit)

@@ -16,9 +16,10 @@ public:
     }
 
     /// From the index through the notice and the cover into the store of the mode.
-    void enterStore(bool inViewer) {
+    void enterStore(bool inViewer, E_PLAY_TYPE look = E_PLAY_TYPE::Gyro) {
         viewer = inViewer;
         launch();
+        Define::Instance()->PlayType = look;
         driver.tap("Btn_Play");
         driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
         if (viewer) {
@@ -298,6 +299,21 @@ TEST_F(CaffeinePupil, AFridgeDoorSlidesOpenOnATouchAndBackOnTheNext) {
     driver.wait(2.2f);
     EXPECT_EQ(door->name(), "FridgeLeftClose");
     EXPECT_NEAR(door->localPosition().x, 0, 0.001f);
+}
+
+}  // namespace vq::app::c000300113
+
+namespace vq::app::c000300113 {
+
+TEST_F(CaffeinePupil, WithoutAGyroscopeTheStoreIsLookedAroundByTheJoystick) {
+    enterStore(false, E_PLAY_TYPE::Joystick);
+    press("Button_Start");
+    driver.until("Joystick");
+    EXPECT_FALSE(driver.isVisible("Gyro"));
+    const float before = Camera::main()->node().euler().y;
+    driver.stroke("Joystick", {{60, 0}, {0, 0}});
+    driver.hold("Joystick_Knob", 0.5f);
+    EXPECT_GT(std::abs(Camera::main()->node().euler().y - before), 5) << "the view turns with the knob";
 }
 
 }  // namespace vq::app::c000300113

@@ -194,8 +194,13 @@ void Step3Main::Button_CaffeineSelectStart() {
     mainPanel->hide();
     const Ref<Define> define = Define::Instance();
     if (define && !Define::isMobile() && define->PlayType == E_PLAY_TYPE::Gyro && Gyro) {
+        if (const Ref<Frax_Look> look = Frax_Look::onMainCamera()) look->IsLook = true;
         Gyroscope::enabled = true;
         Gyro->show();
+    }
+    if (define && define->PlayType != E_PLAY_TYPE::Gyro) {
+        if (const Ref<Frax_Look> look = Frax_Look::onMainCamera()) look->IsLook = false;
+        if (Joystick && !Define::isMobile()) Joystick->show();
     }
     PlayerController->show();
     if (const Ref<StepManager> steps = StepManager::Instance()) steps->IsPlayerController = true;
@@ -245,7 +250,7 @@ Routine Step3Main::Co_CaculatorLoading() {
     isCalculating_ = true;
     co_await seconds(1);
     PlayerController->hide();
-    if (Gyro) Gyro->hide();
+    hide(Gyro, Joystick);
     Func_BeverageNotTouch(false);
     resultPanel->show();
     loadingPanel->show();

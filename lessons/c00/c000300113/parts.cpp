@@ -58,6 +58,15 @@ void Frax_RaycastHit::update() {
         logInfo("####");
 }
 
+void ObjectRotation::update() {
+    if (Input::touchCount() != 1 || !AnatomyObj) return;
+    const Vec2 delta = Input::touch(0).delta;
+    Vec3 e = AnatomyObj->localEuler();
+    e.x += delta.y * -0.05f;
+    e.y += delta.x * -0.09f;
+    AnatomyObj->setLocalEuler(e);
+}
+
 void UICam::update() {
     if (!mainCam || !uiCam) return;
     uiCam->setPosition(mainCam->position());
