@@ -18,6 +18,35 @@ enum class E_STATE { InPlasticBag, OutPlasticBag };
 enum class E_FRIDGE_STATE { LeftOpen, LeftClose, RightOpen, RightClose };
 enum class E_MODE { Tablet, Mobile };
 enum class E_WEIGHT { Down, Middle, Up };
+enum class E_INTRO_INTERACTION {
+    Start,
+    Experience,
+    Play,
+    Setting,
+    Exit,
+    Intake,
+    CaffeinePut,
+    Joystick,
+    BeveragePut,
+    BeverageOut,
+    CaffeineConfirm,
+    Step1Interaction,
+    Step2Interaction,
+    Step3Interaction
+};
+/// Each item's caffeine in milligrams.
+enum class E_CAFFEINE {
+    CanCoffee = 74,
+    ChocoMilk = 84,
+    EnergyDrinks = 100,
+    ChocoIce = 10,
+    GreenTea = 20,
+    IceTea = 37,
+    Chocolate = 30,
+    Coke = 25,
+    Medicine = 15,
+    ChocoCake = 36
+};
 enum class E_RESULT_TYPE { Danger, Warning, Safe };
 
 /// One row of the caffeine table.
@@ -38,6 +67,7 @@ public:
     bool IsSetting = false;      ///< the index opens its settings window
     int BeverageCount = 10;
     List<Caffeine> CaffeineList;
+    static constexpr int CaffeineCount = 10;
 
     static bool isMobile() { return Instance() && Instance()->Mode == E_MODE::Mobile; }
     void Func_CaffeineCreate();
@@ -56,6 +86,7 @@ public:
     Ref<Node> Player;
     bool IsPlayerController = false;
     std::array<int, 10> IndexList{};
+    bool IsNotRotate = false;
     bool IsFirdgeState = true;
 
 private:
@@ -124,10 +155,40 @@ class Tag_Type_For_Caffeine : public Component {
 public:
     String Tag_Type;
 
+    const String& TAG_TYPE() const { return Tag_Type; }
+    void SetTagType(const String& tag) { Tag_Type = tag; }
     static String of(Ref<Node> node);
     static void set(Ref<Node> node, const String& tag);
+    /// For scene wiring: a tag word of fewer than three letters takes the object's engine tag.
+    void CopyEngineTag();
+    /// For scene wiring: with a tag word of three letters or more the object drops its engine tag, unless it is the
+    /// main camera.
+    void ClearEngineTag();
 
-    VQ_EXPOSE(Tag_Type_For_Caffeine, Tag_Type)
+    VQ_EXPOSE(Tag_Type_For_Caffeine, Tag_Type, CopyEngineTag, ClearEngineTag)
+};
+
+/// A hook on a scene control; its kind says what it stands for.
+class EventManager : public Component {
+public:
+    E_INTRO_INTERACTION InteractionType = E_INTRO_INTERACTION::Start;
+
+    virtual void Func_ButtonEnter(E_INTRO_INTERACTION) {}
+    virtual void Func_TouchEnter(const RayHit&) {}
+
+private:
+    void wake() override { node().keepAcrossScenes(); }
+
+    VQ_EXPOSE(EventManager, InteractionType)
+};
+
+/// Logs the kind of the button pressed.
+class Frax_Button : public EventManager {
+public:
+    void Func_ButtonEnter(E_INTRO_INTERACTION type) override;
+    void Press() { Func_ButtonEnter(InteractionType); }
+
+    VQ_EXPOSE(Frax_Button, Press)
 };
 
 /// The index: experience (after the choice of viewer or tablet), think and organise.

@@ -172,6 +172,16 @@ void Tag_Type_For_Caffeine::set(Ref<Node> node, const String& tag) {
     if (const Ref<Tag_Type_For_Caffeine> own = node->get<Tag_Type_For_Caffeine>()) own->Tag_Type = tag;
 }
 
+void Tag_Type_For_Caffeine::CopyEngineTag() {
+    if (Tag_Type.size() < 3) Tag_Type = node().tag();
+}
+
+void Tag_Type_For_Caffeine::ClearEngineTag() {
+    if (Tag_Type.size() >= 3 && node().tag() != "MainCamera") node().setTag("Untagged");
+}
+
+void Frax_Button::Func_ButtonEnter(E_INTRO_INTERACTION type) { logInfo("[Log] - Button Type : {0}", toText(type)); }
+
 // The index.
 
 void Frax_Index::wake() {
