@@ -131,8 +131,9 @@ void setOutline(Ref<Node> node, bool enabled);
 /// The gaze ring shows in the viewer only.
 void showGazeRing();
 
-/// Destroys the lesson's kept managers, so that nothing of the lesson's run outlives it or doubles on a return.
-void removeKeptManagers(bool allSceneManagers);
+/// Destroys the lesson's kept managers by the names its scenes give them, so that nothing of the run doubles on a
+/// return; with `everyOne`, whatever their names (the outro's close and the way out of the lesson).
+void removeKeptManagers(bool everyOne);
 /// Leaves the lesson for the catalogue, giving back what it changed.
 void leaveLesson();
 

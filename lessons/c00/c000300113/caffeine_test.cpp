@@ -317,3 +317,31 @@ TEST_F(CaffeinePupil, WithoutAGyroscopeTheStoreIsLookedAroundByTheJoystick) {
 }
 
 }  // namespace vq::app::c000300113
+
+namespace vq::app::c000300113 {
+
+TEST_F(CaffeinePupil, TheVideosPauseOnATapAndCloseBackToTheIndex) {
+    launch();
+    driver.tap("Btn_Think");
+    driver.untilScene("#2.1_Scene_Intro");
+    driver.wait(1);
+    driver.tapAt(Vec2(640, 500));
+    EXPECT_TRUE(driver.isVisible("Btn_Replay")) << "paused";
+    EXPECT_TRUE(driver.get<VideoPlayer>("Screen")->isPaused());
+    driver.tapAt(Vec2(640, 500));
+    EXPECT_FALSE(driver.isVisible("Btn_Replay")) << "playing again";
+    driver.until("Btn_Close", 20);  // the end
+    driver.tapAt(Vec2(640, 500));
+    EXPECT_TRUE(driver.isVisible("Btn_Close")) << "a tap after the end changes nothing";
+    driver.tap("Btn_Close");
+    driver.untilScene("#0_Scene_Index");
+    driver.wait(1);
+    driver.tap("Btn_Organize");
+    driver.untilScene("#2.2_Scene_Outro");
+    driver.until("Btn_Close", 20);
+    driver.tap("Btn_Close");
+    driver.untilScene("#0_Scene_Index");
+    EXPECT_EQ(findComponents<SceneManager>().size(), 1) << "the index's own loader only";
+}
+
+}  // namespace vq::app::c000300113

@@ -108,19 +108,21 @@ void Frax_MemoryClear::start() {
     if (const Ref<SceneManager> manager = SceneManager::Instance()) manager->Load_Scene("");
 }
 
-void removeKeptManagers(bool allSceneManagers) {
-    const auto destroyAll = [](auto found) {
+void removeKeptManagers(bool everyOne) {
+    const auto destroyNamed = [everyOne](auto found, std::initializer_list<StringView> names) {
         for (const auto& each : found) {
-            logInfo("제거할 게임오브젝트 : {0}", each->node().name());
+            const String& name = each->node().name();
+            if (!everyOne && std::find(names.begin(), names.end(), StringView(name)) == names.end()) continue;
+            logInfo("제거할 게임오브젝트 : {0}", name);
             each->node().destroy();
         }
     };
-    destroyAll(findComponents<StepManager>());
-    destroyAll(findComponents<Define>());
-    auto managers = findComponents<SceneManager>();
-    if (!allSceneManagers)
-        managers.removeIf([](const Ref<SceneManager>& m) { return m->node().name() == "SceneManager"; });
-    destroyAll(managers);
+    destroyNamed(findComponents<Step1Main>(), {});
+    destroyNamed(findComponents<Step2Main>(), {"Step2Main"});
+    destroyNamed(findComponents<Step3Main>(), {});
+    destroyNamed(findComponents<StepManager>(), {"StepManager", "GameObject"});
+    destroyNamed(findComponents<SceneManager>(), {"Script_SceneManager", "SceneManager"});
+    destroyNamed(findComponents<Define>(), {"Define"});
 }
 
 void leaveLesson() {
