@@ -38,6 +38,12 @@ Vec3 counterSlot(Ref<Node> drink) {
     return {-0.3f - 0.085f * float(slot % 5), -0.02f, slot < 5 ? 0.06f : -0.06f};
 }
 
+/// Where a drink taken out of the basket is held to be turned: before the eyes, a little low.
+Vec3 inFrontOfTheEyes() {
+    const Node& eye = Camera::main()->node();
+    return eye.position() + eye.forward() * 0.6f - eye.up() * 0.08f;
+}
+
 Ref<Node> holderIn(Ref<Node> basket) { return basket ? basket->findDescendant("DragDropBeverage") : Ref<Node>(); }
 
 }  // namespace
@@ -214,11 +220,12 @@ void Frax_Touch::Func_BeverageMoveFoward(Ref<Node> obj) {
     const Ref<Step2Main> step = Step2Main::Instance();
     if (step && !Define::isMobile()) step->GuideText->setText("음료를 돌려 고카페인 표시를 확인해 보세요.");
     // Before the eyes, a little above the basket.
-    tween::jump(obj, Camera::main()->node().position() + Camera::main()->node().forward() * 0.45f, 0.08f, 1, 1)
-        .onComplete({this, [obj] {
-                         Tag_Type_For_Caffeine::set(obj, "RotateBeverage");
-                         if (const Ref<Step2Main> step = Step2Main::Instance()) step->RotationImage->show();
-                     }});
+    tween::jump(obj, inFrontOfTheEyes(), 0.08f, 1, 1).onComplete({this, [obj] {
+                                                                      Tag_Type_For_Caffeine::set(obj, "RotateBeverage");
+                                                                      if (const Ref<Step2Main> step =
+                                                                              Step2Main::Instance())
+                                                                          step->RotationImage->show();
+                                                                  }});
 }
 
 void Frax_Touch::Func_Rotation(Ref<Node> obj) {
@@ -232,8 +239,7 @@ void Frax_Touch::Func_Rotation(Ref<Node> obj) {
 
 void Frax_Touch::FuncVR_AutoRotation(Ref<Node> obj) {
     CaffeineGaze::release();
-    const Ref<Camera> camera = Camera::main();
-    tween::jump(obj, camera->node().position() + camera->node().forward() * 0.45f, 0.08f, 1, 1)
+    tween::jump(obj, inFrontOfTheEyes(), 0.08f, 1, 1)
         .onComplete(
             {&*obj, [obj] {
                  Tag_Type_For_Caffeine::set(obj, "RotateBeverage");
