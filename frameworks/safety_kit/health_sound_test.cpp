@@ -1,4 +1,6 @@
 #include "frameworks/safety_kit/health_sound.h"
+#include "frameworks/safety_kit/quality.h"
+#include "frameworks/safety_kit/rig.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,55 @@ TEST(HealthSingletons, AMonoSingletonIsFoundNeverMadeAndAnotherRemovesItsObject)
     driver.wait(0.1f);
     EXPECT_EQ(findComponents<Frax_SoundManager>(Inactive::Include).size(), 1);
     EXPECT_TRUE(Frax_SoundManager::Instance() == first);
+}
+
+}  // namespace vq::app::safety_kit
+
+namespace vq::app::safety_kit {
+
+TEST(HealthQuality, ABandTellsEachTimeItActsAndItsOptionEventOnce) {
+    Driver driver;
+    driver.scene(R"(
+- Watch:
+    AutomaticQualitySetting:
+      others: ~
+      averageCalculateTime: 1
+      automaticOptionList:
+        - {minimumFrame: 30, maximumFrame: 70, qualityLevel: 1, sameQualityLevel: true, onceOptionEvent: true, waringCanvas: ~,
+           optionEvent: "Once.text = 예", actingEvent: "Every.text = 예"}
+- Once: {Text: ""}
+- Every: {Text: ""}
+)",
+                 {"safety_kit"});
+    const Ref<Text> once = driver.get<Text>("Once"), every = driver.get<Text>("Every");
+    const int before = AutomaticQualitySetting::saved->eventCount;
+    driver.wait(1.05f);  // a period at 60 frames a second
+    EXPECT_EQ(AutomaticQualitySetting::saved->eventCount - before, 1);
+    EXPECT_EQ(once->text(), "예");
+    EXPECT_EQ(every->text(), "예");
+    once->setText("");
+    every->setText("");
+    driver.wait(1);
+    EXPECT_EQ(once->text(), "") << "the option event fires once";
+    EXPECT_EQ(every->text(), "예") << "the band tells each time it acts";
+}
+
+TEST(HealthGyro, TheSummedLookStopsAt88DegreesUpAndWrapsTheHeading) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Rig: {Frax_Gyro: {camTrans: Camera, sumsAngles: true}}
+)",
+                 {"safety_kit"});
+    const Ref<Frax_Gyro> gyro = driver.get<Frax_Gyro>("Rig");
+    gyro->SetAngleEuler(Vec3(0, 270, 0));
+    EXPECT_EQ(gyro->ANGLE_EULER(), Vec3(0, -90, 0));
+    EXPECT_NEAR(driver.find("Camera")->euler().y, 270, 0.01f);
+    driver.turn(0, 120);  // far up
+    driver.wait(0.5f);
+    EXPECT_GE(gyro->ANGLE_EULER().x, -88.001f);
+    EXPECT_LE(gyro->ANGLE_EULER().x, 88.001f);
+    EXPECT_NEAR(std::abs(gyro->ANGLE_EULER().x), 88, 0.01f) << "the pitch stops short of straight up";
 }
 
 }  // namespace vq::app::safety_kit
