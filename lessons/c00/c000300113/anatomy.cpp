@@ -33,6 +33,9 @@ void Anatomy::start() {
     Func_SetAnatomyButtons(false);
     for (const auto& button : anatomyButtons) setButtonSelectable(button, false);
     narrate(0, {this, &Anatomy::Func_SetObjects});
+    // The guide's mouth follows the scene's narration until a part's own takes over.
+    const Ref<Frax_SoundManager> sound = Frax_SoundManager::Instance();
+    if (monsterObj && sound) monsterObj->audioSource = sound->sourceOf(E_AUDIO_TYPE::Narration);
 }
 
 void Anatomy::Func_SetObjects() {
@@ -126,6 +129,7 @@ Routine Anatomy::Co_EyelidsMove() {
 }
 
 void Anatomy::Func_AnatomyZoomin(E_ANATOMY_TYPE part) {
+    if (monsterObj && audioSource.hasIndex(1)) monsterObj->audioSource = audioSource[1];
     veins->hide();
     if (!Define::isMobile() && monster) monster->show();
     zoom_ = tween::moveLocal(anatomyPack, partOf(part).zoom, 1.5f);

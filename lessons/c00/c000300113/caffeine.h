@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "frameworks/safety_kit/health_sound.h"
 #include "frameworks/safety_kit/interaction.h"
+#include "frameworks/safety_kit/media.h"
 #include "frameworks/safety_kit/settings.h"
 
 namespace vq::app::c000300113 {
@@ -523,6 +524,7 @@ public:
     Ref<Node> returnButton, initButton, nextButton, guidePanel, descriptionPopup, completePanel, coverPanel,
         anatomyPack, monster;
     Ref<Text> anatomyName, anatomyText;
+    Ref<safety_kit::Lipsync_Script> monsterObj;  ///< the guide's mouth
     /// The parts' looks: the glowing brain with its sparks, the eye with its lid, the ringing ear, the heart, the
     /// cut stomach and the spine.
     Ref<Node> rightBrain, brainLight, earFrequency, stomachHalf, anatomys, veins, eyelid, heart;
@@ -573,8 +575,8 @@ private:
     Tween zoom_;
 
     VQ_EXPOSE(Anatomy, anatomyButtons, returnButton, initButton, nextButton, guidePanel, descriptionPopup,
-              completePanel, coverPanel, anatomyPack, monster, anatomyName, anatomyText, rightBrain, brainLight,
-              earFrequency, stomachHalf, anatomys, veins, eyelid, heart, particle, stomachMesh, spineMesh,
+              completePanel, coverPanel, anatomyPack, monster, anatomyName, anatomyText, monsterObj, rightBrain,
+              brainLight, earFrequency, stomachHalf, anatomys, veins, eyelid, heart, particle, stomachMesh, spineMesh,
               stomachTexture0, stomachTexture1, stomachTexture2, stomachTexture3, audioSource, Button_BrainClick,
               Button_EyeClick, Button_EarClick, Button_HeartClick, Button_StomachClick, Button_BoneClick,
               Button_AnatomyPhaseReturn, Button_InteractionReturn, Button_NextStep)
