@@ -680,6 +680,8 @@ public:
     void Func_SetFridgeDoor(Ref<Node> obj);
     void Button_InteractionReturn();
     void Button_Exit();
+    /// False once three drinks are in, until a new try.
+    bool acceptsDrop() const { return !isCalculating_; }
 
 private:
     void start() override;

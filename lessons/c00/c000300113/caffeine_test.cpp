@@ -301,6 +301,24 @@ TEST_F(CaffeinePupil, AFridgeDoorSlidesOpenOnATouchAndBackOnTheNext) {
     EXPECT_NEAR(door->localPosition().x, 0, 0.001f);
 }
 
+TEST_F(CaffeinePupil, ThreeDrinksStartTheCalculatorAndAFourthIsRefused) {
+    launch();
+    Scenes::load("#4.3_Scene_Step3");
+    driver.untilScene("#4.3_Scene_Step3");
+    driver.until("Toggle_2", 40);
+    driver.tap("Toggle_2");
+    driver.tap("Button_Start");
+    take("GreenTea", "PlasticBag");
+    take("IceTea", "PlasticBag");
+    // The fourth comes quickly after the third, in the second before the drinks are locked.
+    driver.dragVia("Chocolate", {{"PlasticBag", 0.05f}});
+    driver.dragVia("ChocoCake", {{"PlasticBag", 0.05f}});
+    EXPECT_EQ(driver.get<CaffeineCheck>("PlasticBag")->intakeValue, 20 + 37 + 30);
+    EXPECT_EQ(Tag_Type_For_Caffeine::of(driver.find("ChocoCake")), "InPlasticBag") << "back on its shelf";
+    driver.until("ResultPopup", 10);
+    EXPECT_TRUE(driver.isVisible("Result_Warning")) << "87 mg in 40 to 50 kg";
+}
+
 }  // namespace vq::app::c000300113
 
 namespace vq::app::c000300113 {

@@ -233,6 +233,7 @@ void Step3Main::Func_SetBeveragePosition(Ref<Node> obj, int number) {
         for (const auto& drink : beverages) {
             if (const Ref<Outline> outline = drink->get<Outline>()) outline->setEnabled(false);
         }
+        isCalculating_ = true;
         run(Co_CaculatorLoading());
     }
 }
@@ -247,7 +248,10 @@ Routine Step3Main::Co_DropCount(int number) {
 }
 
 Routine Step3Main::Co_CaculatorLoading() {
-    isCalculating_ = true;
+    // Once the third drink has been added up, nothing more counts until a new try.
+    co_await nextFrame();
+    co_await nextFrame();
+    if (const Ref<CaffeineCheck> check = PlasticBag->get<CaffeineCheck>()) check->isCount = true;
     co_await seconds(1);
     PlayerController->hide();
     hide(Gyro, Joystick);

@@ -284,6 +284,9 @@ void ObjectColliderCheck::onTriggerEnter(Ref<Collider> other) {
     }
     const Ref<Beverage> drink = entering->get<Beverage>();
     if (!drink || Define::isMobile()) return;
+    const Ref<Step3Main> calc = Step3Main::Instance();
+    // The calculation takes no drink once three are in, until a new try.
+    if (own == "Basket" && calc && !calc->acceptsDrop()) return;
     if (own == "Basket" && tag == "InPlasticBag") {
         logInfo("장바구니에 음료를 담았다.");
         if (touch) touch->IsTouchState = false;
@@ -301,7 +304,6 @@ void ObjectColliderCheck::onTriggerEnter(Ref<Collider> other) {
             store->Func_BeverageDropCount(inCount);
             if (inCount == 5) inCount = 0;
         } else if (define && define->StepPhase == E_STEP_PHASE::Step3) {
-            const Ref<Step3Main> calc = Step3Main::Instance();
             ++inCount;
             if (calc) calc->Func_SetBeveragePosition(entering, inCount);
             if (inCount == 3) inCount = 0;
