@@ -66,6 +66,16 @@ public:
 
     const List<String> bought{"Ion", "CanCoffee", "Coffee", "ChocoMilk", "MilkTea"};
 
+    /// Straight into the tablet's calculation step, with the band of 40 to 50 kg chosen and the choice begun.
+    void shopOnTheTabletFor40To50Kg() {
+        launch();
+        Scenes::load("#4.3_Scene_Step3");
+        driver.untilScene("#4.3_Scene_Step3");
+        driver.until("Toggle_2", 40);
+        driver.tap("Toggle_2");
+        driver.tap("Button_Start");
+    }
+
     /// Walks to the shelf, buys five drinks, walks to the checkout and puts them on the counter.
     void playStore() {
         press("Button_Start");
@@ -280,12 +290,7 @@ TEST_F(CaffeinePupil, TheViewersBasketTakesThreeDrinksAndATryAgainStartsAfresh) 
 }
 
 TEST_F(CaffeinePupil, AFridgeDoorSlidesOpenOnATouchAndBackOnTheNext) {
-    launch();
-    Scenes::load("#4.3_Scene_Step3");
-    driver.untilScene("#4.3_Scene_Step3");
-    driver.until("Toggle_2", 40);
-    driver.tap("Toggle_2");
-    driver.tap("Button_Start");
+    shopOnTheTabletFor40To50Kg();
     const Ref<Node> door = driver.find("FridgeLeftClose");
     driver.gaze(door);
     driver.tap(door);
@@ -302,12 +307,7 @@ TEST_F(CaffeinePupil, AFridgeDoorSlidesOpenOnATouchAndBackOnTheNext) {
 }
 
 TEST_F(CaffeinePupil, ThreeDrinksStartTheCalculatorAndAFourthIsRefused) {
-    launch();
-    Scenes::load("#4.3_Scene_Step3");
-    driver.untilScene("#4.3_Scene_Step3");
-    driver.until("Toggle_2", 40);
-    driver.tap("Toggle_2");
-    driver.tap("Button_Start");
+    shopOnTheTabletFor40To50Kg();
     take("GreenTea", "PlasticBag");
     take("IceTea", "PlasticBag");
     // The fourth comes quickly after the third, in the second before the drinks are locked.
