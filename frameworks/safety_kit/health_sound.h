@@ -1,19 +1,9 @@
 #pragma once
 
 #include "frameworks/safety_kit/manager_sound.h"
+#include "frameworks/safety_kit/singletons.h"
 
 namespace vq::app::safety_kit {
-
-/// The health lessons' scene singletons: found among the running lesson's loaded objects, never made. A second one
-/// that claims the place when it wakes removes its object; the one already recorded is never its own duplicate.
-inline constexpr SingletonRules monoSingleton{.home = "", .duplicate = Duplicate::RemovesItsObject};
-/// As `monoSingleton`, but one is made on an object of the class's full name when none is found.
-inline constexpr SingletonRules madeSingleton{.duplicate = Duplicate::RemovesItsObject};
-
-template <class T>
-using Frax_MonoSingleton = UniqueComponent<T, monoSingleton>;
-template <class T>
-using Frax_Singleton = UniqueComponent<T, madeSingleton>;
 
 enum class E_AUDIO_TYPE { All, Bgm, Effect, Narration };
 
