@@ -177,7 +177,7 @@ void Intro::Button_Return() {
 }
 
 void Intro::Button_Close() {
-    if (!isTrafficVariant) loadScene("#0_Scene_Index");
+    if (!isTrafficVariant) loadScene(homeScene);
 }
 
 // Video wait.

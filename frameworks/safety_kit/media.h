@@ -66,6 +66,7 @@ public:
     bool ignoresTapsAfterEnd = false;
     Ref<Node> backPanel, exitButton;
     bool isExit = false;
+    String homeScene = "#0_Scene_Index";  ///< where the close button leads
 
     void Func_VideoPause();
     void Func_VideoRePlay();
@@ -79,7 +80,7 @@ private:
     void update() override;
 
     VQ_EXPOSE(Intro, videoPlayer, returnBtn, closeBtn, pauseButton, rePlayButton, isTrafficVariant, ignoresTapsAfterEnd,
-              backPanel, exitButton, Button_Return, Button_Close, Toggle_VideoPlayAndPause)
+              backPanel, exitButton, homeScene, Button_Return, Button_Close, Toggle_VideoPlayAndPause)
 };
 
 /// Plays one of its videos in a lesson scene, then moves the scene's manager to its next step.
