@@ -16,9 +16,7 @@ List<bool>& seenParts() {
 /// The viewer's head follows the device by itself; a camera turn of the lesson holds it for a while.
 void headTracking(bool on) {
     if (!isViewerPlay()) return;
-    if (const Ref<Camera> camera = Camera::main()) {
-        if (const Ref<XRRotate> rotate = camera->node().get<XRRotate>()) rotate->SetTracking(on);
-    }
+    if (const Ref<Camera> camera = Camera::main()) Stereo::setHeadTracking(camera, on);
 }
 
 }  // namespace
@@ -128,7 +126,6 @@ void Step2::ClearCheck() {
     manager_Canvas->Set_FadeIMG(FadeType::UIBack, 0.5f, Frax_Manager_Program::Inn()->fadeTime, Color(0, 0, 0, 0.5f));
     manager_Canvas->objectsUI[10]->show();
     manager_Canvas->objectsUI[11]->hide();
-    headTracking(false);
     tween::rotate(Camera::main()->node(), {0, -180, 0}, 1);
 }
 

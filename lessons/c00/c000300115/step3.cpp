@@ -42,6 +42,10 @@ void Step3::wake() {
 }
 
 void Step3::start() {
+    // In the viewer the items come by the gaze, so the boy takes them from the start.
+    if (isViewerPlay()) {
+        if (const Ref<Collider> collider = boy1->get<Collider>()) collider->setEnabled(true);
+    }
     coverPanel->show();
     narration(9);
     audioSrc->volume = 0.2f;
