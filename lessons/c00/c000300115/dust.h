@@ -146,6 +146,8 @@ public:
     List<Ref<Node>> linkTarget;
 
     void Func_Enter() override;
+    /// A touch uses the dust up, yet it stays touchable, so that the finger that rubs it breathes it in.
+    void Func_Exit() override;
     /// Armed from the step's fourth phase; once a visit.
     bool inhaleReady = false;
 
@@ -339,7 +341,7 @@ public:
     String Get_SceneName();
 
 private:
-    void onDisable() override;
+    void onEnable() override;
     void CamLookprimPosi();
     void DustMove();
     void CamMoveCheck();
@@ -349,6 +351,7 @@ private:
 
     float blendVal = 0;
     bool blendType = true;
+    RoutineHandle blending_;
 
     VQ_EXPOSE(Interact_Dustys, labelOBJ, showOBJ, TargetPosi, jumpPower, jumpTime, target, narrationNum, changeMat,
               changeMatTarget, blendTarger, blendSpeed, faceRender, camMovePosi, isFaceGroup, faceMats, isBoyOff, textures,

@@ -37,7 +37,11 @@ Routine Frax_NPC::Func_GoalWait(Callback<> callback) {
 // The dust to breathe in.
 
 void Frax_Dusty::Func_Enter() {
-    if (isViewerPlay()) inhale();
+    if (isViewerPlay() && inhaleReady) inhale();
+}
+
+void Frax_Dusty::Func_Exit() {
+    if (const Ref<Collider> collider = node().get<Collider>()) collider->setEnabled(true);
 }
 
 void Frax_Dusty::onTriggerEnter(Ref<Collider> other) {

@@ -170,8 +170,12 @@ void Interact_Dustys::Func_Enter() {
 }
 
 void Interact_Dustys::Set_Touch(bool setState) {
-    if (const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn(); program && program->touch)
-        program->touch->setEnabled(setState);
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    Ref<Touch> touch = program ? program->touch : nullptr;
+    if (!touch) {
+        if (const Ref<Camera> camera = Camera::main()) touch = camera->node().get<Touch>();
+    }
+    if (touch) touch->setEnabled(setState);
 }
 
 String Interact_Dustys::Get_SceneName() {
@@ -225,11 +229,17 @@ void Interact_Dustys::Func_DustyWork() {
         for (int i = 0; i < changeMat.size() && i < changeMatTarget.size(); ++i)
             changeMatTarget[i]->setMaterials({changeMat[i]});
     }
-    if (blendTarger) run(Func_BlendAnim());
-    if (texTarget) run(TextureAnim());
+    // The labels hide while the part is shown, so the scene's manager runs its animations.
+    if (blendTarger) blending_ = step->run(Func_BlendAnim());
+    if (texTarget) step->run(TextureAnim());
 }
 
-void Interact_Dustys::onDisable() { blendVal = 0, blendType = true; }
+void Interact_Dustys::onEnable() {
+    InteractOBJ::onEnable();
+    // The labels are back: the part's popup has closed.
+    blending_.stop();
+    blendVal = 0, blendType = true;
+}
 
 Routine Interact_Dustys::Func_BlendAnim() {
     while (true) {
