@@ -30,12 +30,20 @@ public:
     /// Uses a button of the world: a tap on the tablet; in the viewer a still gaze first, which chooses nothing,
     /// then a look onto it until the ring is full.
     void press(const String& name, float timeout = 60) {
-        driver.waitFor([&] { return driver.isVisible(name); }, name, timeout);
-        if (!viewer) return driver.tap(name);
+        const Ref<Node> target = driver.find(name);
+        driver.waitFor([&] { return target->activeInHierarchy() && touch()->enabled(); }, name, timeout);
+        if (!viewer) {
+            // What lies beyond the edge of the screen is turned to first, with the device.
+            if (!driver.isVisible(name)) driver.gaze(name);
+            return driver.tap(name);
+        }
         restTheGaze();
         driver.gaze(name);
         driver.wait(2.5f);
     }
+
+    /// The selection is off while a part's narration speaks.
+    Ref<Touch> touch() { return Camera::main()->node().get<Touch>(); }
 
     void restTheGaze() {
         const int64_t before = GazeOnset::choices();
@@ -65,7 +73,11 @@ public:
             press("Btn_Return", 20);
             driver.untilScene(viewer ? "Step2" : "Step2_Tablet", 20);
         } else {
-            press(popup + "_Close", 30);
+            driver.until(popup, 30);
+        driver.wait(1);
+        driver.shot("/tmp/c000300115_" + popup + ".png");
+        EXPECT_FALSE(touch()->enabled()) << "the part's narration speaks first";
+        press(popup + "_Close", 30);
             driver.waitFor([&] { return !driver.isVisible(popup); }, popup + " closed", 5);
         }
     }
@@ -133,18 +145,36 @@ TEST_F(DustPupil, SeesSevenPartsAndKeepsTheDustOutOnTheTablet) {
     playBodyAndGame(*this);
 
     // The game: the tutorial, then the gauge rises by itself and falls with each protective item given.
+    driver.waitFor([&] { return !driver.find("Cover_Panel")->activeInHierarchy(); }, "the title read out", 20);
     press("Btn_Start", 20);
     const Ref<Step3> game = Step3::Instance();
+    driver.wait(3);
+    driver.shot("/tmp/c000300115_tutorial.png");
+    EXPECT_EQ(game->tutorialCount, 1) << driver.isVisible("Title_Panel");
     driver.waitFor([&] { return driver.get<Collider>("Boy1")->enabled(); }, "the tutorial's end", 10);
     driver.waitFor([&] { return game->gauge() >= 15; }, "the gauge to rise", 6);
-    for (const char* item : {"DustyMask", "GeneralMask", "WashHands", "Shower", "DrinkWater", "Gargle", "WearEyes"}) {
-        driver.waitFor([&] { return game->itemGrop->interactable && !driver.isVisible("List_Blind"); },
-                       "the items back", 15);
+    // The pupil gives whichever good item is in view, again and again, until the time is up.
+    const List<String> good{"DustyMask", "GeneralMask", "WashHands", "Shower", "DrinkWater", "Gargle", "WearEyes"};
+    int given = 0;
+    while (!driver.isVisible("Result_Panel")) {
+        driver.waitFor(
+            [&] {
+                return driver.isVisible("Result_Panel") ||
+                       (game->itemGrop->interactable && !driver.find("List_Blind")->activeInHierarchy());
+            },
+            "the items back", 15);
+        if (driver.isVisible("Result_Panel")) break;
+        const int index = good.indexWhere([&](const String& name) { return driver.isVisible(name); });
+        if (index < 0) {
+            driver.wait(0.5f);
+            continue;
+        }
         const float gauge = game->gauge();
-        driver.drag(item, "Boy_Body");
-        EXPECT_LT(game->gauge(), gauge + 1) << item << " keeps the dust out";
+        driver.drag(good[index], "Boy_Face");
+        EXPECT_LT(game->gauge(), gauge + 1) << good[index] << " keeps the dust out";
+        if (++given == 3) driver.shot("/tmp/c000300115_game.png");
     }
-    driver.shot("/tmp/c000300115_game.png");
+    EXPECT_GE(given, 5);
     driver.until("Result_Panel", 60);
     EXPECT_LT(game->gauge(), 30);
     EXPECT_EQ(driver.get<Text>("Result_Text")->text(), "미세먼지를 잘 막아냈어요!");
@@ -168,6 +198,7 @@ TEST_F(DustPupil, PlaysTheWholeWayInTheViewerByGaze) {
     playBodyAndGame(*this);
 
     // In the viewer the items come to the boy by the gaze, and the clock starts by itself.
+    driver.waitFor([&] { return !driver.find("Cover_Panel")->activeInHierarchy(); }, "the title read out", 20);
     press("Btn_Start", 20);
     const Ref<Step3> game = Step3::Instance();
     driver.waitFor([&] { return game->itemGrop->interactable; }, "the items", 10);

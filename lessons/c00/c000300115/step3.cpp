@@ -47,7 +47,9 @@ void Step3::start() {
         if (const Ref<Collider> collider = boy1->get<Collider>()) collider->setEnabled(true);
     }
     coverPanel->show();
-    narration(9);
+    // The cover keeps the title from being pressed while it is read out.
+    narrationIndex = 9;
+    playSound(9, Type_AudioClip::Narration, {this, [this] { Func_CoverHide(); }});
     audioSrc->volume = 0.2f;
     Camera::main()->node().setLocalPosition({});
 }
@@ -70,7 +72,8 @@ Routine Step3::openBar() {
 }
 
 void Step3::tutorialRun() {
-    if (tutorialCount > 2) return;
+    if (tutorialCount > 2) return toothImage->node().hide();
+    toothImage->node().show();
     tween::moveLocal(toothImage, {489, 494, 0}, 2).onComplete({this, [this] {
         toothImage->node().setLocalPosition({0, 25, 0});
         if (tutorialCount++ == 2) {
@@ -132,7 +135,7 @@ void Step3::faceUpdate() {
     } else if (v > 59 && v <= 100) {
         logInfo("화난 얼굴");
         isFace1 = false, isFace2 = false, isFace3 = true;
-        show(100, Color::bytes(253, 202, 202, 73));
+        show(100, Color::bytes(253, 202, 202));  // a reddened face, opaque
     }
 }
 
