@@ -170,7 +170,9 @@ TEST_F(DustPupil, SeesSevenPartsAndKeepsTheDustOutOnTheTablet) {
             continue;
         }
         const float gauge = game->gauge();
-        driver.drag(good[index], "Boy_Face");
+        // Into the boy's hands, at the height of his chest.
+        const Vec3 hands = Camera::main()->worldToScreen(driver.find("Boy_Hands")->position());
+        driver.dragViaPoints(good[index], {{Vec2(hands.x, hands.y), 0.2f}});
         EXPECT_LT(game->gauge(), gauge + 1) << good[index] << " keeps the dust out";
         if (++given == 3) driver.shot("/tmp/c000300115_game.png");
     }
