@@ -173,7 +173,7 @@ void Intro::OnPlayerStopped() {
 }
 
 void Intro::Button_Return() {
-    if (!isTrafficVariant) loadScene("#2.1_Scene_Intro");
+    if (!isTrafficVariant) loadScene(replayScene);
 }
 
 void Intro::Button_Close() {
