@@ -39,8 +39,8 @@ ClipInfo Manager_Sound::SetSound(int _soundNum, Type_AudioClip _clipType, Ref<Au
         return {};
     }
     const ClipInfo info = play(_soundNum, _clipType, _callback, _isOnce, _isInstant);
-    const bool refused = _clipType == Type_AudioClip::Narration ? !soundGroup_Narrations.hasIndex(_soundNum)
-                                                                 : info.clipLenth < 0;
+    const bool refused =
+        _clipType == Type_AudioClip::Narration ? !soundGroup_Narrations.hasIndex(_soundNum) : info.clipLenth < 0;
     if (refused && _callback) _callback();
     return info;
 }

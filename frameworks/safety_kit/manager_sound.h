@@ -87,8 +87,7 @@ private:
 
     VQ_EXPOSE(Manager_Sound, soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations, instantOnNewSource,
               reportsNarrationLength, fallsBackToNewSource, ducksMusic, destroysFinishedSources, callsBackWhenRefused,
-              narrBGMValue,
-              primBGMValue, StopSound, VolumeControl)
+              narrBGMValue, primBGMValue, StopSound, VolumeControl)
 };
 
 /// A scene that brings its own clip tables.

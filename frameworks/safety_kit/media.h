@@ -66,7 +66,7 @@ public:
     bool ignoresTapsAfterEnd = false;
     Ref<Node> backPanel, exitButton;
     bool isExit = false;
-    String homeScene = "#0_Scene_Index";     ///< where the close button leads
+    String homeScene = "#0_Scene_Index";      ///< where the close button leads
     String replayScene = "#2.1_Scene_Intro";  ///< reloaded to watch again
 
     void Func_VideoPause();

@@ -354,8 +354,8 @@ private:
     RoutineHandle blending_;
 
     VQ_EXPOSE(Interact_Dustys, labelOBJ, showOBJ, TargetPosi, jumpPower, jumpTime, target, narrationNum, changeMat,
-              changeMatTarget, blendTarger, blendSpeed, faceRender, camMovePosi, isFaceGroup, faceMats, isBoyOff, textures,
-              texTarget)
+              changeMatTarget, blendTarger, blendSpeed, faceRender, camMovePosi, isFaceGroup, faceMats, isBoyOff,
+              textures, texTarget)
 };
 
 /// The close-up of the nose, the bronchi or the lung.
@@ -547,8 +547,8 @@ private:
 class Step3 : public UniqueComponent<Step3, sceneSingleton> {
 public:
     static constexpr std::array<const char*, 15> itemNames{
-        "GeneralMask", "DustyMask", "Tooth",  "Pork",       "Vegetable",  "OutDoor",     "WearEyes", "WashHair",
-        "OpenWindow",  "WashHands", "Shower", "ShakeCloth", "DrinkWater", "Gargle",      "WashEyes"};
+        "GeneralMask", "DustyMask", "Tooth",  "Pork",       "Vegetable",  "OutDoor", "WearEyes", "WashHair",
+        "OpenWindow",  "WashHands", "Shower", "ShakeCloth", "DrinkWater", "Gargle",  "WashEyes"};
 
     int timer = 60;
     int tutorialCount = 0;
@@ -619,8 +619,8 @@ private:
               skinnedMesh1, skinnedMesh2, characterAni, dustyParticle, itemImage, itemObject, showerWater, drinkBody,
               gargleForm, handForm, toothForm, hairForm, dustyObj, Button_StartClick, Func_CoverHide,
               Func_SetItemButton, Func_AudioVolSet, Func_ProtectButtonEnable, Func_ProtectButtonDisable,
-              Func_InteractionObjDisable, Func_InteractionComplete, Func_DustyOutlinesSet, Button_First,
-              Button_Return, Button_Exit)
+              Func_InteractionObjDisable, Func_InteractionComplete, Func_DustyOutlinesSet, Button_First, Button_Return,
+              Button_Exit)
 };
 
 // The O/X quiz.

@@ -74,10 +74,10 @@ public:
             driver.untilScene(viewer ? "Step2" : "Step2_Tablet", 20);
         } else {
             driver.until(popup, 30);
-        driver.wait(1);
-        driver.shot("/tmp/c000300115_" + popup + ".png");
-        EXPECT_FALSE(touch()->enabled()) << "the part's narration speaks first";
-        press(popup + "_Close", 30);
+            driver.wait(1);
+            driver.shot("/tmp/c000300115_" + popup + ".png");
+            EXPECT_FALSE(touch()->enabled()) << "the part's narration speaks first";
+            press(popup + "_Close", 30);
             driver.waitFor([&] { return !driver.isVisible(popup); }, popup + " closed", 5);
         }
     }

@@ -31,12 +31,12 @@ Routine Outro::fadeThen(Callback<> then) {
 void Outro::Button_OuttroStart() {
     dozeObj->hide();
     run(fadeThen({this, [this] {
-        Func_NextQuiz(Random::range(1, 9));
-        startPanel->hide();
-        quizPanel->show();
-        coverPanel->show();
-        audioSrc->volume = 0.1f;
-    }}));
+                      Func_NextQuiz(Random::range(1, 9));
+                      startPanel->hide();
+                      quizPanel->show();
+                      coverPanel->show();
+                      audioSrc->volume = 0.1f;
+                  }}));
 }
 
 void Outro::Func_NextQuiz(int index) {
@@ -90,21 +90,22 @@ void Outro::Button_NextQuiz() {
 void Outro::Button_ResultDisplay() {
     playSound(0, Type_AudioClip::Effect);
     run(fadeThen({this, [this] {
-        quizPanel->hide();
-        resultPanel->show();
-        for (const Ref<Node>& text : resultText2) text->hide();
-        const int band = rightAnswerCount == 0 ? 0 : rightAnswerCount < 3 ? 1 : 2;
-        static constexpr std::array<const char*, 3> titles{"미세먼지는 내 친구!", "미세먼지 주의보!",
-                                                           "미세먼지는 철벽 방어 OK!"};
-        resultText1->setText(titles[band]);
-        resultText2[band]->show();
-        narrate(25 + band);
-        dozeObj->show();
-        if (const Ref<Lipsync_Script> mouth = dozeObj->getInChildren<Lipsync_Script>()) {
-            if (const Ref<Camera> camera = Camera::main()) mouth->Audio = camera->node().get<AudioSource>();
-        }
-        rightAnswerCount = 0;
-    }}));
+                      quizPanel->hide();
+                      resultPanel->show();
+                      for (const Ref<Node>& text : resultText2) text->hide();
+                      const int band = rightAnswerCount == 0 ? 0 : rightAnswerCount < 3 ? 1 : 2;
+                      static constexpr std::array<const char*, 3> titles{"미세먼지는 내 친구!", "미세먼지 주의보!",
+                                                                         "미세먼지는 철벽 방어 OK!"};
+                      resultText1->setText(titles[band]);
+                      resultText2[band]->show();
+                      narrate(25 + band);
+                      dozeObj->show();
+                      if (const Ref<Lipsync_Script> mouth = dozeObj->getInChildren<Lipsync_Script>()) {
+                          if (const Ref<Camera> camera = Camera::main())
+                              mouth->Audio = camera->node().get<AudioSource>();
+                      }
+                      rightAnswerCount = 0;
+                  }}));
 }
 
 void Outro::Button_Return() {

@@ -70,9 +70,7 @@ Routine Frax_FaceBlender::BlenderCoroutine(ShapeName shapeName, Callback<> callb
 
 // Step 2.
 
-Ref<Node> Step2::dustGroup(bool ultra) const {
-    return (ultra ? ultraDusty[0] : generalDusty[1])->node().parent();
-}
+Ref<Node> Step2::dustGroup(bool ultra) const { return (ultra ? ultraDusty[0] : generalDusty[1])->node().parent(); }
 
 void Step2::start() {
     if (joystick && Gyroscope::isSupported()) joystick->hide();
@@ -144,9 +142,7 @@ void Step2::Func_ResetBoyMat() {
     veinRender->setBlendShapeWeight(0, 0);
 }
 
-void Step2::Func_Set_UK(Callback<> callback) {
-    boyFace->Func_Set_Blend(Frax_FaceBlender::ShapeName::UK, callback);
-}
+void Step2::Func_Set_UK(Callback<> callback) { boyFace->Func_Set_Blend(Frax_FaceBlender::ShapeName::UK, callback); }
 
 void Step2::PlayerMove(int posiNum, Callback<> callback) {
     const Ref<Node> spot = camPosi->child(posiNum);

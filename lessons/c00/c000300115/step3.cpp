@@ -74,20 +74,22 @@ Routine Step3::openBar() {
 void Step3::tutorialRun() {
     if (tutorialCount > 2) return toothImage->node().hide();
     toothImage->node().show();
-    tween::moveLocal(toothImage, {489, 494, 0}, 2).onComplete({this, [this] {
-        toothImage->node().setLocalPosition({0, 25, 0});
-        if (tutorialCount++ == 2) {
-            listBlind->hide();
-            Func_SetItemButton(true);
-            tutorialPanel->hide();
-            blindPanel1->hide();
-            blindPanel2->hide();
-            if (const Ref<Collider> collider = boy1->get<Collider>()) collider->setEnabled(true);
-            run(Timer());
-            barSlide_ = tween::moveLocalX(itembar, -3005, 30).ease(Ease::Linear).loops(-1, Loop::Restart);
-        }
-        tutorialRun();
-    }});
+    tween::moveLocal(toothImage, {489, 494, 0}, 2)
+        .onComplete({this, [this] {
+                         toothImage->node().setLocalPosition({0, 25, 0});
+                         if (tutorialCount++ == 2) {
+                             listBlind->hide();
+                             Func_SetItemButton(true);
+                             tutorialPanel->hide();
+                             blindPanel1->hide();
+                             blindPanel2->hide();
+                             if (const Ref<Collider> collider = boy1->get<Collider>()) collider->setEnabled(true);
+                             run(Timer());
+                             barSlide_ =
+                                 tween::moveLocalX(itembar, -3005, 30).ease(Ease::Linear).loops(-1, Loop::Restart);
+                         }
+                         tutorialRun();
+                     }});
 }
 
 Routine Step3::Timer() {
