@@ -177,6 +177,7 @@ public:
     void Next_Phase() override;
     Routine Next_Phase(float waitTime);
     void ReturnCover() override;
+    void Event_DelaySet(Callback<> callback, float waitTime);
 
 private:
     void wake() override;
@@ -224,6 +225,8 @@ public:
     void Next_Phase() override;
     Routine Next_Phase(float waitTime);
     Routine Set_TalkBubble(int bubbleNum, float waitTime, String textKey, float offTime);
+    /// Widens or narrows the main camera's view by 100 degrees a second until `endVal`.
+    Routine Set_FOV(bool isUp, float endVal, Callback<> callback);
 
 private:
     void start() override;
@@ -249,6 +252,37 @@ private:
     Routine Flicker(float maxVal, int flickerCount, float duration);
 
     VQ_EXPOSE(Frax_EventTrigger, flickCount, flickTime, flickValue, onOBJ)
+};
+
+/// Follows `chaseTarget` loosely: only once it is more than `chaseLimit` away.
+class Frax_Camera_Nose : public Component {
+public:
+    Ref<Node> chaseTarget;
+    float chaseLimit = 5;
+
+private:
+    void lateUpdate() override;
+
+    VQ_EXPOSE(Frax_Camera_Nose, chaseTarget, chaseLimit)
+};
+
+/// Switches stereo on and off at each touch; for trying a scene on the bench.
+class VRTEST : public Component {
+    void update() override;
+
+    VQ_EXPOSE(VRTEST)
+};
+
+/// Counts the points of each hit, for a scene's bindings.
+class Interaction : public Component {
+public:
+    int Score = 0;  ///< the points of one hit
+    int score = 0;
+
+    void Func_ObjectHit();
+    void Func_NextChapter();
+
+    VQ_EXPOSE(Interaction, Score, Func_ObjectHit, Func_NextChapter)
 };
 
 // Step 2: the dust on the body.
@@ -401,6 +435,8 @@ public:
 class Dusty : public Component {
 public:
     Vec3 goalPosition;
+    Vec3 defaultPos, defaultScale;  ///< taken on its first frame
+
     void Func_DustyReturn();
 
 private:
@@ -409,9 +445,20 @@ private:
 
     int speed = 5;
     float posX = 0;
-    Vec3 defaultPos, defaultScale;
 
     VQ_EXPOSE(Dusty, goalPosition, Func_DustyReturn)
+};
+
+/// Dust that drifts once along `movePath`, 20 s in all, and is gone.
+class Frax_NPC_Dustys : public Component {
+public:
+    List<Ref<Node>> movePath;
+
+private:
+    void start() override;
+    Routine travel();
+
+    VQ_EXPOSE(Frax_NPC_Dustys, movePath)
 };
 
 /// A colour that breathes between the material's own and `targetColor`.
@@ -513,6 +560,8 @@ public:
     int effectIndex = 0;
 
     void CheckItem(Ref<Collider> other);
+    void Func_PositiveEffectPlay();
+    void Func_NegativeEffectPlay();
 
 private:
     void onTriggerEnter(Ref<Collider> other) override;
@@ -584,6 +633,7 @@ public:
     void Func_ProtectButtonDisable(int index) { interactionIndex = index; }
     void Func_InteractionObjDisable();
     void Func_InteractionComplete();
+    void Func_DustyInitPosSet();
     void Func_DustyOutlinesSet(bool isEnabled);
     void Button_First();
     void Button_Return();
@@ -604,13 +654,14 @@ private:
     void gameEnd();
     void restingPose();
     Routine handOver(int index, Ref<Node> what);
-    Routine action(int index);
+    Routine Func_ItemMove(int index);
     void formPlays(Ref<Node> form, bool on);
     Routine openWindow();
     void effect(int number);
     void narration(int number);
 
     List<Vec3> itemInitPos;
+    List<Vec3> dustyInitPos, dustyInitScale;
     Tween barSlide_;
 
     VQ_EXPOSE(Step3, timer, isComplete, stateSlider, protectValue, timerText, resultText, redImage, toothImage,
@@ -619,7 +670,8 @@ private:
               skinnedMesh1, skinnedMesh2, characterAni, dustyParticle, itemImage, itemObject, showerWater, drinkBody,
               gargleForm, handForm, toothForm, hairForm, dustyObj, Button_StartClick, Func_CoverHide,
               Func_SetItemButton, Func_AudioVolSet, Func_ProtectButtonEnable, Func_ProtectButtonDisable,
-              Func_InteractionObjDisable, Func_InteractionComplete, Func_DustyOutlinesSet, Button_First, Button_Return,
+              Func_InteractionObjDisable, Func_InteractionComplete, Func_DustyInitPosSet, Func_DustyOutlinesSet,
+              Button_First, Button_Return,
               Button_Exit)
 };
 

@@ -144,6 +144,20 @@ void Frax_BeforeView::onEnable() {
     node().setRotation(Quat::lookRotation(ahead, Vec3::up));
 }
 
+void VRTEST::update() {
+    if (Input::mouseDown()) Stereo::setEnabled(!Stereo::enabled());
+}
+
+void Interaction::Func_ObjectHit() {
+    score += Score;
+    logInfo("{0}", score);
+    Func_NextChapter();
+}
+
+void Interaction::Func_NextChapter() {
+    if (const Ref<VRCircle> ring = VRCircle::Inn()) ring->IsVizoStatus = false;
+}
+
 // Small scene pieces.
 
 void Dusty::start() {
@@ -171,6 +185,16 @@ Routine Dusty::cycle() {
 void Dusty::Func_DustyReturn() {
     node().show();
     run(cycle());
+}
+
+void Frax_NPC_Dustys::start() { run(travel()); }
+
+Routine Frax_NPC_Dustys::travel() {
+    List<Vec3> points;
+    for (const Ref<Node>& point : movePath) points.add(point->position());
+    co_await seconds(1.5f);
+    co_await tween::path(node(), points, 20);
+    node().hide();
 }
 
 void FlickerColor::wake() {

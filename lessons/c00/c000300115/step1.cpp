@@ -96,6 +96,10 @@ Routine Step1::Next_Phase(float waitTime) {
     Next_Phase();
 }
 
+void Step1::Event_DelaySet(Callback<> callback, float waitTime) {
+    if (callback) run(WaitEvent(callback, waitTime));
+}
+
 Routine Step1::WaitEvent(Callback<> callback, float waitTime) {
     co_await seconds(waitTime);
     callback();
@@ -110,7 +114,7 @@ void Step1::Next_Phase() {
             eventCharAnim->setTrigger("Walk");
             mainNPC->SetGoal(charPosi->child(0)->position(), next);
             tween::fade(dust_Back, 0.33f, 3);
-            run(WaitEvent([] { playSound(1, Type_AudioClip::Effect); }, 1));
+            Event_DelaySet([] { playSound(1, Type_AudioClip::Effect); }, 1);
             break;
         case 1: {
             eventCharAnim->setTrigger("Couch");
@@ -344,6 +348,25 @@ void Nose::Next_Phase() {
         case 25: Next_Phase(); break;
         default: break;
     }
+}
+
+Routine Nose::Set_FOV(bool isUp, float endVal, Callback<> callback) {
+    const Ref<Camera> camera = Camera::main();
+    while (isUp ? camera->fieldOfView < endVal : camera->fieldOfView > endVal) {
+        const float step = 100 * Time::delta();
+        camera->fieldOfView = isUp ? std::min(endVal, camera->fieldOfView + step)
+                                   : std::max(endVal, camera->fieldOfView - step);
+        co_await nextFrame();
+    }
+    if (callback) callback();
+}
+
+void Frax_Camera_Nose::lateUpdate() {
+    if (!chaseTarget) return;
+    const float distance = (node().position() - chaseTarget->position()).length();
+    logInfo("{0}", distance);
+    if (distance > chaseLimit)
+        node().setPosition(lerp(node().position(), chaseTarget->position(), Time::delta()));
 }
 
 Routine Frax_EventTrigger::Flicker(float maxVal, int flickerCount, float duration) {

@@ -204,6 +204,16 @@ void Step3::Func_InteractionComplete() {
     resultPanel->show();
 }
 
+void Step3::Func_DustyInitPosSet() {
+    dustyInitPos.clear();
+    dustyInitScale.clear();
+    for (const Ref<Node>& dust : dustyObj) {
+        const Ref<Dusty> drift = dust->get<Dusty>();
+        dustyInitPos.add(drift ? drift->defaultPos : dust->localPosition());
+        dustyInitScale.add(drift ? drift->defaultScale : dust->localScale());
+    }
+}
+
 void Step3::Func_DustyOutlinesSet(bool isEnabled) {
     for (const Ref<Node>& dust : dustyObj) {
         if (const Ref<Outline> outline = dust->get<Outline>()) outline->setEnabled(isEnabled);
@@ -238,7 +248,7 @@ Routine Step3::handOver(int index, Ref<Node> what) {
     what->setLocalPosition(itemInitPos[index]);
     co_await seconds(0.5f);
     Func_SetItemButton(false);
-    run(action(index));
+    run(Func_ItemMove(index));
 }
 
 void Step3::formPlays(Ref<Node> form, bool on) {
@@ -247,7 +257,7 @@ void Step3::formPlays(Ref<Node> form, bool on) {
         on ? particles->play() : particles->stop();
 }
 
-Routine Step3::action(int index) {
+Routine Step3::Func_ItemMove(int index) {
     const Ref<Node> prop = itemObject.hasIndex(index) ? itemObject[index] : nullptr;
     switch (index) {
         case 0:
@@ -451,7 +461,17 @@ void ObjectColliderCheck::CheckItem(Ref<Collider> other) {
     const int index = Step3::itemIndex(other->node().name());
     if (index < 0) return;
     step->Func_ItemTouch(index, other);
-    effectIndex = index == 3 || index == 5 || index == 8 ? 9 : 10;
+    const bool isWrong = index == 3 || index == 5 || index == 8;
+    isWrong ? Func_NegativeEffectPlay() : Func_PositiveEffectPlay();
+}
+
+void ObjectColliderCheck::Func_PositiveEffectPlay() {
+    effectIndex = 10;
+    playSound(effectIndex, Type_AudioClip::Effect);
+}
+
+void ObjectColliderCheck::Func_NegativeEffectPlay() {
+    effectIndex = 9;
     playSound(effectIndex, Type_AudioClip::Effect);
 }
 
