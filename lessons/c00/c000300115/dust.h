@@ -22,6 +22,8 @@ bool isViewerPlay();
 String styled(const String& name);
 /// Numbered music, effects and narrations of the scene; a refused one calls back at once.
 ClipInfo playSound(int number, Type_AudioClip kind, Callback<> done = {});
+/// An effect, then `done` once it has sounded.
+void clickThen(int number, Callback<> done);
 void loadThrough(const String& scene);
 
 /// The step scenes' canvas: the curtain, the dimmer behind popups, and the body parts' popups.
@@ -124,6 +126,42 @@ private:
     float released_ = 0;
 
     VQ_EXPOSE(Frax_PointerTrigger, depthOf)
+};
+
+/// A title screen whose start opens step 1, after its click.
+class Title : public Component {
+public:
+    int effectIndex = 0;
+
+    void Button_Start();
+
+    VQ_EXPOSE(Title, effectIndex, Button_Start)
+};
+
+/// A choice of the three parts: think, experience, organise; each after its click.
+class ContentSelect : public Component {
+public:
+    int effectIndex = 0;
+    String sceneName;
+
+    void Button_IntroStart() { choose("Intro"); }
+    void Button_ExperienceStart() { choose("Norvale Warning Notify"); }
+    void Button_ArrangementStart() { choose("Outro"); }
+
+private:
+    void choose(const String& scene);
+
+    VQ_EXPOSE(ContentSelect, effectIndex, sceneName, Button_IntroStart, Button_ExperienceStart, Button_ArrangementStart)
+};
+
+/// Shows the second of its chapters for chapter 1.
+class Chapter : public Component {
+public:
+    List<Ref<Node>> Chapters1;
+
+    void Func_ChapterSet(int index);
+
+    VQ_EXPOSE(Chapter, Chapters1, Func_ChapterSet)
 };
 
 // Step 1: the walk, the cough and the dust to breathe in.
@@ -671,8 +709,7 @@ private:
               gargleForm, handForm, toothForm, hairForm, dustyObj, Button_StartClick, Func_CoverHide,
               Func_SetItemButton, Func_AudioVolSet, Func_ProtectButtonEnable, Func_ProtectButtonDisable,
               Func_InteractionObjDisable, Func_InteractionComplete, Func_DustyInitPosSet, Func_DustyOutlinesSet,
-              Button_First, Button_Return,
-              Button_Exit)
+              Button_First, Button_Return, Button_Exit)
 };
 
 // The O/X quiz.

@@ -286,4 +286,29 @@ TEST_F(DustPupil, TheVideoPausesAtATapAndLeadsBackToTheIndex) {
     driver.untilScene("#01.New Index", 10);
 }
 
+TEST_F(DustPupil, TheChapterChoiceShowsOnlyTheSecondOfChapterOne) {
+    driver.scene(R"(
+- assets: {AudioClip: {Click: {effect: Click}}}
+- Camera: {tag: MainCamera, Camera: {}, AudioSource: [{}]}
+- Sound: {use: safety_kit/sounds, effects: [Click]}
+- Screens: {children: [{First: {}}, {Second: {active: false}}, {Third: {}}]}
+)",
+                 {"safety_kit"});
+    const Ref<Node> screens = driver.find("Screens");
+    const Ref<Chapter> chapter = screens->add<Chapter>();
+    chapter->Chapters1 = {driver.find("First"), driver.find("Second"), driver.find("Third")};
+    chapter->Func_ChapterSet(2);
+    EXPECT_TRUE(driver.find("First")->active()) << "only chapter 1 has a choice";
+    chapter->Func_ChapterSet(1);
+    EXPECT_FALSE(driver.find("First")->active());
+    EXPECT_TRUE(driver.find("Second")->active());
+    EXPECT_FALSE(driver.find("Third")->active());
+    // The choice remembers where it goes.
+    const Ref<ContentSelect> choice = screens->add<ContentSelect>();
+    choice->Button_ArrangementStart();
+    EXPECT_EQ(choice->sceneName, "Outro");
+    choice->Button_IntroStart();
+    EXPECT_EQ(choice->sceneName, "Intro");
+}
+
 }  // namespace vq::app::c000300115

@@ -24,6 +24,11 @@ ClipInfo playSound(int number, Type_AudioClip kind, Callback<> done) {
     return sound->SetSound(number, kind, {}, done, true, true);
 }
 
+void clickThen(int number, Callback<> done) {
+    const ClipInfo click = playSound(number, Type_AudioClip::Effect);
+    tween::after(std::max(0.f, click.clipLenth), done);
+}
+
 void loadThrough(const String& scene) {
     if (const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn()) program->Load_Scene(scene);
 }
@@ -142,6 +147,22 @@ void Frax_BeforeView::onEnable() {
     const Vec3 right = cross(Vec3::up, ahead).normalized();
     node().setPosition(eye.position() + ahead * (distance + offset.z) + right * offset.x + Vec3::up * offset.y);
     node().setRotation(Quat::lookRotation(ahead, Vec3::up));
+}
+
+void Title::Button_Start() {
+    effectIndex = 0;
+    clickThen(effectIndex, [] { loadThrough("Step1"); });
+}
+
+void ContentSelect::choose(const String& scene) {
+    effectIndex = 0;
+    sceneName = scene;
+    clickThen(effectIndex, [scene] { loadThrough(scene); });
+}
+
+void Chapter::Func_ChapterSet(int index) {
+    if (index != 1) return;
+    for (int i = 0; i < Chapters1.size(); ++i) Chapters1[i]->setActive(i == 1);
 }
 
 void VRTEST::update() {

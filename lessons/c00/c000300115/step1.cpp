@@ -354,8 +354,8 @@ Routine Nose::Set_FOV(bool isUp, float endVal, Callback<> callback) {
     const Ref<Camera> camera = Camera::main();
     while (isUp ? camera->fieldOfView < endVal : camera->fieldOfView > endVal) {
         const float step = 100 * Time::delta();
-        camera->fieldOfView = isUp ? std::min(endVal, camera->fieldOfView + step)
-                                   : std::max(endVal, camera->fieldOfView - step);
+        camera->fieldOfView =
+            isUp ? std::min(endVal, camera->fieldOfView + step) : std::max(endVal, camera->fieldOfView - step);
         co_await nextFrame();
     }
     if (callback) callback();
@@ -365,8 +365,7 @@ void Frax_Camera_Nose::lateUpdate() {
     if (!chaseTarget) return;
     const float distance = (node().position() - chaseTarget->position()).length();
     logInfo("{0}", distance);
-    if (distance > chaseLimit)
-        node().setPosition(lerp(node().position(), chaseTarget->position(), Time::delta()));
+    if (distance > chaseLimit) node().setPosition(lerp(node().position(), chaseTarget->position(), Time::delta()));
 }
 
 Routine Frax_EventTrigger::Flicker(float maxVal, int flickerCount, float duration) {
