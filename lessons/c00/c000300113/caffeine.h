@@ -287,7 +287,7 @@ private:
 class Step1Main : public Frax_MonoSingleton<Step1Main> {
 public:
     Ref<Node> player, startButton, mainPanel, phase1, phase2, coverPanel, guidePanel, monsterPanel, PlasticBag,
-        destination1, destination2, monster, PlayerController, Gyro, Joystick, goal1, goal2;
+        destination1, destination2, monster, PlayerController, Gyro, Joystick, goal1, goal2, basketPlace;
     Ref<Text> guideText;
     Ref<Image> fadeImage;
     List<Ref<Node>> beverages;
@@ -316,7 +316,7 @@ private:
 
     VQ_EXPOSE(Step1Main, player, startButton, mainPanel, phase1, phase2, coverPanel, guidePanel, monsterPanel,
               PlasticBag, destination1, destination2, monster, PlayerController, Gyro, Joystick, goal1, goal2,
-              guideText, fadeImage, beverages, Button_InPutObjectStart)
+              basketPlace, guideText, fadeImage, beverages, Button_InPutObjectStart)
 };
 
 /// Anatomy: six body parts, each with its effect, popup and narration.

@@ -9,20 +9,20 @@ namespace {
 
 struct Place {
     const char* name;
-    Vec3 tabletBasket, tabletCounter, viewerBasket, viewerCounter;
+    Vec3 tabletBasket, viewerBasket;
 };
-// Where a drink lies in the basket and on the counter, by its name, relative to the basket's holder.
+// Where a drink lies in the basket, on the tablet and in the viewer, by its name, relative to the basket's holder.
 constexpr Place places[] = {
-    {"Ion", {-0.1347f, 0.1266f, -0.1079f}, {0.386f, 0.247f, -0.398f}, {-0.0748f, 0.166f, -0.0101f}, {-0.552f, 0.394f, -0.286f}},
-    {"BlackEnergy", {0.0621f, 0.038f, 0.0862f}, {0.264f, 0.11f, -0.578f}, {0.089f, 0.036f, -0.117f}, {-0.269f, 0.291f, -0.32f}},
-    {"BlueEnergy", {-0.0165f, 0.0851f, 0.0122f}, {0.457f, 0.132f, -0.326f}, {-0.025f, 0.003f, -0.034f}, {-0.107f, 0.295f, -0.403f}},
-    {"CanCoffee", {-0.131f, 0.019f, -0.027f}, {0.317f, 0.126f, -0.468f}, {0.0154f, -0.0117f, 0.0432f}, {-0.373f, 0.288f, -0.258f}},
-    {"WhiteMilk", {-0.0294f, 0.0561f, -0.1071f}, {0.461f, 0.136f, -0.438f}, {-0.2f, 0.025f, -0.044f}, {-0.732f, 0.309f, -0.222f}},
-    {"Bakcas", {-0.217f, 0.11f, 0.048f}, {0.604f, 0.159f, -0.275f}, {0.1517f, 0.0882f, 0.0557f}, {-0.175f, 0.357f, -0.351f}},
-    {"MilkTea", {0.0475f, 0.0842f, 0.0181f}, {0.531f, 0.1383f, -0.268f}, {0.045f, 0.008f, -0.038f}, {-0.392f, 0.353f, -0.386f}},
-    {"ChocoMilk", {0.1032f, 0.0843f, -0.0495f}, {0.563f, 0.127f, -0.39f}, {0.1638f, 0.0321f, -0.0317f}, {-0.317f, 0.332f, -0.437f}},
-    {"Coffee", {-0.1173f, 0.1319f, 0.0304f}, {0.379f, 0.185f, -0.583f}, {-0.0065f, 0.0962f, -0.1255f}, {-0.23f, 0.41f, -0.5f}},
-    {"CoffeeMilk", {-0.0675f, 0.1849f, -0.0384f}, {0.691f, 0.216f, -0.368f}, {-0.157f, 0.1169f, 0.0663f}, {-0.528f, 0.393f, -0.176f}},
+    {"Ion", {-0.1347f, 0.1266f, -0.1079f}, {-0.0748f, 0.166f, -0.0101f}},
+    {"BlackEnergy", {0.0621f, 0.038f, 0.0862f}, {0.089f, 0.036f, -0.117f}},
+    {"BlueEnergy", {-0.0165f, 0.0851f, 0.0122f}, {-0.025f, 0.003f, -0.034f}},
+    {"CanCoffee", {-0.131f, 0.019f, -0.027f}, {0.0154f, -0.0117f, 0.0432f}},
+    {"WhiteMilk", {-0.0294f, 0.0561f, -0.1071f}, {-0.2f, 0.025f, -0.044f}},
+    {"Bakcas", {-0.217f, 0.11f, 0.048f}, {0.1517f, 0.0882f, 0.0557f}},
+    {"MilkTea", {0.0475f, 0.0842f, 0.0181f}, {0.045f, 0.008f, -0.038f}},
+    {"ChocoMilk", {0.1032f, 0.0843f, -0.0495f}, {0.1638f, 0.0321f, -0.0317f}},
+    {"Coffee", {-0.1173f, 0.1319f, 0.0304f}, {-0.0065f, 0.0962f, -0.1255f}},
+    {"CoffeeMilk", {-0.0675f, 0.1849f, -0.0384f}, {-0.157f, 0.1169f, 0.0663f}},
 };
 
 const Place* placeOf(const String& name) {
@@ -30,6 +30,13 @@ const Place* placeOf(const String& name) {
         if (name == place.name) return &place;
     }
     return nullptr;
+}
+
+/// On this store's counter the drinks stand in a row to the left of the basket, each in the place of its name.
+Vec3 counterSlot(Ref<Node> drink) {
+    const Place* place = placeOf(drink->name());
+    const int slot = place ? int(place - places) : 0;
+    return {-0.3f - 0.085f * float(slot % 5), -0.02f, slot < 5 ? 0.06f : -0.06f};
 }
 
 Ref<Node> holderIn(Ref<Node> basket) { return basket ? basket->findDescendant("DragDropBeverage") : Ref<Node>(); }
@@ -340,7 +347,7 @@ void Step1Main::Func_SetBeveragePosition(Ref<Node> obj) {
         }
         Tag_Type_For_Caffeine::set(obj, "OutPlasticBag");
     } else if (tag == "OutPlasticBag") {
-        obj->setLocalPosition(place ? place->tabletCounter : Vec3());
+        obj->setLocalPosition(counterSlot(obj));
     }
     Frax_SoundManager::click(3);
 }
@@ -362,8 +369,7 @@ void Step1Main::FuncVR_SetBeverageInPosition(Ref<Node> obj, int count) {
 
 void Step1Main::FuncVR_SetBeverageOutPosition(Ref<Node> obj, int count) {
     logInfo("{0}", obj->name());
-    const Place* place = placeOf(obj->name());
-    obj->setLocalPosition(place ? place->viewerCounter : Vec3());
+    obj->setLocalPosition(counterSlot(obj));
     if (count == 5) Func_BeverageOutCount(5);
     Frax_SoundManager::click(3);
 }
@@ -406,7 +412,7 @@ void Step1Main::Func_SetBeveragePrepare(Ref<Node> obj) {
     obj->hide();
     PlayerController->hide();
     // The basket goes down on the counter.
-    PlasticBag->setParent(goal2->parent());
+    PlasticBag->setParent(basketPlace);
     PlasticBag->setLocalPosition(Vec3(0.676f, 0.452f, 3.618f));
     PlasticBag->setLocalEuler(Vec3(0, -15, 0));
     if (Gyro) {
@@ -445,9 +451,9 @@ void Step1Main::Func_BeverageOutCount(int count) {
     if (!Define::isMobile()) {
         tween::jump(monster, monster->position() + Vec3(0, 0, -0.3f), 0.2f, 1, 1.5f);
         tween::rotateLocal(monster, Vec3(0, 165, 0), 1);
-        tween::scale(monster, 1, 1);
+        tween::scale(monster, 0.45f, 1);
     } else {
-        tween::scale(monster, 1, 2);
+        tween::scale(monster, 0.45f, 2);
     }
     tween::after(0.5f, {this, [this] { if (const Ref<Frax_SoundManager> s = Frax_SoundManager::Instance()) s->Func_NarrationPlay(List<int>{6, 7, 8, 9}, {this, [this] { Func_AnatomySceneLoad(); }}); }});
 }
