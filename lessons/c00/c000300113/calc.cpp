@@ -120,13 +120,14 @@ void Step3Main::Toggle_WeightSelect() {
         logInfo("몸무게 50kg 이상");
         E_Weight = E_WEIGHT::Up;
     }
+    startButton->show();
 }
 
 void Step3Main::FuncVR_WeightSelect(Ref<Node> obj) {
     const String name = obj->name();
     const Ref<Toggle> toggles[] = {weightToggle1, weightToggle2, weightToggle3};
     for (int i = 0; i < 3; ++i) {
-        if (name == formatText("Toggle_{0}", i + 1)) toggles[i]->setIsOn(true);
+        if (name == formatText("Toggle_{0}", i + 1)) toggles[i]->setIsOn(true);  // which sets the band
     }
     startButton->show();
     CaffeineGaze::release();
