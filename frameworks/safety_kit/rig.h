@@ -73,8 +73,7 @@ private:
     Vec3 v3_Angle_Euler;
 
     VQ_EXPOSE(Frax_Gyro, camTrans, isTracking, gatedByPlayStyle, turnSpeed, turnsWhileTracking, sumsAngles,
-              TrackStateChange,
-              EnableGyro, SetHead, ResetHead, ResetCamera, StopGyro)
+              TrackStateChange, EnableGyro, SetHead, ResetHead, ResetCamera, StopGyro)
 };
 
 /// Turns a target by the gyroscope's rate each physics step while tracking.

@@ -17,7 +17,8 @@ constexpr Part parts[] = {
     {"Button_Eye", "눈", "카페인을 많이 섭취하면 <color=#ff0000>눈꺼풀이 떨려요.</color>", 4, -1, 1, 1},
     {"Button_Ear", "귀", "카페인을 많이 섭취하면 <color=#ff0000>이명(귀울림) 증세</color>가 생겨요.", 5, 2, 2, 1},
     {"Button_Heart", "심장",
-     "심장박동수를 증가시켜 <color=#ff0000>가슴이 두근</color>거리고 <color=#ff0000>혈압</color>이 높아져요.", 6, 1, 3, 2},
+     "심장박동수를 증가시켜 <color=#ff0000>가슴이 두근</color>거리고 <color=#ff0000>혈압</color>이 높아져요.", 6, 1, 3,
+     2},
     {"Button_Stomach", "위", "위산 분비를 촉진해 <color=#ff0000>위장병</color>을 일으켜요.", 7, 4, 2, 1},
     {"Button_Bone", "뼈", "카페인이 <color=#ff0000>칼슘 흡수를 방해</color>해 키가 자라지 않아요.", 8, -1, 1, 1},
 };
@@ -65,13 +66,15 @@ Routine Anatomy::Co_PartClick(int part) {
     setButtons(false);
     // The view comes close to the part.
     const Ref<Node> effect = effects[part - 1];
-    partTween_ = tween::moveLocal(anatomyPack, Vec3(-effect->localPosition().x, 1.35f - effect->localPosition().y, -1.2f), 1.5f);
+    partTween_ =
+        tween::moveLocal(anatomyPack, Vec3(-effect->localPosition().x, 1.35f - effect->localPosition().y, -1.2f), 1.5f);
     co_await seconds(1);
     effect->show();
     if (part == 2) {
         // The eyelid twitches every frame.
         if (const Ref<Node> lid = effect->findDescendant("Eyelid"))
-            tween::value(lid, 0, 1, 100000, [lid](float) { lid->setLocalScale(Vec3(1, float(Random::range(0, 50)) / 49.f, 1)); });
+            tween::value(lid, 0, 1, 100000,
+                         [lid](float) { lid->setLocalScale(Vec3(1, float(Random::range(0, 50)) / 49.f, 1)); });
     }
     if (part == 3 || part == 4) tween::scale(effect, 1.15f, part == 4 ? 0.2f : 0.4f).loops(Tween::forever, Loop::Yoyo);
     if (shown.loopEffect >= 0) {
@@ -104,11 +107,12 @@ void Anatomy::Func_AnatomyInit() {
 
 void Anatomy::Button_AnatomyPhaseReturn() {
     Func_AnatomyInit();
-    if (const Ref<Frax_SoundManager> sound = Frax_SoundManager::Instance()) sound->Func_AudioStop(E_AUDIO_TYPE::Narration);
+    if (const Ref<Frax_SoundManager> sound = Frax_SoundManager::Instance())
+        sound->Func_AudioStop(E_AUDIO_TYPE::Narration);
     partTween_.kill();
     tween::moveLocal(anatomyPack, Vec3(), 1.5f).onComplete({this, [this] {
-        if (!isComplete) setButtons(true);
-    }});
+                                                                if (!isComplete) setButtons(true);
+                                                            }});
     loopSource_->stop();
     Frax_SoundManager::click(0);
     descriptionPopup->hide();

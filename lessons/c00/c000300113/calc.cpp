@@ -3,20 +3,25 @@
 namespace vq::app::c000300113 {
 namespace {
 
-
-Vec3 basketPlace(const String& name, bool isViewer) {
+Vec3 basketPlace(const String& name) {
     static const std::pair<const char*, Vec3> tablet[] = {
-        {"Ion", {-0.1347469f, 0.1265595f, -0.1078614f}}, {"BlackEnergy", {0.078f, 0.038f, 0.094f}},
-        {"BlueEnergy", {-0.0164598f, 0.085134f, 0.01217332f}}, {"CanCoffee", {-0.131f, 0.019f, -0.027f}},
-        {"ChocoIce", {-0.06f, 0.08425915f, -0.049f}}, {"WhiteMilk", {-0.02939875f, 0.05612105f, -0.1071297f}},
-        {"Bakcas", {-0.217f, 0.11f, 0.048f}}, {"MilkTea", {0.04751903f, 0.08423871f, 0.01809416f}},
-        {"GreenTea", {-0.135f, 0.083f, -0.123f}}, {"Coffee", {-0.1172816f, 0.1318722f, 0.03042174f}},
-        {"CoffeeMilk", {-0.06753781f, 0.1849347f, -0.03840762f}}, {"Chocolate", {0.1031804f, 0.08425915f, -0.049533f}},
-        {"DarkChocolate", {0.1031804f, 0.08425915f, -0.049533f}}, {"GreenTeaIce", {0.1031804f, 0.08425915f, -0.049533f}},
-        {"ChocoMilk", {0.1031804f, 0.08425915f, -0.049533f}}, {"ChocoCake", {0.1031804f, 0.08425915f, -0.049533f}},
+        {"Ion", {-0.1347469f, 0.1265595f, -0.1078614f}},
+        {"BlackEnergy", {0.078f, 0.038f, 0.094f}},
+        {"BlueEnergy", {-0.0164598f, 0.085134f, 0.01217332f}},
+        {"CanCoffee", {-0.131f, 0.019f, -0.027f}},
+        {"ChocoIce", {-0.06f, 0.08425915f, -0.049f}},
+        {"WhiteMilk", {-0.02939875f, 0.05612105f, -0.1071297f}},
+        {"Bakcas", {-0.217f, 0.11f, 0.048f}},
+        {"MilkTea", {0.04751903f, 0.08423871f, 0.01809416f}},
+        {"GreenTea", {-0.135f, 0.083f, -0.123f}},
+        {"Coffee", {-0.1172816f, 0.1318722f, 0.03042174f}},
+        {"CoffeeMilk", {-0.06753781f, 0.1849347f, -0.03840762f}},
+        {"Chocolate", {0.1031804f, 0.08425915f, -0.049533f}},
+        {"DarkChocolate", {0.1031804f, 0.08425915f, -0.049533f}},
+        {"GreenTeaIce", {0.1031804f, 0.08425915f, -0.049533f}},
+        {"ChocoMilk", {0.1031804f, 0.08425915f, -0.049533f}},
+        {"ChocoCake", {0.1031804f, 0.08425915f, -0.049533f}},
     };
-    // The viewer's gazed drink goes into the basket's holder too, in the same places.
-    (void)isViewer;
     for (const auto& [drink, place] : tablet) {
         if (name == drink) return place;
     }
@@ -57,7 +62,7 @@ void CaffeineCheck::Func_SetResult(E_WEIGHT weight) {
     step->resultTxt1->setText(bandLines[int(weight)]);
     const E_RESULT_TYPE result = judge(weight, intakeValue);
     static constexpr int dangerNarration[] = {4, 7, 8};
-    const int narration = result == E_RESULT_TYPE::Danger ? dangerNarration[int(weight)]
+    const int narration = result == E_RESULT_TYPE::Danger    ? dangerNarration[int(weight)]
                           : result == E_RESULT_TYPE::Warning ? 5
                                                              : 6;
     logInfo(result == E_RESULT_TYPE::Danger ? "위험" : result == E_RESULT_TYPE::Warning ? "경고" : "안전");
@@ -152,10 +157,13 @@ void Step3Main::Func_SetBeveragePosition(Ref<Node> obj, int number) {
     logInfo("{0}", obj->name());
     if (Tag_Type_For_Caffeine::of(obj) == "InPlasticBag") {
         if (Define::isMobile()) {
-            obj->setParent(PlasticBag->findDescendant("DragDropBeverage"));
-            setCollider(obj, false);
+            // The viewer's drink goes into the basket at once, keeping its own parent so that the basket's sum
+            // sees it enter.
+            const Ref<Node> holder = PlasticBag->findDescendant("DragDropBeverage");
+            obj->setPosition(holder->toWorldPoint(basketPlace(obj->name())));
+        } else {
+            obj->setLocalPosition(basketPlace(obj->name()));
         }
-        obj->setLocalPosition(basketPlace(obj->name(), Define::isMobile()));
         obj->setLocalEuler(Vec3());
         Tag_Type_For_Caffeine::set(obj, "OutPlasticBag");
     }
@@ -207,7 +215,8 @@ void Step3Main::Func_ResultDisplay(E_RESULT_TYPE type, int mg, int narrationInde
         "카페인은 가급적 소량만 섭취하기로 해요.",
     };
     Frax_SoundManager::click(effects[int(type)]);
-    resultTxt2->setText(formatText("지금 섭취한 카페인은 [<color=#ff0000>{0}</color>]mg입니다.\n{1}", mg, lines[int(type)]));
+    resultTxt2->setText(
+        formatText("지금 섭취한 카페인은 [<color=#ff0000>{0}</color>]mg입니다.\n{1}", mg, lines[int(type)]));
     for (int i = 0; i < resultType.size(); ++i) resultType[i]->setActive(i == int(type));
     PlayerController->hide();
     setCover(true);
@@ -236,10 +245,12 @@ void Step3Main::Func_SetFridgeDoor(Ref<Node> obj) {
                                        {0, E_FRIDGE_STATE::RightOpen, "FridgeRightOpen"}};
     const Slide& slide = slides[int(define->FridgeState)];
     tween::moveLocalX(obj, slide.x, 2).onComplete({this, [obj, slide] {
-        obj->setName(slide.name);
-        if (const Ref<Define> d = Define::Instance()) d->FridgeState = slide.next;
-        if (const Ref<StepManager> s = StepManager::Instance()) s->IsFirdgeState = true;
-    }});
+                                                       obj->setName(slide.name);
+                                                       if (const Ref<Define> d = Define::Instance())
+                                                           d->FridgeState = slide.next;
+                                                       if (const Ref<StepManager> s = StepManager::Instance())
+                                                           s->IsFirdgeState = true;
+                                                   }});
 }
 
 void Step3Main::Button_InteractionReturn() {

@@ -44,9 +44,16 @@ void Define::start() { Func_CaffeineCreate(); }
 void Define::Func_CaffeineCreate() {
     logInfo("Json 파일 사용 안할것이다...\n직접 10개 입력하였다.");
     CaffeineList.clear();
-    for (const auto& [name, mg] : {std::pair{"캔커피", "74"}, {"초코우유", "84"}, {"에너지드링크", "100"},
-                                   {"초코아이스크림", "10"}, {"녹차", "20"}, {"아이스티", "37"}, {"초콜릿", "30"},
-                                   {"콜라", "25"}, {"종합감기약", "15"}, {"초코케잌", "36"}})
+    for (const auto& [name, mg] : {std::pair{"캔커피", "74"},
+                                   {"초코우유", "84"},
+                                   {"에너지드링크", "100"},
+                                   {"초코아이스크림", "10"},
+                                   {"녹차", "20"},
+                                   {"아이스티", "37"},
+                                   {"초콜릿", "30"},
+                                   {"콜라", "25"},
+                                   {"종합감기약", "15"},
+                                   {"초코케잌", "36"}})
         CaffeineList.add({name, mg});
     if (Gyroscope::isSupported()) PlayType = E_PLAY_TYPE::Gyro;
 }
@@ -111,7 +118,8 @@ void removeKeptManagers(bool allSceneManagers) {
     destroyAll(findComponents<StepManager>());
     destroyAll(findComponents<Define>());
     auto managers = findComponents<SceneManager>();
-    if (!allSceneManagers) managers.removeIf([](const Ref<SceneManager>& m) { return m->node().name() == "SceneManager"; });
+    if (!allSceneManagers)
+        managers.removeIf([](const Ref<SceneManager>& m) { return m->node().name() == "SceneManager"; });
     destroyAll(managers);
 }
 
@@ -166,7 +174,9 @@ void Tag_Type_For_Caffeine::set(Ref<Node> node, const String& tag) {
 
 // The index.
 
-void Frax_Index::wake() { run(Set_XR(false, {this, [this] { Func_Fade(KIND_FADE::Fade_In); }})); }
+void Frax_Index::wake() {
+    run(Set_XR(false, {this, [this] { Func_Fade(KIND_FADE::Fade_In); }}));
+}
 
 void Frax_Index::start() {
     Func_Fade(KIND_FADE::Fade_In);
@@ -264,7 +274,8 @@ void Cover::start() {
 void Cover::Func_NextNarration() {
     narrationIndex = 1;
     titleText->setText(
-        "과하게 섭취하면 우리 몸을 해치는 카페인! \n <color=#FFE400><size=90><b>현명하게 즐기는 방법</b></size></color>을 "
+        "과하게 섭취하면 우리 몸을 해치는 카페인! \n <color=#FFE400><size=90><b>현명하게 즐기는 "
+        "방법</b></size></color>을 "
         "찾아보자!");
     if (const Ref<Frax_SoundManager> sound = Frax_SoundManager::Instance())
         sound->Func_NarrationPlay(1, {this, [this] { Func_FadeInOut(); }});

@@ -3,18 +3,22 @@
 namespace vq::app::c000300113 {
 namespace {
 
-
 /// Drinks with little or no caffeine stay with the pupil.
 bool isLowCaffeine(const String& name) { return name == "Ion" || name == "WhiteMilk"; }
 
 /// Where a returned drink goes: beside the basket for those that stay, else its place on the shelf.
 Vec3 returnPlace(const String& name) {
     static const std::pair<const char*, Vec3> places[] = {
-        {"Ion", {-0.3f, -0.02f, 0}},    {"BlackEnergy", {-5.3427f, 0.6676f, -0.9948f}},
-        {"BlueEnergy", {-5.3128f, 1.1225f, -0.3006f}}, {"CanCoffee", {-5.3078f, 0.6709f, -1.4853f}},
-        {"WhiteMilk", {0.3f, -0.02f, 0}},        {"Bakcas", {-5.335f, 0.7423f, -3.6329f}},
-        {"MilkTea", {-5.3444f, 0.6684f, 1.1609f}}, {"ChocoMilk", {-5.3227f, 0.8853f, 1.2932f}},
-        {"Coffee", {-5.3552f, 0.9544f, -2.9098f}}, {"CoffeeMilk", {-5.3338f, 1.2193f, -3.8169f}},
+        {"Ion", {-0.3f, -0.02f, 0}},
+        {"BlackEnergy", {-5.3427f, 0.6676f, -0.9948f}},
+        {"BlueEnergy", {-5.3128f, 1.1225f, -0.3006f}},
+        {"CanCoffee", {-5.3078f, 0.6709f, -1.4853f}},
+        {"WhiteMilk", {0.3f, -0.02f, 0}},
+        {"Bakcas", {-5.335f, 0.7423f, -3.6329f}},
+        {"MilkTea", {-5.3444f, 0.6684f, 1.1609f}},
+        {"ChocoMilk", {-5.3227f, 0.8853f, 1.2932f}},
+        {"Coffee", {-5.3552f, 0.9544f, -2.9098f}},
+        {"CoffeeMilk", {-5.3338f, 1.2193f, -3.8169f}},
     };
     for (const auto& [drink, place] : places) {
         if (name == drink) return place;
@@ -96,8 +100,8 @@ Routine Step2Main::Co_BeverageLight(Ref<Node> obj) {
     guide->hide();
     ClosePanel->show();
     narrate(2, [] {
-                    tween::after(1, [] { SceneManager::load(Define::isMobile() ? "#3_Scene_Step3" : "#4.3_Scene_Step3"); });
-                });
+        tween::after(1, [] { SceneManager::load(Define::isMobile() ? "#3_Scene_Step3" : "#4.3_Scene_Step3"); });
+    });
 }
 
 void Step2Main::update() {

@@ -6,7 +6,6 @@
 namespace vq::app::c000300113 {
 namespace {
 
-
 struct Place {
     const char* name;
     Vec3 tabletBasket, viewerBasket;
@@ -207,14 +206,16 @@ void Frax_Touch::FuncVR_AutoRotation(Ref<Node> obj) {
     CaffeineGaze::release();
     const Ref<Camera> camera = Camera::main();
     tween::jump(obj, camera->node().position() + camera->node().forward() * 0.45f, 0.08f, 1, 1)
-        .onComplete({&*obj, [obj] {
-                         Tag_Type_For_Caffeine::set(obj, "RotateBeverage");
-                         // The high-caffeine mark faces the viewer at the end of the turn.
-                         tween::rotateLocal(obj, Vec3(0, 180, 0), 5).onComplete({&*obj, [obj] {
-                             if (const Ref<Step2Main> step = Step2Main::Instance())
-                                 step->Func_BeveragePositionReturn(obj);
-                         }});
-                     }});
+        .onComplete(
+            {&*obj, [obj] {
+                 Tag_Type_For_Caffeine::set(obj, "RotateBeverage");
+                 // The high-caffeine mark faces the viewer at the end of the turn.
+                 tween::rotateLocal(obj, Vec3(0, 180, 0), 5).onComplete({&*obj, [obj] {
+                                                                             if (const Ref<Step2Main> step =
+                                                                                     Step2Main::Instance())
+                                                                                 step->Func_BeveragePositionReturn(obj);
+                                                                         }});
+             }});
     CaffeineGaze::release();
 }
 
@@ -306,7 +307,9 @@ void Step1Main::start() {
     if (const Ref<StepManager> steps = StepManager::Instance()) steps->Player = player;
     setDrinks(false, false);
     if (Gyro && Define::isMobile()) Gyro->hide();  // the viewer turns the camera itself
-    tween::moveLocalY(destination1, destination1->localPosition().y - 0.1f, 1).ease(Ease::Linear).loops(Tween::forever, Loop::Yoyo);
+    tween::moveLocalY(destination1, destination1->localPosition().y - 0.1f, 1)
+        .ease(Ease::Linear)
+        .loops(Tween::forever, Loop::Yoyo);
     narrate(0, {this, [this] {
                     phase1->hide();
                     phase2->show();
@@ -360,7 +363,8 @@ void Step1Main::FuncVR_SetBeverageInPosition(Ref<Node> obj, int count) {
     obj->setLocalPosition(place ? place->viewerBasket : Vec3());
     obj->setLocalEuler(Vec3());
     if (const Ref<StepManager> steps = StepManager::Instance()) {
-        if (const Ref<Beverage> drink = obj->get<Beverage>(); drink && count < 10) steps->IndexList[count] = drink->Index;
+        if (const Ref<Beverage> drink = obj->get<Beverage>(); drink && count < 10)
+            steps->IndexList[count] = drink->Index;
         steps->BeverageSelectList.add(obj);
     }
     Func_BeverageDropCount(count);
@@ -391,7 +395,9 @@ void Step1Main::Func_BeverageDropCount(int count) {
     inCount = 0;
     setDrinks(false, false);
     destination2->show();
-    tween::moveLocalY(destination2, destination2->localPosition().y - 0.1f, 1).ease(Ease::Linear).loops(Tween::forever, Loop::Yoyo);
+    tween::moveLocalY(destination2, destination2->localPosition().y - 0.1f, 1)
+        .ease(Ease::Linear)
+        .loops(Tween::forever, Loop::Yoyo);
     narrate(4);
     showGuide("계산대로 이동하세요.");
     if (Define::isMobile()) {
@@ -418,28 +424,25 @@ void Step1Main::Func_SetBeveragePrepare(Ref<Node> obj) {
     if (Gyro) {
         Gyro->setLocalRotation(Quat());
         Gyro->hide();
-        if (SingleTon_For_Caffeine::INSTANCE().VR_ENABLED) {
-            Gyro->show();
-            if (const Ref<safety_kit::Frax_Gyro> gyro = Gyro->get<safety_kit::Frax_Gyro>())
-                gyro->SetAngleEuler(Vec3(24, 36, 0));
-        }
     }
+    // The viewer's head turns to the counter: what it faces now becomes ahead.
+    if (SingleTon_For_Caffeine::INSTANCE().VR_ENABLED) Stereo::recenter();
     fadeImage->node().show();
     fadeImage->color = Color::black.withAlpha(0);
     tween::fade(fadeImage, 1, 5).onComplete({this, [this] {
-        fadeImage->node().hide();
-        const Ref<Define> define = Define::Instance();
-        if (!define || define->State != E_STATE::OutPlasticBag) return;
-        showGuide("계산대에 물건을 올려놓으세요.");
-        if (const Ref<StepManager> steps = StepManager::Instance()) {
-            for (const auto& drink : steps->BeverageSelectList) {
-                setCollider(drink, true);
-                Tag_Type_For_Caffeine::set(drink, "OutPlasticBag");
-            }
-        }
-        setCollider(PlasticBag, false);
-        narrate(5, {this, [this] { guidePanel->hide(); }});
-    }});
+                                                 fadeImage->node().hide();
+                                                 const Ref<Define> define = Define::Instance();
+                                                 if (!define || define->State != E_STATE::OutPlasticBag) return;
+                                                 showGuide("계산대에 물건을 올려놓으세요.");
+                                                 if (const Ref<StepManager> steps = StepManager::Instance()) {
+                                                     for (const auto& drink : steps->BeverageSelectList) {
+                                                         setCollider(drink, true);
+                                                         Tag_Type_For_Caffeine::set(drink, "OutPlasticBag");
+                                                     }
+                                                 }
+                                                 setCollider(PlasticBag, false);
+                                                 narrate(5, {this, [this] { guidePanel->hide(); }});
+                                             }});
 }
 
 void Step1Main::Func_BeverageOutCount(int count) {
@@ -455,17 +458,23 @@ void Step1Main::Func_BeverageOutCount(int count) {
     } else {
         tween::scale(monster, 0.45f, 2);
     }
-    tween::after(0.5f, {this, [this] { if (const Ref<Frax_SoundManager> s = Frax_SoundManager::Instance()) s->Func_NarrationPlay(List<int>{6, 7, 8, 9}, {this, [this] { Func_AnatomySceneLoad(); }}); }});
+    tween::after(0.5f, {this, [this] {
+                            if (const Ref<Frax_SoundManager> s = Frax_SoundManager::Instance())
+                                s->Func_NarrationPlay(List<int>{6, 7, 8, 9},
+                                                      {this, [this] { Func_AnatomySceneLoad(); }});
+                        }});
 }
 
 void Step1Main::Func_AnatomySceneLoad() {
     Frax_SoundManager::click(2);
     tween::scale(monster, 0, 1).onComplete({this, [this] {
-        fadeImage->node().show();
-        fadeImage->color = Color::black.withAlpha(0);
-        tween::fade(fadeImage, 1, 0.5f).onComplete(
-            [] { SceneManager::load(Define::isMobile() ? "#1_Scene_Anatomy" : "#4.1_Scene_Anatomy"); });
-    }});
+                                                fadeImage->node().show();
+                                                fadeImage->color = Color::black.withAlpha(0);
+                                                tween::fade(fadeImage, 1, 0.5f).onComplete([] {
+                                                    SceneManager::load(Define::isMobile() ? "#1_Scene_Anatomy"
+                                                                                          : "#4.1_Scene_Anatomy");
+                                                });
+                                            }});
 }
 
 void Step1Main::update() {
