@@ -199,10 +199,12 @@ public:
 private:
     void start() override;
     void update() override;
+    void onDestroy() override;
     void Func_VideoPause();
     void Func_VideoRePlay();
 
     bool isPause = true, isExit = false;
+    bool wasKeptOn_ = true;
 
     VQ_EXPOSE(VideoScreen, videoPlayer, returnBtn, closeBtn, backPanel, pauseButton, rePlayButton, isOutro,
               Button_Return, Button_Close)

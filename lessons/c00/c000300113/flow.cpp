@@ -290,10 +290,16 @@ void Cover::Func_FadeInOut() {
 // The videos.
 
 void VideoScreen::start() {
+    wasKeptOn_ = Device::isScreenKeptOn();
     Device::keepScreenOn();
     run(safety_kit::playWhenPrepared(videoPlayer, {this, [this] { OnPlayerStopped(); }}));
     videoPlayer->ended += {this, [this] { OnPlayerStopped(); }};
     isPause = true;
+}
+
+// The screen may sleep again as the catalogue had it, however the video scene is left.
+void VideoScreen::onDestroy() {
+    if (!wasKeptOn_) Device::letScreenSleep();
 }
 
 void VideoScreen::update() {
