@@ -297,6 +297,8 @@ public:
     bool isCover = true;
 
     void Button_InPutObjectStart();
+    /// Back to the index, which opens its settings window.
+    void Button_Preference();
     void Func_SetBeveragePosition(Ref<Node> obj);
     void FuncVR_SetBeverageInPosition(Ref<Node> obj, int count);
     void FuncVR_SetBeverageOutPosition(Ref<Node> obj, int count);
@@ -318,7 +320,7 @@ private:
 
     VQ_EXPOSE(Step1Main, player, startButton, mainPanel, phase1, phase2, coverPanel, guidePanel, monsterPanel,
               PlasticBag, destination1, destination2, monster, PlayerController, Gyro, Joystick, goal1, goal2,
-              basketPlace, guideText, fadeImage, beverages, Button_InPutObjectStart)
+              basketPlace, guideText, fadeImage, beverages, Button_InPutObjectStart, Button_Preference)
 };
 
 /// Anatomy: six body parts, each with its effect, popup and narration.
@@ -399,7 +401,7 @@ class Step3Main : public Frax_MonoSingleton<Step3Main> {
 public:
     Ref<Node> startButton, returnButton, exitButton, mainPanel, phase1, phase2, phase3, coverPanel, countPanel,
         resultPanel, loadingPanel, resultPopup, title, PlasticBag, leftFridge, rightFridge, PlayerController, Player,
-        transparentWall;
+        transparentWall, Gyro;
     List<Ref<Node>> beverages, countList, resultType, loadingList;
     Ref<Toggle> weightToggle1, weightToggle2, weightToggle3;
     Ref<Text> resultTxt1, resultTxt2, narrationText, weightSelTxt1, weightSelTxt2, weightSelTxt3;
@@ -431,10 +433,10 @@ private:
 
     VQ_EXPOSE(Step3Main, startButton, returnButton, exitButton, mainPanel, phase1, phase2, phase3, coverPanel,
               countPanel, resultPanel, loadingPanel, resultPopup, title, PlasticBag, leftFridge, rightFridge,
-              PlayerController, Player, transparentWall, beverages, countList, resultType, loadingList, weightToggle1,
-              weightToggle2, weightToggle3, resultTxt1, resultTxt2, narrationText, weightSelTxt1, weightSelTxt2,
-              weightSelTxt3, resultBack, Toggle_WeightSelect, Button_CaffeineSelectStart, Button_InteractionReturn,
-              Button_Exit)
+              PlayerController, Player, transparentWall, Gyro, beverages, countList, resultType, loadingList,
+              weightToggle1, weightToggle2, weightToggle3, resultTxt1, resultTxt2, narrationText, weightSelTxt1,
+              weightSelTxt2, weightSelTxt3, resultBack, Toggle_WeightSelect, Button_CaffeineSelectStart,
+              Button_InteractionReturn, Button_Exit)
 };
 
 }  // namespace vq::app::c000300113

@@ -209,3 +209,85 @@ TEST(CaffeineAllowance, SumsAreJudgedAgainstTheBandsAllowance) {
 }
 
 }  // namespace vq::app::c000300113
+
+namespace vq::app::c000300113 {
+
+TEST_F(CaffeinePupil, TheBackKeyLeadsToTheIndexAndFromTheIndexOutWithNothingKept) {
+    enterStore(false);
+    driver.key("back");
+    driver.untilScene("#0_Scene_Index");
+    EXPECT_EQ(findComponents<StepManager>().size(), 0) << "the index clears the steps' state";
+    driver.wait(1);
+    driver.key("back");
+    driver.untilScene("Main");
+    EXPECT_EQ(findComponents<Define>(Inactive::Include).size(), 0);
+    EXPECT_EQ(findComponents<SceneManager>(Inactive::Include).size(), 0)
+        << "no back key of the lesson in the catalogue";
+}
+
+TEST_F(CaffeinePupil, TheStoresSettingsButtonOpensTheIndexsSettingsAndAModeCanBeChosenAgain) {
+    enterStore(false);
+    press("Button_Preference", 40);
+    driver.untilScene("#0_Scene_Index", 5);
+    driver.until("Window_Setting");
+    const Ref<Define> define = Define::Instance();
+    ASSERT_TRUE(define) << "the flag is cleared, its holder stays";
+    EXPECT_FALSE(define->IsSetting);
+    driver.tap("Btn_Save");
+    driver.tap("Btn_CloseSetting");
+    driver.tap("Btn_Play");
+    driver.tap("Btn_VR");
+    driver.untilScene("#0.1_Scene_Warning");
+    EXPECT_EQ(Define::Instance()->Mode, E_MODE::Mobile);
+}
+
+TEST_F(CaffeinePupil, TheViewersBasketTakesThreeDrinksAndATryAgainStartsAfresh) {
+    viewer = true;
+    launch();
+    SingleTon_For_Caffeine::INSTANCE().VR_ENABLED = true;
+    Define::Instance()->Mode = E_MODE::Mobile;
+    Stereo::loadDevice("Calder");
+    driver.step();
+    Stereo::setEnabled(true);
+    Scenes::load("#3_Scene_Step3");
+    driver.untilScene("#3_Scene_Step3");
+    press("Toggle_1", 40);
+    press("Button_Start");
+    const Ref<Step3Main> step = Step3Main::Instance();
+    for (const char* drink : {"GreenTea", "IceTea", "Chocolate", "ChocoCake"}) take(drink, "PlasticBag");
+    EXPECT_EQ(step->count, 3) << "no fourth drink while three are in";
+    EXPECT_EQ(Tag_Type_For_Caffeine::of(driver.find("ChocoCake")), "InPlasticBag") << "it stays on the shelf";
+    driver.until("ResultPopup", 10);
+    EXPECT_TRUE(driver.isVisible("Result_Warning")) << "20 + 37 + 30 mg is a warning under 40 kg";
+    EXPECT_EQ(driver.text("Result_Band"), "체중 40kg 미만 청소년의 하루 카페인 허용치는 100mg");
+    press("Button_Return", 20);
+    EXPECT_EQ(step->count, 0);
+    EXPECT_EQ(driver.get<CaffeineCheck>("PlasticBag")->intakeValue, 0);
+    for (const char* drink : {"GreenTea", "Medicine", "ChocoIce"}) take(drink, "PlasticBag");
+    driver.until("ResultPopup", 10);
+    EXPECT_TRUE(driver.isVisible("Result_Safe")) << "20 + 15 + 10 mg is safe, in the band chosen before";
+}
+
+TEST_F(CaffeinePupil, AFridgeDoorSlidesOpenOnATouchAndBackOnTheNext) {
+    launch();
+    Scenes::load("#4.3_Scene_Step3");
+    driver.untilScene("#4.3_Scene_Step3");
+    driver.until("Toggle_2", 40);
+    driver.tap("Toggle_2");
+    driver.tap("Button_Start");
+    const Ref<Node> door = driver.find("FridgeLeftClose");
+    driver.gaze(door);
+    driver.tap(door);
+    driver.wait(0.5f);
+    driver.tap(door);  // while it slides: nothing
+    driver.wait(2);
+    EXPECT_EQ(door->name(), "FridgeLeftOpen");
+    EXPECT_NEAR(door->localPosition().x, 0.7302734f, 0.001f);
+    EXPECT_TRUE(driver.isVisible("Coffee")) << "what the fridge holds comes into view";
+    driver.tap(door);
+    driver.wait(2.2f);
+    EXPECT_EQ(door->name(), "FridgeLeftClose");
+    EXPECT_NEAR(door->localPosition().x, 0, 0.001f);
+}
+
+}  // namespace vq::app::c000300113

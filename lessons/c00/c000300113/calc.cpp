@@ -142,7 +142,10 @@ void Step3Main::Button_CaffeineSelectStart() {
     Frax_SoundManager::click(0);
     mainPanel->hide();
     const Ref<Define> define = Define::Instance();
-    if (define && !Define::isMobile() && define->PlayType == E_PLAY_TYPE::Gyro) Gyroscope::enabled = true;
+    if (define && !Define::isMobile() && define->PlayType == E_PLAY_TYPE::Gyro && Gyro) {
+        Gyroscope::enabled = true;
+        Gyro->show();
+    }
     PlayerController->show();
     if (const Ref<StepManager> steps = StepManager::Instance()) steps->IsPlayerController = true;
     PlasticBag->show();
@@ -191,6 +194,7 @@ Routine Step3Main::Co_CaculatorLoading() {
     isCalculating_ = true;
     co_await seconds(1);
     PlayerController->hide();
+    if (Gyro) Gyro->hide();
     for (const auto& drink : beverages) setCollider(drink, false);
     resultPanel->show();
     loadingPanel->show();

@@ -331,6 +331,13 @@ void Step1Main::Button_InPutObjectStart() {
     if (define && define->PlayType == E_PLAY_TYPE::Joystick && Joystick) Joystick->show();
 }
 
+void Step1Main::Button_Preference() {
+    if (const Ref<Define> define = Define::Instance()) define->IsSetting = true;
+    // The step's state goes with the index's clean-up once the index is up; the loader must live until then.
+    SceneManager::load("#0_Scene_Index");
+    Frax_SoundManager::click(0);
+}
+
 void Step1Main::walkTo(Ref<Node> goal) {
     // The viewer's pupil is led there at a walking pace.
     const float seconds = (goal->position() - player->position()).length();
@@ -486,6 +493,8 @@ void Step1Main::update() {
         if (chosen->name() == "Button_Start") {
             logInfo("Button_Start");
             Button_InPutObjectStart();
+        } else if (chosen->name() == "Button_Preference") {
+            Button_Preference();
         } else if (const Ref<Button> button = chosen->get<Button>()) {
             button->onClick.raise();
         }
