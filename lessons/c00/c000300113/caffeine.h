@@ -210,6 +210,76 @@ private:
               Button_Return, Button_Close)
 };
 
+/// Turns its object to face `Target` every frame while `IsLook`; the main camera carries one.
+class Frax_Look : public Component {
+public:
+    bool IsLook = false;
+    Ref<Node> Target;
+
+    void LookOBJ(bool isLook) { IsLook = isLook; }
+    /// The main camera's, if it has one.
+    static Ref<Frax_Look> onMainCamera();
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(Frax_Look, IsLook, Target, LookOBJ)
+};
+
+/// Pulses the width of its object's outline between its first width and 4.5.
+class Frax_Outline : public Frax_MonoSingleton<Frax_Outline> {
+public:
+    Routine Co_OutlineUpdateStart();
+    void Func_OutlineUpdateStop();
+
+    RoutineHandle CoOutlinesUpdate;
+
+private:
+    void start() override;
+
+    Ref<Outline> outLines;
+    float startWidth = 0;
+    bool isUpdateing = false;
+
+    VQ_EXPOSE(Frax_Outline, Func_OutlineUpdateStop)
+};
+
+/// Fits a canvas before the main camera again and leaves it in the world.
+class Frax_RenderCam : public Frax_MonoSingleton<Frax_RenderCam> {
+public:
+    Ref<Canvas> myCanvas;
+    bool primScale = true;
+
+    void Func_CameraRenderChange();
+
+private:
+    Routine refit();
+
+    VQ_EXPOSE(Frax_RenderCam, myCanvas, primScale, Func_CameraRenderChange)
+};
+
+/// A probe of the gaze: logs when a full ring rests on a button of the scene.
+class Frax_RaycastHit : public Component {
+public:
+    int distanceOfRay = 10;
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(Frax_RaycastHit, distanceOfRay)
+};
+
+/// Keeps the UI camera where the main camera is.
+class UICam : public Component {
+public:
+    Ref<Node> mainCam, uiCam;
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(UICam, mainCam, uiCam)
+};
+
 /// One drink.
 class Beverage : public Component {
 public:
@@ -288,6 +358,8 @@ private:
 /// Store: walk to the shelf, five drinks into the basket, to the checkout, onto the counter, the caffeine monster.
 class Step1Main : public Frax_MonoSingleton<Step1Main> {
 public:
+    Ref<Canvas> maincCanvas, coverCanvas;
+    Ref<Node> backPanel, settingPanel;
     Ref<Node> player, startButton, mainPanel, phase1, phase2, coverPanel, guidePanel, monsterPanel, PlasticBag,
         destination1, destination2, monster, PlayerController, Gyro, Joystick, goal1, goal2, basketPlace;
     Ref<Text> guideText;
@@ -296,63 +368,127 @@ public:
     int inCount = 0, outCount = 0;
     bool isCover = true;
 
+    void Func_SetPhase2();
+    void Func_SetCoverPanel();
+    void Func_EnableGuideText();
+    void Func_DisableGuideText();
+    void Func_SetBeverageOutlines(bool isEnable);
+    void Func_SetBeverageCollider(bool isEnable);
+    void Func_DestinationMoveY(Ref<Node> obj);
+    void Func_SetGyro();
+    void Func_SetJoystick();
     void Button_InPutObjectStart();
     /// Back to the index, which opens its settings window.
     void Button_Preference();
+    void Button_Continue();
+    void Func_RenderModeChange();
+    void FuncVR_Destination2Move();
+    void Func_GuideDisable() { guidePanel->hide(); }
+    void Func_NextSceneMove();
     void Func_SetBeveragePosition(Ref<Node> obj);
     void FuncVR_SetBeverageInPosition(Ref<Node> obj, int count);
     void FuncVR_SetBeverageOutPosition(Ref<Node> obj, int count);
     void Func_BeverageDropCount(int count);
     void Func_SetBeveragePrepare(Ref<Node> obj);
     void Func_BeverageOutCount(int count);
-    void Func_BackPanelEnable() {}
+    /// Shown when the frame rate drops in the viewer's store.
+    void Func_BackPanelEnable();
 
 private:
     void wake() override;
     void start() override;
     void update() override;
     void showGuide(const String& text);
-    void setDrinks(bool outlines, bool colliders);
     void walkTo(Ref<Node> goal);
     void Func_AnatomySceneLoad();
 
     CaffeineGaze gaze_;
 
-    VQ_EXPOSE(Step1Main, player, startButton, mainPanel, phase1, phase2, coverPanel, guidePanel, monsterPanel,
-              PlasticBag, destination1, destination2, monster, PlayerController, Gyro, Joystick, goal1, goal2,
-              basketPlace, guideText, fadeImage, beverages, Button_InPutObjectStart, Button_Preference)
+    VQ_EXPOSE(Step1Main, maincCanvas, coverCanvas, backPanel, settingPanel, player, startButton, mainPanel, phase1,
+              phase2, coverPanel, guidePanel, monsterPanel, PlasticBag, destination1, destination2, monster,
+              PlayerController, Gyro, Joystick, goal1, goal2, basketPlace, guideText, fadeImage, beverages,
+              Button_InPutObjectStart, Button_Preference, Button_Continue, Func_BackPanelEnable, Func_RenderModeChange)
 };
 
-/// Anatomy: six body parts, each with its effect, popup and narration.
+enum class E_ANATOMY_TYPE { None, Brain, Eye, Ear, Heart, Stomach, Bone };
+
+/// The body scene's texts: each part's name and what caffeine does to it.
+struct SetText {
+    String warning =
+        "이 체험은 카페인을 마실 때 일어날 수 있는 상황을 <color=#0076FF><size=70>가상으로 연출</size></color>한 "
+        "것이므로 "
+        "\n 위험한 행동을 <color=#ff0000><size=70>절대 따라해선 안돼요.</size></color>";
+    String Brain = "뇌", Eye = "눈", Ear = "귀", Heart = "심장", Stomach = "위", Bone = "뼈";
+    String BrainExplan = "카페인은 뇌를 각성시켜 <color=#ff0000>불면증, 두통 등</color>을 일으켜요.";
+    String EyeExplan = "카페인을 많이 섭취하면 <color=#ff0000>눈꺼풀이 떨려요.</color>";
+    String EarExplan = "카페인을 많이 섭취하면 <color=#ff0000>이명(귀울림) 증세</color>가 생겨요.";
+    String HeartExplan =
+        "심장박동수를 증가시켜 <color=#ff0000>가슴이 두근</color>거리고 <color=#ff0000>혈압</color>이 높아져요.";
+    String StomachExplan = "위산 분비를 촉진해 <color=#ff0000>위장병</color>을 일으켜요.";
+    String BoneExplan = "카페인이 <color=#ff0000>칼슘 흡수를 방해</color>해 키가 자라지 않아요.";
+};
+
+/// Anatomy: six body parts, each opened with its effect, popup and narration.
 class Anatomy : public Frax_MonoSingleton<Anatomy> {
 public:
-    List<Ref<Node>> anatomyButtons, effects;
+    List<Ref<Node>> anatomyButtons;
     Ref<Node> returnButton, initButton, nextButton, guidePanel, descriptionPopup, completePanel, coverPanel,
-        anatomyPack, guide;
+        anatomyPack, monster;
     Ref<Text> anatomyName, anatomyText;
-    int type = 0;  ///< 1 brain … 6 bone; 0 none
+    /// The parts' looks: the glowing brain with its sparks, the eye with its lid, the ringing ear, the heart, the
+    /// cut stomach and the spine.
+    Ref<Node> rightBrain, brainLight, earFrequency, stomachHalf, anatomys, veins, eyelid, heart;
+    Ref<Particles> particle;
+    Ref<MeshRenderer> stomachMesh, spineMesh;
+    Shared<Texture> stomachTexture0, stomachTexture1, stomachTexture2, stomachTexture3;
+    List<Ref<AudioSource>> audioSource;  ///< the effect source, then the narration source
+    E_ANATOMY_TYPE type = E_ANATOMY_TYPE::None;
     std::array<bool, 6> isCheck{};
     bool isComplete = false;
+    int narrationIndex = 0;
 
-    void Button_Part(int part);
+    void Button_BrainClick() { click(E_ANATOMY_TYPE::Brain); }
+    void Button_EyeClick() { click(E_ANATOMY_TYPE::Eye); }
+    void Button_EarClick() { click(E_ANATOMY_TYPE::Ear); }
+    void Button_HeartClick() { click(E_ANATOMY_TYPE::Heart); }
+    void Button_StomachClick() { click(E_ANATOMY_TYPE::Stomach); }
+    void Button_BoneClick() { click(E_ANATOMY_TYPE::Bone); }
     void Button_AnatomyPhaseReturn();
+    void ButtonVR_AnatomyPhaseReturn() { Button_AnatomyPhaseReturn(); }
     void Button_InteractionReturn();
     void Button_NextStep();
+    /// Narration `clipNo` on source `index`; its length.
+    float Func_NarrationsPlay(int index, int clipNo);
+    void Func_NarrationsStop(int index);
+    float Func_EffectsPlay(int index, int clipNo, bool isLoop, float vol, float pitch);
+    void Func_SetAnatomyButtons(bool isDisplay);
+    void Func_ObjectTouchCheck();
+    void Func_ButtonsEnable1();
+    void Func_ButtonsEnable2();
+    void Func_CoverPanelHide();
 
 private:
     void start() override;
     void update() override;
-    Routine Co_PartClick(int part);
+    void click(E_ANATOMY_TYPE part);
+    Routine Co_PartClick(E_ANATOMY_TYPE part);
+    Routine Co_EyelidsMove();
+    Routine Co_StomachTextureDelay();
+    void Func_SetObjects();
+    void Func_AnatomyZoomin(E_ANATOMY_TYPE part);
     void Func_AnatomyInit();
-    void setButtons(bool shown);
-    void enableButtons();
+    void setSelectable();
 
+    SetText setText;
     CaffeineGaze gaze_;
-    Ref<AudioSource> loopSource_;
-    Tween partTween_;
+    RoutineHandle coEyelidsMove, coStomach_;
+    Tween zoom_;
 
-    VQ_EXPOSE(Anatomy, anatomyButtons, effects, returnButton, initButton, nextButton, guidePanel, descriptionPopup,
-              completePanel, coverPanel, anatomyPack, guide, anatomyName, anatomyText, Button_Part,
+    VQ_EXPOSE(Anatomy, anatomyButtons, returnButton, initButton, nextButton, guidePanel, descriptionPopup,
+              completePanel, coverPanel, anatomyPack, monster, anatomyName, anatomyText, rightBrain, brainLight,
+              earFrequency, stomachHalf, anatomys, veins, eyelid, heart, particle, stomachMesh, spineMesh,
+              stomachTexture0, stomachTexture1, stomachTexture2, stomachTexture3, audioSource, Button_BrainClick,
+              Button_EyeClick, Button_EarClick, Button_HeartClick, Button_StomachClick, Button_BoneClick,
               Button_AnatomyPhaseReturn, Button_InteractionReturn, Button_NextStep)
 };
 

@@ -106,8 +106,11 @@ public:
             driver.untilHidden("Description");
         }
         driver.until("Complete");
-        EXPECT_FALSE(driver.isVisible("Bone_Effect")) << "the last effect ends with its view";
-        press("Button_Next", 30);
+        EXPECT_TRUE(driver.isVisible("Anatomys")) << "the organs come back with the overview";
+        const Ref<Node> next = driver.find("Button_Next");
+        EXPECT_FALSE(next->get<Button>()->interactable) << "not while the closing narration speaks";
+        waitFor([next] { return next->get<Button>()->interactable; }, "the closing narration", 10);
+        press("Button_Next");
         driver.untilScene(viewer ? "#2_Scene_Step2" : "#4.2_Scene_Step2", 20);
     }
 

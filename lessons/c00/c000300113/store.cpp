@@ -233,17 +233,12 @@ void ObjectColliderCheck::onTriggerEnter(Ref<Collider> other) {
         if (define) define->State = E_STATE::InPlasticBag;
         node().hide();
         store->PlasticBag->show();
-        narrate(2, {&*store, [store] {
-                        store->guidePanel->show();
-                        store->guideText->setText("장바구니에 음료 다섯개를 담으세요.");
-                        narrate(3, {&*store, [store] {
-                                        store->guidePanel->hide();
-                                        for (const auto& drink : store->beverages) {
-                                            setOutline(drink, true);
-                                            setCollider(drink, true);
-                                        }
-                                    }});
-                    }});
+        narrate(2, {&*store, &Step1Main::Func_EnableGuideText});
+        return;
+    }
+    if (own == "NotRotation") {
+        logInfo("{0}", toText(Camera::main()->node().localEuler()));
+        logInfo("회전 금지");
         return;
     }
     if (own == "Destination2" && entering->name() == "Player" && store && node().activeInHierarchy()) {
@@ -295,30 +290,86 @@ void ObjectColliderCheck::onTriggerEnter(Ref<Collider> other) {
 void Step1Main::wake() {
     claimInstance();
     if (const Ref<Define> define = Define::Instance()) define->StepPhase = E_STEP_PHASE::Step1;
-    const Ref<Define> define = Define::Instance();
-    if (define && define->PlayType == E_PLAY_TYPE::Gyro && !Define::isMobile() && Gyro) {
-        Gyroscope::enabled = true;
-        Gyro->show();
-    }
+    if (!Define::isMobile()) Func_SetGyro();
 }
 
 void Step1Main::start() {
     showGazeRing();
     if (const Ref<StepManager> steps = StepManager::Instance()) steps->Player = player;
-    setDrinks(false, false);
+    Func_SetBeverageOutlines(false);
+    Func_SetBeverageCollider(false);
     if (Gyro && Define::isMobile()) Gyro->hide();  // the viewer turns the camera itself
-    tween::moveLocalY(destination1, destination1->localPosition().y - 0.1f, 1)
-        .ease(Ease::Linear)
-        .loops(Tween::forever, Loop::Yoyo);
-    narrate(0, {this, [this] {
-                    phase1->hide();
-                    phase2->show();
-                    isCover = false;
-                    narrate(1, {this, [this] {
-                                    coverPanel->setActive(isCover);
-                                    startButton->show();
-                                }});
-                }});
+    narrate(0, {this, &Step1Main::Func_SetPhase2});
+    Func_DestinationMoveY(destination1);
+}
+
+void Step1Main::Func_SetPhase2() {
+    phase1->hide();
+    phase2->show();
+    isCover = false;
+    narrate(1, {this, &Step1Main::Func_SetCoverPanel});
+}
+
+void Step1Main::Func_SetCoverPanel() {
+    coverPanel->setActive(isCover);
+    // Both modes offer the start once the opening has been heard.
+    startButton->show();
+}
+
+void Step1Main::Func_EnableGuideText() {
+    showGuide("장바구니에 음료 다섯개를 담으세요.");
+    narrate(3, {this, &Step1Main::Func_DisableGuideText});
+}
+
+void Step1Main::Func_DisableGuideText() {
+    guidePanel->hide();
+    Func_SetBeverageOutlines(true);
+    Func_SetBeverageCollider(true);
+}
+
+void Step1Main::Func_SetBeverageOutlines(bool isEnable) {
+    for (const auto& drink : beverages) setOutline(drink, isEnable);
+}
+
+void Step1Main::Func_SetBeverageCollider(bool isEnable) {
+    for (const auto& drink : beverages) setCollider(drink, isEnable);
+}
+
+void Step1Main::Func_DestinationMoveY(Ref<Node> obj) {
+    tween::moveLocalY(obj, obj->localPosition().y - 0.1f, 1).ease(Ease::Linear).loops(Tween::forever, Loop::Yoyo);
+}
+
+void Step1Main::Func_SetGyro() {
+    const Ref<Define> define = Define::Instance();
+    if (!define || define->PlayType != E_PLAY_TYPE::Gyro || !Gyro) return;
+    if (const Ref<Frax_Look> look = Frax_Look::onMainCamera()) look->IsLook = true;
+    Gyroscope::enabled = true;
+    Gyro->show();
+}
+
+void Step1Main::Func_SetJoystick() {
+    const Ref<Define> define = Define::Instance();
+    if (!define || define->PlayType != E_PLAY_TYPE::Joystick) return;
+    if (Joystick) Joystick->show();
+    if (const Ref<Frax_Look> look = Frax_Look::onMainCamera()) look->IsLook = false;
+}
+
+void Step1Main::Button_Continue() {
+    Frax_SoundManager::click(0);
+    if (settingPanel) settingPanel->hide();
+}
+
+void Step1Main::Func_RenderModeChange() {
+    if (Define::isMobile() && maincCanvas) maincCanvas->setMode(CanvasMode::World);
+}
+
+void Step1Main::Func_BackPanelEnable() {
+    if (Define::isMobile() && backPanel) backPanel->show();
+}
+
+void Step1Main::FuncVR_Destination2Move() {
+    walkTo(goal2);
+    if (const Ref<Define> define = Define::Instance()) define->State = E_STATE::OutPlasticBag;
 }
 
 void Step1Main::Button_InPutObjectStart() {
@@ -327,8 +378,7 @@ void Step1Main::Button_InPutObjectStart() {
     PlayerController->show();
     if (const Ref<StepManager> steps = StepManager::Instance()) steps->IsPlayerController = true;
     if (Define::isMobile()) walkTo(goal1);
-    const Ref<Define> define = Define::Instance();
-    if (define && define->PlayType == E_PLAY_TYPE::Joystick && Joystick) Joystick->show();
+    Func_SetJoystick();
 }
 
 void Step1Main::Button_Preference() {
@@ -390,29 +440,16 @@ void Step1Main::showGuide(const String& text) {
     guideText->setText(text);
 }
 
-void Step1Main::setDrinks(bool outlines, bool colliders) {
-    for (const auto& drink : beverages) {
-        setOutline(drink, outlines);
-        setCollider(drink, colliders);
-    }
-}
-
 void Step1Main::Func_BeverageDropCount(int count) {
     if (count != 5) return;
     inCount = 0;
-    setDrinks(false, false);
+    Func_SetBeverageCollider(false);
     destination2->show();
-    tween::moveLocalY(destination2, destination2->localPosition().y - 0.1f, 1)
-        .ease(Ease::Linear)
-        .loops(Tween::forever, Loop::Yoyo);
+    Func_DestinationMoveY(destination2);
     narrate(4);
     showGuide("계산대로 이동하세요.");
-    if (Define::isMobile()) {
-        tween::after(4, {this, [this] {
-                             walkTo(goal2);
-                             if (const Ref<Define> define = Define::Instance()) define->State = E_STATE::OutPlasticBag;
-                         }});
-    }
+    Func_SetBeverageOutlines(false);
+    if (Define::isMobile()) tween::after(4, {this, &Step1Main::FuncVR_Destination2Move});
 }
 
 void Step1Main::Func_SetBeveragePrepare(Ref<Node> obj) {
@@ -484,6 +521,10 @@ void Step1Main::Func_AnatomySceneLoad() {
                                             }});
 }
 
+void Step1Main::Func_NextSceneMove() {
+    SceneManager::load(Define::isMobile() ? "#1_Scene_Anatomy" : "#4.1_Scene_Anatomy");
+}
+
 void Step1Main::update() {
     if (!Define::isMobile()) return;
     const Ref<Node> chosen = gaze_.step(10, {"Interaction", "InPlasticBag", "OutPlasticBag"});
@@ -495,6 +536,8 @@ void Step1Main::update() {
             Button_InPutObjectStart();
         } else if (chosen->name() == "Button_Preference") {
             Button_Preference();
+        } else if (chosen->name() == "Button_Continue") {
+            Button_Continue();
         } else if (const Ref<Button> button = chosen->get<Button>()) {
             button->onClick.raise();
         }
