@@ -146,7 +146,11 @@ public:
     void Button_Organize();
     void Button_VR();
     void Button_Tablet();
+    /// The start buttons of the how-to panels.
+    void Button_NextSceneVR() { Button_VR(); }
+    void Button_NextSceneTablet() { Button_Tablet(); }
     void Func_Fade(KIND_FADE _kind, Callback<> _action = {});
+    void Func_AfterFade() { logInfo("Fade End"); }
     void Func_AfterFade_Mode();
 
 private:
@@ -156,7 +160,7 @@ private:
     Routine Co_Fade(KIND_FADE _kind, Callback<> _action);
 
     VQ_EXPOSE(Frax_Index, anotherButton, modeButton, settingPanel, fadeImage, fadetime, Button_Play, Button_Think,
-              Button_Organize, Button_VR, Button_Tablet)
+              Button_Organize, Button_VR, Button_Tablet, Button_NextSceneVR, Button_NextSceneTablet, Func_AfterFade)
 };
 
 /// The end of the safety notice: the store of the present mode.

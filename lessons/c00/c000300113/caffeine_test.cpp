@@ -21,6 +21,12 @@ public:
         launch();
         driver.tap("Btn_Play");
         driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
+        if (viewer) {
+            EXPECT_EQ(driver.text("Cardboard_Page1").empty(), false);
+            driver.tap("Btn_CardboardNext");
+            EXPECT_TRUE(driver.isVisible("Cardboard_Page2"));
+        }
+        driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
         driver.untilScene(viewer ? "#0.1_Scene_Warning" : "#3.1_Scene_Warning");
         driver.untilScene("#1_Scene_Title", 20);
         driver.untilScene(viewer ? "#1_Scene_Step1" : "#4.1_Scene_Step1", 20);
@@ -240,6 +246,7 @@ TEST_F(CaffeinePupil, TheStoresSettingsButtonOpensTheIndexsSettingsAndAModeCanBe
     driver.tap("Btn_CloseSetting");
     driver.tap("Btn_Play");
     driver.tap("Btn_VR");
+    driver.tap("Btn_CardboardStart");
     driver.untilScene("#0.1_Scene_Warning");
     EXPECT_EQ(Define::Instance()->Mode, E_MODE::Mobile);
 }
