@@ -505,14 +505,22 @@ public:
     List<Ref<Node>> beverages2;
     int returnCount = 0;
 
+    bool isCover = true;
+
+    void Func_SetPhase2();
+    void Func_SetCoverPanel();
     void Button_CaffeineConfirmStart();
+    void Func_SetSelectedBeverage();
     void Func_BeveragePositionReturn(Ref<Node> obj);
+    void Func_SetResult();
+    void Func_NextSceneMove();
 
 private:
     void wake() override;
     void start() override;
     void update() override;
     Routine Co_BeverageLight(Ref<Node> obj);
+    Routine Co_NextSceneMove();
 
     CaffeineGaze gaze_;
 
@@ -523,17 +531,37 @@ private:
 /// The basket's caffeine sum and the result against the allowance of the weight band.
 class CaffeineCheck : public Component, public TriggerHandler {
 public:
-    int intakeValue = 0;
+    Ref<Text> resultTxt1;
+    List<Ref<Node>> LoadingList;
+    int intakeValue = 0;   ///< milligrams dropped in since the last try began
+    bool isCount = false;  ///< while set, drops are not counted
+    int narrationIndex = 0, effectIndex = 0;
 
     /// Danger, warning or safe for that sum in that band.
     static E_RESULT_TYPE judge(E_WEIGHT weight, int sum);
     static int allowance(E_WEIGHT weight);
     void Func_SetResult(E_WEIGHT weight);
+    void Func_WeightDownSet();
+    void Func_WeightMiddleSet();
+    void Func_WeightUpSet();
+    void Func_InteractionInit();
 
 private:
     void onTriggerEnter(Ref<Collider> other) override;
+    void showResult(E_WEIGHT weight);
 
-    VQ_EXPOSE(CaffeineCheck)
+    VQ_EXPOSE(CaffeineCheck, resultTxt1, LoadingList)
+};
+
+/// Marks a row of the caffeine table from its toggle.
+class CheckList : public Component {
+public:
+    Ref<Toggle> toggle;
+
+    void Check_CheckList(int index);
+    void Func_CheckListEvent(int index, bool isCheck);
+
+    VQ_EXPOSE(CheckList, toggle, Check_CheckList)
 };
 
 /// Calculation: a weight band, three drinks into the basket, the calculator and the result.
@@ -550,6 +578,14 @@ public:
     int count = 0, basketCount = 0;
     bool isCover = true;
 
+    void Func_NarrationTextEnable();
+    void Func_SetPhase2();
+    void Func_SetPhase3();
+    void Func_SetCoverPanel();
+    void Func_CoverDisable();
+    /// 0 blue, 1 yellow, 2 red; the tablet's result only.
+    void Func_BackColorChange(int colour);
+    void Func_BeverageNotTouch(bool isEnable);
     void Toggle_WeightSelect();
     void FuncVR_WeightSelect(Ref<Node> obj);
     void Button_CaffeineSelectStart();

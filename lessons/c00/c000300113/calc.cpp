@@ -49,30 +49,56 @@ E_RESULT_TYPE CaffeineCheck::judge(E_WEIGHT weight, int sum) {
 }
 
 void CaffeineCheck::onTriggerEnter(Ref<Collider> other) {
+    if (isCount) return;
     logInfo("{0}", other->node().name());
     const Ref<Beverage> drink = other->node().get<Beverage>();
     if (!drink) return;
+    effectIndex = 4;
     intakeValue += drink->CaffeineValue;
-    Frax_SoundManager::click(4);
+    Frax_SoundManager::click(effectIndex);
 }
 
 void CaffeineCheck::Func_SetResult(E_WEIGHT weight) {
+    if (resultTxt1) resultTxt1->setText(bandLines[int(weight)]);
+    switch (weight) {
+        case E_WEIGHT::Down: return Func_WeightDownSet();
+        case E_WEIGHT::Middle: return Func_WeightMiddleSet();
+        case E_WEIGHT::Up: return Func_WeightUpSet();
+    }
+}
+
+void CaffeineCheck::Func_WeightDownSet() { showResult(E_WEIGHT::Down); }
+void CaffeineCheck::Func_WeightMiddleSet() { showResult(E_WEIGHT::Middle); }
+
+void CaffeineCheck::Func_WeightUpSet() {
+    showResult(E_WEIGHT::Up);
+    Func_InteractionInit();
+}
+
+void CaffeineCheck::showResult(E_WEIGHT weight) {
     const Ref<Step3Main> step = Step3Main::Instance();
     if (!step) return;
     step->resultTxt1->setText(bandLines[int(weight)]);
     const E_RESULT_TYPE result = judge(weight, intakeValue);
     static constexpr int dangerNarration[] = {4, 7, 8};
-    const int narration = result == E_RESULT_TYPE::Danger    ? dangerNarration[int(weight)]
-                          : result == E_RESULT_TYPE::Warning ? 5
-                                                             : 6;
+    narrationIndex = result == E_RESULT_TYPE::Danger    ? dangerNarration[int(weight)]
+                     : result == E_RESULT_TYPE::Warning ? 5
+                                                        : 6;
     logInfo(result == E_RESULT_TYPE::Danger ? "위험" : result == E_RESULT_TYPE::Warning ? "경고" : "안전");
-    step->Func_ResultDisplay(result, intakeValue, narration);
-    if (!Define::isMobile() && step->resultBack) {
-        static const Color colours[] = {Color::bytes(255, 0, 0, 100), Color::bytes(255, 228, 0, 100),
-                                        Color::bytes(0, 84, 255, 100)};
-        step->resultBack->color = colours[int(result)];
-    }
-    if (weight == E_WEIGHT::Up) intakeValue = 0;
+    step->Func_ResultDisplay(result, intakeValue, narrationIndex);
+    if (!Define::isMobile()) step->Func_BackColorChange(2 - int(result));
+}
+
+void CaffeineCheck::Func_InteractionInit() {
+    intakeValue = 0;
+    isCount = false;
+    for (const auto& frame : LoadingList) frame->hide();
+}
+
+void CheckList::Check_CheckList(int index) { Func_CheckListEvent(index, toggle && toggle->isOn()); }
+
+void CheckList::Func_CheckListEvent(int index, bool isCheck) {
+    if (const Ref<Define> define = Define::Instance()) define->CaffeineList[index].IsCheck = isCheck;
 }
 
 // The calculation step.
@@ -90,25 +116,50 @@ void Step3Main::start() {
     weightSelTxt1->setText("40kg보다 <size=80>작아요</size>");
     weightSelTxt2->setText("<size=80>40 ~ 50kg</size>");
     weightSelTxt3->setText("50kg보다 <size=80>많아요</size>");
-    narrate(0, {this, [this] {
-                    narrationText->setText("하루에 카페인을\n얼마나 먹을 수 있는 거지?");
-                    narrate(1, {this, [this] {
-                                    phase1->hide();
-                                    title->show();
-                                    phase2->show();
-                                    narrate(2, {this, [this] {
-                                                    setCover(true);
-                                                    phase2->hide();
-                                                    phase3->show();
-                                                    narrate(3, {this, [this] { setCover(false); }});
-                                                }});
-                                }});
-                }});
+    narrate(0, {this, &Step3Main::Func_NarrationTextEnable});
 }
+
+void Step3Main::Func_NarrationTextEnable() {
+    narrationText->setText("하루에 카페인을\n얼마나 먹을 수 있는 거지?");
+    narrate(1, {this, &Step3Main::Func_SetPhase2});
+}
+
+void Step3Main::Func_SetPhase2() {
+    phase1->hide();
+    title->show();
+    phase2->show();
+    narrate(2, {this, &Step3Main::Func_SetPhase3});
+}
+
+void Step3Main::Func_SetPhase3() {
+    setCover(true);
+    phase2->hide();
+    phase3->show();
+    isCover = false;
+    narrate(3, {this, &Step3Main::Func_SetCoverPanel});
+}
+
+void Step3Main::Func_SetCoverPanel() { coverPanel->setActive(isCover); }
 
 void Step3Main::setCover(bool shown) {
     isCover = shown;
     coverPanel->setActive(shown);
+}
+
+void Step3Main::Func_CoverDisable() {
+    isCover = false;
+    coverPanel->hide();
+    if (Define::isMobile()) show(returnButton, exitButton);
+}
+
+void Step3Main::Func_BackColorChange(int colour) {
+    static const Color colours[] = {Color::bytes(0, 84, 255, 100), Color::bytes(255, 228, 0, 100),
+                                    Color::bytes(255, 0, 0, 100)};
+    if (resultBack && colour >= 0 && colour < 3) resultBack->color = colours[colour];
+}
+
+void Step3Main::Func_BeverageNotTouch(bool isEnable) {
+    for (const auto& drink : beverages) setCollider(drink, isEnable);
 }
 
 void Step3Main::Toggle_WeightSelect() {
@@ -195,7 +246,7 @@ Routine Step3Main::Co_CaculatorLoading() {
     co_await seconds(1);
     PlayerController->hide();
     if (Gyro) Gyro->hide();
-    for (const auto& drink : beverages) setCollider(drink, false);
+    Func_BeverageNotTouch(false);
     resultPanel->show();
     loadingPanel->show();
     for (const auto& frame : loadingList) {
@@ -224,12 +275,11 @@ void Step3Main::Func_ResultDisplay(E_RESULT_TYPE type, int mg, int narrationInde
     for (int i = 0; i < resultType.size(); ++i) resultType[i]->setActive(i == int(type));
     PlayerController->hide();
     setCover(true);
-    returnButton->hide();
-    exitButton->hide();
+    // The tablet's buttons wait for the narration too, or a tap would leave before the result is heard.
+    hide(returnButton, exitButton);
     narrate(narrationIndex, {this, [this] {
-                                 setCover(false);
-                                 returnButton->show();
-                                 exitButton->show();
+                                 Func_CoverDisable();
+                                 show(returnButton, exitButton);
                              }});
 }
 
@@ -268,6 +318,7 @@ void Step3Main::Button_InteractionReturn() {
     if (const Ref<CaffeineCheck> check = PlasticBag->get<CaffeineCheck>()) check->intakeValue = 0;
     for (const auto& frame : loadingList) frame->hide();
     if (!Define::isMobile() && resultBack) resultBack->color = Color::bytes(0, 0, 0, 180);
+    if (const Ref<CaffeineCheck> check = PlasticBag->get<CaffeineCheck>()) check->isCount = false;
     hide(resultPanel, resultPopup);
     PlayerController->show();
     const Ref<Node> shelf = findNode("BeverageSelect");

@@ -39,18 +39,19 @@ void Step2Main::start() {
     if (Define::isMobile()) {
         for (const auto& drink : beverages2) Tag_Type_For_Caffeine::set(drink, "Step2Beverage");
     }
-    narrate(0, {this, [this] {
-                    phase1->hide();
-                    phase2->show();
-                    narrate(1, {this, [this] { coverPanel->hide(); }});
-                }});
+    narrate(0, {this, &Step2Main::Func_SetPhase2});
 }
 
-void Step2Main::Button_CaffeineConfirmStart() {
-    narrate(3);
-    Frax_SoundManager::click(0);
-    mainPanel->hide();
-    guide->show();
+void Step2Main::Func_SetPhase2() {
+    phase1->hide();
+    phase2->show();
+    isCover = false;
+    narrate(1, {this, &Step2Main::Func_SetCoverPanel});
+}
+
+void Step2Main::Func_SetCoverPanel() { coverPanel->setActive(isCover); }
+
+void Step2Main::Func_SetSelectedBeverage() {
     plasticBag->show();
     const Ref<StepManager> steps = StepManager::Instance();
     if (!steps) return;
@@ -63,6 +64,14 @@ void Step2Main::Button_CaffeineConfirmStart() {
             }
         }
     }
+}
+
+void Step2Main::Button_CaffeineConfirmStart() {
+    narrate(3);
+    Frax_SoundManager::click(0);
+    mainPanel->hide();
+    guide->show();
+    Func_SetSelectedBeverage();
 }
 
 void Step2Main::Func_BeveragePositionReturn(Ref<Node> obj) {
@@ -96,12 +105,20 @@ Routine Step2Main::Co_BeverageLight(Ref<Node> obj) {
     if (outline) outline->setEnabled(true);
     co_await seconds(1);
     if (outline) outline->setEnabled(false);
-    if (returnCount != 5) co_return;
+    if (returnCount == 5) Func_SetResult();
+}
+
+void Step2Main::Func_SetResult() {
     guide->hide();
     ClosePanel->show();
-    narrate(2, [] {
-        tween::after(1, [] { SceneManager::load(Define::isMobile() ? "#3_Scene_Step3" : "#4.3_Scene_Step3"); });
-    });
+    narrate(2, {this, &Step2Main::Func_NextSceneMove});
+}
+
+void Step2Main::Func_NextSceneMove() { run(Co_NextSceneMove()); }
+
+Routine Step2Main::Co_NextSceneMove() {
+    co_await seconds(1);
+    SceneManager::load(Define::isMobile() ? "#3_Scene_Step3" : "#4.3_Scene_Step3");
 }
 
 void Step2Main::update() {
