@@ -335,17 +335,28 @@ public:
 
     void Func_BeverageMoveFoward(Ref<Node> obj);
     void FuncVR_AutoRotation(Ref<Node> obj);
+    /// The object under the pointer, or none.
+    Ref<Node> GetClickedObject(RayHit& hit);
+    void Func_PlayerMove();
+    void Func_PlayerNotMove();
+    /// Hands the pressed drink back a second later unless the finger lifts first.
+    void Func_DelayTime();
+    /// Puts a drink straight into the turning place.
+    void Func_BeverageOut(Ref<Node> obj);
 
 private:
     void update() override;
     void Func_DragDrop();
     void Func_Rotation(Ref<Node> obj);
+    Routine Co_BeveragePositionReturn(Ref<Node> obj);
 
     Vec3 ScreenSpace, Offset;
     float timer = 0;
-    int waitingTime = 0;
+    int waitingTime = 0;  ///< seconds a turning drink is held before it goes back: 0 until the first release
+    int delayCount = 0;
+    RoutineHandle delayCoroutine;
 
-    VQ_EXPOSE(Frax_Touch)
+    VQ_EXPOSE(Frax_Touch, Func_DelayTime)
 };
 
 /// A trigger zone: the shelf and checkout markers and the basket.

@@ -107,8 +107,8 @@ void Frax_Touch::update() {
     const Ref<Define> define = Define::Instance();
     const Vec2 pointer = Input::mousePosition();
     if (Input::mouseDown()) {
-        const RayHit hit = Physics::raycast(camera->screenRay(pointer));
-        target = hit ? hit.node : Ref<Node>();
+        RayHit hit;
+        target = GetClickedObject(hit);
         if (target) {
             IsTouchState = true;
             ScreenSpace = camera->worldToScreen(target->position());
@@ -119,7 +119,7 @@ void Frax_Touch::update() {
                 entry->BtnStart();
             } else if (steps && steps->IsPlayerController && tag != "NotMove" && tag != "InPlasticBag" &&
                        tag != "OutPlasticBag" && !(define && define->State == E_STATE::OutPlasticBag)) {
-                if (const Ref<Frax_PlayerMove> walk = Frax_PlayerMove::Instance()) walk->Func_MoveStartSign();
+                Func_PlayerMove();
                 return;
             }
         }
@@ -128,22 +128,19 @@ void Frax_Touch::update() {
         IsTouchState = false;
         timer = 0;
         waitingTime = 1;
+        delayCount = 0;
         if (target) {
             const String tag = Tag_Type_For_Caffeine::of(target);
             const Ref<Beverage> drink = target->get<Beverage>();
             if ((tag == "InPlasticBag" || tag == "OutPlasticBag") && drink && !drink->IsDropComplete)
                 target->setLocalPosition(drink->DefaultPosition);
+            delayCoroutine.stop();
         }
     }
-    if (!IsTouchState || !target) {
-        if (const Ref<Frax_PlayerMove> walk = Frax_PlayerMove::Instance()) walk->Func_MoveStopSign();
-        return;
-    }
+    if (!IsTouchState || !target) return Func_PlayerNotMove();
     const String tag = Tag_Type_For_Caffeine::of(target);
     if (tag == "InPlasticBag" || tag == "OutPlasticBag") Func_DragDrop();
-    if (tag == "NotMove") {
-        if (const Ref<Frax_PlayerMove> walk = Frax_PlayerMove::Instance()) walk->Func_MoveStopSign();
-    }
+    if (tag == "NotMove") Func_PlayerNotMove();
     if (tag == "MoveFoward" && !isConfirm) Func_BeverageMoveFoward(target);
     if (tag == "RotateBeverage") {
         Func_Rotation(target);
@@ -175,6 +172,36 @@ void Frax_Touch::update() {
     }
 }
 
+Ref<Node> Frax_Touch::GetClickedObject(RayHit& hit) {
+    hit = Physics::raycast(Camera::main()->screenRay(Input::mousePosition()));
+    return hit ? hit.node : Ref<Node>();
+}
+
+void Frax_Touch::Func_PlayerMove() {
+    if (const Ref<Frax_PlayerMove> walk = Frax_PlayerMove::Instance()) walk->Func_MoveStartSign();
+}
+
+void Frax_Touch::Func_PlayerNotMove() {
+    if (const Ref<Frax_PlayerMove> walk = Frax_PlayerMove::Instance()) walk->Func_MoveStopSign();
+}
+
+void Frax_Touch::Func_DelayTime() { delayCoroutine = run(Co_BeveragePositionReturn(target)); }
+
+Routine Frax_Touch::Co_BeveragePositionReturn(Ref<Node> obj) {
+    co_await realSeconds(1);
+    if (delayCount++ != 0) co_return;
+    logInfo("음료 원래 위치로 이동");
+    IsTouchState = false;
+    if (const Ref<Step2Main> step = Step2Main::Instance()) step->Func_BeveragePositionReturn(obj);
+    isConfirm = false;
+}
+
+void Frax_Touch::Func_BeverageOut(Ref<Node> obj) {
+    logInfo("장바구니에서 음료 꺼내짐");
+    Tag_Type_For_Caffeine::set(obj, "RotateBeverage");
+    obj->setLocalPosition(Vec3(0.5763f, 0.4395f, 0.115f));
+}
+
 void Frax_Touch::Func_DragDrop() {
     const Ref<Camera> camera = Camera::main();
     const Vec2 pointer = Input::mousePosition();
@@ -195,6 +222,7 @@ void Frax_Touch::Func_BeverageMoveFoward(Ref<Node> obj) {
 }
 
 void Frax_Touch::Func_Rotation(Ref<Node> obj) {
+    logInfo("음료 회전");
     if (const Ref<Step2Main> step = Step2Main::Instance())
         step->GuideText->setText("고카페인 표시 확인 후 음료를 2초간 눌러\n원래의 자리로 옮겨 주세요.");
     Vec3 e = obj->localEuler();
