@@ -1,5 +1,7 @@
 #include "frameworks/safety_kit/index.h"
 
+#include "frameworks/safety_kit/health_sound.h"
+
 #include "common/ar/runtime_controllers.h"
 #include "frameworks/safety_kit/manager_sound.h"
 #include "frameworks/safety_kit/program.h"
@@ -9,8 +11,11 @@ namespace vq::app::safety_kit {
 namespace {
 
 void effect(int number) {
-    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn())
+    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn()) {
         sound->SetSound(number, Type_AudioClip::Effect, {}, {}, true, true);
+    } else {
+        Frax_SoundManager::click(number);  // a health lesson's index
+    }
 }
 
 }  // namespace

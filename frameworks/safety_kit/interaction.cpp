@@ -65,8 +65,8 @@ void VRCircle::Func_VIZOOff() {
 }
 
 void VRCircle::update() {
-    if (!isVizoStatus) return;
-    vizoTimer += Time::unscaledDelta();
+    if (!isVizoStatus || isPaused) return;
+    vizoTimer += countsGameTime ? Time::delta() : Time::unscaledDelta();
     if (circleImage) circleImage->setFillAmount(clamp01(vizoTimer / totalTime));
 }
 

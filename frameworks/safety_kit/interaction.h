@@ -56,6 +56,9 @@ public:
     float totalTime = 2;        ///< seconds of gaze to a click
     bool IsVizoStatus = false;  ///< while set, the pointer neither starts nor stops the ring
     Ref<Canvas> canvas_Gage;
+    /// Per copy: the health lessons' ring counts game time, and stands still (keeping its fill) while `isPaused`.
+    bool countsGameTime = false;
+    bool isPaused = false;
 
     static Ref<VRCircle> Inn() { return find(); }
     void Set_Dist(float _dist);
@@ -70,7 +73,7 @@ private:
     bool isVizoStatus = false;
     float vizoTimer = 0;
 
-    VQ_EXPOSE(VRCircle, circleImage, totalTime, IsVizoStatus, canvas_Gage, Func_VIZOOn, Func_VIZOOff)
+    VQ_EXPOSE(VRCircle, circleImage, totalTime, IsVizoStatus, canvas_Gage, countsGameTime, Func_VIZOOn, Func_VIZOOff)
 };
 
 /// Uses what the pupil touches, or, in the viewer, what the gaze ring rests on until it is full. A target that

@@ -8,6 +8,7 @@ void AutomaticQualitySetting::AutomaticQuality::Process(int _frame) {
     if (!(minimumFrame < _frame && _frame < maximumFrame)) return;
     if (!sameQualityLevel && vq::Quality::level() == qualityLevel) return;
     Saved& kept = *saved;
+    actingEvent();
     if (!(onceOptionEvent && isOnceProcess)) {
         if (waringCanvas) waringCanvas->setMode(CanvasMode::World);
         isOnceProcess = true;

@@ -19,12 +19,14 @@ public:
         int minimumFrame = 0, maximumFrame = 0;
         Ref<Canvas> waringCanvas;  ///< turned into the world before the event
         Event<> optionEvent;
+        /// Raised each time the band acts, before `optionEvent` and also once that has fired.
+        Event<> actingEvent;
         bool isOnceProcess = false;
 
         void Process(int _frame);
 
         VQ_EXPOSE(AutomaticQuality, onceOptionEvent, rightNowChangeQualityLevel, sameQualityLevel, qualityLevel,
-                  minimumFrame, maximumFrame, waringCanvas, optionEvent)
+                  minimumFrame, maximumFrame, waringCanvas, optionEvent, actingEvent)
     };
 
     struct Saved {

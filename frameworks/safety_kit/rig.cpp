@@ -95,6 +95,11 @@ void Frax_Gyro::wake() {
 }
 
 void Frax_Gyro::start() {
+    if (sumsAngles) {
+        Gyroscope::enabled = true;
+        v3_Angle_Euler = Vec3(0, camTrans ? camTrans->euler().y : 0, 0);
+        return;
+    }
     if (turnsWhileTracking) return EnableGyro();
     if (!gatedByPlayStyle) return;
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
@@ -125,8 +130,36 @@ void Frax_Gyro::StopGyro() {
     ResetCamera();
 }
 
+namespace {
+
+/// Into [-180, 180): 180 becomes -180.
+float wrapDegrees(float degrees) {
+    while (degrees >= 180) degrees -= 360;
+    while (degrees < -180) degrees += 360;
+    return degrees;
+}
+
+}  // namespace
+
+void Frax_Gyro::SetAngleEuler(Vec3 degrees) {
+    v3_Angle_Euler = Vec3(wrapDegrees(degrees.x), wrapDegrees(degrees.y), wrapDegrees(degrees.z));
+    if (camTrans) camTrans->setEuler(v3_Angle_Euler);
+}
+
 void Frax_Gyro::update() {
     const Vec3 rate = Gyroscope::rotationRate();
+    if (sumsAngles) {
+        if (isTracking && camTrans) node().setPosition(camTrans->position());
+        if (!Gyroscope::enabled) return;
+        const float s = turnSpeed * Time::delta();
+        Vec3& e = v3_Angle_Euler;
+        e.x = std::clamp(e.x - rate.x * s, -88.f, 88.f);
+        e.y = wrapDegrees(e.y - rate.y * s);
+        e.z = wrapDegrees(e.z);
+        node().setEuler(e);
+        if (camTrans) camTrans->setEuler(e);
+        return;
+    }
     if (turnsWhileTracking) {
         if (isTracking) node().rotate(Vec3(-rate.x, -rate.y, rate.z), Space::Own);
         return;

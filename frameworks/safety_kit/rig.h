@@ -50,7 +50,14 @@ public:
     bool gatedByPlayStyle = false;
     float turnSpeed = 100;
     bool turnsWhileTracking = false;
+    /// The health lessons' way: pitch and yaw summed from the rate by `turnSpeed`, the pitch within 88 degrees, and
+    /// the sum set on this object and on `camTrans` alike.
+    bool sumsAngles = false;
     bool isGyro = true;
+
+    /// The summed angles, each within [-180, 180).
+    Vec3 ANGLE_EULER() const { return v3_Angle_Euler; }
+    void SetAngleEuler(Vec3 degrees);
 
     void TrackStateChange(bool _isTracking) { isTracking = _isTracking; }
     void EnableGyro();
@@ -64,8 +71,10 @@ private:
     void start() override;
     void update() override;
 
-    VQ_EXPOSE(Frax_Gyro, camTrans, isTracking, gatedByPlayStyle, turnSpeed, turnsWhileTracking, TrackStateChange,
-              EnableGyro, SetHead, ResetHead, ResetCamera, StopGyro)
+    Vec3 v3_Angle_Euler;
+
+    VQ_EXPOSE(Frax_Gyro, camTrans, isTracking, gatedByPlayStyle, turnSpeed, turnsWhileTracking, sumsAngles,
+              TrackStateChange, EnableGyro, SetHead, ResetHead, ResetCamera, StopGyro)
 };
 
 /// Turns a target by the gyroscope's rate each physics step while tracking.

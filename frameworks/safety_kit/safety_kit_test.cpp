@@ -92,6 +92,27 @@ TEST(SafetySettings, SaveTheLowToggleAndPageTheHumanFactors) {
     EXPECT_EQ(shownPage(), "Page1 >");
 }
 
+TEST(SafetySettings, TwoHumanFactorPagesCanBeTurnedBothWays) {
+    Driver driver;
+    String scene = settingsWindow;
+    scene.replace(scene.find("[Page1, Page2, Page3]"), 21, "[Page1, Page2]");
+    driver.scene(scene, {"safety_kit"});
+    const Ref<Frax_Setting> setting = driver.get<Frax_Setting>("Settings");
+    setting->Set_SettingWindow(true);
+    setting->Set_SettingContent(1);
+    const auto arrows = [&] {
+        return String(driver.find("Left")->activeInHierarchy() ? "<" : "") +
+               (driver.find("Right")->activeInHierarchy() ? ">" : "");
+    };
+    EXPECT_EQ(arrows(), ">");
+    setting->Factor_Controller(true);
+    EXPECT_TRUE(driver.find("Page2")->activeInHierarchy());
+    EXPECT_EQ(arrows(), "<");
+    setting->Factor_Controller(false);
+    EXPECT_TRUE(driver.find("Page1")->activeInHierarchy());
+    EXPECT_EQ(arrows(), ">");
+}
+
 TEST(SafetySettings, TheProgramReadsQualityFromTheSecondFieldOrFromALoneOne) {
     Driver driver;
     driver.scene("- Program: {Frax_Manager_Program: {others: ~, settingFile: StyleAndQuality}}", {"safety_kit"});

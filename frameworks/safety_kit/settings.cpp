@@ -35,6 +35,7 @@ void Frax_Setting::SettingInit() {
 void Frax_Setting::Set_Quality(const String& _quality) { Quality::setLevel(_quality == "High" ? 5 : 0); }
 
 void Frax_Setting::click() {
+    if (clicksHealthSound) return Frax_SoundManager::click(clickNumber);
     if (const Ref<Manager_Sound> sound = Manager_Sound::Inn())
         sound->SetSound(clickNumber, Type_AudioClip::Effect, {}, {}, true, clickInstant);
 }
@@ -85,10 +86,13 @@ void Frax_Setting::Factor_Controller(bool _isRight) {
     if (!text_Factors.hasIndex(next)) return;
     text_Factors[current]->hide();
     text_Factors[next]->show();
+    // Each arrow shows on every page it can leave, also when there are only two.
     if (_isRight) {
-        next == text_Factors.size() - 1 ? button_LR[1]->hide() : button_LR[0]->show();
+        if (next == text_Factors.size() - 1) button_LR[1]->hide();
+        button_LR[0]->show();
     } else {
-        next == 0 ? button_LR[0]->hide() : button_LR[1]->show();
+        if (next == 0) button_LR[0]->hide();
+        button_LR[1]->show();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frameworks/safety_kit/manager_sound.h"
+#include "frameworks/safety_kit/health_sound.h"
 
 namespace vq::app::safety_kit {
 
@@ -27,6 +27,8 @@ public:
     String firstLine = "High";  ///< what a missing, empty or unreadable file becomes
     int clickNumber = 1;        ///< the effect of every window control
     bool clickInstant = true;
+    /// The health lessons click through their `Frax_SoundManager` instead.
+    bool clicksHealthSound = false;
 
     static Ref<Frax_Setting> Inn() { return find(); }
 
@@ -46,7 +48,7 @@ private:
 
     VQ_EXPOSE(Frax_Setting, testTXT, window_setting, toggle_High, toggle_Low, contentBar_Selected, group_Quality,
               group_HumanFactor, contentSelectPrimPosi, text_Factors, button_LR, firstLine, clickNumber, clickInstant,
-              Set_SettingWindow, Set_SettingContent, Save_Quality, Factor_Controller)
+              clicksHealthSound, Set_SettingWindow, Set_SettingContent, Save_Quality, Factor_Controller)
 };
 
 /// Carries, across the lesson's scenes, whether the index opens its settings window when it comes up: a play scene

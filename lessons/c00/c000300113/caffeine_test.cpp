@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include "engine/xr/gaze_onset.h"
+#include "lessons/c00/c000300113/caffeine.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300113 {
+
+/// A pupil who plays the lesson from its index: by touch on the tablet, by a resting gaze in the viewer.
+class CaffeinePupil : public testing::Test {
+public:
+    void launch() {
+        driver.launch("c000300113");
+        driver.untilScene("#0_Scene_Index");
+        driver.wait(1);
+    }
+
+    /// From the index through the notice and the cover into the store of the mode.
+    void enterStore(bool inViewer) {
+        viewer = inViewer;
+        launch();
+        driver.tap("Btn_Play");
+        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
+        if (viewer) {
+            EXPECT_EQ(driver.text("Cardboard_Page1").empty(), false);
+            driver.tap("Btn_CardboardNext");
+            EXPECT_TRUE(driver.isVisible("Cardboard_Page2"));
+        }
+        driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
+        driver.untilScene(viewer ? "#0.1_Scene_Warning" : "#3.1_Scene_Warning");
+        driver.untilScene("#1_Scene_Title", 20);
+        driver.untilScene(viewer ? "#1_Scene_Step1" : "#4.1_Scene_Step1", 20);
+    }
+
+    /// Uses a button or a drink: a tap on the tablet; in the viewer the gaze first rests where it is for 6 s,
+    /// choosing nothing, then moves onto the target and dwells until the ring is full.
+    void press(const String& name, float timeout = 40) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+        if (!viewer) return driver.tap(name);
+        restTheGaze();
+        driver.gaze(name);
+        driver.wait(2.4f);
+    }
+
+    void restTheGaze() {
+        const int64_t before = GazeOnset::choices();
+        driver.wait(6);
+        EXPECT_EQ(GazeOnset::choices(), before) << "a still gaze chooses nothing";
+    }
+
+    /// Into the basket: dragged on the tablet, gazed at in the viewer.
+    void take(const String& drink, const String& to) {
+        if (viewer) {
+            driver.gaze(drink);
+            driver.wait(2.4f);
+        } else {
+            driver.drag(drink, to);
+            driver.wait(0.3f);
+        }
+    }
+
+    void waitFor(const std::function<bool()>& condition, const String& what, float timeout = 40) {
+        driver.waitFor(condition, what, timeout);
+    }
+
+    const List<String> bought{"Ion", "CanCoffee", "Coffee", "ChocoMilk", "MilkTea"};
+
+    /// Walks to the shelf, buys five drinks, walks to the checkout and puts them on the counter.
+    void playStore() {
+        press("Button_Start");
+        if (viewer) {
+            waitFor([&] { return !driver.find("Destination1")->activeInHierarchy(); }, "the walk to the shelf");
+        } else {
+            driver.hold("Floor", 1.8f);
+        }
+        const Ref<Node> first = driver.find("Ion");
+        waitFor([first] { return first->get<Collider>()->enabled(); }, "the drinks to be offered");
+        for (const String& drink : bought) take(drink, "PlasticBag");
+        const Ref<StepManager> steps = StepManager::Instance();
+        ASSERT_TRUE(steps);
+        EXPECT_EQ(steps->BeverageSelectList.size(), 5);
+        EXPECT_EQ(steps->IndexList, (std::array<int, 10>{0, 1, 4, 9, 8, 7, 0, 0, 0, 0}));
+        EXPECT_FALSE(driver.find("WhiteMilk")->get<Collider>()->enabled()) << "no sixth drink";
+        EXPECT_EQ(driver.text("GuidePanel"), "계산대로 이동하세요.");
+        if (!viewer) {
+            driver.gaze("Destination2");
+            driver.hold("Destination2", 5);
+        }
+        waitFor([&] { return driver.text("GuidePanel") == "계산대에 물건을 올려놓으세요."; }, "the counter guide", 30);
+        // A drink that stands behind another in the basket is taken once the one before it is out.
+        for (int round = 0; round < 3; ++round) {
+            for (const String& drink : bought) {
+                if (driver.find(drink)->get<Collider>()->enabled()) take(drink, "Counter_Zone");
+            }
+        }
+        driver.until("Monster");
+        driver.untilScene(viewer ? "#1_Scene_Anatomy" : "#4.1_Scene_Anatomy", 40);
+    }
+
+    /// Opens each of the six body parts, reads what caffeine does to it, and goes on.
+    void playAnatomy() {
+        const Ref<Node> brain = driver.find("Button_Brain");
+        waitFor([brain] { return brain->get<Button>()->interactable; }, "the body parts to take a choice", 30);
+        const std::pair<const char*, const char*> parts[] = {{"Button_Brain", "뇌"},   {"Button_Eye", "눈"},
+                                                             {"Button_Ear", "귀"},     {"Button_Heart", "심장"},
+                                                             {"Button_Stomach", "위"}, {"Button_Bone", "뼈"}};
+        for (const auto& [button, name] : parts) {
+            press(button);
+            driver.until("Description");
+            EXPECT_EQ(driver.get<Text>("Anatomy_Name")->text(), name);
+            press("Button_Return");
+            driver.untilHidden("Description");
+        }
+        driver.until("Complete");
+        EXPECT_TRUE(driver.isVisible("Anatomys")) << "the organs come back with the overview";
+        const Ref<Node> next = driver.find("Button_Next");
+        EXPECT_FALSE(next->get<Button>()->interactable) << "not while the closing narration speaks";
+        waitFor([next] { return next->get<Button>()->interactable; }, "the closing narration", 10);
+        press("Button_Next");
+        driver.untilScene(viewer ? "#2_Scene_Step2" : "#4.2_Scene_Step2", 20);
+    }
+
+    /// Takes each bought drink out of the basket, turns it to its mark and puts it back.
+    void playLabel() {
+        press("Button_Start");
+        for (const String& drink : bought) EXPECT_TRUE(driver.isVisible(drink)) << drink;
+        EXPECT_FALSE(driver.isVisible("WhiteMilk")) << "only what was bought stands in the basket";
+        const Ref<Step2Main> step = Step2Main::Instance();
+        for (int i = 0; i < bought.size(); ++i) {
+            const String& drink = bought[i];
+            if (viewer) {
+                driver.gaze(drink);
+                driver.wait(2.4f);
+            } else {
+                driver.tap(drink);
+                driver.wait(1.3f);
+                driver.hold(drink, 1.5f);
+            }
+            waitFor([&] { return step->returnCount == i + 1; }, "the drink to go back", 15);
+            driver.wait(3.2f);
+        }
+        EXPECT_TRUE(driver.find("Ion")->parent() == driver.find("DragDropBeverage")) << "no caffeine: kept";
+        EXPECT_TRUE(driver.find("Coffee")->parent() == driver.find("BeverageSelect")) << "caffeine: back on the shelf";
+        driver.until("ClosePanel");
+        driver.untilScene(viewer ? "#3_Scene_Step3" : "#4.3_Scene_Step3", 20);
+    }
+
+    /// Chooses 50 kg and more, puts three drinks into the basket and reads the result.
+    void playCalc() {
+        press("Toggle_3", 40);
+        press("Button_Start");
+        for (const char* drink : {"CanCoffee", "BlackEnergy", "Bakcas"}) take(drink, "PlasticBag");
+        driver.until("ResultPopup", 10);
+        EXPECT_EQ(driver.text("Result_Band"), "체중 50kg 이상 청소년의 하루 카페인 허용치는 125mg");
+        EXPECT_EQ(
+            driver.get<Text>("Result_Line")->text(),
+            "지금 섭취한 카페인은 [<color=#ff0000>204</color>]mg입니다.\n나의 건강을 위해 다시 한번 시도해 보세요.");
+        EXPECT_TRUE(driver.isVisible("Result_Danger"));
+        press("Button_Exit", 20);
+        driver.untilScene("#0_Scene_Index");
+    }
+
+    /// Leaves the lesson by the index's exit; nothing of it stays behind.
+    void leave() {
+        driver.wait(1);
+        driver.tap("Btn_Exit");
+        driver.untilScene("Main");
+        EXPECT_FALSE(Stereo::enabled());
+        EXPECT_EQ(findComponents<Define>(Inactive::Include).size(), 0);
+        EXPECT_EQ(findComponents<SceneManager>(Inactive::Include).size(), 0);
+        EXPECT_EQ(findComponents<StepManager>(Inactive::Include).size(), 0);
+    }
+
+    Driver driver;
+    bool viewer = false;
+};
+
+TEST_F(CaffeinePupil, PlaysEveryStepOnTheTabletAndLeavesByTheExit) {
+    enterStore(false);
+    playStore();
+    playAnatomy();
+    playLabel();
+    playCalc();
+    leave();
+}
+
+TEST_F(CaffeinePupil, PlaysEveryStepInTheViewerByAStillThenMovingGaze) {
+    enterStore(true);
+    EXPECT_TRUE(Stereo::enabled());
+    playStore();
+    playAnatomy();
+    playLabel();
+    playCalc();
+    EXPECT_FALSE(Stereo::enabled()) << "the index switches the viewer off";
+    leave();
+}
+
+TEST(CaffeineAllowance, SumsAreJudgedAgainstTheBandsAllowance) {
+    struct Case {
+        E_WEIGHT band;
+        int sum;
+        E_RESULT_TYPE result;
+    };
+    for (const Case& c : {Case{E_WEIGHT::Down, 60, E_RESULT_TYPE::Safe},
+                          {E_WEIGHT::Down, 61, E_RESULT_TYPE::Warning},
+                          {E_WEIGHT::Down, 100, E_RESULT_TYPE::Warning},
+                          {E_WEIGHT::Down, 101, E_RESULT_TYPE::Danger},
+                          {E_WEIGHT::Middle, 75, E_RESULT_TYPE::Safe},
+                          {E_WEIGHT::Middle, 76, E_RESULT_TYPE::Warning},
+                          {E_WEIGHT::Middle, 115, E_RESULT_TYPE::Warning},
+                          {E_WEIGHT::Middle, 116, E_RESULT_TYPE::Danger},
+                          {E_WEIGHT::Up, 90, E_RESULT_TYPE::Safe},
+                          {E_WEIGHT::Up, 91, E_RESULT_TYPE::Warning},
+                          {E_WEIGHT::Up, 125, E_RESULT_TYPE::Warning},
+                          {E_WEIGHT::Up, 126, E_RESULT_TYPE::Danger}}) {
+        EXPECT_EQ(CaffeineCheck::judge(c.band, c.sum), c.result) << int(c.band) << " " << c.sum;
+    }
+}
+
+}  // namespace vq::app::c000300113
+
+namespace vq::app::c000300113 {
+
+TEST_F(CaffeinePupil, TheBackKeyLeadsToTheIndexAndFromTheIndexOutWithNothingKept) {
+    enterStore(false);
+    driver.key("back");
+    driver.untilScene("#0_Scene_Index");
+    EXPECT_EQ(findComponents<StepManager>().size(), 0) << "the index clears the steps' state";
+    driver.wait(1);
+    driver.key("back");
+    driver.untilScene("Main");
+    EXPECT_EQ(findComponents<Define>(Inactive::Include).size(), 0);
+    EXPECT_EQ(findComponents<SceneManager>(Inactive::Include).size(), 0)
+        << "no back key of the lesson in the catalogue";
+}
+
+TEST_F(CaffeinePupil, TheStoresSettingsButtonOpensTheIndexsSettingsAndAModeCanBeChosenAgain) {
+    enterStore(false);
+    press("Button_Preference", 40);
+    driver.untilScene("#0_Scene_Index", 5);
+    driver.until("Window_Setting");
+    const Ref<Define> define = Define::Instance();
+    ASSERT_TRUE(define) << "the flag is cleared, its holder stays";
+    EXPECT_FALSE(define->IsSetting);
+    driver.tap("Btn_Save");
+    driver.tap("Btn_CloseSetting");
+    driver.tap("Btn_Play");
+    driver.tap("Btn_VR");
+    driver.tap("Btn_CardboardStart");
+    driver.untilScene("#0.1_Scene_Warning");
+    EXPECT_EQ(Define::Instance()->Mode, E_MODE::Mobile);
+}
+
+TEST_F(CaffeinePupil, TheViewersBasketTakesThreeDrinksAndATryAgainStartsAfresh) {
+    viewer = true;
+    launch();
+    SingleTon_For_Caffeine::INSTANCE().VR_ENABLED = true;
+    Define::Instance()->Mode = E_MODE::Mobile;
+    Stereo::loadDevice("Calder");
+    driver.step();
+    Stereo::setEnabled(true);
+    Scenes::load("#3_Scene_Step3");
+    driver.untilScene("#3_Scene_Step3");
+    press("Toggle_1", 40);
+    press("Button_Start");
+    const Ref<Step3Main> step = Step3Main::Instance();
+    for (const char* drink : {"GreenTea", "IceTea", "Chocolate", "ChocoCake"}) take(drink, "PlasticBag");
+    EXPECT_EQ(step->count, 3) << "no fourth drink while three are in";
+    EXPECT_EQ(Tag_Type_For_Caffeine::of(driver.find("ChocoCake")), "InPlasticBag") << "it stays on the shelf";
+    driver.until("ResultPopup", 10);
+    EXPECT_TRUE(driver.isVisible("Result_Warning")) << "20 + 37 + 30 mg is a warning under 40 kg";
+    EXPECT_EQ(driver.text("Result_Band"), "체중 40kg 미만 청소년의 하루 카페인 허용치는 100mg");
+    press("Button_Return", 20);
+    EXPECT_EQ(step->count, 0);
+    EXPECT_EQ(driver.get<CaffeineCheck>("PlasticBag")->intakeValue, 0);
+    for (const char* drink : {"GreenTea", "Medicine", "ChocoIce"}) take(drink, "PlasticBag");
+    driver.until("ResultPopup", 10);
+    EXPECT_TRUE(driver.isVisible("Result_Safe")) << "20 + 15 + 10 mg is safe, in the band chosen before";
+}
+
+TEST_F(CaffeinePupil, AFridgeDoorSlidesOpenOnATouchAndBackOnTheNext) {
+    launch();
+    Scenes::load("#4.3_Scene_Step3");
+    driver.untilScene("#4.3_Scene_Step3");
+    driver.until("Toggle_2", 40);
+    driver.tap("Toggle_2");
+    driver.tap("Button_Start");
+    const Ref<Node> door = driver.find("FridgeLeftClose");
+    driver.gaze(door);
+    driver.tap(door);
+    driver.wait(0.5f);
+    driver.tap(door);  // while it slides: nothing
+    driver.wait(2);
+    EXPECT_EQ(door->name(), "FridgeLeftOpen");
+    EXPECT_NEAR(door->localPosition().x, 0.7302734f, 0.001f);
+    EXPECT_TRUE(driver.isVisible("Coffee")) << "what the fridge holds comes into view";
+    driver.tap(door);
+    driver.wait(2.2f);
+    EXPECT_EQ(door->name(), "FridgeLeftClose");
+    EXPECT_NEAR(door->localPosition().x, 0, 0.001f);
+}
+
+}  // namespace vq::app::c000300113
