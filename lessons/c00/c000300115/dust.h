@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/handlers.h"
+#include "frameworks/safety_kit/health_sound.h"
 #include "frameworks/safety_kit/interaction.h"
 #include "frameworks/safety_kit/program.h"
 #include "frameworks/safety_kit/rig.h"
@@ -22,6 +23,9 @@ bool isViewerPlay();
 String styled(const String& name);
 /// Numbered music, effects and narrations of the scene; a refused one calls back at once.
 ClipInfo playSound(int number, Type_AudioClip kind, Callback<> done = {});
+/// The game's and the quiz's sounds, by kind and number, once and at full volume.
+void effectSound(int number, Callback<> done = {});
+void narrationSound(int number, Callback<> done = {});
 /// An effect, then `done` once it has sounded.
 void clickThen(int number, Callback<> done);
 void loadThrough(const String& scene);
@@ -631,7 +635,7 @@ private:
     VQ_EXPOSE(Frax_ItemGaze, boy)
 };
 
-class Step3 : public UniqueComponent<Step3, sceneSingleton> {
+class Step3 : public Frax_MonoSingleton<Step3> {
 public:
     static constexpr std::array<const char*, 15> itemNames{
         "GeneralMask", "DustyMask", "Tooth",  "Pork",       "Vegetable",  "OutDoor", "WearEyes", "WashHair",
@@ -659,7 +663,6 @@ public:
     Ref<Node> showerWater, drinkBody, gargleForm, handForm, toothForm, hairForm;
     List<Ref<Node>> dustyObj;
 
-    static Ref<Step3> Instance() { return find(); }
     static int itemIndex(StringView name);
 
     void Button_StartClick();

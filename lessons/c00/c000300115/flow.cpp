@@ -24,6 +24,17 @@ ClipInfo playSound(int number, Type_AudioClip kind, Callback<> done) {
     return sound->SetSound(number, kind, {}, done, true, true);
 }
 
+void effectSound(int number, Callback<> done) {
+    if (const Ref<Frax_SoundManager> sound = Frax_SoundManager::Instance()) return sound->Func_EffectPlay(number, done);
+    if (done) done();
+}
+
+void narrationSound(int number, Callback<> done) {
+    if (const Ref<Frax_SoundManager> sound = Frax_SoundManager::Instance())
+        return sound->Func_NarrationPlay(number, done);
+    if (done) done();
+}
+
 void clickThen(int number, Callback<> done) {
     const ClipInfo click = playSound(number, Type_AudioClip::Effect);
     tween::after(std::max(0.f, click.clipLenth), done);

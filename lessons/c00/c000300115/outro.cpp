@@ -17,7 +17,7 @@ void Outro::Func_CoverHide() {
 void Outro::narrate(int number) {
     coverPanel->show();
     audioSrc->volume = 0.1f;
-    playSound(number, Type_AudioClip::Narration, {this, [this] { Func_CoverHide(); }});
+    narrationSound(number, {this, [this] { Func_CoverHide(); }});
 }
 
 Routine Outro::fadeThen(Callback<> then) {
@@ -40,7 +40,7 @@ void Outro::Button_OuttroStart() {
 }
 
 void Outro::Func_NextQuiz(int index) {
-    playSound(0, Type_AudioClip::Effect);
+    effectSound(0);
     ++quizCount;
     rightAnswerPanel->hide();
     wrongAnswerPanel->hide();
@@ -56,7 +56,7 @@ void Outro::Func_NextQuiz(int index) {
 }
 
 void Outro::answer(bool saysTrue) {
-    playSound(1, Type_AudioClip::Effect);
+    effectSound(1);
     if (!saysTrue) logInfo("{0}", enQuizIndex);
     if (enQuizIndex < 1 || enQuizIndex > 8) return;
     const int q = enQuizIndex;
@@ -88,7 +88,7 @@ void Outro::Button_NextQuiz() {
 }
 
 void Outro::Button_ResultDisplay() {
-    playSound(0, Type_AudioClip::Effect);
+    effectSound(0);
     run(fadeThen({this, [this] {
                       quizPanel->hide();
                       resultPanel->show();
@@ -109,12 +109,12 @@ void Outro::Button_ResultDisplay() {
 }
 
 void Outro::Button_Return() {
-    playSound(0, Type_AudioClip::Effect);
+    effectSound(0);
     loadThrough("Outro");
 }
 
 void Outro::Button_ApplicationQuit() {
-    playSound(0, Type_AudioClip::Effect);
+    effectSound(0);
     loadThrough("#01.New Index");
 }
 

@@ -26,15 +26,16 @@ int Step3::itemIndex(StringView name) {
 
 void Step3::effect(int number) {
     effectIndex = number;
-    playSound(number, Type_AudioClip::Effect);
+    effectSound(number);
 }
 
 void Step3::narration(int number) {
     narrationIndex = number;
-    playSound(number, Type_AudioClip::Narration);
+    narrationSound(number);
 }
 
 void Step3::wake() {
+    claimInstance();
     itemInitPos.clear();
     for (const Ref<Node>& image : itemImage) itemInitPos.add(image->localPosition());
     isComplete.resize(itemImage.size());
@@ -49,7 +50,7 @@ void Step3::start() {
     coverPanel->show();
     // The cover keeps the title from being pressed while it is read out.
     narrationIndex = 9;
-    playSound(9, Type_AudioClip::Narration, {this, [this] { Func_CoverHide(); }});
+    narrationSound(9, {this, [this] { Func_CoverHide(); }});
     audioSrc->volume = 0.2f;
     Camera::main()->node().setLocalPosition({});
 }
@@ -319,14 +320,8 @@ Routine Step3::Func_ItemMove(int index) {
             walk.insert(0, tween::rotateLocal(human, {0, 260, 0}, 1));
             co_await walk;
             showerWater->show();
-            if (const Ref<Manager_Sound> sound = Manager_Sound::Inn()) {
-                const ClipInfo played = sound->SetSound(2, Type_AudioClip::Effect);
-                if (played.sourceNum >= 0) {
-                    for (const Ref<AudioSource>& source : Camera::main()->node().getAll<AudioSource>()) {
-                        if (instanceId(*source) == played.sourceNum) source->volume = 0.3f;
-                    }
-                }
-            }
+            if (const Ref<Frax_SoundManager> sound = Frax_SoundManager::Instance())
+                sound->Func_EffectPlay(2, {}, true, 0.3f);
             co_await seconds(2);
             break;
         }
@@ -423,7 +418,7 @@ void Frax_DragDrop::update() {
         ScreenSpace = camera->worldToScreen(target->position());
         Offset = target->position() - pointAt(ScreenSpace.z);
         if (isItemTag(tag->Tag)) {
-            playSound(11, Type_AudioClip::Effect);
+            effectSound(11);
             scrolling(false);
         }
     }
@@ -467,12 +462,12 @@ void ObjectColliderCheck::CheckItem(Ref<Collider> other) {
 
 void ObjectColliderCheck::Func_PositiveEffectPlay() {
     effectIndex = 10;
-    playSound(effectIndex, Type_AudioClip::Effect);
+    effectSound(effectIndex);
 }
 
 void ObjectColliderCheck::Func_NegativeEffectPlay() {
     effectIndex = 9;
-    playSound(effectIndex, Type_AudioClip::Effect);
+    effectSound(effectIndex);
 }
 
 void Frax_DragTrigger::onTriggerEnter(Ref<Collider> other) {
