@@ -110,6 +110,27 @@ public:
     VQ_EXPOSE(Frax_Return, sceneManager)
 };
 
+/// The slow-screen notice's way to the settings: back to the index, whose settings window opens.
+class Frax_ReadySetting : public InteractOBJ {
+public:
+    Ref<Node> caution_UI;
+    Ref<Node> noticeCanvas;
+
+    void Func_Enter() override;
+
+    VQ_EXPOSE(Frax_ReadySetting, caution_UI, noticeCanvas)
+};
+
+/// The slow-screen notice's way on: the clock runs again.
+class Frax_QualityPopupOff : public InteractOBJ {
+public:
+    Ref<Node> caution_UI;
+
+    void Func_Enter() override;
+
+    VQ_EXPOSE(Frax_QualityPopupOff, caution_UI)
+};
+
 /// Advances the scene's phase list.
 class Interact_PhaseIncrease : public InteractOBJ {
 public:

@@ -230,6 +230,25 @@ TEST_F(DustPupil, TheBackKeyInAStepLeavesForAFreshIndex) {
     EXPECT_EQ(program->playStyle, Playstyle::Gyro) << "the play style is chosen again";
 }
 
+TEST_F(DustPupil, TheSlowScreenNoticeStopsTheClockUntilThePupilChooses) {
+    enter(false);
+    driver.wait(1);
+    const Ref<Node> caution = driver.find("Caution_UI");
+    const auto slow = [&] {
+        caution->show();
+        Time::setScale(0);
+    };
+    slow();
+    press("Btn_Quality_Continue");
+    EXPECT_FALSE(caution->activeInHierarchy());
+    EXPECT_EQ(Time::scale(), 1);
+    slow();
+    press("Btn_Quality_Setting");
+    driver.untilScene("#01.New Index", 10);
+    driver.until("Window_Setting", 5);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
 /// Answers the quiz, each question rightly or wrongly, and reads the result.
 String playQuiz(Driver& driver, bool rightly, bool fromIndex) {
     if (fromIndex) driver.tap("Btn_Organize");

@@ -129,6 +129,21 @@ void Frax_Return::Func_Enter() {
     if (sceneManager) sceneManager->ReturnCover();
 }
 
+void Frax_ReadySetting::Func_Enter() {
+    if (const Ref<Canvas> canvas = noticeCanvas ? noticeCanvas->get<Canvas>() : nullptr)
+        canvas->setMode(CanvasMode::Camera);
+    Time::setScale(1);
+    caution_UI->hide();
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    program->openSetting = true;
+    program->Load_Scene("#01.New Index");
+}
+
+void Frax_QualityPopupOff::Func_Enter() {
+    Time::setScale(1);
+    caution_UI->hide();
+}
+
 void Interact_PhaseIncrease::Func_Enter() {
     if (const Ref<Frax_SceneManager> manager = Frax_SceneManager::find()) manager->Next_Phase();
 }
