@@ -77,8 +77,8 @@ public:
     VQ_EXPOSE(Interact_Call, onEnter)
 };
 
-/// Stands before the pupil's view whenever it is shown: `distance` ahead along the heading, at the eyes' height plus
-/// `offset`, facing the pupil.
+/// Stands before the pupil's view whenever it is shown: `distance` ahead along the line of sight, moved by `offset`
+/// in the view's own axes, facing the pupil.
 class Frax_BeforeView : public Component {
 public:
     float distance = 2;  ///< metres

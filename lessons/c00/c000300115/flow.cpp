@@ -166,13 +166,11 @@ void Frax_PointerTrigger::update() {
 void Frax_BeforeView::onEnable() {
     const Ref<Camera> camera = Camera::main();
     if (!camera) return;
+    // Along the line of sight, so that what the eyes rest on is the panel's middle, never a button below it.
     const Node& eye = camera->node();
-    Vec3 ahead = eye.forward();
-    ahead.y = 0;
-    ahead = ahead.length() > 0.001f ? ahead.normalized() : Vec3::forward;
-    const Vec3 right = cross(Vec3::up, ahead).normalized();
-    node().setPosition(eye.position() + ahead * (distance + offset.z) + right * offset.x + Vec3::up * offset.y);
-    node().setRotation(Quat::lookRotation(ahead, Vec3::up));
+    const Vec3 ahead = eye.forward(), up = eye.up();
+    node().setPosition(eye.position() + ahead * (distance + offset.z) + eye.right() * offset.x + up * offset.y);
+    node().setRotation(Quat::lookRotation(ahead, up));
 }
 
 void Title::Button_Start() {
