@@ -77,6 +77,10 @@ public:
             driver.wait(1);
             driver.shot("/tmp/c000300115_" + popup + ".png");
             EXPECT_FALSE(touch()->enabled()) << "the part's narration speaks first";
+            // The screen's return button serves the tablet's popups, but for the eyes and the vessels, whose popups
+            // close by their own button only.
+            const bool returns = !viewer && popup != "Pop_Eyes" && popup != "Pop_Vessel";
+            EXPECT_EQ(driver.find("Btn_PopupReturn")->activeInHierarchy(), returns) << popup;
             press(popup + "_Close", 30);
             driver.waitFor([&] { return !driver.isVisible(popup); }, popup + " closed", 5);
         }
@@ -213,9 +217,11 @@ TEST_F(DustPupil, PlaysTheWholeWayInTheViewerByGaze) {
     EXPECT_TRUE(game->isComplete[3]) << "the pork was given";
     driver.until("Result_Panel", 70);
     driver.shot("/tmp/c000300115_result_viewer.png");
-    press("Btn_First");
+    press("Btn_Exit");
     driver.untilScene("#01.New Index", 10);
     EXPECT_FALSE(Stereo::isActive()) << "the index is seen on the screen";
+    driver.wait(0.5f);
+    EXPECT_EQ(Frax_Manager_Program::Inn()->playStyle, Playstyle::Gyro) << "nothing of the run is left";
 }
 
 TEST_F(DustPupil, TheBackKeyInAStepLeavesForAFreshIndex) {

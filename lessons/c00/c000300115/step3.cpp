@@ -231,7 +231,11 @@ void Step3::Button_Return() {
     loadThrough(Scenes::activeName() == "Step3_Tablet" ? "Step3_Tablet" : "Step3");
 }
 
-void Step3::Button_Exit() { Frax_Manager_Program::ExitRule("#01.New Index", false); }
+void Step3::Button_Exit() {
+    // The way out leaves nothing of the run behind: the index starts with a manager of its own.
+    if (const auto program = findComponent<Frax_Manager_Program>()) program->release();
+    Frax_Manager_Program::ExitRule("#01.New Index", false);
+}
 
 // The items.
 
