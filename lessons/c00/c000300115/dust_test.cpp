@@ -311,6 +311,19 @@ TEST_F(DustPupil, TheVideoPausesAtATapAndLeadsBackToTheIndex) {
     driver.untilScene("#01.New Index", 10);
 }
 
+// A highlight that has reached the last section stays there: a further call past the row is ignored.
+TEST_F(DustPupil, TheSectionHighlightStopsAtTheLastSection) {
+    driver.scene(R"(
+- UI: {use: theme/canvas, children: [{A: {size: [50, 50], Image: {}}}, {B: {size: [50, 50], Image: {}}}]}
+)");
+    const Ref<Section_Flicker> row = driver.find("UI")->add<Section_Flicker>();
+    row->sections = {driver.get<Image>("A"), driver.get<Image>("B")};
+    for (int call = 0; call < 3; ++call) row->Set_SectionFlicker();
+    driver.wait(0.25f);
+    EXPECT_EQ(driver.get<Image>("A")->color, Color::white);
+    EXPECT_LT(driver.get<Image>("B")->color.r, 1) << "the last section is still lit";
+}
+
 TEST_F(DustPupil, TheChapterChoiceShowsOnlyTheSecondOfChapterOne) {
     driver.scene(R"(
 - assets: {AudioClip: {Click: {effect: Click}}}
