@@ -492,7 +492,7 @@ public:
     VQ_EXPOSE(Interact_Step2Return, closeUp)
 };
 
-// Small scene pieces.
+// Small scene components.
 
 /// Dust that drifts to a point, shakes, fades and comes back.
 class Dusty : public Component {

@@ -203,7 +203,7 @@ void Interaction::Func_NextChapter() {
     if (const Ref<VRCircle> ring = VRCircle::Inn()) ring->IsVizoStatus = false;
 }
 
-// Small scene pieces.
+// Small scene components.
 
 void Dusty::start() {
     defaultPos = node().localPosition();
