@@ -32,6 +32,21 @@ void Manager_Sound::GetSources() {
 
 ClipInfo Manager_Sound::SetSound(int _soundNum, Type_AudioClip _clipType, Ref<AudioSource>, Callback<> _callback,
                                  bool _isOnce, bool _isInstant) {
+    if (!callsBackWhenRefused) return play(_soundNum, _clipType, _callback, _isOnce, _isInstant);
+    if (!Camera::main()) {
+        logError("No main camera for sound {0}", _soundNum);
+        if (_callback) _callback();
+        return {};
+    }
+    const ClipInfo info = play(_soundNum, _clipType, _callback, _isOnce, _isInstant);
+    const bool refused =
+        _clipType == Type_AudioClip::Narration ? !soundGroup_Narrations.hasIndex(_soundNum) : info.clipLenth < 0;
+    if (refused && _callback) _callback();
+    return info;
+}
+
+ClipInfo Manager_Sound::play(int _soundNum, Type_AudioClip _clipType, Callback<> _callback, bool _isOnce,
+                             bool _isInstant) {
     GetSources();
     const bool isOwnInstant = _isInstant && instantOnNewSource && _clipType != Type_AudioClip::Narration;
     if (_clipType == Type_AudioClip::Narration && (!_isInstant || instantOnNewSource)) {

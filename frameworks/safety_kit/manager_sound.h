@@ -43,6 +43,9 @@ public:
     /// The camera sources that have played an effect or a narration are removed once they are quiet, so that the
     /// next sound reads the camera's sources again.
     bool destroysFinishedSources = false;
+    /// A request that cannot play (no such number, no clip, no main camera) calls back at once, so that a chain of
+    /// narrations goes on.
+    bool callsBackWhenRefused = false;
     float narrBGMValue = 0.1f;
     float primBGMValue = 0.3f;
 
@@ -65,6 +68,8 @@ public:
 private:
     using Sources = List<Ref<AudioSource>>;
 
+    ClipInfo play(int _soundNum, Type_AudioClip _clipType, Callback<> _callback, bool _isOnce, bool _isInstant);
+
     void update() override;
     void GetSources();
     ClipInfo playOnPool(Type_AudioClip type, bool loops);
@@ -81,8 +86,8 @@ private:
     RoutineHandle playingSounds;
 
     VQ_EXPOSE(Manager_Sound, soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations, instantOnNewSource,
-              reportsNarrationLength, fallsBackToNewSource, ducksMusic, destroysFinishedSources, narrBGMValue,
-              primBGMValue, StopSound, VolumeControl)
+              reportsNarrationLength, fallsBackToNewSource, ducksMusic, destroysFinishedSources, callsBackWhenRefused,
+              narrBGMValue, primBGMValue, StopSound, VolumeControl)
 };
 
 /// A scene that brings its own clip tables.

@@ -71,6 +71,28 @@ TEST_F(SafetySound, NumbersOutsideAGroupPlayNothing) {
     EXPECT_EQ(sounding(), "");
 }
 
+// A chain of narrations goes on past a number that plays nothing; one that plays calls back at its end only.
+TEST_F(SafetySound, ARefusedSoundCallsBackAtOnceWhereTheCopyAsks) {
+    sound->instantOnNewSource = sound->reportsNarrationLength = sound->callsBackWhenRefused = true;
+    sound->soundGroup_Narrations.add(SoundGroups{});  // an empty slot plays for no time
+    int told = 0;
+    for (const auto type : {Type_AudioClip::BGM, Type_AudioClip::Effect, Type_AudioClip::Narration})
+        sound->SetSound(5, type, {}, [&] { ++told; });
+    EXPECT_EQ(told, 3);
+    sound->SetSound(0, Type_AudioClip::Narration, {}, [&] { ++told; });
+    EXPECT_EQ(told, 3);
+    driver.wait(2.5f);
+    EXPECT_EQ(told, 4);
+    EXPECT_EQ(sound->SetSound(1, Type_AudioClip::Narration, {}, [&] { ++told; }).clipLenth, 0);
+    driver.wait(0.5f);
+    EXPECT_EQ(told, 5);
+
+    sound->callsBackWhenRefused = false;
+    sound->SetSound(5, Type_AudioClip::Narration, {}, [&] { ++told; });
+    driver.wait(0.5f);
+    EXPECT_EQ(told, 5) << "the other copies keep their refusal";
+}
+
 // The safety lessons' copies: each instant sound on a source of its own, ducked music, no refusal.
 TEST_F(SafetySound, TheLessonCopiesPlayInstantSoundsOnTheirOwnSources) {
     sound->instantOnNewSource = sound->reportsNarrationLength = sound->fallsBackToNewSource = sound->ducksMusic = true;

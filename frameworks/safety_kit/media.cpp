@@ -173,11 +173,11 @@ void Intro::OnPlayerStopped() {
 }
 
 void Intro::Button_Return() {
-    if (!isTrafficVariant) loadScene("#2.1_Scene_Intro");
+    if (!isTrafficVariant) loadScene(replayScene);
 }
 
 void Intro::Button_Close() {
-    if (!isTrafficVariant) loadScene("#0_Scene_Index");
+    if (!isTrafficVariant) loadScene(homeScene);
 }
 
 // Video wait.

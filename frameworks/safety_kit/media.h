@@ -66,6 +66,8 @@ public:
     bool ignoresTapsAfterEnd = false;
     Ref<Node> backPanel, exitButton;
     bool isExit = false;
+    String homeScene = "#0_Scene_Index";      ///< where the close button leads
+    String replayScene = "#2.1_Scene_Intro";  ///< reloaded to watch again
 
     void Func_VideoPause();
     void Func_VideoRePlay();
@@ -79,7 +81,7 @@ private:
     void update() override;
 
     VQ_EXPOSE(Intro, videoPlayer, returnBtn, closeBtn, pauseButton, rePlayButton, isTrafficVariant, ignoresTapsAfterEnd,
-              backPanel, exitButton, Button_Return, Button_Close, Toggle_VideoPlayAndPause)
+              backPanel, exitButton, homeScene, replayScene, Button_Return, Button_Close, Toggle_VideoPlayAndPause)
 };
 
 /// Plays one of its videos in a lesson scene, then moves the scene's manager to its next step.

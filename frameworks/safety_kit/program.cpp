@@ -223,7 +223,11 @@ void Frax_Manager_Program::ExitRule(const String& home, bool throughProgram) {
 }
 
 void Frax_BackKey::update() {
-    if (Input::keyDown(Key::Escape) && !Scenes::isBusy()) Frax_Manager_Program::ExitRule(homeScene, throughProgram);
+    if (!Input::keyDown(Key::Escape) || Scenes::isBusy()) return;
+    if (freshHome && Scenes::activeName() != homeScene) {
+        if (const auto program = findComponent<Frax_Manager_Program>()) program->release();
+    }
+    Frax_Manager_Program::ExitRule(homeScene, throughProgram);
 }
 
 // Clean-up scene.

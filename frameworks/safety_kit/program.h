@@ -42,7 +42,18 @@ class Frax_Manager_Program
                                                                   .keepAcrossScenes = Keep::WhenClaimed,
                                                                   .duplicate = Duplicate::RemovesItsObject}> {
 public:
-    enum class PhaseInfo { Start = 0, Fire = 11, FireOff = 18, EyeHurt = 19, Pour = 20 };
+    enum class PhaseInfo {
+        Start = 0,
+        Nose = 1,  ///< the fine-dust steps from here to `Step2_Lung`
+        Step2_Main,
+        Step2_Nose,
+        Step2_Bronchial,
+        Step2_Lung,
+        Fire = 11,
+        FireOff = 18,
+        EyeHurt = 19,
+        Pour = 20
+    };
     enum class Playstyle { Joystic, Gyro, Calder };
     enum class Quality { High = 2, Low = 3 };
     enum class BuildType { Test, Provision };
@@ -141,11 +152,13 @@ class Frax_BackKey : public Component {
 public:
     String homeScene;
     bool throughProgram = true;
+    /// Outside `homeScene` the program manager goes too, so that the home starts afresh with its own.
+    bool freshHome = false;
 
 private:
     void update() override;
 
-    VQ_EXPOSE(Frax_BackKey, homeScene, throughProgram)
+    VQ_EXPOSE(Frax_BackKey, homeScene, throughProgram, freshHome)
 };
 
 /// The clean-up scene "Middle": switches stereo off, releases what nothing uses and loads the scene asked for.
@@ -168,11 +181,13 @@ public:
     virtual void ReturnQuiz() {}
     virtual void SetOtherEvent() {}
     virtual void CheckAnswer(bool) {}
+    virtual void ReturnCover() {}
 
     /// The first of the scene, or empty.
     static Ref<Frax_SceneManager> find() { return findComponent<Frax_SceneManager>(); }
 
-    VQ_EXPOSE(Frax_SceneManager, Quiz_Correct, Quiz_Incorrect, Next_Phase, ReturnQuiz, SetOtherEvent, CheckAnswer)
+    VQ_EXPOSE(Frax_SceneManager, Quiz_Correct, Quiz_Incorrect, Next_Phase, ReturnQuiz, SetOtherEvent, CheckAnswer,
+              ReturnCover)
 };
 
 /// The school's cover: the curtain lifts on the first frame; the next call lowers it and loads `nextScene`.

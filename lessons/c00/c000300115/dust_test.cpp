@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include "engine/xr/gaze_onset.h"
+#include "lessons/c00/c000300115/dust.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300115 {
+
+/// A pupil who plays the fine-dust lesson, on the tablet by touch or in the viewer by the gaze ring.
+class DustPupil : public testing::Test {
+public:
+    void index() {
+        driver.launch("c000300115");
+        driver.untilScene("#01.New Index");
+        driver.wait(1);
+    }
+
+    /// From the index through the how-to page and the notice into the street.
+    void enter(bool inViewer) {
+        viewer = inViewer;
+        index();
+        driver.tap("Btn_Play");
+        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
+        driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
+        driver.untilScene("Norvale Warning Notify");
+        driver.untilScene(viewer ? "Step1" : "Step1_Tablet", 20);
+        EXPECT_EQ(Stereo::isActive(), viewer);
+    }
+
+    /// Uses a button of the world: a tap on the tablet; in the viewer a still gaze first, which chooses nothing,
+    /// then a look onto it until the ring is full.
+    void press(const String& name, float timeout = 60) {
+        const Ref<Node> target = driver.find(name);
+        driver.waitFor([&] { return target->activeInHierarchy() && touch()->enabled(); }, name, timeout);
+        if (!viewer) {
+            // What lies beyond the edge of the screen is turned to first, with the device.
+            if (!driver.isVisible(name)) driver.gaze(name);
+            return driver.tap(name);
+        }
+        restTheGaze();
+        driver.gaze(name);
+        driver.wait(2.5f);
+    }
+
+    /// The selection is off while a part's narration speaks.
+    Ref<Touch> touch() { return Camera::main()->node().get<Touch>(); }
+
+    void restTheGaze() {
+        const int64_t before = GazeOnset::choices();
+        driver.wait(6);
+        EXPECT_EQ(GazeOnset::choices(), before) << "a still gaze chooses nothing";
+    }
+
+    /// Breathes in the armed dust: a finger rubs it on the tablet, the gaze rests on it in the viewer.
+    void breatheIn() {
+        const Ref<Frax_Dusty> dust = driver.get<Frax_Dusty>("General_Dust");
+        driver.waitFor([&] { return dust->isInteraction; }, "the dust to breathe in", 60);
+        EXPECT_TRUE(driver.get<Outline>("General_Dust")->enabled()) << "the armed dust glows";
+        if (viewer) {
+            restTheGaze();
+            driver.gaze("General_Dust");
+            driver.wait(2.5f);
+        } else {
+            driver.hold("General_Dust", 0.5f);
+        }
+    }
+
+    /// Picks the label of a part, reads its popup or visits its close-up, and comes back to the boy.
+    void seePart(const String& label, const String& popup) {
+        press(label, 30);
+        if (popup.empty()) {
+            driver.untilScene(viewer ? "Norvale_Bronchus_Nose_Step2" : "Norvale_Bronchus_Nose_Step2_Tablet", 20);
+            press("Btn_Return", 20);
+            driver.untilScene(viewer ? "Step2" : "Step2_Tablet", 20);
+        } else {
+            driver.until(popup, 30);
+            driver.wait(1);
+            driver.shot("/tmp/c000300115_" + popup + ".png");
+            EXPECT_FALSE(touch()->enabled()) << "the part's narration speaks first";
+            // The screen's return button serves the tablet's popups, but for the eyes and the vessels, whose popups
+            // close by their own button only.
+            const bool returns = !viewer && popup != "Pop_Eyes" && popup != "Pop_Vessel";
+            EXPECT_EQ(driver.find("Btn_PopupReturn")->activeInHierarchy(), returns) << popup;
+            press(popup + "_Close", 30);
+            driver.waitFor([&] { return !driver.isVisible(popup); }, popup + " closed", 5);
+        }
+    }
+
+    Driver driver;
+    bool viewer = false;
+};
+
+TEST_F(DustPupil, BreathesTheDustInAndFollowsItToTheAlveoliOnTheTablet) {
+    enter(false);
+    // A rub before the dust is armed breathes nothing in.
+    driver.waitFor([&] { return Step1::Inn()->phase >= 3; }, "the big dust", 30);
+    driver.hold("Main_Dusty_Ball", 0.3f);
+    EXPECT_LT(Step1::Inn()->phase, 5);
+    breatheIn();
+    driver.untilScene("Norvale_Bronchus_Nose_Main_Tablet", 10);
+    EXPECT_EQ(Frax_Manager_Program::Inn()->phase, PhaseInfo::Nose);
+    // The ride lasts 33 s of moves; then the lung, where a coarse particle comes back and a fine one stays.
+    driver.until("Bubble_0", 10);
+    EXPECT_EQ(driver.get<Text>("Bubble_0")->text(), "코 안으로 들어왔어! 깜깜하다!");
+    driver.waitFor([&] { return Nose::Inn()->phase > 12; }, "the lung", 50);
+    const Vec3 before = driver.find("Dust_G0")->position();
+    driver.waitFor([&] { return Nose::Inn()->phase > 14; }, "the coarse dust's visit", 10);
+    EXPECT_LT((driver.find("Dust_G0")->position() - before).length(), 0.01f) << "thrown back where it was";
+    driver.waitFor([&] { return Nose::Inn()->phase > 21; }, "the fine dust's visit", 60);
+    EXPECT_LT((driver.find("Dust_U0")->position() - driver.find("Sac_Ultra")->position()).length(), 0.01f)
+        << "it stays in the alveolus";
+    driver.shot("/tmp/c000300115_lung.png");
+    // Back in the street for the second half: the vessels, the last words and the step's end.
+    driver.untilScene("Step1_Tablet", 60);
+    driver.until("Veins", 5);
+    EXPECT_FALSE(driver.isVisible("Cough_Man"));
+    press("Btn_Next");
+    driver.untilScene("Step2_Tablet", 10);
+}
+
+/// Seven parts of the body in turn, three of them in their close-up; then the game and its end.
+void playBodyAndGame(DustPupil& pupil) {
+    Driver& driver = pupil.driver;
+    driver.until("Labels", 20);
+    driver.shot(pupil.viewer ? "/tmp/c000300115_body_viewer.png" : "/tmp/c000300115_body.png");
+    pupil.seePart("Label_Brain", "Pop_Brain");
+    pupil.seePart("Label_Nose", "");
+    pupil.seePart("Label_Skin", "Pop_Skin");
+    pupil.seePart("Label_Eyes", "Pop_Eyes");
+    EXPECT_FALSE(driver.isVisible("Step_End")) << "four parts are not all";
+    pupil.seePart("Label_Neck", "");
+    pupil.seePart("Label_Lung", "");
+    pupil.seePart("Label_Vessel", "Pop_Vessel");
+    EXPECT_EQ(std::ranges::count(Frax_Manager_Program::Inn()->clearLog.chapters, true), 7);
+    driver.until("Step_End", 5);
+    driver.shot(pupil.viewer ? "/tmp/c000300115_body_end_viewer.png" : "/tmp/c000300115_body_end.png");
+    pupil.press("Btn_Next");
+    driver.untilScene(pupil.viewer ? "Step3" : "Step3_Tablet", 10);
+    EXPECT_TRUE(Frax_Manager_Program::Inn()->clearLog.chapters[0] == false) << "the next step clears the parts";
+}
+
+TEST_F(DustPupil, SeesSevenPartsAndKeepsTheDustOutOnTheTablet) {
+    enter(false);
+    breatheIn();
+    driver.untilScene("Norvale_Bronchus_Nose_Main_Tablet", 10);
+    driver.untilScene("Step1_Tablet", 140);
+    press("Btn_Next", 30);
+    driver.untilScene("Step2_Tablet", 10);
+    playBodyAndGame(*this);
+
+    // The game: the tutorial, then the gauge rises by itself and falls with each protective item given.
+    driver.waitFor([&] { return !driver.find("Cover_Panel")->activeInHierarchy(); }, "the title read out", 20);
+    press("Btn_Start", 20);
+    const Ref<Step3> game = Step3::Instance();
+    driver.wait(3);
+    driver.shot("/tmp/c000300115_tutorial.png");
+    EXPECT_EQ(game->tutorialCount, 1) << driver.isVisible("Title_Panel");
+    driver.waitFor([&] { return driver.get<Collider>("Boy1")->enabled(); }, "the tutorial's end", 10);
+    driver.waitFor([&] { return game->gauge() >= 15; }, "the gauge to rise", 6);
+    // The pupil gives whichever good item is in view, again and again, until the time is up.
+    const List<String> good{"DustyMask", "GeneralMask", "WashHands", "Shower", "DrinkWater", "Gargle", "WearEyes"};
+    int given = 0;
+    while (!driver.isVisible("Result_Panel")) {
+        driver.waitFor(
+            [&] {
+                return driver.isVisible("Result_Panel") ||
+                       (game->itemGrop->interactable && !driver.find("List_Blind")->activeInHierarchy());
+            },
+            "the items back", 15);
+        if (driver.isVisible("Result_Panel")) break;
+        const int index = good.indexWhere([&](const String& name) { return driver.isVisible(name); });
+        if (index < 0) {
+            driver.wait(0.5f);
+            continue;
+        }
+        const float gauge = game->gauge();
+        // Into the boy's hands, at the height of his chest.
+        const Vec3 hands = Camera::main()->worldToScreen(driver.find("Boy_Hands")->position());
+        driver.dragViaPoints(good[index], {{Vec2(hands.x, hands.y), 0.2f}});
+        EXPECT_LT(game->gauge(), gauge + 1) << good[index] << " keeps the dust out";
+        if (++given == 3) driver.shot("/tmp/c000300115_game.png");
+    }
+    EXPECT_GE(given, 5);
+    driver.until("Result_Panel", 60);
+    EXPECT_LT(game->gauge(), 30);
+    EXPECT_EQ(driver.get<Text>("Result_Text")->text(), "미세먼지를 잘 막아냈어요!");
+    EXPECT_TRUE(driver.isVisible("Fanfare"));
+    driver.shot("/tmp/c000300115_result.png");
+    press("Btn_First");
+    driver.untilScene("#01.New Index", 10);
+    driver.key("back");
+    driver.untilScene("Main", 10);
+    EXPECT_FALSE(Frax_Manager_Program::Inn()) << "the program manager ends with its lesson";
+}
+
+TEST_F(DustPupil, PlaysTheWholeWayInTheViewerByGaze) {
+    enter(true);
+    breatheIn();
+    driver.untilScene("Norvale_Bronchus_Nose_Main", 10);
+    EXPECT_TRUE(Stereo::isActive());
+    driver.untilScene("Step1", 140);
+    press("Btn_Next");
+    driver.untilScene("Step2", 10);
+    playBodyAndGame(*this);
+
+    // In the viewer the items come to the boy by the gaze, and the clock starts by itself.
+    driver.waitFor([&] { return !driver.find("Cover_Panel")->activeInHierarchy(); }, "the title read out", 20);
+    press("Btn_Start", 20);
+    const Ref<Step3> game = Step3::Instance();
+    driver.waitFor([&] { return game->itemGrop->interactable; }, "the items", 10);
+    for (const char* item : {"DustyMask", "WashHands", "Pork"}) {
+        driver.waitFor([&] { return game->itemGrop->interactable; }, "the items back", 15);
+        const float gauge = game->gauge();
+        press(item);
+        driver.waitFor([&] { return game->gauge() != gauge || !game->itemGrop->interactable; }, item, 3);
+    }
+    EXPECT_TRUE(game->isComplete[3]) << "the pork was given";
+    driver.until("Result_Panel", 70);
+    driver.shot("/tmp/c000300115_result_viewer.png");
+    press("Btn_Exit");
+    driver.untilScene("#01.New Index", 10);
+    EXPECT_FALSE(Stereo::isActive()) << "the index is seen on the screen";
+    driver.wait(0.5f);
+    EXPECT_EQ(Frax_Manager_Program::Inn()->playStyle, Playstyle::Gyro) << "nothing of the run is left";
+}
+
+TEST_F(DustPupil, TheBackKeyInAStepLeavesForAFreshIndex) {
+    enter(false);
+    driver.wait(2);
+    driver.key("back");
+    driver.untilScene("#01.New Index", 10);
+    driver.wait(0.5f);
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    ASSERT_TRUE(program);
+    EXPECT_EQ(program->phase, PhaseInfo::Start);
+    EXPECT_EQ(program->playStyle, Playstyle::Gyro) << "the play style is chosen again";
+}
+
+TEST_F(DustPupil, TheSlowScreenNoticeStopsTheClockUntilThePupilChooses) {
+    enter(false);
+    driver.wait(1);
+    const Ref<Node> caution = driver.find("Caution_UI");
+    const auto slow = [&] {
+        caution->show();
+        Time::setScale(0);
+    };
+    slow();
+    press("Btn_Quality_Continue");
+    EXPECT_FALSE(caution->activeInHierarchy());
+    EXPECT_EQ(Time::scale(), 1);
+    slow();
+    press("Btn_Quality_Setting");
+    driver.untilScene("#01.New Index", 10);
+    driver.until("Window_Setting", 5);
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+/// Answers the quiz, each question rightly or wrongly, and reads the result.
+String playQuiz(Driver& driver, bool rightly, bool fromIndex) {
+    if (fromIndex) driver.tap("Btn_Organize");
+    driver.untilScene("Outro", 10);
+    const Ref<Outro> outro = driver.get<Outro>();
+    driver.untilHidden("Cover_Panel", 12);
+    driver.tap("Btn_QuizStart");
+    List<int> asked;
+    for (int question = 1; question <= 3; ++question) {
+        driver.until("Quiz_Panel", 5);
+        driver.untilHidden("Cover_Panel", 20);
+        EXPECT_EQ(driver.get<Text>("Quiz_No")->text(), formatText("문제{0}", question));
+        const int q = outro->enQuizIndex;
+        EXPECT_FALSE(asked.contains(q)) << "never the same question twice";
+        asked.add(q);
+        EXPECT_EQ(driver.get<Text>("Quiz_Text")->text(), Outro::questions[q - 1].text);
+        driver.tap(Outro::questions[q - 1].isTrue == rightly ? "Btn_O" : "Btn_X");
+        const String panel = rightly ? "Right" : "Wrong";
+        driver.until(panel + "_Panel", 5);
+        EXPECT_TRUE(driver.isVisible(formatText("{0}_Text_{1}", panel, q)));
+        driver.untilHidden("Cover_Panel", 20);
+        EXPECT_EQ(driver.isVisible(panel + "_Result"), question == 3);
+        driver.tap(question == 3 ? panel + "_Result" : panel + "_Next");
+    }
+    driver.until("Result_Panel", 5);
+    return driver.get<Text>("Result_Title")->text();
+}
+
+TEST_F(DustPupil, TheQuizGivesItsResultByTheRightAnswers) {
+    index();
+    EXPECT_EQ(playQuiz(driver, true, true), "미세먼지는 철벽 방어 OK!");
+    driver.shot("/tmp/c000300115_quiz_result.png");
+    driver.untilHidden("Cover_Panel", 20);
+    driver.tap("Btn_Again");
+    driver.wait(1);
+    EXPECT_EQ(playQuiz(driver, false, false), "미세먼지는 내 친구!");
+    driver.untilHidden("Cover_Panel", 20);
+    driver.tap("Btn_Home");
+    driver.untilScene("#01.New Index", 10);
+}
+
+TEST_F(DustPupil, TheVideoPausesAtATapAndLeadsBackToTheIndex) {
+    index();
+    driver.tap("Btn_Think");
+    driver.untilScene("Intro", 10);
+    driver.wait(1);
+    driver.tapAt(Vec2(640, 360));
+    driver.until("PauseIcon", 2);
+    driver.wait(1.5f);
+    driver.tapAt(Vec2(640, 360));
+    driver.until("PlayIcon", 2);
+    driver.until("End_Buttons", 30);
+    driver.tap("Btn_Close");
+    driver.untilScene("#01.New Index", 10);
+}
+
+// A highlight that has reached the last section stays there: a further call past the row is ignored.
+TEST_F(DustPupil, TheSectionHighlightStopsAtTheLastSection) {
+    driver.scene(R"(
+- UI: {use: theme/canvas, children: [{A: {size: [50, 50], Image: {}}}, {B: {size: [50, 50], Image: {}}}]}
+)");
+    const Ref<Section_Flicker> row = driver.find("UI")->add<Section_Flicker>();
+    row->sections = {driver.get<Image>("A"), driver.get<Image>("B")};
+    for (int call = 0; call < 3; ++call) row->Set_SectionFlicker();
+    driver.wait(0.25f);
+    EXPECT_EQ(driver.get<Image>("A")->color, Color::white);
+    EXPECT_LT(driver.get<Image>("B")->color.r, 1) << "the last section is still lit";
+}
+
+TEST_F(DustPupil, TheChapterChoiceShowsOnlyTheSecondOfChapterOne) {
+    driver.scene(R"(
+- assets: {AudioClip: {Click: {effect: Click}}}
+- Camera: {tag: MainCamera, Camera: {}, AudioSource: [{}]}
+- Sound: {use: safety_kit/sounds, effects: [Click]}
+- Screens: {children: [{First: {}}, {Second: {active: false}}, {Third: {}}]}
+)",
+                 {"safety_kit"});
+    const Ref<Node> screens = driver.find("Screens");
+    const Ref<Chapter> chapter = screens->add<Chapter>();
+    chapter->Chapters1 = {driver.find("First"), driver.find("Second"), driver.find("Third")};
+    chapter->Func_ChapterSet(2);
+    EXPECT_TRUE(driver.find("First")->active()) << "only chapter 1 has a choice";
+    chapter->Func_ChapterSet(1);
+    EXPECT_FALSE(driver.find("First")->active());
+    EXPECT_TRUE(driver.find("Second")->active());
+    EXPECT_FALSE(driver.find("Third")->active());
+    // The choice remembers where it goes.
+    const Ref<ContentSelect> choice = screens->add<ContentSelect>();
+    choice->Button_ArrangementStart();
+    EXPECT_EQ(choice->sceneName, "Outro");
+    choice->Button_IntroStart();
+    EXPECT_EQ(choice->sceneName, "Intro");
+}
+
+}  // namespace vq::app::c000300115
