@@ -1,0 +1,307 @@
+#include "lessons/c00/c000300108/rescue.h"
+
+#include "engine/physics/navigation.h"
+
+namespace vq::app::c000300108 {
+namespace {
+
+Ref<Frax_WaterManager> hub() { return Frax_WaterManager::Inn(); }
+
+void stopEffects() {
+    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn()) sound->StopSound(Type_AudioClip::Effect);
+}
+
+void loopedEffect(int number) {
+    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn())
+        sound->SetSound(number, Type_AudioClip::Effect, {}, {}, false, true);
+}
+
+}  // namespace
+
+// Walking.
+
+void Frax_FreeMove::Func_BtnDown() {
+    isClick = true;
+    if (mySource) mySource->play();
+}
+
+void Frax_FreeMove::Func_BtnUp() {
+    isClick = false;
+    if (mySource) mySource->stop();
+}
+
+void Frax_FreeMove::update() {
+    if (!isClick) return;
+    savetime += Time::delta();
+    if (savetime > 1 && savetime < 2) {
+        logInfo("2초눌림");
+        savetime += 1;
+        if (const Ref<Frax_WaterManager> manager = hub()) manager->Func_Warning();
+        return;
+    }
+    if (!playerCamera) return;
+    Vec3 facing = playerCamera->forward();
+    facing.y = 0;
+    if (facing.length() < 1e-4f) return;
+    // In the world's axes: a player turned by an earlier event still walks where the camera looks.
+    node().setPosition(node().position() + facing.normalized() * speed * Time::delta());
+}
+
+// Area markers.
+
+void InteractZone::Func_Enter() {
+    tween::moveY(node(), height, 0.6f).loops(500, Loop::Yoyo);
+    for (const Ref<Node>& other : others) setShown(other, false);
+    if (const Ref<Frax_WaterManager> manager = hub()) {
+        manager->EffectSound(1);
+        manager->NarrationsSound(narration);
+    }
+    setShown(zoneUI, true);
+    for (const Ref<Node>& water : opened) setShown(water, true);
+    for (const Ref<Node>& obstacle : obstacles) setShown(obstacle, false);
+    if (const Ref<Collider> collider = node().get<Collider>()) collider->setEnabled(false);
+    if (const Ref<Frax_UIEventManager> ui = Frax_UIEventManager::Inn()) flag(*ui);
+    run(Co_JoystickOn());
+}
+
+Routine InteractZone::Co_JoystickOn() {
+    co_await realSeconds(handOver);
+    setShown(zoneUI, false);
+    if (!isVRScene()) {
+        if (const Ref<Frax_WaterManager> manager = hub()) manager->JoystickControl(0);
+        co_return;
+    }
+    const Ref<Frax_UIEventManager> ui = Frax_UIEventManager::Inn();
+    const Ref<NavAgent> agent = ui && ui->player ? ui->player->get<NavAgent>() : Ref<NavAgent>();
+    if (!agent) co_return;
+    if (ui->falldown) {
+        if (fallTarget) agent->setDestination(fallTarget->position());
+        co_return;
+    }
+    if (walkTarget) agent->setDestination(walkTarget->position());
+    co_await realSeconds(2.2f);
+    if (const Ref<Frax_WaterManager> manager = hub()) manager->Func_VRWarning();
+}
+
+// Area volumes.
+
+void Frax_WaterPosEvent::controlsOff() {
+    if (const Ref<Frax_FreeMove> walk = Frax_FreeMove::Inn()) walk->Func_BtnUp();
+    setShown(moveButton, false);
+    if (const Ref<Frax_WaterManager> manager = hub()) manager->Func_PlayTypeCheck(false);
+}
+
+void Frax_WaterPosEvent::onTriggerEnter(Ref<Collider> other) {
+    if (!other || other->node().tag() != "Player") return;
+    const String& name = node().name();
+    if (name == "DeepWaterCollider" || name == "SaveWater_WaterCollider" || name == "SaveWater_GroundCollider") {
+        run(dive());
+    } else if (name == "WaterFallCollider") {
+        run(waterfall());
+    }
+}
+
+Routine Frax_WaterPosEvent::dive() {
+    controlsOff();
+    setShown(marker, false);
+    effect(22);
+    if (playerCamera && goalPos) {
+        tween::move(playerCamera, goalPos->position(), 0.5f);
+        tween::rotateLocal(playerCamera, diveAngles, 0.8f);
+    }
+    co_await seconds(0.2f);
+    if (fadeImg) fadeImg->node().show(), tween::fade(fadeImg, 1, 0.2f);
+    co_await seconds(0.2f);
+    if (fadeImg) tween::fade(fadeImg, 0, 0.2f);
+    if (const Ref<Collider> own = node().get<Collider>()) own->setEnabled(false);
+    if (const Ref<Frax_WaterManager> manager = hub()) {
+        manager->Func_WaterLight();
+        manager->JoystickControl(5);
+    }
+    setShown(areaUI, true);
+    co_await seconds(1);
+    setShown(obstacle, true);
+}
+
+Routine Frax_WaterPosEvent::waterfall() {
+    co_await nextFrame();
+    controlsOff();
+    setShown(marker, false);
+    setShown(waterFallCamera, true);
+    effect(17);
+    const Ref<Node> carried = drifted ? drifted : playerCamera;
+    if (carried && path.size() >= 2) {
+        Tween drift = tween::sequence();
+        drift.append(tween::move(carried, path[0]->position(), 0.5f));
+        drift.append(tween::move(carried, path[1]->position(), 1));
+        tween::rotate(carried, Vec3(-4.662f, 172.627f, 3.502f), 8);
+    }
+    co_await seconds(1.5f);
+    setShown(areaUI, true);
+}
+
+// Throwing.
+
+void Frax_TrowManager::isClick() {
+    const Ref<Frax_UIEventManager> ui = Frax_UIEventManager::Inn();
+    for (const Ref<InteractOBJ>& thing : throwthing) {
+        if (!thing) continue;
+        if (const Ref<Frax_FreeMove> walk = Frax_FreeMove::Inn()) walk->Func_BtnUp();
+        thing->isInteraction = false;
+    }
+    if (ui && !throwthing.empty()) setShown(ui->joystick, false);
+}
+
+void Frax_TrowManager::ClickAble() {
+    for (const Ref<InteractOBJ>& thing : throwthing) {
+        if (thing && thing->count == 0) thing->isInteraction = true;
+    }
+}
+
+void Frax_Throwable::start() {
+    touch = false;
+    if (kind == Kind::Rope) setShown(target, false);
+}
+
+void Frax_Throwable::Func_Enter() {
+    const Ref<Frax_WaterManager> manager = hub();
+    if (manager) {
+        if (kind == Kind::Clothes) manager->Func_PlayTypeCheck(false);
+        manager->EffectSound(1);
+    }
+    setShown(nameTag, false);
+    touch = true;
+    if (kind == Kind::Rope) {
+        // The rope lies out to the person at once.
+        setShown(target, true);
+    } else if (target) {
+        tween::jump(node(), target->position(), 2, 1, kind == Kind::Tube ? 1 : 1.5f);
+    }
+    if (const Ref<Frax_TrowManager> throws =
+            node().parent() ? node().parent()->get<Frax_TrowManager>() : Ref<Frax_TrowManager>())
+        throws->isClick();
+}
+
+// The person in the water.
+
+void Frax_Help_Man::start() {
+    setShown(Pungdung, true);
+    if (!swimCheck) tween::moveLocalY(node(), node().localPosition().y - 0.3f, 1).loops(-1, Loop::Yoyo);
+    tween::after(8, {this, [this] { setShown(Pungdung, false); }});
+}
+
+void Frax_Help_Man::onTriggerEnter(Ref<Collider> other) {
+    if (!touchOnce || !other) return;
+    for (int each = 0; each < 3; ++each) {
+        if (!throwThings.hasIndex(each) || !throwThings[each] || &other->node() != &*throwThings[each]) continue;
+        touchOnce = false;
+        logInfo("닿음{0}", each + 1);
+        if (each == 0) {
+            setShown(ClothesNpc, true);
+            node().hide();
+        } else if (each == 1) {
+            throwThings[1]->hide();
+            setShown(TubeNpc, true);
+            node().hide();
+        } else {
+            tween::after(1, {this, [this] {
+                                 setShown(RopeNpc, true);
+                                 node().hide();
+                             }});
+        }
+        return;
+    }
+}
+
+void Frax_Help_Man::SavePopUp() {
+    if (const Ref<Frax_WaterManager> manager = hub()) manager->Func_PlayTypeCheck(false);
+    if (const Ref<Frax_UIEventManager> ui = Frax_UIEventManager::Inn(); ui && ui->UI.hasIndex(7)) ui->UI[7]->show();
+}
+
+void Frax_Help_Man::FailPoPup() {
+    if (const Ref<Frax_WaterManager> manager = hub()) manager->Func_PlayTypeCheck(false);
+    if (const Ref<Frax_UIEventManager> ui = Frax_UIEventManager::Inn(); ui && ui->UI.hasIndex(8)) ui->UI[8]->show();
+    narrate(31);
+}
+
+Routine Frax_TubeNpc::play() {
+    if (TubeNpcGroundPos) {
+        tween::move(node(), TubeNpcGroundPos->position(), 7);
+        tween::rotate(node(), TubeNpcGroundPos->euler(), 2);
+    }
+    loopedEffect(7);
+    co_await seconds(7);
+    stopEffects();
+    if (!Manager_Sound::Inn()) co_return;
+    if (const Ref<Frax_UIEventManager> ui = Frax_UIEventManager::Inn()) ui->tube = true;
+    narrate(16, {this, [this] {
+                     if (helpman) helpman->SavePopUp();
+                 }});
+}
+
+Routine Frax_RopeNpc::play() {
+    co_await seconds(1);
+    loopedEffect(7);
+    for (int point = 0; point < 6 && point < ropePos.size(); ++point) {
+        tween::move(node(), ropePos[point]->position(), 1.5f);
+        co_await seconds(1.5f);
+    }
+    if (ropePos.size() > 6) {
+        tween::move(node(), ropePos[6]->position(), 2);
+        co_await seconds(2);
+    }
+    stopEffects();
+    if (ropePos.size() > 7) {
+        tween::move(node(), ropePos[7]->position(), 2);
+        co_await seconds(1);
+    }
+    effect(25);
+    narrate(16, {this, [this] {
+                     if (helpman) helpman->SavePopUp();
+                 }});
+    co_await seconds(1);
+    if (const Ref<Frax_UIEventManager> ui = Frax_UIEventManager::Inn()) ui->rope = true;
+}
+
+void Frax_ClothesNpc::start() {
+    if (ClothesNpcDownPos) {
+        tween::move(node(), ClothesNpcDownPos->position(), 3);
+        tween::rotate(node(), ClothesNpcDownPos->euler(), 2);
+        if (Clothes) tween::move(Clothes, ClothesNpcDownPos->position() + Vec3(2, 0, 0), 3);
+    }
+    narrate(17, {this, [this] {
+                     if (helpman) helpman->FailPoPup();
+                 }});
+}
+
+// The closing page.
+
+Routine Frax_AboutLast::praise(Ref<Node> panel, int narration, float wait) {
+    if (const Ref<Frax_WaterManager> manager = hub()) manager->Func_PlayTypeCheck(false);
+    setShown(succesUI, false);
+    setShown(panel, true);
+    narrate(narration, {}, true);
+    co_await seconds(wait);
+    setShown(panel, false);
+    setShown(succesUI2, true);
+    narrate(30, {}, true);
+}
+
+Routine Frax_AboutLast::Co_SavePopup() {
+    const Ref<Frax_WaterManager> manager = hub();
+    if (manager) manager->EffectSound(23);
+    co_await realSeconds(4.467f);
+    if (manager) manager->NarrationsSound(40);
+    co_await realSeconds(3.5f);
+    const Ref<Frax_UIEventManager> ui = Frax_UIEventManager::Inn();
+    if (!ui) co_return;
+    if (ui->tube) {
+        co_await praise(tubeSucces, 36, 11.912f);
+    } else if (ui->rope) {
+        co_await praise(ropeSucces, 37, 17.685f);
+    } else if (ui->record) {
+        co_await praise(recordSucces, 34, 8);
+    }
+}
+
+}  // namespace vq::app::c000300108

@@ -1,0 +1,192 @@
+#pragma once
+
+#include "engine/physics/handlers.h"
+#include "lessons/c00/c000300108/riverside.h"
+
+/// What the pupil meets at the riverside: the area markers and their water, the walking button, the throwables and
+/// the person in the water with the outcome of each rescue.
+namespace vq::app::c000300108 {
+
+/// Walks the player along the camera's level facing while its button is held; the first second of holding in a
+/// scene raises the fall warning once.
+class Frax_FreeMove : public UniqueComponent<Frax_FreeMove, sceneSingleton> {
+public:
+    Ref<Node> playerCamera;
+    float speed = 1.5f;
+    bool isClick = false;
+    Ref<AudioSource> mySource;
+    float savetime = 0;
+
+    static Ref<Frax_FreeMove> Inn() { return find(); }
+    void Func_BtnDown();
+    void Func_BtnUp();
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(Frax_FreeMove, playerCamera, speed, mySource, Func_BtnDown, Func_BtnUp)
+};
+
+/// An area marker: picking it hides the others, announces the area, opens its water and, after the announcement,
+/// gives the walk back to the pupil (tablet) or walks the player there (viewer).
+class InteractZone : public InteractOBJ {
+public:
+    InteractZone() { readyOnEnable = true; }
+    List<Ref<Node>> others;     ///< the other two markers
+    List<Ref<Node>> opened;     ///< the area's water volumes
+    List<Ref<Node>> obstacles;  ///< what kept the pupil out
+    Ref<Node> zoneUI;
+    float height = 0.3f;  ///< where the marker bobs to
+    int narration = 6;
+    float handOver = 5.12f;  ///< real seconds
+    Ref<Node> walkTarget, fallTarget;
+
+    void Func_Enter() override;
+
+protected:
+    virtual void flag(Frax_UIEventManager& ui) = 0;
+
+private:
+    Routine Co_JoystickOn();
+
+    VQ_EXPOSE(InteractZone, others, opened, obstacles, zoneUI, height, narration, handOver, walkTarget, fallTarget)
+};
+
+class InteractDeepWater : public InteractZone {
+    void flag(Frax_UIEventManager& ui) override { ui.vrDeepwater = true; }
+    VQ_EXPOSE(InteractDeepWater)
+};
+class InteractSafeZone : public InteractZone {
+    void flag(Frax_UIEventManager& ui) override { ui.vrSafewater = true; }
+    VQ_EXPOSE(InteractSafeZone)
+};
+class InteractWaterFall : public InteractZone {
+    void flag(Frax_UIEventManager& ui) override { ui.vrWaterfall = true; }
+    VQ_EXPOSE(InteractWaterFall)
+};
+
+/// A volume at an area: the player who reaches it dives into the water, or is carried over the waterfall.
+class Frax_WaterPosEvent : public Component, public TriggerHandler {
+public:
+    Ref<Node> playerCamera, moveButton, goalPos, resetCameraPos, waterFallCamera;
+    Ref<Image> fadeImg;
+    Ref<Node> marker, obstacle, areaUI;
+    Vec3 diveAngles{-115, -89.969f, 0};
+    List<Ref<Node>> path;  ///< the waterfall's drift
+    Ref<Node> drifted;
+
+    void onTriggerEnter(Ref<Collider> other) override;
+
+private:
+    Routine dive();
+    Routine waterfall();
+    void controlsOff();
+
+    VQ_EXPOSE(Frax_WaterPosEvent, playerCamera, moveButton, goalPos, resetCameraPos, waterFallCamera, fadeImg, marker,
+              obstacle, areaUI, diveAngles, path, drifted)
+};
+
+/// The throwables' parent: one throw locks them all; another try re-arms those not used.
+class Frax_TrowManager : public Component {
+public:
+    List<Ref<InteractOBJ>> throwthing;
+
+    void isClick();
+    void ClickAble();
+
+    VQ_EXPOSE(Frax_TrowManager, throwthing, isClick, ClickAble)
+};
+
+/// A rope, a ring buoy or clothes: thrown to the person in the water when picked.
+class Frax_Throwable : public InteractOBJ {
+public:
+    enum class Kind { Rope, Tube, Clothes };
+
+    Frax_Throwable() { readyOnEnable = true; }
+
+    Kind kind = Kind::Tube;
+    Ref<Node> target;  ///< where it lands
+    Ref<Node> nameTag;
+    bool touch = false;
+
+    void Func_Enter() override;
+
+private:
+    void start() override;
+
+    VQ_EXPOSE(Frax_Throwable, kind, target, nameTag)
+};
+
+/// The person calling for help; what first reaches them decides the rescue.
+class Frax_Help_Man : public Component, public TriggerHandler {
+public:
+    List<Ref<Node>> throwThings;  ///< the clothes, the buoy, the rope
+    Ref<Node> Pungdung;
+    Ref<Node> TubeNpc, RopeNpc, ClothesNpc;
+    bool touchOnce = true;
+    bool swimCheck = false;
+
+    void onTriggerEnter(Ref<Collider> other) override;
+    void SavePopUp();
+    void FailPoPup();
+    void TouchOnemore() { touchOnce = true; }
+
+private:
+    void start() override;
+
+    VQ_EXPOSE(Frax_Help_Man, throwThings, Pungdung, TubeNpc, RopeNpc, ClothesNpc, swimCheck, SavePopUp, FailPoPup,
+              TouchOnemore)
+};
+
+/// The buoy's outcome: brought ashore.
+class Frax_TubeNpc : public Component {
+public:
+    Ref<Node> TubeNpcGroundPos;
+    Ref<Frax_Help_Man> helpman;
+
+private:
+    void start() override { run(play()); }
+    Routine play();
+
+    VQ_EXPOSE(Frax_TubeNpc, TubeNpcGroundPos, helpman)
+};
+
+/// The rope's outcome: pulled along the rope's points.
+class Frax_RopeNpc : public Component {
+public:
+    List<Ref<Node>> ropePos;
+    Ref<Frax_Help_Man> helpman;
+
+private:
+    void start() override { run(play()); }
+    Routine play();
+
+    VQ_EXPOSE(Frax_RopeNpc, ropePos, helpman)
+};
+
+/// The clothes' outcome: they drift away and the person goes under.
+class Frax_ClothesNpc : public Component {
+public:
+    Ref<Node> ClothesNpcDownPos, Clothes;
+    Ref<Frax_Help_Man> helpman;
+
+private:
+    void start() override;
+
+    VQ_EXPOSE(Frax_ClothesNpc, ClothesNpcDownPos, Clothes, helpman)
+};
+
+/// The page that praises a finished rescue, by the rescue that was done.
+class Frax_AboutLast : public Component {
+public:
+    Ref<Node> succesUI, tubeSucces, ropeSucces, recordSucces, succesUI2;
+
+private:
+    void start() override { run(Co_SavePopup()); }
+    Routine Co_SavePopup();
+    Routine praise(Ref<Node> panel, int narration, float seconds);
+
+    VQ_EXPOSE(Frax_AboutLast, succesUI, tubeSucces, ropeSucces, recordSucces, succesUI2)
+};
+
+}  // namespace vq::app::c000300108
