@@ -304,4 +304,36 @@ Routine Frax_AboutLast::Co_SavePopup() {
     }
 }
 
+// The closing spot.
+
+void Frax_ClosingSpot::update() {
+    if (threeCount != 3) return;
+    ++threeCount;
+    if (isVRScene()) {
+        FirstRotPo();
+        setShown(afterThree, true);
+        if (cam && EventEndPlayerRot) cam->setRotation(EventEndPlayerRot->rotation());
+        return;
+    }
+    if (const Ref<Frax_WaterManager> manager = hub()) manager->JoystickControl(1);
+    FirstRotPo();
+    setShown(afterThree, true);
+    Func_CameraRotate();
+}
+
+void Frax_ClosingSpot::FirstRotPo() {
+    for (int each = 0; each < 4 && each < npc.size(); ++each) setShown(npc[each], false);
+    if (Player3EventEndPos) node().setPosition(Player3EventEndPos->position());
+    if (cam && Player3EventEndPos2) cam->setRotation(Player3EventEndPos2->rotation());
+}
+
+void Frax_ClosingSpot::Func_CameraRotate() {
+    if (cam && Player3EventEndPos) cam->setRotation(Player3EventEndPos->rotation());
+}
+
+void Frax_Sometimeremove::DestroyOb() {
+    setShown(destroyOBJ, false);
+    if (count) ++count->threeCount;
+}
+
 }  // namespace vq::app::c000300108

@@ -189,4 +189,36 @@ private:
     VQ_EXPOSE(Frax_AboutLast, succesUI, tubeSucces, ropeSucces, recordSucces, succesUI2)
 };
 
+/// Counts the scenarios done; once the third is done it takes the pupil to the closing spot and shows what comes
+/// after the three areas.
+class Frax_ClosingSpot : public UniqueComponent<Frax_ClosingSpot, sceneSingleton> {
+public:
+    int threeCount = 0;
+    Ref<Node> cam;         ///< the camera object the closing spot turns
+    Ref<Node> afterThree;  ///< shown at the closing spot
+    List<Ref<Node>> npc;   ///< the first four leave the riverside
+    Ref<Node> Player3EventEndPos, Player3EventEndPos2, EventEndPlayerRot;
+
+    static Ref<Frax_ClosingSpot> Inn() { return find(); }
+    void FirstRotPo();
+    void Func_CameraRotate();
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(Frax_ClosingSpot, threeCount, cam, afterThree, npc, Player3EventEndPos, Player3EventEndPos2,
+              EventEndPlayerRot, FirstRotPo, Func_CameraRotate)
+};
+
+/// Hides its object and counts one scenario done.
+class Frax_Sometimeremove : public Component {
+public:
+    Ref<Frax_ClosingSpot> count;
+    Ref<Node> destroyOBJ;
+
+    void DestroyOb();
+
+    VQ_EXPOSE(Frax_Sometimeremove, count, destroyOBJ, DestroyOb)
+};
+
 }  // namespace vq::app::c000300108
