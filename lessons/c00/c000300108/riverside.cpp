@@ -97,6 +97,10 @@ void Frax_WaterManager::setMusic(float volume) {
 
 void Frax_WaterManager::warningStart() {
     JoystickControl(1);
+    // The walk button is hidden now, so it would never be let go.
+    if (!isVRScene() && realPlayer) {
+        if (const Ref<Frax_FreeMove> walk = realPlayer->get<Frax_FreeMove>()) walk->Func_BtnUp();
+    }
     BGMConL();
     EffectSound(15);
     if (players) originRot = players->localRotation();
