@@ -288,6 +288,8 @@ void Frax_UIEventManager::openMarkers(bool _done1, Ref<Node> _marker1, bool _don
 
 void Frax_UIEventManager::areaDone() {
     if (!waterManager) return;
+    // The drift over the waterfall turns the view for 8 s; a pupil who leaves the area sooner keeps the view.
+    if (waterManager->playerCamera) tween::kill(waterManager->playerCamera);
     if (!isVRScene()) {
         if (waterManager->MainCamera) {
             if (const Ref<Camera> camera = waterManager->MainCamera->get<Camera>()) camera->setEnabled(true);

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "lessons/c00/c000300108/rescue.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300108 {
+namespace {
+
+/// Holds the walk button until `area`'s page shows, the pupil having turned by `yaw` first.
+void walkInto(Driver& driver, const char* marker, float yaw, const char* page) {
+    driver.tap(marker);
+    driver.wait(6.5f);  // the area is announced before the walk comes back
+    if (yaw != 0) driver.turn(yaw, 0), driver.wait(1);
+    driver.hold("Btn_Walk", 7.5f);
+    driver.until(page, 5);
+}
+
+}  // namespace
+
+TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) {
+    Driver driver;
+    driver.launch("c000300108");
+    driver.untilScene("#00.Index");
+    driver.until("Btn_Play", 20);
+    driver.tap("Btn_Play");
+    driver.wait(1);
+    driver.tap("Btn_Joystick");
+    driver.wait(1);
+    driver.tap("Btn_TabletStart");
+    driver.untilScene("#02.Norvale_Tablet", 30);
+    driver.until("AquaShoes", 10);
+
+    // The aqua shoes stumble and recover: no life is lost.
+    driver.tap("AquaShoes");
+    EXPECT_TRUE(driver.isVisible("UI_2"));
+    EXPECT_FALSE(driver.isVisible("UI_1"));
+    driver.hold("Btn_Walk", 1.5f);
+    driver.until("Popup_Stumble", 8);
+    EXPECT_FALSE(driver.get<Frax_FreeMove>()->isClick) << "the hidden walk button is let go";
+    EXPECT_EQ(driver.get<LifeController>("Lives")->lifeIDX, 0);
+    driver.tap("Btn_Stumble_Ok");
+    EXPECT_FALSE(driver.isVisible("Popup_Stumble"));
+    EXPECT_TRUE(driver.isVisible("Deep_Marker"));
+
+    // Deep water: the pupil goes under, in blue fog, and is back on the bank after the page.
+    walkInto(driver, "Deep_Marker", -35, "Deep_UI");
+    EXPECT_EQ(Environment::current()->fogEnd, 8);
+    driver.shot("/tmp/w41a_deep.png");
+    driver.tap("Btn_Deep_Ok");
+    EXPECT_EQ(Environment::current()->fogEnd, 200);
+    EXPECT_LT(driver.find("Player")->position().length(), 0.01f);
+    EXPECT_FALSE(driver.isVisible("Deep_Marker"));
+    EXPECT_TRUE(driver.isVisible("Safe_Marker"));
+    EXPECT_TRUE(driver.isVisible("Fall_Marker"));
+
+    walkInto(driver, "Safe_Marker", 0, "Safe_UI");
+    driver.tap("Btn_Safe_Ok");
+    EXPECT_FALSE(driver.isVisible("UI_4")) << "two areas are not yet the end";
+
+    // The waterfall carries the pupil down; after its page the rescue waits at the far bank.
+    walkInto(driver, "Fall_Marker", 35, "Fall_UI");
+    EXPECT_LT(driver.find("Player/Players/Main Camera")->position().y, 0) << "carried over the edge";
+    driver.tap("Btn_Fall_Ok");
+    driver.until("UI_4", 3);
+    EXPECT_NEAR(driver.find("Player")->position().z, 34, 0.01f);
+    EXPECT_FALSE(driver.isVisible("Btn_Walk"));
+    driver.shot("/tmp/w41a_choice.png");
+
+    driver.tap("Btn_Choice_Throw");
+    driver.until("UI_5", 3);
+    driver.wait(2.5f);  // the turn towards the person
+    driver.tap("Tube");
+    driver.until("Tube_Npc", 5);
+    EXPECT_FALSE(driver.isVisible("Person"));
+    driver.until("Praise_Tube", 25);
+    EXPECT_TRUE(driver.get<Frax_UIEventManager>()->tube);
+    driver.until("Praise_End", 20);
+    driver.shot("/tmp/w41a_end.png");
+    driver.tap("Btn_End");
+    driver.untilScene("#00.Index", 10);
+}
+
+}  // namespace vq::app::c000300108
