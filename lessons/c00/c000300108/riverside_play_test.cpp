@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "lessons/c00/c000300108/rescue.h"
 #include "tools/drive/driver.h"
 
@@ -15,7 +17,61 @@ void walkInto(Driver& driver, const char* marker, float yaw, const char* page) {
     driver.until(page, 5);
 }
 
+/// From the rescue choice: the throw, and a pick of `thing` once the pupil has turned to the person.
+void throwAt(Driver& driver, const char* thing) {
+    driver.tap("Btn_Choice_Throw");
+    driver.until("UI_5", 3);
+    driver.wait(2.5f);
+    driver.tap(thing);
+}
+
+/// The tablet's way from the index to the rescue choice, in aqua shoes.
+void reachTheRescue(Driver& driver) {
+    driver.launch("c000300108");
+    driver.untilScene("#00.Index");
+    driver.until("Btn_Play", 20);
+    driver.tap("Btn_Play");
+    driver.wait(1);
+    driver.tap("Btn_Joystick");
+    driver.wait(1);
+    driver.tap("Btn_TabletStart");
+    driver.untilScene("#02.Norvale_Tablet", 30);
+    driver.until("AquaShoes", 10);
+    driver.tap("AquaShoes");
+    driver.hold("Btn_Walk", 1.5f);
+    driver.until("Popup_Stumble", 8);
+    driver.tap("Btn_Stumble_Ok");
+    for (const auto& [marker, yaw, page, done] : {std::tuple{"Deep_Marker", -35.f, "Deep_UI", "Btn_Deep_Ok"},
+                                                  std::tuple{"Safe_Marker", 0.f, "Safe_UI", "Btn_Safe_Ok"},
+                                                  std::tuple{"Fall_Marker", 35.f, "Fall_UI", "Btn_Fall_Ok"}}) {
+        walkInto(driver, marker, yaw, page);
+        driver.tap(done);
+    }
+    driver.until("UI_4", 3);
+}
+
 }  // namespace
+
+TEST(WaterRiverside, TheClothesFailTheRopeSavesAndTheReplayStartsAfresh) {
+    Driver driver;
+    reachTheRescue(driver);
+    throwAt(driver, "Clothes");
+    driver.until("UI_8", 20);
+    EXPECT_TRUE(driver.isVisible("Clothes_Npc"));
+    driver.tap("Btn_Retry");
+    EXPECT_FALSE(driver.isVisible("Clothes_Npc"));
+    EXPECT_TRUE(driver.isVisible("Person"));
+    driver.tap("Rope");
+    driver.until("Rope_Npc", 5);
+    driver.until("Praise_Rope", 40);
+    EXPECT_TRUE(driver.get<Frax_UIEventManager>()->rope);
+    EXPECT_FALSE(driver.get<Frax_UIEventManager>()->tube);
+    driver.until("Praise_End", 30);
+    driver.tap("Btn_Again");
+    driver.untilScene("#04.Norvale_TabletReplay", 10);
+    driver.until("Flippers", 10);
+    EXPECT_FALSE(driver.isVisible("UI_4"));
+}
 
 TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) {
     Driver driver;
@@ -66,10 +122,7 @@ TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) 
     EXPECT_FALSE(driver.isVisible("Btn_Walk"));
     driver.shot("/tmp/w41a_choice.png");
 
-    driver.tap("Btn_Choice_Throw");
-    driver.until("UI_5", 3);
-    driver.wait(2.5f);  // the turn towards the person
-    driver.tap("Tube");
+    throwAt(driver, "Tube");
     driver.until("Tube_Npc", 5);
     EXPECT_FALSE(driver.isVisible("Person"));
     driver.until("Praise_Tube", 25);
