@@ -1,6 +1,8 @@
 #include "lessons/c00/c000300108/rescue.h"
 
 #include "engine/physics/navigation.h"
+#include "lessons/c00/c000300108/viewer.h"
+#include "lessons/c00/c000300108/water.h"
 
 namespace vq::app::c000300108 {
 namespace {
@@ -94,11 +96,98 @@ void Frax_WaterPosEvent::controlsOff() {
 void Frax_WaterPosEvent::onTriggerEnter(Ref<Collider> other) {
     if (!other || other->node().tag() != "Player") return;
     const String& name = node().name();
-    if (name == "DeepWaterCollider" || name == "SaveWater_WaterCollider" || name == "SaveWater_GroundCollider") {
+    const Ref<Frax_UIEventManager> ui = Frax_UIEventManager::Inn();
+    if (isVRScene() && ui && name == "DeepWaterCollider") {
+        run(vrDive(ui->VRdeepwaterUI));
+    } else if (isVRScene() && ui && name == "SaveWater_WaterCollider") {
+        run(vrDive(ui->VRsafewaterUI));
+    } else if (name == "DeepWaterCollider" || name == "SaveWater_WaterCollider" || name == "SaveWater_GroundCollider") {
         run(dive());
     } else if (name == "WaterFallCollider") {
-        run(waterfall());
+        run(isVRScene() ? vrFall() : waterfall());
     }
+}
+
+Routine Frax_WaterPosEvent::FadeOutIn() {
+    if (!fadeImg) co_return;
+    fadeImg->node().show();
+    tween::fade(fadeImg, 1, 0.2f);
+    co_await seconds(0.2f);
+    tween::fade(fadeImg, 0, 0.2f);
+}
+
+Routine Frax_WaterPosEvent::vrDive(Ref<Node> panel) {
+    if (eventCol) eventCol->setEnabled(false);
+    setShown(marker, false);
+    if (const Ref<NavAgent> agent = player ? player->get<NavAgent>() : Ref<NavAgent>()) agent->setEnabled(false);
+    vrTracking(false);
+    effect(22);
+    if (playerCamera && goalPos) {
+        tween::move(playerCamera, goalPos->position(), 0.5f);
+        tween::rotateLocal(playerCamera, diveAngles, 0.8f);
+    }
+    co_await seconds(0.2f);
+    if (fadeImg) fadeImg->node().show(), tween::fade(fadeImg, 1, 0.2f);
+    co_await seconds(0.2f);
+    setShown(panel, true);
+    if (fadeImg) tween::fade(fadeImg, 0, 0.2f);
+    if (const Ref<Collider> own = node().get<Collider>()) own->setEnabled(false);
+    co_await seconds(1);
+    setShown(obstacle, true);
+    setShown(marker, false);
+}
+
+Routine Frax_WaterPosEvent::vrFall() {
+    co_await nextFrame();
+    setShown(marker, false);
+    if (const Ref<NavAgent> agent = player ? player->get<NavAgent>() : Ref<NavAgent>()) agent->setEnabled(false);
+    if (playerCamera && waterFallCamera) playerCamera->setPosition(waterFallCamera->position());
+    if (realCamera && waterFallCamera) realCamera->setRotation(waterFallCamera->rotation());
+    if (wave) wave->falldowntrue = false;
+    if (const Ref<Frax_WaterManager> manager = hub()) manager->BGMConL();
+    narrate(8, {this, [this] { FalldownOn(); }});
+}
+
+void Frax_WaterPosEvent::FalldownOn() {
+    if (const Ref<Frax_WaterManager> manager = hub()) manager->BGMConH();
+    if (wave) wave->falldowntrue = true;
+    run(drift());
+}
+
+Routine Frax_WaterPosEvent::drift() {
+    effect(17);
+    if (!isVRScene()) {
+        // The tablet's float drifts by itself.
+        if (wave && wave->path.size() >= 2) {
+            Tween drift = tween::sequence();
+            drift.append(tween::move(node(), wave->path[0]->position(), 0.5f));
+            drift.append(tween::move(node(), wave->path[1]->position(), 1));
+            tween::rotate(node(), Vec3(-4.662f, 172.627f, 3.502f), 8);
+        }
+        co_return;
+    }
+    if (playerCamera && wave && wave->path.size() >= 2) {
+        Tween drift = tween::sequence();
+        drift.append(tween::move(playerCamera, wave->path[0]->position(), 0.5f));
+        drift.append(tween::move(playerCamera, wave->path[1]->position(), 1));
+        tween::rotate(playerCamera, Vec3(-4.662f, 172.627f, 3.502f), 3);
+    }
+    co_await seconds(1.3f);
+    if (!wave || !wave->oneTime) co_return;
+    wave->oneTime = false;
+    if (wave->image) wave->image->node().show(), wave->image->color = Color(1, 0, 0, 117.f / 255);
+    setShown(waterFallblood, true);
+    if (const Ref<Frax_WaterManager> manager = hub()) {
+        manager->BGMConL();
+        manager->EffectSound(3);
+    }
+    if (narrate(9, {this, [this] { OnPopUP(); }}, true)) effect(16);
+}
+
+void Frax_WaterPosEvent::OnPopUP() {
+    if (isVRScene()) vrTracking(true);
+    if (const Ref<Frax_WaterManager> manager = hub()) manager->BGMConH();
+    if (wave) setShown(wave->sharp4Popup, true);
 }
 
 Routine Frax_WaterPosEvent::dive() {

@@ -66,9 +66,14 @@ class InteractWaterFall : public InteractZone {
 };
 
 /// A volume at an area: the player who reaches it dives into the water, or is carried over the waterfall.
+class waveMoving;
+
 class Frax_WaterPosEvent : public Component, public TriggerHandler {
 public:
-    Ref<Node> playerCamera, moveButton, goalPos, resetCameraPos, waterFallCamera;
+    Ref<Node> player, playerCamera, realCamera, moveButton, goalPos, resetCameraPos, waterFallCamera;
+    Ref<Collider> eventCol;
+    Ref<waveMoving> wave;  ///< the drift the viewer plays with the camera
+    Ref<Node> waterFallblood;
     Ref<Image> fadeImg;
     Ref<Node> marker, obstacle, areaUI;
     Vec3 diveAngles{-115, -89.969f, 0};
@@ -76,14 +81,21 @@ public:
     Ref<Node> drifted;
 
     void onTriggerEnter(Ref<Collider> other) override;
+    void FalldownOn();
+    void OnPopUP();
+    Routine FadeOutIn();
 
 private:
     Routine dive();
+    Routine vrDive(Ref<Node> panel);
     Routine waterfall();
+    Routine vrFall();
+    Routine drift();
     void controlsOff();
 
-    VQ_EXPOSE(Frax_WaterPosEvent, playerCamera, moveButton, goalPos, resetCameraPos, waterFallCamera, fadeImg, marker,
-              obstacle, areaUI, diveAngles, path, drifted)
+    VQ_EXPOSE(Frax_WaterPosEvent, player, realCamera, eventCol, wave, waterFallblood, playerCamera, moveButton, goalPos,
+              resetCameraPos, waterFallCamera, fadeImg, marker, obstacle, areaUI, diveAngles, path, drifted, FalldownOn,
+              OnPopUP)
 };
 
 /// The throwables' parent: one throw locks them all; another try re-arms those not used.

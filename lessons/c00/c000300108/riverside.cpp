@@ -1,8 +1,11 @@
 #include "lessons/c00/c000300108/riverside.h"
 
 #include "lessons/c00/c000300108/rescue.h"
+#include "lessons/c00/c000300108/swim.h"
+#include "lessons/c00/c000300108/viewer.h"
 
 #include "common/ar/runtime_controllers.h"
+#include "engine/physics/navigation.h"
 #include "frameworks/safety_kit/rig.h"
 #include "frameworks/safety_kit/settings.h"
 
@@ -97,8 +100,10 @@ void Frax_WaterManager::setMusic(float volume) {
 
 void Frax_WaterManager::warningStart() {
     JoystickControl(1);
-    // The walk button is hidden now, so it would never be let go.
-    if (!isVRScene() && realPlayer) {
+    if (isVRScene()) {
+        vrTracking(false);
+    } else if (realPlayer) {
+        // The walk button is hidden now, so it would never be let go.
         if (const Ref<Frax_FreeMove> walk = realPlayer->get<Frax_FreeMove>()) walk->Func_BtnUp();
     }
     BGMConL();
@@ -176,12 +181,34 @@ void Frax_WaterManager::popup(int narration, int shown) {
         narrate(narration);
         return BGMConH();
     }
+    if (vr) vrTracking(true);
     narrate(narration);
     BGMConH();
     if (warningPopup.hasIndex(shown)) warningPopup[shown]->show();
-    if (vr) {
-        if (const Ref<Frax_UIEventManager> ui = events()) ui->falldown = true;
-    }
+    if (!vr) return;
+    const Ref<Frax_UIEventManager> ui = events();
+    if (!ui) return;
+    ui->falldown = true;
+    // The panel stands at the area the pupil was walking to.
+    const Ref<Node> anchor = ui->vrDeepwater   ? deepWaterUiPos
+                             : ui->vrSafewater ? safeWaterUiPos
+                             : ui->vrWaterfall ? waterFallUiPos
+                                               : Ref<Node>();
+    if (!ui->UI.hasIndex(2) || !ui->UI[2] || !anchor) return;
+    const Ref<Node> panel = ui->UI[2];
+    panel->setParent(CanvasPosCanvas);
+    panel->setPosition(anchor->position());
+    panel->setRotation(anchor->rotation());
+}
+
+Routine Frax_WaterManager::Abled1(float waitTime) {
+    co_await seconds(waitTime);
+    if (warningPopup.hasIndex(0)) setShown(warningPopup[0], true);
+}
+
+Routine Frax_WaterManager::Abled2(float waitTime) {
+    co_await seconds(waitTime);
+    if (warningPopup.hasIndex(1)) setShown(warningPopup[1], true);
 }
 
 void Frax_WaterManager::FadeOutIn() {
@@ -220,8 +247,19 @@ void Frax_WaterManager::ReloadScene() {
         program->Load_Scene("#04.Norvale_TabletReplay");
 }
 
+void Frax_WaterManager::update() {
+    if (Input::keyDown(Key::Escape) && !Scenes::isBusy()) ExitGame();
+}
+
+void leaveTheViewer() {
+    if (const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn()) program->run(program->Set_XR(false, {}));
+    // The riverside has no AR camera to ask, and the index's would start the viewer again by the flag.
+    CalderController::isVR = false;
+}
+
 void Frax_WaterManager::ExitGame() {
-    if (const auto controller = CalderController::Instance()) controller->SetVR(false);
+    // Stereo goes off before the index, whose buttons are drawn on the screen.
+    leaveTheViewer();
     if (const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn()) program->Load_Scene("#00.Index");
 }
 
@@ -268,11 +306,31 @@ void Frax_UIEventManager::afterWarning() {
 void Frax_UIEventManager::Button_AquaShoesPick() {
     if (waterManager) waterManager->EffectSound(1);
     afterWarning();
+    Button_GoingEvent();
 }
 
 void Frax_UIEventManager::Button_NormalShoesPick() {
-    Button_AquaShoesPick();
+    if (waterManager) waterManager->EffectSound(1);
+    afterWarning();
     if (waterManager) waterManager->OriginRot();
+    Button_GoingEvent();
+}
+
+void Frax_UIEventManager::Button_GoingEvent() {
+    const Ref<NavAgent> agent = player ? player->get<NavAgent>() : Ref<NavAgent>();
+    const auto target = [](const List<Ref<Node>>& points, int index) {
+        return points.hasIndex(index) ? points[index] : Ref<Node>();
+    };
+    const Ref<Node> goal = vrDeepwater   ? target(vrDeepwaterPos, 1)
+                           : vrSafewater ? target(vrSafewaterPos, 3)
+                           : vrWaterfall ? target(vrWaterfallPos, 1)
+                                         : Ref<Node>();
+    if (agent && goal) agent->setDestination(goal->position());
+}
+
+void Frax_UIEventManager::Button_ShoesRePlay() {
+    if (const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn())
+        program->Load_Scene("#04.Norvale_VRReplay");
 }
 
 void Frax_UIEventManager::openMarkers(bool _done1, Ref<Node> _marker1, bool _done2, Ref<Node> _marker2,
@@ -321,6 +379,38 @@ void Frax_UIEventManager::Button_WaterFall() {
     waterfall = true;
 }
 
+void Frax_UIEventManager::setAgent(bool on) {
+    if (const Ref<NavAgent> agent = player ? player->get<NavAgent>() : Ref<NavAgent>()) agent->setEnabled(on);
+}
+
+void Frax_UIEventManager::vrAreaDone(void (Frax_UIEventManager::*done)(), const Ref<Node>& panel) {
+    vrTracking(false);
+    if (player && playerResetPos) {
+        player->setPosition(playerResetPos->position());
+        player->setRotation(playerResetPos->rotation());
+    }
+    if (playerCamera && resetCameraParent) {
+        playerCamera->setPosition(resetCameraParent->position());
+        playerCamera->setRotation(resetCameraParent->rotation());
+    }
+    setAgent(true);
+    (this->*done)();
+    if (waterManager) waterManager->EffectSound(1);
+    if (const Ref<Frax_ClosingSpot> spot = Frax_ClosingSpot::Inn()) ++spot->threeCount;
+    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn()) sound->StopSound(Type_AudioClip::BGM, -1);
+    vrTracking(true);
+    setShown(panel, false);
+}
+
+void Frax_UIEventManager::Button_VRDeepWater() { vrAreaDone(&Frax_UIEventManager::Button_DeepWater, VRdeepwaterUI); }
+
+void Frax_UIEventManager::Button_VRSafeWater() { vrAreaDone(&Frax_UIEventManager::Button_Safe, VRsafewaterUI); }
+
+void Frax_UIEventManager::Button_VRWaterfall() {
+    setShown(waterFall_blood, false);
+    vrAreaDone(&Frax_UIEventManager::Button_WaterFall, VRwaterfallUI);
+}
+
 void Frax_UIEventManager::Button_Oneofthree_1() {
     setShown(saveBySwimCamera, true);
     if (waterManager) waterManager->EffectSound(1);
@@ -344,6 +434,130 @@ void Frax_UIEventManager::Button_Oneofthree_3() {
     show(UI, 4, false);
 }
 
+void Frax_UIEventManager::Button_VROneofthree2() {
+    Button_Oneofthree_2();
+    if (lifetool) lifetool->ClickAble();
+}
+
+void Frax_UIEventManager::Button_VROneofthree2Fail() {
+    setShown(vrClothes, false);
+    if (waterManager) waterManager->EffectSound(1);
+    if (const Ref<Frax_ClosingSpot> spot = Frax_ClosingSpot::Inn()) spot->FirstRotPo();
+    if (lifetool) lifetool->ClickAble();
+    Button_FailClothes();
+}
+
+void Frax_UIEventManager::Button_VROneofthree3() {
+    if (waterManager) waterManager->EffectSound(1);
+    show(UI, 6, true);
+    show(UI, 4, false);
+}
+
+void Frax_UIEventManager::Button_VROneofthree3_2() {
+    if (waterManager) {
+        waterManager->EffectSound(1);
+        waterManager->Func_ClickAudio();
+    }
+    setShown(recordBoardUI, true);
+    setShown(shoutMan, false);
+}
+
+// The viewer's swim, with the camera rig as the swimmer.
+
+void Frax_UIEventManager::Button_SaveBySwimming() {
+    if (waterManager) waterManager->EffectSound(1);
+    vrTracking(false);
+    setAgent(false);
+    if (playerCamera && swimPos) playerCamera->setPosition(swimPos->position());
+    if (realCamera && swimPos) realCamera->setRotation(swimPos->rotation());
+    if (swim) setShown(swim->threeChoice, false);
+    if (swim_fade) swim_fade->node().show();
+    narrate(13, {this, [this] { FadeInOutInWater(); }});
+    tween::after(3.5f, {this, [this] { FadeInOutInWater(); }});
+    run(swimming(0.8f));
+}
+
+Routine Frax_UIEventManager::swimming(float time) {
+    co_await seconds(time);
+    if (playerCamera && swim && swim->wavingPoint)
+        tween::move(playerCamera, swim->wavingPoint->position(), 12).ease(Ease::Linear);
+    if (waterManager) waterManager->EffectSound(24);
+    co_await realSeconds(12);
+    narrate(14, {this, [this] { Func_WaterDown(); }});
+}
+
+namespace {
+
+void colliderOn(const Ref<Node>& node, bool on) {
+    if (const Ref<Collider> collider = node ? node->get<Collider>() : Ref<Collider>()) collider->setEnabled(on);
+}
+
+}  // namespace
+
+void Frax_UIEventManager::Func_WaterDown() {
+    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn()) {
+        sound->SetSound(5, Type_AudioClip::Narration);
+        sound->SetSound(4, Type_AudioClip::Effect, {}, {}, true, true);
+    }
+    if (swim && swim->fallposition && playerCamera) {
+        tween::move(playerCamera, swim->fallposition->position(), 5);
+        tween::rotate(playerCamera, swim->fallposition->euler(), 5);
+    }
+    if (swim) setShown(swim->popup, true);
+    colliderOn(helpNpc, false);
+    colliderOn(wavingPoint, false);
+    // The popup's button is chosen by turning the head onto it.
+    vrTracking(true);
+}
+
+void Frax_UIEventManager::FadeInOutInWater() {
+    if (swim_fade) tween::fade(swim_fade, 0, 0.5f);
+}
+
+void Frax_UIEventManager::Button_SwimEnd() {
+    vrTracking(false);
+    if (const Ref<Frax_ClosingSpot> spot = Frax_ClosingSpot::Inn()) spot->FirstRotPo();
+    if (waterManager) waterManager->EffectSound(1);
+    if (playerCamera) {
+        tween::kill(playerCamera);
+        if (resetCameraParent) {
+            playerCamera->setPosition(resetCameraParent->position());
+            playerCamera->setRotation(resetCameraParent->rotation());
+        }
+    }
+    if (swim && swim->fade) tween::fade(swim->fade, 1, 0.001f);
+    if (swim_fade) swim_fade->node().hide();
+    if (swim) {
+        setShown(swim->popup, false);
+        setShown(swim->childPopup, false);
+    }
+    colliderOn(helpNpc, true);
+    colliderOn(wavingPoint, true);
+    if (swim) {
+        setShown(swim->threeChoice, true);
+        swim->oneTime = true;
+    }
+    vrTracking(true);
+    setAgent(true);
+}
+
+// Shouting.
+
+void Frax_UIEventManager::Button_RecordButtonDown() {
+    if (waterManager) waterManager->EffectSound(1);
+    if (recordMaanger) recordMaanger->StartRecMic();
+}
+
+void Frax_UIEventManager::Button_RecordButtonUp() {
+    if (waterManager) waterManager->EffectSound(1);
+    if (recordMaanger) recordMaanger->StopRecMic();
+}
+
+void Frax_UIEventManager::Button_RecordPlay() {
+    if (waterManager) waterManager->EffectSound(1);
+    if (recordMaanger) recordMaanger->RecordPlay();
+}
+
 void Frax_UIEventManager::Button_FailClothes() {
     if (waterManager && !isVRScene()) waterManager->Func_PlayTypeCheck(true);
     show(UI, 8, false);
@@ -363,14 +577,29 @@ void Frax_UIEventManager::Button_Replay() {
 void Frax_UIEventManager::Button_Exit() {
     if (waterManager) waterManager->EffectSound(1);
     *Frax_SaveData::_isSet = false;
-    if (const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn()) {
-        program->run(program->Set_XR(false, {}));
-    }
+    leaveTheViewer();
     tween::after(1, {this, [this] { Func_GoIndex(); }});
 }
 
 void Frax_UIEventManager::Func_GoIndex() {
     if (const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn()) program->Load_Scene("#00.Index");
+}
+
+void Frax_UIEventManager::Button_Setting() {
+    if (waterManager) waterManager->EffectSound(1);
+    *Frax_SaveData::_isSet = true;
+    if (setting) setting->ReturnTimeScale(false);
+    setShown(Popup, false);
+    setShown(setting_Fade, false);
+    leaveTheViewer();
+    if (const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn()) program->Load_Scene("#00.Index");
+}
+
+void Frax_UIEventManager::Button_Progress() {
+    if (waterManager) waterManager->EffectSound(1);
+    if (setting) setting->SetTimeScale(1);
+    setShown(Popup, false);
+    setShown(setting_Fade, false);
 }
 
 }  // namespace vq::app::c000300108

@@ -115,7 +115,7 @@ TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) 
 
     // The waterfall carries the pupil down; after its page the rescue waits at the far bank.
     walkInto(driver, "Fall_Marker", 35, "Fall_UI");
-    EXPECT_LT(driver.find("Player/Players/Main Camera")->position().y, 0) << "carried over the edge";
+    EXPECT_LT(driver.find("Player/Players/View/Main Camera")->position().y, 0) << "carried over the edge";
     driver.tap("Btn_Fall_Ok");
     driver.until("UI_4", 3);
     EXPECT_NEAR(driver.find("Player")->position().z, 34, 0.01f);

@@ -27,11 +27,14 @@ const char* const hub = R"(
 - Hub:
     Frax_WaterManager: {players: Players, playerCamera: ~, moveButton: Move, joystickButton: ~, ResetCamera: ~, audioSuourceControl: ~,
       BGMSourceControl: ~, MainCamera: Main Camera, realPlayer: ~, FadeImg: [], completeButton: Complete, warningPopup: [Popup_Stumble, Popup_Fall, Popup_Bare],
-      lc: Lives, blood: ~, light: ~, joystickParent: ~}
+      lc: Lives, blood: ~, light: ~, joystickParent: ~, CanvasPosCanvas: ~, waterFallUiPos: ~, safeWaterUiPos: ~, deepWaterUiPos: ~}
     Frax_UIEventManager: {player: Players, joystick: ~, UI: [~, Shoes_UI, Walk_UI, After_UI, ~, ~, ~, Save_UI, Fail_UI], flippers: Flippers, sandals: Sandals, aquaShoes: AquaShoes, foot: Foot,
       flippersGlow: Flippers_Glow, sandalsGlow: Sandals_Glow, aquaShoesGlow: AquaShoes_Glow, footGlow: Foot_Glow,
       deepWaterPos: Deep_Marker, safeWaterPos: Safe_Marker, WaterFallPos: Fall_Marker, deepCol: Deep_Block, safeCol1: Safe_Block, safeCol2: ~, waterFallCol: Fall_Block,
-      deepPosUI: ~, safePosUI: ~, waterFallPosUI: ~, saveBySwimCamera: ~, clothesFailUI: ~, clothesNpc: Clothes_Npc, helpNpc: Person, soundManager: Sound, moveAudio: Walker}
+      deepPosUI: ~, safePosUI: ~, waterFallPosUI: ~, saveBySwimCamera: ~, clothesFailUI: ~, clothesNpc: Clothes_Npc, helpNpc: Person, soundManager: Sound, moveAudio: Walker,
+      playerCamera: ~, realCamera: ~, playerResetPos: ~, resetCameraParent: ~, freeMoveButton: ~, HelpmeManObstacleGroup: ~, wavingPoint: ~,
+      VRdeepwaterUI: ~, VRsafewaterUI: ~, VRwaterfallUI: ~, swim_fade: ~, waterFall_blood: ~, vrClothes: ~, shoutMan: ~, recordBoardUI: ~,
+      recordMaanger: ~, Popup: ~, setting_Fade: ~, setting: ~, swim: ~, swimPos: ~}
 - Players:
     tag: Player
     rotation: [0, 90, 0]
