@@ -73,6 +73,35 @@ TEST(WaterRiverside, TheClothesFailTheRopeSavesAndTheReplayStartsAfresh) {
     EXPECT_FALSE(driver.isVisible("UI_4"));
 }
 
+TEST(WaterRiverside, SwimmingOutFailsAndAShoutOnTheTabletBringsTheRescuer) {
+    Driver driver;
+    reachTheRescue(driver);
+    driver.tap("Btn_Choice_Swim");
+    EXPECT_FALSE(driver.isVisible("UI_4")) << "the choice waits while the pupil swims";
+    driver.until("Swim_Popup", 30);
+    driver.wait(5.5f);
+    EXPECT_LT(driver.find("Swimmer")->position().y, -1) << "pulled under";
+    driver.shot("/tmp/c000300108_tablet_swim.png");
+    driver.tap("Btn_SwimEnd");
+    driver.until("UI_4", 3);
+    EXPECT_FALSE(driver.isVisible("Swim_Popup"));
+
+    driver.tap("Btn_Choice_Shout");
+    driver.until("Record_Board", 3);
+    driver.tap("Btn_Record");
+    EXPECT_TRUE(driver.isVisible("Btn_Record_Stop"));
+    driver.until("Btn_Record_Play", 7);  // the first recording stops by itself after 5 s
+    EXPECT_FALSE(driver.isVisible("Btn_Record_Stop"));
+    driver.tap("Btn_Record_Play");
+    driver.until("Rescuer", 7);
+    EXPECT_FALSE(driver.isVisible("Record_Board"));
+    driver.until("Praise_Record", 30);
+    EXPECT_TRUE(driver.get<Frax_UIEventManager>()->record);
+    driver.until("Praise_End", 20);
+    driver.tap("Btn_End");
+    driver.untilScene("#00.Index", 10);
+}
+
 TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) {
     Driver driver;
     driver.launch("c000300108");
