@@ -274,9 +274,30 @@ void Frax_Throwable::Func_Enter() {
 // The person in the water.
 
 void Frax_Help_Man::start() {
+    PungDungCoStart();
+    Func_Swim();
+    tween::after(8, {this, [this] { PungDungCoStop(); }});
+}
+
+void Frax_Help_Man::Func_Swim() {
+    if (!swimCheck) tween::moveLocalY(node(), -0.8f, 1).loops(-1, Loop::Yoyo);
+}
+
+void Frax_Help_Man::PungDungCoStart() {
     setShown(Pungdung, true);
-    if (!swimCheck) tween::moveLocalY(node(), node().localPosition().y - 0.3f, 1).loops(-1, Loop::Yoyo);
-    tween::after(8, {this, [this] { setShown(Pungdung, false); }});
+    setShown(swimPungdung, true);
+}
+
+void Frax_Help_Man::PungDungCoStop() {
+    setShown(Pungdung, false);
+    setShown(swimPungdung, false);
+}
+
+void Frax_Help_Man::SellectPopUpOn() {
+    logInfo("셀렉");
+    PungDungCoStop();
+    setShown(sellectPopUp, true);
+    if (const Ref<Frax_WaterManager> manager = hub()) manager->Func_PlayTypeCheck(false);
 }
 
 void Frax_Help_Man::onTriggerEnter(Ref<Collider> other) {
@@ -284,21 +305,109 @@ void Frax_Help_Man::onTriggerEnter(Ref<Collider> other) {
     for (int each = 0; each < 3; ++each) {
         if (!throwThings.hasIndex(each) || !throwThings[each] || &other->node() != &*throwThings[each]) continue;
         touchOnce = false;
-        logInfo("닿음{0}", each + 1);
         if (each == 0) {
-            setShown(ClothesNpc, true);
-            node().hide();
+            Func_clearClothes();
         } else if (each == 1) {
-            throwThings[1]->hide();
-            setShown(TubeNpc, true);
-            node().hide();
+            Func_clearTube();
         } else {
-            tween::after(1, {this, [this] {
-                                 setShown(RopeNpc, true);
-                                 node().hide();
-                             }});
+            tween::after(1, {this, [this] { Func_clearRope(); }});
         }
+        logInfo("닿음{0}", each + 1);
         return;
+    }
+}
+
+void Frax_Help_Man::Func_clearClothes() {
+    setShown(ClothesNpc, true);
+    node().hide();
+}
+
+void Frax_Help_Man::Func_clearTube() {
+    if (throwThings.hasIndex(1)) setShown(throwThings[1], false);
+    setShown(TubeNpc, true);
+    node().hide();
+}
+
+void Frax_Help_Man::Func_clearRope() {
+    setShown(RopeNpc, true);
+    node().hide();
+}
+
+Routine Frax_Help_Man::Co_SavePopup() {
+    const Ref<Frax_WaterManager> manager = hub();
+    if (manager) manager->EffectSound(23);
+    co_await realSeconds(4.467f);
+    if (manager) manager->NarrationsSound(40);
+    co_await realSeconds(3.5f);
+    if (manager) manager->Func_PlayTypeCheck(false);
+    if (const Ref<Frax_UIEventManager> ui = Frax_UIEventManager::Inn(); ui && ui->UI.hasIndex(7))
+        setShown(ui->UI[7], true);
+}
+
+Routine Frax_Help_Man::Co_clearTube() {
+    if (TubeNpc && TubeNpcGroundPos) {
+        tween::move(TubeNpc, TubeNpcGroundPos->position(), 7).ease(Ease::Linear);
+        tween::rotate(TubeNpc, TubeNpcGroundPos->euler(), 2);
+    }
+    loopedEffect(7);
+    co_await seconds(7);
+    stopEffects();
+}
+
+namespace {
+
+void fadeSkin(Component& owner, const Ref<Renderer>& skin, float alpha, float seconds) {
+    const Shared<Material> material = skin ? skin->material() : Shared<Material>();
+    if (!material) return;
+    const Color from = material->color();
+    const Color to(150.f / 255, 150.f / 255, 150.f / 255, alpha);
+    tween::value(owner, 0, 1, seconds, [material, from, to](float t) { material->setColor(lerp(from, to, t)); });
+}
+
+}  // namespace
+
+void Frax_Help_Man::Func_MatAlpha_0(Ref<Renderer> skin) {
+    if (const Shared<Material> material = skin ? skin->material() : Shared<Material>()) {
+        material->setFloat("_Mode", 2);
+        material->setKeyword("_ALPHATEST_ON", true);
+        material->setKeyword("_ALPHAPREMULTIPLY_ON", true);
+    }
+    fadeSkin(*this, skin, 0, 100);
+}
+
+void Frax_Help_Man::Func_MatAlpha_1(Ref<Renderer> skin) {
+    fadeSkin(*this, skin, 1, 1);
+    if (const Shared<Material> material = skin ? skin->material() : Shared<Material>()) {
+        material->setKeyword("_ALPHATEST_ON", true);
+        material->setKeyword("_ALPHAPREMULTIPLY_ON", false);
+        material->setFloat("_Mode", 0);
+    }
+}
+
+Routine Frax_DiveNpc::play() {
+    co_await seconds(0.8f);
+    effect(4);
+    co_await seconds(0.2f);
+    setShown(HelpNpc, false);
+    setShown(rescueNpc, true);
+    setShown(DiveNpc, false);
+}
+
+void Frax_NpcMove::start() {
+    // As many positions as points, whatever the scene gave.
+    swimTransform.clear();
+    for (const Ref<Node>& point : swimNpcTransform) swimTransform.add(point ? point->position() : Vec3());
+    if (swimTransform.size() >= 2) run(lap());
+}
+
+Routine Frax_NpcMove::lap() {
+    while (true) {
+        const float leg = 20.f / float(swimTransform.size());
+        for (const Vec3& point : swimTransform) {
+            tween::lookAt(node(), point, 1).ease(Ease::Linear);
+            tween::move(node(), point, leg).ease(Ease::Linear);
+            co_await seconds(leg);
+        }
     }
 }
 

@@ -132,22 +132,66 @@ private:
 /// The person calling for help; what first reaches them decides the rescue.
 class Frax_Help_Man : public Component, public TriggerHandler {
 public:
+    Ref<Node> sellectPopUp;
     List<Ref<Node>> throwThings;  ///< the clothes, the buoy, the rope
-    Ref<Node> Pungdung;
-    Ref<Node> TubeNpc, RopeNpc, ClothesNpc;
+    Ref<Node> Pungdung, swimPungdung;
+    Ref<Node> TubeNpc, TubeNpcGroundPos, RopeNpc, ClothesNpc;
     bool touchOnce = true;
     bool swimCheck = false;
 
     void onTriggerEnter(Ref<Collider> other) override;
+    void Func_Swim();
+    void PungDungCoStart();
+    void PungDungCoStop();
+    void SellectPopUpOn();
+    void CallBackAudio() { narrate(20); }
     void SavePopUp();
     void FailPoPup();
     void TouchOnemore() { touchOnce = true; }
+    void Func_clearClothes();
+    void Func_clearTube();
+    void Func_clearRope();
+    Routine Co_SavePopup();
+    Routine Co_clearTube();
+    /// Fades a character's first material out slowly, or back in.
+    void Func_MatAlpha_0(Ref<Renderer> skin);
+    void Func_MatAlpha_1(Ref<Renderer> skin);
 
 private:
     void start() override;
 
-    VQ_EXPOSE(Frax_Help_Man, throwThings, Pungdung, TubeNpc, RopeNpc, ClothesNpc, swimCheck, SavePopUp, FailPoPup,
-              TouchOnemore)
+    VQ_EXPOSE(Frax_Help_Man, sellectPopUp, throwThings, Pungdung, swimPungdung, TubeNpc, TubeNpcGroundPos, RopeNpc,
+              ClothesNpc, swimCheck, Func_Swim, PungDungCoStart, PungDungCoStop, SellectPopUpOn, CallBackAudio,
+              SavePopUp, FailPoPup, TouchOnemore, Func_clearClothes, Func_clearTube, Func_clearRope, Func_MatAlpha_0,
+              Func_MatAlpha_1)
+};
+
+/// A diver jumps in with a splash and the person is swapped for the one rescued.
+class Frax_DiveNpc : public Component {
+public:
+    Ref<Node> DiveNpc, HelpNpc, rescueNpc;
+
+private:
+    void start() override { run(play()); }
+    Routine play();
+
+    VQ_EXPOSE(Frax_DiveNpc, DiveNpc, HelpNpc, rescueNpc)
+};
+
+/// Swims round a path of points without end, turning to each point as it is reached.
+class Frax_NpcMove : public Component {
+public:
+    enum class NpcState { Swim_1, Swim_2 };
+
+    NpcState state = NpcState::Swim_1;
+    List<Ref<Node>> swimNpcTransform;
+    List<Vec3> swimTransform;
+
+private:
+    void start() override;
+    Routine lap();
+
+    VQ_EXPOSE(Frax_NpcMove, state, swimNpcTransform)
 };
 
 /// The buoy's outcome: brought ashore.

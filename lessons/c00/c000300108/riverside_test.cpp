@@ -48,7 +48,7 @@ const char* const hub = R"(
       - Clothes: {shape: sphere, size: 0.3, collider: sphere, RigidBody: {isKinematic: true}, Frax_Throwable: {kind: Clothes, target: Person, nameTag: ~, isInteraction: true, isInteractionOnce: true}}
       - Tube: {shape: sphere, size: 0.3, collider: sphere, RigidBody: {isKinematic: true}, Frax_Throwable: {kind: Tube, target: Person, nameTag: ~, isInteraction: true, isInteractionOnce: true}}
       - Rope: {shape: sphere, size: 0.3, collider: sphere, RigidBody: {isKinematic: true}, Frax_Throwable: {kind: Rope, target: ~, nameTag: ~, isInteraction: true, isInteractionOnce: true}}
-- Person: {position: [0, 0, 10], Collider: {kind: Sphere, radius: 0.6, isTrigger: true}, Frax_Help_Man: {throwThings: [Clothes, Tube, Rope], Pungdung: ~, TubeNpc: Tube_Npc, RopeNpc: ~, ClothesNpc: Clothes_Npc}}
+- Person: {position: [0, 0, 10], Collider: {kind: Sphere, radius: 0.6, isTrigger: true}, Frax_Help_Man: {sellectPopUp: ~, swimPungdung: ~, TubeNpcGroundPos: ~, throwThings: [Clothes, Tube, Rope], Pungdung: ~, TubeNpc: Tube_Npc, RopeNpc: ~, ClothesNpc: Clothes_Npc}}
 - Tube_Npc: {active: false, position: [0, 0, 10], Frax_TubeNpc: {TubeNpcGroundPos: Bank, helpman: Person}}
 - Clothes_Npc: {active: false, position: [0, 0, 10], Frax_ClothesNpc: {ClothesNpcDownPos: Bank, Clothes: Clothes, helpman: Person}}
 - Bank: {position: [0, 0, 2]}
