@@ -70,6 +70,8 @@ public:
 TEST_F(WaterViewer, ByGazeThroughTheAreasTheClothesFailTheBuoySavesAndTheBackKeyLeavesTheReplay) {
     enter();
     EXPECT_TRUE(Stereo::enabled());
+    driver.wait(2.5f);
+    EXPECT_GT(driver.find("Lid_Top")->localPosition().y, 0) << "the eyes have opened";
     driver.shot("/tmp/c000300108_vr_shoes.png");
     visitTheAreas("VR_Flippers", "VR_Popup_Fall");
     driver.shot("/tmp/c000300108_vr_choice.png");
