@@ -504,6 +504,11 @@ Routine Frax_AboutLast::Co_SavePopup() {
 
 // The closing spot.
 
+void Frax_ClosingSpot::start() {
+    if (const Ref<Frax_WaterManager> manager = hub(); manager && manager->players)
+        bitrotation = manager->players->rotation();
+}
+
 void Frax_ClosingSpot::update() {
     if (threeCount != 3) return;
     ++threeCount;

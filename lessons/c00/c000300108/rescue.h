@@ -254,16 +254,19 @@ public:
     Ref<Node> afterThree;  ///< shown at the closing spot
     List<Ref<Node>> npc;   ///< the first four leave the riverside
     Ref<Node> Player3EventEndPos, Player3EventEndPos2, EventEndPlayerRot;
+    List<Ref<Node>> underWaterImage;  ///< the under-water views of the deep pool and the shallows
+    Quat bitrotation;                 ///< the rig's upright pose, taken as the scene starts
 
     static Ref<Frax_ClosingSpot> Inn() { return find(); }
     void FirstRotPo();
     void Func_CameraRotate();
 
 private:
+    void start() override;
     void update() override;
 
     VQ_EXPOSE(Frax_ClosingSpot, threeCount, cam, afterThree, npc, Player3EventEndPos, Player3EventEndPos2,
-              EventEndPlayerRot, FirstRotPo, Func_CameraRotate)
+              EventEndPlayerRot, underWaterImage, FirstRotPo, Func_CameraRotate)
 };
 
 /// Hides its object and counts one scenario done.

@@ -1,6 +1,7 @@
 #include "lessons/c00/c000300108/water.h"
 
 #include "engine/render/environment.h"
+#include "lessons/c00/c000300108/rescue.h"
 #include "lessons/c00/c000300108/viewer.h"
 
 namespace vq::app::c000300108 {
@@ -48,6 +49,68 @@ void waveMoving::impact() {
 void waveMoving::OnPopUP() {
     if (const Ref<Frax_WaterManager> manager = Frax_WaterManager::Inn()) manager->BGMConH();
     setShown(sharp4Popup, true);
+}
+
+// The fall into the deep pool.
+
+void Frax_DeepWaterEvent::start() { deepWater = node().get<InteractDeepWater>(); }
+
+void Frax_DeepWaterEvent::onTriggerEnter(Ref<Collider> other) {
+    if (!other || other->node().tag() != "Player") return;
+    const String& name = node().name();
+    if (name == "DeepWaterCollider") {
+        run(Co_DeepWaterNavi());
+    } else if (name == "SaveWater_WaterCollider") {
+        run(SafeDeepWaterNavi());
+    } else if (name == "SaveWater_GroundCollider") {
+        run(Co_SafeGroundNavi());
+    } else if (name == "WaterFallCollider") {
+        run(Co_WaterFallNavi());
+    }
+}
+
+Routine Frax_DeepWaterEvent::Co_DeepWaterNavi() {
+    if (eventCol) eventCol->setEnabled(false);
+    if (const Ref<Frax_FreeMove> walk = Frax_FreeMove::Inn()) walk->Func_BtnUp();
+    setShown(moveButton, false);
+    const Ref<Frax_WaterManager> manager = Frax_WaterManager::Inn();
+    if (manager) manager->Func_PlayTypeCheck(false);
+    if (player) save_PlayerPosition = player->position(), save_PlayerRotation = player->rotation();
+    if (playerCamera) save_CameraPosition = playerCamera->position(), save_CameraRotation = playerCamera->rotation();
+    if (manager) manager->EffectSound(22);
+    if (playerCamera && pos) {
+        tween::move(playerCamera, pos->position(), 0.5f);
+        tween::rotateLocal(playerCamera, Vec3(-115, -89.969f, 0), 0.8f);
+    }
+    co_await seconds(0.2f);
+    if (fadeImg) fadeImg->node().show(), tween::fade(fadeImg, 1, 0.2f);
+    co_await seconds(0.2f);
+    if (fadeImg) tween::fade(fadeImg, 0, 0.2f);
+    if (const Ref<Collider> own = node().get<Collider>()) own->setEnabled(false);
+    const Ref<Frax_ClosingSpot> controller = Frax_ClosingSpot::Inn();
+    if (controller && controller->underWaterImage.hasIndex(0)) setShown(controller->underWaterImage[0], true);
+    if (manager) {
+        manager->JoystickControl(5);
+        if (manager->players && controller) manager->players->setRotation(controller->bitrotation);
+    }
+    co_await seconds(1);
+    if (playerCamera && resetCameraPos) {
+        playerCamera->setPosition(resetCameraPos->position());
+        playerCamera->setRotation(resetCameraPos->rotation());
+    }
+}
+
+// The other volumes' arrivals belong to the area events; here they only let a frame pass.
+Routine Frax_DeepWaterEvent::SafeDeepWaterNavi() { co_await seconds(0); }
+Routine Frax_DeepWaterEvent::Co_SafeGroundNavi() { co_await seconds(0); }
+Routine Frax_DeepWaterEvent::Co_WaterFallNavi() { co_await seconds(0); }
+
+Routine Frax_DeepWaterEvent::FadeOutIn() {
+    if (!fadeImg) co_return;
+    fadeImg->node().show();
+    tween::fade(fadeImg, 1, 0.2f);
+    co_await seconds(0.2f);
+    tween::fade(fadeImg, 0, 0.2f);
 }
 
 // Under water.

@@ -31,6 +31,34 @@ private:
     VQ_EXPOSE(waveMoving, waveMovingPoint, image, sharp4Popup, oneTime, boomposition, path, FalldownOn, OnPopUP)
 };
 
+class InteractDeepWater;
+
+/// The fall into the deep pool, the same in both ways of playing: the camera drops and tilts, the screen flashes
+/// dark, the under-water view opens and the walk is taken away.
+class Frax_DeepWaterEvent : public Component, public TriggerHandler {
+public:
+    Ref<Node> player, playerCamera, joystick, moveButton;
+    Ref<Node> pos;  ///< where the camera drops to
+    Ref<Image> fadeImg;
+    Vec3 save_PlayerPosition, save_CameraPosition;
+    Quat save_PlayerRotation, save_CameraRotation;
+    Ref<Node> resetCameraPos;
+    Ref<InteractDeepWater> deepWater;
+    Ref<Collider> eventCol;
+
+    void onTriggerEnter(Ref<Collider> other) override;
+    Routine Co_DeepWaterNavi();
+    Routine SafeDeepWaterNavi();
+    Routine Co_SafeGroundNavi();
+    Routine Co_WaterFallNavi();
+    Routine FadeOutIn();
+
+private:
+    void start() override;
+
+    VQ_EXPOSE(Frax_DeepWaterEvent, player, playerCamera, joystick, moveButton, pos, fadeImg, resetCameraPos, eventCol)
+};
+
 /// While its object is shown the riverside is under water: the light and fog, the sinking sounds, and a popup
 /// after the narration.
 class Frax_HowUnderWater : public Component {
