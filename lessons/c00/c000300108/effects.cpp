@@ -1,5 +1,7 @@
 #include "lessons/c00/c000300108/effects.h"
 
+#include "lessons/c00/c000300108/rescue.h"
+
 namespace vq::app::c000300108 {
 
 void SpokenPanel::start() {
@@ -68,5 +70,41 @@ void Frax_EventTrigger::start() {
 void Frax_EventTrigger::OnPointerDown(Shared<PointerEvent>) { logInfo("Pointer Down"); }
 void Frax_EventTrigger::OnDrag(Shared<PointerEvent>) { logInfo("Drag"); }
 void Frax_EventTrigger::OnEndDrag(Shared<PointerEvent>) { logInfo("End Drag"); }
+
+// Facing.
+
+void Frax_LookAtCamera::update() {
+    if (!main_Camera) return;
+    const Quat turn = main_Camera->node().rotation();
+    node().lookAt(node().position() + turn * Vec3(0, 0, 1), turn * Vec3::up);
+}
+
+void Frax_PosLookAtCamera::physicsStep() {
+    if (!main_Camera) return;
+    const Vec3 at = main_Camera->node().position();
+    node().lookAt(Vec3(at.x, 90, at.z));
+}
+
+void Frax_LookAtPoint::physicsStep() {
+    if (const Ref<Camera> camera = Camera::main()) node().lookAt(camera->node().position());
+}
+
+void BillBoard::update() {
+    if (const Ref<Camera> camera = Camera::main()) node().setRotation(camera->node().rotation());
+}
+
+void Frax_TouchCamera::onDrag(PointerEvent& event) {
+    xAngle = event.delta.x * Time::delta() * 8;
+    yAngle = event.delta.y * Time::delta() * 8;
+    if (targetObjTrans) targetObjTrans->rotate(Vec3(yAngle, -xAngle, 0), Space::World);
+}
+
+void BinggleTest::update() {
+    if (iT && iT->touch) node().rotate(Vec3(0, 1, 0));
+}
+
+void Frax_MaterialChange::MaterialChange() {
+    if (const Ref<Renderer> renderer = node().get<Renderer>()) renderer->setMaterial(wannaMaterial);
+}
 
 }  // namespace vq::app::c000300108

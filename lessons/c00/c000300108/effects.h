@@ -99,4 +99,75 @@ private:
     VQ_EXPOSE(Frax_EventTrigger)
 };
 
+class Frax_Throwable;
+
+/// Faces the way the camera faces.
+class Frax_LookAtCamera : public Component {
+public:
+    Ref<Camera> main_Camera;
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(Frax_LookAtCamera, main_Camera)
+};
+
+/// Looks up at a point high above the camera.
+class Frax_PosLookAtCamera : public Component {
+public:
+    Ref<Camera> main_Camera;
+
+private:
+    void physicsStep() override;
+
+    VQ_EXPOSE(Frax_PosLookAtCamera, main_Camera)
+};
+
+/// Turns to face the main camera.
+class Frax_LookAtPoint : public Component {
+    void physicsStep() override;
+
+    VQ_EXPOSE(Frax_LookAtPoint)
+};
+
+/// Takes the main camera's rotation.
+class BillBoard : public Component {
+    void update() override;
+
+    VQ_EXPOSE(BillBoard)
+};
+
+/// Turns its target with the pointer dragged over its object.
+class Frax_TouchCamera : public Component, public DragHandler {
+public:
+    Ref<Node> targetObjTrans;
+    Vec3 FirstPoint, SecondPoint;
+    float xAngle = 0, yAngle = 0;
+
+    void onDrag(PointerEvent& event) override;
+
+    VQ_EXPOSE(Frax_TouchCamera, targetObjTrans)
+};
+
+/// Spins while the buoy is being thrown.
+class BinggleTest : public Component {
+public:
+    Ref<Frax_Throwable> iT;
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(BinggleTest, iT)
+};
+
+/// Puts another material on its object.
+class Frax_MaterialChange : public Component {
+public:
+    Shared<Material> wannaMaterial;
+
+    void MaterialChange();
+
+    VQ_EXPOSE(Frax_MaterialChange, wannaMaterial, MaterialChange)
+};
+
 }  // namespace vq::app::c000300108

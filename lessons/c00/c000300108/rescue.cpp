@@ -1,6 +1,7 @@
 #include "lessons/c00/c000300108/rescue.h"
 
 #include "engine/physics/navigation.h"
+#include "lessons/c00/c000300108/effects.h"
 #include "lessons/c00/c000300108/viewer.h"
 #include "lessons/c00/c000300108/water.h"
 
@@ -83,6 +84,68 @@ Routine InteractZone::Co_JoystickOn() {
     if (walkTarget) agent->setDestination(walkTarget->position());
     co_await realSeconds(2.2f);
     if (const Ref<Frax_WaterManager> manager = hub()) manager->Func_VRWarning();
+}
+
+void InteractZone::Func_JoystickOn() {
+    const Ref<Frax_WaterManager> manager = hub();
+    if (!isDeepWater() || !isVRScene()) {
+        if (manager) manager->JoystickControl(0);
+        setShown(zoneUI, false);
+        return;
+    }
+    setShown(zoneUI, false);
+    const Ref<Frax_UIEventManager> ui = Frax_UIEventManager::Inn();
+    if (!ui || !ui->player || !walkTarget) return;
+    tween::move(ui->player, walkTarget->position(), 2).onComplete({this, [] {
+                                                                       if (const Ref<Frax_WaterManager> hubNow = hub())
+                                                                           hubNow->Func_Warning();
+                                                                   }});
+}
+
+Routine InteractZone::Co_PosAnimation() {
+    for (int round = 0; round < 500; ++round) {
+        Tween rise = tween::moveY(node(), 1, 0.6f).ease(Ease::Linear);
+        if (isDeepWater()) rise.loops(500, Loop::Yoyo);
+        co_await seconds(0.6f);
+        if (SavePos) node().setPosition(SavePos->position());
+        co_await seconds(0.1f);
+    }
+}
+
+// Props.
+
+Ref<Animator> InteractCube::animator() const { return mcOBJ ? mcOBJ->node().get<Animator>() : Ref<Animator>(); }
+
+void InteractCube::start() {
+    if (interactionPoint && node().parent()) node().parent()->setParent(interactionPoint);
+    if (const Ref<Animator> moving = animator()) moving->speed = 0;
+}
+
+void InteractCube::Func_Enter() {
+    node().setParent({});
+    if (const Ref<Animator> moving = animator()) moving->speed = 1;
+    const Ref<Frax_WaterManager> manager = hub();
+    if (manager) {
+        manager->EffectSound(1);
+        manager->BGMConL();
+    }
+    narrate(aiNum, {this, [this] { ActiveOn(); }});
+}
+
+void InteractCube::ActiveOn() {
+    if (const Ref<Frax_WaterManager> manager = hub()) {
+        manager->BGMConH();
+        manager->JoystickControl(3);
+    }
+}
+
+void InteractCube::TurnBack() {
+    if (interactionPoint) node().setParent(interactionPoint);
+}
+
+void InteractTest::start() {
+    node().setPosition(node().position() + node().forward() * 2.5f);
+    if (gameOBJ) target = gameOBJ->position();
 }
 
 // Area volumes.

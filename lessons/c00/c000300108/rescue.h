@@ -40,20 +40,28 @@ public:
     int narration = 6;
     float handOver = 5.12f;  ///< real seconds
     Ref<Node> walkTarget, fallTarget;
+    Ref<Node> SavePos;  ///< where the marker's rising starts again
 
     void Func_Enter() override;
+    /// Gives the walk back at once; the deep-water marker walks the viewer's player to its area instead.
+    void Func_JoystickOn();
+    /// Rises again and again from `SavePos`.
+    Routine Co_PosAnimation();
 
 protected:
     virtual void flag(Frax_UIEventManager& ui) = 0;
+    virtual bool isDeepWater() const { return false; }
 
 private:
     Routine Co_JoystickOn();
 
-    VQ_EXPOSE(InteractZone, others, opened, obstacles, zoneUI, height, narration, handOver, walkTarget, fallTarget)
+    VQ_EXPOSE(InteractZone, others, opened, obstacles, zoneUI, height, narration, handOver, walkTarget, fallTarget,
+              SavePos, Func_JoystickOn)
 };
 
 class InteractDeepWater : public InteractZone {
     void flag(Frax_UIEventManager& ui) override { ui.vrDeepwater = true; }
+    bool isDeepWater() const override { return true; }
     VQ_EXPOSE(InteractDeepWater)
 };
 class InteractSafeZone : public InteractZone {
@@ -63,6 +71,50 @@ class InteractSafeZone : public InteractZone {
 class InteractWaterFall : public InteractZone {
     void flag(Frax_UIEventManager& ui) override { ui.vrWaterfall = true; }
     VQ_EXPOSE(InteractWaterFall)
+};
+
+class Frax_MaterialChange;
+
+/// A prop that speaks when picked and sets its animation going; the walk button comes back after it.
+class InteractCube : public InteractOBJ {
+public:
+    int aiNum = 0;
+    Ref<Node> interactionPoint;
+    Ref<Frax_MaterialChange> mcOBJ;
+    Ref<Node> lookAtOBJ;
+
+    void Func_Enter() override;
+    void ActiveOn();
+    void TurnBack();
+
+private:
+    void start() override;
+    Ref<Animator> animator() const;
+
+    VQ_EXPOSE(InteractCube, aiNum, interactionPoint, mcOBJ, lookAtOBJ, ActiveOn, TurnBack)
+};
+
+/// Clothes that speak when picked.
+class InteractClothes : public InteractOBJ {
+public:
+    void Func_Enter() override {
+        narrate(0, {this, [this] { ActiveOn(); }});
+    }
+    void ActiveOn() {}
+
+    VQ_EXPOSE(InteractClothes, ActiveOn)
+};
+
+/// Steps forward as it starts and remembers where its object stands.
+class InteractTest : public Component {
+public:
+    Ref<Node> gameOBJ;
+    Vec3 target;
+
+private:
+    void start() override;
+
+    VQ_EXPOSE(InteractTest, gameOBJ)
 };
 
 /// A volume at an area: the player who reaches it dives into the water, or is carried over the waterfall.
