@@ -535,6 +535,129 @@ void Frax_ClothesNpc::start() {
                  }});
 }
 
+// The opening flight.
+
+void Frax_AboutSharp0::start() {
+    const bool vr = isVRScene();
+    const Ref<Frax_WaterManager> manager = hub();
+    if (!vr && manager) manager->Func_PlayTypeCheck(false);
+    run(Co_DroneCamera(vr ? _player : playerCamera));
+}
+
+void Frax_AboutSharp0::update() {
+    if (!isVRScene() && playerCamera && droneViewLookat) playerCamera->lookAt(droneViewLookat->position());
+}
+
+void Frax_AboutSharp0::CameraMoveAfter() {
+    if (const Ref<Frax_WaterManager> manager = hub()) manager->BGMConL();
+    if (narrate(0)) run(Co_TextFade());
+}
+
+Routine Frax_AboutSharp0::Co_DroneCamera(Ref<Node> flown) {
+    // A frame first, so that the poses to go back to are taken where the pupil stands.
+    co_await nextFrame();
+    CameraMoveAfter();
+    const bool vr = isVRScene();
+    const Ref<NavAgent> agent = vr && _player ? _player->get<NavAgent>() : Ref<NavAgent>();
+    // The agent would hold the player to the ground during the flight.
+    if (agent) agent->setEnabled(false);
+    if (flown && dronePos.size() >= 2 && dronePos[0] && dronePos[1]) {
+        flown->setPosition(dronePos[0]->position());
+        flown->setRotation(dronePos[0]->rotation());
+        tween::move(flown, dronePos[1]->position(), 12.5f).ease(Ease::Linear);
+    }
+    co_await seconds(12.5f);
+    if (const Ref<Frax_WaterManager> manager = hub()) manager->BGMConH();
+    if (fadeImg) fadeImg->node().show(), tween::fade(fadeImg, 1, 0.5f);
+    co_await seconds(0.5f);
+    if (flown && playerCameraPos) {
+        flown->setPosition(playerCameraPos->position());
+        flown->setRotation(playerCameraPos->rotation());
+    }
+    if (fadeImg) tween::fade(fadeImg, 0, 0.5f);
+    setShown(shoesUI, true);
+    setShown(startUI, false);
+    if (agent) agent->setEnabled(true);
+}
+
+Routine Frax_AboutSharp0::Co_TextFade() {
+    for (int each = 0; each < 2; ++each) {
+        if (newTextUI.hasIndex(each) && newTextUI[each]) tween::fade(newTextUI[each], 1, 3);
+        co_await seconds(6.5f);
+    }
+}
+
+void Frax_AboutSharp1::start() {
+    if (const Ref<Frax_WaterManager> manager = hub()) manager->NarrationsSound(38);
+}
+
+void Frax_AboutSharp2::start() {
+    if (const Ref<Frax_WaterManager> manager = hub()) manager->BGMConL();
+    if (!Manager_Sound::Inn()) return;
+    narrate(1, {this, [this] { InteractionPointersOn(); }});
+}
+
+void Frax_AboutSharp2::InteractionPointersOn() {
+    narrate(21, {this, [this] {
+                     setShown(interactPopup, false);
+                     setShown(interactionPoint, true);
+                 }});
+    if (const Ref<Frax_WaterManager> manager = hub()) manager->BGMConH();
+    setShown(interactPopup, true);
+}
+
+void Frax_AboutSharp2::Replay() {
+    if (const Ref<Frax_WaterManager> manager = hub()) manager->ReloadScene();
+}
+
+// The call for help after the areas.
+
+Routine Frax_AboutSharp4::FadeOnTime(float t) {
+    const Ref<Image> fade = wm && wm->FadeImg.hasIndex(2) ? wm->FadeImg[2] : Ref<Image>();
+    if (fade) fade->node().show();
+    co_await seconds(t);
+    if (const Ref<Frax_ClosingSpot> spot = Frax_ClosingSpot::Inn()) spot->Func_CameraRotate();
+    if (fade) tween::fade(fade, 0, 2);
+    co_await seconds(t);
+    if (!Manager_Sound::Inn()) {
+        logWarning("Sound Manager not found.");
+        co_return;
+    }
+    if (wm) wm->BGMConL();
+    narrate(10, {this, [this] { HelpPopUpOn(); }});
+}
+
+void Frax_AboutSharp4::HelpPopUpOn() {
+    if (BGM) BGM->stop();
+    setShown(helpPopUp, true);
+    narrate(11, {this, [this] { CallBackAudio(); }});
+}
+
+void Frax_AboutSharp4::CallBackAudio() {
+    if (!isVRScene()) {
+        // Towards the person in the water.
+        if (player) tween::rotate(player, Vec3(12, -123, 0), 3);
+    } else if (const Ref<Frax_UIEventManager> ui = Frax_UIEventManager::Inn(); ui && ui->realCamera) {
+        if (VrEventEndPlayerPos_1) tween::rotate(ui->realCamera, VrEventEndPlayerPos_1->euler(), 3);
+    }
+    narrate(12, {this, [this] { CallBackAudio2(); }});
+}
+
+void Frax_AboutSharp4::CallBackAudio2() {
+    narrate(20);
+    tween::after(5, {this, [this] { SellectPopUpOn(); }});
+}
+
+void Frax_AboutSharp4::SellectPopUpOn() {
+    narrate(35);
+    setShown(sellectPopUp, true);
+    if (!isVRScene()) {
+        if (wm) setShown(wm->joystickButton, false);
+    } else {
+        vrTracking(true);
+    }
+}
+
 // The closing page.
 
 Routine Frax_AboutLast::praise(Ref<Node> panel, int narration, float wait) {

@@ -284,6 +284,74 @@ private:
     VQ_EXPOSE(Frax_ClothesNpc, ClothesNpcDownPos, Clothes, helpman)
 };
 
+/// The flight over the riverside before the footwear choice, with two texts fading in.
+class Frax_AboutSharp0 : public Component {
+public:
+    List<Ref<Node>> dronePos;  ///< the start pose, then the end of the flight
+    Ref<Node> droneViewLookat;
+    Ref<Node> playerCamera;  ///< flown on the tablet
+    Ref<Node> _player;       ///< flown in the viewer
+    Ref<Image> fadeImg;
+    Ref<Node> startUI, shoesUI;
+    List<Ref<Text>> newTextUI;
+    Ref<Node> playerCameraPos;
+
+    void CameraMoveAfter();
+
+private:
+    void start() override;
+    void update() override;
+    Routine Co_DroneCamera(Ref<Node> flown);
+    Routine Co_TextFade();
+
+    VQ_EXPOSE(Frax_AboutSharp0, dronePos, droneViewLookat, playerCamera, _player, fadeImg, startUI, shoesUI, newTextUI,
+              playerCameraPos, CameraMoveAfter)
+};
+
+/// A page that speaks as it opens.
+class Frax_AboutSharp1 : public Component {
+    void start() override;
+
+    VQ_EXPOSE(Frax_AboutSharp1)
+};
+
+/// Introduces what can be picked, then shows where.
+class Frax_AboutSharp2 : public Component {
+public:
+    Ref<Node> interactionPoint, interactPopup;
+
+    void InteractionPointersOn();
+    void Replay();
+
+private:
+    void start() override;
+
+    VQ_EXPOSE(Frax_AboutSharp2, interactionPoint, interactPopup, InteractionPointersOn, Replay)
+};
+
+/// After the areas: someone calls for help, the pupil turns to them, and the rescue choice opens.
+class Frax_AboutSharp4 : public Component {
+public:
+    Ref<Frax_WaterManager> wm;
+    Ref<Node> helpPopUp;
+    Ref<AudioSource> BGM;
+    Ref<Node> sellectPopUp;
+    Ref<Node> player;
+    Ref<Node> VrEventEndPlayerPos_1;
+
+    Routine FadeOnTime(float t);
+    void HelpPopUpOn();
+    void CallBackAudio();
+    void CallBackAudio2();
+    void SellectPopUpOn();
+
+private:
+    void start() override { run(FadeOnTime(1.5f)); }
+
+    VQ_EXPOSE(Frax_AboutSharp4, wm, helpPopUp, BGM, sellectPopUp, player, VrEventEndPlayerPos_1, HelpPopUpOn,
+              CallBackAudio, CallBackAudio2, SellectPopUpOn)
+};
+
 /// The page that praises a finished rescue, by the rescue that was done.
 class Frax_AboutLast : public Component {
 public:

@@ -36,7 +36,7 @@ void reachTheRescue(Driver& driver) {
     driver.wait(1);
     driver.tap("Btn_TabletStart");
     driver.untilScene("#02.Norvale_Tablet", 30);
-    driver.until("AquaShoes", 10);
+    driver.until("AquaShoes", 25);
     driver.tap("AquaShoes");
     driver.hold("Btn_Walk", 1.5f);
     driver.until("Popup_Stumble", 8);
@@ -47,7 +47,7 @@ void reachTheRescue(Driver& driver) {
         walkInto(driver, marker, yaw, page);
         driver.tap(done);
     }
-    driver.until("UI_4", 3);
+    driver.until("UI_4", 40);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ TEST(WaterRiverside, TheClothesFailTheRopeSavesAndTheReplayStartsAfresh) {
     driver.until("Praise_End", 30);
     driver.tap("Btn_Again");
     driver.untilScene("#04.Norvale_TabletReplay", 10);
-    driver.until("Flippers", 10);
+    driver.until("Flippers", 25);
     EXPECT_FALSE(driver.isVisible("UI_4"));
 }
 
@@ -83,7 +83,7 @@ TEST(WaterRiverside, SwimmingOutFailsAndAShoutOnTheTabletBringsTheRescuer) {
     EXPECT_LT(driver.find("Swimmer")->position().y, -1) << "pulled under";
     driver.shot("/tmp/c000300108_tablet_swim.png");
     driver.tap("Btn_SwimEnd");
-    driver.until("UI_4", 3);
+    driver.until("UI_4", 40);
     EXPECT_FALSE(driver.isVisible("Swim_Popup"));
 
     driver.tap("Btn_Choice_Shout");
@@ -113,7 +113,15 @@ TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) 
     driver.wait(1);
     driver.tap("Btn_TabletStart");
     driver.untilScene("#02.Norvale_Tablet", 30);
-    driver.until("AquaShoes", 10);
+    // First the flight over the riverside, then the footwear.
+    driver.wait(4);
+    EXPECT_TRUE(driver.isVisible("Start_UI"));
+    EXPECT_FALSE(driver.isVisible("UI_1"));
+    EXPECT_GT(driver.find("Main Camera")->position().y, 3) << "seen from above";
+    driver.shot("/tmp/c000300108_tablet_flight.png");
+    driver.until("AquaShoes", 25);
+    EXPECT_FALSE(driver.isVisible("Start_UI"));
+    EXPECT_NEAR(driver.find("Main Camera")->position().y, 1.5f, 0.01f);
 
     // The aqua shoes stumble and recover: no life is lost.
     driver.tap("AquaShoes");
@@ -146,7 +154,10 @@ TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) 
     walkInto(driver, "Fall_Marker", 35, "Fall_UI");
     EXPECT_LT(driver.find("Player/Players/View/Main Camera")->position().y, 0) << "carried over the edge";
     driver.tap("Btn_Fall_Ok");
-    driver.until("UI_4", 3);
+    // Someone calls for help before the choice opens.
+    driver.until("Help_Popup", 15);
+    EXPECT_FALSE(driver.isVisible("UI_4"));
+    driver.until("UI_4", 40);
     EXPECT_NEAR(driver.find("Player")->position().z, 34, 0.01f);
     EXPECT_FALSE(driver.isVisible("Btn_Walk"));
     driver.shot("/tmp/w41a_choice.png");

@@ -58,7 +58,7 @@ public:
         driver.shot("/tmp/c000300108_vr_waterfall.png");
         press("VR_Btn_Fall_Ok");
         EXPECT_FALSE(driver.isVisible("VR_Blood"));
-        driver.until("VR_Choice", 10);
+        shown("VR_Choice", 40);
         EXPECT_TRUE(ui()->deep && ui()->safe && ui()->waterfall);
     }
 
@@ -88,7 +88,7 @@ TEST_F(WaterViewer, ByGazeThroughTheAreasTheClothesFailTheBuoySavesAndTheBackKey
     driver.shot("/tmp/c000300108_vr_end.png");
     press("VR_Btn_Again");
     driver.untilScene("#04.Norvale_VRReplay", 10);
-    driver.until("VR_Shoes", 10);
+    shown("VR_Shoes", 25);
     EXPECT_TRUE(Stereo::enabled());
     EXPECT_FALSE(ui()->tube || ui()->deep || ui()->falldown) << "the replay starts afresh";
     driver.key("Escape");
