@@ -150,6 +150,25 @@ void InteractTest::start() {
 
 // Area volumes.
 
+void driftOver(const Ref<Node>& carried, const List<Ref<Node>>& path, float turnSeconds) {
+    if (!carried || path.size() < 2 || !path[0] || !path[1]) return;
+    Tween drift = tween::sequence();
+    drift.append(tween::move(carried, path[0]->position(), 0.5f));
+    drift.append(tween::move(carried, path[1]->position(), 1));
+    tween::rotate(carried, Vec3(-4.662f, 172.627f, 3.502f), turnSeconds);
+}
+
+Routine plunge(Ref<Node> camera, Ref<Node> goal, Vec3 angles, Ref<Image> fade) {
+    effect(22);
+    if (camera && goal) {
+        tween::move(camera, goal->position(), 0.5f);
+        tween::rotateLocal(camera, angles, 0.8f);
+    }
+    co_await seconds(0.2f);
+    if (fade) fade->node().show(), tween::fade(fade, 1, 0.2f);
+    co_await seconds(0.2f);
+}
+
 void Frax_WaterPosEvent::controlsOff() {
     if (const Ref<Frax_FreeMove> walk = Frax_FreeMove::Inn()) walk->Func_BtnUp();
     setShown(moveButton, false);
@@ -184,14 +203,7 @@ Routine Frax_WaterPosEvent::vrDive(Ref<Node> panel) {
     setShown(marker, false);
     if (const Ref<NavAgent> agent = player ? player->get<NavAgent>() : Ref<NavAgent>()) agent->setEnabled(false);
     vrTracking(false);
-    effect(22);
-    if (playerCamera && goalPos) {
-        tween::move(playerCamera, goalPos->position(), 0.5f);
-        tween::rotateLocal(playerCamera, diveAngles, 0.8f);
-    }
-    co_await seconds(0.2f);
-    if (fadeImg) fadeImg->node().show(), tween::fade(fadeImg, 1, 0.2f);
-    co_await seconds(0.2f);
+    co_await plunge(playerCamera, goalPos, diveAngles, fadeImg);
     setShown(panel, true);
     if (fadeImg) tween::fade(fadeImg, 0, 0.2f);
     if (const Ref<Collider> own = node().get<Collider>()) own->setEnabled(false);
@@ -221,20 +233,10 @@ Routine Frax_WaterPosEvent::drift() {
     effect(17);
     if (!isVRScene()) {
         // The tablet's float drifts by itself.
-        if (wave && wave->path.size() >= 2) {
-            Tween drift = tween::sequence();
-            drift.append(tween::move(node(), wave->path[0]->position(), 0.5f));
-            drift.append(tween::move(node(), wave->path[1]->position(), 1));
-            tween::rotate(node(), Vec3(-4.662f, 172.627f, 3.502f), 8);
-        }
+        if (wave) driftOver(node(), wave->path, 8);
         co_return;
     }
-    if (playerCamera && wave && wave->path.size() >= 2) {
-        Tween drift = tween::sequence();
-        drift.append(tween::move(playerCamera, wave->path[0]->position(), 0.5f));
-        drift.append(tween::move(playerCamera, wave->path[1]->position(), 1));
-        tween::rotate(playerCamera, Vec3(-4.662f, 172.627f, 3.502f), 3);
-    }
+    if (wave) driftOver(playerCamera, wave->path, 3);
     co_await seconds(1.3f);
     if (!wave || !wave->oneTime) co_return;
     wave->oneTime = false;
@@ -256,14 +258,7 @@ void Frax_WaterPosEvent::OnPopUP() {
 Routine Frax_WaterPosEvent::dive() {
     controlsOff();
     setShown(marker, false);
-    effect(22);
-    if (playerCamera && goalPos) {
-        tween::move(playerCamera, goalPos->position(), 0.5f);
-        tween::rotateLocal(playerCamera, diveAngles, 0.8f);
-    }
-    co_await seconds(0.2f);
-    if (fadeImg) fadeImg->node().show(), tween::fade(fadeImg, 1, 0.2f);
-    co_await seconds(0.2f);
+    co_await plunge(playerCamera, goalPos, diveAngles, fadeImg);
     if (fadeImg) tween::fade(fadeImg, 0, 0.2f);
     if (const Ref<Collider> own = node().get<Collider>()) own->setEnabled(false);
     if (const Ref<Frax_WaterManager> manager = hub()) {
@@ -281,13 +276,7 @@ Routine Frax_WaterPosEvent::waterfall() {
     setShown(marker, false);
     setShown(waterFallCamera, true);
     effect(17);
-    const Ref<Node> carried = drifted ? drifted : playerCamera;
-    if (carried && path.size() >= 2) {
-        Tween drift = tween::sequence();
-        drift.append(tween::move(carried, path[0]->position(), 0.5f));
-        drift.append(tween::move(carried, path[1]->position(), 1));
-        tween::rotate(carried, Vec3(-4.662f, 172.627f, 3.502f), 8);
-    }
+    driftOver(drifted ? drifted : playerCamera, path, 8);
     co_await seconds(1.5f);
     setShown(areaUI, true);
 }

@@ -120,6 +120,11 @@ private:
 /// A volume at an area: the player who reaches it dives into the water, or is carried over the waterfall.
 class waveMoving;
 
+/// Carries `carried` over the edge of the falls along the drift's two points, turning it towards the pool below.
+void driftOver(const Ref<Node>& carried, const List<Ref<Node>>& path, float turnSeconds);
+/// The splash and the camera's drop into the water, ending with the screen dark.
+Routine plunge(Ref<Node> camera, Ref<Node> goal, Vec3 angles, Ref<Image> fade);
+
 class Frax_WaterPosEvent : public Component, public TriggerHandler {
 public:
     Ref<Node> player, playerCamera, realCamera, moveButton, goalPos, resetCameraPos, waterFallCamera;

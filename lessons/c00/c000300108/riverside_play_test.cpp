@@ -25,8 +25,8 @@ void throwAt(Driver& driver, const char* thing) {
     driver.tap(thing);
 }
 
-/// The tablet's way from the index to the rescue choice, in aqua shoes.
-void reachTheRescue(Driver& driver) {
+/// From the index into the tablet's riverside, with the joystick.
+void startOnTheTablet(Driver& driver) {
     driver.launch("c000300108");
     driver.untilScene("#00.Index");
     driver.until("Btn_Play", 20);
@@ -36,6 +36,11 @@ void reachTheRescue(Driver& driver) {
     driver.wait(1);
     driver.tap("Btn_TabletStart");
     driver.untilScene("#02.Norvale_Tablet", 30);
+}
+
+/// The tablet's way from the index to the rescue choice, in aqua shoes.
+void reachTheRescue(Driver& driver) {
+    startOnTheTablet(driver);
     driver.until("AquaShoes", 25);
     driver.tap("AquaShoes");
     driver.hold("Btn_Walk", 1.5f);
@@ -104,15 +109,7 @@ TEST(WaterRiverside, SwimmingOutFailsAndAShoutOnTheTabletBringsTheRescuer) {
 
 TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) {
     Driver driver;
-    driver.launch("c000300108");
-    driver.untilScene("#00.Index");
-    driver.until("Btn_Play", 20);
-    driver.tap("Btn_Play");
-    driver.wait(1);
-    driver.tap("Btn_Joystick");
-    driver.wait(1);
-    driver.tap("Btn_TabletStart");
-    driver.untilScene("#02.Norvale_Tablet", 30);
+    startOnTheTablet(driver);
     // First the flight over the riverside, then the footwear.
     driver.wait(4);
     EXPECT_TRUE(driver.isVisible("Start_UI"));

@@ -21,11 +21,7 @@ void waveMoving::FalldownOn() {
 
 Routine waveMoving::Co_WaterFallDown() {
     effect(17);
-    if (path.size() >= 2 && path[0] && path[1]) {
-        const Vec3 end = path[1]->position();
-        tween::move(node(), path[0]->position(), 0.5f).onComplete({this, [this, end] { tween::move(node(), end, 1); }});
-    }
-    tween::rotate(node(), Vec3(-4.662f, 172.627f, 3.502f), 8);
+    driftOver(node(), path, 8);
     if (!isVRScene()) co_return;
     co_await seconds(1.5f);
     if (oneTime) impact();
@@ -77,14 +73,7 @@ Routine Frax_DeepWaterEvent::Co_DeepWaterNavi() {
     if (manager) manager->Func_PlayTypeCheck(false);
     if (player) save_PlayerPosition = player->position(), save_PlayerRotation = player->rotation();
     if (playerCamera) save_CameraPosition = playerCamera->position(), save_CameraRotation = playerCamera->rotation();
-    if (manager) manager->EffectSound(22);
-    if (playerCamera && pos) {
-        tween::move(playerCamera, pos->position(), 0.5f);
-        tween::rotateLocal(playerCamera, Vec3(-115, -89.969f, 0), 0.8f);
-    }
-    co_await seconds(0.2f);
-    if (fadeImg) fadeImg->node().show(), tween::fade(fadeImg, 1, 0.2f);
-    co_await seconds(0.2f);
+    co_await plunge(playerCamera, pos, Vec3(-115, -89.969f, 0), fadeImg);
     if (fadeImg) tween::fade(fadeImg, 0, 0.2f);
     if (const Ref<Collider> own = node().get<Collider>()) own->setEnabled(false);
     const Ref<Frax_ClosingSpot> controller = Frax_ClosingSpot::Inn();
