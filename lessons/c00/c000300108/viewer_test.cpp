@@ -45,11 +45,15 @@ public:
         press("Deep_Marker");
         shown(warning, 20);
         EXPECT_TRUE(ui()->falldown);
+        driver.wait(1);
+        driver.shot("/tmp/c000300108_vr_warning_" + shoes + ".png");
         press("VR_Btn_Warn_" + warning.substr(String("VR_Popup_").size()));
         shown("VR_Deep_UI", 30);
         press("VR_Btn_Deep_Ok");
         press("Safe_Marker");
         shown("VR_Safe_UI", 30);
+        driver.wait(5);
+        driver.shot("/tmp/c000300108_vr_safe.png");
         EXPECT_FALSE(driver.isVisible("VR_Warning")) << "the fall is shown once a scene";
         press("VR_Btn_Safe_Ok");
         press("Fall_Marker");
