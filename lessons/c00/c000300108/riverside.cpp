@@ -156,6 +156,9 @@ void Frax_WaterManager::Func_VRWarning() {
     warningStart();
     if (!Manager_Sound::Inn()) return logWarning("Sound Manager not found.");
     const bool vr = isVRScene();
+    // The pupil who slips stops where they are; the popup's button sends them on.
+    if (const Ref<NavAgent> agent = vr && ui && ui->player ? ui->player->get<NavAgent>() : Ref<NavAgent>())
+        agent->resetPath();
     const Ref<Node> rig = vr ? playerCamera : players;
     switch (nowEventNum) {
         case 1:
