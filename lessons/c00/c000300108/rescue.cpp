@@ -272,13 +272,11 @@ Routine Frax_WaterPosEvent::dive() {
 
 Routine Frax_WaterPosEvent::waterfall() {
     co_await nextFrame();
+    // The waterfall's own view draws over the pupil's, and its float carries the pupil over the edge. The pupil's
+    // camera stays on: the sounds play from it.
     controlsOff();
     setShown(marker, false);
     setShown(waterFallCamera, true);
-    effect(17);
-    driftOver(drifted ? drifted : playerCamera, path, 8);
-    co_await seconds(1.5f);
-    setShown(areaUI, true);
 }
 
 // Throwing.

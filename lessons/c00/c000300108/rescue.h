@@ -134,8 +134,6 @@ public:
     Ref<Image> fadeImg;
     Ref<Node> marker, obstacle, areaUI;
     Vec3 diveAngles{-115, -89.969f, 0};
-    List<Ref<Node>> path;  ///< the waterfall's drift
-    Ref<Node> drifted;
 
     void onTriggerEnter(Ref<Collider> other) override;
     void FalldownOn();
@@ -151,8 +149,7 @@ private:
     void controlsOff();
 
     VQ_EXPOSE(Frax_WaterPosEvent, player, realCamera, eventCol, wave, waterFallblood, playerCamera, moveButton, goalPos,
-              resetCameraPos, waterFallCamera, fadeImg, marker, obstacle, areaUI, diveAngles, path, drifted, FalldownOn,
-              OnPopUP)
+              resetCameraPos, waterFallCamera, fadeImg, marker, obstacle, areaUI, diveAngles, FalldownOn, OnPopUP)
 };
 
 /// The throwables' parent: one throw locks them all; another try re-arms those not used.

@@ -14,7 +14,7 @@ void walkInto(Driver& driver, const char* marker, float yaw, const char* page) {
     driver.wait(6.5f);  // the area is announced before the walk comes back
     if (yaw != 0) driver.turn(yaw, 0), driver.wait(1);
     driver.hold("Btn_Walk", 7.5f);
-    driver.until(page, 5);
+    driver.until(page, 15);
 }
 
 /// From the rescue choice: the throw, and a pick of `thing` once the pupil has turned to the person.
@@ -149,7 +149,9 @@ TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) 
 
     // The waterfall carries the pupil down; after its page the rescue waits at the far bank.
     walkInto(driver, "Fall_Marker", 35, "Fall_UI");
-    EXPECT_LT(driver.find("Player/Players/View/Main Camera")->position().y, 0) << "carried over the edge";
+    EXPECT_LT(driver.find("Fall_View")->position().y, 0) << "carried over the edge";
+    EXPECT_GT(driver.get<Image>("Fall_Red")->color.a, 0.4f) << "the impact shows red";
+    driver.shot("/tmp/c000300108_tablet_waterfall.png");
     driver.tap("Btn_Fall_Ok");
     // Someone calls for help before the choice opens.
     driver.until("Help_Popup", 15);
