@@ -281,24 +281,78 @@ Routine Frax_WaterPosEvent::waterfall() {
 
 // Throwing.
 
+namespace {
+
+Ref<Collider> colliderOf(const Ref<InteractOBJ>& thing) {
+    return thing ? thing->node().get<Collider>() : Ref<Collider>();
+}
+
+}  // namespace
+
 void Frax_TrowManager::isClick() {
+    const bool vr = isVRScene();
     const Ref<Frax_UIEventManager> ui = Frax_UIEventManager::Inn();
-    for (const Ref<InteractOBJ>& thing : throwthing) {
+    for (int index = 0; index < throwthing.size(); ++index) {
+        const Ref<InteractOBJ>& thing = throwthing[index];
         if (!thing) continue;
+        if (vr) {
+            thing->isInteraction = false;
+            if (const Ref<Collider> collider = colliderOf(thing); collider && collider->enabled())
+                run(Co_ColliderCtrl(index, false));
+            continue;
+        }
         if (const Ref<Frax_FreeMove> walk = Frax_FreeMove::Inn()) walk->Func_BtnUp();
+        if (ui) setShown(ui->freeMoveButton, false);
         thing->isInteraction = false;
     }
-    if (ui && !throwthing.empty()) setShown(ui->joystick, false);
 }
 
 void Frax_TrowManager::ClickAble() {
-    for (const Ref<InteractOBJ>& thing : throwthing) {
-        if (thing && thing->count == 0) thing->isInteraction = true;
+    const bool vr = isVRScene();
+    const Ref<Frax_UIEventManager> ui = Frax_UIEventManager::Inn();
+    for (int index = 0; index < throwthing.size(); ++index) {
+        const Ref<InteractOBJ>& thing = throwthing[index];
+        if (!thing || thing->count != 0) continue;
+        thing->isInteraction = true;
+        if (vr) {
+            if (const Ref<Collider> collider = colliderOf(thing); collider && !collider->enabled())
+                run(Co_ColliderCtrl(index, true));
+        } else if (ui) {
+            setShown(ui->freeMoveButton, true);
+        }
     }
+}
+
+Routine Frax_TrowManager::Co_ColliderCtrl(int index, bool on) {
+    co_await realSeconds(1.1f);
+    if (const Ref<Collider> collider = throwthing.hasIndex(index) ? colliderOf(throwthing[index]) : Ref<Collider>())
+        collider->setEnabled(on);
+}
+
+void Frax_FlashObject::start() {
+    lamp = node().get<Renderer>();
+    if (lamp && lamp->material()) originColor = lamp->material()->color();
+}
+
+void Frax_FlashObject::update() {
+    if (!lamp || !lamp->material()) return;
+    const float pulse = std::abs(std::sin(5 * Time::now()));
+    lamp->material()->setColor(
+        Color(originColor.r * pulse, originColor.g * pulse, originColor.b * pulse, originColor.a * pulse));
+}
+
+void Frax_FlashObject::onDisable() {
+    if (lamp && lamp->material()) lamp->material()->setColor(originColor);
 }
 
 void Frax_Throwable::start() {
     touch = false;
+    fO = node().get<Frax_FlashObject>();
+    if (!fO) {
+        for (const Ref<Node>& child : node().descendants()) {
+            if ((fO = child->get<Frax_FlashObject>())) break;
+        }
+    }
     if (kind == Kind::Rope) setShown(target, false);
 }
 
@@ -316,6 +370,7 @@ void Frax_Throwable::Func_Enter() {
     } else if (target) {
         tween::jump(node(), target->position(), 2, 1, kind == Kind::Tube ? 1 : 1.5f);
     }
+    if (fO) fO->setEnabled(false);
     if (const Ref<Frax_TrowManager> throws =
             node().parent() ? node().parent()->get<Frax_TrowManager>() : Ref<Frax_TrowManager>())
         throws->isClick();

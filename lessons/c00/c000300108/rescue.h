@@ -152,15 +152,33 @@ private:
               resetCameraPos, waterFallCamera, fadeImg, marker, obstacle, areaUI, diveAngles, FalldownOn, OnPopUP)
 };
 
-/// The throwables' parent: one throw locks them all; another try re-arms those not used.
+/// The throwables' parent: one throw locks them all; another try re-arms those not used. In the viewer their
+/// colliders follow a little later, so that the ring cannot stop on what is no longer offered.
 class Frax_TrowManager : public Component {
 public:
     List<Ref<InteractOBJ>> throwthing;
 
     void isClick();
     void ClickAble();
+    Routine Co_ColliderCtrl(int index, bool on);
 
     VQ_EXPOSE(Frax_TrowManager, throwthing, isClick, ClickAble)
+};
+
+/// Makes a throwable's colour pulse until it is picked.
+class Frax_FlashObject : public Component {
+public:
+    Ref<Renderer> lamp;
+    Color originColor;
+    float nextTime = 0;
+    float TimeLeft = 0.1f;
+
+private:
+    void start() override;
+    void update() override;
+    void onDisable() override;
+
+    VQ_EXPOSE(Frax_FlashObject)
 };
 
 /// A rope, a ring buoy or clothes: thrown to the person in the water when picked.
@@ -174,6 +192,7 @@ public:
     Ref<Node> target;  ///< where it lands
     Ref<Node> nameTag;
     bool touch = false;
+    Ref<Frax_FlashObject> fO;
 
     void Func_Enter() override;
 

@@ -81,8 +81,13 @@ TEST_F(WaterViewer, ByGazeThroughTheAreasTheClothesFailTheBuoySavesAndTheBackKey
     driver.shot("/tmp/c000300108_vr_choice.png");
     press("VR_Choice_Throw");
     press("Clothes", 10);
+    driver.wait(1);  // the lock reaches the colliders a little later
+    EXPECT_FALSE(driver.get<Collider>("Tube")->enabled()) << "the others are no longer offered to the gaze";
     driver.until("VR_Fail", 20);
     press("VR_Btn_Retry");
+    driver.wait(1);
+    EXPECT_TRUE(driver.get<Collider>("Tube")->enabled());
+    EXPECT_FALSE(driver.get<Collider>("Clothes")->enabled()) << "what was thrown stays locked";
     EXPECT_TRUE(driver.isVisible("Person"));
     EXPECT_FALSE(driver.isVisible("Clothes_Npc"));
     press("Tube");
