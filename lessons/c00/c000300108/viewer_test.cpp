@@ -111,6 +111,7 @@ TEST_F(WaterViewer, SwimmingOutPullsThePupilUnderAndAShoutBringsTheRescuer) {
     visitTheAreas("VR_AquaShoes", "VR_Popup_Stumble");
     press("VR_Choice_Swim");
     driver.until("VR_Swim_Popup", 40);
+    driver.wait(5);  // pulled under
     driver.shot("/tmp/c000300108_vr_swim.png");
     press("VR_Btn_SwimEnd");
     EXPECT_TRUE(driver.isVisible("VR_Choice"));
