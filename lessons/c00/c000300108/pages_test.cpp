@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/safety_kit/settings.h"
+#include "lessons/c00/c000300108/pages.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300108 {
+
+/// A pupil at the water lesson's index, on the tablet.
+class WaterPupil : public testing::Test {
+public:
+    void SetUp() override {
+        driver.launch("c000300108");
+        driver.untilScene("#00.Index");
+        driver.wait(1);
+    }
+
+    Driver driver;
+};
+
+TEST_F(WaterPupil, ThinksThroughThePicturesAndPagesUpToTheNotice) {
+    driver.tap("Btn_Think");
+    driver.untilScene("#00.Intro", 10);
+    driver.wait(1);
+    driver.tap("Btn_IntroStart");
+    // The first step only speaks; the pictures follow one narration apart.
+    EXPECT_TRUE(driver.isVisible("Opening"));
+    driver.until("Picture_1", 10);
+    EXPECT_FALSE(driver.isVisible("Opening"));
+    driver.until("Picture_5", 30);
+    EXPECT_FALSE(driver.isVisible("Picture_4"));
+    driver.shot("/tmp/w41a_intro.png");
+    driver.tap("Btn_IntroNext");
+    driver.until("Page_1");
+    EXPECT_FALSE(driver.isVisible("Page_2")) << "the first page waits for the pupil";
+    driver.tap("Btn_PageNext");
+    driver.until("Page_3", 20);
+    EXPECT_TRUE(driver.isVisible("Page_1")) << "earlier pages stay";
+    driver.shot("/tmp/w41a_pages.png");
+    driver.untilScene("#02_1.Norvale Warning Notify", 20);
+    EXPECT_NE(driver.text("Notice"), "");
+}
+
+TEST_F(WaterPupil, OrganisesWithThePictureQuizAndLeavesByTheIndex) {
+    driver.tap("Btn_Organize");
+    driver.untilScene("#05.Outro", 10);
+    driver.until("Btn_OutroStart", 15);
+    driver.tap("Btn_OutroStart");
+    const auto answer = [&](int topic, int choice) {
+        driver.tap(formatText("Btn_Topic_{0}", topic));
+        driver.tap(formatText("Btn_Answer_{0}_{1}", topic, choice));
+    };
+    answer(0, 0);
+    EXPECT_TRUE(driver.isVisible("Explain_0"));
+    driver.shot("/tmp/w41a_quiz.png");
+    driver.wait(8);  // the buttons rest while the explanation is read
+    answer(1, 0);
+    driver.wait(8);
+    answer(2, 0);
+    driver.wait(13);
+    answer(3, 2);
+    EXPECT_TRUE(driver.isVisible("Wrong_Reply"));
+    driver.wait(4);
+    EXPECT_FALSE(driver.isVisible("Bg_Last")) << "three right answers do not end the quiz";
+    answer(3, 0);
+    driver.wait(3 + 12);
+    EXPECT_FALSE(driver.isVisible("Bg_Last"));
+    driver.until("Bg_Last", 2);
+    EXPECT_FALSE(driver.isVisible("Quiz_Group"));
+    driver.shot("/tmp/w41a_quiz_end.png");
+    driver.tap("Btn_OutroExit");
+    driver.untilScene("#00.Index", 10);
+    driver.wait(1);
+    driver.key("back");
+    driver.untilScene("Main", 10);
+    EXPECT_FALSE(findComponent<Frax_Manager_Program>());
+}
+
+TEST_F(WaterPupil, ThePlayStylesOpenTheirPanelsAndTheSettingsComeBackWithTheFlag) {
+    driver.tap("Btn_Play");
+    driver.tap("Btn_Joystick");
+    EXPECT_TRUE(driver.isVisible("Tablet_Window"));
+    driver.wait(2);
+    EXPECT_EQ(Scenes::activeName(), "#00.Index") << "the joystick waits for its panel";
+    driver.shot("/tmp/w41a_index_panel.png");
+    *Frax_SaveData::_isSet = true;
+    driver.key("back");
+    driver.untilScene("Main", 10);
+    driver.launch("c000300108");
+    driver.untilScene("#00.Index");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Window_Setting"));
+    *Frax_SaveData::_isSet = false;
+}
+
+}  // namespace vq::app::c000300108

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "lessons/c00/c000300108/rescue.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300108 {
+namespace {
+
+/// Holds the walk button until `area`'s page shows, the pupil having turned by `yaw` first.
+void walkInto(Driver& driver, const char* marker, float yaw, const char* page) {
+    driver.tap(marker);
+    driver.wait(6.5f);  // the area is announced before the walk comes back
+    if (yaw != 0) driver.turn(yaw, 0), driver.wait(1);
+    driver.hold("Btn_Walk", 7.5f);
+    driver.until(page, 15);
+}
+
+/// From the rescue choice: the throw, and a pick of `thing` once the pupil has turned to the person.
+void throwAt(Driver& driver, const char* thing) {
+    driver.tap("Btn_Choice_Throw");
+    driver.until("UI_5", 3);
+    driver.wait(2.5f);
+    driver.tap(thing);
+}
+
+/// From the index into the tablet's riverside, with the joystick.
+void startOnTheTablet(Driver& driver) {
+    driver.launch("c000300108");
+    driver.untilScene("#00.Index");
+    driver.until("Btn_Play", 20);
+    driver.tap("Btn_Play");
+    driver.wait(1);
+    driver.tap("Btn_Joystick");
+    driver.wait(1);
+    driver.tap("Btn_TabletStart");
+    driver.untilScene("#02.Norvale_Tablet", 30);
+}
+
+/// The tablet's way from the index to the rescue choice, in aqua shoes.
+void reachTheRescue(Driver& driver) {
+    startOnTheTablet(driver);
+    driver.until("AquaShoes", 25);
+    driver.tap("AquaShoes");
+    driver.hold("Btn_Walk", 1.5f);
+    driver.until("Popup_Stumble", 8);
+    driver.tap("Btn_Stumble_Ok");
+    for (const auto& [marker, yaw, page, done] : {std::tuple{"Deep_Marker", -35.f, "Deep_UI", "Btn_Deep_Ok"},
+                                                  std::tuple{"Safe_Marker", 0.f, "Safe_UI", "Btn_Safe_Ok"},
+                                                  std::tuple{"Fall_Marker", 35.f, "Fall_UI", "Btn_Fall_Ok"}}) {
+        walkInto(driver, marker, yaw, page);
+        driver.tap(done);
+    }
+    driver.until("UI_4", 40);
+}
+
+}  // namespace
+
+TEST(WaterRiverside, TheClothesFailTheRopeSavesAndTheReplayStartsAfresh) {
+    Driver driver;
+    reachTheRescue(driver);
+    throwAt(driver, "Clothes");
+    driver.until("UI_8", 20);
+    EXPECT_TRUE(driver.isVisible("Clothes_Npc"));
+    driver.tap("Btn_Retry");
+    EXPECT_FALSE(driver.isVisible("Clothes_Npc"));
+    EXPECT_TRUE(driver.isVisible("Person"));
+    driver.tap("Rope");
+    driver.until("Rope_Npc", 5);
+    driver.until("Praise_Rope", 40);
+    EXPECT_TRUE(driver.get<Frax_UIEventManager>()->rope);
+    EXPECT_FALSE(driver.get<Frax_UIEventManager>()->tube);
+    driver.until("Praise_End", 30);
+    driver.tap("Btn_Again");
+    driver.untilScene("#04.Norvale_TabletReplay", 10);
+    driver.until("Flippers", 25);
+    EXPECT_FALSE(driver.isVisible("UI_4"));
+}
+
+TEST(WaterRiverside, SwimmingOutFailsAndAShoutOnTheTabletBringsTheRescuer) {
+    Driver driver;
+    reachTheRescue(driver);
+    driver.tap("Btn_Choice_Swim");
+    EXPECT_FALSE(driver.isVisible("UI_4")) << "the choice waits while the pupil swims";
+    driver.until("Swim_Popup", 30);
+    driver.wait(5.5f);
+    EXPECT_LT(driver.find("Swimmer")->position().y, -1) << "pulled under";
+    driver.shot("/tmp/c000300108_tablet_swim.png");
+    driver.tap("Btn_SwimEnd");
+    driver.until("UI_4", 40);
+    EXPECT_FALSE(driver.isVisible("Swim_Popup"));
+
+    driver.tap("Btn_Choice_Shout");
+    driver.until("Record_Board", 3);
+    driver.tap("Btn_Record");
+    EXPECT_TRUE(driver.isVisible("Btn_Record_Stop"));
+    driver.until("Btn_Record_Play", 7);  // the first recording stops by itself after 5 s
+    EXPECT_FALSE(driver.isVisible("Btn_Record_Stop"));
+    driver.tap("Btn_Record_Play");
+    driver.until("Rescuer", 7);
+    EXPECT_FALSE(driver.isVisible("Record_Board"));
+    driver.until("Praise_Record", 30);
+    EXPECT_TRUE(driver.get<Frax_UIEventManager>()->record);
+    driver.until("Praise_End", 20);
+    driver.tap("Btn_End");
+    driver.untilScene("#00.Index", 10);
+}
+
+TEST(WaterRiverside, APupilOnTheTabletTriesTheThreeAreasThrowsTheBuoyAndLeaves) {
+    Driver driver;
+    startOnTheTablet(driver);
+    // First the flight over the riverside, then the footwear.
+    driver.wait(4);
+    EXPECT_TRUE(driver.isVisible("Start_UI"));
+    EXPECT_FALSE(driver.isVisible("UI_1"));
+    EXPECT_GT(driver.find("Main Camera")->position().y, 3) << "seen from above";
+    driver.shot("/tmp/c000300108_tablet_flight.png");
+    driver.until("AquaShoes", 25);
+    EXPECT_FALSE(driver.isVisible("Start_UI"));
+    EXPECT_NEAR(driver.find("Main Camera")->position().y, 1.5f, 0.01f);
+
+    // The aqua shoes stumble and recover: no life is lost.
+    driver.tap("AquaShoes");
+    EXPECT_TRUE(driver.isVisible("UI_2"));
+    EXPECT_FALSE(driver.isVisible("UI_1"));
+    driver.hold("Btn_Walk", 1.5f);
+    driver.until("Popup_Stumble", 8);
+    EXPECT_FALSE(driver.get<Frax_FreeMove>()->isClick) << "the hidden walk button is let go";
+    EXPECT_EQ(driver.get<LifeController>("Lives")->lifeIDX, 0);
+    driver.tap("Btn_Stumble_Ok");
+    EXPECT_FALSE(driver.isVisible("Popup_Stumble"));
+    EXPECT_TRUE(driver.isVisible("Deep_Marker"));
+
+    // Deep water: the pupil goes under, in blue fog, and is back on the bank after the page.
+    walkInto(driver, "Deep_Marker", -35, "Deep_UI");
+    EXPECT_EQ(Environment::current()->fogEnd, 8);
+    driver.shot("/tmp/w41a_deep.png");
+    driver.tap("Btn_Deep_Ok");
+    EXPECT_EQ(Environment::current()->fogEnd, 200);
+    EXPECT_LT(driver.find("Player")->position().length(), 0.01f);
+    EXPECT_FALSE(driver.isVisible("Deep_Marker"));
+    EXPECT_TRUE(driver.isVisible("Safe_Marker"));
+    EXPECT_TRUE(driver.isVisible("Fall_Marker"));
+
+    walkInto(driver, "Safe_Marker", 0, "Safe_UI");
+    driver.tap("Btn_Safe_Ok");
+    EXPECT_FALSE(driver.isVisible("UI_4")) << "two areas are not yet the end";
+
+    // The waterfall carries the pupil down; after its page the rescue waits at the far bank.
+    walkInto(driver, "Fall_Marker", 35, "Fall_UI");
+    EXPECT_LT(driver.find("Fall_View")->position().y, 0) << "carried over the edge";
+    EXPECT_GT(driver.get<Image>("Fall_Red")->color.a, 0.4f) << "the impact shows red";
+    driver.shot("/tmp/c000300108_tablet_waterfall.png");
+    driver.tap("Btn_Fall_Ok");
+    // Someone calls for help before the choice opens.
+    driver.until("Help_Popup", 15);
+    EXPECT_FALSE(driver.isVisible("UI_4"));
+    driver.until("UI_4", 40);
+    EXPECT_NEAR(driver.find("Player")->position().z, 34, 0.01f);
+    EXPECT_FALSE(driver.isVisible("Btn_Walk"));
+    driver.shot("/tmp/w41a_choice.png");
+
+    throwAt(driver, "Tube");
+    driver.until("Tube_Npc", 5);
+    EXPECT_FALSE(driver.isVisible("Person"));
+    driver.until("Praise_Tube", 25);
+    EXPECT_TRUE(driver.get<Frax_UIEventManager>()->tube);
+    driver.until("Praise_End", 20);
+    driver.shot("/tmp/w41a_end.png");
+    driver.tap("Btn_End");
+    driver.untilScene("#00.Index", 10);
+}
+
+}  // namespace vq::app::c000300108

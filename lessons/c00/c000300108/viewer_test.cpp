@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "engine/xr/gaze_onset.h"
+#include "engine/xr/stereo.h"
+#include "lessons/c00/c000300108/rescue.h"
+#include "lessons/c00/c000300108/swim.h"
+#include "lessons/c00/c000300108/viewer.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300108 {
+
+/// A pupil at the riverside in the viewer, choosing by the gaze alone.
+class WaterViewer : public testing::Test {
+public:
+    /// From the index through the notice into the viewer's riverside.
+    void enter() {
+        driver.launch("c000300108");
+        driver.untilScene("#00.Index");
+        driver.until("Btn_Play", 20);
+        driver.tap("Btn_Play");
+        driver.wait(1);
+        driver.tap("Btn_VR");
+        driver.wait(1);
+        driver.tap("Btn_CardboardStart");
+        driver.untilScene("#01.Norvale Warning Notify VR", 20);
+        driver.untilScene("#03.Norvale_VR", 30);
+    }
+
+    /// Waits for a control, holds a still gaze that must choose nothing, then turns onto it and dwells.
+    void press(const String& name, float timeout = 30) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze(name);
+        driver.wait(2.5f);
+    }
+
+    /// Waits for an object to be shown, wherever the view is turned.
+    void shown(const String& name, float timeout) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+    }
+
+    /// The three areas, the first with the warning of `shoes`, up to the rescue choice.
+    void visitTheAreas(const String& shoes, const String& warning) {
+        press(shoes);
+        press("Deep_Marker");
+        shown(warning, 20);
+        EXPECT_TRUE(ui()->falldown);
+        driver.wait(1);
+        driver.shot("/tmp/c000300108_vr_warning_" + shoes + ".png");
+        press("VR_Btn_Warn_" + warning.substr(String("VR_Popup_").size()));
+        shown("VR_Deep_UI", 30);
+        press("VR_Btn_Deep_Ok");
+        press("Safe_Marker");
+        shown("VR_Safe_UI", 30);
+        driver.wait(5);
+        driver.shot("/tmp/c000300108_vr_safe.png");
+        EXPECT_FALSE(driver.isVisible("VR_Warning")) << "the fall is shown once a scene";
+        press("VR_Btn_Safe_Ok");
+        press("Fall_Marker");
+        shown("VR_Fall_UI", 40);
+        EXPECT_TRUE(driver.isVisible("VR_Blood"));
+        driver.shot("/tmp/c000300108_vr_waterfall.png");
+        press("VR_Btn_Fall_Ok");
+        EXPECT_FALSE(driver.isVisible("VR_Blood"));
+        shown("VR_Choice", 40);
+        EXPECT_TRUE(ui()->deep && ui()->safe && ui()->waterfall);
+    }
+
+    Ref<Frax_UIEventManager> ui() { return driver.get<Frax_UIEventManager>(); }
+
+    Driver driver;
+};
+
+TEST_F(WaterViewer, ByGazeThroughTheAreasTheClothesFailTheBuoySavesAndTheBackKeyLeavesTheReplay) {
+    enter();
+    EXPECT_TRUE(Stereo::enabled());
+    driver.wait(2.5f);
+    EXPECT_GT(driver.find("Lid_Top")->localPosition().y, 0) << "the eyes have opened";
+    driver.shot("/tmp/c000300108_vr_shoes.png");
+    visitTheAreas("VR_Flippers", "VR_Popup_Fall");
+    driver.shot("/tmp/c000300108_vr_choice.png");
+    press("VR_Choice_Throw");
+    press("Clothes", 10);
+    driver.wait(1);  // the lock reaches the colliders a little later
+    EXPECT_FALSE(driver.get<Collider>("Tube")->enabled()) << "the others are no longer offered to the gaze";
+    driver.until("VR_Fail", 20);
+    press("VR_Btn_Retry");
+    driver.wait(1);
+    EXPECT_TRUE(driver.get<Collider>("Tube")->enabled());
+    EXPECT_FALSE(driver.get<Collider>("Clothes")->enabled()) << "what was thrown stays locked";
+    EXPECT_TRUE(driver.isVisible("Person"));
+    EXPECT_FALSE(driver.isVisible("Clothes_Npc"));
+    press("Tube");
+    driver.until("VR_Praise_Tube", 40);
+    EXPECT_TRUE(ui()->tube);
+    driver.until("VR_Praise_End", 30);
+    driver.shot("/tmp/c000300108_vr_end.png");
+    press("VR_Btn_Again");
+    driver.untilScene("#04.Norvale_VRReplay", 10);
+    shown("VR_Shoes", 25);
+    EXPECT_TRUE(Stereo::enabled());
+    EXPECT_FALSE(ui()->tube || ui()->deep || ui()->falldown) << "the replay starts afresh";
+    driver.key("Escape");
+    driver.untilScene("#00.Index", 10);
+    driver.wait(1);
+    EXPECT_FALSE(Stereo::enabled()) << "the index is on the screen again";
+}
+
+TEST_F(WaterViewer, SwimmingOutPullsThePupilUnderAndAShoutBringsTheRescuer) {
+    enter();
+    visitTheAreas("VR_AquaShoes", "VR_Popup_Stumble");
+    press("VR_Choice_Swim");
+    driver.until("VR_Swim_Popup", 40);
+    driver.wait(5);  // pulled under
+    driver.shot("/tmp/c000300108_vr_swim.png");
+    press("VR_Btn_SwimEnd");
+    EXPECT_TRUE(driver.isVisible("VR_Choice"));
+    press("VR_Choice_Shout");
+    press("VR_Btn_Shout");
+    press("VR_Btn_Record");
+    EXPECT_TRUE(driver.isVisible("VR_Btn_Stop"));
+    driver.until("VR_Btn_Play", 8);  // the first recording stops by itself
+    press("VR_Btn_Play");
+    driver.until("Rescuer", 8);
+    EXPECT_FALSE(driver.isVisible("VR_Record"));
+    driver.until("VR_Praise_Record", 40);
+    EXPECT_TRUE(ui()->record);
+    driver.until("VR_Praise_End", 30);
+    press("VR_Btn_End");
+    driver.untilScene("#00.Index", 10);
+    driver.wait(1);
+    EXPECT_FALSE(Stereo::enabled());
+}
+
+}  // namespace vq::app::c000300108
