@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "frameworks/program_kit/scene_manager.h"
+#include "lessons/m22/m222001063/tidal_flat.h"
 
 namespace vq::app::m222001063 {
 
@@ -74,6 +75,11 @@ void Frax_SellectContents::Button_MarineCurrents() {
 void Frax_SellectContents::Button_Tide() {
     Frax_SoundManager::Instance()->EffectPlayOneShot("ButtonClick");
     run(coChange("m222001063_Tide", "조석현상 관찰", true));
+}
+
+void Frax_SellectContents::Button_TidalFlat() {
+    Frax_SoundManager::Instance()->EffectPlayOneShot("ButtonClick");
+    run(coChange(Frax_PhaseManager::restartScene, "갯벌 체험", true));
 }
 
 Routine Frax_SellectContents::coChange(String scene, String line, bool stopsVoice) {

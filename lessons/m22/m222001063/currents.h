@@ -24,6 +24,8 @@ public:
     void Button_MarineCurrents();
     void Button_Tide();
     void Button_GuideTide();
+    /// The tidal flat, from the tide guide's last page.
+    void Button_TidalFlat();
     void Button_Quit();
 
 private:
@@ -33,7 +35,7 @@ private:
     Routine coQuit();
 
     VQ_EXPOSE(Frax_SellectContents, naration, btnArr, guide_Tide, fadeOBJ, Button_MarineCurrents, Button_Tide,
-              Button_GuideTide, Button_Quit)
+              Button_GuideTide, Button_TidalFlat, Button_Quit)
 };
 
 /// The currents around the peninsula: the duck on three warm currents, the cold current and the meeting zone, then
