@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "lessons/m22/m222001063/currents.h"
+#include "lessons/m22/m222001063/tidal_flat.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m222001063 {
@@ -86,6 +87,44 @@ protected:
         if (point == 1 || point == 2) press(formatText("Btn_Leg_{0}", point == 1 ? 3 : 4));
         const String mark = rightItem ? "Right" : "Wrong";
         driver.waitFor([&] { return shown(mark); }, mark, 15);
+    }
+
+    /// From the menu through the tide guide to the tidal flat, until its opening asks to begin.
+    void enterTidalFlat() {
+        enterMenu();
+        holdStill();
+        press("Btn_GuideTide");
+        driver.waitFor([&] { return shown("GuideTide_1"); }, "the guide's second page", 60);
+        holdStill();
+        press("Btn_TidalFlat");
+        driver.untilScene("#02.Step", 30);
+        driver.waitFor([&] { return shown("Btn_Begin"); }, "the second opening popup", 15);
+        EXPECT_FALSE(shown("Popup_0"));
+        holdStill();
+        press("Btn_Begin");
+        EXPECT_TRUE(shown("TimeGauge"));
+    }
+
+    /// Chooses the day on the day panel and moves the arrow to an hour.
+    void chooseDayAndHour(int day, int hour) {
+        holdStill();
+        press("Btn_Days");
+        driver.wait(0.6f);  // the days pop up row by row
+        press(formatText("Btn_Day_{0}", day));
+        driver.wait(0.7f);
+        EXPECT_FALSE(shown("DayChoice"));
+        EXPECT_EQ(read("DayText"), formatText("{0} 일", day));
+        press(formatText("Hour_{0}", hour));
+    }
+
+    float sea() { return driver.find("Sea")->position().y; }
+
+    /// Returns to the content menu from an end popup's button.
+    void backToMenu(const String& button) {
+        holdStill();
+        press(button);
+        driver.untilScene("m222001063_SellectContents", 30);
+        EXPECT_TRUE(shown("Btn_Quit"));
     }
 };
 
@@ -255,6 +294,139 @@ TEST_P(M222001063Currents, ATutorialVideoThatCannotOpenStillOffersTheStart) {
     driver.find("Tutorial")->show();
     driver.waitFor([&] { return shown("Btn_StartQuest"); }, "the start button", 5);
 }
+
+TEST_P(M222001063, DigsClamsOnTheBaredFlatEscapesBeforeTheTideAndReturnsToTheMenu) {
+    enterTidalFlat();
+    chooseDayAndHour(18, 3);
+    driver.waitFor([&] { return shown("Btn_Dig"); }, "the clam button at low water", 10);
+    EXPECT_NEAR(sea(), -36.29f, 0.01f) << "the flat lies bare";
+    EXPECT_FALSE(shown("Btn_Route"));
+
+    holdStill();
+    press("Btn_Dig");
+    EXPECT_FALSE(shown("TimeGauge"));
+    driver.waitFor([&] { return shown("Btn_DigStart"); }, "the digging tutorial", 5);
+    EXPECT_NEAR(driver.find("Player")->position().z, driver.find("DigPoint")->position().z, 0.01f);
+    holdStill();
+    press("Btn_DigStart");
+    EXPECT_TRUE(shown("Bucket"));
+    EXPECT_TRUE(shown("Clock"));
+    for (const char* clam : {"Clam_1", "Clam_4"}) press(clam);
+    EXPECT_EQ(driver.get<Text>("Count")->text(), "총 2개의 조개를 채취했습니다.");
+    // The same clam, picked again while it flies to the bucket, counts once.
+    press("Clam_4");
+    EXPECT_EQ(driver.get<Frax_ClamQuizManger>("Digging")->captureClamCount, 2);
+
+    driver.waitFor([&] { return shown("Btn_Island"); }, "the way to the island as the tide turns", 30);
+    driver.wait(2);
+    EXPECT_GT(sea(), -36.29f) << "the tide comes back";
+    const float risen = sea();
+    press("Btn_Island");
+    driver.waitFor([&] { return shown("Success"); }, "the success popup", 5);
+    EXPECT_NEAR(sea(), risen, 0.3f) << "the rising tide stops where it was";
+    EXPECT_FALSE(shown("Fail"));
+    EXPECT_FALSE(shown("Clock"));
+    EXPECT_EQ(read("Count"), "총 2개의 조개를 채취했습니다.");
+    EXPECT_NEAR(driver.find("Player")->position().z, driver.find("IslandPoint")->position().z, 0.01f);
+    driver.wait(12);
+    EXPECT_FALSE(shown("Fail")) << "the digging's own end moves no one a second time";
+    backToMenu("Btn_MenuSuccess");
+}
+
+TEST_P(M222001063, WalksTheRouteThatTheLowestWaterOpensAndReturnsToTheMenu) {
+    enterTidalFlat();
+    chooseDayAndHour(18, 4);
+    driver.waitFor([&] { return shown("Btn_Route"); }, "the route button", 12);
+    EXPECT_NEAR(sea(), -38.3f, 0.01f);
+    EXPECT_FALSE(shown("Btn_Dig")) << "the flat was bared an hour before; now the route counts";
+    holdStill();
+    press("Btn_Route");
+    EXPECT_FALSE(shown("DayPanel"));
+    driver.waitFor([&] { return shown("RouteEnd"); }, "the island after the walk", 15);
+    EXPECT_NEAR(driver.find("Player")->position().z, driver.find("Walk_5")->position().z, 0.01f);
+    EXPECT_FALSE(read("RouteEnd/Title").empty());
+    backToMenu("Btn_MenuRoute");
+}
+
+/// The tidal flat on the tablet, for the cases off the main path.
+class M222001063TidalFlat : public M222001063 {};
+
+TEST_P(M222001063TidalFlat, APupilWhoStaysOnTheFlatIsCarriedToTheIslandWithNothing) {
+    enterTidalFlat();
+    chooseDayAndHour(18, 3);
+    driver.waitFor([&] { return shown("Btn_Dig"); }, "the clam button", 10);
+    press("Btn_Dig");
+    driver.waitFor([&] { return shown("Btn_DigStart"); }, "the digging tutorial", 5);
+    press("Btn_DigStart");
+    press("Clam_0");
+    driver.waitFor([&] { return shown("Fail"); }, "the failure popup", 40);
+    EXPECT_FALSE(shown("Btn_Island"));
+    EXPECT_EQ(driver.text("Count"), "총 0개의 조개를 채취했습니다.");
+    driver.wait(4.5f);
+    EXPECT_NEAR(sea(), -34, 0.01f) << "the flood covers the flat";
+    press("Btn_Why");
+    EXPECT_TRUE(shown("Page_0"));
+    driver.waitFor([&] { return shown("Page_2") && !shown("Page_1"); }, "the last page", 16);
+    press("Btn_RestartFail");
+    driver.waitFor([&] { return shown("Btn_Begin"); }, "the tidal flat once more", 15);
+    EXPECT_NEAR(sea(), -31, 0.01f);
+}
+
+TEST_P(M222001063TidalFlat, TheSeaSkyAndSunFollowTheDayAndTheHour) {
+    enterTidalFlat();
+    const Ref<Frax_OceanManager> ocean = driver.get<Frax_OceanManager>("Ocean");
+    const Ref<Frax_MoveArrow> arrow = driver.get<Frax_MoveArrow>("Arrow");
+    const Ref<Frax_DayPanalManger> days = driver.get<Frax_DayPanalManger>("Day");
+    const auto settle = [&](int hour) {
+        driver.waitFor([&] { return ocean->nowHourNum == hour && !ocean->blendChange.isRunning(); },
+                       formatText("hour {0}", hour), 20);
+        driver.wait(1.6f);
+    };
+    // The arrow stays at the ends.
+    arrow->Button_LeftButton();
+    driver.wait(2);
+    EXPECT_EQ(arrow->arrowTrNum, 0);
+    EXPECT_EQ(ocean->nowHourNum, 0);
+    EXPECT_EQ(driver.find("TimeArrow")->position(), driver.find("Hour_0")->position());
+
+    struct Case {
+        int day, hour;
+        float sea;
+        bool dig, route;
+        Color sun;
+    };
+    const Color night(0, 0, 0, 1), dusk(0.5f, 0.5f, 0.5f, 1), noon(1, 1, 1, 1);
+    const Case cases[] = {
+        {10, 8, -31, false, false, night},   // no tide on this day, but the sky and the sun go on
+        {5, 3, -31, false, false, noon},     // back over the bared flat and the route, the sea is up at 4
+        {5, 5, -31, false, false, noon},     // day 5 has its low water only when stepped back
+        {5, 4, -38.3f, false, true, noon},   // the lowest water opens the route
+        {18, 2, -38.3f, false, true, dusk},  // day 18 keeps the sea as it is when stepped back
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(formatText("day {0}, hour {1}", each.day, each.hour));
+        days->Btn_Day(each.day);
+        arrow->Button_Time(each.hour);
+        settle(each.hour);
+        EXPECT_NEAR(sea(), each.sea, 0.01f);
+        EXPECT_EQ(shown("Btn_Dig"), each.dig);
+        EXPECT_EQ(shown("Btn_Route"), each.route);
+        EXPECT_EQ(driver.get<Light>("Sun")->color, each.sun);
+        EXPECT_EQ(driver.find("TimeArrow")->position(), driver.find(formatText("Hour_{0}", each.hour))->position());
+    }
+    // Back at hour 2 the first sky is put back at its end: the picture with which the second begins.
+    EXPECT_EQ(Environment::current()->sky, Assets::find<Material>("SkyTide_0"));
+    EXPECT_EQ(Assets::find<Material>("SkyTide_0")->getFloat("_Blend"), 1);
+    arrow->Button_RightButton();
+    settle(3);
+    EXPECT_EQ(Environment::current()->sky, Assets::find<Material>("SkyTide_1"));
+    EXPECT_EQ(Assets::find<Material>("SkyTide_1")->getFloat("_Blend"), 0.5f);
+    EXPECT_NEAR(sea(), -36.29f, 0.01f) << "day 18 bares the flat from hour 3";
+    EXPECT_TRUE(shown("Btn_Dig"));
+    EXPECT_FALSE(shown("Btn_Route"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, M222001063TidalFlat, testing::Values(false), [](const auto&) { return "OnTheScreen"; });
 
 INSTANTIATE_TEST_SUITE_P(, M222001063Currents, testing::Values(false), [](const auto&) { return "OnTheScreen"; });
 
