@@ -426,6 +426,98 @@ TEST_P(M222001063TidalFlat, TheSeaSkyAndSunFollowTheDayAndTheHour) {
     EXPECT_FALSE(shown("Btn_Route"));
 }
 
+TEST_P(M222001063TidalFlat, TheFlatsCreaturesMoveEachInItsOwnWay) {
+    enterTidalFlat();
+    for (const char* star : {"Star_0", "Star_1", "Star_2"}) {
+        const float turned = driver.find(star)->localRotation().eulerAngles().z;
+        EXPECT_NEAR(std::remainder(turned, 30.0f), 0, 0.01f) << star << " lies in one of twelve directions";
+    }
+    const Vec3 island = driver.find("Island")->position();
+    const auto flat = [](Vec3 point) { return Vec3(point.x, 0, point.z); };
+    const float gullRadius = distance(flat(driver.find("Gull")->position()), flat(island));
+    const Vec3 beam = driver.find("Beam")->forward();
+    driver.wait(3);
+    EXPECT_NEAR(distance(flat(driver.find("Gull")->position()), flat(island)), gullRadius, 0.01f) << "the gull circles";
+    EXPECT_GT(angleBetween(driver.find("Beam")->forward(), beam), 10) << "the lamp turns";
+    driver.wait(40);
+    EXPECT_LT(distance(driver.find("Crab")->position(), driver.find("Way_3")->position()), 0.01f)
+        << "the crab ends its walk at the last point";
+}
+
+/// The joystick look and the gaze ring, on a bench of their own.
+TEST(M222001063Look, AJoystickAtItsPivotCornerTurnsTheViewRightAndDown) {
+    Driver driver;
+    driver.scene(R"(
+- EventSystem: {EventSystem: {}}
+- View: {tag: MainCamera, Camera: {}}
+- UI:
+    Canvas: {}
+    children:
+      - Pad:
+          anchor: center
+          size: [200, 200]
+          pivot: [1, 0]
+          Image: {}
+          children:
+            - Knob: {anchor: center, size: [60, 60], Image: {}, raycastTarget: false}
+)");
+    const Ref<Node> pad = driver.find("Pad");
+    const Ref<Frax_JoysticEvent> joystick = pad->add<Frax_JoysticEvent>();
+    joystick->joystickKnobImage = driver.get<Image>("Knob");
+    joystick->bgImage = pad->get<Image>();
+    joystick->fromLowerRightPivot = true;
+    joystick->speed = 30;
+    Frax_JoysticEvent& lever = *joystick;
+    pad->getOrAdd<EventTrigger>()->up += {&lever, [&lever](Shared<PointerEvent>) { lever.LeverPosiReturn(); }};
+    driver.step();
+    const Vec3 rest = driver.find("Knob")->localPosition();
+    const Vec2 corner = pad->position().xy() + Vec2(-1, 1);
+    driver.holdAt(corner, 1);
+    const Vec3 turned = driver.find("View")->euler();
+    EXPECT_NEAR(turned.y, 30 * 0.707f, 2) << "right by the input's length at most";
+    EXPECT_NEAR(turned.x > 180 ? turned.x - 360 : turned.x, 30 * 0.707f, 2) << "down";
+    EXPECT_EQ(driver.find("Knob")->localPosition(), rest) << "the release brings the knob back";
+    driver.wait(1);
+    EXPECT_EQ(driver.find("View")->euler(), turned) << "and the view stops";
+}
+
+TEST(M222001063Look, TheGazeRingClicksAButtonWithinReachInUnscaledTime) {
+    Driver driver;
+    driver.scene(R"(
+- EventSystem: {EventSystem: {}}
+- View:
+    tag: MainCamera
+    Camera: {}
+    XRRotate: {isTracking: true, rotateTarget: ~, rotateTarget2: ~}
+    children:
+      - Overlay:
+          use: theme/camera_canvas
+          children:
+            - Ring: {anchor: center, size: [64, 64], box: clear, fill: Radial, fillAmount: 0, raycastTarget: false}
+- Near: {use: theme/world_canvas, position: [-3, 0, 10], children: [{Btn_Near: {use: theme/button, text: 가까이, collider: box, click: Btn_Near.hide}}]}
+- Far: {use: theme/world_canvas, position: [3, 0, 25], children: [{Btn_Far: {use: theme/button, text: 멀리, collider: box, click: Btn_Far.hide}}]}
+)",
+                 {"program_kit"});
+    driver.find("View")->add<Frax_RaycastHit>();
+    const Ref<VRCircle> ring = driver.find("Overlay")->add<VRCircle>();
+    ring->canvas_Gage = driver.get<Canvas>("Overlay");
+    ring->circleImage = driver.get<Image>("Ring");
+    driver.step();
+    Time::setScale(0.25f);
+    driver.gaze("Btn_Far");
+    driver.wait(3);
+    EXPECT_TRUE(driver.find("Btn_Far")->activeInHierarchy()) << "beyond 20 units nothing is gazed";
+    EXPECT_EQ(driver.get<Image>("Ring")->fillAmount(), 0);
+    driver.gaze("Btn_Near");
+    driver.wait(1.5f);
+    EXPECT_TRUE(driver.find("Btn_Near")->activeInHierarchy());
+    EXPECT_GT(driver.get<Image>("Ring")->fillAmount(), 0.6f) << "the ring fills whatever the time scale";
+    driver.wait(0.7f);
+    EXPECT_FALSE(driver.find("Btn_Near")->activeInHierarchy());
+    EXPECT_EQ(driver.get<Image>("Ring")->fillAmount(), 0);
+    Time::setScale(1);
+}
+
 INSTANTIATE_TEST_SUITE_P(, M222001063TidalFlat, testing::Values(false), [](const auto&) { return "OnTheScreen"; });
 
 INSTANTIATE_TEST_SUITE_P(, M222001063Currents, testing::Values(false), [](const auto&) { return "OnTheScreen"; });

@@ -569,4 +569,40 @@ Routine Frax_NarationEvent::coSecond() {
     if (naration) naration->Func_ShotNar(11);
 }
 
+// The joystick look and the small movers.
+
+void Frax_JoysticEvent::JoystickEvent(Vec3 _inputVector) {
+    if (!target) target = Camera::main()->node();
+    const float step = Time::delta() * speed;
+    target->setEuler(target->euler() + Vec3(0, step * _inputVector.x, 0));
+    target->setEuler(target->euler() + Vec3(-step * _inputVector.y, 0, 0));
+}
+
+void Frax_GravityArrow::onEnable() {
+    node().setLocalRotation(node().localRotation() * Quat::euler(0, 0, rotateValue * Random::range(0, 12)));
+}
+
+void Frax_Rotate::update() {
+    node().setLocalRotation(node().localRotation() * Quat::euler(0, -speed * Time::delta(), 0));
+}
+
+void Frax_Rotation::update() {
+    if (planet) node().rotateAround(planet->position(), Vec3(0, -1, 0), float(speed) * Time::delta());
+}
+
+void Frax_Cube::start() {
+    List<Vec3> points;
+    for (const Ref<Node>& each : tt) {
+        if (each) points.add(each->position());
+    }
+    if (points.empty()) return;
+    Vec3 from = node().position();
+    float length = 0;
+    for (const Vec3& point : points) {
+        length += (point - from).length();
+        from = point;
+    }
+    tween::path(node(), points, length / unitsPerSecond, PathShape::Smooth).ease(Ease::Linear);
+}
+
 }  // namespace vq::app::m222001063

@@ -3,6 +3,7 @@
 #include "engine/physics/handlers.h"
 #include "engine/render/light.h"
 #include "engine/xr/gaze_onset.h"
+#include "frameworks/message_bus/joystick.h"
 #include "frameworks/program_kit/button_effect.h"
 #include "frameworks/program_kit/narration.h"
 #include "frameworks/program_kit/nodes.h"
@@ -307,6 +308,65 @@ private:
     Routine coSecond();
 
     VQ_EXPOSE(Frax_NarationEvent, naration, popUp, Func_Na, Func_Na_2)
+};
+
+/// The on-screen joystick that turns a view: left and right with the horizontal input, up and down with the vertical.
+class Frax_JoysticEvent : public message_bus::Frax_Joystic {
+public:
+    Ref<Node> target;  ///< the main camera's when not set
+    float speed = 3;   ///< degrees a second at full input
+
+protected:
+    void JoystickEvent(Vec3 _inputVector) override;
+
+    VQ_EXPOSE(Frax_JoysticEvent, target, speed)
+};
+
+/// Each time it is enabled, turns about its own z by `rotateValue` times a whole number from 0 to 11.
+class Frax_GravityArrow : public Component {
+public:
+    float rotateValue = 30;
+
+private:
+    void onEnable() override;
+
+    VQ_EXPOSE(Frax_GravityArrow, rotateValue)
+};
+
+/// Spins about its own up axis, `speed` degrees a second, the other way round.
+class Frax_Rotate : public Component {
+public:
+    float speed = 0;
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(Frax_Rotate, speed)
+};
+
+/// Circles round another object about the world's downward axis, `speed` degrees a second.
+class Frax_Rotation : public Component {
+public:
+    Ref<Node> planet;
+    int speed = 0;
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(Frax_Rotation, planet, speed)
+};
+
+/// Wanders once along a smooth path through its points, 0.3 units a second.
+class Frax_Cube : public Component {
+public:
+    List<Ref<Node>> tt;
+
+    static constexpr float unitsPerSecond = 0.3f;
+
+private:
+    void start() override;
+
+    VQ_EXPOSE(Frax_Cube, tt)
 };
 
 }  // namespace vq::app::m222001063
