@@ -267,4 +267,27 @@ private:
     VQ_EXPOSE(Frax_TutorialVideoFlow, marine, RequireBtn, currentBtn, RequireItem, RequireItem2, circle, soundManager)
 };
 
+/// A hand on the screen that blinks between two poses and points at an object of the scene while it is enabled.
+class Frax_ClickInducing : public Component {
+public:
+    Ref<Node> target;
+    Ref<Node> handImage;
+    List<Ref<Node>> hand;
+    float changeTime = 0.5f;  ///< seconds a pose, real time
+    Ref<Camera> mainCamera;
+    RoutineHandle coSecondsClick;
+    bool isEnable = false;
+
+private:
+    void wake() override { mainCamera = Camera::main(); }
+    void onEnable() override;
+    void onDisable() override;
+    void physicsStep() override;
+    Routine coBlink();
+
+    int pose_ = 0;
+
+    VQ_EXPOSE(Frax_ClickInducing, target, handImage, hand, changeTime, mainCamera)
+};
+
 }  // namespace vq::app::m222001063

@@ -207,6 +207,33 @@ TEST_P(M222001063, HearsTheTideGuideFindsTheLowAndTheHighTideAndLeaves) {
     EXPECT_FALSE(Package::find("m222001063"));
 }
 
+TEST_P(M222001063, AHandBlinksAtTheLoadedShipUntilACurrentIsChosen) {
+    enterCurrents();
+    for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) follow(current);
+    driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
+    const Ref<Frax_MarineCurrents> marine = driver.get<Frax_MarineCurrents>("Manager");
+    driver.wait(1.1f);
+    press("Btn_Fold");
+    driver.wait(1.1f);
+    EXPECT_FALSE(shown("ShipHint"));
+    press(formatText("Btn_Item_{0}", marine->answer_ItemNum));
+    std::set<String> poses;
+    for (int tick = 0; tick < 6; ++tick) {
+        ASSERT_TRUE(shown("ShipHint"));
+        EXPECT_NE(shown("Pose_0"), shown("Pose_1")) << "one pose at a time";
+        poses.insert(shown("Pose_0") ? "up" : "pressed");
+        const Ref<Camera> camera = Camera::main();
+        const Vec3 ship = camera->worldToScreen(driver.find("Map/Ship")->position());
+        const Vec3 hand = camera->worldToScreen(driver.find("ShipHint/Hand")->position());
+        EXPECT_LT(distance(Vec2(ship.x, ship.y), Vec2(hand.x, hand.y)), 4) << "the hand stands on the ship";
+        driver.wait(0.25f);
+    }
+    EXPECT_EQ(poses.size(), 2u) << "the hand blinks";
+    holdStill();
+    press("Btn_Leg_0");
+    EXPECT_FALSE(shown("ShipHint")) << "the hint goes with the choice";
+}
+
 /// The currents on the tablet, for the cases off the main path.
 class M222001063Currents : public M222001063 {};
 
