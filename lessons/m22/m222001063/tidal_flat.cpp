@@ -317,7 +317,7 @@ void InteractClam::Func_Enter() {
     if (isOver) return;
     if (outLine) outLine->setEnabled(true);
     if (quizManager) quizManager->Func_PlusCaptureClam();
-    run(Co_MoveShell());
+    jumpShell = run(Co_MoveShell());
     flatSound()->EffectPlayOneShot("catch");
     isOver = true;
 }

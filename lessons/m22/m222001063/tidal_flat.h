@@ -146,6 +146,7 @@ public:
     List<Ref<Node>> jumpTr;
     float jumpDuration = 1;
     float jumpPower = 0.5f;
+    RoutineHandle jumpShell;
     bool isOver = false;
     bool isOnce = false;
 
