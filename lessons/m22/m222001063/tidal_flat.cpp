@@ -371,8 +371,9 @@ void VRCircle::Set_Dist(float _dist) {
 
 void VRCircle::update() {
     if (!isVizoStatus) return;
-    vizoTimer += Time::unscaledDelta();
-    if (circleImage) circleImage->setFillAmount(totalTime > 0 ? vizoTimer / totalTime : 1);
+    program_kit::DwellRing ring{circleImage, totalTime, true, vizoTimer};
+    ring.advance();
+    vizoTimer = ring.timer;
 }
 
 void Frax_RaycastHit::update() {
