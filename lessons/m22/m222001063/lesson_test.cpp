@@ -416,6 +416,14 @@ TEST_P(M222001063TidalFlat, TheSeaSkyAndSunFollowTheDayAndTheHour) {
     EXPECT_EQ(ocean->nowHourNum, 0);
     EXPECT_EQ(driver.find("TimeArrow")->position(), driver.find("Hour_0")->position());
 
+    // A second touch while the hour step runs is not a second step: the arrow and the sea keep one hour.
+    driver.tap("Btn_Later");
+    driver.tap("Btn_Later");
+    settle(1);
+    EXPECT_EQ(arrow->arrowTrNum, 1);
+    arrow->Button_LeftButton();
+    settle(0);
+
     struct Case {
         int day, hour;
         float sea;
