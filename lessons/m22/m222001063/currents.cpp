@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "frameworks/program_kit/scene_manager.h"
+#include "lessons/m22/m222001063/tidal_flat.h"
 
 namespace vq::app::m222001063 {
 
@@ -74,6 +75,11 @@ void Frax_SellectContents::Button_MarineCurrents() {
 void Frax_SellectContents::Button_Tide() {
     Frax_SoundManager::Instance()->EffectPlayOneShot("ButtonClick");
     run(coChange("m222001063_Tide", "조석현상 관찰", true));
+}
+
+void Frax_SellectContents::Button_TidalFlat() {
+    Frax_SoundManager::Instance()->EffectPlayOneShot("ButtonClick");
+    run(coChange(Frax_PhaseManager::restartScene, "갯벌 체험", true));
 }
 
 Routine Frax_SellectContents::coChange(String scene, String line, bool stopsVoice) {
@@ -748,6 +754,47 @@ Routine Frax_TutorialVideoFlow::coSecondHalf() {
     co_await realSeconds(5);
     step({ring(8)}, {RequireItem2, ring(5)}, "Nar_6");
     co_await realSeconds(5);
+}
+
+// The hint hand.
+
+void Frax_ClickInducing::onEnable() {
+    isEnable = true;
+    coSecondsClick = run(coBlink());
+}
+
+void Frax_ClickInducing::onDisable() {
+    isEnable = false;
+    coSecondsClick.stop();
+}
+
+Routine Frax_ClickInducing::coBlink() {
+    // Goes on from the pose at which it was stopped.
+    while (isEnable) {
+        if (pose_ == 0) {
+            setShown(hand, false);
+            if (!hand.empty() && hand[0]) hand[0]->show();
+        } else if (hand.size() > 1 && hand[1]) {
+            setShown(hand, false);
+            hand[1]->show();
+        }
+        co_await realSeconds(changeTime);
+        pose_ = 1 - pose_;
+    }
+}
+
+void Frax_ClickInducing::physicsStep() {
+    if (!mainCamera) mainCamera = Camera::main();
+    if (!target || !handImage || !mainCamera) return;
+    const Vec3 screen = mainCamera->worldToScreen(target->position());
+    if (mainCamera->worldToViewport(target->position()).z <= 0) return;  // behind the camera: the hand stays
+    const Ref<Canvas> canvas = Canvas::of(*handImage);
+    if (canvas && canvas->mode() == CanvasMode::Camera) {
+        // A canvas in front of the camera: the point of its plane that lies on the way to the target.
+        handImage->setPosition(mainCamera->screenToWorld(Vec3(screen.x, screen.y, canvas->planeDistance)));
+    } else {
+        handImage->setPosition(Vec3(screen.x, screen.y, 0));
+    }
 }
 
 }  // namespace vq::app::m222001063

@@ -24,6 +24,8 @@ public:
     void Button_MarineCurrents();
     void Button_Tide();
     void Button_GuideTide();
+    /// The tidal flat, from the tide guide's last page.
+    void Button_TidalFlat();
     void Button_Quit();
 
 private:
@@ -33,7 +35,7 @@ private:
     Routine coQuit();
 
     VQ_EXPOSE(Frax_SellectContents, naration, btnArr, guide_Tide, fadeOBJ, Button_MarineCurrents, Button_Tide,
-              Button_GuideTide, Button_Quit)
+              Button_GuideTide, Button_TidalFlat, Button_Quit)
 };
 
 /// The currents around the peninsula: the duck on three warm currents, the cold current and the meeting zone, then
@@ -263,6 +265,29 @@ private:
     Ref<Node> ring(int index) const { return index < circle.size() ? circle[index] : Ref<Node>(); }
 
     VQ_EXPOSE(Frax_TutorialVideoFlow, marine, RequireBtn, currentBtn, RequireItem, RequireItem2, circle, soundManager)
+};
+
+/// A hand on the screen that blinks between two poses and points at an object of the scene while it is enabled.
+class Frax_ClickInducing : public Component {
+public:
+    Ref<Node> target;
+    Ref<Node> handImage;
+    List<Ref<Node>> hand;
+    float changeTime = 0.5f;  ///< seconds a pose, real time
+    Ref<Camera> mainCamera;
+    RoutineHandle coSecondsClick;
+    bool isEnable = false;
+
+private:
+    void wake() override { mainCamera = Camera::main(); }
+    void onEnable() override;
+    void onDisable() override;
+    void physicsStep() override;
+    Routine coBlink();
+
+    int pose_ = 0;
+
+    VQ_EXPOSE(Frax_ClickInducing, target, handImage, hand, changeTime, mainCamera)
 };
 
 }  // namespace vq::app::m222001063

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "lessons/m22/m222001063/currents.h"
+#include "lessons/m22/m222001063/tidal_flat.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m222001063 {
@@ -87,6 +88,44 @@ protected:
         const String mark = rightItem ? "Right" : "Wrong";
         driver.waitFor([&] { return shown(mark); }, mark, 15);
     }
+
+    /// From the menu through the tide guide to the tidal flat, until its opening asks to begin.
+    void enterTidalFlat() {
+        enterMenu();
+        holdStill();
+        press("Btn_GuideTide");
+        driver.waitFor([&] { return shown("GuideTide_1"); }, "the guide's second page", 60);
+        holdStill();
+        press("Btn_TidalFlat");
+        driver.untilScene("#02.Step", 30);
+        driver.waitFor([&] { return shown("Btn_Begin"); }, "the second opening popup", 15);
+        EXPECT_FALSE(shown("Popup_0"));
+        holdStill();
+        press("Btn_Begin");
+        EXPECT_TRUE(shown("TimeGauge"));
+    }
+
+    /// Chooses the day on the day panel and moves the arrow to an hour.
+    void chooseDayAndHour(int day, int hour) {
+        holdStill();
+        press("Btn_Days");
+        driver.wait(0.6f);  // the days pop up row by row
+        press(formatText("Btn_Day_{0}", day));
+        driver.wait(0.7f);
+        EXPECT_FALSE(shown("DayChoice"));
+        EXPECT_EQ(read("DayText"), formatText("{0} 일", day));
+        press(formatText("Hour_{0}", hour));
+    }
+
+    float sea() { return driver.find("Sea")->position().y; }
+
+    /// Returns to the content menu from an end popup's button.
+    void backToMenu(const String& button) {
+        holdStill();
+        press(button);
+        driver.untilScene("m222001063_SellectContents", 30);
+        EXPECT_TRUE(shown("Btn_Quit"));
+    }
 };
 
 TEST_P(M222001063, FollowsTheThreeCurrentsDeliversThreeRequestsAndLeaves) {
@@ -166,6 +205,33 @@ TEST_P(M222001063, HearsTheTideGuideFindsTheLowAndTheHighTideAndLeaves) {
     EXPECT_FALSE(Stereo::isActive());
     EXPECT_FALSE(findComponent<Frax_ProgramManager>(Inactive::Include));
     EXPECT_FALSE(Package::find("m222001063"));
+}
+
+TEST_P(M222001063, AHandBlinksAtTheLoadedShipUntilACurrentIsChosen) {
+    enterCurrents();
+    for (const char* current : {"Btn_YellowSea", "Btn_Kuroshio", "Btn_EastKorea"}) follow(current);
+    driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
+    const Ref<Frax_MarineCurrents> marine = driver.get<Frax_MarineCurrents>("Manager");
+    driver.wait(1.1f);
+    press("Btn_Fold");
+    driver.wait(1.1f);
+    EXPECT_FALSE(shown("ShipHint"));
+    press(formatText("Btn_Item_{0}", marine->answer_ItemNum));
+    std::set<String> poses;
+    for (int tick = 0; tick < 6; ++tick) {
+        ASSERT_TRUE(shown("ShipHint"));
+        EXPECT_NE(shown("Pose_0"), shown("Pose_1")) << "one pose at a time";
+        poses.insert(shown("Pose_0") ? "up" : "pressed");
+        const Ref<Camera> camera = Camera::main();
+        const Vec3 ship = camera->worldToScreen(driver.find("Map/Ship")->position());
+        const Vec3 hand = camera->worldToScreen(driver.find("ShipHint/Hand")->position());
+        EXPECT_LT(distance(Vec2(ship.x, ship.y), Vec2(hand.x, hand.y)), 4) << "the hand stands on the ship";
+        driver.wait(0.25f);
+    }
+    EXPECT_EQ(poses.size(), 2u) << "the hand blinks";
+    holdStill();
+    press("Btn_Leg_0");
+    EXPECT_FALSE(shown("ShipHint")) << "the hint goes with the choice";
 }
 
 /// The currents on the tablet, for the cases off the main path.
@@ -255,6 +321,239 @@ TEST_P(M222001063Currents, ATutorialVideoThatCannotOpenStillOffersTheStart) {
     driver.find("Tutorial")->show();
     driver.waitFor([&] { return shown("Btn_StartQuest"); }, "the start button", 5);
 }
+
+TEST_P(M222001063, DigsClamsOnTheBaredFlatEscapesBeforeTheTideAndReturnsToTheMenu) {
+    enterTidalFlat();
+    chooseDayAndHour(18, 3);
+    driver.waitFor([&] { return shown("Btn_Dig"); }, "the clam button at low water", 10);
+    EXPECT_NEAR(sea(), -36.29f, 0.01f) << "the flat lies bare";
+    EXPECT_FALSE(shown("Btn_Route"));
+
+    holdStill();
+    press("Btn_Dig");
+    EXPECT_FALSE(shown("TimeGauge"));
+    driver.waitFor([&] { return shown("Btn_DigStart"); }, "the digging tutorial", 5);
+    EXPECT_NEAR(driver.find("Player")->position().z, driver.find("DigPoint")->position().z, 0.01f);
+    holdStill();
+    press("Btn_DigStart");
+    EXPECT_TRUE(shown("Bucket"));
+    EXPECT_TRUE(shown("Clock"));
+    for (const char* clam : {"Clam_1", "Clam_4"}) press(clam);
+    EXPECT_EQ(driver.get<Text>("Count")->text(), "총 2개의 조개를 채취했습니다.");
+    // The same clam, picked again while it flies to the bucket, counts once.
+    press("Clam_4");
+    EXPECT_EQ(driver.get<Frax_ClamQuizManger>("Digging")->captureClamCount, 2);
+
+    driver.waitFor([&] { return shown("Btn_Island"); }, "the way to the island as the tide turns", 30);
+    driver.wait(2);
+    EXPECT_GT(sea(), -36.29f) << "the tide comes back";
+    const float risen = sea();
+    press("Btn_Island");
+    driver.waitFor([&] { return shown("Success"); }, "the success popup", 5);
+    EXPECT_NEAR(sea(), risen, 0.3f) << "the rising tide stops where it was";
+    EXPECT_FALSE(shown("Fail"));
+    EXPECT_FALSE(shown("Clock"));
+    EXPECT_EQ(read("Count"), "총 2개의 조개를 채취했습니다.");
+    EXPECT_NEAR(driver.find("Player")->position().z, driver.find("IslandPoint")->position().z, 0.01f);
+    driver.wait(12);
+    EXPECT_FALSE(shown("Fail")) << "the digging's own end moves no one a second time";
+    backToMenu("Btn_MenuSuccess");
+}
+
+TEST_P(M222001063, WalksTheRouteThatTheLowestWaterOpensAndReturnsToTheMenu) {
+    enterTidalFlat();
+    chooseDayAndHour(18, 4);
+    driver.waitFor([&] { return shown("Btn_Route"); }, "the route button", 12);
+    EXPECT_NEAR(sea(), -38.3f, 0.01f);
+    EXPECT_FALSE(shown("Btn_Dig")) << "the flat was bared an hour before; now the route counts";
+    holdStill();
+    press("Btn_Route");
+    EXPECT_FALSE(shown("DayPanel"));
+    driver.waitFor([&] { return shown("RouteEnd"); }, "the island after the walk", 15);
+    EXPECT_NEAR(driver.find("Player")->position().z, driver.find("Walk_5")->position().z, 0.01f);
+    EXPECT_FALSE(read("RouteEnd/Title").empty());
+    backToMenu("Btn_MenuRoute");
+}
+
+/// The tidal flat on the tablet, for the cases off the main path.
+class M222001063TidalFlat : public M222001063 {};
+
+TEST_P(M222001063TidalFlat, APupilWhoStaysOnTheFlatIsCarriedToTheIslandWithNothing) {
+    enterTidalFlat();
+    chooseDayAndHour(18, 3);
+    driver.waitFor([&] { return shown("Btn_Dig"); }, "the clam button", 10);
+    press("Btn_Dig");
+    driver.waitFor([&] { return shown("Btn_DigStart"); }, "the digging tutorial", 5);
+    press("Btn_DigStart");
+    press("Clam_0");
+    driver.waitFor([&] { return shown("Fail"); }, "the failure popup", 40);
+    EXPECT_FALSE(shown("Btn_Island"));
+    EXPECT_EQ(driver.text("Count"), "총 0개의 조개를 채취했습니다.");
+    driver.wait(4.5f);
+    EXPECT_NEAR(sea(), -34, 0.01f) << "the flood covers the flat";
+    press("Btn_Why");
+    EXPECT_TRUE(shown("Page_0"));
+    driver.waitFor([&] { return shown("Page_2") && !shown("Page_1"); }, "the last page", 16);
+    press("Btn_RestartFail");
+    driver.waitFor([&] { return shown("Btn_Begin"); }, "the tidal flat once more", 15);
+    EXPECT_NEAR(sea(), -31, 0.01f);
+}
+
+TEST_P(M222001063TidalFlat, TheSeaSkyAndSunFollowTheDayAndTheHour) {
+    enterTidalFlat();
+    const Ref<Frax_OceanManager> ocean = driver.get<Frax_OceanManager>("Ocean");
+    const Ref<Frax_MoveArrow> arrow = driver.get<Frax_MoveArrow>("Arrow");
+    const Ref<Frax_DayPanalManger> days = driver.get<Frax_DayPanalManger>("Day");
+    const auto settle = [&](int hour) {
+        driver.waitFor([&] { return ocean->nowHourNum == hour && !ocean->blendChange.isRunning(); },
+                       formatText("hour {0}", hour), 20);
+        driver.wait(1.6f);
+    };
+    // The arrow stays at the ends.
+    arrow->Button_LeftButton();
+    driver.wait(2);
+    EXPECT_EQ(arrow->arrowTrNum, 0);
+    EXPECT_EQ(ocean->nowHourNum, 0);
+    EXPECT_EQ(driver.find("TimeArrow")->position(), driver.find("Hour_0")->position());
+
+    // A second touch while the hour step runs is not a second step: the arrow and the sea keep one hour.
+    driver.tap("Btn_Later");
+    driver.tap("Btn_Later");
+    settle(1);
+    EXPECT_EQ(arrow->arrowTrNum, 1);
+    arrow->Button_LeftButton();
+    settle(0);
+
+    struct Case {
+        int day, hour;
+        float sea;
+        bool dig, route;
+        Color sun;
+    };
+    const Color night(0, 0, 0, 1), dusk(0.5f, 0.5f, 0.5f, 1), noon(1, 1, 1, 1);
+    const Case cases[] = {
+        {10, 8, -31, false, false, night},   // no tide on this day, but the sky and the sun go on
+        {5, 3, -31, false, false, noon},     // back over the bared flat and the route, the sea is up at 4
+        {5, 5, -31, false, false, noon},     // day 5 has its low water only when stepped back
+        {5, 4, -38.3f, false, true, noon},   // the lowest water opens the route
+        {18, 2, -38.3f, false, true, dusk},  // day 18 keeps the sea as it is when stepped back
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(formatText("day {0}, hour {1}", each.day, each.hour));
+        days->Btn_Day(each.day);
+        arrow->Button_Time(each.hour);
+        settle(each.hour);
+        EXPECT_NEAR(sea(), each.sea, 0.01f);
+        EXPECT_EQ(shown("Btn_Dig"), each.dig);
+        EXPECT_EQ(shown("Btn_Route"), each.route);
+        EXPECT_EQ(driver.get<Light>("Sun")->color, each.sun);
+        EXPECT_EQ(driver.find("TimeArrow")->position(), driver.find(formatText("Hour_{0}", each.hour))->position());
+    }
+    // Back at hour 2 the first sky is put back at its end: the picture with which the second begins.
+    EXPECT_EQ(Environment::current()->sky, Assets::find<Material>("SkyTide_0"));
+    EXPECT_EQ(Assets::find<Material>("SkyTide_0")->getFloat("_Blend"), 1);
+    arrow->Button_RightButton();
+    settle(3);
+    EXPECT_EQ(Environment::current()->sky, Assets::find<Material>("SkyTide_1"));
+    EXPECT_EQ(Assets::find<Material>("SkyTide_1")->getFloat("_Blend"), 0.5f);
+    EXPECT_NEAR(sea(), -36.29f, 0.01f) << "day 18 bares the flat from hour 3";
+    EXPECT_TRUE(shown("Btn_Dig"));
+    EXPECT_FALSE(shown("Btn_Route"));
+}
+
+TEST_P(M222001063TidalFlat, TheFlatsCreaturesMoveEachInItsOwnWay) {
+    enterTidalFlat();
+    for (const char* star : {"Star_0", "Star_1", "Star_2"}) {
+        const float turned = driver.find(star)->localRotation().eulerAngles().z;
+        EXPECT_NEAR(std::remainder(turned, 30.0f), 0, 0.01f) << star << " lies in one of twelve directions";
+    }
+    const Vec3 island = driver.find("Island")->position();
+    const auto flat = [](Vec3 point) { return Vec3(point.x, 0, point.z); };
+    const float gullRadius = distance(flat(driver.find("Gull")->position()), flat(island));
+    const Vec3 beam = driver.find("Beam")->forward();
+    driver.wait(3);
+    EXPECT_NEAR(distance(flat(driver.find("Gull")->position()), flat(island)), gullRadius, 0.01f) << "the gull circles";
+    EXPECT_GT(angleBetween(driver.find("Beam")->forward(), beam), 10) << "the lamp turns";
+    driver.wait(40);
+    EXPECT_LT(distance(driver.find("Crab")->position(), driver.find("Way_3")->position()), 0.01f)
+        << "the crab ends its walk at the last point";
+}
+
+/// The joystick look and the gaze ring, on a bench of their own.
+TEST(M222001063Look, AJoystickAtItsPivotCornerTurnsTheViewRightAndDown) {
+    Driver driver;
+    driver.scene(R"(
+- EventSystem: {EventSystem: {}}
+- View: {tag: MainCamera, Camera: {}}
+- UI:
+    Canvas: {}
+    children:
+      - Pad:
+          anchor: center
+          size: [200, 200]
+          pivot: [1, 0]
+          Image: {}
+          children:
+            - Knob: {anchor: center, size: [60, 60], Image: {}, raycastTarget: false}
+)");
+    const Ref<Node> pad = driver.find("Pad");
+    const Ref<Frax_JoysticEvent> joystick = pad->add<Frax_JoysticEvent>();
+    joystick->joystickKnobImage = driver.get<Image>("Knob");
+    joystick->bgImage = pad->get<Image>();
+    joystick->fromLowerRightPivot = true;
+    joystick->speed = 30;
+    Frax_JoysticEvent& lever = *joystick;
+    pad->getOrAdd<EventTrigger>()->up += {&lever, [&lever](Shared<PointerEvent>) { lever.LeverPosiReturn(); }};
+    driver.step();
+    const Vec3 rest = driver.find("Knob")->localPosition();
+    const Vec2 corner = pad->position().xy() + Vec2(-1, 1);
+    driver.holdAt(corner, 1);
+    const Vec3 turned = driver.find("View")->euler();
+    EXPECT_NEAR(turned.y, 30 * 0.707f, 2) << "right by the input's length at most";
+    EXPECT_NEAR(turned.x > 180 ? turned.x - 360 : turned.x, 30 * 0.707f, 2) << "down";
+    EXPECT_EQ(driver.find("Knob")->localPosition(), rest) << "the release brings the knob back";
+    driver.wait(1);
+    EXPECT_EQ(driver.find("View")->euler(), turned) << "and the view stops";
+}
+
+TEST(M222001063Look, TheGazeRingClicksAButtonWithinReachInUnscaledTime) {
+    Driver driver;
+    driver.scene(R"(
+- EventSystem: {EventSystem: {}}
+- View:
+    tag: MainCamera
+    Camera: {}
+    XRRotate: {isTracking: true, rotateTarget: ~, rotateTarget2: ~}
+    children:
+      - Overlay:
+          use: theme/camera_canvas
+          children:
+            - Ring: {anchor: center, size: [64, 64], box: clear, fill: Radial, fillAmount: 0, raycastTarget: false}
+- Near: {use: theme/world_canvas, position: [-3, 0, 10], children: [{Btn_Near: {use: theme/button, text: 가까이, collider: box, click: Btn_Near.hide}}]}
+- Far: {use: theme/world_canvas, position: [3, 0, 25], children: [{Btn_Far: {use: theme/button, text: 멀리, collider: box, click: Btn_Far.hide}}]}
+)",
+                 {"program_kit"});
+    driver.find("View")->add<Frax_RaycastHit>();
+    const Ref<VRCircle> ring = driver.find("Overlay")->add<VRCircle>();
+    ring->canvas_Gage = driver.get<Canvas>("Overlay");
+    ring->circleImage = driver.get<Image>("Ring");
+    driver.step();
+    Time::setScale(0.25f);
+    driver.gaze("Btn_Far");
+    driver.wait(3);
+    EXPECT_TRUE(driver.find("Btn_Far")->activeInHierarchy()) << "beyond 20 units nothing is gazed";
+    EXPECT_EQ(driver.get<Image>("Ring")->fillAmount(), 0);
+    driver.gaze("Btn_Near");
+    driver.wait(1.5f);
+    EXPECT_TRUE(driver.find("Btn_Near")->activeInHierarchy());
+    EXPECT_GT(driver.get<Image>("Ring")->fillAmount(), 0.6f) << "the ring fills whatever the time scale";
+    driver.wait(0.7f);
+    EXPECT_FALSE(driver.find("Btn_Near")->activeInHierarchy());
+    EXPECT_EQ(driver.get<Image>("Ring")->fillAmount(), 0);
+    Time::setScale(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, M222001063TidalFlat, testing::Values(false), [](const auto&) { return "OnTheScreen"; });
 
 INSTANTIATE_TEST_SUITE_P(, M222001063Currents, testing::Values(false), [](const auto&) { return "OnTheScreen"; });
 
