@@ -150,6 +150,19 @@ TEST(KitTouch, APinchFiresEachDirectionOnceAndRemembersTheLastAcrossPinches) {
     EXPECT_TRUE(trigger->isPrev01);
     EXPECT_FALSE(trigger->isPrev02);
     EXPECT_EQ(tally(driver), 11);
+
+    // A second finger that lands as the first lifts leaves one touch behind: the pinch ends, nothing is read past it.
+    InputFeed::press(3, {300, 300});
+    driver.step();
+    InputFeed::press(4, {900, 400});
+    InputFeed::release(3, {300, 300});
+    driver.step();
+    EXPECT_TRUE(trigger->isPrev01 && trigger->isPrev02);
+    driver.step();
+    EXPECT_FALSE(trigger->isPrev01 || trigger->isPrev02);
+    InputFeed::release(4, {900, 400});
+    driver.step();
+    EXPECT_EQ(tally(driver), 11);
 }
 
 }  // namespace vq::app::marker_kit
