@@ -11,7 +11,7 @@ public:
     Vec3 m_vec3Rotate;  ///< degrees added per step
 
     void OnClick() { step(); }
-    void SetEventDelta(float /*fDelta*/) { step(); }
+    void SetEventDelta([[maybe_unused]] float fDelta) { step(); }
     void InitRotate() { m_trsTarget->setLocalEuler(Vec3::zero); }
 
 private:
