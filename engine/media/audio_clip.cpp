@@ -59,6 +59,13 @@ std::function<Sound()> AudioClip::recipe() const {
     if (isMeasured_) return [bytes = source()] { return Sound::decode(bytes); };
     if (!text.empty()) return [text = std::string(text), seconds] { return speak(text, seconds); };
     if (music != Music::None) return [music = music, seconds] { return synthesise(music, seconds); };
+    if (tone > 0 && (!harmonics.empty() || !chord.empty() || loudness != 1 || decay != 0)) {
+        ToneShape shape{.harmonics = {harmonics.begin(), harmonics.end()},
+                        .chord = {chord.begin(), chord.end()},
+                        .loudness = loudness,
+                        .decay = decay};
+        return [tone = tone, seconds, shape] { return synthesiseTone(tone, seconds, shape); };
+    }
     if (tone > 0) return [tone = tone, seconds] { return synthesiseTone(tone, seconds); };
     return [effect = effect, seconds] { return synthesise(effect, seconds); };
 }

@@ -18,6 +18,10 @@ public:
     SoundEffect effect = SoundEffect::None;
     Music music = Music::None;
     float tone = 0;  ///< hertz
+    /// How a tone sounds; see `ToneShape`. Left alone, it is a plain sine wave.
+    List<float> harmonics, chord;
+    float loudness = 1;
+    float decay = 0;
 
     /// A clip of these samples (-1 to 1, channels interleaved, at `Sound::rate`).
     static Shared<AudioClip> fromSamples(const List<float>& samples, int channels = 1);
@@ -50,7 +54,7 @@ private:
     std::shared_ptr<LazySound> ownSamples_;
     mutable std::weak_ptr<LazySound> inUse_;
 
-    VQ_EXPOSE(AudioClip, text, effect, music, tone, length, setLength)
+    VQ_EXPOSE(AudioClip, text, effect, music, tone, harmonics, chord, loudness, decay, length, setLength)
 };
 
 }  // namespace vq

@@ -27,6 +27,21 @@ TEST(Sound, SurvivesAWavFileAndRejectsJunk) {
     EXPECT_THROW(Sound::measure({.bytes = std::make_shared<std::string>("no sound at all")}), MediaError);
 }
 
+TEST(Sound, AShapedToneKeepsItsPitchAndShowsItsTimbreLoudnessAndFading) {
+    const Sound plain = synthesiseTone(440, 0.5f);
+    const Sound rich = synthesiseTone(440, 1.5f, {.harmonics = {0.5f, 0.33f}});
+    const Sound soft = synthesiseTone(440, 0.5f, {.loudness = 0.3f});
+    const Sound struck = synthesiseTone(440, 0.5f, {.decay = 8});
+    const Sound chord = synthesiseTone(262, 0.5f, {.chord = {330, 392}, .loudness = 1.5f});
+    // The same period, another shape.
+    EXPECT_NEAR(rich.samples[Sound::rate + 400], rich.samples[400], 2);  // 440 whole cycles later
+    EXPECT_GT(std::abs(rich.samples[400] - plain.samples[400]), 500);    // past the first few milliseconds of rise
+    EXPECT_NEAR(peakOf(soft, 0, 0.5), peakOf(plain, 0, 0.5) * 0.3, 200);
+    EXPECT_LT(peakOf(struck, 0.4, 0.5), peakOf(struck, 0, 0.1) / 10);
+    EXPECT_GT(peakOf(chord, 0, 0.5), peakOf(plain, 0, 0.5));
+    EXPECT_LT(peakOf(chord, 0, 0.5), 32000);  // louder, and still unclipped
+}
+
 TEST(Sound, SpeechFillsItsCountedLengthAndEndsInTime) {
     for (const char* text : {"안녕하세요.", "용수철저울에 추를 매달면 용수철이 늘어납니다. 눈금을 읽어 볼까요?",
                              "1919년 3월 1일, 전국에서 만세 운동이 일어났습니다."}) {

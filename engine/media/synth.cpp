@@ -178,4 +178,29 @@ Sound synthesiseTone(float hertz, float seconds) {
     return sound;
 }
 
+Sound synthesiseTone(float hertz, float seconds, const ToneShape& shape) {
+    std::vector<float> pitches{hertz};
+    pitches.insert(pitches.end(), shape.chord.begin(), shape.chord.end());
+    std::vector<float> partials{1};
+    partials.insert(partials.end(), shape.harmonics.begin(), shape.harmonics.end());
+    double total = 0;
+    for (const float strength : partials) total += std::abs(strength);
+    total *= double(pitches.size());
+
+    Sound sound{.samples = std::vector<int16_t>(size_t(seconds * Sound::rate))};
+    const double level = 16384 * std::clamp(shape.loudness, 0.0f, 1.9f) / std::max(total, 1e-9);
+    for (size_t i = 0; i < sound.samples.size(); ++i) {
+        const double time = double(i) / Sound::rate;
+        double value = 0;
+        for (const float pitch : pitches) {
+            for (size_t k = 0; k < partials.size(); ++k)
+                value += partials[k] * std::sin(2 * std::numbers::pi * pitch * double(k + 1) * time);
+        }
+        // A few milliseconds of rise, so that a fading tone starts without a click.
+        const double envelope = std::min(1.0, time / 0.004) * std::exp(-double(shape.decay) * time);
+        sound.samples[i] = int16_t(std::clamp(value * level * envelope, -32767.0, 32767.0));
+    }
+    return sound;
+}
+
 }  // namespace vq

@@ -2,6 +2,7 @@
 
 #include "frameworks/marker_kit/markers/game_manager.h"
 #include "frameworks/marker_kit/tally_test.h"
+#include "frameworks/marker_kit/touch/pinch_trigger.h"
 #include "frameworks/marker_kit/touch/swipe_rotation.h"
 #include "tools/drive/driver.h"
 
@@ -119,6 +120,49 @@ TEST(KitTouch, TheGameManagerScalesRebuildsAndWrapsAtItsContents) {
     EXPECT_EQ(switcher->content->path(), "Marker_0/Fresh(Clone)");
     EXPECT_TRUE(switcher->control->activeInHierarchy());
     EXPECT_EQ(switcher->control->localScale(), Vec3::one);
+}
+
+TEST(KitTouch, APinchFiresEachDirectionOnceAndRemembersTheLastAcrossPinches) {
+    Driver driver;
+    loadWithTally(driver, R"(
+- Lens:
+    Animator:
+      Idle: {}
+      Open: {events: {0: Tally.NumberAddint(1)}}
+      Shut: {events: {0: Tally.NumberAddint(10)}}
+    AnimatorPinchTrigger: {anim: ., upTrigger: Open, downTrigger: Shut}
+)");
+    const auto trigger = driver.get<AnimatorPinchTrigger>();
+
+    driver.pinch(2);  // spread: up, once
+    EXPECT_EQ(tally(driver), 1);
+    EXPECT_TRUE(trigger->isScaleUp);
+    EXPECT_FALSE(trigger->isPrev01 || trigger->isPrev02);  // lifting ended the pinch
+
+    driver.pinch(1.5f);  // up again: nothing until a down
+    EXPECT_EQ(tally(driver), 1);
+    driver.pinch(0.5f);
+    EXPECT_EQ(tally(driver), 11);
+    EXPECT_FALSE(trigger->isScaleUp);
+
+    // One finger registers itself only.
+    driver.tapAt({200, 200});
+    EXPECT_TRUE(trigger->isPrev01);
+    EXPECT_FALSE(trigger->isPrev02);
+    EXPECT_EQ(tally(driver), 11);
+
+    // A second finger that lands as the first lifts leaves one touch behind: the pinch ends, nothing is read past it.
+    InputFeed::press(3, {300, 300});
+    driver.step();
+    InputFeed::press(4, {900, 400});
+    InputFeed::release(3, {300, 300});
+    driver.step();
+    EXPECT_TRUE(trigger->isPrev01 && trigger->isPrev02);
+    driver.step();
+    EXPECT_FALSE(trigger->isPrev01 || trigger->isPrev02);
+    InputFeed::release(4, {900, 400});
+    driver.step();
+    EXPECT_EQ(tally(driver), 11);
 }
 
 }  // namespace vq::app::marker_kit

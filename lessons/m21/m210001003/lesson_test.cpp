@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210001003/sound.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001003 {
+
+namespace {
+
+void openActivity(Driver& driver, const char* entry) {
+    driver.launch("m210001003");
+    driver.tap(entry);
+    driver.wait(0.3f);
+}
+
+String playing(Driver& driver) {
+    const auto sound = driver.get<AudioSource>("Sound");
+    return sound->isPlaying() && sound->clip() ? sound->clip()->name() : String();
+}
+
+List<Vec3> trace(Driver& driver) { return driver.get<LineRenderer>("Trace")->points; }
+
+/// The trace's height, how often it crosses its axis, and how peaked it is against its mean height.
+float height(const List<Vec3>& points) {
+    float most = 0;
+    for (const Vec3& point : points) most = std::max(most, std::abs(point.y));
+    return most;
+}
+int crossings(const List<Vec3>& points) {
+    int count = 0;
+    for (int i = 1; i < points.size(); ++i) count += (points[i - 1].y < 0) != (points[i].y < 0);
+    return count;
+}
+float peakiness(const List<Vec3>& points) {
+    float sum = 0;
+    for (const Vec3& point : points) sum += std::abs(point.y);
+    return height(points) / (sum / float(points.size()));
+}
+
+}  // namespace
+
+TEST(M210001003, TheStationsShowLoudnessPitchAndTimbreOnTheLiveTrace) {
+    Driver driver;
+    openActivity(driver, "소리 내어 보기");
+
+    // Loudness: a strong stroke draws a taller trace than a soft one; the buttons come back when the wave ends.
+    driver.tap("세게 치기");
+    EXPECT_FALSE(driver.isVisible("Btn_Strong") || driver.isVisible("Btn_Soft"));
+    EXPECT_EQ(playing(driver), "DrumStrong");
+    driver.wait(0.3f);
+    const float strong = height(trace(driver));
+    driver.wait(2.2f);
+    EXPECT_TRUE(driver.isVisible("Btn_Soft"));
+    driver.tap("약하게 치기");
+    driver.wait(0.3f);
+    EXPECT_GT(strong, 3 * height(trace(driver)));
+
+    // Pitch: la crosses the axis about 1.5 times as often as re; the bells take no touch while one rings.
+    driver.tap("Tab_Bell");
+    driver.tap("Bell_Re");
+    driver.wait(0.3f);
+    const int re = crossings(trace(driver));
+    EXPECT_TRUE(driver.isVisible("ReWave"));
+    EXPECT_FALSE(driver.get<Collider>("Bell_La")->enabled());
+    driver.tapAt(driver.find("Bell_La")->position().xy());
+    EXPECT_EQ(playing(driver), "BellRe");
+    driver.wait(1.6f);
+    EXPECT_TRUE(driver.get<Collider>("Bell_La")->enabled());
+    driver.tap("Bell_La");
+    driver.wait(0.3f);
+    EXPECT_NEAR(float(crossings(trace(driver))) / float(re), 440 / 293.7f, 0.2f);
+    EXPECT_TRUE(driver.isVisible("LaWave"));
+    EXPECT_FALSE(driver.isVisible("ReWave"));
+
+    // Timbre: the same pitch, another shape of wave; the buttons wait for both animations.
+    driver.tap("Tab_Shape");
+    driver.tap("피아노");
+    driver.wait(0.3f);
+    const List<Vec3> piano = trace(driver);
+    EXPECT_FALSE(driver.isVisible("Btn_Shape_1"));
+    driver.wait(1.4f);
+    driver.tap("바이올린");
+    driver.wait(0.3f);
+    EXPECT_EQ(playing(driver), "ShapeViolin");
+    EXPECT_TRUE(driver.isVisible("ShapeView_1"));
+    EXPECT_FALSE(driver.isVisible("ShapeView_0"));
+    const List<Vec3> violin = trace(driver);
+    EXPECT_NEAR(crossings(violin), crossings(piano), 6);  // the same pitch
+    EXPECT_GT(std::abs(peakiness(violin) - peakiness(piano)), 0.1f);
+    driver.wait(1.4f);
+    EXPECT_TRUE(driver.isVisible("Btn_Shape_0"));
+}
+
+TEST(M210001003, TheDeskWritesNotesPlaysThemBackAndErasesFromTheRight) {
+    Driver driver;
+    openActivity(driver, "소리 내어 보기");
+    driver.tap("Tab_Desk");
+    const auto staff = driver.get<Note_m210001003>();
+
+    // An empty staff plays nothing, but the wave display opens.
+    driver.tap("▶ 연주하기");
+    EXPECT_TRUE(driver.isVisible("WavePadGroup"));
+    EXPECT_TRUE(driver.isVisible("Btn_ComposePlay"));
+
+    // A note, a rest and a note: the first ends as a last note, the rest is a second of silence.
+    for (const char* key : {"Key_0", "Key_Rest", "Key_7"}) driver.tap(key);
+    EXPECT_EQ(staff->NoteValues[1], 16);
+    EXPECT_TRUE(driver.isVisible("NoteImg_2"));
+    EXPECT_TRUE(driver.isVisible("Cursor_3"));
+    driver.wait(1.3f);
+    driver.tap("▶ 연주하기");
+    EXPECT_TRUE(driver.isVisible("ComposeBlock"));
+    EXPECT_EQ(playing(driver), "Scale_0");
+    EXPECT_TRUE(driver.find("ScaleWave_0")->active());
+    driver.wait(1.4f);  // into the rest
+    EXPECT_EQ(playing(driver), "");
+    driver.wait(1);
+    EXPECT_EQ(playing(driver), "Scale_7");
+    EXPECT_TRUE(driver.get<Animator>("WavePadGroup")->state(0).isName("PlayLast"));
+    driver.wait(1.3f);
+    EXPECT_TRUE(driver.isVisible("Btn_ComposePlay"));
+    EXPECT_FALSE(driver.isVisible("ComposeBlock") || driver.isVisible("WavePadGroup"));
+
+    // A full staff takes no more notes until one is erased; erasing takes the last note first.
+    for (int i = 0; i < 5; ++i) driver.tap("Key_3");
+    EXPECT_TRUE(driver.isVisible("WriteBlock"));
+    driver.tap("지우기");
+    EXPECT_EQ(staff->NoteValues[7], -1);
+    EXPECT_EQ(staff->NoteValues[6], 3);
+    EXPECT_FALSE(driver.isVisible("WriteBlock"));
+    driver.tap("Key_15");
+    EXPECT_EQ(staff->NoteValues[7], 15);
+    driver.tap("모두 지우기");
+    EXPECT_EQ(staff->NoteValues[0], -1);
+    EXPECT_TRUE(driver.isVisible("Cursor_0"));
+
+    driver.tap("처음으로");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M210001003, TheCardPagesPlayEachInstrumentAndTheEnsemble) {
+    Driver driver;
+    openActivity(driver, "악기 카드로 합주하기");
+    driver.marker("InstrumentCard");
+    driver.wait(0.5f);
+    const auto manager = driver.get<Manager2_m210001003>();
+    EXPECT_FALSE(driver.isVisible("Btn_Prev"));
+
+    // The strong stroke frames its shorter, taller trace with the camera moved.
+    driver.tap("Btn_DrumStrong");
+    driver.wait(0.4f);
+    EXPECT_EQ(playing(driver), "DrumStrong");
+    EXPECT_TRUE(driver.isVisible("DynamicWave"));
+    EXPECT_LT(distance(driver.find("WaveCamera")->localPosition(), Vec3(2.56f, 0, -6)), 1e-4f);
+
+    // The compare popup hides the live wave.
+    driver.tap("파형 비교");
+    EXPECT_TRUE(driver.isVisible("Compare_0"));
+    EXPECT_FALSE(driver.isVisible("DynamicWave"));
+    driver.tap("Btn_CompareClose_0");
+
+    driver.tap("다음 악기 ▶");
+    EXPECT_TRUE(driver.isVisible("Btn_Prev"));
+    driver.tap("Btn_PianoHigh");
+    EXPECT_EQ(playing(driver), "PianoKey_6");
+    EXPECT_EQ(driver.find("WaveCamera")->localPosition(), Vec3(5.12f, 0, -6));
+    driver.tap("다음 악기 ▶");
+    driver.tap("ViolinKey_9");
+    EXPECT_EQ(playing(driver), "ViolinKey_9");
+    driver.wait(0.1f);
+    EXPECT_TRUE(driver.get<Animator>("Violin3D")->state().isName("Play3"));
+
+    driver.tap("다음 악기 ▶");
+    EXPECT_FALSE(driver.isVisible("Btn_Next"));
+    driver.tap("▶ 함께 연주");  // nothing chosen: nothing plays and the compare button stays usable
+    EXPECT_EQ(playing(driver), "");
+    EXPECT_FALSE(driver.isVisible("CompareButtonDim"));
+    driver.tap("Btn_ClickEnsembleDrum");
+    driver.tap("Btn_ClickEnsemblePiano");
+    driver.tap("Btn_ClickEnsemblePiano");  // twice: off again
+    driver.tap("Btn_ClickEnsembleViolin");
+    driver.tap("▶ 함께 연주");
+    EXPECT_EQ(playing(driver), "Ensemble_VD");
+    EXPECT_TRUE(driver.isVisible("CompareButtonDim"));
+    EXPECT_FALSE(driver.isVisible("PianoEffect"));
+    driver.tap("Btn_ClickEnsemblePiano");  // refused while it plays
+    EXPECT_FALSE(driver.isVisible("Mark_Piano"));
+    driver.wait(4.2f);  // the recording ends, and the ensemble with it
+    EXPECT_FALSE(driver.isVisible("CompareButtonDim"));
+    EXPECT_TRUE(driver.get<Animator>("EnsembleViolin")->state().isName("Idle"));
+
+    // A page change while a compare popup is open lets the live wave show again.
+    manager->ShowComparePopup();
+    manager->ClickPrevPage();
+    driver.tap("ViolinKey_2");
+    driver.wait(0.1f);
+    EXPECT_TRUE(driver.isVisible("DynamicWave"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m210001003

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210001006/temperature.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001006 {
+
+namespace {
+
+void start(Driver& driver) {
+    driver.launch("m210001006");
+    driver.tap("시작하기");
+    driver.marker("AirFlask");
+    driver.wait(1.2f);
+}
+
+Vec2 onScreen(Driver& driver, const char* name) { return driver.find(name)->position().xy(); }
+
+}  // namespace
+
+TEST(M210001006, EachStepMovesTheMercuryTheDialAndTheParticlesAndLabelsTheTemperature) {
+    Driver driver;
+    start(driver);
+    const auto manager = driver.get<m210001006_ContentManager>();
+    EXPECT_TRUE(driver.isVisible("Value_20"));
+    EXPECT_FALSE(driver.isVisible("Value_40"));
+    EXPECT_NEAR(driver.find("Mercury")->localScale().y, 0.3f, 1e-4f);
+
+    // The hint blinks until the temperature is first raised.
+    const auto hint = driver.get<Text>("BlinkHint");
+    const bool before = hint->enabled();
+    driver.wait(0.6f);
+    EXPECT_NE(hint->enabled(), before);
+
+    driver.tap("Btn_Down");  // already the lowest
+    EXPECT_EQ(manager->temperature, Temperature::t20);
+
+    driver.tap("Btn_Up");
+    EXPECT_EQ(manager->temperature, Temperature::t40);
+    EXPECT_FALSE(driver.get<Collider2D>("Btn_Up")->enabled());
+    driver.tapAt(onScreen(driver, "Btn_Up"));  // ignored while the mercury moves
+    EXPECT_EQ(manager->temperature, Temperature::t40);
+    driver.wait(1.2f);
+    EXPECT_TRUE(driver.get<Collider2D>("Btn_Up")->enabled());
+    EXPECT_NEAR(driver.find("Mercury")->localScale().y, 0.5f, 1e-4f);
+    EXPECT_LT(angleBetween(driver.find("Dial")->rotation(), driver.find("Greed_40")->rotation()), 0.5f);
+    EXPECT_EQ(driver.get<Animator>("AirParticles")->state().name, "Air_40");
+    EXPECT_TRUE(driver.isVisible("Value_20") && driver.isVisible("Value_40"));  // labels stay
+    EXPECT_FALSE(hint->enabled());
+    EXPECT_FALSE(driver.isVisible("Btn_Graph"));
+
+    for (int step = 0; step < 2; ++step) {
+        driver.tap("Btn_Up");
+        driver.wait(1.2f);
+    }
+    EXPECT_EQ(manager->temperature, Temperature::t80);
+    EXPECT_NEAR(driver.find("Balloon")->localScale().x, 1.2f, 0.01f);
+    EXPECT_TRUE(driver.isVisible("Value_80"));
+    driver.tap("Btn_Up");  // already the highest
+    EXPECT_EQ(manager->temperature, Temperature::t80);
+
+    driver.tap("그래프 보기");
+    EXPECT_TRUE(driver.isVisible("GraphPicture"));
+    driver.tap("Btn_GraphClose");
+
+    // The explanation follows the temperature, with its narration; a step closes it.
+    driver.tap("설명 보기");
+    EXPECT_EQ(driver.text("ExplainText"),
+              "80 °C: 입자 운동이 가장 활발해요. 입자 사이의 거리가 멀어져 기체의 부피가 가장 커졌어요.");
+    EXPECT_TRUE(driver.get<AudioSource>("Narr_80")->isPlaying());
+    driver.tapAt(onScreen(driver, "Btn_Down"));  // the legacy buttons answer under the popup
+    driver.wait(1.2f);
+    EXPECT_EQ(manager->temperature, Temperature::t60);
+    EXPECT_FALSE(driver.isVisible("ExplainPopup"));
+    driver.tap("설명 보기");
+    EXPECT_TRUE(driver.text("ExplainText").starts_with("60 °C"));
+    driver.tap("닫기");
+    EXPECT_FALSE(driver.get<AudioSource>("Narr_60")->isPlaying());
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M210001006, TheVideoPlaysPausesStopsAndSaysWhenItHasEnded) {
+    Driver driver;
+    start(driver);
+    driver.tap("입자 운동 영상");
+    const auto player = driver.get<VideoPlayer>("VideoPopup");
+    driver.tap("Btn_Play");
+    driver.wait(1);
+    EXPECT_TRUE(player->isPlaying());
+    driver.tap("Btn_Pause");
+    EXPECT_TRUE(player->isPaused());
+    driver.tap("Btn_Play");
+    driver.wait(6);
+    EXPECT_TRUE(driver.isVisible("VideoEnded"));
+    driver.tap("Btn_Play");
+    EXPECT_FALSE(driver.isVisible("VideoEnded"));
+    driver.tap("Btn_Stop");
+    EXPECT_FALSE(player->isPlaying());
+    driver.tap("Btn_VideoClose");
+    EXPECT_FALSE(driver.isVisible("VideoPopup"));
+}
+
+}  // namespace vq::app::m210001006

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210001013/earth_system.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001013 {
+
+TEST(M210001013, TheSummaryComesOnceEverySphereWasOpenedAndThePopupsAreClosed) {
+    Driver driver;
+    driver.launch("m210001013");
+    driver.tap("시작하기");
+    driver.marker("EarthSystemCard");
+    driver.wait(0.5f);
+
+    for (int i = 0; i < 5; ++i) {
+        driver.tap(formatText("Btn_Sphere_{0}", i));
+        EXPECT_TRUE(driver.isVisible(formatText("Popup_{0}", i)));
+        EXPECT_TRUE(driver.find(formatText("Check_{0}", i))->active());
+        if (i < 4) driver.tap(formatText("Btn_Close_{0}", i));
+        driver.step();
+        EXPECT_FALSE(driver.isVisible("Finish")) << i;  // the last popup is still open
+    }
+    driver.tap("Btn_Close_4");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("Finish"));
+    EXPECT_TRUE(driver.get<AudioSource>("DoneSound")->isPlaying());
+    driver.tap("확인");
+
+    // Once per enabling: opening and closing again brings no second summary.
+    driver.tap("Btn_Sphere_0");
+    driver.tap("Btn_Close_0");
+    driver.step();
+    EXPECT_FALSE(driver.isVisible("Finish"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m210001013

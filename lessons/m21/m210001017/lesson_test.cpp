@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210001017/moon.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001017 {
+
+namespace {
+
+float moonDistanceTo(Driver& driver, const char* place) {
+    return distance(driver.find("Moon")->position(), driver.find(place)->position());
+}
+
+}  // namespace
+
+TEST(M210001017, TheGazeNamesWhatItRestsOnAndTurnsTheMoon) {
+    Driver driver;
+    driver.launch("m210001017");
+    driver.tap("시작하기");
+    driver.holdStill(6);  // nothing to choose on the resting line of sight
+
+    // A check point shows its name while looked at, and gives it back half a second after.
+    driver.gaze("Earth");
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("EarthTag"));
+    EXPECT_FALSE(driver.isVisible("Guide"));
+    driver.gaze("Sun");
+    driver.wait(0.7f);
+    EXPECT_FALSE(driver.isVisible("EarthTag"));
+    EXPECT_TRUE(driver.isVisible("Guide"));
+
+    // Each place of the orbit names its phase; two touch steps bring the Moon to the first quarter.
+    driver.gaze("Phase_2");
+    driver.wait(0.2f);
+    EXPECT_EQ(driver.text("PhaseTag_2"), "상현달");
+    driver.tap("45° 움직이기");
+    driver.tap("45° 움직이기");
+    EXPECT_LT(moonDistanceTo(driver, "Phase_2"), 0.01f);
+    driver.tap("Btn_Reset");
+    EXPECT_LT(moonDistanceTo(driver, "Phase_0"), 0.01f);
+
+    // The gaze button turns the Moon on every frame of the dwell, and once more at the click.
+    const Vec3 before = driver.find("Moon")->position();
+    driver.gaze("Btn_MoveMoon");
+    driver.wait(0.5f);
+    const float turned = distance(before, driver.find("Moon")->position());
+    EXPECT_GT(turned, 0.3f);
+    driver.gaze("Btn_ResetMoon");
+    driver.wait(1.7f);
+    EXPECT_LT(moonDistanceTo(driver, "Phase_0"), 0.01f);
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m210001017

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210001018/layers.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001018 {
+
+namespace {
+
+void slide(Driver& driver, int layer, float share) {
+    const String bar = formatText("DepthBar_{0}", layer);
+    const float width = driver.find(bar)->get<UiRect>()->width();
+    driver.stroke(bar + "/Handle Slide Area/Handle", {Vec2(share * width, 0)});
+}
+
+}  // namespace
+
+TEST(M210001018, EachBarPullsItsLayerForwardAndTheResetPutsThemAllBack) {
+    Driver driver;
+    driver.launch("m210001018");
+    driver.tap("시작하기");
+    driver.marker("EarthLayersCard");
+    driver.wait(0.5f);
+    const Vec3 mantleStart = driver.find("Disc_1")->localPosition();
+
+    // One bar at a time.
+    driver.tap("맨틀");
+    EXPECT_TRUE(driver.isVisible("Slide_1"));
+    driver.tap("외핵");
+    EXPECT_TRUE(driver.isVisible("Slide_2"));
+    EXPECT_FALSE(driver.isVisible("Slide_1"));
+
+    slide(driver, 2, 0.5f);
+    const float value = driver.get<Scrollbar>("DepthBar_2")->value();
+    EXPECT_GT(value, 0.2f);
+    EXPECT_NEAR(driver.find("Disc_2")->localPosition().z, value * (-0.12f - 2 * 0.1f), 1e-4f);
+    driver.tap("맨틀");
+    slide(driver, 1, 1);
+    EXPECT_LT(driver.find("Disc_1")->localPosition().z, -0.1f);
+
+    // Back: every bar at 0 and every layer where it started in its own place, although the layers stand apart.
+    driver.tap("되돌리기");
+    EXPECT_EQ(driver.get<Scrollbar>("DepthBar_2")->value(), 0);
+    EXPECT_EQ(driver.find("Disc_1")->localPosition(), mantleStart);
+    driver.step();
+    EXPECT_EQ(driver.find("Disc_2")->localPosition().z, 0);
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m210001018

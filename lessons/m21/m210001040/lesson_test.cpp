@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210001040/panels.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001040 {
+
+namespace {
+
+void start(Driver& driver) {
+    driver.launch("m210001040");
+    driver.tap("시작하기");
+    driver.marker("RockCard");
+    driver.wait(0.5f);
+}
+
+Vec3 at(Driver& driver, const char* panel) { return driver.find(panel)->localPosition(); }
+float size(Driver& driver, const char* panel) { return driver.find(panel)->localScale().x; }
+
+}  // namespace
+
+TEST(M210001040, AFourPanelGroupEnlargesOneAndPushesItsPartner) {
+    Driver driver;
+    start(driver);
+    const Vec3 first = at(driver, "Mineral_0"), second = at(driver, "Mineral_1");
+
+    driver.tap("Mineral_1");
+    EXPECT_FLOAT_EQ(size(driver, "Mineral_1"), 1.4f);
+    EXPECT_EQ(at(driver, "Mineral_0"), Vec3(-2253, first.y, 686));
+
+    driver.tap("Mineral_2");  // the enlargement moves over, and the old partner comes back
+    EXPECT_FLOAT_EQ(size(driver, "Mineral_1"), 1);
+    EXPECT_FLOAT_EQ(size(driver, "Mineral_2"), 1.4f);
+    EXPECT_EQ(at(driver, "Mineral_0"), first);
+    EXPECT_EQ(at(driver, "Mineral_3").x, 2253);
+
+    driver.tap("Mineral_2");  // the same panel again: all back
+    EXPECT_FLOAT_EQ(size(driver, "Mineral_2"), 1);
+    EXPECT_EQ(at(driver, "Mineral_3").z, 0);
+
+    driver.tap("Mineral_0");  // an inner partner steps back only
+    EXPECT_EQ(at(driver, "Mineral_1"), Vec3(second.x, second.y, 686));
+}
+
+TEST(M210001040, ATwoPanelGroupOnlyEnlargesAndSwitchingOffPutsItBack) {
+    Driver driver;
+    start(driver);
+    driver.tap("화강암과 현무암");
+    driver.tap("Rock_1");
+    EXPECT_FLOAT_EQ(size(driver, "Rock_1"), 1.4f);
+    driver.tap("Rock_0");
+    EXPECT_FLOAT_EQ(size(driver, "Rock_0"), 1.4f);
+    EXPECT_FLOAT_EQ(size(driver, "Rock_1"), 1);
+    EXPECT_EQ(at(driver, "Rock_1").z, 0);
+
+    // Away and back: at rest, and the first touch on the panel that was enlarged only resets.
+    driver.tap("광물 네 가지");
+    driver.tap("화강암과 현무암");
+    EXPECT_FLOAT_EQ(size(driver, "Rock_0"), 1);
+    driver.tap("Rock_0");
+    EXPECT_FLOAT_EQ(size(driver, "Rock_0"), 1);
+    driver.tap("Rock_0");
+    EXPECT_FLOAT_EQ(size(driver, "Rock_0"), 1.4f);
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m210001040

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210002007/time_difference.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210002007 {
+
+namespace {
+
+/// Launches at that moment, lays the map and opens an activity.
+void open(Driver& driver, DateTime moment, const char* activity) {
+    DateTime::simulate(moment);
+    driver.launch("m210002007");
+    driver.tap("시작하기");
+    driver.marker("WorldMap");
+    driver.wait(0.5f);
+    driver.tap(activity);
+    driver.wait(0.5f);
+}
+
+/// "MM.DD 오전 hh:mm", as the clock's labels read even under the popup.
+String clock(Driver& driver, const char* side) {
+    const auto part = [&](const char* name) { return driver.get<Text>(String(side) + "/" + name)->text(); };
+    return formatText("{0}.{1} {2} {3}:{4}", part("Date/Month"), part("Date/Day"), part("Time/AmPm"), part("Time/Hour"),
+                      part("Time/Min"));
+}
+
+Vec2 onScreen(Driver& driver, int point) {
+    return Camera::main()->worldToScreen(driver.find(formatText("TracePoint_{0}", point))->position()).xy();
+}
+
+}  // namespace
+
+TEST(M210002007, TheRightClockShowsTheSameMomentInTheChosenCity) {
+    Driver driver;
+    open(driver, {2026, 3, 1, 2, 15, 0}, "세계 시각 비교하기");
+    EXPECT_EQ(clock(driver, "LeftClock"), "03.01 오전 02:15");
+
+    // From Seoul: the city's own difference, across midnight and the month's end where it must.
+    for (const auto& [city, right, difference] : {
+             std::tuple{"시드니", "03.01 오전 03:15", "01:00"},
+             std::tuple{"런던", "02.28 오후 05:15", "-09:00"},
+             std::tuple{"벵갈루루", "02.28 오후 10:45", "-03:30"},
+             std::tuple{"샌프란시스코", "02.28 오전 09:15", "-17:00"},
+             std::tuple{"나이로비", "02.28 오후 08:15", "-06:00"},
+             std::tuple{"리우데자네이루", "02.28 오후 02:15", "-12:00"},
+             std::tuple{"서울", "03.01 오전 02:15", "00:00"},
+         }) {
+        driver.tap(city);
+        EXPECT_EQ(driver.text("RightClock/Caption"), String(city) + "의 시각");
+        EXPECT_EQ(clock(driver, "RightClock"), right) << city;
+        EXPECT_EQ(driver.text("CenterTime"), difference) << city;
+    }
+
+    // Any other current city counts as London: Seoul is then 9 hours ahead.
+    driver.tap("런던 기준");
+    EXPECT_EQ(driver.text("CurrentName"), "런던의 시각");
+    EXPECT_EQ(clock(driver, "LeftClock"), "03.01 오전 02:15");
+    EXPECT_EQ(clock(driver, "RightClock"), "03.01 오전 11:15");
+    EXPECT_EQ(driver.text("CenterTime"), "09:00");
+
+    // Spreading two fingers brings up the time zones, pinching puts them away.
+    EXPECT_FALSE(driver.isVisible("Zones"));
+    driver.pinch(2);
+    driver.wait(0.6f);
+    EXPECT_TRUE(driver.isVisible("Zones"));
+    driver.pinch(0.5f);
+    driver.wait(0.6f);
+    EXPECT_FALSE(driver.isVisible("Zones"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M210002007, TheWheelsSetTheLeftClockAndNoonStaysTwelve) {
+    Driver driver;
+    open(driver, {2026, 3, 1, 10, 0, 0}, "세계 시각 비교하기");
+    driver.tap("벵갈루루");
+    EXPECT_EQ(clock(driver, "RightClock"), "03.01 오전 06:30");
+
+    driver.tap("시각 바꾸기");
+    EXPECT_EQ(driver.text("PopupDate"), "2026.03.01");
+    EXPECT_TRUE(driver.isVisible("Note12"));
+    // Two rows up on the hour wheel and one on the morning/afternoon wheel: afternoon 12 is noon.
+    driver.stroke("WheelHour", {Vec2(0, 2 * 78)});
+    driver.stroke("WheelAmPm", {Vec2(0, 78)});
+    driver.wait(0.5f);
+    EXPECT_EQ(clock(driver, "LeftClock"), "03.01 오후 12:00");
+    EXPECT_EQ(clock(driver, "RightClock"), "03.01 오전 08:30");
+    driver.tap("확인");
+    EXPECT_FALSE(driver.isVisible("TimePopup"));
+}
+
+TEST(M210002007, TheDateLineIsTracedPointByPointInOrder) {
+    Driver driver;
+    open(driver, {2026, 3, 1, 10, 0, 0}, "날짜 변경선 그리기");
+    EXPECT_TRUE(driver.isVisible("TouchHint"));
+    const auto tracer = driver.get<lineCtrl_m210002007>();
+
+    // A later point does nothing before its turn.
+    driver.tapAt(onScreen(driver, 4));
+    EXPECT_EQ(tracer->iStart, 0);
+    EXPECT_TRUE(driver.isVisible("TouchHint"));
+
+    std::vector<std::pair<Vec2, float>> firstFour;
+    for (int i = 1; i <= 3; ++i) firstFour.emplace_back(onScreen(driver, i), 0.1f);
+    driver.dragViaPoints("TracePoint_0", firstFour);
+    EXPECT_EQ(tracer->iStart, 4);
+    EXPECT_FALSE(driver.isVisible("TouchHint"));
+    EXPECT_TRUE(driver.isVisible("TraceText1"));
+    EXPECT_FALSE(driver.isVisible("TraceText2"));
+    EXPECT_FALSE(driver.isVisible("TraceDone"));
+
+    std::vector<std::pair<Vec2, float>> rest;
+    for (int i = 5; i < 16; ++i) rest.emplace_back(onScreen(driver, i), 0.1f);
+    driver.dragViaPoints("TracePoint_4", rest);
+    EXPECT_TRUE(driver.isVisible("TraceText2"));
+    EXPECT_TRUE(driver.isVisible("TraceDone"));
+    const auto line = driver.get<LineRenderer>("TraceLine");
+    ASSERT_EQ(line->pointCount(), 16);
+    EXPECT_LT(distance(line->points[9], driver.find("TracePoint_9")->position()), 1e-4f);
+
+    // Back in the menu and in again, the tracing starts over.
+    driver.tap("메뉴로");
+    driver.tap("날짜 변경선 그리기");
+    EXPECT_EQ(tracer->iStart, 0);
+    EXPECT_FALSE(driver.isVisible("TraceDone"));
+    EXPECT_EQ(line->pointCount(), 0);
+}
+
+}  // namespace vq::app::m210002007

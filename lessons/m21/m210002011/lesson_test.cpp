@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210002011/time_slider.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210002011 {
+
+TEST(M210002011, TheAnimationDrivesTheTimeBarAndEndsWithTheFinishedCave) {
+    Driver driver;
+    driver.launch("m210002011");
+    driver.tap("시작하기");
+    driver.marker("KarstCard");
+    driver.wait(0.5f);
+    const auto bar = driver.get<Slider>("TimeBar");
+    EXPECT_EQ(bar->value(), 0);
+
+    driver.tap("▶ 시간 흐르게 하기");
+    driver.wait(5);
+    EXPECT_NEAR(bar->value(), 0.5f, 0.03f);
+    EXPECT_EQ(driver.text("Caption"), "천장에서 떨어지는 물방울 속 석회 성분이 굳어 종유석이 자라요.");
+    driver.drag("TimeBar/Handle Slide Area/Handle", "Btn_Exit");  // the animation holds the bar, not the finger
+    EXPECT_GT(bar->value(), 0.5f);
+    EXPECT_LT(bar->value(), 0.8f);
+    EXPECT_FALSE(driver.isVisible("Result"));
+
+    driver.wait(10.05f - 12 * driver.find("Karst")->get<Animator>()->state().normalizedTime);  // the time span ends
+    EXPECT_EQ(bar->value(), 1);
+    EXPECT_EQ(driver.text("TimeLabel"), "약 10만 년");
+    EXPECT_FALSE(driver.get<AudioSource>("DripSound")->isPlaying());
+    EXPECT_FALSE(driver.isVisible("Result"));
+    driver.wait(2.1f);  // and the animation
+    EXPECT_TRUE(driver.isVisible("Result"));
+    EXPECT_TRUE(driver.isVisible("Label_Column"));
+    EXPECT_NEAR(driver.find("Stalactite_2")->localScale().y + driver.find("Stalagmite_2")->localScale().y, 3.2f, 0.01f);
+
+    driver.tap("다시 보기");
+    driver.wait(1);
+    EXPECT_LT(bar->value(), 0.15f);
+    EXPECT_FALSE(driver.isVisible("Result"));
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m210002011
