@@ -1,0 +1,301 @@
+#pragma once
+
+#include "frameworks/manager_kit/gaze.h"
+#include "frameworks/manager_kit/media.h"
+
+namespace vq::app::m212001053 {
+
+using namespace manager_kit;
+
+inline constexpr const char* upScene = "m212001053_#04.Main_Up";
+inline constexpr const char* downScene = "m212001053_#03.Main_Down";
+inline constexpr const char* selectScene = "m212001053_#02.ContentSelect";
+
+/// A scene manager whose steps are counted by `phase` and whose cover fades over the lesson's fade time.
+class FadingSceneManager : public Frax_SceneManager {
+public:
+    Ref<Image> _fadeIMG;
+    int phase = 0;
+
+    void Set_Fade(float _endValue, Callback<> _callback) override;
+
+protected:
+    Callback<> nextPhase() {
+        return Callback<>(Owner(this), [this] { Next_Phase(); });
+    }
+    Routine nextPhaseAfter(float seconds);
+    static Ref<Frax_Manager_Program> program() { return Frax_Manager_Program::Inn(); }
+
+    VQ_EXPOSE(FadingSceneManager, _fadeIMG)
+};
+
+/// Pops a button in (to full size, then a small punch) or out (a punch, then to nothing) in 0.3 s.
+void popButton(Ref<Node> target, bool isPop);
+/// Switches the first `count` children of `group` on or off one by one over `time` seconds.
+Routine switchMolecules(Ref<Node> group, float time, int count, bool isOn);
+
+/// The loading scene: loads what waits behind it.
+class Frax_Manager_Middle : public Component {
+    void start() override { Frax_Manager_Program::Inn()->Load_Scene(""); }
+
+    VQ_EXPOSE(Frax_Manager_Middle)
+};
+
+/// The chapter choice: an intro once a run, the chapters popping in, and the end popup once both are done.
+class Frax_Manager_SceneSelect : public FadingSceneManager {
+public:
+    List<Ref<InteractOBJ>> chapters;
+    Ref<Node> startPopup;
+    Ref<Node> endPopup;
+
+    void Next_Phase() override;
+    void Func_PopButton(Ref<Node> _transform, bool _isPop) { popButton(_transform, _isPop); }
+    void Func_SelectChapter(String _sceneName);
+    void Set_DataReset();
+    void Func_AppExit();
+
+private:
+    void start() override;
+
+    VQ_EXPOSE(Frax_Manager_SceneSelect, chapters, startPopup, endPopup, Set_DataReset, Func_AppExit)
+};
+
+class Frax_InteractChapter : public InteractOBJ {
+public:
+    String chapterName;
+    Ref<Frax_Manager_SceneSelect> manager;
+
+    void Func_Enter() override { manager->Func_SelectChapter(chapterName); }
+
+    VQ_EXPOSE(Frax_InteractChapter, chapterName, manager)
+};
+
+/// Air molecules that fly straight at one speed and bounce off the walls of their box (`halfSize` about the node;
+/// a flat box has no depth).
+class Frax_MoleculeMove : public Component {
+public:
+    Vec3 halfSize = {0.5f, 0.5f, 0.5f};
+    float primSpeed = 0.6f;  ///< units a second
+
+private:
+    void onEnable() override;
+    void update() override;
+
+    List<Vec3> velocities_;
+
+    VQ_EXPOSE(Frax_MoleculeMove, halfSize, primSpeed)
+};
+
+class Frax_Presher;
+class Frax_UpBalloon;
+
+/// Going up: the sky video climbs with the height slider while the balloon grows, a close look at its molecules,
+/// the comparison videos and the airplane.
+class Frax_Manager_UpMain : public FadingSceneManager {
+public:
+    Ref<Renderer> screenRender;
+    Ref<Node> balloon;
+    List<Vec3> balloonScales;
+    float videoUpPosi = 0;
+    bool isUp = false;
+    Ref<Node> button_Move;
+    float balloonScaleSec = 4;
+    Ref<Node> focus;
+    Ref<Node> upButton;
+    Ref<Node> upButton2;
+    List<Shared<Material>> skyMat;
+    Ref<Frax_Presher> presher;
+    Ref<InteractOBJ> airplain;
+    Ref<Node> neck;
+    Ref<Slider> heightSlider;
+    Ref<Node> compareScreen;
+    Ref<VideoPlayer> vp;
+
+    static Ref<Frax_Manager_UpMain> Inn() { return findComponent<Frax_Manager_UpMain>(); }
+    void Next_Phase() override;
+    void Set_360Video(float _endPosi) override;
+    bool Func_CheckClear();
+    void Func_PopButton(Ref<Node> _transform, bool _isPop) { popButton(_transform, _isPop); }
+
+private:
+    void start() override;
+    Routine skyVideo();
+    Routine climb(float target);
+    Routine skyChange();
+
+    Tween neckToAirp;
+
+    VQ_EXPOSE(Frax_Manager_UpMain, screenRender, balloon, balloonScales, videoUpPosi, button_Move, balloonScaleSec,
+              focus, upButton, upButton2, skyMat, presher, airplain, neck, heightSlider, compareScreen, vp, Next_Phase)
+};
+
+class Frax_UpBalloon : public Component {
+public:
+    Ref<Node> moveBox_Balloon;
+    Shared<Material> halfMat;
+    Ref<Node> neck;
+    Ref<Node> neckPosi;
+    Ref<Node> returnButton;
+    Ref<Node> focus;
+    List<Ref<Node>> moles;  ///< entry 1 holds the single molecules
+
+    void Set_balloonMole(bool _isPlaySound);
+    void Return_Balloon(bool _isPlaySound);
+    void Set_MoveBox(bool _isOn);
+    void Set_MoleEA(float _time, int _num, bool _isOn);
+
+private:
+    void onEnable() override;
+
+    VQ_EXPOSE(Frax_UpBalloon, moveBox_Balloon, halfMat, neck, neckPosi, returnButton, focus, moles, Set_balloonMole,
+              Return_Balloon)
+};
+
+class Frax_UpDownButton : public InteractOBJ {
+public:
+    Ref<Frax_SceneManager> manager;
+    float endPosi = 0.5f;
+    bool isNowRoca = false;
+
+    void Func_Enter() override;
+
+private:
+    void onEnable() override;
+
+    VQ_EXPOSE(Frax_UpDownButton, manager, endPosi, isNowRoca)
+};
+
+/// The airplane that circles in the sky until it is chosen.
+class Frax_Airplain : public InteractOBJ {
+public:
+    Ref<Node> airAxis;
+    List<Ref<Outline>> lines;
+
+    void Func_Enter() override;
+    void Set_Outline(bool _isOn);
+
+private:
+    void onEnable() override;
+
+    Tween rotateT;
+
+    VQ_EXPOSE(Frax_Airplain, airAxis, lines, Set_Outline)
+};
+
+/// The airplane cabin: the narration, the passenger's ear and its bulging eardrum.
+class Frax_Manager_Airplain : public FadingSceneManager {
+public:
+    Ref<Image> _subFade;
+    Ref<AudioSource> narr1Source;
+    Ref<Node> earCut;
+    Ref<Node> earDrum;      ///< bulges out along its depth
+    float blendSpeed = 60;  ///< bulge per second, 0 to 100
+    float blendWaitTime = 0.5f;
+    float progress = 0;
+    float blenMax = 100;
+    float blenMin = 0;
+    Ref<Node> neck;
+    Ref<Node> earPosi;
+    Ref<Node> targetHuman;
+
+    void Next_Phase() override;
+
+private:
+    void start() override;
+    Routine Func_Blend();
+
+    VQ_EXPOSE(Frax_Manager_Airplain, _subFade, narr1Source, earCut, earDrum, blendSpeed, blendWaitTime, blenMax,
+              blenMin, neck, earPosi, targetHuman)
+};
+
+class Frax_DiveBubble;
+
+class Frax_Diver : public Component {
+public:
+    List<Ref<Frax_DiveBubble>> bubbles;
+    List<Ref<Particles>> bubbleParticles;
+
+    void Set_BubbleCollider(bool _isOn);
+    void Set_BubbleInter(bool _isOn);
+    void Func_MoveBoxOff();
+
+private:
+    void start() override { run(bubbling()); }
+    Routine bubbling();
+
+    VQ_EXPOSE(Frax_Diver, bubbles, bubbleParticles)
+};
+
+/// Going down with the divers: a picked bubble rises with the viewer while its molecules spread out.
+class Frax_Manager_DownMain_2 : public FadingSceneManager {
+public:
+    Ref<AudioSource> sourceBGM;
+    Ref<Frax_Player> player;
+    List<Ref<Frax_Diver>> diver;
+    Ref<Frax_Presher> presher;
+    Ref<Node> returnButton;
+    Ref<Node> rotateAxis;
+    bool isFocus = false;
+    Ref<Node> noticeIMG;
+    Ref<Frax_DiveBubble> bubbleTarget;
+    Ref<Slider> heightSlider;
+    Ref<Node> compareMovie;
+
+    static Ref<Frax_Manager_DownMain_2> Inn() { return findComponent<Frax_Manager_DownMain_2>(); }
+    void Next_Phase() override;
+    void Func_ReturnPosi();
+    void Set_Bubbles(bool _isOn);
+    void Set_BubbleMole(float _time, int _num, bool _isOn);
+    void Set_HeightSlider(float _value, float _changeTime);
+
+private:
+    void start() override;
+
+    VQ_EXPOSE(Frax_Manager_DownMain_2, sourceBGM, player, diver, presher, returnButton, rotateAxis, noticeIMG,
+              heightSlider, compareMovie, Func_ReturnPosi, Next_Phase)
+};
+
+class Frax_DiveBubble : public InteractOBJ {
+public:
+    Ref<Node> playerPosi;
+    Ref<Node> moveBox;
+    List<Ref<Renderer>> bubbles;  ///< entry 0 is the one picked
+    Ref<Node> mainBubble;
+    int localPhase = 0;
+    List<Ref<Node>> moles;  ///< entry 1 holds the single molecules
+
+    void Func_Enter() override;
+    void Next_LocalPhase();
+    void Set_MoleEA(float _time, int _num, bool _isOn);
+    void Func_OffMoveBox();
+
+private:
+    Tween rise_;
+
+    VQ_EXPOSE(Frax_DiveBubble, playerPosi, moveBox, bubbles, mainBubble, moles)
+};
+
+/// The pressure experiment, once a run: three narrations while the chapter's balloon or bubble is squeezed and let go.
+class Frax_Presher : public Component {
+public:
+    Ref<Node> cap;
+    Ref<Node> bottle;
+    Ref<Node> graph;
+    Ref<Node> mainOBJ;
+    int narrationStartNum = 7;
+    Ref<Node> expPopup;
+
+    void Func_ExpPopup();
+    void Set_MainOBJ(Ref<Node> _target) { mainOBJ = _target; }
+    void Func_CapMove();
+    void Func_UpDownPhase();
+    void Set_GraphEnd();
+
+private:
+    void narrate(void (Frax_Presher::*next)());
+    bool isUp() const;
+
+    VQ_EXPOSE(Frax_Presher, cap, bottle, graph, mainOBJ, narrationStartNum, expPopup, Func_ExpPopup)
+};
+
+}  // namespace vq::app::m212001053
