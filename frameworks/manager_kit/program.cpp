@@ -125,6 +125,7 @@ void Frax_Index::start() {
     }
     if (program->started) {
         if (ModePopup) ModePopup->show();
+        if (titleScreen) titleScreen->hide();
     } else {
         program->started = true;
     }
@@ -134,6 +135,7 @@ void Frax_Index::Set_ModePopup(bool _isOn) {
     if (const Ref<safety_kit::Manager_Sound> sound = safety_kit::Manager_Sound::Inn())
         sound->SetSound(0, safety_kit::Type_AudioClip::Effect, {}, {}, true, true);
     if (ModePopup) ModePopup->setActive(_isOn);
+    if (titleScreen) titleScreen->setActive(!_isOn);
 }
 
 void Frax_Index::Set_Mode(Frax_Manager_Program::Playstyle _style) {

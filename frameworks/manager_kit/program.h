@@ -90,6 +90,8 @@ public:
     Ref<Node> ModePopup;
     List<Ref<Button>> modeButtons;  ///< the viewer's, then the handheld's
     Ref<Node> loadTXT;
+    /// Gives way to the mode popup whenever it shows; none when empty.
+    Ref<Node> titleScreen;
     /// The first content scene.
     String firstScene;
 
@@ -101,7 +103,7 @@ private:
     void start() override;
     Routine Set_Loading();
 
-    VQ_EXPOSE(Frax_Index, _fadeIMG, ModePopup, modeButtons, loadTXT, firstScene, Set_ModePopup)
+    VQ_EXPOSE(Frax_Index, _fadeIMG, ModePopup, modeButtons, loadTXT, titleScreen, firstScene, Set_ModePopup)
 };
 
 }  // namespace vq::app::manager_kit

@@ -379,7 +379,7 @@ Routine Frax_Manager_Airplain::Func_Blend() {
         }
         co_await nextPhysicsStep();
         progress += blendSpeed * Time::physicsStep();
-        if (earDrum) earDrum->setLocalScale(Vec3(rest.x, rest.y, rest.z * (1 + std::min(progress, blenMax) / 100)));
+        if (earDrum) earDrum->setLocalScale(Vec3(rest.x, rest.y * (1 + 2 * std::min(progress, blenMax) / 100), rest.z));
     }
 }
 

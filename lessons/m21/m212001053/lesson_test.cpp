@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m212001053/air_pressure.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m212001053 {
+namespace {
+
+/// Plays the lesson as a pupil would: the mode by touch, everything after it by gaze.
+class M212001053 : public testing::TestWithParam<bool> {
+protected:
+    bool inViewer() const { return GetParam(); }
+
+    void chooseMode() {
+        driver.until("시작하기");
+        if (!driver.isVisible("ModePopup")) driver.tap("시작하기");
+        driver.tap(inViewer() ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
+        driver.untilScene(selectScene, 30);
+        EXPECT_EQ(Stereo::isActive(), inViewer());
+    }
+
+    /// Whether the scene's cover has gone.
+    bool isClear() {
+        const Ref<Node> fade = findNode("Fade");
+        return !fade || !fade->activeInHierarchy() || fade->get<Image>()->color.a == 0;
+    }
+
+    /// Rests the eyes on the object until the ring has filled and used it.
+    void dwell(const String& name) {
+        driver.waitFor(
+            [&] {
+                const Ref<Node> node = findNode(name);
+                return isClear() && node && node->activeInHierarchy() && node->localScale().x > 0.99f;
+            },
+            name, 80);
+        const int64_t before = GazeOnset::choices();
+        driver.gaze(name);
+        driver.waitFor([&] { return GazeOnset::choices() > before; }, name + " chosen", 5);
+    }
+
+    /// A still gaze, wherever the last target left it, chooses nothing on a new screen.
+    void holdStill() {
+        const int64_t choices = GazeOnset::choices();
+        driver.wait(6);
+        EXPECT_EQ(GazeOnset::choices(), choices) << "a still gaze chose something";
+    }
+
+    Ref<Frax_Manager_Program> program() { return Frax_Manager_Program::Inn(); }
+
+    void goUp(bool withExperiment) {
+        dwell(upScene);
+        driver.untilScene(upScene, 30);
+        dwell("UpButton2");
+        const Ref<Node> balloon = driver.find("Balloon");
+        const float ground = balloon->localScale().x;
+        driver.waitFor([&] { return driver.find("HeightSlider")->get<Slider>()->value() > 0.3f; }, "the climb", 10);
+        const Ref<VideoPlayer> sky = driver.find("Sky360")->get<VideoPlayer>();
+        EXPECT_TRUE(sky->isPlaying()) << "the sky video climbs";
+        driver.waitFor([&] { return !sky->isPlaying(); }, "the sky video pauses at the height", 20);
+        EXPECT_GT(balloon->localScale().x, ground) << "the balloon grows going up";
+        EXPECT_GE(sky->time() / sky->length() + 0.05, 0.5);
+        holdStill();
+        dwell("Btn_Focus");
+        driver.waitFor([&] { return driver.isVisible("InsideMoles"); }, "the molecules in the balloon", 10);
+        const Vec3 at = driver.find("InsideMoles")->child(0)->localPosition();
+        driver.wait(0.5f);
+        EXPECT_NE(driver.find("InsideMoles")->child(0)->localPosition(), at) << "the molecules fly";
+        if (withExperiment) {
+            driver.waitFor([&] { return driver.isVisible("ExpPopup"); }, "the experiment", 20);
+            driver.waitFor([&] { return program()->focused; }, "the end of the experiment", 80);
+        }
+        driver.waitFor([&] { return driver.isVisible("CompareScreen"); }, "the comparison videos", 40);
+        EXPECT_FALSE(driver.isVisible("ExpPopup"));
+        dwell("UpButton");
+        driver.waitFor([&] { return driver.isVisible("Airplane") && isClear(); }, "the airplane", 30);
+        holdStill();
+        dwell("Airplane");
+        driver.untilScene("m212001053_#05.Main_Airplain", 30);
+        driver.waitFor([&] { return driver.isVisible("EarCut"); }, "the ear", 60);
+        const float drum = driver.find("EarDrum")->localScale().y;
+        driver.wait(0.5f);
+        EXPECT_NE(driver.find("EarDrum")->localScale().y, drum) << "the eardrum bulges";
+        driver.untilScene(selectScene, 60);
+        EXPECT_TRUE(program()->clearSheets[0]);
+    }
+
+    void goDown(bool withExperiment) {
+        dwell(downScene);
+        driver.untilScene(downScene, 30);
+        holdStill();
+        dwell("BubbleLeft");
+        driver.waitFor([&] { return driver.isVisible("MolesLeft"); }, "the bubble's molecules", 20);
+        const Ref<Node> molecules = driver.find("MolesLeft");
+        auto shown = [&] {
+            int count = 0;
+            for (int i = 0; i < molecules->childCount(); ++i) count += molecules->child(i)->active();
+            return count;
+        };
+        const int first = shown();
+        driver.wait(20);
+        EXPECT_LT(shown(), first) << "fewer molecules higher up";
+        if (withExperiment) {
+            driver.waitFor([&] { return driver.isVisible("ExpPopup"); }, "the experiment", 60);
+            driver.waitFor([&] { return program()->focused; }, "the end of the experiment", 80);
+        }
+        driver.waitFor([&] { return driver.isVisible("CompareMovie"); }, "the comparison videos", 60);
+        driver.untilScene(selectScene, 30);
+        EXPECT_TRUE(program()->clearSheets[1]);
+    }
+
+    Driver driver;
+};
+
+TEST_P(M212001053, BothChaptersInBothOrdersThenResetAndLeave) {
+    driver.launch("m212001053");
+    chooseMode();
+    driver.waitFor([&] { return driver.isVisible("StartPopup"); }, "the intro", 10);
+    holdStill();
+    goUp(true);
+    goDown(false);
+    driver.waitFor([&] { return driver.isVisible("EndPopup"); }, "the end popup", 20);
+    EXPECT_FALSE(driver.isVisible(upScene));
+    holdStill();
+    dwell("Btn_Reset");
+    driver.untilScene("m212001053", 30);
+    driver.until("ModePopup");
+    EXPECT_FALSE(program()->clearSheets[0] || program()->clearSheets[1] || program()->focused);
+    chooseMode();
+    driver.waitFor([&] { return driver.isVisible("StartPopup"); }, "the intro again", 10);
+    goDown(true);
+    goUp(false);
+    driver.waitFor([&] { return driver.isVisible("EndPopup"); }, "the end popup", 20);
+    dwell("Btn_Exit");
+    driver.untilScene("Main", 30);
+    driver.wait(0.1f);
+    EXPECT_FALSE(Frax_Manager_Program::Inn());
+    EXPECT_FALSE(Package::find("m212001053"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, M212001053, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Viewer" : "Gyro"; });
+
+}  // namespace
+}  // namespace vq::app::m212001053
