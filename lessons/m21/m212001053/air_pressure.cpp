@@ -434,6 +434,8 @@ void Frax_Manager_DownMain_2::Next_Phase() {
             if (manager->focused) {
                 Next_Phase();
             } else {
+                Set_CanvasAnchorSet();
+                Set_CanvasPosition();
                 presher->Func_ExpPopup();
             }
             break;
@@ -443,6 +445,8 @@ void Frax_Manager_DownMain_2::Next_Phase() {
             manager->clearSheets[1] = true;
             break;
         case 3: {
+            Set_CanvasAnchorSet();
+            Set_CanvasPosition();
             compareMovie->show();
             const Ref<Frax_MovieReady> movies = compareMovie->get<Frax_MovieReady>();
             movies->Set_Video(0, "Bubble_Small.mp4");
@@ -466,6 +470,18 @@ void Frax_Manager_DownMain_2::Func_ReturnPosi() {
     isFocus = false;
     Next_Phase();
     if (returnButton) returnButton->hide();
+}
+
+void Frax_Manager_DownMain_2::Set_CanvasAnchorSet() {
+    if (!canvasPosi || !canvAnchor) return;
+    canvasPosi->setPosition(canvAnchor->position());
+    canvasPosi->setRotation(canvAnchor->rotation());
+}
+
+void Frax_Manager_DownMain_2::Set_CanvasPosition() {
+    if (!canvasT || !canvasPosi) return;
+    canvasT->setPosition(canvasPosi->position());
+    canvasT->setRotation(canvasPosi->rotation());
 }
 
 void Frax_Manager_DownMain_2::Set_Bubbles(bool _isOn) {

@@ -188,7 +188,7 @@ public:
     Ref<Image> _subFade;
     Ref<AudioSource> narr1Source;
     Ref<Node> earCut;
-    Ref<Node> earDrum;      ///< bulges out along its depth
+    Ref<Node> earDrum;      ///< bulges out along its thickness
     float blendSpeed = 60;  ///< bulge per second, 0 to 100
     float blendWaitTime = 0.5f;
     float progress = 0;
@@ -240,6 +240,9 @@ public:
     Ref<Frax_DiveBubble> bubbleTarget;
     Ref<Slider> heightSlider;
     Ref<Node> compareMovie;
+    Ref<Node> canvasPosi;  ///< where the experiment's displays go: taken from `canvAnchor`
+    Ref<Node> canvasT;     ///< the experiment's displays
+    Ref<Node> canvAnchor;  ///< before the viewer
 
     static Ref<Frax_Manager_DownMain_2> Inn() { return findComponent<Frax_Manager_DownMain_2>(); }
     void Next_Phase() override;
@@ -247,12 +250,15 @@ public:
     void Set_Bubbles(bool _isOn);
     void Set_BubbleMole(float _time, int _num, bool _isOn);
     void Set_HeightSlider(float _value, float _changeTime);
+    void Set_CanvasAnchorSet();
+    void Set_CanvasPosition();
 
 private:
     void start() override;
 
     VQ_EXPOSE(Frax_Manager_DownMain_2, sourceBGM, player, diver, presher, returnButton, rotateAxis, noticeIMG,
-              heightSlider, compareMovie, Func_ReturnPosi, Next_Phase)
+              heightSlider, compareMovie, canvasPosi, canvasT, canvAnchor, Func_ReturnPosi, Next_Phase,
+              Set_CanvasAnchorSet, Set_CanvasPosition)
 };
 
 class Frax_DiveBubble : public InteractOBJ {

@@ -12,7 +12,7 @@ protected:
     bool inViewer() const { return GetParam(); }
 
     void chooseMode() {
-        driver.until("시작하기");
+        driver.waitFor([&] { return driver.isVisible("ModePopup") || driver.isVisible("시작하기"); }, "the title", 10);
         if (!driver.isVisible("ModePopup")) driver.tap("시작하기");
         driver.tap(inViewer() ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
         driver.untilScene(selectScene, 30);
@@ -30,7 +30,10 @@ protected:
         driver.waitFor(
             [&] {
                 const Ref<Node> node = findNode(name);
-                return isClear() && node && node->activeInHierarchy() && node->localScale().x > 0.99f;
+                if (!isClear() || !node || !node->activeInHierarchy() || node->localScale().x < 0.99f) return false;
+                const Ref<Collider> collider = node->get<Collider>();
+                const Ref<InteractOBJ> usable = node->get<InteractOBJ>();
+                return (!collider || collider->enabled()) && (!usable || usable->isInteraction);
             },
             name, 80);
         const int64_t before = GazeOnset::choices();
@@ -97,7 +100,7 @@ protected:
             return count;
         };
         const int first = shown();
-        driver.wait(20);
+        driver.wait(6);
         EXPECT_LT(shown(), first) << "fewer molecules higher up";
         if (withExperiment) {
             driver.waitFor([&] { return driver.isVisible("ExpPopup"); }, "the experiment", 60);
