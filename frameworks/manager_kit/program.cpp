@@ -24,6 +24,9 @@ void Frax_Manager_Program::wake() {
         keptScreenOn_ = true;
     }
     node().keepAcrossScenes();
+    // However the lesson is left, once "Main" is active the manager goes with the package.
+    Scenes::activeChanged += Callback<String, String>(
+        Owner(this), [this](const String&, const String& next) { SceneManager_activeSceneChanged1(next); });
 }
 
 void Frax_Manager_Program::start() {
@@ -91,8 +94,6 @@ void Frax_Manager_Program::Func_Restart() {
         Application::quit();
         return;
     }
-    Scenes::activeChanged += Callback<String, String>(
-        Owner(this), [this](const String&, const String& next) { SceneManager_activeSceneChanged1(next); });
     Scenes::loadInBackground("Main");
 }
 
@@ -149,6 +150,8 @@ void Frax_Index::Set_Mode(Frax_Manager_Program::Playstyle _style) {
 void Frax_Index::Set_Fade(float _endValue, Callback<> _callback) { fadeCover(_fadeIMG, _endValue, 0.5f, _callback); }
 
 Routine Frax_Index::Set_Loading() {
+    // The loading text takes the popup's place.
+    if (ModePopup) ModePopup->hide();
     if (loadTXT) loadTXT->show();
     co_await nextPhysicsStep();
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();

@@ -40,8 +40,8 @@ public:
     /// Loads a scene of the package directly, past the loading scene.
     void Func_TrellbinLoad(String _loadTarget);
     Routine Func_SceneChange(String _loadTarget);
-    /// Ends the lesson: from its package it leaves for "Main" (the manager goes once "Main" is active, closing the
-    /// package), otherwise the application quits. Stereo stays as it is.
+    /// Ends the lesson: from its package it leaves for "Main", otherwise the application quits. Stereo stays as it
+    /// is. However the lesson is left, the manager goes once "Main" is active, closing the package.
     void Func_Restart();
 
     String indexName() const;
