@@ -132,7 +132,20 @@ void Frax_MoleculeMove::update() {
     }
 }
 
+void Frax_MoveBox::switchOutside(bool isOn) {
+    if (!outsideMole) return;
+    const int height = manager ? manager->Get_Heigth() : 0;
+    // A height past the table, or more molecules than there are, is held at the table's and the group's ends.
+    const int count = reduceMole.empty() ? 0 : reduceMole[std::clamp(height, 0, reduceMole.size() - 1)];
+    const int hidden = std::clamp(count, 0, outsideMole->childCount());
+    for (int i = 0; i < hidden; ++i) outsideMole->child(i)->setActive(isOn);
+}
+
 // Going up.
+
+void Frax_Manager_UpMain::wake() {
+    for (const Ref<Canvas>& canvas : worldCanvases) canvas->setMode(CanvasMode::World);
+}
 
 void Frax_Manager_UpMain::start() {
     _fadeIMG->node().show();
@@ -302,8 +315,10 @@ void Frax_UpBalloon::Set_MoveBox(bool _isOn) {
     if (moveBox_Balloon) moveBox_Balloon->setActive(_isOn);
 }
 
-void Frax_UpBalloon::Set_MoleEA(float _time, int _num, bool _isOn) {
-    if (moles.hasIndex(1)) run(switchMolecules(moles[1], _time, _num, _isOn));
+void Frax_UpBalloon::Set_MoleEA(float _time, int _num, bool _isOn) { run(Set_Mole(_time, _num, _isOn)); }
+
+Routine Frax_UpBalloon::Set_Mole(float _time, int _num, bool _isOn) {
+    if (moles.hasIndex(1)) co_await switchMolecules(moles[1], _time, _num, _isOn);
 }
 
 void Frax_UpDownButton::onEnable() {
@@ -379,7 +394,11 @@ Routine Frax_Manager_Airplain::Func_Blend() {
         }
         co_await nextPhysicsStep();
         progress += blendSpeed * Time::physicsStep();
-        if (earDrum) earDrum->setLocalScale(Vec3(rest.x, rest.y * (1 + 2 * std::min(progress, blenMax) / 100), rest.z));
+        if (earBlend && earBlend->blendShapeCount() > 0) {
+            earBlend->setBlendShapeWeight(0, progress);
+        } else if (earDrum) {
+            earDrum->setLocalScale(Vec3(rest.x, rest.y * (1 + 2 * std::min(progress, blenMax) / 100), rest.z));
+        }
     }
 }
 
@@ -484,6 +503,15 @@ void Frax_Manager_DownMain_2::Set_CanvasPosition() {
     canvasT->setRotation(canvasPosi->rotation());
 }
 
+void Frax_Manager_DownMain_2::Set_ReturnButton(bool _isOn) {
+    if (_isOn) Set_CanvasPosition();
+    if (returnButton) returnButton->setActive(_isOn);
+}
+
+void Frax_Manager_DownMain_2::Set_MainOBJ(Ref<Node> _target) {
+    if (presher) presher->Set_MainOBJ(_target);
+}
+
 void Frax_Manager_DownMain_2::Set_Bubbles(bool _isOn) {
     for (const Ref<Frax_Diver>& one : diver) one->Set_BubbleInter(_isOn);
 }
@@ -500,8 +528,8 @@ void Frax_Manager_DownMain_2::Set_HeightSlider(float _value, float _changeTime) 
 
 void Frax_DiveBubble::Func_Enter() {
     const Ref<Frax_Manager_DownMain_2> manager = Frax_Manager_DownMain_2::Inn();
-    if (manager->presher && bubbles.hasIndex(0)) manager->presher->Set_MainOBJ(bubbles[0]->node());
-    if (manager->noticeIMG) manager->noticeIMG->hide();
+    if (bubbles.hasIndex(0)) manager->Set_MainOBJ(bubbles[0]->node());
+    manager->Set_Notice(false);
     mainBubble->show();
     mainBubble->setPosition(node().position());
     mainBubble->setLocalScale(Vec3(1, 1, 1));
@@ -513,7 +541,7 @@ void Frax_DiveBubble::Next_LocalPhase() {
     switch (localPhase++) {
         case 0:
             manager->isFocus = true;
-            manager->player->Set_NeckPosi(playerPosi);
+            manager->Set_PlayerPosi(playerPosi);
             if (bubbles.hasIndex(0)) {
                 tween::fade(bubbles[0]->material(), 0.3f, 2).onComplete(Callback<>(Owner(this), [this] {
                     Next_LocalPhase();
@@ -523,7 +551,7 @@ void Frax_DiveBubble::Next_LocalPhase() {
             break;
         case 1: {
             if (moveBox) moveBox->show();
-            manager->bubbleTarget = this;
+            manager->Set_BubbleTarget(this);
             const Ref<Node> rig = Camera::main()->node().parent();
             rise_ = tween::sequence()
                         .insert(0, tween::scale(bubbles[0]->node(), 0.3f, 50))
@@ -540,8 +568,10 @@ void Frax_DiveBubble::Next_LocalPhase() {
     }
 }
 
-void Frax_DiveBubble::Set_MoleEA(float _time, int _num, bool _isOn) {
-    if (moles.hasIndex(1)) run(switchMolecules(moles[1], _time, _num, _isOn));
+void Frax_DiveBubble::Set_MoleEA(float _time, int _num, bool _isOn) { run(Set_Mole(_time, _num, _isOn)); }
+
+Routine Frax_DiveBubble::Set_Mole(float _time, int _num, bool _isOn) {
+    if (moles.hasIndex(1)) co_await switchMolecules(moles[1], _time, _num, _isOn);
 }
 
 void Frax_DiveBubble::Func_OffMoveBox() {

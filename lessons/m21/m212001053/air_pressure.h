@@ -86,6 +86,21 @@ private:
     VQ_EXPOSE(Frax_MoleculeMove, halfSize, primSpeed)
 };
 
+/// Hides some of the molecules outside a box while it shows: as many as the height of the scene asks.
+class Frax_MoveBox : public Component {
+public:
+    Ref<Frax_SceneManager> manager;
+    List<int> reduceMole;  ///< by height
+    Ref<Node> outsideMole;
+
+private:
+    void onEnable() override { switchOutside(false); }
+    void onDisable() override { switchOutside(true); }
+    void switchOutside(bool isOn);
+
+    VQ_EXPOSE(Frax_MoveBox, manager, reduceMole, outsideMole)
+};
+
 class Frax_Presher;
 class Frax_UpBalloon;
 
@@ -110,6 +125,7 @@ public:
     Ref<Slider> heightSlider;
     Ref<Node> compareScreen;
     Ref<VideoPlayer> vp;
+    List<Ref<Canvas>> worldCanvases;  ///< drawn in the world, also in the viewer
 
     static Ref<Frax_Manager_UpMain> Inn() { return findComponent<Frax_Manager_UpMain>(); }
     void Next_Phase() override;
@@ -118,6 +134,7 @@ public:
     void Func_PopButton(Ref<Node> _transform, bool _isPop) { popButton(_transform, _isPop); }
 
 private:
+    void wake() override;
     void start() override;
     Routine skyVideo();
     Routine climb(float target);
@@ -126,7 +143,8 @@ private:
     Tween neckToAirp;
 
     VQ_EXPOSE(Frax_Manager_UpMain, screenRender, balloon, balloonScales, videoUpPosi, button_Move, balloonScaleSec,
-              focus, upButton, upButton2, skyMat, presher, airplain, neck, heightSlider, compareScreen, vp, Next_Phase)
+              focus, upButton, upButton2, skyMat, presher, airplain, neck, heightSlider, compareScreen, vp,
+              worldCanvases, Next_Phase)
 };
 
 class Frax_UpBalloon : public Component {
@@ -143,6 +161,7 @@ public:
     void Return_Balloon(bool _isPlaySound);
     void Set_MoveBox(bool _isOn);
     void Set_MoleEA(float _time, int _num, bool _isOn);
+    Routine Set_Mole(float _time, int _num, bool _isOn);
 
 private:
     void onEnable() override;
@@ -188,8 +207,9 @@ public:
     Ref<Image> _subFade;
     Ref<AudioSource> narr1Source;
     Ref<Node> earCut;
-    Ref<Node> earDrum;      ///< bulges out along its thickness
-    float blendSpeed = 60;  ///< bulge per second, 0 to 100
+    Ref<SkinnedMeshRenderer> earBlend;  ///< its blend shape 0 is the bulge
+    Ref<Node> earDrum;                  ///< without a blend shape it bulges out along its thickness
+    float blendSpeed = 60;              ///< bulge per second, 0 to 100
     float blendWaitTime = 0.5f;
     float progress = 0;
     float blenMax = 100;
@@ -204,8 +224,8 @@ private:
     void start() override;
     Routine Func_Blend();
 
-    VQ_EXPOSE(Frax_Manager_Airplain, _subFade, narr1Source, earCut, earDrum, blendSpeed, blendWaitTime, blenMax,
-              blenMin, neck, earPosi, targetHuman)
+    VQ_EXPOSE(Frax_Manager_Airplain, _subFade, narr1Source, earCut, earBlend, earDrum, blendSpeed, blendWaitTime,
+              blenMax, blenMin, neck, earPosi, targetHuman)
 };
 
 class Frax_DiveBubble;
@@ -252,13 +272,20 @@ public:
     void Set_HeightSlider(float _value, float _changeTime);
     void Set_CanvasAnchorSet();
     void Set_CanvasPosition();
+    void Set_PlayerPosi(Ref<Node> _posi, Callback<> _callback = {}) { player->Set_NeckPosi(_posi, _callback); }
+    void Set_ReturnButton(bool _isOn);
+    void Set_Notice(bool _isOn) {
+        if (noticeIMG) noticeIMG->setActive(_isOn);
+    }
+    void Set_MainOBJ(Ref<Node> _target);
+    void Set_BubbleTarget(Ref<Frax_DiveBubble> _target) { bubbleTarget = _target; }
 
 private:
     void start() override;
 
     VQ_EXPOSE(Frax_Manager_DownMain_2, sourceBGM, player, diver, presher, returnButton, rotateAxis, noticeIMG,
               heightSlider, compareMovie, canvasPosi, canvasT, canvAnchor, Func_ReturnPosi, Next_Phase,
-              Set_CanvasAnchorSet, Set_CanvasPosition)
+              Set_CanvasAnchorSet, Set_CanvasPosition, Set_ReturnButton, Set_Notice, Set_HeightSlider)
 };
 
 class Frax_DiveBubble : public InteractOBJ {
@@ -273,6 +300,7 @@ public:
     void Func_Enter() override;
     void Next_LocalPhase();
     void Set_MoleEA(float _time, int _num, bool _isOn);
+    Routine Set_Mole(float _time, int _num, bool _isOn);
     void Func_OffMoveBox();
 
 private:

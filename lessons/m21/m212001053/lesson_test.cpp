@@ -140,6 +140,33 @@ TEST_P(M212001053, BothChaptersInBothOrdersThenResetAndLeave) {
     EXPECT_FALSE(Package::find("m212001053"));
 }
 
+/// A table of hidden molecules that asks for more than the box has, or has no entry, hides what there is.
+TEST(M212001053Parts, AMoleculeBoxHidesNoMoreThanItsOutsideMolecules) {
+    Driver driver;
+    driver.launch("m212001053");
+    driver.tap("시작하기");
+    driver.tap("📱 화면으로 보기");
+    driver.untilScene(selectScene, 30);
+    Frax_Manager_Program::Inn()->Load_Scene(upScene);
+    driver.untilScene(upScene, 30);
+    const Ref<Frax_UpBalloon> balloon = driver.get<Frax_UpBalloon>("Balloon");
+    const Ref<Frax_MoveBox> box = driver.get<Frax_MoveBox>("MoveBox");
+    const Ref<Node> outside = driver.find("OutsideMoles");
+    const auto shown = [&] {
+        int count = 0;
+        for (int i = 0; i < outside->childCount(); ++i) count += outside->child(i)->active();
+        return count;
+    };
+    const std::pair<List<int>, int> cases[] = {{{4}, 6}, {{99}, 0}, {{-3}, 10}, {{}, 10}};
+    for (const auto& [table, left] : cases) {
+        box->reduceMole = table;
+        balloon->Set_MoveBox(true);
+        EXPECT_EQ(shown(), left) << table.size();
+        balloon->Set_MoveBox(false);
+        EXPECT_EQ(shown(), 10);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M212001053, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Viewer" : "Gyro"; });
 
