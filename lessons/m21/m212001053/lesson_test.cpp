@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/m21/m212001053/air_pressure.h"
+#include "lessons/m21/m212001053/zoom.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m212001053 {
@@ -165,6 +166,40 @@ TEST(M212001053Parts, AMoleculeBoxHidesNoMoreThanItsOutsideMolecules) {
         balloon->Set_MoveBox(false);
         EXPECT_EQ(shown(), 10);
     }
+}
+
+/// Each accepted press zooms one more object to the next level, within its bounds; a press during a zoom or past the
+/// last level changes nothing.
+TEST(M212001053Parts, TheZoomTakesOneMoreObjectALevel) {
+    Driver driver;
+    driver.launch("m212001053");
+    const Ref<Node> root = Node::create("Zoom");
+    const Ref<Frax_MegaZoom> zoom = root->add<Frax_MegaZoom>();
+    for (const char* name : {"A", "B"}) zoom->zoomTargets.add(Node::create(name, root));
+    zoom->zoomBoundary = {{1, 2}, {1, 1.2f}};
+    zoom->autoZoomFlags = {0, 0.5f, 1};
+    const Ref<Frax_ZoomButton> button = root->add<Frax_ZoomButton>();
+    button->manager_Zoom = zoom;
+
+    button->Func_Zoom();
+    button->Func_Zoom();
+    EXPECT_EQ(button->flagIDX, 2) << "a press during a zoom";
+    driver.wait(1);
+    EXPECT_FALSE(zoom->Get_IsZoom());
+    EXPECT_FLOAT_EQ(zoom->zoomedValue, 0.5f);
+    EXPECT_NEAR(zoom->zoomTargets[0]->localScale().x, 1.5f, 0.03f);
+    EXPECT_EQ(zoom->zoomTargets[1]->localScale().x, 1);
+
+    button->Func_Zoom();
+    driver.wait(1);
+    EXPECT_EQ(zoom->zoomIDX, 2);
+    EXPECT_NEAR(zoom->zoomTargets[0]->localScale().x, 2, 0.03f);
+    EXPECT_EQ(zoom->zoomTargets[1]->localScale().x, 1.2f) << "held at its bound";
+
+    button->Func_Zoom();
+    zoom->Set_Zoom(true, 7);
+    EXPECT_EQ(button->flagIDX, 3);
+    EXPECT_FALSE(zoom->Get_IsZoom());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, M212001053, testing::Values(false, true),
