@@ -601,7 +601,11 @@ void Frax_Presher::Func_CapMove() {
         if (const Ref<Frax_UpBalloon> up = mainOBJ->get<Frax_UpBalloon>()) up->Set_MoleEA(1, 17, true);
     } else if (scene == downScene && mainOBJ) {
         tween::scale(mainOBJ, 0.1f, 1);
-        if (const Ref<Frax_Manager_DownMain_2> down = Frax_Manager_DownMain_2::Inn()) down->Set_BubbleMole(1, 17, true);
+        if (const Ref<Frax_Manager_DownMain_2> down = Frax_Manager_DownMain_2::Inn()) {
+            down->Set_BubbleMole(1, 17, true);
+        } else {
+            logError("Experiment: no diver scene manager here");
+        }
     }
     narrate(&Frax_Presher::Func_UpDownPhase);
 }
@@ -623,10 +627,238 @@ void Frax_Presher::Set_GraphEnd() {
     Frax_Manager_Program::Inn()->focused = true;
     const String scene = Frax_Manager_Program::Inn()->nowScene;
     if (scene == downScene) {
-        if (const Ref<Frax_Manager_DownMain_2> down = Frax_Manager_DownMain_2::Inn()) down->Next_Phase();
+        if (const Ref<Frax_Manager_DownMain_2> down = Frax_Manager_DownMain_2::Inn()) {
+            down->Next_Phase();
+        } else {
+            logError("Experiment: no diver scene manager here");
+        }
     } else if (const Ref<Frax_UpBalloon> up = mainOBJ ? mainOBJ->get<Frax_UpBalloon>() : Ref<Frax_UpBalloon>()) {
         up->Set_MoveBox(false);
         up->Set_balloonMole(false);
+    }
+    if (graph) graph->hide();
+    node().hide();
+}
+
+}  // namespace vq::app::m212001053
+
+namespace vq::app::m212001053 {
+
+void startExperiment(Ref<Node> experiment) {
+    if (const Ref<Frax_Presher> one = experiment ? experiment->get<Frax_Presher>() : Ref<Frax_Presher>()) {
+        one->Func_ExpPopup();
+    } else if (const Ref<Frax_PresherUp> other =
+                   experiment ? experiment->get<Frax_PresherUp>() : Ref<Frax_PresherUp>()) {
+        other->Func_ExpPopup();
+    } else {
+        logError("No experiment to start");
+    }
+}
+
+// Going down with the balloon.
+
+void Frax_Manager_DownMain::start() {
+    Set_Fade(0, nextPhase());
+    if (const Ref<Frax_Manager_Sound> sound = Frax_Manager_Sound::Inn())
+        sound->SetSound(0, Type_AudioClip::BGM, sourceBGM, {}, false, false);
+    bubbleSound = run(bubbling());
+}
+
+Routine Frax_Manager_DownMain::bubbling() {
+    co_await seconds(1);
+    while (true) {
+        const ClipInfo info = playSound(Random::range(1, 4), Type_AudioClip::Effect);
+        co_await seconds(std::max(0.f, info.clipLenth) + Random::range(1, 5));
+    }
+}
+
+void Frax_Manager_DownMain::Next_Phase() {
+    switch (phase++) {
+        case 0:
+            _fadeIMG->node().hide();
+            playSound(0, Type_AudioClip::Narration, nextPhase());
+            break;
+        case 1:
+            // The depth bar comes only with the end of the intro, so that no step is taken during it.
+            barButton->show();
+            break;
+        case 2: Func_CheckClear(); break;
+        case 3:
+            playSound(5, Type_AudioClip::Narration);
+            breathButton->show();
+            balloon->hide();
+            break;
+        case 4:
+            program()->clearSheets[1] = true;
+            Set_Fade(1, nextPhase());
+            break;
+        case 5: program()->Load_Scene(selectScene); break;
+        default: break;
+    }
+}
+
+void Frax_Manager_DownMain::Set_360Video(bool _isUp) {
+    if (_isUp ? nowIDX > 2 : nowIDX < 1) return;
+    playSound(0, Type_AudioClip::Effect);
+    barButton->hide();
+    focus->hide();
+    run(depthStep(_isUp));
+}
+
+Routine Frax_Manager_DownMain::depthStep(bool isUp) {
+    co_await seconds(1);
+    if (isUp) {
+        ++nowIDX;
+    } else {
+        const ClipInfo info = playSound(1, Type_AudioClip::Narration);
+        co_await seconds(info.clipLenth + 1);
+        --nowIDX;
+    }
+    const Tween moving = tween::sequence();
+    if (balloonScales.hasIndex(nowIDX)) moving.insert(0, tween::scale(balloon, balloonScales[nowIDX], 2));
+    if (playerPosi.hasIndex(nowIDX)) moving.insert(0, tween::move(player, playerPosi[nowIDX], 2));
+    if (linePosi.hasIndex(nowIDX) && line)
+        moving.insert(0, tween::moveLocal(line, linePosi[nowIDX]->localPosition(), 2));
+    moving.onComplete(Callback<>(Owner(this), [this] { arrive(); }));
+}
+
+void Frax_Manager_DownMain::arrive() {
+    float length = 0;
+    if (nowIDX == 1 || nowIDX == 2) length = playSound(nowIDX + 2, Type_AudioClip::Narration).clipLenth;
+    if (nowIDX == 0) length = playSound(program()->clearSheets[0] ? 12 : 2, Type_AudioClip::Narration).clipLenth;
+    if (nowIDX > 0) {
+        focus->show();
+        barButton->show();
+    } else {
+        run(afterNarration(length));
+    }
+}
+
+Routine Frax_Manager_DownMain::afterNarration(float length) {
+    co_await seconds(std::max(0.f, length) + 1);
+    Next_Phase();
+}
+
+void Frax_Manager_DownMain::Set_ButtonTrigger(String _trigger) {
+    if (!button_Move) return;
+    button_Move->setTrigger(_trigger);
+    if (_trigger == "Shut") {
+        program()->Func_WaitMethod(1, Callback<>(Owner(this), [this] { button_Move->node().hide(); }));
+    }
+}
+
+void Frax_Manager_DownMain::Func_CheckClear() {
+    if (!localFocused || nowIDX != 0) {
+        barButton->show();
+        return;
+    }
+    focus->hide();
+    if (program()->focused) {
+        Next_Phase();
+    } else {
+        startExperiment(presher);
+    }
+}
+
+void Frax_Manager_DownMain::Set_Breath() {
+    playSound(0, Type_AudioClip::Effect);
+    breathParticle->show();
+    breathButton->hide();
+    playSound(3, Type_AudioClip::Effect);
+    const ClipInfo info = playSound(6, Type_AudioClip::Narration);
+    run(afterNarration(std::max(0.f, info.clipLenth) + 3));
+}
+
+void Frax_DownBalloon::onEnable() {
+    if (halfMat) halfMat->setColor(Color::bytes(255, 123, 0, 255));
+}
+
+void Frax_DownBalloon::Set_Focus(bool _isSound) {
+    if (_isSound) {
+        playSound(0, Type_AudioClip::Effect);
+    } else {
+        playSound(11, Type_AudioClip::Narration, Callback<>(Owner(this), [this] { Func_RePosiPlayer(false); }));
+    }
+    if (barbutton) barbutton->hide();
+    if (halfMat) tween::fade(halfMat, 0, 0.5f);
+    if (focusButton) focusButton->hide();
+    tween::move(neck, balloonViewPosi->position(), 2).onComplete(Callback<>(Owner(this), [this, _isSound] {
+        run(openBox(_isSound));
+    }));
+}
+
+Routine Frax_DownBalloon::openBox(bool withReturn) {
+    if (moveBox) moveBox->show();
+    if (withReturn && button_Return) button_Return->show();
+    co_await seconds(2);
+}
+
+void Frax_DownBalloon::Func_RePosiPlayer(bool _isSound) {
+    if (const Ref<Frax_Manager_DownMain> manager = Frax_Manager_DownMain::Inn()) manager->localFocused = true;
+    if (_isSound) playSound(0, Type_AudioClip::Effect);
+    if (moveBox) moveBox->hide();
+    if (button_Return) button_Return->hide();
+    tween::moveLocal(neck, Vec3(), 2).onComplete(Callback<>(Owner(this), [] {
+        if (const Ref<Frax_Manager_DownMain> manager = Frax_Manager_DownMain::Inn()) manager->Func_CheckClear();
+    }));
+    if (halfMat) tween::fade(halfMat, 1, 0.5f);
+}
+
+// The experiment with the cap.
+
+void Frax_PresherUp::narrate(void (Frax_PresherUp::*next)()) {
+    playSound(narrationStartNum++, Type_AudioClip::Narration,
+              Callback<>(Owner(this), [this, next] { (this->*next)(); }));
+}
+
+Ref<Frax_UpBalloon> Frax_PresherUp::upBalloon() const {
+    const Ref<Frax_UpBalloon> up = mainOBJ ? mainOBJ->get<Frax_UpBalloon>() : Ref<Frax_UpBalloon>();
+    if (!up) logInfo("Experiment: the main object is no balloon going up");
+    return up;
+}
+
+void Frax_PresherUp::moveCap(int place) {
+    if (cap && capPosi.hasIndex(place)) tween::move(cap, capPosi[place]->position(), 1);
+}
+
+void Frax_PresherUp::Func_ExpPopup() {
+    narrate(&Frax_PresherUp::Func_CapMove);
+    expPopup->show();
+}
+
+void Frax_PresherUp::Func_CapMove() {
+    expPopup->hide();
+    node().show();
+    moveCap(1);
+    if (const Ref<Frax_UpBalloon> up = upBalloon()) up->Set_MoleEA(0, 17, true);
+    narrate(&Frax_PresherUp::Func_UpDownPhase);
+}
+
+void Frax_PresherUp::Func_UpDownPhase() {
+    if (const Ref<Frax_UpBalloon> up = upBalloon()) up->Set_MoleEA(1, 17, false);
+    moveCap(0);
+    narrate(&Frax_PresherUp::Set_GraphEnd);
+}
+
+void Frax_PresherUp::Set_GraphEnd() {
+    const Ref<Frax_UpBalloon> up = mainOBJ ? mainOBJ->get<Frax_UpBalloon>() : Ref<Frax_UpBalloon>();
+    if (up) up->Set_MoveBox(false);
+    if (bottle) bottle->hide();
+    if (cap) cap->hide();
+    Frax_Manager_Program::Inn()->focused = true;
+    const bool isDown = Frax_Manager_Program::Inn()->nowScene == downScene;
+    if (mainOBJ) {
+        if (isDown) {
+            if (const Ref<Frax_DownBalloon> down = mainOBJ->get<Frax_DownBalloon>()) down->Set_Focus(false);
+        } else if (up) {
+            up->Set_balloonMole(false);
+        }
+    } else if (isDown) {
+        if (const Ref<Frax_Manager_DownMain_2> diver = Frax_Manager_DownMain_2::Inn()) {
+            diver->Next_Phase();
+        } else {
+            logError("Experiment: no diver scene manager here");
+        }
     }
     if (graph) graph->hide();
     node().hide();

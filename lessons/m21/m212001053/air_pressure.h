@@ -309,6 +309,70 @@ private:
     VQ_EXPOSE(Frax_DiveBubble, playerPosi, moveBox, bubbles, mainBubble, moles)
 };
 
+/// Going down with the balloon: the pupil takes it down and up the depth steps, looks into it, and lets out a breath.
+class Frax_Manager_DownMain : public FadingSceneManager {
+public:
+    Ref<AudioSource> sourceBGM;
+    Ref<Animator> button_Move;
+    Ref<Node> barButton;
+    Ref<Node> balloon;
+    List<Vec3> balloonScales;  ///< by depth step
+    Ref<Node> player;
+    List<Vec3> playerPosi;  ///< by depth step
+    Ref<Node> line;
+    List<Ref<Node>> linePosi;  ///< by depth step
+    Ref<Node> focus;
+    Ref<Node> presher;  ///< holds either form of the experiment
+    int nowIDX = 3;     ///< 3 at the surface, 0 at the deepest
+    Ref<Node> breathButton;
+    Ref<Node> breathParticle;
+    bool localFocused = false;
+
+    static Ref<Frax_Manager_DownMain> Inn() { return findComponent<Frax_Manager_DownMain>(); }
+    void Next_Phase() override;
+    int Get_Heigth() override { return nowIDX; }
+    using Frax_SceneManager::Set_360Video;
+    /// One depth step up or down; nothing past the ends.
+    void Set_360Video(bool _isUp);
+    void Func_Step(bool _isUp) { Set_360Video(_isUp); }
+    void Set_ButtonTrigger(String _trigger);
+    void Func_CheckClear();
+    void Set_Breath();
+
+private:
+    void start() override;
+    Routine bubbling();
+    Routine depthStep(bool isUp);
+    void arrive();
+    Routine afterNarration(float length);
+
+    RoutineHandle bubbleSound;
+
+    VQ_EXPOSE(Frax_Manager_DownMain, sourceBGM, button_Move, barButton, balloon, balloonScales, player, playerPosi,
+              line, linePosi, focus, presher, breathButton, breathParticle, Func_Step, Set_ButtonTrigger, Set_Breath)
+};
+
+class Frax_DownBalloon : public Component {
+public:
+    Ref<Node> neck;
+    Ref<Node> balloonViewPosi;
+    Ref<Node> moveBox;
+    Ref<Node> focusButton;
+    Ref<Node> button_Return;
+    Shared<Material> halfMat;
+    Ref<Node> barbutton;
+
+    void Set_Focus(bool _isSound);
+    void Func_RePosiPlayer(bool _isSound);
+
+private:
+    void onEnable() override;
+    Routine openBox(bool withReturn);
+
+    VQ_EXPOSE(Frax_DownBalloon, neck, balloonViewPosi, moveBox, focusButton, button_Return, halfMat, barbutton,
+              Set_Focus, Func_RePosiPlayer)
+};
+
 /// The pressure experiment, once a run: three narrations while the chapter's balloon or bubble is squeezed and let go.
 class Frax_Presher : public Component {
 public:
@@ -331,5 +395,32 @@ private:
 
     VQ_EXPOSE(Frax_Presher, cap, bottle, graph, mainOBJ, narrationStartNum, expPopup, Func_ExpPopup)
 };
+
+/// The experiment's form that moves the bottle's cap, for a balloon going up or down.
+class Frax_PresherUp : public Component {
+public:
+    Ref<Node> cap;
+    Ref<Node> bottle;
+    List<Ref<Node>> capPosi;  ///< 1 where the cap goes first, 0 where it goes back
+    Ref<Node> graph;
+    Ref<Node> mainOBJ;
+    int narrationStartNum = 7;
+    Ref<Node> expPopup;
+
+    void Func_ExpPopup();
+    void Func_CapMove();
+    void Func_UpDownPhase();
+    void Set_GraphEnd();
+
+private:
+    void narrate(void (Frax_PresherUp::*next)());
+    Ref<Frax_UpBalloon> upBalloon() const;
+    void moveCap(int place);
+
+    VQ_EXPOSE(Frax_PresherUp, cap, bottle, capPosi, graph, mainOBJ, narrationStartNum, expPopup, Func_ExpPopup)
+};
+
+/// Starts either form of the experiment.
+void startExperiment(Ref<Node> experiment);
 
 }  // namespace vq::app::m212001053

@@ -115,6 +115,36 @@ protected:
     Driver driver;
 };
 
+/// The balloon form of the going-down chapter: no step during the intro, a look into the balloon, the depth steps,
+/// the experiment with the cap ending in a second look, and the breath.
+TEST_P(M212001053, TheBalloonGoesDownStepByStep) {
+    driver.launch("m212001053");
+    chooseMode();
+    program()->Load_Scene("m212001053_#03.Main_Down_Balloon");
+    driver.untilScene("m212001053_#03.Main_Down_Balloon", 30);
+    program()->nowScene = downScene;  // this form stands in for the chapter's scene
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible("DepthBar")) << "no step during the intro";
+    const Ref<Node> balloon = driver.find("Balloon");
+    dwell("Btn_Down");
+    dwell("Focus");
+    driver.waitFor([&] { return driver.isVisible("InsideMoles"); }, "the molecules in the balloon", 10);
+    const Ref<Node> outside = driver.find("OutsideMoles");
+    int shown = 0;
+    for (int i = 0; i < outside->childCount(); ++i) shown += outside->child(i)->active();
+    EXPECT_EQ(shown, 8) << "two outside molecules fewer at the first step";
+    dwell("Return");
+    dwell("Btn_Down");
+    const float higher = balloon->localScale().x;
+    dwell("Btn_Down");
+    driver.waitFor([&] { return driver.isVisible("ExpPopup"); }, "the experiment", 40);
+    EXPECT_LT(balloon->localScale().x, higher) << "the balloon shrinks going down";
+    driver.waitFor([&] { return program()->focused; }, "the end of the experiment", 80);
+    dwell("Breath");
+    driver.untilScene(selectScene, 60);
+    EXPECT_TRUE(program()->clearSheets[1]);
+}
+
 TEST_P(M212001053, BothChaptersInBothOrdersThenResetAndLeave) {
     driver.launch("m212001053");
     chooseMode();
