@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/m21/m212001053/air_pressure.h"
+#include "lessons/m21/m212001053/linked_set.h"
 #include "lessons/m21/m212001053/zoom.h"
 #include "tools/drive/driver.h"
 
@@ -230,6 +231,32 @@ TEST(M212001053Parts, TheZoomTakesOneMoreObjectALevel) {
     zoom->Set_Zoom(true, 7);
     EXPECT_EQ(button->flagIDX, 3);
     EXPECT_FALSE(zoom->Get_IsZoom());
+}
+
+TEST(M212001053Parts, TheLinkedSetKeepsTheOrderOfArrival) {
+    using Set = LinkedSet<int>;
+    Set set;
+    EXPECT_EQ(set.AddOrMoveToEnd(1), Set::AddType::ADDED) << "also into an empty set";
+    EXPECT_TRUE(set.Add(2));
+    EXPECT_TRUE(set.Add(3));
+    EXPECT_FALSE(set.Add(2));
+    EXPECT_EQ(set.AddOrMoveToEnd(3), Set::AddType::NO_CHANGE);
+    EXPECT_EQ(set.AddOrMoveToEnd(1), Set::AddType::MOVED);
+    set.ExceptWith(List<int>{2, 9});
+    List<int> order;
+    for (const int each : set) order.add(each);
+    EXPECT_EQ(order, (List<int>{3, 1}));
+    EXPECT_FALSE(set.Remove(2));
+    set.Clear();
+    EXPECT_FALSE(set.Contains(3));
+
+    // Its own equality: letters in either case are one element.
+    const auto hash = [](char c) { return std::hash<int>()(std::tolower(c)); };
+    const auto same = [](char a, char b) { return std::tolower(a) == std::tolower(b); };
+    LinkedSet<char, decltype(hash), decltype(same)> letters(same);
+    letters.Add('a');
+    EXPECT_FALSE(letters.Add('A'));
+    EXPECT_EQ(letters.AddOrMoveToEnd('A'), decltype(letters)::AddType::NO_CHANGE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, M212001053, testing::Values(false, true),
