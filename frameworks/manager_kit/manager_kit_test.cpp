@@ -213,5 +213,21 @@ TEST(ManagerKitDisplay, TheSpriteAnimationCyclesPastTheRestingSprite) {
     EXPECT_EQ(driver.find("Still")->get<Image>()->sprite()->name(), "S0");
 }
 
+/// A copy that cannot be written is skipped with a log line; the others are written, and an unchanged one is left.
+TEST(ManagerKitVideos, AFileThatCannotBeWrittenIsSkipped) {
+    Log::record();
+    const String folder = Storage::path("MediaData/writer");
+    Files::makeDirectory(Paths::join(folder, "First.mp4"));  // a folder where the file should go
+    Driver driver;
+    driver.scene(R"(
+- assets: {VideoClip: {First: {caption: 하나, seconds: 1}, Second: {caption: 둘, seconds: 1}}}
+- Videos: {program_kit.Frax_VideoFileWriter: {contentId: writer, videoFileList: [[First.mp4, First], [Second.mp4, Second]]}})",
+                 {"manager_kit"});
+    EXPECT_GE(Log::count("Video writer: First.mp4"), 1);
+    const String second = Paths::join(folder, "Second.mp4");
+    ASSERT_TRUE(Files::exists(second));
+    EXPECT_GT(Files::readBytes(second).size(), 0u);
+}
+
 }  // namespace
 }  // namespace vq::app::manager_kit

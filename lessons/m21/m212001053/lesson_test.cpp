@@ -172,6 +172,23 @@ TEST_P(M212001053, BothChaptersInBothOrdersThenResetAndLeave) {
     EXPECT_FALSE(Package::find("m212001053"));
 }
 
+/// Without its sky video the going-up scene still fades in, and the first climb still ends with the balloon's growth.
+TEST(M212001053Parts, WithoutTheSkyVideoTheClimbGoesOn) {
+    Log::record();
+    Driver driver;
+    driver.launch("m212001053");
+    driver.tap("시작하기");
+    driver.tap("📱 화면으로 보기");
+    driver.untilScene(selectScene, 30);
+    Files::remove(Storage::path("MediaData/m212001053/Up_Sky.mp4"));
+    Frax_Manager_Program::Inn()->Load_Scene(upScene);
+    driver.untilScene(upScene, 30);
+    driver.waitFor([&] { return driver.find("UpButton2")->localScale().x > 0.99f; }, "the first up button", 40);
+    EXPECT_GE(Log::count("the sky video cannot be played"), 1);
+    driver.gaze("UpButton2");
+    driver.waitFor([&] { return driver.find("Focus")->localScale().x > 0.99f; }, "the close look after the climb", 20);
+}
+
 /// A table of hidden molecules that asks for more than the box has, or has no entry, hides what there is.
 TEST(M212001053Parts, AMoleculeBoxHidesNoMoreThanItsOutsideMolecules) {
     Driver driver;
