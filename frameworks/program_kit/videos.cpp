@@ -10,17 +10,23 @@ void Frax_VideoFileWriter::wake() {
     const String directory = lessonMediaDirectory(contentId);
     try {
         if (!Files::directoryExists(directory)) Files::makeDirectory(directory);
-        for (const VideoFile& entry : videoFileList) {
-            if (entry.videoFileName.empty() || !entry.videoFileData) continue;
-            const std::shared_ptr<const std::string> data = entry.videoFileData->source().bytes;
-            if (!data) continue;
-            const Bytes bytes(data->begin(), data->end());
-            const String target = Paths::join(directory, entry.videoFileName);
-            if (Files::exists(target) && Files::readBytes(target) == bytes) continue;
-            Files::writeBytes(target, bytes);
-        }
     } catch (const Fault& failure) {
         logError("Video writer: {0}", failure.what());
+        return;
+    }
+    // A file that cannot be written is skipped; the others still are.
+    for (const VideoFile& entry : videoFileList) {
+        if (entry.videoFileName.empty() || !entry.videoFileData) continue;
+        const std::shared_ptr<const std::string> data = entry.videoFileData->source().bytes;
+        if (!data) continue;
+        const Bytes bytes(data->begin(), data->end());
+        const String target = Paths::join(directory, entry.videoFileName);
+        try {
+            if (Files::exists(target) && Files::readBytes(target) == bytes) continue;
+            Files::writeBytes(target, bytes);
+        } catch (const Fault& failure) {
+            logError("Video writer: {0}: {1}", entry.videoFileName, failure.what());
+        }
     }
 }
 

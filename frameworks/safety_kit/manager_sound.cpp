@@ -55,7 +55,7 @@ ClipInfo Manager_Sound::play(int _soundNum, Type_AudioClip _clipType, Callback<>
         SetSounds(clips, _isInstant ? Camera::main()->node().add<AudioSource>() : Ref<AudioSource>(), _callback,
                   _clipType);
         if (!reportsNarrationLength) return {};
-        float length = 0;
+        float length = narrationLengthStart;
         for (const Shared<AudioClip>& clip : clips) length += clip ? clip->length() : 0;
         return {.clipLenth = length};
     }
@@ -124,6 +124,7 @@ Routine Manager_Sound::PlayList(List<Shared<AudioClip>> _clips, Ref<AudioSource>
     const bool ducks = ducksMusic && _clipType == Type_AudioClip::Narration;
     if (ducks) setMusicVolume(narrBGMValue);
     for (const Shared<AudioClip>& clip : _clips) {
+        if (!clip) continue;  // an empty entry is a silence of no length
         ListController(source, true, _clipType);
         source->playClip(clip);
         co_await seconds(clip ? clip->length() : 0);

@@ -48,6 +48,9 @@ public:
     bool callsBackWhenRefused = false;
     float narrBGMValue = 0.1f;
     float primBGMValue = 0.3f;
+    /// Where the reported length of a narration starts counting, in seconds: -1 in the copies whose callers add the
+    /// second back.
+    float narrationLengthStart = 0;
 
     /// Empty in a scene without one.
     static Ref<Manager_Sound> Inn() { return find(); }
@@ -87,7 +90,7 @@ private:
 
     VQ_EXPOSE(Manager_Sound, soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations, instantOnNewSource,
               reportsNarrationLength, fallsBackToNewSource, ducksMusic, destroysFinishedSources, callsBackWhenRefused,
-              narrBGMValue, primBGMValue, StopSound, VolumeControl)
+              narrBGMValue, primBGMValue, narrationLengthStart, StopSound, VolumeControl)
 };
 
 /// A scene that brings its own clip tables.

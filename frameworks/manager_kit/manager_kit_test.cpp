@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/manager_kit/gaze.h"
+#include "frameworks/manager_kit/media.h"
+#include "frameworks/program_kit/rig.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::manager_kit {
+namespace {
+
+const char* const rig = R"(
+- Program: {Frax_Manager_Program: {selectTime: 2}}
+- Camera:
+    tag: MainCamera
+    Camera: {}
+    AudioSource: [{}]
+    program_kit.XRRotate: {isTracking: true, rotateSpace: Self, rotateTarget: ~, rotateTarget2: ~}
+- Gaze: {Touch: {}}
+- use: theme/canvas
+  children: [{Ring: {size: [60, 60], VRCircle: {canvas_Gage: ~}, Image: {fill: Radial, fillAmount: 0, raycastTarget: false}}}]
+)";
+
+class ManagerKitGaze : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.scene(String(rig) + R"(
+- Left: {position: [-3, 0, 6], shape: cube, size: [1, 1, 1], Collider: {kind: Box}, InteractOBJ: {isInteraction: true, isInteractionOnce: true}}
+- Right: {position: [3, 0, 6], shape: cube, size: [1, 1, 1], Collider: {kind: Box}, InteractOBJ: {isInteraction: true, isInteractionOnce: true}}
+- Inert: {position: [0, 3, 6], shape: cube, size: [1, 1, 1], Collider: {kind: Box}, InteractOBJ: {}})",
+                     {"manager_kit"});
+    }
+
+    Ref<InteractOBJ> object(const char* name) { return driver.find(name)->get<InteractOBJ>(); }
+
+    Driver driver;
+};
+
+/// The ring needs the whole dwell on one object; looking away or onto another starts it again, and an inert object
+/// starts none.
+TEST_F(ManagerKitGaze, AFullDwellOnOneObjectUsesItOnce) {
+    driver.gaze("Left");
+    driver.wait(1.5f);
+    EXPECT_TRUE(object("Left")->isInteraction);
+    driver.gaze("Right");
+    driver.wait(1.5f);
+    EXPECT_TRUE(object("Right")->isInteraction) << "moving on must restart the dwell";
+    driver.gaze("Left");
+    driver.wait(2.2f);
+    EXPECT_FALSE(object("Left")->isInteraction) << "a once-only object is used by a full dwell";
+    EXPECT_FALSE(driver.find("Left")->get<Collider>()->enabled());
+    driver.gaze("Inert");
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.find("Ring")->get<Image>()->fillAmount(), 0);
+}
+
+TEST_F(ManagerKitGaze, AStillGazeChoosesNothing) {
+    driver.find("Left")->setPosition({0, 0, 6});
+    driver.wait(6);
+    EXPECT_TRUE(object("Left")->isInteraction);
+}
+
+TEST(ManagerKitProgram, ASecondManagerGoesAndScenesPassTheLoadingScene) {
+    Driver driver;
+    driver.scene(R"(
+- Program: {Frax_Manager_Program: {started: true, loadingScene: Middle}}
+- Second: {Frax_Manager_Program: {}})",
+                 {"manager_kit"});
+    driver.step();
+    EXPECT_FALSE(findNode("Second"));
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    EXPECT_TRUE(program->started);
+    program->Load_Scene("Target");
+    EXPECT_EQ(program->targetScene, "Target");
+    EXPECT_TRUE(program->node().active()) << "kept across scene loads";
+}
+
+TEST(ManagerKitProgram, StereoSwitchesAFrameAfterTheDeviceAndThenCallsBack) {
+    Driver driver;
+    driver.scene("- Program: {Frax_Manager_Program: {}}", {"manager_kit"});
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    bool isDone = false;
+    program->run(program->Set_XR(true, [&] { isDone = true; }));
+    EXPECT_FALSE(Stereo::isActive());
+    driver.wait(0.1f);
+    EXPECT_TRUE(Stereo::isActive());
+    EXPECT_TRUE(isDone);
+    program->run(program->Set_XR(false));
+    driver.wait(0.1f);
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+TEST(ManagerKitProgram, OutsideAPackageTheEndQuits) {
+    Driver driver;
+    driver.scene("- Program: {Frax_Manager_Program: {isTrellbin: false}}", {"manager_kit"});
+    Frax_Manager_Program::Inn()->Func_Restart();
+    driver.step();
+    EXPECT_TRUE(Application::isQuitting() || Application::isQuitRequested());
+}
+
+class ManagerKitSound : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.scene(R"(
+- assets: {AudioClip: {Music: {tone: 220, length: 5}, Click: {tone: 440, length: 0.2}, Three: {text: 셋, length: 3}, Four: {text: 넷, length: 4}}}
+- Camera: {tag: MainCamera, Camera: {}, AudioSource: [{}]}
+- Sound: {Frax_Manager_Sound: {soundGroup_BGMs: Music, soundGroup_Effects: Click, soundGroup_Narrations: [{clips: [Three, Four]}, {clips: [~, Three]}]}})",
+                     {"manager_kit"});
+        sound = Frax_Manager_Sound::Inn();
+    }
+
+    Driver driver;
+    Ref<Frax_Manager_Sound> sound;
+};
+
+/// The length comes a second short, as the callers expect; the music is turned down while it speaks, and the call
+/// back comes 0.3 s after the last clip.
+TEST_F(ManagerKitSound, ANarrationDucksTheMusicAndCallsBackAfterItsClips) {
+    sound->SetSound(0, Type_AudioClip::BGM, {}, {}, false, true);
+    bool isTold = false;
+    const ClipInfo info = sound->SetSound(0, Type_AudioClip::Narration, {}, [&] { isTold = true; }, true, true);
+    EXPECT_FLOAT_EQ(info.clipLenth, 6);
+    driver.wait(1);
+    float musicVolume = -1;
+    for (const Ref<AudioSource>& source : Camera::main()->node().getAll<AudioSource>()) {
+        if (source->loop) musicVolume = source->volume;
+    }
+    EXPECT_FLOAT_EQ(musicVolume, 0.1f);
+    driver.wait(6.1f);
+    EXPECT_FALSE(isTold);
+    driver.wait(0.3f);
+    EXPECT_TRUE(isTold);
+}
+
+TEST_F(ManagerKitSound, ARefusedNarrationStillCallsBackAndAnEmptyClipIsSkipped) {
+    for (const int number : {-1, 2}) {
+        bool isTold = false;
+        const ClipInfo info = sound->SetSound(number, Type_AudioClip::Narration, {}, [&] { isTold = true; });
+        EXPECT_EQ(info.clipLenth, -1) << number;
+        driver.wait(0.1f);
+        EXPECT_TRUE(isTold) << number;
+    }
+    bool isTold = false;
+    sound->SetSound(1, Type_AudioClip::Narration, {}, [&] { isTold = true; });
+    driver.wait(3.5f);
+    EXPECT_TRUE(isTold) << "the empty entry takes no time";
+}
+
+TEST(ManagerKitTextBox, TheEndComesWithTheLastPageAndAgainAfterIt) {
+    Driver driver;
+    driver.scene(R"(
+- use: theme/canvas
+  children:
+    - Window:
+        active: false
+        children: [{Page: {Text: {text: ""}}}]
+        Frax_TextBox: {texts: [하나, 둘, 셋], text: Page, isNarrEmpty: true, isEndOff: true, window: Window, nextButton: ~})",
+                 {"manager_kit"});
+    const Ref<Node> window = driver.find("Window");
+    const Ref<Frax_TextBox> box = window->get<Frax_TextBox>();
+    int ends = 0;
+    box->textEndEvent += [&] { ++ends; };
+    window->show();
+    box->Set_Text();
+    EXPECT_EQ(ends, 0);
+    box->Set_Text();
+    EXPECT_EQ(driver.find("Page")->get<Text>()->text(), "셋");
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(window->active());
+    box->Set_Text();
+    EXPECT_EQ(ends, 2);
+    EXPECT_FALSE(window->active());
+}
+
+TEST(ManagerKitDisplay, TheNoticeBeepsThreeTimesAndHidesItself) {
+    Driver driver;
+    driver.scene(R"(
+- Notice:
+    active: false
+    Frax_NoticeEffect: {interval: 0.5, noticeIMG: Picture}
+    children: [{Picture: {active: false}}])",
+                 {"manager_kit"});
+    const Ref<Node> notice = driver.find("Notice");
+    List<float> beeps;
+    const float begin = Time::now();
+    notice->get<Frax_NoticeEffect>()->beep = [&] { beeps.add(Time::now() - begin); };
+    notice->show();
+    driver.wait(2.6f);
+    ASSERT_EQ(beeps.size(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(beeps[i], (List<float>{0.5f, 1.25f, 2.f}[i]), 0.05f);
+    EXPECT_FALSE(notice->active());
+}
+
+TEST(ManagerKitDisplay, TheSpriteAnimationCyclesPastTheRestingSprite) {
+    Driver driver;
+    driver.scene(R"(
+- assets: {Texture: {S0: {emoji: "🌑"}, S1: {emoji: "🌒"}, S2: {emoji: "🌓"}, S3: {emoji: "🌔"}, S4: {emoji: "🌕"}}}
+- use: theme/canvas
+  children:
+    - Moon: {active: false, Image: {}, Frax_RotateAnim: {target: Moon, animSpr: [S0, S1, S2, S3, S4], animates: true}}
+    - Still: {active: false, Image: {}, Frax_RotateAnim: {target: Still, animSpr: [S0]}})",
+                 {"manager_kit"});
+    const Ref<Image> moon = driver.find("Moon")->get<Image>();
+    const auto shown = [&] { return moon->sprite()->name(); };
+    moon->node().show();
+    driver.find("Still")->show();
+    EXPECT_EQ(shown(), "S0");
+    String seen;
+    for (int i = 0; i < 6; ++i) {
+        driver.wait(0.2f);
+        seen += shown().substr(1);
+    }
+    EXPECT_EQ(seen, "123412");
+    EXPECT_EQ(driver.find("Still")->get<Image>()->sprite()->name(), "S0");
+}
+
+/// A copy that cannot be written is skipped with a log line; the others are written, and an unchanged one is left.
+TEST(ManagerKitVideos, AFileThatCannotBeWrittenIsSkipped) {
+    Log::record();
+    const String folder = Storage::path("MediaData/writer");
+    Files::makeDirectory(Paths::join(folder, "First.mp4"));  // a folder where the file should go
+    Driver driver;
+    driver.scene(R"(
+- assets: {VideoClip: {First: {caption: 하나, seconds: 1}, Second: {caption: 둘, seconds: 1}}}
+- Videos: {program_kit.Frax_VideoFileWriter: {contentId: writer, videoFileList: [[First.mp4, First], [Second.mp4, Second]]}})",
+                 {"manager_kit"});
+    EXPECT_GE(Log::count("Video writer: First.mp4"), 1);
+    const String second = Paths::join(folder, "Second.mp4");
+    ASSERT_TRUE(Files::exists(second));
+    EXPECT_GT(Files::readBytes(second).size(), 0u);
+}
+
+}  // namespace
+}  // namespace vq::app::manager_kit

@@ -1,0 +1,70 @@
+#include "frameworks/manager_kit/media.h"
+
+#include "frameworks/manager_kit/sound.h"
+#include "frameworks/program_kit/videos.h"
+
+namespace vq::app::manager_kit {
+
+void Frax_MovieReady::Set_Video(int _uwpNum, String _videoName, bool isLoadOnly, Callback<> onFailed) {
+    if (!uwps.hasIndex(_uwpNum) || !uwps[_uwpNum]) {
+        logError("Movie: no player {0}", _uwpNum);
+        if (onFailed) onFailed();
+        return;
+    }
+    const Ref<VideoPlayer> player = uwps[_uwpNum];
+    if (player->targetTexture) player->targetTexture->release();
+    player->setUrl(Paths::join(program_kit::lessonMediaDirectory(contentId), _videoName));
+    if (!isLoadOnly) {
+        run(Func_PlayVideo(player, onFailed));
+        return;
+    }
+    player->prepare();
+    player->setTime(0);
+}
+
+Routine Frax_MovieReady::Func_PlayVideo(Ref<VideoPlayer> player, Callback<> onFailed) {
+    player->prepare();
+    while (!player->isPrepared()) {
+        if (!player->isOpening()) {
+            logError("Movie: {0} cannot be played: {1}", player->node().name(), player->error());
+            if (onFailed) onFailed();
+            co_return;
+        }
+        co_await nextPhysicsStep();
+    }
+    player->play();
+}
+
+Routine Frax_NoticeEffect::blink() {
+    const float half = interval * 0.5f;
+    co_await seconds(half);
+    co_await seconds(half);
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) co_await seconds(half);
+        if (noticeIMG) noticeIMG->show();
+        beep ? beep() : void(playSound(noticeSoundNum, Type_AudioClip::Effect));
+        co_await seconds(half);
+        if (noticeIMG) noticeIMG->hide();
+        co_await seconds(half);
+    }
+    node().hide();
+}
+
+void Frax_RotateAnim::onEnable() {
+    if (!target || animSpr.empty()) return;
+    target->setSprite(animSpr[0]);
+    // One sprite has nothing to cycle.
+    if (animates && animSpr.size() > 1) run(rotate());
+}
+
+Routine Frax_RotateAnim::rotate() {
+    const float perSprite = 1.f / animSpr.size();
+    int idx = 1;
+    while (true) {
+        co_await seconds(animSpeed > 0 ? perSprite / animSpeed : 1e9f);
+        target->setSprite(animSpr[idx]);
+        if (++idx >= animSpr.size()) idx = 1;
+    }
+}
+
+}  // namespace vq::app::manager_kit

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace vq::app::manager_kit {
+
+/// The lesson's video players, pointed at the copies in the lesson's media folder.
+class Frax_MovieReady : public Component {
+public:
+    List<Ref<VideoPlayer>> uwps;
+    /// The media folder's lesson; the running one when empty.
+    String contentId;
+
+    /// Plays the copied video on player `_uwpNum`, once it is prepared; or with `isLoadOnly` only prepares it at its
+    /// start. A video that cannot be prepared ends the wait with a log line, and `onFailed` runs.
+    void Set_Video(int _uwpNum, String _videoName, bool isLoadOnly = false, Callback<> onFailed = {});
+
+private:
+    Routine Func_PlayVideo(Ref<VideoPlayer> player, Callback<> onFailed);
+
+    VQ_EXPOSE(Frax_MovieReady, uwps, contentId)
+};
+
+/// Blinks its notice image three times with a beep, then hides its own object; every showing starts it again.
+class Frax_NoticeEffect : public Component {
+public:
+    float interval = 0.3f;  ///< seconds; each wait of the blink is half of it
+    int noticeSoundNum = 0;
+    Ref<Node> noticeIMG;
+    /// Plays the beep; without one it is the scene's sound manager's effect `noticeSoundNum`.
+    Callback<> beep;
+
+private:
+    void onEnable() override { run(blink()); }
+    Routine blink();
+
+    VQ_EXPOSE(Frax_NoticeEffect, interval, noticeSoundNum, noticeIMG)
+};
+
+/// Shows the resting sprite whenever it is enabled; with `animates`, then cycles the other sprites, each for
+/// 1/n seconds at speed 1.
+class Frax_RotateAnim : public Component {
+public:
+    Ref<Image> target;
+    List<Shared<Texture>> animSpr;  ///< the resting picture, then the loop
+    float animSpeed = 1;
+    bool animates = false;
+
+private:
+    void onEnable() override;
+    Routine rotate();
+
+    VQ_EXPOSE(Frax_RotateAnim, target, animSpr, animSpeed, animates)
+};
+
+}  // namespace vq::app::manager_kit

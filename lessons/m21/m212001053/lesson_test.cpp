@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m212001053/air_pressure.h"
+#include "lessons/m21/m212001053/linked_set.h"
+#include "lessons/m21/m212001053/zoom.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m212001053 {
+namespace {
+
+/// Plays the lesson as a pupil would: the mode by touch, everything after it by gaze.
+class M212001053 : public testing::TestWithParam<bool> {
+protected:
+    bool inViewer() const { return GetParam(); }
+
+    void chooseMode() {
+        driver.waitFor([&] { return driver.isVisible("ModePopup") || driver.isVisible("시작하기"); }, "the title", 10);
+        if (!driver.isVisible("ModePopup")) driver.tap("시작하기");
+        driver.tap(inViewer() ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
+        driver.untilScene(selectScene, 30);
+        EXPECT_EQ(Stereo::isActive(), inViewer());
+    }
+
+    /// Whether the scene's cover has gone.
+    bool isClear() {
+        const Ref<Node> fade = findNode("Fade");
+        return !fade || !fade->activeInHierarchy() || fade->get<Image>()->color.a == 0;
+    }
+
+    /// Rests the eyes on the object until the ring has filled and used it.
+    void dwell(const String& name) {
+        driver.waitFor(
+            [&] {
+                const Ref<Node> node = findNode(name);
+                if (!isClear() || !node || !node->activeInHierarchy() || node->localScale().x < 0.99f) return false;
+                const Ref<Collider> collider = node->get<Collider>();
+                const Ref<InteractOBJ> usable = node->get<InteractOBJ>();
+                return (!collider || collider->enabled()) && (!usable || usable->isInteraction);
+            },
+            name, 80);
+        const int64_t before = GazeOnset::choices();
+        driver.gaze(name);
+        driver.waitFor([&] { return GazeOnset::choices() > before; }, name + " chosen", 5);
+    }
+
+    /// A still gaze, wherever the last target left it, chooses nothing on a new screen.
+    void holdStill() {
+        const int64_t choices = GazeOnset::choices();
+        driver.wait(6);
+        EXPECT_EQ(GazeOnset::choices(), choices) << "a still gaze chose something";
+    }
+
+    Ref<Frax_Manager_Program> program() { return Frax_Manager_Program::Inn(); }
+
+    void goUp(bool withExperiment) {
+        dwell(upScene);
+        driver.untilScene(upScene, 30);
+        dwell("UpButton2");
+        const Ref<Node> balloon = driver.find("Balloon");
+        const float ground = balloon->localScale().x;
+        driver.waitFor([&] { return driver.find("HeightSlider")->get<Slider>()->value() > 0.3f; }, "the climb", 10);
+        const Ref<VideoPlayer> sky = driver.find("Sky360")->get<VideoPlayer>();
+        EXPECT_TRUE(sky->isPlaying()) << "the sky video climbs";
+        driver.waitFor([&] { return !sky->isPlaying(); }, "the sky video pauses at the height", 20);
+        EXPECT_GT(balloon->localScale().x, ground) << "the balloon grows going up";
+        EXPECT_GE(sky->time() / sky->length() + 0.05, 0.5);
+        holdStill();
+        dwell("Btn_Focus");
+        driver.waitFor([&] { return driver.isVisible("InsideMoles"); }, "the molecules in the balloon", 10);
+        const Vec3 at = driver.find("InsideMoles")->child(0)->localPosition();
+        driver.wait(0.5f);
+        EXPECT_NE(driver.find("InsideMoles")->child(0)->localPosition(), at) << "the molecules fly";
+        if (withExperiment) {
+            driver.waitFor([&] { return driver.isVisible("ExpPopup"); }, "the experiment", 20);
+            driver.waitFor([&] { return program()->focused; }, "the end of the experiment", 80);
+        }
+        driver.waitFor([&] { return driver.isVisible("CompareScreen"); }, "the comparison videos", 40);
+        EXPECT_FALSE(driver.isVisible("ExpPopup"));
+        dwell("UpButton");
+        driver.waitFor([&] { return driver.isVisible("Airplane") && isClear(); }, "the airplane", 30);
+        holdStill();
+        dwell("Airplane");
+        driver.untilScene("m212001053_#05.Main_Airplain", 30);
+        driver.waitFor([&] { return driver.isVisible("EarCut"); }, "the ear", 60);
+        const float drum = driver.find("EarDrum")->localScale().y;
+        driver.wait(0.5f);
+        EXPECT_NE(driver.find("EarDrum")->localScale().y, drum) << "the eardrum bulges";
+        driver.untilScene(selectScene, 60);
+        EXPECT_TRUE(program()->clearSheets[0]);
+    }
+
+    void goDown(bool withExperiment) {
+        dwell(downScene);
+        driver.untilScene(downScene, 30);
+        holdStill();
+        dwell("BubbleLeft");
+        driver.waitFor([&] { return driver.isVisible("MolesLeft"); }, "the bubble's molecules", 20);
+        const Ref<Node> molecules = driver.find("MolesLeft");
+        auto shown = [&] {
+            int count = 0;
+            for (int i = 0; i < molecules->childCount(); ++i) count += molecules->child(i)->active();
+            return count;
+        };
+        const int first = shown();
+        driver.wait(6);
+        EXPECT_LT(shown(), first) << "fewer molecules higher up";
+        if (withExperiment) {
+            driver.waitFor([&] { return driver.isVisible("ExpPopup"); }, "the experiment", 60);
+            driver.waitFor([&] { return program()->focused; }, "the end of the experiment", 80);
+        }
+        driver.waitFor([&] { return driver.isVisible("CompareMovie"); }, "the comparison videos", 60);
+        driver.untilScene(selectScene, 30);
+        EXPECT_TRUE(program()->clearSheets[1]);
+    }
+
+    Driver driver;
+};
+
+/// The balloon form of the going-down chapter: no step during the intro, a look into the balloon, the depth steps,
+/// the experiment with the cap ending in a second look, and the breath.
+TEST_P(M212001053, TheBalloonGoesDownStepByStep) {
+    driver.launch("m212001053");
+    chooseMode();
+    program()->Load_Scene("m212001053_#03.Main_Down_Balloon");
+    driver.untilScene("m212001053_#03.Main_Down_Balloon", 30);
+    program()->nowScene = downScene;  // this form stands in for the chapter's scene
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible("DepthBar")) << "no step during the intro";
+    const Ref<Node> balloon = driver.find("Balloon");
+    dwell("Btn_Down");
+    dwell("Focus");
+    driver.waitFor([&] { return driver.isVisible("InsideMoles"); }, "the molecules in the balloon", 10);
+    const Ref<Node> outside = driver.find("OutsideMoles");
+    int shown = 0;
+    for (int i = 0; i < outside->childCount(); ++i) shown += outside->child(i)->active();
+    EXPECT_EQ(shown, 8) << "two outside molecules fewer at the first step";
+    dwell("Return");
+    dwell("Btn_Down");
+    const float higher = balloon->localScale().x;
+    dwell("Btn_Down");
+    driver.waitFor([&] { return driver.isVisible("ExpPopup"); }, "the experiment", 40);
+    EXPECT_LT(balloon->localScale().x, higher) << "the balloon shrinks going down";
+    driver.waitFor([&] { return program()->focused; }, "the end of the experiment", 80);
+    dwell("Breath");
+    driver.untilScene(selectScene, 60);
+    EXPECT_TRUE(program()->clearSheets[1]);
+}
+
+TEST_P(M212001053, BothChaptersInBothOrdersThenResetAndLeave) {
+    driver.launch("m212001053");
+    chooseMode();
+    driver.waitFor([&] { return driver.isVisible("StartPopup"); }, "the intro", 10);
+    holdStill();
+    goUp(true);
+    goDown(false);
+    driver.waitFor([&] { return driver.isVisible("EndPopup"); }, "the end popup", 20);
+    EXPECT_FALSE(driver.isVisible(upScene));
+    holdStill();
+    dwell("Btn_Reset");
+    driver.untilScene("m212001053", 30);
+    driver.until("ModePopup");
+    EXPECT_FALSE(program()->clearSheets[0] || program()->clearSheets[1] || program()->focused);
+    chooseMode();
+    driver.waitFor([&] { return driver.isVisible("StartPopup"); }, "the intro again", 10);
+    goDown(true);
+    goUp(false);
+    driver.waitFor([&] { return driver.isVisible("EndPopup"); }, "the end popup", 20);
+    dwell("Btn_Exit");
+    driver.untilScene("Main", 30);
+    driver.wait(0.1f);
+    EXPECT_FALSE(Frax_Manager_Program::Inn());
+    EXPECT_FALSE(Package::find("m212001053"));
+}
+
+/// Without its sky video the going-up scene still fades in, and the first climb still ends with the balloon's growth.
+TEST(M212001053Parts, WithoutTheSkyVideoTheClimbGoesOn) {
+    Log::record();
+    Driver driver;
+    driver.launch("m212001053");
+    driver.tap("시작하기");
+    driver.tap("📱 화면으로 보기");
+    driver.untilScene(selectScene, 30);
+    Files::remove(Storage::path("MediaData/m212001053/Up_Sky.mp4"));
+    Frax_Manager_Program::Inn()->Load_Scene(upScene);
+    driver.untilScene(upScene, 30);
+    driver.waitFor([&] { return driver.find("UpButton2")->localScale().x > 0.99f; }, "the first up button", 40);
+    EXPECT_GE(Log::count("the sky video cannot be played"), 1);
+    driver.gaze("UpButton2");
+    driver.waitFor([&] { return driver.find("Focus")->localScale().x > 0.99f; }, "the close look after the climb", 20);
+}
+
+/// A table of hidden molecules that asks for more than the box has, or has no entry, hides what there is.
+TEST(M212001053Parts, AMoleculeBoxHidesNoMoreThanItsOutsideMolecules) {
+    Driver driver;
+    driver.launch("m212001053");
+    driver.tap("시작하기");
+    driver.tap("📱 화면으로 보기");
+    driver.untilScene(selectScene, 30);
+    Frax_Manager_Program::Inn()->Load_Scene(upScene);
+    driver.untilScene(upScene, 30);
+    const Ref<Frax_UpBalloon> balloon = driver.get<Frax_UpBalloon>("Balloon");
+    const Ref<Frax_MoveBox> box = driver.get<Frax_MoveBox>("MoveBox");
+    const Ref<Node> outside = driver.find("OutsideMoles");
+    const auto shown = [&] {
+        int count = 0;
+        for (int i = 0; i < outside->childCount(); ++i) count += outside->child(i)->active();
+        return count;
+    };
+    const std::pair<List<int>, int> cases[] = {{{4}, 6}, {{99}, 0}, {{-3}, 10}, {{}, 10}};
+    for (const auto& [table, left] : cases) {
+        box->reduceMole = table;
+        balloon->Set_MoveBox(true);
+        EXPECT_EQ(shown(), left) << table.size();
+        balloon->Set_MoveBox(false);
+        EXPECT_EQ(shown(), 10);
+    }
+}
+
+/// Each accepted press zooms one more object to the next level, within its bounds; a press during a zoom or past the
+/// last level changes nothing.
+TEST(M212001053Parts, TheZoomTakesOneMoreObjectALevel) {
+    Driver driver;
+    driver.launch("m212001053");
+    const Ref<Node> root = Node::create("Zoom");
+    const Ref<Frax_MegaZoom> zoom = root->add<Frax_MegaZoom>();
+    for (const char* name : {"A", "B"}) zoom->zoomTargets.add(Node::create(name, root));
+    zoom->zoomBoundary = {{1, 2}, {1, 1.2f}};
+    zoom->autoZoomFlags = {0, 0.5f, 1};
+    const Ref<Frax_ZoomButton> button = root->add<Frax_ZoomButton>();
+    button->manager_Zoom = zoom;
+
+    button->Func_Zoom();
+    button->Func_Zoom();
+    EXPECT_EQ(button->flagIDX, 2) << "a press during a zoom";
+    driver.wait(1);
+    EXPECT_FALSE(zoom->Get_IsZoom());
+    EXPECT_FLOAT_EQ(zoom->zoomedValue, 0.5f);
+    EXPECT_NEAR(zoom->zoomTargets[0]->localScale().x, 1.5f, 0.03f);
+    EXPECT_EQ(zoom->zoomTargets[1]->localScale().x, 1);
+
+    button->Func_Zoom();
+    driver.wait(1);
+    EXPECT_EQ(zoom->zoomIDX, 2);
+    EXPECT_NEAR(zoom->zoomTargets[0]->localScale().x, 2, 0.03f);
+    EXPECT_EQ(zoom->zoomTargets[1]->localScale().x, 1.2f) << "held at its bound";
+
+    button->Func_Zoom();
+    zoom->Set_Zoom(true, 7);
+    EXPECT_EQ(button->flagIDX, 3);
+    EXPECT_FALSE(zoom->Get_IsZoom());
+}
+
+TEST(M212001053Parts, TheLinkedSetKeepsTheOrderOfArrival) {
+    using Set = LinkedSet<int>;
+    Set set;
+    EXPECT_EQ(set.AddOrMoveToEnd(1), Set::AddType::ADDED) << "also into an empty set";
+    EXPECT_TRUE(set.Add(2));
+    EXPECT_TRUE(set.Add(3));
+    EXPECT_FALSE(set.Add(2));
+    EXPECT_EQ(set.AddOrMoveToEnd(3), Set::AddType::NO_CHANGE);
+    EXPECT_EQ(set.AddOrMoveToEnd(1), Set::AddType::MOVED);
+    set.ExceptWith(List<int>{2, 9});
+    List<int> order;
+    for (const int each : set) order.add(each);
+    EXPECT_EQ(order, (List<int>{3, 1}));
+    EXPECT_FALSE(set.Remove(2));
+    set.Clear();
+    EXPECT_FALSE(set.Contains(3));
+
+    // Its own equality: letters in either case are one element.
+    const auto hash = [](char c) { return std::hash<int>()(std::tolower(c)); };
+    const auto same = [](char a, char b) { return std::tolower(a) == std::tolower(b); };
+    LinkedSet<char, decltype(hash), decltype(same)> letters(same);
+    letters.Add('a');
+    EXPECT_FALSE(letters.Add('A'));
+    EXPECT_EQ(letters.AddOrMoveToEnd('A'), decltype(letters)::AddType::NO_CHANGE);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, M212001053, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Viewer" : "Gyro"; });
+
+}  // namespace
+}  // namespace vq::app::m212001053
