@@ -37,6 +37,9 @@ public:
     void Func_Start();
     void Func_GyroBtn() { choose(Playstyle::Gyro); }
     void Func_JoysticBtn() { choose(Playstyle::Joystic); }
+    /// Only record the play style.
+    void GyroOn() { program()->playStyle = Playstyle::Gyro; }
+    void GyroOff() { program()->playStyle = Playstyle::Joystic; }
     void MeneBoardOn() { MenuBoard->show(); }
     void MeneBoardOff() { MenuBoard->hide(); }
     void Func_ExitButton() { exitRule(); }
@@ -52,7 +55,7 @@ private:
     Routine startShip();
     VQ_EXPOSE(Manager_Intro, BG, acrticleImage, articleImageBudapest, sewolferryBackground, SafetyGuid, IntroText,
               NewsTarget, Mri, SkipBtn, MenuBoard, IntroBoard, Func_StartBtn, Func_Start, Func_GyroBtn, Func_JoysticBtn,
-              MeneBoardOn, MeneBoardOff, Func_ExitButton)
+              GyroOn, GyroOff, MeneBoardOn, MeneBoardOff, Func_ExitButton)
 };
 
 /// The closing scene: three picture scenes under seven narrations, then the last pictures until the pupil leaves.
@@ -350,6 +353,19 @@ protected:
 class Frax_LifejaketDance : public Frax_TestMove {
     void start() override;
     VQ_EXPOSE(Frax_LifejaketDance)
+};
+
+/// A life preserver bobbing on the sea: 0.35 above the water line over `duration`, then as far below it over as
+/// long again, and round again.
+class Frax_LifePreserverMove : public Component {
+public:
+    float duration = 1;  ///< seconds of one half of the bob
+
+private:
+    void start() override { run(bob()); }
+    Routine bob();
+    float waterLine_ = 0;
+    VQ_EXPOSE(Frax_LifePreserverMove, duration)
 };
 
 /// A picture that blinks between its two sprites until `glowTriger` is set.

@@ -7,6 +7,14 @@ namespace vq::app::c000300110 {
 
 // --- Sounds ---
 
+void Frax_ManagerSound::wake() {
+    claimInstance();
+    // The kit's index and settings window click through the lesson's own sounds.
+    *ownEffects = [](int number, bool instant) {
+        if (const Ref<Frax_ManagerSound> sound = Inn()) sound->SetSound(number, Type_AudioClip::Effect, true, instant);
+    };
+}
+
 void Frax_ManagerSound::GetSources() {
     audioSources.clear();
     if (const Ref<Camera> camera = Camera::main()) audioSources = camera->node().getAll<AudioSource>();

@@ -41,7 +41,7 @@ public:
     void SoundsStop() { playingSounds.stop(); }
 
 private:
-    void wake() override { claimInstance(); }
+    void wake() override;
     void update() override;
     bool sourcesGone() const;
     Routine clipList(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback);

@@ -64,6 +64,17 @@ public:
         press(viewer ? "Btn_VR_Survive" : "Btn_Survive", 15);
         press(viewer ? "Btn_VR_SurviveNext" : "Btn_SurviveNext", 10);
         driver.until("Preserver_Arrow", 20);
+        // The preserver bobs on the swell, a good hand above and below the water line.
+        float low = 1e9f, high = -1e9f;
+        for (int i = 0; i < 30; ++i) {
+            const float y = driver.find("Preserver_Ring")->position().y;
+            low = std::min(low, y);
+            high = std::max(high, y);
+            driver.wait(0.1f);
+        }
+        EXPECT_GT(high - low, 0.4f) << "the preserver bobs";
+        EXPECT_LT(high - low, 0.71f);
+        EXPECT_LT(Camera::main()->node().position().y, -4.5f) << "the pupil is still in the sea, not back on deck";
         press("Life_Preserver");
         driver.until(viewer ? "VR_End" : "End_Panel", 20);
     }
