@@ -396,6 +396,21 @@ void Interact_LifePreserver::Func_Enter() {
     if (const Ref<Frax_ExteriorManager> deck = Frax_ExteriorManager::Inn()) deck->Next_Pase();
 }
 
+void Interact_VRSettint::onEnable() {
+    if (const Ref<Frax_ShipManager> ship = Frax_ShipManager::Inn()) ship->Func_OnOffXRState(true);
+}
+
+void Interact_VRSettint::Func_Enter() {
+    if (setting) setting->SetTimeScale(1);
+    if (num == 0) {
+        // The index opens its settings window when it comes up.
+        if (const Ref<Frax_Manager_Program> manager = program()) manager->openSetting = true;
+        if (const Ref<Frax_BtnManager> buttons = Frax_BtnManager::Inn()) buttons->Func_Exit();
+    }
+    if (const Ref<Node> parent = node().parent()) parent->hide();
+    if (fade) fade->hide();
+}
+
 void Interact_ModeBtn::Func_Enter() {
     const Ref<Manager_Intro> intro = Manager_Intro::Inn();
     if (!intro) return;

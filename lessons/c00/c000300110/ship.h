@@ -3,6 +3,7 @@
 #include "engine/physics/handlers.h"
 #include "frameworks/safety_kit/interaction.h"
 #include "frameworks/safety_kit/program.h"
+#include "frameworks/safety_kit/quality.h"
 #include "frameworks/safety_kit/rig.h"
 #include "frameworks/safety_kit/texts.h"
 
@@ -281,6 +282,22 @@ public:
 private:
     void Func_Enter() override { Scenes::load(videoScene); }
     VQ_EXPOSE(Interact_VideoBtn, videoScene)
+};
+
+/// A choice of the slow-frame notice in the viewer: `num` 0 leaves for the settings window at the index, any other
+/// value only resumes the play. Either closes the notice.
+class Interact_VRSettint : public InteractOBJ {
+public:
+    int num = 0;
+    Ref<Node> fade;  ///< hidden with the choice
+    Ref<AutomaticQualitySetting> setting;
+    Ref<Node> topView, sircle;
+
+private:
+    /// Instead of the base's step: its pickability stays as the scene or the last pick left it.
+    void onEnable() override;
+    void Func_Enter() override;
+    VQ_EXPOSE(Interact_VRSettint, num, fade, setting, topView, sircle)
 };
 
 /// Closes a board and lets the pupil walk; in the viewer it walks the player to a point.

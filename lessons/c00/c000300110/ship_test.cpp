@@ -165,6 +165,37 @@ TEST_F(ShipPupil, InTheViewerByGazeWithTheJacketToTheEnd) {
     EXPECT_FALSE(Stereo::enabled()) << "the index is on the screen again";
 }
 
+/// In the viewer a slow frame rate stops the ship with a notice before the eyes.
+class SlowShip : public ShipPupil {
+public:
+    void SetUp() override {
+        board(true);
+        driver.wait(3);
+        driver.get<AutomaticQualitySetting>("Frame_Watch")->automaticOptionList[0].Process(12);  // twelve a second
+        driver.until("Slow_Warning", 2);
+        EXPECT_EQ(Time::scale(), 0) << "the ship stands still under the notice";
+    }
+};
+
+TEST_F(SlowShip, GoingOnClosesTheNoticeAndTheShipMovesAgain) {
+    driver.shot("/tmp/c000300110_slow.png");
+    press("Btn_Slow_Go_On");
+    EXPECT_FALSE(driver.find("Slow_Warning")->activeInHierarchy());
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_EQ(Scenes::activeName(), "Ship_Main_test_vr");
+    EXPECT_TRUE(driver.find("Gaze")->activeInHierarchy()) << "the gaze ring is on for the viewer";
+}
+
+TEST_F(SlowShip, TheSettingsChoiceLeavesForTheIndexWhereTheWindowIsOpen) {
+    press("Btn_Slow_Setting");
+    driver.untilScene("#00.Index 1", 5);
+    driver.until("Window_Setting", 3);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(Stereo::enabled()) << "the index is seen on the tablet's screen";
+    driver.wait(1);
+    EXPECT_FALSE(Frax_Manager_Program::Inn()->openSetting) << "the window opens once";
+}
+
 TEST_F(ShipPupil, WithoutTheJacketThePupilStrugglesThenFloats) {
     board(false);
     driver.until("Btn_Walk", 40);
