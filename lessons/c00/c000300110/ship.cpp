@@ -293,13 +293,13 @@ Routine Frax_Blink::blink() {
 }
 
 void Frax_MriMove::Func_Move() {
-    if (path.empty() || !path.first()) return;
-    tween::jump(node(), path.first()->position(), jumpPower, 1, jumpDuration);
+    if (MovePath.empty() || !MovePath.first()) return;
+    tween::jump(node(), MovePath.first()->position(), _jumpPower, 1, _duration);
 }
 
 void Frax_MriMove::Func_resetMari() {
     tween::kill(node());
-    node().setLocalPosition(home_);
+    node().setPosition(myTr);
 }
 
 // --- The button manager ---

@@ -176,15 +176,15 @@ private:
 /// The guide character: a jump to the first point of its path, and back to where it stood.
 class Frax_MriMove : public Component {
 public:
-    List<Ref<Node>> path;
-    float jumpPower = 0.3f, jumpDuration = 0.8f;
+    List<Ref<Node>> MovePath;  ///< entry 0 is where it jumps to
+    Vec3 myTr;                 ///< where it stood as it started
+    float _jumpPower = 0.3f, _duration = 0.8f;
     void Func_Move();
     void Func_resetMari();
 
 private:
-    void start() override { home_ = node().localPosition(); }
-    Vec3 home_;
-    VQ_EXPOSE(Frax_MriMove, path, jumpPower, jumpDuration, Func_Move, Func_resetMari)
+    void start() override { myTr = node().position(); }
+    VQ_EXPOSE(Frax_MriMove, MovePath, _jumpPower, _duration, Func_Move, Func_resetMari)
 };
 
 /// The button manager: restart, exit, the swimming board and the life jacket's equip button.
