@@ -43,6 +43,17 @@ public:
     void buckleTheJacket() {
         driver.waitFor([&] { return driver.find("Part_Body")->activeInHierarchy(); }, "the jacket", 20);
         driver.wait(1);
+        // The offered jacket glows round its edge, the line swelling and narrowing.
+        const Shared<Material> line = driver.get<Renderer>("Body")->sharedMaterials().last();
+        EXPECT_EQ(line->name(), "Outline (Instance)");
+        float widest = 0, narrowest = 1e9f;
+        for (int i = 0; i < 20; ++i) {
+            widest = std::max(widest, line->getFloat("_OutlineWidth"));
+            narrowest = std::min(narrowest, line->getFloat("_OutlineWidth"));
+            driver.wait(0.2f);
+        }
+        EXPECT_GT(widest - narrowest, 5) << "the outline pulses";
+        if (!viewer) driver.shot("/tmp/c000300110_jacket_glow.png");
         for (const char* part : {"Part_Body", "Hook_A", "Part_Strap_A", "Part_Strap_B"}) {
             press(part);
             driver.wait(1.2f);
