@@ -37,9 +37,6 @@ public:
     void Func_Start();
     void Func_GyroBtn() { choose(Playstyle::Gyro); }
     void Func_JoysticBtn() { choose(Playstyle::Joystic); }
-    /// Only record the play style.
-    void GyroOn() { program()->playStyle = Playstyle::Gyro; }
-    void GyroOff() { program()->playStyle = Playstyle::Joystic; }
     void MeneBoardOn() { MenuBoard->show(); }
     void MeneBoardOff() { MenuBoard->hide(); }
     void Func_ExitButton() { exitRule(); }
@@ -55,7 +52,7 @@ private:
     Routine startShip();
     VQ_EXPOSE(Manager_Intro, BG, acrticleImage, articleImageBudapest, sewolferryBackground, SafetyGuid, IntroText,
               NewsTarget, Mri, SkipBtn, MenuBoard, IntroBoard, Func_StartBtn, Func_Start, Func_GyroBtn, Func_JoysticBtn,
-              GyroOn, GyroOff, MeneBoardOn, MeneBoardOff, Func_ExitButton)
+              MeneBoardOn, MeneBoardOff, Func_ExitButton)
 };
 
 /// The closing scene: three picture scenes under seven narrations, then the last pictures until the pupil leaves.
