@@ -133,14 +133,14 @@ Routine Frax_Outline::Co_GlowObj() {
     }
     float width = 0;
     while (glowTriger) {
-        for (int step = 0; step < 35 && glowTriger; ++step) {
-            width += 0.1f;
+        for (int step = 0; step < pulseSteps && glowTriger; ++step) {
+            width += pulseStep;
             outlineWidth = width;
             UpdateMaterialProperties();
             co_await seconds(0.02f);
         }
-        for (int step = 0; step < 35 && glowTriger; ++step) {
-            width -= 0.1f;
+        for (int step = 0; step < pulseSteps && glowTriger; ++step) {
+            width -= pulseStep;
             outlineWidth = width;
             UpdateMaterialProperties();
             co_await seconds(0.02f);

@@ -9,7 +9,8 @@ namespace vq::app::program_kit {
 class Frax_Outline : public Component {
 public:
     enum class Mode { OutlineAll, OutlineVisible, OutlineHidden, OutlineAndSilhouette, SilhouetteOnly };
-    /// How the glow pulses: in steps of 0.1 every 0.02 s up to 3.5 and back, or in one-second tweens up to `value`.
+    /// How the glow pulses: `pulseSteps` steps of `pulseStep` every 0.02 s up and as many back, or in one-second
+    /// tweens up to `value`.
     enum class Pulse { Stepped, Tweened };
 
     Mode outlineMode = Mode::OutlineAll;
@@ -21,6 +22,8 @@ public:
     bool needsUpdate = false;
     bool glowTriger = true;
     Pulse pulse = Pulse::Stepped;
+    float pulseStep = 0.1f;
+    int pulseSteps = 35;
     bool glowsOnlyWhenActive = false;  ///< a pulse starts only on an object active in the hierarchy
 
     Mode OutlineMode() const { return outlineMode; }
@@ -54,8 +57,9 @@ private:
     RoutineHandle glow_;
 
     VQ_EXPOSE(Frax_Outline, outlineMode, outlineColor, outlineWidth, value, outlineMaterial, glowTriger, pulse,
-              glowsOnlyWhenActive, OutlineMode, setOutlineMode, OutlineColor, setOutlineColor, OutlineWidth,
-              setOutlineWidth, Func_StartGlow, Func_StartGlowCount, Func_Select, Func_Finish, Func_Finisht)
+              pulseStep, pulseSteps, glowsOnlyWhenActive, OutlineMode, setOutlineMode, OutlineColor, setOutlineColor,
+              OutlineWidth, setOutlineWidth, Func_StartGlow, Func_StartGlowCount, Func_Select, Func_Finish,
+              Func_Finisht)
 };
 
 }  // namespace vq::app::program_kit

@@ -11,19 +11,12 @@ namespace vq::app::safety_kit {
 namespace {
 
 void effect(int number) {
-    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn()) {
-        sound->SetSound(number, Type_AudioClip::Effect, {}, {}, true, true);
-    } else {
-        Frax_SoundManager::click(number);  // a health lesson's index
-    }
+    if (!kitEffect(number, true)) Frax_SoundManager::click(number);  // a health lesson's index
 }
 
 }  // namespace
 
-void Frax_Index::click(int number) const {
-    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn())
-        sound->SetSound(number, Type_AudioClip::Effect, {}, {}, true, flow != Flow::Direct);
-}
+void Frax_Index::click(int number) const { kitEffect(number, flow != Flow::Direct); }
 
 void Frax_Index::start() {
     if (!cardboard) cardboard = findComponent<Frax_LearnCardboard>(Inactive::Include);
@@ -184,7 +177,7 @@ void Frax_Index::Button_VR() {
         Stereo::setEnabled(true);
         return Func_LoadScan(viewerWarning);
     }
-    effect(1);
+    effect(modeClickNumber);
     Frax_Manager_Program::Inn()->playStyle = Frax_Manager_Program::Playstyle::Calder;
     logInfo("VR Setted");
     // A scene without an AR camera still has its flag, which the next one reads.
@@ -214,7 +207,7 @@ void Frax_Index::Button_Tablet() {
         if (const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn()) program->Load_Scene(tabletWarning);
         return;
     }
-    effect(1);
+    effect(modeClickNumber);
     const bool hasGyro = Gyroscope::isSupported();
     Frax_Manager_Program::Inn()->playStyle =
         hasGyro ? Frax_Manager_Program::Playstyle::Gyro : Frax_Manager_Program::Playstyle::Joystic;

@@ -38,7 +38,8 @@ public:
     String thinkScene = "Intro";
     String viewerWarning = "Norvale Warning Notify";
     String tabletWarning = "Norvale Warning Notify";
-    int clickNumber = 0;  ///< the effect of the index buttons; the kit's mode buttons play effect 1
+    int clickNumber = 0;      ///< the effect of the index buttons
+    int modeClickNumber = 1;  ///< the effect of the play styles' start
     /// The how-to panels, the scene's own, found as the index starts.
     Ref<Frax_LearnCardboard> cardboard;
     Ref<Frax_LearnTablet> tablet;
@@ -68,8 +69,9 @@ private:
 
     VQ_EXPOSE(Frax_Index, mode, anotherButton, modeButton, fadeImage, fadetime, playButton, summaryScene,
               buttonsMarkCleared, loadsScenes, fadesForMode, flow, thinkScene, viewerWarning, tabletWarning,
-              clickNumber, Button_Play, Button_Think, Button_Organize, Button_VR, Button_Tablet, Button_Joystick,
-              Func_VRFade, Func_TabletFade, Func_LoadScan, Func_xBtnSound, Func_AfterFade, Func_AfterFade_Mode)
+              clickNumber, modeClickNumber, Button_Play, Button_Think, Button_Organize, Button_VR, Button_Tablet,
+              Button_Joystick, Func_VRFade, Func_TabletFade, Func_LoadScan, Func_xBtnSound, Func_AfterFade,
+              Func_AfterFade_Mode)
 };
 
 /// How to play in the viewer: two pages.

@@ -177,3 +177,19 @@ void Frax_Manger_Sound_Scene::InitClips() {
 }
 
 }  // namespace vq::app::safety_kit
+
+namespace vq::app::safety_kit {
+
+bool kitEffect(int number, bool instant) {
+    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn()) {
+        sound->SetSound(number, Type_AudioClip::Effect, {}, {}, true, instant);
+        return true;
+    }
+    if (const std::function<void(int, bool)>& own = *ownEffects) {
+        own(number, instant);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace vq::app::safety_kit

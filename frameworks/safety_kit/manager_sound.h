@@ -23,6 +23,13 @@ struct SoundGroups {
     VQ_EXPOSE(SoundGroups, clips)
 };
 
+/// A lesson whose sounds are its own, with no `Manager_Sound`, plays the kit's clicks here: (effect number, instant).
+/// Its sound manager sets it; a lesson that sets nothing clicks silently.
+inline PerLesson<std::function<void(int, bool)>> ownEffects;
+
+/// Plays effect `number` on the scene's `Manager_Sound`, else through the lesson's `ownEffects`; false when neither.
+bool kitEffect(int number, bool instant);
+
 /// Plays numbered music, effects and narrations on the main camera's audio sources. One list of clips runs at a time.
 /// The safety lessons' copies differ in the options below; the defaults are those of the application-wide one.
 class Manager_Sound : public UniqueComponent<Manager_Sound, sceneSingleton> {

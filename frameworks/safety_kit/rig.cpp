@@ -278,7 +278,8 @@ void Frax_InitComponent::wake() {
 
 void Frax_UnuseSet::start() {
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
-    if (program && program->playStyle == Frax_Manager_Program::Playstyle::Calder) node().hide();
+    const bool inViewer = program && program->playStyle == Frax_Manager_Program::Playstyle::Calder;
+    if (inViewer != outsideViewer) node().hide();
 }
 
 void LiquidVolumeAnimator::wake() {

@@ -237,11 +237,15 @@ class Frax_EditController : public Component {
     VQ_EXPOSE(Frax_EditController)
 };
 
-/// Hides its node where the pupil plays in the viewer.
+/// Hides its node where the pupil plays in the viewer, or with `outsideViewer` wherever else the pupil plays.
 class Frax_UnuseSet : public Component {
+public:
+    bool outsideViewer = false;  ///< hides it in every other play instead
+
+private:
     void start() override;
 
-    VQ_EXPOSE(Frax_UnuseSet)
+    VQ_EXPOSE(Frax_UnuseSet, outsideViewer)
 };
 
 /// The liquid in a container, drawn as a column whose height follows `level` (0 empty, 1 full). Its surface stays

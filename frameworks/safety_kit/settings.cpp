@@ -36,8 +36,7 @@ void Frax_Setting::Set_Quality(const String& _quality) { Quality::setLevel(_qual
 
 void Frax_Setting::click() {
     if (clicksHealthSound) return Frax_SoundManager::click(clickNumber);
-    if (const Ref<Manager_Sound> sound = Manager_Sound::Inn())
-        sound->SetSound(clickNumber, Type_AudioClip::Effect, {}, {}, true, clickInstant);
+    kitEffect(clickNumber, clickInstant);
 }
 
 void Frax_Setting::moveBar(Vec3 position, const String& title) {

@@ -160,4 +160,24 @@ void Frax_ImageChange::Func_ButtonEnable(bool _isOn) {
     }
 }
 
+void Frax_VideoManager::start() {
+    Device::keepScreenOn();
+    if (player) player->ended += {this, [this] { Func_Re(); }};
+}
+
+void Frax_VideoManager::Func_Re() {
+    setShown(buttonGroup, true);
+    setShown(fadeImg, true);
+}
+
+void Frax_VideoManager::Func_Replay() {
+    setShown(buttonGroup, false);
+    setShown(fadeImg, false);
+    if (player) player->play();
+}
+
+void Frax_VideoManager::Func_Exit() {
+    if (const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn()) program->Load_Scene("#00.Index");
+}
+
 }  // namespace vq::app::c000300108

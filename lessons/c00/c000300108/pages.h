@@ -107,12 +107,33 @@ class Frax_Outro_Last : public Component {
 public:
     void ExitGame() { run(loadLater("#00.Index")); }
     void RePlay() { run(loadLater("#05.Outro")); }
+    /// The lesson's video.
+    void Func_Video() { run(loadLater("#06.Video")); }
     void Func_Clicksound() { effect(0); }
 
 private:
     Routine loadLater(String scene);
 
-    VQ_EXPOSE(Frax_Outro_Last, ExitGame, RePlay, Func_Clicksound)
+    VQ_EXPOSE(Frax_Outro_Last, ExitGame, RePlay, Func_Video, Func_Clicksound)
+};
+
+/// The lesson's video on the engine's player: the screen stays awake while it plays; at its end the pupil watches it
+/// again or goes back to the index.
+class Frax_VideoManager : public Component {
+public:
+    Ref<VideoPlayer> player;
+    Ref<Node> buttonGroup;  ///< the end's buttons
+    Ref<Node> fadeImg;      ///< shown with them
+
+    void Func_Re();
+    void Func_Clicksound() { effect(0); }
+    void Func_Replay();
+    void Func_Exit();
+
+private:
+    void start() override;
+
+    VQ_EXPOSE(Frax_VideoManager, player, buttonGroup, fadeImg, Func_Re, Func_Clicksound, Func_Replay, Func_Exit)
 };
 
 /// The picture quiz: four topics, each with its question, its reply to a wrong answer and its explanation; once all

@@ -93,4 +93,28 @@ TEST_F(WaterPupil, ThePlayStylesOpenTheirPanelsAndTheSettingsComeBackWithTheFlag
     *Frax_SaveData::_isSet = false;
 }
 
+TEST_F(WaterPupil, WatchesTheVideoTwiceAndGoesHomeWithTheScreenFreeToSleep) {
+    driver.tap("Btn_Organize");
+    driver.untilScene("#05.Outro", 10);
+    driver.wait(1);
+    driver.shot("/tmp/c000300108_outro.png");
+    driver.tap("Btn_Video");
+    driver.untilScene("#06.Video", 10);
+    EXPECT_TRUE(Device::isScreenKeptOn()) << "the screen stays awake for the video";
+    const Ref<VideoPlayer> video = driver.get<VideoPlayer>("Screen");
+    driver.waitFor([&] { return video->isPlaying(); }, "the video", 5);
+    EXPECT_FALSE(driver.isVisible("End_Buttons")) << "nothing covers it while it plays";
+    driver.until("End_Buttons", 15);
+    driver.shot("/tmp/c000300108_video_end.png");
+    driver.tap("Btn_Replay");
+    EXPECT_FALSE(driver.isVisible("End_Buttons"));
+    EXPECT_FALSE(driver.isVisible("Video_Fade"));
+    driver.waitFor([&] { return video->isPlaying(); }, "the video again", 5);
+    driver.until("End_Buttons", 15);
+    driver.tap("Btn_VideoHome");
+    driver.untilScene("#00.Index", 10);
+    driver.wait(1);
+    EXPECT_FALSE(Device::isScreenKeptOn()) << "the index gives the screen back its own time-out";
+}
+
 }  // namespace vq::app::c000300108

@@ -775,6 +775,8 @@ Routine Frax_ExteriorManager::Set_LifePreserver() {
 }
 
 void Frax_ExteriorManager::jumpOff() {
+    // The deck's bobbing holds the camera at deck height: off the rail it would pull the pupil out of the sea.
+    if (const Ref<Add> bob = player_Nav_Con->node().get<Add>()) bob->Func_StopYoYo();
     showBoard(4, false);
     showBoard(5, false);
     tween::rotate(swimmer, Vec3(0, -90, 0), 0.5f);
@@ -1116,6 +1118,18 @@ void Frax_TestMove::lateUpdate() {
 }
 
 void Frax_LifejaketDance::start() { tween::rotate(node(), Vec3(78.361f, 61.881f, 131.823f), 1).loops(-1, Loop::Yoyo); }
+
+Routine Frax_LifePreserverMove::bob() {
+    // The sea's surface is where the preserver was laid on it.
+    waterLine_ = node().position().y;
+    while (true) {
+        tween::moveY(node(), waterLine_ + 0.35f, duration).onComplete({this, [this] {
+                                                                           tween::moveY(node(), waterLine_ - 0.35f,
+                                                                                        duration);
+                                                                       }});
+        co_await seconds(2 * duration);
+    }
+}
 
 Routine Frax_ShipImgGlow::blink() {
     const Ref<Image> image = node().get<Image>();

@@ -352,6 +352,19 @@ class Frax_LifejaketDance : public Frax_TestMove {
     VQ_EXPOSE(Frax_LifejaketDance)
 };
 
+/// A life preserver bobbing on the sea: 0.35 above the water line over `duration`, then as far below it over as
+/// long again, and round again.
+class Frax_LifePreserverMove : public Component {
+public:
+    float duration = 1;  ///< seconds of one half of the bob
+
+private:
+    void start() override { run(bob()); }
+    Routine bob();
+    float waterLine_ = 0;
+    VQ_EXPOSE(Frax_LifePreserverMove, duration)
+};
+
 /// A picture that blinks between its two sprites until `glowTriger` is set.
 class Frax_ShipImgGlow : public Component {
 public:

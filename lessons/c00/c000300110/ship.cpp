@@ -7,6 +7,14 @@ namespace vq::app::c000300110 {
 
 // --- Sounds ---
 
+void Frax_ManagerSound::wake() {
+    claimInstance();
+    // The kit's index and settings window click through the lesson's own sounds.
+    *ownEffects = [](int number, bool instant) {
+        if (const Ref<Frax_ManagerSound> sound = Inn()) sound->SetSound(number, Type_AudioClip::Effect, true, instant);
+    };
+}
+
 void Frax_ManagerSound::GetSources() {
     audioSources.clear();
     if (const Ref<Camera> camera = Camera::main()) audioSources = camera->node().getAll<AudioSource>();
@@ -285,13 +293,13 @@ Routine Frax_Blink::blink() {
 }
 
 void Frax_MriMove::Func_Move() {
-    if (path.empty() || !path.first()) return;
-    tween::jump(node(), path.first()->position(), jumpPower, 1, jumpDuration);
+    if (MovePath.empty() || !MovePath.first()) return;
+    tween::jump(node(), MovePath.first()->position(), _jumpPower, 1, _duration);
 }
 
 void Frax_MriMove::Func_resetMari() {
     tween::kill(node());
-    node().setLocalPosition(home_);
+    node().setPosition(myTr);
 }
 
 // --- The button manager ---
@@ -386,6 +394,21 @@ void Interact_LifeJaketBeokeul::Func_Enter() {
 void Interact_LifePreserver::Func_Enter() {
     if (const Ref<Collider> collider = node().get<Collider>()) collider->setEnabled(false);
     if (const Ref<Frax_ExteriorManager> deck = Frax_ExteriorManager::Inn()) deck->Next_Pase();
+}
+
+void Interact_VRSettint::onEnable() {
+    if (const Ref<Frax_ShipManager> ship = Frax_ShipManager::Inn()) ship->Func_OnOffXRState(true);
+}
+
+void Interact_VRSettint::Func_Enter() {
+    if (setting) setting->SetTimeScale(1);
+    if (num == 0) {
+        // The index opens its settings window when it comes up.
+        if (const Ref<Frax_Manager_Program> manager = program()) manager->openSetting = true;
+        if (const Ref<Frax_BtnManager> buttons = Frax_BtnManager::Inn()) buttons->Func_Exit();
+    }
+    if (const Ref<Node> parent = node().parent()) parent->hide();
+    if (fade) fade->hide();
 }
 
 void Interact_ModeBtn::Func_Enter() {

@@ -3,6 +3,7 @@
 #include "engine/physics/handlers.h"
 #include "frameworks/safety_kit/interaction.h"
 #include "frameworks/safety_kit/program.h"
+#include "frameworks/safety_kit/quality.h"
 #include "frameworks/safety_kit/rig.h"
 #include "frameworks/safety_kit/texts.h"
 
@@ -41,7 +42,7 @@ public:
     void SoundsStop() { playingSounds.stop(); }
 
 private:
-    void wake() override { claimInstance(); }
+    void wake() override;
     void update() override;
     bool sourcesGone() const;
     Routine clipList(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback);
@@ -175,15 +176,15 @@ private:
 /// The guide character: a jump to the first point of its path, and back to where it stood.
 class Frax_MriMove : public Component {
 public:
-    List<Ref<Node>> path;
-    float jumpPower = 0.3f, jumpDuration = 0.8f;
+    List<Ref<Node>> MovePath;  ///< entry 0 is where it jumps to
+    Vec3 myTr;                 ///< where it stood as it started
+    float _jumpPower = 0.3f, _duration = 0.8f;
     void Func_Move();
     void Func_resetMari();
 
 private:
-    void start() override { home_ = node().localPosition(); }
-    Vec3 home_;
-    VQ_EXPOSE(Frax_MriMove, path, jumpPower, jumpDuration, Func_Move, Func_resetMari)
+    void start() override { myTr = node().position(); }
+    VQ_EXPOSE(Frax_MriMove, MovePath, _jumpPower, _duration, Func_Move, Func_resetMari)
 };
 
 /// The button manager: restart, exit, the swimming board and the life jacket's equip button.
@@ -281,6 +282,22 @@ public:
 private:
     void Func_Enter() override { Scenes::load(videoScene); }
     VQ_EXPOSE(Interact_VideoBtn, videoScene)
+};
+
+/// A choice of the slow-frame notice in the viewer: `num` 0 leaves for the settings window at the index, any other
+/// value only resumes the play. Either closes the notice.
+class Interact_VRSettint : public InteractOBJ {
+public:
+    int num = 0;
+    Ref<Node> fade;  ///< hidden with the choice
+    Ref<AutomaticQualitySetting> setting;
+    Ref<Node> topView, sircle;
+
+private:
+    /// Instead of the base's step: its pickability stays as the scene or the last pick left it.
+    void onEnable() override;
+    void Func_Enter() override;
+    VQ_EXPOSE(Interact_VRSettint, num, fade, setting, topView, sircle)
 };
 
 /// Closes a board and lets the pupil walk; in the viewer it walks the player to a point.

@@ -43,6 +43,17 @@ public:
     void buckleTheJacket() {
         driver.waitFor([&] { return driver.find("Part_Body")->activeInHierarchy(); }, "the jacket", 20);
         driver.wait(1);
+        // The offered jacket glows round its edge, the line swelling and narrowing.
+        const Shared<Material> line = driver.get<Renderer>("Body")->sharedMaterials().last();
+        EXPECT_EQ(line->name(), "Outline (Instance)");
+        float widest = 0, narrowest = 1e9f;
+        for (int i = 0; i < 20; ++i) {
+            widest = std::max(widest, line->getFloat("_OutlineWidth"));
+            narrowest = std::min(narrowest, line->getFloat("_OutlineWidth"));
+            driver.wait(0.2f);
+        }
+        EXPECT_GT(widest - narrowest, 5) << "the outline pulses";
+        if (!viewer) driver.shot("/tmp/c000300110_jacket_glow.png");
         for (const char* part : {"Part_Body", "Hook_A", "Part_Strap_A", "Part_Strap_B"}) {
             press(part);
             driver.wait(1.2f);
@@ -64,6 +75,17 @@ public:
         press(viewer ? "Btn_VR_Survive" : "Btn_Survive", 15);
         press(viewer ? "Btn_VR_SurviveNext" : "Btn_SurviveNext", 10);
         driver.until("Preserver_Arrow", 20);
+        // The preserver bobs on the swell, a good hand above and below the water line.
+        float low = 1e9f, high = -1e9f;
+        for (int i = 0; i < 30; ++i) {
+            const float y = driver.find("Preserver_Ring")->position().y;
+            low = std::min(low, y);
+            high = std::max(high, y);
+            driver.wait(0.1f);
+        }
+        EXPECT_GT(high - low, 0.4f) << "the preserver bobs";
+        EXPECT_LT(high - low, 0.71f);
+        EXPECT_LT(Camera::main()->node().position().y, -4.5f) << "the pupil is still in the sea, not back on deck";
         press("Life_Preserver");
         driver.until(viewer ? "VR_End" : "End_Panel", 20);
     }
@@ -152,6 +174,37 @@ TEST_F(ShipPupil, InTheViewerByGazeWithTheJacketToTheEnd) {
     press("Btn_VR_Exit");
     driver.untilScene("#00.Index 1", 10);
     EXPECT_FALSE(Stereo::enabled()) << "the index is on the screen again";
+}
+
+/// In the viewer a slow frame rate stops the ship with a notice before the eyes.
+class SlowShip : public ShipPupil {
+public:
+    void SetUp() override {
+        board(true);
+        driver.wait(3);
+        driver.get<AutomaticQualitySetting>("Frame_Watch")->automaticOptionList[0].Process(12);  // twelve a second
+        driver.until("Slow_Warning", 2);
+        EXPECT_EQ(Time::scale(), 0) << "the ship stands still under the notice";
+    }
+};
+
+TEST_F(SlowShip, GoingOnClosesTheNoticeAndTheShipMovesAgain) {
+    driver.shot("/tmp/c000300110_slow.png");
+    press("Btn_Slow_Go_On");
+    EXPECT_FALSE(driver.find("Slow_Warning")->activeInHierarchy());
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_EQ(Scenes::activeName(), "Ship_Main_test_vr");
+    EXPECT_TRUE(driver.find("Gaze")->activeInHierarchy()) << "the gaze ring is on for the viewer";
+}
+
+TEST_F(SlowShip, TheSettingsChoiceLeavesForTheIndexWhereTheWindowIsOpen) {
+    press("Btn_Slow_Setting");
+    driver.untilScene("#00.Index 1", 5);
+    driver.until("Window_Setting", 3);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(Stereo::enabled()) << "the index is seen on the tablet's screen";
+    driver.wait(1);
+    EXPECT_FALSE(Frax_Manager_Program::Inn()->openSetting) << "the window opens once";
 }
 
 TEST_F(ShipPupil, WithoutTheJacketThePupilStrugglesThenFloats) {

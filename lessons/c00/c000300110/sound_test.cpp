@@ -74,4 +74,19 @@ TEST_F(ShipSounds, TheFirstManagerLivesOnAndALaterCopyRemovesItself) {
     EXPECT_EQ(Frax_ManagerSound::Inn(), sound);
 }
 
+TEST_F(ShipSounds, TheIndexAndItsSettingsWindowClickThroughTheLessonsOwnSounds) {
+    driver.wait(1);
+    const auto sounding = [](const Shared<AudioClip>& clip) { return AudioSource::sounding().contains(clip); };
+    driver.tap("Btn_Play");
+    EXPECT_TRUE(sounding(sound->soundGroup_Effects[4])) << "the index's buttons click";
+    driver.tap("Btn_Tablet");
+    driver.wait(0.1f);
+    EXPECT_TRUE(sounding(sound->soundGroup_Effects[0])) << "the panel pops open";
+    EXPECT_FALSE(sounding(sound->soundGroup_Effects[1])) << "no alarm for a click";
+    driver.wait(2);
+    driver.tap("Btn_Setting");
+    driver.wait(0.1f);
+    EXPECT_TRUE(sounding(sound->soundGroup_Effects[18])) << "the settings window clicks";
+}
+
 }  // namespace vq::app::c000300110
