@@ -107,3 +107,24 @@ TEST(M220001020, TheCurrentTurnsTheCompassesAndTheFieldViewFollowsDirectionAndSt
 }
 
 }  // namespace vq::app::m220001020
+
+namespace vq::app::m220001020 {
+
+// With no marker tracked the buttons reach no apparatus, and nothing breaks.
+TEST(M220001020, WithoutAMarkerTheButtonsChangeNoApparatus) {
+    Driver driver;
+    driver.launch("m220001020");
+    driver.tap("시작하기");
+    driver.tap("스위치");
+    driver.wait(1);
+    driver.tap("나침반 놓기");
+    EXPECT_FALSE(driver.get<Manager_m220001020>()->is_active_compass);
+    driver.marker("Wire");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Compass_0_0"));
+    EXPECT_FALSE(driver.isVisible("Glow_0"));  // the switch reached no apparatus
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m220001020
