@@ -57,6 +57,23 @@ TEST_F(Effects, AnOutlineRingsTheWholeSilhouetteEvenly) {
     EXPECT_EQ(seenAt(-2.25f, 0), Color::black);
 }
 
+TEST_F(Effects, AnOutlineRingsALineOnlyWhenAskedTo) {
+    const auto line = place<LineRenderer>();
+    line->points = {{-4, 0, 0}, {4, 0, 0}};
+    line->width = 1;
+    line->color = Color::blue;
+    const auto outline = line->node().add<Outline>();
+    outline->color = Color::red;
+    outline->width = 36;  // half a unit
+    EXPECT_EQ(seenAt(0, 0), Color::blue);
+    EXPECT_EQ(seenAt(0, 0.75f), Color::black);
+    outline->ribbons = true;
+    EXPECT_EQ(seenAt(0, 0.75f), Color::red);
+    EXPECT_EQ(seenAt(0, -0.75f), Color::red);
+    EXPECT_EQ(seenAt(0, 0), Color::blue);
+    EXPECT_EQ(seenAt(0, 1.25f), Color::black);
+}
+
 TEST_F(Effects, TheOutlineShadersObeyTheirProperties) {
     const auto ball = blueShape(Shape::Sphere);
     const Shared<Material> plain = ball->material(), appended = make<Material>("Outline"),

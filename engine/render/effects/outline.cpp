@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/time.h"
+#include "engine/render/effects/line_renderer.h"
 #include "engine/render/effects/sprite_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
@@ -106,10 +107,11 @@ void smoothNormalsForOutline(Mesh& mesh) {
 
 void Outline::collect(DrawQueue& queue) {
     if (color.a <= 0 && !erase) return;
-    DrawQueue shapes(queue.camera());
+    DrawQueue shapes(queue.camera()), flats(queue.camera());
     for (const Ref<Renderer>& renderer : node().getAllInChildren<Renderer>()) {
-        const bool hasShape = renderer.as<MeshRenderer>() || renderer.as<SpriteRenderer>();
-        if (hasShape && renderer->enabled() && queue.seesLayer(renderer->node().layer())) renderer->draw(shapes);
+        if (!renderer->enabled() || !queue.seesLayer(renderer->node().layer())) continue;
+        if (renderer.as<MeshRenderer>() || renderer.as<SpriteRenderer>()) renderer->draw(shapes);
+        if (ribbons && renderer.as<RibbonRenderer>()) renderer->draw(flats);
     }
 
     if (!mask_) {
@@ -138,6 +140,14 @@ void Outline::collect(DrawQueue& queue) {
         if (erase) continue;
         if (!isCutOut && shape.mesh->extra.size() != shape.mesh->vertices.size()) smoothNormalsForOutline(*shape.mesh);
         add(isCutOut ? rim_ : hull_);
+    }
+    // A ribbon faces the camera and has no hull to push out: its rim is the strip itself, shifted as a picture's.
+    for (const DrawItem& strip : flats.items()) {
+        if (!strip.mesh) continue;
+        for (const Shared<Material>& material : {mask_, rim_}) {
+            if (erase && material == rim_) continue;
+            queue.add(strip.mesh, material, strip.toWorld, strip.subMesh).sortingOrder = strip.sortingOrder;
+        }
     }
 }
 

@@ -4,8 +4,8 @@
 
 namespace vq {
 
-/// While enabled, draws a line round the meshes and sprites on and below its node. The line follows the silhouette
-/// of them all together, and of the picture in a cut-out.
+/// While enabled, draws a line round the meshes and sprites on and below its node (and, with `ribbons`, its lines and
+/// trails). The line follows the silhouette of them all together, and of the picture in a cut-out.
 ///
 /// Two shaders do the same for code that works with materials: "Outline", appended to a renderer's materials (the
 /// resource "Materials/Outline"), and "Outlined", a lit surface whose line "_OutlineEnabled" switches.
@@ -15,6 +15,7 @@ public:
     float width = 4;            ///< Pixels of a view 720 high.
     bool throughWalls = false;  ///< Shows also where something else stands in front.
     bool erase = false;         ///< Draws no line, and hides those of others behind its silhouette.
+    bool ribbons = false;       ///< Rings the lines and trails too, as flat shapes.
 
 protected:
     void onEnable() override { startDrawing(); }
@@ -28,7 +29,7 @@ private:
 
     Shared<Material> mask_, hull_, rim_;
 
-    VQ_EXPOSE(Outline, color, width, throughWalls, erase)
+    VQ_EXPOSE(Outline, color, width, throughWalls, erase, ribbons)
 };
 
 /// An outline whose object glows and pulses while it is enabled.

@@ -3,6 +3,7 @@
 #include "frameworks/marker_kit/markers/game_manager.h"
 #include "frameworks/marker_kit/tally_test.h"
 #include "frameworks/marker_kit/touch/pinch_trigger.h"
+#include "frameworks/marker_kit/touch/point_tracing.h"
 #include "frameworks/marker_kit/touch/swipe_rotation.h"
 #include "tools/drive/driver.h"
 
@@ -163,6 +164,39 @@ TEST(KitTouch, APinchFiresEachDirectionOnceAndRemembersTheLastAcrossPinches) {
     InputFeed::release(4, {900, 400});
     driver.step();
     EXPECT_EQ(tally(driver), 11);
+}
+
+TEST(KitTouch, ATracerOnPressReachesOnlyTheNextPointAndKeepsToItsLength) {
+    Driver driver;
+    loadWithTally(driver, R"(
+- Trace:
+    PointTracer: {m_objLine: Line, m_Camera: Camera, m_colPoint: [for i in 0..21: P_$i], reachOnPress: true, maxPositions: 20}
+    children:
+      - Line: {LineRenderer: {worldSpace: true}}
+      - for i in 0..21:
+          - P_$i: {shape: cube, size: 0.3, position: [$(-4.2 + i * 0.4), 0, 0], collider: box}
+)");
+    const auto tracer = driver.get<PointTracer>();
+    const auto line = driver.get<LineRenderer>("Line");
+    const auto at = [&](int i) { return driver.find(formatText("P_{0}", i))->position(); };
+    const auto onScreen = [&](int i) { return Camera::main()->worldToScreen(at(i)).xy(); };
+
+    driver.tapAt(onScreen(1));
+    EXPECT_EQ(tracer->iStart, 0);
+    driver.tapAt(onScreen(0));
+    EXPECT_EQ(tracer->iStart, 1);
+    ASSERT_EQ(line->pointCount(), 2);
+    EXPECT_EQ(line->points[1], at(0));
+    // Sliding onto the next point reaches nothing; the loose end is back on the last point once the finger lifts.
+    driver.strokeAt({640, 600}, {onScreen(1) - Vec2(640, 600)});
+    EXPECT_EQ(tracer->iStart, 1);
+    EXPECT_EQ(line->points[1], at(0));
+
+    for (int i = 1; i < 22; ++i) driver.tapAt(onScreen(i));
+    EXPECT_TRUE(tracer->isComplete());
+    ASSERT_EQ(line->pointCount(), 20);
+    EXPECT_EQ(line->points[18], at(18));
+    EXPECT_EQ(line->points[19], at(18));
 }
 
 }  // namespace vq::app::marker_kit

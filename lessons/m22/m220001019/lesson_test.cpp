@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001019/electroscope.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001019 {
+
+namespace {
+
+/// Slides the handle along the bar by that share of its track and lets go.
+void slide(Driver& driver, float share) {
+    const float track = driver.find("Slider_Move/Handle Slide Area")->get<UiRect>()->rect().width;
+    driver.stroke("Slider_Move/Handle Slide Area/Handle", {Vec2(share * track, 0)});
+    driver.wait(0.7f);
+}
+
+float leafAngle(Driver& driver, int scope) {
+    float angle = driver.find(formatText("LeafL_{0}", scope))->localEuler().z;
+    return angle > 180 ? angle - 360 : angle;
+}
+
+int shownState(Driver& driver) {
+    for (int i = 0; i < 3; ++i) {
+        if (driver.isVisible(formatText("StatePopup_{0}", i))) return i;
+    }
+    return -1;
+}
+
+void start(Driver& driver) {
+    driver.launch("m220001019");
+    driver.tap("시작하기");
+    driver.marker("Electroscope");
+    driver.wait(0.5f);
+}
+
+}  // namespace
+
+TEST(M220001019, AStickBroughtNearAndTouchingMovesTheLeavesByTheCharges) {
+    Driver driver;
+    start(driver);
+    EXPECT_EQ(driver.text("ScopeName/Text"), "대전되지 않은 검전기");
+    EXPECT_FALSE(driver.isVisible("SliderBar"));
+
+    // The neutral electroscope: a plus stick near opens its leaves, and its popup explains.
+    driver.tap("(+) 대전체");
+    EXPECT_TRUE(driver.isVisible("PlusMarks_1"));
+    EXPECT_FALSE(driver.isVisible("StickBody_2"));
+    const float rest = leafAngle(driver, 0);
+    slide(driver, 0.1f);
+    EXPECT_EQ(shownState(driver), -1);
+    slide(driver, 0.4f);
+    EXPECT_EQ(shownState(driver), 0);
+    driver.until("StateHint_0", 2);
+    EXPECT_GT(leafAngle(driver, 0), rest + 15);
+    EXPECT_LT(driver.find("StickRig")->localPosition().x, 0.3f);
+
+    // Touching: the leaves widen and stay so when the stick goes back.
+    slide(driver, 1);
+    EXPECT_TRUE(driver.isVisible("StatusWiden"));
+    EXPECT_TRUE(driver.get<Electrode_m220001019>("Ball_0")->is_enter);
+    slide(driver, -0.5f);
+    EXPECT_FALSE(driver.isVisible("StatusWiden"));
+    EXPECT_FALSE(driver.get<Electrode_m220001019>("Ball_0")->is_enter);
+    EXPECT_GT(leafAngle(driver, 0), rest + 15);
+
+    // The plus electroscope and a minus stick: the leaves close while near, and the popup goes from 0.8 on.
+    driver.tap("(+)로 대전된 검전기");
+    EXPECT_TRUE(driver.isVisible("Jar_1"));
+    EXPECT_FALSE(driver.isVisible("Jar_0"));
+    EXPECT_FALSE(driver.isVisible("SliderBar"));  // the stick is chosen anew
+    driver.tap("(−) 대전체");
+    EXPECT_TRUE(driver.isVisible("MinusMarks_2"));
+    const float charged = leafAngle(driver, 1);
+    slide(driver, 0.5f);
+    EXPECT_EQ(shownState(driver), 2);
+    EXPECT_LT(leafAngle(driver, 1), charged - 10);
+    slide(driver, 0.35f);
+    EXPECT_EQ(shownState(driver), -1);
+    slide(driver, 1);
+    EXPECT_TRUE(driver.isVisible("StatusClosed"));
+    EXPECT_LT(leafAngle(driver, 1), 5);
+
+    // The minus electroscope with a minus stick: the same kind, the leaves open wider.
+    driver.tap("(−)로 대전된 검전기");
+    driver.tap("(−) 대전체");
+    slide(driver, 0.5f);
+    EXPECT_EQ(shownState(driver), 1);
+    EXPECT_GT(leafAngle(driver, 2), 30);
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m220001019

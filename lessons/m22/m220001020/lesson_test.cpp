@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001020/magnetic_field.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001020 {
+
+namespace {
+
+float yaw(Driver& driver, const char* name) {
+    const float angle = driver.find(name)->localEuler().y;
+    return angle > 180 ? angle - 360 : angle;
+}
+
+float dial(Driver& driver) {
+    const float angle = driver.find("DialHand")->localEuler().z;
+    return angle > 180 ? angle - 360 : angle;
+}
+
+}  // namespace
+
+TEST(M220001020, TheCurrentTurnsTheCompassesAndTheFieldViewFollowsDirectionAndStrength) {
+    Driver driver;
+    driver.launch("m220001020");
+    driver.tap("시작하기");
+    driver.marker("Wire");
+    driver.wait(0.5f);
+    const auto manager = driver.get<Manager_m220001020>();
+
+    // On, and a second press while it settles changes nothing.
+    driver.tap("스위치");
+    driver.tap("스위치");
+    EXPECT_TRUE(manager->is_switch_on);
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Glow_0"));
+    EXPECT_TRUE(driver.isVisible("ArrowUp_0"));
+
+    // The compasses point round the wire; reversing the current turns them round.
+    driver.tap("나침반 놓기");
+    EXPECT_TRUE(driver.isVisible("Compass_0_1"));
+    EXPECT_TRUE(driver.isVisible("MagneticButton"));
+    EXPECT_NEAR(yaw(driver, "Needle_0_1"), -90, 0.5f);
+    EXPECT_NEAR(yaw(driver, "Needle_0_0"), 0, 0.5f);
+    driver.tap("전류 방향 바꾸기");
+    driver.wait(1.3f);
+    EXPECT_TRUE(driver.isVisible("ArrowDown_0"));
+    EXPECT_FALSE(driver.isVisible("ArrowUp_0"));
+    EXPECT_NEAR(yaw(driver, "Needle_0_1"), 90, 0.5f);
+    EXPECT_TRUE(driver.isVisible("MagneticButton"));
+
+    // The field view of the reversed current, at strength 1, turned by a swipe.
+    driver.tap("자기장 보기");
+    driver.until("StrengthGroup", 2);
+    EXPECT_TRUE(driver.isVisible("Ring_MagneticReverseGroup_0_0"));
+    EXPECT_FALSE(driver.isVisible("MagneticGroup_0"));
+    EXPECT_FALSE(driver.isVisible("Board_0"));
+    EXPECT_TRUE(driver.isVisible("Guide_0"));
+    EXPECT_NEAR(dial(driver), 120, 0.5f);
+    driver.strokeAt(Camera::main()->worldToScreen(driver.find("SwipeCollider_0")->position()).xy(), {Vec2(200, 0)});
+    EXPECT_NE(driver.get<C_RotateModel>("MagneticReverseGroup_0")->m_fRotateLocalY, 0);
+
+    // Stronger, step by step to 3 and no further.
+    driver.tap("세게");
+    driver.wait(0.7f);
+    EXPECT_EQ(manager->current_strength, 2);
+    EXPECT_NEAR(dial(driver), 0, 0.5f);
+    EXPECT_TRUE(driver.isVisible("Ring_MagneticReverseGroup_0_1"));
+    EXPECT_FALSE(driver.isVisible("Ring_MagneticReverseGroup_0_2"));
+    driver.tap("세게");
+    driver.wait(0.7f);
+    driver.tap("세게");
+    driver.wait(0.7f);
+    EXPECT_EQ(manager->current_strength, 3);
+    EXPECT_NEAR(dial(driver), -120, 0.5f);
+    EXPECT_TRUE(driver.isVisible("Ring_MagneticReverseGroup_0_2"));
+    driver.tap("약하게");
+    driver.wait(0.7f);
+    EXPECT_EQ(manager->current_strength, 2);
+
+    // The direction again, in the field view: the normal view at strength 1.
+    driver.tap("전류 방향 바꾸기");
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("Ring_MagneticGroup_0_0"));
+    EXPECT_FALSE(driver.isVisible("Ring_MagneticGroup_0_1"));
+    EXPECT_EQ(manager->current_strength, 1);
+
+    // Back to the apparatus, still lit.
+    driver.tap("돌아가기");
+    EXPECT_TRUE(driver.isVisible("Board_0"));
+    EXPECT_FALSE(driver.isVisible("StrengthGroup"));
+    EXPECT_FALSE(driver.isVisible("MagneticGroup_0"));
+    EXPECT_TRUE(driver.isVisible("Glow_0"));
+    driver.tap("스위치");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Glow_0"));
+    EXPECT_FALSE(driver.isVisible("MagneticButton"));
+
+    // The coil brings its extra compass.
+    driver.marker("-");
+    driver.marker("Coil");
+    driver.wait(0.5f);
+    driver.tap("나침반 놓기");
+    EXPECT_TRUE(driver.isVisible("CompassExtra"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m220001020
+
+namespace vq::app::m220001020 {
+
+// With no marker tracked the buttons reach no apparatus, and nothing breaks.
+TEST(M220001020, WithoutAMarkerTheButtonsChangeNoApparatus) {
+    Driver driver;
+    driver.launch("m220001020");
+    driver.tap("시작하기");
+    driver.tap("스위치");
+    driver.wait(1);
+    driver.tap("나침반 놓기");
+    EXPECT_FALSE(driver.get<Manager_m220001020>()->is_active_compass);
+    driver.marker("Wire");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Compass_0_0"));
+    EXPECT_FALSE(driver.isVisible("Glow_0"));  // the switch reached no apparatus
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m220001020

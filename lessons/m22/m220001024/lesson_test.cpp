@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001024/element_placement.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001024 {
+
+namespace {
+
+enum Atom { H, C, N, O };
+
+Vec2 seenBy(Driver& driver, const char* camera, const String& name) {
+    return driver.get<Camera>(camera)->worldToScreen(driver.find(name)->position()).xy();
+}
+
+/// Slides from a spot to a spot of the screen and lets go.
+void slide(Driver& driver, Vec2 from, Vec2 to) { driver.strokeAt(from, {to - from}); }
+
+void dropAtom(Driver& driver, Atom atom, const String& slot) {
+    slide(driver, seenBy(driver, "PanelCamera", formatText("Atom_{0}", int(atom))), seenBy(driver, "ARCamera", slot));
+}
+
+Ref<CheckElement_m220001024> slot(Driver& driver, const String& name) {
+    return driver.get<CheckElement_m220001024>(name);
+}
+
+}  // namespace
+
+TEST(M220001024, AtomsDraggedIntoTheSlotsAreJudgedAndTheCheckTellsWhenTheMoleculeIsRight) {
+    Driver driver;
+    driver.launch("m220001024");
+    driver.tap("시작하기");
+    driver.marker("Molecule");
+    driver.wait(0.5f);
+    const Vec2 atomH = seenBy(driver, "PanelCamera", "Atom_0");
+
+    // A press beside the atoms starts no drag, and an atom let go beside every slot goes back to the box.
+    slide(driver, atomH + Vec2(0, 60), seenBy(driver, "ARCamera", "Slot_Water_1"));
+    slide(driver, atomH, Vec2(1000, 600));
+    EXPECT_EQ(driver.find("Atom_0")->localPosition(), Vec3());
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(slot(driver, formatText("Slot_Water_{0}", i))->m_objCopy);
+
+    dropAtom(driver, O, "Slot_Water_0");
+    const auto oxygen = slot(driver, "Slot_Water_0")->m_objCopy;
+    ASSERT_TRUE(oxygen);
+    EXPECT_EQ(oxygen->parent(), driver.find("Slot_Water_0"));
+    EXPECT_LT(distance(oxygen->position(), driver.find("Slot_Water_0")->position()), 1e-4f);
+    EXPECT_TRUE(driver.isVisible(oxygen));  // on the model camera's layer now
+    EXPECT_TRUE(driver.isVisible("Mark_Water_0"));
+    EXPECT_TRUE(driver.get<AudioSource>("PlaceSound")->isPlaying());
+    EXPECT_EQ(driver.find("Atom_3")->localPosition(), Vec3());
+
+    // Two of three slots right: the check says nothing yet, but the filled slots no longer show their shapes.
+    dropAtom(driver, H, "Slot_Water_1");
+    EXPECT_TRUE(driver.isVisible("Mark_Water_1"));
+    driver.tap("Btn_Check_Water");
+    EXPECT_FALSE(driver.isVisible("Done_Water"));
+    EXPECT_FALSE(driver.isVisible("Retry"));
+    EXPECT_FALSE(driver.get<MeshRenderer>("Slot_Water_0")->enabled());
+    EXPECT_TRUE(driver.get<MeshRenderer>("Slot_Water_2")->enabled());
+
+    // All filled with one wrong: try again. A second atom on the slot takes the first one's place.
+    dropAtom(driver, C, "Slot_Water_2");
+    EXPECT_FALSE(driver.isVisible("Mark_Water_2"));
+    driver.tap("Btn_Check_Water");
+    EXPECT_TRUE(driver.isVisible("Retry"));
+    EXPECT_FALSE(driver.isVisible("Done_Water"));
+    driver.tap("닫기");
+    dropAtom(driver, H, "Slot_Water_2");
+    EXPECT_EQ(driver.find("Slot_Water_2")->children().size(), 2);  // its mark and one atom
+    EXPECT_TRUE(driver.isVisible("Mark_Water_2"));
+    driver.tap("Btn_Check_Water");
+    EXPECT_TRUE(driver.isVisible("Done_Water"));
+    EXPECT_TRUE(contains(driver.text("DoneTitle_Water"), "물 분자 완성"));
+
+    // Starting again empties the slots and shows their shapes.
+    driver.tap("Btn_Again_Water");
+    EXPECT_FALSE(driver.isVisible("Done_Water"));
+    for (int i = 0; i < 3; ++i) {
+        const String name = formatText("Slot_Water_{0}", i);
+        EXPECT_FALSE(slot(driver, name)->m_objCopy);
+        EXPECT_TRUE(driver.get<MeshRenderer>(name)->enabled());
+        EXPECT_FALSE(driver.isVisible(formatText("Mark_Water_{0}", i)));
+    }
+
+    // Carbon dioxide: one carbon between two oxygens.
+    driver.tap("이산화 탄소");
+    EXPECT_FALSE(driver.isVisible("Slot_Water_0"));
+    for (const auto& [atom, name] : {std::pair{O, "Slot_Carbon_0"}, {C, "Slot_Carbon_1"}, {O, "Slot_Carbon_2"}}) {
+        dropAtom(driver, atom, name);
+    }
+    driver.tap("Btn_Check_Carbon");
+    EXPECT_TRUE(driver.isVisible("Done_Carbon"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m220001024

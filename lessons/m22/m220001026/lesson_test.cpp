@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001026/outline_sound.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001026 {
+
+TEST(M220001026, TheHeartSoundKeepsTheBeatOfTheGlowingOutline) {
+    Driver driver;
+    driver.launch("m220001026");
+    driver.tap("시작하기");
+    driver.marker("Heart");
+    driver.wait(0.5f);
+    const auto outline = driver.get<Outline>("HeartModel");
+    const auto sound = driver.get<AudioSource>("HeartModel");
+    EXPECT_FALSE(outline->enabled());
+    EXPECT_FALSE(sound->enabled());
+
+    // Switched on mid-beat, the sound starts four seconds times the line's opacity into its clip.
+    driver.waitFor([&] { return outline->color.a > 0.5f; }, "a bright part of the beat", 2);
+    driver.tap("박동 보기");
+    EXPECT_TRUE(outline->enabled());
+    EXPECT_TRUE(sound->enabled());
+    EXPECT_TRUE(sound->isPlaying());
+    EXPECT_GT(sound->time(), 0.5f);
+    EXPECT_TRUE(driver.get<OutlineSoundCtrl_m220001026>()->m_bFirst);
+
+    // Each rest of the beat, where the line is gone, starts the sound again.
+    driver.waitFor([&] { return outline->color.a == 0; }, "the beat's rest", 2);
+    driver.step();
+    EXPECT_LT(sound->time(), 0.1f);
+    driver.wait(0.5f);
+    EXPECT_GT(sound->time(), 0.3f);
+
+    driver.tap("멈추기");
+    EXPECT_FALSE(outline->enabled());
+    EXPECT_FALSE(sound->enabled());
+    EXPECT_FALSE(sound->isPlaying());
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m220001026

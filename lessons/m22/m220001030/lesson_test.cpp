@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001030/progress_bar.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001030 {
+
+TEST(M220001030, TheBarEasesToTheLightsAmountAndTheBubblesComeAsItArrives) {
+    Driver driver;
+    driver.launch("m220001030");
+    driver.tap("시작하기");
+    driver.marker("Plant");
+    driver.wait(0.5f);
+    const auto bar = driver.get<Slider>("Slider_Amount");
+    EXPECT_FALSE(driver.isVisible("Bubbles"));
+
+    for (const auto& [button, amount, lamp, note] : {
+             std::tuple{"약한 빛", 0.3f, "LampBulb_0", "드문드문"},
+             std::tuple{"강한 빛", 0.9f, "LampBulb_2", "산소"},
+             std::tuple{"중간 빛", 0.6f, "LampBulb_1", "더 많이"},
+         }) {
+        SCOPED_TRACE(button);
+        driver.tap(button);
+        EXPECT_FALSE(driver.find("Bubbles")->active());
+        EXPECT_TRUE(driver.isVisible(lamp));
+        EXPECT_TRUE(contains(driver.text("Note"), note));
+        // The bubbles come as soon as the bar is within 0.03, before the easing ends.
+        driver.waitFor([&] { return driver.find("Bubbles")->active(); }, "the bubbles", 4);
+        EXPECT_NEAR(bar->value(), amount, 0.03f);
+        EXPECT_GT(std::abs(bar->value() - amount), 1e-3f);
+        EXPECT_TRUE(driver.get<AudioSource>("Bubbles")->isPlaying());
+        driver.wait(3);
+        EXPECT_NEAR(bar->value(), amount, 1e-3f);
+        EXPECT_TRUE(driver.isVisible("OxygenLabel"));
+    }
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m220001030

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001036/earth_helpers.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001036 {
+
+TEST(M220001036, TurningTheEarthBringsSeoulItsNoonAndMidnightAndTheMoonComesNear) {
+    Driver driver;
+    driver.launch("m220001036");
+    driver.tap("시작하기");
+    driver.marker("Earth");
+    driver.wait(0.5f);
+    const auto slider = driver.get<Slider>("Slider_Spin");
+    const float track = driver.find("Slider_Spin/Handle Slide Area")->get<UiRect>()->rect().width;
+
+    EXPECT_FALSE(driver.isVisible("Noon"));
+    EXPECT_FALSE(driver.isVisible("Midnight"));
+
+    // Sweeping the whole turn: each shows once Seoul faces the sun or turns away from it, the other then goes.
+    float noonAt = -1, midnightAt = -1;
+    for (int step = 1; step <= 100; ++step) {
+        driver.stroke("Slider_Spin/Handle Slide Area/Handle", {Vec2(0.01f * track, 0)});
+        if (noonAt < 0 && driver.find("Noon")->active()) noonAt = slider->value();
+        if (midnightAt < 0 && driver.find("Midnight")->active()) midnightAt = slider->value();
+        if (driver.find("Noon")->active()) EXPECT_FALSE(driver.find("Midnight")->active());
+        if (step == 25) EXPECT_NEAR(driver.find("EarthSpin")->localEuler().y, (1 - slider->value()) * 360, 0.5f);
+    }
+    ASSERT_GE(noonAt, 0);
+    ASSERT_GE(midnightAt, 0);
+    // Seoul faces the sun a quarter of a turn from the start, and turns away from it half a turn later.
+    EXPECT_NEAR(noonAt, 0.25f, 0.03f);
+    EXPECT_NEAR(midnightAt, 0.75f, 0.03f);
+    EXPECT_TRUE(driver.isVisible(noonAt > midnightAt ? "Noon" : "Midnight"));
+    EXPECT_TRUE(driver.isVisible("Sun"));
+
+    // The moon laid far away says nothing; brought near it does, and taken away again it stops.
+    driver.marker("Moon", 0, 2.5f);
+    driver.wait(0.3f);
+    EXPECT_FALSE(driver.isVisible("MoonNear"));
+    driver.marker("Moon", -1.2f, 0.3f);
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.isVisible("MoonNear"));
+    driver.marker("Moon", 0, 2.5f);
+    driver.wait(0.3f);
+    EXPECT_FALSE(driver.isVisible("MoonNear"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m220001036

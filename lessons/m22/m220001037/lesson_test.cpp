@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001037/eclipse_steps.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001037 {
+
+namespace {
+
+int shownStep(Driver& driver) {
+    int shown = -1;
+    for (int i = 0; i < 6; ++i) {
+        if (!driver.isVisible(formatText("Info_{0}", i))) continue;
+        EXPECT_EQ(shown, -1) << "two steps at once";
+        shown = i;
+    }
+    return shown;
+}
+
+Vec3 moon(Driver& driver) { return driver.find("Moon")->localPosition(); }
+
+}  // namespace
+
+TEST(M220001037, SixStepsMoveTheMoonThroughBothEclipses) {
+    Driver driver;
+    driver.launch("m220001037");
+    driver.tap("시작하기");
+    driver.marker("Orbit");
+    driver.wait(1);
+    EXPECT_EQ(shownStep(driver), 0);
+
+    // Back from the first step stays there.
+    driver.tap("이전");
+    driver.wait(1);
+    EXPECT_EQ(shownStep(driver), 0);
+    EXPECT_LT(distance(moon(driver), Vec3(0, 0, 0.36f)), 0.01f);
+
+    // Two on: the total solar eclipse, the moon between the sun and the earth with its shadow.
+    driver.tap("다음");
+    driver.wait(1);
+    EXPECT_EQ(shownStep(driver), 1);
+    EXPECT_TRUE(driver.isVisible("SunShadow"));
+    EXPECT_FALSE(driver.isVisible("SolarView"));
+    driver.tap("다음");
+    driver.wait(1);
+    EXPECT_EQ(shownStep(driver), 2);
+    EXPECT_TRUE(driver.isVisible("SolarView"));
+    EXPECT_LT(distance(moon(driver), Vec3(-0.36f, 0, 0)), 0.01f);
+
+    // Straight to the last: the total lunar eclipse, and on from there stays.
+    driver.tap("Btn_Step_5");
+    driver.wait(1);
+    EXPECT_EQ(shownStep(driver), 5);
+    EXPECT_TRUE(driver.isVisible("BloodMoon"));
+    EXPECT_TRUE(driver.isVisible("EarthShadow"));
+    EXPECT_FALSE(driver.isVisible("SunShadow"));
+    EXPECT_LT(distance(moon(driver), Vec3(0.36f, 0, 0)), 0.01f);
+    driver.tap("다음");
+    driver.wait(1);
+    EXPECT_EQ(shownStep(driver), 5);
+    EXPECT_TRUE(driver.isVisible("BloodMoon"));
+
+    driver.tap("Btn_Step_0");
+    driver.wait(1);
+    EXPECT_EQ(shownStep(driver), 0);
+    EXPECT_FALSE(driver.isVisible("BloodMoon"));
+    EXPECT_FALSE(driver.isVisible("EarthShadow"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+// A step number beyond either end counts as the nearest step.
+TEST(M220001037, AStepBeyondEitherEndIsTheNearest) {
+    Driver driver;
+    driver.scene("- Info_0: {active: false}\n- Info_5: {active: false}\n");
+    const Ref<EclipseManager_m220001037_G> steps = Node::create("Steps")->add<EclipseManager_m220001037_G>();
+    steps->m_enableSet0 = Node::create("Set_0")->add<ExportEnableDisable>();
+    steps->m_enableSet0->EnableObj = {driver.find("Info_0")};
+    steps->m_enableSet5 = Node::create("Set_5")->add<ExportEnableDisable>();
+    steps->m_enableSet5->EnableObj = {driver.find("Info_5")};
+    steps->IndexReset(9);
+    EXPECT_EQ(steps->m_indexAnim, 5);
+    EXPECT_TRUE(driver.find("Info_5")->active());
+    steps->IndexReset(-3);
+    EXPECT_EQ(steps->m_indexAnim, 0);
+    EXPECT_TRUE(driver.find("Info_0")->active());
+}
+
+}  // namespace vq::app::m220001037

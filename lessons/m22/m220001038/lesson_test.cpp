@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001038/slider_zones.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001038 {
+
+namespace {
+
+const char* heatHandle = "Slider_Heat/Handle Slide Area/Handle";
+const char* timeHandle = "Slider_Time/Handle Slide Area/Handle";
+
+/// Slides the handle along the bar by that share of its track and lets go.
+void slide(Driver& driver, const char* handle, float share) {
+    const String slider = String(handle).substr(0, String(handle).find('/'));
+    const float track = driver.find(slider + "/Handle Slide Area")->get<UiRect>()->rect().width;
+    driver.stroke(handle, {Vec2(share * track, 0)});
+    driver.wait(0.1f);
+}
+
+float heat(Driver& driver) { return driver.get<Slider>("Slider_Heat")->value(); }
+
+}  // namespace
+
+TEST(M220001038, HeatingThroughTheFiveZonesMovesTheParticlesAndLeadsOnToTheSpoons) {
+    Driver driver;
+    driver.launch("m220001038");
+    driver.tap("시작하기");
+    driver.marker("Beaker");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("DimHint"));
+    EXPECT_FALSE(driver.isVisible("NewHint"));
+    const float levelAtRest = driver.find("ThermoLevel")->localPosition().y;
+
+    // Into the first zone: a new zone to watch, with the slow particles and their text; it counts once watched.
+    slide(driver, heatHandle, 0.1f);
+    ASSERT_GT(heat(driver), 0.05f);
+    ASSERT_LE(heat(driver), 0.2f);
+    EXPECT_TRUE(driver.isVisible("NewHint"));
+    EXPECT_FALSE(driver.isVisible("DimHint"));
+    EXPECT_TRUE(contains(driver.text("ZoneText"), "차가운 물"));
+    EXPECT_FALSE(driver.isVisible("Visited_0"));
+    driver.wait(1.3f);
+    EXPECT_TRUE(driver.isVisible("Visited_0"));
+    EXPECT_FALSE(driver.isVisible("Visited_1"));
+    EXPECT_FLOAT_EQ(driver.get<Animator>("Ball_3")->speed, 0.25f);
+    EXPECT_NEAR(driver.find("ThermoLevel")->localPosition().y, levelAtRest + 150 * heat(driver) + 16, 0.01f);
+    EXPECT_NEAR(driver.get<Image>("Thermometer/Column")->fillAmount(), heat(driver) + 0.06f, 1e-4f);
+
+    // Back to the bottom, below every zone: the hint to look further; the thermometer sinks without the jump.
+    slide(driver, heatHandle, -0.5f);
+    EXPECT_EQ(heat(driver), 0);
+    EXPECT_TRUE(driver.isVisible("DimHint"));
+    // A zone seen already brings the hint to watch back no more.
+    slide(driver, heatHandle, 0.1f);
+    EXPECT_TRUE(driver.isVisible("DimHint"));
+    slide(driver, heatHandle, -0.5f);
+    EXPECT_FLOAT_EQ(driver.find("ThermoLevel")->localPosition().y, levelAtRest);
+
+    // Up through every zone to the hottest: all five are seen and the way on opens.
+    EXPECT_FALSE(driver.isVisible("Btn_Next"));
+    for (int step = 1; step <= 5; ++step) {
+        slide(driver, heatHandle, 0.2f);
+        driver.wait(1.3f);
+    }
+    EXPECT_EQ(heat(driver), 1);
+    for (int zone = 0; zone < 5; ++zone) EXPECT_TRUE(driver.isVisible(formatText("Visited_{0}", zone))) << zone;
+    EXPECT_TRUE(contains(driver.text("ZoneText"), "가장 활발하게"));
+    EXPECT_FLOAT_EQ(driver.get<Animator>("Ball_3")->speed, 2.6f);
+    EXPECT_TRUE(driver.isVisible("Btn_Next"));
+
+    driver.tap("Btn_Next");
+    EXPECT_TRUE(driver.isVisible("PotBody"));
+    EXPECT_FALSE(driver.isVisible("GlassWall"));
+    EXPECT_TRUE(driver.isVisible("Spoon_0"));
+
+    // Each spoon tells its result once its water has been heated to the end.
+    driver.tap("나무 숟가락");
+    EXPECT_TRUE(driver.isVisible("Spoon_1"));
+    EXPECT_FALSE(driver.isVisible("Spoon_0"));
+    slide(driver, timeHandle, 0.5f);
+    EXPECT_FALSE(driver.isVisible("Result_1"));
+    slide(driver, timeHandle, 0.6f);
+    driver.until("Result_1", 1);
+    EXPECT_TRUE(contains(driver.text("ResultText_1"), "나무는 열을 잘 전달하지 않아요"));
+
+    // A new spoon starts its heating from the beginning.
+    driver.tap("금속 숟가락");
+    EXPECT_EQ(driver.get<Slider>("Slider_Time")->value(), 0);
+    EXPECT_TRUE(driver.isVisible("Result_1"));
+    slide(driver, timeHandle, 1);
+    driver.until("Result_0", 1);
+    EXPECT_FALSE(driver.isVisible("Result_1"));
+
+    // The wooden spoon again: its result does not come back until the checks are reset.
+    driver.tap("나무 숟가락");
+    slide(driver, timeHandle, 1);
+    EXPECT_FALSE(driver.isVisible("Result_1"));
+    driver.tap("다시 해 보기");
+    EXPECT_FALSE(driver.isVisible("Result_0"));
+    slide(driver, timeHandle, -1);
+    slide(driver, timeHandle, 1);
+    driver.until("Result_1", 1);
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m220001038

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001040/transform_changer.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001040 {
+
+TEST(M220001040, TheViewsPlaceAndSizeTheEarthAndTheMoon) {
+    Driver driver;
+    driver.launch("m220001040");
+    driver.tap("시작하기");
+    driver.marker("EarthMoon");
+    driver.wait(0.5f);
+    const auto earth = driver.find("EarthRoot"), moon = driver.find("MoonRoot");
+    EXPECT_NEAR(moon->localScale().x / earth->localScale().x, 0.27f, 1e-4f);
+    EXPECT_TRUE(contains(driver.text("ViewNote/Text"), "4분의 1"));
+
+    // At the real distance the two stand thirty earth diameters apart.
+    driver.tap("실제 거리");
+    const float earthDiameter = 0.5f * earth->localScale().x;
+    EXPECT_NEAR(distance(earth->localPosition(), moon->localPosition()) / earthDiameter, 30, 0.01f);
+    EXPECT_TRUE(contains(driver.text("ViewNote/Text"), "30배"));
+
+    driver.tap("달 확대");
+    EXPECT_GT(moon->localScale().x, earth->localScale().x);
+    EXPECT_TRUE(driver.isVisible("Crater_0"));
+    driver.tap("크기 비교");
+    EXPECT_EQ(earth->localScale(), Vec3::one);
+
+    // The flag on the pole stands along the tilted axis while the earth turns.
+    driver.wait(2);
+    EXPECT_NEAR(dot(driver.find("AxisFlag")->up(), driver.find("Axis")->up()), 1, 1e-4f);
+    EXPECT_LT(driver.find("AxisFlag")->up().y, 0.95f);
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+// An index beyond the lists leaves both objects where they are.
+TEST(M220001040, AnIndexBeyondTheListsChangesNothing) {
+    Driver driver;
+    driver.scene("- A: {}\n- B: {}\n");
+    const Ref<m220001040_transformChanger_G> changer = Node::create("Changer")->add<m220001040_transformChanger_G>();
+    changer->m_targetObj1 = driver.find("A");
+    changer->m_targetObj2 = driver.find("B");
+    changer->m_Obj1pos = {Vec3(1, 0, 0)};
+    changer->m_Obj1scale = {Vec3(2, 2, 2)};
+    changer->m_Obj2pos = {Vec3(0, 1, 0)};
+    changer->m_Obj2scale = {Vec3(3, 3, 3)};
+    driver.step();
+    EXPECT_EQ(driver.find("A")->localPosition(), Vec3(1, 0, 0));
+    changer->OnClick(4);
+    EXPECT_EQ(changer->m_index, 4);
+    EXPECT_EQ(driver.find("A")->localPosition(), Vec3(1, 0, 0));
+    EXPECT_EQ(driver.find("B")->localScale(), Vec3(3, 3, 3));
+}
+
+}  // namespace vq::app::m220001040

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220002018/exchange_popups.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220002018 {
+
+namespace {
+
+/// Which of the popups of that list shows, or -1.
+int shownPopup(Driver& driver, const char* list, int count) {
+    int shown = -1;
+    for (int i = 0; i < count; ++i) {
+        if (!driver.isVisible(formatText("{0}_{1}", list, i))) continue;
+        EXPECT_EQ(shown, -1) << "two popups at once";
+        shown = i;
+    }
+    return shown;
+}
+
+}  // namespace
+
+TEST(M220002018, EachStoryShowsItsPopupsForTheirTimesAndTheRateViewsSwitch) {
+    Driver driver;
+    driver.launch("m220002018");
+    driver.tap("시작하기");
+    driver.marker("Exchange");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Traveler_Model_Rise"));
+
+    driver.tap("환율이 오르면");
+    EXPECT_TRUE(driver.isVisible("Traveler_Model_Rise"));
+    EXPECT_FALSE(driver.isVisible("Traveler_Model_Reduce"));
+    EXPECT_TRUE(contains(driver.text("Heading_Rise/Text"), "올랐어요"));
+
+    // The traveller's seven popups, each for its own time; the last one stays.
+    driver.tap("여행객 이야기");
+    const float times[] = {6, 7, 5, 6, 6, 4, 5};
+    EXPECT_EQ(shownPopup(driver, "Traveler_Rise", 7), 0);
+    driver.wait(0.3f);
+    for (int i = 0; i < 7; ++i) {  // from 0.3 s into popup i to 0.3 s into the next
+        driver.wait(times[i] - 0.6f);
+        EXPECT_EQ(shownPopup(driver, "Traveler_Rise", 7), i);
+        driver.wait(0.6f);
+    }
+    EXPECT_EQ(shownPopup(driver, "Traveler_Rise", 7), 6);
+    EXPECT_TRUE(contains(driver.text("Line_Traveler_Rise_6"), "부담이 커져요"));
+    driver.wait(5);
+    EXPECT_EQ(shownPopup(driver, "Traveler_Rise", 7), 6);
+
+    // The trader's story puts the traveller's away and takes 25 s to its last popup.
+    driver.tap("수출 기업 이야기");
+    EXPECT_EQ(shownPopup(driver, "Traveler_Rise", 7), -1);
+    EXPECT_EQ(shownPopup(driver, "Trader_Rise", 4), 0);
+    driver.wait(7.3f);
+    EXPECT_EQ(shownPopup(driver, "Trader_Rise", 4), 1);
+    driver.wait(18);
+    EXPECT_EQ(shownPopup(driver, "Trader_Rise", 4), 3);
+    EXPECT_EQ(shownPopup(driver, "Traveler_Rise", 7), -1);
+
+    // A falling rate: the other view, and its own stories.
+    driver.tap("환율이 내리면");
+    EXPECT_FALSE(driver.isVisible("Traveler_Model_Rise"));
+    EXPECT_TRUE(driver.isVisible("Traveler_Model_Reduce"));
+    EXPECT_EQ(shownPopup(driver, "Trader_Rise", 4), -1);
+    driver.tap("Btn_Traveler_Reduce");
+    EXPECT_EQ(shownPopup(driver, "Traveler_Reduce", 7), 0);
+    EXPECT_TRUE(contains(driver.text("Line_Traveler_Reduce_0"), "미국 여행"));
+    driver.wait(6.3f);
+    EXPECT_EQ(shownPopup(driver, "Traveler_Reduce", 7), 1);
+
+    // Back to the rising rate midway: the falling rate's story stops and its popups go.
+    driver.tap("환율이 오르면");
+    driver.wait(8);
+    EXPECT_EQ(shownPopup(driver, "Traveler_Reduce", 7), -1);
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m220002018
+
+namespace vq::app::m220002018 {
+
+// A view chosen before the component's first frame is shown, and switching the component off hides it again.
+TEST(M220002018, AViewChosenBeforeTheFirstFrameIsShown) {
+    Driver driver;
+    driver.scene("- Up: {active: false}\n- Down: {active: false}\n");
+    const Ref<AnumObjectEnable_m22002018> rate = Node::create("Rate")->add<AnumObjectEnable_m22002018>();
+    rate->Exchange_objects = {driver.find("Up"), driver.find("Down")};
+    rate->EnableReduce();
+    EXPECT_TRUE(driver.find("Down")->active());
+    EXPECT_FALSE(driver.find("Up")->active());
+    driver.step();
+    rate->node().hide();
+    EXPECT_FALSE(driver.find("Down")->active());
+}
+
+}  // namespace vq::app::m220002018

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220002021/baseline_drawing.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220002021 {
+
+namespace {
+
+Vec3 island(Driver& driver, int index) { return driver.find(formatText("Island_{0}", index))->position(); }
+
+Vec2 onScreen(Driver& driver, int index) { return Camera::main()->worldToScreen(island(driver, index)).xy(); }
+
+bool glows(Driver& driver, const String& name) { return driver.get<Outline>(name)->enabled(); }
+
+void openMap(Driver& driver) {
+    driver.launch("m220002021");
+    driver.tap("시작하기");
+    driver.marker("KoreaMap");
+    driver.wait(0.5f);
+}
+
+}  // namespace
+
+TEST(M220002021, TheBaselineIsDrawnIslandByIslandAndThenHighlighted) {
+    Driver driver;
+    openMap(driver);
+    const auto drawing = driver.get<lineCtrl_m220002021>();
+    const auto line = driver.get<LineRenderer>("BaseLine");
+    const int islands = drawing->m_colPoint.size();
+    EXPECT_TRUE(driver.isVisible("StartHint"));
+    EXPECT_TRUE(glows(driver, "Island_0"));
+    EXPECT_FALSE(glows(driver, "Island_1"));
+    EXPECT_EQ(line->pointCount(), 0);
+
+    // A later island does nothing before its turn, and neither does a finger slid onto the next one.
+    driver.tapAt(onScreen(driver, 3));
+    const Vec2 sea = onScreen(driver, 0) + Vec2(-60, 40);
+    driver.strokeAt(sea, {onScreen(driver, 0) - sea});
+    EXPECT_EQ(drawing->iStart, 0);
+    EXPECT_TRUE(driver.isVisible("StartHint"));
+
+    driver.tapAt(onScreen(driver, 0));
+    EXPECT_EQ(drawing->iStart, 1);
+    EXPECT_FALSE(driver.isVisible("StartHint"));
+    EXPECT_TRUE(driver.get<AudioSource>("PointSound")->isPlaying());
+    ASSERT_EQ(line->pointCount(), 2);
+    EXPECT_LT(distance(line->points[1], island(driver, 0)), 1e-4f);
+    EXPECT_FALSE(glows(driver, "Island_0"));
+    EXPECT_TRUE(glows(driver, "Island_1"));
+
+    // A press on the sea bends the loose end there for a moment only.
+    driver.tapAt(sea);
+    EXPECT_EQ(drawing->iStart, 1);
+    EXPECT_LT(distance(line->points[1], island(driver, 0)), 1e-4f);
+
+    for (int i = 1; i < islands; ++i) {
+        EXPECT_FALSE(driver.isVisible("DonePanel"));
+        EXPECT_FALSE(glows(driver, "BaseLine"));
+        driver.tapAt(onScreen(driver, i));
+        ASSERT_EQ(drawing->iStart, i + 1);
+    }
+    EXPECT_TRUE(driver.isVisible("DonePanel"));
+    EXPECT_TRUE(driver.isVisible("SeaLimit"));
+    EXPECT_TRUE(glows(driver, "BaseLine"));
+    for (int i = 0; i < islands; ++i) EXPECT_FALSE(glows(driver, formatText("Island_{0}", i)));
+    ASSERT_EQ(line->pointCount(), islands);
+    for (int i = 0; i < islands; ++i) EXPECT_LT(distance(line->points[i], island(driver, i)), 1e-4f) << i;
+    const auto limit = driver.get<LineRenderer>("SeaLimit");
+    EXPECT_EQ(limit->pointCount(), driver.get<lineCtrl2_m220002021>()->m_colPoint.size());
+    EXPECT_LT(distance(limit->points[0], driver.find("Limit_0")->position()), 1e-4f);
+
+    // Drawing again starts over at the first island with the success hidden.
+    driver.tap("다시 그리기");
+    EXPECT_EQ(drawing->iStart, 0);
+    EXPECT_FALSE(drawing->m_bActive);
+    EXPECT_EQ(line->pointCount(), 0);
+    EXPECT_FALSE(driver.isVisible("DonePanel"));
+    EXPECT_FALSE(driver.isVisible("SeaLimit"));
+    EXPECT_FALSE(glows(driver, "BaseLine"));
+    EXPECT_TRUE(driver.isVisible("StartHint"));
+    EXPECT_TRUE(glows(driver, "Island_0"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M220002021, WithoutTheMarkerTheMapIsDrawnTheSame) {
+    Driver driver;
+    driver.launch("m220002021");
+    driver.tap("시작하기");
+    EXPECT_TRUE(driver.isVisible("MarkerHint"));
+    driver.tap("마커 없이 보기");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("MarkerHint"));
+    driver.tapAt(onScreen(driver, 0));
+    driver.tapAt(onScreen(driver, 1));
+    EXPECT_EQ(driver.get<lineCtrl_m220002021>()->iStart, 2);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m220002021
