@@ -1110,6 +1110,7 @@ Routine MainEventManager::Co_StartPMEvent() {
     if (aMEvetn_NPC) aMEvetn_NPC->hide();
     if (pMEvetn_NPC) pMEvetn_NPC->show();
     player->Func_TeleportPlayerPos(pMEventStartPos);
+    player->Func_ResetPlayerCamPos();
     if (pMEventStartPos) player->playerCamera->setRotation(pMEventStartPos->rotation());
     if (mainLight) mainLight->setEuler(Vec3(156.095f, 89, 89));
     Func_OpenDoor(true);

@@ -206,6 +206,8 @@ void Frax_PlayerManager::Func_OnOffXRState(bool isOn) {
 
 void Frax_PlayerManager::Func_ResetPlayerCamPos() {
     if (!resetPlayerCamPos || !playerCamera) return;
+    // A move or shake still running on the rig would carry it off the player again.
+    tween::kill(playerCamera);
     playerCamera->setPosition(resetPlayerCamPos->position());
     if (!isVR) playerCamera->setRotation(resetPlayerCamPos->rotation());
 }

@@ -10,11 +10,11 @@
 /// and the ending; on the tablet ("#1_Ground_Main") or in the viewer ("#1_Ground_Main_VR").
 namespace vq::app::c000300107 {
 
+using program_kit::Frax_Outline;
 using safety_kit::ClipInfo;
 using safety_kit::InteractOBJ;
 using safety_kit::Type_AudioClip;
 using safety_kit::VRCircle;
-using program_kit::Frax_Outline;
 
 inline constexpr const char* indexScene = "#00.Index 1";
 inline constexpr const char* tabletScene = "#1_Ground_Main";
@@ -312,6 +312,10 @@ public:
     void Func_ShowDamgeNPC(bool isOn) { damge_NPC->setActive(isOn); }
 
 private:
+    void start() override {
+        Frax_GroundEventManager::start();
+        if (waterParticle) waterParticle->stop();
+    }
     Routine Co_WaterTapEventPhase_0();
     Routine Co_WaterTapEventPhase_1();
     Routine Co_WaterTapEventPhase_2();
