@@ -30,6 +30,16 @@ List<Vec3> positionsFrom(const List<Ref<Node>>& points, int first) {
     return out;
 }
 
+/// In the viewer a board comes up before the eyes, wherever the head has turned.
+void placeBeforeTheEyes(const Ref<Node>& board, const Ref<Node>& eye) {
+    if (!board || !eye) return;
+    Vec3 ahead = eye->forward();
+    ahead.y = 0;
+    ahead = ahead.length() < 0.001f ? Vec3(0, 0, 1) : ahead.normalized();
+    board->setPosition(eye->position() + ahead * 1.6f + Vec3(0, 0.05f, 0));
+    board->setEuler(Vec3(0, std::atan2(ahead.x, ahead.z) * 180 / 3.14159265f, 0));
+}
+
 void setCircleStatus(bool on) {
     if (const Ref<VRCircle> circle = VRCircle::Inn()) circle->IsVizoStatus = on;
 }
@@ -123,7 +133,10 @@ void Frax_GroundEventManager::Func_OnOff_FreeNPC(bool isOn) {
 
 void Frax_GroundEventManager::Func_OnOFF_EndEventText(bool isOn) {
     if (vr() && ray) ray->isMove = false;
-    if (isOn && vr()) setCircleStatus(false);
+    if (isOn && vr()) {
+        setCircleStatus(false);
+        placeBeforeTheEyes(endEventText, cam());
+    }
     if (endEventText) endEventText->setActive(isOn);
 }
 
@@ -1215,6 +1228,7 @@ Routine MainEventManager::Co_co() {
     co_await seconds(2);
     const Ref<Node> shown = player->isVR ? vrend : endBoard;
     if (!shown) co_return;
+    if (player->isVR) placeBeforeTheEyes(shown, player->mainCamera->node());
     shown->show();
     if (shown->childCount() > 1)
         if (const Ref<Text> second = shown->child(1)->get<Text>()) {

@@ -30,7 +30,7 @@ public:
 
     /// Uses a thing: a tap on the tablet, a resting gaze in the viewer after a still one.
     void press(const String& name, float timeout = 40) {
-        driver.until(name, timeout);
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
         if (!viewer) {
             if (!driver.isVisible(name)) driver.gaze(name);
             return driver.tap(name);
@@ -125,13 +125,14 @@ public:
             press("Shuttlecock");
         }
         driver.waitFor([&] { return tree->treeEventNum == 3; }, "the fall", 80);
-        driver.until("Tree_Boy", 5);
+        driver.waitFor([&] { return driver.find("Tree_Boy")->activeInHierarchy(); }, "the hurt friend under the tree",
+                       5);
         endBoard("Tree", "✅ 나무에 오르지 않아요");
     }
 
     void afternoon() {
         driver.waitFor([&] { return day()->afternoon(); }, "the afternoon", 40);
-        driver.until("Water_Start", 20);
+        driver.waitFor([&] { return driver.find("Water_Start")->activeInHierarchy(); }, "the afternoon's rings", 20);
         EXPECT_TRUE(driver.find("Door_Open")->activeInHierarchy());
         EXPECT_TRUE(driver.find("Afternoon_Crowd")->activeInHierarchy());
         driver.wait(6);
