@@ -389,7 +389,11 @@ Routine Frax_TreeManager::Co_SlideEventPhase_1() {
     stopSounds();
     if (const Ref<Collider> collider = shuttlecock->get<Collider>()) collider->setEnabled(true);
     if (const Ref<InteractOBJ> pick = shuttlecock->get<InteractOBJ>()) pick->isInteraction = true;
-    if (!vr()) co_return;
+    // On the tablet the view is held here: it turns to the shuttlecock so that the pupil can tap it.
+    if (!vr()) {
+        faceRig(shuttlecock, 0.5f);
+        co_return;
+    }
     // In the viewer the pupil reaches for it by gaze; a second later the hand has it anyway.
     co_await seconds(1);
     if (treeEventNum != 1) co_return;
@@ -517,6 +521,8 @@ Routine Frax_WaterTapManager::Co_WaterTapEventPhase_2() {
     Func_ShowDamgeNPC(true);
     rig()->setPosition(path(4)->position());
     rig()->setRotation(path(4)->rotation());
+    // The view comes up level from the fall, facing the tap with the rig.
+    cam()->setLocalRotation(Quat());
     co_await seconds(2);
     tween::move(rig(), path(5)->position(), 6);
     co_await seconds(6);
