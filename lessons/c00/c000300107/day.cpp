@@ -74,7 +74,10 @@ Routine Frax_GroundEventManager::levelRigLater() {
 
 void Frax_GroundEventManager::Func_SetIntractionObjEvent() {
     effect(0, true);
+    const Ref<MainEventManager> main = MainEventManager::Instance();
+    if (main && main->eventSound) main->eventSound->Func_StopGuideEventSound(0);
     if (const Ref<Frax_PlayerMove> walker = player->move()) walker->isOverCheck = false;
+    if (main) main->Func_ResetEventObj();
     Func_SetEvent(0);
 }
 
@@ -1256,6 +1259,129 @@ Routine MainEventManager::Co_co() {
     co_await seconds(1);
     player->Func_OnOffXRState(true);
     if (const Ref<Frax_Gyro> g = gyro()) g->isTracking = true;
+}
+
+// --- The guided-phase mode ---
+
+Routine MainEventManager::Co_StartCoNa() {
+    narrate(0);
+    co_await seconds(5);
+    if (titleText) titleText->setText("지금부터 시훈이가 겪게 되는 일을 따라가 보겠습니다.");
+    co_await seconds(6);
+    if (btnTest) btnTest->show();
+    startTriger = true;
+}
+
+void MainEventManager::Func_StartBtn() {
+    if (!startTriger) return;
+    effect(0, true);
+    if (test) test->hide();
+    if (testjoystick) testjoystick->show();
+    Func_SetGroundEvent(mainPhaseNum);
+}
+
+void MainEventManager::Func_SetGroundEvent(int nowPhaseNum) {
+    if (mainPhaseNum == 5) {
+        player->Func_FadeIn();
+        run(Co_StartDiary());
+    }
+    // A phase past the lists has no guide, text or object of its own.
+    if (eventSound && nowPhaseNum < eventSound->eventGuideSound.size())
+        eventSound->Func_SetEventGuideSound(nowPhaseNum);
+    Func_ResetEventObj();
+    if (eventTitleBoard) eventTitleBoard->show();
+    if (guideText && nowPhaseNum >= 0 && nowPhaseNum < guideTitleText.size())
+        guideText->setText(guideTitleText[nowPhaseNum]);
+    if (nowPhaseNum < 0 || nowPhaseNum >= eventObj.size() || !eventObj[nowPhaseNum]) return;
+    if (const Ref<Collider> collider = eventObj[nowPhaseNum]->get<Collider>()) collider->setEnabled(true);
+    if (const Ref<Frax_Outline> glow = eventObj[nowPhaseNum]->get<Frax_Outline>()) glow->Func_StartGlow();
+}
+
+void MainEventManager::Func_NextPhaseGroundEvent() {
+    Func_ResetEventObj();
+    Func_SetGroundEvent(++mainPhaseNum);
+}
+
+void MainEventManager::resetGlowing(const List<Ref<Node>>& objects) {
+    if (eventTitleBoard && &objects == &eventObj) eventTitleBoard->hide();
+    for (const Ref<Node>& each : objects) {
+        if (!each) continue;
+        if (const Ref<Collider> collider = each->get<Collider>()) collider->setEnabled(false);
+        if (const Ref<Frax_Outline> glow = each->get<Frax_Outline>()) glow->Func_Finisht();
+    }
+}
+
+void Frax_EventSound::Func_SetEventGuideSound(int eventNum) {
+    if (eventNum < 0 || eventNum >= eventGuideSound.size()) return;
+    Temp = eventGuideSound[eventNum];
+    if (!source) return;
+    source->stop();
+    source->setClip(Temp);
+    source->play();
+}
+
+// --- Small scene pieces ---
+
+Routine Frax_ArrowFill::Func_FillTarget() {
+    for (;;) {
+        isEnd = true;
+        float t = 0;
+        while (arrowImg && arrowImg->fillAmount() < fillValue && isEnd) {
+            t = std::clamp(t + Time::delta() / std::max(filltime, 0.0001f), 0.f, 1.f);
+            arrowImg->setFillAmount(fillValue * t);
+            co_await nextFrame();
+        }
+        Func_ResetImage();
+        co_await seconds(0.3f);
+    }
+}
+
+void Frax_ArrowFill::Func_ResetImage() {
+    isEnd = false;
+    if (arrowImg) arrowImg->setFillAmount(0);
+}
+
+void Frax_ColorFlicker::start() {
+    if (const Ref<Renderer> renderer = lamp; renderer && renderer->material()) {
+        originColor = renderer->material()->color();
+        tempColor = originColor;
+    }
+}
+
+Routine Frax_ColorFlicker::Co_ObjectBlink() {
+    while (triger) {
+        const float k = std::abs(std::sin(5 * Time::now()));
+        if (lamp && lamp->material())
+            lamp->material()->setColor(
+                Color(originColor.r * k, originColor.g * k, originColor.b * k, originColor.a * k));
+        co_await seconds(0.1f);
+        if (manager && manager->BenchEventNum == 3) {
+            if (lamp && lamp->material()) lamp->material()->setColor(tempColor);
+            triger = false;
+        }
+    }
+}
+
+void Frax_NPCPosReset::Func_LookTarget() {
+    if (target) tween::lookAt(node(), target->position(), 3);
+}
+
+void Frax_NPCPosReset::Func_ResetPos() {
+    logInfo("실행");
+    node().setPosition(resetPos);
+}
+
+void Frax_SlideGirlMove::start() {
+    run(Co_Move());
+    if (const Ref<Animator> animator = node().getInChildren<Animator>()) logInfo("{0}", animator->state(0).length);
+}
+
+Routine Frax_SlideGirlMove::Co_Move() {
+    if (!tr) co_return;
+    tween::move(node(), tr->position(), 1);
+    co_await seconds(0.9f);
+    if (const Ref<Animator> animator = node().getInChildren<Animator>()) animator->setTrigger("Go");
+    node().setRotation(tr->rotation());
 }
 
 Routine MainEventManager::Co_StartDiary() {

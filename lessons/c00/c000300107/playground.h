@@ -426,6 +426,84 @@ private:
     VQ_EXPOSE(Frax_Ontrigger, bench)
 };
 
+/// Plays the guide sound of a phase on its own source.
+class Frax_EventSound : public Component {
+public:
+    List<Shared<AudioClip>> eventGuideSound;
+    Ref<AudioSource> source;
+    Shared<AudioClip> Temp;
+
+    void Func_SetEventGuideSound(int eventNum);
+    void Func_StopGuideEventSound(int) {
+        if (source) source->stop();
+    }
+
+    VQ_EXPOSE(Frax_EventSound, eventGuideSound, source, Temp, Func_SetEventGuideSound, Func_StopGuideEventSound)
+};
+
+/// An arrow image that fills up to `fillValue` again and again while enabled.
+class Frax_ArrowFill : public Component {
+public:
+    Ref<Image> arrowImg;
+    float fillValue = 0.5f;
+    float filltime = 1;
+    bool isEnd = false;
+
+    void Func_ResetImage();
+
+private:
+    void onEnable() override { coFillPower = run(Func_FillTarget()); }
+    void onDisable() override { coFillPower.stop(); }
+    Routine Func_FillTarget();
+    RoutineHandle coFillPower;
+    VQ_EXPOSE(Frax_ArrowFill, arrowImg, fillValue, filltime, isEnd, Func_ResetImage)
+};
+
+/// A lamp that blinks until the bench reaches its phase 3.
+class Frax_ColorFlicker : public Component {
+public:
+    Ref<Renderer> lamp;
+    Color originColor, tempColor;
+    Ref<Frax_BenchManager> manager;
+    bool triger = true;
+
+    void Func_Blink() { run(Co_ObjectBlink()); }
+    Routine Co_ObjectBlink();
+
+private:
+    void start() override;
+    VQ_EXPOSE(Frax_ColorFlicker, lamp, manager, triger, Func_Blink)
+};
+
+/// A bystander put back where it stood, or turned to look at `target`.
+class Frax_NPCPosReset : public Component {
+public:
+    Ref<Node> resetTr;
+    Vec3 resetPos;
+    Ref<Node> target;
+
+    void Func_LookTarget();
+    void Func_ResetPos();
+
+private:
+    void onEnable() override {
+        resetTr = node();
+        resetPos = node().position();
+    }
+    VQ_EXPOSE(Frax_NPCPosReset, target, Func_LookTarget, Func_ResetPos)
+};
+
+/// The girl coming down the slide on her own: to `tr`, then her "Go".
+class Frax_SlideGirlMove : public Component {
+public:
+    Ref<Node> tr;
+
+private:
+    void start() override;
+    Routine Co_Move();
+    VQ_EXPOSE(Frax_SlideGirlMove, tr)
+};
+
 /// The conductor of the day: the opening, the afternoon after the third scenario, the ending, the restart.
 class MainEventManager : public UniqueComponent<MainEventManager, safety_kit::sceneSingleton> {
 public:
@@ -449,6 +527,14 @@ public:
     Color afternoonSky{0.96f, 0.7f, 0.45f, 1};
     Ref<Node> VREndPos;
     Ref<Node> vrend;
+    // The guided-phase mode, which the scene may bind: one event object, guide text and guide sound a phase.
+    Ref<Frax_EventSound> eventSound;
+    List<Ref<Node>> eventObj, lunchTimeObjList;
+    int mainPhaseNum = 0;
+    List<String> guideTitleText;
+    Ref<Text> guideText, titleText;
+    Ref<Node> btnTest, test, testjoystick;
+    bool startTriger = false;
 
     static Ref<MainEventManager> Instance() { return find(); }
     void Func_CheckMainEventPhase();
@@ -456,6 +542,15 @@ public:
     void Func_OpenDoor(bool isOn);
     void Func_StartDiary() { run(Co_StartDiary()); }
     Routine Co_StartDiary();
+    void Func_Start_AM_Event() { run(Co_AM_EVentStart()); }
+    void Func_IntroCamEvent() { run(Co_IntroCamEvent()); }
+    void Func_StartCoNa() { run(Co_StartCoNa()); }
+    void Func_StartBtn();
+    void Func_SetGroundEvent(int nowPhaseNum);
+    void Func_NextPhaseGroundEvent();
+    void Func_ResetEventObj() { resetGlowing(eventObj); }
+    void Func_ResetLunchEventObj() { resetGlowing(lunchTimeObjList); }
+    void Init() {}
     bool afternoon() const { return afternoon_; }
     bool ended() const { return ended_; }
 
@@ -468,14 +563,19 @@ private:
     Routine Co_MainEvent_End();
     Routine Co_endNar();
     Routine Co_co();
+    Routine Co_StartCoNa();
     Routine board(Ref<Node> which);
+    void resetGlowing(const List<Ref<Node>>& objects);
     Ref<Frax_Gyro> gyro() const { return player->gyro(); }
     bool afternoon_ = false, ended_ = false;
 
     VQ_EXPOSE(MainEventManager, bgmSource, endBgmClip, player, aMEventNum, nowEventNum, mainLight, pMEventStartPos,
               aMEvetn_NPC, pMEvetn_NPC, pMeventTirger, introEventCamPath, endEventCamPath, endTarget, nonSwing,
               endBoard, schoolDoor, eventTitleBoard, eventTitleBoard_2, jyroNonStickl, skyBox, afternoonSky, VREndPos,
-              vrend, Func_StartDiary, Func_OpenDoor)
+              vrend, eventSound, eventObj, lunchTimeObjList, mainPhaseNum, guideTitleText, guideText, titleText,
+              btnTest, test, testjoystick, startTriger, Func_StartDiary, Func_OpenDoor, Func_Start_AM_Event,
+              Func_IntroCamEvent, Func_StartCoNa, Func_StartBtn, Func_SetGroundEvent, Func_NextPhaseGroundEvent,
+              Func_ResetEventObj, Func_ResetLunchEventObj)
 };
 
 /// Opens a scenario when the player walks in (the others entering only switch the triggers off).

@@ -195,3 +195,66 @@ TEST_F(PlaygroundPupil, InTheViewerLivesTheDayAndStartsItAgain) {
 }
 
 }  // namespace vq::app::c000300107
+
+namespace vq::app::c000300107 {
+
+TEST_F(PlaygroundPupil, SoundsRefusedOrOverlappingReportWhatTheyPlayed) {
+    enter(false);
+    const Ref<Frax_ManagerSound> sound = Frax_ManagerSound::Inn();
+    const struct {
+        int number;
+        Type_AudioClip group;
+        bool instant;
+        int source;  // -2: any real source
+        bool hasLength;
+    } cases[] = {
+        {17, Type_AudioClip::Effect, false, -1, false},     // past the table
+        {-1, Type_AudioClip::Narration, false, -1, false},  // before it
+        {0, Type_AudioClip::All, false, -1, false},         // no such group
+        {3, Type_AudioClip::Effect, true, -1, true},        // a one-shot on the last source
+        {5, Type_AudioClip::Effect, false, -2, true},
+    };
+    for (const auto& each : cases) {
+        const ClipInfo info = sound->SetSound(each.number, each.group, true, each.instant);
+        if (each.source == -2) {
+            EXPECT_GE(info.sourceNum, 0) << each.number;
+        } else {
+            EXPECT_EQ(info.sourceNum, each.source) << each.number;
+        }
+        EXPECT_EQ(info.clipLenth > 0, each.hasLength) << each.number;
+    }
+    // A second narration cuts the first off on the same source.
+    sound->SetSound(40, Type_AudioClip::Narration);
+    const Ref<AudioSource> first = sound->narrationSource;
+    sound->SetSound(41, Type_AudioClip::Narration);
+    EXPECT_EQ(sound->narrationSource, first);
+    EXPECT_EQ(first->clip(), sound->soundGroup_Narrations[41]);
+}
+
+TEST_F(PlaygroundPupil, TheAfternoonOpensAtTheThirdEndOnlyAndAGuideBeyondItsListsIsSkipped) {
+    enter(false);
+    const Ref<MainEventManager> main = day();
+    main->Func_CheckMainEventPhase();
+    main->Func_CheckMainEventPhase();
+    driver.wait(20);
+    EXPECT_FALSE(main->afternoon());
+    main->Func_CheckMainEventPhase();
+    driver.waitFor([&] { return main->afternoon(); }, "the afternoon", 20);
+    driver.waitFor([&] { return driver.find("Bench_Start")->activeInHierarchy(); }, "the afternoon's rings", 15);
+    EXPECT_TRUE(driver.find("Door_Open")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("Door_Closed")->activeInHierarchy());
+    // A fourth end opens no second afternoon: the player stays where the pupil walked.
+    driver.wait(3);
+    const Vec3 standing = main->player->node().position() + Vec3(1, 0, 0);
+    main->player->node().setPosition(standing);
+    main->Func_CheckMainEventPhase();
+    driver.wait(30);
+    EXPECT_EQ((main->player->node().position() - standing).length(), 0);
+
+    // The guided phases have no entries here: every phase, the restart's 5 too, passes without a fault.
+    main->startTriger = true;
+    for (int phase = 0; phase < 5; ++phase) main->Func_NextPhaseGroundEvent();
+    driver.untilScene(tabletScene, 10);
+}
+
+}  // namespace vq::app::c000300107
