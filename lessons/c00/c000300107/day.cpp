@@ -118,11 +118,7 @@ Routine Frax_GroundEventManager::redFlash() {
     playerRedImg->hide();
 }
 
-Routine Frax_GroundEventManager::fadeInOut() {
-    player->Func_FadeIn();
-    co_await seconds(0.5f);
-    player->Func_FadOut();
-}
+Routine Frax_GroundEventManager::fadeInOut() { co_await blink(); }
 
 Routine Frax_GroundEventManager::blink() {
     player->Func_FadeIn();
@@ -181,9 +177,31 @@ void Frax_GroundEventManager::backToWalk() {
     player->Func_PlayerMoveBtnOff();
     player->Func_PlayerMoveBtnOn();
     if (vr()) {
-        player->Func_OnOffXRState(true);
-        if (const Ref<Frax_Gyro> gyro = player->gyro()) gyro->isTracking = true;
+        lookAgain();
     }
+}
+
+void Frax_GroundEventManager::placeRig(Ref<Node> pose) {
+    rig()->setPosition(pose->position());
+    rig()->setRotation(pose->rotation());
+}
+
+void Frax_GroundEventManager::lookAgain() {
+    player->Func_OnOffXRState(true);
+    if (const Ref<Frax_Gyro> gyro = player->gyro()) gyro->isTracking = true;
+}
+
+Routine Frax_GroundEventManager::aftermath(int first, float tabletWait, float moveSeconds) {
+    cam()->setLocalRotation(Quat());
+    if (vr()) {
+        placeRig(vREndpos);
+        co_await seconds(0.5f);
+        lookAgain();
+        co_return;
+    }
+    placeRig(path(first));
+    co_await seconds(tabletWait);
+    tween::move(rig(), path(first + 1)->position(), moveSeconds);
 }
 
 void Frax_GroundEventManager::shakeRig(Vec3 strength, float seconds, int vibrato) {
@@ -276,36 +294,19 @@ Routine Frax_SwingManager::Co_SwingEventPhase_1() {
 
 Routine Frax_SwingManager::Co_SwingEventPhase_2() {
     Func_StopArrow(0);
-    player->Func_FadeIn();
-    co_await seconds(0.5f);
-    player->Func_FadOut();
+    co_await blink();
     Func_ShowDamegeNpc(true);
     freeze();
     Func_ShowDamgeNPC(charNum);
     Func_OnOFffSwing_NPC(false);
     if (boy) boy->show();
-    if (vr()) {
-        rig()->setPosition(vREndpos->position());
-        rig()->setRotation(vREndpos->rotation());
-        cam()->setLocalEuler(Vec3());
-        co_await seconds(0.5f);
-        player->Func_OnOffXRState(true);
-        if (const Ref<Frax_Gyro> gyro = player->gyro()) gyro->isTracking = true;
-    } else {
-        cam()->setLocalEuler(Vec3());
-        rig()->setPosition(path(2)->position());
-        rig()->setRotation(path(2)->rotation());
-        co_await seconds(1);
-        tween::move(rig(), path(3)->position(), 10);
-    }
+    co_await aftermath(2, 1, 10);
     narrate(11);
     Func_OnOFF_EndEventText(true);
 }
 
 Routine Frax_SwingManager::Co_EventEnd() {
-    player->Func_FadeIn();
-    co_await seconds(0.5f);
-    player->Func_FadOut();
+    co_await blink();
     if (boy) boy->hide();
     Func_ShowDamegeNpc(false);
     if (wall) wall->hide();
@@ -427,32 +428,16 @@ Routine Frax_TreeManager::Co_SlideEventPhase_2() {
 }
 
 Routine Frax_TreeManager::Co_SlideEventPhase_3() {
-    player->Func_FadeIn();
-    co_await seconds(0.5f);
-    player->Func_FadOut();
+    co_await blink();
     if (damgeShuttlecock) damgeShuttlecock->show();
     if (boy) boy->show();
-    if (vr()) {
-        rig()->setPosition(vREndpos->position());
-        rig()->setRotation(vREndpos->rotation());
-        cam()->setLocalEuler(Vec3());
-        co_await seconds(0.5f);
-        player->Func_OnOffXRState(true);
-        if (const Ref<Frax_Gyro> gyro = player->gyro()) gyro->isTracking = true;
-    } else {
-        rig()->setPosition(path(6)->position());
-        rig()->setRotation(path(6)->rotation());
-        co_await seconds(2);
-        tween::move(rig(), path(7)->position(), 6);
-    }
+    co_await aftermath(6, 2, 6);
     narrate(18);
     Func_OnOFF_EndEventText(true);
 }
 
 Routine Frax_TreeManager::Co_EventEnd() {
-    player->Func_FadeIn();
-    co_await seconds(0.5f);
-    player->Func_FadOut();
+    co_await blink();
     if (boy) boy->hide();
     if (damgeShuttlecock) damgeShuttlecock->hide();
     backToWalk();
@@ -488,8 +473,7 @@ Routine Frax_WaterTapManager::Co_WaterTapEventPhase_0() {
     if (vr()) {
         if (ray) ray->isMove = false;
         setCircleStatus(false);
-        player->Func_OnOffXRState(true);
-        if (const Ref<Frax_Gyro> gyro = player->gyro()) gyro->isTracking = true;
+        lookAgain();
     }
 }
 
@@ -517,9 +501,7 @@ Routine Frax_WaterTapManager::Co_WaterTapEventPhase_1() {
 }
 
 Routine Frax_WaterTapManager::Co_WaterTapEventPhase_2() {
-    player->Func_FadeIn();
-    co_await seconds(0.5f);
-    player->Func_FadOut();
+    co_await blink();
     Func_OnOff_FreeNPC(false);
     Func_ShowDamgeNPC(true);
     rig()->setPosition(path(4)->position());
@@ -531,17 +513,14 @@ Routine Frax_WaterTapManager::Co_WaterTapEventPhase_2() {
     co_await seconds(6);
     // The end panel asks for the gaze again in the viewer, as the other scenarios' do.
     if (vr()) {
-        player->Func_OnOffXRState(true);
-        if (const Ref<Frax_Gyro> gyro = player->gyro()) gyro->isTracking = true;
+        lookAgain();
     }
     narrate(53);
     Func_OnOFF_EndEventText(true);
 }
 
 Routine Frax_WaterTapManager::Co_EventEnd() {
-    player->Func_FadeIn();
-    co_await seconds(0.5f);
-    player->Func_FadOut();
+    co_await blink();
     if (waterParticle) waterParticle->stop();
     Func_ShowDamgeNPC(false);
     Func_OnOff_FreeNPC(true);
@@ -665,15 +644,12 @@ Routine Frax_BenchManager::Co_BenchEventPhase_4() {
 }
 
 Routine Frax_BenchManager::Co_BenchEventPhase_5() {
-    player->Func_FadeIn();
-    co_await seconds(0.5f);
-    player->Func_FadOut();
+    co_await blink();
     if (boy) boy->show();
     Func_OnOff_FreeNPC(false);
     cam()->setLocalEuler(Vec3());
     if (vr()) {
-        rig()->setPosition(vREndpos->position());
-        rig()->setRotation(vREndpos->rotation());
+        placeRig(vREndpos);
         cam()->setLocalEuler(Vec3());
         co_await seconds(0.5f);
         if (const Ref<Frax_Gyro> gyro = player->gyro()) gyro->isTracking = true;
@@ -690,9 +666,7 @@ Routine Frax_BenchManager::Co_BenchEventPhase_5() {
 }
 
 Routine Frax_BenchManager::Co_EventEnd() {
-    player->Func_FadeIn();
-    co_await seconds(0.5f);
-    player->Func_FadOut();
+    co_await blink();
     if (boy) boy->hide();
     Func_OnOff_FreeNPC(true);
     if (soccerball2) soccerball2->show();
@@ -803,32 +777,15 @@ Routine Frax_FenceManager::Co_FenceEventPhase_2() {
 }
 
 Routine Frax_FenceManager::Co_FenceEventPhase_3() {
-    player->Func_FadeIn();
-    co_await seconds(0.5f);
-    player->Func_FadOut();
+    co_await blink();
     if (boy) boy->show();
-    if (vr()) {
-        rig()->setPosition(vREndpos->position());
-        rig()->setRotation(vREndpos->rotation());
-        cam()->setLocalEuler(Vec3());
-        co_await seconds(0.5f);
-        player->Func_OnOffXRState(true);
-        if (const Ref<Frax_Gyro> gyro = player->gyro()) gyro->isTracking = true;
-    } else {
-        cam()->setLocalRotation(Quat());
-        rig()->setPosition(path(9)->position());
-        rig()->setRotation(path(9)->rotation());
-        co_await seconds(2);
-        tween::move(rig(), path(10)->position(), 10);
-    }
+    co_await aftermath(9, 2, 10);
     narrate(30);
     Func_OnOFF_EndEventText(true);
 }
 
 Routine Frax_FenceManager::Co_EventEnd() {
-    player->Func_FadeIn();
-    co_await seconds(0.5f);
-    player->Func_FadOut();
+    co_await blink();
     if (boy) boy->hide();
     if (wall) wall->hide();
     backToWalk();
@@ -986,18 +943,14 @@ Routine Frax_SlideManager::Co_SlideEventPhase_5() {
     logInfo("미끄럼틀 마지막 페이즈 시작");
     Func_StopArrow(1);
     if (gril) gril->hide();
-    player->Func_FadeIn();
-    co_await seconds(0.5f);
-    player->Func_FadOut();
+    co_await blink();
     Func_ShowDamgeNPC_Set(true);
     if (vr()) {
         if (player->playerNav) player->playerNav->speed = 3.5f;
-        rig()->setPosition(vREndpos->position());
-        rig()->setRotation(vREndpos->rotation());
+        placeRig(vREndpos);
         cam()->setLocalEuler(Vec3());
         co_await seconds(0.5f);
-        player->Func_OnOffXRState(true);
-        if (const Ref<Frax_Gyro> gyro = player->gyro()) gyro->isTracking = true;
+        lookAgain();
         co_await seconds(1);
     } else {
         rig()->setPosition(path(5)->position());
@@ -1011,9 +964,7 @@ Routine Frax_SlideManager::Co_SlideEventPhase_5() {
 }
 
 Routine Frax_SlideManager::Co_EventEnd() {
-    player->Func_FadeIn();
-    co_await seconds(0.5f);
-    player->Func_FadOut();
+    co_await blink();
     if (const Ref<Frax_PlayerMove> walker = player->move()) walker->speed = 3;
     Func_ShowDamgeNPC_Set(false);
     backToWalk();

@@ -236,6 +236,12 @@ protected:
     /// The rig's closing return to where the scenario sends the player.
     void backToWalk();
     void shakeRig(Vec3 strength, float seconds, int vibrato = 5);
+    void placeRig(Ref<Node> pose);
+    /// The viewer's reticle and head tracking again.
+    void lookAgain();
+    /// The view of the hurt child: in the viewer the scenario's end pose; on the tablet camera pose `first`, then a
+    /// slow move to the next.
+    Routine aftermath(int first, float tabletWait, float moveSeconds);
     void turnRigTo(Ref<Node> pose, float seconds, bool local = false);
     void faceRig(Ref<Node> point, float seconds);
 
