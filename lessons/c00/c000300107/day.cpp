@@ -270,6 +270,8 @@ Routine Frax_SwingManager::Co_SwingEventPhase_0() {
     for (const Ref<Collider>& each : swingCol)
         if (each) each->setEnabled(true);
     co_await seconds(3.2f);
+    // The walk button is back before the arrow: a pupil who has already reached the swings needs no arrow.
+    if (swingEventNum != 0) co_return;
     Func_StartArrow(0);
     if (vr()) player->walkTo(vRPath);
 }

@@ -162,6 +162,8 @@ public:
         walk("End_Start_Ring", [&] { return day()->ended(); }, "End_Start_Walk");
         driver.until("End_Buttons", 20);
         driver.wait(1);
+        for (const Ref<Node>& arrow : driver.find("Arrows")->children())
+            EXPECT_FALSE(arrow->activeInHierarchy()) << arrow->name() << " outlives its scenario";
         EXPECT_EQ(driver.text("End_Line_2"), "놀이기구는 차례를 지키고, 주변을 살피며 안전하게 놀아요!");
     }
 
