@@ -141,7 +141,7 @@ void Frax_Manager_Program::Load_Scene(String _sceneName) {
     }
     if (!_sceneName.empty()) {
         targetScene = _sceneName;
-        Scenes::load("Middle");
+        Scenes::load(middleScene);
         return;
     }
     if (targetScene == "Main") {

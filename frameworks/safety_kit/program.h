@@ -98,6 +98,8 @@ public:
     /// The stereo switch sets the AR camera's VR flag on when it switches stereo on, and leaves it when it switches
     /// off.
     bool xrOnSetsVrFlag = false;
+    /// The scene that every change passes through; the playground's is its loading scene.
+    String middleScene = "Middle";
     /// A texts record without the language reads as "" (logged once) instead of failing.
     bool toleratesMissingTexts = false;
 
@@ -143,7 +145,7 @@ private:
 
     VQ_EXPOSE(Frax_Manager_Program, isCleared, phase, riqColor, nowScene, lifeDecre, selectedChapter, isOnBook,
               clearLog, openSetting, canvProg, touch, fadeTime, playStyle, quality, buildType, xmlFilePath, language,
-              moveWait, settingFile, xrSetsVrFlag, resetsChapterOnCover, handlesBackKey, xrOnSetsVrFlag,
+              moveWait, settingFile, xrSetsVrFlag, resetsChapterOnCover, handlesBackKey, xrOnSetsVrFlag, middleScene,
               toleratesMissingTexts, Load_Scene, SetPopup, OffPopup, Save_Setting)
 };
 

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include "engine/xr/gaze_onset.h"
+#include "lessons/c00/c000300107/playground.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::c000300107 {
+
+/// A pupil through the playground day: by touch and the walk button on the tablet, by a resting gaze in the viewer.
+class PlaygroundPupil : public testing::Test {
+public:
+    void enter(bool inViewer) {
+        viewer = inViewer;
+        driver.launch("c000300107");
+        driver.untilScene(indexScene);
+        driver.wait(1);
+        driver.tap("Btn_Play");
+        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
+        driver.wait(1);
+        driver.tap(viewer ? "Btn_CardboardStart" : "Btn_TabletStart");
+        driver.untilScene(viewer ? viewerScene : tabletScene, 30);
+        EXPECT_EQ(Stereo::enabled(), viewer);
+        // The opening flight, the title board and the first narration.
+        driver.waitFor([] { return !MainEventManager::Instance()->player->touch()->isMove; }, "the walk", 60);
+        driver.wait(1);
+    }
+
+    Ref<MainEventManager> day() { return MainEventManager::Instance(); }
+    int ended() { return day()->nowEventNum; }
+
+    /// Uses a thing: a tap on the tablet, a resting gaze in the viewer after a still one.
+    void press(const String& name, float timeout = 40) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+        if (!viewer) {
+            if (!driver.isVisible(name)) driver.gaze(name);
+            return driver.tap(name);
+        }
+        restTheGaze();
+        driver.turn(25, 0);
+        driver.wait(0.2f);
+        driver.gaze(name);
+        driver.wait(2.6f);
+    }
+
+    /// Holds the gaze still for 6 s: the dwell chooses nothing.
+    void restTheGaze() {
+        const int64_t before = GazeOnset::choices();
+        driver.wait(6);
+        EXPECT_EQ(GazeOnset::choices(), before) << "a still gaze chooses nothing";
+    }
+
+    /// Walks toward `target` until `arrived`: on the tablet looking at it (or `straightOn`, where the view is held)
+    /// and holding the walk button, in the viewer
+    /// choosing its footprints, or only waiting while the scenario's own walk carries the player.
+    void walk(const String& target, const std::function<bool()>& arrived, const String& marker = "",
+              bool straightOn = false) {
+        if (viewer) {
+            if (!marker.empty()) press(marker);
+            driver.waitFor(arrived, "the walk to " + target, 40);
+            return;
+        }
+        // The guide arrow hides while the button is held, and a start sign once its scenario opens.
+        for (int tries = 0; tries < 80 && !arrived(); ++tries) {
+            if (!driver.find("Btn_Walk")->activeInHierarchy()) {
+                driver.wait(0.5f);
+                continue;
+            }
+            if (!straightOn && driver.find(target)->activeInHierarchy()) driver.gaze(target);
+            if (!arrived() && driver.find("Btn_Walk")->activeInHierarchy()) driver.hold("Btn_Walk", 0.4f);
+        }
+        driver.waitFor(arrived, "the walk to " + target, 40);
+    }
+
+    /// The scenario's end board, read and left by its return button.
+    void endBoard(const String& scenario, const String& title) {
+        driver.until(scenario + "_End_Panel", 60);
+        EXPECT_EQ(driver.text(scenario + "_End_Title"), title);
+        const int before = ended();
+        press(scenario + "_Btn_Return");
+        driver.waitFor([&] { return ended() == before + 1; }, scenario + "'s end", 10);
+        driver.waitFor(
+            [] { return MainEventManager::Instance()->player->moveBtn->activeInHierarchy() || Stereo::enabled(); },
+            "the walk again", 10);
+        driver.wait(1);
+    }
+
+    template <class T>
+    Ref<T> manager(const String& name) {
+        return driver.get<T>(name);
+    }
+
+    /// Into a scenario by its start ring.
+    void open(const String& start) {
+        walk(start + "_Ring", [&] { return !driver.find(start)->activeInHierarchy(); }, start + "_Walk");
+    }
+
+    void morning() {
+        const Ref<Frax_SwingManager> swing = manager<Frax_SwingManager>("Swing_Manager");
+        open("Swing_Start");
+        // In the viewer the scenario's own walk brings the player to the swings.
+        if (!viewer) walk("Swing_Leg_1", [&] { return swing->swingEventNum >= 1; });
+        driver.waitFor([&] { return swing->swingEventNum == 2; }, "the hit", 40);
+        endBoard("Swing", "✅ 그네 가까이 가지 않아요");
+
+        const Ref<Frax_SlideManager> slide = manager<Frax_SlideManager>("Slide_Manager");
+        open("Slide_Back_Start");
+        if (!viewer) walk("Slide_Stairs", [&] { return slide->slideEventNum >= 1; }, "", true);
+        driver.waitFor([&] { return slide->slideEventNum == 3 && driver.find("Slide_Ramp_Step")->activeInHierarchy(); },
+                       "the climb up the slide", 40);
+        // At the slide and the tree the view stays where the scenario turned it.
+        if (!viewer) {
+            driver.until("Btn_Walk", 30);
+            walk("Slide_Ramp", [&] { return slide->slideEventNum >= 4; }, "", true);
+        }
+        driver.waitFor([&] { return slide->slideEventNum == 6; }, "the girl coming down", 30);
+        endBoard("Slide", "✅ 미끄럼틀은 계단으로 올라가요");
+        EXPECT_FALSE(driver.find("Slide_Hurt_1")->activeInHierarchy()) << "the hurt children go with the closing";
+
+        const Ref<Frax_TreeManager> tree = manager<Frax_TreeManager>("Tree_Manager");
+        open("Tree_Start");
+        if (!viewer) {
+            walk("Tree_Trunk", [&] { return tree->treeEventNum >= 1; }, "", true);
+            driver.waitFor([&] { return driver.get<InteractOBJ>("Shuttlecock")->isInteraction; }, "the shuttlecock",
+                           60);
+            press("Shuttlecock");
+        }
+        driver.waitFor([&] { return tree->treeEventNum == 3; }, "the fall", 80);
+        driver.waitFor([&] { return driver.find("Tree_Boy")->activeInHierarchy(); }, "the hurt friend under the tree",
+                       5);
+        endBoard("Tree", "✅ 나무에 오르지 않아요");
+    }
+
+    void afternoon() {
+        driver.waitFor([&] { return day()->afternoon(); }, "the afternoon", 40);
+        driver.waitFor([&] { return driver.find("Water_Start")->activeInHierarchy(); }, "the afternoon's rings", 20);
+        EXPECT_TRUE(driver.find("Door_Open")->activeInHierarchy());
+        EXPECT_TRUE(driver.find("Afternoon_Crowd")->activeInHierarchy());
+        driver.wait(6);
+
+        const Ref<Frax_WaterTapManager> tap = manager<Frax_WaterTapManager>("Water_Manager");
+        open("Water_Start");
+        driver.waitFor([&] { return driver.get<InteractOBJ>("Tap")->isInteraction; }, "the tap", 20);
+        press("Tap");
+        driver.waitFor([&] { return tap->waterTapEventNum == 2; }, "the slip", 20);
+        endBoard("Water", "✅ 수돗가에서는 천천히 걸어요");
+
+        const Ref<Frax_BenchManager> bench = manager<Frax_BenchManager>("Bench_Manager");
+        open("Bench_Start");
+        if (!viewer) walk("Bench_Back", [&] { return bench->BenchEventNum >= 2; });
+        driver.waitFor([&] { return bench->BenchEventNum == 5; }, "the ball", 40);
+        endBoard("Bench", "✅ 걸으며 휴대 전화를 보지 않아요");
+
+        const Ref<Frax_FenceManager> fence = manager<Frax_FenceManager>("Fence_Manager");
+        open("Fence_Start");
+        if (!viewer) walk("Fence_Warning", [&] { return fence->fenceEventNum >= 1; });
+        driver.waitFor([&] { return fence->fenceEventNum == 3; }, "the fall from the fence", 60);
+        endBoard("Fence", "✅ 담장에 오르지 않아요");
+        driver.wait(8);
+    }
+
+    void ending() {
+        walk("End_Start_Ring", [&] { return day()->ended(); }, "End_Start_Walk");
+        driver.until("End_Buttons", 20);
+        driver.wait(1);
+        for (const Ref<Node>& arrow : driver.find("Arrows")->children())
+            EXPECT_FALSE(arrow->activeInHierarchy()) << arrow->name() << " outlives its scenario";
+        EXPECT_EQ(driver.text("End_Line_2"), "놀이기구는 차례를 지키고, 주변을 살피며 안전하게 놀아요!");
+    }
+
+    Driver driver;
+    bool viewer = false;
+};
+
+TEST_F(PlaygroundPupil, OnTheTabletLivesTheDayAndLeavesByTheExit) {
+    enter(false);
+    morning();
+    EXPECT_EQ(ended(), 3);
+    afternoon();
+    EXPECT_EQ(ended(), 6);
+    ending();
+    press("Btn_Home");
+    driver.untilScene(indexScene, 10);
+    driver.wait(1);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main", 10);
+}
+
+TEST_F(PlaygroundPupil, InTheViewerLivesTheDayAndStartsItAgain) {
+    enter(true);
+    morning();
+    afternoon();
+    ending();
+    press("Btn_Diary");
+    driver.untilScene(viewerScene, 10);
+    driver.wait(1);
+    EXPECT_EQ(MainEventManager::Instance()->nowEventNum, 0);
+}
+
+}  // namespace vq::app::c000300107
+
+namespace vq::app::c000300107 {
+
+TEST_F(PlaygroundPupil, SoundsRefusedOrOverlappingReportWhatTheyPlayed) {
+    enter(false);
+    const Ref<Frax_ManagerSound> sound = Frax_ManagerSound::Inn();
+    const struct {
+        int number;
+        Type_AudioClip group;
+        bool instant;
+        int source;  // -2: any real source
+        bool hasLength;
+    } cases[] = {
+        {17, Type_AudioClip::Effect, false, -1, false},     // past the table
+        {-1, Type_AudioClip::Narration, false, -1, false},  // before it
+        {0, Type_AudioClip::All, false, -1, false},         // no such group
+        {3, Type_AudioClip::Effect, true, -1, true},        // a one-shot on the last source
+        {5, Type_AudioClip::Effect, false, -2, true},
+    };
+    for (const auto& each : cases) {
+        const ClipInfo info = sound->SetSound(each.number, each.group, true, each.instant);
+        if (each.source == -2) {
+            EXPECT_GE(info.sourceNum, 0) << each.number;
+        } else {
+            EXPECT_EQ(info.sourceNum, each.source) << each.number;
+        }
+        EXPECT_EQ(info.clipLenth > 0, each.hasLength) << each.number;
+    }
+    // A second narration cuts the first off on the same source.
+    sound->SetSound(40, Type_AudioClip::Narration);
+    const Ref<AudioSource> first = sound->narrationSource;
+    sound->SetSound(41, Type_AudioClip::Narration);
+    EXPECT_EQ(sound->narrationSource, first);
+    EXPECT_EQ(first->clip(), sound->soundGroup_Narrations[41]);
+}
+
+TEST_F(PlaygroundPupil, TheAfternoonOpensAtTheThirdEndOnlyAndAGuideBeyondItsListsIsSkipped) {
+    enter(false);
+    const Ref<MainEventManager> main = day();
+    main->Func_CheckMainEventPhase();
+    main->Func_CheckMainEventPhase();
+    driver.wait(20);
+    EXPECT_FALSE(main->afternoon());
+    main->Func_CheckMainEventPhase();
+    driver.waitFor([&] { return main->afternoon(); }, "the afternoon", 20);
+    driver.waitFor([&] { return driver.find("Bench_Start")->activeInHierarchy(); }, "the afternoon's rings", 15);
+    EXPECT_TRUE(driver.find("Door_Open")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("Door_Closed")->activeInHierarchy());
+    // A fourth end opens no second afternoon: the player stays where the pupil walked.
+    driver.wait(3);
+    const Vec3 standing = main->player->node().position() + Vec3(1, 0, 0);
+    main->player->node().setPosition(standing);
+    main->Func_CheckMainEventPhase();
+    driver.wait(30);
+    EXPECT_EQ((main->player->node().position() - standing).length(), 0);
+
+    // The guided phases have no entries here: every phase, the restart's 5 too, passes without a fault.
+    main->startTriger = true;
+    for (int phase = 0; phase < 5; ++phase) main->Func_NextPhaseGroundEvent();
+    driver.untilScene(tabletScene, 10);
+}
+
+}  // namespace vq::app::c000300107
