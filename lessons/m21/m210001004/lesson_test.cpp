@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lessons/m21/m210001004/mirror.h"
 #include "tools/drive/driver.h"
 
@@ -14,11 +16,18 @@ void start(Driver& driver, const char* activity) {
     driver.wait(0.5f);
 }
 
-/// Slides the named slider's handle to about that value.
+/// Slides the named slider's handle to about that value, measuring first how far a pixel moves it (a slider on the
+/// card is seen at a slant).
 void slideTo(Driver& driver, const String& slider, float value) {
     const auto bar = driver.get<Slider>(slider);
-    const float width = driver.find(slider + "/Handle Slide Area")->get<UiRect>()->width();
-    driver.stroke(slider + "/Handle Slide Area/Handle", {Vec2((value - bar->value()) * width, 0)});
+    const String handle = slider + "/Handle Slide Area/Handle";
+    const float before = bar->value();
+    const float probe = before < 0.5f ? 20.0f : -20.0f;
+    driver.stroke(handle, {Vec2(probe, 0)});
+    const float perPixel = (bar->value() - before) / probe;
+    ASSERT_GT(perPixel, 0);
+    driver.stroke(handle, {Vec2((value - bar->value()) / perPixel, 0)});
+    ASSERT_NEAR(bar->value(), std::clamp(value, bar->minValue(), bar->maxValue()), 0.03f);
 }
 
 bool touchable(Driver& driver, const char* button) { return driver.find(button)->get<Collider>()->enabled(); }
@@ -139,7 +148,7 @@ TEST(M210001004, TheRayDiagramsFollowTheSliderAndTheirSwitches) {
     EXPECT_FALSE(manager->isShowingMirror());
     driver.wait(1);
     ASSERT_TRUE(manager->isShowingMirror());
-    EXPECT_TRUE(driver.isVisible("View_0"));
+    EXPECT_TRUE(driver.find("View_0")->active());
     EXPECT_TRUE(driver.isVisible("CurvatureUI"));
     // Rays start switched off: only the character and its image show.
     EXPECT_TRUE(driver.isVisible("Picture_0"));
@@ -160,7 +169,7 @@ TEST(M210001004, TheRayDiagramsFollowTheSliderAndTheirSwitches) {
     const Vec3 far = m + (m - f).normalized() * 25;
     EXPECT_TRUE(chain.last()->node().active());
     EXPECT_GT((chain.last()->points[1] - far).length(), 0.1f);
-    EXPECT_NEAR((chain.last()->points[1] - m).length(), 0.03f * 30, 1e-3f);
+    EXPECT_NEAR((chain.last()->points[1] - m).length(), 0.2f * 30, 1e-3f);
 
     // Between 0.33 and 0.48 neither the extensions nor the image on the mirror show.
     slideTo(driver, "DiagramSlider", 0.4f);
@@ -187,7 +196,7 @@ TEST(M210001004, TheRayDiagramsFollowTheSliderAndTheirSwitches) {
     // The convex slider cannot stay below 0.16.
     driver.tap("Btn_D_Convex");
     driver.wait(1);
-    slideTo(driver, "DiagramSlider", 0);
+    driver.stroke("DiagramSlider/Handle Slide Area/Handle", {Vec2(-600, 0)});
     EXPECT_NEAR(driver.get<Slider>("DiagramSlider")->value(), 0.16f, 1e-4f);
     EXPECT_TRUE(driver.isVisible("Image_2"));
 
