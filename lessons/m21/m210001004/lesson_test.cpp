@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "lessons/m21/m210001004/mirror.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001004 {
+
+namespace {
+
+void start(Driver& driver, const char* activity) {
+    driver.launch("m210001004");
+    driver.tap(activity);
+    driver.marker("MirrorCard");
+    driver.wait(0.5f);
+}
+
+/// Slides the named slider's handle to about that value, measuring first how far a pixel moves it (a slider on the
+/// card is seen at a slant).
+void slideTo(Driver& driver, const String& slider, float value) {
+    const auto bar = driver.get<Slider>(slider);
+    const String handle = slider + "/Handle Slide Area/Handle";
+    const float before = bar->value();
+    const float probe = before < 0.5f ? 20.0f : -20.0f;
+    driver.stroke(handle, {Vec2(probe, 0)});
+    const float perPixel = (bar->value() - before) / probe;
+    ASSERT_GT(perPixel, 0);
+    driver.stroke(handle, {Vec2((value - bar->value()) / perPixel, 0)});
+    ASSERT_NEAR(bar->value(), std::clamp(value, bar->minValue(), bar->maxValue()), 0.03f);
+}
+
+bool touchable(Driver& driver, const char* button) { return driver.find(button)->get<Collider>()->enabled(); }
+
+}  // namespace
+
+TEST(M210001004, EachMirrorChangesThenTheSliderMovesTheCharacterAndItsImage) {
+    Driver driver;
+    start(driver, "Btn_Act1");
+    const auto manager = driver.get<Manager_m210001004>();
+    EXPECT_EQ(manager->currentMirror(), 1);
+    EXPECT_TRUE(driver.isVisible("PlaneLens"));
+
+    driver.tap("Btn_Concave");
+    // During the change the buttons are dead and the character is away.
+    EXPECT_FALSE(touchable(driver, "Btn_Plane"));
+    EXPECT_FALSE(driver.isVisible("DistanceSlider"));
+    EXPECT_FALSE(driver.isVisible("ConcaveCharacter"));
+    driver.wait(1);
+    EXPECT_TRUE(touchable(driver, "Btn_Plane"));
+    EXPECT_TRUE(driver.isVisible("ConcaveCharacter"));
+    EXPECT_TRUE(driver.isVisible("ScrollGuide"));
+    EXPECT_TRUE(driver.isVisible("CurveLens"));
+    const Ref<Node> image = driver.find("ConcaveCharacter");
+    EXPECT_NEAR(image->localScale().x, 1.8f, 1e-4f);
+    EXPECT_NEAR(image->localPosition().y, -1, 1e-4f);
+
+    // The first touch of the slider opens the explanation that then follows it.
+    slideTo(driver, "DistanceSlider", 0.2f);
+    EXPECT_TRUE(manager->isScrolling());
+    EXPECT_FALSE(driver.isVisible("ScrollGuide"));
+    EXPECT_TRUE(driver.isVisible("ConcavePopup"));
+    EXPECT_TRUE(driver.isVisible("ConcaveScale1"));
+    const float v = driver.get<Slider>("DistanceSlider")->value();
+    EXPECT_NEAR(image->localScale().x, 1.8f - 2.5f * v, 1e-3f);
+    EXPECT_NEAR(driver.find("Stage1/MirrorRig/Walker/Character")->localPosition().z, 0.3f + 1.4f * v, 1e-3f);
+    slideTo(driver, "DistanceSlider", 0.7f);
+    EXPECT_FALSE(driver.isVisible("ConcaveScale1"));
+    EXPECT_TRUE(driver.isVisible("ConcaveScale2"));
+    EXPECT_FLOAT_EQ(image->localScale().x, 1);
+    driver.tap("Btn_ConcaveClose");
+    EXPECT_FALSE(driver.isVisible("ConcavePopup"));
+
+    // The convex mirror places the camera; its explanation waits for a touch as well.
+    driver.tap("Btn_Convex");
+    driver.wait(1);
+    const Ref<Node> camera = driver.find("Camera1");
+    EXPECT_NEAR(camera->localPosition().z, 2.0f, 1e-4f);
+    EXPECT_FALSE(driver.isVisible("ConvexPopup"));
+    slideTo(driver, "DistanceSlider", 0.5f);
+    EXPECT_TRUE(driver.isVisible("ConvexPopup"));
+    // The concave mirror leaves the camera where the convex one put it.
+    driver.tap("Btn_Concave");
+    driver.wait(1);
+    EXPECT_NEAR(camera->localPosition().z, 2.0f, 1e-4f);
+    EXPECT_FALSE(driver.isVisible("ConcavePopup"));
+    driver.tap("Btn_Plane");
+    driver.wait(1);
+    EXPECT_NEAR(camera->localPosition().z, 2.337f, 1e-4f);
+    EXPECT_TRUE(driver.isVisible("PlaneLens"));
+    EXPECT_FALSE(driver.isVisible("CurveLens"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M210001004, ThePlaneDemonstrationsRevealTheirPicturesAndACurvedMirrorStopsThem) {
+    Driver driver;
+    start(driver, "Btn_Act1");
+    driver.tap("Btn_PlaneInfo");
+    EXPECT_TRUE(driver.isVisible("PlanePopup"));
+    driver.tap("Btn_Size");
+    EXPECT_FALSE(touchable(driver, "Btn_Position"));
+    driver.wait(1.1f);
+    EXPECT_TRUE(driver.isVisible("ScaleImg_0"));
+    EXPECT_FALSE(driver.isVisible("ScaleImg_1"));
+    driver.wait(4);
+    EXPECT_TRUE(driver.isVisible("ScaleImg_2"));
+    driver.wait(2);
+    EXPECT_TRUE(touchable(driver, "Btn_Position"));
+
+    // The plane button leaves the demonstration running.
+    driver.tap("Btn_Position");
+    driver.wait(1.1f);
+    EXPECT_FALSE(driver.isVisible("ScaleImg_0"));
+    EXPECT_TRUE(driver.isVisible("PositionImg_0"));
+    driver.tap("Btn_Plane");
+    EXPECT_TRUE(driver.isVisible("PlanePopup"));
+    driver.wait(2);
+    EXPECT_TRUE(driver.isVisible("PositionImg_1"));
+
+    // A curved mirror closes the popup and stops the demonstration part-way.
+    driver.wait(1);
+    driver.tap("Btn_Convex");
+    EXPECT_FALSE(driver.isVisible("PlanePopup"));
+    driver.wait(5);
+    EXPECT_FALSE(touchable(driver, "Btn_Size"));
+    // Opening the popup again gives its buttons back.
+    driver.tap("Btn_PlaneInfo");
+    EXPECT_TRUE(touchable(driver, "Btn_Size"));
+    EXPECT_TRUE(touchable(driver, "Btn_Position"));
+    EXPECT_FALSE(driver.isVisible("PositionImg_0"));
+    driver.tap("Btn_PlaneClose");
+    EXPECT_FALSE(driver.isVisible("PlanePopup"));
+}
+
+TEST(M210001004, TheRayDiagramsFollowTheSliderAndTheirSwitches) {
+    Driver driver;
+    start(driver, "Btn_Act2");
+    const auto manager = driver.get<Manager2_m210001004>();
+    // Nothing is explained before a mirror is chosen.
+    driver.tap("Btn_Explain");
+    EXPECT_FALSE(driver.isVisible("ExplainPress"));
+    EXPECT_EQ(manager->currentMirror(), -1);
+
+    driver.tap("Btn_D_Concave");
+    EXPECT_TRUE(driver.isVisible("Guide_0"));
+    EXPECT_FALSE(manager->isShowingMirror());
+    driver.wait(1);
+    ASSERT_TRUE(manager->isShowingMirror());
+    EXPECT_TRUE(driver.find("View_0")->active());
+    EXPECT_TRUE(driver.isVisible("CurvatureUI"));
+    // Rays start switched off: only the character and its image show.
+    EXPECT_TRUE(driver.isVisible("Picture_0"));
+    EXPECT_FALSE(driver.isVisible("Line0"));
+    EXPECT_FALSE(driver.isVisible("Focus_0"));
+    EXPECT_FALSE(driver.isVisible("DotParentB"));
+
+    driver.tap("Btn_LineOn");
+    EXPECT_TRUE(driver.isVisible("Line0"));
+    EXPECT_TRUE(driver.isVisible("LineR"));
+    EXPECT_TRUE(driver.isVisible("Focus_0"));
+    EXPECT_TRUE(driver.isVisible("DotParent"));
+    EXPECT_TRUE(driver.isVisible("DotParentB"));
+    EXPECT_TRUE(driver.isVisible("OnMirror_0"));
+    // The extension behind the mirror is longer than a chain: its last piece ends short of it.
+    const auto& chain = manager->chain(2);
+    const Vec3 m = driver.find("Hit_0")->position(), f = driver.find("Focus_0")->position();
+    const Vec3 far = m + (m - f).normalized() * 25;
+    EXPECT_TRUE(chain.last()->node().active());
+    EXPECT_GT((chain.last()->points[1] - far).length(), 0.1f);
+    EXPECT_NEAR((chain.last()->points[1] - m).length(), 0.2f * 30, 1e-3f);
+
+    // Between 0.33 and 0.48 neither the extensions nor the image on the mirror show.
+    slideTo(driver, "DiagramSlider", 0.4f);
+    EXPECT_FALSE(driver.isVisible("DotParentB"));
+    EXPECT_FALSE(driver.isVisible("OnMirror_0"));
+    slideTo(driver, "DiagramSlider", 0.7f);
+    EXPECT_TRUE(driver.isVisible("OnMirror_0"));
+
+    // With the images off the first chain goes too.
+    driver.tap("Btn_D_Plane");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Image_1"));
+    EXPECT_TRUE(driver.isVisible("DotParent"));
+    EXPECT_TRUE(driver.isVisible("DotParent1"));
+    driver.tap("Btn_IllusionOff");
+    EXPECT_FALSE(driver.isVisible("DotParent"));
+    EXPECT_TRUE(driver.isVisible("DotParent1"));
+    EXPECT_FALSE(driver.find("Picture_1")->get<MeshRenderer>()->enabled());
+    driver.tap("Btn_IllusionOn");
+    EXPECT_TRUE(driver.find("Picture_1")->get<MeshRenderer>()->enabled());
+    const float v = driver.get<Slider>("DiagramSlider")->value();
+    EXPECT_NEAR(driver.find("Image_1")->localPosition().z, 36 + 567 * v, 1e-2f);
+
+    // The convex slider cannot stay below 0.16.
+    driver.tap("Btn_D_Convex");
+    driver.wait(1);
+    driver.stroke("DiagramSlider/Handle Slide Area/Handle", {Vec2(-600, 0)});
+    EXPECT_NEAR(driver.get<Slider>("DiagramSlider")->value(), 0.16f, 1e-4f);
+    EXPECT_TRUE(driver.isVisible("Image_2"));
+
+    // The explanation opens with its narration and closes from its button or the explain button.
+    driver.tap("Btn_Explain");
+    EXPECT_TRUE(driver.isVisible("Explain_2"));
+    EXPECT_TRUE(driver.get<AudioSource>("Narration")->isPlaying());
+    driver.tap("Btn_Explain");
+    EXPECT_FALSE(driver.isVisible("Explain_2"));
+    EXPECT_FALSE(driver.get<AudioSource>("Narration")->isPlaying());
+
+    driver.tap("Btn_LineOff");
+    EXPECT_FALSE(driver.isVisible("Line0"));
+    EXPECT_FALSE(driver.isVisible("Focus_2"));
+
+    // Without the card the screen slider moves the diagram.
+    driver.marker("-");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("ScreenSlider"));
+    slideTo(driver, "ScreenSlider", 0.8f);
+    EXPECT_NEAR(driver.get<Slider>("DiagramSlider")->value(), driver.get<Slider>("ScreenSlider")->value(), 1e-4f);
+
+    driver.tap("Btn_Home2");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m210001004
