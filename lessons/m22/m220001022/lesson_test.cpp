@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001022/heat_leaks.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001022 {
+
+namespace {
+
+Shared<Texture> pictureOf(Driver& driver, const char* name) { return driver.get<Image>(name)->sprite(); }
+
+void solve(Driver& driver, const String& place) {
+    driver.tap("Point_" + place);
+    EXPECT_TRUE(driver.isVisible("Ask_" + place));
+    driver.tap("Answer_" + place);
+    EXPECT_TRUE(driver.isVisible("Solved_" + place));
+    driver.tap("SolvedClose_" + place);
+}
+
+}  // namespace
+
+TEST(M220001022, TheRayViewShowsTheLeaksThatThePupilSealsAndTheRoomShowsWhereTheAirGoes) {
+    Driver driver;
+    driver.launch("m220001022");
+    driver.tap("시작하기");
+    driver.marker("House");
+    driver.wait(0.5f);
+
+    // The introduction: its pictures change on their own and its clips follow one another.
+    EXPECT_TRUE(driver.isVisible("IntroPicture"));
+    EXPECT_EQ(pictureOf(driver, "IntroPicture"), Assets::find<Texture>("Intro_0"));
+    EXPECT_EQ(driver.get<AudioSource>("Sound")->clip(), Assets::find<AudioClip>("Intro_0"));
+    driver.wait(9.5f);
+    EXPECT_EQ(pictureOf(driver, "IntroPicture"), Assets::find<Texture>("Intro_1"));
+    driver.tap("열이 새는 곳 찾기");
+    EXPECT_FALSE(driver.isVisible("IntroPicture"));
+    driver.tap("NarrStartClose");
+
+    // The heat flows show only in the ray view.
+    EXPECT_FALSE(driver.isVisible("Leak_Door"));
+    driver.tap("RayOn");
+    EXPECT_TRUE(driver.isVisible("Leak_Door"));
+    EXPECT_TRUE(driver.isVisible("Leak_Wall"));
+    EXPECT_TRUE(driver.isVisible("NarrSecond"));
+    driver.tap("RayOff");
+    EXPECT_FALSE(driver.isVisible("Leak_Door"));
+
+    // A place chosen: its question, the leaks in sight and the ray view locked; a wrong answer says so.
+    driver.tap("Point_Door");
+    EXPECT_TRUE(driver.isVisible("Ask_Door"));
+    EXPECT_FALSE(driver.isVisible("Ask_Window"));
+    EXPECT_FALSE(driver.isVisible("PlacePanel"));
+    EXPECT_TRUE(driver.isVisible("Leak_Door"));
+    EXPECT_EQ(pictureOf(driver, "RayOn"), Assets::find<Texture>("Btn_RayLocked"));
+    EXPECT_FALSE(driver.get<Button>("RayOn")->interactable);
+    driver.tap("Wrong_Door_1");
+    EXPECT_TRUE(driver.isVisible("WrongPop"));
+    EXPECT_TRUE(driver.isVisible("Ask_Door"));
+    driver.tap("Answer_Door");
+    EXPECT_TRUE(driver.isVisible("Solved_Door"));
+    EXPECT_FALSE(driver.isVisible("AskPanel"));
+    EXPECT_FALSE(driver.isVisible("Leak_Door"));
+    EXPECT_EQ(pictureOf(driver, "RayOn"), Assets::find<Texture>("Btn_RayOn"));
+    EXPECT_EQ(driver.get<MeshRenderer>("Spot_Door")->sharedMaterial(), Assets::find<Material>("point_solved"));
+    EXPECT_FALSE(driver.get<Button>("Point_Door")->interactable);
+    driver.tap("SolvedClose_Door");
+
+    // The ray view now outlines the sealed door and explains it, once.
+    driver.tap("RayOn");
+    EXPECT_TRUE(driver.isVisible("Outline_Door"));
+    EXPECT_FALSE(driver.isVisible("Outline_Window"));
+    EXPECT_TRUE(driver.isVisible("Explain_Door"));
+    driver.wait(1.2f);
+    EXPECT_LT(driver.find("Leak_Door")->localScale().x, 0.2f);
+    driver.tap("RayOff");
+    driver.tap("RayOn");
+    EXPECT_FALSE(driver.isVisible("Explain_Door"));
+    driver.tap("RayOff");
+
+    solve(driver, "Window");
+    EXPECT_FALSE(driver.isVisible("AllFound"));
+    solve(driver, "Wall");
+    EXPECT_TRUE(driver.isVisible("Insulation"));
+    EXPECT_TRUE(driver.isVisible("AllFound"));
+
+    // The room: the heater below warms the air that rises, the air conditioner above cools the air that sinks.
+    driver.tap("다음 · 냉난방기 위치");
+    EXPECT_FALSE(driver.isVisible("HouseModel"));
+    EXPECT_TRUE(driver.isVisible("RoomPicture"));
+    driver.tap("Btn_HeaterBottom");
+    EXPECT_TRUE(driver.isVisible("HeaterBottom"));
+    EXPECT_TRUE(driver.isVisible("HeaterPicture"));
+    EXPECT_EQ(pictureOf(driver, "HeaterPicture"), Assets::find<Texture>("Heater_1"));
+    EXPECT_EQ(pictureOf(driver, "Reticle"), Assets::find<Texture>("Reticle_Heater"));
+    EXPECT_FALSE(driver.isVisible("ReticleMain"));
+    const float low = driver.find("WarmUp_0")->localPosition().y;
+    driver.wait(1);
+    EXPECT_GT(driver.find("WarmUp_0")->localPosition().y, low + 0.1f);
+    EXPECT_FALSE(driver.isVisible("Btn_Again"));
+    driver.tap("Btn_AirconTop");
+    EXPECT_FALSE(driver.isVisible("HeaterBottom"));
+    EXPECT_FALSE(driver.isVisible("HeaterPicture"));
+    EXPECT_EQ(pictureOf(driver, "AirconPicture"), Assets::find<Texture>("Aircon_0"));
+    EXPECT_EQ(driver.get<AudioSource>("Sound")->clip(), Assets::find<AudioClip>("Aircon_Top"));
+    const float high = driver.find("CoolDown_0")->localPosition().y;
+    driver.wait(1);
+    EXPECT_LT(driver.find("CoolDown_0")->localPosition().y, high - 0.1f);
+    EXPECT_TRUE(driver.isVisible("Summary"));
+    driver.wait(9);
+    EXPECT_FALSE(driver.isVisible("AirconPicture"));
+
+    // Again from the house, every place open.
+    driver.tap("처음부터 다시");
+    EXPECT_TRUE(driver.isVisible("HouseModel"));
+    EXPECT_TRUE(driver.find("ReticleMain")->active());
+    EXPECT_FALSE(driver.find("Reticle")->active());
+    for (const char* place : {"Door", "Window", "Wall"})
+        EXPECT_TRUE(driver.get<Button>(String("Point_") + place)->interactable);
+    EXPECT_EQ(driver.get<MeshRenderer>("Spot_Door")->sharedMaterial(), Assets::find<Material>("point_open"));
+    driver.tap("NarrStartClose");
+    driver.tap("RayOn");
+    EXPECT_FALSE(driver.isVisible("Outline_Door"));
+    EXPECT_GT(driver.find("Leak_Door")->localScale().x, 0.9f);
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m220001022

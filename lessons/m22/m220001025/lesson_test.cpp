@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001025/fireworks.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001025 {
+
+namespace {
+
+Ref<SelectFireworks_m220001025> composer(Driver& driver) { return driver.get<SelectFireworks_m220001025>("Composer"); }
+
+int current(Driver& driver, const char* content) { return composer(driver)->currentIndex(driver.find(content)); }
+
+/// The kind and the delay that a row of the programme shows.
+std::pair<int, int> rowChoice(const Ref<AddTemplate_m220001025>& row) {
+    auto shown = [](const Nodes& marks) {
+        int found = -1;
+        for (int i = 0; i < marks.size(); ++i) {
+            if (marks[i]->active()) {
+                EXPECT_EQ(found, -1) << "two marks shown";
+                found = i;
+            }
+        }
+        return found;
+    };
+    return {shown(row->m_objLeftList), shown(row->m_objRightList)};
+}
+
+}  // namespace
+
+TEST(M220001025, TheComposedRowsLaunchTheirFireworksAfterTheirDelays) {
+    Driver driver;
+    driver.launch("m220001025");
+    driver.tap("시작하기");
+    driver.marker("NightSky");
+    driver.wait(0.5f);
+    const Nodes rowsAtStart = driver.find("Rows")->children();
+    ASSERT_EQ(rowsAtStart.size(), 1);  // the template alone
+    const Vec3 first = driver.find("RowTemplate")->localPosition();
+    ASSERT_EQ(current(driver, "LeftContent"), 1);
+    ASSERT_EQ(current(driver, "RightContent"), 1);
+
+    // The step buttons bring the neighbouring item to the middle, with its click.
+    driver.tap("Btn_LeftPrev");
+    EXPECT_TRUE(driver.get<AudioSource>("Metal_0")->isPlaying());
+    EXPECT_EQ(current(driver, "LeftContent"), 0);
+    driver.tap("Btn_RightNext");
+    driver.wait(0.1f);
+    EXPECT_EQ(current(driver, "RightContent"), 2);
+    driver.tap("Btn_LeftPrev");  // nothing before the first
+    EXPECT_EQ(current(driver, "LeftContent"), 0);
+
+    // A pull of the list by the finger chooses too.
+    driver.stroke("LeftView", {Vec2(0, 160)});
+    driver.wait(0.5f);
+    EXPECT_GE(current(driver, "LeftContent"), 1);
+    driver.tap("Btn_LeftPrev");
+    driver.tap("Btn_LeftPrev");
+    driver.tap("Btn_LeftPrev");
+    driver.wait(0.1f);
+    ASSERT_EQ(current(driver, "LeftContent"), 0);
+
+    // Lithium after five seconds, then potassium after one.
+    driver.tap("추가하기");
+    driver.tap("Btn_LeftNext");
+    driver.tap("Btn_LeftNext");
+    driver.tap("Btn_RightPrev");
+    driver.tap("Btn_RightPrev");
+    driver.wait(0.1f);
+    driver.tap("추가하기");
+    const auto& rows = composer(driver)->m_objArray;
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rowChoice(rows[0]), std::pair(0, 2));
+    EXPECT_EQ(rowChoice(rows[1]), std::pair(2, 0));
+    EXPECT_TRUE(driver.isVisible(rows[0]->node()));
+    EXPECT_TRUE(contains(driver.text(rows[0]->m_objLeftList[0]->children()[1]), "리튬"));
+    EXPECT_EQ(rows[1]->node().localPosition(), first + Vec3(0, -74, 0));
+
+    // A third row, then the first deleted by its own button: the others move up.
+    driver.tap("추가하기");
+    const Ref<AddTemplate_m220001025> second = rows[1], third = rows[2];
+    driver.tap(rows[0]->node().find("Btn_Delete"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], second);
+    EXPECT_EQ(second->node().localPosition(), first);
+    EXPECT_EQ(third->node().localPosition(), first + Vec3(0, -74, 0));
+    driver.tap(third->node().find("Btn_Delete"));
+    ASSERT_EQ(rows.size(), 1);
+
+    // Lithium after five seconds, before potassium after one.
+    driver.tap("Btn_RightNext");
+    driver.tap("Btn_RightNext");
+    driver.tap("Btn_LeftPrev");
+    driver.tap("Btn_LeftPrev");
+    driver.wait(0.1f);
+    driver.tap("추가하기");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rowChoice(rows[1]), std::pair(0, 2));
+
+    driver.tap("쏘아 올리기");
+    EXPECT_FALSE(driver.isVisible("Btn_Play"));
+    EXPECT_TRUE(driver.find("Group_0")->active());
+    EXPECT_TRUE(driver.find("Group_1")->active());
+    EXPECT_FALSE(driver.find("Group_2")->active());
+    EXPECT_FALSE(driver.isVisible("Launch_0"));
+    driver.wait(1.2f);
+    EXPECT_TRUE(driver.isVisible("Launch_0"));
+    EXPECT_TRUE(driver.find("Fire_0_2")->active());  // potassium
+    EXPECT_FALSE(driver.find("Fire_0_0")->active());
+    EXPECT_FALSE(driver.isVisible("Launch_1"));
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Spark_0_2_0"));
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible("Launch_1"));
+    EXPECT_TRUE(driver.find("Fire_1_0")->active());  // lithium
+    EXPECT_FALSE(driver.isVisible("Btn_Play"));
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Btn_Play"));
+
+    // Played again, the shown groups count from the start once more.
+    driver.tap("쏘아 올리기");
+    EXPECT_FALSE(driver.isVisible("Launch_0"));
+    driver.wait(1.2f);
+    EXPECT_TRUE(driver.isVisible("Launch_0"));
+    driver.wait(5);
+
+    // At most five rows: a sixth add makes nothing.
+    for (int i = 0; i < 4; ++i) driver.tap("추가하기");
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_EQ(rows[4]->node().localPosition(), first + Vec3(0, -296, 0));
+    EXPECT_TRUE(driver.isVisible(rows[4]->node()));
+    driver.wait(0.1f);
+    EXPECT_EQ(driver.find("Rows")->children().size(), 6);
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m220001025
