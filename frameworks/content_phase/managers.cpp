@@ -177,10 +177,9 @@ Routine Frax_SceneManager::Co_LoadScene(String sceneName) {
         co_return;
     }
     target->allowActivation = false;
-    while (!target->isDone()) {
-        co_await endOfFrame();
-        if (target->progress() >= SceneLoad::readyProgress) target->allowActivation = true;
-    }
+    co_await Scenes::holdWhenReady(target);
+    target->allowActivation = true;
+    co_await target;
     for (const Ref<Frax_SceneSystem>& base : findComponents<Frax_SceneSystem>()) {
         base->Func_InitScene();
         break;
