@@ -52,15 +52,16 @@ void m222001062_TitleController::Func_Notificaiotn(const String& _message, Ref<O
 
 void m222001062_TitleController::Func_StartContent() {
     if (fadeObject) fadeObject->setActive(true);
-    Application()->Func_Notify(FadeOut, this, {Callback<>{this, [this] {
-                                                   titleView->loadingTextObject->setActive(true);
-                                                   const VR_STATE mode = contentData->contentVRState;
-                                                   if (mode == VR_STATE::VR) {
-                                                       Application()->Func_LoadScene(Note::Scene_Step1_VR, false);
-                                                   } else if (mode == VR_STATE::NoneVR) {
-                                                       Application()->Func_LoadScene(Note::Scene_Step1_NoneVR, false);
-                                                   }
-                                               }}});
+    Application()->Func_Notify(FadeOut, this,
+                               {Callback<>{this, [this] {
+                                               titleView->loadingTextObject->setActive(true);
+                                               const VR_STATE mode = contentData->contentVRState;
+                                               if (mode == VR_STATE::VR) {
+                                                   Application()->Func_LoadScene(Note::Scene_Step1_VR, false);
+                                               } else if (mode == VR_STATE::NoneVR) {
+                                                   Application()->Func_LoadScene(Note::Scene_Step1_NoneVR, false);
+                                               }
+                                           }}});
 }
 
 void m222001062_TitleView::wake() {
@@ -114,15 +115,16 @@ Routine m222001062_Step1::Co_Step1Start() {
 
 void m222001062_Step1::Func_Step2PhaseSelect(SELECT_STEP2_PHASE _phase) {
     contentData->selectStep2Phase = _phase;
-    Application()->Func_Notify(1, FadeOut, {}, {Callback<>{this, [this] {
-                                                    stepView->loadingTextObject->setActive(true);
-                                                    const VR_STATE mode = contentData->contentVRState;
-                                                    if (mode == VR_STATE::VR) {
-                                                        Application()->Func_LoadScene(Note::Scene_Step2_VR, false);
-                                                    } else if (mode == VR_STATE::NoneVR) {
-                                                        Application()->Func_LoadScene(Note::Scene_Step2_NoneVR, false);
-                                                    }
-                                                }}});
+    Application()->Func_Notify(1, FadeOut, {},
+                               {Callback<>{this, [this] {
+                                               stepView->loadingTextObject->setActive(true);
+                                               const VR_STATE mode = contentData->contentVRState;
+                                               if (mode == VR_STATE::VR) {
+                                                   Application()->Func_LoadScene(Note::Scene_Step2_VR, false);
+                                               } else if (mode == VR_STATE::NoneVR) {
+                                                   Application()->Func_LoadScene(Note::Scene_Step2_NoneVR, false);
+                                               }
+                                           }}});
 }
 
 void m222001062_Step1::Func_ContentEnd() {
@@ -148,9 +150,9 @@ void m222001062_Step1View::wake() {
 
 void m222001062_Step1View::Func_ShowSelectStep2Phase() {
     tween::fade(step2PhaseSelectGroup, 1, 0.5f).onComplete({this, [this] {
-        step2PhaseSelectGroup->interactable = true;
-        step2PhaseSelectGroup->blocksRaycasts = true;
-    }});
+                                                                step2PhaseSelectGroup->interactable = true;
+                                                                step2PhaseSelectGroup->blocksRaycasts = true;
+                                                            }});
 }
 
 void m222001062_Step1View::Func_Step2PhaseSelect(SELECT_STEP2_PHASE _phase) {
@@ -232,9 +234,9 @@ void m222001062_Step2::Func_StepEnd() {
 
 void m222001062_Step2::Func_ReplayContent() {
     Application()->Func_Notify(FadeOut, {}, {Callback<>{this, [this] {
-                                                stepView->loadingTextObject->setActive(true);
-                                                Application()->Func_LoadScene(Note::Scene_Index, false);
-                                            }}});
+                                                            stepView->loadingTextObject->setActive(true);
+                                                            Application()->Func_LoadScene(Note::Scene_Index, false);
+                                                        }}});
 }
 
 void m222001062_Step2::Func_ContentEnd() {
@@ -253,8 +255,8 @@ void m222001062_Step2View::wake() {
 void m222001062_Step2View::Show_StepEndPopup() {
     stepEndPopupCanvasGroup->node().setActive(true);
     tween::fade(stepEndPopupCanvasGroup, 1, 0.5f).onComplete({this, [this] {
-        stepEndPopupCanvasGroup->interactable = true;
-    }});
+                                                                  stepEndPopupCanvasGroup->interactable = true;
+                                                              }});
 }
 
 void m222001062_Step2View::Hide_StepEndPopup() {

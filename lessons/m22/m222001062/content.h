@@ -82,7 +82,12 @@ inline constexpr const char* useWaterCultivateFruit = "water_footprint_cultivate
 class m222001062_ContentData : public Asset {
 public:
     enum class VR_STATE { None = 0, NoneVR = 1, VR = 2 };
-    enum class SELECT_STEP2_PHASE { None = 0, DistributionOfHydrosphere = 1, CirculationOfHydrosphere = 2, UseFreshwater = 3 };
+    enum class SELECT_STEP2_PHASE {
+        None = 0,
+        DistributionOfHydrosphere = 1,
+        CirculationOfHydrosphere = 2,
+        UseFreshwater = 3
+    };
 
     VR_STATE contentVRState = VR_STATE::None;
     SELECT_STEP2_PHASE selectStep2Phase = SELECT_STEP2_PHASE::None;
@@ -90,7 +95,8 @@ public:
     bool isOnceIndexFade = false;
 
     void Func_InitContentData() {
-        if (selectStep2Phase == SELECT_STEP2_PHASE::None) selectStep2Phase = SELECT_STEP2_PHASE::DistributionOfHydrosphere;
+        if (selectStep2Phase == SELECT_STEP2_PHASE::None)
+            selectStep2Phase = SELECT_STEP2_PHASE::DistributionOfHydrosphere;
     }
 
     VQ_EXPOSE(m222001062_ContentData, contentVRState, selectStep2Phase, paddyFieldSkyColor, paddyFieldEquatorColor,

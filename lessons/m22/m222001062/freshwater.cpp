@@ -135,9 +135,8 @@ void m222001062_BuildPaddyField::Func_ShortageWater() {
 
 void m222001062_BuildPaddyField::Func_SupplyWater() {
     createSeq.kill();
-    createSeq = tween::moveLocal(waterObject, waterMovePoint->localPosition(), 2).onComplete({this, [this] {
-        setGround(groundWaterMaterial);
-    }});
+    createSeq = tween::moveLocal(waterObject, waterMovePoint->localPosition(), 2)
+                    .onComplete({this, [this] { setGround(groundWaterMaterial); }});
 }
 
 void m222001062_BuildArea::Func_Init() {
@@ -193,10 +192,7 @@ void m222001062_WaterFootprint::restoreTransforms() {
 }
 
 void m222001062_WaterFootprint::crossFade(Shared<Material> from, Shared<Material> to, Callback<> then) {
-    sequence = tween::sequence()
-                   .insert(0, tween::fade(to, 1, 1))
-                   .insert(0, tween::fade(from, 0, 1))
-                   .onComplete(then);
+    sequence = tween::sequence().insert(0, tween::fade(to, 1, 1)).insert(0, tween::fade(from, 0, 1)).onComplete(then);
 }
 
 Routine m222001062_WaterFootprint::Co_VideoUse(Ref<Node> panel, Ref<VideoPlayer> player, Callback<> firstStep,
@@ -243,10 +239,14 @@ void m222001062_WaterFootprintFactory::Func_InitObject() {
 }
 
 bool m222001062_WaterFootprintFactory::act(const String& key, Callback<> end) {
-    if (key == Use::useWaterCreateJeans) Func_CreateJeans(end);
-    else if (key == Use::useWaterCreatePaper) Func_CreatePaper(end);
-    else if (key == Use::useWaterCreatePizza) Func_CreatePizza(end);
-    else return false;
+    if (key == Use::useWaterCreateJeans)
+        Func_CreateJeans(end);
+    else if (key == Use::useWaterCreatePaper)
+        Func_CreatePaper(end);
+    else if (key == Use::useWaterCreatePizza)
+        Func_CreatePizza(end);
+    else
+        return false;
     return true;
 }
 
@@ -262,9 +262,9 @@ void m222001062_WaterFootprintFactory::Func_CreateJeans(Callback<> _end) {
         sequence.kill();
         factoryPaperBackgroundMaterail->setColor(opaque);
         crossFade(factoryPaperBackgroundMaterail, factoryJeansBackgroundMaterail, {this, [this, _end] {
-                      background = BACKGROUND::Jeans;
-                      Func_CreateJeans(_end);
-                  }});
+                                                                                       background = BACKGROUND::Jeans;
+                                                                                       Func_CreateJeans(_end);
+                                                                                   }});
         return;
     }
     coWaterFootprint.stop();
@@ -277,9 +277,9 @@ void m222001062_WaterFootprintFactory::Func_CreatePaper(Callback<> _end) {
         sequence.kill();
         factoryJeansBackgroundMaterail->setColor(opaque);
         crossFade(factoryJeansBackgroundMaterail, factoryPaperBackgroundMaterail, {this, [this, _end] {
-                      background = BACKGROUND::Paper;
-                      Func_CreatePaper(_end);
-                  }});
+                                                                                       background = BACKGROUND::Paper;
+                                                                                       Func_CreatePaper(_end);
+                                                                                   }});
         return;
     }
     coWaterFootprint.stop();
@@ -308,10 +308,14 @@ void m222001062_WaterFootprintHouse::Func_InitObject() {
 }
 
 bool m222001062_WaterFootprintHouse::act(const String& key, Callback<> end) {
-    if (key == Use::useWaterDrinkWater) Func_DrinkWater(end);
-    else if (key == Use::useWaterBrushingTeeth) Func_BrushingTeeth(end);
-    else if (key == Use::useWaterTakeShower) Func_TakeShower(end);
-    else return false;
+    if (key == Use::useWaterDrinkWater)
+        Func_DrinkWater(end);
+    else if (key == Use::useWaterBrushingTeeth)
+        Func_BrushingTeeth(end);
+    else if (key == Use::useWaterTakeShower)
+        Func_TakeShower(end);
+    else
+        return false;
     return true;
 }
 
@@ -329,11 +333,11 @@ void m222001062_WaterFootprintHouse::Func_DrinkWater(Callback<> _end) {
         houseBackgroundObject->setActive(true);
         showerBackgroundObject->setActive(true);
         crossFade(showerBackgroundMaterial, houseBackgroundMaterial, {this, [this, _end] {
-                      setShaders(fadedShader);
-                      showerBackgroundObject->setActive(false);
-                      background = BACKGROUND::House;
-                      Func_DrinkWater(_end);
-                  }});
+                                                                          setShaders(fadedShader);
+                                                                          showerBackgroundObject->setActive(false);
+                                                                          background = BACKGROUND::House;
+                                                                          Func_DrinkWater(_end);
+                                                                      }});
         return;
     }
     if (worldDirectionalLight && !worldDirectionalLight->enabled()) worldDirectionalLight->setEnabled(true);
@@ -367,11 +371,11 @@ void m222001062_WaterFootprintHouse::Func_TakeShower(Callback<> _end) {
         houseBackgroundObject->setActive(true);
         showerBackgroundObject->setActive(true);
         crossFade(houseBackgroundMaterial, showerBackgroundMaterial, {this, [this, _end] {
-                      setShaders(fadedShader);
-                      houseBackgroundObject->setActive(false);
-                      background = BACKGROUND::Shower;
-                      Func_TakeShower(_end);
-                  }});
+                                                                          setShaders(fadedShader);
+                                                                          houseBackgroundObject->setActive(false);
+                                                                          background = BACKGROUND::Shower;
+                                                                          Func_TakeShower(_end);
+                                                                      }});
         return;
     }
     if (worldDirectionalLight && worldDirectionalLight->enabled()) worldDirectionalLight->setEnabled(false);
@@ -431,9 +435,12 @@ void m222001062_WaterFootprintPaddyField::Func_InitObject() {
 }
 
 bool m222001062_WaterFootprintPaddyField::act(const String& key, Callback<> end) {
-    if (key == Use::useWaterCultivateRice) Func_CultivateRice(end);
-    else if (key == Use::useWaterCultivateFruit) Func_CultivateFruit(end);
-    else return false;
+    if (key == Use::useWaterCultivateRice)
+        Func_CultivateRice(end);
+    else if (key == Use::useWaterCultivateFruit)
+        Func_CultivateFruit(end);
+    else
+        return false;
     return true;
 }
 
@@ -444,22 +451,25 @@ void m222001062_WaterFootprintPaddyField::Func_CultivateRice(Callback<> _end) {
         orchardTreeObject->setActive(false);
         paddyFieldBackgroundObject->setActive(true);
         orchardBackgroundObject->setActive(true);
-        crossFade(orchardTreeAddBackgroundMaterial, paddyFieldRiceRemoveBackgroundMaterial, {this, [this, _end] {
-                      background = BACKGROUND::PaddyFieldRiceRemove;
-                      Func_CultivateRice(_end);
-                  }});
+        crossFade(orchardTreeAddBackgroundMaterial, paddyFieldRiceRemoveBackgroundMaterial,
+                  {this, [this, _end] {
+                       background = BACKGROUND::PaddyFieldRiceRemove;
+                       Func_CultivateRice(_end);
+                   }});
         return;
     }
     coWaterFootprint.stop();
     coWaterFootprint = run(Co_VideoUse(paddyFieldVideoUI, vpPaddyFieldWaterFootprintVideoPlayer,
-                                       {this, [this] {
+                                       {this,
+                                        [this] {
                                             for (const auto& rice : riceGrowAnim) rice->Func_Init();
                                             paddyFieldGroundObject->setActive(true);
                                             paddyFieldRiceObject->setActive(true);
                                             paddyFieldBackgroundObject->setActive(false);
                                             orchardBackgroundObject->setActive(false);
                                         }},
-                                       {this, [this] {
+                                       {this,
+                                        [this] {
                                             sfxAudio->Func_PlayFromAudioClipData(
                                                 formatText("paddyFieldGrowth_{0}", Random::range(0, 5)));
                                             for (const auto& rice : riceGrowAnim) rice->Func_Grow();
@@ -481,20 +491,22 @@ void m222001062_WaterFootprintPaddyField::Func_CultivateFruit(Callback<> _end) {
         const Shared<Material> fading =
             riceAdded ? paddyFieldRiceAddBackgroundMaterial : paddyFieldRiceRemoveBackgroundMaterial;
         crossFade(fading, orchardTreeAddBackgroundMaterial, {this, [this, _end] {
-                      background = BACKGROUND::OrchardTreeRemove;
-                      Func_CultivateFruit(_end);
-                  }});
+                                                                 background = BACKGROUND::OrchardTreeRemove;
+                                                                 Func_CultivateFruit(_end);
+                                                             }});
         return;
     }
     coWaterFootprint.stop();
     coWaterFootprint = run(Co_VideoUse(orchardVideoUI, vpOrchardWaterFootprintVideoPlayer,
-                                       {this, [this] {
+                                       {this,
+                                        [this] {
                                             orchardTreeAddBackgroundMaterial->setColor(clear);
                                             orchardTreeObject->setActive(true);
                                             paddyFieldBackgroundObject->setActive(false);
                                             orchardBackgroundObject->setActive(false);
                                         }},
-                                       {this, [this] {
+                                       {this,
+                                        [this] {
                                             if (appleRigidbodyList.empty()) return;
                                             const Ref<RigidBody> apple =
                                                 appleRigidbodyList[Random::range(0, appleRigidbodyList.size())];
@@ -609,18 +621,24 @@ void m222001062_UseFreshwaterView::Func_WaterExhaustionImageExplain() {
         picture->color = Color(1, 1, 1, 0);
         picture->node().setPosition(waterImagePointList[0]->position());
     }
-    sequence = tween::fade(waterExhaustionImageList[0], 1, 2).onComplete({this, [this] {
-        sequence = tween::sequence()
-                       .insert(1, tween::move(waterExhaustionImageList[1], waterImagePointList[1]->position(), 2))
-                       .insert(1, tween::fade(waterExhaustionImageList[1], 1, 2))
-                       .onComplete({this, [this] {
-                           waterExhaustionImageList[2]->node().setPosition(waterImagePointList[1]->position());
-                           sequence =
-                               tween::sequence()
-                                   .insert(1, tween::move(waterExhaustionImageList[2], waterImagePointList[2]->position(), 2))
-                                   .insert(1, tween::fade(waterExhaustionImageList[2], 1, 2));
-                       }});
-    }});
+    sequence =
+        tween::fade(waterExhaustionImageList[0], 1, 2)
+            .onComplete(
+                {this, [this] {
+                     sequence =
+                         tween::sequence()
+                             .insert(1, tween::move(waterExhaustionImageList[1], waterImagePointList[1]->position(), 2))
+                             .insert(1, tween::fade(waterExhaustionImageList[1], 1, 2))
+                             .onComplete({this, [this] {
+                                              waterExhaustionImageList[2]->node().setPosition(
+                                                  waterImagePointList[1]->position());
+                                              sequence =
+                                                  tween::sequence()
+                                                      .insert(1, tween::move(waterExhaustionImageList[2],
+                                                                             waterImagePointList[2]->position(), 2))
+                                                      .insert(1, tween::fade(waterExhaustionImageList[2], 1, 2));
+                                          }});
+                 }});
 }
 
 // The phase
@@ -694,9 +712,8 @@ Routine m222001062_Step2UseFreshwater::Co_PhaseStartExplain() {
     const float captionLength = clipLength(narrationAudioPlayer, Key::NA_Step2_2_0_3);
     narrationAudioPlayer->Func_PlayFromAudioClipData(Key::NA_Step2_2_0_3);
     phaseView->waterExhaustionVideo2CaptionUI->setActive(true);
-    phaseEventSeq = tween::after(captionLength, {this, [this] {
-                                                     phaseView->waterExhaustionVideo2CaptionUI->setActive(false);
-                                                 }});
+    phaseEventSeq =
+        tween::after(captionLength, {this, [this] { phaseView->waterExhaustionVideo2CaptionUI->setActive(false); }});
     phaseView->Func_HideWaterExhaustionUI();
     const float length = clipLength(narrationAudioPlayer, Key::NA_Step2_2_0_1);
     narrationAudioPlayer->Func_PlayFromAudioClipData(Key::NA_Step2_2_0_1);
@@ -718,8 +735,10 @@ void m222001062_Step2UseFreshwater::Func_SelectArea(Ref<m222001062_BuildArea> _a
 
 void m222001062_Step2UseFreshwater::Func_SelectBuildOption(int _index) {
     if (_index < 1 || _index > 3) {
-        logError("물의 소중함 (Step2, Phase3): 건설하려는 타입(USE_FRESHWATER_BUILD_TYPE)이 존재하지 않습니다.  요청 값(int): {0}",
-                 _index);
+        logError(
+            "물의 소중함 (Step2, Phase3): 건설하려는 타입(USE_FRESHWATER_BUILD_TYPE)이 존재하지 않습니다.  요청 "
+            "값(int): {0}",
+            _index);
         return;
     }
     Func_BuildObject(static_cast<USE_FRESHWATER_BUILD_TYPE>(_index));
@@ -734,7 +753,9 @@ void m222001062_Step2UseFreshwater::Func_BuildObject(USE_FRESHWATER_BUILD_TYPE _
         }
     }
     if (!chosen) {
-        logError("물의 소중함 ( Step2, Phase3 ): 생성하려는 BuildType 프리팹을 찾을 수 없습니다. 0 번째 인덱스 프리팹을 생성");
+        logError(
+            "물의 소중함 ( Step2, Phase3 ): 생성하려는 BuildType 프리팹을 찾을 수 없습니다. 0 번째 인덱스 프리팹을 "
+            "생성");
         chosen = buildAnimPrefabList[0];
     }
     if (selectedBuildArea) {
@@ -824,40 +845,47 @@ void m222001062_Step2UseFreshwater::onBuiltObjectClicked(Ref<m222001062_BuildAre
 
 void m222001062_Step2UseFreshwater::enterFootprintView(USE_FRESHWATER_BUILD_TYPE type) {
     namespace Note = m222001062_Notification;
-    Application()->Func_Notify(FadeOut, {}, {Callback<>{this, [this, type] {
-        m222001062_WaterFootprint* scene = type == USE_FRESHWATER_BUILD_TYPE::Factory ? waterFootprintFactory.pointer()
-                                           : type == USE_FRESHWATER_BUILD_TYPE::House
-                                               ? static_cast<m222001062_WaterFootprint*>(waterFootprintHouse.pointer())
-                                               : waterFootprintPaddyField.pointer();
-        const Ref<Node> point = scene->waterFootprintViewPoint;
-        playerTransform->setPosition(point->position());
-        playerTransform->setEuler(Vec3(0, point->euler().y, 0));
-        phaseView->stepGridUI->setActive(false);
-        phaseView->Func_HideAllWaterFootprintUI();
-        const Ref<Node> panel = type == USE_FRESHWATER_BUILD_TYPE::Factory ? phaseView->factoryWaterFootprintUI
-                                : type == USE_FRESHWATER_BUILD_TYPE::House ? phaseView->houseWaterFootprintUI
-                                                                           : phaseView->paddyFieldFootprintUI;
-        panel->setActive(true);
-        scene->Func_InitWaterFootprintInteraction();
-        scene->Func_InitObject();
-        scene->isOnce = true;
-        if (type == USE_FRESHWATER_BUILD_TYPE::Factory) {
-            Application()->Func_Notify(FadeIn, {}, {Callback<>{this, [this] {
-                narrationAudioPlayer->Func_PlayFromAudioClipData(Key::NA_Step2_2_3_1);
+    Application()->Func_Notify(
+        FadeOut, {},
+        {Callback<>{
+            this, [this, type] {
+                m222001062_WaterFootprint* scene =
+                    type == USE_FRESHWATER_BUILD_TYPE::Factory ? waterFootprintFactory.pointer()
+                    : type == USE_FRESHWATER_BUILD_TYPE::House
+                        ? static_cast<m222001062_WaterFootprint*>(waterFootprintHouse.pointer())
+                        : waterFootprintPaddyField.pointer();
+                const Ref<Node> point = scene->waterFootprintViewPoint;
+                playerTransform->setPosition(point->position());
+                playerTransform->setEuler(Vec3(0, point->euler().y, 0));
+                phaseView->stepGridUI->setActive(false);
+                phaseView->Func_HideAllWaterFootprintUI();
+                const Ref<Node> panel = type == USE_FRESHWATER_BUILD_TYPE::Factory ? phaseView->factoryWaterFootprintUI
+                                        : type == USE_FRESHWATER_BUILD_TYPE::House ? phaseView->houseWaterFootprintUI
+                                                                                   : phaseView->paddyFieldFootprintUI;
+                panel->setActive(true);
+                scene->Func_InitWaterFootprintInteraction();
+                scene->Func_InitObject();
+                scene->isOnce = true;
+                if (type == USE_FRESHWATER_BUILD_TYPE::Factory) {
+                    Application()->Func_Notify(
+                        FadeIn, {},
+                        {Callback<>{
+                            this, [this] { narrationAudioPlayer->Func_PlayFromAudioClipData(Key::NA_Step2_2_3_1); }}});
+                    return;
+                }
+                const bool house = type == USE_FRESHWATER_BUILD_TYPE::House;
+                const char* lighting = house ? Note::Scene_HouseBathroomLighting : Note::Scene_PaddyFieldLighting;
+                if (!Scenes::isLoaded(lighting)) Scenes::load(lighting, LoadMode::Add);
+                tween::after(0.1f, {this, [this, lighting, house] {
+                                        if (Scenes::isLoaded(lighting)) Scenes::setActive(lighting);
+                                        const char* narration = house ? Key::NA_Step2_2_3_2 : Key::NA_Step2_2_3_3;
+                                        Application()->Func_Notify(
+                                            FadeIn, {},
+                                            {Callback<>{this, [this, narration] {
+                                                            narrationAudioPlayer->Func_PlayFromAudioClipData(narration);
+                                                        }}});
+                                    }});
             }}});
-            return;
-        }
-        const bool house = type == USE_FRESHWATER_BUILD_TYPE::House;
-        const char* lighting = house ? Note::Scene_HouseBathroomLighting : Note::Scene_PaddyFieldLighting;
-        if (!Scenes::isLoaded(lighting)) Scenes::load(lighting, LoadMode::Add);
-        tween::after(0.1f, {this, [this, lighting, house] {
-                                if (Scenes::isLoaded(lighting)) Scenes::setActive(lighting);
-                                const char* narration = house ? Key::NA_Step2_2_3_2 : Key::NA_Step2_2_3_3;
-                                Application()->Func_Notify(FadeIn, {}, {Callback<>{this, [this, narration] {
-                                    narrationAudioPlayer->Func_PlayFromAudioClipData(narration);
-                                }}});
-                            }});
-    }}});
 }
 
 void m222001062_Step2UseFreshwater::Func_WaterFootprintInteraction(const String& _key) {
@@ -871,13 +899,14 @@ void m222001062_Step2UseFreshwater::Func_WaterFootprintInteraction(const String&
     }
     phaseView->waterFootprintExplainUI->setActive(false);
     const Callback<> end{this, [this, record] {
-        if (record) {
-            phaseView->Func_SetWaterFootprintText(record->printUseWaterText, record->waterConsumption);
-            phaseView->waterFootprintExplainUI->setActive(true);
-            record->totalWaterConsumption += record->waterConsumption;
-        }
-        phaseView->waterFootprintCanvasGroup->blocksRaycasts = true;
-    }};
+                             if (record) {
+                                 phaseView->Func_SetWaterFootprintText(record->printUseWaterText,
+                                                                       record->waterConsumption);
+                                 phaseView->waterFootprintExplainUI->setActive(true);
+                                 record->totalWaterConsumption += record->waterConsumption;
+                             }
+                             phaseView->waterFootprintCanvasGroup->blocksRaycasts = true;
+                         }};
     soundAudioPlayer->Func_PlayFromAudioClipData(Key::ClickCommon);
     waterFootprintFactory->Func_WaterFootprintInteraction(_key, end);
     waterFootprintHouse->Func_WaterFootprintInteraction(_key, end);
@@ -887,18 +916,22 @@ void m222001062_Step2UseFreshwater::Func_WaterFootprintInteraction(const String&
 void m222001062_Step2UseFreshwater::Func_MoveStepView() {
     namespace Note = m222001062_Notification;
     soundAudioPlayer->Func_PlayFromAudioClipData(Key::ClickCommon);
-    Application()->Func_Notify(FadeOut, {}, {Callback<>{this, [this] {
-        if (worldDirectionalLight && !worldDirectionalLight->enabled()) worldDirectionalLight->setEnabled(true);
-        resetFootprintScenes();
-        playerTransform->setPosition(phaseViewPoint->position());
-        playerTransform->setEuler(Vec3(0, phaseViewPoint->localEuler().y, 0));
-        phaseView->Func_HideAllWaterFootprintUI();
-        phaseView->stepGridUI->setActive(true);
-        const char* step = contentData->contentVRState == VR_STATE::NoneVR ? Note::Scene_Step2_NoneVR
-                                                                            : Note::Scene_Step2_VR;
-        if (Scenes::isLoaded(step)) Scenes::setActive(step);
-        Application()->Func_Notify(FadeIn, {}, {Callback<>{this, &m222001062_Step2UseFreshwater::Func_CheckContentEnd}});
-    }}});
+    Application()->Func_Notify(
+        FadeOut, {},
+        {Callback<>{this, [this] {
+                        if (worldDirectionalLight && !worldDirectionalLight->enabled())
+                            worldDirectionalLight->setEnabled(true);
+                        resetFootprintScenes();
+                        playerTransform->setPosition(phaseViewPoint->position());
+                        playerTransform->setEuler(Vec3(0, phaseViewPoint->localEuler().y, 0));
+                        phaseView->Func_HideAllWaterFootprintUI();
+                        phaseView->stepGridUI->setActive(true);
+                        const char* step = contentData->contentVRState == VR_STATE::NoneVR ? Note::Scene_Step2_NoneVR
+                                                                                           : Note::Scene_Step2_VR;
+                        if (Scenes::isLoaded(step)) Scenes::setActive(step);
+                        Application()->Func_Notify(
+                            FadeIn, {}, {Callback<>{this, &m222001062_Step2UseFreshwater::Func_CheckContentEnd}});
+                    }}});
 }
 
 void m222001062_Step2UseFreshwater::Func_CheckContentEnd() {
@@ -909,9 +942,8 @@ void m222001062_Step2UseFreshwater::Func_CheckContentEnd() {
     phaseView->waterFootprintResultConfirmButtonUI->setActive(false);
     const float length = clipLength(narrationAudioPlayer, Key::NA_Step2_2_3_4);
     narrationAudioPlayer->Func_PlayFromAudioClipData(Key::NA_Step2_2_3_4);
-    phaseEventSeq = tween::after(length + 1, {this, [this] {
-                                                  phaseView->waterFootprintResultConfirmButtonUI->setActive(true);
-                                              }});
+    phaseEventSeq =
+        tween::after(length + 1, {this, [this] { phaseView->waterFootprintResultConfirmButtonUI->setActive(true); }});
 }
 
 void m222001062_Step2UseFreshwater::Func_PlayWaterDearVideo() {

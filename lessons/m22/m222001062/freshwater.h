@@ -279,12 +279,18 @@ public:
     void Func_Init();
     void Func_Grow();
 
-    VQ_EXPOSE(m222001062_WaterFootprintRiceGrowAnim, target, startGrowPoint, endGrowPoint, growTime, Func_Init, Func_Grow)
+    VQ_EXPOSE(m222001062_WaterFootprintRiceGrowAnim, target, startGrowPoint, endGrowPoint, growTime, Func_Init,
+              Func_Grow)
 };
 
 class m222001062_WaterFootprintPaddyField : public m222001062_WaterFootprint {
 public:
-    enum class BACKGROUND { PaddyFieldRiceAdd = 1, PaddyFieldRiceRemove = 2, OrchardTreeAdd = 3, OrchardTreeRemove = 4 };
+    enum class BACKGROUND {
+        PaddyFieldRiceAdd = 1,
+        PaddyFieldRiceRemove = 2,
+        OrchardTreeAdd = 3,
+        OrchardTreeRemove = 4
+    };
 
     BACKGROUND background = BACKGROUND::PaddyFieldRiceRemove;
     Ref<Node> paddyFieldVideoUI, orchardVideoUI;

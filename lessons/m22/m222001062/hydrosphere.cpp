@@ -193,7 +193,8 @@ void m222001062_Step2CirculationOfHydrosphere::replace(Routine routine) {
 }
 
 void m222001062_Step2CirculationOfHydrosphere::setEffects(int count) {
-    for (const Ref<Particles>& effect : {sunHeatDistortionEffect, seaWaterEvaporationEffect, freshwaterEvaporationEffect}) {
+    for (const Ref<Particles>& effect :
+         {sunHeatDistortionEffect, seaWaterEvaporationEffect, freshwaterEvaporationEffect}) {
         if (effect) effect->maxCount = count;
     }
 }
@@ -279,7 +280,8 @@ Routine m222001062_Step2CirculationOfHydrosphere::Co_MountainRaining() {
     for (const Ref<Node>& arrow : groundWaterStreamList) arrow->setActive(true);
     groundWaterStreamMat->setTextureOffset(Vec2(0, 0));
     groundWaterArrowAnimSeq =
-        tween::value(this, 0, 32, 8, [material = groundWaterStreamMat](float x) { material->setTextureOffset(Vec2(x, 0)); })
+        tween::value(this, 0, 32, 8,
+                     [material = groundWaterStreamMat](float x) { material->setTextureOffset(Vec2(x, 0)); })
             .ease(Ease::Linear)
             .onComplete({this, [this] {
                              for (const Ref<Node>& arrow : groundWaterStreamList) arrow->setActive(false);

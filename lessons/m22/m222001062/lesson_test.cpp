@@ -78,9 +78,12 @@ protected:
             EXPECT_TRUE(shown(ocean)) << ocean;
         }
         const auto distribution = driver.get<m222001062_Step2DistributionOfHydrosphere>("Distribution");
-        driver.waitFor([&] { return bool(distribution->createdSeaFreshwaterPieChart) &&
-                                    bool(distribution->createdSeaFreshwaterPieChart->get<EventTrigger>()); },
-                       "the first chart taking a touch", 60);
+        driver.waitFor(
+            [&] {
+                return bool(distribution->createdSeaFreshwaterPieChart) &&
+                       bool(distribution->createdSeaFreshwaterPieChart->get<EventTrigger>());
+            },
+            "the first chart taking a touch", 60);
         EXPECT_FALSE(shown("WorldMap"));
         holdStill();
         press(distribution->createdSeaFreshwaterPieChart->name());
@@ -135,9 +138,11 @@ protected:
             for (const char* use : uses) {
                 holdStill();
                 press(formatText("{0}/Use_{1}", panel, use));
-                driver.waitFor([&] { return driver.get<CanvasGroup>("FootprintPanels")->blocksRaycasts &&
-                                            shown("FootprintExplain"); },
-                               "the amount", 30);
+                driver.waitFor(
+                    [&] {
+                        return driver.get<CanvasGroup>("FootprintPanels")->blocksRaycasts && shown("FootprintExplain");
+                    },
+                    "the amount", 30);
             }
             holdStill();
             press(panel + "/Btn_Back");
@@ -176,6 +181,8 @@ TEST_P(M222001062, PlaysTheThreeActivitiesAddsTheLitresAndLeaves) {
     press("Btn_Replay");
     driver.untilScene("m222001062_Index", 30);
     EXPECT_GT(driver.get<Image>("Cover")->color.a, 0.5f);
+    driver.wait(0.1f);
+    EXPECT_FALSE(Stereo::isActive()) << "the index is on the screen, not in the viewer";
     driver.until(viewer ? "Btn_VR" : "Btn_Tablet");
     driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
     driver.untilScene(viewer ? "m222001062_Earth VR" : "m222001062_Earth", 30);
