@@ -141,6 +141,12 @@ void m222001062_CollisionSoundPlay::onTriggerEnter(Ref<Collider> other) {
     if (other && triggerEnterList.contains(Ref<Node>(&other->node()))) Func_PlayAudio();
 }
 
+void m222001062_VideoFileWrite::wake() {
+    List<program_kit::Frax_VideoFileWriter::VideoFile> files;
+    for (const VideoFile& file : videoFileList) files.add({file.videoName, file.videoBinaryFile});
+    program_kit::Frax_VideoFileWriter::writeVideos(contentId, files);
+}
+
 void m222001062_EyeRaycaster::onMiss() {
     if (!m_eventSystem) return;
     const List<PointerHit> hits = m_eventSystem->raycastAll(m_pointerEvent);

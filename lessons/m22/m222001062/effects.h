@@ -178,4 +178,23 @@ class m222001062_VideoFileWriter : public program_kit::Frax_VideoFileWriter {
     VQ_EXPOSE(m222001062_VideoFileWriter)
 };
 
+/// The same copy, with its records named otherwise.
+class m222001062_VideoFileWrite : public Component {
+public:
+    struct VideoFile {
+        String videoName;
+        Shared<VideoClip> videoBinaryFile;
+
+        VQ_EXPOSE(VideoFile, videoName, videoBinaryFile)
+    };
+
+    String contentId;
+    List<VideoFile> videoFileList;
+
+private:
+    void wake() override;
+
+    VQ_EXPOSE(m222001062_VideoFileWrite, contentId, videoFileList)
+};
+
 }  // namespace vq::app::m222001062

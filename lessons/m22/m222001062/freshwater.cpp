@@ -805,18 +805,18 @@ Routine m222001062_Step2UseFreshwater::Co_UseWaterFootprintExplain() {
     Func_PrepareBuiltObjectSelection();
 }
 
-void m222001062_Step2UseFreshwater::Func_BuiltObjectColliderEnable(bool enable) {
+void m222001062_Step2UseFreshwater::switchBuiltColliders(bool on) {
     for (const Ref<m222001062_BuildArea>& area : buildAreaList) {
         if (const Ref<m222001062_BuildAnim> built = area->Built()) {
             for (const Ref<Collider>& collider : built->node().getAllInChildren<Collider>(Inactive::Include)) {
-                collider->setEnabled(enable);
+                collider->setEnabled(on);
             }
         }
     }
 }
 
 void m222001062_Step2UseFreshwater::Func_PrepareBuiltObjectSelection() {
-    Func_BuiltObjectColliderEnable(true);
+    Func_BuiltObjectColliderEnable();
     for (const Ref<m222001062_BuildArea>& area : buildAreaList) {
         const Ref<m222001062_BuildAnim> built = area->Built();
         if (!built) continue;
@@ -835,7 +835,7 @@ void m222001062_Step2UseFreshwater::onBuiltObjectClicked(Ref<m222001062_BuildAre
     soundAudioPlayer->Func_PlayFromAudioClipData(Key::ClickCommon);
     built->node().get<EventTrigger>()->setEnabled(false);
     built->node().get<m222001062_SelectableObject>()->setEnabled(false);
-    Func_BuiltObjectColliderEnable(false);
+    Func_BuiltObjectColliderDisable();
     switch (built->buildType) {
         case USE_FRESHWATER_BUILD_TYPE::Factory: return Func_MoveFactoryView();
         case USE_FRESHWATER_BUILD_TYPE::House: return Func_MoveHouseView();

@@ -442,7 +442,9 @@ private:
     void checkBuilding();
     void Func_BuildObject(USE_FRESHWATER_BUILD_TYPE _type);
     void Func_BuildAreaAllDisable();
-    void Func_BuiltObjectColliderEnable(bool enable);
+    void Func_BuiltObjectColliderEnable() { switchBuiltColliders(true); }
+    void Func_BuiltObjectColliderDisable() { switchBuiltColliders(false); }
+    void switchBuiltColliders(bool on);
     void Func_PrepareBuiltObjectSelection();
     void onBuiltObjectClicked(Ref<m222001062_BuildArea> area);
     void enterFootprintView(USE_FRESHWATER_BUILD_TYPE type);

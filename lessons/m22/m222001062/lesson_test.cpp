@@ -214,6 +214,21 @@ TEST_P(M222001062, ChoosesAnActivityFromTheBarAndLeavesFromIt) {
     driver.untilScene("Main", 30);
 }
 
+// A video that cannot be opened is given up, with its limit counted from the preparation: the amounts, the summary
+// and the end still come.
+TEST_P(M222001062, GoesOnWithoutTheVideosThatCannotBeOpened) {
+    enterStep2("Btn_UseFreshwater");
+    for (const char* video : {"jeans.mp4", "paddy_field.mp4", "water_dear.mp4"}) {
+        Files::remove(Storage::path(String("MediaData/m222001062/") + video));
+    }
+    playUseOfFreshwater();
+    driver.waitFor([&] { return shown("Btn_Confirm"); }, "the summary's confirm button", 40);
+    EXPECT_EQ(driver.text("SummaryTotal"), "총 사용량 - 약 11,456.4L");
+    holdStill();
+    press("Btn_Confirm");
+    driver.waitFor([&] { return shown("EndPopup"); }, "the end popup", 40);
+}
+
 INSTANTIATE_TEST_SUITE_P(, M222001062, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& mode) { return mode.param ? "Viewer" : "Tablet"; });
 
