@@ -210,24 +210,32 @@ Routine m222001062_WaterFootprint::Co_VideoUse(Ref<Node> panel, Ref<VideoPlayer>
     if (end) end();
 }
 
-void m222001062_WaterFootprintFactory::wake() {
-    jeansVideoUI->setActive(false);
-    paperVideoUI->setActive(false);
-    vpJeansWaterFootprintVideoPlayer->stop();
-    vpPaperWaterFootprintVideoPlayer->stop();
+void m222001062_WaterFootprint::hideVideoUses(Ref<Node> panelA, Ref<VideoPlayer> playerA, Ref<Node> panelB,
+                                              Ref<VideoPlayer> playerB) {
+    panelA->setActive(false);
+    panelB->setActive(false);
+    playerA->stop();
+    playerB->stop();
+}
+
+void m222001062_WaterFootprint::wakeVideoView(Ref<Node> panelA, Ref<VideoPlayer> playerA, Ref<Node> panelB,
+                                              Ref<VideoPlayer> playerB) {
+    hideVideoUses(panelA, playerA, panelB, playerB);
     for (const Ref<Frax_TransformHelper>& helper : transformHelperList) helper->Func_TransformSave();
 }
 
-void m222001062_WaterFootprintFactory::Func_InitWaterFootprintInteraction() {
+void m222001062_WaterFootprint::resetVideoView(Ref<Node> panelA, Ref<VideoPlayer> playerA, Ref<Node> panelB,
+                                               Ref<VideoPlayer> playerB) {
     coWaterFootprint.stop();
     coWaterFootprint = {};
-    jeansVideoUI->setActive(false);
-    paperVideoUI->setActive(false);
-    vpJeansWaterFootprintVideoPlayer->stop();
-    vpPaperWaterFootprintVideoPlayer->stop();
+    hideVideoUses(panelA, playerA, panelB, playerB);
     sequence.kill();
     sfxAudio->Func_Stop();
     restoreTransforms();
+}
+
+void m222001062_WaterFootprintFactory::Func_InitWaterFootprintInteraction() {
+    resetVideoView(jeansVideoUI, vpJeansWaterFootprintVideoPlayer, paperVideoUI, vpPaperWaterFootprintVideoPlayer);
     for (const Ref<Node>& product : {jeans, paper, pizza}) product->setActive(false);
 }
 
@@ -394,24 +402,9 @@ void m222001062_WaterFootprintRiceGrowAnim::Func_Init() { target->setPosition(st
 
 void m222001062_WaterFootprintRiceGrowAnim::Func_Grow() { tween::move(target, endGrowPoint->position(), growTime); }
 
-void m222001062_WaterFootprintPaddyField::wake() {
-    paddyFieldVideoUI->setActive(false);
-    orchardVideoUI->setActive(false);
-    vpPaddyFieldWaterFootprintVideoPlayer->stop();
-    vpOrchardWaterFootprintVideoPlayer->stop();
-    for (const Ref<Frax_TransformHelper>& helper : transformHelperList) helper->Func_TransformSave();
-}
-
 void m222001062_WaterFootprintPaddyField::Func_InitWaterFootprintInteraction() {
-    coWaterFootprint.stop();
-    coWaterFootprint = {};
-    paddyFieldVideoUI->setActive(false);
-    orchardVideoUI->setActive(false);
-    vpPaddyFieldWaterFootprintVideoPlayer->stop();
-    vpOrchardWaterFootprintVideoPlayer->stop();
-    sequence.kill();
-    sfxAudio->Func_Stop();
-    restoreTransforms();
+    resetVideoView(paddyFieldVideoUI, vpPaddyFieldWaterFootprintVideoPlayer, orchardVideoUI,
+                   vpOrchardWaterFootprintVideoPlayer);
     for (const Ref<RigidBody>& apple : appleRigidbodyList) {
         apple->isKinematic = true;
         apple->useGravity = false;

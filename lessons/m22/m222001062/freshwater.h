@@ -205,8 +205,14 @@ protected:
                         Callback<> end);
     /// Fades `from` out and `to` in over 1 s, then runs `then`.
     void crossFade(Shared<Material> from, Shared<Material> to, Callback<> then);
+    /// The panels of a view's two video uses hidden and their players stopped; on waking the transforms are saved,
+    /// on a reset the running use ends and what it moved goes back.
+    void hideVideoUses(Ref<Node> panelA, Ref<VideoPlayer> playerA, Ref<Node> panelB, Ref<VideoPlayer> playerB);
+    void wakeVideoView(Ref<Node> panelA, Ref<VideoPlayer> playerA, Ref<Node> panelB, Ref<VideoPlayer> playerB);
+    void resetVideoView(Ref<Node> panelA, Ref<VideoPlayer> playerA, Ref<Node> panelB, Ref<VideoPlayer> playerB);
 
     Tween sequence;
+    RoutineHandle coWaterFootprint;
 
     VQ_EXPOSE(m222001062_WaterFootprint, sfxAudio, transformHelperList, waterFootprintViewPoint, isOnce,
               Func_InitWaterFootprintInteraction, Func_InitObject)
@@ -229,11 +235,11 @@ public:
     void Func_CreatePizza(Callback<> _end);
 
 private:
-    void wake() override;
+    void wake() override {
+        wakeVideoView(jeansVideoUI, vpJeansWaterFootprintVideoPlayer, paperVideoUI, vpPaperWaterFootprintVideoPlayer);
+    }
     bool act(const String& key, Callback<> end) override;
     void pickUp(const Ref<Node>& product, const char* sound);
-
-    RoutineHandle coWaterFootprint;
 
     VQ_EXPOSE(m222001062_WaterFootprintFactory, background, jeansVideoUI, paperVideoUI,
               vpJeansWaterFootprintVideoPlayer, vpPaperWaterFootprintVideoPlayer, jeans, paper, pizza,
@@ -308,10 +314,11 @@ public:
     void Func_CultivateFruit(Callback<> _end);
 
 private:
-    void wake() override;
+    void wake() override {
+        wakeVideoView(paddyFieldVideoUI, vpPaddyFieldWaterFootprintVideoPlayer, orchardVideoUI,
+                      vpOrchardWaterFootprintVideoPlayer);
+    }
     bool act(const String& key, Callback<> end) override;
-
-    RoutineHandle coWaterFootprint;
 
     VQ_EXPOSE(m222001062_WaterFootprintPaddyField, background, paddyFieldVideoUI, orchardVideoUI,
               vpPaddyFieldWaterFootprintVideoPlayer, vpOrchardWaterFootprintVideoPlayer, appleRigidbodyList,
