@@ -11,13 +11,14 @@ namespace {
 class M222001062 : public testing::TestWithParam<bool> {
 protected:
     bool viewer = GetParam();
+    bool gazes = viewer;  ///< on the tablet too, by turning it
     Driver driver;
 
     bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
 
     void press(const String& name) {
         driver.waitFor([&] { return shown(name); }, name, 90);
-        if (viewer) {
+        if (gazes) {
             driver.gaze(name);
             driver.wait(2.3f);
         } else {
@@ -40,7 +41,7 @@ protected:
     }
 
     void holdStill() {
-        if (viewer) driver.holdStill(6);
+        if (gazes) driver.holdStill(6);
     }
 
     void enterStep1() {
@@ -206,6 +207,8 @@ TEST_P(M222001062, ChoosesAnActivityFromTheBarAndLeavesFromIt) {
     press("Btn_Phase_0");
     EXPECT_FALSE(circulation->createCloudGroup);
     EXPECT_FALSE(shown("CloudTouch"));
+    // The tablet turned towards the water and the chart chooses them as the head does in the viewer.
+    gazes = true;
     playDistribution();
     driver.waitFor([&] { return shown("Btn_Next"); }, "the next button", 60);
 
