@@ -77,6 +77,7 @@ void Frax_AssetBundleController::Func_Notificaiotn(const String& _message, Ref<O
 
 void Frax_AssetBundleController::Func_ContentTrellbinLoad() {
     if ((contentTrellbin && contentTrellbin->isOpen()) || !Paths::isPlainName(contentId)) return;
+    if (Package::find(contentId)) return;  // the lesson opened it itself
     contentTrellbin = Package::open(PackageStore::packagePath(contentId));
 }
 

@@ -6,7 +6,7 @@ String lessonMediaDirectory(const String& contentId) {
     return Storage::path(Paths::join("MediaData", contentId.empty() ? RunningLesson::code() : contentId));
 }
 
-void Frax_VideoFileWriter::wake() {
+void Frax_VideoFileWriter::writeVideos(const String& contentId, const List<VideoFile>& files) {
     const String directory = lessonMediaDirectory(contentId);
     try {
         if (!Files::directoryExists(directory)) Files::makeDirectory(directory);
@@ -15,7 +15,7 @@ void Frax_VideoFileWriter::wake() {
         return;
     }
     // A file that cannot be written is skipped; the others still are.
-    for (const VideoFile& entry : videoFileList) {
+    for (const VideoFile& entry : files) {
         if (entry.videoFileName.empty() || !entry.videoFileData) continue;
         const std::shared_ptr<const std::string> data = entry.videoFileData->source().bytes;
         if (!data) continue;

@@ -21,8 +21,11 @@ public:
     String contentId;
     List<VideoFile> videoFileList;
 
+    /// What the component does when it wakes, for records that a lesson keeps in another shape.
+    static void writeVideos(const String& contentId, const List<VideoFile>& files);
+
 private:
-    void wake() override;
+    void wake() override { writeVideos(contentId, videoFileList); }
 
     VQ_EXPOSE(Frax_VideoFileWriter, contentId, videoFileList)
 };

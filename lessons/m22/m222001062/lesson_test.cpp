@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m222001062/freshwater.h"
+#include "lessons/m22/m222001062/hydrosphere.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m222001062 {
+namespace {
+
+/// Plays the lesson as a pupil would: by touch on the tablet, by a resting gaze in the viewer.
+class M222001062 : public testing::TestWithParam<bool> {
+protected:
+    bool viewer = GetParam();
+    bool gazes = viewer;  ///< on the tablet too, by turning it
+    Driver driver;
+
+    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+    void press(const String& name) {
+        driver.waitFor([&] { return shown(name); }, name, 90);
+        if (gazes) {
+            driver.gaze(name);
+            driver.wait(2.3f);
+        } else {
+            driver.tap(name);
+            driver.wait(0.2f);
+        }
+    }
+
+    /// Waits until the object takes a touch or a gaze: shown, with its collider on.
+    void pressWhenReady(const String& name, float timeout = 60) {
+        driver.waitFor(
+            [&] {
+                const Ref<Node> node = driver.find(name);
+                if (!node || !node->activeInHierarchy()) return false;
+                const Ref<Collider> collider = node->getInChildren<Collider>();
+                return !collider || collider->enabled();
+            },
+            name, timeout);
+        press(name);
+    }
+
+    void holdStill() {
+        if (gazes) driver.holdStill(6);
+    }
+
+    void enterStep1() {
+        driver.launch("m222001062");
+        driver.untilScene("m222001062_Intro", 30);
+        driver.until("Btn_Start");
+        driver.tap("Btn_Start");
+        driver.untilScene("m222001062_Index", 30);
+        driver.until(viewer ? "Btn_VR" : "Btn_Tablet");
+        driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
+        driver.untilScene(viewer ? "m222001062_Earth VR" : "m222001062_Earth", 30);
+        driver.wait(0.5f);
+        EXPECT_EQ(Stereo::isActive(), viewer);
+    }
+
+    void enterStep2(const String& activity) {
+        enterStep1();
+        driver.waitFor([&] { return driver.get<CanvasGroup>("SelectGroup")->interactable; }, "the activities", 40);
+        holdStill();
+        press(activity);
+        driver.untilScene(viewer ? "m222001062_Fresh Water VR" : "m222001062_Fresh Water", 30);
+    }
+
+    void next() {
+        driver.waitFor([&] { return shown("Btn_Next"); }, "the next button", 120);
+        holdStill();
+        press("Btn_Next");
+    }
+
+    void playDistribution() {
+        holdStill();
+        pressWhenReady("WaterTouch");
+        driver.waitFor([&] { return shown("ArcticOcean"); }, "the fifth ocean", 30);
+        for (const char* ocean : {"PacificOcean", "AtlanticOcean", "IndianOcean", "SouthernOcean"}) {
+            EXPECT_TRUE(shown(ocean)) << ocean;
+        }
+        const auto distribution = driver.get<m222001062_Step2DistributionOfHydrosphere>("Distribution");
+        driver.waitFor(
+            [&] {
+                return bool(distribution->createdSeaFreshwaterPieChart) &&
+                       bool(distribution->createdSeaFreshwaterPieChart->get<EventTrigger>());
+            },
+            "the first chart taking a touch", 60);
+        EXPECT_FALSE(shown("WorldMap"));
+        holdStill();
+        press(distribution->createdSeaFreshwaterPieChart->name());
+        driver.waitFor([&] { return bool(distribution->createdFreshwaterPieChart); }, "the second chart", 10);
+        EXPECT_FALSE(distribution->createdSeaFreshwaterPieChart->get<EventTrigger>()) << "it answers one touch";
+    }
+
+    void playCirculation() {
+        const auto circulation = driver.get<m222001062_Step2CirculationOfHydrosphere>("Circulation");
+        holdStill();
+        pressWhenReady("CloudTouch", 60);
+        EXPECT_FALSE(shown("CloudTouch"));
+        driver.waitFor([&] { return shown("Drop_0"); }, "the rain running down the rivers", 15);
+        EXPECT_GT(circulation->createCloudGroup->getInChildren<Particles>()->maxCount, 0) << "it rains";
+        driver.waitFor([&] { return shown("Sun"); }, "the sun lifting the vapour", 30);
+        driver.wait(3.5f);
+        EXPECT_EQ(driver.get<Particles>("SeaVapour")->maxCount, 1000);
+        EXPECT_FALSE(shown("Btn_Next")) << "the first cycle has not ended";
+    }
+
+    /// Builds the three kinds, enters each footprint view and presses its uses; returns to the step view each time.
+    void playUseOfFreshwater() {
+        holdStill();
+        for (const auto& [area, option] : {std::pair{"Area_0", "Option_0_1"}, std::pair{"Area_1", "Option_1_2"},
+                                           std::pair{"Area_2", "Option_2_3"}}) {
+            pressWhenReady(area);
+            driver.wait(0.6f);
+            if (String(area) == "Area_1") {
+                EXPECT_FALSE(driver.isVisible("Option_1_1")) << "a kind that stands already is not offered";
+                EXPECT_TRUE(shown("Option_1_3"));
+            }
+            press(option);
+            driver.wait(0.3f);
+        }
+        const auto phase = driver.get<m222001062_Step2UseFreshwater>("UseFreshwater");
+        using Kinds = List<USE_FRESHWATER_BUILD_TYPE>;
+        EXPECT_EQ(phase->builtTypeList, (Kinds{USE_FRESHWATER_BUILD_TYPE::Factory, USE_FRESHWATER_BUILD_TYPE::House,
+                                               USE_FRESHWATER_BUILD_TYPE::PaddyField}));
+
+        const auto visit = [&](const String& building, const String& panel, std::initializer_list<const char*> uses) {
+            SCOPED_TRACE(building);
+            const String clone = building + "(Clone)";
+            driver.waitFor(
+                [&] {
+                    const Ref<EventTrigger> trigger = driver.find(clone)->get<EventTrigger>();
+                    return trigger && trigger->enabled();
+                },
+                "the buildings taking a touch", 60);
+            holdStill();
+            pressWhenReady(clone, 60);
+            driver.waitFor([&] { return shown(panel) && driver.get<Image>("EyeCurtain")->color.a == 0; }, panel, 10);
+            for (const char* use : uses) {
+                holdStill();
+                press(formatText("{0}/Use_{1}", panel, use));
+                driver.waitFor(
+                    [&] {
+                        return driver.get<CanvasGroup>("FootprintPanels")->blocksRaycasts && shown("FootprintExplain");
+                    },
+                    "the amount", 30);
+            }
+            holdStill();
+            press(panel + "/Btn_Back");
+            driver.waitFor([&] { return shown("StepGrid"); }, "the step view", 10);
+        };
+        visit("FactoryBuilding", "FactoryPanel", {"jeans", "paper", "pizza"});
+        EXPECT_FALSE(shown("Summary")) << "two views are still to be seen";
+        visit("HouseBuilding", "HousePanel", {"drink", "take_shower", "drink"});
+        visit("PaddyBuilding", "PaddyPanel", {"cultivate_rice", "cultivate_fruit"});
+    }
+};
+
+TEST_P(M222001062, PlaysTheThreeActivitiesAddsTheLitresAndLeaves) {
+    enterStep2("Btn_Distribution");
+    playDistribution();
+    next();
+    playCirculation();
+    next();
+    playUseOfFreshwater();
+
+    driver.waitFor([&] { return shown("Summary"); }, "the summary", 10);
+    // 7,600 + 10 + 1,216 + 0.2 twice + 60 + 2,500 + 70
+    EXPECT_EQ(driver.text("SummaryTotal"), "총 사용량 - 약 11,456.4L");
+    EXPECT_EQ(driver.find("SummaryGrid")->children().size(), 7);
+    EXPECT_FALSE(shown("SummaryZero"));
+    driver.waitFor([&] { return shown("Btn_Confirm"); }, "the confirm button", 30);
+    holdStill();
+    press("Btn_Confirm");
+    driver.waitFor([&] { return shown("DearCaption1"); }, "the first caption", 15);
+    driver.waitFor([&] { return shown("EndPopup") && driver.get<CanvasGroup>("EndPopup")->interactable; },
+                   "the end popup", 60);
+    EXPECT_FALSE(shown("ActivityBar"));
+
+    // Again from the index, which fades in anew after step 2, and out from step 1.
+    holdStill();
+    press("Btn_Replay");
+    driver.untilScene("m222001062_Index", 30);
+    EXPECT_GT(driver.get<Image>("Cover")->color.a, 0.5f);
+    driver.wait(0.1f);
+    EXPECT_FALSE(Stereo::isActive()) << "the index is on the screen, not in the viewer";
+    driver.until(viewer ? "Btn_VR" : "Btn_Tablet");
+    driver.tap(viewer ? "Btn_VR" : "Btn_Tablet");
+    driver.untilScene(viewer ? "m222001062_Earth VR" : "m222001062_Earth", 30);
+    driver.wait(1);
+    holdStill();
+    press("Btn_Quit");
+    driver.untilScene("Main", 30);
+    driver.wait(0.1f);
+    EXPECT_FALSE(Stereo::isActive());
+    EXPECT_FALSE(Package::find("m222001062"));
+}
+
+TEST_P(M222001062, ChoosesAnActivityFromTheBarAndLeavesFromIt) {
+    enterStep2("Btn_Circulation");
+    const auto circulation = driver.get<m222001062_Step2CirculationOfHydrosphere>("Circulation");
+    driver.waitFor([&] { return shown("CloudTouch"); }, "the cloud", 60);
+    EXPECT_EQ(driver.get<m222001062_Step2>("Step")->phaseIndex, 1);
+
+    // The bar restarts the distribution: the circulation resets at once.
+    holdStill();
+    press("Btn_Phase_0");
+    EXPECT_FALSE(circulation->createCloudGroup);
+    EXPECT_FALSE(shown("CloudTouch"));
+    // The tablet turned towards the water and the chart chooses them as the head does in the viewer.
+    gazes = true;
+    playDistribution();
+    driver.waitFor([&] { return shown("Btn_Next"); }, "the next button", 60);
+
+    holdStill();
+    press("Btn_Exit");
+    driver.untilScene("Main", 30);
+}
+
+// A video that cannot be opened is given up, with its limit counted from the preparation: the amounts, the summary
+// and the end still come.
+TEST_P(M222001062, GoesOnWithoutTheVideosThatCannotBeOpened) {
+    enterStep2("Btn_UseFreshwater");
+    for (const char* video : {"jeans.mp4", "paddy_field.mp4", "water_dear.mp4"}) {
+        Files::remove(Storage::path(String("MediaData/m222001062/") + video));
+    }
+    playUseOfFreshwater();
+    driver.waitFor([&] { return shown("Btn_Confirm"); }, "the summary's confirm button", 40);
+    EXPECT_EQ(driver.text("SummaryTotal"), "총 사용량 - 약 11,456.4L");
+    holdStill();
+    press("Btn_Confirm");
+    driver.waitFor([&] { return shown("EndPopup"); }, "the end popup", 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(, M222001062, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& mode) { return mode.param ? "Viewer" : "Tablet"; });
+
+TEST(M222001062Litres, AreGroupedByThreeWithAtMostFourDecimals) {
+    const std::pair<double, const char*> cases[] = {
+        {12345.5, "12,345.5"}, {0.5, "0.5"}, {12.34567, "12.3457"}, {7, "7"}, {0, "0"}, {1234567.25, "1,234,567.25"}};
+    for (const auto& [litres, shown] : cases) EXPECT_EQ(formatLitres(litres), shown) << litres;
+}
+
+}  // namespace
+}  // namespace vq::app::m222001062
