@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -78,7 +79,8 @@ String& chosenStreamingDirectory() {
     return directory;
 }
 
-/// The files of `Files::writeLater`, written one after another by a thread that lives as long as the process.
+/// The files of `Files::writeLater`, written by a few threads that live as long as the process. Writes of one path
+/// keep their order.
 struct LaterWrites {
     struct Job {
         String path;
@@ -89,7 +91,8 @@ struct LaterWrites {
     std::condition_variable changed;
     std::deque<Job> queue;
     std::vector<String> pending;  ///< queued or being written
-    bool hasWriter = false;
+    std::vector<String> writing;
+    unsigned writers = 0;
 
     LaterWrites() {
         // A child process has no writer, and the parent's files are not its own.
@@ -97,7 +100,8 @@ struct LaterWrites {
                        [] {
                            state().queue.clear();
                            state().pending.clear();
-                           state().hasWriter = false;
+                           state().writing.clear();
+                           state().writers = 0;
                            state().mutex.unlock();
                        });
         std::atexit([] { state().awaitAll(); });
@@ -135,16 +139,27 @@ struct LaterWrites {
         const std::lock_guard lock(mutex);
         pending.push_back(path);
         queue.push_back({path, std::move(produce)});
-        if (!std::exchange(hasWriter, true)) std::thread([this] { write(); }).detach();
+        const unsigned mostWriters = std::clamp(std::thread::hardware_concurrency() / 4, 1u, 2u);
+        if (writers < std::min<size_t>(mostWriters, queue.size() + writing.size())) {
+            ++writers;
+            std::thread([this] { write(); }).detach();
+        }
         changed.notify_all();
     }
 
     void write() {
         std::unique_lock lock(mutex);
         for (;;) {
-            changed.wait(lock, [&] { return !queue.empty(); });
-            Job job = std::move(queue.front());
-            queue.pop_front();
+            // The first job whose path no other thread is writing; an earlier one of the same path would come first.
+            auto next = queue.end();
+            changed.wait(lock, [&] {
+                next = std::ranges::find_if(
+                    queue, [&](const Job& job) { return std::ranges::find(writing, job.path) == writing.end(); });
+                return next != queue.end();
+            });
+            Job job = std::move(*next);
+            queue.erase(next);
+            writing.push_back(job.path);
             lock.unlock();
             try {
                 const std::string bytes = job.produce();
@@ -154,6 +169,7 @@ struct LaterWrites {
             }
             lock.lock();
             pending.erase(std::ranges::find(pending, job.path));
+            writing.erase(std::ranges::find(writing, job.path));
             changed.notify_all();
         }
     }
