@@ -41,12 +41,8 @@ void ScreenCaptureButton::writePicture() {
     const String stem = Gallery::localPath("/mnt/sdcard/DCIM/Screenshots/" + name);
     String path = stem + ".png";
     for (int copy = 1; Files::exists(path); ++copy) path = formatText("{0}_{1}.png", stem, copy);
-    try {
-        Files::writeText(path, Display::screenshot().encodePng());
-        Gallery::scan(path);
-    } catch (const Fault& failure) {
-        logError(failure.what());
-    }
+    Files::writeLater(path, [picture = Display::screenshot()] { return picture.encodePng(); });
+    Gallery::scan(path);
 }
 
 void TakeScreenshot::wake() {

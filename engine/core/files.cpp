@@ -1,15 +1,22 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/file_probe.h"
+#include "engine/core/log.h"
 
 namespace vq {
 namespace {
@@ -72,6 +79,105 @@ String& chosenStreamingDirectory() {
     return directory;
 }
 
+/// The files of `Files::writeLater`, written by a few threads that live as long as the process. Writes of one path
+/// keep their order.
+struct LaterWrites {
+    struct Job {
+        String path;
+        std::function<std::string()> produce;
+    };
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Job> queue;
+    std::vector<String> pending;  ///< queued or being written
+    std::vector<String> writing;
+    unsigned writers = 0;
+
+    LaterWrites() {
+        // A child process has no writer, and the parent's files are not its own.
+        pthread_atfork([] { state().mutex.lock(); }, [] { state().mutex.unlock(); },
+                       [] {
+                           state().queue.clear();
+                           state().pending.clear();
+                           state().writing.clear();
+                           state().writers = 0;
+                           state().mutex.unlock();
+                       });
+        std::atexit([] { state().awaitAll(); });
+    }
+
+    /// Never destroyed, so that the writer may outlive static destructors.
+    static LaterWrites& state() {
+        static auto* writes = new LaterWrites;
+        return *writes;
+    }
+
+    static bool touches(const String& pendingPath, const String& path) {
+        return pendingPath == path || (pendingPath.starts_with(path) && pendingPath.size() > path.size() &&
+                                       (path.ends_with('/') || pendingPath[path.size()] == '/'));
+    }
+
+    bool isPending(const String& path) {
+        const std::lock_guard lock(mutex);
+        return std::ranges::find(pending, path) != pending.end();
+    }
+
+    /// Until no pending file is `path` or lies below it.
+    void await(const String& path) {
+        std::unique_lock lock(mutex);
+        changed.wait(
+            lock, [&] { return std::ranges::none_of(pending, [&](const String& at) { return touches(at, path); }); });
+    }
+
+    void awaitAll() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return pending.empty(); });
+    }
+
+    void add(const String& path, std::function<std::string()> produce) {
+        const std::lock_guard lock(mutex);
+        pending.push_back(path);
+        queue.push_back({path, std::move(produce)});
+        const unsigned mostWriters = std::clamp(std::thread::hardware_concurrency() / 4, 1u, 2u);
+        if (writers < std::min<size_t>(mostWriters, queue.size() + writing.size())) {
+            ++writers;
+            std::thread([this] { write(); }).detach();
+        }
+        changed.notify_all();
+    }
+
+    void write() {
+        std::unique_lock lock(mutex);
+        for (;;) {
+            // The first job whose path no other thread is writing; an earlier one of the same path would come first.
+            auto next = queue.end();
+            changed.wait(lock, [&] {
+                next = std::ranges::find_if(
+                    queue, [&](const Job& job) { return std::ranges::find(writing, job.path) == writing.end(); });
+                return next != queue.end();
+            });
+            Job job = std::move(*next);
+            queue.erase(next);
+            writing.push_back(job.path);
+            lock.unlock();
+            try {
+                const std::string bytes = job.produce();
+                writeWhole(job.path, bytes.data(), bytes.size());
+            } catch (const std::exception& failure) {
+                logError("{0}", failure.what());
+            }
+            lock.lock();
+            pending.erase(std::ranges::find(pending, job.path));
+            writing.erase(std::ranges::find(writing, job.path));
+            changed.notify_all();
+        }
+    }
+};
+
+/// The calls that read or change a file wait for its pending write.
+void awaitWrites(const String& path) { LaterWrites::state().await(path); }
+
 }  // namespace
 
 AtomicFile::AtomicFile(String path) : path_(std::move(path)) {
@@ -113,7 +219,7 @@ void AtomicFile::commit() {
 
 bool Files::exists(const String& path) {
     std::error_code ignored;
-    return fs::is_regular_file(path, ignored);
+    return fs::is_regular_file(path, ignored) || LaterWrites::state().isPending(path);
 }
 
 bool Files::directoryExists(const String& path) {
@@ -122,12 +228,14 @@ bool Files::directoryExists(const String& path) {
 }
 
 int64_t Files::size(const String& path) {
+    awaitWrites(path);
     std::error_code error;
     const uintmax_t bytes = fs::file_size(path, error);
     return error ? -1 : static_cast<int64_t>(bytes);
 }
 
 List<String> Files::namesIn(const String& directory) {
+    awaitWrites(directory);
     List<String> names;
     std::error_code error;
     for (fs::directory_iterator entry(directory, error), end; !error && entry != end; entry.increment(error)) {
@@ -138,6 +246,7 @@ List<String> Files::namesIn(const String& directory) {
 }
 
 String Files::readText(const String& path) {
+    awaitWrites(path);
     String text;
     readPieces(path,
                [&](const uint8_t* piece, size_t size) { text.append(reinterpret_cast<const char*>(piece), size); });
@@ -145,6 +254,7 @@ String Files::readText(const String& path) {
 }
 
 Bytes Files::readBytes(const String& path) {
+    awaitWrites(path);
     Bytes bytes;
     bytes.reserve(std::max<int64_t>(size(path), 0));
     readPieces(path, [&](const uint8_t* piece, size_t size) { bytes.insert(bytes.end(), piece, piece + size); });
@@ -159,16 +269,33 @@ std::optional<String> Files::tryReadText(const String& path) {
     }
 }
 
-void Files::writeText(const String& path, StringView text) { writeWhole(path, text.data(), text.size()); }
-void Files::writeBytes(const String& path, const Bytes& bytes) { writeWhole(path, bytes.data(), bytes.size()); }
+void Files::writeText(const String& path, StringView text) {
+    awaitWrites(path);
+    writeWhole(path, text.data(), text.size());
+}
+
+void Files::writeBytes(const String& path, const Bytes& bytes) {
+    awaitWrites(path);
+    writeWhole(path, bytes.data(), bytes.size());
+}
+
+void Files::writeLater(const String& path, std::function<std::string()> produce) {
+    LaterWrites::state().add(path, std::move(produce));
+}
+
+void Files::finishWrites() { LaterWrites::state().awaitAll(); }
 
 void Files::copy(const String& from, const String& to) {
+    awaitWrites(from);
+    awaitWrites(to);
     AtomicFile file(to);
     readPieces(from, [&](const uint8_t* piece, size_t size) { file.write(piece, size); });
     file.commit();
 }
 
 void Files::move(const String& from, const String& to) {
+    awaitWrites(from);
+    awaitWrites(to);
     makeDirectory(Paths::directoryOf(to));
     announce("move", from);
     if (::rename(from.c_str(), to.c_str()) == 0) return syncDirectoryOf(to);
@@ -185,6 +312,7 @@ void Files::makeDirectory(const String& path) {
 }
 
 void Files::remove(const String& path) {
+    awaitWrites(path);
     announce("remove", path);
     std::error_code error;
     fs::remove_all(path, error);

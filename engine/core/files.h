@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/core/list.h"
@@ -45,6 +46,12 @@ struct Files {
     /// Through an AtomicFile.
     static void writeText(const String& path, StringView text);
     static void writeBytes(const String& path, const Bytes& bytes);
+    /// The same for bytes that take a while to make, such as an encoded picture: `produce` runs on a thread of its
+    /// own while the frames go on. Until the file is written `exists` finds it, and every other call that touches it or
+    /// a directory above it waits for it. A failure is logged.
+    static void writeLater(const String& path, std::function<std::string()> produce);
+    /// Waits until every `writeLater` has written its file.
+    static void finishWrites();
     static void copy(const String& from, const String& to);
     /// Replaces `to`.
     static void move(const String& from, const String& to);

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/core/core.h"
 
 namespace vq {
@@ -47,6 +50,32 @@ TEST(Files, AWriteReplacesWhollyAndLeavesNoLitter) {
     EXPECT_THROW(Files::writeText(path + "/below", ""), Fault);
     EXPECT_THROW(Files::readText(folder), Fault);
     for (const char* name : {"", "..", "../x", "a\\b"}) EXPECT_FALSE(Paths::isPlainName(name)) << name;
+}
+
+TEST(Files, ALaterWriteCountsAsWrittenAndIsAwaitedByReaders) {
+    const String folder = Storage::path("later"), path = folder + "/picture", blocked = folder + "/file/below";
+    Files::writeText(folder + "/file", "");
+    Log::record();
+    std::atomic<bool> isReleased = false;
+    Files::writeLater(path, [&] {
+        while (!isReleased) std::this_thread::yield();
+        return std::string("slow");
+    });
+    Files::writeLater(blocked, [] { return std::string("lost"); });
+    EXPECT_TRUE(Files::exists(path));
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        isReleased = true;
+    });
+    EXPECT_EQ(Files::namesIn(folder), (List<String>{"file", "picture"}));
+    EXPECT_EQ(Files::readText(path), "slow");
+    release.join();
+    Files::finishWrites();
+    EXPECT_FALSE(Files::exists(blocked));
+    EXPECT_EQ(Log::count(folder + "/file"), 1);
+    Files::writeLater(path, [] { return std::string("again"); });
+    Files::writeText(path, "last");  // in the order of the calls
+    EXPECT_EQ(Files::readText(path), "last");
 }
 
 TEST(Preferences, AreSavedAtTheFramesEndWithTheirKinds) {

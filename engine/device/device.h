@@ -8,6 +8,8 @@
 
 namespace vq {
 
+class Bitmap;
+
 enum class Platform { Android, Ios, Windows, Mac, Linux };
 
 /// The handheld that the application takes itself to run on. Tests change it before they launch a lesson.
@@ -97,15 +99,14 @@ struct Gallery {
     /// Stores an encoded picture and returns its path, or an empty text on failure. "{0}" in `fileName` becomes the
     /// first number from 1 that is still free. No file is ever replaced.
     static String save(std::string_view bytes, const String& album, const String& fileName);
-    /// The same for a `Bitmap`, or a handle to a `Texture`. The name's extension chooses between JPEG and PNG.
+    /// The same for a `Bitmap`, which is encoded and written off the frame loop (see `Files::writeLater`). The name's
+    /// extension chooses between JPEG and PNG.
+    static String save(const Bitmap& picture, const String& album, const String& fileName);
+    /// The same for a handle to a `Texture`.
     template <class Picture>
-        requires(!std::is_convertible_v<Picture, std::string_view>)
+        requires requires(const Picture& picture) { picture->pixels(); }
     static String save(const Picture& picture, const String& album, const String& fileName) {
-        if constexpr (requires { picture->pixels(); }) {
-            return save(picture->pixels(), album, fileName);
-        } else {
-            return save(isJpegName(fileName) ? picture.encodeJpeg(95) : picture.encodePng(), album, fileName);
-        }
+        return save(picture->pixels(), album, fileName);
     }
 
     static String folder();

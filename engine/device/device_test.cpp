@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/files.h"
+#include "engine/render/bitmap.h"
 #include "engine/scene/world.h"
 
 namespace vq {
@@ -84,6 +85,11 @@ TEST(Gallery, NumbersPicturesStaysInItsFolderAndNeedsThePermission) {
     EXPECT_EQ(Gallery::save("two", "Shots", "a_{0}.png"), album + "a_2.png");
     EXPECT_EQ(Gallery::save("three", "Shots", "a_1.png"), album + "a_1_1.png");
     EXPECT_EQ(Files::readText(album + "a_1.png"), "one");
+    // A picture is encoded off the frame loop; the next one still finds its name taken.
+    const Bitmap picture(3, 2);
+    EXPECT_EQ(Gallery::save(picture, "Shots", "a_{0}.png"), album + "a_3.png");
+    EXPECT_EQ(Gallery::save(picture, "Shots", "a_{0}.png"), album + "a_4.png");
+    EXPECT_EQ(Bitmap::decode(Files::readText(album + "a_4.png")).width(), 3);
     EXPECT_EQ(Gallery::save("four", "..", "../b"), Gallery::folder() + "/_/.._b.png");
     EXPECT_EQ(Gallery::localPath("mnt/sdcard/DCIM/Shots/c.png"), album + "c.png");
 

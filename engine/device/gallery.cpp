@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/device/desktop.h"
 #include "engine/device/device.h"
+#include "engine/render/bitmap.h"
 
 namespace vq {
 namespace {
@@ -22,28 +23,39 @@ std::string plainName(std::string name) {
     return name == ".." ? "_" : name;
 }
 
-fs::path freePath(const fs::path& folder, std::string name) {
+/// A name that no file has, nor one being written.
+bool isTaken(const fs::path& path) {
     std::error_code error;
+    return fs::exists(path, error) || Files::exists(path.string());
+}
+
+fs::path freePath(const fs::path& folder, std::string name) {
     if (name.find(counterMark) == std::string::npos) {
-        if (!fs::exists(folder / name, error)) return folder / name;
+        if (!isTaken(folder / name)) return folder / name;
         name = fs::path(name).stem().string() + "_{0}" + fs::path(name).extension().string();
     }
     for (int number = 1;; ++number) {
         std::string numbered = name;
         numbered.replace(name.find(counterMark), counterMark.size(), std::to_string(number));
-        if (!fs::exists(folder / numbered, error)) return folder / numbered;
+        if (!isTaken(folder / numbered)) return folder / numbered;
     }
+}
+
+/// Empty without the permission.
+fs::path pathFor(const String& album, const String& fileName, bool isJpeg) {
+    if (Permissions::request(Permissions::writeStorage) != PermissionState::Granted) return {};
+    const fs::path albumFolder = fs::path(Gallery::folder()) / plainName(album);
+    std::string name = plainName(fileName);
+    if (!isJpeg && !toLower(fileName).ends_with(".png")) name += ".png";
+    return freePath(albumFolder, name);
 }
 
 }  // namespace
 
 String Gallery::save(std::string_view bytes, const String& album, const String& fileName) {
-    if (Permissions::request(Permissions::writeStorage) != PermissionState::Granted) return {};
-    const fs::path albumFolder = fs::path(folder()) / plainName(album);
-    std::string name = plainName(fileName);
-    if (!isJpegName(fileName) && !toLower(fileName).ends_with(".png")) name += ".png";
-    const fs::path path = freePath(albumFolder, name);
-
+    const fs::path path = pathFor(album, fileName, isJpegName(fileName));
+    if (path.empty()) return {};
+    const fs::path albumFolder = path.parent_path();
     std::error_code error;
     fs::create_directories(albumFolder, error);
     std::ofstream file(path, std::ios::binary);
@@ -54,6 +66,22 @@ String Gallery::save(std::string_view bytes, const String& album, const String& 
         logError("Cannot save the picture {}", path.string());
         return {};
     }
+    scan(path.string());
+    return path.string();
+}
+
+String Gallery::save(const Bitmap& picture, const String& album, const String& fileName) {
+    const bool isJpeg = isJpegName(fileName);
+    const fs::path path = pathFor(album, fileName, isJpeg);
+    if (path.empty()) return {};
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    if (!fs::is_directory(path.parent_path(), error)) {
+        logError("Cannot save the picture {}", path.string());
+        return {};
+    }
+    Files::writeLater(path.string(),
+                      [picture, isJpeg] { return isJpeg ? picture.encodeJpeg(95) : picture.encodePng(); });
     scan(path.string());
     return path.string();
 }

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/core/application.h"
+#include "engine/core/files.h"
 #include "engine/core/frame_hook.h"
 #include "engine/core/input.h"
 #include "engine/core/time.h"
@@ -89,6 +90,7 @@ void World::shutDown() {
     FrameHook::runAll(Stage::SceneChange);
     releaseMemory();
     FrameHook::runAll(Stage::Shutdown);
+    Files::finishWrites();
 }
 
 Node& World::createDormant(StringView name, int scene) {

@@ -4,12 +4,14 @@
 #include "engine/core/frame_hook.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/node.h"
 #include "engine/scene/running_lesson.h"
 #include "engine/scene/search.h"
 #include "engine/xr/desk.h"
 #include "engine/xr/framing.h"
 #include "engine/xr/marker_library.h"
+#include "engine/xr/marker_stand_in.h"
 #include "engine/xr/tracking/picture.h"
 
 namespace vq {
@@ -52,7 +54,12 @@ PictureTarget::PictureTarget(MarkerDesign design, float scale) : marker_(std::mo
 
 std::string PictureTarget::markerFile(const String& name) {
     const MarkerDesign design = MarkerLibrary::find(RunningLesson::code(), name);
-    return design.file.empty() ? design.paint().encodePng() : design.file;
+    if (!design.file.empty()) return design.file;
+    for (const Shared<DataFile>& packed : Assets::folder<DataFile>(MarkerStandIn::folder)) {
+        if (packed->name() != name) continue;
+        if (const Bytes bytes = packed->bytes(); !bytes.empty()) return std::string(bytes.begin(), bytes.end());
+    }
+    return MarkerStandIn::encode(design);  // a package from before they were packed
 }
 
 void PictureTarget::keepInView(Ref<Node> content) {

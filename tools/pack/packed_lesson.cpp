@@ -2,7 +2,9 @@
 
 #include "engine/core/json.h"
 #include "engine/media/video_clip.h"
+#include "engine/scene/package_content.h"
 #include "engine/xr/marker_picture.h"
+#include "engine/xr/marker_stand_in.h"
 #include "tools/pack/compiler.h"
 
 namespace vq::pack {
@@ -46,6 +48,20 @@ List<CataloguePicture> picturesOf(const Lesson& lesson, Compiler& compiler) {
     return pictures;
 }
 
+/// The stand-ins of the markers of the lesson's own dataset, into its first package. Another dataset's marker may be
+/// described elsewhere, so it is left to be painted.
+void addStandInMarkers(const Lesson& lesson, FileMap& package) {
+    Value index = Json::parse(package[PackageContent::indexName]);
+    const String type = TypeInfo::find(typeid(DataFile))->qualifiedName();
+    for (const MarkerSource& marker : lesson.markers) {
+        if (!marker.file.empty() || marker.dataset != lesson.code) continue;
+        const String path = MarkerStandIn::assetPath(marker.name), file = "files/" + path + ".bytes";
+        package[file] = MarkerStandIn::encode({marker.name, marker.emoji, marker.caption, marker.aspect});
+        index.obtain("assets").add(Value().set("type", type).set("path", path).set("file", file));
+    }
+    package[PackageContent::indexName] = Json::write(index);
+}
+
 }  // namespace
 
 PackedLesson packLesson(Lesson& lesson, bool selfContained, const Map<String, String>& present, FileMap& files) {
@@ -55,13 +71,14 @@ PackedLesson packLesson(Lesson& lesson, bool selfContained, const Map<String, St
         packed.markers.add({marker.name, marker.dataset, marker.emoji, marker.caption, marker.aspect, marker.file});
     }
     for (const VideoSource& video : lesson.videos) compiler.otherFiles.push_back(video.file);
-    const std::vector<FileMap> contents =
+    std::vector<FileMap> contents =
         compiler.compile(lesson.packages, selfContained ? Compiler::Purpose::SelfContained : Compiler::Purpose::Lesson);
     packed.pictures = picturesOf(lesson, compiler);
     const TypeInfo& clipType = *TypeInfo::find(typeid(VideoClip));
     std::vector<Shared<Asset>> clips;
     for (const VideoSource& video : lesson.videos) clips.push_back(compiler.make(clipType, video.standIn));
     if (!lesson.scope->problems().empty()) return packed;
+    if (!contents.empty()) addStandInMarkers(lesson, contents.front());
 
     for (size_t index = 0; index < contents.size(); ++index) {
         const PackageSource& package = lesson.packages[index];

@@ -7,6 +7,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/package_content.h"
 #include "engine/xr/marker_dataset.h"
+#include "engine/xr/tracking_session.h"
 #include "tools/pack/repository_test.h"
 
 namespace vq::pack {
@@ -88,7 +89,8 @@ videos: {intro.mp4: {seconds: 2, folder: [Video, video]}, real.mp4: })");
     ASSERT_TRUE(build()) << mistakes.str();
     EXPECT_EQ(Files::readText(served("m211001001/video/intro.mp4")).substr(4, 4), "ftyp");
     EXPECT_EQ(Files::readText(served("m211001001/Video/real.mp4")), "a recording");
-    EXPECT_TRUE(Package::open(served("m211001001/m211001001"))->assetPaths().empty());
+    const Shared<Package> scaleLesson = Package::open(served("m211001001/m211001001"));
+    EXPECT_EQ(scaleLesson->assetPaths(), List<String>{"MarkerStandIns/Scale"}) << "of its own dataset only";
 
     const auto dataset = MarkerDataset::read(built("data/streaming/Calder/m211001001.xml"),
                                              built("data/streaming/Calder/m211001001.dat"));
@@ -111,6 +113,15 @@ videos: {intro.mp4: {seconds: 2, folder: [Video, video]}, real.mp4: })");
         }
     }
     EXPECT_LT(difference / float(toPrint.width() * toPrint.height() / 100), 0.05f);
+    // A launch takes the stand-in's file from the package, where it was painted as the tracker paints it.
+    const Bytes packed = scaleLesson->asset<DataFile>("MarkerStandIns/Scale")->bytes();
+    EXPECT_EQ(Bitmap::decode(std::string(packed.begin(), packed.end())).pixel(100, 200),
+              dataset->markers[0].paint().pixel(100, 200));
+    Scenes::load("m211001001");
+    World::runFrame();
+    const Bitmap launched = Bitmap::decode(PictureTarget::markerFile("Scale"));  // the dataset is not installed here
+    EXPECT_EQ(launched.width(), 2 * launched.height());
+    EXPECT_EQ(launched.pixel(100, 200), dataset->markers[0].paint().pixel(100, 200));
     EXPECT_TRUE(Files::exists(served("m211001001/markers/Cube.jpg")));
     EXPECT_EQ(Files::readText(served("m211001002/markers/Photo.png")), photo);
     Scenes::load("Start");
