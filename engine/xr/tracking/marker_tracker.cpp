@@ -12,7 +12,7 @@ namespace vq::tracking {
 namespace {
 
 constexpr int searchesPerFrame = 4;
-constexpr int featuresPerFrame = 900;
+constexpr int featuresPerFrame = 1500;
 constexpr double maxSearchSide = 1000;  // pixels; larger frames are searched at this geometric mean of their sides
 
 struct Target {
@@ -58,7 +58,7 @@ Features searchFeatures(const cv::Mat& gray, const std::vector<Quad>& taken) {
         for (cv::Point2f corner : quad) outline.emplace_back(corner * scale);
         cv::fillConvexPoly(free, outline, 0);
     }
-    Features features = Features::of(stretched, featuresPerFrame, free);
+    Features features = Features::spread(stretched, featuresPerFrame, free);
     for (cv::Point2f& point : features.points) point /= scale;
     return features;
 }

@@ -17,6 +17,9 @@ struct Features {
     cv::Mat descriptors;
 
     static Features of(const cv::Mat& gray, int count, const cv::Mat& mask = {});
+    /// The same, but with the corners taken evenly from every part of the picture and of its smaller copies, so
+    /// that a small, soft target among sharp clutter keeps its share. Cheaper than `of` for as many points.
+    static Features spread(const cv::Mat& gray, int count, const cv::Mat& mask = {});
 };
 
 /// What the tracker has learnt about one printed picture, and the two ways of placing it in a frame.
