@@ -329,8 +329,8 @@ TEST(MarkerTracker, PlacesTheStoredSoftPageWithinAPixelAndNotAnotherPage) {
 }
 
 TEST(MarkerTracker, FollowsTheSoftPageThroughTheFootageAsTheCameraPlaysIt) {
-    constexpr int rate = 10;
-    const Footage footage = paintFootage({.frames = 40, .otherFrames = 0});
+    constexpr int rate = 30;  // the path takes three seconds
+    const Footage footage = paintFootage({.frames = 90, .otherFrames = 0});
     VideoEncoder encoder(1280, 720, rate);
     for (int index = 0; index < footage.markerFrames; ++index) {
         const Picture& picture = footage.frames[index].picture;
