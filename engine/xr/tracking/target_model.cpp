@@ -16,6 +16,7 @@ constexpr int flowLevels = 2;
 const cv::Size flowWindow(13, 13);
 
 constexpr int minMatches = 8;
+constexpr int manyMatches = 40;
 constexpr double roughMiss = 4;  // pixels, for the first fit of the matches
 constexpr int minAlignedPoints = 12;
 constexpr double minAlignedShare = 0.3;  // of the points that lie inside the frame
@@ -109,32 +110,58 @@ struct NearestTwo {
     }
 };
 
-/// For each of a few descriptors, the two rows of `known` closest to it. Several times faster than the general
-/// matcher, which pays for the tilted views; a few at once share the reading of `known`.
-template <int count>
-#ifdef __x86_64__
-[[gnu::target("popcnt")]]
+// The distances are counted over many rows at once, which the compiler turns into vector instructions where the
+// processor has them.
+#if defined(__x86_64__) && defined(__linux__)
+#define VQ_VECTOR_CLONES [[gnu::target_clones("avx512vpopcntdq", "avx2", "popcnt", "default")]]
+#else
+#define VQ_VECTOR_CLONES
 #endif
-void nearestTwo(const cv::Mat& descriptors, int first, const cv::Mat& known, NearestTwo* found) {
-    std::uint64_t wanted[count][4], candidate[4];
-    for (int i = 0; i < count; ++i) std::memcpy(wanted[i], descriptors.ptr(first + i), sizeof wanted[i]);
-    for (int row = 0; row < known.rows; ++row) {
-        std::memcpy(candidate, known.data + row * sizeof candidate, sizeof candidate);
-        for (int i = 0; i < count; ++i) {
-            int distance = 0;
-            for (int word = 0; word < 4; ++word) distance += std::popcount(wanted[i][word] ^ candidate[word]);
-            found[i].offer(row, distance);
-        }
+
+constexpr int rowsAtOnce = 256;
+
+/// The Hamming distances of one descriptor to `count` rows of known descriptors, stored word by word.
+VQ_VECTOR_CLONES
+void distances(const std::uint64_t* wanted, const std::uint64_t* const words[4], int first, int count,
+               std::uint16_t* out) {
+    const std::uint64_t w0 = wanted[0], w1 = wanted[1], w2 = wanted[2], w3 = wanted[3];
+    const std::uint64_t *k0 = words[0] + first, *k1 = words[1] + first, *k2 = words[2] + first, *k3 = words[3] + first;
+    for (int row = 0; row < count; ++row) {
+        out[row] = std::uint16_t(std::popcount(w0 ^ k0[row]) + std::popcount(w1 ^ k1[row]) +
+                                 std::popcount(w2 ^ k2[row]) + std::popcount(w3 ^ k3[row]));
     }
 }
 
-/// The two rows of `known` closest to each row of `descriptors`.
-std::vector<NearestTwo> nearestTwoOfEach(const cv::Mat& descriptors, const cv::Mat& known) {
-    constexpr int block = 4;
+/// Whether any of `count` distances is below `limit`.
+VQ_VECTOR_CLONES
+bool anyBelow(const std::uint16_t* values, int count, int limit) {
+    bool any = false;
+    for (int i = 0; i < count; ++i) any |= values[i] < limit;
+    return any;
+}
+
+/// The two rows of `known` closest to each row of `descriptors`. Several times faster than the general matcher,
+/// which pays for the tilted views.
+std::vector<NearestTwo> nearestTwoOfEach(const cv::Mat& descriptors, const KnownDescriptors& known) {
+    constexpr int span = 16;
     std::vector<NearestTwo> found(descriptors.rows);
-    int row = 0;
-    for (; row + block <= descriptors.rows; row += block) nearestTwo<block>(descriptors, row, known, &found[row]);
-    for (; row < descriptors.rows; ++row) nearestTwo<1>(descriptors, row, known, &found[row]);
+    const std::uint64_t* words[4];
+    for (int word = 0; word < 4; ++word) words[word] = known.words.data() + std::size_t(word) * known.rows;
+    std::uint16_t distance[rowsAtOnce];
+    for (int row = 0; row < descriptors.rows; ++row) {
+        std::uint64_t wanted[4];
+        std::memcpy(wanted, descriptors.ptr(row), sizeof wanted);
+        NearestTwo& nearest = found[row];
+        for (int first = 0; first < known.rows; first += rowsAtOnce) {
+            const int count = std::min(rowsAtOnce, known.rows - first);
+            distances(wanted, words, first, count, distance);
+            for (int at = 0; at < count; at += span) {
+                const int length = std::min(span, count - at);
+                if (!anyBelow(distance + at, length, nearest.second.distance)) continue;
+                for (int i = at; i < at + length; ++i) nearest.offer(first + i, distance[i]);
+            }
+        }
+    }
     return found;
 }
 
@@ -169,7 +196,7 @@ Features Features::of(const cv::Mat& gray, int count, const cv::Mat& mask) {
 
 Features Features::spread(const cv::Mat& gray, int count, const cv::Mat& mask) {
     constexpr int border = 16, levels = 5, cellSide = 32, perCell = 3;
-    constexpr int threshold = 10;
+    constexpr int threshold = 20;  // of the frame stretched to full contrast; lower, grain takes the cells
     constexpr float factor = 1.3f, patch = 31;
     Features features;
     std::vector<cv::Mat> pyramid{gray};
@@ -207,12 +234,16 @@ Features Features::spread(const cv::Mat& gray, int count, const cv::Mat& mask) {
             for (int rank = 0; rank < perCell && cell[rank] >= 0; ++rank) {
                 cv::KeyPoint point = found[cell[rank]];
                 point.octave = index;
+                point.class_id = rank;
                 kept.push_back(point);
             }
         }
     }
+    // The best of every cell go first, so that a cut keeps the corners spread.
     if (int(kept.size()) > count) {
-        std::ranges::nth_element(kept, kept.begin() + count, std::greater{}, &cv::KeyPoint::response);
+        std::ranges::nth_element(kept, kept.begin() + count, [](const cv::KeyPoint& a, const cv::KeyPoint& b) {
+            return a.class_id != b.class_id ? a.class_id < b.class_id : a.response > b.response;
+        });
         kept.resize(count);
     }
     if (kept.empty()) return features;
@@ -243,6 +274,14 @@ TargetModel::TargetModel(const cv::Mat& gray) : size_(gray.size()) {
         }
     }
     for (double side : levelSides) learnLevel(gray, side);
+
+    known_.rows = features_.descriptors.rows;
+    known_.words.resize(std::size_t(known_.rows) * 4);
+    for (int row = 0; row < known_.rows; ++row) {
+        std::uint64_t words[4];
+        std::memcpy(words, features_.descriptors.ptr(row), sizeof words);
+        for (int word = 0; word < 4; ++word) known_.words[std::size_t(word) * known_.rows + row] = words[word];
+    }
 }
 
 /// Adds the features of the picture as seen from aside: squeezed by `tilt` along `direction`, in degrees.
@@ -305,7 +344,7 @@ std::optional<Homography> TargetModel::detect(const cv::Mat& frame, const Featur
         cv::Point2f onTarget, inFrame;
     };
     std::vector<Match> matches;
-    const std::vector<NearestTwo> nearest = nearestTwoOfEach(features.descriptors, features_.descriptors);
+    const std::vector<NearestTwo> nearest = nearestTwoOfEach(features.descriptors, known_);
     for (int row = 0; row < features.descriptors.rows; ++row) {
         const auto [best, second] = nearest[row];
         if (best.distance > maxDistance || second.index < 0) continue;
@@ -329,6 +368,10 @@ std::optional<Homography> TargetModel::detect(const cv::Mat& frame, const Featur
         Homography guess = Homography::eye();
         for (int row = 0; row < rough.rows; ++row) {
             for (int column = 0; column < 3; ++column) guess(row, column) = rough.at<double>(row, column);
+        }
+        // A fit of many matches is near enough for the fine alignment alone.
+        if (cv::countNonZero(inliers) >= manyMatches) {
+            if (const auto placement = align(frame, guess, {640, 0, 300})) return placement;
         }
         const auto near = align(frame, guess, {226, flowLevels, 80});
         return near ? align(frame, *near, {640, 0, 300}) : near;
