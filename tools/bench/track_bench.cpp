@@ -32,8 +32,9 @@ void timeTracking(const List<String>& paths) {
     constexpr int rounds = 20;
     const tracking::Picture target = readPicture(paths[0]), frame = readPicture(paths[1]);
     tracking::MarkerTracker tracker;
-    tracker.add(1, target);
+    const double preparing = cpuMilliseconds([&] { tracker.add(1, target); });
     tracking::PlainOrb plain(target);
+    const std::optional<std::array<tracking::Point, 4>> siftFound = tracking::PlainSift(target).detect(frame);
 
     std::vector<tracking::Sighting> found;
     std::optional<std::array<tracking::Point, 4>> plainFound;
@@ -60,6 +61,12 @@ void timeTracking(const List<String>& paths) {
     } else {
         std::puts("plain not found");
     }
+    if (siftFound) {
+        printCorners("sift ", *siftFound);
+    } else {
+        std::puts("sift not found");
+    }
+    std::printf("preparing the target (%d x %d): %.1f ms\n", target.width, target.height, preparing);
     if (!found.empty()) {
         std::printf("following: %.4f ms, %.2f of a plain detection\n", following, following / reference);
     }

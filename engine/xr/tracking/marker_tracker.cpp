@@ -12,12 +12,13 @@ namespace vq::tracking {
 namespace {
 
 constexpr int searchesPerFrame = 4;
-constexpr int featuresPerFrame = 900;
+constexpr int featuresPerFrame = 1500;
 constexpr double maxSearchSide = 1000;  // pixels; larger frames are searched at this geometric mean of their sides
 
 struct Target {
     TargetModel model;
     std::optional<Homography> placement = {};
+    std::optional<Homography> previous = {};  // the frame before, while followed
     Quad smoothed = {};
     long lastSearch = 0;
 };
@@ -58,7 +59,7 @@ Features searchFeatures(const cv::Mat& gray, const std::vector<Quad>& taken) {
         for (cv::Point2f corner : quad) outline.emplace_back(corner * scale);
         cv::fillConvexPoly(free, outline, 0);
     }
-    Features features = Features::of(stretched, featuresPerFrame, free);
+    Features features = Features::spread(stretched, featuresPerFrame, free);
     for (cv::Point2f& point : features.points) point /= scale;
     return features;
 }
@@ -97,8 +98,18 @@ struct MarkerTracker::State {
         std::vector<Quad> taken;
         for (auto& [id, target] : targets) {
             if (taken.size() >= limit || std::ranges::count(wanted, id) == 0) target.placement.reset();
-            if (!target.placement) continue;
-            target.placement = target.model.follow(gray, *target.placement);
+            if (!target.placement) {
+                target.previous.reset();
+                continue;
+            }
+            const Homography last = *target.placement;
+            // A hand moves on much as it moved: where that puts the target is the better guess, and where it was the
+            // fallback when the hand stops.
+            std::optional<Homography> found;
+            if (target.previous) found = target.model.follow(gray, last * target.previous->inv() * last);
+            if (!found) found = target.model.follow(gray, last);
+            target.previous = found ? std::optional(last) : std::nullopt;
+            target.placement = found;
             if (target.placement) {
                 taken.push_back(target.model.corners(*target.placement));
                 smooth(target.smoothed, taken.back());

@@ -7,10 +7,15 @@
 #include <map>
 #include <numbers>
 #include <random>
+#include <sstream>
 
 #include "engine/core/files.h"
+#include "engine/core/time.h"
+#include "engine/media/video_encoder.h"
 #include "engine/xr/bitmap_picture.h"
+#include "engine/xr/frame_reader.h"
 #include "engine/xr/marker_dataset.h"
+#include "engine/xr/tracking/footage_test.h"
 #include "engine/xr/tracking/marker_art.h"
 #include "engine/xr/tracking/plain_orb.h"
 #include "engine/xr/tracking/sheet_painter.h"
@@ -65,50 +70,9 @@ std::vector<std::pair<std::string, Picture>> varietyOfTargets() {
     return targets;
 }
 
-/// The same grain in every channel, as a dim camera's, of this standard deviation in grey levels.
-Picture grainy(Picture frame, float deviation, unsigned seed, float gain = 1, double blur = 0) {
-    cv::Mat pixels = viewOf(frame);
-    if (blur > 0) cv::GaussianBlur(pixels, pixels, {0, 0}, blur);
-    if (gain != 1) pixels.convertTo(pixels, -1, gain);  // clipped
-    if (deviation > 0) {
-        cv::Mat grain(pixels.size(), CV_16S), offsets;
-        cv::RNG(seed).fill(grain, cv::RNG::NORMAL, 0, deviation);
-        cv::merge(std::vector{grain, grain, grain, cv::Mat(cv::Mat::zeros(pixels.size(), CV_16S))}, offsets);
-        cv::add(pixels, offsets, pixels, cv::noArray(), CV_8U);  // clipped
-    }
-    const cv::Mat opaque(pixels.size(), CV_8U, 255);
-    cv::mixChannels(&opaque, 1, &pixels, 1, std::array{0, 3}.data(), 1);
-    return frame;
-}
-
-using Corners = std::array<Point, 4>;
-
-/// How far the farthest of the corners lies from where it should.
-float cornerError(const Corners& found, const Corners& truth) {
-    float error = 0;
-    for (int i = 0; i < 4; ++i) error = std::max(error, std::hypot(found[i].x - truth[i].x, found[i].y - truth[i].y));
-    return error;
-}
-
 Corners edgesOf(const Picture& picture) {
     const float right = float(picture.width) - 0.5f, bottom = float(picture.height) - 0.5f;
     return {Point{-0.5f, -0.5f}, {right, -0.5f}, {right, bottom}, {-0.5f, bottom}};
-}
-
-/// Where a camera of the test's lens puts the corners of a sheet, as `paintSheet` draws it.
-Corners cornersOf(const Sheet& sheet, int width, int height) {
-    const float focal = float(height) / 2 / std::tan(testLens * std::numbers::pi_v<float> / 360);
-    constexpr float steps[4][2] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
-    Corners corners;
-    for (int i = 0; i < 4; ++i) {
-        float point[3];
-        for (int axis = 0; axis < 3; ++axis) {
-            point[axis] = sheet.centre[axis] + steps[i][0] * sheet.across[axis] + steps[i][1] * sheet.upward[axis];
-        }
-        corners[i] = {(float(width) - 1) / 2 + focal * point[0] / point[2],
-                      (float(height) - 1) / 2 - focal * point[1] / point[2]};
-    }
-    return corners;
 }
 
 Sheet withAspect(Sheet sheet, const Picture& picture) {
@@ -187,7 +151,7 @@ TEST(MarkerTracker, FindsWhatPlainOrbFindsInGrainBlurDarknessAndGlare) {
         for (const Sheet& sheet : {sheetAt({0, 0, 1.6f}), sheetAt({0.3f, 0, 2.2f}, 35, 40)}) {
             Picture frame = paintTableTop(1280, 720);
             paintSheet(frame, testLens, picture, withAspect(sheet, picture));
-            views.emplace_back(frame, cornersOf(withAspect(sheet, picture), frame.width, frame.height));
+            views.emplace_back(frame, cornersOf(withAspect(sheet, picture), testLens, frame.width, frame.height));
         }
         for (std::size_t view = 0; view < views.size(); ++view) {
             for (const Light& light : lights) {
@@ -275,6 +239,134 @@ TEST(MarkerTracker, BlankDarkNoisyAndTinyFramesShowNothing) {
                                  paintTableTop(8, 8), Picture{}}) {
         EXPECT_TRUE(tracker.track(frame, testLens, {1, 2}, 2).empty());
     }
+}
+
+/// A find agrees with the truth when no corner misses by more than this share of the page's outline.
+bool agrees(const Corners& found, const Corners& truth) {
+    float outline = 0;
+    for (int i = 0; i < 4; ++i)
+        outline += std::hypot(truth[(i + 1) % 4].x - truth[i].x, truth[(i + 1) % 4].y - truth[i].y);
+    return cornerError(found, truth) < 0.02f * outline;
+}
+
+// The photograph of the page is 150 to 300 pixels wide; the page is turned 30 to 65 degrees and blurred by moving.
+TEST(MarkerTracker, FindsASoftSlantedMovingPageWhereverSiftDoesAndNothingElse) {
+    const FootagePlan plans[] = {{.page = "Marker_Pieris", .aspect = 2.2f, .markerWidth = 200, .seed = 1},
+                                 {.page = "CabbageLarva", .aspect = 1.4f, .markerWidth = 150, .seed = 2},
+                                 {.page = "Marker", .aspect = 1, .markerWidth = 300, .seed = 3}};
+    int siftFinds = 0, foundToo = 0;
+    std::string misses;
+    for (const FootagePlan& plan : plans) {
+        const Footage footage = paintFootage(plan);
+        MarkerTracker tracker;
+        tracker.add(1, footage.marker);
+        PlainSift sift(footage.marker);
+        std::string missed;
+        for (std::size_t index = 0; index < footage.frames.size(); ++index) {
+            const Footage::Frame& frame = footage.frames[index];
+            const std::string where = plan.page + ", frame " + std::to_string(index);
+            tracker.reset();
+            const std::vector<Sighting> found = tracker.track(frame.picture, Footage::lens, {1}, 1);
+            if (!frame.truth) {
+                EXPECT_TRUE(found.empty()) << where << " shows another page or none";
+                continue;
+            }
+            const bool ours = found.size() == 1 && agrees(found[0].corners, *frame.truth);
+            EXPECT_TRUE(found.empty() || ours) << where << ": misplaced";
+            const std::optional<Corners> reference = sift.detect(frame.picture);
+            if (!reference || !agrees(*reference, *frame.truth)) continue;
+            ++siftFinds;
+            if (!ours) {
+                missed += " " + std::to_string(index);
+                continue;
+            }
+            ++foundToo;
+            EXPECT_LE(cornerError(found[0].corners, *frame.truth), cornerError(*reference, *frame.truth) + 0.5f)
+                << where;
+        }
+        if (!missed.empty()) misses += " " + plan.page + ":" + missed;
+    }
+    EXPECT_GE(foundToo, 0.95 * siftFinds) << "SIFT finds what we miss in frames" << misses;
+    EXPECT_GT(siftFinds, 30);
+}
+
+/// The frames that `paintFootage` painted with its first plan, cut down around the page.
+struct StoredFootage {
+    static inline const String folder = Storage::installDirectory() + "/../../engine/xr/tracking/fixtures/";
+    Picture marker = photograph("soft_page.png");
+    std::vector<std::pair<Picture, std::optional<Corners>>> frames;
+
+    static Picture photograph(const String& name) { return toPicture(Bitmap::decode(Files::readBytes(folder + name))); }
+
+    StoredFootage() {
+        std::map<String, Corners> truths;
+        std::istringstream lines(Files::readText(folder + "soft_page_corners.txt"));
+        String name;
+        for (Corners corners; lines >> name;) {
+            for (Point& corner : corners) lines >> corner.x >> corner.y;
+            truths[name] = corners;
+        }
+        for (const char* frame : {"soft_page_13.jpg", "soft_page_22.jpg", "soft_page_36.jpg", "soft_page_41.jpg"}) {
+            const auto truth = truths.find(frame);
+            frames.emplace_back(photograph(frame), truth == truths.end() ? std::nullopt : std::optional(truth->second));
+        }
+    }
+};
+
+TEST(MarkerTracker, PlacesTheStoredSoftPageWithinAPixelAndNotAnotherPage) {
+    const StoredFootage footage;
+    MarkerTracker tracker;
+    tracker.add(1, footage.marker);
+    for (const auto& [frame, truth] : footage.frames) {
+        tracker.reset();
+        const std::vector<Sighting> found = tracker.track(frame, Footage::lens, {1}, 1);
+        if (!truth) {
+            EXPECT_TRUE(found.empty()) << "another page";
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_LT(cornerError(found[0].corners, *truth), 1.5f);
+    }
+}
+
+TEST(MarkerTracker, FollowsTheSoftPageThroughTheFootageAsTheCameraPlaysIt) {
+    constexpr int rate = 30;  // the path takes three seconds
+    const Footage footage = paintFootage({.frames = 90, .otherFrames = 0});
+    VideoEncoder encoder(1280, 720, rate);
+    for (int index = 0; index < footage.markerFrames; ++index) {
+        const Picture& picture = footage.frames[index].picture;
+        encoder.paint(VideoPicture::fromRgba(picture.rgba.data(), 4 * picture.width, picture.width, picture.height));
+        encoder.addPicture();
+    }
+    const String video = Storage::path("soft_page.mp4");
+    Files::writeText(video, encoder.finish(double(footage.markerFrames) / rate));
+
+    MarkerTracker tracker;
+    tracker.add(1, footage.marker);
+    FrameReader camera(video);
+    detail::Clock::beginFrame(0.5 / rate);  // halfway through each picture
+    PlainSift sift(footage.marker);
+    int firstFind = -1, held = 0;
+    for (int index = 0; index < footage.markerFrames; ++index, detail::Clock::beginFrame(1.0 / rate)) {
+        const std::shared_ptr<const Picture> frame = camera.next();
+        ASSERT_TRUE(frame) << "picture " << index << ": " << camera.error();
+        const Corners& truth = *footage.frames[index].truth;
+        const std::vector<Sighting> found = tracker.track(*frame, Footage::lens, {1}, 1);
+        if (firstFind < 0 && !found.empty()) firstFind = index;
+        if (firstFind < 0) continue;
+        if (found.empty()) {
+            // Only where the page is too small, steep and blurred for SIFT too.
+            const std::optional<Corners> reference = sift.detect(*frame);
+            EXPECT_FALSE(reference && agrees(*reference, truth)) << "lost in picture " << index;
+            continue;
+        }
+        ++held;
+        EXPECT_TRUE(agrees(found[0].corners, truth)) << "picture " << index;
+    }
+    EXPECT_EQ(firstFind, 0);
+    // Following, which guesses where the hand takes the page next, holds it through most of the path, also where it
+    // is too small and steep to be found afresh.
+    EXPECT_GE(held * 100, footage.markerFrames * 85);
 }
 
 }  // namespace

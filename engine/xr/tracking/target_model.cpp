@@ -16,6 +16,8 @@ constexpr int flowLevels = 2;
 const cv::Size flowWindow(13, 13);
 
 constexpr int minMatches = 8;
+constexpr int manyMatches = 40;
+constexpr double roughMiss = 4;  // pixels, for the first fit of the matches
 constexpr int minAlignedPoints = 12;
 constexpr double minAlignedShare = 0.3;  // of the points that lie inside the frame
 constexpr float maxFlowResidual = 22;    // mean grey levels between two equalised patches
@@ -98,24 +100,86 @@ struct Nearest {
     int distance = 256;
 };
 
-/// The two rows of `known` closest to a descriptor. Several times faster than the general matcher, which pays for
-/// the tilted views.
-#ifdef __x86_64__
-[[gnu::target("popcnt")]]
-#endif
-std::pair<Nearest, Nearest> nearestTwo(const std::uint8_t* descriptor, const cv::Mat& known) {
-    std::uint64_t wanted[4], candidate[4];
-    std::memcpy(wanted, descriptor, sizeof wanted);
+struct NearestTwo {
     Nearest best, second;
-    for (int row = 0; row < known.rows; ++row) {
-        std::memcpy(candidate, known.data + row * sizeof candidate, sizeof candidate);
-        int distance = 0;
-        for (int word = 0; word < 4; ++word) distance += std::popcount(wanted[word] ^ candidate[word]);
-        if (distance >= second.distance) continue;
+
+    void offer(int row, int distance) {
+        if (distance >= second.distance) return;
         second = {row, distance};
         if (distance < best.distance) std::swap(best, second);
     }
-    return {best, second};
+};
+
+// The distances are counted over many rows at once, which the compiler turns into vector instructions where the
+// processor has them.
+#if defined(__x86_64__) && defined(__linux__)
+#define VQ_VECTOR_CLONES [[gnu::target_clones("avx512vpopcntdq", "avx2", "popcnt", "default")]]
+#else
+#define VQ_VECTOR_CLONES
+#endif
+
+constexpr int rowsAtOnce = 256;
+
+/// The Hamming distances of one descriptor to `count` rows of known descriptors, stored word by word.
+VQ_VECTOR_CLONES
+void distances(const std::uint64_t* wanted, const std::uint64_t* const words[4], int first, int count,
+               std::uint16_t* out) {
+    const std::uint64_t w0 = wanted[0], w1 = wanted[1], w2 = wanted[2], w3 = wanted[3];
+    const std::uint64_t *k0 = words[0] + first, *k1 = words[1] + first, *k2 = words[2] + first, *k3 = words[3] + first;
+    for (int row = 0; row < count; ++row) {
+        out[row] = std::uint16_t(std::popcount(w0 ^ k0[row]) + std::popcount(w1 ^ k1[row]) +
+                                 std::popcount(w2 ^ k2[row]) + std::popcount(w3 ^ k3[row]));
+    }
+}
+
+/// Whether any of `count` distances is below `limit`.
+VQ_VECTOR_CLONES
+bool anyBelow(const std::uint16_t* values, int count, int limit) {
+    bool any = false;
+    for (int i = 0; i < count; ++i) any |= values[i] < limit;
+    return any;
+}
+
+/// The two rows of `known` closest to each row of `descriptors`. Several times faster than the general matcher,
+/// which pays for the tilted views.
+std::vector<NearestTwo> nearestTwoOfEach(const cv::Mat& descriptors, const KnownDescriptors& known) {
+    constexpr int span = 16;
+    std::vector<NearestTwo> found(descriptors.rows);
+    const std::uint64_t* words[4];
+    for (int word = 0; word < 4; ++word) words[word] = known.words.data() + std::size_t(word) * known.rows;
+    std::uint16_t distance[rowsAtOnce];
+    for (int row = 0; row < descriptors.rows; ++row) {
+        std::uint64_t wanted[4];
+        std::memcpy(wanted, descriptors.ptr(row), sizeof wanted);
+        NearestTwo& nearest = found[row];
+        for (int first = 0; first < known.rows; first += rowsAtOnce) {
+            const int count = std::min(rowsAtOnce, known.rows - first);
+            distances(wanted, words, first, count, distance);
+            for (int at = 0; at < count; at += span) {
+                const int length = std::min(span, count - at);
+                if (!anyBelow(distance + at, length, nearest.second.distance)) continue;
+                for (int i = at; i < at + length; ++i) nearest.offer(first + i, distance[i]);
+            }
+        }
+    }
+    return found;
+}
+
+/// The direction of a corner by the centroid of the brightness around it, as ORB measures it.
+float orientation(const cv::Mat& gray, cv::Point centre) {
+    constexpr int radius = 15;
+    int momentX = 0, momentY = 0;
+    for (int dy = -radius; dy <= radius; ++dy) {
+        const int reach = cvFloor(std::sqrt(double(radius * radius - dy * dy)));
+        const std::uint8_t* row = gray.ptr(centre.y + dy) + centre.x;
+        int sum = 0;
+        for (int dx = -reach; dx <= reach; ++dx) {
+            momentX += dx * row[dx];
+            sum += row[dx];
+        }
+        momentY += dy * sum;
+    }
+    return cv::fastAtan2(float(momentY), float(momentX));
 }
 
 }  // namespace
@@ -130,12 +194,94 @@ Features Features::of(const cv::Mat& gray, int count, const cv::Mat& mask) {
     return features;
 }
 
+Features Features::spread(const cv::Mat& gray, int count, const cv::Mat& mask) {
+    constexpr int border = 16, levels = 5, cellSide = 32, perCell = 3;
+    constexpr int threshold = 20;  // of the frame stretched to full contrast; lower, grain takes the cells
+    constexpr float factor = 1.3f, patch = 31;
+    Features features;
+    std::vector<cv::Mat> pyramid{gray};
+    std::vector<cv::KeyPoint> kept;
+    for (int index = 0; index < levels; ++index) {
+        const float scale = std::pow(factor, float(index));
+        if (index > 0)
+            pyramid.emplace_back(),
+                cv::resize(gray, pyramid.back(), {cvRound(gray.cols / scale), cvRound(gray.rows / scale)});
+        const cv::Mat& level = pyramid.back();
+        if (std::min(level.cols, level.rows) <= 2 * border) break;
+        std::vector<cv::KeyPoint> found;
+        cv::FAST(level, found, threshold, true);
+
+        // The strongest few of each cell, best first.
+        const int columns = level.cols / cellSide + 1;
+        std::vector<std::array<int, perCell>> cells(std::size_t(columns) * (level.rows / cellSide + 1));
+        for (auto& cell : cells) cell.fill(-1);
+        const cv::Rect inside(border, border, level.cols - 2 * border, level.rows - 2 * border);
+        for (int i = 0; i < int(found.size()); ++i) {
+            const cv::Point at(found[i].pt);
+            if (!inside.contains(at) || (!mask.empty() && !mask.at<std::uint8_t>(cv::Point(found[i].pt * scale))))
+                continue;
+            auto& cell = cells[std::size_t(at.y / cellSide) * columns + at.x / cellSide];
+            int candidate = i;
+            for (int& place : cell) {
+                if (place < 0) {
+                    place = candidate;
+                    break;
+                }
+                if (found[candidate].response > found[place].response) std::swap(candidate, place);
+            }
+        }
+        for (const auto& cell : cells) {
+            for (int rank = 0; rank < perCell && cell[rank] >= 0; ++rank) {
+                cv::KeyPoint point = found[cell[rank]];
+                point.octave = index;
+                point.class_id = rank;
+                kept.push_back(point);
+            }
+        }
+    }
+    // The best of every cell go first, so that a cut keeps the corners spread.
+    if (int(kept.size()) > count) {
+        std::ranges::nth_element(kept, kept.begin() + count, [](const cv::KeyPoint& a, const cv::KeyPoint& b) {
+            return a.class_id != b.class_id ? a.class_id < b.class_id : a.response > b.response;
+        });
+        kept.resize(count);
+    }
+    if (kept.empty()) return features;
+    for (cv::KeyPoint& point : kept) {
+        const float scale = std::pow(factor, float(point.octave));
+        point.angle = orientation(pyramid[point.octave], point.pt);
+        point.pt *= scale;
+        point.size = patch * scale;
+    }
+    cv::ORB::create(count, factor, levels, border)->compute(gray, kept, features.descriptors);
+    for (const cv::KeyPoint& keyPoint : kept) features.points.push_back(keyPoint.pt);
+    return features;
+}
+
 TargetModel::TargetModel(const cv::Mat& gray) : size_(gray.size()) {
     const cv::Mat working = resized(gray, featureSide);
     learnView(working, 1, 0, 600);
     learnView(resized(gray, featureSide / 2.6), 1, 0, 200);
-    for (double direction : {0, 45, 90, 135}) learnView(resized(gray, featureSide * 0.8), 1.6, direction, 350);
+    // A small picture blown up holds no more detail than it had, so it is seen from aside at its own size, and
+    // steeper too, since it is seen small.
+    const double side = sideOf(gray.size());
+    for (double direction : {0, 45, 90, 135}) {
+        if (side >= featureSide / 2) {
+            learnView(resized(gray, featureSide * 0.8), 1.6, direction, 350);
+        } else {
+            learnView(gray, 1.6, direction, 150);
+            learnView(gray, 2.3, direction, 120);
+        }
+    }
     for (double side : levelSides) learnLevel(gray, side);
+
+    known_.rows = features_.descriptors.rows;
+    known_.words.resize(std::size_t(known_.rows) * 4);
+    for (int row = 0; row < known_.rows; ++row) {
+        std::uint64_t words[4];
+        std::memcpy(words, features_.descriptors.ptr(row), sizeof words);
+        for (int word = 0; word < 4; ++word) known_.words[std::size_t(word) * known_.rows + row] = words[word];
+    }
 }
 
 /// Adds the features of the picture as seen from aside: squeezed by `tilt` along `direction`, in degrees.
@@ -193,23 +339,56 @@ std::optional<Homography> TargetModel::detect(const cv::Mat& frame, const Featur
     constexpr double distinctness = 0.8;
     const double samePlace = sideOf(size_) / 50;
 
-    std::vector<cv::Point2f> onTarget, inFrame;
+    struct Match {
+        float doubt;  // the lower, the likelier right
+        cv::Point2f onTarget, inFrame;
+    };
+    std::vector<Match> matches;
+    const std::vector<NearestTwo> nearest = nearestTwoOfEach(features.descriptors, known_);
     for (int row = 0; row < features.descriptors.rows; ++row) {
-        const auto [best, second] = nearestTwo(features.descriptors.ptr(row), features_.descriptors);
+        const auto [best, second] = nearest[row];
         if (best.distance > maxDistance || second.index < 0) continue;
         // The runner-up is no rival when it is the same corner in another view.
         const bool rival = cv::norm(features_.points[best.index] - features_.points[second.index]) > samePlace;
         if (rival && best.distance > distinctness * second.distance) continue;
-        onTarget.push_back(features_.points[best.index]);
-        inFrame.push_back(features.points[row]);
+        const float doubt = float(best.distance) / float(rival ? second.distance : 2 * maxDistance);
+        matches.push_back({doubt, features_.points[best.index], features.points[row]});
     }
-    if (onTarget.size() < minMatches) return {};
+    if (matches.size() < minMatches) return {};
 
+    // Among much clutter few matches are right, and RANSAC finds them in time only by trying the likeliest first.
+    std::ranges::sort(matches, {}, &Match::doubt);
+    std::vector<cv::Point2f> onTarget, inFrame;
+    for (const Match& match : matches) {
+        onTarget.push_back(match.onTarget);
+        inFrame.push_back(match.inFrame);
+    }
+    const auto placed = [&](const cv::Mat& rough, const cv::Mat& inliers) -> std::optional<Homography> {
+        if (rough.empty() || cv::countNonZero(inliers) < minMatches) return {};
+        Homography guess = Homography::eye();
+        for (int row = 0; row < rough.rows; ++row) {
+            for (int column = 0; column < 3; ++column) guess(row, column) = rough.at<double>(row, column);
+        }
+        // A fit of many matches is near enough for the fine alignment alone.
+        if (cv::countNonZero(inliers) >= manyMatches) {
+            if (const auto placement = align(frame, guess, {640, 0, 300})) return placement;
+        }
+        const auto near = align(frame, guess, {226, flowLevels, 80});
+        return near ? align(frame, *near, {640, 0, 300}) : near;
+    };
     cv::Mat inliers;
-    const cv::Mat rough = cv::findHomography(onTarget, inFrame, cv::USAC_FAST, 4, inliers, 1500, 0.995);
-    if (rough.empty() || cv::countNonZero(inliers) < minMatches) return {};
-    const auto near = align(frame, rough, {226, flowLevels, 80});
-    return near ? align(frame, *near, {640, 0, 300}) : near;
+    const cv::Mat rough = cv::findHomography(onTarget, inFrame, cv::USAC_PROSAC, roughMiss, inliers, 1500, 0.995);
+    if (const std::optional<Homography> found = placed(rough, inliers)) return found;
+
+    // A small or steep picture may match in too few places for the eight degrees of freedom of a homography, but a
+    // picture a few hundred pixels across is seen nearly as an affine map of itself; alignment adds the rest.
+    cv::UsacParams search;
+    search.sampler = cv::SAMPLING_PROSAC;
+    search.threshold = roughMiss;
+    search.maxIterations = 1500;
+    search.confidence = 0.995;
+    const cv::Mat affine = cv::estimateAffine2D(onTarget, inFrame, inliers, search);
+    return placed(affine, inliers);
 }
 
 std::optional<Homography> TargetModel::follow(const cv::Mat& frame, const Homography& last) const {

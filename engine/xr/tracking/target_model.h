@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <opencv2/core.hpp>
 #include <optional>
 #include <vector>
@@ -17,6 +18,15 @@ struct Features {
     cv::Mat descriptors;
 
     static Features of(const cv::Mat& gray, int count, const cv::Mat& mask = {});
+    /// The same, but with the corners taken evenly from every part of the picture and of its smaller copies, so
+    /// that a small, soft target among sharp clutter keeps its share. Cheaper than `of` for as many points.
+    static Features spread(const cv::Mat& gray, int count, const cv::Mat& mask = {});
+};
+
+/// ORB descriptors of 256 bits laid out word by word: the first words of all rows, then the second words, and so on.
+struct KnownDescriptors {
+    int rows = 0;
+    std::vector<std::uint64_t> words;
 };
 
 /// What the tracker has learnt about one printed picture, and the two ways of placing it in a frame.
@@ -56,6 +66,7 @@ private:
 
     cv::Size size_;
     Features features_;
+    KnownDescriptors known_;
     std::vector<Level> levels_;  // largest first
 };
 
