@@ -147,8 +147,10 @@ TEST_F(TweenTest, PathsGoAtAnEvenSpeedAndWobblesReturn) {
     driver.wait(1.1f);
     tween::shake(ball, {1, 1, 1}, 0.5f);
     tween::punchScale(ball, {1, 1, 1}, 0.5f);
+    tween::punchPosition(ball, {0.5f, 0, 0}, 0.5f);
     driver.wait(0.1f);
     EXPECT_GT(ball->localScale().x, 1.5f);
+    EXPECT_GT(std::abs(ball->position().x - 1), 0.1f);
     driver.wait(1);
     EXPECT_EQ(ball->position(), Vec3(1, 3, 0));
     EXPECT_EQ(ball->localScale(), Vec3(1, 1, 1));
