@@ -163,8 +163,8 @@ void MaterialTextureAnim::onEnable() {
     resumed_ = false;
     played_ = false;
     finished_ = false;
-    frame_ = 7;
     clock_ = 0;
+    show(7);
 }
 
 void MaterialTextureAnim::show(int frame) {
