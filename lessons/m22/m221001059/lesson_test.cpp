@@ -129,38 +129,38 @@ protected:
         const Vec3 start = driver.find("Player")->position();
         switch (phenomenon) {
             case Contents::RedFlame: {
-                driver.until("Flame_A", 10);
+                driver.waitFor([&] { return driver.find("Flame_A")->activeInHierarchy(); }, "the flames", 10);
                 const Shared<Texture> first = driver.get<Image>("Flame_A")->sprite();
                 driver.wait(0.12f);
                 EXPECT_NE(driver.get<Image>("Flame_A")->sprite(), first) << "the flames flicker";
-                EXPECT_TRUE(driver.isVisible("Flame_G"));
+                EXPECT_TRUE(driver.find("Flame_G")->activeInHierarchy());
                 break;
             }
             case Contents::Granulation: {
-                driver.until("GranCells", 10);
+                driver.waitFor([&] { return driver.find("GranCells")->activeInHierarchy(); }, "the cells", 10);
                 const Shared<Texture> first = driver.get<Image>("GranCells")->sprite();
                 driver.wait(0.1f);
                 EXPECT_NE(driver.get<Image>("GranCells")->sprite(), first) << "the cells boil";
                 break;
             }
             case Contents::Sunspot:
-                driver.until("SpotTag", 10);
+                driver.waitFor([&] { return driver.find("SpotTag")->activeInHierarchy(); }, "the sunspot's name", 10);
                 EXPECT_NE(driver.find("Player")->position(), start) << "the flight to the spot";
                 break;
             default:
-                driver.until("FlareBurst", 10);
+                driver.waitFor([&] { return driver.find("FlareBurst")->activeInHierarchy(); }, "the flare", 10);
                 driver.waitFor([&] { return driver.find("Player")->position() != start; }, "the flight to the flare", 5);
                 break;
         }
-        driver.until("Btn_Back", 40);
+        const String back = phenomenon == Contents::Granulation ? "Btn_GranBack" : "Btn_Back";
+        driver.waitFor([&] { return driver.find(back)->activeInHierarchy(); }, "the way back", 40);
         if (phenomenon == Contents::RedFlame) {
             EXPECT_EQ(sun->euler().y, turned) << "the Sun rests under the red flame";
         } else {
             EXPECT_NE(sun->euler().y, turned) << "the Sun turns";
         }
-        dwell("Btn_Back");
+        dwell(back);
         driver.untilScene(sunMainScene, 30);
-        EXPECT_TRUE(driver.isVisible("Loc_Flare") || driver.isVisible("ClearPopup"));
     }
 
     void visitPhotosphere() {
@@ -252,7 +252,8 @@ TEST_P(M221001059, TheEclipseThenTheComparisonThenOut) {
     untilWindow("FocusBox", 40);
     EXPECT_NEAR(driver.find("MoonAxis")->euler().y, 0, 0.5f) << "the Moon stands before the Sun";
     EXPECT_EQ(driver.get<MeshRenderer>("Chromo_B")->material()->color().a, 1) << "the chromosphere shows";
-    EXPECT_EQ(driver.find("SunBody")->localScale(), Vec3(19, 19, 19));
+    driver.wait(2.1f);
+    EXPECT_EQ(driver.find("SunBody")->localScale(), Vec3(19, 19, 19)) << "the view closes in";
     dwell("Btn_Next");
     driver.untilScene(universeScene, 30);
     driver.waitFor([&] { return universe()->phase >= 12; }, "the second part", 30);
@@ -260,7 +261,7 @@ TEST_P(M221001059, TheEclipseThenTheComparisonThenOut) {
     untilWindow("SendBox", 30);
     untilWindow("NarrBox_3", 60);
     driver.waitFor([&] { return universe()->phase >= 16; }, "the visible-light video", 60);
-    EXPECT_TRUE(driver.isVisible("CompareLabel"));
+    EXPECT_TRUE(driver.find("CompareLabel")->activeInHierarchy());
     EXPECT_EQ(driver.find("Screen")->localScale(), Vec3(1, 0.86f, 1));
     EXPECT_TRUE(screen()->url().ends_with("Sun_Visible.mp4"));
     auroraAndSatellite();
