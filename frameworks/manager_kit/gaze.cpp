@@ -105,6 +105,8 @@ void Frax_TextBox::Set_Text(bool isSound) {
 
 void Frax_TextBox::Set_Window() {
     primNarrNum = narrationStartNum;
+    popupQuit_.stop();
+    opened_ = true;
     if (window) window->show();
     text_IDX = 0;
     turnPage(true);
@@ -114,7 +116,8 @@ void Frax_TextBox::turnPage(bool isSound) {
     autoText_.stop();
     if (text_IDX != 0 && isSound) playSound(0, Type_AudioClip::Effect);
     if (text_IDX >= texts.size()) {
-        if (!isEndOff) return;
+        // A page that turns by itself and the last page's own turn both come here; the window closes once.
+        if (!isEndOff || !std::exchange(opened_, false)) return;
         narrationStartNum = primNarrNum;
         if (window) window->hide();
         windowQuitEvent.raise();
@@ -138,7 +141,7 @@ void Frax_TextBox::turnPage(bool isSound) {
         textEndEvent.raise();
         if (isStartPopup) {
             startPopupEvent.raise();
-            autoText_ = run(Func_PopupQuitWait(wait + 1));
+            popupQuit_ = run(Func_PopupQuitWait(wait + 1));
         }
     }
     ++narrationStartNum;

@@ -108,6 +108,8 @@ private:
     Routine Func_PopupQuitWait(float time);
 
     RoutineHandle autoText_;
+    RoutineHandle popupQuit_;
+    bool opened_ = false;
 
     VQ_EXPOSE(Frax_TextBox, texts, text, narrationStartNum, isNarrEmpty, window, nextButton, isEndOff, textEndEvent,
               opensOnEnable, isAutoPlay, isStartPopup, nameTag, nameTagStr, windowQuitEvent, startPopupEvent,
