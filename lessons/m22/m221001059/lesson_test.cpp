@@ -166,9 +166,9 @@ protected:
     void visitPhotosphere() {
         dwell("Loc_Photosphere");
         driver.untilScene("m221001059_#03.Detail", 30);
-        driver.until("Btn_Return", 30);
+        driver.waitFor([&] { return driver.find("Btn_Return")->activeInHierarchy(); }, "the way back", 30);
         EXPECT_LE(Camera::main()->fieldOfView, 23.01f);
-        EXPECT_TRUE(driver.isVisible("Halo"));
+        EXPECT_TRUE(driver.find("Halo")->activeInHierarchy()) << "a halo about the Sun";
         dwell("Btn_Return");
         driver.untilScene(sunMainScene, 30);
     }
