@@ -328,6 +328,18 @@ TEST(M221001059Parts, WithoutItsVideoTheCinemaGoesOn) {
     EXPECT_TRUE(std::ranges::any_of(lines, [](const LogLine& line) { return line.text.find("cannot be played") != String::npos; }));
 }
 
+/// A scene that no package holds does not leave the pupil in the black loading scene: the lesson leaves by its exit.
+TEST(M221001059Parts, AnUnknownSceneLeavesTheLesson) {
+    Log::record();
+    Driver driver;
+    driver.launch("m221001059");
+    driver.tap("시작하기");
+    driver.tap("Btn_Screen");
+    driver.untilScene(universeScene, 30);
+    Frax_Manager_Program::Inn()->Load_Scene("m221001059_#09.Nowhere");
+    driver.untilScene("Main", 30);
+}
+
 /// Marks and clears of the lesson's progress.
 TEST(M221001059Parts, ASheetOutOfRangeClearsAllProgress) {
     Driver driver;

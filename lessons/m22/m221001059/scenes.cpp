@@ -479,9 +479,9 @@ void Interact_LocationButtons::start() {
 
 void Interact_LocationButtons::Func_Enter() {
     const Ref<Frax_Manager_SunMain> manager = Frax_Manager_SunMain::Inn();
-    if (location == Locations::RedFlame || location == Locations::Granulation || location == Locations::Sunspot ||
+    if (location == Locations::Red_Flame || location == Locations::Granulation || location == Locations::Sunspot ||
         location == Locations::Flare)
-        program()->selectedScene = location;
+        program()->selectedScene = static_cast<Contents>(location);
     manager->Set_Joystic(false);
     if (isChangeScene) {
         ImageChange();

@@ -229,7 +229,8 @@ class Frax_Manager_SunMain;
 /// One of the seven places on the Sun: a popup in place, or a scene of its own.
 class Interact_LocationButtons : public InteractOBJ {
 public:
-    using Locations = Contents;
+    /// The same numbers as the lesson's topics.
+    enum class Locations { Chromosphere, Corona, Red_Flame, Photosphere, Granulation, Sunspot, Flare };
 
     Locations location = Locations::Chromosphere;
     int myID = 0;
