@@ -147,13 +147,16 @@ TEST_F(TweenTest, PathsGoAtAnEvenSpeedAndWobblesReturn) {
     driver.wait(1.1f);
     tween::shake(ball, {1, 1, 1}, 0.5f);
     tween::punchScale(ball, {1, 1, 1}, 0.5f);
-    tween::punchPosition(ball, {0.5f, 0, 0}, 0.5f);
     driver.wait(0.1f);
     EXPECT_GT(ball->localScale().x, 1.5f);
-    EXPECT_GT(std::abs(ball->position().x - 1), 0.1f);
     driver.wait(1);
     EXPECT_EQ(ball->position(), Vec3(1, 3, 0));
     EXPECT_EQ(ball->localScale(), Vec3(1, 1, 1));
+    tween::punchPosition(ball, {0.5f, 0, 0}, 1, 10, 1);
+    driver.wait(0.08f);
+    EXPECT_GT(ball->position().x, 1.2f) << "knocked out along the amount";
+    driver.wait(1);
+    EXPECT_EQ(ball->position(), Vec3(1, 3, 0)) << "and back where it stood";
 }
 
 TEST_F(TweenTest, ARideFacesAlongItsWayAndReportsEachWaypointOnce) {
