@@ -69,7 +69,9 @@ ClipInfo play(int number, Type_AudioClip type, bool once, bool instant, Callback
 
 ClipInfo playMusic() { return play(0, Type_AudioClip::BGM, false, false); }
 ClipInfo playEffect(int number) { return play(number, Type_AudioClip::Effect, true, true); }
-ClipInfo playNarration(int number, Callback<> done) { return play(number, Type_AudioClip::Narration, true, true, done); }
+ClipInfo playNarration(int number, Callback<> done) {
+    return play(number, Type_AudioClip::Narration, true, true, done);
+}
 
 void Memory_Clear::start() { Frax_Manager_Program::Inn()->Load_Scene(""); }
 

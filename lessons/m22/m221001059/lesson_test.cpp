@@ -68,7 +68,8 @@ protected:
     /// The flight, the cinema and the five panels, out by the notice to the Sun.
     void playUniverse() {
         untilWindow("NarrBox_0", 20);
-        EXPECT_EQ(driver.text("NarrBox_0/Window/Text"), "우주선을 타고 태양계를 날고 있어요. 창밖으로 멀리 태양이 보여요.");
+        EXPECT_EQ(driver.text("NarrBox_0/Window/Text"),
+                  "우주선을 타고 태양계를 날고 있어요. 창밖으로 멀리 태양이 보여요.");
         holdStill();
         float widest = 0;
         driver.waitFor(
@@ -149,7 +150,8 @@ protected:
                 break;
             default:
                 driver.waitFor([&] { return driver.find("FlareBurst")->activeInHierarchy(); }, "the flare", 10);
-                driver.waitFor([&] { return driver.find("Player")->position() != start; }, "the flight to the flare", 5);
+                driver.waitFor([&] { return driver.find("Player")->position() != start; }, "the flight to the flare",
+                               5);
                 break;
         }
         const String back = phenomenon == Contents::Granulation ? "Btn_GranBack" : "Btn_Back";
@@ -325,7 +327,8 @@ TEST(M221001059Parts, WithoutItsVideoTheCinemaGoesOn) {
     driver.waitFor([] { return findComponent<Frax_Manager_Universe>()->phase >= 11; }, "the panels", 180);
     EXPECT_TRUE(driver.get<Frax_PanelButton>("Panel_0")->isInteraction);
     const std::vector<LogLine> lines = Log::recorded();
-    EXPECT_TRUE(std::ranges::any_of(lines, [](const LogLine& line) { return line.text.find("cannot be played") != String::npos; }));
+    EXPECT_TRUE(std::ranges::any_of(
+        lines, [](const LogLine& line) { return line.text.find("cannot be played") != String::npos; }));
 }
 
 /// A scene that no package holds does not leave the pupil in the black loading scene: the lesson leaves by its exit.

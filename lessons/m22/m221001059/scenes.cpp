@@ -55,11 +55,11 @@ void Manager_Focus::NextPhase() {
             break;
         case 2:
             sequence2 = tween::sequence();
-            sequence2.insert(0, tween::rotateLocal(moonAxis, Vec3(0, -10, 0), rotateTime, Turn::Beyond360)
-                                    .ease(Ease::Linear));
+            sequence2.insert(
+                0, tween::rotateLocal(moonAxis, Vec3(0, -10, 0), rotateTime, Turn::Beyond360).ease(Ease::Linear));
             if (sunRender)
-                sequence2.insert(0, tween::color(sunRender->material(), Color(0, 0, 0, 0), rotateTime)
-                                        .ease(Ease::OutExpo));
+                sequence2.insert(
+                    0, tween::color(sunRender->material(), Color(0, 0, 0, 0), rotateTime).ease(Ease::OutExpo));
             if (sunEffect.size() >= 2) {
                 sequence2.insert(0, alphaOf(sunEffect[0], 1, 2, Ease::OutExpo));
                 sequence2.insert(0, alphaOf(sunEffect[1], 0, 2, Ease::OutExpo));
@@ -92,7 +92,8 @@ void Manager_Focus::Set_Chromoshpere() {
     if (sunEffect.size() >= 2) {
         sequence.insert(0, alphaOf(sunEffect[0], 0, 2, Ease::InExpo));
         sequence.insert(0, alphaOf(sunEffect[1], 1, 2, Ease::InExpo));
-        if (sunEffect.hasIndex(2)) sequence.insert(2, tween::color(sunEffect[2]->material(), Color::black, 2).ease(Ease::InExpo));
+        if (sunEffect.hasIndex(2))
+            sequence.insert(2, tween::color(sunEffect[2]->material(), Color::black, 2).ease(Ease::InExpo));
     } else {
         sequence.insert(0, tween::color(sunEffect[0]->material(), Color::black, 2).ease(Ease::InExpo));
     }
@@ -169,7 +170,8 @@ void MaterialTextureAnim::onEnable() {
 
 void MaterialTextureAnim::show(int frame) {
     frame_ = frame;
-    if (instanceMaterial && animationClipTextureArr.hasIndex(frame)) instanceMaterial->setTexture(animationClipTextureArr[frame]);
+    if (instanceMaterial && animationClipTextureArr.hasIndex(frame))
+        instanceMaterial->setTexture(animationClipTextureArr[frame]);
 }
 
 void MaterialTextureAnim::Set_TextureAnim(bool _isPlayOnce) {
@@ -237,9 +239,8 @@ void Frax_PanelButton::Func_Enter() {
                           screen->Set_VideoWind(startSec, endSec, playSpeed);
                           screen->Set_VideoParam(targetPivotX, targetPivotY, targetScale, scaleChangeTime);
                           if (!isPopup) return;
-                          Frax_Manager_Universe::Inn()->Func_WaitMethod(3, Callback<>(Owner(this), [this] {
-                                                                            Frax_Manager_Universe::Inn()->Set_TextBox(myIDX);
-                                                                        }));
+                          Frax_Manager_Universe::Inn()->Func_WaitMethod(
+                              3, Callback<>(Owner(this), [this] { Frax_Manager_Universe::Inn()->Set_TextBox(myIDX); }));
                       }));
     if (buttonTXT && textColors.hasIndex(2)) buttonTXT->color = textColors[2];
     if (mta) mta->Set_TextureAnim(true);
@@ -686,9 +687,10 @@ void Frax_SubManager_Redflame::Next_Phase(int _phase) {
             float frameTime;
             float delay;
         };
-        for (const Flame flame : {Flame{0, 0.05f, 0}, Flame{2, 0.05f, 0.5f}, Flame{1, 0.035f, 0},
-                                  Flame{3, 0.04f, 0}, Flame{4, 0.045f, 0.3f}})
-            run(Anim_RedFlame(animTargets, anim_Redflames, flame.target, flame.frameTime, flame.delay, Wrap::Completes));
+        for (const Flame flame : {Flame{0, 0.05f, 0}, Flame{2, 0.05f, 0.5f}, Flame{1, 0.035f, 0}, Flame{3, 0.04f, 0},
+                                  Flame{4, 0.045f, 0.3f}})
+            run(Anim_RedFlame(animTargets, anim_Redflames, flame.target, flame.frameTime, flame.delay,
+                              Wrap::Completes));
         run(Anim_RedFlame(animTargets2, anim_Redflames2, 0, 0.035f, 0, Wrap::Goes));
         run(Anim_RedFlame(animTargets3, anim_Redflames3, 0, 0.035f, 0, Wrap::FadesAndRests));
     } else if (_phase == 1) {
@@ -770,8 +772,9 @@ void Frax_SubManager_Flare::Next_Phase(int _phase) {
     const Ref<Frax_Manager_ETC> manager = Frax_Manager_ETC::Inn();
     if (_phase == 0) {
         flareParticle->show();
-        tween::move(player, flarePosi->position(), 3)
-            .onComplete(Callback<>(Owner(&*manager), [manager] { manager->Phase_Increase(); }));
+        tween::move(player, flarePosi->position(), 3).onComplete(Callback<>(Owner(&*manager), [manager] {
+            manager->Phase_Increase();
+        }));
     } else if (_phase == 1) {
         arrow->show();
         playNarration(3);
@@ -847,8 +850,8 @@ Routine Frax_Manager_Satellite::Func_MatEmissColorChange() {
         co_await nextPhysicsStep();
         const float step = matSpeed * Time::physicsStep();
         emission = Color(emission.r - step, emission.g - step, emission.b - step, emission.a);
-        satelliteMat->setEmission(Color(std::max(0.f, emission.r), std::max(0.f, emission.g),
-                                        std::max(0.f, emission.b), emission.a));
+        satelliteMat->setEmission(
+            Color(std::max(0.f, emission.r), std::max(0.f, emission.g), std::max(0.f, emission.b), emission.a));
     }
     satelliteMat->setEmission(Color::black);
     Set_BreakSatellite();
