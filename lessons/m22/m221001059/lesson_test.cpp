@@ -115,6 +115,12 @@ protected:
     void enterSunMain() {
         driver.until("Loc_Flare", 10);
         EXPECT_FALSE(driver.find("StartPopup")->activeInHierarchy());
+        EXPECT_EQ(driver.find("Look_Pad")->activeInHierarchy(), !inViewer()) << "the touch pad only on the screen";
+        if (!inViewer()) {
+            const float heading = driver.find("Neck")->euler().y;
+            driver.stroke("Look_Pad", {Vec2(80, 0), Vec2(0, 0)});
+            EXPECT_NE(driver.find("Neck")->euler().y, heading) << "the pad turns the view";
+        }
         EXPECT_EQ(driver.get<Text>("Loc_Chromosphere/Caption")->color, Color(1, 1, 1, 1)) << "seen in the cinema";
         EXPECT_NE(driver.get<Text>("Loc_Flare/Caption")->color, Color(1, 1, 1, 1));
         holdStill();

@@ -544,6 +544,8 @@ void Frax_Manager_SunMain::start() {
     Device::keepScreenOn();
     if (canvasMain) canvasMain->setMode(CanvasMode::World);
     if (rotater) rotater->SetTracking(true);
+    // The touch pad turns the view on the screen; in the viewer the head does.
+    if (Stereo::isActive()) Set_Joystic(false);
     if (player) player->setPosition(player->position() + Vec3(0, 0, 0.08f));
     const Ref<Frax_Manager_Program> manager = program();
     if (manager->narrationed) {
