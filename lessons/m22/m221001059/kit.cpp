@@ -186,16 +186,6 @@ void Frax_VideoController::Func_ZoomReset() {
     tween::scale(screen, Vec3(1, 1, 1), 2);
 }
 
-Routine Frax_VideoPlay::play(double endposi) {
-    const double end = vp->length() * endposi;
-    while (!vp->isPrepared()) co_await endOfFrame();
-    vp->play();
-    while (!vp->isPlaying()) co_await endOfFrame();
-    if (end == 0) co_return;
-    while (vp->time() < end) co_await seconds(0.1f);
-    vp->pause();
-}
-
 // Followers and small pieces.
 
 void FollowTarget::start() {

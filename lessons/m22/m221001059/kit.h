@@ -2,6 +2,7 @@
 
 #include "common/objects/blinds.h"
 #include "frameworks/manager_kit/gaze.h"
+#include "frameworks/manager_kit/media.h"
 #include "frameworks/program_kit/rig.h"
 #include "frameworks/program_kit/videos.h"
 #include "frameworks/safety_kit/interaction.h"
@@ -181,10 +182,7 @@ public:
 
     void Set_URL(String path) { vp->setUrl(path); }
     void Set_Prepare() { vp->prepare(); }
-    void Set_Play(double endposi) { run(play(endposi)); }
-
-private:
-    Routine play(double endposi);
+    void Set_Play(double endposi) { run(manager_kit::playToShare(vp, endposi)); }
 
     VQ_EXPOSE(Frax_VideoPlay, vp, Set_URL, Set_Prepare, Set_Play)
 };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/manager_kit/walk_test.h"
 #include "lessons/m22/m221001059/scenes.h"
-#include "tools/drive/driver.h"
 
 namespace vq::app::m221001059 {
 namespace {
@@ -10,48 +10,9 @@ constexpr const char* focusScene = "m221001059_#03.Focus";
 constexpr const char* phenomenaScene = "m221001059_#03.Phenomena";
 
 /// Plays the lesson as a pupil would: the mode by touch, everything after it by gaze.
-class M221001059 : public testing::TestWithParam<bool> {
+class M221001059 : public manager_kit::ManagerKitWalk {
 protected:
-    bool inViewer() const { return GetParam(); }
-
-    void chooseMode() {
-        driver.waitFor([&] { return driver.isVisible("ModePopup") || driver.isVisible("시작하기"); }, "the title", 10);
-        if (!driver.isVisible("ModePopup")) driver.tap("시작하기");
-        driver.tap(inViewer() ? "Btn_VR" : "Btn_Screen");
-        driver.untilScene(universeScene, 30);
-        EXPECT_EQ(Stereo::isActive(), inViewer());
-    }
-
-    /// Whether the scene's cover has gone.
-    bool isClear() {
-        const Ref<Node> fade = findNode("Fade");
-        return !fade || !fade->activeInHierarchy() || fade->get<Image>()->color.a == 0;
-    }
-
-    /// Rests the eyes on the object until the ring has filled and used it.
-    void dwell(const String& name) {
-        driver.waitFor(
-            [&] {
-                const Ref<Node> node = findNode(name);
-                if (!isClear() || !node || !node->activeInHierarchy()) return false;
-                const Ref<Collider> collider = node->get<Collider>();
-                const Ref<InteractOBJ> usable = node->get<InteractOBJ>();
-                const Ref<Button> button = node->get<Button>();
-                return (!collider || collider->enabled()) && (!usable || usable->isInteraction) &&
-                       (usable || !button || button->isUsable());
-            },
-            name, 120);
-        const int64_t before = GazeOnset::choices();
-        driver.gaze(name);
-        driver.waitFor([&] { return GazeOnset::choices() > before; }, name + " chosen", 5);
-    }
-
-    /// A still gaze, wherever the last target left it, chooses nothing on a new screen.
-    void holdStill() {
-        const int64_t choices = GazeOnset::choices();
-        driver.wait(Driver::stillSeconds);
-        EXPECT_EQ(GazeOnset::choices(), choices) << "a still gaze chose something";
-    }
+    void chooseMode() { ManagerKitWalk::chooseMode("Btn_VR", "Btn_Screen", universeScene); }
 
     bool isOpen(const String& box) { return driver.get<Frax_TextBox>(box)->isOpen(); }
     void untilWindow(const String& box, float timeout = 60) {
@@ -208,8 +169,6 @@ protected:
         driver.wait(1);
         EXPECT_LT(driver.find("Ship")->localScale().x, size) << "the ship flies off";
     }
-
-    Driver driver;
 };
 
 /// On the screen: the panels, four phenomena and the photosphere, the city with its black-out, the aurora and the
@@ -278,16 +237,21 @@ TEST_P(M221001059, TheEclipseThenTheComparisonThenOut) {
     EXPECT_FALSE(Frax_Manager_Program::Inn());
 }
 
+/// Launches the lesson and takes the screen's mode, up to the universe.
+void launchOnScreen(Driver& driver) {
+    driver.launch("m221001059");
+    driver.tap("시작하기");
+    driver.tap("Btn_Screen");
+    driver.untilScene(universeScene, 30);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M221001059, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Screen"; });
 
 /// Entering the city with two places marked brings its end popup; the way back clears all and leads to the title.
 TEST(M221001059Parts, TwoMarkedPlacesEndTheCityAndTheWayBackLeadsToTheTitle) {
     Driver driver;
-    driver.launch("m221001059");
-    driver.tap("시작하기");
-    driver.tap("Btn_Screen");
-    driver.untilScene(universeScene, 30);
+    launchOnScreen(driver);
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
     program->outtroClear = {true, false, true};
     program->clearSheets[3] = true;
@@ -307,10 +271,7 @@ TEST(M221001059Parts, TwoMarkedPlacesEndTheCityAndTheWayBackLeadsToTheTitle) {
 /// Reached before the opening narration, the Sun's scene begins with its introduction and a start popup.
 TEST(M221001059Parts, TheSunWithoutTheOpeningNarrationBeginsWithItsIntroduction) {
     Driver driver;
-    driver.launch("m221001059");
-    driver.tap("시작하기");
-    driver.tap("Btn_Screen");
-    driver.untilScene(universeScene, 30);
+    launchOnScreen(driver);
     Frax_Manager_Program::Inn()->Load_Scene(sunMainScene);
     driver.untilScene(sunMainScene, 30);
     driver.until("IntroCaption", 10);
@@ -325,10 +286,7 @@ TEST(M221001059Parts, TheSunWithoutTheOpeningNarrationBeginsWithItsIntroduction)
 TEST(M221001059Parts, WithoutItsVideoTheCinemaGoesOn) {
     Log::record();
     Driver driver;
-    driver.launch("m221001059");
-    driver.tap("시작하기");
-    driver.tap("Btn_Screen");
-    driver.untilScene(universeScene, 30);
+    launchOnScreen(driver);
     Files::remove(Storage::path("MediaData/m221001059/Sun_UV.mp4"));
     driver.waitFor([] { return findComponent<Frax_Manager_Universe>()->phase >= 11; }, "the panels", 180);
     EXPECT_TRUE(driver.get<Frax_PanelButton>("Panel_0")->isInteraction);
@@ -341,10 +299,7 @@ TEST(M221001059Parts, WithoutItsVideoTheCinemaGoesOn) {
 TEST(M221001059Parts, AnUnknownSceneLeavesTheLesson) {
     Log::record();
     Driver driver;
-    driver.launch("m221001059");
-    driver.tap("시작하기");
-    driver.tap("Btn_Screen");
-    driver.untilScene(universeScene, 30);
+    launchOnScreen(driver);
     Frax_Manager_Program::Inn()->Load_Scene("m221001059_#09.Nowhere");
     driver.untilScene("Main", 30);
 }
