@@ -39,6 +39,7 @@ void Frax_Manager_Program::onDestroy() {
 }
 
 void Frax_Manager_Program::Load_Scene(String _sceneName) {
+    if (killsTweens) tween::killAll();
     if (_sceneName == indexName()) isCleared = false;
     if (!_sceneName.empty()) {
         targetScene = _sceneName;
@@ -99,6 +100,7 @@ Routine Frax_Manager_Program::Func_SceneChange(String _loadTarget) {
 }
 
 void Frax_Manager_Program::Func_Restart() {
+    if (killsTweens) tween::killAll();
     if (!isTrellbin) {
         Application::quit();
         return;

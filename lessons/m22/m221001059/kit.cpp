@@ -8,6 +8,7 @@ Frax_Manager_Program::Frax_Manager_Program() {
     clearSheets = {false, false, false, false, false, false, false};
     loadingScene = middleScene;
     selectTime = 2;
+    killsTweens = true;
 }
 
 Ref<Frax_Manager_Program> Frax_Manager_Program::Inn() {

@@ -304,6 +304,15 @@ TEST(M221001059Parts, AnUnknownSceneLeavesTheLesson) {
     driver.untilScene("Main", 30);
 }
 
+/// The cinema's exit fades out and leaves for the catalogue.
+TEST(M221001059Parts, TheCinemaExitLeavesTheLesson) {
+    Driver driver;
+    launchOnScreen(driver);
+    driver.waitFor([&] { return driver.find("Btn_Exit")->activeInHierarchy(); }, "the cinema", 120);
+    driver.gaze("Btn_Exit");
+    driver.untilScene("Main", 30);
+}
+
 /// Marks and clears of the lesson's progress.
 TEST(M221001059Parts, ASheetOutOfRangeClearsAllProgress) {
     Driver driver;
