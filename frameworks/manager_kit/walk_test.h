@@ -28,8 +28,8 @@ protected:
         return !fade || !fade->activeInHierarchy() || fade->get<Image>()->color.a == 0;
     }
 
-    /// Rests the eyes on the object, once it can be used and stands at its full size, until the ring has used it.
-    void dwell(const String& name) {
+    /// Until the object can be used and stands at its full size, with the scene's cover gone.
+    void untilUsable(const String& name) {
         driver.waitFor(
             [&] {
                 const Ref<Node> node = findNode(name);
@@ -41,6 +41,11 @@ protected:
                        (usable || !button || button->isUsable());
             },
             name, 120);
+    }
+
+    /// Rests the eyes on the object, once it can be used, until the ring has used it.
+    void dwell(const String& name) {
+        untilUsable(name);
         const int64_t before = GazeOnset::choices();
         driver.gaze(name);
         driver.waitFor([&] { return GazeOnset::choices() > before; }, name + " chosen", 5);

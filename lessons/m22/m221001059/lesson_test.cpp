@@ -14,6 +14,13 @@ class M221001059 : public manager_kit::ManagerKitWalk {
 protected:
     void chooseMode() { ManagerKitWalk::chooseMode("Btn_VR", "Btn_Screen", universeScene); }
 
+    /// At every choice the gaze first rests where the last one left it, and chooses nothing.
+    void dwell(const String& name) {
+        untilUsable(name);
+        holdStill();
+        ManagerKitWalk::dwell(name);
+    }
+
     bool isOpen(const String& box) { return driver.get<Frax_TextBox>(box)->isOpen(); }
     void untilWindow(const String& box, float timeout = 60) {
         driver.waitFor([&] { return isOpen(box); }, box, timeout);
@@ -50,7 +57,6 @@ protected:
         driver.until("Label_UV", 60);
         for (int i = 0; i < 5; ++i) {
             const String panel = "Panel_" + std::to_string(i);
-            holdStill();
             dwell(panel);
             EXPECT_FALSE(driver.get<Frax_PanelButton>("Panel_0")->isInteraction) << "no panel while one is shown";
             untilWindow("PanelBox_" + std::to_string(i), 20);
@@ -84,7 +90,6 @@ protected:
         }
         EXPECT_EQ(driver.get<Text>("Loc_Chromosphere/Caption")->color, Color(1, 1, 1, 1)) << "seen in the cinema";
         EXPECT_NE(driver.get<Text>("Loc_Flare/Caption")->color, Color(1, 1, 1, 1));
-        holdStill();
     }
 
     /// A phenomenon in its own scene, and back.
@@ -145,7 +150,6 @@ protected:
     /// The aurora, the satellite breaking down, and on to the space outro.
     void auroraAndSatellite() {
         driver.untilScene(auroraScene, 30);
-        holdStill();
         dwell("Aurora");
         driver.untilScene(satelliteScene, 30);
         const Shared<Material> body = driver.get<MeshRenderer>("Satellite/Body")->sharedMaterial();
@@ -188,7 +192,6 @@ TEST_P(M221001059, AllPlacesOfTheSunThenTheCityThenAgain) {
     dwell("Btn_Outtro");
     driver.untilScene(cityOutroScene, 30);
     driver.until("Tags", 10);
-    holdStill();
     dwell("Tag_BlackOut");
     driver.until("BlackOutPopup", 5);
     EXPECT_EQ(Environment::current()->sky, Assets::find<Material>("CityDark"));
@@ -197,7 +200,6 @@ TEST_P(M221001059, AllPlacesOfTheSunThenTheCityThenAgain) {
     driver.until("Tags", 5);
     EXPECT_EQ(Environment::current()->sky, Assets::find<Material>("CityNight"));
     EXPECT_EQ(driver.get<Image>("Tag_BlackOut/Icon")->sprite(), Assets::find<Texture>("Tag_Done"));
-    holdStill();
     dwell("Tag_Aurora");
     auroraAndSatellite();
     dwell("Btn_Restart");
