@@ -236,7 +236,9 @@ TEST_P(M221001059, TheEclipseThenTheComparisonThenOut) {
     auroraAndSatellite();
     dwell("Btn_Leave");
     driver.untilScene("Main", 30);
+    driver.wait(0.5f);
     EXPECT_FALSE(Frax_Manager_Program::Inn());
+    EXPECT_FALSE(Stereo::isActive()) << "the catalogue is flat again";
 }
 
 /// Launches the lesson and takes the screen's mode, up to the universe.
