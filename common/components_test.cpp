@@ -4,6 +4,7 @@
 #include "common/camera/look_controllers.h"
 #include "common/gaze/input_module.h"
 #include "common/maths/s_math.h"
+#include "common/objects/blinds.h"
 #include "common/objects/fish_school.h"
 #include "common/objects/followers.h"
 #include "common/objects/looks.h"
@@ -29,6 +30,40 @@ TEST(CommonComponents, ARenderQueueDrawsTheImageAndTheTextOverAllAndLeavesARawIm
     EXPECT_EQ(driver.get<Image>("Both")->material->getInt("_ZTest"), 8);
     EXPECT_FALSE(driver.get<CustomRenderQueue>("Both")->apply) << "done once";
     EXPECT_FALSE(driver.get<RawImage>("Raw")->material) << "the raw image keeps its material";
+}
+
+/// A blind rests open by default, and each way plays its clip and its sound; one without clips or sounds only keeps its
+/// state.
+TEST(CommonComponents, ABlindOpensAndClosesByItsClipsAndSounds) {
+    Driver driver;
+    driver.scene(R"(
+- assets: {AudioClip: {Roll: {tone: 330, length: 0.3}}}
+- Blind:
+    AudioSource: {}
+    TGBlinds: {AudioOpen: Roll, AudioClose: ~}
+    ClipPlayer: {playOnEnable: false, clips: {Open: {length: 1, keys: {scale: [[1, 1, 1], [1, 0.1, 1]]}},
+                                            Close: {length: 1, keys: {scale: [[1, 0.1, 1], [1, 1, 1]]}},
+                                            Opened: {length: 0.1, keys: {scale: [[1, 0.1, 1], [1, 0.1, 1]]}}}}
+- Bare: {TGBlinds: {AudioOpen: ~, AudioClose: ~, StartOpened: false}}
+)");
+    driver.wait(0.3f);
+    const Ref<Node> blind = driver.find("Blind");
+    EXPECT_NEAR(blind->localScale().y, 0.1f, 0.01f) << "it starts open";
+    blind->get<TGBlinds>()->Close();
+    EXPECT_FALSE(blind->get<TGBlinds>()->Opened);
+    EXPECT_FALSE(blind->get<AudioSource>()->isPlaying()) << "no closing sound";
+    driver.wait(1.1f);
+    EXPECT_NEAR(blind->localScale().y, 1, 0.01f);
+    blind->get<TGBlinds>()->Open();
+    EXPECT_TRUE(blind->get<TGBlinds>()->Opened);
+    EXPECT_TRUE(blind->get<AudioSource>()->isPlaying()) << "the opening sound";
+    driver.wait(1.1f);
+    EXPECT_NEAR(blind->localScale().y, 0.1f, 0.01f);
+    const Ref<TGBlinds> bare = driver.get<TGBlinds>("Bare");
+    bare->Open();
+    EXPECT_TRUE(bare->Opened);
+    bare->Close();
+    EXPECT_FALSE(bare->Opened);
 }
 
 TEST(CommonComponents, TableTrigonometry) {

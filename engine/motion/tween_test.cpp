@@ -152,6 +152,11 @@ TEST_F(TweenTest, PathsGoAtAnEvenSpeedAndWobblesReturn) {
     driver.wait(1);
     EXPECT_EQ(ball->position(), Vec3(1, 3, 0));
     EXPECT_EQ(ball->localScale(), Vec3(1, 1, 1));
+    tween::punchPosition(ball, {0.5f, 0, 0}, 1, 10, 1);
+    driver.wait(0.08f);
+    EXPECT_GT(ball->position().x, 1.2f) << "knocked out along the amount";
+    driver.wait(1);
+    EXPECT_EQ(ball->position(), Vec3(1, 3, 0)) << "and back where it stood";
 }
 
 TEST_F(TweenTest, ARideFacesAlongItsWayAndReportsEachWaypointOnce) {

@@ -336,6 +336,11 @@ Tween tween::punchScale(Tweened target, Vec3 amount, float seconds, int vibrato,
                   [=](int index, float left) { return amount * (index % 2 == 0 ? left : -left * elasticity); });
 }
 
+Tween tween::punchPosition(Tweened target, Vec3 amount, float seconds, int vibrato, float elasticity) {
+    return wobble(target.node(), localPosition, seconds, vibrato,
+                  [=](int index, float left) { return amount * (index % 2 == 0 ? left : -left * elasticity); });
+}
+
 Tween tween::sequence() { return startTween({}, 0, nullptr).ease(Ease::Linear); }
 
 Tween tween::after(float seconds, Callback<> call) {

@@ -108,6 +108,8 @@ struct tween {
                        bool fadeOut = true);
     /// Springs out by `amount` and settles back; `elasticity` is the share by which it swings to the other side.
     static Tween punchScale(Tweened target, Vec3 amount, float seconds, int vibrato = 10, float elasticity = 1);
+    /// The same about the local position: a knock that swings back to where the node stood.
+    static Tween punchPosition(Tweened target, Vec3 amount, float seconds, int vibrato = 10, float elasticity = 1);
 
     /// To be filled with `append`, `join` and `insert`.
     static Tween sequence();

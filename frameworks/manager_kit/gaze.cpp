@@ -81,11 +81,16 @@ void Frax_Exit::Func_Enter() {
 }
 
 void Frax_TextBox::onEnable() {
+    if (!opensOnEnable) return;
     text_IDX = 0;
     Set_Text();
 }
 
-void Frax_TextBox::Set_Text() {
+void Frax_TextBox::Set_Text(bool isSound) {
+    if (!opensOnEnable) {
+        turnPage(isSound);
+        return;
+    }
     if (text_IDX >= texts.size()) {
         textEndEvent.raise();
         if (isEndOff && window) window->hide();
@@ -96,6 +101,60 @@ void Frax_TextBox::Set_Text() {
     if (text) text->setText(texts[text_IDX]);
     ++text_IDX;
     if (text_IDX == texts.size()) textEndEvent.raise();
+}
+
+void Frax_TextBox::Set_Window() {
+    primNarrNum = narrationStartNum;
+    popupQuit_.stop();
+    opened_ = true;
+    if (window) window->show();
+    text_IDX = 0;
+    turnPage(true);
+}
+
+void Frax_TextBox::turnPage(bool isSound) {
+    autoText_.stop();
+    if (text_IDX != 0 && isSound) playSound(0, Type_AudioClip::Effect);
+    if (text_IDX >= texts.size()) {
+        // A page that turns by itself and the last page's own turn both come here; the window closes once.
+        if (!isEndOff || !std::exchange(opened_, false)) return;
+        narrationStartNum = primNarrNum;
+        if (window) window->hide();
+        windowQuitEvent.raise();
+        return;
+    }
+    float wait = 1;
+    if (!isNarrEmpty) {
+        // The sound manager reports a narration a second short.
+        const ClipInfo info = playSound(narrationStartNum, Type_AudioClip::Narration);
+        wait = std::max(0.f, info.clipLenth) + 1;
+    }
+    if (nameTag) {
+        const String name = nameTagStr.hasIndex(text_IDX) ? nameTagStr[text_IDX] : String();
+        nameTag->node().setActive(!name.empty());
+        if (!name.empty()) nameTag->setText(name);
+    }
+    if (text) text->setText(texts[text_IDX]);
+    ++text_IDX;
+    if (isAutoPlay) autoText_ = run(Func_AutoText(wait));
+    if (text_IDX == texts.size()) {
+        textEndEvent.raise();
+        if (isStartPopup) {
+            startPopupEvent.raise();
+            popupQuit_ = run(Func_PopupQuitWait(wait + 1));
+        }
+    }
+    ++narrationStartNum;
+}
+
+Routine Frax_TextBox::Func_AutoText(float time) {
+    co_await seconds(time);
+    Set_Text(false);
+}
+
+Routine Frax_TextBox::Func_PopupQuitWait(float time) {
+    co_await seconds(time);
+    Set_Text(false);
 }
 
 void Frax_Player::Set_NeckPosi(Ref<Node> _posi, Callback<> _callback) {

@@ -70,6 +70,12 @@ public:
 
 /// Pages of text with a click and numbered narrations. Its end event comes with the last page, and again, hiding the
 /// window when `isEndOff`, on the call after it.
+///
+/// With `opensOnEnable` off it is an explanation window instead: `Set_Window` opens it at the first page, the end event
+/// comes only with the last page, and the call after that closes it with `isEndOff` (restoring the narration number it
+/// opened with and raising `windowQuitEvent`), or else does nothing. Each page waits its narration's whole length (1 s
+/// without one); with `isAutoPlay` it then turns by itself, and with `isStartPopup` the last page raises
+/// `startPopupEvent` and turns once more a second after its wait.
 class Frax_TextBox : public Component {
 public:
     List<String> texts;
@@ -81,14 +87,33 @@ public:
     Ref<Button> nextButton;
     bool isEndOff = false;
     Event<> textEndEvent;
+    bool opensOnEnable = true;
+    bool isAutoPlay = false;
+    bool isStartPopup = false;
+    Ref<Text> nameTag;
+    List<String> nameTagStr;  ///< a speaker per page; an empty one hides the tag
+    Event<> windowQuitEvent;
+    Event<> startPopupEvent;
+    int primNarrNum = 0;
 
-    void Set_Text();
+    /// A next button's advance passes true, for the page-turn sound.
+    void Set_Text(bool isSound = true);
+    void Set_Window();
+    bool isOpen() const { return window && window->activeInHierarchy(); }
 
 private:
     void onEnable() override;
+    void turnPage(bool isSound);
+    Routine Func_AutoText(float time);
+    Routine Func_PopupQuitWait(float time);
+
+    RoutineHandle autoText_;
+    RoutineHandle popupQuit_;
+    bool opened_ = false;
 
     VQ_EXPOSE(Frax_TextBox, texts, text, narrationStartNum, isNarrEmpty, window, nextButton, isEndOff, textEndEvent,
-              Set_Text)
+              opensOnEnable, isAutoPlay, isStartPopup, nameTag, nameTagStr, windowQuitEvent, startPopupEvent,
+              Set_Window, Set_Text)
 };
 
 /// The neck of the camera rig.

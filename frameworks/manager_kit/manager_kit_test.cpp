@@ -153,7 +153,7 @@ TEST(ManagerKitTextBox, TheEndComesWithTheLastPageAndAgainAfterIt) {
     - Window:
         active: false
         children: [{Page: {Text: {text: ""}}}]
-        Frax_TextBox: {texts: [하나, 둘, 셋], text: Page, isNarrEmpty: true, isEndOff: true, window: Window, nextButton: ~})",
+        Frax_TextBox: {texts: [하나, 둘, 셋], text: Page, isNarrEmpty: true, isEndOff: true, window: Window, nextButton: ~, nameTag: ~})",
                  {"manager_kit"});
     const Ref<Node> window = driver.find("Window");
     const Ref<Frax_TextBox> box = window->get<Frax_TextBox>();
@@ -169,6 +169,44 @@ TEST(ManagerKitTextBox, TheEndComesWithTheLastPageAndAgainAfterIt) {
     box->Set_Text();
     EXPECT_EQ(ends, 2);
     EXPECT_FALSE(window->active());
+}
+
+/// The explanation window: opened at its first page, each page turning by itself, the end event once with the last
+/// page, and one close however many turns come after it.
+TEST(ManagerKitTextBox, TheWindowTurnsItsPagesAndClosesOnce) {
+    for (const bool startPopup : {false, true}) {
+        Driver driver;
+        driver.scene(R"(
+- use: theme/canvas
+  children:
+    - Box:
+        Frax_TextBox: {texts: [하나, 둘, 셋], text: Page, isNarrEmpty: true, isEndOff: true, window: Window, nextButton: ~,
+                       nameTag: ~, opensOnEnable: false, isAutoPlay: true, narrationStartNum: 4}
+        children:
+          - Window: {active: false, children: [{Page: {Text: {text: ""}}}]})",
+                     {"manager_kit"});
+        const Ref<Frax_TextBox> box = driver.get<Frax_TextBox>("Box");
+        box->isStartPopup = startPopup;
+        int ends = 0, quits = 0, popups = 0;
+        box->textEndEvent += [&] { ++ends; };
+        box->windowQuitEvent += [&] { ++quits; };
+        box->startPopupEvent += [&] { ++popups; };
+        driver.wait(0.5f);
+        EXPECT_FALSE(box->isOpen()) << "it waits to be opened";
+        box->Set_Window();
+        EXPECT_EQ(driver.text("Page"), "하나");
+        driver.wait(1.05f);
+        EXPECT_EQ(driver.text("Page"), "둘");
+        driver.wait(1);
+        EXPECT_EQ(driver.text("Page"), "셋");
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(popups, startPopup ? 1 : 0);
+        driver.wait(3);
+        EXPECT_FALSE(box->isOpen());
+        EXPECT_EQ(quits, 1) << startPopup;
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(box->narrationStartNum, 4) << "the next opening starts with the same narration";
+    }
 }
 
 TEST(ManagerKitDisplay, TheNoticeBeepsThreeTimesAndHidesItself) {

@@ -67,4 +67,14 @@ Routine Frax_RotateAnim::rotate() {
     }
 }
 
+Routine playToShare(Ref<VideoPlayer> player, double share) {
+    const double end = player->length() * share;
+    while (!player->isPrepared()) co_await endOfFrame();
+    player->play();
+    while (!player->isPlaying()) co_await endOfFrame();
+    if (end == 0) co_return;
+    while (player->time() < end) co_await seconds(0.1f);
+    player->pause();
+}
+
 }  // namespace vq::app::manager_kit

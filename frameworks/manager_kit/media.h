@@ -21,6 +21,10 @@ private:
     VQ_EXPOSE(Frax_MovieReady, uwps, contentId)
 };
 
+/// Plays the player once it is prepared, and pauses it at `share` of the length it had when this began; 0 plays it to
+/// the end.
+Routine playToShare(Ref<VideoPlayer> player, double share);
+
 /// Blinks its notice image three times with a beep, then hides its own object; every showing starts it again.
 class Frax_NoticeEffect : public Component {
 public:

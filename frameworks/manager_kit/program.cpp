@@ -39,6 +39,7 @@ void Frax_Manager_Program::onDestroy() {
 }
 
 void Frax_Manager_Program::Load_Scene(String _sceneName) {
+    if (killsTweens) tween::killAll();
     if (_sceneName == indexName()) isCleared = false;
     if (!_sceneName.empty()) {
         targetScene = _sceneName;
@@ -57,6 +58,9 @@ void Frax_Manager_Program::Load_Scene(String _sceneName) {
 void Frax_Manager_Program::loadNow(const String& name) {
     if (isTrellbin) {
         run(Func_SceneChange(name));
+    } else if (!Scenes::canLoad(name)) {
+        logError("Program manager: no scene {0} to load", name);
+        Func_Restart();
     } else {
         Scenes::load(name);
     }
@@ -85,11 +89,18 @@ Routine Frax_Manager_Program::Func_SceneChange(String _loadTarget) {
         if (!tempAsset && Files::exists(file)) tempAsset = Package::open(file);
         if (!tempAsset) logError("Program manager: the package {0} cannot be opened", file);
     }
+    if (!Scenes::canLoad(_loadTarget)) {
+        // Rather than a black loading scene for good, the lesson leaves by its exit.
+        logError("Program manager: no scene {0} to load", _loadTarget);
+        Func_Restart();
+        co_return;
+    }
     Scenes::load(_loadTarget);
     co_return;
 }
 
 void Frax_Manager_Program::Func_Restart() {
+    if (killsTweens) tween::killAll();
     if (!isTrellbin) {
         Application::quit();
         return;

@@ -27,6 +27,8 @@ public:
     /// The lesson's index and loading scenes; the first scene's name and "CODE_#00.Loading" when empty.
     String indexScene;
     String loadingScene;
+    /// A scene change and the end stop every running tween first, without completing it.
+    bool killsTweens = false;
 
     /// Empty while no manager is loaded.
     static Ref<Frax_Manager_Program> Inn();

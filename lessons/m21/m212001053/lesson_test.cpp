@@ -1,54 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/manager_kit/walk_test.h"
 #include "lessons/m21/m212001053/air_pressure.h"
 #include "lessons/m21/m212001053/linked_set.h"
 #include "lessons/m21/m212001053/zoom.h"
-#include "tools/drive/driver.h"
 
 namespace vq::app::m212001053 {
 namespace {
 
 /// Plays the lesson as a pupil would: the mode by touch, everything after it by gaze.
-class M212001053 : public testing::TestWithParam<bool> {
+class M212001053 : public ManagerKitWalk {
 protected:
-    bool inViewer() const { return GetParam(); }
-
-    void chooseMode() {
-        driver.waitFor([&] { return driver.isVisible("ModePopup") || driver.isVisible("시작하기"); }, "the title", 10);
-        if (!driver.isVisible("ModePopup")) driver.tap("시작하기");
-        driver.tap(inViewer() ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
-        driver.untilScene(selectScene, 30);
-        EXPECT_EQ(Stereo::isActive(), inViewer());
-    }
-
-    /// Whether the scene's cover has gone.
-    bool isClear() {
-        const Ref<Node> fade = findNode("Fade");
-        return !fade || !fade->activeInHierarchy() || fade->get<Image>()->color.a == 0;
-    }
-
-    /// Rests the eyes on the object until the ring has filled and used it.
-    void dwell(const String& name) {
-        driver.waitFor(
-            [&] {
-                const Ref<Node> node = findNode(name);
-                if (!isClear() || !node || !node->activeInHierarchy() || node->localScale().x < 0.99f) return false;
-                const Ref<Collider> collider = node->get<Collider>();
-                const Ref<InteractOBJ> usable = node->get<InteractOBJ>();
-                return (!collider || collider->enabled()) && (!usable || usable->isInteraction);
-            },
-            name, 80);
-        const int64_t before = GazeOnset::choices();
-        driver.gaze(name);
-        driver.waitFor([&] { return GazeOnset::choices() > before; }, name + " chosen", 5);
-    }
-
-    /// A still gaze, wherever the last target left it, chooses nothing on a new screen.
-    void holdStill() {
-        const int64_t choices = GazeOnset::choices();
-        driver.wait(6);
-        EXPECT_EQ(GazeOnset::choices(), choices) << "a still gaze chose something";
-    }
+    void chooseMode() { ManagerKitWalk::chooseMode("🥽 VR 기기로 보기", "📱 화면으로 보기", selectScene); }
 
     Ref<Frax_Manager_Program> program() { return Frax_Manager_Program::Inn(); }
 
@@ -112,8 +75,6 @@ protected:
         driver.untilScene(selectScene, 30);
         EXPECT_TRUE(program()->clearSheets[1]);
     }
-
-    Driver driver;
 };
 
 /// The balloon form of the going-down chapter: no step during the intro, a look into the balloon, the depth steps,

@@ -59,14 +59,4 @@ void Frax_ZoomButton::Func_Zoom() {
     ++flagIDX;
 }
 
-Routine Frax_VideoController::segment(double endPosition) {
-    const double end = vp->length() * endPosition;
-    while (!vp->isPrepared()) co_await endOfFrame();
-    vp->play();
-    while (!vp->isPlaying()) co_await endOfFrame();
-    if (end == 0) co_return;
-    while (vp->time() < end) co_await seconds(0.1f);
-    vp->pause();
-}
-
 }  // namespace vq::app::m212001053

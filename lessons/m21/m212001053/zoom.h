@@ -56,10 +56,7 @@ public:
 
     void Set_URL(String _path) { vp->setUrl(_path); }
     void Set_Prepare() { vp->prepare(); }
-    void Set_Play(double _endposi) { run(segment(_endposi)); }
-
-private:
-    Routine segment(double endPosition);
+    void Set_Play(double _endposi) { run(playToShare(vp, _endposi)); }
 
     VQ_EXPOSE(Frax_VideoController, vp, Set_URL, Set_Prepare, Set_Play)
 };

@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/manager_kit/walk_test.h"
+#include "lessons/m22/m221001059/scenes.h"
+
+namespace vq::app::m221001059 {
+namespace {
+
+constexpr const char* focusScene = "m221001059_#03.Focus";
+constexpr const char* phenomenaScene = "m221001059_#03.Phenomena";
+
+/// Plays the lesson as a pupil would: the mode by touch, everything after it by gaze.
+class M221001059 : public manager_kit::ManagerKitWalk {
+protected:
+    void chooseMode() { ManagerKitWalk::chooseMode("Btn_VR", "Btn_Screen", universeScene); }
+
+    /// At every choice the gaze first rests where the last one left it, and chooses nothing.
+    void dwell(const String& name) {
+        untilUsable(name);
+        holdStill();
+        ManagerKitWalk::dwell(name);
+    }
+
+    bool isOpen(const String& box) { return driver.get<Frax_TextBox>(box)->isOpen(); }
+    void untilWindow(const String& box, float timeout = 60) {
+        driver.waitFor([&] { return isOpen(box); }, box, timeout);
+    }
+    void untilClosed(const String& box, float timeout = 60) {
+        driver.waitFor([&] { return !isOpen(box); }, box + " closed", timeout);
+    }
+
+    Ref<Frax_Manager_Program> program() { return Frax_Manager_Program::Inn(); }
+    Ref<Frax_Manager_Universe> universe() { return findComponent<Frax_Manager_Universe>(); }
+    Ref<VideoPlayer> screen() { return driver.get<VideoPlayer>("Screen"); }
+
+    /// The flight, the cinema and the five panels, out by the notice to the Sun.
+    void playUniverse() {
+        untilWindow("NarrBox_0", 20);
+        EXPECT_EQ(driver.text("NarrBox_0/Window/Text"),
+                  "우주선을 타고 태양계를 날고 있어요. 창밖으로 멀리 태양이 보여요.");
+        holdStill();
+        float widest = 0;
+        driver.waitFor(
+            [&] {
+                widest = std::max(widest, Camera::main()->fieldOfView);
+                return driver.isVisible("Room") && isClear();
+            },
+            "the cinema room", 120);
+        if (inViewer()) {
+            EXPECT_LE(widest, 61) << "the viewer keeps its view";
+        } else {
+            EXPECT_GE(widest, 160) << "the view zooms out as the ship turns";
+        }
+        EXPECT_EQ(Camera::main()->fieldOfView, 60);
+        EXPECT_TRUE(driver.get<TGBlinds>("Blind_L")->Opened);
+        driver.waitFor([&] { return screen()->isPlaying(); }, "the UV video", 60);
+        driver.until("Label_UV", 60);
+        for (int i = 0; i < 5; ++i) {
+            const String panel = "Panel_" + std::to_string(i);
+            dwell(panel);
+            EXPECT_FALSE(driver.get<Frax_PanelButton>("Panel_0")->isInteraction) << "no panel while one is shown";
+            untilWindow("PanelBox_" + std::to_string(i), 20);
+            const Ref<Frax_PanelButton> button = driver.get<Frax_PanelButton>(panel);
+            EXPECT_EQ(screen()->speed, button->playSpeed);
+            EXPECT_GE(screen()->time(), button->startSec - 0.1);
+            EXPECT_LE(screen()->time(), button->endSec + 0.2);
+            EXPECT_NE(driver.get<MaterialTextureAnim>("Icon_" + std::to_string(i))->frame(), 7) << "its icon plays";
+            untilClosed("PanelBox_" + std::to_string(i));
+            EXPECT_TRUE(program()->clearSheets[i]);
+        }
+        untilWindow("NoticeBox", 10);
+        EXPECT_TRUE(driver.isVisible("Notice_Sun"));
+        EXPECT_EQ(universe()->phase, 11);
+        dwell("Notice_Sun");
+        driver.untilScene(sunMainScene, 30);
+        EXPECT_TRUE(program()->narrationed);
+        EXPECT_TRUE(program()->clearSheets[5]);
+    }
+
+    /// The cinema's narration counts as the introduction: the places are there at once, with the marks the universe
+    /// left.
+    void enterSunMain() {
+        driver.until("Loc_Flare", 10);
+        EXPECT_FALSE(driver.find("StartPopup")->activeInHierarchy());
+        EXPECT_EQ(driver.find("Look_Pad")->activeInHierarchy(), !inViewer()) << "the touch pad only on the screen";
+        if (!inViewer()) {
+            const float heading = driver.find("Neck")->euler().y;
+            driver.stroke("Look_Pad", {Vec2(80, 0), Vec2(0, 0)});
+            EXPECT_NE(driver.find("Neck")->euler().y, heading) << "the pad turns the view";
+        }
+        EXPECT_EQ(driver.get<Text>("Loc_Chromosphere/Caption")->color, Color(1, 1, 1, 1)) << "seen in the cinema";
+        EXPECT_NE(driver.get<Text>("Loc_Flare/Caption")->color, Color(1, 1, 1, 1));
+    }
+
+    /// A phenomenon in its own scene, and back.
+    void visit(const String& place, Contents phenomenon) {
+        dwell(place);
+        driver.untilScene(phenomenaScene, 30);
+        EXPECT_EQ(program()->selectedScene, phenomenon);
+        const Ref<Node> sun = driver.find("Sun");
+        const float turned = sun->euler().y;
+        const Vec3 start = driver.find("Player")->position();
+        switch (phenomenon) {
+            case Contents::RedFlame: {
+                driver.waitFor([&] { return driver.find("Flame_A")->activeInHierarchy(); }, "the flames", 10);
+                const Shared<Texture> first = driver.get<Image>("Flame_A")->sprite();
+                driver.wait(0.12f);
+                EXPECT_NE(driver.get<Image>("Flame_A")->sprite(), first) << "the flames flicker";
+                EXPECT_TRUE(driver.find("Flame_G")->activeInHierarchy());
+                break;
+            }
+            case Contents::Granulation: {
+                driver.waitFor([&] { return driver.find("GranCells")->activeInHierarchy(); }, "the cells", 10);
+                const Shared<Texture> first = driver.get<Image>("GranCells")->sprite();
+                driver.wait(0.1f);
+                EXPECT_NE(driver.get<Image>("GranCells")->sprite(), first) << "the cells boil";
+                break;
+            }
+            case Contents::Sunspot:
+                driver.waitFor([&] { return driver.find("SpotTag")->activeInHierarchy(); }, "the sunspot's name", 10);
+                EXPECT_NE(driver.find("Player")->position(), start) << "the flight to the spot";
+                break;
+            default:
+                driver.waitFor([&] { return driver.find("FlareBurst")->activeInHierarchy(); }, "the flare", 10);
+                driver.waitFor([&] { return driver.find("Player")->position() != start; }, "the flight to the flare",
+                               5);
+                break;
+        }
+        const String back = phenomenon == Contents::Granulation ? "Btn_GranBack" : "Btn_Back";
+        driver.waitFor([&] { return driver.find(back)->activeInHierarchy(); }, "the way back", 40);
+        if (phenomenon == Contents::RedFlame) {
+            EXPECT_EQ(sun->euler().y, turned) << "the Sun rests under the red flame";
+        } else {
+            EXPECT_NE(sun->euler().y, turned) << "the Sun turns";
+        }
+        dwell(back);
+        driver.untilScene(sunMainScene, 30);
+    }
+
+    void visitPhotosphere() {
+        dwell("Loc_Photosphere");
+        driver.untilScene("m221001059_#03.Detail", 30);
+        driver.waitFor([&] { return driver.find("Btn_Return")->activeInHierarchy(); }, "the way back", 30);
+        EXPECT_LE(Camera::main()->fieldOfView, 23.01f);
+        EXPECT_TRUE(driver.find("Halo")->activeInHierarchy()) << "a halo about the Sun";
+        dwell("Btn_Return");
+        driver.untilScene(sunMainScene, 30);
+    }
+
+    /// The aurora, the satellite breaking down, and on to the space outro.
+    void auroraAndSatellite() {
+        driver.untilScene(auroraScene, 30);
+        dwell("Aurora");
+        driver.untilScene(satelliteScene, 30);
+        const Shared<Material> body = driver.get<MeshRenderer>("Satellite/Body")->sharedMaterial();
+        EXPECT_EQ(body->emission(), Color::white);
+        float shaken = 0;
+        driver.waitFor(
+            [&] {
+                shaken = std::max(shaken, std::abs(driver.find("Satellite")->position().x));
+                return driver.isVisible("EndPopup");
+            },
+            "the broken satellite", 40);
+        EXPECT_GT(shaken, 0.05f) << "it shakes";
+        EXPECT_EQ(driver.find("Satellite")->position().x, 0);
+        EXPECT_EQ(body->emission(), Color::black) << "its lights go out";
+        EXPECT_EQ(body->color(), Color::bytes(103, 103, 103));
+        dwell("Btn_Return");
+        driver.untilScene(spaceOutroScene, 30);
+        untilWindow("ClosingBox", 10);
+        driver.until("EndPopup", 60);
+        const float size = driver.find("Ship")->localScale().x;
+        driver.wait(1);
+        EXPECT_LT(driver.find("Ship")->localScale().x, size) << "the ship flies off";
+    }
+};
+
+/// On the screen: the panels, four phenomena and the photosphere, the city with its black-out, the aurora and the
+/// satellite, and the restart that keeps the city's marks.
+TEST_P(M221001059, AllPlacesOfTheSunThenTheCityThenAgain) {
+    driver.launch("m221001059");
+    chooseMode();
+    playUniverse();
+    enterSunMain();
+    visit("Loc_RedFlame", Contents::RedFlame);
+    visit("Loc_Granulation", Contents::Granulation);
+    visit("Loc_Sunspot", Contents::Sunspot);
+    visitPhotosphere();
+    visit("Loc_Flare", Contents::Flare);
+    driver.until("ClearPopup", 10);
+    EXPECT_FALSE(driver.isVisible("Loc_Flare"));
+    dwell("Btn_Outtro");
+    driver.untilScene(cityOutroScene, 30);
+    driver.until("Tags", 10);
+    dwell("Tag_BlackOut");
+    driver.until("BlackOutPopup", 5);
+    EXPECT_EQ(Environment::current()->sky, Assets::find<Material>("CityDark"));
+    EXPECT_FALSE(driver.get<Light>("GirlLight")->enabled()) << "the city goes dark";
+    dwell("Btn_LightOn");
+    driver.until("Tags", 5);
+    EXPECT_EQ(Environment::current()->sky, Assets::find<Material>("CityNight"));
+    EXPECT_EQ(driver.get<Image>("Tag_BlackOut/Icon")->sprite(), Assets::find<Texture>("Tag_Done"));
+    dwell("Tag_Aurora");
+    auroraAndSatellite();
+    dwell("Btn_Restart");
+    driver.untilScene("m221001059", 30);
+    driver.until("ModePopup", 5);
+    EXPECT_FALSE(program()->narrationed);
+    EXPECT_FALSE(program()->clearSheets.contains(true));
+    EXPECT_TRUE(program()->outtroClear[0] && program()->outtroClear[2]) << "the city keeps its marks";
+}
+
+/// The chromosphere's eclipse, the universe's second part with the two videos, and out by the exit.
+TEST_P(M221001059, TheEclipseThenTheComparisonThenOut) {
+    driver.launch("m221001059");
+    chooseMode();
+    playUniverse();
+    enterSunMain();
+    dwell("Loc_Chromosphere");
+    driver.untilScene(focusScene, 30);
+    untilWindow("FocusBox", 40);
+    EXPECT_NEAR(driver.find("MoonAxis")->euler().y, 0, 0.5f) << "the Moon stands before the Sun";
+    EXPECT_EQ(driver.get<MeshRenderer>("Chromo_B")->material()->color().a, 1) << "the chromosphere shows";
+    driver.wait(2.1f);
+    EXPECT_EQ(driver.find("SunBody")->localScale(), Vec3(19, 19, 19)) << "the view closes in";
+    dwell("Btn_Next");
+    driver.untilScene(universeScene, 30);
+    driver.waitFor([&] { return universe()->phase >= 12; }, "the second part", 30);
+    EXPECT_TRUE(program()->clearSheets[6]);
+    untilWindow("SendBox", 30);
+    untilWindow("NarrBox_3", 60);
+    driver.waitFor([&] { return universe()->phase >= 16; }, "the visible-light video", 60);
+    EXPECT_TRUE(driver.find("CompareLabel")->activeInHierarchy());
+    EXPECT_EQ(driver.find("Screen")->localScale(), Vec3(1, 0.86f, 1));
+    EXPECT_TRUE(screen()->url().ends_with("Sun_Visible.mp4"));
+    auroraAndSatellite();
+    dwell("Btn_Leave");
+    driver.untilScene("Main", 30);
+    driver.wait(0.5f);
+    EXPECT_FALSE(Frax_Manager_Program::Inn());
+    EXPECT_FALSE(Stereo::isActive()) << "the catalogue is flat again";
+}
+
+/// Launches the lesson and takes the screen's mode, up to the universe.
+void launchOnScreen(Driver& driver) {
+    driver.launch("m221001059");
+    driver.tap("시작하기");
+    driver.tap("Btn_Screen");
+    driver.untilScene(universeScene, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, M221001059, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Screen"; });
+
+/// Entering the city with two places marked brings its end popup; the way back clears all and leads to the title.
+TEST(M221001059Parts, TwoMarkedPlacesEndTheCityAndTheWayBackLeadsToTheTitle) {
+    Driver driver;
+    launchOnScreen(driver);
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    program->outtroClear = {true, false, true};
+    program->clearSheets[3] = true;
+    program->Load_Scene(cityOutroScene);
+    driver.untilScene(cityOutroScene, 30);
+    driver.until("EndPopup", 10);
+    EXPECT_FALSE(driver.isVisible("Tags"));
+    driver.gaze("Btn_Again");
+    driver.untilScene(coverScene, 30);
+    EXPECT_FALSE(program->outtroClear.contains(true));
+    EXPECT_FALSE(program->clearSheets.contains(true));
+    driver.waitFor([&] { return driver.get<Image>("Fade")->color.a == 0; }, "the title", 5);
+    driver.gaze("Btn_Start");
+    driver.untilScene(universeScene, 30);
+}
+
+/// Reached before the opening narration, the Sun's scene begins with its introduction and a start popup.
+TEST(M221001059Parts, TheSunWithoutTheOpeningNarrationBeginsWithItsIntroduction) {
+    Driver driver;
+    launchOnScreen(driver);
+    Frax_Manager_Program::Inn()->Load_Scene(sunMainScene);
+    driver.untilScene(sunMainScene, 30);
+    driver.until("IntroCaption", 10);
+    EXPECT_FALSE(driver.find("Loc_Flare")->activeInHierarchy());
+    driver.until("StartPopup", 60);
+    driver.gaze("Btn_Close");
+    driver.until("Loc_Flare", 10);
+    EXPECT_FALSE(driver.find("StartPopup")->activeInHierarchy());
+}
+
+/// Without the cinema's video the phases still go on to the panels.
+TEST(M221001059Parts, WithoutItsVideoTheCinemaGoesOn) {
+    Log::record();
+    Driver driver;
+    launchOnScreen(driver);
+    Files::remove(Storage::path("MediaData/m221001059/Sun_UV.mp4"));
+    driver.waitFor([] { return findComponent<Frax_Manager_Universe>()->phase >= 11; }, "the panels", 180);
+    EXPECT_TRUE(driver.get<Frax_PanelButton>("Panel_0")->isInteraction);
+    const std::vector<LogLine> lines = Log::recorded();
+    EXPECT_TRUE(std::ranges::any_of(
+        lines, [](const LogLine& line) { return line.text.find("cannot be played") != String::npos; }));
+}
+
+/// A scene that no package holds does not leave the pupil in the black loading scene: the lesson leaves by its exit.
+TEST(M221001059Parts, AnUnknownSceneLeavesTheLesson) {
+    Log::record();
+    Driver driver;
+    launchOnScreen(driver);
+    Frax_Manager_Program::Inn()->Load_Scene("m221001059_#09.Nowhere");
+    driver.untilScene("Main", 30);
+}
+
+/// The cinema's exit fades out and leaves for the catalogue.
+TEST(M221001059Parts, TheCinemaExitLeavesTheLesson) {
+    Driver driver;
+    launchOnScreen(driver);
+    driver.waitFor([&] { return driver.find("Btn_Exit")->activeInHierarchy(); }, "the cinema", 120);
+    driver.gaze("Btn_Exit");
+    driver.untilScene("Main", 30);
+}
+
+/// Marks and clears of the lesson's progress.
+TEST(M221001059Parts, ASheetOutOfRangeClearsAllProgress) {
+    Driver driver;
+    driver.launch("m221001059");
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    program->Set_Sheet(6);
+    EXPECT_EQ(program->clearSheets, List<bool>({false, false, false, false, false, false, true}));
+    program->outtroClear[1] = true;
+    for (const int clear : {7, -1}) {
+        program->Set_Sheet(2);
+        program->Set_Sheet(clear);
+        EXPECT_FALSE(program->clearSheets.contains(true)) << clear;
+        EXPECT_FALSE(program->outtroClear.contains(true)) << clear;
+    }
+}
+
+}  // namespace
+}  // namespace vq::app::m221001059
