@@ -77,7 +77,8 @@ Ref<ProgressMenuController> PopupController::ProgressMenu() {
 void EndingPopupController::HandleResult() {
     if (!resumesAtTotal) return;
     ++m_Count;
-    if (m_Count >= TOTAL_SIZE) AppManager::Instance()->TaskCallback()->SetResume({});
+    // Done before the narration that waits for the cards, the count lets that wait pass.
+    if (m_Count >= TOTAL_SIZE) AppManager::Instance()->TaskCallback()->ResumeActivity("Ending");
 }
 
 PopupState::PopupState(String InPopupName, int InPriority, int InLayer)
