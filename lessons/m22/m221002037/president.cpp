@@ -144,7 +144,8 @@ void VotePopupController::StartVote(VOTE_TYPE type) {
     } else if (type == VOTE_TYPE::SECOND_VOTE) {
         m_Message1 = "청년 주거안정 정책";
         m_Message2 =
-            "공공리모델링 임대주택, 청년전세임대주택, 행복주택 등 대학생, 사회초년생, 신혼부부 등을 위한 맞춤형 청년주거 "
+            "공공리모델링 임대주택, 청년전세임대주택, 행복주택 등 대학생, 사회초년생, 신혼부부 등을 위한 맞춤형 "
+            "청년주거 "
             "안정 대책";
     }
     SetMessage(m_Message1, m_Message2);
@@ -422,7 +423,8 @@ void AppManager::BuildChains() {
     };
 
     List<Chain> one;
-    for (const char* name : {"Role", "President", "Ending", "Vote", "QuizOX"}) one.add({Runner::ClosePopupRoutine(name), {}});
+    for (const char* name : {"Role", "President", "Ending", "Vote", "QuizOX"})
+        one.add({Runner::ClosePopupRoutine(name), {}});
     one.add({Runner::WaitRoutine(1), {}});
     one.add({Runner::ShowPopupRoutine("Intro"), showPopup});
     one.add({say("SV_Scene1_1"), narration});
@@ -434,7 +436,8 @@ void AppManager::BuildChains() {
     m_ChainPool.set(stepName(1), std::move(one));
 
     List<Chain> two;
-    for (const char* name : {"Intro", "President", "Ending", "Vote", "QuizOX"}) two.add({Runner::ClosePopupRoutine(name), {}});
+    for (const char* name : {"Intro", "President", "Ending", "Vote", "QuizOX"})
+        two.add({Runner::ClosePopupRoutine(name), {}});
     two.add({Runner::WaitRoutine(1), {}});
     two.add({Runner::ShowPopupRoutine("Ending"), showPopup});
     two.add({say("SV_Scene3_15"), narration});
@@ -455,15 +458,18 @@ void AppManager::BuildChains() {
     for (const char* name : {"Ending", "Role"}) three.add({Runner::ClosePopupRoutine(name), {}});
     three.add({Runner::WaitRoutine(1), {}});
     three.add({Runner::ShowPopupRoutine("President"), showPopup});
-    for (const char* clip : {"SV_Scene3_1", "SV_Scene3_2", "SV_Scene3_3", "SV_Scene3_4"}) three.add({say(clip), narration});
+    for (const char* clip : {"SV_Scene3_1", "SV_Scene3_2", "SV_Scene3_3", "SV_Scene3_4"})
+        three.add({say(clip), narration});
     three.add({Runner::ShowPopupRoutine("Vote"), showPopup});
     three.add({Runner::ClosePopupRoutine("Vote"), hidePopup});
     three.add({Runner::WaitRoutine(0.8f), {}});
-    for (const char* clip : {"SV_Scene3_5", "SV_Scene3_6", "SV_Scene3_7", "SV_Scene3_8"}) three.add({say(clip), narration});
+    for (const char* clip : {"SV_Scene3_5", "SV_Scene3_6", "SV_Scene3_7", "SV_Scene3_8"})
+        three.add({say(clip), narration});
     three.add({Runner::ShowPopupRoutine("Vote"), showPopup});
     three.add({Runner::ClosePopupRoutine("Vote"), hidePopup});
     three.add({Runner::WaitRoutine(0.8f), {}});
-    for (const char* clip : {"SV_Scene3_9", "SV_Scene3_10", "SV_Scene3_11", "SV_Scene3_12"}) three.add({say(clip), narration});
+    for (const char* clip : {"SV_Scene3_9", "SV_Scene3_10", "SV_Scene3_11", "SV_Scene3_12"})
+        three.add({say(clip), narration});
     three.add({Runner::WaitRoutine(1), finish});
     m_ChainPool.set(stepName(3), std::move(three));
 }
