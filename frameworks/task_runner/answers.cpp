@@ -25,7 +25,10 @@ void LocationHelper::Hide() {
 
 Vec2 LocationHelper::GetLocation() { return UiRect::of(current()->node()).anchoredPosition(); }
 
-UiRect& Draggable::Placard() { return UiRect::of(node()); }
+UiRect& Draggable::Placard() {
+    if (!m_Placard) m_Placard = &UiRect::of(node());
+    return *m_Placard;
+}
 
 void Draggable::start() {
     if (!hasRunner_) {

@@ -54,6 +54,7 @@ private:
     void onDrag(PointerEvent& event) override;
     void onEndDrag(PointerEvent& event) override;
     UiRect& Placard();
+    Ref<UiRect> m_Placard;
 
     bool m_Dragging = false;
     TweenRunner<Vector3Tween> m_MoveTweenRunner;

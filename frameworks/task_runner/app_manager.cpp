@@ -88,11 +88,11 @@ void AppManager::Init() {
     }
     m_ChainPool = {};
     if (m_ProjectType == PROJECT_TYPE::VR) {
-        SetupTask(m_WhereToAppStart);
+        SetupTask(static_cast<int>(m_WhereToAppStart));
         return;
     }
-    m_WhereToAppStart = 1;
-    m_TaskCallback->ProgressMenu()->SetCurrentProgressStep(m_WhereToAppStart);
+    m_WhereToAppStart = APP_STEP_TYPE::APP_STEP1;
+    m_TaskCallback->ProgressMenu()->SetCurrentProgressStep(static_cast<int>(m_WhereToAppStart));
 }
 
 void AppManager::SetupTask(int InStartAppStep) {
@@ -128,7 +128,7 @@ void AppManager::OnTargetFound() {
 void AppManager::update() {
     if (m_Initialized || !m_ARTargetFound || !m_CommonAssetController->Group_MarkerGuide->activeInHierarchy()) return;
     m_CommonAssetController->Group_MarkerGuide->hide();
-    SetupTask(m_WhereToAppStart);
+    SetupTask(static_cast<int>(m_WhereToAppStart));
 }
 
 void AppManager::OnProgressMenuStepChanged(int InNewProgressStep, int InPreviousProgressStep) {

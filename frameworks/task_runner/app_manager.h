@@ -48,6 +48,17 @@ private:
 class AppManager : public Singleton<AppManager> {
 public:
     enum class PROJECT_TYPE { AR, VR };
+    /// Steps as the progress menu counts them, from 1.
+    enum class APP_STEP_TYPE {
+        APP_STEP1 = 1,
+        APP_STEP2,
+        APP_STEP3,
+        APP_STEP4,
+        APP_STEP5,
+        APP_STEP6,
+        APP_STEP7,
+        APP_STEP8
+    };
 
     /// A routine of the script with the callback that gets its result.
     struct Chain {
@@ -56,7 +67,7 @@ public:
     };
 
     PROJECT_TYPE m_ProjectType = PROJECT_TYPE::AR;
-    int m_WhereToAppStart = 1;
+    APP_STEP_TYPE m_WhereToAppStart = APP_STEP_TYPE::APP_STEP1;
     Ref<TargetTracker> m_ARTarget;
     Ref<DovelCommonAssetCtrl> m_CommonAssetController;
 

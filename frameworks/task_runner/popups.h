@@ -10,6 +10,8 @@ class ProgressMenuController;
 /// closes it at the exit's end. The clips report their moments through `SetAnimationEvent`.
 class BasePopupController : public Component {
 public:
+    using PopupDismissed = Event<Ref<BasePopupController>>;
+
     enum class PopupAnimatorTriggers { Popup_Enter, Popup_Exit, Popup_Kill };
     enum class PopupAnimatorEvents {
         Popup_Enter_Start,
@@ -19,10 +21,10 @@ public:
         Popup_Play_Effect
     };
 
-    Event<Ref<BasePopupController>> m_onPopupDismissed;
+    PopupDismissed m_onPopupDismissed;
     Ref<Animator> PopupAnimator;
 
-    Event<Ref<BasePopupController>>& OnPopupDismissed() { return m_onPopupDismissed; }
+    PopupDismissed& OnPopupDismissed() { return m_onPopupDismissed; }
 
     void Show();
     /// At once for a delay of 0 or less.
@@ -94,11 +96,13 @@ struct PopupRequest : Object {
 /// A registered popup: its layer, its priority and the live copy of its template "{name}Popup".
 class PopupState : public Object {
 public:
+    using PopupStateEvent = Event<Shared<PopupState>>;
+
     static constexpr const char* FORMAT_POPUP_ASSET = "{0}Popup";
 
     PopupState(String InPopupName, int InPriority, int InLayer);
 
-    Event<Shared<PopupState>> OnControllerInstantiated;
+    PopupStateEvent OnControllerInstantiated;
     String PopupName;
     int Layer = 0;
     int Priority = 0;

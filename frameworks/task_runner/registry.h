@@ -67,6 +67,9 @@ private:
     }
 };
 
+using GameObjecMap = DictionaryWrapper<String, Ref<Node>>;
+using KavelMap = DictionaryWrapper<String, Ref<Node>>;
+
 /// The lesson's objects by name, as its scene lists them, for scripts that show, hide and animate them.
 class GameObjectManager : public Singleton<GameObjectManager> {
 public:
@@ -86,7 +89,7 @@ protected:
     void wake() override;
 
 private:
-    DictionaryWrapper<String, Ref<Node>> m_ObjectMap;
+    GameObjecMap m_ObjectMap;
 
     VQ_EXPOSE(GameObjectManager, m_keys, m_values, warnsMissing)
 };
@@ -106,7 +109,7 @@ protected:
     void wake() override;
 
 private:
-    DictionaryWrapper<String, Ref<Node>> m_ObjectMap;
+    KavelMap m_ObjectMap;
 
     VQ_EXPOSE(ObjectManager, m_keys, m_values)
 };
@@ -125,6 +128,21 @@ struct GameObjectExtensions {
     /// By name or relative path below the parent.
     static Ref<Node> findChild(Ref<Node> InParent, StringView InChildName);
     static void ChangeLayersRecursively(Ref<Node> trans, StringView name);
+};
+
+struct TransformExtensions {
+    static void ChangeLayersRecursively(Ref<Node> trans, StringView name) {
+        GameObjectExtensions::ChangeLayersRecursively(trans, name);
+    }
+    static void SetX(Ref<Node> transform, float x) { transform->setPosition(withAxis(transform->position(), 0, x)); }
+    static void SetY(Ref<Node> transform, float y) { transform->setPosition(withAxis(transform->position(), 1, y)); }
+    static void SetZ(Ref<Node> transform, float z) { transform->setPosition(withAxis(transform->position(), 2, z)); }
+
+private:
+    static Vec3 withAxis(Vec3 position, int axis, float value) {
+        position[axis] = value;
+        return position;
+    }
 };
 
 /// The number after the first underscore of a name: "Step_3" and "Bubble_5_a" give 3 and 5. Fails without one.

@@ -43,6 +43,11 @@ void Orientation::update() {
     }
 }
 
+void Background::wake() {
+    m_T = &node();
+    m_Image = node().get<Image>();
+}
+
 void Background::onEnable() {
     Orientation::OnChanged.add({this, &Background::OrientationChanged});
     OrientationChanged();
@@ -51,8 +56,7 @@ void Background::onEnable() {
 void Background::onDisable() { Orientation::OnChanged.remove({this, &Background::OrientationChanged}); }
 
 void Background::OrientationChanged() {
-    const Ref<Image> image = node().get<Image>();
-    const Shared<Texture> picture = image ? image->sprite() : Shared<Texture>();
+    const Shared<Texture> picture = m_Image ? m_Image->sprite() : Shared<Texture>();
     if (!picture) return;
     const float width = static_cast<float>(picture->width());
     const float height = static_cast<float>(picture->height());
@@ -60,7 +64,7 @@ void Background::OrientationChanged() {
     const float screenWidth = static_cast<float>(Screen::width());
     const float screenHeight = static_cast<float>(Screen::height());
     const float scale = std::max(screenWidth / width, screenHeight / height) * (m_Resolution.y / screenHeight);
-    node().setLocalScale(Vec3(scale, scale, 1));
+    m_T->setLocalScale(Vec3(scale, scale, 1));
 }
 
 void AlwaysFaceCamera::start() {

@@ -47,8 +47,12 @@ public:
     void OrientationChanged();
 
 private:
+    void wake() override;
     void onEnable() override;
     void onDisable() override;
+
+    Ref<Node> m_T;
+    Ref<Image> m_Image;
 
     VQ_EXPOSE(Background, m_Resolution, OrientationChanged)
 };

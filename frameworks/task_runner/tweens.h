@@ -79,6 +79,10 @@ struct ValueTween : ITweenValue {
     }
 };
 
+using Vector3TweenCallback = Event<Vec3>;
+using Vector3TweenFinishCallback = Event<>;
+using FloatTweenCallback = Event<float>;
+using FloatTweenFinishCallback = Event<>;
 using Vector3Tween = ValueTween<Vec3>;
 /// The copy whose change callback also hears the share of the tween.
 using Vector3ShareTween = ValueTween<Vec3, float>;
