@@ -2,13 +2,6 @@
 
 namespace vq::app::task_runner {
 
-void GameObjectManager::wake() {
-    removeDuplicates();
-    m_ObjectMap.m_keys = m_keys;
-    m_ObjectMap.m_values = m_values;
-    m_ObjectMap.OnAfterDeserialize();
-}
-
 void GameObjectManager::Register(const String& InId, Ref<Node> InGo) {
     if (ObjectMap().contains(InId)) fail("An item with the same key has already been added. Key: " + InId);
     ObjectMap().add(InId, InGo);
@@ -20,13 +13,6 @@ Ref<Node> GameObjectManager::InstanceIDToObject(const String& InId) {
     if (const Ref<Node>* found = ObjectMap().find(InId)) return *found;
     if (warnsMissing) logWarning("{0} object does not exist", InId);
     return {};
-}
-
-void ObjectManager::wake() {
-    removeDuplicates();
-    m_ObjectMap.m_keys = m_keys;
-    m_ObjectMap.m_values = m_values;
-    m_ObjectMap.OnAfterDeserialize();
 }
 
 void ObjectManager::Register(const String& InId, Ref<Node> InGo) {

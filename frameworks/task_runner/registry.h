@@ -70,46 +70,47 @@ private:
 using GameObjecMap = DictionaryWrapper<String, Ref<Node>>;
 using KavelMap = DictionaryWrapper<String, Ref<Node>>;
 
-/// The lesson's objects by name, as its scene lists them, for scripts that show, hide and animate them.
-class GameObjectManager : public Singleton<GameObjectManager> {
+/// Scene objects by name, as the scene lists them, for scripts that show, hide and animate them.
+template <class T, class Stored>
+class ObjectRegistry : public Singleton<T> {
 public:
     List<String> m_keys;
     List<Ref<Node>> m_values;
 
     Map<String, Ref<Node>>& ObjectMap() { return m_ObjectMap.Dictionary(); }
+
+protected:
+    void wake() override {
+        this->removeDuplicates();
+        m_ObjectMap.m_keys = m_keys;
+        m_ObjectMap.m_values = m_values;
+        m_ObjectMap.OnAfterDeserialize();
+    }
+
+    Stored m_ObjectMap;
+};
+
+/// The lesson's registry: registering a name twice fails, and a missing name may be warned of.
+class GameObjectManager : public ObjectRegistry<GameObjectManager, GameObjecMap> {
+public:
+    /// The copies that warn of a missing name.
+    bool warnsMissing = false;
+
     /// Fails, logging it, for a name already there.
     void Register(const String& InId, Ref<Node> InGo);
     bool Unregister(const String& InId);
     /// Empty for a name it does not know.
     Ref<Node> InstanceIDToObject(const String& InId);
-    /// The copies that warn of a missing name.
-    bool warnsMissing = false;
-
-protected:
-    void wake() override;
-
-private:
-    GameObjecMap m_ObjectMap;
 
     VQ_EXPOSE(GameObjectManager, m_keys, m_values, warnsMissing)
 };
 
 /// The same with silent registration: a repeated name keeps the first object.
-class ObjectManager : public Singleton<ObjectManager> {
+class ObjectManager : public ObjectRegistry<ObjectManager, KavelMap> {
 public:
-    List<String> m_keys;
-    List<Ref<Node>> m_values;
-
-    Map<String, Ref<Node>>& ObjectMap() { return m_ObjectMap.Dictionary(); }
     void Register(const String& InId, Ref<Node> InGo);
     void Unregister(const String& InId) { ObjectMap().remove(InId); }
     Ref<Node> InstanceIDToObject(const String& InId);
-
-protected:
-    void wake() override;
-
-private:
-    KavelMap m_ObjectMap;
 
     VQ_EXPOSE(ObjectManager, m_keys, m_values)
 };

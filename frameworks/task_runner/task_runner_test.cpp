@@ -304,3 +304,29 @@ TEST(TaskRunnerCommonAssets, TwoCapturesInOneSecondKeepBothPictures) {
 }
 
 }  // namespace vq::app::task_runner
+
+namespace vq::app::task_runner {
+
+TEST(TaskRunnerRegistry, ListsOfUnequalLengthAreRefusedAndASecondManagerGoes) {
+    Driver driver;
+    Log::record();
+    driver.scene(R"(
+- A
+- B
+- Objects: {GameObjectManager: {m_keys: [A, B, C], m_values: [A, B]}}
+- Others: {ObjectManager: {m_keys: ["", B, B], m_values: [A, B, A]}}
+- MoreObjects: {GameObjectManager: {m_keys: [A], m_values: [A]}}
+)",
+                 {"task_runner"});
+    EXPECT_EQ(Log::count("Serialization error: Key and value lists doesn't match"), 1);
+    EXPECT_EQ(Log::count("There is more than one GameObjectManager in the scene."), 1);
+    EXPECT_THROW(driver.find("MoreObjects"), std::exception);
+    EXPECT_FALSE(GameObjectManager::Instance()->InstanceIDToObject("A"));
+    const Ref<ObjectManager> others = ObjectManager::Instance();
+    EXPECT_EQ(others->ObjectMap().size(), 1);  // the empty key is passed over, the repeated one stops the rest
+    EXPECT_EQ(others->InstanceIDToObject("B"), driver.find("B"));
+    EXPECT_TRUE(GameObjectExtensions::IsChildOf(driver.find("A"), driver.find("A")));
+    EXPECT_FALSE(GameObjectExtensions::IsChildOf({}, driver.find("A")));
+}
+
+}  // namespace vq::app::task_runner
