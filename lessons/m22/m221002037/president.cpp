@@ -136,6 +136,7 @@ void TextAnimationHandler::OnStart() { playEffect("FX_MakerDrop"); }
 
 void VotePopupController::Reset() { node().getOrAdd<CanvasGroup>()->blocksRaycasts = true; }
 
+// clang-format off
 void VotePopupController::StartVote(VOTE_TYPE type) {
     m_VoteType = type;
     if (type == VOTE_TYPE::FIRST_VOTE) {
@@ -144,12 +145,12 @@ void VotePopupController::StartVote(VOTE_TYPE type) {
     } else if (type == VOTE_TYPE::SECOND_VOTE) {
         m_Message1 = "청년 주거안정 정책";
         m_Message2 =
-            "공공리모델링 임대주택, 청년전세임대주택, 행복주택 등 대학생, 사회초년생, 신혼부부 등을 위한 맞춤형 "
-            "청년주거 "
-            "안정 대책";
+            "공공리모델링 임대주택, 청년전세임대주택, 행복주택 등 대학생, 사회초년생, 신혼부부 등을 위한 맞춤형 청년주거 안정 대책";
     }
     SetMessage(m_Message1, m_Message2);
 }
+
+// clang-format on
 
 void VotePopupController::SetMessage(const String& title, const String& description) {
     m_Title->setText(title);
@@ -228,32 +229,32 @@ void QuizOXPopupController::Reset() {
     m_TextHolder2->blocksRaycasts = false;
 }
 
+// clang-format off
 void QuizOXPopupController::StartQuiz(QUIZ_TYPE type) {
     m_QuizType = type;
     switch (type) {
         case QUIZ_TYPE::FIRST_QUIZ:
             m_Message1 = "대통령은 법률을 집행하기 위해 필요한 사항에 관하여 대통령령을 발할 수 있다.";
             m_Message2 =
-                "우리나라 [헌법 제 75조에는  대통령은 법률에서  구체적으로 범위를 정하여 위임 받은 사항과 법률을 "
-                "집행하기 위해 필요한 사항에 관하여 대통령령을 발할 수 있다 ]고 명시되어 있습니니다.";
+                "우리나라 [헌법 제 75조에는  대통령은 법률에서  구체적으로 범위를 정하여 위임 받은 사항과 법률을 집행하기 위해 필요한 사항에 관하여 대통령령을 발할 수 있다 ]고 명시되어 있습니니다.";
             break;
         case QUIZ_TYPE::SECOND_QUIZ:
             m_Message1 = "대통령의 긴급명령은 곧바로 법률의 효력을 갖게 된다.";
             m_Message2 =
-                "긴급명령은 선포 즉시 법률적 효력을 갖게 되지만 지체 없이 국회에 보고하여 승인을 얻어야 하며, 승인을 "
-                "얻지 못한 때에는 효력을 상실합니다.";
+                "긴급명령은 선포 즉시 법률적 효력을 갖게 되지만 지체 없이 국회에 보고하여 승인을 얻어야 하며, 승인을 얻지 못한 때에는 효력을 상실합니다.";
             break;
         case QUIZ_TYPE::THIRD_QUIZ:
             m_Message1 = "국무회의는 대통령이 처리해야 할 안건이 발생할 경우 회의를 소집한다.";
             m_Message2 =
-                "국무회의는 정기적으로 열리며 필요에 따라 임시국무회의를 소집하기도 합니다. 또한 국무회의는 행정부의 "
-                "주요업무를 심의하는 행정부 최고의 심의기관으로 대통령이 정책결정에 신중성을 부여하기도 합니다.";
+                "국무회의는 정기적으로 열리며 필요에 따라 임시국무회의를 소집하기도 합니다. 또한 국무회의는 행정부의 주요업무를 심의하는 행정부 최고의 심의기관으로 대통령이 정책결정에 신중성을 부여하기도 합니다.";
             break;
         default: return;
     }
     m_Message3 = "정답:O";
     SetMessage(m_Message1, m_Message2, m_Message3);
 }
+
+// clang-format on
 
 void QuizOXPopupController::SetMessage(const String& statement, const String& explanation, const String& answer) {
     m_Text1->setText(statement);
