@@ -330,3 +330,74 @@ TEST(TaskRunnerRegistry, ListsOfUnequalLengthAreRefusedAndASecondManagerGoes) {
 }
 
 }  // namespace vq::app::task_runner
+
+namespace vq::app::task_runner {
+
+namespace {
+
+/// A two-step script: the first step pauses at its end, the second notes that it ran.
+class TwoStepScript : public AppManager {
+public:
+    List<String> ran;
+
+protected:
+    void BuildChains() override {
+        List<Chain> one;
+        one.add({TaskCoroutines::WaitRoutine(0.1f), {this, [this](Value) {
+                                                         ran.add("one");
+                                                         m_TaskCallback->SetPause({});
+                                                     }}});
+        m_ChainPool.set(stepName(1), std::move(one));
+        List<Chain> two;
+        two.add({TaskCoroutines::WaitRoutine(0.1f), {this, [this](Value) { ran.add("two"); }}});
+        m_ChainPool.set(stepName(2), std::move(two));
+    }
+
+    VQ_EXPOSE(TwoStepScript, ran)
+};
+
+}  // namespace
+
+TEST(TaskRunnerAppManager, StepsForwardReleaseTheScriptAndStepsBackRebuildItPastAMissingObject) {
+    Driver driver;
+    Log::record();
+    driver.scene(R"(
+- use: task_runner/managers
+  objects: [Thing, Popups]
+- Thing
+- Script:
+    TwoStepScript:
+      m_ProjectType: VR
+      stepCount: 2
+      m_ARTarget: ~
+      hiddenOnStepChange: [Missing, Thing]
+- UI:
+    use: theme/canvas
+    children:
+      - Popups: {use: task_runner/popups}
+      - Common: {use: task_runner/common_assets, title: 시험, guide: 카드, steps: 2, menu: "하나,둘", delay: 0.1}
+)",
+                 {"task_runner"});
+    const Ref<TwoStepScript> script = driver.get<TwoStepScript>();
+    const Ref<ProgressMenuController> menu = driver.get<ProgressMenuController>();
+    driver.waitFor([&] { return script->ran.size() == 1; }, "the first step", 2);
+    driver.wait(0.3f);
+    EXPECT_TRUE(TaskCoroutines::IsPaused);
+    EXPECT_EQ(script->ran, (List<String>{"one"}));
+
+    menu->HandleClick(2);  // on: the queued second step runs
+    driver.wait(0.5f);
+    EXPECT_EQ(script->ran, (List<String>{"one", "two"}));
+    EXPECT_FALSE(driver.isVisible("Thing"));
+    EXPECT_EQ(Log::count("Missing is not among the lesson's objects"), 1);
+
+    driver.find("Thing")->show();
+    menu->HandleClick(1);  // back: the script starts again from the first step, and pauses there
+    driver.wait(0.5f);
+    EXPECT_EQ(script->ran, (List<String>{"one", "two", "one"}));
+    EXPECT_TRUE(TaskCoroutines::IsPaused);
+    EXPECT_FALSE(driver.isVisible("Thing"));
+    EXPECT_EQ(Log::count("InNewProgressStep(1)"), 1);
+}
+
+}  // namespace vq::app::task_runner
