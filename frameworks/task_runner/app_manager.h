@@ -123,4 +123,10 @@ private:
               soundsOnlyGoingBack, rebuildsOnLastStep, logsStepBack)
 };
 
+/// The running lesson's own callbacks, as its class.
+template <class T>
+Shared<T> lessonCallbacks() {
+    return AppManager::Instance()->TaskCallback().template as<T>();
+}
+
 }  // namespace vq::app::task_runner

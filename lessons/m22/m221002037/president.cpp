@@ -9,9 +9,7 @@ using task_runner::TaskCoroutines;
 
 namespace {
 
-Shared<TaskCallback> lessonCallbacks() {
-    return task_runner::AppManager::Instance()->TaskCallback().as<TaskCallback>();
-}
+Shared<TaskCallback> lessonCallbacks() { return task_runner::lessonCallbacks<TaskCallback>(); }
 
 template <class T>
 Ref<T> popup(const String& name) {

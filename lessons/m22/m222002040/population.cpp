@@ -10,9 +10,7 @@ using task_runner::TaskCoroutines;
 
 namespace {
 
-Shared<TaskCallback> lessonCallbacks() {
-    return task_runner::AppManager::Instance()->TaskCallback().as<TaskCallback>();
-}
+Shared<TaskCallback> lessonCallbacks() { return task_runner::lessonCallbacks<TaskCallback>(); }
 
 int currentStep() { return lessonCallbacks()->ProgressMenu()->CurrentProgressStep(); }
 
