@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m222002040/population.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m222002040 {
+
+namespace {
+
+void start(Driver& driver) {
+    driver.launch("m222002040");
+    driver.until("인구 구조 카드를 비춰 주세요", 10);
+    driver.marker("PopulationCard");
+}
+
+/// The shape choice, the graph drawn by a drag and its check button.
+void playCountry(Driver& driver, const char* right, const char* wrong, const char* popup, const char* full) {
+    driver.until(right, 30);
+    driver.wait(0.5f);
+    driver.tap(wrong);
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible(right));  // a wrong choice changes nothing
+    driver.tap(right);
+    driver.until("DragHelper", 60);
+    const Ref<GraphPopupController> graph = driver.get<GraphPopupController>(popup);
+    driver.waitFor([&] { return graph->EnableDraging(); }, "dragging", 30);
+    driver.stroke("Graph", {Vec2(120, 0)});  // short: the graph shrinks back
+    driver.wait(3);
+    EXPECT_EQ(graph->percentShown(), 0);
+    driver.stroke("Graph", {Vec2(260, 0)});
+    EXPECT_EQ(driver.text("Indicators/Row_ChildSupportValue/ChildSupportValue"), full);
+    driver.until("CheckButton", 30);
+    driver.waitFor([&] { return graph->IndicatorController()->CheckButton()->interactable; }, "the check button", 30);
+    driver.tap("CheckButton");
+}
+
+}  // namespace
+
+TEST(M222002040, PlaysFromItsMarkerThroughTheFourStepsToItsExit) {
+    Driver driver;
+    start(driver);
+    playCountry(driver, "Pyramid", "Bell", "DevelopingCountryPopup", "79.6");
+    driver.until("Slide_developing_1", 30);
+    driver.tap("Tab_developing_2");
+    EXPECT_TRUE(driver.isVisible("Slide_developing_2"));
+    driver.waitFor([&] { return bool(driver.get<task_runner::ProgressMenuController>()->nextStepButton()); },
+                   "the blinking next step", 30);
+    driver.tap("Step_2");
+
+    playCountry(driver, "Bell", "Pyramid", "DevelopedCountryPopup", "23.4");
+    driver.waitFor([&] { return bool(driver.get<task_runner::ProgressMenuController>()->nextStepButton()); },
+                   "the blinking next step", 30);
+    driver.tap("Step_3");
+
+    driver.until("그래프 보기", 30);
+    driver.tap("그래프 보기");
+    driver.until("KoreaGraph_3", 60);
+    EXPECT_TRUE(driver.isVisible("Arrow_2"));
+    driver.tap("KoreaGraph_2");
+    EXPECT_TRUE(driver.isVisible("Bubble_2"));
+    EXPECT_FALSE(driver.isVisible("Bubble_1"));
+    driver.until("ConfirmButton", 60);
+    driver.tap("ConfirmButton");
+
+    driver.until("Card_1", 30);
+    driver.wait(0.5f);
+    driver.drag("Card_2", "DevelopingBox");  // the wrong box: the card comes back
+    driver.wait(0.5f);
+    EXPECT_EQ(driver.find("Card_2")->parent()->name(), "Cards");
+    for (int card = 1; card <= 10; ++card) {
+        driver.drag(formatText("Card_{0}", card), card % 2 == 1 ? "DevelopingBox" : "DevelopedBox");
+    }
+    driver.until("Btn_Finish", 60);
+    driver.tap("Btn_Finish");
+    driver.untilScene("Main");
+}
+
+TEST(M222002040, AShapeChosenBeforeItsQuestionEndsDoesNotHoldTheScript) {
+    Driver driver;
+    start(driver);
+    driver.until("Pyramid", 30);
+    driver.wait(0.5f);
+    driver.tap("Pyramid");
+    ASSERT_FALSE(task_runner::TaskCoroutines::IsPaused) << "the question has ended already";
+    driver.until("DragHelper", 60);
+
+    // The close popup can be put away, and the lesson goes on behind it.
+    driver.tap("Btn_Exit");
+    EXPECT_TRUE(driver.isVisible("학습을 마칠까요?"));
+    driver.tap("아니요");
+    EXPECT_TRUE(driver.isVisible("DragHelper"));
+}
+
+}  // namespace vq::app::m222002040
