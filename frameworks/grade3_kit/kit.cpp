@@ -88,8 +88,16 @@ void clickWhenOn(bool on) {
 }
 }  // namespace
 
-Callback<> ButtonClickSoundExtension::buttonSoundPlay() { return Callback<>(&clickOnce); }
-Callback<bool> ButtonClickSoundExtension::toggleSoundPlay() { return Callback<bool>(&clickWhenOn); }
+// One instance of each, so that a removal finds what was added.
+const Callback<>& ButtonClickSoundExtension::buttonSoundPlay() {
+    static const Callback<> play(&clickOnce);
+    return play;
+}
+
+const Callback<bool>& ButtonClickSoundExtension::toggleSoundPlay() {
+    static const Callback<bool> play(&clickWhenOn);
+    return play;
+}
 
 void ButtonClickSoundExtension::AddListenerAndClickSound(Event<>& onClick, Callback<> call) {
     onClick.add(buttonSoundPlay());

@@ -59,9 +59,9 @@ struct NarrationPlayer {
 struct ButtonClickSoundExtension {
     static constexpr const char* ButtonClickSoundClipName = "Sound_90_Button_Click";
 
-    static Callback<> buttonSoundPlay();
+    static const Callback<>& buttonSoundPlay();
     /// Clicks only when the toggle is switched on.
-    static Callback<bool> toggleSoundPlay();
+    static const Callback<bool>& toggleSoundPlay();
 
     static void AddListenerAndClickSound(Event<>& onClick, Callback<> call = {});
     static void RemoveListenerAndClickSound(Event<>& onClick, Callback<> call = {});

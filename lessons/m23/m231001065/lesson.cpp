@@ -266,6 +266,8 @@ void UIObject::wake() {
                                    click();
                                    Timer::Instance()->Stop();
                                    ResetAnimation();
+                                   // A step button left showing would come back in the next mission.
+                                   for (const Ref<Button>& button : stepButtons()) button->node().hide();
                                    changeState(ContentStates::SELECT);
                                }});
 
@@ -344,16 +346,21 @@ void UIObject::bindQuiz() {
     }
 }
 
+List<Ref<Button>> UIObject::stepButtons() const {
+    return {Btn_Flour_Drop, Btn_Yeast_Drop, Btn_Water_Drop, Btn_Flour_Mix,    Btn_Flour_Ferment, Btn_Baking,
+            Btn_Bread_Cut,  Btn_Stake_Cut,  Btn_Stake_Solt, Btn_Stake_Butter, Btn_Stake_Fri};
+}
+
 void UIObject::bindSteps() {
-    const std::pair<Ref<Button>, void (UIObject::*)()> steps[] = {
-        {Btn_Flour_Drop, &UIObject::Star_FlourDrop},   {Btn_Yeast_Drop, &UIObject::Start_Yeast},
-        {Btn_Water_Drop, &UIObject::Start_WaterCup},   {Btn_Flour_Mix, &UIObject::Start_FlourMix},
-        {Btn_Flour_Ferment, &UIObject::Start_Ferment}, {Btn_Baking, &UIObject::Start_Baking},
-        {Btn_Bread_Cut, &UIObject::Start_BreadCut},    {Btn_Stake_Cut, &UIObject::Start_MeatCut},
-        {Btn_Stake_Solt, &UIObject::Start_Solt},       {Btn_Stake_Butter, &UIObject::Start_Butter},
-        {Btn_Stake_Fri, &UIObject::Start_MeatFri},
+    void (UIObject::* const operations[])() = {
+        &UIObject::Star_FlourDrop, &UIObject::Start_Yeast,  &UIObject::Start_WaterCup, &UIObject::Start_FlourMix,
+        &UIObject::Start_Ferment,  &UIObject::Start_Baking, &UIObject::Start_BreadCut, &UIObject::Start_MeatCut,
+        &UIObject::Start_Solt,     &UIObject::Start_Butter, &UIObject::Start_MeatFri,
     };
-    for (const auto& [button, operation] : steps) {
+    const List<Ref<Button>> buttons = stepButtons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        const Ref<Button> button = buttons[i];
+        const auto operation = operations[i];
         button->onClick.add({this, [this, button, operation] {
                                  button->node().hide();
                                  click();

@@ -189,6 +189,8 @@ private:
     void physicsStep() override;
 
     void bindQuiz();
+    /// In the order in which they are bound.
+    List<Ref<Button>> stepButtons() const;
     void bindSteps();
     /// The question's panel asks; either feedback counts the change's kind and then runs `next`.
     void bindQuestion(const Question& question, bool isBread, Callback<> next);
