@@ -25,8 +25,10 @@ Tween moveCameraTo(Vec3 position, Vec3 euler) {
     return tween::rotateLocal(mainCamera(), euler, 0.5f);
 }
 
-String foundText(StringView prefix, int physical, int chemical) {
-    return formatText("{0}물리변화{1}개와 화학변화{2}개를 찾았습니다.\u200B", prefix, physical, chemical);
+constexpr const char* zeroWidthSpace = "\u200B";
+
+String foundText(int physical, int chemical) {
+    return formatText("물리변화{0}개와 화학변화{1}개를 찾았습니다.", physical, chemical) + zeroWidthSpace;
 }
 
 }  // namespace
@@ -463,7 +465,7 @@ void UIObject::showCount(Change kind, int cnt, Callback<> callback) {
 void UIObject::Set_QuizResult(bool isBread) {
     UI_QuizResult->find("Image/Tex_Result")
         ->get<Text>()
-        ->setText(isBread ? foundText("", pCount_Bread, cCount_Bread) : foundText("", pCount_Meat, cCount_Meat));
+        ->setText(isBread ? foundText(pCount_Bread, cCount_Bread) : foundText(pCount_Meat, cCount_Meat));
 }
 
 void UIObject::Btn_MissionResultConfirm() {
@@ -484,7 +486,8 @@ void UIObject::Set_MissionResult() {
     play(AudioClips::BELL);
     const int physical = pCount_Meat + pCount_Bread;
     const int chemical = cCount_Meat + cCount_Bread;
-    UI_MissionResult->find("Image/Tex_Result")->get<Text>()->setText(foundText("주방에서 ", physical, chemical));
+    UI_MissionResult->find("Image/Tex_Result")->get<Text>()->setText(
+        formatText("주방에서 물리변화{0}개와 화학변화{1}개를 찾았습니다.", physical, chemical) + zeroWidthSpace);
     Txt_PhysicalCount->setText(toText(physical));
     Txt_ChemicalCount->setText(toText(chemical));
 }
