@@ -186,6 +186,18 @@ void ImageTrackHandler::update() {
     }
 }
 
+namespace {
+Vec3 pointerAt(float depth) { return Camera::main()->screenToWorld(Vec3(Input::mousePosition(), depth)); }
+}  // namespace
+
+void DragTranslateParent::onMouseDown() {
+    const Ref<Node> parent = node().parent();
+    depth = Camera::main()->worldToScreen(parent->position()).z;
+    offset = parent->position() - pointerAt(depth);
+}
+
+void DragTranslateParent::onMouseDrag() { node().parent()->setPosition(pointerAt(depth) + offset); }
+
 void exitByMarkersNow() {
     const auto exit = state_lesson::ExitController::Instance();
     exit->InitExit();

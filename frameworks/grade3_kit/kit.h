@@ -122,6 +122,18 @@ private:
     VQ_EXPOSE(ImageTrackHandler, ImageTargets, isTracking, imageTrackerBehaviour, StartTracking, StopTracking)
 };
 
+/// Moves its object's parent, with all it holds, under the finger that presses the object, in the plane of the view.
+class DragTranslateParent : public Component, public MouseHandler {
+private:
+    void onMouseDown() override;
+    void onMouseDrag() override;
+
+    Vec3 offset;
+    float depth = 0;
+
+    VQ_EXPOSE(DragTranslateParent)
+};
+
 /// Leaves by the catalogue's rule, with the markers looked up now rather than when the exit controller woke.
 void exitByMarkersNow();
 
