@@ -2,6 +2,34 @@
 
 namespace vq::app::grade3_kit {
 
+// Finders
+
+Ref<Node> FindHelper::FirstObjectByName(StringView objectName) {
+    for (const Ref<Node>& root : Scenes::roots()) {
+        if (root->name() == objectName) return root;
+        if (const Ref<Node> found = root->findDescendant(objectName)) return found;
+    }
+    return {};
+}
+
+List<Ref<Node>> FindHelper::FindObjectsByPath(StringView objectPath) {
+    if (objectPath.starts_with('/')) objectPath.remove_prefix(1);
+    const size_t slash = objectPath.find('/');
+    const StringView rootName = objectPath.substr(0, slash);
+    const StringView rest = slash == StringView::npos ? StringView() : objectPath.substr(slash + 1);
+    List<Ref<Node>> found;
+    for (const Ref<Node>& root : Scenes::roots()) {
+        if (root->name() != rootName) continue;
+        if (const Ref<Node> reached = rest.empty() ? root : root->find(rest)) found.add(reached);
+    }
+    return found;
+}
+
+Ref<Node> FindHelper::FindFirstObjectByPath(StringView objectPath) {
+    const List<Ref<Node>> found = FindObjectsByPath(objectPath);
+    return found.empty() ? Ref<Node>() : found.first();
+}
+
 // Sounds
 
 void SoundManager::wake() {

@@ -12,6 +12,22 @@ namespace vq::app::grade3_kit {
 
 using state_lesson::Singleton;
 
+/// The stricter singleton: only one on an active object counts, several are reported, one is made on (or added to) an
+/// active object named after the class, and none is given while the application quits.
+template <class T, class Base = Component>
+using LockedSingleton = UniqueComponent<
+    T, SingletonRules{.home = "{path}", .reuseHome = true, .reportSeveral = true, .emptyWhenQuitting = true}, Base>;
+
+/// Finders over the scene.
+namespace FindHelper {
+/// The first object of that name, inactive ones included.
+Ref<Node> FirstObjectByName(StringView objectName);
+/// Below each root of the active scene that bears the path's first name, in the roots' order, the object that the rest
+/// of the path reaches, through inactive objects too. A leading "/" is dropped.
+List<Ref<Node>> FindObjectsByPath(StringView objectPath);
+Ref<Node> FindFirstObjectByPath(StringView objectPath);
+}  // namespace FindHelper
+
 /// Narrations and effects by the names of their clips, from two lists, each on a source of its own: a narration cuts
 /// off the narration before it, an effect the effect before it, and the two sound together.
 class SoundManager : public Singleton<SoundManager> {

@@ -187,4 +187,29 @@ TEST_F(Kit, TheWatchHandsOnTrackedCardsOnlyWhileItIsOnAndSeesNoneOnInactiveObjec
     EXPECT_EQ(handler->seen, "Hydrogen ");
 }
 
+TEST_F(Kit, PathsStartAtEachRootOfThatName) {
+    for (const char* name : {"UI_Canvas", "UI_Canvas"}) Node::create(name);
+    const Ref<Node> panel = Node::create("Panel", Node::create("Inner", findNode("UI_Canvas")));
+    panel->hide();
+    EXPECT_EQ(FindHelper::FindObjectsByPath("UI_Canvas").size(), 2);
+    EXPECT_EQ(FindHelper::FindObjectsByPath("/UI_Canvas/Inner/Panel"), List<Ref<Node>>{panel}) << "through inactive";
+    EXPECT_FALSE(FindHelper::FindFirstObjectByPath("Nowhere/Inner"));
+    EXPECT_EQ(FindHelper::FirstObjectByName("Panel"), panel);
+    EXPECT_EQ(FindHelper::FirstObjectByName("Nitrogen"), driver.find("Nitrogen")) << "on an inactive object";
+}
+
+class Stricter : public LockedSingleton<Stricter> {
+    VQ_EXPOSE(Stricter)
+};
+
+TEST_F(Kit, TheStricterSingletonPassesOverInactiveObjectsAndIsMadeUnderTheClassName) {
+    const Ref<Node> hidden = Node::create("Hidden_Stricter");
+    hidden->add<Stricter>();
+    hidden->hide();
+    const Ref<Stricter> made = Stricter::Instance();
+    EXPECT_NE(&made->node(), hidden.pointer());
+    EXPECT_EQ(made->node().name(), "grade3_kit.Stricter");
+    EXPECT_EQ(Stricter::Instance(), made);
+}
+
 }  // namespace vq::app::grade3_kit
