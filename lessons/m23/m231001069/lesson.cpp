@@ -347,7 +347,7 @@ void ChamberControl::BoomComplete() {
 
 void CockControl::Reset() {
     isOpen = false;
-    tween::rotateLocal(node(), Vec3(90, -90, 90), 0.1f);
+    tween::rotateLocal(node(), Vec3(DEFAULT_ROTATION, -90, 90), 0.1f);
 }
 
 void CockControl::OpenCock() {
@@ -361,7 +361,7 @@ void CockControl::CloseCock() {
     if (!isOpen) return;
     logInfo("Close Rotation : {0} : {1}", node().localEuler(), node().euler());
     isOpen = false;
-    tween::rotateLocal(node(), Vec3(90, -90, 90), 0.5f);
+    tween::rotateLocal(node(), Vec3(DEFAULT_ROTATION, -90, 90), 0.5f);
 }
 
 // Buttons in the scene
@@ -528,11 +528,13 @@ void GameObjectHandler::PlayInjectIntoBomberH2() {
     chamber->SetGage(syringeGageH2);
     chamberBody->SetGage(syringeGageH2);
     spring->SetGage(syringeGageH2);
-    after(0.5f, {this, [this] {
-                     cock->CloseCock();
-                     MoleManager::Instance()->SetH2BomberPosition();
-                 }});
+    callLater("OnH2InjectIntoFinished", 0.5f);
     callLater("ShowMainSyringeOxyzen", 2);
+}
+
+void GameObjectHandler::OnH2InjectIntoFinished() {
+    cock->CloseCock();
+    MoleManager::Instance()->SetH2BomberPosition();
 }
 
 void GameObjectHandler::ShowMainSyringeOxyzen() {
@@ -559,11 +561,13 @@ void GameObjectHandler::PlayInjectIntoBomberO2() {
     chamberBody->SetGage(sumGage);
     spring->SetGage(sumGage);
     SetFireEffectPosition();
-    after(0.5f, {this, [this] {
-                     cock->CloseCock();
-                     MoleManager::Instance()->SetO2BomberPosition();
-                 }});
+    callLater("OnO2InjectIntoFinished", 0.5f);
     callLater("PlayQuiz", 1);
+}
+
+void GameObjectHandler::OnO2InjectIntoFinished() {
+    cock->CloseCock();
+    MoleManager::Instance()->SetO2BomberPosition();
 }
 
 void GameObjectHandler::SetFireEffectPosition() {
@@ -775,7 +779,7 @@ int ContentMain::choose(int index, const char* gas, Ref<Text> ruleText, const Li
 }
 
 void ContentMain::Animator_Hydrogen_Set(int index) {
-    hydrogen_input = choose(index, "수소", hydrogen_rule_text, hydrogen_rules, hydrogen_buttons);
+    hydrogen_input = choose(index, "수소", hydrogen_rule_text, hydrogen_ruleLines, hydrogen_buttons);
     GameObjectHandler::Instance()->SetLeftSyringeGage(hydrogen_input, {this, &ContentMain::Gas_H2ChargeFinished});
 }
 
@@ -791,7 +795,7 @@ void ContentMain::Play_SelectO2() {
 }
 
 void ContentMain::Animator_Oxyzen_Set(int index) {
-    oxyzen_input = choose(index, "산소", oxyzen_rule_text, oxyzen_rules, oxyzen_buttons);
+    oxyzen_input = choose(index, "산소", oxyzen_rule_text, oxyzen_ruleLines, oxyzen_buttons);
     GameObjectHandler::Instance()->SetRightSyringeGage(oxyzen_input, {this, &ContentMain::Gas_O2ChargeFinished});
 }
 
@@ -853,7 +857,7 @@ void ContentMain::ResetRound() {
     RoundIconOn(round);
     ui_obj_canvasRules->show();
     for (const auto& [rules, buttons] :
-         {std::pair(&hydrogen_rules, &hydrogen_buttons), std::pair(&oxyzen_rules, &oxyzen_buttons)}) {
+         {std::pair(&hydrogen_ruleLines, &hydrogen_buttons), std::pair(&oxyzen_ruleLines, &oxyzen_buttons)}) {
         for (int i = 0; i < 3; ++i) {
             (*rules)[i]->show();
             (*buttons)[i]->node().show();

@@ -34,6 +34,7 @@ public:
     void Reset();
     void SetH2Count(int count) { moveCountH2 = count; }
     void SetO2Count(int count) { moveCountO2 = count; }
+    void SetH2OCount(int count) { moveCountH2O = count; }
     void Move_H2(int idx) { moveIntoSyringe(_syringeH2List, idx, moveCountH2, "H2"); }
     void Move_O2(int idx) { moveIntoSyringe(_syringeO2List, idx, moveCountO2, "O2"); }
     void SetH2Position();
@@ -183,6 +184,8 @@ private:
 /// The stop-cock between the syringe and the vessel.
 class CockControl : public Component {
 public:
+    static constexpr float DEFAULT_ROTATION = 90;  ///< the closed cock's turn about x
+
     void Reset();
     void OpenCock();
     void CloseCock();
@@ -284,8 +287,10 @@ private:
     void ShowGuide1();
     void HideGuide1();
     void PlayInjectIntoBomberH2();
+    void OnH2InjectIntoFinished();
     void ShowMainSyringeOxyzen();
     void PlayInjectIntoBomberO2();
+    void OnO2InjectIntoFinished();
     void SetFireEffectPosition();
     void PlayQuiz();
     void SetQuizButton(bool on);
@@ -304,7 +309,8 @@ private:
               main_syringeOxyzen, select_syringeLeft, select_syringeRight, btn_syringeH2, btn_syringeO2, btn_fire,
               fireEffect, ui_chargeH2, ui_chargeO2, ui_result, ui_guide1, ui_quiz, ui_quiz_result, chargeH2_text,
               chargeO2_text, result_text, quiz_result_text, btn_quizH2, btn_quizO2, btn_quizNot, btn_quiz_confirm,
-              PlayInjectIntoBomberH2, ShowMainSyringeOxyzen, PlayInjectIntoBomberO2, PlayQuiz, OnBooComplete)
+              PlayInjectIntoBomberH2, OnH2InjectIntoFinished, ShowMainSyringeOxyzen, PlayInjectIntoBomberO2,
+              OnO2InjectIntoFinished, PlayQuiz, OnBooComplete)
 };
 
 /// The lesson's flow: title, marker, three rounds of choosing the volumes and firing, and the ratio table.
@@ -316,7 +322,7 @@ public:
         ui_obj_Popup_Result_Quiz_Fail, ui_obj_selectH2, ui_obj_selectO2, ui_obj_btn_restart, obj_bomber,
         firePressButton;
     Ref<Text> oxyzen_rule_text, hydrogen_rule_text;
-    List<Ref<Node>> oxyzen_rules, hydrogen_rules;
+    List<Ref<Node>> oxyzen_ruleLines, hydrogen_ruleLines;
     List<Ref<Button>> oxyzen_buttons, hydrogen_buttons;
     List<String> animator_parameters;
     List<Ref<Text>> hydrogen_input_text, oxyzen_input_text, h2o_input_text, hydrogen__mix_text, oxyzen_mix_text,
@@ -366,8 +372,8 @@ private:
               ui_obj_btn_screenCapture, ui_obj_btn_previous, ui_obj_exitPanel, ui_obj_canvasRules,
               ui_obj_popupResult_Final, ui_obj_popupResult_Input, ui_obj_popupDescription,
               ui_obj_Popup_Result_Quiz_Success, ui_obj_Popup_Result_Quiz_Fail, ui_obj_selectH2, ui_obj_selectO2,
-              ui_obj_btn_restart, obj_bomber, firePressButton, oxyzen_rule_text, hydrogen_rule_text, oxyzen_rules,
-              hydrogen_rules, oxyzen_buttons, hydrogen_buttons, animator_parameters, hydrogen_input_text,
+              ui_obj_btn_restart, obj_bomber, firePressButton, oxyzen_rule_text, hydrogen_rule_text, oxyzen_ruleLines,
+              hydrogen_ruleLines, oxyzen_buttons, hydrogen_buttons, animator_parameters, hydrogen_input_text,
               oxyzen_input_text, h2o_input_text, hydrogen__mix_text, oxyzen_mix_text, h2o_mix_text, gas_rest_text,
               round_icon_on, round_icon_off, imageTargetController, imageTarget, resultInputControl, AR_Start,
               Animator_Hydrogen_Set, Animator_Oxyzen_Set, RoundConfirm, InputConfirm, CompleteMission, FailMission,
