@@ -496,6 +496,12 @@ void GameObjectHandler::SetRightSyringeGage(int volume, Callback<> callback) {
     MoleManager::Instance()->Move_O2(volume / 10);
 }
 
+void GameObjectHandler::setVesselGage(int gage) {
+    chamber->SetGage(gage);
+    chamberBody->SetGage(gage);
+    spring->SetGage(gage);
+}
+
 void GameObjectHandler::ShowMainSyringeHydrogen(int volume) {
     syringeGageH2 = volume;
     ui_chargeH2->show();
@@ -525,9 +531,7 @@ void GameObjectHandler::PlayInjectIntoH2() {
 }
 
 void GameObjectHandler::PlayInjectIntoBomberH2() {
-    chamber->SetGage(syringeGageH2);
-    chamberBody->SetGage(syringeGageH2);
-    spring->SetGage(syringeGageH2);
+    setVesselGage(syringeGageH2);
     callLater("OnH2InjectIntoFinished", 0.5f);
     callLater("ShowMainSyringeOxyzen", 2);
 }
@@ -557,9 +561,7 @@ void GameObjectHandler::PlayInjectIntoO2() {
 
 void GameObjectHandler::PlayInjectIntoBomberO2() {
     sumGage = syringeGageH2 + syringeGageO2;
-    chamber->SetGage(sumGage);
-    chamberBody->SetGage(sumGage);
-    spring->SetGage(sumGage);
+    setVesselGage(sumGage);
     SetFireEffectPosition();
     callLater("OnO2InjectIntoFinished", 0.5f);
     callLater("PlayQuiz", 1);

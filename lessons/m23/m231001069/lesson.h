@@ -302,6 +302,8 @@ private:
     void FireButtonEnable();
     void OnBooComplete();
     static void setSyringeShown(const Ref<SyringeControl>& syringe, bool shown);
+    /// Piston, body and spring to the volume of gas in the vessel.
+    void setVesselGage(int gage);
 
     int syringeGageH2 = 0, syringeGageO2 = 0, sumGage = 0;
 
