@@ -100,7 +100,12 @@ TEST(M231001066, GoingBackDuringTheReactionStaysAtTheChoice) {
     startExperiment(driver, "Toggle_H2O");
     gather(driver, "Hydrogen", "H", 3);
     gather(driver, "Oxygen", "O", 2);
-    driver.drag("Mole_H2_0", "Mole_O2_0");
+    // A quick slide, and back before the reaction's effect has ended.
+    const Ref<Camera> camera = Camera::main();
+    const Vec3 from = camera->worldToScreen(driver.find("Mole_H2_0")->position());
+    const Vec3 to = camera->worldToScreen(driver.find("Mole_O2_0")->position());
+    driver.stroke("Mole_H2_0", {Vec2(to.x - from.x, to.y - from.y)});
+    driver.waitFor([&] { return driver.find("UI_Compose_Effect")->active(); }, "the reaction", 0.5f);
     driver.tap("Btn_Previous");
     driver.wait(3);
     EXPECT_TRUE(driver.isVisible("UI_ExperimentSelect"));
