@@ -486,8 +486,10 @@ void UIObject::Set_MissionResult() {
     play(AudioClips::BELL);
     const int physical = pCount_Meat + pCount_Bread;
     const int chemical = cCount_Meat + cCount_Bread;
-    UI_MissionResult->find("Image/Tex_Result")->get<Text>()->setText(
-        formatText("주방에서 물리변화{0}개와 화학변화{1}개를 찾았습니다.", physical, chemical) + zeroWidthSpace);
+    UI_MissionResult->find("Image/Tex_Result")
+        ->get<Text>()
+        ->setText(formatText("주방에서 물리변화{0}개와 화학변화{1}개를 찾았습니다.", physical, chemical) +
+                  zeroWidthSpace);
     Txt_PhysicalCount->setText(toText(physical));
     Txt_ChemicalCount->setText(toText(chemical));
 }
