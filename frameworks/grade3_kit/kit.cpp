@@ -1,0 +1,235 @@
+#include "frameworks/grade3_kit/kit.h"
+
+namespace vq::app::grade3_kit {
+
+// Finders
+
+Ref<Node> FindHelper::FirstObjectByName(StringView objectName) {
+    for (const Ref<Node>& root : Scenes::roots()) {
+        if (root->name() == objectName) return root;
+        if (const Ref<Node> found = root->findDescendant(objectName)) return found;
+    }
+    return {};
+}
+
+List<Ref<Node>> FindHelper::FindObjectsByPath(StringView objectPath) {
+    if (objectPath.starts_with('/')) objectPath.remove_prefix(1);
+    const size_t slash = objectPath.find('/');
+    const StringView rootName = objectPath.substr(0, slash);
+    const StringView rest = slash == StringView::npos ? StringView() : objectPath.substr(slash + 1);
+    List<Ref<Node>> found;
+    for (const Ref<Node>& root : Scenes::roots()) {
+        if (root->name() != rootName) continue;
+        if (const Ref<Node> reached = rest.empty() ? root : root->find(rest)) found.add(reached);
+    }
+    return found;
+}
+
+Ref<Node> FindHelper::FindFirstObjectByPath(StringView objectPath) {
+    const List<Ref<Node>> found = FindObjectsByPath(objectPath);
+    return found.empty() ? Ref<Node>() : found.first();
+}
+
+// Sounds
+
+void SoundManager::wake() {
+    audioSource = node().get<AudioSource>();
+    if (!audioSource) audioSource = node().add<AudioSource>();
+    effectPlayer = Node::create("effectPlayer", node())->getOrAdd<AudioSource>();
+}
+
+Shared<AudioClip> SoundManager::find(const String& clipName, bool* isNarration) const {
+    for (const List<Shared<AudioClip>>* table : {&narrationSounds, &effectSounds}) {
+        for (const Shared<AudioClip>& clip : *table) {
+            if (!clip || clip->name() != clipName) continue;
+            if (isNarration) *isNarration = table == &narrationSounds;
+            return clip;
+        }
+    }
+    return {};
+}
+
+void SoundManager::logMissing(const String& clipName) const {
+    const String line = "등록된 사운드가 없습니다 : " + clipName;
+    warnsMissing ? logWarning(line) : logError(line);
+}
+
+void SoundManager::Play(const String& clipName) {
+    const auto manager = Instance();
+    if (manager->ignoresEmptyNames && clipName.empty()) return;
+    bool isNarration = false;
+    const Shared<AudioClip> clip = manager->find(clipName, &isNarration);
+    if (!clip) return manager->logMissing(clipName);
+    const Ref<AudioSource> source = isNarration ? manager->audioSource : manager->effectPlayer;
+    if (!source) return;
+    source->stop();
+    source->setClip(clip);
+    source->play();
+}
+
+void SoundManager::Stop() {
+    if (const Ref<AudioSource> source = Instance()->audioSource) source->stop();
+}
+
+void SoundManager::Stop(int soundTypes) {
+    const auto manager = Instance();
+    if (soundTypes & int(SoundType::Effect) && manager->effectPlayer) manager->effectPlayer->stop();
+    if (soundTypes & int(SoundType::Narration) && manager->audioSource) manager->audioSource->stop();
+}
+
+float SoundManager::Length(const String& clipName) {
+    const auto manager = Instance();
+    if (manager->ignoresEmptyNames && clipName.empty()) return 0;
+    const Shared<AudioClip> clip = manager->find(clipName, nullptr);
+    if (!clip) {
+        manager->logMissing(clipName);
+        return 0;
+    }
+    return clip->length();
+}
+
+bool SoundManager::isPlaying() {
+    const Ref<AudioSource> source = Instance()->audioSource;
+    return source && source->isPlaying();
+}
+
+void SoundManager::WaitNarrationEnd(const String& targetSound, Callback<> then) {
+    Play(targetSound);
+    Instance()->after(Length(targetSound), then);
+}
+
+void NarrationPlayer::PlayAndBell(const String& clipName) {
+    SoundManager::Play(bellSoundClipName);
+    SoundManager::Play(clipName);
+}
+
+void NarrationPlayer::Stop(bool stopsEffects) {
+    if (stopsEffects)
+        return SoundManager::Stop(int(SoundManager::SoundType::Narration) | int(SoundManager::SoundType::Effect));
+    SoundManager::Stop();
+}
+
+namespace {
+void clickOnce() { SoundManager::Play(ButtonClickSoundExtension::ButtonClickSoundClipName); }
+void clickWhenOn(bool on) {
+    if (on) clickOnce();
+}
+}  // namespace
+
+// One instance of each, so that a removal finds what was added.
+const Callback<>& ButtonClickSoundExtension::buttonSoundPlay() {
+    static const Callback<> play(&clickOnce);
+    return play;
+}
+
+const Callback<bool>& ButtonClickSoundExtension::toggleSoundPlay() {
+    static const Callback<bool> play(&clickWhenOn);
+    return play;
+}
+
+void ButtonClickSoundExtension::AddListenerAndClickSound(Event<>& onClick, Callback<> call) {
+    onClick.add(buttonSoundPlay());
+    if (call) onClick.add(call);
+}
+
+void ButtonClickSoundExtension::RemoveListenerAndClickSound(Event<>& onClick, Callback<> call) {
+    onClick.remove(buttonSoundPlay());
+    if (call) onClick.remove(call);
+}
+
+void ButtonClickSoundExtension::AddListenerAndClickSound(Event<bool>& onValueChanged, Callback<bool> call) {
+    onValueChanged.add(toggleSoundPlay());
+    if (call) onValueChanged.add(call);
+}
+
+void ButtonClickSoundExtension::RemoveListenerAndClickSound(Event<bool>& onValueChanged, Callback<bool> call) {
+    onValueChanged.remove(toggleSoundPlay());
+    if (call) onValueChanged.remove(call);
+}
+
+// Chained delays
+
+Shared<TimerStream> TimerStream::Create(Ref<Component> owner) {
+    const auto stream = make<TimerStream>();
+    stream->owner_ = owner;
+    return stream;
+}
+
+TimerStream& TimerStream::Add(float second, Callback<int> action) {
+    actionList.add({second, action});
+    return *this;
+}
+
+void TimerStream::Start(Callback<int> onComplete) {
+    if (actionList.empty()) return onComplete(0);
+    onComplete_ = onComplete;
+    running_ = true;
+    ++generation_;
+    schedule(0);
+}
+
+void TimerStream::Stop() {
+    actionList.clear();
+    running_ = false;
+    ++generation_;
+}
+
+void TimerStream::schedule(int index) {
+    const int generation = generation_;
+    owner_->after(actionList[index].second, {this, [this, index, generation] { runStep(index, generation); }});
+}
+
+void TimerStream::runStep(int index, int generation) {
+    if (generation != generation_ || !running_) return;
+    if (index < actionList.size()) actionList[index].action(index);
+    if (running_ && index + 1 < actionList.size()) return schedule(index + 1);
+    actionList.clear();
+    running_ = false;
+    onComplete_(index);
+}
+
+// Picture cards
+
+void ImageTrackHandler::StartTracking() {
+    isTracking = true;
+    if (imageTrackerBehaviour) imageTrackerBehaviour->startTracker();
+}
+
+void ImageTrackHandler::StopTracking() {
+    isTracking = false;
+    if (imageTrackerBehaviour) imageTrackerBehaviour->stopTracker();
+}
+
+void ImageTrackHandler::stopTrackerOf(const Ref<PictureTargetController>& controller) {
+    Ref<TrackingSession> session = controller->session;
+    if (!session) session = findComponent<TrackingSession>();
+    if (session) session->stopTracker();
+}
+
+void ImageTrackHandler::update() {
+    if (!isTracking || !ImageTargets) return;
+    for (const Ref<PictureTargetController>& controller : ImageTargets->getAllInChildren<PictureTargetController>()) {
+        logInfo("ImageTargetController : " + controller->targetName);
+        if (controller->tracked && OnTracked(controller)) return;
+    }
+}
+
+namespace {
+Vec3 pointerAt(float depth) { return Camera::main()->screenToWorld(Vec3(Input::mousePosition(), depth)); }
+}  // namespace
+
+void DragTranslateParent::onMouseDown() {
+    const Ref<Node> parent = node().parent();
+    depth = Camera::main()->worldToScreen(parent->position()).z;
+    offset = parent->position() - pointerAt(depth);
+}
+
+void DragTranslateParent::onMouseDrag() { node().parent()->setPosition(pointerAt(depth) + offset); }
+
+void exitByMarkersNow() {
+    const auto exit = state_lesson::ExitController::Instance();
+    exit->InitExit();
+    exit->ApplicationExit();
+}
+
+}  // namespace vq::app::grade3_kit

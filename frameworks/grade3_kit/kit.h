@@ -1,0 +1,156 @@
+#pragma once
+
+// The small frame that every grade 3 lesson carries: sounds by name, the click bound with a handler, chained delays
+// and the watch over the picture cards. The exit, the single delay and the screenshot are state_lesson's and common's.
+#include "common/media/screen_capture.h"
+#include "frameworks/state_lesson/exit_controller.h"
+#include "frameworks/state_lesson/singleton.h"
+#include "frameworks/state_lesson/timer.h"
+#include "frameworks/state_machine/state_machine.h"
+
+namespace vq::app::grade3_kit {
+
+using state_lesson::Singleton;
+
+/// The stricter singleton: only one on an active object counts, several are reported, one is made on (or added to) an
+/// active object named after the class, and none is given while the application quits.
+template <class T, class Base = Component>
+using LockedSingleton = UniqueComponent<
+    T, SingletonRules{.home = "{path}", .reuseHome = true, .reportSeveral = true, .emptyWhenQuitting = true}, Base>;
+
+/// Finders over the scene.
+namespace FindHelper {
+/// The first object of that name, inactive ones included.
+Ref<Node> FirstObjectByName(StringView objectName);
+/// Below each root of the active scene that bears the path's first name, in the roots' order, the object that the rest
+/// of the path reaches, through inactive objects too. A leading "/" is dropped.
+List<Ref<Node>> FindObjectsByPath(StringView objectPath);
+Ref<Node> FindFirstObjectByPath(StringView objectPath);
+}  // namespace FindHelper
+
+/// Narrations and effects by the names of their clips, from two lists, each on a source of its own: a narration cuts
+/// off the narration before it, an effect the effect before it, and the two sound together.
+class SoundManager : public Singleton<SoundManager> {
+public:
+    enum class SoundType { Narration = 1, Effect = 2 };
+
+    List<Shared<AudioClip>> narrationSounds, effectSounds;
+    bool ignoresEmptyNames = false;  ///< an empty name plays nothing and logs nothing
+    bool warnsMissing = false;       ///< a missing clip is a warning rather than an error
+
+    /// A name in both lists plays as a narration.
+    static void Play(const String& clipName);
+    /// The narration only; an effect plays on.
+    static void Stop();
+    /// Each source whose type is in `soundTypes`.
+    static void Stop(int soundTypes);
+    /// In seconds; 0 for a missing clip.
+    static float Length(const String& clipName);
+    /// Whether a narration is heard.
+    static bool isPlaying();
+    /// Plays the clip and runs `then` after its length, whether or not the narration was stopped meanwhile.
+    static void WaitNarrationEnd(const String& targetSound, Callback<> then);
+
+protected:
+    void wake() override;
+
+private:
+    Shared<AudioClip> find(const String& clipName, bool* isNarration) const;
+    void logMissing(const String& clipName) const;
+
+    Ref<AudioSource> audioSource, effectPlayer;
+
+    VQ_EXPOSE(SoundManager, narrationSounds, effectSounds, ignoresEmptyNames, warnsMissing)
+};
+
+/// A bell, then the narration.
+struct NarrationPlayer {
+    static constexpr const char* bellSoundClipName = "Sound_90_Bell";
+    static void PlayAndBell(const String& clipName);
+    /// The narration; with `stopsEffects` the bell too.
+    static void Stop(bool stopsEffects = false);
+};
+
+/// Binds the click sound to a button or a toggle together with its handler, so that each handled tap is heard.
+struct ButtonClickSoundExtension {
+    static constexpr const char* ButtonClickSoundClipName = "Sound_90_Button_Click";
+
+    static const Callback<>& buttonSoundPlay();
+    /// Clicks only when the toggle is switched on.
+    static const Callback<bool>& toggleSoundPlay();
+
+    static void AddListenerAndClickSound(Event<>& onClick, Callback<> call = {});
+    static void RemoveListenerAndClickSound(Event<>& onClick, Callback<> call = {});
+    static void AddListenerAndClickSound(Event<bool>& onValueChanged, Callback<bool> call = {});
+    static void RemoveListenerAndClickSound(Event<bool>& onValueChanged, Callback<bool> call = {});
+};
+
+/// Steps each run after its own delay from the step before, then a completion with the last step's index. Made by
+/// `Create`; it belongs to `owner`, with which its pending steps go.
+class TimerStream : public Object {
+public:
+    static Shared<TimerStream> Create(Ref<Component> owner);
+
+    TimerStream& Add(float second, Callback<int> action);
+    /// An empty stream completes with 0 at once.
+    void Start(Callback<int> onComplete = {});
+    /// Steps not yet run never run, nor the completion.
+    void Stop();
+    bool isRunning() const { return running_; }
+
+private:
+    struct TimerStreamData {
+        float second = 0;
+        Callback<int> action;
+    };
+    void schedule(int index);
+    void runStep(int index, int generation);
+
+    Ref<Component> owner_;
+    List<TimerStreamData> actionList;
+    Callback<int> onComplete_;
+    bool running_ = false;
+    int generation_ = 0;
+};
+
+/// Watches the picture cards below `ImageTargets` once a frame while `isTracking` is on, and hands each tracked one to
+/// the lesson's reaction. A lesson derives its own, of the same name, and overrides `OnTracked`.
+class ImageTrackHandler : public Component {
+public:
+    Ref<Node> ImageTargets;
+    bool isTracking = false;
+    /// Switched on and off with the watch.
+    Ref<TrackingSession> imageTrackerBehaviour;
+
+    void StartTracking();
+    void StopTracking();
+
+    /// Stops the session that the controller's card belongs to.
+    static void stopTrackerOf(const Ref<PictureTargetController>& controller);
+
+protected:
+    /// The lesson's reaction to a tracked card; true ends the watch for this frame.
+    virtual bool OnTracked(Ref<PictureTargetController> /*controller*/) { return false; }
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(ImageTrackHandler, ImageTargets, isTracking, imageTrackerBehaviour, StartTracking, StopTracking)
+};
+
+/// Moves its object's parent, with all it holds, under the finger that presses the object, in the plane of the view.
+class DragTranslateParent : public Component, public MouseHandler {
+private:
+    void onMouseDown() override;
+    void onMouseDrag() override;
+
+    Vec3 offset;
+    float depth = 0;
+
+    VQ_EXPOSE(DragTranslateParent)
+};
+
+/// Leaves by the catalogue's rule, with the markers looked up now rather than when the exit controller woke.
+void exitByMarkersNow();
+
+}  // namespace vq::app::grade3_kit

@@ -1,0 +1,215 @@
+#include "frameworks/grade3_kit/kit.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq::app::grade3_kit {
+
+namespace {
+
+constexpr const char* stage = R"(
+- Camera: {tag: MainCamera, Camera: {}, TrackingSession: {}}
+- SoundManager:
+    AudioSource: {}
+    SoundManager: {narrationSounds: [Sound_NA_*, Sound_90_Both], effectSounds: [Sound_90_*]}
+    assets:
+      AudioClip:
+        Sound_NA_First: {text: 하나, length: 2.5}
+        Sound_NA_Second: {text: 둘, length: 1}
+        Sound_90_Both: {effect: Pop}
+- Cards:
+    ImageTrackHandler: {ImageTargets: ImageTargets, imageTrackerBehaviour: ~}
+    children:
+      - ImageTargets:
+          children:
+            - Hydrogen: {PictureTargetController: {targetName: Hydrogen}}
+            - Oxygen: {PictureTargetController: {targetName: Oxygen}}
+            - Hidden: {active: false, children: [{Nitrogen: {PictureTargetController: {targetName: Nitrogen}}}]}
+)";
+
+/// Notes the cards it is handed; with `endsFrame` it looks at no further card in that frame.
+class NotingHandler : public ImageTrackHandler {
+public:
+    String seen;
+    bool endsFrame = false;
+
+protected:
+    bool OnTracked(Ref<PictureTargetController> controller) override {
+        seen += controller->targetName + " ";
+        return endsFrame;
+    }
+
+private:
+    VQ_EXPOSE(NotingHandler)
+};
+
+struct Kit : testing::Test {
+    void SetUp() override { driver.scene(stage, {"grade3_kit"}); }
+
+    Driver driver;
+    String calls;
+};
+
+String playing(const char* source) {
+    const Ref<AudioSource> player = findNode(source)->get<AudioSource>();
+    return player->isPlaying() ? player->clip()->name() : String();
+}
+
+}  // namespace
+
+TEST_F(Kit, ANarrationCutsOffTheLastAndAnEffectSoundsOverIt) {
+    SoundManager::Play("Sound_NA_First");
+    SoundManager::Play("Sound_90_Button_Click");
+    EXPECT_EQ(playing("SoundManager"), "Sound_NA_First");
+    EXPECT_EQ(playing("effectPlayer"), "Sound_90_Button_Click");
+    SoundManager::Play("Sound_NA_Second");
+    EXPECT_EQ(playing("SoundManager"), "Sound_NA_Second");
+    SoundManager::Play("Sound_90_Both");
+    EXPECT_EQ(playing("SoundManager"), "Sound_90_Both") << "a name in both lists is a narration";
+
+    NarrationPlayer::PlayAndBell("Sound_NA_First");
+    EXPECT_EQ(playing("effectPlayer"), "Sound_90_Bell");
+    NarrationPlayer::Stop();
+    EXPECT_EQ(playing("SoundManager"), "");
+    EXPECT_EQ(playing("effectPlayer"), "Sound_90_Bell");
+    NarrationPlayer::Stop(true);
+    EXPECT_EQ(playing("effectPlayer"), "");
+}
+
+TEST_F(Kit, AMissingClipPlaysNothingAndLastsNothing) {
+    SoundManager::Play("Sound_NA_First");
+    SoundManager::Play("Sound_NA_Missing");
+    EXPECT_EQ(playing("SoundManager"), "Sound_NA_First");
+    EXPECT_EQ(SoundManager::Length("Sound_NA_Missing"), 0);
+    EXPECT_FLOAT_EQ(SoundManager::Length("Sound_NA_First"), 2.5f);
+
+    SoundManager::Instance()->ignoresEmptyNames = true;
+    SoundManager::Play("");
+    EXPECT_EQ(SoundManager::Length(""), 0);
+    EXPECT_EQ(playing("SoundManager"), "Sound_NA_First");
+}
+
+TEST_F(Kit, WaitingForANarrationRunsOnAfterItsLengthEvenIfItWasStopped) {
+    SoundManager::WaitNarrationEnd("Sound_NA_First", [this] { calls += "done"; });
+    SoundManager::Stop();
+    driver.wait(2.4f);
+    EXPECT_EQ(calls, "");
+    driver.wait(0.2f);
+    EXPECT_EQ(calls, "done");
+}
+
+TEST_F(Kit, TheClickIsBoundBeforeTheHandlerAndAToggleClicksOnlyWhenSwitchedOn) {
+    Event<> onClick;
+    ButtonClickSoundExtension::AddListenerAndClickSound(onClick, [this] { calls += playing("effectPlayer"); });
+    onClick();
+    EXPECT_EQ(calls, "Sound_90_Button_Click");
+    SoundManager::Stop(int(SoundManager::SoundType::Effect));
+    ButtonClickSoundExtension::RemoveListenerAndClickSound(onClick);
+    onClick();
+    EXPECT_EQ(calls, "Sound_90_Button_Click");
+
+    Event<bool> onValueChanged;
+    ButtonClickSoundExtension::AddListenerAndClickSound(onValueChanged);
+    onValueChanged(false);
+    EXPECT_EQ(playing("effectPlayer"), "");
+    onValueChanged(true);
+    EXPECT_EQ(playing("effectPlayer"), "Sound_90_Button_Click");
+}
+
+TEST_F(Kit, AStreamRunsEachStepAfterItsOwnDelayThenCompletes) {
+    const Ref<Component> owner = findNode("Cards")->get<ImageTrackHandler>();
+    const auto stream = TimerStream::Create(owner);
+    stream->Add(0, [this](int i) { calls += formatText("{0}", i); })
+        .Add(1, [this](int i) { calls += formatText("{0}", i); })
+        .Add(0.5f, [this](int i) { calls += formatText("{0}", i); });
+    stream->Start([this](int last) { calls += formatText(" end {0}", last); });
+    EXPECT_EQ(calls, "");
+    driver.step();
+    EXPECT_EQ(calls, "0") << "a step of 0 s runs on the next frame";
+    driver.wait(0.9f);
+    EXPECT_EQ(calls, "0");
+    driver.wait(0.2f);
+    EXPECT_EQ(calls, "01");
+    driver.wait(0.5f);
+    EXPECT_EQ(calls, "012 end 2");
+
+    calls.clear();
+    TimerStream::Create(owner)->Start([this](int last) { calls += formatText("empty {0}", last); });
+    EXPECT_EQ(calls, "empty 0") << "before Start returns";
+}
+
+TEST_F(Kit, AStreamStoppedBetweenStepsEndsSilentlyAndFromInsideAStepStillCompletes) {
+    const Ref<Component> owner = findNode("Cards")->get<ImageTrackHandler>();
+    const auto between = TimerStream::Create(owner);
+    between->Add(0.5f, [this](int) { calls += "a"; }).Add(0.5f, [this](int) { calls += "b"; });
+    between->Start([this](int) { calls += " end"; });
+    driver.wait(0.7f);
+    between->Stop();
+    driver.wait(2);
+    EXPECT_EQ(calls, "a");
+
+    calls.clear();
+    const auto inside = TimerStream::Create(owner);
+    inside
+        ->Add(0.5f,
+              [this, inside](int) {
+                  calls += "a";
+                  inside->Stop();
+              })
+        .Add(0.5f, [this](int) { calls += "b"; });
+    inside->Start([this](int last) { calls += formatText(" end {0}", last); });
+    driver.wait(2);
+    EXPECT_EQ(calls, "a end 0");
+}
+
+TEST_F(Kit, TheWatchHandsOnTrackedCardsOnlyWhileItIsOnAndSeesNoneOnInactiveObjects) {
+    // The scene's handler is the plain one; a noting one takes its place.
+    const Ref<Node> cards = findNode("Cards");
+    cards->get<ImageTrackHandler>()->setEnabled(false);
+    const Ref<NotingHandler> handler = cards->add<NotingHandler>();
+    handler->ImageTargets = findNode("ImageTargets");
+    for (const char* card : {"Hydrogen", "Oxygen", "Nitrogen"})
+        driver.get<PictureTargetController>(card)->tracked = true;
+
+    driver.step();
+    EXPECT_EQ(handler->seen, "") << "the watch is off";
+    handler->StartTracking();
+    driver.step();
+    EXPECT_EQ(handler->seen, "Hydrogen Oxygen ") << "Nitrogen lies on an inactive object";
+
+    handler->seen.clear();
+    handler->endsFrame = true;
+    driver.step();
+    EXPECT_EQ(handler->seen, "Hydrogen ");
+    handler->StopTracking();
+    driver.step();
+    EXPECT_EQ(handler->seen, "Hydrogen ");
+}
+
+TEST_F(Kit, PathsStartAtEachRootOfThatName) {
+    for (const char* name : {"UI_Canvas", "UI_Canvas"}) Node::create(name);
+    const Ref<Node> panel = Node::create("Panel", Node::create("Inner", findNode("UI_Canvas")));
+    panel->hide();
+    EXPECT_EQ(FindHelper::FindObjectsByPath("UI_Canvas").size(), 2);
+    EXPECT_EQ(FindHelper::FindObjectsByPath("/UI_Canvas/Inner/Panel"), List<Ref<Node>>{panel}) << "through inactive";
+    EXPECT_FALSE(FindHelper::FindFirstObjectByPath("Nowhere/Inner"));
+    EXPECT_EQ(FindHelper::FirstObjectByName("Panel"), panel);
+    EXPECT_EQ(FindHelper::FirstObjectByName("Nitrogen"), driver.find("Nitrogen")) << "on an inactive object";
+}
+
+class Stricter : public LockedSingleton<Stricter> {
+    VQ_EXPOSE(Stricter)
+};
+
+TEST_F(Kit, TheStricterSingletonPassesOverInactiveObjectsAndIsMadeUnderTheClassName) {
+    const Ref<Node> hidden = Node::create("Hidden_Stricter");
+    hidden->add<Stricter>();
+    hidden->hide();
+    const Ref<Stricter> made = Stricter::Instance();
+    EXPECT_NE(&made->node(), hidden.pointer());
+    EXPECT_EQ(made->node().name(), "grade3_kit.Stricter");
+    EXPECT_EQ(Stricter::Instance(), made);
+}
+
+}  // namespace vq::app::grade3_kit

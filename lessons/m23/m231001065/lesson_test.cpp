@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m23/m231001065/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m231001065 {
+
+namespace {
+
+constexpr const char* zeroWidthSpace = "\u200B";
+
+struct Step {
+    const char* button;  ///< the step button
+    const char* answer;  ///< "Btn_P" or "Btn_C"; empty for a step without a question
+    bool isPhysical;     ///< the change's true kind
+};
+
+const Step steakSteps[] = {
+    {"Btn_Stake_Cut", "Btn_P", true},
+    {"Btn_Stake_Solt", "Btn_C", true},  // a wrong answer counts the true kind
+    {"Btn_Stake_Butter", "Btn_P", true},
+    {"Btn_Stake_Fri", "Btn_C", false},
+};
+
+const Step breadSteps[] = {
+    {"Btn_Flour_Drop", "", true},     {"Btn_Yeast_Drop", "", true},          {"Btn_Water_Drop", "", true},
+    {"Btn_Flour_Mix", "Btn_P", true}, {"Btn_Flour_Ferment", "Btn_C", false}, {"Btn_Baking", "Btn_P", false},
+    {"Btn_Bread_Cut", "Btn_P", true},
+};
+
+float cooked(Driver& driver, const char* name) { return driver.get<Renderer>(name)->material()->getFloat("_Ani"); }
+
+/// From the title through the opening quiz to the mission introduction, answering the second question wrongly.
+void openTheKitchen(Driver& driver) {
+    driver.launch("m231001065");
+    driver.tap("btn_start");
+    EXPECT_TRUE(driver.isVisible("ui_notificationPanel"));
+    driver.marker("Kitchen");
+    for (int panel = 0; panel < 2; ++panel) {
+        driver.until("Btn_Start");
+        driver.tap("Btn_Start");
+    }
+    const std::tuple<const char*, const char*, const char*> quiz[] = {{"UI_Quiz1", "Btn_O", "UI_Quiz1_OK"},
+                                                                      {"UI_Quiz2", "Btn_O", "UI_Quiz2_Fail"},
+                                                                      {"UI_Quiz3", "Btn_X", "UI_Quiz3_OK"}};
+    for (const auto& [question, answer, feedback] : quiz) {
+        driver.until(question);
+        driver.tap(answer);
+        driver.until(feedback);
+        driver.tap("Btn_Confirm");
+    }
+    driver.until("UI_MissionStart");
+    driver.tap("미션 시작");
+    driver.until("UI_MissionSelect");
+}
+
+/// Plays a mission's steps, checking each question's feedback and the counter after it.
+void playMission(Driver& driver, const char* choice, std::span<const Step> steps) {
+    driver.tap(choice);
+    int physical = 0, chemical = 0;
+    for (const Step& step : steps) {
+        driver.until(step.button);
+        driver.tap(step.button);
+        if (!*step.answer) continue;
+        driver.until(step.answer);
+        driver.tap(step.answer);
+        const bool isRight = (String(step.answer) == "Btn_P") == step.isPhysical;
+        EXPECT_TRUE(driver.isVisible(isRight ? "정답이에요!" : "다시 생각해 볼까요?")) << step.button;
+        driver.tap("Btn_Confirm");
+        ++(step.isPhysical ? physical : chemical);
+        driver.until(step.isPhysical ? "Obj_Txt_P" : "Obj_Txt_C");
+        EXPECT_EQ(driver.text("Txt_PhysicalCount"), toText(physical)) << step.button;
+        EXPECT_EQ(driver.text("Txt_ChemicalCount"), toText(chemical)) << step.button;
+    }
+}
+
+}  // namespace
+
+TEST(M231001065, CooksBothMissionsToTheFinalResultAndLeavesByItsExit) {
+    Driver driver;
+    openTheKitchen(driver);
+
+    playMission(driver, "Btn_Stake", steakSteps);
+    driver.until("UI_QuizResult");
+    EXPECT_GT(cooked(driver, "Obj_Meat_Fri_Ani"), 1) << "the steak has browned";
+    EXPECT_EQ(driver.text("UI_QuizResult/Image/Tex_Result"),
+              String("물리변화3개와 화학변화1개를 찾았습니다.") + zeroWidthSpace);
+    driver.tap("Btn_Confirm");
+    driver.until("UI_MissionSelect");
+    EXPECT_FALSE(driver.get<Button>("Btn_Stake")->interactable);
+
+    playMission(driver, "Btn_Bread", breadSteps);
+    EXPECT_GT(cooked(driver, "Obj_Bread_Baking"), 1) << "the bread has baked";
+    driver.until("UI_QuizResult");
+    EXPECT_EQ(driver.text("UI_QuizResult/Image/Tex_Result"),
+              String("물리변화2개와 화학변화2개를 찾았습니다.") + zeroWidthSpace);
+    driver.tap("Btn_Confirm");
+    driver.until("UI_MissionResult");
+    EXPECT_EQ(driver.text("UI_MissionResult/Image/Tex_Result"),
+              String("주방에서 물리변화5개와 화학변화3개를 찾았습니다.") + zeroWidthSpace);
+    EXPECT_EQ(driver.text("Txt_PhysicalCount"), "5");
+    EXPECT_EQ(driver.text("Txt_ChemicalCount"), "3");
+
+    // The pager: the first page has no way back, the last none on and no description.
+    driver.tap("변화 정리하기");
+    driver.until("Page_1");
+    EXPECT_FALSE(driver.isVisible("btn_pre"));
+    driver.tap("btn_next");
+    driver.tap("자세히 보기");
+    driver.until("Description_2");
+    driver.tap("btn_comfirm");
+    driver.tap("btn_next");
+    driver.until("Page_3");
+    EXPECT_FALSE(driver.isVisible("btn_next"));
+    EXPECT_FALSE(driver.get<Button>("btn_detail")->interactable);
+    driver.tap("Pages/btn_close");
+
+    driver.tap("다시 하기");
+    driver.until("UI_MissionSelect");
+    EXPECT_TRUE(driver.get<Button>("Btn_Stake")->interactable && driver.get<Button>("Btn_Bread")->interactable);
+    EXPECT_EQ(driver.get<Text>("Txt_PhysicalCount")->text(), "0");
+
+    driver.tap("UI/btn_close");
+    driver.tap("아니요");
+    EXPECT_FALSE(driver.isVisible("UI_Exit"));
+    driver.tap("UI/btn_close");
+    driver.tap("예");
+    driver.untilScene("Main");
+}
+
+TEST(M231001065, GoingBackWhileFryingStopsTheCookingAndTheSpaceKeyGoesToTheOven) {
+    Driver driver;
+    openTheKitchen(driver);
+    playMission(driver, "Btn_Stake", std::span(steakSteps).first(3));
+    driver.until("Btn_Stake_Fri");
+    driver.tap("Btn_Stake_Fri");
+    driver.wait(1);
+    EXPECT_GT(cooked(driver, "Obj_Meat_Fri_Ani"), 0.2);
+    driver.tap("btn_previous");
+    driver.until("UI_MissionSelect");
+    EXPECT_EQ(cooked(driver, "Obj_Meat_Fri_Ani"), 0);
+    driver.wait(6);
+    EXPECT_FALSE(driver.isVisible("UI_MeatQuiz4"));
+
+    // The developer's key leaves the choice open over the oven.
+    driver.key("Space");
+    driver.waitFor([&] { return driver.find("Btn_Baking")->active(); }, "the baking button");
+    EXPECT_TRUE(driver.isVisible("UI_MissionSelect"));
+    EXPECT_EQ(driver.get<Text>("Txt_PhysicalCount")->text(), "3") << "the oven keeps the counts";
+}
+
+TEST(M231001065, GoingBackLeavesNoStepOfTheMissionBehind) {
+    Driver driver;
+    openTheKitchen(driver);
+    // Back while the camera is still on its way: its arrival leads nowhere.
+    driver.tap("Btn_Stake");
+    driver.wait(0.2f);
+    driver.tap("btn_previous");
+    driver.wait(5);
+    EXPECT_FALSE(driver.find("Btn_Stake_Cut")->active());
+
+    // Back while a step button shows: the other mission does not offer it.
+    driver.tap("Btn_Stake");
+    driver.until("Btn_Stake_Cut");
+    driver.tap("btn_previous");
+    driver.tap("Btn_Bread");
+    driver.until("Btn_Flour_Drop");
+    EXPECT_FALSE(driver.find("Btn_Stake_Cut")->active());
+}
+
+}  // namespace vq::app::m231001065

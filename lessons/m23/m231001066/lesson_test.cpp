@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m23/m231001066/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m231001066 {
+
+namespace {
+
+/// From the title to the gathering of the chosen experiment.
+void startExperiment(Driver& driver, const char* toggle) {
+    driver.launch("m231001066");
+    driver.tap("Btn_Start");
+    driver.until("Btn_StartExperiment");
+    driver.tap(toggle);
+    driver.tap("Btn_StartExperiment");
+    driver.until("UI_NotificationPanel");
+    driver.untilHidden("UI_NotificationPanel", 12);
+}
+
+/// Holds the card in view until the element has that many models.
+void gather(Driver& driver, const char* card, const char* element, int models) {
+    driver.marker(card);
+    driver.waitFor([&] { return MarkerControl::Instance()->modelCount(*element) == models; }, card, 6);
+    driver.marker("-");
+    driver.wait(1.2f);
+}
+
+}  // namespace
+
+TEST(M231001066, MakesWaterWithAHydrogenLeftAndShowsItsMolecule) {
+    Driver driver;
+    startExperiment(driver, "Toggle_H2O");
+    gather(driver, "Hydrogen", "H", 3);
+    EXPECT_EQ(driver.text("UI_PanelLeft_Count"), "3 / 3 개");
+    // Nitrogen makes no water: it is refused and makes nothing.
+    driver.marker("Nitrogen");
+    driver.until("Txt_CannotUseH2O");
+    EXPECT_EQ(MarkerControl::Instance()->modelCount('N'), 0);
+    driver.marker("-");
+    driver.wait(1.2f);
+    gather(driver, "Oxygen", "O", 1);
+    EXPECT_EQ(driver.text("UI_PanelRight_Count"), "1 / 3 개");
+    // A fourth hydrogen card adds nothing.
+    driver.marker("Hydrogen");
+    driver.wait(2);
+    driver.marker("-");
+    EXPECT_EQ(MarkerControl::Instance()->modelCount('H'), 3);
+
+    driver.drag("Mole_H2_1", "Mole_O2_0");
+    driver.until("Txt_H2O_Success");
+    EXPECT_TRUE(driver.isVisible("H2O/Molecule"));
+    EXPECT_TRUE(driver.isVisible("Mole_H2_0")) << "one hydrogen molecule is left";
+    EXPECT_FALSE(driver.isVisible("Mole_O2_0"));
+    driver.tap("Btn_CountView");
+    driver.until("H2O_Count");
+    EXPECT_EQ(driver.text("Txt_H2O_Reactant/Group_Count"), "반응한 분자: 수소 분자\n3\n개, 산소 분자\n1\n개");
+    EXPECT_EQ(driver.text("Txt_H2O_Residue"), "H\n2");
+
+    driver.tap("Btn_Details");
+    driver.until("H2O_Detail");
+    EXPECT_FALSE(driver.get<Button>("Btn_Retry")->interactable);
+    driver.tap("Btn_Retry");
+    EXPECT_TRUE(driver.isVisible("UI_MoleculeDetails")) << "the buttons wait for 5 s";
+    driver.waitFor([&] { return driver.get<Button>("Btn_Retry")->interactable; }, "the retry button", 5.5f);
+    driver.tap("Btn_Retry");
+    driver.until("UI_NotificationPanel");
+    EXPECT_EQ(MarkerControl::Instance()->modelCount('H'), 0);
+    EXPECT_EQ(driver.text("UI_PanelLeft_Count"), "0 / 3 개");
+}
+
+TEST(M231001066, TooLittleHydrogenMakesNoAmmoniaAndTheExitCanBeRefused) {
+    Driver driver;
+    startExperiment(driver, "Toggle_NH3");
+    gather(driver, "Hydrogen", "H", 2);
+    gather(driver, "Nitrogen", "N", 1);
+    driver.marker("Oxygen");
+    driver.until("Txt_CannotUseNH3");
+    driver.marker("-");
+
+    driver.drag("Mole_H2_0", "Mole_N2_0");
+    driver.until("UI_NH3_Fail");
+    EXPECT_TRUE(driver.isVisible("Txt_NH3_Fail"));
+
+    driver.tap("Btn_Close");
+    driver.tap("Btn_No");
+    driver.until("UI_NH3_Fail");
+    driver.tap("Btn_OtherExperiment");
+    driver.until("UI_ExperimentSelect");
+    EXPECT_FALSE(driver.isVisible("Btn_Previous"));
+    EXPECT_EQ(MarkerControl::Instance()->modelCount('H'), 0);
+
+    driver.tap("Btn_Close");
+    driver.tap("Btn_Yes");
+    driver.untilScene("Main");
+}
+
+TEST(M231001066, GoingBackDuringTheReactionStaysAtTheChoice) {
+    Driver driver;
+    startExperiment(driver, "Toggle_H2O");
+    gather(driver, "Hydrogen", "H", 3);
+    gather(driver, "Oxygen", "O", 2);
+    // A quick slide, and back before the reaction's effect has ended.
+    const Ref<Camera> camera = Camera::main();
+    const Vec3 from = camera->worldToScreen(driver.find("Mole_H2_0")->position());
+    const Vec3 to = camera->worldToScreen(driver.find("Mole_O2_0")->position());
+    driver.stroke("Mole_H2_0", {Vec2(to.x - from.x, to.y - from.y)});
+    driver.waitFor([&] { return driver.find("UI_Compose_Effect")->active(); }, "the reaction", 0.5f);
+    driver.tap("Btn_Previous");
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible("UI_ExperimentSelect"));
+    EXPECT_FALSE(driver.isVisible("Txt_H2O_Success"));
+}
+
+}  // namespace vq::app::m231001066

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m23/m231001069/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m231001069 {
+
+namespace {
+
+void tapWhenArmed(Driver& driver, const String& name) {
+    driver.waitFor([&] { return driver.get<Button>(name)->interactable; }, name + " to take taps", 30);
+    driver.tap(name);
+}
+
+void openTheApparatus(Driver& driver) {
+    driver.launch("m231001069");
+    driver.tap("Btn_Start");
+    driver.until("ui_obj_arNotification");
+    driver.marker("Syringe");
+    driver.until("ui_obj_popupDescription");
+}
+
+/// One round: the volumes by their buttons' index, both injections, the quiz's answer, the firing and the result.
+void playRound(Driver& driver, int hydrogen, int oxygen, const char* answer, bool isRight) {
+    tapWhenArmed(driver, formatText("hydrogen_button_{0}", hydrogen));
+    tapWhenArmed(driver, formatText("oxyzen_button_{0}", oxygen));
+    const auto handler = GameObjectHandler::Instance();
+    driver.waitFor([&] { return handler->btn_syringeH2->isArmed(); }, "the hydrogen syringe", 20);
+    driver.tap("SyringeHydrogen/Syringe_Body");
+    driver.waitFor([&] { return handler->btn_syringeO2->isArmed(); }, "the oxygen syringe", 10);
+    EXPECT_FALSE(driver.find("SyringeHydrogen")->active());
+    driver.tap("SyringeOxyzen/Syringe_Body");
+    driver.until("ui_quiz");
+    driver.tap(answer);
+    driver.until("ui_quiz_result");
+    EXPECT_TRUE(driver.text("quiz_result_text").starts_with(isRight ? "정답입니다." : "오답입니다.")) << answer;
+    driver.tap("btn_quiz_confirm");
+    driver.waitFor([&] { return handler->btn_fire->isArmed(); }, "the fire button", 15);
+    driver.tap("Btn_Fire");
+    driver.until("ui_result");
+}
+
+String row(Driver& driver, int round) {
+    String cells;
+    for (const char* column : {"hydrogen_input_text", "oxyzen_input_text", "h2o_input_text", "hydrogen__mix_text",
+                               "oxyzen_mix_text", "h2o_mix_text", "gas_rest_text"}) {
+        cells += driver.get<Text>(formatText("{0}_{1}", column, round))->text() + " ";
+    }
+    return cells;
+}
+
+void typeRatios(Driver& driver, const std::vector<const char*>& ratios) {
+    for (int i = 0; i < 9; ++i) {
+        driver.tap(formatText("Field_{0}", i));
+        driver.type(ratios[i]);
+    }
+    driver.key("Enter");
+}
+
+}  // namespace
+
+TEST(M231001069, ThreeRoundsFillTheTableAndTheRatioEndsTheLesson) {
+    Driver driver;
+    openTheApparatus(driver);
+
+    playRound(driver, 1, 0, "btn_quizNot", true);
+    EXPECT_EQ(driver.text("result_text"), "20mL의 수증기 생성\n(남은 기체 : 없음)");
+    EXPECT_EQ(MoleManager::Instance()->waterCount(), 4);
+    driver.tap("Btn_RoundConfirm");
+    EXPECT_EQ(row(driver, 0), "20mL 10mL - 20mL 10mL 20mL 없음 ");
+
+    playRound(driver, 2, 0, "btn_quizH2", true);
+    EXPECT_EQ(driver.text("result_text"), "20mL의 수증기 생성\n(남은 기체 : 수소10mL)");
+    driver.tap("Btn_RoundConfirm");
+    EXPECT_EQ(row(driver, 1), "30mL 10mL - 20mL 10mL 20mL 수소 10mL ");
+
+    playRound(driver, 0, 2, "btn_quizNot", false);
+    EXPECT_EQ(driver.text("result_text"), "10mL의 수증기 생성\n(남은 기체 : 산소25mL)");
+    driver.tap("Btn_RoundConfirm");
+    EXPECT_EQ(row(driver, 2), "10mL 30mL - 10mL 5mL 10mL 산소 25mL ");
+
+    driver.until("ui_obj_popupResult_Input");
+    driver.tap("Btn_InputConfirm");
+    typeRatios(driver, {"2", "1", "2", " 2", "1", "2", "2", "1", "2"});
+    driver.until("ui_obj_Popup_Result_Quiz_Fail");
+    driver.tap("다시 쓰기");
+    typeRatios(driver, {"2", "1", "2", "2", "1", "2", "2", "1", "2"});
+    driver.until("ui_obj_Popup_Result_Quiz_Success");
+    driver.tap("Btn_Complete");
+    EXPECT_FALSE(driver.isVisible("Field_0"));
+    driver.tap("처음부터 다시 하기");
+    driver.until("ui_obj_popupDescription");
+    driver.untilHidden("ui_obj_popupDescription");
+    EXPECT_EQ(ContentMain::Instance()->currentRound(), 0);
+    EXPECT_TRUE(driver.isVisible("Round_On_1"));
+
+    driver.tap("ui_obj_btn_close");
+    driver.tap("아니요");
+    driver.tap("ui_obj_btn_close");
+    driver.tap("예");
+    driver.untilScene("Main");
+}
+
+TEST(M231001069, AVolumeBeyondTheMarksUsesTheModelsThereAre) {
+    Driver driver;
+    openTheApparatus(driver);
+    ContentMain::Instance()->animator_parameters = {"10mL", "20mL", "40mL"};
+    tapWhenArmed(driver, "hydrogen_button_2");
+    EXPECT_EQ(driver.get<Text>("hydrogen_rule_text")->text(), "수소 40mL");
+    driver.wait(2);
+    for (int k = 0; k < 6; ++k) EXPECT_TRUE(driver.find(formatText("SyringeH2_{0}", k))->active()) << k;
+    tapWhenArmed(driver, "oxyzen_button_0");
+    const auto handler = GameObjectHandler::Instance();
+    driver.waitFor([&] { return handler->btn_syringeH2->isArmed(); }, "the hydrogen syringe", 20);
+    driver.tap("SyringeHydrogen/Syringe_Body");
+    driver.waitFor([&] { return handler->btn_syringeO2->isArmed(); }, "the oxygen syringe", 10);
+}
+
+}  // namespace vq::app::m231001069
