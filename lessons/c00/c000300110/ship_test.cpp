@@ -204,7 +204,7 @@ TEST_F(SlowShip, TheSettingsChoiceLeavesForTheIndexWhereTheWindowIsOpen) {
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_FALSE(Stereo::enabled()) << "the index is seen on the tablet's screen";
     driver.wait(1);
-    EXPECT_FALSE(Frax_Manager_Program::Inn()->openSetting) << "the window opens once";
+    EXPECT_FALSE(SettingCheck::Inn()->isSetting) << "the window opens once";
 }
 
 TEST_F(ShipPupil, WithoutTheJacketThePupilStrugglesThenFloats) {
