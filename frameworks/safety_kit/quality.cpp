@@ -72,7 +72,10 @@ void AutomaticQualitySetting::SetTimeScale(float _timeScale) {
     const Ref<Camera> camera = Camera::main();
     if (canvas && camera) {
         canvas->setPosition(camera->node().position());
-        canvas->setEuler(Vec3(0, camera->node().euler().y, 0));
+        if (alignsWithView)
+            canvas->setRotation(camera->node().rotation());
+        else
+            canvas->setEuler(Vec3(0, camera->node().euler().y, 0));
     }
 }
 
