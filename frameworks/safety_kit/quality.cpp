@@ -31,6 +31,7 @@ void AutomaticQualitySetting::wake() {
     if (pausesWithApplication) Application::paused() += {this, &AutomaticQualitySetting::OnApplicationPause};
     isCheck = checkOnAwake;
     if (!checkOnAwake) run(startChecking());
+    if (logsQualityOnWake) logInfo("Quality level: {0}", vq::Quality::level());
 }
 
 Routine AutomaticQualitySetting::startChecking() {

@@ -53,6 +53,8 @@ public:
     bool pausesWithApplication = false;
     /// Colliders that take no touch while the lesson is paused, and take it again on the return.
     List<Ref<Collider>> pauseLocks;
+    /// Per copy: the building's watcher logs the quality level it starts at.
+    bool logsQualityOnWake = false;
     /// Per copy: the notice turns with the whole view, also looking up or down, rather than with its heading only.
     bool alignsWithView = false;
     /// The lesson's settings request, found when the watcher wakes; none in a lesson without one.
@@ -81,8 +83,8 @@ private:
     bool savedApplicationPause = false;
 
     VQ_EXPOSE(AutomaticQualitySetting, onceEventRunningApp, checkOnAwake, waitCheckTime, averageCalculateTime, isCheck,
-              automaticOptionList, canvas, fadeBack, alwaysHidesBack, pauseLocks, alignsWithView, SetCheckState,
-              SetTimeScale, ReturnTimeScale, SettingOn)
+              automaticOptionList, canvas, fadeBack, alwaysHidesBack, pauseLocks, alignsWithView, logsQualityOnWake,
+              SetCheckState, SetTimeScale, ReturnTimeScale, SettingOn)
 };
 
 /// A choice of the slow-screen notice: time runs again, and with `num` 0 the pupil leaves for the index, which opens
