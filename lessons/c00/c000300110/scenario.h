@@ -284,6 +284,8 @@ public:
 
     void Func_ClearArrow();
     void Func_ClearIcons();
+    /// What arrow `_arrowNum` does on entering leg i of its path: it faces the leg's end, point i.
+    std::function<void(int)> CallBack_RotateToWayPoint(int _arrowNum);
 
 private:
     void start() override;
