@@ -68,8 +68,9 @@ void AutomaticQualitySetting::SetTimeScale(float _timeScale) {
         if (each) each->setEnabled(false);
     Time::setScale(_timeScale);
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
-    if (!program || program->playStyle != Frax_Manager_Program::Playstyle::Calder) return;
-    if (fadeBack) fadeBack->show();
+    const bool isViewer = program && program->playStyle == Frax_Manager_Program::Playstyle::Calder;
+    if (!isViewer && !placesCanvasAlways) return;
+    if (fadeBack && isViewer) fadeBack->show();
     const Ref<Camera> camera = Camera::main();
     if (canvas && camera) {
         canvas->setPosition(camera->node().position());

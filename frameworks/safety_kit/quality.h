@@ -55,6 +55,8 @@ public:
     List<Ref<Collider>> pauseLocks;
     /// Per copy: the building's watcher logs the quality level it starts at.
     bool logsQualityOnWake = false;
+    /// Per copy: `canvas` comes before the eyes in every play style, not only in the viewer's.
+    bool placesCanvasAlways = false;
     /// Per copy: the notice turns with the whole view, also looking up or down, rather than with its heading only.
     bool alignsWithView = false;
     /// The lesson's settings request, found when the watcher wakes; none in a lesson without one.
@@ -83,8 +85,8 @@ private:
     bool savedApplicationPause = false;
 
     VQ_EXPOSE(AutomaticQualitySetting, onceEventRunningApp, checkOnAwake, waitCheckTime, averageCalculateTime, isCheck,
-              automaticOptionList, canvas, fadeBack, alwaysHidesBack, pauseLocks, alignsWithView, logsQualityOnWake,
-              SetCheckState, SetTimeScale, ReturnTimeScale, SettingOn)
+              automaticOptionList, canvas, fadeBack, alwaysHidesBack, pauseLocks, alignsWithView, placesCanvasAlways,
+              logsQualityOnWake, SetCheckState, SetTimeScale, ReturnTimeScale, SettingOn)
 };
 
 /// A choice of the slow-screen notice: time runs again, and with `num` 0 the pupil leaves for the index, which opens
