@@ -918,7 +918,8 @@ void NextExterior::onTriggerEnter(Ref<Collider> other) {
 void Frax_TopViewAllowManager::start() {
     for (Frax_ArrowStruct& each : arrow) {
         each.pathVectorList.clear();
-        for (const Ref<Node>& point : each.pathTr) each.pathVectorList.add(point->position());
+        // In the map's own space: the map is a screen of the camera and moves with it.
+        for (const Ref<Node>& point : each.pathTr) each.pathVectorList.add(point->localPosition());
     }
     arrowMoveTime = 3;
     run(ArrowStart());
@@ -949,7 +950,7 @@ std::function<void(int)> Frax_TopViewAllowManager::CallBack_RotateToWayPoint(int
     return [mover, points](int leg) {
         if (!mover || !points.hasIndex(leg)) return;
         // Turns in the plane of the map to face the leg's end.
-        const Vec3 local = mover->parent() ? mover->parent()->toLocalPoint(points[leg]) : points[leg];
+        const Vec3 local = points[leg];
         const Vec3 here = mover->localPosition();
         const float angle = std::atan2(local.y - here.y, local.x - here.x) * 57.29578f;
         mover->setLocalEuler(Vec3(0, 0, angle - 90));
@@ -963,11 +964,11 @@ void Frax_TopViewAllowManager::runPath(int _arrowNum, float seconds) {
     const int legs = one.pathVectorList.size();
     turn(0);
     // Reaching point i is entering leg i + 1.
-    tween::path(one.arrowTr, one.pathVectorList, seconds, PathShape::Straight,
-                PathRide{.reached =
-                             [turn, legs](int point) {
-                                 if (point + 1 < legs) turn(point + 1);
-                             }})
+    tween::pathLocal(one.arrowTr, one.pathVectorList, seconds, PathShape::Straight,
+                     PathRide{.reached =
+                                  [turn, legs](int point) {
+                                      if (point + 1 < legs) turn(point + 1);
+                                  }})
         .ease(Ease::Linear);
 }
 
@@ -978,13 +979,13 @@ void Frax_TopViewAllowManager::reset(int _arrowNum, Vec3 to) {
         one.trail->emitting = false;
     }
     tween::kill(one.arrowTr);
-    one.arrowTr->setPosition(to);
+    one.arrowTr->setLocalPosition(to);
 }
 
 Routine Frax_TopViewAllowManager::ArrowManager() {
     Func_ClearIcons();
     Func_ClearArrow();
-    const Vec3 start = resetPos->position();
+    const Vec3 start = resetPos->localPosition();
     const int phase = phaseNum;
     if (phase != 1 && phase != 2) co_return;
     const List<int> arrows = phase == 1 ? List<int>{0, 1, 2} : List<int>{3, 4};

@@ -327,6 +327,7 @@ void Intract_VR_UIBtn::Func_Enter() {
 }
 
 void Interact_Offui::Func_Enter() {
+    if (gpTest) gpTest->isOverCheck = false;
     if (node().parent()) node().parent()->hide();
     groups({int(Group::MyCondition), int(Group::JoyStick), 9, 10}, true);
     if (vRSwitch == 1 || vRSwitch == 2)

@@ -256,11 +256,12 @@ private:
 /// Closes a board and lets the pupil walk; in the viewer it walks the player to a point.
 class Interact_Offui : public InteractOBJ {
 public:
+    Ref<Frax_Test> gpTest;  ///< its walk is let go again
     int vRSwitch = 0;
 
 private:
     void Func_Enter() override;
-    VQ_EXPOSE(Interact_Offui, vRSwitch)
+    VQ_EXPOSE(Interact_Offui, gpTest, vRSwitch)
 };
 
 }  // namespace vq::app::c000300110

@@ -153,7 +153,10 @@ TEST_F(ShipPupil, OnTheTabletFromTheNewsToTheRescueAndOut) {
     driver.tap("Btn_Cabin_Info");
     driver.until("Board_Map", 2);
     EXPECT_FALSE(driver.isVisible("Btn_Walk"));
+    // A walk held back while the page was open is let go again by closing it.
+    driver.get<Frax_Test>("Player")->isOverCheck = true;
     driver.tap("Btn_Map_Close");
+    EXPECT_FALSE(driver.get<Frax_Test>("Player")->isOverCheck);
     driver.until("Btn_Walk", 2);
     walk(5);
     EXPECT_EQ(ship()->nowEventNum, 2) << "past the dining room";
