@@ -175,6 +175,23 @@ TEST_F(TweenTest, ARideFacesAlongItsWayAndReportsEachWaypointOnce) {
     EXPECT_EQ(ball->position(), Vec3(2, 0, 4));
 }
 
+TEST_F(TweenTest, ALocalRideKeepsToItsParentWhenTheParentMoves) {
+    driver.scene("- Board: {children: [{Token: {shape: sphere}}]}");
+    const Ref<Node> board = findNode("Board"), token = findNode("Token");
+    std::vector<int> reached;
+    tween::pathLocal(token, {Vec3(2, 0, 0), Vec3(2, 2, 0)}, 2, PathShape::Straight,
+                     PathRide{.reached = [&](int x) { reached.push_back(x); }})
+        .ease(Ease::Linear);
+    driver.wait(0.5f);
+    board->setPosition(Vec3(10, 0, 0));
+    driver.wait(0.1f);
+    EXPECT_NEAR(token->position().x, 10 + token->localPosition().x, 1e-4f) << "carried with the board";
+    EXPECT_LT(token->localPosition().x, 2) << "still on its first leg";
+    driver.wait(1.6f);
+    EXPECT_EQ(reached, std::vector<int>({0, 1}));
+    EXPECT_EQ(token->localPosition(), Vec3(2, 2, 0));
+}
+
 TEST_F(TweenTest, RoutinesAwaitTweensAndDirectors) {
     driver.scene("- Story: {MotionStory: {}, Director: {length: 1}}");
     const Ref<MotionStory> story = findComponent<MotionStory>();

@@ -174,9 +174,10 @@ Tween follow(Ref<Node> node, NodeVector property, const List<Vec3>& given, float
 }
 
 /// Through the world points, turned along the way if asked, reporting each given point as it is passed.
-Tween ride(Ref<Node> node, const List<Vec3>& given, float seconds, PathShape kind, PathRide options) {
+Tween ride(Ref<Node> node, NodeVector property, const List<Vec3>& given, float seconds, PathShape kind,
+           PathRide options) {
     return start(*node, seconds, [=, stops = std::vector<Vec3>(given.begin(), given.end())](bool relative) {
-        const Vec3 from = node->position();
+        const Vec3 from = property.get(*node);
         std::vector<Vec3> points{from};
         for (const Vec3& stop : stops) points.push_back(relative ? from + stop : stop);
         const size_t step = kind == PathShape::Smooth ? 16 : 1;
@@ -185,7 +186,7 @@ Tween ride(Ref<Node> node, const List<Vec3>& given, float seconds, PathShape kin
         for (size_t i = 1; i < points.size(); ++i) marks.push_back(marks.back() + (points[i] - points[i - 1]).length());
         std::vector<float> stopMarks;
         for (size_t i = 0; i < stops.size(); ++i) stopMarks.push_back(marks[(i + 1) * step]);
-        const Way way = wayThrough(node, worldPosition, points, marks);
+        const Way way = wayThrough(node, property, points, marks);
         auto reported = std::make_shared<size_t>(0);
         return Way{way.length, [=](float share) {
                        const Vec3 before = node->position();
@@ -306,7 +307,11 @@ Tween tween::pathLocal(Tweened target, const List<Vec3>& points, float seconds, 
 }
 
 Tween tween::path(Tweened target, const List<Vec3>& points, float seconds, PathShape kind, const PathRide& options) {
-    return ride(target.node(), points, seconds, kind, options);
+    return ride(target.node(), worldPosition, points, seconds, kind, options);
+}
+Tween tween::pathLocal(Tweened target, const List<Vec3>& points, float seconds, PathShape kind,
+                       const PathRide& options) {
+    return ride(target.node(), localPosition, points, seconds, kind, options);
 }
 
 Tween tween::jump(Tweened target, Vec3 to, float height, int count, float seconds) {

@@ -102,6 +102,9 @@ struct tween {
                            PathShape kind = PathShape::Straight, bool closed = false);
     /// From where the node is through the world points, as `path`, with the ride's turning and reports.
     static Tween path(Tweened target, const List<Vec3>& points, float seconds, PathShape kind, const PathRide& ride);
+    /// The same through points of its parent's space, so that the ride moves along when the parent does.
+    static Tween pathLocal(Tweened target, const List<Vec3>& points, float seconds, PathShape kind,
+                           const PathRide& ride);
     static Tween jump(Tweened target, Vec3 to, float height, int count, float seconds);
     /// About the local position, `vibrato` times a second; `randomness` in degrees.
     static Tween shake(Tweened target, Vec3 strength, float seconds, int vibrato = 10, float randomness = 90,

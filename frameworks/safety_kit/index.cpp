@@ -21,6 +21,11 @@ void Frax_Index::click(int number) const { kitEffect(number, flow != Flow::Direc
 void Frax_Index::start() {
     if (!cardboard) cardboard = findComponent<Frax_LearnCardboard>(Inactive::Include);
     if (!tablet) tablet = findComponent<Frax_LearnTablet>(Inactive::Include);
+    // A play scene asked for the settings before it came back.
+    if (const Ref<SettingCheck> check = SettingCheck::Inn(); check && check->isSetting) {
+        if (const Ref<Frax_Setting> setting = Frax_Setting::Inn()) setting->Set_SettingWindow(true);
+        check->isSetting = false;
+    }
     if (!loadsScenes) return Func_Fade(KIND_FADE::Fade_In);
     if (flow == Flow::Panels) {
         // The play scenes raise the flag before they come back for the settings.

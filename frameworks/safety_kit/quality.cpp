@@ -1,6 +1,7 @@
 #include "frameworks/safety_kit/quality.h"
 
 #include "frameworks/safety_kit/program.h"
+#include "frameworks/safety_kit/settings.h"
 
 namespace vq::app::safety_kit {
 
@@ -26,9 +27,11 @@ void AutomaticQualitySetting::ClearSavedQualityLevel() {
 }
 
 void AutomaticQualitySetting::wake() {
+    if (!settingCheck) settingCheck = SettingCheck::Inn();
     if (pausesWithApplication) Application::paused() += {this, &AutomaticQualitySetting::OnApplicationPause};
     isCheck = checkOnAwake;
     if (!checkOnAwake) run(startChecking());
+    if (logsQualityOnWake) logInfo("Quality level: {0}", vq::Quality::level());
 }
 
 Routine AutomaticQualitySetting::startChecking() {
@@ -61,14 +64,20 @@ void AutomaticQualitySetting::SetTimeScale(float _timeScale) {
     // A second warning before the return keeps the scale from before the first.
     if (!isPaused_) oldTimeScale = Time::scale();
     isPaused_ = true;
+    for (const Ref<Collider>& each : pauseLocks)
+        if (each) each->setEnabled(false);
     Time::setScale(_timeScale);
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
-    if (!program || program->playStyle != Frax_Manager_Program::Playstyle::Calder) return;
-    if (fadeBack) fadeBack->show();
+    const bool isViewer = program && program->playStyle == Frax_Manager_Program::Playstyle::Calder;
+    if (!isViewer && !placesCanvasAlways) return;
+    if (fadeBack && isViewer) fadeBack->show();
     const Ref<Camera> camera = Camera::main();
     if (canvas && camera) {
         canvas->setPosition(camera->node().position());
-        canvas->setEuler(Vec3(0, camera->node().euler().y, 0));
+        if (alignsWithView)
+            canvas->setRotation(camera->node().rotation());
+        else
+            canvas->setEuler(Vec3(0, camera->node().euler().y, 0));
     }
 }
 
@@ -76,6 +85,8 @@ void AutomaticQualitySetting::ReturnTimeScale(bool _returnIDX) {
     const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
     const bool isViewer = program && program->playStyle == Frax_Manager_Program::Playstyle::Calder;
     if (fadeBack && (alwaysHidesBack || isViewer)) fadeBack->hide();
+    for (const Ref<Collider>& each : pauseLocks)
+        if (each) each->setEnabled(true);
     Time::setScale(oldTimeScale);
     oldTimeScale = 1;
     isPaused_ = false;
@@ -83,6 +94,25 @@ void AutomaticQualitySetting::ReturnTimeScale(bool _returnIDX) {
         program->openSetting = true;
         program->Load_Scene("Cover");
     }
+}
+
+void AutomaticQualitySetting::SettingOn() {
+    if (settingCheck) settingCheck->isSetting = true;
+}
+
+void Interact_VRSettint::onEnable() {
+    if (showsFadeOnEnable && fade) fade->show();
+    enabled();
+}
+
+void Interact_VRSettint::Func_Enter() {
+    if (setting) setting->SetTimeScale(1);
+    if (num == 0) {
+        if (setting) setting->SettingOn();
+        toSettings();
+    }
+    if (const Ref<Node> parent = node().parent()) parent->hide();
+    if (fade) fade->hide();
 }
 
 void Frax_Check_FPS::wake() {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "frameworks/safety_kit/interaction.h"
 
 namespace vq::app::safety_kit {
+
+class SettingCheck;
 
 /// Counts frames over a period and, when the rate falls in a band, fires the band's event, remembers its quality
 /// level and may switch to it. It can also pause the lesson for a warning.
@@ -48,12 +51,24 @@ public:
     bool alwaysHidesBack = false;
     /// Per copy: the bus's counting stands still while the application is paused.
     bool pausesWithApplication = false;
+    /// Colliders that take no touch while the lesson is paused, and take it again on the return.
+    List<Ref<Collider>> pauseLocks;
+    /// Per copy: the building's watcher logs the quality level it starts at.
+    bool logsQualityOnWake = false;
+    /// Per copy: `canvas` comes before the eyes in every play style, not only in the viewer's.
+    bool placesCanvasAlways = false;
+    /// Per copy: the notice turns with the whole view, also looking up or down, rather than with its heading only.
+    bool alignsWithView = false;
+    /// The lesson's settings request, found when the watcher wakes; none in a lesson without one.
+    Ref<SettingCheck> settingCheck;
 
     void SetCheckState(bool _isCheck) { isCheck = _isCheck; }
     static void ClearSavedQualityLevel();
     void SetTimeScale(float _timeScale);
     /// With `_returnIDX` the lesson goes back to its cover, where the settings window opens.
     void ReturnTimeScale(bool _returnIDX);
+    /// Raises the settings request, so that the index opens its settings window when it next comes up.
+    void SettingOn();
     void CheckQualitySetting();
 
 private:
@@ -70,7 +85,32 @@ private:
     bool savedApplicationPause = false;
 
     VQ_EXPOSE(AutomaticQualitySetting, onceEventRunningApp, checkOnAwake, waitCheckTime, averageCalculateTime, isCheck,
-              automaticOptionList, canvas, fadeBack, alwaysHidesBack, SetCheckState, SetTimeScale, ReturnTimeScale)
+              automaticOptionList, canvas, fadeBack, alwaysHidesBack, pauseLocks, alignsWithView, placesCanvasAlways,
+              logsQualityOnWake, SetCheckState, SetTimeScale, ReturnTimeScale, SettingOn)
+};
+
+/// A choice of the slow-screen notice: time runs again, and with `num` 0 the pupil leaves for the index, which opens
+/// its settings window; the notice then closes.
+class Interact_VRSettint : public InteractOBJ {
+public:
+    int num = 0;
+    Ref<Node> fade;  ///< the notice's backdrop, hidden with it
+    Ref<AutomaticQualitySetting> setting;
+    Ref<Node> topView, sircle;
+    /// Per copy: the playground shows the backdrop whenever the choice comes up.
+    bool showsFadeOnEnable = false;
+    /// What the scene does whenever the choice comes up.
+    Event<> enabled;
+    /// The way to the index for the settings.
+    Event<> toSettings;
+
+    void Func_Enter() override;
+
+protected:
+    /// The base's step, which makes the object selectable again, is left out: `isInteraction` keeps its value.
+    void onEnable() override;
+
+    VQ_EXPOSE(Interact_VRSettint, num, fade, setting, topView, sircle, showsFadeOnEnable, enabled, toSettings)
 };
 
 /// "FPS: n" on its own text, every `update_Sec` seconds.

@@ -67,4 +67,20 @@ private:
     VQ_EXPOSE(Frax_SaveData)
 };
 
+/// The settings request that outlives the lesson's scenes: when it is raised, the index opens its settings window at
+/// its next start and lowers it. The first one lives on; one in a later scene removes its object.
+class SettingCheck : public UniqueComponent<SettingCheck, SingletonRules{.home = "",
+                                                                         .keepAcrossScenes = Keep::WhenClaimed,
+                                                                         .duplicate = Duplicate::RemovesItsObject}> {
+public:
+    bool isSetting = false;
+
+    static Ref<SettingCheck> Inn() { return find(); }
+
+private:
+    void wake() override { claimInstance(); }
+
+    VQ_EXPOSE(SettingCheck, isSetting)
+};
+
 }  // namespace vq::app::safety_kit

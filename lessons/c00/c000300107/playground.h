@@ -3,6 +3,7 @@
 #include "engine/physics/handlers.h"
 #include "engine/xr/gaze_onset.h"
 #include "frameworks/program_kit/outline.h"
+#include "frameworks/safety_kit/camera_sound.h"
 #include "frameworks/safety_kit/interaction.h"
 #include "frameworks/safety_kit/program.h"
 
@@ -12,6 +13,7 @@ namespace vq::app::c000300107 {
 
 using program_kit::Frax_Outline;
 using safety_kit::ClipInfo;
+using safety_kit::Frax_ManagerSound;
 using safety_kit::InteractOBJ;
 using safety_kit::Type_AudioClip;
 using safety_kit::VRCircle;
@@ -20,38 +22,11 @@ inline constexpr const char* indexScene = "#00.Index 1";
 inline constexpr const char* tabletScene = "#1_Ground_Main";
 inline constexpr const char* viewerScene = "#1_Ground_Main_VR";
 
-/// Music, effects and narrations by number, each handed to a free source of the main camera; the last source plays
-/// the one-shots. One a scene.
-class Frax_ManagerSound : public UniqueComponent<Frax_ManagerSound, safety_kit::sceneSingleton> {
-public:
-    List<Ref<AudioSource>> audioSources;
-    List<Shared<AudioClip>> soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations;
-    List<Ref<AudioSource>> playedEffects;
-    Ref<AudioSource> narrationSource, bgmSource;
-
-    static Ref<Frax_ManagerSound> Inn() { return find(); }
-    /// The source's place (-1 when it took none) and the clip's length (-1 when there was no clip).
-    ClipInfo SetSound(int _soundNum, Type_AudioClip _clipType, bool _isOnce = true, bool _isInstant = false);
-    /// Stops every source, whatever it plays.
-    void Func_StopBGN();
-    /// Stops the effects, and the music with `_addBGM`; a narration goes on.
-    void StopAllSound(bool _addBGM = false);
-    void GetSources();
-    void SetVolume(float volume);
-    void SetVolume(int source, float volume);
-
-private:
-    void update() override;
-    bool sourcesGone() const;
-
-    VQ_EXPOSE(Frax_ManagerSound, soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations, Func_StopBGN, StopAllSound)
-};
-
 /// Narration n, once (or as a one-shot); its length, or -1.
-float narrate(int n, bool instant = false);
+inline float narrate(int n, bool instant = false) { return Frax_ManagerSound::narrate(n, instant); }
 /// Effect n, once (or as a one-shot).
-void effect(int n, bool instant = false);
-void stopSounds();
+inline void effect(int n, bool instant = false) { Frax_ManagerSound::effect(n, instant); }
+inline void stopSounds() { Frax_ManagerSound::stopSounds(); }
 
 /// Looks around by the gyroscope's rate while tracking; idle until a step switches it on.
 class Frax_Gyro : public Component {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/xr/gaze_onset.h"
+#include "frameworks/safety_kit/quality.h"
+#include "frameworks/safety_kit/settings.h"
 #include "lessons/c00/c000300107/playground.h"
 #include "tools/drive/driver.h"
 
@@ -257,6 +259,59 @@ TEST_F(PlaygroundPupil, TheAfternoonOpensAtTheThirdEndOnlyAndAGuideBeyondItsList
     main->startTriger = true;
     for (int phase = 0; phase < 5; ++phase) main->Func_NextPhaseGroundEvent();
     driver.untilScene(tabletScene, 10);
+}
+
+/// In the viewer a slow frame rate pauses the day with a notice before the eyes.
+class SlowPlayground : public PlaygroundPupil {
+public:
+    void SetUp() override {
+        enter(true);
+        driver.wait(4);
+        driver.get<safety_kit::AutomaticQualitySetting>("Frame_Watch")->automaticOptionList[0].Process(12);
+        driver.until("Slow_Warning", 2);
+        EXPECT_EQ(Time::scale(), 0) << "the day stands still under the notice";
+    }
+};
+
+TEST_F(SlowPlayground, GoingOnClosesTheNoticeAndTheDayGoesOn) {
+    driver.shot("/tmp/c000300107_slow.png");
+    press("Btn_Slow_Go_On");
+    EXPECT_FALSE(driver.find("Slow_Warning")->activeInHierarchy());
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_EQ(Scenes::activeName(), viewerScene);
+    EXPECT_FALSE(safety_kit::SettingCheck::Inn()->isSetting);
+}
+
+TEST_F(SlowPlayground, TheSettingsChoiceLeavesForTheIndexWhereTheWindowIsOpenOnce) {
+    press("Btn_Slow_Setting");
+    driver.untilScene(indexScene, 5);
+    driver.until("Window_Setting", 3);
+    EXPECT_EQ(Time::scale(), 1);
+    EXPECT_FALSE(Stereo::enabled()) << "the index is seen on the tablet's screen";
+    EXPECT_FALSE(safety_kit::SettingCheck::Inn()->isSetting) << "the request is spent";
+    driver.shot("/tmp/c000300107_settings.png");
+    // The tab highlight stands under the open tab.
+    const auto under = [&](const char* tab) {
+        return std::abs(driver.find("Bar")->position().x - driver.find(tab)->position().x) < 1;
+    };
+    EXPECT_TRUE(under("Btn_Quality"));
+    EXPECT_FALSE(under("Btn_Factor"));
+    driver.tap("Btn_Factor");
+    EXPECT_TRUE(under("Btn_Factor"));
+    EXPECT_EQ(driver.text("Bar_Title"), "휴먼팩터");
+    driver.shot("/tmp/c000300107_settings_factors.png");
+    driver.tap("Btn_CloseSetting");
+    // The next visit of the index opens nothing.
+    driver.tap("Btn_Play");
+    driver.tap("Btn_Tablet");
+    driver.wait(1);
+    driver.tap("Btn_TabletStart");
+    driver.untilScene(tabletScene, 30);
+    EXPECT_FALSE(driver.find("Frame_Watch")->activeInHierarchy()) << "the tablet plays without the viewer's notice";
+    driver.key("back");
+    driver.untilScene(indexScene, 5);
+    driver.wait(1);
+    EXPECT_FALSE(driver.find("Window_Setting")->activeInHierarchy());
 }
 
 }  // namespace vq::app::c000300107

@@ -2,6 +2,16 @@
 
 namespace vq::app::c000300108 {
 
+Routine Frax_Warning::step() {
+    co_await seconds(waitTime);
+    setShown(BGM, true);
+    if (valley_BGM)
+        if (const Ref<AudioSource> source = valley_BGM->get<AudioSource>()) source->setEnabled(true);
+    for (int i = 0; i < std::min(int(Npc.size()), 3); ++i) setShown(Npc[i], true);
+    setShown(step_Zero, true);
+    setShown(step_Warning, false);
+}
+
 bool narrate(int number, Callback<> done, bool instant) {
     const Ref<Manager_Sound> sound = Manager_Sound::Inn();
     if (!sound) {

@@ -31,6 +31,21 @@ private:
     VQ_EXPOSE(Frax_TabletManager, mode)
 };
 
+/// The timed warning step: after 15 s of game time the valley's music and sounds come on, the children appear and
+/// the next step replaces the warning.
+class Frax_Warning : public Component {
+public:
+    Ref<Node> step_Warning, step_Zero, valley_BGM, BGM;
+    List<Ref<Node>> Npc;
+    float waitTime = 15;
+
+private:
+    void start() override { run(step()); }
+    Routine step();
+
+    VQ_EXPOSE(Frax_Warning, step_Warning, step_Zero, valley_BGM, BGM, Npc)
+};
+
 /// The five picture groups of the introduction, a narration each. The first step only speaks.
 class Frax_IntroManager : public Frax_SceneManager {
 public:

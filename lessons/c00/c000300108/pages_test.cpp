@@ -38,7 +38,25 @@ TEST_F(WaterPupil, ThinksThroughThePicturesAndPagesUpToTheNotice) {
     EXPECT_TRUE(driver.isVisible("Page_1")) << "earlier pages stay";
     driver.shot("/tmp/w41a_pages.png");
     driver.untilScene("#02_1.Norvale Warning Notify", 20);
+    // The warning card stands alone for 15 s, with no music, river or children yet.
+    driver.wait(1);
+    driver.shot("/tmp/c000300108_warning_card.png");
+    EXPECT_TRUE(driver.isVisible("Warning_Card"));
+    EXPECT_FALSE(driver.isVisible("Notice_Text"));
+    EXPECT_FALSE(driver.find("Valley_BGM_Player")->activeInHierarchy());
+    EXPECT_FALSE(driver.get<AudioSource>("Valley_River")->isPlaying());
+    driver.wait(12.5f);
+    EXPECT_TRUE(driver.isVisible("Warning_Card")) << "the card is still read at 13.5 s";
+    driver.until("Notice_Text", 3);
+    EXPECT_FALSE(driver.isVisible("Warning_Card"));
+    for (const char* child : {"Npc_1", "Npc_2", "Npc_3"}) EXPECT_TRUE(driver.isVisible(child)) << child;
+    EXPECT_TRUE(driver.get<AudioSource>("Valley_River")->isPlaying());
+    EXPECT_TRUE(driver.get<AudioSource>("Valley_BGM_Player")->isPlaying());
+    driver.wait(1);
+    driver.shot("/tmp/c000300108_warning_notice.png");
     EXPECT_NE(driver.text("Notice"), "");
+    // The notice types out and fades, and the tablet's riverside follows.
+    driver.untilScene("#02.Norvale_Tablet", 20);
 }
 
 TEST_F(WaterPupil, OrganisesWithThePictureQuizAndLeavesByTheIndex) {

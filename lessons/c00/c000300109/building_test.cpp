@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/xr/gaze_onset.h"
+#include "frameworks/safety_kit/quality.h"
 #include "frameworks/safety_kit/settings.h"
 #include "lessons/c00/c000300109/scenario.h"
 #include "tools/drive/driver.h"
@@ -156,6 +157,39 @@ TEST_F(BuildingPupil, OnTheTabletHoldsTheGripCallsForHelpAndEscapesDown) {
     driver.untilScene(indexScene);
     EXPECT_FALSE(Stereo::enabled());
     EXPECT_FALSE(Sound_Manager::In()->IsSettingAlertActive);
+}
+
+/// A slow frame rate on the escalator: the scenario stands still under a notice and the grip cannot be taken until
+/// the pupil goes on.
+class SlowBuilding : public BuildingPupil {
+public:
+    void slowOnTheEscalator(bool inViewer) {
+        enter(inViewer);
+        press("RideArrow");
+        untilActive("RideEscalator_Handle", 6);
+        driver.get<safety_kit::AutomaticQualitySetting>("Frame_Watch")->automaticOptionList[0].Process(12);
+        driver.until("Slow_Alert", 2);
+        EXPECT_EQ(Time::scale(), 0);
+        EXPECT_FALSE(driver.get<Collider>("RideEscalator_Handle")->enabled()) << "no grip under the notice";
+        driver.shot(formatText("/tmp/c000300109_slow_{0}.png", inViewer ? "viewer" : "tablet"));
+        press("Slow_Continue", 2, inViewer);
+        EXPECT_FALSE(driver.find("Slow_Alert")->activeInHierarchy());
+        EXPECT_EQ(Time::scale(), 1);
+        EXPECT_TRUE(driver.get<Collider>("RideEscalator_Handle")->enabled());
+    }
+};
+
+TEST_F(SlowBuilding, OnTheTabletGoingOnGivesTheGripBack) {
+    slowOnTheEscalator(false);
+    driver.hold("RideEscalator_Handle", 8);
+    EXPECT_TRUE(Escalator_Manager::Instance()->IsDownHandle);
+    press("Esc_SuccessContinue", 6);
+}
+
+TEST_F(SlowBuilding, InTheViewerTheNoticeIsLeftByTheGaze) {
+    slowOnTheEscalator(true);
+    press("RideEscalator_Handle", 1, false);
+    press("Esc_SuccessContinue", 15);
 }
 
 TEST_F(BuildingPupil, InTheViewerFallsTriesAgainAndJumpsAfterATimeOut) {

@@ -918,7 +918,8 @@ void NextExterior::onTriggerEnter(Ref<Collider> other) {
 void Frax_TopViewAllowManager::start() {
     for (Frax_ArrowStruct& each : arrow) {
         each.pathVectorList.clear();
-        for (const Ref<Node>& point : each.pathTr) each.pathVectorList.add(point->position());
+        // In the map's own space: the map is a screen of the camera and moves with it.
+        for (const Ref<Node>& point : each.pathTr) each.pathVectorList.add(point->localPosition());
     }
     arrowMoveTime = 3;
     run(ArrowStart());
@@ -943,33 +944,32 @@ Routine Frax_TopViewAllowManager::ArrowStart() {
     }
 }
 
+std::function<void(int)> Frax_TopViewAllowManager::CallBack_RotateToWayPoint(int _arrowNum) {
+    const Ref<Node> mover = arrow[_arrowNum].arrowTr;
+    const List<Vec3> points = arrow[_arrowNum].pathVectorList;
+    return [mover, points](int leg) {
+        if (!mover || !points.hasIndex(leg)) return;
+        // Turns in the plane of the map to face the leg's end.
+        const Vec3 local = points[leg];
+        const Vec3 here = mover->localPosition();
+        const float angle = std::atan2(local.y - here.y, local.x - here.x) * 57.29578f;
+        mover->setLocalEuler(Vec3(0, 0, angle - 90));
+    };
+}
+
 void Frax_TopViewAllowManager::runPath(int _arrowNum, float seconds) {
     Frax_ArrowStruct& one = arrow[_arrowNum];
     if (one.trail) one.trail->emitting = true;
-    const Ref<Node> mover = one.arrowTr;
-    List<Vec3> points = one.pathVectorList;
-    float length = 0;
-    Vec3 from = mover->position();
-    for (const Vec3& point : points) {
-        length += (point - from).length();
-        from = point;
-    }
-    Tween legs = tween::sequence();
-    from = mover->position();
-    for (int leg = 0; leg < points.size(); ++leg) {
-        const Vec3 end = points[leg];
-        const float share = length > 0 ? (end - from).length() / length : 1.0f / points.size();
-        legs = legs.appendCall({this,
-                                [mover, end] {
-                                    // Turns in the plane of the map to face the leg's end.
-                                    const Vec3 local = mover->parent() ? mover->parent()->toLocalPoint(end) : end;
-                                    const Vec3 here = mover->localPosition();
-                                    const float angle = std::atan2(local.y - here.y, local.x - here.x) * 57.29578f;
-                                    mover->setLocalEuler(Vec3(0, 0, angle - 90));
-                                }})
-                   .append(tween::move(mover, end, seconds * share));
-        from = end;
-    }
+    const std::function<void(int)> turn = CallBack_RotateToWayPoint(_arrowNum);
+    const int legs = one.pathVectorList.size();
+    turn(0);
+    // Reaching point i is entering leg i + 1.
+    tween::pathLocal(one.arrowTr, one.pathVectorList, seconds, PathShape::Straight,
+                     PathRide{.reached =
+                                  [turn, legs](int point) {
+                                      if (point + 1 < legs) turn(point + 1);
+                                  }})
+        .ease(Ease::Linear);
 }
 
 void Frax_TopViewAllowManager::reset(int _arrowNum, Vec3 to) {
@@ -979,13 +979,13 @@ void Frax_TopViewAllowManager::reset(int _arrowNum, Vec3 to) {
         one.trail->emitting = false;
     }
     tween::kill(one.arrowTr);
-    one.arrowTr->setPosition(to);
+    one.arrowTr->setLocalPosition(to);
 }
 
 Routine Frax_TopViewAllowManager::ArrowManager() {
     Func_ClearIcons();
     Func_ClearArrow();
-    const Vec3 start = resetPos->position();
+    const Vec3 start = resetPos->localPosition();
     const int phase = phaseNum;
     if (phase != 1 && phase != 2) co_return;
     const List<int> arrows = phase == 1 ? List<int>{0, 1, 2} : List<int>{3, 4};

@@ -141,7 +141,7 @@ private:
               LIfeJaket, figure, Lights, Map, FreeMoveBtn, GyroCam, joystic, MiniMapicon, npcEventSet, openDoor,
               openDoor_2, shake, topViewObj, topViewImg, miniMapCam, doorNum, camPos, CameraPos, CameraPos_2,
               CamTarget_Gyro, isVR, circle, vRMovePos, mainCam, cube, controls, SetEvent, Func_GlowLifejaketCub,
-              Btn_LifeJaketEquip, Func_MoveTest)
+              Btn_LifeJaketEquip, Func_MoveTest, Func_OnOffXRState)
 };
 
 /// A goal or door volume of the interior: the player walking in runs the next event, once.
@@ -284,6 +284,8 @@ public:
 
     void Func_ClearArrow();
     void Func_ClearIcons();
+    /// What arrow `_arrowNum` does on entering leg i of its path: it faces the leg's end, point i.
+    std::function<void(int)> CallBack_RotateToWayPoint(int _arrowNum);
 
 private:
     void start() override;

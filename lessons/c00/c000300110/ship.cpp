@@ -5,138 +5,6 @@
 
 namespace vq::app::c000300110 {
 
-// --- Sounds ---
-
-void Frax_ManagerSound::wake() {
-    claimInstance();
-    // The kit's index and settings window click through the lesson's own sounds.
-    *ownEffects = [](int number, bool instant) {
-        if (const Ref<Frax_ManagerSound> sound = Inn()) sound->SetSound(number, Type_AudioClip::Effect, true, instant);
-    };
-}
-
-void Frax_ManagerSound::GetSources() {
-    audioSources.clear();
-    if (const Ref<Camera> camera = Camera::main()) audioSources = camera->node().getAll<AudioSource>();
-}
-
-bool Frax_ManagerSound::sourcesGone() const {
-    if (audioSources.empty()) return true;
-    for (const Ref<AudioSource>& each : audioSources)
-        if (!each) return true;
-    return false;
-}
-
-ClipInfo Frax_ManagerSound::SetSound(int _soundNum, Type_AudioClip _clipType, bool _isOnce, bool _isInstant) {
-    if (sourcesGone()) GetSources();
-    const List<Shared<AudioClip>>* table = _clipType == Type_AudioClip::BGM         ? &soundGroup_BGMs
-                                           : _clipType == Type_AudioClip::Effect    ? &soundGroup_Effects
-                                           : _clipType == Type_AudioClip::Narration ? &soundGroup_Narrations
-                                                                                    : nullptr;
-    if (table && (_soundNum < 0 || _soundNum >= table->size())) {
-        logError("Array overrange");
-        return {};
-    }
-    const Shared<AudioClip> clip = table ? (*table)[_soundNum] : Shared<AudioClip>();
-    if (!clip) {
-        logInfo("Clip Not Found");
-        return {};
-    }
-    const float length = clip->length();
-    if (audioSources.empty()) {
-        logInfo("Clip Setting failed.");
-        return {-1, length};
-    }
-    if (_isInstant) {
-        audioSources.last()->playOneShot(clip);
-        return {-1, length};
-    }
-    if (_clipType == Type_AudioClip::Narration && narrationSource) {
-        narrationSource->stop();
-        narrationSource->setClip(clip);
-        narrationSource->play();
-        return {-1, length};
-    }
-    int chosen = -1;
-    for (int i = 0; i < audioSources.size() && chosen < 0; ++i)
-        if (!audioSources[i]->clip()) chosen = i;
-    for (int i = 0; i < audioSources.size() && chosen < 0; ++i)
-        if (!audioSources[i]->isPlaying()) chosen = i;
-    if (chosen < 0) {
-        logInfo("Clip Setting failed.");
-        return {-1, length};
-    }
-    const Ref<AudioSource> source = audioSources[chosen];
-    if (_clipType == Type_AudioClip::BGM) bgmSource = source;
-    if (_clipType == Type_AudioClip::Narration) narrationSource = source;
-    if (_clipType == Type_AudioClip::Effect) playedEffects.add(source);
-    source->setClip(clip);
-    source->play();
-    source->loop = !_isOnce;
-    return {chosen, length};
-}
-
-void Frax_ManagerSound::Func_StopBGN() {
-    for (const Ref<AudioSource>& each : audioSources)
-        if (each) each->stop();
-}
-
-void Frax_ManagerSound::StopAllSound(bool _addBGM) {
-    for (const Ref<AudioSource>& each : playedEffects)
-        if (each) each->stop();
-    playedEffects.clear();
-    if (_addBGM && bgmSource) {
-        bgmSource->stop();
-        bgmSource = {};
-    }
-}
-
-void Frax_ManagerSound::SetSounds(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback) {
-    SoundsStop();
-    playingSounds = run(clipList(_clips, _actorSource, _callback));
-}
-
-Routine Frax_ManagerSound::clipList(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource,
-                                    Callback<> _callback) {
-    for (const Shared<AudioClip>& clip : _clips) {
-        _actorSource->setClip(clip);
-        _actorSource->play();
-        co_await seconds(clip->length());
-    }
-    if (!_clips.empty()) co_await seconds(0.3f);
-    if (_callback) _callback();
-}
-
-void Frax_ManagerSound::update() {
-    for (int i = 0; i < playedEffects.size(); ++i) {
-        if (!playedEffects[i]) {
-            playedEffects.removeAt(i);
-            return;
-        }
-        if (!playedEffects[i]->isPlaying()) playedEffects.removeAt(i--);
-    }
-}
-
-float narrate(int n, bool instant) {
-    const Ref<Frax_ManagerSound> sound = Frax_ManagerSound::Inn();
-    if (!sound) {
-        logInfo("Sound Manager not found.");
-        return -1;
-    }
-    return sound->SetSound(n, Type_AudioClip::Narration, true, instant).clipLenth;
-}
-
-void effect(int n, bool instant, bool once) {
-    if (const Ref<Frax_ManagerSound> sound = Frax_ManagerSound::Inn())
-        sound->SetSound(n, Type_AudioClip::Effect, once, instant);
-    else
-        logInfo("Sound Manager not found.");
-}
-
-void stopSounds() {
-    if (const Ref<Frax_ManagerSound> sound = Frax_ManagerSound::Inn()) sound->Func_StopBGN();
-}
-
 // --- Screen groups ---
 
 Ref<Node> groupNode(int which) {
@@ -396,21 +264,6 @@ void Interact_LifePreserver::Func_Enter() {
     if (const Ref<Frax_ExteriorManager> deck = Frax_ExteriorManager::Inn()) deck->Next_Pase();
 }
 
-void Interact_VRSettint::onEnable() {
-    if (const Ref<Frax_ShipManager> ship = Frax_ShipManager::Inn()) ship->Func_OnOffXRState(true);
-}
-
-void Interact_VRSettint::Func_Enter() {
-    if (setting) setting->SetTimeScale(1);
-    if (num == 0) {
-        // The index opens its settings window when it comes up.
-        if (const Ref<Frax_Manager_Program> manager = program()) manager->openSetting = true;
-        if (const Ref<Frax_BtnManager> buttons = Frax_BtnManager::Inn()) buttons->Func_Exit();
-    }
-    if (const Ref<Node> parent = node().parent()) parent->hide();
-    if (fade) fade->hide();
-}
-
 void Interact_ModeBtn::Func_Enter() {
     const Ref<Manager_Intro> intro = Manager_Intro::Inn();
     if (!intro) return;
@@ -474,6 +327,7 @@ void Intract_VR_UIBtn::Func_Enter() {
 }
 
 void Interact_Offui::Func_Enter() {
+    if (gpTest) gpTest->isOverCheck = false;
     if (node().parent()) node().parent()->hide();
     groups({int(Group::MyCondition), int(Group::JoyStick), 9, 10}, true);
     if (vRSwitch == 1 || vRSwitch == 2)

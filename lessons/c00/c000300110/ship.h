@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/physics/handlers.h"
+#include "frameworks/safety_kit/camera_sound.h"
 #include "frameworks/safety_kit/interaction.h"
 #include "frameworks/safety_kit/program.h"
 #include "frameworks/safety_kit/quality.h"
 #include "frameworks/safety_kit/rig.h"
+#include "frameworks/safety_kit/settings.h"
 #include "frameworks/safety_kit/texts.h"
 
 /// The ship evacuation: news of ship disasters and the safety guide, the approach to the ship, the tour of the
@@ -18,43 +20,10 @@ using Playstyle = Frax_Manager_Program::Playstyle;
 /// The ship's screen groups, by their place in `Frax_CanvasController::group_UI` (9 and 10 are two more panels).
 enum class Group { MyCondition, Shipboard, SwimmingBoard, EndPopup, LearnBoard, JoyStick, LifeJaket, Fade, Fade2 };
 
-/// Effects and narrations by number on the main camera's sources; a new narration cuts the last one off. The first
-/// one lives on through the lesson's scenes, a later copy removes its object.
-class Frax_ManagerSound
-    : public UniqueComponent<Frax_ManagerSound, SingletonRules{.home = "",
-                                                               .keepAcrossScenes = Keep::WhenClaimed,
-                                                               .duplicate = Duplicate::RemovesItsObject}> {
-public:
-    List<Ref<AudioSource>> audioSources;
-    List<Shared<AudioClip>> soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations;
-    List<Ref<AudioSource>> playedEffects;
-    Ref<AudioSource> narrationSource, bgmSource;
-
-    static Ref<Frax_ManagerSound> Inn() { return find(); }
-    /// The source's place (-1 when it took none) and the clip's length (-1 when nothing could be played).
-    ClipInfo SetSound(int _soundNum, Type_AudioClip _clipType, bool _isOnce = true, bool _isInstant = false);
-    void Func_StopBGN();
-    void StopAllSound(bool _addBGM = false);
-    void GetSources();
-    /// Plays the clips one after another on `_actorSource`, then calls back 0.3 s after the last.
-    void SetSounds(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback = {});
-    /// Ends the running list; its clip plays on and the callback does not come.
-    void SoundsStop() { playingSounds.stop(); }
-
-private:
-    void wake() override;
-    void update() override;
-    bool sourcesGone() const;
-    Routine clipList(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback);
-    RoutineHandle playingSounds;
-
-    VQ_EXPOSE(Frax_ManagerSound, soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations, Func_StopBGN, StopAllSound)
-};
-
 /// Narration n played once; its length, or -1 when it could not be played.
-float narrate(int n, bool instant = false);
-void effect(int n, bool instant = false, bool once = true);
-void stopSounds();
+inline float narrate(int n, bool instant = false) { return Frax_ManagerSound::narrate(n, instant); }
+inline void effect(int n, bool instant = false, bool once = true) { Frax_ManagerSound::effect(n, instant, once); }
+inline void stopSounds() { Frax_ManagerSound::stopSounds(); }
 void groups(const List<int>& which, bool on);
 void group(Group which, bool on);
 void fade(Group which, float alpha, float seconds, Callback<> after = {});
@@ -284,30 +253,15 @@ private:
     VQ_EXPOSE(Interact_VideoBtn, videoScene)
 };
 
-/// A choice of the slow-frame notice in the viewer: `num` 0 leaves for the settings window at the index, any other
-/// value only resumes the play. Either closes the notice.
-class Interact_VRSettint : public InteractOBJ {
-public:
-    int num = 0;
-    Ref<Node> fade;  ///< hidden with the choice
-    Ref<AutomaticQualitySetting> setting;
-    Ref<Node> topView, sircle;
-
-private:
-    /// Instead of the base's step: its pickability stays as the scene or the last pick left it.
-    void onEnable() override;
-    void Func_Enter() override;
-    VQ_EXPOSE(Interact_VRSettint, num, fade, setting, topView, sircle)
-};
-
 /// Closes a board and lets the pupil walk; in the viewer it walks the player to a point.
 class Interact_Offui : public InteractOBJ {
 public:
+    Ref<Frax_Test> gpTest;  ///< its walk is let go again
     int vRSwitch = 0;
 
 private:
     void Func_Enter() override;
-    VQ_EXPOSE(Interact_Offui, vRSwitch)
+    VQ_EXPOSE(Interact_Offui, gpTest, vRSwitch)
 };
 
 }  // namespace vq::app::c000300110

@@ -39,6 +39,30 @@ public:
 
     Ref<Frax_ShipManager> ship() { return Frax_ShipManager::Inn(); }
 
+    /// The top view's first arrow runs its path facing the end of each leg it is on.
+    void watchTheFirstArrow() {
+        driver.until("Arrow_0", 30);
+        const Ref<Node> arrow = driver.find("Arrow_0");
+        List<Vec3> points;
+        for (const char* each : {"Path_0_0", "Path_0_1", "Path_0_2"}) points.add(driver.find(each)->localPosition());
+        List<int> legs;
+        for (int i = 0; i < 25 && arrow->activeInHierarchy(); ++i) {
+            const float turn = arrow->localEuler().z * 3.14159265f / 180;
+            const Vec2 facing(-std::sin(turn), std::cos(turn));
+            // The point it faces lies ahead of it.
+            int faced = -1;
+            for (int p = 0; p < points.size(); ++p) {
+                const Vec3 to = points[p] - arrow->localPosition();
+                const Vec2 way = Vec2(to.x, to.y);
+                if (way.length() > 1 && dot(way.normalized(), facing) > 0.98f) faced = p;
+            }
+            if (faced >= 0 && (legs.empty() || legs.last() != faced)) legs.add(faced);
+            driver.wait(0.1f);
+        }
+        EXPECT_GE(legs.size(), 2) << "the arrow turns onto its next leg";
+        for (int i = 1; i < legs.size(); ++i) EXPECT_GT(legs[i], legs[i - 1]) << "legs in order";
+    }
+
     /// The jacket, part by part; each waits for the last animation.
     void buckleTheJacket() {
         driver.waitFor([&] { return driver.find("Part_Body")->activeInHierarchy(); }, "the jacket", 20);
@@ -117,6 +141,7 @@ TEST_F(ShipPupil, OnTheTabletFromTheNewsToTheRescueAndOut) {
     driver.tap("Btn_Skip");
     driver.untilScene("Ship_Main", 10);
     EXPECT_EQ(Frax_Manager_Program::Inn()->playStyle, Playstyle::Joystic);
+    watchTheFirstArrow();
 
     // The introduction and top view, then the three goals one after the other.
     driver.until("Btn_Walk", 40);
@@ -128,7 +153,10 @@ TEST_F(ShipPupil, OnTheTabletFromTheNewsToTheRescueAndOut) {
     driver.tap("Btn_Cabin_Info");
     driver.until("Board_Map", 2);
     EXPECT_FALSE(driver.isVisible("Btn_Walk"));
+    // A walk held back while the page was open is let go again by closing it.
+    driver.get<Frax_Test>("Player")->isOverCheck = true;
     driver.tap("Btn_Map_Close");
+    EXPECT_FALSE(driver.get<Frax_Test>("Player")->isOverCheck);
     driver.until("Btn_Walk", 2);
     walk(5);
     EXPECT_EQ(ship()->nowEventNum, 2) << "past the dining room";
@@ -204,7 +232,7 @@ TEST_F(SlowShip, TheSettingsChoiceLeavesForTheIndexWhereTheWindowIsOpen) {
     EXPECT_EQ(Time::scale(), 1);
     EXPECT_FALSE(Stereo::enabled()) << "the index is seen on the tablet's screen";
     driver.wait(1);
-    EXPECT_FALSE(Frax_Manager_Program::Inn()->openSetting) << "the window opens once";
+    EXPECT_FALSE(SettingCheck::Inn()->isSetting) << "the window opens once";
 }
 
 TEST_F(ShipPupil, WithoutTheJacketThePupilStrugglesThenFloats) {
