@@ -16,7 +16,6 @@ constexpr int flowLevels = 2;
 const cv::Size flowWindow(13, 13);
 
 constexpr int minMatches = 8;
-constexpr int manyMatches = 40;
 constexpr double roughMiss = 4;  // pixels, for the first fit of the matches
 constexpr int minAlignedPoints = 12;
 constexpr double minAlignedShare = 0.3;  // of the points that lie inside the frame
@@ -368,10 +367,6 @@ std::optional<Homography> TargetModel::detect(const cv::Mat& frame, const Featur
         Homography guess = Homography::eye();
         for (int row = 0; row < rough.rows; ++row) {
             for (int column = 0; column < 3; ++column) guess(row, column) = rough.at<double>(row, column);
-        }
-        // A fit of many matches is near enough for the fine alignment alone.
-        if (cv::countNonZero(inliers) >= manyMatches) {
-            if (const auto placement = align(frame, guess, {640, 0, 300})) return placement;
         }
         const auto near = align(frame, guess, {226, flowLevels, 80});
         return near ? align(frame, *near, {640, 0, 300}) : near;
