@@ -57,9 +57,16 @@ void Frax_Manager_Program::Load_Scene(String _sceneName) {
 void Frax_Manager_Program::loadNow(const String& name) {
     if (isTrellbin) {
         run(Func_SceneChange(name));
-    } else {
+    } else if (loads(name)) {
         Scenes::load(name);
     }
+}
+
+bool Frax_Manager_Program::loads(const String& name) {
+    if (!leavesWhenSceneMissing || Scenes::canLoad(name)) return true;
+    logError("Program manager: no package holds the scene {0}; the lesson ends", name);
+    Func_Restart();
+    return false;
 }
 
 Routine Frax_Manager_Program::Set_XR(bool _isOn, Callback<> _callback) {
@@ -85,7 +92,7 @@ Routine Frax_Manager_Program::Func_SceneChange(String _loadTarget) {
         if (!tempAsset && Files::exists(file)) tempAsset = Package::open(file);
         if (!tempAsset) logError("Program manager: the package {0} cannot be opened", file);
     }
-    Scenes::load(_loadTarget);
+    if (loads(_loadTarget)) Scenes::load(_loadTarget);
     co_return;
 }
 

@@ -27,6 +27,9 @@ public:
     /// The lesson's index and loading scenes; the first scene's name and "CODE_#00.Loading" when empty.
     String indexScene;
     String loadingScene;
+    /// Per copy: a scene that no open package holds is logged and the lesson is left, rather than the pupil being
+    /// kept on the loading scene.
+    bool leavesWhenSceneMissing = false;
 
     /// Empty while no manager is loaded.
     static Ref<Frax_Manager_Program> Inn();
@@ -52,12 +55,15 @@ private:
     void start() override;
     void onDestroy() override;
     void loadNow(const String& name);
+    /// False, once the lesson is being left, for a scene that cannot load.
+    bool loads(const String& name);
     void SceneManager_activeSceneChanged1(const String& next);
 
     bool keptScreenOn_ = false;
 
     VQ_EXPOSE(Frax_Manager_Program, isCleared, clearSheets, focused, introed, nowScene, fadeTime, selectTime, playStyle,
-              started, bundleID, isTrellbin, indexScene, loadingScene, Load_Scene, Func_TrellbinLoad, Func_Restart)
+              started, bundleID, isTrellbin, indexScene, loadingScene, leavesWhenSceneMissing, Load_Scene,
+              Func_TrellbinLoad, Func_Restart)
 };
 
 /// The base of a lesson's scene managers: the hooks that the kit's start and exit objects and the lesson's own objects
