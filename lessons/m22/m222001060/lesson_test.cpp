@@ -23,14 +23,20 @@ protected:
 
     /// Taps it on the tablet; in the viewer rests the eyes on it until the gauge has filled and chosen it.
     void use(const String& name) {
-        driver.until(name);
         if (!inViewer()) {
+            driver.until(name);
             driver.tap(name);
             return;
         }
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 30);
         const int64_t before = GazeOnset::choices();
         driver.gaze(name);
         driver.waitFor([&] { return GazeOnset::choices() > before; }, name + " chosen", 5);
+    }
+
+    /// In the viewer, turns the head back to the body.
+    void lookAtBody() {
+        if (inViewer()) driver.gaze("Torso");
     }
 
     /// A still gaze, wherever the last target left it, chooses nothing on a new screen.
@@ -107,11 +113,13 @@ TEST_P(M222001060, FromTheTitleThroughBothStepsAndTheQuizToTheEnd) {
     driver.waitFor([&] { return driver.isVisible("MainButton"); }, "the body view", 60);
     holdStill();
     use("Btn_Digestive");
+    lookAtBody();
     driver.until("Eat_Stomach");
     EXPECT_TRUE(driver.isVisible("Stomach_Half"));
     EXPECT_FALSE(driver.isVisible("Lungs"));
     EXPECT_FALSE(driver.isVisible("QuizCreateButton"));
     use("Btn_Respiratory");
+    lookAtBody();
     driver.until("CO2_L");
     const float calm = driver.find("Lungs")->localScale().x;
     driver.waitFor([&] { return driver.isVisible("O2_L"); }, "the oxygen comes in", 5);
@@ -120,6 +128,7 @@ TEST_P(M222001060, FromTheTitleThroughBothStepsAndTheQuizToTheEnd) {
     EXPECT_TRUE(driver.find("HeartBeat")->get<AudioSource>()->isPlaying());
     EXPECT_NEAR(driver.find("Vessels")->get<ScrollMaterialTexture>()->speed, 0.5f, 1e-4);
     use("Btn_Excrement");
+    lookAtBody();
     driver.until("Bladder_Half");
     driver.until("QuizCreateButton");
 
