@@ -116,6 +116,9 @@ TEST_P(M222001060, FromTheTitleThroughBothStepsAndTheQuizToTheEnd) {
     lookAtBody();
     driver.until("Eat_Stomach");
     EXPECT_TRUE(driver.isVisible("Stomach_Half"));
+    const Ref<VideoPlayer> video = driver.get<VideoPlayer>("Anim_Digestive");
+    driver.waitFor([&] { return video->isPlaying(); }, "the digestive video from the lesson's media folder", 5);
+    EXPECT_TRUE(video->url().ends_with("MediaData/m222001060/Organ_Digestive.mp4")) << video->url();
     EXPECT_FALSE(driver.isVisible("Lungs"));
     EXPECT_FALSE(driver.isVisible("QuizCreateButton"));
     use("Btn_Respiratory");
