@@ -168,3 +168,52 @@ INSTANTIATE_TEST_SUITE_P(Modes, M222001060, testing::Values(false, true),
 
 }  // namespace
 }  // namespace vq::app::m222001060
+
+namespace vq::app::m222001060 {
+namespace {
+
+void toStep1(Driver& driver) {
+    driver.launch("m222001060");
+    driver.tap("시작하기");
+    driver.untilScene(indexScene, 30);
+    driver.tap("보는 방법 고르기");
+    driver.tap("📱 태블릿으로 보기");
+    driver.untilScene(tabletStep1, 30);
+}
+
+/// A scene that the package lacks does not keep the pupil on the loading scene: the lesson ends.
+TEST(M222001060Parts, AMissingSceneEndsTheLessonRatherThanHangingOnTheLoadingScene) {
+    Log::record();
+    Driver driver;
+    toStep1(driver);
+    Frax_SceneManager::Instance()->Load_Scene("m222001060_#_9.Nowhere");
+    driver.untilScene("Main", 30);
+    EXPECT_GE(Log::count("no package holds the scene m222001060_#_9.Nowhere"), 1);
+}
+
+/// The arrow keys zoom step 1 within the pinch's range, the backdrop following; in step 2 they stop at 38.
+TEST(M222001060Parts, TheArrowKeysKeepTheFieldOfViewWithinItsRange) {
+    Driver driver;
+    toStep1(driver);
+    driver.tap("Btn_Show");
+    const Ref<Camera> camera = Camera::main();
+    InputFeed::pressKey(Key::Up);
+    driver.wait(3);
+    InputFeed::releaseKey(Key::Up);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 15);
+    EXPECT_NEAR(driver.find("Backdrop")->localScale().x, 20000 / 15.0f, 0.1f);
+    InputFeed::pressKey(Key::Down);
+    driver.wait(3);
+    InputFeed::releaseKey(Key::Down);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 60);
+    driver.tap("Btn_Next");
+    driver.untilScene(tabletStep2, 30);
+    driver.wait(1);
+    InputFeed::pressKey(Key::Up);
+    driver.wait(2);
+    InputFeed::releaseKey(Key::Up);
+    EXPECT_FLOAT_EQ(Camera::main()->fieldOfView, 38);
+}
+
+}  // namespace
+}  // namespace vq::app::m222001060
