@@ -707,6 +707,11 @@ void Frax_ColliderManager::onTriggerEnter(Ref<Collider> other) {
     if (!activity) return;
     const Ref<Node> self = &node();
     const Node& with = other->node();
+    // Only the object under the finger starts a station: one that a station or a return moves may pass through
+    // another station's trigger on its way, and must not be taken there.
+    const Ref<Frax_DragTouch> drag = activity->dragManager;
+    const bool dragged = drag && drag->isTouchState && drag->target == self;
+    if (node().tag() == "TouchObj" && !dragged) return;
     if (node().tag() == "TouchObj") {
         if (activity->_moveRing && node().layer() == Layers::named("RING")) {
             if (with.name() == "Graduated cylinder") {
