@@ -255,11 +255,13 @@ void Frax_Jewelry::Func_CompactScaleEvent(Ref<Node> obj) {
     Func_IconOnOff(false);
     Func_RingColCtrl(false);
     const int index = ringIndexOf(obj->name());
-    if (index < 0) return;
+    if (index >= 0) Func_CompactEvent(index, metals[index].weight, obj);
+}
+
+void Frax_Jewelry::Func_CompactEvent(int index, float grams, Ref<Node> obj) {
     const Ref<Node> pose = compactPos[index];
     tween::move(obj, pose->position(), 0.5f);
     tween::rotateTo(obj, pose->rotation(), 0.5f);
-    const float grams = metals[index].weight;
     Set_Waiter(0.5f, Callback<>(Owner(this), [this, obj, grams] {
                    weight->setText(formatText("{0:0.00} g", grams));
                    setCollider(obj, true);
@@ -292,7 +294,7 @@ void Frax_Jewelry::Func_AmountofWater(Ref<Node> obj) {
     const int index = ringIndexOf(obj->name());
     if (index >= 0) {
         tween::scaleZ(water, water->localScale().z + rises[index], 0.3f);
-        tween::value(*this, waterMax, metals[index].volume, 0.3f, [this](float value) { waterMax = value; });
+        Func_CylinderText(metals[index].volume);
     }
     Set_Waiter(0.5f, Callback<>(Owner(this), [this] {
                    cylinderResetBtn->show();
@@ -300,30 +302,36 @@ void Frax_Jewelry::Func_AmountofWater(Ref<Node> obj) {
                }));
 }
 
+void Frax_Jewelry::Func_CylinderText(float volume) {
+    tween::value(*this, waterMax, volume, 0.3f, [this](float value) { waterMax = value; });
+}
+
 void Frax_Jewelry::Func_CylinderEventReset() {
     const int index = cylinderJewelry ? ringIndexOf(cylinderJewelry->name()) : -1;
-    if (index >= 0) {
-        const Ref<Node> obj = cylinderJewelry;
-        const float rises[5] = {0.014f, 0.023f, 0.044f, 0.044f, 0.088f};
-        tween::move(obj, jewelryPos[0]->position(), 1).onComplete(Callback<>(Owner(this), [this, obj] {
-            tween::move(obj, jewelryPos[2]->position(), 1);
-        }));
-        const float rise = rises[index];
-        Set_Waiter(0.2f, Callback<>(Owner(this), [this, obj, rise] {
-                       tween::value(*this, waterMax, 0, 0.3f, [this](float value) { waterMax = value; });
-                       playSound("water-drop3");
-                       tween::scaleZ(water, water->localScale().z - rise, 0.3f);
-                       Set_Waiter(1, Callback<>(Owner(this), [this, obj] {
-                                      Func_NowLabelOnOff(true, obj);
-                                      Func_TouchObjPosInit(obj, obj->get<Frax_InteractionObj>()->defaultPosition);
-                                      Func_RingColCtrl(true);
-                                      cylinderJewelry = {};
-                                      _isCollider = false;
-                                      Func_IconOnOff(true);
-                                  }));
-                   }));
-    }
+    if (index >= 0) Func_ResetCylinder(index);
     cylinderResetBtn->hide();
+}
+
+void Frax_Jewelry::Func_ResetCylinder(int index) {
+    const Ref<Node> obj = cylinderJewelry;
+    const float rises[5] = {0.014f, 0.023f, 0.044f, 0.044f, 0.088f};
+    tween::move(obj, jewelryPos[0]->position(), 1).onComplete(Callback<>(Owner(this), [this, obj] {
+        tween::move(obj, jewelryPos[2]->position(), 1);
+    }));
+    const float rise = rises[index];
+    Set_Waiter(0.2f, Callback<>(Owner(this), [this, obj, rise] {
+                   tween::value(*this, waterMax, 0, 0.3f, [this](float value) { waterMax = value; });
+                   playSound("water-drop3");
+                   tween::scaleZ(water, water->localScale().z - rise, 0.3f);
+                   Set_Waiter(1, Callback<>(Owner(this), [this, obj] {
+                                  Func_NowLabelOnOff(true, obj);
+                                  Func_TouchObjPosInit(obj, obj->get<Frax_InteractionObj>()->defaultPosition);
+                                  Func_RingColCtrl(true);
+                                  cylinderJewelry = {};
+                                  _isCollider = false;
+                                  Func_IconOnOff(true);
+                              }));
+               }));
 }
 
 void Frax_Jewelry::Func_RingRingEvent(Ref<Node> obj) {
@@ -437,11 +445,25 @@ void Frax_Jewelry::Func_AnswerCheck() {
         endScroll->show();
         const bool right = ringRing && ringJewelry && ringRing->name() == metals[static_cast<int>(ringAnswer)].name &&
                            ringJewelry->name() == jewels[static_cast<int>(jewerlyAnswer)].name;
-        playSound(right ? "RightAnswer" : "WrongAnswer");
-        endTxt[right ? 0 : 1]->node().show();
+        right ? Func_RightAnswer() : Func_WrongAnswer();
         resetBtn->show();
         appEndBtn->show();
     }));
+}
+
+void Frax_Jewelry::Func_RightAnswer() {
+    playSound("RightAnswer");
+    endTxt[0]->node().show();
+}
+
+void Frax_Jewelry::Func_WrongAnswer() {
+    playSound("WrongAnswer");
+    endTxt[1]->node().show();
+}
+
+void Frax_Jewelry::Func_RingJewelryOn(List<Ref<Node>> models, int index) {
+    models[index]->show();
+    tween::move(ringRing, endPos[0]->position(), 1).ease(Ease::Linear);
 }
 
 // The tool panels.

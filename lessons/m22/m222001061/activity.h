@@ -95,6 +95,13 @@ public:
     void Func_TouchObjPosInit(Ref<Node> obj, Vec3 pos);
     void Func_TouchObjPosInitJewerly(Ref<Node> obj, Vec3 pos);
     void Func_CompactScaleEvent(Ref<Node> obj);
+    void Func_CompactEvent(int index, float grams, Ref<Node> obj);
+    void Func_CylinderText(float volume);
+    void Func_ResetCylinder(int index);
+    void Func_RightAnswer();
+    void Func_WrongAnswer();
+    /// Shows jewel model `index` and brings the held ring to the show place.
+    void Func_RingJewelryOn(List<Ref<Node>> models, int index);
     void Func_CylinderEvent(Ref<Node> obj);
     void Func_AmountofWater(Ref<Node> obj);
     void Func_CylinderEventReset();
