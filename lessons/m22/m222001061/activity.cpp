@@ -775,19 +775,6 @@ void Frax_ColliderManager::onTriggerEnter(Ref<Collider> other) {
     }
 }
 
-void InteractOBJ::Click_OBJ() {
-    if (!isInteraction) return;
-    Func_Enter();
-    if (isInteractionOnce) isInteraction = false;
-    Func_Exit();
-    if (isHide) node().hide();
-}
-
-int InteractOBJ::ID_Show() {
-    if (id == 0) id = static_cast<int>(instanceId(*this));
-    return id;
-}
-
 // The calculator.
 
 double Frax_Calculator::truncateToHundredths(double value) {

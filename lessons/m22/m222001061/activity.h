@@ -1,8 +1,13 @@
 #pragma once
 
+#include "frameworks/safety_kit/interaction.h"
 #include "lessons/m22/m222001061/jewelry.h"
 
 namespace vq::app::m222001061 {
+
+/// Something used by a tap, once or again whenever it is enabled (`readyOnEnable`); no operation here calls it.
+using safety_kit::DragOption;
+using safety_kit::InteractOBJ;
 
 class Frax_DragTouch;
 
@@ -185,35 +190,6 @@ class Frax_ColliderManager : public Component, public TriggerHandler {
     void onTriggerEnter(Ref<Collider> other) override;
 
     VQ_EXPOSE(Frax_ColliderManager)
-};
-
-/// The drag options per axis.
-struct DragOption {
-    bool x = false, y = false, z = false;
-
-    VQ_EXPOSE(DragOption, x, y, z)
-};
-
-/// Something used by a tap, once or again while enabled.
-class InteractOBJ : public Component {
-public:
-    int id = 0;
-    bool isInteraction = false;
-    DragOption dragOption;
-    bool isInteractionOnce = false, isHide = false, isDrag = false;
-    int sound_Number = 0;
-    bool isSound = false, isPlayOnce = false, isInstantPlay = false, isPopup = false;
-
-    void Click_OBJ();
-    int ID_Show();
-    virtual void Func_Enter() {}
-    virtual void Func_Exit() {}
-
-private:
-    void onEnable() override { isInteraction = true; }
-
-    VQ_EXPOSE(InteractOBJ, isInteractionOnce, isHide, isDrag, sound_Number, isSound, isPlayOnce, isInstantPlay, isPopup,
-              dragOption, Click_OBJ)
 };
 
 /// A pocket calculator: the arithmetic and its display.

@@ -4,54 +4,6 @@
 
 namespace vq::app::m222001061 {
 
-// Sound.
-
-void Frax_AudioSystem::Func_InitAudioSystem() {
-    backgroundAudioSource->volume = defaultBackgroundVolume;
-    soundAudioSource->volume = defaultSoundVolume;
-    voiceAudioSource->volume = defaultVoiceVolume;
-    backgroundAudioSource->loop = true;
-}
-
-Shared<AudioClip> Frax_AudioSystem::Func_GetAudioClip(const String& clipName) const {
-    for (const Shared<AudioClip>& clip : audioClipList) {
-        if (clip && clip->name() == clipName) return clip;
-    }
-    return {};
-}
-
-void Frax_AudioSystem::Func_PlayBGM(String clipName) {
-    if (const Shared<AudioClip> clip = Func_GetAudioClip(clipName)) backgroundAudioSource->playClip(clip);
-}
-
-void Frax_AudioSystem::Func_PlaySound(String clipName) {
-    if (const Shared<AudioClip> clip = Func_GetAudioClip(clipName)) soundAudioSource->playOneShot(clip);
-}
-
-void Frax_AudioSystem::Func_PlayVoice(String clipName, Callback<> playEndEvent) {
-    const Shared<AudioClip> clip = Func_GetAudioClip(clipName);
-    if (!clip) return;
-    voiceAudioSource->playClip(clip);
-    if (whenVoicePlayAnotherVolumeDecrease) run(Co_VolumeDecrease(backgroundAudioSource, voiceAudioSource));
-    if (playEndEvent) run(Co_CheckAudioEnd(voiceAudioSource->clip(), voiceAudioSource, playEndEvent));
-}
-
-Routine Frax_AudioSystem::Co_VolumeDecrease(Ref<AudioSource> decreaseAudioSource, Ref<AudioSource> playAudioSource) {
-    const float restored = decreaseAudioSource == backgroundAudioSource ? defaultBackgroundVolume
-                           : decreaseAudioSource == soundAudioSource    ? defaultSoundVolume
-                           : decreaseAudioSource == voiceAudioSource    ? defaultVoiceVolume
-                                                                        : 0;
-    decreaseAudioSource->volume = decreaseVolume;
-    while (playAudioSource->isPlaying()) co_await endOfFrame();
-    decreaseAudioSource->volume = restored;
-}
-
-Routine Frax_AudioSystem::Co_CheckAudioEnd(Shared<AudioClip> checkClip, Ref<AudioSource> playAudioSource,
-                                           Callback<> endEvent) {
-    while (playAudioSource->isPlaying()) co_await endOfFrame();
-    if (endEvent && playAudioSource->clip() == checkClip) endEvent();
-}
-
 // The intro.
 
 void Frax_Intro::Button_Start() {

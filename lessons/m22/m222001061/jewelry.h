@@ -1,9 +1,12 @@
 #pragma once
 
+#include "frameworks/program_kit/audio_system.h"
 #include "frameworks/stage_menu/tracking.h"
 #include "shell/core/unique_component.h"
 
 namespace vq::app::m222001061 {
+
+using program_kit::Frax_AudioSystem;
 
 /// One per scene: found, else made on an object of the class's full name; several are reported and the first used;
 /// nothing once the application quits.
@@ -11,37 +14,6 @@ template <class T>
 using Frax_MonoSingleton = UniqueComponent<T, shellSingleton>;
 
 inline constexpr const char* contentScene = "m222001061_content";
-
-/// Background music, effects and narration, each on its own source, with clips found by name.
-class Frax_AudioSystem : public Component {
-public:
-    List<Shared<AudioClip>> audioClipList;
-    Ref<AudioSource> backgroundAudioSource, soundAudioSource, voiceAudioSource;
-    bool whenVoicePlayAnotherVolumeDecrease = false;
-    float decreaseVolume = 0;
-    float defaultBackgroundVolume = 0.5f, defaultSoundVolume = 1, defaultVoiceVolume = 1;
-
-    void Func_InitAudioSystem();
-    Shared<AudioClip> Func_GetAudioClip(const String& clipName) const;
-    void Func_PlayBGM(String clipName);
-    void Func_StopBGM() { backgroundAudioSource->stop(); }
-    void Func_PlaySound(String clipName);
-    void Func_StopSound() { soundAudioSource->stop(); }
-    void Func_PlayVoice(String clipName, Callback<> playEndEvent = {});
-    void Func_StopVoice() { voiceAudioSource->stop(); }
-    void Func_ButtonClick() { Func_PlaySound("ButtonClick"); }
-    void Func_Waterdrop() { Func_PlaySound("water_drop"); }
-
-private:
-    void wake() override { Func_InitAudioSystem(); }
-    Routine Co_VolumeDecrease(Ref<AudioSource> decreaseAudioSource, Ref<AudioSource> playAudioSource);
-    Routine Co_CheckAudioEnd(Shared<AudioClip> checkClip, Ref<AudioSource> playAudioSource, Callback<> endEvent);
-
-    VQ_EXPOSE(Frax_AudioSystem, audioClipList, backgroundAudioSource, soundAudioSource, voiceAudioSource,
-              whenVoicePlayAnotherVolumeDecrease, decreaseVolume, defaultBackgroundVolume, defaultSoundVolume,
-              defaultVoiceVolume, Func_PlayBGM, Func_StopBGM, Func_PlaySound, Func_StopSound, Func_StopVoice,
-              Func_ButtonClick, Func_Waterdrop)
-};
 
 /// The intro: its start button opens the content scene out of the lesson's package.
 class Frax_Intro : public Component {
