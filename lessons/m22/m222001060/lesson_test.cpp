@@ -215,5 +215,28 @@ TEST(M222001060Parts, TheArrowKeysKeepTheFieldOfViewWithinItsRange) {
     EXPECT_FLOAT_EQ(Camera::main()->fieldOfView, 38);
 }
 
+/// The digestive name tags come one by one, and a tap on one folds away the cut-open intestines.
+TEST(M222001060Parts, ADigestiveNameTagFoldsTheCutOpenIntestines) {
+    Driver driver;
+    toStep1(driver);
+    driver.tap("Btn_Show");
+    driver.tap("Btn_Next");
+    driver.untilScene(tabletStep2, 30);
+    driver.until("Btn_Cell", 30);
+    driver.tap("Btn_Cell");
+    driver.waitFor([&] { return driver.isVisible("MainButton"); }, "the body view", 60);
+    driver.tap("Btn_Digestive");
+    driver.wait(5);
+    EXPECT_FALSE(driver.isVisible("NameTag_0"));
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible("NameTag_0"));
+    EXPECT_FALSE(driver.isVisible("NameTag_1"));
+    EXPECT_GT(driver.find("SmallIntestine_Half")->localScale().x, 0.5f);
+    driver.tap("NameTag_0/Plate");
+    driver.wait(2.2f);
+    EXPECT_NEAR(driver.find("SmallIntestine_Half")->localScale().x, 0, 1e-3);
+    EXPECT_NEAR(driver.find("Colon_Half")->localScale().x, 0, 1e-3);
+}
+
 }  // namespace
 }  // namespace vq::app::m222001060
