@@ -31,15 +31,6 @@ Ref<AudioSource> Frax_SoundManager::sourceOf(E_AUDIO_TYPE type) const {
 
 void Frax_SoundManager::play(E_AUDIO_TYPE type, List<int> indexes, Callback<> callback, bool isOnce, float vol) {
     Kind& k = kind(type);
-    const List<Shared<AudioClip>>& clips = *k.clips;
-    if (indexes.size() > 1 && !clips.empty() && clips.size() >= indexes.size()) {
-        for (const int index : indexes) {
-            if (index > clips.size()) {
-                logInfo("List 개수보다 값이 큽니다.");
-                break;
-            }
-        }
-    }
     // A refused request still calls back at once, or the chain of narrations that waits for it would stop for good.
     if (!k.source) {
         const Ref<Camera> camera = Camera::main();
@@ -50,16 +41,23 @@ void Frax_SoundManager::play(E_AUDIO_TYPE type, List<int> indexes, Callback<> ca
         }
         k.source = camera->node().add<AudioSource>();
     }
+    const List<Clip> sequence = Func_AudioCount(indexes, *k.clips, isOnce, vol);
+    k.playing = run(Co_Play(type, sequence, callback, ++k.requests));
+}
+
+List<Frax_SoundManager::Clip> Frax_SoundManager::Func_AudioCount(const List<int>& indexes,
+                                                                 const List<Shared<AudioClip>>& clips, bool isOnce,
+                                                                 float vol) {
+    // A number past the list is skipped; the rest still play and the request still calls back.
     List<Clip> sequence;
     for (const int index : indexes) {
         if (!clips.hasIndex(index)) {
-            logError("Frax_SoundManager: clip {0} is out of range", index);
-            if (callback) callback();
-            return;
+            logError("Frax_SoundManager: clip {0} is out of range. List 개수보다 값이 큽니다.", index);
+            continue;
         }
         sequence.add({index, isOnce, vol, clips[index]});
     }
-    k.playing = run(Co_Play(type, sequence, callback, ++k.requests));
+    return sequence;
 }
 
 Routine Frax_SoundManager::Co_Play(E_AUDIO_TYPE type, List<Clip> clips, Callback<> callback, uint64_t request) {

@@ -49,6 +49,8 @@ private:
     void wake() override { claimInstance(); }
     void play(E_AUDIO_TYPE type, List<int> indexes, Callback<> callback, bool isOnce, float vol);
     Kind& kind(E_AUDIO_TYPE type);
+    static List<Clip> Func_AudioCount(const List<int>& indexes, const List<Shared<AudioClip>>& clips, bool isOnce,
+                                      float vol);
     Routine Co_Play(E_AUDIO_TYPE type, List<Clip> clips, Callback<> callback, uint64_t request);
 
     Kind bgm_{&BgmsList}, effect_{&EffectsList}, narration_{&NarrationsList};

@@ -63,12 +63,19 @@ TEST_F(HealthSound, ARefusedRequestCallsBackAtOnceAndAStopDropsTheCallback) {
     sound->Func_NarrationPlay(7, [&] { ++told; });
     EXPECT_EQ(told, 1);
     EXPECT_GE(Log::count("out of range"), 1);
+    // In a sequence a number past the list is skipped and the rest still play, then call back.
+    sound->Func_NarrationPlay(List<int>{1, 2}, [&] { ++told; });
+    EXPECT_EQ(Log::count("List 개수보다 값이 큽니다."), 2);
+    EXPECT_EQ(sound->sourceOf(E_AUDIO_TYPE::Narration)->clip()->name(), "Short");
+    EXPECT_EQ(told, 1);
+    driver.wait(1.2f);
+    EXPECT_EQ(told, 2);
 
     sound->Func_EffectPlay(0, [&] { ++told; });
     sound->Func_AudioStop(E_AUDIO_TYPE::Effect);
     EXPECT_FALSE(sound->sourceOf(E_AUDIO_TYPE::Effect));
     driver.wait(2);
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(told, 2);
 }
 
 TEST(HealthSingletons, AMonoSingletonIsFoundNeverMadeAndAnotherRemovesItsObject) {

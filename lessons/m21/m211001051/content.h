@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frameworks/program_kit/audio_system.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "frameworks/program_kit/rig.h"
 #include "frameworks/program_kit/scene_manager.h"
@@ -7,6 +8,7 @@
 
 namespace vq::app::m211001051 {
 
+using program_kit::Frax_AudioSystem;
 using program_kit::Frax_ProgramManager;
 using program_kit::Frax_SceneManager;
 using program_kit::Frax_SoundManager;
@@ -18,42 +20,6 @@ Ref<T> cachedInstance(Ref<T>& cache) {
     if (!cache) cache = findComponent<T>(Inactive::Include);
     return cache;
 }
-
-/// The lesson's scene player of music, short sounds and narration, with clips by name.
-class Frax_AudioSystem : public Component {
-public:
-    List<Shared<AudioClip>> audioClipList;
-    Ref<AudioSource> backgroundAudioSource, soundAudioSource, voiceAudioSource;
-    bool whenVoicePlayAnotherVolumeDecrease = false;
-    float decreaseVolume = 0;
-    float defaultBackgroundVolume = 0.5f;
-    float defaultSoundVolume = 1;
-    float defaultVoiceVolume = 1;
-
-    static Ref<Frax_AudioSystem> Inn() { return cachedInstance(*inn); }
-
-    void Func_InitAudioSystem();
-    Shared<AudioClip> Func_GetAudioClip(const String& clipName) const;
-    void Func_PlayBGM(const String& clipName);
-    void Func_StopBGM() { backgroundAudioSource->stop(); }
-    void Func_PlaySound(const String& clipName);
-    void Func_StopSound() { soundAudioSource->stop(); }
-    void Func_PlayVoice(const String& clipName, Callback<> playEndEvent = {});
-    void Func_StopVoice() { voiceAudioSource->stop(); }
-    void Func_ButtonClick() { Func_PlaySound("ButtonClick"); }
-    void Func_Waterdrop() { Func_PlaySound("water_drop"); }
-
-private:
-    static inline PerLesson<Ref<Frax_AudioSystem>> inn;
-    void wake() override;
-    Routine Co_VolumeDecrease(Ref<AudioSource> lowered, Ref<AudioSource> playing);
-    Routine Co_VoiceEnd(Shared<AudioClip> clip, Ref<AudioSource> source, Callback<> playEndEvent);
-
-    VQ_EXPOSE(Frax_AudioSystem, audioClipList, backgroundAudioSource, soundAudioSource, voiceAudioSource,
-              whenVoicePlayAnotherVolumeDecrease, decreaseVolume, defaultBackgroundVolume, defaultSoundVolume,
-              defaultVoiceVolume, Func_PlayBGM, Func_StopBGM, Func_PlaySound, Func_StopSound, Func_StopVoice,
-              Func_ButtonClick, Func_Waterdrop)
-};
 
 /// What the pupil can choose in the lesson's 3D scenes. A click runs `Func_Enter` and `Func_Exit` while the object
 /// reacts.

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m222001060/steps.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m222001060 {
+namespace {
+
+/// Plays the lesson as a pupil would: the title and the mode by touch, the steps by touch on the tablet and by gaze in
+/// the viewer.
+class M222001060 : public testing::TestWithParam<bool> {
+protected:
+    bool inViewer() const { return GetParam(); }
+
+    void chooseMode() {
+        driver.tap("시작하기");
+        driver.untilScene(indexScene, 30);
+        driver.tap("보는 방법 고르기");
+        driver.tap(inViewer() ? "🥽 VR 기기로 보기" : "📱 태블릿으로 보기");
+        driver.untilScene(inViewer() ? viewerStep1 : tabletStep1, 30);
+        EXPECT_EQ(Stereo::isActive(), inViewer());
+    }
+
+    /// Taps it on the tablet; in the viewer rests the eyes on it until the gauge has filled and chosen it.
+    void use(const String& name) {
+        if (!inViewer()) {
+            driver.until(name);
+            driver.tap(name);
+            return;
+        }
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 30);
+        const int64_t before = GazeOnset::choices();
+        driver.gaze(name);
+        driver.waitFor([&] { return GazeOnset::choices() > before; }, name + " chosen", 5);
+    }
+
+    /// In the viewer, turns the head back to the body.
+    void lookAtBody() {
+        if (inViewer()) driver.gaze("Torso");
+    }
+
+    /// A still gaze, wherever the last target left it, chooses nothing on a new screen.
+    void holdStill() {
+        if (!inViewer()) return;
+        const int64_t choices = GazeOnset::choices();
+        driver.wait(6);
+        EXPECT_EQ(GazeOnset::choices(), choices) << "a still gaze chose something";
+    }
+
+    /// Puts one quiz organ into the body: dragged on the tablet, taken by gaze and carried in the viewer.
+    void place(const String& organ) {
+        const Ref<Step2> step = Step2::Instance();
+        const int placed = step->OrganList.size() + step->quizCount * 10;
+        driver.waitFor([&] { return driver.find("GhostOrgan")->get<Collider>()->enabled(); }, "the body takes organs",
+                       10);
+        driver.waitFor([&] { return driver.find(organ)->get<Collider>()->enabled(); }, organ + " may be taken", 10);
+        if (inViewer()) {
+            use(organ);
+            EXPECT_TRUE(driver.find(organ)->isInside(driver.find("Canvas_VRCircle"))) << organ << " follows the gaze";
+            driver.gaze("QuizHead");
+            driver.gaze("Outline");
+        } else {
+            driver.drag(organ, "Outline");
+        }
+        driver.waitFor([&] { return step->OrganList.size() + step->quizCount * 10 != placed; }, organ + " in the body",
+                       10);
+        driver.wait(1.2f);
+    }
+
+    Driver driver;
+};
+
+const char* const organsOf[4][4] = {
+    {"Q_Esophagus", "Q_Stomach", "Q_SmallIntestine", "Q_Colon"},  // digestive
+    {"Q_Heart", "Q_Vessels"},                                     // circulatory
+    {"Q_Trachea", "Q_Lungs"},                                     // respiratory
+    {"Q_Kidneys", "Q_Bladder"},                                   // excretory
+};
+
+TEST_P(M222001060, FromTheTitleThroughBothStepsAndTheQuizToTheEnd) {
+    driver.launch("m222001060");
+    chooseMode();
+
+    // Step 1: the guide, the body, its zoom, spin and reset.
+    driver.until("GuidePopup");
+    holdStill();
+    use("Btn_Show");
+    driver.until("MainBody");
+    const Ref<Node> rig = driver.find("Player");
+    use("Btn_Zoom");
+    driver.wait(2.5f);
+    EXPECT_NEAR(rig->localPosition().z, 0.8f, 0.01f);
+    EXPECT_NEAR(driver.find("Backdrop")->localScale().x, 800, 1);
+    use("Btn_Rotate");
+    driver.wait(2);
+    EXPECT_GT(std::abs(driver.find("MainBody")->localEuler().y), 10) << "the body turns";
+    use("Btn_Reset");
+    driver.wait(2.5f);
+    EXPECT_NEAR(rig->localPosition().z, 0, 0.01f);
+    EXPECT_NEAR(driver.find("Backdrop")->localScale().x, 300, 1);
+    EXPECT_NEAR(driver.find("MainBody")->localEuler().y, 0, 0.5f);
+    use("Btn_Next");
+    driver.untilScene(inViewer() ? viewerStep2 : tabletStep2, 30);
+
+    // Step 2: cell, tissue, heart, then the body and its four systems.
+    driver.until("IntroPopup");
+    holdStill();
+    if (inViewer()) {
+        use("MuscleCell");
+    } else {
+        use("Btn_Cell");
+    }
+    driver.waitFor([&] { return driver.isVisible("MainButton"); }, "the body view", 60);
+    holdStill();
+    use("Btn_Digestive");
+    lookAtBody();
+    driver.until("Eat_Stomach");
+    EXPECT_TRUE(driver.isVisible("Stomach_Half"));
+    const Ref<VideoPlayer> video = driver.get<VideoPlayer>("Anim_Digestive");
+    driver.waitFor([&] { return video->isPlaying(); }, "the digestive video from the lesson's media folder", 5);
+    EXPECT_TRUE(video->url().ends_with("MediaData/m222001060/Organ_Digestive.mp4")) << video->url();
+    EXPECT_FALSE(driver.isVisible("Lungs"));
+    EXPECT_FALSE(driver.isVisible("QuizCreateButton"));
+    use("Btn_Respiratory");
+    lookAtBody();
+    driver.until("CO2_L");
+    const float calm = driver.find("Lungs")->localScale().x;
+    driver.waitFor([&] { return driver.isVisible("O2_L"); }, "the oxygen comes in", 5);
+    EXPECT_GT(driver.find("Lungs")->localScale().x, calm + 0.05f) << "the lung fills";
+    use("Btn_Circulatory");
+    EXPECT_TRUE(driver.find("HeartBeat")->get<AudioSource>()->isPlaying());
+    EXPECT_NEAR(driver.find("Vessels")->get<ScrollMaterialTexture>()->speed, 0.5f, 1e-4);
+    use("Btn_Excrement");
+    lookAtBody();
+    driver.until("Bladder_Half");
+    driver.until("QuizCreateButton");
+
+    // The quiz: a wrong answer first, then each question right.
+    use("QuizCreateButton");
+    const Ref<Step2> step = Step2::Instance();
+    driver.until("QuizBody");
+    bool triedWrong = false;
+    for (int round = 0; round < 4; ++round) {
+        const int kind = static_cast<int>(step->quizType);
+        const int count = kind == 0 ? 4 : 2;
+        if (!triedWrong && count == 2) {
+            triedWrong = true;
+            const int other = (kind + 1) % 4 == 0 ? 1 : (kind + 1) % 4;
+            place(organsOf[other][0]);
+            place(organsOf[other][1]);
+            driver.wait(2.5f);
+            EXPECT_EQ(static_cast<int>(step->quizType), kind) << "a wrong answer keeps the question";
+            EXPECT_EQ(step->quizCount, round);
+        }
+        for (int i = 0; i < count; ++i) place(organsOf[kind][i]);
+        driver.waitFor([&] { return step->quizCount == round + 1; }, "the answer counts", 5);
+    }
+    driver.waitFor([&] { return driver.isVisible("Result"); }, "the result", 10);
+    holdStill();
+    use("Btn_Close");
+    driver.untilScene("Main", 30);
+    driver.wait(0.1f);
+    EXPECT_FALSE(Frax_SceneManager::Instance());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, M222001060, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Tablet"; });
+
+}  // namespace
+}  // namespace vq::app::m222001060
+
+namespace vq::app::m222001060 {
+namespace {
+
+void toStep1(Driver& driver) {
+    driver.launch("m222001060");
+    driver.tap("시작하기");
+    driver.untilScene(indexScene, 30);
+    driver.tap("보는 방법 고르기");
+    driver.tap("📱 태블릿으로 보기");
+    driver.untilScene(tabletStep1, 30);
+}
+
+/// A scene that the package lacks does not keep the pupil on the loading scene: the lesson ends.
+TEST(M222001060Parts, AMissingSceneEndsTheLessonRatherThanHangingOnTheLoadingScene) {
+    Log::record();
+    Driver driver;
+    toStep1(driver);
+    Frax_SceneManager::Instance()->Load_Scene("m222001060_#_9.Nowhere");
+    driver.untilScene("Main", 30);
+    EXPECT_GE(Log::count("no scene m222001060_#_9.Nowhere to load"), 1);
+}
+
+/// The arrow keys zoom step 1 within the pinch's range, the backdrop following; in step 2 they stop at 38.
+TEST(M222001060Parts, TheArrowKeysKeepTheFieldOfViewWithinItsRange) {
+    Driver driver;
+    toStep1(driver);
+    driver.tap("Btn_Show");
+    const Ref<Camera> camera = Camera::main();
+    InputFeed::pressKey(Key::Up);
+    driver.wait(3);
+    InputFeed::releaseKey(Key::Up);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 15);
+    EXPECT_NEAR(driver.find("Backdrop")->localScale().x, 20000 / 15.0f, 0.1f);
+    InputFeed::pressKey(Key::Down);
+    driver.wait(3);
+    InputFeed::releaseKey(Key::Down);
+    EXPECT_FLOAT_EQ(camera->fieldOfView, 60);
+    driver.tap("Btn_Next");
+    driver.untilScene(tabletStep2, 30);
+    driver.wait(1);
+    InputFeed::pressKey(Key::Up);
+    driver.wait(2);
+    InputFeed::releaseKey(Key::Up);
+    EXPECT_FLOAT_EQ(Camera::main()->fieldOfView, 38);
+}
+
+/// The digestive name tags come one by one, and a tap on one folds away the cut-open intestines.
+TEST(M222001060Parts, ADigestiveNameTagFoldsTheCutOpenIntestines) {
+    Driver driver;
+    toStep1(driver);
+    driver.tap("Btn_Show");
+    driver.tap("Btn_Next");
+    driver.untilScene(tabletStep2, 30);
+    driver.until("Btn_Cell", 30);
+    driver.tap("Btn_Cell");
+    driver.waitFor([&] { return driver.isVisible("MainButton"); }, "the body view", 60);
+    driver.tap("Btn_Digestive");
+    driver.wait(5);
+    EXPECT_FALSE(driver.isVisible("NameTag_0"));
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible("NameTag_0"));
+    EXPECT_FALSE(driver.isVisible("NameTag_1"));
+    EXPECT_GT(driver.find("SmallIntestine_Half")->localScale().x, 0.5f);
+    driver.tap("NameTag_0/Plate");
+    driver.wait(2.2f);
+    EXPECT_NEAR(driver.find("SmallIntestine_Half")->localScale().x, 0, 1e-3);
+    EXPECT_NEAR(driver.find("Colon_Half")->localScale().x, 0, 1e-3);
+}
+
+}  // namespace
+}  // namespace vq::app::m222001060

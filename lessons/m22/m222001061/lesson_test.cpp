@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m222001061/activity.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m222001061 {
+namespace {
+
+const char* const metalNames[5] = {"Gold", "Silver", "Copper", "Iron", "Aluminium"};
+const char* const jewelNames[5] = {"Diamond", "Ruby", "Sapphiere", "Emerald", "Opal"};
+
+/// Plays the activity by touch on the marker laid before the camera.
+class M222001061 : public testing::Test {
+protected:
+    Ref<Frax_Jewelry> activity() { return Frax_Jewelry::Instance(); }
+
+    void toTable() {
+        driver.launch("m222001061");
+        driver.tap("시작하기");
+        driver.untilScene(contentScene, 30);
+        driver.until("TrackingGuide");
+        driver.marker("JewelRing");
+        driver.until("Btn_MissionStart", 10);
+        driver.marker("-");
+        driver.tap("Btn_MissionStart");
+        driver.until("Btn_Select", 10);
+        EXPECT_NE(driver.text("ScrollText").find("박힌"), String::npos) << driver.text("ScrollText");
+        driver.tap("Btn_Select");
+        driver.until("Icon_Scale", 10);
+        driver.wait(1.2f);
+    }
+
+    String ringOf(Frax_Jewelry::RING_KIND kind) { return metalNames[static_cast<int>(kind)]; }
+
+    /// Waits until the ring lies still and may be taken.
+    void untilTakeable(const String& name) {
+        driver.waitFor(
+            [&] { return driver.find(name)->get<Collider>()->enabled() && tween::of(driver.find(name)).empty(); },
+            name + " may be taken", 5);
+    }
+
+    void weigh(const String& ring, const String& expected) {
+        untilTakeable(ring);
+        driver.drag(ring, "ScalePan");
+        driver.waitFor([&] { return driver.text("WeightText") == expected; }, ring + " weighed", 3);
+        // Taken back and dropped beside the scale, it goes to rest and the scale reads nothing.
+        untilTakeable(ring);
+        driver.drag(ring, "Diamond");
+        driver.waitFor([&] { return driver.text("WeightText") == "0.00 g"; }, ring + " taken off", 3);
+        driver.wait(1.2f);
+    }
+
+    void type(std::initializer_list<const char*> keys) {
+        for (const char* key : keys) driver.tap(key);
+    }
+
+    Driver driver;
+};
+
+TEST_F(M222001061, TheMissionIsMetByWeighingMeasuringCalculatingAndSettingTheJewel) {
+    toTable();
+    const String answer = ringOf(activity()->ringAnswer);
+    const String jewel = jewelNames[static_cast<int>(activity()->jewerlyAnswer)];
+
+    // The scale.
+    driver.tap("Icon_Scale");
+    driver.until("ScalePanel");
+    weigh("Gold", "9.66 g");
+    weigh("Aluminium", "10.80 g");
+
+    // The graduated cylinder: the water rises by the ring's volume.
+    driver.tap("Icon_Cylinder");
+    driver.until("WaterVolume");
+    EXPECT_EQ(driver.text("WaterVolume"), "물의 높이 : 30.0mL");
+    const float rest = driver.find("Water")->localScale().z;
+    untilTakeable("Gold");
+    driver.drag("Gold", "Glass");
+    driver.waitFor([&] { return driver.text("WaterVolume") == "물의 높이 : 30.5mL"; }, "the water over gold", 5);
+    EXPECT_NEAR(driver.find("Water")->localScale().z, rest + 0.014f, 1e-4);
+    driver.until("Btn_CylinderReset", 3);
+    driver.tap("Btn_CylinderReset");
+    driver.waitFor([&] { return driver.text("WaterVolume") == "물의 높이 : 30.0mL"; }, "the water back", 5);
+    driver.wait(2.5f);
+    EXPECT_FALSE(activity()->cylinderJewelry) << "the ring on its way back is not taken again";
+
+    // The calculator divides, and shows 1.15 as 1.15.
+    driver.tap("Icon_Calc");
+    driver.until("Key_9");
+    type({"Key_9", "Key_Point", "Key_6", "Key_6", "Key_Divide", "Key_0", "Key_Point", "Key_5", "Key_Equal"});
+    EXPECT_EQ(driver.text("DigitText"), "19.32");
+    type({"Key_Clear", "Key_2", "Key_Point", "Key_3", "Key_Divide", "Key_2", "Key_Equal"});
+    EXPECT_EQ(driver.text("DigitText"), "1.15");
+    type({"Key_1", "Key_Divide", "Key_3", "Key_Equal"});
+    EXPECT_EQ(driver.text("DigitText"), "0.33");
+    type({"Key_1", "Key_Divide", "Key_0", "Key_Equal"});
+    EXPECT_EQ(driver.text("DigitText"), "ERROR");
+    driver.tap("Icon_Calc");
+
+    // The ring holder: the mission's metal, then its jewel.
+    driver.tap("Icon_Ring");
+    driver.until("GhostRing");
+    untilTakeable(answer);
+    driver.drag(answer, "GhostRing");
+    driver.waitFor([&] { return activity()->ringRing && activity()->ringRing->name() == answer; }, "the held ring", 5);
+    driver.wait(1.2f);
+    driver.drag(jewel, "GhostJewel");
+    driver.until("Btn_End", 5);
+    driver.tap("Btn_End");
+    driver.until("EndScroll", 10);
+    EXPECT_TRUE(driver.isVisible("RightText"));
+    EXPECT_FALSE(driver.isVisible("WrongText"));
+    EXPECT_TRUE(driver.isVisible("Ring_" + answer));
+
+    // A new mission, answered with another metal, is wrong; then the lesson ends.
+    driver.tap("Btn_NewMission");
+    driver.until("Btn_Select", 5);
+    driver.tap("Btn_Select");
+    driver.until("Icon_Ring", 10);
+    driver.wait(1.2f);
+    const String other =
+        ringOf(static_cast<Frax_Jewelry::RING_KIND>((static_cast<int>(activity()->ringAnswer) + 1) % 5));
+    driver.tap("Icon_Ring");
+    untilTakeable(other);
+    driver.drag(other, "GhostRing");
+    driver.waitFor([&] { return bool(activity()->ringRing); }, "the held ring", 5);
+    driver.wait(1.2f);
+    driver.drag(jewelNames[static_cast<int>(activity()->jewerlyAnswer)], "GhostJewel");
+    driver.until("Btn_End", 5);
+    driver.tap("Btn_End");
+    driver.until("EndScroll", 10);
+    EXPECT_TRUE(driver.isVisible("WrongText"));
+    driver.tap("Btn_AppEnd");
+    driver.until("EndUI", 2);
+    driver.untilQuit(5);
+}
+
+/// The display cuts the decimal value, not its nearest binary one, and reads and writes a point.
+TEST(M222001061Parts, TheCalculatorTruncatesTheDecimalValue) {
+    const std::pair<double, const char*> cases[] = {
+        {9.66 / 0.5, "19.32"}, {17.92 / 2, "8.96"}, {10.8 / 4, "2.7"},   {2.3 / 2, "1.15"},          {0.29, "0.29"},
+        {1.0 / 3, "0.33"},     {2.0 / 3, "0.66"},   {-2.3 / 2, "-1.15"}, {1234567.891, "1234567.89"}};
+    for (const auto& [value, shown] : cases)
+        EXPECT_EQ(Frax_Calculator::format(Frax_Calculator::truncateToHundredths(value)), shown) << value;
+    EXPECT_DOUBLE_EQ(Frax_Calculator::parse("9.66"), 9.66);
+}
+
+/// A package without the content scene gives the start button back.
+TEST(M222001061Parts, AnIntroWithoutItsSceneFadesBackIn) {
+    Log::record();
+    Driver driver;
+    driver.launch("m222001061");
+    const Ref<Frax_Intro> intro = driver.get<Frax_Intro>("Intro");
+    intro->_sceneName = "m222001061_nowhere";
+    driver.tap("시작하기");
+    driver.wait(2);
+    EXPECT_GE(Log::count("holds no scene m222001061_nowhere"), 1);
+    driver.waitFor([&] { return driver.find("Fade")->get<Image>()->color.a < 0.01f; }, "the intro again", 3);
+    driver.tap("시작하기");
+}
+
+}  // namespace
+}  // namespace vq::app::m222001061
