@@ -1,0 +1,365 @@
+#include "lessons/m21/m210001120/pieces.h"
+
+namespace vq::app::m210001120 {
+
+// ---- MapController
+
+void MapController::SpotClass::setStatus(bool status) const {
+    const Shared<Texture> sprite = status ? On : Off;
+    Image->setSprite(sprite);
+    if (sprite) Image->node().get<UiRect>()->setSize(Vec2(sprite->width(), sprite->height()));
+}
+
+void MapController::wake() {
+    Provisos.clear();
+    Provisos_Mini.clear();
+    Provisos_ARMini.clear();
+    collect(Provisos, &node(), On, Off, true);
+    collect(Provisos_Mini, minimap, On_Mini, Off_Mini, false);
+    collect(Provisos_ARMini, arMinimap, On_Mini, Off_Mini, false);
+}
+
+void MapController::collect(Map<String, SpotClass>& marks, Ref<Node> root, Shared<Texture> on, Shared<Texture> off,
+                            bool skipLast) {
+    for (const char* group : {"Area1", "Area2", "Area3"}) {
+        const List<Ref<Node>> children = root->find(group)->children();
+        const int count = children.size() - (skipLast ? 1 : 0);
+        for (int index = 0; index < count; ++index) {
+            const Ref<Node> mark = children[index];
+            marks.add(mark->name(), {on, off, mark->child(0), mark->get<vq::Image>()});
+        }
+    }
+}
+
+List<MapController::SpotClass*> MapController::marksNamed(const String& mark) {
+    List<SpotClass*> found;
+    for (Map<String, SpotClass>* marks : {&Provisos, &Provisos_Mini, &Provisos_ARMini}) {
+        if (marks->contains(mark)) {
+            found.add(&(*marks)[mark]);
+        } else {
+            logError("{0}: no map holds the mark {1}", describe(), mark);
+        }
+    }
+    return found;
+}
+
+void MapController::SetSpotStatus(const String& mark, bool status) {
+    for (SpotClass* spot : marksNamed(mark)) spot->setStatus(status);
+}
+
+void MapController::SetSpotSuccess(const String& mark, bool success) {
+    for (SpotClass* spot : marksNamed(mark)) spot->setSuccess(success);
+}
+
+void MapController::Reset() {
+    for (Map<String, SpotClass>* marks : {&Provisos, &Provisos_Mini, &Provisos_ARMini}) {
+        for (auto& [name, spot] : *marks) {
+            logInfo(name);
+            spot.setStatus(false);
+            spot.setSuccess(false);
+        }
+    }
+}
+
+// ---- ProvisosController
+
+void ProvisosController::SpotClass::setStatus(int status) {
+    if (Status == 2) {
+        if (status != -1) return;
+        Image->setSprite(Off);
+        Status = 0;
+        return;
+    }
+    Status = status;
+    if (status == 2) Image->setSprite(Success);
+    if (status == 1) Image->setSprite(On);
+    if (status == 0) Image->setSprite(Off);
+}
+
+void ProvisosController::wake() {
+    Provisos.clear();
+    const List<Ref<Node>> columns{node().findDescendant("Proviso 1"), node().findDescendant("Proviso 2"),
+                                  node().findDescendant("Proviso 3")};
+    Area1_Off = columns[0]->find("Off");
+    Area2_Off = columns[1]->find("Off");
+    Area3_Off = columns[2]->find("Off");
+    Area1_On = columns[0]->find("On");
+    Area2_On = columns[1]->find("On");
+    Area3_On = columns[2]->find("On");
+    Proviso1Go = columns[0]->find("Go");
+    Proviso2Go = columns[1]->find("Go");
+    Proviso3Go = columns[2]->find("Go");
+    GoGhostButtonObj = node().findDescendant("GoGhost");
+    for (const Ref<Node> off : {Area1_Off, Area2_Off, Area3_Off}) {
+        for (const Ref<Node> mark : off->children()) {
+            if (mark->name() != "Go") Provisos.add(mark->name(), {On, Off, Success, 0, mark->get<vq::Image>()});
+        }
+    }
+}
+
+void ProvisosController::start() {
+    setArea1(false);
+    setArea2(false);
+    setArea3(false);
+}
+
+void ProvisosController::setArea(bool& flag, bool found, Ref<Node> on, Ref<Node> off) {
+    flag = found;
+    on->setActive(found);
+    off->setActive(!found);
+    if (Area1 && Area2 && Area3) mainController->EndGame();
+}
+
+void ProvisosController::SetSpotStatus(const String& mark, int status) {
+    if (!Provisos.contains(mark)) return logError("{0}: the clue list has no mark {1}", describe(), mark);
+    Provisos[mark].setStatus(status);
+}
+
+void ProvisosController::setCurrentPos(const String& area) {
+    const List<Ref<Node>> goes{Proviso1Go, Proviso2Go, Proviso3Go};
+    const List<String> areas{"Area1", "Area2", "Area3"};
+    if (area == "Area4") return show(goes);
+    const int here = areas.indexOf(area);
+    if (here < 0) return;
+    for (int index = 0; index < goes.size(); ++index) goes[index]->setActive(index != here);
+}
+
+void ProvisosController::Reset() {
+    for (auto& [name, mark] : Provisos) mark.setStatus(-1);
+    setArea1(false);
+    setArea2(false);
+    setArea3(false);
+}
+
+// ---- PopupImageController
+
+void PopupImageController::wake() {
+    childController = node().get<ChildController>();
+    slids.clear();
+}
+
+void PopupImageController::start() {
+    if (slides() > 1) {
+        const Ref<Node> dots = node().parent()->find("Slides");
+        for (int slide = 0; slide < slides(); ++slide) {
+            Slideclass dot{On[slide], Off[slide], dots->find(toText(slide))->get<vq::Image>()};
+            dot.setStatus(false);
+            slids.add(slide, dot);
+        }
+    }
+    started = true;
+    setChild(0);
+}
+
+void PopupImageController::onEnable() {
+    if (started) setChild(0);
+}
+
+void PopupImageController::startShow() {
+    if (!node().activeInHierarchy()) return;
+    run("SlideShow", SlideShow());
+}
+
+void PopupImageController::setChild(int number) {
+    // A stack without slides has nothing to show.
+    if (slides() == 0) return;
+    stopRoutine("SlideShow");
+    number = number <= 0 ? 0 : number % slides();
+    if (slids.contains(Child)) slids[Child].setStatus(false);
+    Child = number;
+    childController->setSelectChild(toText(number));
+    if (slids.contains(Child)) slids[Child].setStatus(true);
+    startShow();
+}
+
+Routine PopupImageController::SlideShow() {
+    while (true) {
+        co_await realSeconds(5);
+        setChild(Child + 1);
+    }
+}
+
+// ---- VideoController
+
+void VideoController::wake() {
+    player = node().getInChildren<VideoPlayer>(Inactive::Include);
+    const Ref<Node> background = node().findDescendant("BG");
+    bg = background->get<Image>();
+    rawImage = background->find("Image")->get<RawImage>();
+    button = background->find("close")->get<Button>();
+}
+
+void VideoController::onEnable() {
+    const Ref<Camera> camera = Camera::main();
+    node().setPosition(Vec3::zero);
+    node().setRotation(camera->node().rotation());
+    node().setPosition(node().forward() * 1.5f);
+}
+
+void VideoController::onDisable() { minimap->setActive(miniMapStatus); }
+
+void VideoController::useTexture(int width, int height) {
+    const auto target = make<RenderTexture>(std::max(width, 16), std::max(height, 16));
+    rawImage->texture = target;
+    player->targetTexture = target;
+}
+
+void VideoController::begin(Callback<> close, Shared<Texture> background) {
+    miniMapStatus = minimap->active();
+    minimap->hide();
+    bg->setSprite(background);
+    button->onClick.clear();
+    button->onClick.add(std::move(close));
+}
+
+void VideoController::Play(Shared<VideoClip> clip, Callback<> close, Shared<Texture> background) {
+    // The clip's picture size is known once it opens; the target takes the panel's proportions until then.
+    useTexture(1280, 720);
+    begin(std::move(close), background);
+    player->setClip(clip);
+    player->play();
+    play->hide();
+    pause->show();
+}
+
+void VideoController::Play(const String& address, Callback<> close, Shared<Texture> background) {
+    // A panel that never showed a clip has no picture to draw the stream into.
+    if (!player->targetTexture) useTexture(1280, 720);
+    begin(std::move(close), background);
+    player->setUrl(address);
+    player->play();
+    play->hide();
+    pause->show();
+}
+
+void VideoController::PlayButton() {
+    if (player->isPaused()) {
+        play->hide();
+        pause->show();
+        player->play();
+    } else {
+        play->show();
+        pause->hide();
+        player->pause();
+    }
+}
+
+void VideoController::RePlay() {
+    player->stop();
+    player->play();
+}
+
+// ---- NextPoint
+
+void NextPoint::wake() {
+    button = node().get<Button>();
+    if (!button) button = node().getInChildren<Button>(Inactive::Include);
+}
+
+void NextPoint::start() {
+    PointClient::start();
+    action = {this, &NextPoint::NextButton};
+}
+
+void NextPoint::NextButton() {
+    if (button && button->isUsable()) button->onClick.raise();
+}
+
+// ---- RaycastPoint
+
+void RaycastPoint::wake() {
+    const Ref<Node> gauge = node().find("Eye_gauge_ani");
+    if (gauge) animator = gauge->get<Animator>();
+    // Touches reach the picking as touches only; the first picker to wake turns the made-up mouse off, and the last
+    // to go gives it back.
+    if (pickers++ == 0) mouseWasEmulated = Input::emulatesMouse();
+    Input::setEmulatesMouse(false);
+    woke = true;
+}
+
+void RaycastPoint::onDestroy() {
+    if (woke && --pickers == 0) Input::setEmulatesMouse(mouseWasEmulated);
+}
+
+void RaycastPoint::update() {
+    if (animator) gaze();
+    const Ref<EventSystem> events = EventSystem::current();
+    if (Input::mouseDown(0) && !(events && events->isPointerOverUi())) pickAt(Input::mousePosition());
+    if (Input::touchCount() != 1) return;
+    const Touch touch = Input::touch(0);
+    if (events && events->isPointerOverUi(touch.finger)) return;
+    if (touch.phase == TouchPhase::Began) touchStart = touch.position;
+    if (touch.phase == TouchPhase::Ended && distance(touch.position, touchStart) < 10) pickAt(touch.position);
+}
+
+void RaycastPoint::gaze() {
+    const RayHit hit = Physics::raycast(Ray(node().position(), node().forward()), Physics::unlimited, layerMask);
+    if (!hit) {
+        if (oldPointClient) {
+            oldPointClient->setStatus(false);
+            animator->setBool("status", false);
+            oldPointClient = nullptr;
+        }
+        return;
+    }
+    newPointClient = hit.node->get<PointClient>();
+    if (newPointClient == oldPointClient) return;
+    if (oldPointClient) {
+        oldPointClient->setStatus(false);
+        animator->setBool("status", false);
+        oldPointClient = nullptr;
+        return;
+    }
+    if (newPointClient) {
+        const Ref<Button> button = newPointClient->node().get<Button>();
+        if (button && button->isUsable()) {
+            newPointClient->setStatus(true);
+            animator->setBool("status", true);
+        }
+    }
+    oldPointClient = newPointClient;
+}
+
+void RaycastPoint::pickAt(Vec2 screenPoint) {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return;
+    const Ray through = camera->screenRay(screenPoint);
+    const RayHit hit = Physics::raycast(Ray(node().position(), through.direction), Physics::unlimited, layerMask);
+    if (!hit) return;
+    const String& name = hit.node->name();
+    if (name == "stone_End" || name == "stone_default" || hit.node->tag() == "VideoView") return;
+    if (const Ref<PointClient> point = hit.node->get<PointClient>()) point->action();
+}
+
+// ---- ARMiniMap
+
+void ARMiniMap::lateUpdate() {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return;
+    node().setPosition(Vec3::zero);
+    const Vec3 angles = camera->node().euler();
+    node().setEuler(Vec3(x ? angles.x : 0, y ? angles.y : 0, z ? angles.z : 0));
+    node().setPosition(node().forward() * 2);
+}
+
+// ---- TouchLook
+
+void TouchLook::update() {
+    std::optional<Vec2> now;
+    if (Input::touchCount() == 1 && !Input::touch(0).isLifted()) now = Input::touch(0).position;
+    if (!now && Input::mouseHeld(0)) now = Input::mousePosition();
+    if (now && !last) {
+        // Whatever turned the camera meanwhile (a new area faces ahead again) is where the drag starts.
+        const Vec3 euler = node().localEuler();
+        angles = Vec2(euler.x > 180 ? euler.x - 360 : euler.x, euler.y);
+    }
+    if (now && last) {
+        const Vec2 moved = *now - *last;
+        angles.y -= moved.x * degreesPerPixel;
+        angles.x = clamp(angles.x + moved.y * degreesPerPixel, -maxPitch, maxPitch);
+        node().setLocalEuler(Vec3(angles.x, angles.y, 0));
+    }
+    last = now;
+}
+
+}  // namespace vq::app::m210001120
