@@ -32,6 +32,17 @@ void MainController::wake() {
     for (const Ref<Canvas> canvas : PopUp) canvas->sortingLayer = "PopUp";
 }
 
+void MainController::start() {
+    sceneStart();
+    // The popups' own parts (the clue list, the map marks, the video panel) find their pieces when they first wake,
+    // and the game asks them before the pupil has opened any.
+    for (const Ref<Node> popup : Popup->node().children()) {
+        if (popup->active()) continue;
+        popup->show();
+        popup->hide();
+    }
+}
+
 void MainController::sceneStart() {
     Cameras->setSelectChild("Main");
     Area->setSelectChild("0");

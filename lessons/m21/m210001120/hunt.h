@@ -123,7 +123,7 @@ public:
 
 private:
     void wake() override;
-    void start() override { sceneStart(); }
+    void start() override;
     void sceneStart();
     void goSpot(const String& areaName, Ref<m210001120::Area> area, int spot);
     Routine StereoSwitch();
