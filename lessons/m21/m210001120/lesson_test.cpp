@@ -13,11 +13,18 @@ protected:
     bool viewer() const { return GetParam(); }
 
     void choose(const String& name) {
-        driver.until(name, 60);
         if (viewer()) {
+            // What lies outside the view is turned to.
+            driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 60);
+            // Rests the eyes on it until the three-second dwell has pressed it.
+            // A point takes the gaze again only once the gaze has left it; a "Next" stays where the last one was.
+            if (name == lastChoice) driver.turn(45, 0);
+            lastChoice = name;
+            const int64_t choices = GazeOnset::choices();
             driver.gaze(name);
-            driver.wait(0.5f);
+            driver.waitFor([&] { return GazeOnset::choices() > choices; }, "the dwell on " + name, 12);
         } else {
+            driver.until(name, 60);
             driver.tap(name);
             driver.wait(0.3f);
         }
@@ -62,14 +69,15 @@ protected:
     }
 
     Driver driver;
+    String lastChoice;
 };
 
 TEST_P(M210001120, FindsTheTenHintsAndTheThreeProvisosAndLeaves) {
+    Log::record();
     driver.launch("m210001120");
-    holdStill();
-    choose("시작하기");
-    holdStill();
-    choose(viewer() ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
+    // The title and the choice of mode are touched; the viewer comes on with the choice.
+    driver.tap("시작하기");
+    driver.tap(viewer() ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
     driver.waitFor([&] { return shown("Areas/Area0"); }, "the entrance", 10);
     EXPECT_EQ(Stereo::isActive(), viewer());
     EXPECT_EQ(main()->ARMode, viewer());
@@ -159,7 +167,11 @@ TEST_P(M210001120, FindsTheTenHintsAndTheThreeProvisosAndLeaves) {
     EXPECT_TRUE(list->area3());
 
     // The end: the ghost's way opens on the clue list, and area 4 ends with the three buttons.
-    driver.waitFor([&] { return shown("Provisos") && shown("GoGhost"); }, "the clue list with the ghost", 60);
+    // Hint 6 completes twice (its choice and the spot's narration), so the proviso is set twice and the end
+    // sequence runs twice; the clue list comes back after the second.
+    driver.waitFor([&] { return Log::count("End") >= 2; }, "the second end sequence", 30);
+    driver.waitFor([&] { return shown("Provisos") && shown("GoGhost") && !main()->audioSource->isPlaying(); },
+                   "the clue list with the ghost", 60);
     choose("👹 도깨비에게 가기");
     driver.waitFor([&] { return shown("Btn_Quit"); }, "the closing buttons", 90);
     holdStill();
