@@ -198,10 +198,11 @@ void VideoController::onEnable() {
 
 void VideoController::onDisable() { minimap->setActive(miniMapStatus); }
 
-void VideoController::useTexture(int width, int height) {
-    const auto target = make<RenderTexture>(std::max(width, 16), std::max(height, 16));
-    rawImage->texture = target;
-    player->targetTexture = target;
+void VideoController::showPicture() {
+    // The panel shows the player's own picture. A render target that the player paints while the canvas is being
+    // drawn cuts off what the canvas draws after it, so none is made; a streamed video gets a picture the same way.
+    player->targetTexture = nullptr;
+    rawImage->texture = player->texture();
 }
 
 void VideoController::begin(Callback<> close, Shared<Texture> background) {
@@ -213,8 +214,7 @@ void VideoController::begin(Callback<> close, Shared<Texture> background) {
 }
 
 void VideoController::Play(Shared<VideoClip> clip, Callback<> close, Shared<Texture> background) {
-    // The clip's picture size is known once it opens; the target takes the panel's proportions until then.
-    useTexture(1280, 720);
+    showPicture();
     begin(std::move(close), background);
     player->setClip(clip);
     player->play();
@@ -223,8 +223,7 @@ void VideoController::Play(Shared<VideoClip> clip, Callback<> close, Shared<Text
 }
 
 void VideoController::Play(const String& address, Callback<> close, Shared<Texture> background) {
-    // A panel that never showed a clip has no picture to draw the stream into.
-    if (!player->targetTexture) useTexture(1280, 720);
+    showPicture();
     begin(std::move(close), background);
     player->setUrl(address);
     player->play();

@@ -129,7 +129,7 @@ private:
     void onEnable() override;
     void onDisable() override;
     void begin(Callback<> close, Shared<Texture> background);
-    void useTexture(int width, int height);
+    void showPicture();
 
     VQ_EXPOSE(VideoController, minimap, play, pause, PlayButton, RePlay)
 };
