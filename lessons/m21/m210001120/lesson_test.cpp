@@ -179,6 +179,122 @@ TEST_P(M210001120, FindsTheTenHintsAndTheThreeProvisosAndLeaves) {
     driver.untilQuit();
 }
 
+/// The pieces, on the shipped scene, by touch up to the entrance.
+class M210001120Pieces : public testing::Test {
+protected:
+    void SetUp() override {
+        Log::record();
+        driver.launch("m210001120");
+        driver.tap("시작하기");
+        driver.tap("📱 화면으로 보기");
+        driver.waitFor([&] { return driver.find("Areas/Area0")->activeInHierarchy(); }, "the entrance", 10);
+    }
+
+    Ref<MainController> main() { return driver.get<MainController>("Main"); }
+
+    Driver driver;
+};
+
+TEST_F(M210001120Pieces, ClueListMarksKeepFoundAndTheEndRunsForEachSettingOfTheThirdProviso) {
+    const Ref<ProvisosController> list = driver.get<ProvisosController>("Provisos");
+    const auto picture = [&](const String& mark) { return list->Provisos[mark].Image->sprite(); };
+    list->SetSpotStatus("1_1", 2);
+    list->SetSpotStatus("1_1", 1);
+    list->SetSpotStatus("1_1", 0);
+    EXPECT_EQ(list->Provisos["1_1"].status(), 2);
+    EXPECT_EQ(picture("1_1"), list->Success);
+    list->SetSpotStatus("1_2", 1);
+    list->Reset();
+    EXPECT_EQ(list->Provisos["1_1"].status(), 0);
+    EXPECT_EQ(picture("1_1"), list->Off);
+    EXPECT_EQ(list->Provisos["1_2"].status(), -1);
+    EXPECT_EQ(picture("1_2"), list->On) << "a reset mark keeps its picture";
+
+    const int ends = Log::count("End");
+    list->setArea1(true);
+    list->setArea2(true);
+    EXPECT_EQ(Log::count("End"), ends);
+    list->setArea3(true);
+    list->setArea3(true);
+    EXPECT_EQ(Log::count("End"), ends + 2);
+    list->setArea3(false);
+    EXPECT_EQ(Log::count("End"), ends + 2);
+    EXPECT_TRUE(driver.find("GoGhost")->active());
+
+    list->SetSpotStatus("9_9", 1);
+    driver.get<MapController>("MapPages")->SetSpotStatus("9_9", true);
+    EXPECT_GE(Log::count("9_9"), 4) << "the clue list and each of the three maps tell of the missing mark";
+}
+
+TEST_F(M210001120Pieces, SpotChangesOutsideTheListAreRefusedBeforeAnythingStops) {
+    const Ref<Area0> area = driver.get<Area0>("Areas/Area0");
+    driver.waitFor([&] { return area->currentSpot() == 2; }, "the entrance's third spot", 60);
+    const int errors = Log::count("has no spot");
+    area->GoSpot(5);
+    area->GoSpot(-1);
+    area->setCurrentSpot(99);
+    driver.wait(0.2f);
+    EXPECT_EQ(area->currentSpot(), 2);
+    EXPECT_EQ(Log::count("has no spot"), errors + 3);
+
+    area->GoSpot(4);
+    driver.waitFor([&] { return area->currentSpot() == 4; }, "the last spot", 5);
+    main()->play(main()->endSound);
+    area->NextSpot();
+    EXPECT_TRUE(main()->audioSource->isPlaying()) << "a refused change stops no sound";
+    EXPECT_EQ(Log::count("has no spot after 4"), 1);
+
+    area->dataBase.SpotDatas[3].SpotMod = "Dance";
+    area->GoSpot(3);
+    driver.wait(0.2f);
+    EXPECT_EQ(area->currentSpot(), 3);
+    EXPECT_EQ(Log::count("has no spot routine Dance"), 1);
+}
+
+TEST_F(M210001120Pieces, SlidesTurnAroundAndAStackWithoutSlidesDoesNothing) {
+    driver.until("🧭 둘러보기 안내", 60);
+    driver.tap("🧭 둘러보기 안내");
+    driver.until("Tutorial_Popup1/Panel/Title", 10);
+    const Ref<PopupImageController> slides = driver.get<PopupImageController>("Slides_Stack");
+    EXPECT_EQ(slides->child(), 0);
+    driver.tap("◀");
+    EXPECT_EQ(slides->child(), 0);
+    driver.tap("▶");
+    driver.tap("▶");
+    EXPECT_EQ(slides->child(), 2);
+    EXPECT_TRUE(driver.isVisible("Slides_Stack/2"));
+    driver.tap("▶");
+    EXPECT_EQ(slides->child(), 0);
+    driver.wait(5.2f);
+    EXPECT_EQ(slides->child(), 1) << "the show goes on by itself";
+
+    const Ref<Node> empty = Node::create("Empty", driver.find("Pictures"));
+    empty->add<ChildController>();
+    const Ref<PopupImageController> none = empty->add<PopupImageController>();
+    none->NextButton();
+    driver.wait(0.1f);
+    EXPECT_EQ(none->child(), 0);
+}
+
+TEST_F(M210001120Pieces, TheFifthHintOfAreaThreeNeedsBothRightChoicesAndTheirAnswerStartsNoSuccess) {
+    main()->Area3GoSpot(11);
+    const Ref<Area3> area = driver.get<Area3>("Areas/Area3");
+    driver.waitFor([&] { return area->currentSpot() == 11; }, "spot 11", 10);
+    driver.until("이곳에서 단서를 찾아볼까요?", 10);
+    driver.tap("아니요");
+    for (const char* hint : {"Hint1Success", "Hint2Success", "Hint3Success", "Hint4Success", "Hint6Success"})
+        area->node().send(String("set") + hint, true);
+    area->answer1 = area->answer2 = false;
+    area->setFindProvisos(true);
+    driver.tap("세운 사람");
+    driver.wait(0.2f);
+    EXPECT_FALSE(area->hint5Success()) << "one right choice leaves the hint open";
+    driver.tap("세운 해");
+    driver.waitFor([&] { return area->hint5Success(); }, "hint 5", 5);
+    driver.wait(4);
+    EXPECT_EQ(main()->provisos->area3(), false) << "the answer sets the flag without the area's success";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M210001120, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Touch"; });
 
