@@ -12,7 +12,7 @@ const Setting hintVideoServer(
     "video folder on the content server.");
 }
 
-String VideoURL::address(StringView file) {
+String DataClass::VideoURL::address(StringView file) {
     const String& base = hintVideoServer.text();
     if (!base.empty()) return base + String(file);
     LessonVideos videos{"m210001120"};
@@ -81,7 +81,7 @@ void MainController::SetArea(const String& name) {
     SelectCamera->node().setLocalRotation(Quat::identity);
     Floor->MapOff->hide();
     Area->setSelectChild(name);
-    provisos->setCurrentPos(name);
+    provisos->currentPos(name);
 }
 
 void MainController::goSpot(const String& areaName, Ref<m210001120::Area> area, int spot) {

@@ -47,15 +47,17 @@ struct DataBase {
     VQ_EXPOSE(DataBase, SpotDatas)
 };
 
-/// The streamed hint videos: the video server of the setting "hint_video_server", then the file.
-struct VideoURL {
-    static String address(StringView file);
-    static String Hint1_1() { return address("Area1_1.mp4"); }
-    static String Hint2_1() { return address("Area2_1.mp4"); }
-    static String Hint2_2() { return address("Area2_2.mp4"); }
-    static String Hint3_1() { return address("Area3_1.mp4"); }
-    static String Hint3_2() { return address("Area3_2.mp4"); }
-    static String Hint3_4() { return address("Area3_4.mp4"); }
+struct DataClass {
+    /// The streamed hint videos: the video server of the setting "hint_video_server", then the file.
+    struct VideoURL {
+        static String address(StringView file);
+        static String Hint1_1() { return address("Area1_1.mp4"); }
+        static String Hint2_1() { return address("Area2_1.mp4"); }
+        static String Hint2_2() { return address("Area2_2.mp4"); }
+        static String Hint3_1() { return address("Area3_1.mp4"); }
+        static String Hint3_2() { return address("Area3_2.mp4"); }
+        static String Hint3_4() { return address("Area3_4.mp4"); }
+    };
 };
 
 /// The off overlays of the floor menu: while one is shown its item is not yet available.

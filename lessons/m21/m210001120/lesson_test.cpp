@@ -295,6 +295,20 @@ TEST_F(M210001120Pieces, TheFifthHintOfAreaThreeNeedsBothRightChoicesAndTheirAns
     EXPECT_EQ(main()->provisos->area3(), false) << "the answer sets the flag without the area's success";
 }
 
+TEST_F(M210001120Pieces, TheHintVideosAlsoStreamFromTheLessonsVideoFolder) {
+    const String address = DataClass::VideoURL::Hint3_4();
+    EXPECT_TRUE(address.ends_with("/m210001120/Video/Area3_4.mp4")) << address;
+    main()->SetPopup("Area_Hint_Video");
+    const Ref<VideoController> panel = main()->vdeoController;
+    int closed = 0;
+    panel->Play(address, {panel.pointer(), [&closed] { ++closed; }}, nullptr);
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Area_Hint_Video/Panel/Content/Player");
+    driver.waitFor([&] { return player->isPlaying(); }, "the streamed video", 10);
+    EXPECT_TRUE(driver.isVisible("Area_Hint_Video/Panel/Content/BG/Image"));
+    driver.tap("다 보았어요");
+    EXPECT_EQ(closed, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M210001120, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Touch"; });
 

@@ -115,7 +115,7 @@ void ProvisosController::SetSpotStatus(const String& mark, int status) {
     Provisos[mark].setStatus(status);
 }
 
-void ProvisosController::setCurrentPos(const String& area) {
+void ProvisosController::currentPos(const String& area) {
     const List<Ref<Node>> goes{Proviso1Go, Proviso2Go, Proviso3Go};
     const List<String> areas{"Area1", "Area2", "Area3"};
     if (area == "Area4") return show(goes);

@@ -59,7 +59,7 @@ public:
     void setArea2(bool found) { setArea(Area2, found, Area2_On, Area2_Off); }
     void setArea3(bool found) { setArea(Area3, found, Area3_On, Area3_Off); }
     void SetSpotStatus(const String& mark, int status);
-    void setCurrentPos(const String& area);
+    void currentPos(const String& area);
     void GoGhostButton(bool shown) { GoGhostButtonObj->setActive(shown); }
     void Reset();
 
@@ -71,7 +71,7 @@ private:
     bool Area1 = false, Area2 = false, Area3 = false;
 
     VQ_EXPOSE(ProvisosController, mainController, On, Off, Success, area1, setArea1, area2, setArea2, area3, setArea3,
-              SetSpotStatus, setCurrentPos, GoGhostButton, Reset)
+              SetSpotStatus, currentPos, GoGhostButton, Reset)
 };
 
 /// A popup's pictures as a slide show with page dots, a slide every five seconds.
