@@ -85,6 +85,8 @@ void MainController::SetArea(const String& name) {
 }
 
 void MainController::goSpot(const String& areaName, Ref<m210001120::Area> area, int spot) {
+    if (spot < 0 || spot >= area->dataBase.SpotDatas.size())
+        return logError("{0} has no spot {1}", area->describe(), spot);
     SetArea(areaName);
     area->setCurrentSpot(spot);
 }

@@ -233,9 +233,11 @@ TEST_F(M210001120Pieces, SpotChangesOutsideTheListAreRefusedBeforeAnythingStops)
     area->GoSpot(5);
     area->GoSpot(-1);
     area->setCurrentSpot(99);
+    main()->Area1GoSpot(5);
     driver.wait(0.2f);
     EXPECT_EQ(area->currentSpot(), 2);
-    EXPECT_EQ(Log::count("has no spot"), errors + 3);
+    EXPECT_EQ(main()->Area->selectChild(), "Area0") << "a spot that area 1 lacks leaves the entrance";
+    EXPECT_EQ(Log::count("has no spot"), errors + 4);
 
     area->GoSpot(4);
     driver.waitFor([&] { return area->currentSpot() == 4; }, "the last spot", 5);
