@@ -65,11 +65,7 @@ void MainController::Mode3D() {
 }
 
 Routine MainController::StereoSwitch() {
-    if (toLower(Stereo::loadedDevice()) != "cardboard") {
-        Stereo::loadDevice("cardboard");
-        co_await nextFrame();
-    }
-    Stereo::setEnabled(true);
+    co_await panel_kit::useCardboard();
     LetterBox->camera = VRCamera;
     SelectCamera = VRCamera;
     Cameras->setSelectChild("ARCamera");

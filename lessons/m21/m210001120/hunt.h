@@ -1,16 +1,18 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "frameworks/panel_kit/gaze.h"
 #include "frameworks/panel_kit/panels.h"
-#include "frameworks/panel_kit/point_client.h"
 #include "frameworks/panel_kit/progress_controller.h"
 
 namespace vq::app::m210001120 {
 
 using panel_kit::ChildController;
+using panel_kit::NextPoint;
 using panel_kit::PointClient;
 using panel_kit::PopupController;
 using panel_kit::ProgressController;
+using panel_kit::RaycastPoint;
 
 class Area;
 class MapController;

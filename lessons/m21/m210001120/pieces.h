@@ -134,42 +134,6 @@ private:
     VQ_EXPOSE(VideoController, minimap, play, pause, PlayButton, RePlay)
 };
 
-/// A gaze point that presses the button on its object, or the first one below it.
-class NextPoint : public PointClient {
-public:
-    Ref<Button> button;
-
-    void NextButton();
-
-private:
-    void wake() override;
-    void start() override;
-
-    VQ_EXPOSE(NextPoint, NextButton)
-};
-
-/// Picks gaze points: by a dwell of the gaze while the gauge is there, and by click or tap in both modes.
-class RaycastPoint : public Component {
-public:
-    LayerMask layerMask = Physics::defaultLayers;
-    Ref<Animator> animator;
-
-private:
-    void wake() override;
-    void onDestroy() override;
-    void update() override;
-    void gaze();
-    void pickAt(Vec2 screenPoint);
-
-    Ref<PointClient> oldPointClient, newPointClient;
-    Vec2 touchStart;
-    bool woke = false;
-    static inline int pickers = 0;
-    static inline bool mouseWasEmulated = true;
-
-    VQ_EXPOSE(RaycastPoint, layerMask)
-};
-
 /// Switches the reticle's animation.
 class PointController : public Component {
 public:
