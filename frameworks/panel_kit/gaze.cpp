@@ -92,4 +92,24 @@ void RaycastPoint::pickAt(Vec2 screenPoint) {
     if (const Ref<PointClient> point = hit.node->get<PointClient>()) point->action();
 }
 
+// ---- TouchLook
+
+void TouchLook::update() {
+    std::optional<Vec2> now;
+    if (Input::touchCount() == 1 && !Input::touch(0).isLifted()) now = Input::touch(0).position;
+    if (!now && Input::mouseHeld(0)) now = Input::mousePosition();
+    if (now && !last) {
+        // Whatever turned the camera meanwhile (a new area faces ahead again) is where the drag starts.
+        const Vec3 euler = node().localEuler();
+        angles = Vec2(euler.x > 180 ? euler.x - 360 : euler.x, euler.y);
+    }
+    if (now && last) {
+        const Vec2 moved = *now - *last;
+        angles.y -= moved.x * degreesPerPixel;
+        angles.x = clamp(angles.x + moved.y * degreesPerPixel, -maxPitch, maxPitch);
+        node().setLocalEuler(Vec3(angles.x, angles.y, 0));
+    }
+    last = now;
+}
+
 }  // namespace vq::app::panel_kit

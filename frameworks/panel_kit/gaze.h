@@ -44,4 +44,19 @@ private:
     VQ_EXPOSE(RaycastPoint, layerMask)
 };
 
+/// Turns a touch-mode camera as a finger or the mouse drags across the picture.
+class TouchLook : public Component {
+public:
+    float degreesPerPixel = 0.12f;
+    float maxPitch = 80;
+
+private:
+    void update() override;
+
+    Vec2 angles;  // pitch, yaw
+    std::optional<Vec2> last;
+
+    VQ_EXPOSE(TouchLook, degreesPerPixel, maxPitch)
+};
+
 }  // namespace vq::app::panel_kit

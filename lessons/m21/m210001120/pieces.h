@@ -159,19 +159,4 @@ private:
     VQ_EXPOSE(ARMiniMap, x, y, z)
 };
 
-/// Turns the touch-mode camera as a finger or the mouse drags across the picture.
-class TouchLook : public Component {
-public:
-    float degreesPerPixel = 0.12f;
-    float maxPitch = 80;
-
-private:
-    void update() override;
-
-    Vec2 angles;  // pitch, yaw
-    std::optional<Vec2> last;
-
-    VQ_EXPOSE(TouchLook, degreesPerPixel, maxPitch)
-};
-
 }  // namespace vq::app::m210001120
