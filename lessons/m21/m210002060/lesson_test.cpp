@@ -116,6 +116,44 @@ TEST_P(M210002060, VisitsTheFivePlacesAndTheRoadsThreeSubPlacesAndLeaves) {
     driver.untilQuit();
 }
 
+TEST(M210002060Pieces, AnUnknownMusicOrModeIsLoggedAndTheChangeStillHappens) {
+    Log::record();
+    Driver driver;
+    driver.launch("m210002060");
+    driver.tap("시작하기");
+    const Ref<GameController> game = driver.get<GameController>("Game");
+    game->SelectMode("Cardboard");
+    EXPECT_EQ(Log::count("Cardboard is no mode"), 1);
+    EXPECT_TRUE(driver.find("Areas/Area0")->activeInHierarchy()) << "the tour starts in no mode";
+    EXPECT_FALSE(Stereo::isActive());
+    driver.tap("출발");
+    const Ref<AudioController> audio = driver.get<AudioController>("Game");
+    const Shared<AudioClip> playing = audio->bgmPlayer->clip();
+    game->SetPopup("Area1_Popup1");
+    game->SetArea("Nowhere");
+    EXPECT_EQ(Log::count("has no music for Nowhere"), 1);
+    EXPECT_EQ(audio->bgmPlayer->clip(), playing) << "the music stays";
+    EXPECT_EQ(game->closedPopup, "") << "the change goes on to close the popup";
+    EXPECT_FALSE(driver.find("Area1_Popup1")->activeInHierarchy());
+}
+
+TEST(M210002060Pieces, ASecondCharacterActionCancelsTheFirstsPopup) {
+    Log::record();
+    Driver driver;
+    driver.launch("m210002060");
+    driver.tap("시작하기");
+    driver.tap("📱 화면으로 보기");
+    driver.tap("출발");
+    driver.tap("🏮 장터로 가기");
+    driver.tap("Btn_1_1");
+    driver.tap("Btn_1_2");
+    driver.waitFor([&] { return driver.find("Area1_Popup2")->activeInHierarchy(); }, "the second popup", 20);
+    driver.wait(3);
+    EXPECT_EQ(Log::count("output : Area1_Popup1"), 0) << "the first sound's wait was cancelled";
+    EXPECT_EQ(Log::count("output : Area1_Popup2"), 1);
+    EXPECT_EQ(driver.get<SkeletonAnimation>("Merchant")->current(), "s01_jang_main_idle2");
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M210002060, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Touch"; });
 

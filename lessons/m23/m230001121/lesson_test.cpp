@@ -93,5 +93,30 @@ TEST_F(M230001121, VisitsTheGlobesSpotsOpensTheEnergiesAndFillsTheVillageThenLea
     driver.untilQuit();
 }
 
+TEST(M230001121Names, TheMatchNameIsTheSecondPartAndANameWithoutOneMatchesNothing) {
+    const struct {
+        const char *name, *match;
+    } names[] = {{"Item_Solar", "Solar"}, {"Box_Solar_2", "Solar"}, {"Solar", ""}, {"_Wind", "Wind"}, {"", ""}};
+    for (const auto& [name, match] : names) EXPECT_EQ(matchName(name), match) << name;
+}
+
+TEST_F(M230001121, AMissingSuccessAnimationOrNarrationStopsNothing) {
+    Log::record();
+    driver.launch("m230001121");
+    choose("시작하기");
+    const Ref<GameController> controller = game();
+    controller->StartThirdStep();
+    driver.wait(0.2f);
+    const Ref<Energy360Controller> energy = driver.get<Energy360Controller>("Energy_360_ani");
+    energy->PlaySuccessAni("Coal", true);
+    EXPECT_EQ(Log::count("has no success animation Coal"), 1);
+    EXPECT_TRUE(energy->takeDropSuccess()) << "the drop still counts";
+    int called = 0;
+    controller->PlayNarration(99, {energy.pointer(), [&called] { ++called; }});
+    EXPECT_EQ(called, 1) << "a narration that cannot play ends at once";
+    controller->SetCamera("Nowhere");
+    EXPECT_EQ(Log::count("has no camera Nowhere"), 1);
+}
+
 }  // namespace
 }  // namespace vq::app::m230001121
