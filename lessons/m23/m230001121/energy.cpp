@@ -84,7 +84,7 @@ void GameController::wake() {
     cameras.clear();
     for (const Ref<Node> child : Camera->node().children())
         if (const Ref<vq::Camera> camera = child->get<vq::Camera>()) cameras.add(child->name(), camera);
-    ResetVisitedSpots();
+    InitializeVisits();
     setCanvasLayer(&Main->node(), "Main");
     setCanvasLayer(TopTitle->node().parent(), "PopUp");
     setCanvasLayer(Popup->node().parent(), "PopUp");
@@ -162,10 +162,12 @@ void GameController::GotoStage3() {
     ResetVisitedSpots();
 }
 
-void GameController::ResetVisitedSpots() {
+void GameController::InitializeVisits() {
     for (bool& visit : visitNorthSouth) visit = false;
     for (bool& visit : visitJejuNewyork) visit = false;
 }
+
+void GameController::ResetVisitedSpots() { InitializeVisits(); }
 
 void GameController::PlayNarration(int index, Callback<> done) {
     if (Audio) Audio->PlayNarration(index, std::move(done));
@@ -209,7 +211,7 @@ void Energy360Controller::wake() {
         aniIndexes.add(changeAnimators[index]->node().name(), index);
 }
 
-bool Energy360Controller::takeDropSuccess() {
+bool Energy360Controller::DropSuccess() {
     cameraTouchMove->setEnabled(true);
     return std::exchange(dropSuccess, false);
 }
@@ -247,7 +249,7 @@ void DragObj::onEndDrag(PointerEvent&) {
     node().setParent(parent);
     node().setLocalPosition(Vec3::zero);
     image->raycastTarget = true;
-    if (energy360Controller->takeDropSuccess()) node().hide();
+    if (energy360Controller->DropSuccess()) node().hide();
 }
 
 // ---- DropBox
@@ -285,7 +287,7 @@ void EarthController::wake() {
 }
 
 void EarthController::onEnable() {
-    hide(spots);
+    SetDisableAllSpots();
     ChangeTimeLine();
 }
 
@@ -295,7 +297,7 @@ void EarthController::SetActiveSpot(int index) {
 }
 
 void EarthController::steps(List<int> shown) {
-    hide(spots);
+    SetDisableAllSpots();
     for (const int index : shown) SetActiveSpot(index);
 }
 

@@ -70,6 +70,7 @@ private:
     void step(const String& camera, const String& main, const String& object, std::optional<String> title,
               const String& popup, const String& buttons, const String& change);
     void restartGlobe();
+    void InitializeVisits();
 
     Map<String, Ref<vq::Camera>> cameras;
     Ref<AudioController> Audio;
@@ -109,7 +110,7 @@ public:
 
     void BeginObjectDrag() { cameraTouchMove->setEnabled(false); }
     /// The look comes back; true once after a right drop.
-    bool takeDropSuccess();
+    bool DropSuccess();
     void PlaySuccessAni(const String& name, bool value);
 
 private:
@@ -177,6 +178,7 @@ public:
         timeValue = value;
         ChangeTimeLine();
     }
+    void SetDisableAllSpots() { hide(spots); }
     void SetActiveSpot(int index);
     void SetFirstStep() { steps({0}); }
     void SetSecondStep() { steps({1, 2}); }

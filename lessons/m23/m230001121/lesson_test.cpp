@@ -110,7 +110,7 @@ TEST_F(M230001121, AMissingSuccessAnimationOrNarrationStopsNothing) {
     const Ref<Energy360Controller> energy = driver.get<Energy360Controller>("Energy_360_ani");
     energy->PlaySuccessAni("Coal", true);
     EXPECT_EQ(Log::count("has no success animation Coal"), 1);
-    EXPECT_TRUE(energy->takeDropSuccess()) << "the drop still counts";
+    EXPECT_TRUE(energy->DropSuccess()) << "the drop still counts";
     int called = 0;
     controller->PlayNarration(99, {energy.pointer(), [&called] { ++called; }});
     EXPECT_EQ(called, 1) << "a narration that cannot play ends at once";
