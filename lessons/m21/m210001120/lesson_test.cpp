@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/panel_kit/pupil_test.h"
 #include "lessons/m21/m210001120/areas.h"
 #include "lessons/m21/m210001120/pieces.h"
 #include "tools/drive/driver.h"
@@ -8,35 +9,8 @@ namespace vq::app::m210001120 {
 namespace {
 
 /// Plays the hunt as a pupil would: by taps on the screen, or by resting the gaze in the viewer.
-class M210001120 : public testing::TestWithParam<bool> {
+class M210001120 : public panel_kit::Pupil {
 protected:
-    bool viewer() const { return GetParam(); }
-
-    void choose(const String& name) {
-        if (viewer()) {
-            // What lies outside the view is turned to.
-            driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 60);
-            // Rests the eyes on it until the three-second dwell has pressed it.
-            // A point takes the gaze again only once the gaze has left it; a "Next" stays where the last one was.
-            if (name == lastChoice) driver.turn(45, 0);
-            lastChoice = name;
-            const int64_t choices = GazeOnset::choices();
-            driver.gaze(name);
-            driver.waitFor([&] { return GazeOnset::choices() > choices; }, "the dwell on " + name, 12);
-        } else {
-            driver.until(name, 60);
-            driver.tap(name);
-            driver.wait(0.3f);
-        }
-    }
-
-    /// A still gaze, wherever the last choice left it, chooses nothing on the new screen.
-    void holdStill() {
-        if (viewer()) driver.holdStill(6);
-    }
-
-    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
-
     Ref<MainController> main() { return driver.get<MainController>("Main"); }
 
     void waitSilent() {
@@ -67,9 +41,6 @@ protected:
         holdStill();
         choose("확인");
     }
-
-    Driver driver;
-    String lastChoice;
 };
 
 TEST_P(M210001120, FindsTheTenHintsAndTheThreeProvisosAndLeaves) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/panel_kit/pupil_test.h"
 #include "lessons/m21/m210002060/tour.h"
 #include "tools/drive/driver.h"
 
@@ -7,31 +8,8 @@ namespace vq::app::m210002060 {
 namespace {
 
 /// Plays the tour as a pupil would: by taps on the screen, or by resting the gaze in the viewer.
-class M210002060 : public testing::TestWithParam<bool> {
+class M210002060 : public panel_kit::Pupil {
 protected:
-    bool viewer() const { return GetParam(); }
-
-    void choose(const String& name) {
-        if (viewer()) {
-            driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, 60);
-            // A point takes the gaze again only once the gaze has left it.
-            if (name == lastChoice) driver.turn(45, 0);
-            lastChoice = name;
-            const int64_t choices = GazeOnset::choices();
-            driver.gaze(name);
-            driver.waitFor([&] { return GazeOnset::choices() > choices; }, "the dwell on " + name, 12);
-        } else {
-            driver.until(name, 60);
-            driver.tap(name);
-        }
-        driver.wait(0.3f);
-    }
-
-    void holdStill() {
-        if (viewer()) driver.holdStill(6);
-    }
-
-    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
     Ref<GameController> game() { return driver.get<GameController>("Game"); }
 
     /// A character's button: its sound, then its popup, which reads its narration; then the popup is closed.
@@ -49,9 +27,6 @@ protected:
             if (button->name().ends_with("_Close")) return button->name();
         return "";
     }
-
-    Driver driver;
-    String lastChoice;
 };
 
 TEST_P(M210002060, VisitsTheFivePlacesAndTheRoadsThreeSubPlacesAndLeaves) {
