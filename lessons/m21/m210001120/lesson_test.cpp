@@ -11,7 +11,7 @@ namespace {
 /// Plays the hunt as a pupil would: by taps on the screen, or by resting the gaze in the viewer.
 class M210001120 : public panel_kit::Pupil {
 protected:
-    Ref<MainController> main() { return driver.get<MainController>("Main"); }
+    Ref<MainController> main() { return driver.get<MainController>("/Main"); }
 
     void waitSilent() {
         driver.waitFor([&] { return !main()->audioSource->isPlaying(); }, "the narration's end", 60);
@@ -161,7 +161,7 @@ protected:
         driver.waitFor([&] { return driver.find("Areas/Area0")->activeInHierarchy(); }, "the entrance", 10);
     }
 
-    Ref<MainController> main() { return driver.get<MainController>("Main"); }
+    Ref<MainController> main() { return driver.get<MainController>("/Main"); }
 
     Driver driver;
 };
@@ -266,6 +266,24 @@ TEST_F(M210001120Pieces, TheFifthHintOfAreaThreeNeedsBothRightChoicesAndTheirAns
     driver.waitFor([&] { return area->hint5Success(); }, "hint 5", 5);
     driver.wait(4);
     EXPECT_EQ(main()->provisos->area3(), false) << "the answer sets the flag without the area's success";
+}
+
+TEST_F(M210001120Pieces, ResetReturnsToTheTitleButKeepsTheTutorialAndTheMissionCount) {
+    driver.until("🧭 둘러보기 안내", 60);
+    driver.tap("🧭 둘러보기 안내");
+    const Ref<FloorController> floor = main()->Floor;
+    EXPECT_FALSE(floor->TutorialOff->active());
+    main()->setMissionCount(3);
+    main()->provisos->SetSpotStatus("2_1", 2);
+    main()->Reset();
+    driver.wait(0.2f);
+    EXPECT_EQ(main()->Area->selectChild(), "0");
+    EXPECT_TRUE(driver.isVisible("시작하기"));
+    EXPECT_TRUE(floor->MapOff->active() && floor->ProvisosOff->active());
+    EXPECT_FALSE(floor->TutorialOff->active()) << "the tutorial stays open";
+    EXPECT_EQ(main()->missionCount(), 3);
+    EXPECT_TRUE(main()->ResetArea1 && main()->ResetArea2 && main()->ResetArea3);
+    EXPECT_EQ(main()->provisos->Provisos["2_1"].status(), 0);
 }
 
 TEST_F(M210001120Pieces, TheHintVideosAlsoStreamFromTheLessonsVideoFolder) {
