@@ -118,7 +118,11 @@ struct Animator::Machine {
         const float length = puppet.length(state.clip);
         const bool loops = state.clip->loop && length > 0;
         const double from = passed < 0 && !loops ? std::min(layer.time, 1.0) : layer.time;
-        if (std::isfinite(passed)) layer.time = from + (length > 0 ? passed / length : passed > 0);
+        if (state.timeParameter >= 0) {
+            layer.time = std::clamp(double(parameters[state.timeParameter].value), 0.0, 1.0);
+        } else if (std::isfinite(passed)) {
+            layer.time = from + (length > 0 ? passed / length : passed > 0);
+        }
         if (std::abs(layer.time - std::round(layer.time)) < 1e-6) layer.time = std::round(layer.time);
         if (!loops) layer.time = std::max(layer.time, 0.0);
         layer.blended += seconds;

@@ -54,6 +54,16 @@ TEST_F(ClipTest, ATriggerPlaysItsStateWithEventsAndReturnsToRest) {
     EXPECT_EQ(animator->clipLength("Stretch"), 2);
 }
 
+TEST_F(ClipTest, AStateWhoseTimeFollowsAParameterStandsWhereTheParameterSays) {
+    rig("Animator: {Scrub: {length: 4, keys: {Hook.y: [0, 40]}, time: TimeLine}}");
+    animator->setFloat("TimeLine", 0.25f);
+    driver.wait(2);
+    EXPECT_NEAR(y(), 10, 0.3f) << "the clock does not move it";
+    animator->setFloat("TimeLine", 2);
+    driver.wait(0.1f);
+    EXPECT_NEAR(y(), 40, 0.3f) << "the time stays within the cycle";
+}
+
 TEST_F(ClipTest, DisablingFreezesAndSwitchingTheNodeRestarts) {
     rig("Animator: {Rise: {keys: {Hook.y: [0, 10]}}}");
     driver.wait(0.5f);

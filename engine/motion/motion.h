@@ -5,5 +5,6 @@
 #include "engine/motion/clip_player.h"
 #include "engine/motion/director.h"
 #include "engine/motion/pool.h"
+#include "engine/motion/skeleton_animation.h"
 #include "engine/motion/tween_animation.h"
 #include "engine/motion/tweens.h"

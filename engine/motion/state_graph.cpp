@@ -113,13 +113,16 @@ int StateGraph::declare(const std::string& name, ParameterKind kind, float value
 void StateGraph::addState(const std::string& name, const Value& text) {
     State state;
     state.name = name;
-    state.clip = readClip(name, text, {"then", "to", "trigger", "when", "speed", "blend", "rest", "layer"}, problems);
+    state.clip =
+        readClip(name, text, {"then", "to", "trigger", "when", "speed", "time", "blend", "rest", "layer"}, problems);
     state.layer = static_cast<int>(std::clamp(numberIn(text["layer"]).value_or(0), 0.0f, maxLayers - 1.0f));
     state.blend = numberIn(text["blend"]).value_or(0);
 
     const Value speed = text["speed"];
     state.speed = numberIn(speed).value_or(1);
     if (!speed.isNull() && !numberIn(speed)) state.speedParameter = declare(textIn(speed), ParameterKind::Float, 1);
+    if (const Value time = text["time"]; !time.isNull())
+        state.timeParameter = declare(textIn(time), ParameterKind::Float);
 
     if (std::ssize(defaults) <= state.layer) defaults.resize(state.layer + 1, -1);
     if (defaults[state.layer] < 0) defaults[state.layer] = static_cast<int>(states.size());

@@ -29,8 +29,9 @@ struct StateGraph {
         int layer = 0;
         float speed = 1;
         int speedParameter = -1;
-        float blend = 0;     ///< seconds of blending into it
-        bool rests = false;  ///< entering it puts back what it has no keys for
+        int timeParameter = -1;  ///< a float parameter that sets the cycle's time in place of the clock
+        float blend = 0;         ///< seconds of blending into it
+        bool rests = false;      ///< entering it puts back what it has no keys for
         std::vector<Transition> exits;
     };
 

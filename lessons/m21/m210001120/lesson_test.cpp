@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/panel_kit/pupil_test.h"
+#include "lessons/m21/m210001120/areas.h"
+#include "lessons/m21/m210001120/pieces.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001120 {
+namespace {
+
+/// Plays the hunt as a pupil would: by taps on the screen, or by resting the gaze in the viewer.
+class M210001120 : public panel_kit::Pupil {
+protected:
+    Ref<MainController> main() { return driver.get<MainController>("/Main"); }
+
+    void waitSilent() {
+        driver.waitFor([&] { return !main()->audioSource->isPlaying(); }, "the narration's end", 60);
+    }
+
+    /// Answers the search popup of a hint spot with yes; the proviso icons come.
+    void searchHere() {
+        driver.until("이곳에서 단서를 찾아볼까요?", 30);
+        holdStill();
+        choose("네");
+    }
+
+    void closeProgress() {
+        driver.waitFor([&] { return !shown("Progress"); }, "the progress badge goes", 10);
+    }
+
+    void watchVideo() {
+        driver.until("다 보았어요", 30);
+        EXPECT_TRUE(shown("Area_Hint_Video"));
+        choose("다 보았어요");
+        EXPECT_EQ(main()->Popup->selectChild(), "Progress");
+    }
+
+    void takeCard(int n) {
+        driver.waitFor([&] { return shown(formatText("Card{0}", n)); }, "the card", 30);
+        driver.until("단서를 찾았어요!", 10);
+        holdStill();
+        choose("확인");
+    }
+};
+
+TEST_P(M210001120, FindsTheTenHintsAndTheThreeProvisosAndLeaves) {
+    Log::record();
+    driver.launch("m210001120");
+    // The title and the choice of mode are touched; the viewer comes on with the choice.
+    driver.tap("시작하기");
+    driver.tap(viewer() ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
+    driver.waitFor([&] { return shown("Areas/Area0"); }, "the entrance", 10);
+    EXPECT_EQ(Stereo::isActive(), viewer());
+    EXPECT_EQ(main()->ARMode, viewer());
+
+    // The entrance: the narrated spot, the shaking spot, then the clue list.
+    driver.waitFor([&] { return shown("Provisos"); }, "the clue list", 90);
+    const Ref<ProvisosController> list = driver.get<ProvisosController>("Provisos");
+    EXPECT_FALSE(shown("Provisos Off"));
+    holdStill();
+    choose("Proviso 1/Go");
+
+    // Area 1: hint 1 by its video at spot 2, hint 2 by its narration at spot 4.
+    const Ref<Area1> area1 = driver.get<Area1>("Areas/Area1");
+    driver.waitFor([&] { return shown("Areas/Area1"); }, "area 1", 10);
+    choose("Next_1");
+    choose("Next_1");
+    searchHere();
+    EXPECT_EQ(list->Provisos["1_1"].status(), 1);
+    choose("Icon_Hint1");
+    driver.until("🎬 영상 보기", 20);
+    choose("🎬 영상 보기");
+    watchVideo();
+    EXPECT_TRUE(area1->hint1Success());
+    EXPECT_EQ(list->Provisos["1_1"].status(), 2);
+    closeProgress();
+    choose("Next_1");
+    choose("Next_1");
+    searchHere();
+    choose("Icon_Hint2");
+    driver.waitFor([&] { return area1->hint2Success(); }, "hint 2 of area 1", 40);
+    takeCard(1);
+    EXPECT_TRUE(list->area1());
+
+    // Area 2: the table and the screen, each by its video.
+    choose("📜 단서 목록");
+    choose("Proviso 2/Go");
+    const Ref<Area2> area2 = driver.get<Area2>("Areas/Area2");
+    driver.waitFor([&] { return shown("Areas/Area2"); }, "area 2", 10);
+    choose("Next_2");
+    choose("Next_2");
+    searchHere();
+    choose("Icon_Table");
+    watchVideo();
+    closeProgress();
+    choose("Icon_Screen");
+    watchVideo();
+    EXPECT_TRUE(area2->hint1Success() && area2->hint2Success());
+    takeCard(2);
+
+    // Area 3: hint 1 by its video, hint 5 by its two right choices, hint 6 by its right choice, the others by the
+    // spot's narration.
+    choose("📜 단서 목록");
+    choose("Proviso 3/Go");
+    const Ref<Area3> area3 = driver.get<Area3>("Areas/Area3");
+    driver.waitFor([&] { return shown("Areas/Area3"); }, "area 3", 10);
+    for (int spot = 1; spot <= 13; ++spot) {
+        SCOPED_TRACE(formatText("spot {0}", spot));
+        choose("Next_3");
+        driver.waitFor([&] { return area3->currentSpot() == spot; }, "the next spot", 20);
+        const int hint = spot == 2    ? 1
+                         : spot == 4  ? 2
+                         : spot == 6  ? 3
+                         : spot == 9  ? 4
+                         : spot == 11 ? 5
+                         : spot == 13 ? 6
+                                      : 0;
+        if (!hint) continue;
+        searchHere();
+        if (hint == 1) {
+            choose("Point1");
+            watchVideo();
+        } else if (hint == 5) {
+            // Each choice's clip follows the spot's narration on the shared source, so both are made while it plays.
+            choose("세운 사람");
+            EXPECT_FALSE(area3->hint5Success());
+            choose("세운 해");
+            driver.waitFor([&] { return area3->hint5Success(); }, "hint 5", 20);
+        } else if (hint == 6) {
+            choose("바위");
+        } else {
+            waitSilent();
+        }
+        if (hint < 6) driver.waitFor([&] { return shown("Progress") || !shown("Popup"); }, "the hint recorded", 40);
+    }
+    driver.waitFor([&] { return area3->hint6Success(); }, "hint 6", 40);
+    takeCard(3);
+    EXPECT_TRUE(list->area3());
+
+    // The end: the ghost's way opens on the clue list, and area 4 ends with the three buttons.
+    // Hint 6 completes twice (its choice and the spot's narration), so the proviso is set twice and the end
+    // sequence runs twice; the clue list comes back after the second.
+    driver.waitFor([&] { return Log::count("End") >= 2; }, "the second end sequence", 30);
+    driver.waitFor([&] { return shown("Provisos") && shown("GoGhost") && !main()->audioSource->isPlaying(); },
+                   "the clue list with the ghost", 60);
+    choose("👹 도깨비에게 가기");
+    driver.waitFor([&] { return shown("Btn_Quit"); }, "the closing buttons", 90);
+    holdStill();
+    choose("Btn_Quit/Face");
+    driver.untilQuit();
+}
+
+/// The pieces, on the shipped scene, by touch up to the entrance.
+class M210001120Pieces : public testing::Test {
+protected:
+    void SetUp() override {
+        Log::record();
+        driver.launch("m210001120");
+        driver.tap("시작하기");
+        driver.tap("📱 화면으로 보기");
+        driver.waitFor([&] { return driver.find("Areas/Area0")->activeInHierarchy(); }, "the entrance", 10);
+    }
+
+    Ref<MainController> main() { return driver.get<MainController>("/Main"); }
+
+    Driver driver;
+};
+
+TEST_F(M210001120Pieces, ClueListMarksKeepFoundAndTheEndRunsForEachSettingOfTheThirdProviso) {
+    const Ref<ProvisosController> list = driver.get<ProvisosController>("Provisos");
+    const auto picture = [&](const String& mark) { return list->Provisos[mark].Image->sprite(); };
+    list->SetSpotStatus("1_1", 2);
+    list->SetSpotStatus("1_1", 1);
+    list->SetSpotStatus("1_1", 0);
+    EXPECT_EQ(list->Provisos["1_1"].status(), 2);
+    EXPECT_EQ(picture("1_1"), list->Success);
+    list->SetSpotStatus("1_2", 1);
+    list->Reset();
+    EXPECT_EQ(list->Provisos["1_1"].status(), 0);
+    EXPECT_EQ(picture("1_1"), list->Off);
+    EXPECT_EQ(list->Provisos["1_2"].status(), -1);
+    EXPECT_EQ(picture("1_2"), list->On) << "a reset mark keeps its picture";
+
+    const int ends = Log::count("End");
+    list->setArea1(true);
+    list->setArea2(true);
+    EXPECT_EQ(Log::count("End"), ends);
+    list->setArea3(true);
+    list->setArea3(true);
+    EXPECT_EQ(Log::count("End"), ends + 2);
+    list->setArea3(false);
+    EXPECT_EQ(Log::count("End"), ends + 2);
+    EXPECT_TRUE(driver.find("GoGhost")->active());
+
+    list->SetSpotStatus("9_9", 1);
+    driver.get<MapController>("MapPages")->SetSpotStatus("9_9", true);
+    EXPECT_GE(Log::count("9_9"), 4) << "the clue list and each of the three maps tell of the missing mark";
+}
+
+TEST_F(M210001120Pieces, SpotChangesOutsideTheListAreRefusedBeforeAnythingStops) {
+    const Ref<Area0> area = driver.get<Area0>("Areas/Area0");
+    driver.waitFor([&] { return area->currentSpot() == 2; }, "the entrance's third spot", 60);
+    const int errors = Log::count("has no spot");
+    area->GoSpot(5);
+    area->GoSpot(-1);
+    area->setCurrentSpot(99);
+    main()->Area1GoSpot(5);
+    driver.wait(0.2f);
+    EXPECT_EQ(area->currentSpot(), 2);
+    EXPECT_EQ(main()->Area->selectChild(), "Area0") << "a spot that area 1 lacks leaves the entrance";
+    EXPECT_EQ(Log::count("has no spot"), errors + 4);
+
+    area->GoSpot(4);
+    driver.waitFor([&] { return area->currentSpot() == 4; }, "the last spot", 5);
+    main()->play(main()->endSound);
+    area->NextSpot();
+    EXPECT_TRUE(main()->audioSource->isPlaying()) << "a refused change stops no sound";
+    EXPECT_EQ(Log::count("has no spot after 4"), 1);
+
+    area->dataBase.SpotDatas[3].SpotMod = "Dance";
+    area->GoSpot(3);
+    driver.wait(0.2f);
+    EXPECT_EQ(area->currentSpot(), 3);
+    EXPECT_EQ(Log::count("has no spot routine Dance"), 1);
+}
+
+TEST_F(M210001120Pieces, SlidesTurnAroundAndAStackWithoutSlidesDoesNothing) {
+    driver.until("🧭 둘러보기 안내", 60);
+    driver.tap("🧭 둘러보기 안내");
+    driver.until("Tutorial_Popup1/Panel/Title", 10);
+    const Ref<PopupImageController> slides = driver.get<PopupImageController>("Slides_Stack");
+    EXPECT_EQ(slides->child(), 0);
+    driver.tap("◀");
+    EXPECT_EQ(slides->child(), 0);
+    driver.tap("▶");
+    driver.tap("▶");
+    EXPECT_EQ(slides->child(), 2);
+    EXPECT_TRUE(driver.isVisible("Slides_Stack/2"));
+    driver.tap("▶");
+    EXPECT_EQ(slides->child(), 0);
+    driver.wait(5.2f);
+    EXPECT_EQ(slides->child(), 1) << "the show goes on by itself";
+
+    const Ref<Node> empty = Node::create("Empty", driver.find("Pictures"));
+    empty->add<ChildController>();
+    const Ref<PopupImageController> none = empty->add<PopupImageController>();
+    none->NextButton();
+    driver.wait(0.1f);
+    EXPECT_EQ(none->child(), 0);
+}
+
+TEST_F(M210001120Pieces, TheFifthHintOfAreaThreeNeedsBothRightChoicesAndTheirAnswerStartsNoSuccess) {
+    main()->Area3GoSpot(11);
+    const Ref<Area3> area = driver.get<Area3>("Areas/Area3");
+    driver.waitFor([&] { return area->currentSpot() == 11; }, "spot 11", 10);
+    driver.until("이곳에서 단서를 찾아볼까요?", 10);
+    driver.tap("아니요");
+    for (const char* hint : {"Hint1Success", "Hint2Success", "Hint3Success", "Hint4Success", "Hint6Success"})
+        area->node().send(String("set") + hint, true);
+    area->answer1 = area->answer2 = false;
+    area->setFindProvisos(true);
+    driver.tap("세운 사람");
+    driver.wait(0.2f);
+    EXPECT_FALSE(area->hint5Success()) << "one right choice leaves the hint open";
+    driver.tap("세운 해");
+    driver.waitFor([&] { return area->hint5Success(); }, "hint 5", 5);
+    driver.wait(4);
+    EXPECT_EQ(main()->provisos->area3(), false) << "the answer sets the flag without the area's success";
+}
+
+TEST_F(M210001120Pieces, ResetReturnsToTheTitleButKeepsTheTutorialAndTheMissionCount) {
+    driver.until("🧭 둘러보기 안내", 60);
+    driver.tap("🧭 둘러보기 안내");
+    const Ref<FloorController> floor = main()->Floor;
+    EXPECT_FALSE(floor->TutorialOff->active());
+    main()->setMissionCount(3);
+    main()->provisos->SetSpotStatus("2_1", 2);
+    main()->Reset();
+    driver.wait(0.2f);
+    EXPECT_EQ(main()->Area->selectChild(), "0");
+    EXPECT_TRUE(driver.isVisible("시작하기"));
+    EXPECT_TRUE(floor->MapOff->active() && floor->ProvisosOff->active());
+    EXPECT_FALSE(floor->TutorialOff->active()) << "the tutorial stays open";
+    EXPECT_EQ(main()->missionCount(), 3);
+    EXPECT_TRUE(main()->ResetArea1 && main()->ResetArea2 && main()->ResetArea3);
+    EXPECT_EQ(main()->provisos->Provisos["2_1"].status(), 0);
+}
+
+TEST_F(M210001120Pieces, TheHintVideosAlsoStreamFromTheLessonsVideoFolder) {
+    const String address = DataClass::VideoURL::Hint3_4();
+    EXPECT_TRUE(address.ends_with("/m210001120/Video/Area3_4.mp4")) << address;
+    main()->SetPopup("Area_Hint_Video");
+    const Ref<VideoController> panel = main()->vdeoController;
+    int closed = 0;
+    panel->Play(address, {panel.pointer(), [&closed] { ++closed; }}, nullptr);
+    const Ref<VideoPlayer> player = driver.get<VideoPlayer>("Area_Hint_Video/Panel/Content/Player");
+    driver.waitFor([&] { return player->isPlaying(); }, "the streamed video", 10);
+    EXPECT_TRUE(driver.isVisible("Area_Hint_Video/Panel/Content/BG/Image"));
+    driver.tap("다 보았어요");
+    EXPECT_EQ(closed, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, M210001120, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Touch"; });
+
+}  // namespace
+}  // namespace vq::app::m210001120

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/panel_kit/pupil_test.h"
+#include "lessons/m21/m210002060/tour.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210002060 {
+namespace {
+
+/// Plays the tour as a pupil would: by taps on the screen, or by resting the gaze in the viewer.
+class M210002060 : public panel_kit::Pupil {
+protected:
+    Ref<GameController> game() { return driver.get<GameController>("Game"); }
+
+    /// A character's button: its sound, then its popup, which reads its narration; then the popup is closed.
+    void act(const String& button, const String& popup) {
+        choose(button);
+        driver.waitFor([&] { return shown(popup); }, popup, 30);
+        EXPECT_EQ(game()->closedPopup, popup);
+        holdStill();
+        choose(popup + "/Panel/Buttons/" + closeOf(popup));
+        EXPECT_FALSE(shown(popup));
+    }
+
+    String closeOf(const String& popup) {
+        for (const Ref<Node> button : driver.find(popup + "/Panel/Buttons")->children())
+            if (button->name().ends_with("_Close")) return button->name();
+        return "";
+    }
+};
+
+TEST_P(M210002060, VisitsTheFivePlacesAndTheRoadsThreeSubPlacesAndLeaves) {
+    Log::record();
+    driver.launch("m210002060");
+    // The title and the choice of mode are touched; the viewer comes on with the choice.
+    driver.tap("시작하기");
+    driver.tap(viewer() ? "🥽 VR 기기로 보기" : "📱 화면으로 보기");
+    driver.waitFor([&] { return shown("Start"); }, "the start popup", 10);
+    EXPECT_EQ(Stereo::isActive(), viewer());
+    holdStill();
+    choose("출발");
+    choose("🏮 장터로 가기");
+
+    act("Btn_1_1", "Area1_Popup1");
+    EXPECT_EQ(driver.get<SkeletonAnimation>("Merchant")->current(), "s01_jang_main_idle");
+    act("Btn_1_2", "Area1_Popup2");
+
+    // The map from a character's popup, and back to that popup.
+    choose("Btn_1_2");
+    driver.waitFor([&] { return shown("Area1_Popup2"); }, "the popup", 30);
+    choose("Area1_Popup2/Panel/Buttons/Btn_2_Map");
+    driver.waitFor([&] { return shown("Map"); }, "the map", 5);
+    choose("Btn_MapClose");
+    EXPECT_TRUE(shown("Area1_Popup2")) << "the map gives back the popup before it";
+    choose("Area1_Popup2/Panel/Buttons/Btn_2_Close");
+
+    choose("Btn_Next1");
+    act("Btn_2_1", "Area2_Popup1");
+    act("Btn_2_2", "Area2_Popup2");
+    EXPECT_EQ(driver.get<SkeletonAnimation>("Hostess")->current(), "s02_jumak_main2_idle2");
+    choose("Btn_Next2");
+    act("Btn_3_1", "Area3_Popup1");
+    act("Btn_3_2", "Area3_Popup2");
+    act("Btn_3_3", "Area3_Popup3");
+    choose("Btn_Next3");
+
+    // The road: its story, then its three sub-places by the floor map; the next button waits for all three.
+    act("Btn_4_1", "Area4_Popup0");
+    choose("Btn_Road_0");
+    for (const int k : {1, 2}) {
+        driver.waitFor([&] { return shown(formatText("Area4_Popup{0}", k)); }, "the sub-place's popup", 10);
+        EXPECT_FALSE(shown("Btn_Next4"));
+        choose(formatText("Btn_{0}_Close", 8 + k));
+        choose(formatText("Btn_Marker_{0}", k));
+    }
+    EXPECT_EQ(game()->visitCount, 3);
+    EXPECT_FALSE(shown("Btn_Next4")) << "the third new visit shows it only on the next change";
+    choose("Btn_11_Close");
+    choose("Btn_Marker_2");
+    driver.waitFor([&] { return shown("Area4_Menu2"); }, "the road's menu", 10);
+    EXPECT_TRUE(shown("Areas/Area4"));
+    choose("Btn_12_Close");
+    EXPECT_TRUE(shown("Btn_Next4"));
+    choose("Btn_Next4");
+
+    act("Btn_5_1", "Area5_Popup1");
+    act("Btn_5_2", "Area5_Popup2");
+    holdStill();
+    if (viewer()) EXPECT_GE(GazeOnset::choices(), 35) << "every choice was a dwell";
+    choose("Btn_Quit");
+    driver.untilQuit();
+}
+
+TEST(M210002060Pieces, AnUnknownMusicOrModeIsLoggedAndTheChangeStillHappens) {
+    Log::record();
+    Driver driver;
+    driver.launch("m210002060");
+    driver.tap("시작하기");
+    const Ref<GameController> game = driver.get<GameController>("Game");
+    game->SelectMode("Cardboard");
+    EXPECT_EQ(Log::count("Cardboard is no mode"), 1);
+    EXPECT_TRUE(driver.find("Areas/Area0")->activeInHierarchy()) << "the tour starts in no mode";
+    EXPECT_FALSE(Stereo::isActive());
+    driver.tap("출발");
+    const Ref<AudioController> audio = driver.get<AudioController>("Game");
+    const Shared<AudioClip> playing = audio->bgmPlayer->clip();
+    game->SetPopup("Area1_Popup1");
+    game->SetArea("Nowhere");
+    EXPECT_EQ(Log::count("has no music for Nowhere"), 1);
+    EXPECT_EQ(audio->bgmPlayer->clip(), playing) << "the music stays";
+    EXPECT_EQ(game->closedPopup, "") << "the change goes on to close the popup";
+    EXPECT_FALSE(driver.find("Area1_Popup1")->activeInHierarchy());
+}
+
+TEST(M210002060Pieces, ASecondCharacterActionCancelsTheFirstsPopup) {
+    Log::record();
+    Driver driver;
+    driver.launch("m210002060");
+    driver.tap("시작하기");
+    driver.tap("📱 화면으로 보기");
+    driver.tap("출발");
+    driver.tap("🏮 장터로 가기");
+    driver.tap("Btn_1_1");
+    driver.tap("Btn_1_2");
+    driver.waitFor([&] { return driver.find("Area1_Popup2")->activeInHierarchy(); }, "the second popup", 20);
+    driver.wait(3);
+    EXPECT_EQ(Log::count("output : Area1_Popup1"), 0) << "the first sound's wait was cancelled";
+    EXPECT_EQ(Log::count("output : Area1_Popup2"), 1);
+    EXPECT_EQ(driver.get<SkeletonAnimation>("Merchant")->current(), "s01_jang_main_idle2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, M210002060, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Touch"; });
+
+}  // namespace
+}  // namespace vq::app::m210002060

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m23/m230001121/energy.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m230001121 {
+namespace {
+
+/// Plays the exploration by touch, as a pupil would.
+class M230001121 : public testing::Test {
+protected:
+    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    void choose(const String& name) {
+        driver.until(name, 60);
+        driver.tap(name);
+        driver.wait(0.3f);
+    }
+    Ref<GameController> game() { return driver.get<GameController>("Game"); }
+
+    Driver driver;
+};
+
+TEST_F(M230001121, VisitsTheGlobesSpotsOpensTheEnergiesAndFillsTheVillageThenLeaves) {
+    Log::record();
+    driver.launch("m230001121");
+    choose("시작하기");
+    driver.until("Popup_Guid_1", 10);
+    EXPECT_EQ(driver.get<SkeletonAnimation>("Guide")->current(), "talk01");
+    choose("찾아보기");
+    EXPECT_FALSE(shown("Spot_North")) << "only Korea at first";
+
+    choose("Spot_Korea");
+    const Ref<Animator> seasons = driver.get<Animator>("KoreaMap");
+    driver.stroke("Slider_Season", {Vec2(-200, 0)});
+    EXPECT_LT(seasons->getFloat("TimeLine"), 0.5f) << "the slider moves the seasons";
+    choose("다음");
+    for (const char* spot : {"Spot_North", "Spot_North", "Spot_South"}) {
+        choose(spot);
+        choose("확인");
+    }
+    choose("다음으로 ▶");
+    driver.until("Popup_Guid_3", 10);
+    EXPECT_FALSE(shown("Spot_Korea")) << "the globe started again with its spots hidden";
+    choose("찾아보기");
+    const Ref<Animator> globe = driver.get<Animator>("Globe");
+    driver.stroke("Slider_Earth", {Vec2(200, 0)});
+    EXPECT_GT(globe->getFloat("TimeLine"), 0.5f);
+    choose("Spot_Jeju");
+    choose("확인");
+    choose("Spot_NewYork");
+    choose("확인");
+    driver.until("Popup_Guid_4", 10);
+    EXPECT_TRUE(shown("Top_Title_0"));
+
+    // Three pictures to open before the way to the village.
+    choose("알아보기");
+    for (const int item : {0, 1, 2}) {
+        EXPECT_FALSE(shown("Btn_Energy_Next"));
+        choose(formatText("Pic_{0}", item));
+    }
+    EXPECT_TRUE(shown("Btn_Energy_Next"));
+    choose("에너지 마을로");
+    choose("시작");
+
+    // A wrong target only sounds; each device fits its own target.
+    const int errors = Log::count("Error");
+    driver.drag("Item_Solar", "Box_Wind");
+    driver.wait(0.3f);
+    EXPECT_TRUE(shown("Item_Solar")) << "it went back to the tray";
+    EXPECT_FALSE(shown("Info_Solar"));
+    (void)errors;
+    for (const char* device : {"Solar", "Wind", "Water"}) {
+        SCOPED_TRACE(device);
+        const String target = String("Box_") + device;
+        // The river lies to the right: a short drag turns the view there (the made-up mouse turns it too).
+        if (String(device) == "Water") driver.stroke("Tray", {Vec2(-90, 0)});
+        driver.drag(String("Item_") + device, target);
+        driver.waitFor([&] { return shown(String("Info_") + device); }, "the device's button", 5);
+        EXPECT_FALSE(shown(String("Item_") + device));
+        driver.waitFor([&] { return shown(String("Popup_") + device); }, "its popup after the narration", 20);
+        choose("확인");
+    }
+
+    // The look stays within 85 degrees of pitch however far the finger goes.
+    driver.stroke("Tray", {Vec2(0, 3000)});
+    const Vec3 euler = driver.find("View360Camera")->localEuler();
+    const float pitch = euler.x > 180 ? euler.x - 360 : euler.x;
+    EXPECT_LE(std::abs(pitch), 85.01f);
+    EXPECT_NEAR(euler.z, 0, 0.01f);
+
+    driver.until("Popup_Guid_5", 30);
+    choose("끝내기");
+    driver.untilQuit();
+}
+
+TEST(M230001121Names, TheMatchNameIsTheSecondPartAndANameWithoutOneMatchesNothing) {
+    const struct {
+        const char *name, *match;
+    } names[] = {{"Item_Solar", "Solar"}, {"Box_Solar_2", "Solar"}, {"Solar", ""}, {"_Wind", "Wind"}, {"", ""}};
+    for (const auto& [name, match] : names) EXPECT_EQ(matchName(name), match) << name;
+}
+
+TEST_F(M230001121, AMissingSuccessAnimationOrNarrationStopsNothing) {
+    Log::record();
+    driver.launch("m230001121");
+    choose("시작하기");
+    const Ref<GameController> controller = game();
+    controller->StartThirdStep();
+    driver.wait(0.2f);
+    const Ref<Energy360Controller> energy = driver.get<Energy360Controller>("Energy_360_ani");
+    energy->PlaySuccessAni("Coal", true);
+    EXPECT_EQ(Log::count("has no success animation Coal"), 1);
+    EXPECT_TRUE(energy->DropSuccess()) << "the drop still counts";
+    int called = 0;
+    controller->PlayNarration(99, {energy.pointer(), [&called] { ++called; }});
+    EXPECT_EQ(called, 1) << "a narration that cannot play ends at once";
+    controller->SetCamera("Nowhere");
+    EXPECT_EQ(Log::count("has no camera Nowhere"), 1);
+}
+
+}  // namespace
+}  // namespace vq::app::m230001121
