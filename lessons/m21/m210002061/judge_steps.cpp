@@ -1,0 +1,220 @@
+#include "lessons/m21/m210002061/judge_steps.h"
+
+namespace vq::app::m210002061 {
+namespace {
+
+Ref<Civil_SoundManager> civilSound() { return Civil_SoundManager::Instace(); }
+
+void handOn(Component& from, StringView next) {
+    Civil_Scene::Instance()->showStep(next);
+    from.node().hide();
+}
+
+}  // namespace
+
+void CheckQuestion::onEnable() {
+    if (clearsCallback) civilSound()->InitAction();
+    civilSound()->JudgeSide_Play(clip);
+    ans_Img->hide();
+    for (int index = 0; index < buttons.size(); ++index) {
+        buttons[index]->node().get<Image>()->setSprite(btnSprites[0]);
+        buttons[index]->interactable = true;
+        col_btns[index]->setEnabled(true);
+    }
+    for (const Ref<Node>& each : imgs) each->hide();
+    ans = List<bool>::filled(2);
+}
+
+void CheckQuestion::Click_CheckBtn(int index) {
+    if (index < 0 || index >= buttons.size()) return logError(formatText("No option {0}", index));
+    const bool right = rights.contains(index);
+    if (const Ref<SoundManager> sound = SoundManager::Instace()) sound->Play_Button(right);
+    buttons[index]->node().get<Image>()->setSprite(btnSprites[right ? 1 : 2]);
+    buttons[index]->interactable = false;
+    col_btns[index]->setEnabled(false);
+}
+
+void CheckQuestion::CheckAns(int index) {
+    imgs[index]->show();
+    ans[index] = true;
+    UpdateCheck();
+}
+
+void CheckQuestion::UpdateCheck() {
+    if (ans[0] && ans[1]) ans_Img->show();
+}
+
+void CheckQuestion::Click_Next() {
+    ans_Img->hide();
+    handOn(*this, next);
+}
+
+void StatementChoice::onEnable() {
+    civilSound()->JudgeSide_Play(clip);
+    nextBtn->hide();
+    marks() = List<bool>::filled(4);
+    for (const Ref<Button>& each : btns) each->node().get<Image>()->setSprite(btn_sprites[0]);
+    btn_chks = List<bool>::filled(4);
+}
+
+List<bool>& StatementChoice::marks() const {
+    const Ref<Civil_Scene> civil = Civil_Scene::Instance();
+    return selection == 2 ? civil->selectOP2 : civil->selectOP1;
+}
+
+void StatementChoice::Click_CheckBTN(int index) {
+    btn_chks[index] = !btn_chks[index];
+    btns[index]->node().get<Image>()->setSprite(btn_sprites[btn_chks[index] ? 1 : 0]);
+    marks()[index] = btn_chks[index];
+}
+
+void StatementChoice::Show_NEXTBtn() {
+    bool any = false;
+    for (const bool each : btn_chks) any = any || each;
+    nextBtn->setActive(any);
+}
+
+void StatementChoice::ClickNext() {
+    civilSound()->StopAudio();
+    handOn(*this, next);
+}
+
+void J_08_Show_Evi_Result::onEnable() {
+    const Ref<Civil_Scene> civil = Civil_Scene::Instance();
+    // Every pass through the decisions starts with the first of the two questions.
+    civil->position = 0;
+    dialogText.clear();
+    civilSound()->InitAction();
+    civilSound()->JudgeSide_Play(47);
+    for (int k = 0; k < 4; ++k) {
+        if (civil->selectOP1[k]) dialogText += TEXT[k] + "\n";
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (civil->selectOP2[k]) dialogText += TEXT[4 + k] + "\n";
+    }
+    text->setText(dialogText);
+}
+
+void J_08_Show_Evi_Result::Click_Next() {
+    civilSound()->StopAudio();
+    handOn(*this, "j_08_Responsible");
+}
+
+void J_08_Responsible::onEnable() {
+    const int position = ++Civil_Scene::Instance()->position;
+    if (position == 1) civilSound()->JudgeSide_Play(48);
+    if (position == 2) civilSound()->JudgeSide_Play(50);
+}
+
+void J_08_Responsible::go(const char* step) { handOn(*this, step); }
+
+void J_08_Responsible::YesBtn() {
+    Civil_Scene::Instance()->responsible[0] = true;
+    go("j_08_Respo_Ratio");
+}
+
+void J_08_Responsible::NoBtn() { go("j_09_Result"); }
+
+void J_08_Responsible::Click_Yes() {
+    Civil_Scene::Instance()->responsible[1] = true;
+    go("j_08_Respo_Ratio2");
+}
+
+void J_08_Responsible::Click_No() { go("j_09_Result"); }
+
+void J_08_Respon_Ratio::onEnable() {
+    const int position = Civil_Scene::Instance()->position;
+    if (position == 1) civilSound()->JudgeSide_Play(49);
+    if (position == 2) civilSound()->JudgeSide_Play(51);
+}
+
+void J_08_Respon_Ratio::ClickPercent(int ratio) {
+    Civil_Scene::Instance()->respon_ratio[0] = ratio;
+    handOn(*this, "j_08_Responsible2");
+}
+
+void J_08_Respon_Ratio::ClickMoney(int amount) {
+    Civil_Scene::Instance()->respon_ratio[1] = amount;
+    handOn(*this, "j_09_Result");
+}
+
+int J_09_Result::verdict(const Civil_Scene& civil) {
+    if (!civil.responsible[0]) return 0;
+    return civil.responsible[1] ? 2 : 1;
+}
+
+void J_09_Result::onEnable() {
+    const Ref<Civil_Scene> civil = Civil_Scene::Instance();
+    prev_result_Img->hide();
+    dialogBox->show();
+    resultImg->hide();
+    backGroud->show();
+    switch (verdict(*civil)) {
+        case 0:
+            resultText->setText("피고의 책임이 없다고 판결함");
+            percent->setText("없음");
+            money->setText("없음");
+            break;
+        case 1:
+            resultText->setText("피고의 책임이 있지만\n 정신적 피해보상의 책임은 없다고\n 판결함");
+            percent->setText(toText(civil->respon_ratio[0]) + "%");
+            money->setText("없음");
+            break;
+        default:
+            resultText->setText("피고의 책임도 있고\n 정신적 피해보상의 책임도 있다고\n 판결함");
+            percent->setText(toText(civil->respon_ratio[0]) + "%");
+            money->setText(toText(civil->respon_ratio[1]) + "만원");
+            break;
+    }
+    const Ref<Civil_SoundManager> sound = civilSound();
+    sound->NewClipPlay(1);
+    CourtAni::Instace()->PlayAnimation(CourtType::Civil, "Judge3", "Sitting Talking");
+    sound->CheckAudioState({this, [] { playStates({"Judge3/Sitting Idle (1)"}); }});
+    role->setText("재판장");
+    dialog->setText("지금부터 한양지방법원 2021가단1000 손해배상 사건의 판결을 선고하겠습니다.");
+    dialogIndex = 1;
+}
+
+void J_09_Result::Click_Next() {
+    prev_result_Img->show();
+    dialogBox->hide();
+    const Ref<Civil_SoundManager> sound = civilSound();
+    if (dialogIndex == 1) {
+        static constexpr struct {
+            int clip;
+            const char* text;
+        } judgments[] = {
+            {53,
+             "원고는 애완견을 산책하면서 목줄을 채우는 등 관리의 의무를 다하지 않았습니다. 이러한 원고의 잘못이 이 "
+             "사고의 발생 원인이 되었으므로 원고의 청구를 기각합니다."},
+            {55,
+             "피고가 주위를 제대로 살피지 않아 애완견이 다쳤음은 틀림없는 사실입니다. 단, 원고가 애완견 산책에 관리 "
+             "의무를 다하지 않았으므로 고려하여 피고의 책임을 일부분으로 정합니다. 단, 애완견은 물건으로 정신적 "
+             "피해보상 책임은 없으므로 정신적 피해보상 청구는 기각합니다."},
+            {54,
+             "피고가 주위를 제대로 살피지 않아 애완견이 다쳤음은 틀림없는 사실입니다. 단, 원고가 애완견 산책에 관리 "
+             "의무를 다하지 않았으므로 이를 고려하여 피고의 책임을 일부분으로 정합니다. 또한, 애완견은 원고와 정신적인 "
+             "유대와 애정을 나누고 있는 생명이기에 정신적 피해가 있었을 것을 인정하여 정신적 피해보상금을 "
+             "산정합니다."},
+        };
+        const auto& judgment = judgments[verdict(*Civil_Scene::Instance())];
+        sound->JudgeSide_Play(judgment.clip);
+        CourtAni::Instace()->PlayAnimation(CourtType::Civil, "Judge3", "Sitting Talking");
+        sound->CheckAudioState({this, [] { playStates({"Judge3/Sitting Idle (1)"}); }});
+        sound->SetCallback({this, &J_09_Result::Click_Next});
+        dialog->setText(judgment.text);
+        dialogIndex = 2;
+        return;
+    }
+    sound->InitAction();
+    sound->JudgeSide_Play(56);
+    CourtAni::Instace()->PlayAnimation(CourtType::Civil, "Judge3", "Sitting Idle (1)");
+    handOn(*this, "j_10_RealResult");
+}
+
+void J_09_Result::Click_Result() {
+    civilSound()->StopAudio();
+    handOn(*this, "j_10_RealResult");
+}
+
+}  // namespace vq::app::m210002061
