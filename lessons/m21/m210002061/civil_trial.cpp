@@ -156,8 +156,8 @@ void Civil_Tutorial::onDisable() { hide(First_Tutorial, Second_Tutorial); }
 
 const Course& Course::named(const String& file) {
     static Map<String, Course> read;
-    if (read.contains(file)) return read[file];
-    Course& course = read[file];
+    if (const Course* known = read.find(file)) return *known;
+    Course& course = read.obtain(file);
     const String path = Paths::join(Storage::streamingDirectory(), file);
     const std::optional<String> text = Files::tryReadText(path);
     if (!text) {
@@ -214,15 +214,24 @@ const CourseStep& DialogStep::table() const {
     if (entry.by.empty()) return entry;
     const Ref<Civil_Scene> civil = Civil_Scene::Instance();
     int value = 0;
-    if (entry.by == "lw_SceneIndex") value = civil->lw_SceneIndex;
-    else if (entry.by == "sceneIndex") value = civil->sceneIndex;
-    else if (entry.by == "pr_result") value = civil->pr_result;
-    else if (entry.by == "lw_Result") value = civil->lw_Result;
-    else if (entry.by == "lw_selectChoice0") value = civil->lw_selectChoice[0];
-    else if (entry.by == "lw_selectChoice1") value = civil->lw_selectChoice[1];
-    else if (entry.by == "selectChoice0") value = civil->selectChoice[0];
-    else if (entry.by == "selectChoice1") value = civil->selectChoice[1];
-    else throw Fault("No shared value " + entry.by);
+    if (entry.by == "lw_SceneIndex")
+        value = civil->lw_SceneIndex;
+    else if (entry.by == "sceneIndex")
+        value = civil->sceneIndex;
+    else if (entry.by == "pr_result")
+        value = civil->pr_result;
+    else if (entry.by == "lw_Result")
+        value = civil->lw_Result;
+    else if (entry.by == "lw_selectChoice0")
+        value = civil->lw_selectChoice[0];
+    else if (entry.by == "lw_selectChoice1")
+        value = civil->lw_selectChoice[1];
+    else if (entry.by == "selectChoice0")
+        value = civil->selectChoice[0];
+    else if (entry.by == "selectChoice1")
+        value = civil->selectChoice[1];
+    else
+        throw Fault("No shared value " + entry.by);
     return book.steps[name + "#" + toText(value)];
 }
 

@@ -11,9 +11,11 @@ public:
 
     Callback<> action;
     Ref<AudioSource> audioSource;
-    List<Shared<AudioClip>> Common_Audio = List<Shared<AudioClip>>::filled(4), Civil_JudgeSide = List<Shared<AudioClip>>::filled(57),
+    List<Shared<AudioClip>> Common_Audio = List<Shared<AudioClip>>::filled(4),
+                            Civil_JudgeSide = List<Shared<AudioClip>>::filled(57),
                             Civil_ProsecutorSide = List<Shared<AudioClip>>::filled(89),
-                            Civil_LawyerSide = List<Shared<AudioClip>>::filled(86), Civil_NewClip = List<Shared<AudioClip>>::filled(2);
+                            Civil_LawyerSide = List<Shared<AudioClip>>::filled(86),
+                            Civil_NewClip = List<Shared<AudioClip>>::filled(2);
 
     void CommonPlay(int n) { play(Common_Audio, n); }
     void NewClipPlay(int n) { play(Civil_NewClip, n); }
@@ -96,7 +98,8 @@ class New_CivilCommon : public Component {
 public:
     Ref<Node> obj_00, obj_01, obj_02, obj_03, tutorial;
     Ref<Image> roleImg, roleDesImg;
-    List<Shared<Texture>> roleSprite = List<Shared<Texture>>::filled(3), roleDescrip_Sprite = List<Shared<Texture>>::filled(3);
+    List<Shared<Texture>> roleSprite = List<Shared<Texture>>::filled(3),
+                          roleDescrip_Sprite = List<Shared<Texture>>::filled(3);
 
     void Next_S01();
     void Next_S02(int role);
@@ -182,7 +185,7 @@ struct Course {
 /// Says the lines of one step of a course table, a line a press, and then hands on to the next step.
 class DialogStep : public Component {
 public:
-    String course;  ///< file of the course table
+    String course;    ///< file of the course table
     String stepName;  ///< its entry in the table; "" for the object's name
     Ref<Button> dialogBtn;
     Ref<Node> dialogBox;
@@ -206,8 +209,8 @@ private:
     void leave();
     Routine laterInset(float delay, String inset);
 
-    VQ_EXPOSE(DialogStep, course, stepName, dialogBtn, dialogBox, role, dialog, subImg, tipImg, dialogIndex,
-              Click_Next, TurnDialogBox, Click_Tip)
+    VQ_EXPOSE(DialogStep, course, stepName, dialogBtn, dialogBox, role, dialog, subImg, tipImg, dialogIndex, Click_Next,
+              TurnDialogBox, Click_Tip)
 };
 
 /// Plays a clip of a named list on the civil sound manager; the course's own list when `list` is empty.

@@ -183,7 +183,7 @@ bool Trial::Initialize() {
         }
         const Ref<Animator> animator = child->get<Animator>();
         animators.add(animator);
-        characters[name] = animator;
+        characters.add(name, animator);
     }
     return true;
 }
