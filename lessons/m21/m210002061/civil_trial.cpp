@@ -201,6 +201,11 @@ void playStates(const List<String>& states) {
     }
 }
 
+void handOnStep(Component& from, StringView next) {
+    Civil_Scene::Instance()->showStep(next);
+    from.node().hide();
+}
+
 void applyDialogToggle(const Ref<Button>& button, const Ref<Node>& box) {
     const Ref<Civil_Scene> civil = Civil_Scene::Instance();
     if (box) box->setActive(civil->bDialog);

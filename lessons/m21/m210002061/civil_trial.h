@@ -170,12 +170,34 @@ struct CourseStep {
     VQ_EXPOSE(CourseStep, first, resets, lines, leave, hidden, clipEndNext, by)
 };
 
-/// The table of one course: the clip list its lines play from, and its steps by name.
+/// What a counsel's two questioning choices proved: the picture it shows, the outcome it gives, the summary.
+struct ProofRow {
+    int first = 0, second = 0;  ///< the variants chosen for the first and the second witness
+    int result = 0;
+    int clip = 0;
+    String text;
+
+    VQ_EXPOSE(ProofRow, first, second, result, clip, text)
+};
+
+/// The judgment of one outcome: its clip, the heading of the result panel and the judge's words.
+struct JudgmentRow {
+    int result = 0;
+    int clip = 0;
+    String heading, text;
+
+    VQ_EXPOSE(JudgmentRow, result, clip, heading, text)
+};
+
+/// The table of one course: the clip list its lines play from, its steps by name, and for a counsel's course the
+/// proof summaries and the judgments.
 struct Course {
     String clips;  ///< "judge", "prosecutor" or "lawyer"
     Map<String, CourseStep> steps;
+    List<ProofRow> proof;
+    List<JudgmentRow> judgments;
 
-    VQ_EXPOSE(Course, clips, steps)
+    VQ_EXPOSE(Course, clips, steps, proof, judgments)
 
     /// The course of that file in the shipped streaming folder, read once. A missing or broken file is logged and
     /// gives an empty course.
@@ -217,6 +239,8 @@ private:
 void playCivilClip(const String& list, const String& courseClips, int clip);
 /// Plays each "Figure/State" on the civil court.
 void playStates(const List<String>& states);
+/// Shows the step of that name and hides the step `from`.
+void handOnStep(Component& from, StringView next);
 /// The dialogue box and its toggle button as `bDialog` says.
 void applyDialogToggle(const Ref<Button>& button, const Ref<Node>& box);
 

@@ -5,11 +5,6 @@ namespace {
 
 Ref<Civil_SoundManager> civilSound() { return Civil_SoundManager::Instace(); }
 
-void handOn(Component& from, StringView next) {
-    Civil_Scene::Instance()->showStep(next);
-    from.node().hide();
-}
-
 }  // namespace
 
 void CheckQuestion::onEnable() {
@@ -46,7 +41,7 @@ void CheckQuestion::UpdateCheck() {
 
 void CheckQuestion::Click_Next() {
     ans_Img->hide();
-    handOn(*this, next);
+    handOnStep(*this, next);
 }
 
 void StatementChoice::onEnable() {
@@ -76,7 +71,7 @@ void StatementChoice::Show_NEXTBtn() {
 
 void StatementChoice::ClickNext() {
     civilSound()->StopAudio();
-    handOn(*this, next);
+    handOnStep(*this, next);
 }
 
 void J_08_Show_Evi_Result::onEnable() {
@@ -97,7 +92,7 @@ void J_08_Show_Evi_Result::onEnable() {
 
 void J_08_Show_Evi_Result::Click_Next() {
     civilSound()->StopAudio();
-    handOn(*this, "j_08_Responsible");
+    handOnStep(*this, "j_08_Responsible");
 }
 
 void J_08_Responsible::onEnable() {
@@ -106,7 +101,7 @@ void J_08_Responsible::onEnable() {
     if (position == 2) civilSound()->JudgeSide_Play(50);
 }
 
-void J_08_Responsible::go(const char* step) { handOn(*this, step); }
+void J_08_Responsible::go(const char* step) { handOnStep(*this, step); }
 
 void J_08_Responsible::YesBtn() {
     Civil_Scene::Instance()->responsible[0] = true;
@@ -130,12 +125,12 @@ void J_08_Respon_Ratio::onEnable() {
 
 void J_08_Respon_Ratio::ClickPercent(int ratio) {
     Civil_Scene::Instance()->respon_ratio[0] = ratio;
-    handOn(*this, "j_08_Responsible2");
+    handOnStep(*this, "j_08_Responsible2");
 }
 
 void J_08_Respon_Ratio::ClickMoney(int amount) {
     Civil_Scene::Instance()->respon_ratio[1] = amount;
-    handOn(*this, "j_09_Result");
+    handOnStep(*this, "j_09_Result");
 }
 
 int J_09_Result::verdict(const Civil_Scene& civil) {
@@ -209,12 +204,12 @@ void J_09_Result::Click_Next() {
     sound->InitAction();
     sound->JudgeSide_Play(56);
     CourtAni::Instace()->PlayAnimation(CourtType::Civil, "Judge3", "Sitting Idle (1)");
-    handOn(*this, "j_10_RealResult");
+    handOnStep(*this, "j_10_RealResult");
 }
 
 void J_09_Result::Click_Result() {
     civilSound()->StopAudio();
-    handOn(*this, "j_10_RealResult");
+    handOnStep(*this, "j_10_RealResult");
 }
 
 }  // namespace vq::app::m210002061
