@@ -194,10 +194,11 @@ struct JudgmentRow {
 struct Course {
     String clips;  ///< "judge", "prosecutor" or "lawyer"
     Map<String, CourseStep> steps;
+    String summary;  ///< the moderator's opening of the proof summary
     List<ProofRow> proof;
     List<JudgmentRow> judgments;
 
-    VQ_EXPOSE(Course, clips, steps, proof, judgments)
+    VQ_EXPOSE(Course, clips, steps, summary, proof, judgments)
 
     /// The course of that file in the shipped streaming folder, read once. A missing or broken file is logged and
     /// gives an empty course.

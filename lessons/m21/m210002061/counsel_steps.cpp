@@ -67,9 +67,7 @@ void ProofSummary::onEnable() {
                                   if (node().activeInHierarchy()) Click_Next();
                               }});
     role->setText("진행자");
-    dialog->setText(
-        "판결이 내려지기 전에 이번 재판 내용을 정리해 볼까요? 민사 재판에서 자신의 주장이 사실임을 증명해야 할 책임은 "
-        "원고와 피고에게 있습니다. 어디까지 증명 되었는지 확인해 볼까요?");
+    dialog->setText(Course::named(course).summary);
     dialogIndex = 1;
     const CounselState state = CounselState::of(counsel);
     const List<Ref<Node>> cases = {case1, case2, case3, case4};

@@ -144,23 +144,12 @@ void J_09_Result::onEnable() {
     dialogBox->show();
     resultImg->hide();
     backGroud->show();
-    switch (verdict(*civil)) {
-        case 0:
-            resultText->setText("피고의 책임이 없다고 판결함");
-            percent->setText("없음");
-            money->setText("없음");
-            break;
-        case 1:
-            resultText->setText("피고의 책임이 있지만\n 정신적 피해보상의 책임은 없다고\n 판결함");
-            percent->setText(toText(civil->respon_ratio[0]) + "%");
-            money->setText("없음");
-            break;
-        default:
-            resultText->setText("피고의 책임도 있고\n 정신적 피해보상의 책임도 있다고\n 판결함");
-            percent->setText(toText(civil->respon_ratio[0]) + "%");
-            money->setText(toText(civil->respon_ratio[1]) + "만원");
-            break;
+    const int result = verdict(*civil);
+    for (const JudgmentRow& each : Course::named(course).judgments) {
+        if (each.result == result) resultText->setText(each.heading);
     }
+    percent->setText(result == 0 ? String("없음") : toText(civil->respon_ratio[0]) + "%");
+    money->setText(result == 2 ? toText(civil->respon_ratio[1]) + "만원" : String("없음"));
     const Ref<Civil_SoundManager> sound = civilSound();
     sound->NewClipPlay(1);
     CourtAni::Instace()->PlayAnimation(CourtType::Civil, "Judge3", "Sitting Talking");
@@ -175,29 +164,17 @@ void J_09_Result::Click_Next() {
     dialogBox->hide();
     const Ref<Civil_SoundManager> sound = civilSound();
     if (dialogIndex == 1) {
-        static constexpr struct {
-            int clip;
-            const char* text;
-        } judgments[] = {
-            {53,
-             "원고는 애완견을 산책하면서 목줄을 채우는 등 관리의 의무를 다하지 않았습니다. 이러한 원고의 잘못이 이 "
-             "사고의 발생 원인이 되었으므로 원고의 청구를 기각합니다."},
-            {55,
-             "피고가 주위를 제대로 살피지 않아 애완견이 다쳤음은 틀림없는 사실입니다. 단, 원고가 애완견 산책에 관리 "
-             "의무를 다하지 않았으므로 고려하여 피고의 책임을 일부분으로 정합니다. 단, 애완견은 물건으로 정신적 "
-             "피해보상 책임은 없으므로 정신적 피해보상 청구는 기각합니다."},
-            {54,
-             "피고가 주위를 제대로 살피지 않아 애완견이 다쳤음은 틀림없는 사실입니다. 단, 원고가 애완견 산책에 관리 "
-             "의무를 다하지 않았으므로 이를 고려하여 피고의 책임을 일부분으로 정합니다. 또한, 애완견은 원고와 정신적인 "
-             "유대와 애정을 나누고 있는 생명이기에 정신적 피해가 있었을 것을 인정하여 정신적 피해보상금을 "
-             "산정합니다."},
-        };
-        const auto& judgment = judgments[verdict(*Civil_Scene::Instance())];
-        sound->JudgeSide_Play(judgment.clip);
+        const JudgmentRow* judgment = nullptr;
+        const int result = verdict(*Civil_Scene::Instance());
+        for (const JudgmentRow& each : Course::named(course).judgments) {
+            if (each.result == result) judgment = &each;
+        }
+        if (!judgment) return logError(formatText("No judgment {0} in {1}", result, course));
+        sound->JudgeSide_Play(judgment->clip);
         CourtAni::Instace()->PlayAnimation(CourtType::Civil, "Judge3", "Sitting Talking");
         sound->CheckAudioState({this, [] { playStates({"Judge3/Sitting Idle (1)"}); }});
         sound->SetCallback({this, &J_09_Result::Click_Next});
-        dialog->setText(judgment.text);
+        dialog->setText(judgment->text);
         dialogIndex = 2;
         return;
     }

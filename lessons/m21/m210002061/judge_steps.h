@@ -102,6 +102,7 @@ private:
 /// The result panel of the judge's decisions and the judgment that matches them.
 class J_09_Result : public Component {
 public:
+    String course = "CivilCourse_Judge.json";  ///< its judgments
     Ref<Text> role, dialog, percent, money, resultText;
     Ref<Node> prev_result_Img, backGroud, resultImg, dialogBox;
     int dialogIndex = 0;
@@ -115,7 +116,7 @@ public:
 private:
     void onEnable() override;
 
-    VQ_EXPOSE(J_09_Result, role, dialog, percent, money, resultText, prev_result_Img, backGroud, resultImg, dialogBox,
+    VQ_EXPOSE(J_09_Result, course, role, dialog, percent, money, resultText, prev_result_Img, backGroud, resultImg, dialogBox,
               dialogIndex, Click_Next, Click_Result)
 };
 
