@@ -2,12 +2,6 @@
 
 namespace vq::app::m210002061 {
 
-void Civil_SoundManager::start() {
-    audioSource->mute = false;
-    audioSource->loop = false;
-    audioSource->playOnWake = false;
-}
-
 void Civil_SoundManager::play(const List<Shared<AudioClip>>& list, int n) {
     if (audioSource->isPlaying()) audioSource->stop();
     if (n < 0 || n >= list.size()) {
@@ -21,26 +15,6 @@ void Civil_SoundManager::play(const List<Shared<AudioClip>>& list, int n) {
 void Civil_SoundManager::InitAction() {
     action = {};
     logInfo("stop2");
-}
-
-void Civil_SoundManager::CheckAudioState(Callback<> callback) {
-    SetCallback2(std::move(callback));
-    run("CheckState", CheckState());
-}
-
-void Civil_SoundManager::SetCallback2(Callback<> callback) {
-    logInfo("SetCallback!!!!!!");
-    action = std::move(callback);
-}
-
-Routine Civil_SoundManager::CheckState() {
-    co_await until([this] { return audioSource->isPlaying(); });
-    logInfo("play");
-    co_await until([this] { return !audioSource->isPlaying(); });
-    if (action) {
-        const Callback<> stored = action;
-        stored();
-    }
 }
 
 Ref<Node> Civil_Scene::step(StringView name) const {

@@ -5,12 +5,10 @@
 namespace vq::app::m210002061 {
 
 /// The voice of the civil trial: one source, five clip lists, and the watchers that report a clip's end.
-class Civil_SoundManager : public Component {
+class Civil_SoundManager : public ClipEndWatcher {
 public:
     static Ref<Civil_SoundManager> Instace() { return sceneInstance(instance); }
 
-    Callback<> action;
-    Ref<AudioSource> audioSource;
     List<Shared<AudioClip>> Common_Audio = List<Shared<AudioClip>>::filled(4),
                             Civil_JudgeSide = List<Shared<AudioClip>>::filled(57),
                             Civil_ProsecutorSide = List<Shared<AudioClip>>::filled(89),
@@ -24,21 +22,18 @@ public:
     void LawyerSide_Play(int n) { play(Civil_LawyerSide, n); }
     void StopAudio() { audioSource->stop(); }
     void InitAction();
-    void CheckAudioState(Callback<> callback);
-    void SetCallback2(Callback<> callback);
+    void SetCallback2(Callback<> callback) { store(std::move(callback)); }
     /// Keeps nothing: a step moves on at a clip's end only through `CheckAudioState`.
     void SetCallback(Callback<>) {}
 
 private:
-    void start() override;
+    void start() override { prepareSource(); }
     void play(const List<Shared<AudioClip>>& list, int n);
-    Routine CheckState();
 
     static inline PerLesson<Ref<Civil_SoundManager>> instance;
 
-    VQ_EXPOSE(Civil_SoundManager, audioSource, Common_Audio, Civil_JudgeSide, Civil_ProsecutorSide, Civil_LawyerSide,
-              Civil_NewClip, CommonPlay, NewClipPlay, JudgeSide_Play, ProsecutorSide_Play, LawyerSide_Play, StopAudio,
-              InitAction)
+    VQ_EXPOSE(Civil_SoundManager, Common_Audio, Civil_JudgeSide, Civil_ProsecutorSide, Civil_LawyerSide, Civil_NewClip,
+              CommonPlay, NewClipPlay, JudgeSide_Play, ProsecutorSide_Play, LawyerSide_Play, StopAudio, InitAction)
 };
 
 /// The civil trial: the step objects of the three courses, the state the steps share, the menus and the reset.

@@ -108,34 +108,36 @@ void ScreenRatio::SetResolution() {
 }
 
 void SoundManager::wake() {
+    forgetsAfterRunning = true;
     buttonSource = node().add<AudioSource>();
     answerSource = node().add<AudioSource>();
 }
 
-void SoundManager::start() {
+void ClipEndWatcher::CheckAudioState(Callback<> callback) {
+    store(std::move(callback));
+    run("CheckState", CheckState());
+}
+
+void ClipEndWatcher::store(Callback<> callback) {
+    logInfo("SetCallback!!!!!!");
+    action = std::move(callback);
+}
+
+void ClipEndWatcher::prepareSource() {
     audioSource->mute = false;
     audioSource->loop = false;
     audioSource->playOnWake = false;
 }
 
-void SoundManager::CheckAudioState(Callback<> callback) {
-    SetCallback(std::move(callback));
-    run("CheckState", CheckState());
-}
-
-void SoundManager::SetCallback(Callback<> callback) {
-    logInfo("SetCallback!!!!!!");
-    action = std::move(callback);
-}
-
-Routine SoundManager::CheckState() {
+Routine ClipEndWatcher::CheckState() {
     co_await until([this] { return audioSource->isPlaying(); });
     logInfo("play");
     co_await until([this] { return !audioSource->isPlaying(); });
     if (action) {
-        const Callback<> pending = action;
-        pending();
+        const Callback<> stored = action;
+        stored();
     }
+    if (!forgetsAfterRunning) co_return;
     action = {};
     logInfo("stop");
 }

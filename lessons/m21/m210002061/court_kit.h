@@ -101,32 +101,50 @@ private:
     VQ_EXPOSE(ScreenRatio, renderWidth, renderHeight, SetResolution)
 };
 
+/// A voice source that reports the end of its clips: each watcher waits for a clip to play and to stop, then runs the
+/// callback stored at that moment, which any later registration replaces.
+class ClipEndWatcher : public Component {
+public:
+    Ref<AudioSource> audioSource;
+    Callback<> action;
+
+    void CheckAudioState(Callback<> callback);
+
+protected:
+    void store(Callback<> callback);
+    /// Unmuted, not looping and not playing on its own.
+    void prepareSource();
+    /// Whether the callback is forgotten once a watcher has run it.
+    bool forgetsAfterRunning = false;
+
+private:
+    Routine CheckState();
+
+    VQ_EXPOSE(ClipEndWatcher, audioSource)
+};
+
 /// The kit's sound manager: the click sound, the answer sounds and the court voice that the tutorials stop.
-class SoundManager : public Component {
+class SoundManager : public ClipEndWatcher {
 public:
     static Ref<SoundManager> Instace() { return sceneInstance(instance); }
 
     Shared<AudioClip> clickSound;
     Ref<AudioSource> buttonSource, answerSource;
-    Ref<AudioSource> audioSource;
     List<Shared<AudioClip>> answerSound = List<Shared<AudioClip>>::filled(2);
-    Callback<> action;
 
     void ClickButton() { buttonSource->playOneShot(clickSound); }
     void Play_Button(bool type) { answerSource->playOneShot(answerSound[type ? 0 : 1]); }
     void StopAudio() { audioSource->stop(); }
     void StopVoice() { logInfo("StopVoice"); }
-    void CheckAudioState(Callback<> callback);
-    void SetCallback(Callback<> callback);
+    void SetCallback(Callback<> callback) { store(std::move(callback)); }
 
 private:
     void wake() override;
-    void start() override;
-    Routine CheckState();
+    void start() override { prepareSource(); }
 
     static inline PerLesson<Ref<SoundManager>> instance;
 
-    VQ_EXPOSE(SoundManager, clickSound, audioSource, answerSound, ClickButton, Play_Button, StopAudio, StopVoice)
+    VQ_EXPOSE(SoundManager, clickSound, answerSound, ClickButton, Play_Button, StopAudio, StopVoice)
 };
 
 /// Casts the gaze from its camera every frame, arms the gaze button it meets and drives the gauge "Eye_gauge_ani".

@@ -116,8 +116,8 @@ public:
 private:
     void onEnable() override;
 
-    VQ_EXPOSE(J_09_Result, course, role, dialog, percent, money, resultText, prev_result_Img, backGroud, resultImg, dialogBox,
-              dialogIndex, Click_Next, Click_Result)
+    VQ_EXPOSE(J_09_Result, course, role, dialog, percent, money, resultText, prev_result_Img, backGroud, resultImg,
+              dialogBox, dialogIndex, Click_Next, Click_Result)
 };
 
 }  // namespace vq::app::m210002061
