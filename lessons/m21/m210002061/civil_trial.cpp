@@ -175,6 +175,13 @@ void playStates(const List<String>& states) {
     }
 }
 
+void judgeSays(Component& owner, const Ref<Text>& role, const Ref<Text>& dialog, const String& text) {
+    playStates({"Judge3/Sitting Talking"});
+    Civil_SoundManager::Instace()->CheckAudioState({&owner, [] { playStates({"Judge3/Sitting Idle (1)"}); }});
+    role->setText("재판장");
+    dialog->setText(text);
+}
+
 void handOnStep(Component& from, StringView next) {
     Civil_Scene::Instance()->showStep(next);
     from.node().hide();

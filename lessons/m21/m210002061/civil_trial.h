@@ -235,6 +235,8 @@ private:
 void playCivilClip(const String& list, const String& courseClips, int clip);
 /// Plays each "Figure/State" on the civil court.
 void playStates(const List<String>& states);
+/// The presiding judge says a line: talking until its clip ends, with the label "재판장" (the clip already plays).
+void judgeSays(Component& owner, const Ref<Text>& role, const Ref<Text>& dialog, const String& text);
 /// Shows the step of that name and hides the step `from`.
 void handOnStep(Component& from, StringView next);
 /// The dialogue box and its toggle button as `bDialog` says.

@@ -112,10 +112,7 @@ void CounselResult::onEnable() {
     playOnCourse(counsel, openingClip);
     result_Img->hide();
     resultTxt->setText("");
-    playStates({"Judge3/Sitting Talking"});
-    sound()->CheckAudioState({this, [] { playStates({"Judge3/Sitting Idle (1)"}); }});
-    role->setText("재판장");
-    dialog->setText("지금부터 정중앙지방법원 2021가합1000 손해배상 사건의 판결을 선고하겠습니다.");
+    judgeSays(*this, role, dialog, "지금부터 정중앙지방법원 2021가합1000 손해배상 사건의 판결을 선고하겠습니다.");
     dialogIndex = 1;
 }
 
@@ -132,10 +129,8 @@ void CounselResult::Click_Next() {
     for (const JudgmentRow& each : Course::named(course).judgments) {
         if (each.result != result) continue;
         playOnCourse(counsel, each.clip);
-        playStates({"Judge3/Sitting Talking"});
-        sound()->CheckAudioState({this, [] { playStates({"Judge3/Sitting Idle (1)"}); }});
+        judgeSays(*this, role, dialog, each.text);
         resultTxt->setText(each.heading);
-        dialog->setText(each.text);
         ++dialogIndex;
         return;
     }

@@ -152,10 +152,7 @@ void J_09_Result::onEnable() {
     money->setText(result == 2 ? toText(civil->respon_ratio[1]) + "만원" : String("없음"));
     const Ref<Civil_SoundManager> sound = civilSound();
     sound->NewClipPlay(1);
-    CourtAni::Instace()->PlayAnimation(CourtType::Civil, "Judge3", "Sitting Talking");
-    sound->CheckAudioState({this, [] { playStates({"Judge3/Sitting Idle (1)"}); }});
-    role->setText("재판장");
-    dialog->setText("지금부터 한양지방법원 2021가단1000 손해배상 사건의 판결을 선고하겠습니다.");
+    judgeSays(*this, role, dialog, "지금부터 한양지방법원 2021가단1000 손해배상 사건의 판결을 선고하겠습니다.");
     dialogIndex = 1;
 }
 
@@ -171,10 +168,8 @@ void J_09_Result::Click_Next() {
         }
         if (!judgment) return logError(formatText("No judgment {0} in {1}", result, course));
         sound->JudgeSide_Play(judgment->clip);
-        CourtAni::Instace()->PlayAnimation(CourtType::Civil, "Judge3", "Sitting Talking");
-        sound->CheckAudioState({this, [] { playStates({"Judge3/Sitting Idle (1)"}); }});
+        judgeSays(*this, role, dialog, judgment->text);
         sound->SetCallback({this, &J_09_Result::Click_Next});
-        dialog->setText(judgment->text);
         dialogIndex = 2;
         return;
     }
