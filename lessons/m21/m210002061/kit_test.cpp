@@ -86,5 +86,37 @@ TEST(M210002061Kit, AFigureMissingFromTheCastPlaysNothing) {
     EXPECT_TRUE(court.driver.get<Animator>("CivilCast/Judge3")->state().isName("Sitting Talking"));
 }
 
+TEST(M210002061Kit, ASecondFigureOfOneNameStopsItsCourtsCast) {
+    Court court;
+    const Ref<Node> cast = court.driver.find("CivilCast");
+    court.driver.find("CivilCast/Judge3")->clone(Vec3(), Quat::identity, cast)->setName("Judge3");
+    Trial trial;
+    trial.ani = cast;
+    EXPECT_FALSE(trial.Initialize());
+    EXPECT_EQ(trial.characters.size(), 7);
+    EXPECT_EQ(court.driver.get<CourtAni>()->trials[0].characters.size(), 7);
+}
+
+TEST(M210002061Kit, TheViewerIsSwitchedOnAtOnceWhenItsDeviceIsLoaded) {
+    for (const char* loaded : {"CARDBOARD", "None"}) {
+        SCOPED_TRACE(loaded);
+        Driver driver;
+        Stereo::loadDevice(loaded);
+        driver.launch("m210002061");
+        driver.until("Btn_Start");
+        const Ref<TitleScene> title = driver.get<TitleScene>();
+        title->On_VRCam();
+        EXPECT_EQ(Stereo::enabled(), String(loaded) == "CARDBOARD");
+        driver.step();
+        EXPECT_TRUE(Stereo::enabled());
+        EXPECT_TRUE(Stereo::isLoaded("cardboard"));
+        // The screen afterwards changes the cameras only.
+        title->On_TouchCam();
+        EXPECT_TRUE(Stereo::enabled());
+        EXPECT_TRUE(driver.find("TouchCam")->activeInHierarchy());
+        EXPECT_FALSE(driver.find("VRCam")->activeInHierarchy());
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::m210002061
