@@ -85,13 +85,15 @@ public:
         driver.tap("Btn_Start");
         driver.tap(byGaze ? "Btn_VR" : "Btn_Touch");
         until("TitlePage");
+        // Nothing of the title page lies on the line of sight of a head held still.
+        if (byGaze) driver.holdStill(6);
         choose("Btn_Civil", "TitlePage", "Civil_00");
         choose("Btn_Civil00", "Civil_00", "Civil_01");
         choose(roleButton, "Civil_01", "Civil_02");
         choose("Btn_Civil02", "Civil_02", "Civil_03");
         choose("Btn_Civil03", "Civil_03", "First_Tutorial");
         choose("Btn_Tut1", "First_Tutorial", "Second_Tutorial");
-        press("Btn_GoPlay", "Second_Tutorial/Title");
+        press("Btn_GoPlay", "", true);
     }
 
     /// Reads a judgment to its end on the real verdict, and goes back from there to the choice of role.
