@@ -400,6 +400,10 @@ TEST(M210002061, TheMenusLeadBackAndTheTitleQuits) {
     pupil.choose("Judge_Menu_Role", "Judge_Menu", "Civil_00");
     pupil.choose("Btn_CommonMenu", "Civil_00", "Judge_Menu");
     pupil.choose("Judge_Menu_Title", "Judge_Menu", "TitlePage");
+    pupil.choose("Btn_Intro", "TitlePage", "Intro");
+    EXPECT_FALSE(driver.find("TitlePage")->activeInHierarchy());
+    pupil.choose("Btn_Start", "Intro", "Select");
+    pupil.choose("Btn_Touch", "Select", "TitlePage");
     driver.tap("Btn_Quit");
     driver.untilQuit();
 }
