@@ -262,4 +262,14 @@ void CrimialScene::AllReset() {
     }
 }
 
+void RealResult::onEnable() {
+    if (const Ref<CrimialScene> criminal = CrimialScene::Instance()) criminal->cr_sound_Mg->JudgeSide_Play(86);
+}
+
+void RealResult::GoChooseRole() {
+    if (const Ref<SoundManager> sound = SoundManager::Instace()) sound->StopAudio();
+    if (const Ref<CrimialScene> criminal = CrimialScene::Instance()) criminal->AllReset();
+    node().hide();
+}
+
 }  // namespace vq::app::m210002061

@@ -44,4 +44,15 @@ private:
     VQ_EXPOSE(CrimialScene, cr_sound_Mg, common_Menu, Common, Role_Number, tutorial_num, Start_Criminal, AllReset)
 };
 
+/// The criminal court's real verdict: the judge's narration of it, and the way back to the choice of role.
+class RealResult : public Component {
+public:
+    void GoChooseRole();
+
+private:
+    void onEnable() override;
+
+    VQ_EXPOSE(RealResult, GoChooseRole)
+};
+
 }  // namespace vq::app::m210002061

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "lessons/m21/m210002061/civil_trial.h"
+#include "lessons/m21/m210002061/criminal_court.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m210002061 {
@@ -116,6 +117,23 @@ TEST(M210002061Kit, TheViewerIsSwitchedOnAtOnceWhenItsDeviceIsLoaded) {
         EXPECT_TRUE(driver.find("TouchCam")->activeInHierarchy());
         EXPECT_FALSE(driver.find("VRCam")->activeInHierarchy());
     }
+}
+
+TEST(M210002061Kit, TheCriminalRealVerdictLeadsBackThroughTheCourtsReset) {
+    Court court;
+    const Ref<Criminal_SoundManager> voice = court.driver.get<Criminal_SoundManager>();
+    voice->Criminal_JudgeSide = List<Shared<AudioClip>>::filled(87, voice->Common_Audio[0]);
+    const Ref<CrimialScene> criminal = court.driver.get<CrimialScene>();
+    criminal->Role_Number = 1;
+    criminal->Common->show();
+    const Ref<Node> panel = Node::create("Verdict");
+    panel->add<RealResult>();
+    EXPECT_TRUE(voice->audioSource->isPlaying());
+    panel->get<RealResult>()->GoChooseRole();
+    EXPECT_FALSE(panel->active());
+    EXPECT_EQ(criminal->Role_Number, -1);
+    EXPECT_FALSE(criminal->Common->active());
+    EXPECT_FALSE(voice->audioSource->isPlaying());
 }
 
 }  // namespace
