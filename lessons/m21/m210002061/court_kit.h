@@ -130,7 +130,14 @@ public:
 
     Shared<AudioClip> clickSound;
     Ref<AudioSource> buttonSource, answerSource;
+    List<Shared<AudioClip>> commonClip = List<Shared<AudioClip>>::filled(5),
+                            c_JudgeSide = List<Shared<AudioClip>>::filled(55);
     List<Shared<AudioClip>> answerSound = List<Shared<AudioClip>>::filled(2);
+
+    void CommonPlay(int index) { play(commonClip, index, false); }
+    void C_JudgePlay(int index) { play(c_JudgeSide, index, true); }
+    /// The description of the role chosen in the first-generation trial; for no role the held clip again.
+    void CommonPlay2();
 
     void ClickButton() { buttonSource->playOneShot(clickSound); }
     void Play_Button(bool type) { answerSource->playOneShot(answerSound[type ? 0 : 1]); }
@@ -141,10 +148,13 @@ public:
 private:
     void wake() override;
     void start() override { prepareSource(); }
+    /// A number outside the table is logged and plays nothing.
+    void play(const List<Shared<AudioClip>>& table, int index, bool stopFirst);
 
     static inline PerLesson<Ref<SoundManager>> instance;
 
-    VQ_EXPOSE(SoundManager, clickSound, answerSound, ClickButton, Play_Button, StopAudio, StopVoice)
+    VQ_EXPOSE(SoundManager, clickSound, commonClip, c_JudgeSide, answerSound, CommonPlay, C_JudgePlay, CommonPlay2,
+              ClickButton, Play_Button, StopAudio, StopVoice)
 };
 
 /// Casts the gaze from its camera every frame, arms the gaze button it meets and drives the gauge "Eye_gauge_ani".

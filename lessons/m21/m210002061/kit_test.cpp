@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210002061/civil_trial.h"
 #include "lessons/m21/m210002061/criminal_court.h"
+#include "lessons/m21/m210002061/first_generation.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m210002061 {
@@ -134,6 +135,18 @@ TEST(M210002061Kit, TheCriminalRealVerdictLeadsBackThroughTheCourtsReset) {
     EXPECT_EQ(criminal->Role_Number, -1);
     EXPECT_FALSE(criminal->Common->active());
     EXPECT_FALSE(voice->audioSource->isPlaying());
+}
+
+TEST(M210002061Kit, DialogueFilesPassThroughTheScratchFileAndAMissingOneIsEmpty) {
+    Court court;
+    const DialogFile judge = JsonManager::read("Civil_Dialog_JudgeSide.json");
+    EXPECT_EQ(judge.Dialog.size(), 134);
+    EXPECT_EQ(judge.Dialog[0].TEXT, "Role_Scene");
+    EXPECT_EQ(Files::readText(Storage::path("db")),
+              Files::readText(Paths::join(Storage::streamingDirectory(), "Civil_Dialog_JudgeSide.json")));
+    EXPECT_TRUE(JsonManager::read("NoSuchDialog.json").Dialog.empty());
+    // A line past the end of a list is not shown.
+    EXPECT_EQ(DialogFile::line(judge.Dialog, 500), "");
 }
 
 }  // namespace

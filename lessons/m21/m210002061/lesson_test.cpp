@@ -2,6 +2,7 @@
 
 #include "lessons/m21/m210002061/civil_trial.h"
 #include "lessons/m21/m210002061/counsel_steps.h"
+#include "lessons/m21/m210002061/first_generation.h"
 #include "lessons/m21/m210002061/judge_steps.h"
 #include "tools/drive/driver.h"
 
@@ -406,6 +407,112 @@ TEST(M210002061, TheMenusLeadBackAndTheTitleQuits) {
     pupil.choose("Btn_Touch", "Select", "TitlePage");
     driver.tap("Btn_Quit");
     driver.untilQuit();
+}
+
+/// The first generation's judge: the whole-trial file line by line, up to the deliberation.
+void deliberate(Pupil& pupil) {
+    Driver& driver = pupil.driver;
+    driver.launch("m210002061");
+    driver.tap("Btn_Start");
+    driver.tap("Btn_Touch");
+    pupil.choose("Btn_FirstCivil", "TitlePage", "F_01");
+    pupil.choose("Btn_F01", "F_01", "F_02");
+    pupil.choose("Btn_F02Judge", "F_02", "F_03");
+    pupil.choose("Btn_F03", "F_03", "F_04");
+    pupil.choose("Btn_F04", "F_04", "F_Tutorial");
+    pupil.choose("Btn_FGo", "F_Tutorial", "F_05");
+    const Ref<DialogManager> dialog = driver.get<DialogManager>();
+    const Ref<AudioSource> voice = driver.get<AudioSource>("CourtVoice");
+    const auto pressUntil = [&](const char* screen) {
+        while (!driver.find(screen)->activeInHierarchy()) {
+            const String before = dialog->dialog->text();
+            pupil.press("Btn_FNext", "F_05/Box");
+            EXPECT_NE(dialog->dialog->text(), before);
+            EXPECT_TRUE(voice->isPlaying() || driver.find(screen)->activeInHierarchy());
+            ASSERT_LT(dialog->dialogIndex, 140);
+        }
+    };
+    pressUntil("F_06");
+    EXPECT_EQ(dialog->dialogIndex, 19);
+    EXPECT_EQ(driver.get<Image>("F_05/SceneName")->sprite(), driver.get<CivilScene>()->sceneSprites[3]);
+    // A wrong option is marked so and can be taken back; both right ones show the answer.
+    pupil.press("F_Chk2", "F_06/Title");
+    EXPECT_FALSE(driver.find("F_Name2")->activeInHierarchy());
+    pupil.press("F_Chk1", "F_06/Title");
+    pupil.press("F_Chk3", "F_06/Title");
+    pupil.choose("Btn_FAnswer", "F_06", "F_Chk4");
+    pupil.press("F_Chk2", "F_06/Title");
+    pupil.press("F_Chk4", "F_06/Title");
+    pupil.choose("Btn_FAnswer", "F_06", "F_05");
+    pressUntil("F_07");
+    EXPECT_EQ(dialog->dialogIndex, 79);
+    EXPECT_FALSE(voice->isPlaying());
+    pupil.press("F_S1", "F_07/Title");
+    pupil.press("F_S3", "F_07/Title");
+    pupil.choose("Btn_F07Next", "F_07", "F_05");
+    pressUntil("F_07");
+    EXPECT_EQ(dialog->dialogIndex, 118);
+    pupil.press("F_S2", "F_07/Title");
+    pupil.choose("Btn_F07Next", "F_07", "F_05");
+    pressUntil("F_08");
+    // The statements marked after each witness, in order.
+    EXPECT_EQ(driver.get<Text>("F_Slot0")->text(), "보배는 사고로 다리가 부러져 수술을 받았다.");
+    EXPECT_EQ(driver.get<Text>("F_Slot1")->text(), "보배와 비슷한 개의 값은 10만원 정도이다.");
+    EXPECT_EQ(driver.get<Text>("F_Slot2")->text(), "원고와 보배는 꽤 멀리 떨어져 있었다.");
+    EXPECT_EQ(driver.get<Text>("F_Slot3")->text(), "");
+    pupil.choose("Btn_F08Next", "F_Obj00", "F_Obj01");
+}
+
+TEST(M210002061, TheFirstGenerationJudgeSentencesFromTheDecisions) {
+    const struct {
+        bool compensation;
+        int share, amount;
+        const char *percent, *cash;
+        int clip;
+    } cases[] = {{true, 30, 50, "30 %", "50 만원", 52}, {false, 70, 0, "70 %", "없음", 53}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.cash);
+        Driver driver;
+        Pupil pupil(driver, false);
+        deliberate(pupil);
+        pupil.choose("F_Resp_Yes", "F_Obj01", "F_Obj02");
+        pupil.choose("F_Pct_" + toText(each.share), "F_Obj02", "F_Obj03");
+        if (each.compensation) {
+            pupil.choose("F_Resp2_Yes", "F_Obj03", "F_Obj04");
+            pupil.choose("F_Won_" + toText(each.amount), "F_Obj04", "F_09");
+        } else {
+            pupil.choose("F_Resp2_No", "F_Obj03", "F_09");
+        }
+        EXPECT_EQ(driver.get<Text>("F_Percent")->text(), each.percent);
+        EXPECT_EQ(driver.get<Text>("F_Cash")->text(), each.cash);
+        EXPECT_NE(driver.get<Text>("F_JLine")->text().find(each.percent), String::npos);
+        EXPECT_EQ(driver.get<AudioSource>("CourtVoice")->clip(), driver.get<SoundManager>()->c_JudgeSide[each.clip]);
+        EXPECT_EQ(driver.find("F_JBG")->active(), !each.compensation);
+        pupil.choose("Btn_FJNext", "F_09", "F_10");
+        pupil.choose("Btn_FAgain", "F_10", "F_01");
+        EXPECT_EQ(driver.get<DialogManager>()->dialogIndex, 0);
+    }
+}
+
+TEST(M210002061, TheFirstGenerationJudgeFindingNoFaultReadsOnToTheEnd) {
+    Driver driver;
+    Pupil pupil(driver, false);
+    deliberate(pupil);
+    pupil.choose("F_Resp_No", "F_Obj01", "F_05");
+    const Ref<DialogManager> dialog = driver.get<DialogManager>();
+    EXPECT_EQ(dialog->dialogIndex, 131);
+    pupil.press("Btn_FNext", "F_05/Box");
+    EXPECT_FALSE(driver.find("F_05/Btn_FResult")->activeInHierarchy());
+    pupil.press("Btn_FNext", "F_05/Box");
+    EXPECT_EQ(dialog->dialogIndex, 133);
+    EXPECT_TRUE(driver.find("F_05/Btn_FResult")->activeInHierarchy());
+    pupil.choose("F_05/Btn_FResult", "F_05", "F_05/RealImg");
+    pupil.choose("Btn_FRealClose", "F_05/RealImg", "F_05/Box");
+    pupil.press("Btn_FNext", "F_05/Box");
+    pupil.until("F_10");
+    // The last line plays the closing clip whatever the count of lines before it.
+    EXPECT_EQ(dialog->judgeIndex, 51);
+    pupil.choose("Btn_FTitle", "F_10", "TitlePage");
 }
 
 }  // namespace
