@@ -414,7 +414,8 @@ void deliberate(Pupil& pupil) {
     Driver& driver = pupil.driver;
     driver.launch("m210002061");
     driver.tap("Btn_Start");
-    driver.tap("Btn_Touch");
+    driver.tap(pupil.byGaze ? "Btn_VR" : "Btn_Touch");
+    pupil.until("TitlePage");
     pupil.choose("Btn_FirstCivil", "TitlePage", "F_01");
     pupil.choose("Btn_F01", "F_01", "F_02");
     pupil.choose("Btn_F02Judge", "F_02", "F_03");
@@ -428,7 +429,7 @@ void deliberate(Pupil& pupil) {
             const String before = dialog->dialog->text();
             pupil.press("Btn_FNext", "F_05/Box");
             EXPECT_NE(dialog->dialog->text(), before);
-            EXPECT_TRUE(voice->isPlaying() || driver.find(screen)->activeInHierarchy());
+            EXPECT_TRUE(voice->isPlaying() || driver.find(screen)->activeInHierarchy() || pupil.byGaze);
             ASSERT_LT(dialog->dialogIndex, 140);
         }
     };
@@ -465,15 +466,17 @@ void deliberate(Pupil& pupil) {
 
 TEST(M210002061, TheFirstGenerationJudgeSentencesFromTheDecisions) {
     const struct {
-        bool compensation;
+        bool byGaze, compensation;
         int share, amount;
         const char *percent, *cash;
         int clip;
-    } cases[] = {{true, 30, 50, "30 %", "50 만원", 52}, {false, 70, 0, "70 %", "없음", 53}};
+    } cases[] = {{false, true, 30, 50, "30 %", "50 만원", 52},
+                 {false, false, 70, 0, "70 %", "없음", 53},
+                 {true, true, 50, 100, "50 %", "100 만원", 52}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.cash);
         Driver driver;
-        Pupil pupil(driver, false);
+        Pupil pupil(driver, each.byGaze);
         deliberate(pupil);
         pupil.choose("F_Resp_Yes", "F_Obj01", "F_Obj02");
         pupil.choose("F_Pct_" + toText(each.share), "F_Obj02", "F_Obj03");
