@@ -131,11 +131,26 @@ public:
     Shared<AudioClip> clickSound;
     Ref<AudioSource> buttonSource, answerSource;
     List<Shared<AudioClip>> commonClip = List<Shared<AudioClip>>::filled(5),
-                            c_JudgeSide = List<Shared<AudioClip>>::filled(55);
+                            c_JudgeSide = List<Shared<AudioClip>>::filled(55),
+                            c_proSide = List<Shared<AudioClip>>::filled(15),
+                            c_pro_choice = List<Shared<AudioClip>>::filled(7),
+                            c_pro_1wit1 = List<Shared<AudioClip>>::filled(14),
+                            c_pro_2wit1 = List<Shared<AudioClip>>::filled(11),
+                            c_pro_1wit2 = List<Shared<AudioClip>>::filled(13),
+                            c_pro_2wit2 = List<Shared<AudioClip>>::filled(14),
+                            c_proof = List<Shared<AudioClip>>::filled(5), c_result = List<Shared<AudioClip>>::filled(5);
     List<Shared<AudioClip>> answerSound = List<Shared<AudioClip>>::filled(2);
 
     void CommonPlay(int index) { play(commonClip, index, false); }
     void C_JudgePlay(int index) { play(c_JudgeSide, index, true); }
+    void C_ProsecutorPlay(int index) { play(c_proSide, index, true); }
+    void C_Pro_ChoicePlay(int index) { play(c_pro_choice, index, true); }
+    void C_Pro_Wit1_Play(int index) { play(c_pro_1wit1, index, true); }
+    void C_Pro_Wit2_Play(int index) { play(c_pro_2wit1, index, true); }
+    void C_Pro_Wit1_2_Play(int index) { play(c_pro_1wit2, index, true); }
+    void C_Pro_Wit2_2_Play(int index) { play(c_pro_2wit2, index, true); }
+    void C_Proof(int index) { play(c_proof, index, true); }
+    void C_ResultPlay(int index) { play(c_result, index, true); }
     /// The description of the role chosen in the first-generation trial; for no role the held clip again.
     void CommonPlay2();
 
@@ -153,8 +168,10 @@ private:
 
     static inline PerLesson<Ref<SoundManager>> instance;
 
-    VQ_EXPOSE(SoundManager, clickSound, commonClip, c_JudgeSide, answerSound, CommonPlay, C_JudgePlay, CommonPlay2,
-              ClickButton, Play_Button, StopAudio, StopVoice)
+    VQ_EXPOSE(SoundManager, clickSound, commonClip, c_JudgeSide, c_proSide, c_pro_choice, c_pro_1wit1, c_pro_2wit1,
+              c_pro_1wit2, c_pro_2wit2, c_proof, c_result, answerSound, CommonPlay, C_JudgePlay, C_ProsecutorPlay,
+              C_Pro_ChoicePlay, C_Pro_Wit1_Play, C_Pro_Wit2_Play, C_Pro_Wit1_2_Play, C_Pro_Wit2_2_Play, C_Proof,
+              C_ResultPlay, CommonPlay2, ClickButton, Play_Button, StopAudio, StopVoice)
 };
 
 /// Casts the gaze from its camera every frame, arms the gaze button it meets and drives the gauge "Eye_gauge_ani".

@@ -55,13 +55,22 @@ DialogFile JsonManager::read(const String& name) {
 void JsonManager::wake() {
     civil_Judge = read("Civil_Dialog_JudgeSide.json");
     civil_Judge2 = read("Civil_Dialog_2.json");
+    civil_LowSuit1 = read("Civil_Lawsuit_1_Entire.json");
+    lowSuit1_FirstWitness = read("Civil_LawSuit1_First_Witness.json");
+    lowSuit1_SecondWitness = read("Civil_LawSuit1_Second_Witness.json");
+    lowSuit1_Opinion = read("LawSuit1_Choice_Opinion.json");
+    c_proof_End = read("Civil_Proof_End.json");
 }
 
 void DialogManager::Setting_Dialog() {
     if (!nextBtn) return;
     CourtAni::Instace()->PlayAnimationAll(CourtType::Civil, "Sitting Idle (1)");
-    if (civilScene->whatRole != 0) return;
-    const List<DialogLine>& lines = jsonManager->Get_CivilDailog().Dialog;
+    const int roleNumber = civilScene->whatRole;
+    if (roleNumber != 0 && roleNumber != 1) return;
+    const List<DialogLine>& lines =
+        (roleNumber == 0 ? jsonManager->Get_CivilDailog() : jsonManager->Get_Civil_LowSuit1_Entire()).Dialog;
+    const Ref<Text>& role = roleNumber == 0 ? this->role : role2;
+    const Ref<Text>& dialog = roleNumber == 0 ? this->dialog : dialog2;
     const auto at = [&](int index) { return DialogFile::line(lines, index); };
     if (at(dialogIndex) == "Role") {
         role->setText(at(dialogIndex + 1));
@@ -88,24 +97,36 @@ void DialogManager::ClickNext() {
     sound->C_JudgePlay(judgeIndex);
 }
 
+void DialogManager::ClickNext2() { sound->C_ProsecutorPlay(++prosecutorIndex); }
+
 void DialogManager::StopAudio() {
     if (nextBtn || (dialogIndex != 79 && dialogIndex != 118 && dialogIndex != 130)) return;
     sound->StopAudio();
     --judgeIndex;
 }
 
-void DialogManager::open(const Ref<Node>& screen) {
+void DialogManager::open(const Ref<Node>& screen, const Ref<Node>& dialogueScreen) {
     nextBtn = false;
-    civilScene->scene05->hide();
+    dialogueScreen->hide();
     screen->show();
 }
 
 void DialogManager::ClickBtn() {
-    if (dialogIndex == 19 && sceneIndex == 4) return open(scene06);
-    if (dialogIndex == 79 || dialogIndex == 118) return open(scene07);
-    if (dialogIndex == 130) return open(scene08);
+    const Ref<Node> screen = civilScene->scene05;
+    if (dialogIndex == 19 && sceneIndex == 4) return open(scene06, screen);
+    if (dialogIndex == 79 || dialogIndex == 118) return open(scene07, screen);
+    if (dialogIndex == 130) return open(scene08, screen);
     if (dialogIndex == 133) return show(civilScene->result_Img, civilScene->result_btn);
-    if (dialogIndex > 133) open(civilScene->scene10);
+    if (dialogIndex > 133) open(civilScene->scene10, screen);
+}
+
+void DialogManager::ClickBtn2() {
+    const Ref<Node> screen = civilScene->role2_scene05;
+    if (dialogIndex == 5 && sceneIndex == 2) return open(civilScene->role2_scene6, screen);
+    if (dialogIndex == 29 || dialogIndex == 31) return open(civilScene->role2_scene7, screen);
+    if (dialogIndex == 39) return open(civilScene->role2_scene8, screen);
+    if (dialogIndex == 41) return open(civilScene->scene10, screen);
+    if (dialogIndex == 42) show(civilScene->result_Img2, civilScene->result_btn2);
 }
 
 void DialogManager::SceneSitu() {
@@ -121,6 +142,15 @@ void DialogManager::SceneSitu() {
     civilScene->insertImg->setEnabled(false);
 }
 
+void DialogManager::SceneSitu2() {
+    if (dialogIndex > 2) civilScene->Tip_Btn2->hide();
+    static constexpr std::pair<int, int> insets[] = {{10, 3}, {17, 0}, {20, 6}, {36, 2}, {39, 3}};
+    for (const auto& [cursor, inset] : insets) {
+        if (dialogIndex == cursor) return civilScene->Change_InsertImg(inset);
+    }
+    civilScene->insertImg2->setEnabled(false);
+}
+
 Routine DialogManager::laterInset() {
     co_await seconds(4);
     ChangeInsert();
@@ -130,13 +160,14 @@ void DialogManager::ChangeInsert() { civilScene->Change_InsertImg(1); }
 
 void DialogManager::AllReset() {
     nextBtn = true;
-    dialogIndex = judgeIndex = 0;
+    dialogIndex = judgeIndex = prosecutorIndex = 0;
     sceneIndex = 1;
     sound->StopAudio();
 }
 
 void CivilScene::Click_Menu(bool flag) {
     if (whatRole == 0) judge_Menu->setActive(flag);
+    if (whatRole == 1) prosecutor_Menu->setActive(flag);
 }
 
 void CivilScene::Play_Tutorial(bool flag) {
@@ -145,14 +176,15 @@ void CivilScene::Play_Tutorial(bool flag) {
 }
 
 void CivilScene::_Reset() {
-    hide(show_Real_Result_Img, result_Img, result_btn);
+    hide(show_Real_Result_Img, show_Real_Result_Img2, result_Img, result_btn, result_Img2, result_btn2);
     dialogManager->AllReset();
     sceneName->setSprite(sceneSprites[0]);
+    sceneName2->setSprite(sceneSprites2[0]);
 }
 
 void CivilScene::Setting_Scene02() {
     _Reset();
-    hide(scene01, scene10);
+    hide(scene01, scene10, role_scene10);
     scene02->show();
 }
 
@@ -172,8 +204,21 @@ void CivilScene::Setting_Scene04() {
 }
 
 void CivilScene::Choice_Scene05() {
-    teleport->GoToCivil_Judge();
-    Setting_Role1_Scene05();
+    if (whatRole == 0) {
+        teleport->GoToCivil_Judge();
+        Setting_Role1_Scene05();
+    } else if (whatRole == 1) {
+        teleport->GoToCivil_Prosecutor();
+        Setting_Role2_Scene05();
+    } else {
+        logError(formatText("The first generation has no screens for role {0}", whatRole));
+    }
+    Quit_Tip();
+}
+
+void CivilScene::Setting_Role2_Scene05() {
+    scene04->hide();
+    role2_scene05->show();
     Quit_Tip();
 }
 
@@ -183,7 +228,7 @@ void CivilScene::Setting_Role1_Scene05() {
     Quit_Tip();
 }
 
-void CivilScene::Quit_Tip() { hide(Tip_Img->node(), Tip_Img_Judge->node()); }
+void CivilScene::Quit_Tip() { hide(Tip_Img->node(), Tip_Img_Judge->node(), Tip_Img_Prosecutor->node()); }
 
 void CivilScene::Intro_Click_Tip(int n) {
     Tip_Img->setSprite(knowledgeSprites[n]);
@@ -191,23 +236,27 @@ void CivilScene::Intro_Click_Tip(int n) {
 }
 
 void CivilScene::Click_Tip(int n) {
-    if (whatRole != 0) return;
-    Tip_Img_Judge->setSprite(knowledgeSprites[n]);
-    Tip_Img_Judge->node().show();
+    if (whatRole != 0 && whatRole != 1) return;
+    const Ref<Image> tip = whatRole == 0 ? Tip_Img_Judge : Tip_Img_Prosecutor;
+    tip->setSprite(knowledgeSprites[n]);
+    tip->node().show();
 }
 
 void CivilScene::Change_SceneName(int n) {
     if (whatRole == 0) sceneName->setSprite(sceneSprites[n]);
+    if (whatRole == 1) sceneName2->setSprite(sceneSprites2[n]);
 }
 
 void CivilScene::Change_InsertImg(int n) {
-    if (whatRole != 0) return;
-    insertImg->setEnabled(true);
-    insertImg->setSprite(insertSprites[n]);
+    if (whatRole != 0 && whatRole != 1) return;
+    const Ref<Image> inset = whatRole == 0 ? insertImg : insertImg2;
+    inset->setEnabled(true);
+    inset->setSprite(insertSprites[n]);
 }
 
 void CivilScene::Click_Quit_RealResult(bool flag) {
     if (whatRole == 0) show_Real_Result_Img->setActive(flag);
+    if (whatRole == 1) show_Real_Result_Img2->setActive(flag);
 }
 
 void CivilScene::ALLRESET() {
@@ -215,18 +264,23 @@ void CivilScene::ALLRESET() {
     Quit_Tip();
     scene01->show();
     hide(scene02, scene03, scene04, scene05, scene9, scene10);
+    hide(role2_scene05, role2_scene6, role2_scene7, role2_scene8, role_scene10);
     sceneName->setSprite(sceneSprites[0]);
-    judge_Menu->hide();
+    sceneName2->setSprite(sceneSprites2[0]);
+    hide(judge_Menu, prosecutor_Menu);
     _Reset();
 }
 
 void Civil_Common::Init() {
     const Ref<CivilScene> civil = CivilScene::Instace();
-    civil->judge_Menu->hide();
+    hide(civil->judge_Menu, civil->prosecutor_Menu);
     civil->insertImg->setEnabled(false);
-    hide(civil->show_Real_Result_Img, civil->result_Img, civil->result_btn);
+    civil->insertImg2->setEnabled(false);
+    hide(civil->show_Real_Result_Img, civil->show_Real_Result_Img2, civil->result_Img, civil->result_btn,
+         civil->result_Img2, civil->result_btn2);
     civil->dialogManager->AllReset();
     civil->sceneName->setSprite(civil->sceneSprites[0]);
+    civil->sceneName2->setSprite(civil->sceneSprites2[0]);
     civil->Tip_Img->node().hide();
 }
 
@@ -415,6 +469,325 @@ void Scene09_Scripts::onEnable() {
 void Scene09_Scripts::ClickNext() {
     civil->scene10->show();
     node().hide();
+}
+
+void DialogManager2::onEnable() {
+    AllReset();
+    index = 0;
+    nextBtn = true;
+    insert1->setEnabled(false);
+}
+
+const List<DialogLine>* DialogManager2::lines() const {
+    const int select = scene07->select_num;
+    if (select != 0 && select != 1) return nullptr;
+    const DialogFile& file = scene07->witness_num == 1 ? jsonManager->Get_LowSuit1_FirstWitness()
+                                                       : jsonManager->Get_LowSuit1_SecondWitness();
+    return select == 0 ? &file.Case1 : &file.Case2;
+}
+
+void DialogManager2::play(int clip) const {
+    const Ref<SoundManager> sound = dialog_Mg->sound;
+    const bool first = scene07->witness_num == 1, case1 = scene07->select_num == 0;
+    if (first) return case1 ? sound->C_Pro_Wit1_Play(clip) : sound->C_Pro_Wit1_2_Play(clip);
+    case1 ? sound->C_Pro_Wit2_Play(clip) : sound->C_Pro_Wit2_2_Play(clip);
+}
+
+void DialogManager2::Setting_Dialog2() {
+    // After the witness's last line the screen has closed, and the press that closed it shows nothing more.
+    if (!nextBtn || !node().activeInHierarchy()) return;
+    const List<DialogLine>* list = lines();
+    if (!list) return;
+    if (DialogFile::line(*list, dialogIndex) == "Role") {
+        role->setText(DialogFile::line(*list, dialogIndex + 1));
+        dialogIndex += 2;
+    }
+    if (dialogIndex >= list->size()) return logError(formatText("No witness line {0}", dialogIndex));
+    dialog->setText(DialogFile::line(*list, dialogIndex));
+    play(index++);
+    ++dialogIndex;
+}
+
+void DialogManager2::backToTheDialogue() {
+    dialog_Mg->nextBtn = true;
+    civilScene->role2_scene05->show();
+    dialog_Mg->Setting_Dialog();
+    node().hide();
+}
+
+void DialogManager2::close() {
+    nextBtn = false;
+    AllReset();
+    scene07->Reset();
+}
+
+void DialogManager2::SceneSitu() {
+    const int witness = scene07->witness_num, select = scene07->select_num;
+    if (witness == 1 && ((select == 1 && dialogIndex == 39) || (select == 0 && dialogIndex == 45))) {
+        if (select == 1) {
+            close();
+        } else {
+            nextBtn = false;
+        }
+        scene07->witness_num = 2;
+        dialog_Mg->ClickNext2();
+        if (select == 0) close();
+        return backToTheDialogue();
+    }
+    if (witness == 2 && select == 1 && dialogIndex == 39) {
+        close();
+        scene07->witness_num = 3;
+        dialog_Mg->nextBtn = true;
+        civilScene->role2_scene05->show();
+        dialog_Mg->prosecutorIndex = 15;
+        dialog_Mg->Setting_Dialog();
+        return node().hide();
+    }
+    if (witness == 2 && select == 0 && dialogIndex == 33) {
+        close();
+        scene07->witness_num = 3;
+        dialog_Mg->ClickNext2();
+        backToTheDialogue();
+    }
+}
+
+void DialogManager2::Setting_Insert() {
+    const int witness = scene07->witness_num, select = scene07->select_num;
+    const auto show = [&](int inset) {
+        insert1->setEnabled(true);
+        insert1->setSprite(civilScene->insertSprites[inset]);
+        civilScene->Change_InsertImg(inset);
+    };
+    if (witness == 1) {
+        if (dialogIndex == 12) return show(2);
+        if (select == 0 && dialogIndex == 42) return show(4);
+        if (select != 0 && dialogIndex == 39) return show(5);
+        return insert1->setEnabled(false);
+    }
+    if (witness == 2) {
+        if (dialogIndex != 6) return insert1->setEnabled(false);
+        insert1->setEnabled(true);
+        insert1->setSprite(civilScene->insertSprites[3]);
+        run(laterInset());
+    }
+}
+
+Routine DialogManager2::laterInset() {
+    co_await seconds(2);
+    ChangeInsert();
+}
+
+void DialogManager2::ChangeInsert() { insert1->setSprite(civilScene->insertSprites[1]); }
+
+void DialogManager2::ClickDialog() {
+    const Ref<SoundManager> sound = dialog_Mg->sound;
+    if (scene07->witness_num == 1) sound->C_Pro_Wit1_Play(0);
+    if (scene07->witness_num == 2) sound->C_Pro_Wit2_Play(0);
+}
+
+void DialogManager2::AllReset() {
+    nextBtn = true;
+    dialogIndex = 0;
+    insert1->setEnabled(false);
+    civilScene->insertImg2->setEnabled(false);
+}
+
+void Role2_Scene06::enableOptions(bool on) {
+    for (const Ref<Button>& each : Check_Btn) {
+        each->interactable = on;
+        if (const Ref<Collider> collider = each->node().get<Collider>()) collider->setEnabled(on);
+    }
+}
+
+void Role2_Scene06::onEnable() {
+    dialog_txt->setText(
+        "민사 소송을 진행하려면 소장부터 작성해야 합니다. 소를 제기하는 사람을 원고라고 부르지요. 소장을 통해 원고가 "
+        "어떤 손해를 입었고 어떻게 배상 받고자 하는지 알 수 있습니다. 원고의 소장에는 어떤 내용이 들어가야 "
+        "할까요?");
+    Role_txt->setText("");
+    hide(next_Btn, insert_Img1, insert_Img2);
+    select_num = 0;
+    for (int option = 0; option < Check_Btn.size(); ++option) {
+        Check_Btn[option]->node().show();
+        select_Img[option]->color = Color(1, 1, 1, 1);
+        Check_Btn[option]->node().get<Image>()->setSprite(Check_Sprites[0]);
+    }
+    enableOptions(true);
+}
+
+void Role2_Scene06::onDisable() {
+    dialog->sound->StopAudio();
+    dialog->ClickNext2();
+}
+
+void Role2_Scene06::Click_Check(int option) {
+    if (option < 0 || option >= Check_Btn.size()) return logError(formatText("No option {0}", option));
+    Check_Btn[option]->node().get<Image>()->setSprite(Check_Sprites[1]);
+    Role_txt->setText("원고 소송대리인");
+    const int progress = option == 1 ? 4 : option;
+    if (option == 1) insert_Img1->show();
+    dialog_txt->setText(DialogFile::line(json->Get_LowSuit1_Opinion().Dialog, progress));
+    next_Btn->show();
+    enableOptions(false);
+    select_num = progress;
+}
+
+void Role2_Scene06::withdraw(int option) {
+    Check_Btn[option]->node().hide();
+    select_Img[option]->color = Color(0.5f, 0.5f, 0.5f, 0.5f);
+    enableOptions(true);
+    next_Btn->hide();
+}
+
+void Role2_Scene06::Click_Btn() {
+    const List<DialogLine>& lines = json->Get_LowSuit1_Opinion().Dialog;
+    const Ref<SoundManager> sound = dialog->sound;
+    switch (select_num) {
+        case 0:
+        case 2:
+            Role_txt->setText("선생님");
+            sound->C_Pro_ChoicePlay(select_num + 1);
+            dialog_txt->setText(DialogFile::line(lines, select_num + 1));
+            return withdraw(select_num);
+        case 4:
+            insert_Img2->show();
+            sound->C_Pro_ChoicePlay(5);
+            dialog_txt->setText(DialogFile::line(lines, 5));
+            select_num = 5;
+            return;
+        case 5:
+            dialog_txt->setText(DialogFile::line(lines, 6));
+            sound->C_Pro_ChoicePlay(6);
+            select_num = 6;
+            return;
+        case 6:
+            dialog->nextBtn = true;
+            dialog->Setting_Dialog();
+            civil->Setting_Role2_Scene05();
+            return node().hide();
+        default: return;
+    }
+}
+
+void Role2_Scene07::enable(int option, bool on) {
+    Check_Btn[option]->interactable = on;
+    if (const Ref<Collider> collider = Check_Btn[option]->node().get<Collider>()) collider->setEnabled(on);
+}
+
+void Role2_Scene07::onEnable() {
+    Reset();
+    if (witness_num == 3) witness_num = 1;
+}
+
+void Role2_Scene07::Reset() {
+    for (int option = 0; option < 2; ++option) {
+        ifCheck[option] = false;
+        Check_Btn[option]->node().get<Image>()->setSprite(Check_Sprites[0]);
+        Check_Img[option]->setSprite(Img_Sprites[option]);
+        enable(option, true);
+    }
+    select_num = 0;
+    choice_page->show();
+    dialog_page->hide();
+    dialog_SceneName->setSprite(sceneName_Img[0]);
+    sceneName->setSprite(sceneName_Img[0]);
+    title->setText(titleName[0]);
+    nextBtn->hide();
+}
+
+void Role2_Scene07::Setting_SecondWitness() {
+    for (int option = 0; option < 2; ++option) {
+        Check_Btn[option]->node().get<Image>()->setSprite(Check_Sprites[0]);
+        Check_Img[option]->setSprite(Img_Sprites[2 + option]);
+    }
+    dialog_SceneName->setSprite(sceneName_Img[1]);
+    sceneName->setSprite(sceneName_Img[1]);
+    title->setText(titleName[1]);
+}
+
+void Role2_Scene07::Click_Check_Btn(int option) {
+    if (option < 0 || option > 1) return logError(formatText("No question variant {0}", option));
+    if (ifCheck[option]) {
+        ifCheck[option] = false;
+        Check_Btn[option]->node().get<Image>()->setSprite(Check_Sprites[0]);
+        enable(0, true);
+        enable(1, true);
+    } else {
+        ifCheck[option] = true;
+        Check_Btn[option]->node().get<Image>()->setSprite(Check_Sprites[1]);
+        select_num = option;
+        if (witness_num == 1 || witness_num == 2) witness_select[witness_num - 1] = option + 1;
+        enable(1 - option, false);
+    }
+    nextBtn->setActive(ifCheck[0] || ifCheck[1]);
+}
+
+void Role2_Scene07::Click_Btn() {
+    dialog_Mg->Setting_Dialog2();
+    dialog_page->show();
+    choice_page->hide();
+}
+
+void ChoicePart::onEnable() {
+    scene07->Reset();
+    if (scene07->witness_num == 2) scene07->Setting_SecondWitness();
+}
+
+void Proof::onEnable() {
+    for (const Ref<Node>& each : insertImage_Proof) each->hide();
+    next = false;
+    dialog->setText(DialogFile::line(json->Get_LowSuit1_Proof().Proof, 0));
+    const List<int>& chosen = scene07->witness_select;
+    static constexpr struct {
+        int first, second, result, pictures;
+    } outcomes[] = {{1, 1, 1, 2}, {1, 2, 2, 3}, {2, 1, 3, 2}, {2, 2, 4, 3}};
+    for (const auto& each : outcomes) {
+        if (each.first != chosen[0] || each.second != chosen[1]) continue;
+        result = each.result;
+        for (int picture = 0; picture < each.pictures && picture < insertImage_Proof.size(); ++picture)
+            insertImage_Proof[picture]->show();
+    }
+}
+
+void Proof::ClickBtn() {
+    if (!next) {
+        dialog->setText(DialogFile::line(json->Get_LowSuit1_Proof().Proof, result));
+        sound->C_Proof(result);
+        next = true;
+        return;
+    }
+    sound->StopAudio();
+    sound->C_ProsecutorPlay(19);
+    scene09->show();
+    node().hide();
+}
+
+void Role2_Scene09::onEnable() {
+    next = false;
+    hide(yourAnw_Obj, result_Img, result_Btn);
+    dialog->setText(DialogFile::line(json->Get_LowSuit1_Proof().Judge, 0));
+}
+
+void Role2_Scene09::ClickNext() {
+    if (next) {
+        sound->C_ResultPlay(2);
+        Scene10->show();
+        return node().hide();
+    }
+    static constexpr const char* answers[] = {
+        "전적으로 피고의 책임이 있고 정신적 피해보상의 책임도 있다고 판결함.",
+        "피고의 책임이 일부 있고 정신적 피해보상의 책임도 있다고 판결함.",
+        "전적으로 피고의 책임이 있고 정신적 피해보상의 책임은 없다고 판결함.",
+        "피고의 책임이 일부 있고, 정신적 피해보상의 책임은 없다고 판결함.",
+    };
+    const int result = scene08->result;
+    if (result >= 1 && result <= 4) {
+        sound->C_ResultPlay(result);
+        yourAns->setText(answers[result - 1]);
+    }
+    dialog->setText(DialogFile::line(json->Get_LowSuit1_Proof().Judge, result));
+    show(yourAnw_Obj, result_Btn);
+    next = true;
 }
 
 }  // namespace vq::app::m210002061

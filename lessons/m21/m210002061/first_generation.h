@@ -21,11 +21,17 @@ struct DialogFile {
     static String line(const List<DialogLine>& list, int index);
 };
 
-/// Reads the judge's dialogue files when the scene wakes, each through the scratch file "db".
+/// Reads the judge's and the plaintiff's counsel's dialogue files when the scene wakes, each through the scratch file
+/// "db".
 class JsonManager : public Component {
 public:
     const DialogFile& Get_CivilDailog() const { return civil_Judge; }
     const DialogFile& Get_CivilDailog2() const { return civil_Judge2; }
+    const DialogFile& Get_Civil_LowSuit1_Entire() const { return civil_LowSuit1; }
+    const DialogFile& Get_LowSuit1_FirstWitness() const { return lowSuit1_FirstWitness; }
+    const DialogFile& Get_LowSuit1_SecondWitness() const { return lowSuit1_SecondWitness; }
+    const DialogFile& Get_LowSuit1_Opinion() const { return lowSuit1_Opinion; }
+    const DialogFile& Get_LowSuit1_Proof() const { return c_proof_End; }
 
     /// The file of that name from the shipped streaming folder: written to "db" and read back from there; the
     /// bytes read when the write fails. A missing or broken file is logged and gives empty lists.
@@ -34,7 +40,8 @@ public:
 private:
     void wake() override;
 
-    DialogFile civil_Judge, civil_Judge2;
+    DialogFile civil_Judge, civil_Judge2, civil_LowSuit1, lowSuit1_FirstWitness, lowSuit1_SecondWitness,
+        lowSuit1_Opinion, c_proof_End;
 
     VQ_EXPOSE(JsonManager)
 };
@@ -49,28 +56,31 @@ public:
     Ref<CivilScene> civilScene;
     Ref<SoundManager> sound;
     Ref<Node> scene06, scene07, scene08;
-    Ref<Text> role, dialog;
+    Ref<Text> role, dialog, role2, dialog2;
     bool nextBtn = true;
     int dialogIndex = 0;
     int sceneIndex = 1;
-    int judgeIndex = 0;
+    int judgeIndex = 0, prosecutorIndex = 0;
 
     void Setting_Dialog();
     void ClickNext();
+    void ClickNext2();
     void StopAudio();
     void ClickBtn();
+    void ClickBtn2();
     void SceneSitu();
+    void SceneSitu2();
     void ChangeInsert();
     void AllReset();
 
 private:
     void start() override { AllReset(); }
-    void open(const Ref<Node>& screen);
+    void open(const Ref<Node>& screen, const Ref<Node>& dialogueScreen);
     Routine laterInset();
 
-    VQ_EXPOSE(DialogManager, jsonManager, civilScene, sound, scene06, scene07, scene08, role, dialog, nextBtn,
-              dialogIndex, sceneIndex, judgeIndex, Setting_Dialog, ClickNext, StopAudio, ClickBtn, SceneSitu,
-              ChangeInsert, AllReset)
+    VQ_EXPOSE(DialogManager, jsonManager, civilScene, sound, scene06, scene07, scene08, role, dialog, role2, dialog2,
+              nextBtn, dialogIndex, sceneIndex, judgeIndex, prosecutorIndex, Setting_Dialog, ClickNext, ClickNext2,
+              StopAudio, ClickBtn, ClickBtn2, SceneSitu, SceneSitu2, ChangeInsert, AllReset)
 };
 
 /// The first-generation civil trial's controller: the opening pages, the judge's screens, the scene names, insets,
@@ -94,6 +104,13 @@ public:
     List<Shared<Texture>> choice_role_sprites = List<Shared<Texture>>::filled(3),
                           role_Descrip_sprites = List<Shared<Texture>>::filled(3);
     Ref<Image> Tip_Img, Tip_Img_Judge, roleDescrip_Img, roleImg;
+    // The plaintiff's counsel's screens: dialogue, complaint, witness choice, proof, end.
+    Ref<Node> prosecutor_Menu, role2_scene05, role2_scene6, role2_scene7, role2_scene8, role_scene10;
+    Ref<Node> Tip_Btn2;
+    Ref<Image> insertImg2, sceneName2;
+    List<Shared<Texture>> sceneSprites2 = List<Shared<Texture>>::filled(10);
+    Ref<Node> result_btn2, result_Img2, show_Real_Result_Img2;
+    Ref<Image> Tip_Img_Prosecutor;
 
     void Click_Menu(bool flag);
     void Play_Tutorial(bool flag);
@@ -103,6 +120,7 @@ public:
     void Setting_Scene04();
     void Choice_Scene05();
     void Setting_Role1_Scene05();
+    void Setting_Role2_Scene05();
     void Quit_Tip();
     void Intro_Click_Tip(int n);
     void Click_Tip(int n);
@@ -112,16 +130,22 @@ public:
     void ALLRESET();
 
 private:
-    void start() override { insertImg->setEnabled(false); }
+    void start() override {
+        insertImg->setEnabled(false);
+        insertImg2->setEnabled(false);
+    }
 
     static inline PerLesson<Ref<CivilScene>> instance;
 
     VQ_EXPOSE(CivilScene, judge_Menu, tutorial, teleport, sound, dialogManager, whatRole, common_obj, scene01, scene02,
               scene03, scene04, scene10, scene05, scene9, Tip_Btn, insertImg, sceneName, sceneSprites, result_btn,
               result_Img, show_Real_Result_Img, knowledgeSprites, insertSprites, choice_role_sprites,
-              role_Descrip_sprites, Tip_Img, Tip_Img_Judge, roleDescrip_Img, roleImg, Click_Menu, Play_Tutorial, _Reset,
-              Setting_Scene02, Setting_Scene03, Setting_Scene04, Choice_Scene05, Setting_Role1_Scene05, Quit_Tip,
-              Intro_Click_Tip, Click_Tip, Change_SceneName, Change_InsertImg, Click_Quit_RealResult, ALLRESET)
+              role_Descrip_sprites, Tip_Img, Tip_Img_Judge, roleDescrip_Img, roleImg, prosecutor_Menu, role2_scene05,
+              role2_scene6, role2_scene7, role2_scene8, role_scene10, Tip_Btn2, insertImg2, sceneName2, sceneSprites2,
+              result_btn2, result_Img2, show_Real_Result_Img2, Tip_Img_Prosecutor, Click_Menu, Play_Tutorial, _Reset,
+              Setting_Scene02, Setting_Scene03, Setting_Scene04, Choice_Scene05, Setting_Role1_Scene05,
+              Setting_Role2_Scene05, Quit_Tip, Intro_Click_Tip, Click_Tip, Change_SceneName, Change_InsertImg,
+              Click_Quit_RealResult, ALLRESET)
 };
 
 /// The first generation's opening: it starts the trial afresh each time it is shown.
@@ -234,6 +258,153 @@ private:
     void onDisable() override { result_Img->hide(); }
 
     VQ_EXPOSE(Scene09_Scripts, percent, cash, dialog, result_Img, BG, civil, scene08, ClickNext, ClickQuit)
+};
+
+class Role2_Scene07;
+
+/// The plaintiff's counsel's examination of a witness, in the question variant chosen on the witness-choice screen.
+class DialogManager2 : public Component {
+public:
+    Ref<JsonManager> jsonManager;
+    Ref<DialogManager> dialog_Mg;
+    Ref<CivilScene> civilScene;
+    Ref<Role2_Scene07> scene07;
+    Ref<Image> insert1;
+    Ref<Text> role, dialog;
+    int index = 0;
+    bool nextBtn = true;
+    int dialogIndex = 0;
+
+    void Setting_Dialog2();
+    void SceneSitu();
+    void Setting_Insert();
+    void ClickDialog();
+    void ChangeInsert();
+    void AllReset();
+
+private:
+    void onEnable() override;
+    /// The lines of the chosen variant and the voice of each, or none for a choice outside the table.
+    const List<DialogLine>* lines() const;
+    void play(int clip) const;
+    void backToTheDialogue();
+    void close();
+    Routine laterInset();
+
+    VQ_EXPOSE(DialogManager2, jsonManager, dialog_Mg, civilScene, scene07, insert1, role, dialog, Setting_Dialog2,
+              SceneSitu, Setting_Insert, ClickDialog, ChangeInsert, AllReset)
+};
+
+/// The complaint: a question with three picture options; the wrong ones are explained and withdrawn.
+class Role2_Scene06 : public Component {
+public:
+    Ref<DialogManager> dialog;
+    Ref<CivilScene> civil;
+    Ref<JsonManager> json;
+    Ref<Node> next_Btn, insert_Img1, insert_Img2;
+    List<Ref<Button>> Check_Btn;
+    List<Ref<Image>> select_Img;
+    List<Shared<Texture>> Check_Sprites = List<Shared<Texture>>::filled(2);
+    Ref<Text> dialog_txt, Role_txt;
+    int select_num = 0;
+
+    void Click_Check(int option);
+    void Click_Btn();
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    void enableOptions(bool on);
+    void withdraw(int option);
+
+    VQ_EXPOSE(Role2_Scene06, dialog, civil, json, next_Btn, insert_Img1, insert_Img2, Check_Btn, select_Img,
+              Check_Sprites, dialog_txt, Role_txt, Click_Check, Click_Btn)
+};
+
+/// Which of two question variants the plaintiff's counsel puts to each witness.
+class Role2_Scene07 : public Component {
+public:
+    Ref<DialogManager2> dialog_Mg;
+    Ref<Node> nextBtn, dialog_page, choice_page;
+    List<Ref<Button>> Check_Btn;
+    List<Shared<Texture>> Check_Sprites = List<Shared<Texture>>::filled(2);
+    List<Ref<Image>> Check_Img;
+    List<Shared<Texture>> Img_Sprites = List<Shared<Texture>>::filled(4);
+    Ref<Image> dialog_SceneName, sceneName;
+    List<Shared<Texture>> sceneName_Img = List<Shared<Texture>>::filled(2);
+    Ref<Text> title;
+    List<String> titleName = List<String>::filled(2);
+    List<bool> ifCheck = List<bool>::filled(2);
+    int select_num = 0;
+    int witness_num = 1;
+    List<int> witness_select = List<int>::filled(2);
+
+    void Click_Check_Btn(int option);
+    void Click_Btn();
+    void Setting_SecondWitness();
+    void Reset();
+
+private:
+    void start() override { witness_num = 1; }
+    void onEnable() override;
+    void enable(int option, bool on);
+
+    VQ_EXPOSE(Role2_Scene07, dialog_Mg, nextBtn, dialog_page, choice_page, Check_Btn, Check_Sprites, Check_Img,
+              Img_Sprites, dialog_SceneName, sceneName, sceneName_Img, title, titleName, Click_Check_Btn, Click_Btn,
+              Setting_SecondWitness, Reset)
+};
+
+/// On the page of the witness choice: it starts the choice afresh, for the second witness once the first is heard.
+class ChoicePart : public Component {
+public:
+    Ref<Role2_Scene07> scene07;
+
+private:
+    void onEnable() override;
+
+    VQ_EXPOSE(ChoicePart, scene07)
+};
+
+/// What the plaintiff's counsel's two questionings proved.
+class Proof : public Component {
+public:
+    Ref<SoundManager> sound;
+    Ref<JsonManager> json;
+    Ref<Role2_Scene07> scene07;
+    Ref<Node> scene09;
+    List<Ref<Node>> insertImage_Proof;
+    Ref<Text> dialog;
+    int result = 0;
+    bool next = false;
+
+    void ClickBtn();
+
+private:
+    void onEnable() override;
+
+    VQ_EXPOSE(Proof, sound, json, scene07, scene09, insertImage_Proof, dialog, ClickBtn)
+};
+
+/// The judgment of the plaintiff's counsel's outcome.
+class Role2_Scene09 : public Component {
+public:
+    Ref<SoundManager> sound;
+    Ref<JsonManager> json;
+    Ref<CivilScene> civil;
+    Ref<Proof> scene08;
+    Ref<Node> Scene10, yourAnw_Obj;
+    Ref<Text> dialog, yourAns;
+    bool next = false;
+    Ref<Node> result_Img, result_Btn;
+
+    void ClickNext();
+    void ClickQuit(bool flag) { result_Img->setActive(flag); }
+
+private:
+    void onEnable() override;
+
+    VQ_EXPOSE(Role2_Scene09, sound, json, civil, scene08, Scene10, yourAnw_Obj, dialog, yourAns, result_Img, result_Btn,
+              ClickNext, ClickQuit)
 };
 
 }  // namespace vq::app::m210002061

@@ -518,5 +518,60 @@ TEST(M210002061, TheFirstGenerationJudgeFindingNoFaultReadsOnToTheEnd) {
     pupil.choose("Btn_FTitle", "F_10", "TitlePage");
 }
 
+TEST(M210002061, TheFirstGenerationPlaintiffWritesTheComplaintAndQuestionsBothWitnesses) {
+    const struct {
+        int first, second, result, pictures;
+        const char* answer;
+    } cases[] = {{1, 2, 2, 3, "피고의 책임이 일부 있고 정신적 피해보상의 책임도 있다고 판결함."},
+                 {2, 1, 3, 2, "전적으로 피고의 책임이 있고 정신적 피해보상의 책임은 없다고 판결함."}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.answer);
+        Driver driver;
+        Pupil pupil(driver, false);
+        driver.launch("m210002061");
+        driver.tap("Btn_Start");
+        driver.tap("Btn_Touch");
+        pupil.choose("Btn_FirstCivil", "TitlePage", "F_01");
+        pupil.choose("Btn_F01", "F_01", "F_02");
+        pupil.choose("Btn_F02Plaintiff", "F_02", "F_03");
+        pupil.choose("Btn_F03", "F_03", "F_04");
+        pupil.choose("Btn_F04", "F_04", "F_Tutorial");
+        pupil.choose("Btn_FGo", "F_Tutorial", "F2_05");
+        const auto next = [&](const char* until) {
+            while (!driver.find(until)->activeInHierarchy()) pupil.press("F2_05/Btn_F2Next", "F2_05/Box");
+        };
+        next("F2_06");
+        // The two wrong statements are explained and withdrawn, and the right one leads back.
+        for (const char* wrong : {"F2_Opt0", "F2_Opt2"}) {
+            pupil.press(wrong, "F2_06/Title");
+            pupil.press("Btn_F2Pleading", "F2_06/Title");
+            EXPECT_EQ(driver.get<Text>("F2_Speaker")->text(), "선생님");
+            EXPECT_FALSE(driver.find(wrong)->activeInHierarchy());
+        }
+        pupil.press("F2_Opt1", "F2_06/Title");
+        for (int line = 0; line < 3; ++line) pupil.press("Btn_F2Pleading", "F2_06/Title");
+        EXPECT_FALSE(driver.find("F2_06")->activeInHierarchy());
+        for (const int variant : {each.first, each.second}) {
+            next("F2_07");
+            pupil.press("F2_W" + toText(variant - 1), "F2_Choice/Title");
+            pupil.choose("Btn_F2ChoiceNext", "F2_Choice", "F2_Dialog");
+            while (driver.find("F2_07")->activeInHierarchy()) pupil.press("Btn_F2WitNext", "F2_Dialog/Box");
+        }
+        EXPECT_EQ(driver.get<Role2_Scene07>()->witness_select, (List<int>{each.first, each.second}));
+        next("F2_08");
+        EXPECT_EQ(driver.get<Proof>()->result, each.result);
+        int shown = 0;
+        for (const char* picture : {"F2_Proof0", "F2_Proof1", "F2_Proof2"}) shown += driver.find(picture)->active();
+        EXPECT_EQ(shown, each.pictures);
+        pupil.press("Btn_F2Proof", "F2_08/Title");
+        pupil.choose("Btn_F2Proof", "F2_08", "F2_09");
+        pupil.press("Btn_F2Judge", "F2_09/Title");
+        EXPECT_EQ(driver.get<Text>("F2_Answer/Text")->text(), each.answer);
+        EXPECT_EQ(driver.get<AudioSource>("CourtVoice")->clip(), driver.get<SoundManager>()->c_result[each.result]);
+        pupil.choose("Btn_F2Judge", "F2_09", "F2_10");
+        pupil.choose("Btn_F2Again", "F2_10", "F_01");
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::m210002061
