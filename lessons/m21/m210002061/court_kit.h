@@ -138,7 +138,11 @@ public:
                             c_pro_2wit1 = List<Shared<AudioClip>>::filled(11),
                             c_pro_1wit2 = List<Shared<AudioClip>>::filled(13),
                             c_pro_2wit2 = List<Shared<AudioClip>>::filled(14),
-                            c_proof = List<Shared<AudioClip>>::filled(5), c_result = List<Shared<AudioClip>>::filled(5);
+                            c_proof = List<Shared<AudioClip>>::filled(5), c_result = List<Shared<AudioClip>>::filled(5),
+                            c_lawyer_side = List<Shared<AudioClip>>::filled(20),
+                            c_lawyer_choice = List<Shared<AudioClip>>::filled(5),
+                            c_lawyer_proof = List<Shared<AudioClip>>::filled(5),
+                            c_lawyer_result = List<Shared<AudioClip>>::filled(5);
     List<Shared<AudioClip>> answerSound = List<Shared<AudioClip>>::filled(2);
 
     void CommonPlay(int index) { play(commonClip, index, false); }
@@ -151,6 +155,10 @@ public:
     void C_Pro_Wit2_2_Play(int index) { play(c_pro_2wit2, index, true); }
     void C_Proof(int index) { play(c_proof, index, true); }
     void C_ResultPlay(int index) { play(c_result, index, true); }
+    void C_LawyerPlay(int index) { play(c_lawyer_side, index, true); }
+    void C_Laywer_Choice_Play(int index) { play(c_lawyer_choice, index, true); }
+    void C_Lawyer_Proof_Play(int index) { play(c_lawyer_proof, index, true); }
+    void C_Lawyer_Result_Play(int index) { play(c_lawyer_result, index, true); }
     /// The description of the role chosen in the first-generation trial; for no role the held clip again.
     void CommonPlay2();
 
@@ -169,9 +177,11 @@ private:
     static inline PerLesson<Ref<SoundManager>> instance;
 
     VQ_EXPOSE(SoundManager, clickSound, commonClip, c_JudgeSide, c_proSide, c_pro_choice, c_pro_1wit1, c_pro_2wit1,
-              c_pro_1wit2, c_pro_2wit2, c_proof, c_result, answerSound, CommonPlay, C_JudgePlay, C_ProsecutorPlay,
-              C_Pro_ChoicePlay, C_Pro_Wit1_Play, C_Pro_Wit2_Play, C_Pro_Wit1_2_Play, C_Pro_Wit2_2_Play, C_Proof,
-              C_ResultPlay, CommonPlay2, ClickButton, Play_Button, StopAudio, StopVoice)
+              c_pro_1wit2, c_pro_2wit2, c_proof, c_result, c_lawyer_side, c_lawyer_choice, c_lawyer_proof,
+              c_lawyer_result, answerSound, CommonPlay, C_JudgePlay, C_ProsecutorPlay, C_Pro_ChoicePlay,
+              C_Pro_Wit1_Play, C_Pro_Wit2_Play, C_Pro_Wit1_2_Play, C_Pro_Wit2_2_Play, C_Proof, C_ResultPlay,
+              C_LawyerPlay, C_Laywer_Choice_Play, C_Lawyer_Proof_Play, C_Lawyer_Result_Play, CommonPlay2, ClickButton,
+              Play_Button, StopAudio, StopVoice)
 };
 
 /// Casts the gaze from its camera every frame, arms the gaze button it meets and drives the gauge "Eye_gauge_ani".
@@ -235,17 +245,25 @@ private:
     VQ_EXPOSE(CourtAni, trials, ActiveCharacter)
 };
 
-/// Shows and hides the gaze gauge.
+class CivilScene;
+class DialogManager;
+class DialogManager2;
+
+/// Shows and hides the gaze gauge, and resets the first-generation dialogues with the criminal court.
 class Game_Manager : public Component {
 public:
     Ref<Node> eye_Gauge;
+    Ref<CivilScene> civil;
+    Ref<DialogManager> dialog;
+    Ref<DialogManager2> dialog2, dialog3;
 
     void TurnON_Gauge(bool type) { eye_Gauge->setActive(type); }
+    void ALLRESET();
 
 private:
     void wake() override { eye_Gauge->hide(); }
 
-    VQ_EXPOSE(Game_Manager, eye_Gauge, TurnON_Gauge)
+    VQ_EXPOSE(Game_Manager, eye_Gauge, civil, dialog, dialog2, dialog3, TurnON_Gauge, ALLRESET)
 };
 
 }  // namespace vq::app::m210002061

@@ -1,5 +1,7 @@
 #include "lessons/m21/m210002061/first_generation.h"
 
+#include "lessons/m21/m210002061/criminal_court.h"
+
 namespace vq::app::m210002061 {
 
 void SoundManager::play(const List<Shared<AudioClip>>& table, int index, bool stopFirst) {
@@ -60,17 +62,21 @@ void JsonManager::wake() {
     lowSuit1_SecondWitness = read("Civil_LawSuit1_Second_Witness.json");
     lowSuit1_Opinion = read("LawSuit1_Choice_Opinion.json");
     c_proof_End = read("Civil_Proof_End.json");
+    civil_LowSuit2 = read("Civil_Lawsuit2_Entire.json");
+    lowSuit2_Opinion = read("LawSuit2_Choice_Opinion.json");
 }
 
 void DialogManager::Setting_Dialog() {
     if (!nextBtn) return;
     CourtAni::Instace()->PlayAnimationAll(CourtType::Civil, "Sitting Idle (1)");
     const int roleNumber = civilScene->whatRole;
-    if (roleNumber != 0 && roleNumber != 1) return;
-    const List<DialogLine>& lines =
-        (roleNumber == 0 ? jsonManager->Get_CivilDailog() : jsonManager->Get_Civil_LowSuit1_Entire()).Dialog;
-    const Ref<Text>& role = roleNumber == 0 ? this->role : role2;
-    const Ref<Text>& dialog = roleNumber == 0 ? this->dialog : dialog2;
+    if (roleNumber < 0 || roleNumber > 2) return;
+    const DialogFile* files[] = {&jsonManager->Get_CivilDailog(), &jsonManager->Get_Civil_LowSuit1_Entire(),
+                                 &jsonManager->Get_Civil_LowSuit2_Entire()};
+    const List<DialogLine>& lines = files[roleNumber]->Dialog;
+    const Ref<Text> roles[] = {this->role, role2, role3}, dialogs[] = {this->dialog, dialog2, dialog3};
+    const Ref<Text>& role = roles[roleNumber];
+    const Ref<Text>& dialog = dialogs[roleNumber];
     const auto at = [&](int index) { return DialogFile::line(lines, index); };
     if (at(dialogIndex) == "Role") {
         role->setText(at(dialogIndex + 1));
@@ -98,6 +104,8 @@ void DialogManager::ClickNext() {
 }
 
 void DialogManager::ClickNext2() { sound->C_ProsecutorPlay(++prosecutorIndex); }
+
+void DialogManager::ClickNext3() { sound->C_LawyerPlay(++lawyerIndex); }
 
 void DialogManager::StopAudio() {
     if (nextBtn || (dialogIndex != 79 && dialogIndex != 118 && dialogIndex != 130)) return;
@@ -142,6 +150,27 @@ void DialogManager::SceneSitu() {
     civilScene->insertImg->setEnabled(false);
 }
 
+void DialogManager::ClickBtn3() {
+    const Ref<Node> screen = civilScene->role3_scene05;
+    if (dialogIndex == 12) return open(civilScene->role3_scene06, screen);
+    if (dialogIndex == 29) return open(civilScene->role3_scene7, screen);
+    if (dialogIndex == 31) {
+        role3_scene07->select_num = 2;
+        return open(civilScene->role3_scene7, screen);
+    }
+    if (dialogIndex == 39) return open(civilScene->role3_scene8, screen);
+    if (dialogIndex == 40) open(civilScene->scene10, screen);
+}
+
+void DialogManager::SceneSitu3() {
+    if (dialogIndex > 2) civilScene->Tip_Btn3->hide();
+    static constexpr std::pair<int, int> insets[] = {{8, 1}, {9, 2}, {17, 0}, {20, 6}, {36, 1}, {39, 3}};
+    for (const auto& [cursor, inset] : insets) {
+        if (dialogIndex == cursor) return civilScene->Change_InsertImg(inset);
+    }
+    civilScene->insertImg3->setEnabled(false);
+}
+
 void DialogManager::SceneSitu2() {
     if (dialogIndex > 2) civilScene->Tip_Btn2->hide();
     static constexpr std::pair<int, int> insets[] = {{10, 3}, {17, 0}, {20, 6}, {36, 2}, {39, 3}};
@@ -160,7 +189,7 @@ void DialogManager::ChangeInsert() { civilScene->Change_InsertImg(1); }
 
 void DialogManager::AllReset() {
     nextBtn = true;
-    dialogIndex = judgeIndex = prosecutorIndex = 0;
+    dialogIndex = judgeIndex = prosecutorIndex = lawyerIndex = 0;
     sceneIndex = 1;
     sound->StopAudio();
 }
@@ -168,6 +197,12 @@ void DialogManager::AllReset() {
 void CivilScene::Click_Menu(bool flag) {
     if (whatRole == 0) judge_Menu->setActive(flag);
     if (whatRole == 1) prosecutor_Menu->setActive(flag);
+    if (whatRole == 2) lawyer_Menu->setActive(flag);
+}
+
+Ref<Image> CivilScene::roleInset() const {
+    const Ref<Image> insets[] = {insertImg, insertImg2, insertImg3};
+    return whatRole >= 0 && whatRole <= 2 ? insets[whatRole] : Ref<Image>();
 }
 
 void CivilScene::Play_Tutorial(bool flag) {
@@ -184,7 +219,7 @@ void CivilScene::_Reset() {
 
 void CivilScene::Setting_Scene02() {
     _Reset();
-    hide(scene01, scene10, role_scene10);
+    hide(scene01, scene10, role_scene10, role3_scene10);
     scene02->show();
 }
 
@@ -211,7 +246,8 @@ void CivilScene::Choice_Scene05() {
         teleport->GoToCivil_Prosecutor();
         Setting_Role2_Scene05();
     } else {
-        logError(formatText("The first generation has no screens for role {0}", whatRole));
+        teleport->GoToCivil_Lawyer();
+        Setting_Role3_Scene05();
     }
     Quit_Tip();
 }
@@ -222,13 +258,21 @@ void CivilScene::Setting_Role2_Scene05() {
     Quit_Tip();
 }
 
+void CivilScene::Setting_Role3_Scene05() {
+    scene04->hide();
+    role3_scene05->show();
+    Quit_Tip();
+}
+
 void CivilScene::Setting_Role1_Scene05() {
     scene04->hide();
     scene05->show();
     Quit_Tip();
 }
 
-void CivilScene::Quit_Tip() { hide(Tip_Img->node(), Tip_Img_Judge->node(), Tip_Img_Prosecutor->node()); }
+void CivilScene::Quit_Tip() {
+    hide(Tip_Img->node(), Tip_Img_Judge->node(), Tip_Img_Prosecutor->node(), Tip_Img_Lawyer->node());
+}
 
 void CivilScene::Intro_Click_Tip(int n) {
     Tip_Img->setSprite(knowledgeSprites[n]);
@@ -236,8 +280,9 @@ void CivilScene::Intro_Click_Tip(int n) {
 }
 
 void CivilScene::Click_Tip(int n) {
-    if (whatRole != 0 && whatRole != 1) return;
-    const Ref<Image> tip = whatRole == 0 ? Tip_Img_Judge : Tip_Img_Prosecutor;
+    if (whatRole < 0 || whatRole > 2) return;
+    const Ref<Image> tips[] = {Tip_Img_Judge, Tip_Img_Prosecutor, Tip_Img_Lawyer};
+    const Ref<Image> tip = tips[whatRole];
     tip->setSprite(knowledgeSprites[n]);
     tip->node().show();
 }
@@ -245,11 +290,12 @@ void CivilScene::Click_Tip(int n) {
 void CivilScene::Change_SceneName(int n) {
     if (whatRole == 0) sceneName->setSprite(sceneSprites[n]);
     if (whatRole == 1) sceneName2->setSprite(sceneSprites2[n]);
+    if (whatRole == 2) sceneName3->setSprite(sceneSprites3[n]);
 }
 
 void CivilScene::Change_InsertImg(int n) {
-    if (whatRole != 0 && whatRole != 1) return;
-    const Ref<Image> inset = whatRole == 0 ? insertImg : insertImg2;
+    const Ref<Image> inset = roleInset();
+    if (!inset) return;
     inset->setEnabled(true);
     inset->setSprite(insertSprites[n]);
 }
@@ -257,6 +303,7 @@ void CivilScene::Change_InsertImg(int n) {
 void CivilScene::Click_Quit_RealResult(bool flag) {
     if (whatRole == 0) show_Real_Result_Img->setActive(flag);
     if (whatRole == 1) show_Real_Result_Img2->setActive(flag);
+    if (whatRole == 2) show_Real_Result_Img3->setActive(flag);
 }
 
 void CivilScene::ALLRESET() {
@@ -265,22 +312,26 @@ void CivilScene::ALLRESET() {
     scene01->show();
     hide(scene02, scene03, scene04, scene05, scene9, scene10);
     hide(role2_scene05, role2_scene6, role2_scene7, role2_scene8, role_scene10);
+    hide(role3_scene05, role3_scene06, role3_scene7, role3_scene8, role3_scene10);
     sceneName->setSprite(sceneSprites[0]);
     sceneName2->setSprite(sceneSprites2[0]);
-    hide(judge_Menu, prosecutor_Menu);
+    sceneName3->setSprite(sceneSprites3[0]);
+    hide(judge_Menu, prosecutor_Menu, lawyer_Menu);
     _Reset();
 }
 
 void Civil_Common::Init() {
     const Ref<CivilScene> civil = CivilScene::Instace();
-    hide(civil->judge_Menu, civil->prosecutor_Menu);
+    hide(civil->judge_Menu, civil->prosecutor_Menu, civil->lawyer_Menu);
     civil->insertImg->setEnabled(false);
     civil->insertImg2->setEnabled(false);
-    hide(civil->show_Real_Result_Img, civil->show_Real_Result_Img2, civil->result_Img, civil->result_btn,
-         civil->result_Img2, civil->result_btn2);
+    civil->insertImg3->setEnabled(false);
+    hide(civil->show_Real_Result_Img, civil->show_Real_Result_Img2, civil->show_Real_Result_Img3, civil->result_Img,
+         civil->result_btn, civil->result_Img2, civil->result_btn2, civil->result_Img3, civil->result_btn3);
     civil->dialogManager->AllReset();
     civil->sceneName->setSprite(civil->sceneSprites[0]);
     civil->sceneName2->setSprite(civil->sceneSprites2[0]);
+    civil->sceneName3->setSprite(civil->sceneSprites3[0]);
     civil->Tip_Img->node().hide();
 }
 
@@ -481,14 +532,18 @@ void DialogManager2::onEnable() {
 const List<DialogLine>* DialogManager2::lines() const {
     const int select = scene07->select_num;
     if (select != 0 && select != 1) return nullptr;
-    const DialogFile& file = scene07->witness_num == 1 ? jsonManager->Get_LowSuit1_FirstWitness()
-                                                       : jsonManager->Get_LowSuit1_SecondWitness();
-    return select == 0 ? &file.Case1 : &file.Case2;
+    const bool first = scene07->witness_num == 1;
+    const DialogFile& file =
+        first ? jsonManager->Get_LowSuit1_FirstWitness() : jsonManager->Get_LowSuit1_SecondWitness();
+    // The defendant's counsel hears the second witness's cases the other way round.
+    const bool case1 = side == 3 && !first ? select == 1 : select == 0;
+    return case1 ? &file.Case1 : &file.Case2;
 }
 
 void DialogManager2::play(int clip) const {
     const Ref<SoundManager> sound = dialog_Mg->sound;
-    const bool first = scene07->witness_num == 1, case1 = scene07->select_num == 0;
+    const bool first = scene07->witness_num == 1;
+    const bool case1 = side == 3 && !first ? scene07->select_num == 1 : scene07->select_num == 0;
     if (first) return case1 ? sound->C_Pro_Wit1_Play(clip) : sound->C_Pro_Wit1_2_Play(clip);
     case1 ? sound->C_Pro_Wit2_Play(clip) : sound->C_Pro_Wit2_2_Play(clip);
 }
@@ -510,7 +565,7 @@ void DialogManager2::Setting_Dialog2() {
 
 void DialogManager2::backToTheDialogue() {
     dialog_Mg->nextBtn = true;
-    civilScene->role2_scene05->show();
+    (side == 3 ? civilScene->role3_scene05 : civilScene->role2_scene05)->show();
     dialog_Mg->Setting_Dialog();
     node().hide();
 }
@@ -523,6 +578,22 @@ void DialogManager2::close() {
 
 void DialogManager2::SceneSitu() {
     const int witness = scene07->witness_num, select = scene07->select_num;
+    if (side == 3) {
+        const bool firstEnds =
+            witness == 1 && ((select == 1 && dialogIndex == 39) || (select == 0 && dialogIndex == 45));
+        const bool secondEnds =
+            witness == 2 && ((select == 1 && dialogIndex == 33) || (select == 0 && dialogIndex == 39));
+        if (!firstEnds && !secondEnds) return;
+        close();
+        scene07->witness_num = firstEnds ? 2 : 3;
+        if (firstEnds) dialog_Mg->ClickNext3();
+        dialog_Mg->nextBtn = true;
+        if (firstEnds) dialog_Mg->lawyerIndex = 13;
+        civilScene->role3_scene05->show();
+        if (secondEnds) ++dialog_Mg->lawyerIndex;
+        dialog_Mg->Setting_Dialog();
+        return node().hide();
+    }
     if (witness == 1 && ((select == 1 && dialogIndex == 39) || (select == 0 && dialogIndex == 45))) {
         if (select == 1) {
             close();
@@ -556,7 +627,7 @@ void DialogManager2::Setting_Insert() {
     const auto show = [&](int inset) {
         insert1->setEnabled(true);
         insert1->setSprite(civilScene->insertSprites[inset]);
-        civilScene->Change_InsertImg(inset);
+        if (side == 2 || inset == 2) civilScene->Change_InsertImg(inset);
     };
     if (witness == 1) {
         if (dialogIndex == 12) return show(2);
@@ -588,6 +659,7 @@ void DialogManager2::ClickDialog() {
 void DialogManager2::AllReset() {
     nextBtn = true;
     dialogIndex = 0;
+    if (side == 3) return civilScene->insertImg3->setEnabled(false);
     insert1->setEnabled(false);
     civilScene->insertImg2->setEnabled(false);
 }
@@ -600,12 +672,19 @@ void Role2_Scene06::enableOptions(bool on) {
 }
 
 void Role2_Scene06::onEnable() {
-    dialog_txt->setText(
-        "민사 소송을 진행하려면 소장부터 작성해야 합니다. 소를 제기하는 사람을 원고라고 부르지요. 소장을 통해 원고가 "
-        "어떤 손해를 입었고 어떻게 배상 받고자 하는지 알 수 있습니다. 원고의 소장에는 어떤 내용이 들어가야 "
-        "할까요?");
+    if (side == 3)
+        dialog_txt->setText(
+            "피고는 원고의 주장을 알게 되었을 때 답변을 해야 합니다. 원고의 청구에 대하여 불합리한 부분 또는 "
+            "반박할 내용이 있다면 이를 밝히는 것이죠. 그럼 피고는 어떤 주장을 해야 할까요?");
+    else
+        dialog_txt->setText(
+            "민사 소송을 진행하려면 소장부터 작성해야 합니다. 소를 제기하는 사람을 원고라고 부르지요. 소장을 통해 "
+            "원고가 "
+            "어떤 손해를 입었고 어떻게 배상 받고자 하는지 알 수 있습니다. 원고의 소장에는 어떤 내용이 들어가야 "
+            "할까요?");
     Role_txt->setText("");
-    hide(next_Btn, insert_Img1, insert_Img2);
+    hide(next_Btn, insert_Img1);
+    if (insert_Img2) insert_Img2->hide();
     select_num = 0;
     for (int option = 0; option < Check_Btn.size(); ++option) {
         Check_Btn[option]->node().show();
@@ -616,6 +695,7 @@ void Role2_Scene06::onEnable() {
 }
 
 void Role2_Scene06::onDisable() {
+    if (side == 3) return;
     dialog->sound->StopAudio();
     dialog->ClickNext2();
 }
@@ -623,10 +703,11 @@ void Role2_Scene06::onDisable() {
 void Role2_Scene06::Click_Check(int option) {
     if (option < 0 || option >= Check_Btn.size()) return logError(formatText("No option {0}", option));
     Check_Btn[option]->node().get<Image>()->setSprite(Check_Sprites[1]);
-    Role_txt->setText("원고 소송대리인");
-    const int progress = option == 1 ? 4 : option;
+    Role_txt->setText(side == 3 ? "피고 소송대리인" : "원고 소송대리인");
+    const int progress = option == 1 ? (side == 3 ? 2 : 4) : option;
     if (option == 1) insert_Img1->show();
-    dialog_txt->setText(DialogFile::line(json->Get_LowSuit1_Opinion().Dialog, progress));
+    const DialogFile& choices = side == 3 ? json->Get_LowSuit2_Opinion() : json->Get_LowSuit1_Opinion();
+    dialog_txt->setText(DialogFile::line(choices.Dialog, progress));
     next_Btn->show();
     enableOptions(false);
     select_num = progress;
@@ -640,6 +721,30 @@ void Role2_Scene06::withdraw(int option) {
 }
 
 void Role2_Scene06::Click_Btn() {
+    if (side == 3) {
+        const List<DialogLine>& lines = json->Get_LowSuit2_Opinion().Dialog;
+        const Ref<SoundManager> sound = dialog->sound;
+        switch (select_num) {
+            case 0:
+                Role_txt->setText("선생님");
+                sound->C_Laywer_Choice_Play(1);
+                dialog_txt->setText(DialogFile::line(lines, 1));
+                return withdraw(0);
+            case 2:
+            case 3:
+                dialog_txt->setText(DialogFile::line(lines, select_num + 1));
+                sound->C_Laywer_Choice_Play(select_num + 1);
+                ++select_num;
+                return;
+            case 4:
+                dialog->nextBtn = true;
+                dialog->Setting_Dialog();
+                dialog->ClickNext3();
+                civil->Setting_Role3_Scene05();
+                return node().hide();
+            default: return;
+        }
+    }
     const List<DialogLine>& lines = json->Get_LowSuit1_Opinion().Dialog;
     const Ref<SoundManager> sound = dialog->sound;
     switch (select_num) {
@@ -676,6 +781,7 @@ void Role2_Scene07::enable(int option, bool on) {
 
 void Role2_Scene07::onEnable() {
     Reset();
+    if (side == 3 && witness_num == 2) Setting_SecondWitness();
     if (witness_num == 3) witness_num = 1;
 }
 
@@ -698,7 +804,7 @@ void Role2_Scene07::Reset() {
 void Role2_Scene07::Setting_SecondWitness() {
     for (int option = 0; option < 2; ++option) {
         Check_Btn[option]->node().get<Image>()->setSprite(Check_Sprites[0]);
-        Check_Img[option]->setSprite(Img_Sprites[2 + option]);
+        Check_Img[option]->setSprite(Img_Sprites[side == 3 ? 3 - option : 2 + option]);
     }
     dialog_SceneName->setSprite(sceneName_Img[1]);
     sceneName->setSprite(sceneName_Img[1]);
@@ -740,11 +846,13 @@ void Proof::onEnable() {
     const List<int>& chosen = scene07->witness_select;
     static constexpr struct {
         int first, second, result, pictures;
-    } outcomes[] = {{1, 1, 1, 2}, {1, 2, 2, 3}, {2, 1, 3, 2}, {2, 2, 4, 3}};
+        int lawyerResult, lawyerPictures;
+    } outcomes[] = {{1, 1, 1, 2, 6, 1}, {1, 2, 2, 3, 7, 3}, {2, 1, 3, 2, 8, 2}, {2, 2, 4, 3, 9, 3}};
     for (const auto& each : outcomes) {
         if (each.first != chosen[0] || each.second != chosen[1]) continue;
-        result = each.result;
-        for (int picture = 0; picture < each.pictures && picture < insertImage_Proof.size(); ++picture)
+        result = side == 3 ? each.lawyerResult : each.result;
+        const int pictures = side == 3 ? each.lawyerPictures : each.pictures;
+        for (int picture = 0; picture < pictures && picture < insertImage_Proof.size(); ++picture)
             insertImage_Proof[picture]->show();
     }
 }
@@ -752,18 +860,19 @@ void Proof::onEnable() {
 void Proof::ClickBtn() {
     if (!next) {
         dialog->setText(DialogFile::line(json->Get_LowSuit1_Proof().Proof, result));
-        sound->C_Proof(result);
+        side == 3 ? sound->C_Lawyer_Proof_Play(result - 5) : sound->C_Proof(result);
         next = true;
         return;
     }
     sound->StopAudio();
-    sound->C_ProsecutorPlay(19);
+    side == 3 ? sound->C_LawyerPlay(19) : sound->C_ProsecutorPlay(19);
     scene09->show();
     node().hide();
 }
 
 void Role2_Scene09::onEnable() {
     next = false;
+    number = 0;
     hide(yourAnw_Obj, result_Img, result_Btn);
     dialog->setText(DialogFile::line(json->Get_LowSuit1_Proof().Judge, 0));
 }
@@ -781,13 +890,52 @@ void Role2_Scene09::ClickNext() {
         "피고의 책임이 일부 있고, 정신적 피해보상의 책임은 없다고 판결함.",
     };
     const int result = scene08->result;
-    if (result >= 1 && result <= 4) {
-        sound->C_ResultPlay(result);
-        yourAns->setText(answers[result - 1]);
+    const List<DialogLine>& judge = json->Get_LowSuit1_Proof().Judge;
+    if (side == 3) {
+        static constexpr struct {
+            int result, clip, line;
+            const char* answer;
+        } verdicts[] = {
+            {6, 3, 7, "피고의 책임이 없으므로 치료비와 정신적 피해보상에 대한 원고측의 주장을 기각한다고 판결함."},
+            {8, 3, 7, "피고의 책임이 없으므로 치료비와 정신적 피해보상에 대한 원고측의 주장을 기각한다고 판결함."},
+            {7, 1, 5, "피고의 책임이 일부 있고 정신적 피해보상의 책임도 있다고 판결함"},
+            {9, 2, 6, "피고의 책임이 일부 있고 정신적 피해보상의 책임도 있다고 판결함."},
+        };
+        number = 0;
+        for (const auto& each : verdicts) {
+            if (each.result != result) continue;
+            sound->C_Lawyer_Result_Play(each.clip);
+            yourAns->setText(each.answer);
+            number = each.line;
+        }
+        dialog->setText(DialogFile::line(judge, number));
+    } else {
+        if (result >= 1 && result <= 4) {
+            sound->C_ResultPlay(result);
+            yourAns->setText(answers[result - 1]);
+        }
+        dialog->setText(DialogFile::line(judge, result));
     }
-    dialog->setText(DialogFile::line(json->Get_LowSuit1_Proof().Judge, result));
     show(yourAnw_Obj, result_Btn);
     next = true;
+}
+
+void BugCatch::Play() {
+    const auto again = [this](bool prosecutor, int clip) {
+        if (sound->audioSource->isPlaying()) sound->StopAudio();
+        prosecutor ? sound->C_ProsecutorPlay(clip) : sound->C_LawyerPlay(clip);
+    };
+    if (dialog->prosecutorIndex == 13) again(true, 13);
+    if (dialog->prosecutorIndex == 15) again(true, 15);
+    if (dialog->lawyerIndex == 13) again(false, 13);
+    if (dialog->lawyerIndex == 15) again(false, 15);
+}
+
+void Game_Manager::ALLRESET() {
+    dialog->AllReset();
+    dialog2->AllReset();
+    dialog3->AllReset();
+    if (const Ref<CrimialScene> criminal = CrimialScene::Instance()) criminal->AllReset();
 }
 
 }  // namespace vq::app::m210002061

@@ -21,7 +21,7 @@ struct DialogFile {
     static String line(const List<DialogLine>& list, int index);
 };
 
-/// Reads the judge's and the plaintiff's counsel's dialogue files when the scene wakes, each through the scratch file
+/// Reads the nine dialogue files when the scene wakes, each through the scratch file
 /// "db".
 class JsonManager : public Component {
 public:
@@ -32,6 +32,8 @@ public:
     const DialogFile& Get_LowSuit1_SecondWitness() const { return lowSuit1_SecondWitness; }
     const DialogFile& Get_LowSuit1_Opinion() const { return lowSuit1_Opinion; }
     const DialogFile& Get_LowSuit1_Proof() const { return c_proof_End; }
+    const DialogFile& Get_Civil_LowSuit2_Entire() const { return civil_LowSuit2; }
+    const DialogFile& Get_LowSuit2_Opinion() const { return lowSuit2_Opinion; }
 
     /// The file of that name from the shipped streaming folder: written to "db" and read back from there; the
     /// bytes read when the write fails. A missing or broken file is logged and gives empty lists.
@@ -41,12 +43,13 @@ private:
     void wake() override;
 
     DialogFile civil_Judge, civil_Judge2, civil_LowSuit1, lowSuit1_FirstWitness, lowSuit1_SecondWitness,
-        lowSuit1_Opinion, c_proof_End;
+        lowSuit1_Opinion, c_proof_End, civil_LowSuit2, lowSuit2_Opinion;
 
     VQ_EXPOSE(JsonManager)
 };
 
 class CivilScene;
+class Role2_Scene07;
 
 /// Walks the judge's whole-trial file line by line, with the judge's voice, the scene names and the insets, and
 /// opens the judge's task screens at their lines.
@@ -56,20 +59,24 @@ public:
     Ref<CivilScene> civilScene;
     Ref<SoundManager> sound;
     Ref<Node> scene06, scene07, scene08;
-    Ref<Text> role, dialog, role2, dialog2;
+    Ref<Role2_Scene07> role3_scene07;
+    Ref<Text> role, dialog, role2, dialog2, role3, dialog3;
     bool nextBtn = true;
     int dialogIndex = 0;
     int sceneIndex = 1;
-    int judgeIndex = 0, prosecutorIndex = 0;
+    int judgeIndex = 0, prosecutorIndex = 0, lawyerIndex = 0;
 
     void Setting_Dialog();
     void ClickNext();
     void ClickNext2();
+    void ClickNext3();
     void StopAudio();
     void ClickBtn();
     void ClickBtn2();
+    void ClickBtn3();
     void SceneSitu();
     void SceneSitu2();
+    void SceneSitu3();
     void ChangeInsert();
     void AllReset();
 
@@ -78,9 +85,10 @@ private:
     void open(const Ref<Node>& screen, const Ref<Node>& dialogueScreen);
     Routine laterInset();
 
-    VQ_EXPOSE(DialogManager, jsonManager, civilScene, sound, scene06, scene07, scene08, role, dialog, role2, dialog2,
-              nextBtn, dialogIndex, sceneIndex, judgeIndex, prosecutorIndex, Setting_Dialog, ClickNext, ClickNext2,
-              StopAudio, ClickBtn, ClickBtn2, SceneSitu, SceneSitu2, ChangeInsert, AllReset)
+    VQ_EXPOSE(DialogManager, jsonManager, civilScene, sound, role3_scene07, scene06, scene07, scene08, role, dialog,
+              role2, dialog2, role3, dialog3, nextBtn, dialogIndex, sceneIndex, judgeIndex, prosecutorIndex,
+              lawyerIndex, Setting_Dialog, ClickNext, ClickNext2, ClickNext3, StopAudio, ClickBtn, ClickBtn2, ClickBtn3,
+              SceneSitu, SceneSitu2, SceneSitu3, ChangeInsert, AllReset)
 };
 
 /// The first-generation civil trial's controller: the opening pages, the judge's screens, the scene names, insets,
@@ -111,6 +119,13 @@ public:
     List<Shared<Texture>> sceneSprites2 = List<Shared<Texture>>::filled(10);
     Ref<Node> result_btn2, result_Img2, show_Real_Result_Img2;
     Ref<Image> Tip_Img_Prosecutor;
+    // The defendant's counsel's screens: dialogue, answer, witness choice, proof, end.
+    Ref<Node> lawyer_Menu, role3_scene05, role3_scene06, role3_scene7, role3_scene8, role3_scene10;
+    Ref<Node> Tip_Btn3;
+    Ref<Image> insertImg3, sceneName3;
+    List<Shared<Texture>> sceneSprites3 = List<Shared<Texture>>::filled(10);
+    Ref<Node> result_btn3, result_Img3, show_Real_Result_Img3;
+    Ref<Image> Tip_Img_Lawyer;
 
     void Click_Menu(bool flag);
     void Play_Tutorial(bool flag);
@@ -121,6 +136,7 @@ public:
     void Choice_Scene05();
     void Setting_Role1_Scene05();
     void Setting_Role2_Scene05();
+    void Setting_Role3_Scene05();
     void Quit_Tip();
     void Intro_Click_Tip(int n);
     void Click_Tip(int n);
@@ -134,6 +150,8 @@ private:
         insertImg->setEnabled(false);
         insertImg2->setEnabled(false);
     }
+    /// The current role's images and screens, by role number.
+    Ref<Image> roleInset() const;
 
     static inline PerLesson<Ref<CivilScene>> instance;
 
@@ -142,10 +160,12 @@ private:
               result_Img, show_Real_Result_Img, knowledgeSprites, insertSprites, choice_role_sprites,
               role_Descrip_sprites, Tip_Img, Tip_Img_Judge, roleDescrip_Img, roleImg, prosecutor_Menu, role2_scene05,
               role2_scene6, role2_scene7, role2_scene8, role_scene10, Tip_Btn2, insertImg2, sceneName2, sceneSprites2,
-              result_btn2, result_Img2, show_Real_Result_Img2, Tip_Img_Prosecutor, Click_Menu, Play_Tutorial, _Reset,
+              result_btn2, result_Img2, show_Real_Result_Img2, Tip_Img_Prosecutor, lawyer_Menu, role3_scene05,
+              role3_scene06, role3_scene7, role3_scene8, role3_scene10, Tip_Btn3, insertImg3, sceneName3, sceneSprites3,
+              result_btn3, result_Img3, show_Real_Result_Img3, Tip_Img_Lawyer, Click_Menu, Play_Tutorial, _Reset,
               Setting_Scene02, Setting_Scene03, Setting_Scene04, Choice_Scene05, Setting_Role1_Scene05,
-              Setting_Role2_Scene05, Quit_Tip, Intro_Click_Tip, Click_Tip, Change_SceneName, Change_InsertImg,
-              Click_Quit_RealResult, ALLRESET)
+              Setting_Role2_Scene05, Setting_Role3_Scene05, Quit_Tip, Intro_Click_Tip, Click_Tip, Change_SceneName,
+              Change_InsertImg, Click_Quit_RealResult, ALLRESET)
 };
 
 /// The first generation's opening: it starts the trial afresh each time it is shown.
@@ -260,11 +280,10 @@ private:
     VQ_EXPOSE(Scene09_Scripts, percent, cash, dialog, result_Img, BG, civil, scene08, ClickNext, ClickQuit)
 };
 
-class Role2_Scene07;
-
-/// The plaintiff's counsel's examination of a witness, in the question variant chosen on the witness-choice screen.
+/// A counsel's examination of a witness, in the question variant chosen on the witness-choice screen.
 class DialogManager2 : public Component {
 public:
+    int side = 2;  ///< 2 the plaintiff's counsel, 3 the defendant's
     Ref<JsonManager> jsonManager;
     Ref<DialogManager> dialog_Mg;
     Ref<CivilScene> civilScene;
@@ -291,13 +310,14 @@ private:
     void close();
     Routine laterInset();
 
-    VQ_EXPOSE(DialogManager2, jsonManager, dialog_Mg, civilScene, scene07, insert1, role, dialog, Setting_Dialog2,
+    VQ_EXPOSE(DialogManager2, side, jsonManager, dialog_Mg, civilScene, scene07, insert1, role, dialog, Setting_Dialog2,
               SceneSitu, Setting_Insert, ClickDialog, ChangeInsert, AllReset)
 };
 
-/// The complaint: a question with three picture options; the wrong ones are explained and withdrawn.
+/// The complaint or the answer: a question with picture options; a wrong one is explained and withdrawn.
 class Role2_Scene06 : public Component {
 public:
+    int side = 2;  ///< 2 the plaintiff's counsel, 3 the defendant's
     Ref<DialogManager> dialog;
     Ref<CivilScene> civil;
     Ref<JsonManager> json;
@@ -317,13 +337,14 @@ private:
     void enableOptions(bool on);
     void withdraw(int option);
 
-    VQ_EXPOSE(Role2_Scene06, dialog, civil, json, next_Btn, insert_Img1, insert_Img2, Check_Btn, select_Img,
+    VQ_EXPOSE(Role2_Scene06, side, dialog, civil, json, next_Btn, insert_Img1, insert_Img2, Check_Btn, select_Img,
               Check_Sprites, dialog_txt, Role_txt, Click_Check, Click_Btn)
 };
 
-/// Which of two question variants the plaintiff's counsel puts to each witness.
+/// Which of two question variants a counsel puts to each witness.
 class Role2_Scene07 : public Component {
 public:
+    int side = 2;  ///< 2 the plaintiff's counsel, 3 the defendant's
     Ref<DialogManager2> dialog_Mg;
     Ref<Node> nextBtn, dialog_page, choice_page;
     List<Ref<Button>> Check_Btn;
@@ -349,7 +370,7 @@ private:
     void onEnable() override;
     void enable(int option, bool on);
 
-    VQ_EXPOSE(Role2_Scene07, dialog_Mg, nextBtn, dialog_page, choice_page, Check_Btn, Check_Sprites, Check_Img,
+    VQ_EXPOSE(Role2_Scene07, side, dialog_Mg, nextBtn, dialog_page, choice_page, Check_Btn, Check_Sprites, Check_Img,
               Img_Sprites, dialog_SceneName, sceneName, sceneName_Img, title, titleName, Click_Check_Btn, Click_Btn,
               Setting_SecondWitness, Reset)
 };
@@ -365,9 +386,10 @@ private:
     VQ_EXPOSE(ChoicePart, scene07)
 };
 
-/// What the plaintiff's counsel's two questionings proved.
+/// What a counsel's two questionings proved.
 class Proof : public Component {
 public:
+    int side = 2;  ///< 2 the plaintiff's counsel, 3 the defendant's
     Ref<SoundManager> sound;
     Ref<JsonManager> json;
     Ref<Role2_Scene07> scene07;
@@ -382,12 +404,13 @@ public:
 private:
     void onEnable() override;
 
-    VQ_EXPOSE(Proof, sound, json, scene07, scene09, insertImage_Proof, dialog, ClickBtn)
+    VQ_EXPOSE(Proof, side, sound, json, scene07, scene09, insertImage_Proof, dialog, ClickBtn)
 };
 
-/// The judgment of the plaintiff's counsel's outcome.
+/// The judgment of a counsel's outcome.
 class Role2_Scene09 : public Component {
 public:
+    int side = 2;  ///< 2 the plaintiff's counsel, 3 the defendant's
     Ref<SoundManager> sound;
     Ref<JsonManager> json;
     Ref<CivilScene> civil;
@@ -396,6 +419,7 @@ public:
     Ref<Text> dialog, yourAns;
     bool next = false;
     Ref<Node> result_Img, result_Btn;
+    int number = 0;
 
     void ClickNext();
     void ClickQuit(bool flag) { result_Img->setActive(flag); }
@@ -403,8 +427,20 @@ public:
 private:
     void onEnable() override;
 
-    VQ_EXPOSE(Role2_Scene09, sound, json, civil, scene08, Scene10, yourAnw_Obj, dialog, yourAns, result_Img, result_Btn,
-              ClickNext, ClickQuit)
+    VQ_EXPOSE(Role2_Scene09, side, sound, json, civil, scene08, Scene10, yourAnw_Obj, dialog, yourAns, result_Img,
+              result_Btn, ClickNext, ClickQuit)
+};
+
+/// Plays again the two counsel lines that stand where the voices were.
+class BugCatch : public Component {
+public:
+    Ref<DialogManager> dialog;
+    Ref<SoundManager> sound;
+
+    void Play();
+
+private:
+    VQ_EXPOSE(BugCatch, dialog, sound, Play)
 };
 
 }  // namespace vq::app::m210002061

@@ -573,5 +573,63 @@ TEST(M210002061, TheFirstGenerationPlaintiffWritesTheComplaintAndQuestionsBothWi
     }
 }
 
+TEST(M210002061, TheFirstGenerationDefendantAnswersAndQuestionsBothWitnesses) {
+    const struct {
+        bool byGaze;
+        int first, second, result, pictures;
+        const char* answer;
+    } cases[] = {{false, 1, 1, 6, 1,
+                  "피고의 책임이 없으므로 치료비와 정신적 피해보상에 대한 원고측의 주장을 기각한다고 판결함."},
+                 {true, 2, 2, 9, 3, "피고의 책임이 일부 있고 정신적 피해보상의 책임도 있다고 판결함."}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.answer);
+        Driver driver;
+        Pupil pupil(driver, each.byGaze);
+        driver.launch("m210002061");
+        driver.tap("Btn_Start");
+        driver.tap(each.byGaze ? "Btn_VR" : "Btn_Touch");
+        pupil.until("TitlePage");
+        pupil.choose("Btn_FirstCivil", "TitlePage", "F_01");
+        pupil.choose("Btn_F01", "F_01", "F_02");
+        pupil.choose("Btn_F02Defendant", "F_02", "F_03");
+        pupil.choose("Btn_F03", "F_03", "F_04");
+        pupil.choose("Btn_F04", "F_04", "F_Tutorial");
+        pupil.choose("Btn_FGo", "F_Tutorial", "F3_05");
+        const Ref<DialogManager> dialog = driver.get<DialogManager>();
+        const auto next = [&](const char* until) {
+            while (!driver.find(until)->activeInHierarchy()) {
+                pupil.press("F3_05/Btn_F3Next", "F3_05/Box");
+                ASSERT_LT(dialog->dialogIndex, 41);
+            }
+        };
+        next("F3_06");
+        // Admitting the defendant's fault is turned back, and the option is withdrawn.
+        pupil.press("F3_Opt0", "F3_06/Title");
+        pupil.press("Btn_F3Pleading", "F3_06/Title");
+        EXPECT_EQ(driver.get<Text>("F3_Speaker")->text(), "선생님");
+        EXPECT_FALSE(driver.find("F3_Opt0")->activeInHierarchy());
+        pupil.press("F3_Opt1", "F3_06/Title");
+        for (int line = 0; line < 3; ++line) pupil.press("Btn_F3Pleading", "F3_06/Title");
+        EXPECT_FALSE(driver.find("F3_06")->activeInHierarchy());
+        for (const int variant : {each.first, each.second}) {
+            next("F3_07");
+            pupil.press("F3_W" + toText(variant - 1), "F3_Choice/Title");
+            pupil.choose("Btn_F3ChoiceNext", "F3_Choice", "F3_Dialog");
+            while (driver.find("F3_07")->activeInHierarchy()) pupil.press("Btn_F3WitNext", "F3_Dialog/Box");
+        }
+        next("F3_08");
+        EXPECT_EQ(driver.get<Proof>("F3_08")->result, each.result);
+        int shown = 0;
+        for (const char* picture : {"F3_Proof0", "F3_Proof1", "F3_Proof2"}) shown += driver.find(picture)->active();
+        EXPECT_EQ(shown, each.pictures);
+        pupil.press("Btn_F3Proof", "F3_08/Title");
+        pupil.choose("Btn_F3Proof", "F3_08", "F3_09");
+        pupil.press("Btn_F3Judge", "F3_09/Title");
+        EXPECT_EQ(driver.get<Text>("F3_Answer/Text")->text(), each.answer);
+        pupil.choose("Btn_F3Judge", "F3_09", "F3_10");
+        pupil.choose("Btn_F3Again", "F3_10", "F_01");
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::m210002061
