@@ -534,6 +534,9 @@ TEST(M210002061, TheFirstGenerationPlaintiffWritesTheComplaintAndQuestionsBothWi
         pupil.choose("Btn_FirstCivil", "TitlePage", "F_01");
         pupil.choose("Btn_F01", "F_01", "F_02");
         pupil.choose("Btn_F02Plaintiff", "F_02", "F_03");
+        // The role's description is heard on its page.
+        pupil.press("Btn_F03Listen", "F_03/Title");
+        EXPECT_EQ(driver.get<AudioSource>("CourtVoice")->clip(), driver.get<SoundManager>()->commonClip[2]);
         pupil.choose("Btn_F03", "F_03", "F_04");
         pupil.choose("Btn_F04", "F_04", "F_Tutorial");
         pupil.choose("Btn_FGo", "F_Tutorial", "F2_05");
