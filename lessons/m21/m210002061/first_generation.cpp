@@ -672,16 +672,7 @@ void Role2_Scene06::enableOptions(bool on) {
 }
 
 void Role2_Scene06::onEnable() {
-    if (side == 3)
-        dialog_txt->setText(
-            "피고는 원고의 주장을 알게 되었을 때 답변을 해야 합니다. 원고의 청구에 대하여 불합리한 부분 또는 "
-            "반박할 내용이 있다면 이를 밝히는 것이죠. 그럼 피고는 어떤 주장을 해야 할까요?");
-    else
-        dialog_txt->setText(
-            "민사 소송을 진행하려면 소장부터 작성해야 합니다. 소를 제기하는 사람을 원고라고 부르지요. 소장을 통해 "
-            "원고가 "
-            "어떤 손해를 입었고 어떻게 배상 받고자 하는지 알 수 있습니다. 원고의 소장에는 어떤 내용이 들어가야 "
-            "할까요?");
+    dialog_txt->setText(question);
     Role_txt->setText("");
     hide(next_Btn, insert_Img1);
     if (insert_Img2) insert_Img2->hide();

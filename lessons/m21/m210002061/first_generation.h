@@ -326,6 +326,7 @@ public:
     List<Ref<Image>> select_Img;
     List<Shared<Texture>> Check_Sprites = List<Shared<Texture>>::filled(2);
     Ref<Text> dialog_txt, Role_txt;
+    String question;  ///< the teacher's question
     int select_num = 0;
 
     void Click_Check(int option);
@@ -338,7 +339,7 @@ private:
     void withdraw(int option);
 
     VQ_EXPOSE(Role2_Scene06, side, dialog, civil, json, next_Btn, insert_Img1, insert_Img2, Check_Btn, select_Img,
-              Check_Sprites, dialog_txt, Role_txt, Click_Check, Click_Btn)
+              Check_Sprites, dialog_txt, Role_txt, question, Click_Check, Click_Btn)
 };
 
 /// Which of two question variants a counsel puts to each witness.
