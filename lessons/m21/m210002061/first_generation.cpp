@@ -78,13 +78,20 @@ void DialogManager::Setting_Dialog() {
     const Ref<Text>& role = roles[roleNumber];
     const Ref<Text>& dialog = dialogs[roleNumber];
     const auto at = [&](int index) { return DialogFile::line(lines, index); };
+    // A label past the end of the list is logged and not shown.
+    const auto label = [&](int index) {
+        if (index < lines.size())
+            role->setText(at(index));
+        else
+            at(index);
+    };
     if (at(dialogIndex) == "Role") {
-        role->setText(at(dialogIndex + 1));
+        label(dialogIndex + 1);
         dialogIndex += 2;
     }
     if (at(dialogIndex) == "Role_Scene") {
         civilScene->Change_SceneName(sceneIndex);
-        role->setText(at(dialogIndex + 1));
+        label(dialogIndex + 1);
         dialogIndex += 2;
         ++sceneIndex;
     }
@@ -554,7 +561,8 @@ void DialogManager2::Setting_Dialog2() {
     const List<DialogLine>* list = lines();
     if (!list) return;
     if (DialogFile::line(*list, dialogIndex) == "Role") {
-        role->setText(DialogFile::line(*list, dialogIndex + 1));
+        const String label = DialogFile::line(*list, dialogIndex + 1);
+        if (dialogIndex + 1 < list->size()) role->setText(label);
         dialogIndex += 2;
     }
     if (dialogIndex >= list->size()) return logError(formatText("No witness line {0}", dialogIndex));

@@ -149,5 +149,22 @@ TEST(M210002061Kit, DialogueFilesPassThroughTheScratchFileAndAMissingOneIsEmpty)
     EXPECT_EQ(DialogFile::line(judge.Dialog, 500), "");
 }
 
+TEST(M210002061Kit, TheDeliberationListsEightStatementsAndTheQuestionTakesOneToFour) {
+    Court court;
+    const Ref<Scene07_Scripts> statements = court.driver.get<Scene07_Scripts>();
+    statements->checkList = {0, 1, 2, 3, 4, 5, 6, 7, 0, 1};
+    court.driver.find("F_08")->show();
+    for (int slot = 0; slot < 8; ++slot)
+        EXPECT_FALSE(court.driver.get<Scene08_Scripts>()->text_List[slot]->text().empty());
+    court.driver.find("F_08")->hide();
+    EXPECT_TRUE(statements->checkList.empty());
+    const Ref<WhatOpinion> question = court.driver.get<WhatOpinion>();
+    court.driver.find("F_06")->show();
+    for (const int wrong : {0, 5}) question->ClickChk(wrong);
+    question->ClickChk(1);
+    EXPECT_TRUE(question->ifCheck[0]);
+    EXPECT_EQ(question->ifCheck, (List<bool>{true, false, false, false}));
+}
+
 }  // namespace
 }  // namespace vq::app::m210002061
