@@ -1,0 +1,325 @@
+#include "lessons/m21/m210002061/civil_trial.h"
+
+namespace vq::app::m210002061 {
+
+void Civil_SoundManager::play(const List<Shared<AudioClip>>& list, int n) {
+    if (audioSource->isPlaying()) audioSource->stop();
+    if (n < 0 || n >= list.size()) {
+        logError(formatText("No civil clip {0} in a list of {1}", n, list.size()));
+        return;
+    }
+    audioSource->setClip(list[n]);
+    audioSource->play();
+}
+
+void Civil_SoundManager::InitAction() {
+    action = {};
+    logInfo("stop2");
+}
+
+Ref<Node> Civil_Scene::step(StringView name) const {
+    for (const List<Ref<Node>>* course : {&judgeSteps, &prosecutorSteps, &lawyerSteps}) {
+        for (const Ref<Node>& each : *course) {
+            if (each->name() == name) return each;
+        }
+    }
+    throw Fault("No step object " + String(name));
+}
+
+void Civil_Scene::ClickMenu(bool flag) {
+    if (tutorial_num == 0) return common_Menu->setActive(flag);
+    switch (roleNumber) {
+        case 0: return judge_Menu->setActive(flag);
+        case 1: return prosecutor_Menu->setActive(flag);
+        case 2: return lawyer_Menu->setActive(flag);
+        default: return;
+    }
+}
+
+void Civil_Scene::ALLRESET() {
+    const Ref<Civil_SoundManager> sound = Civil_SoundManager::Instace();
+    sound->StopAudio();
+    sound->InitAction();
+    Common->hide();
+    lw_SceneIndex = 0;
+    hide(judge_Menu, prosecutor_Menu, lawyer_Menu, common_Menu);
+    for (const Ref<Node>& each : lawyerSteps) each->hide();
+    sceneIndex = 0;
+    for (const Ref<Node>& each : prosecutorSteps) each->hide();
+    position = 0;
+    for (const Ref<Node>& each : judgeSteps) each->hide();
+    const Ref<CourtAni> court = CourtAni::Instace();
+    court->PlayAnimation(CourtType::Civil, "Clerk_man", "Sitting Idle (1)");
+    court->PlayAnimation(CourtType::Civil, "Clerk_woman", "Sitting Idle (1)_2");
+}
+
+void New_CivilCommon::onEnable() {
+    obj_00->show();
+    hide(obj_01, obj_02, obj_03, tutorial);
+    Civil_SoundManager::Instace()->CommonPlay(0);
+}
+
+void New_CivilCommon::Next_S01() {
+    Civil_SoundManager::Instace()->CommonPlay(4);
+    obj_00->hide();
+    obj_01->show();
+}
+
+void New_CivilCommon::Next_S02(int role) {
+    const Ref<Civil_SoundManager> sound = Civil_SoundManager::Instace();
+    sound->StopAudio();
+    sound->NewClipPlay(2);
+    Civil_Scene::Instance()->roleNumber = role;
+    hide(obj_00, obj_01);
+    obj_02->show();
+    if (role < 0 || role > 2) return;
+    roleImg->setSprite(roleSprite[role]);
+    roleDesImg->setSprite(roleDescrip_Sprite[role]);
+}
+
+void New_CivilCommon::Next_S03() {
+    const Ref<Civil_SoundManager> sound = Civil_SoundManager::Instace();
+    sound->StopAudio();
+    obj_02->hide();
+    obj_03->show();
+    const int role = Civil_Scene::Instance()->roleNumber;
+    if (role >= 0 && role <= 2) sound->CommonPlay(role + 1);
+}
+
+void New_CivilCommon::SetTutorial() {
+    Civil_SoundManager::Instace()->StopAudio();
+    obj_03->hide();
+    tutorial->show();
+}
+
+void New_CivilCommon::GoPlay() {
+    const Ref<Civil_Scene> civil = Civil_Scene::Instance();
+    civil->tutorial_num = 1;
+    const Ref<CourtAni> court = CourtAni::Instace();
+    court->PlayAnimationAll(CourtType::Civil, "Sitting Idle (1)");
+    court->PlayAnimationAll(CourtType::Civil, "Sitting Idle (1)_2");
+    const Ref<Teleport_Manager> teleport = civil->teleport;
+    switch (civil->roleNumber) {
+        case 2:
+            tutorial->hide();
+            civil->showStep("lw_01_Start");
+            teleport->GoToCivil_Lawyer();
+            break;
+        case 1:
+            tutorial->hide();
+            civil->showStep("pr_01_Start");
+            teleport->GoToCivil_Prosecutor();
+            break;
+        case 0:
+            tutorial->hide();
+            civil->showStep("j_01");
+            teleport->GoToCivil_Judge();
+            break;
+        default: break;
+    }
+    node().hide();
+}
+
+void Civil_Tutorial::onEnable() {
+    if (const Ref<SoundManager> sound = SoundManager::Instace()) sound->StopAudio();
+    First_Tutorial->show();
+    Second_Tutorial->hide();
+}
+
+void Civil_Tutorial::onDisable() { hide(First_Tutorial, Second_Tutorial); }
+
+const Course& Course::named(const String& file) {
+    static Map<String, Course> read;
+    if (const Course* known = read.find(file)) return *known;
+    Course& course = read.obtain(file);
+    const String path = Paths::join(Storage::streamingDirectory(), file);
+    const std::optional<String> text = Files::tryReadText(path);
+    if (!text) {
+        logError("The course table " + file + " is missing");
+        return course;
+    }
+    const std::optional<Value> value = Json::tryParse(*text);
+    if (!value) {
+        logError("The course table " + file + " does not parse");
+        return course;
+    }
+    try {
+        course = fromValue<Course>(*value);
+    } catch (const Fault& fault) {
+        logError("The course table " + file + " does not fit: " + String(fault.what()));
+        course = {};
+    }
+    return course;
+}
+
+void playCivilClip(const String& list, const String& courseClips, int clip) {
+    const Ref<Civil_SoundManager> sound = Civil_SoundManager::Instace();
+    const String& name = list.empty() ? courseClips : list;
+    if (name == "new") return sound->NewClipPlay(clip);
+    if (name == "common") return sound->CommonPlay(clip);
+    if (name == "judge") return sound->JudgeSide_Play(clip);
+    if (name == "prosecutor") return sound->ProsecutorSide_Play(clip);
+    if (name == "lawyer") return sound->LawyerSide_Play(clip);
+    logError("No civil clip list " + name);
+}
+
+void playStates(const List<String>& states) {
+    const Ref<CourtAni> court = CourtAni::Instace();
+    for (const String& each : states) {
+        const auto slash = each.find('/');
+        if (slash == String::npos) {
+            logError("A figure state without its figure: " + each);
+            continue;
+        }
+        court->PlayAnimation(CourtType::Civil, each.substr(0, slash), each.substr(slash + 1));
+    }
+}
+
+void judgeSays(Component& owner, const Ref<Text>& role, const Ref<Text>& dialog, const String& text) {
+    playStates({"Judge3/Sitting Talking"});
+    Civil_SoundManager::Instace()->CheckAudioState({&owner, [] { playStates({"Judge3/Sitting Idle (1)"}); }});
+    role->setText("재판장");
+    dialog->setText(text);
+}
+
+void handOnStep(Component& from, StringView next) {
+    Civil_Scene::Instance()->showStep(next);
+    from.node().hide();
+}
+
+void applyDialogToggle(const Ref<Button>& button, const Ref<Node>& box) {
+    const Ref<Civil_Scene> civil = Civil_Scene::Instance();
+    if (box) box->setActive(civil->bDialog);
+    if (button) button->node().get<Image>()->setSprite(civil->dialogSprites[civil->bDialog ? 1 : 0]);
+}
+
+const CourseStep& DialogStep::table() const {
+    const Course& book = Course::named(course);
+    const String name = stepName.empty() ? node().name() : stepName;
+    const CourseStep& entry = book.steps[name];
+    if (entry.by.empty()) return entry;
+    const Ref<Civil_Scene> civil = Civil_Scene::Instance();
+    int value = 0;
+    if (entry.by == "lw_SceneIndex")
+        value = civil->lw_SceneIndex;
+    else if (entry.by == "sceneIndex")
+        value = civil->sceneIndex;
+    else if (entry.by == "pr_result")
+        value = civil->pr_result;
+    else if (entry.by == "lw_Result")
+        value = civil->lw_Result;
+    else if (entry.by == "lw_selectChoice0")
+        value = civil->lw_selectChoice[0];
+    else if (entry.by == "lw_selectChoice1")
+        value = civil->lw_selectChoice[1];
+    else if (entry.by == "selectChoice0")
+        value = civil->selectChoice[0];
+    else if (entry.by == "selectChoice1")
+        value = civil->selectChoice[1];
+    else
+        throw Fault("No shared value " + entry.by);
+    return book.steps[name + "#" + toText(value)];
+}
+
+void DialogStep::onEnable() {
+    const Ref<Civil_Scene> civil = Civil_Scene::Instance();
+    const CourseStep& entry = table();
+    if (entry.first) {
+        civil->bDialog = true;
+        dialogBtn->node().get<Image>()->setSprite(civil->dialogSprites[1]);
+    } else {
+        applyDialogToggle(dialogBtn, dialogBox);
+    }
+    if (entry.resets == "decisions") {
+        civil->responsible = List<bool>::filled(2);
+        civil->respon_ratio = List<int>::filled(2);
+    } else if (entry.resets == "lawyerAnswers") {
+        civil->lw_SceneIndex = 0;
+        civil->lw_Opinion = List<bool>::filled(2);
+    } else if (entry.resets == "prosecutorOpinions") {
+        civil->sceneIndex = 0;
+        civil->opinion = List<bool>::filled(3);
+    } else if (!entry.resets.empty()) {
+        logError("No shared state " + entry.resets + " to reset");
+    }
+    Civil_SoundManager::Instace()->InitAction();
+    if (tipImg) tipImg->hide();
+    if (subImg) subImg->node().hide();
+    dialogIndex = 0;
+    if (entry.lines.empty()) return;
+    say(entry.lines[0], Course::named(course).clips);
+    dialogIndex = 1;
+}
+
+void DialogStep::onDisable() {
+    if (tipImg) tipImg->hide();
+    const CourseStep& entry = table();
+    if (entry.hidden.empty()) return;
+    Civil_SoundManager::Instace()->CheckAudioState({this, [states = entry.hidden] { playStates(states); }});
+}
+
+void DialogStep::say(const CourseLine& line, const String& clips) {
+    playCivilClip(line.list, clips, line.clip);
+    playStates(line.play);
+    const Ref<Civil_SoundManager> sound = Civil_SoundManager::Instace();
+    if (table().clipEndNext) {
+        sound->CheckAudioState({this, [this] {
+                                    if (node().activeInHierarchy()) Click_Next();
+                                }});
+    } else if (!line.end.empty()) {
+        sound->CheckAudioState({this, [states = line.end] { playStates(states); }});
+    }
+    sound->SetCallback({this, &DialogStep::Click_Next});
+    setInset(line.inset);
+    if (line.insetLater > 0) run(laterInset(line.insetLater, line.insetThen));
+    if (!line.label.empty()) role->setText(line.label);
+    dialog->setText(line.text);
+}
+
+Routine DialogStep::laterInset(float delay, String inset) {
+    co_await seconds(delay);
+    setInset(inset);
+}
+
+void DialogStep::setInset(const String& inset) {
+    if (inset.empty() || !subImg) return;
+    if (inset == "hide") return subImg->node().hide();
+    const auto space = inset.find(' ');
+    const String kind = inset.substr(0, space);
+    const int index = parseInt(inset.substr(space + 1));
+    const Ref<Civil_Scene> civil = Civil_Scene::Instance();
+    subImg->setSprite(kind == "evi" ? civil->eviSprites[index] : civil->insertImg[index]);
+    subImg->node().show();
+}
+
+void DialogStep::Click_Next() {
+    const CourseStep& entry = table();
+    if (dialogIndex >= 0 && dialogIndex < entry.lines.size()) {
+        const int index = dialogIndex;
+        say(entry.lines[index], Course::named(course).clips);
+        ++dialogIndex;
+        return;
+    }
+    leave();
+}
+
+void DialogStep::leave() {
+    const CourseLeave& how = table().leave;
+    if (how.stop) Civil_SoundManager::Instace()->StopAudio();
+    playStates(how.play);
+    if (how.hideInset && subImg) subImg->node().hide();
+    Civil_Scene::Instance()->showStep(how.next);
+    node().hide();
+}
+
+void DialogStep::TurnDialogBox() {
+    const Ref<Civil_Scene> civil = Civil_Scene::Instance();
+    civil->bDialog = !civil->bDialog;
+    applyDialogToggle(dialogBtn, dialogBox);
+}
+
+void DialogStep::Click_Tip(bool type) {
+    if (tipImg) tipImg->setActive(type);
+}
+
+}  // namespace vq::app::m210002061
