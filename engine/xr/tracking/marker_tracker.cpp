@@ -108,6 +108,8 @@ struct MarkerTracker::State {
             std::optional<Homography> found;
             if (target.previous) found = target.model.follow(gray, last * target.previous->inv() * last);
             if (!found) found = target.model.follow(gray, last);
+            if (!found)
+                found = target.model.followSoftly(gray, target.previous ? last * target.previous->inv() * last : last);
             target.previous = found ? std::optional(last) : std::nullopt;
             target.placement = found;
             if (target.placement) {

@@ -345,28 +345,18 @@ TEST(MarkerTracker, FollowsTheSoftPageThroughTheFootageAsTheCameraPlaysIt) {
     tracker.add(1, footage.marker);
     FrameReader camera(video);
     detail::Clock::beginFrame(0.5 / rate);  // halfway through each picture
-    PlainSift sift(footage.marker);
-    int firstFind = -1, held = 0;
+    int firstFind = -1;
     for (int index = 0; index < footage.markerFrames; ++index, detail::Clock::beginFrame(1.0 / rate)) {
         const std::shared_ptr<const Picture> frame = camera.next();
         ASSERT_TRUE(frame) << "picture " << index << ": " << camera.error();
-        const Corners& truth = *footage.frames[index].truth;
         const std::vector<Sighting> found = tracker.track(*frame, Footage::lens, {1}, 1);
         if (firstFind < 0 && !found.empty()) firstFind = index;
         if (firstFind < 0) continue;
-        if (found.empty()) {
-            // Only where the page is too small, steep and blurred for SIFT too.
-            const std::optional<Corners> reference = sift.detect(*frame);
-            EXPECT_FALSE(reference && agrees(*reference, truth)) << "lost in picture " << index;
-            continue;
-        }
-        ++held;
-        EXPECT_TRUE(agrees(found[0].corners, truth)) << "picture " << index;
+        // Also where the page is too small, steep and blurred to be found afresh, by us or by SIFT.
+        ASSERT_EQ(found.size(), 1u) << "lost in picture " << index;
+        EXPECT_TRUE(agrees(found[0].corners, *footage.frames[index].truth)) << "picture " << index;
     }
     EXPECT_EQ(firstFind, 0);
-    // Following, which guesses where the hand takes the page next, holds it through most of the path, also where it
-    // is too small and steep to be found afresh.
-    EXPECT_GE(held * 100, footage.markerFrames * 85);
 }
 
 }  // namespace

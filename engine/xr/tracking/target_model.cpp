@@ -14,6 +14,8 @@ constexpr double levelSides[] = {640, 452, 320, 226, 160, 113, 80};
 constexpr double featureSide = 440;
 constexpr int flowLevels = 2;
 const cv::Size flowWindow(13, 13);
+constexpr double softBlur = 2.5;  // pixels of the level: the standard deviation of a steep or moving page's blur
+constexpr double softMiss = 2.0;  // pixels of the level, for the alignment against the softened picture
 
 constexpr int minMatches = 8;
 constexpr double roughMiss = 4;  // pixels, for the first fit of the matches
@@ -305,7 +307,7 @@ void TargetModel::learnView(const cv::Mat& gray, double tilt, double direction, 
 
 void TargetModel::learnLevel(const cv::Mat& gray, double side) {
     const cv::Mat picture = resized(gray, side);
-    Level level{picture.size(), resizing(picture.size(), size_), {}, {}};
+    Level level{picture.size(), resizing(picture.size(), size_), {}, {}, {}};
     const int margin = flowWindow.width / 2;
     if (std::min(picture.cols, picture.rows) <= 2 * margin) return;
 
@@ -313,6 +315,9 @@ void TargetModel::learnLevel(const cv::Mat& gray, double side) {
     inside(cv::Rect(margin, margin, picture.cols - 2 * margin, picture.rows - 2 * margin)) = 255;
     cv::goodFeaturesToTrack(picture, level.points, 300, 0.01, std::max(5.0, side / 24), inside, 5);
     cv::buildOpticalFlowPyramid(equalised(picture), level.pyramid, flowWindow, flowLevels);
+    cv::Mat soft;
+    cv::GaussianBlur(picture, soft, {0, 0}, softBlur);
+    cv::buildOpticalFlowPyramid(equalised(soft), level.softPyramid, flowWindow, flowLevels);
     levels_.push_back(std::move(level));
 }
 
@@ -391,6 +396,11 @@ std::optional<Homography> TargetModel::follow(const cv::Mat& frame, const Homogr
     return near ? align(frame, *near, {320, 0, 140}) : near;
 }
 
+std::optional<Homography> TargetModel::followSoftly(const cv::Mat& frame, const Homography& last) const {
+    const auto near = align(frame, last, {160, flowLevels, 50, true});
+    return near ? align(frame, *near, {320, 0, 140, true}) : near;
+}
+
 /// Straightens the frame by the guess, measures by optical flow how far the target's corners still lie from their
 /// places, and corrects the guess. Measuring against the picture itself, never the previous frame, cannot drift.
 std::optional<Homography> TargetModel::align(const cv::Mat& frame, const Homography& guess,
@@ -425,8 +435,8 @@ std::optional<Homography> TargetModel::align(const cv::Mat& frame, const Homogra
     std::vector<std::uint8_t> converged;
     std::vector<float> residual;
     const cv::TermCriteria until(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 12, 0.02);
-    cv::calcOpticalFlowPyrLK(level.pyramid, equalised(straight), expected, measured, converged, residual, flowWindow,
-                             effort.pyramidLevels, until);
+    cv::calcOpticalFlowPyrLK(effort.soft ? level.softPyramid : level.pyramid, equalised(straight), expected, measured,
+                             converged, residual, flowWindow, effort.pyramidLevels, until);
 
     std::vector<float> residuals;
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -443,7 +453,8 @@ std::optional<Homography> TargetModel::align(const cv::Mat& frame, const Homogra
     if (from.size() < needed) return {};
 
     cv::Mat inliers;
-    const cv::Mat correction = cv::findHomography(from, to, cv::RANSAC, maxStrictMiss, inliers, 200);
+    const cv::Mat correction =
+        cv::findHomography(from, to, cv::RANSAC, effort.soft ? softMiss : maxStrictMiss, inliers, 200);
     if (correction.empty() || cv::countNonZero(inliers) < needed) return {};
     Homography placement = toFrame * Homography(refitted(correction, from, to, needed)) * level.toTarget.inv();
     placement *= 1 / placement(2, 2);

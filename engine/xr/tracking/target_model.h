@@ -38,6 +38,8 @@ public:
     std::optional<Homography> detect(const cv::Mat& frame, const Features& features) const;
     /// Finds the target near where it was; far cheaper than `detect`.
     std::optional<Homography> follow(const cv::Mat& frame, const Homography& last) const;
+    /// The same against a softened picture, for a page turned steeply away or blurred by moving.
+    std::optional<Homography> followSoftly(const cv::Mat& frame, const Homography& last) const;
 
     /// Top left, top right, bottom right, bottom left.
     Quad corners(const Homography& placement) const;
@@ -49,6 +51,7 @@ private:
         cv::Size size;
         Homography toTarget;
         std::vector<cv::Mat> pyramid;
+        std::vector<cv::Mat> softPyramid;  // of the picture blurred as a steep or moving page is seen
         std::vector<cv::Point2f> points;
     };
 
@@ -57,6 +60,7 @@ private:
         double maxSide;  // pixels; the geometric mean of the sides of the level used
         int pyramidLevels;
         std::size_t points;
+        bool soft = false;
     };
 
     void learnView(const cv::Mat& gray, double tilt, double direction, int count);
