@@ -47,10 +47,10 @@ void playTheDisasters(Driver& driver) {
     EXPECT_TRUE(driver.isVisible("s2_volcano_tooltip"));
 
     driver.until("s2_btn_step3", 60);
-    const float calm = driver.find("s2_tsunami")->localPosition().y;
+    EXPECT_EQ(driver.find("s2_tsunami")->localScale().y, 1);
     driver.tap("s2_btn_step3");
     driver.wait(6);
-    EXPECT_GT(driver.find("s2_tsunami")->localPosition().y, calm + 0.05f) << "the wave rises";
+    EXPECT_GT(driver.find("s2_tsunami")->localScale().y, 2.5f) << "the wave rises";
     EXPECT_TRUE(driver.isVisible("s2_tsunami_tooltip"));
     EXPECT_TRUE(animatorOf(driver, "s2_world")->state(1).isName("EruptAgain"));
 }
