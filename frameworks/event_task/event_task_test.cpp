@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/event_task/callback_task.h"
 #include "frameworks/event_task/game_manager.h"
 #include "tools/drive/driver.h"
 
@@ -94,6 +95,13 @@ TEST(EventTask, TheFactoriesFillTheFieldsOfTheirKind) {
     const Shared<T> audio = T::GetPlayAudioClip(DovelEnum::SOUND_TYPE::FX, 3, 0.5f);
     EXPECT_EQ(audio->audioClipIndex, 3);
     EXPECT_FALSE(audio->waitAudioPlaytime);
+
+    using Earlier = callback_tasks::DovelEventTask;
+    const Earlier clip(Earlier::EVENTTYPE::PLAY_AUDIO, Earlier::SOUND_TYPE::FX, 2);
+    EXPECT_FLOAT_EQ(clip.PostDelay(), 0.2f);
+    EXPECT_EQ(clip.AudioClipIndex(), 2);
+    EXPECT_EQ(Earlier(Earlier::EVENTTYPE::DELAY, 1.5f).Delay(), 1.5f);
+    EXPECT_EQ(Earlier(Earlier::EVENTTYPE::SHOW_UI, "ConditionPopup").PopupName(), "ConditionPopup");
 }
 
 TEST(EventTask, TheRegistryKeepsTheFirstObjectOfANameAndTheDegreesTurnOneWay) {
