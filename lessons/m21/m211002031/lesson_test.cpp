@@ -124,6 +124,33 @@ TEST(M211002031, EveryFinishedStepCanBeChosenAgainOnTheArrowBar) {
     EXPECT_FALSE(driver.isVisible("s2_lava"));
 }
 
+TEST(M211002031, TheSummaryGoesBackToTheBoundariesAndToTheDisasterMap) {
+    Driver driver;
+    start(driver);
+    playThePlates(driver);
+    playTheDisasters(driver);
+    goOnByTheArrow(driver, "Arrow_2");
+    visitTheDisasterAreas(driver);
+    goOnByTheArrow(driver, "Arrow_3");
+    compareTheBoundaries(driver);
+    goOnByTheArrow(driver, "Arrow_4");
+    driver.until("Button_A", 30);
+    driver.tap("Arrow_3");
+    driver.untilHidden("ui_s5", 5);
+    driver.wait(4);  // the fade
+    // The boundary panel stays as the pupil left it: a toggle switched off and on again plays its narration, which
+    // lets the step end once more.
+    driver.tap("Toggle_Diverge");
+    driver.tap("Toggle_Diverge");
+    goOnByTheArrow(driver, "Arrow_4");
+    driver.until("Button_A", 30);
+    driver.tap("Arrow_2");
+    driver.untilHidden("ui_s5", 5);
+    driver.until("Spot_1", 30);
+    EXPECT_FALSE(driver.isVisible("ui_s4"));
+    EXPECT_TRUE(driver.isVisible("s3_map_red"));
+}
+
 TEST(M211002031, TheLastDisasterClosedDuringTheNarrationStillLetsTheStepEnd) {
     Driver driver;
     start(driver);
