@@ -72,6 +72,22 @@ private:
     VQ_EXPOSE(DovelWorldCtrl, m_NomalMaterial, m_NewMaterial, m_Renderer, SetNomalMaterial, SetNewMaterial)
 };
 
+/// Puts its animator back to its default state whenever its object is switched on or off.
+class DovelAnimationRebinder : public Component {
+public:
+    Ref<Animator> animator;
+
+    void Rebind() {
+        if (animator) animator->rebind();
+    }
+
+private:
+    void onEnable() override { Rebind(); }
+    void onDisable() override { Rebind(); }
+
+    VQ_EXPOSE(DovelAnimationRebinder, animator, Rebind)
+};
+
 /// Buttons that choose a stereo device; each switches stereo rendering on.
 class DovelVRModeSeletor : public Component {
 public:

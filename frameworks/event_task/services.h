@@ -13,8 +13,13 @@ public:
     static Ref<T> Get() { return T::Instance(); }
 };
 
+/// A dictionary that scene data stores as two lists of the same length.
+template <class Key, class Item>
+using DovelSerializableDictionary = task_runner::DictionaryWrapper<Key, Item>;
+using DovelObjectDictionary = DovelSerializableDictionary<String, Ref<Node>>;
+
 /// Scene objects by the names that tasks and panels use, as the scene lists them.
-class DovelObjectManager : public task_runner::ObjectRegistry<DovelObjectManager, task_runner::GameObjecMap> {
+class DovelObjectManager : public task_runner::ObjectRegistry<DovelObjectManager, DovelObjectDictionary> {
 public:
     static Ref<DovelObjectManager> Get() { return Instance(); }
     /// Empty for a name it does not know.
