@@ -7,7 +7,7 @@ namespace vq::app::task_runner {
 
 void DovelCommonAssetCtrl::wake() {
     Group_Intro->show();
-    Group_MarkerGuide->hide();
+    Group_MarkerGuide->setActive(showsGuideFromStart);
     Group_PopupClose->hide();
     Group_PopupFinish->hide();
 }
@@ -22,7 +22,7 @@ void DovelCommonAssetCtrl::update() {
 
 Routine DovelCommonAssetCtrl::HideIntro(float delay) {
     co_await seconds(delay);
-    Group_MarkerGuide->show();
+    if (!showsGuideFromStart) Group_MarkerGuide->show();
     Group_Intro->hide();
     OnHideInrto.raise();
 }

@@ -20,6 +20,8 @@ public:
     Ref<Node> Group_ProgressMenu;
     /// Whether it hides the intro by itself when it first runs, or waits for `OnStart`.
     bool hidesIntroAtStart = true;
+    /// Whether the marker guide shows from the start, under the intro, rather than once the intro ends.
+    bool showsGuideFromStart = false;
 
     Routine HideIntro(float delay);
     void OnStart() { run(HideIntro(intro_delay)); }
@@ -38,8 +40,9 @@ private:
     void update() override;
 
     VQ_EXPOSE(DovelCommonAssetCtrl, OnShowPopup, OnHidePopup, OnHideInrto, Group_Intro, intro_delay, Group_MarkerGuide,
-              Group_PopupClose, Group_PopupFinish, Group_ProgressMenu, hidesIntroAtStart, OnStart, ShowPopupClose,
-              HidePopupClose, ShowPopupFinsh, HidePopupFinish, HideMarkerGuide, CaptureScreenShot, SetAppFinish)
+              Group_PopupClose, Group_PopupFinish, Group_ProgressMenu, hidesIntroAtStart, showsGuideFromStart, OnStart,
+              ShowPopupClose, HidePopupClose, ShowPopupFinsh, HidePopupFinish, HideMarkerGuide, CaptureScreenShot,
+              SetAppFinish)
 };
 
 }  // namespace vq::app::task_runner

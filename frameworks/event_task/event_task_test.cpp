@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/event_task/callback_task.h"
+#include "frameworks/event_task/game_manager.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::event_task {
+
+namespace {
+
+constexpr const char* scene = R"(
+- assets: {AudioClip: {Three: {tone: 440, length: 3}, Tick: {tone: 880, length: 0.2}}}
+- use: event_task/managers
+  objects: [Thing, Wave]
+  main: [Three]
+  fx: [Tick, Tick, Tick, Tick, Tick, Tick]
+- Thing: {active: false}
+- Wave: {Animator: {Low: {}, High: {when: setRisingWave, keys: {position.y: [0, 1]}}}}
+- Bar: {DovelNaviArrowManager: {arrows: [A0, A1], titles: [하나, 둘]}}
+- A0: {DovelNaviArrowCtrl: {mStep: STEP_0, image: ~, sprite_normal: ~, sprite_select: ~, title: ~, des: ~, contentBox: ~, animator: ~, button: ~}}
+- A1: {DovelNaviArrowCtrl: {mStep: STEP_1, image: ~, sprite_normal: ~, sprite_select: ~, title: ~, des: ~, contentBox: ~, animator: ~, button: ~}}
+- UI:
+    use: theme/canvas
+    children:
+      - Main: {active: false}
+      - Finish: {active: false}
+      - Fade: {use: event_task/fade}
+- Game:
+    DovelGameManager:
+      taskDelay: 0
+      UI_Common: UI
+      UI_Main: Main
+      mainCamera: ~
+      AR_Target: ~
+      Popup_Finish: Finish
+      fadeCtrl: Fade
+      commonAssets: ~
+)";
+
+using T = DovelEventTask;
+using EVENTTYPE = DovelEnum::EVENTTYPE;
+
+/// A script's steps, noting the game time at which each ran.
+class Notes : public Object {
+public:
+    List<float> times;
+    Routine note() {
+        times.add(Time::now());
+        co_return;
+    }
+};
+
+/// Two steps: the first notes that it ran, the second raises the wave; each ends on a wait.
+class TwoSteps : public DovelGameManager {
+public:
+    int notes = 0;
+
+    void InitData() override {
+        eventDic.clear();
+        AddEventList("scene1", EventList{step(0, true), finish(0), custom(count()), wait()});
+        AddEventList("scene2", EventList{step(1, true), animate("Wave", "setRisingWave", true), finish(1), wait()});
+    }
+
+private:
+    Routine count() {
+        ++notes;
+        co_return;
+    }
+
+    VQ_EXPOSE(TwoSteps)
+};
+
+Ref<DovelGameManager> play(Driver& driver, Map<String, EventList> script) {
+    driver.scene(scene, {"event_task"});
+    const Ref<DovelGameManager> game = DovelGameManager::Get();
+    game->eventDic = std::move(script);
+    game->PlayGame();
+    return game;
+}
+
+}  // namespace
+
+TEST(EventTask, TheFactoriesFillTheFieldsOfTheirKind) {
+    const Shared<T> move = T::GetMove("M", Vec3(1, 2, 3), 0, 2.5f);
+    EXPECT_EQ(move->targetPosition, Vec3(1, 4.5f, 3));
+    EXPECT_EQ(move->delay, 0);
+    EXPECT_EQ(move->post_delay, 0);
+    EXPECT_EQ(move->speed, 1);
+    EXPECT_EQ(T::GetInstantMove("M", Vec3(1, 2, 3))->targetPosition, Vec3(1, 2, 3));
+    EXPECT_EQ(T::GetFadeTransition(EVENTTYPE::WAIT)->eventType, EVENTTYPE::WAIT);
+    const Shared<T> flag = T::GetAnimationPlayByBool("W", "setEarthquake", true);
+    EXPECT_EQ(flag->speed, 1);
+    EXPECT_TRUE(flag->ani_value_bool);
+    EXPECT_EQ(flag->aniParamType, DovelEnum::ANI_PARAM_TYPE::BOOL);
+    const Shared<T> audio = T::GetPlayAudioClip(DovelEnum::SOUND_TYPE::FX, 3, 0.5f);
+    EXPECT_EQ(audio->audioClipIndex, 3);
+    EXPECT_FALSE(audio->waitAudioPlaytime);
+
+    using Earlier = callback_tasks::DovelEventTask;
+    const Earlier clip(Earlier::EVENTTYPE::PLAY_AUDIO, Earlier::SOUND_TYPE::FX, 2);
+    EXPECT_FLOAT_EQ(clip.PostDelay(), 0.2f);
+    EXPECT_EQ(clip.AudioClipIndex(), 2);
+    EXPECT_EQ(Earlier(Earlier::EVENTTYPE::DELAY, 1.5f).Delay(), 1.5f);
+    EXPECT_EQ(Earlier(Earlier::EVENTTYPE::SHOW_UI, "ConditionPopup").PopupName(), "ConditionPopup");
+}
+
+TEST(EventTask, TheRegistryKeepsTheFirstObjectOfANameAndTheDegreesTurnOneWay) {
+    Driver driver;
+    driver.scene(scene, {"event_task"});
+    const Ref<DovelObjectManager> registry = DovelObjectManager::Get();
+    const Ref<Node> thing = registry->find("Thing");
+    ASSERT_TRUE(thing);
+    EXPECT_EQ(registry->AddObject("Other", driver.find("Wave")), "Add sucess.");
+    EXPECT_EQ(registry->AddObject("Thing", driver.find("Wave")), "Fail. Duplicate key.");
+    EXPECT_EQ(registry->find("Thing"), thing);
+    EXPECT_FALSE(registry->RemoveObject("Nothing"));
+    EXPECT_FALSE(registry->find("Nothing"));
+    EXPECT_NEAR(DovelUtil::GetDegree(Vec3(), Vec3(0, -1, 5)), 270, 1e-4f);
+    EXPECT_NEAR(DovelUtil::GetDegree(Vec3(), Vec3(-1, 0, 0)), 180, 1e-4f);
+}
+
+TEST(EventTask, AClipOutsideItsListIsLoggedPlaysNothingAndLastsNothing) {
+    Driver driver;
+    driver.scene(scene, {"event_task"});
+    Log::record();
+    const Ref<DovelSoundManager> sound = DovelSoundManager::Get();
+    sound->PlaySound(DovelEnum::SOUND_TYPE::MAIN, 7);
+    EXPECT_FALSE(sound->AudioSource_Main->isPlaying());
+    EXPECT_EQ(sound->GetClipLength(DovelEnum::SOUND_TYPE::AMBIENT, 0), 0);
+    EXPECT_EQ(Log::count("no clip 7 of MAIN"), 1);
+    EXPECT_NEAR(sound->GetClipLength(DovelEnum::SOUND_TYPE::MAIN, 0), 3, 0.05f);
+    EXPECT_EQ(sound->GetClipIndex(DovelEnum::SOUND_TYPE::FX, "Tick"), 5);
+}
+
+TEST(EventTask, AnAudioTaskWaitsForItsClipAndAWaitHoldsUntilThePupilGoesOn) {
+    Driver driver;
+    Notes notes;
+    Map<String, EventList> script;
+    script.set("scene1",
+               EventList{T::GetCustomEvent(notes.note()), T::GetPlayAudioClip(DovelEnum::SOUND_TYPE::MAIN, 0, 0, true),
+                         T::GetCustomEvent(notes.note()), T::GetPlayAudioClip(DovelEnum::SOUND_TYPE::MAIN, 0),
+                         T::GetCustomEvent(notes.note()), T::GetWait(), T::GetCustomEvent(notes.note())});
+    const Ref<DovelGameManager> game = play(driver, std::move(script));
+    driver.wait(5);
+    ASSERT_EQ(notes.times.size(), 3);
+    EXPECT_NEAR(notes.times[1] - notes.times[0], 3.2f, 0.1f);
+    EXPECT_NEAR(notes.times[2] - notes.times[1], 0.1f, 0.05f);
+    EXPECT_TRUE(game->isPause);
+    driver.wait(10);
+    EXPECT_EQ(notes.times.size(), 3);
+    game->isPause = false;
+    driver.wait(0.1f);
+    EXPECT_EQ(notes.times.size(), 4);
+}
+
+TEST(EventTask, AnActivityDoneBeforeItsWaitLetsThatWaitPass) {
+    Driver driver;
+    Notes notes;
+    Map<String, EventList> script;
+    script.set("scene1", EventList{T::GetDelayEvent(2), T::GetWait(), T::GetCustomEvent(notes.note()), T::GetWait(),
+                                   T::GetCustomEvent(notes.note())});
+    const Ref<DovelGameManager> game = play(driver, std::move(script));
+    driver.wait(1);
+    game->ReleaseWait();  // the panel is done while the narration still plays
+    driver.wait(2);
+    EXPECT_EQ(notes.times.size(), 1);
+    driver.wait(3);
+    EXPECT_EQ(notes.times.size(), 1) << "one release lets one wait pass";
+    game->ReleaseWait();
+    driver.wait(0.1f);
+    EXPECT_EQ(notes.times.size(), 2);
+}
+
+TEST(EventTask, AStepChangeReplaysFromAFinishedStepOnward) {
+    Driver driver;
+    driver.scene(replaceAll(scene, "DovelGameManager:", "TwoSteps:"), {"event_task"});
+    const Ref<TwoSteps> game = DovelGameManager::Get().as<TwoSteps>();
+    const Ref<DovelNaviArrowManager> bar = DovelNaviArrowManager::Get();
+    game->PlayGame();
+    driver.wait(1);
+    EXPECT_EQ(game->notes, 1);
+    bar->SetStep(DovelNaviArrowManager::STEP_TYPE::STEP_1);
+    game->ChangeStep();  // step 1 is not finished: nothing happens
+    EXPECT_TRUE(game->isPause);
+
+    game->isPause = false;
+    driver.wait(1);
+    EXPECT_TRUE(driver.find("Wave")->get<Animator>()->getBool("setRisingWave"));
+    EXPECT_EQ(game->finishedStep, (List<int>{0, 1}));
+    bar->SetStep(DovelNaviArrowManager::STEP_TYPE::STEP_0);
+    game->ChangeStep();
+    driver.wait(1);
+    EXPECT_EQ(game->notes, 2);
+    EXPECT_EQ(bar->currentStep, DovelNaviArrowManager::STEP_TYPE::STEP_0);
+
+    bar->SetStep(DovelNaviArrowManager::STEP_TYPE::STEP_1);
+    game->ChangeStep();
+    driver.wait(1);
+    EXPECT_EQ(game->notes, 2);
+    EXPECT_EQ(game->playScenes, (List<bool>{false, true, true, true, true}));
+    EXPECT_EQ(bar->currentStep, DovelNaviArrowManager::STEP_TYPE::STEP_1);
+    EXPECT_EQ(bar->arrows[0]->status(), DovelNaviArrowCtrl::ARROW_STATUS::SELECT);
+}
+
+}  // namespace vq::app::event_task

@@ -1,0 +1,124 @@
+#include "frameworks/event_task/navi_arrows.h"
+
+#include "frameworks/event_task/game_manager.h"
+
+namespace vq::app::event_task {
+
+String withLineBreaks(const String& text) { return replaceAll(text, "\\n", "\n"); }
+
+void DovelNaviArrowManager::InitData() {
+    DovelNaviArrowList data;
+    for (int i = 0; i < titles.size(); ++i) data.arrowList.add({i, titles[i], ""});
+    arrowCount = data.arrowList.size();
+    for (int i = 0; i < arrows.size(); ++i) {
+        if (i < arrowCount) {
+            arrows[i]->node().show();
+            arrows[i]->Init(i + 1 == arrowCount);
+            arrows[i]->setStatus(DovelNaviArrowCtrl::ARROW_STATUS::NORMAL);
+            arrows[i]->SetData(data.arrowList[i]);
+        } else {
+            arrows[i]->node().hide();
+        }
+    }
+}
+
+void DovelNaviArrowManager::InitArrow() {
+    for (int i = 1; i < arrows.size(); ++i) {
+        if (i < arrowCount) {
+            arrows[i]->node().show();
+            arrows[i]->Init(i + 1 == arrowCount);
+            arrows[i]->setStatus(DovelNaviArrowCtrl::ARROW_STATUS::NORMAL);
+        } else {
+            arrows[i]->node().hide();
+        }
+    }
+}
+
+void DovelNaviArrowManager::SetStep(STEP_TYPE step) {
+    currentStep = step;
+    for (const Ref<DovelNaviArrowCtrl>& arrow : arrows) {
+        arrow->setStatus(arrow->mStep <= step ? DovelNaviArrowCtrl::ARROW_STATUS::SELECT
+                                              : DovelNaviArrowCtrl::ARROW_STATUS::NORMAL);
+    }
+}
+
+void DovelNaviArrowManager::SetBlinkNextStep() {
+    logInfo(">>>>SetBlinkNextStep");
+    const int current = static_cast<int>(currentStep);
+    if (current >= arrowCount - 1 || current + 1 >= arrows.size()) return;
+    arrows[current + 1]->setStatus(DovelNaviArrowCtrl::ARROW_STATUS::BLINK);
+    DovelSoundManager::Get()->PlaySound(DovelEnum::SOUND_TYPE::FX, 4, 0);
+}
+
+void DovelNaviArrowCtrl::setStatus(ARROW_STATUS value) {
+    mStatus = value;
+    if (animator) {
+        animator->resetTrigger("setBlink");
+        animator->resetTrigger("setIdle");
+    }
+    switch (value) {
+        case ARROW_STATUS::NORMAL:
+            if (animator) animator->setTrigger("setIdle");
+            if (image) image->setSprite(sprite_normal);
+            if (contentBox) contentBox->hide();
+            break;
+        case ARROW_STATUS::SELECT:
+            if (animator) animator->setTrigger("setIdle");
+            if (image) image->setSprite(sprite_select);
+            if (mData && !mData->description.empty() && contentBox) {
+                contentBox->setActive(mStep == DovelNaviArrowManager::Get()->currentStep);
+            }
+            break;
+        case ARROW_STATUS::BLINK:
+            if (animator) animator->setTrigger("setBlink");
+            if (contentBox) contentBox->hide();
+            break;
+    }
+}
+
+void DovelNaviArrowCtrl::Init(bool isLast) {
+    if (isLast && contentBox) {
+        if (const Ref<UiRect> rect = contentBox->get<UiRect>()) rect->setOffset(Vec2(-50, -50));
+    }
+}
+
+void DovelNaviArrowCtrl::SetData(DovelNaviArrowData data) {
+    mData = data;
+    SetTitle(data.title);
+    SetDescription(data.description);
+}
+
+void DovelNaviArrowCtrl::SetTitle(const String& str) {
+    if (title) title->setText(withLineBreaks(str));
+}
+
+void DovelNaviArrowCtrl::SetDescription(const String& str) {
+    if (des) des->setText(withLineBreaks(str));
+}
+
+void DovelNaviArrowCtrl::OnClickButton() {
+    const Ref<DovelNaviArrowManager> bar = DovelNaviArrowManager::Get();
+    const Ref<DovelGameManager> game = DovelGameManager::Get();
+    if (mStep == STEP_TYPE::STEP_0) {
+        const Ref<DovelObjectManager> registry = DovelObjectManager::Get();
+        for (const String& name : bar->resetByFirstArrow) {
+            const Ref<Node> object = registry->find(name);
+            if (const Ref<Animator> each = object ? object->get<Animator>() : Ref<Animator>()) each->rebind();
+        }
+        for (const String& name : bar->hiddenByFirstArrow) {
+            if (const Ref<Node> object = registry->find(name)) object->hide();
+        }
+    }
+    switch (mStatus) {
+        case ARROW_STATUS::SELECT:
+            if (!game->CheckStepComplete(static_cast<int>(mStep)) || mStep == bar->currentStep) return;
+            bar->SetStep(mStep);
+            game->ChangeStep();
+            break;
+        case ARROW_STATUS::BLINK: game->isPause = false; break;
+        case ARROW_STATUS::NORMAL: break;
+    }
+    DovelSoundManager::Get()->PlaySound(DovelEnum::SOUND_TYPE::FX, 5, 0);
+}
+
+}  // namespace vq::app::event_task

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <optional>
+
+#include "frameworks/event_task/services.h"
+
+namespace vq::app::event_task {
+
+struct DovelNaviArrowData {
+    int index = 0;
+    String title;
+    String description;
+};
+
+struct DovelNaviArrowList {
+    List<DovelNaviArrowData> arrowList;
+};
+
+class DovelNaviArrowCtrl;
+
+/// The bar of step arrows: where the lesson stands, the next step blinking once a step is done, and the finished
+/// steps to go back or forth to.
+class DovelNaviArrowManager : public DovelSingleton<DovelNaviArrowManager> {
+public:
+    enum class STEP_TYPE { STEP_0, STEP_1, STEP_2, STEP_3, STEP_4, STEP_5, STEP_6, STEP_7, STEP_8, STEP_9 };
+
+    int arrowCount = 0;
+    List<Ref<DovelNaviArrowCtrl>> arrows;
+    STEP_TYPE currentStep = STEP_TYPE::STEP_0;
+    /// The steps' titles, in bar order; "\n" in a title breaks its line.
+    List<String> titles;
+    /// Objects whose animators the first arrow resets, and objects it hides, on every click.
+    List<String> resetByFirstArrow;
+    List<String> hiddenByFirstArrow;
+
+    void InitData();
+    void InitArrow();
+    /// Arrows up to the step are selected, the rest plain.
+    void SetStep(STEP_TYPE step);
+    /// The next step's arrow blinks, with its sound; nothing on the last step.
+    void SetBlinkNextStep();
+
+protected:
+    void start() override { InitData(); }
+
+    VQ_EXPOSE(DovelNaviArrowManager, arrows, titles, resetByFirstArrow, hiddenByFirstArrow)
+};
+
+/// One arrow of the bar.
+class DovelNaviArrowCtrl : public Component {
+public:
+    enum class ARROW_STATUS { NORMAL, SELECT, BLINK };
+    using STEP_TYPE = DovelNaviArrowManager::STEP_TYPE;
+
+    Ref<Image> image;
+    Shared<Texture> sprite_normal;
+    Shared<Texture> sprite_select;
+    Ref<Text> title;
+    Ref<Text> des;
+    Ref<Node> contentBox;
+    Ref<Animator> animator;
+    Ref<Button> button;
+    STEP_TYPE mStep = STEP_TYPE::STEP_0;
+    std::optional<DovelNaviArrowData> mData;
+
+    ARROW_STATUS status() const { return mStatus; }
+    void setStatus(ARROW_STATUS value);
+    void Init(bool isLast);
+    void SetData(DovelNaviArrowData data);
+    void SetTitle(const String& str);
+    void SetDescription(const String& str);
+    void OnClickButton();
+
+private:
+    ARROW_STATUS mStatus = ARROW_STATUS::NORMAL;
+
+    VQ_EXPOSE(DovelNaviArrowCtrl, image, sprite_normal, sprite_select, title, des, contentBox, animator, button, mStep,
+              OnClickButton)
+};
+
+/// "\n" written in scene data as a line break.
+String withLineBreaks(const String& text);
+
+}  // namespace vq::app::event_task

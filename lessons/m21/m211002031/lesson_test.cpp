@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m211002031/plates.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m211002031 {
+
+namespace {
+
+Ref<Animator> animatorOf(Driver& driver, const char* name) { return driver.find(name)->get<Animator>(); }
+
+void start(Driver& driver) {
+    driver.launch("m211002031");
+    driver.until("판의 경계 카드를 비춰 주세요", 10);
+    driver.marker("PlateCard");
+}
+
+/// The arrow of the next step blinks once a step is done; tapping it goes on.
+void goOnByTheArrow(Driver& driver, const char* arrow) {
+    const Ref<DovelNaviArrowCtrl> next = driver.find(arrow)->get<DovelNaviArrowCtrl>();
+    driver.waitFor([&] { return next->status() == DovelNaviArrowCtrl::ARROW_STATUS::BLINK; }, "the next arrow blinks",
+                   90);
+    driver.tap(arrow);
+}
+
+void playThePlates(Driver& driver) {
+    driver.until("s1_btn_next", 60);
+    EXPECT_TRUE(driver.isVisible("s1_map_arrow"));
+    EXPECT_TRUE(driver.isVisible("s1_map_plate_red"));
+    driver.tap("s1_btn_next");
+}
+
+void playTheDisasters(Driver& driver) {
+    driver.until("s2_btn_step1", 60);
+    EXPECT_TRUE(driver.isVisible("s2_model"));
+    EXPECT_FALSE(driver.isVisible("s1_model"));
+    driver.tap("s2_btn_step1");
+    driver.wait(0.5f);
+    EXPECT_TRUE(animatorOf(driver, "s2_world")->state().isName("Quake"));
+    EXPECT_TRUE(driver.isVisible("s2_world_eq_01"));
+
+    driver.until("s2_btn_step2", 60);
+    EXPECT_FALSE(animatorOf(driver, "s2_world")->state().isName("Quake"));
+    driver.tap("s2_btn_step2");
+    driver.until("s2_lava", 30);
+    EXPECT_TRUE(driver.isVisible("s2_world_volcano"));
+    EXPECT_TRUE(driver.isVisible("s2_volcano_tooltip"));
+
+    driver.until("s2_btn_step3", 60);
+    EXPECT_EQ(driver.find("s2_tsunami")->localScale().y, 1);
+    driver.tap("s2_btn_step3");
+    driver.wait(6);
+    EXPECT_GT(driver.find("s2_tsunami")->localScale().y, 2.5f) << "the wave rises";
+    EXPECT_TRUE(driver.isVisible("s2_tsunami_tooltip"));
+    EXPECT_TRUE(animatorOf(driver, "s2_world")->state(1).isName("EruptAgain"));
+}
+
+void visitTheDisasterAreas(Driver& driver) {
+    driver.until("Spot_1", 60);
+    for (int spot = 1; spot <= 4; ++spot) {
+        const String name = formatText("Spot_{0}", spot);
+        const Ref<Button> button = driver.find(name)->get<Button>();
+        driver.waitFor([&] { return button->enabled(); }, name + " lights up", 30);
+        driver.tap(name);
+        driver.until("Btn_ClosePopup", 5);
+        EXPECT_FALSE(driver.text("Popup/Window/Title").empty());
+        driver.tap("Btn_ClosePopup");
+    }
+}
+
+void compareTheBoundaries(Driver& driver) {
+    driver.until("Toggle_Converge", 60);
+    driver.tap("Toggle_Converge");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Img_Converge"));
+    driver.tap("Toggle_Diverge");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Img_DivergeSea"));
+    EXPECT_TRUE(driver.isVisible("Img_DivergeLand"));
+}
+
+void answerTheQuestions(Driver& driver) {
+    for (int question = 0; question < 3; ++question) {
+        driver.until("Button_A", 30);
+        driver.tap("Button_A");
+        driver.until("Button_OK", 5);
+        EXPECT_FALSE(driver.text("s5_ui_a/Answer").empty());
+        driver.tap("Button_OK");
+    }
+}
+
+}  // namespace
+
+TEST(M211002031, PlaysFromItsMarkerThroughTheFiveStepsToItsExit) {
+    Driver driver;
+    start(driver);
+    playThePlates(driver);
+    playTheDisasters(driver);
+    goOnByTheArrow(driver, "Arrow_2");
+    visitTheDisasterAreas(driver);
+    goOnByTheArrow(driver, "Arrow_3");
+    compareTheBoundaries(driver);
+    goOnByTheArrow(driver, "Arrow_4");
+    answerTheQuestions(driver);
+    driver.until("Btn_Finish", 90);
+    driver.tap("Btn_Finish");
+    driver.untilScene("Main");
+}
+
+TEST(M211002031, EveryFinishedStepCanBeChosenAgainOnTheArrowBar) {
+    Driver driver;
+    start(driver);
+    playThePlates(driver);
+    playTheDisasters(driver);
+    goOnByTheArrow(driver, "Arrow_2");
+    driver.until("Spot_1", 60);
+    // Back to the plates, then on to the disasters again from the bar.
+    driver.tap("Arrow_0");
+    driver.until("s1_btn_next", 60);
+    EXPECT_FALSE(driver.isVisible("ui_s3"));
+    driver.tap("Arrow_1");
+    driver.until("s2_btn_step1", 60);
+    EXPECT_FALSE(driver.isVisible("s2_tsunami_tooltip"));
+    EXPECT_FALSE(driver.isVisible("s2_lava"));
+}
+
+TEST(M211002031, TheSummaryGoesBackToTheBoundariesAndToTheDisasterMap) {
+    Driver driver;
+    start(driver);
+    playThePlates(driver);
+    playTheDisasters(driver);
+    goOnByTheArrow(driver, "Arrow_2");
+    visitTheDisasterAreas(driver);
+    goOnByTheArrow(driver, "Arrow_3");
+    compareTheBoundaries(driver);
+    goOnByTheArrow(driver, "Arrow_4");
+    driver.until("Button_A", 30);
+    driver.tap("Arrow_3");
+    driver.untilHidden("ui_s5", 5);
+    driver.wait(4);  // the fade
+    // The boundary panel stays as the pupil left it: a toggle switched off and on again plays its narration, which
+    // lets the step end once more.
+    driver.tap("Toggle_Diverge");
+    driver.tap("Toggle_Diverge");
+    goOnByTheArrow(driver, "Arrow_4");
+    driver.until("Button_A", 30);
+    driver.tap("Arrow_2");
+    driver.untilHidden("ui_s5", 5);
+    driver.until("Spot_1", 30);
+    EXPECT_FALSE(driver.isVisible("ui_s4"));
+    EXPECT_TRUE(driver.isVisible("s3_map_red"));
+}
+
+TEST(M211002031, TheLastDisasterClosedDuringTheNarrationStillLetsTheStepEnd) {
+    Driver driver;
+    start(driver);
+    playThePlates(driver);
+    playTheDisasters(driver);
+    goOnByTheArrow(driver, "Arrow_2");
+    // The buttons light up 7.5 s after the panel opens, well inside the narration: all four are done before its end.
+    visitTheDisasterAreas(driver);
+    EXPECT_TRUE(driver.find("AudioSource_Main")->get<AudioSource>()->isPlaying());
+    goOnByTheArrow(driver, "Arrow_3");
+    driver.until("Toggle_Converge", 60);
+}
+
+}  // namespace vq::app::m211002031
