@@ -98,6 +98,8 @@ TEST(M231001074, PlaysBothSectorsToTheFinalResultAndLeavesByItsExit) {
     EXPECT_FALSE(driver.isVisible("graphA/Group_Quiz/Img_Incorrect"));
     EXPECT_TRUE(driver.isVisible("graphA/Group_Quiz/Img_Correct"));
     EXPECT_TRUE(driver.isVisible("Img_CheckA"));
+    driver.tap("graphA/Group_Quiz/Btn_5");
+    EXPECT_FALSE(driver.isVisible("graphA/Group_Quiz/Img_Incorrect")) << "the answers are spent";
     driver.until("resultDescA");
     EXPECT_EQ(state(), ContentStates::RESULT_A);
     driver.tap("resultDescA/Img_BG/Btn_Close");
