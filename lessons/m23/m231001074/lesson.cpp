@@ -681,7 +681,8 @@ void UIObject::HideGraph() {
 
 void GraphTouchHandler::wake() {
     logInfo("*** [GraphTouch] Awake ");
-    if (dotEnable.size() < dotButton.size()) dotEnable.resize(dotButton.size());
+    dotEnable.resize(dotButton.size());
+    for (int n = 0; n < dotEnable.size(); ++n) dotEnable[n] = false;
     for (const Ref<Button>& dot : dotButton) {
         Bind::AddListenerAndClickSound(dot->onClick, {this, [this, dot] { onDot(dot); }});
     }
