@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m23/m231001074/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m231001074 {
+
+namespace {
+
+float velocity() { return Logic::Instance()->velocity; }
+ContentStates state() { return Logic::Instance()->StateMachine()->CurrentState(); }
+
+/// From the title through the marker to the sector choice.
+void openTheFactory(Driver& driver) {
+    driver.launch("m231001074");
+    driver.tap("시작");
+    EXPECT_TRUE(driver.isVisible("noti"));
+    driver.marker("Factory");
+    driver.until("mission");
+    EXPECT_FALSE(driver.isVisible("noti"));
+    driver.tap("미션 시작");
+    driver.until("selectMission");
+}
+
+/// A box that has just left the arm, and how far it runs in each of its first two seconds.
+std::pair<float, float> freshBoxRuns(Driver& driver) {
+    Ref<Node> box;
+    driver.waitFor(
+        [&] {
+            for (const Ref<Node>& made : driver.find("Robot_Arm/Box")->children()) {
+                if (made->localPosition().z < 0.3f) box = made;
+            }
+            return bool(box);
+        },
+        "a box leaving the arm");
+    const float start = box->localPosition().z;
+    driver.wait(1);
+    const float second = box->localPosition().z;
+    driver.wait(1);
+    return {second - start, box->localPosition().z - second};
+}
+
+/// Taps the graph's five dots in order: each shows the next, and the line comes with the last.
+void drawGraph(Driver& driver, const String& graph) {
+    for (int k = 0; k < 5; ++k) {
+        const String dot = formatText("{0}/Btn_Dot_{1}", graph, k);
+        EXPECT_TRUE(driver.isVisible(dot)) << dot;
+        if (k < 4) EXPECT_FALSE(driver.find(formatText("{0}/Btn_Dot_{1}", graph, k + 1))->active()) << dot;
+        EXPECT_FALSE(driver.isVisible(graph + "/Img_Line"));
+        driver.tap(dot);
+        EXPECT_FALSE(driver.get<Button>(dot)->interactable) << "a tapped dot stops reacting";
+    }
+    driver.wait(0.1f);
+    EXPECT_TRUE(driver.isVisible(graph + "/Img_Line")) << graph;
+}
+
+/// The sequence photograph of the mission, then both graphs drawn until the quiz opens.
+void photographAndDraw(Driver& driver, const String& panel, const String& group) {
+    driver.until("btn_sequence");
+    driver.tap("btn_sequence");
+    driver.until(panel + "/Img_BG/Btn_Graph");
+    EXPECT_TRUE(driver.isVisible(panel + "/Img_BG/Group_SequenceChart/" + group));
+    driver.tap(panel + "/Img_BG/Btn_Graph");
+    driver.until(panel == "sequenceA" ? "graphA" : "graphB");
+    const String graphs = String(panel == "sequenceA" ? "graphA/" : "graphB/") + group + "/Group_Graph/";
+    drawGraph(driver, graphs + "Img_Graph_01");
+    drawGraph(driver, graphs + "Img_Graph_02");
+}
+
+}  // namespace
+
+TEST(M231001074, PlaysBothSectorsToTheFinalResultAndLeavesByItsExit) {
+    Driver driver;
+    openTheFactory(driver);
+
+    // Sector A: the boxes run at the drawn speed.
+    driver.tap("Btn_Start_A");
+    EXPECT_TRUE(driver.isVisible("sectorDesc"));
+    EXPECT_EQ(driver.text("sectorName/Img_BG/Text"), "현재 구역 : A");
+    const float speed = velocity();
+    ASSERT_GT(speedGroupNumber(speed), 0);
+    ASSERT_LT(speedGroupNumber(speed), 5);
+    const auto [firstA, secondA] = freshBoxRuns(driver);
+    EXPECT_NEAR(firstA, speed + 1, 0.15f);
+    EXPECT_NEAR(secondA, speed + 1, 0.15f) << "the same speed all along";
+    const String group = formatText("Group_Speed_{0}", speedGroupNumber(speed));
+    photographAndDraw(driver, "sequenceA", group);
+
+    // The quiz: a wrong answer's cross, then the right one leads to the explanation.
+    driver.until("graphA/Group_Quiz", 15);
+    EXPECT_FALSE(driver.isVisible("graphA/" + group + "/Group_Graph"));
+    const int right = speedGroupNumber(speed);
+    EXPECT_EQ(driver.text(formatText("graphA/Group_Quiz/Btn_{0}/Text", right)),
+              formatText("{0}.     {1}m/s", right, formatNumber(speed, "0.0")));
+    driver.tap("graphA/Group_Quiz/Btn_5");
+    EXPECT_TRUE(driver.isVisible("graphA/Group_Quiz/Img_Incorrect"));
+    driver.tap(formatText("graphA/Group_Quiz/Btn_{0}", right));
+    EXPECT_FALSE(driver.isVisible("graphA/Group_Quiz/Img_Incorrect"));
+    EXPECT_TRUE(driver.isVisible("graphA/Group_Quiz/Img_Correct"));
+    EXPECT_TRUE(driver.isVisible("Img_CheckA"));
+    driver.tap("graphA/Group_Quiz/Btn_5");
+    EXPECT_FALSE(driver.isVisible("graphA/Group_Quiz/Img_Incorrect")) << "the answers are spent";
+    driver.until("resultDescA");
+    EXPECT_EQ(state(), ContentStates::RESULT_A);
+    driver.tap("resultDescA/Img_BG/Btn_Close");
+    driver.until("mission");
+
+    // Sector B: the boxes speed up along their run.
+    driver.tap("미션 시작");
+    driver.tap("Btn_Start_B");
+    EXPECT_EQ(velocity(), 5);
+    const auto [firstB, secondB] = freshBoxRuns(driver);
+    EXPECT_GT(secondB, firstB * 2) << "the box speeds up";
+    photographAndDraw(driver, "sequenceB", "Group_Speed");
+    driver.until("graphB/Group_Quiz", 15);
+    EXPECT_EQ(driver.text("graphB/Group_Quiz/Btn_2/Text"), "2.     등속운동이 아니다.");
+    driver.tap("graphB/Group_Quiz/Btn_2");
+    driver.until("resultDescB");
+
+    // Once more, and from the graphs to the final result.
+    driver.tap("resultDescB/Img_BG/Btn_Retry");
+    EXPECT_EQ(state(), ContentStates::MISSION_B);
+    photographAndDraw(driver, "sequenceB", "Group_Speed");
+    driver.tap("graphB/Buttons/Btn_Result");
+    driver.until("result");
+    driver.tap("result/Img_BG/Btn_Retry");
+    driver.until("mission");
+    EXPECT_FALSE(driver.find("Img_ResultGraph_01/Img_GraphBar_1")->active());
+
+    driver.tap("btn_close");
+    driver.tap("아니요");
+    EXPECT_FALSE(driver.isVisible("exit"));
+    driver.tap("btn_close");
+    driver.tap("예");
+    driver.untilScene("Main");
+}
+
+TEST(M231001074, GoingBackFromAMissionClearsItsBoxesAndItsPendingButton) {
+    Driver driver;
+    openTheFactory(driver);
+    driver.tap("Btn_Start_A");
+    driver.wait(2);
+    driver.tap("btn_prev");
+    driver.until("mission");
+    driver.wait(4);
+    EXPECT_FALSE(driver.isVisible("btn_sequence")) << "the introduction's timer never runs in a later state";
+    EXPECT_FALSE(driver.isVisible("btn_prev"));
+    EXPECT_FALSE(driver.isVisible("sectorName"));
+
+    driver.tap("미션 시작");
+    driver.tap("Btn_Start_B");
+    driver.wait(0.1f);
+    for (const Ref<Node>& box : driver.find("Robot_Arm/Box")->children()) {
+        EXPECT_EQ(box->get<Animator>()->getFloat("Speed"), 6) << "no box of sector A is left";
+    }
+    EXPECT_EQ(driver.text("sectorName/Img_BG/Text"), "현재 구역 : B");
+}
+
+}  // namespace vq::app::m231001074
