@@ -94,7 +94,7 @@ Routine VideoController::PlayVideoCoroutine() {
     const Ref<VideoPlayer> video = m_Vidio;
     if (m_Loading) m_Loading->node().show();
     video->prepare();
-    while (!video->isPrepared() && video->isOpening()) {
+    while (!video->isPrepared() && video->error().empty()) {
         if (m_Message) m_Message->setText("동영상 준비중...");
         co_await seconds(1.0f);
         if (!video) co_return;
@@ -107,6 +107,7 @@ Routine VideoController::PlayVideoCoroutine() {
         co_return;
     }
     if (m_Message) m_Message->setText("동영상이 준비가 끝났습니다.");
+    if (RawImage) RawImage->texture = video->texture();
     video->setFrame(0);
     video->play();
     OnPrepareCompleted();

@@ -13,9 +13,7 @@ namespace {
 
 Shared<TaskCallback> lessonCallbacks() { return task_runner::lessonCallbacks<TaskCallback>(); }
 
-float play(SOUND_TYPE type, const String& clip) {
-    return SoundManager::Instance()->PlaySoundByClipName(type, clip, 0);
-}
+float play(SOUND_TYPE type, const String& clip) { return SoundManager::Instance()->PlaySoundByClipName(type, clip, 0); }
 
 Ref<Node> registered(const String& name) { return GameObjectManager::Instance()->InstanceIDToObject(name); }
 
@@ -130,7 +128,8 @@ void FoodMilePopupController::wake() {
     m_FoodButtonContainer = registered("food_button_container");
     m_Worldmap = registered("s2_worldmap");
     m_WorldmapAnimator = registered("s2_worldmap_animator");
-    m_WorldmapAnimator->get<HandleAnimator>()->OnChangedValued.add({this, &FoodMilePopupController::HandleChangedValued});
+    m_WorldmapAnimator->get<HandleAnimator>()->OnChangedValued.add(
+        {this, &FoodMilePopupController::HandleChangedValued});
     m_SumText = m_DistanceSum->getInChildren<Text>(Inactive::Include);
 }
 
@@ -219,8 +218,9 @@ Routine FoodMilePopupController::NarrationRoutine() {
     co_await seconds(play(SOUND_TYPE::VOICE, food.AudioClip2));
     m_ConfirmButton->node().show();
     play(SOUND_TYPE::SE, "FX_NextSound");
-    m_ConfirmButton->node().getInChildren<Text>(Inactive::Include)->setText(food.VideoClip ? "영상으로 확인하기"
-                                                                                          : "이미지로 확인하기");
+    m_ConfirmButton->node()
+        .getInChildren<Text>(Inactive::Include)
+        ->setText(food.VideoClip ? "영상으로 확인하기" : "이미지로 확인하기");
     co_await nextPhysicsStep();
 }
 
@@ -365,10 +365,15 @@ void InterviewController::ShowMessage(const String& InMessage) {
 // The point controller
 
 Vec3 PointController::inLineSpace(const Ref<Node>& target) const {
+    // Reading a rectangle lays out what is pending, so a map just shown gives its places.
+    UiRect::of(*target).rect();
+    UiRect::of(m_UILine->node()).rect();
     return m_UILine->node().toLocalPoint(target->position());
 }
 
 void PointController::start() {
+    if (started_) return;
+    started_ = true;
     m_StartPos = inLineSpace(m_StartTarget);
     m_TargetPos = inLineSpace(m_EndTarget);
     m_UILine->Duration = m_Duration;
@@ -383,6 +388,8 @@ void PointController::Reset() {
 }
 
 void PointController::Swayle() {
+    // The map's animation may ask for the arrow in the frame that shows it, before this has started.
+    if (!started_) start();
     m_UILine->node().show();
     m_UILine->TweenMove(Vec2(m_StartPos.x, m_StartPos.y), Vec2(m_TargetPos.x, m_TargetPos.y));
 }
@@ -464,7 +471,9 @@ void AppManager::BuildChains() {
         for (const char* name : names) chains.add({Runner::ClosePopupRoutine(name), {}});
     };
     const auto wait = [](float s) { return Chain{Runner::WaitRoutine(s), {}}; };
-    const auto setActive = [](const char* name, bool on) { return Chain{Runner::SetActiveObjectRoutine(name, on), {}}; };
+    const auto setActive = [](const char* name, bool on) {
+        return Chain{Runner::SetActiveObjectRoutine(name, on), {}};
+    };
 
     for (const char* name : {"food_tray", "s2_worldmap", "s3_interview", "black_screen", "tropical_fruit", "s2_china",
                              "s2_norway", "s2_usa", "s2_hongseong", "s2_namhae"}) {

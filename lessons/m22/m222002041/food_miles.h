@@ -165,9 +165,9 @@ private:
     Ref<Node> m_Worldmap;
     Ref<Node> m_WorldmapAnimator;
 
-    VQ_EXPOSE(FoodMilePopupController, m_FoodList, m_VideoPlayerContainer, m_PictureContainer,
-              m_FinishContentContainer, m_ButtonHelperArrowContainer, m_DistanceSum, m_DistanceSumGlow,
-              m_DistanceSumAnimator, m_ConfirmButton, OnConfirmClick)
+    VQ_EXPOSE(FoodMilePopupController, m_FoodList, m_VideoPlayerContainer, m_PictureContainer, m_FinishContentContainer,
+              m_ButtonHelperArrowContainer, m_DistanceSum, m_DistanceSumGlow, m_DistanceSumAnimator, m_ConfirmButton,
+              OnConfirmClick)
 };
 
 /// What one person says about food miles.
@@ -230,6 +230,8 @@ public:
 private:
     void start() override;
     Vec3 inLineSpace(const Ref<Node>& target) const;
+
+    bool started_ = false;
 
     VQ_EXPOSE(PointController, m_EndTarget, m_StartTarget, m_UILine, m_Duration, DistanceBetweenPoints, OnChangedValued,
               Reset, Swayle)
