@@ -156,7 +156,7 @@ void FoodMilePopupController::OnPopupShow() {
         if (const Ref<Node> point = countryPoint(food)) point->hide();
     }
     for (const Ref<Node>& arrow : m_ButtonHelperArrowContainer->children()) arrow->show();
-    setButtonEnabled(true);
+    ButtonEnabled(true);
     for (const Ref<Node>& button : m_FoodButtonContainer->children()) {
         if (const Ref<BoxTrigger> box = button->get<BoxTrigger>()) box->setColliderEnabled(true);
     }
@@ -197,7 +197,7 @@ void FoodMilePopupController::OnClick(Ref<BoxTrigger> InTarget) {
     if (!picked) return;
     m_SelectedFoodInfo = picked;
     m_ChangeDistance = 0;
-    setButtonEnabled(false);
+    ButtonEnabled(false);
     InTarget->setColliderEnabled(false);
     if (m_SelectedFoodInfo->ButtonHelperArrow) m_SelectedFoodInfo->ButtonHelperArrow->hide();
     m_Worldmap->show();
@@ -272,7 +272,7 @@ void FoodMilePopupController::CheckFinish() {
     m_PictureContainer->hide();
     m_ConfirmButton->node().hide();
     m_ButtonHelperArrowContainer->show();
-    setButtonEnabled(true);
+    ButtonEnabled(true);
     if (const Ref<Node> point = countryPoint(food)) point->hide();
     bool foodLeft = false;
     for (const Ref<Node>& arrow : m_ButtonHelperArrowContainer->children()) foodLeft = foodLeft || arrow->active();
@@ -301,9 +301,9 @@ void InterviewController::Init() {
     if (!m_Interviews.empty()) m_Picture->setSprite(m_Interviews[0].Picture);
     m_Picture->setAlpha(0.4f);
     m_CurrentInterviewStep = 0;
-    setPlayButtonEnabled(true);
-    setNextButtonEnabled(true);
-    setPrevButtonEnabled(false);
+    PlayButtonEnabled(true);
+    NextButtonEnabled(true);
+    PrevButtonEnabled(false);
     HideMessage();
 }
 
@@ -313,7 +313,7 @@ void InterviewController::startInterview() {
 }
 
 void InterviewController::OnPlay() {
-    setPlayButtonEnabled(false);
+    PlayButtonEnabled(false);
     m_Picture->setAlpha(1);
     startInterview();
 }
@@ -325,8 +325,8 @@ void InterviewController::OnNext() {
         m_CurrentInterviewStep = std::min(m_CurrentInterviewStep + 1, last);
         startInterview();
     }
-    if (m_CurrentInterviewStep >= last) setNextButtonEnabled(false);
-    setPrevButtonEnabled(true);
+    if (m_CurrentInterviewStep >= last) NextButtonEnabled(false);
+    PrevButtonEnabled(true);
 }
 
 void InterviewController::OnPrev() {
@@ -335,8 +335,8 @@ void InterviewController::OnPrev() {
         m_CurrentInterviewStep = std::max(m_CurrentInterviewStep - 1, 0);
         startInterview();
     }
-    if (m_CurrentInterviewStep == 0) setPrevButtonEnabled(false);
-    setNextButtonEnabled(true);
+    if (m_CurrentInterviewStep == 0) PrevButtonEnabled(false);
+    NextButtonEnabled(true);
 }
 
 Routine InterviewController::LoadPictureRoutine() {

@@ -133,7 +133,7 @@ public:
     Ref<Animator> m_DistanceSumAnimator;
     Ref<vq::Button> m_ConfirmButton;
 
-    void setButtonEnabled(bool on) { m_FoodButtonContainer->setActive(on); }
+    void ButtonEnabled(bool on) { m_FoodButtonContainer->setActive(on); }
     void OnClick(Ref<BoxTrigger> InTarget);
     void OnConfirmClick();
     void CheckFinish();
@@ -192,9 +192,9 @@ public:
     int m_CurrentInterviewStep = 0;
     bool m_CompleteStep1 = false, m_CompleteStep2 = false, m_CompleteStep3 = false, m_CompleteStep4 = false;
 
-    void setPlayButtonEnabled(bool on) { m_PlayButton->setActive(on); }
-    void setNextButtonEnabled(bool on) { m_NextButton->setActive(on); }
-    void setPrevButtonEnabled(bool on) { m_PrevButton->setActive(on); }
+    void PlayButtonEnabled(bool on) { m_PlayButton->setActive(on); }
+    void NextButtonEnabled(bool on) { m_NextButton->setActive(on); }
+    void PrevButtonEnabled(bool on) { m_PrevButton->setActive(on); }
     bool IsPlaying() const { return m_Picture->color.a == 1.0f; }
     void Init();
     void OnPlay();

@@ -109,4 +109,22 @@ TEST(M222002041, GoingBackToTheMealRebuildsTheTrayAndItsCount) {
     playFood(driver, "Food_Tofu", "s2_usa", "영상으로 확인하기", 0, 11000);
 }
 
+TEST(M222002041, TheFourthOpenedBubbleOfTheMealLetsTheScriptGoOn) {
+    Driver driver;
+    start(driver);
+    driver.until("Intro_2", 30);
+    // The script itself does not ask for the bubbles; their narration shows them and waits for the pupil.
+    const Ref<AppManager> manager = driver.get<AppManager>();
+    task_runner::CoroutineManager::Start(manager->S_1_2_PlayAudioClipRoutine(SOUND_TYPE::VOICE, "SV_Scene1_2", 0));
+    driver.until("Bubble_4", 10);
+    EXPECT_EQ(driver.text("Bubble_1/Text"), "Click");
+    driver.waitFor([] { return TaskCoroutines::IsPaused; }, "the bubbles' pause", 30);
+    for (int bubble = 1; bubble <= 3; ++bubble) driver.tap(formatText("Bubble_{0}", bubble));
+    EXPECT_EQ(driver.text("Bubble_1/Text"), "우리 밭에서 기른\n채소예요.");
+    driver.tap("Bubble_1");  // opened already: it counts once
+    EXPECT_TRUE(TaskCoroutines::IsPaused);
+    driver.tap("Bubble_4");
+    EXPECT_FALSE(TaskCoroutines::IsPaused);
+}
+
 }  // namespace vq::app::m222002041
