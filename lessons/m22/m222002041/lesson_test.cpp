@@ -66,8 +66,13 @@ TEST(M222002041, PlaysFromItsMarkerThroughTheThreeStepsToItsExit) {
     EXPECT_TRUE(driver.isVisible("food_button_container"));
     EXPECT_EQ(foodMiles(driver)->selected(), nullptr);
 
+    List<float> arrow;  // what the route's arrow reports as it grows
+    driver.get<PointController>("Route_2")->OnChangedValued += [&](float covered) { arrow.add(covered); };
     playFood(driver, "Food_Tofu", "s2_usa", "영상으로 확인하기", 0, 11000);
     EXPECT_FALSE(driver.isVisible("Hint_Tofu"));
+    ASSERT_GT(arrow.size(), 2);
+    EXPECT_LT(arrow[0], 11000);
+    EXPECT_FLOAT_EQ(arrow[arrow.size() - 1], 11000);
     playFood(driver, "Food_Kimchi", "s2_china", "이미지로 확인하기", 11000, 960);
     playFood(driver, "Food_Fish", "s2_norway", "영상으로 확인하기", 11960, 8200);
     EXPECT_EQ(driver.text("SumText"), "합산거리: 20,695 t∙km");
