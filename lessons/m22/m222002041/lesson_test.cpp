@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m222002041/food_miles.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m222002041 {
+
+namespace {
+
+using task_runner::ProgressMenuController;
+using task_runner::TaskCoroutines;
+
+void start(Driver& driver) {
+    driver.launch("m222002041");
+    driver.until("우리 밥상 카드를 비춰 주세요", 30);
+    driver.marker("FoodCard");
+}
+
+Ref<FoodMilePopupController> foodMiles(Driver& driver) { return driver.get<FoodMilePopupController>("FoodMilePopup"); }
+
+void waitForNextStep(Driver& driver) {
+    driver.waitFor([&] { return bool(driver.get<ProgressMenuController>()->nextStepButton()); },
+                   "the blinking next step", 60);
+}
+
+/// The meal: its origins are shown with the narration, and its confirm button leads to the tray.
+void playMeal(Driver& driver) {
+    driver.until("Intro_2", 30);
+    EXPECT_FALSE(driver.isVisible("Intro_1"));
+    EXPECT_FALSE(driver.isVisible("Bubble_1"));  // only the second narration opens the bubbles
+    driver.until("OriginIndications", 30);
+    driver.until("IntroPopup/Window/ConfirmButton", 60);
+    driver.tap("IntroPopup/Window/ConfirmButton");
+}
+
+/// One food: its route grows on the map with the counter, then its video or picture ends it.
+void playFood(Driver& driver, const char* button, const char* origin, const char* confirm, float before,
+              float distance) {
+    driver.until(button, 30);
+    driver.waitFor([&] { return !driver.isVisible("black_screen"); }, "the prompt to end", 60);
+    EXPECT_TRUE(driver.isVisible(button));
+    driver.tap(button);
+    EXPECT_FALSE(driver.isVisible("food_button_container"));
+    driver.until(origin, 10);
+    driver.wait(1.5f);
+    const String rising = driver.text("SumText");
+    EXPECT_NE(rising, formatText("합산거리: {0:0,0} t∙km", static_cast<int>(before))) << "the counter rises";
+    driver.until(confirm, 30);
+    EXPECT_EQ(driver.text("SumText"), formatText("합산거리: {0:0,0} t∙km", static_cast<int>(before + distance)));
+    driver.tap(confirm);
+    driver.waitFor([&] { return foodMiles(driver)->totalDistance() == before + distance; }, "the food to end", 60);
+    EXPECT_FALSE(driver.isVisible("s2_worldmap"));
+}
+
+}  // namespace
+
+TEST(M222002041, PlaysFromItsMarkerThroughTheThreeStepsToItsExit) {
+    Driver driver;
+    start(driver);
+    playMeal(driver);
+
+    driver.until("food_tray", 30);
+    driver.until("Hint_Tofu", 30);
+    driver.waitFor([&] { return !driver.isVisible("black_screen"); }, "the first prompt", 60);
+    driver.tap("Food_Rice");  // no hint arrow: not part of the count
+    EXPECT_TRUE(driver.isVisible("food_button_container"));
+    EXPECT_EQ(foodMiles(driver)->selected(), nullptr);
+
+    List<float> arrow;  // what the route's arrow reports as it grows
+    driver.get<PointController>("Route_2")->OnChangedValued += [&](float covered) { arrow.add(covered); };
+    playFood(driver, "Food_Tofu", "s2_usa", "영상으로 확인하기", 0, 11000);
+    EXPECT_FALSE(driver.isVisible("Hint_Tofu"));
+    ASSERT_GT(arrow.size(), 2);
+    EXPECT_LT(arrow[0], 11000);
+    EXPECT_FLOAT_EQ(arrow[arrow.size() - 1], 11000);
+    playFood(driver, "Food_Kimchi", "s2_china", "이미지로 확인하기", 11000, 960);
+    playFood(driver, "Food_Fish", "s2_norway", "영상으로 확인하기", 11960, 8200);
+    EXPECT_EQ(driver.text("SumText"), "합산거리: 20,695 t∙km");
+    EXPECT_TRUE(driver.isVisible("FinishContent"));
+    EXPECT_TRUE(driver.isVisible("Glow"));
+    waitForNextStep(driver);
+    driver.tap("Step_3");
+
+    driver.until("s3_interview", 30);
+    EXPECT_FALSE(driver.isVisible("PrevButton"));
+    driver.waitFor([&] { return !driver.isVisible("black_screen"); }, "the interview prompt", 60);
+    driver.tap("NextButton");  // before play nothing moves on
+    EXPECT_EQ(driver.get<InterviewController>()->m_CurrentInterviewStep, 0);
+    driver.tap("PlayButton");
+    EXPECT_EQ(driver.text("Message/Text"), "우리 동네에서 기른 채소는 신선하고 이동 거리도 짧아요.");
+    driver.waitFor([&] { return driver.get<InterviewController>()->m_CurrentInterviewStep == 1; }, "the second", 30);
+    driver.tap("NextButton");
+    driver.tap("NextButton");
+    EXPECT_FALSE(driver.isVisible("NextButton"));  // the last one
+    driver.tap("PrevButton");
+    EXPECT_TRUE(driver.isVisible("NextButton"));
+    driver.until("EndingPopup", 60);
+    EXPECT_FALSE(driver.isVisible("s3_interview"));
+    driver.until("Btn_Finish", 60);
+    driver.tap("Btn_Finish");
+    driver.untilScene("Main");
+}
+
+TEST(M222002041, GoingBackToTheMealRebuildsTheTrayAndItsCount) {
+    Driver driver;
+    start(driver);
+    playMeal(driver);
+    playFood(driver, "Food_Tofu", "s2_usa", "영상으로 확인하기", 0, 11000);
+    driver.tap("Step_1");
+    driver.until("Intro_2", 30);
+    EXPECT_FALSE(driver.isVisible("food_tray"));
+    playMeal(driver);
+    driver.until("Hint_Tofu", 30);
+    playFood(driver, "Food_Tofu", "s2_usa", "영상으로 확인하기", 0, 11000);
+}
+
+TEST(M222002041, TheFourthOpenedBubbleOfTheMealLetsTheScriptGoOn) {
+    Driver driver;
+    start(driver);
+    driver.until("Intro_2", 30);
+    // The script itself does not ask for the bubbles; their narration shows them and waits for the pupil.
+    const Ref<AppManager> manager = driver.get<AppManager>();
+    task_runner::CoroutineManager::Start(manager->S_1_2_PlayAudioClipRoutine(SOUND_TYPE::VOICE, "SV_Scene1_2", 0));
+    driver.until("Bubble_4", 10);
+    EXPECT_EQ(driver.text("Bubble_1/Text"), "Click");
+    driver.waitFor([] { return TaskCoroutines::IsPaused; }, "the bubbles' pause", 30);
+    for (int bubble = 1; bubble <= 3; ++bubble) driver.tap(formatText("Bubble_{0}", bubble));
+    EXPECT_EQ(driver.text("Bubble_1/Text"), "우리 밭에서 기른\n채소예요.");
+    driver.tap("Bubble_1");  // opened already: it counts once
+    EXPECT_TRUE(TaskCoroutines::IsPaused);
+    driver.tap("Bubble_4");
+    EXPECT_FALSE(TaskCoroutines::IsPaused);
+}
+
+}  // namespace vq::app::m222002041
