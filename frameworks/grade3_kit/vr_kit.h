@@ -9,6 +9,7 @@
 
 namespace vq::app::grade3_kit {
 
+using video_lobby::GyroController;
 using video_lobby::SettingForVR;
 using video_lobby::VizoObjectRayReceiver;
 namespace ComponentInit_Extension = video_lobby::VRControl_Extension;

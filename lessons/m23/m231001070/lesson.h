@@ -6,6 +6,7 @@
 namespace vq::app::m231001070 {
 
 using grade3_kit::ButtonClickSoundExtension;
+using grade3_kit::GyroController;
 using grade3_kit::Singleton;
 using grade3_kit::SoundManager;
 using grade3_kit::TimerStream;
