@@ -11,7 +11,12 @@ ComponentInit::ComponentInit() {
 void ComponentInit::start() {
     logInfo("*** [ ComponentInit ] " + std::to_string(Time::now()));
     video_lobby::VRControl::start();
+    screenWasKeptOn_ = Device::isScreenKeptOn();
     Device::keepScreenOn();
+}
+
+void ComponentInit::onDestroy() {
+    if (!screenWasKeptOn_) Device::letScreenSleep();
 }
 
 void ComponentInit::InitComponent() {

@@ -47,9 +47,12 @@ public:
 
 protected:
     void start() override;
+    /// Gives the screen back to the sleep it had before the lesson.
+    void onDestroy() override;
 
 private:
     int previousCamNum = -1;
+    bool screenWasKeptOn_ = true;
 
     VQ_EXPOSE(ComponentInit, settingForVr, mainCamera, reticlePointerMainCameras, cameraRigs, cameraLights,
               pointerCameras, reticleDistance, switchReticleDistance, InitComponent, SwitchCamera, StopEventSystem)
