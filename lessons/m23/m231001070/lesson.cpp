@@ -601,7 +601,7 @@ void UI_Canvas::wake() {
     _checkObj_OnKessaPlay = findNode("OnKessaPlay");
 }
 
-void UI_Canvas::start() {
+void UI_Canvas::InitClosePanel() {
     onClick(Btn_Close, {this, [this] { ApplicationExit(); }});
     onClick(Btn_HotPack, [] { changeState(ContentStates::MAIN_01); });
     onClick(Btn_IcePack, [] { changeState(ContentStates::MAIN_01); });
@@ -651,7 +651,7 @@ void UI_Canvas_Sub::wake() {
     Btn_IceSelect = gazeButtonAt(self, "Btn_IceSelect");
 }
 
-void UI_Canvas_Sub::start() {
+void UI_Canvas_Sub::InitBottomButton() {
     onClick(Btn_Close, [] { Application::quit(); });
     onClick(Btn_Other1, [] { changeState(ContentStates::MAIN_01); });
     onClick(Btn_Other2, [] { changeState(ContentStates::MAIN_01); });

@@ -201,8 +201,10 @@ public:
 
 private:
     void wake() override;
-    void start() override;
+    void start() override { InitClosePanel(); }
     void lateUpdate() override;
+    /// The buttons that work in whatever state shows them.
+    void InitClosePanel();
 
     Ref<Node> _checkObj_OnHollinPlay, _checkObj_OnKessaPlay;
 
@@ -220,7 +222,9 @@ public:
 
 private:
     void wake() override;
-    void start() override;
+    void start() override { InitBottomButton(); }
+    /// The buttons that work in whatever state shows them; retry and the inside view are the states'.
+    void InitBottomButton();
 
     VQ_EXPOSE(UI_Canvas_Sub)
 };
