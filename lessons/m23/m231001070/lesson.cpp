@@ -564,11 +564,10 @@ void UI_Canvas_Intro::Exit() {
     node().hide();
 }
 
-Ref<Node> PackPanel::lookUp(StringView promptPath) {
+void PackPanel::lookUpMeters() {
     UI_ThermoMeter_Before = meterAt(node(), "UI_ThermoMeter/Before_ThermoMeter");
     UI_ThermoMeter_After = meterAt(node(), "UI_ThermoMeter/After_ThermoMeter");
     ShowThermoMeter(ThermoMeterType::All, false);
-    return node().find(promptPath);
 }
 
 void PackPanel::ShowThermoMeter(ThermoMeterType type, bool show) {
@@ -588,7 +587,8 @@ void UI_Canvas::wake() {
     UI_HotPackStart = node().find("UI_HotPackStart");
     UI_HotPackShake = node().find("UI_HotPackShake");
     UI_CheckChanged = node().find("UI_CheckChanged");
-    UI_IcePackStart = lookUp("UI_IcePackStart");
+    lookUpMeters();
+    UI_IcePackStart = node().find("UI_IcePackStart");
     UI_IcePackShake = node().find("UI_IcePackShake");
     const Ref<Node> self = Ref<Node>(node());
     Btn_Close = gazeButtonAt(self, "Btn_Close");

@@ -181,8 +181,8 @@ public:
     void ShowThermoMeter(ThermoMeterType type, bool show);
 
 protected:
-    /// The meters, hidden, and the prompt.
-    Ref<Node> lookUp(StringView promptPath);
+    /// Finds the meters, and hides them.
+    void lookUpMeters();
 
 private:
     void lateUpdate() override { SetActiveIfActiveChildren(node().find("UI_ThermoMeter")); }
@@ -234,7 +234,10 @@ public:
     Ref<Node> UI_HotPackShake;
 
 private:
-    void wake() override { UI_HotPackShake = lookUp("UI_HotPackShake"); }
+    void wake() override {
+        UI_HotPackShake = node().find("UI_HotPackShake");
+        lookUpMeters();
+    }
 
     VQ_EXPOSE(UI_Canvas_HotPack)
 };
@@ -244,7 +247,10 @@ public:
     Ref<Node> UI_IcePackShake;
 
 private:
-    void wake() override { UI_IcePackShake = lookUp("UI_IcePackShake"); }
+    void wake() override {
+        UI_IcePackShake = node().find("UI_IcePackShake");
+        lookUpMeters();
+    }
 
     VQ_EXPOSE(UI_Canvas_IcePack)
 };
