@@ -10,6 +10,9 @@ namespace {
 using video_lobby::selectAtOnce;
 using video_lobby::selectByGaze;
 
+constexpr const char* hotStep = "핫팩 동작해라!!";
+constexpr const char* iceStep = "아이스팩 동작해라!!";
+
 ContentStates state() { return Logic::Instance()->StateMachine()->CurrentState(); }
 
 void untilState(Driver& driver, ContentStates expected, const char* what, float timeout = 10) {
@@ -81,6 +84,7 @@ TEST_P(M231001070, WarmsTheHotPackByThreeShakesAndCoolsTheIcePackByAStrike) {
     EXPECT_FALSE(driver.find("UI_Canvas_HotPack/UI_ThermoMeter/Before_ThermoMeter")->activeInHierarchy());
     EXPECT_FALSE(driver.find(hotAfter + "/Txt_Title")->activeInHierarchy());
     EXPECT_EQ(label(driver, hotAfter, "Txt_Max"), "37");
+    const int hotStepsBefore = Log::count(hotStep);
     driver.shake();
     driver.wait(0.2f);
     driver.shake();
@@ -94,10 +98,13 @@ TEST_P(M231001070, WarmsTheHotPackByThreeShakesAndCoolsTheIcePackByAStrike) {
     EXPECT_GT(midway, 37);
     EXPECT_LT(midway, 55);
     untilState(driver, ContentStates::TEST_A_4, "the hot pack's reaction");
+    // From 0.5 by 0.01 in single precision, 2.0 is reached on the 151st physics step, and the reaction stops there.
+    EXPECT_EQ(Log::count(hotStep) - hotStepsBefore, 151);
     EXPECT_GE(Logic::Instance()->hotValue, 2.0f);
     EXPECT_EQ(label(driver, hotAfter, "Txt_Max"), "55");
     EXPECT_EQ(ComponentInit::Instance()->hotEffect->hotIntensity, 2.0f);
     checkAndCompare(driver);
+    EXPECT_EQ(Log::count(hotStep) - hotStepsBefore, 151);
     EXPECT_EQ(state(), ContentStates::TEST_A_5);
     expectReadings(driver, "UI_Canvas_HotPack", "-10", "37", "-10", "55");
     EXPECT_TRUE(driver.isVisible("UI_Canvas_Sub/UI_BottomBututon_Group/Btn_Other1"));
@@ -117,10 +124,12 @@ TEST_P(M231001070, WarmsTheHotPackByThreeShakesAndCoolsTheIcePackByAStrike) {
     EXPECT_TRUE(driver.isVisible("Models/Hand_Ice/L_Hand"));
     EXPECT_FALSE(driver.find("Models/Hand")->activeInHierarchy());
     toCloseView(driver, "UI_IcePackStart", "cameraIcePack", ContentStates::TEST_B_3);
+    const int iceStepsBefore = Log::count(iceStep);
     selectByGaze(driver, "Btn_IceSelect");
     EXPECT_TRUE(Logic::Instance()->isStartIcePack || state() == ContentStates::TEST_B_4);
     EXPECT_FALSE(driver.find("Btn_IceSelect")->activeInHierarchy());
     untilState(driver, ContentStates::TEST_B_4, "the ice pack's reaction");
+    EXPECT_EQ(Log::count(iceStep) - iceStepsBefore, 151);
     EXPECT_FALSE(driver.find("Models/Punch")->activeInHierarchy());
     EXPECT_EQ(label(driver, "UI_Canvas_IcePack/UI_ThermoMeter/After_ThermoMeter", "Txt_Min"), "-10");
     checkAndCompare(driver);
