@@ -1,0 +1,103 @@
+#include "frameworks/grade3_kit/vr_kit.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq::app::grade3_kit {
+
+namespace {
+
+// Two views share the room light; the third has a light of its own.
+constexpr const char* views = R"(
+- EventSystem: {EventSystem: {}}
+- Room: {Light: {}}
+- Lamp: {Light: {}, active: false}
+- Front: {active: false, children: [{Eye: {tag: MainCamera, Camera: {}}}]}
+- Side: {active: false, children: [{Eye: {tag: MainCamera, Camera: {}}}]}
+- Close: {active: false, children: [{Eye: {tag: MainCamera, Camera: {}}}]}
+- GazePointer: {use: video_lobby/gaze_pointer}
+- Wiring:
+    ComponentInit:
+      eventSystem: EventSystem
+      gazePointer: GazePointer
+      CamRigs: [Front, Side, Close]
+      reticlePointerMainCameras: [Front/Eye, Side/Eye, Close/Eye]
+      cameraRigs: [Front, Side, Close]
+      cameraLights: [Room, Room, Lamp]
+      pointerCameras: [0, 1]
+      settingForVr: Wiring
+      mainCamera: ~
+    SettingForVR: {}
+)";
+
+class ComponentInitTest : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.scene(views, {"grade3_kit", "video_lobby"});
+        driver.wait(0.1f);
+    }
+
+    bool active(const char* name) { return driver.find(name)->active(); }
+
+    Driver driver;
+};
+
+TEST_F(ComponentInitTest, TheWiringTurnsEveryRigAndShowsTheFirstView) {
+    const auto wiring = ComponentInit::Instance();
+    EXPECT_FALSE(Stereo::isActive());
+    EXPECT_TRUE(Device::isScreenKeptOn());
+    EXPECT_FALSE(active("GazePointer"));
+    wiring->InitComponent();
+    for (const char* rig : {"Front", "Side", "Close"}) {
+        EXPECT_EQ(driver.find(rig)->getAll<GyroController>().size(), 1) << rig;
+    }
+    EXPECT_EQ(wiring->CurrentCamera(), 0);
+    EXPECT_TRUE(active("Front"));
+    EXPECT_FALSE(active("Side"));
+    EXPECT_TRUE(active("GazePointer"));
+    EXPECT_EQ(driver.find("GazePointer")->parent(), driver.find("Front/Eye"));
+}
+
+TEST_F(ComponentInitTest, ASwitchShowsOneRigWithItsLightAndTheRingWhereTheViewAllowsIt) {
+    const auto wiring = ComponentInit::Instance();
+    wiring->InitComponent();
+
+    wiring->SwitchCamera(2);
+    EXPECT_TRUE(active("Close"));
+    EXPECT_FALSE(active("Front"));
+    EXPECT_TRUE(active("Lamp"));
+    EXPECT_FALSE(active("Room"));
+    EXPECT_FALSE(active("GazePointer"));
+    EXPECT_EQ(driver.find("GazePointer")->parent(), driver.find("Close/Eye"));
+
+    // The current view and numbers outside the list change nothing, not even the ring that the caller showed.
+    wiring->GazePointerVisible(true);
+    for (const int number : {2, -1, 3}) {
+        wiring->SwitchCamera(number);
+        EXPECT_TRUE(active("Close")) << number;
+        EXPECT_TRUE(active("GazePointer")) << number;
+    }
+
+    wiring->SwitchCamera(1);
+    EXPECT_TRUE(active("Side"));
+    EXPECT_FALSE(active("Close"));
+    EXPECT_TRUE(active("Room"));
+    EXPECT_FALSE(active("Lamp"));
+    EXPECT_TRUE(active("GazePointer"));
+}
+
+TEST_F(ComponentInitTest, TheViewerTakesTheScreensTouchesAwayAndCallsBackOnceItIsOn) {
+    const auto wiring = ComponentInit::Instance();
+    bool called = false;
+    wiring->SetPlayerHDM([&] { called = true; });
+    wiring->StopEventSystem();
+    EXPECT_FALSE(active("EventSystem"));
+    driver.wait(0.1f);
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(Stereo::isActive());
+    EXPECT_TRUE(wiring->IsModeHmd());
+}
+
+}  // namespace
+}  // namespace vq::app::grade3_kit

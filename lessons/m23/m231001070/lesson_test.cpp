@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/video_lobby/gaze_test.h"
+#include "lessons/m23/m231001070/lesson.h"
+
+namespace vq::app::m231001070 {
+
+namespace {
+
+using video_lobby::selectAtOnce;
+using video_lobby::selectByGaze;
+
+constexpr const char* hotStep = "핫팩 동작해라!!";
+constexpr const char* iceStep = "아이스팩 동작해라!!";
+
+ContentStates state() { return Logic::Instance()->StateMachine()->CurrentState(); }
+
+void untilState(Driver& driver, ContentStates expected, const char* what, float timeout = 10) {
+    driver.waitFor([&] { return state() == expected; }, what, timeout);
+}
+
+String label(Driver& driver, const String& meter, const char* which) {
+    return driver.get<Text>(meter + "/" + which)->text();
+}
+
+void expectReadings(Driver& driver, const String& panel, const char* beforeMin, const char* beforeMax,
+                    const char* afterMin, const char* afterMax) {
+    const String before = panel + "/UI_ThermoMeter/Before_ThermoMeter";
+    const String after = panel + "/UI_ThermoMeter/After_ThermoMeter";
+    EXPECT_TRUE(driver.isVisible(before));
+    EXPECT_TRUE(driver.isVisible(after));
+    EXPECT_EQ(label(driver, before, "Txt_Min"), beforeMin);
+    EXPECT_EQ(label(driver, before, "Txt_Max"), beforeMax);
+    EXPECT_EQ(label(driver, after, "Txt_Min"), afterMin);
+    EXPECT_EQ(label(driver, after, "Txt_Max"), afterMax);
+}
+
+/// Title, view and the subject panel.
+void start(Driver& driver, bool isHMD) {
+    driver.launch("m231001070");
+    driver.until("Btn_Start", 30);
+    driver.tap("Btn_Start");
+    driver.tap(isHMD ? "Btn_Mode2" : "Btn_Mode1");
+    untilState(driver, ContentStates::MAIN_01, "the subject panel", 5);
+    EXPECT_EQ(Stereo::isActive(), isHMD);
+    for (const char* rig : {"cameraIntro", "cameraNormal", "cameraHotPack", "cameraIcePack"}) {
+        EXPECT_EQ(driver.find(rig)->getAll<GyroController>().size(), 1) << rig;
+    }
+    EXPECT_FALSE(driver.find("IntroCamera")->activeInHierarchy());
+    EXPECT_TRUE(driver.isVisible("Btn_Select_1"));
+}
+
+/// From a pack's start panel to its close view, where its prompt and its After meter stand for 3.5 s.
+void toCloseView(Driver& driver, const char* startPanel, const char* rig, ContentStates next) {
+    selectByGaze(driver, String(startPanel) + "/Btn_On");
+    EXPECT_TRUE(driver.find(rig)->activeInHierarchy());
+    EXPECT_FALSE(driver.find("cameraIntro")->activeInHierarchy());
+    untilState(driver, next, "the reaction's state", 5);
+}
+
+/// The check prompt comes a second after the reaction; its OK leads to the two meters side by side.
+void checkAndCompare(Driver& driver) {
+    EXPECT_FALSE(driver.find("UI_Canvas_Sub/UI_CheckChanged")->activeInHierarchy());
+    selectAtOnce(driver, "UI_Canvas_Sub/UI_CheckChanged/Btn_On");
+    EXPECT_TRUE(driver.isVisible("UI_Canvas_Sub/Btn_Close"));
+}
+
+class M231001070 : public testing::TestWithParam<bool> {};
+
+TEST_P(M231001070, WarmsTheHotPackByThreeShakesAndCoolsTheIcePackByAStrike) {
+    Driver driver;
+    start(driver, GetParam());
+
+    // The hot pack: three shakes start its reaction, and its After meter climbs with it.
+    selectByGaze(driver, "Btn_Select_1");
+    EXPECT_EQ(state(), ContentStates::TEST_A_1);
+    EXPECT_TRUE(driver.isVisible("Models/Hand/L_Hand"));
+    EXPECT_TRUE(driver.isVisible("UI_Canvas/Btn_Close"));
+    EXPECT_TRUE(driver.isVisible("Btn_IcePack"));
+    EXPECT_FALSE(driver.find("Btn_HotPack")->activeInHierarchy());
+    toCloseView(driver, "UI_HotPackStart", "cameraHotPack", ContentStates::TEST_A_3);
+    const String hotAfter = "UI_Canvas_HotPack/UI_ThermoMeter/After_ThermoMeter";
+    EXPECT_TRUE(driver.isVisible(hotAfter));
+    EXPECT_FALSE(driver.find("UI_Canvas_HotPack/UI_ThermoMeter/Before_ThermoMeter")->activeInHierarchy());
+    EXPECT_FALSE(driver.find(hotAfter + "/Txt_Title")->activeInHierarchy());
+    EXPECT_EQ(label(driver, hotAfter, "Txt_Max"), "37");
+    const int hotStepsBefore = Log::count(hotStep);
+    driver.shake();
+    driver.wait(0.2f);
+    driver.shake();
+    driver.wait(1);
+    EXPECT_FALSE(Logic::Instance()->isStartHotPack);
+    EXPECT_EQ(Logic::Instance()->hotValue, 0.5f);
+    driver.shake();
+    driver.wait(0.5f);
+    EXPECT_TRUE(Logic::Instance()->isStartHotPack);
+    const int midway = std::stoi(label(driver, hotAfter, "Txt_Max"));
+    EXPECT_GT(midway, 37);
+    EXPECT_LT(midway, 55);
+    untilState(driver, ContentStates::TEST_A_4, "the hot pack's reaction");
+    // From 0.5 by 0.01 in single precision, 2.0 is reached on the 151st physics step, and the reaction stops there.
+    EXPECT_EQ(Log::count(hotStep) - hotStepsBefore, 151);
+    EXPECT_GE(Logic::Instance()->hotValue, 2.0f);
+    EXPECT_EQ(label(driver, hotAfter, "Txt_Max"), "55");
+    EXPECT_EQ(ComponentInit::Instance()->hotEffect->hotIntensity, 2.0f);
+    checkAndCompare(driver);
+    EXPECT_EQ(Log::count(hotStep) - hotStepsBefore, 151);
+    EXPECT_EQ(state(), ContentStates::TEST_A_5);
+    expectReadings(driver, "UI_Canvas_HotPack", "-10", "37", "-10", "55");
+    EXPECT_TRUE(driver.isVisible("UI_Canvas_Sub/UI_BottomBututon_Group/Btn_Other1"));
+    selectByGaze(driver, "Btn_InSide");
+    EXPECT_EQ(state(), ContentStates::TEST_A_6);
+    EXPECT_TRUE(driver.isVisible("UI_Result_Hot"));
+    EXPECT_TRUE(driver.isVisible("Models/Hand_Hot_InSide"));
+    EXPECT_FALSE(driver.find("Btn_InSide")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("cameraNormal")->activeInHierarchy());
+    selectByGaze(driver, "UI_Canvas_Sub/UI_BottomBututon_Group/Btn_Other1");
+    EXPECT_EQ(state(), ContentStates::MAIN_01);
+    EXPECT_FALSE(driver.find("UI_Result_Hot")->activeInHierarchy());
+
+    // The ice pack: a strike starts its reaction; its After meter falls.
+    selectByGaze(driver, "Btn_Select_2");
+    EXPECT_EQ(state(), ContentStates::TEST_B_1);
+    EXPECT_TRUE(driver.isVisible("Models/Hand_Ice/L_Hand"));
+    EXPECT_FALSE(driver.find("Models/Hand")->activeInHierarchy());
+    toCloseView(driver, "UI_IcePackStart", "cameraIcePack", ContentStates::TEST_B_3);
+    const int iceStepsBefore = Log::count(iceStep);
+    selectByGaze(driver, "Btn_IceSelect");
+    EXPECT_TRUE(Logic::Instance()->isStartIcePack || state() == ContentStates::TEST_B_4);
+    EXPECT_FALSE(driver.find("Btn_IceSelect")->activeInHierarchy());
+    untilState(driver, ContentStates::TEST_B_4, "the ice pack's reaction");
+    EXPECT_EQ(Log::count(iceStep) - iceStepsBefore, 151);
+    EXPECT_FALSE(driver.find("Models/Punch")->activeInHierarchy());
+    EXPECT_EQ(label(driver, "UI_Canvas_IcePack/UI_ThermoMeter/After_ThermoMeter", "Txt_Min"), "-10");
+    checkAndCompare(driver);
+    EXPECT_EQ(state(), ContentStates::TEST_B_5);
+    expectReadings(driver, "UI_Canvas_IcePack", "18", "35", "-10", "35");
+    selectByGaze(driver, "Btn_InSide");
+    EXPECT_EQ(state(), ContentStates::TEST_B_6);
+    EXPECT_TRUE(driver.isVisible("UI_Result_Ice"));
+    EXPECT_TRUE(driver.isVisible("Models/Hand_Ice_InSide"));
+    EXPECT_FALSE(driver.find("Models/Hand_Ice")->activeInHierarchy());
+
+    // A retry starts the pack again from its resting values, in the main view; the close button leaves.
+    selectByGaze(driver, "UI_Canvas_Sub/UI_BottomBututon_Group/Btn_Retry");
+    EXPECT_EQ(state(), ContentStates::TEST_B_1);
+    EXPECT_EQ(Logic::Instance()->iceValue, 0.5f);
+    EXPECT_EQ(ComponentInit::Instance()->iceEffect->hotIntensity, 0.5f);
+    EXPECT_TRUE(driver.find("cameraIntro")->activeInHierarchy());
+    selectByGaze(driver, "UI_Canvas/Btn_Close");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(, M231001070, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+TEST(M231001070Handheld, ADragTurnsTheView) {
+    Driver driver;
+    start(driver, false);
+    const Quat before = driver.find("cameraIntro")->rotation();
+    driver.strokeAt(Vec2(640, 600), {Vec2(-300, 0)});
+    driver.wait(0.5f);
+    EXPECT_NE(driver.find("cameraIntro")->rotation(), before);
+}
+
+}  // namespace
+}  // namespace vq::app::m231001070
