@@ -14,20 +14,28 @@ void PageView::wake() {
     m_ScrollRect->vertical = false;
     m_ScrollRect->horizontal = _interactable;
     if (const Ref<UiRect> pages = content()) {
-        pages->node().getOrAdd<RowLayout>();
+        // One page a viewport wide after another, with nothing between them.
+        const auto row = pages->node().getOrAdd<RowLayout>();
+        row->setPadding(Edges());
+        row->setSpacing(0);
+        row->setControl(Axes::None);
+        row->setExpand(Axes::Height);
+        row->setAlign(Align::TopLeft);
         pages->node().getOrAdd<SizeFitter>()->setAxes(Axes::Width);
+        // Measured from the viewport's left edge, so that page p lies at width × (1 − p).
+        pages->setPivot(Vec2(0, pages->pivot().y));
     }
     if (Btn_Right) {
         ButtonClickSoundExtension::AddListenerAndClickSound(Btn_Right->onClick, {this, [this] {
-                                                                logInfo("*** [ Btn_Right ]");
-                                                                turn(1);
-                                                            }});
+                                                                                     logInfo("*** [ Btn_Right ]");
+                                                                                     turn(1);
+                                                                                 }});
     }
     if (Btn_Left) {
         ButtonClickSoundExtension::AddListenerAndClickSound(Btn_Left->onClick, {this, [this] {
-                                                                logInfo("*** [ Btn_Left ]");
-                                                                turn(-1);
-                                                            }});
+                                                                                    logInfo("*** [ Btn_Left ]");
+                                                                                    turn(-1);
+                                                                                }});
     }
     logInfo("*** [ Btn_Right ] : " + (Btn_Right ? Btn_Right->node().name() : String()));
     logInfo("*** [ Btn_Left ] : " + (Btn_Left ? Btn_Left->node().name() : String()));
@@ -35,7 +43,7 @@ void PageView::wake() {
 
 Ref<UiRect> PageView::content() const { return m_ScrollRect ? m_ScrollRect->content : Ref<UiRect>(); }
 
-float PageView::contentX() const { return content()->node().localPosition().x; }
+float PageView::contentX() const { return content()->anchoredPosition().x; }
 
 void PageView::setInteractable(bool value) {
     _interactable = value;
@@ -92,7 +100,7 @@ void PageView::update() {
     if (totalPage != content()->node().childCount()) InitializationPage();
     if (!isDrag && totalPage > 0) {
         const float x = lerp(contentX(), targetHorizontalPosition, Time::delta() * smooting);
-        content()->node().setLocalPosition(Vec3(x, 0, 0));
+        content()->setAnchoredPosition(Vec2(x, 0));
     }
     if (!autoPlay || totalPage <= 0) return;
     if (isDrag) {

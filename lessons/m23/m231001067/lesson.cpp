@@ -496,9 +496,7 @@ Balancer::HeavyType Balancer::SelectedHeavyType() const {
     return HeavyType::Same;
 }
 
-bool Balancer::IsAllItemSet() const {
-    return LeftMatters() != MaterialState::None && LeftMatters() == RightMatters();
-}
+bool Balancer::IsAllItemSet() const { return LeftMatters() != MaterialState::None && LeftMatters() == RightMatters(); }
 
 // The popups and views
 
@@ -632,8 +630,8 @@ void ImageToggleButton::start() {
     for (const Ref<Image>& image : {onImage, offImage}) {
         if (!image) continue;
         image->node().getOrAdd<EventTrigger>()->down.add({this, [this] {
-                                                               if (onPointDown) onPointDown();
-                                                           }});
+                                                              if (onPointDown) onPointDown();
+                                                          }});
     }
     ShowImage();
 }
@@ -726,11 +724,12 @@ void UI_Canvas::onClose() {
 }
 
 namespace {
-const char* const notificationChildren[] = {"Txt_ARNotification", "Txt_IgnitionNotification", "Txt_ViewBalance",
-                                            "Txt_FireStart",      "Txt_WeightQuestion",       "Txt_CloseCap",
+const char* const notificationChildren[] = {"Txt_ARNotification", "Txt_IgnitionNotification",
+                                            "Txt_ViewBalance",    "Txt_FireStart",
+                                            "Txt_WeightQuestion", "Txt_CloseCap",
                                             "Txt_EndFire",        "Txt_OpenCap"};
-const char* const panel02Children[] = {"Txt_SetExperiment", "Txt_SelectGlass", "Txt_SelectMatter",
-                                       "Txt_WeightQuestion", "Txt_ETC"};
+const char* const panel02Children[] = {"Txt_SetExperiment", "Txt_SelectGlass", "Txt_SelectMatter", "Txt_WeightQuestion",
+                                       "Txt_ETC"};
 }  // namespace
 
 void UI_Canvas::ShowNotification(NotificaitonType type) {
@@ -909,8 +908,7 @@ private:
         ui->experimentCounter->ShowExperimentCount(game->experimentCount);
         isMaterialSelected = isReadyToClose = false;
         setCurrentUIType(EditPanelType::None);
-        ui->ShowCommonNoti(
-            "윗접시저울의 접시 양쪽에 똑같은 환경을 구성하고 한쪽 물질을 연소시켜 이를 확인해 봅시다.");
+        ui->ShowCommonNoti("윗접시저울의 접시 양쪽에 똑같은 환경을 구성하고 한쪽 물질을 연소시켜 이를 확인해 봅시다.");
         balance()->InitGame();
         balance()->OpenGlass();
         game->selectType = SelectType::SelectEqual;
@@ -1063,19 +1061,18 @@ class ZoomState : public NarratedState {
                                                                   }
                                                               }));
                              }});
-        bindTap(confirmButton, {this, [this] {
-                                    logInfo("*** [ ZoomState ] ConfirmButton ");
-                                    confirmButton->node().hide();
-                                    balance()->MoveToTweenOrigin(
-                                        whileHere([] { changeState(States::FireSelectState); }));
-                                }});
+        bindTap(confirmButton,
+                {this, [this] {
+                     logInfo("*** [ ZoomState ] ConfirmButton ");
+                     confirmButton->node().hide();
+                     balance()->MoveToTweenOrigin(whileHere([] { changeState(States::FireSelectState); }));
+                 }});
         stream()
-            ->Add(Sound::Length(narration),
-                  {this,
-                   [this](int) {
-                       canvas()->ShowNotification(UI_Canvas::NotificaitonType::None);
-                       zoomButton->node().show();
-                   }})
+            ->Add(Sound::Length(narration), {this,
+                                             [this](int) {
+                                                 canvas()->ShowNotification(UI_Canvas::NotificaitonType::None);
+                                                 zoomButton->node().show();
+                                             }})
             .Start();
     }
 
@@ -1125,12 +1122,13 @@ class FireSelectState : public NarratedState {
         fireButton->node().hide();
         balance()->RunFireSequence();
         fireTS = TimerStream::Create(Ref<Component>(*GameMain::Instance()));
-        fireTS->Add(6.0f,
-                    [](int) {
-                        canvas()->Btn_Fire2->hide();
-                        canvas()->ShowNotification(UI_Canvas::NotificaitonType::None);
-                        changeState(States::AnswerSelectState);
-                    })
+        fireTS
+            ->Add(6.0f,
+                  [](int) {
+                      canvas()->Btn_Fire2->hide();
+                      canvas()->ShowNotification(UI_Canvas::NotificaitonType::None);
+                      changeState(States::AnswerSelectState);
+                  })
             .Start();
     }
 
@@ -1162,19 +1160,19 @@ class AnswerSelectState : public NarratedState {
         for (const auto& choice : choices) {
             choice.button->interactable = true;
             choice.button->onClick.clear();
-            bindTap(choice.button, {this, [this, button = choice.button, select = choice.select,
-                                           text = String(choice.text)] {
-                                        for (const Ref<Button>& other : {left, right, equal}) {
-                                            if (other != button) other->interactable = false;
-                                        }
-                                        GameMain::Instance()->selectType = select;
-                                        canvas()->ShowCommonNoti(text);
-                                        if (GameMain::Instance()->answerType == AnswerType::BeforeOpen) {
-                                            FireOff();
-                                        } else {
-                                            OpenGlass();
-                                        }
-                                    }});
+            bindTap(choice.button,
+                    {this, [this, button = choice.button, select = choice.select, text = String(choice.text)] {
+                         for (const Ref<Button>& other : {left, right, equal}) {
+                             if (other != button) other->interactable = false;
+                         }
+                         GameMain::Instance()->selectType = select;
+                         canvas()->ShowCommonNoti(text);
+                         if (GameMain::Instance()->answerType == AnswerType::BeforeOpen) {
+                             FireOff();
+                         } else {
+                             OpenGlass();
+                         }
+                     }});
         }
         if (GameMain::Instance()->answerType == AnswerType::BeforeOpen) {
             play("Sound_NA_10");
@@ -1245,23 +1243,22 @@ class ResultState : public NarratedState {
         confirmButton = buttonOf(canvas()->Btn_Confirm);
         bindTap(zoomButton, {this, [this] {
                                  zoomButton->node().hide();
-                                 balance()->MoveToTweenTarget(zoomPosition, whileHere([this] {
-                                                                  confirmButton->node().show();
-                                                                  canvas()->ShowNotification(
-                                                                      UI_Canvas::NotificaitonType::None);
-                                                              }));
+                                 balance()->MoveToTweenTarget(
+                                     zoomPosition, whileHere([this] {
+                                         confirmButton->node().show();
+                                         canvas()->ShowNotification(UI_Canvas::NotificaitonType::None);
+                                     }));
                              }});
         bindTap(confirmButton, {this, [this] {
                                     confirmButton->node().hide();
                                     balance()->MoveToTweenOrigin(whileHere([this] { ViewResult(); }));
                                 }});
         stream()
-            ->Add(1.0f,
-                  {this,
-                   [this](int) {
-                       canvas()->ShowCommonNoti("눈금을 확인해 주세요");
-                       zoomButton->node().show();
-                   }})
+            ->Add(1.0f, {this,
+                         [this](int) {
+                             canvas()->ShowCommonNoti("눈금을 확인해 주세요");
+                             zoomButton->node().show();
+                         }})
             .Start();
     }
 
@@ -1277,10 +1274,9 @@ class ResultState : public NarratedState {
     void ViewResult() {
         const MaterialState material = balance()->LeftMatters();
         const SelectType select = GameMain::Instance()->selectType;
-        const bool correct =
-            ((material == MaterialState::Wood || material == MaterialState::Alcohol) &&
-             select == SelectType::SelectRight) ||
-            (material == MaterialState::SteelWool && select == SelectType::SelectLeft);
+        const bool correct = ((material == MaterialState::Wood || material == MaterialState::Alcohol) &&
+                              select == SelectType::SelectRight) ||
+                             (material == MaterialState::SteelWool && select == SelectType::SelectLeft);
         const auto ui = canvas();
         const Ref<Node> page = ui->UI_MissionSuccess;
         page->show();
@@ -1339,7 +1335,7 @@ class GameEnd : public State {
     }
 };
 
-VQ_STATES(TitleState, TrackingMarkerState, SetMaterialState, ZoomState, FireSelectState, AnswerSelectState,
-          ResultState, GameEnd)
+VQ_STATES(TitleState, TrackingMarkerState, SetMaterialState, ZoomState, FireSelectState, AnswerSelectState, ResultState,
+          GameEnd)
 
 }  // namespace vq::app::m231001067

@@ -6,8 +6,8 @@
 
 namespace vq::app::m231001067 {
 
-using grade3_kit::Singleton;
 using grade3_kit::PageView;
+using grade3_kit::Singleton;
 
 enum class MaterialState { None = 0, Wood = 1, Alcohol = 2, SteelWool = 3 };
 enum class GlassState { None = 0, GlassClose = 1, GlassOpen = 2 };
