@@ -907,7 +907,7 @@ private:
         ++game->experimentCount;
         ui->experimentCounter->ShowExperimentCount(game->experimentCount);
         isMaterialSelected = isReadyToClose = false;
-        setCurrentUIType(EditPanelType::None);
+        CurrentUIType(EditPanelType::None);
         ui->ShowCommonNoti("윗접시저울의 접시 양쪽에 똑같은 환경을 구성하고 한쪽 물질을 연소시켜 이를 확인해 봅시다.");
         balance()->InitGame();
         balance()->OpenGlass();
@@ -987,7 +987,7 @@ private:
         for (const Ref<Button>& button : {mattersNextButton, _wood, _alcohol, _steelWool}) button->onClick.clear();
     }
 
-    void setCurrentUIType(EditPanelType type) {
+    void CurrentUIType(EditPanelType type) {
         if (type == currentUIType) return;
         currentUIType = type;
         const auto hideLater = [](UI_Canvas::Notification02Type shown, bool* showed) {
