@@ -11,20 +11,22 @@ using Metal = UI_Canvas::MISSION_IDX;
 
 void play(const String& clipName) { Sound::Play(clipName); }
 
-/// The button at `path` below the panel; its last name may lie deeper, as in a row of buttons.
-Ref<Button> buttonAt(const Ref<Node>& panel, StringView path) {
-    const size_t slash = path.rfind('/');
-    const Ref<Node> within = slash == StringView::npos ? panel : panel->find(path.substr(0, slash));
-    const Ref<Node> found = within ? within->findDescendant(path.substr(slash + 1)) : Ref<Node>();
-    if (!found) fail(formatText("{0} has no {1}", panel->name(), path));
-    return found->get<Button>();
+/// The object at `path` below the panel; each name of the path may lie deeper, as in a row of buttons.
+Ref<Node> reach(const Ref<Node>& panel, StringView path) {
+    Ref<Node> at = panel;
+    while (at && !path.empty()) {
+        const size_t slash = path.find('/');
+        const StringView name = path.substr(0, slash);
+        const Ref<Node> child = at->find(name);
+        at = child ? child : at->findDescendant(name);
+        path = slash == StringView::npos ? StringView() : path.substr(slash + 1);
+    }
+    if (!at) fail(formatText("{0} has no {1}", panel->name(), path));
+    return at;
 }
 
-Ref<Text> textAt(const Ref<Node>& panel, StringView path) {
-    const Ref<Node> found = panel->find(path);
-    if (!found) fail(formatText("{0} has no {1}", panel->name(), path));
-    return found->get<Text>();
-}
+Ref<Button> buttonAt(const Ref<Node>& panel, StringView path) { return reach(panel, path)->get<Button>(); }
+Ref<Text> textAt(const Ref<Node>& panel, StringView path) { return reach(panel, path)->get<Text>(); }
 
 String grams(float value) { return toText(value) + "g"; }
 String oneDecimal(float value) { return formatText("{0:F1}", value); }
@@ -291,34 +293,22 @@ protected:
 };
 
 class MISSION_IRON : public MissionState {
-    static constexpr Look look{"*** [ MISSION_IRON ] Enter",
-                               "Sound_NA_Beaker",
-                               &Models::Bowl_Beaker,
-                               &UI_Canvas::Btn_BeakerMeasurement,
-                               "강철솜",
-                               "빈 비커"};
+    static constexpr Look look{"*** [ MISSION_IRON ] Enter",      "Sound_NA_Beaker", &Models::Bowl_Beaker,
+                               &UI_Canvas::Btn_BeakerMeasurement, "강철솜",          "빈 비커"};
     void Enter() override { enter(look); }
     void Exit() override { exit(look); }
 };
 
 class MISSION_MAGNESIUM : public MissionState {
-    static constexpr Look look{"*** [ MISSION_MAGNESIUM ] Enter",
-                               "Sound_NA_IronPlan",
-                               &Models::Bowl_IronPlan,
-                               &UI_Canvas::Btn_IronPlanMeasurement,
-                               "마그네슘 리본",
-                               "빈 강철판"};
+    static constexpr Look look{"*** [ MISSION_MAGNESIUM ] Enter",   "Sound_NA_IronPlan", &Models::Bowl_IronPlan,
+                               &UI_Canvas::Btn_IronPlanMeasurement, "마그네슘 리본",     "빈 강철판"};
     void Enter() override { enter(look); }
     void Exit() override { exit(look); }
 };
 
 class MISSION_GURI : public MissionState {
-    static constexpr Look look{"*** [ MISSION_GURI ] Enter",
-                               "Sound_NA_Dogani",
-                               &Models::Scale_Dogani,
-                               &UI_Canvas::Btn_DoganiMeasurement,
-                               "구리가루",
-                               "빈 도가니"};
+    static constexpr Look look{"*** [ MISSION_GURI ] Enter",      "Sound_NA_Dogani", &Models::Scale_Dogani,
+                               &UI_Canvas::Btn_DoganiMeasurement, "구리가루",        "빈 도가니"};
     void Enter() override {
         enter(look);
         const Ref<Node> camera = Camera::main()->node();
@@ -415,20 +405,19 @@ void Models::finished() {
 // The canvas
 
 void UI_Canvas::wake() {
-    Bind::AddListenerAndClickSound(Btn_Close->onClick, {this, [this] {
-                                                            const Ref<Node> panel = node().find("UI_ExitPanel");
-                                                            panel->show();
-                                                            const Ref<Button> yes = buttonAt(panel, "Img_BG/Btn_Yes");
-                                                            const Ref<Button> no = buttonAt(panel, "Img_BG/Btn_No");
-                                                            Bind::AddListenerAndClickSound(
-                                                                yes->onClick, [] { grade3_kit::exitByMarkersNow(); });
-                                                            Bind::AddListenerAndClickSound(no->onClick, [panel, yes,
-                                                                                                         no] {
-                                                                yes->onClick.clear();
-                                                                no->onClick.clear();
-                                                                panel->hide();
-                                                            });
-                                                        }});
+    Bind::AddListenerAndClickSound(
+        Btn_Close->onClick, {this, [this] {
+                                 const Ref<Node> panel = node().find("UI_ExitPanel");
+                                 panel->show();
+                                 const Ref<Button> yes = buttonAt(panel, "Img_BG/Btn_Yes");
+                                 const Ref<Button> no = buttonAt(panel, "Img_BG/Btn_No");
+                                 Bind::AddListenerAndClickSound(yes->onClick, [] { grade3_kit::exitByMarkersNow(); });
+                                 Bind::AddListenerAndClickSound(no->onClick, [panel, yes, no] {
+                                     yes->onClick.clear();
+                                     no->onClick.clear();
+                                     panel->hide();
+                                 });
+                             }});
     Btn_ScreenCapture->onClick.add({this, [this] {
                                         play(Bind::ButtonClickSoundClipName);
                                         node().add<ScreenCaptureButton>()->PressBtnCapture();
@@ -485,15 +474,16 @@ void UI_Canvas::InitSelectGramButton() {
     for (const MISSION_IDX metal : {MISSION_IDX::IRON, MISSION_IDX::MAGNESIUM, MISSION_IDX::GURI}) {
         const Ref<Node> panel = gramPanel(metal);
         for (int k = 0; k < 3; ++k) {
-            Bind::AddListenerAndClickSound(
-                buttonAt(panel, formatText("Btn_{0}", k + 1))->onClick, {this, [this, panel, k] {
-                    panel->hide();
-                    buttonAt(panel, formatText("Btn_{0}", k + 1))->interactable = false;
-                    if (k < 2) buttonAt(panel, formatText("Btn_{0}", k + 2))->interactable = true;
-                    SelectGram = gramList[k];
-                    SelectGramResult = GramResultList[k];
-                    GoToMission();
-                }});
+            Bind::AddListenerAndClickSound(buttonAt(panel, formatText("Btn_{0}", k + 1))->onClick,
+                                           {this, [this, panel, k] {
+                                                panel->hide();
+                                                buttonAt(panel, formatText("Btn_{0}", k + 1))->interactable = false;
+                                                if (k < 2)
+                                                    buttonAt(panel, formatText("Btn_{0}", k + 2))->interactable = true;
+                                                SelectGram = gramList[k];
+                                                SelectGramResult = GramResultList[k];
+                                                GoToMission();
+                                            }});
         }
     }
     Bind::AddListenerAndClickSound(buttonAt(UI_MaterialNoti, "Btn_Confirm")->onClick,
@@ -514,11 +504,15 @@ void UI_Canvas::InitMissionButton() {
     Bind::AddListenerAndClickSound(Btn_Fire->onClick, {this, [this] {
                                                            Btn_Fire->node().hide();
                                                            switch (selectMissionIdx) {
-                                                               case MISSION_IDX::IRON: models()->Start_IronFire(); break;
+                                                               case MISSION_IDX::IRON:
+                                                                   models()->Start_IronFire();
+                                                                   break;
                                                                case MISSION_IDX::MAGNESIUM:
                                                                    models()->Start_MagnesiumFire();
                                                                    break;
-                                                               case MISSION_IDX::GURI: models()->Start_GuriFire(); break;
+                                                               case MISSION_IDX::GURI:
+                                                                   models()->Start_GuriFire();
+                                                                   break;
                                                            }
                                                        }});
     step(Btn_Measurement, &UI_Canvas::measureAfterHeating);
@@ -528,26 +522,27 @@ void UI_Canvas::InitMissionButton() {
                                                                    UI_MissionTestList->show();
                                                                }
                                                            }});
-    Bind::AddListenerAndClickSound(buttonAt(UI_MissionTestList, "Btn_Confirm")->onClick, {this, [this] {
-                                                                                              UI_MissionTestList->hide();
-                                                                                              if (Logic::Instance()
-                                                                                                      ->IsClearAllMission()) {
-                                                                                                  UI_MissionDescription
-                                                                                                      ->show();
-                                                                                              }
-                                                                                          }});
+    Bind::AddListenerAndClickSound(buttonAt(UI_MissionTestList, "Btn_Confirm")->onClick,
+                                   {this, [this] {
+                                        UI_MissionTestList->hide();
+                                        if (Logic::Instance()->IsClearAllMission()) {
+                                            UI_MissionDescription->show();
+                                        }
+                                    }});
 }
 
 void UI_Canvas::InitResultButton() {
-    Bind::AddListenerAndClickSound(buttonAt(UI_MissionResultDescription, "Btn_Confirm")->onClick, {this, [this] {
-                                       UI_MissionResultDescription->hide();
-                                       UI_MissionTestList->show();
-                                   }});
-    Bind::AddListenerAndClickSound(buttonAt(UI_MissionDescription, "Btn_Confirm")->onClick, {this, [this] {
-                                       UI_MissionDescription->hide();
-                                       Logic::Instance()->ResetMission();
-                                       changeState(ContentStates::SELECT_MISSION);
-                                   }});
+    Bind::AddListenerAndClickSound(buttonAt(UI_MissionResultDescription, "Btn_Confirm")->onClick,
+                                   {this, [this] {
+                                        UI_MissionResultDescription->hide();
+                                        UI_MissionTestList->show();
+                                    }});
+    Bind::AddListenerAndClickSound(buttonAt(UI_MissionDescription, "Btn_Confirm")->onClick,
+                                   {this, [this] {
+                                        UI_MissionDescription->hide();
+                                        Logic::Instance()->ResetMission();
+                                        changeState(ContentStates::SELECT_MISSION);
+                                    }});
 }
 
 void UI_Canvas::measureContainer() {
@@ -648,10 +643,10 @@ void UI_Canvas::PlayGramSound() {
     logInfo("*** [ PlayGramSound ] : {0}", gain);
     const String text = oneDecimal(gain);
     static const std::pair<const char*, const char*> sounds[] = {{"0.4", "Sound_NA_Plus_04g"},
-                                                                  {"0.8", "Sound_NA_Plus_08g"},
-                                                                  {"1.2", "Sound_NA_Plus_12g"},
-                                                                  {"1.6", "Sound_NA_Plus_16g"},
-                                                                  {"2.4", "Sound_NA_Plus_24g"}};
+                                                                 {"0.8", "Sound_NA_Plus_08g"},
+                                                                 {"1.2", "Sound_NA_Plus_12g"},
+                                                                 {"1.6", "Sound_NA_Plus_16g"},
+                                                                 {"2.4", "Sound_NA_Plus_24g"}};
     for (const auto& [value, clip] : sounds) {
         if (text == value) play(clip);
     }
@@ -695,8 +690,7 @@ List<Ref<Node>> UI_Canvas::dots(MISSION_IDX metal) const {
 List<Ref<Node>> UI_Canvas::rightLines(MISSION_IDX metal) const {
     switch (metal) {
         case MISSION_IDX::IRON: return {Img_Iron_R_Line_1, Img_Iron_R_Line_2, Img_Iron_R_Line_3};
-        case MISSION_IDX::MAGNESIUM:
-            return {Img_Magnesium_R_Line_1, Img_Magnesium_R_Line_2, Img_Magnesium_R_Line_3};
+        case MISSION_IDX::MAGNESIUM: return {Img_Magnesium_R_Line_1, Img_Magnesium_R_Line_2, Img_Magnesium_R_Line_3};
         case MISSION_IDX::GURI: return {Img_Guri_R_Line_1, Img_Guri_R_Line_2, Img_Guri_R_Line_3};
     }
     return {};
@@ -705,8 +699,7 @@ List<Ref<Node>> UI_Canvas::rightLines(MISSION_IDX metal) const {
 List<Ref<Node>> UI_Canvas::leftLines(MISSION_IDX metal) const {
     switch (metal) {
         case MISSION_IDX::IRON: return {Img_Iron_L_Line_1, Img_Iron_L_Line_2, Img_Iron_L_Line_3};
-        case MISSION_IDX::MAGNESIUM:
-            return {Img_Magnesium_L_Line_1, Img_Magnesium_L_Line_2, Img_Magnesium_L_Line_3};
+        case MISSION_IDX::MAGNESIUM: return {Img_Magnesium_L_Line_1, Img_Magnesium_L_Line_2, Img_Magnesium_L_Line_3};
         case MISSION_IDX::GURI: return {Img_Guri_L_Line_1, Img_Guri_L_Line_2, Img_Guri_L_Line_3};
     }
     return {};

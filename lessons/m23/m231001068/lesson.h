@@ -126,8 +126,8 @@ public:
         Img_Magnesium_Dot_3, Img_Iron_Dot_1, Img_Iron_Dot_2, Img_Iron_Dot_3;
     Ref<Node> Img_Guri_R_Line_1, Img_Guri_R_Line_2, Img_Guri_R_Line_3, Img_Guri_L_Line_1, Img_Guri_L_Line_2,
         Img_Guri_L_Line_3, Img_Magnesium_R_Line_1, Img_Magnesium_R_Line_2, Img_Magnesium_R_Line_3,
-        Img_Magnesium_L_Line_1, Img_Magnesium_L_Line_2, Img_Magnesium_L_Line_3, Img_Iron_R_Line_1,
-        Img_Iron_R_Line_2, Img_Iron_R_Line_3, Img_Iron_L_Line_1, Img_Iron_L_Line_2, Img_Iron_L_Line_3;
+        Img_Magnesium_L_Line_1, Img_Magnesium_L_Line_2, Img_Magnesium_L_Line_3, Img_Iron_R_Line_1, Img_Iron_R_Line_2,
+        Img_Iron_R_Line_3, Img_Iron_L_Line_1, Img_Iron_L_Line_2, Img_Iron_L_Line_3;
 
     void SelectIron() { select(MISSION_IDX::IRON); }
     void SelectMagnesium() { select(MISSION_IDX::MAGNESIUM); }
@@ -168,18 +168,18 @@ private:
 
     VQ_EXPOSE(UI_Canvas, UI_Title, UI_MissionTitle, UI_NotificationPanel, UI_SelectMission, UI_SelectGram_Iron,
               UI_SelectGram_Magnesium, UI_SelectGram_Guri, UI_MissionResult, UI_MissionResultDescription,
-              UI_MissionDescription, UI_SelectPanel, UI_ToolGram, UI_MissionTestList, UI_MaterialNoti,
-              Text_ResultName1, Text_ResultName2, Text_ResultName3, Text_ResultBefore1, Text_ResultBefore2,
-              Text_ResultBefore3, Text_ResultAfter1, Text_ResultAfter2, Text_ResultAfter3, Btn_PutSample, Btn_Fire,
-              Btn_Measurement, Btn_BeakerMeasurement, Btn_IronPlanMeasurement, Btn_DoganiMeasurement, Btn_TestList,
-              Btn_ScreenCapture, Btn_Close, Btn_Next, Img_Guri_Graph1, Img_Guri_Graph2, Img_Guri_Graph3,
-              Img_Magnesium_Graph1, Img_Magnesium_Graph2, Img_Magnesium_Graph3, Img_Iron_Graph1, Img_Iron_Graph2,
-              Img_Iron_Graph3, Img_Guri_Dot_1, Img_Guri_Dot_2, Img_Guri_Dot_3, Img_Magnesium_Dot_1,
-              Img_Magnesium_Dot_2, Img_Magnesium_Dot_3, Img_Iron_Dot_1, Img_Iron_Dot_2, Img_Iron_Dot_3,
-              Img_Guri_R_Line_1, Img_Guri_R_Line_2, Img_Guri_R_Line_3, Img_Guri_L_Line_1, Img_Guri_L_Line_2,
-              Img_Guri_L_Line_3, Img_Magnesium_R_Line_1, Img_Magnesium_R_Line_2, Img_Magnesium_R_Line_3,
-              Img_Magnesium_L_Line_1, Img_Magnesium_L_Line_2, Img_Magnesium_L_Line_3, Img_Iron_R_Line_1,
-              Img_Iron_R_Line_2, Img_Iron_R_Line_3, Img_Iron_L_Line_1, Img_Iron_L_Line_2, Img_Iron_L_Line_3)
+              UI_MissionDescription, UI_SelectPanel, UI_ToolGram, UI_MissionTestList, UI_MaterialNoti, Text_ResultName1,
+              Text_ResultName2, Text_ResultName3, Text_ResultBefore1, Text_ResultBefore2, Text_ResultBefore3,
+              Text_ResultAfter1, Text_ResultAfter2, Text_ResultAfter3, Btn_PutSample, Btn_Fire, Btn_Measurement,
+              Btn_BeakerMeasurement, Btn_IronPlanMeasurement, Btn_DoganiMeasurement, Btn_TestList, Btn_ScreenCapture,
+              Btn_Close, Btn_Next, Img_Guri_Graph1, Img_Guri_Graph2, Img_Guri_Graph3, Img_Magnesium_Graph1,
+              Img_Magnesium_Graph2, Img_Magnesium_Graph3, Img_Iron_Graph1, Img_Iron_Graph2, Img_Iron_Graph3,
+              Img_Guri_Dot_1, Img_Guri_Dot_2, Img_Guri_Dot_3, Img_Magnesium_Dot_1, Img_Magnesium_Dot_2,
+              Img_Magnesium_Dot_3, Img_Iron_Dot_1, Img_Iron_Dot_2, Img_Iron_Dot_3, Img_Guri_R_Line_1, Img_Guri_R_Line_2,
+              Img_Guri_R_Line_3, Img_Guri_L_Line_1, Img_Guri_L_Line_2, Img_Guri_L_Line_3, Img_Magnesium_R_Line_1,
+              Img_Magnesium_R_Line_2, Img_Magnesium_R_Line_3, Img_Magnesium_L_Line_1, Img_Magnesium_L_Line_2,
+              Img_Magnesium_L_Line_3, Img_Iron_R_Line_1, Img_Iron_R_Line_2, Img_Iron_R_Line_3, Img_Iron_L_Line_1,
+              Img_Iron_L_Line_2, Img_Iron_L_Line_3)
 };
 
 }  // namespace vq::app::m231001068
