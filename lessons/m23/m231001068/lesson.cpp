@@ -340,18 +340,18 @@ void Models::SetGram(float gram) {
 
 void Models::Start_IronFire() {
     play("Sound_NA_FireComplete");
-    iron.isStarted = true;
+    isStartFireIron = true;
 }
 
 void Models::Start_MagnesiumFire() {
     play("Sound_NA_FireComplete");
-    magnesium.isStarted = true;
+    isStartFireMagnesium = true;
     Effect_Magnesium1->show();
 }
 
 void Models::Start_GuriFire() {
     play("Sound_NA_FireComplete");
-    guri.isStarted = true;
+    isStartFireGuri = true;
     Effect_Guri->show();
 }
 
@@ -359,7 +359,8 @@ void Models::ShowAlcoholObject() { show(AlcoholObject, Bowl_Dogani, Material_Gur
 void Models::HideAlcoholObject() { hide(AlcoholObject, Bowl_Dogani, Material_Guri_Alcohol); }
 
 void Models::ResetFire() {
-    iron = magnesium = guri = Heating{};
+    isStartFireIron = isStartFireMagnesium = isStartFireGuri = false;
+    fireAniValueIron = fireAniValueMagnesium = fireAniValueGuri = 0;
     for (const Ref<Renderer>& renderer : {Fire_Iron, Fire_Magnesium, Fire_Guri, Fire_Guri_Scale}) {
         renderer->material()->setFloat("_Ani", 0);
     }
@@ -370,21 +371,21 @@ void Models::ResetFire() {
     Material_Magnesium_Reborn->setLocalRotation(Quat::euler(Vec3(-8.01f, -5.401f, 70.29501f)));
 }
 
-bool Models::heat(Heating& heating, const Ref<Renderer>& renderer) {
-    if (!heating.isStarted) return false;
-    heating.value += 0.005f;
-    renderer->material()->setFloat("_Ani", heating.value);
-    if (heating.value <= 1) return false;
-    heating.isStarted = false;
+bool Models::heat(bool& isStarted, float& value, const Ref<Renderer>& renderer) {
+    if (!isStarted) return false;
+    value += 0.005f;
+    renderer->material()->setFloat("_Ani", value);
+    if (value <= 1) return false;
+    isStarted = false;
     return true;
 }
 
 void Models::physicsStep() {
-    if (heat(iron, Fire_Iron)) {
+    if (heat(isStartFireIron, fireAniValueIron, Fire_Iron)) {
         play("Sound_NA_BeakerCombustionComplete");
         finished();
     }
-    if (heat(magnesium, Fire_Magnesium)) {
+    if (heat(isStartFireMagnesium, fireAniValueMagnesium, Fire_Magnesium)) {
         Effect_Magnesium1->hide();
         play("Sound_NA_MagnesiumCombustionComplete");
         Material_Magnesium_Pinset->hide();
@@ -392,7 +393,7 @@ void Models::physicsStep() {
         Material_Magnesium_Reborn->setLocalRotation(Quat::euler(Vec3(-90.97199f, 83.282f, 104.316f)));
         finished();
     }
-    if (heat(guri, Fire_Guri)) {
+    if (heat(isStartFireGuri, fireAniValueGuri, Fire_Guri)) {
         play("Sound_NA_DoganiCombustionComplete");
         finished();
     }

@@ -71,19 +71,15 @@ public:
     String reading() const { return TextGram->text; }
 
 private:
-    struct Heating {
-        bool isStarted = false;
-        float value = 0;
-    };
-
     void wake() override;
     void physicsStep() override;
-    /// True in the step in which it passes 1.
-    static bool heat(Heating& heating, const Ref<Renderer>& renderer);
+    /// True in the step in which the progress passes 1.
+    static bool heat(bool& isStarted, float& value, const Ref<Renderer>& renderer);
     void finished();
 
     Ref<Text3D> TextGram;
-    Heating iron, magnesium, guri;
+    bool isStartFireIron = false, isStartFireMagnesium = false, isStartFireGuri = false;
+    float fireAniValueIron = 0, fireAniValueMagnesium = 0, fireAniValueGuri = 0;
 
     VQ_EXPOSE(Models, ScaleObject, AlcoholObject, ElectronicGram, Bowl_Beaker, Bowl_Dogani, Bowl_IronPlan,
               Material_Iron, Material_Magnesium, Material_Magnesium_Pinset, Material_Magnesium_Reborn,
