@@ -670,40 +670,26 @@ void UI_Canvas::SetResultData() {
     resultData.add(data);
 }
 
-List<Ref<Node>> UI_Canvas::graphs(MISSION_IDX metal) const {
-    switch (metal) {
-        case MISSION_IDX::IRON: return {Img_Iron_Graph1, Img_Iron_Graph2, Img_Iron_Graph3};
-        case MISSION_IDX::MAGNESIUM: return {Img_Magnesium_Graph1, Img_Magnesium_Graph2, Img_Magnesium_Graph3};
-        case MISSION_IDX::GURI: return {Img_Guri_Graph1, Img_Guri_Graph2, Img_Guri_Graph3};
-    }
-    return {};
-}
-
-List<Ref<Node>> UI_Canvas::dots(MISSION_IDX metal) const {
-    switch (metal) {
-        case MISSION_IDX::IRON: return {Img_Iron_Dot_1, Img_Iron_Dot_2, Img_Iron_Dot_3};
-        case MISSION_IDX::MAGNESIUM: return {Img_Magnesium_Dot_1, Img_Magnesium_Dot_2, Img_Magnesium_Dot_3};
-        case MISSION_IDX::GURI: return {Img_Guri_Dot_1, Img_Guri_Dot_2, Img_Guri_Dot_3};
-    }
-    return {};
-}
-
-List<Ref<Node>> UI_Canvas::rightLines(MISSION_IDX metal) const {
-    switch (metal) {
-        case MISSION_IDX::IRON: return {Img_Iron_R_Line_1, Img_Iron_R_Line_2, Img_Iron_R_Line_3};
-        case MISSION_IDX::MAGNESIUM: return {Img_Magnesium_R_Line_1, Img_Magnesium_R_Line_2, Img_Magnesium_R_Line_3};
-        case MISSION_IDX::GURI: return {Img_Guri_R_Line_1, Img_Guri_R_Line_2, Img_Guri_R_Line_3};
-    }
-    return {};
-}
-
-List<Ref<Node>> UI_Canvas::leftLines(MISSION_IDX metal) const {
-    switch (metal) {
-        case MISSION_IDX::IRON: return {Img_Iron_L_Line_1, Img_Iron_L_Line_2, Img_Iron_L_Line_3};
-        case MISSION_IDX::MAGNESIUM: return {Img_Magnesium_L_Line_1, Img_Magnesium_L_Line_2, Img_Magnesium_L_Line_3};
-        case MISSION_IDX::GURI: return {Img_Guri_L_Line_1, Img_Guri_L_Line_2, Img_Guri_L_Line_3};
-    }
-    return {};
+List<Ref<Node>> UI_Canvas::graphObjects(MISSION_IDX metal, GraphPart part) const {
+    using Member = Ref<Node> UI_Canvas::*;
+    // By part, then by metal in the order iron, magnesium, copper.
+    static const Member members[4][3][3] = {
+        {{&UI_Canvas::Img_Iron_Graph1, &UI_Canvas::Img_Iron_Graph2, &UI_Canvas::Img_Iron_Graph3},
+         {&UI_Canvas::Img_Magnesium_Graph1, &UI_Canvas::Img_Magnesium_Graph2, &UI_Canvas::Img_Magnesium_Graph3},
+         {&UI_Canvas::Img_Guri_Graph1, &UI_Canvas::Img_Guri_Graph2, &UI_Canvas::Img_Guri_Graph3}},
+        {{&UI_Canvas::Img_Iron_Dot_1, &UI_Canvas::Img_Iron_Dot_2, &UI_Canvas::Img_Iron_Dot_3},
+         {&UI_Canvas::Img_Magnesium_Dot_1, &UI_Canvas::Img_Magnesium_Dot_2, &UI_Canvas::Img_Magnesium_Dot_3},
+         {&UI_Canvas::Img_Guri_Dot_1, &UI_Canvas::Img_Guri_Dot_2, &UI_Canvas::Img_Guri_Dot_3}},
+        {{&UI_Canvas::Img_Iron_R_Line_1, &UI_Canvas::Img_Iron_R_Line_2, &UI_Canvas::Img_Iron_R_Line_3},
+         {&UI_Canvas::Img_Magnesium_R_Line_1, &UI_Canvas::Img_Magnesium_R_Line_2, &UI_Canvas::Img_Magnesium_R_Line_3},
+         {&UI_Canvas::Img_Guri_R_Line_1, &UI_Canvas::Img_Guri_R_Line_2, &UI_Canvas::Img_Guri_R_Line_3}},
+        {{&UI_Canvas::Img_Iron_L_Line_1, &UI_Canvas::Img_Iron_L_Line_2, &UI_Canvas::Img_Iron_L_Line_3},
+         {&UI_Canvas::Img_Magnesium_L_Line_1, &UI_Canvas::Img_Magnesium_L_Line_2, &UI_Canvas::Img_Magnesium_L_Line_3},
+         {&UI_Canvas::Img_Guri_L_Line_1, &UI_Canvas::Img_Guri_L_Line_2, &UI_Canvas::Img_Guri_L_Line_3}},
+    };
+    List<Ref<Node>> found;
+    for (const Member member : members[int(part)][int(metal)]) found.add(this->*member);
+    return found;
 }
 
 void UI_Canvas::AddTestList(const String& name, float before, float after) {
@@ -720,10 +706,10 @@ void UI_Canvas::AddTestList(const String& name, float before, float after) {
     row->setLocalScale(Vec3(1, 1, 1));
 
     const int count = std::clamp(logic->MissionCount, 1, 3);
-    const List<Ref<Node>> pictures = graphs(selectMissionIdx);
-    const List<Ref<Node>> points = dots(selectMissionIdx);
-    const List<Ref<Node>> right = rightLines(selectMissionIdx);
-    const List<Ref<Node>> left = leftLines(selectMissionIdx);
+    const List<Ref<Node>> pictures = graphObjects(selectMissionIdx, GraphPart::Graph);
+    const List<Ref<Node>> points = graphObjects(selectMissionIdx, GraphPart::Dot);
+    const List<Ref<Node>> right = graphObjects(selectMissionIdx, GraphPart::RightLine);
+    const List<Ref<Node>> left = graphObjects(selectMissionIdx, GraphPart::LeftLine);
     for (int k = 0; k < 3; ++k) pictures[k]->setActive(k == count - 1);
     for (int k = 0; k < count; ++k) show(points[k], right[k], left[k]);
 
@@ -761,8 +747,8 @@ void UI_Canvas::onNext() {
         *runFlags[metal] = false;
     }
     for (const MISSION_IDX each : {MISSION_IDX::IRON, MISSION_IDX::MAGNESIUM, MISSION_IDX::GURI}) {
-        for (const auto& kind : {graphs(each), dots(each), rightLines(each), leftLines(each)}) {
-            for (const Ref<Node>& picture : kind) picture->hide();
+        for (const GraphPart part : {GraphPart::Graph, GraphPart::Dot, GraphPart::RightLine, GraphPart::LeftLine}) {
+            for (const Ref<Node>& picture : graphObjects(each, part)) picture->hide();
         }
     }
     changeState(ContentStates::SELECT_MISSION);

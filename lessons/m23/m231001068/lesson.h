@@ -152,11 +152,10 @@ private:
     void putSample();
     void heatingView();
     void measureAfterHeating();
-    /// The graph pictures, points and lines of a metal: three of each kind.
-    List<Ref<Node>> graphs(MISSION_IDX metal) const;
-    List<Ref<Node>> dots(MISSION_IDX metal) const;
-    List<Ref<Node>> rightLines(MISSION_IDX metal) const;
-    List<Ref<Node>> leftLines(MISSION_IDX metal) const;
+    /// The graph pictures after one, two and three runs, the points of the runs and their guide lines.
+    enum class GraphPart { Graph, Dot, RightLine, LeftLine };
+    /// Three of that part, by run.
+    List<Ref<Node>> graphObjects(MISSION_IDX metal, GraphPart part) const;
 
     List<float> gramList;
     MISSION_IDX selectMissionIdx = MISSION_IDX::IRON;
