@@ -110,7 +110,7 @@ void FireWood::StartBurn() {
     for (const Ref<BurnAni>& wood : woodList) wood->StartBurn();
 }
 
-void FireWood::OffFire() {
+void FlamingMaterial::OffFire() {
     if (const auto flame = fireEffect->get<Particles>()) flame->stop();
 }
 
@@ -123,10 +123,6 @@ void FireAlcohol::StartBurn() {
     const Vec3 scale = alcohol->localScale();
     tween::scale(alcohol, Vec3(scale.x, scale.y, 0.8f), 10);
     if (const auto flame = fireEffect->get<Particles>()) flame->play();
-}
-
-void FireAlcohol::OffFire() {
-    if (const auto flame = fireEffect->get<Particles>()) flame->stop();
 }
 
 void FireAlcohol::InitObject() { alcohol->setLocalScale(Vec3(1, 1, 1)); }

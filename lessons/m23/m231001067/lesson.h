@@ -75,52 +75,51 @@ private:
     VQ_EXPOSE(BurnSteelAni, _shader, StartBurn, InitShader)
 };
 
-class FireWood : public ITestMaterial {
+/// A material with a flame that burns from `StartBurn` until `OffFire`; hidden, it shows no flame.
+class FlamingMaterial : public ITestMaterial {
 public:
-    List<Ref<BurnAni>> woodList;
     Ref<Node> fireEffect;
 
-    void StartBurn() override;
     void OffFire() override;
-    void InitObject() override;
 
 private:
     void wake() override { fireEffect->hide(); }
     void onDisable() override { fireEffect->hide(); }
+};
 
+class FireWood : public FlamingMaterial {
+public:
+    List<Ref<BurnAni>> woodList;
+
+    void StartBurn() override;
+    void InitObject() override;
+
+private:
     VQ_EXPOSE(FireWood, woodList, fireEffect)
 };
 
-class FireAlcohol : public ITestMaterial {
+class FireAlcohol : public FlamingMaterial {
 public:
     Ref<Node> alcohol;
-    Ref<Node> fireEffect;
 
     void StartBurn() override;
-    void OffFire() override;
     void InitObject() override;
 
 private:
-    void wake() override { fireEffect->hide(); }
-    void onDisable() override { fireEffect->hide(); }
-
     VQ_EXPOSE(FireAlcohol, alcohol, fireEffect)
 };
 
-class FireSteelWool : public ITestMaterial {
+/// Steel wool glows without a flame: its flame object stays hidden.
+class FireSteelWool : public FlamingMaterial {
 public:
     List<Ref<BurnSteelAni>> steelList;
     Ref<BurnSteelAni> steel;
-    Ref<Node> fireEffect;
 
     void StartBurn() override;
     void OffFire() override {}
     void InitObject() override;
 
 private:
-    void wake() override { fireEffect->hide(); }
-    void onDisable() override { fireEffect->hide(); }
-
     VQ_EXPOSE(FireSteelWool, steelList, steel, fireEffect)
 };
 
