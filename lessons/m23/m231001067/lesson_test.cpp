@@ -172,6 +172,12 @@ TEST(M231001067, TheLidsTurnAThirdOfATurnAndTheArrowKeysTipTheBeam) {
     driver.key("Left");
     driver.wait(0.5f);
     EXPECT_NEAR(heightOf(driver, "Pan_Left"), level, 1e-3f);
+
+    // The developer's key burns the wood that shows, and not the steel wool that does not.
+    driver.key("1");
+    driver.wait(1);
+    EXPECT_GT(burntOf(driver, "Pan_Left/FireWood/Log_2"), 0.05f);
+    EXPECT_EQ(burntOf(driver, "Pan_Left/SteelWool/Strand_1"), 0);
 }
 
 }  // namespace vq::app::m231001067
