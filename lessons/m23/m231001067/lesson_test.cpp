@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m23/m231001067/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m231001067 {
+
+namespace {
+
+struct Experiment {
+    const char* material;      ///< its button
+    const char* firstAnswer;   ///< with the lids closed
+    const char* secondAnswer;  ///< for opening them
+    bool leftRises;            ///< the burnt side goes up once the lids are open
+    bool secondIsRight;
+};
+
+// Wood and ethanol lose gas once the lids open; steel wool takes up oxygen.
+const Experiment experiments[] = {
+    {"Btn_Wood", "Btn_SelectEqual", "Btn_SelectRight", true, true},
+    {"Btn_Alcohol", "Btn_SelectLeft", "Btn_SelectEqual", true, false},
+    {"Btn_SteelWool", "Btn_SelectRight", "Btn_SelectLeft", false, true},
+};
+
+float fogOf(Driver& driver, const char* pan) { return driver.get<BottleGlass>(String(pan) + "/Bottle")->fog(); }
+float heightOf(Driver& driver, const char* pan) { return driver.find(pan)->position().y; }
+float burntOf(Driver& driver, const char* piece) { return driver.get<Renderer>(piece)->material()->getFloat("_Ani"); }
+
+/// From the material choice to the result page of one experiment, checking the balance on the way.
+void playExperiment(Driver& driver, const Experiment& experiment) {
+    driver.until(experiment.material);
+    driver.tap(experiment.material);
+    driver.tap("Btn_Next");
+    driver.until("Txt_CloseCap");
+    EXPECT_FALSE(driver.isVisible("UI_DescriptionPanel_Matters"));
+    driver.wait(1);
+    driver.tap("Pan_Left/Bottle");
+
+    // Closed lids: the beam stays level before and after burning.
+    driver.until("Btn_Zoom");
+    EXPECT_NEAR(heightOf(driver, "Pan_Left"), heightOf(driver, "Pan_Right"), 1e-4f);
+    driver.tap("Btn_Zoom");
+    driver.until("Btn_Confirm");
+    driver.tap("Btn_Confirm");
+    driver.until("Btn_Fire2");
+    driver.tap("Btn_Fire2");
+    driver.until("Txt_FireStart");
+    driver.until(experiment.firstAnswer);
+    EXPECT_GT(fogOf(driver, "Pan_Left"), 0.1f) << "the burnt vessel fogs";
+    EXPECT_EQ(fogOf(driver, "Pan_Right"), 0) << "the reference stays clear";
+    driver.tap(experiment.firstAnswer);
+    EXPECT_FALSE(driver.get<Button>("Btn_SelectRight")->interactable &&
+                 driver.get<Button>("Btn_SelectLeft")->interactable);
+    driver.until("Txt_EndFire");
+    driver.until("Btn_Zoom");
+    driver.tap("Btn_Zoom");
+    driver.until("PopupMain");
+    const bool saidEqual = String(experiment.firstAnswer) == "Btn_SelectEqual";
+    EXPECT_EQ(driver.text("PopupMain/Img_BG/Description"),
+              saidEqual ? "정답입니다. 반응 후에도 양쪽의 질량은 같네요."
+                        : "저울이 수평을 이루고 있습니다! 양쪽의 질량은 같네요.");
+    EXPECT_NEAR(heightOf(driver, "Pan_Left"), heightOf(driver, "Pan_Right"), 1e-4f);
+    driver.tap("PopupMain/Img_BG/Btn_Ok");
+
+    // Open lids: the beam tips by the material.
+    driver.until(experiment.secondAnswer);
+    driver.tap(experiment.secondAnswer);
+    driver.until("PopupBottom");
+    driver.tap("PopupBottom/Img_BG/Btn_Ok");
+    driver.until("Btn_Zoom");
+    driver.wait(2);
+    const float rise = heightOf(driver, "Pan_Left") - heightOf(driver, "Pan_Right");
+    EXPECT_GT(experiment.leftRises ? rise : -rise, 0.02f) << experiment.material;
+    driver.tap("Btn_Zoom");
+    driver.until("Btn_Confirm");
+    driver.tap("Btn_Confirm");
+    driver.until("UI_MissionSuccess");
+    EXPECT_EQ(driver.isVisible("Txt_Description"), experiment.secondIsRight) << experiment.material;
+    EXPECT_EQ(driver.isVisible("Txt_Description_Incorrect"), !experiment.secondIsRight) << experiment.material;
+}
+
+void openTheBalance(Driver& driver) {
+    driver.launch("m231001067");
+    driver.tap("Btn_Start");
+    EXPECT_TRUE(driver.isVisible("Txt_ARNotification"));
+    EXPECT_FALSE(driver.isVisible("Balancer"));
+    driver.marker("Balance");
+}
+
+}  // namespace
+
+TEST(M231001067, BurnsTheThreeMaterialsToTheSummaryAndStartsOverAtTheMarker) {
+    Driver driver;
+    openTheBalance(driver);
+
+    playExperiment(driver, experiments[0]);
+    EXPECT_GT(burntOf(driver, "Pan_Left/FireWood/Log_1"), 0.1f) << "the wood darkens";
+    EXPECT_EQ(burntOf(driver, "Pan_Right/FireWood/Log_1"), 0);
+    EXPECT_TRUE(driver.isVisible("Txt_1st_Now"));
+    // The details name the material in its open vessel.
+    driver.tap("Btn_Details");
+    driver.until("Txt_Title_Open_Wood");
+    driver.tap("UI_DetailDescriptions/Img_BG/Btn_Confirm");
+    driver.until("UI_MissionSuccess");
+    EXPECT_FALSE(driver.isVisible("Btn_MissionResult"));
+    driver.tap("Btn_OtherMission");
+
+    // A tested material cannot be chosen again, and the last choice before Next is the one that counts.
+    driver.until("Btn_SteelWool");
+    EXPECT_FALSE(driver.get<Button>("Btn_Wood")->interactable);
+    EXPECT_TRUE(driver.isVisible("Txt_2nd_Now"));
+    driver.tap("Btn_SteelWool");
+    playExperiment(driver, experiments[1]);
+    driver.tap("Btn_OtherMission");
+
+    driver.until("Btn_SteelWool");
+    EXPECT_FALSE(driver.get<Button>("Btn_Alcohol")->interactable);
+    playExperiment(driver, experiments[2]);
+    EXPECT_GT(burntOf(driver, "Pan_Left/SteelWool/Wool"), 0.1f) << "the steel wool darkens";
+    EXPECT_FALSE(driver.isVisible("Btn_OtherMission"));
+    driver.tap("Btn_MissionResult");
+
+    // The summary lists the experiments in their order, a page each.
+    driver.until("UI_AllResultView");
+    EXPECT_EQ(driver.get<Text>("Page_1/Title")->text(), "🪵 나무");
+    EXPECT_EQ(driver.get<Text>("Page_2/Title")->text(), "🧪 에탄올");
+    EXPECT_EQ(driver.get<Text>("Page_3/Title")->text(), "🧽 강철솜");
+    EXPECT_FALSE(driver.isVisible("Btn_PageLeft"));
+    driver.tap("Btn_PageRight");
+    driver.tap("Btn_PageRight");
+    driver.wait(3);
+    EXPECT_FALSE(driver.isVisible("Btn_PageRight"));
+    EXPECT_TRUE(driver.isVisible("Page_3/Title"));
+    driver.marker("-");
+    driver.tap("Btn_AllConfirm");
+
+    // Back at the marker with everything to do again; the tracker finds the card once more.
+    driver.until("Txt_ARNotification");
+    EXPECT_FALSE(driver.isVisible("Balancer"));
+    EXPECT_FALSE(driver.isVisible("experimentCounter"));
+    driver.marker("Balance");
+    driver.until("Btn_Wood");
+    EXPECT_TRUE(driver.get<Button>("Btn_Wood")->interactable && driver.get<Button>("Btn_SteelWool")->interactable);
+    EXPECT_TRUE(driver.isVisible("Txt_1st_Now"));
+
+    driver.tap("Btn_Close");
+    driver.tap("Btn_No");
+    EXPECT_FALSE(driver.isVisible("UI_ExitPanel"));
+    driver.tap("Btn_Close");
+    driver.tap("Btn_Yes");
+    driver.untilScene("Main");
+}
+
+TEST(M231001067, TheLidsTurnAThirdOfATurnAndTheArrowKeysTipTheBeam) {
+    Driver driver;
+    openTheBalance(driver);
+    driver.until("Btn_Wood");
+    const Quat open = driver.find("Pan_Left/Bottle/CapHinge")->localRotation();
+    driver.tap("Btn_Wood");
+    driver.tap("Btn_Next");
+    driver.until("Txt_CloseCap");
+    driver.wait(1);
+    driver.tap("Pan_Right/Bottle");
+    driver.wait(1);
+    EXPECT_NEAR(angleBetween(open, driver.find("Pan_Left/Bottle/CapHinge")->localRotation()), 120, 0.5f);
+    EXPECT_TRUE(driver.isVisible("Btn_Zoom") || driver.isVisible("Txt_ViewBalance"));
+
+    const float level = heightOf(driver, "Pan_Left");
+    driver.key("Right");
+    driver.wait(0.5f);
+    EXPECT_GT(heightOf(driver, "Pan_Left") - level, 0.005f) << "the right arrow raises the left pan";
+    driver.key("Left");
+    driver.wait(0.5f);
+    EXPECT_NEAR(heightOf(driver, "Pan_Left"), level, 1e-3f);
+
+    // The developer's key burns the wood that shows, and not the steel wool that does not.
+    driver.key("1");
+    driver.wait(1);
+    EXPECT_GT(burntOf(driver, "Pan_Left/FireWood/Log_2"), 0.05f);
+    EXPECT_EQ(burntOf(driver, "Pan_Left/SteelWool/Strand_1"), 0);
+}
+
+}  // namespace vq::app::m231001067

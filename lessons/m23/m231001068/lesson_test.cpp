@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m23/m231001068/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m231001068 {
+
+namespace {
+
+struct Run {
+    const char* reading;  ///< after the sample is put in
+    const char* after;    ///< after heating
+    const char* result;   ///< the first line of the run's result
+};
+
+struct MetalRuns {
+    const char* card;
+    const char* panel;
+    const char* measurement;
+    const char* oxide;  ///< the renderer that turns into the oxide
+    Run runs[3];
+};
+
+// The gain grows with the mass of metal: 0.4, 0.8, 1.2 g for steel wool, 0.8, 1.6, 2.4 g for the other two.
+const MetalRuns metals[] = {
+    {"Iron",
+     "UI_SelectGram_Iron",
+     "Btn_BeakerMeasurement",
+     "Fire_Iron",
+     {{"56.5", "56.9", "강철솜 1.3g을 넣었을 때 0.4g이 증가했습니다."},
+      {"57.8", "58.6", "강철솜 2.6g을 넣었을 때 0.8g이 증가했습니다."},
+      {"59.1", "60.3", "강철솜 3.9g을 넣었을 때 1.2g이 증가했습니다."}}},
+    {"Magnesium",
+     "UI_SelectGram_Magnesium",
+     "Btn_IronPlanMeasurement",
+     "Fire_Magnesium",
+     {{"159.0", "161.0", "마그네슘 리본 1.2g을 넣었을 때 0.8g이 증가했습니다."},
+      {"159.0", "163.0", "마그네슘 리본 2.4g을 넣었을 때 1.6g이 증가했습니다."},
+      {"159.0", "165.0", "마그네슘 리본 3.6g을 넣었을 때 2.4g이 증가했습니다."}}},
+    {"Guri",
+     "UI_SelectGram_Guri",
+     "Btn_DoganiMeasurement",
+     "Fire_Guri",
+     {{"15.7", "16.5", "구리 가루 2.9g을 넣었을 때 0.8g이 증가했습니다."},
+      {"18.6", "20.2", "구리 가루 5.8g을 넣었을 때 1.6g이 증가했습니다."},
+      {"21.5", "23.9", "구리 가루 8.7g을 넣었을 때 2.4g이 증가했습니다."}}},
+};
+
+String reading(Driver& driver) { return driver.get<Models>("Models")->reading(); }
+
+void playRun(Driver& driver, const MetalRuns& metal, int k) {
+    const String panel = metal.panel;
+    driver.until(panel);
+    for (int other = 0; other < 3; ++other) {
+        EXPECT_EQ(driver.get<Button>(panel + formatText("/Row/Btn_{0}", other + 1))->interactable, other == k)
+            << metal.card << " mass " << k + 1;
+    }
+    driver.tap(panel + formatText("/Row/Btn_{0}", k + 1));
+    driver.until(metal.measurement);
+    driver.tap(metal.measurement);
+    driver.until("Btn_PutSample");
+    driver.tap("Btn_PutSample");
+    EXPECT_EQ(reading(driver), metal.runs[k].reading) << metal.card << " mass " << k + 1;
+    driver.until("Btn_Fire");
+    driver.tap("Btn_Fire");
+    driver.until("Btn_Measurement");
+    EXPECT_GT(driver.get<Renderer>(metal.oxide)->material()->getFloat("_Ani"), 1) << "the metal has turned";
+    driver.tap("Btn_Measurement");
+    EXPECT_EQ(reading(driver), metal.runs[k].after) << metal.card << " mass " << k + 1;
+    driver.until("UI_MissionResult");
+    EXPECT_EQ(driver.text("UI_MissionResult/Img_BG/Description"),
+              String(metal.runs[k].result) + "\n실험을 이어서 진행해볼까요?");
+    driver.tap("Btn_Next");
+}
+
+}  // namespace
+
+TEST(M231001068, HeatsTheNineSamplesToTheResultsTableAndStartsOver) {
+    Driver driver;
+    driver.launch("m231001068");
+    driver.tap("Btn_Start");
+    // A metal card before the start card does nothing.
+    driver.marker("Iron");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("UI_SelectGram_Iron"));
+    driver.marker("-");
+    driver.marker("Start");
+    driver.until("UI_SelectPanel");
+    driver.marker("-");
+
+    for (const MetalRuns& metal : metals) {
+        driver.marker(metal.card);
+        driver.until(metal.panel);
+        // A card held in view chooses its metal once: the narration is not started over each frame.
+        const auto voice = driver.get<AudioSource>("SoundManager");
+        driver.wait(0.5f);
+        EXPECT_GT(voice->time(), 0.3f) << metal.card;
+        driver.marker("-");
+        for (int k = 0; k < 3; ++k) playRun(driver, metal, k);
+        if (&metal != &metals[2]) driver.until("UI_SelectPanel");
+    }
+
+    // The record list holds the nine runs, numbered within each metal, and the graph of the last metal.
+    driver.until("UI_MissionResultDescription");
+    EXPECT_EQ(driver.text("Text_ResultName1"), "강철솜");
+    EXPECT_EQ(driver.text("Text_ResultBefore3"), "3.9");
+    EXPECT_EQ(driver.text("Text_ResultAfter3"), "5.1");
+    driver.tap("UI_MissionResultDescription/Img_BG/Btn_Confirm");
+    driver.until("UI_MissionTestList");
+    const Ref<Node> rows = driver.find("UI_MissionTestList/Img_BG/Scroll View/Viewport/Content");
+    ASSERT_EQ(rows->childCount(), 9);
+    EXPECT_EQ(rows->child(4)->find("Txt_Count")->get<Text>()->text(), "2회차");
+    EXPECT_EQ(rows->child(8)->find("Txt_Name")->get<Text>()->text(), "구리가루");
+    EXPECT_EQ(rows->child(8)->find("Txt_Plus")->get<Text>()->text(), "2.4g");
+    EXPECT_TRUE(driver.isVisible("Img_Guri_Graph3") && driver.isVisible("Img_Guri_Dot_3"));
+    EXPECT_FALSE(driver.isVisible("Img_Guri_Graph2"));
+    driver.tap("UI_MissionTestList/Img_BG/Btn_Confirm");
+    driver.until("UI_MissionDescription");
+    driver.tap("UI_MissionDescription/Img_BG/Btn_Confirm");
+
+    // A fresh start: the record list is empty and every metal can be run again from its first mass.
+    driver.until("UI_SelectPanel");
+    EXPECT_EQ(driver.find("UI_MissionTestList/Img_BG/Scroll View/Viewport/Content")->childCount(), 0);
+    EXPECT_FALSE(driver.isVisible("Btn_TestList"));
+    driver.marker("Guri");
+    driver.until("UI_SelectGram_Guri");
+    EXPECT_TRUE(driver.get<Button>("UI_SelectGram_Guri/Row/Btn_1")->interactable);
+
+    driver.tap("Btn_Close");
+    driver.tap("Btn_No");
+    EXPECT_FALSE(driver.isVisible("UI_ExitPanel"));
+    driver.tap("Btn_Close");
+    driver.tap("Btn_Yes");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m231001068
