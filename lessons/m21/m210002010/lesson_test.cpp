@@ -37,7 +37,8 @@ TEST(M210002010, FourStagesOfWavesCutACaveAnArchAndAStack) {
     auto& driver = coast.driver;
     driver.tap("▶ 파도 침식 시작하기");
     driver.wait(1.6f);
-    EXPECT_EQ(driver.text("Caption"), "바다로 튀어나온 바위 해안에 파도가 부딪치고 있어요. 파도 버튼을 눌러 파도를 보내 보세요.");
+    EXPECT_EQ(driver.text("Caption"),
+              "바다로 튀어나온 바위 해안에 파도가 부딪치고 있어요. 파도 버튼을 눌러 파도를 보내 보세요.");
     EXPECT_TRUE(driver.isVisible("HandMotionGuide"));
     EXPECT_TRUE(driver.isVisible("Circle0"));
     EXPECT_FALSE(driver.isVisible(waveButton));  // not while the narration runs
@@ -93,8 +94,11 @@ TEST(M210002010, FourStagesOfWavesCutACaveAnArchAndAStack) {
     EXPECT_FLOAT_EQ(coast.bar->value(), 0.5f);
     EXPECT_EQ(coast.manager->stage(), 3);
     driver.step();
-    EXPECT_EQ(driver.text("Caption"), "시 아치의 윗부분이 무너지고 바다에 홀로 선 바위 기둥이 남았어요. 이 바위를 시 스택이라고 해요.");
+    EXPECT_EQ(driver.text("Caption"),
+              "시 아치의 윗부분이 무너지고 바다에 홀로 선 바위 기둥이 남았어요. 이 바위를 시 스택이라고 해요.");
     EXPECT_FALSE(driver.isVisible("ArchTop"));
+    EXPECT_NEAR(driver.find("Tip")->localScale().y, 1, 0.01f);  // the stack and the cliff stand whole again
+    EXPECT_NEAR(driver.find("Neck")->localScale().z, 1, 0.01f);
     coast.sendWaves();
     driver.waitFor([&] { return coast.manager->stage() == 4; }, "the completion", 10);
     EXPECT_EQ(coast.bar->value(), 1);

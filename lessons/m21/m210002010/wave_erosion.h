@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frameworks/marker_kit/markers/marker_free.h"
 #include "frameworks/marker_kit/buttons/attention.h"
+#include "frameworks/marker_kit/markers/marker_free.h"
 #include "frameworks/marker_kit/touch/pinch_trigger.h"
 
 namespace vq::app::m210002010 {
@@ -104,9 +104,9 @@ private:
               PhaseNAnimator, ZoomAnimator, ZoomInCollider, ZoomOutCollider, TimeSlider, WaveButton, AmbientSound,
               NarrationSound, EffectSounds, FinishAudioClip, ZoomInSound, ZoomOutSound, WaveAudioClips,
               RockCrackAudioClips, RockFallAudioClips, Narrations, OtherPhotoTextures, OtherPhotoGuides, OtherPhoto,
-              OtherTweenActive, SeaWaveParticles, WaveBtnActiveTime, Init, ClickWaveBtn, FinishPhaseNAni,
-              ProcessPause, ProcessResume, ShowOtherBtnClick, ClickOtherLeft, ClickOtherRight, QuickMoveTime1,
-              QuickMoveTime2, QuickMoveTime3, ClickZoomIn, ClickZoomOut)
+              OtherTweenActive, SeaWaveParticles, WaveBtnActiveTime, Init, ClickWaveBtn, FinishPhaseNAni, ProcessPause,
+              ProcessResume, ShowOtherBtnClick, ClickOtherLeft, ClickOtherRight, QuickMoveTime1, QuickMoveTime2,
+              QuickMoveTime3, ClickZoomIn, ClickZoomOut)
 };
 
 /// Spreading two fingers zooms the coast in, pinching zooms it out.
