@@ -377,11 +377,4 @@ void Manager_m210002010::ClickZoomOut() {
     zoom_state = 0;
 }
 
-void NarrationCaption_m210002010::lateUpdate() {
-    const auto clip = Source->clip();
-    const bool speaking = clip && !clip->text.empty() && Source->isPlaying();
-    Box->setActive(speaking);
-    if (speaking) Label->setText(clip->text);
-}
-
 }  // namespace vq::app::m210002010

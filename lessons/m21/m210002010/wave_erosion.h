@@ -2,6 +2,7 @@
 
 #include "frameworks/marker_kit/buttons/attention.h"
 #include "frameworks/marker_kit/markers/marker_free.h"
+#include "frameworks/marker_kit/sound/narration_caption.h"
 #include "frameworks/marker_kit/touch/pinch_trigger.h"
 
 namespace vq::app::m210002010 {
@@ -119,19 +120,6 @@ protected:
     void scaleDown() override { m_Manager->ClickZoomOut(); }
 
     VQ_EXPOSE(ScaleController_m210002010, m_Manager)
-};
-
-/// Shows the text of the narration that is playing, and hides its box in between.
-class NarrationCaption_m210002010 : public Component {
-public:
-    Ref<AudioSource> Source;
-    Ref<Text> Label;
-    Ref<Node> Box;
-
-private:
-    void lateUpdate() override;
-
-    VQ_EXPOSE(NarrationCaption_m210002010, Source, Label, Box)
 };
 
 }  // namespace vq::app::m210002010
