@@ -40,6 +40,11 @@ TEST(M210002012, ASiteOpensInItsPanoramasAndShowsItsModelPhotographsAndVideo) {
     Tour tour;
     auto& driver = tour.driver;
     EXPECT_EQ(tour.narration(), "MainNarration");
+    const auto details = driver.find("MapDetails");
+    EXPECT_LT(details->localScale().x, 0.05f);
+    driver.pinch(2);  // spreading two fingers brings the map's details in
+    driver.wait(0.5f);
+    EXPECT_NEAR(details->localScale().x, 1, 0.01f);
 
     // A pin is highlighted first; only then does its button go in.
     driver.tap("Pin_3");
