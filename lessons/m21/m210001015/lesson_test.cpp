@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210001015/continents.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001015 {
+
+namespace {
+
+struct Map {
+    Driver driver;
+    Ref<Manager_m210001015> manager;
+
+    Map() {
+        driver.launch("m210001015");
+        driver.tap("시작하기");
+        driver.marker("PangaeaCard");
+        driver.wait(0.5f);
+        manager = driver.get<Manager_m210001015>();
+    }
+
+    bool playing(const char* video) { return driver.get<VideoPlayer>(video)->isPlaying(); }
+    String narration() {
+        const auto source = driver.get<AudioSource>("NarrationSound");
+        return source->isPlaying() ? source->clip()->name() : String();
+    }
+};
+
+}  // namespace
+
+TEST(M210001015, FossilsFoundOnBothSidesOpenTheVideoThatPlaysForwardAndBack) {
+    Map map;
+    auto& driver = map.driver;
+    driver.tap("화석");
+    EXPECT_TRUE(driver.isVisible("FossilPin_0"));
+    EXPECT_FALSE(driver.isVisible("Btn_Start_1"));
+    for (const int pin : {0, 0, 1, 2}) driver.tap(formatText("FossilPin_{0}", pin));  // the same fossil counts once
+    EXPECT_FALSE(driver.isVisible("Btn_Start_1"));
+    EXPECT_TRUE(driver.isVisible("Found_0_1"));
+    driver.tap("FossilPin_3");
+    EXPECT_TRUE(driver.isVisible("Btn_Start_1"));
+    EXPECT_TRUE(driver.isVisible("MapOutline"));
+
+    driver.tap("▶ 영상 보기");
+    EXPECT_TRUE(driver.isVisible("GuidePopup"));
+    EXPECT_EQ(map.narration(), "guidenar_1");
+    driver.wait(1.2f);
+    EXPECT_TRUE(map.playing("Video_1"));
+    EXPECT_TRUE(driver.isVisible("VideoScreen"));
+    EXPECT_FALSE(driver.isVisible("Map"));
+    driver.wait(3.5f);
+    EXPECT_FALSE(driver.isVisible("GuidePopup"));   // gone with its narration
+    EXPECT_TRUE(driver.isVisible("Btn_Finish_1"));  // the video has ended
+    driver.tap("⏪ 되돌리기");
+    driver.wait(1);
+    EXPECT_TRUE(map.playing("Reverse_1"));
+    driver.wait(3.5f);
+    EXPECT_FALSE(map.playing("Reverse_1"));
+    EXPECT_TRUE(driver.isVisible("Btn_Start_1"));  // the fossils stay found
+    EXPECT_FALSE(driver.isVisible("Btn_Finish_1"));
+
+    // Glaciers show their overlays; leaving during the video's wait lets no late start through.
+    driver.tap("빙하");
+    EXPECT_TRUE(driver.isVisible("Glacier_0"));
+    driver.tap("▶ 영상 보기");
+    driver.tap("산맥");
+    driver.wait(1.5f);
+    EXPECT_FALSE(map.playing("Video_2"));
+    EXPECT_TRUE(driver.isVisible("Map"));
+    EXPECT_TRUE(driver.isVisible("Ridge_0"));
+    EXPECT_FALSE(driver.isVisible("Glacier_0"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M210001015, TheMovementVideoFollowsItsSegmentsAndTurnsToTheGlobe) {
+    Map map;
+    auto& driver = map.driver;
+    driver.tap("대륙의 이동");
+    driver.wait(1.2f);
+    EXPECT_TRUE(map.playing("Video_4"));
+    EXPECT_TRUE(driver.isVisible("TimeSlider"));
+    EXPECT_FALSE(driver.isVisible("MenuButtonGroup"));
+    EXPECT_EQ(map.manager->segment(), 0);
+    EXPECT_TRUE(driver.isVisible("SegmentText_0"));
+
+    // The slider follows the video, and a segment button moves the video.
+    driver.tap("6500만 년 전");
+    driver.wait(0.5f);
+    EXPECT_EQ(map.manager->segment(), 2);
+    EXPECT_EQ(map.narration(), "seg_2");
+    EXPECT_NEAR(driver.get<Slider>("TimeSlider")->value(), 0.5f, 0.05f);
+    EXPECT_TRUE(driver.isVisible("SegmentText_2"));
+    driver.wait(1);
+    EXPECT_EQ(map.narration(), "seg_2");  // inside a segment the narration goes on
+
+    driver.tap("🌐 3D 지구");
+    EXPECT_TRUE(map.manager->in3D());
+    EXPECT_TRUE(driver.isVisible("Globe"));
+    EXPECT_FALSE(driver.isVisible("VideoScreen"));
+    EXPECT_FALSE(map.playing("Video_4"));
+    EXPECT_EQ(map.manager->segment(), 2);
+    driver.wait(1.2f);
+    EXPECT_NEAR(driver.find("Plates")->localEuler().y, 90, 1);
+    driver.tap("🌐 3D 지구");
+    EXPECT_FALSE(map.manager->in3D());
+    EXPECT_TRUE(map.playing("Video_4"));
+
+    // Past the last segment's start, the globe shows the last segment.
+    driver.tap("현재");
+    driver.wait(2);
+    driver.tap("🌐 3D 지구");
+    EXPECT_EQ(map.manager->segment(), 3);
+    driver.tap("🌐 3D 지구");
+
+    driver.tap("◀ 메뉴로");
+    EXPECT_TRUE(driver.isVisible("MenuButtonGroup"));
+    EXPECT_FALSE(driver.isVisible("TimeSlider"));
+    EXPECT_TRUE(driver.isVisible("Map"));
+}
+
+}  // namespace vq::app::m210001015

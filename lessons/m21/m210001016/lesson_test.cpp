@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210001016/earth_layers.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001016 {
+
+namespace {
+
+struct Journey {
+    Driver driver;
+    Ref<Manager_m210001016> manager;
+
+    Journey() {
+        driver.launch("m210001016");
+        driver.tap("시작하기");
+        driver.marker("EarthCard");
+        driver.wait(0.5f);
+        manager = driver.get<Manager_m210001016>();
+    }
+
+    void untilStep(int step) {
+        driver.waitFor([&] { return manager->step() == step && !driver.find("Fade")->active(); },
+                       formatText("step {0}", step), 10);
+    }
+    float fill(const char* image) { return driver.get<Image>(image)->fillAmount(); }
+};
+
+}  // namespace
+
+TEST(M210001016, TheTunnelGoesThroughEachLayerWithItsDepthPressureAndTemperature) {
+    Journey journey;
+    auto& driver = journey.driver;
+    driver.tap("⛏️ 땅속으로 들어가기");
+    journey.untilStep(1);
+    EXPECT_TRUE(journey.manager->travelling());
+    EXPECT_NEAR(driver.find("UserHead")->localEuler().x, 90, 0.01f);
+    EXPECT_TRUE(driver.isVisible("Guide_0"));
+    EXPECT_FALSE(driver.isVisible("Quick_0"));
+    EXPECT_TRUE(driver.isVisible("Quick_3"));
+    EXPECT_TRUE(driver.isVisible("NaviPoint_1"));
+
+    driver.wait(3);
+    const float h = driver.get<Slider>("NaviSlider_0")->value();
+    EXPECT_NEAR(h, 0.5f, 0.02f);
+    EXPECT_EQ(driver.text("NaviDepth_0"), formatText("{0:F2}km", 35 * h));
+    EXPECT_NEAR(journey.fill("PressureFill"), 0.062f + 0.0024f * h / 0.16949f, 0.001f);
+
+    // The travel's end shows the layer's panel, with fixed gauges and its popup a little later.
+    journey.untilStep(2);
+    EXPECT_FALSE(journey.manager->travelling());
+    EXPECT_NEAR(driver.get<Slider>("NaviSlider_0")->value(), 1, 0.02f);
+    EXPECT_TRUE(driver.isVisible("Panel_0"));
+    EXPECT_TRUE(driver.isVisible("NaviPoint_2"));
+    EXPECT_FALSE(driver.isVisible("Popup_0"));
+    driver.wait(2.1f);
+    EXPECT_TRUE(driver.isVisible("Popup_0"));
+    EXPECT_EQ(journey.manager->step(), 2);  // the tunnel entered at its end does not travel on
+
+    driver.tap("다음 층으로 ▶");
+    journey.untilStep(3);
+    EXPECT_TRUE(driver.isVisible("Guide_1"));
+    EXPECT_FALSE(driver.isVisible("Popup_0"));
+    driver.wait(3);
+    EXPECT_NEAR(journey.fill("TemperatureFill"), 0.13f + 0.015f * 3, 0.01f);
+
+    // A quick jump during a travel goes straight to the inner core.
+    driver.tap("⏩ 내핵");
+    journey.untilStep(7);
+    driver.wait(1);
+    const float depth = std::stof(driver.text("NaviDepth_3").c_str());
+    EXPECT_GT(depth, 5100);
+    EXPECT_LT(depth, 5400);
+    journey.untilStep(8);
+    const float pressure = journey.fill("PressureFill");
+    EXPECT_GT(pressure, 0.75f);
+    driver.wait(1);
+    EXPECT_EQ(journey.fill("PressureFill"), pressure);  // the gauges hold still on a panel
+    EXPECT_TRUE(driver.isVisible("Panel_3"));
+    EXPECT_FALSE(driver.isVisible("Quick_3"));
+
+    driver.tap("처음으로");
+    EXPECT_EQ(journey.manager->step(), 0);
+    EXPECT_EQ(driver.find("UserHead")->localRotation(), Quat::identity);
+    EXPECT_FALSE(driver.isVisible("TunnelView"));
+    EXPECT_TRUE(driver.isVisible("⛏️ 땅속으로 들어가기"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M210001016, StepsAskedForDuringTheFadeAddUpEvenPastTheLastStep) {
+    Journey journey;
+    auto& driver = journey.driver;
+    driver.tap("⛏️ 땅속으로 들어가기");
+    journey.untilStep(1);
+    driver.tap("⏩ 외핵");
+    journey.untilStep(5);
+    driver.wait(6);  // the travel ends by itself
+    journey.untilStep(6);
+    driver.tap("다음 층으로 ▶");
+    // The fade takes no touches, but a scene event may still ask for more steps before it has covered the screen.
+    journey.manager->MoveNext();
+    journey.manager->MoveNext();
+    journey.untilStep(9);
+    EXPECT_FALSE(driver.isVisible("QuickGroup"));
+    EXPECT_FALSE(driver.isVisible("PanelUIGroup"));
+    EXPECT_FALSE(driver.get<Animator>("Shaft")->enabled());
+    EXPECT_EQ(driver.find("Shaft")->localPosition(), Vec3::zero);
+}
+
+}  // namespace vq::app::m210001016

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210002003/chapters.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210002003 {
+
+namespace {
+
+struct Cards {
+    Driver driver;
+
+    Cards() {
+        driver.launch("m210002003");
+        driver.tap("시작하기");
+    }
+
+    Ref<AudioSource> chat() { return driver.get<AudioSource>("ChatSound"); }
+    String chatClip() { return chat()->clip() ? chat()->clip()->name() : String(); }
+    bool talking(const char* person) { return driver.get<Animator>(person)->state().isName("talk"); }
+    bool lit(const char* light) { return driver.get<Light>(light)->enabled(); }
+};
+
+}  // namespace
+
+TEST(M210002003, ASituationPlaysItsConversationAndThenOffersItsLaw) {
+    Cards cards;
+    auto& driver = cards.driver;
+    driver.marker("SchoolCard");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Sign_0_0"));
+    EXPECT_TRUE(driver.get<Outline>("Sign_0_0")->enabled());
+    EXPECT_TRUE(driver.isVisible("GuidePopup"));
+    EXPECT_FALSE(driver.isVisible("Btn_Legal"));
+    EXPECT_TRUE(cards.lit("Light_0"));
+    EXPECT_EQ(driver.get<AudioSource>("BGSound")->clip()->name(), "bg_0");
+
+    // The characters take turns, and the law is offered at the end.
+    driver.tap("없어진 필통");
+    EXPECT_FALSE(driver.isVisible("Sign_0_1"));
+    EXPECT_FALSE(driver.isVisible("GuidePopup"));
+    EXPECT_EQ(cards.chatClip(), "chat_0_0");
+    EXPECT_TRUE(cards.chat()->isPlaying());
+    driver.wait(1);
+    EXPECT_TRUE(cards.talking("Person_0_1"));
+    EXPECT_FALSE(cards.talking("Person_0_2"));
+    driver.wait(1.7f);
+    EXPECT_TRUE(cards.talking("Person_0_2"));
+    EXPECT_FALSE(cards.talking("Person_0_1"));
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.get<Animator>("Person_0_2")->state().isName("surprise"));
+    EXPECT_FALSE(driver.isVisible("Btn_Legal"));
+    driver.wait(2.5f);
+    EXPECT_TRUE(driver.isVisible("Sign_0_1"));
+    driver.tap("⚖️ 어떤 법일까?");
+    EXPECT_EQ(driver.get<RawImage>("LegalImage")->texture->name(), "law_0_0");
+    EXPECT_FALSE(driver.isVisible("Sign_0_1"));
+    driver.tap("닫기");
+    EXPECT_TRUE(driver.isVisible("Sign_0_1"));
+
+    // This chapter's second situation lets its animation start the sound.
+    driver.tap("허락 없이 올린 사진");
+    EXPECT_EQ(cards.chatClip(), "chat_0_0");
+    EXPECT_FALSE(cards.chat()->isPlaying());
+    driver.wait(1.2f);
+    EXPECT_EQ(cards.chatClip(), "chat_0_1");
+    EXPECT_TRUE(cards.chat()->isPlaying());
+
+    // A lost marker pauses the situation; found again, it goes on, and the buttons wait for its end.
+    driver.marker("-");
+    driver.wait(0.5f);
+    EXPECT_FALSE(cards.chat()->isPlaying());
+    EXPECT_FALSE(driver.get<Animator>("Chapter_0")->enabled());
+    driver.marker("SchoolCard");
+    driver.wait(0.3f);
+    EXPECT_TRUE(cards.chat()->isPlaying());
+    EXPECT_FALSE(driver.isVisible("Sign_0_0"));
+    driver.wait(4.5f);
+    EXPECT_TRUE(driver.isVisible("Sign_0_0"));
+    driver.tap("⚖️ 어떤 법일까?");
+    EXPECT_EQ(driver.get<RawImage>("LegalImage")->texture->name(), "law_0_1");
+    driver.tap("닫기");
+
+    // Another card switches the chapter, its background and its light.
+    driver.marker("-");
+    driver.marker("ShopCard");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Sign_2_2"));
+    EXPECT_FALSE(driver.isVisible("Sign_0_0"));
+    EXPECT_TRUE(cards.lit("Light_2"));
+    EXPECT_EQ(driver.get<AudioSource>("BGSound")->clip()->name(), "bg_2");
+    EXPECT_FALSE(driver.isVisible("Btn_Legal"));
+    driver.tap("신분증 확인");
+    driver.wait(5.6f);
+    driver.tap("⚖️ 어떤 법일까?");
+    EXPECT_EQ(driver.get<RawImage>("LegalImage")->texture->name(), "law_2_2");
+    driver.tap("닫기");
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M210002003, ALostMarkerStopsAPendingPopupAndStartingAgainTurnsTheLightsOff) {
+    Cards cards;
+    auto& driver = cards.driver;
+    driver.marker("StreetCard");
+    driver.wait(0.5f);
+    const auto manager = driver.get<Manager_m210002003>();
+    manager->WaitPopup();  // as a scene event would start it
+    driver.wait(0.5f);
+    driver.marker("-");
+    driver.wait(0.2f);
+    driver.marker("StreetCard");
+    driver.wait(1.5f);
+    EXPECT_FALSE(driver.isVisible("LegalPopupGroup"));
+
+    manager->WaitPopup();
+    driver.wait(1.1f);
+    EXPECT_TRUE(driver.isVisible("LegalPopupGroup"));  // the image of situation 0 before any was played
+    EXPECT_EQ(driver.get<RawImage>("LegalImage")->texture->name(), "law_1_0");
+    driver.tap("닫기");
+
+    manager->Init();
+    EXPECT_FALSE(cards.lit("Light_1"));
+    EXPECT_FALSE(driver.find("Sign_1_0")->active());
+    EXPECT_FALSE(driver.get<Outline>("Sign_1_0")->enabled());
+    EXPECT_FALSE(driver.get<Outline>("Table_1")->enabled());
+}
+
+}  // namespace vq::app::m210002003

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210002010/wave_erosion.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210002010 {
+
+namespace {
+
+const char* const waveButton = "🌊 파도 보내기";
+
+struct Coast {
+    Driver driver;
+    Ref<Manager_m210002010> manager;
+    Ref<Slider> bar;
+
+    Coast() {
+        driver.launch("m210002010");
+        driver.tap("시작하기");
+        driver.marker("CoastCard");
+        driver.wait(0.5f);
+        manager = driver.get<Manager_m210002010>();
+        bar = driver.get<Slider>("TimeBar");
+    }
+
+    /// Waits for the wave button and sends a stage's five waves.
+    void sendWaves() {
+        driver.until(waveButton, 20);
+        for (int tap = 0; tap < 5; ++tap) driver.tap(waveButton);
+    }
+};
+
+}  // namespace
+
+TEST(M210002010, FourStagesOfWavesCutACaveAnArchAndAStack) {
+    Coast coast;
+    auto& driver = coast.driver;
+    driver.tap("▶ 파도 침식 시작하기");
+    driver.wait(1.6f);
+    EXPECT_EQ(driver.text("Caption"),
+              "바다로 튀어나온 바위 해안에 파도가 부딪치고 있어요. 파도 버튼을 눌러 파도를 보내 보세요.");
+    EXPECT_TRUE(driver.isVisible("HandMotionGuide"));
+    EXPECT_TRUE(driver.isVisible("Circle0"));
+    EXPECT_FALSE(driver.isVisible(waveButton));  // not while the narration runs
+
+    // Stage 0: each wave deepens the notch at the foot of the headland.
+    coast.sendWaves();
+    EXPECT_FLOAT_EQ(coast.bar->value(), 0.1f);
+    EXPECT_EQ(coast.manager->stage(), 1);
+    EXPECT_FALSE(driver.isVisible(waveButton));
+    driver.wait(1);
+    EXPECT_NEAR(driver.find("Notch")->localScale().y, 1, 0.01f);
+    EXPECT_FALSE(driver.isVisible("Circle0"));
+
+    // Stage 1: the cave breaks through, and the arch is named.
+    coast.sendWaves();
+    EXPECT_FLOAT_EQ(coast.bar->value(), 0.32f);
+    EXPECT_FALSE(driver.isVisible(waveButton));
+    driver.wait(3);
+    EXPECT_EQ(driver.text("Caption"), "동굴이 점점 깊어지더니 바위 반대편까지 뚫렸어요.");
+    EXPECT_LT(driver.find("CaveFill")->localScale().x, 0.05f);
+    driver.until("Label_Arch", 6);
+    EXPECT_TRUE(driver.isVisible("SeaArchArrow1"));
+    EXPECT_TRUE(driver.isVisible("Label_Cliff"));
+    EXPECT_EQ(coast.manager->stage(), 2);
+
+    // Stage 2: the arch's top falls and a stack is left.
+    coast.sendWaves();
+    EXPECT_FLOAT_EQ(coast.bar->value(), 0.5f);
+    driver.wait(3);
+    EXPECT_FALSE(driver.isVisible("ArchTop"));
+    EXPECT_TRUE(driver.isVisible("Label_Stack"));
+    EXPECT_FALSE(driver.isVisible("Label_Arch"));
+    EXPECT_EQ(coast.manager->narration(), 4);
+
+    // Stage 3: the stack wears down, and the lesson is complete.
+    coast.sendWaves();
+    EXPECT_FLOAT_EQ(coast.bar->value(), 0.8f);
+    EXPECT_FALSE(driver.isVisible("Label_Stack"));
+    driver.until("QuickButtonGroup", 6);
+    EXPECT_EQ(coast.bar->value(), 1);
+    EXPECT_EQ(coast.manager->stage(), 4);
+    EXPECT_LT(driver.find("Tip")->localScale().y, 0.6f);
+    EXPECT_TRUE(driver.isVisible("Label_Arch"));
+    EXPECT_TRUE(driver.isVisible("Label_Stack"));
+    EXPECT_TRUE(driver.isVisible("SeaArchArrow2"));
+    EXPECT_FALSE(driver.isVisible("SeaArchArrow1"));
+    EXPECT_FALSE(driver.isVisible("ProcessPress"));
+    EXPECT_TRUE(driver.get<Particles>("Confetti_0")->isPlaying());
+    driver.waitFor([&] { return driver.isVisible("PhotoHintText"); }, "the photo hint blinks", 2);
+
+    // A quick jump goes back to the arch and runs on into the last stage's waves.
+    driver.tap("시 아치까지");
+    EXPECT_FLOAT_EQ(coast.bar->value(), 0.5f);
+    EXPECT_EQ(coast.manager->stage(), 3);
+    driver.step();
+    EXPECT_EQ(driver.text("Caption"),
+              "시 아치의 윗부분이 무너지고 바다에 홀로 선 바위 기둥이 남았어요. 이 바위를 시 스택이라고 해요.");
+    EXPECT_FALSE(driver.isVisible("ArchTop"));
+    EXPECT_NEAR(driver.find("Tip")->localScale().y, 1, 0.01f);  // the stack and the cliff stand whole again
+    EXPECT_NEAR(driver.find("Neck")->localScale().z, 1, 0.01f);
+    coast.sendWaves();
+    driver.waitFor([&] { return coast.manager->stage() == 4; }, "the completion", 10);
+    EXPECT_EQ(coast.bar->value(), 1);
+    EXPECT_TRUE(driver.isVisible("Label_Stack"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M210002010, ThePhotoViewerPausesTheCoastAndPagesThroughThePhotographs) {
+    Coast coast;
+    auto& driver = coast.driver;
+    driver.tap("▶ 파도 침식 시작하기");
+    driver.wait(2);
+    driver.tap("📷 다른 해안 보기");
+    EXPECT_TRUE(driver.isVisible("OtherPhotoPopup"));
+    EXPECT_FALSE(driver.isVisible("SliderPanel"));
+    EXPECT_FALSE(driver.isVisible("TipRock"));
+    EXPECT_FALSE(driver.get<AudioSource>("AmbientSound")->isPlaying());
+    EXPECT_FALSE(driver.isVisible("Btn_PhotoLeft"));
+
+    const auto photo = driver.get<RawImage>("OtherPhoto");
+    for (int k = 1; k < 6; ++k) {
+        driver.tap("Btn_PhotoRight");
+        EXPECT_EQ(photo->texture->name(), formatText("coast_{0}", k));
+    }
+    EXPECT_FALSE(driver.isVisible("Btn_PhotoRight"));
+    EXPECT_TRUE(driver.isVisible("PhotoDot_1"));  // photographs 4 and 5 are the second page
+    EXPECT_FALSE(driver.isVisible("PhotoDot_0"));
+    for (int k = 0; k < 5; ++k) driver.tap("Btn_PhotoLeft");
+    EXPECT_EQ(photo->texture->name(), "coast_0");
+    EXPECT_TRUE(driver.isVisible("PhotoDot_0"));
+
+    driver.tap("닫기");
+    EXPECT_TRUE(driver.isVisible("SliderPanel"));
+    EXPECT_TRUE(driver.isVisible("TipRock"));
+    EXPECT_TRUE(driver.get<AudioSource>("AmbientSound")->isPlaying());
+    EXPECT_TRUE(driver.get<AudioSource>("NarrationSound")->isPlaying());  // the first narration goes on
+}
+
+TEST(M210002010, ButtonsAndPinchesZoomOnceEachWay) {
+    Coast coast;
+    auto& driver = coast.driver;
+    const auto root = driver.find("ZoomRoot");
+    driver.tap("🔍 크게");
+    EXPECT_EQ(coast.manager->zoomState(), 1);
+    EXPECT_FALSE(driver.isVisible("ZoomEvents"));
+    driver.wait(0.7f);
+    EXPECT_NEAR(root->localScale().x, 1.6f, 0.01f);
+    EXPECT_TRUE(driver.isVisible("🔍 작게"));
+
+    driver.pinch(2);  // already zoomed in
+    driver.wait(0.7f);
+    EXPECT_NEAR(root->localScale().x, 1.6f, 0.01f);
+    driver.pinch(0.5f);
+    driver.wait(0.7f);
+    EXPECT_EQ(coast.manager->zoomState(), 0);
+    EXPECT_NEAR(root->localScale().x, 1, 0.01f);
+    EXPECT_TRUE(driver.isVisible("🔍 크게"));
+    driver.pinch(2);
+    driver.wait(0.7f);
+    EXPECT_EQ(coast.manager->zoomState(), 1);
+}
+
+TEST(M210002010, StartingAgainLeavesNoRoutineOfTheLastRunBehind) {
+    Coast coast;
+    auto& driver = coast.driver;
+    driver.tap("▶ 파도 침식 시작하기");
+    driver.wait(3);
+    coast.manager->Init();
+    driver.wait(4.5f);  // the first run would have offered the wave button by now
+    EXPECT_FALSE(driver.isVisible(waveButton));
+    driver.until(waveButton, 3);
+    EXPECT_EQ(coast.manager->stage(), 0);
+}
+
+}  // namespace vq::app::m210002010

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/marker_kit/view/transition.h"
+#include "lessons/m21/m210002012/island_tour.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210002012 {
+
+namespace {
+
+struct Tour {
+    Driver driver;
+    Ref<Manager_m210002012> manager;
+
+    Tour() {
+        driver.launch("m210002012");
+        driver.tap("시작하기");
+        driver.marker("JejuCard");
+        driver.wait(2.5f);  // the island rises
+        manager = driver.get<Manager_m210002012>();
+    }
+
+    /// Highlights the site's pin and goes in.
+    void open(int site) {
+        driver.tap(formatText("Pin_{0}", site));
+        driver.wait(0.4f);
+        driver.tap(formatText("Btn_Enter_{0}", site));
+        driver.wait(0.5f);
+    }
+
+    String shown(const char* image) { return driver.get<RawImage>(image)->texture->name(); }
+    String sphere() { return driver.get<MeshRenderer>("Sphere360")->sharedMaterial()->texture()->name(); }
+    String narration() { return driver.get<AudioSource>("NarrationAudio")->clip()->name(); }
+    float cursor() { return C_TransitionManager::Instance->mTransitionCursor; }
+};
+
+}  // namespace
+
+TEST(M210002012, ASiteOpensInItsPanoramasAndShowsItsModelPhotographsAndVideo) {
+    Tour tour;
+    auto& driver = tour.driver;
+    EXPECT_EQ(tour.narration(), "MainNarration");
+    const auto details = driver.find("MapDetails");
+    EXPECT_LT(details->localScale().x, 0.05f);
+    driver.pinch(2);  // spreading two fingers brings the map's details in
+    driver.wait(0.5f);
+    EXPECT_NEAR(details->localScale().x, 1, 0.01f);
+
+    // A pin is highlighted first; only then does its button go in.
+    driver.tap("Pin_3");
+    driver.wait(0.4f);
+    EXPECT_TRUE(driver.isVisible("Btn_Enter_3"));
+    EXPECT_FALSE(driver.get<Collider>("Pin_3")->enabled());
+    tour.open(1);
+    EXPECT_FALSE(driver.isVisible("Btn_Enter_3"));
+    EXPECT_EQ(tour.manager->site(), 1);
+    EXPECT_EQ(driver.get<AnimatedPanel_O>("Pin_4")->Depth, 15);  // the fourth pin draws above the others
+    EXPECT_EQ(driver.get<AnimatedPanel_O>("Enter_4")->Depth, 16);
+    EXPECT_EQ(driver.get<AnimatedPanel_O>("Pin_2")->Depth, 3);
+
+    // The 360 view: full-screen VR, the site's first panorama with its caption and narration.
+    EXPECT_TRUE(tour.manager->in360());
+    EXPECT_FLOAT_EQ(tour.cursor(), 1.66f);
+    EXPECT_TRUE(driver.isVisible("TopName_1"));
+    EXPECT_EQ(tour.sphere(), "pano_1_0");
+    EXPECT_EQ(tour.shown("BottomText"), "text_1_0");
+    EXPECT_EQ(tour.narration(), "nar_1_0");
+    EXPECT_FALSE(driver.isVisible("Btn_Prev360"));
+    EXPECT_FALSE(driver.isVisible("MainGroup"));
+    driver.tap("Btn_Next360");
+    driver.tap("Btn_Next360");
+    EXPECT_EQ(tour.sphere(), "pano_1_2");
+    EXPECT_EQ(tour.narration(), "nar_1_2");
+    EXPECT_FALSE(driver.isVisible("Btn_Next360"));
+    EXPECT_TRUE(driver.isVisible("Btn_Prev360"));
+    EXPECT_FALSE(driver.get<TweenActive_O>("Btn_GoMain")->enabled());
+    driver.wait(4.5f);  // the back button's hint starts after the first narration's length
+    EXPECT_TRUE(driver.get<TweenActive_O>("Btn_GoMain")->enabled());
+
+    // The model on the marker, with caption pages, three zoom levels and its camera spots.
+    driver.tap("🧊 3D 모형");
+    EXPECT_FALSE(tour.manager->in360());
+    EXPECT_EQ(tour.cursor(), 0);
+    EXPECT_TRUE(driver.isVisible("Site_1"));
+    EXPECT_FALSE(driver.isVisible("Sphere360"));
+    EXPECT_EQ(driver.get<MarkerFree_O>("Content")->OriginScale, Vec3::one);
+    EXPECT_EQ(tour.shown("BottomText"), "page_1_0");
+    EXPECT_EQ(tour.narration(), "nar3d_1");
+    driver.tap("Btn_PageNext");
+    EXPECT_EQ(tour.shown("BottomText"), "page_1_1");
+    EXPECT_FALSE(driver.isVisible("Btn_PageNext"));
+    const auto root = driver.find("ZoomRoot");
+    for (const auto& [level, scale] : {std::pair{0, 1.f}, std::pair{1, 1.4f}, std::pair{1, 1.4f}}) {
+        driver.tap("➕");
+        driver.wait(0.7f);
+        EXPECT_EQ(tour.manager->zoomLevel(), level);
+        EXPECT_NEAR(root->localScale().x, scale, 0.01f);
+    }
+    driver.tap("➖");
+    driver.tap("➖");
+    driver.wait(0.7f);
+    EXPECT_EQ(tour.manager->zoomLevel(), -1);
+    EXPECT_NEAR(root->localScale().x, 0.7f, 0.01f);
+
+    driver.tap("Spot_1_1");
+    EXPECT_TRUE(driver.isVisible("PhotoPopup"));
+    EXPECT_EQ(tour.shown("PhotoTexture"), "photo_1_1");
+    EXPECT_FALSE(driver.isVisible("Spot_1_0"));
+    driver.pinch(2);
+    driver.wait(0.5f);
+    EXPECT_NEAR(driver.find("PhotoTexture")->localScale().x, 1.3f, 0.01f);
+    driver.tap("Btn_PhotoClose");
+    EXPECT_FALSE(driver.isVisible("PhotoPopup"));
+    EXPECT_TRUE(driver.isVisible("Spot_1_0"));
+
+    // The video plays over the model and gives it back when it closes.
+    driver.tap("🎬 생성 과정");
+    EXPECT_TRUE(driver.isVisible("Video_1"));
+    EXPECT_TRUE(driver.get<VideoPlayer>("Video_1")->isPlaying() || driver.get<VideoPlayer>("Video_1")->isPrepared());
+    EXPECT_TRUE(driver.get<AudioSource>("LoopAudio")->isPlaying());
+    EXPECT_EQ(tour.shown("VideoBottomText"), "videotext_1");
+    EXPECT_FALSE(driver.isVisible("Site_1"));
+    driver.wait(1);
+    driver.tap("✕ 영상 닫기");
+    EXPECT_FALSE(driver.isVisible("Video_1"));
+    EXPECT_FALSE(driver.get<AudioSource>("LoopAudio")->isPlaying());
+    EXPECT_TRUE(driver.isVisible("Site_1"));
+    EXPECT_FALSE(tour.manager->in360());
+
+    // Back to the map; the models of later sites are scaled down while tracked.
+    driver.tap("🗺️ 지도로");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("MainGroup"));
+    EXPECT_FALSE(driver.isVisible("RightButtonGroup"));
+    for (int pin = 1; pin <= 7; ++pin) EXPECT_TRUE(driver.get<Collider>(formatText("Pin_{0}", pin))->enabled());
+    tour.open(2);
+    driver.tap("🧊 3D 모형");
+    EXPECT_EQ(driver.get<MarkerFree_O>("Content")->OriginScale, Vec3(0.32f, 0.32f, 0.32f));
+    EXPECT_TRUE(driver.isVisible("Site_2"));
+    EXPECT_FALSE(driver.isVisible("Site_1"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M210002012, AVideoOpenedFromThePanoramasReturnsToThemAndTheSummitShowsItsArrow) {
+    Tour tour;
+    auto& driver = tour.driver;
+    tour.open(7);
+    EXPECT_TRUE(driver.isVisible("Sphere360Arrow"));
+    EXPECT_FALSE(driver.isVisible("Btn_Principle"));  // no video for this site
+    driver.tap("Btn_Next360");
+    EXPECT_FALSE(driver.isVisible("Sphere360Arrow"));
+
+    driver.tap("🗺️ 지도로");
+    driver.wait(0.5f);
+    tour.open(2);
+    EXPECT_TRUE(driver.isVisible("Btn_Principle"));
+    driver.tap("🎬 생성 과정");
+    EXPECT_TRUE(driver.isVisible("Video360Background"));
+    EXPECT_FALSE(driver.isVisible("Sphere360"));
+    driver.tap("✕ 영상 닫기");
+    EXPECT_TRUE(tour.manager->in360());
+    EXPECT_TRUE(driver.isVisible("Sphere360"));
+    EXPECT_EQ(tour.sphere(), "pano_2_0");
+    EXPECT_FALSE(driver.isVisible("Video360Background"));
+}
+
+}  // namespace vq::app::m210002012
