@@ -332,7 +332,7 @@ Routine CardManager::SetPickCards_BusinessFluctuations_Special() { return fluctu
 
 Routine CardManager::ShowInvestPopupRoutine(Ref<Tile> InTile) {
     co_await seconds(1.0f);
-    const Ref<Node> box = task_runner::GameObjectExtensions::findChild(m_InvestmentPopup, "BG_Box");
+    const Ref<Node> box = m_InvestmentPopup->findDescendant("BG_Box");
     if (const Ref<Text> text = box ? box->getInChildren<Text>(Inactive::Include) : Ref<Text>()) {
         text->setText(InTile->Number() == 17
                           ? "예금과 채권의 금융상품이 만기가 되어\n약속된 이자와 원금이 지급되었습니다.\n"
@@ -364,6 +364,7 @@ Routine CardManager::ShowInvestPopupRoutine(Ref<Tile> InTile) {
 void CardManager::beginInvestChoice() {
     investChosen_ = true;
     game()->player().SettleProfits(game()->player().Asset);
+    game()->UpdateScore();
     m_InvestmentPopup->hide();
 }
 
