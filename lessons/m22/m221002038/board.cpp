@@ -226,7 +226,7 @@ void Tilemap::Init() {
 }
 
 const TileDataEntity* Tilemap::GetTileData(int InTileID) const {
-    for (const TileDataEntity& entry : m_TileData) {
+    for (const TileDataEntity& entry : m_TileData.DB_Tile) {
         if (entry.TileID == InTileID) return &entry;
     }
     return nullptr;

@@ -90,6 +90,8 @@ String tileTypeName(TILE_TYPE type);
 
 enum class PLAYER_TYPE { PLAYER_1P, PLAYER_2P, PLAYER_3P, PLAYER_4P };
 
+enum class GAME_SCENARIO_TYPE { GAME_SCENARIO_1 = 1, GAME_SCENARIO_2, GAME_SCENARIO_3 };
+
 /// A card of the catalogue: its texts and what it does to the player's money.
 struct CardDataEntity {
     int CardID = 0;
@@ -112,6 +114,13 @@ struct CardDataEntity {
 
     VQ_EXPOSE(CardDataEntity, CardID, Name, CardType, Title, Description, Des_benefit_plus, Des_benefit_minus, IconName,
               Income, Asset, EXP, InvestmentRate, Profit, TileID, TriggerID, Narration)
+};
+
+/// The card catalogue.
+struct CardData {
+    List<CardDataEntity> DB_Card;
+
+    VQ_EXPOSE(CardData, DB_Card)
 };
 
 /// The scripted game: the dice values in order.
@@ -183,6 +192,13 @@ struct TileDataEntity {
     VQ_EXPOSE(TileDataEntity, TileID, Name, TileType, ShowCardCount, CardIdList)
 };
 
+/// The tile data of the lesson: an entry per tile type.
+struct TileData {
+    List<TileDataEntity> DB_Tile;
+
+    VQ_EXPOSE(TileData, DB_Tile)
+};
+
 struct TileDataWrapper {
     TileDataWrapper() = default;
     TileDataWrapper(int InNumber, TILE_TYPE InTileType);
@@ -219,7 +235,7 @@ class Tilemap : public task_runner::Singleton<Tilemap> {
 public:
     static const std::array<TILE_TYPE, 34> LAYOUT;
 
-    List<TileDataEntity> m_TileData;
+    TileData m_TileData;
     List<Ref<Tile>> m_Tiles;
 
     int TileSize() const { return m_Tiles.size(); }
@@ -379,7 +395,7 @@ private:
 class CardManager : public task_runner::Singleton<CardManager> {
 public:
     Ref<Node> m_InvestmentPopup;
-    List<CardDataEntity> m_CardData;
+    CardData m_CardData;
     Ref<class Animator> m_PickCardAnimator;
     List<Shared<Texture>> m_CardIcons;
     Ref<CardController> m_CardController;
@@ -515,6 +531,10 @@ public:
     Ref<Node> m_BankruptcyPopup;
     Ref<Node> GameUI;
     Ref<Node> HudUI;
+    Ref<Node> CoinZone;
+    Ref<Node> HudUI2;
+    Ref<Node> m_CoinCamera;
+    GAME_SCENARIO_TYPE m_DebugScenarioType = GAME_SCENARIO_TYPE::GAME_SCENARIO_1;
     Ref<Node> m_TouchUI;
     Ref<CoinController> m_CoinController;
     float m_FinishDelay = 5;
@@ -524,6 +544,7 @@ public:
     const List<Shared<PlayerData>>& PlayerDatas() const { return m_PlayerDatas; }
     PlayerData& player() { return *m_PlayerDatas[0]; }
     int turnCount() const { return m_TurnCount; }
+    int LastDiceNumber() const { return m_LastDiceNumber; }
     bool isInitialized() const { return m_Initialized; }
 
     void PrepareGame();
@@ -547,7 +568,7 @@ public:
     Routine InitRoutine(float delay);
     Routine nextTurn(int InCardID, float InDelay);
     Routine SetBubbleMsessage(PLAYER_TYPE type);
-    Routine PlayerMove(int n, PLAYER_TYPE p);
+    Routine PlayerMove(int InDice, PLAYER_TYPE InPlayerType);
     Routine EndGameRoutine(float delay);
     Routine ShowFinishPopupRoutine(float delay);
     Routine ShowBankruptcyPopupRoutine();
@@ -563,8 +584,8 @@ private:
     bool coinTouched_ = false;
 
     VQ_EXPOSE(GameManager, m_Players, m_ScoreController, m_ScoreProfitController, m_EndingController, m_DimmedImage,
-              m_FluctuatePopup, m_BankruptcyPopup, GameUI, HudUI, m_TouchUI, m_CoinController, m_FinishDelay,
-              OnRollCoinClick, OnFirstButtonClick)
+              m_FluctuatePopup, m_BankruptcyPopup, GameUI, HudUI, CoinZone, HudUI2, m_CoinCamera, m_TouchUI,
+              m_CoinController, m_FinishDelay, OnRollCoinClick, OnFirstButtonClick)
 };
 
 class AppManager;

@@ -100,7 +100,7 @@ void CardManager::Init() {
 }
 
 CardDataEntity* CardManager::GetCardData(int InCardID) {
-    for (CardDataEntity& card : m_CardData) {
+    for (CardDataEntity& card : m_CardData.DB_Card) {
         if (card.CardID == InCardID) return &card;
     }
     return nullptr;

@@ -166,7 +166,9 @@ void GameManager::SetRollDice() {
     m_LastDiceNumber = value;
 }
 
-Routine GameManager::PlayerMove(int n, PLAYER_TYPE p) {
+Routine GameManager::PlayerMove(int InDice, PLAYER_TYPE InPlayerType) {
+    const int n = InDice;
+    const PLAYER_TYPE p = InPlayerType;
     co_await seconds(1);
     const int index = static_cast<int>(p);
     PlayerData& record = *m_PlayerDatas[index];
