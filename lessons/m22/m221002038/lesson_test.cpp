@@ -185,4 +185,26 @@ TEST(M221002038, PlaysTheScriptedGameFromItsMarkerToItsExit) {
     driver.untilScene("Main");
 }
 
+/// All the cash into one product by the popup's own choice: one card taken, one move, and no marker choice after it.
+TEST(M221002038, TheIntensiveChoiceTakesOneCardAndMovesOnce) {
+    Driver driver;
+    start(driver);
+    const Ref<GameManager> game = gameOf(driver);
+    driver.tap("PawnPrompt");
+    driver.until("InvestmentPopup", 60);
+    driver.tap("집중 투자");
+    driver.until("/UI/GameUI/Group/PickCard_3", 30);
+    driver.waitFor([&] { return driver.get<CardController>("PickCard_3")->clickable(); }, "the revealed cards", 10);
+    driver.tap("/UI/GameUI/Group/PickCard_3");
+    EXPECT_FALSE(driver.isVisible("/UI/GameUI/Group/PickCard_1")) << "the group goes once a card is taken";
+    EXPECT_EQ(game->player().PlanType, FINANCIAL_PLAN_TYPE::BOND);
+    EXPECT_EQ(driver.text("BondValue"), "10,300p");
+    EXPECT_EQ(driver.text("CashValue"), "0p");
+    driver.waitFor([&] { return game->turnCount() == 3; }, "the next move", 10);
+    driver.wait(12);
+    EXPECT_EQ(game->turnCount(), 3);
+    EXPECT_FALSE(driver.isVisible("Group_MarkerGuide"));
+    EXPECT_EQ(game->player().PlanType, FINANCIAL_PLAN_TYPE::BOND) << "the popup's end settles nothing again";
+}
+
 }  // namespace vq::app::m221002038
