@@ -59,31 +59,49 @@ void VideoController::Play() {
     run(VideoCheck());
 }
 
-Routine VideoController::VideoCheck() {
+vq::Task<bool> VideoController::prepared() {
     m_VideoPlayer->prepare();
-    bool failed = false;
     while (!m_VideoPlayer->isPrepared()) {
-        // A player that gave up will never be ready: go on as at the video's end.
+        // A player that gave up will never be ready.
         if (!m_VideoPlayer->isOpening() && !m_VideoPlayer->error().empty()) {
             logError("The video {0} cannot be played: {1}", m_MediaName, m_VideoPlayer->error());
-            failed = true;
-            break;
+            co_return false;
         }
         if (m_Message) m_Message->setText(PREPARING);
         co_await seconds(1.0f);
     }
-    if (!failed) {
-        if (m_Message) m_Message->setText(READY);
-        m_VideoPlayer->screen = Ref<Node>(&m_RawImage->node());
-        m_VideoPlayer->setFrame(0);
-        m_VideoPlayer->play();
-    }
+    if (m_Message) m_Message->setText(READY);
+    m_VideoPlayer->screen = Ref<Node>(&m_RawImage->node());
+    m_VideoPlayer->setFrame(0);
+    m_VideoPlayer->play();
+    co_return true;
+}
+
+Routine VideoController::VideoCheck() {
+    const bool playing = co_await prepared();
     if (m_Loading) m_Loading->hide();
-    while (!failed && m_VideoPlayer->isPlaying()) co_await nextFrame();
+    while (playing && m_VideoPlayer->isPlaying()) co_await nextFrame();
     OnFinish();
     co_await seconds(0.5f);
     m_VideoPlayer->stop();
     node().hide();
+    co_await endOfFrame();
+}
+
+void VideoController::PlayVideo() { driven_ = CoroutineManager::Start(PlayVideoCoroutine()); }
+
+void VideoController::StopVideo() {
+    if (driven_) CoroutineManager::Stop(driven_);
+    driven_ = {};
+    m_VideoPlayer->stop();
+}
+
+Routine VideoController::PlayVideoCoroutine() {
+    if (m_Loading) m_Loading->show();
+    const bool playing = co_await prepared();
+    OnPrepareCompleted();
+    if (m_Loading) m_Loading->hide();
+    while (playing && m_VideoPlayer->isPlaying()) co_await nextFrame();
     co_await endOfFrame();
 }
 

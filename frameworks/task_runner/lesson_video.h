@@ -2,7 +2,7 @@
 
 #include "common/media/lesson_videos.h"
 #include "engine/media/video_player.h"
-#include "frameworks/task_runner/registry.h"
+#include "frameworks/task_runner/tasks.h"
 
 namespace vq::app::task_runner {
 
@@ -61,9 +61,11 @@ private:
               OnStart, OnFinish, OnError, Excute, Dispose, OnTryAgain, OnExit)
 };
 
-/// Plays one of the lesson's videos onto a raw image whenever it is switched on, with a loading indicator while the
-/// video is being prepared. At the end it raises `OnFinish` and switches itself off. A video that cannot be played
-/// ends at once, as if it had run.
+/// Plays one of the lesson's videos onto a raw image, with a loading indicator while the video is being prepared.
+/// By default it plays whenever it is switched on, and at the end raises `OnFinish` and switches itself off. With
+/// `playsWhenShown` off it is driven by `PlayVideo` and `StopVideo` instead, on the lesson's routine host, and calls
+/// `OnPrepareCompleted` when playback starts. A video that cannot be played goes on at once: it ends as if it had
+/// run, and a driven one reports its start.
 class VideoController : public Component {
 public:
     static constexpr const char* PREPARING = "동영상 준비중...";
@@ -76,19 +78,33 @@ public:
     float VideoLength = 0;
     Ref<Node> m_Loading;
     Event<> OnFinish;
+    bool playsWhenShown = true;
+    Event<> OnPrepareCompleted;
 
     void Play();
+    void PlayVideo();
+    /// Stops the routine `PlayVideo` started, then the player; the loading indicator stays as it is.
+    void StopVideo();
+    Routine PlayVideoCoroutine();
+    Ref<VideoPlayer> Vidio() const { return m_VideoPlayer; }
+    Ref<Node> Loading() const { return m_Loading; }
     Ref<Text> Message() const { return m_Message; }
 
 private:
     void wake() override;
-    void onEnable() override { Play(); }
+    void onEnable() override {
+        if (playsWhenShown) Play();
+    }
     void onDisable() override { stopAllRoutines(); }
     Routine VideoCheck();
+    /// Until the video is prepared; false when it cannot be.
+    vq::Task<bool> prepared();
 
     Ref<Text> m_Message;
+    RoutineHandle driven_;
 
-    VQ_EXPOSE(VideoController, m_RawImage, m_VideoPlayer, m_MediaName, VideoLength, m_Loading, OnFinish)
+    VQ_EXPOSE(VideoController, m_RawImage, m_VideoPlayer, m_MediaName, VideoLength, m_Loading, OnFinish, playsWhenShown,
+              OnPrepareCompleted, PlayVideo, StopVideo)
 };
 
 }  // namespace vq::app::task_runner
