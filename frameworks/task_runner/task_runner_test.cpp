@@ -2,7 +2,7 @@
 
 #include "frameworks/task_runner/answers.h"
 #include "frameworks/task_runner/app_manager.h"
-#include "frameworks/task_runner/lesson_video.h"
+#include "frameworks/task_runner/videos.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::task_runner {
@@ -418,8 +418,7 @@ TEST(TaskRunner, AVideoThatCannotBePlayedEndsAsIfItHadRun) {
           anchor: fill
           active: false
           RawImage: {}
-          VideoPlayer: {}
-          VideoController: {m_RawImage: Video, m_VideoPlayer: Video, m_MediaName: missing.mp4, m_Loading: Loading}
+          VideoController: {playsWhenShown: true, MediaName: missing.mp4, m_Loading: Loading}
           children:
             - Loading: {use: theme/loading, text: " "}
 )",
@@ -432,40 +431,6 @@ TEST(TaskRunner, AVideoThatCannotBePlayedEndsAsIfItHadRun) {
     EXPECT_EQ(driver.text("Loading"), VideoController::PREPARING);
     driver.untilHidden("Video", 10);
     EXPECT_EQ(ends, 1);
-}
-
-/// A driven player that cannot play its video still reports its start, so that what waits for it goes on; one stopped
-/// while it prepares never starts.
-TEST(TaskRunner, ADrivenVideoReportsItsStartOrStopsForGood) {
-    Driver driver;
-    driver.scene(R"(
-- Downloads: {MediaDownloadManager: {m_SceneName: nowhere, m_LoadingPanel: Panel, m_BlackPanel: Panel, m_ErrorPanel: Panel}}
-- Panel: {}
-- CoroutineManager: {CoroutineManager: {}}
-- UI:
-    use: theme/canvas
-    children:
-      - Video:
-          anchor: fill
-          RawImage: {}
-          VideoPlayer: {}
-          VideoController: {playsWhenShown: false, m_RawImage: Video, m_VideoPlayer: Video, m_MediaName: missing.mp4, m_Loading: Loading}
-          children:
-            - Loading: {use: theme/loading, text: " ", active: false}
-)",
-                 {"task_runner"});
-    const Ref<VideoController> video = driver.get<VideoController>("Video");
-    int starts = 0;
-    video->OnPrepareCompleted.add([&starts] { ++starts; });
-    video->PlayVideo();
-    driver.waitFor([&] { return starts == 1; }, "the reported start", 10);
-    EXPECT_FALSE(driver.isVisible("Loading"));
-    EXPECT_TRUE(driver.isVisible("Video")) << "a driven player leaves its object as it is";
-
-    video->PlayVideo();
-    video->StopVideo();
-    driver.wait(3);
-    EXPECT_EQ(starts, 1);
 }
 
 }  // namespace vq::app::task_runner

@@ -2,7 +2,7 @@
 
 #include "engine/physics/handlers.h"
 #include "frameworks/task_runner/app_manager.h"
-#include "frameworks/task_runner/lesson_video.h"
+#include "frameworks/task_runner/videos.h"
 
 namespace vq::app::m221002038 {
 
