@@ -2,6 +2,7 @@
 
 #include "frameworks/task_runner/answers.h"
 #include "frameworks/task_runner/app_manager.h"
+#include "frameworks/task_runner/videos.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::task_runner {
@@ -398,6 +399,38 @@ TEST(TaskRunnerAppManager, StepsForwardReleaseTheScriptAndStepsBackRebuildItPast
     EXPECT_TRUE(TaskCoroutines::IsPaused);
     EXPECT_FALSE(driver.isVisible("Thing"));
     EXPECT_EQ(Log::count("InNewProgressStep(1)"), 1);
+}
+
+}  // namespace vq::app::task_runner
+
+namespace vq::app::task_runner {
+
+/// A video that cannot be played does not hold the lesson behind its loading text: it ends as if it had run.
+TEST(TaskRunner, AVideoThatCannotBePlayedEndsAsIfItHadRun) {
+    Driver driver;
+    driver.scene(R"(
+- Downloads: {MediaDownloadManager: {m_SceneName: nowhere, m_LoadingPanel: Panel, m_BlackPanel: Panel, m_ErrorPanel: Panel}}
+- Panel: {}
+- UI:
+    use: theme/canvas
+    children:
+      - Video:
+          anchor: fill
+          active: false
+          RawImage: {}
+          VideoController: {playsWhenShown: true, MediaName: missing.mp4, m_Loading: Loading}
+          children:
+            - Loading: {use: theme/loading, text: " "}
+)",
+                 {"task_runner"});
+    const Ref<VideoController> video = driver.get<VideoController>("Video");
+    int ends = 0;
+    video->OnFinish.add([&ends] { ++ends; });
+    driver.find("Video")->show();
+    driver.step();
+    EXPECT_EQ(driver.text("Loading"), VideoController::PREPARING);
+    driver.untilHidden("Video", 10);
+    EXPECT_EQ(ends, 1);
 }
 
 }  // namespace vq::app::task_runner

@@ -116,4 +116,34 @@ Routine VideoController::PlayVideoCoroutine() {
     co_await endOfFrame();
 }
 
+void VideoController::Play() {
+    if (m_Loading) m_Loading->node().show();
+    run(VideoCheck());
+}
+
+Routine VideoController::VideoCheck() {
+    const Ref<VideoPlayer> video = m_Vidio;
+    video->prepare();
+    while (!video->isPrepared() && video->error().empty()) {
+        if (m_Message) m_Message->setText(PREPARING);
+        co_await seconds(1.0f);
+    }
+    if (video->isPrepared()) {
+        if (m_Message) m_Message->setText(READY);
+        if (RawImage) RawImage->texture = video->texture();
+        video->setFrame(0);
+        video->play();
+    } else {
+        // Nothing to play: the lesson goes on as after its end.
+        logWarning("The video {0} cannot be played: {1}", MediaName, video->error());
+    }
+    if (m_Loading) m_Loading->node().hide();
+    while (video->isPlaying()) co_await nextFrame();
+    OnFinish();
+    co_await seconds(0.5f);
+    video->stop();
+    node().hide();
+    co_await endOfFrame();
+}
+
 }  // namespace vq::app::task_runner

@@ -59,12 +59,25 @@ private:
 /// Plays one of the lesson's videos onto the raw image of its own node when asked, with a loading indicator while it
 /// is prepared. Its routine runs on the lesson's routine host. A video that cannot be played goes on as if it had
 /// started and ended, so that nothing waits on it.
+///
+/// With `playsWhenShown` it plays whenever its node is switched on instead, on its own node, and at the end raises
+/// `OnFinish` and switches its node off half a second later.
 class VideoController : public Component {
 public:
+    static constexpr const char* PREPARING = "동영상 준비중...";
+    static constexpr const char* READY = "동영상이 준비가 끝났습니다.";
+
     Ref<RawImage> RawImage;
     String MediaName;
     Ref<Image> m_Loading;
     Callback<> OnPrepareCompleted;
+    bool playsWhenShown = false;
+    /// Seconds; a lesson that waits for the video reads it.
+    float VideoLength = 0;
+    Event<> OnFinish;
+
+    /// Shows the indicator and plays on this component; what `playsWhenShown` does on every switch on.
+    void Play();
 
     Ref<VideoPlayer> Vidio() const { return m_Vidio; }
     Ref<Image> Loading() const { return m_Loading; }
@@ -74,12 +87,16 @@ public:
 
 private:
     void wake() override;
+    void onEnable() override {
+        if (playsWhenShown) Play();
+    }
+    Routine VideoCheck();
 
     Ref<VideoPlayer> m_Vidio;
     Ref<Text> m_Message;
     RoutineHandle m_Routine;
 
-    VQ_EXPOSE(VideoController, MediaName, m_Loading, PlayVideo, StopVideo)
+    VQ_EXPOSE(VideoController, MediaName, m_Loading, playsWhenShown, VideoLength, OnFinish, PlayVideo, StopVideo)
 };
 
 }  // namespace vq::app::task_runner

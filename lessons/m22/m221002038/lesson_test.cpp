@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m221002038/board.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m221002038 {
+
+namespace {
+
+CardDataEntity card(int id, float rate, double profit = 0) {
+    CardDataEntity entity;
+    entity.CardID = id;
+    entity.InvestmentRate = rate;
+    entity.Profit = profit;
+    return entity;
+}
+
+PlayerData holding(double first, double second) {
+    PlayerData player("Player1P", 0, 0, 0);
+    player.Profit_1 = first;
+    player.Profit_2 = second;
+    return player;
+}
+
+/// Up to the first touch of the pawn: the intro video, then the prompt.
+void start(Driver& driver) {
+    driver.launch("m221002038");
+    driver.until("카드를 카메라에 비춰 주세요", 10);
+    driver.marker("BoardCard");
+    driver.until("PopupVideo", 30);
+    driver.untilHidden("PopupVideo", 60);
+    driver.until("PawnPrompt", 30);
+    driver.marker("-");
+}
+
+Ref<GameManager> gameOf(Driver& driver) { return driver.get<GameManager>(); }
+
+void tapCoin(Driver& driver) {
+    driver.until("CoinZone", 90);
+    driver.tap("CoinZone");
+}
+
+}  // namespace
+
+TEST(M221002038, SettlementRoundsTheHoldingsInSinglePrecisionWithHalvesToEven) {
+    const struct {
+        double first, second, added;
+    } cases[] = {{1234.5, 0, 1234}, {1235.5, 0, 1236}, {-0.5, 0, 0}, {16777216, 1, 16777216}};
+    for (const auto& c : cases) {
+        PlayerData player = holding(c.first, c.second);
+        player.PlanType = FINANCIAL_PLAN_TYPE::SAVING_BOND;
+        player.SettleProfits(100);
+        EXPECT_EQ(player.Asset, 100 + c.added) << c.first;
+        EXPECT_EQ(player.PlanType, FINANCIAL_PLAN_TYPE::NONE);
+        EXPECT_EQ(player.Profit(), 0);
+    }
+}
+
+TEST(M221002038, CardsMoveTheMoneyAndTheInterestFollowsThePlan) {
+    EXPECT_EQ(PlayerData::CalcProfit(1000, card(9118, 0.5f)), 1500);  // boom stock: a relative change
+    EXPECT_EQ(PlayerData::CalcProfit(1000, card(9117, 0.5f)), 500);   // any other: a factor
+    PlayerData player = holding(1000, 0);
+    player.AddReward(card(9109, 0, -300), false);
+    EXPECT_EQ(player.Profit_1, 700);
+    CardDataEntity plan = card(9109, 0, 0);
+    plan.CardType = 2;
+    for (const auto& [title, expected] : {std::pair{"예금", FINANCIAL_PLAN_TYPE::SAVING},
+                                          {"주식", FINANCIAL_PLAN_TYPE::STOCK},
+                                          {"채권", FINANCIAL_PLAN_TYPE::BOND},
+                                          {"펀드", FINANCIAL_PLAN_TYPE::FUND},
+                                          {"저축", FINANCIAL_PLAN_TYPE::NONE}}) {
+        plan.Title = title;
+        player.AddReward(plan, false);
+        EXPECT_EQ(player.PlanType, expected) << title;
+    }
+
+    PlayerData mixed = holding(1000, 1000);
+    mixed.PlanType = FINANCIAL_PLAN_TYPE::SAVING_STOCK;
+    mixed.AddInterest();
+    EXPECT_EQ(mixed.Profit_1, 1000 * 1.0199999809265137);
+    EXPECT_EQ(mixed.Profit_2, 1000);
+    mixed.PlanType = FINANCIAL_PLAN_TYPE::SAVING_BOND;
+    mixed.AddInterest();
+    EXPECT_EQ(mixed.Profit_2, 1000 * static_cast<double>(1.1f));
+
+    EXPECT_FALSE(holding(0, 0).IsBankruptcy());
+    PlayerData broke = holding(0.99, 0);
+    broke.Asset = -1;
+    EXPECT_TRUE(broke.IsBankruptcy());
+    broke.Profit_1 = 1;
+    EXPECT_FALSE(broke.IsBankruptcy());
+}
+
+TEST(M221002038, PanelsRoundToATenthAndShowWholePoints) {
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {{12345.46, "12,346p"}, {12345.44, "12,345p"}, {0.45, "0p"}, {1234.55, "1,235p"}};
+    for (const auto& c : cases) EXPECT_EQ(money(roundTenth(c.value)), c.shown) << c.value;
+    PlayerData player = holding(1234.55, 0.05);
+    player.Asset = 10000.5;
+    EXPECT_EQ(EndingController::contentFor(player), "자산 : 10,000p\n수익 : 1,235p\n");
+    player.Asset = 10001.5;
+    EXPECT_EQ(EndingController::contentFor(player).substr(0, 17), "자산 : 10,002p\n");
+}
+
+TEST(M221002038, ATileListIsReadInOrderAndABadPieceFails) {
+    TileDataEntity tile;
+    tile.CardIdList = "9109|9110";
+    EXPECT_EQ(tile.GetCardList(), (List<int>{9109, 9110}));
+    tile.CardIdList = "9109|x";
+    EXPECT_ANY_THROW(tile.GetCardList());
+}
+
+/// The scripted game from the board's marker to the exit: a stock plan by its card, a split plan by the popup, the
+/// three business cycles with the coin, the ending and a second game.
+TEST(M221002038, PlaysTheScriptedGameFromItsMarkerToItsExit) {
+    Driver driver;
+    start(driver);
+    const Ref<GameManager> game = gameOf(driver);
+    EXPECT_EQ(driver.text("CashValue"), "10,000p");
+    driver.tap("PawnPrompt");
+
+    driver.until("취업 성공", 30);
+    EXPECT_EQ(driver.text("/UI/GameUI/PickCard/Contents/CardSub"), "급여 +300p");
+
+    // Tile 2: the plan card seen during the narration is taken when the marker guide opens.
+    driver.until("InvestmentPopup", 60);
+    EXPECT_NE(driver.text("BG_Box").find("다양한 금융상품의 특성을 고려하여"), String::npos);
+    driver.marker("SavingCard");
+    driver.marker("-");
+    driver.marker("StockCard");
+    driver.untilHidden("InvestmentPopup", 60);
+    driver.waitFor([&] { return game->player().PlanType == FINANCIAL_PLAN_TYPE::STOCK; }, "the stock plan", 10);
+    driver.marker("-");
+    EXPECT_EQ(driver.text("CashValue"), "0p");
+    EXPECT_EQ(driver.text("StockValue"), "10,300p");
+    EXPECT_TRUE(driver.isVisible("PlanStock"));
+    EXPECT_FALSE(driver.isVisible("PlanSaving"));
+
+    // Tile 8: a good cycle, one card, and the popup that hands the turn on.
+    tapCoin(driver);
+    driver.tap("CoinZone");  // a second touch changes nothing
+    driver.until("경기 호황 - 주식", 30);
+    driver.until("계속하기", 30);
+    EXPECT_EQ(driver.text("ProfitsValue"), "13,390p");
+    EXPECT_EQ(game->turnCount(), 3);
+    driver.tap("계속하기");
+
+    // Tile 17: paid out, then half into savings and half into bonds by the popup's own choice.
+    driver.until("InvestmentPopup", 90);
+    EXPECT_NE(driver.text("BG_Box").find("예금과 채권의 금융상품이 만기가 되어"), String::npos);
+    driver.tap("분산 투자");
+    driver.until("예금 + 채권", 30);
+    driver.tap("예금 + 채권");
+    EXPECT_EQ(driver.text("SavingValue"), "8,945p");
+    EXPECT_EQ(driver.text("BondValue"), "8,945p");
+    EXPECT_EQ(game->player().PlanType, FINANCIAL_PLAN_TYPE::SAVING_BOND);
+    driver.wait(8);
+    EXPECT_FALSE(driver.isVisible("Group_MarkerGuide")) << "the popup's choice stands: no marker choice after it";
+    EXPECT_EQ(game->turnCount(), 5);
+
+    // Tile 25: a recession, two cards, no salary but the cards' own.
+    tapCoin(driver);
+    driver.until("경기 불황 - 채권", 30);
+    EXPECT_EQ(game->player().Salary, 0) << "the recession stops the salary at landing";
+    driver.waitFor([&] { return game->turnCount() == 6; }, "the next move", 30);
+    EXPECT_EQ(game->player().Salary, 300);
+
+    // Tile 32, then the finish.
+    tapCoin(driver);
+    driver.until("EndingPanel", 90);
+    const PlayerData& player = game->player();
+    EXPECT_EQ(driver.text("EndingText"), EndingController::contentFor(player));
+    EXPECT_TRUE(player.IsFinish);
+    driver.until("다시 하기", 60);
+
+    // A second game starts at once, without the video.
+    driver.tap("다시 하기");
+    driver.until("PawnPrompt", 10);
+    EXPECT_FALSE(driver.isVisible("PopupVideo"));
+    EXPECT_EQ(driver.text("CashValue"), "10,000p");
+    driver.tap("Btn_Exit");
+    driver.tap("예");
+    driver.untilScene("Main");
+}
+
+/// All the cash into one product by the popup's own choice: one card taken, one move, and no marker choice after it.
+TEST(M221002038, TheIntensiveChoiceTakesOneCardAndMovesOnce) {
+    Driver driver;
+    start(driver);
+    const Ref<GameManager> game = gameOf(driver);
+    driver.tap("PawnPrompt");
+    driver.until("InvestmentPopup", 60);
+    driver.tap("집중 투자");
+    driver.until("/UI/GameUI/Group/PickCard_3", 30);
+    driver.waitFor([&] { return driver.get<CardController>("PickCard_3")->clickable(); }, "the revealed cards", 10);
+    driver.tap("/UI/GameUI/Group/PickCard_3");
+    EXPECT_FALSE(driver.isVisible("/UI/GameUI/Group/PickCard_1")) << "the group goes once a card is taken";
+    EXPECT_EQ(game->player().PlanType, FINANCIAL_PLAN_TYPE::BOND);
+    EXPECT_EQ(driver.text("BondValue"), "10,300p");
+    EXPECT_EQ(driver.text("CashValue"), "0p");
+    driver.waitFor([&] { return game->turnCount() == 3; }, "the next move", 10);
+    driver.wait(12);
+    EXPECT_EQ(game->turnCount(), 3);
+    EXPECT_FALSE(driver.isVisible("Group_MarkerGuide"));
+    EXPECT_EQ(game->player().PlanType, FINANCIAL_PLAN_TYPE::BOND) << "the popup's end settles nothing again";
+}
+
+}  // namespace vq::app::m221002038
