@@ -55,10 +55,8 @@ void chooseTheRent(Driver& driver) {
     // A wrong group first: it goes, and the right cubes drop in again.
     const Ref<GISCubeController> quiz = cubes(driver);
     driver.waitFor([&] { return quiz->ButtonEnabled(); }, "the cubes take touches", 60);
-    driver.shot("/tmp/w50e_rent0.png");
     driver.tap("Cubes_Rental/Button_1");
     driver.wait(0.8f);
-    driver.shot("/tmp/w50e_rent1.png");
     EXPECT_FALSE(driver.find("Cubes_Rental/Button_1")->get<GISCubeTrigger>()->ButtonTrigger());
     touchGroup(driver, "Cubes_Rental", 1);
     EXPECT_EQ(quiz->TRIGGER_BUTTON_COUNT, quiz->TRIGGER_BUTTON_TOTAL_SIZE)
