@@ -433,6 +433,89 @@ void DotlineAnimationHandler::OnComplete() {
     if (m_RepeatCount > 4 && m_Animator) m_Animator->setEnabled(false);
 }
 
+// The tooltip and the tweener
+
+void Tooltip::wake() {
+    m_AlphaTweenRunner.Init(this);
+    m_ScaleTweenRunner.Init(this);
+    m_MoveTweenRunner.Init(this);
+}
+
+Ref<CanvasGroup> Tooltip::CanvasGroup() {
+    if (!m_CanvasGroup) m_CanvasGroup = node().getOrAdd<vq::CanvasGroup>();
+    return m_CanvasGroup;
+}
+
+void Tooltip::Show() {
+    m_Deactivate = false;
+    node().show();
+    CanvasGroup()->setAlpha(0);
+    TweenCanvasGroupAlpha(CanvasGroup()->alpha(), 1);
+    TweenTransformScale(node().localScale() * 1.9f, Vec3(1, 1, 1));
+}
+
+void Tooltip::Close() {
+    m_Deactivate = true;
+    TweenCanvasGroupAlpha(CanvasGroup()->alpha(), 0);
+    TweenTransformScale(node().localScale(), Vec3());
+}
+
+void Tooltip::TweenAlpha(float value) { TweenCanvasGroupAlpha(CanvasGroup()->alpha(), value); }
+void Tooltip::TweenScale(float x, float y, float z) { TweenTransformScale(node().localScale(), Vec3(x, y, z)); }
+void Tooltip::TweenMove(float x, float y, float z) { TweenTransformMove(Vec3(x, y, z), node().localPosition()); }
+
+void Tooltip::TweenCanvasGroupAlpha(float start, float target) {
+    if (!m_AlphaTween.ValidTarget()) {
+        m_AlphaTween.setEaseType(EaseType);
+        m_AlphaTween.setDuration(Duration);
+        m_AlphaTween.AddOnChangedCallback({this, [this](float alpha) { CanvasGroup()->setAlpha(alpha); }});
+        m_AlphaTween.AddOnFinishCallback({this, [this] {
+                                              if (m_Deactivate) node().hide();
+                                          }});
+    }
+    m_AlphaTween.setStartValue(start);
+    m_AlphaTween.setTargetValue(target);
+    m_AlphaTweenRunner.StartTween(m_AlphaTween);
+}
+
+void Tooltip::TweenTransformScale(Vec3 start, Vec3 target) {
+    if (!m_ScaleTween.ValidTarget()) {
+        m_ScaleTween.setEaseType(EaseType);
+        m_ScaleTween.setDuration(Duration);
+        m_ScaleTween.AddOnChangedCallback({this, [this](Vec3 scale) { node().setLocalScale(scale); }});
+    }
+    m_ScaleTween.setStartValue(start);
+    m_ScaleTween.setTargetValue(target);
+    m_ScaleTweenRunner.StartTween(m_ScaleTween);
+}
+
+void Tooltip::TweenTransformMove(Vec3 start, Vec3 target) {
+    if (!m_MoveTween.ValidTarget()) {
+        m_MoveTween.setEaseType(EaseType);
+        m_MoveTween.setDuration(Duration);
+        m_MoveTween.AddOnChangedCallback({this, [this](Vec3 at) { node().setLocalPosition(at); }});
+    }
+    m_MoveTween.setStartValue(start);
+    m_MoveTween.setTargetValue(target);
+    m_MoveTweenRunner.StartTween(m_MoveTween);
+}
+
+void Tweener::TweenMove() {
+    const Vec3 rest = node().localPosition();
+    TweenTransorMove(Vec3(rest.x, m_Margin, rest.z), rest);
+}
+
+void Tweener::TweenTransorMove(Vec3 start, Vec3 target) {
+    if (!m_Tween.ValidTarget()) {
+        m_Tween.setEaseType(m_EaseType);
+        m_Tween.setDuration(m_Duration);
+        m_Tween.AddOnChangedCallback({this, [this](Vec3 at) { node().setLocalPosition(at); }});
+    }
+    m_Tween.setStartValue(start);
+    m_Tween.setTargetValue(target);
+    m_TweenRunner.StartTween(m_Tween);
+}
+
 // The game manager
 
 void DovelGameManager::wake() {
@@ -626,9 +709,10 @@ void EventTaskCallbackController::fill(const String& popup, int step, const Stri
 }
 
 void EventTaskCallbackController::OnShowConditionPopup() {
-    fill("Condition", 1, "입지조건",
-         "1. 가구당 월평균 소득이 500만원 이상인 지역\n2. 월 임대료가 3.3m² 당 4~10만원인 지역\n3. 월 소득과 임대료가 "
-         "동일한 조건일 때 유동인구가 많은 지역");
+    const List<String> lines = {"1. 가구당 월평균 소득이 500만원 이상인 지역",
+                                "2. 월 임대료가 3.3m² 당 4~10만원인 지역",
+                                "3. 월 소득과 임대료가 동일한 조건일 때 유동인구가 많은 지역"};
+    fill("Condition", 1, "입지조건", join(lines, "\n"));
 }
 
 void EventTaskCallbackController::OnShowDetailPopup() {

@@ -263,6 +263,58 @@ public:
     VQ_EXPOSE(LineFillAnimationHandler, OnComplete)
 };
 
+/// A tooltip panel that fades and scales in and out, and can slide into its place.
+class Tooltip : public Component {
+public:
+    EaseType EaseType = EaseType::EaseInQuad;
+    float Duration = 1;
+    bool m_Deactivate = false;
+
+    Ref<CanvasGroup> CanvasGroup();
+    void Show();
+    void Close();
+    void TweenAlpha(float value);
+    void TweenScale(float x, float y, float z);
+    void TweenMove(float x, float y, float z);
+    void TweenCanvasGroupAlpha(float start, float target);
+    void TweenTransformScale(Vec3 start, Vec3 target);
+    void TweenTransformMove(Vec3 start, Vec3 target);
+
+protected:
+    void wake() override;
+
+private:
+    Ref<vq::CanvasGroup> m_CanvasGroup;
+    task_runner::TweenRunner<task_runner::FloatTween> m_AlphaTweenRunner;
+    task_runner::TweenRunner<task_runner::Vector3Tween> m_ScaleTweenRunner;
+    task_runner::TweenRunner<task_runner::Vector3Tween> m_MoveTweenRunner;
+    task_runner::FloatTween m_AlphaTween;
+    task_runner::Vector3Tween m_ScaleTween;
+    task_runner::Vector3Tween m_MoveTween;
+
+    VQ_EXPOSE(Tooltip, EaseType, Duration, Show, Close, TweenAlpha)
+};
+
+/// Slides an element into its place from a fixed height.
+class Tweener : public Component {
+public:
+    EaseType m_EaseType = EaseType::EaseInOutBack;
+    float m_Duration = 0.5f;
+    float m_Margin = 0.05f;
+
+    void TweenMove();
+    void TweenTransorMove(Vec3 start, Vec3 target);
+
+protected:
+    void wake() override { m_TweenRunner.Init(this); }
+
+private:
+    task_runner::TweenRunner<task_runner::Vector3Tween> m_TweenRunner;
+    task_runner::Vector3Tween m_Tween;
+
+    VQ_EXPOSE(Tweener, m_EaseType, m_Duration, m_Margin, TweenMove)
+};
+
 /// Conducts the lesson: builds the script of five game steps, starts it once the marker is found while the guide
 /// shows, and restarts it when the pupil goes back on the step menu.
 class DovelGameManager : public task_runner::Singleton<DovelGameManager> {

@@ -16,8 +16,15 @@ void start(Driver& driver) {
 }
 
 void listenToTheBriefing(Driver& driver) {
+    // The tip about the map opens and closes.
+    driver.tap("Btn_Info");
+    driver.until("Legend", 2);
+    driver.wait(0.4f);
+    EXPECT_EQ(driver.find("Legend")->localScale(), Vec3(1, 1, 1));
+    driver.tap("Legend");
+    driver.untilHidden("Legend", 2);
     driver.until("SectionChiefDialogPopup", 30);
-    EXPECT_EQ(driver.text("SectionChiefDialogPopup/Window/Body/Title"), "김대리");
+    EXPECT_EQ(driver.text("SectionChiefDialogPopup/Window/Row/Body/Title"), "김대리");
     driver.until("ManagerDialogPopup", 30);
     driver.until("ConditionPopup", 30);
     EXPECT_EQ(driver.text("ConditionPopup/Window/Title"), "입지조건");
@@ -81,9 +88,9 @@ void chooseTheSite(Driver& driver) {
     EXPECT_GT(driver.find("Grid_13")->get<Image>()->color.a, 0.5f);
     EXPECT_EQ(driver.find("Grid_7")->get<Image>()->color.a, 0) << "only the chosen site stays painted";
     driver.until("SectionChiefDialogPopup", 30);
-    EXPECT_NE(driver.text("SectionChiefDialogPopup/Window/Body/Description").find("(라)지역"), String::npos);
+    EXPECT_NE(driver.text("SectionChiefDialogPopup/Window/Row/Body/Description").find("(라)지역"), String::npos);
     driver.until("ManagerDialogPopup", 60);
-    EXPECT_EQ(driver.text("ManagerDialogPopup/Window/Body/Title"), "이팀장");
+    EXPECT_EQ(driver.text("ManagerDialogPopup/Window/Row/Body/Title"), "이팀장");
 }
 
 }  // namespace
