@@ -92,7 +92,7 @@ void GISCubeTrigger::CheckAnswer() {
     }
     if (!m_Controller || !m_Controller->ButtonEnabled()) return;
     stopMain();
-    GISButton* const set = m_Controller->CurrentSetpButton();
+    GISCubeController::GISButton* const set = m_Controller->CurrentSetpButton();
     if (!set) return;
     if (set->TriggerID.contains(ButtonID)) {
         if (const Ref<Node> map = DovelGameManager::registered("MapContainer")) {
@@ -173,8 +173,8 @@ void GISCubeController::Init() {
     SetButtonEnabled(false);
     TimerEnabled = false;
     TimeLeft = 10;
-    for (GISCubeStep* step : {&m_FixStep, &m_AddStep}) {
-        for (GISButton* set : {&step->Income, &step->Rental, &step->FloatingPopulation}) {
+    for (GISCubeController::GISStep* step : {&m_FixStep, &m_AddStep}) {
+        for (GISCubeController::GISButton* set : {&step->Income, &step->Rental, &step->FloatingPopulation}) {
             if (set->Target) set->Target->hide();
         }
     }
@@ -191,8 +191,8 @@ void GISCubeController::SetButtonEnabled(bool v) {
 
 void GISCubeController::SetGameStepInProgress(int InValue) {
     const int v = std::clamp(InValue, 1, 8);
-    GISCubeStep* const conditions = m_GISCubeDIc.valueOr(static_cast<int>(CurrentGISStep), &m_FixStep);
-    GISButton* const before = m_CurrentSetpButton;
+    GISCubeController::GISStep* const conditions = m_GISCubeDIc.valueOr(static_cast<int>(CurrentGISStep), &m_FixStep);
+    GISCubeController::GISButton* const before = m_CurrentSetpButton;
     if (v == 2) m_CurrentSetpButton = &conditions->Income;
     if (v == 3) m_CurrentSetpButton = &conditions->Rental;
     if (v == 4) m_CurrentSetpButton = &conditions->FloatingPopulation;
@@ -316,7 +316,8 @@ void GISResultController::setOutlines(bool shown) {
 void GISResultController::SetCompletedGameStep(int InValue) {
     ResetGISGrid();
     const int v = std::clamp(InValue, 1, 8);
-    const GISResultStep* const definition = m_GISResultDIc.valueOr(static_cast<int>(CurrentGISStep), &m_FixStep);
+    const GISResultController::GISStep* const definition =
+        m_GISResultDIc.valueOr(static_cast<int>(CurrentGISStep), &m_FixStep);
     Map<int, int> counts;
     logInfo("CurrentGISStep({0}), GameStep({1})", enumName(CurrentGISStep), v);
     if (v == 2) {
@@ -412,7 +413,7 @@ void GISMapController::HandleResult() {
     } else {
         if (step == 2) setActive("s2_Line", true);
         if (step == 3) setActive("s3_Line", true);
-        GISButton* const set = m_CubeController->CurrentSetpButton();
+        GISCubeController::GISButton* const set = m_CubeController->CurrentSetpButton();
         if (set && set->Target) set->Target->hide();
         if (m_ResultController) m_ResultController->SetCompletedGameStep(step);
     }

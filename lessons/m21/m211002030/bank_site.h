@@ -117,31 +117,31 @@ private:
     VQ_EXPOSE(Mark, m_EaseType, m_Duration, m_Margin)
 };
 
-/// One condition's cubes: the right groups and the parent of its 25 cubes.
-struct GISButton {
-    List<int> TriggerID = {1};
-    Ref<Node> Target;
-    VQ_EXPOSE(GISButton, TriggerID, Target)
-};
-
-struct GISCubeStep {
-    GISButton Income;
-    GISButton Rental;
-    GISButton FloatingPopulation;
-    VQ_EXPOSE(GISCubeStep, Income, Rental, FloatingPopulation)
-};
-
 /// The cube quiz of conditions 1 to 3: right cubes vanish, a wrong touch removes its group and drops the right ones in
 /// again, and a reminder repeats every 10 s while the quiz waits.
 class GISCubeController : public Component {
 public:
+    /// One condition's cubes: the right groups and the parent of its 25 cubes.
+    struct GISButton {
+        List<int> TriggerID = {1};
+        Ref<Node> Target;
+        VQ_EXPOSE(GISButton, TriggerID, Target)
+    };
+
+    struct GISStep {
+        GISButton Income;
+        GISButton Rental;
+        GISButton FloatingPopulation;
+        VQ_EXPOSE(GISStep, Income, Rental, FloatingPopulation)
+    };
+
     GIS_STEP_TYPE CurrentGISStep = GIS_STEP_TYPE::FIX_GIS_STEP;
     int m_GameStepInProgress = 1;
-    GISCubeStep m_FixStep;
-    GISCubeStep m_AddStep;
+    GISStep m_FixStep;
+    GISStep m_AddStep;
     EaseType EaseType = EaseType::EaseOutBounce;
     float Duration = 0.5f;
-    Map<int, GISCubeStep*> m_GISCubeDIc;
+    Map<int, GISStep*> m_GISCubeDIc;
     GISButton* m_CurrentSetpButton = nullptr;
     int TRIGGER_BUTTON_TOTAL_SIZE = 0;
     int TRIGGER_BUTTON_COUNT = 0;
@@ -176,25 +176,25 @@ private:
     VQ_EXPOSE(GISCubeController, m_GameStepInProgress, m_FixStep, m_AddStep, EaseType, Duration)
 };
 
-/// One overlay: the three colours and the cells that meet each condition.
-struct GISResultStep {
-    vq::Color OverlapColor;
-    vq::Color TwiceOverlapColor;
-    vq::Color ThreeOverlapColor;
-    List<int> Income;
-    List<int> Rental;
-    List<int> FloatingPopulation;
-    VQ_EXPOSE(GISResultStep, OverlapColor, TwiceOverlapColor, ThreeOverlapColor, Income, Rental, FloatingPopulation)
-};
-
 /// The result grid: paints the cells by how many of the conditions found so far each meets.
 class GISResultController : public Component {
 public:
+    /// One overlay: the three colours and the cells that meet each condition.
+    struct GISStep {
+        vq::Color OverlapColor;
+        vq::Color TwiceOverlapColor;
+        vq::Color ThreeOverlapColor;
+        List<int> Income;
+        List<int> Rental;
+        List<int> FloatingPopulation;
+        VQ_EXPOSE(GISStep, OverlapColor, TwiceOverlapColor, ThreeOverlapColor, Income, Rental, FloatingPopulation)
+    };
+
     GIS_STEP_TYPE CurrentGISStep = GIS_STEP_TYPE::FIX_GIS_STEP;
     int m_CompletedGameStep = 1;
-    GISResultStep m_FixStep;
-    GISResultStep m_AddStep;
-    Map<int, GISResultStep*> m_GISResultDIc;
+    GISStep m_FixStep;
+    GISStep m_AddStep;
+    Map<int, GISStep*> m_GISResultDIc;
 
     void ResetGISGrid();
     void HideOutline() { setOutlines(false); }

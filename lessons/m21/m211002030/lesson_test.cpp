@@ -103,6 +103,10 @@ TEST(M211002030, PlaysFromItsMarkerThroughTheFiveStepsToItsExit) {
     chooseTheRent(driver);
     chooseTheSite(driver);
     driver.until("EndPopup", 60);
+    // The close popup opens over the end and gives the lesson back.
+    driver.tap("Btn_Exit");
+    driver.until("Btn_CloseNo", 2);
+    driver.tap("Btn_CloseNo");
     EXPECT_TRUE(driver.isVisible("S4_Bank")) << "the bank stays on the map at the end";
     driver.until("Btn_Finish", 60);
     driver.tap("Btn_Finish");
