@@ -48,6 +48,15 @@ void touchGroup(Driver& driver, const char* set, int id) {
 void chooseTheIncome(Driver& driver) {
     driver.until("DetailPopup", 40);
     EXPECT_EQ(driver.text("DetailPopup/Window/Title"), "조건1");
+    // Cubes touched while the condition is read out take nothing.
+    driver.waitFor([&] { return cubes(driver)->CurrentGameStepInProgress() == 2; }, "the income cubes", 10);
+    driver.wait(0.6f);
+    ASSERT_FALSE(cubes(driver)->ButtonEnabled());
+    const Vec3 at = Camera::main()->worldToScreen(driver.find("Cubes_Income/Button_2")->position());
+    driver.tapAt(Vec2(at.x, at.y));
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("Cubes_Income/Button_2"));
+    EXPECT_EQ(cubes(driver)->TRIGGER_BUTTON_COUNT, 0);
     touchGroup(driver, "Cubes_Income", 1);
     driver.until("s2_Line", 5);
     EXPECT_FALSE(cubes(driver)->ButtonEnabled());
