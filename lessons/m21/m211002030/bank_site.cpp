@@ -16,13 +16,22 @@ void playFx(int index) { DovelEventTaskPlayer::PlaySound(DovelEnum::SOUND_TYPE::
 void playMain(int index) { DovelEventTaskPlayer::PlaySound(DovelEnum::SOUND_TYPE::MAIN, index, 0); }
 void stopMain() { DovelEventTaskPlayer::StopSound(DovelEnum::SOUND_TYPE::MAIN); }
 
-/// Sets up a move tween the first time: its ease, its length and what writes the local position.
-void prepareMove(task_runner::Vector3Tween& tween, bool& ready, Ref<Node> node, EaseType ease, float duration) {
-    if (ready) return;
-    tween.setEaseType(ease);
-    tween.setDuration(duration);
-    tween.AddOnChangedCallback({node.pointer(), [node](Vec3 at) { node->setLocalPosition(at); }});
-    ready = true;
+/// Starts a tween; the first start sets its curve, its length and what it changes, later ones only its ends.
+template <class Tween, class Value>
+void startTween(task_runner::TweenRunner<Tween>& runner, Tween& tween, EaseType ease, float duration, Value start,
+                Value target, const Callback<Value>& apply) {
+    if (!tween.ValidTarget()) {
+        tween.setEaseType(ease);
+        tween.setDuration(duration);
+        tween.AddOnChangedCallback(apply);
+    }
+    tween.setStartValue(start);
+    tween.setTargetValue(target);
+    runner.StartTween(tween);
+}
+
+Callback<Vec3> localMove(Ref<Node> node) {
+    return {node.pointer(), [node](Vec3 at) { node->setLocalPosition(at); }};
 }
 
 }  // namespace
@@ -72,11 +81,9 @@ Routine GISCubeTrigger::alphaZeroAfter(float InDelay) {
 }
 
 void GISCubeTrigger::TweenMove() {
-    prepareMove(m_MoveTween, tweenReady_, &node(), m_EaseType, m_Duration);
     const Vec3 rest = node().localPosition();
-    m_MoveTween.setStartValue(Vec3(rest.x, 1.1f, rest.z));
-    m_MoveTween.setTargetValue(rest);
-    m_MoveTweenRunner.StartTween(m_MoveTween);
+    startTween(m_MoveTweenRunner, m_MoveTween, m_EaseType, m_Duration, Vec3(rest.x, 1.1f, rest.z), rest,
+               localMove(&node()));
 }
 
 void GISCubeTrigger::onMouseEnter() {
@@ -134,16 +141,14 @@ void Bank::onEnable() {
 }
 
 void Bank::TweenMove() {
-    if (!tweenReady_) {
-        prepareMove(m_MoveTween, tweenReady_, &node(), m_EaseType, m_Duration);
+    if (!m_MoveTween.ValidTarget()) {
         m_MoveTween.AddOnFinishCallback({this, [this] {
                                              if (m_ParticleSystem) m_ParticleSystem->play();
                                              playFx(3);
                                          }});
     }
-    m_MoveTween.setStartValue(rest_ + Vec3(0, m_Margin, 0));
-    m_MoveTween.setTargetValue(rest_);
-    m_MoveTweenRunner.StartTween(m_MoveTween);
+    startTween(m_MoveTweenRunner, m_MoveTween, m_EaseType, m_Duration, rest_ + Vec3(0, m_Margin, 0), rest_,
+               localMove(&node()));
 }
 
 void Mark::wake() {
@@ -152,10 +157,8 @@ void Mark::wake() {
 }
 
 void Mark::TweenMove() {
-    prepareMove(m_MoveTween, tweenReady_, &node(), m_EaseType, m_Duration);
-    m_MoveTween.setStartValue(m_OriginalPosition + Vec3(0, m_Margin, 0));
-    m_MoveTween.setTargetValue(m_OriginalPosition);
-    m_MoveTweenRunner.StartTween(m_MoveTween);
+    startTween(m_MoveTweenRunner, m_MoveTween, m_EaseType, m_Duration, m_OriginalPosition + Vec3(0, m_Margin, 0),
+               m_OriginalPosition, localMove(&node()));
 }
 
 // The cube quiz
@@ -233,39 +236,23 @@ List<Ref<GISCubeTrigger>> GISCubeController::GetGISCubeButton(Ref<Node> InTarget
 
 void GISCubeController::TweenMove(Vec3 start, Vec3 target) {
     if (!m_CurrentSetpButton || !m_CurrentSetpButton->Target) return;
-    const Ref<Node> set = m_CurrentSetpButton->Target;
-    if (!moveReady_) {
-        m_MoveTween.setEaseType(EaseType);
-        m_MoveTween.setDuration(Duration);
-        m_MoveTween.AddOnChangedCallback({this, [this](Vec3 at) {
-                                              if (m_CurrentSetpButton && m_CurrentSetpButton->Target) {
-                                                  m_CurrentSetpButton->Target->setLocalPosition(at);
-                                              }
-                                          }});
-        moveReady_ = true;
-    }
-    (void)set;
-    m_MoveTween.setStartValue(start);
-    m_MoveTween.setTargetValue(target);
-    m_MoveTweenRunner.StartTween(m_MoveTween);
+    startTween(m_MoveTweenRunner, m_MoveTween, EaseType, Duration, start, target,
+               Callback<Vec3>{this, [this](Vec3 at) {
+                                  if (m_CurrentSetpButton && m_CurrentSetpButton->Target) {
+                                      m_CurrentSetpButton->Target->setLocalPosition(at);
+                                  }
+                              }});
 }
 
 void GISCubeController::TweenAlpha(float start, float target) {
-    if (!alphaReady_) {
-        m_AlphaTween.setEaseType(EaseType);
-        m_AlphaTween.setDuration(Duration * 0.5f);
-        m_AlphaTween.AddOnChangedCallback({this, [this](float alpha) {
-                                               if (!m_CurrentSetpButton || !m_CurrentSetpButton->Target) return;
-                                               for (const Ref<GISCubeTrigger>& each :
-                                                    m_CurrentSetpButton->Target->getAllInChildren<GISCubeTrigger>()) {
-                                                   each->SetAlpha(alpha);
-                                               }
-                                           }});
-        alphaReady_ = true;
-    }
-    m_AlphaTween.setStartValue(start);
-    m_AlphaTween.setTargetValue(target);
-    m_AlphaTweenRunner.StartTween(m_AlphaTween);
+    startTween(m_AlphaTweenRunner, m_AlphaTween, EaseType, Duration * 0.5f, start, target,
+               Callback<float>{this, [this](float alpha) {
+                                   if (!m_CurrentSetpButton || !m_CurrentSetpButton->Target) return;
+                                   for (const Ref<GISCubeTrigger>& each :
+                                        m_CurrentSetpButton->Target->getAllInChildren<GISCubeTrigger>()) {
+                                       each->SetAlpha(alpha);
+                                   }
+                               }});
 }
 
 void GISCubeController::update() {
@@ -467,38 +454,21 @@ void Tooltip::TweenMove(float x, float y, float z) { TweenTransformMove(Vec3(x, 
 
 void Tooltip::TweenCanvasGroupAlpha(float start, float target) {
     if (!m_AlphaTween.ValidTarget()) {
-        m_AlphaTween.setEaseType(EaseType);
-        m_AlphaTween.setDuration(Duration);
-        m_AlphaTween.AddOnChangedCallback({this, [this](float alpha) { CanvasGroup()->setAlpha(alpha); }});
         m_AlphaTween.AddOnFinishCallback({this, [this] {
                                               if (m_Deactivate) node().hide();
                                           }});
     }
-    m_AlphaTween.setStartValue(start);
-    m_AlphaTween.setTargetValue(target);
-    m_AlphaTweenRunner.StartTween(m_AlphaTween);
+    startTween(m_AlphaTweenRunner, m_AlphaTween, EaseType, Duration, start, target,
+               Callback<float>{this, [this](float alpha) { CanvasGroup()->setAlpha(alpha); }});
 }
 
 void Tooltip::TweenTransformScale(Vec3 start, Vec3 target) {
-    if (!m_ScaleTween.ValidTarget()) {
-        m_ScaleTween.setEaseType(EaseType);
-        m_ScaleTween.setDuration(Duration);
-        m_ScaleTween.AddOnChangedCallback({this, [this](Vec3 scale) { node().setLocalScale(scale); }});
-    }
-    m_ScaleTween.setStartValue(start);
-    m_ScaleTween.setTargetValue(target);
-    m_ScaleTweenRunner.StartTween(m_ScaleTween);
+    startTween(m_ScaleTweenRunner, m_ScaleTween, EaseType, Duration, start, target,
+               Callback<Vec3>{this, [this](Vec3 scale) { node().setLocalScale(scale); }});
 }
 
 void Tooltip::TweenTransformMove(Vec3 start, Vec3 target) {
-    if (!m_MoveTween.ValidTarget()) {
-        m_MoveTween.setEaseType(EaseType);
-        m_MoveTween.setDuration(Duration);
-        m_MoveTween.AddOnChangedCallback({this, [this](Vec3 at) { node().setLocalPosition(at); }});
-    }
-    m_MoveTween.setStartValue(start);
-    m_MoveTween.setTargetValue(target);
-    m_MoveTweenRunner.StartTween(m_MoveTween);
+    startTween(m_MoveTweenRunner, m_MoveTween, EaseType, Duration, start, target, localMove(&node()));
 }
 
 void Tweener::TweenMove() {
@@ -507,14 +477,7 @@ void Tweener::TweenMove() {
 }
 
 void Tweener::TweenTransorMove(Vec3 start, Vec3 target) {
-    if (!m_Tween.ValidTarget()) {
-        m_Tween.setEaseType(m_EaseType);
-        m_Tween.setDuration(m_Duration);
-        m_Tween.AddOnChangedCallback({this, [this](Vec3 at) { node().setLocalPosition(at); }});
-    }
-    m_Tween.setStartValue(start);
-    m_Tween.setTargetValue(target);
-    m_TweenRunner.StartTween(m_Tween);
+    startTween(m_TweenRunner, m_Tween, m_EaseType, m_Duration, start, target, localMove(&node()));
 }
 
 // The game manager

@@ -68,7 +68,6 @@ private:
     Routine alphaZeroAfter(float InDelay);
     task_runner::TweenRunner<task_runner::Vector3Tween> m_MoveTweenRunner;
     task_runner::Vector3Tween m_MoveTween;
-    bool tweenReady_ = false;
 
     VQ_EXPOSE(GISCubeTrigger, ButtonID, Color, m_Reander, m_EaseType, m_Duration)
 };
@@ -90,7 +89,6 @@ protected:
 private:
     task_runner::TweenRunner<task_runner::Vector3Tween> m_MoveTweenRunner;
     task_runner::Vector3Tween m_MoveTween;
-    bool tweenReady_ = false;
     Vec3 rest_;
 
     VQ_EXPOSE(Bank, m_ParticleSystem, m_EaseType, m_Duration, m_Margin)
@@ -112,7 +110,6 @@ protected:
 private:
     task_runner::TweenRunner<task_runner::Vector3Tween> m_MoveTweenRunner;
     task_runner::Vector3Tween m_MoveTween;
-    bool tweenReady_ = false;
 
     VQ_EXPOSE(Mark, m_EaseType, m_Duration, m_Margin)
 };
@@ -168,10 +165,8 @@ private:
     bool m_ButtonEnabled = false;
     task_runner::TweenRunner<task_runner::Vector3Tween> m_MoveTweenRunner;
     task_runner::Vector3Tween m_MoveTween;
-    bool moveReady_ = false;
     task_runner::TweenRunner<task_runner::FloatTween> m_AlphaTweenRunner;
     task_runner::FloatTween m_AlphaTween;
-    bool alphaReady_ = false;
 
     VQ_EXPOSE(GISCubeController, m_GameStepInProgress, m_FixStep, m_AddStep, EaseType, Duration)
 };
