@@ -68,3 +68,59 @@ private:
 };
 
 }  // namespace vq::app::event_task::callback_tasks
+
+namespace vq::app::event_task::callback_tasks {
+
+using CallbackTaskList = List<Shared<DovelEventTask>>;
+
+/// The flags the player reads between tasks, kept by the lesson's game manager.
+struct PlayerFlags {
+    /// Holds the player before its next task until cleared.
+    bool IsForcePause = true;
+    /// Set by a timed pause; the pause timer clears it.
+    bool IsPause = false;
+};
+
+/// Plays a list of the earlier task records one at a time, on the routines of the manager that owns it, so that
+/// stopping those stops it. Between tasks it holds while the forced pause, then the pause, is set. The handlers are a
+/// class-wide table, so the player made last serves.
+class DovelEventTaskPlayer : public Object {
+public:
+    using EVENTTYPE = DovelEnum::EVENTTYPE;
+    using SOUND_TYPE = DovelEnum::SOUND_TYPE;
+    using Handler = Routine (DovelEventTaskPlayer::*)(Shared<DovelEventTask>);
+
+    Ref<Component> m_Manager;
+    PlayerFlags* flags = nullptr;
+    float PauseDelay = 0;  ///< seconds of the timed pause
+    CallbackTaskList TaskList;
+    float m_PausedTime = 0;  ///< game time at which the timed pause began; 0 when none
+
+    DovelEventTaskPlayer(Ref<Component> InManager, PlayerFlags* InFlags);
+
+    void InitDelegate();
+    /// An empty list ends at once.
+    Routine PlayEventTasks(bool InUsePauseTimer = false);
+    void SetPauseTimer(float InPauseDelay);
+    Routine GetEvent(Shared<DovelEventTask> InTask);
+
+    /// Plays the channel's clip after `delay` seconds: its length plus the delay, or 0 when there is no source or no
+    /// such clip.
+    static float PlaySound(SOUND_TYPE type, int index, float delay);
+    static void StopSound(SOUND_TYPE type);
+
+    Routine SetFullPlayAudioClip(Shared<DovelEventTask> InTask);
+    Routine SetPlayAudioClip(Shared<DovelEventTask> InTask);
+    Routine SetStopAudio(Shared<DovelEventTask> InTask);
+    Routine SetShowUI(Shared<DovelEventTask> InTask);
+    Routine SetHideUI(Shared<DovelEventTask> InTask);
+    Routine SetDelay(Shared<DovelEventTask> InTask);
+    Routine PlayCustomEvent(Shared<DovelEventTask> InTask);
+
+private:
+    static constexpr int kinds = static_cast<int>(EVENTTYPE::CUSTOM) + 1;
+    static inline Handler hooks_[kinds] = {};
+    static inline Ref<DovelEventTaskPlayer> served_;
+};
+
+}  // namespace vq::app::event_task::callback_tasks

@@ -2,6 +2,7 @@
 
 #include "frameworks/event_task/callback_task.h"
 #include "frameworks/event_task/game_manager.h"
+#include "frameworks/task_runner/popups.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::event_task {
@@ -200,6 +201,67 @@ TEST(EventTask, AStepChangeReplaysFromAFinishedStepOnward) {
     EXPECT_EQ(game->playScenes, (List<bool>{false, true, true, true, true}));
     EXPECT_EQ(bar->currentStep, DovelNaviArrowManager::STEP_TYPE::STEP_1);
     EXPECT_EQ(bar->arrows[0]->status(), DovelNaviArrowCtrl::ARROW_STATUS::SELECT);
+}
+
+/// The earlier player on a host of its own, with a popup "Note" and a four-second clip.
+class EarlierHost : public Component {
+public:
+    callback_tasks::PlayerFlags flags;
+    Shared<callback_tasks::DovelEventTaskPlayer> player;
+
+    void play(callback_tasks::CallbackTaskList tasks) {
+        flags.IsForcePause = false;
+        player = make<callback_tasks::DovelEventTaskPlayer>(Ref<Component>(this), &flags);
+        player->TaskList = std::move(tasks);
+        run(player->PlayEventTasks(true));
+    }
+
+    VQ_EXPOSE(EarlierHost)
+};
+
+constexpr const char* earlierScene = R"(
+- assets: {AudioClip: {Four: {tone: 440, length: 4}}}
+- use: event_task/managers
+  main: [Four]
+- GameObjectManager: {GameObjectManager: {m_keys: [Popups, NotePopup], m_values: [Popups, NotePopup]}}
+- UI:
+    use: theme/canvas
+    children:
+      - Popups: {use: task_runner/popups}
+- Host: {EarlierHost: {}}
+- prototypes:
+    - NotePopup: {use: task_runner/popup, BasePopupController: {}}
+)";
+
+TEST(EventTask, TheEarlierPlayerWaitsForFullClipsCallsBackAndLetsAResumeCutItsPause) {
+    using E = callback_tasks::DovelEventTask;
+    using K = E::EVENTTYPE;
+    Driver driver;
+    driver.scene(earlierScene, {"event_task"});
+    task_runner::PopupManager::Instance()->AddPopupState(make<task_runner::PopupState>("Note", 0, 0));
+    Notes notes;
+    List<float> heard;
+    const auto note = [&] { return Callback<>{[&] { notes.times.add(Time::now()); }}; };
+    const auto hear = Callback<float>{[&](float t) { heard.add(t); }};
+    const Ref<EarlierHost> host = driver.find("Host")->get<EarlierHost>();
+    host->play({make<E>(K::CUSTOM, note()), make<E>(K::FULL_PLAY_AUDIO, E::SOUND_TYPE::MAIN, 0, hear),
+                make<E>(K::CUSTOM, note()), make<E>(K::PLAY_AUDIO, E::SOUND_TYPE::AMBIENT, 0, hear),
+                make<E>(K::HIDE_UI, "Note", note()), make<E>(K::SHOW_UI, "Nothing", note()),
+                make<E>(K::SHOW_UI, "Note", note()), make<E>(K::DELAY, 3.0f), make<E>(K::CUSTOM, note())});
+    driver.wait(5.5f);
+    ASSERT_EQ(notes.times.size(), 5) << "hiding a popup never shown and showing an unknown one still call back";
+    EXPECT_NEAR(notes.times[1] - notes.times[0], 4.3f, 0.05f) << "the clip starts 0.2 s in and is waited for";
+    ASSERT_EQ(heard.size(), 2);
+    EXPECT_NEAR(heard[0], 4.2f, 0.05f);
+    EXPECT_EQ(heard[1], 0) << "a clip that the channel lacks lasts nothing";
+    const Ref<task_runner::BasePopupController> shown =
+        task_runner::PopupManager::Instance()->controllerOf<task_runner::BasePopupController>("Note");
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->node().activeInHierarchy());
+    EXPECT_TRUE(host->flags.IsPause);
+    host->flags.IsPause = false;  // a resume cuts the timed pause short
+    driver.wait(0.1f);
+    EXPECT_EQ(notes.times.size(), 6);
 }
 
 }  // namespace vq::app::event_task

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m211002030/bank_site.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m211002030 {
+
+namespace {
+
+Ref<GISCubeController> cubes(Driver& driver) { return driver.find("CubeController")->get<GISCubeController>(); }
+
+void start(Driver& driver) {
+    driver.launch("m211002030");
+    driver.until("은행 입지 선정 카드를 비춰 주세요", 10);
+    driver.marker("BankCard");
+}
+
+void listenToTheBriefing(Driver& driver) {
+    // The tip about the map opens and closes.
+    driver.tap("Btn_Info");
+    driver.until("Legend", 2);
+    driver.wait(0.4f);
+    EXPECT_EQ(driver.find("Legend")->localScale(), Vec3(1, 1, 1));
+    driver.tap("Legend");
+    driver.untilHidden("Legend", 2);
+    driver.until("SectionChiefDialogPopup", 30);
+    EXPECT_EQ(driver.text("SectionChiefDialogPopup/Window/Row/Body/Title"), "김대리");
+    driver.until("ManagerDialogPopup", 30);
+    driver.until("ConditionPopup", 30);
+    EXPECT_EQ(driver.text("ConditionPopup/Window/Title"), "입지조건");
+    EXPECT_NE(driver.text("ConditionPopup/Window/Description").find("500만원 이상"), String::npos);
+}
+
+/// Waits for the cubes of a step to take touches, then touches the ones of the group `id` under `set`.
+void touchGroup(Driver& driver, const char* set, int id) {
+    const Ref<GISCubeController> quiz = cubes(driver);
+    driver.waitFor([&] { return quiz->ButtonEnabled(); }, "the cubes take touches", 60);
+    for (int i = 1; i <= 25; ++i) {
+        const String cube = formatText("{0}/Button_{1}", set, i);
+        const Ref<GISCubeTrigger> trigger = driver.find(cube)->get<GISCubeTrigger>();
+        if (trigger->ButtonID != id || !driver.isVisible(cube) || !trigger->ButtonTrigger()) continue;
+        driver.tap(cube);
+        driver.wait(0.2f);
+        EXPECT_FALSE(driver.isVisible(cube)) << cube;
+    }
+}
+
+void chooseTheIncome(Driver& driver) {
+    driver.until("DetailPopup", 40);
+    EXPECT_EQ(driver.text("DetailPopup/Window/Title"), "조건1");
+    // Cubes touched while the condition is read out take nothing.
+    driver.waitFor([&] { return cubes(driver)->CurrentGameStepInProgress() == 2; }, "the income cubes", 10);
+    driver.wait(0.6f);
+    ASSERT_FALSE(cubes(driver)->ButtonEnabled());
+    const Vec3 at = Camera::main()->worldToScreen(driver.find("Cubes_Income/Button_2")->position());
+    driver.tapAt(Vec2(at.x, at.y));
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("Cubes_Income/Button_2"));
+    EXPECT_EQ(cubes(driver)->TRIGGER_BUTTON_COUNT, 0);
+    touchGroup(driver, "Cubes_Income", 1);
+    driver.until("s2_Line", 5);
+    EXPECT_FALSE(cubes(driver)->ButtonEnabled());
+    EXPECT_FALSE(driver.isVisible("Cubes_Income"));
+    EXPECT_GT(driver.find("Grid_2")->get<Image>()->color.a, 0.5f) << "the income cells are painted";
+    EXPECT_EQ(driver.find("Grid_1")->get<Image>()->color.a, 0);
+}
+
+void chooseTheRent(Driver& driver) {
+    driver.waitFor([&] { return cubes(driver)->CurrentGameStepInProgress() == 3; }, "the rent cubes", 40);
+    EXPECT_EQ(driver.text("DetailPopup/Window/Title"), "조건2");
+    // A wrong group first: it goes, and the right cubes drop in again.
+    const Ref<GISCubeController> quiz = cubes(driver);
+    driver.waitFor([&] { return quiz->ButtonEnabled(); }, "the cubes take touches", 60);
+    driver.tap("Cubes_Rental/Button_1");
+    driver.wait(0.8f);
+    EXPECT_FALSE(driver.find("Cubes_Rental/Button_1")->get<GISCubeTrigger>()->ButtonTrigger());
+    touchGroup(driver, "Cubes_Rental", 1);
+    EXPECT_EQ(quiz->TRIGGER_BUTTON_COUNT, quiz->TRIGGER_BUTTON_TOTAL_SIZE)
+        << quiz->TRIGGER_BUTTON_COUNT << "/" << quiz->TRIGGER_BUTTON_TOTAL_SIZE;
+    driver.until("s3_Line", 5);
+    const Image& both = *driver.find("Grid_7")->get<Image>();
+    const Image& one = *driver.find("Grid_2")->get<Image>();
+    EXPECT_NE(both.color, one.color) << "cells meeting both conditions take their own colour";
+}
+
+void chooseTheSite(Driver& driver) {
+    driver.waitFor([&] { return cubes(driver)->CurrentGameStepInProgress() == 4; }, "the population cubes", 60);
+    EXPECT_TRUE(driver.isVisible("S4_Mark"));
+    const Ref<GISCubeController> quiz = cubes(driver);
+    driver.waitFor([&] { return quiz->ButtonEnabled(); }, "the cubes take touches", 90);
+    driver.tap("Cubes_People/Button_8");  // (나): a wrong site only bounces the mark
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.isVisible("Cubes_People/Button_8"));
+    driver.tap("Cubes_People/Button_13");
+    driver.until("S4_Bank", 5);
+    driver.until("S4_Line", 30);
+    EXPECT_GT(driver.find("Grid_13")->get<Image>()->color.a, 0.5f);
+    EXPECT_EQ(driver.find("Grid_7")->get<Image>()->color.a, 0) << "only the chosen site stays painted";
+    driver.until("SectionChiefDialogPopup", 30);
+    EXPECT_NE(driver.text("SectionChiefDialogPopup/Window/Row/Body/Description").find("(라)지역"), String::npos);
+    driver.until("ManagerDialogPopup", 60);
+    EXPECT_EQ(driver.text("ManagerDialogPopup/Window/Row/Body/Title"), "이팀장");
+}
+
+}  // namespace
+
+TEST(M211002030, PlaysFromItsMarkerThroughTheFiveStepsToItsExit) {
+    Driver driver;
+    start(driver);
+    listenToTheBriefing(driver);
+    chooseTheIncome(driver);
+    chooseTheRent(driver);
+    chooseTheSite(driver);
+    driver.until("EndPopup", 60);
+    // The close popup opens over the end and gives the lesson back.
+    driver.tap("Btn_Exit");
+    driver.until("Btn_CloseNo", 2);
+    driver.tap("Btn_CloseNo");
+    EXPECT_TRUE(driver.isVisible("S4_Bank")) << "the bank stays on the map at the end";
+    driver.until("Btn_Finish", 60);
+    driver.tap("Btn_Finish");
+    driver.untilScene("Main");
+}
+
+TEST(M211002030, AStepReachedCanBeChosenAgainOnTheStepMenu) {
+    Driver driver;
+    start(driver);
+    listenToTheBriefing(driver);
+    chooseTheIncome(driver);
+    chooseTheRent(driver);
+    driver.waitFor([&] { return cubes(driver)->CurrentGameStepInProgress() == 4; }, "the population cubes", 60);
+    // Back to the rent: the result of the income shows with its line, and the quiz can be solved again.
+    driver.tap("Step_3");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("s2_Line"));
+    EXPECT_FALSE(driver.isVisible("s3_Line"));
+    EXPECT_GT(driver.find("Grid_2")->get<Image>()->color.a, 0.5f);
+    chooseTheRent(driver);
+    // Back to the briefing, and through the income again.
+    driver.waitFor([&] { return cubes(driver)->CurrentGameStepInProgress() == 4; }, "the population cubes", 60);
+    driver.tap("Step_1");
+    listenToTheBriefing(driver);
+    chooseTheIncome(driver);
+}
+
+}  // namespace vq::app::m211002030
