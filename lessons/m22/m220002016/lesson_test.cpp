@@ -176,4 +176,15 @@ TEST(M220002016, TheQuizPagesStepWithinTheirEnds) {
     driver.untilScene("Main");
 }
 
+// With no pages a step changes nothing and is logged.
+TEST(M220002016, AQuizWithoutPagesLogsAStep) {
+    Driver driver;
+    driver.scene("- Page: {}\n");
+    Log::record();
+    const Ref<BtnQuizManager_m220002016> quiz = Node::create("Quiz")->add<BtnQuizManager_m220002016>();
+    quiz->SetCount(1);
+    EXPECT_EQ(quiz->m_iCount, 0);
+    EXPECT_EQ(Log::count("no quiz pages"), 1);
+}
+
 }  // namespace vq::app::m220002016
