@@ -186,4 +186,38 @@ TEST(M220001102, ASpeciesNotFoundCannotBePlacedUntilItIsFound) {
     driver.untilScene("Main");
 }
 
+TEST(M220001102, TheCountReachesItsNumberAtItsTimeAndStops) {
+    Driver driver;
+    driver.scene("- UI: {use: theme/canvas, children: [{Count: {use: theme/label, text: ''}}]}\n");
+    const Ref<CountAnim_m220001102> count = Node::create("Counter")->add<CountAnim_m220001102>();
+    count->m_iCount = 100;
+    count->m_strAdd = "점";
+    count->m_textTarget = driver.find("Count")->get<Text>();
+    count->ActiveTimer();
+    driver.wait(0.5f);
+    const int half = std::stoi(driver.text("Count"));
+    EXPECT_NEAR(half, 50, 2);
+    driver.wait(0.6f);
+    EXPECT_EQ(driver.text("Count"), "100점");
+    EXPECT_FALSE(count->m_bActive);
+    EXPECT_EQ(count->m_fDeltaTime, 1);
+}
+
+// Numbers outside the lists are logged and change nothing.
+TEST(M220001102, IndicesOutsideTheListsAreSkipped) {
+    Driver driver;
+    driver.scene("- Stage: {}\n");
+    Log::record();
+    const Ref<Manager_m220001102> lesson = Node::create("Lesson")->add<Manager_m220001102>();
+    lesson->m_objScene1Template = {Node::create("Hidden")};
+    lesson->InitScene();
+    lesson->Scene2_SelectModel(-1);
+    lesson->Scene1_Find(static_cast<Species>(7));
+    lesson->Scene2_SelectPos(6);
+    lesson->PlaySound(3);
+    EXPECT_EQ(lesson->m_eScene2_CurrentModel, Species::None);
+    EXPECT_EQ(lesson->m_bScene1Find, List<bool>{false});
+    EXPECT_EQ(Log::count("Lesson"), 4);
+}
+
 }  // namespace vq::app::m220001102
