@@ -172,6 +172,7 @@ TEST(M220001102, ASpeciesNotFoundCannotBePlacedUntilItIsFound) {
 
     // Back to the search: only the water bug is still there to find.
     choose(driver, "Btn_BackToSearch");
+    driver.holdStill(Driver::stillSeconds);  // no species where the button was
     EXPECT_TRUE(shown(driver, "SearchTitle"));
     EXPECT_FALSE(driver.find("Hidden_0")->active());
     choose(driver, "Hidden_11/Collider");
