@@ -50,4 +50,23 @@ private:
     VQ_EXPOSE(CheckBoolInstance_G, m_targetCheck, m_check, m_CheckEnabled, m_delay, m_event)
 };
 
+/// Reports once each time its target is switched on or off. Enabled, it takes the target's state as not yet
+/// reported, so its first frame reports it.
+class ActivityWatch : public Component {
+public:
+    Ref<Node> m_objTarget;
+    bool m_bCheckOn = false;   ///< "on" has been reported since the target was last off
+    bool m_bCheckOff = false;  ///< "off" has been reported since the target was last on
+
+protected:
+    virtual void activeOn() = 0;
+    virtual void activeOff() = 0;
+
+private:
+    void onEnable() override;
+    void update() override;
+
+    VQ_EXPOSE(ActivityWatch, m_objTarget, m_bCheckOn, m_bCheckOff)
+};
+
 }  // namespace vq::app::marker_kit

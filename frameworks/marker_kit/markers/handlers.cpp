@@ -4,6 +4,16 @@
 
 namespace vq::app::marker_kit {
 
+bool markerDetected(const Ref<Node>& marker) {
+    if (!marker) return false;
+    const Ref<TrackableListener> handler = marker->get<TrackableListener>();
+    return handler && handler->m_bTargetDetected;
+}
+
+bool markersWithin(const Ref<Node>& first, const Ref<Node>& second, float limit) {
+    return first && second && distance(first->position(), second->position()) < limit;
+}
+
 void C_AnimationManager::DoAction3D() {
     beginGlide(false);
     m_trsContents->setPosition(m_trsTagetPos->position());

@@ -65,6 +65,11 @@ public:
               Find, Lost)
 };
 
+/// Whether the handler on the marker's node reports it found; false without a node or a handler.
+bool markerDetected(const Ref<Node>& marker);
+/// Whether the two nodes stand closer than the limit, in world units; false when one is missing.
+bool markersWithin(const Ref<Node>& first, const Ref<Node>& second, float limit);
+
 /// Shows what is below it only while its marker is found, and raises each event once per cycle.
 class TrackableEventRunner_G : public TrackableListener {
 public:

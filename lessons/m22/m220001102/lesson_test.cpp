@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001102/habitats.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001102 {
+
+namespace {
+
+using Species = Manager_m220001102::SCENE2_TEMPLATE;
+
+constexpr int speciesCount = 12;
+
+String at(const char* name, int index) { return name + std::to_string(index); }
+
+/// Looks at it until its dwell has chosen it.
+void choose(Driver& driver, const String& target) {
+    driver.gaze(target);
+    driver.wait(2);
+}
+
+void findAll(Driver& driver, int upTo) {
+    for (int i = 0; i < upTo; ++i) {
+        choose(driver, at("Hidden_", i) + "/Collider");
+        EXPECT_FALSE(driver.find(at("Hidden_", i))->active()) << i;
+    }
+}
+
+/// Switched on, whether in view or not.
+bool shown(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+bool choosable(Driver& driver, int place) { return driver.find(at("Place_", place) + "/Collider")->active(); }
+
+/// The place the species' model stands on, or -1.
+int placeOf(Driver& driver, int species) {
+    const Ref<Node> model = driver.find(at("Model_", species));
+    if (!model->active()) return -1;
+    for (int place = 0; place < 6; ++place) {
+        if (model->parent() == driver.find(at("Place_", place))) return place;
+    }
+    return -1;
+}
+
+/// The pads are wide: before one just chosen is chosen again, the eyes leave it.
+void lookAway(Driver& driver) {
+    driver.gaze("Card");
+    driver.wait(0.5f);
+}
+
+void enterHabitats(Driver& driver) {
+    choose(driver, "Btn_GoHabitats");
+    EXPECT_TRUE(shown(driver, "Picker"));
+    driver.holdStill(Driver::stillSeconds);
+}
+
+Ref<Manager_m220001102> manager(Driver& driver) { return driver.get<Manager_m220001102>("Manager"); }
+
+}  // namespace
+
+TEST(M220001102, AllSpeciesFoundThenPlacedSwappedAndPutBack) {
+    Driver driver;
+    driver.launch("m220001102");
+    driver.tap("시작하기");
+    EXPECT_TRUE(shown(driver, "SearchTitle"));
+    driver.holdStill(Driver::stillSeconds);  // nothing to choose at rest
+
+    findAll(driver, speciesCount - 1);
+    EXPECT_FALSE(shown(driver, "DonePanel"));
+    choose(driver, "Hidden_11/Collider");
+    driver.gaze("DonePanel");
+    EXPECT_TRUE(driver.isVisible("DonePanel"));
+    driver.wait(0.3f);
+    EXPECT_NE(driver.text("DoneCount"), "12종을 모두 찾았어요!");
+    driver.wait(1.5f);
+    EXPECT_EQ(driver.text("DoneCount"), "12종을 모두 찾았어요!");
+
+    enterHabitats(driver);
+    EXPECT_FALSE(shown(driver, "Btn_BackToSearch"));  // nothing is missing
+    driver.gaze("Card");
+    EXPECT_TRUE(driver.isVisible("Name_0"));
+    driver.gaze("Picker");
+    EXPECT_TRUE(driver.isVisible("Picture_11"));
+    for (int place = 0; place < 6; ++place) EXPECT_FALSE(choosable(driver, place)) << place;
+
+    // The bear to the high mountain: land places only, and its model in hand until it is set down.
+    choose(driver, "Btn_Species_0");
+    EXPECT_TRUE(shown(driver, "InHand_0"));
+    EXPECT_FALSE(shown(driver, "Btn_Species_0"));
+    EXPECT_TRUE(shown(driver, "Btn_Cancel"));
+    EXPECT_TRUE(choosable(driver, 0) && choosable(driver, 3));
+    EXPECT_FALSE(choosable(driver, 4) || choosable(driver, 5));
+    EXPECT_TRUE(shown(driver, "PlaceGlow_2"));
+    EXPECT_FALSE(shown(driver, "PlaceGlow_4"));
+    choose(driver, "Place_0/Collider");
+    EXPECT_EQ(placeOf(driver, 0), 0);
+    EXPECT_FALSE(shown(driver, "InHand_0"));
+    EXPECT_FALSE(shown(driver, "PlaceGlow_0"));
+    EXPECT_TRUE(choosable(driver, 0));  // to take it again
+    EXPECT_FALSE(choosable(driver, 1));
+
+    // The lenok fits only the water; the crane anywhere.
+    choose(driver, "Btn_Species_6");
+    EXPECT_FALSE(choosable(driver, 1));
+    EXPECT_TRUE(choosable(driver, 4));
+    EXPECT_TRUE(shown(driver, "PlaceGlow_5"));
+    choose(driver, "Place_4/Collider");
+    choose(driver, "Btn_Species_2");
+    for (int place : {1, 2, 3, 5}) EXPECT_TRUE(choosable(driver, place)) << place;
+    choose(driver, "Place_1/Collider");
+    EXPECT_EQ(placeOf(driver, 2), 1);
+
+    // The crane taken from the forest and set on the stream: the lenok goes to the forest, does not fit, and
+    // returns to its button.
+    ASSERT_TRUE(choosable(driver, 1));
+    EXPECT_EQ(manager(driver)->m_eScene2_CurrentModel, Species::None);
+    lookAway(driver);
+    choose(driver, "Place_1/Collider");
+    EXPECT_TRUE(shown(driver, "InHand_2"));
+    EXPECT_FALSE(shown(driver, "Model_2"));
+    EXPECT_TRUE(shown(driver, "Btn_CancelTaken"));
+    choose(driver, "Place_4/Collider");
+    EXPECT_EQ(placeOf(driver, 2), 4);
+    EXPECT_EQ(placeOf(driver, 6), -1);
+    EXPECT_TRUE(shown(driver, "Btn_Species_6"));
+    EXPECT_TRUE(shown(driver, "PlaceGlow_1"));
+    EXPECT_EQ(manager(driver)->m_eModel[1], Species::None);
+
+    // Taken again and put back where it was.
+    lookAway(driver);
+    choose(driver, "Place_4/Collider");
+    EXPECT_FALSE(shown(driver, "Model_2"));
+    choose(driver, "Btn_CancelTaken");
+    EXPECT_EQ(placeOf(driver, 2), 4);
+    EXPECT_FALSE(shown(driver, "InHand_2"));
+    EXPECT_FALSE(shown(driver, "Btn_CancelTaken"));
+
+    // A pick cancelled: the button back, nothing in hand to place.
+    choose(driver, "Btn_Species_4");
+    choose(driver, "Btn_Cancel");
+    EXPECT_TRUE(shown(driver, "Btn_Species_4"));
+    EXPECT_FALSE(shown(driver, "InHand_4"));
+    for (int place = 0; place < 6; ++place) EXPECT_FALSE(choosable(driver, place)) << place;
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M220001102, ASpeciesNotFoundCannotBePlacedUntilItIsFound) {
+    Driver driver;
+    driver.launch("m220001102");
+    driver.tap("시작하기");
+    findAll(driver, speciesCount - 1);  // the water bug stays hidden
+    enterHabitats(driver);
+    EXPECT_TRUE(shown(driver, "Btn_BackToSearch"));
+    EXPECT_TRUE(shown(driver, "Unknown_11"));
+    EXPECT_FALSE(shown(driver, "Picture_11"));
+
+    // Its button does not take the gaze; stepping back from the first species reaches it.
+    choose(driver, "Btn_Species_11");
+    EXPECT_FALSE(shown(driver, "InHand_11"));
+    choose(driver, "Btn_PrevSpecies");
+    driver.gaze("Card");
+    EXPECT_TRUE(driver.isVisible("Name_11"));
+    EXPECT_TRUE(contains(driver.text("Card"), "물장군"));
+    EXPECT_FALSE(shown(driver, "Name_0"));
+    EXPECT_TRUE(shown(driver, "NotFound"));
+    for (int place = 0; place < 6; ++place) EXPECT_FALSE(choosable(driver, place)) << place;
+    choose(driver, "Btn_NextSpecies");
+    EXPECT_TRUE(shown(driver, "Name_0"));
+    EXPECT_FALSE(shown(driver, "NotFound"));
+    EXPECT_TRUE(choosable(driver, 0));
+
+    // Back to the search: only the water bug is still there to find.
+    choose(driver, "Btn_BackToSearch");
+    driver.holdStill(Driver::stillSeconds);  // no species where the button was
+    EXPECT_TRUE(shown(driver, "SearchTitle"));
+    EXPECT_FALSE(driver.find("Hidden_0")->active());
+    choose(driver, "Hidden_11/Collider");
+    EXPECT_TRUE(shown(driver, "DonePanel"));
+    enterHabitats(driver);
+    EXPECT_FALSE(shown(driver, "Btn_BackToSearch"));
+    choose(driver, "Btn_Species_11");
+    choose(driver, "Place_5/Collider");
+    EXPECT_EQ(placeOf(driver, 11), 5);
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M220001102, TheCountReachesItsNumberAtItsTimeAndStops) {
+    Driver driver;
+    driver.scene("- UI: {use: theme/canvas, children: [{Count: {use: theme/label, text: ''}}]}\n");
+    const Ref<CountAnim_m220001102> count = Node::create("Counter")->add<CountAnim_m220001102>();
+    count->m_iCount = 100;
+    count->m_strAdd = "점";
+    count->m_textTarget = driver.find("Count")->get<Text>();
+    count->ActiveTimer();
+    driver.wait(0.5f);
+    const int half = std::stoi(driver.text("Count"));
+    EXPECT_NEAR(half, 50, 2);
+    driver.wait(0.6f);
+    EXPECT_EQ(driver.text("Count"), "100점");
+    EXPECT_FALSE(count->m_bActive);
+    EXPECT_EQ(count->m_fDeltaTime, 1);
+}
+
+// Numbers outside the lists are logged and change nothing.
+TEST(M220001102, IndicesOutsideTheListsAreSkipped) {
+    Driver driver;
+    driver.scene("- Stage: {}\n");
+    Log::record();
+    const Ref<Manager_m220001102> lesson = Node::create("Lesson")->add<Manager_m220001102>();
+    lesson->m_objScene1Template = {Node::create("Hidden")};
+    lesson->InitScene();
+    lesson->Scene2_SelectModel(-1);
+    lesson->Scene1_Find(static_cast<Species>(7));
+    lesson->Scene2_SelectPos(6);
+    lesson->PlaySound(3);
+    EXPECT_EQ(lesson->m_eScene2_CurrentModel, Species::None);
+    EXPECT_EQ(lesson->m_bScene1Find, List<bool>{false});
+    EXPECT_EQ(Log::count("Lesson"), 4);
+}
+
+}  // namespace vq::app::m220001102

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220002016/market.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220002016 {
+
+namespace {
+
+float gap(Driver& driver, const char* a, const char* b) {
+    return distance(driver.find(a)->position(), driver.find(b)->position());
+}
+
+String stateOf(Driver& driver, const char* model) { return driver.get<Animator>(model)->state(0).name; }
+
+/// The two cards side by side, close or far apart.
+void layCards(Driver& driver, float apart) {
+    driver.marker("Town", -apart / 2, 0);
+    driver.marker("Market", apart / 2, 0);
+}
+
+}  // namespace
+
+TEST(M220002016, CustomersWalkToTheShopsWhileTheCardsAreCloseAndHomeWhenTheyPart) {
+    Driver driver;
+    driver.launch("m220002016");
+    driver.tap("시작하기");
+    EXPECT_TRUE(driver.isVisible("MarkerHint"));
+    layCards(driver, 3);
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("MarkerHint"));
+    EXPECT_TRUE(driver.isVisible("Character_0"));
+    EXPECT_TRUE(driver.isVisible("Shop_2"));
+    EXPECT_LT(gap(driver, "Character_1", "Home_1"), 0.001f);
+    EXPECT_EQ(stateOf(driver, "Model_0"), "idle_10");
+
+    // Close together: they set off walking, and the sign's figure steps with the first of them.
+    layCards(driver, 1.4f);
+    driver.wait(1);
+    EXPECT_EQ(stateOf(driver, "Model_0"), "walk");
+    EXPECT_EQ(stateOf(driver, "SignWalker"), "walk");
+    const float halfway = gap(driver, "Character_0", "ShopPoint_0");
+    EXPECT_GT(gap(driver, "Character_0", "Home_0"), 0.05f);
+    driver.wait(9);
+    for (const char* each : {"0", "1", "2"}) {
+        EXPECT_LT(gap(driver, ("Character_" + String(each)).c_str(), ("ShopPoint_" + String(each)).c_str()), 0.001f)
+            << each;
+    }
+    EXPECT_LT(gap(driver, "Character_0", "ShopPoint_0"), halfway);
+    EXPECT_EQ(stateOf(driver, "Model_0"), "idle_10");
+    EXPECT_EQ(stateOf(driver, "SignWalker"), "idle_10");
+    const Vec3 up = driver.find("Character_0")->up();
+    EXPECT_GT(dot(up, driver.find("Market")->up()), 0.99f) << "the customer stands upright on the market";
+
+    // The market card taken away: they go home though the town card stays.
+    driver.marker("-");
+    driver.marker("Town", -0.7f, 0);
+    driver.wait(1);
+    EXPECT_EQ(stateOf(driver, "Model_0"), "walk");
+    driver.wait(9);
+    EXPECT_LT(gap(driver, "Character_2", "Home_2"), 0.001f);
+    EXPECT_EQ(stateOf(driver, "Model_2"), "idle_10");
+
+    // Both cards back but far apart: they stay at home.
+    layCards(driver, 3);
+    driver.wait(2);
+    EXPECT_LT(gap(driver, "Character_0", "Home_0"), 0.001f);
+
+    // Half way to the shops, the graph tab puts them back home at once.
+    layCards(driver, 1.4f);
+    driver.wait(2);
+    EXPECT_GT(gap(driver, "Character_0", "Home_0"), 0.05f);
+    driver.tap("그래프 합치기");
+    EXPECT_FALSE(driver.isVisible("Character_0"));
+    EXPECT_LT(gap(driver, "Character_0", "Home_0"), 0.001f);
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M220002016, TheHalvesMergeIntoOneGraphWithGuidesAndAxesAndPartAgain) {
+    Driver driver;
+    driver.launch("m220002016");
+    driver.tap("시작하기");
+    driver.tap("그래프 합치기");
+    layCards(driver, 3);
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("DemandLine"));
+    EXPECT_TRUE(driver.isVisible("SupplyLine"));
+    EXPECT_TRUE(driver.isVisible("DemandBoard"));
+    EXPECT_FALSE(driver.isVisible("Axes"));
+    EXPECT_FALSE(driver.isVisible("Guides"));
+    EXPECT_FALSE(driver.find("MergeSound")->active());
+
+    for (int round = 0; round < 2; ++round) {
+        layCards(driver, 1.4f);
+        driver.wait(0.2f);
+        EXPECT_TRUE(driver.find("MergeSound")->active());
+        EXPECT_FALSE(driver.isVisible("Axes"));
+        driver.wait(3);
+        const Vec3 meeting = (driver.find("DemandAnchor")->position() + driver.find("SupplyAnchor")->position()) * 0.5f;
+        EXPECT_LT(distance(driver.find("SupplyHalf")->position(), meeting), 0.001f);
+        EXPECT_LT(distance(driver.find("DemandHalf")->position(), meeting), 0.001f);
+        EXPECT_TRUE(driver.isVisible("Axes")) << round;
+        EXPECT_TRUE(driver.isVisible("GuidePrice_0"));
+        EXPECT_FALSE(driver.isVisible("DemandBoard"));
+        EXPECT_FALSE(driver.isVisible("SupplyBoard"));
+        EXPECT_TRUE(driver.isVisible("EquilibriumMark"));
+        EXPECT_EQ(driver.find("EquilibriumLabel")->localScale(), Vec3::one);
+        EXPECT_TRUE(contains(driver.text("EquilibriumLabel"), "균형 가격"));
+
+        // Apart: the guides go, the boards come back and the halves return to their own cards.
+        layCards(driver, 3);
+        driver.wait(0.2f);
+        EXPECT_FALSE(driver.find("MergeSound")->active());
+        EXPECT_FALSE(driver.isVisible("Axes"));
+        EXPECT_FALSE(driver.isVisible("Guides"));
+        EXPECT_FALSE(driver.isVisible("EquilibriumMark"));
+        EXPECT_EQ(driver.find("EquilibriumMark")->localScale(), Vec3::zero);
+        EXPECT_TRUE(driver.isVisible("DemandBoard"));
+        driver.wait(3);
+        EXPECT_LT(gap(driver, "SupplyHalf", "SupplyAnchor"), 0.001f);
+        EXPECT_LT(gap(driver, "DemandHalf", "DemandAnchor"), 0.001f);
+    }
+
+    // One card alone does not merge, however close the other was.
+    layCards(driver, 1.4f);
+    driver.marker("-");
+    driver.marker("Town", -0.7f, 0);
+    driver.wait(1);
+    EXPECT_LT(gap(driver, "DemandHalf", "DemandAnchor"), 0.001f);
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M220002016, TheQuizPagesStepWithinTheirEnds) {
+    Driver driver;
+    driver.launch("m220002016");
+    driver.tap("시작하기");
+    driver.tap("퀴즈");
+    driver.wait(0.1f);
+    EXPECT_FALSE(driver.isVisible("Tabs"));
+    EXPECT_TRUE(driver.isVisible("Page_0"));
+    EXPECT_FALSE(driver.isVisible("Page_1"));
+    EXPECT_EQ(driver.text("PageNo"), "1 / 3");
+
+    driver.tap("이전");  // nothing before the first page
+    EXPECT_TRUE(driver.isVisible("Page_0"));
+    driver.tap("수요량이 줄어든다");
+    EXPECT_TRUE(driver.isVisible("Why_0"));
+
+    driver.tap("다음");
+    EXPECT_TRUE(driver.isVisible("Page_1"));
+    EXPECT_FALSE(driver.isVisible("Page_0"));
+    driver.tap("공급량이 줄어든다");
+    EXPECT_FALSE(driver.isVisible("Why_1"));
+    EXPECT_TRUE(contains(driver.text(driver.find("Page_1")->find("Window/Header/Wrong")), "다시"));
+    driver.tap("다음");
+    driver.tap("다음");  // the last page stays
+    EXPECT_TRUE(driver.isVisible("Page_2"));
+    EXPECT_EQ(driver.text("PageNo"), "3 / 3");
+
+    // Closed and opened again, it starts from the first page.
+    driver.tap("닫기");
+    EXPECT_FALSE(driver.isVisible("QuizPanel"));
+    driver.wait(0.1f);
+    EXPECT_TRUE(driver.isVisible("Tabs"));
+    driver.tap("퀴즈");
+    driver.wait(0.1f);
+    EXPECT_TRUE(driver.isVisible("Page_0"));
+    EXPECT_FALSE(driver.isVisible("Page_2"));
+
+    driver.tap("닫기");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+// With no pages a step changes nothing and is logged.
+TEST(M220002016, AQuizWithoutPagesLogsAStep) {
+    Driver driver;
+    driver.scene("- Page: {}\n");
+    Log::record();
+    const Ref<BtnQuizManager_m220002016> quiz = Node::create("Quiz")->add<BtnQuizManager_m220002016>();
+    quiz->SetCount(1);
+    EXPECT_EQ(quiz->m_iCount, 0);
+    EXPECT_EQ(Log::count("no quiz pages"), 1);
+}
+
+}  // namespace vq::app::m220002016
