@@ -120,5 +120,30 @@ TEST(M220001028, TheLoadStaysBetweenNothingAndAFullMagazine) {
     EXPECT_FALSE(driver.isVisible("Icon_1"));
 }
 
+/// Scene values that the code must put right: a narration asked for past the list, a drift without speed.
+TEST(M220001028, TheGuideAndTheDriftTakeValuesOutsideTheirRange) {
+    Driver driver;
+    driver.launch("m220001028");
+    driver.tap("Btn_Screen");
+    driver.until("GuidePanel", 5);
+    const Ref<ShowGuide_m220001028> guide = driver.get<ShowGuide_m220001028>("Guide");
+    const Ref<AudioSource> voice = driver.get<AudioSource>("GuideVoice");
+    const Shared<AudioClip> playing = voice->clip();
+    guide->PlayInSound(3);
+    guide->PlayInSound(-1);
+    EXPECT_EQ(voice->clip(), playing);
+
+    driver.until("Aim", 25);
+    const Ref<MoveElectron_m220001028> drift = driver.get<MoveElectron_m220001028>("Electron_0");
+    drift->Speed = 0;
+    drift->Init();
+    EXPECT_EQ(drift->Speed, 1);
+    const Vec3 home = drift->node().localPosition();
+    driver.wait(3);
+    const float away = distance(drift->node().localPosition(), home);
+    EXPECT_GT(away, 0.001f);
+    EXPECT_LT(away, 0.25f);  // about its place, never off
+}
+
 }  // namespace
 }  // namespace vq::app::m220001028
