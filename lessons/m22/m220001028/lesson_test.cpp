@@ -36,6 +36,7 @@ protected:
 TEST_P(ElectronGun, AtomsShotWithTheElectronsTheyNeedMakeTheirMolecules) {
     EXPECT_TRUE(driver.isVisible("Tuto_0"));
     EXPECT_TRUE(driver.isVisible("Aim"));
+    driver.holdStill(6);  // nothing to choose straight ahead
     // Nothing to fire yet: an atom looked at stays as it is.
     pick("Hydrogen");
     EXPECT_FALSE(driver.isVisible("Wrong_Hydrogen"));
@@ -81,6 +82,7 @@ TEST_P(ElectronGun, AtomsShotWithTheElectronsTheyNeedMakeTheirMolecules) {
     EXPECT_TRUE(driver.isVisible("Molecule_Oxygen"));
     driver.until("SuccessPopup", 2);
     EXPECT_EQ(driver.text("SuccessPopup/Title"), "🎉 모든 원자를 완성했어요!");
+    driver.holdStill(6);
 
     // Restart: every atom open again, the gun still ready.
     pick("Btn_ReStart");
