@@ -44,7 +44,7 @@ TEST_P(ElectronGun, AtomsShotWithTheElectronsTheyNeedMakeTheirMolecules) {
     pick("Electron_0");
     EXPECT_FALSE(driver.isVisible("Electron_0"));
     EXPECT_EQ(loaded(), 1);
-    EXPECT_TRUE(driver.isVisible("Tuto_1"));
+    EXPECT_TRUE(driver.find("Tuto_1")->activeInHierarchy());  // the second hint, aside of the electron looked at
     pick("Hydrogen");
     EXPECT_EQ(loaded(), 0);
     EXPECT_TRUE(driver.isVisible("Correct_Hydrogen"));
