@@ -41,6 +41,12 @@ public:
 
 private:
     void update() override;
+    /// Switched off mid-dwell, it forgets the target: what it rested on must be moved onto again.
+    void onDisable() override {
+        resetTimers();
+        onset.reset();
+        m_objLastObject = {};
+    }
     void follow(Ref<Node> trigger);
     void keepScreenSize();
     virtual bool feedsCheckPoints() const { return true; }

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001028/electron_gun.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001028 {
+namespace {
+
+/// Plays the game by gaze, on the screen or in the viewer.
+class ElectronGun : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        driver.launch("m220001028");
+        driver.tap(GetParam() ? "Btn_Viewer" : "Btn_Screen");
+        driver.until("GuidePanel", 5);
+        EXPECT_TRUE(driver.isVisible("Guide_0"));
+        driver.until("Aim", 25);
+        driver.wait(0.1f);
+    }
+
+    /// Looks at it until the ring has filled, and waits out the gun's animation.
+    void pick(const String& name) {
+        driver.gaze(name);
+        driver.wait(2.4f);
+    }
+
+    int loaded() {
+        int shown = 0;
+        for (int i = 1; i <= 10; ++i) shown += driver.isVisible(formatText("Icon_{0}", i));
+        return shown;
+    }
+
+    Driver driver;
+};
+
+TEST_P(ElectronGun, AtomsShotWithTheElectronsTheyNeedMakeTheirMolecules) {
+    EXPECT_TRUE(driver.isVisible("Tuto_0"));
+    EXPECT_TRUE(driver.isVisible("Aim"));
+    driver.holdStill(6);  // nothing to choose straight ahead
+    // Nothing to fire yet: an atom looked at stays as it is.
+    pick("Hydrogen");
+    EXPECT_FALSE(driver.isVisible("Wrong_Hydrogen"));
+
+    pick("Electron_0");
+    EXPECT_FALSE(driver.isVisible("Electron_0"));
+    EXPECT_EQ(loaded(), 1);
+    EXPECT_TRUE(driver.find("Tuto_1")->activeInHierarchy());  // the second hint, aside of the electron looked at
+    pick("Hydrogen");
+    EXPECT_EQ(loaded(), 0);
+    EXPECT_TRUE(driver.isVisible("Correct_Hydrogen"));
+    EXPECT_EQ(driver.text("Molecule_Hydrogen"), "H₂ 수소 분자");
+    EXPECT_EQ(driver.text("Count_Hydrogen"), "전자 1개");
+    EXPECT_FALSE(driver.get<Collider>("Hydrogen")->enabled());
+
+    // Two electrons at carbon: wrong, shown for a second, and the electrons are gone.
+    pick("Electron_2");
+    EXPECT_EQ(loaded(), 2);
+    driver.gaze("Carbon");
+    driver.wait(2.2f);
+    EXPECT_TRUE(driver.isVisible("Wrong_Carbon"));
+    EXPECT_EQ(loaded(), 0);
+    driver.wait(1.2f);
+    EXPECT_FALSE(driver.isVisible("Wrong_Carbon"));
+    EXPECT_FALSE(driver.isVisible("Molecule_Carbon"));
+
+    pick("Electron_4");
+    pick("Electron_5");
+    EXPECT_EQ(loaded(), 6);
+    pick("Carbon");
+    EXPECT_TRUE(driver.isVisible("Molecule_Carbon"));
+    EXPECT_FALSE(driver.isVisible("SuccessPopup"));
+
+    // The last electron shown brings them all back.
+    pick("Electron_3");
+    pick("Electron_1");
+    EXPECT_EQ(loaded(), 3);
+    for (int i = 0; i < 6; ++i) EXPECT_TRUE(driver.find(formatText("Electron_{0}", i))->activeInHierarchy()) << i;
+    pick("Electron_2");
+    pick("Electron_4");
+    EXPECT_EQ(loaded(), 8);
+    pick("Oxygen");
+    EXPECT_TRUE(driver.isVisible("Molecule_Oxygen"));
+    driver.until("SuccessPopup", 2);
+    EXPECT_EQ(driver.text("SuccessPopup/Title"), "🎉 모든 원자를 완성했어요!");
+    driver.holdStill(6);
+
+    // Restart: every atom open again, the gun still ready.
+    pick("Btn_ReStart");
+    EXPECT_FALSE(driver.isVisible("SuccessPopup"));
+    for (const char* atom : {"Hydrogen", "Carbon", "Oxygen"}) {
+        EXPECT_FALSE(driver.isVisible(String("Molecule_") + atom)) << atom;
+        EXPECT_TRUE(driver.get<Collider>(atom)->enabled()) << atom;
+    }
+    EXPECT_TRUE(driver.isVisible("GunModel"));
+    driver.holdStill(6);
+    pick("Electron_5");
+    EXPECT_EQ(loaded(), 3);
+
+    pick("Btn_Leave");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ElectronGun, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& mode) { return mode.param ? "Viewer" : "Screen"; });
+
+/// Loads past the magazine and takes away more than is loaded.
+TEST(M220001028, TheLoadStaysBetweenNothingAndAFullMagazine) {
+    Driver driver;
+    driver.launch("m220001028");
+    driver.tap("Btn_Screen");
+    driver.until("Aim", 25);
+    const Ref<GameManager_m220001028> manager = GameManager_m220001028::Instance();
+    ASSERT_TRUE(manager);
+    for (const char* electron : {"Electron_4", "Electron_5", "Electron_2", "Electron_3"}) {
+        driver.gaze(electron);
+        driver.wait(2.4f);
+    }
+    EXPECT_EQ(manager->current_electron_num, 10);  // 3 + 3 + 2 + 2, and the last 2 of them do not fit
+    EXPECT_TRUE(driver.isVisible("Icon_10"));
+    manager->MinusElectron(12);
+    EXPECT_EQ(manager->current_electron_num, 0);
+    EXPECT_FALSE(driver.isVisible("Icon_1"));
+}
+
+/// Scene values that the code must put right: a narration asked for past the list, a drift without speed.
+TEST(M220001028, TheGuideAndTheDriftTakeValuesOutsideTheirRange) {
+    Driver driver;
+    driver.launch("m220001028");
+    driver.tap("Btn_Screen");
+    driver.until("GuidePanel", 5);
+    const Ref<ShowGuide_m220001028> guide = driver.get<ShowGuide_m220001028>("Guide");
+    const Ref<AudioSource> voice = driver.get<AudioSource>("GuideVoice");
+    const Shared<AudioClip> playing = voice->clip();
+    guide->PlayInSound(3);
+    guide->PlayInSound(-1);
+    EXPECT_EQ(voice->clip(), playing);
+
+    driver.until("Aim", 25);
+    const Ref<MoveElectron_m220001028> drift = driver.get<MoveElectron_m220001028>("Electron_0");
+    drift->Speed = 0;
+    drift->Init();
+    EXPECT_EQ(drift->Speed, 1);
+    const Vec3 home = drift->node().localPosition();
+    driver.wait(3);
+    const float away = distance(drift->node().localPosition(), home);
+    EXPECT_GT(away, 0.001f);
+    EXPECT_LT(away, 0.25f);  // about its place, never off
+}
+
+}  // namespace
+}  // namespace vq::app::m220001028
