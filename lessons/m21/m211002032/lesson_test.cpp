@@ -84,6 +84,13 @@ TEST(FloodLesson, TheRiverRisesHighestOnTheCityAndTheLessonEndsByItsExit) {
     for (int page = 0; page < 3; ++page) driver.tap("FloodPage");
     driver.until("Btn_Finish", 10);
     EXPECT_FALSE(driver.isVisible("FloodPage"));
+
+    // The report read again from the end screen shows its page again, and the arrows wait for its end.
+    driver.tap("Arrow_5");
+    driver.until("FloodPage", 10);
+    EXPECT_TRUE(GameManager::Inst()->isPlay);
+    for (int page = 0; page < 3; ++page) driver.tap("FloodPage");
+    driver.until("Btn_Finish", 10);
     driver.tap("Btn_Finish");
     driver.waitFor([&] { return !driver.isVisible("Btn_Finish"); }, "the lesson is left", 10);
 }
@@ -100,6 +107,26 @@ TEST(FloodLesson, ArrowsStayInertWhileAStepRunsAndLockedOnesOnlySilenceTheArrowS
     arrowsLit(driver, 1);
     driver.tap("Arrow_3");
     EXPECT_EQ(GameManager::Inst()->state, StateA3::inst()) << "a locked arrow changes no step";
+
+    driver.key("back");
+    driver.until("Btn_QuitNo", 5);
+    driver.tap("Btn_QuitNo");
+    EXPECT_FALSE(driver.isVisible("AppQuit"));
+}
+
+TEST(FloodLesson, TheNavigationBarKeepsItsPlaceWithinItsEntriesAndStartsAgainOnASecondLaunch) {
+    for (int launch = 0; launch < 2; ++launch) {
+        Driver driver;
+        driver.launch("m211002032");
+        driver.until("Maker", 10);
+        EXPECT_EQ(UIManager::nCurrentLocation, 0);
+        const Ref<UIManager> ui = UIManager::Inst();
+        ui->NaviMove(-1);
+        EXPECT_EQ(UIManager::nCurrentLocation, 0);
+        ui->NaviMove(9);
+        EXPECT_EQ(UIManager::nCurrentLocation, 5) << "the last of the six entries";
+        NaviCommon::Inst()->NaviNext(9);
+    }
 }
 
 }  // namespace vq::app::m211002032
