@@ -27,8 +27,8 @@ protected:
 };
 
 /// The one object of a step, kept for the whole run.
-template <class T>
-class StepOf : public State {
+template <class T, class Base = State>
+class StepOf : public Base {
 public:
     static T* inst() {
         static T step;
@@ -76,12 +76,8 @@ protected:
     bool isSound = false;
 };
 
-class StateA3 : public RainStep {
+class StateA3 : public StepOf<StateA3, RainStep> {
 public:
-    static StateA3* inst() {
-        static StateA3 step;
-        return &step;
-    }
     void Exit(Component& owner) override;
 
 private:
@@ -95,14 +91,10 @@ private:
     void endEffects() override;
 };
 
-class StateB3 : public RainStep {
+class StateB3 : public StepOf<StateB3, RainStep> {
 public:
     enum class NOW { Make, Move };
     enum class RIVER { A, B, C };
-    static StateB3* inst() {
-        static StateB3 step;
-        return &step;
-    }
     void Exit(Component& owner) override;
 
     NOW now = NOW::Make;
@@ -123,12 +115,8 @@ private:
     int LayerMaskCloud = int(LayerMask::named("TransparentFX").bits);
 };
 
-class StateC3 : public RainStep {
+class StateC3 : public StepOf<StateC3, RainStep> {
 public:
-    static StateC3* inst() {
-        static StateC3 step;
-        return &step;
-    }
     void Exit(Component& owner) override;
 
 private:
