@@ -114,13 +114,20 @@ Ref<ObjManager> ObjManager::Inst() {
     return cached;
 }
 
-void TrackingTarget::update() {
-    const Ref<ImageTarget> target = node().get<ImageTarget>();
-    if (!target) return;
-    const TrackingStatus status = target->status();
+void TrackingTarget::start() {
+    if (const Ref<ImageTarget> target = node().get<ImageTarget>())
+        target->onStatusChanged.add({this, &TrackingTarget::OnTrackableStateChanged});
+}
+
+void TrackingTarget::onDisable() {
+    if (const Ref<ImageTarget> target = node().get<ImageTarget>()) target->onStatusChanged.removeAll(this);
+}
+
+void TrackingTarget::OnTrackableStateChanged(TrackingStatus, TrackingStatus status) {
     if (status != TrackingStatus::Detected && status != TrackingStatus::Tracked &&
         status != TrackingStatus::ExtendedTracked)
         return;
+    // Only the first sight starts the lesson; it goes on without the marker afterwards.
     const Ref<GameManager> gm = GameManager::Inst();
     if (gm->state) return;
     objs()->gCamera->show();
@@ -816,8 +823,9 @@ Routine ScreenShot::TakeScreenshot() {
 
 void ScreenShot::shot() {
     const String directory = Storage::path("__ScreenShot/");
-    Files::makeDirectory(directory);
-    Gallery::save(Display::screenshot(), "__ScreenShot", "capture_{0}.png");
+    if (!Files::directoryExists(directory)) Files::makeDirectory(directory);
+    const std::string png = Display::screenshot().encodePng();
+    Files::writeBytes(Paths::join(directory, "capture.png"), Bytes(png.begin(), png.end()));
 }
 
 void LOOK::update() {

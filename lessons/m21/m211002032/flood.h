@@ -293,8 +293,12 @@ public:
 
 /// Starts the lesson on the first sight of the marker.
 class TrackingTarget : public Component {
+public:
+    void OnTrackableStateChanged(TrackingStatus previous, TrackingStatus status);
+
 protected:
-    void update() override;
+    void start() override;
+    void onDisable() override;
     VQ_EXPOSE(TrackingTarget)
 };
 

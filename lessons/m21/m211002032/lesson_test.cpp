@@ -108,6 +108,15 @@ TEST(FloodLesson, ArrowsStayInertWhileAStepRunsAndLockedOnesOnlySilenceTheArrowS
     driver.tap("Arrow_3");
     EXPECT_EQ(GameManager::Inst()->state, StateA3::inst()) << "a locked arrow changes no step";
 
+    // Two captures within one second keep two pictures.
+    driver.tap("Btn_Shot");
+    driver.tap("Btn_Shot");
+    driver.wait(0.5f);
+    Files::finishWrites();
+    const String album = Paths::join(Gallery::folder(), "ScreenShot");
+    ASSERT_TRUE(Files::directoryExists(album));
+    EXPECT_EQ(Files::namesIn(album).size(), 2);
+
     driver.key("back");
     driver.until("Btn_QuitNo", 5);
     driver.tap("Btn_QuitNo");
