@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m211002032/flood.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m211002032 {
+
+namespace {
+
+float heightOf(Driver& driver, const char* name) { return driver.find(name)->localPosition().y; }
+
+/// A step is over once the arrows are lit: the highest unlocked arrow blinks and the arrows answer again.
+void arrowsLit(Driver& driver, int top) {
+    const Ref<Animator> blink = driver.find(formatText("Arrow_{0}", top))->get<Animator>();
+    driver.waitFor([&] { return !GameManager::Inst()->isPlay && blink->enabled(); }, "the arrows light up", 90);
+}
+
+/// Rests a finger on the cloud until the water has stopped rising, then lifts it.
+void rainOn(Driver& driver, float seconds) {
+    driver.until("tCloud", 10);
+    driver.hold("tCloud", seconds);
+}
+
+}  // namespace
+
+TEST(FloodLesson, TheRiverRisesHighestOnTheCityAndTheLessonEndsByItsExit) {
+    Driver driver;
+    driver.launch("m211002032");
+    driver.until("Maker", 10);
+    driver.marker("FloodCard");
+
+    // Forest land: the land rises, then the pupil makes it rain.
+    driver.until("tCloud", 30);
+    EXPECT_TRUE(driver.isVisible("HandTouch"));
+    rainOn(driver, 4);
+    const float forest = heightOf(driver, "RiverA");
+    EXPECT_NEAR(forest, 0.06f, 1e-4f) << "the river stops at its forest level";
+    arrowsLit(driver, 1);
+
+    // Felling: ten trees, one stroke of the saw.
+    driver.tap("Arrow_1");
+    driver.wait(1);
+    const Ref<Node> trees = ObjManager::Inst()->aTree;
+    std::vector<std::pair<Target, float>> stops;
+    for (int i = 0; i < 11; ++i) stops.push_back({trees->child(i), 0.2f});
+    driver.dragVia(trees->child(0), stops);
+    int felled = 0;
+    for (const Ref<Node>& tree : trees->children())
+        if (const Ref<CreateCheck> check = tree->get<CreateCheck>(); check && check->isCreate) ++felled;
+    EXPECT_GE(felled, 10);
+    arrowsLit(driver, 2);
+
+    // The city is built, then it rains on it: the river rises high and the lake fills after it.
+    driver.tap("Arrow_2");
+    driver.wait(8);
+    EXPECT_EQ(driver.find("City")->localPosition().y, 0) << "the city has risen";
+    rainOn(driver, 17);
+    EXPECT_NEAR(heightOf(driver, "RiverB"), 0.17f, 1e-4f);
+    EXPECT_NEAR(heightOf(driver, "Lake"), 0.042f, 1e-4f);
+    arrowsLit(driver, 3);
+    driver.tap("Arrow_3");
+    arrowsLit(driver, 4);
+
+    // The facilities, each with its popup; the third leads on to the rain by itself.
+    driver.tap("Arrow_4");
+    for (const char* button : {"Btn_Tank", "Btn_Pavement", "Btn_Pump"}) {
+        driver.until(button, 10);
+        driver.tap(button);
+        driver.wait(1);
+    }
+    EXPECT_TRUE(driver.isVisible("Popup_Pump"));
+    EXPECT_TRUE(driver.isVisible("Install_Tank"));
+    driver.waitFor([] { return GameManager::Inst()->state == StateC3::inst(); }, "the rain with the facilities", 30);
+    rainOn(driver, 8);
+    const float withFacilities = heightOf(driver, "RiverB");
+    EXPECT_NEAR(withFacilities, 0.12f, 1e-4f);
+    EXPECT_LT(withFacilities, 0.17f) << "lower than on the city without facilities";
+    arrowsLit(driver, 5);
+
+    // The report, page by page, then the end screen and its exit.
+    driver.tap("Arrow_5");
+    driver.until("FloodPage", 10);
+    EXPECT_TRUE(driver.isVisible("Install_Pump")) << "the facilities stand during the report";
+    for (int page = 0; page < 3; ++page) driver.tap("FloodPage");
+    driver.until("Btn_Finish", 10);
+    EXPECT_FALSE(driver.isVisible("FloodPage"));
+
+    // The report read again from the end screen shows its page again, and the arrows wait for its end.
+    driver.tap("Arrow_5");
+    driver.until("FloodPage", 10);
+    EXPECT_TRUE(GameManager::Inst()->isPlay);
+    for (int page = 0; page < 3; ++page) driver.tap("FloodPage");
+    driver.until("Btn_Finish", 10);
+    driver.tap("Btn_Finish");
+    driver.waitFor([&] { return !driver.isVisible("Btn_Finish"); }, "the lesson is left", 10);
+}
+
+TEST(FloodLesson, ArrowsStayInertWhileAStepRunsAndLockedOnesOnlySilenceTheArrowSound) {
+    Driver driver;
+    driver.launch("m211002032");
+    driver.until("Maker", 10);
+    driver.marker("FloodCard");
+    driver.until("tCloud", 30);
+    driver.tap("Arrow_1");
+    EXPECT_EQ(GameManager::Inst()->state, StateA3::inst()) << "the rain step is running";
+    rainOn(driver, 4);
+    arrowsLit(driver, 1);
+    driver.tap("Arrow_3");
+    EXPECT_EQ(GameManager::Inst()->state, StateA3::inst()) << "a locked arrow changes no step";
+
+    // Two captures within one second keep two pictures.
+    driver.tap("Btn_Shot");
+    driver.tap("Btn_Shot");
+    driver.wait(0.5f);
+    Files::finishWrites();
+    const String album = Paths::join(Gallery::folder(), "ScreenShot");
+    ASSERT_TRUE(Files::directoryExists(album));
+    EXPECT_EQ(Files::namesIn(album).size(), 2);
+
+    driver.key("back");
+    driver.until("Btn_QuitNo", 5);
+    driver.tap("Btn_QuitNo");
+    EXPECT_FALSE(driver.isVisible("AppQuit"));
+}
+
+TEST(FloodLesson, TheNavigationBarKeepsItsPlaceWithinItsEntriesAndStartsAgainOnASecondLaunch) {
+    for (int launch = 0; launch < 2; ++launch) {
+        Driver driver;
+        driver.launch("m211002032");
+        driver.until("Maker", 10);
+        EXPECT_EQ(UIManager::nCurrentLocation, 0);
+        const Ref<UIManager> ui = UIManager::Inst();
+        ui->NaviMove(-1);
+        EXPECT_EQ(UIManager::nCurrentLocation, 0);
+        ui->NaviMove(9);
+        EXPECT_EQ(UIManager::nCurrentLocation, 5) << "the last of the six entries";
+        NaviCommon::Inst()->NaviNext(9);
+    }
+}
+
+}  // namespace vq::app::m211002032
