@@ -37,7 +37,9 @@ void DovelCommonAssetCtrl::HidePopupClose() {
     OnHidePopup.raise();
 }
 
-Routine DovelCommonAssetCtrl::TakeScreenshot() {
+Routine DovelCommonAssetCtrl::TakeScreenshot() { return takeGalleryScreenshot(); }
+
+Routine takeGalleryScreenshot() {
     co_await endOfFrame();
     // The gallery never replaces a picture: a second capture in the same second takes the next free name.
     const String stamp = DateTime::now().format("yyyy-MM-dd_HH-mm-ss");

@@ -4,6 +4,9 @@
 
 namespace vq::app::task_runner {
 
+/// After the frame is drawn, saves it to the gallery album "ScreenShot" under the next free name and opens it.
+Routine takeGalleryScreenshot();
+
 /// The screens every lesson of the family shares: the intro, the marker guide, the close and finish popups and the
 /// progress menu. It hides the intro after a delay, opens the close popup on the back key, captures the screen and
 /// leaves the lesson.

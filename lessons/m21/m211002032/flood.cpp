@@ -3,6 +3,7 @@
 #include "common/ar/runtime.h"
 #include "common/return_rule.h"
 #include "engine/render/display.h"
+#include "frameworks/task_runner/common_assets.h"
 
 namespace vq::app::m211002032 {
 
@@ -809,17 +810,7 @@ void ScreenShot::start() {
     logInfo("{0}", path);
 }
 
-Routine ScreenShot::TakeScreenshot() {
-    co_await endOfFrame();
-    // The gallery never replaces a picture: a second capture in the same second takes the next free name.
-    const String stamp = DateTime::now().format("yyyy-MM-dd_HH-mm-ss");
-    const String saved = Gallery::save(Display::screenshot(), "ScreenShot", "norvale_" + stamp + "_{0}.png");
-    if (saved.empty()) {
-        logError("the screenshot could not be saved");
-        co_return;
-    }
-    Device::openUrl("file://" + saved);
-}
+Routine ScreenShot::TakeScreenshot() { return task_runner::takeGalleryScreenshot(); }
 
 void ScreenShot::shot() {
     const String directory = Storage::path("__ScreenShot/");
