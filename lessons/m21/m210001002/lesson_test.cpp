@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210001002/matching.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001002 {
+
+namespace {
+
+/// Holds the gaze on the object until its dwell has clicked.
+void dwell(Driver& driver, const char* name) {
+    driver.gaze(name);
+    driver.wait(1.7f);
+}
+
+float distanceBetween(Driver& driver, const char* a, const char* b) {
+    return distance(driver.find(a)->position(), driver.find(b)->position());
+}
+
+}  // namespace
+
+TEST(M210001002, NameCardsAreCarriedByGazeOrTouchAndStayOnlyOnTheirOwnPlace) {
+    Driver driver;
+    driver.launch("m210001002");
+    driver.tap("시작하기");
+    driver.holdStill(6);  // nothing to choose on the resting line of sight
+    const auto sea = driver.get<MoveToQuiz_m210001002>("Card_1");
+    const Vec3 rest = driver.find("Card_1")->localPosition();
+
+    dwell(driver, "Slot_1");  // a slot answers only while a card is carried
+    EXPECT_FALSE(driver.get<SelectQuiz_m210001002>("Slot_1")->m_bSuccess);
+
+    dwell(driver, "Card_1");
+    EXPECT_TRUE(sea->m_bSelect);
+    EXPECT_LT(distanceBetween(driver, "Card_1", "CarryPoint"), 0.01f);
+
+    dwell(driver, "Slot_0");  // the wrong place sends it back
+    EXPECT_FALSE(sea->m_bSelect);
+    EXPECT_LT(distance(driver.find("Card_1")->localPosition(), rest), 0.01f);
+    EXPECT_TRUE(driver.get<AudioSource>("WrongSound")->isPlaying());
+    EXPECT_FALSE(driver.get<SelectQuiz_m210001002>("Slot_0")->m_bSuccess);
+
+    dwell(driver, "Card_1");
+    dwell(driver, "Slot_1");
+    EXPECT_TRUE(driver.get<SelectQuiz_m210001002>("Slot_1")->m_bSuccess);
+    EXPECT_LT(distanceBetween(driver, "Card_1", "Slot_1"), 0.01f);
+    EXPECT_FALSE(driver.get<Collider>("Card_1")->enabled());
+    EXPECT_FALSE(driver.isVisible("SuccessPanel"));
+
+    // The rest by touch; the last one brings the praise.
+    const char* const pairs[][2] = {{"Card_0", "Slot_0"}, {"Card_2", "Slot_2"}, {"Card_3", "Slot_3"}};
+    for (const auto& pair : pairs) {
+        driver.tap(pair[0]);
+        driver.tap(pair[1]);
+        EXPECT_LT(distanceBetween(driver, pair[0], pair[1]), 0.01f) << pair[0];
+    }
+    driver.wait(0.1f);
+    EXPECT_TRUE(driver.isVisible("SuccessPanel"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M210001002, TiltingTurnsTheModelUpToARightAngleAndTheViewButtonsMoveAndStraighten) {
+    Driver driver;
+    driver.launch("m210001002");
+    driver.tap("시작하기");
+    const auto turntable = driver.find("Turntable");
+
+    driver.turn(0, 0, 10);  // held nearly level: no turn
+    driver.wait(1);
+    EXPECT_NEAR(turntable->localEuler().y, 0, 0.01f);
+
+    driver.turn(0, 0, 30);
+    driver.wait(2);
+    const float turned = turntable->localEuler().y;
+    EXPECT_NEAR(std::min(turned, 360 - turned), 40, 3);
+    driver.wait(4);
+    EXPECT_NEAR(std::min(turntable->localEuler().y, 360 - turntable->localEuler().y), 90, 0.5f);
+
+    driver.turn(0, 0, 0);
+    dwell(driver, "Btn_Straight");
+    driver.wait(3);
+    const float back = turntable->localEuler().y;
+    EXPECT_LT(std::min(back, 360 - back), 2);
+
+    dwell(driver, "Btn_Near");
+    driver.wait(3.2f);
+    EXPECT_LT(distanceBetween(driver, "Head", "NearPoint"), 0.001f);
+    dwell(driver, "Btn_Far");
+    driver.wait(3.2f);
+    EXPECT_LT(distanceBetween(driver, "Head", "FarPoint"), 0.001f);
+}
+
+}  // namespace vq::app::m210001002

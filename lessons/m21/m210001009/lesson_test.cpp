@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210001009/state_change.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001009 {
+
+namespace {
+
+void start(Driver& driver) {
+    driver.launch("m210001009");
+    driver.tap("시작하기");
+    driver.marker("StateCard");
+    driver.wait(1);
+}
+
+int shownTemperature(Driver& driver) { return std::stoi(std::string(driver.text("TempValue"))); }
+
+}  // namespace
+
+TEST(M210001009, HeatingStopsAtTheMeltingPointUntilPressedAgainAndCoolingFreezesTheWaterAgain) {
+    Driver driver;
+    start(driver);
+    const auto activity = driver.get<SelectState_m210001009>("Continuous");
+    EXPECT_EQ(driver.text("TempValue"), "-100");
+    EXPECT_TRUE(driver.isVisible("View_Solid"));
+
+    driver.tap("Btn_Cool");  // already the coldest: nothing starts
+    EXPECT_FALSE(activity->m_bUpdateCooling);
+    EXPECT_FALSE(driver.isVisible("CoolingNow"));
+
+    driver.tap("Btn_Heat");
+    driver.wait(3);
+    const int warming = shownTemperature(driver);
+    EXPECT_GT(warming, -100);
+    EXPECT_LT(warming, 0);
+    EXPECT_TRUE(driver.isVisible("HeatingNow"));
+    EXPECT_TRUE(driver.isVisible("View_Warming"));
+    EXPECT_EQ(driver.get<Animator>("C_Particles")->state().name, "Particle_Moving");
+
+    // The melting point holds the temperature: the first press melts the ice at 0 and stops again.
+    driver.wait(6);
+    EXPECT_EQ(driver.text("TempValue"), "0");
+    EXPECT_FALSE(driver.isVisible("HeatingNow"));
+    EXPECT_TRUE(driver.isVisible("View_Melting"));
+    EXPECT_FALSE(driver.isVisible("View_Solid"));
+    driver.tap("Btn_Heat");
+    driver.wait(4);
+    EXPECT_EQ(driver.text("TempValue"), "0");
+    EXPECT_FALSE(activity->m_bUpdateHeating);
+    EXPECT_LT(driver.find("C_Ice")->localScale().x, 0.1f);  // melted into the water
+    EXPECT_NEAR(driver.find("C_Water")->localScale().y, 1, 1e-3f);
+
+    driver.tap("Btn_Heat");
+    driver.wait(2);
+    const int liquid = shownTemperature(driver);
+    EXPECT_GT(liquid, 0);
+    EXPECT_LT(liquid, 100);
+    EXPECT_TRUE(driver.isVisible("View_Liquid"));
+    EXPECT_FALSE(driver.isVisible("View_Melting"));
+    EXPECT_GT(activity->m_fValue, 0.33f);
+
+    // Cooling turns back at once and freezes at 0.
+    driver.tap("Btn_Cool");
+    driver.wait(1);
+    EXPECT_LT(shownTemperature(driver), liquid);
+    EXPECT_TRUE(driver.isVisible("CoolingNow"));
+    EXPECT_FALSE(driver.isVisible("HeatingNow"));
+    driver.wait(4);
+    EXPECT_EQ(driver.text("TempValue"), "0");
+    EXPECT_TRUE(driver.isVisible("View_Freezing"));
+    EXPECT_FALSE(driver.isVisible("CoolingNow"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M210001009, StepsRunFromTheColdestSolidToTheHottestGasAndStopAtBothEnds) {
+    Driver driver;
+    start(driver);
+    driver.tap("Btn_TabStep");
+    EXPECT_TRUE(driver.isVisible("StepMark_0"));
+    EXPECT_TRUE(driver.isVisible("CoolCaption_0"));  // the first step is shown as a cooling one
+    EXPECT_FALSE(driver.isVisible("C_IceBlock"));    // the continuous model is put away
+    EXPECT_TRUE(driver.isVisible("S_IceBlock"));
+    driver.tap("Btn_StepCool");
+    EXPECT_TRUE(driver.isVisible("StepMark_0"));
+    EXPECT_EQ(driver.text("StepTempValue"), "-100");
+
+    struct Step {
+        int step;
+        const char* temperature;
+        const char* caption;
+    };
+    const Step steps[] = {{1, "-40", "HeatCaption_0"}, {2, "0", "HeatCaption_1"},   {3, "0", "HeatCaption_1"},
+                          {4, "36", "HeatCaption_2"},  {5, "68", "HeatCaption_2"},  {6, "100", "HeatCaption_3"},
+                          {7, "100", "HeatCaption_3"}, {8, "150", "HeatCaption_4"}, {9, "200", "HeatCaption_4"}};
+    for (const Step& step : steps) {
+        driver.tap("Btn_StepHeat");
+        driver.wait(0.1f);
+        EXPECT_TRUE(driver.isVisible("StepMark_" + toText(step.step))) << step.step;
+        EXPECT_FALSE(driver.isVisible("StepMark_" + toText(step.step - 1))) << step.step;
+        EXPECT_EQ(driver.text("StepTempValue"), step.temperature) << step.step;
+        EXPECT_TRUE(driver.isVisible(step.caption)) << step.step;
+    }
+    EXPECT_GT(driver.find("S_Steam")->localScale().x, 1.3f);
+    driver.tap("Btn_StepHeat");  // the hottest step stays
+    EXPECT_TRUE(driver.isVisible("StepMark_9"));
+
+    driver.tap("Btn_StepCool");
+    driver.wait(0.1f);
+    EXPECT_TRUE(driver.isVisible("StepMark_8"));
+    EXPECT_TRUE(driver.isVisible("CoolCaption_4"));
+    EXPECT_FALSE(driver.isVisible("HeatCaption_4"));
+}
+
+}  // namespace vq::app::m210001009

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210001012/items.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001012 {
+
+namespace {
+
+void start(Driver& driver) {
+    driver.launch("m210001012");
+    driver.tap("시작하기");
+    driver.marker("CellCard");
+    driver.wait(1);
+}
+
+}  // namespace
+
+TEST(M210001012, AnItemIsSeenInThreeViewsByTheStepButtonsAndByZooming) {
+    Driver driver;
+    start(driver);
+    const auto manager = driver.get<Manager_m210001012>("Manager");
+    EXPECT_TRUE(driver.isVisible("FirstPopup"));
+    EXPECT_FALSE(driver.isVisible("Default_0"));
+
+    driver.tap("Btn_Item_0");
+    EXPECT_EQ(manager->current_index, 0);
+    EXPECT_FALSE(driver.isVisible("IntroGroup"));
+    EXPECT_TRUE(driver.isVisible("Default_0"));
+    EXPECT_FALSE(driver.isVisible("Default_1"));
+    EXPECT_TRUE(driver.isVisible("RightPress_0"));
+    EXPECT_TRUE(driver.isVisible("Btn_Step2_0"));
+    EXPECT_FALSE(driver.isVisible("Btn_Step2_1"));
+    EXPECT_TRUE(driver.isVisible("HandGuide"));
+    EXPECT_EQ(driver.text("ItemName"), "양파 표피");
+
+    driver.tap("Btn_ZoomOut");  // the first view is the widest
+    EXPECT_EQ(manager->current_zoom_step, 0);
+    EXPECT_FALSE(driver.get<AudioSource>("ZoomSound")->isPlaying());
+
+    driver.tap("Btn_Step2_0");
+    EXPECT_TRUE(driver.isVisible("Picture_0"));
+    EXPECT_FALSE(driver.isVisible("Default_0"));
+    EXPECT_TRUE(driver.isVisible("RightPress_1"));
+    EXPECT_FALSE(driver.isVisible("RightPress_0"));
+    EXPECT_FALSE(driver.isVisible("HandGuide"));
+
+    driver.tap("Btn_ZoomIn");
+    EXPECT_EQ(manager->current_zoom_step, 2);
+    EXPECT_TRUE(driver.isVisible("Nucleus_0"));
+    EXPECT_FALSE(driver.isVisible("Picture_0"));
+    driver.tap("Btn_ZoomIn");  // already the closest
+    EXPECT_EQ(manager->current_zoom_step, 2);
+
+    driver.tap("Btn_ZoomOut");
+    driver.tap("Btn_ZoomOut");
+    EXPECT_TRUE(driver.isVisible("Default_0"));
+    EXPECT_TRUE(driver.get<AudioSource>("LoopSound")->isPlaying());  // the first item's own sound
+
+    // The other item: its own views and step button; the guide shows only once.
+    driver.tap("Btn_Other_1");
+    EXPECT_EQ(manager->current_index, 1);
+    EXPECT_FALSE(driver.get<AudioSource>("LoopSound")->isPlaying());
+    EXPECT_TRUE(driver.isVisible("Default_1"));
+    EXPECT_FALSE(driver.isVisible("Default_0"));
+    EXPECT_TRUE(driver.isVisible("Btn_Step2_1"));
+    EXPECT_FALSE(driver.isVisible("Btn_Step2_0"));
+    EXPECT_FALSE(driver.isVisible("HandGuide"));
+    driver.tap("Btn_Step3");
+    EXPECT_TRUE(driver.isVisible("Nucleus_1"));
+    EXPECT_FALSE(driver.isVisible("Nucleus_0"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M210001012, ARightAnswerOpensTheNextQuestionAndTheLastBringsAllTheAnswers) {
+    Driver driver;
+    start(driver);
+    driver.tap("Btn_Item_0");
+    driver.tap("Btn_Quiz");
+    EXPECT_TRUE(driver.isVisible("Question_0_0"));
+
+    driver.tap("No_0_0");  // wrong: the question stays open after the popup
+    EXPECT_TRUE(driver.isVisible("WrongPopup"));
+    EXPECT_FALSE(driver.isVisible("FirstPopup"));
+    EXPECT_FALSE(driver.get<Collider2D>("Yes_0_0")->enabled());
+    driver.wait(1.1f);
+    EXPECT_FALSE(driver.isVisible("WrongPopup"));
+    EXPECT_TRUE(driver.get<Collider2D>("Yes_0_0")->enabled());
+    EXPECT_TRUE(driver.isVisible("Question_0_0"));
+
+    driver.tap("Yes_0_0");
+    EXPECT_TRUE(driver.isVisible("CorrectPopup"));
+    driver.wait(1.1f);
+    EXPECT_FALSE(driver.isVisible("Question_0_0"));
+    EXPECT_TRUE(driver.isVisible("Question_0_1"));
+
+    // A wrong answer to the last question still brings the answers after both delays.
+    driver.tap("Yes_0_1");
+    driver.wait(1.1f);
+    EXPECT_TRUE(driver.isVisible("Question_0_1"));
+    EXPECT_FALSE(driver.isVisible("AllAnswer_0"));
+    driver.wait(2);
+    EXPECT_TRUE(driver.isVisible("AllAnswer_0"));
+    EXPECT_TRUE(driver.isVisible("NextInducePopup"));
+    driver.tap("Btn_AnswerClose_0");
+    EXPECT_FALSE(driver.isVisible("AllAnswer_0"));
+    driver.tap("No_0_1");
+    driver.wait(1.1f);
+    EXPECT_TRUE(driver.isVisible("Question_0_2"));
+
+    // Choosing another item while a popup is up cancels its follow-up, and the quiz starts from its first question.
+    driver.tap("Btn_Other_1");
+    EXPECT_FALSE(driver.isVisible("NextInducePopup"));
+    driver.tap("Btn_Quiz");
+    EXPECT_TRUE(driver.isVisible("Question_1_0"));
+    driver.tap("Yes_1_0");
+    EXPECT_TRUE(driver.isVisible("WrongPopup"));
+    driver.tap("Btn_Other_0");
+    driver.wait(1.5f);
+    EXPECT_FALSE(driver.isVisible("Question_1_0"));
+    driver.tap("Btn_Quiz");
+    EXPECT_TRUE(driver.isVisible("Question_0_0"));
+    EXPECT_FALSE(driver.isVisible("Question_0_2"));
+    driver.tap("Yes_0_0");  // its buttons answer again
+    EXPECT_TRUE(driver.isVisible("CorrectPopup"));
+}
+
+}  // namespace vq::app::m210001012
