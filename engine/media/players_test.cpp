@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/core.h"
+#include "engine/engine.h"
 #include "engine/media/media.h"
 #include "engine/media/media_input.h"
 #include "engine/media/numbered_video_test.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
+#include "tools/drive/driver.h"
 #include "tools/drive/scripted_server.h"
 
 namespace vq {
@@ -122,6 +124,42 @@ TEST(VideoPlayer, ShowsTheSoughtFrameInItsTexturesAndReportsAMissingFile) {
     passSeconds(0.1f);
     EXPECT_FALSE(player->isOpening() || player->isPlaying());
     EXPECT_FALSE(player->error().empty());
+}
+
+// The target is painted when the canvas first needs it, in the middle of the canvas's own drawing.
+TEST(VideoPlayer, ACanvasShowingItsTargetStillDrawsWhatComesAfterIt) {
+    ScriptedServer server;
+    server.on("/a.mp4", {.body = numberedVideo(120, 30)});
+    Driver driver;
+    driver.scene(R"yaml(
+- UI:
+    Canvas: {}
+    children:
+      - Screen: {size: [200, 200], RawImage: {}}
+      - After: {box: "#ff0000"}
+)yaml");
+    const Ref<VideoPlayer> player = Node::create("Player")->add<VideoPlayer>();
+    player->targetTexture = make<RenderTexture>(64, 64);  // not the video's shape: the fitted path
+    player->fit = VideoFit::Inside;
+    driver.get<RawImage>("Screen")->texture = player->targetTexture;
+    player->setUrl(server.url("/a.mp4"));
+    player->play();
+    passSeconds(0.5f);
+    player->pause();
+    for (const int frame : {30, 77}) {
+        player->setFrame(frame);
+        passSeconds(0.1f);
+        const Bitmap picture = Display::screenshot();
+        for (const auto [x, y] : {std::pair(2, 2), std::pair(picture.width() - 3, picture.height() - 3)}) {
+            const Color color = picture.pixel(x, y);
+            EXPECT_TRUE(color.r > 0.9f && color.g < 0.1f && color.b < 0.1f)
+                << "frame " << frame << " at " << x << ", " << y << ": the box drawn after the video is missing";
+        }
+        const Bitmap shown = player->targetTexture->pixels();
+        int lit = 0;
+        for (int x = 0; x < shown.width(); ++x) lit += shown.pixel(x, 32).g > 0.5f;
+        EXPECT_GT(lit, 0) << "the video was painted into its target";
+    }
 }
 
 TEST(VideoPlayer, StaysAtTheEndWhereAStreamPlayerRewinds) {

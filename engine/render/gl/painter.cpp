@@ -363,6 +363,12 @@ void Painter::drawDepth(const DrawItem& item) {
 
 void Painter::drawList(const DrawList& list, const Mat4& toWorld, Color tint, bool depthTested) {
     if (list.empty()) return;
+    // A picture painted when first shown, such as a video's target, is painted with these same buffers: paint it
+    // before they are filled for this list.
+    for (const DrawList::Batch& batch : list.batches()) {
+        const Material& material = batch.material ? *batch.material : plainMaterial();
+        sampled((batch.paint.texture ? batch.paint.texture : material.texture()).pointer());
+    }
     uploadList(list);
     size_t first = 0;
     for (const DrawList::Batch& batch : list.batches()) {

@@ -199,8 +199,8 @@ void VideoController::onEnable() {
 void VideoController::onDisable() { minimap->setActive(miniMapStatus); }
 
 void VideoController::showPicture() {
-    // The panel shows the player's own picture. A render target that the player paints while the canvas is being
-    // drawn cuts off what the canvas draws after it, so none is made; a streamed video gets a picture the same way.
+    // The panel shows the player's own picture, which takes the video's size once it is prepared (a clip does not
+    // know its size before); a streamed video gets its picture the same way.
     player->targetTexture = nullptr;
     rawImage->texture = player->texture();
 }
