@@ -101,6 +101,9 @@ TEST(M231001076, PlaysFromTheMarkerThroughTheTableAndTheQuizzesToTheDropsAndLeav
 
     // The traces appear a second apart, where the ball is at each whole second.
     driver.until("Noti_08");
+    const float restingZ = driver.find("CameraGroup")->position().z;
+    driver.pinch(2);
+    EXPECT_EQ(driver.find("CameraGroup")->position().z, restingZ) << "no zoom before the bars";
     driver.waitFor([&] { return driver.find("Trace/Trace_1")->active(); }, "the first trace", 15);
     const float shownAt = Time::now();
     EXPECT_NEAR(heightOf(driver, "Trace/Trace_1"), top - Constants::halfG, 0.001f);
@@ -124,6 +127,13 @@ TEST(M231001076, PlaysFromTheMarkerThroughTheTableAndTheQuizzesToTheDropsAndLeav
         EXPECT_NEAR(bar->parent()->localPosition().y, top - Constants::halfG * float(k * k), 0.0001f) << k;
     }
     EXPECT_NEAR(driver.find("Bars/Bar_1/Mesh")->get<MeshRenderer>()->material()->color().b, 0xf0 / 255.0f, 0.01f);
+
+    // Beside the table a pinch brings the camera nearer, no nearer than z -10.
+    driver.pinch(1.5f);
+    const float nearer = driver.find("CameraGroup")->position().z;
+    EXPECT_GT(nearer, restingZ);
+    for (int pinch = 0; pinch < 6; ++pinch) driver.pinch(3);
+    EXPECT_EQ(driver.find("CameraGroup")->position().z, -10);
 
     // The table: rows out of their window empty again, the right ones stay.
     EXPECT_FALSE(driver.get<Button>("Button_Confirm")->interactable);
@@ -151,6 +161,7 @@ TEST(M231001076, PlaysFromTheMarkerThroughTheTableAndTheQuizzesToTheDropsAndLeav
     // The graph, and quiz 2 with its wrong branch while the model is away.
     driver.until("Graph");
     EXPECT_FALSE(driver.find("MeasureTable")->active());
+    EXPECT_EQ(driver.find("CameraGroup")->position().z, restingZ) << "back to the overview";
     EXPECT_FALSE(driver.find("Model")->active());
     EXPECT_EQ(chosen(driver, 2), "") << "the table is reset for the next run";
     driver.until("Noti_12");
@@ -226,8 +237,8 @@ TEST(M231001076, WritesItsMarkerIntoItsMediaFolderAndTracksIt) {
     const String file = Paths::join(Storage::path("MediaData/m231001076"), "Tower.png");
     EXPECT_EQ(target->path, file);
     EXPECT_EQ(target->pathKind, PathKind::Absolute);
-    EXPECT_TRUE(Files::exists(file));
-    EXPECT_FALSE(Files::exists(file + ".tmp"));
+    EXPECT_EQ(Files::readText(file), PictureTarget::markerFile("Tower"));
+    EXPECT_FALSE(Files::exists(file + ".partial")) << "written beside, then put in place";
 }
 
 }  // namespace vq::app::m231001076
