@@ -365,8 +365,14 @@ void Frax_MarqetMarkerSetting::wake() {
     if (!Files::exists(file)) {
         logInfo("{0}\nContentId: {1}\nMarkerName: {2}", failureText, contentId, fileName);
     }
-    imageTargetController->Type = PathKind::Absolute;
-    imageTargetController->TargetPath = file;
+    if (imageTargetController) {
+        imageTargetController->Type = PathKind::Absolute;
+        imageTargetController->TargetPath = file;
+    }
+    if (const Ref<PictureTargetController> pictureTarget = node().get<PictureTargetController>()) {
+        pictureTarget->pathKind = PathKind::Absolute;
+        pictureTarget->path = file;
+    }
 }
 
 }  // namespace vq::app::stage_menu

@@ -211,7 +211,8 @@ private:
               isDamMode, setIsDamMode, SetXFlip, HideChilden, ShowChildren, StopPause, OnFound, OnLost)
 };
 
-/// Writes the lesson's marker picture into its media folder when the scene wakes, and points a controller at it.
+/// Writes the lesson's marker picture into its media folder when the scene wakes, and points a controller at it: the
+/// one it names, and the engine's own target on its object, if there is one.
 class Frax_MarqetMarkerSetting : public Component {
 public:
     Ref<ImageTargetControllerCustom> imageTargetController;

@@ -10,6 +10,7 @@
 #include "engine/render/effects/text_3d.h"
 #include "engine/scene/running_lesson.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -36,6 +37,16 @@ struct Seen {
 constexpr float faintest = 0.3f;          ///< below this opacity a shape hardly shows
 constexpr float opaque = 0.9f;            ///< a panel at least this opaque hides what lies under it
 constexpr float partly[] = {0.1f, 0.9f};  ///< the share of a button that a panel covers to leave it half hidden
+
+/// The list that an open dropdown hangs against its own edge, whose shadow falls on it.
+bool isOwnList(const Node& button, const Node& panel) {
+    const Ref<Dropdown> dropdown = button.get<Dropdown>();
+    if (!dropdown || !dropdown->isOpen()) return false;
+    for (Ref<Node> up = panel.parent(); up; up = up->parent()) {
+        if (up->name() == "Dropdown List") return true;
+    }
+    return false;
+}
 
 bool isBelow(const Node& node, const Node& ancestor) {
     for (const Node* at = &node; at; at = at->parentPointer()) {
@@ -253,6 +264,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
                 continue;
             const float buttonArea = areaOf(button->shape.area);
             if (areaOf(panel.shape.area) < buttonArea) continue;  // a hint or a badge on it
+            if (isOwnList(*button->node, *panel.node)) continue;
             const float share = areaOf(panel.shape.area.intersection(button->shape.area)) / buttonArea;
             if (share > partly[0] && share < partly[1])
                 tell(formatText("the button {0} lies half under {1}", button->node->path(), panel.node->path()));

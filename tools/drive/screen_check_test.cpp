@@ -86,6 +86,21 @@ TEST(ScreenCheck, FindsTextsAndButtonsCutOnTopOfEachOtherOrHalfHidden) {
                                 HasSubstr("the text More/Cut runs past the right edge of the screen")));
 }
 
+TEST(ScreenCheck, AnOpenDropdownListIsNoFaultOfItsOwnDropdownButStillOfTheOthers) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - First: {use: theme/dropdown, anchor: bottom, size: [200, 60], offset: [0, 40], Dropdown: {options: [가, 나, 다]}}
+      - Second: {use: theme/dropdown, anchor: bottom, size: [200, 60], offset: [0, 250], Dropdown: {options: [라, 마]}}
+)");
+    driver.tap("First");
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the button UI/Second lies half under"),
+                                testing::Not(HasSubstr("the button UI/First lies"))));
+}
+
 TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreenDo) {
     Driver driver;
     driver.scene(R"(

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m23/m231001076/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m231001076 {
+namespace {
+
+constexpr float top = GameManager::FALL_HEIGHT;
+
+float heightOf(Driver& driver, const String& name) { return driver.find(name)->localPosition().y; }
+
+/// Where a body dropped at the start time of the running fall should be now.
+float expectedHeight() {
+    const float elapsed = Time::now() - MainThread::instance->startTime;
+    return std::max(0.0f, top - Constants::halfG * elapsed * elapsed);
+}
+
+/// Follows a fall from the frame it leaves the top, checking ½gt² on the way, until it lands.
+void watchFall(Driver& driver, const String& body) {
+    driver.waitFor([&] { return heightOf(driver, body) < top && heightOf(driver, body) > 0; }, body + " falling");
+    for (int second = 0; second < 5; ++second) {
+        EXPECT_NEAR(heightOf(driver, body), expectedHeight(), 0.3f) << body << " after " << second << " s";
+        driver.wait(1);
+    }
+    driver.waitFor([&] { return heightOf(driver, body) == 0; }, body + " landing", 2);
+    EXPECT_NEAR(Time::now() - MainThread::instance->startTime, std::sqrt(top / Constants::halfG), 0.05f);
+}
+
+/// Opens the row's list, slides it up until the option shows, and takes it.
+void choose(Driver& driver, int row, const String& option) {
+    driver.tap(formatText("Column2/Dropdown_{0}", row));
+    for (int slide = 0; slide < 8 && !driver.isVisible(option); ++slide) {
+        driver.stroke("Dropdown List/Panel", {Vec2(0, 160)});
+    }
+    driver.tap(option);
+    EXPECT_EQ(driver.get<Dropdown>(formatText("Column2/Dropdown_{0}", row))->chosenText(), option);
+}
+
+String chosen(Driver& driver, int row) {
+    return driver.get<Dropdown>(formatText("Column2/Dropdown_{0}", row))->chosenText();
+}
+
+/// From the title through the marker to the first notification.
+void startRun(Driver& driver) {
+    driver.launch("m231001076");
+    driver.tap("시작");
+    EXPECT_TRUE(driver.isVisible("ARMessage"));
+    driver.marker("Tower");
+    driver.until("Noti_00");
+    EXPECT_FALSE(driver.isVisible("ARMessage"));
+}
+
+}  // namespace
+
+TEST(M231001076, PlaysFromTheMarkerThroughTheTableAndTheQuizzesToTheDropsAndLeaves) {
+    Driver driver;
+    startRun(driver);
+    driver.tap("Noti_00/Card/Btn_Confirm");
+
+    // The opening move ends on the overview, then the ball falls ½gt² from the top.
+    driver.until("Noti_01", 15);
+    watchFall(driver, "BG01/Ball");
+    const Vec3 overview = driver.find("CameraMovingPosition/Point_1")->position();
+    EXPECT_LT((driver.find("CameraGroup")->position() - overview).length(), 0.01f);
+    driver.until("NextButton1");
+    EXPECT_TRUE(driver.isVisible("ReplayButton"));
+
+    // The ride on the ball and back; a replay drops it again from the top.
+    driver.tap("시점 바꾸기");
+    EXPECT_EQ(driver.find("CameraGroup")->parent(), driver.find("Ball/CameraPosition"));
+    EXPECT_EQ(heightOf(driver, "BG01/Ball"), top) << "a landed ball goes back up first";
+    driver.tap("시점 바꾸기");
+    EXPECT_FALSE(driver.find("CameraGroup")->parent());
+    EXPECT_LT((driver.find("CameraGroup")->position() - overview).length(), 0.01f);
+    driver.tap("다시 보기");
+    watchFall(driver, "BG01/Ball");
+
+    driver.tap("NextButton1");
+    driver.until("Noti_03");
+    driver.tap("NextButton1");
+
+    // Quiz 0: a wrong answer brings its hint and the question again.
+    driver.until("Quiz_0");
+    driver.tap("1. 일정하다.");
+    driver.until("Noti_04");
+    EXPECT_FALSE(driver.isVisible("Quiz_0"));
+    driver.until("NextButton1");
+    driver.tap("NextButton1");
+    driver.until("Quiz_0");
+    driver.tap("2. 점점 빨라진다.");
+    driver.until("Noti_05");
+
+    // Quiz 1 takes either of its two right answers.
+    driver.until("Quiz_1", 15);
+    driver.tap("3. 공에 아래쪽으로 힘이 계속 작용하기 때문이다.");
+    driver.until("Noti_07");
+    driver.tap("Noti_07/Card/Btn_Confirm");
+    driver.wait(0.1f);
+    EXPECT_FALSE(driver.isVisible("ReplayButtons"));
+
+    // The traces appear a second apart, where the ball is at each whole second.
+    driver.until("Noti_08");
+    const float restingZ = driver.find("CameraGroup")->position().z;
+    driver.pinch(2);
+    EXPECT_EQ(driver.find("CameraGroup")->position().z, restingZ) << "no zoom before the bars";
+    driver.waitFor([&] { return driver.find("Trace/Trace_1")->active(); }, "the first trace", 15);
+    const float shownAt = Time::now();
+    EXPECT_NEAR(heightOf(driver, "Trace/Trace_1"), top - Constants::halfG, 0.001f);
+    EXPECT_NEAR(heightOf(driver, "BG01/Ball"), heightOf(driver, "Trace/Trace_1"), 0.5f);
+    EXPECT_FALSE(driver.find("Trace/Trace_2")->active());
+    driver.waitFor([&] { return driver.find("Trace/Trace_5")->active(); }, "the last trace", 5);
+    EXPECT_NEAR(Time::now() - shownAt, 4, 0.05f);
+    EXPECT_NEAR(heightOf(driver, "Trace/Trace_5"), top - 25 * Constants::halfG, 0.001f);
+    EXPECT_NEAR(heightOf(driver, "TraceCanvas/Label_5"), top - 25 * Constants::halfG, 0.001f);
+    driver.until("Noti_09");
+    EXPECT_EQ(heightOf(driver, "BG01/Ball"), 0) << "the notice waits for the whole fall, not only the traces";
+    driver.tap("Noti_09/Card/Btn_Confirm");
+
+    // The bars: bar k spans the distance fallen during second k, hanging from the top.
+    driver.until("Noti_10");
+    driver.until("MeasureTable");
+    driver.until("Bars/Bar_5", 10);
+    for (int k = 1; k <= 5; ++k) {
+        const Ref<Node> bar = driver.find(formatText("Bars/Bar_{0}/Mesh", k));
+        EXPECT_NEAR(bar->localScale().y, Constants::halfG * float(2 * k - 1), 0.0001f) << k;
+        EXPECT_NEAR(bar->parent()->localPosition().y, top - Constants::halfG * float(k * k), 0.0001f) << k;
+    }
+    EXPECT_NEAR(driver.find("Bars/Bar_1/Mesh")->get<MeshRenderer>()->material()->color().b, 0xf0 / 255.0f, 0.01f);
+
+    // Beside the table a pinch brings the camera nearer, no nearer than z -10.
+    driver.pinch(1.5f);
+    const float nearer = driver.find("CameraGroup")->position().z;
+    EXPECT_GT(nearer, restingZ);
+    for (int pinch = 0; pinch < 6; ++pinch) driver.pinch(3);
+    EXPECT_EQ(driver.find("CameraGroup")->position().z, -10);
+
+    // The table: rows out of their window empty again, the right ones stay.
+    EXPECT_FALSE(driver.get<Button>("Button_Confirm")->interactable);
+
+    choose(driver, 1, "5.5 m");
+    choose(driver, 2, "14.1 m");
+    choose(driver, 3, "24.5 m");
+    choose(driver, 4, "33.7 m");
+    EXPECT_FALSE(driver.get<Button>("Button_Confirm")->interactable);
+    choose(driver, 5, "44.1 m");
+    EXPECT_TRUE(driver.get<Button>("Button_Confirm")->interactable);
+    driver.tap("Button_Confirm");
+    driver.until("Noti_11");
+    EXPECT_EQ(chosen(driver, 1), "5.5 m");
+    EXPECT_EQ(chosen(driver, 2), "");
+    EXPECT_EQ(chosen(driver, 3), "24.5 m");
+    EXPECT_EQ(chosen(driver, 4), "");
+    EXPECT_EQ(chosen(driver, 5), "44.1 m");
+    EXPECT_FALSE(driver.get<Button>("Button_Confirm")->interactable);
+    driver.untilHidden("Noti_11");
+    choose(driver, 2, "15.3 m");
+    choose(driver, 4, "33.8 m");
+    driver.tap("Button_Confirm");
+
+    // The graph, and quiz 2 with its wrong branch while the model is away.
+    driver.until("Graph");
+    EXPECT_FALSE(driver.find("MeasureTable")->active());
+    EXPECT_EQ(driver.find("CameraGroup")->position().z, restingZ) << "back to the overview";
+    EXPECT_FALSE(driver.find("Model")->active());
+    EXPECT_EQ(chosen(driver, 2), "") << "the table is reset for the next run";
+    driver.until("Noti_12");
+    driver.tap("NextButton1");
+    driver.until("Quiz_2");
+    driver.tap("3. 점점 줄어든다.");
+    driver.until("Noti_13");
+    driver.until("NextButton1");
+    driver.tap("NextButton1");
+    driver.until("Quiz_2", 15);
+    driver.tap("2. 일정하게 늘어난다.");
+    driver.until("Noti_14");
+    EXPECT_FALSE(driver.isVisible("Graph"));
+    driver.tap("Noti_14/Card/Btn_Confirm");
+
+    // The drops: two bodies at first, a third chosen, and all fall together.
+    driver.until("Noti_16", 15);
+    EXPECT_TRUE(driver.find("BG02")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("BG01")->active());
+    EXPECT_EQ(driver.find("DropObject_2")->localPosition().x, 12.5f);
+    EXPECT_FALSE(driver.find("DropObject_3")->active());
+    driver.tap("Noti_16/Card/Btn_Confirm");
+    driver.until("DropButtons");
+    driver.tap("물체 고르기");
+    driver.tap("사과");
+    EXPECT_TRUE(driver.find("DropObject_3")->active());
+    EXPECT_EQ(driver.find("DropObject_1")->localPosition().x, -25);
+    EXPECT_EQ(driver.find("DropObject_3")->localPosition().x, 25);
+    driver.tap("떨어뜨리기");
+    EXPECT_FALSE(driver.isVisible("SelectPanel"));
+    driver.waitFor([&] { return heightOf(driver, "DropObject_1/Target") < top; }, "the drop");
+    driver.wait(2);
+    EXPECT_NEAR(heightOf(driver, "DropObject_1/Target"), expectedHeight(), 0.3f);
+    EXPECT_EQ(heightOf(driver, "DropObject_1/Target"), heightOf(driver, "DropObject_2/Target"));
+    EXPECT_EQ(heightOf(driver, "DropObject_1/Target"), heightOf(driver, "DropObject_3/Target"));
+    EXPECT_EQ(heightOf(driver, "DropObject_4/Target"), top) << "a body left out stays up";
+
+    driver.tap("설명 보기");
+    driver.until("Noti_17");
+    driver.tap("Noti_17/Card/Btn_Confirm");
+
+    // Once more from the start, then out by the exit.
+    driver.tap("처음부터");
+    driver.until("Noti_00");
+    EXPECT_FALSE(driver.isVisible("DropButtons"));
+    EXPECT_FALSE(driver.find("Trace/Trace_1")->active());
+    driver.tap("Btn_Close");
+    driver.tap("아니요");
+    EXPECT_FALSE(driver.isVisible("UI_ExitPanel"));
+    driver.tap("Btn_Close");
+    driver.tap("예");
+    driver.untilScene("Main");
+}
+
+TEST(M231001076, SpaceStartsTheRunOnlyDuringTheMarkerSearch) {
+    Driver driver;
+    driver.launch("m231001076");
+    driver.key("space");
+    driver.marker("Tower");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("UI_Title")) << "neither counts before the start button";
+    driver.marker("-");
+    driver.tap("시작");
+    driver.key("space");
+    driver.until("Noti_00");
+    EXPECT_FALSE(driver.isVisible("ARMessage"));
+}
+
+TEST(M231001076, WritesItsMarkerIntoItsMediaFolderAndTracksIt) {
+    Driver driver;
+    driver.launch("m231001076");
+    const Ref<PictureTargetController> target = driver.get<PictureTargetController>("Tower");
+    const String file = Paths::join(Storage::path("MediaData/m231001076"), "Tower.png");
+    EXPECT_EQ(target->path, file);
+    EXPECT_EQ(target->pathKind, PathKind::Absolute);
+    EXPECT_EQ(Files::readText(file), PictureTarget::markerFile("Tower"));
+    EXPECT_FALSE(Files::exists(file + ".partial")) << "written beside, then put in place";
+}
+
+}  // namespace vq::app::m231001076
