@@ -36,7 +36,7 @@ void m231001072_AirPrinciple::Init() {
     for (const Ref<m231001072_AirPrincipleWaterCollision>& particle : water) {
         const Ref<Node> at = particle->node();
         if (waterTransformSavedDic.contains(at)) continue;
-        waterTransformSavedDic[at] = {at->localPosition(), at->localEuler(), at->localScale()};
+        waterTransformSavedDic.add(at, {at->localPosition(), at->localEuler(), at->localScale()});
     }
 }
 
