@@ -252,7 +252,12 @@ Routine m231001072_ContentManager::ContentExitProcess() {
 void m231001072_ContentInit::wake() {
     contentManager->marqetSystem->StopTracking();
     contentManager->marqetSystem->WriteMarkerData();
+    screenWasKeptOn = Device::isScreenKeptOn();
     Device::keepScreenOn();
+}
+
+void m231001072_ContentInit::onDestroy() {
+    if (!screenWasKeptOn) Device::letScreenSleep();
 }
 
 void m231001072_ContentTitle::OnStartButton() {

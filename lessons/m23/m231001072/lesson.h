@@ -242,6 +242,10 @@ public:
 private:
     void wake() override;
     void start() override { contentManager->fadeSystem->FadeIn(); }
+    /// The screen goes back to the catalogue's setting.
+    void onDestroy() override;
+
+    bool screenWasKeptOn = false;
 
     VQ_EXPOSE(m231001072_ContentInit, contentManager)
 };
