@@ -247,6 +247,48 @@ TEST(M231001072, ConvergenceAddsItsArrowGroupsAndLeavesByTheExit) {
     EXPECT_EQ(Time::scale(), 1);
 }
 
+TEST(M231001072, AVerticalDragLiftsTheModelAndAPinchScalesItNoFurtherThanThreefold) {
+    Driver driver;
+    openTheLesson(driver);
+    openCondition(driver, "Btn_Convergence");
+    driver.until("Notice");
+    const Ref<Node> model = driver.find("ConvergenceModel");
+    const Vec3 rest = model->localPosition();
+    driver.stroke("Sea", {Vec2(0, 60), Vec2(0, 60)});
+    EXPECT_GT(model->localPosition().y, rest.y + 0.2f) << "a vertical drag moves it up";
+    EXPECT_NEAR(model->localEuler().y, 0, 0.01f) << "and does not turn it";
+    driver.tap("ConvergenceCanvas/Btn_Clear");
+    EXPECT_EQ(model->localPosition(), rest);
+
+    driver.pinch(3);
+    EXPECT_GT(model->localScale().x, 1.05f) << "spreading fingers enlarge it";
+    model->setLocalScale(Vec3(2.98f, 2.98f, 2.98f));
+    driver.pinch(3);
+    EXPECT_NEAR(model->localScale().x, 3, 0.001f) << "but no further than threefold";
+    driver.pinch(0.2f);
+    driver.pinch(0.2f);
+    EXPECT_LT(model->localScale().x, 2.9f) << "and pinching shrinks it";
+}
+
+TEST(M231001072, TheCaptureButtonWritesOneScreenshotPerPress) {
+    Driver driver;
+    openTheLesson(driver);
+    const String folder = Gallery::localPath("/mnt/sdcard/DCIM/Screenshots/");
+    const int before = Files::namesIn(folder).size();
+    driver.tap("Btn_Capture");
+    driver.wait(0.5f);
+    Files::finishWrites();
+    EXPECT_EQ(Files::namesIn(folder).size(), before + 1);
+
+    // The lesson's own form runs its action once the file is written, and drops a second request meanwhile.
+    int ends = 0;
+    const Ref<m231001072_ScreenCapture> capture = manager()->screenCapture;
+    capture->ScreenCapture([&] { ++ends; });
+    capture->ScreenCapture([&] { ends += 10; });
+    driver.wait(0.5f);
+    EXPECT_EQ(ends, 1);
+}
+
 TEST(M231001072, TheCondensationZoneTurnsHalfOfWhatEntersToIce) {
     Driver driver;
     driver.launch("m231001072");
