@@ -112,13 +112,13 @@ TEST(M231001072, OrographicLiftingExplainsBothWrongAnswersAndPagesItsFollowUp) {
     driver.wait(1.2f);
     EXPECT_NEAR(manager()->objectCamera->node().euler().x, 41, 0.5f) << "the camera turns to look down on the quiz";
 
-    driver.tap("OrographicCanvas/Quiz1/Btn_Wrong");
+    driver.tap("OrographicCanvas/Quiz1/Answers/Btn_Wrong");
     EXPECT_TRUE(driver.isVisible("OrographicCanvas/Incorrect"));
     driver.until("OrographicCanvas/Quiz1Explain");
     driver.tap("OrographicCanvas/Quiz1Explain/Btn_Confirm");
     driver.until("OrographicCanvas/Quiz2");
     EXPECT_FALSE(driver.isVisible("OrographicCloud_2"));
-    driver.tap("OrographicCanvas/Quiz2/Btn_Right");
+    driver.tap("OrographicCanvas/Quiz2/Answers/Btn_Right");
     EXPECT_TRUE(driver.isVisible("OrographicCanvas/Correct"));
     EXPECT_TRUE(driver.isVisible("OrographicCloud_2")) << "the clouds form at once";
     driver.until("OrographicCanvas/Result");
@@ -157,7 +157,7 @@ TEST(M231001072, ConvectionalLiftingRaisesTheHeatedAirIntoACloud) {
     openCondition(driver, "Btn_Convectional");
     driver.until("ConvectionalCanvas/Quiz1", 60);
     EXPECT_GT(driver.find("HeatAirBody")->localScale().x, 1.3f) << "the heated air has expanded";
-    driver.tap("ConvectionalCanvas/Quiz1/Btn_Wrong");
+    driver.tap("ConvectionalCanvas/Quiz1/Answers/Btn_Wrong");
     driver.until("ConvectionalCanvas/Quiz1Explain");
     EXPECT_TRUE(driver.isVisible("RiseArrows"));
     driver.wait(1.6f);
@@ -165,7 +165,7 @@ TEST(M231001072, ConvectionalLiftingRaisesTheHeatedAirIntoACloud) {
               0.01f);
     driver.tap("ConvectionalCanvas/Quiz1Explain/Btn_Confirm");
     driver.until("ConvectionalCanvas/Quiz2");
-    driver.tap("ConvectionalCanvas/Quiz2/Btn_Right");
+    driver.tap("ConvectionalCanvas/Quiz2/Answers/Btn_Right");
     EXPECT_TRUE(driver.isVisible("ConvectionalCloud"));
     driver.until("ConvectionalCanvas/Result");
     driver.tap("ConvectionalCanvas/Result/Btn_FollowUp");
@@ -184,12 +184,12 @@ TEST(M231001072, FrontalLiftingPlaysTheWarmFrontThenTheColdFront) {
     driver.tap("Btn_Warm");
     EXPECT_FALSE(driver.isVisible("FrontalCanvas/Choice"));
     driver.until("FrontalCanvas/WarmQuiz1", 60);
-    driver.tap("FrontalCanvas/WarmQuiz1/Btn_Wrong");
+    driver.tap("FrontalCanvas/WarmQuiz1/Answers/Btn_Wrong");
     driver.until("FrontalCanvas/WarmExplain1");
     driver.tap("FrontalCanvas/WarmExplain1/Btn_Confirm");
     driver.until("FrontalCanvas/WarmQuiz2", 60);
     EXPECT_NEAR(driver.get<SkinnedMeshRenderer>("WarmAirMass")->blendShapeWeight(0), 49.5f, 0.1f);
-    driver.tap("FrontalCanvas/WarmQuiz2/Btn_Right");
+    driver.tap("FrontalCanvas/WarmQuiz2/Answers/Btn_Right");
     driver.until("Btn_StepMain", 60);
     EXPECT_NEAR(driver.get<SkinnedMeshRenderer>("WarmAirMass")->blendShapeWeight(0), 92.3f, 0.1f);
     EXPECT_TRUE(driver.isVisible("WarmCloud_2"));
@@ -200,10 +200,10 @@ TEST(M231001072, FrontalLiftingPlaysTheWarmFrontThenTheColdFront) {
     EXPECT_FALSE(driver.isVisible("WarmRain"));
     driver.tap("Btn_Cold");
     driver.until("FrontalCanvas/ColdQuiz1", 60);
-    driver.tap("FrontalCanvas/ColdQuiz1/Btn_Right");
+    driver.tap("FrontalCanvas/ColdQuiz1/Answers/Btn_Right");
     driver.until("FrontalCanvas/ColdQuiz2", 60);
     EXPECT_TRUE(driver.isVisible("WarmRiseArrows"));
-    driver.tap("FrontalCanvas/ColdQuiz2/Btn_Wrong");
+    driver.tap("FrontalCanvas/ColdQuiz2/Answers/Btn_Wrong");
     driver.until("Btn_StepMain");
     EXPECT_TRUE(driver.isVisible("ColdCloud"));
     driver.wait(12.5f);
@@ -223,12 +223,12 @@ TEST(M231001072, ConvergenceAddsItsArrowGroupsAndLeavesByTheExit) {
     EXPECT_TRUE(driver.get<MeshRenderer>("Isobar_4")->enabled());
     EXPECT_FALSE(driver.get<MeshRenderer>("Rise_1")->enabled());
     driver.until("ConvergenceCanvas/Quiz1", 60);
-    driver.tap("ConvergenceCanvas/Quiz1/Btn_Right");
+    driver.tap("ConvergenceCanvas/Quiz1/Answers/Btn_Right");
     driver.until("ConvergenceCanvas/Quiz1Explain");
     EXPECT_TRUE(driver.get<MeshRenderer>("RiseBlueArrows/Rise_1")->enabled());
     driver.tap("ConvergenceCanvas/Quiz1Explain/Btn_Confirm");
     driver.until("ConvergenceCanvas/Quiz2");
-    driver.tap("ConvergenceCanvas/Quiz2/Btn_Wrong");
+    driver.tap("ConvergenceCanvas/Quiz2/Answers/Btn_Wrong");
     EXPECT_FALSE(driver.isVisible("ConvergenceCanvas/Btn_Main"));
     driver.until("ConvergenceCanvas/Btn_Main");
     EXPECT_TRUE(driver.get<MeshRenderer>("Release_1")->enabled());
