@@ -85,9 +85,17 @@ TEST(M231001072, ThePrincipleLiftsTheParcelToItsDewPointAndCondenses) {
     EXPECT_FALSE(driver.isVisible("MarkerPanel")) << "the gate stays passed";
 }
 
-TEST(M231001072, TheMainButtonLeavesALiftMidwayAndTheStepStartsAfresh) {
+TEST(M231001072, TheGateOpensWithoutTheMarkerAndTheMainButtonLeavesALiftMidway) {
     Driver driver;
-    openTheLesson(driver);
+    driver.launch("m231001072");
+    driver.wait(1);
+    driver.tap("시작");
+    driver.until("MarkerPanel");
+    driver.wait(2);
+    EXPECT_TRUE(driver.isVisible("MarkerPanel")) << "the gate waits for the marker";
+    driver.tap("마커 없이 시작");
+    driver.until("SelectPanel");
+    EXPECT_FALSE(driver.isVisible("MarkerPanel"));
     driver.tap("Btn_Principle");
     driver.waitFor([&] { return driver.text("HeightLabel") != "   0 m"; }, "the first lift", 60);
     driver.tap("PrincipleCanvas/Btn_Main");
