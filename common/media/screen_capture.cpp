@@ -20,6 +20,12 @@ void ScreenCaptureButton::PressBtnCapture() {
     if (!onCapture) run(CRSaveScreenshot());
 }
 
+void ScreenCaptureButton::CaptureThen(Callback<> endEvent) {
+    if (onCapture) return;
+    captureEndEvent = std::move(endEvent);
+    run(CRSaveScreenshot());
+}
+
 Routine ScreenCaptureButton::CRSaveScreenshot() {
     onCapture = true;
     co_await endOfFrame();
@@ -31,7 +37,9 @@ Routine ScreenCaptureButton::CRSaveScreenshot() {
     onCapture = false;
     if (Permissions::has(Permissions::writeStorage)) {
         writePicture();
+        if (const Callback<> endEvent = std::exchange(captureEndEvent, {})) endEvent();
     } else {
+        captureEndEvent = {};
         OpenAppSetting();
     }
 }

@@ -9,6 +9,8 @@ namespace vq::app {
 class ScreenCaptureButton : public Component {
 public:
     void PressBtnCapture();
+    /// The same; `captureEndEvent` runs once the file is written. A press while a capture runs is dropped with it.
+    void CaptureThen(Callback<> captureEndEvent);
     void OpenAppSetting() { Device::openSettings(); }
 
 private:
@@ -17,6 +19,7 @@ private:
     static void writePicture();
 
     bool onCapture = false;
+    Callback<> captureEndEvent;
 
     VQ_EXPOSE(ScreenCaptureButton, PressBtnCapture, OpenAppSetting)
 };

@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m23/m231001072/lifting.h"
+#include "lessons/m23/m231001072/principle.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m231001072 {
+
+namespace {
+
+Ref<m231001072_ContentManager> manager() { return findComponent<m231001072_ContentManager>(); }
+CONTENT_STEP step() { return manager()->current()->contentStep; }
+
+/// From the title through the marker gate to the main menu.
+void openTheLesson(Driver& driver) {
+    driver.launch("m231001072");
+    driver.wait(1);
+    driver.tap("시작");
+    driver.until("MarkerPanel");
+    EXPECT_FALSE(driver.isVisible("SelectPanel"));
+    driver.marker("Cloud");
+    driver.until("SelectPanel");
+    EXPECT_FALSE(driver.isVisible("MarkerPanel"));
+    EXPECT_EQ(step(), CONTENT_STEP::Main);
+}
+
+void openCondition(Driver& driver, const char* button) {
+    driver.tap("Btn_Condition");
+    driver.until("ConditionMenu");
+    driver.tap(button);
+}
+
+}  // namespace
+
+TEST(M231001072, ThePrincipleLiftsTheParcelToItsDewPointAndCondenses) {
+    Driver driver;
+    openTheLesson(driver);
+    const String markerFile = Storage::path("MediaData/m231001072/Cloud.png");
+    EXPECT_TRUE(Files::exists(markerFile)) << "the marker picture is written in the lesson's media folder";
+    EXPECT_EQ(findComponent<PictureTargetController>()->path, markerFile);
+
+    driver.tap("Btn_Principle");
+    driver.until("TemperaturePanel");
+    EXPECT_EQ(step(), CONTENT_STEP::Principle);
+    EXPECT_EQ(driver.text("TemperatureText"), "현재 온도: 20 ℃");
+    EXPECT_EQ(driver.text("DewPointText"), "현재 이슬점: 10 ℃");
+    EXPECT_EQ(driver.text("HeightLabel"), "   0 m");
+    EXPECT_EQ(Environment::current()->fog, Fog::Linear);
+    const auto air = driver.find("AirParcel/Air");
+    EXPECT_EQ(air->localScale(), Vec3(6, 6, 6));
+
+    // Three lifts, then the expansion waits for the pupil.
+    driver.until("ExpansionPanel/Btn_Confirm", 90);
+    EXPECT_EQ(driver.text("TemperatureText"), "현재 온도: 14 ℃");
+    EXPECT_EQ(driver.text("DewPointText"), "현재 이슬점: 8.8 ℃");
+    EXPECT_EQ(driver.text("HeightLabel"), " 600 m");
+    EXPECT_NEAR(air->localScale().x, 12.99f, 0.01f);
+    driver.wait(3);
+    EXPECT_EQ(driver.text("HeightLabel"), " 600 m") << "no lift before the confirm";
+    driver.tap("ExpansionPanel/Btn_Confirm");
+    EXPECT_FALSE(driver.isVisible("ExpansionPanel"));
+
+    // The water particles bounce about in the parcel at speed 10.
+    for (const Ref<RigidBody>& body : driver.find("AirParcel")->getAllInChildren<RigidBody>()) {
+        EXPECT_NEAR(body->velocity.length(), 10, 0.5f) << body->node().name();
+    }
+
+    driver.until("SummaryPanel", 120);
+    EXPECT_EQ(driver.text("TemperatureText"), "현재 온도: 7.5 ℃");
+    EXPECT_EQ(driver.text("DewPointText"), "현재 이슬점: 7.5 ℃");
+    EXPECT_EQ(driver.text("HeightLabel"), "1,250 m");
+    EXPECT_NEAR(air->localScale().x, 20, 0.01f);
+    EXPECT_TRUE(driver.isVisible("PrincipleCloud_3"));
+    const Ref<Node> ground = driver.find("PrincipleGround");
+    EXPECT_LT((ground->localPosition() - driver.find("GroundEndPoint")->localPosition()).length(), 0.01f)
+        << "six equal parts bring the ground to its end";
+    EXPECT_GT(driver.find("CondensationArea")->get<m231001072_AirPrincipleArea>()->IceCount(), 0)
+        << "particles in the condensation zone turn to ice";
+    driver.shot("/tmp/m231001072_principle.png");
+
+    driver.tap("PrincipleCanvas/Btn_Main");
+    driver.until("SelectPanel");
+    EXPECT_FALSE(driver.isVisible("TemperaturePanel"));
+    EXPECT_EQ(Environment::current()->fog, Fog::Off);
+    EXPECT_FALSE(driver.isVisible("MarkerPanel")) << "the gate stays passed";
+}
+
+TEST(M231001072, TheGateOpensWithoutTheMarkerAndTheMainButtonLeavesALiftMidway) {
+    Driver driver;
+    driver.launch("m231001072");
+    driver.wait(1);
+    driver.tap("시작");
+    driver.until("MarkerPanel");
+    driver.wait(2);
+    EXPECT_TRUE(driver.isVisible("MarkerPanel")) << "the gate waits for the marker";
+    driver.tap("마커 없이 시작");
+    driver.until("SelectPanel");
+    EXPECT_FALSE(driver.isVisible("MarkerPanel"));
+    driver.tap("Btn_Principle");
+    driver.waitFor([&] { return driver.text("HeightLabel") != "   0 m"; }, "the first lift", 60);
+    driver.tap("PrincipleCanvas/Btn_Main");
+    driver.until("SelectPanel");
+    EXPECT_TRUE(tween::all().empty()) << "no lift goes on behind the menu";
+    driver.tap("Btn_Principle");
+    driver.until("TemperaturePanel");
+    EXPECT_EQ(driver.text("TemperatureText"), "현재 온도: 20 ℃");
+    EXPECT_EQ(driver.text("HeightLabel"), "   0 m");
+    EXPECT_EQ(driver.find("AirParcel/Air")->localScale(), Vec3(6, 6, 6));
+}
+
+TEST(M231001072, OrographicLiftingExplainsBothWrongAnswersAndPagesItsFollowUp) {
+    Driver driver;
+    openTheLesson(driver);
+    openCondition(driver, "Btn_Orographic");
+    driver.until("OrographicCanvas/Btn_Next");
+    EXPECT_EQ(step(), CONTENT_STEP::OrographicLifting);
+    driver.until("NextGuide", 30);
+    driver.tap("OrographicCanvas/Btn_Next");
+    driver.until("OrographicCanvas/Quiz1");
+    driver.wait(1.2f);
+    EXPECT_NEAR(manager()->objectCamera->node().euler().x, 41, 0.5f) << "the camera turns to look down on the quiz";
+
+    driver.tap("OrographicCanvas/Quiz1/Answers/Btn_Wrong");
+    EXPECT_TRUE(driver.isVisible("OrographicCanvas/Incorrect"));
+    driver.until("OrographicCanvas/Quiz1Explain");
+    driver.tap("OrographicCanvas/Quiz1Explain/Btn_Confirm");
+    driver.until("OrographicCanvas/Quiz2");
+    EXPECT_FALSE(driver.isVisible("OrographicCloud_2"));
+    driver.tap("OrographicCanvas/Quiz2/Answers/Btn_Right");
+    EXPECT_TRUE(driver.isVisible("OrographicCanvas/Correct"));
+    EXPECT_TRUE(driver.isVisible("OrographicCloud_2")) << "the clouds form at once";
+    driver.until("OrographicCanvas/Result");
+    EXPECT_NEAR(driver.find("AirAreaBox")->localScale().z, 0.6f, 0.01f);
+
+    driver.tap("Btn_FollowUp");
+    driver.until("FollowUp");
+    EXPECT_TRUE(driver.isVisible("Text_1"));
+    EXPECT_FALSE(driver.isVisible("Pager/Btn_Prev"));
+    EXPECT_FALSE(driver.isVisible("OrographicCanvas/Btn_Clear"));
+    driver.tap("Pager/Btn_Next");
+    EXPECT_TRUE(driver.isVisible("Text_2"));
+    EXPECT_FALSE(driver.isVisible("Text_1"));
+    EXPECT_FALSE(driver.isVisible("Pager/Btn_Next"));
+    driver.tap("OrographicCanvas/FollowUp/Btn_Close");
+    driver.until("OrographicCanvas/Result");
+    EXPECT_TRUE(driver.isVisible("OrographicCanvas/Btn_Clear"));
+
+    // Turning the model, then putting it back.
+    const Ref<Node> model = driver.find("OrographicModel");
+    const Quat rest = model->localRotation();
+    driver.stroke("Mountain", {Vec2(-120, 0), Vec2(-120, 0)});
+    EXPECT_GT(std::abs(model->localEuler().y - rest.eulerAngles().y), 5);
+    driver.tap("OrographicCanvas/Btn_Clear");
+    EXPECT_LT(std::abs(model->localEuler().y - rest.eulerAngles().y), 0.01f);
+    EXPECT_EQ(manager()->objectCamera->node().localPosition(), Vec3());
+
+    driver.tap("OrographicCanvas/Btn_Main");
+    driver.until("ConditionMenu");
+    EXPECT_FALSE(driver.isVisible("AirAreaBox"));
+}
+
+TEST(M231001072, ConvectionalLiftingRaisesTheHeatedAirIntoACloud) {
+    Driver driver;
+    openTheLesson(driver);
+    openCondition(driver, "Btn_Convectional");
+    driver.until("ConvectionalCanvas/Quiz1", 60);
+    EXPECT_GT(driver.find("HeatAirBody")->localScale().x, 1.3f) << "the heated air has expanded";
+    driver.tap("ConvectionalCanvas/Quiz1/Answers/Btn_Wrong");
+    driver.until("ConvectionalCanvas/Quiz1Explain");
+    EXPECT_TRUE(driver.isVisible("RiseArrows"));
+    driver.wait(1.6f);
+    EXPECT_LT((driver.find("HeatAirBody")->localPosition() - driver.find("HeatAirEnd")->localPosition()).length(),
+              0.01f);
+    driver.tap("ConvectionalCanvas/Quiz1Explain/Btn_Confirm");
+    driver.until("ConvectionalCanvas/Quiz2");
+    driver.tap("ConvectionalCanvas/Quiz2/Answers/Btn_Right");
+    EXPECT_TRUE(driver.isVisible("ConvectionalCloud"));
+    driver.until("ConvectionalCanvas/Result");
+    driver.tap("ConvectionalCanvas/Result/Btn_FollowUp");
+    driver.until("ConvectionalCanvas/FollowUp");
+    driver.tap("ConvectionalCanvas/FollowUp/Btn_Close");
+    driver.until("ConvectionalCanvas/Result");
+    driver.tap("ConvectionalCanvas/Btn_Main");
+    driver.until("ConditionMenu");
+}
+
+TEST(M231001072, FrontalLiftingPlaysTheWarmFrontThenTheColdFront) {
+    Driver driver;
+    openTheLesson(driver);
+    openCondition(driver, "Btn_Frontal");
+    driver.until("FrontalCanvas/Choice");
+    driver.tap("Btn_Warm");
+    EXPECT_FALSE(driver.isVisible("FrontalCanvas/Choice"));
+    driver.until("FrontalCanvas/WarmQuiz1", 60);
+    driver.tap("FrontalCanvas/WarmQuiz1/Answers/Btn_Wrong");
+    driver.until("FrontalCanvas/WarmExplain1");
+    driver.tap("FrontalCanvas/WarmExplain1/Btn_Confirm");
+    driver.until("FrontalCanvas/WarmQuiz2", 60);
+    EXPECT_NEAR(driver.get<SkinnedMeshRenderer>("WarmAirMass")->blendShapeWeight(0), 49.5f, 0.1f);
+    driver.tap("FrontalCanvas/WarmQuiz2/Answers/Btn_Right");
+    driver.until("Btn_StepMain", 60);
+    EXPECT_NEAR(driver.get<SkinnedMeshRenderer>("WarmAirMass")->blendShapeWeight(0), 92.3f, 0.1f);
+    EXPECT_TRUE(driver.isVisible("WarmCloud_2"));
+    EXPECT_TRUE(driver.find("WarmRain")->get<AudioSource>()->isPlaying());
+
+    driver.tap("Btn_StepMain");
+    driver.until("FrontalCanvas/Choice");
+    EXPECT_FALSE(driver.isVisible("WarmRain"));
+    driver.tap("Btn_Cold");
+    driver.until("FrontalCanvas/ColdQuiz1", 60);
+    driver.tap("FrontalCanvas/ColdQuiz1/Answers/Btn_Right");
+    driver.until("FrontalCanvas/ColdQuiz2", 60);
+    EXPECT_TRUE(driver.isVisible("WarmRiseArrows"));
+    driver.tap("FrontalCanvas/ColdQuiz2/Answers/Btn_Wrong");
+    driver.until("Btn_StepMain");
+    EXPECT_TRUE(driver.isVisible("ColdCloud"));
+    driver.wait(12.5f);
+    EXPECT_TRUE(driver.isVisible("ColdRain"));
+    driver.tap("Btn_StepMain");
+    driver.until("FrontalCanvas/Btn_Main");
+    driver.tap("FrontalCanvas/Btn_Main");
+    driver.until("ConditionMenu");
+    EXPECT_FALSE(driver.find("ColdRain")->get<AudioSource>()->isPlaying());
+}
+
+TEST(M231001072, ConvergenceAddsItsArrowGroupsAndLeavesByTheExit) {
+    Driver driver;
+    openTheLesson(driver);
+    openCondition(driver, "Btn_Convergence");
+    driver.until("Notice");
+    EXPECT_TRUE(driver.get<MeshRenderer>("Isobar_4")->enabled());
+    EXPECT_FALSE(driver.get<MeshRenderer>("Rise_1")->enabled());
+    driver.until("ConvergenceCanvas/Quiz1", 60);
+    driver.tap("ConvergenceCanvas/Quiz1/Answers/Btn_Right");
+    driver.until("ConvergenceCanvas/Quiz1Explain");
+    EXPECT_TRUE(driver.get<MeshRenderer>("RiseBlueArrows/Rise_1")->enabled());
+    driver.tap("ConvergenceCanvas/Quiz1Explain/Btn_Confirm");
+    driver.until("ConvergenceCanvas/Quiz2");
+    driver.tap("ConvergenceCanvas/Quiz2/Answers/Btn_Wrong");
+    EXPECT_FALSE(driver.isVisible("ConvergenceCanvas/Btn_Main"));
+    driver.until("ConvergenceCanvas/Btn_Main");
+    EXPECT_TRUE(driver.get<MeshRenderer>("Release_1")->enabled());
+
+    // The exit: its question pauses the lesson, "no" resumes it, "yes" leaves.
+    driver.tap("Btn_Exit");
+    driver.until("UI_Quit");
+    EXPECT_EQ(Time::scale(), 0);
+    driver.tap("아니요");
+    EXPECT_EQ(Time::scale(), 1);
+    driver.tap("ConvergenceCanvas/Btn_Main");
+    driver.until("ConditionMenu");
+    driver.tap("Btn_Exit");
+    driver.tap("예");
+    driver.untilScene("Main");
+    EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST(M231001072, AVerticalDragLiftsTheModelAndAPinchScalesItNoFurtherThanThreefold) {
+    Driver driver;
+    openTheLesson(driver);
+    openCondition(driver, "Btn_Convergence");
+    driver.until("Notice");
+    const Ref<Node> model = driver.find("ConvergenceModel");
+    const Vec3 rest = model->localPosition();
+    driver.stroke("Sea", {Vec2(0, 60), Vec2(0, 60)});
+    EXPECT_GT(model->localPosition().y, rest.y + 0.2f) << "a vertical drag moves it up";
+    EXPECT_NEAR(model->localEuler().y, 0, 0.01f) << "and does not turn it";
+    driver.tap("ConvergenceCanvas/Btn_Clear");
+    EXPECT_EQ(model->localPosition(), rest);
+
+    driver.pinch(3);
+    EXPECT_GT(model->localScale().x, 1.05f) << "spreading fingers enlarge it";
+    model->setLocalScale(Vec3(2.98f, 2.98f, 2.98f));
+    driver.pinch(3);
+    EXPECT_NEAR(model->localScale().x, 3, 0.001f) << "but no further than threefold";
+    driver.pinch(0.2f);
+    driver.pinch(0.2f);
+    EXPECT_LT(model->localScale().x, 2.9f) << "and pinching shrinks it";
+}
+
+TEST(M231001072, TheCaptureButtonWritesOneScreenshotPerPress) {
+    Driver driver;
+    openTheLesson(driver);
+    const String folder = Gallery::localPath("/mnt/sdcard/DCIM/Screenshots/");
+    const int before = Files::namesIn(folder).size();
+    driver.tap("Btn_Capture");
+    driver.wait(0.5f);
+    Files::finishWrites();
+    EXPECT_EQ(Files::namesIn(folder).size(), before + 1);
+
+    // The lesson's own form runs its action once the file is written, and drops a second request meanwhile.
+    int ends = 0;
+    const Ref<m231001072_ScreenCapture> capture = manager()->screenCapture;
+    capture->ScreenCapture([&] { ++ends; });
+    capture->ScreenCapture([&] { ends += 10; });
+    driver.wait(0.5f);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST(M231001072, TheCondensationZoneTurnsHalfOfWhatEntersToIce) {
+    Driver driver;
+    driver.launch("m231001072");
+    driver.wait(0.5f);
+    const Ref<m231001072_AirPrincipleArea> zone = findComponent<m231001072_AirPrincipleArea>(Inactive::Include);
+    List<Ref<Collider>> particles;
+    for (const Ref<m231001072_AirPrincipleWaterCollision>& particle : zone->waterCollisionArr) {
+        particles.add(particle->node().get<Collider>());
+    }
+    ASSERT_GE(particles.size(), 5);
+    TriggerHandler& trigger = *zone;
+    auto isIce = [&](int n) { return particles[n]->node().get<m231001072_AirPrincipleWaterCollision>()->IsIce(); };
+    for (int n = 0; n < 4; ++n) trigger.onTriggerStay(particles[n]);
+    EXPECT_EQ(List<bool>({isIce(0), isIce(1), isIce(2), isIce(3)}), List<bool>({false, true, false, true}));
+    trigger.onTriggerStay(particles[1]);
+    EXPECT_TRUE(isIce(1)) << "a listed particle is not judged again";
+    trigger.onTriggerExit(particles[3]);
+    EXPECT_FALSE(isIce(3)) << "a particle that leaves turns back to water";
+    trigger.onTriggerStay(particles[4]);
+    EXPECT_TRUE(isIce(4)) << "one ice particle is below half of four";
+    EXPECT_EQ(zone->insideCount(), 4);
+}
+
+TEST(M231001072, TheAudioSystemFindsTheFirstClipOfANameAndWarnsOfAMissingOne) {
+    Driver driver;
+    driver.launch("m231001072");
+    const Ref<m231001072_AudioSystem> audio = findComponent<m231001072_AudioSystem>();
+    ASSERT_TRUE(audio);
+    EXPECT_GT(audio->GetAudioClipLength("principle_0"), 1);
+    EXPECT_EQ(audio->GetAudioClipLength("nothing"), 0);
+    audio->NarrationPlay("principle_1");
+    audio->NarrationPlay("nothing");
+    EXPECT_EQ(audio->narrationAudioSource->clip()->name(), "principle_1") << "the narration that played goes on";
+    EXPECT_TRUE(audio->narrationAudioSource->isPlaying());
+    audio->SfxPlay("");
+    EXPECT_TRUE(Faults::take().empty());
+}
+
+}  // namespace vq::app::m231001072
