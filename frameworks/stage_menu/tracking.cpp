@@ -1,5 +1,7 @@
 #include "frameworks/stage_menu/tracking.h"
 
+#include "common/ar/marker_file.h"
+
 namespace vq::app::stage_menu {
 namespace {
 
@@ -354,11 +356,9 @@ String Frax_MarqetMarkerSetting::directory() const {
 }
 
 void Frax_MarqetMarkerSetting::wake() {
-    const String dir = directory();
-    const String file = Paths::join(dir, fileName);
+    const String file = Paths::join(directory(), fileName);
     try {
-        Files::makeDirectory(dir);
-        Files::writeText(file, PictureTarget::markerFile(markerData));
+        writeMarkerFile(markerData, file);
     } catch (const Fault& failure) {
         return logError("{0}", failure.what());
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/ar/marker_file.h"
 #include "common/return_rule.h"
 
 namespace vq::app::m231001072 {
@@ -81,9 +82,7 @@ String m231001072_MarqetSystem::MarkerFilePath() const {
 void m231001072_MarqetSystem::WriteMarkerData() {
     const String path = MarkerFilePath();
     try {
-        Files::makeDirectory(contentManager->MediaDataPath());
-        // Through a file beside it, renamed when whole: the media cache takes any file there as complete.
-        if (isOverwrite || !Files::exists(path)) Files::writeText(path, PictureTarget::markerFile(markerData));
+        writeMarkerFile(markerData, path, isOverwrite);
     } catch (const Fault& failure) {
         logWarning(failure.what());
     }
