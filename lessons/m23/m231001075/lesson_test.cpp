@@ -104,8 +104,25 @@ TEST_P(M231001075, CatchesEachPieceOfDebrisOnlyAtItsOwnSpeed) {
     EXPECT_EQ(state(), ContentStates::MAIN_5_01);
     EXPECT_TRUE(driver.isVisible("UI_MissionCompleted"));
     EXPECT_EQ(Logic::Instance()->Storage.size(), 4);
-    selectByGaze(driver, "Btn_Quit");
-    driver.untilQuit(5);
+
+    // The storage opens from the completion too, and closing it comes back to the completion, which speaks again.
+    selectByGaze(driver, "UI_MenuButtons_Group/Btn_Storage");
+    EXPECT_EQ(state(), ContentStates::MAIN_4_01_STORAGE);
+    selectByGaze(driver, "UI_Popup_Storage/Btn_Close");
+    EXPECT_EQ(state(), ContentStates::MAIN_5_01);
+    const Ref<AudioSource> narration = driver.get<AudioSource>("SoundManager");
+    EXPECT_EQ(narration->clip()->name(), "Sound_03_MissionComplete");
+    EXPECT_TRUE(narration->isPlaying());
+
+    // Quit ends the application; the retry starts the application again at its first scene, out of the viewer.
+    if (!GetParam()) {
+        selectByGaze(driver, "Btn_Quit");
+        driver.untilQuit(5);
+    } else {
+        selectByGaze(driver, "Btn_Retry");
+        driver.untilScene("Main", 30);
+        EXPECT_FALSE(Stereo::isActive());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, M231001075, testing::Bool(),
