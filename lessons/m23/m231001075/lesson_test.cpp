@@ -33,10 +33,13 @@ void start(Driver& driver, bool isHMD) {
 
 /// Holds the item in the middle of the view until the robot has analysed it.
 void pick(Driver& driver, const String& root) {
+    driver.holdStill(Driver::stillSeconds);
     driver.gaze(root + "/rotate");
     driver.waitFor([] { return bool(CleanerRobot::Instance()->selectedItem); }, "the robot's selection", 1);
     EXPECT_EQ(driver.text("Txt_Description"), CleanerRobot::targetSelect);
     untilState(driver, ContentStates::MAIN_3_01, "the detail of " + root, 8);
+    // The popup opens below the orbits, nothing of it where the eyes rest.
+    driver.holdStill(Driver::stillSeconds);
 }
 
 /// From the detail, through the speed check, to the catch at that speed.
@@ -68,6 +71,16 @@ class M231001075 : public testing::TestWithParam<bool> {};
 TEST_P(M231001075, CatchesEachPieceOfDebrisOnlyAtItsOwnSpeed) {
     Driver driver;
     start(driver, GetParam());
+
+    // Looking away before the dwell ends lets the item go.
+    driver.gaze("Root_Camera/rotate");
+    driver.wait(1);
+    EXPECT_TRUE(CleanerRobot::Instance()->selectedItem);
+    driver.turn(0, -45);
+    driver.wait(3);
+    EXPECT_FALSE(CleanerRobot::Instance()->selectedItem);
+    EXPECT_EQ(state(), ContentStates::MAIN_2_01);
+    EXPECT_EQ(driver.text("Txt_Description"), CleanerRobot::targetDesc);
 
     // The gloves move at 7.2 km/s: at 7.8 the robot misses, and they go back on their orbit.
     pick(driver, "Root_Gloves");
