@@ -150,5 +150,43 @@ TEST(M231001075Handheld, ADragTurnsTheView) {
     EXPECT_NE(driver.find("CameraRig")->rotation(), before);
 }
 
+TEST(M231001075Scripts, TheWarningBlinksAndTheImageHidesTwoSecondsAfterEachShow) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Warning: {children: [Text: {}]}
+- Notice: {Image: {}}
+)");
+    const Ref<Node> text = driver.find("Warning/Text");
+    const Ref<Image> image = driver.get<Image>("Notice");
+    driver.find("Warning")->add<TextWarning>()->TextObj = text;
+    driver.find("Notice")->add<ObjectDisable>();
+    driver.wait(0.3f);
+    EXPECT_TRUE(text->active());
+    EXPECT_TRUE(image->enabled());
+    driver.wait(0.3f);
+    EXPECT_FALSE(text->active());
+    driver.wait(0.5f);
+    EXPECT_TRUE(text->active());
+    // Hidden before its two seconds, the image shows again, and a new showing waits two fresh seconds.
+    driver.wait(1);
+    EXPECT_FALSE(image->enabled());
+    driver.find("Notice")->hide();
+    EXPECT_TRUE(image->enabled());
+    driver.find("Notice")->show();
+    driver.wait(1.5f);
+    driver.find("Notice")->hide();
+    driver.find("Notice")->show();
+    driver.wait(1.5f);
+    EXPECT_TRUE(image->enabled());
+    driver.wait(0.6f);
+    EXPECT_FALSE(image->enabled());
+    // Switching the warning off leaves its text as it stood.
+    driver.find("Warning")->hide();
+    const bool shown = text->active();
+    driver.wait(1.2f);
+    EXPECT_EQ(text->active(), shown);
+}
+
 }  // namespace
 }  // namespace vq::app::m231001075
