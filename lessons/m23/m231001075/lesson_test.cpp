@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/video_lobby/gaze_test.h"
+#include "lessons/m23/m231001075/lesson.h"
+
+namespace vq::app::m231001075 {
+namespace {
+
+using video_lobby::selectByGaze;
+
+ContentStates state() { return Logic::Instance()->StateMachine()->CurrentState(); }
+
+void untilState(Driver& driver, ContentStates expected, const String& what, float timeout = 20) {
+    driver.waitFor([&] { return state() == expected; }, what, timeout);
+}
+
+/// Title, view, briefing and mission: the search starts.
+void start(Driver& driver, bool isHMD) {
+    driver.launch("m231001075");
+    driver.until("Btn_Start", 30);
+    driver.tap("Btn_Start");
+    driver.tap(isHMD ? "Btn_HMD" : "Btn_3D");
+    untilState(driver, ContentStates::MAIN_1_01, "the briefing", 3);
+    EXPECT_EQ(Stereo::isActive(), isHMD);
+    EXPECT_TRUE(driver.isVisible("UI_Briefing"));
+    untilState(driver, ContentStates::MAIN_1_02, "the mission");
+    EXPECT_FALSE(driver.isVisible("UI_Briefing"));
+    selectByGaze(driver, "Btn_Start_Text/Btn_Start");
+    EXPECT_EQ(state(), ContentStates::MAIN_2_01);
+    EXPECT_TRUE(driver.isVisible("Txt_Description"));
+    EXPECT_TRUE(driver.isVisible("UI_MenuButtons_Group/Btn_Storage"));
+}
+
+/// Holds the item in the middle of the view until the robot has analysed it.
+void pick(Driver& driver, const String& root) {
+    driver.holdStill(Driver::stillSeconds);
+    driver.gaze(root + "/rotate");
+    driver.waitFor([] { return bool(CleanerRobot::Instance()->selectedItem); }, "the robot's selection", 1);
+    EXPECT_EQ(driver.text("Txt_Description"), CleanerRobot::targetSelect);
+    untilState(driver, ContentStates::MAIN_3_01, "the detail of " + root, 8);
+    // The popup opens below the orbits, nothing of it where the eyes rest.
+    driver.holdStill(Driver::stillSeconds);
+}
+
+/// From the detail, through the speed check, to the catch at that speed.
+void tryCatch(Driver& driver, const String& suffix, const String& speed) {
+    driver.gaze("UI_Popup_Detail/Txt_Title_" + suffix);
+    EXPECT_TRUE(driver.isVisible("UI_Popup_Detail/Txt_Title_" + suffix));
+    EXPECT_TRUE(driver.isVisible("Img_Detail_" + suffix));
+    EXPECT_FALSE(driver.isVisible("Btn_SpeedControl"));
+    EXPECT_FALSE(driver.isVisible("Btn_Touch"));
+    selectByGaze(driver, "Btn_SpeedCheck");
+    EXPECT_EQ(state(), ContentStates::MAIN_4_01);
+    EXPECT_TRUE(driver.isVisible("Img_SequenceImages_" + suffix));
+    selectByGaze(driver, "Btn_Graph");
+    EXPECT_TRUE(driver.isVisible("Img_Graph_" + suffix));
+    EXPECT_FALSE(driver.isVisible("Img_SequenceImages_" + suffix));
+    selectByGaze(driver, "UI_Popup_SpeedCheck/Btn_Close");
+    EXPECT_EQ(state(), ContentStates::MAIN_3_01);
+    selectByGaze(driver, "Btn_SpeedControl");
+    EXPECT_TRUE(driver.isVisible("UI_SpeedControl"));
+    selectByGaze(driver, "Btn_Speed" + speed);
+    EXPECT_FALSE(driver.isVisible("UI_SpeedControl"));
+    EXPECT_EQ(driver.get<Text>("Txt_SpeedValue")->text(), speed.substr(0, 1) + "." + speed.substr(1));
+    selectByGaze(driver, "Btn_Touch");
+    EXPECT_FALSE(driver.isVisible("UI_Popup_Detail"));
+}
+
+class M231001075 : public testing::TestWithParam<bool> {};
+
+TEST_P(M231001075, CatchesEachPieceOfDebrisOnlyAtItsOwnSpeed) {
+    Driver driver;
+    start(driver, GetParam());
+
+    // Looking away before the dwell ends lets the item go.
+    driver.gaze("Root_Camera/rotate");
+    driver.wait(1);
+    EXPECT_TRUE(CleanerRobot::Instance()->selectedItem);
+    driver.turn(0, -45);
+    driver.wait(3);
+    EXPECT_FALSE(CleanerRobot::Instance()->selectedItem);
+    EXPECT_EQ(state(), ContentStates::MAIN_2_01);
+    EXPECT_EQ(driver.text("Txt_Description"), CleanerRobot::targetDesc);
+
+    // The gloves move at 7.2 km/s: at 7.8 the robot misses, and they go back on their orbit.
+    pick(driver, "Root_Gloves");
+    tryCatch(driver, "Tolberd_Gloves", "78");
+    driver.until("UI_Failed", 5);
+    untilState(driver, ContentStates::MAIN_2_01, "the search after the miss", 10);
+    EXPECT_TRUE(driver.find("Root_Gloves/rotate")->activeInHierarchy());
+    EXPECT_TRUE(Logic::Instance()->Storage.empty());
+    EXPECT_EQ(driver.get<Text>("Txt_SpeedValue")->text(), "7.8");
+
+    // A fresh pick asks for the speed check again.
+    const std::pair<const char*, const char*> debris[] = {
+        {"Gloves", "72"}, {"Vanguard", "76"}, {"Vespa", "78"}, {"Camera", "74"}};
+    const std::map<String, String> suffixes = {{"Gloves", "Tolberd_Gloves"},
+                                               {"Vanguard", "Vanguard1st"},
+                                               {"Vespa", "VespaSatellite"},
+                                               {"Camera", "Quennick_Camera"}};
+    for (const auto& [name, speed] : debris) {
+        pick(driver, String("Root_") + name);
+        tryCatch(driver, suffixes.at(name), speed);
+        driver.until("UI_Perfect", 5);
+        driver.waitFor([] { return state() != ContentStates::MAIN_3_01; }, "the end of the catch", 10);
+        EXPECT_FALSE(driver.find(String("Root_") + name + "/rotate")->activeInHierarchy()) << name;
+        if (state() == ContentStates::MAIN_2_01) {
+            // The stored piece shows in its slot.
+            selectByGaze(driver, "UI_MenuButtons_Group/Btn_Storage");
+            EXPECT_EQ(state(), ContentStates::MAIN_4_01_STORAGE);
+            driver.gaze(String("Btn_") + suffixes.at(name));
+            EXPECT_TRUE(driver.isVisible(String("Btn_") + suffixes.at(name) + "/Icon"));
+            selectByGaze(driver, "UI_Popup_Storage/Btn_Close");
+            EXPECT_EQ(state(), ContentStates::MAIN_2_01);
+        }
+    }
+    EXPECT_EQ(state(), ContentStates::MAIN_5_01);
+    EXPECT_TRUE(driver.isVisible("UI_MissionCompleted"));
+    EXPECT_EQ(Logic::Instance()->Storage.size(), 4);
+
+    // The storage opens from the completion too, and closing it comes back to the completion, which speaks again.
+    selectByGaze(driver, "UI_MenuButtons_Group/Btn_Storage");
+    EXPECT_EQ(state(), ContentStates::MAIN_4_01_STORAGE);
+    selectByGaze(driver, "UI_Popup_Storage/Btn_Close");
+    EXPECT_EQ(state(), ContentStates::MAIN_5_01);
+    const Ref<AudioSource> narration = driver.get<AudioSource>("SoundManager");
+    EXPECT_EQ(narration->clip()->name(), "Sound_03_MissionComplete");
+    EXPECT_TRUE(narration->isPlaying());
+
+    // Quit ends the application; the retry starts the application again at its first scene, out of the viewer.
+    if (!GetParam()) {
+        selectByGaze(driver, "Btn_Quit");
+        driver.untilQuit(5);
+    } else {
+        selectByGaze(driver, "Btn_Retry");
+        driver.untilScene("Main", 30);
+        EXPECT_FALSE(Stereo::isActive());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, M231001075, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+TEST(M231001075Handheld, ADragTurnsTheView) {
+    Driver driver;
+    start(driver, false);
+    const Quat before = driver.find("CameraRig")->rotation();
+    driver.strokeAt(Vec2(640, 600), {Vec2(-300, 0)});
+    driver.wait(0.5f);
+    EXPECT_NE(driver.find("CameraRig")->rotation(), before);
+}
+
+TEST(M231001075Scripts, TheWarningBlinksAndTheImageHidesTwoSecondsAfterEachShow) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Warning: {children: [Text: {}]}
+- Notice: {Image: {}}
+)");
+    const Ref<Node> text = driver.find("Warning/Text");
+    const Ref<Image> image = driver.get<Image>("Notice");
+    driver.find("Warning")->add<TextWarning>()->TextObj = text;
+    driver.find("Notice")->add<ObjectDisable>();
+    driver.wait(0.3f);
+    EXPECT_TRUE(text->active());
+    EXPECT_TRUE(image->enabled());
+    driver.wait(0.3f);
+    EXPECT_FALSE(text->active());
+    driver.wait(0.5f);
+    EXPECT_TRUE(text->active());
+    // Hidden before its two seconds, the image shows again, and a new showing waits two fresh seconds.
+    driver.wait(1);
+    EXPECT_FALSE(image->enabled());
+    driver.find("Notice")->hide();
+    EXPECT_TRUE(image->enabled());
+    driver.find("Notice")->show();
+    driver.wait(1.5f);
+    driver.find("Notice")->hide();
+    driver.find("Notice")->show();
+    driver.wait(1.5f);
+    EXPECT_TRUE(image->enabled());
+    driver.wait(0.6f);
+    EXPECT_FALSE(image->enabled());
+    // Switching the warning off leaves its text as it stood.
+    driver.find("Warning")->hide();
+    const bool shown = text->active();
+    driver.wait(1.2f);
+    EXPECT_EQ(text->active(), shown);
+}
+
+}  // namespace
+}  // namespace vq::app::m231001075
