@@ -97,6 +97,53 @@ TEST(ManagerKitProgram, OutsideAPackageTheEndQuits) {
     EXPECT_TRUE(Application::isQuitting() || Application::isQuitRequested());
 }
 
+TEST(ManagerKitProgram, OutsideAPackageTheEndCanLoadAScene) {
+    Driver driver;
+    driver.scene(R"(
+- Program: {Frax_Manager_Program: {isTrellbin: false, restartScene: Main}})",
+                 {"manager_kit"});
+    Frax_Manager_Program::Inn()->Func_Restart();
+    driver.untilScene("Main", 5);
+    EXPECT_FALSE(Application::isQuitRequested());
+}
+
+/// With a main screen the mode only switches the viewer and the screens; the scene's button then leaves, once.
+TEST(ManagerKitIndex, AChosenModeShowsTheMainScreenAndItsButtonLeaves) {
+    for (const bool viewer : {false, true}) {
+        Driver driver;
+        driver.scene(R"(
+- Program: {Frax_Manager_Program: {loadingScene: Main}}
+- Camera: {tag: MainCamera, Camera: {}, AudioSource: [{}]}
+- Sound: {Frax_Manager_Sound: {soundGroup_Effects: [~]}}
+- use: theme/canvas
+  children:
+    - Start: {children: [{Btn_VR: {use: theme/button, text: 기기}}, {Btn_Screen: {use: theme/button, text: 화면, y: -200}}]}
+    - Main: {active: false}
+    - Loading: {active: false}
+    - Fade: {anchor: fill, box: black}
+- Index: {Frax_Index: {firstScene: Climb, _fadeIMG: Fade, ModePopup: ~, modeButtons: [Btn_VR, Btn_Screen], loadTXT: Loading, titleScreen: ~, startUi: Start, main: Main}})",
+                     {"manager_kit"});
+        driver.wait(0.7f);
+        driver.tap(viewer ? "Btn_VR" : "Btn_Screen");
+        driver.wait(0.1f);
+        EXPECT_TRUE(driver.find("Main")->active());
+        EXPECT_FALSE(driver.find("Start")->active());
+        EXPECT_EQ(Stereo::isActive(), viewer);
+        EXPECT_EQ(*program_kit::XRRotate::gyroPlayStyle, !viewer);
+        const String index = Scenes::activeName();
+        driver.wait(1);
+        EXPECT_EQ(Scenes::activeName(), index) << "the choice alone stays on the index";
+        const Ref<Frax_Index> screen = driver.get<Frax_Index>("Index");
+        screen->Set_NextScene();
+        screen->Set_NextScene();
+        const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+        driver.waitFor([&] { return program->targetScene == "Climb"; }, "the way out", 2);
+        EXPECT_TRUE(driver.find("Loading")->active());
+        EXPECT_EQ(Stereo::isActive(), viewer);
+        driver.untilScene("Main", 5);
+    }
+}
+
 class ManagerKitSound : public testing::Test {
 protected:
     void SetUp() override {
@@ -143,6 +190,28 @@ TEST_F(ManagerKitSound, ARefusedNarrationStillCallsBackAndAnEmptyClipIsSkipped) 
     sound->SetSound(1, Type_AudioClip::Narration, {}, [&] { isTold = true; });
     driver.wait(3.5f);
     EXPECT_TRUE(isTold) << "the empty entry takes no time";
+}
+
+/// The copy whose sources live on its own object releases the quiet ones one a frame.
+TEST(ManagerKitSoundOptions, OwnSourcesAreReleasedOneAFrame) {
+    Driver driver;
+    driver.scene(R"(
+- assets: {AudioClip: {Click: {tone: 440, length: 0.2}}}
+- Camera: {tag: MainCamera, Camera: {}, AudioSource: [{}]}
+- Sound: {Frax_Manager_Sound: {soundGroup_Effects: Click, hostsOwnSources: true, releasesOnePerFrame: true}})",
+                 {"manager_kit"});
+    const Ref<Frax_Manager_Sound> sound = Frax_Manager_Sound::Inn();
+    const ClipInfo first = sound->SetSound(0, Type_AudioClip::Effect, {}, {}, true, true);
+    sound->SetSound(0, Type_AudioClip::Effect, {}, {}, true, true);
+    EXPECT_GT(first.sourceNum, 0);
+    EXPECT_FLOAT_EQ(first.clipLenth, 0.2f);
+    const Ref<Node> own = driver.find("Sound");
+    EXPECT_EQ(own->getAll<AudioSource>().size(), 2);
+    EXPECT_EQ(Camera::main()->node().getAll<AudioSource>().size(), 1);
+    driver.waitFor([&] { return own->getAll<AudioSource>().size() < 2; }, "the first release", 2);
+    EXPECT_EQ(own->getAll<AudioSource>().size(), 1) << "one a frame";
+    driver.step();
+    EXPECT_EQ(own->getAll<AudioSource>().size(), 0);
 }
 
 TEST(ManagerKitTextBox, TheEndComesWithTheLastPageAndAgainAfterIt) {

@@ -1,6 +1,7 @@
 #include "frameworks/manager_kit/program.h"
 
 #include "frameworks/program_kit/program_manager.h"
+#include "frameworks/program_kit/rig.h"
 
 namespace vq::app::manager_kit {
 
@@ -101,6 +102,10 @@ Routine Frax_Manager_Program::Func_SceneChange(String _loadTarget) {
 
 void Frax_Manager_Program::Func_Restart() {
     if (killsTweens) tween::killAll();
+    if (!isTrellbin && !restartScene.empty()) {
+        Scenes::loadInBackground(restartScene);
+        return;
+    }
     if (!isTrellbin) {
         Application::quit();
         return;
@@ -154,7 +159,21 @@ void Frax_Index::Set_Mode(Frax_Manager_Program::Playstyle _style) {
     for (const Ref<Button>& button : modeButtons) button->interactable = false;
     if (const Ref<safety_kit::Manager_Sound> sound = safety_kit::Manager_Sound::Inn())
         sound->SetSound(0, safety_kit::Type_AudioClip::Effect, {}, {}, true, true);
-    Frax_Manager_Program::Inn()->playStyle = _style;
+    const Ref<Frax_Manager_Program> program = Frax_Manager_Program::Inn();
+    program->playStyle = _style;
+    *program_kit::XRRotate::gyroPlayStyle = _style == Frax_Manager_Program::Playstyle::Gyro;
+    if (!main) {
+        Set_Fade(1, Callback<>(Owner(this), [this] { run(Set_Loading()); }));
+        return;
+    }
+    main->show();
+    if (startUi) startUi->hide();
+    if (ModePopup) ModePopup->hide();
+    run(program->Set_XR(_style == Frax_Manager_Program::Playstyle::Cardboard));
+}
+
+void Frax_Index::Set_NextScene() {
+    if (std::exchange(leaving_, true)) return;  // a second press while fading would load twice
     Set_Fade(1, Callback<>(Owner(this), [this] { run(Set_Loading()); }));
 }
 

@@ -29,6 +29,8 @@ public:
     String loadingScene;
     /// A scene change and the end stop every running tween first, without completing it.
     bool killsTweens = false;
+    /// Outside the package the end loads this scene rather than quitting; quits when empty.
+    String restartScene;
 
     /// Empty while no manager is loaded.
     static Ref<Frax_Manager_Program> Inn();
@@ -38,6 +40,7 @@ public:
     /// Loads "cardboard" or "None", a frame later switches stereo rendering, then calls back.
     Routine Set_XR(bool _isOn, Callback<> _callback = {});
     void Func_WaitMethod(float _time, Callback<> _callback);
+    void Func_Mathod(float _time, Callback<> _callback) { Func_WaitMethod(_time, _callback); }
     Routine Func_Waiter(float _time, Callback<> _callback);
     /// Loads a scene of the package directly, past the loading scene.
     void Func_TrellbinLoad(String _loadTarget);
@@ -59,7 +62,8 @@ private:
     bool keptScreenOn_ = false;
 
     VQ_EXPOSE(Frax_Manager_Program, isCleared, clearSheets, focused, introed, nowScene, fadeTime, selectTime, playStyle,
-              started, bundleID, isTrellbin, indexScene, loadingScene, Load_Scene, Func_TrellbinLoad, Func_Restart)
+              started, bundleID, isTrellbin, indexScene, loadingScene, killsTweens, restartScene, Load_Scene,
+              Func_TrellbinLoad, Func_Restart)
 };
 
 /// The base of a lesson's scene managers: the hooks that the kit's start and exit objects and the lesson's own objects
@@ -85,7 +89,10 @@ public:
 /// Fades an image's alpha to `alpha` over `seconds`, showing it first; then calls back.
 void fadeCover(Ref<Image> cover, float alpha, float seconds, Callback<> done = {});
 
-/// The lesson's first screen: stereo off, a fade from black and the choice between the viewer and the handheld.
+/// The lesson's first screen: stereo off, a fade from black and the choice between the viewer and the handheld. A mode
+/// chosen on it also says whether the head tracking of the content scenes turns the view (`XRRotate`'s gyro play
+/// style). Where the scene gives it a `main` screen, the choice only switches the viewer and replaces `startUi` with
+/// `main`, whose button leaves by `Set_NextScene`.
 class Frax_Index : public Component {
 public:
     Ref<Image> _fadeIMG;
@@ -96,16 +103,24 @@ public:
     Ref<Node> titleScreen;
     /// The first content scene.
     String firstScene;
+    /// The start screen, and the screen that replaces it once a mode is chosen; none when empty.
+    Ref<Node> startUi;
+    Ref<Node> main;
 
     void Set_ModePopup(bool _isOn);
     void Set_Mode(Frax_Manager_Program::Playstyle _style);
+    /// Fades out, shows the loading notice and leaves for the first content scene, in the viewer once it is on.
+    void Set_NextScene();
     void Set_Fade(float _endValue, Callback<> _callback);
 
 private:
     void start() override;
     Routine Set_Loading();
 
-    VQ_EXPOSE(Frax_Index, _fadeIMG, ModePopup, modeButtons, loadTXT, titleScreen, firstScene, Set_ModePopup)
+    bool leaving_ = false;
+
+    VQ_EXPOSE(Frax_Index, _fadeIMG, ModePopup, modeButtons, loadTXT, titleScreen, firstScene, startUi, main,
+              Set_ModePopup, Set_NextScene)
 };
 
 }  // namespace vq::app::manager_kit

@@ -13,7 +13,28 @@ bool isInGroup(const List<T>& group, int number) {
 
 }  // namespace
 
+Ref<Node> Manager_Sound::host() {
+    if (hostsOwnSources) return &node();
+    const Ref<Camera> camera = Camera::main();
+    return camera ? Ref<Node>(&camera->node()) : Ref<Node>();
+}
+
+bool Manager_Sound::releaseOne(Sources& played) {
+    for (int i = 0; i < played.size(); ++i) {
+        const Ref<AudioSource> source = played[i];
+        if (source && source->isPlaying()) continue;
+        if (source && destroysFinishedSources && !(source == bgmSource)) source->destroyComponent();
+        played.removeAt(i);
+        return true;
+    }
+    return false;
+}
+
 void Manager_Sound::update() {
+    if (releasesOnePerFrame) {
+        if (!releaseOne(playedEffects)) releaseOne(playedNarration);
+        return;
+    }
     if (destroysFinishedSources) {
         for (Sources* played : {&playedEffects, &playedNarration}) {
             for (const Ref<AudioSource>& source : *played) {
@@ -26,14 +47,13 @@ void Manager_Sound::update() {
 }
 
 void Manager_Sound::GetSources() {
-    if (audioSources.empty() || audioSources.contains(nullptr))
-        audioSources = Camera::main()->node().getAll<AudioSource>();
+    if (audioSources.empty() || audioSources.contains(nullptr)) audioSources = host()->getAll<AudioSource>();
 }
 
 ClipInfo Manager_Sound::SetSound(int _soundNum, Type_AudioClip _clipType, Ref<AudioSource>, Callback<> _callback,
                                  bool _isOnce, bool _isInstant) {
     if (!callsBackWhenRefused) return play(_soundNum, _clipType, _callback, _isOnce, _isInstant);
-    if (!Camera::main()) {
+    if (!host()) {
         logError("No main camera for sound {0}", _soundNum);
         if (_callback) _callback();
         return {};
@@ -52,8 +72,7 @@ ClipInfo Manager_Sound::play(int _soundNum, Type_AudioClip _clipType, Callback<>
     if (_clipType == Type_AudioClip::Narration && (!_isInstant || instantOnNewSource)) {
         if (!isInGroup(soundGroup_Narrations, _soundNum)) return {};
         const List<Shared<AudioClip>>& clips = soundGroup_Narrations[_soundNum].clips;
-        SetSounds(clips, _isInstant ? Camera::main()->node().add<AudioSource>() : Ref<AudioSource>(), _callback,
-                  _clipType);
+        SetSounds(clips, _isInstant ? host()->add<AudioSource>() : Ref<AudioSource>(), _callback, _clipType);
         if (!reportsNarrationLength) return {};
         float length = narrationLengthStart;
         for (const Shared<AudioClip>& clip : clips) length += clip ? clip->length() : 0;
@@ -94,7 +113,7 @@ ClipInfo Manager_Sound::playOnPool(Type_AudioClip type, bool loops) {
 }
 
 ClipInfo Manager_Sound::playOnNewSource(Type_AudioClip type, bool loops) {
-    const Ref<AudioSource> source = Camera::main()->node().add<AudioSource>();
+    const Ref<AudioSource> source = host()->add<AudioSource>();
     if (type == Type_AudioClip::BGM) {
         // The music it replaces stops, or each return to a scene would stack one more.
         if (bgmSource && !(bgmSource == source)) bgmSource->stop();
@@ -117,7 +136,7 @@ Routine Manager_Sound::PlayList(List<Shared<AudioClip>> _clips, Ref<AudioSource>
     Ref<AudioSource> source = _actorSource, added;
     if (!source && !_clips.empty()) {
         const int idle = audioSources.indexWhere(isIdle);
-        if (idle < 0) added = Camera::main()->node().add<AudioSource>();
+        if (idle < 0) added = host()->add<AudioSource>();
         source = added ? added : audioSources[idle];
         source->loop = false;  // it may have played music
     }

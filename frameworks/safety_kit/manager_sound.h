@@ -53,6 +53,10 @@ public:
     /// A request that cannot play (no such number, no clip, no main camera) calls back at once, so that a chain of
     /// narrations goes on.
     bool callsBackWhenRefused = false;
+    /// The sources live on the manager's own object rather than on the main camera's.
+    bool hostsOwnSources = false;
+    /// Quiet sources are released one a frame, the effects' before the narrations'.
+    bool releasesOnePerFrame = false;
     float narrBGMValue = 0.1f;
     float primBGMValue = 0.3f;
     /// Where the reported length of a narration starts counting, in seconds: -1 in the copies whose callers add the
@@ -81,6 +85,10 @@ private:
     ClipInfo play(int _soundNum, Type_AudioClip _clipType, Callback<> _callback, bool _isOnce, bool _isInstant);
 
     void update() override;
+    /// The object whose audio sources make the pool and which takes the added ones; none without a main camera.
+    Ref<Node> host();
+    /// Releases the first source of the list that has gone or gone quiet; false when there is none.
+    bool releaseOne(Sources& played);
     void GetSources();
     ClipInfo playOnPool(Type_AudioClip type, bool loops);
     ClipInfo playOnNewSource(Type_AudioClip type, bool loops);
@@ -97,7 +105,8 @@ private:
 
     VQ_EXPOSE(Manager_Sound, soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations, instantOnNewSource,
               reportsNarrationLength, fallsBackToNewSource, ducksMusic, destroysFinishedSources, callsBackWhenRefused,
-              narrBGMValue, primBGMValue, narrationLengthStart, StopSound, VolumeControl)
+              hostsOwnSources, releasesOnePerFrame, narrBGMValue, primBGMValue, narrationLengthStart, StopSound,
+              VolumeControl)
 };
 
 /// A scene that brings its own clip tables.
