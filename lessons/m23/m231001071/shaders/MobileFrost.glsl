@@ -15,10 +15,10 @@ void surface(inout Surface s) {
         return;
     }
     float edge = length(s.uv - vec2(0.5)) * 1.41;
-    float cover = smoothstep(1.0 - reach * 1.6, 1.05 - reach * 0.6, edge);
+    float cover = smoothstep(1.05 - reach * 0.8, 1.2 - reach * 0.3, edge);
     vec2 bend = (texture(_BumpTex, s.uv * 2.0).rg * 2.0 - 1.0) * 0.015 * cover;
     picture = mainTexture(s.uv + bend);
     vec4 frost = texture(_FrostTex, s.uv * 1.5);
-    float opacity = clamp(0.95 - _Transparency, 0.0, 0.9) * cover;
+    float opacity = clamp(0.8 - _Transparency, 0.0, 0.7) * cover;
     s.color = vec4(mix(picture.rgb, mix(vec3(0.86, 0.94, 1.0), frost.rgb, frost.a), opacity), picture.a);
 }
