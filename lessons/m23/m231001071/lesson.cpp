@@ -410,10 +410,27 @@ class INTRO_1_03 : public State {
 /// A thing met on the way: its panel, and its check button that goes on.
 class EventState : public State {
 protected:
-    void take(const Ref<Node>& panel) { check = gazeButtonAt(panel, "Btn_OzoneCheck"); }
-    void open(const Ref<Node>& panel, Callback<> onCheck) {
-        panel->show();
-        onClick(check, std::move(onCheck));
+    /// What the check of a panel does: the narration it starts, if any, the mark it turns green, the next state.
+    struct Check {
+        const char* narration;
+        int green;
+        ContentStates next;
+    };
+
+    /// `seconds` from now the panel opens, with the Earth paused when `pauses`; its check goes on as `then` says.
+    void openAfter(float seconds, Ref<Node> panel, bool pauses, Check then, Callback<> onOpen = {}) {
+        check = gazeButtonAt(panel, "Btn_OzoneCheck");
+        after(seconds, {this, [this, panel, pauses, then, onOpen] {
+                            if (pauses) earth().Pause();
+                            if (onOpen) onOpen();
+                            panel->show();
+                            onClick(check, [panel, then] {
+                                if (then.narration) play(then.narration);
+                                panel->hide();
+                                ui().SetEventUIGreen(then.green);
+                                changeState(then.next);
+                            });
+                        }});
     }
     void Exit() override { check->onClick.clear(); }
 
@@ -426,16 +443,7 @@ class TROPO_1_01 : public EventState {
         const float L = A("Troposphere_0-8");
         ui().SetEventAndLayerUI(1);
         heightTo(2, 0.25f * L);
-        take(ui().UI_Cloud);
-        after(0.25f * L, {this, [this] {
-                              earth().Pause();
-                              open(ui().UI_Cloud, [] {
-                                  ui().UI_Cloud->hide();
-                                  ui().SetEventUIGreen(1);
-                                  play("Sound_04_35_Tropo_1_01");
-                                  changeState(ContentStates::TROPO_1_01_2);
-                              });
-                          }});
+        openAfter(0.25f * L, ui().UI_Cloud, true, {"Sound_04_35_Tropo_1_01", 1, ContentStates::TROPO_1_01_2});
     }
 };
 
@@ -467,16 +475,7 @@ class STRATO_1_01 : public EventState {
         ui().SetEventAndLayerUI(2);
         const float L = A("Stratosphere_10-20");
         heightTo(12, L);
-        take(ui().UI_Plane);
-        after(0.2f * L, {this, [this] {
-                             earth().Pause();
-                             open(ui().UI_Plane, [] {
-                                 play("Sound_06_35_Strato_1_01");
-                                 ui().UI_Plane->hide();
-                                 ui().SetEventUIGreen(1);
-                                 changeState(ContentStates::STRATO_1_01_2);
-                             });
-                         }});
+        openAfter(0.2f * L, ui().UI_Plane, true, {"Sound_06_35_Strato_1_01", 1, ContentStates::STRATO_1_01_2});
     }
 };
 
@@ -485,14 +484,8 @@ class STRATO_1_01_2 : public EventState {
         earth().Resume();
         const float L = A("Stratosphere_10-20");
         heightTo(20, L);
-        take(ui().UI_Ozone);
-        after(0.8f * L, {this, [this] {
-                             open(ui().UI_Ozone, [] {
-                                 ui().UI_Ozone->hide();
-                                 ui().SetEventUIGreen(2);
-                                 changeState(ContentStates::STRATO_1_02);
-                             });
-                         }});
+        // The ozone layer is met while the Earth moves on.
+        openAfter(0.8f * L, ui().UI_Ozone, false, {nullptr, 2, ContentStates::STRATO_1_02});
     }
     void Exit() override {
         EventState::Exit();
@@ -507,15 +500,8 @@ class STRATO_1_02 : public EventState {
         heightTo(30, L);
         play("Sound_07_35_Strato_1_02");
         showHudPart("Panel_Ozone", true);
-        take(ui().UI_Balloon);
-        after(std::max(L, N("Sound_07_35_Strato_1_02")), {this, [this] {
-                                                              showHudPart("Panel_Ozone", false);
-                                                              open(ui().UI_Balloon, [] {
-                                                                  ui().UI_Balloon->hide();
-                                                                  ui().SetEventUIGreen(3);
-                                                                  changeState(ContentStates::STRATO_1_03);
-                                                              });
-                                                          }});
+        openAfter(std::max(L, N("Sound_07_35_Strato_1_02")), ui().UI_Balloon, false,
+                  {nullptr, 3, ContentStates::STRATO_1_03}, [] { showHudPart("Panel_Ozone", false); });
     }
 };
 
@@ -529,16 +515,7 @@ class MESO_1_01 : public EventState {
         const float L = A("Mesosphere_50-60");
         heightTo(54, L);
         earth().Trigger("Next");
-        take(ui().UI_Meteor);
-        after(0.4f * L, {this, [this] {
-                             earth().Pause();
-                             open(ui().UI_Meteor, [] {
-                                 play("Sound_09_35_Meso_1_01");
-                                 ui().UI_Meteor->hide();
-                                 ui().SetEventUIGreen(1);
-                                 changeState(ContentStates::MESO_1_01_2);
-                             });
-                         }});
+        openAfter(0.4f * L, ui().UI_Meteor, true, {"Sound_09_35_Meso_1_01", 1, ContentStates::MESO_1_01_2});
     }
 };
 
@@ -584,15 +561,8 @@ class THERMO_1_02 : public EventState {
         const float M = std::max(N("Sound_13_35_Thermo_1_02"), L);
         heightTo(100, L);
         earth().Trigger("Next");
-        take(ui().UI_Aurora);
-        after(M - 20, {this, [this] {
-                           earth().Pause();
-                           open(ui().UI_Aurora, [] {
-                               ui().UI_Aurora->hide();
-                               ui().SetEventUIGreen(1);
-                               changeState(ContentStates::THERMO_1_02_2);
-                           });
-                       }});
+        // Narration 13 plays only after the aurora's check; the panel opens 20 s before the longer of the two ends.
+        openAfter(M - 20, ui().UI_Aurora, true, {nullptr, 1, ContentStates::THERMO_1_02_2});
     }
 };
 

@@ -4,15 +4,11 @@ namespace vq::app::m231001073 {
 
 const String ContentsDes::Des_Start =
     "우리 나라 주변에 임의로 배치된 고기압과 저기압이 있습니다.\n각각을 선택해 자세히 알아 봅시다.";
-const String ContentsDes::Des_Step1_Low =
-    "주변보다 기압이 낮은 곳을 저기압이라 합니다.\n지면이 저기압일 때 바람이 주변에서 시계 반대 방향으로 불어 "
-    "들어오고,\n이렇게 모인 공기는 상승기류를 타고 올라갑니다.";
-const String ContentsDes::Des_Step1_High =
-    "주변보다 기압이 높은 곳을 고기압이라 합니다.\n지면이 고기압일 때 위에서 아래로 공기가 내려오는 하강 기류가 "
-    "생기고,\n지상에서는 바람이 시계방향으로 휘어지며 주변으로 불어 나갑니다.";
-const String ContentsDes::Des_Final =
-    "더운 공기와 찬 공기가 만나는 중위도 지방에서 저기압이 형성되면서 한랭 전선과 온난 전선을 함께 동반하는 온대 "
-    "저기압이 만들어졌습니다.\n온대 저기압 주변의 각 지역으로 직접 이동하여 이곳의 환경을 경험해 봅시다.";
+// clang-format off
+const String ContentsDes::Des_Step1_Low = "주변보다 기압이 낮은 곳을 저기압이라 합니다.\n지면이 저기압일 때 바람이 주변에서 시계 반대 방향으로 불어 들어오고,\n이렇게 모인 공기는 상승기류를 타고 올라갑니다.";
+const String ContentsDes::Des_Step1_High = "주변보다 기압이 높은 곳을 고기압이라 합니다.\n지면이 고기압일 때 위에서 아래로 공기가 내려오는 하강 기류가 생기고,\n지상에서는 바람이 시계방향으로 휘어지며 주변으로 불어 나갑니다.";
+const String ContentsDes::Des_Final = "더운 공기와 찬 공기가 만나는 중위도 지방에서 저기압이 형성되면서 한랭 전선과 온난 전선을 함께 동반하는 온대 저기압이 만들어졌습니다.\n온대 저기압 주변의 각 지역으로 직접 이동하여 이곳의 환경을 경험해 봅시다.";
+// clang-format on
 const String ContentsDes::Des_QuizA = "A지점의 기상 상황으로\n맞는 것을 3개 고르세요.";
 const String ContentsDes::Des_QuizB = "B지점의 기상 상황으로\n맞는 것을 3개 고르세요.";
 const String ContentsDes::Des_QuizC = "C지점의 기상 상황으로\n맞는 것을 3개 고르세요.";
