@@ -180,3 +180,33 @@ TEST(M231001073Retry, ARetryDuringAResultClearsTheQuiz) {
 }
 
 }  // namespace vq::app::m231001073
+
+namespace vq::app::m231001073 {
+
+/// The season quiz: a shuffled order of its four questions, a wrong answer that asks again, and a right one that goes
+/// on; past the last question it closes.
+TEST(M231001073SeasonQuiz, RightAnswersGoOnAndTheLastOneClosesThePanel) {
+    Driver driver;
+    driver.launch("m231001073");
+    driver.until("시작하기", 30);
+    const Ref<Node> panel = driver.find("Season_Quiz");
+    panel->show();
+    const Ref<Quiz> quiz = panel->get<Quiz>();
+    quiz->Reset();
+    List<int> order = quiz->QuizIndex;
+    order.sort();
+    EXPECT_EQ(order, (List<int>{0, 1, 2, 3}));
+    const int first = quiz->QuizIndex[0];
+    quiz->Answer((first + 1) % 4);
+    EXPECT_EQ(driver.get<Text>("Season_Quiz/Popup/Result/Title")->text(), "다시 한 번");
+    driver.wait(3.1f);
+    EXPECT_FALSE(driver.find("Season_Quiz/Popup")->active()) << "the popup closes by itself";
+    for (int question = 0; question < 4; ++question) {
+        quiz->Answer(quiz->QuizIndex[question]);
+        EXPECT_EQ(driver.get<Text>("Season_Quiz/Popup/Result/Title")->text(), "정답") << question;
+        driver.wait(3.1f);
+    }
+    EXPECT_FALSE(panel->active());
+}
+
+}  // namespace vq::app::m231001073
