@@ -66,6 +66,13 @@ private:
               Func_TrellbinLoad, Func_Restart)
 };
 
+/// The loading scene: loads what waits behind it.
+class Frax_Manager_Middle : public Component {
+    void start() override { Frax_Manager_Program::Inn()->Load_Scene(""); }
+
+    VQ_EXPOSE(Frax_Manager_Middle)
+};
+
 /// The base of a lesson's scene managers: the hooks that the kit's start and exit objects and the lesson's own objects
 /// call. All do nothing here.
 class Frax_SceneManager : public Component {

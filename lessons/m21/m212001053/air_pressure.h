@@ -34,13 +34,6 @@ void popButton(Ref<Node> target, bool isPop);
 /// Switches the first `count` children of `group` on or off one by one over `time` seconds.
 Routine switchMolecules(Ref<Node> group, float time, int count, bool isOn);
 
-/// The loading scene: loads what waits behind it.
-class Frax_Manager_Middle : public Component {
-    void start() override { Frax_Manager_Program::Inn()->Load_Scene(""); }
-
-    VQ_EXPOSE(Frax_Manager_Middle)
-};
-
 /// The chapter choice: an intro once a run, the chapters popping in, and the end popup once both are done.
 class Frax_Manager_SceneSelect : public FadingSceneManager {
 public:

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/program_kit/rig.h"
+#include "frameworks/video_lobby/gaze_test.h"
+#include "lessons/m23/m231001071/lesson.h"
+
+namespace vq::app::m231001071 {
+
+namespace {
+
+using video_lobby::selectByGaze;
+
+constexpr const char* mainScene = "m231001071_#01.Main";
+constexpr const char* hudPath = "Static_UI_Canvas/UI_SpaceMode";
+
+ContentStates state() { return Logic::Instance()->StateMachine()->CurrentState(); }
+
+void untilState(Driver& driver, ContentStates expected, const String& what, float timeout = 60) {
+    driver.waitFor([&] { return state() == expected; }, what, timeout);
+}
+
+String hudText(Driver& driver, const String& path) { return driver.get<Text>(String(hudPath) + "/" + path)->text(); }
+String height(Driver& driver) { return hudText(driver, "Img_Altitude/Group_AltitudeValue/Txt_AltitudeValue"); }
+String temperature(Driver& driver) {
+    return hudText(driver, "Img_Temperature/Group_TemperatureValue/Txt_TemperatureValue");
+}
+/// The one label of "Group_Status" that shows, or "" when none does.
+String statusLabel(Driver& driver) {
+    for (const Ref<Node>& label : driver.find(String(hudPath) + "/Group_Status")->children()) {
+        if (label->activeInHierarchy()) return label->name();
+    }
+    return "";
+}
+bool isGreen(Driver& driver, const String& mark) {
+    return driver.find(String(hudPath) + "/Event_Check/" + mark)->get<Image>()->color == Color(0, 1, 0.3607843f, 1);
+}
+
+/// From the title through the mode choice and the index's start to the climb's first panel.
+void start(Driver& driver, bool inViewer) {
+    driver.launch("m231001071");
+    driver.until("시작하기", 30);
+    driver.tap("시작하기");
+    driver.tap(inViewer ? "Btn_VR" : "Btn_Screen");
+    driver.until("Btn_Next", 5);
+    EXPECT_EQ(Stereo::isActive(), inViewer);
+    if (inViewer) {
+        // The index's own ring: a still gaze chooses nothing, a dwell on the button leaves.
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze("Btn_Next");
+        driver.wait(2.2f);
+    } else {
+        driver.tap("Btn_Next");
+    }
+    driver.untilScene(mainScene, 30);
+    EXPECT_EQ(Stereo::isActive(), inViewer) << "the climb keeps the chosen view";
+    // The device turns the view by the head tracking in the handheld view; in the viewer the head does.
+    EXPECT_EQ(driver.get<program_kit::XRRotate>("MainCamera")->isTracking, !inViewer);
+    untilState(driver, ContentStates::INTRO_1_01, "the mission panel", 5);
+}
+
+/// Waits for the panel of a thing met on the way and checks it by gaze.
+void check(Driver& driver, const String& panel, ContentStates next) {
+    driver.until(panel + "/Btn_OzoneCheck");
+    selectByGaze(driver, panel + "/Btn_OzoneCheck");
+    EXPECT_FALSE(driver.find(panel)->activeInHierarchy()) << panel;
+    EXPECT_EQ(state(), next) << panel;
+}
+
+class M231001071 : public testing::TestWithParam<bool> {};
+
+TEST_P(M231001071, ClimbsTo400KmWithTheHeightTheLayerTheTemperatureAndTheFrostFollowing) {
+    Driver driver;
+    Log::record();
+    start(driver, GetParam());
+
+    selectByGaze(driver, "UI_Mission/Img_BG/Btn_Confirm");
+    EXPECT_EQ(state(), ContentStates::INTRO_1_02);
+    EXPECT_TRUE(driver.find(String(hudPath) + "/Img_Aim")->activeInHierarchy());
+    EXPECT_EQ(height(driver), "0");
+    EXPECT_EQ(temperature(driver), "15");
+    EXPECT_EQ(statusLabel(driver), "Txt_State_0");
+    EXPECT_FALSE(driver.find("UI_Start")->activeInHierarchy()) << "the start waits for the narration";
+    selectByGaze(driver, "UI_Start/Btn_Start");
+    EXPECT_TRUE(driver.isVisible("UI_Countdown"));
+    untilState(driver, ContentStates::TROPO_1_01, "the launch", 6);
+
+    // The troposphere: the cloud waits with the Earth paused at 2 km, and the air cools with the height.
+    driver.until("UI_Cloud/Btn_OzoneCheck");
+    EXPECT_EQ(height(driver), "2");
+    EXPECT_EQ(statusLabel(driver), "Txt_State_0-10");
+    EXPECT_EQ(driver.get<Earth>()->animator->speed, 0);
+    EXPECT_TRUE(driver.isVisible(String(hudPath) + "/Slider_AltitudeMeter/Background/LayerGroup/Layer1"));
+    check(driver, "UI_Cloud", ContentStates::TROPO_1_01_2);
+    EXPECT_TRUE(isGreen(driver, "Group1/EventImg1"));
+    EXPECT_EQ(driver.get<Earth>()->animator->speed, 1);
+    untilState(driver, ContentStates::STRATO_1_01, "the stratosphere");
+    EXPECT_EQ(height(driver), "10");
+    driver.waitFor([&] { return temperature(driver) == "-56"; }, "-56 degrees at 10 km", 2);
+    EXPECT_GT(driver.get<MobileFrost>()->Vignette, 0.1f) << "frost below -10 degrees";
+
+    // The stratosphere: the plane, the ozone layer while the Earth moves on, and the balloon.
+    check(driver, "UI_Plane", ContentStates::STRATO_1_01_2);
+    EXPECT_EQ(statusLabel(driver), "Txt_State_10-50");
+    EXPECT_TRUE(isGreen(driver, "Group2/EventImg1"));
+    driver.until("UI_Ozone/Btn_OzoneCheck");
+    EXPECT_EQ(driver.get<Earth>()->animator->speed, 1);
+    check(driver, "UI_Ozone", ContentStates::STRATO_1_02);
+    EXPECT_TRUE(driver.isVisible(String(hudPath) + "/Panel_Ozone"));
+    check(driver, "UI_Balloon", ContentStates::STRATO_1_03);
+    EXPECT_EQ(height(driver), "30");
+    EXPECT_TRUE(isGreen(driver, "Group2/EventImg3"));
+
+    // The mesosphere and its meteor; the air warmed in the stratosphere cools again.
+    check(driver, "UI_Meteor", ContentStates::MESO_1_01_2);
+    EXPECT_EQ(statusLabel(driver), "Txt_State_50-80");
+    EXPECT_TRUE(driver.isVisible(String(hudPath) + "/Event_Check/Group3"));
+    EXPECT_FALSE(driver.find(String(hudPath) + "/Event_Check/Group2")->activeInHierarchy());
+    untilState(driver, ContentStates::THERMO_1_01, "the thermosphere", 90);
+    EXPECT_EQ(height(driver), "80");
+    driver.waitFor([&] { return temperature(driver) == "-90"; }, "-90 degrees at 80 km", 2);
+
+    // The thermosphere: the aurora, then the temperature beyond measure above 120 km.
+    check(driver, "UI_Aurora", ContentStates::THERMO_1_02_2);
+    EXPECT_EQ(statusLabel(driver), "Txt_State_80-500");
+    driver.waitFor([&] { return height(driver) == "150"; }, "150 km", 30);
+    EXPECT_TRUE(driver.isVisible(String(hudPath) + "/Panel_OverTemperature"));
+    EXPECT_FALSE(driver.find(String(hudPath) + "/Img_Temperature/Group_TemperatureValue/Txt_TemperatureValue")
+                     ->activeInHierarchy());
+    EXPECT_EQ(driver.get<MobileFrost>()->Vignette, 0) << "no frost in the hot thermosphere";
+
+    // The space station, the graph, and a retry that starts again at the mission panel.
+    untilState(driver, ContentStates::END_1_01, "the space station", 120);
+    EXPECT_EQ(height(driver), "400");
+    EXPECT_EQ(statusLabel(driver), "") << "no label above 350 km";
+    EXPECT_FALSE(driver.isVisible(String(hudPath) + "/Panel_OverTemperature"));
+    EXPECT_TRUE(driver.isVisible(String(hudPath) + "/Panel_SpaceStation"));
+    selectByGaze(driver, "UI_MissionComplete/Img_BG/Btn_Graph");
+    EXPECT_TRUE(driver.isVisible("UI_EndGraph/Img_BG/Graph"));
+    selectByGaze(driver, "UI_EndGraph/Img_BG/Btn_Retry");
+    EXPECT_EQ(state(), ContentStates::INTRO_1_01);
+    EXPECT_FALSE(driver.find(hudPath)->activeInHierarchy());
+    EXPECT_EQ(height(driver), "0");
+    EXPECT_EQ(temperature(driver), "15");
+    EXPECT_TRUE(
+        driver.find(String(hudPath) + "/Img_Temperature/Group_TemperatureValue/Txt_TemperatureValue")->active());
+    EXPECT_TRUE(isGreen(driver, "Group4/EventImg1")) << "the marks of the first flight stay";
+
+    // A second pass by the start panel binds no second exit: one press leaves once, for the catalogue.
+    selectByGaze(driver, "UI_Mission/Img_BG/Btn_Confirm");
+    selectByGaze(driver, "Btn_Quit_Player");
+    driver.untilScene("Main", 10);
+    EXPECT_EQ(Log::count("*** [Exit] OnKessaPlay"), 1);
+    EXPECT_FALSE(findComponent<manager_kit::Frax_Manager_Program>()) << "the program manager goes with the lesson";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, M231001071, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Handheld"; });
+
+}  // namespace
+
+/// The height only rises: a newer, lower climb leaves it where the higher one has brought it.
+TEST(M231001071Panel, TheHeightOnlyRisesAndTheTemperatureFollowsItsBands) {
+    Driver driver;
+    driver.launch("m231001071");
+    driver.until("시작하기", 30);
+    driver.tap("시작하기");
+    driver.tap("Btn_Screen");
+    driver.tap("Btn_Next");
+    driver.untilScene(mainScene, 30);
+    driver.wait(0.5f);
+    const Ref<UI_SpaceMode> panel = UI_SpaceMode::Instance();
+    panel->node().show();
+    driver.step();
+    const Ref<TemperatureHandler> air = TemperatureHandler::Instance();
+    panel->ChangeHeight(10, 1);
+    driver.wait(0.5f);
+    panel->ChangeHeight(6, 0.2f);
+    driver.wait(0.3f);
+    EXPECT_GE(panel->CurrentHeight().value(), 5) << "a lower climb never lowers the height";
+    driver.wait(0.4f);
+    EXPECT_EQ(panel->CurrentHeight().value(), 10);
+    EXPECT_EQ(driver.text(String(hudPath) + "/Img_Temperature/Group_TemperatureValue/Txt_TemperatureValue"), "-56")
+        << "ten steps of -7.1, held at the band's lowest";
+    EXPECT_FLOAT_EQ(panel->slider_currentHeight->value(), 0.15f);
+
+    // A reset during a temperature step lands on 15.
+    panel->ChangeHeight(11, 2);
+    driver.wait(0.1f);
+    air->ChangeOuterTempurature(-80, 5);
+    driver.wait(0.5f);
+    air->Initialize();
+    EXPECT_EQ(air->CurrentOuterTmp(), 15);
+    EXPECT_EQ(driver.text(String(hudPath) + "/Img_Temperature/Group_TemperatureValue/Txt_TemperatureValue"), "15");
+
+    // The frost at its limits.
+    const Ref<MobileFrost> frost = driver.get<MobileFrost>();
+    for (const auto& [degrees, vignette, transparency] : List<std::tuple<float, float, float>>{
+             {-10, 0, 0}, {-11, 0.11f, 0.345f}, {-50, 0.45f, 0.15f}, {-90, 0.45f, 0.05f}}) {
+        frost->follow(degrees);
+        EXPECT_NEAR(frost->Vignette, vignette, 1e-5f) << degrees;
+        EXPECT_NEAR(frost->Transparency, transparency, 1e-5f) << degrees;
+    }
+}
+
+}  // namespace vq::app::m231001071

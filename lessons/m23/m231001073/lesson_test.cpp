@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/video_lobby/gaze_test.h"
+#include "lessons/m23/m231001073/lesson.h"
+
+namespace vq::app::m231001073 {
+
+namespace {
+
+using video_lobby::selectAtOnce;
+using video_lobby::selectByGaze;
+
+ContentStates state() { return GameManager::Instance()->StateMachine()->CurrentState(); }
+Models& models() { return *Models::Instance(); }
+
+bool shows(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+/// Until it is shown, wherever the view looks.
+void untilShown(Driver& driver, const String& name, float timeout) {
+    driver.waitFor([&] { return shows(driver, name); }, name, timeout);
+}
+
+/// Title and mode by touch; then the rig waits a second high above the map and flies to the overview.
+void start(Driver& driver, bool inViewer) {
+    driver.launch("m231001073");
+    driver.until("시작하기", 30);
+    driver.tap("시작하기");
+    driver.tap(inViewer ? "Btn_Mode2" : "Btn_Mode1");
+    driver.waitFor([] { return state() == ContentStates::MISSION; }, "the mission", 5);
+    EXPECT_EQ(Stereo::isActive(), inViewer);
+    EXPECT_NEAR(ComponentInit::Instance()->CameraRig->localPosition().y, 281.9f, 0.01f) << "high above the map first";
+    untilShown(driver, "Btn_Step1_Start", 10);
+    EXPECT_NEAR(ComponentInit::Instance()->CameraRig->localPosition().z, 53.8f, 0.01f) << "at the overview";
+    EXPECT_TRUE(shows(driver, "UI_Exit"));
+}
+
+/// A tour of the low or the high: the close-up with its description, then back to the overview.
+void tour(Driver& driver, const char* choice, const String& description, const char* air, const bool& done) {
+    selectByGaze(driver, choice);
+    untilShown(driver, "UI_Des", 5);
+    EXPECT_EQ(driver.get<Text>("UI_Des/Txt_Des")->text(), description);
+    EXPECT_TRUE(shows(driver, air));
+    driver.waitFor([&] { return done; }, String(choice) + " toured", 60);
+    EXPECT_FALSE(shows(driver, air));
+    EXPECT_FALSE(shows(driver, "UI_Des"));
+}
+
+/// A front stage: which of the step-2 objects show.
+void expectStage(Driver& driver, int stage, bool airColdHot, bool airLow, bool clouds) {
+    driver.waitFor([&] { return shows(driver, "UI_Step2/Btn_Next"); }, "the stage panel", 10);
+    EXPECT_EQ(models().Step2_Stage, stage);
+    EXPECT_EQ(shows(driver, "Obj_Step2_Air_ColdHot"), airColdHot) << stage;
+    EXPECT_EQ(shows(driver, "Obj_Step2_Air_Low"), airLow) << stage;
+    EXPECT_EQ(shows(driver, "Obj_Step2_Cloud_Air"), clouds) << stage;
+    EXPECT_EQ(shows(driver, "Obj_Step2_Air_Arrow"), clouds) << stage;
+    EXPECT_TRUE(shows(driver, "Obj_Step2_Txt_Cold"));
+    EXPECT_FALSE(shows(driver, "Obj_Step2_ABC"));
+}
+
+/// Opens the quiz of a point from the final view, chooses the answers and hands them in; then the result view, the
+/// mark and the return sign, which goes back to the final view.
+void quiz(Driver& driver, char point, const List<int>& answers, bool isRight) {
+    const String letter(1, point);
+    untilShown(driver, "UI_Final", 20);
+    selectByGaze(driver, "Btn_Quiz_" + letter);
+    EXPECT_EQ(driver.get<Text>("Txt_Quiz_Title")->text(), letter + "지점의 기상 상황으로\n맞는 것을 3개 고르세요.");
+    for (const int answer : answers) selectAtOnce(driver, "UI_Quiz/Answers/Btn_" + std::to_string(answer));
+    selectAtOnce(driver, "Btn_Quiz_Next");
+    EXPECT_FALSE(shows(driver, "UI_Quiz")) << "three or more answers are handed in";
+    untilShown(driver, "UI_ZoomDes", 10);
+    EXPECT_TRUE(shows(driver, isRight ? "Img_O" : "Img_X")) << point;
+    EXPECT_FALSE(shows(driver, isRight ? "Img_X" : "Img_O")) << point;
+    EXPECT_TRUE(shows(driver, "UI_Canvas_2D/UI_Result"));
+    EXPECT_FALSE(shows(driver, "Btn_Return_" + letter)) << "the way back waits 4 s";
+    untilShown(driver, "Btn_Return_" + letter, 6);
+    selectByGaze(driver, "Btn_Return_" + letter);
+    EXPECT_FALSE(shows(driver, "UI_Canvas_2D/UI_Result"));
+    for (const bool chosen : UI_Canvas::Instance()->IsBtn_Quiz) EXPECT_FALSE(chosen);
+}
+
+class M231001073 : public testing::TestWithParam<bool> {};
+
+TEST_P(M231001073, ToursThePressuresStepsThroughTheFrontsAndEndsTheQuizInTheSummary) {
+    Driver driver;
+    Log::record();
+    start(driver, GetParam());
+
+    // Step 1: both tours, in any order, open the way to step 2.
+    selectByGaze(driver, "Btn_Step1_Start");
+    untilShown(driver, "Btn_Step1_Low", 5);
+    EXPECT_EQ(driver.get<Text>("UI_Des/Txt_Des")->text(), ContentsDes::Des_Start);
+    tour(driver, "Btn_Step1_Low", ContentsDes::Des_Step1_Low, "Obj_Step1_Air_Up", models().isComplete_Step1_Low);
+    EXPECT_FALSE(shows(driver, "Btn_Detail_Low")) << "one tour is not enough";
+    tour(driver, "Btn_Step1_High", ContentsDes::Des_Step1_High, "Obj_Step1_Air_Down", models().isComplete_Step1_High);
+    selectByGaze(driver, "Btn_Detail_Low");
+    selectByGaze(driver, "Btn_Step2_Start");
+    EXPECT_FALSE(shows(driver, "Obj_Giap_Step1"));
+
+    // Step 2: four stages, then the final view with the points.
+    expectStage(driver, 1, true, true, false);
+    selectByGaze(driver, "UI_Step2/Btn_Next");
+    expectStage(driver, 2, false, true, false);
+    selectByGaze(driver, "UI_Step2/Btn_Next");
+    expectStage(driver, 3, false, false, true);
+    selectByGaze(driver, "UI_Step2/Btn_Next");
+    expectStage(driver, 4, false, false, true);
+    selectByGaze(driver, "UI_Step2/Btn_Next");
+    untilShown(driver, "UI_Final", 10);
+    EXPECT_EQ(models().Step2_Stage, 5);
+    EXPECT_TRUE(shows(driver, "Obj_Step2_ABC"));
+    EXPECT_TRUE(shows(driver, "UI_Retry"));
+    EXPECT_EQ(driver.get<Text>("UI_Des/Txt_Des")->text(), ContentsDes::Des_Final);
+
+    // A hand-in with fewer than three answers keeps the quiz open.
+    selectByGaze(driver, "Btn_Quiz_A");
+    selectAtOnce(driver, "Btn_Quiz_Next");
+    EXPECT_TRUE(shows(driver, "UI_Quiz"));
+    EXPECT_EQ(Log::count("한개 이상의 답을 체크하거라!!"), 1);
+    selectAtOnce(driver, "UI_Quiz/Answers/Btn_3");
+    selectAtOnce(driver, "Btn_Quiz_Next");
+    EXPECT_TRUE(shows(driver, "UI_Quiz"));
+    EXPECT_EQ(Log::count("세개의 답을 체크하거라!!"), 1);
+    for (const int answer : {4, 6}) selectAtOnce(driver, "UI_Quiz/Answers/Btn_" + std::to_string(answer));
+    selectAtOnce(driver, "Btn_Quiz_Next");
+    untilShown(driver, "UI_ZoomDes", 10);
+    EXPECT_TRUE(shows(driver, "Img_O"));
+    untilShown(driver, "Btn_Return_A", 6);
+    EXPECT_EQ(driver.get<Text>("UI_Result/Words/Dab_2")->text(), "적란운");
+    selectByGaze(driver, "Btn_Return_A");
+
+    // B answered wrongly still shows its result; C with all eight chosen is right.
+    quiz(driver, 'B', {0, 1, 2}, false);
+    quiz(driver, 'C', {0, 1, 2, 3, 4, 5, 6, 7}, true);
+
+    // The summary comes instead of the point panel; its pages, then the retry.
+    untilShown(driver, "UI_Canvas/UI_Result", 20);
+    EXPECT_FALSE(shows(driver, "UI_Final"));
+    EXPECT_TRUE(shows(driver, "Img_Result_1"));
+    selectByGaze(driver, "Btn_Result_Next");
+    EXPECT_TRUE(shows(driver, "Img_Result_2"));
+    selectByGaze(driver, "Btn_Result_Confirm");
+    selectByGaze(driver, "Btn_Retry");
+    EXPECT_FALSE(shows(driver, "Obj_Step2_ABC"));
+    EXPECT_EQ(models().Step2_Stage, 1);
+    untilShown(driver, "Btn_Step1_Start", 10);
+    EXPECT_EQ(state(), ContentStates::MISSION);
+
+    // The exit leaves for the catalogue.
+    selectByGaze(driver, "Btn_Exit");
+    driver.untilScene("Main", 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, M231001073, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Handheld"; });
+
+}  // namespace
+
+/// A retry during a result leaves nothing of the quiz behind: no chosen answer, no return sign that could fly back to
+/// the final view during step 1, no mark.
+TEST(M231001073Retry, ARetryDuringAResultClearsTheQuiz) {
+    Driver driver;
+    driver.launch("m231001073");
+    driver.until("시작하기", 30);
+    driver.tap("시작하기");
+    driver.tap("Btn_Mode1");
+    untilShown(driver, "Btn_Step1_Start", 10);
+    const Ref<UI_Canvas> world = UI_Canvas::Instance();
+    models().Obj_Giap_Step2->show();
+    models().Spawn_Step2_QuizA();
+    for (const int answer : {3, 4, 6}) world->CheckQuizButton(answer);
+    world->Btn_Quiz_Next->onClick();
+    untilShown(driver, "Btn_Return_A", 12);
+    world->UI_Retry->show();
+    world->Btn_Retry->onClick();
+    EXPECT_FALSE(driver.find("Btn_Return_A")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("Img_O")->activeInHierarchy());
+    for (const bool chosen : world->IsBtn_Quiz) EXPECT_FALSE(chosen);
+    untilShown(driver, "Btn_Step1_Start", 10);
+    EXPECT_EQ(models().Step2_Stage, 1);
+    EXPECT_FALSE(models().isResultA);
+}
+
+}  // namespace vq::app::m231001073
+
+namespace vq::app::m231001073 {
+
+/// The season quiz: a shuffled order of its four questions, a wrong answer that asks again, and a right one that goes
+/// on; past the last question it closes.
+TEST(M231001073SeasonQuiz, RightAnswersGoOnAndTheLastOneClosesThePanel) {
+    Driver driver;
+    driver.launch("m231001073");
+    driver.until("시작하기", 30);
+    const Ref<Node> panel = driver.find("Season_Quiz");
+    panel->show();
+    const Ref<Quiz> quiz = panel->get<Quiz>();
+    quiz->Reset();
+    List<int> order = quiz->QuizIndex;
+    order.sort();
+    EXPECT_EQ(order, (List<int>{0, 1, 2, 3}));
+    const int first = quiz->QuizIndex[0];
+    quiz->Answer((first + 1) % 4);
+    EXPECT_EQ(driver.get<Text>("Season_Quiz/Popup/Result/Title")->text(), "다시 한 번");
+    driver.wait(3.1f);
+    EXPECT_FALSE(driver.find("Season_Quiz/Popup")->active()) << "the popup closes by itself";
+    for (int question = 0; question < 4; ++question) {
+        quiz->Answer(quiz->QuizIndex[question]);
+        EXPECT_EQ(driver.get<Text>("Season_Quiz/Popup/Result/Title")->text(), "정답") << question;
+        driver.wait(3.1f);
+    }
+    EXPECT_FALSE(panel->active());
+}
+
+}  // namespace vq::app::m231001073
