@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210002061/criminal_court.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210002061 {
+namespace {
+
+/// A pupil in the criminal court: presses by touch, or by a gaze held on the button that then looks away.
+class Juror {
+public:
+    Juror(Driver& driver, bool byGaze) : driver(driver), byGaze(byGaze) {
+        driver.checksScreen = Driver::ScreenChecks::Always;
+    }
+
+    Driver& driver;
+    bool byGaze;
+
+    /// `still`: after the dwell the gaze rests where the button was for 6 s, and nothing may be chosen meanwhile.
+    void press(const String& button, bool still = false) {
+        const Ref<Node> node = driver.find(button);
+        driver.waitFor([&] { return node->activeInHierarchy(); }, button);
+        if (!byGaze) return driver.tap(node);
+        const int64_t before = GazeOnset::choices();
+        driver.gaze(node);
+        driver.waitFor([&] { return GazeOnset::choices() > before; }, "a dwell on " + button, 10);
+        if (still) driver.holdStill(6);
+        driver.turn(0, 12);
+    }
+
+    void choose(const String& button, const String& next) {
+        press(button, true);
+        driver.waitFor([&] { return driver.find(next)->activeInHierarchy(); }, next);
+    }
+
+    Criminal_SoundManager& sound() { return *driver.get<Criminal_SoundManager>(); }
+    CrimialScene& court() { return *driver.get<CrimialScene>(); }
+    Shared<AudioClip> heard() { return driver.get<AudioSource>("CriminalVoice")->clip(); }
+    bool plays(const char* figure, const char* state) {
+        return driver.get<Animator>(String("CriminalCast/") + figure)->state().isName(state);
+    }
+
+    Shared<AudioClip> clipOf(const CourseLine& line) {
+        const List<Shared<AudioClip>>& list = line.list == "new" ? sound().New_Criminal_Clip : sound().Criminal_JudgeSide;
+        return list[line.clip];
+    }
+
+    /// Says every line of a step, checking each one's voice (after its delay), speaker and text, and that it hands on.
+    void hear(const String& step) {
+        const Ref<DialogStep> dialog = driver.get<DialogStep>(step);
+        driver.waitFor([&] { return dialog->node().activeInHierarchy(); }, step);
+        const List<CourseLine>& lines = dialog->table().lines;
+        const DialogFile& file = driver.get<Criminal_Json>()->Get_Criminal_JudgeSide_Dialog();
+        while (dialog->node().activeInHierarchy()) {
+            const CourseLine& line = lines[dialog->dialogIndex - 1];
+            SCOPED_TRACE(step + " line " + toText(dialog->dialogIndex - 1));
+            driver.waitFor([&] { return heard() == clipOf(line); }, "the line's voice", line.delay + 2);
+            EXPECT_FALSE(trim(dialog->role->text()).empty());
+            EXPECT_EQ(dialog->dialog->text(), line.line >= 0 ? file.Judge[line.line].TEXT : line.text);
+            press(step + "/Btn_Next");
+        }
+    }
+
+    /// Ticks statements of a check panel, and leaves it; the balance and the marker move together.
+    void weigh(const String& step, int panel, std::initializer_list<int> ticks, float expected) {
+        driver.waitFor([&] { return driver.find(step)->activeInHierarchy(); }, step);
+        EXPECT_EQ(heard(), sound().Criminal_JudgeSide[driver.get<EvidenceCheck>(step)->clip]);
+        const String prefix = "Ck" + toText(panel);
+        for (const int each : ticks) press(prefix + "_" + toText(each));
+        EXPECT_NEAR(court().ratio, expected, 1e-4f);
+        EXPECT_NEAR(driver.find(prefix + "_Marker")->localPosition().x, expected, 1e-4f);
+        press("Btn_" + prefix + "_Quit", true);
+    }
+
+    /// From the title to the judge's first step.
+    void enter() {
+        driver.launch("m210002061");
+        driver.tap("Btn_Start");
+        driver.tap(byGaze ? "Btn_VR" : "Btn_Touch");
+        driver.until("TitlePage");
+        if (byGaze) driver.holdStill(6);
+        choose("Btn_Criminal", "Cr_00");
+        EXPECT_EQ(heard(), sound().Common_Audio[0]);
+        // The case's details hold the way on until they are closed.
+        choose("Btn_CrCase", "Cr_TipImg00");
+        EXPECT_FALSE(driver.get<Button>("Btn_Cr00")->interactable);
+        choose("Btn_CrCaseClose", "Btn_Cr00");
+        EXPECT_TRUE(driver.get<Button>("Btn_Cr00")->interactable);
+        choose("Btn_Cr00", "Cr_01");
+        EXPECT_EQ(heard(), sound().Common_Audio[5]);
+        choose("Btn_CrRoleJudge", "Cr_02");
+        EXPECT_EQ(court().Role_Number, 0);
+        choose("Btn_Cr02", "Cr_03");
+        EXPECT_EQ(heard(), sound().Common_Audio[1]);
+        choose("Btn_Cr03", "Cr_First_Tutorial");
+        choose("Btn_CrTut1", "Cr_Second_Tutorial");
+        choose("Btn_CrGoPlay", "S_01_Start");
+        EXPECT_FALSE(driver.find("CriminalCommon")->activeInHierarchy());
+        EXPECT_EQ(court().tutorial_num, 1);
+        EXPECT_TRUE(court().bDialog);
+    }
+};
+
+/// The judge's seat from the role choice to the verdict given, the real result and back to the choice of role.
+void judge(bool byGaze, int verdict) {
+    Driver driver;
+    Juror pupil(driver, byGaze);
+    pupil.enter();
+    pupil.hear("S_01_Start");
+    // The charge: its voice comes after 2 s, its second picture after 13.5 s.
+    pupil.driver.waitFor([&] { return pupil.heard() == pupil.sound().Criminal_JudgeSide[1]; }, "the charge", 3);
+    EXPECT_EQ(driver.get<Image>("S_02_Prosecutor_1/SubImg")->sprite(), pupil.court().Criminal_Insert_Sprites[0]);
+    driver.wait(12);
+    EXPECT_EQ(driver.get<Image>("S_02_Prosecutor_1/SubImg")->sprite(), pupil.court().Criminal_Insert_Sprites[1]);
+    // The dialogue box hidden on one step stays hidden on the next.
+    pupil.press("S_02_Prosecutor_1/DialogBtn");
+    EXPECT_FALSE(driver.find("S_02_Prosecutor_1/DialogBox")->activeInHierarchy());
+    pupil.press("S_02_Prosecutor_1/Btn_Next");
+    driver.waitFor([&] { return driver.find("S_03_Laywer_1")->activeInHierarchy(); }, "the defence's answer");
+    EXPECT_FALSE(driver.find("S_03_Laywer_1/DialogBox")->activeInHierarchy());
+    pupil.press("S_03_Laywer_1/DialogBtn");
+    pupil.hear("S_03_Laywer_1");
+    pupil.hear("S_04_Evidence");
+    EXPECT_TRUE(pupil.plays("HaiYan", "Sitting Idle (1)_2"));
+    pupil.hear("S_05_First_Evidence");
+    pupil.weigh("S_05_First_Evi_Judge", 1, {0, 1, 4, 2, 2}, 1.8f);
+    pupil.hear("S_06_Second_Evidence");
+    pupil.weigh("S_06_Second_Evi_Judge", 2, {1, 2}, 0.6f);
+    pupil.hear("S_07_Third_Evidence");
+    pupil.weigh("S_07_Third_Evi_Judge", 3, {2}, 1.2f);
+    pupil.hear("S_08_Fourth_Evidence");
+    EXPECT_TRUE(pupil.plays("Prosecutor", "Sitting Idle (1)"));
+    pupil.weigh("S_08_Fourth_Evi_Judge", 4, {}, 1.2f);
+    pupil.hear("S_09_LastOpinion");
+    // One answer a page; the page moves on by itself.
+    pupil.press("Pv1_1");
+    EXPECT_FALSE(driver.get<Button>("Pv1_0")->interactable);
+    EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_JudgeSide[76]);
+    driver.waitFor([&] { return driver.find("S_09_Prev_Result02")->activeInHierarchy(); }, "the second page", 5);
+    pupil.press("Pv2_1");
+    EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_JudgeSide[78]);
+    driver.waitFor([&] { return driver.find("S_09_Your_Opinion")->activeInHierarchy(); }, "the balance", 7);
+    EXPECT_EQ(driver.get<Text>("Op_Point")->text(), "1.2");
+    EXPECT_NEAR(driver.find("Op_Marker")->localPosition().x, 1.2f, 1e-4f);
+    pupil.choose("Btn_OpNext", "S_09_Choice_Opinion");
+    pupil.choose(verdict == 1 ? "Btn_Guilty" : "Btn_NotGuilty", "S_10_Result");
+    EXPECT_EQ(pupil.heard(), pupil.sound().New_Criminal_Clip[12]);
+    // Guilty takes two lines, not guilty one, before the end buttons.
+    const DialogFile& file = driver.get<Criminal_Json>()->Get_Criminal_JudgeSide_Dialog();
+    for (const int line : verdict == 1 ? List<int>{83, 84} : List<int>{85}) {
+        EXPECT_TRUE(driver.find("Btn_VrNext")->activeInHierarchy());
+        pupil.press("Btn_VrNext");
+        EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_JudgeSide[line]);
+        EXPECT_EQ(driver.get<Text>("Vr_Line")->text(), file.Judge[line].TEXT);
+    }
+    driver.waitFor([&] { return driver.find("Vr_Buttons")->activeInHierarchy(); }, "the end buttons");
+    EXPECT_FALSE(driver.find("Btn_VrNext")->activeInHierarchy());
+    pupil.choose("Btn_VrRealPicture", "Vr_Real");
+    EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_JudgeSide[86]);
+    pupil.press("Btn_VrRealClose", true);
+    EXPECT_FALSE(driver.find("Vr_Real")->activeInHierarchy());
+    pupil.choose("Btn_VrReal", "S_11_Real");
+    pupil.choose("Btn_CrRealRole", "Cr_00");
+    EXPECT_EQ(pupil.court().Role_Number, -1);
+    EXPECT_EQ(pupil.court().ratio, 0);
+    EXPECT_EQ(pupil.court().result, 0);
+    EXPECT_FALSE(driver.find("S_11_Real")->activeInHierarchy());
+}
+
+TEST(M210002061Criminal, TheJudgeWeighsTheWitnessesAndFindsGuilty) { judge(false, 1); }
+
+TEST(M210002061Criminal, TheJudgePlaysInTheViewerByGazeAndAcquits) {
+    judge(true, 2);
+    EXPECT_TRUE(Stereo::enabled());
+}
+
+TEST(M210002061Criminal, AResetWhileAnEarlierResultPageWaitsOpensNoFurtherPage) {
+    Driver driver;
+    driver.launch("m210002061");
+    driver.until("Btn_Start");
+    CrimialScene& court = *driver.get<CrimialScene>();
+    court.Role_Number = 0;
+    court.tutorial_num = 1;
+    court.showStep("S_09_Prev_Result01");
+    driver.get<EarlierResult>("S_09_Prev_Result01")->Click_CheckBtn(0);
+    driver.wait(1);
+    court.AllReset();
+    court.Start_Criminal();
+    driver.wait(5);
+    EXPECT_FALSE(driver.find("S_09_Prev_Result02")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("Cr_00")->activeInHierarchy());
+}
+
+TEST(M210002061Criminal, AClipOrLineOutsideItsListIsLoggedAndLeavesThingsAsTheyWere) {
+    Driver driver;
+    driver.launch("m210002061");
+    driver.until("Btn_Start");
+    Criminal_SoundManager& sound = *driver.get<Criminal_SoundManager>();
+    sound.JudgeSide_Play(3);
+    const Shared<AudioClip> before = sound.audioSource->clip();
+    for (const int wrong : {-1, 87}) sound.JudgeSide_Play(wrong);
+    sound.NewPlaySound(13);
+    sound.ProsecutorSide_Play(148);
+    EXPECT_FALSE(sound.audioSource->isPlaying());
+    EXPECT_EQ(sound.audioSource->clip(), before);
+    const Ref<Text> text = driver.get<Text>("S_01_Start/DialogBox/Dialog");
+    text->setText("kept");
+    driver.get<Criminal_Dialog>()->JudgeSide_SetDialog(text, 86);
+    EXPECT_EQ(text->text(), "kept");
+    driver.get<Criminal_Dialog>()->JudgeSide_SetDialog(text, 0);
+    EXPECT_EQ(text->text(), driver.get<Criminal_Json>()->Get_Criminal_JudgeSide_Dialog().Judge[0].TEXT);
+}
+
+TEST(M210002061Criminal, EveryWayBackIntoTheCourtStartsItAfresh) {
+    Driver driver;
+    Juror pupil(driver, false);
+    pupil.enter();
+    CrimialScene& court = pupil.court();
+    court.ratio = 1.8f;
+    court.result = 2;
+    // The seat's menu opens once a seat is entered; its way to the title resets the court.
+    pupil.choose("S_01_Start/Btn_Menu", "Cr_Judge_Menu");
+    pupil.choose("Cr_Judge_Menu_Title", "TitlePage");
+    EXPECT_FALSE(driver.find("S_01_Start")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("Cr_Judge_Menu")->activeInHierarchy());
+    EXPECT_EQ(court.Role_Number, -1);
+    EXPECT_EQ(court.ratio, 0);
+    // The civil court's reset puts the criminal one back too.
+    court.showStep("S_05_First_Evidence");
+    driver.get<Civil_Scene>()->ALLRESET();
+    EXPECT_FALSE(driver.find("S_05_First_Evidence")->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace vq::app::m210002061
