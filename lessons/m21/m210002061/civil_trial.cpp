@@ -349,7 +349,7 @@ void DialogStep::setInset(const String& inset) {
     const auto space = inset.find(' ');
     const String kind = inset.substr(0, space);
     const int index = parseInt(inset.substr(space + 1));
-    const List<Shared<Texture>>& pictures = criminal()       ? CrimialScene::Instance()->Criminal_Insert_Sprites
+    const List<Shared<Texture>>& pictures = criminal()      ? CrimialScene::Instance()->Criminal_Insert_Sprites
                                             : kind == "evi" ? Civil_Scene::Instance()->eviSprites
                                                             : Civil_Scene::Instance()->insertImg;
     if (index < 0 || index >= pictures.size()) return logError(formatText("No picture {0} for {1}", index, inset));

@@ -223,9 +223,9 @@ struct Course {
 /// Says the lines of one step of a course table, a line a press, and then hands on to the next step.
 class DialogStep : public Component {
 public:
-    String course;    ///< file of the course table
+    String course;           ///< file of the course table
     String court = "civil";  ///< "civil" or "criminal": whose voice, figures, pictures and steps
-    String stepName;  ///< its entry in the table; "" for the object's name
+    String stepName;         ///< its entry in the table; "" for the object's name
     Ref<Button> dialogBtn;
     Ref<Node> dialogBox;
     Ref<Text> role, dialog;

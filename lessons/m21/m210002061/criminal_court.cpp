@@ -329,9 +329,7 @@ void Result::ClickNext() {
             result_Btn->show();
             result = 4;
             return;
-        case 4:
-            criminalStates({"Judge/Sitting Idle (1)", "JangSu/Sitting Idle (1)"});
-            return GoToReal();
+        case 4: criminalStates({"Judge/Sitting Idle (1)", "JangSu/Sitting Idle (1)"}); return GoToReal();
         default: return;
     }
 }

@@ -147,9 +147,9 @@ private:
     void onDisable() override;
     void hideMenus() const;
 
-    VQ_EXPOSE(CommonScript, selectedRole_Images, selectedRole_Sprites, role_Description_Image,
-              role_Description_Sprites, TipImage, TipImg_00, btn, btn_collider, Go_ChooseRole_Scene, ClickRoleButton,
-              Go_SelectedRole_Scene, Go_DescriptionRole_Scene, GoTutorial, Go_Dialog, ClickTipButton, TurnTipImg)
+    VQ_EXPOSE(CommonScript, selectedRole_Images, selectedRole_Sprites, role_Description_Image, role_Description_Sprites,
+              TipImage, TipImg_00, btn, btn_collider, Go_ChooseRole_Scene, ClickRoleButton, Go_SelectedRole_Scene,
+              Go_DescriptionRole_Scene, GoTutorial, Go_Dialog, ClickTipButton, TurnTipImg)
 };
 
 /// The criminal court's tutorial: the civil one's two pages, and it closes itself when left.

@@ -41,7 +41,8 @@ public:
     }
 
     Shared<AudioClip> clipOf(const CourseLine& line) {
-        const List<Shared<AudioClip>>& list = line.list == "new" ? sound().New_Criminal_Clip : sound().Criminal_JudgeSide;
+        const List<Shared<AudioClip>>& list =
+            line.list == "new" ? sound().New_Criminal_Clip : sound().Criminal_JudgeSide;
         return list[line.clip];
     }
 
