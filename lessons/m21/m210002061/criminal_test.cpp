@@ -17,13 +17,19 @@ public:
     bool byGaze;
 
     /// `still`: after the dwell the gaze rests where the button was for 6 s, and nothing may be chosen meanwhile.
-    void press(const String& button, bool still = false) {
+    /// `pressed` runs as soon as the press is made.
+    void press(const String& button, bool still = false, const std::function<void()>& pressed = {}) {
         const Ref<Node> node = driver.find(button);
         driver.waitFor([&] { return node->activeInHierarchy(); }, button);
-        if (!byGaze) return driver.tap(node);
+        if (!byGaze) {
+            driver.tap(node);
+            if (pressed) pressed();
+            return;
+        }
         const int64_t before = GazeOnset::choices();
         driver.gaze(node);
         driver.waitFor([&] { return GazeOnset::choices() > before; }, "a dwell on " + button, 10);
+        if (pressed) pressed();
         if (still) driver.holdStill(6);
         driver.turn(0, 12);
     }
@@ -58,7 +64,8 @@ public:
             driver.waitFor([&] { return heard() == clipOf(line); }, "the line's voice", line.delay + 2);
             EXPECT_FALSE(trim(dialog->role->text()).empty());
             EXPECT_EQ(dialog->dialog->text(), line.line >= 0 ? file.Judge[line.line].TEXT : line.text);
-            press(step + "/Btn_Next");
+            // The last press opens the next step: a gaze resting there chooses nothing.
+            press(step + "/Btn_Next", dialog->dialogIndex >= lines.size());
         }
     }
 
@@ -134,12 +141,12 @@ void judge(bool byGaze, int verdict) {
     pupil.weigh("S_08_Fourth_Evi_Judge", 4, {}, 1.2f);
     pupil.hear("S_09_LastOpinion");
     // One answer a page; the page moves on by itself.
-    pupil.press("Pv1_1");
-    EXPECT_FALSE(driver.get<Button>("Pv1_0")->interactable);
-    EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_JudgeSide[76]);
+    pupil.press("Pv1_1", true, [&] {
+        EXPECT_FALSE(driver.get<Button>("Pv1_0")->interactable);
+        EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_JudgeSide[76]);
+    });
     driver.waitFor([&] { return driver.find("S_09_Prev_Result02")->activeInHierarchy(); }, "the second page", 5);
-    pupil.press("Pv2_1");
-    EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_JudgeSide[78]);
+    pupil.press("Pv2_1", true, [&] { EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_JudgeSide[78]); });
     driver.waitFor([&] { return driver.find("S_09_Your_Opinion")->activeInHierarchy(); }, "the balance", 7);
     EXPECT_EQ(driver.get<Text>("Op_Point")->text(), "1.2");
     EXPECT_NEAR(driver.find("Op_Marker")->localPosition().x, 1.2f, 1e-4f);
