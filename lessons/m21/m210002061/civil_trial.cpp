@@ -207,6 +207,26 @@ const CourseStep& DialogStep::table() const {
     if (entry.by.empty()) return entry;
     const Ref<Civil_Scene> civil = Civil_Scene::Instance();
     int value = 0;
+    if (criminal()) {
+        const Ref<CrimialScene> court = CrimialScene::Instance();
+        const auto all = [](const List<bool>& marks) {
+            for (const bool each : marks) {
+                if (!each) return false;
+            }
+            return true;
+        };
+        if (entry.by == "choice_NUM")
+            value = court->choice_NUM;
+        else if (entry.by == "lw_Choice_NUM")
+            value = court->lw_Choice_NUM;
+        else if (entry.by == "allChosen")
+            value = all(court->select_num) ? 1 : 0;
+        else if (entry.by == "lwAllChosen")
+            value = all(court->lw_Select_NUM) ? 1 : 0;
+        else
+            throw Fault("No shared value " + entry.by);
+        return book.steps[name + "#" + toText(value)];
+    }
     if (entry.by == "lw_SceneIndex")
         value = civil->lw_SceneIndex;
     else if (entry.by == "sceneIndex")
@@ -270,6 +290,8 @@ void DialogStep::onEnable() {
     }
     if (!entry.keepsCallback) clearCallback();
     if (entry.stopsOnEnable) sound().audioSource->stop();
+    setShown(entry.startHidden, false);
+    setShown(entry.startShown, true);
     if (tipImg) tipImg->hide();
     if (subImg) subImg->node().hide();
     dialogIndex = 0;
@@ -296,6 +318,8 @@ void DialogStep::say(const CourseLine& line, const String& clips) {
     }
     states(line.play);
     setInset(line.inset);
+    setShown(line.shows, true);
+    setShown(line.hides, false);
     if (line.insetLater > 0) run(laterInset(line.insetLater, line.insetThen));
     for (const String& each : line.later) {
         const auto space = each.find(' ');
@@ -315,13 +339,31 @@ void DialogStep::say(const CourseLine& line, const String& clips) {
     }
 }
 
+void DialogStep::setShown(const List<String>& paths, bool shown) const {
+    for (const String& each : paths) {
+        if (const Ref<Node> part = node().find(each))
+            part->setActive(shown);
+        else
+            logError("No " + each + " in the step " + node().name());
+    }
+}
+
+void DialogStep::Click_Judge_Btn() {
+    const CourseStep& entry = table();
+    if (entry.judge < 0) return logError("The step " + node().name() + " has no judge's line");
+    const Course& book = Course::named(course);
+    playCriminalClip("", book.clips, entry.judge);
+    role->setText("재판장");
+    CrimialScene::Instance()->Cr_dialogManager->SetDialog(book.side, dialog, entry.judge);
+}
+
 void DialogStep::voice(const CourseLine& line, const String& clips) {
     if (criminal()) {
         playCriminalClip(line.list, clips, line.clip);
     } else {
         playCivilClip(line.list, clips, line.clip);
     }
-    if (table().clipEndNext) {
+    if (table().clipEndNext || line.endNext) {
         sound().CheckAudioState({this, [this] {
                                      if (node().activeInHierarchy()) Click_Next();
                                  }});
@@ -343,17 +385,19 @@ Routine DialogStep::laterInset(float delay, String inset) {
 }
 
 void DialogStep::setInset(const String& inset) {
+    if (inset.starts_with("play ")) return states({inset.substr(5)});
     if (inset.empty() || !subImg) return;
     if (inset == "hide") return subImg->node().hide();
     if (inset == "show") return subImg->node().show();
     const auto space = inset.find(' ');
     const String kind = inset.substr(0, space);
     const int index = parseInt(inset.substr(space + 1));
-    const List<Shared<Texture>>& pictures = criminal()      ? CrimialScene::Instance()->Criminal_Insert_Sprites
-                                            : kind == "evi" ? Civil_Scene::Instance()->eviSprites
-                                                            : Civil_Scene::Instance()->insertImg;
-    if (index < 0 || index >= pictures.size()) return logError(formatText("No picture {0} for {1}", index, inset));
-    subImg->setSprite(pictures[index]);
+    const List<Shared<Texture>>& list = kind == "own"   ? pictures
+                                        : criminal()    ? CrimialScene::Instance()->Criminal_Insert_Sprites
+                                        : kind == "evi" ? Civil_Scene::Instance()->eviSprites
+                                                        : Civil_Scene::Instance()->insertImg;
+    if (index < 0 || index >= list.size()) return logError(formatText("No picture {0} for {1}", index, inset));
+    subImg->setSprite(list[index]);
     if (kind != "sprite") subImg->node().show();
 }
 
@@ -379,6 +423,8 @@ void DialogStep::leave() {
     if (how.stop) sound().audioSource->stop();
     states(how.play);
     if (how.hideInset && subImg) subImg->node().hide();
+    // A step with nowhere to go stays.
+    if (how.next.empty()) return;
     if (criminal()) {
         CrimialScene::Instance()->showStep(how.next);
     } else {

@@ -146,9 +146,13 @@ struct CourseLine {
     List<String> later;
     /// The scene title shown with the line, when 0 or more.
     int title = -1;
+    /// The step moves on by itself when this line's clip ends.
+    bool endNext = false;
+    /// Objects of the step shown and hidden with the line, by their paths below it.
+    List<String> shows, hides;
 
     VQ_EXPOSE(CourseLine, clip, list, play, end, inset, label, text, insetLater, insetThen, line, delay, clear, stop,
-              later, title)
+              later, title, endNext, shows, hides)
 };
 
 /// How a step leaves after its last line, and what it asks of the scene on the way.
@@ -179,9 +183,13 @@ struct CourseStep {
     bool pressClears = false, pressStops = false;
     /// The figures' states as the step is hidden.
     List<String> offPlay;
+    /// Objects of the step hidden and shown as it opens, by their paths below it.
+    List<String> startHidden, startShown;
+    /// The line and clip that the judge's button says, when 0 or more; it never moves the step on.
+    int judge = -1;
 
     VQ_EXPOSE(CourseStep, first, resets, lines, leave, hidden, clipEndNext, by, keepsCallback, stopsOnEnable,
-              pressClears, pressStops, offPlay)
+              pressClears, pressStops, offPlay, startHidden, startShown, judge)
 };
 
 /// What a counsel's two questioning choices proved: the picture it shows, the outcome it gives, the summary.
@@ -233,11 +241,13 @@ public:
     Ref<Node> tipImg;
     Ref<Image> sceneName_Img;
     List<Shared<Texture>> sceneName_Sprites;
+    List<Shared<Texture>> pictures;  ///< the step's own pictures, for the inset "own N"
     int dialogIndex = 0;
 
     void Click_Next();
     void TurnDialogBox();
     void Click_Tip(bool type);
+    void Click_Judge_Btn();
 
     /// The table's entry, with the variant that the shared state picks.
     const CourseStep& table() const;
@@ -256,9 +266,10 @@ private:
     void states(const List<String>& list) const;
     bool& dialogShown() const;
     void clearCallback() const;
+    void setShown(const List<String>& paths, bool shown) const;
 
     VQ_EXPOSE(DialogStep, course, court, stepName, dialogBtn, dialogBox, role, dialog, subImg, tipImg, sceneName_Img,
-              sceneName_Sprites, dialogIndex, Click_Next, TurnDialogBox, Click_Tip)
+              sceneName_Sprites, pictures, dialogIndex, Click_Next, TurnDialogBox, Click_Tip, Click_Judge_Btn)
 };
 
 /// Plays a clip of a named list on the civil sound manager; the course's own list when `list` is empty.

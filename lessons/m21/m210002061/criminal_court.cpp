@@ -364,6 +364,115 @@ void Result::Click_Real_Result_Btn(bool type) {
     }
 }
 
+void ChargeChoice::onEnable() {
+    const Ref<CrimialScene> criminal = CrimialScene::Instance();
+    voice()->InitAction();
+    criminalStates({"Prosecutor/Sitting Idle (1)"});
+    voice()->StopAudio();
+    for (int index = 0; index < chk_Btns.size() && index < collider_Btn.size(); ++index)
+        collider_Btn[index]->setEnabled(true);
+    if (criminal->choice_NUM == 0) {
+        voice()->ProsecutorSide_Play(clip);
+        return Init();
+    }
+    // Back after a wrong statement: that one is no longer offered.
+    const int spoken = criminal->choice_NUM - 1;
+    if (spoken >= 0 && spoken < sentences.size()) sentences[spoken]->hide();
+}
+
+void ChargeChoice::Init() {
+    for (int index = 0; index < chk_Btns.size(); ++index) {
+        chk_Btns[index]->node().get<Image>()->setSprite(chk_Sprites[0]);
+        if (index < collider_Btn.size()) collider_Btn[index]->setEnabled(true);
+        if (index < sentences.size()) sentences[index]->show();
+    }
+}
+
+void ChargeChoice::onDisable() {
+    if (CrimialScene::Instance()->choice_NUM == 1) Init();
+}
+
+void ChargeChoice::Click_CheckBtn(int index) {
+    if (index < 1 || index > chk_Btns.size()) return logError(formatText("No statement {0}", index));
+    chk_Btns[index - 1]->node().get<Image>()->setSprite(chk_Sprites[1]);
+    for (int each = 0; each < chk_Btns.size() && each < collider_Btn.size(); ++each)
+        collider_Btn[each]->setEnabled(false);
+    CrimialScene::Instance()->choice_NUM = index;
+    goOn();
+}
+
+void ChargeChoice::goOn() { m210002061::goOn(*this, next); }
+
+List<bool>& QuestioningChoice::marks() const {
+    const Ref<CrimialScene> criminal = CrimialScene::Instance();
+    return seat == "lawyer" ? criminal->lw_Select_NUM : criminal->select_num;
+}
+
+void QuestioningChoice::onEnable() {
+    voice()->InitAction();
+    playCriminalClip(seat, seat, clip);
+    if (clearsMarks) marks() = List<bool>::filled(4);
+    for (int index = 0; index < chk_Btns.size(); ++index) {
+        chk_Btns[index]->node().get<Image>()->setSprite(chk_Btn_Sprites[0]);
+        if (index < btn_Colliders.size()) btn_Colliders[index]->setEnabled(true);
+        chk_Btns[index]->interactable = true;
+    }
+}
+
+void QuestioningChoice::ClickCheck(int index) {
+    if (index < 0 || index >= chk_Btns.size()) return logError(formatText("No line of questioning {0}", index));
+    if (evidence < 0 || evidence >= marks().size()) return logError(formatText("No evidence {0}", evidence));
+    marks()[evidence] = index == firstLine;
+    if (index == firstLine)
+        Go_Next1();
+    else
+        Go_Next2();
+    chk_Btns[index]->node().get<Image>()->setSprite(chk_Btn_Sprites[1]);
+    for (int each = 0; each < chk_Btns.size(); ++each) {
+        if (each < btn_Colliders.size()) btn_Colliders[each]->setEnabled(false);
+        chk_Btns[each]->interactable = false;
+    }
+}
+
+void QuestioningChoice::Go_Next1() { goOn(*this, next1); }
+
+void QuestioningChoice::Go_Next2() { goOn(*this, next2); }
+
+void EvidenceReview::onEnable() {
+    voice()->InitAction();
+    result_obj->hide();
+    playCriminalClip(list, list, clip);
+    CheckBtns(true);
+}
+
+void EvidenceReview::onDisable() {
+    if (doorCollider) doorCollider->setEnabled(true);
+}
+
+void EvidenceReview::CheckBtns(bool check) {
+    for (const Ref<Collider>& each : buttons) each->setEnabled(check);
+}
+
+void EvidenceReview::Click_Result_Img(int index) {
+    CheckBtns(false);
+    const Ref<CrimialScene> criminal = CrimialScene::Instance();
+    const List<bool>& marks = seat == "lawyer" ? criminal->lw_Select_NUM : criminal->select_num;
+    const int evidence = index >= 1 && index <= 3 ? index - 1 : 3;
+    const List<Shared<Texture>>* pictures[] = {&first_Evi_Sprites, &second_Evi_Sprites, &third_Evi_Sprites,
+                                                &fourth_Evi_Sprites};
+    const int shown = marks[evidence] ? 0 : 1;
+    result_bg_img->setSprite((*pictures[evidence])[shown]);
+    result_img->setSprite(fail_successed[shown]);
+}
+
+void EvidenceReview::Click_Result_Btn(bool type) {
+    result_obj->setActive(type);
+    CheckBtns(!type);
+    if (doorCollider) doorCollider->setEnabled(!type);
+}
+
+void EvidenceReview::Click_Next() { goOn(*this, next); }
+
 void RealResult::onEnable() {
     if (const Ref<CrimialScene> criminal = CrimialScene::Instance()) criminal->cr_sound_Mg->JudgeSide_Play(86);
 }

@@ -256,6 +256,88 @@ private:
               TurnDialogBox, GoToReal, GoToRole, Click_Real_Result_Btn)
 };
 
+/// The prosecutor states the charge: three statements, of which the first carries the trial on; a wrong one, once
+/// spoken, is no longer offered when the choice comes back.
+class ChargeChoice : public Component {
+public:
+    List<Shared<Texture>> chk_Sprites = List<Shared<Texture>>::filled(2);
+    List<Ref<Button>> chk_Btns;
+    List<Ref<Collider>> collider_Btn;
+    List<Ref<Node>> sentences;
+    int clip = 1;
+    String next;
+
+    void Click_CheckBtn(int index);
+    void Go_Prosecutor_1() { goOn(); }
+    void Init();
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    void goOn();
+
+    VQ_EXPOSE(ChargeChoice, chk_Sprites, chk_Btns, collider_Btn, sentences, clip, next, Click_CheckBtn,
+              Go_Prosecutor_1, Init)
+};
+
+/// A counsel chooses one of two lines of questioning of a witness; the choice is the seat's mark for that evidence,
+/// true for the first line.
+class QuestioningChoice : public Component {
+public:
+    List<Shared<Texture>> chk_Btn_Sprites = List<Shared<Texture>>::filled(2);
+    List<Ref<Button>> chk_Btns;
+    List<Ref<Collider>> btn_Colliders;
+    String seat = "prosecutor";  ///< whose marks: "prosecutor" (`select_num`) or "lawyer" (`lw_Select_NUM`)
+    int evidence = 0;
+    bool clearsMarks = false;  ///< the first evidence starts the seat's marks afresh
+    int firstLine = 0;         ///< the button of the first line of questioning
+    int clip = 12;
+    String next1, next2;
+
+    void ClickCheck(int index);
+    void Go_Next1();
+    void Go_Next2();
+
+private:
+    void onEnable() override;
+    List<bool>& marks() const;
+
+    VQ_EXPOSE(QuestioningChoice, chk_Btn_Sprites, chk_Btns, btn_Colliders, seat, evidence, clearsMarks, firstLine,
+              clip, next1, next2, ClickCheck, Go_Next1, Go_Next2)
+};
+
+/// What each line of questioning proved: a button per evidence opens its picture and its outcome.
+class EvidenceReview : public Component {
+public:
+    List<Shared<Texture>> first_Evi_Sprites = List<Shared<Texture>>::filled(2),
+                          second_Evi_Sprites = List<Shared<Texture>>::filled(2),
+                          third_Evi_Sprites = List<Shared<Texture>>::filled(2),
+                          fourth_Evi_Sprites = List<Shared<Texture>>::filled(2),
+                          fail_successed = List<Shared<Texture>>::filled(2);
+    Ref<Node> result_obj;
+    Ref<Image> result_bg_img, result_img;
+    List<Ref<Collider>> buttons;
+    Ref<Collider> doorCollider;
+    String seat = "prosecutor";
+    String list = "prosecutor";
+    int clip = 142;
+    String next;
+
+    /// 1 to 3 the first three pieces of evidence, any other the fourth.
+    void Click_Result_Img(int index);
+    void Click_Result_Btn(bool type);
+    void CheckBtns(bool check);
+    void Click_Next();
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+
+    VQ_EXPOSE(EvidenceReview, first_Evi_Sprites, second_Evi_Sprites, third_Evi_Sprites, fourth_Evi_Sprites,
+              fail_successed, result_obj, result_bg_img, result_img, buttons, doorCollider, seat, list, clip, next,
+              Click_Result_Img, Click_Result_Btn, CheckBtns, Click_Next)
+};
+
 /// The criminal court's real verdict: the judge's narration of it, and the way back to the choice of role.
 class RealResult : public Component {
 public:
