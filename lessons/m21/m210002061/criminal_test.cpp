@@ -46,10 +46,19 @@ public:
         return driver.get<Animator>(String("CriminalCast/") + figure)->state().isName(state);
     }
 
-    Shared<AudioClip> clipOf(const CourseLine& line) {
-        const List<Shared<AudioClip>>& list =
-            line.list == "new" ? sound().New_Criminal_Clip : sound().Criminal_JudgeSide;
-        return list[line.clip];
+    Shared<AudioClip> clipOf(const CourseLine& line, const String& clips) {
+        const String& list = line.list.empty() ? clips : line.list;
+        if (list == "new") return sound().New_Criminal_Clip[line.clip];
+        if (list == "prosecutor") return sound().Criminal_ProsecutorSide[line.clip];
+        if (list == "lawyer") return sound().Criminal_LawyerSide[line.clip];
+        return sound().Criminal_JudgeSide[line.clip];
+    }
+
+    const List<DialogLine>& side(const String& name) {
+        const Criminal_Json& files = *driver.get<Criminal_Json>();
+        if (name == "prosecutor") return files.Get_Criminal_ProsecutorSide_Dialog().Prosecutor;
+        if (name == "lawyer") return files.Get_Criminal_LawyerSide_Dialog().Lawyer;
+        return files.Get_Criminal_JudgeSide_Dialog().Judge;
     }
 
     /// Says every line of a step, checking each one's voice (after its delay), speaker and text, and that it hands on.
@@ -57,13 +66,14 @@ public:
         const Ref<DialogStep> dialog = driver.get<DialogStep>(step);
         driver.waitFor([&] { return dialog->node().activeInHierarchy(); }, step);
         const List<CourseLine>& lines = dialog->table().lines;
-        const DialogFile& file = driver.get<Criminal_Json>()->Get_Criminal_JudgeSide_Dialog();
+        const Course& course = Course::named(dialog->course);
+        const List<DialogLine>& file = side(course.side);
         while (dialog->node().activeInHierarchy()) {
             const CourseLine& line = lines[dialog->dialogIndex - 1];
             SCOPED_TRACE(step + " line " + toText(dialog->dialogIndex - 1));
-            driver.waitFor([&] { return heard() == clipOf(line); }, "the line's voice", line.delay + 2);
+            driver.waitFor([&] { return heard() == clipOf(line, course.clips); }, "the line's voice", line.delay + 2);
             EXPECT_FALSE(trim(dialog->role->text()).empty());
-            EXPECT_EQ(dialog->dialog->text(), line.line >= 0 ? file.Judge[line.line].TEXT : line.text);
+            EXPECT_EQ(dialog->dialog->text(), line.line >= 0 ? file[line.line].TEXT : line.text);
             // The last press opens the next step: a gaze resting there chooses nothing.
             press(step + "/Btn_Next", dialog->dialogIndex >= lines.size());
         }
@@ -80,8 +90,8 @@ public:
         press("Btn_" + prefix + "_Quit", true);
     }
 
-    /// From the title to the judge's first step.
-    void enter() {
+    /// From the title to the first step of a seat.
+    void enter(const char* seat = "Btn_CrRoleJudge", int number = 0, const char* first = "S_01_Start") {
         driver.launch("m210002061");
         driver.tap("Btn_Start");
         driver.tap(byGaze ? "Btn_VR" : "Btn_Touch");
@@ -96,13 +106,13 @@ public:
         EXPECT_TRUE(driver.get<Button>("Btn_Cr00")->interactable);
         choose("Btn_Cr00", "Cr_01");
         EXPECT_EQ(heard(), sound().Common_Audio[5]);
-        choose("Btn_CrRoleJudge", "Cr_02");
-        EXPECT_EQ(court().Role_Number, 0);
+        choose(seat, "Cr_02");
+        EXPECT_EQ(court().Role_Number, number);
         choose("Btn_Cr02", "Cr_03");
-        EXPECT_EQ(heard(), sound().Common_Audio[1]);
+        EXPECT_EQ(heard(), sound().Common_Audio[number + 1]);
         choose("Btn_Cr03", "Cr_First_Tutorial");
         choose("Btn_CrTut1", "Cr_Second_Tutorial");
-        choose("Btn_CrGoPlay", "S_01_Start");
+        choose("Btn_CrGoPlay", first);
         EXPECT_FALSE(driver.find("CriminalCommon")->activeInHierarchy());
         EXPECT_EQ(court().tutorial_num, 1);
         EXPECT_TRUE(court().bDialog);
@@ -180,6 +190,99 @@ TEST(M210002061Criminal, TheJudgeWeighsTheWitnessesAndFindsGuilty) { judge(false
 TEST(M210002061Criminal, TheJudgePlaysInTheViewerByGazeAndAcquits) {
     judge(true, 2);
     EXPECT_TRUE(Stereo::enabled());
+}
+
+/// The prosecutor's seat: the wrong statements first when `retries`, then a line of questioning per evidence (true
+/// for the first), the review and the judgment, and back to the choice of role.
+void prosecute(bool byGaze, bool retries, const List<bool>& lines) {
+    Driver driver;
+    Juror pupil(driver, byGaze);
+    pupil.enter("Btn_CrRoleProsecutor", 1, "Pr_S_01_Start");
+    CrimialScene& court = pupil.court();
+    pupil.hear("Pr_S_01_Start");
+    if (retries) {
+        // A wrong statement is turned back by the host, at the end of the voice or on a press; it is not offered again.
+        pupil.choose("Pc_2", "Pr_S_02_Prosecutor_1");
+        EXPECT_EQ(court.choice_NUM, 2);
+        EXPECT_FALSE(driver.find("Pr_S_02_Prosecutor_1/Btn_Tip")->activeInHierarchy());
+        pupil.press("Pr_S_02_Prosecutor_1/Btn_Next");
+        EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_ProsecutorSide[4]);
+        driver.waitFor([&] { return driver.find("Pr_S_02_Pro_Select")->activeInHierarchy(); }, "the choice again", 30);
+        EXPECT_FALSE(driver.find("Pc_2")->activeInHierarchy());
+        pupil.choose("Pc_3", "Pr_S_02_Prosecutor_1");
+        pupil.press("Pr_S_02_Prosecutor_1/Btn_Next");
+        pupil.press("Pr_S_02_Prosecutor_1/Btn_Next", true);
+        driver.waitFor([&] { return driver.find("Pr_S_02_Pro_Select")->activeInHierarchy(); }, "the choice again");
+        EXPECT_FALSE(driver.find("Pc_2")->activeInHierarchy());
+        EXPECT_FALSE(driver.find("Pc_3")->activeInHierarchy());
+    }
+    pupil.choose("Pc_1", "Pr_S_02_Prosecutor_1");
+    EXPECT_TRUE(driver.find("Pr_S_02_Prosecutor_1/Btn_Tip")->activeInHierarchy());
+    EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_ProsecutorSide[2]);
+    pupil.press("Pr_S_02_Prosecutor_1/Btn_Next", true);
+    // The choice is whole again once the right statement is taken.
+    EXPECT_TRUE(driver.find("Pc_2")->active());
+    for (const char* step : {"Pr_S_03_Lawyer_1", "Pr_S_04_Evidence", "Pr_S_05_First_Evidence"}) pupil.hear(step);
+    const struct {
+        const char *announce, *scenario1, *scenario2;
+        int judge1, judge2;
+    } evidence[] = {
+        {"Pr_S_05_First_Evidence", "Pr_S_05_First_Evi_Scenario1", "Pr_S_05_First_Evi_Scenario2", 32, 45},
+        {"Pr_S_06_Second_Evidence", "Pr_S_06_Second_Evi_Scenario1", "Pr_S_06_Second_Evi_Scenario2", 72, 89},
+        {"Pr_S_07_Third_Evidence", "Pr_S_07_Third_Scenario1", "Pr_S_07_Third_Scenario2", 103, 113},
+        {"Pr_S_08_Fourth_Evidence", "Pr_S_08_Fourth_Evi_Scenario1", "Pr_S_08_Fourth_Evi_Scenario2", 125, 133},
+    };
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(evidence[k].announce);
+        if (k > 0) pupil.hear(evidence[k].announce);
+        const String choice = "Qc" + toText(k + 1) + "_" + (lines[k] ? "0" : "1");
+        const String scenario = lines[k] ? evidence[k].scenario1 : evidence[k].scenario2;
+        pupil.choose(choice, scenario);
+        EXPECT_EQ(court.select_num[k], lines[k]);
+        // The judge's button, shown after the last question, says its line and moves nothing on.
+        const Ref<DialogStep> step = driver.get<DialogStep>(scenario);
+        const int closing = step->table().lines.size() - 1;
+        while (step->dialogIndex < closing) pupil.press(scenario + "/Btn_Next");
+        EXPECT_TRUE(driver.find(scenario + "/Btn_Judge")->activeInHierarchy());
+        pupil.press(scenario + "/Btn_Judge");
+        const int said = lines[k] ? evidence[k].judge1 : evidence[k].judge2;
+        EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_ProsecutorSide[said]);
+        EXPECT_EQ(step->dialog->text(), pupil.side("prosecutor")[said].TEXT);
+        EXPECT_EQ(step->dialogIndex, closing);
+        pupil.press(scenario + "/Btn_Next");
+        pupil.hear(scenario);
+    }
+    pupil.hear("Pr_S_09_LastOpinion");
+    // Each evidence's outcome follows its line of questioning.
+    const EvidenceReview& review = *driver.get<EvidenceReview>("Pr_S_09_Evidence_Result");
+    for (const int k : {1, 4}) {
+        pupil.choose("PrRv_" + toText(k), "PrRv_Outcome");
+        const List<Shared<Texture>>& pictures = k == 1 ? review.first_Evi_Sprites : review.fourth_Evi_Sprites;
+        EXPECT_EQ(driver.get<Image>("PrRv_Picture")->sprite(), pictures[lines[k - 1] ? 0 : 1]);
+        EXPECT_EQ(driver.get<Image>("PrRv_Mark")->sprite(), review.fail_successed[lines[k - 1] ? 0 : 1]);
+        pupil.choose("Btn_PrRvClose", "Btn_PrRvNext");
+    }
+    pupil.choose("Btn_PrRvNext", "Pr_S_10_Result");
+    bool all = true;
+    for (const bool each : lines) all = all && each;
+    const Ref<DialogStep> result = driver.get<DialogStep>("Pr_S_10_Result");
+    EXPECT_EQ(driver.get<Image>("PrResultImg")->sprite(), result->pictures[all ? 1 : 0]);
+    EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_ProsecutorSide[all ? 143 : 146]);
+    while (!driver.find("SubImg/ResultBox")->activeInHierarchy()) pupil.press("Pr_S_10_Result/Btn_Next");
+    EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_ProsecutorSide[all ? 145 : 147]);
+    pupil.choose("Btn_PrToReal", "Pr_S_11_Real");
+    pupil.choose("Btn_PrRealRole", "Cr_00");
+    EXPECT_EQ(court.Role_Number, -1);
+    EXPECT_EQ(court.choice_NUM, 0);
+    EXPECT_FALSE(driver.find("Pr_S_11_Real")->activeInHierarchy());
+}
+
+TEST(M210002061Criminal, TheProsecutorProvesTheChargeWithTheFirstLinesOfQuestioning) {
+    prosecute(false, false, {true, true, true, true});
+}
+
+TEST(M210002061Criminal, TheProsecutorPlaysByGazeAfterTheWrongStatementsAndFallsShort) {
+    prosecute(true, true, {false, true, false, true});
 }
 
 TEST(M210002061Criminal, AResetWhileAnEarlierResultPageWaitsOpensNoFurtherPage) {
