@@ -353,7 +353,7 @@ void DialogStep::Click_Judge_Btn() {
     if (entry.judge < 0) return logError("The step " + node().name() + " has no judge's line");
     const Course& book = Course::named(course);
     playCriminalClip("", book.clips, entry.judge);
-    role->setText("재판장");
+    role->setText(entry.judgeLabel);
     CrimialScene::Instance()->Cr_dialogManager->SetDialog(book.side, dialog, entry.judge);
 }
 
@@ -405,7 +405,7 @@ void DialogStep::Click_Next() {
     const CourseStep& entry = table();
     if (criminal()) {
         stopRoutine("AudioPlay");
-        stopRoutine("ChangeInsert_Img");
+        if (!entry.keepsLater) stopRoutine("ChangeInsert_Img");
     }
     if (entry.pressClears) clearCallback();
     if (entry.pressStops) sound().audioSource->stop();

@@ -185,11 +185,14 @@ struct CourseStep {
     List<String> offPlay;
     /// Objects of the step hidden and shown as it opens, by their paths below it.
     List<String> startHidden, startShown;
-    /// The line and clip that the judge's button says, when 0 or more; it never moves the step on.
+    /// The line and clip that the judge's button says, when 0 or more, under `judgeLabel`; it never moves the step on.
     int judge = -1;
+    String judgeLabel = "재판장";
+    /// A press leaves the lines' later pictures pending (in the criminal court it drops them otherwise).
+    bool keepsLater = false;
 
     VQ_EXPOSE(CourseStep, first, resets, lines, leave, hidden, clipEndNext, by, keepsCallback, stopsOnEnable,
-              pressClears, pressStops, offPlay, startHidden, startShown, judge)
+              pressClears, pressStops, offPlay, startHidden, startShown, judge, judgeLabel, keepsLater)
 };
 
 /// What a counsel's two questioning choices proved: the picture it shows, the outcome it gives, the summary.

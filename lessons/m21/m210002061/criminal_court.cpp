@@ -364,40 +364,49 @@ void Result::Click_Real_Result_Btn(bool type) {
     }
 }
 
-void ChargeChoice::onEnable() {
+int& ChargeChoice::chosen() const {
     const Ref<CrimialScene> criminal = CrimialScene::Instance();
+    return seat == "lawyer" ? criminal->lw_Choice_NUM : criminal->choice_NUM;
+}
+
+void ChargeChoice::enable(bool on) {
+    for (int index = 0; index < chk_Btns.size(); ++index) {
+        chk_Btns[index]->interactable = on;
+        if (index < collider_Btn.size()) collider_Btn[index]->setEnabled(on);
+    }
+}
+
+void ChargeChoice::onEnable() {
     voice()->InitAction();
     criminalStates({"Prosecutor/Sitting Idle (1)"});
     voice()->StopAudio();
-    for (int index = 0; index < chk_Btns.size() && index < collider_Btn.size(); ++index)
-        collider_Btn[index]->setEnabled(true);
-    if (criminal->choice_NUM == 0) {
-        voice()->ProsecutorSide_Play(clip);
+    enable(true);
+    if (chosen() == 0) {
+        playCriminalClip(seat, seat, clip);
         return Init();
     }
     // Back after a wrong statement: that one is no longer offered.
-    const int spoken = criminal->choice_NUM - 1;
+    const int spoken = chosen() - 1;
     if (spoken >= 0 && spoken < sentences.size()) sentences[spoken]->hide();
 }
 
 void ChargeChoice::Init() {
+    enable(true);
     for (int index = 0; index < chk_Btns.size(); ++index) {
         chk_Btns[index]->node().get<Image>()->setSprite(chk_Sprites[0]);
-        if (index < collider_Btn.size()) collider_Btn[index]->setEnabled(true);
         if (index < sentences.size()) sentences[index]->show();
     }
 }
 
 void ChargeChoice::onDisable() {
-    if (CrimialScene::Instance()->choice_NUM == 1) Init();
+    if (chosen() == 1) Init();
 }
 
 void ChargeChoice::Click_CheckBtn(int index) {
     if (index < 1 || index > chk_Btns.size()) return logError(formatText("No statement {0}", index));
     chk_Btns[index - 1]->node().get<Image>()->setSprite(chk_Sprites[1]);
-    for (int each = 0; each < chk_Btns.size() && each < collider_Btn.size(); ++each)
-        collider_Btn[each]->setEnabled(false);
-    CrimialScene::Instance()->choice_NUM = index;
+    enable(false);
+    chosen() = index;
     goOn();
 }
 
@@ -459,7 +468,7 @@ void EvidenceReview::Click_Result_Img(int index) {
     const List<bool>& marks = seat == "lawyer" ? criminal->lw_Select_NUM : criminal->select_num;
     const int evidence = index >= 1 && index <= 3 ? index - 1 : 3;
     const List<Shared<Texture>>* pictures[] = {&first_Evi_Sprites, &second_Evi_Sprites, &third_Evi_Sprites,
-                                                &fourth_Evi_Sprites};
+                                               &fourth_Evi_Sprites};
     const int shown = marks[evidence] ? 0 : 1;
     result_bg_img->setSprite((*pictures[evidence])[shown]);
     result_img->setSprite(fail_successed[shown]);

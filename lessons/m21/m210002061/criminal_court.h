@@ -256,7 +256,7 @@ private:
               TurnDialogBox, GoToReal, GoToRole, Click_Real_Result_Btn)
 };
 
-/// The prosecutor states the charge: three statements, of which the first carries the trial on; a wrong one, once
+/// A counsel's statement on the charge: the first carries the trial on; a wrong one, once
 /// spoken, is no longer offered when the choice comes back.
 class ChargeChoice : public Component {
 public:
@@ -264,6 +264,7 @@ public:
     List<Ref<Button>> chk_Btns;
     List<Ref<Collider>> collider_Btn;
     List<Ref<Node>> sentences;
+    String seat = "prosecutor";  ///< whose choice: "prosecutor" (`choice_NUM`) or "lawyer" (`lw_Choice_NUM`)
     int clip = 1;
     String next;
 
@@ -275,8 +276,10 @@ private:
     void onEnable() override;
     void onDisable() override;
     void goOn();
+    int& chosen() const;
+    void enable(bool on);
 
-    VQ_EXPOSE(ChargeChoice, chk_Sprites, chk_Btns, collider_Btn, sentences, clip, next, Click_CheckBtn,
+    VQ_EXPOSE(ChargeChoice, chk_Sprites, chk_Btns, collider_Btn, sentences, seat, clip, next, Click_CheckBtn,
               Go_Prosecutor_1, Init)
 };
 
@@ -302,8 +305,8 @@ private:
     void onEnable() override;
     List<bool>& marks() const;
 
-    VQ_EXPOSE(QuestioningChoice, chk_Btn_Sprites, chk_Btns, btn_Colliders, seat, evidence, clearsMarks, firstLine,
-              clip, next1, next2, ClickCheck, Go_Next1, Go_Next2)
+    VQ_EXPOSE(QuestioningChoice, chk_Btn_Sprites, chk_Btns, btn_Colliders, seat, evidence, clearsMarks, firstLine, clip,
+              next1, next2, ClickCheck, Go_Next1, Go_Next2)
 };
 
 /// What each line of questioning proved: a button per evidence opens its picture and its outcome.

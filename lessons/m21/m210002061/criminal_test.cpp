@@ -268,7 +268,7 @@ void prosecute(bool byGaze, bool retries, const List<bool>& lines) {
     const Ref<DialogStep> result = driver.get<DialogStep>("Pr_S_10_Result");
     EXPECT_EQ(driver.get<Image>("PrResultImg")->sprite(), result->pictures[all ? 1 : 0]);
     EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_ProsecutorSide[all ? 143 : 146]);
-    while (!driver.find("SubImg/ResultBox")->activeInHierarchy()) pupil.press("Pr_S_10_Result/Btn_Next");
+    while (!driver.find("Pr_S_10_Result/SubImg/ResultBox")->activeInHierarchy()) pupil.press("Pr_S_10_Result/Btn_Next");
     EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_ProsecutorSide[all ? 145 : 147]);
     pupil.choose("Btn_PrToReal", "Pr_S_11_Real");
     pupil.choose("Btn_PrRealRole", "Cr_00");
@@ -283,6 +283,103 @@ TEST(M210002061Criminal, TheProsecutorProvesTheChargeWithTheFirstLinesOfQuestion
 
 TEST(M210002061Criminal, TheProsecutorPlaysByGazeAfterTheWrongStatementsAndFallsShort) {
     prosecute(true, true, {false, true, false, true});
+}
+
+/// The defence lawyer's seat: the wrong statement first when `retries`, then a line of questioning per evidence
+/// (true for the first, on button 1), the review and the judgment, and back to the choice of role.
+void defend(bool byGaze, bool retries, const List<bool>& lines) {
+    Driver driver;
+    Juror pupil(driver, byGaze);
+    pupil.enter("Btn_CrRoleLawyer", 2, "Lw_S_01_Start");
+    CrimialScene& court = pupil.court();
+    for (const char* step : {"Lw_S_01_Start", "Lw_S_02_Prosecutor", "Lw_S_03_Pre_Lawyer"}) pupil.hear(step);
+    if (retries) {
+        pupil.choose("Lc_2", "Lw_S_03_Lawyer_01");
+        EXPECT_EQ(court.lw_Choice_NUM, 2);
+        pupil.press("Lw_S_03_Lawyer_01/Btn_Next");
+        EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_LawyerSide[6]);
+        // The host's line hands back by itself when its voice ends.
+        driver.waitFor([&] { return driver.find("Lw_S_03_Lawyer_Select")->activeInHierarchy(); }, "the choice again",
+                       30);
+        EXPECT_FALSE(driver.find("Lc_2")->activeInHierarchy());
+    }
+    pupil.choose("Lc_1", "Lw_S_03_Lawyer_01");
+    EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_LawyerSide[4]);
+    pupil.press("Lw_S_03_Lawyer_01/Btn_Next", true);
+    EXPECT_TRUE(driver.find("Lc_2")->active());
+    for (const char* step : {"Lw_S_04_Evidence", "Lw_S_05_First_Evidence"}) pupil.hear(step);
+    const struct {
+        const char *announce, *scenario1, *scenario2;
+        int judge1, judge2;
+    } evidence[] = {
+        {"Lw_S_05_First_Evidence", "Lw_S_05_First_Evi_Scenario1", "Lw_S_05_First_Evi_Scenario2", 33, 47},
+        {"Lw_S_06_Second_Evidence", "Lw_S_06_Second_Evi_scenario1", "Lw_S_06_Second_Evi_scenario2", 71, 87},
+        {"Lw_S_07_Third_Evidence", "Lw_S_07_Third_Evi_Scenario1", "Lw_S_07_Third_Evi_Scenario2", 100, 112},
+        {"Lw_S_08_Fourth_Evidence", "Lw_S_08_Fourth_Evi_Scenario1", "Lw_S_08_Fourth_Evi_Scenario2", 127, 135},
+    };
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(evidence[k].announce);
+        if (k > 0) pupil.hear(evidence[k].announce);
+        // The lawyer's first line of questioning is button 1.
+        const String choice = "Qc" + toText(k + 5) + "_" + (lines[k] ? "1" : "0");
+        const String scenario = lines[k] ? evidence[k].scenario1 : evidence[k].scenario2;
+        pupil.choose(choice, scenario);
+        EXPECT_EQ(court.lw_Select_NUM[k], lines[k]);
+        const Ref<DialogStep> step = driver.get<DialogStep>(scenario);
+        // The third witness's second line of questioning ends without the judge's closing line.
+        const int shown = step->table().lines.size() - (scenario == "Lw_S_07_Third_Evi_Scenario2" ? 0 : 1);
+        while (step->dialogIndex < shown) pupil.press(scenario + "/Btn_Next");
+        EXPECT_TRUE(driver.find(scenario + "/Btn_Judge")->activeInHierarchy());
+        pupil.press(scenario + "/Btn_Judge");
+        const int said = lines[k] ? evidence[k].judge1 : evidence[k].judge2;
+        EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_LawyerSide[said]);
+        EXPECT_EQ(step->dialog->text(), pupil.side("lawyer")[said].TEXT);
+        EXPECT_EQ(step->dialogIndex, shown);
+        if (shown < step->table().lines.size()) {
+            pupil.press(scenario + "/Btn_Next");
+            pupil.hear(scenario);
+        } else {
+            pupil.press(scenario + "/Btn_Next", true);
+        }
+    }
+    pupil.hear("Lw_S_09_LastOpinion");
+    const EvidenceReview& review = *driver.get<EvidenceReview>("Lw_S_09_Evidence_Reuslt");
+    for (const int k : {2, 3}) {
+        pupil.choose("LwRv_" + toText(k), "LwRv_Outcome");
+        const List<Shared<Texture>>& pictures = k == 2 ? review.second_Evi_Sprites : review.third_Evi_Sprites;
+        EXPECT_EQ(driver.get<Image>("LwRv_Picture")->sprite(), pictures[lines[k - 1] ? 0 : 1]);
+        pupil.choose("Btn_LwRvClose", "Btn_LwRvNext");
+    }
+    pupil.choose("Btn_LwRvNext", "Lw_S_10_Result");
+    bool all = true;
+    for (const bool each : lines) all = all && each;
+    const Ref<DialogStep> result = driver.get<DialogStep>("Lw_S_10_Result");
+    // The lawyer's success is the first picture.
+    EXPECT_EQ(driver.get<Image>("LwResultImg")->sprite(), result->pictures[all ? 0 : 1]);
+    EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_LawyerSide[all ? 147 : 144]);
+    if (all) {
+        pupil.press("Lw_S_10_Result/Btn_Next");
+        EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_LawyerSide[148]);
+        // The host's line leaves for the real result by itself.
+        driver.waitFor([&] { return driver.find("Lw_S_11_Real")->activeInHierarchy(); }, "the real result", 40);
+    } else {
+        while (!driver.find("Lw_S_10_Result/SubImg/ResultBox")->activeInHierarchy())
+            pupil.press("Lw_S_10_Result/Btn_Next");
+        EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_LawyerSide[146]);
+        pupil.choose("Btn_LwToReal", "Lw_S_11_Real");
+    }
+    pupil.choose("Btn_LwRealRole", "Cr_00");
+    EXPECT_EQ(court.Role_Number, -1);
+    EXPECT_EQ(court.lw_Choice_NUM, 0);
+}
+
+TEST(M210002061Criminal, TheLawyerRaisesDoubtWithTheFirstLinesOfQuestioning) {
+    defend(false, true, {true, true, true, true});
+}
+
+TEST(M210002061Criminal, TheLawyerPlaysByGazeAndFallsShort) {
+    defend(true, false, {true, false, true, false});
+    EXPECT_TRUE(Stereo::enabled());
 }
 
 TEST(M210002061Criminal, AResetWhileAnEarlierResultPageWaitsOpensNoFurtherPage) {
