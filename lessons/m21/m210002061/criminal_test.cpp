@@ -192,6 +192,46 @@ TEST(M210002061Criminal, TheJudgePlaysInTheViewerByGazeAndAcquits) {
     EXPECT_TRUE(Stereo::enabled());
 }
 
+/// One witness of a counsel's seat: its announcement, its two lines of questioning and the judge's lines.
+struct Witness {
+    const char *announce, *scenario1, *scenario2;
+    int judge1, judge2;
+};
+
+/// Questions the four witnesses: `lines` true takes the first line of questioning, which is button `first` of the
+/// choice `Qc<offset + k>`; each choice is marked in `marks`. The judge's button, shown after the last question, says
+/// its line and moves nothing on.
+void examine(Juror& pupil, const Witness (&witnesses)[4], const List<bool>& lines, int offset, int first,
+             const List<bool>& marks, const String& side) {
+    Driver& driver = pupil.driver;
+    for (int k = 0; k < 4; ++k) {
+        const Witness& witness = witnesses[k];
+        SCOPED_TRACE(witness.announce);
+        if (k > 0) pupil.hear(witness.announce);
+        const String choice = "Qc" + toText(k + offset) + "_" + toText(lines[k] ? first : 1 - first);
+        const String scenario = lines[k] ? witness.scenario1 : witness.scenario2;
+        pupil.choose(choice, scenario);
+        EXPECT_EQ(marks[k], lines[k]);
+        const Ref<DialogStep> step = driver.get<DialogStep>(scenario);
+        // The lawyer's third witness's second line of questioning ends without the judge's closing line.
+        const int shown = step->table().lines.size() - (scenario == "Lw_S_07_Third_Evi_Scenario2" ? 0 : 1);
+        while (step->dialogIndex < shown) pupil.press(scenario + "/Btn_Next");
+        EXPECT_TRUE(driver.find(scenario + "/Btn_Judge")->activeInHierarchy());
+        pupil.press(scenario + "/Btn_Judge");
+        const int said = lines[k] ? witness.judge1 : witness.judge2;
+        const Course& course = Course::named(step->course);
+        EXPECT_EQ(pupil.heard(), pupil.clipOf(CourseLine{.clip = said}, course.clips));
+        EXPECT_EQ(step->dialog->text(), pupil.side(side)[said].TEXT);
+        EXPECT_EQ(step->dialogIndex, shown);
+        if (shown == step->table().lines.size()) {
+            pupil.press(scenario + "/Btn_Next", true);
+            continue;
+        }
+        pupil.press(scenario + "/Btn_Next");
+        pupil.hear(scenario);
+    }
+}
+
 /// The prosecutor's seat: the wrong statements first when `retries`, then a line of questioning per evidence (true
 /// for the first), the review and the judgment, and back to the choice of role.
 void prosecute(bool byGaze, bool retries, const List<bool>& lines) {
@@ -223,35 +263,13 @@ void prosecute(bool byGaze, bool retries, const List<bool>& lines) {
     // The choice is whole again once the right statement is taken.
     EXPECT_TRUE(driver.find("Pc_2")->active());
     for (const char* step : {"Pr_S_03_Lawyer_1", "Pr_S_04_Evidence", "Pr_S_05_First_Evidence"}) pupil.hear(step);
-    const struct {
-        const char *announce, *scenario1, *scenario2;
-        int judge1, judge2;
-    } evidence[] = {
+    const Witness witnesses[] = {
         {"Pr_S_05_First_Evidence", "Pr_S_05_First_Evi_Scenario1", "Pr_S_05_First_Evi_Scenario2", 32, 45},
         {"Pr_S_06_Second_Evidence", "Pr_S_06_Second_Evi_Scenario1", "Pr_S_06_Second_Evi_Scenario2", 72, 89},
         {"Pr_S_07_Third_Evidence", "Pr_S_07_Third_Scenario1", "Pr_S_07_Third_Scenario2", 103, 113},
         {"Pr_S_08_Fourth_Evidence", "Pr_S_08_Fourth_Evi_Scenario1", "Pr_S_08_Fourth_Evi_Scenario2", 125, 133},
     };
-    for (int k = 0; k < 4; ++k) {
-        SCOPED_TRACE(evidence[k].announce);
-        if (k > 0) pupil.hear(evidence[k].announce);
-        const String choice = "Qc" + toText(k + 1) + "_" + (lines[k] ? "0" : "1");
-        const String scenario = lines[k] ? evidence[k].scenario1 : evidence[k].scenario2;
-        pupil.choose(choice, scenario);
-        EXPECT_EQ(court.select_num[k], lines[k]);
-        // The judge's button, shown after the last question, says its line and moves nothing on.
-        const Ref<DialogStep> step = driver.get<DialogStep>(scenario);
-        const int closing = step->table().lines.size() - 1;
-        while (step->dialogIndex < closing) pupil.press(scenario + "/Btn_Next");
-        EXPECT_TRUE(driver.find(scenario + "/Btn_Judge")->activeInHierarchy());
-        pupil.press(scenario + "/Btn_Judge");
-        const int said = lines[k] ? evidence[k].judge1 : evidence[k].judge2;
-        EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_ProsecutorSide[said]);
-        EXPECT_EQ(step->dialog->text(), pupil.side("prosecutor")[said].TEXT);
-        EXPECT_EQ(step->dialogIndex, closing);
-        pupil.press(scenario + "/Btn_Next");
-        pupil.hear(scenario);
-    }
+    examine(pupil, witnesses, lines, 1, 0, court.select_num, "prosecutor");
     pupil.hear("Pr_S_09_LastOpinion");
     // Each evidence's outcome follows its line of questioning.
     const EvidenceReview& review = *driver.get<EvidenceReview>("Pr_S_09_Evidence_Result");
@@ -308,40 +326,14 @@ void defend(bool byGaze, bool retries, const List<bool>& lines) {
     pupil.press("Lw_S_03_Lawyer_01/Btn_Next", true);
     EXPECT_TRUE(driver.find("Lc_2")->active());
     for (const char* step : {"Lw_S_04_Evidence", "Lw_S_05_First_Evidence"}) pupil.hear(step);
-    const struct {
-        const char *announce, *scenario1, *scenario2;
-        int judge1, judge2;
-    } evidence[] = {
+    // The lawyer's first line of questioning is button 1.
+    const Witness witnesses[] = {
         {"Lw_S_05_First_Evidence", "Lw_S_05_First_Evi_Scenario1", "Lw_S_05_First_Evi_Scenario2", 33, 47},
         {"Lw_S_06_Second_Evidence", "Lw_S_06_Second_Evi_scenario1", "Lw_S_06_Second_Evi_scenario2", 71, 87},
         {"Lw_S_07_Third_Evidence", "Lw_S_07_Third_Evi_Scenario1", "Lw_S_07_Third_Evi_Scenario2", 100, 112},
         {"Lw_S_08_Fourth_Evidence", "Lw_S_08_Fourth_Evi_Scenario1", "Lw_S_08_Fourth_Evi_Scenario2", 127, 135},
     };
-    for (int k = 0; k < 4; ++k) {
-        SCOPED_TRACE(evidence[k].announce);
-        if (k > 0) pupil.hear(evidence[k].announce);
-        // The lawyer's first line of questioning is button 1.
-        const String choice = "Qc" + toText(k + 5) + "_" + (lines[k] ? "1" : "0");
-        const String scenario = lines[k] ? evidence[k].scenario1 : evidence[k].scenario2;
-        pupil.choose(choice, scenario);
-        EXPECT_EQ(court.lw_Select_NUM[k], lines[k]);
-        const Ref<DialogStep> step = driver.get<DialogStep>(scenario);
-        // The third witness's second line of questioning ends without the judge's closing line.
-        const int shown = step->table().lines.size() - (scenario == "Lw_S_07_Third_Evi_Scenario2" ? 0 : 1);
-        while (step->dialogIndex < shown) pupil.press(scenario + "/Btn_Next");
-        EXPECT_TRUE(driver.find(scenario + "/Btn_Judge")->activeInHierarchy());
-        pupil.press(scenario + "/Btn_Judge");
-        const int said = lines[k] ? evidence[k].judge1 : evidence[k].judge2;
-        EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_LawyerSide[said]);
-        EXPECT_EQ(step->dialog->text(), pupil.side("lawyer")[said].TEXT);
-        EXPECT_EQ(step->dialogIndex, shown);
-        if (shown < step->table().lines.size()) {
-            pupil.press(scenario + "/Btn_Next");
-            pupil.hear(scenario);
-        } else {
-            pupil.press(scenario + "/Btn_Next", true);
-        }
-    }
+    examine(pupil, witnesses, lines, 5, 1, court.lw_Select_NUM, "lawyer");
     pupil.hear("Lw_S_09_LastOpinion");
     const EvidenceReview& review = *driver.get<EvidenceReview>("Lw_S_09_Evidence_Reuslt");
     for (const int k : {2, 3}) {
