@@ -232,6 +232,85 @@ void examine(Juror& pupil, const Witness (&witnesses)[4], const List<bool>& line
     }
 }
 
+/// Opens the outcome of two pieces of evidence on a seat's review, `p` naming its objects: each follows its line of
+/// questioning. Then goes on to the judgment.
+void reviewEvidence(Juror& pupil, const String& p, const String& page, const List<bool>& lines, int a, int b) {
+    Driver& driver = pupil.driver;
+    const EvidenceReview& review = *driver.get<EvidenceReview>(page);
+    const List<Shared<Texture>>* pictures[] = {&review.first_Evi_Sprites, &review.second_Evi_Sprites,
+                                               &review.third_Evi_Sprites, &review.fourth_Evi_Sprites};
+    for (const int k : {a, b}) {
+        pupil.choose(p + "Rv_" + toText(k), p + "Rv_Outcome");
+        const int shown = lines[k - 1] ? 0 : 1;
+        EXPECT_EQ(driver.get<Image>(p + "Rv_Picture")->sprite(), (*pictures[k - 1])[shown]);
+        EXPECT_EQ(driver.get<Image>(p + "Rv_Mark")->sprite(), review.fail_successed[shown]);
+        pupil.choose("Btn_" + p + "RvClose", "Btn_" + p + "RvNext");
+    }
+    pupil.choose("Btn_" + p + "RvNext", p + "_S_10_Result");
+}
+
+/// What differs between the two counsel's seats, from their witnesses to the judgment.
+struct CounselSeat {
+    String p, side, review;
+    Witness witnesses[4];
+    int offset, first;  ///< the first choice's number, and the button of the first line of questioning
+    int a, b;           ///< the evidence whose outcome is opened
+    int success;        ///< the judgment's picture when every first line was taken
+    int won, lost;      ///< the judgment's first clip either way
+};
+
+/// The prosecutor's and the lawyer's seats. The lawyer's first line of questioning is button 1, and the lawyer's
+/// success the first picture.
+const CounselSeat counselSeats[] = {
+    {"Pr",
+     "prosecutor",
+     "Pr_S_09_Evidence_Result",
+     {
+         {"Pr_S_05_First_Evidence", "Pr_S_05_First_Evi_Scenario1", "Pr_S_05_First_Evi_Scenario2", 32, 45},
+         {"Pr_S_06_Second_Evidence", "Pr_S_06_Second_Evi_Scenario1", "Pr_S_06_Second_Evi_Scenario2", 72, 89},
+         {"Pr_S_07_Third_Evidence", "Pr_S_07_Third_Scenario1", "Pr_S_07_Third_Scenario2", 103, 113},
+         {"Pr_S_08_Fourth_Evidence", "Pr_S_08_Fourth_Evi_Scenario1", "Pr_S_08_Fourth_Evi_Scenario2", 125, 133},
+     },
+     1,
+     0,
+     1,
+     4,
+     1,
+     143,
+     146},
+    {"Lw",
+     "lawyer",
+     "Lw_S_09_Evidence_Reuslt",
+     {
+         {"Lw_S_05_First_Evidence", "Lw_S_05_First_Evi_Scenario1", "Lw_S_05_First_Evi_Scenario2", 33, 47},
+         {"Lw_S_06_Second_Evidence", "Lw_S_06_Second_Evi_scenario1", "Lw_S_06_Second_Evi_scenario2", 71, 87},
+         {"Lw_S_07_Third_Evidence", "Lw_S_07_Third_Evi_Scenario1", "Lw_S_07_Third_Evi_Scenario2", 100, 112},
+         {"Lw_S_08_Fourth_Evidence", "Lw_S_08_Fourth_Evi_Scenario1", "Lw_S_08_Fourth_Evi_Scenario2", 127, 135},
+     },
+     5,
+     1,
+     2,
+     3,
+     0,
+     147,
+     144},
+};
+
+/// From the first witness to the judgment's first line.
+void pleadTheCase(Juror& pupil, const CounselSeat& seat, const List<bool>& lines, const List<bool>& marks) {
+    Driver& driver = pupil.driver;
+    examine(pupil, seat.witnesses, lines, seat.offset, seat.first, marks, seat.side);
+    pupil.hear(seat.p + "_S_09_LastOpinion");
+    reviewEvidence(pupil, seat.p, seat.review, lines, seat.a, seat.b);
+    bool all = true;
+    for (const bool each : lines) all = all && each;
+    const Ref<DialogStep> result = driver.get<DialogStep>(seat.p + "_S_10_Result");
+    EXPECT_EQ(driver.get<Image>(seat.p + "ResultImg")->sprite(),
+              result->pictures[all ? seat.success : 1 - seat.success]);
+    const Course& course = Course::named(result->course);
+    EXPECT_EQ(pupil.heard(), pupil.clipOf(CourseLine{.clip = all ? seat.won : seat.lost}, course.clips));
+}
+
 /// The prosecutor's seat: the wrong statements first when `retries`, then a line of questioning per evidence (true
 /// for the first), the review and the judgment, and back to the choice of role.
 void prosecute(bool byGaze, bool retries, const List<bool>& lines) {
@@ -263,29 +342,9 @@ void prosecute(bool byGaze, bool retries, const List<bool>& lines) {
     // The choice is whole again once the right statement is taken.
     EXPECT_TRUE(driver.find("Pc_2")->active());
     for (const char* step : {"Pr_S_03_Lawyer_1", "Pr_S_04_Evidence", "Pr_S_05_First_Evidence"}) pupil.hear(step);
-    const Witness witnesses[] = {
-        {"Pr_S_05_First_Evidence", "Pr_S_05_First_Evi_Scenario1", "Pr_S_05_First_Evi_Scenario2", 32, 45},
-        {"Pr_S_06_Second_Evidence", "Pr_S_06_Second_Evi_Scenario1", "Pr_S_06_Second_Evi_Scenario2", 72, 89},
-        {"Pr_S_07_Third_Evidence", "Pr_S_07_Third_Scenario1", "Pr_S_07_Third_Scenario2", 103, 113},
-        {"Pr_S_08_Fourth_Evidence", "Pr_S_08_Fourth_Evi_Scenario1", "Pr_S_08_Fourth_Evi_Scenario2", 125, 133},
-    };
-    examine(pupil, witnesses, lines, 1, 0, court.select_num, "prosecutor");
-    pupil.hear("Pr_S_09_LastOpinion");
-    // Each evidence's outcome follows its line of questioning.
-    const EvidenceReview& review = *driver.get<EvidenceReview>("Pr_S_09_Evidence_Result");
-    for (const int k : {1, 4}) {
-        pupil.choose("PrRv_" + toText(k), "PrRv_Outcome");
-        const List<Shared<Texture>>& pictures = k == 1 ? review.first_Evi_Sprites : review.fourth_Evi_Sprites;
-        EXPECT_EQ(driver.get<Image>("PrRv_Picture")->sprite(), pictures[lines[k - 1] ? 0 : 1]);
-        EXPECT_EQ(driver.get<Image>("PrRv_Mark")->sprite(), review.fail_successed[lines[k - 1] ? 0 : 1]);
-        pupil.choose("Btn_PrRvClose", "Btn_PrRvNext");
-    }
-    pupil.choose("Btn_PrRvNext", "Pr_S_10_Result");
+    pleadTheCase(pupil, counselSeats[0], lines, court.select_num);
     bool all = true;
     for (const bool each : lines) all = all && each;
-    const Ref<DialogStep> result = driver.get<DialogStep>("Pr_S_10_Result");
-    EXPECT_EQ(driver.get<Image>("PrResultImg")->sprite(), result->pictures[all ? 1 : 0]);
-    EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_ProsecutorSide[all ? 143 : 146]);
     while (!driver.find("Pr_S_10_Result/SubImg/ResultBox")->activeInHierarchy()) pupil.press("Pr_S_10_Result/Btn_Next");
     EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_ProsecutorSide[all ? 145 : 147]);
     pupil.choose("Btn_PrToReal", "Pr_S_11_Real");
@@ -326,29 +385,9 @@ void defend(bool byGaze, bool retries, const List<bool>& lines) {
     pupil.press("Lw_S_03_Lawyer_01/Btn_Next", true);
     EXPECT_TRUE(driver.find("Lc_2")->active());
     for (const char* step : {"Lw_S_04_Evidence", "Lw_S_05_First_Evidence"}) pupil.hear(step);
-    // The lawyer's first line of questioning is button 1.
-    const Witness witnesses[] = {
-        {"Lw_S_05_First_Evidence", "Lw_S_05_First_Evi_Scenario1", "Lw_S_05_First_Evi_Scenario2", 33, 47},
-        {"Lw_S_06_Second_Evidence", "Lw_S_06_Second_Evi_scenario1", "Lw_S_06_Second_Evi_scenario2", 71, 87},
-        {"Lw_S_07_Third_Evidence", "Lw_S_07_Third_Evi_Scenario1", "Lw_S_07_Third_Evi_Scenario2", 100, 112},
-        {"Lw_S_08_Fourth_Evidence", "Lw_S_08_Fourth_Evi_Scenario1", "Lw_S_08_Fourth_Evi_Scenario2", 127, 135},
-    };
-    examine(pupil, witnesses, lines, 5, 1, court.lw_Select_NUM, "lawyer");
-    pupil.hear("Lw_S_09_LastOpinion");
-    const EvidenceReview& review = *driver.get<EvidenceReview>("Lw_S_09_Evidence_Reuslt");
-    for (const int k : {2, 3}) {
-        pupil.choose("LwRv_" + toText(k), "LwRv_Outcome");
-        const List<Shared<Texture>>& pictures = k == 2 ? review.second_Evi_Sprites : review.third_Evi_Sprites;
-        EXPECT_EQ(driver.get<Image>("LwRv_Picture")->sprite(), pictures[lines[k - 1] ? 0 : 1]);
-        pupil.choose("Btn_LwRvClose", "Btn_LwRvNext");
-    }
-    pupil.choose("Btn_LwRvNext", "Lw_S_10_Result");
+    pleadTheCase(pupil, counselSeats[1], lines, court.lw_Select_NUM);
     bool all = true;
     for (const bool each : lines) all = all && each;
-    const Ref<DialogStep> result = driver.get<DialogStep>("Lw_S_10_Result");
-    // The lawyer's success is the first picture.
-    EXPECT_EQ(driver.get<Image>("LwResultImg")->sprite(), result->pictures[all ? 0 : 1]);
-    EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_LawyerSide[all ? 147 : 144]);
     if (all) {
         pupil.press("Lw_S_10_Result/Btn_Next");
         EXPECT_EQ(pupil.heard(), pupil.sound().Criminal_LawyerSide[148]);
