@@ -1,5 +1,7 @@
 #include "lessons/m21/m210002061/civil_trial.h"
 
+#include "lessons/m21/m210002061/criminal_court.h"
+
 namespace vq::app::m210002061 {
 
 void Civil_SoundManager::play(const List<Shared<AudioClip>>& list, int n) {
@@ -51,6 +53,8 @@ void Civil_Scene::ALLRESET() {
     const Ref<CourtAni> court = CourtAni::Instace();
     court->PlayAnimation(CourtType::Civil, "Clerk_man", "Sitting Idle (1)");
     court->PlayAnimation(CourtType::Civil, "Clerk_woman", "Sitting Idle (1)_2");
+    // The criminal court is entered afresh too.
+    if (const Ref<CrimialScene> criminal = CrimialScene::Instance()) criminal->AllReset();
 }
 
 void New_CivilCommon::onEnable() {
@@ -163,7 +167,7 @@ void playCivilClip(const String& list, const String& courseClips, int clip) {
     logError("No civil clip list " + name);
 }
 
-void playStates(const List<String>& states) {
+void playStates(const List<String>& states, CourtType type) {
     const Ref<CourtAni> court = CourtAni::Instace();
     for (const String& each : states) {
         const auto slash = each.find('/');
@@ -171,7 +175,7 @@ void playStates(const List<String>& states) {
             logError("A figure state without its figure: " + each);
             continue;
         }
-        court->PlayAnimation(CourtType::Civil, each.substr(0, slash), each.substr(slash + 1));
+        court->PlayAnimation(type, each.substr(0, slash), each.substr(slash + 1));
     }
 }
 
@@ -188,9 +192,12 @@ void handOnStep(Component& from, StringView next) {
 }
 
 void applyDialogToggle(const Ref<Button>& button, const Ref<Node>& box) {
-    const Ref<Civil_Scene> civil = Civil_Scene::Instance();
-    if (box) box->setActive(civil->bDialog);
-    if (button) button->node().get<Image>()->setSprite(civil->dialogSprites[civil->bDialog ? 1 : 0]);
+    applyDialogToggle(button, box, Civil_Scene::Instance()->bDialog);
+}
+
+void applyDialogToggle(const Ref<Button>& button, const Ref<Node>& box, bool shown) {
+    if (box) box->setActive(shown);
+    if (button) button->node().get<Image>()->setSprite(Civil_Scene::Instance()->dialogSprites[shown ? 1 : 0]);
 }
 
 const CourseStep& DialogStep::table() const {
@@ -200,6 +207,26 @@ const CourseStep& DialogStep::table() const {
     if (entry.by.empty()) return entry;
     const Ref<Civil_Scene> civil = Civil_Scene::Instance();
     int value = 0;
+    if (criminal()) {
+        const Ref<CrimialScene> court = CrimialScene::Instance();
+        const auto all = [](const List<bool>& marks) {
+            for (const bool each : marks) {
+                if (!each) return false;
+            }
+            return true;
+        };
+        if (entry.by == "choice_NUM")
+            value = court->choice_NUM;
+        else if (entry.by == "lw_Choice_NUM")
+            value = court->lw_Choice_NUM;
+        else if (entry.by == "allChosen")
+            value = all(court->select_num) ? 1 : 0;
+        else if (entry.by == "lwAllChosen")
+            value = all(court->lw_Select_NUM) ? 1 : 0;
+        else
+            throw Fault("No shared value " + entry.by);
+        return book.steps[name + "#" + toText(value)];
+    }
     if (entry.by == "lw_SceneIndex")
         value = civil->lw_SceneIndex;
     else if (entry.by == "sceneIndex")
@@ -221,14 +248,33 @@ const CourseStep& DialogStep::table() const {
     return book.steps[name + "#" + toText(value)];
 }
 
+ClipEndWatcher& DialogStep::sound() const {
+    if (criminal()) return *Criminal_SoundManager::Instance();
+    return *Civil_SoundManager::Instace();
+}
+
+void DialogStep::states(const List<String>& list) const {
+    playStates(list, criminal() ? CourtType::Criminal : CourtType::Civil);
+}
+
+void DialogStep::clearCallback() const {
+    if (criminal()) return Criminal_SoundManager::Instance()->InitAction();
+    Civil_SoundManager::Instace()->InitAction();
+}
+
+bool& DialogStep::dialogShown() const {
+    if (criminal()) return CrimialScene::Instance()->bDialog;
+    return Civil_Scene::Instance()->bDialog;
+}
+
 void DialogStep::onEnable() {
     const Ref<Civil_Scene> civil = Civil_Scene::Instance();
     const CourseStep& entry = table();
     if (entry.first) {
-        civil->bDialog = true;
+        dialogShown() = true;
         dialogBtn->node().get<Image>()->setSprite(civil->dialogSprites[1]);
     } else {
-        applyDialogToggle(dialogBtn, dialogBox);
+        applyDialogToggle(dialogBtn, dialogBox, dialogShown());
     }
     if (entry.resets == "decisions") {
         civil->responsible = List<bool>::filled(2);
@@ -242,7 +288,10 @@ void DialogStep::onEnable() {
     } else if (!entry.resets.empty()) {
         logError("No shared state " + entry.resets + " to reset");
     }
-    Civil_SoundManager::Instace()->InitAction();
+    if (!entry.keepsCallback) clearCallback();
+    if (entry.stopsOnEnable) sound().audioSource->stop();
+    setShown(entry.startHidden, false);
+    setShown(entry.startShown, true);
     if (tipImg) tipImg->hide();
     if (subImg) subImg->node().hide();
     dialogIndex = 0;
@@ -254,26 +303,80 @@ void DialogStep::onEnable() {
 void DialogStep::onDisable() {
     if (tipImg) tipImg->hide();
     const CourseStep& entry = table();
+    states(entry.offPlay);
     if (entry.hidden.empty()) return;
-    Civil_SoundManager::Instace()->CheckAudioState({this, [states = entry.hidden] { playStates(states); }});
+    sound().CheckAudioState({this, [this, states = entry.hidden] { this->states(states); }});
 }
 
 void DialogStep::say(const CourseLine& line, const String& clips) {
-    playCivilClip(line.list, clips, line.clip);
-    playStates(line.play);
-    const Ref<Civil_SoundManager> sound = Civil_SoundManager::Instace();
-    if (table().clipEndNext) {
-        sound->CheckAudioState({this, [this] {
-                                    if (node().activeInHierarchy()) Click_Next();
-                                }});
-    } else if (!line.end.empty()) {
-        sound->CheckAudioState({this, [states = line.end] { playStates(states); }});
+    if (line.clear) clearCallback();
+    if (line.stop) sound().audioSource->stop();
+    if (line.delay > 0) {
+        run("AudioPlay", laterVoice(line, clips));
+    } else {
+        voice(line, clips);
     }
-    sound->SetCallback({this, &DialogStep::Click_Next});
+    states(line.play);
     setInset(line.inset);
+    setShown(line.shows, true);
+    setShown(line.hides, false);
     if (line.insetLater > 0) run(laterInset(line.insetLater, line.insetThen));
+    for (const String& each : line.later) {
+        const auto space = each.find(' ');
+        run("ChangeInsert_Img", laterInset(parseFloat(each.substr(0, space)), each.substr(space + 1)));
+    }
+    if (line.title >= 0 && sceneName_Img) {
+        if (line.title < sceneName_Sprites.size())
+            sceneName_Img->setSprite(sceneName_Sprites[line.title]);
+        else
+            logError(formatText("No scene title {0}", line.title));
+    }
     if (!line.label.empty()) role->setText(line.label);
-    dialog->setText(line.text);
+    if (line.line >= 0) {
+        CrimialScene::Instance()->Cr_dialogManager->SetDialog(Course::named(course).side, dialog, line.line);
+    } else {
+        dialog->setText(line.text);
+    }
+}
+
+void DialogStep::setShown(const List<String>& paths, bool shown) const {
+    for (const String& each : paths) {
+        if (const Ref<Node> part = node().find(each))
+            part->setActive(shown);
+        else
+            logError("No " + each + " in the step " + node().name());
+    }
+}
+
+void DialogStep::Click_Judge_Btn() {
+    const CourseStep& entry = table();
+    if (entry.judge < 0) return logError("The step " + node().name() + " has no judge's line");
+    const Course& book = Course::named(course);
+    playCriminalClip("", book.clips, entry.judge);
+    role->setText(entry.judgeLabel);
+    CrimialScene::Instance()->Cr_dialogManager->SetDialog(book.side, dialog, entry.judge);
+}
+
+void DialogStep::voice(const CourseLine& line, const String& clips) {
+    if (criminal()) {
+        playCriminalClip(line.list, clips, line.clip);
+    } else {
+        playCivilClip(line.list, clips, line.clip);
+    }
+    if (table().clipEndNext || line.endNext) {
+        sound().CheckAudioState({this, [this] {
+                                     if (node().activeInHierarchy()) Click_Next();
+                                 }});
+    } else if (!line.end.empty()) {
+        sound().CheckAudioState({this, [this, states = line.end] { this->states(states); }});
+    }
+    // Keeps nothing: only the rows above move on by a clip's end.
+    logInfo("SetCallback!!!!!!");
+}
+
+Routine DialogStep::laterVoice(CourseLine line, String clips) {
+    co_await seconds(line.delay);
+    voice(line, clips);
 }
 
 Routine DialogStep::laterInset(float delay, String inset) {
@@ -282,18 +385,30 @@ Routine DialogStep::laterInset(float delay, String inset) {
 }
 
 void DialogStep::setInset(const String& inset) {
+    if (inset.starts_with("play ")) return states({inset.substr(5)});
     if (inset.empty() || !subImg) return;
     if (inset == "hide") return subImg->node().hide();
+    if (inset == "show") return subImg->node().show();
     const auto space = inset.find(' ');
     const String kind = inset.substr(0, space);
     const int index = parseInt(inset.substr(space + 1));
-    const Ref<Civil_Scene> civil = Civil_Scene::Instance();
-    subImg->setSprite(kind == "evi" ? civil->eviSprites[index] : civil->insertImg[index]);
-    subImg->node().show();
+    const List<Shared<Texture>>& list = kind == "own"   ? pictures
+                                        : criminal()    ? CrimialScene::Instance()->Criminal_Insert_Sprites
+                                        : kind == "evi" ? Civil_Scene::Instance()->eviSprites
+                                                        : Civil_Scene::Instance()->insertImg;
+    if (index < 0 || index >= list.size()) return logError(formatText("No picture {0} for {1}", index, inset));
+    subImg->setSprite(list[index]);
+    if (kind != "sprite") subImg->node().show();
 }
 
 void DialogStep::Click_Next() {
     const CourseStep& entry = table();
+    if (criminal()) {
+        stopRoutine("AudioPlay");
+        if (!entry.keepsLater) stopRoutine("ChangeInsert_Img");
+    }
+    if (entry.pressClears) clearCallback();
+    if (entry.pressStops) sound().audioSource->stop();
     if (dialogIndex >= 0 && dialogIndex < entry.lines.size()) {
         const int index = dialogIndex;
         say(entry.lines[index], Course::named(course).clips);
@@ -305,17 +420,23 @@ void DialogStep::Click_Next() {
 
 void DialogStep::leave() {
     const CourseLeave& how = table().leave;
-    if (how.stop) Civil_SoundManager::Instace()->StopAudio();
-    playStates(how.play);
+    if (how.stop) sound().audioSource->stop();
+    states(how.play);
     if (how.hideInset && subImg) subImg->node().hide();
-    Civil_Scene::Instance()->showStep(how.next);
+    // A step with nowhere to go stays.
+    if (how.next.empty()) return;
+    if (criminal()) {
+        CrimialScene::Instance()->showStep(how.next);
+    } else {
+        Civil_Scene::Instance()->showStep(how.next);
+    }
     node().hide();
 }
 
 void DialogStep::TurnDialogBox() {
-    const Ref<Civil_Scene> civil = Civil_Scene::Instance();
-    civil->bDialog = !civil->bDialog;
-    applyDialogToggle(dialogBtn, dialogBox);
+    bool& shown = dialogShown();
+    shown = !shown;
+    applyDialogToggle(dialogBtn, dialogBox, shown);
 }
 
 void DialogStep::Click_Tip(bool type) {

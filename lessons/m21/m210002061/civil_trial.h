@@ -117,10 +117,11 @@ public:
     void Click_First() { First_Tutorial->show(), Second_Tutorial->hide(); }
     void Click_Second() { First_Tutorial->hide(), Second_Tutorial->show(); }
 
-private:
+protected:
     void onEnable() override;
     void onDisable() override;
 
+private:
     VQ_EXPOSE(Civil_Tutorial, First_Tutorial, Second_Tutorial, Click_First, Click_Second)
 };
 
@@ -135,8 +136,23 @@ struct CourseLine {
     String text;
     float insetLater = 0;  ///< seconds until `insetThen` replaces the inset, even after the pupil went on
     String insetThen;
+    /// The text from the side's dialogue file instead of `text`, when 0 or more.
+    int line = -1;
+    /// Seconds before the clip plays (and its end is watched); a press or leaving the step drops it.
+    float delay = 0;
+    /// The stored clip-end callback is cleared, the clip that plays stopped, before the line.
+    bool clear = false, stop = false;
+    /// Further pictures after seconds: "insert N", "hide", "show" (the picture it holds) or "sprite N" (set, unshown).
+    List<String> later;
+    /// The scene title shown with the line, when 0 or more.
+    int title = -1;
+    /// The step moves on by itself when this line's clip ends.
+    bool endNext = false;
+    /// Objects of the step shown and hidden with the line, by their paths below it.
+    List<String> shows, hides;
 
-    VQ_EXPOSE(CourseLine, clip, list, play, end, inset, label, text, insetLater, insetThen)
+    VQ_EXPOSE(CourseLine, clip, list, play, end, inset, label, text, insetLater, insetThen, line, delay, clear, stop,
+              later, title, endNext, shows, hides)
 };
 
 /// How a step leaves after its last line, and what it asks of the scene on the way.
@@ -161,8 +177,22 @@ struct CourseStep {
     bool clipEndNext = false;
     /// Names a value of the shared state: the step then plays the entry "NAME#VALUE" of the table instead.
     String by;
+    /// The stored clip-end callback is kept when the step opens; the clip that plays is stopped then.
+    bool keepsCallback = false, stopsOnEnable = false;
+    /// Each press first clears the stored clip-end callback, or stops the clip.
+    bool pressClears = false, pressStops = false;
+    /// The figures' states as the step is hidden.
+    List<String> offPlay;
+    /// Objects of the step hidden and shown as it opens, by their paths below it.
+    List<String> startHidden, startShown;
+    /// The line and clip that the judge's button says, when 0 or more, under `judgeLabel`; it never moves the step on.
+    int judge = -1;
+    String judgeLabel = "재판장";
+    /// A press leaves the lines' later pictures pending (in the criminal court it drops them otherwise).
+    bool keepsLater = false;
 
-    VQ_EXPOSE(CourseStep, first, resets, lines, leave, hidden, clipEndNext, by)
+    VQ_EXPOSE(CourseStep, first, resets, lines, leave, hidden, clipEndNext, by, keepsCallback, stopsOnEnable,
+              pressClears, pressStops, offPlay, startHidden, startShown, judge, judgeLabel, keepsLater)
 };
 
 /// What a counsel's two questioning choices proved: the picture it shows, the outcome it gives, the summary.
@@ -188,12 +218,13 @@ struct JudgmentRow {
 /// proof summaries and the judgments.
 struct Course {
     String clips;  ///< "judge", "prosecutor" or "lawyer"
+    String side;   ///< the dialogue file of a criminal seat's lines: "judge", "prosecutor" or "lawyer"
     Map<String, CourseStep> steps;
     String summary;  ///< the moderator's opening of the proof summary
     List<ProofRow> proof;
     List<JudgmentRow> judgments;
 
-    VQ_EXPOSE(Course, clips, steps, summary, proof, judgments)
+    VQ_EXPOSE(Course, clips, side, steps, summary, proof, judgments)
 
     /// The course of that file in the shipped streaming folder, read once. A missing or broken file is logged and
     /// gives an empty course.
@@ -203,18 +234,23 @@ struct Course {
 /// Says the lines of one step of a course table, a line a press, and then hands on to the next step.
 class DialogStep : public Component {
 public:
-    String course;    ///< file of the course table
-    String stepName;  ///< its entry in the table; "" for the object's name
+    String course;           ///< file of the course table
+    String court = "civil";  ///< "civil" or "criminal": whose voice, figures, pictures and steps
+    String stepName;         ///< its entry in the table; "" for the object's name
     Ref<Button> dialogBtn;
     Ref<Node> dialogBox;
     Ref<Text> role, dialog;
     Ref<Image> subImg;
     Ref<Node> tipImg;
+    Ref<Image> sceneName_Img;
+    List<Shared<Texture>> sceneName_Sprites;
+    List<Shared<Texture>> pictures;  ///< the step's own pictures, for the inset "own N"
     int dialogIndex = 0;
 
     void Click_Next();
     void TurnDialogBox();
     void Click_Tip(bool type);
+    void Click_Judge_Btn();
 
     /// The table's entry, with the variant that the shared state picks.
     const CourseStep& table() const;
@@ -223,23 +259,32 @@ private:
     void onEnable() override;
     void onDisable() override;
     void say(const CourseLine& line, const String& clips);
+    void voice(const CourseLine& line, const String& clips);
     void setInset(const String& inset);
     void leave();
     Routine laterInset(float delay, String inset);
+    Routine laterVoice(CourseLine line, String clips);
+    bool criminal() const { return court == "criminal"; }
+    ClipEndWatcher& sound() const;
+    void states(const List<String>& list) const;
+    bool& dialogShown() const;
+    void clearCallback() const;
+    void setShown(const List<String>& paths, bool shown) const;
 
-    VQ_EXPOSE(DialogStep, course, stepName, dialogBtn, dialogBox, role, dialog, subImg, tipImg, dialogIndex, Click_Next,
-              TurnDialogBox, Click_Tip)
+    VQ_EXPOSE(DialogStep, course, court, stepName, dialogBtn, dialogBox, role, dialog, subImg, tipImg, sceneName_Img,
+              sceneName_Sprites, pictures, dialogIndex, Click_Next, TurnDialogBox, Click_Tip, Click_Judge_Btn)
 };
 
 /// Plays a clip of a named list on the civil sound manager; the course's own list when `list` is empty.
 void playCivilClip(const String& list, const String& courseClips, int clip);
-/// Plays each "Figure/State" on the civil court.
-void playStates(const List<String>& states);
+/// Plays each "Figure/State" on the civil court, or on the one named.
+void playStates(const List<String>& states, CourtType court = CourtType::Civil);
 /// The presiding judge says a line: talking until its clip ends, with the label "재판장" (the clip already plays).
 void judgeSays(Component& owner, const Ref<Text>& role, const Ref<Text>& dialog, const String& text);
 /// Shows the step of that name and hides the step `from`.
 void handOnStep(Component& from, StringView next);
-/// The dialogue box and its toggle button as `bDialog` says.
+/// The dialogue box and its toggle button as `bDialog` says, the civil one or the one given.
 void applyDialogToggle(const Ref<Button>& button, const Ref<Node>& box);
+void applyDialogToggle(const Ref<Button>& button, const Ref<Node>& box, bool shown);
 
 }  // namespace vq::app::m210002061

@@ -229,47 +229,4 @@ void CourtAni::ActiveCharacter(CourtType courtType, const String& name, bool act
     trials[court].characters[name]->node().setActive(active);
 }
 
-void Criminal_SoundManager::CommonPlay(int index) {
-    if (index < 0 || index >= Common_Audio.size()) {
-        logError(formatText("No common clip {0}", index));
-        return;
-    }
-    if (audioSource->isPlaying()) audioSource->stop();
-    audioSource->setClip(Common_Audio[index]);
-    audioSource->play();
-}
-
-void Criminal_SoundManager::JudgeSide_Play(int n) {
-    if (audioSource->isPlaying()) audioSource->stop();
-    if (n < 0 || n >= Criminal_JudgeSide.size()) {
-        logError(formatText("No judge-side clip {0}", n));
-        return;
-    }
-    audioSource->setClip(Criminal_JudgeSide[n]);
-    audioSource->play();
-}
-
-void CrimialScene::AllReset() {
-    common_Menu->hide();
-    Role_Number = -1;
-    tutorial_num = 0;
-    cr_sound_Mg->InitAction();
-    cr_sound_Mg->StopAudio();
-    Common->hide();
-    if (const Ref<CourtAni> court = CourtAni::Instace()) {
-        court->PlayAnimation(CourtType::Criminal, "Clerk_man", "Sitting Idle (1)");
-        court->PlayAnimation(CourtType::Criminal, "Clerk_woman", "Sitting Idle (1)_2");
-    }
-}
-
-void RealResult::onEnable() {
-    if (const Ref<CrimialScene> criminal = CrimialScene::Instance()) criminal->cr_sound_Mg->JudgeSide_Play(86);
-}
-
-void RealResult::GoChooseRole() {
-    if (const Ref<SoundManager> sound = SoundManager::Instace()) sound->StopAudio();
-    if (const Ref<CrimialScene> criminal = CrimialScene::Instance()) criminal->AllReset();
-    node().hide();
-}
-
 }  // namespace vq::app::m210002061

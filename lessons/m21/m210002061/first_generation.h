@@ -13,9 +13,9 @@ struct DialogLine {
 
 /// A dialogue file: lists of lines by their member names.
 struct DialogFile {
-    List<DialogLine> Dialog, Case1, Case2, Proof, Judge;
+    List<DialogLine> Dialog, Case1, Case2, Proof, Judge, Prosecutor, Lawyer;
 
-    VQ_EXPOSE(DialogFile, Dialog, Case1, Case2, Proof, Judge)
+    VQ_EXPOSE(DialogFile, Dialog, Case1, Case2, Proof, Judge, Prosecutor, Lawyer)
 
     /// The line at `index`, or "" with a logged error past the end.
     static String line(const List<DialogLine>& list, int index);

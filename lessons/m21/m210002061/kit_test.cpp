@@ -126,14 +126,14 @@ TEST(M210002061Kit, TheCriminalRealVerdictLeadsBackThroughTheCourtsReset) {
     voice->Criminal_JudgeSide = List<Shared<AudioClip>>::filled(87, voice->Common_Audio[0]);
     const Ref<CrimialScene> criminal = court.driver.get<CrimialScene>();
     criminal->Role_Number = 1;
-    criminal->Common->show();
+    criminal->CommonObj->show();
     const Ref<Node> panel = Node::create("Verdict");
     panel->add<RealResult>();
     EXPECT_TRUE(voice->audioSource->isPlaying());
     panel->get<RealResult>()->GoChooseRole();
     EXPECT_FALSE(panel->active());
     EXPECT_EQ(criminal->Role_Number, -1);
-    EXPECT_FALSE(criminal->Common->active());
+    EXPECT_FALSE(criminal->CommonObj->active());
     EXPECT_FALSE(voice->audioSource->isPlaying());
 }
 

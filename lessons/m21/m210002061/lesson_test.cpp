@@ -379,8 +379,10 @@ TEST(M210002061, TheMenusLeadBackAndTheTitleQuits) {
     pupil.choose("Btn_Start", "Intro", "Select");
     pupil.choose("Btn_Touch", "Select", "TitlePage");
     // The criminal court is reached, and leads back to the title.
-    pupil.choose("Btn_Criminal", "TitlePage", "CriminalCommon");
-    pupil.choose("Btn_CriminalBack", "CriminalCommon", "TitlePage");
+    pupil.choose("Btn_Criminal", "TitlePage", "Cr_00");
+    pupil.choose("Btn_CrCommonMenu", "Cr_00", "Cr_Title_Menu");
+    pupil.choose("Cr_Title_Menu_Title", "Cr_Title_Menu", "TitlePage");
+    EXPECT_FALSE(driver.find("CriminalCommon")->activeInHierarchy());
     pupil.choose("Btn_Civil", "TitlePage", "Civil_00");
     // Before the tutorial is left the common menu opens; afterwards that of the role last played, also after a reset.
     pupil.choose("Btn_CommonMenu", "Civil_00", "Common_Menu");
