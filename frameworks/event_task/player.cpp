@@ -11,8 +11,7 @@ DovelEventTaskPlayer::DovelEventTaskPlayer(Ref<DovelGameManager> m, bool play_ev
 }
 
 void DovelEventTaskPlayer::InitDelegate() {
-    for (Handler& each : hooks_) each = nullptr;
-    const auto hook = [](EVENTTYPE type, Handler handler) { hooks_[static_cast<int>(type)] = handler; };
+    clearHooks();
     hook(EVENTTYPE::PLAY_AUDIO, &DovelEventTaskPlayer::SetPlayAudioClip);
     hook(EVENTTYPE::STOP_AUDIO, &DovelEventTaskPlayer::SetStopAudio);
     hook(EVENTTYPE::SHOW_UI, &DovelEventTaskPlayer::SetShowUI);
@@ -26,30 +25,22 @@ void DovelEventTaskPlayer::InitDelegate() {
     hook(EVENTTYPE::SET_ANIMATION, &DovelEventTaskPlayer::SetPlayAnimation);
     hook(EVENTTYPE::LOOKAT, &DovelEventTaskPlayer::SetLookAtTarget);
     hook(EVENTTYPE::CUSTOM, &DovelEventTaskPlayer::PlayCustomEvent);
-    served_ = this;
+    serve();
 }
 
 Routine DovelEventTaskPlayer::PlayEventTasks(bool usePauseTimer) {
     co_await seconds(manager->taskDelay);
     if (eventTasks.empty()) eventTasks = manager->GetEventList();
-    for (int i = 0; i < eventTasks.size(); ++i) {
-        while (manager->isForcePause) co_await endOfFrame();
-        while (manager->isPause) {
-            if (usePauseTimer) SetPauseTimer(pauseDelay);
-            co_await endOfFrame();
-        }
-        if (pausedTime != 0) pausedTime = 0;
-        co_await manager->run(GetEvent(eventTasks[i]));
-    }
+    co_await playList(usePauseTimer);
 }
 
-void DovelEventTaskPlayer::SetPauseTimer(float delay) {
-    if (pausedTime == 0) pausedTime = Time::now();
-    if (Time::now() - pausedTime > delay) {
-        manager->isPause = false;
-        pausedTime = 0;
-    }
-}
+void DovelEventTaskPlayer::SetPauseTimer(float delay) { lookAtPause(delay); }
+
+Component& DovelEventTaskPlayer::loopHost() { return *manager; }
+
+bool& DovelEventTaskPlayer::loopForcePause() { return manager->isForcePause; }
+
+bool& DovelEventTaskPlayer::loopPause() { return manager->isPause; }
 
 void DovelEventTaskPlayer::SetWaitFlag(bool flag) { manager->isPause = flag; }
 
@@ -58,9 +49,8 @@ void DovelEventTaskPlayer::FadeToBlack() { manager->fadeCtrl->SetFadeOut(); }
 void DovelEventTaskPlayer::FadeFromBlack() { manager->fadeCtrl->SetFadeIn(); }
 
 Routine DovelEventTaskPlayer::GetEvent(Shared<DovelEventTask> task) {
-    const Handler handler = hooks_[static_cast<int>(task->eventType)];
-    if (!handler || !served_) co_return;
-    co_await ((*served_).*handler)(task);
+    const EVENTTYPE kind = task->eventType;
+    return dispatch(kind, std::move(task));
 }
 
 Routine DovelEventTaskPlayer::SetPlayAudioClip(Shared<DovelEventTask> task) {

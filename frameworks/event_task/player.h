@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frameworks/event_task/services.h"
+#include "frameworks/event_task/task_loop.h"
 
 namespace vq::app::event_task {
 
@@ -8,11 +9,10 @@ class DovelGameManager;
 
 /// Plays a task list from the first task to the last, one at a time, on the game manager's routines, so that stopping
 /// those stops it. Between tasks it holds while the manager's forced pause, then its pause, is set.
-class DovelEventTaskPlayer : public Object {
+class DovelEventTaskPlayer
+    : public TaskLoop<DovelEventTaskPlayer, DovelEventTask, static_cast<int>(DovelEnum::EVENTTYPE::CUSTOM) + 1> {
 public:
     using EVENTTYPE = DovelEnum::EVENTTYPE;
-    /// A task kind's handler. The table is class-wide: the player made last serves every dispatch.
-    using Handler = Routine (DovelEventTaskPlayer::*)(Shared<DovelEventTask>);
 
     Ref<DovelGameManager> manager;
     /// Audio tasks play nothing and take a second.
@@ -49,10 +49,12 @@ public:
     Routine SetLookAtTarget(Shared<DovelEventTask> task);
     Routine PlayCustomEvent(Shared<DovelEventTask> task);
 
-private:
-    static constexpr int kinds = static_cast<int>(EVENTTYPE::CUSTOM) + 1;
-    static inline Handler hooks_[kinds] = {};
-    static inline Ref<DovelEventTaskPlayer> served_;
+    Component& loopHost();
+    EventList& loopTasks() { return eventTasks; }
+    bool& loopForcePause();
+    bool& loopPause();
+    float& loopPauseDelay() { return pauseDelay; }
+    float& loopPausedTime() { return pausedTime; }
 };
 
 }  // namespace vq::app::event_task
