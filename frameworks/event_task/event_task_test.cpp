@@ -203,6 +203,67 @@ TEST(EventTask, AStepChangeReplaysFromAFinishedStepOnward) {
     EXPECT_EQ(bar->arrows[0]->status(), DovelNaviArrowCtrl::ARROW_STATUS::SELECT);
 }
 
+TEST(EventTask, TheLaterLessonsSettingsChangeTheStartTheAudioWaitDelaysFadesAndAnimations) {
+    Driver driver;
+    const String withTop = replaceAll(scene, "High: {when: setRisingWave, keys: {position.y: [0, 1]}}",
+                                      "High: {when: setRisingWave, keys: {position.y: [0, 1]}}, Top: {when: setTop}");
+    driver.scene(replaceAll(withTop, "taskDelay: 0", "taskDelay: 0.5"), {"event_task"});
+    const Ref<DovelGameManager> game = DovelGameManager::Get();
+    game->taskPlayer->settings = {.startAfterTaskDelay = false,
+                                  .audioWait = TaskPlayerSettings::AudioWait::Short,
+                                  .fadeOutKeepsOverlay = false,
+                                  .logEveryTask = true,
+                                  .ignoreDelay = true,
+                                  .rebindBeforeAnimation = true};
+    const Ref<Animator> wave = driver.find("Wave")->get<Animator>();
+    wave->setBool("setRisingWave", true);
+    Notes notes;
+    const float start = Time::now();
+    game->eventDic.set("scene1",
+                       EventList{T::GetCustomEvent(notes.note()), T::GetDelayEvent(5),
+                                 T::GetPlayAudioClip(DovelEnum::SOUND_TYPE::MAIN, 0, 0, true),
+                                 T::GetCustomEvent(notes.note()), T::GetAnimationPlayByBool("Wave", "setTop", true),
+                                 T::GetFadeTransition(EVENTTYPE::FADE_OUT), T::GetCustomEvent(notes.note())});
+    Log::record();
+    game->PlayGame();
+    driver.wait(2);
+    ASSERT_EQ(notes.times.size(), 3);
+    EXPECT_LT(notes.times[0] - start, 0.1f) << "the list starts on the next frame, not after the task delay";
+    EXPECT_NEAR(notes.times[1] - notes.times[0], 0.1f, 0.05f) << "no delay, and the clip is not waited for";
+    EXPECT_FALSE(wave->getBool("setRisingWave")) << "the animator was put back before its parameter was set";
+    EXPECT_TRUE(wave->getBool("setTop"));
+    EXPECT_FALSE(game->fadeCtrl->node().active()) << "the overlay goes once the fade is over";
+    EXPECT_EQ(Log::count("eventType : PLAY_AUDIO"), 1);
+    EXPECT_EQ(Log::count("eventType : "), 7);
+}
+
+TEST(EventTask, AnAudioWaitOfTheClipsLengthIgnoresTheTaskAndTheSoundsVolumeAndIndexFollowTheirSettings) {
+    Driver driver;
+    driver.scene(scene, {"event_task"});
+    const Ref<DovelGameManager> game = DovelGameManager::Get();
+    game->taskPlayer->settings.audioWait = TaskPlayerSettings::AudioWait::ClipLength;
+    Notes notes;
+    game->eventDic.set("scene1",
+                       EventList{T::GetCustomEvent(notes.note()), T::GetPlayAudioClip(DovelEnum::SOUND_TYPE::MAIN, 0),
+                                 T::GetCustomEvent(notes.note())});
+    game->PlayGame();
+    driver.wait(4);
+    ASSERT_EQ(notes.times.size(), 2);
+    EXPECT_NEAR(notes.times[1] - notes.times[0], 3.1f, 0.05f);
+
+    const Ref<DovelSoundManager> sound = DovelSoundManager::Get();
+    sound->AudioSource_FX->volume = 0.8f;
+    sound->volume.FX = 0.5f;
+    sound->PlaySound(DovelEnum::SOUND_TYPE::FX, 1);
+    EXPECT_FLOAT_EQ(sound->AudioSource_FX->volume, 0.8f) << "the factors are carried, not applied, by default";
+    sound->applyVolume = true;
+    sound->PlaySound(DovelEnum::SOUND_TYPE::FX, 1);
+    EXPECT_FLOAT_EQ(sound->AudioSource_FX->volume, 0.5f);
+    EXPECT_EQ(sound->GetClipIndex(DovelEnum::SOUND_TYPE::MAIN, "None"), -1);
+    sound->unknownClipIndex = 0;
+    EXPECT_EQ(sound->GetClipIndex(DovelEnum::SOUND_TYPE::MAIN, "None"), 0);
+}
+
 /// The earlier player on a host of its own, with a popup "Note" and a four-second clip.
 class EarlierHost : public Component {
 public:
