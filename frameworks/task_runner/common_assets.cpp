@@ -63,6 +63,10 @@ void DovelCommonAssetCtrl::CheckEveryToggleSelected() {
 void DovelCommonAssetCtrl::LoadDevice(String name) { CoroutineManager::Start(LoadDeviceRoutine(std::move(name))); }
 
 Routine DovelCommonAssetCtrl::LoadDeviceRoutine(String name) {
+    if (!std::exchange(loadedDevice_, true)) {
+        stereoWasEnabled_ = Stereo::enabled();
+        deviceBefore_ = Stereo::loadedDevice();
+    }
     Stereo::loadDevice(name);
     co_await nextFrame();
     Stereo::setEnabled(true);
@@ -72,6 +76,12 @@ Routine DovelCommonAssetCtrl::LoadDeviceRoutine(String name) {
         if (const Ref<GyroCamera> gyro = camera->node().get<GyroCamera>()) gyro->Init();
     }
     co_await endOfFrame();
+}
+
+void DovelCommonAssetCtrl::onDestroy() {
+    if (!loadedDevice_) return;
+    Stereo::setEnabled(stereoWasEnabled_);
+    Stereo::loadDevice(deviceBefore_);
 }
 
 void DovelCommonAssetCtrl::HideIntro() { CoroutineManager::Start(HideIntroRoutine()); }

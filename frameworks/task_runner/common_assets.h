@@ -57,10 +57,16 @@ private:
     void wake() override;
     void start() override;
     void update() override;
+    void onDestroy() override;
     void openWithNotice();
     Routine LoadDeviceRoutine(String name);
     Routine HideIntroRoutine();
     Ref<Node> registered(const String& name);
+
+    // The viewer as the lesson found it, given back when it ends.
+    bool loadedDevice_ = false;
+    bool stereoWasEnabled_ = false;
+    String deviceBefore_;
 
     VQ_EXPOSE(DovelCommonAssetCtrl, OnShowPopup, OnHidePopup, OnHideInrto, Group_Intro, intro_delay, Group_MarkerGuide,
               Group_PopupClose, Group_PopupFinish, Group_ProgressMenu, opensWithNotice, Canvas_Notice,

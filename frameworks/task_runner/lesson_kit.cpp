@@ -37,9 +37,12 @@ void ViewerGazePointer::update() {
 }
 
 void GyroCamera::start() {
+    gyroscopeWasOn_ = Gyroscope::enabled;
     initialYAngle = node().euler().y;
     Init();
 }
+
+void GyroCamera::onDestroy() { Gyroscope::enabled = gyroscopeWasOn_; }
 
 void GyroCamera::Init() {
     m_GyroSupported = !viewerLoaded();

@@ -77,11 +77,13 @@ public:
 private:
     void start() override;
     void update() override;
+    void onDestroy() override;
     void TouchRotation();
     void ApplyGyroRotation();
     void ApplyCalibration();
 
     bool calibrationDue_ = false;
+    bool gyroscopeWasOn_ = false;
 
     VQ_EXPOSE(GyroCamera, sensitivity, Init, CalibrateYAngle)
 };
