@@ -149,3 +149,48 @@ TEST(M212002033, GoingBackOnTheStepMenuReplaysFromThatStepAndTheBackKeyAsksBefor
 }
 
 }  // namespace vq::app::m212002033
+
+namespace vq::app::m212002033 {
+
+TEST(M212002033, TheTwoStatementQuizMovesOnAfterEachChoiceAndCompletesOnceTheLastNarrationHasHadItsTime) {
+    Driver driver;
+    driver.launch("m212002033");  // its sounds
+    driver.until("Point_1", 30);
+    // No scene of the lesson carries this panel: one is made here.
+    const Ref<Node> holder = Node::create("Quiz");
+    holder->setActive(false);
+    const auto text = [&](const char* name) { return Node::create(name, holder)->add<Text>(); };
+    const Ref<Scene06ControllerNew> quiz = holder->add<Scene06ControllerNew>();
+    quiz->m_TopProblemTxt = text("Top");
+    quiz->m_BottomProblemTxt = text("Bottom");
+    quiz->m_TopOXTxt = text("TopOX");
+    quiz->m_BottomOXTxt = text("BottomOX");
+    quiz->m_QuestionsTxt = text("Question");
+    quiz->m_PrevBtn = Node::create("Prev", holder);
+    quiz->m_NextBtn = Node::create("Next", holder);
+    for (int i = 0; i < 5; ++i) quiz->m_Problems.add({{"위\\n문장", "아래 문장"}, {" o ", "X"}});
+    task_runner::TaskCoroutines::IsPaused = true;
+    holder->setActive(true);
+    driver.wait(0.1f);
+    EXPECT_EQ(quiz->m_TopProblemTxt->text(), "위\n문장") << "a backslash and n in scene text is a line break";
+    Log::record();
+    quiz->OnSelection(1);
+    quiz->OnSelection(0);  // the item is solved: a second choice changes nothing
+    EXPECT_EQ(Log::count("AudioClip does not exist"), 0);
+    EXPECT_TRUE(quiz->m_TopOXTxt->node().activeInHierarchy());
+    EXPECT_EQ(quiz->m_TopOXTxt->text(), " o ");
+    driver.wait(1.1f);
+    EXPECT_EQ(quiz->m_CurrentStep, 1) << "a wrong choice moves on too";
+    for (int item = 1; item < 4; ++item) {
+        quiz->OnSelection(0);
+        driver.wait(1.1f);
+    }
+    EXPECT_EQ(quiz->m_CurrentStep, 4);
+    quiz->OnSelection(0);  // before the last narration's ten seconds
+    driver.wait(9);
+    EXPECT_TRUE(task_runner::TaskCoroutines::IsPaused) << "the last narration has ten seconds at least";
+    driver.wait(1.5f);
+    EXPECT_FALSE(task_runner::TaskCoroutines::IsPaused) << "the lesson goes on when the delay ends";
+}
+
+}  // namespace vq::app::m212002033
