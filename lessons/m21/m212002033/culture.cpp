@@ -15,6 +15,18 @@ Ref<SoundManager> sound() { return SoundManager::Instance(); }
 
 void resumeLesson() { AppManager::Instance()->TaskCallback()->SetResume({}); }
 
+/// The controls and the narration of quiz item `index`, 0 to 4, narrated 0.5 s after it shows. An earlier item stops
+/// the panel's routines. For the last item the result is how long its narration lasts with its delay, ten seconds
+/// at least; otherwise -1.
+float enterItem(Component& panel, Node& prev, Node& next, int index) {
+    if (index < 0 || index > 4) return -1;
+    prev.setActive(index > 0);
+    next.setActive(index < 4);
+    if (index < 4) panel.stopAllRoutines();
+    const float length = sound()->PlaySoundByClipName(SOUND_TYPE::VOICE, formatText("SV_Popup{0}", index + 1), 0.5f);
+    return index == 4 ? std::max(length, 10.0f) : -1;
+}
+
 }  // namespace
 
 List<String> Scene06Controller::defaultAnswers() {
@@ -47,20 +59,8 @@ void Scene06Controller::Init() {
 
 void Scene06Controller::ChangeStep(int index) {
     sound()->StopSound(SOUND_TYPE::VOICE);
-    if (index == 0) {
-        m_PrevBtn->hide();
-        stopAllRoutines();
-        sound()->PlaySoundByClipName(SOUND_TYPE::VOICE, "SV_Popup1", 0.5f);
-    } else if (index >= 1 && index <= 3) {
-        m_PrevBtn->show();
-        m_NextBtn->show();
-        stopAllRoutines();
-        sound()->PlaySoundByClipName(SOUND_TYPE::VOICE, formatText("SV_Popup{0}", index + 1), 0.5f);
-    } else if (index == 4) {
-        m_NextBtn->hide();
-        const float length = sound()->PlaySoundByClipName(SOUND_TYPE::VOICE, "SV_Popup5", 0.5f);
-        run(OnCompleteRoutine(std::max(length, 10.0f) + 0.5f));
-    }
+    const float lastItemTime = enterItem(*this, *m_PrevBtn, *m_NextBtn, index);
+    if (lastItemTime >= 0) run(OnCompleteRoutine(lastItemTime + 0.5f));
     if (index < 0 || index >= m_Answers.size() || index >= m_Questions.size()) return;
     m_AnswerTxt->setText(withLineBreaks(m_Answers[index]));
     m_AnswerTxt->node().hide();
@@ -120,22 +120,8 @@ void Scene06ControllerNew::ChangeStep(int index) {
     sound()->StopSound(SOUND_TYPE::VOICE);
     m_IsNarrationEnded = false;
     m_IsSolved = false;
-    if (index == 0) {
-        m_PrevBtn->hide();
-        m_NextBtn->show();
-        stopAllRoutines();
-        sound()->PlaySoundByClipName(SOUND_TYPE::VOICE, "SV_Popup1", 0.5f);
-    } else if (index >= 1 && index <= 3) {
-        m_PrevBtn->show();
-        m_NextBtn->show();
-        stopAllRoutines();
-        sound()->PlaySoundByClipName(SOUND_TYPE::VOICE, formatText("SV_Popup{0}", index + 1), 0.5f);
-    } else if (index == 4) {
-        m_PrevBtn->show();
-        m_NextBtn->hide();
-        const float length = sound()->PlaySoundByClipName(SOUND_TYPE::VOICE, "SV_Popup5", 0.5f);
-        run(OnNarrationCompleteRoutine(std::max(length, 10.0f)));
-    }
+    const float lastItemTime = enterItem(*this, *m_PrevBtn, *m_NextBtn, index);
+    if (lastItemTime >= 0) run(OnNarrationCompleteRoutine(lastItemTime));
     if (index < 0 || index >= m_Answers.size() || index >= m_Questions.size() || index >= m_Problems.size()) return;
     m_AnswerTxt = m_Answers[index];
     m_Problem = m_Problems[index];

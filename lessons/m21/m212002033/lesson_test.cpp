@@ -52,6 +52,15 @@ protected:
     Driver driver;
 };
 
+/// Through the notice and the intro by touch, on the plain screen.
+void startOnThePlainScreen(Driver& driver) {
+    driver.launch("m212002033");
+    driver.until("Point_1", 30);
+    for (const char* point : {"Point_1", "Point_2", "Point_3"}) driver.tap(point);
+    driver.tap("Btn_3D");
+    driver.tap("Btn_Start");
+}
+
 }  // namespace
 
 TEST_P(Pupil, WatchesTheSixScenesAndRevealsTheFivePropertiesOneByOne) {
@@ -100,11 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, Pupil, testing::Values(false, true),
 
 TEST(M212002033, ANameShowsByItselfAfterTenSecondsAndTheLastItemHoldsTheLessonAtLeastTenAndAHalf) {
     Driver driver;
-    driver.launch("m212002033");
-    driver.until("Point_1", 30);
-    for (const char* point : {"Point_1", "Point_2", "Point_3"}) driver.tap(point);
-    driver.tap("Btn_3D");
-    driver.tap("Btn_Start");
+    startOnThePlainScreen(driver);
     driver.wait(2);
     // Straight to the quiz: the step menu reaches scene 6 as the script's own advances would.
     const Ref<task_runner::ProgressMenuController> menu = driver.get<task_runner::ProgressMenuController>();
@@ -124,11 +129,7 @@ TEST(M212002033, ANameShowsByItselfAfterTenSecondsAndTheLastItemHoldsTheLessonAt
 
 TEST(M212002033, GoingBackOnTheStepMenuReplaysFromThatStepAndTheBackKeyAsksBeforeLeaving) {
     Driver driver;
-    driver.launch("m212002033");
-    driver.until("Point_1", 30);
-    for (const char* point : {"Point_1", "Point_2", "Point_3"}) driver.tap(point);
-    driver.tap("Btn_3D");
-    driver.tap("Btn_Start");
+    startOnThePlainScreen(driver);
     driver.waitFor([&] { return driver.find("s3")->activeInHierarchy(); }, "scene 3", 200);
     driver.tap("Step_3");  // the current step: nothing changes
     EXPECT_TRUE(driver.find("s3")->activeInHierarchy());
