@@ -112,4 +112,25 @@ void GyroCamera::ApplyCalibration() {
     node().rotateAround(node().position(), Vec3(0, 1, 0), -calibrationYAngle);
 }
 
+void TouchCam::start() {
+    if (viewerLoaded()) setEnabled(false);
+    firstpoint = secondpoint = Vec3();
+    xAngle = yAngle = 0;
+}
+
+void TouchCam::update() {
+    if (Input::touchCount() == 0) return;
+    const Touch touch = Input::touch(0);
+    if (touch.phase == TouchPhase::Began) {
+        firstpoint = Vec3(touch.position.x, touch.position.y, 0);
+        xAngTemp = xAngle;
+        yAngTemp = yAngle;
+    }
+    if (touch.phase != TouchPhase::Moved) return;
+    secondpoint = Vec3(touch.position.x, touch.position.y, 0);
+    xAngle = xAngTemp + (secondpoint.x - firstpoint.x) * 180 / Screen::width();
+    yAngle = yAngTemp + (secondpoint.y - firstpoint.y) * -90 / Screen::height();
+    node().setLocalRotation(Quat::euler(yAngle, -xAngle, 0));
+}
+
 }  // namespace vq::app::task_runner

@@ -88,4 +88,23 @@ private:
     VQ_EXPOSE(GyroCamera, sensitivity, Init, CalibrateYAngle)
 };
 
+/// Turns its object by a finger's drag, measured from where the drag began: the screen's width is 180 degrees of yaw,
+/// its height 90 of pitch, with no limit, each drag going on from where the last one left. Off while a viewer is loaded
+/// when it starts.
+class TouchCam : public Component {
+public:
+    Vec3 firstpoint;
+    Vec3 secondpoint;
+    float xAngle = 0;
+    float yAngle = 0;
+    float xAngTemp = 0;
+    float yAngTemp = 0;
+
+private:
+    void start() override;
+    void update() override;
+
+    VQ_EXPOSE(TouchCam)
+};
+
 }  // namespace vq::app::task_runner

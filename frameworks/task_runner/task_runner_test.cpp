@@ -454,3 +454,19 @@ TEST(TaskRunnerLessonKit, TheGyroCameraTakesItsCalibrationOnceAndThenRestsWithTh
 }
 
 }  // namespace vq::app::task_runner
+
+namespace vq::app::task_runner {
+
+TEST(TaskRunnerLessonKit, ATouchCameraTurnsByTheDragFromWhereItBeganAndTheNextDragGoesOn) {
+    Driver driver;
+    driver.scene("- Viewer: {tag: MainCamera, Camera: {}, TouchCam: {}}", {"task_runner"});
+    const Ref<TouchCam> look = driver.get<TouchCam>("Viewer");
+    const float width = static_cast<float>(Screen::width());
+    driver.strokeAt(Vec2(width * 0.75f, 300), {Vec2(-width / 2, 0)});
+    EXPECT_NEAR(look->xAngle, -90, 1);
+    driver.strokeAt(Vec2(width * 0.75f, 300), {Vec2(-width / 2, 0)});
+    EXPECT_NEAR(look->xAngle, -180, 1) << "a drag across the whole width is half a turn";
+    EXPECT_NEAR(look->node().localEuler().y, 180, 1);
+}
+
+}  // namespace vq::app::task_runner
