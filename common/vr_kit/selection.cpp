@@ -13,6 +13,8 @@ void SelectionRadial::Show() {
 }
 
 void SelectionRadial::Hide() {
+    // A hidden ring must not complete: its fill stops with it.
+    _selectionFillRoutine.stop();
     _selection->node().hide();
     _isSelectionRadialActive = false;
     _selection->setFillAmount(0);
@@ -23,25 +25,27 @@ void SelectionRadial::HandleOver() {
     logInfo("selection radial handle over");
     _selectionFillRoutine.stop();
     _selectionFillRoutine = run(fill());
+    if (_audio && _onOverClip) _audio->playClip(_onOverClip);
 }
 
 void SelectionRadial::HandleOut() {
     logInfo("selection radial handle out");
-    if (_isSelectionRadialActive) return;
+    if (_isSelectionRadialActive != _gazeOutEmpties) return;
     if (_selectionFillRoutine) logInfo("stop coroutine");
     _selectionFillRoutine.stop();
     _selection->setFillAmount(0);
 }
 
 Routine SelectionRadial::fill() {
-    _radialFilled = false;
+    if (!_gazeOutEmpties) _radialFilled = false;
     for (float timer = 0; timer < _selectionDuration; timer += Time::delta()) {
         _selection->setFillAmount(timer / _selectionDuration);
         co_await nextFrame();
     }
     _selection->setFillAmount(1);
-    _isSelectionRadialActive = false;
+    if (!_gazeOutEmpties) _isSelectionRadialActive = false;
     _radialFilled = true;
+    if (_audio && _onFilledClip) _audio->playClip(_onFilledClip);
     OnSelectionComplete();
 }
 

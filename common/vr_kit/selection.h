@@ -4,20 +4,26 @@
 
 namespace vq::app::VR_Common_by_quib {
 
-/// A ring that fills while something is looked at.
+/// A ring that fills while something is looked at. Hiding it stops its fill.
 class SelectionRadial : public Component {
 public:
     Event<> OnSelectionComplete;
     float _selectionDuration = 2;  ///< seconds
     bool _hideOnStart = true;
     Ref<Image> _selection;
+    /// Optional: the sounds of the gaze's arrival and of the full ring, on `_audio`.
+    Ref<AudioSource> _audio;
+    Shared<AudioClip> _onOverClip, _onFilledClip;
+    /// The ring of a panel whose gaze events come from its item: the gaze leaving a shown ring empties it, and a full
+    /// ring stays shown. Otherwise the gaze leaving stops the fill only once the ring has been hidden.
+    bool _gazeOutEmpties = false;
 
     float SelectionDuration() const { return _selectionDuration; }
+    bool RadialFilled() const { return _radialFilled; }
     void Show();
     void Hide();
     /// Starts to fill, if it is shown.
     void HandleOver();
-    /// Stops the fill, unless it is still shown.
     void HandleOut();
     Routine WaitForSelectionRadialToFill();
 
@@ -29,8 +35,8 @@ private:
     bool _isSelectionRadialActive = false;
     bool _radialFilled = false;
 
-    VQ_EXPOSE(SelectionRadial, OnSelectionComplete, _selectionDuration, _hideOnStart, _selection, Show, Hide,
-              HandleOver, HandleOut)
+    VQ_EXPOSE(SelectionRadial, OnSelectionComplete, _selectionDuration, _hideOnStart, _selection, _audio, _onOverClip,
+              _onFilledClip, _gazeOutEmpties, Show, Hide, HandleOver, HandleOut)
 };
 
 /// Fills a bar while the eye rests on its item. Slider, renderer and ring are optional.

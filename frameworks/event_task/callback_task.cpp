@@ -23,7 +23,6 @@ DovelEventTaskPlayer::DovelEventTaskPlayer(Ref<Component> InManager, PlayerFlags
 }
 
 void DovelEventTaskPlayer::InitDelegate() {
-    const auto hook = [](EVENTTYPE type, Handler handler) { hooks_[static_cast<int>(type)] = handler; };
     hook(EVENTTYPE::FULL_PLAY_AUDIO, &DovelEventTaskPlayer::SetFullPlayAudioClip);
     hook(EVENTTYPE::PLAY_AUDIO, &DovelEventTaskPlayer::SetPlayAudioClip);
     hook(EVENTTYPE::STOP_AUDIO, &DovelEventTaskPlayer::SetStopAudio);
@@ -31,33 +30,16 @@ void DovelEventTaskPlayer::InitDelegate() {
     hook(EVENTTYPE::HIDE_UI, &DovelEventTaskPlayer::SetHideUI);
     hook(EVENTTYPE::DELAY, &DovelEventTaskPlayer::SetDelay);
     hook(EVENTTYPE::CUSTOM, &DovelEventTaskPlayer::PlayCustomEvent);
-    served_ = this;
+    serve();
 }
 
-Routine DovelEventTaskPlayer::PlayEventTasks(bool InUsePauseTimer) {
-    for (int i = 0; i < TaskList.size(); ++i) {
-        while (flags->IsForcePause) co_await endOfFrame();
-        while (flags->IsPause) {
-            if (InUsePauseTimer) SetPauseTimer(PauseDelay);
-            co_await endOfFrame();
-        }
-        m_PausedTime = 0;
-        co_await m_Manager->run(GetEvent(TaskList[i]));
-    }
-}
+Routine DovelEventTaskPlayer::PlayEventTasks(bool InUsePauseTimer) { return playList(InUsePauseTimer); }
 
-void DovelEventTaskPlayer::SetPauseTimer(float InPauseDelay) {
-    if (m_PausedTime == 0) m_PausedTime = Time::now();
-    if (Time::now() - m_PausedTime > InPauseDelay) {
-        flags->IsPause = false;
-        m_PausedTime = 0;
-    }
-}
+void DovelEventTaskPlayer::SetPauseTimer(float InPauseDelay) { lookAtPause(InPauseDelay); }
 
 Routine DovelEventTaskPlayer::GetEvent(Shared<DovelEventTask> InTask) {
-    const Handler handler = hooks_[static_cast<int>(InTask->EventType())];
-    if (!handler || !served_) co_return;
-    co_await ((*served_).*handler)(InTask);
+    const EVENTTYPE kind = InTask->EventType();
+    return dispatch(kind, std::move(InTask));
 }
 
 float DovelEventTaskPlayer::PlaySound(SOUND_TYPE type, int index, float delay) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "frameworks/event_task/task_loop.h"
 
 /// The earlier form of the task record, in the lessons whose tasks show popups by name and call back when they are
 /// done.
@@ -84,11 +85,11 @@ struct PlayerFlags {
 /// Plays a list of the earlier task records one at a time, on the routines of the manager that owns it, so that
 /// stopping those stops it. Between tasks it holds while the forced pause, then the pause, is set. The handlers are a
 /// class-wide table, so the player made last serves.
-class DovelEventTaskPlayer : public Object {
+class DovelEventTaskPlayer
+    : public TaskLoop<DovelEventTaskPlayer, DovelEventTask, static_cast<int>(DovelEnum::EVENTTYPE::CUSTOM) + 1> {
 public:
     using EVENTTYPE = DovelEnum::EVENTTYPE;
     using SOUND_TYPE = DovelEnum::SOUND_TYPE;
-    using Handler = Routine (DovelEventTaskPlayer::*)(Shared<DovelEventTask>);
 
     Ref<Component> m_Manager;
     PlayerFlags* flags = nullptr;
@@ -117,10 +118,12 @@ public:
     Routine SetDelay(Shared<DovelEventTask> InTask);
     Routine PlayCustomEvent(Shared<DovelEventTask> InTask);
 
-private:
-    static constexpr int kinds = static_cast<int>(EVENTTYPE::CUSTOM) + 1;
-    static inline Handler hooks_[kinds] = {};
-    static inline Ref<DovelEventTaskPlayer> served_;
+    Component& loopHost() { return *m_Manager; }
+    CallbackTaskList& loopTasks() { return TaskList; }
+    bool& loopForcePause() { return flags->IsForcePause; }
+    bool& loopPause() { return flags->IsPause; }
+    float& loopPauseDelay() { return PauseDelay; }
+    float& loopPausedTime() { return m_PausedTime; }
 };
 
 }  // namespace vq::app::event_task::callback_tasks

@@ -7,7 +7,7 @@ void DovelMoveCtrl::wake() {
 }
 
 void DovelMoveCtrl::SetLookAt(Ref<Node> t, bool ls) {
-    logInfo(">>> SetLookAt");
+    if (logLookAt) logInfo(">>> SetLookAt");
     isLookAt = true;
     lookTarget = t;
     lookSmooth = ls;

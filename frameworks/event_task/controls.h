@@ -10,6 +10,7 @@ public:
     float rotate_speed = 5;  ///< degrees a second of a smooth look
     bool isLookAt = false;
     bool lookSmooth = false;
+    bool logLookAt = true;  ///< `SetLookAt` logs ">>> SetLookAt"
     Ref<Node> lookTarget;
     Ref<Animator> animator;
 
@@ -23,7 +24,7 @@ private:
     void wake() override;
     void update() override;
 
-    VQ_EXPOSE(DovelMoveCtrl, rotate_speed, isLookAt, lookSmooth, lookTarget, animator)
+    VQ_EXPOSE(DovelMoveCtrl, rotate_speed, isLookAt, lookSmooth, logLookAt, lookTarget, animator)
 };
 
 /// Lets a finger carry its object in the plane that faces the camera at the depth it had when pressed.

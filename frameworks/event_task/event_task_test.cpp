@@ -203,6 +203,67 @@ TEST(EventTask, AStepChangeReplaysFromAFinishedStepOnward) {
     EXPECT_EQ(bar->arrows[0]->status(), DovelNaviArrowCtrl::ARROW_STATUS::SELECT);
 }
 
+TEST(EventTask, TheLaterLessonsSettingsChangeTheStartTheAudioWaitDelaysFadesAndAnimations) {
+    Driver driver;
+    const String withTop = replaceAll(scene, "High: {when: setRisingWave, keys: {position.y: [0, 1]}}",
+                                      "High: {when: setRisingWave, keys: {position.y: [0, 1]}}, Top: {when: setTop}");
+    driver.scene(replaceAll(withTop, "taskDelay: 0", "taskDelay: 0.5"), {"event_task"});
+    const Ref<DovelGameManager> game = DovelGameManager::Get();
+    game->taskPlayer->settings = {.startAfterTaskDelay = false,
+                                  .audioWait = TaskPlayerSettings::AudioWait::Short,
+                                  .fadeOutKeepsOverlay = false,
+                                  .logEveryTask = true,
+                                  .ignoreDelay = true,
+                                  .rebindBeforeAnimation = true};
+    const Ref<Animator> wave = driver.find("Wave")->get<Animator>();
+    wave->setBool("setRisingWave", true);
+    Notes notes;
+    const float start = Time::now();
+    game->eventDic.set("scene1",
+                       EventList{T::GetCustomEvent(notes.note()), T::GetDelayEvent(5),
+                                 T::GetPlayAudioClip(DovelEnum::SOUND_TYPE::MAIN, 0, 0, true),
+                                 T::GetCustomEvent(notes.note()), T::GetAnimationPlayByBool("Wave", "setTop", true),
+                                 T::GetFadeTransition(EVENTTYPE::FADE_OUT), T::GetCustomEvent(notes.note())});
+    Log::record();
+    game->PlayGame();
+    driver.wait(2);
+    ASSERT_EQ(notes.times.size(), 3);
+    EXPECT_LT(notes.times[0] - start, 0.1f) << "the list starts on the next frame, not after the task delay";
+    EXPECT_NEAR(notes.times[1] - notes.times[0], 0.1f, 0.05f) << "no delay, and the clip is not waited for";
+    EXPECT_FALSE(wave->getBool("setRisingWave")) << "the animator was put back before its parameter was set";
+    EXPECT_TRUE(wave->getBool("setTop"));
+    EXPECT_FALSE(game->fadeCtrl->node().active()) << "the overlay goes once the fade is over";
+    EXPECT_EQ(Log::count("eventType : PLAY_AUDIO"), 1);
+    EXPECT_EQ(Log::count("eventType : "), 7);
+}
+
+TEST(EventTask, AnAudioWaitOfTheClipsLengthIgnoresTheTaskAndTheSoundsVolumeAndIndexFollowTheirSettings) {
+    Driver driver;
+    driver.scene(scene, {"event_task"});
+    const Ref<DovelGameManager> game = DovelGameManager::Get();
+    game->taskPlayer->settings.audioWait = TaskPlayerSettings::AudioWait::ClipLength;
+    Notes notes;
+    game->eventDic.set("scene1",
+                       EventList{T::GetCustomEvent(notes.note()), T::GetPlayAudioClip(DovelEnum::SOUND_TYPE::MAIN, 0),
+                                 T::GetCustomEvent(notes.note())});
+    game->PlayGame();
+    driver.wait(4);
+    ASSERT_EQ(notes.times.size(), 2);
+    EXPECT_NEAR(notes.times[1] - notes.times[0], 3.1f, 0.05f);
+
+    const Ref<DovelSoundManager> sound = DovelSoundManager::Get();
+    sound->AudioSource_FX->volume = 0.8f;
+    sound->volume.FX = 0.5f;
+    sound->PlaySound(DovelEnum::SOUND_TYPE::FX, 1);
+    EXPECT_FLOAT_EQ(sound->AudioSource_FX->volume, 0.8f) << "the factors are carried, not applied, by default";
+    sound->applyVolume = true;
+    sound->PlaySound(DovelEnum::SOUND_TYPE::FX, 1);
+    EXPECT_FLOAT_EQ(sound->AudioSource_FX->volume, 0.5f);
+    EXPECT_EQ(sound->GetClipIndex(DovelEnum::SOUND_TYPE::MAIN, "None"), -1);
+    sound->unknownClipIndex = 0;
+    EXPECT_EQ(sound->GetClipIndex(DovelEnum::SOUND_TYPE::MAIN, "None"), 0);
+}
+
 /// The earlier player on a host of its own, with a popup "Note" and a four-second clip.
 class EarlierHost : public Component {
 public:
@@ -262,6 +323,119 @@ TEST(EventTask, TheEarlierPlayerWaitsForFullClipsCallsBackAndLetsAResumeCutItsPa
     host->flags.IsPause = false;  // a resume cuts the timed pause short
     driver.wait(0.1f);
     EXPECT_EQ(notes.times.size(), 6);
+}
+
+}  // namespace vq::app::event_task
+
+#include "frameworks/event_task/presentation.h"
+
+namespace vq::app::event_task {
+
+namespace {
+
+String pagesScene(const char* kind) {
+    return String(scene) + replaceAll(R"(
+- Screen:
+    use: theme/canvas
+    children:
+      - Pages:
+          PresentationUI: {kind: KIND, presentationUI: [Page_0, Page_1, Page_2], beforeBtn: Before, afterBtn: After}
+          children:
+            - Page_0: {size: [10, 10]}
+            - Page_1: {size: [10, 10]}
+            - Page_2: {size: [10, 10]}
+            - Before: {size: [10, 10], Image: {}}
+            - After: {size: [10, 10], Image: {}, Animator: {Idle: {}, Blink: {when: FadeInOut}}}
+)",
+                                      "KIND", kind);
+}
+
+/// Which pages and buttons show, as a word: "1 <>" is page 1 with both buttons.
+String shown(Driver& driver) {
+    String seen;
+    for (int i = 0; i < 3; ++i) {
+        if (driver.find("Page_" + toText(i))->activeInHierarchy()) seen += toText(i);
+    }
+    seen += ' ';
+    if (driver.find("Before")->activeInHierarchy()) seen += '<';
+    if (driver.find("After")->activeInHierarchy()) seen += '>';
+    return seen;
+}
+
+}  // namespace
+
+TEST(EventTaskPages, PlainPagesStopAtTheEndsAndClosingOnesLetTheScriptGoOnPastTheLast) {
+    struct Case {
+        const char* kind;
+        List<String> afterEachNext;
+    };
+    for (const Case& each : {Case{"Plain", {"1 <>", "2 <"}}, Case{"Closing", {"1 <>", "2 <>"}}}) {
+        SCOPED_TRACE(each.kind);
+        Driver driver;
+        driver.scene(pagesScene(each.kind), {"event_task"});
+        driver.wait(0.1f);
+        EXPECT_EQ(shown(driver), "0 >");
+        const Ref<PresentationUI> pages = driver.get<PresentationUI>("Pages");
+        for (const String& expected : each.afterEachNext) {
+            pages->PageTransition(false);
+            EXPECT_EQ(shown(driver), expected);
+        }
+        pages->PageTransition(true);
+        EXPECT_EQ(shown(driver), "1 <>");
+    }
+    Driver driver;
+    driver.scene(pagesScene("Closing"), {"event_task"});
+    driver.wait(0.1f);
+    DovelGameManager::Get()->isPause = true;
+    const Ref<PresentationUI> pages = driver.get<PresentationUI>("Pages");
+    for (int i = 0; i < 3; ++i) pages->PageTransition(false);
+    EXPECT_FALSE(pages->node().active());
+    EXPECT_FALSE(DovelGameManager::Get()->isPause);
+}
+
+TEST(EventTaskPages, APromptStartedOnAPageIsNeverCancelledAndALeftPageNoLongerPrompts) {
+    Driver driver;
+    driver.scene(pagesScene("Prompting"), {"event_task"});
+    const Ref<PresentationUI> pages = driver.get<PresentationUI>("Pages");
+    const Ref<Animator> after = driver.get<Animator>("After");
+    driver.wait(2);
+    pages->PageTransition(false);  // page 1 prompts 5 s after this arrival
+    EXPECT_FALSE(after->getBool("FadeInOut"));
+    driver.wait(3.2f);
+    EXPECT_TRUE(after->getBool("FadeInOut")) << "page 0's prompt still comes, on page 1";
+    pages->PageTransition(true);  // back to page 0, which has been left once: no new prompt
+    EXPECT_FALSE(after->getBool("FadeInOut"));
+    driver.wait(2);
+    EXPECT_TRUE(after->getBool("FadeInOut")) << "page 1's prompt comes on page 0";
+    pages->PageTransition(false);  // page 1 has been left once too
+    driver.wait(6);
+    EXPECT_FALSE(after->getBool("FadeInOut"));
+}
+
+}  // namespace vq::app::event_task
+
+namespace vq::app::event_task {
+
+TEST(EventTaskPages, TheStripMarksOnePartAndObjectsGoByThemselves) {
+    Driver driver;
+    driver.scene(R"(
+- Strip: {NaviDisable: {naviUI: [Mark_0, Mark_1]}, children: [Mark_0: {}, Mark_1: {}]}
+- Hint: {DisableObject: {lifeTime: 2}}
+- Paper: {position: [0, 0, 23.5], MoveForward: {}}
+)",
+                 {"event_task"});
+    const Ref<NaviDisable> strip = driver.get<NaviDisable>("Strip");
+    strip->PageTransition(1);
+    EXPECT_FALSE(driver.find("Mark_0")->active());
+    EXPECT_TRUE(driver.find("Mark_1")->active());
+    strip->PageTransition(-1);
+    EXPECT_FALSE(driver.find("Mark_1")->active()) << "a number outside the strip leaves all hidden";
+    driver.wait(1);
+    EXPECT_TRUE(driver.find("Hint")->active());
+    EXPECT_TRUE(driver.find("Paper")->active());
+    driver.wait(1.2f);
+    EXPECT_FALSE(driver.find("Hint")->active());
+    EXPECT_FALSE(driver.find("Paper")->active()) << "past z = 25";
 }
 
 }  // namespace vq::app::event_task

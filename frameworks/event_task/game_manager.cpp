@@ -15,7 +15,10 @@ void DovelGameManager::wake() {
     InitData();
 }
 
-void DovelGameManager::InitTaskPlayer() { taskPlayer = make<DovelEventTaskPlayer>(this, isPassAudioPlayEvent); }
+void DovelGameManager::InitTaskPlayer() {
+    taskPlayer = make<DovelEventTaskPlayer>(this, isPassAudioPlayEvent);
+    taskPlayer->settings = taskSettings;
+}
 
 EventList DovelGameManager::GetEventList() {
     EventList all;

@@ -41,6 +41,8 @@ public:
     List<int> finishedStep;
     bool m_ARTargetFound = false;
 
+    /// The settings that `InitTaskPlayer` gives the player.
+    TaskPlayerSettings taskSettings;
     Shared<DovelEventTaskPlayer> taskPlayer;
 
     void InitTaskPlayer();

@@ -11,8 +11,7 @@ DovelEventTaskPlayer::DovelEventTaskPlayer(Ref<DovelGameManager> m, bool play_ev
 }
 
 void DovelEventTaskPlayer::InitDelegate() {
-    for (Handler& each : hooks_) each = nullptr;
-    const auto hook = [](EVENTTYPE type, Handler handler) { hooks_[static_cast<int>(type)] = handler; };
+    clearHooks();
     hook(EVENTTYPE::PLAY_AUDIO, &DovelEventTaskPlayer::SetPlayAudioClip);
     hook(EVENTTYPE::STOP_AUDIO, &DovelEventTaskPlayer::SetStopAudio);
     hook(EVENTTYPE::SHOW_UI, &DovelEventTaskPlayer::SetShowUI);
@@ -26,30 +25,26 @@ void DovelEventTaskPlayer::InitDelegate() {
     hook(EVENTTYPE::SET_ANIMATION, &DovelEventTaskPlayer::SetPlayAnimation);
     hook(EVENTTYPE::LOOKAT, &DovelEventTaskPlayer::SetLookAtTarget);
     hook(EVENTTYPE::CUSTOM, &DovelEventTaskPlayer::PlayCustomEvent);
-    served_ = this;
+    serve();
 }
 
 Routine DovelEventTaskPlayer::PlayEventTasks(bool usePauseTimer) {
-    co_await seconds(manager->taskDelay);
-    if (eventTasks.empty()) eventTasks = manager->GetEventList();
-    for (int i = 0; i < eventTasks.size(); ++i) {
-        while (manager->isForcePause) co_await endOfFrame();
-        while (manager->isPause) {
-            if (usePauseTimer) SetPauseTimer(pauseDelay);
-            co_await endOfFrame();
-        }
-        if (pausedTime != 0) pausedTime = 0;
-        co_await manager->run(GetEvent(eventTasks[i]));
+    if (settings.startAfterTaskDelay) {
+        co_await seconds(manager->taskDelay);
+    } else {
+        co_await nextFrame();
     }
+    if (eventTasks.empty()) eventTasks = manager->GetEventList();
+    co_await playList(usePauseTimer);
 }
 
-void DovelEventTaskPlayer::SetPauseTimer(float delay) {
-    if (pausedTime == 0) pausedTime = Time::now();
-    if (Time::now() - pausedTime > delay) {
-        manager->isPause = false;
-        pausedTime = 0;
-    }
-}
+void DovelEventTaskPlayer::SetPauseTimer(float delay) { lookAtPause(delay); }
+
+Component& DovelEventTaskPlayer::loopHost() { return *manager; }
+
+bool& DovelEventTaskPlayer::loopForcePause() { return manager->isForcePause; }
+
+bool& DovelEventTaskPlayer::loopPause() { return manager->isPause; }
 
 void DovelEventTaskPlayer::SetWaitFlag(bool flag) { manager->isPause = flag; }
 
@@ -58,9 +53,9 @@ void DovelEventTaskPlayer::FadeToBlack() { manager->fadeCtrl->SetFadeOut(); }
 void DovelEventTaskPlayer::FadeFromBlack() { manager->fadeCtrl->SetFadeIn(); }
 
 Routine DovelEventTaskPlayer::GetEvent(Shared<DovelEventTask> task) {
-    const Handler handler = hooks_[static_cast<int>(task->eventType)];
-    if (!handler || !served_) co_return;
-    co_await ((*served_).*handler)(task);
+    const EVENTTYPE kind = task->eventType;
+    if (settings.logEveryTask) logInfo("eventType : " + enumName(kind));
+    return dispatch(kind, std::move(task));
 }
 
 Routine DovelEventTaskPlayer::SetPlayAudioClip(Shared<DovelEventTask> task) {
@@ -73,12 +68,12 @@ Routine DovelEventTaskPlayer::SetPlayAudioClip(Shared<DovelEventTask> task) {
     DovelLog::Log("[Task] SetPlayAudioClips : {0}_{1}", type, task->audioClipIndex);
     const Ref<DovelSoundManager> sound = DovelSoundManager::Get();
     sound->PlaySound(task->soundType, task->audioClipIndex, task->delay);
-    if (task->waitAudioPlaytime) {
+    using AudioWait = TaskPlayerSettings::AudioWait;
+    if (settings.audioWait == AudioWait::ClipLength ||
+        (settings.audioWait == AudioWait::AsTaskSays && task->waitAudioPlaytime)) {
         co_await seconds(sound->GetClipLength(task->soundType, task->audioClipIndex) + 0.1f);
-        co_await seconds(0.1f);
-    } else {
-        co_await seconds(0.1f);
     }
+    if (settings.audioWait != AudioWait::ClipLength) co_await seconds(0.1f);
     DovelLog::Log("[{0}_{1}] playback complete.", type, task->audioClipIndex);
     co_await endOfFrame();
 }
@@ -138,6 +133,7 @@ Routine DovelEventTaskPlayer::SetFadeOut(Shared<DovelEventTask>) {
     manager->fadeCtrl->node().show();
     FadeToBlack();
     co_await seconds(1.5f);
+    if (!settings.fadeOutKeepsOverlay) manager->fadeCtrl->node().hide();
 }
 
 Routine DovelEventTaskPlayer::SetWaitFlag(Shared<DovelEventTask>) {
@@ -146,7 +142,10 @@ Routine DovelEventTaskPlayer::SetWaitFlag(Shared<DovelEventTask>) {
     co_await endOfFrame();
 }
 
-Routine DovelEventTaskPlayer::SetDelayEvent(Shared<DovelEventTask> task) { co_await seconds(task->delay); }
+Routine DovelEventTaskPlayer::SetDelayEvent(Shared<DovelEventTask> task) {
+    if (settings.ignoreDelay) co_return;
+    co_await seconds(task->delay);
+}
 
 Routine DovelEventTaskPlayer::SetPlayAnimation(Shared<DovelEventTask> task) {
     DovelLog::Log("[Task] SetCharAnimation : " + task->selectObjectName);
@@ -155,6 +154,7 @@ Routine DovelEventTaskPlayer::SetPlayAnimation(Shared<DovelEventTask> task) {
     const Ref<Node> object = DovelObjectManager::Get()->find(task->selectObjectName);
     if (const Ref<Animator> animator = object ? object->get<Animator>() : Ref<Animator>()) {
         animator->setEnabled(true);
+        if (settings.rebindBeforeAnimation) animator->rebind();
         animator->speed = task->speed;
         switch (task->aniParamType) {
             case DovelEnum::ANI_PARAM_TYPE::FLOAT: animator->setFloat(task->aniName, task->ani_value_float); break;
@@ -172,6 +172,7 @@ Routine DovelEventTaskPlayer::SetLookAtTarget(Shared<DovelEventTask> task) {
     const Ref<DovelObjectManager> registry = DovelObjectManager::Get();
     if (const Ref<Node> object = registry->find(task->selectObjectName)) {
         const Ref<DovelMoveCtrl> control = object->getOrAdd<DovelMoveCtrl>();
+        control->logLookAt = settings.logLookAt;
         const Ref<Node> target =
             task->targetObjectName.empty() ? task->targetTransform : registry->find(task->targetObjectName);
         if (target) control->SetLookAt(target, task->rotateSmooth);

@@ -1,18 +1,41 @@
 #pragma once
 
 #include "frameworks/event_task/services.h"
+#include "frameworks/event_task/task_loop.h"
 
 namespace vq::app::event_task {
 
 class DovelGameManager;
 
+/// Where the lessons told with the player differ. The defaults are those of the first lessons.
+struct TaskPlayerSettings {
+    enum class AudioWait {
+        AsTaskSays,  ///< 0.1 s; with `waitAudioPlaytime` the clip's length + 0.1 s, then 0.1 s more
+        Short,       ///< 0.1 s, whatever the task says
+        ClipLength,  ///< the clip's length + 0.1 s, whatever the task says
+    };
+
+    /// A list starts after the game manager's `taskDelay`; else on the next frame.
+    bool startAfterTaskDelay = true;
+    AudioWait audioWait = AudioWait::AsTaskSays;
+    /// A fade out leaves the screen black until the next fade; else the overlay goes once the fade is over.
+    bool fadeOutKeepsOverlay = true;
+    /// Writes "eventType : " and the kind of every task reached to the engine log, whatever `showLog` says.
+    bool logEveryTask = false;
+    /// Delay tasks end at once: such scripts wait with routines of their own.
+    bool ignoreDelay = false;
+    /// An animation task first puts the animator back to its default state.
+    bool rebindBeforeAnimation = false;
+    /// A look-at task's move control logs ">>> SetLookAt".
+    bool logLookAt = true;
+};
+
 /// Plays a task list from the first task to the last, one at a time, on the game manager's routines, so that stopping
 /// those stops it. Between tasks it holds while the manager's forced pause, then its pause, is set.
-class DovelEventTaskPlayer : public Object {
+class DovelEventTaskPlayer
+    : public TaskLoop<DovelEventTaskPlayer, DovelEventTask, static_cast<int>(DovelEnum::EVENTTYPE::CUSTOM) + 1> {
 public:
     using EVENTTYPE = DovelEnum::EVENTTYPE;
-    /// A task kind's handler. The table is class-wide: the player made last serves every dispatch.
-    using Handler = Routine (DovelEventTaskPlayer::*)(Shared<DovelEventTask>);
 
     Ref<DovelGameManager> manager;
     /// Audio tasks play nothing and take a second.
@@ -21,6 +44,7 @@ public:
     float pauseDelay = 0;  ///< seconds of a timed pause
     EventList eventTasks;
     float pausedTime = 0;  ///< game time at which the timed pause began; 0 when none
+    TaskPlayerSettings settings;
 
     DovelEventTaskPlayer(Ref<DovelGameManager> m, bool play_event_only);
 
@@ -49,10 +73,12 @@ public:
     Routine SetLookAtTarget(Shared<DovelEventTask> task);
     Routine PlayCustomEvent(Shared<DovelEventTask> task);
 
-private:
-    static constexpr int kinds = static_cast<int>(EVENTTYPE::CUSTOM) + 1;
-    static inline Handler hooks_[kinds] = {};
-    static inline Ref<DovelEventTaskPlayer> served_;
+    Component& loopHost();
+    EventList& loopTasks() { return eventTasks; }
+    bool& loopForcePause();
+    bool& loopPause();
+    float& loopPauseDelay() { return pauseDelay; }
+    float& loopPausedTime() { return pausedTime; }
 };
 
 }  // namespace vq::app::event_task

@@ -53,6 +53,16 @@ const List<Shared<AudioClip>>& DovelSoundManager::clipsOf(SOUND_TYPE type) const
     return Clips_Ambient;
 }
 
+float DovelSoundManager::volumeOf(SOUND_TYPE type) const {
+    switch (type) {
+        case SOUND_TYPE::MAIN: return volume.MAIN;
+        case SOUND_TYPE::BGM: return volume.BGM;
+        case SOUND_TYPE::FX: return volume.FX;
+        case SOUND_TYPE::AMBIENT: break;
+    }
+    return volume.AMBIENT;
+}
+
 Ref<AudioSource> DovelSoundManager::source(SOUND_TYPE type) const {
     switch (type) {
         case SOUND_TYPE::MAIN: return AudioSource_Main;
@@ -77,6 +87,7 @@ void DovelSoundManager::PlaySound(SOUND_TYPE type, int index, float delay) {
     const Ref<AudioSource> channel = source(type);
     if (!clip || !channel) return;
     channel->setClip(clip);
+    if (applyVolume) channel->volume = volumeOf(type);
     channel->playDelayed(delay);
 }
 
@@ -99,7 +110,7 @@ int DovelSoundManager::GetClipIndex(SOUND_TYPE type, const String& name) {
     for (int i = clips.size() - 1; i >= 0; --i) {
         if (clips[i] && task_runner::clipName(*clips[i]) == name) return i;
     }
-    return -1;
+    return unknownClipIndex;
 }
 
 Routine DovelSoundManager::PlaySoudWithLength(SOUND_TYPE type, String name) {

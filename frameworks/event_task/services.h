@@ -55,11 +55,26 @@ struct DovelUtil {
     static void LookTarget(Ref<Node> tr, Vec3 myPos, Vec3 targetPos);
 };
 
+/// The volume of each sound type, each 1 unless the scene says otherwise.
+struct SoundVolume {
+    float MAIN = 1;
+    float BGM = 1;
+    float FX = 1;
+    float AMBIENT = 1;
+
+    VQ_EXPOSE(SoundVolume, MAIN, BGM, FX, AMBIENT)
+};
+
 /// Narration, music, effects and ambience, a source and a clip list each, addressed by (type, index).
 class DovelSoundManager : public DovelSingleton<DovelSoundManager> {
 public:
     using SOUND_TYPE = DovelEnum::SOUND_TYPE;
 
+    SoundVolume volume;
+    /// `PlaySound` sets the source's volume to its type's factor; else it leaves the volume as it is.
+    bool applyVolume = false;
+    /// What `GetClipIndex` gives for a name that no clip has.
+    int unknownClipIndex = -1;
     Ref<AudioSource> AudioSource_Main;
     Ref<AudioSource> AudioSource_FX;
     Ref<AudioSource> AudioSource_Ambient;
@@ -75,7 +90,7 @@ public:
     void StopAll();
     /// 0 for a clip the list lacks.
     float GetClipLength(SOUND_TYPE type, int index);
-    /// The last clip of that name; -1 when there is none.
+    /// The last clip of that name; `unknownClipIndex` when there is none.
     int GetClipIndex(SOUND_TYPE type, const String& name);
     float GetClipLength(SOUND_TYPE type, const String& name) { return GetClipLength(type, GetClipIndex(type, name)); }
     Routine PlaySoudWithLength(SOUND_TYPE type, String name);
@@ -84,11 +99,12 @@ public:
 
 private:
     const List<Shared<AudioClip>>& clipsOf(SOUND_TYPE type) const;
+    float volumeOf(SOUND_TYPE type) const;
     /// Empty, logged, outside the list.
     Shared<AudioClip> clipAt(SOUND_TYPE type, int index) const;
 
-    VQ_EXPOSE(DovelSoundManager, AudioSource_Main, AudioSource_FX, AudioSource_Ambient, AudioSource_BGM, Clips_Main,
-              Clips_FX, Clips_Ambient, Clips_BGM)
+    VQ_EXPOSE(DovelSoundManager, volume, applyVolume, unknownClipIndex, AudioSource_Main, AudioSource_FX,
+              AudioSource_Ambient, AudioSource_BGM, Clips_Main, Clips_FX, Clips_Ambient, Clips_BGM)
 };
 
 }  // namespace vq::app::event_task

@@ -43,7 +43,7 @@ void TaskCallback::GoNextStepButtonEnabled(Value InValue) {
 
 void TaskCallback::SetNextStepButtonClick(Value) {
     ProgressMenu()->HandleClick(ProgressMenu()->CurrentProgressStep() + 1);
-    SoundManager::Instance()->PlaySoundByClipName(SOUND_TYPE::SE, "FX_NextSound", 0);
+    SoundManager::Instance()->PlaySoundByClipName(SOUND_TYPE::SE, nextStepSound, 0);
 }
 
 void TaskCallback::ShowPopupFinsh(Value) { m_Manager->CommonAssetController()->ShowPopupFinsh(); }
@@ -141,12 +141,12 @@ void AppManager::OnProgressMenuStepChanged(int InNewProgressStep, int InPrevious
         m_ChainPool = {};
         SetupTask(InNewProgressStep);
     }
-    CoroutineManager::StopAll();
+    if (back || stopsRoutinesGoingOn) CoroutineManager::StopAll();
     if (back || !soundsOnlyGoingBack) {
         const Ref<SoundManager> sound = SoundManager::Instance();
         sound->StopSound(SOUND_TYPE::VOICE);
         sound->StopSound(SOUND_TYPE::SE);
-        sound->PlaySoundByClipName(SOUND_TYPE::SE, "FX_Touch", 0);
+        if (!touchSound.empty()) sound->PlaySoundByClipName(SOUND_TYPE::SE, touchSound, 0);
     }
     // A missing object must not break off the step change.
     const Ref<GameObjectManager> registry = GameObjectManager::Instance();

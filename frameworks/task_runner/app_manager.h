@@ -34,6 +34,8 @@ public:
     Routine DoSkipARTargetFound();
 
     float skipDelay = 3;
+    /// The effect that a step's own advance plays.
+    String nextStepSound = "FX_NextSound";
 
 protected:
     Ref<AppManager> m_Manager;
@@ -66,6 +68,8 @@ public:
         Callback<Value> Action;
     };
 
+    /// Whether the common screens open with the notice; read by their opening with the notice.
+    bool m_IsPlayIntro = true;
     PROJECT_TYPE m_ProjectType = PROJECT_TYPE::AR;
     APP_STEP_TYPE m_WhereToAppStart = APP_STEP_TYPE::APP_STEP1;
     Ref<TargetTracker> m_ARTarget;
@@ -84,11 +88,19 @@ public:
     /// Whether going on to the last step also rebuilds the script from there.
     bool rebuildsOnLastStep = false;
     bool logsStepBack = true;
+    /// The effect of a step change; none when empty.
+    String touchSound = "FX_Touch";
+    /// Whether a step forward also stops the free routines, or only a step back does.
+    bool stopsRoutinesGoingOn = true;
+    /// Held until the intro shows or is skipped.
+    bool LockCamera = false;
 
     Ref<DovelCommonAssetCtrl> CommonAssetController() const { return m_CommonAssetController; }
     Shared<class TaskCallback> TaskCallback() const { return m_TaskCallback; }
+    bool IsPlayIntro() const { return m_IsPlayIntro; }
 
-    void Init();
+    /// When the intro has gone.
+    virtual void Init();
     /// Builds every step's chains, then plays from the given step.
     void SetupTask(int InStartAppStep);
     void PlayTask(int InStartAppStep);
@@ -120,7 +132,7 @@ private:
 
     VQ_EXPOSE(AppManager, m_ProjectType, m_WhereToAppStart, m_ARTarget, m_CommonAssetController, stepCount, popupNames,
               popupLayers, shownAtCreation, hiddenAtCreation, hiddenOnStepChange, rebindOnStepChange,
-              soundsOnlyGoingBack, rebuildsOnLastStep, logsStepBack)
+              soundsOnlyGoingBack, rebuildsOnLastStep, logsStepBack, touchSound, stopsRoutinesGoingOn)
 };
 
 /// The running lesson's own callbacks, as its class.

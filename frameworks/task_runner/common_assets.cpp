@@ -2,6 +2,8 @@
 
 #include "common/ar/runtime.h"
 #include "common/return_rule.h"
+#include "frameworks/task_runner/app_manager.h"
+#include "frameworks/task_runner/lesson_kit.h"
 
 namespace vq::app::task_runner {
 
@@ -13,14 +15,94 @@ void DovelCommonAssetCtrl::wake() {
 }
 
 void DovelCommonAssetCtrl::start() {
-    if (hidesIntroAtStart) run(HideIntro(intro_delay));
+    if (opensWithNotice) {
+        openWithNotice();
+    } else if (hidesIntroAtStart) {
+        run(HideIntroAfter(intro_delay));
+    }
+}
+
+void DovelCommonAssetCtrl::openWithNotice() {
+    for (const Ref<Node>& each : {Canvas_SelectMode, Group_ProgressMenu, Group_MarkerGuide, Group_PopupClose,
+                                  Group_PopupFinish, Group_Intro, Intro_Spehere}) {
+        if (each) each->hide();
+    }
+    const Ref<AppManager> app = AppManager::Instance();
+    if (app->IsPlayIntro()) {
+        Canvas_Notice->show();
+    } else {
+        HideIntro();
+        Group_ProgressMenu->show();
+        Canvas_Notice->hide();
+        app->LockCamera = false;
+    }
+    if (const Ref<Node> viewerUi = registered("vr_ui")) viewerUi->hide();
+}
+
+Ref<Node> DovelCommonAssetCtrl::registered(const String& name) {
+    return GameObjectManager::Instance()->InstanceIDToObject(name);
+}
+
+void DovelCommonAssetCtrl::ShowSelectMode(bool show) {
+    if (Canvas_SelectMode) Canvas_SelectMode->setActive(show);
+}
+
+void DovelCommonAssetCtrl::ShowIntro() {
+    Group_Intro->show();
+    if (Intro_Spehere) Intro_Spehere->show();
+    if (const Ref<Node> viewerUi = registered("vr_ui")) viewerUi->show();
+    AppManager::Instance()->LockCamera = false;
+}
+
+void DovelCommonAssetCtrl::CheckEveryToggleSelected() {
+    if (const Ref<NoticeController> notice = Canvas_Notice ? Canvas_Notice->get<NoticeController>() : nullptr) {
+        notice->CheckEveryToggleSelected();
+    }
+}
+
+void DovelCommonAssetCtrl::LoadDevice(String name) { CoroutineManager::Start(LoadDeviceRoutine(std::move(name))); }
+
+Routine DovelCommonAssetCtrl::LoadDeviceRoutine(String name) {
+    if (!std::exchange(loadedDevice_, true)) {
+        stereoWasEnabled_ = Stereo::enabled();
+        deviceBefore_ = Stereo::loadedDevice();
+    }
+    Stereo::loadDevice(name);
+    co_await nextFrame();
+    Stereo::setEnabled(true);
+    Group_ProgressMenu->setActive(name != "Cardboard");
+    if (Group_Intro) Group_Intro->setParent(nullptr);
+    if (const Ref<Camera> camera = Camera::main()) {
+        if (const Ref<GyroCamera> gyro = camera->node().get<GyroCamera>()) gyro->Init();
+    }
+    co_await endOfFrame();
+}
+
+void DovelCommonAssetCtrl::onDestroy() {
+    if (!loadedDevice_) return;
+    Stereo::setEnabled(stereoWasEnabled_);
+    Stereo::loadDevice(deviceBefore_);
+}
+
+void DovelCommonAssetCtrl::HideIntro() { CoroutineManager::Start(HideIntroRoutine()); }
+
+Routine DovelCommonAssetCtrl::HideIntroRoutine() {
+    const Ref<Camera> camera = Camera::main();
+    if (const Ref<CameraFade> fade = camera ? camera->node().get<CameraFade>() : nullptr) {
+        fade->run(fade->fadeOut());
+        co_await seconds(fade->duration);
+    }
+    Group_Intro->hide();
+    if (Intro_Spehere) Intro_Spehere->hide();
+    OnHideInrto.raise();
+    co_await endOfFrame();
 }
 
 void DovelCommonAssetCtrl::update() {
     if (Input::keyDown(Key::Escape)) ShowPopupClose();
 }
 
-Routine DovelCommonAssetCtrl::HideIntro(float delay) {
+Routine DovelCommonAssetCtrl::HideIntroAfter(float delay) {
     co_await seconds(delay);
     if (!showsGuideFromStart) Group_MarkerGuide->show();
     Group_Intro->hide();

@@ -9,7 +9,8 @@ Routine takeGalleryScreenshot();
 
 /// The screens every lesson of the family shares: the intro, the marker guide, the close and finish popups and the
 /// progress menu. It hides the intro after a delay, opens the close popup on the back key, captures the screen and
-/// leaves the lesson.
+/// leaves the lesson. With `opensWithNotice` it opens instead with the notice checklist and the choice between the
+/// viewer and the plain screen, and the intro waits for `HideIntro`.
 class DovelCommonAssetCtrl : public Component {
 public:
     Event<> OnShowPopup;
@@ -21,13 +22,28 @@ public:
     Ref<Node> Group_PopupClose;
     Ref<Node> Group_PopupFinish;
     Ref<Node> Group_ProgressMenu;
+    /// The opening with the notice and the mode choice.
+    bool opensWithNotice = false;
+    Ref<Node> Canvas_Notice;
+    Ref<Node> Canvas_SelectMode;
+    Ref<Node> Intro_Spehere;
+    Ref<Node> OptionPopups;  ///< not read
     /// Whether it hides the intro by itself when it first runs, or waits for `OnStart`.
     bool hidesIntroAtStart = true;
     /// Whether the marker guide shows from the start, under the intro, rather than once the intro ends.
     bool showsGuideFromStart = false;
 
-    Routine HideIntro(float delay);
-    void OnStart() { run(HideIntro(intro_delay)); }
+    Routine HideIntroAfter(float delay);
+    void OnStart() { run(HideIntroAfter(intro_delay)); }
+    void ShowSelectMode(bool show);
+    /// Shows the intro with its sphere and the viewer's gaze ("vr_ui"), and frees the camera.
+    void ShowIntro();
+    void CheckEveryToggleSelected();
+    /// Loads the device on the lesson's routine host, then switches stereo on; the progress menu shows only off the
+    /// viewer.
+    void LoadDevice(String name);
+    /// Fades the camera out, hides the intro and raises `OnHideInrto`.
+    void HideIntro();
     void ShowPopupClose();
     void HidePopupClose();
     void ShowPopupFinsh() { Group_PopupFinish->show(); }
@@ -41,11 +57,22 @@ private:
     void wake() override;
     void start() override;
     void update() override;
+    void onDestroy() override;
+    void openWithNotice();
+    Routine LoadDeviceRoutine(String name);
+    Routine HideIntroRoutine();
+    Ref<Node> registered(const String& name);
+
+    // The viewer as the lesson found it, given back when it ends.
+    bool loadedDevice_ = false;
+    bool stereoWasEnabled_ = false;
+    String deviceBefore_;
 
     VQ_EXPOSE(DovelCommonAssetCtrl, OnShowPopup, OnHidePopup, OnHideInrto, Group_Intro, intro_delay, Group_MarkerGuide,
-              Group_PopupClose, Group_PopupFinish, Group_ProgressMenu, hidesIntroAtStart, showsGuideFromStart, OnStart,
-              ShowPopupClose, HidePopupClose, ShowPopupFinsh, HidePopupFinish, HideMarkerGuide, CaptureScreenShot,
-              SetAppFinish)
+              Group_PopupClose, Group_PopupFinish, Group_ProgressMenu, opensWithNotice, Canvas_Notice,
+              Canvas_SelectMode, Intro_Spehere, OptionPopups, hidesIntroAtStart, showsGuideFromStart, OnStart,
+              ShowSelectMode, ShowIntro, CheckEveryToggleSelected, LoadDevice, HideIntro, ShowPopupClose,
+              HidePopupClose, ShowPopupFinsh, HidePopupFinish, HideMarkerGuide, CaptureScreenShot, SetAppFinish)
 };
 
 }  // namespace vq::app::task_runner

@@ -2,6 +2,7 @@
 
 #include "frameworks/task_runner/answers.h"
 #include "frameworks/task_runner/app_manager.h"
+#include "frameworks/task_runner/lesson_kit.h"
 #include "frameworks/task_runner/videos.h"
 #include "tools/drive/driver.h"
 
@@ -431,6 +432,41 @@ TEST(TaskRunner, AVideoThatCannotBePlayedEndsAsIfItHadRun) {
     EXPECT_EQ(driver.text("Loading"), VideoController::PREPARING);
     driver.untilHidden("Video", 10);
     EXPECT_EQ(ends, 1);
+}
+
+}  // namespace vq::app::task_runner
+
+namespace vq::app::task_runner {
+
+TEST(TaskRunnerLessonKit, TheGyroCameraTakesItsCalibrationOnceAndThenRestsWithTheDevice) {
+    Driver driver;
+    driver.scene("- Viewer: {rotation: [0, 30, 0], Camera: {}, GyroCamera: {}}", {"task_runner"});
+    const Ref<GyroCamera> camera = driver.get<GyroCamera>("Viewer");
+    driver.wait(0.2f);
+    EXPECT_TRUE(camera->m_GyroSupported);
+    EXPECT_TRUE(camera->calibra);
+    EXPECT_NEAR(camera->calibrationYAngle, -30, 0.01f);
+    const float yaw = camera->node().euler().y;
+    driver.wait(0.5f);
+    EXPECT_NEAR(camera->node().euler().y, yaw, 0.01f) << "the view stays still while the device does";
+    EXPECT_FLOAT_EQ(GyroCamera::FilterGyroValues(0.5f), 0);
+    EXPECT_FLOAT_EQ(GyroCamera::FilterGyroValues(-0.6f), -0.6f);
+}
+
+}  // namespace vq::app::task_runner
+
+namespace vq::app::task_runner {
+
+TEST(TaskRunnerLessonKit, ATouchCameraTurnsByTheDragFromWhereItBeganAndTheNextDragGoesOn) {
+    Driver driver;
+    driver.scene("- Viewer: {tag: MainCamera, Camera: {}, TouchCam: {}}", {"task_runner"});
+    const Ref<TouchCam> look = driver.get<TouchCam>("Viewer");
+    const float width = static_cast<float>(Screen::width());
+    driver.strokeAt(Vec2(width * 0.75f, 300), {Vec2(-width / 2, 0)});
+    EXPECT_NEAR(look->xAngle, -90, 1);
+    driver.strokeAt(Vec2(width * 0.75f, 300), {Vec2(-width / 2, 0)});
+    EXPECT_NEAR(look->xAngle, -180, 1) << "a drag across the whole width is half a turn";
+    EXPECT_NEAR(look->node().localEuler().y, 180, 1);
 }
 
 }  // namespace vq::app::task_runner

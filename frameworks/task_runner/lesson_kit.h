@@ -1,0 +1,110 @@
+#pragma once
+
+#include "common/gaze/dwell_pointer.h"
+#include "frameworks/task_runner/registry.h"
+
+/// The pieces of the viewer lessons' opening and looking around: the notice checklist, the choice between the viewer
+/// and the plain screen, the gaze pointer and the camera that the device or a finger turns.
+namespace vq::app::task_runner {
+
+/// Whether a stereo viewer is loaded, which then tracks the head itself.
+bool viewerLoaded();
+
+/// The notice panel: once every point is ticked, the mode choice follows and the notice goes.
+class NoticeController : public Component {
+public:
+    List<Ref<Toggle>> Toggles;
+
+    /// An empty list counts as all ticked.
+    void CheckEveryToggleSelected();
+
+    VQ_EXPOSE(NoticeController, Toggles, CheckEveryToggleSelected)
+};
+
+/// One notice point: its background follows its toggle, and every change asks whether all are ticked.
+class NoticeToggleController : public Component {
+public:
+    Ref<Image> m_ImageBg;
+    Shared<Texture> m_Sprites_N;  ///< unticked
+    Shared<Texture> m_Sprites_P;  ///< ticked
+
+    void OnValueChanged(bool isOn);
+
+    VQ_EXPOSE(NoticeToggleController, m_ImageBg, m_Sprites_N, m_Sprites_P, OnValueChanged)
+};
+
+/// The viewer and plain-screen buttons: each loads its device, hides the choice and shows the intro.
+class SelectModeController : public Component {
+public:
+    void OnClick_VR() { choose("Cardboard"); }
+    void OnClick_3D() { choose("None"); }
+
+private:
+    static void choose(const String& device);
+
+    VQ_EXPOSE(SelectModeController, OnClick_VR, OnClick_3D)
+};
+
+/// Chooses what the middle of the view rests on after `m_loadingTime`, only while a viewer is loaded, and shows its
+/// children (the dot and the ring that `m_onLoad` fills) only then.
+class ViewerGazePointer : public DwellPointer {
+private:
+    void update() override;
+
+    VQ_EXPOSE(ViewerGazePointer)
+};
+
+/// Turns its object with the device on a handheld (a finger's drag while the screen is touched) and with the mouse
+/// elsewhere; it stands aside while a viewer is loaded. The gyroscope's rates turn it once a frame.
+class GyroCamera : public Component {
+public:
+    bool m_GyroSupported = false;
+    float initialYAngle = 0;      ///< degrees of yaw when it started
+    float appliedGyroYAngle = 0;  ///< degrees of yaw after the last gyroscope turn
+    float calibrationYAngle = 0;  ///< degrees taken off the yaw, once
+    bool calibra = false;         ///< the calibration has been taken
+    float sensitivity = 2.5f;
+    Vec3 firstPoint;
+
+    /// Whether the gyroscope is used: not while a viewer is loaded.
+    void Init();
+    void CalibrateYAngle();
+    void RotateUpDown(float axis);
+    void RotateRightLeft(float axis);
+    /// Values within half a unit of 0 count as 0.
+    static float FilterGyroValues(float axis);
+
+private:
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+    void TouchRotation();
+    void ApplyGyroRotation();
+    void ApplyCalibration();
+
+    bool calibrationDue_ = false;
+    bool gyroscopeWasOn_ = false;
+
+    VQ_EXPOSE(GyroCamera, sensitivity, Init, CalibrateYAngle)
+};
+
+/// Turns its object by a finger's drag, measured from where the drag began: the screen's width is 180 degrees of yaw,
+/// its height 90 of pitch, with no limit, each drag going on from where the last one left. Off while a viewer is loaded
+/// when it starts.
+class TouchCam : public Component {
+public:
+    Vec3 firstpoint;
+    Vec3 secondpoint;
+    float xAngle = 0;
+    float yAngle = 0;
+    float xAngTemp = 0;
+    float yAngTemp = 0;
+
+private:
+    void start() override;
+    void update() override;
+
+    VQ_EXPOSE(TouchCam)
+};
+
+}  // namespace vq::app::task_runner

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m212002033/culture.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m212002033 {
+
+namespace {
+
+/// A pupil who ticks the notice and picks a mode by touch, then plays on by touch (3D) or by gaze alone (VR),
+/// resting the eyes at every screen before choosing.
+class Pupil : public testing::TestWithParam<bool> {
+protected:
+    bool inViewer() const { return GetParam(); }
+
+    void begin() {
+        driver.launch("m212002033");
+        driver.until("Point_1", 30);
+        EXPECT_FALSE(driver.isVisible("Btn_VR")) << "the notice comes first";
+        driver.tap("Point_1");
+        driver.tap("Point_2");
+        EXPECT_FALSE(driver.isVisible("Btn_VR")) << "until every point is ticked";
+        driver.tap("Point_3");
+        driver.until("Btn_VR", 5);
+        EXPECT_FALSE(driver.find("Notice")->activeInHierarchy());
+        driver.tap(inViewer() ? "Btn_VR" : "Btn_3D");
+        driver.until("Btn_Start", 5);
+        EXPECT_EQ(Stereo::isActive(), inViewer());
+        EXPECT_EQ(driver.find("Group_ProgressMenu")->activeInHierarchy(), !inViewer())
+            << "the step menu is for the plain screen";
+        choose("Btn_Start");
+    }
+
+    /// Touches it, or rests the eyes first and then looks at it for the dwell.
+    void choose(const String& name) {
+        if (!inViewer()) {
+            driver.tap(name);
+            return;
+        }
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze(name);
+        driver.wait(0.3f);
+    }
+
+    void untilStep(int step) {
+        driver.waitFor([&] { return driver.find("s" + toText(step))->activeInHierarchy(); }, "scene " + toText(step),
+                       120);
+    }
+
+    bool flag(const String& who, const String& parameter) { return driver.get<Animator>(who)->getBool(parameter); }
+
+    Driver driver;
+};
+
+/// Through the notice and the intro by touch, on the plain screen.
+void startOnThePlainScreen(Driver& driver) {
+    driver.launch("m212002033");
+    driver.until("Point_1", 30);
+    for (const char* point : {"Point_1", "Point_2", "Point_3"}) driver.tap(point);
+    driver.tap("Btn_3D");
+    driver.tap("Btn_Start");
+}
+
+}  // namespace
+
+TEST_P(Pupil, WatchesTheSixScenesAndRevealsTheFivePropertiesOneByOne) {
+    begin();
+    untilStep(1);
+    EXPECT_FALSE(driver.isVisible("Btn_Start")) << "the intro goes behind its fade";
+    driver.waitFor([&] { return flag("s1_reporter", "setTalking"); }, "the reporter to talk", 10);
+    EXPECT_TRUE(driver.isVisible("s1/Board/Text"));
+    EXPECT_TRUE(driver.isVisible("Btn_Exit"));
+    untilStep(2);
+    EXPECT_FALSE(driver.find("s1")->activeInHierarchy());
+    driver.waitFor([&] { return flag("s2_raphael", "setCheer"); }, "Raphael to cheer", 10);
+    untilStep(3);
+    driver.waitFor([&] { return flag("s3_male_parent", "setTalking"); }, "the parent to talk", 10);
+    EXPECT_FALSE(driver.find("s3_reporter")->activeInHierarchy()) << "the parent speaks first";
+    driver.waitFor([&] { return driver.find("s3_reporter")->activeInHierarchy(); }, "the reporter of scene 3", 120);
+    EXPECT_FALSE(driver.find("s3_male_parent")->activeInHierarchy());
+    untilStep(4);
+    untilStep(5);
+    untilStep(6);
+    if (!inViewer()) {
+        EXPECT_EQ(driver.get<task_runner::ProgressMenuController>()->CurrentProgressStep(), 6);
+    }
+
+    const List<String> names = Scene06Controller::defaultAnswers();
+    driver.until("s6_ui", 120);
+    for (int item = 0; item < 5; ++item) {
+        driver.until("Mark", 10);
+        EXPECT_FALSE(driver.isVisible("Answer")) << "item " << item << "'s name is hidden until revealed";
+        choose("Mark");
+        driver.until("Answer", 3);
+        EXPECT_EQ(driver.text("Answer"), names[item]);
+        EXPECT_FALSE(driver.isVisible("Mark"));
+        EXPECT_EQ(driver.find("Btn_Next")->activeInHierarchy(), item < 4);
+        if (item < 4) choose("Btn_Next");
+    }
+    EXPECT_FALSE(driver.find("Group_PopupFinish")->activeInHierarchy()) << "the last property has its time first";
+    driver.waitFor([&] { return driver.find("Btn_Finish")->activeInHierarchy(); }, "the finish popup", 20);
+    choose("Btn_Finish");
+    driver.untilScene("Main");
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Pupil, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });
+
+TEST(M212002033, ANameShowsByItselfAfterTenSecondsAndTheLastItemHoldsTheLessonAtLeastTenAndAHalf) {
+    Driver driver;
+    startOnThePlainScreen(driver);
+    driver.wait(2);
+    // Straight to the quiz: the step menu reaches scene 6 as the script's own advances would.
+    const Ref<task_runner::ProgressMenuController> menu = driver.get<task_runner::ProgressMenuController>();
+    for (int step = 2; step <= 6; ++step) menu->SetCurrentProgressStep(step);
+    driver.tap("Step_6");
+    driver.waitFor([&] { return driver.find("s6_ui")->activeInHierarchy(); }, "the quiz", 60);
+    const float shown = Time::now();
+    driver.until("Mark", 5);
+    driver.waitFor([&] { return driver.find("Answer")->activeInHierarchy(); }, "the name to show", 12);
+    EXPECT_NEAR(Time::now() - shown, 10, 0.3f);
+    for (int item = 1; item < 5; ++item) driver.tap("Btn_Next");
+    const float last = Time::now();
+    driver.until("Btn_Finish", 30);
+    EXPECT_GE(Time::now() - last, 10.5f - 0.1f);
+    EXPECT_TRUE(driver.isVisible("s6_reporter") || driver.find("s6")->activeInHierarchy()) << "scene 6 stays behind";
+}
+
+TEST(M212002033, GoingBackOnTheStepMenuReplaysFromThatStepAndTheBackKeyAsksBeforeLeaving) {
+    Driver driver;
+    startOnThePlainScreen(driver);
+    driver.waitFor([&] { return driver.find("s3")->activeInHierarchy(); }, "scene 3", 200);
+    driver.tap("Step_3");  // the current step: nothing changes
+    EXPECT_TRUE(driver.find("s3")->activeInHierarchy());
+    driver.tap("Step_1");
+    driver.wait(0.2f);
+    EXPECT_FALSE(driver.find("s3")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("s1")->activeInHierarchy());
+    EXPECT_FALSE(driver.get<AudioSource>("SoundManager")->isPlaying()) << "the narration stops at once";
+    driver.waitFor([&] { return driver.find("s2")->activeInHierarchy(); }, "scene 2 again", 60);
+
+    driver.key("back");
+    driver.until("Btn_CloseNo", 3);
+    driver.tap("Btn_CloseNo");
+    EXPECT_FALSE(driver.isVisible("Btn_CloseYes"));
+    driver.tap("Btn_Exit");
+    driver.tap("Btn_CloseYes");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m212002033
+
+namespace vq::app::m212002033 {
+
+TEST(M212002033, TheTwoStatementQuizMovesOnAfterEachChoiceAndCompletesOnceTheLastNarrationHasHadItsTime) {
+    Driver driver;
+    driver.launch("m212002033");  // its sounds
+    driver.until("Point_1", 30);
+    // No scene of the lesson carries this panel: one is made here.
+    const Ref<Node> holder = Node::create("Quiz");
+    holder->setActive(false);
+    const auto text = [&](const char* name) { return Node::create(name, holder)->add<Text>(); };
+    const Ref<Scene06ControllerNew> quiz = holder->add<Scene06ControllerNew>();
+    quiz->m_TopProblemTxt = text("Top");
+    quiz->m_BottomProblemTxt = text("Bottom");
+    quiz->m_TopOXTxt = text("TopOX");
+    quiz->m_BottomOXTxt = text("BottomOX");
+    quiz->m_QuestionsTxt = text("Question");
+    quiz->m_PrevBtn = Node::create("Prev", holder);
+    quiz->m_NextBtn = Node::create("Next", holder);
+    for (int i = 0; i < 5; ++i) quiz->m_Problems.add({{"위\\n문장", "아래 문장"}, {" o ", "X"}});
+    task_runner::TaskCoroutines::IsPaused = true;
+    holder->setActive(true);
+    driver.wait(0.1f);
+    EXPECT_EQ(quiz->m_TopProblemTxt->text(), "위\n문장") << "a backslash and n in scene text is a line break";
+    Log::record();
+    quiz->OnSelection(1);
+    quiz->OnSelection(0);  // the item is solved: a second choice changes nothing
+    EXPECT_EQ(Log::count("AudioClip does not exist"), 0);
+    EXPECT_TRUE(quiz->m_TopOXTxt->node().activeInHierarchy());
+    EXPECT_EQ(quiz->m_TopOXTxt->text(), " o ");
+    driver.wait(1.1f);
+    EXPECT_EQ(quiz->m_CurrentStep, 1) << "a wrong choice moves on too";
+    for (int item = 1; item < 4; ++item) {
+        quiz->OnSelection(0);
+        driver.wait(1.1f);
+    }
+    EXPECT_EQ(quiz->m_CurrentStep, 4);
+    quiz->OnSelection(0);  // before the last narration's ten seconds
+    driver.wait(9);
+    EXPECT_TRUE(task_runner::TaskCoroutines::IsPaused) << "the last narration has ten seconds at least";
+    driver.wait(1.5f);
+    EXPECT_FALSE(task_runner::TaskCoroutines::IsPaused) << "the lesson goes on when the delay ends";
+}
+
+}  // namespace vq::app::m212002033
