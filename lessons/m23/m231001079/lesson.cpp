@@ -459,6 +459,10 @@ void SentenceBehaviour::start() {
     for (const Ref<Node>& slot : part(panels()->sentences, "Img_BG/Group_InMisson")->children()) {
         if (const Ref<Button> button = slot->get<Button>()) missionBtns.add(button);
     }
+    // The grip that drags the card tells when the finger lets go of it.
+    if (const Ref<grade3_kit::DragTranslateParent> grip = node().getInChildren<grade3_kit::DragTranslateParent>()) {
+        grip->released.add({this, [this] { CheckAnswer(); }});
+    }
 }
 
 void SentenceBehaviour::update() {
