@@ -197,6 +197,15 @@ TEST(M231001079, AnAvatarShowsAReflexWithItsPagesAndPicture) {
     driver.until("UI_Description_Done");
     driver.tap("Btn_Description_Done");
     EXPECT_TRUE(ContentsManager::Instance().GetContents("Dust")->isComplete);
+
+    // This part's own exit question, opened twice, leaves once.
+    driver.tap("Btn_Test_Close");
+    driver.until("UI_Test_Exit");
+    driver.tap("UI_Test_Exit/Img_BG/Btn_No");
+    EXPECT_FALSE(driver.isVisible("UI_Test_Exit"));
+    driver.tap("Btn_Test_Close");
+    driver.tap("UI_Test_Exit/Img_BG/Btn_Yes");
+    driver.untilScene("Main");
 }
 
 TEST(M231001079, TheResultShowsTheSecondsComponentAndItsHundredths) {
