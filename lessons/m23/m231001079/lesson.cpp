@@ -1,7 +1,5 @@
 #include "lessons/m23/m231001079/lesson.h"
 
-#include "common/return_rule.h"
-
 namespace vq::app::m231001079_script {
 
 namespace {
@@ -427,7 +425,7 @@ class INTRO_03 : public State {
         const Ref<Node> exit = panels()->exit;
         exit->show();
         Bind::AddListenerAndClickSound(buttonOf(part(exit, "Img_BG/Btn_Yes"))->onClick,
-                                       [] { state_lesson::ExitController::Instance()->ApplicationExit(); });
+                                       [] { grade3_kit::exitByMarkersNow(); });
         Bind::AddListenerAndClickSound(buttonOf(part(exit, "Img_BG/Btn_No"))->onClick,
                                        [this] { Machine()->ChangeState(Machine()->LastState()); });
     }
@@ -827,18 +825,12 @@ void ReflexBehaviour::ClickExitButton() {
     if (choices.size() < 2) return;
     choices[0]->onClick.add({this, [this] {
                                  buttonSound();
-                                 leaveLesson();
+                                 grade3_kit::exitByMarkersNow();
                              }});
     choices[1]->onClick.add({this, [this] {
                                  buttonSound();
                                  exitPanel->hide();
                              }});
-}
-
-void ReflexBehaviour::leaveLesson() {
-    const auto exit = state_lesson::ExitController::Instance();
-    exit->InitExit();
-    exit->ApplicationExit();
 }
 
 void ReflexBehaviour::ClickStartButton(Ref<Node> hidden) {

@@ -295,7 +295,6 @@ private:
     void reactionOnCharacter();
     void nextDescriptionPage();
     void startPageSound();
-    void leaveLesson();
     Routine coShowLater(Ref<Node> target, float seconds, bool visible);
     Routine coNarration(int generation);
 
