@@ -226,6 +226,16 @@ void DragTranslateParent::onMouseDown() {
 
 void DragTranslateParent::onMouseDrag() { node().parent()->setPosition(pointerAt(depth) + offset); }
 
+void DragTranslateParent::onDrag(PointerEvent& event) {
+    const Ref<Node> parent = node().parent();
+    const Ref<UiRect> plane = parent ? parent->get<UiRect>() : nullptr;
+    if (!node().get<UiRect>() || !plane) return;
+    const Ref<Canvas> canvas = Canvas::of(node());
+    const Ref<Camera> camera = canvas ? canvas->eventCamera() : nullptr;
+    const Vec2 onScreen = camera ? camera->worldToScreen(parent->position()).xy() : parent->position().xy();
+    if (const auto point = plane->screenToWorld(onScreen + event.delta, camera)) parent->setPosition(*point);
+}
+
 void exitByMarkersNow() {
     const auto exit = state_lesson::ExitController::Instance();
     exit->InitExit();

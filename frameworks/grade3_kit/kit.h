@@ -139,15 +139,21 @@ private:
 };
 
 /// Moves its object's parent, with all it holds, under the finger that presses the object, in the plane of the view.
-class DragTranslateParent : public Component, public MouseHandler {
+/// On a canvas the parent follows the finger's movement in its own plane, and `released` tells when the finger lets go.
+class DragTranslateParent : public Component, public MouseHandler, public DragHandler, public EndDragHandler {
+public:
+    Event<> released;
+
 private:
     void onMouseDown() override;
     void onMouseDrag() override;
+    void onDrag(PointerEvent& event) override;
+    void onEndDrag(PointerEvent& /*event*/) override { released.raise(); }
 
     Vec3 offset;
     float depth = 0;
 
-    VQ_EXPOSE(DragTranslateParent)
+    VQ_EXPOSE(DragTranslateParent, released)
 };
 
 /// Leaves by the catalogue's rule, with the markers looked up now rather than when the exit controller woke.

@@ -6,6 +6,8 @@ void TovinPinchScaleLimit::update() {
     const Vec3 oldPosition = node().localPosition();
     const List<Finger> fingers = Use.fingers();
     const float pinchScale = Gesture::pinchScale(fingers);
+    smaller = pinchScale < 1;
+    bigger = pinchScale > 1;
     if (pinchScale != 1) {
         if (Relative && node().get<UiRect>()) {
             TranslateUI(pinchScale, Gesture::center(fingers));
@@ -26,9 +28,22 @@ void TovinPinchScaleLimit::Translate(float pinchScale, Vec2 screenCenter) {
     const Ref<vq::Camera> camera = Gesture::findCamera(Camera, node());
     if (!camera)
         return logError("Failed to find camera. Either tag your cameras MainCamera, or set one in this component.");
-    const Vec3 onScreen = camera->worldToScreen(node().position());
-    node().setPosition(
-        camera->screenToWorld(Vec3(screenCenter + (onScreen.xy() - screenCenter) * pinchScale, onScreen.z)));
+    const Vec3 position = node().position();
+    Vec3 onScreen = camera->worldToScreen(position);
+    if (limitsMove) {
+        const float scale = node().localScale().x;
+        if ((smaller && scale <= minScale) || (bigger && scale >= maxScale)) return;
+    }
+    onScreen = Vec3(screenCenter + (onScreen.xy() - screenCenter) * pinchScale, onScreen.z);
+    if (limitsMove) {
+        const auto world = [&] { return camera->screenToWorld(onScreen); };
+        const auto screenOf = [&](Vec3 point) { return camera->worldToScreen(point); };
+        if (world().y >= ymax) onScreen.y = screenOf(Vec3(position.x, ymax, position.z)).y;
+        if (world().y <= ymin) onScreen.y = screenOf(Vec3(position.x, ymin, position.z)).y;
+        if (world().x >= xmax) onScreen.x = screenOf(Vec3(xmax, position.y, position.z)).x;
+        if (world().x <= xmin) onScreen.x = screenOf(Vec3(xmin, position.y, position.z)).x;
+    }
+    node().setPosition(camera->screenToWorld(onScreen));
 }
 
 void TovinPinchScaleLimit::TranslateUI(float pinchScale, Vec2 screenCenter) {

@@ -23,6 +23,11 @@ public:
     bool Relative = false;   ///< scales about the fingers' centre
     float Dampening = -1;    ///< of the relative move; negative: at once
     float minScale = 0, maxScale = 0;
+    /// A relative pinch at a scale limit moves nothing, and one that would push the object's world position out of
+    /// `xmin` .. `xmax`, `ymin` .. `ymax` holds it at that edge.
+    bool limitsMove = false;
+    float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    bool smaller = false, bigger = false;  ///< this frame's pinch
 
     void AddFinger(const Finger& finger) { Use.addFinger(finger); }
     void RemoveFinger(const Finger& finger) { Use.removeFinger(finger); }
@@ -37,7 +42,7 @@ private:
 
     Vec3 remainingScale;  // the part of the relative move that is still to come
 
-    VQ_EXPOSE(TovinPinchScaleLimit, Camera, Relative, Dampening, minScale, maxScale)
+    VQ_EXPOSE(TovinPinchScaleLimit, Camera, Relative, Dampening, minScale, maxScale, limitsMove, xmin, xmax, ymin, ymax)
 };
 
 /// Turns its object about the world's axes, a degree for each pixel dragged.

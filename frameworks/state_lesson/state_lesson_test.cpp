@@ -109,6 +109,21 @@ TEST_F(StateLesson, ADraggedObjectStopsAtItsTargetAndAPinchAtItsLimit) {
     EXPECT_EQ(driver.find("Model")->localScale(), Vec3::one * 1.5f);
 }
 
+TEST(StateLessonPinch, ARelativePinchWithLimitsKeepsItsObjectInsideItsBounds) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Model: {position: [1, 3, 10], TovinPinchScaleLimit: {Camera: ~, minScale: 0.5, maxScale: 4, Relative: true,
+          limitsMove: true, xmin: -5, xmax: 5, ymin: -5, ymax: 3.5}}
+)",
+                 {"state_lesson"});
+    driver.pinch(2);
+    const Vec3 at = driver.find("Model")->position();
+    EXPECT_NEAR(at.y, 3.5f, 0.05f);  // spread about the middle, it would have risen to 6
+    EXPECT_GT(at.x, 1.5f);           // sideways it follows the pinch
+    EXPECT_NEAR(at.z, 10, 1e-3f);
+}
+
 TEST_F(StateLesson, AReturningPieceIsJudgedWhereItIsLetGoAndRestsAgainAfterItsDelay) {
     const Ref<ObjectMouseMove> piece = driver.get<ObjectMouseMove>("Piece");
     const Vec3 home = driver.find("Piece")->position();

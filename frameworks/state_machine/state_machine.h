@@ -133,7 +133,16 @@ template <class LogStyle = PrevAndNewLog>
 class StateMachineRunner : public RunnerBase {
 public:
     static Ref<StateMachineRunner> Instance() {
-        return instance ? instance : Node::create("Kelt.StateMachine.Runner")->add<StateMachineRunner>();
+        return instance ? instance : Node::create(runnerName())->add<StateMachineRunner>();
+    }
+
+    /// A log style may name its runner's node with `static constexpr const char* runnerName`.
+    static constexpr const char* runnerName() {
+        if constexpr (requires { LogStyle::runnerName; }) {
+            return LogStyle::runnerName;
+        } else {
+            return "Kelt.StateMachine.Runner";
+        }
     }
 
 private:

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m23/m231001078/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m231001078 {
+
+namespace {
+
+/// From the title past the card to the subject choice.
+void findTheCard(Driver& driver) {
+    driver.launch("m231001078");
+    EXPECT_TRUE(driver.isVisible("title"));
+    EXPECT_FALSE(driver.isVisible("Txt_Notification"));
+    driver.tap("Btn_Start");
+    driver.until("Txt_Notification");
+    driver.marker("Eye");
+    driver.until("subjectSelect");
+    driver.marker("-");
+}
+
+void choose(Driver& driver, const char* panel, const char* toggle) {
+    driver.tap(toggle);
+    driver.tap(String(panel) + "/Btn_Start");
+}
+
+float pupil(Driver& driver) { return driver.find("Point001")->localScale().y; }
+int blurOf(Driver& driver, const char* renderer) {
+    return driver.get<Renderer>(renderer)->material()->getInt("_Radius");
+}
+
+}  // namespace
+
+TEST(M231001078, ThePupilShrinksInLightTheLensFollowsThePlantAndTheImageForms) {
+    Driver driver;
+    findTheCard(driver);
+    const Ref<Node> camera = driver.find("GameCamera");
+    EXPECT_NEAR(camera->localPosition().x, -6.46f, 1e-4f);
+    EXPECT_NEAR(camera->localEuler().y, 156.342f, 1e-3f);
+    EXPECT_FALSE(driver.isVisible("Btn_Prev"));
+    EXPECT_TRUE(driver.isVisible("btn_close") && driver.isVisible("btn_capture"));
+
+    // No toggle chosen: the start does nothing.
+    driver.tap("subjectSelect/Btn_Start");
+    EXPECT_TRUE(driver.isVisible("subjectSelect"));
+    choose(driver, "subjectSelect", "Btn_Toggle_Eye");
+
+    // Light: a brighter room, a smaller pupil.
+    driver.until("lightSlider");
+    EXPECT_TRUE(driver.get<Toggle>("Btn_Toggle_01")->isOn());
+    EXPECT_NEAR(pupil(driver), 1.5f, 1e-4f);
+    driver.drag("lightSlider/Slider_Controller", "lightSlider/High");
+    EXPECT_GT(driver.get<Slider>("lightSlider/Slider_Controller")->value(), 0.9f);
+    EXPECT_LT(pupil(driver), 1.1f);
+    EXPECT_GT(driver.get<Light>("RoomLight_1")->intensity, 1.05f);
+    driver.tap("Btn_PrincipleView");
+    driver.until("information_Light");
+    driver.tap("information_Light/Btn_Close");
+    EXPECT_FALSE(driver.isVisible("information_Light"));
+
+    // Distance: the slider starts in the middle, the plant at 3.28; farther away, the eye's lens grows thinner.
+    driver.tap("Btn_Toggle_02");
+    driver.until("distSlider");
+    EXPECT_FALSE(driver.isVisible("eyeLight"));
+    EXPECT_FLOAT_EQ(driver.get<Slider>("lightSlider/Slider_Controller")->value(), 0.5f);
+    const Ref<Node> plant = driver.find("plant");
+    EXPECT_NEAR(plant->localPosition().x, 3.28f, 1e-4f);
+    const float startZ = plant->localPosition().z;
+    driver.drag("distSlider/Slider_Controller", "distSlider/High");
+    const float far = driver.get<Slider>("distSlider/Slider_Controller")->value();
+    EXPECT_NEAR(plant->localPosition().x, (far + 0.5f) * 3.28f, 1e-4f);
+    EXPECT_NEAR(plant->localPosition().z, startZ + far - 0.5f, 1e-4f);
+    EXPECT_LT(driver.find("Point002")->localScale().y, 0.8f);
+    driver.tap("Btn_PrincipleView");
+    driver.until("information_Distance");
+    driver.tap("information_Distance/Btn_Close");
+
+    // The image: both rays draw, then the plant's image shows on the retina.
+    driver.tap("Btn_Toggle_03");
+    driver.until("Txt_EyeImage");
+    EXPECT_FALSE(driver.isVisible("plant"));
+    driver.tap("Btn_PrincipleView");
+    driver.until("information_Image");
+    EXPECT_FALSE(driver.isVisible("Txt_EyeImage"));
+    EXPECT_FALSE(driver.isVisible("eyeImageLine_Plant"));
+    driver.until("eyeImageLine_Plant", 5);
+    // The toggle of the current experiment changes nothing.
+    driver.tap("Btn_Toggle_03");
+    EXPECT_TRUE(driver.isVisible("information_Image"));
+
+    // Back to the subject choice, with its narration again.
+    driver.tap("Btn_Prev");
+    driver.until("subjectSelect");
+    EXPECT_FALSE(driver.isVisible("leftToggles") || driver.isVisible("eyeImage"));
+    EXPECT_EQ(driver.get<AudioSource>("SoundManager")->clip()->name(), "Sound_NA_02");
+
+    driver.tap("btn_close");
+    driver.until("exit");
+    driver.tap("Btn_Exit_No");
+    EXPECT_FALSE(driver.isVisible("exit"));
+    driver.tap("btn_close");
+    driver.tap("Btn_Exit_Yes");
+    driver.untilScene("Main");
+}
+
+TEST(M231001078, LensesCorrectTheNearAndTheFarSightedEye) {
+    Driver driver;
+    findTheCard(driver);
+    choose(driver, "subjectSelect", "Btn_Toggle_Sight");
+
+    // The near-sighted eye sees the far plant blurred; the concave lens sharpens it, near and far.
+    driver.until("subjectSelect2");
+    choose(driver, "subjectSelect2", "Btn_Toggle_Near");
+    driver.until("mission");
+    driver.tap("mission/Btn_Start");
+    driver.until("information_ShortSight_Normal");
+    EXPECT_EQ(blurOf(driver, "convexPlantLensBlur"), 50);
+    EXPECT_TRUE(driver.isVisible("Btn_Near"));
+    EXPECT_FALSE(driver.isVisible("Btn_Far"));
+    driver.tap("Btn_Concave");
+    driver.until("information_ShortSight_Concave");
+    EXPECT_EQ(blurOf(driver, "convexPlantLensBlur"), 0);
+    EXPECT_FALSE(driver.isVisible("lensDescription"));
+    driver.tap("Btn_Near");
+    EXPECT_EQ(blurOf(driver, "convexPlantLensBlur"), 0);
+    EXPECT_FALSE(driver.isVisible("lensDescription"));
+    EXPECT_NEAR(driver.find("convexPlantLens")->localPosition().y, -1.762f, 1e-4f);
+
+    // Switching to the convex lens takes the concave one away; with the plant near it is the wrong lens.
+    driver.tap("Btn_Convex");
+    driver.until("lensDescription");
+    EXPECT_FALSE(driver.get<Toggle>("Btn_Concave")->isOn());
+    EXPECT_TRUE(driver.isVisible("information_ShortSight_Convex"));
+    EXPECT_FALSE(driver.isVisible("information_ShortSight_Concave"));
+    EXPECT_EQ(blurOf(driver, "convexPlantLensBlur"), 50);
+    driver.tap("Btn_Confirm");
+    driver.tap("Btn_Far");
+    EXPECT_EQ(blurOf(driver, "convexPlantLensBlur"), 50);
+    EXPECT_EQ(driver.find("convexLensSize")->localScale().x, 0.6f);
+    // The only lens taken away: the eye without a lens, and its first panel.
+    driver.tap("Btn_Convex");
+    driver.until("information_ShortSight_Normal");
+    EXPECT_EQ(blurOf(driver, "convexPlantLensBlur"), 50);
+
+    // The far-sighted eye: the near plant blurred, the far one sharp, the concave lens wrong for it.
+    driver.tap("Btn_Prev");
+    driver.until("subjectSelect2");
+    EXPECT_FALSE(driver.isVisible("selectLens") || driver.isVisible("information_ShortSight_Normal"));
+    choose(driver, "subjectSelect2", "Btn_Toggle_Far");
+    driver.until("mission");
+    driver.tap("mission/Btn_Start");
+    driver.until("information_FarSight_Normal");
+    EXPECT_EQ(blurOf(driver, "concavePlantLensBlur"), 30);
+    EXPECT_TRUE(driver.isVisible("Btn_Far"));
+    driver.tap("Btn_Far");
+    EXPECT_EQ(blurOf(driver, "concavePlantLensBlur"), 0);
+    driver.tap("Btn_Concave");
+    driver.until("lensDescription");
+    EXPECT_EQ(blurOf(driver, "concavePlantLensBlur"), 30);
+    driver.tap("Btn_Confirm");
+    driver.tap("Btn_Convex");
+    driver.until("lensDescription");
+    driver.tap("Btn_Confirm");
+    driver.tap("Btn_Near");
+    EXPECT_EQ(blurOf(driver, "concavePlantLensBlur"), 0);
+    EXPECT_FALSE(driver.isVisible("lensDescription"));
+
+    // Previous leads from the eye to the defect choice, and from there to the subjects.
+    driver.tap("Btn_Prev");
+    driver.until("subjectSelect2");
+    driver.tap("Btn_Prev");
+    driver.until("subjectSelect");
+    EXPECT_FALSE(driver.isVisible("Btn_Prev"));
+}
+
+}  // namespace vq::app::m231001078

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m23/m231001079/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m231001079_script {
+
+namespace {
+
+/// From the title past the card, through the introduction, to the sentence mission.
+void openTheMission(Driver& driver) {
+    driver.launch("m231001079");
+    EXPECT_TRUE(driver.isVisible("UI_Title"));
+    EXPECT_FALSE(driver.isVisible("UI_NotificationPanel"));
+    driver.tap("Btn_Start");
+    driver.until("UI_NotificationPanel");
+    driver.marker("Reflex");
+    driver.until("Human_Anatomy");
+    driver.marker("-");
+    EXPECT_FALSE(driver.isVisible("Btn_MissionStart"));
+    driver.until("Btn_MissionStart", 40);
+    driver.tap("Btn_MissionStart");
+    driver.until("UI_MissionSentences");
+}
+
+void sortEveryCard(Driver& driver) {
+    for (const char* tag : {"A", "B", "C", "D", "E"}) {
+        driver.drag(formatText("Btn_Sentence_{0}/Grip", tag), formatText("Btn_Slot_{0}", tag));
+    }
+}
+
+String groupText(Driver& driver, const char* group) {
+    return driver.find(String("UI_DescriptionPanel_Detail/") + group + "/Txt_Description")->get<Text>()->text();
+}
+
+/// Presses the right card in each of the three sight trials, after its countdown.
+void passTheSightTest(Driver& driver) {
+    const auto sight = driver.get<TestSightBehaviour>("UI_Test_Sight");
+    for (int trial = 0; trial < 3; ++trial) {
+        driver.until("UI_CountDown");
+        driver.untilHidden("UI_CountDown", 6);
+        EXPECT_EQ(sight->depth, trial);
+        const String question = driver.text("Txt_Question");
+        if (trial == 0) EXPECT_EQ(question, Util::CARD_KO[sight->answerCard]);
+        if (trial == 1) EXPECT_EQ(question, Util::COLOR_KO[sight->answerColor]);
+        if (trial == 2)
+            EXPECT_EQ(question, Util::COLOR_KO[sight->answerColor] + " " + Util::CARD_KO[sight->answerCard]);
+        // The wrong card changes nothing.
+        driver.tap(sight->position == 0 ? "Answer_2" : "Answer_1");
+        EXPECT_TRUE(driver.isVisible("UI_Test_Sight"));
+        driver.wait(0.5f);
+        driver.tap(sight->position == 0 ? "Answer_1" : "Answer_2");
+    }
+}
+
+}  // namespace
+
+TEST(M231001079, SortsTheSentencesOpensThePathsAndTimesBothReactions) {
+    Driver driver;
+    openTheMission(driver);
+
+    // A card let go over the wrong slot goes home; on its own slot it is placed.
+    const Ref<UiRect> card = driver.get<UiRect>("Btn_Sentence_A");
+    const Vec2 home = card->anchoredPosition();
+    driver.drag("Btn_Sentence_A/Grip", "Btn_Slot_C");
+    driver.step();
+    EXPECT_EQ(card->anchoredPosition(), home);
+    EXPECT_TRUE(driver.isVisible("Btn_Sentence_A"));
+    sortEveryCard(driver);
+    driver.until("UI_Mission_Complete");
+
+    // The menu after two seconds: a unit's next button leads to its example page, then back to the menu.
+    driver.untilHidden("UI_Mission_Complete", 4);
+    EXPECT_TRUE(driver.isVisible("Btn_Menu_B"));
+    driver.tap("Btn_Menu_B");
+    driver.until("Txt_Reflection_B");
+    EXPECT_EQ(driver.get<Animator>("Anatomy")->state().name, "Spinal");
+    driver.tap("UI_DescriptionPanel_Detail/Btn_Next");
+    EXPECT_EQ(driver.text("Txt_Reflection_B/Txt_Title"), "척수반사의 예");
+    EXPECT_EQ(groupText(driver, "Txt_Reflection_B"), "\"손가락이 가시에 찔리면 손을 움츠린다.\"");
+    driver.tap("UI_DescriptionPanel_Detail/Btn_Next");
+    driver.until("Btn_Menu_B");
+    EXPECT_FALSE(driver.isVisible("UI_DescriptionPanel_Detail"));
+    EXPECT_EQ(groupText(driver, "Txt_Reflection_B"),
+              "자극 → 감각 기관 → 감각 신경 → 반사 중추(척수) → 운동 신경 → 운동 기관 → 반응");
+    EXPECT_TRUE(ButtonPressBehaviour::Instance()->pressed["B"]);
+    // The menu has been entered twice: a letter still opens its unit once, and previous on the path page leaves it.
+    driver.tap("Btn_Menu_C");
+    driver.until("Txt_Reflection_C");
+    driver.tap("UI_DescriptionPanel_Detail/Btn_Previous");
+    driver.until("Btn_Menu_C");
+
+    // The sight test: three trials, then the mean in seconds.
+    driver.tap("Btn_Skip");
+    driver.until("UI_Test_StartPanel");
+    EXPECT_FALSE(driver.isVisible("Human_Anatomy"));
+    driver.tap("Btn_Test_Sight");
+    driver.until("Txt_Guide_Sight");
+    EXPECT_FALSE(driver.isVisible("Txt_Guide_Hearing"));
+    driver.tap("Btn_GuideStart");
+    passTheSightTest(driver);
+    driver.until("UI_Test_Result");
+    EXPECT_TRUE(driver.isVisible("Txt_Result_Sight"));
+    EXPECT_FALSE(driver.isVisible("Txt_Result_Hearing"));
+    // Each trial runs from the cards' showing to the right press, the wrong press and a wait between.
+    const auto seconds = [&] { return std::stof(driver.text("Txt_Result_Time").substr(0, 4)); };
+    EXPECT_GT(seconds(), 0.5f);
+    EXPECT_LT(seconds(), 1.5f);
+
+    // The hearing test: the button waits for the sound, three times.
+    driver.tap("Btn_Test_Exit");
+    driver.until("UI_Test_StartPanel");
+    driver.tap("Btn_Test_Hearing");
+    driver.until("Txt_Guide_Hearing");
+    driver.tap("Btn_GuideStart");
+    driver.until("UI_Test_Hearing");
+    const auto heard = driver.get<Button>("Btn_Heard");
+    for (int trial = 0; trial < 3; ++trial) {
+        EXPECT_FALSE(heard->interactable);
+        driver.waitFor([&] { return heard->interactable; }, "the sound", 6);
+        driver.wait(0.3f);
+        driver.tap("Btn_Heard");
+    }
+    driver.until("UI_Test_Result");
+    EXPECT_TRUE(driver.isVisible("Txt_Result_Hearing"));
+    EXPECT_GE(seconds(), 0.3f);
+    EXPECT_LT(seconds(), 0.6f);
+
+    // Back from the tests: the model and the menu again.
+    driver.tap("Btn_Test_Next");
+    driver.until("UI_Test_StartPanel");
+    driver.tap("/UI/Btn_Previous");
+    driver.until("Human_Anatomy");
+    EXPECT_FALSE(driver.isVisible("UI_Test_StartPanel"));
+    EXPECT_TRUE(driver.isVisible("Btn_Menu_A") && driver.isVisible("Btn_Skip"));
+
+    // The exit question: no comes back to the menu, yes leaves.
+    driver.tap("Btn_Close");
+    driver.until("UI_ExitPanel");
+    driver.tap("UI_ExitPanel/Img_BG/Btn_No");
+    driver.until("Btn_Menu_A");
+    driver.tap("/UI/Btn_Previous");
+    driver.until("Btn_Sentence_A");
+    driver.tap("Btn_Close");
+    driver.tap("UI_ExitPanel/Img_BG/Btn_Yes");
+    driver.untilScene("Main");
+}
+
+TEST(M231001079, TheCardIsFoundAgainAfterTheExitQuestion) {
+    Driver driver;
+    driver.launch("m231001079");
+    driver.tap("Btn_Start");
+    driver.until("UI_NotificationPanel");
+    driver.tap("Btn_Close");
+    driver.until("UI_ExitPanel");
+    driver.tap("UI_ExitPanel/Img_BG/Btn_No");
+    driver.until("UI_NotificationPanel");
+    driver.marker("Reflex");
+    driver.until("Human_Anatomy");
+}
+
+TEST(M231001079, AnAvatarShowsAReflexWithItsPagesAndPicture) {
+    Driver driver;
+    openTheMission(driver);
+    sortEveryCard(driver);
+    driver.until("UI_Mission_Complete");
+    driver.untilHidden("UI_Mission_Complete", 4);
+    driver.tap("Btn_Skip");
+    driver.tap("Btn_Contents");
+    driver.until("UI_Avatar");
+    driver.tap("Toggle_Male");
+    driver.tap("Btn_Select");
+    driver.until("Male");
+    EXPECT_FALSE(driver.isVisible("Female"));
+    driver.until("UI_Contents_Notice");
+
+    // No stimulus chosen: the views only close the panels.
+    driver.tap("Toggle_Bottom");
+    EXPECT_FALSE(driver.isVisible("UI_Description"));
+
+    driver.tap("Toggle_Dust");
+    driver.tap("Toggle_Center");
+    driver.until("Small_Dust");
+    EXPECT_FALSE(driver.isVisible("Small_Teapot"));
+    driver.tap("Toggle_Bottom");
+    driver.until("UI_Description");
+    EXPECT_TRUE(driver.isVisible("Large_Dust"));
+    EXPECT_EQ(driver.text("UI_Description/Text"), ContentsManager::Instance().GetContents("Dust")->textString[0]);
+    // The next page waits for the bell, then the page's narration starts.
+    EXPECT_FALSE(driver.get<Button>("Btn_Description_Next")->interactable);
+    driver.waitFor([&] { return driver.get<Button>("Btn_Description_Next")->interactable; }, "the bell", 3);
+    EXPECT_TRUE(driver.find("Sounds_Dust_02")->active());
+    driver.tap("Btn_Description_Next");
+    EXPECT_EQ(driver.text("UI_Description/Text"), ContentsManager::Instance().GetContents("Dust")->textString[1]);
+    driver.waitFor([&] { return driver.get<Button>("Btn_Description_Next")->interactable; }, "the bell", 3);
+    driver.tap("Btn_Description_Next");
+    driver.until("UI_Description_Done");
+    driver.tap("Btn_Description_Done");
+    EXPECT_TRUE(ContentsManager::Instance().GetContents("Dust")->isComplete);
+
+    // This part's own exit question, opened twice, leaves once.
+    driver.tap("Btn_Test_Close");
+    driver.until("UI_Test_Exit");
+    driver.tap("UI_Test_Exit/Img_BG/Btn_No");
+    EXPECT_FALSE(driver.isVisible("UI_Test_Exit"));
+    driver.tap("Btn_Test_Close");
+    driver.tap("UI_Test_Exit/Img_BG/Btn_Yes");
+    driver.untilScene("Main");
+}
+
+TEST(M231001079, TheResultShowsTheSecondsComponentAndItsHundredths) {
+    const std::pair<float, const char*> cases[] = {
+        {0.457f, "0.45초"}, {0.9f, "0.90초"},   {1, "01.00초"},    {1.235f, "01.23초"},
+        {12.5f, "12.50초"}, {65.3f, "05.30초"}, {60.4f, "0.40초"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(ReflexBehaviour::resultText(seconds), text) << seconds;
+    EXPECT_EQ(SentenceBehaviour::tagOf("Btn_Sentence_A"), "A");
+    EXPECT_EQ(SentenceBehaviour::tagOf("Btn_Slot_B_2"), "B");
+    EXPECT_EQ(stopwatchText(3.27f), "03:27");
+}
+
+TEST(M231001079, TheContentListMarksEachReflexOnce) {
+    ContentsManager list;
+    list.Initialize();
+    EXPECT_EQ(list.GetContentSize(), 4);
+    EXPECT_EQ(list.GetContents("Lemon")->textString.size(), 3);
+    EXPECT_FALSE(list.GetContents("Nothing"));
+    list.SetCompleteState(make<Contents>(*list.GetContents("Dust")));  // an equal record is not in the list
+    EXPECT_EQ(list.GetCompleteContentsCount(), 0);
+    for (const char* id : {"Teapot", "Dust", "Light"}) list.SetCompleteState(String(id));
+    EXPECT_FALSE(list.isAllComplete());
+    list.SetCompleteState(list.GetContents("Lemon"));
+    EXPECT_TRUE(list.isAllComplete());
+}
+
+}  // namespace vq::app::m231001079_script
