@@ -191,3 +191,116 @@ TEST(M210002050, EveryStampFillsItsRegionAndTheFinalPopupComesWhenAllAreStamped)
 }
 
 }  // namespace vq::app::m210002050
+
+namespace vq::app::m210002050 {
+
+TEST(M210002050, TheRockStageCountsItsTouchesAndARingRungTooEarlyMisses) {
+    Driver driver;
+    driver.launch("m210002050");
+    driver.tap("여행 시작하기");
+    const auto manager = driver.get<Mgr_m210002050>("Manager");
+    const Ref<Animator> band = driver.get<Animator>("Band");
+
+    driver.tap("FestLayer_0");
+    driver.tap("Spot_0_2");
+    for (int touch = 1; touch <= 5; ++touch) {
+        driver.tap("Target_2");
+        driver.step();
+        EXPECT_TRUE(band->state().isName(formatText("{0}Touch", touch))) << touch;
+    }
+    EXPECT_TRUE(driver.isVisible("StampBtn_2_3"));
+    EXPECT_EQ(manager->touches(Mgr_m210002050::F2), 0);
+    driver.tap("Btn_Back_2");  // left without its stamp: the next visit is a first visit again
+    driver.tap("FestLayer_0");
+    driver.tap("Spot_0_2");
+    EXPECT_FALSE(driver.isVisible("ReplayNote_2"));
+    driver.tap("Target_2");
+    driver.step();
+    EXPECT_TRUE(band->state().isName("1Touch"));
+    driver.tap("Btn_Back_2");
+
+    // A half-rung bell keeps its count for the next visit; a touch while the ring is wide only misses.
+    driver.tap("FestLayer_0");
+    driver.tap("Spot_0_0");
+    const Ref<Node> ring = driver.find("Ring");
+    driver.waitFor([&] { return ring->localScale().x > 1.1f; }, "a wide ring");
+    driver.tap("Target_1");
+    EXPECT_TRUE(driver.isVisible("MissHint"));
+    EXPECT_EQ(manager->touches(Mgr_m210002050::F1), 0);
+    driver.waitFor([&] { return ring->localScale().x < 0.7f; }, "a small ring");
+    driver.tap("Target_1");
+    EXPECT_FALSE(driver.isVisible("MissHint"));
+    EXPECT_EQ(manager->touches(Mgr_m210002050::F1), 1);
+    driver.tap("Btn_Back_1");
+    EXPECT_EQ(manager->touches(Mgr_m210002050::F1), 1);
+
+    // Exactly 0.8 counts as too wide.
+    const auto check = driver.get<BtnCheckTouch_m210002050>("Target_1");
+    driver.get<Animator>("Ring")->setEnabled(false);
+    ring->setLocalScale({0.8f, 0.8f, 1});
+    check->Check();
+    EXPECT_EQ(manager->touches(Mgr_m210002050::F1), 1);
+}
+
+TEST(M210002050, AfterAResetARegionCompletesAgainButAnItemRegionShowsNoSecondPopup) {
+    Driver driver;
+    driver.launch("m210002050");
+    driver.tap("여행 시작하기");
+    const auto manager = driver.get<Mgr_m210002050>("Manager");
+    const auto stampRegion5 = [&] {
+        driver.tap("FestLayer_5");
+        driver.tap("Spot_5_0");
+        driver.tap("StampBtn_i_24");
+        driver.wait(1.6f);
+    };
+    // Whether the region popup came.
+    const auto stampItems5 = [&] {
+        driver.tap("Btn_TabItem");
+        driver.tap("ItemLayer_5");
+        for (int item = 31; item < 34; ++item) {
+            driver.tap(formatText("Item_{0}", item));
+            driver.tap(formatText("StampBtnItem_{0}", item));
+            driver.wait(1.6f);
+            if (driver.isVisible(formatText("ItemInfo_{0}", item))) driver.tap(formatText("Btn_ItemClose_{0}", item));
+        }
+        const bool popup = driver.isVisible("RegionDone");
+        if (popup) driver.tap("Btn_RegionDone");
+        driver.tap("RegionList_I_5/Window/Btn_Close");
+        driver.tap("Btn_TabFestival");
+        return popup;
+    };
+
+    stampRegion5();
+    EXPECT_TRUE(driver.isVisible("RegionDone"));
+    EXPECT_TRUE(driver.find("MapCheck_22")->active());
+    driver.tap("Btn_RegionDone");
+    driver.tap("RegionList_F_5/Window/Btn_Close");
+    EXPECT_TRUE(stampItems5());
+    EXPECT_TRUE(driver.find("ItemMainMap_5")->active());
+
+    driver.tap("Btn_Book");
+    driver.tap("도장 모두 지우기");
+    EXPECT_FALSE(driver.find("StampOn_24")->active());
+    EXPECT_FALSE(driver.find("MapCheck_22")->active());
+    EXPECT_EQ(driver.get<Image>("IFill2_5")->fillAmount(), 0);
+    EXPECT_FALSE(driver.find("ITotal1_5")->active());
+    EXPECT_TRUE(driver.find("ItemMainMap_5")->active());  // the medal stays
+    driver.tap("Btn_BookClose");
+
+    stampRegion5();  // the info panel offers its stamp again
+    EXPECT_TRUE(driver.isVisible("RegionDone"));
+    driver.tap("Btn_RegionDone");
+    driver.tap("RegionList_F_5/Window/Btn_Close");
+    EXPECT_FALSE(stampItems5());
+    EXPECT_TRUE(driver.find("ITotal1_5")->active());
+    EXPECT_NEAR(driver.get<Image>("IFill1_5")->fillAmount(), 1, 1e-4f);
+
+    // Indexes outside the tables change nothing; an unlisted info index opens nothing.
+    manager->SetStamp(25);
+    manager->SetStamp_Item(-1);
+    manager->SetActiveFestival(30);
+    manager->SetActiveFestival(14 + 100);
+    EXPECT_FALSE(manager->m_bCheck2);
+}
+
+}  // namespace vq::app::m210002050
