@@ -194,17 +194,22 @@ void Mgr::showPlacePicture(Ref<RawImage> picture) {
 
 void Mgr::InitWeight() {
     stopAllRoutines();
+    openMenu(0, WeightPopup, WeightPlace, WeightObject, WeightLabel, first_weight_popup);
+}
+
+void Mgr::openMenu(int menu, Ref<Node> popup, Ref<RawImage> place, Ref<RawImage> fruit, Ref<Text> label,
+                   bool& firstGuide) {
     current_object = -1;
-    current_menu = 0;
+    current_menu = menu;
     HideBlock();
     PlacePopup->hide();
-    WeightPopup->hide();
-    WeightObject->node().hide();
-    clearText(WeightLabel);
-    showPlacePicture(WeightPlace);
-    if (first_weight_popup) {
-        first_weight_popup = false;
-        run(ShowGuide(WeightPopup));
+    popup->hide();
+    fruit->node().hide();
+    clearText(label);
+    showPlacePicture(place);
+    if (firstGuide) {
+        firstGuide = false;
+        run(ShowGuide(popup));
     }
     stopIng();
 }
@@ -264,19 +269,7 @@ void Mgr::InitMass() {
     current_arm_state = 2;
     stopAllRoutines();
     Clear();
-    current_object = -1;
-    current_menu = 1;
-    HideBlock();
-    PlacePopup->hide();
-    MassPopup->hide();
-    MassObject->node().hide();
-    clearText(MassLabel);
-    showPlacePicture(MassPlace);
-    if (first_mass_popup) {
-        first_mass_popup = false;
-        run(ShowGuide(MassPopup));
-    }
-    stopIng();
+    openMenu(1, MassPopup, MassPlace, MassObject, MassLabel, first_mass_popup);
 }
 
 void Mgr::ClickMassFruit(int object_index) {

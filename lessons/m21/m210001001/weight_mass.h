@@ -123,6 +123,9 @@ private:
     void weigh_0(Ref<Animator> scale, Ref<Node> zoom, const Clips& clips);
     void finishAni_0();
     void showPlacePicture(Ref<RawImage> picture);
+    /// Starts the weight (0) or the mass (1) activity; its guide runs the first time only.
+    void openMenu(int menu, Ref<Node> popup, Ref<RawImage> place, Ref<RawImage> fruit, Ref<Text> label,
+                  bool& firstGuide);
     void stopIng() { IngSound->stop(); }
     void playIng();
     Ref<Node> weightObject(int kind) const;
