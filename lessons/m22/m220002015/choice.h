@@ -107,18 +107,35 @@ public:
 
 #define VQ_NARRATION(a, b, c) \
     void Narration_##a##_##b##_##c() { request(SoundState::Narration_##a##_##b##_##c); }
+    // clang-format off
     VQ_NARRATION(1, 1, 0)
     VQ_NARRATION(1, 1, 1)
-    VQ_NARRATION(1, 1, 2) VQ_NARRATION(1, 1, 3) VQ_NARRATION(1, 1, 4) VQ_NARRATION(2, 1, 0) VQ_NARRATION(2, 1, 1)
-        VQ_NARRATION(2, 1, 2) VQ_NARRATION(2, 1, 3) VQ_NARRATION(2, 1, 4) VQ_NARRATION(2, 1, 5) VQ_NARRATION(2, 2, 0)
-            VQ_NARRATION(2, 2, 1) VQ_NARRATION(2, 2, 2) VQ_NARRATION(2, 2, 3) VQ_NARRATION(3, 1, 0)
-                VQ_NARRATION(3, 1, 1) VQ_NARRATION(3, 1, 2) VQ_NARRATION(3, 1, 3) VQ_NARRATION(3, 1, 4)
-                    VQ_NARRATION(3, 1, 5) VQ_NARRATION(3, 2, 0) VQ_NARRATION(3, 2, 1) VQ_NARRATION(3, 2, 2)
-                        VQ_NARRATION(3, 2, 3)
+    VQ_NARRATION(1, 1, 2)
+    VQ_NARRATION(1, 1, 3)
+    VQ_NARRATION(1, 1, 4)
+    VQ_NARRATION(2, 1, 0)
+    VQ_NARRATION(2, 1, 1)
+    VQ_NARRATION(2, 1, 2)
+    VQ_NARRATION(2, 1, 3)
+    VQ_NARRATION(2, 1, 4)
+    VQ_NARRATION(2, 1, 5)
+    VQ_NARRATION(2, 2, 0)
+    VQ_NARRATION(2, 2, 1)
+    VQ_NARRATION(2, 2, 2)
+    VQ_NARRATION(2, 2, 3)
+    VQ_NARRATION(3, 1, 0)
+    VQ_NARRATION(3, 1, 1)
+    VQ_NARRATION(3, 1, 2)
+    VQ_NARRATION(3, 1, 3)
+    VQ_NARRATION(3, 1, 4)
+    VQ_NARRATION(3, 1, 5)
+    VQ_NARRATION(3, 2, 0)
+    VQ_NARRATION(3, 2, 1)
+    VQ_NARRATION(3, 2, 2)
+    VQ_NARRATION(3, 2, 3)
+    // clang-format on
 #undef VQ_NARRATION
-                            void SoundClear() {
-        request(SoundState::Idle);
-    }
+    void SoundClear() { request(SoundState::Idle); }
     void Warnning() { audioSrc->playOneShot(warnning); }
 
     /// The clip that a narration value names.
