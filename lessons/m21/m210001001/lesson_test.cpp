@@ -162,6 +162,9 @@ TEST(M210001001, RefusedWeightsAndAnEmptyPanLeaveNoBlockBehind) {
     EXPECT_EQ(manager->currentObject(), -1);
     manager->ClickMassFruit(5);  // no such fruit
     EXPECT_EQ(manager->currentObject(), -1);
+    manager->ClickWeightFruit(3);  // nor on the spring: nothing hangs, so no block stays up
+    EXPECT_EQ(manager->currentObject(), -1);
+    EXPECT_FALSE(driver.isVisible("Block"));
 }
 
 }  // namespace vq::app::m210001001

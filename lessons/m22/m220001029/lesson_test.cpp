@@ -108,6 +108,16 @@ TEST(M220001029, AResetDropsAPendingButtonAndTheTiltRatesFollowTheRoll) {
     EXPECT_FALSE(driver.isVisible("LeafButton"));  // it stops at the root again instead
     EXPECT_TRUE(driver.isVisible("RootButton"));
 
+    // Out of tilt mode the turn eases back the short way: from 350 degrees up to 360, not down through 180.
+    const Ref<Node> tubes = driver.find("Tubes");
+    tubes->setLocalEuler({0, 350, 0});
+    driver.wait(0.2f);
+    const float early = tubes->localEuler().y;
+    EXPECT_TRUE(early > 350 || early < 1) << early;
+    driver.wait(1);
+    const float late = tubes->localEuler().y;
+    EXPECT_TRUE(late > 359.4f || late < 0.6f) << late;
+
     struct Case {
         float roll, rate;
     };
