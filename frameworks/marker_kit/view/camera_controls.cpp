@@ -74,4 +74,16 @@ void MoveToAnim_wendl::update() {
     if (!m_bActive) m_eventEnd();
 }
 
+void MoveToCamera::update() {
+    if (!m_bActive) return;
+    m_fDeltaTime += Time::delta();
+    if (m_fDeltaTime > m_fTargetTime) {
+        m_bActive = false;
+        m_objCamera->setPosition(m_objTarget->position());
+        return;
+    }
+    const float share = std::min(3 * Time::delta(), 1.0f);
+    m_objCamera->setPosition(lerp(m_objCamera->position(), m_objTarget->position(), share));
+}
+
 }  // namespace vq::app::marker_kit

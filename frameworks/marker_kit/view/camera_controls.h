@@ -117,6 +117,27 @@ private:
     VQ_EXPOSE(MoveToAnim_wendl, m_objTarget, m_objCamera, m_fTargetTime, m_eventEnd, OnClick)
 };
 
+/// Eases the camera object towards the target, a share of three frame times a frame, then sets it on the target once
+/// the time is up. A press during a move starts it again from where the camera object is; only the position changes.
+class MoveToCamera : public Component {
+public:
+    Ref<Node> m_objTarget;  ///< read anew every frame
+    Ref<Node> m_objCamera;
+    float m_fTargetTime = 3;  ///< seconds
+    float m_fDeltaTime = 0;
+    bool m_bActive = false;
+
+    void OnClick() {
+        m_fDeltaTime = 0;
+        m_bActive = true;
+    }
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(MoveToCamera, m_objTarget, m_objCamera, m_fTargetTime, m_fDeltaTime, m_bActive, OnClick)
+};
+
 /// Marks a swipe area; it has no behaviour.
 class C_SwipeCtrl : public Component {
     VQ_EXPOSE(C_SwipeCtrl)

@@ -82,6 +82,37 @@ TEST(KitView, ContentGlidesOffALostMarkerAndListsFollowAllMarkers) {
     }
 }
 
+TEST(KitView, TheGlideEasesOnAMovingTargetAndEndsOnIt) {
+    Driver driver;
+    driver.scene(R"(
+- Eye: {position: [0, 0, 0]}
+- Near: {position: [0, 0, 6]}
+- Glide: {MoveToCamera: {m_objTarget: Near, m_objCamera: Eye}}
+- Jump: {MoveToCamera: {m_objTarget: Near, m_objCamera: Eye, m_fTargetTime: 0}}
+)",
+                 {"marker_kit"});
+    const Ref<Node> eye = driver.find("Eye"), near = driver.find("Near");
+    driver.get<MoveToCamera>("Glide")->OnClick();
+    driver.step();
+    EXPECT_NEAR(eye->position().z, 6 * 3 / 60.0f, 1e-4f);  // a share of three frame times
+    driver.wait(1);
+    const float halfway = eye->position().z;
+    EXPECT_GT(halfway, 3);
+    EXPECT_LT(halfway, 6);
+    near->setPosition({2, 0, 6});  // followed while it moves
+    driver.wait(1.9f);
+    EXPECT_GT(eye->position().x, 1.9f);
+    EXPECT_TRUE(driver.get<MoveToCamera>("Glide")->m_bActive);
+    driver.wait(0.2f);
+    EXPECT_FALSE(driver.get<MoveToCamera>("Glide")->m_bActive);
+    EXPECT_EQ(eye->position(), Vec3(2, 0, 6));
+
+    eye->setPosition(Vec3::zero);
+    driver.get<MoveToCamera>("Jump")->OnClick();
+    driver.step();
+    EXPECT_EQ(eye->position(), Vec3(2, 0, 6));
+}
+
 TEST(KitView, AThermalLookWithoutAMaterialReadsTheBrightAsHot) {
     Driver driver;
     driver.scene(R"(

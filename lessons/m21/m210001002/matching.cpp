@@ -101,16 +101,4 @@ void SyncCameraRotate_m210001002::update() {
     m_objCamera->setRotation(slerp(m_objCamera->rotation(), m_objSync->rotation(), share));
 }
 
-void MoveToCamera_m210001002::update() {
-    if (!m_bActive) return;
-    m_fDeltaTime += Time::delta();
-    if (m_fDeltaTime > m_fTargetTime) {
-        m_bActive = false;
-        m_objCamera->setPosition(m_objTarget->position());
-        return;
-    }
-    const float share = std::min(3 * Time::delta(), 1.0f);
-    m_objCamera->setPosition(lerp(m_objCamera->position(), m_objTarget->position(), share));
-}
-
 }  // namespace vq::app::m210001002

@@ -120,24 +120,4 @@ private:
     VQ_EXPOSE(Billboard__m210001002, m_objCamara)
 };
 
-/// Eases the camera object towards the target for a while, then sets it on the target.
-class MoveToCamera_m210001002 : public Component {
-public:
-    Ref<Node> m_objTarget;
-    Ref<Node> m_objCamera;
-    float m_fTargetTime = 3;
-    float m_fDeltaTime = 0;
-    bool m_bActive = false;
-
-    void OnClick() {
-        m_fDeltaTime = 0;
-        m_bActive = true;
-    }
-
-private:
-    void update() override;
-
-    VQ_EXPOSE(MoveToCamera_m210001002, m_objTarget, m_objCamera, m_fTargetTime, m_fDeltaTime, m_bActive, OnClick)
-};
-
 }  // namespace vq::app::m210001002

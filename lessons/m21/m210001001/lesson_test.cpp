@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210001001/weight_mass.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001001 {
+
+namespace {
+
+/// Waits out the block that a spring, a balance or a guide puts up.
+void settle(Driver& driver) { driver.untilHidden("Block", 20); }
+
+}  // namespace
+
+TEST(M210001001, TheSpringScaleReadsLessOnTheMoonWhileTheBalanceFindsTheSameMass) {
+    Driver driver;
+    driver.launch("m210001001");
+    driver.tap("시작하기");
+    const auto manager = driver.get<Manager_m210001001>("Manager");
+
+    driver.tap("무게 재기");
+    EXPECT_TRUE(driver.isVisible("Block"));  // the guides come first
+    driver.wait(3.1f);
+    EXPECT_TRUE(driver.isVisible("PlacePopup"));
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible("WeightPopup"));
+    settle(driver);
+
+    driver.tap("Btn_WeightFruit_1");  // the pear
+    EXPECT_FALSE(driver.isVisible("NormalGroup"));
+    settle(driver);
+    EXPECT_EQ(driver.text("WeightReading"), "4.12 N");
+    const float earthHook = driver.find("Hook")->localPosition().y;
+    driver.tap("바로 달에서 재기");
+    settle(driver);
+    EXPECT_EQ(manager->currentPlace(), 1);
+    EXPECT_EQ(driver.text("WeightReading"), "0.68 N");
+    EXPECT_TRUE(driver.isVisible("MoonZoom_1"));
+    EXPECT_GT(driver.find("Hook")->localPosition().y, earthHook + 0.5f);  // the spring stretches less
+
+    // The mass on the Moon: 420 g of weights bring the arm level and show the pear's mass.
+    driver.tap("질량 재기");
+    EXPECT_EQ(manager->currentPlace(), 0);
+    settle(driver);            // its own guide, without the place popup again
+    driver.tap("Btn_GoMoon");  // the trip, with everything cleared
+    EXPECT_FALSE(driver.isVisible("Balance"));
+    settle(driver);
+    EXPECT_TRUE(driver.isVisible("Balance"));
+    EXPECT_TRUE(driver.isVisible("Btn_GoEarth"));
+    driver.tap("Btn_MassFruit_1");
+    settle(driver);
+    EXPECT_EQ(manager->currentArmState(), 0);  // the pear pulls its pan down
+    const Ref<Animator> beam = driver.get<Animator>("Beam");
+    for (int kind : {0, 0, 0, 1, 1, 2, 2}) {
+        driver.tap(formatText("Btn_W_{0}", kind));
+        if (kind == 2 && manager->GetRightMass() == 420) {
+            EXPECT_NEAR(beam->speed, 0.166f, 1e-4f);  // the Moon's slow swing
+        }
+        settle(driver);
+    }
+    EXPECT_EQ(manager->GetRightMass(), 420);
+    EXPECT_EQ(manager->currentArmState(), 2);
+    EXPECT_EQ(beam->speed, 1);
+    EXPECT_TRUE(driver.isVisible("MassReading"));
+    EXPECT_EQ(driver.text("MassReading"), "420");
+    EXPECT_TRUE(driver.isVisible("WPress_1"));  // both 50 g weights are on
+    EXPECT_EQ(driver.get<Text>("WLeft_0")->text(), "0");
+
+    // One more weight tips it the other way and hides the mass; taking it off levels it again.
+    driver.tap("Btn_W_2");
+    settle(driver);
+    EXPECT_EQ(manager->currentArmState(), 1);
+    EXPECT_FALSE(driver.isVisible("MassReading"));
+    driver.tap("한 개 내리기");
+    settle(driver);
+    EXPECT_EQ(manager->currentArmState(), 2);
+    EXPECT_TRUE(driver.isVisible("MassReading"));
+    EXPECT_EQ(driver.text("MassReading"), "420");
+
+    // The same pear on Earth balances the same weights.
+    driver.tap("바로 지구에서 재기");
+    EXPECT_EQ(manager->currentPlace(), 0);
+    EXPECT_EQ(manager->GetRightMass(), 420);
+    EXPECT_EQ(manager->GetLeftMass(), 420);
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M210001001, TheAstronautJumpsHigherAndTheScalesStretchLessOnTheMoon) {
+    Driver driver;
+    driver.launch("m210001001");
+    driver.tap("시작하기");
+    const auto heights = [&](const char* target, const char* part) {
+        driver.tap(target);
+        EXPECT_FALSE(driver.isVisible("ButtonMoon_0") || driver.isVisible("ButtonEarth_0"));
+        float lowest = 100, highest = -100;
+        driver.waitFor(
+            [&] {
+                const float y = driver.find(part)->position().y;
+                lowest = std::min(lowest, y);
+                highest = std::max(highest, y);
+                return !driver.isVisible("Block_0");
+            },
+            "the end of the animation", 10);
+        return highest - lowest;
+    };
+    const float earthJump = heights("JumpButton_0", "AstroEBody");
+    const float earthStretch = heights("BigButton_0", "BigHook");
+    EXPECT_FALSE(driver.isVisible("BigZoomUI_0"));
+    heights("SmallButton_0", "SmallHook");
+    EXPECT_TRUE(driver.isVisible("SmallZoomEarth"));
+    EXPECT_FALSE(driver.isVisible("SmallZoomMoon"));
+
+    driver.tap("달로 가기");
+    driver.untilHidden("Block_0", 10);
+    EXPECT_TRUE(driver.isVisible("지구로 가기"));
+    EXPECT_TRUE(driver.isVisible("AstroMBody"));
+    EXPECT_FALSE(driver.isVisible("AstroEBody"));
+    EXPECT_GT(heights("JumpButton_0", "AstroMBody"), earthJump * 3);
+    EXPECT_LT(heights("BigButton_0", "BigHook"), earthStretch / 3);
+    EXPECT_TRUE(driver.isVisible("BigZoomUI_0"));
+
+    driver.tap("바로 지구로");
+    EXPECT_TRUE(driver.isVisible("AstroEBody"));
+    EXPECT_TRUE(driver.isVisible("달로 가기"));
+}
+
+TEST(M210001001, RefusedWeightsAndAnEmptyPanLeaveNoBlockBehind) {
+    Driver driver;
+    driver.launch("m210001001");
+    driver.tap("시작하기");
+    const auto manager = driver.get<Manager_m210001001>("Manager");
+    driver.tap("질량 재기");
+    settle(driver);
+    driver.tap("Btn_MassFruit_0");
+    settle(driver);
+    for (int k = 0; k < 2; ++k) {
+        driver.tap("Btn_W_1");
+        settle(driver);
+    }
+    EXPECT_TRUE(driver.isVisible("WPress_1"));
+    manager->ClickMassW(1);  // used up: the cover keeps the finger away, and a call changes nothing
+    manager->ClickMassW(7);
+    EXPECT_FALSE(driver.isVisible("Block"));
+    EXPECT_EQ(manager->GetRightMass(), 100);
+    for (int k = 0; k < 2; ++k) {
+        driver.tap("한 개 내리기");
+        settle(driver);
+    }
+    EXPECT_FALSE(driver.isVisible("WCancelButton"));
+    manager->CancelMassW();
+    EXPECT_FALSE(driver.isVisible("Block"));
+
+    // A quick change with no fruit hung starts no spring, so it puts up no block.
+    driver.tap("무게 재기");
+    settle(driver);
+    manager->QuickPlaceMoon();
+    driver.step();
+    EXPECT_FALSE(driver.isVisible("Block"));
+    EXPECT_EQ(manager->currentPlace(), 1);
+    EXPECT_EQ(manager->currentObject(), -1);
+    manager->ClickMassFruit(5);  // no such fruit
+    EXPECT_EQ(manager->currentObject(), -1);
+    manager->ClickWeightFruit(3);  // nor on the spring: nothing hangs, so no block stays up
+    EXPECT_EQ(manager->currentObject(), -1);
+    EXPECT_FALSE(driver.isVisible("Block"));
+}
+
+}  // namespace vq::app::m210001001

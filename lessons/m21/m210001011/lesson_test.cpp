@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210001011/random_play.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001011 {
+
+TEST(M210001011, EachHabitatIsVisitedByAGlideAndTheSummaryFollows) {
+    Driver driver;
+    driver.launch("m210001011");
+    driver.tap("시작하기");
+    const Ref<Node> head = driver.find("Head");
+    const Vec3 far = head->position();
+    const Ref<Camera> eye = driver.get<Camera>("ARCamera");
+
+    const char* habitats[] = {"Forest", "Pond", "Meadow"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(driver.isVisible("Btn_Summary")) << i;
+        driver.tap(formatText("Btn_{0}", habitats[i]));
+        driver.wait(1);
+        const Vec3 view = driver.find(formatText("View_{0}", habitats[i]))->position();
+        EXPECT_LT(distance(head->position(), view), distance(far, view) * 0.1f);  // most of the way after a second
+        driver.wait(2.1f);
+        EXPECT_EQ(head->position(), view);
+        EXPECT_TRUE(driver.isVisible(formatText("Card_{0}", habitats[i])));
+        for (int other = 0; other < 3; ++other) {
+            if (other != i) EXPECT_FALSE(driver.isVisible(formatText("Card_{0}", habitats[other])));
+        }
+        // The animals of the habitat are in view from here.
+        for (int k = 0; k < 3; ++k) {
+            const Vec3 at = eye->worldToViewport(driver.find(formatText("{0}Animal_{1}", habitats[i], k))->position());
+            EXPECT_TRUE(at.x > 0.05f && at.x < 0.95f && at.y > 0.15f && at.y < 0.95f && at.z > 0)
+                << k << " " << at.x << "," << at.y;
+        }
+    }
+
+    driver.tap("전체 보기");
+    driver.wait(3.1f);
+    EXPECT_EQ(head->position(), far);
+    EXPECT_FALSE(driver.isVisible("Card_Meadow"));
+
+    driver.tap("정리하기");
+    EXPECT_TRUE(driver.isVisible("Summary"));
+    driver.tap("확인");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M210001011, AnimalsMoveNowAndThenByTheirOwnTriggers) {
+    Driver driver;
+    driver.launch("m210001011");
+    const auto frog = driver.get<RandomPlay_m210001011>("PondAnimal_0");
+    EXPECT_GE(frog->m_fTargetTime, 2);
+    EXPECT_LE(frog->m_fTargetTime, 6);
+    const Ref<Animator> body = frog->m_Anim;
+    int moves = 0;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        driver.step();
+        if (!body->state().isName("Idle") && body->state().normalizedTime < 0.05f) ++moves;
+    }
+    EXPECT_GE(moves, 3);  // twenty seconds hold three waits of at most six
+}
+
+TEST(M210001011, EqualBoundsTriggerAtThatFixedInterval) {
+    Driver driver;
+    driver.launch("m210001011");
+    const auto bird = driver.get<RandomPlay_m210001011>("ForestAnimal_2");
+    bird->m_strAnim = {"Flap"};
+    bird->m_fRandomMinTime = bird->m_fRandomMaxTime = bird->m_fTargetTime = 1;
+    bird->m_fDeltaTime = 0;
+    const Ref<Animator> body = bird->m_Anim;
+    List<float> starts;  // seconds at which a flap began
+    bool flapping = false;
+    for (int frame = 1; frame <= 60 * 3 + 30; ++frame) {
+        driver.step();
+        const bool now = body->state().isName("Flap");
+        if (now && !flapping) starts.add(frame / 60.0f);
+        flapping = now;
+    }
+    ASSERT_EQ(starts.size(), 3);
+    for (int round = 0; round < 3; ++round) EXPECT_NEAR(starts[round], (round + 1) * (1 + 1 / 60.0f), 0.05f);
+}
+
+}  // namespace vq::app::m210001011

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m210002050/stamp_map.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210002050 {
+
+namespace {
+
+constexpr int festivalRegions[7] = {0, 4, 7, 12, 19, 24, 25};
+constexpr int itemRegions[7] = {0, 5, 11, 18, 25, 31, 34};
+
+int regionOf(const int (&bounds)[7], int stamp) {
+    int region = 0;
+    while (stamp >= bounds[region + 1]) ++region;
+    return region;
+}
+
+/// A festival of a region's list: the activity it opens (empty for an info panel), how many touches end it, its
+/// stamps.
+struct Spot {
+    const char* activity;
+    int touches;
+    std::vector<int> stamps;
+};
+
+// In the order of the regions' lists.
+const std::vector<std::vector<Spot>> spots = {
+    {{"1", 5, {0, 1}}, {"7", 2, {2}}, {"2", 5, {3}}},
+    {{"", 0, {4}}, {"3", 3, {5}}, {"", 0, {6}}},
+    {{"", 0, {7}}, {"11", 1, {8}}, {"8", 1, {9}}, {"4", 5, {10}}, {"", 0, {11}}},
+    {{"", 0, {12}}, {"", 0, {13}}, {"", 0, {14}}, {"10", 3, {15}}, {"5", 0, {16, 17}}, {"9", 1, {16}}, {"6", 1, {18}}},
+    {{"", 0, {19}}, {"", 0, {20}}, {"", 0, {21, 22}}, {"", 0, {23}}},
+    {{"", 0, {24}}},
+};
+
+class StampTour {
+public:
+    explicit StampTour(Driver& driver) : driver(driver), manager(driver.get<Mgr_m210002050>("Manager")) {}
+
+    void start(const char* name) {
+        driver.tap("NameField");
+        driver.type(name);
+        driver.tap("여행 시작하기");
+    }
+
+    /// Rings the bell only while the ring is small, as the pupil is asked to.
+    void ringBell() {
+        const Ref<Node> ring = driver.find("Ring");
+        driver.waitFor([&] { return ring->localScale().x < 0.7f; }, "a small ring");
+        driver.tap("Target_1");
+    }
+
+    void touchTarget(const String& activity, int touches) {
+        for (int touch = 0; touch < touches; ++touch) {
+            if (activity == "1") {
+                ringBell();
+            } else {
+                driver.tap("Target_" + activity);
+            }
+        }
+    }
+
+    /// Presses a stamp button, then checks both views of its region's gauges and lets a completion popup come and go.
+    void stamp(const String& button, bool item, int stamp) {
+        driver.tap(button);
+        const int region = regionOf(item ? itemRegions : festivalRegions, stamp);
+        const auto& bounds = item ? itemRegions : festivalRegions;
+        const int count = bounds[region + 1] - bounds[region];
+        int on = 0;
+        for (int each = bounds[region]; each < bounds[region + 1]; ++each) {
+            on += driver.find(formatText(item ? "ItemStampOn_{0}" : "StampOn_{0}", each))->active();
+        }
+        for (const char* view : {"1", "2"}) {
+            const String gauge = formatText("{0}Fill{1}_{2}", item ? "I" : "F", view, region);
+            EXPECT_NEAR(driver.get<Image>(gauge)->fillAmount(), float(on) / float(count), 1e-4f) << gauge;
+        }
+        driver.wait(1.6f);
+        if (on == count) {
+            ++regionsDone;
+            EXPECT_TRUE(driver.isVisible("RegionDone")) << button;
+            driver.tap("Btn_RegionDone");
+        } else {
+            EXPECT_FALSE(driver.isVisible("RegionDone")) << button;
+        }
+    }
+
+    void playFestival(int region, int index, const Spot& spot) {
+        if (!driver.isVisible(formatText("RegionList_F_{0}", region))) driver.tap(formatText("FestLayer_{0}", region));
+        driver.tap(formatText("Spot_{0}_{1}", region, index));
+        const String activity = spot.activity;
+        if (activity.empty()) {
+            for (int each : spot.stamps) stamp(formatText("StampBtn_i_{0}", each), false, each);
+            const int info = spot.stamps[0] <= 14   ? spot.stamps[0] - 1
+                             : spot.stamps[0] <= 21 ? spot.stamps[0] - 2
+                                                    : spot.stamps[0] - 3;
+            // A region that this stamp completed has closed the panel already.
+            if (driver.isVisible(formatText("FestInfo_{0}", info))) driver.tap(formatText("Btn_InfoClose_{0}", info));
+            return;
+        }
+        if (activity == "5") {  // the lantern festival offers two activities
+            for (const char* part : {"5_1", "5_2"}) {
+                if (String(part) == "5_2") {
+                    driver.tap(formatText("FestLayer_{0}", region));
+                    driver.tap(formatText("Spot_{0}_{1}", region, index));
+                }
+                EXPECT_TRUE(driver.isVisible("Act_5"));
+                driver.tap(String(part) == "5_1" ? "Btn_Lantern" : "Btn_Fireworks");
+                EXPECT_FALSE(driver.isVisible("Act_5"));
+                const int each = String(part) == "5_1" ? 16 : 17;
+                touchTarget(part, 1);
+                stamp(formatText("StampBtn_{0}_{1}", part, each), false, each);
+                driver.tap(formatText("Btn_Back_{0}", part));
+            }
+            return;
+        }
+        EXPECT_EQ(manager->m_objMapUI->localScale(), Vec3::zero) << activity;  // the map steps aside
+        touchTarget(activity, spot.touches - 1);
+        EXPECT_FALSE(driver.isVisible("Done_" + activity));
+        touchTarget(activity, 1);
+        EXPECT_TRUE(driver.isVisible("Done_" + activity));
+        const bool replay = driver.isVisible("ReplayNote_" + activity);
+        EXPECT_EQ(replay, activity == "9");  // its lantern stamp came with the lantern festival
+        if (!replay) {
+            for (int each : spot.stamps) stamp(formatText("StampBtn_{0}_{1}", activity, each), false, each);
+        }
+        driver.tap("Btn_Back_" + activity);
+        EXPECT_EQ(manager->m_objMapUI->localScale(), Vec3(0.04f, 0.04f, 0));
+        EXPECT_EQ(manager->m_objMap->localScale(), Vec3::one);
+    }
+
+    void visitItems(int region) {
+        driver.tap("Btn_TabItem");
+        for (int item = itemRegions[region]; item < itemRegions[region + 1]; ++item) {
+            if (!driver.isVisible(formatText("RegionList_I_{0}", region)))
+                driver.tap(formatText("ItemLayer_{0}", region));
+            driver.tap(formatText("Item_{0}", item));
+            EXPECT_TRUE(driver.isVisible(formatText("ItemInfo_{0}", item)));
+            stamp(formatText("StampBtnItem_{0}", item), true, item);
+            if (driver.isVisible(formatText("ItemInfo_{0}", item))) driver.tap(formatText("Btn_ItemClose_{0}", item));
+        }
+        driver.tap(formatText("RegionList_I_{0}/Window/Btn_Close", region));
+        driver.tap("Btn_TabFestival");
+    }
+
+    Driver& driver;
+    Ref<Mgr_m210002050> manager;
+    int regionsDone = 0;
+};
+
+}  // namespace
+
+TEST(M210002050, EveryStampFillsItsRegionAndTheFinalPopupComesWhenAllAreStamped) {
+    Driver driver;
+    driver.launch("m210002050");
+    StampTour tour(driver);
+    tour.start("김하늘");
+    EXPECT_EQ(driver.text("NameLabel"), "김하늘");
+
+    for (int region = 0; region < 6; ++region) {
+        tour.visitItems(region);
+        EXPECT_TRUE(driver.find(formatText("ItemMainMap_{0}", region))->active());
+        for (int index = 0; index < int(spots[region].size()); ++index) {
+            tour.playFestival(region, index, spots[region][index]);
+        }
+        if (driver.isVisible(formatText("RegionList_F_{0}", region))) {
+            driver.tap(formatText("RegionList_F_{0}/Window/Btn_Close", region));
+        }
+        EXPECT_TRUE(driver.find(formatText("FTotal1_{0}", region))->active()) << region;
+        EXPECT_TRUE(driver.find(formatText("FTotal2_{0}", region))->active()) << region;
+    }
+    EXPECT_EQ(tour.regionsDone, 12);
+    for (int check = 0; check < 25; ++check) {
+        EXPECT_TRUE(driver.find(formatText("MapCheck_{0}", check))->active()) << check;
+    }
+    EXPECT_TRUE(tour.manager->m_bCheck1);
+    EXPECT_TRUE(tour.manager->m_bCheck2);
+
+    driver.wait(2);
+    EXPECT_TRUE(driver.isVisible("AllDone"));
+    EXPECT_EQ(tour.manager->m_objMap->localScale(), Vec3::zero);
+    driver.tap("Btn_AllDone");
+    EXPECT_EQ(tour.manager->m_objMap->localScale(), Vec3::one);
+    EXPECT_FALSE(driver.isVisible("AllDone"));
+
+    driver.tap("Btn_Book");
+    EXPECT_TRUE(driver.isVisible("StampOn_24"));
+    driver.tap("Btn_BookClose");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m210002050
+
+namespace vq::app::m210002050 {
+
+TEST(M210002050, TheRockStageCountsItsTouchesAndARingRungTooEarlyMisses) {
+    Driver driver;
+    driver.launch("m210002050");
+    driver.tap("여행 시작하기");
+    const auto manager = driver.get<Mgr_m210002050>("Manager");
+    const Ref<Animator> band = driver.get<Animator>("Band");
+
+    driver.tap("FestLayer_0");
+    driver.tap("Spot_0_2");
+    for (int touch = 1; touch <= 5; ++touch) {
+        driver.tap("Target_2");
+        driver.step();
+        EXPECT_TRUE(band->state().isName(formatText("{0}Touch", touch))) << touch;
+    }
+    EXPECT_TRUE(driver.isVisible("StampBtn_2_3"));
+    EXPECT_EQ(manager->touches(Mgr_m210002050::F2), 0);
+    driver.tap("Btn_Back_2");  // left without its stamp: the next visit is a first visit again
+    driver.tap("FestLayer_0");
+    driver.tap("Spot_0_2");
+    EXPECT_FALSE(driver.isVisible("ReplayNote_2"));
+    driver.tap("Target_2");
+    driver.step();
+    EXPECT_TRUE(band->state().isName("1Touch"));
+    driver.tap("Btn_Back_2");
+
+    // A half-rung bell keeps its count for the next visit; a touch while the ring is wide only misses.
+    driver.tap("FestLayer_0");
+    driver.tap("Spot_0_0");
+    const Ref<Node> ring = driver.find("Ring");
+    driver.waitFor([&] { return ring->localScale().x > 1.1f; }, "a wide ring");
+    driver.tap("Target_1");
+    EXPECT_TRUE(driver.isVisible("MissHint"));
+    EXPECT_EQ(manager->touches(Mgr_m210002050::F1), 0);
+    driver.waitFor([&] { return ring->localScale().x < 0.7f; }, "a small ring");
+    driver.tap("Target_1");
+    EXPECT_FALSE(driver.isVisible("MissHint"));
+    EXPECT_EQ(manager->touches(Mgr_m210002050::F1), 1);
+    driver.tap("Btn_Back_1");
+    EXPECT_EQ(manager->touches(Mgr_m210002050::F1), 1);
+
+    // Exactly 0.8 counts as too wide.
+    const auto check = driver.get<BtnCheckTouch_m210002050>("Target_1");
+    driver.get<Animator>("Ring")->setEnabled(false);
+    ring->setLocalScale({0.8f, 0.8f, 1});
+    check->Check();
+    EXPECT_EQ(manager->touches(Mgr_m210002050::F1), 1);
+}
+
+TEST(M210002050, AfterAResetARegionCompletesAgainButAnItemRegionShowsNoSecondPopup) {
+    Driver driver;
+    driver.launch("m210002050");
+    driver.tap("여행 시작하기");
+    const auto manager = driver.get<Mgr_m210002050>("Manager");
+    const auto stampRegion5 = [&] {
+        driver.tap("FestLayer_5");
+        driver.tap("Spot_5_0");
+        driver.tap("StampBtn_i_24");
+        driver.wait(1.6f);
+    };
+    // Whether the region popup came.
+    const auto stampItems5 = [&] {
+        driver.tap("Btn_TabItem");
+        driver.tap("ItemLayer_5");
+        for (int item = 31; item < 34; ++item) {
+            driver.tap(formatText("Item_{0}", item));
+            driver.tap(formatText("StampBtnItem_{0}", item));
+            driver.wait(1.6f);
+            if (driver.isVisible(formatText("ItemInfo_{0}", item))) driver.tap(formatText("Btn_ItemClose_{0}", item));
+        }
+        const bool popup = driver.isVisible("RegionDone");
+        if (popup) driver.tap("Btn_RegionDone");
+        driver.tap("RegionList_I_5/Window/Btn_Close");
+        driver.tap("Btn_TabFestival");
+        return popup;
+    };
+
+    stampRegion5();
+    EXPECT_TRUE(driver.isVisible("RegionDone"));
+    EXPECT_TRUE(driver.find("MapCheck_22")->active());
+    driver.tap("Btn_RegionDone");
+    driver.tap("RegionList_F_5/Window/Btn_Close");
+    EXPECT_TRUE(stampItems5());
+    EXPECT_TRUE(driver.find("ItemMainMap_5")->active());
+
+    driver.tap("Btn_Book");
+    driver.tap("도장 모두 지우기");
+    EXPECT_FALSE(driver.find("StampOn_24")->active());
+    EXPECT_FALSE(driver.find("MapCheck_22")->active());
+    EXPECT_EQ(driver.get<Image>("IFill2_5")->fillAmount(), 0);
+    EXPECT_FALSE(driver.find("ITotal1_5")->active());
+    EXPECT_TRUE(driver.find("ItemMainMap_5")->active());  // the medal stays
+    driver.tap("Btn_BookClose");
+
+    stampRegion5();  // the info panel offers its stamp again
+    EXPECT_TRUE(driver.isVisible("RegionDone"));
+    driver.tap("Btn_RegionDone");
+    driver.tap("RegionList_F_5/Window/Btn_Close");
+    EXPECT_FALSE(stampItems5());
+    EXPECT_TRUE(driver.find("ITotal1_5")->active());
+    EXPECT_NEAR(driver.get<Image>("IFill1_5")->fillAmount(), 1, 1e-4f);
+
+    // Indexes outside the tables change nothing; an unlisted info index opens nothing.
+    manager->SetStamp(25);
+    manager->SetStamp_Item(-1);
+    manager->SetActiveFestival(30);
+    manager->SetActiveFestival(14 + 100);
+    EXPECT_FALSE(manager->m_bCheck2);
+}
+
+}  // namespace vq::app::m210002050

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001021/coil.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001021 {
+
+namespace {
+
+void start(Driver& driver) {
+    driver.launch("m220001021");
+    driver.tap("시작하기");
+    driver.marker("CoilMotor");
+    driver.wait(0.5f);
+}
+
+/// Degrees the rotor turns in that many seconds, counterclockwise positive.
+float turn(Driver& driver, const char* rotor, float seconds) {
+    const Ref<Node> node = driver.find(rotor);
+    float total = 0, last = node->localEuler().z;
+    for (float time = 0; time < seconds; time += 1 / 60.0f) {
+        driver.step();
+        float step = node->localEuler().z - last;
+        if (step > 180) step -= 360;
+        if (step < -180) step += 360;
+        total += step;
+        last = node->localEuler().z;
+    }
+    return total;
+}
+
+/// Slides the handle by that share of its track.
+void slide(Driver& driver, const char* slider, float share) {
+    const float track = driver.find(String(slider) + "/Handle Slide Area")->get<UiRect>()->rect().width;
+    driver.stroke(String(slider) + "/Handle Slide Area/Handle", {Vec2(share * track, 0)});
+}
+
+}  // namespace
+
+TEST(M220001021, TheCoilTurnsFasterWithTheCurrentAndReversesWithBatteryOrMagnet) {
+    Driver driver;
+    start(driver);
+    const auto manager = driver.get<Manager_m220001021>("Manager");
+
+    // Four hints, three seconds each, then the flip buttons. Finding the marker started the first hint again.
+    driver.wait(1.5f);
+    EXPECT_TRUE(driver.find("Blink_0")->active());
+    EXPECT_TRUE(driver.isVisible("BottomGuide"));
+    driver.wait(3);
+    EXPECT_TRUE(driver.isVisible("Blink_1"));
+    EXPECT_FALSE(driver.find("Blink_0")->active());
+    driver.wait(7.5f);
+    EXPECT_EQ(manager->tuto_step, -1);
+    EXPECT_FALSE(driver.isVisible("BottomGuide"));
+    EXPECT_TRUE(driver.isVisible("Btn_Battery"));
+
+    driver.tap("SwitchButton");  // no coil yet: nothing happens
+    EXPECT_FALSE(manager->switch_on);
+    driver.tap("Toggle_Coil_0");
+    EXPECT_TRUE(driver.isVisible("SwitchOutline"));
+    EXPECT_TRUE(driver.isVisible("SwitchHint"));
+    driver.tap("SwitchButton");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("DirectSelectWindow"));
+    EXPECT_TRUE(driver.isVisible("Coil1Direct_0"));
+    EXPECT_TRUE(driver.get<Animator>("Rotor_0")->state().isName("HalfForward"));
+    EXPECT_TRUE(driver.get<AudioSource>("CoilSound")->isPlaying());
+    const float normal = turn(driver, "Rotor_0", 2);
+    EXPECT_LT(normal, -300);  // a whole turn clockwise in its two seconds
+    // The one-sided coil carries no current for half of each turn.
+    driver.waitFor([&] { return driver.isVisible("NoCurrentText"); }, "a half turn without current", 2);
+    EXPECT_FALSE(driver.isVisible("Spark_0"));
+    driver.waitFor([&] { return driver.isVisible("Spark_0"); }, "the current again", 2);
+    EXPECT_FALSE(driver.isVisible("NoCurrentText"));
+
+    slide(driver, "Slider_Strength", 0.8f);
+    EXPECT_NEAR(manager->current_speed, 2, 0.01f);
+    EXPECT_NEAR(driver.get<AudioSource>("CoilSound")->pitch, 2, 0.01f);
+    EXPECT_LT(turn(driver, "Rotor_0", 1), normal * 0.9f);  // as far in half the time
+
+    driver.tap("전지 뒤집기");
+    EXPECT_NEAR(driver.get<Slider>("Slider_Strength")->value(), 0.34f, 1e-4f);
+    EXPECT_EQ(manager->current_speed, 1);
+    EXPECT_TRUE(driver.get<Animator>("Rotor_0")->state().isName("HalfBack"));
+    EXPECT_GT(turn(driver, "Rotor_0", 2), 300);  // the other way
+    EXPECT_TRUE(driver.isVisible("Coil1Direct_2"));
+    driver.tap("자석 뒤집기");
+    EXPECT_TRUE(driver.get<Animator>("Rotor_0")->state().isName("HalfForward"));
+    EXPECT_LT(turn(driver, "Rotor_0", 2), -300);
+
+    // The two-sided coil while the switch is on starts at once.
+    driver.tap("Toggle_Coil_1");
+    EXPECT_TRUE(driver.isVisible("Coil_1"));
+    EXPECT_FALSE(driver.isVisible("Coil_0"));
+    EXPECT_TRUE(driver.get<Animator>("Rotor_1")->state().isName("FullForward"));
+    EXPECT_TRUE(driver.isVisible("Coil2Direct_3"));
+
+    driver.tap("➡️ 전류");
+    EXPECT_TRUE(driver.isVisible("CurrentArrows_1"));
+    driver.tap("🧲 자기장");
+    EXPECT_TRUE(driver.isVisible("FieldArrows_1"));
+
+    driver.tap("PauseButton");
+    EXPECT_FALSE(driver.isVisible("Btn_Battery"));
+    EXPECT_TRUE(driver.isVisible("DirectPopup"));
+    EXPECT_NEAR(turn(driver, "Rotor_1", 0.5f), 0, 0.01f);
+    slide(driver, "Slider_Scrub", -0.5f);
+    const float scrubbed = driver.find("Rotor_1")->localEuler().z;
+    slide(driver, "Slider_Scrub", 0.3f);
+    EXPECT_GT(std::abs(driver.find("Rotor_1")->localEuler().z - scrubbed), 20);
+    driver.tap("UnPauseButton");
+    EXPECT_TRUE(driver.isVisible("Btn_Battery"));
+    EXPECT_LT(turn(driver, "Rotor_1", 1), -120);
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M220001021, ALostMarkerHaltsTheCoilAndAFoundOneRestartsTheHint) {
+    Driver driver;
+    start(driver);
+    const auto manager = driver.get<Manager_m220001021>("Manager");
+    driver.wait(1);  // in the first hint
+    EXPECT_EQ(manager->tuto_step, 0);
+    driver.marker("-");  // lost before a coil is chosen: no controller of its own to halt
+    driver.wait(0.5f);
+    driver.marker("CoilMotor");
+    driver.wait(2.6f);  // the hint started again, so it is still the first
+    EXPECT_EQ(manager->tuto_step, 0);
+    driver.wait(0.6f);
+    EXPECT_EQ(manager->tuto_step, 1);
+
+    driver.wait(10);
+    driver.tap("Toggle_Coil_1");
+    driver.tap("SwitchButton");
+    driver.wait(0.5f);
+    driver.marker("-");
+    driver.step();
+    EXPECT_FALSE(driver.get<Animator>("Rotor_1")->enabled());
+    EXPECT_FALSE(driver.get<AudioSource>("CoilSound")->isPlaying());
+    driver.marker("CoilMotor");
+    driver.step();
+    EXPECT_TRUE(driver.get<Animator>("Rotor_1")->enabled());
+    EXPECT_TRUE(driver.get<AudioSource>("CoilSound")->isPlaying());
+}
+
+TEST(M220001021, TheStrengthSliderMapsToHalfNormalAndDoubleSpeed) {
+    struct Case {
+        float value, speed;
+    };
+    for (const Case each : {Case{0, 0.5f}, Case{0.34f, 1}, Case{1, 2}, Case{0.999f, 1.995f}, Case{0.2f, 0.794f}}) {
+        EXPECT_NEAR(Manager_m220001021::speedFor(each.value, 0.34f), each.speed, 0.002f) << each.value;
+    }
+}
+
+}  // namespace vq::app::m220001021

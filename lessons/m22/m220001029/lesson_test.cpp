@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001029/plant_path.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001029 {
+
+namespace {
+
+void start(Driver& driver) {
+    driver.launch("m220001029");
+    driver.tap("시작하기");
+    driver.marker("PlantCard");
+    driver.wait(0.5f);
+    driver.tap("출발하기");
+}
+
+bool outlined(Driver& driver, const char* part) { return driver.get<Outline>(part)->enabled(); }
+
+}  // namespace
+
+TEST(M220001029, TheWalkStopsAtEachPartUntilItsButtonAndReturnsInsideTheLeaf) {
+    Driver driver;
+    start(driver);
+    const auto walk = driver.get<GuardCellAni_m220001029>("Manager");
+    const Ref<Animator> main = walk->Ani;
+
+    driver.until("RootButton", 5);
+    EXPECT_EQ(main->speed, 0);
+    EXPECT_TRUE(outlined(driver, "RootButtonObject"));
+    EXPECT_FALSE(driver.isVisible("RootAniObject"));
+    driver.tap("RootButton");
+    EXPECT_TRUE(driver.isVisible("CaptionText_1"));
+    EXPECT_EQ(main->speed, 1);
+
+    driver.until("Guide_7", 5);  // the leaf: the button only after nine seconds
+    driver.wait(8.5f);
+    EXPECT_FALSE(driver.isVisible("LeafButton"));
+    driver.until("LeafButton", 1);
+    EXPECT_TRUE(outlined(driver, "LeafBlade"));
+    driver.tap("LeafButton");
+
+    driver.until("TiltHint", 5);  // the tubes, with the tilt mode
+    driver.turn(0, 0, -30);       // a roll to the right turns the tubes
+    const float before = driver.find("Tubes")->localEuler().y;
+    driver.wait(1);
+    float turned = driver.find("Tubes")->localEuler().y - before;
+    if (turned > 180) turned -= 360;
+    if (turned < -180) turned += 360;
+    EXPECT_NEAR(std::abs(turned), 20, 3);
+    driver.turn(0, 0, 30);
+    driver.until("Guide_0", 6);
+    EXPECT_TRUE(driver.get<AudioSource>("NarrationSound")->clip() == walk->NarrationClips[3]);
+    driver.until("TrachealTubeButton", 6);
+    driver.tap("TrachealTubeButton");
+    EXPECT_TRUE(driver.isVisible("Guide_1"));
+    driver.until("SieveTubeButton", 7);
+    EXPECT_TRUE(outlined(driver, "Phloem"));
+    driver.tap("SieveTubeButton");
+    EXPECT_TRUE(driver.isVisible("Guide_9"));
+    driver.until("Guide_10", 8);
+    EXPECT_EQ(main->speed, 1);
+
+    // The first pass through the cells does not stop.
+    driver.wait(4.5f);
+    EXPECT_FALSE(walk->is_first);
+    EXPECT_FALSE(driver.isVisible("Goto4Button"));
+    EXPECT_TRUE(driver.isVisible("CellGroup_0"));
+
+    driver.until("GuardCellButton", 12);
+    EXPECT_TRUE(outlined(driver, "GuardCellL"));
+    driver.tap("GuardCellButton");
+    EXPECT_TRUE(driver.isVisible("GuardCellPanel"));
+    EXPECT_EQ(walk->MainGuardCellAni->speed, 0);
+    driver.until("StomaButton", 3);
+    driver.tap("StomaButton");
+    EXPECT_TRUE(driver.isVisible("StomaPanel"));
+    driver.until("OtherPanel", 3);
+    driver.until("GoInsideLeafButton", 3);
+
+    // Back inside the leaf the cell step stops and loops the cells.
+    driver.tap("GoInsideLeafButton");
+    EXPECT_FALSE(driver.isVisible("StomaPanel"));
+    EXPECT_FALSE(driver.isVisible("TiltHint"));
+    driver.until("Goto4Button", 5);
+    EXPECT_EQ(main->speed, 0);
+    EXPECT_TRUE(driver.isVisible("CellGroup_1"));
+    EXPECT_FALSE(driver.isVisible("CellGroup_0"));
+    driver.tap("Goto4Button");
+    EXPECT_EQ(walk->CellAni->speed, 0);
+    driver.until("GuardCellButton", 12);
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M220001029, AResetDropsAPendingButtonAndTheTiltRatesFollowTheRoll) {
+    Driver driver;
+    start(driver);
+    driver.until("RootButton", 5);
+    driver.tap("RootButton");
+    driver.until("Guide_7", 5);
+    driver.tap("처음부터");  // during the leaf's nine seconds
+    driver.tap("출발하기");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("LeafButton"));
+    driver.wait(9);
+    EXPECT_FALSE(driver.isVisible("LeafButton"));  // it stops at the root again instead
+    EXPECT_TRUE(driver.isVisible("RootButton"));
+
+    // Out of tilt mode the turn eases back the short way: from 350 degrees up to 360, not down through 180.
+    const Ref<Node> tubes = driver.find("Tubes");
+    tubes->setLocalEuler({0, 350, 0});
+    driver.wait(0.2f);
+    const float early = tubes->localEuler().y;
+    EXPECT_TRUE(early > 350 || early < 1) << early;
+    driver.wait(1);
+    const float late = tubes->localEuler().y;
+    EXPECT_TRUE(late > 359.4f || late < 0.6f) << late;
+
+    struct Case {
+        float roll, rate;
+    };
+    for (const Case each : {Case{10, 0}, Case{20, -20}, Case{340, 20}, Case{345, 0}, Case{350, 0}, Case{180, -20}}) {
+        EXPECT_EQ(CameraRotate_m220001029::turnRate(each.roll), each.rate) << each.roll;
+    }
+}
+
+}  // namespace vq::app::m220001029

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220002015/choice.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220002015 {
+
+namespace {
+
+float beamAngle(Driver& driver) {
+    const float z = driver.find("Beam_0")->localEuler().z;
+    return z > 180 ? z - 360 : z;
+}
+
+}  // namespace
+
+TEST(M220002015, PicksFillTheBasketTheBalanceTipsToTheHeavierPanAndTheScoresFindTheOpportunityCost) {
+    Driver driver;
+    driver.launch("m220002015");
+    driver.tap("시작하기");
+    const auto buttons = driver.get<ButtonManager_m220002015>("Buttons");
+    driver.tap("ChoiceHit_0");
+    EXPECT_EQ(buttons->choiceState, ChoiceState::Amuse);
+    EXPECT_EQ(buttons->sceneState, SceneState::Scene_1_1_1);
+
+    driver.tap("Obj_3");  // the cinema's: refused
+    EXPECT_TRUE(driver.isVisible("Warning_0"));
+    EXPECT_EQ(buttons->num0, 0);
+    driver.tap("Btn_WarningClose_0");
+    for (int pick = 0; pick < 3; ++pick) {
+        driver.tap(formatText("Obj_{0}", pick));
+        EXPECT_EQ(driver.find(formatText("Obj_{0}", pick))->parent(), driver.find(formatText("Slot0_{0}", pick)));
+    }
+    EXPECT_TRUE(driver.isVisible("Timer0_0"));
+    EXPECT_TRUE(driver.isVisible("Check0_0"));
+    EXPECT_FALSE(driver.get<Collider>("Obj_4")->enabled());  // the first six are done with
+    EXPECT_TRUE(driver.get<Collider>("Obj_8")->enabled());
+
+    driver.tap("다음 질문");
+    EXPECT_FALSE(driver.isVisible("Check0_0"));
+    driver.tap("Obj_8");
+    driver.tap("Obj_9");
+    EXPECT_EQ(driver.find("Obj_9")->parent(), driver.find("Slot0_4"));
+    EXPECT_FALSE(driver.get<Collider>("Obj_6")->enabled());
+    EXPECT_TRUE(driver.isVisible("Timer0_2"));
+
+    // The balance: left pan heavier, then right, then level, then the choice.
+    driver.tap("저울로 견주어 보기");
+    driver.wait(5.1f);
+    EXPECT_TRUE(driver.isVisible("Sign_0"));
+    driver.wait(1);
+    EXPECT_GT(beamAngle(driver), 10);
+    driver.wait(4);
+    EXPECT_LT(beamAngle(driver), -10);
+    driver.wait(3.5f);
+    EXPECT_FALSE(driver.isVisible("Sign_0"));
+    EXPECT_NEAR(beamAngle(driver), 0, 0.5f);
+    EXPECT_FALSE(driver.get<Collider>("ScaleChoice0_1")->enabled());
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.get<Collider>("ScaleChoice0_1")->enabled());
+    driver.tap("ScaleChoice0_1");
+    EXPECT_TRUE(driver.isVisible("Success_0"));
+    driver.wait(1);
+    EXPECT_LT(beamAngle(driver), -10);  // the chosen side weighs more
+
+    // Scores 100 to 50; a level that is taken is refused.
+    driver.tap("점수로 비교하기");
+    const auto scores = driver.get<m220002015Manager_G>("Scores");
+    for (int item = 0; item < 6; ++item) {
+        EXPECT_FALSE(driver.isVisible("Btn_ScoresNext"));
+        driver.tap(formatText("Cell_{0}_{1}", item, 10 - item));
+    }
+    EXPECT_EQ(driver.text("ScoreLabel_2"), "80");
+    EXPECT_NEAR(driver.get<Image>("Bar_2")->fillAmount(), 0.8f, 1e-4f);
+    driver.tap("Cell_1_10");
+    EXPECT_TRUE(driver.isVisible("LevelUsed"));
+    EXPECT_EQ(scores->m_scoreValue1, 90);
+    driver.tap("Btn_LevelUsedClose");
+    driver.tap("Cell_5_4");  // item 5 moves from 50 to 40: 50 is free again
+    EXPECT_FALSE(scores->m_scoreTab[4]);
+    EXPECT_TRUE(scores->m_scoreTab[3]);
+
+    driver.tap("Btn_ScoresNext");
+    driver.tap("Pick1_0");
+    EXPECT_TRUE(driver.isVisible("Picked_0"));
+    driver.tap("Pick2_1");
+    EXPECT_EQ(driver.text("FirstScore"), "100");
+    driver.tap("결과 보기");
+    EXPECT_TRUE(driver.isVisible("Outcome_2"));
+    driver.tap("Btn_OutcomeClose_2");
+    driver.tap("Pick2_2");  // the 80 item second instead
+    driver.tap("결과 보기");
+    EXPECT_TRUE(driver.isVisible("Outcome_5"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M220002015, TheCentreOfTheViewPicksAndAResetStopsTheBalance) {
+    Driver driver;
+    driver.launch("m220002015");
+    driver.tap("시작하기");
+    const auto buttons = driver.get<ButtonManager_m220002015>("Buttons");
+    driver.tap("ChoiceHit_1");
+    EXPECT_EQ(buttons->choiceState, ChoiceState::Movie);
+
+    const Ref<Node> eye = driver.find("MainCamera");
+    eye->lookAt(driver.find("Obj_4")->position(), Vec3::up);
+    buttons->OnClickCheck_0();
+    driver.step();
+    EXPECT_EQ(driver.find("Obj_4")->parent(), driver.find("Slot1_0"));
+    EXPECT_EQ(buttons->num1, 1);
+    eye->lookAt(driver.find("Basket_0")->position() + Vec3(0, 3, 0), Vec3::up);  // at nothing
+    buttons->OnClickCheck_0();
+    driver.step();
+    EXPECT_EQ(buttons->num1, 1);
+
+    buttons->OnStopTimer();  // before a scene reset it does nothing
+    buttons->OnScale_Ck();
+    buttons->OnScene_Rs();
+    buttons->OnStopTimer();
+    driver.wait(15);
+    EXPECT_FALSE(driver.get<Collider>("ScaleChoice0_0")->enabled());
+    EXPECT_EQ(driver.get<RigidBody2D>("Pan0_L")->mass, 1);
+}
+
+TEST(M220002015, TheLastNarrationRequestWinsOneFrameLater) {
+    Driver driver;
+    driver.launch("m220002015");
+    const auto sound = driver.get<SoundManager_m220002015>("Sound");
+    const Ref<AudioSource> source = driver.get<AudioSource>("Sound");
+    sound->Narration_1_1_0();
+    sound->Narration_2_2_3();  // the same frame: only this one plays
+    EXPECT_FALSE(source->isPlaying());
+    driver.step();
+    EXPECT_EQ(source->clip(), sound->audioClip_2_2[3]);
+    EXPECT_TRUE(source->isPlaying());
+    sound->Narration_3_2_3();
+    driver.step();
+    EXPECT_EQ(source->clip(), sound->audioClip_3_2[3]);
+    sound->SoundClear();
+    EXPECT_TRUE(source->isPlaying());
+    driver.step();
+    EXPECT_FALSE(source->isPlaying());
+}
+
+}  // namespace vq::app::m220002015
