@@ -1128,46 +1128,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"e162001053", "the texts Viewer/MainMenu/Btn_Home/Text and Viewer/MainMenu/Btn_Phase_6/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e162002018",
-     "the button MarkerUI/ContentControls/LessonControls/GyeongdoPanel/AsiaCenter/Btn_NextMap lies half under "
-     "MarkerUI/ContentControls/LessonControls/Caption/CaptionCard",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002018",
-     "the button MarkerUI/ContentControls/LessonControls/GyeongdoPanel/AsiaCenter/Btn_NextMap lies half under "
-     "MarkerUI/ContentControls/LessonControls/GyeongdoPanel/AmericaCenter/AmericaCard",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002018",
-     "the button MarkerUI/ContentControls/LessonControls/GyeongdoPanel/AsiaCenter/Btn_NextMap lies half under "
-     "MarkerUI/ContentControls/LessonControls/GyeongdoPanel/EuropeCenter/EuropeCard",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002018",
-     "the button MarkerUI/ContentControls/LessonControls/IntroPanel/MenuButtons/Btn_Capital lies half under "
-     "MarkerUI/ContentControls/LessonControls/Caption/CaptionCard",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002018",
-     "the button MarkerUI/ContentControls/LessonControls/IntroPanel/MenuButtons/Btn_Wedo lies half under "
-     "MarkerUI/ContentControls/LessonControls/Caption/CaptionCard",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002018",
-     "the texts MarkerUI/ContentControls/LessonControls/CapitalPanel/Arrow/Text and "
-     "MarkerUI/ContentControls/LessonControls/CapitalPanel/Btn_TurnGlobe/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002018",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroPanel/MenuButtons/Btn_Capital/Text and "
-     "MarkerUI/ContentControls/LessonControls/Caption/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002018",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroPanel/MenuButtons/Btn_Compare/Text and "
-     "MarkerUI/ContentControls/LessonControls/CapitalPanel/Btn_Check/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002018",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroPanel/MenuButtons/Btn_Gyeongdo/Text and "
-     "MarkerUI/ContentControls/LessonControls/CapitalPanel/Btn_Check/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002018",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroPanel/MenuButtons/Btn_Wedo/Text and "
-     "MarkerUI/ContentControls/LessonControls/Caption/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e162002019",
      "the button MarkerUI/ContentControls/LessonControls/TempGroup/Btn_TempBack lies half under "
      "MarkerUI/ContentControls/LessonControls/OpeningPanel",
