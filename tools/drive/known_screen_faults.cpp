@@ -1065,46 +1065,6 @@ const KnownScreenFault known[] = {
      "the texts MarkerUI/ContentControls/LessonControls/SeasonSelect/Btn_Season_0/Text and "
      "MarkerUI/ContentControls/LessonControls/ScrollPanel/TimeHeading lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/Menu_Ear/Btn_EarDetail/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/Menu_Ear/Btn_EarOne/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/Menu_Eye/Btn_EyeDetail/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/Menu_Eye/Btn_EyeOne/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/Menu_Nose/Btn_NoseOne/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/Menu_Nose/Btn_Smell/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/Menu_Tongue/Btn_Taste/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/Menu_Tongue/Btn_TongueOne/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/NerveButtons/Btn_Central/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/NerveButtons/Btn_Peripheral/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e162001053",
      "the texts Lesson/Common/MessageBoxes/MessageBox_2/Heading and Lesson/Common/MessageBoxes/MessageBox_2/Line lie "
      "on each other",
