@@ -640,42 +640,6 @@ const KnownScreenFault known[] = {
     {"e152001008",
      "the texts MarkerUI/HintGroup/MarkerGuide/Hint/Text and UI_Canvas/Subtitle/TextBox/Textarea lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e152001011",
-     "the button MarkerUI/ContentControls/Btn_CloseContent lies half under "
-     "MarkerUI/ContentControls/LessonControls/ColorChart",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152001011",
-     "the texts MarkerUI/ContentControls/LessonControls/MessagePanel/Message and "
-     "MarkerUI/ContentControls/LessonControls/ColorChart/ChartSolution_1 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001011",
-     "the texts MarkerUI/ContentControls/LessonControls/MessagePanel/Message and "
-     "MarkerUI/ContentControls/LessonControls/ColorChart/ChartSolution_2 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001011",
-     "the texts MarkerUI/ContentControls/LessonControls/MessagePanel/Message and "
-     "MarkerUI/ContentControls/LessonControls/ColorChart/ChartSolution_3 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001011",
-     "the texts MarkerUI/ContentControls/LessonControls/MessagePanel/Message and "
-     "MarkerUI/ContentControls/LessonControls/ColorChart/ChartSolution_4 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001011",
-     "the texts MarkerUI/ContentControls/LessonControls/MessagePanel/Message and "
-     "MarkerUI/ContentControls/LessonControls/ColorChart/ChartSolution_5 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001011",
-     "the texts MarkerUI/ContentControls/LessonControls/MessagePanel/Message and "
-     "MarkerUI/ContentControls/LessonControls/ColorChart/ChartSolution_6 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001011",
-     "the texts MarkerUI/ContentControls/LessonControls/PlateButtons/Btn_AllClear/Text and "
-     "MarkerUI/ContentControls/LessonControls/ColorChart/ChartTitle lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001011",
-     "the texts MarkerUI/ContentControls/LessonControls/PlateButtons/Btn_SelectClear/Text and "
-     "MarkerUI/ContentControls/LessonControls/ColorChart/ChartTitle lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e152001012",
      "the texts Contents/Rect/ChainBtnCanvas/ChainBtn/Icon and Contents/Rect/ChainBtnCanvas/ChainBtn/Caption/Text lie "
      "on each other",
