@@ -448,40 +448,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"e142001005", "the texts Menu/Title and Menu/Buttons/Front_Btn/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e142001039", "the texts PanelStart/Board/Title and PanelStart/Board/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001039",
-     "the texts SelectStep/PanelSelect/Board/Heading/Title and SelectStep/PanelSelect/Board/Heading/Hint lie on each "
-     "other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001039",
-     "the texts SignSpace/PanelSign/MainSign/Board/TextCharacter and "
-     "SignSpace/PanelSign/MainSign/Board/Lead/BtnExitMainSign/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001039",
-     "the texts SignSpace/PanelSign/MainSign/Board/TextEnvironment and "
-     "SignSpace/PanelSign/MainSign/Board/TextPopulation lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001039",
-     "the texts SignSpace/PanelSign/MainSign/Board/TextMainName and SignSpace/PanelSign/MainSign/Board/TextEnvironment "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001039",
-     "the texts SignSpace/PanelSign/MainSign/Board/TextPopulation and SignSpace/PanelSign/MainSign/Board/TextCharacter "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001039",
-     "the texts SignSpace/PanelSign/SubSign/Board/Texts/TextHabitat and "
-     "SignSpace/PanelSign/SubSign/Board/Texts/TextContent lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001039",
-     "the texts SignSpace/PanelSign/SubSign/Board/Texts/TextPlantName and "
-     "SignSpace/PanelSign/SubSign/Board/Texts/TextContent lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001039",
-     "the texts SignSpace/PanelSign/SubSign/Board/Texts/TextPlantName and "
-     "SignSpace/PanelSign/SubSign/Board/Texts/TextHabitat lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e142001041",
      "the texts CanvasGame/CanvasAlert/TextAlert and CanvasGame/Results/ButtonGameExit/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
