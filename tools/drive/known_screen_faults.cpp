@@ -380,39 +380,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"e141002061", "the texts PanelSelectMenu/Board/Title and PanelSelectMenu/Board/Hint lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e141002062",
-     "the texts WorldCanvasPlay/ImgTitle/TextTitle and WorldCanvasPlay/Step1/BtnFaceToFace/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002062",
-     "the texts WorldCanvasPlay/ImgTitle/TextTitle and WorldCanvasPlay/Step1/Step1CountyOffice/Content lie on each "
-     "other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002062",
-     "the texts WorldCanvasPlay/ImgTitle/TextTitle and WorldCanvasPlay/Step1/Step1CountyOffice/Header lie on each "
-     "other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002062",
-     "the texts WorldCanvasPlay/ImgTitle/TextTitle and WorldCanvasPlay/Step2/BtnWork1/Face/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002062",
-     "the texts WorldCanvasPlay/ImgTitle/TextTitle and WorldCanvasPlay/Step2/BtnWork2/Face/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002062",
-     "the texts WorldCanvasPlay/Step1/BtnFaceToFace/Text and WorldCanvasPlay/Step1/Step1CountyOffice/Content lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002062",
-     "the texts WorldCanvasPlay/Step1/BtnFaceToFace/Text and WorldCanvasPlay/Step1/Step1CountyOffice/Header lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002062",
-     "the texts WorldCanvasPlay/Step1/Step1CountyOffice/Header and WorldCanvasPlay/Step1/Step1CountyOffice/Content lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002062",
-     "the texts WorldCanvasPlay/Step2/BtnWork1/Face/Text and WorldCanvasPlay/Step2/BtnWork2/Face/Text lie on each "
-     "other",
-     "two texts on each other; its layout is not mended yet"},
     {"e141002099",
      "the texts Descriptions/Des_Ahng_Airplane/Caption/Title/Text and Descriptions/Des_Ahng_Airplane/Caption/Text/Text "
      "lie on each other",
