@@ -330,42 +330,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"e141002003", "the texts CamRig/Map/Heading and CamRig/Map/Area/Pin_Shop lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e141002005",
-     "the button CanvasMain/panel/detailview/page/con/panel/con1/ScrollViewPG_1/Viewport/Content/btn_selectsub_4 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141002005",
-     "the button CanvasMain/panel/detailview/page/con/panel/con1/ScrollViewPG_1/Viewport/Content/btn_selectsub_5 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141002005",
-     "the button CanvasMain/panel/detailview/page/con/panel/con1/ScrollViewPG_1/Viewport/Content/btn_selectsub_6 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141002005",
-     "the button CanvasMain/panel/detailview/page/con/panel/con1/ScrollViewPG_2/Viewport/Content/btn_selectsub_4 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141002005",
-     "the button CanvasMain/panel/detailview/page/con/panel/con1/ScrollViewPG_3/Viewport/Content/btn_selectsub_4 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141002005",
-     "the button CanvasMain/panel/detailview/page/con/panel/con2/ScrollViewDescPG_1/Viewport/Content/imgdesc_6 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141002005",
-     "the text CanvasMain/panel/detailview/page/con/panel/con2/ScrollViewDescPG_1/Viewport/Content/txt_desc runs past "
-     "the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141002005",
-     "the text CanvasMain/panel/detailview/page/con/panel/con2/ScrollViewDescPG_2/Viewport/Content/txt_desc runs past "
-     "the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141002005",
-     "the text CanvasMain/panel/detailview/page/con/panel/con2/ScrollViewDescPG_3/Viewport/Content/txt_desc runs past "
-     "the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
     {"e141002061",
      "the texts PanelSelectMenu/Board/Doors/ButtonSelectByeolshinGut/Name and "
      "PanelSelectMenu/Board/Doors/ButtonSelectByeolshinGut/Region lie on each other",
