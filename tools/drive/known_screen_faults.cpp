@@ -1277,23 +1277,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"m211001052", "the texts ModeScreen/Column/Title and ModeScreen/Column/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"m212001054",
-     "the texts Contents/LiquidMenu/Liquid_4/Board/Column/Title and Contents/LiquidMenu/Liquid_4/Board/Column/Text lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"m212001054",
-     "the texts Contents/LiquidMenu/Liquid_5/Board/Column/Title and Contents/LiquidMenu/Liquid_5/Board/Column/Text lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"m212001054", "/Board/Column/Title and Contents/",
-     "a property guide seen far from aside: its turned title and text overlap on the screen; seen in random play"},
-    {"m212001054",
-     "the texts Contents/StartGuide/Intro/Column/Title and Contents/StartGuide/Intro/Column/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"m212001054", "the texts UI/Title/Content/Emblem/Emoji and UI/ModePopup/Window/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"m212001054", "the texts UI/Title/Content/Emblem/Emoji and UI/ModePopup/Window/Title lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     // Found once the lessons that were built beside the check joined it.
     {"e142001002",
      "the texts MainTitle/Buttons/Arrow_Ui_To_Baobab/Text and MainTitle/Buttons/Arrow_Ui_To_Oasis/Text lie on each "
@@ -1319,10 +1302,6 @@ const KnownScreenFault known[] = {
      "lie on each other",
      "two texts on each other; seen once every walk checked the screen, not mended yet"},
     {"m211001052", "the texts WorldCanvas/Book/LeftInfo/Title and WorldCanvas/TimerObj/Face/Seconds lie on each other",
-     "two texts on each other; seen once every walk checked the screen, not mended yet"},
-    {"m212001054", "the texts UI/Title/Content/Emblem/Emoji and UI/Title/Content/Subtitle lie on each other",
-     "two texts on each other; seen once every walk checked the screen, not mended yet"},
-    {"m212001054", "the texts UI/Title/Content/Emblem/Emoji and UI/Title/Content/Title lie on each other",
      "two texts on each other; seen once every walk checked the screen, not mended yet"},
     {"m211001052", "and WorldCanvas/Book/CloseBtn/Text lie on each other",
      "two texts on each other: a page of the book under its close button; seen once every walk checked the screen, not "
