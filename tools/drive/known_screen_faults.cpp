@@ -330,42 +330,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"e141002003", "the texts CamRig/Map/Heading and CamRig/Map/Area/Pin_Shop lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e141002005",
-     "the button CanvasMain/panel/detailview/page/con/panel/con1/ScrollViewPG_1/Viewport/Content/btn_selectsub_4 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141002005",
-     "the button CanvasMain/panel/detailview/page/con/panel/con1/ScrollViewPG_1/Viewport/Content/btn_selectsub_5 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141002005",
-     "the button CanvasMain/panel/detailview/page/con/panel/con1/ScrollViewPG_1/Viewport/Content/btn_selectsub_6 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141002005",
-     "the button CanvasMain/panel/detailview/page/con/panel/con1/ScrollViewPG_2/Viewport/Content/btn_selectsub_4 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141002005",
-     "the button CanvasMain/panel/detailview/page/con/panel/con1/ScrollViewPG_3/Viewport/Content/btn_selectsub_4 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141002005",
-     "the button CanvasMain/panel/detailview/page/con/panel/con2/ScrollViewDescPG_1/Viewport/Content/imgdesc_6 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141002005",
-     "the text CanvasMain/panel/detailview/page/con/panel/con2/ScrollViewDescPG_1/Viewport/Content/txt_desc runs past "
-     "the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141002005",
-     "the text CanvasMain/panel/detailview/page/con/panel/con2/ScrollViewDescPG_2/Viewport/Content/txt_desc runs past "
-     "the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141002005",
-     "the text CanvasMain/panel/detailview/page/con/panel/con2/ScrollViewDescPG_3/Viewport/Content/txt_desc runs past "
-     "the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
     {"e141002061",
      "the texts PanelSelectMenu/Board/Doors/ButtonSelectByeolshinGut/Name and "
      "PanelSelectMenu/Board/Doors/ButtonSelectByeolshinGut/Region lie on each other",
@@ -379,39 +343,6 @@ const KnownScreenFault known[] = {
      "PanelSelectMenu/Board/Doors/ButtonSelectPansori/Region lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"e141002061", "the texts PanelSelectMenu/Board/Title and PanelSelectMenu/Board/Hint lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002062",
-     "the texts WorldCanvasPlay/ImgTitle/TextTitle and WorldCanvasPlay/Step1/BtnFaceToFace/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002062",
-     "the texts WorldCanvasPlay/ImgTitle/TextTitle and WorldCanvasPlay/Step1/Step1CountyOffice/Content lie on each "
-     "other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002062",
-     "the texts WorldCanvasPlay/ImgTitle/TextTitle and WorldCanvasPlay/Step1/Step1CountyOffice/Header lie on each "
-     "other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002062",
-     "the texts WorldCanvasPlay/ImgTitle/TextTitle and WorldCanvasPlay/Step2/BtnWork1/Face/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002062",
-     "the texts WorldCanvasPlay/ImgTitle/TextTitle and WorldCanvasPlay/Step2/BtnWork2/Face/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002062",
-     "the texts WorldCanvasPlay/Step1/BtnFaceToFace/Text and WorldCanvasPlay/Step1/Step1CountyOffice/Content lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002062",
-     "the texts WorldCanvasPlay/Step1/BtnFaceToFace/Text and WorldCanvasPlay/Step1/Step1CountyOffice/Header lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002062",
-     "the texts WorldCanvasPlay/Step1/Step1CountyOffice/Header and WorldCanvasPlay/Step1/Step1CountyOffice/Content lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002062",
-     "the texts WorldCanvasPlay/Step2/BtnWork1/Face/Text and WorldCanvasPlay/Step2/BtnWork2/Face/Text lie on each "
-     "other",
      "two texts on each other; its layout is not mended yet"},
     {"e141002099",
      "the texts Descriptions/Des_Ahng_Airplane/Caption/Title/Text and Descriptions/Des_Ahng_Airplane/Caption/Text/Text "
@@ -447,40 +378,6 @@ const KnownScreenFault known[] = {
     {"e142001005", "the texts Menu/Buttons/Front_Btn/Text and Menu/Buttons/Main_Btn/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"e142001005", "the texts Menu/Title and Menu/Buttons/Front_Btn/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001039", "the texts PanelStart/Board/Title and PanelStart/Board/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001039",
-     "the texts SelectStep/PanelSelect/Board/Heading/Title and SelectStep/PanelSelect/Board/Heading/Hint lie on each "
-     "other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001039",
-     "the texts SignSpace/PanelSign/MainSign/Board/TextCharacter and "
-     "SignSpace/PanelSign/MainSign/Board/Lead/BtnExitMainSign/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001039",
-     "the texts SignSpace/PanelSign/MainSign/Board/TextEnvironment and "
-     "SignSpace/PanelSign/MainSign/Board/TextPopulation lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001039",
-     "the texts SignSpace/PanelSign/MainSign/Board/TextMainName and SignSpace/PanelSign/MainSign/Board/TextEnvironment "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001039",
-     "the texts SignSpace/PanelSign/MainSign/Board/TextPopulation and SignSpace/PanelSign/MainSign/Board/TextCharacter "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001039",
-     "the texts SignSpace/PanelSign/SubSign/Board/Texts/TextHabitat and "
-     "SignSpace/PanelSign/SubSign/Board/Texts/TextContent lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001039",
-     "the texts SignSpace/PanelSign/SubSign/Board/Texts/TextPlantName and "
-     "SignSpace/PanelSign/SubSign/Board/Texts/TextContent lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001039",
-     "the texts SignSpace/PanelSign/SubSign/Board/Texts/TextPlantName and "
-     "SignSpace/PanelSign/SubSign/Board/Texts/TextHabitat lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"e142001041",
      "the texts CanvasGame/CanvasAlert/TextAlert and CanvasGame/Results/ButtonGameExit/Text lie on each other",
@@ -639,42 +536,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"e152001008",
      "the texts MarkerUI/HintGroup/MarkerGuide/Hint/Text and UI_Canvas/Subtitle/TextBox/Textarea lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001011",
-     "the button MarkerUI/ContentControls/Btn_CloseContent lies half under "
-     "MarkerUI/ContentControls/LessonControls/ColorChart",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152001011",
-     "the texts MarkerUI/ContentControls/LessonControls/MessagePanel/Message and "
-     "MarkerUI/ContentControls/LessonControls/ColorChart/ChartSolution_1 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001011",
-     "the texts MarkerUI/ContentControls/LessonControls/MessagePanel/Message and "
-     "MarkerUI/ContentControls/LessonControls/ColorChart/ChartSolution_2 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001011",
-     "the texts MarkerUI/ContentControls/LessonControls/MessagePanel/Message and "
-     "MarkerUI/ContentControls/LessonControls/ColorChart/ChartSolution_3 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001011",
-     "the texts MarkerUI/ContentControls/LessonControls/MessagePanel/Message and "
-     "MarkerUI/ContentControls/LessonControls/ColorChart/ChartSolution_4 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001011",
-     "the texts MarkerUI/ContentControls/LessonControls/MessagePanel/Message and "
-     "MarkerUI/ContentControls/LessonControls/ColorChart/ChartSolution_5 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001011",
-     "the texts MarkerUI/ContentControls/LessonControls/MessagePanel/Message and "
-     "MarkerUI/ContentControls/LessonControls/ColorChart/ChartSolution_6 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001011",
-     "the texts MarkerUI/ContentControls/LessonControls/PlateButtons/Btn_AllClear/Text and "
-     "MarkerUI/ContentControls/LessonControls/ColorChart/ChartTitle lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001011",
-     "the texts MarkerUI/ContentControls/LessonControls/PlateButtons/Btn_SelectClear/Text and "
-     "MarkerUI/ContentControls/LessonControls/ColorChart/ChartTitle lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"e152001012",
      "the texts Contents/Rect/ChainBtnCanvas/ChainBtn/Icon and Contents/Rect/ChainBtnCanvas/ChainBtn/Caption/Text lie "
@@ -1065,46 +926,6 @@ const KnownScreenFault known[] = {
      "the texts MarkerUI/ContentControls/LessonControls/SeasonSelect/Btn_Season_0/Text and "
      "MarkerUI/ContentControls/LessonControls/ScrollPanel/TimeHeading lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/Menu_Ear/Btn_EarDetail/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/Menu_Ear/Btn_EarOne/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/Menu_Eye/Btn_EyeDetail/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/Menu_Eye/Btn_EyeOne/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/Menu_Nose/Btn_NoseOne/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/Menu_Nose/Btn_Smell/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/Menu_Tongue/Btn_Taste/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/Menu_Tongue/Btn_TongueOne/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/NerveButtons/Btn_Central/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001052",
-     "the texts CanvasOverlay/PhaseCanvases/NerveButtons/Btn_Peripheral/Text and "
-     "CanvasOverlay/PhaseCanvases/Caption3/TransmissionLine lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e162001053",
      "the texts Lesson/Common/MessageBoxes/MessageBox_2/Heading and Lesson/Common/MessageBoxes/MessageBox_2/Line lie "
      "on each other",
@@ -1127,46 +948,6 @@ const KnownScreenFault known[] = {
     {"e162001053", "the texts Viewer/MainMenu/Btn_Home/Text and Viewer/MainMenu/Btn_Phase_5/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"e162001053", "the texts Viewer/MainMenu/Btn_Home/Text and Viewer/MainMenu/Btn_Phase_6/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002018",
-     "the button MarkerUI/ContentControls/LessonControls/GyeongdoPanel/AsiaCenter/Btn_NextMap lies half under "
-     "MarkerUI/ContentControls/LessonControls/Caption/CaptionCard",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002018",
-     "the button MarkerUI/ContentControls/LessonControls/GyeongdoPanel/AsiaCenter/Btn_NextMap lies half under "
-     "MarkerUI/ContentControls/LessonControls/GyeongdoPanel/AmericaCenter/AmericaCard",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002018",
-     "the button MarkerUI/ContentControls/LessonControls/GyeongdoPanel/AsiaCenter/Btn_NextMap lies half under "
-     "MarkerUI/ContentControls/LessonControls/GyeongdoPanel/EuropeCenter/EuropeCard",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002018",
-     "the button MarkerUI/ContentControls/LessonControls/IntroPanel/MenuButtons/Btn_Capital lies half under "
-     "MarkerUI/ContentControls/LessonControls/Caption/CaptionCard",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002018",
-     "the button MarkerUI/ContentControls/LessonControls/IntroPanel/MenuButtons/Btn_Wedo lies half under "
-     "MarkerUI/ContentControls/LessonControls/Caption/CaptionCard",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002018",
-     "the texts MarkerUI/ContentControls/LessonControls/CapitalPanel/Arrow/Text and "
-     "MarkerUI/ContentControls/LessonControls/CapitalPanel/Btn_TurnGlobe/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002018",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroPanel/MenuButtons/Btn_Capital/Text and "
-     "MarkerUI/ContentControls/LessonControls/Caption/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002018",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroPanel/MenuButtons/Btn_Compare/Text and "
-     "MarkerUI/ContentControls/LessonControls/CapitalPanel/Btn_Check/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002018",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroPanel/MenuButtons/Btn_Gyeongdo/Text and "
-     "MarkerUI/ContentControls/LessonControls/CapitalPanel/Btn_Check/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002018",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroPanel/MenuButtons/Btn_Wedo/Text and "
-     "MarkerUI/ContentControls/LessonControls/Caption/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"e162002019",
      "the button MarkerUI/ContentControls/LessonControls/TempGroup/Btn_TempBack lies half under "
@@ -1255,33 +1036,6 @@ const KnownScreenFault known[] = {
     {"e162002022",
      "the texts Player/TitleMenu/TitlePage/TitleCard/Title and Player/TitleMenu/TitlePage/StartBtn/Caption/Text lie on "
      "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002023",
-     "the texts ArmyUI/MainExplain/ExplainText and ArmyUI/ChoiceButtons/Btn_Choice_0/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002023",
-     "the texts ArmyUI/MainExplain/ExplainText and ArmyUI/ChoiceButtons/Btn_Choice_1/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002023",
-     "the texts ArmyUI/MainExplain/ExplainText and ArmyUI/ChoiceButtons/Btn_Choice_2/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002023",
-     "the texts ArmyUI/MainExplain/ExplainText and ArmyUI/ChoiceButtons/Btn_Choice_3/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002023",
-     "the texts ArmyUI/MainExplain/ExplainText and ArmyUI/ChoiceButtons/Btn_Choice_4/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002023",
-     "the texts ArmyUI/MainExplain/ExplainText and ArmyUI/ChoiceButtons/Btn_Choice_5/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002023",
-     "the texts ArmyUI/MainExplain/ExplainText and ArmyUI/ChoiceButtons/Btn_Choice_6/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002023",
-     "the texts QuitUI/QuitGroup/Window/Buttons/Btn_No/Text and QuitUI/EndPicture/Content/Title lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002023",
-     "the texts QuitUI/QuitGroup/Window/Buttons/Btn_Yes/Text and QuitUI/EndPicture/Content/Title lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"e162002024",
      "the button MarkerUI/ContentControls/LessonControls/GreenPeaceButtonCanvas/Btn_GreenPhotos lies half under "
@@ -1523,23 +1277,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"m211001052", "the texts ModeScreen/Column/Title and ModeScreen/Column/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"m212001054",
-     "the texts Contents/LiquidMenu/Liquid_4/Board/Column/Title and Contents/LiquidMenu/Liquid_4/Board/Column/Text lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"m212001054",
-     "the texts Contents/LiquidMenu/Liquid_5/Board/Column/Title and Contents/LiquidMenu/Liquid_5/Board/Column/Text lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"m212001054", "/Board/Column/Title and Contents/",
-     "a property guide seen far from aside: its turned title and text overlap on the screen; seen in random play"},
-    {"m212001054",
-     "the texts Contents/StartGuide/Intro/Column/Title and Contents/StartGuide/Intro/Column/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"m212001054", "the texts UI/Title/Content/Emblem/Emoji and UI/ModePopup/Window/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"m212001054", "the texts UI/Title/Content/Emblem/Emoji and UI/ModePopup/Window/Title lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     // Found once the lessons that were built beside the check joined it.
     {"e142001002",
      "the texts MainTitle/Buttons/Arrow_Ui_To_Baobab/Text and MainTitle/Buttons/Arrow_Ui_To_Oasis/Text lie on each "
@@ -1565,10 +1302,6 @@ const KnownScreenFault known[] = {
      "lie on each other",
      "two texts on each other; seen once every walk checked the screen, not mended yet"},
     {"m211001052", "the texts WorldCanvas/Book/LeftInfo/Title and WorldCanvas/TimerObj/Face/Seconds lie on each other",
-     "two texts on each other; seen once every walk checked the screen, not mended yet"},
-    {"m212001054", "the texts UI/Title/Content/Emblem/Emoji and UI/Title/Content/Subtitle lie on each other",
-     "two texts on each other; seen once every walk checked the screen, not mended yet"},
-    {"m212001054", "the texts UI/Title/Content/Emblem/Emoji and UI/Title/Content/Title lie on each other",
      "two texts on each other; seen once every walk checked the screen, not mended yet"},
     {"m211001052", "and WorldCanvas/Book/CloseBtn/Text lie on each other",
      "two texts on each other: a page of the book under its close button; seen once every walk checked the screen, not "

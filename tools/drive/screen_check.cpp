@@ -126,6 +126,17 @@ bool isInMotion(const Node& node) {
     return false;
 }
 
+/// Whether the text's panel is fading out: its group is being faded and no longer takes touches, as a panel that
+/// gives way to the next one does. For that moment it shows under what comes in, but it is on its way out.
+bool isFadingOut(const Node& node) {
+    for (const Node* at = &node; at; at = at->parentPointer()) {
+        Node& faded = const_cast<Node&>(*at);
+        const Ref<CanvasGroup> group = faded.get<CanvasGroup>();
+        if (group && !group->blocksRaycasts && !group->interactable && !tween::of(*group).empty()) return true;
+    }
+    return false;
+}
+
 /// Whether `top` lies on a panel that is opaque at rest and covers all of `under`, as a popup's window covers what it
 /// opens over, or that is still fading in or out. For that moment both show, but they do not lie on each other.
 bool isOnPanelOver(const Seen& top, const Seen& under, const std::vector<Seen>& all) {
@@ -251,6 +262,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
             if (a.node == b.node || a.words == b.words || !stayTogether(a, b)) continue;
             if (isBelow(*a.node, *b.node) || isBelow(*b.node, *a.node)) continue;
             if (isOnPanelOver(a, b, all) || isOnPanelOver(b, a, all)) continue;
+            if (isFadingOut(*a.node) || isFadingOut(*b.node)) continue;
             const Rect both = a.shape.area.intersection(b.shape.area);
             if (both.width > slack && both.height > slack && meetOnTheirCanvas(a, b))
                 tell(formatText("the texts {0} and {1} lie on each other", a.node->path(), b.node->path()));

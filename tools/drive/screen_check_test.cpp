@@ -182,6 +182,28 @@ TEST(ScreenCheck, APopupFadingInOverATextDoesNotLieOnItUnlessItsWindowStaysSeeTh
     EXPECT_THAT(faults(), IsEmpty()) << "while it grows and fades in";
 }
 
+TEST(ScreenCheck, APanelFadingOutUnderTheNextOneIsNoFaultButAPanelLeftShowingIs) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Menu: {anchor: fill, CanvasGroup: {}, children: [{Go: {use: theme/button, text: 시작하기, anchor: bottom, size: [300, 80], offset: [0, 60]}}]}
+      - Caption: {use: theme/label, text: 지구본을 돌려 보아요, anchor: bottom, size: [600, 80], offset: [0, 60], active: false}
+)");
+    driver.find("Caption")->show();
+    EXPECT_THAT(faults(), HasSubstr("the texts UI/Menu/Go/Text and UI/Caption lie on each other"));
+
+    const Ref<CanvasGroup> menu = driver.get<CanvasGroup>("Menu");
+    tween::fade(menu, 0, 1);
+    EXPECT_THAT(faults(), HasSubstr("lie on each other")) << "a fade that still takes touches is not a way out";
+    menu->interactable = menu->blocksRaycasts = false;
+    EXPECT_THAT(faults(), IsEmpty()) << "while the menu fades out";
+    tween::kill(menu);
+    EXPECT_THAT(faults(), HasSubstr("lie on each other")) << "a menu left half faded still shows";
+}
+
 TEST(ScreenCheck, KeepsWhatTheViewCarriesInsideEachEye) {
     Driver driver;
     driver.scene(R"(

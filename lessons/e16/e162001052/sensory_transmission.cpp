@@ -276,6 +276,9 @@ void e162001052_SensoryTrasmission::StartPhase3() {
 }
 
 void e162001052_SensoryTrasmission::StopPhase3() {
+    // Left mid-way, the timeline would go on while the model shrinks away and keep its caption over the next phase.
+    Phase3->PlayableDirector->stop();
+    hide(Phase3->Caption);
     Phase3->Reset();
     stopAllRoutines();
 }

@@ -89,11 +89,12 @@ class NPhase3 : public NPhase {
 public:
     Ref<Director> PlayableDirector;
     Ref<Node> MenuPhase3, Selected;
+    Ref<Node> Caption;  ///< the timeline's caption, which lies on the canvas and outlives the phase's root
 
     int PhaseIndex() const override { return 1; }
     void Reset() override;
 
-    VQ_EXPOSE(NPhase3, PlayableDirector, MenuPhase3, Selected)
+    VQ_EXPOSE(NPhase3, PlayableDirector, MenuPhase3, Selected, Caption)
 };
 
 /// The sense organs and how a stimulus travels through the nerves, on a marker. Its phases change views rather than

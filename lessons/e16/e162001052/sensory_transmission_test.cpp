@@ -117,4 +117,19 @@ TEST(E162001052, StartsWithoutTheMarkerAndEachDetectionReplaysTheTransmission) {
     driver.untilScene("Main");
 }
 
+TEST(E162001052, LeavingTheTransmissionMidWayTakesItsCaptionAlong) {
+    Driver driver;
+    driver.launch("e162001052");
+    driver.until("Btn_Start");
+    driver.tap("Btn_Start");
+    driver.until("TransmissionLine");
+    driver.wait(1);
+    driver.tap("Btn_Phase_3");
+    driver.until("Btn_Central");
+    EXPECT_FALSE(driver.isVisible("Caption3")) << "the nerves' buttons lie where the caption was";
+    driver.tap("Btn_Phase_1");
+    driver.until("TransmissionLine", 5);
+    EXPECT_TRUE(says("na_27_03_1") || driver.get<Director>("Transmission")->isPlaying()) << "it plays again";
+}
+
 }  // namespace vq::app::e162001052

@@ -217,6 +217,7 @@ void globectrl::Home() {
     mediasc->capitalCanOff();
     mediasc->introCanOn();
     rlbtnum = udbtn = mapnum = pagenum = 0;
+    hide(explain);  // the activity's caption would lie over the menu
     show(earth2d, earth3d);
     objectroateglobe->reset(5.5f);
     if (statename == "wedo") takeDownWedo();

@@ -73,7 +73,10 @@ public:
     void showtextcanvas() { showPanelIfHidden(textcanvasGroup); }
     void hidetextcanvas() { hidePanelIfShown(textcanvasGroup); }
     void showmainexcanvas() { showPanelIfHidden(mainexcanvasGroup); }
-    void hidemainexcanvas() { hidePanelIfShown(mainexcanvasGroup); }
+    /// Also while it is still fading in, as when the pupil taps a base at once: it would stay over the base's buttons.
+    void hidemainexcanvas() {
+        if (mainexcanvasGroup) fadePanel(*mainexcanvasGroup, false);
+    }
     void allbtnOff() { hide(btns); }
     void dongsoldier() { showOnly(soldiers, 1); }
     void hansoldier();

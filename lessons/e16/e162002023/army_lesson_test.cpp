@@ -78,6 +78,16 @@ TEST_F(E162002023, TheTalkLeadsToTheMapAndAMarkerToItsBase) {
     driver.untilHidden("BaseText", 3);
 }
 
+// The screen is checked at every step, as the goodbye fades in over the question.
+TEST_F(E162002023, TheQuitQuestionGivesWayToTheGoodbyeAndTheLessonEnds) {
+    driver.tap("Btn_Exit");
+    driver.until("Btn_Yes", 1);
+    driver.tap("Btn_Yes");
+    driver.until("EndPicture", 1);
+    EXPECT_EQ(driver.text("EndPicture/Content/Title"), "다음에 또 만나요");
+    driver.untilScene("Main");
+}
+
 TEST_F(E162002023, ATaekwondoFilmEndsAtTheBaseWhileItsCloseButtonReturnsIntoTheClass) {
     toBase("Btn_Dongmyeong", "MovePoint_Dongmyeong");
     driver.tap("Btn_Choice_1");
