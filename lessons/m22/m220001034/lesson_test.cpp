@@ -130,9 +130,15 @@ TEST(M220001034, TheFoodTravelsFromTheMouthToTheLargeIntestine) {
     driver.until("GlassesButton_05", 2);
     driver.tap("GlassesButton_05");
     EXPECT_TRUE(driver.find("Particles_05")->active());
-    driver.wait(3);
+    driver.wait(0.5f);
+    const Ref<Node> screen = driver.find("VideoScreen");
+    EXPECT_LT(dot(screen->forward(), driver.find("GlassesFrame_05")->forward()), -0.99f)
+        << "turned away while it prepares";
+    driver.wait(2.5f);
     EXPECT_TRUE(driver.get<VideoPlayer>("VideoScreen")->isPlaying());
-    EXPECT_TRUE(driver.isVisible("VideoScreen")) << "turned to the pupil once it plays";
+    EXPECT_GT(dot(screen->forward(), driver.find("GlassesFrame_05")->forward()), 0.99f)
+        << "turned to the pupil once it plays";
+    EXPECT_TRUE(driver.isVisible("VideoScreen"));
     driver.wait(20);
     EXPECT_TRUE(driver.isVisible("NextButton_05"));
     EXPECT_FALSE(driver.isVisible("Caption_5"));
