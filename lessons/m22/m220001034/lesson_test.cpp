@@ -120,6 +120,15 @@ TEST(M220001034, TheFoodTravelsFromTheMouthToTheLargeIntestine) {
     EXPECT_EQ(label(driver, "Text_04_05"), "포도당");
     EXPECT_TRUE(driver.isVisible("Text_04_04"));
     EXPECT_TRUE(driver.isVisible("소화 효소 출동"));
+
+    // Pressed again, the enzymes start over from the undigested labels.
+    driver.tap("소화 효소 출동");
+    EXPECT_EQ(label(driver, "Text_04_01"), "엿당");
+    EXPECT_EQ(label(driver, "Text_04_03"), "지방");
+    EXPECT_EQ(label(driver, "Text_04_05"), "녹말");
+    EXPECT_FALSE(driver.isVisible("Text_04_04"));
+    driver.wait(7.5f);
+    EXPECT_EQ(label(driver, "Text_04_05"), "포도당");
     driver.tap("NextButton_04");
 
     // The small intestine: the glasses come eight seconds after the narration, the close-up plays its video.
