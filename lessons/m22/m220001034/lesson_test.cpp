@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001034/journey.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001034 {
+
+namespace {
+
+/// From the title to the mouth, with the card in view.
+void start(Driver& driver) {
+    driver.launch("m220001034");
+    driver.tap("시작하기");
+    driver.marker("Body");
+    driver.until("음식 넣기");
+}
+
+/// Through the mouth to the gullet: the food goes in, the saliva works and the next button leads on.
+void throughTheMouth(Driver& driver) {
+    driver.tap("음식 넣기");
+    driver.until("PlacePopup", 5);
+    driver.untilHidden("PlacePopup", 5);
+    driver.tap("침 움직이기");
+    driver.until("NextButton_01", 6);
+    driver.tap("NextButton_01");
+    driver.until("PlacePopup", 5);
+    driver.untilHidden("PlacePopup", 5);
+}
+
+/// Through the map to the duodenum, and on to the small intestine once the enzymes have done their work.
+void fromTheDuodenum(Driver& driver) {
+    driver.tap("Btn_Map");
+    driver.tap("십이지장");
+    driver.until("PlacePopup", 5);
+    driver.untilHidden("PlacePopup", 5);
+    driver.tap("소화 효소 출동");
+    driver.until("NextButton_04", 10);
+    driver.tap("NextButton_04");
+    driver.until("PlacePopup", 5);
+    driver.untilHidden("PlacePopup", 5);
+}
+
+String label(Driver& driver, const char* name) { return driver.get<Text>(name)->text(); }
+
+}  // namespace
+
+TEST(M220001034, TheFoodTravelsFromTheMouthToTheLargeIntestine) {
+    Driver driver;
+    start(driver);
+    EXPECT_TRUE(driver.isVisible("RiceBall"));
+    EXPECT_EQ(label(driver, "Nutrient_Name_01"), "녹말");
+    EXPECT_FALSE(driver.isVisible("PlacePopup")) << "the first step shows no place";
+    const float above = driver.find("Food_0")->localPosition().y;
+
+    // The mouth: the food drops in, and the journey moves on to the chewing by itself.
+    driver.tap("음식 넣기");
+    EXPECT_FALSE(driver.isVisible("StartPopup"));
+    EXPECT_TRUE(driver.isVisible("음식이 입으로 들어가요"));
+    driver.until("PlacePopup", 5);
+    EXPECT_LT(driver.find("Food_0")->localPosition().y, above - 0.3f);
+    EXPECT_TRUE(driver.isVisible("Blink_1"));
+    EXPECT_TRUE(driver.isVisible("Press_0"));
+    EXPECT_FALSE(driver.get<Button>("PlaceBtn_2")->interactable) << "the popup only shows the way";
+    driver.untilHidden("PlacePopup", 5);
+    driver.tap("침 움직이기");
+    EXPECT_TRUE(driver.isVisible("CharButton_01_Press"));
+    driver.wait(2);
+    EXPECT_FALSE(driver.isVisible("NextButton_01"));
+    driver.until("NextButton_01", 4);
+    EXPECT_EQ(label(driver, "Nutrient_Name_01"), "엿당");
+    EXPECT_LT(driver.find("Food_0")->localScale().x, 0.7f) << "chewed small";
+    driver.tap("NextButton_01");
+
+    // The gullet: the next button comes with the narration after the popup, and the close-up opens beside it.
+    driver.until("GulletModel", 3);
+    EXPECT_FALSE(driver.isVisible("Place_0"));
+    EXPECT_FALSE(driver.isVisible("NextButton_02"));
+    driver.untilHidden("PlacePopup", 5);
+    EXPECT_TRUE(driver.isVisible("NextButton_02"));
+    EXPECT_TRUE(driver.isVisible("Btn_First"));
+    driver.tap("GlassesButton_02");
+    EXPECT_TRUE(driver.isVisible("꿈틀 운동"));
+    driver.tap("NextButton_02");
+
+    // The stomach: nothing to press until the food has fallen in; then the labels, the group and the popup.
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("GlassesGroup_02"));
+    EXPECT_FALSE(driver.isVisible("Caption_3"));
+    EXPECT_FALSE(driver.isVisible("Text_03_02"));
+    driver.until("PlacePopup", 5);
+    EXPECT_TRUE(driver.isVisible("Caption_3"));
+    EXPECT_TRUE(driver.isVisible("펩신"));
+    driver.untilHidden("PlacePopup", 5);
+    driver.tap("GlassesButton_03");
+    EXPECT_TRUE(driver.isVisible("GlassesGroup_03"));
+    driver.tap("CloseGlassesButton_03");
+    EXPECT_FALSE(driver.isVisible("GlassesGroup_03"));
+    driver.tap("위액 움직이기");
+    driver.until("NextButton_03", 6);
+    driver.tap("NextButton_03");
+
+    // The duodenum: the enzymes break the nutrients down, label by label.
+    driver.until("Caption_4", 3);
+    for (const char* each : {"Character_04_01", "Character_04_02", "Character_04_03", "Text_04_04"}) {
+        EXPECT_FALSE(driver.isVisible(each)) << each;
+    }
+    EXPECT_EQ(label(driver, "Text_04_01"), "엿당");
+    EXPECT_EQ(label(driver, "Text_04_05"), "녹말");
+    driver.untilHidden("PlacePopup", 5);
+    driver.tap("소화 효소 출동");
+    EXPECT_TRUE(driver.isVisible("Character_04_02"));
+    driver.wait(2.5f);
+    EXPECT_EQ(label(driver, "Text_04_01"), "포도당");
+    EXPECT_EQ(label(driver, "Text_04_05"), "엿당");
+    EXPECT_EQ(label(driver, "Text_04_02"), "단백질");
+    EXPECT_EQ(driver.find("Juice")->localScale(), Vec3::one) << "the juices have poured in";
+    driver.until("NextButton_04", 6);
+    EXPECT_EQ(label(driver, "Text_04_02"), "아미노산");
+    EXPECT_EQ(label(driver, "Text_04_03"), "지방산");
+    EXPECT_EQ(label(driver, "Text_04_05"), "포도당");
+    EXPECT_TRUE(driver.isVisible("Text_04_04"));
+    EXPECT_TRUE(driver.isVisible("소화 효소 출동"));
+
+    // Pressed again, the enzymes start over from the undigested labels.
+    driver.tap("소화 효소 출동");
+    EXPECT_EQ(label(driver, "Text_04_01"), "엿당");
+    EXPECT_EQ(label(driver, "Text_04_03"), "지방");
+    EXPECT_EQ(label(driver, "Text_04_05"), "녹말");
+    EXPECT_FALSE(driver.isVisible("Text_04_04"));
+    driver.wait(7.5f);
+    EXPECT_EQ(label(driver, "Text_04_05"), "포도당");
+    driver.tap("NextButton_04");
+
+    // The small intestine: the glasses come eight seconds after the narration, the close-up plays its video.
+    driver.until("Caption_5", 3);
+    driver.untilHidden("PlacePopup", 5);
+    driver.wait(7);
+    EXPECT_FALSE(driver.isVisible("GlassesButton_05"));
+    driver.until("GlassesButton_05", 2);
+    driver.tap("GlassesButton_05");
+    EXPECT_TRUE(driver.find("Particles_05")->active());
+    driver.wait(0.5f);
+    const Ref<Node> screen = driver.find("VideoScreen");
+    EXPECT_LT(dot(screen->forward(), driver.find("GlassesFrame_05")->forward()), -0.99f)
+        << "turned away while it prepares";
+    driver.wait(2.5f);
+    EXPECT_TRUE(driver.get<VideoPlayer>("VideoScreen")->isPlaying());
+    EXPECT_GT(dot(screen->forward(), driver.find("GlassesFrame_05")->forward()), 0.99f)
+        << "turned to the pupil once it plays";
+    EXPECT_TRUE(driver.isVisible("VideoScreen"));
+    driver.wait(20);
+    EXPECT_TRUE(driver.isVisible("NextButton_05"));
+    EXPECT_FALSE(driver.isVisible("Caption_5"));
+    driver.tap("NextButton_05");
+
+    // The large intestine is the end of the way.
+    driver.until("Caption_6", 3);
+    driver.untilHidden("PlacePopup", 5);
+    EXPECT_TRUE(driver.isVisible("ColonModel"));
+    driver.tap("GlassesButton_06");
+    EXPECT_TRUE(driver.isVisible("GlassesGroup_06"));
+    driver.tap("CloseGlassesButton_06");
+    EXPECT_TRUE(driver.isVisible("GlassesButton_06"));
+    EXPECT_FALSE(driver.isVisible("다음 ▶"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M220001034, TheMapJumpsAlongTheWayAndTheStartIsReachedAgain) {
+    Driver driver;
+    start(driver);
+    throughTheMouth(driver);
+
+    // Opened as a map, the popup's buttons lead anywhere; the mouth's chewing is reached only through its intro.
+    driver.tap("Btn_Map");
+    EXPECT_TRUE(driver.isVisible("Press_1"));
+    driver.tap("십이지장");
+    driver.until("Caption_4", 3);
+    EXPECT_TRUE(driver.isVisible("DuodenumModel"));
+    driver.until("PlacePopup", 5);
+    driver.untilHidden("PlacePopup", 5);
+    driver.tap("Btn_Map");
+    driver.tap("PlaceBtn_0");
+    driver.until("음식 넣기", 3);
+    EXPECT_FALSE(driver.isVisible("DuodenumModel"));
+    EXPECT_TRUE(driver.isVisible("MouthModel"));
+    EXPECT_TRUE(driver.isVisible("PlacePopupBlock"));
+    driver.tap("PlacePopupBlock");
+    EXPECT_FALSE(driver.isVisible("PlacePopup")) << "no map before the food is in";
+
+    // From the stomach, back to the start.
+    driver.tap("음식 넣기");
+    driver.until("PlacePopup", 5);
+    driver.untilHidden("PlacePopup", 5);
+    driver.tap("Btn_Map");
+    driver.tap("PlaceBtn_2");
+    driver.wait(1.5f);
+    driver.until("PlacePopup", 6);
+    driver.untilHidden("PlacePopup", 5);
+    driver.tap("처음으로");
+    driver.until("음식 넣기", 3);
+    EXPECT_FALSE(driver.isVisible("Btn_First"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M220001034, TheSmallIntestinesWaitsAreDroppedOnceLeftOrClosed) {
+    Driver driver;
+    start(driver);
+    throughTheMouth(driver);
+    fromTheDuodenum(driver);
+
+    // Leaving within eight seconds of the narration: no glasses button later, elsewhere.
+    driver.tap("Btn_Map");
+    driver.tap("대장");
+    driver.wait(10);
+    EXPECT_FALSE(driver.find("GlassesButton_05")->active());
+
+    // Back in the small intestine: the close-up closed early brings no next button, and reopened it waits anew,
+    // though the first wait still ends at its own time while the close-up is open again.
+    fromTheDuodenum(driver);
+    driver.until("GlassesButton_05", 9);
+    driver.tap("GlassesButton_05");
+    driver.wait(10);
+    driver.tap("돋보기 닫기");
+    EXPECT_FALSE(driver.isVisible("GlassesFrame_05"));
+    driver.wait(13);
+    EXPECT_FALSE(driver.isVisible("NextButton_05"));
+    driver.tap("GlassesButton_05");
+    driver.wait(10);
+    driver.tap("돋보기 닫기");
+    driver.tap("GlassesButton_05");
+    driver.wait(13);
+    EXPECT_TRUE(driver.isVisible("NextButton_05")) << "the second opening's wait ends while the third is open";
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+// The step manager runs the list of the step it was sent to once its fade ends, and nothing for an empty entry or a
+// step beyond its lists.
+TEST(M220001034, TheStepManagerRunsOnlyTheListsItHas) {
+    Driver driver;
+    driver.scene("- Stage: {}\n");
+    int runs = 0;
+    const Ref<Node> fade = Node::create("Fade");
+    const Ref<C_Event_Runner_k> first = Node::create("First")->add<C_Event_Runner_k>();
+    first->events.add([&runs] { ++runs; });
+    const Ref<C_Event_Runner_k> selfish = Node::create("Selfish")->add<C_Event_Runner_k>();
+    selfish->beStart = true;
+    selfish->events.add([&runs] { runs += 10; });
+    const Ref<Manager_m220001034> steps = Node::create("Steps")->add<Manager_m220001034>();
+    steps->Fade = fade;
+    steps->StepStartEvents = {Ref<C_Event_Runner_k>(), first};
+    runs = 0;
+    for (int step : {0, 2, -1}) {
+        steps->Goto(step);
+        steps->FadeEnd();
+        EXPECT_EQ(runs, 0) << step;
+    }
+    EXPECT_TRUE(fade->active());
+    steps->StepStartEvents[0] = selfish;
+    steps->Goto(0);
+    steps->FadeEnd();
+    EXPECT_EQ(runs, 0) << "a runner that runs by itself ignores the request";
+    steps->Goto(1);
+    steps->FadeEnd();
+    steps->FadeEnd();
+    EXPECT_EQ(runs, 2) << "a fade that ends twice runs the list twice";
+}
+
+}  // namespace vq::app::m220001034
