@@ -1,5 +1,7 @@
 #include "lessons/m21/m210001008/pressure.h"
 
+#include "frameworks/marker_kit/sound/audio_pool.h"
+
 namespace vq::app::m210001008 {
 
 void Manager_m210001008::ClickTButton(int t_index) {
@@ -36,28 +38,9 @@ void Air_Particle_m210001008::onParticleTrigger(int, int) {
     particle_cnt = count;
 }
 
-void Air_Particle_m210001008::PlaySound(Shared<AudioClip> clip) {
-    const int n = Audios.size();
-    if (!clip || n == 0) return;
-    int chosen = -1;
-    if (!Audios[current_audio]->isPlaying()) chosen = current_audio;
-    for (int i = current_audio; chosen < 0 && i < n; ++i) {
-        if (!Audios[i]->isPlaying()) chosen = i;
-    }
-    for (int i = 0; chosen < 0 && current_audio > 0 && i < current_audio; ++i) {
-        if (!Audios[i]->isPlaying()) chosen = i;
-    }
-    if (chosen < 0) chosen = current_audio;
-    current_audio = chosen + 1 == n ? 0 : chosen + 1;
-    Audios[chosen]->stop();
-    Audios[chosen]->setClip(clip);
-    Audios[chosen]->play();
-}
+void Air_Particle_m210001008::PlaySound(Shared<AudioClip> clip) { marker_kit::playInPool(Audios, current_audio, clip); }
 
-void Air_Particle_m210001008::StopSoundAll() {
-    for (Ref<AudioSource> voice : Audios) voice->stop();
-    current_audio = 0;
-}
+void Air_Particle_m210001008::StopSoundAll() { marker_kit::stopPool(Audios, current_audio); }
 
 Routine m210001008_ContentManager::step() {
     logInfo("this");
