@@ -11,6 +11,7 @@
 #include "engine/scene/running_lesson.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -189,6 +190,19 @@ std::optional<Seen> classify(const DrawnShape& shape) {
     return seen;
 }
 
+/// The part of a panel that hides what lies under it and takes touches: its drawn area without the soft shadow that
+/// reaches round it and a little below.
+Rect bodyOf(const Seen& panel) {
+    const Ref<Image> image = panel.shape.owner.as<Image>();
+    if (!image || image->shadow <= 0 || image->shadowColor.a <= 0) return panel.shape.area;
+    const float width = image->uiRect().rect().width, reach = image->shadow;
+    const Rect& whole = panel.shape.whole;
+    if (width <= 0 || whole.width <= 0) return panel.shape.area;
+    const float pixels = reach * whole.width / (width + 2 * reach);
+    const Rect body(whole.x + pixels, whole.y + pixels * 4 / 3, whole.width - 2 * pixels, whole.height - 2 * pixels);
+    return body.intersection(panel.shape.area);
+}
+
 String pictureName(const DrawnShape& shape) {
     return shape.eye == Eye::Left ? "the left eye" : shape.eye == Eye::Right ? "the right eye" : "the screen";
 }
@@ -275,9 +289,10 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
             if (panel.shape.alpha < opaque / 2 || !stayTogether(*button, panel) || isBelow(*panel.node, *button->node))
                 continue;
             const float buttonArea = areaOf(button->shape.area);
-            if (areaOf(panel.shape.area) < buttonArea) continue;  // a hint or a badge on it
+            const Rect body = bodyOf(panel);
+            if (areaOf(body) < buttonArea) continue;  // a hint or a badge on it
             if (isOwnList(*button->node, *panel.node)) continue;
-            const float share = areaOf(panel.shape.area.intersection(button->shape.area)) / buttonArea;
+            const float share = areaOf(body.intersection(button->shape.area)) / buttonArea;
             if (share > partly[0] && share < partly[1])
                 tell(formatText("the button {0} lies half under {1}", button->node->path(), panel.node->path()));
         }

@@ -101,6 +101,21 @@ TEST(ScreenCheck, AnOpenDropdownListIsNoFaultOfItsOwnDropdownButStillOfTheOthers
                                 testing::Not(HasSubstr("the button UI/First lies"))));
 }
 
+TEST(ScreenCheck, APanelsShadowOverAButtonDoesNotHideItButThePanelItselfDoes) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Home: {use: theme/button, text: 메뉴로, anchor: top-left, size: [220, 72], offset: [24, -120]}
+      - Pad: {use: theme/panel, anchor: top, size: [1100, 400], offset: [0, -196]}
+)");
+    EXPECT_THAT(faults(), IsEmpty()) << "only the shadow reaches over the button";
+    driver.find("Pad")->setLocalPosition(driver.find("Pad")->localPosition() + Vec3(0, 30, 0));
+    EXPECT_THAT(faults(), HasSubstr("the button UI/Home lies half under UI/Pad"));
+}
+
 TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreenDo) {
     Driver driver;
     driver.scene(R"(
