@@ -138,16 +138,32 @@ bool isFadingOut(const Node& node) {
     return false;
 }
 
+/// The part of a panel that hides what lies under it and takes touches: its drawn area without the soft shadow that
+/// reaches round it and a little below.
+Rect bodyOf(const Seen& panel) {
+    const Ref<Image> image = panel.shape.owner.as<Image>();
+    if (!image || image->shadow <= 0 || image->shadowColor.a <= 0) return panel.shape.area;
+    const float width = image->uiRect().rect().width, reach = image->shadow;
+    const Rect& whole = panel.shape.whole;
+    if (width <= 0 || whole.width <= 0) return panel.shape.area;
+    const float pixels = reach * whole.width / (width + 2 * reach);
+    const Rect body(whole.x + pixels, whole.y + pixels * 4 / 3, whole.width - 2 * pixels, whole.height - 2 * pixels);
+    return body.intersection(panel.shape.area);
+}
+
 /// Whether `top` lies on a panel that is opaque at rest and covers all of `under`, as a popup's window covers what it
-/// opens over, or that is still fading in or out. For that moment both show, but they do not lie on each other.
+/// opens over, or that is still fading in or out. For that moment both show, but they do not lie on each other. A
+/// panel drawn opaque that covers only where the two meet hides that part of `under` as well.
 bool isOnPanelOver(const Seen& top, const Seen& under, const std::vector<Seen>& all) {
+    const Rect shared = top.shape.area.intersection(under.shape.area);
     return std::ranges::any_of(all, [&](const Seen& panel) {
         const Ref<Graphic> fill = panel.shape.owner.as<Graphic>();
         if (panel.kind != Kind::Panel || !fill || fill->color.a < opaque || panel.shape.order < under.shape.order ||
             panel.shape.order > top.shape.order || !sharesPicture(panel, under) || !isBelow(*top.node, *panel.node))
             return false;
         const bool covers =
-            areaOf(panel.shape.area.intersection(under.shape.area)) >= areaOf(under.shape.area) * 0.999f;
+            areaOf(panel.shape.area.intersection(under.shape.area)) >= areaOf(under.shape.area) * 0.999f ||
+            (panel.shape.alpha >= opaque && areaOf(bodyOf(panel).intersection(shared)) >= areaOf(shared) * 0.999f);
         return covers || (panel.shape.alpha < fill->color.a * opaque && isInMotion(*panel.node));
     });
 }
@@ -188,19 +204,6 @@ std::optional<Seen> classify(const DrawnShape& shape) {
     }
     if (seen.kind == Kind::Text && seen.words.empty()) return {};
     return seen;
-}
-
-/// The part of a panel that hides what lies under it and takes touches: its drawn area without the soft shadow that
-/// reaches round it and a little below.
-Rect bodyOf(const Seen& panel) {
-    const Ref<Image> image = panel.shape.owner.as<Image>();
-    if (!image || image->shadow <= 0 || image->shadowColor.a <= 0) return panel.shape.area;
-    const float width = image->uiRect().rect().width, reach = image->shadow;
-    const Rect& whole = panel.shape.whole;
-    if (width <= 0 || whole.width <= 0) return panel.shape.area;
-    const float pixels = reach * whole.width / (width + 2 * reach);
-    const Rect body(whole.x + pixels, whole.y + pixels * 4 / 3, whole.width - 2 * pixels, whole.height - 2 * pixels);
-    return body.intersection(panel.shape.area);
 }
 
 String pictureName(const DrawnShape& shape) {

@@ -219,6 +219,25 @@ TEST(ScreenCheck, APanelFadingOutUnderTheNextOneIsNoFaultButAPanelLeftShowingIs)
     EXPECT_THAT(faults(), HasSubstr("lie on each other")) << "a menu left half faded still shows";
 }
 
+TEST(ScreenCheck, AWindowOverPartOfABigTextHidesWhereTheyMeet) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Shop: {use: theme/label, text: 🍕🍔🌮, fontSize: 140, anchor: center, size: [700, 200], offset: [0, 60]}
+      - Info:
+          use: theme/popup
+          title: 🍕 피자 가게
+          text: 밀가루 반죽 위에 토마토와 치즈를 올려 구운 음식이에요.
+          width: 560
+)");
+    EXPECT_THAT(faults(), IsEmpty()) << "the shop peeks out beside the window, but not under its words";
+    driver.get<Image>("Info/Window")->color.a = 0.6f;
+    EXPECT_THAT(faults(), HasSubstr("lie on each other")) << "seen through the window";
+}
+
 TEST(ScreenCheck, KeepsWhatTheViewCarriesInsideEachEye) {
     Driver driver;
     driver.scene(R"(
