@@ -509,54 +509,6 @@ const KnownScreenFault known[] = {
     {"e152001008",
      "the texts MarkerUI/HintGroup/MarkerGuide/Hint/Text and UI_Canvas/Subtitle/TextBox/Textarea lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/ChainBtnCanvas/ChainBtn/Icon and Contents/Rect/ChainBtnCanvas/ChainBtn/Caption/Text lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodChainCanvas/Chain_0/Link_1/Arrow_1 and "
-     "Contents/Rect/FoodChainCanvas/Chain_0/Link_1/LinkPicture_1 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodChainCanvas/Chain_0/Link_1/LinkPicture_1 and "
-     "Contents/Rect/FoodChainCanvas/Chain_0/Link_1/EatIcon_1/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodChainCanvas/Chain_0/Link_7/LinkPicture_7 and "
-     "Contents/Rect/FoodChainCanvas/Chain_0/Link_7/EatIcon_7/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodChainCanvas/Chain_0/Link_8/Arrow_8 and "
-     "Contents/Rect/FoodChainCanvas/Chain_0/Link_8/LinkPicture_8 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodChainCanvas/Chain_0/Link_8/LinkPicture_8 and "
-     "Contents/Rect/FoodChainCanvas/Chain_0/Link_8/EatIcon_8/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodPanel_1/Food_다람쥐_0/Icon and Contents/Rect/FoodPanel_1/Food_다람쥐_0/Caption/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodPanel_1/Food_다람쥐_1/Icon and Contents/Rect/FoodPanel_1/Food_다람쥐_1/Caption/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodPanel_1/Food_다람쥐_3/Caption/Text and Contents/Rect/FoodPanel_1/Food_다람쥐_7/Icon "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodPanel_1/Food_다람쥐_3/Icon and Contents/Rect/FoodPanel_1/Food_다람쥐_3/Caption/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodPanel_1/Food_다람쥐_5/Icon and Contents/Rect/FoodPanel_1/Food_다람쥐_5/Caption/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodPanel_1/Food_다람쥐_7/Icon and Contents/Rect/FoodPanel_1/Food_다람쥐_7/Caption/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e152001046",
      "the button CanvasOverlay/PhaseCanvases/Jar_UI/Btn_Photo lies half under "
      "CanvasOverlay/PhaseCanvases/Jar_UI/Photo_1",
