@@ -810,48 +810,6 @@ const KnownScreenFault known[] = {
      "the texts MarkerUI/ContentControls/LessonControls/TempGroup/Btn_TempBack/Text and "
      "MarkerUI/ContentControls/LessonControls/OpeningPanel/OpeningText lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the button CountryUI/Screen_6/Quiz_6/Answers_6/Answer_6_2 lies half under CountryUI/Screen_6/Stages_6",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Menu/MenuCards/Card_2/Flag_2/Emoji_2 and CountryUI/Mark_O/MarkSign_O lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Screen_2/PanelArea_2/Climate_2_Panel/Body and "
-     "CountryUI/Screen_2/PanelArea_2/Feature_2_Panel/Body lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Screen_6/PanelArea_6/Climate_6_Panel/Body and "
-     "CountryUI/Screen_6/PanelArea_6/Feature_6_Panel/Body lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Screen_6/PanelArea_6/Country_6_Panel/Body and "
-     "CountryUI/Screen_6/PanelArea_6/Feature_6_Panel/Body lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Screen_6/PanelArea_6/Feature_6_Panel/Heading and CountryUI/Screen_6/Quiz_6/Question_6 lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Screen_6/Stages_6/StageLabels_6/StageName_6_0 and MarkerUI/HintGroup/MarkerGuide/Hint/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Screen_6/Stages_6/StageLabels_6/StageName_6_1 and MarkerUI/HintGroup/MarkerGuide/Hint/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Screen_6/Stages_6/StageLabels_6/StageName_6_2 and MarkerUI/HintGroup/MarkerGuide/Hint/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Screen_6/Stages_6/StageLabels_6/StageName_6_3 and MarkerUI/HintGroup/MarkerGuide/Hint/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Screen_6/Stages_6/StageLabels_6/StageName_6_4 and MarkerUI/HintGroup/MarkerGuide/Hint/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e162002021",
      "the texts PictureUI/CapitalPrompt_Korea/Text and TextUI/TextPanel/Btn_OtherCountry/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
