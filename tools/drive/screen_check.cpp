@@ -117,6 +117,14 @@ bool meetOnTheirCanvas(const Seen& a, const Seen& b) {
     return both.width > 0 && both.height > 0;
 }
 
+/// How much of a button's box on its world canvas a panel's box on that canvas covers: seen at a slant, the boxes
+/// round their pictures on the screen meet although the two lie apart. None off a world canvas.
+std::optional<float> shareOnTheirCanvas(const Seen& button, const Seen& panel) {
+    const std::optional<Rect> box = onCanvas(button), over = onCanvas(panel);
+    if (!box || !over || areaOf(*box) <= 0) return {};
+    return areaOf(box->intersection(*over)) / areaOf(*box);
+}
+
 /// Whether a tween moves or fades the node or what it lies in, as a popup opens or closes.
 bool isInMotion(const Node& node) {
     for (const Node* at = &node; at; at = at->parentPointer()) {
@@ -296,7 +304,8 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
             if (areaOf(body) < buttonArea) continue;  // a hint or a badge on it
             if (isOwnList(*button->node, *panel.node)) continue;
             const float share = areaOf(body.intersection(button->shape.area)) / buttonArea;
-            if (share > partly[0] && share < partly[1])
+            const std::optional<float> flat = shareOnTheirCanvas(*button, panel);
+            if (share > partly[0] && share < partly[1] && (!flat || (*flat > partly[0] && *flat < partly[1])))
                 tell(formatText("the button {0} lies half under {1}", button->node->path(), panel.node->path()));
         }
     }

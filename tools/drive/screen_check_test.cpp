@@ -142,6 +142,32 @@ TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreen
     EXPECT_THAT(faults(), HasSubstr("the texts Board/Title and Board/Over lie on each other"));
 }
 
+TEST(ScreenCheck, AButtonBesideAPanelOnASlantedCanvasIsNotUnderItThoughTheirBoxesOnTheScreenMeet) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Board:
+    use: theme/world_canvas
+    position: [0.3, 0.1, 1.2]
+    rotation: [0, 40, 0]
+    size: [1000, 300]
+    scale: 0.001
+    children:
+      - Exit: {use: theme/button, text: 나가기, anchor: top-left, size: [200, 80], offset: [20, -20]}
+      - Zoom: {anchor: bottom, size: [960, 150], offset: [0, 20], Image: {color: "#ffffff"}}
+)");
+    Sight::lookAgain();
+    const auto area = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Image>()).front().area; };
+    const Rect both = area("Zoom").intersection(area("Exit"));
+    const float share = both.width * both.height / (area("Exit").width * area("Exit").height);
+    ASSERT_TRUE(share > 0.1f && share < 0.9f) << "seen at a slant, the button looks half under the panel";
+    EXPECT_THAT(faults(), IsEmpty());
+
+    driver.get<UiRect>("Exit")->setAnchoredPosition(Vec2(120, -90));
+    driver.find("Board")->setEuler(Vec3::zero);
+    EXPECT_THAT(faults(), HasSubstr("the button Board/Exit lies half under Board/Zoom"));
+}
+
 TEST(ScreenCheck, WhatAScrollViewCutsOffIsScrolledInButTheViewItselfKeepsToTheScreen) {
     Driver driver;
     driver.scene(R"(
