@@ -576,47 +576,6 @@ const KnownScreenFault known[] = {
      "the button MarkerUI/ContentControls/LessonControls/HomeAndCamPanel/Btn_Home lies half under "
      "PageCanvas/PagePanel/PageBase",
      "a button half under a panel; its layout is not mended yet"},
-    {"e152002014",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroMenu/Btn_Compare/Text and "
-     "QuitUI/EndPicture/Content/Emblem/Emoji lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroMenu/Btn_Compare/Text and QuitUI/QuitGroup/Window/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroMenu/Btn_OneBook/Text and QuitUI/EndPicture/Content/Title "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroMenu/Btn_OneBook/Text and "
-     "QuitUI/QuitGroup/Window/Buttons/Btn_No/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroMenu/Btn_OneBook/Text and "
-     "QuitUI/QuitGroup/Window/Buttons/Btn_Yes/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts MarkerUI/ContentControls/LessonControls/OneBookIntro/Text and "
-     "MarkerUI/ContentControls/LessonControls/BookLabels/SharedLabel/Number lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts MarkerUI/ContentControls/LessonControls/OneBookIntro/Text and "
-     "MarkerUI/ContentControls/LessonControls/BookLabels/SharedLabel/Suffix lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts MarkerUI/ContentControls/LessonControls/Slider_Relief/Caption/Text and "
-     "MarkerUI/ContentControls/LessonControls/StageStates/State_Browse/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts QuitUI/QuitGroup/Window/Buttons/Btn_No/Text and QuitUI/EndPicture/Content/Title lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts QuitUI/QuitGroup/Window/Buttons/Btn_Yes/Text and QuitUI/EndPicture/Content/Title lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts QuitUI/QuitGroup/Window/Text and QuitUI/EndPicture/Content/Emblem/Emoji lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e152002015",
      "the texts Contents/MenuCanvas/ExplainText/Explain and Contents/MenuCanvas/MainSpotMenu/Menu_0/Caption/Text lie "
      "on each other",
