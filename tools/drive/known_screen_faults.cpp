@@ -302,34 +302,6 @@ const KnownScreenFault known[] = {
      "the texts UI_Canvas/Panels/UI_Result/UI_Result_Slot_5/Text and UI_Canvas/Panels/UI_Result/Btn_Result_Size/Text "
      "lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e141002003", "the texts CamRig/Map/Area/Pin_Hospital and CamRig/Map/Area/Pin_House_2 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002003", "the texts CamRig/Map/Area/Pin_Hospital and CamRig/Map/Area/Pin_Library lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002003", "the texts CamRig/Map/Area/Pin_Hospital and CamRig/Map/Area/Pin_PostOffice lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002003", "the texts CamRig/Map/Area/Pin_Hospital and CamRig/Map/Area/Pin_School lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002003", "the texts CamRig/Map/Area/Pin_Hospital and CamRig/Map/Area/Pin_Shop lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002003", "the texts CamRig/Map/Area/Pin_Library and CamRig/Map/Area/Pin_House_2 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002003", "the texts CamRig/Map/Area/Pin_PostOffice and CamRig/Map/Area/Pin_House_2 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002003", "the texts CamRig/Map/Area/Pin_PostOffice and CamRig/Map/Area/Pin_Library lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002003", "the texts CamRig/Map/Area/Pin_School and CamRig/Map/Area/Pin_House_2 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002003", "the texts CamRig/Map/Area/Pin_School and CamRig/Map/Area/Pin_Library lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002003", "the texts CamRig/Map/Area/Pin_School and CamRig/Map/Area/Pin_PostOffice lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002003", "the texts CamRig/Map/Area/Pin_Shop and CamRig/Map/Area/Pin_House_1 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002003", "the texts CamRig/Map/Heading and CamRig/Map/Area/Pin_Library lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002003", "the texts CamRig/Map/Heading and CamRig/Map/Area/Pin_Shop lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e141002061",
      "the texts PanelSelectMenu/Board/Doors/ButtonSelectByeolshinGut/Name and "
      "PanelSelectMenu/Board/Doors/ButtonSelectByeolshinGut/Region lie on each other",
@@ -537,54 +509,6 @@ const KnownScreenFault known[] = {
     {"e152001008",
      "the texts MarkerUI/HintGroup/MarkerGuide/Hint/Text and UI_Canvas/Subtitle/TextBox/Textarea lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/ChainBtnCanvas/ChainBtn/Icon and Contents/Rect/ChainBtnCanvas/ChainBtn/Caption/Text lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodChainCanvas/Chain_0/Link_1/Arrow_1 and "
-     "Contents/Rect/FoodChainCanvas/Chain_0/Link_1/LinkPicture_1 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodChainCanvas/Chain_0/Link_1/LinkPicture_1 and "
-     "Contents/Rect/FoodChainCanvas/Chain_0/Link_1/EatIcon_1/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodChainCanvas/Chain_0/Link_7/LinkPicture_7 and "
-     "Contents/Rect/FoodChainCanvas/Chain_0/Link_7/EatIcon_7/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodChainCanvas/Chain_0/Link_8/Arrow_8 and "
-     "Contents/Rect/FoodChainCanvas/Chain_0/Link_8/LinkPicture_8 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodChainCanvas/Chain_0/Link_8/LinkPicture_8 and "
-     "Contents/Rect/FoodChainCanvas/Chain_0/Link_8/EatIcon_8/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodPanel_1/Food_다람쥐_0/Icon and Contents/Rect/FoodPanel_1/Food_다람쥐_0/Caption/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodPanel_1/Food_다람쥐_1/Icon and Contents/Rect/FoodPanel_1/Food_다람쥐_1/Caption/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodPanel_1/Food_다람쥐_3/Caption/Text and Contents/Rect/FoodPanel_1/Food_다람쥐_7/Icon "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodPanel_1/Food_다람쥐_3/Icon and Contents/Rect/FoodPanel_1/Food_다람쥐_3/Caption/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodPanel_1/Food_다람쥐_5/Icon and Contents/Rect/FoodPanel_1/Food_다람쥐_5/Caption/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152001012",
-     "the texts Contents/Rect/FoodPanel_1/Food_다람쥐_7/Icon and Contents/Rect/FoodPanel_1/Food_다람쥐_7/Caption/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e152001046",
      "the button CanvasOverlay/PhaseCanvases/Jar_UI/Btn_Photo lies half under "
      "CanvasOverlay/PhaseCanvases/Jar_UI/Photo_1",
@@ -652,47 +576,6 @@ const KnownScreenFault known[] = {
      "the button MarkerUI/ContentControls/LessonControls/HomeAndCamPanel/Btn_Home lies half under "
      "PageCanvas/PagePanel/PageBase",
      "a button half under a panel; its layout is not mended yet"},
-    {"e152002014",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroMenu/Btn_Compare/Text and "
-     "QuitUI/EndPicture/Content/Emblem/Emoji lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroMenu/Btn_Compare/Text and QuitUI/QuitGroup/Window/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroMenu/Btn_OneBook/Text and QuitUI/EndPicture/Content/Title "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroMenu/Btn_OneBook/Text and "
-     "QuitUI/QuitGroup/Window/Buttons/Btn_No/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroMenu/Btn_OneBook/Text and "
-     "QuitUI/QuitGroup/Window/Buttons/Btn_Yes/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts MarkerUI/ContentControls/LessonControls/OneBookIntro/Text and "
-     "MarkerUI/ContentControls/LessonControls/BookLabels/SharedLabel/Number lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts MarkerUI/ContentControls/LessonControls/OneBookIntro/Text and "
-     "MarkerUI/ContentControls/LessonControls/BookLabels/SharedLabel/Suffix lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts MarkerUI/ContentControls/LessonControls/Slider_Relief/Caption/Text and "
-     "MarkerUI/ContentControls/LessonControls/StageStates/State_Browse/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts QuitUI/QuitGroup/Window/Buttons/Btn_No/Text and QuitUI/EndPicture/Content/Title lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts QuitUI/QuitGroup/Window/Buttons/Btn_Yes/Text and QuitUI/EndPicture/Content/Title lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002014",
-     "the texts QuitUI/QuitGroup/Window/Text and QuitUI/EndPicture/Content/Emblem/Emoji lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e152002015",
      "the texts Contents/MenuCanvas/ExplainText/Explain and Contents/MenuCanvas/MainSpotMenu/Menu_0/Caption/Text lie "
      "on each other",
@@ -766,28 +649,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"e161001050", "the texts Words/Words3/Text and Words/Words4/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e161001088", "the button UI_Canvas/UI_Date/Day_Row/Btn_Date_1 lies half under UI_Canvas/UI_Zoom",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e161001088", "the button UI_Canvas/UI_Date/Day_Row/Btn_Date_2 lies half under UI_Canvas/UI_Zoom",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e161001088", "the button UI_Canvas/UI_Date/Day_Row/Btn_Date_3 lies half under UI_Canvas/UI_Zoom",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e161001088", "the button UI_Canvas/UI_Date/Day_Row/Btn_Date_4 lies half under UI_Canvas/UI_Zoom",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e161001088", "the button UI_Canvas/UI_Date/Day_Row/Btn_Date_5 lies half under UI_Canvas/UI_Zoom",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e161001088", "the button UI_Canvas/UI_Date/Day_Row/Btn_Date_6 lies half under UI_Canvas/UI_MoonInfo",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e161001088", "the button UI_Canvas/UI_Date/Day_Row/Btn_Date_6 lies half under UI_Canvas/UI_Zoom",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e161001088", "the button UI_Canvas/UI_Time/Date_Time_Menu_3/Btn_Time_11 lies half under UI_Canvas/UI_Zoom",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e161001088", "the button UI_Canvas/UI_Time/Date_Time_Menu_3/Btn_Time_15 lies half under UI_Canvas/UI_Zoom",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e161001088", "the texts UI_Canvas/UI_MoonInfo/Info_Text and UI_Canvas/UI_MoonInfo/Info_Phases lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161001088", "the texts UI_Canvas/UI_MoonInfo/Info_Title and UI_Canvas/UI_MoonInfo/Info_Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e161002013", "the texts TitleChapter/TitleEmoji and TitleChapter/TitleSub lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"e161002013", "the texts TitleChapter/TitleEmoji and TitleChapter/TitleText lie on each other",
@@ -814,81 +675,6 @@ const KnownScreenFault known[] = {
      "the button MarkerUI/ContentControls/LessonControls/ShipButtons/Btn_OnClickShipBtn_05 runs past the right edge of "
      "the screen",
      "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e161002016",
-     "the texts FoodUI/OutsideGroup/Street/Shop_1/ShopEmoji_1 and FoodUI/OutsideGroup/ShopInfo_0/Window/Text lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts FoodUI/OutsideGroup/Street/Shop_1/ShopEmoji_1 and FoodUI/OutsideGroup/ShopInfo_1/Window/Text lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts FoodUI/OutsideGroup/Street/Shop_1/ShopEmoji_1 and FoodUI/OutsideGroup/ShopInfo_1/Window/Title lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts FoodUI/OutsideGroup/Street/Shop_1/ShopEmoji_1 and FoodUI/OutsideGroup/ShopInfo_2/Window/Text lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts FoodUI/OutsideGroup/Street/Shop_1/ShopEmoji_1 and FoodUI/OutsideGroup/ShopInfo_3/Window/Text lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts FoodUI/OutsideGroup/Street/Shop_1/ShopEmoji_1 and FoodUI/OutsideGroup/ShopInfo_3/Window/Title lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts FoodUI/OutsideGroup/Street/Shop_1/ShopEmoji_1 and QuitUI/QuitGroup/Window/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts FoodUI/OutsideGroup/Street/Shop_1/ShopName_1 and QuitUI/QuitGroup/Window/Buttons/Btn_No/Text lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts FoodUI/OutsideGroup/Street/Shop_2/ShopEmoji_2 and FoodUI/OutsideGroup/ShopInfo_0/Window/Text lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts FoodUI/OutsideGroup/Street/Shop_2/ShopEmoji_2 and FoodUI/OutsideGroup/ShopInfo_1/Window/Text lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts FoodUI/OutsideGroup/Street/Shop_2/ShopEmoji_2 and FoodUI/OutsideGroup/ShopInfo_1/Window/Title lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts FoodUI/OutsideGroup/Street/Shop_2/ShopEmoji_2 and FoodUI/OutsideGroup/ShopInfo_2/Window/Text lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts FoodUI/OutsideGroup/Street/Shop_2/ShopEmoji_2 and FoodUI/OutsideGroup/ShopInfo_3/Window/Text lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts FoodUI/OutsideGroup/Street/Shop_2/ShopEmoji_2 and FoodUI/OutsideGroup/ShopInfo_3/Window/Title lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts FoodUI/OutsideGroup/Street/Shop_2/ShopEmoji_2 and QuitUI/QuitGroup/Window/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts FoodUI/OutsideGroup/Street/Shop_2/ShopName_2 and QuitUI/QuitGroup/Window/Buttons/Btn_Yes/Text lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts FoodUI/QuizGroup/FoodChangePanel/Btn_FoodOk/Text and MarkerUI/HintGroup/MarkerGuide/Hint/Text lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts QuitUI/QuitGroup/Window/Buttons/Btn_No/Text and QuitUI/EndPicture/Content/Title lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts QuitUI/QuitGroup/Window/Buttons/Btn_Yes/Text and QuitUI/EndPicture/Content/Title lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002016",
-     "the texts QuitUI/QuitGroup/Window/Text and QuitUI/EndPicture/Content/Emblem/Emoji lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e161002017",
      "the texts canvas/StoryNarration/StoryNarrationText and VideoUI/VideoScreen/Btn_VideoSkip/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
@@ -961,48 +747,6 @@ const KnownScreenFault known[] = {
      "the texts MarkerUI/ContentControls/LessonControls/TempGroup/Btn_TempBack/Text and "
      "MarkerUI/ContentControls/LessonControls/OpeningPanel/OpeningText lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the button CountryUI/Screen_6/Quiz_6/Answers_6/Answer_6_2 lies half under CountryUI/Screen_6/Stages_6",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Menu/MenuCards/Card_2/Flag_2/Emoji_2 and CountryUI/Mark_O/MarkSign_O lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Screen_2/PanelArea_2/Climate_2_Panel/Body and "
-     "CountryUI/Screen_2/PanelArea_2/Feature_2_Panel/Body lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Screen_6/PanelArea_6/Climate_6_Panel/Body and "
-     "CountryUI/Screen_6/PanelArea_6/Feature_6_Panel/Body lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Screen_6/PanelArea_6/Country_6_Panel/Body and "
-     "CountryUI/Screen_6/PanelArea_6/Feature_6_Panel/Body lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Screen_6/PanelArea_6/Feature_6_Panel/Heading and CountryUI/Screen_6/Quiz_6/Question_6 lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Screen_6/Stages_6/StageLabels_6/StageName_6_0 and MarkerUI/HintGroup/MarkerGuide/Hint/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Screen_6/Stages_6/StageLabels_6/StageName_6_1 and MarkerUI/HintGroup/MarkerGuide/Hint/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Screen_6/Stages_6/StageLabels_6/StageName_6_2 and MarkerUI/HintGroup/MarkerGuide/Hint/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Screen_6/Stages_6/StageLabels_6/StageName_6_3 and MarkerUI/HintGroup/MarkerGuide/Hint/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002020",
-     "the texts CountryUI/Screen_6/Stages_6/StageLabels_6/StageName_6_4 and MarkerUI/HintGroup/MarkerGuide/Hint/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e162002021",
      "the texts PictureUI/CapitalPrompt_Korea/Text and TextUI/TextPanel/Btn_OtherCountry/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
@@ -1037,99 +781,6 @@ const KnownScreenFault known[] = {
      "the texts Player/TitleMenu/TitlePage/TitleCard/Title and Player/TitleMenu/TitlePage/StartBtn/Caption/Text lie on "
      "each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e162002024",
-     "the button MarkerUI/ContentControls/LessonControls/GreenPeaceButtonCanvas/Btn_GreenPhotos lies half under "
-     "MarkerUI/ContentControls/LessonControls/GreenPeaceSignatureCanvas/pad2",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002024",
-     "the button MarkerUI/ContentControls/LessonControls/Green_Home lies half under "
-     "MarkerUI/ContentControls/LessonControls/GreenPeaceSignatureCanvas/pad1/Panel",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002024",
-     "the button MarkerUI/ContentControls/LessonControls/Green_Home lies half under "
-     "MarkerUI/ContentControls/LessonControls/GreenPeaceSignatureCanvas/pad2",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002024",
-     "the button MarkerUI/ContentControls/LessonControls/Green_Home lies half under "
-     "MarkerUI/ContentControls/LessonControls/campaincanvas/Panel",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002024",
-     "the button MarkerUI/ContentControls/LessonControls/IntroPage/Btn_ClosePhotos lies half under "
-     "MarkerUI/ContentControls/LessonControls/MedicinCanvas/Panel",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002024",
-     "the button MarkerUI/ContentControls/LessonControls/MedicinCanvas/Tools/Tool_0/Btn lies half under "
-     "MarkerUI/ContentControls/LessonControls/buildingqustioncanvas/Panel",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002024",
-     "the button MarkerUI/ContentControls/LessonControls/getoutbtn lies half under "
-     "MarkerUI/ContentControls/LessonControls/GreenPeaceSignatureCanvas/pad1/Panel",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002024",
-     "the button MarkerUI/ContentControls/LessonControls/getoutbtn lies half under "
-     "MarkerUI/ContentControls/LessonControls/GreenPeaceSignatureCanvas/pad2",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002024",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroPage/IntroHeading/Text and "
-     "MarkerUI/ContentControls/LessonControls/buildingqustioncanvas/Question lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002024",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroPage/IntroSubtitle/Text and "
-     "MarkerUI/ContentControls/LessonControls/GreenPeaceButtonCanvas/Btn_Sign/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002024",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroPage/IntroSubtitle/Text and "
-     "MarkerUI/ContentControls/LessonControls/MDimageCanvas/MD_Close/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002024",
-     "the texts MarkerUI/ContentControls/LessonControls/IntroPage/Keyword_0/Text and "
-     "MarkerUI/ContentControls/LessonControls/GreenPeaceSignatureCanvas/pad1/SlotsTitle lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002024",
-     "the texts MarkerUI/ContentControls/LessonControls/MedicinCanvas/Tools/Tool_0/Btn/Text and "
-     "MarkerUI/ContentControls/LessonControls/MedicinCanvas/Tools/Tool_0/Gate_0/Lock lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002024",
-     "the texts MarkerUI/ContentControls/LessonControls/MedicinCanvas/Tools/Tool_1/Btn/Text and "
-     "MarkerUI/ContentControls/LessonControls/MedicinCanvas/Tools/Tool_1/Gate_1/Lock lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002024",
-     "the texts MarkerUI/ContentControls/LessonControls/MedicinCanvas/Tools/Tool_2/Btn/Text and "
-     "MarkerUI/ContentControls/LessonControls/MedicinCanvas/Tools/Tool_2/Gate_2/Lock lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002024",
-     "the texts MarkerUI/ContentControls/LessonControls/MedicinCanvas/Tools/Tool_3/Btn/Text and "
-     "MarkerUI/ContentControls/LessonControls/MedicinCanvas/Tools/Tool_3/Gate_3/Lock lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002024",
-     "the texts MarkerUI/ContentControls/LessonControls/MedicinCanvas/Tools/Tool_4/Btn/Text and "
-     "MarkerUI/ContentControls/LessonControls/MedicinCanvas/Tools/Tool_4/Gate_4/Lock lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002024",
-     "the texts MarkerUI/ContentControls/LessonControls/MedicinCanvas/Tools/Tool_5/Btn/Text and "
-     "MarkerUI/ContentControls/LessonControls/MedicinCanvas/Tools/Tool_5/Gate_5/Lock lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002024",
-     "the texts MarkerUI/ContentControls/LessonControls/MenuPage/MenuHeading/Text and "
-     "MarkerUI/ContentControls/LessonControls/Doctors_Home/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002024",
-     "the texts MarkerUI/ContentControls/LessonControls/MenuPage/MenuHeading/Text and "
-     "MarkerUI/ContentControls/LessonControls/Green_Home/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002024",
-     "the texts MarkerUI/ContentControls/LessonControls/MenuPage/MenuHeading/Text and "
-     "MarkerUI/ContentControls/LessonControls/campaincanvas/signtext lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002024",
-     "the texts QuitUI/QuitGroup/Window/Buttons/Btn_No/Text and QuitUI/EndPicture/Content/Title lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002024",
-     "the texts QuitUI/QuitGroup/Window/Buttons/Btn_Yes/Text and QuitUI/EndPicture/Content/Title lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002024",
-     "the texts QuitUI/QuitGroup/Window/Text and QuitUI/EndPicture/Content/Emblem/Emoji lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e162002025",
      "the texts EnvironmentUI/InducePoint/Text and MarkerUI/LearningGroup/LearningWindow_2/LearningText_2 lie on each "
      "other",
@@ -1141,103 +792,6 @@ const KnownScreenFault known[] = {
     {"e162002075",
      "the texts agricultureMap/popUpCrop/Cassava/Board/Title and agricultureMap/popUpCrop/Cassava/Board/Text lie on "
      "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Clothes_Menu/Choice_Clothes_Canada/Btn_Clothes_Canada_Select/Picture and "
-     "UI_Canvas/Panels/UI_Clothes_Menu/Choice_Clothes_Canada/Img_Clothes_Canada_O lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Clothes_Menu/Choice_Clothes_Canada/Btn_Clothes_Canada_Select/Text and "
-     "UI_Canvas/Panels/UI_Clothes_Menu/Choice_Clothes_Canada/Img_Clothes_Canada_O lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Clothes_Menu/Choice_Clothes_Egypt/Btn_Clothes_Egypt_Select/Picture and "
-     "UI_Canvas/Panels/UI_Clothes_Menu/Choice_Clothes_Egypt/Img_Clothes_Egypt_O lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Clothes_Menu/Choice_Clothes_Egypt/Btn_Clothes_Egypt_Select/Picture and "
-     "UI_Canvas/Panels/UI_Clothes_Menu/Choice_Clothes_Egypt/Img_Clothes_Egypt_X lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Clothes_Menu/Choice_Clothes_Egypt/Btn_Clothes_Egypt_Select/Text and "
-     "UI_Canvas/Panels/UI_Clothes_Menu/Choice_Clothes_Egypt/Img_Clothes_Egypt_O lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Clothes_Menu/Choice_Clothes_Egypt/Btn_Clothes_Egypt_Select/Text and "
-     "UI_Canvas/Panels/UI_Clothes_Menu/Choice_Clothes_Egypt/Img_Clothes_Egypt_X lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Clothes_Menu/Choice_Clothes_Vietnam/Btn_Clothes_Vietnam/Text and "
-     "UI_Canvas/Panels/UI_Clothes_Menu/Choice_Clothes_Vietnam/Btn_Clothes_Vietnam/Picture lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Food_Menu/Choice_Food_Canada/Btn_Food_Canada/Text and "
-     "UI_Canvas/Panels/UI_Food_Menu/Choice_Food_Canada/Btn_Food_Canada/Picture lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Food_Menu/Choice_Food_Canada/Btn_Food_Canada_Select/Picture and "
-     "UI_Canvas/Panels/UI_Food_Menu/Choice_Food_Canada/Img_Food_Canada_O lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Food_Menu/Choice_Food_Canada/Btn_Food_Canada_Select/Text and "
-     "UI_Canvas/Panels/UI_Food_Menu/Choice_Food_Canada/Btn_Food_Canada_Select/Picture lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Food_Menu/Choice_Food_Canada/Btn_Food_Canada_Select/Text and "
-     "UI_Canvas/Panels/UI_Food_Menu/Choice_Food_Canada/Img_Food_Canada_O lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Food_Menu/Choice_Food_Vietnam/Btn_Food_Vietnam/Text and "
-     "UI_Canvas/Panels/UI_Food_Menu/Choice_Food_Vietnam/Btn_Food_Vietnam/Picture lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Food_Menu/Choice_Food_Vietnam/Btn_Food_Vietnam_Select/Picture and "
-     "UI_Canvas/Panels/UI_Food_Menu/Choice_Food_Vietnam/Img_Food_Vietham_O lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Food_Menu/Choice_Food_Vietnam/Btn_Food_Vietnam_Select/Text and "
-     "UI_Canvas/Panels/UI_Food_Menu/Choice_Food_Vietnam/Btn_Food_Vietnam_Select/Picture lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Food_Menu/Choice_Food_Vietnam/Btn_Food_Vietnam_Select/Text and "
-     "UI_Canvas/Panels/UI_Food_Menu/Choice_Food_Vietnam/Img_Food_Vietham_O lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Map/Map and UI_Canvas/Panels/UI_Map/Canada_Map_Pos/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Map/Map and UI_Canvas/Panels/UI_Map/Egypt_Map_Pos/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Map/Map and UI_Canvas/Panels/UI_Map/Vietnam_Map_Pos/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Shelter_Menu/Choice_Shelter_Send/Btn_Shelter_Send_Select/Picture and "
-     "UI_Canvas/Panels/UI_Shelter_Menu/Choice_Shelter_Send/Img_shelter_Send_X lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Shelter_Menu/Choice_Shelter_Send/Btn_Shelter_Send_Select/Text and "
-     "UI_Canvas/Panels/UI_Shelter_Menu/Choice_Shelter_Send/Img_shelter_Send_X lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Shelter_Menu/Choice_Shelter_Snow/Btn_Shelter_Snow_Select/Picture and "
-     "UI_Canvas/Panels/UI_Shelter_Menu/Choice_Shelter_Snow/Img_shelter_Snow_O lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Shelter_Menu/Choice_Shelter_Snow/Btn_Shelter_Snow_Select/Picture and "
-     "UI_Canvas/Panels/UI_Shelter_Menu/Choice_Shelter_Snow/Img_shelter_Snow_X lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Shelter_Menu/Choice_Shelter_Snow/Btn_Shelter_Snow_Select/Text and "
-     "UI_Canvas/Panels/UI_Shelter_Menu/Choice_Shelter_Snow/Img_shelter_Snow_O lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Shelter_Menu/Choice_Shelter_Snow/Btn_Shelter_Snow_Select/Text and "
-     "UI_Canvas/Panels/UI_Shelter_Menu/Choice_Shelter_Snow/Img_shelter_Snow_X lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002109",
-     "the texts UI_Canvas/Panels/UI_Shelter_Menu/Choice_Shelter_Wood/Btn_Shelter_Wood/Text and "
-     "UI_Canvas/Panels/UI_Shelter_Menu/Choice_Shelter_Wood/Btn_Shelter_Wood/Picture lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"e162002111",
      "the texts Noticeboard/BoardName and Noticeboard/ContentsTitleGroup/ContentsTitlePostText_Glass lie on each other",

@@ -11,6 +11,7 @@
 #include "engine/scene/running_lesson.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -116,6 +117,14 @@ bool meetOnTheirCanvas(const Seen& a, const Seen& b) {
     return both.width > 0 && both.height > 0;
 }
 
+/// How much of a button's box on its world canvas a panel's box on that canvas covers: seen at a slant, the boxes
+/// round their pictures on the screen meet although the two lie apart. None off a world canvas.
+std::optional<float> shareOnTheirCanvas(const Seen& button, const Seen& panel) {
+    const std::optional<Rect> box = onCanvas(button), over = onCanvas(panel);
+    if (!box || !over || areaOf(*box) <= 0) return {};
+    return areaOf(box->intersection(*over)) / areaOf(*box);
+}
+
 /// Whether a tween moves or fades the node or what it lies in, as a popup opens or closes.
 bool isInMotion(const Node& node) {
     for (const Node* at = &node; at; at = at->parentPointer()) {
@@ -137,16 +146,32 @@ bool isFadingOut(const Node& node) {
     return false;
 }
 
+/// The part of a panel that hides what lies under it and takes touches: its drawn area without the soft shadow that
+/// reaches round it and a little below.
+Rect bodyOf(const Seen& panel) {
+    const Ref<Image> image = panel.shape.owner.as<Image>();
+    if (!image || image->shadow <= 0 || image->shadowColor.a <= 0) return panel.shape.area;
+    const float width = image->uiRect().rect().width, reach = image->shadow;
+    const Rect& whole = panel.shape.whole;
+    if (width <= 0 || whole.width <= 0) return panel.shape.area;
+    const float pixels = reach * whole.width / (width + 2 * reach);
+    const Rect body(whole.x + pixels, whole.y + pixels * 4 / 3, whole.width - 2 * pixels, whole.height - 2 * pixels);
+    return body.intersection(panel.shape.area);
+}
+
 /// Whether `top` lies on a panel that is opaque at rest and covers all of `under`, as a popup's window covers what it
-/// opens over, or that is still fading in or out. For that moment both show, but they do not lie on each other.
+/// opens over, or that is still fading in or out. For that moment both show, but they do not lie on each other. A
+/// panel drawn opaque that covers only where the two meet hides that part of `under` as well.
 bool isOnPanelOver(const Seen& top, const Seen& under, const std::vector<Seen>& all) {
+    const Rect shared = top.shape.area.intersection(under.shape.area);
     return std::ranges::any_of(all, [&](const Seen& panel) {
         const Ref<Graphic> fill = panel.shape.owner.as<Graphic>();
         if (panel.kind != Kind::Panel || !fill || fill->color.a < opaque || panel.shape.order < under.shape.order ||
             panel.shape.order > top.shape.order || !sharesPicture(panel, under) || !isBelow(*top.node, *panel.node))
             return false;
         const bool covers =
-            areaOf(panel.shape.area.intersection(under.shape.area)) >= areaOf(under.shape.area) * 0.999f;
+            areaOf(panel.shape.area.intersection(under.shape.area)) >= areaOf(under.shape.area) * 0.999f ||
+            (panel.shape.alpha >= opaque && areaOf(bodyOf(panel).intersection(shared)) >= areaOf(shared) * 0.999f);
         return covers || (panel.shape.alpha < fill->color.a * opaque && isInMotion(*panel.node));
     });
 }
@@ -275,10 +300,12 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
             if (panel.shape.alpha < opaque / 2 || !stayTogether(*button, panel) || isBelow(*panel.node, *button->node))
                 continue;
             const float buttonArea = areaOf(button->shape.area);
-            if (areaOf(panel.shape.area) < buttonArea) continue;  // a hint or a badge on it
+            const Rect body = bodyOf(panel);
+            if (areaOf(body) < buttonArea) continue;  // a hint or a badge on it
             if (isOwnList(*button->node, *panel.node)) continue;
-            const float share = areaOf(panel.shape.area.intersection(button->shape.area)) / buttonArea;
-            if (share > partly[0] && share < partly[1])
+            const float share = areaOf(body.intersection(button->shape.area)) / buttonArea;
+            const std::optional<float> flat = shareOnTheirCanvas(*button, panel);
+            if (share > partly[0] && share < partly[1] && (!flat || (*flat > partly[0] && *flat < partly[1])))
                 tell(formatText("the button {0} lies half under {1}", button->node->path(), panel.node->path()));
         }
     }

@@ -101,6 +101,21 @@ TEST(ScreenCheck, AnOpenDropdownListIsNoFaultOfItsOwnDropdownButStillOfTheOthers
                                 testing::Not(HasSubstr("the button UI/First lies"))));
 }
 
+TEST(ScreenCheck, APanelsShadowOverAButtonDoesNotHideItButThePanelItselfDoes) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Home: {use: theme/button, text: 메뉴로, anchor: top-left, size: [220, 72], offset: [24, -120]}
+      - Pad: {use: theme/panel, anchor: top, size: [1100, 400], offset: [0, -196]}
+)");
+    EXPECT_THAT(faults(), IsEmpty()) << "only the shadow reaches over the button";
+    driver.find("Pad")->setLocalPosition(driver.find("Pad")->localPosition() + Vec3(0, 30, 0));
+    EXPECT_THAT(faults(), HasSubstr("the button UI/Home lies half under UI/Pad"));
+}
+
 TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreenDo) {
     Driver driver;
     driver.scene(R"(
@@ -125,6 +140,32 @@ TEST(ScreenCheck, TextsApartOnASlantedCanvasDoNotMeetThoughTheirBoxesOnTheScreen
 
     driver.find("Over")->show();
     EXPECT_THAT(faults(), HasSubstr("the texts Board/Title and Board/Over lie on each other"));
+}
+
+TEST(ScreenCheck, AButtonBesideAPanelOnASlantedCanvasIsNotUnderItThoughTheirBoxesOnTheScreenMeet) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Board:
+    use: theme/world_canvas
+    position: [0.3, 0.1, 1.2]
+    rotation: [0, 40, 0]
+    size: [1000, 300]
+    scale: 0.001
+    children:
+      - Exit: {use: theme/button, text: 나가기, anchor: top-left, size: [200, 80], offset: [20, -20]}
+      - Zoom: {anchor: bottom, size: [960, 150], offset: [0, 20], Image: {color: "#ffffff"}}
+)");
+    Sight::lookAgain();
+    const auto area = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Image>()).front().area; };
+    const Rect both = area("Zoom").intersection(area("Exit"));
+    const float share = both.width * both.height / (area("Exit").width * area("Exit").height);
+    ASSERT_TRUE(share > 0.1f && share < 0.9f) << "seen at a slant, the button looks half under the panel";
+    EXPECT_THAT(faults(), IsEmpty());
+
+    driver.get<UiRect>("Exit")->setAnchoredPosition(Vec2(120, -90));
+    driver.find("Board")->setEuler(Vec3::zero);
+    EXPECT_THAT(faults(), HasSubstr("the button Board/Exit lies half under Board/Zoom"));
 }
 
 TEST(ScreenCheck, WhatAScrollViewCutsOffIsScrolledInButTheViewItselfKeepsToTheScreen) {
@@ -202,6 +243,25 @@ TEST(ScreenCheck, APanelFadingOutUnderTheNextOneIsNoFaultButAPanelLeftShowingIs)
     EXPECT_THAT(faults(), IsEmpty()) << "while the menu fades out";
     tween::kill(menu);
     EXPECT_THAT(faults(), HasSubstr("lie on each other")) << "a menu left half faded still shows";
+}
+
+TEST(ScreenCheck, AWindowOverPartOfABigTextHidesWhereTheyMeet) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Shop: {use: theme/label, text: 🍕🍔🌮, fontSize: 140, anchor: center, size: [700, 200], offset: [0, 60]}
+      - Info:
+          use: theme/popup
+          title: 🍕 피자 가게
+          text: 밀가루 반죽 위에 토마토와 치즈를 올려 구운 음식이에요.
+          width: 560
+)");
+    EXPECT_THAT(faults(), IsEmpty()) << "the shop peeks out beside the window, but not under its words";
+    driver.get<Image>("Info/Window")->color.a = 0.6f;
+    EXPECT_THAT(faults(), HasSubstr("lie on each other")) << "seen through the window";
 }
 
 TEST(ScreenCheck, KeepsWhatTheViewCarriesInsideEachEye) {

@@ -72,6 +72,7 @@ TEST_F(E162002024, TheMedicalTentOpensItsToolsInTurnAndPagesItsPhotos) {
     choose("Btn_Doctors");
     driver.until("tentCanvas", 3);
     EXPECT_EQ(camera()->contentsname, "outent");
+    EXPECT_FALSE(driver.isVisible("Btn_Intro")) << "the introduction would open over the activity";
     driver.until("medicineTextcanvas", 3);
     EXPECT_TRUE(sounds("Doctor_0"));
 
@@ -192,6 +193,7 @@ TEST_F(E162002024, ThePetitionTakesThreeSignaturesThreeTicksAndADrawnSignature) 
     EXPECT_EQ(driver.find("Board")->childCount(), 1) << "abandoning the petition takes its copies away";
     driver.tap("Green_Home");
     EXPECT_TRUE(driver.isVisible("MenuPage"));
+    EXPECT_TRUE(driver.isVisible("Btn_Intro"));
     EXPECT_FALSE(driver.isVisible("greenPeaceOBJ"));
     EXPECT_FALSE(green->isCarMoving());
 }
