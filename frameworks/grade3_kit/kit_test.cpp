@@ -77,6 +77,17 @@ TEST_F(Kit, ANarrationCutsOffTheLastAndAnEffectSoundsOverIt) {
     EXPECT_EQ(playing("effectPlayer"), "");
 }
 
+TEST_F(Kit, ANarrationByNumberIsItsPlaceInTheNarrationList) {
+    SoundManager::Play(1);
+    EXPECT_EQ(playing("SoundManager"), "Sound_NA_Second");
+    SoundManager::Play(2);
+    EXPECT_EQ(playing("SoundManager"), "Sound_90_Both");
+    for (const int outside : {-1, 3}) {
+        SoundManager::Play(outside);
+        EXPECT_EQ(playing("SoundManager"), "Sound_90_Both") << outside;
+    }
+}
+
 TEST_F(Kit, AMissingClipPlaysNothingAndLastsNothing) {
     SoundManager::Play("Sound_NA_First");
     SoundManager::Play("Sound_NA_Missing");
