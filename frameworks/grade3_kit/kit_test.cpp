@@ -78,13 +78,15 @@ TEST_F(Kit, ANarrationCutsOffTheLastAndAnEffectSoundsOverIt) {
 }
 
 TEST_F(Kit, ANarrationByNumberIsItsPlaceInTheNarrationList) {
-    SoundManager::Play(1);
-    EXPECT_EQ(playing("SoundManager"), "Sound_NA_Second");
-    SoundManager::Play(2);
-    EXPECT_EQ(playing("SoundManager"), "Sound_90_Both");
-    for (const int outside : {-1, 3}) {
+    const List<Shared<AudioClip>>& narrations = SoundManager::Instance()->narrationSounds;
+    ASSERT_GE(narrations.size(), 3);
+    for (int index = narrations.size() - 1; index >= 0; --index) {
+        SoundManager::Play(index);
+        EXPECT_EQ(playing("SoundManager"), narrations[index]->name()) << index;
+    }
+    for (const int outside : {-1, narrations.size()}) {
         SoundManager::Play(outside);
-        EXPECT_EQ(playing("SoundManager"), "Sound_90_Both") << outside;
+        EXPECT_EQ(playing("SoundManager"), narrations[0]->name()) << outside;
     }
 }
 
