@@ -929,20 +929,13 @@ Routine VRManager::Set_VR() {
     Stereo::setEnabled(true);
     setShown(MainGame);
     setShown(VRModeObject, false);
-    if (ComponentInit) {
-        ComponentInit->SetModeHMD(true);
-        ComponentInit->InitComponent();
-        ComponentInit->StopEventSystem();
-    }
+    if (ComponentInit) ComponentInit->SetVRMode();
     co_await seconds(1);
     Stereo::recenter();
 }
 
 Routine VRManager::Set_NotVR() {
-    if (ComponentInit) {
-        ComponentInit->SetModeHMD(false);
-        ComponentInit->InitComponent();
-    }
+    if (ComponentInit) ComponentInit->SetNonVRMode();
     Stereo::loadDevice("None");
     co_await nextFrame();
     Stereo::setEnabled(false);
