@@ -173,17 +173,24 @@ void Logic::SetAreaHeightFromPreset() {
 void Logic::SetPresetFromAreaHeight() {
     const std::array<int, 3> chosen = {areaHeight.valueOr(Area::A), areaHeight.valueOr(Area::B),
                                        areaHeight.valueOr(Area::C)};
+    bool found = false;
     for (int preset = 0; preset < courseCount; ++preset) {
-        if (presetHeights[preset] == chosen) selectedAreaPreset = AreaPreset(preset);
+        if (presetHeights[preset] != chosen) continue;
+        selectedAreaPreset = AreaPreset(preset);
+        found = true;
     }
+    // No course starts with a hill above the lift: the cart rides one whose first hill rolls it back, as any such
+    // hill does, rather than the previous course that the verdict would not match.
+    if (!found && chosen[0] > maxHeight && Course_Point) return layOutCourse(Course_Point->find(tooHighCourse));
     layOutCourse();
 }
 
-void Logic::layOutCourse() {
+void Logic::layOutCourse() { layOutCourse(TrackCources[int(selectedAreaPreset)]); }
+
+void Logic::layOutCourse(const Ref<Node>& course) {
     if (Course_Point) {
-        for (const Ref<Node> course : Course_Point->children()) course->hide();
+        for (const Ref<Node> each : Course_Point->children()) each->hide();
     }
-    const Ref<Node> course = TrackCources[int(selectedAreaPreset)];
     setShown(course);
     ride().SetCourse(course);
     ride().InitCart();

@@ -59,6 +59,8 @@ public:
     static constexpr int maxHeight = 10;
     static constexpr int energyUnit = 98;
     static constexpr int courseCount = 18;
+    /// The course laid out for a first hill above the lift, which has no preset.
+    static constexpr const char* tooHighCourse = "Track_12";
 
     Ref<Node> IntroCamera, RollerCoaster;
     Map<Area, int> areaHeight;
@@ -98,6 +100,7 @@ private:
     void wake() override;
     void start() override;
     void layOutCourse();
+    void layOutCourse(const Ref<Node>& course);
 
     Shared<Machine> stateMachine;
     CameraMode currentCameraMode = CameraMode::Intro;

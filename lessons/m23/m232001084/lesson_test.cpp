@@ -155,6 +155,26 @@ TEST_P(M232001084, RidesTheDefaultCourseThenDesignsOneThatRollsBackAndOneThatPas
 INSTANTIATE_TEST_SUITE_P(, M232001084, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
+// No course has 12 m at A: the cart rolls back before A, as before any hill above the lift, and the verdict never
+// comes.
+TEST(M232001084Handheld, TwelveMetresAtAFailBeforeTheFirstHill) {
+    Driver driver;
+    start(driver, false);
+    selectByGaze(driver, "Btn_Design");
+    design(driver, {"12m", "5m", "3m"});
+    selectByGaze(driver, "UI_MissionStart/Img_BG/Btn_Start");
+    EXPECT_EQ(Logic::Instance()->selectedAreaPreset, Logic::AreaPreset::Default);
+    EXPECT_TRUE(driver.isVisible("Track_12"));
+    EXPECT_FALSE(driver.find("Track_5-9-3")->active());
+    overTheTop(driver);
+    driver.until("UI_MissionFail", 40);
+    EXPECT_FALSE(ride().isA);
+    EXPECT_FALSE(ride().isResult);
+    EXPECT_EQ(driver.get<AudioSource>("SoundManager")->clip()->name(), "Sound_NA_13");
+    selectByGaze(driver, "UI_MissionFail/Img_BG/Btn_Yes");
+    EXPECT_EQ(state(), ContentStates::MAIN_03);
+}
+
 TEST(M232001084Handheld, ADragTurnsTheView) {
     Driver driver;
     start(driver, false);
