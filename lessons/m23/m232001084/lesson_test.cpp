@@ -22,9 +22,15 @@ void start(Driver& driver, bool isHMD) {
     driver.launch("m232001084");
     driver.until("Btn_HMD", 30);
     driver.tap(isHMD ? "Btn_HMD" : "Btn_3D");
+    // The choice clicks through the lesson's own sound manager, on a source of its own.
+    const Ref<AudioSource> click = driver.find("EffectSound")->getInChildren<AudioSource>();
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->clip()->name(), "Sound_91_Select");
     driver.waitFor([] { return bool(Logic::Instance()->StateMachine()); }, "the lesson's flow", 5);
     EXPECT_EQ(Stereo::isActive(), isHMD);
     EXPECT_FALSE(driver.isVisible("UI_Chooser"));
+    driver.wait(1);
+    EXPECT_EQ(driver.get<Image>("FadeCanvas/Fade")->color.a, 0);
     EXPECT_EQ(state(), ContentStates::MAIN_01);
     EXPECT_TRUE(driver.isVisible("UI_Title"));
     selectByGaze(driver, "UI_Title/Btn_Start");
@@ -129,6 +135,9 @@ TEST_P(M232001084, RidesTheDefaultCourseThenDesignsOneThatRollsBackAndOneThatPas
     }
     EXPECT_EQ(driver.text("Img_ResultPanel/Group_PositionA/Txt_LocationEnergyValue"),
               std::to_string(Logic::Instance()->PotentialEnergy(Area::A)));
+    // The result's bars are those recorded at each point: its height over the lift's 10 m.
+    const float atA = driver.get<Slider>("UI_EnergyStatus_A_result/Img_LocationA/Slider_LocationEnergy")->value();
+    EXPECT_NEAR(atA, Logic::Instance()->areaHeight.valueOr(Area::A) / 10.0f, 0.02f);
 
     // The concept pages and back; a retry rides the same course again from the start.
     selectByGaze(driver, "UI_MissionResult/Btn_Conception");
@@ -137,10 +146,12 @@ TEST_P(M232001084, RidesTheDefaultCourseThenDesignsOneThatRollsBackAndOneThatPas
     selectByGaze(driver, "HorizontalAlign/Btn_BackResult");
     EXPECT_TRUE(driver.isVisible("UI_MissionResult"));
     const Logic::AreaPreset course = Logic::Instance()->selectedAreaPreset;
+    const int drawn = control.currentMission;
     selectByGaze(driver, "UI_MissionResult/Btn_Retry");
     EXPECT_EQ(state(), ContentStates::DES_04);
     EXPECT_EQ(Logic::Instance()->selectedAreaPreset, course);
-    EXPECT_EQ(control.currentMission, mission == control.currentMission ? mission : control.currentMission);
+    EXPECT_EQ(control.currentMission, drawn);
+    EXPECT_FALSE(ride().isA);
     overTheTop(driver);
     untilState(driver, ContentStates::DES_05, "the second result");
     selectByGaze(driver, "UI_MissionResult/Btn_OtherMission");
@@ -161,7 +172,23 @@ TEST(M232001084Handheld, TwelveMetresAtAFailBeforeTheFirstHill) {
     Driver driver;
     start(driver, false);
     selectByGaze(driver, "Btn_Design");
-    design(driver, {"12m", "5m", "3m"});
+    // A height serves one point: only the last one chosen is marked taken elsewhere, and taking an earlier one for
+    // another point frees it where it was.
+    const auto toggle = [&](const char* path) { return driver.get<Toggle>(String("Group_Toggle_Position") + path); };
+    selectByGaze(driver, "Group_Toggle_PositionA/Btn_Toggle_5m/Img_BG");
+    EXPECT_FALSE(driver.find("Group_Toggle_PositionB/Btn_Toggle_5m")->active());
+    selectByGaze(driver, "Group_Toggle_PositionB/Btn_Toggle_9m/Img_BG");
+    selectByGaze(driver, "Group_Toggle_PositionB/Btn_Toggle_5m/Img_BG");
+    EXPECT_FALSE(toggle("B/Btn_Toggle_9m")->isOn());
+    EXPECT_FALSE(toggle("A/Btn_Toggle_5m")->isOn());
+    EXPECT_TRUE(toggle("B/Btn_Toggle_5m")->isOn());
+    EXPECT_TRUE(driver.isVisible("Group_Toggle_PositionA/Disable_5m"));
+    EXPECT_TRUE(driver.isVisible("Group_Toggle_PositionC/Disable_5m"));
+    EXPECT_FALSE(driver.find("Group_Toggle_PositionA/Btn_Toggle_5m")->active());
+    selectByGaze(driver, "Group_Toggle_PositionA/Btn_Toggle_12m/Img_BG");
+    EXPECT_EQ(state(), ContentStates::DES_02);
+    selectByGaze(driver, "Group_Toggle_PositionC/Btn_Toggle_3m/Img_BG");
+    EXPECT_EQ(state(), ContentStates::DES_03);
     selectByGaze(driver, "UI_MissionStart/Img_BG/Btn_Start");
     EXPECT_EQ(Logic::Instance()->selectedAreaPreset, Logic::AreaPreset::Default);
     EXPECT_TRUE(driver.isVisible("Track_12"));
