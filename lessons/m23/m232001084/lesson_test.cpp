@@ -158,7 +158,7 @@ TEST_P(M232001084, RidesTheDefaultCourseThenDesignsOneThatRollsBackAndOneThatPas
     EXPECT_EQ(state(), ContentStates::MAIN_03);
 
     // Out by the exit: launched from the catalogue, back to it.
-    Logic::Instance()->EXIT();
+    selectByGaze(driver, "UI_Select/Btn_Exit");
     driver.untilScene("Main", 30);
     EXPECT_FALSE(Stereo::isActive());
 }
