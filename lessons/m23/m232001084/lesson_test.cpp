@@ -202,6 +202,15 @@ TEST(M232001084Handheld, TwelveMetresAtAFailBeforeTheFirstHill) {
     EXPECT_EQ(state(), ContentStates::MAIN_03);
 }
 
+TEST(M232001084Handheld, ATextbooksLaunchLeavesByQuitting) {
+    Driver driver;
+    start(driver, false);
+    Node::create("OnHollinPlay");
+    selectByGaze(driver, "UI_Select/Btn_Exit");
+    driver.untilQuit(5);
+    EXPECT_EQ(Log::count("*** [Exit] OnHollinPlay : OnHollinPlay"), 1);
+}
+
 TEST(M232001084Handheld, ADragTurnsTheView) {
     Driver driver;
     start(driver, false);
