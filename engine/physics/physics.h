@@ -6,4 +6,5 @@
 #include "engine/physics/navigation.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/queries.h"
+#include "engine/physics/rail_track.h"
 #include "engine/physics/rigid_body.h"

@@ -67,6 +67,14 @@ void SoundManager::Play(const String& clipName) {
     source->play();
 }
 
+void SoundManager::Play(int index) {
+    const auto manager = Instance();
+    if (index < 0 || index >= manager->narrationSounds.size() || !manager->narrationSounds[index]) {
+        return manager->logMissing(std::to_string(index));
+    }
+    Play(manager->narrationSounds[index]->name());
+}
+
 void SoundManager::Stop() {
     if (const Ref<AudioSource> source = Instance()->audioSource) source->stop();
 }

@@ -40,6 +40,8 @@ public:
 
     /// A name in both lists plays as a narration.
     static void Play(const String& clipName);
+    /// The narration at that place of `narrationSounds`; a place outside the list is logged as missing.
+    static void Play(int index);
     /// The narration only; an effect plays on.
     static void Stop();
     /// Each source whose type is in `soundTypes`.

@@ -77,6 +77,19 @@ TEST_F(Kit, ANarrationCutsOffTheLastAndAnEffectSoundsOverIt) {
     EXPECT_EQ(playing("effectPlayer"), "");
 }
 
+TEST_F(Kit, ANarrationByNumberIsItsPlaceInTheNarrationList) {
+    const List<Shared<AudioClip>>& narrations = SoundManager::Instance()->narrationSounds;
+    ASSERT_GE(narrations.size(), 3);
+    for (int index = narrations.size() - 1; index >= 0; --index) {
+        SoundManager::Play(index);
+        EXPECT_EQ(playing("SoundManager"), narrations[index]->name()) << index;
+    }
+    for (const int outside : {-1, narrations.size()}) {
+        SoundManager::Play(outside);
+        EXPECT_EQ(playing("SoundManager"), narrations[0]->name()) << outside;
+    }
+}
+
 TEST_F(Kit, AMissingClipPlaysNothingAndLastsNothing) {
     SoundManager::Play("Sound_NA_First");
     SoundManager::Play("Sound_NA_Missing");

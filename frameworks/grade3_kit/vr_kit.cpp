@@ -58,4 +58,18 @@ void ComponentInit::SetPlayerHDM(Callback<> callback) {
     settingForVr->StartHMD(std::move(callback));
 }
 
+void ComponentInit::SetVRMode() {
+    SetModeHMD(true);
+    InitComponent();
+    StopEventSystem();
+    if (!HMD_UI) return;
+    const Vec3 position = HMD_UI->localPosition();
+    HMD_UI->setLocalPosition(Vec3(position.x, position.y, 3));
+}
+
+void ComponentInit::SetNonVRMode() {
+    SetModeHMD(false);
+    InitComponent();
+}
+
 }  // namespace vq::app::grade3_kit

@@ -44,6 +44,12 @@ public:
     void StopEventSystem();
     /// Turns the viewer on, then calls back.
     void SetPlayerHDM(Callback<> callback);
+    /// What a mode chooser asks of the wiring: the gaze in the viewer, with the intro's camera and the screen's touches
+    /// off and `HMD_UI` three units before its camera; or the handheld view that the device turns.
+    void SetVRMode();
+    void SetNonVRMode();
+    /// A panel that the viewer moves to three units before its camera; none unless a lesson sets one.
+    Ref<Node> HMD_UI;
 
 protected:
     void start() override;
@@ -55,7 +61,8 @@ private:
     bool screenWasKeptOn_ = true;
 
     VQ_EXPOSE(ComponentInit, settingForVr, mainCamera, reticlePointerMainCameras, cameraRigs, cameraLights,
-              pointerCameras, reticleDistance, switchReticleDistance, InitComponent, SwitchCamera, StopEventSystem)
+              pointerCameras, reticleDistance, switchReticleDistance, InitComponent, SwitchCamera, StopEventSystem,
+              SetVRMode, SetNonVRMode)
 };
 
 }  // namespace vq::app::grade3_kit

@@ -59,6 +59,27 @@ TEST_F(ComponentInitTest, TheWiringTurnsEveryRigAndShowsTheFirstView) {
     EXPECT_EQ(driver.find("GazePointer")->parent(), driver.find("Front/Eye"));
 }
 
+// The chooser's two modes: in the viewer the screen's touches go and the panel moves; in the hand each rig turns.
+TEST_F(ComponentInitTest, TheViewerModeTakesTheTouchesAwayAndMovesItsPanel) {
+    const auto wiring = ComponentInit::Instance();
+    wiring->HMD_UI = driver.find("Room");
+    driver.find("Room")->setLocalPosition(Vec3(1, 2, 0.5f));
+    wiring->SetVRMode();
+    EXPECT_TRUE(wiring->IsModeHmd());
+    EXPECT_FALSE(driver.find("EventSystem")->active());
+    EXPECT_EQ(driver.find("Room")->localPosition(), Vec3(1, 2, 3));
+}
+
+TEST_F(ComponentInitTest, TheHandheldModeGivesEveryRigItsGyroLook) {
+    const auto wiring = ComponentInit::Instance();
+    wiring->SetNonVRMode();
+    EXPECT_FALSE(wiring->IsModeHmd());
+    for (const char* rig : {"Front", "Side", "Close"}) {
+        EXPECT_EQ(driver.find(rig)->getAll<GyroController>().size(), 1) << rig;
+    }
+    EXPECT_TRUE(driver.find("EventSystem")->active());
+}
+
 TEST_F(ComponentInitTest, ASwitchShowsOneRigWithItsLightAndTheRingWhereTheViewAllowsIt) {
     const auto wiring = ComponentInit::Instance();
     wiring->InitComponent();

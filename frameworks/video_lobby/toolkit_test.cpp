@@ -76,6 +76,20 @@ TEST_P(LobbyGaze, ADwellOfTwoSecondsSelectsWhatIsNotBlocked) {
     driver.wait(3);
     EXPECT_EQ(selected, "GlobePlay");
     EXPECT_TRUE(toggle->isOn());
+
+    // A toggle that is on stays on, unless the ring flips toggles: then it goes off and reports its value twice.
+    List<bool> reported;
+    toggle->onValueChanged += [&](bool on) { reported.add(on); };
+    const auto ring = driver.find("Img_Gaze_Process")->get<VR_GazeControl>();
+    for (const bool flips : {false, true}) {
+        ring->flipsToggles = flips;
+        driver.gaze("Wall");
+        driver.wait(1);
+        driver.gaze("Sound");
+        driver.wait(2.1f);
+        EXPECT_EQ(toggle->isOn(), !flips);
+    }
+    EXPECT_EQ(reported, (List<bool>{false, false}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, LobbyGaze, testing::Bool(),

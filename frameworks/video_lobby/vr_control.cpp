@@ -164,7 +164,7 @@ void VR_GazeControl::update() {
     gazeOff();
 }
 
-Callback<> VR_GazeControl::selectionOf(Ref<Node> object) {
+Callback<> VR_GazeControl::selectionOf(Ref<Node> object) const {
     const String& tag = object->tag();
     if (tag == VRControl::Tag_Gaze_Block) logInfo("*** [ VRCircle ] Update : Gaze_Block");
 
@@ -173,6 +173,13 @@ Callback<> VR_GazeControl::selectionOf(Ref<Node> object) {
         return [=] {
             logInfo("*** [ VRCircle ] Update Button: " + object->name());
             button->onClick();
+        };
+    }
+    if (const auto toggle = object->get<Toggle>(); tag == VRControl::Tag_Gaze_Toggle && toggle && flipsToggles) {
+        return [=] {
+            toggle->setIsOn(!toggle->isOn());
+            logInfo("*** [ VRCircle ] Update Toggle : " + object->name());
+            toggle->onValueChanged(toggle->isOn());
         };
     }
     if (const auto toggle = object->get<Toggle>(); tag == VRControl::Tag_Gaze_Toggle && toggle && !toggle->isOn()) {

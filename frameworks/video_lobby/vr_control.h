@@ -95,6 +95,9 @@ class VR_GazeControl : public Component {
 public:
     float Gaze_Total_Time = 2;
     float Max_Ray_Distance = 1000;
+    /// A full ring flips a toggle, on or off, and the toggle reports its new value once more; else it only switches
+    /// one on.
+    bool flipsToggles = false;
     Ref<Node> Currentgaze;  // while code sets it, a hit does nothing
 
     void VIZOOn();
@@ -106,14 +109,14 @@ private:
     void gazeOn() { vizoStatus = true; }
     void gazeOff();
     /// What a full ring does on this object; empty when it cannot be selected.
-    static Callback<> selectionOf(Ref<Node> object);
+    Callback<> selectionOf(Ref<Node> object) const;
 
     Ref<Image> imgCircle;
     GazeOnset onset;
     bool vizoStatus = false;
     float vizoTimer = 0;
 
-    VQ_EXPOSE(VR_GazeControl, Gaze_Total_Time, Max_Ray_Distance, VIZOOn, VIZOOff)
+    VQ_EXPOSE(VR_GazeControl, Gaze_Total_Time, Max_Ray_Distance, flipsToggles, VIZOOn, VIZOOff)
 };
 
 /// Keeps the ring's spinner turning, 100 degrees a second.

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/video_lobby/gaze_test.h"
+#include "lessons/m23/m232001084/lesson.h"
+
+namespace vq::app::m232001084 {
+namespace {
+
+using video_lobby::selectByGaze;
+using Area = Logic::Area;
+
+ContentStates state() { return Logic::Instance()->StateMachine()->CurrentState(); }
+
+void untilState(Driver& driver, ContentStates expected, const String& what, float timeout = 60) {
+    driver.waitFor([&] { return state() == expected; }, what, timeout);
+}
+
+HeightAndMovementEnergyManager& ride() { return *Logic::Instance()->TrackCar(); }
+
+/// The view chosen by touch, then the title.
+void start(Driver& driver, bool isHMD) {
+    driver.launch("m232001084");
+    driver.until("Btn_HMD", 30);
+    driver.tap(isHMD ? "Btn_HMD" : "Btn_3D");
+    // The choice clicks through the lesson's own sound manager, on a source of its own.
+    const Ref<AudioSource> click = driver.find("EffectSound")->getInChildren<AudioSource>();
+    ASSERT_TRUE(click);
+    EXPECT_EQ(click->clip()->name(), "Sound_91_Select");
+    driver.waitFor([] { return bool(Logic::Instance()->StateMachine()); }, "the lesson's flow", 5);
+    EXPECT_EQ(Stereo::isActive(), isHMD);
+    EXPECT_FALSE(driver.isVisible("UI_Chooser"));
+    driver.wait(1);
+    EXPECT_EQ(driver.get<Image>("FadeCanvas/Fade")->color.a, 0);
+    EXPECT_EQ(state(), ContentStates::MAIN_01);
+    EXPECT_TRUE(driver.isVisible("UI_Title"));
+    selectByGaze(driver, "UI_Title/Btn_Start");
+    EXPECT_EQ(state(), ContentStates::MAIN_03);
+}
+
+/// Up the lift to the top window, whose button comes 3 s after it, and down.
+void overTheTop(Driver& driver) {
+    driver.until("UI_TopLevel", 30);
+    EXPECT_TRUE(ride().trackCart->isKinematic);
+    EXPECT_FALSE(driver.isVisible("UI_TopLevel/Img_BG/Btn_Yes"));
+    EXPECT_FALSE(driver.isVisible("EnergySlideBar"));
+    selectByGaze(driver, "UI_TopLevel/Img_BG/Btn_Yes");
+    EXPECT_FALSE(driver.isVisible("UI_TopLevel"));
+    EXPECT_TRUE(driver.isVisible("EnergySlideBar"));
+    EXPECT_TRUE(driver.find("EnergySlideBar_Start")->activeInHierarchy());
+    EXPECT_GT(ride().positionEnergySlideBar_Start->value(), 0.95f);
+}
+
+/// Gives the three points their heights on the design panel.
+void design(Driver& driver, const std::array<const char*, 3>& heights) {
+    for (int i = 0; i < 3; ++i) {
+        selectByGaze(driver, String("Group_Toggle_Position") + "ABC"[i] + "/Btn_Toggle_" + heights[i] + "/Img_BG");
+    }
+}
+
+class M232001084 : public testing::TestWithParam<bool> {};
+
+TEST_P(M232001084, RidesTheDefaultCourseThenDesignsOneThatRollsBackAndOneThatPasses) {
+    Driver driver;
+    start(driver, GetParam());
+
+    // The experience with the explanations on: the cart waits at each point for its narration.
+    selectByGaze(driver, "Btn_Experience");
+    EXPECT_EQ(state(), ContentStates::EXP_START);
+    EXPECT_EQ(Logic::Instance()->selectedAreaPreset, Logic::AreaPreset::Default);
+    EXPECT_TRUE(driver.isVisible("Track_5-9-3"));
+    selectByGaze(driver, "UI_ExpOnOff/Btn_Toggle");
+    EXPECT_EQ(Logic::Instance()->mode, Logic::ExMode::On);
+    EXPECT_TRUE(driver.isVisible("UI_ExpOnOff/Btn_Toggle/Img_BG/ON"));
+    selectByGaze(driver, "UI_Start/Btn_Start");
+    EXPECT_EQ(state(), ContentStates::EXP_ING);
+    overTheTop(driver);
+    // A 5 m: the two energies are equal there.
+    driver.until("UI_ExplainType2", 30);
+    EXPECT_TRUE(ride().isA);
+    EXPECT_TRUE(ride().trackCart->isKinematic);
+    EXPECT_NEAR(ride().positionEnergySlideBar_A->value(), 0.5f, 0.02f);
+    driver.waitFor([&] { return !driver.isVisible("UI_ExplainType2"); }, "the end of the explanation at A", 30);
+    EXPECT_FALSE(ride().trackCart->isKinematic);
+    EXPECT_GT(ride().trackCart->speed(), 5);
+    // B 9 m: potential is greater; C 3 m: kinetic is greater.
+    driver.until("UI_ExplainType1", 30);
+    EXPECT_NEAR(ride().positionEnergySlideBar_B->value(), 0.9f, 0.02f);
+    driver.until("UI_ExplainType3", 30);
+    EXPECT_NEAR(ride().movementEnergySlideBar_C->value(), 0.7f, 0.02f);
+    untilState(driver, ContentStates::EXP_END, "the end of the experience");
+    EXPECT_TRUE(driver.find("EnergySlideBar_End")->activeInHierarchy());
+    EXPECT_LT(ride().positionEnergySlideBar_End->value(), 0.02f);
+    // With the explanations on, the concept pages close the ride, without the way back to a result.
+    EXPECT_TRUE(driver.isVisible("Img_Conception_Panel_1"));
+    EXPECT_FALSE(driver.isVisible("HorizontalAlign/Btn_BackResult"));
+    selectByGaze(driver, "Img_Conception_Panel_1/Btn_Next");
+    EXPECT_TRUE(driver.isVisible("Img_Conception_Panel_2"));
+    EXPECT_EQ(driver.get<AudioSource>("SoundManager")->clip()->name(), "Sound_NA_10");
+    selectByGaze(driver, "UI_Conception/HorizontalAlign/Btn_OtherMission");
+    EXPECT_EQ(state(), ContentStates::MAIN_03);
+
+    // The design: a 12 m hill at B rolls the cart back before it, whatever the mission.
+    selectByGaze(driver, "Btn_Design");
+    EXPECT_EQ(state(), ContentStates::DES_02);
+    const int mission = UI_MissionControl::Instance()->currentMission;
+    EXPECT_GE(mission, 0);
+    EXPECT_LE(mission, 4);
+    EXPECT_FALSE(driver.text("Txt_PositionA_02").empty());
+    design(driver, {"5m", "12m", "3m"});
+    EXPECT_EQ(state(), ContentStates::DES_03);
+    selectByGaze(driver, "UI_MissionStart/Img_BG/Btn_Start");
+    EXPECT_EQ(state(), ContentStates::DES_04);
+    EXPECT_TRUE(driver.isVisible("Track_5-12-3"));
+    overTheTop(driver);
+    driver.until("UI_MissionFail", 40);
+    EXPECT_EQ(driver.get<AudioSource>("SoundManager")->clip()->name(), "Sound_NA_13");
+    EXPECT_FALSE(ride().isResult);
+    EXPECT_FALSE(driver.isVisible("EnergySlideBar_B"));
+    selectByGaze(driver, "UI_MissionFail/Img_BG/Btn_Yes");
+    EXPECT_EQ(state(), ContentStates::MAIN_03);
+
+    // A course that answers its mission: each condition's height, 5 m equal, 9 m potential, 3 m kinetic.
+    selectByGaze(driver, "Btn_Design");
+    static const char* const answer[] = {"5m", "9m", "3m"};
+    std::array<const char*, 3> heights{};
+    auto& control = *UI_MissionControl::Instance();
+    for (int i = 0; i < 3; ++i) heights[i] = answer[control.MissionCase(i)];
+    design(driver, heights);
+    selectByGaze(driver, "UI_MissionStart/Img_BG/Btn_Start");
+    overTheTop(driver);
+    untilState(driver, ContentStates::DES_05, "the mission's result");
+    EXPECT_EQ(driver.text("Img_ResultPanel/Img_ResultTag/Txt_Result"), "미션:성공");
+    for (const char* letter : {"A", "B", "C"}) {
+        EXPECT_EQ(driver.get<Text>(String("UI_EnergyStatus_") + letter + "_result/OX")->text(), "O") << letter;
+    }
+    EXPECT_EQ(driver.text("Img_ResultPanel/Group_PositionA/Txt_LocationEnergyValue"),
+              std::to_string(Logic::Instance()->PotentialEnergy(Area::A)));
+    // The result's bars are those recorded at each point: its height over the lift's 10 m.
+    const float atA = driver.get<Slider>("UI_EnergyStatus_A_result/Img_LocationA/Slider_LocationEnergy")->value();
+    EXPECT_NEAR(atA, Logic::Instance()->areaHeight.valueOr(Area::A) / 10.0f, 0.02f);
+
+    // The concept pages and back; a retry rides the same course again from the start.
+    selectByGaze(driver, "UI_MissionResult/Btn_Conception");
+    EXPECT_TRUE(driver.isVisible("Img_Conception_Panel_1"));
+    EXPECT_TRUE(driver.isVisible("HorizontalAlign/Btn_BackResult"));
+    selectByGaze(driver, "HorizontalAlign/Btn_BackResult");
+    EXPECT_TRUE(driver.isVisible("UI_MissionResult"));
+    const Logic::AreaPreset course = Logic::Instance()->selectedAreaPreset;
+    const int drawn = control.currentMission;
+    selectByGaze(driver, "UI_MissionResult/Btn_Retry");
+    EXPECT_EQ(state(), ContentStates::DES_04);
+    EXPECT_EQ(Logic::Instance()->selectedAreaPreset, course);
+    EXPECT_EQ(control.currentMission, drawn);
+    EXPECT_FALSE(ride().isA);
+    overTheTop(driver);
+    untilState(driver, ContentStates::DES_05, "the second result");
+    selectByGaze(driver, "UI_MissionResult/Btn_OtherMission");
+    EXPECT_EQ(state(), ContentStates::MAIN_03);
+
+    // Out by the exit: launched from the catalogue, back to it.
+    selectByGaze(driver, "UI_Select/Btn_Exit");
+    driver.untilScene("Main", 30);
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(, M232001084, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+// No course has 12 m at A: the cart rolls back before A, as before any hill above the lift, and the verdict never
+// comes.
+TEST(M232001084Handheld, TwelveMetresAtAFailBeforeTheFirstHill) {
+    Driver driver;
+    start(driver, false);
+    selectByGaze(driver, "Btn_Design");
+    // A height serves one point: only the last one chosen is marked taken elsewhere, and taking an earlier one for
+    // another point frees it where it was.
+    const auto toggle = [&](const char* path) { return driver.get<Toggle>(String("Group_Toggle_Position") + path); };
+    selectByGaze(driver, "Group_Toggle_PositionA/Btn_Toggle_5m/Img_BG");
+    EXPECT_FALSE(driver.find("Group_Toggle_PositionB/Btn_Toggle_5m")->active());
+    selectByGaze(driver, "Group_Toggle_PositionB/Btn_Toggle_9m/Img_BG");
+    selectByGaze(driver, "Group_Toggle_PositionB/Btn_Toggle_5m/Img_BG");
+    EXPECT_FALSE(toggle("B/Btn_Toggle_9m")->isOn());
+    EXPECT_FALSE(toggle("A/Btn_Toggle_5m")->isOn());
+    EXPECT_TRUE(toggle("B/Btn_Toggle_5m")->isOn());
+    EXPECT_TRUE(driver.isVisible("Group_Toggle_PositionA/Disable_5m"));
+    EXPECT_TRUE(driver.isVisible("Group_Toggle_PositionC/Disable_5m"));
+    EXPECT_FALSE(driver.find("Group_Toggle_PositionA/Btn_Toggle_5m")->active());
+    selectByGaze(driver, "Group_Toggle_PositionA/Btn_Toggle_12m/Img_BG");
+    EXPECT_EQ(state(), ContentStates::DES_02);
+    selectByGaze(driver, "Group_Toggle_PositionC/Btn_Toggle_3m/Img_BG");
+    EXPECT_EQ(state(), ContentStates::DES_03);
+    selectByGaze(driver, "UI_MissionStart/Img_BG/Btn_Start");
+    EXPECT_EQ(Logic::Instance()->selectedAreaPreset, Logic::AreaPreset::Default);
+    EXPECT_TRUE(driver.isVisible("Track_12"));
+    EXPECT_FALSE(driver.find("Track_5-9-3")->active());
+    overTheTop(driver);
+    driver.until("UI_MissionFail", 40);
+    EXPECT_FALSE(ride().isA);
+    EXPECT_FALSE(ride().isResult);
+    EXPECT_EQ(driver.get<AudioSource>("SoundManager")->clip()->name(), "Sound_NA_13");
+    selectByGaze(driver, "UI_MissionFail/Img_BG/Btn_Yes");
+    EXPECT_EQ(state(), ContentStates::MAIN_03);
+}
+
+TEST(M232001084Handheld, ATextbooksLaunchLeavesByQuitting) {
+    Driver driver;
+    start(driver, false);
+    Node::create("OnHollinPlay");
+    selectByGaze(driver, "UI_Select/Btn_Exit");
+    driver.untilQuit(5);
+    EXPECT_EQ(Log::count("*** [Exit] OnHollinPlay : OnHollinPlay"), 1);
+}
+
+TEST(M232001084Handheld, ADragTurnsTheView) {
+    Driver driver;
+    start(driver, false);
+    const Quat before = driver.find("IntroCamera/CameraRig")->rotation();
+    driver.strokeAt(Vec2(640, 600), {Vec2(-300, 0)});
+    driver.wait(0.5f);
+    EXPECT_NE(driver.find("IntroCamera/CameraRig")->rotation(), before);
+}
+
+}  // namespace
+}  // namespace vq::app::m232001084
