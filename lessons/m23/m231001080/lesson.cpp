@@ -94,8 +94,8 @@ void UI_Canvas::wake() {
                                    {this, [this] {
                                         const Ref<Node> exit = child("UI_ExitPanel");
                                         exit->show();
-                                        const Ref<Button> yes = exit->find("Img_BG/Btn_Yes")->get<Button>();
-                                        const Ref<Button> no = exit->find("Img_BG/Btn_No")->get<Button>();
+                                        const Ref<Button> yes = part(part(exit, "Img_BG"), "Btn_Yes")->get<Button>();
+                                        const Ref<Button> no = part(part(exit, "Img_BG"), "Btn_No")->get<Button>();
                                         yes->onClick.clear();
                                         no->onClick.clear();
                                         Bind::AddListenerAndClickSound(yes->onClick, {this, [] { Quit(); }});
@@ -1063,13 +1063,13 @@ void UI_Graph::start() {
     if (!drawingPoint) drawingPoint = &node();
     if (playerIcon) playerIcon->setLocalPosition(Vec3(-900, -100, 0));
     if (const Ref<Node> window = node().find("Window")) {
-        if (const Ref<Node> go = window->find("Btn_Start")) {
+        if (const Ref<Node> go = part(window, "Btn_Start")) {
             Bind::AddListenerAndClickSound(go->get<Button>()->onClick, {this, [this] {
                                                                             node().hide();
                                                                             game()->GameEnd();
                                                                         }});
         }
-        if (const Ref<Node> desc = window->find("Btn_Desc"))
+        if (const Ref<Node> desc = part(window, "Btn_Desc"))
             Bind::AddListenerAndClickSound(desc->get<Button>()->onClick);
     }
 }
