@@ -353,20 +353,15 @@ void Player::RunNormal() {
     SetTint(Color(1, 1, 1, 1));
 }
 
-void Player::RunHot() {
-    speed = SLOW_SPEED;
-    Trigger("Hot_Run");
-    canMove = false;
-    Sound::Play("Sound_93_Slow");
-    SetTint(Color(1, 0.5f, 0.5f, 1));
-}
+void Player::RunHot() { RunSlow(Color(1, 0.5f, 0.5f, 1)); }
+void Player::RunCold() { RunSlow(Color(0.5f, 0.5f, 1, 1)); }
 
-void Player::RunCold() {
+void Player::RunSlow(Color tint) {
     speed = SLOW_SPEED;
     Trigger("Hot_Run");
     canMove = false;
     Sound::Play("Sound_93_Slow");
-    SetTint(Color(0.5f, 0.5f, 1, 1));
+    SetTint(tint);
 }
 
 void Player::Stop() {
@@ -578,26 +573,20 @@ void GameManager::RunNormal() {
     canvas()->UI_Thyroid_Effect->setLocalScale(Vec3(1, 1, 1));
 }
 
-void GameManager::RunHot() {
-    logInfo("RunHot");
-    inZone = Zone::HOT;
-    player->RunHot();
-    timer->isPause = false;
-    UI_Log::Instance()->Add("기온 <color=#ff4a66>상승</color>");
-    uI_Thermometer->tempCalculator.SetZone(Zone::HOT);
-    canvas()->UI_Run_Hot->show();
-    canvas()->UI_Thyroid_Effect->setLocalScale(Vec3(0.5f, 0.5f, 1));
-}
+void GameManager::RunHot() { RunInZone(Zone::HOT); }
+void GameManager::RunCold() { RunInZone(Zone::COLD); }
 
-void GameManager::RunCold() {
-    logInfo("RunCold");
-    inZone = Zone::COLD;
-    player->RunCold();
+void GameManager::RunInZone(Zone zone) {
+    const bool hot = zone == Zone::HOT;
+    logInfo(hot ? "RunHot" : "RunCold");
+    inZone = zone;
+    hot ? player->RunHot() : player->RunCold();
     timer->isPause = false;
-    UI_Log::Instance()->Add("기온 <color=#005DFF>하강</color>");
-    uI_Thermometer->tempCalculator.SetZone(Zone::COLD);
-    canvas()->UI_Run_Ice->show();
-    canvas()->UI_Thyroid_Effect->setLocalScale(Vec3(1.5f, 1.5f, 1));
+    UI_Log::Instance()->Add(hot ? "기온 <color=#ff4a66>상승</color>" : "기온 <color=#005DFF>하강</color>");
+    uI_Thermometer->tempCalculator.SetZone(zone);
+    (hot ? canvas()->UI_Run_Hot : canvas()->UI_Run_Ice)->show();
+    const float scale = hot ? 0.5f : 1.5f;
+    canvas()->UI_Thyroid_Effect->setLocalScale(Vec3(scale, scale, 1));
 }
 
 void GameManager::GameOver(int reason) {

@@ -137,6 +137,7 @@ private:
     void wake() override;
     void update() override;
     void SetTint(Color color);
+    void RunSlow(Color tint);
     void Trigger(const String& name);
 
     float speed = NORMAL_SPEED;
@@ -229,6 +230,7 @@ private:
     void RunNormal();
     void RunHot();
     void RunCold();
+    void RunInZone(IN_ZONE zone);
     void MissionSuccess();
     void UpdateProgressBar(float percent);
     float PlayerPosToPercent(float position) const { return position / trackLength; }
