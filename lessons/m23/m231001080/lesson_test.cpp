@@ -156,6 +156,15 @@ TEST(M231001080, RunsThroughTheZonesKeepsTheBodyTemperatureAndReplaysTheRun) {
     EXPECT_FLOAT_EQ(body(driver).BodyTemp, 36.5f);
     EXPECT_EQ(logText(driver), "");
 
+    // The developer's capture lands in the lesson's own storage folder.
+    driver.key("Backspace");
+    driver.step();
+    Files::finishWrites();
+    const List<String> files = Files::namesIn(Storage::path("MediaData/m231001080"));
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].rfind("SomeLevel6", 0), 0u) << files[0];
+    EXPECT_GT(Files::size(Storage::path("MediaData/m231001080/" + files[0])), 1000);
+
     driver.tap("Btn_Close");
     driver.until("UI_ExitPanel");
     driver.tap("Btn_No");
