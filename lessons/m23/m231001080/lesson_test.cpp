@@ -73,7 +73,6 @@ TEST(M231001080, RunsThroughTheZonesKeepsTheBodyTemperatureAndReplaysTheRun) {
     Driver driver;
     reachTheRun(driver);
     EXPECT_FALSE(driver.isVisible("Tutorial_Item"));
-    driver.shot("/tmp/w53g_start.png");
     startRunning(driver);
     driver.wait(0.5f);
     EXPECT_TRUE(runner(driver)->isActive);
@@ -94,7 +93,6 @@ TEST(M231001080, RunsThroughTheZonesKeepsTheBodyTemperatureAndReplaysTheRun) {
 
     // The first zone is hot: slower, no lane change, the body heats up and the thyroid calms down.
     driver.until("UI_Run_Hot", 20);
-    driver.shot("/tmp/w53g_hot.png");
     EXPECT_FLOAT_EQ(runner(driver)->Speed(), Player::SLOW_SPEED);
     driver.key("A");
     EXPECT_EQ(runner(driver)->lineNow, 1);
@@ -106,7 +104,6 @@ TEST(M231001080, RunsThroughTheZonesKeepsTheBodyTemperatureAndReplaysTheRun) {
 
     // Past 37.5 the panel holds the run; the right responses bring the body back.
     driver.until("UI_Bubble", 20);
-    driver.shot("/tmp/w53g_bubble.png");
     EXPECT_GT(body(driver).BodyTemp, UI_Thermometer::BODYTEMP_MAX);
     EXPECT_TRUE(driver.isVisible("UI_Body"));
     EXPECT_FALSE(driver.isVisible("UI_Thyroid"));
@@ -146,10 +143,8 @@ TEST(M231001080, RunsThroughTheZonesKeepsTheBodyTemperatureAndReplaysTheRun) {
     driver.wait(6);
     for (const Ref<Node>& each : drawing->children()) EXPECT_TRUE(each->active()) << each->name();
     EXPECT_FALSE(drawing->find("Spawner"));
-    driver.shot("/tmp/w53g_graph.png");
     driver.tap("UI_Graph/Window/Buttons/Btn_Start");
     driver.until("UI_NotificationPanel 08");
-    driver.shot("/tmp/w53g_end.png");
     driver.tap("UI_NotificationPanel 08/Window/Btn_Notice");
     driver.until("UI_NotificationPanel 07");
     EXPECT_FLOAT_EQ(runner(driver)->Position(), 0);
@@ -181,7 +176,6 @@ TEST(M231001080, AFailedPanelOrTheTimeLeadsToTheBonusQuizWhoseQuestionsRunOut) {
     driver.until("UI_Bubble", 30);
     tapAWrongBubble(driver);
     driver.until("MissionFail");
-    driver.shot("/tmp/w53g_fail.png");
     EXPECT_FALSE(driver.isVisible("UI_Bubble"));
     EXPECT_EQ(driver.get<Text>("MissionFail/Txt_Description")->text(), quiz(driver)->missionFailReasonOverheat);
     EXPECT_EQ(body(driver).nowZone, GameManager::IN_ZONE::NONE);
@@ -189,11 +183,9 @@ TEST(M231001080, AFailedPanelOrTheTimeLeadsToTheBonusQuizWhoseQuestionsRunOut) {
     // Five wrong answers use the questions up; the last failure leaves only a restart.
     driver.tap("Btn_Quiz");
     driver.until("QuizWindow");
-    driver.shot("/tmp/w53g_question.png");
     for (int asked = 1; asked <= 5; ++asked) {
         answer(driver, false);
         driver.until("QuizFail");
-        if (asked == 1) driver.shot("/tmp/w53g_wrong.png");
         EXPECT_EQ(driver.isVisible("Btn_NextQuiz"), asked < 5);
         if (asked < 5) driver.tap("Btn_NextQuiz");
     }
@@ -213,7 +205,6 @@ TEST(M231001080, AFailedPanelOrTheTimeLeadsToTheBonusQuizWhoseQuestionsRunOut) {
     driver.until("QuizSuccess");
     EXPECT_TRUE(driver.isVisible("Hint/Hot"));
     EXPECT_FALSE(driver.isVisible("Hint/Cold"));
-    driver.shot("/tmp/w53g_success.png");
     driver.tap("Btn_Continue");
     EXPECT_NEAR(body(driver).BodyTemp, 36.5f, 0.01f);
     EXPECT_TRUE(runner(driver)->isActive);
