@@ -221,6 +221,8 @@ TEST(M231001080, AFailedPanelOrTheTimeLeadsToTheBonusQuizWhoseQuestionsRunOut) {
     driver.tap("Btn_Continue");
     EXPECT_FALSE(driver.isVisible("UI_QuizPanel"));
     EXPECT_GT(driver.get<UI_Timer>("UI_Timer")->remainingTime, 9.5f);
+    // The held run is released at full speed, whatever zone the runner is in.
+    EXPECT_FLOAT_EQ(runner(driver)->Speed(), Player::NORMAL_SPEED);
     EXPECT_NE(logText(driver).find("보너스퀴즈로 회복"), String::npos);
 }
 
