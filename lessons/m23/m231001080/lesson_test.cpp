@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m23/m231001080/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m231001080 {
+
+namespace {
+
+/// From the title past the marker and the tutorial to the start panel of the run.
+void reachTheRun(Driver& driver) {
+    driver.launch("m231001080");
+    EXPECT_TRUE(driver.isVisible("UI_Title"));
+    EXPECT_FALSE(driver.isVisible("CH_position"));
+    driver.tap("UI_Title/Content/Buttons/Btn_Start");
+    driver.until("UI_NotificationPanel");
+    driver.marker("Homeostasis");
+    driver.until("UI_Tutorial");
+    driver.marker("-");
+    // During the tutorial only its pages and the two corner buttons show.
+    EXPECT_TRUE(driver.isVisible("Img_Tutorial_1") && driver.isVisible("Btn_Close"));
+    EXPECT_FALSE(driver.isVisible("UI_Progress") || driver.isVisible("UI_Info"));
+    EXPECT_EQ(Camera::main()->node().parent()->name(), "CameraPosition");
+    EXPECT_FLOAT_EQ(Camera::main()->fieldOfView, 80);
+    driver.until("Img_Tutorial_2", 40);
+    EXPECT_FALSE(driver.isVisible("Img_Tutorial_1"));
+    driver.until("UI_NotificationPanel 07", 40);
+    EXPECT_TRUE(driver.isVisible("UI_Timer") && driver.isVisible("UI_Thermometer") && driver.isVisible("UI_Log"));
+    EXPECT_FALSE(driver.isVisible("UI_Info") || driver.isVisible("UI_Tutorial"));
+}
+
+void startRunning(Driver& driver) { driver.tap("UI_NotificationPanel 07/Window/Btn_Notice"); }
+
+Ref<Player> runner(Driver& driver) { return driver.get<Player>("CH_position"); }
+TempCalculator& body(Driver& driver) { return driver.get<UI_Thermometer>("UI_Thermometer")->tempCalculator; }
+List<Ref<Bubble>> bubbles(Driver& driver) { return driver.find("Bubbles")->getAllInChildren<Bubble>(); }
+Ref<UI_QuizPanel> quiz(Driver& driver) { return driver.get<UI_QuizPanel>("UI_QuizPanel"); }
+
+/// Taps every bubble that helps the open panel's body and is not on yet.
+void solveTheBubbles(Driver& driver) {
+    const bool hot = driver.isVisible("Bubble_Hot");
+    int on = 0;
+    for (const Ref<Bubble>& bubble : bubbles(driver)) on += bubble->IsOn();
+    EXPECT_EQ(on, 1);  // the start bubble
+    for (const Ref<Bubble>& bubble : bubbles(driver)) {
+        if (bubble->whenHot == hot && !bubble->IsOn() && driver.isVisible("UI_Bubble"))
+            driver.tap(bubble->node().name());
+    }
+    driver.untilHidden("UI_Bubble");
+}
+
+/// The first bubble that does not help.
+void tapAWrongBubble(Driver& driver) {
+    const bool hot = driver.isVisible("Bubble_Hot");
+    for (const Ref<Bubble>& bubble : bubbles(driver)) {
+        if (bubble->whenHot != hot) return driver.tap(bubble->node().name());
+    }
+}
+
+void answer(Driver& driver, bool right) {
+    const auto panel = quiz(driver);
+    const bool truth = panel->quizs[panel->index].Answer;
+    driver.tap(truth == right ? "Btn_O" : "Btn_X");
+    driver.until("AnswerGroup");
+    driver.tap("Btn_Ok");
+}
+
+String logText(Driver& driver) { return driver.get<Text>("Txt_Log")->text(); }
+
+}  // namespace
+
+TEST(M231001080, RunsThroughTheZonesKeepsTheBodyTemperatureAndReplaysTheRun) {
+    Driver driver;
+    reachTheRun(driver);
+    EXPECT_FALSE(driver.isVisible("Tutorial_Item"));
+    startRunning(driver);
+    driver.wait(0.5f);
+    EXPECT_TRUE(runner(driver)->isActive);
+    EXPECT_FLOAT_EQ(runner(driver)->Speed(), Player::NORMAL_SPEED);
+
+    // Lanes: a swipe to the left, then key D back to the middle; no lane past the edge.
+    const Vec2 middle = driver.find("CH_position") ? Vec2(640, 420) : Vec2();
+    driver.strokeAt(middle, {Vec2(-90, 0), Vec2(-90, 0), Vec2(-90, 0)});
+    driver.wait(0.4f);
+    EXPECT_EQ(runner(driver)->lineNow, 0);
+    EXPECT_NEAR(runner(driver)->PlayerObject->localPosition().x, -Player::LINE_SPACE, 0.05f);
+    driver.strokeAt(middle, {Vec2(-90, 0), Vec2(-90, 0), Vec2(-90, 0)});
+    EXPECT_EQ(runner(driver)->lineNow, 0);
+    driver.key("D");
+    driver.wait(0.4f);
+    EXPECT_EQ(runner(driver)->lineNow, 1);
+    EXPECT_NEAR(runner(driver)->PlayerObject->localPosition().x, 0, 0.05f);
+
+    // The first zone is hot: slower, no lane change, the body heats up and the thyroid calms down.
+    driver.until("UI_Run_Hot", 20);
+    EXPECT_FLOAT_EQ(runner(driver)->Speed(), Player::SLOW_SPEED);
+    driver.key("A");
+    EXPECT_EQ(runner(driver)->lineNow, 1);
+    EXPECT_NEAR(driver.find("UI_Thyroid_Effect")->localScale().x, 0.5f, 1e-4f);
+    EXPECT_NE(logText(driver).find("기온 <color=#ff4a66>상승</color>"), String::npos);
+    const float before = body(driver).BodyTemp;
+    driver.wait(1);
+    EXPECT_GT(body(driver).BodyTemp, before + 0.14f);
+
+    // Past 37.5 the panel holds the run; the right responses bring the body back.
+    driver.until("UI_Bubble", 20);
+    EXPECT_GT(body(driver).BodyTemp, UI_Thermometer::BODYTEMP_MAX);
+    EXPECT_TRUE(driver.isVisible("UI_Body"));
+    EXPECT_FALSE(driver.isVisible("UI_Thyroid"));
+    const float held = runner(driver)->Position();
+    const float timeLeft = driver.get<UI_Timer>("UI_Timer")->remainingTime;
+    driver.wait(1);
+    EXPECT_FLOAT_EQ(runner(driver)->Position(), held);
+    EXPECT_FLOAT_EQ(driver.get<UI_Timer>("UI_Timer")->remainingTime, timeLeft);
+    const float hotBody = body(driver).BodyTemp;
+    solveTheBubbles(driver);
+    EXPECT_NEAR(body(driver).BodyTemp, hotBody - 0.01f, 0.002f);
+    EXPECT_EQ(body(driver).nowZone, GameManager::IN_ZONE::RUN);
+    EXPECT_FLOAT_EQ(runner(driver)->Speed(), Player::NORMAL_SPEED);
+    EXPECT_NE(logText(driver).find("항상성 회복"), String::npos);
+    EXPECT_TRUE(driver.isVisible("UI_Thyroid"));
+
+    // On to the finish, solving each panel on the way and taking the quiz if the time runs out.
+    driver.waitFor(
+        [&] {
+            if (driver.isVisible("UI_Bubble")) solveTheBubbles(driver);
+            if (driver.isVisible("MissionFail")) {
+                driver.tap("Btn_Quiz");
+                answer(driver, true);
+                driver.tap("Btn_Continue");
+            }
+            return driver.isVisible("UI_Graph");
+        },
+        "the finish", 120);
+    EXPECT_FLOAT_EQ(runner(driver)->Position(), driver.get<GameManager>("Logic")->trackLength);
+    EXPECT_FALSE(runner(driver)->isActive);
+
+    // The graph pops the icons of the run in along the line.
+    const Ref<Node> drawing = driver.find("DrawingPoint");
+    int icons = 0;
+    for (const Ref<Node>& each : drawing->children()) icons += each->name() != "Spawner";
+    EXPECT_GE(icons, 4);  // two zones and two restored balances at least
+    driver.wait(6);
+    for (const Ref<Node>& each : drawing->children()) EXPECT_TRUE(each->active()) << each->name();
+    EXPECT_FALSE(drawing->find("Spawner"));
+    driver.tap("UI_Graph/Window/Buttons/Btn_Start");
+    driver.until("UI_NotificationPanel 08");
+    driver.tap("UI_NotificationPanel 08/Window/Btn_Notice");
+    driver.until("UI_NotificationPanel 07");
+    EXPECT_FLOAT_EQ(runner(driver)->Position(), 0);
+    EXPECT_FLOAT_EQ(body(driver).BodyTemp, 36.5f);
+    EXPECT_EQ(logText(driver), "");
+
+    // The developer's capture lands in the lesson's own storage folder.
+    driver.key("Backspace");
+    driver.step();
+    Files::finishWrites();
+    const List<String> files = Files::namesIn(Storage::path("MediaData/m231001080"));
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].rfind("SomeLevel6", 0), 0u) << files[0];
+    EXPECT_GT(Files::size(Storage::path("MediaData/m231001080/" + files[0])), 1000);
+
+    driver.tap("Btn_Close");
+    driver.until("UI_ExitPanel");
+    driver.tap("Btn_No");
+    EXPECT_FALSE(driver.isVisible("UI_ExitPanel"));
+    driver.tap("Btn_Close");
+    driver.tap("Btn_Yes");
+    driver.untilScene("Main");
+}
+
+TEST(M231001080, AFailedPanelOrTheTimeLeadsToTheBonusQuizWhoseQuestionsRunOut) {
+    Driver driver;
+    reachTheRun(driver);
+    startRunning(driver);
+    driver.until("UI_Bubble", 30);
+    tapAWrongBubble(driver);
+    driver.until("MissionFail");
+    EXPECT_FALSE(driver.isVisible("UI_Bubble"));
+    EXPECT_EQ(driver.get<Text>("MissionFail/Txt_Description")->text(), quiz(driver)->missionFailReasonOverheat);
+    EXPECT_EQ(body(driver).nowZone, GameManager::IN_ZONE::NONE);
+
+    // Five wrong answers use the questions up; the last failure leaves only a restart.
+    driver.tap("Btn_Quiz");
+    driver.until("QuizWindow");
+    for (int asked = 1; asked <= 5; ++asked) {
+        answer(driver, false);
+        driver.until("QuizFail");
+        EXPECT_EQ(driver.isVisible("Btn_NextQuiz"), asked < 5);
+        if (asked < 5) driver.tap("Btn_NextQuiz");
+    }
+    EXPECT_EQ(driver.get<Text>("QuizFail/Txt_Description")->text(),
+              "보너스 퀴즈로 회복에 실패했습니다.\n처음부터 다시 시작하세요.");
+    driver.tap("QuizFail/Buttons/Btn_Retry");
+    driver.until("UI_NotificationPanel 07");
+    EXPECT_EQ(quiz(driver)->index, 0);
+
+    // An overheat recovered by the quiz: the hint for the hot zone, the body back at 36.5.
+    startRunning(driver);
+    driver.until("UI_Bubble", 30);
+    tapAWrongBubble(driver);
+    driver.until("MissionFail");
+    driver.tap("Btn_Quiz");
+    answer(driver, true);
+    driver.until("QuizSuccess");
+    EXPECT_TRUE(driver.isVisible("Hint/Hot"));
+    EXPECT_FALSE(driver.isVisible("Hint/Cold"));
+    driver.tap("Btn_Continue");
+    EXPECT_NEAR(body(driver).BodyTemp, 36.5f, 0.01f);
+    EXPECT_TRUE(runner(driver)->isActive);
+    EXPECT_FLOAT_EQ(runner(driver)->Speed(), Player::NORMAL_SPEED);
+
+    // A time-out shows its own text; a right answer adds ten seconds.
+    driver.get<UI_Timer>("UI_Timer")->SetTime(0.3f);
+    driver.until("MissionFail");
+    EXPECT_EQ(driver.get<Text>("MissionFail/Txt_Description")->text(), quiz(driver)->missionFailReasonTimeover);
+    driver.tap("Btn_Quiz");
+    answer(driver, true);
+    driver.until("QuizSuccess");
+    EXPECT_FALSE(driver.isVisible("Hint"));
+    driver.tap("Btn_Continue");
+    EXPECT_FALSE(driver.isVisible("UI_QuizPanel"));
+    EXPECT_GT(driver.get<UI_Timer>("UI_Timer")->remainingTime, 9.5f);
+    // The held run is released at full speed, whatever zone the runner is in.
+    EXPECT_FLOAT_EQ(runner(driver)->Speed(), Player::NORMAL_SPEED);
+    EXPECT_NE(logText(driver).find("보너스퀴즈로 회복"), String::npos);
+}
+
+TEST(M231001080, TheTrackAlternatesItsFirstZonesAndTheBodyFollowsItsRates) {
+    Driver driver;
+    driver.launch("m231001080");
+    const auto track = driver.get<RandomTrack>("Track");
+    struct Case {
+        int zones;
+        float end;
+    };
+    for (const Case c : {Case{0, 40}, Case{1, 80}, Case{5, 240}}) {
+        track->levelLength = c.zones;
+        EXPECT_FLOAT_EQ(track->GenerateTracks(), c.end);
+        driver.step();
+        int hot = 0, cold = 0;
+        for (const Ref<Node>& each : track->node().children()) {
+            hot += each->name() == "HotZone";
+            cold += each->name() == "ColdZone";
+        }
+        EXPECT_EQ(hot + cold, 3 * c.zones);
+        EXPECT_GE(hot, c.zones > 0 ? 3 : 0);
+        EXPECT_GE(cold, c.zones > 1 ? 3 : 0);
+    }
+
+    struct Rate {
+        GameManager::IN_ZONE zone;
+        float from, perSecond;
+    };
+    for (const Rate r :
+         {Rate{GameManager::IN_ZONE::RUN, 36.5f, 0.05f}, Rate{GameManager::IN_ZONE::RUN, 37.0f, -0.05f},
+          Rate{GameManager::IN_ZONE::HOT, 36.9f, 0.15f}, Rate{GameManager::IN_ZONE::HOT, 36.5f, 0.25f},
+          Rate{GameManager::IN_ZONE::COLD, 36.9f, -0.25f}, Rate{GameManager::IN_ZONE::COLD, 36.0f, -0.15f}}) {
+        TempCalculator model;
+        model.SetZone(r.zone);
+        model.SetActive(true);
+        model.BodyTemp = r.from;
+        model.CalcSimpleTemp(0.5f);
+        EXPECT_NEAR(model.BodyTemp, r.from + r.perSecond * 0.5f, 1e-4f) << enumName(r.zone) << " " << r.from;
+        model.IsRegulationOn = true;
+        model.CalcSimpleTemp(1);
+        EXPECT_NEAR(model.BodyTemp, r.from + r.perSecond * 0.5f, 1e-4f);
+    }
+}
+
+}  // namespace vq::app::m231001080
