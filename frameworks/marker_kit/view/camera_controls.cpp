@@ -7,7 +7,7 @@ namespace vq::app::marker_kit {
 void DragLook::update() {
     if (Input::touchCount() > 0) dragDegrees += Vec2(Input::touch(0).delta.y, Input::touch(0).delta.x) * dragRate;
     const Quat attitude = initialRotation * Quat::euler(dragDegrees.x, 0, 0);
-    cameraTransform->setRotation(Quat::euler(0, -dragDegrees.y, 0) * attitude);
+    setAttitude(Quat::euler(0, -dragDegrees.y, 0) * attitude);
 }
 
 void SwipeController::OnClearReticle() {

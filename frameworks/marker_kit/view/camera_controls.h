@@ -10,12 +10,21 @@ class DragLook : public Component {
 public:
     Ref<Node> cameraTransform;
     float dragRate = 0.07f;  ///< degrees a pixel
+    /// Turns in the frame of the camera's parent rather than the world's: for a camera that stands in a model on a
+    /// marker, whose ground need not be level with the world.
+    bool inParentFrame = false;
 
 protected:
     void wake() override { startFromHere(); }
     void startFromHere() {
-        initialRotation = cameraTransform->rotation();
+        initialRotation = inParentFrame ? cameraTransform->localRotation() : cameraTransform->rotation();
         dragDegrees = Vec2::zero;
+    }
+    void setAttitude(Quat rotation) {
+        if (inParentFrame)
+            cameraTransform->setLocalRotation(rotation);
+        else
+            cameraTransform->setRotation(rotation);
     }
 
 private:
@@ -24,7 +33,7 @@ private:
     Quat initialRotation;
     Vec2 dragDegrees;  // pitch and yaw
 
-    VQ_EXPOSE(DragLook, cameraTransform, dragRate)
+    VQ_EXPOSE(DragLook, cameraTransform, dragRate, inParentFrame)
 };
 
 /// With preset headings.
@@ -39,7 +48,7 @@ public:
 
 private:
     void face(float yaw) {
-        cameraTransform->setEuler({0, yaw, 0});
+        setAttitude(Quat::euler(0, yaw, 0));
         startFromHere();
     }
 

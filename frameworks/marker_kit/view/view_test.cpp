@@ -41,6 +41,23 @@ TEST(KitView, ADragTurnsTheCameraAndAPanelComesBackIntoView) {
     EXPECT_NEAR(driver.find("Menu")->position().z, -20, 0.01f);
 }
 
+// A camera standing in a tilted model keeps the model's ground level: headings and drags are in its parent's frame.
+TEST(KitView, InTheParentFrameHeadingsAndDragsFollowATiltedModel) {
+    Driver driver;
+    loadWithTally(driver, R"(
+- Model:
+    rotation: [-12, 30, 0]
+    children:
+      - Eye: {SwipeController: {cameraTransform: ., reticleTf: ~, inParentFrame: true}}
+)");
+    const auto eye = driver.find("Eye");
+    driver.get<SwipeController>()->OnClearRot_m210002008_Tundra();
+    EXPECT_LT(angleBetween(eye->localRotation(), Quat::euler(0, 90, 0)), 0.01f);
+    driver.strokeAt({600, 300}, {Vec2(-200, 0)});
+    EXPECT_LT(angleBetween(eye->localRotation(), Quat::euler(0, 104, 0)), 0.5f);  // about the model's own vertical
+    EXPECT_NEAR(dot(eye->rotation() * Vec3::right, driver.find("Model")->rotation() * Vec3::up), 0, 1e-4f);
+}
+
 TEST(KitView, WithoutAGyroscopeTouchTurnsTheRigAndItSwingsBack) {
     Driver driver;
     Device::profile().gyroscope = false;

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210001007 {
+
+TEST(M210001007, ThePerfumeSpreadsThenTheWaterEvaporatesAndTheSummaryOpens) {
+    Driver driver;
+    driver.launch("m210001007");
+    driver.tap("시작하기");
+    EXPECT_TRUE(driver.isVisible("MarkerHint"));
+    EXPECT_EQ(driver.text("Caption"), "병 속의 향수 입자는 뚜껑이 닫혀 있어 밖으로 나오지 못해요. 뚜껑을 열어 볼까요?");
+    driver.marker("ParticleCard");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("MarkerHint"));
+    EXPECT_TRUE(driver.isVisible("Room"));
+    EXPECT_FALSE(driver.isVisible("Btn_Water"));
+    const auto bottle = driver.find("Bottle")->position();
+
+    driver.tap("🌸 향수 뚜껑 열기");
+    driver.wait(2);
+    EXPECT_EQ(driver.text("Caption"),
+              "뚜껑을 열자 향수 입자가 스스로 움직여 방 안 곳곳으로 퍼져 나가요. 이런 현상을 확산이라고 해요.");
+    EXPECT_FALSE(driver.isVisible("Btn_Water"));
+    driver.wait(3.2f);
+    float farthest = 0;
+    for (int k = 0; k < 8; ++k)
+        farthest = std::max(farthest, (driver.find("Scent_" + std::to_string(k))->position() - bottle).length());
+    EXPECT_GT(farthest, 0.6f);  // the particles have spread across the room
+
+    driver.tap("💧 물 살펴보기");
+    EXPECT_TRUE(driver.isVisible("Vapour_0"));
+    const float surface = driver.find("Vapour_0")->position().y;
+    driver.wait(5.2f);
+    EXPECT_GT(driver.find("Vapour_0")->position().y - surface, 0.2f);
+    EXPECT_LT(driver.find("Water")->localScale().y, 0.4f);
+    EXPECT_TRUE(driver.isVisible("Result"));
+    EXPECT_EQ(driver.text("Caption"),
+              "액체 표면의 입자가 기체가 되어 날아가는 현상을 증발이라고 해요. 그래서 접시의 물이 점점 줄어들어요.");
+
+    driver.tap("📖 정리하기");
+    EXPECT_TRUE(driver.isVisible("Summary"));
+    driver.tap("Summary/Window/Controls/Btn_Next");
+    EXPECT_TRUE(driver.isVisible("Summary/Window/Pages/Page_2"));
+    driver.tap("Summary/Window/Btn_Close");
+    EXPECT_FALSE(driver.isVisible("Summary"));
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M210001007, WithoutTheCardTheRoomFloatsBeforeTheCamera) {
+    Driver driver;
+    driver.launch("m210001007");
+    driver.tap("시작하기");
+    driver.tap("마커 없이 보기");
+    EXPECT_TRUE(driver.isVisible("Room"));
+    EXPECT_TRUE(driver.isVisible("🌸 향수 뚜껑 열기"));
+    driver.tap("🌸 향수 뚜껑 열기");
+    driver.wait(5.2f);
+    EXPECT_TRUE(driver.isVisible("Btn_Water"));
+}
+
+}  // namespace vq::app::m210001007

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210002004 {
+
+TEST(M210002004, TheGlobeUnfoldsIntoAMapWhereGreenlandLooksLargerThanAustralia) {
+    Driver driver;
+    driver.launch("m210002004");
+    driver.tap("시작하기");
+    driver.marker("GlobeCard");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Globe"));
+    EXPECT_FALSE(driver.isVisible("Map"));
+    EXPECT_EQ(driver.text("Caption"),
+              "지구본은 둥근 지구를 작게 줄인 모형이에요. 땅의 모양과 크기, 거리와 방향이 실제와 거의 같아요.");
+    const auto spin = driver.find("Spin")->localRotation();
+    driver.wait(1);
+    EXPECT_GT(angleBetween(driver.find("Spin")->localRotation(), spin), 10.0f);  // the globe turns
+
+    driver.tap("🗺️ 세계 지도로 펼치기");
+    driver.wait(2.2f);
+    EXPECT_TRUE(driver.isVisible("Map"));
+    EXPECT_NEAR(driver.find("Map")->localScale().x, 0.75f, 1e-3f);  // fully unfolded
+    driver.tap("📏 크기 비교하기");
+    driver.wait(1.2f);
+    EXPECT_TRUE(driver.isVisible("Label_Greenland"));
+    EXPECT_TRUE(driver.isVisible("CompareCard"));
+    EXPECT_EQ(driver.text("Area_Australia"), "오스트레일리아: 약 769만 km²");
+    EXPECT_TRUE(driver.isVisible("Result"));
+
+    driver.tap("📖 정리하기");
+    EXPECT_TRUE(driver.isVisible("Summary"));
+    EXPECT_FALSE(driver.isVisible("CompareCard"));
+    driver.tap("Summary/Window/Btn_Close");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m210002004

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210002006 {
+
+TEST(M210002006, TheSameBeamLightsMoreGroundTowardsThePoleAndEachBandNamesItsClimate) {
+    Driver driver;
+    driver.launch("m210002006");
+    driver.tap("시작하기");
+    driver.marker("SunlightCard");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Rays"));
+    EXPECT_FALSE(driver.isVisible("Btn_Low"));
+
+    driver.tap("☀️ 햇빛 비추기");
+    EXPECT_TRUE(driver.isVisible("Rays"));
+    EXPECT_EQ(driver.text("Caption"),
+              "둥근 지구에서는 위도에 따라 햇빛이 비치는 각도가 달라요. 위도 버튼을 눌러 같은 양의 "
+              "햇빛이 비치는 넓이를 비교해 보세요.");
+    struct Band {
+        const char *id, *button, *climate;
+    };
+    const Band bands[] = {
+        {"Low", "저위도 (0°)", "🌴 열대 기후"},
+        {"Mid", "중위도 (40°)", "🍂 온대 기후"},
+        {"High", "고위도 (60°)", "❄️ 한대 기후"},
+    };
+    for (const auto& band : bands) {
+        SCOPED_TRACE(band.id);
+        const String id = band.id;
+        EXPECT_FALSE(driver.isVisible("Btn_Summary"));
+        driver.tap(band.button);
+        driver.wait(0.2f);
+        EXPECT_TRUE(driver.isVisible("Patch_" + id));
+        EXPECT_EQ(driver.text("Climate_" + id), band.climate);
+        for (const auto& other : bands)
+            if (other.id != id) {
+                EXPECT_FALSE(driver.isVisible(String("Patch_") + other.id));
+                EXPECT_FALSE(driver.isVisible(String("Info_") + other.id));
+            }
+    }
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("Btn_Summary"));
+    driver.tap("📖 정리하기");
+    EXPECT_TRUE(driver.isVisible("Summary"));
+    EXPECT_FALSE(driver.isVisible("Info_High"));
+    driver.tap("Summary/Window/Btn_Close");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m210002006

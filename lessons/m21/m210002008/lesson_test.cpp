@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210002008 {
+
+// A site's button jumps the view camera to its viewpoint with the site's heading; a drag looks about, the heading
+// button turns back, and the glide eases the camera to the site's near point.
+TEST(M210002008, BothSitesAreSeenFromTheirPointsLookedAboutAndApproached) {
+    Driver driver;
+    driver.launch("m210002008");
+    driver.tap("시작하기");
+    driver.marker("LandscapeCard");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Landscape"));
+    const auto rig = driver.find("ViewRig");
+    const auto camera = driver.find("ViewCamera");
+    EXPECT_FALSE(camera->activeInHierarchy());
+
+    struct Site {
+        const char *id, *button;
+        float heading;
+        const char* caption;
+    };
+    const Site sites[] = {
+        {"Desert", "🏜️ 사막", 215,
+         "비가 거의 내리지 않는 사막에는 바람이 모래를 쌓아 만든 모래 언덕과, 바람에 날린 모래가 아랫부분을 깎아 낸 "
+         "버섯바위가 있어요."},
+        {"Tundra", "🧊 툰드라", 90,
+         "일 년 내내 추운 툰드라는 땅속이 늘 얼어 있어요. 짧은 여름에만 땅 표면이 녹아 이끼와 풀이 자라고 곳곳에 "
+         "물웅덩이가 생겨요."},
+    };
+    for (const auto& site : sites) {
+        SCOPED_TRACE(site.id);
+        const String id = site.id;
+        EXPECT_FALSE(driver.isVisible("Btn_Summary"));
+        driver.tap(site.button);
+        driver.wait(0.3f);
+        const auto point = driver.find("View_" + id);
+        EXPECT_LT((rig->position() - point->position()).length(), 1e-4f);
+        EXPECT_LT(angleBetween(rig->rotation(), point->rotation()), 0.1f);
+        EXPECT_TRUE(camera->activeInHierarchy());
+        const Quat facing = driver.find("Landscape")->rotation() * Quat::euler(0, site.heading, 0);
+        EXPECT_LT(angleBetween(camera->rotation(), facing), 0.5f);
+        EXPECT_TRUE(driver.isVisible("Info_" + id));
+        EXPECT_FALSE(driver.isVisible("SitePanel"));
+        EXPECT_EQ(driver.text("Caption"), site.caption);
+
+        driver.strokeAt({640, 300}, {{-150, 0}, {-150, 0}});
+        EXPECT_GT(angleBetween(camera->rotation(), facing), 10.0f);
+        driver.tap("Btn_Face_" + id);
+        driver.wait(0.1f);
+        EXPECT_LT(angleBetween(camera->rotation(), facing), 0.5f);
+
+        driver.tap("Btn_Near_" + id);
+        driver.wait(1);
+        const auto near = driver.find("Near_" + id);
+        const float halfway = (rig->position() - near->position()).length();
+        EXPECT_GT(halfway, 1e-3f);
+        EXPECT_LT(halfway, (point->position() - near->position()).length());
+        driver.wait(2.2f);
+        EXPECT_LT((rig->position() - near->position()).length(), 1e-4f);
+        EXPECT_LT(angleBetween(camera->rotation(), facing), 0.5f);  // the glide leaves the heading alone
+
+        driver.tap("↩️ 전체 보기");
+        EXPECT_FALSE(camera->activeInHierarchy());
+        EXPECT_FALSE(driver.isVisible("Info_" + id));
+        EXPECT_LT((rig->position() - driver.find("Overlook")->position()).length(), 1e-4f);
+    }
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("Result"));
+    driver.tap("📖 정리하기");
+    EXPECT_TRUE(driver.isVisible("Summary"));
+    driver.tap("Summary/Window/Btn_Close");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m210002008

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq::app::m210002009 {
+
+// Each site's button puts the view camera on its viewpoint and shows that site's note; back returns to the island.
+TEST(M210002009, EachSiteIsSeenFromItsViewpointAndTheSummaryComesAfterAll) {
+    Driver driver;
+    driver.launch("m210002009");
+    driver.tap("시작하기");
+    driver.marker("JejuCard");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Island"));
+    EXPECT_FALSE(driver.find("ViewCamera")->activeInHierarchy());
+    const auto rig = driver.find("ViewRig");
+
+    struct Site {
+        const char *id, *button, *caption;
+    };
+    const Site sites[] = {
+        {"Halla", "🏔️ 백록담", "한라산 꼭대기에는 화산이 분출한 자리가 움푹 파여 생긴 화구호, 백록담이 있어요."},
+        {"Seongsan", "🌅 성산 일출봉",
+         "성산 일출봉은 바닷속에서 화산이 폭발하여 만들어졌어요. 분화구가 넓고 둥글게 남아 있어요."},
+        {"Jusang", "🪨 주상 절리대",
+         "뜨거운 용암이 바닷가에서 빠르게 식으면서 갈라져 육각형 기둥 모양의 주상 절리가 생겼어요."},
+    };
+    for (const auto& site : sites) {
+        SCOPED_TRACE(site.id);
+        EXPECT_FALSE(driver.isVisible("Btn_Summary"));
+        driver.tap(site.button);
+        driver.wait(0.5f);
+        const auto point = driver.find(String("View_") + site.id);
+        EXPECT_LT((rig->position() - point->position()).length(), 1e-4f);
+        EXPECT_LT(angleBetween(rig->rotation(), point->rotation()), 0.1f);
+        EXPECT_TRUE(driver.find("ViewCamera")->activeInHierarchy());
+        EXPECT_TRUE(driver.isVisible(String("Info_") + site.id));
+        EXPECT_FALSE(driver.isVisible("SitePanel"));
+        EXPECT_EQ(driver.text("Caption"), site.caption);
+        driver.tap("↩️ 제주도 전체 보기");
+        EXPECT_FALSE(driver.find("ViewCamera")->activeInHierarchy());
+        EXPECT_FALSE(driver.isVisible(String("Info_") + site.id));
+        EXPECT_LT((rig->position() - driver.find("Overlook")->position()).length(), 1e-4f);
+    }
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("Result"));
+    driver.tap("📖 정리하기");
+    EXPECT_TRUE(driver.isVisible("Summary"));
+    driver.tap("Summary/Window/Btn_Close");
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+}  // namespace vq::app::m210002009
