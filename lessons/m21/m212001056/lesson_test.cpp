@@ -52,6 +52,7 @@ protected:
         EXPECT_NEAR(driver.find("Magnifier")->position().z, 79, 0.01f);
         zoomIn();
         EXPECT_NEAR(driver.find("ZoomTarger")->localScale().x, 10, 0.5f);
+        EXPECT_NEAR(driver.get<SpriteRenderer>("Pixels")->color.a, 0.9f, 0.001f);
         driver.tap("BtnNext_1");
         driver.until("Tutorial_1");
         EXPECT_EQ(ambient(), Color::black);

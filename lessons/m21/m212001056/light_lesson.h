@@ -375,7 +375,10 @@ public:
     Color zoomObjColor;
     float temp = 1;
     float zoomSpeed = 1;
+    List<Touch> touchList;  ///< this frame's
+    Ref<Node> selectObject;
     bool touchTriger = false;
+    Vec2 tempTouchPos;
     bool isBtnTouch = false;
     float zoomClamp = 10;
     float magnifierDepth = 79;  ///< where a dragged magnifier lies

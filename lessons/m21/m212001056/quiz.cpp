@@ -191,8 +191,9 @@ void Frax_Touch::update() {
         if (clickOBJ) touchTriger = false;
     }
     if (Input::touchCount() == 0) IsTouchState = false;
+    touchList = Input::touches();
     // Two fingers zoom into the magnifier while it is shown.
-    if (Input::touchCount() > 1) {
+    if (touchList.size() > 1) {
         touchTriger = false;
         if (zoomObj && zoomObj->activeInHierarchy()) Func_Zoom(zoomObj);
     }
@@ -211,8 +212,8 @@ Routine Frax_Touch::coDrag(float targetZ, Ref<Node> cube) {
 }
 
 void Frax_Touch::Func_Zoom(Ref<Node> _obj) {
-    if (Input::touchCount() < 2) return;
-    const Touch zero = Input::touch(0), one = Input::touch(1);
+    if (touchList.size() < 2) return;
+    const Touch zero = touchList[0], one = touchList[1];
     const float prev = ((zero.position - zero.delta) - (one.position - one.delta)).length();
     const float cur = (zero.position - one.position).length();
     const float s = std::clamp(_obj->localScale().x - (prev - cur) * Time::delta(), 1.0f, zoomClamp);
