@@ -191,5 +191,54 @@ TEST_F(LightLesson, TheIntroPagesDimTheTitleAndTheMarkerStartsTheLessonOnce) {
     EXPECT_EQ(Log::count("Naration Shot : 15"), found);
 }
 
+TEST_F(LightLesson, TheTipVideoPlaysFromTheMediaFolderAndItsCoverGoesOnce) {
+    toPlay();
+    driver.tap("3 색 찾기");
+    driver.tap("시작");
+    driver.tap("🎬 도움 영상");
+    EXPECT_EQ(driver.get<VideoPlayer>("TipScreen")->url(), Storage::path("MediaData/m212001056/Tip_Light.mp4"));
+    driver.untilHidden("TipCover", 3);
+    driver.tap("닫기");
+    driver.tap("🎬 도움 영상");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("TipCover"));
+    driver.tap("닫기");
+}
+
+/// The small parts that no scene of the lesson cycles: pictures in turn, and an object put back where it woke.
+TEST(LightParts, ASpriteCycleStartsOverAndAMovedObjectComesBack) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    use: theme/canvas
+    children:
+      - Pic: {size: [100, 100], Image: {}, active: false}
+- Ball: {position: [1, 2, 3], active: false}
+)");
+    const Ref<Node> pic = driver.find("Pic");
+    const Ref<Frax_SpriteSwap> swap = pic->add<Frax_SpriteSwap>();
+    swap->targetImage = pic->get<Image>();
+    for (const char* name : {"icon_left", "icon_up", "icon_right"}) swap->swapSprite.add(Assets::find<Texture>(name));
+    pic->show();
+    const auto shown = [&] { return swap->swapSprite.indexOf(driver.get<Image>("Pic")->sprite()); };
+    String seen;
+    for (int i = 0; i < 4; ++i) {
+        seen += toText(shown());
+        driver.wait(1.5f);
+    }
+    EXPECT_EQ(seen, "0120");
+    swap->node().hide();
+    swap->node().show();
+    EXPECT_EQ(shown(), 0);
+
+    const Ref<Node> ball = driver.find("Ball");
+    ball->add<Frax_ResetObj>();
+    ball->show();
+    ball->setPosition(Vec3(0, 0, 0));
+    ball->hide();
+    ball->show();
+    EXPECT_EQ(ball->position(), Vec3(1, 2, 3));
+}
+
 }  // namespace
 }  // namespace vq::app::m212001056
