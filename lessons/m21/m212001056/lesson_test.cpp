@@ -205,6 +205,18 @@ TEST_F(LightLesson, TheTipVideoPlaysFromTheMediaFolderAndItsCoverGoesOnce) {
     driver.tap("닫기");
 }
 
+// A package without the play scene leaves the intro as it was, not black.
+TEST_F(LightLesson, AMissingPlaySceneBringsTheIntroBack) {
+    Log::record();
+    driver.get<Frax_Intro>()->_sceneName = "m212001056_#_9.Nowhere";
+    driver.tap("시작하기");
+    driver.wait(1.5f);
+    EXPECT_EQ(Scenes::activeName(), "m212001056");
+    EXPECT_EQ(Log::count("Intro: the package has no scene m212001056_#_9.Nowhere"), 1);
+    EXPECT_EQ(driver.get<Image>("Fade")->color.a, 0);
+    driver.tap("시작하기");  // still works
+}
+
 /// The small parts that no scene of the lesson cycles: pictures in turn, and an object put back where it woke.
 TEST(LightParts, ASpriteCycleStartsOverAndAMovedObjectComesBack) {
     Driver driver;
