@@ -50,6 +50,9 @@ protected:
         driver.until("돋보기를 화면 위로 끌고 두 손가락으로 벌려 보세요.");
         driver.drag("Magnifier", "Monitor");
         EXPECT_NEAR(driver.find("Magnifier")->position().z, 79, 0.01f);
+        driver.tap("돋보기 되돌리기");
+        EXPECT_EQ(driver.find("Magnifier")->localPosition(), Vec3(0, 0, 136.7f));
+        driver.drag("Magnifier", "Monitor");
         zoomIn();
         EXPECT_NEAR(driver.find("ZoomTarger")->localScale().x, 10, 0.5f);
         EXPECT_NEAR(driver.get<SpriteRenderer>("Pixels")->color.a, 0.9f, 0.001f);
