@@ -36,10 +36,17 @@ public:
     Ref<VideoPlayer> thisVideoClip;
     String videoName;
     String contentId;
+    /// Starts the video each time its object is shown.
+    bool playsWhenShown = false;
 
     void Func_StartVideo();
 
-    VQ_EXPOSE(Frax_VideoHellper, thisVideoClip, videoName, contentId, Func_StartVideo)
+private:
+    void onEnable() override {
+        if (playsWhenShown) Func_StartVideo();
+    }
+
+    VQ_EXPOSE(Frax_VideoHellper, thisVideoClip, videoName, contentId, playsWhenShown, Func_StartVideo)
 };
 
 }  // namespace vq::app::program_kit

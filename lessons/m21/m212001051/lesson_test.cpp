@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/manager_kit/media.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m212001051 {
+namespace {
+
+using manager_kit::Frax_RotateAnim;
+
+/// The number of the sprite that the image shows: 0 for the resting picture.
+int shownSprite(Driver& driver, const String& image) {
+    const Ref<Frax_RotateAnim> anim = driver.get<Frax_RotateAnim>(image);
+    const Shared<Texture> shown = driver.get<Image>(image)->sprite();
+    for (int i = 0; i < anim->animSpr.size(); ++i) {
+        if (anim->animSpr[i] == shown) return i;
+    }
+    return -1;
+}
+
+/// The sprites shown at each tick of `step` seconds, from the next one.
+List<int> shownEvery(Driver& driver, const String& image, float step, int count) {
+    List<int> shown;
+    for (int i = 0; i < count; ++i) {
+        driver.wait(step);
+        shown.add(shownSprite(driver, image));
+    }
+    return shown;
+}
+
+/// Frames, at 60 a second, until the wave shows another sprite.
+int framesToNextSprite(Driver& driver) {
+    const int before = shownSprite(driver, "Wave");
+    int frames = 0;
+    while (shownSprite(driver, "Wave") == before && frames < 600) {
+        driver.step();
+        ++frames;
+    }
+    return frames;
+}
+
+TEST(M212001051, TheWaveRunsFromTheRestingStringAndTheExitLeaves) {
+    Driver driver;
+    driver.launch("m212001051");
+    driver.until("줄을 따라 퍼져 나가는 파동");
+    driver.wait(1.0f / 18);  // half a picture: the ticks below fall between two changes
+    EXPECT_EQ(shownSprite(driver, "Wave"), 0);
+    driver.shot("/tmp/m212001051_rest.png");
+
+    // Nine pictures: the resting string, then the eight phases of the wave over and over, a ninth of a second each.
+    EXPECT_EQ(shownEvery(driver, "Wave", 1.0f / 9, 10), (List<int>{1, 2, 3, 4, 5, 6, 7, 8, 1, 2}));
+    driver.shot("/tmp/m212001051_wave.png");
+
+    // Faster from the next picture on; at speed 0 it holds the picture it shows.
+    driver.get<Frax_RotateAnim>("Wave")->animSpeed = 2;
+    framesToNextSprite(driver);  // the picture already under way keeps its time
+    EXPECT_NEAR(framesToNextSprite(driver), 60.0 / 18, 1);
+    driver.get<Frax_RotateAnim>("Wave")->animSpeed = 0;
+    driver.wait(0.1f);
+    const int held = shownSprite(driver, "Wave");
+    driver.get<Frax_RotateAnim>("Wave")->animSpeed = 1;
+    driver.wait(2);
+    EXPECT_EQ(shownSprite(driver, "Wave"), held);
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M212001051, TheBackKeyAsksBeforeLeaving) {
+    Driver driver;
+    driver.launch("m212001051");
+    driver.until("Wave");
+    driver.key("back");
+    driver.until("학습을 마칠까요?");
+    driver.shot("/tmp/m212001051_exit.png");
+    driver.tap("아니요");
+    driver.untilHidden("ExitPopup");
+    driver.key("back");
+    driver.tap("예");
+    driver.untilScene("Main");
+}
+
+}  // namespace
+}  // namespace vq::app::m212001051

@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m212001056/light_lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m212001056 {
+namespace {
+
+/// Plays the lesson by touch and the card, as a pupil would.
+class LightLesson : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("m212001056");
+        driver.until("시작하기");
+    }
+
+    void toPlay() {
+        driver.tap("시작하기");
+        driver.untilScene("m212001056_#_1.Play");
+        driver.until("빛의 합성 카드를 카메라로 비춰 보세요.");
+        driver.marker("LightCard");
+        driver.until("조명 단추를 눌러 세 가지 색의 빛을 비춰 보세요.");
+    }
+
+    Ref<Frax_MainManager> main() { return driver.get<Frax_MainManager>(); }
+    /// A touch where the object shows, whatever lies before it or takes it.
+    void tapWhere(const Ref<Node>& object) {
+        const Vec3 onScreen = Camera::main()->worldToScreen(object->position());
+        driver.tapAt(Vec2(onScreen.x, onScreen.y));
+    }
+
+    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    Color ambient() { return Environment::current()->ambient; }
+
+    /// Widens the magnifier with two fingers until the next button shows.
+    void zoomIn() {
+        for (int i = 0; i < 40 && !driver.isVisible("BtnNext_1"); ++i) driver.pinch(1.6f);
+    }
+
+    /// The first step, from the balloons to the dark room.
+    void firstStep() {
+        toPlay();
+        driver.tap("FirstBtn_0");
+        driver.tap("FirstBtn_0");  // off again: it still counts
+        driver.tap("FirstBtn_1");
+        EXPECT_FALSE(driver.isVisible("BtnNext_0"));
+        driver.tap("FirstBtn_2");
+        driver.tap("BtnNext_0");
+        driver.tap("돋보기로 보기");
+        driver.until("돋보기를 화면 위로 끌고 두 손가락으로 벌려 보세요.");
+        driver.drag("Magnifier", "Monitor");
+        EXPECT_NEAR(driver.find("Magnifier")->position().z, 79, 0.01f);
+        driver.tap("돋보기 되돌리기");
+        EXPECT_EQ(driver.find("Magnifier")->localPosition(), Vec3(0, 0, 136.7f));
+        driver.drag("Magnifier", "Monitor");
+        zoomIn();
+        EXPECT_NEAR(driver.find("ZoomTarger")->localScale().x, 10, 0.5f);
+        EXPECT_NEAR(driver.get<SpriteRenderer>("Pixels")->color.a, 0.9f, 0.001f);
+        driver.tap("BtnNext_1");
+        driver.until("Tutorial_1");
+        EXPECT_EQ(ambient(), Color::black);
+    }
+
+    /// The light tutorial's first part: red, green and blue in turn, one light at a time.
+    void tutorialFirstPart() {
+        driver.untilHidden("Tutorial_1", 6);
+        driver.until("Btn_R");
+        EXPECT_EQ(driver.get<Text>("TutoChangeText")->text(), "빨간색");
+        EXPECT_FALSE(driver.isVisible("Btn_G"));
+        driver.tap("Btn_R");
+        EXPECT_EQ(driver.get<Text>("TutoChangeText")->text(), "초록색");
+        driver.tap("Btn_G");
+        EXPECT_FALSE(shown("Light_R"));
+        EXPECT_TRUE(shown("Light_G"));
+        driver.tap("Btn_B");
+        driver.tap("BtnNext_Tuto0");
+        EXPECT_EQ(main()->stepNum, 1);
+    }
+
+    Driver driver;
+};
+
+TEST_F(LightLesson, TheWholePathFromTheTitleToTheExit) {
+    firstStep();
+    driver.shot("/tmp/m212001056_magnifier.png");
+    tutorialFirstPart();
+
+    // Mixing: red and green make yellow on the balloons, and the three lights open the next button.
+    driver.tap("Btn_R");
+    driver.tap("Btn_G");
+    EXPECT_TRUE(shown("Light_R") && shown("Light_G"));
+    EXPECT_EQ(driver.get<Renderer>("Balloon_1/Skin")->material()->name(), "Balloon_Lit");
+    driver.shot("/tmp/m212001056_mixing.png");
+    EXPECT_FALSE(driver.isVisible("BtnNext_Tuto1"));
+    driver.tap("Btn_B");
+    driver.tap("BtnNext_Tuto1");
+    driver.until("TutoEndBoard", 6);
+    EXPECT_EQ(ambient(), Color(0.4622642f, 0.4622642f, 0.4622642f, 1));
+    driver.tap("색 찾기로");
+    driver.until("어두운 거실에서 색 찾기");
+    EXPECT_EQ(main()->stepNum, 2);
+    driver.tap("시작");
+
+    // The quiz: the room is dark, one spot light of the chosen colour.
+    const Ref<Frax_QuizManager> quiz = driver.get<Frax_QuizManager>();
+    driver.until("MainTitle");
+    EXPECT_EQ(ambient(), Color::black);
+    driver.tap("Btn_G");
+    EXPECT_EQ(driver.get<Light>("Light_R")->color, Color::green);
+    EXPECT_EQ(driver.get<Light>("Light_R")->spotAngle, 25);
+    driver.shot("/tmp/m212001056_quiz.png");
+
+    driver.tap("RoomSwitch");
+    EXPECT_EQ(ambient(), Color::white);
+    driver.tap("RoomSwitch");
+    EXPECT_EQ(ambient(), Color::black);
+
+    const quizObjColor asked = quiz->nowQuiz;
+    List<Ref<Node>> right;
+    for (const Ref<Node>& object : quiz->quizObj) {
+        if (object->get<Intreract_Apple>()->thisColor == asked) right.add(object);
+    }
+    ASSERT_EQ(right.size(), 2);
+    driver.tap("물건 고르기");
+    driver.tap(right[0]->name());
+    EXPECT_EQ(driver.get<Text>("QuizNumText")->text(), "1");
+    tapWhere(right[0]);  // counted once
+    EXPECT_EQ(driver.get<Text>("QuizNumText")->text(), "1");
+    driver.tap(right[1]->name());
+    driver.until("모두 찾았어요!");
+    driver.until("정답이에요!", 5);
+    driver.shot("/tmp/m212001056_won.png");
+    driver.tap("마치기");
+    driver.untilScene("Main");
+}
+
+TEST_F(LightLesson, FourWrongTapsLoseAndTheStepBarJumps) {
+    toPlay();
+    driver.tap("3 색 찾기");
+    driver.tap("시작");
+    const Ref<Frax_QuizManager> quiz = driver.get<Frax_QuizManager>();
+    driver.until("MainTitle");
+    Ref<Node> wrong;
+    for (const Ref<Node>& object : quiz->quizObj) {
+        if (object->get<Intreract_Apple>()->thisColor != quiz->nowQuiz) wrong = object;
+    }
+    // While only looking, the shield keeps taps off the objects.
+    tapWhere(wrong);
+    EXPECT_EQ(quiz->lifeNum, 3);
+    driver.tap("물건 고르기");
+    for (int i = 0; i < 3; ++i) driver.tap(wrong->name());
+    EXPECT_EQ(driver.get<Image>("Life_3")->color, Color::black);
+    EXPECT_EQ(driver.get<Image>("Life_1")->color, Color::black);
+    EXPECT_FALSE(driver.isVisible("기회를 모두 썼어요"));
+    driver.tap(wrong->name());
+    driver.until("기회를 모두 썼어요");
+    driver.shot("/tmp/m212001056_lost.png");
+    EXPECT_FALSE(quiz->quizTriger);
+    driver.tap("다시 하기");
+    EXPECT_EQ(quiz->lifeNum, 3);
+    EXPECT_EQ(driver.get<Image>("Life_0")->color, Color::green);
+
+    // Back to the light tutorial from the bar: it starts in its first part.
+    driver.tap("2 빛의 합성");
+    EXPECT_EQ(main()->stepNum, 0);
+    tutorialFirstPart();
+    driver.tap("1 빛과 풍선");
+    driver.until("조명 단추를 눌러 세 가지 색의 빛을 비춰 보세요.");
+    EXPECT_EQ(ambient(), Color::white);
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST_F(LightLesson, TheIntroPagesDimTheTitleAndTheMarkerStartsTheLessonOnce) {
+    driver.tap("생각 열기");
+    driver.until(
+        "무대 위의 배우를 비추는 조명은 여러 가지 색으로 바뀌어요. 빨간색과 초록색 조명을 함께 비추면 배우의 옷은 어떤 "
+        "색으로 보일까요?");
+    driver.wait(0.6f);
+    EXPECT_EQ(driver.get<Image>("Fade")->color.a, 1);
+    driver.shot("/tmp/m212001056_page.png");
+    driver.tap("닫기");
+    driver.wait(0.6f);
+    EXPECT_EQ(driver.get<Image>("Fade")->color.a, 0);
+
+    toPlay();
+    const Vec3 placed = driver.find("Content")->position();
+    const int found = Log::count("Naration Shot : 15");
+    driver.marker("-");
+    driver.wait(1);
+    driver.marker("LightCard", 0.3f, 0.2f, 20);
+    driver.wait(1);
+    EXPECT_EQ(driver.find("Content")->position(), placed);
+    EXPECT_EQ(Log::count("Naration Shot : 15"), found);
+}
+
+TEST_F(LightLesson, TheTipVideoPlaysFromTheMediaFolderAndItsCoverGoesOnce) {
+    toPlay();
+    driver.tap("3 색 찾기");
+    driver.tap("시작");
+    driver.tap("🎬 도움 영상");
+    EXPECT_EQ(driver.get<VideoPlayer>("TipScreen")->url(), Storage::path("MediaData/m212001056/Tip_Light.mp4"));
+    driver.untilHidden("TipCover", 3);
+    driver.tap("닫기");
+    driver.tap("🎬 도움 영상");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("TipCover"));
+    driver.tap("닫기");
+}
+
+// A package without the play scene leaves the intro as it was, not black.
+TEST_F(LightLesson, AMissingPlaySceneBringsTheIntroBack) {
+    Log::record();
+    driver.get<Frax_Intro>()->_sceneName = "m212001056_#_9.Nowhere";
+    driver.tap("시작하기");
+    driver.wait(1.5f);
+    EXPECT_EQ(Scenes::activeName(), "m212001056");
+    EXPECT_EQ(Log::count("Intro: the package has no scene m212001056_#_9.Nowhere"), 1);
+    EXPECT_EQ(driver.get<Image>("Fade")->color.a, 0);
+    driver.tap("시작하기");  // still works
+}
+
+/// The small parts that no scene of the lesson cycles: pictures in turn, and an object put back where it woke.
+TEST(LightParts, ASpriteCycleStartsOverAndAMovedObjectComesBack) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    use: theme/canvas
+    children:
+      - Pic: {size: [100, 100], Image: {}, active: false}
+- Ball: {position: [1, 2, 3], active: false}
+)");
+    const Ref<Node> pic = driver.find("Pic");
+    const Ref<Frax_SpriteSwap> swap = pic->add<Frax_SpriteSwap>();
+    swap->targetImage = pic->get<Image>();
+    for (const char* name : {"icon_left", "icon_up", "icon_right"}) swap->swapSprite.add(Assets::find<Texture>(name));
+    pic->show();
+    const auto shown = [&] { return swap->swapSprite.indexOf(driver.get<Image>("Pic")->sprite()); };
+    String seen;
+    for (int i = 0; i < 4; ++i) {
+        seen += toText(shown());
+        driver.wait(1.5f);
+    }
+    EXPECT_EQ(seen, "0120");
+    swap->node().hide();
+    swap->node().show();
+    EXPECT_EQ(shown(), 0);
+
+    const Ref<Node> ball = driver.find("Ball");
+    ball->add<Frax_ResetObj>();
+    ball->show();
+    ball->setPosition(Vec3(0, 0, 0));
+    ball->hide();
+    ball->show();
+    EXPECT_EQ(ball->position(), Vec3(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace vq::app::m212001056
