@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/task_runner/scene_flow.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::task_runner {
+
+TEST(TaskRunnerSceneFlow, ANoticePointHoldsASecondAndAllFourAskForTheModeSceneOnce) {
+    Driver driver;
+    driver.scene(R"(
+- Scenes: {SceneMgr: {}}
+- Second: {SceneMgr: {}}
+- Notice: {NoticeBtnCheck: {btnOn: [On1, On2, On3, On4], btnOff: [Off1, Off2, Off3, Off4], selectOn: [S1, S2, S3, S4]}}
+- On1: {active: false}
+- On2: {active: false}
+- On3: {active: false}
+- On4: {active: false}
+- Off1: {}
+- Off2: {}
+- Off3: {}
+- Off4: {}
+- S1: {active: false}
+- S2: {active: false}
+- S3: {active: false}
+- S4: {active: false}
+- Timer: {NoticeTime: {checkTime: 0, button: Go}}
+- Go: {active: false, Button: {}}
+)",
+                 {"task_runner"});
+    EXPECT_FALSE(findNode("Second")) << "each scene keeps one scene manager";
+    const Ref<NoticeBtnCheck> notice = driver.get<NoticeBtnCheck>("Notice");
+    EXPECT_TRUE(driver.find("Go")->active()) << "a timer of 0 shows its button on the first frame";
+    notice->ChangeBtn(1);
+    EXPECT_TRUE(notice->isBtn[0]);
+    EXPECT_TRUE(driver.find("On1")->active());
+    EXPECT_FALSE(driver.find("Off1")->active());
+    notice->ChangeBtn(1);
+    EXPECT_TRUE(notice->isBtn[0]) << "not taken back within a second";
+    driver.wait(1.1f);
+    notice->ChangeBtn(1);
+    EXPECT_FALSE(notice->isBtn[0]);
+    EXPECT_FALSE(driver.find("S1")->active());
+    notice->ChangeBtn(0);
+    notice->ChangeBtn(5);
+    Log::record();
+    for (int point = 1; point <= 4; ++point) notice->ChangeBtn(point);
+    driver.wait(0.2f);
+    EXPECT_EQ(Log::count("Select"), 1) << "the mode scene is asked for once";
+    EXPECT_FALSE(notice->isBtn[0]);
+}
+
+}  // namespace vq::app::task_runner
