@@ -26,6 +26,7 @@ void DovelTourGameManager::ChangeStep(int currentStep) {
     taskPlayer->eventTasks.clear();
     isForcePause = false;
     isPause = false;
+    forgetEarlyRelease();
     if (currentStep >= 1 && currentStep <= variant.scenes) {
         for (int scene = 1; scene <= variant.scenes; ++scene) {
             playScenes[scene - 1] = variant.jumpPlaysChosenOnly ? scene == currentStep : scene >= currentStep;
