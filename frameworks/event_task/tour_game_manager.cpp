@@ -10,7 +10,7 @@ void DovelTourGameManager::wake() {
     removeDuplicates();
     DovelLog::enabled = showLog;
     playScenes.clear();
-    for (int scene = 0; scene < variant.scenes; ++scene) playScenes.add(true);
+    for (int scene = 0; scene < variant.scenes; ++scene) playScenes.add(!variant.firstRunPlaysFirstOnly || scene == 0);
     if (commonAssets) commonAssets->OnHideInrto.add({this, &DovelTourGameManager::PlayGame});
     InitTaskPlayer();
 }

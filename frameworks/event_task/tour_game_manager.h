@@ -16,6 +16,8 @@ struct TourVariant {
     /// last at once.
     bool jumpPlaysChosenOnly = false;
     float jumpStartDelay = 0;  ///< seconds
+    /// The first run plays "scene1" alone; else every list.
+    bool firstRunPlaysFirstOnly = false;
     /// Shown, then hidden, on every step change.
     List<String> shownOnJump;
     List<String> hiddenOnJump;
