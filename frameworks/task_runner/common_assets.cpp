@@ -9,9 +9,10 @@ namespace vq::app::task_runner {
 
 void DovelCommonAssetCtrl::wake() {
     Group_Intro->show();
-    Group_MarkerGuide->setActive(showsGuideFromStart);
+    // The viewer lessons without a marker or a finish popup leave those empty.
+    if (Group_MarkerGuide) Group_MarkerGuide->setActive(showsGuideFromStart);
     Group_PopupClose->hide();
-    Group_PopupFinish->hide();
+    if (Group_PopupFinish) Group_PopupFinish->hide();
 }
 
 void DovelCommonAssetCtrl::start() {
