@@ -1,93 +1,63 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/event_task/tour_test.h"
 #include "lessons/m21/m212002034/elections.h"
-#include "tools/drive/driver.h"
 
 namespace vq::app::m212002034 {
 
 namespace {
 
-/// A pupil who ticks the notice and picks a mode by touch, then plays on by touch (3D) or by gaze alone (VR),
-/// resting the eyes at every screen before choosing.
-class Voter : public testing::TestWithParam<bool> {
+/// A voter who ticks the notice and picks a mode by touch, then plays on by touch (3D) or by gaze alone (VR).
+class Voter : public event_task::TourPupilTest {
 protected:
-    bool inViewer() const { return GetParam(); }
-
     void begin() {
-        driver.launch("m212002034");
-        driver.until("Point_1", 30);
-        EXPECT_FALSE(driver.isVisible("Btn_VR")) << "the notice comes first";
-        for (const char* point : {"Point_1", "Point_2", "Point_3"}) driver.tap(point);
-        EXPECT_FALSE(driver.isVisible("Btn_VR")) << "until every point is ticked";
-        driver.tap("Point_4");
-        driver.until("Btn_VR", 5);
-        driver.tap(inViewer() ? "Btn_VR" : "Btn_3D");
-        driver.until("Btn_Start", 5);
+        open("m212002034", inViewer());
         EXPECT_TRUE(Stereo::enabled()) << "stereo is switched on for either device";
         EXPECT_EQ(Stereo::isActive(), inViewer());
         EXPECT_EQ(driver.isVisible("Navi_Left"), !inViewer()) << "the look-around hints are for the plain screen";
         EXPECT_FALSE(driver.find("Navi_Up")->activeInHierarchy()) << "two of the three hints";
-        EXPECT_FALSE(driver.find("Lesson")->activeInHierarchy()) << "the lesson objects wait for the start";
         choose("Btn_Start");
     }
-
-    /// Waits for it, then touches it, or rests the eyes first and then looks at it for the dwell.
-    void choose(const String& name) {
-        driver.until(name, 120);
-        if (!inViewer()) {
-            driver.tap(name);
-            return;
-        }
-        driver.holdStill(Driver::stillSeconds);
-        driver.gaze(name);
-        driver.wait(0.3f);
-    }
-
-    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
-    void untilShown(const String& name, float timeout = 120) {
-        driver.waitFor([&] { return shown(name); }, name, timeout);
-    }
-    Vec3 rig() { return driver.find("User")->position(); }
-    Vec3 point(const String& name) { return driver.find(name)->position(); }
-
-    Driver driver;
+    bool atPoint(const String& point) { return at("User", point); }
 };
+
+class Elections : public event_task::TourPupilTest {};
 
 }  // namespace
 
 TEST_P(Voter, GoesThroughTheCheckStampsTheBallotAndPutsItIntoTheBox) {
     begin();
     untilShown("Popup_01_01");
-    EXPECT_EQ(rig(), point("Cam0"));
+    EXPECT_TRUE(atPoint("Cam0"));
     EXPECT_TRUE(shown("Scene1"));
     EXPECT_FALSE(shown("Scene2"));
     EXPECT_TRUE(shown("exit_menu"));
     choose("Popup_01_01/Window/Buttons/Btn_OK");
     choose("Popup_01_02/Window/Buttons/Btn_OK");
     untilShown("VoteBox0");
-    EXPECT_EQ(rig(), point("Cam1")) << "the view moved to the entrance";
+    EXPECT_TRUE(atPoint("Cam1")) << "the view moved to the entrance";
     EXPECT_TRUE(shown("Arrow0"));
     choose("VoteBox0/Btn");
     choose("Popup_01_03/Window/Buttons/Btn_OK");
 
     untilShown("Popup_02_01");
-    EXPECT_EQ(rig(), point("Cam2"));
+    EXPECT_TRUE(atPoint("Cam2"));
     EXPECT_FALSE(shown("Scene1"));
     EXPECT_TRUE(shown("Scene2"));
     choose("Popup_02_01/Window/Buttons/Btn_OK");
 
     untilShown("Popup_03_02");
-    EXPECT_EQ(rig(), point("Cam3"));
+    EXPECT_TRUE(atPoint("Cam3"));
     choose("Popup_03_02/Window/Buttons/Btn_OK");
     choose("Popup_03_03/Window/Buttons/Btn_OK");
 
     untilShown("Popup_04_02");
-    EXPECT_EQ(rig(), point("Cam4"));
+    EXPECT_TRUE(atPoint("Cam4"));
     EXPECT_TRUE(shown("Stamp"));
     choose("Popup_04_02/Window/Buttons/Btn_OK");
 
     untilShown("StampCollider");
-    EXPECT_EQ(rig(), point("Cam5"));
+    EXPECT_TRUE(atPoint("Cam5"));
     EXPECT_FALSE(shown("VotePaper"));
     choose("Btn_Stamp");
     untilShown("VotePaper", 5);
@@ -105,7 +75,7 @@ TEST_P(Voter, GoesThroughTheCheckStampsTheBallotAndPutsItIntoTheBox) {
     choose("Popup_05_02/Window/Buttons/Btn_OK");
 
     untilShown("VoteBox");
-    EXPECT_EQ(rig(), point("Cam6"));
+    EXPECT_TRUE(atPoint("Cam6"));
     EXPECT_FALSE(shown("exit_menu")) << "no leaving at the ballot box";
     EXPECT_FALSE(shown("Ballot"));
     choose("VoteBox/Btn");
@@ -113,7 +83,7 @@ TEST_P(Voter, GoesThroughTheCheckStampsTheBallotAndPutsItIntoTheBox) {
     driver.waitFor([&] { return driver.find("Ballot")->localScale().x < 0.01f; }, "the ballot to go into the box", 5);
     untilShown("Popup_06_01", 10);
     choose("Popup_06_02/Window/Buttons/Btn_OK");
-    EXPECT_EQ(rig(), point("Cam7"));
+    EXPECT_TRUE(atPoint("Cam7"));
 
     untilShown("Popup_07_01");
     EXPECT_TRUE(shown("exit_menu"));
@@ -127,13 +97,8 @@ TEST_P(Voter, GoesThroughTheCheckStampsTheBallotAndPutsItIntoTheBox) {
 INSTANTIATE_TEST_SUITE_P(Modes, Voter, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });
 
-TEST(M212002034, AJumpOnTheBarOpensTheStampSceneAsTheRunLeavesItAndTheCloseButtonQuits) {
-    Driver driver;
-    driver.launch("m212002034");
-    driver.until("Point_1", 30);
-    for (const char* point : {"Point_1", "Point_2", "Point_3", "Point_4"}) driver.tap(point);
-    driver.tap("Btn_3D");
-    driver.tap("Btn_Start");
+TEST_F(Elections, AJumpOnTheBarOpensTheStampSceneAsTheRunLeavesItAndTheCloseButtonQuits) {
+    startOnThePlainScreen("m212002034");
     driver.until("Popup_01_01/Window/Buttons/Btn_OK", 30);
     driver.tap("Step_5");
     EXPECT_FALSE(driver.find("Popup_01_01")->activeInHierarchy()) << "a jump hides the popups";

@@ -1,43 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/event_task/tour_test.h"
 #include "lessons/m21/m212002035/issues.h"
-#include "tools/drive/driver.h"
 
 namespace vq::app::m212002035 {
 
 namespace {
 
-/// A pupil who ticks the notice and picks a mode by touch, then visits both places by touch (3D) or by gaze alone
-/// (VR), resting the eyes at every screen before choosing.
-class Resident : public testing::TestWithParam<bool> {
+/// A pupil who visits both places by touch (3D) or by gaze alone (VR).
+class Resident : public event_task::TourPupilTest {
 protected:
-    bool inViewer() const { return GetParam(); }
-
     void begin() {
-        driver.launch("m212002035");
-        driver.until("Point_1", 30);
-        for (const char* point : {"Point_1", "Point_2", "Point_3", "Point_4"}) driver.tap(point);
-        driver.until("Btn_VR", 5);
-        driver.tap(inViewer() ? "Btn_VR" : "Btn_3D");
-        EXPECT_FALSE(driver.find("Lesson")->activeInHierarchy()) << "the places wait for the start";
+        open("m212002035", inViewer());
         choose("Btn_Start");
     }
-
-    /// In the viewer what is to be chosen may lie outside the view until the pupil turns to it.
-    void choose(const String& name) {
-        if (!inViewer()) {
-            driver.until(name, 120);
-            driver.tap(name);
-            return;
-        }
-        driver.waitFor([&] { return shown(name); }, name, 120);
-        driver.holdStill(Driver::stillSeconds);
-        driver.gaze(name);
-        driver.wait(2.3f);  // the dwell
-    }
-
-    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
-    bool at(const String& point) { return driver.find("Player")->position() == driver.find(point)->position(); }
+    bool at(const String& point) { return TourPupilTest::at("Player", point); }
 
     /// Opens each topic of the place and closes it again.
     void readTopics(const List<std::pair<String, String>>& topics) {
@@ -48,9 +25,9 @@ protected:
             EXPECT_FALSE(shown(popup));
         }
     }
-
-    Driver driver;
 };
+
+class LocalIssues : public event_task::TourPupilTest {};
 
 }  // namespace
 
@@ -93,13 +70,8 @@ TEST_P(Resident, VisitsBothPlacesReadsEveryTopicAndLeavesFromTheSquare) {
 INSTANTIATE_TEST_SUITE_P(Modes, Resident, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });
 
-TEST(M212002035, TheSquareAgainHasNoNarrationAndAJumpStartsTwoSecondsAfterItsFade) {
-    Driver driver;
-    driver.launch("m212002035");
-    driver.until("Point_1", 30);
-    for (const char* point : {"Point_1", "Point_2", "Point_3", "Point_4"}) driver.tap(point);
-    driver.tap("Btn_3D");
-    driver.tap("Btn_Start");
+TEST_F(LocalIssues, TheSquareAgainHasNoNarrationAndAJumpStartsTwoSecondsAfterItsFade) {
+    startOnThePlainScreen("m212002035");
     driver.until("Btn_StartSin2/Btn", 60);
     const Ref<DovelGameManager> game = driver.get<DovelGameManager>("GameManager");
     EXPECT_EQ(game->playScenes, (List<bool>{true, false, false, false})) << "the first run is the square alone";
