@@ -49,4 +49,33 @@ TEST(TaskRunnerSceneFlow, ANoticePointHoldsASecondAndAllFourAskForTheModeSceneOn
     EXPECT_FALSE(notice->isBtn[0]);
 }
 
+TEST(TaskRunnerSceneFlow, TheOpeningGoesFromTheNoticeThroughTheModeToTheLessonAndBackBehindAFullBar) {
+    Driver driver;
+    driver.launchFixture("frameworks/task_runner/fixtures/scene_flow");
+    driver.until("Point_1", 10);
+    EXPECT_TRUE(Device::isScreenKeptOn());
+    for (int point = 1; point <= 4; ++point) driver.tap("Point_" + toText(point));
+    driver.untilScene("Select", 5);
+    driver.tap("Btn_3D");
+    driver.untilScene("Lesson", 5);
+    EXPECT_TRUE(Stereo::enabled()) << "the plain screen switches stereo on too";
+    EXPECT_FALSE(Stereo::isActive());
+    driver.tap("Btn_Back");
+    driver.wait(1.5f);
+    EXPECT_TRUE(Scenes::isLoaded("Lesson")) << "the view fades for 2 s first";
+    driver.untilScene("LoadingScene", 3);
+    float fill = 0;
+    driver.waitFor(
+        [&] {
+            if (const Ref<Image> bar = findComponent<LoadingSceneManager>() ? driver.get<Image>("Bar") : nullptr) {
+                EXPECT_GE(bar->fillAmount(), fill) << "the bar only grows";
+                fill = bar->fillAmount();
+            }
+            return Scenes::isLoaded("Select");
+        },
+        "the mode scene", 10);
+    EXPECT_FLOAT_EQ(fill, 1) << "the scene comes in once the bar is full";
+    EXPECT_EQ(LoadingSceneManager::nextScene, "Select");
+}
+
 }  // namespace vq::app::task_runner
