@@ -82,6 +82,8 @@ protected:
     void wake() override;
     void update() override;
     void onHideIntro() { gameStatus = GAME_STATUS::MARKER; }
+    /// An activity done early no longer lets the next wait pass.
+    void forgetEarlyRelease() { released_ = false; }
 
     Ref<Node> registered(const String& name) { return DovelObjectManager::Get()->find(name); }
     Ref<DovelNaviArrowManager> arrows() { return DovelNaviArrowManager::Get(); }

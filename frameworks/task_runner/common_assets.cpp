@@ -9,13 +9,16 @@ namespace vq::app::task_runner {
 
 void DovelCommonAssetCtrl::wake() {
     Group_Intro->show();
-    Group_MarkerGuide->setActive(showsGuideFromStart);
+    // The viewer lessons without a marker or a finish popup leave those empty.
+    if (Group_MarkerGuide) Group_MarkerGuide->setActive(showsGuideFromStart);
     Group_PopupClose->hide();
-    Group_PopupFinish->hide();
+    if (Group_PopupFinish) Group_PopupFinish->hide();
 }
 
 void DovelCommonAssetCtrl::start() {
-    if (opensWithNotice) {
+    if (modeChoice) {
+        openWithModeChoice();
+    } else if (opensWithNotice) {
         openWithNotice();
     } else if (hidesIntroAtStart) {
         run(HideIntroAfter(intro_delay));
@@ -39,6 +42,50 @@ void DovelCommonAssetCtrl::openWithNotice() {
     if (const Ref<Node> viewerUi = registered("vr_ui")) viewerUi->hide();
 }
 
+void DovelCommonAssetCtrl::openWithModeChoice() {
+    for (const Ref<Node>& each : {Canvas_SelectMode, Group_MarkerGuide, Group_PopupClose, Group_PopupFinish}) {
+        if (each) each->hide();
+    }
+    if (!PlayIntro) {
+        run(StartGame());
+        return;
+    }
+    ShowHideObjects(false);
+    ShowNaviArrows(Navi_Arrows.size(), false);
+    Canvas_Notice->show();
+}
+
+Ref<DovelCommonAssetCtrl> DovelCommonAssetCtrl::Get() {
+    if (const Ref<AppManager> app = findComponent<AppManager>(Inactive::Include)) return app->CommonAssetController();
+    return findComponent<DovelCommonAssetCtrl>(Inactive::Include);
+}
+
+void DovelCommonAssetCtrl::ShowHideObjects(bool show) {
+    for (const Ref<Node>& each : hide_Objects) {
+        if (each) each->setActive(show);
+    }
+}
+
+void DovelCommonAssetCtrl::ShowNaviArrows(int n, bool show) {
+    for (int i = 0; i < n && i < Navi_Arrows.size(); ++i) {
+        if (Navi_Arrows[i]) Navi_Arrows[i]->setActive(show);
+    }
+}
+
+Routine DovelCommonAssetCtrl::StartGame() {
+    const Ref<Camera> camera = Camera::main();
+    if (const Ref<CameraFade> fade = camera ? camera->node().get<CameraFade>() : nullptr) {
+        fade->duration = 1.5f;
+        fade->run(fade->fadeOut());
+    }
+    co_await seconds(1.5f);
+    Group_Intro->hide();
+    if (Intro_Spehere) Intro_Spehere->hide();
+    ShowHideObjects(true);
+    OnHideInrto.raise();
+    co_await endOfFrame();
+}
+
 Ref<Node> DovelCommonAssetCtrl::registered(const String& name) {
     return GameObjectManager::Instance()->InstanceIDToObject(name);
 }
@@ -51,7 +98,7 @@ void DovelCommonAssetCtrl::ShowIntro() {
     Group_Intro->show();
     if (Intro_Spehere) Intro_Spehere->show();
     if (const Ref<Node> viewerUi = registered("vr_ui")) viewerUi->show();
-    AppManager::Instance()->LockCamera = false;
+    if (const Ref<AppManager> app = findComponent<AppManager>(Inactive::Include)) app->LockCamera = false;
 }
 
 void DovelCommonAssetCtrl::CheckEveryToggleSelected() {
@@ -70,9 +117,18 @@ Routine DovelCommonAssetCtrl::LoadDeviceRoutine(String name) {
     Stereo::loadDevice(name);
     co_await nextFrame();
     Stereo::setEnabled(true);
-    Group_ProgressMenu->setActive(name != "Cardboard");
+    if (Group_ProgressMenu) Group_ProgressMenu->setActive(name != "Cardboard");
+    if (!Navi_Arrows.empty()) {
+        if (name == "Cardboard") {
+            ShowNaviArrows(Navi_Arrows.size(), false);
+        } else {
+            ShowNaviArrows(Navi_Arrows.size() - 1, true);
+        }
+    }
     if (Group_Intro) Group_Intro->setParent(nullptr);
-    if (const Ref<Camera> camera = Camera::main()) {
+    if (gyroCamera) {
+        gyroCamera->Init();
+    } else if (const Ref<Camera> camera = Camera::main()) {
         if (const Ref<GyroCamera> gyro = camera->node().get<GyroCamera>()) gyro->Init();
     }
     co_await endOfFrame();
@@ -134,6 +190,14 @@ Routine takeGalleryScreenshot() {
 }
 
 void DovelCommonAssetCtrl::SetAppFinish() {
+    if (appFinishQuits) {
+        Application::quit();
+        return;
+    }
+    SetGameFinish();
+}
+
+void DovelCommonAssetCtrl::SetGameFinish() {
     if (wasLaunchedFromCatalogue()) {
         playExitTransition();
         switchOffArCamera();

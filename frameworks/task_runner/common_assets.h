@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frameworks/task_runner/registry.h"
+#include "frameworks/task_runner/lesson_kit.h"
 
 namespace vq::app::task_runner {
 
@@ -32,6 +32,17 @@ public:
     bool hidesIntroAtStart = true;
     /// Whether the marker guide shows from the start, under the intro, rather than once the intro ends.
     bool showsGuideFromStart = false;
+    /// The opening without an application manager: the lesson objects of `hide_Objects` stay hidden until
+    /// `OnClick_StartGame` fades the intro out and raises `OnHideInrto`; without `PlayIntro` play starts at once.
+    bool modeChoice = false;
+    bool PlayIntro = true;
+    /// Shown on the plain screen: all but the last of them; none in the viewer.
+    List<Ref<Node>> Navi_Arrows;
+    List<Ref<Node>> hide_Objects;
+    /// Started anew once the device is loaded.
+    Ref<GyroCamera> gyroCamera;
+    /// `SetAppFinish` quits the application even after a catalogue launch; `SetGameFinish` leaves by the exit rule.
+    bool appFinishQuits = false;
 
     Routine HideIntroAfter(float delay);
     void OnStart() { run(HideIntroAfter(intro_delay)); }
@@ -52,6 +63,16 @@ public:
     void CaptureScreenShot() { run(TakeScreenshot()); }
     Routine TakeScreenshot();
     void SetAppFinish();
+    void SetGameFinish();
+    void OnClick_FinishGame() { SetGameFinish(); }
+    void ShowHideObjects(bool show);
+    /// The first `n` arrows.
+    void ShowNaviArrows(int n, bool show);
+    void OnClick_StartGame() { run(StartGame()); }
+    /// Fades out over 1.5 s, hides the intro, shows the lesson objects and raises `OnHideInrto`; it does not fade in.
+    Routine StartGame();
+    /// The control of the running scene: the application manager's, else the scene's own.
+    static Ref<DovelCommonAssetCtrl> Get();
 
 private:
     void wake() override;
@@ -59,6 +80,7 @@ private:
     void update() override;
     void onDestroy() override;
     void openWithNotice();
+    void openWithModeChoice();
     Routine LoadDeviceRoutine(String name);
     Routine HideIntroRoutine();
     Ref<Node> registered(const String& name);
@@ -72,7 +94,9 @@ private:
               Group_PopupClose, Group_PopupFinish, Group_ProgressMenu, opensWithNotice, Canvas_Notice,
               Canvas_SelectMode, Intro_Spehere, OptionPopups, hidesIntroAtStart, showsGuideFromStart, OnStart,
               ShowSelectMode, ShowIntro, CheckEveryToggleSelected, LoadDevice, HideIntro, ShowPopupClose,
-              HidePopupClose, ShowPopupFinsh, HidePopupFinish, HideMarkerGuide, CaptureScreenShot, SetAppFinish)
+              HidePopupClose, ShowPopupFinsh, HidePopupFinish, HideMarkerGuide, CaptureScreenShot, SetAppFinish,
+              modeChoice, PlayIntro, Navi_Arrows, hide_Objects, gyroCamera, appFinishQuits, SetGameFinish,
+              OnClick_FinishGame, ShowHideObjects, OnClick_StartGame)
 };
 
 }  // namespace vq::app::task_runner

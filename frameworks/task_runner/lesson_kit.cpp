@@ -13,17 +13,17 @@ void NoticeController::CheckEveryToggleSelected() {
     for (const Ref<Toggle>& toggle : Toggles) {
         if (toggle && !toggle->isOn()) return;
     }
-    AppManager::Instance()->CommonAssetController()->ShowSelectMode(true);
+    DovelCommonAssetCtrl::Get()->ShowSelectMode(true);
     node().hide();
 }
 
 void NoticeToggleController::OnValueChanged(bool isOn) {
     if (m_ImageBg) m_ImageBg->setSprite(isOn ? m_Sprites_P : m_Sprites_N);
-    AppManager::Instance()->CommonAssetController()->CheckEveryToggleSelected();
+    DovelCommonAssetCtrl::Get()->CheckEveryToggleSelected();
 }
 
 void SelectModeController::choose(const String& device) {
-    const Ref<DovelCommonAssetCtrl> common = AppManager::Instance()->CommonAssetController();
+    const Ref<DovelCommonAssetCtrl> common = DovelCommonAssetCtrl::Get();
     common->LoadDevice(device);
     common->ShowSelectMode(false);
     common->ShowIntro();

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "frameworks/event_task/tour_game_manager.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::event_task {
+
+/// Plays a viewer tour as a pupil: the notice and the mode choice by touch, then by touch on the plain screen or by
+/// gaze alone in the viewer (the test's parameter), resting the eyes at every screen before choosing.
+class TourPupilTest : public testing::TestWithParam<bool> {
+protected:
+    bool inViewer() const { return GetParam(); }
+
+    /// Through the notice's four points and the mode choice, up to the intro's start button.
+    void open(const String& code, bool viewer) {
+        driver.launch(code);
+        driver.until("Point_1", 30);
+        for (const char* point : {"Point_1", "Point_2", "Point_3"}) driver.tap(point);
+        EXPECT_FALSE(driver.isVisible("Btn_VR")) << "until every point is ticked";
+        driver.tap("Point_4");
+        driver.until("Btn_VR", 5);
+        driver.tap(viewer ? "Btn_VR" : "Btn_3D");
+        driver.until("Btn_Start", 5);
+        EXPECT_FALSE(driver.find("Lesson")->activeInHierarchy()) << "the lesson objects wait for the start";
+    }
+    /// Into the lesson on the plain screen, by touch.
+    void startOnThePlainScreen(const String& code) {
+        open(code, false);
+        driver.tap("Btn_Start");
+    }
+
+    /// Waits for it, then touches it; in the viewer, where it may lie outside the view until the pupil turns to it,
+    /// holds the gaze still first and then rests the eyes on it for the dwell.
+    void choose(const String& name) {
+        if (!inViewer()) {
+            driver.until(name, 120);
+            driver.tap(name);
+            return;
+        }
+        driver.waitFor([&] { return shown(name); }, name, 120);
+        driver.holdStill(Driver::stillSeconds);
+        driver.gaze(name);
+        driver.wait(2.3f);
+    }
+
+    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    void untilShown(const String& name, float timeout = 120) {
+        driver.waitFor([&] { return shown(name); }, name, timeout);
+    }
+    /// Whether the rig stands on the camera point.
+    bool at(const String& rig, const String& point) {
+        return driver.find(rig)->position() == driver.find(point)->position();
+    }
+
+    Driver driver;
+};
+
+}  // namespace vq::app::event_task

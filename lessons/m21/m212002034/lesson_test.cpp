@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/event_task/tour_test.h"
+#include "lessons/m21/m212002034/elections.h"
+
+namespace vq::app::m212002034 {
+
+namespace {
+
+/// A voter who ticks the notice and picks a mode by touch, then plays on by touch (3D) or by gaze alone (VR).
+class Voter : public event_task::TourPupilTest {
+protected:
+    void begin() {
+        open("m212002034", inViewer());
+        EXPECT_TRUE(Stereo::enabled()) << "stereo is switched on for either device";
+        EXPECT_EQ(Stereo::isActive(), inViewer());
+        EXPECT_EQ(driver.isVisible("Navi_Left"), !inViewer()) << "the look-around hints are for the plain screen";
+        EXPECT_FALSE(driver.find("Navi_Up")->activeInHierarchy()) << "two of the three hints";
+        choose("Btn_Start");
+    }
+    bool atPoint(const String& point) { return at("User", point); }
+};
+
+class Elections : public event_task::TourPupilTest {};
+
+}  // namespace
+
+TEST_P(Voter, GoesThroughTheCheckStampsTheBallotAndPutsItIntoTheBox) {
+    begin();
+    untilShown("Popup_01_01");
+    EXPECT_TRUE(atPoint("Cam0"));
+    EXPECT_TRUE(shown("Scene1"));
+    EXPECT_FALSE(shown("Scene2"));
+    EXPECT_TRUE(shown("exit_menu"));
+    choose("Popup_01_01/Window/Buttons/Btn_OK");
+    choose("Popup_01_02/Window/Buttons/Btn_OK");
+    untilShown("VoteBox0");
+    EXPECT_TRUE(atPoint("Cam1")) << "the view moved to the entrance";
+    EXPECT_TRUE(shown("Arrow0"));
+    choose("VoteBox0/Btn");
+    choose("Popup_01_03/Window/Buttons/Btn_OK");
+
+    untilShown("Popup_02_01");
+    EXPECT_TRUE(atPoint("Cam2"));
+    EXPECT_FALSE(shown("Scene1"));
+    EXPECT_TRUE(shown("Scene2"));
+    choose("Popup_02_01/Window/Buttons/Btn_OK");
+
+    untilShown("Popup_03_02");
+    EXPECT_TRUE(atPoint("Cam3"));
+    choose("Popup_03_02/Window/Buttons/Btn_OK");
+    choose("Popup_03_03/Window/Buttons/Btn_OK");
+
+    untilShown("Popup_04_02");
+    EXPECT_TRUE(atPoint("Cam4"));
+    EXPECT_TRUE(shown("Stamp"));
+    choose("Popup_04_02/Window/Buttons/Btn_OK");
+
+    untilShown("StampCollider");
+    EXPECT_TRUE(atPoint("Cam5"));
+    EXPECT_FALSE(shown("VotePaper"));
+    choose("Btn_Stamp");
+    untilShown("VotePaper", 5);
+    EXPECT_FALSE(shown("StampCollider"));
+    EXPECT_FALSE(shown("Stamp")) << "the stamp has been used";
+    EXPECT_TRUE(driver.isVisible("VotePaper/Paper/Row2")) << "the ballot carries its mark";
+    const Ref<DovelGameManager> game = driver.get<DovelGameManager>("GameManager");
+    for (int fold = 0; fold < 2; ++fold) {
+        driver.waitFor([&] { return game->isPause; }, "the ballot to wait for its fold", 10);
+        if (inViewer()) driver.turn(0, 25);  // a look away, so that the dwell starts again
+        choose("Btn_Fold");
+        driver.waitFor([&] { return !game->isPause; }, "the fold", 3);
+    }
+    driver.waitFor([&] { return !shown("VotePaper"); }, "the folded ballot to go", 10);
+    choose("Popup_05_02/Window/Buttons/Btn_OK");
+
+    untilShown("VoteBox");
+    EXPECT_TRUE(atPoint("Cam6"));
+    EXPECT_FALSE(shown("exit_menu")) << "no leaving at the ballot box";
+    EXPECT_FALSE(shown("Ballot"));
+    choose("VoteBox/Btn");
+    untilShown("Ballot", 5);
+    driver.waitFor([&] { return driver.find("Ballot")->localScale().x < 0.01f; }, "the ballot to go into the box", 5);
+    untilShown("Popup_06_01", 10);
+    choose("Popup_06_02/Window/Buttons/Btn_OK");
+    EXPECT_TRUE(atPoint("Cam7"));
+
+    untilShown("Popup_07_01");
+    EXPECT_TRUE(shown("exit_menu"));
+    choose("Popup_07_01/Window/Buttons/Btn_OK");
+    choose("Popup_07_02/Window/Buttons/Btn_OK");
+    choose("Btn_Finish");
+    driver.untilScene("Main");
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Voter, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });
+
+TEST_F(Elections, AJumpOnTheBarOpensTheStampSceneAsTheRunLeavesItAndTheCloseButtonQuits) {
+    startOnThePlainScreen("m212002034");
+    driver.until("Popup_01_01/Window/Buttons/Btn_OK", 30);
+    driver.tap("Step_5");
+    EXPECT_FALSE(driver.find("Popup_01_01")->activeInHierarchy()) << "a jump hides the popups";
+    driver.until("Btn_Stamp", 60);
+    EXPECT_EQ(driver.find("User")->position(), driver.find("Cam5")->position());
+    EXPECT_TRUE(driver.find("Stamp")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("VotePaper")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("Page_5")->activeInHierarchy()) << "the bar marks the step";
+    driver.tap("Btn_Exit");
+    driver.tap("Btn_CloseNo");
+    EXPECT_FALSE(driver.isVisible("Btn_CloseYes"));
+    driver.tap("Btn_Exit");
+    driver.tap("Btn_CloseYes");
+    driver.untilQuit(5);
+}
+
+}  // namespace vq::app::m212002034

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/event_task/tour_test.h"
+#include "lessons/m21/m212002035/issues.h"
+
+namespace vq::app::m212002035 {
+
+namespace {
+
+/// A pupil who visits both places by touch (3D) or by gaze alone (VR).
+class Resident : public event_task::TourPupilTest {
+protected:
+    void begin() {
+        open("m212002035", inViewer());
+        choose("Btn_Start");
+    }
+    bool at(const String& point) { return TourPupilTest::at("Player", point); }
+
+    /// Opens each topic of the place and closes it again.
+    void readTopics(const List<std::pair<String, String>>& topics) {
+        for (const auto& [button, popup] : topics) {
+            choose(button + "/Btn");
+            driver.until(popup, 3);
+            choose(popup + "/Window/Buttons/Btn_Close");
+            EXPECT_FALSE(shown(popup));
+        }
+    }
+};
+
+class LocalIssues : public event_task::TourPupilTest {};
+
+}  // namespace
+
+TEST_P(Resident, VisitsBothPlacesReadsEveryTopicAndLeavesFromTheSquare) {
+    begin();
+    driver.until("Btn_StartSin2/Btn", 60);
+    EXPECT_TRUE(at("PlayerTr_01"));
+    EXPECT_TRUE(shown("Scene01"));
+    EXPECT_FALSE(shown("Scene02"));
+    choose("Btn_StartSin2/Btn");
+    driver.waitFor([&] { return shown("Popup_02_00_Enter"); }, "the introduction of the high street", 10);
+    EXPECT_TRUE(at("PlayerTr_02"));
+    EXPECT_TRUE(shown("Scene02"));
+    EXPECT_FALSE(shown("Scene01"));
+    EXPECT_FALSE(shown("Btn_StartSin2")) << "the square's buttons went with the jump";
+    readTopics({{"Btn_Sin2_BusManager", "Popup_02_01_BusManager"},
+                {"Btn_Sin2_Poster", "Popup_02_02_Poster"},
+                {"Btn_Sin2_Redevelopment", "Popup_02_03_Redevelopment"}});
+    EXPECT_FALSE(shown("Popup_02_00_Enter"));
+
+    choose("Btn_Sin2_Poster/Btn");
+    choose("Popup_02_02_Poster/Window/Buttons/Btn_Hub");
+    EXPECT_FALSE(shown("Popup_02_02_Poster")) << "a topic left open does not outlive the change of place";
+    driver.until("Btn_StartSin3/Btn", 10);
+    EXPECT_TRUE(at("PlayerTr_01"));
+    choose("Btn_StartSin3/Btn");
+    driver.waitFor([&] { return shown("Popup_03_00_Enter"); }, "the introduction of the district office", 15);
+    EXPECT_TRUE(at("PlayerTr_03"));
+    EXPECT_TRUE(shown("Scene03"));
+    readTopics({{"Btn_Sin3_Poster", "Popup_03_01_Poster"},
+                {"Btn_Sin3_Sns", "Popup_03_02_Sns"},
+                {"Btn_Sin3_Employee", "Popup_03_03_Employee"}});
+
+    choose("Btn_Exit");
+    choose("Btn_CloseYes");
+    driver.untilScene("Main");
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Resident, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });
+
+TEST_F(LocalIssues, TheSquareAgainHasNoNarrationAndAJumpStartsTwoSecondsAfterItsFade) {
+    startOnThePlainScreen("m212002035");
+    driver.until("Btn_StartSin2/Btn", 60);
+    const Ref<DovelGameManager> game = driver.get<DovelGameManager>("GameManager");
+    EXPECT_EQ(game->playScenes, (List<bool>{true, false, false, false})) << "the first run is the square alone";
+    game->ChangeStep(4);
+    driver.wait(0.2f);
+    EXPECT_GT(driver.get<CameraFade>("Main Camera")->cover(), 0.0f);
+    driver.wait(1.7f);
+    EXPECT_FALSE(driver.find("Btn_StartSin2")->activeInHierarchy());
+    driver.wait(0.3f);
+    EXPECT_TRUE(driver.find("Btn_StartSin2")->activeInHierarchy()) << "no narration and no delay before the buttons";
+    EXPECT_FALSE(driver.get<AudioSource>("AudioSource_Main")->isPlaying());
+}
+
+}  // namespace vq::app::m212002035
