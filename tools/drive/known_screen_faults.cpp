@@ -649,16 +649,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"e161001050", "the texts Words/Words3/Text and Words/Words4/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e161002013", "the texts TitleChapter/TitleEmoji and TitleChapter/TitleSub lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002013", "the texts TitleChapter/TitleEmoji and TitleChapter/TitleText lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002013", "the texts TitleChapter/TitleText and TitleChapter/TitleSub lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161002013",
-     "the texts VotingRoot/Chapter2/Chapter2Views/C2_Panel_4/Body and "
-     "VotingRoot/Chapter2/Chapter2Views/C2_Panel_4/Confirm/Caption/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e161002014",
      "the button MarkerUI/ContentControls/LessonControls/CarButtons/Btn_OnClickCarBtn_01 runs past the left edge of "
      "the screen",
