@@ -302,20 +302,6 @@ const KnownScreenFault known[] = {
      "the texts UI_Canvas/Panels/UI_Result/UI_Result_Slot_5/Text and UI_Canvas/Panels/UI_Result/Btn_Result_Size/Text "
      "lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e141002061",
-     "the texts PanelSelectMenu/Board/Doors/ButtonSelectByeolshinGut/Name and "
-     "PanelSelectMenu/Board/Doors/ButtonSelectByeolshinGut/Region lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002061",
-     "the texts PanelSelectMenu/Board/Doors/ButtonSelectMangGeonJang/Name and "
-     "PanelSelectMenu/Board/Doors/ButtonSelectMangGeonJang/Region lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002061",
-     "the texts PanelSelectMenu/Board/Doors/ButtonSelectPansori/Name and "
-     "PanelSelectMenu/Board/Doors/ButtonSelectPansori/Region lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141002061", "the texts PanelSelectMenu/Board/Title and PanelSelectMenu/Board/Hint lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e141002099",
      "the texts Descriptions/Des_Ahng_Airplane/Caption/Title/Text and Descriptions/Des_Ahng_Airplane/Caption/Text/Text "
      "lie on each other",
