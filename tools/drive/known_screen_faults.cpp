@@ -553,21 +553,6 @@ const KnownScreenFault known[] = {
      "a button half under a panel; its layout is not mended yet"},
     {"e152002071", "the texts PanelSelectMenu/Board/Title and PanelSelectMenu/Board/Hint lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e152002122",
-     "the button Lesson/3DObjects/TourHwangnyong/Tour/TourCanvas/Arrows/up lies half under "
-     "Lesson/3DObjects/TourHwangnyong/Tour/TourCanvas/TourMap/Map",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152002122",
-     "the button Lesson/3DObjects/TourMiReuk/Tour/TourCanvas/Arrows/down lies half under "
-     "Lesson/3DObjects/TourMiReuk/Tour/TourCanvas/Popup",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152002122",
-     "the button Lesson/3DObjects/TourMiReuk/Tour/TourCanvas/Arrows/left lies half under "
-     "Lesson/3DObjects/TourMiReuk/Tour/TourCanvas/Popup",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152002122",
-     "the button Lesson/3DObjects/TourMiReuk/Tour/TourCanvas/Arrows/right runs past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
     {"e161001016",
      "the texts Contents/StageMain/MainMenu/MenuCard/MenuTitle and Contents/StageMain/MainMenu/MenuCard/MenuText lie "
      "on each other",
