@@ -236,36 +236,6 @@ const KnownScreenFault known[] = {
      "the texts UI/ClassificationPanel/Window/Content/Answers/TryAgainObj/Text and "
      "UI/ClassificationPanel/Window/Content/Answers/CorrectObj/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e141001003",
-     "the button CanvasMain/panel/detailview/page/con/panel/con2/ScrollViewDescPG_1/Viewport/Content/imgdesc_4 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141001003",
-     "the button CanvasMain/panel/detailview/page/con/panel/con2/ScrollViewDescPG_2/Viewport/Content/imgdesc_2 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141001003",
-     "the button CanvasMain/panel/detailview/page/con/panel/con2/ScrollViewDescPG_2/Viewport/Content/imgdesc_3 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141001003",
-     "the button CanvasMain/panel/detailview/page/con/panel/con2/ScrollViewDescPG_3/Viewport/Content/imgdesc_2 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141001003",
-     "the button CanvasMain/panel/detailview/page/con/panel/con2/ScrollViewDescPG_3/Viewport/Content/imgdesc_3 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141001003",
-     "the button CanvasMain/panel/detailview/page/con/panel/con2/ScrollViewDescPG_3/Viewport/Content/imgdesc_4 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141001003",
-     "the button CanvasMain/panel/home_ScrollView/Viewport/Content/cell_5 runs past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e141001003",
-     "the button CanvasMain/panel/home_ScrollView/Viewport/Content/cell_6 runs past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
     {"e141001007", "the texts Menu/Title and Menu/Buttons/Back_Btn/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"e141001007", "the texts Menu/Title and Menu/Buttons/Main_Btn/Text lie on each other",
