@@ -577,29 +577,6 @@ const KnownScreenFault known[] = {
      "the texts MarkerUI/ContentControls/LessonControls/SeasonSelect/Btn_Season_0/Text and "
      "MarkerUI/ContentControls/LessonControls/ScrollPanel/TimeHeading lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e162001053",
-     "the texts Lesson/Common/MessageBoxes/MessageBox_2/Heading and Lesson/Common/MessageBoxes/MessageBox_2/Line lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001053",
-     "the texts Lesson/Common/MessageBoxes/MessageBox_3/Heading and Lesson/Common/MessageBoxes/MessageBox_3/Line lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001053",
-     "the texts Lesson/Common/MessageBoxes/Right_MessageBox/write_Text and "
-     "Lesson/Common/MessageBoxes/Right_MessageBox/write_Text2 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001053", "the texts Lesson/Phase_Main/Title/Heading and Lesson/Phase_Main/Title/Line lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001053",
-     "the texts Lesson/Phase_Opening/Subtitle/Heading and Lesson/Phase_Opening/Subtitle/Line lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001053", "the texts Viewer/MainMenu/Btn_Home/Text and Viewer/MainMenu/Btn_End/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001053", "the texts Viewer/MainMenu/Btn_Home/Text and Viewer/MainMenu/Btn_Phase_5/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162001053", "the texts Viewer/MainMenu/Btn_Home/Text and Viewer/MainMenu/Btn_Phase_6/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e162002019",
      "the button MarkerUI/ContentControls/LessonControls/TempGroup/Btn_TempBack lies half under "
      "MarkerUI/ContentControls/LessonControls/OpeningPanel",
