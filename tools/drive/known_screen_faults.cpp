@@ -611,32 +611,6 @@ const KnownScreenFault known[] = {
      "the texts agricultureMap/popUpCrop/Cassava/Board/Title and agricultureMap/popUpCrop/Cassava/Board/Text lie on "
      "each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e162002111",
-     "the texts Noticeboard/BoardName and Noticeboard/ContentsTitleGroup/ContentsTitlePostText_Glass lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002111",
-     "the texts Noticeboard/BoardName and Noticeboard/ContentsTitleGroup/ContentsTitlePostText_Pet lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002111",
-     "the texts Noticeboard/ContentsTitleGroup/ContentsTitlePreText_Glass and "
-     "Noticeboard/ContentsTitleGroup/ContentsTitlePostText_Glass lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002111",
-     "the texts Noticeboard/ContentsTitleGroup/ContentsTitlePreText_Note and "
-     "Noticeboard/ContentsTitleGroup/ContentsTitlePostText_Note lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002111",
-     "the texts Noticeboard/ContentsTitleGroup/ContentsTitlePreText_PaperBox and "
-     "Noticeboard/ContentsTitleGroup/ContentsTitlePostText_PaperBox lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002111",
-     "the texts Noticeboard/ContentsTitleGroup/ContentsTitlePreText_Pet and "
-     "Noticeboard/ContentsTitleGroup/ContentsTitlePostText_Pet lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002111",
-     "the texts Noticeboard/ContentsTitleGroup/ContentsTitlePreText_Vinyl and "
-     "Noticeboard/ContentsTitleGroup/ContentsTitlePostText_Vinyl lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"m211001051", "/Column/Title and InfoCanvas/",
      "a card seen far from aside: its turned title and text overlap on the screen; seen in random play"},
     {"m211001051", "the texts InfoCanvas/Explain_1/Column/Title and InfoCanvas/Explain_1/Column/Text lie on each other",
