@@ -429,35 +429,6 @@ const KnownScreenFault known[] = {
      "the button MarkerUI/ContentControls/LessonControls/ImagePanel/Btn_ImageNext lies half under "
      "MarkerUI/ContentControls/LessonControls/UI_Subtitles",
      "a button half under a panel; its layout is not mended yet"},
-    {"e152002011",
-     "the button MarkerUI/ContentControls/LessonControls/PersonButtons/SerrinButton/Btn_Brelka lies half under "
-     "MarkerUI/ContentControls/LessonControls/InfoMapPanel",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152002011",
-     "the button MarkerUI/ContentControls/LessonControls/PersonButtons/SerrinButton/Btn_Dorvo lies half under "
-     "MarkerUI/ContentControls/LessonControls/InfoMapPanel",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152002011",
-     "the button MarkerUI/ContentControls/LessonControls/PersonButtons/SerrinButton/Btn_Serrin lies half under "
-     "MarkerUI/ContentControls/LessonControls/InfoMapPanel",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152002011",
-     "the button MarkerUI/ContentControls/LessonControls/SceneChangePanel/Btn_NextScene lies half under "
-     "MarkerUI/ContentControls/LessonControls/InfoMapPanel",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152002011",
-     "the button StartCanvas/Btn_StartHelp lies half under MarkerUI/ContentControls/LessonControls/AreaMapPanel",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152002011",
-     "the button StartCanvas/Btn_StartHelp lies half under MarkerUI/ContentControls/LessonControls/InfoMapPanel",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152002011",
-     "the texts IntroCanvas/ImgBtnPanel/CoverView/CoverTitle/Text and PopupCanvas/MarkerPopup/MarkerPopupText lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002011",
-     "the texts MarkerUI/HintGroup/HintWindow/Text and canvas/StoryNarration/StoryNarrationText lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e152002012",
      "the button MarkerUI/ContentControls/LessonControls/HomeAndCamPanel/Btn_CamMove lies half under "
      "PageCanvas/PagePanel/PageBase",
