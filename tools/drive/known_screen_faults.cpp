@@ -202,36 +202,6 @@ const KnownScreenFault known[] = {
      "the texts ARCamera/CamCenter/Pivot_1/Model_1/Look/Scene_4/Label_4 and "
      "ARCamera/CamCenter/Pivot_1/Model_1/Look/Scene_3/Label_3 lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e132002097",
-     "the texts Buttons/COOKING_DlgObject/Text_Select_Title_COOKING and Buttons/COOKING_DlgObject/Text_Select lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e132002097",
-     "the texts Buttons/GRINDING_DlgObject/Text_Select_Title_GRINDING and Buttons/GRINDING_DlgObject/Text_Select lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e132002097",
-     "the texts Buttons/HUNTING_DlgObject/Text_Select_Title_HUNTING and Buttons/HUNTING_DlgObject/Text_Select lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e132002097", "the texts Family/Balloon/Img_Gogi and Family/Balloon/Img_Fish lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e132002097",
-     "the texts Lobby/Lobby_Board/Btn_COOKING/Shake/Emoji and Lobby/Lobby_Board/Btn_COOKING/Shake/ImgCompleted/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e132002097",
-     "the texts Lobby/Lobby_Board/Btn_FISHING/Shake/Emoji and Lobby/Lobby_Board/Btn_FISHING/Shake/ImgCompleted/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e132002097",
-     "the texts Lobby/Lobby_Board/Btn_GRINDING/Shake/Emoji and Lobby/Lobby_Board/Btn_GRINDING/Shake/ImgCompleted/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e132002097",
-     "the texts Lobby/Lobby_Board/Btn_HUNTING/Shake/Emoji and Lobby/Lobby_Board/Btn_HUNTING/Shake/ImgCompleted/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e141001002",
      "the texts UI/ClassificationPanel/Window/Content/Answers/TryAgainObj/Text and "
      "UI/ClassificationPanel/Window/Content/Answers/CorrectObj/Text lie on each other",
