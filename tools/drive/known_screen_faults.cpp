@@ -406,18 +406,6 @@ const KnownScreenFault known[] = {
      "the texts Contents/StageMain/MainMenu/MenuCard/MenuTitle and Contents/StageMain/MainMenu/MenuCard/MenuText lie "
      "on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e161001050",
-     "the texts CanvasSelectMode/ModeChoice/Content/Emblem/Emoji and CanvasQuitConfirm/Popup/Window/Title lie on each "
-     "other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161001050", "the texts PanelStart/Board/Title and PanelStart/Board/Hint lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161001050", "the texts Words/Words0/Text and Words/Words3/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161001050", "the texts Words/Words0/Text and Words/Words4/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e161001050", "the texts Words/Words3/Text and Words/Words4/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e161002014",
      "the button MarkerUI/ContentControls/LessonControls/CarButtons/Btn_OnClickCarBtn_01 runs past the left edge of "
      "the screen",
