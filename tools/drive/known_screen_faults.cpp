@@ -392,16 +392,6 @@ const KnownScreenFault known[] = {
      "the texts Contents/MenuCanvas/ExplainText/Explain and Contents/MenuCanvas/MainSpotMenu/Menu_2/Caption/Text lie "
      "on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e152002071", "the button Mode3D/CanvasOverlay3D/Side/ButtonCapture lies half under PavrelActivity/Screen",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152002071", "the button Mode3D/CanvasOverlay3D/Side/ButtonMute lies half under PavrelActivity/Screen",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152002071", "the button Mode3D/CanvasOverlay3D/Side/ButtonQuit lies half under PavrelActivity/Screen",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152002071", "the button Mode3D/CanvasOverlay3D/Side/ButtonUnmute lies half under PavrelActivity/Screen",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152002071", "the texts PanelSelectMenu/Board/Title and PanelSelectMenu/Board/Hint lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e161001016",
      "the texts Contents/StageMain/MainMenu/MenuCard/MenuTitle and Contents/StageMain/MainMenu/MenuCard/MenuText lie "
      "on each other",
