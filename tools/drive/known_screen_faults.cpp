@@ -152,18 +152,6 @@ const KnownScreenFault known[] = {
      "the texts Lesson/Phase3_Animal/Above/AntView/AntPopUp/AntCard/Title and "
      "Lesson/Phase3_Animal/Above/AntView/AntPopUp/AntCard/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e132001034", "the button CanvasMainMenu/BottomRow/buttonAnimateToggle lies half under CanvasSeePicture/Window",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e132001034", "the button CanvasMainMenu/BottomRow/buttonBgToggle lies half under CanvasSeePicture/Window",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e132001034", "the button CanvasMainMenu/BottomRow/buttonDetail lies half under CanvasSeePicture/Window",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e132001034", "the button CanvasMainMenu/BottomRow/buttonSeeAnimal lies half under CanvasSeePicture/Window",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e132001034",
-     "the texts CanvasMarkerRecognition/MarkerHint/Hint/Text and CanvasMarkerRecognition/ButtonNoMarker/Text lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e132001035", "the texts CanvasMain/ExplainDialog/ExplainText and CanvasComplete_Mole/Note/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"e132001057",
