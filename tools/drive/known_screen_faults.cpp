@@ -438,18 +438,6 @@ const KnownScreenFault known[] = {
      "the texts MarkerUI/ContentControls/LessonControls/TempGroup/Btn_TempBack/Text and "
      "MarkerUI/ContentControls/LessonControls/OpeningPanel/OpeningText lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e162002021",
-     "the texts PictureUI/CapitalPrompt_Korea/Text and TextUI/TextPanel/Btn_OtherCountry/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002021",
-     "the texts QuitUI/QuitGroup/Window/Buttons/Btn_No/Text and QuitUI/EndPicture/Content/Title lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002021",
-     "the texts QuitUI/QuitGroup/Window/Buttons/Btn_Yes/Text and QuitUI/EndPicture/Content/Title lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002021",
-     "the texts QuitUI/QuitGroup/Window/Text and QuitUI/EndPicture/Content/Emblem/Emoji lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e162002025",
      "the texts EnvironmentUI/InducePoint/Text and MarkerUI/LearningGroup/LearningWindow_2/LearningText_2 lie on each "
      "other",
