@@ -339,22 +339,6 @@ const KnownScreenFault known[] = {
      "the texts Contents/StageMain/MainMenu/MenuCard/MenuTitle and Contents/StageMain/MainMenu/MenuCard/MenuText lie "
      "on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e161002014",
-     "the button MarkerUI/ContentControls/LessonControls/CarButtons/Btn_OnClickCarBtn_01 runs past the left edge of "
-     "the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e161002014",
-     "the button MarkerUI/ContentControls/LessonControls/CarButtons/Btn_OnClickCarBtn_05 runs past the right edge of "
-     "the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e161002014",
-     "the button MarkerUI/ContentControls/LessonControls/ShipButtons/Btn_OnClickShipBtn_01 runs past the left edge of "
-     "the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e161002014",
-     "the button MarkerUI/ContentControls/LessonControls/ShipButtons/Btn_OnClickShipBtn_05 runs past the right edge of "
-     "the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
     {"e161002017",
      "the texts canvas/StoryNarration/StoryNarrationText and VideoUI/VideoScreen/Btn_VideoSkip/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
