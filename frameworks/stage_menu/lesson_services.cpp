@@ -73,6 +73,11 @@ bool AudioTextController::sound(int id) {
     if (id == endVoice) {
         if (const Ref<Node> panel = entry(canvasDialogue, id)) panel->hide();
     }
+    if (onePanelAtATime && !panelFreeVoices.contains(id)) {
+        for (int other = 0; other < canvasDialogue.size(); ++other) {
+            if (other != id && canvasDialogue[other]) canvasDialogue[other]->hide();
+        }
+    }
     source->setClip(audioClipsVoice[id]);
     source->loop = soundOnOff;
     if (lineVolume >= 0) source->volume = lineVolume;

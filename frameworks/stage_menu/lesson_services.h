@@ -58,6 +58,9 @@ public:
     float endPanelDelay = 21;
     float lineVolume = -1;        ///< when 0 or more, each line sets its source to it
     bool stopsOnDisable = false;  ///< switching the component off stops both sources
+    /// The panels of `canvasDialogue` share one place: a line with a panel of its own hides those of the lines before
+    /// it, which would otherwise stay up under it when it cut them short.
+    bool onePanelAtATime = false;
 
     Ref<AudioSource> audioSourceVoice;
     List<bool> audioClipsVoiceBool;
@@ -127,8 +130,8 @@ private:
     VQ_EXPOSE(AudioTextController, audioClipsVoice, onceOnly, soundOnOff, panelDialogue, textDialogue, unmutedVolume,
               textVoice, linesEndHiding, newLineHidesPanel, textLines, textPanelSizes, plainPanelSize, textSeconds,
               canvasDialogue, animatorWater, panelFreeVoices, audioSourceVoiceEnd, endVoice, endPanelDelay, lineVolume,
-              stopsOnDisable, PlayVoice, StopVoice, PlayAudioAndQueue, StopAndPlayAudio, PlayVoiceNext, TextOn,
-              MuteVoice, UnMuteVoice, Pause, Resume, PlayAndPauseVoice, HideDialogue, audioClipsVoiceBoolReset,
+              stopsOnDisable, onePanelAtATime, PlayVoice, StopVoice, PlayAudioAndQueue, StopAndPlayAudio, PlayVoiceNext,
+              TextOn, MuteVoice, UnMuteVoice, Pause, Resume, PlayAndPauseVoice, HideDialogue, audioClipsVoiceBoolReset,
               soundControl)
 };
 

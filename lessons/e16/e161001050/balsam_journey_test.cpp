@@ -180,8 +180,12 @@ TEST(E161001050Narration, EachLineShowsItsOwnWordsAndItsSpeakerTalks) {
     driver.step();
     EXPECT_TRUE(shows(driver, "Words0")) << "the line cut short is no longer followed, and keeps its words";
     for (int i = 1; i < 10; ++i) EXPECT_FALSE(shows(driver, "Words" + std::to_string(i))) << i;
+    voice->PlayVoice(eNA_24_01_03);
     voice->PlayVoice(eNA_24_01_02);
+    driver.step();
     EXPECT_TRUE(shows(driver, "Words2"));
+    EXPECT_FALSE(shows(driver, "Words3")) << "a line cut short gives its place to the next line's words";
+    EXPECT_FALSE(shows(driver, "Words0"));
     voice->StopVoice();
     driver.step();
     EXPECT_FALSE(shows(driver, "Words2")) << "a stopped line's words go with it";
