@@ -84,30 +84,6 @@ const KnownScreenFault known[] = {
     {"e131001005",
      "the button CanvasMain/panel/home_ScrollView/Viewport/Content/cell_7 runs past the bottom edge of the screen",
      "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e131001030",
-     "the texts CanvasOverlay/PhaseCanvases/Phase4_UI/Description_1/Text and "
-     "CanvasOverlay/PhaseCanvases/Phase4_UI/Description_2/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e131001030",
-     "the texts CanvasOverlay/PhaseCanvases/Phase4_UI/Description_1/Text and "
-     "CanvasOverlay/PhaseCanvases/Phase4_UI/Description_3/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e131001030",
-     "the texts CanvasOverlay/PhaseCanvases/Phase4_UI/Description_1/Text and "
-     "CanvasOverlay/PhaseCanvases/Phase4_UI/Description_4/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e131001030",
-     "the texts CanvasOverlay/PhaseCanvases/Phase4_UI/Description_2/Text and "
-     "CanvasOverlay/PhaseCanvases/Phase4_UI/Description_3/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e131001030",
-     "the texts CanvasOverlay/PhaseCanvases/Phase4_UI/Description_2/Text and "
-     "CanvasOverlay/PhaseCanvases/Phase4_UI/Description_4/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e131001030",
-     "the texts CanvasOverlay/PhaseCanvases/Phase4_UI/Description_3/Text and "
-     "CanvasOverlay/PhaseCanvases/Phase4_UI/Description_4/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e131002002",
      "the button CanvasMain/panel/detailview/page/con/panel/con1/ScrollViewPG_1/Viewport/Content/btn_selectsub_4 runs "
      "past the bottom edge of the screen",
