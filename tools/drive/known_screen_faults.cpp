@@ -41,30 +41,6 @@ const KnownScreenFault known[] = {
     {"c000300119",
      "the texts canvasSelectMode/Choice/Content/Subtitle and canvasIntro/Title/Content/Title lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e100001093",
-     "the texts UI_Canvas/Panels/Btn_Alcohol_Menu_2/Btn_Eye1/Text and "
-     "UI_Canvas/Panels/Btn_Alcohol_Menu_2/Btn_Eye1/Mark lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e100001093",
-     "the texts UI_Canvas/Panels/Btn_Alcohol_Menu_2/Btn_Eye2/Text and "
-     "UI_Canvas/Panels/Btn_Alcohol_Menu_2/Btn_Eye2/Mark lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e100001093",
-     "the texts UI_Canvas/Panels/Btn_Alcohol_Menu_3/Btn_Beaker_Answer1/Text and "
-     "UI_Canvas/Panels/Btn_Alcohol_Menu_3/Btn_Beaker_Answer1/Right lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e100001093",
-     "the texts UI_Canvas/Panels/Btn_Alcohol_Menu_3/Btn_Beaker_Answer1/Text and "
-     "UI_Canvas/Panels/Btn_Alcohol_Menu_3/Btn_Beaker_Answer1/Wrong lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e100001093",
-     "the texts UI_Canvas/Panels/Btn_Alcohol_Menu_3/Btn_Beaker_Answer2/Text and "
-     "UI_Canvas/Panels/Btn_Alcohol_Menu_3/Btn_Beaker_Answer2/Right lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e100001093",
-     "the texts UI_Canvas/Panels/Btn_Alcohol_Menu_3/Btn_Beaker_Answer2/Text and "
-     "UI_Canvas/Panels/Btn_Alcohol_Menu_3/Btn_Beaker_Answer2/Wrong lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e131001002", "the texts CamRig/Menu/Title and CamRig/Menu/Buttons/Back_Btn/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"e131001002", "the texts CamRig/Menu/Title and CamRig/Menu/Buttons/Main_Btn/Text lie on each other",
