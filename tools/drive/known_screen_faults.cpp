@@ -459,16 +459,6 @@ const KnownScreenFault known[] = {
      "the texts agricultureMap/popUpCrop/Cassava/Board/Title and agricultureMap/popUpCrop/Cassava/Board/Text lie on "
      "each other",
      "two texts on each other; its layout is not mended yet"},
-    {"m211001051", "/Column/Title and InfoCanvas/",
-     "a card seen far from aside: its turned title and text overlap on the screen; seen in random play"},
-    {"m211001051", "the texts InfoCanvas/Explain_1/Column/Title and InfoCanvas/Explain_1/Column/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"m211001051", "the texts InfoCanvas/Explain_2/Column/Title and InfoCanvas/Explain_2/Column/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"m211001051", "the texts UI/Title/Content/Emblem/Emoji and UI/ModePopup/Window/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"m211001051", "the texts UI/Title/Content/Emblem/Emoji and UI/ModePopup/Window/Title lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"m211001052", "the texts ModeScreen/Column/Title and ModeScreen/Column/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
     // Found once the lessons that were built beside the check joined it.
@@ -483,10 +473,6 @@ const KnownScreenFault known[] = {
      "cut at the edge of the screen; seen once every walk checked the screen, not mended yet"},
     {"m210001100",
      "the texts UI/PlateDescript/Body/PageText and UI/MapInfo/MapButtons/AnswerContainer lie on each other",
-     "two texts on each other; seen once every walk checked the screen, not mended yet"},
-    {"m211001051",
-     "the texts Map_Archery/ArcheryCanvas/BalloonGame/TimerLabel and Map_Archery/ArcheryCanvas/BalloonGame/MissText "
-     "lie on each other",
      "two texts on each other; seen once every walk checked the screen, not mended yet"},
     {"m211001052", "the texts WorldCanvas/Book/LeftInfo/Title and WorldCanvas/TimerObj/Face/Seconds lie on each other",
      "two texts on each other; seen once every walk checked the screen, not mended yet"},
