@@ -118,30 +118,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"e132001035", "the texts CanvasMain/ExplainDialog/ExplainText and CanvasComplete_Mole/Note/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e132001057",
-     "the texts Lesson/Phase2_Animal/View_3/PopUp_3/Card/Text and "
-     "Lesson/Phase2_Animal/View_3/PopUp_3/Card/Btn_Detail_3/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e132001057",
-     "the texts Lesson/Phase2_Animal/View_3/PopUp_3/Card/Title and Lesson/Phase2_Animal/View_3/PopUp_3/Card/Text lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e132001057",
-     "the texts Lesson/Phase2_Animal/View_4/PopUp_4/Card/Text and "
-     "Lesson/Phase2_Animal/View_4/PopUp_4/Card/Btn_Detail_4/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e132001057",
-     "the texts Lesson/Phase2_Animal/View_4/PopUp_4/Card/Title and Lesson/Phase2_Animal/View_4/PopUp_4/Card/Text lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e132001057",
-     "the texts Lesson/Phase2_Animal/View_5/PopUp_5/Card/Text and "
-     "Lesson/Phase2_Animal/View_5/PopUp_5/Card/Btn_Detail_5/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e132001057",
-     "the texts Lesson/Phase2_Animal/View_5/PopUp_5/Card/Title and Lesson/Phase2_Animal/View_5/PopUp_5/Card/Text lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e132002001",
      "the button CanvasMain/panel/home_ScrollView/Viewport/Content/cell_4 runs past the bottom edge of the screen",
      "cut at the edge of the screen or of an eye; its layout is not mended yet"},
