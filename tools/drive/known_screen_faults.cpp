@@ -176,21 +176,9 @@ const KnownScreenFault known[] = {
      "the texts CanvasGame/CanvasAlert/TextAlert and CanvasGame/Results/ButtonGameReTry/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"e142001121",
-     "the texts Content/Contents/1/Card/Text and PopUp/Popups/2/Window/Buttons/Btn_Ok/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001121", "the texts Content/Contents/1/Card/Text and PopUp/Popups/2/Window/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001121",
-     "the texts Content/Contents/4/Scrollbar/Time_Label and PopUp/Popups/Dim/Window/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001121",
      "the texts Content/Contents/5/Pages/Compare/Card/Text and PopUp/Popups/Exit/Window/Buttons/Btn_No/Text lie on "
      "each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001121",
-     "the texts Content/Contents/5/Pages/Quiz/Word_Quiz/Heading and Content/Contents/5/Pages/Quiz/Word_Quiz/Header_B "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
+     "the quit question opens over the rock pages, whose side card shows beside its window; not mended yet"},
     {"e142002001",
      "the button CanvasMain/panel/detailview/page/con/panel/con2/ScrollViewDescPG_2/Viewport/Content/imgdesc_1 runs "
      "past the bottom edge of the screen",
