@@ -342,26 +342,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"e162001025", "the texts Book/Pages/All/AllCard/AllTitle and Book/Pages/All/AllCard/AllText lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e162001026",
-     "the button MarkerUI/ContentControls/LessonControls/SeasonSelect/Btn_Season_0 lies half under "
-     "MarkerUI/ContentControls/LessonControls/ScrollPanel/TimeList",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162001026",
-     "the button MarkerUI/ContentControls/LessonControls/SeasonSelect/Btn_Season_1 lies half under "
-     "MarkerUI/ContentControls/LessonControls/ScrollPanel/TimeList",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162001026",
-     "the button MarkerUI/ContentControls/LessonControls/SeasonSelect/Btn_Season_2 lies half under "
-     "MarkerUI/ContentControls/LessonControls/ScrollPanel/TimeList",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162001026",
-     "the button MarkerUI/ContentControls/LessonControls/SeasonSelect/Btn_Season_3 lies half under "
-     "MarkerUI/ContentControls/LessonControls/ScrollPanel/TimeList",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162001026",
-     "the texts MarkerUI/ContentControls/LessonControls/SeasonSelect/Btn_Season_0/Text and "
-     "MarkerUI/ContentControls/LessonControls/ScrollPanel/TimeHeading lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e162002019",
      "the button MarkerUI/ContentControls/LessonControls/TempGroup/Btn_TempBack lies half under "
      "MarkerUI/ContentControls/LessonControls/OpeningPanel",
