@@ -175,10 +175,6 @@ const KnownScreenFault known[] = {
     {"e142001041",
      "the texts CanvasGame/CanvasAlert/TextAlert and CanvasGame/Results/ButtonGameReTry/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e142001121",
-     "the texts Content/Contents/5/Pages/Compare/Card/Text and PopUp/Popups/Exit/Window/Buttons/Btn_No/Text lie on "
-     "each other",
-     "the quit question opens over the rock pages, whose side card shows beside its window; not mended yet"},
     {"e142002001",
      "the button CanvasMain/panel/detailview/page/con/panel/con2/ScrollViewDescPG_2/Viewport/Content/imgdesc_1 runs "
      "past the bottom edge of the screen",
