@@ -16,7 +16,7 @@ void Frax_IndexSample::wake() {
     // After a restart the pupil chooses the mode again at once.
     if (vrState && vrState->isRestart) {
         vrState->isVR = false;
-        ModePopup->show();
+        showModePopup(true);
     }
 }
 
@@ -28,7 +28,12 @@ void Frax_IndexSample::start() {
         modeButtons[1]->onClick += {this, [this] { Set_Mode(PlayMode::Tablet); }};
     }
     programManager = Frax_ProgramManager::Instance();
-    if (programManager->isStart) ModePopup->show();
+    if (programManager->isStart) showModePopup(true);
+}
+
+void Frax_IndexSample::showModePopup(bool shown) {
+    ModePopup->setActive(shown);
+    if (titleScreen) titleScreen->setActive(!shown);
 }
 
 void Frax_IndexSample::Func_Btn_OFF() {
@@ -58,7 +63,7 @@ void Frax_IndexSample::playSound(const String& name) {
 
 void Frax_IndexSample::Set_ModePopup(bool _isOn) {
     playSound("StartClick");
-    ModePopup->setActive(_isOn);
+    showModePopup(_isOn);
     Frax_ProgramManager::Instance()->isStart = _isOn;
 }
 
@@ -135,7 +140,7 @@ Routine Frax_IndexSample::Co_ChangeScene(String sceneName) {
 void Frax_IndexSample::offerAgain() {
     if (text_Loading) text_Loading->hide();
     for (const Ref<Button>& button : modeButtons) button->setInteractable(true);
-    ModePopup->show();
+    showModePopup(true);
     Set_Fade(0, {this, [this] { _fadeIMG->node().hide(); }});
 }
 

@@ -14,6 +14,7 @@ public:
 
     Ref<Image> _fadeIMG;
     Ref<Node> ModePopup;
+    Ref<Node> titleScreen;          ///< if given, hidden while the mode popup shows, whose window would lie over it
     List<Ref<Button>> modeButtons;  ///< the stereo viewer, then the tablet
     PlayMode mode = PlayMode::Cardboard;
     Ref<Frax_ProgramManager> programManager;
@@ -43,9 +44,11 @@ private:
     Routine Co_ChangeScene(String sceneName);
     /// Back to the mode choice when the package or its scene is missing.
     void offerAgain();
+    void showModePopup(bool shown);
 
-    VQ_EXPOSE(Frax_IndexSample, _fadeIMG, ModePopup, modeButtons, mode, programManager, audioSystem, text_Loading,
-              _sceneNameVR, _sceneNameTablet, _sceneName, Set_ModePopup, Set_Mode, Func_loadSeans, Func_Btn_OFF)
+    VQ_EXPOSE(Frax_IndexSample, _fadeIMG, ModePopup, titleScreen, modeButtons, mode, programManager, audioSystem,
+              text_Loading, _sceneNameVR, _sceneNameTablet, _sceneName, Set_ModePopup, Set_Mode, Func_loadSeans,
+              Func_Btn_OFF)
 };
 
 /// The opening of a lesson: fades in and, on request, offers the stereo viewer or the handheld mode.

@@ -299,6 +299,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
             if (panel.kind != Kind::Panel || !panel.blocks || panel.shape.order < button->shape.order) continue;
             if (panel.shape.alpha < opaque / 2 || !stayTogether(*button, panel) || isBelow(*panel.node, *button->node))
                 continue;
+            if (isFadingOut(*panel.node)) continue;  // it gives way to the panel the button lies in
             const float buttonArea = areaOf(button->shape.area);
             const Rect body = bodyOf(panel);
             if (areaOf(body) < buttonArea) continue;  // a hint or a badge on it

@@ -264,6 +264,28 @@ TEST(ScreenCheck, AWindowOverPartOfABigTextHidesWhereTheyMeet) {
     EXPECT_THAT(faults(), HasSubstr("lie on each other")) << "seen through the window";
 }
 
+TEST(ScreenCheck, AButtonHalfUnderAPanelFadingOutIsNoFaultButUnderOneLeftShowingIs) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Menu: {anchor: fill, children: [{Go: {use: theme/button, text: 봄, anchor: right, size: [300, 80], offset: [-24, 0]}}]}
+      - Lists: {anchor: fill, CanvasGroup: {}, children: [{List: {anchor: right, size: [300, 300], offset: [-24, -150], Image: {color: "#20304a"}}}]}
+)");
+    EXPECT_THAT(faults(), HasSubstr("the button UI/Menu/Go lies half under UI/Lists/List"));
+
+    const Ref<CanvasGroup> lists = driver.get<CanvasGroup>("Lists");
+    tween::fade(lists, 0, 1);
+    EXPECT_THAT(faults(), HasSubstr("lies half under")) << "a fade that still takes touches is not a way out";
+    lists->interactable = lists->blocksRaycasts = false;
+    EXPECT_THAT(faults(), IsEmpty()) << "while the lists fade out and the menu comes back";
+    tween::kill(lists);
+    EXPECT_THAT(faults(), HasSubstr("the button UI/Menu/Go lies half under UI/Lists/List"))
+        << "lists left half faded still show";
+}
+
 TEST(ScreenCheck, KeepsWhatTheViewCarriesInsideEachEye) {
     Driver driver;
     driver.scene(R"(

@@ -122,7 +122,7 @@ Routine Frax_SellectBar::coStop() {
             if (missObjTr) missObj->node().setPosition(missObjTr->position());
             sound->EffectPlayOneShot("Miss");
             missObj->node().show();
-            tween::moveLocalY(Ref<Node>(&missObj->node()), 200, upTime);
+            tween::moveLocalY(Ref<Node>(&missObj->node()), riseTo, upTime);
             tween::fade(missObj, 0, upTime);
         }
         if (collider_Answer) collider_Answer->setEnabled(false);

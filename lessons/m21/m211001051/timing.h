@@ -36,6 +36,7 @@ public:
     Ref<Node> missObjTr;
     Ref<Text> missObj;
     float upTime = 1;
+    float riseTo = 200;     ///< the height on its canvas the miss text floats up to as it fades
     Ref<Scrollbar> Answer;  ///< places the zone along the bar
     Ref<Collider> collider_Answer;
     float speed = 3;
@@ -59,8 +60,8 @@ private:
 
     float resumeSpeed_ = 0;
 
-    VQ_EXPOSE(Frax_SellectBar, content, powerBarObject, missObjTr, missObj, upTime, Answer, collider_Answer, speed,
-              mulValue, mulNum, dir, speed_Final, isAnswer, Func_StartSellect, Func_StopSellect)
+    VQ_EXPOSE(Frax_SellectBar, content, powerBarObject, missObjTr, missObj, upTime, riseTo, Answer, collider_Answer,
+              speed, mulValue, mulNum, dir, speed_Final, isAnswer, Func_StartSellect, Func_StopSellect)
 };
 
 /// The basketball map's throw: the stopped power sends a ball along the court, the further the stronger, and the
