@@ -319,14 +319,6 @@ const KnownScreenFault known[] = {
      "the button MarkerUI/ContentControls/LessonControls/ImagePanel/Btn_ImageNext lies half under "
      "MarkerUI/ContentControls/LessonControls/UI_Subtitles",
      "a button half under a panel; its layout is not mended yet"},
-    {"e152002012",
-     "the button MarkerUI/ContentControls/LessonControls/HomeAndCamPanel/Btn_CamMove lies half under "
-     "PageCanvas/PagePanel/PageBase",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152002012",
-     "the button MarkerUI/ContentControls/LessonControls/HomeAndCamPanel/Btn_Home lies half under "
-     "PageCanvas/PagePanel/PageBase",
-     "a button half under a panel; its layout is not mended yet"},
     {"e152002015",
      "the texts Contents/MenuCanvas/ExplainText/Explain and Contents/MenuCanvas/MainSpotMenu/Menu_0/Caption/Text lie "
      "on each other",
