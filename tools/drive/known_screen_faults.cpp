@@ -363,14 +363,6 @@ const KnownScreenFault known[] = {
      "the texts EnvironmentUI/InducePoint/Text and MarkerUI/LearningGroup/LearningWindow_2/LearningText_2 lie on each "
      "other",
      "two texts on each other; its layout is not mended yet"},
-    {"e162002075",
-     "the texts agricultureMap/popUpCrop/Banana/Board/Title and agricultureMap/popUpCrop/Banana/Board/Text lie on each "
-     "other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002075",
-     "the texts agricultureMap/popUpCrop/Cassava/Board/Title and agricultureMap/popUpCrop/Cassava/Board/Text lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
     {"m211001051", "/Column/Title and InfoCanvas/",
      "a card seen far from aside: its turned title and text overlap on the screen; seen in random play"},
     {"m211001051", "the texts InfoCanvas/Explain_1/Column/Title and InfoCanvas/Explain_1/Column/Text lie on each other",
