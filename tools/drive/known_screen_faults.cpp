@@ -298,14 +298,6 @@ const KnownScreenFault known[] = {
      "the button MarkerUI/ContentControls/LessonControls/ImagePanel/Btn_ImageNext lies half under "
      "MarkerUI/ContentControls/LessonControls/UI_Subtitles",
      "a button half under a panel; its layout is not mended yet"},
-    {"e152002015",
-     "the texts Contents/MenuCanvas/ExplainText/Explain and Contents/MenuCanvas/MainSpotMenu/Menu_0/Caption/Text lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002015",
-     "the texts Contents/MenuCanvas/ExplainText/Explain and Contents/MenuCanvas/MainSpotMenu/Menu_2/Caption/Text lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e161001016",
      "the texts Contents/StageMain/MainMenu/MenuCard/MenuTitle and Contents/StageMain/MainMenu/MenuCard/MenuText lie "
      "on each other",
