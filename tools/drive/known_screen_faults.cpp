@@ -278,14 +278,6 @@ const KnownScreenFault known[] = {
      "a button half under a panel; its layout is not mended yet"},
     {"e152001087", "the button UI_Canvas/Btn_Menu/Btn_Ground lies half under UI_Canvas/Btn_Menu/Btn_Sun",
      "a button half under a panel; its layout is not mended yet"},
-    {"e152002008",
-     "the texts MarkerUI/ContentControls/LessonControls/Popup/PopupText and "
-     "MarkerUI/ContentControls/LessonControls/SelectPanel/Row_2/Btn_Chapter_10/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002008",
-     "the texts MarkerUI/ContentControls/LessonControls/Popup/PopupText and "
-     "MarkerUI/ContentControls/LessonControls/SelectPanel/Row_2/Btn_Chapter_9/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e152002010",
      "the button MarkerUI/ContentControls/LessonControls/ImagePanel/Btn_ImageBack lies half under "
      "MarkerUI/ContentControls/LessonControls/UI_Subtitles",
