@@ -153,18 +153,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"e141001037", "the texts Lesson/Common/MiniMap/Heading and Lesson/Common/MiniMap/View_3 lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e141001083",
-     "the texts UI_Canvas/Panels/UI_Menu/Choices/Choice_Avokado/Btn_Avokado/Text and "
-     "UI_Canvas/Panels/UI_Menu/Choices/Choice_Avokado/Btn_Avokado/Img_Avokado_Q/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141001083",
-     "the texts UI_Canvas/Panels/UI_Result/UI_Result_Slot_5/Text and "
-     "UI_Canvas/Panels/UI_Result/Btn_Result_Confirm/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141001083",
-     "the texts UI_Canvas/Panels/UI_Result/UI_Result_Slot_5/Text and UI_Canvas/Panels/UI_Result/Btn_Result_Size/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e141002099",
      "the texts Descriptions/Des_Ahng_Airplane/Caption/Title/Text and Descriptions/Des_Ahng_Airplane/Caption/Text/Text "
      "lie on each other",
