@@ -355,11 +355,6 @@ const KnownScreenFault known[] = {
     {"c000300101",
      "the button LauncherCanvas/Home/ListItem/ListGroup/DeleteButton runs past the right edge of the screen",
      "cut at the edge of the screen; seen in random play once every walk checked the screen, not mended yet"},
-    {"m210001100", "the text UI/MapInfo/MapButtons/AnswerContainer runs past the bottom edge of the screen",
-     "cut at the edge of the screen; seen once every walk checked the screen, not mended yet"},
-    {"m210001100",
-     "the texts UI/PlateDescript/Body/PageText and UI/MapInfo/MapButtons/AnswerContainer lie on each other",
-     "two texts on each other; seen once every walk checked the screen, not mended yet"},
     {"m211001051",
      "the texts Map_Archery/ArcheryCanvas/BalloonGame/TimerLabel and Map_Archery/ArcheryCanvas/BalloonGame/MissText "
      "lie on each other",
