@@ -15,25 +15,10 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"c000300114", "lie on each other",
      "the school lesson is unfinished: its index windows and quiz boards are not fitted to their texts yet"},
-    {"c000300116", "the texts Creatures/Duck/Info/Title and Creatures/Duck/Info/About lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"c000300116", "the texts Creatures/Minnow/Info/Title and Creatures/Minnow/Info/About lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"c000300116", "the texts Creatures/Otter/Info/Title and Creatures/Otter/Info/About lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"c000300117", "the texts Board/Heading and Board/Ask lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"c000300117",
      "the texts DialogPoint/DialogCanvas(Clone)/Speaker and DialogPoint/DialogCanvas(Clone)/Line lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"c000300118",
-     "the texts Arrange/ArrangePoint/dialog_canvas(Clone)/Speaker and Arrange/ArrangePoint/dialog_canvas(Clone)/Line "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"c000300118", "the texts Board/Heading and Board/Hint lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"c000300118",
-     "the texts DialogPoint/dialog_canvas(Clone)/Speaker and DialogPoint/dialog_canvas(Clone)/Line lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"c000300119",
      "the texts StartView/canvasSelectLaw/Board/Title and StartView/canvasSelectLaw/Board/Words lie on each other",
@@ -96,29 +81,11 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"e141001037", "the texts Lesson/Common/MiniMap/Heading and Lesson/Common/MiniMap/View_3 lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e141001083",
-     "the texts UI_Canvas/Panels/UI_Menu/Choices/Choice_Avokado/Btn_Avokado/Text and "
-     "UI_Canvas/Panels/UI_Menu/Choices/Choice_Avokado/Btn_Avokado/Img_Avokado_Q/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141001083",
-     "the texts UI_Canvas/Panels/UI_Result/UI_Result_Slot_5/Text and "
-     "UI_Canvas/Panels/UI_Result/Btn_Result_Confirm/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e141001083",
-     "the texts UI_Canvas/Panels/UI_Result/UI_Result_Slot_5/Text and UI_Canvas/Panels/UI_Result/Btn_Result_Size/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e141002099",
      "the texts Descriptions/Des_Ahng_Airplane/Caption/Title/Text and Descriptions/Des_Ahng_Airplane/Caption/Text/Text "
      "lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"e142001003", "the texts Menu/Title and Menu/Buttons/Front_Btn/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001005", "the texts MainTitle/Title and MainTitle/Buttons/Season_02/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001005", "the texts Menu/Buttons/Front_Btn/Text and Menu/Buttons/Main_Btn/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e142001005", "the texts Menu/Title and Menu/Buttons/Front_Btn/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"e142001041",
      "the texts CanvasGame/CanvasAlert/TextAlert and CanvasGame/Results/ButtonGameExit/Text lie on each other",
@@ -198,14 +165,6 @@ const KnownScreenFault known[] = {
      "a button half under a panel; its layout is not mended yet"},
     {"e152001087", "the button UI_Canvas/Btn_Menu/Btn_Ground lies half under UI_Canvas/Btn_Menu/Btn_Sun",
      "a button half under a panel; its layout is not mended yet"},
-    {"e152002008",
-     "the texts MarkerUI/ContentControls/LessonControls/Popup/PopupText and "
-     "MarkerUI/ContentControls/LessonControls/SelectPanel/Row_2/Btn_Chapter_10/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002008",
-     "the texts MarkerUI/ContentControls/LessonControls/Popup/PopupText and "
-     "MarkerUI/ContentControls/LessonControls/SelectPanel/Row_2/Btn_Chapter_9/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e152002010",
      "the button MarkerUI/ContentControls/LessonControls/ImagePanel/Btn_ImageBack lies half under "
      "MarkerUI/ContentControls/LessonControls/UI_Subtitles",
@@ -218,22 +177,6 @@ const KnownScreenFault known[] = {
      "the button MarkerUI/ContentControls/LessonControls/ImagePanel/Btn_ImageNext lies half under "
      "MarkerUI/ContentControls/LessonControls/UI_Subtitles",
      "a button half under a panel; its layout is not mended yet"},
-    {"e152002012",
-     "the button MarkerUI/ContentControls/LessonControls/HomeAndCamPanel/Btn_CamMove lies half under "
-     "PageCanvas/PagePanel/PageBase",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152002012",
-     "the button MarkerUI/ContentControls/LessonControls/HomeAndCamPanel/Btn_Home lies half under "
-     "PageCanvas/PagePanel/PageBase",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152002015",
-     "the texts Contents/MenuCanvas/ExplainText/Explain and Contents/MenuCanvas/MainSpotMenu/Menu_0/Caption/Text lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e152002015",
-     "the texts Contents/MenuCanvas/ExplainText/Explain and Contents/MenuCanvas/MainSpotMenu/Menu_2/Caption/Text lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e161001016",
      "the texts Contents/StageMain/MainMenu/MenuCard/MenuTitle and Contents/StageMain/MainMenu/MenuCard/MenuText lie "
      "on each other",
@@ -259,14 +202,6 @@ const KnownScreenFault known[] = {
      "the texts EnvironmentUI/InducePoint/Text and MarkerUI/LearningGroup/LearningWindow_2/LearningText_2 lie on each "
      "other",
      "two texts on each other; its layout is not mended yet"},
-    {"e162002075",
-     "the texts agricultureMap/popUpCrop/Banana/Board/Title and agricultureMap/popUpCrop/Banana/Board/Text lie on each "
-     "other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002075",
-     "the texts agricultureMap/popUpCrop/Cassava/Board/Title and agricultureMap/popUpCrop/Cassava/Board/Text lie on "
-     "each other",
-     "two texts on each other; its layout is not mended yet"},
     {"m211001052", "the texts ModeScreen/Column/Title and ModeScreen/Column/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
     // Found once the lessons that were built beside the check joined it.
@@ -277,11 +212,6 @@ const KnownScreenFault known[] = {
     {"c000300101",
      "the button LauncherCanvas/Home/ListItem/ListGroup/DeleteButton runs past the right edge of the screen",
      "cut at the edge of the screen; seen in random play once every walk checked the screen, not mended yet"},
-    {"m210001100", "the text UI/MapInfo/MapButtons/AnswerContainer runs past the bottom edge of the screen",
-     "cut at the edge of the screen; seen once every walk checked the screen, not mended yet"},
-    {"m210001100",
-     "the texts UI/PlateDescript/Body/PageText and UI/MapInfo/MapButtons/AnswerContainer lie on each other",
-     "two texts on each other; seen once every walk checked the screen, not mended yet"},
     {"m211001052", "the texts WorldCanvas/Book/LeftInfo/Title and WorldCanvas/TimerObj/Face/Seconds lie on each other",
      "two texts on each other; seen once every walk checked the screen, not mended yet"},
     {"m211001052", "and WorldCanvas/Book/CloseBtn/Text lie on each other",
