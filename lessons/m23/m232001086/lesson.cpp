@@ -134,9 +134,9 @@ class MISSION : public PlainState {
         room->show();
         const Ref<Animator> animator = room->get<Animator>();
         if (animator) animator->setTrigger("Start");
-        const float delay = Machine()->LastState() == S::RESULT
-                                ? 0.0f
-                            : animator ? animator->clipLength("Room_A_Start") + animator->clipLength("Room_A_Open") : 0.0f;
+        const float delay = Machine()->LastState() == S::RESULT ? 0.0f
+                            : animator ? animator->clipLength("Room_A_Start") + animator->clipLength("Room_A_Open")
+                                       : 0.0f;
         steps = grade3_kit::TimerStream::Create(ui());
         steps->Add(delay, {&ui()->node(), [](int) {
                                Sound::Play("Sound_02");
@@ -319,18 +319,17 @@ void UIManager::start() {
                                                         }});
         }
     }
-    wire(productSelect->find("Btn_None"), {this, [this, selectNext] {
-                                               productSelect->hide();
-                                               for (const Ref<Node>& each : productSelect->descendants()) {
-                                                   if (contains(each->name(), "Btn_A") ||
-                                                       contains(each->name(), "Btn_B"))
-                                                       each->show();
-                                               }
-                                               HideSelectedProduct();
-                                               rooms()->HideProduct();
-                                               changeState(S::BOTTOM);
-                                               setShown(selectNext, false);
-                                           }});
+    wire(productSelect->find("Btn_None"),
+         {this, [this, selectNext] {
+              productSelect->hide();
+              for (const Ref<Node>& each : productSelect->descendants()) {
+                  if (contains(each->name(), "Btn_A") || contains(each->name(), "Btn_B")) each->show();
+              }
+              HideSelectedProduct();
+              rooms()->HideProduct();
+              changeState(S::BOTTOM);
+              setShown(selectNext, false);
+          }});
     wire(selectNext, {this, [] { changeState(S::TIMECONTROLLER); }});
 
     for (const Ref<Node>& card : productDetail->children()) {
@@ -339,14 +338,14 @@ void UIManager::start() {
                                                 HideSelectedProductDetail();
                                                 changeState(S::PRODUCTSELECT);
                                             }});
-        wire(part(card, "Img_BG/Btn_Delete"), {this, [this] {
-                                                   const auto room = rooms();
-                                                   room->HideProduct();
-                                                   if (const Ref<Node> group =
-                                                           firstChildContaining(productSelect, room->currentProductName))
-                                                       setShown(group->find("Btn_" + room->productType), true);
-                                                   changeState(S::BOTTOM);
-                                               }});
+        wire(part(card, "Img_BG/Btn_Delete"),
+             {this, [this] {
+                  const auto room = rooms();
+                  room->HideProduct();
+                  if (const Ref<Node> group = firstChildContaining(productSelect, room->currentProductName))
+                      setShown(group->find("Btn_" + room->productType), true);
+                  changeState(S::BOTTOM);
+              }});
         wire(part(card, "Img_BG/Btn_Prev"), {this, [this] {
                                                  const auto room = rooms();
                                                  const String name = room->currentProductName + "_" + room->productType;
@@ -658,8 +657,8 @@ String DravikHotfix::GetPowerOneDay() {
     float sum = 0;
     for (const float value : GetAllProductValue()) sum += value;
     if (OneDayTimeSumEveryUpdate) OneDayTimeSumEveryUpdate->setText(formatNumber(sum + daily, "#,0.##") + " kWh");
-    return "소비전력: " + formatNumber(entry.energyMonth, "#,0.####") + " kWh/월    일일 전력 사용량: " +
-           formatNumber(daily, "#,0.##") + " kWh";
+    return "소비전력: " + formatNumber(entry.energyMonth, "#,0.####") +
+           " kWh/월    일일 전력 사용량: " + formatNumber(daily, "#,0.##") + " kWh";
 }
 
 void DravikHotfix::UpdateDayTimeSum() {
@@ -753,8 +752,8 @@ void DravikHotfix::SetChartDescription(int index) {
     if (!labels || index < 0 || index >= labels->children().size() || index >= prodsPercent.size()) return;
     const Ref<Text> label = labels->children()[index]->getInChildren<Text>(Inactive::Include);
     const String name = label ? label->text() : String();
-    setText(part(chart, "Desc"), name + (name == "조명" ? "은" : "는") + " 전체 사용 전력의 " + prodsPercent[index] +
-                                     "를 차지합니다.");
+    setText(part(chart, "Desc"),
+            name + (name == "조명" ? "은" : "는") + " 전체 사용 전력의 " + prodsPercent[index] + "를 차지합니다.");
 }
 
 }  // namespace vq::app::m232001086
