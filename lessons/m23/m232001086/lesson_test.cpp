@@ -53,6 +53,13 @@ TEST(M232001086, FurnishesTheRoomSetsTheHoursAndBillsTheMonth) {
     EXPECT_TRUE(driver.isVisible("btn_close") && driver.isVisible("btn_capture"));
     EXPECT_FALSE(driver.isVisible("Btn_Home"));
     Logic::Instance()->month = 1;
+    driver.tap("btn_capture");
+    driver.wait(0.2f);
+    Files::finishWrites();
+    const String album = Paths::join(Gallery::folder(), "Gallery");
+    ASSERT_TRUE(Files::directoryExists(album));
+    ASSERT_EQ(Files::namesIn(album).size(), 1);
+    EXPECT_GT(Files::size(Paths::join(album, Files::namesIn(album)[0])), 1000);
 
     // The card brings the room; the mission waits for its two clips.
     driver.marker("Home");
@@ -184,7 +191,6 @@ TEST(M232001086, FurnishesTheRoomSetsTheHoursAndBillsTheMonth) {
     driver.tap("UI_Mission/Img_BG/Btn_Confirm");
     driver.tap("Btn_Complete");
     driver.until("UI_Result", 3);
-    driver.shot("m232001086_result.png");
     driver.tap("UI_Result/Img_BG/Buttons/Btn_Confirm");
     driver.until("UI_Exit");
     driver.tap("UI_Exit/Img_BG/Buttons/Btn_Yes");
