@@ -65,9 +65,6 @@ void setText(const Ref<Node>& at, const String& text) {
 /// Halves to the even number, as the bill and the slots round.
 int roundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
 
-/// "#0.#%": the share times a hundred with at most one decimal, and the sign.
-String percentText(float share) { return formatNumber(static_cast<double>(share) * 100.0, "#0.#") + "%"; }
-
 Ref<Node> roomOf() { return rooms()->room; }
 
 List<Ref<Node>> itemPoints() {
@@ -712,7 +709,7 @@ void DravikHotfix::CalcPowerConsume() {
     float sum = 0;
     for (const float value : prods) sum += value;
     const float largest = *std::ranges::max_element(prods);
-    for (int i = 0; i < 7; ++i) prodsPercent[i] = percentText(sum > 0 ? prods[i] / sum : 0.0f);
+    for (int i = 0; i < 7; ++i) prodsPercent[i] = formatNumber(sum > 0 ? prods[i] / sum : 0.0f, "#0.#%");
 
     const Ref<Node> panel = ui()->result;
     const auto join = [this](int from, int to) {
