@@ -129,17 +129,6 @@ const KnownScreenFault known[] = {
     {"e142001041",
      "the texts CanvasGame/CanvasAlert/TextAlert and CanvasGame/Results/ButtonGameReTry/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e142002001",
-     "the button CanvasMain/panel/detailview/page/con/panel/con2/ScrollViewDescPG_2/Viewport/Content/imgdesc_1 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e142002001",
-     "the button CanvasMain/panel/detailview/page/con/panel/con2/ScrollViewDescPG_2/Viewport/Content/imgdesc_2 runs "
-     "past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e142002001",
-     "the button CanvasMain/panel/home_ScrollView/Viewport/Content/cell_4 runs past the bottom edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
     {"e142002002", "the texts Menu/Title and Menu/Buttons/Back_Btn/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"e142002005", "the texts Menu/Title and Menu/Buttons/Front_Btn/Text lie on each other",
@@ -179,12 +168,6 @@ const KnownScreenFault known[] = {
     {"e151002065",
      "the button LandMap/MapCanvas/RiverMap/ButtonCbGS lies half under LandMap/MapCanvas/ImageSelectObject",
      "a button half under a panel; its layout is not mended yet"},
-    {"e151002102", "the texts Lobby/Des_east/Title and Lobby/Des_east/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e151002102", "the texts Lobby/Des_south/Title and Lobby/Des_south/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e151002102", "the texts Lobby/Des_west/Title and Lobby/Des_west/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e152001008",
      "the texts MarkerUI/HintGroup/MarkerGuide/Hint/Text and UI_Canvas/Subtitle/TextBox/Textarea lie on each other",
      "two texts on each other; its layout is not mended yet"},
@@ -206,18 +189,6 @@ const KnownScreenFault known[] = {
      "the texts MarkerUI/ContentControls/LessonControls/Popup/PopupText and "
      "MarkerUI/ContentControls/LessonControls/SelectPanel/Row_2/Btn_Chapter_9/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e152002010",
-     "the button MarkerUI/ContentControls/LessonControls/ImagePanel/Btn_ImageBack lies half under "
-     "MarkerUI/ContentControls/LessonControls/UI_Subtitles",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152002010",
-     "the button MarkerUI/ContentControls/LessonControls/ImagePanel/Btn_ImageClose lies half under "
-     "MarkerUI/ContentControls/LessonControls/UI_Subtitles",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152002010",
-     "the button MarkerUI/ContentControls/LessonControls/ImagePanel/Btn_ImageNext lies half under "
-     "MarkerUI/ContentControls/LessonControls/UI_Subtitles",
-     "a button half under a panel; its layout is not mended yet"},
     {"e152002012",
      "the button MarkerUI/ContentControls/LessonControls/HomeAndCamPanel/Btn_CamMove lies half under "
      "PageCanvas/PagePanel/PageBase",
