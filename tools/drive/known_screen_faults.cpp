@@ -124,18 +124,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"e142002005", "the texts Menu/Title and Menu/Buttons/Front_Btn/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e151001044",
-     "the texts CanvasOverlay/PhaseCanvases/Use_UI/Hud_4/Contents/Text and "
-     "CanvasOverlay/PhaseCanvases/Use_UI/Praise_3/Words/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e151001044",
-     "the texts CanvasOverlay/PhaseCanvases/Use_UI/Hud_7/BorderRoot/Close/Text and "
-     "CanvasOverlay/PhaseCanvases/Use_UI/Hud_7/Contents/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e151001044",
-     "the texts CanvasOverlay/PhaseCanvases/Use_UI/Praise_3/Words/Text and "
-     "CanvasOverlay/PhaseCanvases/Use_UI/SampleHud/Contents/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e151002003", "the button Book/PublicPanel/Btn_View lies half under Book/PublicPanel/MeterCard",
      "a button half under a panel; its layout is not mended yet"},
     {"e151002004",
