@@ -181,18 +181,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"e162001025", "the texts Book/Pages/All/AllCard/AllTitle and Book/Pages/All/AllCard/AllText lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e162002019",
-     "the button MarkerUI/ContentControls/LessonControls/TempGroup/Btn_TempBack lies half under "
-     "MarkerUI/ContentControls/LessonControls/OpeningPanel",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e162002019",
-     "the texts MarkerUI/ContentControls/LessonControls/TempGroup/Btn_TempBack/Text and "
-     "MarkerUI/ContentControls/LessonControls/HouseGroup/Btn_HouseDetail/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
-    {"e162002019",
-     "the texts MarkerUI/ContentControls/LessonControls/TempGroup/Btn_TempBack/Text and "
-     "MarkerUI/ContentControls/LessonControls/OpeningPanel/OpeningText lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e162002025",
      "the texts EnvironmentUI/InducePoint/Text and MarkerUI/LearningGroup/LearningWindow_2/LearningText_2 lie on each "
      "other",
