@@ -193,8 +193,6 @@ const KnownScreenFault known[] = {
      "the texts agricultureMap/popUpCrop/Cassava/Board/Title and agricultureMap/popUpCrop/Cassava/Board/Text lie on "
      "each other",
      "two texts on each other; its layout is not mended yet"},
-    {"m211001052", "the texts ModeScreen/Column/Title and ModeScreen/Column/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     // Found once the lessons that were built beside the check joined it.
     {"c000300030", "the button GameUI/Manual/Stage_3 lies half under GameUI/Manual/Stage_4",
      "a button half under a panel; seen once every walk checked the screen, not mended yet"},
@@ -208,11 +206,6 @@ const KnownScreenFault known[] = {
     {"m210001100",
      "the texts UI/PlateDescript/Body/PageText and UI/MapInfo/MapButtons/AnswerContainer lie on each other",
      "two texts on each other; seen once every walk checked the screen, not mended yet"},
-    {"m211001052", "the texts WorldCanvas/Book/LeftInfo/Title and WorldCanvas/TimerObj/Face/Seconds lie on each other",
-     "two texts on each other; seen once every walk checked the screen, not mended yet"},
-    {"m211001052", "and WorldCanvas/Book/CloseBtn/Text lie on each other",
-     "two texts on each other: a page of the book under its close button; seen once every walk checked the screen, not "
-     "mended yet"},
 };
 
 }  // namespace
