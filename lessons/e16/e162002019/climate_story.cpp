@@ -33,6 +33,7 @@ void MarkerStory01::showGroup(Ref<CanvasGroup> group) {
 
 void MarkerStory01::hideGroup(Ref<CanvasGroup> group) {
     tween::fade(group, 0, groupFade);
+    group->interactable = false;
     group->blocksRaycasts = false;
 }
 
@@ -96,6 +97,8 @@ void MarkerStory01::OnClickCharacteristic() {
 
 void MarkerStory01::OnClickLivingAppearance() {
     btnClickSound->play();
+    // The house's own buttons lead back to the map; the map's button would lie on them.
+    TempUIHide();
     HouseUiShow();
     HouseShow(index);
     CurrentCoroutine.start(*this, climateNarration(houseNarrations[index]));

@@ -87,8 +87,10 @@ TEST_P(M211001052, CatchesWithTheRodByHandAndWithTheNetReadsTheBookAndSeesTheCha
     dwell("Picture_13");
     EXPECT_TRUE(driver.isVisible("Page_13"));
     EXPECT_TRUE(driver.text("Page_13").find("외래 생물") != String::npos);
+    EXPECT_FALSE(driver.isVisible("Seconds")) << "the clock steps aside for the open book";
     dwell("CloseBtn");
     EXPECT_FALSE(driver.find("Book")->activeInHierarchy());
+    EXPECT_TRUE(driver.isVisible("Seconds")) << "the clock is back once the book is shut";
     holdStill();
 
     driver.waitFor([&] { return driver.find("ResultPanel")->activeInHierarchy(); }, "the chart", 240);

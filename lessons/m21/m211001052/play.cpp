@@ -149,6 +149,9 @@ Routine PlayMap::Co_IllustratedBookEnable(bool isRewind) {
     view.illustratedBookIcon->hide();
     view.illustratedBookNotifyImg->node().hide();
     Func_BiologyEnableSet(false);
+    // The open book fills the view and the clock would stand on its title; it keeps counting and shows again once
+    // the book is shut.
+    if (CTimer && CTimer->timerCanvas) CTimer->timerCanvas->node().hide();
     setCanvasSpace(CanvasMode::Camera);
     const Ref<Node> book = view.illustratedBook;
     book->show();
@@ -213,6 +216,7 @@ void PlayMap::Func_IllustratedBookDisable() {
     view.illustratedBookIcon->show();
     view.illustratedBook->hide();
     view.illustratedBookNotifyImg->node().show();
+    if (CTimer && CTimer->isTimer && CTimer->timerCanvas) CTimer->timerCanvas->node().show();
     Func_BiologyEnableSet(true);
     (interType == INTERACTION_TYPE::FishCatched ? view.fishingRod : view.jamjalichae)->show();
     if (mode() == MODE_TYPE::VR && view.illustrated3DBook) {
