@@ -60,14 +60,6 @@ const KnownScreenFault known[] = {
     {"e152001008",
      "the texts MarkerUI/HintGroup/MarkerGuide/Hint/Text and UI_Canvas/Subtitle/TextBox/Textarea lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e152001046",
-     "the button CanvasOverlay/PhaseCanvases/Jar_UI/Btn_Photo lies half under "
-     "CanvasOverlay/PhaseCanvases/Jar_UI/Photo_1",
-     "a button half under a panel; its layout is not mended yet"},
-    {"e152001046",
-     "the button CanvasOverlay/PhaseCanvases/Jar_UI/Btn_Return lies half under "
-     "CanvasOverlay/PhaseCanvases/Jar_UI/Photo_1",
-     "a button half under a panel; its layout is not mended yet"},
     {"e152001087", "the button UI_Canvas/Btn_Menu/Btn_Ground lies half under UI_Canvas/Btn_Menu/Btn_Sun",
      "a button half under a panel; its layout is not mended yet"},
     {"e161001016",
