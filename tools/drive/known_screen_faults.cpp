@@ -78,11 +78,6 @@ const KnownScreenFault known[] = {
     // Found once the lessons that were built beside the check joined it.
     {"c000300030", "the button GameUI/Manual/Stage_3 lies half under GameUI/Manual/Stage_4",
      "a button half under a panel; seen once every walk checked the screen, not mended yet"},
-    {"c000300101", "the text LauncherCanvas/Home/ListItem/ListGroup/Text runs past the right edge of the screen",
-     "cut at the edge of the screen; seen in random play once every walk checked the screen, not mended yet"},
-    {"c000300101",
-     "the button LauncherCanvas/Home/ListItem/ListGroup/DeleteButton runs past the right edge of the screen",
-     "cut at the edge of the screen; seen in random play once every walk checked the screen, not mended yet"},
 };
 
 }  // namespace
