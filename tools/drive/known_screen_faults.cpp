@@ -11,8 +11,6 @@ const KnownScreenFault known[] = {
     {"c000300011",
      "the texts Canvas/ModeSelection/Content/Emblem/Emoji and Download/ErrorPanel/Window/Title lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"c000300030", "the texts CommInfo/Card_3/Open/Title and CommInfo/Card_3/Open/Detail lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"c000300114", "lie on each other",
      "the school lesson is unfinished: its index windows and quiz boards are not fitted to their texts yet"},
     {"e131002055", "the texts Lesson/Phase1_1/Board/Heading and Lesson/Phase1_1/Board/Line lie on each other",
@@ -73,8 +71,6 @@ const KnownScreenFault known[] = {
      "other",
      "two texts on each other; its layout is not mended yet"},
     // Found once the lessons that were built beside the check joined it.
-    {"c000300030", "the button GameUI/Manual/Stage_3 lies half under GameUI/Manual/Stage_4",
-     "a button half under a panel; seen once every walk checked the screen, not mended yet"},
 };
 
 }  // namespace
