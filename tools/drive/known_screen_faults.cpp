@@ -66,10 +66,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"e162001025", "the texts Book/Pages/All/AllCard/AllTitle and Book/Pages/All/AllCard/AllText lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e162002025",
-     "the texts EnvironmentUI/InducePoint/Text and MarkerUI/LearningGroup/LearningWindow_2/LearningText_2 lie on each "
-     "other",
-     "two texts on each other; its layout is not mended yet"},
     // Found once the lessons that were built beside the check joined it.
 };
 
