@@ -64,8 +64,6 @@ const KnownScreenFault known[] = {
     {"e161002017",
      "the texts canvas/StoryNarration/StoryNarrationText and VideoUI/VideoScreen/Btn_VideoSkip/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e162001025", "the texts Book/Pages/All/AllCard/AllTitle and Book/Pages/All/AllCard/AllText lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     // Found once the lessons that were built beside the check joined it.
 };
 
