@@ -61,9 +61,6 @@ const KnownScreenFault known[] = {
      "the texts Contents/StageMain/MainMenu/MenuCard/MenuTitle and Contents/StageMain/MainMenu/MenuCard/MenuText lie "
      "on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e161002017",
-     "the texts canvas/StoryNarration/StoryNarrationText and VideoUI/VideoScreen/Btn_VideoSkip/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     // Found once the lessons that were built beside the check joined it.
 };
 
