@@ -57,10 +57,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"e152001087", "the button UI_Canvas/Btn_Menu/Btn_Ground lies half under UI_Canvas/Btn_Menu/Btn_Sun",
      "a button half under a panel; its layout is not mended yet"},
-    {"e161001016",
-     "the texts Contents/StageMain/MainMenu/MenuCard/MenuTitle and Contents/StageMain/MainMenu/MenuCard/MenuText lie "
-     "on each other",
-     "two texts on each other; its layout is not mended yet"},
     // Found once the lessons that were built beside the check joined it.
 };
 
