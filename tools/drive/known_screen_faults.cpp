@@ -55,8 +55,6 @@ const KnownScreenFault known[] = {
     {"e152001008",
      "the texts MarkerUI/HintGroup/MarkerGuide/Hint/Text and UI_Canvas/Subtitle/TextBox/Textarea lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e152001087", "the button UI_Canvas/Btn_Menu/Btn_Ground lies half under UI_Canvas/Btn_Menu/Btn_Sun",
-     "a button half under a panel; its layout is not mended yet"},
     // Found once the lessons that were built beside the check joined it.
 };
 
