@@ -50,9 +50,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"e142002005", "the texts Menu/Title and Menu/Buttons/Front_Btn/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e152001008",
-     "the texts MarkerUI/HintGroup/MarkerGuide/Hint/Text and UI_Canvas/Subtitle/TextBox/Textarea lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     // Found once the lessons that were built beside the check joined it.
 };
 
