@@ -13,6 +13,11 @@ void Playmanager::Play() {
     slot = run(CoStart());
 }
 
+void Playmanager::Stop() {
+    CoResetBtn();
+    UI_Canvas->hide();
+}
+
 void Playmanager::update() {
     slot = run(CoGroundMove());
     logInfo("시퀀스 인덱스 : {0}", SequenceIndex);
@@ -231,7 +236,7 @@ void Playmanager::ResetBtn() { CoResetBtn(); }
 
 void Playmanager::CoResetBtn() {
     stopAllRoutines();
-    Stop();
+    ContentPlay::Stop();
     NarSource->stop();
     EffSource->stop();
     hide(SpeedmeterUI, TextBox, NextButton, ReplayButton, ActiveUI);

@@ -42,6 +42,8 @@ public:
          ScoreOneTime = false;
 
     void Play() override;
+    /// Puts the drive back to its start and takes its panels and narration off the screen, while the marker is sought.
+    void Stop() override;
     void seatBelt();
     void Activate();
     void NextBtn();

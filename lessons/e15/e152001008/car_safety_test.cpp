@@ -152,5 +152,22 @@ TEST_F(E152001008, TheBeltCountsOnceAndTheResetStartsAFreshRun) {
     EXPECT_EQ(lesson().Score, 2) << "the slow start after a reset earns its point again";
 }
 
+TEST_F(E152001008, ClosingTheContentPutsTheDriveAwayWhileTheMarkerIsSought) {
+    driver.tap("SetBeltBtn");
+    driver.until("Textarea", 10);
+    driver.tap("Btn_CloseContent");
+    driver.step();
+    EXPECT_TRUE(driver.isVisible("MarkerGuide"));
+    for (const char* name : {"Steps", "SpeedmeterUI", "Controls", "TextBox"})
+        EXPECT_FALSE(driver.isVisible(name)) << name << " stays over the marker guide";
+    EXPECT_FALSE(driver.get<AudioSource>("NarSource")->isPlaying()) << "the narration goes on";
+
+    driver.marker("-");
+    driver.marker("Car");
+    driver.until("SetBeltBtn", 60);
+    EXPECT_EQ(lesson().Score, 0);
+    EXPECT_FALSE(lesson().SeatBeltcheck);
+}
+
 }  // namespace
 }  // namespace vq::app::e152001008
