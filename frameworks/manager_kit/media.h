@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/sprite_animation.h"
 #include "engine/engine.h"
 
 namespace vq::app::manager_kit {
@@ -41,20 +42,7 @@ private:
     VQ_EXPOSE(Frax_NoticeEffect, interval, noticeSoundNum, noticeIMG)
 };
 
-/// Shows the resting sprite whenever it is enabled; with `animates`, then cycles the other sprites, each for
-/// 1/n seconds at speed 1.
-class Frax_RotateAnim : public Component {
-public:
-    Ref<Image> target;
-    List<Shared<Texture>> animSpr;  ///< the resting picture, then the loop
-    float animSpeed = 1;
-    bool animates = false;
-
-private:
-    void onEnable() override;
-    Routine rotate();
-
-    VQ_EXPOSE(Frax_RotateAnim, target, animSpr, animSpeed, animates)
-};
+/// The sprite animation is shared with the program-kit lessons.
+using vq::app::Frax_RotateAnim;
 
 }  // namespace vq::app::manager_kit

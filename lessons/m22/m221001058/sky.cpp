@@ -151,20 +151,4 @@ void Frax_SetSunEffect::reset() {
     node().setLocalScale(Vec3(1, 1, 1));
 }
 
-void Frax_RotateAnim::onEnable() {
-    if (animSpr.empty()) return;
-    target->setSprite(animSpr[0]);
-    run(coAnimate());
-}
-
-Routine Frax_RotateAnim::coAnimate() {
-    const int frames = animSpr.size();
-    if (frames < 2) co_return;
-    for (int index = 1;;) {
-        co_await seconds(1 / (frames * std::max(0.01f, animSpeed)));
-        target->setSprite(animSpr[index]);
-        index = index + 1 >= frames ? 1 : index + 1;
-    }
-}
-
 }  // namespace vq::app::m221001058

@@ -121,18 +121,4 @@ private:
     VQ_EXPOSE(Frax_SetSunEffect, sunPos, scaleValue, time)
 };
 
-/// Plays its frames on a picture, round and round.
-class Frax_RotateAnim : public Component {
-public:
-    Ref<Image> target;
-    List<Shared<Texture>> animSpr;
-    float animSpeed = 1;
-
-private:
-    void onEnable() override;
-    Routine coAnimate();
-
-    VQ_EXPOSE(Frax_RotateAnim, target, animSpr, animSpeed)
-};
-
 }  // namespace vq::app::m221001058
