@@ -168,6 +168,28 @@ Routine DovelGameManager::StopSound(SOUND_TYPE type) {
     co_await endOfFrame();
 }
 
+Routine DovelGameManager::GetLook(Ref<Node> target, Ref<Node> lookAt) {
+    co_await nextFrame();
+    if (target && lookAt) target->lookAt(lookAt->position());
+}
+
+Routine DovelGameManager::GetBlinkNavi() {
+    co_await nextFrame();
+    arrows()->SetBlinkNextStep();
+}
+
+Routine DovelGameManager::fade(bool out) {
+    fadeCtrl->node().show();
+    if (out) {
+        fadeCtrl->SetFadeOut();
+    } else {
+        fadeCtrl->SetFadeIn();
+    }
+    co_await seconds(1.5f);
+    // A clear overlay would still catch the pupil's touches.
+    if (!out) fadeCtrl->node().hide();
+}
+
 // The calendar.
 
 void DovelCalendarCtrl::start() {
@@ -209,12 +231,10 @@ void DovelCalendarCtrl::SetNextDay(int day) {
     const int row = shown == 30 ? 0 : shown / 8;
     const int col = shown == 30 ? 0 : shown % 8;
     logInfo("2) row = {0} / col = {1} / today = {2}", row, col, today);
-    setOffsets(Vec2(offsetValue * col, -offsetValue * row));
-}
-
-void DovelCalendarCtrl::setOffsets(Vec2 cell) {
-    if (mat_Cal_Under) mat_Cal_Under->setTextureOffset(Origin_Offset_Cal_Under + cell);
-    if (mat_Cal_Upper) mat_Cal_Upper->setTextureOffset(Origin_Offset_Cal_Upper + cell);
+    if (!mat_Cal_Under || !mat_Cal_Upper) return;  // switched off before it first ran
+    const Vec2 cell(offsetValue * col, -offsetValue * row);
+    setOffset_Under(Origin_Offset_Cal_Under + cell);
+    setOffset_Upper(Origin_Offset_Cal_Upper + cell);
 }
 
 // The work days.

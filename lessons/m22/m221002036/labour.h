@@ -17,6 +17,12 @@ public:
     /// Hands the day to the job controller and ends: the job runs on by itself.
     Routine GetCalendar(int day);
     Routine StopSound(SOUND_TYPE type);
+    Routine GetLook(Ref<Node> object, Ref<Node> target);
+    /// The next arrow blinks.
+    Routine GetBlinkNavi();
+    /// Starts the fade and waits 1.5 s.
+    Routine FadeIn() { return fade(false); }
+    Routine FadeOut() { return fade(true); }
 
 protected:
     void wake() override;
@@ -27,6 +33,7 @@ private:
     Shared<DovelEventTask> day(int d) { return task(GetCalendar(d)); }
     void addNarration(EventList& list, int clip, const String& panel);
     void addWorkDays(EventList& list, std::initializer_list<int> days);
+    Routine fade(bool out);
 
     VQ_EXPOSE(DovelGameManager)
 };
@@ -47,6 +54,11 @@ public:
     Vec2 Origin_Offset_Cal_Under;
     Vec2 Origin_Offset_Cal_Upper;
 
+    Vec2 offset_Under() const { return mat_Cal_Under->textureOffset(); }
+    void setOffset_Under(Vec2 offset) { mat_Cal_Under->setTextureOffset(offset); }
+    Vec2 offset_Upper() const { return mat_Cal_Upper->textureOffset(); }
+    void setOffset_Upper(Vec2 offset) { mat_Cal_Upper->setTextureOffset(offset); }
+
     /// Turns the page to the day.
     void SetCalendar(int day) { run(turnTo(day)); }
     /// Shows the day at once; 0 is `today`.
@@ -57,7 +69,6 @@ private:
     void start() override;
     void onDisable() override;
     Routine turnTo(int day);
-    void setOffsets(Vec2 cell);
 
     VQ_EXPOSE(DovelCalendarCtrl, playTest, cal_Under, cal_Upper, animator, today, lastDayOfMonth, offsetValue,
               SetCalendar, SetNextDay)

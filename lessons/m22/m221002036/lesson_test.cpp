@@ -92,6 +92,12 @@ TEST(M221002036, PlaysFromItsMarkerThroughTheWorkDaysToItsExit) {
     EXPECT_EQ(driver.get<DovelCalendarCtrl>("Calender")->today, 19);
     EXPECT_EQ(driver.get<JobCtrl>()->currentDay, 20);
     EXPECT_FALSE(DovelSoundManager::Get()->AudioSource_Ambient->isPlaying());
+    // The last day of the month has the first cell, the others their own.
+    const Ref<DovelCalendarCtrl> calendar = driver.get<DovelCalendarCtrl>("Calender");
+    calendar->SetNextDay(29);
+    EXPECT_NEAR(distance(calendarCell(driver), Vec2(0.625f, -0.375f)), 0, 1e-4f);
+    calendar->SetNextDay(30);
+    EXPECT_NEAR(distance(calendarCell(driver), Vec2(0, 0)), 0, 1e-4f);
     driver.until("04_01_Naration_Master", 60);
     readPage(driver, "04_02_Document");
     driver.until("ContentExit", 5);
@@ -156,6 +162,45 @@ TEST(M221002036, ArrowsReplayOnlyFinishedSteps) {
     driver.tap("Arrow_0");
     driver.until("01_01_Naration", 5);
     driver.until("01_01_Button", 60);
+}
+
+TEST(M221002036, TheBackKeyAsksBeforeLeaving) {
+    Driver driver;
+    start(driver);
+    driver.until("01_01_Button", 60);
+    driver.key("Escape");
+    driver.until("Group_PopupClose", 2);
+    driver.tap("아니요");
+    EXPECT_FALSE(driver.isVisible("Group_PopupClose"));
+    EXPECT_TRUE(driver.isVisible("01_01_Button"));
+    driver.key("Escape");
+    driver.until("Group_PopupClose", 2);
+    driver.tap("예");
+    driver.untilScene("Main");
+}
+
+TEST(M221002036, TheCustomerWalksItsRoundAndStopsAtTheFirstTwoPoints) {
+    Driver driver;
+    start(driver);
+    driver.until("01_01_Button", 60);
+    driver.tap("안내문 살펴보기");
+    readPage(driver, "01_02_Document");
+    driver.until("Shopper", 10);
+    const Ref<MoveCtrl> walker = driver.get<MoveCtrl>("Shopper");
+    const auto pausedAt = [&](int point) {
+        driver.waitFor([&] { return walker->nextIdx == point + 1; }, formatText("way point {0}", point), 10);
+        driver.wait(0.2f);
+        EXPECT_EQ(walker->moveType, MoveCtrl::MoveType::Null) << point;
+        EXPECT_LT(distance(walker->node().position(), driver.find(formatText("WP_{0}", point))->position()), 0.07f);
+        driver.wait(5);
+        EXPECT_EQ(walker->moveType, MoveCtrl::MoveType::WAY_POINT) << point;
+    };
+    pausedAt(0);
+    pausedAt(1);
+    // The last point sends it round again without a stop.
+    driver.waitFor([&] { return walker->nextIdx == 0; }, "the round's end", 10);
+    driver.wait(0.2f);
+    EXPECT_EQ(walker->moveType, MoveCtrl::MoveType::WAY_POINT);
 }
 
 }  // namespace vq::app::m221002036
