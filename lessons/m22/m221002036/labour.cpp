@@ -55,9 +55,17 @@ void DovelGameManager::onStepChange() {
     }
 }
 
-void DovelGameManager::addNarration(EventList& list, int clip, const String& panel) {
-    event_task::DovelGameManager::addNarration(list, clip);
-    list.add(hideTask(panel));
+void DovelGameManager::addLines(EventList& list, std::initializer_list<std::pair<const char*, int>> lines) {
+    for (const auto& [panel, clip] : lines) {
+        list.add(showTask(panel));
+        addNarration(list, clip);
+        list.add(hideTask(panel));
+    }
+}
+
+void DovelGameManager::addPage(EventList& list, const char* page) {
+    list.add(showTask(page));
+    list.add(wait());
 }
 
 void DovelGameManager::addWorkDays(EventList& list, std::initializer_list<int> days) {
@@ -73,13 +81,10 @@ void DovelGameManager::InitData() {
     EventList outside;
     outside.add(showTask("Convenience_Out"));
     outside.add(naviStep(0));
-    outside.add(showTask("01_01_Naration"));
-    addNarration(outside, 0, "01_01_Naration");
-    event_task::DovelGameManager::addNarration(outside, 1);
-    outside.add(showTask("01_01_Button"));
-    outside.add(wait());
-    outside.add(showTask("01_02_Document"));
-    outside.add(wait());
+    addLines(outside, {{"01_01_Naration", 0}});
+    addNarration(outside, 1);
+    addPage(outside, "01_01_Button");
+    addPage(outside, "01_02_Document");
     outside.add(finish(0));
     AddEventList(sceneKey(1), outside);
 
@@ -88,14 +93,8 @@ void DovelGameManager::InitData() {
     owner.add(showTask("Convenience_In"));
     owner.add(showTask("Boss"));
     owner.add(naviStep(1));
-    for (const auto& [panel, clip] : {std::pair{"02_01_Naration_Master", 3}, {"02_01_Naration_Alba", 4}}) {
-        owner.add(showTask(panel));
-        addNarration(owner, clip, panel);
-    }
-    for (const char* document : {"02_02_Document", "02_03_Document", "02_04_Document"}) {
-        owner.add(showTask(document));
-        owner.add(wait());
-    }
+    addLines(owner, {{"02_01_Naration_Master", 3}, {"02_01_Naration_Alba", 4}});
+    for (const char* page : {"02_02_Document", "02_03_Document", "02_04_Document"}) addPage(owner, page);
     owner.add(finish(1));
     AddEventList(sceneKey(2), owner);
 
@@ -106,28 +105,20 @@ void DovelGameManager::InitData() {
     work.add(hideTask("Boss"));
     work.add(sound(SOUND_TYPE::AMBIENT, 0));
     work.add(naviStep(2));
-    work.add(showTask("03_01_Document"));
-    work.add(wait());
+    addPage(work, "03_01_Document");
     work.add(hideTask("03_01_Document"));
     work.add(showTask("ContractView"));
     addWorkDays(work, {4, 6, 8, 10});
     work.add(showTask("Boss"));
-    for (const auto& [panel, clip] : {std::pair{"03_02_Naration_Alba", 9}, {"03_02_Naration_Master", 10}}) {
-        work.add(showTask(panel));
-        addNarration(work, clip, panel);
-    }
+    addLines(work, {{"03_02_Naration_Alba", 9}, {"03_02_Naration_Master", 10}});
     work.add(showTask("03_03_Document"));
     work.add(hideTask("Chr_player01"));
     work.add(wait());
     work.add(hideTask("Boss"));
     addWorkDays(work, {12, 14, 16, 18});
     work.add(showTask("Boss"));
-    for (const auto& [panel, clip] : {std::pair{"03_04_Naration_Alba", 12}, {"03_04_Naration_Master", 13}}) {
-        work.add(showTask(panel));
-        addNarration(work, clip, panel);
-    }
-    work.add(showTask("03_05_Document"));
-    work.add(wait());
+    addLines(work, {{"03_04_Naration_Alba", 12}, {"03_04_Naration_Master", 13}});
+    addPage(work, "03_05_Document");
     work.add(hideTask("Boss"));
     addWorkDays(work, {20});
     work.add(task(StopSound(SOUND_TYPE::AMBIENT)));
@@ -140,14 +131,9 @@ void DovelGameManager::InitData() {
     closing.add(showTask("ContractView"));
     closing.add(showTask("Boss"));
     closing.add(naviStep(3));
-    closing.add(showTask("04_00_Document"));
-    closing.add(wait());
-    for (const auto& [panel, clip] : {std::pair{"04_01_Naration_Alba", 15}, {"04_01_Naration_Master", 16}}) {
-        closing.add(showTask(panel));
-        addNarration(closing, clip, panel);
-    }
-    closing.add(showTask("04_02_Document"));
-    closing.add(wait());
+    addPage(closing, "04_00_Document");
+    addLines(closing, {{"04_01_Naration_Alba", 15}, {"04_01_Naration_Master", 16}});
+    addPage(closing, "04_02_Document");
     closing.add(showTask("ContentExit"));
     closing.add(finish(3));
     AddEventList(sceneKey(4), closing);

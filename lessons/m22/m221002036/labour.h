@@ -31,7 +31,10 @@ protected:
 private:
     Shared<DovelEventTask> naviStep(int n) { return task(GetNaviStep(n)); }
     Shared<DovelEventTask> day(int d) { return task(GetCalendar(d)); }
-    void addNarration(EventList& list, int clip, const String& panel);
+    /// Each line's panel shows while its clip plays, and goes after it.
+    void addLines(EventList& list, std::initializer_list<std::pair<const char*, int>> lines);
+    /// The page shows and the script holds until its control lets it go on.
+    void addPage(EventList& list, const char* page);
     void addWorkDays(EventList& list, std::initializer_list<int> days);
     Routine fade(bool out);
 
