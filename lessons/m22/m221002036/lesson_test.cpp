@@ -164,10 +164,17 @@ TEST(M221002036, ArrowsReplayOnlyFinishedSteps) {
     driver.until("01_01_Button", 60);
 }
 
-TEST(M221002036, TheBackKeyAsksBeforeLeaving) {
+TEST(M221002036, TwoCapturesInOneSecondAndTheBackKeyBeforeLeaving) {
     Driver driver;
     start(driver);
     driver.until("01_01_Button", 60);
+    driver.tap("Btn_Capture");
+    driver.tap("Btn_Capture");
+    driver.wait(0.2f);
+    const List<String> pictures = Files::namesIn(Gallery::folder() + "/ScreenShot").where([](const String& name) {
+        return name.starts_with("norvale_");
+    });
+    EXPECT_EQ(pictures.size(), 2);
     driver.key("Escape");
     driver.until("Group_PopupClose", 2);
     driver.tap("아니요");
