@@ -121,6 +121,10 @@ public:
 
 private:
     void start() override { animator_ = node().get<Animator>(); }
+    /// A pause cut short by switching the character off starts again, so that it does not stand for good.
+    void onEnable() override {
+        if (moveType == MoveType::Null) run(pause());
+    }
     void update() override;
     void onTriggerEnter(Ref<Collider> other) override;
     Routine pause();

@@ -186,7 +186,7 @@ TEST(M221002036, TwoCapturesInOneSecondAndTheBackKeyBeforeLeaving) {
     driver.untilScene("Main");
 }
 
-TEST(M221002036, TheCustomerWalksItsRoundAndStopsAtTheFirstTwoPoints) {
+TEST(M221002036, TheCustomerWalksItsRoundAndStopsAtTheFirstPoints) {
     Driver driver;
     start(driver);
     driver.until("01_01_Button", 60);
@@ -203,7 +203,14 @@ TEST(M221002036, TheCustomerWalksItsRoundAndStopsAtTheFirstTwoPoints) {
         EXPECT_EQ(walker->moveType, MoveCtrl::MoveType::WAY_POINT) << point;
     };
     pausedAt(0);
-    pausedAt(1);
+    // The store switched off and on during a pause: the customer walks on all the same.
+    driver.waitFor([&] { return walker->nextIdx == 2; }, "way point 1", 10);
+    driver.wait(1);
+    driver.find("Convenience_In")->hide();
+    driver.wait(0.5f);
+    driver.find("Convenience_In")->show();
+    driver.wait(5.5f);
+    EXPECT_EQ(walker->moveType, MoveCtrl::MoveType::WAY_POINT) << "the customer stands for good";
     // The last point sends it round again without a stop.
     driver.waitFor([&] { return walker->nextIdx == 0; }, "the round's end", 10);
     driver.wait(0.2f);
