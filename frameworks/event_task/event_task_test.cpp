@@ -203,6 +203,44 @@ TEST(EventTask, AStepChangeReplaysFromAFinishedStepOnward) {
     EXPECT_EQ(bar->arrows[0]->status(), DovelNaviArrowCtrl::ARROW_STATUS::SELECT);
 }
 
+TEST(EventTask, TheLaterArrowsReleaseAWaitWhenSelectedAndReplayTheCurrentFinishedStep) {
+    for (const bool later : {false, true}) {
+        Driver driver;
+        driver.scene(replaceAll(scene, "DovelGameManager:", "TwoSteps:"), {"event_task"});
+        const Ref<TwoSteps> game = DovelGameManager::Get().as<TwoSteps>();
+        const Ref<DovelNaviArrowManager> bar = DovelNaviArrowManager::Get();
+        bar->selectReleasesWait = later;
+        bar->replaysCurrentStep = later;
+        game->PlayGame();
+        driver.wait(1);
+        ASSERT_TRUE(game->isPause);
+        bar->SetStep(DovelNaviArrowManager::STEP_TYPE::STEP_0);
+        EXPECT_EQ(game->isPause, !later) << later;
+        game->isPause = true;
+        bar->arrows[0]->OnClickButton();  // the current step, finished
+        driver.wait(1);
+        EXPECT_EQ(game->notes, later ? 2 : 1) << later;
+    }
+}
+
+TEST(EventTask, AStopAudioTaskInPassModeTakesItsSetWait) {
+    for (const float wait : {1.0f, 0.1f}) {
+        Driver driver;
+        driver.scene(scene, {"event_task"});
+        const Ref<DovelGameManager> game = DovelGameManager::Get();
+        game->taskPlayer->playEventOnly = true;
+        game->taskPlayer->settings.passStopAudioWait = wait;
+        Notes notes;
+        game->eventDic.set("scene1",
+                           EventList{T::GetCustomEvent(notes.note()), T::GetStopAudio(DovelEnum::SOUND_TYPE::MAIN),
+                                     T::GetCustomEvent(notes.note())});
+        game->PlayGame();
+        driver.wait(2);
+        ASSERT_EQ(notes.times.size(), 2);
+        EXPECT_NEAR(notes.times[1] - notes.times[0], wait, 0.05f);
+    }
+}
+
 TEST(EventTask, TheLaterLessonsSettingsChangeTheStartTheAudioWaitDelaysFadesAndAnimations) {
     Driver driver;
     const String withTop = replaceAll(scene, "High: {when: setRisingWave, keys: {position.y: [0, 1]}}",

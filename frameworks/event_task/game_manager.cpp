@@ -68,6 +68,7 @@ void DovelGameManager::ChangeStep() {
     if (k >= 0 && k <= 5) {
         for (int scene = 1; scene <= playScenes.size(); ++scene) playScenes[scene - 1] = scene > k;
     }
+    onStepChange();
     InitData();
     PlayGame();
 }
@@ -150,6 +151,23 @@ Routine DovelGameManager::ShowFinish() {
 Routine DovelGameManager::SetBlackScreen() {
     fadeCtrl->SetBlack();
     co_await endOfFrame();
+}
+
+Routine DovelGameManager::GetShowObject(Ref<Node> target) {
+    if (target) target->show();
+    co_await endOfFrame();
+}
+
+Routine DovelGameManager::GetHideObject(Ref<Node> target) {
+    if (target) target->hide();
+    co_await endOfFrame();
+}
+
+Routine DovelGameManager::GetDelay(float delay) { co_await seconds(delay); }
+
+void DovelGameManager::addNarration(EventList& list, int clip) {
+    list.add(sound(SOUND_TYPE::MAIN, clip));
+    list.add(delayTask(DovelSoundManager::Get()->GetClipLength(SOUND_TYPE::MAIN, clip)));
 }
 
 }  // namespace vq::app::event_task

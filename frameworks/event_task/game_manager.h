@@ -54,6 +54,8 @@ public:
     void StartGame();
     void OnTargetFound();
     void ChangeStep();
+    /// Ends a held wait.
+    void GetStart() { isPause = false; }
     void AddEventList(const String& key, EventList events) { eventDic.set(key, std::move(events)); }
     void ClearObjects(const List<String>& names);
     bool CheckStepComplete(int step) const { return finishedStep.contains(step); }
@@ -74,6 +76,10 @@ public:
     Routine RebindAnimation(String name);
     Routine ShowFinish();
     Routine SetBlackScreen();
+    // Routines of the later scripts, which fetch their objects when the lists are built.
+    Routine GetShowObject(Ref<Node> object);
+    Routine GetHideObject(Ref<Node> object);
+    Routine GetDelay(float seconds);
 
     /// The list's name of a scene, from 1.
     static String sceneKey(int scene) { return formatText("scene{0}", scene); }
@@ -84,6 +90,8 @@ protected:
     void onHideIntro() { gameStatus = GAME_STATUS::MARKER; }
     /// An activity done early no longer lets the next wait pass.
     void forgetEarlyRelease() { released_ = false; }
+    /// What a lesson undoes on a step change besides the script, before the lists are built again.
+    virtual void onStepChange() {}
 
     Ref<Node> registered(const String& name) { return DovelObjectManager::Get()->find(name); }
     Ref<DovelNaviArrowManager> arrows() { return DovelNaviArrowManager::Get(); }
@@ -111,13 +119,23 @@ protected:
     static Shared<DovelEventTask> fadeIn() { return DovelEventTask::GetFadeTransition(DovelEnum::EVENTTYPE::FADE_IN); }
     static Shared<DovelEventTask> delay(float seconds) { return DovelEventTask::GetDelayEvent(seconds); }
     static Shared<DovelEventTask> wait() { return DovelEventTask::GetWait(); }
+    // The later scripts' words: a step as a task, and narration k with the wait for its length.
+    Ref<Node> object(const String& name) { return registered(name); }
+    static Shared<DovelEventTask> task(Routine routine) { return custom(std::move(routine)); }
+    Shared<DovelEventTask> showTask(const String& name) { return task(GetShowObject(object(name))); }
+    Shared<DovelEventTask> hideTask(const String& name) { return task(GetHideObject(object(name))); }
+    Shared<DovelEventTask> delayTask(float seconds) { return task(GetDelay(seconds)); }
+    static Shared<DovelEventTask> sound(SOUND_TYPE type, int clip) {
+        return DovelEventTask::GetPlayAudioClip(type, clip, 0, false);
+    }
+    void addNarration(EventList& list, int clip);
 
 private:
     bool released_ = false;
 
     VQ_EXPOSE(DovelGameManager, projectType, isForcePause, taskDelay, showLog, isAutoPlay, isPassAudioPlayEvent,
               playScenes, UI_Common, UI_Main, mainCamera, AR_Target, Popup_Finish, fadeCtrl, commonAssets, StartGame,
-              ChangeStep, OnClick_GoFirst, OnClick_SetPause, ReleaseWait)
+              ChangeStep, GetStart, OnClick_GoFirst, OnClick_SetPause, ReleaseWait)
 };
 
 }  // namespace vq::app::event_task

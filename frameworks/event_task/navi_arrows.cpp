@@ -7,6 +7,7 @@ namespace vq::app::event_task {
 String withLineBreaks(const String& text) { return replaceAll(text, "\\n", "\n"); }
 
 void DovelNaviArrowManager::InitData() {
+    if (!initFromTitles) return;
     DovelNaviArrowList data;
     for (int i = 0; i < titles.size(); ++i) data.arrowList.add({i, titles[i], ""});
     arrowCount = data.arrowList.size();
@@ -47,7 +48,7 @@ void DovelNaviArrowManager::SetBlinkNextStep() {
     const int current = static_cast<int>(currentStep);
     if (current >= arrowCount - 1 || current + 1 >= arrows.size()) return;
     arrows[current + 1]->setStatus(DovelNaviArrowCtrl::ARROW_STATUS::BLINK);
-    DovelSoundManager::Get()->PlaySound(DovelEnum::SOUND_TYPE::FX, 4, 0);
+    if (arrowSounds) DovelSoundManager::Get()->PlaySound(DovelEnum::SOUND_TYPE::FX, 4, 0);
 }
 
 void DovelNaviArrowCtrl::setStatus(ARROW_STATUS value) {
@@ -63,6 +64,7 @@ void DovelNaviArrowCtrl::setStatus(ARROW_STATUS value) {
             if (contentBox) contentBox->hide();
             break;
         case ARROW_STATUS::SELECT:
+            if (DovelNaviArrowManager::Get()->selectReleasesWait) DovelGameManager::Get()->isPause = false;
             if (animator) animator->setTrigger("setIdle");
             if (image) image->setSprite(sprite_select);
             if (mData && !mData->description.empty() && contentBox) {
@@ -111,14 +113,15 @@ void DovelNaviArrowCtrl::OnClickButton() {
     }
     switch (mStatus) {
         case ARROW_STATUS::SELECT:
-            if (!game->CheckStepComplete(static_cast<int>(mStep)) || mStep == bar->currentStep) return;
+            if (!game->CheckStepComplete(static_cast<int>(mStep))) return;
+            if (mStep == bar->currentStep && !bar->replaysCurrentStep) return;
             bar->SetStep(mStep);
             game->ChangeStep();
             break;
         case ARROW_STATUS::BLINK: game->isPause = false; break;
         case ARROW_STATUS::NORMAL: break;
     }
-    DovelSoundManager::Get()->PlaySound(DovelEnum::SOUND_TYPE::FX, 5, 0);
+    if (bar->arrowSounds) DovelSoundManager::Get()->PlaySound(DovelEnum::SOUND_TYPE::FX, 5, 0);
 }
 
 }  // namespace vq::app::event_task

@@ -32,6 +32,14 @@ public:
     /// Objects whose animators the first arrow resets, and objects it hides, on every click.
     List<String> resetByFirstArrow;
     List<String> hiddenByFirstArrow;
+    /// `InitData` lays out the arrows from `titles`; else they keep what the scene gave them, `arrowCount` too.
+    bool initFromTitles = true;
+    /// Selecting an arrow ends the script's held wait.
+    bool selectReleasesWait = false;
+    /// A click on the arrow of the current step, once that step is done, plays it again.
+    bool replaysCurrentStep = false;
+    /// A click and a blink play their sounds (`FX` 5 and 4).
+    bool arrowSounds = true;
 
     void InitData();
     void InitArrow();
@@ -43,7 +51,8 @@ public:
 protected:
     void start() override { InitData(); }
 
-    VQ_EXPOSE(DovelNaviArrowManager, arrows, titles, resetByFirstArrow, hiddenByFirstArrow)
+    VQ_EXPOSE(DovelNaviArrowManager, arrowCount, arrows, titles, resetByFirstArrow, hiddenByFirstArrow, initFromTitles,
+              selectReleasesWait, replaysCurrentStep, arrowSounds)
 };
 
 /// One arrow of the bar.

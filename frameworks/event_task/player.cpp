@@ -80,7 +80,7 @@ Routine DovelEventTaskPlayer::SetPlayAudioClip(Shared<DovelEventTask> task) {
 
 Routine DovelEventTaskPlayer::SetStopAudio(Shared<DovelEventTask> task) {
     if (playEventOnly) {
-        co_await seconds(1);
+        co_await seconds(settings.passStopAudioWait);
     } else {
         DovelLog::Log("[Task] SetStopAudio : {0}", enumName(task->soundType));
         DovelSoundManager::Get()->StopSound(task->soundType);

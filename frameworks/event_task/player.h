@@ -28,6 +28,8 @@ struct TaskPlayerSettings {
     bool rebindBeforeAnimation = false;
     /// A look-at task's move control logs ">>> SetLookAt".
     bool logLookAt = true;
+    /// Seconds that a stop-audio task takes in pass mode, before its last frame.
+    float passStopAudioWait = 1;
 };
 
 /// Plays a task list from the first task to the last, one at a time, on the game manager's routines, so that stopping

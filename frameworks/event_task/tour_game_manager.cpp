@@ -53,27 +53,10 @@ Routine DovelTourGameManager::startLater(float delay) {
     PlayGame();
 }
 
-void DovelTourGameManager::addNarration(EventList& list, int clip) {
-    list.add(sound(SOUND_TYPE::MAIN, clip));
-    list.add(delayTask(DovelSoundManager::Get()->GetClipLength(SOUND_TYPE::MAIN, clip)));
-}
-
 void DovelTourGameManager::addPopupAndWait(EventList& list, const String& popup) {
     list.add(showTask(popup));
     list.add(wait());
 }
-
-Routine DovelTourGameManager::GetShowObject(Ref<Node> target) {
-    if (target) target->show();
-    co_await endOfFrame();
-}
-
-Routine DovelTourGameManager::GetHideObject(Ref<Node> target) {
-    if (target) target->hide();
-    co_await endOfFrame();
-}
-
-Routine DovelTourGameManager::GetDelay(float delay) { co_await seconds(delay); }
 
 Routine DovelTourGameManager::fade(bool out, float duration) {
     const Ref<CameraFade> veil = mainCamera ? mainCamera->node().get<CameraFade>() : nullptr;

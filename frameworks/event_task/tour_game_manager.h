@@ -36,13 +36,7 @@ public:
 
     /// The steps from 1; a step outside the lesson's replays with the flags as they are.
     void ChangeStep(int currentStep);
-    /// Ends a held wait.
-    void GetStart() { isPause = false; }
-
     // The script's steps.
-    Routine GetShowObject(Ref<Node> object);
-    Routine GetHideObject(Ref<Node> object);
-    Routine GetDelay(float seconds);
     Routine GetFadeIn(float seconds);
     Routine GetFadeOut(float seconds);
     Routine GetCamReset();
@@ -61,19 +55,9 @@ protected:
     void start() override;
     void update() override {}
 
-    Ref<Node> object(const String& name) { return registered(name); }
-    // The scripts' words: a step as a task, narration k with the wait for its length, a popup and the wait for it.
-    static Shared<DovelEventTask> task(Routine routine) { return custom(std::move(routine)); }
-    Shared<DovelEventTask> showTask(const String& name) { return task(GetShowObject(object(name))); }
-    Shared<DovelEventTask> hideTask(const String& name) { return task(GetHideObject(object(name))); }
-    Shared<DovelEventTask> delayTask(float seconds) { return task(GetDelay(seconds)); }
-    static Shared<DovelEventTask> sound(SOUND_TYPE type, int clip) {
-        return DovelEventTask::GetPlayAudioClip(type, clip, 0, false);
-    }
     static Shared<DovelEventTask> trigger(String name, String parameter) {
         return DovelEventTask::GetAnimationPlayByTrigger(std::move(name), std::move(parameter));
     }
-    void addNarration(EventList& list, int clip);
     void addPopupAndWait(EventList& list, const String& popup);
 
 private:
@@ -83,7 +67,7 @@ private:
     Routine setGray(bool on);
     Routine startLater(float seconds);
 
-    VQ_EXPOSE(DovelTourGameManager, subCamera, tempTransform, tempPos, tempUI, ChangeStep, GetStart)
+    VQ_EXPOSE(DovelTourGameManager, subCamera, tempTransform, tempPos, tempUI, ChangeStep)
 };
 
 }  // namespace vq::app::event_task
