@@ -38,6 +38,10 @@ void DovelTourGameManager::ChangeStep(int currentStep) {
     for (const String& name : variant.hiddenOnJump) {
         if (const Ref<Node> each = object(name)) each->hide();
     }
+    for (const auto& [name, trigger] : variant.triggersOnJump) {
+        const Ref<Node> each = object(name);
+        if (const Ref<Animator> animator = each ? each->get<Animator>() : nullptr) animator->setTrigger(trigger);
+    }
     if (variant.jumpPlaysChosenOnly) run(GetFadeOut(1.5f));
     InitData();
     if (variant.jumpStartDelay > 0) {
@@ -46,6 +50,13 @@ void DovelTourGameManager::ChangeStep(int currentStep) {
     } else {
         PlayGame();
     }
+}
+
+void DovelTourGameManager::PlayGame() {
+    if (!variant.detachedAtPlay.empty()) {
+        if (const Ref<Node> root = object(variant.detachedAtPlay)) root->setParent(nullptr);
+    }
+    DovelGameManager::PlayGame();
 }
 
 Routine DovelTourGameManager::startLater(float delay) {

@@ -1,0 +1,169 @@
+#include "lessons/m22/m222002042/meeting.h"
+
+namespace vq::app::m222002042 {
+
+namespace {
+
+const char* const speakers[] = {"Chairperson", "NationA", "NationB"};
+
+}  // namespace
+
+DovelGameManager::DovelGameManager() {
+    taskDelay = 0.5f;
+    isAutoPlay = false;
+    taskSettings.audioWait = event_task::TaskPlayerSettings::AudioWait::Short;
+    taskSettings.ignoreDelay = true;
+    taskSettings.rebindBeforeAnimation = true;
+    taskSettings.logLookAt = false;
+    variant.scenes = 5;
+    variant.rig = "Player";
+    variant.detachedAtPlay = "ingame";
+    variant.hiddenOnJump = {"Popup_01_01_Video",   "Popup_02_01_Video",   "Popup_03_01_Video",   "Popup_04_01_Video",
+                            "Popup_05_01_Picture", "Popup_05_02_Picture", "Popup_05_03_Picture", "Popup_05_04_Next",
+                            "Popup_05_05_Next",    "Popup_05_06_Keward",  "Canvas_ContentExit"};
+    for (const char* speaker : speakers) variant.triggersOnJump.add({speaker, "Standby"});
+    for (int npc = 1; npc <= 6; ++npc) variant.triggersOnJump.add({formatText("NPC{0}", npc), "Idle"});
+}
+
+void DovelGameManager::wake() {
+    logInfo(">>>> DovelGameManager 20201210 수정");
+    DovelTourGameManager::wake();
+}
+
+void DovelGameManager::addOpening(EventList& list, int step, const String& point) {
+    list.add(task(GetCamReset()));
+    list.add(task(SetNavi(step)));
+    list.add(task(GetMove(object(point))));
+    list.add(task(GetFadeIn(1)));
+}
+
+void DovelGameManager::addSpeakers(EventList& list, const char* chair, const char* nationA, const char* nationB) {
+    list.add(trigger("Chairperson", chair));
+    list.add(trigger("NationA", nationA));
+    list.add(trigger("NationB", nationB));
+}
+
+void DovelGameManager::addToPopup(EventList& list, const String& popup) {
+    list.add(task(GetFadeOut(0.5f)));
+    list.add(showTask(popup));
+    list.add(task(GetMove(object("Cam5"))));
+    list.add(task(GetFadeIn(0.5f)));
+}
+
+void DovelGameManager::addBackTo(EventList& list, const String& point) {
+    list.add(task(GetFadeOut(0.5f)));
+    list.add(task(GetMove(object(point))));
+    list.add(task(GetFadeIn(0.5f)));
+}
+
+void DovelGameManager::InitData() {
+    eventDic.clear();
+    const auto look = [this](const String& who, const String& at) { return task(GetLook(object(who), object(at))); };
+
+    EventList one;
+    addOpening(one, 1, "Cam1");
+    addSpeakers(one, "Standby", "Standby", "Standby");
+    one.add(look("Chairperson", "Front"));
+    addNarration(one, 0);
+    one.add(task(GetCamView(object("Cam3"))));
+    one.add(sound(SOUND_TYPE::MAIN, 1));
+    addSpeakers(one, "Talk", "Listen", "Listen");
+    one.add(hold(1));
+    one.add(sound(SOUND_TYPE::MAIN, 2));
+    addToPopup(one, "Popup_01_01_Video");
+    one.add(wait());
+    addBackTo(one, "Cam3");
+    one.add(delayTask(15));
+    one.add(task(GetFadeOut(1)));
+    AddEventList(sceneKey(1), one);
+
+    EventList two;
+    addOpening(two, 2, "Cam4");
+    addSpeakers(two, "Listen", "Listen", "Talk");
+    two.add(look("Chairperson", "NationB"));
+    addNarration(two, 6);
+    two.add(sound(SOUND_TYPE::MAIN, 7));
+    addToPopup(two, "Popup_03_01_Video");
+    two.add(wait());
+    addBackTo(two, "Cam4");
+    two.add(delayTask(3.5f));
+    two.add(task(GetFadeOut(1)));
+    addOpening(two, 2, "Cam2");
+    addSpeakers(two, "Listen", "Talk", "Listen");
+    two.add(look("NationA", "NationB"));
+    addNarration(two, 3);
+    two.add(sound(SOUND_TYPE::MAIN, 4));
+    addToPopup(two, "Popup_02_01_Video");
+    // The video plays on through narration 5, and releases the wait after it.
+    two.add(hold(4));
+    two.add(sound(SOUND_TYPE::MAIN, 5));
+    two.add(wait());
+    addBackTo(two, "Cam2");
+    two.add(delayTask(12));
+    two.add(task(GetFadeOut(1)));
+    two.add(look("Chairperson", "Front"));
+    AddEventList(sceneKey(2), two);
+
+    EventList three;
+    addOpening(three, 3, "Cam3");
+    addSpeakers(three, "Talk", "Listen", "Listen");
+    three.add(look("Chairperson", "Front"));
+    addNarration(three, 11);
+    three.add(sound(SOUND_TYPE::MAIN, 12));
+    addToPopup(three, "Popup_05_01_Picture");
+    three.add(hold(12));
+    three.add(hideTask("Popup_05_01_Picture"));
+    for (const auto& [clip, picture] : {std::pair{13, "Popup_05_02_Picture"}, std::pair{14, "Popup_05_03_Picture"}}) {
+        three.add(sound(SOUND_TYPE::MAIN, clip));
+        three.add(showTask(picture));
+        three.add(hold(clip));
+        three.add(hideTask(picture));
+    }
+    addBackTo(three, "Cam3");
+    addNarration(three, 15);
+    addNarration(three, 16);
+    three.add(task(GetCamView(object("Cam1"))));
+    addSpeakers(three, "Standby", "Standby", "Standby");
+    three.add(delayTask(2));
+    three.add(showTask("Popup_05_04_Next"));
+    three.add(wait());
+    three.add(task(GetFadeOut(1)));
+    AddEventList(sceneKey(3), three);
+
+    EventList four;
+    addOpening(four, 4, "Cam2");
+    addSpeakers(four, "Standby", "Talk", "Standby");
+    four.add(look("Chairperson", "Front"));
+    addNarration(four, 8);
+    four.add(task(GetCamView(object("Cam4"))));
+    four.add(sound(SOUND_TYPE::MAIN, 9));
+    addSpeakers(four, "Standby", "Standby", "Talk");
+    four.add(hold(9));
+    four.add(sound(SOUND_TYPE::MAIN, 10));
+    addToPopup(four, "Popup_04_01_Video");
+    four.add(wait());
+    addBackTo(four, "Cam4");
+    four.add(delayTask(5));
+    four.add(task(GetFadeOut(1)));
+    AddEventList(sceneKey(4), four);
+
+    EventList five;
+    addOpening(five, 5, "Cam3");
+    addSpeakers(five, "Talk", "Listen", "Listen");
+    five.add(look("Chairperson", "Front"));
+    addNarration(five, 17);
+    five.add(task(GetCamView(object("Cam1"))));
+    addSpeakers(five, "Standby", "Standby", "Standby");
+    five.add(delayTask(2));
+    addNarration(five, 18);
+    addPopupAndWait(five, "Popup_05_05_Next");
+    addPopupAndWait(five, "Popup_05_06_Keward");
+    five.add(delayTask(2));
+    five.add(sound(SOUND_TYPE::AMBIENT, 2));
+    for (const char* speaker : speakers) five.add(trigger(speaker, "StandingApplause"));
+    for (int npc = 1; npc <= 6; ++npc) five.add(trigger(formatText("NPC{0}", npc), "Applasuse"));
+    five.add(showTask("Canvas_ContentExit"));
+    AddEventList(sceneKey(5), five);
+}
+
+}  // namespace vq::app::m222002042

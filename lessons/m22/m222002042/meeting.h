@@ -1,0 +1,37 @@
+#pragma once
+
+#include "frameworks/event_task/tour_game_manager.h"
+
+namespace vq::app::m222002042 {
+
+/// The international meeting in five steps: the chair opens it, nation B and then nation A state their case, the
+/// chair shows three pictures, the two nations answer each other, and the chair closes it to a standing ovation.
+using event_task::EventList;
+
+class DovelGameManager : public event_task::DovelTourGameManager {
+public:
+    DovelGameManager();
+
+    void InitData() override;
+
+protected:
+    void wake() override;
+
+private:
+    /// Camera back on the rig, the step's page, the rig on its point, and the view fading in.
+    void addOpening(EventList& list, int step, const String& point);
+    /// Animator triggers for the chairperson and the two nations, in that order.
+    void addSpeakers(EventList& list, const char* chair, const char* nationA, const char* nationB);
+    /// Into the popup's viewpoint behind a short fade, with the popup shown on the way.
+    void addToPopup(EventList& list, const String& popup);
+    /// A wait as long as narration `clip`.
+    Shared<event_task::DovelEventTask> hold(int clip) {
+        return delayTask(event_task::DovelSoundManager::Get()->GetClipLength(SOUND_TYPE::MAIN, clip));
+    }
+    /// Back from the popup's viewpoint to `point`.
+    void addBackTo(EventList& list, const String& point);
+
+    VQ_EXPOSE(DovelGameManager)
+};
+
+}  // namespace vq::app::m222002042
