@@ -25,10 +25,13 @@ protected:
         untilShown(popup);
         driver.waitFor([&] { return atPoint("Cam5"); }, "the popup point", 5);
         driver.waitFor([&] { return !driver.isVisible(popup + "/Loading"); }, "the video to be ready", 10);
+        const float ready = Time::now();
         driver.waitFor([&] { return game()->isPause || !shown(popup); }, popup + " to hold the script", 30);
         EXPECT_TRUE(shown(popup)) << "the script reaches its wait while the video still plays";
         driver.waitFor([&] { return !shown(popup); }, popup + " to end", 30);
         EXPECT_FALSE(game()->isPause);
+        // The files run two seconds longer than the popups play them.
+        EXPECT_NEAR(Time::now() - ready, driver.get<task_runner::VideoController>(popup)->VideoLength + 0.5f, 0.3f);
     }
     Ref<DovelGameManager> game() { return driver.get<DovelGameManager>("GameManager"); }
 };
@@ -107,6 +110,21 @@ TEST_F(Meeting, AStepChosenDuringAVideoHidesItAndPlaysOnFromThereAndTheCloseButt
     driver.tap("Btn_Exit");
     driver.tap("Btn_CloseYes");
     driver.untilQuit(5);
+}
+
+TEST_F(Meeting, TheNoticeWaitsForTheVideosAndTheViewForTheIntro) {
+    driver.launch("m222002042");
+    EXPECT_TRUE(driver.isVisible("LoadingPanel"));
+    EXPECT_FALSE(driver.isVisible("Point_1"));
+    driver.until("Point_1", 30);
+    const Ref<Node> camera = driver.find("Player/Main Camera");
+    driver.turn(40, 0);
+    EXPECT_NEAR(camera->euler().y, 0, 0.01f) << "the view stays still until the intro";
+    for (const char* point : {"Point_1", "Point_2", "Point_3", "Point_4"}) driver.tap(point);
+    driver.tap("Btn_3D");
+    driver.until("Btn_Start", 5);
+    driver.turn(40, 0);
+    EXPECT_GT(std::abs(camera->euler().y), 1) << "the device turns the view once the intro shows";
 }
 
 TEST_F(Meeting, AVideoThatCannotBePlayedLetsTheScriptGoOn) {
