@@ -56,6 +56,16 @@ void DovelGameManager::addBackTo(EventList& list, const String& point) {
     list.add(task(GetFadeIn(0.5f)));
 }
 
+void DovelGameManager::addVideo(EventList& list, const String& popup, const String& point, float seconds,
+                                EventList whilePlaying) {
+    addToPopup(list, popup);
+    for (Shared<event_task::DovelEventTask>& each : whilePlaying) list.add(std::move(each));
+    list.add(wait());
+    addBackTo(list, point);
+    list.add(delayTask(seconds));
+    list.add(task(GetFadeOut(1)));
+}
+
 void DovelGameManager::InitData() {
     eventDic.clear();
     const auto look = [this](const String& who, const String& at) { return task(GetLook(object(who), object(at))); };
@@ -70,11 +80,7 @@ void DovelGameManager::InitData() {
     addSpeakers(one, "Talk", "Listen", "Listen");
     one.add(hold(1));
     one.add(sound(SOUND_TYPE::MAIN, 2));
-    addToPopup(one, "Popup_01_01_Video");
-    one.add(wait());
-    addBackTo(one, "Cam3");
-    one.add(delayTask(15));
-    one.add(task(GetFadeOut(1)));
+    addVideo(one, "Popup_01_01_Video", "Cam3", 15);
     AddEventList(sceneKey(1), one);
 
     EventList two;
@@ -83,24 +89,14 @@ void DovelGameManager::InitData() {
     two.add(look("Chairperson", "NationB"));
     addNarration(two, 6);
     two.add(sound(SOUND_TYPE::MAIN, 7));
-    addToPopup(two, "Popup_03_01_Video");
-    two.add(wait());
-    addBackTo(two, "Cam4");
-    two.add(delayTask(3.5f));
-    two.add(task(GetFadeOut(1)));
+    addVideo(two, "Popup_03_01_Video", "Cam4", 3.5f);
     addOpening(two, 2, "Cam2");
     addSpeakers(two, "Listen", "Talk", "Listen");
     two.add(look("NationA", "NationB"));
     addNarration(two, 3);
     two.add(sound(SOUND_TYPE::MAIN, 4));
-    addToPopup(two, "Popup_02_01_Video");
     // The video plays on through narration 5, and releases the wait after it.
-    two.add(hold(4));
-    two.add(sound(SOUND_TYPE::MAIN, 5));
-    two.add(wait());
-    addBackTo(two, "Cam2");
-    two.add(delayTask(12));
-    two.add(task(GetFadeOut(1)));
+    addVideo(two, "Popup_02_01_Video", "Cam2", 12, EventList{hold(4), sound(SOUND_TYPE::MAIN, 5)});
     two.add(look("Chairperson", "Front"));
     AddEventList(sceneKey(2), two);
 
@@ -140,11 +136,7 @@ void DovelGameManager::InitData() {
     addSpeakers(four, "Standby", "Standby", "Talk");
     four.add(hold(9));
     four.add(sound(SOUND_TYPE::MAIN, 10));
-    addToPopup(four, "Popup_04_01_Video");
-    four.add(wait());
-    addBackTo(four, "Cam4");
-    four.add(delayTask(5));
-    four.add(task(GetFadeOut(1)));
+    addVideo(four, "Popup_04_01_Video", "Cam4", 5);
     AddEventList(sceneKey(4), four);
 
     EventList five;

@@ -24,6 +24,10 @@ private:
     void addSpeakers(EventList& list, const char* chair, const char* nationA, const char* nationB);
     /// Into the popup's viewpoint behind a short fade, with the popup shown on the way.
     void addToPopup(EventList& list, const String& popup);
+    /// A video popup, what the script does while it plays, the wait that its end releases, then `seconds` back on
+    /// `point` before a fade-out.
+    void addVideo(EventList& list, const String& popup, const String& point, float seconds,
+                  EventList whilePlaying = {});
     /// A wait as long as narration `clip`.
     Shared<event_task::DovelEventTask> hold(int clip) {
         return delayTask(event_task::DovelSoundManager::Get()->GetClipLength(SOUND_TYPE::MAIN, clip));
