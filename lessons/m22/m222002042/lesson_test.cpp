@@ -91,19 +91,29 @@ TEST_P(Delegate, HearsBothNationsSeesTheThreeWaysAndApplaudsTheAgreement) {
 INSTANTIATE_TEST_SUITE_P(Modes, Delegate, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });
 
-TEST_F(Meeting, AStepChosenDuringAVideoHidesItAndPlaysOnFromThereAndTheCloseButtonQuits) {
+TEST_F(Meeting, AStepChosenDuringAVideoHidesItPlaysOnFromThereAndStartingOverSeatsTheRoomAgain) {
     startOnThePlainScreen("m222002042");
     const Ref<DovelGameManager> game = driver.get<DovelGameManager>("GameManager");
+    const auto state = [&](const String& name) { return driver.get<Animator>(name)->state().name; };
     driver.waitFor([&] { return driver.find("Popup_01_01_Video")->activeInHierarchy(); }, "the first video", 90);
     EXPECT_TRUE(driver.find("ingame")->parent() == nullptr) << "the chamber stands on its own once play starts";
     driver.tap("Step_4");
     EXPECT_FALSE(driver.find("Popup_01_01_Video")->activeInHierarchy());
     EXPECT_FALSE(game->isPause);
-    EXPECT_EQ(driver.get<Animator>("NPC1")->state().name, "Idle");
     driver.waitFor([&] { return driver.find("Popup_04_01_Video")->activeInHierarchy(); }, "step 4's video", 90);
     EXPECT_TRUE(driver.find("Page_4")->activeInHierarchy()) << "the bar marks the step";
     EXPECT_FALSE(driver.find("Popup_03_01_Video")->activeInHierarchy());
-    driver.until("Popup_05_05_Next/Window/Buttons/Btn_OK", 120);
+    for (const char* button : {"Popup_05_05_Next/Window/Buttons/Btn_OK", "Popup_05_06_Keward/Window/Buttons/Btn_OK"}) {
+        driver.until(button, 120);
+        driver.tap(button);
+    }
+    driver.until("Btn_Again", 10);
+    EXPECT_EQ(state("NPC4"), "Applasuse");
+    driver.tap("Btn_Again");
+    EXPECT_FALSE(driver.isVisible("Btn_Again"));
+    EXPECT_EQ(state("NPC4"), "Idle") << "a step change seats the delegates";
+    EXPECT_EQ(state("NationB"), "Standby");
+    driver.waitFor([&] { return driver.find("Page_1")->activeInHierarchy(); }, "the first step", 5);
     driver.tap("Btn_Exit");
     driver.tap("Btn_CloseNo");
     EXPECT_FALSE(driver.isVisible("Btn_CloseYes"));

@@ -30,17 +30,27 @@ void DovelGameManager::wake() {
     DovelTourGameManager::wake();
 }
 
-void DovelGameManager::addOpening(EventList& list, int step, const String& point) {
+void DovelGameManager::addOpening(EventList& list, int step, const String& point, const Parts& parts, const String& at,
+                                  const String& who) {
     list.add(task(GetCamReset()));
     list.add(task(SetNavi(step)));
     list.add(task(GetMove(object(point))));
     list.add(task(GetFadeIn(1)));
+    addSpeakers(list, parts);
+    list.add(task(GetLook(object(who), object(at))));
 }
 
-void DovelGameManager::addSpeakers(EventList& list, const char* chair, const char* nationA, const char* nationB) {
-    list.add(trigger("Chairperson", chair));
-    list.add(trigger("NationA", nationA));
-    list.add(trigger("NationB", nationB));
+void DovelGameManager::addSpeakers(EventList& list, const Parts& parts) {
+    list.add(trigger("Chairperson", parts.chair));
+    list.add(trigger("NationA", parts.nationA));
+    list.add(trigger("NationB", parts.nationB));
+}
+
+void DovelGameManager::addTurn(EventList& list, const String& point, int clip, const Parts& parts) {
+    list.add(task(GetCamView(object(point))));
+    list.add(sound(SOUND_TYPE::MAIN, clip));
+    addSpeakers(list, parts);
+    list.add(hold(clip));
 }
 
 void DovelGameManager::addToPopup(EventList& list, const String& popup) {
@@ -68,42 +78,30 @@ void DovelGameManager::addVideo(EventList& list, const String& popup, const Stri
 
 void DovelGameManager::InitData() {
     eventDic.clear();
-    const auto look = [this](const String& who, const String& at) { return task(GetLook(object(who), object(at))); };
 
     EventList one;
-    addOpening(one, 1, "Cam1");
-    addSpeakers(one, "Standby", "Standby", "Standby");
-    one.add(look("Chairperson", "Front"));
+    addOpening(one, 1, "Cam1", {"Standby", "Standby", "Standby"});
     addNarration(one, 0);
-    one.add(task(GetCamView(object("Cam3"))));
-    one.add(sound(SOUND_TYPE::MAIN, 1));
-    addSpeakers(one, "Talk", "Listen", "Listen");
-    one.add(hold(1));
+    addTurn(one, "Cam3", 1, {"Talk", "Listen", "Listen"});
     one.add(sound(SOUND_TYPE::MAIN, 2));
     addVideo(one, "Popup_01_01_Video", "Cam3", 15);
     AddEventList(sceneKey(1), one);
 
     EventList two;
-    addOpening(two, 2, "Cam4");
-    addSpeakers(two, "Listen", "Listen", "Talk");
-    two.add(look("Chairperson", "NationB"));
+    addOpening(two, 2, "Cam4", {"Listen", "Listen", "Talk"}, "NationB");
     addNarration(two, 6);
     two.add(sound(SOUND_TYPE::MAIN, 7));
     addVideo(two, "Popup_03_01_Video", "Cam4", 3.5f);
-    addOpening(two, 2, "Cam2");
-    addSpeakers(two, "Listen", "Talk", "Listen");
-    two.add(look("NationA", "NationB"));
+    addOpening(two, 2, "Cam2", {"Listen", "Talk", "Listen"}, "NationB", "NationA");
     addNarration(two, 3);
     two.add(sound(SOUND_TYPE::MAIN, 4));
     // The video plays on through narration 5, and releases the wait after it.
     addVideo(two, "Popup_02_01_Video", "Cam2", 12, EventList{hold(4), sound(SOUND_TYPE::MAIN, 5)});
-    two.add(look("Chairperson", "Front"));
+    two.add(task(GetLook(object("Chairperson"), object("Front"))));
     AddEventList(sceneKey(2), two);
 
     EventList three;
-    addOpening(three, 3, "Cam3");
-    addSpeakers(three, "Talk", "Listen", "Listen");
-    three.add(look("Chairperson", "Front"));
+    addOpening(three, 3, "Cam3", {"Talk", "Listen", "Listen"});
     addNarration(three, 11);
     three.add(sound(SOUND_TYPE::MAIN, 12));
     addToPopup(three, "Popup_05_01_Picture");
@@ -119,7 +117,7 @@ void DovelGameManager::InitData() {
     addNarration(three, 15);
     addNarration(three, 16);
     three.add(task(GetCamView(object("Cam1"))));
-    addSpeakers(three, "Standby", "Standby", "Standby");
+    addSpeakers(three, {"Standby", "Standby", "Standby"});
     three.add(delayTask(2));
     three.add(showTask("Popup_05_04_Next"));
     three.add(wait());
@@ -127,25 +125,18 @@ void DovelGameManager::InitData() {
     AddEventList(sceneKey(3), three);
 
     EventList four;
-    addOpening(four, 4, "Cam2");
-    addSpeakers(four, "Standby", "Talk", "Standby");
-    four.add(look("Chairperson", "Front"));
+    addOpening(four, 4, "Cam2", {"Standby", "Talk", "Standby"});
     addNarration(four, 8);
-    four.add(task(GetCamView(object("Cam4"))));
-    four.add(sound(SOUND_TYPE::MAIN, 9));
-    addSpeakers(four, "Standby", "Standby", "Talk");
-    four.add(hold(9));
+    addTurn(four, "Cam4", 9, {"Standby", "Standby", "Talk"});
     four.add(sound(SOUND_TYPE::MAIN, 10));
     addVideo(four, "Popup_04_01_Video", "Cam4", 5);
     AddEventList(sceneKey(4), four);
 
     EventList five;
-    addOpening(five, 5, "Cam3");
-    addSpeakers(five, "Talk", "Listen", "Listen");
-    five.add(look("Chairperson", "Front"));
+    addOpening(five, 5, "Cam3", {"Talk", "Listen", "Listen"});
     addNarration(five, 17);
     five.add(task(GetCamView(object("Cam1"))));
-    addSpeakers(five, "Standby", "Standby", "Standby");
+    addSpeakers(five, {"Standby", "Standby", "Standby"});
     five.add(delayTask(2));
     addNarration(five, 18);
     addPopupAndWait(five, "Popup_05_05_Next");

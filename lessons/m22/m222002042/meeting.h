@@ -18,10 +18,21 @@ protected:
     void wake() override;
 
 private:
-    /// Camera back on the rig, the step's page, the rig on its point, and the view fading in.
-    void addOpening(EventList& list, int step, const String& point);
-    /// Animator triggers for the chairperson and the two nations, in that order.
-    void addSpeakers(EventList& list, const char* chair, const char* nationA, const char* nationB);
+    /// What the chairperson and the two nations do: the triggers of their animators.
+    struct Parts {
+        const char* chair;
+        const char* nationA;
+        const char* nationB;
+    };
+
+    /// Camera back on the rig, the step's page, the rig on its point and the view fading in; then the speakers take
+    /// their parts and `who` turns to `at`.
+    void addOpening(EventList& list, int step, const String& point, const Parts& parts, const String& at = "Front",
+                    const String& who = "Chairperson");
+    void addSpeakers(EventList& list, const Parts& parts);
+    /// The view moves to `point`, narration `clip` starts, the speakers take their parts, and the script waits for the
+    /// narration.
+    void addTurn(EventList& list, const String& point, int clip, const Parts& parts);
     /// Into the popup's viewpoint behind a short fade, with the popup shown on the way.
     void addToPopup(EventList& list, const String& popup);
     /// A video popup, what the script does while it plays, the wait that its end releases, then `seconds` back on
