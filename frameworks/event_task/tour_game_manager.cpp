@@ -38,10 +38,7 @@ void DovelTourGameManager::ChangeStep(int currentStep) {
     for (const String& name : variant.hiddenOnJump) {
         if (const Ref<Node> each = object(name)) each->hide();
     }
-    for (const auto& [name, trigger] : variant.triggersOnJump) {
-        const Ref<Node> each = object(name);
-        if (const Ref<Animator> animator = each ? each->get<Animator>() : nullptr) animator->setTrigger(trigger);
-    }
+    onStepChange();
     if (variant.jumpPlaysChosenOnly) run(GetFadeOut(1.5f));
     InitData();
     if (variant.jumpStartDelay > 0) {

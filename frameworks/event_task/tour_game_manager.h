@@ -21,8 +21,6 @@ struct TourVariant {
     /// Shown, then hidden, on every step change.
     List<String> shownOnJump;
     List<String> hiddenOnJump;
-    /// Fired, object and trigger, on every step change after the hides, without putting the animators back first.
-    List<std::pair<String, String>> triggersOnJump;
     /// Taken out of its parent to the scene's top level each time the script plays; none when empty.
     String detachedAtPlay;
 };

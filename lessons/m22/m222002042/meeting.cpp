@@ -21,8 +21,16 @@ DovelGameManager::DovelGameManager() {
     variant.hiddenOnJump = {"Popup_01_01_Video",   "Popup_02_01_Video",   "Popup_03_01_Video",   "Popup_04_01_Video",
                             "Popup_05_01_Picture", "Popup_05_02_Picture", "Popup_05_03_Picture", "Popup_05_04_Next",
                             "Popup_05_05_Next",    "Popup_05_06_Keward",  "Canvas_ContentExit"};
-    for (const char* speaker : speakers) variant.triggersOnJump.add({speaker, "Standby"});
-    for (int npc = 1; npc <= 6; ++npc) variant.triggersOnJump.add({formatText("NPC{0}", npc), "Idle"});
+}
+
+void DovelGameManager::onStepChange() {
+    // Straight on the animators, without putting them back first as an animation task does.
+    const auto fire = [this](const String& name, const String& trigger) {
+        const Ref<Node> each = object(name);
+        if (const Ref<Animator> animator = each ? each->get<Animator>() : nullptr) animator->setTrigger(trigger);
+    };
+    for (const char* speaker : speakers) fire(speaker, "Standby");
+    for (int npc = 1; npc <= 6; ++npc) fire(formatText("NPC{0}", npc), "Idle");
 }
 
 void DovelGameManager::wake() {

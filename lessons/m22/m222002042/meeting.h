@@ -16,6 +16,8 @@ public:
 
 protected:
     void wake() override;
+    /// The speakers stand by and the delegates sit again.
+    void onStepChange() override;
 
 private:
     /// What the chairperson and the two nations do: the triggers of their animators.
