@@ -38,6 +38,7 @@ void DovelTourGameManager::ChangeStep(int currentStep) {
     for (const String& name : variant.hiddenOnJump) {
         if (const Ref<Node> each = object(name)) each->hide();
     }
+    onStepChange();
     if (variant.jumpPlaysChosenOnly) run(GetFadeOut(1.5f));
     InitData();
     if (variant.jumpStartDelay > 0) {
@@ -46,6 +47,13 @@ void DovelTourGameManager::ChangeStep(int currentStep) {
     } else {
         PlayGame();
     }
+}
+
+void DovelTourGameManager::PlayGame() {
+    if (!variant.detachedAtPlay.empty()) {
+        if (const Ref<Node> root = object(variant.detachedAtPlay)) root->setParent(nullptr);
+    }
+    DovelGameManager::PlayGame();
 }
 
 Routine DovelTourGameManager::startLater(float delay) {

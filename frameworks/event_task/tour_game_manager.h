@@ -21,6 +21,8 @@ struct TourVariant {
     /// Shown, then hidden, on every step change.
     List<String> shownOnJump;
     List<String> hiddenOnJump;
+    /// Taken out of its parent to the scene's top level each time the script plays; none when empty.
+    String detachedAtPlay;
 };
 
 /// The game manager of the viewer lessons told as a tour of camera points: it starts its script when the common asset
@@ -36,6 +38,8 @@ public:
 
     /// The steps from 1; a step outside the lesson's replays with the flags as they are.
     void ChangeStep(int currentStep);
+    /// Plays the lists of the flagged steps, after `variant.detachedAtPlay` has left its parent.
+    void PlayGame();
     // The script's steps.
     Routine GetFadeIn(float seconds);
     Routine GetFadeOut(float seconds);

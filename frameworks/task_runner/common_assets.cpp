@@ -17,10 +17,18 @@ void DovelCommonAssetCtrl::wake() {
 
 void DovelCommonAssetCtrl::start() {
     if (modeChoice) {
-        openWithModeChoice();
+        if (!opensOnStart) openWithModeChoice();
     } else if (opensWithNotice) {
         openWithNotice();
     } else if (hidesIntroAtStart) {
+        run(HideIntroAfter(intro_delay));
+    }
+}
+
+void DovelCommonAssetCtrl::OnStart() {
+    if (modeChoice && opensOnStart) {
+        openWithModeChoice();
+    } else {
         run(HideIntroAfter(intro_delay));
     }
 }
@@ -95,6 +103,7 @@ void DovelCommonAssetCtrl::ShowSelectMode(bool show) {
 }
 
 void DovelCommonAssetCtrl::ShowIntro() {
+    ableCameraMove = true;
     Group_Intro->show();
     if (Intro_Spehere) Intro_Spehere->show();
     if (const Ref<Node> viewerUi = registered("vr_ui")) viewerUi->show();

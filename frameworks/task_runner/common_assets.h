@@ -43,9 +43,15 @@ public:
     Ref<GyroCamera> gyroCamera;
     /// `SetAppFinish` quits the application even after a catalogue launch; `SetGameFinish` leaves by the exit rule.
     bool appFinishQuits = false;
+    /// With `modeChoice`: the opening waits for `OnStart` (say, once the lesson's videos are there) rather than
+    /// running when the scene starts.
+    bool opensOnStart = false;
+    /// Set once the intro shows; a `GyroCamera` with `movesAfterIntro` turns only from then on.
+    bool ableCameraMove = false;
 
     Routine HideIntroAfter(float delay);
-    void OnStart() { run(HideIntroAfter(intro_delay)); }
+    /// The mode-choice opening with `opensOnStart`; else hides the intro after `intro_delay`.
+    void OnStart();
     void ShowSelectMode(bool show);
     /// Shows the intro with its sphere and the viewer's gaze ("vr_ui"), and frees the camera.
     void ShowIntro();
@@ -95,7 +101,7 @@ private:
               Canvas_SelectMode, Intro_Spehere, OptionPopups, hidesIntroAtStart, showsGuideFromStart, OnStart,
               ShowSelectMode, ShowIntro, CheckEveryToggleSelected, LoadDevice, HideIntro, ShowPopupClose,
               HidePopupClose, ShowPopupFinsh, HidePopupFinish, HideMarkerGuide, CaptureScreenShot, SetAppFinish,
-              modeChoice, PlayIntro, Navi_Arrows, hide_Objects, gyroCamera, appFinishQuits, SetGameFinish,
+              modeChoice, PlayIntro, Navi_Arrows, hide_Objects, gyroCamera, appFinishQuits, opensOnStart, SetGameFinish,
               OnClick_FinishGame, ShowHideObjects, OnClick_StartGame)
 };
 

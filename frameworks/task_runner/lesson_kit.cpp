@@ -65,6 +65,10 @@ void GyroCamera::RotateRightLeft(float axis) {
 float GyroCamera::FilterGyroValues(float axis) { return axis < -0.5f || axis > 0.5f ? axis : 0; }
 
 void GyroCamera::update() {
+    if (movesAfterIntro) {
+        const Ref<DovelCommonAssetCtrl> common = DovelCommonAssetCtrl::Get();
+        if (!common || !common->ableCameraMove) return;
+    }
     const Platform platform = Device::platform();
     if (platform != Platform::Android && platform != Platform::Ios) {
         if (!Input::mouseHeld(0)) return;

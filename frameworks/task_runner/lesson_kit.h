@@ -65,6 +65,8 @@ public:
     bool calibra = false;         ///< the calibration has been taken
     float sensitivity = 2.5f;
     Vec3 firstPoint;
+    /// Still, whatever the device, the finger or the mouse do, until the common asset control has shown its intro.
+    bool movesAfterIntro = false;
 
     /// Whether the gyroscope is used: not while a viewer is loaded.
     void Init();
@@ -85,7 +87,7 @@ private:
     bool calibrationDue_ = false;
     bool gyroscopeWasOn_ = false;
 
-    VQ_EXPOSE(GyroCamera, sensitivity, Init, CalibrateYAngle)
+    VQ_EXPOSE(GyroCamera, sensitivity, movesAfterIntro, Init, CalibrateYAngle)
 };
 
 /// Turns its object by a finger's drag, measured from where the drag began: the screen's width is 180 degrees of yaw,

@@ -138,7 +138,11 @@ Routine VideoController::VideoCheck() {
         logWarning("The video {0} cannot be played: {1}", MediaName, video->error());
     }
     if (m_Loading) m_Loading->node().hide();
-    while (video->isPlaying()) co_await nextFrame();
+    if (cutAtVideoLength && video->isPrepared()) {
+        co_await seconds(VideoLength);
+    } else {
+        while (video->isPlaying()) co_await nextFrame();
+    }
     OnFinish();
     co_await seconds(0.5f);
     video->stop();

@@ -61,7 +61,7 @@ private:
 /// started and ended, so that nothing waits on it.
 ///
 /// With `playsWhenShown` it plays whenever its node is switched on instead, on its own node, and at the end raises
-/// `OnFinish` and switches its node off half a second later.
+/// `OnFinish` and switches its node off half a second later; a video that cannot be played raises it at once.
 class VideoController : public Component {
 public:
     static constexpr const char* PREPARING = "동영상 준비중...";
@@ -74,6 +74,8 @@ public:
     bool playsWhenShown = false;
     /// Seconds; a lesson that waits for the video reads it.
     float VideoLength = 0;
+    /// With `playsWhenShown`: the video ends after `VideoLength` seconds of play, however long its file runs.
+    bool cutAtVideoLength = false;
     Event<> OnFinish;
 
     /// Shows the indicator and plays on this component; what `playsWhenShown` does on every switch on.
@@ -96,7 +98,8 @@ private:
     Ref<Text> m_Message;
     RoutineHandle m_Routine;
 
-    VQ_EXPOSE(VideoController, MediaName, m_Loading, playsWhenShown, VideoLength, OnFinish, PlayVideo, StopVideo)
+    VQ_EXPOSE(VideoController, MediaName, m_Loading, playsWhenShown, VideoLength, cutAtVideoLength, OnFinish, PlayVideo,
+              StopVideo)
 };
 
 }  // namespace vq::app::task_runner

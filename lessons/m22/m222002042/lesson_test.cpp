@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "common/media/media_cache.h"
+#include "frameworks/event_task/tour_test.h"
+#include "frameworks/task_runner/videos.h"
+#include "lessons/m22/m222002042/meeting.h"
+
+namespace vq::app::m222002042 {
+
+namespace {
+
+/// A pupil who ticks the notice and picks a mode by touch, then sits through the meeting, by touch on the plain screen
+/// or by gaze alone in the viewer.
+class Delegate : public event_task::TourPupilTest {
+protected:
+    void begin() {
+        open("m222002042", inViewer());
+        EXPECT_EQ(Stereo::isActive(), inViewer());
+        choose("Btn_Start");
+    }
+    String stateOf(const String& name) { return driver.get<Animator>(name)->state().name; }
+    bool atPoint(const String& point) { return at("Player", point); }
+    /// The popup shows before the popup point and goes again by itself once its video time is over.
+    void sitsThroughVideo(const String& popup) {
+        untilShown(popup);
+        driver.waitFor([&] { return atPoint("Cam5"); }, "the popup point", 5);
+        driver.waitFor([&] { return !driver.isVisible(popup + "/Loading"); }, "the video to be ready", 10);
+        const float ready = Time::now();
+        driver.waitFor([&] { return game()->isPause || !shown(popup); }, popup + " to hold the script", 30);
+        EXPECT_TRUE(shown(popup)) << "the script reaches its wait while the video still plays";
+        driver.waitFor([&] { return !shown(popup); }, popup + " to end", 30);
+        EXPECT_FALSE(game()->isPause);
+        // The files run two seconds longer than the popups play them.
+        EXPECT_NEAR(Time::now() - ready, driver.get<task_runner::VideoController>(popup)->VideoLength + 0.5f, 0.3f);
+    }
+    Ref<DovelGameManager> game() { return driver.get<DovelGameManager>("GameManager"); }
+};
+
+class Meeting : public event_task::TourPupilTest {};
+
+}  // namespace
+
+TEST_P(Delegate, HearsBothNationsSeesTheThreeWaysAndApplaudsTheAgreement) {
+    begin();
+    untilShown("Popup_01_01_Video");
+    EXPECT_EQ(stateOf("Chairperson"), "Talk");
+    EXPECT_EQ(stateOf("NationA"), "Listen");
+    EXPECT_EQ(stateOf("NPC3"), "Idle");
+    EXPECT_EQ(driver.isVisible("Canvas_Navi"), !inViewer()) << "the step bar is for the plain screen";
+    if (!inViewer()) EXPECT_TRUE(shown("Page_1")) << "the bar marks the step";
+    sitsThroughVideo("Popup_01_01_Video");
+    driver.waitFor([&] { return atPoint("Cam3"); }, "the way back to the chair", 5);
+
+    untilShown("Popup_03_01_Video", 90);
+    EXPECT_EQ(stateOf("NationB"), "Talk") << "nation B speaks first";
+    sitsThroughVideo("Popup_03_01_Video");
+    untilShown("Popup_02_01_Video", 90);
+    EXPECT_EQ(stateOf("NationA"), "Talk");
+    EXPECT_EQ(stateOf("NationB"), "Listen");
+    sitsThroughVideo("Popup_02_01_Video");
+
+    // The chair's three pictures, one after the other.
+    untilShown("Popup_05_01_Picture", 90);
+    for (const char* next : {"Popup_05_02_Picture", "Popup_05_03_Picture"}) {
+        untilShown(next, 30);
+        EXPECT_FALSE(shown("Popup_05_01_Picture"));
+    }
+    EXPECT_FALSE(shown("Popup_05_02_Picture"));
+    choose("Popup_05_04_Next/Window/Buttons/Btn_OK");
+    EXPECT_TRUE(atPoint("Cam1"));
+
+    untilShown("Popup_04_01_Video", 90);
+    EXPECT_EQ(stateOf("NationB"), "Talk");
+    EXPECT_EQ(stateOf("NationA"), "Standby");
+    sitsThroughVideo("Popup_04_01_Video");
+
+    untilShown("Popup_05_05_Next", 90);
+    driver.wait(3);
+    EXPECT_FALSE(shown("Popup_05_06_Keward")) << "the reward waits for the button of the popup before it";
+    choose("Popup_05_05_Next/Window/Buttons/Btn_OK");
+    choose("Popup_05_06_Keward/Window/Buttons/Btn_OK");
+    untilShown("Canvas_ContentExit", 10);
+    for (const char* speaker : {"Chairperson", "NationA", "NationB"}) EXPECT_EQ(stateOf(speaker), "StandingApplause");
+    for (int npc = 1; npc <= 6; ++npc) EXPECT_EQ(stateOf(formatText("NPC{0}", npc)), "Applasuse");
+    EXPECT_TRUE(driver.get<AudioSource>("AudioSource_Ambient")->isPlaying()) << "the room applauds";
+    choose("Btn_Finish");
+    driver.untilScene("Main");
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Delegate, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });
+
+TEST_F(Meeting, AStepChosenDuringAVideoHidesItPlaysOnFromThereAndStartingOverSeatsTheRoomAgain) {
+    startOnThePlainScreen("m222002042");
+    const Ref<DovelGameManager> game = driver.get<DovelGameManager>("GameManager");
+    const auto state = [&](const String& name) { return driver.get<Animator>(name)->state().name; };
+    driver.waitFor([&] { return driver.find("Popup_01_01_Video")->activeInHierarchy(); }, "the first video", 90);
+    EXPECT_TRUE(driver.find("ingame")->parent() == nullptr) << "the chamber stands on its own once play starts";
+    driver.tap("Step_4");
+    EXPECT_FALSE(driver.find("Popup_01_01_Video")->activeInHierarchy());
+    EXPECT_FALSE(game->isPause);
+    driver.waitFor([&] { return driver.find("Popup_04_01_Video")->activeInHierarchy(); }, "step 4's video", 90);
+    EXPECT_TRUE(driver.find("Page_4")->activeInHierarchy()) << "the bar marks the step";
+    EXPECT_FALSE(driver.find("Popup_03_01_Video")->activeInHierarchy());
+    for (const char* button : {"Popup_05_05_Next/Window/Buttons/Btn_OK", "Popup_05_06_Keward/Window/Buttons/Btn_OK"}) {
+        driver.until(button, 120);
+        driver.tap(button);
+    }
+    driver.until("Btn_Again", 10);
+    EXPECT_EQ(state("NPC4"), "Applasuse");
+    driver.tap("Btn_Again");
+    EXPECT_FALSE(driver.isVisible("Btn_Again"));
+    EXPECT_EQ(state("NPC4"), "Idle") << "a step change seats the delegates";
+    EXPECT_EQ(state("NationB"), "Standby");
+    driver.waitFor([&] { return driver.find("Page_1")->activeInHierarchy(); }, "the first step", 5);
+    driver.tap("Btn_Exit");
+    driver.tap("Btn_CloseNo");
+    EXPECT_FALSE(driver.isVisible("Btn_CloseYes"));
+    driver.tap("Btn_Exit");
+    driver.tap("Btn_CloseYes");
+    driver.untilQuit(5);
+}
+
+TEST_F(Meeting, TheNoticeWaitsForTheVideosAndTheViewForTheIntro) {
+    driver.launch("m222002042");
+    EXPECT_TRUE(driver.isVisible("LoadingPanel"));
+    EXPECT_FALSE(driver.isVisible("Point_1"));
+    driver.until("Point_1", 30);
+    const Ref<Node> camera = driver.find("Player/Main Camera");
+    driver.turn(40, 0);
+    EXPECT_NEAR(camera->euler().y, 0, 0.01f) << "the view stays still until the intro";
+    for (const char* point : {"Point_1", "Point_2", "Point_3", "Point_4"}) driver.tap(point);
+    driver.tap("Btn_3D");
+    driver.until("Btn_Start", 5);
+    driver.turn(40, 0);
+    EXPECT_GT(std::abs(camera->euler().y), 1) << "the device turns the view once the intro shows";
+}
+
+TEST_F(Meeting, AVideoThatCannotBePlayedLetsTheScriptGoOn) {
+    open("m222002042", false);
+    const String path = task_runner::MediaDownloadManager::Instance()->GetMediaPath("meeting.mp4");
+    ASSERT_TRUE(Files::exists(path));
+    Files::remove(path);
+    driver.tap("Btn_Start");
+    const Ref<DovelGameManager> game = driver.get<DovelGameManager>("GameManager");
+    driver.waitFor([&] { return driver.find("Popup_01_01_Video")->activeInHierarchy(); }, "the first video", 90);
+    driver.waitFor([&] { return !driver.find("Popup_01_01_Video")->activeInHierarchy(); }, "the popup to go", 5);
+    EXPECT_FALSE(game->isPause);
+    driver.waitFor([&] { return driver.find("Player")->position() == driver.find("Cam3")->position(); },
+                   "the way back to the chair", 5);
+}
+
+TEST_F(Meeting, TheSecondVideoOutlastsTheNarrationThatPlaysUnderIt) {
+    driver.launch("m222002042");
+    driver.until("Point_1", 30);
+    const Ref<task_runner::VideoController> video = driver.get<task_runner::VideoController>("Popup_02_01_Video");
+    const float narration =
+        event_task::DovelSoundManager::Get()->GetClipLength(event_task::DovelEnum::SOUND_TYPE::MAIN, 4);
+    EXPECT_GT(video->VideoLength, narration + 2) << "else its wait would come after the video has ended";
+}
+
+}  // namespace vq::app::m222002042
