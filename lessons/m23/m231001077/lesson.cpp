@@ -650,22 +650,23 @@ Routine Crane::Co_CrainAutoMove2(Ref<Node> _t) {
     // A brick taken from the wall first swings back over the ground.
     if (brick->lastLocationEnergy > 0) {
         const float a = wrap360(originalRotateBody.z + 360), b = wrap360(130);
-        const float span = std::max(a, b) - std::min(a, b);
-        for (float r = 0; r < span; r += lesson->CraneRotateSpeed * Time::delta()) {
-            RotateBody->setLocalEuler(
-                Vec3(originalRotateBody.x, originalRotateBody.y, lerpAngle(originalRotateBody.z + 360, 130, r / span)));
+        const float x_diff = std::max(a, b) - std::min(a, b);
+        for (float _r = 0; _r < x_diff; _r += lesson->CraneRotateSpeed * Time::delta()) {
+            RotateBody->setLocalEuler(Vec3(originalRotateBody.x, originalRotateBody.y,
+                                           lerpAngle(originalRotateBody.z + 360, 130, _r / x_diff)));
             co_await nextFrame();
         }
         originalRotateBody = RotateBody->localEuler();
     }
 
     const LevelPose pose = levelPoseOf(_t->name());
+    const float _rY = pose.rY, _bY = pose.bY, _tY = pose.tY;
 
     // Up to the spot's height.
     while (brickY() < drop->position().y) {
         arm->translate(Vec3(0, 0, Time::delta() * lesson->CraneMoveSpeed));
         if (brickY() >= drop->position().y) {
-            shiftArmTo(pose.tY);
+            shiftArmTo(_tY);
             CalcAndSetMyWork(true);
             break;
         }
@@ -674,12 +675,12 @@ Routine Crane::Co_CrainAutoMove2(Ref<Node> _t) {
     }
 
     // The trolley runs to the spot's place on the jib, the brick keeping its height.
-    const float trolleySpan = std::abs(ConnectY->localPosition().y - pose.bY);
+    const float y_diff = std::abs(ConnectY->localPosition().y - _bY);
     const Vec3 connectLocalPos = ConnectY->localPosition();
     const Vec3 armPosPrev = arm->position();
-    for (float x = 0; x < trolleySpan; x += lesson->CraneMoveSpeed * Time::delta()) {
+    for (float x_diff = 0; x_diff < y_diff; x_diff += lesson->CraneMoveSpeed * Time::delta()) {
         const Vec3 now = ConnectY->localPosition();
-        ConnectY->setLocalPosition(lerp(connectLocalPos, Vec3(now.x, pose.bY, now.z), x / trolleySpan));
+        ConnectY->setLocalPosition(lerp(connectLocalPos, Vec3(now.x, _bY, now.z), x_diff / y_diff));
         const Vec3 armAt = arm->position();
         arm->setPosition(Vec3(armAt.x, armPosPrev.y, armAt.z));
         CalcAndSetMyWork(true);
@@ -687,31 +688,31 @@ Routine Crane::Co_CrainAutoMove2(Ref<Node> _t) {
     }
 
     // Down onto the level.
-    while (pose.tY < Arm->brickPoint->position().y) {
+    while (_tY < Arm->brickPoint->position().y) {
         arm->translate(Vec3(0, 0, -Time::delta() * lesson->CraneMoveSpeed * 2));
-        if (Arm->brickPoint->position().y <= pose.tY) {
-            shiftArmTo(pose.tY);
+        if (Arm->brickPoint->position().y <= _tY) {
+            shiftArmTo(_tY);
             CalcAndSetMyWork(true);
             break;
         }
         CalcAndSetMyWork(true);
         co_await nextFrame();
     }
-    shiftArmTo(pose.tY);
+    shiftArmTo(_tY);
     CalcAndSetMyWork(true);
     co_await nextFrame();
 
     // The body turns towards the wall.
-    const float turnStartedAt = Time::now();
+    const float _time_1 = Time::now();
     {
-        const float a = wrap360(originalRotateBody.z + 360), b = wrap360(pose.rY + 360);
-        const float span = std::max(a, b) - std::min(a, b);
-        for (float r = 0; r < span; r += lesson->CraneRotateSpeed * Time::delta()) {
+        const float a = wrap360(originalRotateBody.z + 360), b = wrap360(_rY + 360);
+        const float x_diff = std::max(a, b) - std::min(a, b);
+        for (float _r = 0; _r < x_diff; _r += lesson->CraneRotateSpeed * Time::delta()) {
             RotateBody->setLocalEuler(Vec3(originalRotateBody.x, originalRotateBody.y,
-                                           lerpAngle(originalRotateBody.z + 360, pose.rY + 360, r / span)));
+                                           lerpAngle(originalRotateBody.z + 360, _rY + 360, _r / x_diff)));
             if (brickY() < drop->position().y) {
                 arm->translate(Vec3(0, 0, Time::delta() * lesson->CraneMoveSpeed));
-                if (brickY() >= drop->position().y) shiftArmTo(pose.tY);
+                if (brickY() >= drop->position().y) shiftArmTo(_tY);
             }
             CalcAndSetMyWork(false);
             co_await nextFrame();
@@ -719,7 +720,7 @@ Routine Crane::Co_CrainAutoMove2(Ref<Node> _t) {
     }
 
     co_await brick->FreshEffect(1);
-    while (Time::now() - turnStartedAt < 3.5f) co_await nextFrame();
+    while (Time::now() - _time_1 < 3.5f) co_await nextFrame();
 
     setShown(ui()->UI_CalcPanel_1, false);
     setShown(ui()->UI_CalcPanel_2, true);

@@ -11,13 +11,8 @@ using grade3_kit::Singleton;
 enum class ContentStates : int32_t { Title, MarkerTracking, MissionBriefing, Mission, Result, PrincipleView };
 
 /// This lesson's machine announces nothing and runs on a runner of its own.
-struct SilentLog {
-    static void write(const String&, const String&) {}
-    static constexpr const char* runnerName = "Kelt_m231001077.StateMachine.Runner";
-};
-
-using Machine = state_machine::Quorra::StateMachine<ContentStates, SilentLog>;
-using FrameState = state_machine::Quorra::StateBase<ContentStates, SilentLog>;
+using Machine = state_machine::Quorra::StateMachine<ContentStates, state_machine::SilentLog>;
+using FrameState = state_machine::Quorra::StateBase<ContentStates, state_machine::SilentLog>;
 
 class Brick;
 class PointArea;
