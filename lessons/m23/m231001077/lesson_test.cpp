@@ -155,6 +155,12 @@ TEST(M231001077, StoresTheTargetWithEveryBrickOnTheWallAndPlaysOnFromTheResult) 
     driver.tap("Btn_Take");
     driver.waitFor([] { return theCrane()->taking == Taking::WaitForReleaseToCastle; }, "the catch", 10);
     EXPECT_FALSE(driver.isVisible("Btn_Take")) << "no controls while a brick hangs";
+    // Over open ground the green ghost of its weight shows where it could be put down.
+    driver.step();
+    EXPECT_TRUE(theCrane()->Arm->dropable);
+    EXPECT_TRUE(driver.find("LineBricks/Green/GreenBrick_30")->active());
+    EXPECT_FALSE(driver.find("LineBricks/Green/GreenBrick_20")->active());
+    EXPECT_FALSE(driver.find("LineBricks/Red/RedBrick_30")->active());
     driver.until("YellowBrick_20", 2);
     driver.tap("YellowBrick_20");
     driver.waitFor([] { return theCrane()->Arm->brickPoint->position().y >= 1.95f; }, "the lift", 10);
