@@ -11,6 +11,11 @@ struct PrevAndNewLog {
     static void write(const String& previous, const String& next);
 };
 
+/// Announces nothing; its machines run on a runner of their own.
+struct SilentLog {
+    static void write(const String& /*previous*/, const String& /*next*/) {}
+};
+
 template <class T, class LogStyle = PrevAndNewLog>
 class StateMachine;
 

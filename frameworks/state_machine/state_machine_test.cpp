@@ -94,4 +94,14 @@ TEST(StateMachine, TheSecondLibraryHasItsOwnLogStatesAndRunner) {
     EXPECT_FALSE(Kelt::Quorra::StateMachineRunner::Instance() == Quorra::StateMachineRunner<>::Instance());
 }
 
+TEST(StateMachine, ASilentMachineWritesNoLineAndRunsOnItsOwnRunner) {
+    Log::record();
+    Quorra::StateMachine<Phase, SilentLog>::create(Phase::Idle)->ChangeState(Phase::Busy);
+    EXPECT_EQ(Log::count("ChangeState"), 0);
+    EXPECT_EQ(Log::count("[StateMachine]"), 0);
+    EXPECT_EQ(takeTrace(), "") << "it has states of its own";
+    EXPECT_FALSE(Quorra::StateMachineRunner<SilentLog>::Instance() == Quorra::StateMachineRunner<>::Instance());
+    EXPECT_FALSE(Quorra::StateMachineRunner<SilentLog>::Instance() == Kelt::Quorra::StateMachineRunner::Instance());
+}
+
 }  // namespace vq::app::state_machine::test
