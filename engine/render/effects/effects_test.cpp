@@ -331,6 +331,22 @@ TEST_F(Effects, AParticleWithSizesPerAxisIsDrawnAsTallAsItIsMadeTo) {
     EXPECT_EQ(extent(false), wide);
 }
 
+TEST_F(Effects, AFadingVelocityFallsToNothingOverAParticlesLife) {
+    const auto spray = place<Particles>();
+    spray->rate = 0;
+    spray->burst = 1;
+    spray->speed = 0;
+    spray->lifetime = 2;
+    spray->fadingVelocity = Vec3(3, 0, 0);
+    pass(1);
+    ASSERT_EQ(spray->count(), 1);
+    // Half its life on: 3 × (1 − 1/4) units along x, where a steady 3 would have gone 3.
+    EXPECT_NEAR(spray->localBounds().center.x, 2.25f, 0.1f);
+    pass(0.9f);
+    EXPECT_NEAR(spray->localBounds().center.x, 3, 0.1f);
+    EXPECT_NEAR(spray->localBounds().center.y, 0, 1e-4f);
+}
+
 struct Wetted : Component, ParticleCollisionHandler, ParticleTriggerHandler {
     List<Ref<Node>> others;
     int exits = 0;
