@@ -259,3 +259,33 @@ TEST(M232001085, TheHandleSinksBackWhenLetGoAndStaysWithinItsRange) {
 }
 
 }  // namespace vq::app::m232001085
+
+namespace vq::app::m232001085 {
+
+TEST(M232001085, ADragSidewaysTurnsTheObjectHalfADegreeAPixelWhereDraggingIsOn) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, position: [0, 0, -5]}
+- Spinner: {shape: cube, size: 1, position: [-1.5, 0, 0]}
+- Still: {shape: cube, size: 1, position: [1.5, 0, 0]}
+)");
+    driver.find("Spinner")->add<DragRotate>()->canDrag = true;
+    driver.find("Still")->add<DragRotate>();
+    driver.find("Still")->add<DragObject>();
+    const auto middle = [](const String& name) {
+        const Vec3 at = Camera::main()->worldToScreen(findNode(name)->position());
+        return Vec2(at.x, at.y);
+    };
+    const Vec2 from = middle("Spinner");
+    driver.dragViaPoints("Spinner", {{from - Vec2(100, 0), 2}});
+    // Half a degree for each pixel left of where the press began, eased there while the finger rests.
+    const float pressedAt = driver.get<DragRotate>("Spinner")->beginPosition.x;
+    EXPECT_GT(pressedAt - (from.x - 100), 80);
+    EXPECT_NEAR(driver.find("Spinner")->localEuler().y, 0.5f * (pressedAt - (from.x - 100)), 0.5f);
+    const auto still = driver.get<DragRotate>("Still");
+    EXPECT_NEAR((still->beginPosition - from).length(), 0, 30);  // a press anywhere counts as its beginning
+    EXPECT_NEAR(driver.find("Still")->localEuler().y, 0, 1e-3f);
+    EXPECT_NEAR((driver.get<DragObject>("Still")->beginPosition - still->beginPosition).length(), 0, 1e-3f);
+}
+
+}  // namespace vq::app::m232001085
