@@ -948,10 +948,11 @@ protected:
     virtual void RemoveOwnListeners() {}
     virtual void StartOwnMachine() = 0;
     virtual void Prepare() {}
-    /// The mission's control, shown while its game runs.
-    virtual void ShowControl() {}
+    /// The button on the screen that the mission's game is played with, if it has one.
+    virtual Ref<Node> control() const { return {}; }
+    void ShowControl() { setShown(control(), true); }
     /// The control taken away at the end of a game.
-    virtual void EndControl(bool /*succeeded*/) {}
+    virtual void EndControl(bool /*succeeded*/) { setShown(control(), false); }
     virtual void OnGameStarted() {}
     virtual void OnGameStopped() {}
     virtual void Charge() {}
@@ -976,8 +977,7 @@ public:
 
 private:
     void StartOwnMachine() override { machines()->StartMission1(); }
-    void ShowControl() override { canvas()->Btn_InteractionMission1->show(); }
-    void EndControl(bool) override { canvas()->Btn_InteractionMission1->hide(); }
+    Ref<Node> control() const override { return canvas()->Btn_InteractionMission1; }
     void RetrySteps() override {
         logInfo("*** [ State ] Mission 1 Close");
         chargeProgress->SetProgressValue(0);
@@ -1066,8 +1066,7 @@ private:
                                           {this, &MISSION_03::OnFootPad});
     }
     void StartOwnMachine() override { machines()->StartMission3(); }
-    void ShowControl() override { canvas()->Btn_InteractionMission3->show(); }
-    void EndControl(bool) override { canvas()->Btn_InteractionMission3->hide(); }
+    Ref<Node> control() const override { return canvas()->Btn_InteractionMission3; }
     void OnFootPad() {
         machines()->PlayFootPad();
         machines()->PlayGeneraterRotate();
