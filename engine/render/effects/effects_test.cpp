@@ -331,6 +331,28 @@ TEST_F(Effects, AParticleWithSizesPerAxisIsDrawnAsTallAsItIsMadeTo) {
     EXPECT_EQ(extent(false), wide);
 }
 
+TEST_F(Effects, AFadingVelocityFallsToNothingOverAParticlesLife) {
+    const auto drop = [](Vec3 steady, Vec3 fading) {
+        const auto spray = place<Particles>();
+        spray->rate = 0;
+        spray->burst = 1;
+        spray->speed = 0;
+        spray->lifetime = 2;
+        spray->velocity = steady;
+        spray->fadingVelocity = fading;
+        return spray;
+    };
+    const auto steady = drop(Vec3(3, 0, 0), {}), fading = drop({}, Vec3(3, 0, 0));
+    // How far along x, as a share of the way that a steady speed goes.
+    const auto share = [&] { return fading->localBounds().center.x / steady->localBounds().center.x; };
+    pass(1);
+    ASSERT_EQ(fading->count(), 1);
+    EXPECT_NEAR(share(), 0.75f, 0.02f);  // halfway through its life, at 1 - 1/4
+    pass(0.9f);
+    EXPECT_NEAR(share(), (1.9f - 1.9f * 1.9f / 4) / 1.9f, 0.02f);
+    EXPECT_NEAR(fading->localBounds().center.y, 0, 1e-4f);
+}
+
 struct Wetted : Component, ParticleCollisionHandler, ParticleTriggerHandler {
     List<Ref<Node>> others;
     int exits = 0;

@@ -168,12 +168,14 @@ void Particles::move(float seconds, bool meetColliders) {
     const float scale = worldSpace ? meanScaleOf(node()) : 1;
     const Vec3 down = worldSpace ? Vec3(0, -scale, 0) : node().rotation().inverse() * Vec3(0, -1, 0);
     const Vec3 drift = worldSpace ? node().worldMatrix().transformVector(velocity) : velocity;
+    const Vec3 fading = worldSpace ? node().worldMatrix().transformVector(fadingVelocity) : fadingVelocity;
     const float kept = std::exp(-drag * seconds);
     for (Particle& particle : particles_) {
         particle.age += seconds;
         particle.velocity = (particle.velocity + down * (gravity * seconds)) * kept;
         const Vec3 from = particle.position;
-        particle.position += (particle.velocity + drift) * seconds;
+        const float left = particle.lifetime > 0 ? std::max(1 - particle.age / particle.lifetime, 0.0f) : 0;
+        particle.position += (particle.velocity + drift + fading * left) * seconds;
         if (wobble != 0) {
             const float phase = particle.chance * 40 + particle.age * (2 + 2 * particle.chance);
             particle.position += Vec3(std::sin(phase), 0, std::cos(phase * 0.7f)) * (wobble * scale * seconds);

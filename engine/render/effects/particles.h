@@ -102,6 +102,8 @@ public:
 
     Shared<Texture> texture;  ///< Takes the place of `look`.
     Vec3 velocity;            ///< Added to every particle's, in the node's space.
+    /// Added to every particle's too, in the node's space, falling in a straight line from its birth to 0 at its death.
+    Vec3 fadingVelocity;
     bool additive = false;
     int maxCount = 1000;
     float delay = 0;  ///< Seconds from `play` to the first round.
@@ -171,8 +173,8 @@ private:
 
     VQ_EXPOSE(Particles, preset, setPreset, rate, burst, duration, loop, lifetime, speed, size, growth, spread, area,
               gravity, drag, wobble, spin, stretch, color, endColor, colorOverLifetime, rainbow, fade, look, worldSpace,
-              texture, velocity, additive, maxCount, delay, simulationSpeed, emission, playOnEnable, prewarm, collide,
-              bounce, collideWith, triggers, play, pause, stop, clear, emit)
+              texture, velocity, fadingVelocity, additive, maxCount, delay, simulationSpeed, emission, playOnEnable,
+              prewarm, collide, bounce, collideWith, triggers, play, pause, stop, clear, emit)
 };
 
 }  // namespace vq

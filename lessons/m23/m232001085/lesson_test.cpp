@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m23/m232001085/lesson.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m232001085 {
+
+namespace {
+
+ContentStates state() { return Logic::Instance()->StateMachine()->CurrentState(); }
+
+Ref<ProgressBar> chargeOf(Driver& driver) { return driver.get<ProgressBar>("UI_ProgressBar"); }
+
+void expectViewAt(Vec3 position) {
+    const Vec3 at = Camera::main()->node().position();
+    EXPECT_NEAR((at - position).length(), 0, 1e-4f) << formatText("{0}", at);
+}
+
+/// From the title through the card and the alarm to the mission menu.
+void toLobby(Driver& driver) {
+    driver.launch("m232001085");
+    driver.tap("UI_Title/Content/Buttons/Btn_Start");
+    driver.marker("Generator");
+    driver.until("Btn_GoMain");
+    driver.tap("Btn_GoMain");
+    driver.until("UI_MissionMenu");
+}
+
+/// Whole clockwise turns of a finger on the wheel in one press, round a hexagon whose corners lie straight above and
+/// below the middle, and on a sixth of a turn.
+void turnWheel(Driver& driver, int turns) {
+    std::vector<Vec2> moves = {Vec2(0, 110)};
+    for (int n = 0; n < turns; ++n) {
+        for (Vec2 move : {Vec2(95, -55), Vec2(0, -110), Vec2(-95, -55), Vec2(-95, 55), Vec2(0, 110), Vec2(95, 55)}) {
+            moves.push_back(move);
+        }
+    }
+    moves.push_back(Vec2(95, -55));  // a sixth more, so that float sums reach each whole turn
+    driver.stroke("Img_Wheel", moves);
+}
+
+/// The result popup's close, then the next door's chime back to the menu.
+void closeResult(Driver& driver, const String& popup) {
+    driver.tap(popup + "/Window/Btn_Close");
+    driver.until("UI_MissionMenu");
+    EXPECT_EQ(state(), ContentStates::LOBBY);
+}
+
+}  // namespace
+
+TEST(M232001085, ThreeMachinesChargeTheGaugeUntilTheFinalPopupAndTheExit) {
+    Driver driver;
+    driver.launch("m232001085");
+    EXPECT_TRUE(driver.isVisible("UI_Title"));
+    driver.tap("UI_Title/Content/Buttons/Btn_Start");
+    driver.until("UI_Intro_Step1");
+    EXPECT_EQ(state(), ContentStates::RECOGNITION);
+    EXPECT_TRUE(driver.isVisible("Btn_Close") && driver.isVisible("Btn_ScreenCapture"));
+    driver.wait(6);  // the first narration ends, and still no card
+    EXPECT_TRUE(driver.isVisible("UI_Intro_Step1"));
+    EXPECT_FALSE(driver.isVisible("UI_Siren"));
+
+    driver.marker("Generator");
+    driver.until("Btn_GoMain");
+    EXPECT_FALSE(driver.isVisible("UI_Intro_Step1"));
+    const Ref<Image> siren = driver.get<Image>("UI_Siren");
+    float faintest = 1, strongest = 0;
+    for (int frame = 0; frame < 70; ++frame) {
+        driver.step();
+        faintest = std::min(faintest, siren->color.a);
+        strongest = std::max(strongest, siren->color.a);
+    }
+    EXPECT_LT(faintest, 0.05f);  // it pulses
+    EXPECT_GT(strongest, 0.35f);
+    driver.marker("-");
+    driver.marker("Generator");
+    driver.tap("Btn_GoMain");
+    driver.until("UI_MissionMenu");
+    EXPECT_FALSE(driver.isVisible("UI_Siren"));
+    for (const char* mark : {"Check_1", "Check_2", "Check_3"}) EXPECT_FALSE(driver.isVisible(mark));
+
+    // The foot pad: every press charges, less as the gauge fills.
+    driver.tap("Btn_Mission3");
+    driver.until("UI_Game_Intro");
+    EXPECT_FALSE(driver.isVisible("Btn_InteractionMission3"));
+    driver.until("Btn_InteractionMission3");
+    EXPECT_FALSE(driver.isVisible("UI_Game_Intro"));
+    const auto charge = chargeOf(driver);
+    driver.tap("Btn_InteractionMission3");
+    EXPECT_FLOAT_EQ(charge->GetProgressValue(), 0.015f);
+    int presses = 1;
+    while (!charge->IsFullCharge() && presses < 200) {
+        driver.tap("Btn_InteractionMission3");
+        ++presses;
+    }
+    EXPECT_EQ(presses, 143);
+    EXPECT_FALSE(driver.isVisible("Btn_InteractionMission3"));
+    EXPECT_FALSE(driver.isVisible("Btn_ReturnLobby"));
+    // The view glides to the door, which opens before the result shows.
+    const Ref<Node> hinge = driver.find("Door/Hinge");
+    driver.waitFor([&] { return hinge->localEuler().y > 90; }, "the door opens", 5);
+    EXPECT_FALSE(driver.isVisible("UI_Result3"));
+    EXPECT_GT(Camera::main()->node().position().x, -4.7f);
+    driver.until("UI_Result3");
+    expectViewAt(Vec3(0, 0, -20));
+    EXPECT_TRUE(driver.isVisible("GameCheck_3"));
+    closeResult(driver, "UI_Result3");
+    EXPECT_TRUE(driver.isVisible("Check_3"));
+    EXPECT_FALSE(driver.get<Button>("Btn_Mission3")->interactable);
+    EXPECT_FALSE(driver.isVisible("Door"));
+
+    // The water mill: the handle held high turns the mill fast and fills the gauge in time.
+    driver.tap("Btn_Mission2");
+    driver.until("Btn_ReturnLobby");
+    const Ref<Node> handle = driver.find("Watermill/Handle");
+    const Ref<Node> mill = driver.find("Watermill/Mill");
+    EXPECT_NEAR(handle->position().y, DragHandle::minHeight, 1e-4f);
+    const Vec3 millAtStart = mill->localEuler();
+    driver.dragViaPoints("Watermill/Handle", {{Vec2(400, 700), 0.5f}});
+    EXPECT_GT(handle->position().y, 1.97f);
+    const auto water = driver.get<Particles>("WaterMill_Particle");
+    EXPECT_GT(water->lifetime.min, 0.42f);
+    EXPECT_TRUE(water->isEmitting());
+    EXPECT_NE(mill->localEuler(), millAtStart);
+    for (int hold = 0; hold < 40 && !charge->IsFullCharge(); ++hold) {
+        driver.dragViaPoints("Watermill/Handle", {{Vec2(400, 700), 0.3f}});
+    }
+    EXPECT_TRUE(charge->IsFullCharge());
+    EXPECT_FALSE(water->isEmitting());
+    driver.until("UI_Result2");
+    closeResult(driver, "UI_Result2");
+    EXPECT_TRUE(driver.isVisible("Check_2") && driver.isVisible("Check_3"));
+
+    // The crank: each whole turn of the wheel on the screen charges once, and the crank turns with it.
+    driver.tap("Btn_Mission1");
+    driver.until("Img_Wheel");
+    const Ref<Node> crank = driver.find("InteractionMission1/Axle/Crank");
+    turnWheel(driver, 3);
+    EXPECT_NEAR(charge->GetProgressValue(), 3 * 0.032f, 1e-5f);
+    EXPECT_GT(driver.get<SteeringWheel>("Crank")->GetAngle(), 3 * 360 - 1);
+    // 74 turns are more than the driver's finger draws in 30 seconds: start the last one near the top.
+    charge->SetProgressValue(0.998f);
+    turnWheel(driver, 1);
+    EXPECT_TRUE(charge->IsFullCharge());
+    EXPECT_FALSE(driver.isVisible("Img_Wheel"));
+    driver.until("UI_Result1");
+    EXPECT_NE(crank->localEuler(), Vec3());
+    driver.tap("UI_Result1/Window/Btn_Close");
+    driver.until("UI_ResultAll");
+    EXPECT_FALSE(driver.isVisible("UI_ProgressBar"));
+    driver.tap("UI_ResultAll/Window/Btn_Close");
+    driver.until("UI_MissionMenu");
+    for (const char* mark : {"Check_1", "Check_2", "Check_3"}) EXPECT_FALSE(driver.isVisible(mark));
+    for (const char* button : {"Btn_Mission1", "Btn_Mission2", "Btn_Mission3"}) {
+        EXPECT_TRUE(driver.get<Button>(button)->interactable) << button;
+    }
+
+    driver.tap("Btn_Close");
+    driver.until("UI_ExitPanel");
+    driver.tap("UI_ExitPanel/Img_BG/Buttons/Btn_Yes");
+    driver.untilScene("Main");
+}
+
+TEST(M232001085, ATimedOutMissionStartsAgainFromItsIntro) {
+    Driver driver;
+    toLobby(driver);
+    driver.tap("UI_MissionMenu/Window/Btn_Machine");
+    driver.until("UI_MachineView");
+    driver.tap("Btn_CloseView");
+    EXPECT_FALSE(driver.isVisible("UI_MachineView"));
+
+    // The handle left low: 0.015 a second cannot fill the gauge in 30 seconds.
+    driver.tap("Btn_Mission2");
+    driver.until("Btn_ReturnLobby");
+    EXPECT_EQ(driver.text("Timer"), "30초");
+    driver.wait(1.2f);
+    EXPECT_NE(driver.text("Timer"), "30초");
+    driver.tap("UI_GameUI/Btn_Machine");
+    driver.until("UI_MachineView");
+    driver.tap("Btn_CloseView");
+    driver.until("UI_Failed2", 32);
+    EXPECT_NEAR(chargeOf(driver)->GetProgressValue(), 0.43f, 0.03f);
+    EXPECT_EQ(driver.text("Timer"), "0초");
+    EXPECT_FALSE(driver.isVisible("Btn_ReturnLobby"));
+    expectViewAt(Vec3(0, 0, -20));
+    driver.tap("UI_Failed2/Window/Btn_Close");
+    driver.until("UI_Game_Intro");
+    EXPECT_EQ(driver.text("Timer"), "30초");
+    EXPECT_FLOAT_EQ(chargeOf(driver)->GetProgressValue(), 0);
+    EXPECT_EQ(state(), ContentStates::MISSION_02);
+
+    // No in the exit panel leaves the game running.
+    driver.until("Btn_ReturnLobby");
+    driver.tap("Btn_Close");
+    driver.until("UI_ExitPanel");
+    driver.tap("UI_ExitPanel/Img_BG/Buttons/Btn_No");
+    EXPECT_FALSE(driver.isVisible("UI_ExitPanel"));
+    EXPECT_EQ(state(), ContentStates::MISSION_02);
+    // Back to the menu leaves the view where the game put it.
+    driver.tap("Btn_ReturnLobby");
+    driver.until("UI_MissionMenu");
+    expectViewAt(Vec3(-10.219f, 0.919f, -14.875f));
+    EXPECT_FALSE(driver.isVisible("Watermill/Handle"));
+    driver.tap("Btn_Mission1");
+    driver.until("Img_Wheel");
+    driver.tap("Btn_ReturnLobby");
+    driver.until("UI_MissionMenu");
+    expectViewAt(Vec3(0, 0, -20));
+}
+
+TEST(M232001085, TheGaugeClampsAndDrainsFastestInItsMiddleBand) {
+    Driver driver;
+    driver.launch("m232001085");
+    const auto gauge = chargeOf(driver);
+    gauge->SetProgressValue(-0.5f);
+    EXPECT_EQ(gauge->GetProgressValue(), 0);
+    gauge->SetProgressValue(1.2f);
+    EXPECT_EQ(gauge->GetProgressValue(), 1);
+    EXPECT_TRUE(gauge->IsFullCharge() && !gauge->isStart);
+    gauge->AddProgressValue(-2);
+    EXPECT_EQ(gauge->GetProgressValue(), 0);
+    EXPECT_TRUE(gauge->IsFullCharge());  // until the reset
+    gauge->Reset();
+    EXPECT_FALSE(gauge->IsFullCharge());
+
+    gauge->SetCurrentMinusRange({0.5f, 0.85f});
+    gauge->SetCurrentMinusValue(0.01f);
+    struct Case {
+        float from, to;
+        bool running = true;
+    };
+    for (const Case& c :
+         {Case{0.6f, 0.57f}, Case{0.9f, 0.88f}, Case{0.4f, 0.39f}, Case{0.005f, 0}, Case{0.6f, 0.6f, false}}) {
+        gauge->SetProgressValue(c.from);
+        gauge->isStart = c.running;
+        gauge->CheckMinusValue();
+        EXPECT_NEAR(gauge->GetProgressValue(), c.to, 1e-5f) << c.from;
+    }
+}
+
+TEST(M232001085, TheHandleSinksBackWhenLetGoAndStaysWithinItsRange) {
+    Driver driver;
+    toLobby(driver);
+    driver.tap("Btn_Mission2");
+    const Ref<Node> handle = driver.find("Watermill/Handle");
+    driver.until("Btn_ReturnLobby");
+    driver.dragViaPoints("Watermill/Handle", {{Vec2(400, 1400), 0.1f}});
+    const float top = handle->position().y;
+    EXPECT_LE(top, DragHandle::maxHeight);
+    EXPECT_GT(top, DragHandle::maxHeight - 0.2f);
+    driver.wait(0.5f);
+    EXPECT_LT(handle->position().y, top - 0.05f);
+    driver.wait(10);
+    EXPECT_LE(handle->position().y, DragHandle::minHeight);
+    EXPECT_GT(handle->position().y, DragHandle::minHeight - 0.005f);
+    const auto water = driver.get<Particles>("WaterMill_Particle");
+    EXPECT_NEAR(water->lifetime.min, 0.42f, 1e-4f);
+    EXPECT_FLOAT_EQ(water->fadingVelocity.x, 28);
+}
+
+}  // namespace vq::app::m232001085
+
+namespace vq::app::m232001085 {
+
+TEST(M232001085, ADragSidewaysTurnsTheObjectHalfADegreeAPixelWhereDraggingIsOn) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, position: [0, 0, -5]}
+- Spinner: {shape: cube, size: 1, position: [-1.5, 0, 0]}
+- Still: {shape: cube, size: 1, position: [1.5, 0, 0]}
+)");
+    driver.find("Spinner")->add<DragRotate>()->canDrag = true;
+    driver.find("Still")->add<DragRotate>();
+    driver.find("Still")->add<DragObject>();
+    const auto middle = [](const String& name) {
+        const Vec3 at = Camera::main()->worldToScreen(findNode(name)->position());
+        return Vec2(at.x, at.y);
+    };
+    const Vec2 from = middle("Spinner");
+    driver.dragViaPoints("Spinner", {{from - Vec2(100, 0), 2}});
+    // Half a degree for each pixel left of where the press began, eased there while the finger rests.
+    const float pressedAt = driver.get<DragRotate>("Spinner")->beginPosition.x;
+    EXPECT_GT(pressedAt - (from.x - 100), 80);
+    EXPECT_NEAR(driver.find("Spinner")->localEuler().y, 0.5f * (pressedAt - (from.x - 100)), 0.5f);
+    const auto still = driver.get<DragRotate>("Still");
+    EXPECT_NEAR((still->beginPosition - from).length(), 0, 30);  // a press anywhere counts as its beginning
+    EXPECT_NEAR(driver.find("Still")->localEuler().y, 0, 1e-3f);
+    EXPECT_NEAR((driver.get<DragObject>("Still")->beginPosition - still->beginPosition).length(), 0, 1e-3f);
+}
+
+}  // namespace vq::app::m232001085
