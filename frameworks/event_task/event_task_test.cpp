@@ -402,6 +402,40 @@ String shown(Driver& driver) {
 
 }  // namespace
 
+TEST(EventTask, TheStepBarTakesItsArrowsFromAPackagedFileAndKeepsTheScenesWhenItCannotBeRead) {
+    constexpr const char* bar = R"(
+- assets:
+    DataFile:
+      Bar/Good: {text: "<DovelNaviArrowList><arrowList><DovelNaviArrowData><index>0</index><title>첫째\\n줄</title></DovelNaviArrowData><DovelNaviArrowData><index>1</index><title>둘째</title></DovelNaviArrowData></arrowList></DovelNaviArrowList>"}
+      Bar/Broken: {text: "<DovelNaviArrowList><arrowList>"}
+- UI:
+    use: theme/canvas
+    children:
+      - Bar:
+          DovelNaviArrowManager: {arrows: [A0, A1, A2], titles: [하나, 둘, 셋], naviData: $file}
+          children:
+            - for i in 0..2:
+                - A$i:
+                    size: [200, 60]
+                    Image: {}
+                    Button: {}
+                    DovelNaviArrowCtrl: {mStep: STEP_$i, image: ~, sprite_normal: ~, sprite_select: ~, title: Title, des: ~, contentBox: ~, animator: ~}
+                    children:
+                      - Title: {use: theme/label, text: 처음}
+)";
+    for (const auto& [file, shown, first] :
+         {std::tuple{"Bar/Good", 2, "첫째\\n줄"}, std::tuple{"Bar/Broken", 3, "처음"},
+          std::tuple{"Bar/Missing", 3, "처음"}}) {
+        Driver driver;
+        driver.scene(replaceAll(bar, "$file", file), {"event_task"});
+        driver.step();
+        int active = 0;
+        for (const char* arrow : {"A0", "A1", "A2"}) active += driver.find(arrow)->active() ? 1 : 0;
+        EXPECT_EQ(active, shown) << file;
+        EXPECT_EQ(driver.get<Text>("A0/Title")->text(), first) << file << ": the file's text stands as written";
+    }
+}
+
 TEST(EventTaskPages, PlainPagesStopAtTheEndsAndClosingOnesLetTheScriptGoOnPastTheLast) {
     struct Case {
         const char* kind;

@@ -61,7 +61,7 @@ void DovelGameManager::ChangeStep() {
     stopAllRoutines();
     DovelSoundManager::Get()->StopAll();
     taskPlayer->eventTasks.clear();
-    Popup_Finish->hide();
+    if (Popup_Finish) Popup_Finish->hide();
     isForcePause = false;
     isPause = false;
     released_ = false;
@@ -154,13 +154,15 @@ Routine DovelGameManager::SetBlackScreen() {
 }
 
 Routine DovelGameManager::GetShowObject(Ref<Node> target) {
+    if (showHideDelay > 0) co_await seconds(showHideDelay);
     if (target) target->show();
-    co_await endOfFrame();
+    if (showHideDelay <= 0) co_await endOfFrame();
 }
 
 Routine DovelGameManager::GetHideObject(Ref<Node> target) {
+    if (showHideDelay > 0) co_await seconds(showHideDelay);
     if (target) target->hide();
-    co_await endOfFrame();
+    if (showHideDelay <= 0) co_await endOfFrame();
 }
 
 Routine DovelGameManager::GetDelay(float delay) { co_await seconds(delay); }

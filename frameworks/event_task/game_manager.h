@@ -76,7 +76,9 @@ public:
     Routine RebindAnimation(String name);
     Routine ShowFinish();
     Routine SetBlackScreen();
-    // Routines of the later scripts, which fetch their objects when the lists are built.
+    // Routines of the later scripts, which fetch their objects when the lists are built. With `showHideDelay` the
+    // object is shown or hidden after that many seconds, else at once.
+    float showHideDelay = 0;
     Routine GetShowObject(Ref<Node> object);
     Routine GetHideObject(Ref<Node> object);
     Routine GetDelay(float seconds);

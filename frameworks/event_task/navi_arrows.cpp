@@ -1,22 +1,48 @@
 #include "frameworks/event_task/navi_arrows.h"
 
+#include "engine/core/xml.h"
 #include "frameworks/event_task/game_manager.h"
 
 namespace vq::app::event_task {
 
 String withLineBreaks(const String& text) { return replaceAll(text, "\\n", "\n"); }
 
+bool DovelUtil::ReadXML(const String& path, DovelNaviArrowList& result) {
+    const Shared<DataFile> file = Assets::find<DataFile>(path);
+    if (!file) return false;
+    try {
+        const XmlElement root = XmlElement::parse(file->content());
+        DovelNaviArrowList read;
+        if (const XmlElement* list = root.child("arrowList")) {
+            for (const XmlElement& each : list->childrenNamed("DovelNaviArrowData")) {
+                const String index = each.childText("index");
+                read.arrowList.add(
+                    {index.empty() ? 0 : parseInt(index), each.childText("title"), each.childText("description")});
+            }
+        }
+        result = std::move(read);
+        return true;
+    } catch (const Fault&) {
+        return false;
+    }
+}
+
 void DovelNaviArrowManager::InitData() {
     if (!initFromTitles) return;
     DovelNaviArrowList data;
-    for (int i = 0; i < titles.size(); ++i) data.arrowList.add({i, titles[i], ""});
+    const bool fromFile = !naviData.empty();
+    if (fromFile) {
+        if (!readNaviData(data) || data.arrowList.empty()) return;
+    } else {
+        for (int i = 0; i < titles.size(); ++i) data.arrowList.add({i, titles[i], ""});
+    }
     arrowCount = data.arrowList.size();
     for (int i = 0; i < arrows.size(); ++i) {
         if (i < arrowCount) {
             arrows[i]->node().show();
-            arrows[i]->Init(i + 1 == arrowCount);
+            arrows[i]->Init(i + 1 == arrowCount, fromFile);
             arrows[i]->setStatus(DovelNaviArrowCtrl::ARROW_STATUS::NORMAL);
-            arrows[i]->SetData(data.arrowList[i]);
+            arrows[i]->SetData(data.arrowList[i], !fromFile);
         } else {
             arrows[i]->node().hide();
         }
@@ -51,6 +77,14 @@ void DovelNaviArrowManager::SetBlinkNextStep() {
     if (arrowSounds) DovelSoundManager::Get()->PlaySound(DovelEnum::SOUND_TYPE::FX, 4, 0);
 }
 
+bool DovelNaviArrowManager::readNaviData(DovelNaviArrowList& data) const {
+    if (!DovelUtil::ReadXML(naviData, data)) {
+        DovelLog::Log("navi data unreadable: {0}", naviData);
+        return false;
+    }
+    return true;
+}
+
 void DovelNaviArrowCtrl::setStatus(ARROW_STATUS value) {
     mStatus = value;
     if (animator) {
@@ -78,16 +112,22 @@ void DovelNaviArrowCtrl::setStatus(ARROW_STATUS value) {
     }
 }
 
-void DovelNaviArrowCtrl::Init(bool isLast) {
+void DovelNaviArrowCtrl::Init(bool isLast, bool wireClick) {
     if (isLast && contentBox) {
         if (const Ref<UiRect> rect = contentBox->get<UiRect>()) rect->setOffset(Vec2(-50, -50));
     }
+    if (wireClick && button) button->onClick.add({this, &DovelNaviArrowCtrl::OnClickButton});
 }
 
-void DovelNaviArrowCtrl::SetData(DovelNaviArrowData data) {
+void DovelNaviArrowCtrl::SetData(DovelNaviArrowData data, bool breakLines) {
     mData = data;
-    SetTitle(data.title);
-    SetDescription(data.description);
+    if (breakLines) {
+        SetTitle(data.title);
+        SetDescription(data.description);
+    } else {
+        if (title) title->setText(data.title);
+        if (des) des->setText(data.description);
+    }
 }
 
 void DovelNaviArrowCtrl::SetTitle(const String& str) {

@@ -32,7 +32,8 @@ public:
     /// Objects whose animators the first arrow resets, and objects it hides, on every click.
     List<String> resetByFirstArrow;
     List<String> hiddenByFirstArrow;
-    /// `InitData` lays out the arrows from `titles`; else they keep what the scene gave them, `arrowCount` too.
+    /// `InitData` lays out the arrows from `titles` or `naviData`; else they keep what the scene gave them,
+    /// `arrowCount` too.
     bool initFromTitles = true;
     /// Selecting an arrow ends the script's held wait.
     bool selectReleasesWait = false;
@@ -40,6 +41,10 @@ public:
     bool replaysCurrentStep = false;
     /// A click and a blink play their sounds (`FX` 5 and 4).
     bool arrowSounds = true;
+    /// A packaged XML file (a `DovelNaviArrowList`) whose records give the arrows their titles and descriptions, as
+    /// written, in place of `titles`. Its arrows are wired to their clicks here, not by the scene. A file that cannot
+    /// be read leaves the bar as the scene built it.
+    String naviData;
 
     void InitData();
     void InitArrow();
@@ -51,8 +56,10 @@ public:
 protected:
     void start() override { InitData(); }
 
+    bool readNaviData(DovelNaviArrowList& data) const;
+
     VQ_EXPOSE(DovelNaviArrowManager, arrowCount, arrows, titles, resetByFirstArrow, hiddenByFirstArrow, initFromTitles,
-              selectReleasesWait, replaysCurrentStep, arrowSounds)
+              selectReleasesWait, replaysCurrentStep, arrowSounds, naviData)
 };
 
 /// One arrow of the bar.
@@ -74,8 +81,10 @@ public:
 
     ARROW_STATUS status() const { return mStatus; }
     void setStatus(ARROW_STATUS value);
-    void Init(bool isLast);
-    void SetData(DovelNaviArrowData data);
+    /// With `wireClick`, the button's click calls `OnClickButton`; each call adds one more listener.
+    void Init(bool isLast, bool wireClick = false);
+    /// `breakLines` turns a written "\n" into a line break.
+    void SetData(DovelNaviArrowData data, bool breakLines = true);
     void SetTitle(const String& str);
     void SetDescription(const String& str);
     void OnClickButton();

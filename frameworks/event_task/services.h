@@ -44,7 +44,12 @@ struct DovelLog {
     static void LogError(StringView str);
 };
 
+struct DovelNaviArrowList;
+
 struct DovelUtil {
+    /// Reads the packaged XML file at `path` (a resource path) into `result`, for reading only. False, with `result`
+    /// as it was, when there is no such file or it is not well formed.
+    static bool ReadXML(const String& path, DovelNaviArrowList& result);
     /// True when there was a file to delete.
     static bool DeleteFile(const String& path);
     /// With group separators and no decimals.

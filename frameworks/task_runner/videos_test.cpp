@@ -69,6 +69,38 @@ TEST(TaskRunnerVideos, AnErrorStatusIsNoVideoAndARetryFetchesOnlyWhatIsMissing) 
     EXPECT_TRUE(server.requests(folder + "b.mp4").empty());
 }
 
+TEST(TaskRunnerVideos, ATransferThatBreaksOffOrStallsStoresNothingAndShowsTheErrorPanel) {
+    const String folder = "/360vr/KessaAssetBundle/android/lesson/video/";
+    ScriptedServer server;
+    server.on(folder + "a.mp4", {.body = std::string(1000, 'a'), .cutAfter = 300});
+    server.on(folder + "b.mp4", {.body = "second"});
+    server.on(folder + "c.mp4", {.body = "third"});
+    Settings::set("content_address", server.url());
+    Driver driver;
+    driver.scene(videoScene, {"task_runner"});
+    const Ref<MediaDownloadManager> download = MediaDownloadManager::Instance();
+
+    driver.until("ErrorPanel", 30);
+    EXPECT_FALSE(Files::exists(download->GetMediaPath("a.mp4"))) << "a cut body is no video";
+
+    // Silent after a quarter of the body: the loading panel stays until the time-out, then the error panel shows.
+    server.on(folder + "a.mp4", {.body = std::string(1000, 'a'), .stallAfter = 250});
+    driver.tap("다시 받기");
+    driver.wait(150);
+    EXPECT_TRUE(driver.isVisible("LoadingPanel"));
+    EXPECT_FALSE(driver.isVisible("ErrorPanel"));
+    driver.until("ErrorPanel", 80);
+    EXPECT_FALSE(driver.isVisible("LoadingPanel"));
+    EXPECT_FALSE(Files::exists(download->GetMediaPath("a.mp4")));
+
+    server.resume();
+    server.on(folder + "a.mp4", {.body = "first"});
+    driver.tap("다시 받기");
+    driver.untilHidden("BlackPanel", 30);
+    EXPECT_EQ(Files::readText(download->GetMediaPath("a.mp4")), "first");
+    EXPECT_EQ(Files::readText(download->GetMediaPath("c.mp4")), "third");
+}
+
 TEST(TaskRunnerVideos, AVideoThatCannotBePlayedGoesOnAsIfItHadStarted) {
     ScriptedServer server;
     Settings::set("content_address", server.url());

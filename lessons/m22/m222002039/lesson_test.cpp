@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m222002039/gdp.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m222002039 {
+
+namespace {
+
+const Color yellow(1, 0.92156863f, 0.01568628f, 1);
+const Color gray(0.5f, 0.5f, 0.5f, 1);
+const Color white(1, 1, 1, 1);
+
+Color cardColor(Driver& driver, int card) { return driver.find(formatText("Card_{0}", card))->get<Image>()->color; }
+
+bool gateOpen(Driver& driver) { return driver.find("Gate")->get<Animator>()->getBool("GateOpen"); }
+
+/// The input blockers are clear: the driver never sees them, so wait for them to be switched off.
+void untilUnblocked(Driver& driver, const char* block) {
+    driver.waitFor([&] { return !driver.find(block)->active(); }, formatText("{0} goes", block), 60);
+}
+
+void start(Driver& driver) {
+    driver.launch("m222002039");
+    driver.until("국내 총생산 카드를 비춰 주세요", 10);
+    driver.marker("GdpCard");
+    driver.until("Btn_01_01", 60);
+    EXPECT_TRUE(driver.isVisible("Popup_Gate"));
+    EXPECT_FALSE(gateOpen(driver));
+    driver.tap("Btn_01_01");
+}
+
+void answer(Driver& driver, int question, const char* button) {
+    driver.until(formatText("Quiz_{0}/Buttons/{1}", question, button), 60);
+    driver.tap(formatText("Quiz_{0}/Buttons/{1}", question, button));
+}
+
+void playMission1(Driver& driver) {
+    // A wrong answer leaves the question open and the blank as it was.
+    answer(driver, 1, "Btn_X");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Quiz_1"));
+    EXPECT_EQ(driver.text("Blank_1"), "(1)");
+    answer(driver, 1, "Btn_O");
+    EXPECT_EQ(driver.text("Blank_1"), "일정기간 동안(1년)");
+    EXPECT_FALSE(driver.isVisible("Quiz_1"));
+    answer(driver, 2, "Btn_X");
+    EXPECT_EQ(driver.text("Blank_2"), "새로이 생산한");
+    answer(driver, 3, "Btn_O");
+    EXPECT_EQ(driver.text("Blank_3"), "최종 생산물의 시장가치의 합");
+    driver.until("Sheet/Lock", 10);
+    driver.waitFor([&] { return gateOpen(driver); }, "the first gate opens", 60);
+    EXPECT_FALSE(driver.isVisible("Mission1"));
+}
+
+/// The guide's bubble shows when the mission begins; the cards take answers once it goes.
+void waitForCards(Driver& driver) {
+    driver.until("Guide/Talk", 90);
+    driver.untilHidden("Guide/Talk", 10);
+    untilUnblocked(driver, "Mission2/Block");
+}
+
+void playMission2(Driver& driver) {
+    waitForCards(driver);
+    EXPECT_EQ(driver.text("Counter/Number"), "3");
+    EXPECT_FALSE(gateOpen(driver)) << "the gate shut again for the second mission";
+    // Card 5 does not count: saying it does is explained, and the card is open again after the explanation.
+    driver.tap("Card_5/Buttons/Btn_In");
+    driver.until("Popup_02_03_3", 5);
+    driver.untilHidden("Popup_02_03_3", 30);
+    EXPECT_EQ(cardColor(driver, 5), white);
+    // The right answer on a card that does not count turns it gray and leaves the counter.
+    driver.tap("Card_3/Buttons/Btn_Out");
+    driver.wait(0.5f);
+    EXPECT_EQ(cardColor(driver, 3), gray);
+    EXPECT_EQ(driver.text("Counter/Number"), "3");
+    for (const auto& [card, left] : {std::pair{7, "2"}, std::pair{2, "1"}}) {
+        driver.tap(formatText("Card_{0}/Buttons/Btn_In", card));
+        driver.wait(0.5f);
+        EXPECT_EQ(cardColor(driver, card), yellow);
+        EXPECT_EQ(driver.text("Counter/Number"), left);
+    }
+    driver.tap("Card_4/Buttons/Btn_In");
+    driver.until("Popup_02_04", 5);
+    EXPECT_EQ(cardColor(driver, 4), yellow);
+    EXPECT_FALSE(driver.isVisible("Card_1"));
+    EXPECT_TRUE(driver.isVisible("Mission2/Done"));
+    driver.waitFor([&] { return gateOpen(driver); }, "the second gate opens", 60);
+}
+
+void choose(Driver& driver, int line, const char* option) {
+    driver.tap(formatText("Line_{0}/Choice", line));
+    driver.tap(option);
+}
+
+void playMission3(Driver& driver) {
+    driver.until("Mission3/Guide", 90);
+    EXPECT_FALSE(driver.isVisible("Popup_03_02"));
+    // Not every choice made: told so, and nothing counts.
+    choose(driver, 1, "시장에서 거래되는");
+    driver.tap("Btn_Check");
+    untilUnblocked(driver, "Mission3/Block");
+    EXPECT_EQ(driver.find("Line_1/Choice")->get<Dropdown>()->value(), 0);
+    EXPECT_EQ(driver.find("Mission3")->get<Mission3>()->falseCount, 0);
+    // A wrong answer is explained, reset, and moves the hint on.
+    choose(driver, 1, "시장에서 거래되는");
+    choose(driver, 2, "재화와 서비스의 가격");
+    choose(driver, 3, "인구");
+    driver.tap("Btn_Check");
+    driver.until("Sheet/Judging", 5);
+    driver.untilHidden("Sheet/Judging", 60);
+    EXPECT_EQ(driver.find("Mission3")->get<Mission3>()->falseCount, 1);
+    driver.tap("Btn_Hint");
+    driver.until("Hint_1", 5);
+    EXPECT_FALSE(driver.isVisible("Hint_0"));
+    driver.tap("Hint_1/Window/Btn_HideHint");
+    driver.untilHidden("Hint_1", 5);
+    choose(driver, 1, "시장에서 거래되는");
+    choose(driver, 2, "소득이 나뉘는 모습");
+    choose(driver, 3, "인구");
+    driver.tap("Btn_Check");
+    driver.until("Popup_03_03", 60);
+}
+
+}  // namespace
+
+TEST(M222002039, PlaysFromItsMarkerThroughTheThreeMissionsToItsExit) {
+    Driver driver;
+    start(driver);
+    EXPECT_EQ(driver.text("Arrow_0/Title"), "GDP의 뜻");
+    EXPECT_EQ(driver.text("Arrow_2/Title"), "GDP의 한계");
+    playMission1(driver);
+    playMission2(driver);
+    playMission3(driver);
+    driver.until("Btn_ContentExit", 120);
+    EXPECT_TRUE(gateOpen(driver));
+    EXPECT_FALSE(driver.isVisible("Mission3"));
+    driver.tap("Btn_ContentExit");
+    driver.untilScene("Main");
+}
+
+TEST(M222002039, AfterTheEndEachArrowPlaysFromItsStep) {
+    Driver driver;
+    start(driver);
+    playMission1(driver);
+    playMission2(driver);
+    playMission3(driver);
+    driver.until("Btn_ContentExit", 120);
+    // The last step alone: the exit goes, the gate shuts, and mission 3 starts afresh.
+    driver.tap("Arrow_2");
+    driver.untilHidden("ContentExit", 5);
+    EXPECT_FALSE(gateOpen(driver));
+    driver.until("Popup_03_02", 30);
+    EXPECT_FALSE(driver.isVisible("Mission2"));
+    driver.until("Mission3/Guide", 60);
+    EXPECT_EQ(driver.find("Mission3")->get<Mission3>()->falseCount, 0);
+    // Then the first again, which leads through all three.
+    driver.tap("Arrow_0");
+    driver.untilHidden("Mission3", 5);
+    driver.until("Btn_01_01", 60);
+}
+
+TEST(M222002039, TheMarkerFoundAgainDoesNotRestartTheScript) {
+    Driver driver;
+    start(driver);
+    answer(driver, 1, "Btn_O");
+    driver.marker("-");
+    driver.wait(1);
+    driver.marker("GdpCard");
+    driver.wait(1);
+    EXPECT_EQ(driver.text("Blank_1"), "일정기간 동안(1년)");
+    EXPECT_TRUE(driver.isVisible("Quiz_2"));
+}
+
+TEST(M222002039, AFinishedStepsArrowPlaysItAgainAndAnUnfinishedOneDoesNothing) {
+    Driver driver;
+    start(driver);
+    // Step 1 is not finished yet: its arrow changes nothing.
+    driver.until("Quiz_1/Buttons/Btn_O", 60);
+    driver.tap("Arrow_1");
+    driver.wait(1);
+    EXPECT_TRUE(driver.isVisible("Quiz_1"));
+    answer(driver, 1, "Btn_O");
+    answer(driver, 2, "Btn_X");
+    answer(driver, 3, "Btn_O");
+    waitForCards(driver);
+    driver.tap("Card_2/Buttons/Btn_In");
+    driver.wait(0.5f);
+    // Back to the first step while mission 2 waits: everything is put away and mission 1 starts afresh.
+    driver.tap("Arrow_0");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Mission2"));
+    EXPECT_FALSE(gateOpen(driver));
+    driver.until("Btn_01_01", 60);
+    driver.tap("Btn_01_01");
+    answer(driver, 1, "Btn_O");
+    // The arrow of the step under way, finished before, plays it again from its start.
+    driver.tap("Arrow_0");
+    driver.until("Btn_01_01", 60);
+    driver.tap("Btn_01_01");
+    driver.until("Quiz_1/Buttons/Btn_O", 60);
+    EXPECT_EQ(driver.text("Blank_1"), "(1)");
+    answer(driver, 1, "Btn_O");
+    answer(driver, 2, "Btn_X");
+    answer(driver, 3, "Btn_O");
+    waitForCards(driver);
+    EXPECT_EQ(cardColor(driver, 2), white);
+    EXPECT_EQ(driver.text("Counter/Number"), "3");
+}
+
+}  // namespace vq::app::m222002039
