@@ -38,4 +38,83 @@ void DravikHotfix::Set_NextScene() {
 
 void DravikHotfix::Quit() { exitByMarkersNow(); }
 
+void vrmanager::wake() { Stereo::setEnabled(false); }
+
+void vrmanager::start() {
+    if (UI_Canvas) UI_Canvas->hide();
+    for (const Ref<Node> object : VRComponents) {
+        if (object) object->hide();
+    }
+    setGazeMarkShown(false);
+}
+
+void vrmanager::setGazeMarkShown(bool shown) {
+    if (Gaze) {
+        if (const Ref<Image> image = Gaze->get<Image>()) image->setEnabled(shown);
+    }
+    if (Fill) {
+        if (const Ref<Image> image = Fill->get<Image>()) image->setEnabled(shown);
+        if (const Ref<video_lobby::VR_GazeControl> circle = Fill->get<video_lobby::VR_GazeControl>()) {
+            circle->setEnabled(shown);
+        }
+    }
+}
+
+void vrmanager::GetScreen() {
+    if (C1) C1->hide();
+    if (C2) C2->show();
+}
+
+void vrmanager::getOut() {
+    if (ESystem01) ESystem01->hide();
+    for (const Ref<Node> object : VRComponents) {
+        if (object) object->show();
+    }
+    setGazeMarkShown(true);
+    if (UI_Canvas) UI_Canvas->show();
+    if (const Ref<ComponentInit> wiring = Component ? Component->get<ComponentInit>() : Ref<ComponentInit>()) {
+        wiring->InitComponent();
+        wiring->StopEventSystem();
+    }
+}
+
+void vrmanager::Active3D() {
+    isHMD = false;
+    if (C2) C2->hide();
+    getOut();
+    StartLesson();
+    if (BlackCanvas) BlackCanvas->hide();
+}
+
+void vrmanager::after(float seconds, Callback<> step) {
+    stream = TimerStream::Create(Ref<vq::Component>(*this));
+    stream->Add(seconds, {this, [step = std::move(step)](int) { step(); }});
+    stream->Start();
+}
+
+void vrmanager::ActiveHMD() {
+    isHMD = true;
+    const Ref<ClipPlayer> fade = BlackScreen ? BlackScreen->get<ClipPlayer>() : Ref<ClipPlayer>();
+    if (fade) fade->play();
+    if (const Ref<ComponentInit> wiring = Component ? Component->get<ComponentInit>() : Ref<ComponentInit>()) {
+        wiring->SetModeHMD(true);
+    }
+    getOut();
+    if (Gaze && hmdGazeScale > 0) Gaze->setLocalScale(Vec3(hmdGazeScale, hmdGazeScale, hmdGazeScale));
+    Stereo::loadDevice("Velloc");
+    after(0.5f, [this] {
+        if (C2) C2->hide();
+        Stereo::setEnabled(true);
+        after(0.5f, [this] {
+            if (const Ref<ClipPlayer> fade = BlackScreen ? BlackScreen->get<ClipPlayer>() : Ref<ClipPlayer>()) {
+                fade->play("BlackScreen_Out");
+            }
+            StartLesson();
+            after(1, [this] {
+                if (BlackCanvas) BlackCanvas->hide();
+            });
+        });
+    });
+}
+
 }  // namespace vq::app::grade3_kit

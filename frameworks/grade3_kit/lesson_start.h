@@ -43,4 +43,38 @@ private:
               PlyButtonClickSound, Quit, ChooseCardboard, ChooseGyro)
 };
 
+/// The chooser between the handheld view and the viewer of the lessons that open on `C1`, with the fade to black of
+/// `BlackScreen` (a clip player whose default clip darkens and whose "BlackScreen_Out" clears). `GetScreen` shows the
+/// choice `C2`; `Active3D` and `ActiveHMD` show the lesson's rig, canvas and gaze mark and wire the gaze, then start
+/// the lesson by `StartLesson`.
+class vrmanager : public Component {
+public:
+    Ref<Node> Gaze, Fill, UI_Canvas, C1, C2, Component, ESystem01, BlackScreen, BlackCanvas;
+    List<Ref<Node>> VRComponents;
+    /// The gaze mark's scale in the viewer; 0 leaves it as it is.
+    float hmdGazeScale = 0;
+    bool isHMD = false;
+
+    void Active3D();
+    void ActiveHMD();
+    void GetScreen();
+    void getOut();
+
+protected:
+    void wake() override;
+    void start() override;
+    /// The lesson's first state once the view is chosen.
+    virtual void StartLesson() {}
+
+private:
+    void setGazeMarkShown(bool shown);
+    /// One more step of the viewer's start, after `seconds`.
+    void after(float seconds, Callback<> step);
+
+    Shared<TimerStream> stream;
+
+    VQ_EXPOSE(vrmanager, Gaze, Fill, UI_Canvas, C1, C2, Component, ESystem01, BlackScreen, BlackCanvas, VRComponents,
+              hmdGazeScale, Active3D, ActiveHMD, GetScreen)
+};
+
 }  // namespace vq::app::grade3_kit
