@@ -72,4 +72,8 @@ void ComponentInit::SetNonVRMode() {
     InitComponent();
 }
 
+void TextFace::face() {
+    if (cameraToLookAt) node().setRotation(cameraToLookAt->node().rotation());
+}
+
 }  // namespace vq::app::grade3_kit

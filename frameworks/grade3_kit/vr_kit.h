@@ -65,4 +65,26 @@ private:
               SetVRMode, SetNonVRMode)
 };
 
+/// Keeps its object turned as `cameraToLookAt` is turned, from its first frame on and every frame after, so that a
+/// label always faces the way the camera looks; with `facesOnEnable` also when it wakes and whenever it is enabled.
+class TextFace : public Component {
+public:
+    Ref<Camera> cameraToLookAt;
+    bool facesOnEnable = false;
+
+protected:
+    void wake() override {
+        if (facesOnEnable) face();
+    }
+    void onEnable() override {
+        if (facesOnEnable) face();
+    }
+    void start() override { face(); }
+    void update() override { face(); }
+    void face();
+
+private:
+    VQ_EXPOSE(TextFace, cameraToLookAt, facesOnEnable)
+};
+
 }  // namespace vq::app::grade3_kit

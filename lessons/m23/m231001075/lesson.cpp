@@ -715,10 +715,6 @@ void EarthRotation::update() {
     node().setLocalEuler(Vec3(euler.x, euler.y + speed * Time::delta(), euler.z));
 }
 
-void TextFace::face() {
-    if (cameraToLookAt) node().setRotation(cameraToLookAt->node().rotation());
-}
-
 Routine TextWarning::Co_Update() {
     while (node().activeInHierarchy()) {
         co_await seconds(0.5f);

@@ -24,6 +24,7 @@ using grade3_kit::TimerStream;
 using grade3_kit::VizoObjectRayReceiver;
 /// The gaze ring: `Gaze_Total_Time` is its dwell.
 using VRCircle = video_lobby::VR_GazeControl;
+using grade3_kit::TextFace;
 
 /// The length of a clip of the animator; 0 without the animator or the clip.
 float GetAnimatonLength(const Ref<Animator>& animator, const String& clipName);
@@ -265,18 +266,6 @@ private:
     void update() override;
 
     VQ_EXPOSE(EarthRotation, speed)
-};
-
-class TextFace : public Component {
-public:
-    Ref<Camera> cameraToLookAt;
-
-private:
-    void start() override { face(); }
-    void update() override { face(); }
-    void face();
-
-    VQ_EXPOSE(TextFace, cameraToLookAt)
 };
 
 /// Shows and hides its object every half second while enabled.
