@@ -2,7 +2,7 @@
 
 namespace vq::app::grade3_kit {
 
-void DravikHotfix::wake() {
+void ModePopupStart::wake() {
     run(Set_XR(false));
     if (startButton) {
         startButton->onClick.add({this, [this] {
@@ -15,15 +15,15 @@ void DravikHotfix::wake() {
     if (startCanvas) startCanvas->show();
 }
 
-Routine DravikHotfix::Set_XR(bool _isOn) {
+Routine ModePopupStart::Set_XR(bool _isOn) {
     Stereo::loadDevice(_isOn ? "cardboard" : "None");
     co_await nextFrame();
     Stereo::setEnabled(_isOn);
 }
 
-void DravikHotfix::PlyButtonClickSound() { SoundManager::Play(ButtonClickSoundExtension::ButtonClickSoundClipName); }
+void ModePopupStart::PlyButtonClickSound() { SoundManager::Play(ButtonClickSoundExtension::ButtonClickSoundClipName); }
 
-void DravikHotfix::Set_Mode(Playstyle style) {
+void ModePopupStart::Set_Mode(Playstyle style) {
     PlyButtonClickSound();
     playStyle = style;
     if (const Ref<Node> events = findNode("EventSystem")) events->hide();
@@ -32,15 +32,15 @@ void DravikHotfix::Set_Mode(Playstyle style) {
     Set_NextScene();
 }
 
-void DravikHotfix::Set_NextScene() {
+void ModePopupStart::Set_NextScene() {
     if (playStyle == Playstyle::Cardboard) run(Set_XR(true));
 }
 
-void DravikHotfix::Quit() { exitByMarkersNow(); }
+void ModePopupStart::Quit() { exitByMarkersNow(); }
 
-void vrmanager::wake() { Stereo::setEnabled(false); }
+void ViewChooser::wake() { Stereo::setEnabled(false); }
 
-void vrmanager::start() {
+void ViewChooser::start() {
     if (UI_Canvas) UI_Canvas->hide();
     for (const Ref<Node> object : VRComponents) {
         if (object) object->hide();
@@ -48,7 +48,7 @@ void vrmanager::start() {
     setGazeMarkShown(false);
 }
 
-void vrmanager::setGazeMarkShown(bool shown) {
+void ViewChooser::setGazeMarkShown(bool shown) {
     if (Gaze) {
         if (const Ref<Image> image = Gaze->get<Image>()) image->setEnabled(shown);
     }
@@ -60,12 +60,12 @@ void vrmanager::setGazeMarkShown(bool shown) {
     }
 }
 
-void vrmanager::GetScreen() {
+void ViewChooser::GetScreen() {
     if (C1) C1->hide();
     if (C2) C2->show();
 }
 
-void vrmanager::getOut() {
+void ViewChooser::getOut() {
     if (ESystem01) ESystem01->hide();
     for (const Ref<Node> object : VRComponents) {
         if (object) object->show();
@@ -78,7 +78,7 @@ void vrmanager::getOut() {
     }
 }
 
-void vrmanager::Active3D() {
+void ViewChooser::Active3D() {
     isHMD = false;
     if (C2) C2->hide();
     getOut();
@@ -86,13 +86,13 @@ void vrmanager::Active3D() {
     if (BlackCanvas) BlackCanvas->hide();
 }
 
-void vrmanager::after(float seconds, Callback<> step) {
+void ViewChooser::after(float seconds, Callback<> step) {
     stream = TimerStream::Create(Ref<vq::Component>(*this));
     stream->Add(seconds, {this, [step = std::move(step)](int) { step(); }});
     stream->Start();
 }
 
-void vrmanager::ActiveHMD() {
+void ViewChooser::ActiveHMD() {
     isHMD = true;
     const Ref<ClipPlayer> fade = BlackScreen ? BlackScreen->get<ClipPlayer>() : Ref<ClipPlayer>();
     if (fade) fade->play();

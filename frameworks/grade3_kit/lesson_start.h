@@ -8,7 +8,7 @@ namespace vq::app::grade3_kit {
 
 /// The start canvas and its mode popup. Item 0 of `modeButtons` chooses the viewer, item 1 the handheld view. A lesson
 /// derives its copy and starts its content in `Set_NextScene`.
-class DravikHotfix : public Component {
+class ModePopupStart : public Component {
 public:
     enum class Playstyle { Joystic = 0, Gyro = 1, Cardboard = 2 };
 
@@ -39,7 +39,7 @@ private:
     void ChooseCardboard() { Set_Mode(Playstyle::Cardboard); }
     void ChooseGyro() { Set_Mode(Playstyle::Gyro); }
 
-    VQ_EXPOSE(DravikHotfix, startButton, modeButtons, ModePopup, startCanvas, compInt, startButtonClicks,
+    VQ_EXPOSE(ModePopupStart, startButton, modeButtons, ModePopup, startCanvas, compInt, startButtonClicks,
               PlyButtonClickSound, Quit, ChooseCardboard, ChooseGyro)
 };
 
@@ -47,7 +47,7 @@ private:
 /// `BlackScreen` (a clip player whose default clip darkens and whose "BlackScreen_Out" clears). `GetScreen` shows the
 /// choice `C2`; `Active3D` and `ActiveHMD` show the lesson's rig, canvas and gaze mark and wire the gaze, then start
 /// the lesson by `StartLesson`.
-class vrmanager : public Component {
+class ViewChooser : public Component {
 public:
     Ref<Node> Gaze, Fill, UI_Canvas, C1, C2, Component, ESystem01, BlackScreen, BlackCanvas;
     List<Ref<Node>> VRComponents;
@@ -73,7 +73,7 @@ private:
 
     Shared<TimerStream> stream;
 
-    VQ_EXPOSE(vrmanager, Gaze, Fill, UI_Canvas, C1, C2, Component, ESystem01, BlackScreen, BlackCanvas, VRComponents,
+    VQ_EXPOSE(ViewChooser, Gaze, Fill, UI_Canvas, C1, C2, Component, ESystem01, BlackScreen, BlackCanvas, VRComponents,
               hmdGazeScale, Active3D, ActiveHMD, GetScreen)
 };
 

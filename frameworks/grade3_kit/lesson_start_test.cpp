@@ -27,7 +27,7 @@ constexpr const char* start = R"(
             - Btn_VR: {use: theme/button, text: VR 안경}
             - Btn_3D: {use: theme/button, text: 화면}
 - Start:
-    DravikHotfix:
+    ModePopupStart:
       startButton: UI/StartCanvas/Btn_Start
       modeButtons: [UI/ModePopup/Btn_VR, UI/ModePopup/Btn_3D]
       ModePopup: UI/ModePopup
@@ -51,8 +51,8 @@ TEST_P(LessonStart, TheChosenModeClosesTheStartAndOnlyTheViewerTurnsStereoOn) {
     driver.tap("Btn_Start");
     EXPECT_TRUE(driver.isVisible("ModePopup"));
     driver.tap(viewer ? "Btn_VR" : "Btn_3D");
-    const auto hotfix = driver.get<DravikHotfix>("Start");
-    EXPECT_EQ(hotfix->PlayStyle(), viewer ? DravikHotfix::Playstyle::Cardboard : DravikHotfix::Playstyle::Gyro);
+    const auto hotfix = driver.get<ModePopupStart>("Start");
+    EXPECT_EQ(hotfix->PlayStyle(), viewer ? ModePopupStart::Playstyle::Cardboard : ModePopupStart::Playstyle::Gyro);
     EXPECT_FALSE(driver.find("EventSystem")->active());
     EXPECT_FALSE(driver.find("ModePopup")->active());
     EXPECT_FALSE(driver.find("StartCanvas")->active());
@@ -72,7 +72,7 @@ TEST(LessonStartExit, ReturnsToTheCatalogueOnlyWhenItLaunchedTheLesson) {
         driver.scene(start, {"grade3_kit"});
         // The markers count as they are when the pupil leaves, not as they were at the start.
         Node::create(fromCatalogue ? "OnKessaPlay" : "OnHollinPlay");
-        driver.get<DravikHotfix>("Start")->Quit();
+        driver.get<ModePopupStart>("Start")->Quit();
         fromCatalogue ? driver.untilScene("Main") : driver.untilQuit(1);
     }
 }

@@ -72,7 +72,7 @@ void ComponentInit::SetNonVRMode() {
     InitComponent();
 }
 
-void TextFace::face() {
+void FacingLabel::face() {
     if (cameraToLookAt) node().setRotation(cameraToLookAt->node().rotation());
 }
 

@@ -67,7 +67,7 @@ private:
 
 /// Keeps its object turned as `cameraToLookAt` is turned, from its first frame on and every frame after, so that a
 /// label always faces the way the camera looks; with `facesOnEnable` also when it wakes and whenever it is enabled.
-class TextFace : public Component {
+class FacingLabel : public Component {
 public:
     Ref<Camera> cameraToLookAt;
     bool facesOnEnable = false;
@@ -84,7 +84,7 @@ protected:
     void face();
 
 private:
-    VQ_EXPOSE(TextFace, cameraToLookAt, facesOnEnable)
+    VQ_EXPOSE(FacingLabel, cameraToLookAt, facesOnEnable)
 };
 
 }  // namespace vq::app::grade3_kit

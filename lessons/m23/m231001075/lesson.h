@@ -24,7 +24,6 @@ using grade3_kit::TimerStream;
 using grade3_kit::VizoObjectRayReceiver;
 /// The gaze ring: `Gaze_Total_Time` is its dwell.
 using VRCircle = video_lobby::VR_GazeControl;
-using grade3_kit::TextFace;
 
 /// The length of a clip of the animator; 0 without the animator or the clip.
 float GetAnimatonLength(const Ref<Animator>& animator, const String& clipName);
@@ -246,7 +245,7 @@ private:
 void changeState(ContentStates state);
 
 /// The kit's chooser of the view, whose mark is smaller in the viewer; the lesson starts with the briefing.
-class vrmanager : public grade3_kit::vrmanager {
+class vrmanager : public grade3_kit::ViewChooser {
 public:
     vrmanager() { hmdGazeScale = 0.35f; }
 
@@ -266,6 +265,11 @@ private:
     void update() override;
 
     VQ_EXPOSE(EarthRotation, speed)
+};
+
+/// The kit's label that faces the camera.
+class TextFace : public grade3_kit::FacingLabel {
+    VQ_EXPOSE(TextFace)
 };
 
 /// Shows and hides its object every half second while enabled.

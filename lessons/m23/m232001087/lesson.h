@@ -61,7 +61,7 @@ public:
 };
 
 /// The kit's chooser of the view; the lesson starts with Orion.
-class vrmanager : public grade3_kit::vrmanager {
+class vrmanager : public grade3_kit::ViewChooser {
     void StartLesson() override { changeState(ContentStates::INTRO_03); }
 
     VQ_EXPOSE(vrmanager)
@@ -105,7 +105,7 @@ private:
 };
 
 /// The kit's label that faces the camera, here also as soon as it wakes or is switched on.
-class TextFace : public grade3_kit::TextFace {
+class TextFace : public grade3_kit::FacingLabel {
 public:
     TextFace() { facesOnEnable = true; }
 
