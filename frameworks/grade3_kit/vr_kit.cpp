@@ -72,6 +72,13 @@ void ComponentInit::SetNonVRMode() {
     InitComponent();
 }
 
+void ReceiverTouch::onMouseClick() {
+    const Ref<ComponentInit> wiring = findComponent<ComponentInit>();
+    if (wiring && wiring->IsModeHmd()) return;
+    const Ref<VizoObjectRayReceiver> receiver = node().get<VizoObjectRayReceiver>();
+    if (receiver && receiver->interactable) receiver->onClick();
+}
+
 void FacingLabel::face() {
     if (cameraToLookAt) node().setRotation(cameraToLookAt->node().rotation());
 }

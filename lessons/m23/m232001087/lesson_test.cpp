@@ -42,7 +42,6 @@ void choose(Driver& driver, const String& name, bool isHMD) {
         selectByGaze(driver, name);
     } else {
         shown(driver, name, 60);
-        if (driver.isVisible(name)) return driver.tap(name);
         // The pupil turns to it, touches it and looks on before the ring in the middle would choose it too.
         driver.gaze(name);
         driver.tap(name);
@@ -122,10 +121,11 @@ void measure(Driver& driver, bool isHMD) {
     EXPECT_TRUE(driver.find("Grass")->activeInHierarchy());
 }
 
-/// The first set: each star shows its name and apparent magnitude; the fifth moves on to the offer of the view.
-void nameTheStars(Driver& driver) {
+/// The first set, by touch on the screen and by gaze in the viewer: each star shows its name and apparent magnitude;
+/// the fifth moves on to the offer of the view.
+void nameTheStars(Driver& driver, bool isHMD) {
     for (const String& star : starNames) {
-        selectByGaze(driver, "Star/" + star);
+        choose(driver, "Star/" + star, isHMD);
         EXPECT_EQ(shownLabel(driver, star), "InSpace") << star;
         EXPECT_FALSE(driver.get<VizoObjectRayReceiver>("Star/" + star)->interactable);
     }
@@ -134,12 +134,12 @@ void nameTheStars(Driver& driver) {
 }
 
 /// The second set: each star hands over to its double, which flies to 10 pc.
-void moveTheStars(Driver& driver) {
+void moveTheStars(Driver& driver, bool isHMD) {
     shown(driver, "Text_Notice", 10);
     shown(driver, "Btn_10pc", 5);
     for (const String& star : starNames) EXPECT_EQ(shownLabel(driver, star), "InSpace") << star;
     for (const String& star : starNames) {
-        selectByGaze(driver, "Star/" + star);
+        choose(driver, "Star/" + star, isHMD);
         EXPECT_FALSE(driver.find("Star/" + star)->active());
         EXPECT_TRUE(driver.find("SpareStars/" + star)->activeInHierarchy());
     }
@@ -177,10 +177,10 @@ TEST_P(M232001087, FromOrionThroughTheLightMeterToTheStarsAtTenParsecs) {
     EXPECT_EQ(state(), ContentStates::MAIN_01);
     EXPECT_FALSE(CanvasObject::Instance()->isanimationon);
     measure(driver, isHMD);
-    nameTheStars(driver);
+    nameTheStars(driver, isHMD);
     choose(driver, "Btn_AbsoluteView", isHMD);
     EXPECT_EQ(state(), ContentStates::MAIN_08);
-    moveTheStars(driver);
+    moveTheStars(driver, isHMD);
     if (isHMD) {
         // All at 10 pc at once, then to the Earth.
         selectByGaze(driver, "Btn_10pc");
