@@ -72,4 +72,15 @@ void ComponentInit::SetNonVRMode() {
     InitComponent();
 }
 
+void ReceiverTouch::onMouseClick() {
+    const Ref<ComponentInit> wiring = findComponent<ComponentInit>();
+    if (wiring && wiring->IsModeHmd()) return;
+    const Ref<VizoObjectRayReceiver> receiver = node().get<VizoObjectRayReceiver>();
+    if (receiver && receiver->interactable) receiver->onClick();
+}
+
+void FacingLabel::face() {
+    if (cameraToLookAt) node().setRotation(cameraToLookAt->node().rotation());
+}
+
 }  // namespace vq::app::grade3_kit

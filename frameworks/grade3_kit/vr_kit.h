@@ -65,4 +65,34 @@ private:
               SetVRMode, SetNonVRMode)
 };
 
+/// Lets a touch on the handheld screen choose the gaze target on its object, as a full ring would; in the viewer the
+/// screen's touches stay off.
+class ReceiverTouch : public Component, public MouseHandler {
+    void onMouseClick() override;
+
+    VQ_EXPOSE(ReceiverTouch)
+};
+
+/// Keeps its object turned as `cameraToLookAt` is turned, from its first frame on and every frame after, so that a
+/// label always faces the way the camera looks; with `facesOnEnable` also when it wakes and whenever it is enabled.
+class FacingLabel : public Component {
+public:
+    Ref<Camera> cameraToLookAt;
+    bool facesOnEnable = false;
+
+protected:
+    void wake() override {
+        if (facesOnEnable) face();
+    }
+    void onEnable() override {
+        if (facesOnEnable) face();
+    }
+    void start() override { face(); }
+    void update() override { face(); }
+    void face();
+
+private:
+    VQ_EXPOSE(FacingLabel, cameraToLookAt, facesOnEnable)
+};
+
 }  // namespace vq::app::grade3_kit

@@ -122,3 +122,42 @@ TEST_F(ComponentInitTest, TheViewerTakesTheScreensTouchesAwayAndCallsBackOnceItI
 
 }  // namespace
 }  // namespace vq::app::grade3_kit
+
+namespace vq::app::grade3_kit {
+namespace {
+
+TEST(ReceiverTouchTest, ATouchChoosesTheTargetOnTheScreenOnlyWhileItTakesClicks) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Target: {position: [0, 0, 5], tag: Gaze_Object, Collider: {kind: sphere, radius: 1}, VizoObjectRayReceiver: {}, ReceiverTouch: {}}
+)",
+                 {"grade3_kit", "video_lobby"});
+    int clicks = 0;
+    const auto receiver = driver.get<VizoObjectRayReceiver>("Target");
+    receiver->onClick.add([&] { ++clicks; });
+    driver.tap("Target");
+    EXPECT_EQ(clicks, 1);
+    receiver->interactable = false;
+    driver.tap("Target");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ComponentInitTest, InTheViewerATouchChoosesNoTarget) {
+    ComponentInit::Instance()->InitComponent();
+    driver.step();
+    const Ref<Node> target = Node::create("Target");
+    target->setPosition(driver.find("Front/Eye")->position() + Vec3(0, 0, 5));
+    target->add<Collider>()->kind = ColliderKind::Sphere;
+    int clicks = 0;
+    target->add<VizoObjectRayReceiver>()->onClick.add([&] { ++clicks; });
+    target->add<ReceiverTouch>();
+    driver.tap(target);
+    EXPECT_EQ(clicks, 1);
+    ComponentInit::Instance()->SetModeHMD(true);
+    driver.tap(target);
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace vq::app::grade3_kit

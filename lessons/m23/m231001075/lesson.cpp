@@ -706,86 +706,13 @@ void Logic::start() {
 
 // The viewer switch
 
-void vrmanager::wake() { Stereo::setEnabled(false); }
-
-void vrmanager::start() {
-    UI_Canvas->hide();
-    for (const Ref<Node> object : VRComponents) object->hide();
-    if (Gaze) {
-        if (const Ref<Image> image = Gaze->get<Image>()) image->setEnabled(false);
-    }
-    if (Fill) {
-        if (const Ref<Image> image = Fill->get<Image>()) image->setEnabled(false);
-        if (const Ref<VRCircle> circle = Fill->get<VRCircle>()) circle->setEnabled(false);
-    }
-}
-
-void vrmanager::GetScreen() {
-    C1->hide();
-    C2->show();
-}
-
-void vrmanager::getOut() {
-    if (ESystem01) ESystem01->hide();
-    for (const Ref<Node> object : VRComponents) object->show();
-    if (Gaze) {
-        if (const Ref<Image> image = Gaze->get<Image>()) image->setEnabled(true);
-    }
-    if (Fill) {
-        if (const Ref<Image> image = Fill->get<Image>()) image->setEnabled(true);
-        if (const Ref<VRCircle> circle = Fill->get<VRCircle>()) circle->setEnabled(true);
-    }
-    UI_Canvas->show();
-    if (const Ref<ComponentInit> wiring = Component->get<ComponentInit>()) {
-        wiring->InitComponent();
-        wiring->StopEventSystem();
-    }
-}
-
-void vrmanager::Active3D() {
-    isHMD = false;
-    C2->hide();
-    getOut();
-    changeState(ContentStates::MAIN_1_01);
-    BlackCanvas->hide();
-}
-
-void vrmanager::ActiveHMD() {
-    isHMD = true;
-    const Ref<ClipPlayer> fade = BlackScreen->get<ClipPlayer>();
-    if (fade) fade->play();
-    if (const Ref<ComponentInit> wiring = Component->get<ComponentInit>()) wiring->SetModeHMD(true);
-    getOut();
-    if (Gaze) Gaze->setLocalScale(Vec3(0.35f, 0.35f, 0.35f));
-    Stereo::loadDevice("Velloc");
-    stream = TimerStream::Create(Ref<vq::Component>(*this));
-    stream->Add(0.5f, {this, [this](int) {
-                           C2->hide();
-                           Stereo::setEnabled(true);
-                           stream = TimerStream::Create(Ref<vq::Component>(*this));
-                           stream->Add(0.5f, {this, [this](int) {
-                                                  if (const Ref<ClipPlayer> fade = BlackScreen->get<ClipPlayer>()) {
-                                                      fade->play("BlackScreen_Out");
-                                                  }
-                                                  changeState(ContentStates::MAIN_1_01);
-                                                  stream = TimerStream::Create(Ref<vq::Component>(*this));
-                                                  stream->Add(1, {this, [this](int) { BlackCanvas->hide(); }});
-                                                  stream->Start();
-                                              }});
-                           stream->Start();
-                       }});
-    stream->Start();
-}
+void vrmanager::StartLesson() { changeState(ContentStates::MAIN_1_01); }
 
 // The scene's small pieces
 
 void EarthRotation::update() {
     const Vec3 euler = node().writtenEuler();
     node().setLocalEuler(Vec3(euler.x, euler.y + speed * Time::delta(), euler.z));
-}
-
-void TextFace::face() {
-    if (cameraToLookAt) node().setRotation(cameraToLookAt->node().rotation());
 }
 
 Routine TextWarning::Co_Update() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frameworks/grade3_kit/vr_kit.h"
+#include "frameworks/grade3_kit/lesson_start.h"
 
 enum class m231001075_ContentStates {
     MAIN_1_00_TITLE,
@@ -244,26 +244,15 @@ private:
 
 void changeState(ContentStates state);
 
-/// The chooser between the handheld view and the viewer, with its fade to black.
-class vrmanager : public Component {
+/// The kit's chooser of the view, whose mark is smaller in the viewer; the lesson starts with the briefing.
+class vrmanager : public grade3_kit::ViewChooser {
 public:
-    Ref<Node> Gaze, Fill, UI_Canvas, C1, C2, Component, ESystem01, BlackScreen, BlackCanvas;
-    List<Ref<Node>> VRComponents;
-    bool isHMD = false;
-
-    void Active3D();
-    void ActiveHMD();
-    void GetScreen();
-    void getOut();
+    vrmanager() { hmdGazeScale = 0.35f; }
 
 private:
-    void wake() override;
-    void start() override;
+    void StartLesson() override;
 
-    Shared<TimerStream> stream;
-
-    VQ_EXPOSE(vrmanager, Gaze, Fill, UI_Canvas, C1, C2, Component, ESystem01, BlackScreen, BlackCanvas, VRComponents,
-              Active3D, ActiveHMD, GetScreen)
+    VQ_EXPOSE(vrmanager)
 };
 
 // The scene's small pieces.
@@ -278,16 +267,9 @@ private:
     VQ_EXPOSE(EarthRotation, speed)
 };
 
-class TextFace : public Component {
-public:
-    Ref<Camera> cameraToLookAt;
-
-private:
-    void start() override { face(); }
-    void update() override { face(); }
-    void face();
-
-    VQ_EXPOSE(TextFace, cameraToLookAt)
+/// The kit's label that faces the camera.
+class TextFace : public grade3_kit::FacingLabel {
+    VQ_EXPOSE(TextFace)
 };
 
 /// Shows and hides its object every half second while enabled.

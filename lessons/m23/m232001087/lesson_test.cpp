@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/video_lobby/gaze_test.h"
+#include "lessons/m23/m232001087/lesson.h"
+
+namespace vq::app::m232001087 {
+namespace {
+
+using video_lobby::selectByGaze;
+
+const std::array<String, 5> starNames = {"Sirius", "Procyon", "Vega", "Spica", "Rigel"};
+const std::array<String, 4> distances = {"100", "50", "200", "150"};
+
+/// Degrees between two turns about the same axis.
+float apart(float a, float b) { return std::abs(std::fmod(a - b + 540.0f, 360.0f) - 180.0f); }
+
+ContentStates state() { return Logic::Instance()->StateMachine()->CurrentState(); }
+
+void untilState(Driver& driver, ContentStates expected, const String& what, float timeout = 40) {
+    driver.waitFor([&] { return state() == expected; }, what, timeout);
+}
+
+/// The labels of a star that are on, joined by "+"; empty when none is.
+String shownLabel(Driver& driver, const String& star) {
+    if (!driver.find("Star/" + star + "/Text")->active()) return "";
+    String shown;
+    for (const char* label : {"ApparentGrade", "InSpace", "10PC", "Total"}) {
+        if (!driver.find("Star/" + star + "/Text/" + label)->active()) continue;
+        shown += (shown.empty() ? "" : "+") + String(label);
+    }
+    return shown;
+}
+
+/// Until it is on, wherever the pupil looks.
+void shown(Driver& driver, const String& name, float timeout = 30) {
+    driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+}
+
+/// A choice on the lesson canvas: a touch on the screen, a dwell in the viewer.
+void choose(Driver& driver, const String& name, bool isHMD) {
+    if (isHMD) {
+        selectByGaze(driver, name);
+    } else {
+        shown(driver, name, 60);
+        // The pupil turns to it, touches it and looks on before the ring in the middle would choose it too.
+        driver.gaze(name);
+        driver.tap(name);
+        driver.turn(0, 12);
+    }
+}
+
+/// The start screen, the choice of view and the intro up to the tilt prompt.
+void start(Driver& driver, bool isHMD) {
+    driver.launch("m232001087");
+    driver.until("C1/Content/Buttons/Btn_Start", 30);
+    driver.tap("C1/Content/Buttons/Btn_Start");
+    driver.tap(isHMD ? "Btn_HMD" : "Btn_3D");
+    untilState(driver, ContentStates::INTRO_03, "the intro", 3);
+    EXPECT_EQ(Stereo::isActive(), isHMD);
+    EXPECT_FALSE(driver.isVisible("UI_Title"));
+    EXPECT_TRUE(driver.isVisible("UI_Mission/OrionImg"));
+    EXPECT_FALSE(driver.find("Star")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("Ground")->activeInHierarchy());
+    driver.until("Btn_NextLevel", 40);
+    EXPECT_EQ(driver.get<Text>("StarNotice01/Text")->text(), "고개를 옆으로 기울여 오리온자리를\r\n회전시켜볼까요?");
+    EXPECT_FALSE(driver.isVisible("StarNotice02"));
+}
+
+/// Tilting the head turns Orion; upright it stops where it is, and the other tilt turns it back from there.
+void tiltOrion(Driver& driver) {
+    const Ref<Node> orion = driver.find("UI_Mission/OrionImg");
+    driver.wait(0.5f);
+    const float upright = orion->localEuler().z;
+    driver.turn(0, 0, -30);
+    driver.wait(1.5f);
+    driver.turn(0, 0, 30);
+    driver.wait(0.2f);
+    const float turned = orion->localEuler().z;
+    EXPECT_GT(apart(turned, upright), 5);
+    driver.wait(1);
+    EXPECT_LT(apart(orion->localEuler().z, turned), 0.01f);
+    driver.turn(0, 0, 30);
+    driver.wait(0.5f);
+    const float back = orion->localEuler().z;
+    EXPECT_LT(apart(back, upright), apart(turned, upright));
+    EXPECT_GT(apart(back, turned), 1);
+    driver.turn(0, 0, -30);
+}
+
+/// The four distances: each reading shows on the meter and in the table, and falls as the distance grows.
+void measure(Driver& driver, bool isHMD) {
+    EXPECT_TRUE(driver.isVisible("UI_Tables"));
+    for (const String& d : distances) {
+        driver.waitFor([&] { return driver.get<Button>("DistanceButtons/Btn_" + d)->interactable; },
+                       "the distance buttons", 30);
+        choose(driver, "DistanceButtons/Btn_" + d, isHMD);
+        EXPECT_FALSE(driver.get<Button>("Btn_Close")->interactable);
+        for (const String& other : distances) {
+            EXPECT_FALSE(driver.get<Button>("DistanceButtons/Btn_" + other)->interactable) << other;
+        }
+        driver.until("UI_Tables/Img_BG/Lux_" + d, 5);
+        EXPECT_TRUE(driver.isVisible("Display/Reading_" + d));
+        EXPECT_EQ(driver.text("Display/Reading_" + d), driver.text("Img_BG/Lux_" + d) + " lx");
+        EXPECT_TRUE(driver.isVisible("Img_BG/Share_" + d));
+        if (isHMD) driver.holdStill(Driver::stillSeconds);
+    }
+    untilState(driver, ContentStates::MAIN_04, "the graph", 20);
+    EXPECT_FALSE(driver.isVisible("DistanceButtons"));
+    const auto lux = [&](const char* d) { return std::stoi(driver.get<Text>(String("Img_BG/Lux_") + d)->text()); };
+    EXPECT_GT(lux("50"), lux("100"));
+    EXPECT_GT(lux("100"), lux("150"));
+    EXPECT_GT(lux("150"), lux("200"));
+    EXPECT_EQ(lux("50"), 4 * lux("100"));
+    EXPECT_EQ(lux("50"), 16 * lux("200"));
+    driver.until("Graph/Image_Redline", 20);
+    EXPECT_TRUE(driver.isVisible("Graph"));
+    untilState(driver, ContentStates::MAIN_05, "the night sky", 30);
+    EXPECT_FALSE(driver.isVisible("Graph"));
+    EXPECT_FALSE(driver.find("Desk")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("Ground")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("Grass")->activeInHierarchy());
+}
+
+/// The first set, by touch on the screen and by gaze in the viewer: each star shows its name and apparent magnitude;
+/// the fifth moves on to the offer of the view.
+void nameTheStars(Driver& driver, bool isHMD) {
+    for (const String& star : starNames) {
+        choose(driver, "Star/" + star, isHMD);
+        EXPECT_EQ(shownLabel(driver, star), "InSpace") << star;
+        EXPECT_FALSE(driver.get<VizoObjectRayReceiver>("Star/" + star)->interactable);
+    }
+    untilState(driver, ContentStates::MAIN_07, "the offer of the view", 20);
+    EXPECT_EQ(StarManager::Instance()->phase, 2);
+}
+
+/// The second set: each star hands over to its double, which flies to 10 pc.
+void moveTheStars(Driver& driver, bool isHMD) {
+    shown(driver, "Text_Notice", 10);
+    shown(driver, "Btn_10pc", 5);
+    for (const String& star : starNames) EXPECT_EQ(shownLabel(driver, star), "InSpace") << star;
+    for (const String& star : starNames) {
+        choose(driver, "Star/" + star, isHMD);
+        EXPECT_FALSE(driver.find("Star/" + star)->active());
+        EXPECT_TRUE(driver.find("SpareStars/" + star)->activeInHierarchy());
+    }
+    shown(driver, "Btn_Earth", 30);
+}
+
+/// The stars seen from the Earth, the switch between the sky and the Earth, and the exit.
+void seeFromTheEarth(Driver& driver, bool isHMD) {
+    shown(driver, "Btn_Quit", 20);
+    for (const String& star : starNames) {
+        EXPECT_TRUE(driver.find("Star/" + star)->activeInHierarchy()) << star;
+        EXPECT_EQ(shownLabel(driver, star), "Total") << star;
+    }
+    EXPECT_FALSE(driver.find("SpareStars")->active());
+    EXPECT_NE(driver.get<Text>("CNE")->text().find("10pc로 이동"), String::npos);
+    const Ref<Node> player = driver.find("starRating/Player");
+    choose(driver, "Btn_ToSky", isHMD);
+    driver.wait(4.5f);
+    EXPECT_GT(player->position().y, 10);
+    choose(driver, "Btn_ToSky", isHMD);
+    driver.wait(4.5f);
+    EXPECT_NEAR(player->position().y, 0, 0.01f);
+    choose(driver, "Btn_Quit", isHMD);
+    driver.untilScene("Main", 30);
+}
+
+class M232001087 : public testing::TestWithParam<bool> {};
+
+TEST_P(M232001087, FromOrionThroughTheLightMeterToTheStarsAtTenParsecs) {
+    const bool isHMD = GetParam();
+    Driver driver;
+    start(driver, isHMD);
+    tiltOrion(driver);
+    choose(driver, "Btn_NextLevel", isHMD);
+    EXPECT_EQ(state(), ContentStates::MAIN_01);
+    EXPECT_FALSE(CanvasObject::Instance()->isanimationon);
+    measure(driver, isHMD);
+    nameTheStars(driver, isHMD);
+    choose(driver, "Btn_AbsoluteView", isHMD);
+    EXPECT_EQ(state(), ContentStates::MAIN_08);
+    moveTheStars(driver, isHMD);
+    if (isHMD) {
+        // All at 10 pc at once, then to the Earth.
+        selectByGaze(driver, "Btn_10pc");
+        EXPECT_EQ(state(), ContentStates::MAIN_09);
+        for (const String& star : starNames) EXPECT_EQ(shownLabel(driver, star), "10PC") << star;
+        shown(driver, "Btn_Earth", 10);
+    }
+    choose(driver, "Btn_Earth", isHMD);
+    EXPECT_EQ(state(), ContentStates::MAIN_10);
+    seeFromTheEarth(driver, isHMD);
+}
+
+INSTANTIATE_TEST_SUITE_P(, M232001087, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+TEST(M232001087Handheld, ADragTurnsTheView) {
+    Driver driver;
+    start(driver, false);
+    const Quat before = driver.find("CameraRig")->rotation();
+    driver.strokeAt(Vec2(640, 600), {Vec2(-300, 0)});
+    driver.wait(0.5f);
+    EXPECT_NE(driver.find("CameraRig")->rotation(), before);
+}
+
+TEST(M232001087Skips, TheTablesNextButtonGoesToTheSkyAtOnceAndTheHomeButtonStartsAgain) {
+    Driver driver;
+    start(driver, false);
+    driver.tap("Btn_NextLevel");
+    driver.tap("DistanceButtons/Btn_50");
+    driver.tap("UI_Tables/Btn_Next");
+    EXPECT_EQ(state(), ContentStates::MAIN_05);
+    // The reading already begun still comes into the table.
+    driver.waitFor([&] { return driver.find("Img_BG/Lux_50")->active(); }, "the reading at 50 cm", 5);
+    EXPECT_FALSE(driver.find("Img_BG/Lux_100")->active());
+    // The Earth button leads to the end only from the two views of the stars at a distance.
+    CanvasObject::Instance()->node().find("Btn_Earth")->show();
+    driver.tap("Btn_Earth");
+    EXPECT_EQ(state(), ContentStates::MAIN_05);
+    driver.tap("Btn_HomeAlways");
+    driver.wait(0.5f);
+    EXPECT_EQ(state(), ContentStates::INTRO_01);
+    EXPECT_EQ(StarManager::Instance()->phase, 1);
+    EXPECT_TRUE(driver.isVisible("C1"));
+}
+
+TEST(M232001087Stars, BackFromTheApparentViewHidesTheLabelsThenShowsTheApparentGrades) {
+    Driver driver;
+    start(driver, false);
+    changeState(ContentStates::MAIN_05);
+    changeState(ContentStates::MAIN_08);
+    driver.wait(4);
+    changeState(ContentStates::MAIN_07);
+    for (const String& star : starNames) EXPECT_EQ(shownLabel(driver, star), "") << star;
+    EXPECT_FALSE(driver.isVisible("Btn_AbsoluteView"));
+    driver.wait(animationLength("ApparaentGrade") + 0.1f);
+    for (const String& star : starNames) {
+        EXPECT_TRUE(driver.find("Star/" + star + "/Text/ApparentGrade")->activeInHierarchy()) << star;
+        EXPECT_FALSE(driver.find("Star/" + star + "/Text/InSpace")->activeInHierarchy()) << star;
+    }
+    EXPECT_TRUE(driver.isVisible("Btn_AbsoluteView"));
+}
+
+}  // namespace
+}  // namespace vq::app::m232001087
