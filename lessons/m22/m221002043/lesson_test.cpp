@@ -140,6 +140,16 @@ TEST(M221002043, ANationOpensOnlyAfterTheOneBeforeAndEnteringItClearsTheLaterOne
     driver.until("LargePicture", 5);
     EXPECT_FALSE(driver.isVisible("Btn_PicNext")) << "Italy has one picture";
     driver.tap("닫기");
+    // Yellow dye: the trousers take the water's colour with the yellow offset, unclamped.
+    driver.tap("Btn_Experience");
+    driver.tap("노랑");
+    driver.tap("DyeWater");
+    driver.until("italy_fx_pants", 10);
+    const Color legs = driver.find("B0Pants/LegR")->get<MeshRenderer>()->material()->color();
+    EXPECT_NEAR(legs.r, 0.7f, 1e-4f);
+    EXPECT_NEAR(legs.g, 0.42156863f, 1e-4f);
+    EXPECT_NEAR(legs.b, -0.98431373f, 1e-4f);
+    EXPECT_NEAR(legs.a, 2.2f, 1e-4f);
     game(driver)->isTunusia = true;  // as if Tunisia had been done before
 
     // Back to Benin: Benin and everything after it must be done again.
@@ -197,6 +207,17 @@ TEST(M221002043, TheMapsDeveloperKeysStopAtTheirEnds) {
         const Vec3 at = each->position();
         EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << each->name();
     }
+
+    // A nation button forced to look pressed keeps that look until it is released to normal, at once.
+    const Ref<DovelUIButton> england = driver.get<DovelUIButton>("Stage_1");
+    england->SetButtonStatus(true);
+    england->SetButtonStatus(true);
+    driver.wait(0.5f);
+    EXPECT_EQ(england->state(), SelectionState::Pressed);
+    EXPECT_EQ(england->targetGraphic()->tint, england->pressedColor);
+    england->SetButtonStatus(false);
+    driver.step();
+    EXPECT_EQ(england->targetGraphic()->tint, england->normalColor);
 }
 
 }  // namespace vq::app::m221002043
