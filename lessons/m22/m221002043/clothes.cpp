@@ -377,18 +377,18 @@ const List<Shared<Texture>>& DovelWorldMapManager::pictures(int country) const {
     }
 }
 
+TripRoute DovelWorldMapManager::legOf(bool move, COUNTRY_TYPE from, COUNTRY_TYPE to, int picture) const {
+    return TripRoute(move, &position(from)->node(), &position(to)->node(), Vec2(331, -141), Vec2(1.4f, 1.4f), picture);
+}
+
 void DovelWorldMapManager::InitData() {
     using C = COUNTRY_TYPE;
-    const Vec2 mapAt(331, -141), mapScale(1.4f, 1.4f);
-    const auto leg = [&](bool move, C from, C to, int picture) {
-        return TripRoute(move, &position(from)->node(), &position(to)->node(), mapAt, mapScale, picture);
-    };
     routes.clear();
-    routes.add(leg(false, C::ENGLAND, C::ENGLAND, 0));
-    routes.add(leg(true, C::ENGLAND, C::BENIN, 1));
-    routes.add(leg(true, C::BENIN, C::ITALY, 2));
-    routes.add(leg(true, C::ITALY, C::TUNISIA, 3));
-    routes.add(leg(true, C::ENGLAND, C::KOREA, 4));
+    routes.add(legOf(false, C::ENGLAND, C::ENGLAND, 0));
+    routes.add(legOf(true, C::ENGLAND, C::BENIN, 1));
+    routes.add(legOf(true, C::BENIN, C::ITALY, 2));
+    routes.add(legOf(true, C::ITALY, C::TUNISIA, 3));
+    routes.add(legOf(true, C::ENGLAND, C::KOREA, 4));
 }
 
 void DovelWorldMapManager::start() {
@@ -466,17 +466,13 @@ Routine DovelWorldMapManager::EpiloguePlayRoute(int index) {
 
 Routine DovelWorldMapManager::EpilogueEnum() {
     using C = COUNTRY_TYPE;
-    const Vec2 mapAt(331, -141), mapScale(1.4f, 1.4f);
-    const auto leg = [&](bool move, C from, C to, int picture) {
-        return TripRoute(move, &position(from)->node(), &position(to)->node(), mapAt, mapScale, picture);
-    };
     epilogueRoutes.clear();
-    epilogueRoutes.add(leg(false, C::ENGLAND, C::ENGLAND, 0));
-    epilogueRoutes.add(leg(true, C::ENGLAND, C::BENIN, 1));
-    epilogueRoutes.add(leg(true, C::BENIN, C::ITALY, 2));
-    epilogueRoutes.add(leg(true, C::ITALY, C::TUNISIA, 3));
-    epilogueRoutes.add(leg(true, C::TUNISIA, C::ENGLAND, 0));
-    epilogueRoutes.add(leg(true, C::ENGLAND, C::KOREA, 4));
+    epilogueRoutes.add(legOf(false, C::ENGLAND, C::ENGLAND, 0));
+    epilogueRoutes.add(legOf(true, C::ENGLAND, C::BENIN, 1));
+    epilogueRoutes.add(legOf(true, C::BENIN, C::ITALY, 2));
+    epilogueRoutes.add(legOf(true, C::ITALY, C::TUNISIA, 3));
+    epilogueRoutes.add(legOf(true, C::TUNISIA, C::ENGLAND, 0));
+    epilogueRoutes.add(legOf(true, C::ENGLAND, C::KOREA, 4));
     const int steps[6][2] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {3, 4}, {4, 5}};
     for (const auto& [nation, play] : steps) {
         EpilogueMoveAirplane(nation, play);

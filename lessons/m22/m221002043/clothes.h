@@ -242,6 +242,8 @@ private:
     void prepareLeg(int flagsUpTo);
     Routine flyLeg(TripRoute leg);
     Ref<UiRect> position(COUNTRY_TYPE country) const;
+    /// A leg between two countries' markers as they stand now; every leg carries the same map place and zoom.
+    TripRoute legOf(bool move, COUNTRY_TYPE from, COUNTRY_TYPE to, int picture) const;
     const List<Shared<Texture>>& pictures(int country) const;
 
     VQ_EXPOSE(DovelWorldMapManager, Pos_England, Pos_Benin, Pos_Italy, Pos_Tunisi, Pos_Korea, airplane, arrowGrid,
