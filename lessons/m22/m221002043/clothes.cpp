@@ -141,6 +141,11 @@ void GameManager::start() {
     for (const Ref<Node>& place : pantsDecoTr) place->hide();
 }
 
+void GameManager::onQuit() {
+    logInfo("종료");
+    Application::quit();
+}
+
 void GameManager::ResetEngland() {
     registered("PantsPivot")->get<Animator>()->setEnabled(false);
     registered("england_fx_pants")->hide();

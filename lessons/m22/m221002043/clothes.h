@@ -109,6 +109,7 @@ public:
 private:
     void wake() override;
     void start() override;
+    void onQuit() override;
     Ref<Animator> dyeingAnimator() const;
 
     VQ_EXPOSE(GameManager, CommonUI, InitPantsPocket, AttachedPantsPocket, B0Pants, DyeWaterMat, dpDecoTr, pantsDecoTr,
