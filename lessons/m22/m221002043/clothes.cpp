@@ -972,8 +972,6 @@ void UIManager::ChangeColorClearedNavi(int nation) {
 }
 
 void UIManager::NaviBlink(int nownation) {
-    // Korea's is the last segment: its completion starts the epilogue rather than a blink.
-    if (nownation + 1 >= GrayArrow.size()) return;
     Alpha = GrayArrow[nownation + 1]->get<CanvasGroup>();
     AlphaCoroutine.stop();
     AlphaCoroutine = run(Blinking(nownation + 1));

@@ -142,7 +142,7 @@ public:
     void OnUpdateScale(Vec3 size) { node().setLocalScale(size); }
 
 private:
-    void start() override { tempPlane = node().get<UiRect>(); }
+    void wake() override { tempPlane = node().get<UiRect>(); }
 
     VQ_EXPOSE(DovelAirplaneCtrl)
 };

@@ -220,4 +220,35 @@ TEST(M221002043, TheMapsDeveloperKeysStopAtTheirEnds) {
     EXPECT_EQ(england->targetGraphic()->tint, england->normalColor);
 }
 
+// A decoration flies on a curve 60 units above the straight way at its middle; both of its flights share one
+// progress, so it is halfway after a quarter of a second. A narration played over a pair ends the pair.
+TEST(M221002043, ADecorationFliesOverTheStraightWayAndANarrationEndsAPair) {
+    Driver driver;
+    start(driver);
+    const Ref<GameManager> manager = game(driver);
+    const Ref<SoundManager> sound = driver.get<SoundManager>();
+    sound->PlayTwoAudio(5, 2);
+    EXPECT_TRUE(driver.find("Hand_1")->active()) << "the England hint comes with England's introduction";
+    sound->PlayAudio(4);
+    driver.wait(sound->narationNeffect[5]->length() + 0.5f);
+    EXPECT_EQ(sound->audiosource->clip(), sound->narationNeffect[4]) << "the pair's second clip never plays";
+
+    driver.tap("StartPants");
+    driver.until("Btn_Experience", 10);
+    manager->isItaly = true;
+    toNation(driver, "튀니지", "Card_Tunisia");
+    driver.tap("Btn_Experience");
+    driver.until("tunisia_sewing_machine_label", 5);
+    const Ref<Node> deco = driver.find("Deco_1");
+    const Vec3 from = deco->position(), to = driver.find("DecoPlace_1")->position();
+    manager->PantsDecoTunisia(0);
+    driver.waitFor([&] { return manager->speed >= 0.5f; }, "half the flight", 2);
+    EXPECT_NEAR(manager->speed, 0.5f, 0.04f);
+    const float progress = manager->speed, straight = from.y + progress * (to.y - from.y);
+    EXPECT_NEAR(deco->position().y, straight + 120 * progress * (1 - progress), 1.5f);
+    driver.waitFor([&] { return DecoTriggerEvent::DecoNum == 1; }, "the decoration on the trousers", 2);
+    EXPECT_TRUE(shown(driver, "DecoPlace_1"));
+    EXPECT_FALSE(shown(driver, "Deco_1"));
+}
+
 }  // namespace vq::app::m221002043
