@@ -241,4 +241,38 @@ TEST_F(Canvases, AButtonShowsItsPressedPictureOnlyWhilePressed) {
     EXPECT_EQ(image->sprite(), correct) << "a control that is not interactable is not pressed";
 }
 
+// A look given from code stays until the pointer acts on the control; it never hides that the control is unusable.
+TEST_F(Canvases, AControlKeepsALookGivenFromCodeUntilThePointerActs) {
+    show("{Btn: {size: [100, 100], Image: {}, Button: {}}}");
+    const Ref<Image> image = node("Btn").get<Image>();
+    const Ref<Button> button = node("Btn").get<Button>();
+    const auto normal = make<Texture>(2, 2), pressed = make<Texture>(2, 2);
+    image->setSprite(normal);
+    button->pressedSprite = pressed;
+    PointerEvent touch(Vec2(400, 300));
+
+    button->showState(SelectionState::Pressed);
+    World::runFrame();
+    button->showState(SelectionState::Pressed);
+    World::runFrame();
+    World::runFrame();
+    EXPECT_EQ(image->tint, button->pressedColor);
+    EXPECT_EQ(image->sprite(), pressed);
+
+    button->showState(SelectionState::Normal);
+    World::runFrame();
+    EXPECT_EQ(image->tint, button->normalColor);
+    EXPECT_EQ(image->sprite(), normal);
+
+    button->showState(SelectionState::Pressed);
+    button->onPointerEnter(touch);
+    World::runFrame();
+    EXPECT_EQ(image->tint, button->highlightedColor) << "the pointer takes the look back";
+
+    button->showState(SelectionState::Pressed);
+    button->interactable = false;
+    World::runFrame();
+    EXPECT_EQ(image->tint, button->disabledColor);
+}
+
 }  // namespace vq::canvas_test

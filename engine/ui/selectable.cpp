@@ -17,9 +17,17 @@ void Selectable::select() {
     if (const Ref<EventSystem> system = EventSystem::current()) system->setSelected(&node());
 }
 
+SelectionState Selectable::state() {
+    if (!isUsable()) return SelectionState::Disabled;
+    if (shown_) return *shown_;
+    if (pressed_) return SelectionState::Pressed;
+    return hovered_ ? SelectionState::Highlighted : SelectionState::Normal;
+}
+
 void Selectable::onPointerDown(PointerEvent& event) {
     if (!accepts(event)) return;
     pressed_ = true;
+    shown_.reset();
     select();
 }
 
@@ -37,20 +45,21 @@ void Selectable::swapSprite(Graphic& graphic, bool pressed) {
 
 void Selectable::lateUpdate() {
     const Ref<Graphic> graphic = targetGraphic();
-    if (graphic && (pressedSprite || releasedSprite_)) swapSprite(*graphic, pressed_ && isUsable());
+    const SelectionState look = state();
+    if (graphic && (pressedSprite || releasedSprite_)) swapSprite(*graphic, look == SelectionState::Pressed);
     if (transition == Transition::None) return;
     if (!graphic) return;
-    if (!isUsable()) {
-        graphic->tint = disabledColor;
-    } else if (pressed_) {
-        graphic->tint = pressedColor;
-    } else {
-        graphic->tint = hovered_ ? highlightedColor : normalColor;
+    switch (look) {
+        case SelectionState::Normal: graphic->tint = normalColor; break;
+        case SelectionState::Highlighted: graphic->tint = highlightedColor; break;
+        case SelectionState::Pressed: graphic->tint = pressedColor; break;
+        case SelectionState::Disabled: graphic->tint = disabledColor; break;
     }
 }
 
 void Selectable::onDisable() {
     hovered_ = pressed_ = false;
+    shown_.reset();
     if (const Ref<Graphic> graphic = targetGraphic(); graphic && releasedSprite_) swapSprite(*graphic, false);
     if (const Ref<Graphic> graphic = targetGraphic(); graphic && transition != Transition::None) {
         graphic->tint = Color(1, 1, 1, 1);

@@ -7,6 +7,8 @@
 namespace vq {
 
 enum class Transition { None, Tint };
+/// The looks of a control, in the order that scene data and callers number them.
+enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
 /// The base of the controls. A disabled component lets events by and looks as usual; one that is not `interactable`
 /// swallows them and takes its disabled colour.
@@ -33,11 +35,16 @@ public:
     /// Enabled, interactable, and not locked by a group above.
     bool isUsable();
     void select();
+    /// Gives the control a state's look from code, until the pointer next enters, leaves, presses or releases it.
+    /// A control that is not usable keeps its disabled look.
+    void showState(SelectionState state) { shown_ = state; }
+    /// The state whose look it has now.
+    SelectionState state();
 
-    void onPointerEnter(PointerEvent&) override { hovered_ = true; }
-    void onPointerExit(PointerEvent&) override { hovered_ = false; }
+    void onPointerEnter(PointerEvent&) override { hovered_ = true, shown_.reset(); }
+    void onPointerExit(PointerEvent&) override { hovered_ = false, shown_.reset(); }
     void onPointerDown(PointerEvent& event) override;
-    void onPointerUp(PointerEvent&) override { pressed_ = false; }
+    void onPointerUp(PointerEvent&) override { pressed_ = false, shown_.reset(); }
     void onSelect(PointerEvent&) override {}
 
 protected:
@@ -50,12 +57,13 @@ private:
     Ref<Graphic> target_;
     bool hovered_ = false;
     bool pressed_ = false;
-    Shared<Texture> releasedSprite_;  // the picture that the pressed one stands in for
+    std::optional<SelectionState> shown_;  // a look given from code
+    Shared<Texture> releasedSprite_;       // the picture that the pressed one stands in for
 
     void swapSprite(Graphic& graphic, bool pressed);
 
     VQ_EXPOSE(Selectable, interactable, transition, normalColor, highlightedColor, pressedColor, disabledColor,
-              pressedSprite, targetGraphic, setTargetGraphic, select)
+              pressedSprite, targetGraphic, setTargetGraphic, select, showState)
 };
 
 /// In scene text: `click: TitlePanel.OnClickStart`. Works on a graphic and on a model with a collider.

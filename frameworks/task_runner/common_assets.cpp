@@ -163,6 +163,17 @@ Routine DovelCommonAssetCtrl::HideIntroRoutine() {
     co_await endOfFrame();
 }
 
+Event<>& DovelCommonAssetCtrl::Close() {
+    static Event<> event;
+    return event;
+}
+
+void DovelCommonAssetCtrl::onEnable() {
+    if (answersClose) Close().add({this, &DovelCommonAssetCtrl::ShowPopupClose});
+}
+
+void DovelCommonAssetCtrl::onDisable() { Close().remove({this, &DovelCommonAssetCtrl::ShowPopupClose}); }
+
 void DovelCommonAssetCtrl::update() {
     if (Input::keyDown(Key::Escape)) ShowPopupClose();
 }

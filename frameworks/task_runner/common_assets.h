@@ -48,6 +48,11 @@ public:
     bool opensOnStart = false;
     /// Set once the intro shows; a `GyroCamera` with `movesAfterIntro` turns only from then on.
     bool ableCameraMove = false;
+    /// Whether raising the class-wide `Close` opens its close popup while it is enabled.
+    bool answersClose = false;
+
+    /// Opens the close popup of every enabled control that answers it; with none, nothing happens.
+    static Event<>& Close();
 
     Routine HideIntroAfter(float delay);
     /// The mode-choice opening with `opensOnStart`; else hides the intro after `intro_delay`.
@@ -84,6 +89,8 @@ private:
     void wake() override;
     void start() override;
     void update() override;
+    void onEnable() override;
+    void onDisable() override;
     void onDestroy() override;
     void openWithNotice();
     void openWithModeChoice();
@@ -101,8 +108,8 @@ private:
               Canvas_SelectMode, Intro_Spehere, OptionPopups, hidesIntroAtStart, showsGuideFromStart, OnStart,
               ShowSelectMode, ShowIntro, CheckEveryToggleSelected, LoadDevice, HideIntro, ShowPopupClose,
               HidePopupClose, ShowPopupFinsh, HidePopupFinish, HideMarkerGuide, CaptureScreenShot, SetAppFinish,
-              modeChoice, PlayIntro, Navi_Arrows, hide_Objects, gyroCamera, appFinishQuits, opensOnStart, SetGameFinish,
-              OnClick_FinishGame, ShowHideObjects, OnClick_StartGame)
+              modeChoice, PlayIntro, Navi_Arrows, hide_Objects, gyroCamera, appFinishQuits, opensOnStart, answersClose,
+              SetGameFinish, OnClick_FinishGame, ShowHideObjects, OnClick_StartGame)
 };
 
 }  // namespace vq::app::task_runner

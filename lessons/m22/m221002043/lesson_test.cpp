@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m221002043/clothes.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m221002043 {
+
+namespace {
+
+void start(Driver& driver) {
+    driver.launch("m221002043");
+    driver.until("Group_MarkerGuide", 10);
+    driver.marker("ClothesCard");
+    driver.until("Hand_0", 5);
+}
+
+Ref<GameManager> game(Driver& driver) { return driver.get<GameManager>(); }
+
+bool shown(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+int flagsShown(Driver& driver) {
+    int count = 0;
+    for (const char* name : {"Flag_England", "Flag_Benin", "Flag_Italy", "Flag_Tunisia", "Flag_Korea"}) {
+        if (shown(driver, name)) ++count;
+    }
+    return count;
+}
+
+void toNation(Driver& driver, const char* button, const char* card) {
+    driver.tap(button);
+    driver.until(card, 10);
+    driver.until("Btn_Experience", 5);
+    driver.wait(2.5f);  // the airplane lands
+}
+
+void sewPockets(Driver& driver) {
+    driver.tap("Btn_Experience");
+    driver.until("Hand_1", 5);
+    driver.tap("DpBackPocket");
+    EXPECT_TRUE(shown(driver, "BackPocketOn"));
+    EXPECT_FALSE(shown(driver, "Hand_1"));
+    EXPECT_FALSE(game(driver)->isEngland) << "one pocket does not finish the trousers";
+    driver.tap("DpFrontPocket");
+    driver.until("england_fx_pants", 5);
+    driver.waitFor([&] { return game(driver)->isEngland; }, "England done", 30);
+}
+
+void pickCotton(Driver& driver) {
+    driver.tap("Btn_Experience");
+    driver.until("BO_Sin1_Cotton001", 5);
+    for (int i = 1; i <= 20; ++i) driver.tap(formatText("BO_Sin1_Cotton{0:000}", i));
+    for (int i = 1; i <= 20; ++i) EXPECT_TRUE(shown(driver, formatText("Basket_{0}", i))) << i;
+    driver.waitFor([&] { return game(driver)->isBernin; }, "Benin done", 30);
+}
+
+void dye(Driver& driver) {
+    driver.tap("Btn_Experience");
+    driver.tap("빨강");
+    driver.tap("DyeWater");
+    driver.until("italy_fx_pants", 10);
+    EXPECT_TRUE(game(driver)->isItaly);
+    const Color legs = driver.find("B0Pants/LegL")->get<MeshRenderer>()->color();
+    EXPECT_GT(legs.r, 0.9f);
+    EXPECT_LT(legs.g, 0.1f);
+    driver.waitFor([&] { return shown(driver, "Stage_3") && driver.get<UIManager>()->AlphaCoroutine.isRunning(); },
+                   "the next nation blinks", 30);
+}
+
+void sewDecorations(Driver& driver) {
+    driver.tap("Btn_Experience");
+    driver.until("tunisia_sewing_machine_label", 5);
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(shown(driver, formatText("Deco_{0}", i)));
+    driver.tap("SewingMachine");
+    driver.until("tunisia_deco_label", 5);
+    driver.waitFor([&] { return DecoTriggerEvent::DecoNum == 5; }, "five decorations on the trousers", 20);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_TRUE(shown(driver, formatText("DecoPlace_{0}", i))) << i;
+        EXPECT_FALSE(shown(driver, formatText("Deco_{0}", i))) << i;
+    }
+    driver.until("Btn_TunFront", 5);
+    driver.waitFor([&] { return game(driver)->isTunusia && GameManager::isCanMove; }, "Tunisia done", 30);
+    driver.tap("Btn_TunFront");
+}
+
+}  // namespace
+
+TEST(M221002043, TravelsThroughTheFiveNationsAndTheEpilogueToItsExit) {
+    Driver driver;
+    start(driver);
+    EXPECT_FALSE(driver.isVisible("Nation_England"));
+    driver.tap("StartPants");
+    driver.until("Btn_Experience", 10);
+    EXPECT_EQ(flagsShown(driver), 1);
+    sewPockets(driver);
+
+    toNation(driver, "베냉", "Card_Benin");
+    EXPECT_EQ(flagsShown(driver), 2);
+    EXPECT_TRUE(driver.isVisible("Airplane"));
+    EXPECT_TRUE(driver.isVisible("Small_Benin"));
+    pickCotton(driver);
+
+    toNation(driver, "이탈리아", "Card_Italy");
+    dye(driver);
+    toNation(driver, "튀니지", "Card_Tunisia");
+    sewDecorations(driver);
+
+    driver.tap("대한민국");
+    driver.until("Btn_Delivery", 10);
+    EXPECT_FALSE(driver.isVisible("Btn_Experience"));
+    driver.wait(2.5f);
+    driver.tap("Btn_Delivery");
+    driver.until("Courier_Box", 5);
+    driver.tap("Courier_Box");
+    driver.until("Celebration", 5);
+    driver.waitFor([&] { return game(driver)->isKorea; }, "the parcel opened", 30);
+
+    // The epilogue tours the journey on the map, then offers the way out.
+    driver.until("WorldMap", 5);
+    driver.waitFor([&] { return flagsShown(driver) == 5; }, "every flag on the map", 20);
+    driver.until("spread_effect", 5);
+    driver.until("Btn_CloseYes", 10);
+    driver.tap("예");
+    driver.untilScene("Main");
+}
+
+TEST(M221002043, ANationOpensOnlyAfterTheOneBeforeAndEnteringItClearsTheLaterOnes) {
+    Driver driver;
+    start(driver);
+    driver.tap("튀니지");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("WorldMap")) << "Tunisia is closed before Italy is done";
+
+    driver.tap("StartPants");
+    driver.until("Btn_Experience", 10);
+    sewPockets(driver);
+    toNation(driver, "베냉", "Card_Benin");
+    pickCotton(driver);
+    toNation(driver, "이탈리아", "Card_Italy");
+    driver.tap("Small_Italy");
+    driver.until("LargePicture", 5);
+    EXPECT_FALSE(driver.isVisible("Btn_PicNext")) << "Italy has one picture";
+    driver.tap("닫기");
+    // Yellow dye: the trousers take the water's colour with the yellow offset, unclamped.
+    driver.tap("Btn_Experience");
+    driver.tap("노랑");
+    driver.tap("DyeWater");
+    driver.until("italy_fx_pants", 10);
+    const Color legs = driver.find("B0Pants/LegR")->get<MeshRenderer>()->material()->color();
+    EXPECT_NEAR(legs.r, 0.7f, 1e-4f);
+    EXPECT_NEAR(legs.g, 0.42156863f, 1e-4f);
+    EXPECT_NEAR(legs.b, -0.98431373f, 1e-4f);
+    EXPECT_NEAR(legs.a, 2.2f, 1e-4f);
+    game(driver)->isTunusia = true;  // as if Tunisia had been done before
+
+    // Back to Benin: Benin and everything after it must be done again.
+    toNation(driver, "베냉", "Card_Benin");
+    EXPECT_TRUE(game(driver)->isEngland);
+    EXPECT_FALSE(game(driver)->isBernin);
+    EXPECT_FALSE(game(driver)->isTunusia);
+    driver.tap("이탈리아");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("Card_Benin")) << "Italy stays closed until Benin is done again";
+
+    // The pictures of a nation: a set of one hides the arrows, a larger set after it shows them again.
+    driver.tap("Small_Benin");
+    driver.until("LargePicture", 5);
+    EXPECT_TRUE(driver.isVisible("Btn_PicNext"));
+    driver.tap("Btn_PicPrev");
+    EXPECT_EQ(driver.get<DovelWorldMapManager>()->currentPicNum, 2);
+    driver.tap("Btn_PicNext");
+    EXPECT_EQ(driver.get<DovelWorldMapManager>()->currentPicNum, 0);
+    driver.tap("닫기");
+    driver.tap("사진 크게 보기");
+    driver.tap("사진 크게 보기");
+
+    driver.tap("Btn_Exit");
+    driver.tap("예");
+    driver.untilScene("Main");
+}
+
+// The developer keys of the map: T flies the routes one by one and stops after the last; A lays a trail, and none
+// between two points of equal x.
+TEST(M221002043, TheMapsDeveloperKeysStopAtTheirEnds) {
+    Driver driver;
+    start(driver);
+    driver.tap("StartPants");
+    driver.until("Btn_Experience", 10);
+    const Ref<DovelWorldMapManager> map = driver.get<DovelWorldMapManager>();
+    for (int route = 0; route < 7; ++route) {
+        driver.key("T");
+        driver.wait(0.2f);
+    }
+    EXPECT_EQ(map->routeIndex, 5);
+    EXPECT_EQ(flagsShown(driver), 5);
+
+    const Vec2 korea = driver.find("Pos_Korea")->get<UiRect>()->anchoredPosition();
+    driver.find("Pos_Korea")->get<UiRect>()->setAnchoredPosition(Vec2(-215, -400));  // right below England
+    const int before = driver.find("Map")->children().size();
+    driver.key("A");
+    driver.wait(2);
+    EXPECT_EQ(driver.find("Map")->children().size(), before);
+    driver.find("Pos_Korea")->get<UiRect>()->setAnchoredPosition(korea);
+    driver.key("A");
+    driver.wait(2);
+    EXPECT_GT(driver.find("Map")->children().size(), before);
+    for (Ref<Node> each : driver.find("Map")->children()) {
+        const Vec3 at = each->position();
+        EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << each->name();
+    }
+
+    // A nation button forced to look pressed keeps that look until it is released to normal, at once.
+    const Ref<DovelUIButton> england = driver.get<DovelUIButton>("Stage_1");
+    england->SetButtonStatus(true);
+    england->SetButtonStatus(true);
+    driver.wait(0.5f);
+    EXPECT_EQ(england->state(), SelectionState::Pressed);
+    EXPECT_EQ(england->targetGraphic()->tint, england->pressedColor);
+    england->SetButtonStatus(false);
+    driver.step();
+    EXPECT_EQ(england->targetGraphic()->tint, england->normalColor);
+}
+
+// A decoration flies on a curve 60 units above the straight way at its middle; both of its flights share one
+// progress, so it is halfway after a quarter of a second. A narration played over a pair ends the pair.
+TEST(M221002043, ADecorationFliesOverTheStraightWayAndANarrationEndsAPair) {
+    Driver driver;
+    start(driver);
+    const Ref<GameManager> manager = game(driver);
+    const Ref<SoundManager> sound = driver.get<SoundManager>();
+    sound->PlayTwoAudio(5, 2);
+    EXPECT_TRUE(driver.find("Hand_1")->active()) << "the England hint comes with England's introduction";
+    sound->PlayAudio(4);
+    driver.wait(sound->narationNeffect[5]->length() + 0.5f);
+    EXPECT_EQ(sound->audiosource->clip(), sound->narationNeffect[4]) << "the pair's second clip never plays";
+
+    driver.tap("StartPants");
+    driver.until("Btn_Experience", 10);
+    manager->isItaly = true;
+    toNation(driver, "튀니지", "Card_Tunisia");
+    driver.tap("Btn_Experience");
+    driver.until("tunisia_sewing_machine_label", 5);
+    const Ref<Node> deco = driver.find("Deco_1");
+    const Vec3 from = deco->position(), to = driver.find("DecoPlace_1")->position();
+    manager->PantsDecoTunisia(0);
+    driver.waitFor([&] { return manager->speed >= 0.5f; }, "half the flight", 2);
+    EXPECT_NEAR(manager->speed, 0.5f, 0.04f);
+    const float progress = manager->speed, straight = from.y + progress * (to.y - from.y);
+    EXPECT_NEAR(deco->position().y, straight + 120 * progress * (1 - progress), 1.5f);
+    driver.waitFor([&] { return DecoTriggerEvent::DecoNum == 1; }, "the decoration on the trousers", 2);
+    EXPECT_TRUE(shown(driver, "DecoPlace_1"));
+    EXPECT_FALSE(shown(driver, "Deco_1"));
+}
+
+}  // namespace vq::app::m221002043
