@@ -64,15 +64,19 @@ float GetAnimatonLength(const Ref<Animator>& animator, const String& clipName) {
     return animator ? animator->clipLength(clipName) : 0;
 }
 
-void waitThen(Component& owner, float seconds, Callback<> step) {
+Shared<TimerStream> keptStream(Component& owner) {
     const Ref<Waits> waits = owner.node().getOrAdd<Waits>();
+    // A stream is let go only once it has finished, never from inside its own steps.
+    waits->streams.removeIf([](const Shared<TimerStream>& each) { return !each->isRunning(); });
     const Shared<TimerStream> stream = TimerStream::Create(Ref<Component>(*waits));
     waits->streams.add(stream);
+    return stream;
+}
+
+void waitThen(Component& owner, float seconds, Callback<> step) {
+    const Shared<TimerStream> stream = keptStream(owner);
     stream->Add(seconds, [step](int) { step(); });
-    const TimerStream* raw = &*stream;
-    stream->Start([waits, raw](int) {
-        if (waits) waits->streams.removeIf([raw](const Shared<TimerStream>& each) { return &*each == raw; });
-    });
+    stream->Start();
 }
 
 List<Ref<Node>> GetChildObjectRecursive(const Ref<Node>& object) {
@@ -798,12 +802,12 @@ void UI_Canvas::ShowDescriptionPopup(int descIndex, float time, Callback<> onCom
     if (index >= all.size()) return;
     const Ref<Node> page = all[index];
     page->show();
-    const Shared<TimerStream> stream = TimerStream::Create(Ref<Component>(*this));
+    const Shared<TimerStream> stream = keptStream(*this);
     stream->Add(time, {this, [this, page](int) {
                            page->hide();
                            setShown(UI_Description, false);
                        }});
-    stream->Start([stream, onComplete](int) {
+    stream->Start([onComplete](int) {
         if (onComplete) onComplete();
     });
 }

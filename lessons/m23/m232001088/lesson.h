@@ -27,7 +27,9 @@ using Machine = state_machine::Kelt::Quorra::StateMachine<ContentStates>;
 /// Seconds of the animator's first clip of that name; 0 without one, or without an animator.
 float GetAnimatonLength(const Ref<Animator>& animator, const String& clipName);
 
-/// One step after `seconds`, on a timer of its own that nothing cancels.
+/// A stream that the owner's node keeps until it has finished.
+Shared<TimerStream> keptStream(Component& owner);
+/// One step after `seconds`, on a stream of its own that nothing cancels.
 void waitThen(Component& owner, float seconds, Callback<> step);
 
 /// Every descendant of the object, depth first: a child, then its descendants, then the next child.

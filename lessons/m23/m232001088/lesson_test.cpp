@@ -86,7 +86,7 @@ void findConstellations(Driver& driver, bool bigDipperFirst) {
 
 /// Picks a star, watches its circle and confirms its distance.
 void measure(Driver& driver, const String& star) {
-    selectByGaze(driver, "Big_Dipper/" + star);
+    selectByGaze(driver, "Big_Dipper/" + star + "/Sphere");
     for (const char* each : stars)
         EXPECT_FALSE(driver.get<VizoObjectRayReceiver>(String("Big_Dipper/") + each)->interactable);
     driver.until("UI_Checking", 10);
