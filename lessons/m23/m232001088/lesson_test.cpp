@@ -84,9 +84,15 @@ void findConstellations(Driver& driver, bool bigDipperFirst) {
         EXPECT_TRUE(driver.get<VizoObjectRayReceiver>(String("Big_Dipper/") + star)->interactable) << star;
 }
 
+/// What shows the star in the sky: its sphere until it is first picked, then its small model's star.
+String markOf(Driver& driver, const String& star) {
+    const String sphere = "Big_Dipper/" + star + "/Sphere";
+    return driver.find(sphere)->activeInHierarchy() ? sphere : "Big_Dipper/" + star + "/Solar/Star_01/Sun/Star/Dubhe";
+}
+
 /// Picks a star, watches its circle and confirms its distance.
 void measure(Driver& driver, const String& star) {
-    selectByGaze(driver, "Big_Dipper/" + star + "/Sphere");
+    selectByGaze(driver, markOf(driver, star));
     for (const char* each : stars)
         EXPECT_FALSE(driver.get<VizoObjectRayReceiver>(String("Big_Dipper/") + each)->interactable);
     driver.until("UI_Checking", 10);
@@ -124,6 +130,145 @@ TEST_P(M232001088, PlaysTheTelescopeViewsThenMeasuresTheSevenStarsAndLeaves) {
     selectByGaze(driver, "UI_Canvas/Btn_Exit");
     driver.untilScene("Main", 10);
     EXPECT_FALSE(Stereo::isActive());
+}
+
+TEST(M232001088Stars, ARepeatedStarKeepsOneDistanceAndTheSkipFillsTheRestThenTheTextbookQuits) {
+    Driver driver;
+    start(driver, false);
+    findConstellations(driver, true);
+    measure(driver, "Dubhe");
+    measure(driver, "Dubhe");
+    EXPECT_EQ(nameOf(driver, "Dubhe"), "두베 <color=#ffE000>(124광년)</color>");
+    EXPECT_FALSE(driver.find("Btn_SkipDistance")->activeInHierarchy());
+    measure(driver, "Alkaid");
+    selectByGaze(driver, "Btn_SkipDistance");
+    EXPECT_EQ(nameOf(driver, "Dubhe"), "두베 <color=#ffE000>(124광년)</color>");
+    EXPECT_EQ(nameOf(driver, "Merak"), "메라크 <color=#ffE000>(79.4광년)</color>");
+    for (const char* star : stars) EXPECT_NE(nameOf(driver, star).find("광년"), String::npos) << star;
+    // The closing panel comes once, after the way back from the star confirmed last, and stays small once closed.
+    driver.until("UI_StarCheck", 10);
+    EXPECT_FALSE(driver.find("Btn_SkipDistance")->activeInHierarchy());
+    EXPECT_NE(driver.get<Text>("UI_StarCheck/Txt")->text().find("종료버튼"), String::npos);
+    EXPECT_EQ(driver.get<Text>("UI_StarCheck/Txt")->fontSize(), 55);
+    selectByGaze(driver, "UI_StarCheck/Btn_Confirm");
+    EXPECT_FALSE(driver.isVisible("UI_StarCheck"));
+    EXPECT_EQ(driver.find("UI_StarCheck")->localScale(), Vec3(0.4f, 0.4f, 0.4f));
+    driver.wait(5);
+    EXPECT_FALSE(driver.isVisible("UI_StarCheck"));
+    Node::create("OnHollinPlay");
+    selectByGaze(driver, "UI_Canvas/Btn_Exit");
+    driver.untilQuit(10);
+}
+
+TEST(M232001088Stars, TheTrailFindsTheCircleCentreAtItsNinetiethPointAndStopsAtAHundred) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Orbit:
+    position: [0, 0, 10]
+    children:
+      - Point: {position: [2, 0, 0]}
+)");
+    driver.find("Orbit")->add<RotateSelf>()->speed = 72;
+    driver.wait(0.2f);
+    const Ref<StarAnim> path = driver.find("Point")->add<StarAnim>();
+    path->OpenAnim();
+    driver.wait(4.4f);
+    EXPECT_FALSE(path->LineChild);
+    EXPECT_EQ(path->centerpoint, Vec3());
+    driver.wait(0.3f);
+    ASSERT_TRUE(path->LineChild);
+    EXPECT_EQ(path->LineChild->name(), "KK");
+    EXPECT_NEAR((path->centerpoint - Vec3(0, 0, 10)).length(), 0, 0.05f);
+    driver.wait(1);
+    EXPECT_EQ(path->TempLineRendererPosition.size(), StarAnim::maxPoints);
+    EXPECT_EQ(driver.find("Point")->get<LineRenderer>()->pointCount(), StarAnim::maxPoints);
+    path->PlayFlickerling();
+    const Ref<LineRenderer> radius = path->LineChild->get<LineRenderer>();
+    EXPECT_EQ(radius->points[0], path->centerpoint);
+    EXPECT_EQ(radius->points[1], path->TempLineRendererPosition[0]);
+    driver.wait(1);
+    EXPECT_GT(radius->color.a, 0);
+    path->CloseAnim();
+    driver.step();
+    EXPECT_FALSE(driver.find("Point")->get<LineRenderer>());
+    EXPECT_FALSE(driver.find("Point")->find("KK"));
+    EXPECT_TRUE(path->TempLineRendererPosition.empty());
+    EXPECT_EQ(path->centerpoint, Vec3());
+    // Closed early, a trail has no centre.
+    path->OpenAnim();
+    driver.wait(2);
+    path->CloseAnim();
+    path->OpenAnim();
+    driver.wait(2);
+    EXPECT_FALSE(path->LineChild);
+}
+
+TEST(M232001088Stars, TheFarthestPointIsLookedForAmongTheFirstEightyNine) {
+    List<Vec3> points;
+    for (int i = 0; i < 100; ++i) points.add(Vec3(float(i), 0, 0));
+    EXPECT_EQ(StarAnim::centreOf(points), Vec3(44, 0, 0));
+    EXPECT_EQ(StarAnim::centreOf(List<Vec3>{Vec3(1, 1, 1), Vec3(1, 1, 1)}), Vec3());
+    EXPECT_EQ(StarAnim::centreOf({}), Vec3());
+}
+
+TEST(M232001088Stars, TheMotionsAndTheSightLineFollowTheirRules) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Blinking: {}
+- Homing: {rotation: [0, 300, 0]}
+- Target: {position: [0, 0, 4]}
+- Sight: {LineRenderer: {}}
+)");
+    const Ref<RotateSelf> blinking = driver.find("Blinking")->add<RotateSelf>();
+    blinking->speed = 90;
+    blinking->stopbehaviour = true;
+    const Ref<RotateSelf> homing = driver.find("Homing")->add<RotateSelf>();
+    homing->speed = 100;
+    homing->end = true;
+    driver.find("Sight")->add<FixedStarLineSet>()->TargetStar = driver.find("Target");
+    driver.wait(0.9f);
+    const float turned = driver.find("Blinking")->euler().y;
+    EXPECT_GT(turned, 60);
+    driver.wait(0.9f);
+    EXPECT_NEAR(driver.find("Blinking")->euler().y, 90, 3);
+    driver.wait(0.6f);
+    EXPECT_GT(driver.find("Blinking")->euler().y, 95);
+    // Turning from 300 degrees, it stops once it faces forward.
+    driver.wait(1.5f);
+    const float yaw = std::fmod(driver.find("Homing")->euler().y + 360, 360.0f);
+    EXPECT_TRUE(yaw < 2.5f || yaw > 357.5f) << yaw;
+    const Ref<LineRenderer> line = driver.get<LineRenderer>("Sight");
+    ASSERT_EQ(line->pointCount(), 3);
+    EXPECT_EQ(line->points[1], Vec3(0, 0, 4));
+    EXPECT_EQ(line->points[2], Vec3(0, 0, -1));
+}
+
+TEST(M232001088Panels, TheStepsStopAfterTheSixthAndAPageBeyondThePopupKeepsItOpen) {
+    Driver driver;
+    start(driver, false);
+    UI_Canvas& panels = *UI_Canvas::Instance();
+    for (int i = 0; i < 8; ++i) panels.GoAnim();
+    EXPECT_EQ(panels.state, 6);
+    EXPECT_TRUE(driver.find("Telescope")->get<Animator>()->state().isName("s7") ||
+                driver.find("Telescope")->get<Animator>()->state().isName("Idle"));
+    panels.Complete();
+    EXPECT_EQ(panels.state, 0);
+    bool called = false;
+    panels.ShowDescriptionPopup(5, 1, [&] { called = true; });
+    driver.wait(2);
+    EXPECT_TRUE(driver.find("UI_Description")->activeInHierarchy());
+    EXPECT_FALSE(called);
+    panels.ShowDescriptionPopup(2, 1, [&] { called = true; });
+    EXPECT_TRUE(driver.isVisible("Page_2"));
+    driver.wait(1.2f);
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(driver.find("UI_Description")->activeInHierarchy());
+    const List<Ref<Node>> all = GetChildObjectRecursive(driver.find("UI_Description"));
+    EXPECT_EQ(all[0]->name(), "Img_BG");
+    EXPECT_EQ(all[1]->name(), "Page_0");
+    EXPECT_EQ(all[2]->name(), "Emoji");
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, M232001088, testing::Values(false, true),
