@@ -31,6 +31,9 @@ void start(Driver& driver, bool isHMD) {
         EXPECT_EQ(driver.find("Telescope/Player/CameraRig/Head")->getAll<grade3_kit::GyroController>().size(), 1);
     driver.until("Btn_Content01", 10);
     EXPECT_TRUE(driver.isVisible("Btn_Content02"));
+    // Until they are named, the stars cannot be picked.
+    for (const char* star : stars)
+        EXPECT_FALSE(driver.get<VizoObjectRayReceiver>(String("Big_Dipper/") + star)->interactable);
 }
 
 /// The seven explained views of the telescope, one step button after another, and back to the two contents.
