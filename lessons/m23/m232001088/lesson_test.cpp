@@ -51,6 +51,7 @@ void telescopeViews(Driver& driver) {
     EXPECT_TRUE(driver.isVisible("SunRig/FarStar"));
     selectByGaze(driver, "UI_Canvas/Btn_Complete");
     EXPECT_EQ(UI_Canvas::Instance()->state, 0);
+    EXPECT_EQ(UI_Canvas::Instance()->SunRig, driver.find("Telescope/SunRig"));
     EXPECT_FALSE(driver.isVisible("SunRig/Sun"));
     EXPECT_TRUE(driver.isVisible("Btn_Content01"));
     EXPECT_EQ(state(), ContentStates::INTRO_01);
@@ -161,6 +162,16 @@ TEST(M232001088Stars, ARepeatedStarKeepsOneDistanceAndTheSkipFillsTheRestThenThe
     Node::create("OnHollinPlay");
     selectByGaze(driver, "UI_Canvas/Btn_Exit");
     driver.untilQuit(10);
+}
+
+TEST(M232001088Handheld, ADragTurnsTheView) {
+    Driver driver;
+    start(driver, false);
+    const Ref<Node> head = driver.find("Telescope/Player/CameraRig/Head");
+    const Quat before = head->rotation();
+    driver.strokeAt(Vec2(640, 650), {Vec2(-300, 0)});
+    driver.wait(0.5f);
+    EXPECT_NE(head->rotation(), before);
 }
 
 TEST(M232001088Stars, TheTrailFindsTheCircleCentreAtItsNinetiethPointAndStopsAtAHundred) {
