@@ -259,6 +259,33 @@ TEST(M232001088Stars, TheMotionsAndTheSightLineFollowTheirRules) {
     EXPECT_EQ(line->points[2], Vec3(0, 0, -1));
 }
 
+TEST(M232001088Panels, TheFlickeringTextFadesInAndOutAndTheRowKeepsItsMargins) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- UI:
+    use: theme/canvas
+    children:
+      - Notice: {use: theme/label, text: 측정 중}
+      - Row: {size: [400, 100]}
+)");
+    driver.find("Notice")->add<TextFlicker>();
+    const Ref<textform> row = driver.find("Row")->add<textform>();
+    row->x = 12;
+    row->y = 7;
+    row->spacing = 5;
+    driver.wait(1.55f);
+    EXPECT_GT(driver.get<Text>("Notice")->color.a, 0.95f);
+    driver.wait(1.55f);
+    EXPECT_LT(driver.get<Text>("Notice")->color.a, 0.1f);
+    const Ref<RowLayout> layout = driver.get<RowLayout>("Row");
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->padding().left, 12);
+    EXPECT_EQ(layout->padding().bottom, 7);
+    EXPECT_EQ(layout->padding().right, 0);
+    EXPECT_EQ(layout->spacing(), 5);
+}
+
 TEST(M232001088Panels, TheStepsStopAfterTheSixthAndAPageBeyondThePopupKeepsItOpen) {
     Driver driver;
     start(driver, false);
