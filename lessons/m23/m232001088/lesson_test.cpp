@@ -34,6 +34,8 @@ void start(Driver& driver, bool isHMD) {
     // Until they are named, the stars cannot be picked.
     for (const char* star : stars)
         EXPECT_FALSE(driver.get<VizoObjectRayReceiver>(String("Big_Dipper/") + star)->interactable);
+    // Nothing is chosen by eyes at rest.
+    driver.holdStill(Driver::stillSeconds);
 }
 
 /// The seven explained views of the telescope, one step button after another, and back to the two contents.
@@ -86,6 +88,9 @@ void findConstellations(Driver& driver, bool bigDipperFirst) {
     driver.untilHidden("UI_StarCheck", 30);
     for (const char* star : stars)
         EXPECT_TRUE(driver.get<VizoObjectRayReceiver>(String("Big_Dipper/") + star)->interactable) << star;
+    // The stars lie clear of the eyes at rest.
+    driver.turn(0, 0);
+    driver.holdStill(Driver::stillSeconds);
 }
 
 /// What shows the star in the sky: its sphere until it is first picked, then its small model's star.
