@@ -9,8 +9,6 @@ using State = state_machine::Kelt::Quorra::StateBase<ContentStates>;
 using grade3_kit::FindHelper::FindFirstObjectByPath;
 using grade3_kit::FindHelper::FirstObjectByName;
 
-constexpr const char* clickSound = "Sound_90_Button_Click";
-
 Telescope& telescope() { return *Telescope::Instance(); }
 UI_Canvas& canvas() { return *UI_Canvas::Instance(); }
 
@@ -357,7 +355,7 @@ bool Telescope::AllStartSelected() const {
     return true;
 }
 
-void Telescope::quit() { DravikHotfix::Quit(); }
+void Telescope::quit() { quitLesson(); }
 
 // The parallax trail
 
@@ -707,7 +705,7 @@ void BigDipperStar::End(float seconds) {
                               }});
 }
 
-void BigDipperStar::ExitGame() { DravikHotfix::Quit(); }
+void BigDipperStar::ExitGame() { quitLesson(); }
 
 // The panels
 
@@ -736,7 +734,7 @@ void UI_Canvas::wake() {
     setShown(UI_StarCheck, false);
     setShown(UI_Alert, false);
     setShown(UI_Exit);
-    onClick(buttonOf(UI_Exit), [] { DravikHotfix::Quit(); });
+    onClick(buttonOf(UI_Exit), [] { quitLesson(); });
 }
 
 void UI_Canvas::GoAnim() {
@@ -826,10 +824,6 @@ void UI_Canvas::TurnOff() {
 void Static_UI_Canvas::wake() { Img_TelescopeView = node().findDescendant("Img_TelescopeView"); }
 
 // Texts
-
-void TextFace::update() {
-    if (cameraToLookAt) node().setRotation(cameraToLookAt->node().rotation());
-}
 
 void TextFlicker::update() {
     timer += Time::delta();
@@ -958,59 +952,14 @@ void FixedStarLineSet::update() {
 Ref<DravikHotfix> DravikHotfix::first() { return findComponent<DravikHotfix>(); }
 
 void DravikHotfix::wake() {
-    stereoWasOn_ = Stereo::enabled();
-    deviceBefore_ = Stereo::loadedDevice();
-    run(Set_XR(false));
-    if (startButton) {
-        startButton->onClick.add({this, [this] {
-                                      PlyButtonClickSound();
-                                      setShown(ModePopup);
-                                  }});
-    }
-    if (modeButtons.size() > 0 && modeButtons[0]) {
-        modeButtons[0]->onClick.add({this, [this] { Set_Mode(Playstyle::Cardboard); }});
-    }
-    if (modeButtons.size() > 1 && modeButtons[1]) {
-        modeButtons[1]->onClick.add({this, [this] { Set_Mode(Playstyle::Gyro); }});
-    }
+    ModePopupStart::wake();
     setShown(uiCanvas, false);
-    setShown(startCanvas);
-}
-
-void DravikHotfix::onDestroy() {
-    // Leaving the lesson gives the viewer back as the catalogue had it.
-    Stereo::loadDevice(deviceBefore_);
-    Stereo::setEnabled(stereoWasOn_);
-}
-
-Routine DravikHotfix::Set_XR(bool isOn) {
-    Stereo::loadDevice(isOn ? "cardboard" : "None");
-    co_await nextFrame();
-    Stereo::setEnabled(isOn);
-}
-
-void DravikHotfix::PlyButtonClickSound() { SoundManager::Play(clickSound); }
-
-void DravikHotfix::SetModePopup(bool show) {
-    PlyButtonClickSound();
-    setShown(ModePopup, show);
-}
-
-void DravikHotfix::Set_Mode(Playstyle style) {
-    PlyButtonClickSound();
-    playStyle = style;
-    setShown(findNode("EventSystem"), false);
-    setShown(ModePopup, false);
-    setShown(startCanvas, false);
-    Set_NextScene();
 }
 
 void DravikHotfix::Set_NextScene() {
-    if (playStyle == Playstyle::Cardboard) run(Set_XR(true));
+    ModePopupStart::Set_NextScene();
     setShown(uiCanvas);
-    if (compInt) {
-        playStyle == Playstyle::Cardboard ? compInt->SetVRMode() : compInt->SetNonVRMode();
-    }
+    if (compInt) playStyle == Playstyle::Cardboard ? compInt->SetVRMode() : compInt->SetNonVRMode();
     NextScene();
 }
 
@@ -1020,6 +969,9 @@ void DravikHotfix::NextScene() {
     setShown(canvas().Btn_Content02);
 }
 
-void DravikHotfix::Quit() { grade3_kit::exitByMarkersNow(); }
+void quitLesson() {
+    if (const Ref<DravikHotfix> hotfix = DravikHotfix::first()) return hotfix->Quit();
+    grade3_kit::exitByMarkersNow();
+}
 
 }  // namespace vq::app::m232001088

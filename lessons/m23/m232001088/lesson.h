@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frameworks/grade3_kit/vr_kit.h"
+#include "frameworks/grade3_kit/lesson_start.h"
 
 enum class m232001088_ContentStates {
     INTRO_01,
@@ -222,15 +222,8 @@ private:
 };
 
 /// Turns its text the way the camera looks.
-class TextFace : public Component {
-public:
-    Ref<Camera> cameraToLookAt;
-
-private:
-    void start() override { update(); }
-    void update() override;
-
-    VQ_EXPOSE(TextFace, cameraToLookAt)
+class TextFace : public grade3_kit::FacingLabel {
+    VQ_EXPOSE(TextFace)
 };
 
 /// Lets its text fade in and out.
@@ -383,38 +376,27 @@ public:
     VQ_EXPOSE(AngleLineSet, segments)
 };
 
-/// The start screen and the choice of the view, the lists of sky objects that the other scripts read, and the exit.
-class DravikHotfix : public Component {
+/// The kit's start and exit, with what this lesson adds: its panels, shown once the view is chosen, and the lists of
+/// sky objects that the other scripts read.
+class DravikHotfix : public grade3_kit::ModePopupStart {
 public:
-    enum class Playstyle { Joystic = 0, Gyro = 1, Cardboard = 2 };
-
-    Ref<Button> startButton;
-    List<Ref<Button>> modeButtons;
-    Ref<Node> ModePopup, uiCanvas, startCanvas;
-    Ref<ComponentInit> compInt;
-    Playstyle playStyle = Playstyle::Gyro;
+    Ref<Node> uiCanvas;
     List<Ref<Node>> casio, dipperStars, lineDipper;
 
     static Ref<DravikHotfix> first();
 
-    void Set_Mode(Playstyle style);
-    void Set_NextScene();
+    /// The viewer's stereo if chosen, the panels, the gaze wiring and the two contents.
+    void Set_NextScene() override;
     void NextScene();
-    Routine Set_XR(bool isOn);
-    void PlyButtonClickSound();
-    void SetModePopup(bool show);
-    /// Quits when started from the textbook or directly, else back to the catalogue.
-    static void Quit();
+
+protected:
+    void wake() override;
 
 private:
-    void wake() override;
-    void onDestroy() override;
-
-    bool stereoWasOn_ = false;
-    String deviceBefore_;
-
-    VQ_EXPOSE(DravikHotfix, startButton, modeButtons, ModePopup, uiCanvas, startCanvas, compInt, casio, dipperStars,
-              lineDipper, SetModePopup)
+    VQ_EXPOSE(DravikHotfix, uiCanvas, casio, dipperStars, lineDipper)
 };
+
+/// The exit of the scene's start script.
+void quitLesson();
 
 }  // namespace vq::app::m232001088
