@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/video_lobby/gaze_test.h"
+#include "lessons/m23/m232001088/lesson.h"
+
+namespace vq::app::m232001088 {
+namespace {
+
+using video_lobby::selectByGaze;
+
+ContentStates state() { return Logic::Instance()->StateMachine()->CurrentState(); }
+
+const char* const stars[] = {"Dubhe", "Merak", "Phecda", "Megrez", "Alioth", "Mizar", "Alkaid"};
+
+String nameOf(Driver& driver, const String& star) {
+    return driver.get<Text>("Big_Dipper/" + star + "/" + star + "_Text/Name")->text();
+}
+
+/// The start by touch: the title, the choice of view, then the two contents.
+void start(Driver& driver, bool isHMD) {
+    driver.launch("m232001088");
+    driver.until("Btn_Start", 30);
+    EXPECT_FALSE(Stereo::isActive());
+    driver.tap("Btn_Start");
+    driver.tap(isHMD ? "Btn_Cardboard" : "Btn_Gyro");
+    driver.wait(0.5f);
+    EXPECT_EQ(Stereo::isActive(), isHMD);
+    EXPECT_FALSE(driver.isVisible("StartCanvas"));
+    EXPECT_EQ(state(), ContentStates::INTRO_01);
+    if (!isHMD)
+        EXPECT_EQ(driver.find("Telescope/Player/CameraRig/Head")->getAll<grade3_kit::GyroController>().size(), 1);
+    driver.until("Btn_Content01", 10);
+    EXPECT_TRUE(driver.isVisible("Btn_Content02"));
+    // Until they are named, the stars cannot be picked.
+    for (const char* star : stars)
+        EXPECT_FALSE(driver.get<VizoObjectRayReceiver>(String("Big_Dipper/") + star)->interactable);
+    // Nothing is chosen by eyes at rest.
+    driver.holdStill(Driver::stillSeconds);
+}
+
+/// The seven explained views of the telescope, one step button after another, and back to the two contents.
+void telescopeViews(Driver& driver) {
+    selectByGaze(driver, "Btn_Content01");
+    EXPECT_FALSE(driver.isVisible("Btn_Content01"));
+    EXPECT_EQ(driver.get<AudioSource>("SoundManager")->clip()->name(), "001");
+    EXPECT_TRUE(driver.isVisible("SunRig/Sun"));
+    for (int step = 2; step <= 7; ++step) {
+        selectByGaze(driver, "UI_Canvas/Btn_Next");
+        EXPECT_EQ(UI_Canvas::Instance()->state, step - 1);
+        EXPECT_EQ(driver.get<AudioSource>("SoundManager")->clip()->name(), "00" + std::to_string(step));
+        EXPECT_TRUE(driver.find("Telescope")->get<Animator>()->state().isName("s" + std::to_string(step)));
+    }
+    EXPECT_TRUE(driver.isVisible("SunRig/FarStar"));
+    selectByGaze(driver, "UI_Canvas/Btn_Complete");
+    EXPECT_EQ(UI_Canvas::Instance()->state, 0);
+    EXPECT_EQ(UI_Canvas::Instance()->SunRig, driver.find("Telescope/SunRig"));
+    EXPECT_FALSE(driver.isVisible("SunRig/Sun"));
+    EXPECT_TRUE(driver.isVisible("Btn_Content01"));
+    EXPECT_EQ(state(), ContentStates::INTRO_01);
+}
+
+/// Finds both constellations, in either order, and names the Big Dipper's stars.
+void findConstellations(Driver& driver, bool bigDipperFirst) {
+    selectByGaze(driver, "Btn_Content02");
+    EXPECT_EQ(state(), ContentStates::DIPPER_02);
+    EXPECT_TRUE(driver.isVisible("UI_Description/Img_BG/Page_1"));
+    driver.waitFor([] { return state() == ContentStates::DIPPER_FIND_STARS; }, "the constellations", 20);
+    const String first = bigDipperFirst ? "Constellation/Big_Dipper" : "Constellation/Casiopea";
+    const String second = bigDipperFirst ? "Constellation/Casiopea" : "Constellation/Big_Dipper";
+    selectByGaze(driver, first);
+    EXPECT_EQ(driver.get<AudioSource>("SoundManager")->clip()->name(), bigDipperFirst ? "Sound_04" : "Sound_03");
+    EXPECT_EQ(driver.get<SkinnedMeshRenderer>("Line_Dubhe_Merak")->enabled(), bigDipperFirst);
+    // Only the other one can be picked, once its narration has told of it.
+    driver.waitFor([&] { return driver.isVisible(bigDipperFirst ? "Page_4" : "Page_2"); }, "the hint", 30);
+    EXPECT_EQ(driver.get<AudioSource>("SoundManager")->clip()->name(), bigDipperFirst ? "Sound_06" : "Sound_05");
+    EXPECT_FALSE(driver.get<VizoObjectRayReceiver>(first)->interactable);
+    EXPECT_TRUE(driver.get<VizoObjectRayReceiver>(second)->interactable);
+    selectByGaze(driver, second);
+    driver.waitFor([] { return state() == ContentStates::DIPPER_SELECT_STAR; }, "the stars", 30);
+    EXPECT_TRUE(driver.get<SkinnedMeshRenderer>("Line_Dubhe_Merak")->enabled());
+
+    selectByGaze(driver, "Btn_Names");
+    EXPECT_FALSE(driver.isVisible("Btn_Names"));
+    EXPECT_TRUE(driver.isVisible("UI_StarCheck"));
+    EXPECT_FALSE(driver.isVisible("UI_StarCheck/Btn_Confirm"));
+    EXPECT_EQ(driver.get<Text>("UI_StarCheck/Txt")->text(), UI_Canvas::instruction);
+    for (const char* star : stars) EXPECT_EQ(nameOf(driver, star).find("년"), String::npos);
+    driver.untilHidden("UI_StarCheck", 30);
+    for (const char* star : stars)
+        EXPECT_TRUE(driver.get<VizoObjectRayReceiver>(String("Big_Dipper/") + star)->interactable) << star;
+    // The stars lie clear of the eyes at rest.
+    driver.turn(0, 0);
+    driver.holdStill(Driver::stillSeconds);
+}
+
+/// What shows the star in the sky: its sphere until it is first picked, then its small model's star.
+String markOf(Driver& driver, const String& star) {
+    const String sphere = "Big_Dipper/" + star + "/Sphere";
+    return driver.find(sphere)->activeInHierarchy() ? sphere : "Big_Dipper/" + star + "/Solar/Star_01/Sun/Star/Dubhe";
+}
+
+/// Picks a star, watches its circle and confirms its distance.
+void measure(Driver& driver, const String& star) {
+    selectByGaze(driver, markOf(driver, star));
+    for (const char* each : stars)
+        EXPECT_FALSE(driver.get<VizoObjectRayReceiver>(String("Big_Dipper/") + each)->interactable);
+    driver.until("UI_Checking", 10);
+    driver.until("UI_StarCheck", 20);
+    const Ref<StarAnim> path = driver.find("Big_Dipper/" + star + "/Solar/Star_01/Sun/Star/Dubhe")->get<StarAnim>();
+    EXPECT_EQ(path->TempLineRendererPosition.size(), StarAnim::maxPoints);
+    EXPECT_TRUE(path->LineChild);
+    const BigDipperStar::Row* row = BigDipperStar::rowOf(star);
+    EXPECT_EQ(driver.get<Text>("UI_StarCheck/Txt")->text(), row->result);
+    EXPECT_EQ(driver.get<Text>("UI_StarCheck/Txt")->fontSize(), row->fontSize);
+    selectByGaze(driver, "UI_StarCheck/Btn_Confirm");
+    EXPECT_FALSE(driver.isVisible("UI_StarCheck"));
+    EXPECT_FALSE(path->LineChild);
+    EXPECT_NE(nameOf(driver, star).find("광년"), String::npos) << star;
+}
+
+class M232001088 : public testing::TestWithParam<bool> {};
+
+TEST_P(M232001088, PlaysTheTelescopeViewsThenMeasuresTheSevenStarsAndLeaves) {
+    Driver driver;
+    start(driver, GetParam());
+    telescopeViews(driver);
+    findConstellations(driver, GetParam());
+    measure(driver, "Dubhe");
+    const auto skipShown = [&] { return driver.find("Btn_SkipDistance")->activeInHierarchy(); };
+    EXPECT_FALSE(skipShown());
+    measure(driver, "Mizar");
+    EXPECT_TRUE(skipShown());
+    for (const char* star : {"Merak", "Phecda", "Megrez", "Alioth", "Alkaid"}) measure(driver, star);
+    driver.until("UI_StarCheck", 10);
+    EXPECT_NE(driver.get<Text>("UI_StarCheck/Txt")->text().find("종료버튼"), String::npos);
+    EXPECT_FALSE(skipShown());
+    selectByGaze(driver, "UI_StarCheck/Btn_Confirm");
+    EXPECT_FALSE(driver.isVisible("UI_StarCheck"));
+    selectByGaze(driver, "UI_Canvas/Btn_Exit");
+    driver.untilScene("Main", 10);
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+TEST(M232001088Stars, ARepeatedStarKeepsOneDistanceAndTheSkipFillsTheRestThenTheTextbookQuits) {
+    Driver driver;
+    start(driver, false);
+    findConstellations(driver, true);
+    measure(driver, "Dubhe");
+    measure(driver, "Dubhe");
+    EXPECT_EQ(nameOf(driver, "Dubhe"), "두베 <color=#ffE000>(124광년)</color>");
+    EXPECT_FALSE(driver.find("Btn_SkipDistance")->activeInHierarchy());
+    measure(driver, "Alkaid");
+    selectByGaze(driver, "Btn_SkipDistance");
+    EXPECT_EQ(nameOf(driver, "Dubhe"), "두베 <color=#ffE000>(124광년)</color>");
+    EXPECT_EQ(nameOf(driver, "Merak"), "메라크 <color=#ffE000>(79.4광년)</color>");
+    for (const char* star : stars) EXPECT_NE(nameOf(driver, star).find("광년"), String::npos) << star;
+    // The closing panel comes once, after the way back from the star confirmed last, and stays small once closed.
+    driver.until("UI_StarCheck", 10);
+    EXPECT_FALSE(driver.find("Btn_SkipDistance")->activeInHierarchy());
+    EXPECT_NE(driver.get<Text>("UI_StarCheck/Txt")->text().find("종료버튼"), String::npos);
+    EXPECT_EQ(driver.get<Text>("UI_StarCheck/Txt")->fontSize(), 55);
+    selectByGaze(driver, "UI_StarCheck/Btn_Confirm");
+    EXPECT_FALSE(driver.isVisible("UI_StarCheck"));
+    EXPECT_EQ(driver.find("UI_StarCheck")->localScale(), Vec3(0.4f, 0.4f, 0.4f));
+    driver.wait(5);
+    EXPECT_FALSE(driver.isVisible("UI_StarCheck"));
+    Node::create("OnHollinPlay");
+    selectByGaze(driver, "UI_Canvas/Btn_Exit");
+    driver.untilQuit(10);
+}
+
+TEST(M232001088Handheld, ADragTurnsTheView) {
+    Driver driver;
+    start(driver, false);
+    const Ref<Node> head = driver.find("Telescope/Player/CameraRig/Head");
+    const Quat before = head->rotation();
+    driver.strokeAt(Vec2(640, 650), {Vec2(-300, 0)});
+    driver.wait(0.5f);
+    EXPECT_NE(head->rotation(), before);
+}
+
+TEST(M232001088Stars, TheTrailFindsTheCircleCentreAtItsNinetiethPointAndStopsAtAHundred) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Orbit:
+    position: [0, 0, 10]
+    children:
+      - Point: {position: [2, 0, 0]}
+)");
+    driver.find("Orbit")->add<RotateSelf>()->speed = 72;
+    driver.wait(0.2f);
+    const Ref<StarAnim> path = driver.find("Point")->add<StarAnim>();
+    path->OpenAnim();
+    driver.wait(4.4f);
+    EXPECT_FALSE(path->LineChild);
+    EXPECT_EQ(path->centerpoint, Vec3());
+    driver.wait(0.3f);
+    ASSERT_TRUE(path->LineChild);
+    EXPECT_EQ(path->LineChild->name(), "KK");
+    EXPECT_NEAR((path->centerpoint - Vec3(0, 0, 10)).length(), 0, 0.05f);
+    driver.wait(1);
+    EXPECT_EQ(path->TempLineRendererPosition.size(), StarAnim::maxPoints);
+    EXPECT_EQ(driver.find("Point")->get<LineRenderer>()->pointCount(), StarAnim::maxPoints);
+    path->PlayFlickerling();
+    const Ref<LineRenderer> radius = path->LineChild->get<LineRenderer>();
+    EXPECT_EQ(radius->points[0], path->centerpoint);
+    EXPECT_EQ(radius->points[1], path->TempLineRendererPosition[0]);
+    driver.wait(1);
+    EXPECT_GT(radius->color.a, 0);
+    path->CloseAnim();
+    driver.step();
+    EXPECT_FALSE(driver.find("Point")->get<LineRenderer>());
+    EXPECT_FALSE(driver.find("Point")->find("KK"));
+    EXPECT_TRUE(path->TempLineRendererPosition.empty());
+    EXPECT_EQ(path->centerpoint, Vec3());
+    // Closed early, a trail has no centre.
+    path->OpenAnim();
+    driver.wait(2);
+    path->CloseAnim();
+    path->OpenAnim();
+    driver.wait(2);
+    EXPECT_FALSE(path->LineChild);
+}
+
+TEST(M232001088Stars, TheFarthestPointIsLookedForAmongTheFirstEightyNine) {
+    List<Vec3> points;
+    for (int i = 0; i < 100; ++i) points.add(Vec3(float(i), 0, 0));
+    EXPECT_EQ(StarAnim::centreOf(points), Vec3(44, 0, 0));
+    EXPECT_EQ(StarAnim::centreOf(List<Vec3>{Vec3(1, 1, 1), Vec3(1, 1, 1)}), Vec3());
+    EXPECT_EQ(StarAnim::centreOf({}), Vec3());
+}
+
+TEST(M232001088Stars, TheMotionsAndTheSightLineFollowTheirRules) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Blinking: {}
+- Homing: {rotation: [0, 300, 0]}
+- Target: {position: [0, 0, 4]}
+- Sight: {LineRenderer: {}}
+)");
+    const Ref<RotateSelf> blinking = driver.find("Blinking")->add<RotateSelf>();
+    blinking->speed = 90;
+    blinking->stopbehaviour = true;
+    const Ref<RotateSelf> homing = driver.find("Homing")->add<RotateSelf>();
+    homing->speed = 100;
+    homing->end = true;
+    driver.find("Sight")->add<FixedStarLineSet>()->TargetStar = driver.find("Target");
+    driver.wait(0.9f);
+    const float turned = driver.find("Blinking")->euler().y;
+    EXPECT_GT(turned, 60);
+    driver.wait(0.9f);
+    EXPECT_NEAR(driver.find("Blinking")->euler().y, 90, 3);
+    driver.wait(0.6f);
+    EXPECT_GT(driver.find("Blinking")->euler().y, 95);
+    // Turning from 300 degrees, it stops once it faces forward.
+    driver.wait(1.5f);
+    const float yaw = std::fmod(driver.find("Homing")->euler().y + 360, 360.0f);
+    EXPECT_TRUE(yaw < 2.5f || yaw > 357.5f) << yaw;
+    const Ref<LineRenderer> line = driver.get<LineRenderer>("Sight");
+    ASSERT_EQ(line->pointCount(), 3);
+    EXPECT_EQ(line->points[1], Vec3(0, 0, 4));
+    EXPECT_EQ(line->points[2], Vec3(0, 0, -1));
+}
+
+TEST(M232001088Panels, TheFlickeringTextFadesInAndOutAndTheRowKeepsItsMargins) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- UI:
+    use: theme/canvas
+    children:
+      - Notice: {use: theme/label, text: 측정 중}
+      - Row: {size: [400, 100]}
+)");
+    driver.find("Notice")->add<TextFlicker>();
+    const Ref<textform> row = driver.find("Row")->add<textform>();
+    row->x = 12;
+    row->y = 7;
+    row->spacing = 5;
+    driver.wait(1.55f);
+    EXPECT_GT(driver.get<Text>("Notice")->color.a, 0.95f);
+    driver.wait(1.55f);
+    EXPECT_LT(driver.get<Text>("Notice")->color.a, 0.1f);
+    const Ref<RowLayout> layout = driver.get<RowLayout>("Row");
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->padding().left, 12);
+    EXPECT_EQ(layout->padding().bottom, 7);
+    EXPECT_EQ(layout->padding().right, 0);
+    EXPECT_EQ(layout->spacing(), 5);
+}
+
+TEST(M232001088Panels, TheStepsStopAfterTheSixthAndAPageBeyondThePopupKeepsItOpen) {
+    Driver driver;
+    start(driver, false);
+    UI_Canvas& panels = *UI_Canvas::Instance();
+    for (int i = 0; i < 8; ++i) panels.GoAnim();
+    EXPECT_EQ(panels.state, 6);
+    EXPECT_TRUE(driver.find("Telescope")->get<Animator>()->state().isName("s7") ||
+                driver.find("Telescope")->get<Animator>()->state().isName("Idle"));
+    panels.Complete();
+    EXPECT_EQ(panels.state, 0);
+    bool called = false;
+    panels.ShowDescriptionPopup(5, 1, [&] { called = true; });
+    driver.wait(2);
+    EXPECT_TRUE(driver.find("UI_Description")->activeInHierarchy());
+    EXPECT_FALSE(called);
+    panels.ShowDescriptionPopup(2, 1, [&] { called = true; });
+    EXPECT_TRUE(driver.isVisible("Page_2"));
+    driver.wait(1.2f);
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(driver.find("UI_Description")->activeInHierarchy());
+    const List<Ref<Node>> all = GetChildObjectRecursive(driver.find("UI_Description"));
+    EXPECT_EQ(all[0]->name(), "Img_BG");
+    EXPECT_EQ(all[1]->name(), "Page_0");
+    EXPECT_EQ(all[2]->name(), "Emoji");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, M232001088, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
+
+}  // namespace
+}  // namespace vq::app::m232001088
