@@ -280,6 +280,13 @@ void UI_and_content::Quit() {
     leaveLesson(true);
 }
 
+void QuilloDragRotate::update() {
+    const Vec2 drag = Gesture::delta(Use.fingers());
+    node().rotate(Vec3::up, -drag.x, Space::World);
+    node().rotate(Vec3::right, drag.y, Space::World);
+    node().rotate(Vec3::up, -drag.x, Space::Own);
+}
+
 void scaleminmax::update() {
     Vec3 scale = node().localScale();
     if (scale.x >= 15) scale = Vec3::one * 15;

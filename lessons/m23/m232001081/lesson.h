@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frameworks/grade3_kit/kit.h"
+#include "frameworks/state_lesson/gestures.h"
 
 namespace vq::app::m232001081 {
 
@@ -70,6 +71,15 @@ private:
     void update() override;
 
     VQ_EXPOSE(scaleminmax)
+};
+
+/// Turns its object as the fingers of `Use` drag: a degree a pixel about the world's up axis and its own, and about the
+/// world's right axis for an upright drag. Fingers that start over the screen's panels are not its own.
+class QuilloDragRotate : public state_lesson::FingerGesture {
+private:
+    void update() override;
+
+    VQ_EXPOSE(QuilloDragRotate)
 };
 
 /// A marker of the scene; it does nothing.

@@ -149,10 +149,11 @@ TEST(M232001081, TheCellTurnsScalesWithinItsLimitsIsCapturedAndTheLessonLeaves) 
     driver.tap("Btn_Size_1");
     EXPECT_FLOAT_EQ(cell->localScale().x, 5);
 
-    // One finger across the screen turns the cell about the camera's up axis.
+    // One finger across the screen turns the cell about the camera's up axis, half a degree for each tenth of the
+    // pixels moved, and nothing else turns it.
     const Quat before = cell->localRotation();
     driver.strokeAt({640, 300}, {{200, 0}});
-    EXPECT_GT(angleBetween(before, cell->localRotation()), 5.f);
+    EXPECT_NEAR(angleBetween(before, cell->localRotation()), 10, 0.5f);
 
     driver.tap("btn_capture");
     driver.wait(0.2f);
@@ -169,6 +170,22 @@ TEST(M232001081, TheCellTurnsScalesWithinItsLimitsIsCapturedAndTheLessonLeaves) 
     driver.tap("btn_close");
     driver.tap("Btn_Exit_Yes");
     driver.untilScene("Main");
+}
+
+TEST(M232001081, ADragTurnsTheObjectAboutTheWorldsUpAxisAndItsOwn) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}, position: [0, 0, -6]}
+- Box: {shape: cube}
+)");
+    const Ref<Node> box = driver.find("Box");
+    box->add<QuilloDragRotate>();
+    driver.strokeAt({200, 200}, {{10, 0}});
+    // Upright, the two turns about the up axes add up.
+    EXPECT_NEAR(angleBetween(box->localRotation(), Quat::angleAxis(-20, Vec3::up)), 0, 0.05f);
+    driver.strokeAt({200, 200}, {{0, 10}});
+    EXPECT_NEAR(angleBetween(box->localRotation(), Quat::angleAxis(10, Vec3::right) * Quat::angleAxis(-20, Vec3::up)),
+                0, 0.05f);
 }
 
 }  // namespace vq::app::m232001081
