@@ -188,4 +188,13 @@ TEST(M232001081, ADragTurnsTheObjectAboutTheWorldsUpAxisAndItsOwn) {
                 0, 0.05f);
 }
 
+TEST(M232001081, AShellThatPlaysTheLessonItselfIsQuitEvenFromTheCatalogue) {
+    Driver driver;
+    driver.launch("m232001081");
+    Node::create("OnHollinPlay");
+    driver.tap("btn_close");
+    driver.tap("Btn_Exit_Yes");
+    driver.untilQuit(5);
+}
+
 }  // namespace vq::app::m232001081
