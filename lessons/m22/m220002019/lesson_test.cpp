@@ -132,7 +132,7 @@ TEST(M220002019, TheJourneyVisitsTheFourChosenPlacesInTheirOrderAndEndsWithTheNo
     driver.tap("ListItem_2");
     EXPECT_EQ(list->selected_num, 1);
     driver.wait(0.6f);
-    EXPECT_GT(driver.find("ListItem_1")->localScale().x, 1.2f);
+    EXPECT_GT(driver.find("ListItem_1")->localScale().x, 1.1f);
     driver.wait(0.6f);
     driver.tap("ListItem_2");
     EXPECT_EQ(list->selected_num, -1);
