@@ -139,6 +139,16 @@ TEST(M220002019, TheJourneyVisitsTheFourChosenPlacesInTheirOrderAndEndsWithTheNo
     driver.wait(0.5f);
     EXPECT_NEAR(driver.find("ListItem_1")->localScale().x, 1, 0.01f);
 
+    // Travelling again starts from the guide with nothing chosen and the globe back in place.
+    driver.tap("다시 여행하기");
+    EXPECT_FALSE(driver.isVisible("ListPopup"));
+    EXPECT_TRUE(driver.isVisible("Earth"));
+    EXPECT_FALSE(driver.isVisible("City_1"));
+    EXPECT_TRUE(journey(driver)->explore_cities.empty());
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("StartGuideGroup"));
+    EXPECT_EQ(driver.get<Animator>("Mark_1")->state(0).name, "Idle");
+
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
 }
@@ -167,6 +177,10 @@ TEST(M220002019, ThePinchEnlargesThePhotoAndTheZoomButtonsStepThePlace) {
         driver.wait(0.5f);
     }
     driver.tap("여행 떠나기");
+    // A tap on the plane during its first approach opens the map at once.
+    driver.until("PlaneModel", 10);
+    driver.tap("PlaneModel");
+    EXPECT_TRUE(driver.isVisible("PopupMap_8"));
     driver.until("Btn_TakeCamera", 20);
     EXPECT_TRUE(driver.isVisible("City_8"));
 
@@ -194,7 +208,6 @@ TEST(M220002019, ThePinchEnlargesThePhotoAndTheZoomButtonsStepThePlace) {
     EXPECT_NEAR(driver.find("PictureImage")->localScale().x, 1, 0.01f);
     driver.tap("Btn_PictureClose");
 
-    // Starting over from the summary's button resets the choice.
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
 }
