@@ -111,7 +111,6 @@ void Manager_m220002019::ClickPinCorrect() {
     }
     logInfo("! 정답 !");
     show_mark = true;
-    stopAllRoutines();
     setActiveIfSet(entryOr(WrongPopups, index), false);
     if (CorrectSound) CorrectSound->play();
     setActiveIfSet(entryOr(PinTweenTargets, index), true);

@@ -298,4 +298,22 @@ TEST(M220002019, APlaceCardsGlobeFindsThePlaceByItsPin) {
     driver.untilScene("Main");
 }
 
+// A place button without its animation never reports the animation's end, so the choice is finished at once rather
+// than leaving every button off.
+TEST(M220002019, APlaceButtonWithoutItsAnimationLeavesTheButtonsOn) {
+    Driver driver;
+    driver.scene("- Nothing: {}\n");
+    const Ref<Manager2_m220002019> manager = Node::create("Journey")->add<Manager2_m220002019>();
+    const Ref<Collider> pin = Node::create("Pin")->add<Collider>();
+    manager->GlobeCountryButtons = {pin};
+    manager->MaxExploreNum = 1;
+    driver.step();
+    manager->ClickMark(0);
+    EXPECT_TRUE(pin->enabled());
+    EXPECT_EQ(manager->explore_cities, List<int>{0});
+    manager->ClickMark(0);
+    EXPECT_TRUE(pin->enabled());
+    EXPECT_TRUE(manager->explore_cities.empty());
+}
+
 }  // namespace vq::app::m220002019
