@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220002019/globe_trip.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220002019 {
+
+namespace {
+
+String textureOf(Driver& driver, const char* widget) {
+    const Ref<RawImage> image = driver.get<RawImage>(widget);
+    return image && image->texture ? image->texture->name() : String();
+}
+
+Ref<Manager2_m220002019> journey(Driver& driver) { return driver.get<Manager2_m220002019>("Journey"); }
+
+String at(const char* pattern, int number) { return formatText(pattern, number); }
+String spot(int place, int index) { return formatText("Spot_{0}_{1}", place, index); }
+
+/// Waits for the place to come up after the flight and its map, takes every photo and saves the note with the given
+/// photo page.
+void visit(Driver& driver, int place, int photoPage) {
+    driver.until(at("PopupMap_{0}", place).c_str(), 30);
+    driver.until(at("City_{0}", place).c_str(), 10);
+    driver.until("Btn_TakeCamera", 10);
+    EXPECT_TRUE(driver.isVisible("CityPage"));
+    EXPECT_EQ(textureOf(driver, "CityPageImage"), at("guide_{0}_0", place));
+    driver.tap("Btn_TakeCamera");
+    EXPECT_FALSE(driver.isVisible("CityPage"));
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_FALSE(driver.isVisible("Btn_Note")) << "before photo " << index;
+        driver.tap(spot(place, index).c_str());
+        EXPECT_TRUE(driver.isVisible("PicturePopup"));
+        EXPECT_FALSE(driver.find(spot(place, index).c_str())->active());
+        const float closeX = driver.find("Btn_PictureClose")->localPosition().x;
+        EXPECT_EQ(closeX, place == int(Country_m220002019::Dubai) && index == 1 ? 250 : 470);
+        driver.tap("Btn_PictureClose");
+    }
+    driver.until("Btn_Note");
+    driver.tap("Btn_Note");
+    EXPECT_TRUE(driver.isVisible("NotePopup"));
+    for (int page = 0; page < photoPage; ++page) driver.tap("Btn_NotePhotoRight");
+    EXPECT_EQ(textureOf(driver, "NotePhoto"), formatText("photo_{0}_{1}", place, photoPage));
+    driver.tap("저장하기");
+}
+
+}  // namespace
+
+TEST(M220002019, TheJourneyVisitsTheFourChosenPlacesInTheirOrderAndEndsWithTheNotes) {
+    Driver driver;
+    driver.launch("m220002019");
+    driver.tap("지구본 세계 여행");
+    EXPECT_TRUE(driver.isVisible("GlobeHint"));
+    driver.marker("Globe");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("GlobeHint"));
+    EXPECT_EQ(textureOf(driver, "StartGuideImage"), "guide_0");
+
+    // During the guide the place buttons do nothing; a pause stretches it.
+    EXPECT_FALSE(driver.get<Collider>("Mark_0")->enabled());
+    driver.tap("멈춤");
+    driver.wait(3);
+    EXPECT_EQ(textureOf(driver, "StartGuideImage"), "guide_0");
+    driver.tap("계속");
+    driver.wait(7);
+    EXPECT_EQ(textureOf(driver, "StartGuideImage"), "guide_1");
+    driver.wait(7.2f);
+    EXPECT_FALSE(driver.isVisible("StartGuideGroup"));
+    EXPECT_TRUE(driver.isVisible("GlobeHand"));
+
+    // Choosing four: un-choosing takes a place out, choosing it again puts it last, and a fifth is refused.
+    for (const int place : {2, 1, 5, 6}) {
+        driver.tap(at("Mark_{0}", place).c_str());
+        driver.wait(0.5f);
+    }
+    EXPECT_TRUE(driver.isVisible("Btn_StartExplore"));
+    driver.tap("Mark_1");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("Btn_StartExplore"));
+    driver.tap("Mark_1");
+    driver.wait(0.5f);
+    driver.tap("Mark_3");
+    driver.wait(0.5f);
+    EXPECT_EQ(journey(driver)->explore_cities, (List<int>{2, 5, 6, 1}));
+    EXPECT_EQ(driver.get<Animator>("Mark_3")->state(0).name, "Idle");
+    EXPECT_EQ(driver.get<Animator>("Mark_1")->state(0).name, "On");
+
+    driver.tap("여행 떠나기");
+    EXPECT_TRUE(driver.isVisible("ExploreStartPopup"));
+    EXPECT_FALSE(driver.isVisible("Btn_StartExplore"));
+    driver.wait(8.7f);
+    EXPECT_TRUE(driver.isVisible("PlaneHolder"));
+    // The globe has turned Paris to the front.
+    EXPECT_LT(driver.find("Mark_2")->position().z, driver.find("GlobeTurner")->position().z);
+    Log::record();
+    visit(driver, 2, 1);
+    EXPECT_EQ(Log::count("0 : 2 - 1, 0"), 1);
+    EXPECT_TRUE(driver.isVisible("Btn_NoteNext"));
+    EXPECT_FALSE(driver.isVisible("Btn_NotePhotoRight"));
+
+    // The next flight leaves from Paris; a pause holds the plane where it is.
+    driver.tap("다음 장소로");
+    EXPECT_FALSE(driver.isVisible("NotePopup"));
+    EXPECT_TRUE(driver.isVisible("Earth"));
+    driver.wait(0.3f);
+    driver.tap("멈춤");
+    const Quat held = driver.find("PlanePivot")->localRotation();
+    driver.wait(2);
+    EXPECT_EQ(driver.find("PlanePivot")->localRotation(), held);
+    driver.tap("계속");
+    visit(driver, 5, 0);
+    EXPECT_EQ(Log::count("1 : 5 - 0, 0"), 1);
+    driver.tap("다음 장소로");
+    visit(driver, 6, 2);
+    driver.tap("다음 장소로");
+    visit(driver, 1, 0);
+
+    // After the fourth note: the summary of the four, in the order of the journey.
+    EXPECT_FALSE(driver.isVisible("NotePopup"));
+    EXPECT_TRUE(driver.isVisible("ListPopup"));
+    EXPECT_TRUE(driver.isVisible("FinishPopup"));
+    EXPECT_EQ(textureOf(driver, "ListPhoto_0"), "photo_2_1");
+    EXPECT_EQ(textureOf(driver, "ListPhoto_2"), "photo_6_2");
+    EXPECT_EQ(textureOf(driver, "ListText_3"), "note_1_0");
+    driver.wait(5.5f);
+    EXPECT_FALSE(driver.isVisible("FinishPopup"));
+
+    // An item opens; a second tap within a second reaches nothing; later any tap closes it.
+    const Ref<ListPopup_m220002019> list = driver.get<ListPopup_m220002019>("ListPopup");
+    driver.tap("ListItem_1");
+    EXPECT_EQ(list->selected_num, 1);
+    driver.tap("ListItem_2");
+    EXPECT_EQ(list->selected_num, 1);
+    driver.wait(0.6f);
+    EXPECT_GT(driver.find("ListItem_1")->localScale().x, 1.1f);
+    driver.wait(0.6f);
+    driver.tap("ListItem_2");
+    EXPECT_EQ(list->selected_num, -1);
+    driver.wait(0.5f);
+    EXPECT_NEAR(driver.find("ListItem_1")->localScale().x, 1, 0.01f);
+
+    // Travelling again starts from the guide with nothing chosen and the globe back in place.
+    driver.tap("다시 여행하기");
+    EXPECT_FALSE(driver.isVisible("ListPopup"));
+    EXPECT_TRUE(driver.isVisible("Earth"));
+    EXPECT_FALSE(driver.isVisible("City_1"));
+    EXPECT_TRUE(journey(driver)->explore_cities.empty());
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("StartGuideGroup"));
+    EXPECT_EQ(driver.get<Animator>("Mark_1")->state(0).name, "Idle");
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M220002019, ThePinchEnlargesThePhotoAndTheZoomButtonsStepThePlace) {
+    Driver driver;
+    driver.launch("m220002019");
+    driver.tap("지구본 세계 여행");
+    driver.marker("Globe");
+    driver.wait(14.6f);
+
+    // The globe zooms in once and out once; the buttons wait for the animation.
+    driver.tap("Btn_ZoomIn");
+    EXPECT_EQ(journey(driver)->zoom, 1);
+    EXPECT_FALSE(driver.get<Selectable>("Btn_ZoomOut")->interactable);
+    driver.wait(0.7f);
+    EXPECT_GT(driver.find("EarthZoom")->localScale().x, 1.2f);
+    driver.tap("Btn_ZoomIn");
+    EXPECT_EQ(journey(driver)->zoom, 1);
+    driver.tap("Btn_ZoomOut");
+    driver.wait(0.7f);
+    EXPECT_NEAR(driver.find("EarthZoom")->localScale().x, 1, 0.01f);
+
+    for (const int place : {8, 2, 0, 3}) {
+        driver.tap(at("Mark_{0}", place).c_str());
+        driver.wait(0.5f);
+    }
+    driver.tap("여행 떠나기");
+    // A tap on the plane during its first approach opens the map at once.
+    driver.until("PlaneModel", 10);
+    driver.tap("PlaneModel");
+    EXPECT_TRUE(driver.isVisible("PopupMap_8"));
+    driver.until("Btn_TakeCamera", 20);
+    EXPECT_TRUE(driver.isVisible("City_8"));
+
+    // At a place the zoom has three steps.
+    driver.tap("Btn_ZoomOut");
+    driver.wait(0.5f);
+    EXPECT_NEAR(driver.find("CityZoom")->localScale().x, 0.75f, 0.01f);
+    driver.tap("Btn_ZoomOut");
+    EXPECT_EQ(journey(driver)->zoom, -1);
+    driver.tap("Btn_ZoomIn");
+    driver.tap("Btn_ZoomIn");
+    driver.wait(0.5f);
+    EXPECT_NEAR(driver.find("CityZoom")->localScale().x, 1.35f, 0.01f);
+
+    driver.tap("Btn_TakeCamera");
+    driver.tap("Spot_8_0");
+    driver.pinch(1.6f);
+    driver.wait(0.4f);
+    EXPECT_GT(driver.find("PictureImage")->localScale().x, 1.25f);
+    driver.pinch(1.6f);  // spreading again changes nothing
+    driver.wait(0.4f);
+    EXPECT_GT(driver.find("PictureImage")->localScale().x, 1.25f);
+    driver.pinch(0.6f);
+    driver.wait(0.4f);
+    EXPECT_NEAR(driver.find("PictureImage")->localScale().x, 1, 0.01f);
+    driver.tap("Btn_PictureClose");
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M220002019, APlaceCardsGlobeFindsThePlaceByItsPin) {
+    Driver driver;
+    driver.launch("m220002019");
+    driver.tap("장소 카드 탐험");
+    EXPECT_TRUE(driver.isVisible("CardHint"));
+    Log::record();
+    driver.marker("Paris");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("CardHint"));
+    EXPECT_TRUE(driver.isVisible("CardGlobe_0"));
+    EXPECT_TRUE(driver.isVisible("CardGlobeHand"));
+
+    // Two wrong pins a second apart: the hint stays three seconds after the second.
+    driver.tap("CardPin_Paris_1");
+    EXPECT_TRUE(driver.isVisible("CardWrong_0"));
+    driver.wait(1);
+    driver.tap("CardPin_Paris_2");
+    driver.wait(2.5f);
+    EXPECT_TRUE(driver.isVisible("CardWrong_0"));
+    driver.wait(0.7f);
+    EXPECT_FALSE(driver.isVisible("CardWrong_0"));
+
+    // A wrong pin and then the right one: the hint goes at once and stays away; the pin blinks.
+    driver.tap("CardPin_Paris_3");
+    driver.tap("CardPin_Paris_0");
+    EXPECT_FALSE(driver.isVisible("CardWrong_0"));
+    EXPECT_TRUE(driver.isVisible("CardName_0"));
+    const int clicks = Log::count("Click~~~~~"), wrongs = Log::count("! 아님 !");
+    driver.tap("CardPin_Paris_1");
+    EXPECT_EQ(Log::count("Click~~~~~"), clicks + 1);
+    EXPECT_EQ(Log::count("! 아님 !"), wrongs);
+    bool blinked = false;
+    for (int frame = 0; frame < 80 && !blinked; ++frame) {
+        driver.wait(0.02f);
+        blinked = !driver.find("CardPinGlow_0")->active();
+    }
+    EXPECT_TRUE(blinked);
+    driver.wait(3.5f);
+    EXPECT_FALSE(driver.isVisible("CardWrong_0"));
+
+    // The second tap on the right pin brings up the place, its two-page guide and its photos.
+    driver.tap("CardPin_Paris_0");
+    EXPECT_FALSE(driver.isVisible("CardGlobe_0"));
+    EXPECT_TRUE(driver.isVisible("CardCity_0"));
+    driver.until("Btn_Photo", 5);
+    EXPECT_EQ(textureOf(driver, "BottomGuide1"), "guide_2_0");
+    EXPECT_TRUE(driver.isVisible("Btn_GuideRight"));
+    driver.tap("Btn_GuideRight");
+    EXPECT_TRUE(driver.isVisible("BottomGuide2"));
+    EXPECT_FALSE(driver.isVisible("BottomGuide1"));
+    driver.tap("Btn_GuideLeft");
+    EXPECT_TRUE(driver.isVisible("BottomGuide1"));
+    driver.tap("사진 보기");
+    EXPECT_EQ(textureOf(driver, "PhotoImage"), "photo_2_0");
+    driver.tap("Btn_PhotoRight");
+    driver.tap("Btn_PhotoRight");
+    EXPECT_EQ(textureOf(driver, "PhotoImage"), "photo_2_2");
+    EXPECT_FALSE(driver.isVisible("Btn_PhotoRight"));
+    driver.tap("Btn_PhotoLeft");
+    EXPECT_EQ(textureOf(driver, "PhotoImage"), "photo_2_1");
+
+    // Another card starts its own globe again; Sydney lies behind, so the pupil turns it first.
+    driver.marker("-");
+    driver.marker("Australia");
+    driver.wait(0.5f);
+    EXPECT_FALSE(driver.isVisible("PhotoPopup"));
+    EXPECT_FALSE(driver.isVisible("Btn_Photo"));
+    EXPECT_TRUE(driver.isVisible("CardGlobe_2"));
+    for (int turn = 0; turn < 8; ++turn) {
+        if (driver.find("CardPin_Australia_0")->position().z < driver.find("CardGlobe_2")->position().z - 0.2f) break;
+        driver.stroke("CardGlobeArea_2", {Vec2(120, 0), Vec2(120, 0)});
+    }
+    EXPECT_LT(driver.find("CardPin_Australia_0")->position().z, driver.find("CardGlobe_2")->position().z - 0.2f);
+    driver.tap("CardPin_Australia_0");
+    driver.tap("CardPin_Australia_0");
+    driver.until("Btn_Photo", 5);
+    EXPECT_FALSE(driver.isVisible("Btn_GuideRight")) << "Sydney's guide has one page";
+    driver.tap("사진 보기");
+    EXPECT_EQ(textureOf(driver, "PhotoImage"), "photo_4_0");
+    EXPECT_FALSE(driver.isVisible("Btn_PhotoLeft"));
+    driver.tap("닫기");
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+// A place button without its animation never reports the animation's end, so the choice is finished at once rather
+// than leaving every button off.
+TEST(M220002019, APlaceButtonWithoutItsAnimationLeavesTheButtonsOn) {
+    Driver driver;
+    driver.scene("- Nothing: {}\n");
+    const Ref<Manager2_m220002019> manager = Node::create("Journey")->add<Manager2_m220002019>();
+    const Ref<Collider> pin = Node::create("Pin")->add<Collider>();
+    manager->GlobeCountryButtons = {pin};
+    manager->MaxExploreNum = 1;
+    driver.step();
+    manager->ClickMark(0);
+    EXPECT_TRUE(pin->enabled());
+    EXPECT_EQ(manager->explore_cities, List<int>{0});
+    manager->ClickMark(0);
+    EXPECT_TRUE(pin->enabled());
+    EXPECT_TRUE(manager->explore_cities.empty());
+}
+
+}  // namespace vq::app::m220002019
