@@ -20,8 +20,6 @@ const KnownScreenFault known[] = {
      "the school lesson is unfinished: its index windows and quiz boards are not fitted to their texts yet"},
     {"e131002055", "the texts Lesson/Phase1_1/Board/Heading and Lesson/Phase1_1/Board/Line lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e132001002", "the texts UI/observer_infoDetail/Body and UI/helpPopUp/Window/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e132001004",
      "the button CanvasMain/panel/home_ScrollView/Viewport/Content/cell_4 runs past the bottom edge of the screen",
      "cut at the edge of the screen or of an eye; its layout is not mended yet"},
