@@ -22,8 +22,6 @@ const KnownScreenFault known[] = {
      "two texts on each other; its layout is not mended yet"},
     {"e132001005", "the button UI/Tools/Btn_Help lies half under UI/Spectrum/ggnuriImg",
      "a button half under a panel; its layout is not mended yet"},
-    {"e132001035", "the texts CanvasMain/ExplainDialog/ExplainText and CanvasComplete_Mole/Note/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e132002001",
      "the button CanvasMain/panel/home_ScrollView/Viewport/Content/cell_4 runs past the bottom edge of the screen",
      "cut at the edge of the screen or of an eye; its layout is not mended yet"},
