@@ -18,8 +18,6 @@ const KnownScreenFault known[] = {
      "the list row slides in from the right edge; seen in random play, not mended yet"},
     {"c000300114", "lie on each other",
      "the school lesson is unfinished: its index windows and quiz boards are not fitted to their texts yet"},
-    {"e131002055", "the texts Lesson/Phase1_1/Board/Heading and Lesson/Phase1_1/Board/Line lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e132001005", "the button UI/Tools/Btn_Help lies half under UI/Spectrum/ggnuriImg",
      "a button half under a panel; its layout is not mended yet"},
     {"e132002005",
