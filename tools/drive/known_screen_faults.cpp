@@ -31,10 +31,6 @@ const KnownScreenFault known[] = {
      "the texts UI/ClassificationPanel/Window/Content/Answers/TryAgainObj/Text and "
      "UI/ClassificationPanel/Window/Content/Answers/CorrectObj/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e141002099",
-     "the texts Descriptions/Des_Ahng_Airplane/Caption/Title/Text and Descriptions/Des_Ahng_Airplane/Caption/Text/Text "
-     "lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"e142001003", "the texts Menu/Title and Menu/Buttons/Front_Btn/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
     {"e142002002", "the texts Menu/Title and Menu/Buttons/Back_Btn/Text lie on each other",
