@@ -31,8 +31,6 @@ const KnownScreenFault known[] = {
      "the texts UI/ClassificationPanel/Window/Content/Answers/TryAgainObj/Text and "
      "UI/ClassificationPanel/Window/Content/Answers/CorrectObj/Text lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e142002005", "the texts Menu/Title and Menu/Buttons/Front_Btn/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     // Found once the lessons that were built beside the check joined it.
 };
 
