@@ -16,8 +16,6 @@ const KnownScreenFault known[] = {
     {"c000300101",
      "the button LauncherCanvas/Home/ListItem/ListGroup/DeleteButton runs past the right edge of the screen",
      "the list row slides in from the right edge; seen in random play, not mended yet"},
-    {"c000300114", "lie on each other",
-     "the school lesson is unfinished: its index windows and quiz boards are not fitted to their texts yet"},
     {"e132001005", "the button UI/Tools/Btn_Help lies half under UI/Spectrum/ggnuriImg",
      "a button half under a panel; its layout is not mended yet"},
     {"e132002005",
