@@ -5,9 +5,6 @@ namespace {
 
 // Found when the check came in, in the lesson walks and in the every-lesson random play.
 const KnownScreenFault known[] = {
-    {"c000300011",
-     "the texts Canvas/ModeSelection/Content/Emblem/Emoji and Download/ErrorPanel/Window/Title lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     {"c000300101", "the text LauncherCanvas/Home/ListItem/ListGroup/Text runs past the right edge of the screen",
      "the list row slides in from the right edge; seen in random play, not mended yet"},
     {"c000300101",
