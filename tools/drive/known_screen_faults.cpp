@@ -19,10 +19,6 @@ const KnownScreenFault known[] = {
      "the texts ARCamera/CamCenter/Pivot_1/Model_1/Look/Scene_4/Label_4 and "
      "ARCamera/CamCenter/Pivot_1/Model_1/Look/Scene_3/Label_3 lie on each other",
      "two texts on each other; its layout is not mended yet"},
-    {"e141001002",
-     "the texts UI/ClassificationPanel/Window/Content/Answers/TryAgainObj/Text and "
-     "UI/ClassificationPanel/Window/Content/Answers/CorrectObj/Text lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     // Found once the lessons that were built beside the check joined it.
 };
 
