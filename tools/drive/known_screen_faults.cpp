@@ -10,8 +10,6 @@ const KnownScreenFault known[] = {
     {"c000300101",
      "the button LauncherCanvas/Home/ListItem/ListGroup/DeleteButton runs past the right edge of the screen",
      "the list row slides in from the right edge; seen in random play, not mended yet"},
-    {"e132001005", "the button UI/Tools/Btn_Help lies half under UI/Spectrum/ggnuriImg",
-     "a button half under a panel; its layout is not mended yet"},
     {"e132002005",
      "the text ARCamera/CamCenter/Pivot_1/Model_1/Look/Scene_4/Label_4 runs past the top edge of the screen",
      "cut at the edge of the screen or of an eye; its layout is not mended yet"},
