@@ -10,13 +10,6 @@ const KnownScreenFault known[] = {
     {"c000300101",
      "the button LauncherCanvas/Home/ListItem/ListGroup/DeleteButton runs past the right edge of the screen",
      "the list row slides in from the right edge; seen in random play, not mended yet"},
-    {"e132002005",
-     "the text ARCamera/CamCenter/Pivot_1/Model_1/Look/Scene_4/Label_4 runs past the top edge of the screen",
-     "cut at the edge of the screen or of an eye; its layout is not mended yet"},
-    {"e132002005",
-     "the texts ARCamera/CamCenter/Pivot_1/Model_1/Look/Scene_4/Label_4 and "
-     "ARCamera/CamCenter/Pivot_1/Model_1/Look/Scene_3/Label_3 lie on each other",
-     "two texts on each other; its layout is not mended yet"},
     // Found once the lessons that were built beside the check joined it.
 };
 
