@@ -182,6 +182,10 @@ TEST_F(Biomimicry, TheMoleOffersItsCloseUpOnlyOnceItHasDugOut) {
     driver.tap("StageMenu1");
     EXPECT_FLOAT_EQ(driver.find("MoleObject")->localScale().x, 5) << "a stage change re-poses every model";
     EXPECT_FALSE(lesson()->bButton);
+    // The mole's note stays up beside the first stage's task line, and the two keep apart.
+    EXPECT_TRUE(driver.isVisible("CanvasComplete_Mole"));
+    driver.until("실외기를 터치해 주세요.", 1);
+    driver.wait(1);
 }
 
 // The animals' eyes sit on their heads, not in the air before them.
