@@ -1,4 +1,5 @@
 #include "lessons/e14/e142002005/lesson.h"
+#include "engine/render/drawn_record.h"
 #include "frameworks/viewer_scene/viewer_test.h"
 
 namespace vq::app::e142002005 {
@@ -26,6 +27,25 @@ protected:
         untilClear("Scene07");
     }
 };
+
+// The ways on lie below the resting line of sight, but whole on the screen and within each eye of the viewer.
+TEST_P(E142002005, TheWaysOnKeepWithinThePicture) {
+    enter("e142002005");
+    dwell("Check_Btn");
+    dwell("ConePoint");
+    untilClear("Scene02");
+    dwell("Check_Btn");
+    driver.wait(1);
+    driver.turn(yawTo("Menu"), 0);  // facing it, as a pupil who looks down to it does
+    driver.step();
+    const std::vector<DrawnShape> shapes = DrawnRecord::of(*driver.get<Image>("Menu"));
+    ASSERT_EQ(shapes.size(), inViewer() ? 2u : 1u);
+    for (const DrawnShape& shape : shapes) {
+        EXPECT_GE(shape.whole.x, shape.picture.x);
+        EXPECT_LE(shape.whole.x + shape.whole.width, shape.picture.x + shape.picture.width);
+        EXPECT_GE(shape.whole.y, shape.picture.y) << "the bottom row is cut";
+    }
+}
 
 TEST_P(E142002005, WalksToTheStopWatchesTheBusesAndLeaves) {
     enter("e142002005");
