@@ -1,5 +1,4 @@
 #include "lessons/e14/e142002005/lesson.h"
-#include "engine/render/drawn_record.h"
 #include "frameworks/viewer_scene/viewer_test.h"
 
 namespace vq::app::e142002005 {
@@ -36,15 +35,7 @@ TEST_P(E142002005, TheWaysOnKeepWithinThePicture) {
     untilClear("Scene02");
     dwell("Check_Btn");
     driver.wait(1);
-    driver.turn(yawTo("Menu"), 0);  // facing it, as a pupil who looks down to it does
-    driver.step();
-    const std::vector<DrawnShape> shapes = DrawnRecord::of(*driver.get<Image>("Menu"));
-    ASSERT_EQ(shapes.size(), inViewer() ? 2u : 1u);
-    for (const DrawnShape& shape : shapes) {
-        EXPECT_GE(shape.whole.x, shape.picture.x);
-        EXPECT_LE(shape.whole.x + shape.whole.width, shape.picture.x + shape.picture.width);
-        EXPECT_GE(shape.whole.y, shape.picture.y) << "the bottom row is cut";
-    }
+    expectWholeInEachPicture("Menu");
 }
 
 TEST_P(E142002005, WalksToTheStopWatchesTheBusesAndLeaves) {
