@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/drawn_record.h"
 #include "engine/ui/image.h"
 #include "frameworks/viewer_scene/fade_manager.h"
@@ -64,9 +66,11 @@ protected:
         driver.waitFor([&] { return isClear(); }, scene + " faded in", 10);
     }
 
-    /// Faced, the panel lies whole on the screen, and in the viewer within each eye; its soft shadow may reach past.
+    /// Turned towards it with the view level, the panel lies whole on the screen, and in the viewer within each eye;
+    /// its soft shadow may reach past.
     void expectWholeInEachPicture(const String& panel) {
-        driver.turn(yawTo(panel), 0);
+        const float down = std::remainder(Camera::main()->node().euler().x, 360.0f);
+        driver.turn(yawTo(panel), down);
         driver.step();
         const Ref<Image> image = driver.get<Image>(panel);
         const std::vector<DrawnShape> shapes = DrawnRecord::of(*image);
