@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/render/drawn_record.h"
+#include "engine/ui/image.h"
 #include "frameworks/viewer_scene/fade_manager.h"
 #include "tools/drive/facing.h"
 
@@ -60,6 +64,28 @@ protected:
     void untilClear(const String& scene) {
         driver.untilScene(scene, 30);
         driver.waitFor([&] { return isClear(); }, scene + " faded in", 10);
+    }
+
+    /// Turned towards it with the view level, the panel lies whole on the screen, and in the viewer within each eye;
+    /// its soft shadow may reach past.
+    void expectWholeInEachPicture(const String& panel) {
+        const float down = std::remainder(Camera::main()->node().euler().x, 360.0f);
+        driver.turn(yawTo(panel), down);
+        driver.step();
+        const Ref<Image> image = driver.get<Image>(panel);
+        const std::vector<DrawnShape> shapes = DrawnRecord::of(*image);
+        ASSERT_EQ(shapes.size(), inViewer() ? 2u : 1u) << panel;
+        for (const DrawnShape& shape : shapes) {
+            const float width = image->uiRect().rect().width;
+            const float shadow = image->shadow * shape.whole.width / (width + 2 * image->shadow);
+            const Rect body(shape.whole.x + shadow, shape.whole.y + shadow, shape.whole.width - 2 * shadow,
+                            shape.whole.height - 2 * shadow);
+            const Rect& picture = shape.picture;
+            EXPECT_GE(body.x, picture.x) << panel << " past the left edge";
+            EXPECT_LE(body.x + body.width, picture.x + picture.width) << panel << " past the right edge";
+            EXPECT_GE(body.y, picture.y) << panel << " past the bottom edge";
+            EXPECT_LE(body.y + body.height, picture.y + picture.height) << panel << " past the top edge";
+        }
     }
 
     Driver driver;

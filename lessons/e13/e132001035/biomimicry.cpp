@@ -413,8 +413,9 @@ void MainController::SetStudyState(eStudyState state) {
         callLater("Loading", 1);
     } else if (state == START) {
         stopAllRoutines();
-        for (const Ref<Node>& n : {swimmerTouchController->SwimmerSkinImage1(), SharkSkinManage,
-                                   CanvasComplete_YellowBoxFish, SharkImageBox, Cylinder})
+        // The found invention's confirmation goes too: left up, its "문제 풀기" would lie under the marker screen.
+        for (const Ref<Node>& n : {swimmerTouchController->SwimmerSkinImage1(), swimmerTouchController->Reblet1(),
+                                   SharkSkinManage, CanvasComplete_YellowBoxFish, SharkImageBox, Cylinder})
             n->hide();
         resetCamera();
         stageMenuController->ChangeStageMenu(0);

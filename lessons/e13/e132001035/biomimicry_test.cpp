@@ -182,9 +182,28 @@ TEST_F(Biomimicry, TheMoleOffersItsCloseUpOnlyOnceItHasDugOut) {
     driver.tap("StageMenu1");
     EXPECT_FLOAT_EQ(driver.find("MoleObject")->localScale().x, 5) << "a stage change re-poses every model";
     EXPECT_FALSE(lesson()->bButton);
+    // The mole's note stays up beside the first stage's task line, and the two keep apart.
+    EXPECT_TRUE(driver.isVisible("CanvasComplete_Mole"));
+    driver.until("실외기를 터치해 주세요.", 1);
+    driver.wait(1);
 }
 
 // The animals' eyes sit on their heads, not in the air before them.
+// Back to the start from a found invention, the marker screen comes without its confirmation.
+TEST_F(Biomimicry, TheStartPutsAwayTheFoundInventionsConfirmation) {
+    driver.tap("마커 없이 보기");
+    driver.until("어떤 발명품을 볼까요?", 2);
+    driver.tap("StageMenu1");
+    driver.wait(0.6f);
+    driver.tap("Fan_Blade 1");
+    driver.until("잘 찾았어요!", 2);
+    driver.tap("처음으로");
+    driver.until("에어컨 실외기 마커를 카메라로 비춰 주세요", 3);
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("Reblet"));
+    EXPECT_FALSE(driver.isVisible("문제 풀기"));
+}
+
 TEST_F(Biomimicry, TheWhalesAndTheSharksEyesLieOnTheirBodies) {
     for (const char* model : {"OrigiWhale", "SharkBody/Upright/Model"}) {
         const Ref<Node> body = driver.find(String(model) + "/Body");

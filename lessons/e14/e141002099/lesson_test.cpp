@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/drawn_record.h"
 #include "frameworks/video_lobby/gaze_test.h"
 #include "lessons/e14/e141002099/lesson.h"
 
@@ -147,6 +148,30 @@ TEST_P(E141002099, VisitsTheEightStopsByGazeAndTurnsTheNoteOver) {
 
 INSTANTIATE_TEST_SUITE_P(, E141002099, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
+
+/// In the viewer a description and a working's caption keep to each eye: they turn with the stop, so that turning
+/// the head does not bring a cut edge back.
+TEST(E141002099Viewer, TheDescriptionsKeepWithinEachEye) {
+    Driver driver;
+    video_lobby::startInMode(driver, "e141002099", true);
+    untilState(driver, ContentStates::MAP);
+    driver.waitFor([&] { return isShown(driver, "Map/ZoomBtn_Ahng"); }, "the map's pins", 10);
+    visit(driver, "Ahng", ContentStates::PLAY_AHNG);
+    const auto expectWithinEachEye = [&](const String& panel) {
+        driver.wait(1);
+        const std::vector<DrawnShape> shapes = DrawnRecord::of(*driver.get<Image>(panel));
+        ASSERT_EQ(shapes.size(), 2u) << panel << " in both eyes";
+        for (const DrawnShape& shape : shapes) {
+            EXPECT_GE(shape.whole.x, shape.picture.x) << panel;
+            EXPECT_LE(shape.whole.x + shape.whole.width, shape.picture.x + shape.picture.width) << panel;
+        }
+    };
+    select(driver, "Descriptions/ZoomBtn_Ahng");
+    expectWithinEachEye("Des_Ahng");
+    select(driver, "Des_Ahng/Btn_Close");
+    select(driver, "Descriptions/ZoomBtn_Ahng_Airplane");
+    expectWithinEachEye("Des_Ahng_Airplane/Caption/Text");
+}
 
 /// Back to the map with the twelfth description still open: the map leads straight on to the completion.
 TEST(E141002099Completion, TheMapLeadsOnToTheCompletionWhenTheLastDescriptionIsLeftOpen) {

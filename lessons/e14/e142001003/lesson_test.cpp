@@ -33,6 +33,8 @@ TEST_P(E142001003, ShakesOnTheConfirmationAndGoesRoundTheThreeScenes) {
     EXPECT_GT(shaking(), 0.5f) << "scene A opens with a second of shaking";
     EXPECT_LE(shaking(), 1);
     untilClear("02_SceneA");
+    driver.until("Front_Btn", 10);
+    expectWholeInEachPicture("Menu");
     dwell("Front_Btn");
     untilClear("02_SceneB");
     EXPECT_GT(driver.get<Renderer>("Lava")->sharedMaterial()->textureOffset().y, 0) << "the lava flows";

@@ -23,6 +23,7 @@ TEST_P(E142002002, VisitsBothFamiliesAndHearsThemTalk) {
     untilClear("03_City_Outside");
     dwell("CheckButtonOut");
     EXPECT_FALSE(active("Popup"));
+    expectWholeInEachPicture("Menu");
     driver.wait(8);
     EXPECT_FALSE(active("Effect"));
     driver.wait(1.5f);

@@ -27,6 +27,17 @@ protected:
     }
 };
 
+// The ways on lie below the resting line of sight, but whole on the screen and within each eye of the viewer.
+TEST_P(E142002005, TheWaysOnKeepWithinThePicture) {
+    enter("e142002005");
+    dwell("Check_Btn");
+    dwell("ConePoint");
+    untilClear("Scene02");
+    dwell("Check_Btn");
+    driver.wait(1);
+    expectWholeInEachPicture("Menu");
+}
+
 TEST_P(E142002005, WalksToTheStopWatchesTheBusesAndLeaves) {
     enter("e142002005");
     EXPECT_TRUE(driver.isVisible("Popup"));
