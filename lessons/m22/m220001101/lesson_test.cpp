@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001101/laboratory.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001101 {
+namespace {
+
+/// Plays the laboratory by gaze, on the screen or in the viewer.
+class Laboratory : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        driver.launch("m220001101");
+        driver.tap(viewer() ? "Btn_Viewer" : "Btn_Screen");
+        driver.wait(1.5f);
+        EXPECT_EQ(Ar::mode(), viewer() ? ViewMode::ViewerVr : ViewMode::HandheldVr);
+        EXPECT_TRUE(driver.isVisible(viewer() ? "ContentHMD" : "Content3D"));
+        driver.holdStill(6);
+        choose("Btn_TitleStart");
+        driver.wait(1.5f);
+        driver.holdStill(6);  // the introduction plays meanwhile
+    }
+
+    bool viewer() const { return GetParam(); }
+    Manager_m220001101& lab() { return *driver.get<Manager_m220001101>(); }
+
+    /// Looks at it until the ring has filled, then looks away.
+    void choose(const String& name) {
+        driver.gaze(name);
+        driver.wait(1.8f);
+        driver.turn(0, 0);
+        driver.wait(0.3f);
+    }
+
+    void shown(const String& name) { EXPECT_TRUE(driver.find(name)->activeInHierarchy()) << name; }
+
+    /// The first room from the bottle to the open door.
+    void playFirstRoom() {
+        shown("Btn_Bottle");
+        choose("Btn_Bottle");
+        shown("Btn_WaterDone");  // the tablet has a gyroscope: the water step waits for the pupil
+        choose("Btn_WaterDone");
+        shown("Btn_Bag");
+        driver.holdStill(6);
+        choose("Btn_Bag");
+        driver.wait(1.5f);
+        EXPECT_TRUE(driver.find("DropLabels")->activeInHierarchy());
+        driver.holdStill(6);
+        choose("Btn_Pipette");
+        driver.wait(1.5f);
+        driver.holdStill(6);
+        choose("Btn_Zoom");
+        driver.wait(1.5f);
+        EXPECT_EQ(driver.find("Tube_1")->layer(), 9);
+        driver.holdStill(6);
+
+        // Two labels swapped first: the check finds the wrong one.
+        for (const auto [postIt, place] : {std::pair{0, 0}, {1, 1}, {2, 2}}) {
+            choose(formatText("Btn_PostIt_{0}", postIt));
+            shown(formatText("Pointer_{0}", postIt));
+            choose(formatText("Btn_Place_{0}", place));
+        }
+        EXPECT_EQ(lab().mission01GlassTopAttachedPostItIndexs, (List<int>{0, 1, 2}));
+        choose("Btn_Check");
+        shown("QuizWrong");
+        choose("Btn_QuizWrong");
+        // Holding nothing, a place gives its label back; holding one, another place swaps them.
+        choose("Btn_Place_0");
+        EXPECT_EQ(lab().mission01QuizSelected, 0);
+        choose("Btn_Place_1");
+        EXPECT_EQ(lab().mission01QuizSelected, 1);
+        choose("Btn_Place_0");
+        EXPECT_EQ(lab().mission01GlassTopAttachedPostItIndexs, (List<int>{1, 0, 2}));
+        EXPECT_EQ(driver.find("NoteText_1")->parent(), driver.find("PlacedNote_0"));
+        choose("Btn_Check");
+        shown("QuizCorrect");
+        driver.holdStill(6);
+        choose("Btn_QuizCorrect");
+        shown("AnalysisText");
+        driver.wait(4);
+        driver.holdStill(6);
+        choose("Btn_SkipAnalysis");  // straight to the last parts
+        driver.wait(5.5f);
+        EXPECT_TRUE(lab().isClearMission01);
+        shown("NextRoom");
+        driver.holdStill(6);
+        choose("Btn_Door");
+        driver.wait(3.5f);
+        EXPECT_EQ(lab().SceneState, Scene_State_m220001101::Mission02);
+    }
+
+    Driver driver;
+};
+
+TEST_P(Laboratory, BothRoomsArePlayedToTheirEndAndTheDoorLeadsBack) {
+    playFirstRoom();
+    EXPECT_FALSE(driver.find("Env_Mission01")->activeInHierarchy());
+    driver.holdStill(6);
+    choose("Btn_Skip2");
+    driver.waitFor([&] { return driver.find("Btn_Bag2")->activeInHierarchy(); }, "the bag", 10);
+    choose("Btn_Bag2");
+    driver.wait(1.5f);
+
+    // Quiz 0, yellow: a wrong glass first, then the one with potassium iodide.
+    EXPECT_EQ(lab().Mission02QuizTitleText->text(), "<color=#D9A800FF>노란색</color> 앙금을 만들어 보세요");
+    driver.holdStill(6);
+    choose("Btn_Bottle2");
+    shown("WaterLabel");
+    choose("Btn_Glass_2");
+    shown("Solution_1");
+    driver.wait(1.5f);
+    EXPECT_EQ(lab().Mission02QuizWrongText->text(), "검은색 앙금이 생겼어요. 다른 비커를 골라 볼까요?");
+    EXPECT_TRUE(driver.find("Precipitate_2")->activeInHierarchy());
+    choose("Btn_Retry");
+    for (const auto [quiz, glass] : {std::pair{0, 1}, {1, 2}, {2, 0}}) {
+        EXPECT_EQ(lab().mission02QuizIndex, quiz);
+        choose("Btn_Bottle2");
+        choose(formatText("Btn_Glass_{0}", glass));
+        driver.wait(1.5f);
+        shown("Answer");
+        shown(formatText("Precipitate_{0}", glass));
+        choose("Btn_Obtain");
+        shown(formatText("Paint_{0}", quiz));
+    }
+    EXPECT_EQ(lab().Mission02QuizAnswerColorText->text(), "파란색 앙금");
+    shown("Btn_Coloring");
+    shown("AllColorsPopup");
+    driver.holdStill(6);
+
+    // A colour reopened: a right answer shows the card, and nothing to obtain.
+    choose("Btn_Color_0");
+    EXPECT_EQ(lab().mission02QuizIndex, 0);
+    choose("Btn_Bottle2");
+    choose("Btn_Glass_1");
+    driver.wait(1.5f);
+    shown("Answer");
+    EXPECT_FALSE(driver.find("Btn_Obtain")->activeInHierarchy());
+
+    choose("Btn_Coloring");
+    driver.wait(9);
+    shown("CompletePopup");
+    EXPECT_EQ(driver.find("Decal_0")->localScale(), Vec3::one);
+    driver.holdStill(6);
+    choose("Btn_Door2");
+    shown("ReturnPopup");
+    choose("Btn_ReturnOK");
+    driver.wait(3);
+    EXPECT_EQ(lab().SceneState, Scene_State_m220001101::Mission01);
+    EXPECT_FALSE(lab().isClearMission01);
+    shown("Btn_Leave");
+    choose("Btn_Leave");
+    driver.untilScene("Main");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Laboratory, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Viewer" : "Screen"; });
+
+}  // namespace
+}  // namespace vq::app::m220001101
