@@ -24,12 +24,10 @@ protected:
     bool viewer() const { return GetParam(); }
     Manager_m220001101& lab() { return *driver.get<Manager_m220001101>(); }
 
-    /// Looks at it until the ring has filled, then looks away.
+    /// Looks at it until the ring has filled.
     void choose(const String& name) {
         driver.gaze(name);
-        driver.wait(1.8f);
-        driver.turn(0, 0);
-        driver.wait(0.3f);
+        driver.wait(2.1f);
     }
 
     void shown(const String& name) { EXPECT_TRUE(driver.find(name)->activeInHierarchy()) << name; }
@@ -53,6 +51,16 @@ protected:
         driver.wait(1.5f);
         EXPECT_EQ(driver.find("Tube_1")->layer(), 9);
         driver.holdStill(6);
+        // A sideways tilt over the tubes leans them, and a level head sets them straight.
+        driver.turn(0, -20, 30);
+        driver.wait(2);
+        EXPECT_GT(driver.find("Tubes")->localRotation().z, 0.1f);
+        shown("TiltSign");
+        driver.turn(0, 0, -30);
+        driver.wait(0.5f);
+        EXPECT_EQ(driver.find("Tubes")->localRotation(), Quat::identity);
+        EXPECT_FALSE(driver.find("TiltSign")->active());
+        driver.turn(0, 20);
 
         // Two labels swapped first: the check finds the wrong one.
         for (const auto [postIt, place] : {std::pair{0, 0}, {1, 1}, {2, 2}}) {
