@@ -160,6 +160,65 @@ TEST_P(Laboratory, BothRoomsArePlayedToTheirEndAndTheDoorLeadsBack) {
     driver.untilScene("Main");
 }
 
+// On a tablet without a gyroscope, by touch: the skip, the door before the mission's end, the bottle straight to the
+// bag, and Home.
+TEST(M220001101, ByTouchWithoutAGyroscopeTheBottleLeadsStraightToTheBag) {
+    Driver driver;
+    Device::profile().gyroscope = false;
+    driver.launch("m220001101");
+    driver.tap("Btn_Screen");
+    driver.wait(1.5f);
+    driver.tap("Btn_TitleStart");
+    driver.wait(1.5f);
+    driver.tap("Btn_Skip1");
+    EXPECT_TRUE(driver.isVisible("Btn_Bottle"));
+    EXPECT_FALSE(driver.isVisible("ArrowGroup_Bottle"));  // the bottle is in view
+
+    driver.tap("Btn_Door");
+    EXPECT_TRUE(driver.isVisible("FinishFirst"));
+    driver.tap("Btn_FinishClose");
+    EXPECT_FALSE(driver.isVisible("Btn_Door"));
+    driver.wait(3.2f);
+    EXPECT_TRUE(driver.isVisible("Btn_Door"));
+
+    driver.tap("Btn_Bottle");
+    EXPECT_FALSE(driver.find("Popup_Water")->activeInHierarchy());
+    EXPECT_TRUE(driver.isVisible("Btn_Bag"));
+    EXPECT_EQ(driver.get<AudioSource>("Voice")->clip()->name(), "N2");  // "1" was never said
+
+    driver.tap("Btn_Home");
+    driver.wait(1.5f);
+    const auto& lab = *driver.get<Manager_m220001101>();
+    EXPECT_EQ(lab.SceneState, Scene_State_m220001101::Mission01);
+    EXPECT_FALSE(driver.find("Btn_Bag")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("Btn_Door")->activeInHierarchy());
+    driver.tap("Btn_Leave");
+    driver.untilScene("Main");
+}
+
+TEST(M220001101, TheArrowHidesForWhatIsInViewAndSitsAtTheEdgeForWhatIsNot) {
+    Indicator_m220001101 arrow;
+    arrow.Offset = 0.1f;
+    arrow.MaxX = 500;
+    arrow.MaxY = 300;
+    arrow.halfX = 250;
+    arrow.halfY = 150;
+    struct Case {
+        Vec3 view;
+        bool shown;
+        Vec2 at;
+    };
+    for (const Case each :
+         {Case{{0.5f, 0.5f, 2}, false, {}}, Case{{1.05f, 0.5f, 2}, false, {}}, Case{{1.3f, 0.5f, 2}, true, {500, 0.5f}},
+          Case{{-0.4f, -0.2f, 2}, true, {-500, -300}}, Case{{0.5f, 0.5f, -2}, true, {500, 0.5f}}}) {
+        const auto placing = arrow.place(each.view);
+        EXPECT_EQ(placing.shown, each.shown) << each.view.x;
+        if (each.shown) EXPECT_EQ(placing.at, each.at) << each.view.x;
+    }
+    // Behind the viewer, a target right of halfX in view units is taken as lying to the left.
+    EXPECT_EQ(arrow.place({600, 0.2f, -1}).at, Vec2(-500, 0.8f));
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, Laboratory, testing::Bool(),
                          [](const auto& info) { return info.param ? "Viewer" : "Screen"; });
 
