@@ -39,6 +39,10 @@ protected:
         shown("Btn_WaterDone");  // the tablet has a gyroscope: the water step waits for the pupil
         choose("Btn_WaterDone");
         shown("Btn_Bag");
+        driver.turn(160, 0);  // the bag behind: the arrow at the edge points to it
+        driver.wait(0.2f);
+        EXPECT_TRUE(driver.isVisible("Tip_Bag"));
+        driver.turn(-160, 0);
         driver.holdStill(6);
         choose("Btn_Bag");
         driver.wait(1.5f);
