@@ -104,7 +104,7 @@ protected:
     Driver driver;
 };
 
-TEST_P(Laboratory, BothRoomsArePlayedToTheirEndAndTheDoorLeadsBack) {
+TEST_P(Laboratory, BothRoomsArePlayedToTheirEndAndLeadBackToAFreshFirstRoom) {
     playFirstRoom();
     EXPECT_FALSE(driver.find("Env_Mission01")->activeInHierarchy());
     driver.holdStill(6);
@@ -153,10 +153,17 @@ TEST_P(Laboratory, BothRoomsArePlayedToTheirEndAndTheDoorLeadsBack) {
     shown("CompletePopup");
     EXPECT_EQ(driver.find("Decal_0")->localScale(), Vec3::one);
     driver.holdStill(6);
-    choose("Btn_Door2");
-    shown("ReturnPopup");
-    choose("Btn_ReturnOK");
+    if (viewer()) {
+        choose("Btn_Home");  // Home from the second room also lands in a fresh first one
+    } else {
+        choose("Btn_Door2");
+        shown("ReturnPopup");
+        choose("Btn_ReturnOK");
+    }
     driver.wait(3);
+    EXPECT_FALSE(driver.find("Env_Mission02")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("Btn_Bag")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("Decal_0")->activeInHierarchy());
     EXPECT_EQ(lab().SceneState, Scene_State_m220001101::Mission01);
     EXPECT_FALSE(lab().isClearMission01);
     shown("Btn_Leave");
