@@ -4,37 +4,6 @@ namespace vq::app::m220001029 {
 
 using Walk = GuardCellAni_m220001029;
 
-float CameraRotate_m220001029::turnRate(float roll) {
-    if (roll > 180 && roll < 345) return 20;
-    if (roll > 15 && roll <= 180) return -20;
-    return 0;
-}
-
-void CameraRotate_m220001029::update() {
-    const float delta = Time::delta();
-    if (!m_bActive) {
-        const Vec3 angles = m_objTarget->localEuler();
-        const float share = std::min(3 * delta, 1.0f);
-        // Each angle the short way back to zero.
-        const auto towardZero = [share](float angle) {
-            const float signedAngle = angle > 180 ? angle - 360 : angle;
-            return signedAngle * (1 - share);
-        };
-        m_objTarget->setLocalEuler({towardZero(angles.x), towardZero(angles.y), towardZero(angles.z)});
-        return;
-    }
-    float roll = std::fmod(m_objCamera->localEuler().z, 360.0f);
-    if (roll < 0) roll += 360;
-    const float rate = turnRate(roll);
-    if (rate != 0) {
-        Vec3 angles = m_objTarget->localEuler();
-        angles.y += rate * delta;
-        m_objTarget->setLocalEuler(angles);
-    }
-    const Quat turned = m_objTarget->localRotation();
-    Block->setActive(turned.y >= 0.9f || (turned.y >= 0.4f && turned.w < 0));
-}
-
 void Walk::play(Ref<AudioSource> source, const Clips& clips, int index) {
     if (index < 0 || index >= clips.size()) return;
     source->stop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frameworks/marker_kit/events/runners.h"
+#include "frameworks/marker_kit/motion/tilt_rotator.h"
 
 namespace vq::app::m220001029 {
 
@@ -8,31 +9,13 @@ using marker_kit::C_Event_Runner_k;
 using marker_kit::Nodes;
 using Clips = List<Shared<AudioClip>>;
 
-/// Turns its target about the vertical while tilt mode is on and the camera object rolls; otherwise it eases the
-/// target back to no turn.
-class CameraRotate_m220001029 : public Component {
+/// The tilt rotator of the tube step, on the kit's steady rule.
+class CameraRotate_m220001029 : public marker_kit::TiltRotator {
 public:
-    Ref<Node> m_objTarget, m_objCamera, Block;
-    bool m_bActive = false;
-    bool left = false, right = false;  ///< set by the rotate buttons; nothing reads them
-
-    void SetAction(bool active) {
-        m_bActive = active;
-        Block->hide();
-    }
-    void RotateRight() { right = true; }
-    void RotateLeft() { left = true; }
-    void RotateRightStop() { right = false; }
-    void RotateLeftStop() { left = false; }
-
-    /// Degrees a second the target turns at this roll of the camera (0 to 360).
-    static float turnRate(float roll);
+    CameraRotate_m220001029() { rule = Rule::Steady; }
 
 private:
-    void update() override;
-
-    VQ_EXPOSE(CameraRotate_m220001029, m_objTarget, m_objCamera, Block, m_bActive, left, right, SetAction, RotateRight,
-              RotateLeft, RotateRightStop, RotateLeftStop)
+    VQ_EXPOSE(CameraRotate_m220001029)
 };
 
 /// The walk through the plant: the main animation stops at its step points, where a part is outlined and offers a

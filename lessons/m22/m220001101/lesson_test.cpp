@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001101/laboratory.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m220001101 {
+namespace {
+
+/// Plays the laboratory by gaze, on the screen or in the viewer.
+class Laboratory : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        driver.launch("m220001101");
+        driver.tap(viewer() ? "Btn_Viewer" : "Btn_Screen");
+        driver.wait(1.5f);
+        EXPECT_EQ(Ar::mode(), viewer() ? ViewMode::ViewerVr : ViewMode::HandheldVr);
+        EXPECT_TRUE(driver.isVisible(viewer() ? "ContentHMD" : "Content3D"));
+        driver.holdStill(6);
+        choose("Btn_TitleStart");
+        driver.wait(1.5f);
+        driver.holdStill(6);  // the introduction plays meanwhile
+    }
+
+    bool viewer() const { return GetParam(); }
+    Manager_m220001101& lab() { return *driver.get<Manager_m220001101>(); }
+
+    /// Looks at it until the ring has filled.
+    void choose(const String& name) {
+        driver.gaze(name);
+        driver.wait(2.1f);
+    }
+
+    void shown(const String& name) { EXPECT_TRUE(driver.find(name)->activeInHierarchy()) << name; }
+
+    /// The first room from the bottle to the open door.
+    void playFirstRoom() {
+        shown("Btn_Bottle");
+        choose("Btn_Bottle");
+        shown("Btn_WaterDone");  // the tablet has a gyroscope: the water step waits for the pupil
+        choose("Btn_WaterDone");
+        shown("Btn_Bag");
+        driver.turn(160, 0);  // the bag behind: the arrow at the edge points to it
+        driver.wait(0.2f);
+        EXPECT_TRUE(driver.isVisible("Tip_Bag"));
+        driver.turn(-160, 0);
+        driver.holdStill(6);
+        choose("Btn_Bag");
+        driver.wait(1.5f);
+        EXPECT_TRUE(driver.find("DropLabels")->activeInHierarchy());
+        driver.holdStill(6);
+        choose("Btn_Pipette");
+        driver.wait(1.5f);
+        driver.holdStill(6);
+        choose("Btn_Zoom");
+        driver.wait(1.5f);
+        EXPECT_EQ(driver.find("Tube_1")->layer(), 9);
+        driver.holdStill(6);
+        // A sideways tilt over the tubes leans them, and a level head sets them straight.
+        driver.turn(0, -20, 30);
+        driver.wait(2);
+        EXPECT_GT(driver.find("Tubes")->localRotation().z, 0.1f);
+        shown("TiltSign");
+        driver.turn(0, 0, -30);
+        driver.wait(0.5f);
+        EXPECT_EQ(driver.find("Tubes")->localRotation(), Quat::identity);
+        EXPECT_FALSE(driver.find("TiltSign")->active());
+        driver.turn(0, 20);
+
+        // Two labels swapped first: the check finds the wrong one.
+        for (const auto [postIt, place] : {std::pair{0, 0}, {1, 1}, {2, 2}}) {
+            choose(formatText("Btn_PostIt_{0}", postIt));
+            shown(formatText("Pointer_{0}", postIt));
+            choose(formatText("Btn_Place_{0}", place));
+        }
+        EXPECT_EQ(lab().mission01GlassTopAttachedPostItIndexs, (List<int>{0, 1, 2}));
+        choose("Btn_Check");
+        shown("QuizWrong");
+        choose("Btn_QuizWrong");
+        // Holding nothing, a place gives its label back; holding one, another place swaps them.
+        choose("Btn_Place_0");
+        EXPECT_EQ(lab().mission01QuizSelected, 0);
+        choose("Btn_Place_1");
+        EXPECT_EQ(lab().mission01QuizSelected, 1);
+        choose("Btn_Place_0");
+        EXPECT_EQ(lab().mission01GlassTopAttachedPostItIndexs, (List<int>{1, 0, 2}));
+        EXPECT_EQ(driver.find("NoteText_1")->parent(), driver.find("PlacedNote_0"));
+        choose("Btn_Check");
+        shown("QuizCorrect");
+        driver.holdStill(6);
+        choose("Btn_QuizCorrect");
+        shown("AnalysisText");
+        driver.wait(4);
+        driver.holdStill(6);
+        choose("Btn_SkipAnalysis");  // straight to the last parts
+        driver.wait(5.5f);
+        EXPECT_TRUE(lab().isClearMission01);
+        shown("NextRoom");
+        driver.holdStill(6);
+        choose("Btn_Door");
+        driver.wait(3.5f);
+        EXPECT_EQ(lab().SceneState, Scene_State_m220001101::Mission02);
+    }
+
+    Driver driver;
+};
+
+TEST_P(Laboratory, BothRoomsArePlayedToTheirEndAndLeadBackToAFreshFirstRoom) {
+    playFirstRoom();
+    EXPECT_FALSE(driver.find("Env_Mission01")->activeInHierarchy());
+    driver.holdStill(6);
+    choose("Btn_Skip2");
+    driver.waitFor([&] { return driver.find("Btn_Bag2")->activeInHierarchy(); }, "the bag", 10);
+    choose("Btn_Bag2");
+    driver.wait(1.5f);
+
+    // Quiz 0, yellow: a wrong glass first, then the one with potassium iodide.
+    EXPECT_EQ(lab().Mission02QuizTitleText->text(), "<color=#D9A800FF>노란색</color> 앙금을 만들어 보세요");
+    driver.holdStill(6);
+    choose("Btn_Bottle2");
+    shown("WaterLabel");
+    choose("Btn_Glass_2");
+    shown("Solution_1");
+    driver.wait(1.5f);
+    EXPECT_EQ(lab().Mission02QuizWrongText->text(), "검은색 앙금이 생겼어요. 다른 비커를 골라 볼까요?");
+    EXPECT_TRUE(driver.find("Precipitate_2")->activeInHierarchy());
+    choose("Btn_Retry");
+    for (const auto [quiz, glass] : {std::pair{0, 1}, {1, 2}, {2, 0}}) {
+        EXPECT_EQ(lab().mission02QuizIndex, quiz);
+        choose("Btn_Bottle2");
+        choose(formatText("Btn_Glass_{0}", glass));
+        driver.wait(1.5f);
+        shown("Answer");
+        shown(formatText("Precipitate_{0}", glass));
+        choose("Btn_Obtain");
+        shown(formatText("Paint_{0}", quiz));
+    }
+    EXPECT_EQ(lab().Mission02QuizAnswerColorText->text(), "파란색 앙금");
+    shown("Btn_Coloring");
+    shown("AllColorsPopup");
+    driver.holdStill(6);
+
+    // A colour reopened: a right answer shows the card, and nothing to obtain.
+    choose("Btn_Color_0");
+    EXPECT_EQ(lab().mission02QuizIndex, 0);
+    choose("Btn_Bottle2");
+    choose("Btn_Glass_1");
+    driver.wait(1.5f);
+    shown("Answer");
+    EXPECT_FALSE(driver.find("Btn_Obtain")->activeInHierarchy());
+
+    choose("Btn_Coloring");
+    driver.wait(9);
+    shown("CompletePopup");
+    EXPECT_EQ(driver.find("Decal_0")->localScale(), Vec3::one);
+    driver.holdStill(6);
+    if (viewer()) {
+        choose("Btn_Home");  // Home from the second room also lands in a fresh first one
+    } else {
+        choose("Btn_Door2");
+        shown("ReturnPopup");
+        choose("Btn_ReturnOK");
+    }
+    driver.wait(3);
+    EXPECT_FALSE(driver.find("Env_Mission02")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("Btn_Bag")->activeInHierarchy());
+    EXPECT_FALSE(driver.find("Decal_0")->activeInHierarchy());
+    EXPECT_EQ(lab().SceneState, Scene_State_m220001101::Mission01);
+    EXPECT_FALSE(lab().isClearMission01);
+    shown("Btn_Leave");
+    choose("Btn_Leave");
+    driver.untilScene("Main");
+}
+
+// On a tablet without a gyroscope, by touch: the skip, the door before the mission's end, the bottle straight to the
+// bag, and Home.
+TEST(M220001101, ByTouchWithoutAGyroscopeTheBottleLeadsStraightToTheBag) {
+    Driver driver;
+    Device::profile().gyroscope = false;
+    driver.launch("m220001101");
+    driver.tap("Btn_Screen");
+    driver.wait(1.5f);
+    driver.tap("Btn_TitleStart");
+    driver.wait(1.5f);
+    driver.tap("Btn_Skip1");
+    EXPECT_TRUE(driver.isVisible("Btn_Bottle"));
+    EXPECT_FALSE(driver.isVisible("ArrowGroup_Bottle"));  // the bottle is in view
+
+    driver.tap("Btn_Door");
+    EXPECT_TRUE(driver.isVisible("FinishFirst"));
+    driver.tap("Btn_FinishClose");
+    EXPECT_FALSE(driver.isVisible("Btn_Door"));
+    driver.wait(3.2f);
+    EXPECT_TRUE(driver.isVisible("Btn_Door"));
+
+    driver.tap("Btn_Bottle");
+    EXPECT_FALSE(driver.find("Popup_Water")->activeInHierarchy());
+    EXPECT_TRUE(driver.isVisible("Btn_Bag"));
+    EXPECT_EQ(driver.get<AudioSource>("Voice")->clip()->name(), "N2");  // "1" was never said
+
+    driver.tap("Btn_Home");
+    driver.wait(1.5f);
+    const auto& lab = *driver.get<Manager_m220001101>();
+    EXPECT_EQ(lab.SceneState, Scene_State_m220001101::Mission01);
+    EXPECT_FALSE(driver.find("Btn_Bag")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("Btn_Door")->activeInHierarchy());
+    driver.tap("Btn_Leave");
+    driver.untilScene("Main");
+}
+
+TEST(M220001101, TheArrowHidesForWhatIsInViewAndSitsAtTheEdgeForWhatIsNot) {
+    Indicator_m220001101 arrow;
+    arrow.Offset = 0.1f;
+    arrow.MaxX = 500;
+    arrow.MaxY = 300;
+    arrow.halfX = 250;
+    arrow.halfY = 150;
+    struct Case {
+        Vec3 view;
+        bool shown;
+        Vec2 at;
+    };
+    for (const Case each :
+         {Case{{0.5f, 0.5f, 2}, false, {}}, Case{{1.05f, 0.5f, 2}, false, {}}, Case{{1.3f, 0.5f, 2}, true, {500, 0.5f}},
+          Case{{-0.4f, -0.2f, 2}, true, {-500, -300}}, Case{{0.5f, 0.5f, -2}, true, {500, 0.5f}}}) {
+        const auto placing = arrow.place(each.view);
+        EXPECT_EQ(placing.shown, each.shown) << each.view.x;
+        if (each.shown) EXPECT_EQ(placing.at, each.at) << each.view.x;
+    }
+    // Behind the viewer, a target right of halfX in view units is taken as lying to the left.
+    EXPECT_EQ(arrow.place({600, 0.2f, -1}).at, Vec2(-500, 0.8f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Laboratory, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Viewer" : "Screen"; });
+
+}  // namespace
+}  // namespace vq::app::m220001101
