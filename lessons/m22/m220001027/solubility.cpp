@@ -302,6 +302,10 @@ void Mgr::SetMatterSelectPage(int index) {
 }
 
 void Mgr::ClickMeltButton() {
+    // Read now: hiding the marker's content below empties the pile.
+    melt_mass = MatterPowders_1.hasIndex(select_matter_index) && MatterPowders_1[select_matter_index]
+                    ? MatterPowders_1[select_matter_index]->Value
+                    : 0;
     StopSound();
     hide(GuidePopup2_1, MeltBtn, MatterName_1);
     MatterBtnGroupSetActive(false);
@@ -320,7 +324,7 @@ void Mgr::SetPhase_Melt_Init() {
     hidePapersAndRests();
     HotPlate_0->SetTemperator(selected_temperature, true);
     const int matter = select_matter_index;
-    const float mass = MatterPowders_1.hasIndex(matter) && MatterPowders_1[matter] ? MatterPowders_1[matter]->Value : 0;
+    const float mass = melt_mass;
     selected_value = static_cast<int>(mass);
     const float rest = std::max(0.f, mass - GetSolubility(matter, selected_temperature));
     const auto scale = [](const Nodes& nodes, int index, float by) {

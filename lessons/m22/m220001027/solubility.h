@@ -222,6 +222,8 @@ private:
     void StopSound() { Sound->stop(); }
     static void RenderActive(bool active, Node& group);
     void SetMatterSelectPage(int index);
+    float melt_mass = 0;  ///< the pile's mass when the pupil went to melt it
+
     void followMarker(bool tracked, const Nodes& groups, Node& popup, Node& content);
     void askForMarker(bool tracked, Node& popup);
     void showFirstQuizGroup();
