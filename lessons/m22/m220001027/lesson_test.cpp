@@ -117,4 +117,148 @@ TEST(M220001027, TheStepperDimsItsEndsAndBlocksUntilItsOwnerIsDone) {
     EXPECT_FALSE(driver.find("Down")->active() || driver.find("Up")->active());
 }
 
+namespace {
+
+void stepTo(Driver& driver, const char* stepper, int times, float seconds) {
+    for (int each = 0; each < times; ++each) {
+        driver.tap(String(stepper) + "/Btn_Up");
+        driver.wait(seconds);
+    }
+}
+
+/// From the hot plate at 20 ℃ to the result: heats by that many steps, fetches the matter, adds mass steps and melts.
+void melt(Driver& driver, int heat, int matter, int massSteps) {
+    stepTo(driver, "TemperatureStepper", heat, 1.7f);
+    driver.tap("Btn_GetMatter");
+    driver.marker("-");
+    EXPECT_TRUE(driver.isVisible("MarkerPopup_1"));
+    driver.marker("Matter");
+    driver.wait(1.5f);
+    if (matter == 1) {
+        driver.tap("Btn_MatterRight");
+        driver.wait(1);
+    }
+    stepTo(driver, "MassStepper", massSteps, 0.4f);
+    driver.tap("Btn_Melt");
+    driver.marker("-");
+    EXPECT_TRUE(driver.isVisible("MarkerPopup_0"));
+    driver.marker("HotPlate");
+    driver.wait(0.5f);
+    driver.tap("Btn_PutIn");
+    driver.until("ResultPopup", 8);
+}
+
+}  // namespace
+
+TEST(M220001027, TheHotPlateHeatsThePupilsMassMeltsAndOnlyTheExactAmountOpensTheGraph) {
+    Driver driver;
+    driver.launch("m220001027");
+    driver.tap("시작하기");
+    EXPECT_TRUE(driver.isVisible("MarkerPopup_0"));
+    driver.marker("HotPlate");
+    driver.wait(0.5f);
+    const auto manager = driver.get<Manager_m220001027>("Manager");
+    const auto plate = driver.get<HotPlate_m220001027>("Plate");
+    EXPECT_EQ(manager->current_phase, Phase_m220001027::Temperature_Set);
+
+    // The plate heats by degrees and keeps the stepper blocked until it is there; it cools back the same way.
+    driver.tap("TemperatureStepper/Btn_Up");
+    driver.wait(0.75f);
+    EXPECT_GT(plate->Value, 25);
+    EXPECT_LT(plate->Value, 35);
+    EXPECT_TRUE(driver.find("TemperatureStepper/Block")->active());
+    EXPECT_FALSE(driver.isVisible("Btn_GetMatter"));
+    driver.wait(1);
+    EXPECT_EQ(plate->Value, 40);
+    EXPECT_EQ(driver.text("TemperatureStepper/Number"), "40 ℃");
+    EXPECT_FALSE(driver.find("TemperatureStepper/Block")->active());
+    stepTo(driver, "TemperatureStepper", 2, 3.2f);
+    EXPECT_EQ(plate->Value, 80);
+    EXPECT_TRUE(driver.find("TemperatureStepper/Btn_Up/UpDim")->active());
+    driver.tap("TemperatureStepper/Btn_Down");
+    driver.wait(0.75f);
+    EXPECT_GT(plate->Value, 65);
+    EXPECT_LT(plate->Value, 75);
+    driver.wait(1);
+    EXPECT_EQ(plate->Value, 60);
+
+    // Sodium chloride at 60 ℃: 35 g dissolve, the 10 g first proposed and five steps of 5 g.
+    melt(driver, 0, 1, 5);
+    EXPECT_EQ(manager->selected_temperature, 60);
+    EXPECT_EQ(manager->selected_value, 35);
+    EXPECT_TRUE(driver.isVisible("Result_Exact"));
+    EXPECT_FALSE(driver.isVisible("Btn_Retry"));
+    EXPECT_NEAR(driver.find("Rest_1")->localScale().x, 0, 1e-4f);
+    driver.tap("Btn_Graph");
+    const auto dots = driver.find("Dots")->getAllInChildren<GraphDot_m220001027>();
+    ASSERT_EQ(dots.size(), 1);
+    EXPECT_EQ(dots[0]->Temperature, 60);
+    EXPECT_NEAR(dots[0]->node().localPosition().y, -112.5f + (37.1f - 20) * 1.875f, 0.01f);
+    driver.tap("Btn_ShowLine");
+    EXPECT_TRUE(driver.isVisible("Curves"));
+
+    // A wrong answer sets the way back blinking; the right one says there is another matter to try.
+    driver.tap("크게 늘어나요");
+    EXPECT_TRUE(driver.isVisible("Wrong"));
+    EXPECT_TRUE(driver.get<marker_kit::TweenActive_O>("Btn_GoToTemperature")->enabled());
+    driver.tap("Btn_No");
+    driver.tap("Btn_ShowLine");
+    driver.tap("거의 변하지 않아요");
+    EXPECT_TRUE(driver.isVisible("FinishNotAll_1"));
+    driver.tap("Btn_Yes");
+    EXPECT_TRUE(driver.isVisible("Guide_Restart"));
+    driver.wait(4.9f);
+    EXPECT_FALSE(driver.isVisible("TemperatureStepper"));
+    driver.wait(0.2f);
+    EXPECT_FALSE(driver.isVisible("Guide_Restart"));
+    EXPECT_EQ(manager->current_phase, Phase_m220001027::Temperature_Set);
+    EXPECT_FALSE(driver.isVisible("GoToBlink"));
+
+    // Sodium nitrate at 20 ℃: 95 g is 5 g too much, which stays at the bottom; 90 g is exact.
+    driver.tap("TemperatureStepper/Btn_Up");
+    driver.wait(3.5f);
+    driver.tap("TemperatureStepper/Btn_Down");
+    driver.wait(1.7f);
+    driver.tap("Btn_GetMatter");
+    driver.marker("-");
+    driver.marker("Matter");
+    driver.wait(2.5f);
+    driver.tap("Btn_MatterLeft");
+    driver.wait(2);
+    EXPECT_EQ(driver.text("PileLabel"), "35");
+    stepTo(driver, "MassStepper", 12, 0.4f);
+    EXPECT_GT(driver.find("Pile_0")->localScale().x, 6.5f);
+    driver.tap("Btn_Melt");
+    driver.marker("-");
+    driver.marker("HotPlate");
+    driver.wait(0.5f);
+    EXPECT_EQ(manager->selected_value, 95);
+    EXPECT_NEAR(driver.find("Rest_0")->localScale().x, 1, 1e-4f);
+    driver.tap("Btn_PutIn");
+    driver.until("ResultPopup", 8);
+    EXPECT_TRUE(driver.isVisible("Result_Above"));
+    EXPECT_TRUE(driver.isVisible("Rest_0"));
+    driver.tap("Btn_Retry");
+    driver.marker("-");
+    driver.marker("Matter");
+    driver.wait(5.5f);  // the pile grows again to the last mass
+    driver.tap("MassStepper/Btn_Down");
+    driver.wait(0.5f);
+    driver.tap("Btn_Melt");
+    driver.marker("-");
+    driver.marker("HotPlate");
+    driver.wait(0.5f);
+    driver.tap("Btn_PutIn");
+    driver.until("ResultPopup", 8);
+    EXPECT_TRUE(driver.isVisible("Result_Exact"));
+    driver.tap("Btn_Graph");
+    EXPECT_EQ(driver.find("Dots")->getAllInChildren<GraphDot_m220001027>().size(), 1);  // the other matter's is hidden
+    driver.tap("Btn_ShowLine");
+    driver.tap("크게 늘어나요");
+    EXPECT_TRUE(driver.isVisible("FinishAll_0"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
 }  // namespace vq::app::m220001027
