@@ -261,4 +261,97 @@ TEST(M220001027, TheHotPlateHeatsThePupilsMassMeltsAndOnlyTheExactAmountOpensThe
     driver.untilScene("Main");
 }
 
+namespace {
+
+/// Slides the handle by that share of its track.
+void slide(Driver& driver, const char* slider, float share) {
+    const float track = driver.find(String(slider) + "/Handle Slide Area")->get<UiRect>()->rect().width;
+    driver.stroke(String(slider) + "/Handle Slide Area/Handle", {Vec2(share * track, 0)});
+}
+
+void meltAll(Driver& driver) {
+    driver.tap("Btn_Melt");
+    EXPECT_TRUE(driver.find("SliderBlock")->active());
+    driver.wait(3.5f);
+}
+
+}  // namespace
+
+TEST(M220001027, ThreeBeakersMeltAtEachStepLightTheirDotsAndTheLastStepOpensTheQuiz) {
+    Driver driver;
+    driver.launch("m220001027");
+    driver.tap("Btn_Compare");
+    driver.untilScene("1");
+    driver.marker("Beakers");
+    const auto manager = driver.get<Manager2_m220001027>("Manager2");
+    EXPECT_TRUE(driver.isVisible("IntroGuide"));
+    driver.wait(2);
+    EXPECT_EQ(manager->current, Phase2_m220001027::Waiting);
+    EXPECT_NEAR(driver.get<MatterPowder_m220001027>("Pile_0")->Value, 30, 0.5f);
+
+    // Step 0, 20 ℃ and 30 g: only copper sulphate leaves a rest, which stays after the stirring.
+    meltAll(driver);
+    EXPECT_EQ(driver.get<RawImage>("Result_0")->texture, driver.get<RawImage>("Result_1")->texture);
+    EXPECT_NE(driver.get<RawImage>("Result_0")->texture, driver.get<RawImage>("Result_2")->texture);
+    EXPECT_TRUE(driver.isVisible("Result_2"));
+    EXPECT_TRUE(driver.isVisible("RestMound_2"));
+    EXPECT_NEAR(driver.find("Rest_2")->localScale().x, GetScale(9.f), 1e-4f);
+    EXPECT_FALSE(driver.find("SliderBlock")->active());
+    EXPECT_TRUE(driver.isVisible("Btn_ShowGraph"));
+    EXPECT_TRUE(driver.find("Dot_0_1")->active());
+    EXPECT_FALSE(driver.find("Dot_1_1")->active());
+
+    // Moving one slider moves the other; the piles grow to the next mass before the melt comes back.
+    slide(driver, "TempSlider", 0.5f);
+    EXPECT_EQ(Log::count("SetTemperature 1"), 1);
+    EXPECT_NEAR(driver.get<Slider>("MassSlider")->value(), 0.5f, 1e-4f);
+    EXPECT_FALSE(driver.isVisible("Btn_Melt"));
+    driver.wait(2.2f);
+    EXPECT_TRUE(driver.isVisible("Btn_Melt"));
+    meltAll(driver);
+
+    // Two steps melted: the graph shows their dots and no quiz.
+    driver.tap("Btn_ShowGraph");
+    driver.tap("Entry_1");
+    EXPECT_TRUE(driver.find("Over_1")->active());
+    EXPECT_FALSE(driver.isVisible("QuizPopup"));
+    EXPECT_TRUE(driver.isVisible("Dot_1_1"));
+    driver.tap("Btn_HideGraph");
+
+    slide(driver, "MassSlider", 0.5f);
+    EXPECT_EQ(Log::count("SetMass 2"), 1);
+    driver.wait(2.7f);
+    meltAll(driver);
+    EXPECT_TRUE(driver.isVisible("Btn_CompleteGraph"));
+    driver.tap("Btn_CompleteGraph");
+    for (int line = 1; line <= 4; ++line) driver.tap("Btn_Line");
+    EXPECT_TRUE(driver.find("Line_0")->active() && driver.find("Line_1")->active() && driver.find("Line_2")->active());
+
+    // The quiz: the touched matter is the answer.
+    driver.tap("Entry_0");
+    EXPECT_TRUE(driver.isVisible("Question_0"));
+    driver.tap("Btn_Answer_2");
+    EXPECT_TRUE(driver.isVisible("Wrong"));
+    for (int matter = 0; matter < 3; ++matter) {
+        driver.tap(formatText("Entry_{0}", matter));
+        driver.tap(formatText("Btn_Answer_{0}", matter));
+        EXPECT_TRUE(driver.isVisible(formatText("Mark_{0}", matter)));
+    }
+    driver.wait(4.9f);
+    EXPECT_FALSE(driver.isVisible("LastGuide"));
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("LastGuide"));
+    driver.tap("확인");
+
+    // From the start again: the emptied piles grow back to the step's mass.
+    driver.tap("Btn_Prev");
+    driver.wait(3);
+    EXPECT_EQ(manager->current, Phase2_m220001027::Waiting);
+    EXPECT_TRUE(driver.isVisible("Btn_Melt"));
+    EXPECT_FALSE(driver.find("SliderBlock")->active());
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
 }  // namespace vq::app::m220001027
