@@ -126,26 +126,27 @@ void stepTo(Driver& driver, const char* stepper, int times, float seconds) {
     }
 }
 
-/// From the hot plate at 20 ℃ to the result: heats by that many steps, fetches the matter, adds mass steps and melts.
-void melt(Driver& driver, int heat, int matter, int massSteps) {
-    stepTo(driver, "TemperatureStepper", heat, 1.7f);
-    driver.tap("Btn_GetMatter");
-    driver.marker("-");
-    EXPECT_TRUE(driver.isVisible("MarkerPopup_1"));
-    driver.marker("Matter");
-    driver.wait(1.5f);
-    if (matter == 1) {
-        driver.tap("Btn_MatterRight");
-        driver.wait(1);
-    }
-    stepTo(driver, "MassStepper", massSteps, 0.4f);
+/// Takes the chosen mass from the matter marker back to the hot plate's.
+void backToPlate(Driver& driver) {
     driver.tap("Btn_Melt");
     driver.marker("-");
     EXPECT_TRUE(driver.isVisible("MarkerPopup_0"));
     driver.marker("HotPlate");
     driver.wait(0.5f);
+}
+
+void pourAndStir(Driver& driver) {
     driver.tap("Btn_PutIn");
     driver.until("ResultPopup", 8);
+}
+
+/// From the hot plate's marker to the matter's, where the pile grows to the last mass.
+void fetchMatter(Driver& driver, float seconds) {
+    driver.tap("Btn_GetMatter");
+    driver.marker("-");
+    EXPECT_TRUE(driver.isVisible("MarkerPopup_1"));
+    driver.marker("Matter");
+    driver.wait(seconds);
 }
 
 }  // namespace
@@ -183,7 +184,12 @@ TEST(M220001027, TheHotPlateHeatsThePupilsMassMeltsAndOnlyTheExactAmountOpensThe
     EXPECT_EQ(plate->Value, 60);
 
     // Sodium chloride at 60 ℃: 35 g dissolve, the 10 g first proposed and five steps of 5 g.
-    melt(driver, 0, 1, 5);
+    fetchMatter(driver, 1.5f);
+    driver.tap("Btn_MatterRight");
+    driver.wait(1);
+    stepTo(driver, "MassStepper", 5, 0.4f);
+    backToPlate(driver);
+    pourAndStir(driver);
     EXPECT_EQ(manager->selected_temperature, 60);
     EXPECT_EQ(manager->selected_value, 35);
     EXPECT_TRUE(driver.isVisible("Result_Exact"));
@@ -219,23 +225,16 @@ TEST(M220001027, TheHotPlateHeatsThePupilsMassMeltsAndOnlyTheExactAmountOpensThe
     driver.wait(3.5f);
     driver.tap("TemperatureStepper/Btn_Down");
     driver.wait(1.7f);
-    driver.tap("Btn_GetMatter");
-    driver.marker("-");
-    driver.marker("Matter");
-    driver.wait(2.5f);
+    fetchMatter(driver, 2.5f);
     driver.tap("Btn_MatterLeft");
     driver.wait(2);
     EXPECT_EQ(driver.text("PileLabel"), "35");
     stepTo(driver, "MassStepper", 12, 0.4f);
     EXPECT_GT(driver.find("Pile_0")->localScale().x, 6.5f);
-    driver.tap("Btn_Melt");
-    driver.marker("-");
-    driver.marker("HotPlate");
-    driver.wait(0.5f);
+    backToPlate(driver);
     EXPECT_EQ(manager->selected_value, 95);
     EXPECT_NEAR(driver.find("Rest_0")->localScale().x, 1, 1e-4f);
-    driver.tap("Btn_PutIn");
-    driver.until("ResultPopup", 8);
+    pourAndStir(driver);
     EXPECT_TRUE(driver.isVisible("Result_Above"));
     EXPECT_TRUE(driver.isVisible("Rest_0"));
     driver.tap("Btn_Retry");
@@ -244,12 +243,8 @@ TEST(M220001027, TheHotPlateHeatsThePupilsMassMeltsAndOnlyTheExactAmountOpensThe
     driver.wait(5.5f);  // the pile grows again to the last mass
     driver.tap("MassStepper/Btn_Down");
     driver.wait(0.5f);
-    driver.tap("Btn_Melt");
-    driver.marker("-");
-    driver.marker("HotPlate");
-    driver.wait(0.5f);
-    driver.tap("Btn_PutIn");
-    driver.until("ResultPopup", 8);
+    backToPlate(driver);
+    pourAndStir(driver);
     EXPECT_TRUE(driver.isVisible("Result_Exact"));
     driver.tap("Btn_Graph");
     EXPECT_EQ(driver.find("Dots")->getAllInChildren<GraphDot_m220001027>().size(), 1);  // the other matter's is hidden
