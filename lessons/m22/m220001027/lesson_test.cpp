@@ -220,9 +220,14 @@ TEST(M220001027, TheHotPlateHeatsThePupilsMassMeltsAndOnlyTheExactAmountOpensThe
     EXPECT_EQ(manager->current_phase, Phase_m220001027::Temperature_Set);
     EXPECT_FALSE(driver.isVisible("GoToBlink"));
 
-    // Sodium nitrate at 20 ℃: 95 g is 5 g too much, which stays at the bottom; 90 g is exact.
+    // The plate starts again at 20 ℃ with the stepper.
+    EXPECT_EQ(plate->Value, 20);
+    EXPECT_EQ(driver.text("TemperatureStepper/Number"), "20 ℃");
     driver.tap("TemperatureStepper/Btn_Up");
-    driver.wait(3.5f);
+    driver.wait(1.7f);
+    EXPECT_EQ(driver.text("TemperatureStepper/Number"), "40 ℃");
+
+    // Sodium nitrate at 20 ℃: 95 g is 5 g too much, which stays at the bottom; 90 g is exact.
     driver.tap("TemperatureStepper/Btn_Down");
     driver.wait(1.7f);
     fetchMatter(driver, 2.5f);
@@ -236,7 +241,7 @@ TEST(M220001027, TheHotPlateHeatsThePupilsMassMeltsAndOnlyTheExactAmountOpensThe
     EXPECT_NEAR(driver.find("Rest_0")->localScale().x, 1, 1e-4f);
     pourAndStir(driver);
     EXPECT_TRUE(driver.isVisible("Result_Above"));
-    EXPECT_TRUE(driver.isVisible("Rest_0"));
+    EXPECT_TRUE(driver.isVisible("RestMound_0"));
     driver.tap("Btn_Retry");
     driver.marker("-");
     driver.marker("Matter");
