@@ -354,4 +354,24 @@ TEST(M220001027, ThreeBeakersMeltAtEachStepLightTheirDotsAndTheLastStepOpensTheQ
     driver.untilScene("Main");
 }
 
+TEST(M220001027, TheComparisonComesBackFromSettingWhenThePilesAlreadyHoldTheMass) {
+    Driver driver;
+    driver.launch("m220001027");
+    driver.tap("Btn_Compare");
+    driver.untilScene("1");
+    driver.marker("Beakers");
+    driver.wait(2);
+    const auto manager = driver.get<Manager2_m220001027>("Manager2");
+    ASSERT_EQ(manager->current, Phase2_m220001027::Waiting);
+
+    // The intro again while every pile stands at the step's 30 g: nothing moves, and nothing is awaited.
+    for (const char* pile : {"Pile_0", "Pile_1", "Pile_2"})
+        driver.get<MatterPowder_m220001027>(pile)->SetMass(30, true);
+    manager->Intro();
+    driver.step();
+    EXPECT_EQ(manager->current, Phase2_m220001027::Waiting);
+    EXPECT_TRUE(driver.isVisible("Btn_Melt"));
+    EXPECT_FALSE(driver.find("SliderBlock")->active());
+}
+
 }  // namespace vq::app::m220001027
