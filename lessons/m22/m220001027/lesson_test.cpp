@@ -1,0 +1,377 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220001027/solubility.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/launcher.h"
+
+namespace vq::app::m220001027 {
+
+namespace {
+
+void load(Driver& driver, const String& text) {
+    Launcher::sceneText("- Camera: {tag: MainCamera, position: [0, 0, -10], Camera: {}}\n" + text, {"marker_kit"},
+                        "m220001027");
+    driver.step();
+}
+
+// A pile whose clip lays a tenth of a gram a frame's worth: 16 s from nothing to 160 g.
+const char* pileScene = R"(
+- Pile:
+    MatterPowder_m220001027: {ani: Pile, TriggerName: Grow}
+    Animator:
+      Idle: {}
+      Grow: {length: 16, keys: {Pile:MatterPowder_m220001027.Value: [0, 160]}, speed: Direction}
+)";
+
+}  // namespace
+
+TEST(M220001027, ThePileCurveAndTheTablesKeepTheLessonsNumbers) {
+    for (const auto& [mass, scale] :
+         {std::pair(0.f, 0.f), std::pair(-3.f, 0.f), std::pair(5.f, 1.f), std::pair(10.f, 2.f), std::pair(30.f, 4.f),
+          std::pair(100.f, 6.9995f), std::pair(160.f, 8.0002f)})
+        EXPECT_NEAR(GetScale(mass), scale, 1e-4f) << mass;
+    EXPECT_EQ(Manager2_m220001027::GetScale(95), GetScale(95.f));
+
+    using Mgr = Manager_m220001027;
+    EXPECT_EQ(Mgr::GetSolubility(0, 20), 90);
+    EXPECT_EQ(Mgr::GetSolubility(1, 80), 40);
+    EXPECT_FLOAT_EQ(Mgr::GetRealSolubility(1, 60), 37.1f);
+    EXPECT_EQ(Mgr::GetSolubility(0, 50), 0);  // logged: no such temperature
+    EXPECT_EQ(Mgr::GetRealSolubility(2, 20), 0);
+}
+
+TEST(M220001027, ThePileGrowsAndShrinksToItsTargetAndAnAskForWhatItHoldsEndsAtOnce) {
+    Driver driver;
+    load(driver, pileScene);
+    const auto pile = driver.get<MatterPowder_m220001027>("Pile");
+    int ends = 0;
+    pile->FinishAniEvent += [&] { ++ends; };
+
+    pile->SetMass(30, false);
+    EXPECT_EQ(pile->ani_dir, 1);
+    driver.wait(1);
+    EXPECT_EQ(ends, 0);
+    EXPECT_GT(pile->Value, 5);
+    driver.wait(3);
+    EXPECT_EQ(ends, 1);
+    EXPECT_NEAR(pile->Value, 30, 0.5f);
+    EXPECT_EQ(pile->ani->speed, 0);
+
+    pile->SetMass(15, false);
+    EXPECT_EQ(pile->ani->getFloat("Direction"), -1);
+    driver.wait(3);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(static_cast<int>(pile->Value), 15);
+
+    // Nothing to move: the end is reported now, or its owner would wait for ever.
+    pile->SetMass(15, true);
+    pile->SetMass(15, false);
+    EXPECT_EQ(ends, 3);
+    EXPECT_EQ(pile->ani_dir, 0);
+    driver.wait(1);
+    EXPECT_EQ(ends, 3);
+    EXPECT_EQ(static_cast<int>(pile->Value), 15);
+
+    pile->node().hide();
+    EXPECT_EQ(pile->Value, 0);
+}
+
+TEST(M220001027, TheStepperDimsItsEndsAndBlocksUntilItsOwnerIsDone) {
+    Driver driver;
+    load(driver, R"(
+- Stepper:
+    use: theme/canvas
+    UIValue_m220001027: {Block: Block, DownDim: DownDim, UpDim: UpDim, Value: Number, Values: [20, 40, 60, 80], UnitText: ℃}
+    children:
+      - Number: {text: ""}
+      - Block: {}
+      - Down: {children: [{DownDim: {}}]}
+      - Up: {children: [{UpDim: {}}]}
+)");
+    const auto stepper = driver.get<UIValue_m220001027>("Stepper");
+    stepper->ShowUI();
+    EXPECT_EQ(stepper->current, 0);
+    EXPECT_TRUE(stepper->DownDim->active());
+    EXPECT_FALSE(stepper->UpDim->active());
+    EXPECT_FALSE(stepper->Block->active());
+
+    stepper->ClickUp();
+    EXPECT_EQ(stepper->current, 1);
+    EXPECT_TRUE(stepper->Block->active());
+    EXPECT_TRUE(stepper->DownDim->active() && stepper->UpDim->active());
+    stepper->SetFinish();
+    EXPECT_FALSE(stepper->Block->active() || stepper->DownDim->active() || stepper->UpDim->active());
+
+    stepper->SetCurrent(80);
+    EXPECT_EQ(stepper->current, 3);
+    stepper->SetFinish();
+    EXPECT_TRUE(stepper->UpDim->active());
+    stepper->ClickUp();  // at the last step
+    EXPECT_EQ(stepper->current, 3);
+    stepper->SetCurrent(50);  // not a step
+    EXPECT_EQ(stepper->current, 3);
+
+    stepper->SetValue(59.9f);
+    EXPECT_EQ(stepper->Value->text(), "59℃");
+    stepper->HideButtons();
+    EXPECT_FALSE(driver.find("Down")->active() || driver.find("Up")->active());
+}
+
+namespace {
+
+void stepTo(Driver& driver, const char* stepper, int times, float seconds) {
+    for (int each = 0; each < times; ++each) {
+        driver.tap(String(stepper) + "/Btn_Up");
+        driver.wait(seconds);
+    }
+}
+
+/// Takes the chosen mass from the matter marker back to the hot plate's.
+void backToPlate(Driver& driver) {
+    driver.tap("Btn_Melt");
+    driver.marker("-");
+    EXPECT_TRUE(driver.isVisible("MarkerPopup_0"));
+    driver.marker("HotPlate");
+    driver.wait(0.5f);
+}
+
+void pourAndStir(Driver& driver) {
+    driver.tap("Btn_PutIn");
+    driver.until("ResultPopup", 8);
+}
+
+/// From the hot plate's marker to the matter's, where the pile grows to the last mass.
+void fetchMatter(Driver& driver, float seconds) {
+    driver.tap("Btn_GetMatter");
+    driver.marker("-");
+    EXPECT_TRUE(driver.isVisible("MarkerPopup_1"));
+    driver.marker("Matter");
+    driver.wait(seconds);
+}
+
+}  // namespace
+
+TEST(M220001027, TheHotPlateHeatsThePupilsMassMeltsAndOnlyTheExactAmountOpensTheGraph) {
+    Driver driver;
+    driver.launch("m220001027");
+    driver.tap("시작하기");
+    EXPECT_TRUE(driver.isVisible("MarkerPopup_0"));
+    driver.marker("HotPlate");
+    driver.wait(0.5f);
+    const auto manager = driver.get<Manager_m220001027>("Manager");
+    const auto plate = driver.get<HotPlate_m220001027>("Plate");
+    EXPECT_EQ(manager->current_phase, Phase_m220001027::Temperature_Set);
+
+    // The plate heats by degrees and keeps the stepper blocked until it is there; it cools back the same way.
+    driver.tap("TemperatureStepper/Btn_Up");
+    driver.wait(0.75f);
+    EXPECT_GT(plate->Value, 25);
+    EXPECT_LT(plate->Value, 35);
+    EXPECT_TRUE(driver.find("TemperatureStepper/Block")->active());
+    EXPECT_FALSE(driver.isVisible("Btn_GetMatter"));
+    driver.wait(1);
+    EXPECT_EQ(plate->Value, 40);
+    EXPECT_EQ(driver.text("TemperatureStepper/Number"), "40 ℃");
+    EXPECT_FALSE(driver.find("TemperatureStepper/Block")->active());
+    stepTo(driver, "TemperatureStepper", 2, 3.2f);
+    EXPECT_EQ(plate->Value, 80);
+    EXPECT_TRUE(driver.find("TemperatureStepper/Btn_Up/UpDim")->active());
+    driver.tap("TemperatureStepper/Btn_Down");
+    driver.wait(0.75f);
+    EXPECT_GT(plate->Value, 65);
+    EXPECT_LT(plate->Value, 75);
+    driver.wait(1);
+    EXPECT_EQ(plate->Value, 60);
+
+    // Sodium chloride at 60 ℃: 35 g dissolve, the 10 g first proposed and five steps of 5 g.
+    fetchMatter(driver, 1.5f);
+    driver.tap("Btn_MatterRight");
+    driver.wait(1);
+    stepTo(driver, "MassStepper", 5, 0.4f);
+    backToPlate(driver);
+    pourAndStir(driver);
+    EXPECT_EQ(manager->selected_temperature, 60);
+    EXPECT_EQ(manager->selected_value, 35);
+    EXPECT_TRUE(driver.isVisible("Result_Exact"));
+    EXPECT_FALSE(driver.isVisible("Btn_Retry"));
+    EXPECT_NEAR(driver.find("Rest_1")->localScale().x, 0, 1e-4f);
+    driver.tap("Btn_Graph");
+    const auto dots = driver.find("Dots")->getAllInChildren<GraphDot_m220001027>();
+    ASSERT_EQ(dots.size(), 1);
+    EXPECT_EQ(dots[0]->Temperature, 60);
+    EXPECT_NEAR(dots[0]->node().localPosition().y, -112.5f + (37.1f - 20) * 1.875f, 0.01f);
+    driver.tap("Btn_ShowLine");
+    EXPECT_TRUE(driver.isVisible("Curves"));
+
+    // A wrong answer sets the way back blinking; the right one says there is another matter to try.
+    driver.tap("크게 늘어나요");
+    EXPECT_TRUE(driver.isVisible("Wrong"));
+    EXPECT_TRUE(driver.get<marker_kit::TweenActive_O>("Btn_GoToTemperature")->enabled());
+    driver.tap("Btn_No");
+    driver.tap("Btn_ShowLine");
+    driver.tap("거의 변하지 않아요");
+    EXPECT_TRUE(driver.isVisible("FinishNotAll_1"));
+    driver.tap("Btn_Yes");
+    EXPECT_TRUE(driver.isVisible("Guide_Restart"));
+    driver.wait(4.9f);
+    EXPECT_FALSE(driver.isVisible("TemperatureStepper"));
+    driver.wait(0.2f);
+    EXPECT_FALSE(driver.isVisible("Guide_Restart"));
+    EXPECT_EQ(manager->current_phase, Phase_m220001027::Temperature_Set);
+    EXPECT_FALSE(driver.isVisible("GoToBlink"));
+
+    // The plate starts again at 20 ℃ with the stepper.
+    EXPECT_EQ(plate->Value, 20);
+    EXPECT_EQ(driver.text("TemperatureStepper/Number"), "20 ℃");
+    driver.tap("TemperatureStepper/Btn_Up");
+    driver.wait(1.7f);
+    EXPECT_EQ(driver.text("TemperatureStepper/Number"), "40 ℃");
+
+    // Sodium nitrate at 20 ℃: 95 g is 5 g too much, which stays at the bottom; 90 g is exact.
+    driver.tap("TemperatureStepper/Btn_Down");
+    driver.wait(1.7f);
+    fetchMatter(driver, 2.5f);
+    driver.tap("Btn_MatterLeft");
+    driver.wait(2);
+    EXPECT_EQ(driver.text("PileLabel"), "35");
+    stepTo(driver, "MassStepper", 12, 0.4f);
+    EXPECT_GT(driver.find("Pile_0")->localScale().x, 6.5f);
+    backToPlate(driver);
+    EXPECT_EQ(manager->selected_value, 95);
+    EXPECT_NEAR(driver.find("Rest_0")->localScale().x, 1, 1e-4f);
+    pourAndStir(driver);
+    EXPECT_TRUE(driver.isVisible("Result_Above"));
+    EXPECT_TRUE(driver.isVisible("RestMound_0"));
+    driver.tap("Btn_Retry");
+    driver.marker("-");
+    driver.marker("Matter");
+    driver.wait(5.5f);  // the pile grows again to the last mass
+    driver.tap("MassStepper/Btn_Down");
+    driver.wait(0.5f);
+    backToPlate(driver);
+    pourAndStir(driver);
+    EXPECT_TRUE(driver.isVisible("Result_Exact"));
+    driver.tap("Btn_Graph");
+    EXPECT_EQ(driver.find("Dots")->getAllInChildren<GraphDot_m220001027>().size(), 1);  // the other matter's is hidden
+    driver.tap("Btn_ShowLine");
+    driver.tap("크게 늘어나요");
+    EXPECT_TRUE(driver.isVisible("FinishAll_0"));
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+namespace {
+
+/// Slides the handle by that share of its track.
+void slide(Driver& driver, const char* slider, float share) {
+    const float track = driver.find(String(slider) + "/Handle Slide Area")->get<UiRect>()->rect().width;
+    driver.stroke(String(slider) + "/Handle Slide Area/Handle", {Vec2(share * track, 0)});
+}
+
+void meltAll(Driver& driver) {
+    driver.tap("Btn_Melt");
+    EXPECT_TRUE(driver.find("SliderBlock")->active());
+    driver.wait(3.5f);
+}
+
+}  // namespace
+
+TEST(M220001027, ThreeBeakersMeltAtEachStepLightTheirDotsAndTheLastStepOpensTheQuiz) {
+    Driver driver;
+    driver.launch("m220001027");
+    driver.tap("Btn_Compare");
+    driver.untilScene("1");
+    driver.marker("Beakers");
+    const auto manager = driver.get<Manager2_m220001027>("Manager2");
+    EXPECT_TRUE(driver.isVisible("IntroGuide"));
+    driver.wait(2);
+    EXPECT_EQ(manager->current, Phase2_m220001027::Waiting);
+    EXPECT_NEAR(driver.get<MatterPowder_m220001027>("Pile_0")->Value, 30, 0.5f);
+
+    // Step 0, 20 ℃ and 30 g: only copper sulphate leaves a rest, which stays after the stirring.
+    meltAll(driver);
+    EXPECT_EQ(driver.get<RawImage>("Result_0")->texture, driver.get<RawImage>("Result_1")->texture);
+    EXPECT_NE(driver.get<RawImage>("Result_0")->texture, driver.get<RawImage>("Result_2")->texture);
+    EXPECT_TRUE(driver.isVisible("Result_2"));
+    EXPECT_TRUE(driver.isVisible("RestMound_2"));
+    EXPECT_NEAR(driver.find("Rest_2")->localScale().x, GetScale(9.f), 1e-4f);
+    EXPECT_FALSE(driver.find("SliderBlock")->active());
+    EXPECT_TRUE(driver.isVisible("Btn_ShowGraph"));
+    EXPECT_TRUE(driver.find("Dot_0_1")->active());
+    EXPECT_FALSE(driver.find("Dot_1_1")->active());
+
+    // Moving one slider moves the other; the piles grow to the next mass before the melt comes back.
+    slide(driver, "TempSlider", 0.5f);
+    EXPECT_EQ(Log::count("SetTemperature 1"), 1);
+    EXPECT_NEAR(driver.get<Slider>("MassSlider")->value(), 0.5f, 1e-4f);
+    EXPECT_FALSE(driver.isVisible("Btn_Melt"));
+    driver.wait(2.2f);
+    EXPECT_TRUE(driver.isVisible("Btn_Melt"));
+    meltAll(driver);
+
+    // Two steps melted: the graph shows their dots and no quiz.
+    driver.tap("Btn_ShowGraph");
+    driver.tap("Entry_1");
+    EXPECT_TRUE(driver.find("Over_1")->active());
+    EXPECT_FALSE(driver.isVisible("QuizPopup"));
+    EXPECT_TRUE(driver.isVisible("Dot_1_1"));
+    driver.tap("Btn_HideGraph");
+
+    slide(driver, "MassSlider", 0.5f);
+    EXPECT_EQ(Log::count("SetMass 2"), 1);
+    driver.wait(2.7f);
+    meltAll(driver);
+    EXPECT_TRUE(driver.isVisible("Btn_CompleteGraph"));
+    driver.tap("Btn_CompleteGraph");
+    for (int line = 1; line <= 4; ++line) driver.tap("Btn_Line");
+    EXPECT_TRUE(driver.find("Line_0")->active() && driver.find("Line_1")->active() && driver.find("Line_2")->active());
+
+    // The quiz: the touched matter is the answer.
+    driver.tap("Entry_0");
+    EXPECT_TRUE(driver.isVisible("Question_0"));
+    driver.tap("Btn_Answer_2");
+    EXPECT_TRUE(driver.isVisible("Wrong"));
+    for (int matter = 0; matter < 3; ++matter) {
+        driver.tap(formatText("Entry_{0}", matter));
+        driver.tap(formatText("Btn_Answer_{0}", matter));
+        EXPECT_TRUE(driver.isVisible(formatText("Mark_{0}", matter)));
+    }
+    driver.wait(4.9f);
+    EXPECT_FALSE(driver.isVisible("LastGuide"));
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.isVisible("LastGuide"));
+    driver.tap("확인");
+
+    // From the start again: the emptied piles grow back to the step's mass.
+    driver.tap("Btn_Prev");
+    driver.wait(3);
+    EXPECT_EQ(manager->current, Phase2_m220001027::Waiting);
+    EXPECT_TRUE(driver.isVisible("Btn_Melt"));
+    EXPECT_FALSE(driver.find("SliderBlock")->active());
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST(M220001027, TheComparisonComesBackFromSettingWhenThePilesAlreadyHoldTheMass) {
+    Driver driver;
+    driver.launch("m220001027");
+    driver.tap("Btn_Compare");
+    driver.untilScene("1");
+    driver.marker("Beakers");
+    driver.wait(2);
+    const auto manager = driver.get<Manager2_m220001027>("Manager2");
+    ASSERT_EQ(manager->current, Phase2_m220001027::Waiting);
+
+    // The intro again while every pile stands at the step's 30 g: nothing moves, and nothing is awaited.
+    for (const char* pile : {"Pile_0", "Pile_1", "Pile_2"})
+        driver.get<MatterPowder_m220001027>(pile)->SetMass(30, true);
+    manager->Intro();
+    driver.step();
+    EXPECT_EQ(manager->current, Phase2_m220001027::Waiting);
+    EXPECT_TRUE(driver.isVisible("Btn_Melt"));
+    EXPECT_FALSE(driver.find("SliderBlock")->active());
+}
+
+}  // namespace vq::app::m220001027
