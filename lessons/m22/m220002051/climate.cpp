@@ -881,6 +881,9 @@ void Manager_m220002051::StartCharacterTalkScene() {
     const int room = roomIndex();
     if (room < 0) return;
     PlayCharacterAni(room, CharacterState_m220002051::Talk);
+    // The room opens at the end of the walk-in, while the friend still talks: count from the arrival, so that what is
+    // found meanwhile counts too.
+    if (const Ref<FindItemManager_m220002051> finder = at(FindItemManagers, room)) finder->Clear();
     const Ref<SceneEventData_m220002051> first = at(ChracterSceneFirstEvents, room);
     if (!first || !first->Scene) return;
     first->Scene->setEnabled(true);
@@ -931,8 +934,9 @@ void Manager_m220002051::EndCharacterFirstScene() {
     if (PopupCredits.hasIndex(room)) setActiveIfSet(PopupCredits[room], false);
     const Ref<FindItemManager_m220002051> finder = at(FindItemManagers, room);
     if (!finder) return;
-    finder->Clear();
-    ShowPopupFindCollect(0, finder->ItemTotalCount());
+    ShowPopupFindCollect(finder->FoundCount(), finder->ItemTotalCount());
+    // Everything was found while the friend talked: the closing line follows now, unless a popup is still open.
+    if (!PopupFindCorrect || !PopupFindCorrect->activeInHierarchy()) StartCharacterSecondScene();
 }
 
 void Manager_m220002051::ShowPopupFindCollect(int num, int total) {
@@ -1011,6 +1015,9 @@ void Manager_m220002051::StartCharacterSecondScene() {
     if (room < 0) return;
     const Ref<FindItemManager_m220002051> finder = at(FindItemManagers, room);
     if (!finder || !finder->IsCompleted()) return;
+    // The first lines still play: their end starts the closing line.
+    const Ref<SceneEventData_m220002051> first = at(ChracterSceneFirstEvents, room);
+    if (first && first->Scene && first->Scene->IsPlaying()) return;
     finder->SetItemInteractableAll(false, false);
     findRemains.remove(room);
     const Ref<SceneEventData_m220002051> second = at(ChracterSceneSecondEvents, room);

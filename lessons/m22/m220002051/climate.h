@@ -190,6 +190,7 @@ public:
     void SetInteractableRemainButtons();
     bool IsCompleted() const { return findItemIDs.size() >= items.size(); }
     int32_t ItemTotalCount() const { return items.size(); }
+    int32_t FoundCount() const { return findItemIDs.size(); }
 
 private:
     void OnClickItem(Ref<ItemButton_m220002051> button);
