@@ -458,9 +458,8 @@ void Manager_m220002051::wake() {
         events[1].add({this, [this] { isFadeOut = true; }});
         events[2].add({this, [this] { isFadeOut = false; }});
     }
-    if (PopupFindCorrect && PopupFindCorrect->parent() && HeadUICanvas) {
-        PopupFindCorrect->parent()->setParent(&HeadUICanvas->node());
-    }
+    // The object popups are placed on the head-fixed canvas's plane but stay in the world: under that canvas they
+    // would turn with the head, and their close buttons could never come under the reticle.
     for (const Ref<Node>& model : FindItemRenderTextureObjects) {
         findItemRenderTextureRotateModels.add(model ? model->get<C_RotateModel>() : Ref<C_RotateModel>());
         findItemRenderTextureObjectRotations.add(model ? model->localRotation() : Quat());

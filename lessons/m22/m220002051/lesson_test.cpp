@@ -2,6 +2,7 @@
 
 #include "lessons/m22/m220002051/climate.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/launcher.h"
 
 namespace vq::app::m220002051 {
 
@@ -127,9 +128,197 @@ TEST(M220002051, OnTheScreenAllFourRoomsTheQuizAndTheScoreByGaze) {
     EXPECT_EQ(label(driver, "ScorePercent_3"), "33%");
     driver.wait(8);
     EXPECT_NE(label(driver, "CharacterLine").find("민서"), String::npos) << "the pupil's name in the end lines";
-    driver.shot("/tmp/w45g/end.png");
     choose(driver, "Btn_Leave");
     driver.untilScene("Main");
+}
+
+// In the viewer, by gaze: a room, then home before the closing line is due; by touch on the screen the same start.
+TEST(M220002051, InTheViewerHomeDuringTheLastPopupsSecondLeavesNoClosingLineBehind) {
+    Driver driver;
+    startIn(driver, "Btn_Viewer");
+    EXPECT_TRUE(Stereo::isActive());
+    afterIntro(driver);
+    choose(driver, "Btn_Character_3");
+    driver.wait(1.2f);
+    ASSERT_EQ(manager(driver)->SceneState, State::Russia);
+    driver.wait(3);
+    for (int number : rightObjects[3]) {
+        choose(driver, named("Object_", "Russia", number));
+        driver.wait(0.6f);
+        ASSERT_TRUE(shown(driver, "CorrectPopup"));
+        choose(driver, "Btn_CloseCorrect");
+    }
+    driver.wait(20);  // the first lines are over: the closing line is due a second after the last popup
+    choose(driver, "Btn_Home");
+    driver.wait(3);
+    EXPECT_EQ(manager(driver)->SceneState, State::Intro);
+    EXPECT_FALSE(shown(driver, "Dialogue_Second_3"));
+    EXPECT_TRUE(shown(driver, "Dialogue_Intro")) << "the story starts again";
+    // The room comes back whole, and counts from nothing.
+    driver.wait(22);
+    driver.holdStill(Driver::stillSeconds);
+    choose(driver, "Btn_Character_3");
+    driver.wait(4);
+    EXPECT_TRUE(shown(driver, named("Object_", "Russia", 10)));
+    EXPECT_FALSE(shown(driver, "FoundBadge"));
+    driver.wait(18);
+    EXPECT_EQ(label(driver, "FoundNum"), "0");
+    choose(driver, "Btn_Leave");
+    driver.untilScene("Main");
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+// By touch: the right objects of a room, then home within the second before the closing line is due.
+TEST(M220002051, ByTouchARoomAndHomeBeforeItsClosingLineLeaveNothingPending) {
+    Driver driver;
+    driver.launch("m220002051");
+    driver.until("Btn_Screen");
+    driver.tap("Btn_Screen");
+    driver.wait(1.2f);
+    driver.tap("Btn_Start");
+    driver.wait(1.2f);
+    ASSERT_EQ(manager(driver)->SceneState, State::Intro);
+    driver.tap("Btn_Skip");  // the intro can be skipped: the friends are open at once
+    driver.tap("Btn_Character_2");
+    driver.wait(1.2f);
+    EXPECT_EQ(manager(driver)->SceneState, State::Korea);
+    driver.wait(22);  // the friend's lines are over
+    float yaw = 0;
+    for (const auto& [number, at] : {std::pair{7, -70.0f}, {8, 70.0f}, {9, 115.0f}}) {
+        driver.turn(at - yaw, 0);
+        yaw = at;
+        driver.tap(named("Object_", "Korea", number));
+        driver.wait(0.8f);
+        ASSERT_TRUE(shown(driver, "CorrectPopup")) << number;
+        if (number == 7) {
+            EXPECT_EQ(label(driver, "CorrectName"), "김장 김치");
+            EXPECT_EQ(label(driver, "CorrectInfo"),
+                      "추운 겨울을 앞두고 채소를 절여 담가 두는 음식이야.\n겨우내 꺼내 먹을 수 있어.");
+        }
+        driver.tap("Btn_CloseCorrect");
+    }
+    driver.turn(-yaw, 0);
+    driver.tap("Btn_Home");
+    driver.wait(3);
+    EXPECT_EQ(manager(driver)->SceneState, State::Intro);
+    EXPECT_FALSE(shown(driver, "Dialogue_Second_2"));
+    EXPECT_FALSE(shown(driver, "FoundBadge"));
+    driver.tap("Btn_Leave");
+    driver.untilScene("Main");
+}
+
+namespace {
+
+const char* quizScene = R"yaml(
+- Camera: {tag: MainCamera, position: [0, 0, -10], Camera: {}}
+- for i in 0..1:
+    - Item_$i: {position: ["$(i * 4 - 2)", 0, 0], Collider: {boxSize: [1, 1, 1]}, ViewTrigger2_O: {others: ~},
+                ItemButton_m220002051: {ItemID: $(i + 1), Outline: ~, ButtonAni: ~}}
+- Outlines: {children: [{Mark_0: {Outline: {}}}, {Mark_1: {Outline: {}}}]}
+- for i in 0..1:
+    - Answer_$i: {position: ["$(i * 4 - 2)", -3, 0], Collider: {boxSize: [1, 1, 1]}, ViewTrigger2_O: {others: ~}}
+- Board:
+    use: theme/canvas
+    children:
+      - Question: {text: ""}
+      - for i in 0..1: [{AnswerText_$i: {text: ""}}]
+      - for i in 0..3: [{Score_$i: {text: ""}}, {Total_$i: {text: ""}}]
+- Panel: {active: false}
+- Scores: {active: false}
+- Right: {active: false}
+- Wrong: {active: false}
+- Block: {active: false}
+- Quiz:
+    QuizManager_m220002051:
+      ItemButtons: [Item_0, Item_1]
+      ItemButtonOutlines: [Mark_0, Mark_1]
+      ScorePanel: Scores
+      QuizPanel: Panel
+      GameResultCorrect: Right
+      GameResultWrong: Wrong
+      ButtonBlock: Block
+      QuestionText: Question
+      AnswerTexts: [AnswerText_0, AnswerText_1]
+      AnswerOverTexts: [AnswerText_0, AnswerText_1]
+      ScoreTexts: [Score_0, Score_1, Score_2, Score_3]
+      ScoreTotalTexts: [Total_0, Total_1, Total_2, Total_3]
+      AnswerButtons: [Answer_0, Answer_1]
+      QuizCorrectSoundClip: ~
+      QuizWrongSoundClip: ~
+)yaml";
+
+}  // namespace
+
+// Two questions, both arid: the other climates have none and score 0 rather than 0 / 0; leaving the quiz while a
+// result still stands ends nothing later.
+TEST(M220002051, TheQuizCountsPerClimateAndLeavingItCancelsTheEndOfAStandingResult) {
+    Driver driver;
+    Launcher::sceneText(quizScene, {"marker_kit"}, "m220002051");
+    driver.step();
+    const auto quiz = driver.get<QuizManager_m220002051>();
+    int ends = 0;
+    quiz->OnEndQuiz = [&] { ++ends; };
+    quiz->Init(
+        {{.Climate = Climate_m220002051::Arid, .Question = "첫째", .AnswerIndex = 1, .Answer0 = "가", .Answer1 = "나"},
+         {.Climate = Climate_m220002051::Arid,
+          .Question = "둘째",
+          .AnswerIndex = 0,
+          .Answer0 = "다",
+          .Answer1 = "라"}});
+    EXPECT_EQ(driver.find("Total_0")->get<Text>()->text(), "/ 2");
+    EXPECT_EQ(driver.find("Total_1")->get<Text>()->text(), "/ 0");
+    quiz->StartQuiz();
+    for (int round = 0; round < 2; ++round) {
+        driver.find("Item_" + std::to_string(round))->send("OnClick");
+        EXPECT_TRUE(driver.find("Panel")->active());
+        EXPECT_EQ(driver.find("AnswerText_1")->get<Text>()->text(), round == 0 ? "나" : "라");
+        driver.step();
+        driver.step();
+        driver.find("Answer_1")->send("OnClick");  // right, then wrong
+        EXPECT_EQ(driver.find(round == 0 ? "Right" : "Wrong")->active(), true);
+        if (round == 0) driver.wait(2.5f);
+    }
+    EXPECT_FALSE(driver.find("Mark_0")->get<Outline>()->enabled()) << "an answered question stays unmarked";
+    List<float> fractions;
+    const List<bool> passed = quiz->GetSuccessResults(fractions);
+    EXPECT_EQ(fractions, List<float>({0.5f, 0, 0, 0}));
+    EXPECT_EQ(passed, List<bool>({false, false, false, false}));
+    quiz->CloseQuizAll();
+    driver.wait(3);
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(driver.find("Panel")->active());
+}
+
+// A speaker without a face for the line's picture number shows the pupil's name in its place.
+TEST(M220002051, APictureNumberBeyondTheSpeakersFacesShowsTheName) {
+    Driver driver;
+    Launcher::sceneText(R"(
+- Popup:
+    use: theme/canvas
+    PopupDialogue_m220002051: {PopupCharacterDialogue: Line, CharacterFaceImage: Face, CharacterFaceText: FaceName,
+                               CharacterNameText: Name, PopupUserDialog: UserLine}
+    children:
+      - Face: {Image: {}}
+      - FaceName: {text: 민서, active: false}
+      - Name: {text: ""}
+      - Line: {text: "", Scene_Event_Text_O: {Text: .}}
+      - UserLine: {text: "", Scene_Event_Text_O: {Text: .}}
+- assets: {Texture: {Smile: {emoji: 😊}}}
+)",
+                        {"marker_kit"}, "m220002051");
+    driver.step();
+    const auto popup = driver.get<PopupDialogue_m220002051>();
+    popup->SetCharacterDatas({{.Name = "나"}, {.Name = "알리야", .FaceSprites = {Assets::find<Texture>("Smile")}}});
+    popup->ShowCharacerDialoguePopup(1, 0);
+    EXPECT_TRUE(driver.find("Face")->active());
+    EXPECT_FALSE(driver.find("FaceName")->active());
+    popup->ShowCharacerDialoguePopup(1, 5);
+    EXPECT_FALSE(driver.find("Face")->active());
+    EXPECT_TRUE(driver.find("FaceName")->active());
+    EXPECT_EQ(driver.find("Name")->get<Text>()->text(), "알리야");
+    popup->ShowCharacerDialoguePopup(7, 0);  // beyond the characters: the pupil's own line
+    EXPECT_TRUE(driver.find("UserLine")->active());
+    EXPECT_FALSE(driver.find("Line")->active());
 }
 
 }  // namespace vq::app::m220002051
