@@ -321,4 +321,31 @@ TEST(M220002051, APictureNumberBeyondTheSpeakersFacesShowsTheName) {
     EXPECT_FALSE(driver.find("Line")->active());
 }
 
+// A room object whose model reports no end of its pick is reported at once, so that the room can still be completed;
+// a number found twice counts once.
+TEST(M220002051, AFinderCountsEachNumberOnceAndReportsAPickWithoutItsModelsReport) {
+    Driver driver;
+    Launcher::sceneText(R"yaml(
+- for i, id in [[0, 1], [1, 1], [2, 2]]:
+    - Object_$i: {ViewTrigger2_O: {others: ~}, ItemButton_m220002051: {ItemID: $id, Outline: ~, ButtonAni: Model_$i}}
+    - Model_$i: {Animator: {Idle: {}}}
+- Finder: {FindItemManager_m220002051: {ItemButtons: [Object_0, Object_1, Object_2]}}
+)yaml",
+                        {"marker_kit"}, "m220002051");
+    driver.step();
+    const auto finder = driver.get<FindItemManager_m220002051>();
+    List<int> found;
+    finder->CorrectEvent = [&](int num, int total, Item_m220002051 item) {
+        found.add(num * 100 + total * 10 + item.ID);
+    };
+    finder->AddItem({.ID = 1, .Name = "물 항아리"});
+    finder->Init({}, [](Ref<Node>) {}, [] {});
+    finder->SetItemInteractableAll(true, false);
+    driver.find("Object_0")->send("OnClick");
+    driver.find("Object_1")->send("OnClick");
+    EXPECT_EQ(found, List<int>({111, 111}));
+    EXPECT_TRUE(finder->IsCompleted());
+    EXPECT_FALSE(driver.find("Object_1")->active());
+}
+
 }  // namespace vq::app::m220002051
