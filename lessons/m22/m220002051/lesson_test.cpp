@@ -112,7 +112,6 @@ TEST(M220002051, OnTheScreenAllFourRoomsTheQuizAndTheScoreByGaze) {
         ASSERT_TRUE(shown(driver, "QuestionPanel")) << question;
         const auto& quiz = manager(driver)->WordTexts->Quizs[question];
         const bool miss = question == 4 || question == 9 || question == 10;
-        EXPECT_FALSE(driver.find("Answer_0")->get<Collider>()->enabled()) << "blocked while the gaze is on the panel";
         driver.gaze("ScoreBoard");  // away from the panel: the answers open
         driver.wait(0.3f);
         choose(driver, "Answer_" + std::to_string(miss ? 1 - quiz.AnswerIndex : quiz.AnswerIndex));
@@ -227,7 +226,7 @@ const char* quizScene = R"yaml(
 - Scores: {active: false}
 - Right: {active: false}
 - Wrong: {active: false}
-- Block: {active: false}
+- Block: {active: false, Collider: {boxSize: [1, 1, 1]}}
 - Quiz:
     QuizManager_m220002051:
       ItemButtons: [Item_0, Item_1]
@@ -274,6 +273,12 @@ TEST(M220002051, TheQuizCountsPerClimateAndLeavingItCancelsTheEndOfAStandingResu
         EXPECT_EQ(driver.find("AnswerText_1")->get<Text>()->text(), round == 0 ? "나" : "라");
         driver.step();
         driver.step();
+        const Ref<Node> block = driver.find("Block");
+        EXPECT_FALSE(driver.find("Answer_1")->get<Collider>()->enabled()) << "blocked while the gaze is on the block";
+        block->setPosition({round == 0 ? 5.0f : 0.0f, 0, 0});
+        driver.step();
+        EXPECT_EQ(driver.find("Answer_1")->get<Collider>()->enabled(), round == 0) << "open once the gaze is off it";
+        block->setPosition({0, 0, 0});
         driver.find("Answer_1")->send("OnClick");  // right, then wrong
         EXPECT_EQ(driver.find(round == 0 ? "Right" : "Wrong")->active(), true);
         if (round == 0) driver.wait(2.5f);
