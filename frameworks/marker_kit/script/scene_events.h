@@ -66,6 +66,7 @@ class Scene_Event_Text_O : public ISceneEvent_O {
 public:
     Ref<vq::Text> Text;
     float TypingTime = 0.1f;  ///< seconds a character
+    float WaitTime = 2;       ///< seconds that a script may leave the typed line standing
 
     void StartEvent(String str) override;
     void StopEvent() override;
@@ -75,7 +76,7 @@ private:
 
     bool isPlaying = false;
 
-    VQ_EXPOSE(Scene_Event_Text_O, Text, TypingTime)
+    VQ_EXPOSE(Scene_Event_Text_O, Text, TypingTime, WaitTime)
 };
 
 /// What the state messages tell of an animator's state.

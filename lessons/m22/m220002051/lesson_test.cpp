@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m22/m220002051/climate.h"
+#include "tools/drive/driver.h"
+#include "tools/drive/launcher.h"
+
+namespace vq::app::m220002051 {
+
+namespace {
+
+using State = Scene_State_m220002051;
+
+constexpr const char* rooms[] = {"Iran", "India", "Korea", "Russia"};
+/// The right objects of each room, by object number.
+constexpr int rightObjects[4][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}};
+/// An object of each room that belongs to another climate.
+constexpr int wrongObjects[4] = {10, 12, 3, 6};
+
+String named(const char* prefix, const String& middle, int number) { return prefix + middle + std::to_string(number); }
+
+bool shown(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+String label(Driver& driver, const String& name) { return driver.find(name)->get<Text>()->text(); }
+
+Ref<Manager_m220002051> manager(Driver& driver) { return driver.get<Manager_m220002051>("Manager"); }
+
+/// Looks at it until its dwell has chosen it.
+void choose(Driver& driver, const String& name) {
+    driver.gaze(name);
+    driver.wait(2.2f);
+}
+
+void startIn(Driver& driver, const char* modeButton) {
+    driver.launch("m220002051");
+    driver.until(modeButton);
+    choose(driver, modeButton);
+    driver.wait(1.2f);
+    EXPECT_EQ(manager(driver)->SceneState, State::Title);
+    driver.holdStill(Driver::stillSeconds);
+    choose(driver, "Btn_Start");
+    driver.wait(1.2f);
+    EXPECT_EQ(manager(driver)->SceneState, State::Intro);
+}
+
+/// Waits for the intro's end, which makes the friends' buttons gazeable.
+void afterIntro(Driver& driver) {
+    driver.until("Btn_Character_0");
+    driver.wait(24);
+    driver.holdStill(Driver::stillSeconds);
+}
+
+/// Picks a wrong object and closes its warning, then every right one with its popup; the closing line follows.
+void visit(Driver& driver, int room) {
+    const String key = rooms[room];
+    driver.wait(3);  // the friend walks in
+    choose(driver, named("Object_", key, wrongObjects[room]));
+    driver.wait(0.6f);
+    EXPECT_TRUE(shown(driver, "WrongPopup")) << key;
+    driver.holdStill(Driver::stillSeconds);
+    choose(driver, "Btn_CloseWrong");
+    EXPECT_FALSE(shown(driver, "WrongPopup"));
+    EXPECT_FALSE(shown(driver, named("Object_", key, wrongObjects[room]))) << "a wrong object stays away";
+    for (int number : rightObjects[room]) {
+        choose(driver, named("Object_", key, number));
+        driver.wait(0.6f);
+        ASSERT_TRUE(shown(driver, "CorrectPopup")) << key << number;
+        EXPECT_TRUE(shown(driver, "Preview_" + std::to_string(number - 1)));
+        driver.holdStill(Driver::stillSeconds);
+        choose(driver, "Btn_CloseCorrect");
+        EXPECT_FALSE(shown(driver, "CorrectPopup"));
+    }
+    EXPECT_EQ(label(driver, "FoundNum"), "3");
+    EXPECT_EQ(label(driver, "FoundTotal"), "/ 3");
+}
+
+/// Waits until the node is switched on, wherever it stands.
+void untilOn(Driver& driver, const String& name) {
+    for (int i = 0; i < 60 && !shown(driver, name); ++i) driver.wait(1);
+    ASSERT_TRUE(shown(driver, name)) << name;
+}
+
+}  // namespace
+
+TEST(M220002051, OnTheScreenAllFourRoomsTheQuizAndTheScoreByGaze) {
+    Driver driver;
+    startIn(driver, "Btn_Screen");
+    afterIntro(driver);
+    choose(driver, "Btn_Character_1");  // India first
+    driver.wait(1.2f);
+    ASSERT_EQ(manager(driver)->SceneState, State::India);
+    // After India the popup offers Iran, Korea and Russia; after Iran, Korea and Russia; after Russia, Korea.
+    const int order[] = {1, 0, 3, 2};
+    const int button[] = {0, 1, 0};
+    for (int step = 0; step < 4; ++step) {
+        const int room = order[step];
+        ASSERT_EQ(static_cast<int>(manager(driver)->SceneState), static_cast<int>(State::Iran) + room);
+        visit(driver, room);
+        if (step == 3) break;
+        const String left = std::to_string(3 - step);
+        untilOn(driver, "NextPopup_" + left);
+        driver.holdStill(Driver::stillSeconds);
+        choose(driver, "Next_" + left + "_" + std::to_string(button[step]));
+        driver.wait(1.2f);
+    }
+    untilOn(driver, "ScoreBoard");
+    ASSERT_EQ(manager(driver)->SceneState, State::Quiz);
+    EXPECT_TRUE(shown(driver, "ScoreBoard"));
+    driver.holdStill(Driver::stillSeconds);
+    // All right but one of the tropical questions and two of the continental ones.
+    for (int question = 0; question < 12; ++question) {
+        choose(driver, "QuizItem_" + std::to_string(question));
+        ASSERT_TRUE(shown(driver, "QuestionPanel")) << question;
+        const auto& quiz = manager(driver)->WordTexts->Quizs[question];
+        const bool miss = question == 4 || question == 9 || question == 10;
+        driver.gaze("ScoreBoard");  // away from the panel: the answers open
+        driver.wait(0.3f);
+        choose(driver, "Answer_" + std::to_string(miss ? 1 - quiz.AnswerIndex : quiz.AnswerIndex));
+        EXPECT_TRUE(shown(driver, miss ? "ResultWrong" : "ResultRight")) << question;
+        driver.wait(2.2f);
+    }
+    driver.wait(1.5f);
+    ASSERT_EQ(manager(driver)->SceneState, State::End2);
+    EXPECT_TRUE(shown(driver, "EndScore"));
+    EXPECT_EQ(label(driver, "ScorePercent_0"), "100%");
+    EXPECT_EQ(label(driver, "ScorePercent_1"), "66%");
+    EXPECT_EQ(label(driver, "ScorePercent_2"), "100%");
+    EXPECT_EQ(label(driver, "ScorePercent_3"), "33%");
+    driver.wait(8);
+    EXPECT_NE(label(driver, "CharacterLine").find("민서"), String::npos) << "the pupil's name in the end lines";
+    choose(driver, "Btn_Leave");
+    driver.untilScene("Main");
+}
+
+// In the viewer, by gaze: a room, then home before the closing line is due; by touch on the screen the same start.
+TEST(M220002051, InTheViewerHomeDuringTheLastPopupsSecondLeavesNoClosingLineBehind) {
+    Driver driver;
+    startIn(driver, "Btn_Viewer");
+    EXPECT_TRUE(Stereo::isActive());
+    afterIntro(driver);
+    choose(driver, "Btn_Character_3");
+    driver.wait(1.2f);
+    ASSERT_EQ(manager(driver)->SceneState, State::Russia);
+    driver.wait(3);
+    for (int number : rightObjects[3]) {
+        choose(driver, named("Object_", "Russia", number));
+        driver.wait(0.6f);
+        ASSERT_TRUE(shown(driver, "CorrectPopup"));
+        choose(driver, "Btn_CloseCorrect");
+    }
+    driver.wait(20);  // the first lines are over: the closing line is due a second after the last popup
+    choose(driver, "Btn_Home");
+    driver.wait(3);
+    EXPECT_EQ(manager(driver)->SceneState, State::Intro);
+    EXPECT_FALSE(shown(driver, "Dialogue_Second_3"));
+    EXPECT_TRUE(shown(driver, "Dialogue_Intro")) << "the story starts again";
+    // The room comes back whole, and counts from nothing.
+    driver.wait(22);
+    driver.holdStill(Driver::stillSeconds);
+    choose(driver, "Btn_Character_3");
+    driver.wait(4);
+    EXPECT_TRUE(shown(driver, named("Object_", "Russia", 10)));
+    EXPECT_FALSE(shown(driver, "FoundBadge"));
+    driver.wait(18);
+    EXPECT_EQ(label(driver, "FoundNum"), "0");
+    choose(driver, "Btn_Leave");
+    driver.untilScene("Main");
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+// By touch: the right objects of a room, then home within the second before the closing line is due.
+TEST(M220002051, ByTouchARoomAndHomeBeforeItsClosingLineLeaveNothingPending) {
+    Driver driver;
+    driver.launch("m220002051");
+    driver.until("Btn_Screen");
+    driver.tap("Btn_Screen");
+    driver.wait(1.2f);
+    driver.tap("Btn_Start");
+    driver.wait(1.2f);
+    ASSERT_EQ(manager(driver)->SceneState, State::Intro);
+    driver.tap("Btn_Skip");  // the intro can be skipped: the friends are open at once
+    driver.tap("Btn_Character_2");
+    driver.wait(1.2f);
+    EXPECT_EQ(manager(driver)->SceneState, State::Korea);
+    driver.wait(22);  // the friend's lines are over
+    float yaw = 0;
+    for (const auto& [number, at] : {std::pair{7, -70.0f}, {8, 70.0f}, {9, 115.0f}}) {
+        driver.turn(at - yaw, 0);
+        yaw = at;
+        driver.tap(named("Object_", "Korea", number));
+        driver.wait(0.8f);
+        ASSERT_TRUE(shown(driver, "CorrectPopup")) << number;
+        if (number == 7) {
+            EXPECT_EQ(label(driver, "CorrectName"), "김장 김치");
+            EXPECT_EQ(label(driver, "CorrectInfo"),
+                      "추운 겨울을 앞두고 채소를 절여 담가 두는 음식이야.\n겨우내 꺼내 먹을 수 있어.");
+        }
+        driver.tap("Btn_CloseCorrect");
+    }
+    driver.turn(-yaw, 0);
+    driver.tap("Btn_Home");
+    driver.wait(3);
+    EXPECT_EQ(manager(driver)->SceneState, State::Intro);
+    EXPECT_FALSE(shown(driver, "Dialogue_Second_2"));
+    EXPECT_FALSE(shown(driver, "FoundBadge"));
+    driver.tap("Btn_Leave");
+    driver.untilScene("Main");
+}
+
+namespace {
+
+const char* quizScene = R"yaml(
+- Camera: {tag: MainCamera, position: [0, 0, -10], Camera: {}}
+- for i in 0..1:
+    - Item_$i: {position: ["$(i * 4 - 2)", 0, 0], Collider: {boxSize: [1, 1, 1]}, ViewTrigger2_O: {others: ~},
+                ItemButton_m220002051: {ItemID: $(i + 1), Outline: ~, ButtonAni: ~}}
+- Outlines: {children: [{Mark_0: {Outline: {}}}, {Mark_1: {Outline: {}}}]}
+- for i in 0..1:
+    - Answer_$i: {position: ["$(i * 4 - 2)", -3, 0], Collider: {boxSize: [1, 1, 1]}, ViewTrigger2_O: {others: ~}}
+- Board:
+    use: theme/canvas
+    children:
+      - Question: {text: ""}
+      - for i in 0..1: [{AnswerText_$i: {text: ""}}]
+      - for i in 0..3: [{Score_$i: {text: ""}}, {Total_$i: {text: ""}}]
+- Panel: {active: false}
+- Scores: {active: false}
+- Right: {active: false}
+- Wrong: {active: false}
+- Block: {active: false, Collider: {boxSize: [1, 1, 1]}}
+- Quiz:
+    QuizManager_m220002051:
+      ItemButtons: [Item_0, Item_1]
+      ItemButtonOutlines: [Mark_0, Mark_1]
+      ScorePanel: Scores
+      QuizPanel: Panel
+      GameResultCorrect: Right
+      GameResultWrong: Wrong
+      ButtonBlock: Block
+      QuestionText: Question
+      AnswerTexts: [AnswerText_0, AnswerText_1]
+      AnswerOverTexts: [AnswerText_0, AnswerText_1]
+      ScoreTexts: [Score_0, Score_1, Score_2, Score_3]
+      ScoreTotalTexts: [Total_0, Total_1, Total_2, Total_3]
+      AnswerButtons: [Answer_0, Answer_1]
+      QuizCorrectSoundClip: ~
+      QuizWrongSoundClip: ~
+)yaml";
+
+}  // namespace
+
+// Two questions, both arid: the other climates have none and score 0 rather than 0 / 0; leaving the quiz while a
+// result still stands ends nothing later.
+TEST(M220002051, TheQuizCountsPerClimateAndLeavingItCancelsTheEndOfAStandingResult) {
+    Driver driver;
+    Launcher::sceneText(quizScene, {"marker_kit"}, "m220002051");
+    driver.step();
+    const auto quiz = driver.get<QuizManager_m220002051>();
+    int ends = 0;
+    quiz->OnEndQuiz = [&] { ++ends; };
+    quiz->Init(
+        {{.Climate = Climate_m220002051::Arid, .Question = "첫째", .AnswerIndex = 1, .Answer0 = "가", .Answer1 = "나"},
+         {.Climate = Climate_m220002051::Arid,
+          .Question = "둘째",
+          .AnswerIndex = 0,
+          .Answer0 = "다",
+          .Answer1 = "라"}});
+    EXPECT_EQ(driver.find("Total_0")->get<Text>()->text(), "/ 2");
+    EXPECT_EQ(driver.find("Total_1")->get<Text>()->text(), "/ 0");
+    quiz->StartQuiz();
+    for (int round = 0; round < 2; ++round) {
+        driver.find("Item_" + std::to_string(round))->send("OnClick");
+        EXPECT_TRUE(driver.find("Panel")->active());
+        EXPECT_EQ(driver.find("AnswerText_1")->get<Text>()->text(), round == 0 ? "나" : "라");
+        driver.step();
+        driver.step();
+        const Ref<Node> block = driver.find("Block");
+        EXPECT_FALSE(driver.find("Answer_1")->get<Collider>()->enabled()) << "blocked while the gaze is on the block";
+        block->setPosition({round == 0 ? 5.0f : 0.0f, 0, 0});
+        driver.step();
+        EXPECT_EQ(driver.find("Answer_1")->get<Collider>()->enabled(), round == 0) << "open once the gaze is off it";
+        block->setPosition({0, 0, 0});
+        driver.find("Answer_1")->send("OnClick");  // right, then wrong
+        EXPECT_EQ(driver.find(round == 0 ? "Right" : "Wrong")->active(), true);
+        if (round == 0) driver.wait(2.5f);
+    }
+    EXPECT_FALSE(driver.find("Mark_0")->get<Outline>()->enabled()) << "an answered question stays unmarked";
+    List<float> fractions;
+    const List<bool> passed = quiz->GetSuccessResults(fractions);
+    EXPECT_EQ(fractions, List<float>({0.5f, 0, 0, 0}));
+    EXPECT_EQ(passed, List<bool>({false, false, false, false}));
+    quiz->CloseQuizAll();
+    driver.wait(3);
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(driver.find("Panel")->active());
+}
+
+// A speaker without a face for the line's picture number shows the pupil's name in its place.
+TEST(M220002051, APictureNumberBeyondTheSpeakersFacesShowsTheName) {
+    Driver driver;
+    Launcher::sceneText(R"(
+- Popup:
+    use: theme/canvas
+    PopupDialogue_m220002051: {PopupCharacterDialogue: Line, CharacterFaceImage: Face, CharacterFaceText: FaceName,
+                               CharacterNameText: Name, PopupUserDialog: UserLine}
+    children:
+      - Face: {Image: {}}
+      - FaceName: {text: 민서, active: false}
+      - Name: {text: ""}
+      - Line: {text: "", Scene_Event_Text_O: {Text: .}}
+      - UserLine: {text: "", Scene_Event_Text_O: {Text: .}}
+- assets: {Texture: {Smile: {emoji: 😊}}}
+)",
+                        {"marker_kit"}, "m220002051");
+    driver.step();
+    const auto popup = driver.get<PopupDialogue_m220002051>();
+    popup->SetCharacterDatas({{.Name = "나"}, {.Name = "알리야", .FaceSprites = {Assets::find<Texture>("Smile")}}});
+    popup->ShowCharacerDialoguePopup(1, 0);
+    EXPECT_TRUE(driver.find("Face")->active());
+    EXPECT_FALSE(driver.find("FaceName")->active());
+    popup->ShowCharacerDialoguePopup(1, 5);
+    EXPECT_FALSE(driver.find("Face")->active());
+    EXPECT_TRUE(driver.find("FaceName")->active());
+    EXPECT_EQ(driver.find("Name")->get<Text>()->text(), "알리야");
+    popup->ShowCharacerDialoguePopup(7, 0);  // beyond the characters: the pupil's own line
+    EXPECT_TRUE(driver.find("UserLine")->active());
+    EXPECT_FALSE(driver.find("Line")->active());
+}
+
+// A room object whose model reports no end of its pick is reported at once, so that the room can still be completed;
+// a number found twice counts once.
+TEST(M220002051, AFinderCountsEachNumberOnceAndReportsAPickWithoutItsModelsReport) {
+    Driver driver;
+    Launcher::sceneText(R"yaml(
+- for i, id in [[0, 1], [1, 1], [2, 2]]:
+    - Object_$i: {ViewTrigger2_O: {others: ~}, ItemButton_m220002051: {ItemID: $id, Outline: ~, ButtonAni: Model_$i}}
+    - Model_$i: {Animator: {Idle: {}}}
+- Finder: {FindItemManager_m220002051: {ItemButtons: [Object_0, Object_1, Object_2]}}
+)yaml",
+                        {"marker_kit"}, "m220002051");
+    driver.step();
+    const auto finder = driver.get<FindItemManager_m220002051>();
+    List<int> found;
+    finder->CorrectEvent = [&](int num, int total, Item_m220002051 item) {
+        found.add(num * 100 + total * 10 + item.ID);
+    };
+    finder->AddItem({.ID = 1, .Name = "물 항아리"});
+    finder->Init({}, [](Ref<Node>) {}, [] {});
+    finder->SetItemInteractableAll(true, false);
+    driver.find("Object_0")->send("OnClick");
+    driver.find("Object_1")->send("OnClick");
+    EXPECT_EQ(found, List<int>({111, 111}));
+    EXPECT_TRUE(finder->IsCompleted());
+    EXPECT_FALSE(driver.find("Object_1")->active());
+}
+
+}  // namespace vq::app::m220002051
