@@ -7,6 +7,8 @@ void SelectionRadial::start() {
     if (_hideOnStart) Hide();
 }
 
+void SelectionRadial::onEnable() { OnEnabled(); }
+
 void SelectionRadial::Show() {
     _selection->node().show();
     _isSelectionRadialActive = true;
@@ -57,6 +59,7 @@ Routine SelectionRadial::WaitForSelectionRadialToFill() {
 }
 
 void SelectionSlider::onEnable() {
+    if (!_interactiveItem) return;
     _interactiveItem->onOver.add({this, &SelectionSlider::HandleOver});
     _interactiveItem->onOut.add({this, &SelectionSlider::HandleOut});
 }
@@ -75,7 +78,7 @@ void SelectionSlider::SetSliderValue(float value) {
 void SelectionSlider::HandleOver() {
     _isGazeOver = true;
     if (_handleOver_FillBarRoutine_Use) startFill(_fillLopping_Use ? fillRepeatedly() : fillOnce());
-    _audioSource->playClip(_onOverClip);
+    if (_audioSource) _audioSource->playClip(_onOverClip);
     if (!_selectionRadial) return;
     _selectionRadial->Show();
     if (_handleOver_SelectionFillRoutine_Use) _selectionRadial->HandleOver();
@@ -97,6 +100,14 @@ void SelectionSlider::HandleDown() {
 
 void SelectionSlider::HandleUp() {
     if (!_handleOver_FillBarRoutine_Use && _isGazeOver) stopFill();
+}
+
+Routine SelectionSlider::WaitForBarToFill() {
+    if (_barCanvas) _barCanvas->show();
+    _isBarFilled = false;
+    SetSliderValue(0);
+    co_await until([this] { return _isBarFilled; });
+    if (_barCanvas) _barCanvas->hide();
 }
 
 void SelectionSlider::startFill(Routine fill) {
@@ -138,7 +149,7 @@ Routine SelectionSlider::fillRepeatedly() {
 void SelectionSlider::complete() {
     GazeOnset::chose(node());
     OnBarFilled();
-    if (_audioSource->isLive()) _audioSource->playClip(_onFiledClip);
+    if (_audioSource && _audioSource->isLive()) _audioSource->playClip(_onFiledClip);
     if (_isDisableOnBarFill) setEnabled(false);
 }
 

@@ -8,6 +8,8 @@ namespace vq::app::VR_Common_by_quib {
 class SelectionRadial : public Component {
 public:
     Event<> OnSelectionComplete;
+    /// Raised each time the ring is enabled, the first time too.
+    Event<> OnEnabled;
     float _selectionDuration = 2;  ///< seconds
     bool _hideOnStart = true;
     Ref<Image> _selection;
@@ -29,17 +31,18 @@ public:
 
 private:
     void start() override;
+    void onEnable() override;
     Routine fill();
 
     RoutineHandle _selectionFillRoutine;
     bool _isSelectionRadialActive = false;
     bool _radialFilled = false;
 
-    VQ_EXPOSE(SelectionRadial, OnSelectionComplete, _selectionDuration, _hideOnStart, _selection, _audio, _onOverClip,
-              _onFilledClip, _gazeOutEmpties, Show, Hide, HandleOver, HandleOut)
+    VQ_EXPOSE(SelectionRadial, OnSelectionComplete, OnEnabled, _selectionDuration, _hideOnStart, _selection, _audio,
+              _onOverClip, _onFilledClip, _gazeOutEmpties, Show, Hide, HandleOver, HandleOut)
 };
 
-/// Fills a bar while the eye rests on its item. Slider, renderer and ring are optional.
+/// Fills a bar while the eye rests on its item. Item, sound, slider, renderer, ring and waiting panel are optional.
 class SelectionSlider : public Component {
 public:
     static constexpr const char* k_SliderMaterialPropertyName = "_SliderValue";
@@ -52,6 +55,7 @@ public:
     Ref<GazeItem> _interactiveItem;
     Ref<SelectionRadial> _selectionRadial;
     Ref<Renderer> _renderer;
+    Ref<Node> _barCanvas;  ///< shown while `WaitForBarToFill` waits
     bool _isDisableOnBarFill = false;
     bool _handleOver_FillBarRoutine_Use = false;        ///< the gaze starts the bar; else `HandleDown` does
     bool _handleOver_SelectionFillRoutine_Use = false;  ///< the gaze also fills the ring
@@ -66,6 +70,8 @@ public:
     void HandleDown();
     void HandleUp();
     void SetSliderValue(float value);
+    /// Shows the waiting panel with an empty bar and ends, hiding it, once the gaze has filled the bar.
+    Routine WaitForBarToFill();
 
 private:
     void onEnable() override;
@@ -80,9 +86,9 @@ private:
     RoutineHandle _fillBarRoutine;
 
     VQ_EXPOSE(SelectionSlider, OnBarFilled, _duration, _audioSource, _onOverClip, _onFiledClip, _slider,
-              _interactiveItem, _selectionRadial, _renderer, _isDisableOnBarFill, _handleOver_FillBarRoutine_Use,
-              _handleOver_SelectionFillRoutine_Use, _fillLopping_Use, _onFillBarLooping, _fillLooping_Use_fillTime,
-              HandleOver, HandleOut, HandleDown, HandleUp, SetSliderValue)
+              _interactiveItem, _selectionRadial, _renderer, _barCanvas, _isDisableOnBarFill,
+              _handleOver_FillBarRoutine_Use, _handleOver_SelectionFillRoutine_Use, _fillLopping_Use, _onFillBarLooping,
+              _fillLooping_Use_fillTime, HandleOver, HandleOut, HandleDown, HandleUp, SetSliderValue)
 };
 
 /// A gaze button of the kit's ring: every such button hears the one ring complete, and the one whose slider has the

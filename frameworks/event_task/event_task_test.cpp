@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/files.h"
+#include "engine/core/xml.h"
 #include "frameworks/event_task/callback_task.h"
 #include "frameworks/event_task/game_manager.h"
 #include "frameworks/task_runner/popups.h"
@@ -434,6 +436,29 @@ TEST(EventTask, TheStepBarTakesItsArrowsFromAPackagedFileAndKeepsTheScenesWhenIt
         EXPECT_EQ(active, shown) << file;
         EXPECT_EQ(driver.get<Text>("A0/Title")->text(), first) << file << ": the file's text stands as written";
     }
+}
+
+TEST(EventTask, WritingTheStepBarsListReplacesTheFileWholeAndAFailureLeavesItAsItWas) {
+    const String path = Paths::join(testing::TempDir(), "navi_data.xml");
+    Files::remove(path);
+    DovelUtil::WriteXML({{{0, "첫째 <줄> & 둘째", "설명"}, {1, "둘째", ""}, {2, "셋째", ""}}}, path);
+    DovelUtil::WriteXML({{{7, "하나", "처음"}}}, path);
+    const XmlElement root = XmlElement::parse(Files::readText(path));
+    EXPECT_EQ(root.name, "DovelNaviArrowList");
+    const List<XmlElement> written = root.child("arrowList")->childrenNamed("DovelNaviArrowData");
+    ASSERT_EQ(written.size(), 1) << "the shorter list replaces the longer one";
+    EXPECT_EQ(written[0].childText("index"), "7");
+    EXPECT_EQ(written[0].childText("title"), "하나");
+    EXPECT_EQ(written[0].childText("description"), "처음");
+
+    DovelUtil::WriteXML({{{0, "첫째 <줄> & 둘째", ""}}}, path);
+    EXPECT_EQ(
+        XmlElement::parse(Files::readText(path)).child("arrowList")->child("DovelNaviArrowData")->childText("title"),
+        "첫째 <줄> & 둘째")
+        << "marks in a title are kept as text";
+    const String before = Files::readText(path);
+    EXPECT_NO_THROW(DovelUtil::WriteXML({}, Paths::join(path, "inside")));
+    EXPECT_EQ(Files::readText(path), before);
 }
 
 TEST(EventTaskPages, PlainPagesStopAtTheEndsAndClosingOnesLetTheScriptGoOnPastTheLast) {

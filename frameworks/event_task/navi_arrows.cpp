@@ -1,5 +1,6 @@
 #include "frameworks/event_task/navi_arrows.h"
 
+#include "engine/core/files.h"
 #include "engine/core/xml.h"
 #include "frameworks/event_task/game_manager.h"
 
@@ -24,6 +25,24 @@ bool DovelUtil::ReadXML(const String& path, DovelNaviArrowList& result) {
         return true;
     } catch (const Fault&) {
         return false;
+    }
+}
+
+void DovelUtil::WriteXML(const DovelNaviArrowList& value, const String& path) {
+    XmlElement list{.name = "arrowList"};
+    for (const DovelNaviArrowData& each : value.arrowList) {
+        XmlElement data{.name = "DovelNaviArrowData"};
+        data.children.add(XmlElement{.name = "index", .innerText = std::to_string(each.index)});
+        data.children.add(XmlElement{.name = "title", .innerText = each.title});
+        data.children.add(XmlElement{.name = "description", .innerText = each.description});
+        list.children.add(std::move(data));
+    }
+    XmlElement root{.name = "DovelNaviArrowList"};
+    root.children.add(std::move(list));
+    try {
+        Files::writeText(path, root.write());
+    } catch (const std::exception& failure) {
+        DovelLog::Log(failure.what());
     }
 }
 

@@ -50,6 +50,9 @@ struct DovelUtil {
     /// Reads the packaged XML file at `path` (a resource path) into `result`, for reading only. False, with `result`
     /// as it was, when there is no such file or it is not well formed.
     static bool ReadXML(const String& path, DovelNaviArrowList& result);
+    /// Writes `value` to the file at `path`, made or replaced whole, in the form `ReadXML` reads. A failure goes to the
+    /// log and leaves the file as it was.
+    static void WriteXML(const DovelNaviArrowList& value, const String& path);
     /// True when there was a file to delete.
     static bool DeleteFile(const String& path);
     /// With group separators and no decimals.

@@ -87,7 +87,10 @@ void GyroCamera::update() {
         return;
     }
     ApplyGyroRotation();
-    ApplyCalibration();
+    if (calibrates) {
+        appliedGyroYAngle = node().euler().y;
+        ApplyCalibration();
+    }
     const Vec3 e = node().euler();
     node().setEuler(Vec3(e.x, e.y, 0));
 }
@@ -106,7 +109,6 @@ void GyroCamera::TouchRotation() {
 void GyroCamera::ApplyGyroRotation() {
     const Vec3 rate = Gyroscope::rotationRate();
     node().rotate(Vec3(-rate.x, -rate.y, 0));
-    appliedGyroYAngle = node().euler().y;
 }
 
 void GyroCamera::ApplyCalibration() {

@@ -67,6 +67,8 @@ public:
     Vec3 firstPoint;
     /// Still, whatever the device, the finger or the mouse do, until the common asset control has shown its intro.
     bool movesAfterIntro = false;
+    /// Off: the gyroscope's rates alone turn it, with no calibration and no record of the turned yaw.
+    bool calibrates = true;
 
     /// Whether the gyroscope is used: not while a viewer is loaded.
     void Init();
@@ -87,7 +89,7 @@ private:
     bool calibrationDue_ = false;
     bool gyroscopeWasOn_ = false;
 
-    VQ_EXPOSE(GyroCamera, sensitivity, movesAfterIntro, Init, CalibrateYAngle)
+    VQ_EXPOSE(GyroCamera, sensitivity, movesAfterIntro, calibrates, Init, CalibrateYAngle)
 };
 
 /// Turns its object by a finger's drag, measured from where the drag began: the screen's width is 180 degrees of yaw,

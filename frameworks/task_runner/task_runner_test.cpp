@@ -453,6 +453,20 @@ TEST(TaskRunnerLessonKit, TheGyroCameraTakesItsCalibrationOnceAndThenRestsWithTh
     EXPECT_FLOAT_EQ(GyroCamera::FilterGyroValues(-0.6f), -0.6f);
 }
 
+TEST(TaskRunnerLessonKit, AGyroCameraWithoutCalibrationTurnsByTheRatesAloneFromItsStartYaw) {
+    Driver driver;
+    driver.scene("- Viewer: {rotation: [0, 30, 0], Camera: {}, GyroCamera: {calibrates: false}}", {"task_runner"});
+    const Ref<GyroCamera> camera = driver.get<GyroCamera>("Viewer");
+    driver.wait(0.2f);
+    EXPECT_NEAR(camera->node().euler().y, 30, 0.01f) << "no calibration turn at the first frame";
+    driver.turn(1, 0);
+    const float turned = camera->node().euler().y;
+    EXPECT_GT(turned, 31) << "a turn to the right turns the view to the right";
+    driver.wait(0.5f);
+    EXPECT_NEAR(camera->node().euler().y, turned, 0.01f) << "and it rests with the device";
+    EXPECT_FLOAT_EQ(camera->appliedGyroYAngle, 0) << "the turned yaw is not recorded";
+}
+
 }  // namespace vq::app::task_runner
 
 namespace vq::app::task_runner {

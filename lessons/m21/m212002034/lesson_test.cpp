@@ -97,6 +97,18 @@ TEST_P(Voter, GoesThroughTheCheckStampsTheBallotAndPutsItIntoTheBox) {
 INSTANTIATE_TEST_SUITE_P(Modes, Voter, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "ByGaze" : "ByTouch"; });
 
+TEST_F(Elections, OnThePlainScreenTheViewTurnsWithTheDeviceAndRestsWithIt) {
+    startOnThePlainScreen("m212002034");
+    untilShown("Popup_01_01");
+    const Ref<Node> view = driver.find("Main Camera");
+    const float yaw = view->euler().y;
+    driver.turn(1, 0);
+    const float turned = view->euler().y;
+    EXPECT_GT(turned, yaw + 1) << "the view follows a turn to the right";
+    driver.wait(1);
+    EXPECT_NEAR(view->euler().y, turned, 0.01f) << "and stays while the device rests";
+}
+
 TEST_F(Elections, AJumpOnTheBarOpensTheStampSceneAsTheRunLeavesItAndTheCloseButtonQuits) {
     startOnThePlainScreen("m212002034");
     driver.until("Popup_01_01/Window/Buttons/Btn_OK", 30);
