@@ -110,6 +110,11 @@ TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
     // Plants: a larger stage plays its broken-rock pieces, a smaller one stops them.
     open("Pin_Plants", "Plants_4");
     driver.until("SliderPanel", 4);
+    age(0);
+    EXPECT_EQ(driver.find("Sapling")->localScale(), Vec3(0, 0, 0)) << "a seed first";
+    driver.wait(3.1f);
+    EXPECT_EQ(driver.find("Sapling")->localScale(), Vec3(1, 1, 1));
+    EXPECT_EQ(driver.find("Seed")->localScale(), Vec3(0, 0, 0));
     age(1);
     EXPECT_TRUE(shown("Plants_1"));
     age(2);
@@ -123,14 +128,16 @@ TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
     driver.tap("Btn_WorldWeather");
     driver.until("Btn_PrevStep", 6);
     EXPECT_EQ(main()->contentStep, 2);
+    EXPECT_TRUE(driver.isVisible("Name_TaProhm"));
+    driver.shot("/tmp/m211001050_world.png");
     driver.tap("Point_TaProhm");
     driver.until("Card_TaProhm", 4);
-    driver.tap("Card_TaProhm/Card/ClickArea");
-    driver.wait(0.8f);
+    driver.tap("Card_TaProhm/ClickArea");
+    driver.wait(1.1f);  // two quarter turns
     EXPECT_TRUE(shown("Card_TaProhm/Card/Explain"));
     EXPECT_FALSE(driver.isVisible("Btn_Capture")) << "the explanation side has no capture";
     driver.shot("/tmp/m211001050_card.png");
-    driver.tap("Card_TaProhm/Card/ClickArea");
+    driver.tap("Card_TaProhm/ClickArea");
     driver.until("Btn_Capture", 2);
     EXPECT_FALSE(shown("Card_TaProhm/Card/Explain"));
     const String roll = Gallery::localPath("/mnt/sdcard/DCIM/Screenshots");
@@ -145,6 +152,25 @@ TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+TEST_F(WeatheringLesson, NumbersOutsideTheListsChangeNothing) {
+    toLobby();
+    main()->Func_CapturePointSelect(7);
+    main()->Button_InteractionStart(-1);
+    main()->Button_InteractionStart(3);
+    driver.step();
+    EXPECT_FALSE(main()->IsInteraction);
+    EXPECT_EQ(main()->contentStep, 1);
+    EXPECT_TRUE(main()->content1CompleteList.empty());
+    EXPECT_EQ(driver.find("Earth")->localScale(), Vec3(1, 1, 1));
+
+    // Empty lists of sounds and of speleothem stages play nothing.
+    const Ref<Node> empty = Node::create("Empty");
+    empty->getOrAdd<m211001050_RockAnimSFX>()->Func_PlayOneShotRandom();
+    const Ref<m211001050_SpeleothemAnim> growth = empty->getOrAdd<m211001050_SpeleothemAnim>();
+    growth->Func_PlayAnim();
+    EXPECT_FALSE(growth->isPlaying);
 }
 
 }  // namespace

@@ -95,83 +95,117 @@ Routine Frax_Tutorial::Func_CheckShowGestureTutorialTime() {
 
 // The world weather cards.
 
-void Frax_WorldWeatherObject::showSide(bool capture) {
-    isCaptureState = capture;
-    if (worldWeatherCaptureButton) worldWeatherCaptureButton->setActive(capture);
-    if (backgroundFilterObject) backgroundFilterObject->setActive(!capture);
-    if (weatherExplainObject) weatherExplainObject->setActive(!capture);
-    if (backgroundImage) backgroundImage->setSprite(capture ? captureBackgroundSprite : explainBackgroundSprite);
-}
-
 void Frax_WorldWeatherObject::Func_Init() {
-    showSide(true);
-    if (clickAreaObject) clickAreaObject->show();
-    if (clickGestureObject) clickGestureObject->show();
+    isCaptureState = true;
+    for (const Ref<Node>& node : {backgroundObject, clickAreaObject, clickGestureObject})
+        if (node) node->show();
+    for (const Ref<Node>& node : {backgroundFilterObject, weatherExplainObject})
+        if (node) node->hide();
+    node().setLocalEuler(Vec3(0, 0, 0));
     if (backgroundObject) backgroundObject->setLocalEuler(Vec3(0, 0, 0));
+    if (backgroundImage) backgroundImage->setSprite(captureBackgroundSprite);
 }
 
 void Frax_WorldWeatherObject::Button_ClickWeatherExplain() {
-    if (clickGestureObject) clickGestureObject->hide();
     if (clickAreaObject) clickAreaObject->hide();
+    if (clickGestureObject) clickGestureObject->hide();
+    Func_RotateBackground();
+}
+
+Tween Frax_WorldWeatherObject::turn(float degrees, Callback<> then) {
+    return tween::rotateLocal(backgroundObject, Vec3(0, degrees, 0), 0.5f).onComplete(then);
+}
+
+void Frax_WorldWeatherObject::Func_RotateBackground() {
     if (audioSystem) audioSystem->Func_PlaySound("PageTurn");
-    // Half a turn to the edge, the other side's picture, and back to face the pupil.
-    const bool toCapture = !isCaptureState;
-    tween::rotateLocal(backgroundObject, Vec3(0, 90, 0), 0.25f).onComplete(Callback<>(Owner(this), [this, toCapture] {
-        showSide(toCapture);
-        tween::rotateLocal(backgroundObject, Vec3(0, 0, 0), 0.25f).onComplete(Callback<>(Owner(this), [this] {
-            if (clickAreaObject) clickAreaObject->show();
-        }));
-    }));
+    auto shownIf = [](const Ref<Node>& node, bool on) {
+        if (node) node->setActive(on);
+    };
+    // A quarter turn to the edge, the other side's picture, and a quarter turn on: the card turns one way only.
+    if (isCaptureState) {
+        shownIf(worldWeatherCaptureButton, false);
+        isCaptureState = false;
+        turn(90, Callback<>(Owner(this), [this, shownIf] {
+                 shownIf(backgroundFilterObject, true);
+                 if (backgroundImage) backgroundImage->setSprite(explainBackgroundSprite);
+                 turn(180, Callback<>(Owner(this), [this, shownIf] {
+                          shownIf(weatherExplainObject, true);
+                          shownIf(clickAreaObject, true);
+                      }));
+             }));
+    } else {
+        isCaptureState = true;
+        shownIf(weatherExplainObject, false);
+        turn(270, Callback<>(Owner(this), [this, shownIf] {
+                 shownIf(backgroundFilterObject, false);
+                 if (backgroundImage) backgroundImage->setSprite(captureBackgroundSprite);
+                 turn(360, Callback<>(Owner(this), [this, shownIf] {
+                          shownIf(worldWeatherCaptureButton, true);
+                          shownIf(clickAreaObject, true);
+                          node().setLocalEuler(Vec3(0, 0, 0));
+                      }));
+             }));
+    }
 }
 
 // The mushroom rock's background.
 
 void m211001050_MushroomRockBackground::wake() {
-    originals_.clear();
-    instances_.clear();
+    for (InstnaceMaterial& entry : instanceMaterialList)
+        if (entry.changeMaterial) entry.instanceMaterial = entry.changeMaterial->copy();
+}
+
+void m211001050_MushroomRockBackground::swap(bool toInstance) {
+    // A renderer's material is matched by name; one that matches nothing keeps its own.
     for (const Ref<Renderer>& renderer : backgroundMeshRendererList) {
-        Shared<Material> original = renderer->sharedMaterial();
-        originals_.add(original);
-        instances_.add(renderer->material());
-        renderer->setSharedMaterial(original);
+        if (!renderer) continue;
+        List<Shared<Material>> materials = renderer->sharedMaterials();
+        for (Shared<Material>& material : materials)
+            for (const InstnaceMaterial& entry : instanceMaterialList) {
+                const Shared<Material>& from = toInstance ? entry.originalMaterial : entry.instanceMaterial;
+                const Shared<Material>& to = toInstance ? entry.instanceMaterial : entry.originalMaterial;
+                if (material && from && to && material->name() == from->name()) {
+                    material = to;
+                    break;
+                }
+            }
+        renderer->setSharedMaterials(materials);
     }
 }
 
-void m211001050_MushroomRockBackground::Func_ChangeAllMaterialOriginalToInstance() {
-    for (int i = 0; i < backgroundMeshRendererList.size() && i < instances_.size(); ++i)
-        backgroundMeshRendererList[i]->setSharedMaterial(instances_[i]);
-}
+void m211001050_MushroomRockBackground::Func_ChangeAllMaterialOriginalToInstance() { swap(true); }
 
-void m211001050_MushroomRockBackground::Func_ChangeAllMaterialInstanceToOriginal() {
-    for (int i = 0; i < backgroundMeshRendererList.size() && i < originals_.size(); ++i)
-        backgroundMeshRendererList[i]->setSharedMaterial(originals_[i]);
-}
+void m211001050_MushroomRockBackground::Func_ChangeAllMaterialInstanceToOriginal() { swap(false); }
 
 void m211001050_MushroomRockBackground::Func_SetAlphaAllInstanceMaterial(float _alpha) {
-    for (const Shared<Material>& material : instances_) {
-        Color colour = material->color();
+    for (const InstnaceMaterial& entry : instanceMaterialList) {
+        if (!entry.instanceMaterial) continue;
+        Color colour = entry.instanceMaterial->color();
         colour.a = _alpha;
-        material->setColor(colour);
+        entry.instanceMaterial->setColor(colour);
     }
 }
 
 void m211001050_MushroomRockBackground::Func_SetEnabledAllBackgroundMeshRenderer(bool _enabled) {
-    for (const Ref<Renderer>& renderer : backgroundMeshRendererList) renderer->setEnabled(_enabled);
+    for (const Ref<Renderer>& renderer : backgroundMeshRendererList)
+        if (renderer) renderer->setEnabled(_enabled);
 }
 
 void m211001050_MushroomRockBackground::Func_FadeOut() {
-    stopAllRoutines();
-    run(Co_Fade(false));
+    coFade.stop();
+    coFade = run(Co_Fade(FADE_TYPE::FadeOut));
 }
 
 void m211001050_MushroomRockBackground::Func_FadeIn() {
-    stopAllRoutines();
-    run(Co_Fade(true));
+    coFade.stop();
+    coFade = run(Co_Fade(FADE_TYPE::FadeIn));
 }
 
-Routine m211001050_MushroomRockBackground::Co_Fade(bool fadeIn) {
+Routine m211001050_MushroomRockBackground::Co_Fade(FADE_TYPE type) {
+    const bool fadeIn = type == FADE_TYPE::FadeIn;
     Func_ChangeAllMaterialOriginalToInstance();
     Func_SetEnabledAllBackgroundMeshRenderer(true);
+    constexpr float fadeTime = 1;
     for (float t = 0; t < fadeTime; t += Time::delta()) {
         Func_SetAlphaAllInstanceMaterial(fadeIn ? t / fadeTime : 1 - t / fadeTime);
         co_await nextFrame();
@@ -352,6 +386,107 @@ void m211001050_Cave360Explain::Button_CloseLimestoneCave() {
     limestoneCaveAnim->Func_HideObject();
     Func_ShowSpeleothemExplain();
     Func_ShowLimestoneCaveExplain();
+}
+
+}  // namespace vq::app::m211001050
+
+namespace vq::app::m211001050 {
+
+// Following labels.
+
+void Frax_FollowUI::take() {
+    if (!rectTransform) rectTransform = node().get<UiRect>();
+    mainCamera = Camera::main();
+}
+
+void Frax_FollowUI::Func_UpdateFollowUI() {
+    if (!followTargetTransform) return;
+    if (!rectTransform || !mainCamera) take();
+    if (!rectTransform || !mainCamera) return;
+    Node& label = rectTransform->node();
+    const Vec3 target = followTargetTransform->position();
+    if (isScreenSpace) {
+        const Vec3 viewport = mainCamera->worldToViewport(target);
+        const bool inView = viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
+        label.setPosition(inView ? mainCamera->worldToScreen(target) : Vec3(10000, 10000, 10000));
+    } else {
+        label.setPosition(target);
+        ratioScreenToWorld = (target - mainCamera->node().position()).length() * scaleOneDistance;
+        label.setLocalScale(Vec3(ratioScreenToWorld, ratioScreenToWorld, ratioScreenToWorld));
+    }
+    if (billboard) {
+        Vec3 away = label.position() - mainCamera->node().position();
+        away.y = 0;
+        label.setRotation(Quat::lookRotation(away));
+    }
+    if (billboardReverseCameraForawrd) label.setRotation(Quat::lookRotation(-mainCamera->node().forward()));
+}
+
+void m211001050_ObjectViewport::lateUpdate() {
+    if (!backgroundImage || !backgroundImage->texture || !targetCamera || !targetTransform || !targetUI) return;
+    const Vec3 point = targetCamera->worldToViewport(targetTransform->position());
+    const float w = static_cast<float>(backgroundImage->texture->width());
+    const float h = static_cast<float>(backgroundImage->texture->height());
+    targetUI->node().setLocalPosition(point.z >= 0 ? Vec3(point.x * w - w * 0.5f, point.y * h - h * 0.5f, 0)
+                                                   : Vec3(10000, 10000, 10000));
+}
+
+// Rock sounds and the tree's growth.
+
+void m211001050_RockAnimSFX::Randomize(List<Shared<AudioClip>>& list, int shuffle) {
+    for (; shuffle >= 0; --shuffle)
+        for (int i = 0; i + 1 < list.size(); ++i) std::swap(list[i], list[Random::range(i, list.size())]);
+}
+
+void m211001050_RockAnimSFX::Func_PlayOneShotRandom() {
+    if (randomRockSFXList.empty()) return;
+    playOnce(randomRockSFXList[Random::range(0, randomRockSFXList.size())]);
+}
+
+void m211001050_TreeGrowthAnim::onEnable() {
+    coTreeGrowth.stop();
+    treeObjectTransform->show();
+    treeObjectTransform->setLocalScale(Vec3(0, 0, 0));
+    seedObjectTransform->show();
+    seedObjectTransform->setPosition(seedFallStartPoint->position());
+    seedObjectTransform->setRotation(seedFallStartPoint->rotation());
+    seedObjectTransform->setLocalScale(Vec3(1, 1, 1));
+    coTreeGrowth = run(Co_TreeGrowth());
+}
+
+Routine m211001050_TreeGrowthAnim::Co_TreeGrowth() {
+    co_await seconds(2);
+    for (float elapsed = 0;;) {
+        const float share = std::min(elapsed / 0.5f, 1.0f);
+        const Vec3 from = seedFallStartPoint->position(), to = seedFallEndPoint->position();
+        seedObjectTransform->setPosition(from + (to - from) * share);
+        co_await endOfFrame();
+        if (elapsed >= 0.5f) break;
+        elapsed += Time::delta();
+    }
+    co_await seconds(0.5f);
+    seedObjectTransform->setLocalScale(Vec3(0, 0, 0));
+    treeObjectTransform->setLocalScale(Vec3(1, 1, 1));
+}
+
+// A scene out of a package file.
+
+void Frax_AssetBundleSceneLoader::wake() {
+    assetBundleDirectoryPath = Storage::path("AssetData");
+    assetBundleFilePath = Paths::join(assetBundleDirectoryPath, assetBundleName);
+    if (!Files::directoryExists(assetBundleDirectoryPath)) Files::makeDirectory(assetBundleDirectoryPath);
+    if (Files::exists(assetBundleFilePath)) run(Co_Load());
+}
+
+Routine Frax_AssetBundleSceneLoader::Co_Load() {
+    // A package that is open already cannot be opened a second time; packages open at once, so the bar jumps to 1.
+    Shared<Package> package = Package::find(Paths::stem(assetBundleName));
+    if (!package) package = Package::open(assetBundleFilePath);
+    if (slider) slider->setValue(1);
+    co_await endOfFrame();
+    if (!package) co_return logError("Frax_AssetBundleSceneLoader: {0} does not open", assetBundleFilePath);
+    for (const String& path : package->scenePaths())
+        if (Paths::stem(path) == sceneName) co_return Scenes::load(sceneName);
 }
 
 }  // namespace vq::app::m211001050

@@ -150,7 +150,7 @@ void Frax_Main::Func_MakerFound() {
     setShown(markerGuideObj, false);
     setShown(trackingGuidePanel, false);
     IsTutorial = true;
-    lobbyStart();
+    Func_LobbyStart();
 }
 
 // Transitions.
@@ -181,7 +181,7 @@ void Frax_Main::voice(const String& clip, Ref<Node> hideAtEnd) {
 
 // The lobby and the two steps.
 
-void Frax_Main::lobbyStart() {
+void Frax_Main::Func_LobbyStart() {
     InteractionObj = earthObj;
     if (contentStep == 1) {
         setScale(earthObj, 0);
@@ -240,7 +240,7 @@ void Frax_Main::Button_WorldWeather() {
 void Frax_Main::Button_PrevStep() {
     if (contentStep != 2) return;
     contentStep = 1;
-    hideTransition(InteractionObj, false).onComplete(Callback<>(Owner(this), [this] { lobbyStart(); }));
+    hideTransition(InteractionObj, false).onComplete(Callback<>(Owner(this), [this] { Func_LobbyStart(); }));
     setShown(prevStepButton, false);
     setShown(blockingObjectClickPanel, true);
     setShown(resetEarthButton, false);
@@ -298,7 +298,7 @@ void Frax_Main::Button_LobbyReturn() {
         setShown(prevStepButton, true);
         setShown(blockingObjectClickPanel, true);
         setShown(captureButton, true);
-        lobbyStart();
+        Func_LobbyStart();
     } else if (contentStep == 1 && IsInteraction) {
         audioSystem->Func_StopVoice();
         IsInteraction = false;
@@ -313,7 +313,7 @@ void Frax_Main::Button_LobbyReturn() {
             cave360SpeleothemAnimExplain->Func_HideObject();
             cave360LimestoneCaveAnimExplain->Func_StopAnim();
             cave360LimestoneCaveAnimExplain->Func_HideObject();
-            lobbyStart();
+            Func_LobbyStart();
         }));
         audioSystem->Func_StopBGM();
         setShown(prevStepButton, false);
@@ -613,9 +613,11 @@ Routine Frax_Start::Co_Permission() {
             Permissions::has(Permissions::readStorage));
 }
 
-void Frax_Start::Button_ContentStart() { run(Co_Fade(0.5f, "m211001050_play")); }
+void Frax_Start::Button_ContentStart() {
+    run(Co_Fade(0.5f, Callback<>(Owner(this), [this] { run(Co_SceneLoad("m211001050_play")); })));
+}
 
-Routine Frax_Start::Co_Fade(float t, String scene) {
+Routine Frax_Start::Co_Fade(float t, Callback<> end) {
     fadeIamge->node().show();
     Color colour = fadeIamge->color;
     for (float elapsed = 0; elapsed < t; elapsed += Time::delta()) {
@@ -626,6 +628,10 @@ Routine Frax_Start::Co_Fade(float t, String scene) {
     colour.a = 1;
     fadeIamge->color = colour;
     co_await endOfFrame();
+    if (end) end();
+}
+
+Routine Frax_Start::Co_SceneLoad(String scene) {
     setShown(loadingTextObject, true);
     co_await endOfFrame();
     Scenes::load(scene);

@@ -94,11 +94,12 @@ public:
 
     void Func_Init();
     void Button_ClickWeatherExplain();
+    void Func_RotateBackground();
 
 private:
     void wake() override { audioSystem = Frax_AudioSystem::Inn(); }
     void onEnable() override { Func_Init(); }
-    void showSide(bool capture);
+    Tween turn(float degrees, Callback<> then);
 
     VQ_EXPOSE(Frax_WorldWeatherObject, worldWeatherCaptureButton, backgroundObject, backgroundFilterObject,
               clickAreaObject, clickGestureObject, weatherExplainObject, captureBackgroundSprite,
@@ -108,8 +109,15 @@ private:
 /// Fades the wind content's background out through transparent copies of its materials.
 class m211001050_MushroomRockBackground : public Component {
 public:
+    /// A material of the background, its transparent version, and the copy of that which the fade changes.
+    struct InstnaceMaterial {
+        Shared<Material> originalMaterial, changeMaterial, instanceMaterial;
+        VQ_EXPOSE(InstnaceMaterial, originalMaterial, changeMaterial)
+    };
+    enum class FADE_TYPE { FadeIn = 1, FadeOut = 2 };
+
+    List<InstnaceMaterial> instanceMaterialList;
     List<Ref<Renderer>> backgroundMeshRendererList;
-    float fadeTime = 1;
 
     void Func_ChangeAllMaterialOriginalToInstance();
     void Func_ChangeAllMaterialInstanceToOriginal();
@@ -120,11 +128,12 @@ public:
 
 private:
     void wake() override;
-    Routine Co_Fade(bool fadeIn);
-    List<Shared<Material>> originals_, instances_;
-    Routine coFade_;
+    void swap(bool toInstance);
+    Routine Co_Fade(FADE_TYPE type);
+    RoutineHandle coFade;
 
-    VQ_EXPOSE(m211001050_MushroomRockBackground, backgroundMeshRendererList, fadeTime, Func_FadeOut, Func_FadeIn)
+    VQ_EXPOSE(m211001050_MushroomRockBackground, instanceMaterialList, backgroundMeshRendererList, Func_FadeOut,
+              Func_FadeIn)
 };
 
 /// Sand blasting fragments off a rock: each fragment falls once it has been hit often enough.
@@ -244,6 +253,106 @@ public:
               Button_CloseLimestoneCave)
 };
 
+/// Keeps a label on a 3D object: at its screen point, or beside it in the world at a size that grows with distance.
+class Frax_FollowUI : public Component {
+public:
+    Ref<Node> followTargetTransform;
+    Ref<UiRect> rectTransform;
+    float ratioScreenToWorld = 0;
+    float scaleOneDistance = 0.001f;
+    bool billboard = false;
+    bool billboardReverseCameraForawrd = false;
+    bool isScreenSpace = true;
+
+    void Func_UpdateFollowUI();
+
+private:
+    void wake() override { take(); }
+    void take();
+    Ref<Camera> mainCamera;
+
+    VQ_EXPOSE(Frax_FollowUI, followTargetTransform, rectTransform, scaleOneDistance, billboard,
+              billboardReverseCameraForawrd, isScreenSpace)
+};
+
+/// Places its labels once a frame, in list order.
+class Frax_FollowUISystem : public Component {
+public:
+    List<Ref<Frax_FollowUI>> followUIList;
+
+private:
+    void lateUpdate() override {
+        for (const Ref<Frax_FollowUI>& label : followUIList)
+            if (label) label->Func_UpdateFollowUI();
+    }
+
+    VQ_EXPOSE(Frax_FollowUISystem, followUIList)
+};
+
+/// Keeps a mark over an object that a second camera films into the texture of a raw image.
+class m211001050_ObjectViewport : public Component {
+public:
+    Ref<Node> targetTransform;
+    Ref<Camera> targetCamera;
+    Ref<UiRect> backgroundUI, targetUI;
+    Ref<RawImage> backgroundImage;
+
+private:
+    void lateUpdate() override;
+
+    VQ_EXPOSE(m211001050_ObjectViewport, targetTransform, targetCamera, backgroundUI, targetUI, backgroundImage)
+};
+
+/// The rock sounds of an animation: a random one of a shuffled list, a light or a heavy one.
+class m211001050_RockAnimSFX : public Component {
+public:
+    Ref<AudioSource> sfxAudio;
+    List<Shared<AudioClip>> randomRockSFXList;
+    Shared<AudioClip> lightRockSFX, heavyRockSFX;
+
+    void Func_PlayOneShotRandom();
+    void Func_PlayOneShotLightSFX() { playOnce(lightRockSFX); }
+    void Func_PlayOneShowHeavySFX() { playOnce(heavyRockSFX); }
+    static void Randomize(List<Shared<AudioClip>>& list, int shuffle);
+
+private:
+    void wake() override { Randomize(randomRockSFXList, Random::range(1, 11)); }
+    void playOnce(const Shared<AudioClip>& clip) {
+        if (sfxAudio && clip) sfxAudio->playOneShot(clip);
+    }
+
+    VQ_EXPOSE(m211001050_RockAnimSFX, sfxAudio, randomRockSFXList, lightRockSFX, heavyRockSFX, Func_PlayOneShotRandom,
+              Func_PlayOneShotLightSFX, Func_PlayOneShowHeavySFX)
+};
+
+/// A seed drops and a tree stands in its place, each time the object is shown.
+class m211001050_TreeGrowthAnim : public Component {
+public:
+    Ref<Node> seedObjectTransform, treeObjectTransform, seedFallStartPoint, seedFallEndPoint;
+
+private:
+    void onEnable() override;
+    Routine Co_TreeGrowth();
+    RoutineHandle coTreeGrowth;
+
+    VQ_EXPOSE(m211001050_TreeGrowthAnim, seedObjectTransform, treeObjectTransform, seedFallStartPoint, seedFallEndPoint)
+};
+
+/// Opens a package file of the application's storage and loads one of its scenes, showing the progress.
+class Frax_AssetBundleSceneLoader : public Component {
+public:
+    String assetBundleName;
+    String sceneName;
+    Ref<Slider> slider;
+    String assetBundleDirectoryPath, assetBundleFilePath;
+
+private:
+    void wake() override;
+    Routine Co_Load();
+
+    VQ_EXPOSE(Frax_AssetBundleSceneLoader, assetBundleName, sceneName, slider)
+};
+
 /// The package's first scene: holds the lesson's package again, then opens the intro.
 class m211001050_IntroLoad : public Component {
 public:
@@ -268,7 +377,8 @@ public:
 private:
     void start() override { run(Co_Permission()); }
     Routine Co_Permission();
-    Routine Co_Fade(float t, String scene);
+    Routine Co_Fade(float t, Callback<> end);
+    Routine Co_SceneLoad(String scene);
 
     VQ_EXPOSE(Frax_Start, fadeIamge, loadingTextObject, permissionWaitTime, Button_ContentStart)
 };
@@ -350,7 +460,7 @@ private:
     void closeMenuAtOnce();
     void placeContent();
     void resetSideChildren();
-    void lobbyStart();
+    void Func_LobbyStart();
     void openContent();
     void hideContentPanels();
     void setParticles(int count);
