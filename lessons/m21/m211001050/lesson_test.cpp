@@ -154,6 +154,40 @@ TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
     driver.untilScene("Main");
 }
 
+TEST_F(WeatheringLesson, FingersTurnAndResizeTheGlobeWithinItsLimits) {
+    toLobby();
+    const Ref<Node> earth = driver.find("Earth");
+    const Quat before = earth->rotation();
+    driver.stroke("Globe", {Vec2(80, 0), Vec2(80, 0)});
+    EXPECT_NE(earth->rotation(), before);
+    EXPECT_FALSE(driver.isVisible("Guide_Rotate")) << "the turn hides its guide";
+    // A wide spread starts with both fingers on the globe; a narrow pinch that starts beside it moves nothing.
+    driver.pinch(0.5f);
+    EXPECT_EQ(earth->localScale(), Vec3(1, 1, 1));
+    for (int i = 0; i < 60; ++i) driver.pinch(3);
+    EXPECT_GT(earth->localScale().x, 1.05f);
+    EXPECT_LE(earth->localScale().x, 3);
+    driver.tap("지구본 제자리");
+    EXPECT_EQ(earth->localScale(), Vec3(1, 1, 1));
+}
+
+TEST_F(WeatheringLesson, TheSpeleothemGrowsDropByDropAndStartsOver) {
+    toLobby();
+    driver.tap("Pin_Water");
+    driver.tap("살펴보기");
+    driver.until("종유석 자라기", 5);
+    driver.wait(2.1f);
+    driver.tap("종유석 자라기");
+    const Ref<m211001050_SpeleothemAnim> growth = driver.get<m211001050_SpeleothemAnim>();
+    growth->dropWaterCount = 0;
+    for (int drop = 0; drop < 3 * growth->maxDropWaterCount; ++drop) growth->Func_DropWater();
+    EXPECT_TRUE(shown("Grow_3"));
+    EXPECT_FALSE(shown("Grow_0"));
+    driver.wait(3.1f);
+    EXPECT_TRUE(shown("Grow_0")) << "the grown one stays 3 s, then the growth starts over";
+    EXPECT_FALSE(shown("Grow_3"));
+}
+
 TEST_F(WeatheringLesson, NumbersOutsideTheListsChangeNothing) {
     toLobby();
     main()->Func_CapturePointSelect(7);

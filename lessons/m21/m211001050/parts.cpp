@@ -12,13 +12,13 @@ void Frax_WeatherInteraction::onPointerDown(PointerEvent&) {
     isExitEvent = false;
 }
 
-void Frax_WeatherInteraction::onPointerExit(PointerEvent&) {
-    if (isDownEvent) isExitEvent = true;
-}
+void Frax_WeatherInteraction::onPointerEnter(PointerEvent&) { isExitEvent = false; }
+
+void Frax_WeatherInteraction::onPointerExit(PointerEvent&) { isExitEvent = true; }
 
 void Frax_WeatherInteraction::onPointerUp(PointerEvent&) {
     if (isDownEvent && !isExitEvent) clickEvent();
-    isDownEvent = isExitEvent = false;
+    isDownEvent = false;
 }
 
 void Frax_Touch::Func_SelectInteractionObject(Ref<Node> _selectObject) {
@@ -33,58 +33,73 @@ void Frax_Touch::Func_UnselectObject() {
 
 void Frax_Touch::update() {
     const List<Touch>& touches = Input::touches();
-    if (touches.empty()) {
-        Func_UnselectObject();
-        IsTouchState = false;
-        lastPinch_ = -1;
-        return;
-    }
-    if (touches[0].phase == TouchPhase::Began) {
+    const Ref<Frax_Main> main = Frax_Main::Instance();
+    if (!touches.empty() && touches[0].phase == TouchPhase::Began) {
         const Ref<Camera> camera = Camera::main();
         const RayHit hit = camera ? Physics::raycast(camera->screenRay(touches[0].position)) : RayHit();
-        IsTouchState = static_cast<bool>(hit);
-        target = IsTouchState ? hit.node : Ref<Node>();
+        target = hit ? hit.node : Ref<Node>();
+        if (hit) IsTouchState = true;
         // A press anywhere on the shown object, its click areas included, takes hold of the object.
-        const Ref<Frax_Main> main = Frax_Main::Instance();
         if (target && main && main->InteractionObj &&
             (target == main->InteractionObj || target->isInside(main->InteractionObj)))
             Func_SelectInteractionObject(main->InteractionObj);
-        oldDragTouchPos = Vec3(touches[0].position.x, touches[0].position.y, 0);
     }
-    if (!IsTouchState || !selectObject || !interactionObj) return;
-    const Ref<Frax_Tutorial> tutorial = findComponent<Frax_Tutorial>();
-    if (touches.size() >= 2) {
-        const float pinch = (touches[0].position - touches[1].position).length();
-        if (lastPinch_ >= 0 && interactionObj->IsZoom()) {
-            const float size = std::clamp(selectObject->localScale().x + (pinch - lastPinch_) * zoomSpeed, 1.0f, 3.0f);
-            selectObject->setLocalScale(Vec3(size, size, size));
-            if (tutorial) tutorial->Func_ZoomTutorial();
+    if (touches.empty()) {
+        interactionObj = {};
+        IsTouchState = false;
+        return;
+    }
+    if (!target || !interactionObj) return;
+    const Ref<Frax_Tutorial> tutorial = main && main->IsTutorial ? main->TutorialClass : Ref<Frax_Tutorial>();
+    Node& object = interactionObj->node();
+    const Touch& first = touches[0];
+    if (touches.size() == 1 && IsTouchState) {
+        if (interactionObj->IsDrag()) {
+            const Vec2 way = first.delta.length() > 0 ? first.delta / first.delta.length() : Vec2(0, 0);
+            if (std::abs(way.y) > 0.866f) {
+                drag(object, first);
+                return;
+            }
+            oldDragTouchPos = Vec3(first.position.x, first.position.y, 0);
+            rotate(object, first.delta, tutorial);
+        } else if (interactionObj->IsRotate()) {
+            rotate(object, first.delta, tutorial);
         }
-        lastPinch_ = pinch;
-        return;
+    } else if (touches.size() > 1 && interactionObj->IsZoom()) {
+        const Touch& second = touches[1];
+        const float p = ((first.position - first.delta) - (second.position - second.delta)).length();
+        const float c = (first.position - second.position).length();
+        const float s = std::clamp(object.localScale().x + (p - c) * Time::delta() * -0.1f, 1.0f, 3.0f);
+        const float share = std::min(Time::delta() * zoomSpeed, 1.0f);
+        const Vec3 now = object.localScale();
+        object.setLocalScale(now + (Vec3(s, s, s) - now) * share);
+        if (tutorial) tutorial->Func_ZoomTutorial();
+        logInfo("Zoom {0}", object.localScale().x);
     }
-    lastPinch_ = -1;
-    const Vec2 delta = touches[0].delta;
-    if (delta.length() <= 0) return;
-    const float fromVertical = std::atan2(std::abs(delta.x), std::abs(delta.y)) * 180 / 3.14159265f;
-    if (interactionObj->IsDrag() && fromVertical <= 30) {
-        const Vec3 now(touches[0].position.x, touches[0].position.y, 0);
-        selectObject->setLocalPosition(selectObject->localPosition() +
-                                       Vec3(0, (now.y - oldDragTouchPos.y) * 0.002f, 0));
-        oldDragTouchPos = now;
-        return;
-    }
-    if (!interactionObj->IsRotate() && !interactionObj->IsDrag()) return;
+}
+
+void Frax_Touch::rotate(Node& object, Vec2 d, const Ref<Frax_Tutorial>& tutorial) {
     const Space space = rotateWorld ? Space::World : Space::Own;
-    if (rotateAxisY) selectObject->rotate(Vec3(0, -delta.x * rotateSpeed, 0), space);
-    if (rotateAxisX) selectObject->rotate(Vec3(delta.y * rotateSpeed, 0, 0), space);
+    if (rotateAxisX) object.rotate(Vec3(-1, 0, 0), -(rotateSpeed * d.y), space);
+    if (rotateAxisY) object.rotate(Vec3(0, 1, 0), -(rotateSpeed * d.x), space);
     if (tutorial) tutorial->Func_RotationTutorial();
 }
 
-void Frax_Tutorial::Func_ShowGestureTutorial() {
-    stopAllRoutines();
-    run(Func_CheckShowGestureTutorialTime());
+void Frax_Touch::drag(Node& object, const Touch& touch) {
+    const Vec3 now(touch.position.x, touch.position.y, 0);
+    if (touch.phase == TouchPhase::Began) oldDragTouchPos = now;
+    if (touch.phase == TouchPhase::Moved) {
+        const Ref<Camera> camera = Camera::main();
+        const float depth = camera->worldToScreen(object.position()).z;
+        const Vec3 to = camera->screenToWorld(Vec3(now.x, now.y, depth));
+        const Vec3 from = camera->screenToWorld(Vec3(oldDragTouchPos.x, oldDragTouchPos.y, depth));
+        object.setPosition(object.position() + Vec3(0, to.y - from.y, 0));
+        oldDragTouchPos = now;
+    }
+    if (touch.isLifted()) oldDragTouchPos = Vec3(0, 0, 0);
 }
+
+void Frax_Tutorial::Func_ShowGestureTutorial() { run(Func_CheckShowGestureTutorialTime()); }
 
 Routine Frax_Tutorial::Func_CheckShowGestureTutorialTime() {
     co_await seconds(showGestureTutorialTime);
@@ -278,10 +293,9 @@ void m211001050_SpeleothemAnim::Func_HideObject() {
 
 void m211001050_SpeleothemAnim::Func_PlayAnim() {
     if (speleothemObjectList.empty()) return;
-    Func_ShowObject();
     animIndex = 0;
-    dropWaterCount = 0;
     isPlaying = true;
+    for (int i = 0; i < speleothemObjectList.size(); ++i) speleothemObjectList[i]->setActive(i == 0);
 }
 
 void m211001050_SpeleothemAnim::Func_StopAnim() {
@@ -291,23 +305,23 @@ void m211001050_SpeleothemAnim::Func_StopAnim() {
 
 void m211001050_SpeleothemAnim::Func_DropWater() {
     if (!isPlaying) return;
-    if (++dropWaterCount < maxDropWaterCount) return;
-    dropWaterCount = 0;
-    Func_NextAnim();
+    if (++dropWaterCount >= maxDropWaterCount) Func_NextAnim();
 }
 
 void m211001050_SpeleothemAnim::Func_NextAnim() {
-    if (speleothemObjectList.empty()) return;
-    animIndex = std::min(animIndex + 1, static_cast<int>(speleothemObjectList.size()) - 1);
+    dropWaterCount = 0;
+    if (++animIndex >= speleothemObjectList.size()) return;
     for (int i = 0; i < speleothemObjectList.size(); ++i) speleothemObjectList[i]->setActive(i == animIndex);
-    // The grown speleothem stays a while, then the growth starts over.
-    if (animIndex == static_cast<int>(speleothemObjectList.size()) - 1) {
-        isPlaying = false;
+    // The grown speleothem stays 3 s while the next drops already count; then the growth starts over.
+    if (animIndex == speleothemObjectList.size() - 1) {
+        animIndex = 0;
         callLater("Func_LateNextAnim", 3);
     }
 }
 
-void m211001050_SpeleothemAnim::Func_LateNextAnim() { Func_PlayAnim(); }
+void m211001050_SpeleothemAnim::Func_LateNextAnim() {
+    for (int i = 0; i < speleothemObjectList.size(); ++i) speleothemObjectList[i]->setActive(i == 0);
+}
 
 void m211001050_LimestoneCaveAnim::Func_ShowObject() {
     for (const Ref<Node>& node : {animBackgroundObject, caveNow ? Ref<Node>(&caveNow->node()) : Ref<Node>(),
@@ -323,16 +337,12 @@ void m211001050_LimestoneCaveAnim::Func_HideObject() {
 
 void m211001050_LimestoneCaveAnim::Func_PlayAnim() {
     sequence.kill();
-    Func_ShowObject();
-    tween::fade(cavePast, 1, 0);
-    tween::fade(caveNow, 0, 0);
+    caveNow->setAlpha(0);
+    cavePast->setAlpha(1);
+    // The past for 3 s, a fade to now, now for 3 s, a fade back: 9 s a round.
     sequence = tween::sequence()
-                   .appendPause(1.5f)
-                   .append(tween::fade(caveNow, 1, 2))
-                   .join(tween::fade(cavePast, 0, 2))
-                   .appendPause(1.5f)
-                   .append(tween::fade(caveNow, 0, 2))
-                   .join(tween::fade(cavePast, 1, 2))
+                   .insert(3, tween::fade(caveNow, 1, 1.5f))
+                   .insert(7.5f, tween::fade(caveNow, 0, 1.5f))
                    .loops(-1);
 }
 
@@ -362,30 +372,34 @@ void m211001050_Cave360Explain::Func_HideLimestoneCaveExplain() {
 
 void m211001050_Cave360Explain::Button_OpenSpeleothem() {
     speleothemExplainButton->hide();
-    limestoneCaveExplainButton->hide();
     speleothemExplainCloseButton->show();
+    speleothemAnim->Func_ShowObject();
     speleothemAnim->Func_PlayAnim();
+    if (const Ref<Frax_AudioSystem> audio = Frax_AudioSystem::Inn()) audio->Func_PlayVoice("Narration_12");
 }
 
 void m211001050_Cave360Explain::Button_CloseSpeleothem() {
-    speleothemAnim->Func_StopAnim();
+    speleothemExplainButton->show();
+    speleothemExplainCloseButton->hide();
     speleothemAnim->Func_HideObject();
-    Func_ShowSpeleothemExplain();
-    Func_ShowLimestoneCaveExplain();
+    speleothemAnim->Func_StopAnim();
+    if (const Ref<Frax_AudioSystem> audio = Frax_AudioSystem::Inn()) audio->Func_StopVoice();
 }
 
 void m211001050_Cave360Explain::Button_OpenLimestoneCave() {
-    speleothemExplainButton->hide();
     limestoneCaveExplainButton->hide();
     limestoneCaveExplainCloseButton->show();
+    limestoneCaveAnim->Func_ShowObject();
     limestoneCaveAnim->Func_PlayAnim();
+    if (const Ref<Frax_AudioSystem> audio = Frax_AudioSystem::Inn()) audio->Func_PlayVoice("Narration_13");
 }
 
 void m211001050_Cave360Explain::Button_CloseLimestoneCave() {
-    limestoneCaveAnim->Func_StopAnim();
+    limestoneCaveExplainButton->show();
+    limestoneCaveExplainCloseButton->hide();
     limestoneCaveAnim->Func_HideObject();
-    Func_ShowSpeleothemExplain();
-    Func_ShowLimestoneCaveExplain();
+    limestoneCaveAnim->Func_StopAnim();
+    if (const Ref<Frax_AudioSystem> audio = Frax_AudioSystem::Inn()) audio->Func_StopVoice();
 }
 
 }  // namespace vq::app::m211001050

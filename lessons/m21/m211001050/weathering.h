@@ -15,6 +15,8 @@ using program_kit::Frax_SlidingMenuUI;
 template <class T>
 using Frax_MonoSingleton = UniqueComponent<T, shellSingleton>;
 
+class Frax_Tutorial;
+
 enum class E_CONTENT_TYPE { Wind, Water, Plants };
 inline constexpr int contentTypeCount = 3;
 
@@ -22,6 +24,7 @@ inline constexpr int contentTypeCount = 3;
 class Frax_WeatherInteraction : public Component,
                                 public PointerDownHandler,
                                 public PointerUpHandler,
+                                public PointerEnterHandler,
                                 public PointerExitHandler {
 public:
     bool isRotate = true, isZoom = true, isDrag = false;
@@ -33,6 +36,7 @@ public:
     bool IsDrag() const { return isDrag; }
     void onPointerDown(PointerEvent&) override;
     void onPointerUp(PointerEvent&) override;
+    void onPointerEnter(PointerEvent&) override;
     void onPointerExit(PointerEvent&) override;
 
     VQ_EXPOSE(Frax_WeatherInteraction, isRotate, isZoom, isDrag, clickEvent)
@@ -55,7 +59,8 @@ public:
 
 private:
     void update() override;
-    float lastPinch_ = -1;
+    void rotate(Node& object, Vec2 d, const Ref<Frax_Tutorial>& tutorial);
+    void drag(Node& object, const Touch& touch);
 
     VQ_EXPOSE(Frax_Touch, rotateSpeed, rotateAxisX, rotateAxisY, rotateWorld, zoomSpeed, Func_SelectInteractionObject,
               Func_UnselectObject)
