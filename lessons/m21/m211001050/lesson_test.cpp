@@ -77,6 +77,7 @@ TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
     driver.tap("모래바람 보기");
     driver.until("RockPanel");
     driver.wait(3);
+    EXPECT_TRUE(driver.get<RigidBody>("Fragment_1")->useGravity) << "worn loose by the sand";
     driver.shot("/tmp/m211001050_rock.png");
     driver.tap("RockPanel/Btn_Close");
     driver.tap("자른 면 보기");

@@ -217,57 +217,64 @@ void m211001050_MushroomRockBackground::Func_FadeIn() {
 }
 
 Routine m211001050_MushroomRockBackground::Co_Fade(FADE_TYPE type) {
-    const bool fadeIn = type == FADE_TYPE::FadeIn;
-    Func_ChangeAllMaterialOriginalToInstance();
-    Func_SetEnabledAllBackgroundMeshRenderer(true);
+    // Both ways ramp the copies from opaque to clear over 1 s; a fade-in then gives the background its own materials.
     constexpr float fadeTime = 1;
-    for (float t = 0; t < fadeTime; t += Time::delta()) {
-        Func_SetAlphaAllInstanceMaterial(fadeIn ? t / fadeTime : 1 - t / fadeTime);
-        co_await nextFrame();
+    Func_ChangeAllMaterialOriginalToInstance();
+    for (float elapsed = 0;;) {
+        Func_SetAlphaAllInstanceMaterial(std::clamp(1 - elapsed / fadeTime, 0.0f, 1.0f));
+        co_await endOfFrame();
+        elapsed += Time::delta();
+        if (elapsed >= fadeTime) break;
     }
-    Func_SetAlphaAllInstanceMaterial(fadeIn ? 1 : 0);
-    if (fadeIn)
-        Func_ChangeAllMaterialInstanceToOriginal();
-    else
+    if (type == FADE_TYPE::FadeOut)
         Func_SetEnabledAllBackgroundMeshRenderer(false);
+    else
+        Func_ChangeAllMaterialInstanceToOriginal();
 }
 
 // The rock-fragment animation.
 
 void m211001050_RockAnimFragmentObject::wake() {
+    rockFragmentRigidbody = node().get<RigidBody>();
+    if (!rockFragmentRigidbody) return destroyComponent();
+    nowCount = 0;
     defaultLocalPosition = node().localPosition();
     defaultLocalRotateion = node().localRotation();
     defaultLocalScale = node().localScale();
-    rockFragmentRigidbody = node().get<RigidBody>();
+    rockFragmentRigidbody->useGravity = false;
+    rockFragmentRigidbody->isKinematic = true;
 }
 
 void m211001050_RockAnimFragmentObject::Func_Play() {
+    if (!rockFragmentRigidbody) return;
     nowCount = 0;
     node().setLocalPosition(defaultLocalPosition);
     node().setLocalRotation(defaultLocalRotateion);
     node().setLocalScale(defaultLocalScale);
-    if (rockFragmentRigidbody) {
-        rockFragmentRigidbody->velocity = Vec3(0, 0, 0);
-        rockFragmentRigidbody->angularVelocity = Vec3(0, 0, 0);
-        rockFragmentRigidbody->isKinematic = true;
-    }
+    rockFragmentRigidbody->velocity = Vec3(0, 0, 0);
+    rockFragmentRigidbody->angularVelocity = Vec3(0, 0, 0);
+    rockFragmentRigidbody->useGravity = false;
+    rockFragmentRigidbody->isKinematic = true;
 }
 
 void m211001050_RockAnimFragmentObject::onParticleCollision(Ref<Node>) {
-    if (++nowCount < maxCount || !rockFragmentRigidbody) return;
-    rockFragmentRigidbody->isKinematic = false;
+    if (!rockFragmentRigidbody || ++nowCount < maxCount) return;
+    // Worn loose, the fragment drops, drawn larger so that it shows in the close-up.
     rockFragmentRigidbody->useGravity = true;
+    rockFragmentRigidbody->isKinematic = false;
+    node().setLocalScale(Vec3(3, 3, 3));
 }
 
 void m211001050_RockAnim::Func_Play() {
-    stopAllRoutines();
-    for (const Ref<m211001050_RockAnimFragmentObject>& fragment : rockAnimFragmentObjectList) fragment->Func_Play();
-    for (const Ref<Particles>& sand : sandParticleList) sand->play();
+    for (const Ref<Particles>& sand : sandParticleList)
+        if (sand) sand->maxCount = 1000;
+    for (const Ref<m211001050_RockAnimFragmentObject>& fragment : rockAnimFragmentObjectList)
+        if (fragment) fragment->Func_Play();
 }
 
 void m211001050_RockAnim::Func_Stop() {
-    stopAllRoutines();
-    for (const Ref<Particles>& sand : sandParticleList) sand->stop();
+    for (const Ref<Particles>& sand : sandParticleList)
+        if (sand) sand->maxCount = 0;
 }
 
 void m211001050_BrokenRockAnim::Func_Play() {

@@ -91,7 +91,6 @@ Routine Frax_Main::Co_StartNarration() {
     co_await seconds(1);
     // Once the marker was found the lobby speaks for itself.
     if (isFirstTracked) audioSystem->Func_PlayVoice("Narration_01");
-    logInfo("Image tracker: play scene");
 }
 
 void Frax_Main::hideContentPanels() {
