@@ -189,6 +189,20 @@ TEST_F(WeatheringLesson, TheSpeleothemGrowsDropByDropAndStartsOver) {
     EXPECT_FALSE(shown("Grow_3"));
 }
 
+TEST_F(WeatheringLesson, APackageFileOpensTheSceneItNames) {
+    const Ref<Node> holder = Node::create("Loader");
+    holder->setActive(false);
+    const Ref<Frax_AssetBundleSceneLoader> loader = holder->getOrAdd<Frax_AssetBundleSceneLoader>();
+    loader->assetBundleName = "m211001050";
+    loader->sceneName = "m211001050_play";
+    const Ref<Slider> bar = Node::create("Bar")->getOrAdd<Slider>();
+    loader->slider = bar;
+    holder->setActive(true);
+    ASSERT_TRUE(Files::exists(loader->assetBundleFilePath)) << loader->assetBundleFilePath;
+    EXPECT_EQ(bar->value(), 1) << "a package opens at once, so its bar is full";
+    driver.untilScene("m211001050_play", 3);
+}
+
 TEST_F(WeatheringLesson, NumbersOutsideTheListsChangeNothing) {
     toLobby();
     main()->Func_CapturePointSelect(7);
