@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m211001050/weathering.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m211001050 {
+namespace {
+
+/// Plays the lesson by touch and the card, as a pupil would.
+class WeatheringLesson : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.launch("m211001050");
+        driver.untilScene("m211001050_Intro");
+        driver.until("시작하기");
+    }
+
+    void toLobby() {
+        driver.tap("시작하기");
+        driver.untilScene("m211001050_play");
+        driver.until("풍화 작용 카드를 카메라로 비춰 보세요.");
+        driver.marker("WeatheringCard");
+        driver.until("Btn_ResetEarth");
+        driver.wait(0.3f);
+    }
+
+    Ref<Frax_Main> main() { return driver.get<Frax_Main>(); }
+    bool shown(const String& name) { return driver.find(name)->activeInHierarchy(); }
+    Ref<Slider> slider() { return driver.get<Slider>("AgeSlider"); }
+
+    /// Picks a content on the globe and opens it; back at the globe once it has been looked at.
+    void open(const String& pin, const String& shownStage) {
+        driver.tap(pin);
+        driver.tap("살펴보기");
+        driver.until("Btn_Lobby", 4);
+        driver.wait(2.1f);  // the object grows in; the buttons wait for it
+        EXPECT_TRUE(shown(shownStage)) << "the oldest stage shows first";
+    }
+
+    void toGlobe() {
+        driver.tap("Btn_Lobby");
+        driver.until("Btn_ResetEarth", 5);
+        driver.wait(0.3f);
+    }
+
+    /// Moves the age slider to a value, as a drag of its handle would end.
+    void age(float value) {
+        slider()->setValue(value);
+        driver.step();
+    }
+
+    Driver driver;
+};
+
+TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
+    toLobby();
+    driver.shot("/tmp/m211001050_lobby.png");
+    EXPECT_FALSE(driver.isVisible("Btn_WorldWeather"));
+    EXPECT_TRUE(driver.isVisible("Guide_Rotate"));
+
+    // Wind: the slider comes 3 s after the rock stands, and streams sand only while it grows.
+    open("Pin_Wind", "Wind_4");
+    driver.until("SliderPanel", 5);
+    driver.shot("/tmp/m211001050_wind.png");
+    const Ref<Particles> sand = driver.get<Particles>("Sand");
+    EXPECT_EQ(sand->maxCount, 0);
+    age(2.5f);
+    EXPECT_TRUE(shown("Wind_2")) << "a half goes to the even stage";
+    EXPECT_FALSE(shown("Wind_4"));
+    age(3.6f);
+    EXPECT_TRUE(shown("Wind_4"));
+    EXPECT_EQ(sand->maxCount, 1000);
+    EXPECT_EQ(driver.find("WindParticles")->position(), driver.find("Point_4")->position());
+    age(3.4f);
+    EXPECT_TRUE(shown("Wind_3"));
+    EXPECT_EQ(sand->maxCount, 0);
+    driver.tap("모래바람 보기");
+    driver.until("RockPanel");
+    driver.wait(3);
+    EXPECT_TRUE(driver.get<RigidBody>("Fragment_1")->useGravity) << "worn loose by the sand";
+    driver.shot("/tmp/m211001050_rock.png");
+    driver.tap("RockPanel/Btn_Close");
+    driver.tap("자른 면 보기");
+    driver.until("Btn_Outside", 4);
+    driver.wait(2.1f);  // a press while the side view grows does nothing
+    EXPECT_TRUE(shown("Wind_Side"));
+    EXPECT_FALSE(shown("Wind"));
+    driver.tap("겉모습 보기");
+    driver.until("Btn_Side", 4);
+    driver.wait(2.1f);
+    toGlobe();
+    EXPECT_FALSE(driver.isVisible("Btn_WorldWeather")) << "one of three seen";
+
+    // Water: the cave's speleothem grows drop by drop, and the cave's past and present cross-fade.
+    open("Pin_Water", "Water_4");
+    driver.until("종유석 자라기");
+    driver.shot("/tmp/m211001050_water.png");
+    const Ref<m211001050_SpeleothemAnim> speleothem = driver.get<m211001050_SpeleothemAnim>();
+    driver.tap("종유석 자라기");
+    EXPECT_TRUE(shown("Grow_0"));
+    driver.waitFor([&] { return speleothem->animIndex >= 1; }, "a drop-fed stage", 10);
+    driver.shot("/tmp/m211001050_speleothem.png");
+    driver.tap("종유석 닫기");
+    EXPECT_FALSE(shown("Grow_0"));
+    driver.tap("동굴의 옛날과 지금");
+    driver.wait(2.5f);
+    driver.shot("/tmp/m211001050_cave_past_now.png");
+    driver.tap("옛날과 지금 닫기");
+    toGlobe();
+
+    // Plants: a larger stage plays its broken-rock pieces, a smaller one stops them.
+    open("Pin_Plants", "Plants_4");
+    driver.until("SliderPanel", 4);
+    age(0);
+    EXPECT_EQ(driver.find("Sapling")->localScale(), Vec3(0, 0, 0)) << "a seed first";
+    driver.wait(3.1f);
+    EXPECT_EQ(driver.find("Sapling")->localScale(), Vec3(1, 1, 1));
+    EXPECT_EQ(driver.find("Seed")->localScale(), Vec3(0, 0, 0));
+    age(1);
+    EXPECT_TRUE(shown("Plants_1"));
+    age(2);
+    EXPECT_TRUE(shown("Plants_2/Fragments/Chip_1"));
+    driver.shot("/tmp/m211001050_plants.png");
+    toGlobe();
+    EXPECT_EQ(main()->content1CompleteList.size(), 3);
+
+    // Step 2: the world's landforms, a card turned over, and a capture into the gallery.
+    driver.until("Btn_WorldWeather");
+    driver.tap("Btn_WorldWeather");
+    driver.until("Btn_PrevStep", 6);
+    EXPECT_EQ(main()->contentStep, 2);
+    EXPECT_TRUE(driver.isVisible("Name_TaProhm"));
+    driver.shot("/tmp/m211001050_world.png");
+    driver.tap("Point_TaProhm");
+    driver.until("Card_TaProhm", 4);
+    driver.tap("Card_TaProhm/ClickArea");
+    driver.wait(1.1f);  // two quarter turns
+    EXPECT_TRUE(shown("Card_TaProhm/Card/Explain"));
+    EXPECT_FALSE(driver.isVisible("Btn_Capture")) << "the explanation side has no capture";
+    driver.shot("/tmp/m211001050_card.png");
+    driver.tap("Card_TaProhm/ClickArea");
+    driver.until("Btn_Capture", 2);
+    EXPECT_FALSE(shown("Card_TaProhm/Card/Explain"));
+    const String roll = Gallery::localPath("/mnt/sdcard/DCIM/Screenshots");
+    const int photos = Files::namesIn(roll).size();
+    driver.tap("Btn_Capture");
+    driver.until("사진을 앨범에 저장했어요", 3);
+    EXPECT_EQ(Files::namesIn(roll).size(), photos + 1);
+    toGlobe();
+    driver.tap("Btn_PrevStep");
+    driver.until("Btn_WorldWeather", 6);
+    EXPECT_EQ(main()->contentStep, 1);
+
+    driver.tap("Btn_Exit");
+    driver.untilScene("Main");
+}
+
+TEST_F(WeatheringLesson, FingersTurnAndResizeTheGlobeWithinItsLimits) {
+    toLobby();
+    const Ref<Node> earth = driver.find("Earth");
+    const Quat before = earth->rotation();
+    driver.stroke("Globe", {Vec2(80, 0), Vec2(80, 0)});
+    EXPECT_NE(earth->rotation(), before);
+    EXPECT_FALSE(driver.isVisible("Guide_Rotate")) << "the turn hides its guide";
+    // A wide spread starts with both fingers on the globe; a narrow pinch that starts beside it moves nothing.
+    driver.pinch(0.5f);
+    EXPECT_EQ(earth->localScale(), Vec3(1, 1, 1));
+    for (int i = 0; i < 60; ++i) driver.pinch(3);
+    EXPECT_GT(earth->localScale().x, 1.05f);
+    EXPECT_LE(earth->localScale().x, 3);
+    driver.tap("지구본 제자리");
+    EXPECT_EQ(earth->localScale(), Vec3(1, 1, 1));
+}
+
+TEST_F(WeatheringLesson, TheSpeleothemGrowsDropByDropAndStartsOver) {
+    toLobby();
+    driver.tap("Pin_Water");
+    driver.tap("살펴보기");
+    driver.until("종유석 자라기", 5);
+    driver.wait(2.1f);
+    driver.tap("종유석 자라기");
+    const Ref<m211001050_SpeleothemAnim> growth = driver.get<m211001050_SpeleothemAnim>();
+    growth->dropWaterCount = 0;
+    for (int drop = 0; drop < 3 * growth->maxDropWaterCount; ++drop) growth->Func_DropWater();
+    EXPECT_TRUE(shown("Grow_3"));
+    EXPECT_FALSE(shown("Grow_0"));
+    driver.wait(3.1f);
+    EXPECT_TRUE(shown("Grow_0")) << "the grown one stays 3 s, then the growth starts over";
+    EXPECT_FALSE(shown("Grow_3"));
+}
+
+TEST_F(WeatheringLesson, APackageFileOpensTheSceneItNames) {
+    const Ref<Node> holder = Node::create("Loader");
+    holder->setActive(false);
+    const Ref<Frax_AssetBundleSceneLoader> loader = holder->getOrAdd<Frax_AssetBundleSceneLoader>();
+    loader->assetBundleName = "m211001050";
+    loader->sceneName = "m211001050_play";
+    const Ref<Slider> bar = Node::create("Bar")->getOrAdd<Slider>();
+    loader->slider = bar;
+    holder->setActive(true);
+    ASSERT_TRUE(Files::exists(loader->assetBundleFilePath)) << loader->assetBundleFilePath;
+    EXPECT_EQ(bar->value(), 1) << "a package opens at once, so its bar is full";
+    driver.untilScene("m211001050_play", 3);
+}
+
+TEST_F(WeatheringLesson, NumbersOutsideTheListsChangeNothing) {
+    toLobby();
+    main()->Func_CapturePointSelect(7);
+    main()->Button_InteractionStart(-1);
+    main()->Button_InteractionStart(3);
+    driver.step();
+    EXPECT_FALSE(main()->IsInteraction);
+    EXPECT_EQ(main()->contentStep, 1);
+    EXPECT_TRUE(main()->content1CompleteList.empty());
+    EXPECT_EQ(driver.find("Earth")->localScale(), Vec3(1, 1, 1));
+
+    // Empty lists of sounds and of speleothem stages play nothing.
+    const Ref<Node> empty = Node::create("Empty");
+    empty->getOrAdd<m211001050_RockAnimSFX>()->Func_PlayOneShotRandom();
+    const Ref<m211001050_SpeleothemAnim> growth = empty->getOrAdd<m211001050_SpeleothemAnim>();
+    growth->Func_PlayAnim();
+    EXPECT_FALSE(growth->isPlaying);
+}
+
+}  // namespace
+}  // namespace vq::app::m211001050
