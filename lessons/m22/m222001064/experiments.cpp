@@ -395,6 +395,39 @@ void Frax_Stic::Func_ResetTirgerStic() {
     tween::rotate(node(), Vec3(), 1);
 }
 
+void Frax_Stic::wake() {
+    startPos = node().position();
+    if (const Ref<MeshRenderer> renderer = node().get<MeshRenderer>()) {
+        if (const Shared<Material> material = renderer->material()) restColor = material->color();
+    }
+}
+
+void Frax_Stic::Func_Cool(float seconds) {
+    for (const Ref<MeshRenderer>& renderer : node().getAllInChildren<MeshRenderer>()) {
+        tween::kill(renderer->node());
+        if (seconds > 0) {
+            tween::color(renderer->node(), restColor, seconds);
+        } else if (const Shared<Material> material = renderer->material()) {
+            material->setColor(restColor);
+        }
+    }
+}
+
+Routine Frax_Stic::coResetSoon() {
+    co_await seconds(0.1f);
+    Func_resetStic();
+}
+
+void Frax_Stic::Func_resetStic() {
+    tween::kill(node());
+    node().setPosition(startPos);
+    node().setLocalEuler(Vec3());
+    node().setLocalScale(Vec3(2.2f, 1, 3.5f));
+    logInfo("색상 초기화");
+    Func_Cool(0);
+    if (const Ref<Collider> collider = node().get<Collider>()) collider->setEnabled(true);
+}
+
 void Frax_SticTriger::onTriggerEnter(Ref<Collider> other) {
     if (!other || other->node().tag() != "Stic" || isOver) return;
     const Ref<Frax_Stic> rod = other->node().get<Frax_Stic>();
@@ -471,6 +504,7 @@ void Frax_SticQuizChecker::Func_Heating() {
         for (const Ref<Node>& rod : stics) {
             if (rod) tween::kill(*rod);
         }
+        logInfo("재가열");
         coHeatingCancel.stop();
     }
     coHeatingStart = run(Co_CheckHeating([this] {
@@ -518,9 +552,7 @@ Routine Frax_SticQuizChecker::Co_HeatCancel() {
     }
     for (const Ref<Node>& rod : stics) {
         if (!rod) continue;
-        for (const Ref<MeshRenderer>& renderer : rod->getAllInChildren<MeshRenderer>()) {
-            tween::color(renderer->node(), Color(1, 1, 1, 1), changeTime);
-        }
+        if (const Ref<Frax_Stic> metal = rod->get<Frax_Stic>()) metal->Func_Cool(changeTime);
     }
 }
 
@@ -550,9 +582,11 @@ void Frax_SticQuizManager::Func_RightCheck() {
         }
     }
     isOnce = true;
+    logInfo("오다다답");
     if (rightTriger) {
         run(Co_RightEvent());
     } else {
+        logInfo("오답 이펙트 사운드 재생");
         sounds()->EffectPlayOneShot("Error");
         run(Co_WrongEvent());
     }
@@ -580,10 +614,7 @@ Routine Frax_SticQuizManager::Co_WrongEvent() {
     for (const Ref<Frax_Stic>& rod : rods) {
         // The rod's own renderer is on its node: its colour tweens go before its moves start.
         tween::kill(rod->node());
-        for (const Ref<MeshRenderer>& renderer : rod->node().getAllInChildren<MeshRenderer>()) {
-            tween::kill(renderer->node());
-            if (const Shared<Material> material = renderer->material()) material->setColor(Color(1, 1, 1, 1));
-        }
+        rod->Func_Cool(0);
         rod->node().setLocalScale(Vec3(2.2f, 1, 3.5f));
         tween::move(rod->node(), rod->startPos, 1);
         tween::rotate(rod->node(), Vec3(), 1);
@@ -598,6 +629,38 @@ Routine Frax_SticQuizManager::Co_WrongEvent() {
     }
     if (volumeChange) volumeChange->isClickEnable = true;
     isOnce = false;
+}
+
+void Frax_SticQuizManager::Func_sticOVerReset() {
+    overReset.stop();
+    overReset = run(coOverReset());
+}
+
+Routine Frax_SticQuizManager::coOverReset() {
+    co_await seconds(0.5f);
+    Func_a();
+}
+
+void Frax_SticQuizManager::Func_a() {
+    for (const Ref<Frax_SticTriger>& slot : sticTrigers) {
+        if (!slot) continue;
+        // A rod still in a slot lies on the table again: it no longer belongs to the slot.
+        if (slot->overObj) slot->overObj->sticTriger = {};
+        slot->overObj = {};
+        slot->isOver = false;
+        slot->rightCheck = false;
+        slot->dalkacTriger = true;
+    }
+    for (const Ref<Node>& rod : stics) {
+        if (!rod) continue;
+        if (const Ref<Collider> collider = rod->get<Collider>()) collider->setEnabled(true);
+    }
+}
+
+void Frax_SticQuizManager::Func_dalkat() {
+    for (const Ref<Frax_SticTriger>& slot : sticTrigers) {
+        if (slot) slot->dalkacTriger = true;
+    }
 }
 
 // ---- bimetal ----

@@ -198,11 +198,20 @@ public:
 
     /// Back to where it lay, out of any slot.
     void Func_ResetTirgerStic();
+    /// At once where it lay, white, at its resting size and ready to be picked up: a stage shown again starts so.
+    void Func_resetStic();
+    /// Back to the metal's own colour over the given time.
+    void Func_Cool(float seconds);
 
 private:
-    void wake() override { startPos = node().position(); }
+    void wake() override;
+    void onEnable() override { resetStic = run(coResetSoon()); }
+    Routine coResetSoon();
 
-    VQ_EXPOSE(Frax_Stic, thisType, Func_ResetTirgerStic)
+    RoutineHandle resetStic;
+    Color restColor = Color(1, 1, 1, 1);
+
+    VQ_EXPOSE(Frax_Stic, thisType, Func_ResetTirgerStic, Func_resetStic)
 };
 
 /// A rod slot: it holds the first rod that enters and knows whether it is the metal it expects.
@@ -260,19 +269,28 @@ public:
     Ref<Frax_VolumeChange> volumeChange;
     List<Ref<Frax_SticTriger>> sticTrigers;
     Ref<Collider> fireCol;
+    /// The rods, ready to be picked up again after a reset.
+    List<Ref<Node>> stics;
     bool rightTriger = false, isOnce = false;
 
     void Func_RightCheck();
+    /// A restarted stage: shortly after, every slot is empty and every rod can be picked up.
+    void Func_sticOVerReset();
+    void Func_a();
+    void Func_dalkat();
 
 private:
     void start() override;
     void update() override;
     Routine Co_RightEvent();
     Routine Co_WrongEvent();
+    Routine coOverReset();
 
     Vec3 resetFirePos;
+    RoutineHandle overReset;
 
-    VQ_EXPOSE(Frax_SticQuizManager, volumeChange, sticTrigers, fireCol, Func_RightCheck)
+    VQ_EXPOSE(Frax_SticQuizManager, volumeChange, sticTrigers, fireCol, stics, Func_RightCheck, Func_sticOVerReset,
+              Func_a, Func_dalkat)
 };
 
 /// Timed sounds of an animated object: the intro's, or the outro's door and fanfare.

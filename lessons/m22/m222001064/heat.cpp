@@ -4,6 +4,7 @@
 #include "frameworks/program_kit/nodes.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "frameworks/program_kit/sound_manager.h"
+#include "lessons/m22/m222001064/experiments.h"
 
 namespace vq::app::m222001064 {
 
@@ -319,7 +320,7 @@ Routine Frax_VolumeChange::coRestart(int stage) {
     Func_SetStartContents(stage);
     if (timerManager) timerManager->Func_HeatObjOn();
     fadeTo(0);
-    sticReset.raise();
+    if (sticManager) sticManager->Func_sticOVerReset();
     showTouchPanal(stage);
 }
 

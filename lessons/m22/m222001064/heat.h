@@ -14,6 +14,7 @@ using program_kit::Frax_Outline;
 using program_kit::Frax_PlayerController;
 
 class Frax_EventTimerManager;
+class Frax_SticQuizManager;
 
 /// A stage's icon on the progress panel, which takes its cleared picture.
 class Frax_ClearDoorSwap : public Component {
@@ -82,6 +83,7 @@ public:
     Ref<Node> intro;
     float introSeconds = 0;  ///< the intro's move and animation together
     Ref<Frax_EventTimerManager> timerManager;
+    Ref<Frax_SticQuizManager> sticManager;
     Ref<Node> makerFree;
     Ref<Frax_PlayerController> player;
     Ref<Frax_Naration> naration;
@@ -97,7 +99,6 @@ public:
     Ref<Frax_AssetBundleManger> assetBundleManager;
     Ref<Button> reStartBtn;
     /// A restart lays the rod quiz out again.
-    Event<> sticReset;
     /// Whether the pupil's clicks and drags reach the lesson objects.
     bool isClickEnable = true;
 
@@ -145,15 +146,16 @@ private:
 
     bool markerSeen_ = false;
 
-    VQ_EXPOSE(Frax_VolumeChange, mainStepNum, intro, introSeconds, timerManager, makerFree, naration, targetController,
-              map, map_Door, guideMarker, guideStart, guideBiMetal, guideMoringstar, guideStic, guideEnd, guideTitle,
-              sticPlayGuide, potalGuide, ClearDoor, nextStageAnim, doorArr, doorFrameArr, contentsGuideArr, objectArr,
-              rightDoor, leftDoor, touchPanal, stepClearObj, outturoAnim, isAllEnd, isPotalClick, guideStartNum,
-              guideBiMetalNum, reStartBtn, isClickEnable, Func_MarkerTracked, Func_SetStartContents, Func_OpenDoor,
-              Func_NextStage, Func_PotalPass, Btn_NextStage, Func_StartGuide_MoringStar, Func_StartGuide_Stic,
-              Func_StartGuide_BiMetal, Button_NextGuide_Start, Button_NextGuide_BiMetal, Button_PreviousGuide_BiMetal,
-              Button_EndGuide_BiMetal, Button_EndGuide, Func_EndCheck, Func_IsFinish, Btn_TimeOverRestart, Btn_Restart,
-              Button_Replay, Button_ContentsExit, ButtonClick, Func_DoorClear, Func_ClearObjReset, Func_TouchPanalReset)
+    VQ_EXPOSE(Frax_VolumeChange, mainStepNum, intro, introSeconds, timerManager, sticManager, makerFree, naration,
+              targetController, map, map_Door, guideMarker, guideStart, guideBiMetal, guideMoringstar, guideStic,
+              guideEnd, guideTitle, sticPlayGuide, potalGuide, ClearDoor, nextStageAnim, doorArr, doorFrameArr,
+              contentsGuideArr, objectArr, rightDoor, leftDoor, touchPanal, stepClearObj, outturoAnim, isAllEnd,
+              isPotalClick, guideStartNum, guideBiMetalNum, reStartBtn, isClickEnable, Func_MarkerTracked,
+              Func_SetStartContents, Func_OpenDoor, Func_NextStage, Func_PotalPass, Btn_NextStage,
+              Func_StartGuide_MoringStar, Func_StartGuide_Stic, Func_StartGuide_BiMetal, Button_NextGuide_Start,
+              Button_NextGuide_BiMetal, Button_PreviousGuide_BiMetal, Button_EndGuide_BiMetal, Button_EndGuide,
+              Func_EndCheck, Func_IsFinish, Btn_TimeOverRestart, Btn_Restart, Button_Replay, Button_ContentsExit,
+              ButtonClick, Func_DoorClear, Func_ClearObjReset, Func_TouchPanalReset)
 };
 
 /// The stage clock: a stone travels along the clock display; when the time runs out the pupil is offered a restart,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "frameworks/program_kit/outline.h"
 #include "lessons/m22/m222001064/experiments.h"
@@ -110,6 +111,52 @@ TEST_F(M222001064, ATimeOutOffersARestartThatShowsTheHints) {
     EXPECT_TRUE(clock->timerTriger);
 }
 
+// A time-out in the rod stage with rods in their slots: the restarted stage has empty slots, the rods on the table
+// and a campfire that waits for them again.
+TEST_F(M222001064, ARestartedRodStageStartsWithEmptySlots) {
+    const Ref<Frax_VolumeChange> flow = enter();
+    const Ref<Frax_EventTimerManager> clock = driver.get<Frax_EventTimerManager>("Flow");
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 0; }, "the ball-and-ring stage", 5);
+    driver.wait(1.5f);
+    driver.dragViaPoints("Tongs", {{onScreen("Ball_Steel"), 0.3f}, {onScreen("Campfire"), 9}, {aboveTheRing(), 0.3f}});
+    driver.until("GuideMoringStar", 8);
+    driver.wait(2.2f);
+    driver.tap("GuideMoringStar/Window/Buttons/Btn_Close");
+    clock->timeLimit = 6;
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 1; }, "the rod stage", 5);
+    driver.wait(1.5f);
+    const Ref<Collider> fire1 = driver.find("Campfire_1")->get<Collider>();
+    layInto("Rod_0", "Slot_0");
+    layInto("Rod_1", "Slot_1");
+    layInto("Rod_2", "Slot_2");
+    driver.wait(0.2f);
+    ASSERT_TRUE(fire1->enabled());
+    driver.until("RestartPopUp", 10);
+    driver.tap("RestartPopUp/Window/Buttons/Btn_Restart");
+    driver.untilHidden("RestartPopUp");
+    driver.waitFor([&] { return flow->isClickEnable; }, "the restarted stage", 3);
+    driver.wait(1);
+    EXPECT_EQ(flow->mainStepNum, 1);
+    EXPECT_FALSE(fire1->enabled()) << "the campfire waits for the rods again";
+    for (const auto& [slotName, rodName] : {std::pair{"Slot_0", "Rod_0"}, {"Slot_1", "Rod_1"}, {"Slot_2", "Rod_2"}}) {
+        EXPECT_FALSE(driver.get<Frax_SticTriger>(slotName)->isOver) << slotName;
+        const Ref<Frax_Stic> rod = driver.get<Frax_Stic>(rodName);
+        EXPECT_FALSE(rod->sticTriger) << rodName;
+        EXPECT_LT((rod->node().position() - rod->startPos).length(), 0.01f) << rodName;
+    }
+    // The rods go into the slots as before, and the quiz can be heated.
+    clock->timeLimit = 100;
+    layInto("Rod_0", "Slot_0");
+    layInto("Rod_1", "Slot_1");
+    layInto("Rod_2", "Slot_2");
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.get<Frax_SticTriger>("Slot_2")->isOver);
+    EXPECT_TRUE(fire1->enabled());
+    driver.shot("/tmp/m222001064_rods_restarted.png");
+}
+
 TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     const Ref<Frax_VolumeChange> flow = enter();
     driver.tap("Btn_Potal");
@@ -130,6 +177,8 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     const Ref<Collider> fire1 = driver.find("Campfire_1")->get<Collider>();
     // Two rods swapped: once grown, the answer is wrong, the rods and the campfire go back.
     const Vec3 fireStart = driver.find("Campfire_1")->position();
+    const auto colour = [&](const char* rod) { return driver.find(rod)->get<MeshRenderer>()->material()->color(); };
+    const Color brass = colour("Rod_1");
     layInto("Rod_0", "Slot_1");
     layInto("Rod_1", "Slot_0");
     layInto("Rod_2", "Slot_2");
@@ -138,6 +187,9 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     EXPECT_FALSE(shown("GuideStic"));
     EXPECT_LT((driver.find("Campfire_1")->position() - fireStart).length(), 0.01f);
     EXPECT_LT((driver.find("Rod_0")->position() - driver.get<Frax_Stic>("Rod_0")->startPos).length(), 0.01f);
+    const Color after = colour("Rod_1");
+    EXPECT_NEAR(after.r, brass.r, 0.01f) << "the brass rod keeps its colour";
+    EXPECT_NEAR(after.b, brass.b, 0.01f) << "the brass rod keeps its colour";
     EXPECT_TRUE(flow->isClickEnable);
     layInto("Rod_0", "Slot_0");
     layInto("Rod_1", "Slot_1");
