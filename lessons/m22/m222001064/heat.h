@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/animator.h"
 #include "frameworks/program_kit/holders.h"
 #include "frameworks/program_kit/narration.h"
 #include "frameworks/program_kit/outline.h"
@@ -75,13 +76,35 @@ private:
               Func_ChangeScene)
 };
 
+/// The intro on the laboratory: a figure plays its animation, its exclamation mark pops away, and then it leaves its
+/// stone and glides to its place.
+class Frax_IntroMoveAnim : public Component {
+public:
+    float moveTime = 1;
+    Ref<Node> introObj, moveTarget, stone, ExclamationMark;
+    Ref<Animator> introAnim;
+    RoutineHandle moveIntroAnim;
+
+    void Func_MoveIntroAnim() { moveIntroAnim = run(Co_IntroAnumMove()); }
+    Routine Co_IntroAnumMove();
+    void Finc_IntroClear();
+    /// Seconds the flow waits for the intro: the glide and the animation's current state.
+    float Func_IntroLength();
+
+private:
+    void wake() override;
+    Routine Co_Mark();
+
+    VQ_EXPOSE(Frax_IntroMoveAnim, moveTime, introObj, moveTarget, stone, ExclamationMark, Func_MoveIntroAnim,
+              Finc_IntroClear)
+};
+
 /// The lesson flow: the marker places the world, an intro and a start guide follow, and three stages are played
 /// behind their doors, each against the stage clock.
 class Frax_VolumeChange : public Component {
 public:
     int mainStepNum = -1;
-    Ref<Node> intro;
-    float introSeconds = 0;  ///< the intro's move and animation together
+    Ref<Frax_IntroMoveAnim> intro;
     Ref<Frax_EventTimerManager> timerManager;
     Ref<Frax_SticQuizManager> sticManager;
     Ref<Node> makerFree;
@@ -146,16 +169,15 @@ private:
 
     bool markerSeen_ = false;
 
-    VQ_EXPOSE(Frax_VolumeChange, mainStepNum, intro, introSeconds, timerManager, sticManager, makerFree, naration,
-              targetController, map, map_Door, guideMarker, guideStart, guideBiMetal, guideMoringstar, guideStic,
-              guideEnd, guideTitle, sticPlayGuide, potalGuide, ClearDoor, nextStageAnim, doorArr, doorFrameArr,
-              contentsGuideArr, objectArr, rightDoor, leftDoor, touchPanal, stepClearObj, outturoAnim, isAllEnd,
-              isPotalClick, guideStartNum, guideBiMetalNum, reStartBtn, isClickEnable, Func_MarkerTracked,
-              Func_SetStartContents, Func_OpenDoor, Func_NextStage, Func_PotalPass, Btn_NextStage,
-              Func_StartGuide_MoringStar, Func_StartGuide_Stic, Func_StartGuide_BiMetal, Button_NextGuide_Start,
-              Button_NextGuide_BiMetal, Button_PreviousGuide_BiMetal, Button_EndGuide_BiMetal, Button_EndGuide,
-              Func_EndCheck, Func_IsFinish, Btn_TimeOverRestart, Btn_Restart, Button_Replay, Button_ContentsExit,
-              ButtonClick, Func_DoorClear, Func_ClearObjReset, Func_TouchPanalReset)
+    VQ_EXPOSE(Frax_VolumeChange, mainStepNum, intro, timerManager, sticManager, makerFree, naration, targetController,
+              map, map_Door, guideMarker, guideStart, guideBiMetal, guideMoringstar, guideStic, guideEnd, guideTitle,
+              sticPlayGuide, potalGuide, ClearDoor, nextStageAnim, doorArr, doorFrameArr, contentsGuideArr, objectArr,
+              rightDoor, leftDoor, touchPanal, stepClearObj, outturoAnim, isAllEnd, isPotalClick, guideStartNum,
+              guideBiMetalNum, reStartBtn, isClickEnable, Func_MarkerTracked, Func_SetStartContents, Func_OpenDoor,
+              Func_NextStage, Func_PotalPass, Btn_NextStage, Func_StartGuide_MoringStar, Func_StartGuide_Stic,
+              Func_StartGuide_BiMetal, Button_NextGuide_Start, Button_NextGuide_BiMetal, Button_PreviousGuide_BiMetal,
+              Button_EndGuide_BiMetal, Button_EndGuide, Func_EndCheck, Func_IsFinish, Btn_TimeOverRestart, Btn_Restart,
+              Button_Replay, Button_ContentsExit, ButtonClick, Func_DoorClear, Func_ClearObjReset, Func_TouchPanalReset)
 };
 
 /// The stage clock: a stone travels along the clock display; when the time runs out the pupil is offered a restart,

@@ -66,6 +66,30 @@ TEST_F(M222001064, TheMarkerPlacesTheLaboratoryAndThePortalOpensTheFirstStage) {
     driver.shot("/tmp/m222001064_stage0.png");
 }
 
+// The intro on the marker: the flame pops out of its stone, leaves it and glides to its place; then the start guide.
+TEST_F(M222001064, TheIntroFigureGlidesOffItsStoneBeforeTheStartGuide) {
+    driver.launch("m222001064");
+    driver.tap("시작하기");
+    driver.untilScene("m222001064_#02.Play", 30);
+    driver.until("GuideMarker");
+    driver.marker("HeatMarker", 0, 0, 0);
+    driver.until("IntroFigure", 5);
+    EXPECT_TRUE(shown("IntroStone"));
+    EXPECT_TRUE(shown("IntroMark"));
+    const float mark = driver.find("IntroMark")->localScale().x;
+    EXPECT_FALSE(shown("GuideStart_0"));
+    driver.wait(3.5f);
+    driver.shot("/tmp/m222001064_intro.png");
+    EXPECT_FALSE(shown("IntroStone")) << "the figure leaves its stone once its animation has played";
+    driver.wait(1.4f);
+    const Vec3 target = driver.find("IntroTarget")->position();
+    EXPECT_LT((driver.find("IntroFigure")->position() - target).length(), 0.01f);
+    driver.wait(0.4f);
+    EXPECT_LT(driver.find("IntroMark")->localScale().x, mark * 0.7f) << "the exclamation mark pops away after 5 s";
+    driver.until("GuideStart_0", 5);
+    EXPECT_FALSE(shown("IntroAnim"));
+}
+
 TEST_F(M222001064, AHeatedSteelBallSticksInTheRingAndOpensTheFirstDoor) {
     const Ref<Frax_VolumeChange> flow = enter();
     driver.tap("Btn_Potal");
