@@ -176,6 +176,75 @@ void Frax_Tongs::Func_TongsUp() {
 
 // ---- ring stage clear ----
 
+void Frax_MoringStarTuto::start() {
+    startPos = {nomalMoringstarTexTuer ? nomalMoringstarTexTuer->position() : Vec3(),
+                heatMoringstarTexture ? heatMoringstarTexture->position() : Vec3()};
+    Func_invoke();
+}
+
+void Frax_MoringStarTuto::showText(int shown) {
+    for (int i = 0; i < tutoText.size(); ++i) {
+        if (tutoText[i]) tutoText[i]->setActive(i == shown);
+    }
+}
+
+void Frax_MoringStarTuto::Func_LabelOnOff(bool on) {
+    for (const Ref<Node>& each : label) {
+        if (each) each->setActive(on);
+    }
+}
+
+Routine Frax_MoringStarTuto::coHeated() {
+    showText(1);
+    if (heatMoringstarTexture && eventMoveHeat) tween::move(*heatMoringstarTexture, eventMoveHeat->position(), 1);
+    if (nomalMoringstarTexTuer && evevtMoveNomal) tween::move(*nomalMoringstarTexTuer, evevtMoveNomal->position(), 1);
+    co_await seconds(1);
+    for (int i = 0; i < a.size() && i < startPos.size(); ++i) {
+        if (!a[i]) continue;
+        tween::scale(*a[i], growScale, 1);
+        tween::move(*a[i], startPos[i], 1);
+    }
+    co_await seconds(1);
+    Func_LabelOnOff(true);
+}
+
+Routine Frax_MoringStarTuto::coNormal() {
+    showText(0);
+    Func_LabelOnOff(false);
+    co_await seconds(1);
+    for (const Ref<Node>& each : a) {
+        if (each) tween::scale(*each, 0, 1);
+    }
+    co_await seconds(1);
+    if (startPos.size() < 2) co_return;
+    if (heatMoringstarTexture) tween::move(*heatMoringstarTexture, startPos[1], 1);
+    if (nomalMoringstarTexTuer) tween::move(*nomalMoringstarTexTuer, startPos[0], 1);
+}
+
+Routine Frax_MoringStarTuto::coReset() {
+    co_await seconds(4);
+    Func_invoke();
+}
+
+void Frax_MoringStarTuto::Func_invoke() {
+    showText(0);
+    Func_LabelOnOff(false);
+    for (const Ref<Node>& each : a) {
+        if (!each) continue;
+        tween::kill(*each);
+        each->setLocalScale(Vec3());
+    }
+    if (startPos.size() < 2) return;
+    if (heatMoringstarTexture) {
+        tween::kill(*heatMoringstarTexture);
+        heatMoringstarTexture->setPosition(startPos[1]);
+    }
+    if (nomalMoringstarTexTuer) {
+        tween::kill(*nomalMoringstarTexTuer);
+        nomalMoringstarTexTuer->setPosition(startPos[0]);
+    }
+}
+
 Routine Frax_MoringStarQuizManager::Co_StageClear() {
     co_await seconds(2);
     if (volumeChange) {

@@ -120,6 +120,37 @@ private:
     VQ_EXPOSE(Frax_MoringStarQuizManager, volumeChange, a, b, Func_StageClear)
 };
 
+/// The ring stage's explanation: pictures of a normal and of a heated ball, side by side. The heated button slides them
+/// apart, grows the ring's answer in each place and shows the labels; the normal button takes it back.
+class Frax_MoringStarTuto : public Component {
+public:
+    Ref<Node> heatMoringstarTexture, nomalMoringstarTexTuer;
+    List<Ref<Node>> a;  ///< grow in the pictures' places
+    Ref<Node> evevtMoveNomal, eventMoveHeat;
+    List<Ref<Node>> label, tutoText;
+    float growScale = 0.35f;
+
+    void Func_SetMoringStarTuto_0() { run(coNormal()); }
+    void Func_SetMoringStarTuto_1() { run(coHeated()); }
+    /// Back to the normal picture once the explanation has gone (4 s later).
+    void Func_Reset() { run(coReset()); }
+    void Func_invoke();
+    void Func_LabelOnOff(bool on);
+
+private:
+    void start() override;
+    Routine coNormal();
+    Routine coHeated();
+    Routine coReset();
+    void showText(int shown);
+
+    List<Vec3> startPos;
+
+    VQ_EXPOSE(Frax_MoringStarTuto, heatMoringstarTexture, nomalMoringstarTexTuer, a, evevtMoveNomal, eventMoveHeat,
+              label, tutoText, growScale, Func_SetMoringStarTuto_0, Func_SetMoringStarTuto_1, Func_Reset, Func_invoke,
+              Func_LabelOnOff)
+};
+
 /// A ball of steel, wood or glass. Heated, steel reddens and swells until it sticks in the ring; wood burns and
 /// smokes; glass stays as it is. Out of the fire it keeps its heat 15 s.
 class Frax_MorningStar : public Frax_Interaction, public Frax_IHeating, public TriggerHandler {

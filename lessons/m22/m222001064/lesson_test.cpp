@@ -110,6 +110,25 @@ TEST_F(M222001064, AHeatedSteelBallSticksInTheRingAndOpensTheFirstDoor) {
     driver.until("GuideMoringStar", 8);
     EXPECT_FALSE(driver.get<Frax_EventTimerManager>("Flow")->timerTriger);
     driver.shot("/tmp/m222001064_ring_clear.png");
+    // The explanation compares the two balls: the heated one slides aside and the ring's answers grow in their places.
+    driver.wait(2.2f);
+    const Vec3 heatAt = driver.find("HeatBall")->position();
+    EXPECT_FALSE(shown("StuckLabel"));
+    driver.tap("달군 쇠구슬");
+    driver.wait(2.3f);
+    EXPECT_TRUE(shown("TutoText_1"));
+    EXPECT_FALSE(shown("TutoText_0"));
+    EXPECT_TRUE(shown("StuckLabel"));
+    EXPECT_LT((driver.find("HeatBall")->position() - driver.find("HeatTarget")->position()).length(), 1);
+    EXPECT_LT((driver.find("StuckMark")->position() - heatAt).length(), 1);
+    EXPECT_NEAR(driver.find("StuckMark")->localScale().x, 1, 0.01f);
+    driver.shot("/tmp/m222001064_ring_compare.png");
+    driver.tap("보통 쇠구슬");
+    driver.wait(3.2f);
+    EXPECT_TRUE(shown("TutoText_0"));
+    EXPECT_FALSE(shown("StuckLabel"));
+    EXPECT_NEAR(driver.find("StuckMark")->localScale().x, 0, 0.01f);
+    EXPECT_LT((driver.find("HeatBall")->position() - heatAt).length(), 1);
 }
 
 TEST_F(M222001064, ATimeOutOffersARestartThatShowsTheHints) {
