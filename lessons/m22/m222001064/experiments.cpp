@@ -758,6 +758,32 @@ void Frax_BimetalTiger::onTriggerEnter(Ref<Collider> other) {
     if (bimetalCheck) bimetalCheck->Func_PutStic(isUp, strip->value_Stic);
 }
 
+void Frax_SticExitCheck::onTriggerExit(Ref<Collider> other) {
+    if (!other || !bimetalTriger || bimetalTriger->checkTemp != &other->node()) return;
+    const Ref<Frax_BimetalStic> strip = other->node().get<Frax_BimetalStic>();
+    // Only a strip the pupil is dragging away: one hidden or snapped into the other slot stays where it is.
+    const Ref<Frax_TouchControl> touch = findComponent<Frax_TouchControl>();
+    if (!strip || !other->node().activeInHierarchy() || !touch || touch->clickOBJ != &other->node()) return;
+    if (const Ref<Node> box = bimetalTriger->node().parent()) {
+        for (const Ref<Frax_BimetalTiger>& slot : box->getAllInChildren<Frax_BimetalTiger>()) {
+            if (slot != bimetalTriger && slot->checkTemp == &other->node()) return;
+        }
+    }
+    run(Co_ResetPos(strip));
+}
+
+Routine Frax_SticExitCheck::Co_ResetPos(Ref<Frax_BimetalStic> strip) {
+    const Ref<Frax_TouchControl> touch = findComponent<Frax_TouchControl>();
+    const Ref<Frax_VolumeChange> flow = touch ? touch->volumeChange : Ref<Frax_VolumeChange>();
+    if (flow) flow->isClickEnable = false;
+    co_await nextFrame();
+    if (touch) touch->clickOBJ = {};
+    if (strip) strip->Func_ResetPos(true);
+    co_await nextFrame();
+    if (flow) flow->isClickEnable = true;
+    if (bimetalTriger) bimetalTriger->checkTemp = {};
+}
+
 void Frax_BimetalManager::Func_ResetEventObj() {
     showIf(blackBox, true);
     sticArr = {BIMETAL_STIC::None, BIMETAL_STIC::None};

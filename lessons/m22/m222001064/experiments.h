@@ -375,6 +375,18 @@ private:
     VQ_EXPOSE(Frax_BimetalTiger, bimetalCheck, checkTemp, isUp)
 };
 
+/// A zone round a strip slot: a strip that the pupil drags out of it goes back to the table and leaves its slot empty.
+class Frax_SticExitCheck : public Component, public TriggerHandler {
+public:
+    Ref<Frax_BimetalTiger> bimetalTriger;
+
+private:
+    void onTriggerExit(Ref<Collider> other) override;
+    Routine Co_ResetPos(Ref<Frax_BimetalStic> strip);
+
+    VQ_EXPOSE(Frax_SticExitCheck, bimetalTriger)
+};
+
 /// The bimetal stage: two strips in the slots make a finished strip, upside down when put the wrong way round.
 class Frax_BimetalManager : public Component {
 public:

@@ -253,6 +253,18 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     driver.tap("Btn_Potal");
     driver.waitFor([&] { return flow->mainStepNum == 2; }, "the bimetal stage", 5);
     driver.wait(1.5f);
+    // A strip dragged out of its slot onto the table goes back, and its slot is empty again.
+    layInto("Strip_Iron", "BiSlot_0");
+    const Vec3 ironStart = driver.get<Frax_BimetalStic>("Strip_Iron")->firstPos;
+    const Vec3 table =
+        driver.find("BiSlot_0")->position() + driver.find("TouchPanal_1")->rotation() * Vec3(0, 0, -0.2f);
+    driver.dragViaPoints("Strip_Iron", {{Camera::main()->worldToScreen(table).xy(), 0.3f}});
+    driver.wait(0.3f);
+    EXPECT_FALSE(driver.get<Frax_BimetalTiger>("BiSlot_0")->checkTemp);
+    EXPECT_LT((driver.find("Strip_Iron")->position() - ironStart).length(), 0.01f);
+    layInto("Strip_Brass", "BiSlot_1");
+    driver.wait(0.3f);
+    EXPECT_FALSE(shown("Finished_0")) << "one strip in its slot is no bimetal yet";
     layInto("Strip_Brass", "BiSlot_0");
     layInto("Strip_Iron", "BiSlot_1");
     driver.until("Finished_0");
