@@ -166,11 +166,16 @@ TEST_F(M222001064, ARestartedRodStageStartsWithEmptySlots) {
     driver.until("GuideMoringStar", 8);
     driver.wait(2.2f);
     driver.tap("GuideMoringStar/Window/Buttons/Btn_Close");
-    clock->timeLimit = 6;
+    clock->timeLimit = 9;
     driver.tap("Btn_Potal");
     driver.waitFor([&] { return flow->mainStepNum == 1; }, "the rod stage", 5);
     driver.wait(1.5f);
     const Ref<Collider> fire1 = driver.find("Campfire_1")->get<Collider>();
+    // A rod in a slot that the pupil picks up goes back to the table.
+    layInto("Rod_0", "Slot_0");
+    driver.tap("Rod_0");
+    driver.wait(1.2f);
+    EXPECT_FALSE(driver.get<Frax_SticTriger>("Slot_0")->isOver);
     layInto("Rod_0", "Slot_0");
     layInto("Rod_1", "Slot_1");
     layInto("Rod_2", "Slot_2");
