@@ -176,6 +176,75 @@ void Frax_Tongs::Func_TongsUp() {
 
 // ---- ring stage clear ----
 
+void Frax_MoringStarTuto::start() {
+    startPos = {nomalMoringstarTexTuer ? nomalMoringstarTexTuer->position() : Vec3(),
+                heatMoringstarTexture ? heatMoringstarTexture->position() : Vec3()};
+    Func_invoke();
+}
+
+void Frax_MoringStarTuto::showText(int shown) {
+    for (int i = 0; i < tutoText.size(); ++i) {
+        if (tutoText[i]) tutoText[i]->setActive(i == shown);
+    }
+}
+
+void Frax_MoringStarTuto::Func_LabelOnOff(bool on) {
+    for (const Ref<Node>& each : label) {
+        if (each) each->setActive(on);
+    }
+}
+
+Routine Frax_MoringStarTuto::coHeated() {
+    showText(1);
+    if (heatMoringstarTexture && eventMoveHeat) tween::move(*heatMoringstarTexture, eventMoveHeat->position(), 1);
+    if (nomalMoringstarTexTuer && evevtMoveNomal) tween::move(*nomalMoringstarTexTuer, evevtMoveNomal->position(), 1);
+    co_await seconds(1);
+    for (int i = 0; i < a.size() && i < startPos.size(); ++i) {
+        if (!a[i]) continue;
+        tween::scale(*a[i], growScale, 1);
+        tween::move(*a[i], startPos[i], 1);
+    }
+    co_await seconds(1);
+    Func_LabelOnOff(true);
+}
+
+Routine Frax_MoringStarTuto::coNormal() {
+    showText(0);
+    Func_LabelOnOff(false);
+    co_await seconds(1);
+    for (const Ref<Node>& each : a) {
+        if (each) tween::scale(*each, 0, 1);
+    }
+    co_await seconds(1);
+    if (startPos.size() < 2) co_return;
+    if (heatMoringstarTexture) tween::move(*heatMoringstarTexture, startPos[1], 1);
+    if (nomalMoringstarTexTuer) tween::move(*nomalMoringstarTexTuer, startPos[0], 1);
+}
+
+Routine Frax_MoringStarTuto::coReset() {
+    co_await seconds(4);
+    Func_invoke();
+}
+
+void Frax_MoringStarTuto::Func_invoke() {
+    showText(0);
+    Func_LabelOnOff(false);
+    for (const Ref<Node>& each : a) {
+        if (!each) continue;
+        tween::kill(*each);
+        each->setLocalScale(Vec3());
+    }
+    if (startPos.size() < 2) return;
+    if (heatMoringstarTexture) {
+        tween::kill(*heatMoringstarTexture);
+        heatMoringstarTexture->setPosition(startPos[1]);
+    }
+    if (nomalMoringstarTexTuer) {
+        tween::kill(*nomalMoringstarTexTuer);
+        nomalMoringstarTexTuer->setPosition(startPos[0]);
+    }
+}
+
 Routine Frax_MoringStarQuizManager::Co_StageClear() {
     co_await seconds(2);
     if (volumeChange) {
@@ -395,6 +464,39 @@ void Frax_Stic::Func_ResetTirgerStic() {
     tween::rotate(node(), Vec3(), 1);
 }
 
+void Frax_Stic::wake() {
+    startPos = node().position();
+    if (const Ref<MeshRenderer> renderer = node().get<MeshRenderer>()) {
+        if (const Shared<Material> material = renderer->material()) restColor = material->color();
+    }
+}
+
+void Frax_Stic::Func_Cool(float seconds) {
+    for (const Ref<MeshRenderer>& renderer : node().getAllInChildren<MeshRenderer>()) {
+        tween::kill(renderer->node());
+        if (seconds > 0) {
+            tween::color(renderer->node(), restColor, seconds);
+        } else if (const Shared<Material> material = renderer->material()) {
+            material->setColor(restColor);
+        }
+    }
+}
+
+Routine Frax_Stic::coResetSoon() {
+    co_await seconds(0.1f);
+    Func_resetStic();
+}
+
+void Frax_Stic::Func_resetStic() {
+    tween::kill(node());
+    node().setPosition(startPos);
+    node().setLocalEuler(Vec3());
+    node().setLocalScale(Vec3(2.2f, 1, 3.5f));
+    logInfo("색상 초기화");
+    Func_Cool(0);
+    if (const Ref<Collider> collider = node().get<Collider>()) collider->setEnabled(true);
+}
+
 void Frax_SticTriger::onTriggerEnter(Ref<Collider> other) {
     if (!other || other->node().tag() != "Stic" || isOver) return;
     const Ref<Frax_Stic> rod = other->node().get<Frax_Stic>();
@@ -471,6 +573,7 @@ void Frax_SticQuizChecker::Func_Heating() {
         for (const Ref<Node>& rod : stics) {
             if (rod) tween::kill(*rod);
         }
+        logInfo("재가열");
         coHeatingCancel.stop();
     }
     coHeatingStart = run(Co_CheckHeating([this] {
@@ -518,9 +621,7 @@ Routine Frax_SticQuizChecker::Co_HeatCancel() {
     }
     for (const Ref<Node>& rod : stics) {
         if (!rod) continue;
-        for (const Ref<MeshRenderer>& renderer : rod->getAllInChildren<MeshRenderer>()) {
-            tween::color(renderer->node(), Color(1, 1, 1, 1), changeTime);
-        }
+        if (const Ref<Frax_Stic> metal = rod->get<Frax_Stic>()) metal->Func_Cool(changeTime);
     }
 }
 
@@ -550,9 +651,11 @@ void Frax_SticQuizManager::Func_RightCheck() {
         }
     }
     isOnce = true;
+    logInfo("오다다답");
     if (rightTriger) {
         run(Co_RightEvent());
     } else {
+        logInfo("오답 이펙트 사운드 재생");
         sounds()->EffectPlayOneShot("Error");
         run(Co_WrongEvent());
     }
@@ -580,10 +683,7 @@ Routine Frax_SticQuizManager::Co_WrongEvent() {
     for (const Ref<Frax_Stic>& rod : rods) {
         // The rod's own renderer is on its node: its colour tweens go before its moves start.
         tween::kill(rod->node());
-        for (const Ref<MeshRenderer>& renderer : rod->node().getAllInChildren<MeshRenderer>()) {
-            tween::kill(renderer->node());
-            if (const Shared<Material> material = renderer->material()) material->setColor(Color(1, 1, 1, 1));
-        }
+        rod->Func_Cool(0);
         rod->node().setLocalScale(Vec3(2.2f, 1, 3.5f));
         tween::move(rod->node(), rod->startPos, 1);
         tween::rotate(rod->node(), Vec3(), 1);
@@ -598,6 +698,38 @@ Routine Frax_SticQuizManager::Co_WrongEvent() {
     }
     if (volumeChange) volumeChange->isClickEnable = true;
     isOnce = false;
+}
+
+void Frax_SticQuizManager::Func_sticOVerReset() {
+    overReset.stop();
+    overReset = run(coOverReset());
+}
+
+Routine Frax_SticQuizManager::coOverReset() {
+    co_await seconds(0.5f);
+    Func_a();
+}
+
+void Frax_SticQuizManager::Func_a() {
+    for (const Ref<Frax_SticTriger>& slot : sticTrigers) {
+        if (!slot) continue;
+        // A rod still in a slot lies on the table again: it no longer belongs to the slot.
+        if (slot->overObj) slot->overObj->sticTriger = {};
+        slot->overObj = {};
+        slot->isOver = false;
+        slot->rightCheck = false;
+        slot->dalkacTriger = true;
+    }
+    for (const Ref<Node>& rod : stics) {
+        if (!rod) continue;
+        if (const Ref<Collider> collider = rod->get<Collider>()) collider->setEnabled(true);
+    }
+}
+
+void Frax_SticQuizManager::Func_dalkat() {
+    for (const Ref<Frax_SticTriger>& slot : sticTrigers) {
+        if (slot) slot->dalkacTriger = true;
+    }
 }
 
 // ---- bimetal ----
@@ -624,6 +756,32 @@ void Frax_BimetalTiger::onTriggerEnter(Ref<Collider> other) {
     strip->node().setPosition(node().position());
     sounds()->EffectPlayOneShot("DalKak");
     if (bimetalCheck) bimetalCheck->Func_PutStic(isUp, strip->value_Stic);
+}
+
+void Frax_SticExitCheck::onTriggerExit(Ref<Collider> other) {
+    if (!other || !bimetalTriger || bimetalTriger->checkTemp != &other->node()) return;
+    const Ref<Frax_BimetalStic> strip = other->node().get<Frax_BimetalStic>();
+    // Only a strip the pupil is dragging away: one hidden or snapped into the other slot stays where it is.
+    const Ref<Frax_TouchControl> touch = findComponent<Frax_TouchControl>();
+    if (!strip || !other->node().activeInHierarchy() || !touch || touch->clickOBJ != &other->node()) return;
+    if (const Ref<Node> box = bimetalTriger->node().parent()) {
+        for (const Ref<Frax_BimetalTiger>& slot : box->getAllInChildren<Frax_BimetalTiger>()) {
+            if (slot != bimetalTriger && slot->checkTemp == &other->node()) return;
+        }
+    }
+    run(Co_ResetPos(strip));
+}
+
+Routine Frax_SticExitCheck::Co_ResetPos(Ref<Frax_BimetalStic> strip) {
+    const Ref<Frax_TouchControl> touch = findComponent<Frax_TouchControl>();
+    const Ref<Frax_VolumeChange> flow = touch ? touch->volumeChange : Ref<Frax_VolumeChange>();
+    if (flow) flow->isClickEnable = false;
+    co_await nextFrame();
+    if (touch) touch->clickOBJ = {};
+    if (strip) strip->Func_ResetPos(true);
+    co_await nextFrame();
+    if (flow) flow->isClickEnable = true;
+    if (bimetalTriger) bimetalTriger->checkTemp = {};
 }
 
 void Frax_BimetalManager::Func_ResetEventObj() {

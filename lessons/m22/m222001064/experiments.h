@@ -120,6 +120,37 @@ private:
     VQ_EXPOSE(Frax_MoringStarQuizManager, volumeChange, a, b, Func_StageClear)
 };
 
+/// The ring stage's explanation: pictures of a normal and of a heated ball, side by side. The heated button slides them
+/// apart, grows the ring's answer in each place and shows the labels; the normal button takes it back.
+class Frax_MoringStarTuto : public Component {
+public:
+    Ref<Node> heatMoringstarTexture, nomalMoringstarTexTuer;
+    List<Ref<Node>> a;  ///< grow in the pictures' places
+    Ref<Node> evevtMoveNomal, eventMoveHeat;
+    List<Ref<Node>> label, tutoText;
+    float growScale = 0.35f;
+
+    void Func_SetMoringStarTuto_0() { run(coNormal()); }
+    void Func_SetMoringStarTuto_1() { run(coHeated()); }
+    /// Back to the normal picture once the explanation has gone (4 s later).
+    void Func_Reset() { run(coReset()); }
+    void Func_invoke();
+    void Func_LabelOnOff(bool on);
+
+private:
+    void start() override;
+    Routine coNormal();
+    Routine coHeated();
+    Routine coReset();
+    void showText(int shown);
+
+    List<Vec3> startPos;
+
+    VQ_EXPOSE(Frax_MoringStarTuto, heatMoringstarTexture, nomalMoringstarTexTuer, a, evevtMoveNomal, eventMoveHeat,
+              label, tutoText, growScale, Func_SetMoringStarTuto_0, Func_SetMoringStarTuto_1, Func_Reset, Func_invoke,
+              Func_LabelOnOff)
+};
+
 /// A ball of steel, wood or glass. Heated, steel reddens and swells until it sticks in the ring; wood burns and
 /// smokes; glass stays as it is. Out of the fire it keeps its heat 15 s.
 class Frax_MorningStar : public Frax_Interaction, public Frax_IHeating, public TriggerHandler {
@@ -198,11 +229,20 @@ public:
 
     /// Back to where it lay, out of any slot.
     void Func_ResetTirgerStic();
+    /// At once where it lay, white, at its resting size and ready to be picked up: a stage shown again starts so.
+    void Func_resetStic();
+    /// Back to the metal's own colour over the given time.
+    void Func_Cool(float seconds);
 
 private:
-    void wake() override { startPos = node().position(); }
+    void wake() override;
+    void onEnable() override { resetStic = run(coResetSoon()); }
+    Routine coResetSoon();
 
-    VQ_EXPOSE(Frax_Stic, thisType, Func_ResetTirgerStic)
+    RoutineHandle resetStic;
+    Color restColor = Color(1, 1, 1, 1);
+
+    VQ_EXPOSE(Frax_Stic, thisType, Func_ResetTirgerStic, Func_resetStic)
 };
 
 /// A rod slot: it holds the first rod that enters and knows whether it is the metal it expects.
@@ -260,19 +300,28 @@ public:
     Ref<Frax_VolumeChange> volumeChange;
     List<Ref<Frax_SticTriger>> sticTrigers;
     Ref<Collider> fireCol;
+    /// The rods, ready to be picked up again after a reset.
+    List<Ref<Node>> stics;
     bool rightTriger = false, isOnce = false;
 
     void Func_RightCheck();
+    /// A restarted stage: shortly after, every slot is empty and every rod can be picked up.
+    void Func_sticOVerReset();
+    void Func_a();
+    void Func_dalkat();
 
 private:
     void start() override;
     void update() override;
     Routine Co_RightEvent();
     Routine Co_WrongEvent();
+    Routine coOverReset();
 
     Vec3 resetFirePos;
+    RoutineHandle overReset;
 
-    VQ_EXPOSE(Frax_SticQuizManager, volumeChange, sticTrigers, fireCol, Func_RightCheck)
+    VQ_EXPOSE(Frax_SticQuizManager, volumeChange, sticTrigers, fireCol, stics, Func_RightCheck, Func_sticOVerReset,
+              Func_a, Func_dalkat)
 };
 
 /// Timed sounds of an animated object: the intro's, or the outro's door and fanfare.
@@ -324,6 +373,18 @@ private:
     void onTriggerEnter(Ref<Collider> other) override;
 
     VQ_EXPOSE(Frax_BimetalTiger, bimetalCheck, checkTemp, isUp)
+};
+
+/// A zone round a strip slot: a strip that the pupil drags out of it goes back to the table and leaves its slot empty.
+class Frax_SticExitCheck : public Component, public TriggerHandler {
+public:
+    Ref<Frax_BimetalTiger> bimetalTriger;
+
+private:
+    void onTriggerExit(Ref<Collider> other) override;
+    Routine Co_ResetPos(Ref<Frax_BimetalStic> strip);
+
+    VQ_EXPOSE(Frax_SticExitCheck, bimetalTriger)
 };
 
 /// The bimetal stage: two strips in the slots make a finished strip, upside down when put the wrong way round.

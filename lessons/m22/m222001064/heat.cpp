@@ -4,6 +4,7 @@
 #include "frameworks/program_kit/nodes.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "frameworks/program_kit/sound_manager.h"
+#include "lessons/m22/m222001064/experiments.h"
 
 namespace vq::app::m222001064 {
 
@@ -61,6 +62,36 @@ Routine Frax_Intro::co_SceneChanged() {
     if (assetBundle) assetBundleManager->loadScene(_sceneName);
 }
 
+void Frax_IntroMoveAnim::wake() {
+    if (introObj) introAnim = introObj->get<Animator>();
+}
+
+float Frax_IntroMoveAnim::Func_IntroLength() { return moveTime + (introAnim ? introAnim->state().length : 0); }
+
+Routine Frax_IntroMoveAnim::Co_IntroAnumMove() {
+    run(Co_Mark());
+    co_await seconds(introAnim ? introAnim->state().length : 0);
+    if (stone) stone->setActive(false);
+    if (introObj && moveTarget) {
+        tween::move(*introObj, moveTarget->position(), moveTime);
+        tween::rotate(*introObj, moveTarget->euler(), moveTime);
+    }
+}
+
+Routine Frax_IntroMoveAnim::Co_Mark() {
+    co_await seconds(5);
+    if (!ExclamationMark) co_return;
+    tween::scale(*ExclamationMark, 0.1f, 0.5f);
+    co_await seconds(0.7f);
+    ExclamationMark->setActive(false);
+}
+
+// The whole intro goes with its figure: it is played once, when the marker is first seen.
+void Frax_IntroMoveAnim::Finc_IntroClear() {
+    if (introObj) introObj->setActive(false);
+    node().setActive(false);
+}
+
 // ---- flow ----
 
 void Frax_VolumeChange::wake() { assetBundleManager = findComponent<Frax_AssetBundleManger>(); }
@@ -103,11 +134,12 @@ void Frax_VolumeChange::Func_MarkerTracked() {
 
 Routine Frax_VolumeChange::coIntro() {
     if (!intro) co_return;
-    setShown(intro, true);
-    co_await seconds(introSeconds);
+    intro->node().setActive(true);
+    intro->moveIntroAnim = intro->run(intro->Co_IntroAnumMove());
+    co_await seconds(intro->Func_IntroLength());
     fadeTo(1);
     co_await seconds(player ? player->fadeTime : 0);
-    setShown(intro, false);
+    intro->Finc_IntroClear();
     co_await seconds(1);
     fadeTo(0);
     setShown(map_Door, true);
@@ -319,7 +351,7 @@ Routine Frax_VolumeChange::coRestart(int stage) {
     Func_SetStartContents(stage);
     if (timerManager) timerManager->Func_HeatObjOn();
     fadeTo(0);
-    sticReset.raise();
+    if (sticManager) sticManager->Func_sticOVerReset();
     showTouchPanal(stage);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/animator.h"
 #include "frameworks/program_kit/holders.h"
 #include "frameworks/program_kit/narration.h"
 #include "frameworks/program_kit/outline.h"
@@ -14,6 +15,7 @@ using program_kit::Frax_Outline;
 using program_kit::Frax_PlayerController;
 
 class Frax_EventTimerManager;
+class Frax_SticQuizManager;
 
 /// A stage's icon on the progress panel, which takes its cleared picture.
 class Frax_ClearDoorSwap : public Component {
@@ -74,14 +76,37 @@ private:
               Func_ChangeScene)
 };
 
+/// The intro on the laboratory: a figure plays its animation, its exclamation mark pops away, and then it leaves its
+/// stone and glides to its place.
+class Frax_IntroMoveAnim : public Component {
+public:
+    float moveTime = 1;
+    Ref<Node> introObj, moveTarget, stone, ExclamationMark;
+    Ref<Animator> introAnim;
+    RoutineHandle moveIntroAnim;
+
+    void Func_MoveIntroAnim() { moveIntroAnim = run(Co_IntroAnumMove()); }
+    Routine Co_IntroAnumMove();
+    void Finc_IntroClear();
+    /// Seconds the flow waits for the intro: the glide and the animation's current state.
+    float Func_IntroLength();
+
+private:
+    void wake() override;
+    Routine Co_Mark();
+
+    VQ_EXPOSE(Frax_IntroMoveAnim, moveTime, introObj, moveTarget, stone, ExclamationMark, Func_MoveIntroAnim,
+              Finc_IntroClear)
+};
+
 /// The lesson flow: the marker places the world, an intro and a start guide follow, and three stages are played
 /// behind their doors, each against the stage clock.
 class Frax_VolumeChange : public Component {
 public:
     int mainStepNum = -1;
-    Ref<Node> intro;
-    float introSeconds = 0;  ///< the intro's move and animation together
+    Ref<Frax_IntroMoveAnim> intro;
     Ref<Frax_EventTimerManager> timerManager;
+    Ref<Frax_SticQuizManager> sticManager;
     Ref<Node> makerFree;
     Ref<Frax_PlayerController> player;
     Ref<Frax_Naration> naration;
@@ -97,7 +122,6 @@ public:
     Ref<Frax_AssetBundleManger> assetBundleManager;
     Ref<Button> reStartBtn;
     /// A restart lays the rod quiz out again.
-    Event<> sticReset;
     /// Whether the pupil's clicks and drags reach the lesson objects.
     bool isClickEnable = true;
 
@@ -145,7 +169,7 @@ private:
 
     bool markerSeen_ = false;
 
-    VQ_EXPOSE(Frax_VolumeChange, mainStepNum, intro, introSeconds, timerManager, makerFree, naration, targetController,
+    VQ_EXPOSE(Frax_VolumeChange, mainStepNum, intro, timerManager, sticManager, makerFree, naration, targetController,
               map, map_Door, guideMarker, guideStart, guideBiMetal, guideMoringstar, guideStic, guideEnd, guideTitle,
               sticPlayGuide, potalGuide, ClearDoor, nextStageAnim, doorArr, doorFrameArr, contentsGuideArr, objectArr,
               rightDoor, leftDoor, touchPanal, stepClearObj, outturoAnim, isAllEnd, isPotalClick, guideStartNum,

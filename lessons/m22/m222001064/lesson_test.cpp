@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "frameworks/program_kit/outline.h"
 #include "lessons/m22/m222001064/experiments.h"
@@ -65,6 +66,30 @@ TEST_F(M222001064, TheMarkerPlacesTheLaboratoryAndThePortalOpensTheFirstStage) {
     driver.shot("/tmp/m222001064_stage0.png");
 }
 
+// The intro on the marker: the flame pops out of its stone, leaves it and glides to its place; then the start guide.
+TEST_F(M222001064, TheIntroFigureGlidesOffItsStoneBeforeTheStartGuide) {
+    driver.launch("m222001064");
+    driver.tap("시작하기");
+    driver.untilScene("m222001064_#02.Play", 30);
+    driver.until("GuideMarker");
+    driver.marker("HeatMarker", 0, 0, 0);
+    driver.until("IntroFigure", 5);
+    EXPECT_TRUE(shown("IntroStone"));
+    EXPECT_TRUE(shown("IntroMark"));
+    const float mark = driver.find("IntroMark")->localScale().x;
+    EXPECT_FALSE(shown("GuideStart_0"));
+    driver.wait(3.5f);
+    driver.shot("/tmp/m222001064_intro.png");
+    EXPECT_FALSE(shown("IntroStone")) << "the figure leaves its stone once its animation has played";
+    driver.wait(1.4f);
+    const Vec3 target = driver.find("IntroTarget")->position();
+    EXPECT_LT((driver.find("IntroFigure")->position() - target).length(), 0.01f);
+    driver.wait(0.4f);
+    EXPECT_LT(driver.find("IntroMark")->localScale().x, mark * 0.7f) << "the exclamation mark pops away after 5 s";
+    driver.until("GuideStart_0", 5);
+    EXPECT_FALSE(shown("IntroAnim"));
+}
+
 TEST_F(M222001064, AHeatedSteelBallSticksInTheRingAndOpensTheFirstDoor) {
     const Ref<Frax_VolumeChange> flow = enter();
     driver.tap("Btn_Potal");
@@ -85,6 +110,25 @@ TEST_F(M222001064, AHeatedSteelBallSticksInTheRingAndOpensTheFirstDoor) {
     driver.until("GuideMoringStar", 8);
     EXPECT_FALSE(driver.get<Frax_EventTimerManager>("Flow")->timerTriger);
     driver.shot("/tmp/m222001064_ring_clear.png");
+    // The explanation compares the two balls: the heated one slides aside and the ring's answers grow in their places.
+    driver.wait(2.2f);
+    const Vec3 heatAt = driver.find("HeatBall")->position();
+    EXPECT_FALSE(shown("StuckLabel"));
+    driver.tap("달군 쇠구슬");
+    driver.wait(2.3f);
+    EXPECT_TRUE(shown("TutoText_1"));
+    EXPECT_FALSE(shown("TutoText_0"));
+    EXPECT_TRUE(shown("StuckLabel"));
+    EXPECT_LT((driver.find("HeatBall")->position() - driver.find("HeatTarget")->position()).length(), 1);
+    EXPECT_LT((driver.find("StuckMark")->position() - heatAt).length(), 1);
+    EXPECT_NEAR(driver.find("StuckMark")->localScale().x, 1, 0.01f);
+    driver.shot("/tmp/m222001064_ring_compare.png");
+    driver.tap("보통 쇠구슬");
+    driver.wait(3.2f);
+    EXPECT_TRUE(shown("TutoText_0"));
+    EXPECT_FALSE(shown("StuckLabel"));
+    EXPECT_NEAR(driver.find("StuckMark")->localScale().x, 0, 0.01f);
+    EXPECT_LT((driver.find("HeatBall")->position() - heatAt).length(), 1);
 }
 
 TEST_F(M222001064, ATimeOutOffersARestartThatShowsTheHints) {
@@ -110,6 +154,57 @@ TEST_F(M222001064, ATimeOutOffersARestartThatShowsTheHints) {
     EXPECT_TRUE(clock->timerTriger);
 }
 
+// A time-out in the rod stage with rods in their slots: the restarted stage has empty slots, the rods on the table
+// and a campfire that waits for them again.
+TEST_F(M222001064, ARestartedRodStageStartsWithEmptySlots) {
+    const Ref<Frax_VolumeChange> flow = enter();
+    const Ref<Frax_EventTimerManager> clock = driver.get<Frax_EventTimerManager>("Flow");
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 0; }, "the ball-and-ring stage", 5);
+    driver.wait(1.5f);
+    driver.dragViaPoints("Tongs", {{onScreen("Ball_Steel"), 0.3f}, {onScreen("Campfire"), 9}, {aboveTheRing(), 0.3f}});
+    driver.until("GuideMoringStar", 8);
+    driver.wait(2.2f);
+    driver.tap("GuideMoringStar/Window/Buttons/Btn_Close");
+    clock->timeLimit = 9;
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 1; }, "the rod stage", 5);
+    driver.wait(1.5f);
+    const Ref<Collider> fire1 = driver.find("Campfire_1")->get<Collider>();
+    // A rod in a slot that the pupil picks up goes back to the table.
+    layInto("Rod_0", "Slot_0");
+    driver.tap("Rod_0");
+    driver.wait(1.2f);
+    EXPECT_FALSE(driver.get<Frax_SticTriger>("Slot_0")->isOver);
+    layInto("Rod_0", "Slot_0");
+    layInto("Rod_1", "Slot_1");
+    layInto("Rod_2", "Slot_2");
+    driver.wait(0.2f);
+    ASSERT_TRUE(fire1->enabled());
+    driver.until("RestartPopUp", 10);
+    driver.tap("RestartPopUp/Window/Buttons/Btn_Restart");
+    driver.untilHidden("RestartPopUp");
+    driver.waitFor([&] { return flow->isClickEnable; }, "the restarted stage", 3);
+    driver.wait(1);
+    EXPECT_EQ(flow->mainStepNum, 1);
+    EXPECT_FALSE(fire1->enabled()) << "the campfire waits for the rods again";
+    for (const auto& [slotName, rodName] : {std::pair{"Slot_0", "Rod_0"}, {"Slot_1", "Rod_1"}, {"Slot_2", "Rod_2"}}) {
+        EXPECT_FALSE(driver.get<Frax_SticTriger>(slotName)->isOver) << slotName;
+        const Ref<Frax_Stic> rod = driver.get<Frax_Stic>(rodName);
+        EXPECT_FALSE(rod->sticTriger) << rodName;
+        EXPECT_LT((rod->node().position() - rod->startPos).length(), 0.01f) << rodName;
+    }
+    // The rods go into the slots as before, and the quiz can be heated.
+    clock->timeLimit = 100;
+    layInto("Rod_0", "Slot_0");
+    layInto("Rod_1", "Slot_1");
+    layInto("Rod_2", "Slot_2");
+    driver.wait(0.2f);
+    EXPECT_TRUE(driver.get<Frax_SticTriger>("Slot_2")->isOver);
+    EXPECT_TRUE(fire1->enabled());
+    driver.shot("/tmp/m222001064_rods_restarted.png");
+}
+
 TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     const Ref<Frax_VolumeChange> flow = enter();
     driver.tap("Btn_Potal");
@@ -130,6 +225,8 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     const Ref<Collider> fire1 = driver.find("Campfire_1")->get<Collider>();
     // Two rods swapped: once grown, the answer is wrong, the rods and the campfire go back.
     const Vec3 fireStart = driver.find("Campfire_1")->position();
+    const auto colour = [&](const char* rod) { return driver.find(rod)->get<MeshRenderer>()->material()->color(); };
+    const Color brass = colour("Rod_1");
     layInto("Rod_0", "Slot_1");
     layInto("Rod_1", "Slot_0");
     layInto("Rod_2", "Slot_2");
@@ -138,6 +235,9 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     EXPECT_FALSE(shown("GuideStic"));
     EXPECT_LT((driver.find("Campfire_1")->position() - fireStart).length(), 0.01f);
     EXPECT_LT((driver.find("Rod_0")->position() - driver.get<Frax_Stic>("Rod_0")->startPos).length(), 0.01f);
+    const Color after = colour("Rod_1");
+    EXPECT_NEAR(after.r, brass.r, 0.01f) << "the brass rod keeps its colour";
+    EXPECT_NEAR(after.b, brass.b, 0.01f) << "the brass rod keeps its colour";
     EXPECT_TRUE(flow->isClickEnable);
     layInto("Rod_0", "Slot_0");
     layInto("Rod_1", "Slot_1");
@@ -158,6 +258,18 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     driver.tap("Btn_Potal");
     driver.waitFor([&] { return flow->mainStepNum == 2; }, "the bimetal stage", 5);
     driver.wait(1.5f);
+    // A strip dragged out of its slot onto the table goes back, and its slot is empty again.
+    layInto("Strip_Iron", "BiSlot_0");
+    const Vec3 ironStart = driver.get<Frax_BimetalStic>("Strip_Iron")->firstPos;
+    const Vec3 table =
+        driver.find("BiSlot_0")->position() + driver.find("TouchPanal_1")->rotation() * Vec3(0, 0, -0.2f);
+    driver.dragViaPoints("Strip_Iron", {{Camera::main()->worldToScreen(table).xy(), 0.3f}});
+    driver.wait(0.3f);
+    EXPECT_FALSE(driver.get<Frax_BimetalTiger>("BiSlot_0")->checkTemp);
+    EXPECT_LT((driver.find("Strip_Iron")->position() - ironStart).length(), 0.01f);
+    layInto("Strip_Brass", "BiSlot_1");
+    driver.wait(0.3f);
+    EXPECT_FALSE(shown("Finished_0")) << "one strip in its slot is no bimetal yet";
     layInto("Strip_Brass", "BiSlot_0");
     layInto("Strip_Iron", "BiSlot_1");
     driver.until("Finished_0");
