@@ -69,4 +69,22 @@ private:
     VQ_EXPOSE(ActivityWatch, m_objTarget, m_bCheckOn, m_bCheckOff)
 };
 
+/// Shows its objects while its target is on and hides them while it is off: a second form of a control, such as the
+/// viewer's copy of a screen button, follows the first.
+class ActivityMirror : public ActivityWatch {
+public:
+    Nodes m_objects;
+
+protected:
+    void activeOn() override {
+        for (const Ref<Node>& each : m_objects) each->setActive(true);
+    }
+    void activeOff() override {
+        for (const Ref<Node>& each : m_objects) each->setActive(false);
+    }
+
+private:
+    VQ_EXPOSE(ActivityMirror, m_objects)
+};
+
 }  // namespace vq::app::marker_kit
