@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "frameworks/marker_kit/basics.h"
 
 namespace vq::app::marker_kit {
@@ -70,21 +72,24 @@ private:
 };
 
 /// Shows its objects while its target is on and hides them while it is off: a second form of a control, such as the
-/// viewer's copy of a screen button, follows the first.
-class ActivityMirror : public ActivityWatch {
+/// viewer's copy of a screen button, follows the first. It follows on its first frame and at every change after.
+class ActivityMirror : public Component {
 public:
+    Ref<Node> m_objTarget;
     Nodes m_objects;
 
-protected:
-    void activeOn() override {
-        for (const Ref<Node>& each : m_objects) each->setActive(true);
-    }
-    void activeOff() override {
-        for (const Ref<Node>& each : m_objects) each->setActive(false);
+private:
+    void onEnable() override { followed_.reset(); }
+    void update() override {
+        const bool active = m_objTarget && m_objTarget->active();
+        if (followed_ == active) return;
+        followed_ = active;
+        for (const Ref<Node>& each : m_objects) each->setActive(active);
     }
 
-private:
-    VQ_EXPOSE(ActivityMirror, m_objects)
+    std::optional<bool> followed_;
+
+    VQ_EXPOSE(ActivityMirror, m_objTarget, m_objects)
 };
 
 }  // namespace vq::app::marker_kit
