@@ -175,7 +175,6 @@ TEST(M220001029, TheViewerWalkIsPlayedByGazeFromTheTitleToItsExit) {
     EXPECT_TRUE(driver.isVisible("V_StomaPanel"));
     EXPECT_TRUE(driver.isVisible("V_OtherPanel"));
     EXPECT_TRUE(driver.isVisible("V_GoInsideLeafButton"));
-    driver.shot("/tmp/w45k_panels.png");
     choose("V_GoInsideLeafButton");
     EXPECT_FALSE(driver.isVisible("V_StomaPanel"));
     driver.until("V_Goto4Button", 5);
@@ -184,8 +183,9 @@ TEST(M220001029, TheViewerWalkIsPlayedByGazeFromTheTitleToItsExit) {
     EXPECT_EQ(walk->CellAni->speed, 0);
     driver.until("V_GuardCellButton", 14);
 
-    choose("V_Btn_Exit");
+    driver.gaze("V_Btn_Exit");
     driver.untilScene("Main");
+    EXPECT_NE(Ar::mode(), ViewMode::ViewerVr);  // the catalogue is on the handheld screen again
 }
 
 }  // namespace vq::app::m220001029
