@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "frameworks/marker_kit/basics.h"
 
 namespace vq::app::marker_kit {
@@ -67,6 +69,27 @@ private:
     void update() override;
 
     VQ_EXPOSE(ActivityWatch, m_objTarget, m_bCheckOn, m_bCheckOff)
+};
+
+/// Shows its objects while its target is on and hides them while it is off: a second form of a control, such as the
+/// viewer's copy of a screen button, follows the first. It follows on its first frame and at every change after.
+class ActivityMirror : public Component {
+public:
+    Ref<Node> m_objTarget;
+    Nodes m_objects;
+
+private:
+    void onEnable() override { followed_.reset(); }
+    void update() override {
+        const bool active = m_objTarget && m_objTarget->active();
+        if (followed_ == active) return;
+        followed_ = active;
+        for (const Ref<Node>& each : m_objects) each->setActive(active);
+    }
+
+    std::optional<bool> followed_;
+
+    VQ_EXPOSE(ActivityMirror, m_objTarget, m_objects)
 };
 
 }  // namespace vq::app::marker_kit

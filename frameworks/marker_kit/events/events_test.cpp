@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/marker_kit/events/checks.h"
 #include "frameworks/marker_kit/events/relays.h"
 #include "frameworks/marker_kit/tally_test.h"
 #include "tools/drive/driver.h"
@@ -56,6 +57,26 @@ TEST(KitEvents, AClickPassesThroughWallsAndAHeldButtonRepeats) {
     driver.hold("Hold", 0.5f);
     driver.wait(1);
     EXPECT_NEAR(tally(driver), 130, 3);
+}
+
+/// A copy follows its original, also when the original comes on between the mirror's start and its first frame.
+TEST(KitEvents, AMirrorFollowsItsTargetFromItsFirstFrame) {
+    Driver driver;
+    driver.scene(
+        "- Original: {active: false}\n"
+        "- Copy: {active: false}\n"
+        "- Mirror: {active: false, ActivityMirror: {m_objTarget: Original, m_objects: [Copy]}}\n",
+        {"marker_kit"});
+    driver.find("Mirror")->setActive(true);
+    driver.find("Original")->setActive(true);
+    driver.wait(0.1f);
+    EXPECT_TRUE(driver.find("Copy")->active());
+    driver.find("Original")->setActive(false);
+    driver.wait(0.1f);
+    EXPECT_FALSE(driver.find("Copy")->active());
+    driver.find("Copy")->setActive(true);  // shown by something else: left as it is until the original changes
+    driver.wait(0.1f);
+    EXPECT_TRUE(driver.find("Copy")->active());
 }
 
 }  // namespace vq::app::marker_kit

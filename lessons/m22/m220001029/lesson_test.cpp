@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/marker_kit/events/checks.h"
 #include "lessons/m22/m220001029/plant_path.h"
 #include "tools/drive/driver.h"
 
@@ -124,6 +125,67 @@ TEST(M220001029, AResetDropsAPendingButtonAndTheTiltRatesFollowTheRoll) {
     for (const Case each : {Case{10, 0}, Case{20, -20}, Case{340, 20}, Case{345, 0}, Case{350, 0}, Case{180, -20}}) {
         EXPECT_EQ(CameraRotate_m220001029::turnRate(each.roll), each.rate) << each.roll;
     }
+}
+
+/// The viewer: only the head moves, every choice is a steady look, and a look held still on the last choice picks
+/// nothing that comes up next.
+TEST(M220001029, TheViewerWalkIsPlayedByGazeFromTheTitleToItsExit) {
+    Driver driver;
+    driver.launch("m220001029");
+    driver.tap("Btn_Viewer");
+    driver.wait(1);
+    EXPECT_EQ(Ar::mode(), ViewMode::ViewerVr);
+    const auto walk = driver.get<GuardCellAni_m220001029>("Manager");
+    const Ref<Animator> main = walk->Ani;
+    const auto choose = [&](const char* name) {
+        driver.gaze(name);
+        driver.wait(2.1f);
+        driver.holdStill(6);
+    };
+    EXPECT_TRUE(driver.isVisible("V_FirstPopup"));
+    driver.holdStill(6);
+    choose("V_Btn_Go");
+    EXPECT_FALSE(driver.isVisible("V_FirstPopup"));
+
+    EXPECT_TRUE(driver.isVisible("V_RootButton"));  // the walk reached the root while the look stood still
+    EXPECT_EQ(main->speed, 0);
+    choose("V_RootButton");
+    driver.until("V_Guide_7", 5);
+    EXPECT_TRUE(driver.isVisible("V_CaptionText_2"));
+    driver.until("V_LeafButton", 10);
+    choose("V_LeafButton");
+    EXPECT_TRUE(driver.isVisible("V_TiltHint"));
+    EXPECT_TRUE(driver.isVisible("TiltHintWorld"));
+    driver.turn(0, 0, -30);  // leaning the head turns the tubes
+    const float before = driver.find("Tubes")->localEuler().y;
+    driver.wait(1);
+    EXPECT_NE(driver.find("Tubes")->localEuler().y, before);
+    driver.turn(0, 0, 30);
+    driver.until("V_Guide_0", 6);
+    driver.until("V_TrachealTubeButton", 6);
+    choose("V_TrachealTubeButton");
+    driver.until("V_SieveTubeButton", 7);
+    choose("V_SieveTubeButton");
+    driver.until("V_Guide_10", 8);
+    driver.until("V_GuardCellButton", 14);
+    choose("V_GuardCellButton");
+    EXPECT_TRUE(driver.isVisible("V_GuardCellPanel"));
+    driver.until("V_StomaButton", 3);
+    choose("V_StomaButton");
+    EXPECT_TRUE(driver.isVisible("V_StomaPanel"));
+    EXPECT_TRUE(driver.isVisible("V_OtherPanel"));
+    EXPECT_TRUE(driver.isVisible("V_GoInsideLeafButton"));
+    choose("V_GoInsideLeafButton");
+    EXPECT_FALSE(driver.isVisible("V_StomaPanel"));
+    driver.until("V_Goto4Button", 5);
+    EXPECT_TRUE(driver.isVisible("CellGroup_1"));
+    choose("V_Goto4Button");
+    EXPECT_EQ(walk->CellAni->speed, 0);
+    driver.until("V_GuardCellButton", 14);
+
+    driver.gaze("V_Btn_Exit");
+    driver.untilScene("Main");
+    EXPECT_NE(Ar::mode(), ViewMode::ViewerVr);  // the catalogue is on the handheld screen again
 }
 
 }  // namespace vq::app::m220001029
