@@ -312,6 +312,20 @@ void DragTranslateParent::onDrag(PointerEvent& event) {
     if (const auto point = plane->screenToWorld(onScreen + event.delta, camera)) parent->setPosition(*point);
 }
 
+bool CharacterAnimation::stop(const String& parameter) {
+    if (Character) Character->setBool(parameter, false);
+    return true;
+}
+
+bool MaleCharacterAnimation::fire(const String& trigger) {
+    if (Male_Character && Male_Character->active()) {
+        if (Male_Character_Ani) Male_Character_Ani->setTrigger(trigger);
+    } else if (Female_Character && Female_Character->active()) {
+        if (Female_Character_Ani) Female_Character_Ani->setTrigger(trigger);
+    }
+    return true;
+}
+
 void exitByMarkersNow() {
     const auto exit = state_lesson::ExitController::Instance();
     exit->InitExit();

@@ -211,6 +211,41 @@ private:
     VQ_EXPOSE(DragTranslateParent, released)
 };
 
+/// Ends a character's reaction, for the scene's events to call by name: each clears that boolean of `Character`.
+class CharacterAnimation : public Component {
+public:
+    Ref<Animator> Character;
+
+    bool StopTeapotAnimation() { return stop("Teapot"); }
+    bool StopDustAnimation() { return stop("Dust"); }
+    bool StopLemonAnimation() { return stop("Lemon"); }
+    bool StopLightAnimation() { return stop("Light"); }
+
+private:
+    bool stop(const String& parameter);
+
+    VQ_EXPOSE(CharacterAnimation, Character, StopTeapotAnimation, StopDustAnimation, StopLemonAnimation,
+              StopLightAnimation)
+};
+
+/// Starts a reaction of whichever character is shown, the boy before the girl, for the scene's events to call by name.
+class MaleCharacterAnimation : public Component {
+public:
+    Ref<Node> Male_Character, Female_Character;
+    Ref<Animator> Male_Character_Ani, Female_Character_Ani;
+
+    bool StartSneezeAnimation() { return fire("Sneeze"); }
+    bool StartSurpriseAnimation() { return fire("Surprise"); }
+    bool StartPupilAnimation() { return fire("Pupil"); }
+    bool StartSpitAnimation() { return fire("Spit"); }
+
+private:
+    bool fire(const String& trigger);
+
+    VQ_EXPOSE(MaleCharacterAnimation, Male_Character, Female_Character, Male_Character_Ani, Female_Character_Ani,
+              StartSneezeAnimation, StartSurpriseAnimation, StartPupilAnimation, StartSpitAnimation)
+};
+
 /// Leaves by the catalogue's rule, with the markers looked up now rather than when the exit controller woke.
 void exitByMarkersNow();
 

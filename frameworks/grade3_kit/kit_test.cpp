@@ -320,3 +320,35 @@ TEST(Countdown, BySecondsItStepsOnTheClockOfItsStartAndStopsTheTickAfterNought) 
 }
 
 }  // namespace vq::app::grade3_kit
+
+namespace vq::app::grade3_kit {
+
+TEST(CharacterRelays, TheReactionGoesToTheShownCharacterAndItsEndClearsItsFlag) {
+    Driver driver;
+    driver.scene(R"(
+- Characters:
+    MaleCharacterAnimation: {Male_Character: Male, Female_Character: Female, Male_Character_Ani: MaleRig,
+                             Female_Character_Ani: FemaleRig}
+    CharacterAnimation: {Character: FemaleRig}
+    children:
+      - MaleRig: {Animator: {parameters: {Sneeze: false}}, children: [{Male: {active: false}}]}
+      - FemaleRig: {Animator: {parameters: {Sneeze: false, Teapot: true}}, children: [{Female: {}}]}
+)",
+                 {"grade3_kit"});
+    const Ref<Node> characters = findNode("Characters");
+    const Ref<Animator> male = findNode("MaleRig")->get<Animator>(), female = findNode("FemaleRig")->get<Animator>();
+    EXPECT_TRUE(characters->get<MaleCharacterAnimation>()->StartSneezeAnimation());
+    EXPECT_TRUE(female->getBool("Sneeze"));
+    EXPECT_FALSE(male->getBool("Sneeze"));
+
+    female->resetTrigger("Sneeze");
+    findNode("MaleRig")->find("Male")->show();
+    characters->get<MaleCharacterAnimation>()->StartSneezeAnimation();
+    EXPECT_TRUE(male->getBool("Sneeze")) << "the boy, when shown, comes first";
+    EXPECT_FALSE(female->getBool("Sneeze"));
+
+    EXPECT_TRUE(characters->get<CharacterAnimation>()->StopTeapotAnimation());
+    EXPECT_FALSE(female->getBool("Teapot"));
+}
+
+}  // namespace vq::app::grade3_kit
