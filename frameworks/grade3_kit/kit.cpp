@@ -1,5 +1,8 @@
 #include "frameworks/grade3_kit/kit.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace vq::app::grade3_kit {
 
 // Finders
@@ -115,6 +118,71 @@ void NarrationPlayer::Stop(bool stopsEffects) {
     if (stopsEffects)
         return SoundManager::Stop(int(SoundManager::SoundType::Narration) | int(SoundManager::SoundType::Effect));
     SoundManager::Stop();
+}
+
+namespace {
+String twoDigits(int value) { return value < 10 ? "0" + std::to_string(value) : std::to_string(value); }
+}  // namespace
+
+void Countdown::wake() {
+    if (!timeText) timeText = node().getInChildren<Text>(Inactive::Include);
+    dangerColor = Color::parse(danger).value_or(Color(1, 0.25f, 0.34f));
+    intSec_ = static_cast<int>(timeSet);
+    if (tick && alertTime >= intSec_) tick->play();
+    Reset();
+}
+
+void Countdown::update() {
+    if (steps == Steps::EveryFrame) return count(unscale ? Time::unscaledDelta() : Time::delta());
+    if (!started) return;
+    for (sinceTick += unscale ? Time::unscaledDelta() : Time::delta(); sinceTick >= 1; sinceTick -= 1) {
+        if (!isActive) continue;
+        if (remainingTime > 0) {
+            count(1);
+        } else {
+            remainingTime = 0;
+            isActive = false;
+        }
+    }
+}
+
+void Countdown::count(float seconds) {
+    if (!isActive || remainingTime <= 0 || isPause) return;
+    remainingTime -= seconds;
+    Redraw();
+    setIntSec(static_cast<int>(std::ceil(remainingTime)));
+    if (remainingTime <= 0 && TimeOut) TimeOut();
+}
+
+void Countdown::setIntSec(int value) {
+    if (value == intSec_) return;
+    intSec_ = value;
+    if (tick && alertTime >= value) tick->play();
+}
+
+void Countdown::Redraw() {
+    if (!timeText) return;
+    if (alertTime >= 0) timeText->color = remainingTime > alertTime ? Color::white : dangerColor;
+    const int seconds = std::max(static_cast<int>(std::ceil(remainingTime)), 0);
+    if (face == Face::Seconds) return timeText->setText(formatText("{0}초", seconds));
+    timeText->setText(unscale ? twoDigits(seconds) : twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60));
+}
+
+void Countdown::Reset() {
+    logInfo(formatText("*** [ Timer ] Reset : {0}", timeSet));
+    isPause = isActive = false;
+    remainingTime = timeSet;
+    Redraw();
+}
+
+void Countdown::AddTime(float amount) {
+    remainingTime += amount;
+    Redraw();
+}
+
+void Countdown::SetTime(float amount) {
+    remainingTime = amount;
+    Redraw();
 }
 
 namespace {
@@ -242,6 +310,20 @@ void DragTranslateParent::onDrag(PointerEvent& event) {
     const Ref<Camera> camera = canvas ? canvas->eventCamera() : nullptr;
     const Vec2 onScreen = camera ? camera->worldToScreen(parent->position()).xy() : parent->position().xy();
     if (const auto point = plane->screenToWorld(onScreen + event.delta, camera)) parent->setPosition(*point);
+}
+
+bool CharacterAnimation::stop(const String& parameter) {
+    if (Character) Character->setBool(parameter, false);
+    return true;
+}
+
+bool MaleCharacterAnimation::fire(const String& trigger) {
+    if (Male_Character && Male_Character->active()) {
+        if (Male_Character_Ani) Male_Character_Ani->setTrigger(trigger);
+    } else if (Female_Character && Female_Character->active()) {
+        if (Female_Character_Ani) Female_Character_Ani->setTrigger(trigger);
+    }
+    return true;
 }
 
 void exitByMarkersNow() {

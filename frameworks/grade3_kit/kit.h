@@ -115,6 +115,59 @@ private:
     int generation_ = 0;
 };
 
+/// Seconds counted down to nought on a text, with the callback `TimeOut` when they run out. By default the time falls
+/// with every frame, the text is a clock ("mm:ss", or two-digit seconds when `unscale`), and from `alertTime` down the
+/// text turns `danger` and each whole second plays `tick`. With `steps` `WholeSeconds` it falls by one second at a
+/// time, once a second from when the component started (not from when it was set running), and the tick after it
+/// reached nought stops it. A negative `alertTime` leaves the text's colour and the tick alone.
+class Countdown : public Component {
+public:
+    enum class Steps { EveryFrame, WholeSeconds };
+    enum class Face {
+        Clock,   ///< "00:30", or "30" when `unscale`
+        Seconds  ///< "30초"
+    };
+
+    float timeSet = 30;
+    float alertTime = 10;
+    bool unscale = false;
+    String danger = "#ff4056";
+    Ref<AudioSource> tick;
+    Steps steps = Steps::EveryFrame;
+    Face face = Face::Clock;
+    /// The text it draws on; the first below its object when the scene gives none.
+    Ref<Text> timeText;
+
+    float remainingTime = 0;
+    bool isActive = false, isPause = false;
+    Callback<> TimeOut;
+
+    void Reset();
+    void SetActive(bool ison) { isActive = ison; }
+    void Pause(bool isP) { isPause = isP; }
+    void AddTime(float amount);
+    void SetTime(float amount);
+    /// Whole seconds left, rounded up.
+    int intSec() const { return intSec_; }
+
+protected:
+    void wake() override;
+    void start() override { started = true; }
+    void update() override;
+
+private:
+    void count(float seconds);
+    void Redraw();
+    void setIntSec(int value);
+
+    Color dangerColor;
+    int intSec_ = 0;
+    float sinceTick = 0;
+    bool started = false;
+
+    VQ_EXPOSE(Countdown, timeSet, alertTime, unscale, danger, tick, steps, face, Reset, AddTime, SetTime)
+};
+
 /// Watches the picture cards below `ImageTargets` once a frame while `isTracking` is on, and hands each tracked one to
 /// the lesson's reaction. A lesson derives its own, of the same name, and overrides `OnTracked`.
 class ImageTrackHandler : public Component {
@@ -156,6 +209,41 @@ private:
     float depth = 0;
 
     VQ_EXPOSE(DragTranslateParent, released)
+};
+
+/// Ends a character's reaction, for the scene's events to call by name: each clears that boolean of `Character`.
+class CharacterAnimation : public Component {
+public:
+    Ref<Animator> Character;
+
+    bool StopTeapotAnimation() { return stop("Teapot"); }
+    bool StopDustAnimation() { return stop("Dust"); }
+    bool StopLemonAnimation() { return stop("Lemon"); }
+    bool StopLightAnimation() { return stop("Light"); }
+
+private:
+    bool stop(const String& parameter);
+
+    VQ_EXPOSE(CharacterAnimation, Character, StopTeapotAnimation, StopDustAnimation, StopLemonAnimation,
+              StopLightAnimation)
+};
+
+/// Starts a reaction of whichever character is shown, the boy before the girl, for the scene's events to call by name.
+class MaleCharacterAnimation : public Component {
+public:
+    Ref<Node> Male_Character, Female_Character;
+    Ref<Animator> Male_Character_Ani, Female_Character_Ani;
+
+    bool StartSneezeAnimation() { return fire("Sneeze"); }
+    bool StartSurpriseAnimation() { return fire("Surprise"); }
+    bool StartPupilAnimation() { return fire("Pupil"); }
+    bool StartSpitAnimation() { return fire("Spit"); }
+
+private:
+    bool fire(const String& trigger);
+
+    VQ_EXPOSE(MaleCharacterAnimation, Male_Character, Female_Character, Male_Character_Ani, Female_Character_Ani,
+              StartSneezeAnimation, StartSurpriseAnimation, StartPupilAnimation, StartSpitAnimation)
 };
 
 /// Leaves by the catalogue's rule, with the markers looked up now rather than when the exit controller woke.

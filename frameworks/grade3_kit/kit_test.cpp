@@ -226,3 +226,129 @@ TEST_F(Kit, TheStricterSingletonPassesOverInactiveObjectsAndIsMadeUnderTheClassN
 }
 
 }  // namespace vq::app::grade3_kit
+
+namespace vq::app::grade3_kit {
+namespace {
+
+constexpr const char* countdowns = R"(
+- Canvas:
+    Canvas: {}
+    children:
+      - Run:
+          Countdown: {timeSet: 12, alertTime: 10, tick: Run}
+          AudioSource: {clip: Tick}
+          children: [{Txt_Timer: {Text: {text: ""}}}]
+      - Bubble:
+          Countdown: {timeSet: 15, alertTime: -1, unscale: true, tick: ~}
+          children: [{Txt_Timer: {Text: {text: "", color: black}}}]
+      - Gauge:
+          Countdown: {timeSet: 3, alertTime: -1, steps: WholeSeconds, face: Seconds, tick: ~}
+          children: [{Txt_Time: {Text: {text: "", color: black}}}]
+  assets:
+    AudioClip:
+      Tick: {effect: Pop}
+)";
+
+}  // namespace
+
+TEST(Countdown, ByFrameItRunsOutOnceAndTurnsRedAndTicksFromTheAlert) {
+    Driver driver;
+    driver.scene(countdowns, {"grade3_kit"});
+    const Ref<Countdown> run = findNode("Run")->get<Countdown>();
+    int timeOuts = 0;
+    run->TimeOut = [&] { ++timeOuts; };
+    EXPECT_EQ(driver.text("Run/Txt_Timer"), "00:12");
+    driver.wait(1);
+    EXPECT_EQ(driver.text("Run/Txt_Timer"), "00:12") << "it waits to be set running";
+
+    run->SetActive(true);
+    driver.wait(1.5f);
+    EXPECT_EQ(driver.text("Run/Txt_Timer"), "00:11");
+    EXPECT_EQ(findNode("Run/Txt_Timer")->get<Text>()->color, Color::white);
+    EXPECT_FALSE(findNode("Run")->get<AudioSource>()->isPlaying());
+    driver.wait(0.55f);
+    EXPECT_EQ(driver.text("Run/Txt_Timer"), "00:10");
+    EXPECT_NE(findNode("Run/Txt_Timer")->get<Text>()->color, Color::white);
+    EXPECT_TRUE(findNode("Run")->get<AudioSource>()->isPlaying());
+
+    run->Pause(true);
+    const float held = run->remainingTime;
+    driver.wait(2);
+    EXPECT_FLOAT_EQ(run->remainingTime, held);
+    run->Pause(false);
+    driver.wait(11);
+    EXPECT_EQ(timeOuts, 1);
+    EXPECT_EQ(driver.text("Run/Txt_Timer"), "00:00");
+
+    run->AddTime(10);
+    EXPECT_EQ(driver.text("Run/Txt_Timer"), "00:10") << "a recovery counts again from about ten seconds";
+    driver.wait(11);
+    EXPECT_EQ(timeOuts, 2);
+}
+
+TEST(Countdown, InRealTimeItCountsThroughAPauseOfTheGameAndShowsTheSecondsAlone) {
+    Driver driver;
+    driver.scene(countdowns, {"grade3_kit"});
+    const Ref<Countdown> bubble = findNode("Bubble")->get<Countdown>();
+    bubble->SetActive(true);
+    Time::setScale(0);
+    driver.wait(5.5f);
+    Time::setScale(1);
+    EXPECT_EQ(driver.text("Bubble/Txt_Timer"), "10");
+    EXPECT_EQ(findNode("Bubble/Txt_Timer")->get<Text>()->color, Color::black) << "no alert: its colour is the scene's";
+}
+
+TEST(Countdown, BySecondsItStepsOnTheClockOfItsStartAndStopsTheTickAfterNought) {
+    Driver driver;
+    driver.scene(countdowns, {"grade3_kit"});
+    const Ref<Countdown> gauge = findNode("Gauge")->get<Countdown>();
+    EXPECT_EQ(driver.text("Gauge/Txt_Time"), "3초");
+    driver.wait(0.7f);
+    gauge->SetActive(true);
+    driver.wait(0.45f);
+    EXPECT_EQ(driver.text("Gauge/Txt_Time"), "2초") << "the first step comes on the component's own second";
+    driver.wait(2);
+    EXPECT_EQ(driver.text("Gauge/Txt_Time"), "0초");
+    EXPECT_TRUE(gauge->isActive);
+    driver.wait(1);
+    EXPECT_FALSE(gauge->isActive);
+    EXPECT_EQ(findNode("Gauge/Txt_Time")->get<Text>()->color, Color::black);
+
+    gauge->Reset();
+    EXPECT_EQ(driver.text("Gauge/Txt_Time"), "3초");
+    EXPECT_FALSE(gauge->isActive);
+}
+
+}  // namespace vq::app::grade3_kit
+
+namespace vq::app::grade3_kit {
+
+TEST(CharacterRelays, TheReactionGoesToTheShownCharacterAndItsEndClearsItsFlag) {
+    Driver driver;
+    driver.scene(R"(
+- Characters:
+    MaleCharacterAnimation: {Male_Character: Male, Female_Character: Female, Male_Character_Ani: MaleRig,
+                             Female_Character_Ani: FemaleRig}
+    CharacterAnimation: {Character: FemaleRig}
+    children:
+      - MaleRig: {Animator: {parameters: {Sneeze: false}}, children: [{Male: {active: false}}]}
+      - FemaleRig: {Animator: {parameters: {Sneeze: false, Teapot: true}}, children: [{Female: {}}]}
+)",
+                 {"grade3_kit"});
+    const Ref<Node> characters = findNode("Characters");
+    const Ref<Animator> male = findNode("MaleRig")->get<Animator>(), female = findNode("FemaleRig")->get<Animator>();
+    EXPECT_TRUE(characters->get<MaleCharacterAnimation>()->StartSneezeAnimation());
+    EXPECT_TRUE(female->getBool("Sneeze"));
+    EXPECT_FALSE(male->getBool("Sneeze"));
+
+    female->resetTrigger("Sneeze");
+    findNode("MaleRig")->find("Male")->show();
+    characters->get<MaleCharacterAnimation>()->StartSneezeAnimation();
+    EXPECT_TRUE(male->getBool("Sneeze")) << "the boy, when shown, comes first";
+    EXPECT_FALSE(female->getBool("Sneeze"));
+
+    EXPECT_TRUE(characters->get<CharacterAnimation>()->StopTeapotAnimation());
+    EXPECT_FALSE(female->getBool("Teapot"));
+}
+
+}  // namespace vq::app::grade3_kit

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/return_rule.h"
-
 namespace vq::app::m231001077 {
 
 namespace {
@@ -412,14 +410,7 @@ void UI_Canvas::openExitConfirm() {
 
 void UI_Canvas::Exit() {
     SoundManager::Play("Sound_90_Button_Click");
-    const Ref<Node> hollin = findNode("OnHollinPlay"), kessa = findNode("OnKessaPlay");
-    logInfo("*** [Exit] OnHollinPlay : " + (hollin ? hollin->name() : String()));
-    logInfo("*** [Exit] OnKessaPlay : " + (kessa ? kessa->name() : String()));
-    if (wasLaunchedFromCatalogue()) {
-        ArTransition::fullScreen = true;
-        if (const Ref<ArTransition> transition = findComponent<ArTransition>()) transition->play(false);
-    }
-    leaveLesson();
+    grade3_kit::exitByMarkersNow();
 }
 
 // The crane

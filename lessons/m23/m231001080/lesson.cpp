@@ -38,14 +38,6 @@ void showChild(StringView name, bool shown) { setShown(canvas()->child(name), sh
 
 String colored(const String& code, const String& text) { return "<color=#" + code + ">" + text + "</color>"; }
 
-/// Whole minutes and seconds as "mm:ss", or the seconds alone as "ss".
-String clockText(int seconds, bool secondsOnly) {
-    seconds = std::max(seconds, 0);
-    if (secondsOnly) return formatText("{0}", seconds < 10 ? "0" + std::to_string(seconds) : std::to_string(seconds));
-    const auto two = [](int value) { return value < 10 ? "0" + std::to_string(value) : std::to_string(value); };
-    return String(two(seconds / 60)) + ":" + two(seconds % 60);
-}
-
 }  // namespace
 
 // The logic object and the marker
@@ -224,52 +216,7 @@ class MISSION_01 : public State {
 
 VQ_STATES(INTRO, RECOGNITION, TUTORIAL, MISSION_01)
 
-// The countdown and the progress bar
-
-void UI_Timer::wake() {
-    timeText = node().getInChildren<Text>(Inactive::Include);
-    dangerColor = Color::parse(danger).value_or(Color(1, 0.29f, 0.4f));
-    intSec_ = static_cast<int>(timeSet);
-    if (tick && alertTime >= intSec_) tick->play();
-    Reset();
-}
-
-void UI_Timer::setIntSec(int value) {
-    if (value == intSec_) return;
-    intSec_ = value;
-    if (tick && alertTime >= value) tick->play();
-}
-
-void UI_Timer::update() {
-    if (!isActive || remainingTime <= 0 || isPause) return;
-    remainingTime -= unscale ? Time::unscaledDelta() : Time::delta();
-    Redraw();
-    setIntSec(static_cast<int>(std::ceil(remainingTime)));
-    if (remainingTime <= 0 && TimeOut) TimeOut();
-}
-
-void UI_Timer::Redraw() {
-    if (!timeText) return;
-    timeText->color = remainingTime > alertTime ? Color::white : dangerColor;
-    timeText->setText(clockText(static_cast<int>(std::ceil(remainingTime)), unscale));
-}
-
-void UI_Timer::Reset() {
-    logInfo(formatText("*** [ Timer ] Reset : {0}", timeSet));
-    isPause = isActive = false;
-    remainingTime = timeSet;
-    Redraw();
-}
-
-void UI_Timer::AddTime(float amount) {
-    remainingTime += amount;
-    Redraw();
-}
-
-void UI_Timer::SetTime(float amount) {
-    remainingTime = amount;
-    Redraw();
-}
+// The progress bar
 
 void UI_Progress::wake() {
     if (!slider) slider = node().getInChildren<Slider>(Inactive::Include);

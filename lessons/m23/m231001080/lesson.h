@@ -60,37 +60,9 @@ private:
               Img_Tutorial_2)
 };
 
-/// A countdown drawn as text, red and ticking through its last seconds.
-class UI_Timer : public Component {
-public:
-    float timeSet = 30;
-    float alertTime = 10;
-    bool unscale = false;
-    String danger = "#ff4a66";
-    Ref<AudioSource> tick;
-    float remainingTime = 0;
-    bool isActive = false, isPause = false;
-    Callback<> TimeOut;
-
-    void Reset();
-    void SetActive(bool ison) { isActive = ison; }
-    void Pause(bool isP) { isPause = isP; }
-    void AddTime(float amount);
-    void SetTime(float amount);
-    /// Whole seconds left, rounded up.
-    int intSec() const { return intSec_; }
-
-private:
-    void wake() override;
-    void update() override;
-    void Redraw();
-    void setIntSec(int value);
-
-    Ref<Text> timeText;
-    Color dangerColor;
-    int intSec_ = 0;
-
-    VQ_EXPOSE(UI_Timer, timeSet, alertTime, unscale, danger, tick, Reset, AddTime, SetTime)
+/// The run's countdown, and the bubble panel's: the kit's countdown as it comes.
+class UI_Timer : public grade3_kit::Countdown {
+    VQ_EXPOSE(UI_Timer)
 };
 
 /// The track left to run, as a slider that empties towards the finish.

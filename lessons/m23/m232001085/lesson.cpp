@@ -354,39 +354,6 @@ void ProgressBar::CheckMinusValue() {
     SetProgressValue(currentValue);
 }
 
-// The countdown
-
-void Timer::start() {
-    Reset();
-    started = true;
-}
-
-void Timer::update() {
-    if (!started) return;
-    sinceTick += Time::delta();
-    while (sinceTick >= 1) {
-        sinceTick -= 1;
-        Tick();
-    }
-}
-
-void Timer::Tick() {
-    if (!isStart) return;
-    if (currentTime > 0) {
-        --currentTime;
-        if (time) time->setText(formatText("{0}초", currentTime));
-    } else {
-        currentTime = 0;
-        isStart = false;
-    }
-}
-
-void Timer::Reset() {
-    if (time) time->setText("30초");
-    isStart = false;
-    currentTime = 30;
-}
-
 // Particles and sounds
 
 Ref<AudioSource> ParticlePlayer::water() const {

@@ -124,27 +124,28 @@ private:
     VQ_EXPOSE(ProgressBar, gagebar, currentMinusTime, currentMinusValue, currentMinusRange, isMinus, CheckMinusValue)
 };
 
-/// The 30-second countdown, ticking once a second from when it started.
-class Timer : public Component {
+/// The 30-second countdown: the kit's countdown by whole seconds, once a second from when it started, shown as "30초".
+class Timer : public grade3_kit::Countdown {
 public:
     Ref<Text> time;
-    int currentTime = 30;
-    bool isStart = false;
 
-    void RunTimer() { isStart = true; }
-    void StopTimer() { isStart = false; }
-    bool IsFinished() const { return currentTime < 1; }
-    void Reset();
+    Timer() {
+        steps = Steps::WholeSeconds;
+        face = Face::Seconds;
+        alertTime = -1;
+    }
+    int currentTime() const { return static_cast<int>(remainingTime); }
+    void RunTimer() { isActive = true; }
+    void StopTimer() { isActive = false; }
+    bool IsFinished() const { return remainingTime < 1; }
 
 private:
-    void start() override;
-    void update() override;
-    void Tick();
+    void wake() override {
+        if (time) timeText = time;
+        Countdown::wake();
+    }
 
-    float sinceTick = 0;
-    bool started = false;
-
-    VQ_EXPOSE(Timer, time)
+    VQ_EXPOSE(Timer, time, RunTimer, StopTimer)
 };
 
 /// One particle effect, with the water's sound on "WaterMill_Particle".
