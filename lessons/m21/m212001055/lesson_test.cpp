@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "lessons/m21/m212001055/heat.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m212001055 {
+namespace {
+
+/// A house of six experiment objects with the list's six boxes, the clear popup and the comparison canvases.
+class HeatHouse : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.scene(R"(
+- Program: {Frax_Manager_Program: {}}
+- Table: {Collider: {kind: Box}}
+- Popup: {active: false}
+- UI:
+    use: theme/canvas
+    children:
+      - List: {size: [200, 300], children: [{Window: {size: [200, 300]}}]}
+)",
+                     {"manager_kit"});
+        manager = driver.find("Table")->add<Frax_Manager_Main>();
+        manager->clearPopup = driver.find("Popup");
+        manager->tableCollider = driver.find("Table")->get<Collider>();
+        list = driver.find("List")->add<Frax_Manager_TodayList>();
+        list->todayList = driver.find("Window");
+        for (int i = 0; i < 6; ++i) {
+            const Ref<Node> box = Node::create("Box" + toText(i), driver.find("Window"));
+            list->todayToggle.add(box->add<Toggle>());
+            const Ref<Node> object = Node::create("Object" + toText(i));
+            object->add<Collider>();
+            manager->mainOBJ.add(object->add<HeatObject>());
+            manager->compareCanv.add(Node::create("Compare" + toText(i)));
+        }
+        manager->todayList = list;
+        driver.wait(0.1f);
+    }
+
+    int enabledObjects() {
+        int count = 0;
+        for (const Ref<HeatObject>& object : manager->mainOBJ) count += object->isInteraction ? 1 : 0;
+        return count;
+    }
+
+    Driver driver;
+    Ref<Frax_Manager_Main> manager;
+    Ref<Frax_Manager_TodayList> list;
+};
+
+/// Each chapter ticks its own task, task 3 also shows task 1's comparison, and the sixth tick turns the next
+/// enabling into the clear popup with everything off.
+TEST_F(HeatHouse, TasksShowTheirComparisonsAndTheLastOpensTheClearPopup) {
+    manager->Set_MainOBJInteract(true, false);
+    EXPECT_EQ(enabledObjects(), 6);
+    manager->Set_ToggleOn(Chapter::SolidDepuser);
+    EXPECT_TRUE(list->Get_ToggleState(3));
+    EXPECT_FALSE(list->Set_Toggle(3)) << "a ticked task stays as it is";
+    manager->Set_MainOBJInteract(false, false);
+    manager->Set_MainOBJInteract(true, false);
+    EXPECT_TRUE(manager->compareCanv[3]->active());
+    EXPECT_TRUE(manager->compareCanv[1]->active()) << "task 3 shows task 1's canvas too";
+    EXPECT_FALSE(manager->compareCanv[0]->active());
+    for (Chapter chapter : {Chapter::Refrigerator, Chapter::Meat, Chapter::Laundry, Chapter::Butter}) {
+        manager->Set_ToggleOn(chapter);
+    }
+    manager->Set_MainOBJInteract(true, false);
+    EXPECT_FALSE(driver.find("Popup")->active()) << "five tasks leave the popup closed";
+    EXPECT_EQ(enabledObjects(), 6);
+    manager->Set_ToggleOn(Chapter::FireDepuser);
+    EXPECT_TRUE(list->Func_CheckClear());
+    manager->Set_MainOBJInteract(true, false);
+    EXPECT_TRUE(driver.find("Popup")->active());
+    EXPECT_EQ(enabledObjects(), 0);
+    EXPECT_FALSE(manager->tableCollider->enabled());
+    EXPECT_FALSE(manager->mainOBJ[0]->node().get<Collider>()->enabled()) << "colliders go off too";
+    EXPECT_FALSE(driver.find("List")->active()) << "the tablet hides the list";
+}
+
+/// The tables of the chapters: task, camera-facing canvas, explanation and arrow group.
+TEST(HeatTables, ChaptersMapToTheirTasksExplanationsAndArrows) {
+    struct Row {
+        Chapter chapter;
+        int task, looker, explain, group;
+    };
+    const Row rows[] = {{Chapter::Refrigerator, 0, 1, 3, 1}, {Chapter::Meat, 1, 2, 0, 2},
+                        {Chapter::Laundry, 2, 4, 2, 4},      {Chapter::SolidDepuser, 3, 0, 1, 0},
+                        {Chapter::Butter, 4, 3, 5, 3},       {Chapter::FireDepuser, 5, 5, 4, 5},
+                        {Chapter::Relese, 0, 0, -1, 6},      {Chapter::Absorb, 0, 0, -1, 7}};
+    for (const Row& row : rows) {
+        const ChapterRow got = chapterRow(row.chapter);
+        EXPECT_EQ(got.task, row.task) << int(row.chapter);
+        EXPECT_EQ(got.looker, row.looker) << int(row.chapter);
+        EXPECT_EQ(got.explain, row.explain) << int(row.chapter);
+        EXPECT_EQ(energyGroup(row.chapter), row.group) << int(row.chapter);
+    }
+    EXPECT_EQ(taskObject(0), 2);
+    EXPECT_EQ(taskObject(3), 0);
+    EXPECT_EQ(taskObject(5), 5);
+}
+
+/// The quiz draws only open questions, numbers them in order, keeps a question after a wrong answer, and ends once
+/// every question is right instead of drawing for ever.
+TEST(HeatQuiz, QuestionsComeOnceRightAndTheQuizEnds) {
+    Driver driver;
+    driver.scene(R"(
+- Board:
+    use: theme/canvas
+    children:
+      - Bar: {children: [{Title: {size: [600, 60], Text: {}}}]}
+      - Blind: {size: [100, 40], Text: {}}
+      - Answers: {}
+      - Right: {active: false}
+      - Wrong: {active: false}
+- End: {active: false}
+)",
+                 {"manager_kit"});
+    const auto shown = [&](const char* name) { return driver.find(name)->activeInHierarchy(); };
+    const Ref<Frax_Manager_Quiz> quiz = driver.find("Board")->add<Frax_Manager_Quiz>();
+    quiz->quizTitle = driver.get<Text>("Title");
+    quiz->blindTXT = driver.get<Text>("Blind");
+    quiz->answerButton = driver.find("Answers");
+    quiz->oxIMG = {driver.find("Right"), driver.find("Wrong")};
+    quiz->endPopup = driver.find("End");
+    quiz->Set_Quiz(false, 0);
+    EXPECT_EQ(driver.get<Text>("Blind")->text(), "?");
+    EXPECT_TRUE(driver.get<Text>("Title")->text().starts_with("Q1. "));
+    const int first = quiz->quizNum;
+    quiz->Set_OtherAnswer(!quiz->isRelese);
+    driver.waitFor([&] { return shown("Answers"); }, "the answers again", 10);
+    EXPECT_EQ(quiz->quizNum, first) << "a wrong answer keeps the question";
+    EXPECT_FALSE(quiz->clearSheets[first]);
+    List<int> asked = {first};
+    for (int round = 0; round < 6; ++round) {
+        const int number = quiz->quizNum;
+        quiz->Set_Answer(stateChange(number).rightName);
+        EXPECT_EQ(driver.get<Text>("Blind")->text(), stateChange(number).name);
+        driver.waitFor([&] { return shown("Answers") || shown("End"); }, "the next question", 10);
+        if (shown("End")) break;
+        EXPECT_FALSE(asked.contains(quiz->quizNum)) << "a right question is not asked again";
+        asked.add(quiz->quizNum);
+    }
+    EXPECT_TRUE(shown("End"));
+    EXPECT_EQ(quiz->Get_QuizNum(), -1);
+    quiz->Set_Quiz(false, 0);
+    EXPECT_TRUE(shown("End")) << "with none left the quiz ends rather than drawing for ever";
+}
+
+/// Arrows ride their parents to the goals in a loop, and hiding puts every arrow back where it was shown.
+TEST(HeatArrows, AGroupTravelsAndComesBack) {
+    Driver driver;
+    driver.scene(R"(
+- Holder:
+    children:
+      - Carrier: {position: [0, 0, 0], children: [{Arrow: {position: [0, 1, 0]}}]}
+- Goal: {position: [4, 0, 0]}
+)");
+    const Ref<Frax_EnergyManager> energy = driver.find("Holder")->add<Frax_EnergyManager>();
+    for (int i = 0; i < 8; ++i) {
+        energy->groupEnergies.add(GroupEnergy());
+        energy->prentEnergy.add(Ref<Node>());
+    }
+    energy->prentEnergy[3] = driver.find("Holder");
+    energy->groupEnergies[3].targets = {driver.find("Arrow")};
+    energy->groupEnergies[3].goals = {driver.find("Goal")};
+    energy->Set_EnergyMove(Chapter::Butter, true, true);
+    EXPECT_EQ(driver.find("Arrow")->localPosition(), Vec3()) << "the arrow sits on its carrier";
+    driver.wait(1);
+    EXPECT_GT(driver.find("Carrier")->position().x, 1);
+    driver.wait(1.5f);
+    EXPECT_LT(driver.find("Carrier")->position().x, 4) << "the travel loops";
+    energy->Set_EnergyMove(Chapter::Butter, false, true);
+    EXPECT_FALSE(driver.find("Holder")->active());
+    EXPECT_EQ(driver.find("Arrow")->position(), Vec3(0, 1, 0));
+    driver.find("Holder")->show();
+    energy->Set_EnergyMove(Chapter::Butter, true, true);
+    EXPECT_EQ(driver.find("Carrier")->position(), Vec3(0, 0, 0)) << "a later showing starts from the first place";
+}
+
+/// A thermometer starts at half and stops exactly at its limit.
+TEST(HeatParts, AThermometerStopsAtItsLimit) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    use: theme/canvas
+    children: [{Meter: {size: [20, 100], Image: {fill: Vertical}}}]
+)");
+    const Ref<Node> meter = driver.find("Meter");
+    meter->hide();
+    const Ref<Frax_Thermomenter> thermometer = meter->add<Frax_Thermomenter>();
+    thermometer->fill = meter->get<Image>();
+    thermometer->fillSpeed = 1;
+    thermometer->maxFill = 0.83f;
+    meter->show();
+    EXPECT_FLOAT_EQ(thermometer->fill->fillAmount(), 0.5f);
+    thermometer->Set_TempMove(true);
+    driver.wait(1);
+    EXPECT_FLOAT_EQ(thermometer->fill->fillAmount(), 0.83f);
+}
+
+}  // namespace
+}  // namespace vq::app::m212001055
