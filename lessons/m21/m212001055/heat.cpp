@@ -100,6 +100,33 @@ void HeatObject::Set_PrimPosi(Callback<> _callback, Ref<Node> _target, Ref<Node>
     if (_callback) move.onComplete(_callback);
 }
 
+void HeatObject::explain() {
+    const Ref<Frax_Manager_Main> manager = main();
+    manager->Set_MainCanPosition();
+    manager->Set_Explain(true, objName);
+    narration(n(1), nextStep());
+}
+
+void HeatObject::arrowsOn() {
+    const Ref<Frax_Manager_Main> manager = main();
+    manager->Set_Explain(false, objName);
+    manager->Set_EnergyMove(objName, true, true);
+    narration(n(2), nextStep());
+}
+
+void HeatObject::arrowsOffAndTick() {
+    const Ref<Frax_Manager_Main> manager = main();
+    manager->Set_MainCanPosition();
+    manager->Set_EnergyMove(objName, false, true);
+    manager->Set_ToggleOn(objName);
+}
+
+void HeatObject::firstCompletion() {
+    if (Get_Complete()) return;
+    main()->Next_Phase();
+    Set_Complete();
+}
+
 // The walking rig.
 
 void Frax_Player::Set_Position(int _posiNum, Callback<> _callback) {
@@ -743,9 +770,9 @@ void Frax_Beep::Set_Beep() {
     }
 }
 
-// The butter.
+// Experiments with thermal pictures.
 
-void Frax_Butter::start() {
+void ThermalExperiment::start() {
     HeatObject::start();
     if (compareButton) {
         compareButton->onClick.add(Callback<>(Owner(this), [this] {
@@ -755,25 +782,49 @@ void Frax_Butter::start() {
     }
 }
 
+void ThermalExperiment::Set_Compare(bool _isOn) {
+    const Ref<Frax_Manager_Main> manager = main();
+    if (!manager || !manager->compareManager) return;
+    const List<Shared<Texture>>& series = pictures();
+    if (!_isOn) {
+        manager->compareManager->Func_CloseWindow(true);
+    } else if (!series.empty()) {
+        manager->compareManager->Set_Compare(series.first(), series.last());
+    }
+}
+
+void ThermalExperiment::showPicture(int index) {
+    const List<Shared<Texture>>& series = pictures();
+    if (series.hasIndex(index)) main()->Set_CamScreen(temperT, series[index]);
+}
+
+Routine ThermalExperiment::showSeries(float length) {
+    const int count = pictures().size();
+    const float interval = count > 0 ? (length + 2) / count : 0;
+    for (int i = 0; i < count; ++i) {
+        showPicture(i);
+        co_await seconds(interval);
+    }
+}
+
+Routine ThermalExperiment::compareThenNext(float after) {
+    Set_Compare(true);
+    co_await seconds(7);
+    Set_Compare(false);
+    co_await seconds(after);
+    Next_LocalPhase();
+}
+
+// The butter.
+
 void Frax_Butter::Func_Enter() {
     const Ref<Frax_Manager_Main> manager = main();
     manager->Set_MainOBJInteract(false, false);
-    manager->Set_PlayerPosi(1, Callback<>(Owner(this), [this] { Next_LocalPhase(); }));
-}
-
-void Frax_Butter::Set_Compare(bool _isOn) {
-    const Ref<Frax_Manager_Main> manager = main();
-    if (!manager || !manager->compareManager) return;
-    if (_isOn && !thumSpr.empty()) {
-        manager->compareManager->Set_Compare(thumSpr[0], thumSpr.last());
-    } else if (!_isOn) {
-        manager->compareManager->Func_CloseWindow(true);
-    }
+    manager->Set_PlayerPosi(1, next());
 }
 
 void Frax_Butter::Next_LocalPhase() {
     const Ref<Frax_Manager_Main> manager = main();
-    const Callback<> next(Owner(this), [this] { Next_LocalPhase(); });
     switch (localPhase++) {
         case 0: {
             Tween sequence = tween::sequence();
@@ -787,7 +838,7 @@ void Frax_Butter::Next_LocalPhase() {
             }
             effect(3);
             effect(4);
-            sequence.onComplete(next);
+            sequence.onComplete(next());
             break;
         }
         case 1:
@@ -799,29 +850,18 @@ void Frax_Butter::Next_LocalPhase() {
             manager->Set_Looker(objName);
             run(Func_ButterMelt());
             break;
-        case 3: narration(n(), next); break;
+        case 3: narration(n(), next()); break;
         case 4:
             manager->Set_CamScreen({}, {});
-            manager->Set_MainCanPosition();
-            manager->Set_Explain(true, objName);
-            narration(n(1), next);
+            explain();
             break;
-        case 5:
-            manager->Set_Explain(false, objName);
-            manager->Set_EnergyMove(objName, true, true);
-            narration(n(2), next);
-            break;
+        case 5: arrowsOn(); break;
         case 6:
-            manager->Set_MainCanPosition();
-            manager->Set_EnergyMove(objName, false, true);
-            manager->Set_ToggleOn(objName);
+            arrowsOffAndTick();
             Next_LocalPhase();
             break;
         case 7:
-            if (!Get_Complete()) {
-                manager->Next_Phase();
-                Set_Complete();
-            }
+            firstCompletion();
             manager->Set_MainOBJInteract(true, false);
             for (int i = 0; i < objs.size(); ++i) {
                 if (objs[i] && i + 2 < objsPosis.size() && objsPosis[i + 2]) {
@@ -847,16 +887,552 @@ Routine Frax_Butter::Func_ButterMelt() {
     while (butterMesh && butterMesh->blendShapeWeight(0) < 63) {
         co_await nextPhysicsStep();
         melt += meltSpeed * Time::physicsStep();
-        const int picture = melt < 21 ? 0 : (melt < 42 ? 1 : 2);
-        if (picture < thumSpr.size()) manager->Set_CamScreen(temperT, thumSpr[picture]);
+        showPicture(melt < 21 ? 0 : (melt < 42 ? 1 : 2));
         butterMesh->setBlendShapeWeight(0, melt);
     }
     co_await seconds(1);
-    Set_Compare(true);
-    co_await seconds(7);
-    Set_Compare(false);
-    co_await seconds(2);
+    co_await compareThenNext(2);
+}
+
+// The laundry.
+
+void Frax_Laundry::Func_Enter() {
+    main()->Set_MainOBJInteract(false, false);
     Next_LocalPhase();
+}
+
+void Frax_Laundry::Next_LocalPhase() {
+    const Ref<Frax_Manager_Main> manager = main();
+    switch (localPhase++) {
+        case 0: {
+            manager->Set_MainCanPosition();
+            if (!drumDoor) {
+                Next_LocalPhase();
+                break;
+            }
+            tween::rotateLocal(drumDoor, Vec3(0, 0, 124.534f), 1).onComplete(next());
+            break;
+        }
+        case 1: manager->Set_Fade(1, Callback<>(Owner(this), [this] { Func_OBJChange(); })); break;
+        case 2: manager->Set_PlayerPosi(3, next()); break;
+        case 3:
+            manager->Set_MainCanPosition();
+            run(Func_ChangeThumIMG());
+            break;
+        case 4:
+            explain();
+            manager->Set_CamScreen({}, {});
+            break;
+        case 5: arrowsOn(); break;
+        case 6:
+            arrowsOffAndTick();
+            Set_PrimPosi(next(), target, primPosi);
+            break;
+        case 7:
+            firstCompletion();
+            localPhase = 0;
+            manager->Set_MainOBJInteract(true, false);
+            break;
+        default: break;
+    }
+}
+
+void Frax_Laundry::Func_OBJChange() {
+    const Ref<Frax_Manager_Main> manager = main();
+    if (drumDoor) drumDoor->setLocalEuler(Vec3());
+    if (manager->player) {
+        Node& rig = manager->player->node();
+        rig.setEuler(Vec3(0, 90, 0));
+        // The head's own turn is taken off the rig's, so that the pupil faces the laundry.
+        const Ref<Camera> camera = Camera::main();
+        const float yaw = camera ? camera->node().localEuler().y : 0;
+        rig.setEuler(Vec3(0, 90 - yaw, 0));
+    }
+    if (objs.size() > 0 && objs[0]) objs[0]->hide();
+    if (objs.size() > 1 && objs[1]) objs[1]->show();
+    manager->Set_Fade(0, next());
+}
+
+Routine Frax_Laundry::Func_ChangeThumIMG() {
+    const Ref<Frax_Manager_Main> manager = main();
+    manager->Set_MainCanPosition();
+    co_await manager->thermalWait();
+    const manager_kit::ClipInfo said = play(n(), Type_AudioClip::Narration);
+    co_await showSeries(std::max(0.f, said.clipLenth));
+    co_await compareThenNext(2);
+}
+
+// The candle diffuser.
+
+void Frax_FireDepuser::Next_LocalPhase() {
+    const Ref<Frax_Manager_Main> manager = main();
+    switch (localPhase++) {
+        case 0:
+            manager->Set_MainOBJInteract(false, false);
+            manager->Set_PlayerPosi(1, next());
+            break;
+        case 1:
+            manager->Set_Looker(objName);
+            run(Func_FireOn());
+            break;
+        case 2:
+            run(Func_WaitMethod(1, next()));
+            if (smoke) smoke->show();
+            break;
+        case 3: narration(n(), next()); break;
+        case 4:
+            manager->Set_CamScreen({}, {});
+            explain();
+            break;
+        case 5: Next_LocalPhase(); break;
+        case 6: arrowsOn(); break;
+        case 7:
+            arrowsOffAndTick();
+            Next_LocalPhase();
+            break;
+        case 8:
+            firstCompletion();
+            localPhase = 0;
+            if (candles.size() > 0 && candles[0]) candles[0]->show();
+            if (candles.size() > 2 && candles[2]) candles[2]->hide();
+            if (smoke) smoke->hide();
+            manager->Set_MainOBJInteract(true, false);
+            break;
+        default: break;
+    }
+}
+
+Routine Frax_FireDepuser::Func_FireOn() {
+    const Ref<Frax_Manager_Main> manager = main();
+    const auto stage = [](const List<Ref<Node>>& stages, int on, int off) {
+        if (stages.hasIndex(off) && stages[off]) stages[off]->hide();
+        if (stages.hasIndex(on) && stages[on]) stages[on]->show();
+    };
+    showPicture(0);
+    stage(fireParticles, 0, -1);
+    co_await nextPhysicsStep();
+    manager->Set_MainCanPosition();
+    co_await nextPhysicsStep();
+    co_await manager->thermalWait();
+    co_await seconds(2.4f);
+    stage(candles, 1, 0);
+    stage(fireParticles, 1, 0);
+    showPicture(1);
+    co_await seconds(2.4f);
+    stage(fireParticles, 2, 1);
+    stage(candles, 2, 1);
+    showPicture(2);
+    co_await seconds(2.4f);
+    showPicture(3);
+    stage(fireParticles, -1, 2);
+    if (smoke) smoke->show();
+    co_await seconds(1);
+    co_await compareThenNext(1);
+}
+
+Routine Frax_FireDepuser::Func_WaitMethod(float _waitTime, Callback<> _callback) {
+    co_await seconds(_waitTime);
+    if (_callback) _callback();
+}
+
+// The freezer.
+
+bool Frax_Refrigerator_L::Func_CheckExplain() {
+    const Ref<Frax_Cake> cake = calledOBJ ? calledOBJ->node().get<Frax_Cake>() : Ref<Frax_Cake>();
+    return cake && cake->Get_PlayState();
+}
+
+void Frax_Refrigerator_L::Next_LocalPhase() {
+    const Ref<Frax_Manager_Main> manager = main();
+    const int step = localPhase++;
+    if (isPlayed && step >= 2 && step <= 6) {
+        // Once explained, the freezer only explains again for a cake that has been run before.
+        const bool forCake = calledOBJ && calledOBJ->node().name() == "Ice_Cake";
+        if (!forCake || !Func_CheckExplain()) {
+            Next_LocalPhase();
+            return;
+        }
+        if (step == 2 && !offMeat.empty()) thumSpr = offMeat;
+    }
+    switch (step) {
+        case 0:
+            manager->Set_MainOBJInteract(false, false);
+            manager->Set_PlayerPosi(1, next());
+            break;
+        case 1:
+            if (doors.empty() || !doors[0]) {
+                Next_LocalPhase();
+                break;
+            }
+            tween::rotateLocal(doors[0], Vec3(0, 120, 0), 1).onComplete(next());
+            break;
+        case 2: Set_ExplainPosi(next(), target); break;
+        case 3: run(Func_ChangeThumIMG()); break;
+        case 4: explain(); break;
+        case 5:
+            manager->Set_EnergyMove(objName, true, true);
+            manager->Set_Explain(false, objName);
+            narration(n(2), next());
+            break;
+        case 6:
+            manager->Set_MainCanPosition();
+            manager->Set_EnergyMove(objName, false, true);
+            Set_PrimPosi(next(), target, primPosi);
+            break;
+        case 7:
+            isPlayed = true;
+            if (calledOBJ) calledOBJ->Func_Enter();
+            break;
+        case 8: Func_CloseDoor(); break;
+        default: break;
+    }
+}
+
+void Frax_Refrigerator_L::Func_CloseDoor() {
+    localPhase = 0;
+    const Callback<> back(Owner(this), [this] {
+        if (calledOBJ) calledOBJ->Func_Enter();
+    });
+    if (doors.empty() || !doors[0]) {
+        back();
+        return;
+    }
+    tween::rotateLocal(doors[0], Vec3(), 1).onComplete(back);
+}
+
+Routine Frax_Refrigerator_L::Func_ChangeThumIMG() {
+    const Ref<Frax_Manager_Main> manager = main();
+    manager->Set_MainCanPosition();
+    co_await manager->thermalWait();
+    const manager_kit::ClipInfo said = play(n(), Type_AudioClip::Narration);
+    co_await showSeries(std::max(0.f, said.clipLenth));
+    co_await seconds(1);
+    manager->Set_CamScreen({}, {});
+    co_await compareThenNext(1);
+}
+
+// The refrigerator.
+
+void Frax_Refrigerator::Next_LocalPhase() {
+    const Ref<Frax_Manager_Main> manager = main();
+    const Callback<> next(Owner(this), [this] { Next_LocalPhase(); });
+    switch (localPhase++) {
+        case 0:
+            manager->Set_MainOBJInteract(false, true);
+            manager->Set_PlayerPosi(1, next);
+            break;
+        case 1:
+            if (!freezer) {
+                Next_LocalPhase();
+                break;
+            }
+            freezer->calledOBJ = Ref<InteractOBJ>(*this);
+            if (!freezer->isPlayed) {
+                localPhase = 1;
+                freezer->Func_Enter();
+                break;
+            }
+            if (doors.empty() || !doors[0]) {
+                Next_LocalPhase();
+                break;
+            }
+            tween::rotateLocal(doors[0], Vec3(0, 120, 0), 1).onComplete(next);
+            break;
+        case 2:
+            narration(35);
+            if (meat) {
+                meat->isOutline = true;
+                meat->Set_Interaction(true, true);
+            }
+            break;
+        case 3:
+            manager->Set_ToggleOn(Chapter::Meat);
+            if (freezer) {
+                freezer->Func_CloseDoor();
+            } else {
+                Next_LocalPhase();
+            }
+            break;
+        case 4:
+            manager->Next_Phase();
+            isCompleted = true;
+            manager->Set_MainOBJInteract(true, true);
+            break;
+        default: break;
+    }
+}
+
+// The meat.
+
+void Frax_Meat::start() {
+    // The meat stays where the scene puts it: its start position is not remembered.
+    if (compareButton) {
+        compareButton->onClick.add(Callback<>(Owner(this), [this] {
+            if (const Ref<Frax_Manager_Main> manager = main()) manager->Set_CompareCloseButton(true);
+            Set_Compare(true);
+        }));
+    }
+    setWrap(primWrapMat);
+}
+
+void Frax_Meat::setWrap(const List<Shared<Material>>& materials) {
+    if (!wrapRen) return;
+    if (!materials.empty()) wrapRen->setMaterials(materials);
+}
+
+void Frax_Meat::Next_LocalPhase() {
+    const Ref<Frax_Manager_Main> manager = main();
+    switch (localPhase++) {
+        case 0: {
+            manager->Set_MainOBJInteract(false, false);
+            List<Vec3> points;
+            for (const Ref<Node>& spot : tablePosi) {
+                if (spot) points.add(spot->position());
+            }
+            if (points.empty()) {
+                Next_LocalPhase();
+                break;
+            }
+            tween::path(Ref<Node>(node()), points, 2).onComplete(next());
+            break;
+        }
+        case 1:
+            if (fridge) fridge->Func_Enter();
+            setWrap(wrapMat);
+            isOutline = true;
+            if (waterMesh) waterMesh->show();
+            break;
+        case 2:
+            manager->Set_MainOBJInteract(false, false);
+            manager->Set_MainCanPosition();
+            manager->Set_PlayerPosi(1, next());
+            break;
+        case 3: {
+            const manager_kit::ClipInfo said = play(n(), Type_AudioClip::Narration);
+            run(Func_ChangeThumIMG(std::max(0.f, said.clipLenth)));
+            break;
+        }
+        case 4:
+            explain();
+            manager->Set_CamScreen({}, {});
+            break;
+        case 5: arrowsOn(); break;
+        case 6:
+            manager->Set_MainCanPosition();
+            manager->Set_EnergyMove(objName, false, true);
+            manager->Set_ToggleOn(Chapter::Refrigerator);
+            Next_LocalPhase();
+            break;
+        case 7:
+            firstCompletion();
+            localPhase = 2;
+            manager->Set_MainOBJInteract(true, false);
+            break;
+        default: break;
+    }
+}
+
+Routine Frax_Meat::Func_ChangeThumIMG(float _time) {
+    const Ref<Frax_Manager_Main> manager = main();
+    manager->Set_MainCanPosition();
+    co_await manager->thermalWait();
+    co_await showSeries(_time);
+    co_await compareThenNext(1);
+}
+
+// The dry-ice cake.
+
+void Frax_Cake::start() {
+    ThermalExperiment::start();
+    dryIcePrimP = {};
+    dryIcePrimE = {};
+    for (int i = 0; i < 2; ++i) {
+        const bool has = dryIces_Bag.hasIndex(i) && dryIces_Bag[i];
+        dryIcePrimP.add(has ? dryIces_Bag[i]->localPosition() : Vec3());
+        dryIcePrimE.add(has ? dryIces_Bag[i]->localEuler() : Vec3());
+    }
+}
+
+void Frax_Cake::onEnable() {
+    ThermalExperiment::onEnable();
+    setSmokeAlpha(0);
+}
+
+void Frax_Cake::setSmokeAlpha(float alpha) {
+    if (!smokeMat) return;
+    Color tint = smokeMat->getColor("_TintColor");
+    tint.a = alpha;
+    smokeMat->setColor("_TintColor", tint);
+}
+
+void Frax_Cake::at(float time, Callback<> call) { Frax_Manager_Program::Inn()->Func_Mathod(time, call); }
+
+void Frax_Cake::Set_DryIce() {
+    if (!dryIce) return;
+    for (int i = 0; i < dryIcePosi.size(); ++i) {
+        if (!dryIcePosi[i]) continue;
+        const Ref<Node> piece = dryIce->clone(dryIce->parent());
+        piece->show();
+        ices.add(piece);
+        piece->setPosition(dryIcePosi[i]->position());
+        piece->setLocalScale(Vec3(Random::range(1.f, 1.5f), Random::range(1.f, 1.5f), Random::range(1.f, 1.5f)));
+    }
+}
+
+Routine Frax_Cake::Func_BagOpen(Callback<> _callback) {
+    float value = 0;
+    while (value < 100) {
+        value += bagOpenSpeed * Time::delta();
+        for (const Ref<SkinnedMeshRenderer>& bag : bagMesh) {
+            if (bag) bag->setBlendShapeWeight(0, std::min(value, 100.f));
+        }
+        co_await endOfFrame();
+    }
+    if (_callback) _callback();
+}
+
+void Frax_Cake::Next_LocalPhase() {
+    const Ref<Frax_Manager_Main> manager = main();
+    switch (localPhase++) {
+        case 0:
+            manager->Set_MainOBJInteract(false, false);
+            manager->Set_PlayerPosi(2, next());
+            break;
+        case 1: narration(24, next()); break;
+        case 2:
+            if (!capT || !capOpenPosi) {
+                Next_LocalPhase();
+                break;
+            }
+            tween::jump(capT, capOpenPosi->position(), 0.2f, 1, 1).onComplete(next());
+            break;
+        case 3: {
+            Tween sequence = tween::sequence();
+            for (int i = 0; i < 2; ++i) {
+                if (!dryIces_Bag.hasIndex(i) || !dryIces_Bag[i] || !dryIces_DropPosi.hasIndex(i)) continue;
+                const Ref<Node> drop = dryIces_DropPosi[i];
+                if (!drop) continue;
+                sequence.insert(0, tween::jump(dryIces_Bag[i], drop->position(), 0.2f, 1, 2));
+                sequence.insert(0, tween::rotate(dryIces_Bag[i], drop->euler(), 2));
+            }
+            sequence.onComplete(next());
+            break;
+        }
+        case 4: run(Func_BagOpen(next())); break;
+        case 5: {
+            Tween sequence = tween::sequence();
+            for (int i = 0; i < dryIces_Bag.size(); ++i) {
+                const Ref<Node> bag = dryIces_Bag[i];
+                if (!bag) continue;
+                sequence.insert(0, tween::rotateLocal(bag, Vec3(-32.847f, 0, 0), 1));
+                if (emptyPosis.hasIndex(i) && emptyPosis[i]) {
+                    sequence.insert(1, tween::move(bag, emptyPosis[i]->position(), 1));
+                    sequence.insert(1, tween::rotate(bag, emptyPosis[i]->euler(), 1));
+                }
+            }
+            if (smokeMat) sequence.insert(1, tween::field(smokeMat, "_TintColor", Color(0.5f, 0.5f, 0.5f, 0.12f), 1));
+            at(0.6f, Callback<>(Owner(this), [this] { Set_DryIce(); }));
+            at(1, Callback<>(Owner(this), [this] {
+                   if (smoke) smoke->show();
+               }));
+            at(2, Callback<>(Owner(this), [this] { showPicture(0); }));
+            manager->Set_MainCanPosition();
+            manager->Func_CheckFirstCam(Callback<>(Owner(this), [this] {
+                main()->tutorialing = false;
+                Next_LocalPhase();
+            }));
+            break;
+        }
+        case 6: at(4, next()); break;
+        case 7:
+            for (const Ref<Node>& bag : dryIces_Bag) {
+                if (bag) bag->setParent({});
+            }
+            manager->Set_CamScreen({}, {});
+            if (!capT || !capClosePosi) {
+                Next_LocalPhase();
+                break;
+            }
+            tween::jump(capT, capClosePosi->position(), 0.2f, 1, 1).onComplete(next());
+            break;
+        case 8:
+            if (!freezer) {
+                Next_LocalPhase();
+                break;
+            }
+            freezer->Func_Enter();
+            freezer->calledOBJ = Ref<InteractOBJ>(*this);
+            break;
+        case 9: {
+            List<Vec3> points;
+            for (const Ref<Node>& spot : freezerNav) {
+                if (spot) points.add(spot->position());
+            }
+            const Callback<> toFreezer(Owner(this), [this] {
+                if (freezer) {
+                    freezer->Func_Enter();
+                } else {
+                    Next_LocalPhase();
+                }
+            });
+            if (points.empty()) {
+                toFreezer();
+            } else {
+                tween::path(Ref<Node>(node()), points, 4).onComplete(toFreezer);
+            }
+            for (const Ref<Node>& piece : ices) {
+                if (piece) piece->setLocalScale(piece->localScale() - Vec3(0.5f, 0.5f, 0.5f));
+            }
+            break;
+        }
+        case 10: manager->Set_PlayerPosi(2, next()); break;
+        case 11:
+            manager->Set_MainCanPosition();
+            showPicture(1);
+            narration(n());
+            at(5, next());
+            break;
+        case 12:
+            Set_Compare(true);
+            at(7, next());
+            manager->Set_CamScreen({}, {});
+            break;
+        case 13:
+            Set_Compare(false);
+            at(2, next());
+            break;
+        case 14: explain(); break;
+        case 15: arrowsOn(); break;
+        case 16:
+            manager->Set_MainCanPosition();
+            manager->Set_EnergyMove(objName, false, true);
+            Next_LocalPhase();
+            break;
+        case 17:
+            manager->Set_ToggleOn(Chapter::SolidDepuser);
+            if (smoke) smoke->hide();
+            firstCompletion();
+            setSmokeAlpha(0);
+            for (const Ref<Node>& piece : ices) {
+                if (piece) piece->destroy();
+            }
+            ices = {};
+            if (startPosi) node().setPosition(startPosi->position());
+            for (int i = 0; i < dryIces_Bag.size() && i < 2; ++i) {
+                const Ref<Node> bag = dryIces_Bag[i];
+                if (!bag) continue;
+                bag->setParent(Ref<Node>(node()));
+                bag->setLocalEuler(dryIcePrimE[i]);
+                bag->setLocalPosition(dryIcePrimP[i]);
+                if (bagMesh.hasIndex(i) && bagMesh[i]) bagMesh[i]->setBlendShapeWeight(0, 0);
+            }
+            isPlayed = true;
+            localPhase = 0;
+            manager->Set_MainOBJInteract(true, false);
+            manager->Set_MainCanPosition();
+            break;
+        default: break;
+    }
 }
 
 // The solid diffuser.
@@ -873,28 +1449,17 @@ void Frax_SoildDepuser::Next_LocalPhase() {
             manager->Set_MainCanPosition();
             narration(n(), next);
             break;
-        case 2:
-            manager->Set_MainCanPosition();
-            manager->Set_Explain(true, objName);
-            narration(n(1), next);
-            break;
+        case 2: explain(); break;
         case 3:
-            manager->Set_Explain(false, objName);
-            manager->Set_EnergyMove(objName, true, true);
-            narration(n(2), next);
+            arrowsOn();
             run(Func_SolidDecrease());
             break;
         case 4:
-            manager->Set_MainCanPosition();
-            manager->Set_EnergyMove(objName, false, true);
-            manager->Set_ToggleOn(objName);
+            arrowsOffAndTick();
             Set_PrimPosi(next, target, primPosi);
             break;
         case 5:
-            if (!Get_Complete()) {
-                manager->Next_Phase();
-                Set_Complete();
-            }
+            firstCompletion();
             localPhase = 0;
             manager->Set_MainOBJInteract(true, false);
             break;

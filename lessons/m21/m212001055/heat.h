@@ -61,6 +61,16 @@ public:
 protected:
     void start() override;
     int n(int offset = 0) const { return int(objName) + offset; }
+    /// The step that a narration's end leads to.
+    virtual Callback<> nextStep() { return {}; }
+    /// The board opened on the chapter's change of state, with its narration.
+    void explain();
+    /// The board closed and the heat arrows looping, with their narration.
+    void arrowsOn();
+    /// The arrows put away and the chapter's task ticked.
+    void arrowsOffAndTick();
+    /// The manager's next phase and the completed flag, the first time only.
+    void firstCompletion();
 
     VQ_EXPOSE(HeatObject, isOutline, objName, objPosi, isBlockSelect)
 };
@@ -381,27 +391,182 @@ class Memory_Clear : public Component {
     VQ_EXPOSE(Memory_Clear)
 };
 
-/// The butter that melts on the table under the thermal camera.
-class Frax_Butter : public HeatObject {
+/// An experiment with a series of thermal pictures and a button on its comparison canvas that opens the comparison
+/// window with the first and the last picture.
+class ThermalExperiment : public HeatObject {
 public:
     int localPhase = 0;
-    Ref<SkinnedMeshRenderer> butterMesh;
-    float meltSpeed = 1;
-    List<Ref<Node>> objs;
-    List<Ref<Node>> objsPosis;
     List<Shared<Texture>> thumSpr;
     Ref<Node> temperT;
     Ref<Button> compareButton;
 
-    void Func_Enter() override;
-    void Next_LocalPhase();
+    void Func_Enter() override { Next_LocalPhase(); }
+    virtual void Next_LocalPhase() = 0;
     void Set_Compare(bool _isOn);
+
+protected:
+    void start() override;
+    virtual const List<Shared<Texture>>& pictures() const { return thumSpr; }
+    Callback<> next() {
+        return Callback<>(Owner(this), [this] { Next_LocalPhase(); });
+    }
+    Callback<> nextStep() override { return next(); }
+    /// Shows picture `index` of the series on the thermal screen.
+    void showPicture(int index);
+    /// The series at an even pace over `seconds`, after the thermal wait.
+    Routine showSeries(float seconds);
+    /// The comparison opened for 7 s, then `after` seconds before the next step.
+    Routine compareThenNext(float after);
+
+    VQ_EXPOSE(ThermalExperiment, thumSpr, temperT, compareButton, Set_Compare)
+};
+
+/// The butter that melts on the table under the thermal camera.
+class Frax_Butter : public ThermalExperiment {
+public:
+    Ref<SkinnedMeshRenderer> butterMesh;
+    float meltSpeed = 1;
+    List<Ref<Node>> objs;
+    List<Ref<Node>> objsPosis;
+
+    void Func_Enter() override;
+    void Next_LocalPhase() override;
+
+private:
+    Routine Func_ButterMelt();
+
+    VQ_EXPOSE(Frax_Butter, butterMesh, meltSpeed, objs, objsPosis)
+};
+
+/// The laundry taken from the drum, drying in the thermal pictures.
+class Frax_Laundry : public ThermalExperiment {
+public:
+    List<Ref<Node>> objs;
+    Ref<Node> drumDoor;
+    Ref<Node> target;
+    Ref<Node> primPosi;
+
+    void Func_Enter() override;
+    void Next_LocalPhase() override;
+    void Func_OBJChange();
+
+private:
+    Routine Func_ChangeThumIMG();
+
+    VQ_EXPOSE(Frax_Laundry, objs, drumDoor, target, primPosi)
+};
+
+/// The candle diffuser: the candle burns down through three stages, then smoke rises.
+class Frax_FireDepuser : public ThermalExperiment {
+public:
+    List<Ref<Node>> fireParticles;
+    Ref<Node> smoke;
+    List<Ref<Node>> candles;
+    List<Shared<Texture>> thurSprBeAf;
+
+    void Next_LocalPhase() override;
+
+private:
+    const List<Shared<Texture>>& pictures() const override { return thurSprBeAf; }
+    Routine Func_FireOn();
+    Routine Func_WaitMethod(float _waitTime, Callback<> _callback);
+
+    VQ_EXPOSE(Frax_FireDepuser, fireParticles, smoke, candles, thurSprBeAf)
+};
+
+class Frax_Cake;
+
+/// The freezer: opened by the refrigerator or the cake, it explains once and hands control back.
+class Frax_Refrigerator_L : public ThermalExperiment {
+public:
+    List<Ref<Node>> doors;
+    Ref<Node> target;
+    Ref<Node> primPosi;
+    List<Shared<Texture>> offMeat;
+    Ref<InteractOBJ> calledOBJ;
+    bool isPlayed = false;
+
+    void Next_LocalPhase() override;
+    void Func_CloseDoor();
+    /// Whether a step of the explanation runs again for the object that called: only for the cake once it has run.
+    bool Func_CheckExplain();
+
+private:
+    Routine Func_ChangeThumIMG();
+
+    VQ_EXPOSE(Frax_Refrigerator_L, doors, target, primPosi, offMeat, isPlayed)
+};
+
+/// The refrigerator: it opens, lets the pupil take the meat out and closes.
+class Frax_Refrigerator : public HeatObject {
+public:
+    int localPhase = 0;
+    List<Ref<Node>> doors;
+    Ref<HeatObject> meat;
+    Ref<Frax_Refrigerator_L> freezer;
+
+    void Func_Enter() override { Next_LocalPhase(); }
+    void Next_LocalPhase();
+
+    VQ_EXPOSE(Frax_Refrigerator, doors, meat, freezer)
+};
+
+/// The frozen meat: carried to the table, it thaws in the thermal pictures.
+class Frax_Meat : public ThermalExperiment {
+public:
+    List<Shared<Material>> wrapMat;
+    List<Shared<Material>> primWrapMat;
+    Ref<Renderer> wrapRen;
+    List<Ref<Node>> tablePosi;
+    Ref<InteractOBJ> fridge;
+    Ref<Node> waterMesh;
+
+    void Next_LocalPhase() override;
 
 private:
     void start() override;
-    Routine Func_ButterMelt();
+    Routine Func_ChangeThumIMG(float _time);
+    void setWrap(const List<Shared<Material>>& materials);
 
-    VQ_EXPOSE(Frax_Butter, butterMesh, meltSpeed, objs, objsPosis, thumSpr, temperT, compareButton)
+    VQ_EXPOSE(Frax_Meat, wrapMat, primWrapMat, wrapRen, tablePosi, fridge, waterMesh)
+};
+
+/// The cake box cooled with dry ice, carried into the freezer and back.
+class Frax_Cake : public ThermalExperiment {
+public:
+    Ref<Frax_Refrigerator_L> freezer;
+    Ref<Node> capT;
+    Ref<Node> capOpenPosi;
+    Ref<Node> capClosePosi;
+    List<Ref<Node>> dryIces_Bag;
+    Ref<Node> dryIce;
+    List<Ref<Node>> dryIcePosi;
+    List<Ref<Node>> dryIces_DropPosi;
+    List<Ref<Node>> freezerNav;
+    List<Ref<SkinnedMeshRenderer>> bagMesh;
+    float bagOpenSpeed = 20;
+    List<Ref<Node>> emptyPosis;
+    List<Ref<Node>> ices;
+    Ref<Node> smoke;
+    Shared<Material> smokeMat;
+    List<Vec3> dryIcePrimP;
+    List<Vec3> dryIcePrimE;
+    Ref<Node> startPosi;
+    bool isPlayed = false;
+
+    void Next_LocalPhase() override;
+    void Set_DryIce();
+    bool Get_PlayState() const { return isPlayed; }
+
+private:
+    void start() override;
+    void onEnable() override;
+    Routine Func_BagOpen(Callback<> _callback);
+    void at(float seconds, Callback<> call);
+    void setSmokeAlpha(float alpha);
+
+    VQ_EXPOSE(Frax_Cake, freezer, capT, capOpenPosi, capClosePosi, dryIces_Bag, dryIce, dryIcePosi, dryIces_DropPosi,
+              freezerNav, bagMesh, bagOpenSpeed, emptyPosis, smoke, smokeMat, startPosi)
 };
 
 /// The solid diffuser that shrinks while it gives off its scent.
@@ -418,6 +583,9 @@ public:
     void Next_LocalPhase();
 
 private:
+    Callback<> nextStep() override {
+        return Callback<>(Owner(this), [this] { Next_LocalPhase(); });
+    }
     Routine Func_SolidDecrease();
 
     VQ_EXPOSE(Frax_SoildDepuser, solid, solid_Fake, target, primPosi, meltSpeed)
