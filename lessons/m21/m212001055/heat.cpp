@@ -323,6 +323,8 @@ void Frax_Manager_TodayList::start() {
     if (isViewer()) {
         if (refriCanv) node().setParent(refriCanv);
     } else {
+        // On the handheld screen the list lies over the view: looking through it must not choose it.
+        if (const Ref<Collider> collider = node().get<Collider>()) collider->setEnabled(false);
         if (trackingCanv) {
             node().setParent(trackingCanv);
             if (startButton) startButton->setParent(trackingCanv);

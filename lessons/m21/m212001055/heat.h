@@ -191,6 +191,8 @@ public:
     Ref<Frax_ListInteraction> myInteract;
 
     void Set_List(bool _isOn, bool _isCenter);
+    /// The list's own open and close controls: opened in the middle, closed back to its corner.
+    void Set_ListOpen(bool _isOn) { Set_List(_isOn, _isOn); }
     /// False when the task was ticked already; else whether every task is ticked now.
     bool Set_Toggle(int _toggleNum);
     bool Get_ToggleState(int _toggleNum);
@@ -209,7 +211,7 @@ private:
 
     VQ_EXPOSE(Frax_Manager_TodayList, todayList, todayToggle, listCallButton, listQuitButton, listPosi_LeftTop,
               listPosi_Refri, leftTop_Anchor, trackingCanv, refriCanv, startButton, refriDoor, listViewPosi, Set_List,
-              Set_EndState)
+              Set_ListOpen, Set_EndState)
 };
 
 /// Opens the list on the tablet when the refrigerator's note is touched.

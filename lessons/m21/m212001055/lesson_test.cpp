@@ -1,10 +1,57 @@
 #include <gtest/gtest.h>
 
+#include "frameworks/manager_kit/walk_test.h"
 #include "lessons/m21/m212001055/heat.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m212001055 {
 namespace {
+
+using manager_kit::ManagerKitWalk;
+
+/// Plays the house as a pupil would: the mode by touch, everything after it by gaze.
+class M212001055 : public ManagerKitWalk {
+protected:
+    void chooseMode() { ManagerKitWalk::chooseMode("🥽 VR 기기로 보기", "📱 화면으로 보기", mainScene); }
+    Ref<Frax_Manager_Main> manager() { return Frax_Manager_Main::Inn(); }
+    bool ticked(int task) { return manager()->todayList->Get_ToggleState(task); }
+    void shotIf(const String& name) {
+        if (const char* folder = std::getenv("HEAT_SHOTS"))
+            driver.shot(String(folder) + "/" + name + (inViewer() ? "_vr" : "_tab") + ".png");
+    }
+};
+
+TEST_P(M212001055, TheHouseFromTheStartToTheQuiz) {
+    driver.launch("m212001055");
+    chooseMode();
+    driver.waitFor([&] { return isClear(); }, "the fade-in", 10);
+    shotIf("start");
+    holdStill();
+    // On the handheld screen the start control lies on the screen itself and is touched.
+    if (inViewer()) {
+        dwell("StartButton");
+    } else {
+        untilUsable("StartButton");
+        driver.tap("StartButton");
+    }
+    driver.waitFor([&] { return manager()->mainOBJ[1]->isInteraction; }, "the experiments", 40);
+    shotIf("list");
+    holdStill();
+    dwell("Butter");
+    driver.wait(3);
+    shotIf("walk");
+    driver.waitFor([&] { return driver.isVisible("TemperCam"); }, "the thermal pictures", 40);
+    shotIf("butter");
+    driver.waitFor([&] { return driver.isVisible("CompareWindow"); }, "the comparison", 90);
+    shotIf("compare");
+    driver.waitFor([&] { return driver.isVisible("Board"); }, "the explanation", 40);
+    shotIf("board");
+    driver.waitFor([&] { return ticked(4); }, "the butter's task", 60);
+    shotIf("arrows");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, M212001055, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& mode) { return mode.param ? "Viewer" : "Handheld"; });
 
 /// A house of six experiment objects with the list's six boxes, the clear popup and the comparison canvases.
 class HeatHouse : public testing::Test {
