@@ -19,9 +19,24 @@ protected:
         if (const char* folder = std::getenv("HEAT_SHOTS"))
             driver.shot(String(folder) + "/" + name + (inViewer() ? "_vr" : "_tab") + ".png");
     }
+    void start();
+    void runExperiment(const String& object, int task);
+    void fridgeAndMeat();
+    void butter();
+    void quiz();
 };
 
-TEST_P(M212001055, TheHouseFromTheStartToTheQuiz) {
+/// One experiment by gaze, to the tick of its task and the objects usable again.
+void M212001055::runExperiment(const String& object, int task) {
+    dwell(object);
+    EXPECT_FALSE(manager()->mainOBJ[5]->isInteraction) << "one experiment at a time";
+    driver.waitFor([&] { return ticked(task); }, object + "'s task", 200);
+    driver.waitFor([&] { return manager()->mainOBJ[5]->isInteraction || driver.isVisible("ClearPopup"); },
+                   "the objects again", 300);
+    holdStill();
+}
+
+void M212001055::start() {
     driver.launch("m212001055");
     chooseMode();
     driver.waitFor([&] { return isClear(); }, "the fade-in", 10);
@@ -37,17 +52,95 @@ TEST_P(M212001055, TheHouseFromTheStartToTheQuiz) {
     driver.waitFor([&] { return manager()->mainOBJ[1]->isInteraction; }, "the experiments", 40);
     shotIf("list");
     holdStill();
+}
+
+void M212001055::fridgeAndMeat() {
+    const Ref<Frax_Refrigerator_L> freezer = driver.find("Freezer")->get<Frax_Refrigerator_L>();
+    const bool explained = freezer->isPlayed;
+    dwell("FridgeDoor");
+    if (!explained) {
+        driver.waitFor([&] { return driver.isVisible("TemperCam"); }, "the freezer's thermal pictures", 60);
+        shotIf("freezer");
+    }
+    driver.waitFor([&] { return freezer->isPlayed; }, "the freezer", 120);
+    dwell("Meat");
+    driver.waitFor([&] { return ticked(1); }, "the refrigerator's task", 30);
+    EXPECT_TRUE(driver.find("Drops")->activeInHierarchy()) << "water drops on the meat taken out";
+    runExperiment("Meat", 0);
+}
+
+/// The butter melts under its pictures: the melt, the comparison, the board and the arrows, in that order.
+void M212001055::butter() {
     dwell("Butter");
-    driver.wait(3);
-    shotIf("walk");
-    driver.waitFor([&] { return driver.isVisible("TemperCam"); }, "the thermal pictures", 40);
+    driver.waitFor([&] { return driver.isVisible("TemperCam"); }, "the thermal pictures", 60);
+    const Ref<SkinnedMeshRenderer> melt = driver.find("ButterMelt")->get<SkinnedMeshRenderer>();
+    driver.waitFor([&] { return melt->blendShapeWeight(0) > 10; }, "the butter melting", 30);
     shotIf("butter");
     driver.waitFor([&] { return driver.isVisible("CompareWindow"); }, "the comparison", 90);
+    EXPECT_EQ(driver.get<Image>("Before")->sprite(), Assets::find<Texture>("Thermal_Butter0"));
+    EXPECT_EQ(driver.get<Image>("After")->sprite(), Assets::find<Texture>("Thermal_Butter2"));
     shotIf("compare");
     driver.waitFor([&] { return driver.isVisible("Board"); }, "the explanation", 40);
+    EXPECT_EQ(driver.get<Text>("Blind")->text(), "융해");
     shotIf("board");
-    driver.waitFor([&] { return ticked(4); }, "the butter's task", 60);
+    driver.waitFor([&] { return driver.isVisible("Arrows_3"); }, "the heat arrows", 60);
     shotIf("arrows");
+    driver.waitFor([&] { return ticked(4); }, "the butter's task", 60);
+    EXPECT_FALSE(driver.isVisible("Arrows_3"));
+    driver.waitFor([&] { return manager()->mainOBJ[5]->isInteraction; }, "the objects again", 60);
+    holdStill();
+}
+
+/// The quiz: one wrong heat answer, then every question right, to its end popup.
+void M212001055::quiz() {
+    driver.waitFor([&] { return driver.isVisible("ClearPopup"); }, "the clear popup", 30);
+    shotIf("clear");
+    holdStill();
+    dwell("QuizStart");
+    const Ref<Frax_Manager_Quiz> board = Frax_Manager_Quiz::Inn();
+    bool wrongGiven = false;
+    while (!driver.isVisible("QuizEnd")) {
+        driver.waitFor([&] { return driver.isVisible("Answers") || driver.isVisible("QuizEnd"); }, "a question", 30);
+        if (driver.isVisible("QuizEnd")) break;
+        shotIf("quiz");
+        const int number = board->quizNum;
+        const bool releases = stateChange(number).isRelese;
+        if (!wrongGiven) {
+            wrongGiven = true;
+            dwell(releases ? "Heat_In" : "Heat_Out");
+            driver.waitFor([&] { return driver.find("Mark_Wrong")->activeInHierarchy(); }, "the wrong mark", 10);
+            driver.waitFor([&] { return driver.isVisible("Answers"); }, "the same question", 30);
+            EXPECT_EQ(board->quizNum, number);
+            continue;
+        }
+        dwell("Name_" + toText(stateChange(number).rightName));
+        driver.waitFor([&] { return !driver.isVisible("Answers"); }, "the answer taken", 10);
+        EXPECT_TRUE(board->clearSheets[number]);
+    }
+    shotIf("end");
+    holdStill();
+    dwell("QuizExit");
+    driver.untilScene("Main", 30);
+    driver.wait(0.1f);
+    EXPECT_FALSE(Frax_Manager_Program::Inn());
+}
+
+TEST_P(M212001055, TheSixExperimentsInTurnThenTheQuiz) {
+    start();
+    if (inViewer()) {
+        fridgeAndMeat();
+        butter();
+        runExperiment("Ice_Cake", 3);
+        runExperiment("Ice_Cake", 3);
+    } else {
+        runExperiment("Ice_Cake", 3);
+        EXPECT_TRUE(driver.find("Ice_Cake")->get<Frax_Cake>()->isPlayed);
+        fridgeAndMeat();
+        butter();
+    }
+    runExperiment("Drum", 2);
+    runExperiment("Candle", 5);
+    quiz();
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, M212001055, testing::Values(false, true),
