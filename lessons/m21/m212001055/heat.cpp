@@ -208,7 +208,7 @@ void Frax_Manager_Main::Set_MainOBJInteract(bool _isOn, bool _isColliderToo) {
         } else {
             allTicked = false;
         }
-        const int object = taskObject(task);
+        const int object = Func_mainOBJIDXToChapter(task);
         if (object < mainOBJ.size() && mainOBJ[object]) mainOBJ[object]->Set_Interaction(true, _isColliderToo);
     }
     if (allTicked) {
@@ -219,7 +219,7 @@ void Frax_Manager_Main::Set_MainOBJInteract(bool _isOn, bool _isColliderToo) {
 }
 
 void Frax_Manager_Main::Set_ToggleOn(Chapter _chapter) {
-    if (todayList) todayList->Set_Toggle(chapterRow(_chapter).task);
+    if (todayList) todayList->Set_Toggle(Func_ChapToTodayIDX(_chapter));
 }
 
 void Frax_Manager_Main::Set_Explain(bool _isOn, Chapter _chapter) {
@@ -271,7 +271,7 @@ void Frax_Manager_Main::Set_ListInteraction(bool _isOn) {
 
 void Frax_Manager_Main::Set_CamScreen(Ref<Node> _DestT, Shared<Texture> _texture) {
     if (!_texture) {
-        if (exitButton) exitButton->show();
+        Set_ExitButton(true);
         if (temperCam) temperCam->hide();
         return;
     }
@@ -282,7 +282,7 @@ void Frax_Manager_Main::Set_CamScreen(Ref<Node> _DestT, Shared<Texture> _texture
     if (temperCamScreen) {
         if (const Shared<Material> material = temperCamScreen->material()) material->setTexture(_texture);
     }
-    if (exitButton) exitButton->hide();
+    Set_ExitButton(false);
 }
 
 void Frax_Manager_Main::Func_CheckFirstCam(Callback<> _callback) {

@@ -146,6 +146,11 @@ public:
     void Set_CamScreen(Ref<Node> _DestT, Shared<Texture> _texture);
     void Func_CheckFirstCam(Callback<> _callback);
     void Set_CompareCloseButton(bool _isOn);
+    void Set_ExitButton(bool _isOn) {
+        if (exitButton) exitButton->setActive(_isOn);
+    }
+    static int Func_ChapToTodayIDX(Chapter _chapter) { return chapterRow(_chapter).task; }
+    static int Func_mainOBJIDXToChapter(int _task) { return taskObject(_task); }
     void Set_Replay();
     void Set_Exit();
 
