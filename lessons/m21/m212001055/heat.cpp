@@ -776,12 +776,15 @@ void Frax_Beep::Set_Beep() {
 
 void ThermalExperiment::start() {
     HeatObject::start();
-    if (compareButton) {
-        compareButton->onClick.add(Callback<>(Owner(this), [this] {
-            if (const Ref<Frax_Manager_Main> manager = main()) manager->Set_CompareCloseButton(true);
-            Set_Compare(true);
-        }));
-    }
+    listenToCompareButton();
+}
+
+void ThermalExperiment::listenToCompareButton() {
+    if (!compareButton) return;
+    compareButton->onClick.add(Callback<>(Owner(this), [this] {
+        if (const Ref<Frax_Manager_Main> manager = main()) manager->Set_CompareCloseButton(true);
+        Set_Compare(true);
+    }));
 }
 
 void ThermalExperiment::Set_Compare(bool _isOn) {
@@ -1168,12 +1171,7 @@ void Frax_Refrigerator::Next_LocalPhase() {
 
 void Frax_Meat::start() {
     // The meat stays where the scene puts it: its start position is not remembered.
-    if (compareButton) {
-        compareButton->onClick.add(Callback<>(Owner(this), [this] {
-            if (const Ref<Frax_Manager_Main> manager = main()) manager->Set_CompareCloseButton(true);
-            Set_Compare(true);
-        }));
-    }
+    listenToCompareButton();
     setWrap(primWrapMat);
 }
 

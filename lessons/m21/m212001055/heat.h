@@ -414,6 +414,8 @@ public:
 protected:
     void start() override;
     virtual const List<Shared<Texture>>& pictures() const { return thumSpr; }
+    /// The comparison button opens the window with its close control.
+    void listenToCompareButton();
     Callback<> next() {
         return Callback<>(Owner(this), [this] { Next_LocalPhase(); });
     }

@@ -89,6 +89,16 @@ void M212001055::butter() {
     EXPECT_FALSE(driver.isVisible("Arrows_3"));
     driver.waitFor([&] { return manager()->mainOBJ[5]->isInteraction; }, "the objects again", 60);
     holdStill();
+    // Its comparison button opens the window again, and the window's close control gives the objects back.
+    dwell("Compare_Butter");
+    driver.waitFor([&] { return driver.find("CompareClose")->activeInHierarchy(); }, "the close control", 10);
+    EXPECT_FALSE(manager()->mainOBJ[5]->isInteraction);
+    shotIf("compare_again");
+    holdStill();
+    dwell("CompareClose");
+    EXPECT_FALSE(driver.isVisible("CompareWindow"));
+    EXPECT_TRUE(manager()->mainOBJ[5]->isInteraction);
+    holdStill();
 }
 
 /// The quiz: one wrong heat answer, then every question right, to its end popup.
