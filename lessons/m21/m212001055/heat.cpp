@@ -474,10 +474,9 @@ void Frax_TemperCamTuto::Func_Nextphase(Callback<> _callback) {
     if (tutorial) {
         tutorial->show();
         // The tutorial lies directly in the media folder, shared by every copy of the lesson.
-        const Ref<Frax_MovieReady> movie = tutorial->get<Frax_MovieReady>();
-        if (movie && !movie->uwps.empty() && movie->uwps[0]) {
-            movie->uwps[0]->setUrl(Storage::path("MediaData/Tutorial.mp4"));
-            run(manager_kit::playToShare(movie->uwps[0], 0));
+        if (const Ref<Frax_MovieReady> movie = tutorial->get<Frax_MovieReady>()) {
+            movie->contentId = ".";
+            movie->Set_Video(0, "Tutorial.mp4");
         }
     }
     Frax_Manager_Program::Inn()->Func_Mathod(10, Callback<>(Owner(this), [this, _callback] {

@@ -40,6 +40,8 @@ void M212001055::start() {
     driver.launch("m212001055");
     chooseMode();
     driver.waitFor([&] { return isClear(); }, "the fade-in", 10);
+    EXPECT_TRUE(Files::exists(Storage::path("MediaData/Tutorial.mp4")))
+        << "the tutorial lies in the media folder itself";
     shotIf("start");
     holdStill();
     // On the handheld screen the start control lies on the screen itself and is touched.
@@ -55,11 +57,21 @@ void M212001055::start() {
 }
 
 void M212001055::fridgeAndMeat() {
+    // The first thermal pictures of a visit wait for the tutorial video; later ones do not.
+    const bool firstPictures = manager()->tutorialing;
     const Ref<Frax_Refrigerator_L> freezer = driver.find("Freezer")->get<Frax_Refrigerator_L>();
     const bool explained = freezer->isPlayed;
     dwell("FridgeDoor");
+    if (firstPictures) {
+        driver.waitFor([&] { return driver.find("TutorialScreen")->activeInHierarchy(); }, "the tutorial", 30);
+        driver.gaze("TutorialVideo");
+        driver.wait(1);
+        EXPECT_TRUE(driver.get<VideoPlayer>("TutorialVideo")->isPlaying());
+        shotIf("tutorial");
+    }
     if (!explained) {
         driver.waitFor([&] { return driver.isVisible("TemperCam"); }, "the freezer's thermal pictures", 60);
+        EXPECT_FALSE(driver.find("TutorialScreen")->activeInHierarchy());
         shotIf("freezer");
     }
     driver.waitFor([&] { return freezer->isPlayed; }, "the freezer", 120);
