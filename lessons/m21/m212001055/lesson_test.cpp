@@ -339,6 +339,29 @@ TEST(HeatArrows, AGroupTravelsAndComesBack) {
     EXPECT_EQ(driver.find("Carrier")->position(), Vec3(0, 0, 0)) << "a later showing starts from the first place";
 }
 
+/// The rig walks to a goal and calls back a second after it arrives; a goal it does not have calls back at once.
+TEST(HeatParts, TheRigWalksToItsGoalOrCallsBackAtOnce) {
+    Driver driver;
+    driver.scene(R"(
+- Rig: {NavAgent: {speed: 2, angularSpeed: 0}}
+- Goal: {position: [0, 0, 2]}
+)");
+    const Ref<Frax_Player> rig = driver.find("Rig")->add<Frax_Player>();
+    rig->player = driver.find("Rig")->get<NavAgent>();
+    rig->goals = {driver.find("Goal")};
+    Log::record();
+    bool called = false;
+    rig->Set_Position(3, Callback<>([&] { called = true; }));
+    EXPECT_TRUE(called) << "no such goal";
+    EXPECT_GE(Log::count("no goal 3"), 1);
+    called = false;
+    rig->Set_Position(0, Callback<>([&] { called = true; }));
+    driver.wait(0.5f);
+    EXPECT_FALSE(called);
+    driver.waitFor([&] { return called; }, "the arrival", 5);
+    EXPECT_NEAR(driver.find("Rig")->position().z, 2, 0.05f);
+}
+
 /// A thermometer starts at half and stops exactly at its limit.
 TEST(HeatParts, AThermometerStopsAtItsLimit) {
     Driver driver;
