@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/manager_kit/walk_test.h"
+#include "lessons/m21/m212001055/heat.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m212001055 {
+namespace {
+
+using manager_kit::ManagerKitWalk;
+
+/// Plays the house as a pupil would: the mode by touch, everything after it by gaze.
+class M212001055 : public ManagerKitWalk {
+protected:
+    void chooseMode() { ManagerKitWalk::chooseMode("🥽 VR 기기로 보기", "📱 화면으로 보기", mainScene); }
+    Ref<Frax_Manager_Main> manager() { return Frax_Manager_Main::Inn(); }
+    bool ticked(int task) { return manager()->todayList->Get_ToggleState(task); }
+    void shotIf(const String& name) {
+        if (const char* folder = std::getenv("HEAT_SHOTS"))
+            driver.shot(String(folder) + "/" + name + (inViewer() ? "_vr" : "_tab") + ".png");
+    }
+    void start();
+    void runExperiment(const String& object, int task);
+    void fridgeAndMeat();
+    void butter();
+    void quiz();
+};
+
+/// One experiment by gaze, to the tick of its task and the objects usable again.
+void M212001055::runExperiment(const String& object, int task) {
+    dwell(object);
+    EXPECT_FALSE(manager()->mainOBJ[5]->isInteraction) << "one experiment at a time";
+    driver.waitFor([&] { return ticked(task); }, object + "'s task", 200);
+    driver.waitFor([&] { return manager()->mainOBJ[5]->isInteraction || driver.isVisible("ClearPopup"); },
+                   "the objects again", 300);
+    holdStill();
+}
+
+void M212001055::start() {
+    driver.launch("m212001055");
+    chooseMode();
+    driver.waitFor([&] { return isClear(); }, "the fade-in", 10);
+    EXPECT_TRUE(Files::exists(Storage::path("MediaData/Tutorial.mp4")))
+        << "the tutorial lies in the media folder itself";
+    shotIf("start");
+    holdStill();
+    // On the handheld screen the start control lies on the screen itself and is touched.
+    if (inViewer()) {
+        dwell("StartButton");
+    } else {
+        untilUsable("StartButton");
+        driver.tap("StartButton");
+    }
+    driver.waitFor([&] { return manager()->mainOBJ[1]->isInteraction; }, "the experiments", 40);
+    shotIf("list");
+    holdStill();
+}
+
+void M212001055::fridgeAndMeat() {
+    // The first thermal pictures of a visit wait for the tutorial video; later ones do not.
+    const bool firstPictures = manager()->tutorialing;
+    const Ref<Frax_Refrigerator_L> freezer = driver.find("Freezer")->get<Frax_Refrigerator_L>();
+    const bool explained = freezer->isPlayed;
+    dwell("FridgeDoor");
+    if (firstPictures) {
+        driver.waitFor([&] { return driver.find("TutorialScreen")->activeInHierarchy(); }, "the tutorial", 30);
+        driver.gaze("TutorialVideo");
+        driver.wait(1);
+        EXPECT_TRUE(driver.get<VideoPlayer>("TutorialVideo")->isPlaying());
+        shotIf("tutorial");
+    }
+    if (!explained) {
+        driver.waitFor([&] { return driver.isVisible("TemperCam"); }, "the freezer's thermal pictures", 60);
+        EXPECT_FALSE(driver.find("TutorialScreen")->activeInHierarchy());
+        shotIf("freezer");
+    }
+    driver.waitFor([&] { return freezer->isPlayed; }, "the freezer", 120);
+    dwell("Meat");
+    driver.waitFor([&] { return ticked(1); }, "the refrigerator's task", 30);
+    EXPECT_TRUE(driver.find("Drops")->activeInHierarchy()) << "water drops on the meat taken out";
+    runExperiment("Meat", 0);
+}
+
+/// The butter melts under its pictures: the melt, the comparison, the board and the arrows, in that order.
+void M212001055::butter() {
+    dwell("Butter");
+    driver.waitFor([&] { return driver.isVisible("TemperCam"); }, "the thermal pictures", 60);
+    const Ref<SkinnedMeshRenderer> melt = driver.find("ButterMelt")->get<SkinnedMeshRenderer>();
+    driver.waitFor([&] { return melt->blendShapeWeight(0) > 10; }, "the butter melting", 30);
+    shotIf("butter");
+    driver.waitFor([&] { return driver.isVisible("CompareWindow"); }, "the comparison", 90);
+    EXPECT_EQ(driver.get<Image>("Before")->sprite(), Assets::find<Texture>("Thermal_Butter0"));
+    EXPECT_EQ(driver.get<Image>("After")->sprite(), Assets::find<Texture>("Thermal_Butter2"));
+    shotIf("compare");
+    driver.waitFor([&] { return driver.isVisible("Board"); }, "the explanation", 40);
+    EXPECT_EQ(driver.get<Text>("Blind")->text(), "융해");
+    shotIf("board");
+    driver.waitFor([&] { return driver.isVisible("Arrows_3"); }, "the heat arrows", 60);
+    shotIf("arrows");
+    driver.waitFor([&] { return ticked(4); }, "the butter's task", 60);
+    EXPECT_FALSE(driver.isVisible("Arrows_3"));
+    driver.waitFor([&] { return manager()->mainOBJ[5]->isInteraction; }, "the objects again", 60);
+    holdStill();
+    // Its comparison button opens the window again, and the window's close control gives the objects back.
+    dwell("Compare_Butter");
+    driver.waitFor([&] { return driver.find("CompareClose")->activeInHierarchy(); }, "the close control", 10);
+    EXPECT_FALSE(manager()->mainOBJ[5]->isInteraction);
+    shotIf("compare_again");
+    holdStill();
+    dwell("CompareClose");
+    EXPECT_FALSE(driver.isVisible("CompareWindow"));
+    EXPECT_TRUE(manager()->mainOBJ[5]->isInteraction);
+    holdStill();
+}
+
+/// The quiz: one wrong heat answer, then every question right, to its end popup.
+void M212001055::quiz() {
+    driver.waitFor([&] { return driver.isVisible("ClearPopup"); }, "the clear popup", 30);
+    shotIf("clear");
+    holdStill();
+    dwell("QuizStart");
+    const Ref<Frax_Manager_Quiz> board = Frax_Manager_Quiz::Inn();
+    bool wrongGiven = false;
+    while (!driver.isVisible("QuizEnd")) {
+        driver.waitFor([&] { return driver.isVisible("Answers") || driver.isVisible("QuizEnd"); }, "a question", 30);
+        if (driver.isVisible("QuizEnd")) break;
+        shotIf("quiz");
+        const int number = board->quizNum;
+        const bool releases = stateChange(number).isRelese;
+        if (!wrongGiven) {
+            wrongGiven = true;
+            dwell(releases ? "Heat_In" : "Heat_Out");
+            driver.waitFor([&] { return driver.find("Mark_Wrong")->activeInHierarchy(); }, "the wrong mark", 10);
+            driver.waitFor([&] { return driver.isVisible("Answers"); }, "the same question", 30);
+            EXPECT_EQ(board->quizNum, number);
+            continue;
+        }
+        dwell("Name_" + toText(stateChange(number).rightName));
+        driver.waitFor([&] { return !driver.isVisible("Answers"); }, "the answer taken", 10);
+        EXPECT_TRUE(board->clearSheets[number]);
+    }
+    shotIf("end");
+    holdStill();
+    dwell("QuizExit");
+    driver.untilScene("Main", 30);
+    driver.wait(0.1f);
+    EXPECT_FALSE(Frax_Manager_Program::Inn());
+}
+
+TEST_P(M212001055, TheSixExperimentsInTurnThenTheQuiz) {
+    start();
+    if (inViewer()) {
+        fridgeAndMeat();
+        butter();
+        runExperiment("Ice_Cake", 3);
+        runExperiment("Ice_Cake", 3);
+    } else {
+        runExperiment("Ice_Cake", 3);
+        EXPECT_TRUE(driver.find("Ice_Cake")->get<Frax_Cake>()->isPlayed);
+        fridgeAndMeat();
+        butter();
+    }
+    runExperiment("Drum", 2);
+    runExperiment("Candle", 5);
+    quiz();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, M212001055, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& mode) { return mode.param ? "Viewer" : "Handheld"; });
+
+/// A house of six experiment objects with the list's six boxes, the clear popup and the comparison canvases.
+class HeatHouse : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.scene(R"(
+- Program: {Frax_Manager_Program: {}}
+- Table: {Collider: {kind: Box}}
+- Popup: {active: false}
+- UI:
+    use: theme/canvas
+    children:
+      - List: {size: [200, 300], children: [{Window: {size: [200, 300]}}]}
+)",
+                     {"manager_kit"});
+        manager = driver.find("Table")->add<Frax_Manager_Main>();
+        manager->clearPopup = driver.find("Popup");
+        manager->tableCollider = driver.find("Table")->get<Collider>();
+        list = driver.find("List")->add<Frax_Manager_TodayList>();
+        list->todayList = driver.find("Window");
+        for (int i = 0; i < 6; ++i) {
+            const Ref<Node> box = Node::create("Box" + toText(i), driver.find("Window"));
+            list->todayToggle.add(box->add<Toggle>());
+            const Ref<Node> object = Node::create("Object" + toText(i));
+            object->add<Collider>();
+            manager->mainOBJ.add(object->add<HeatObject>());
+            manager->compareCanv.add(Node::create("Compare" + toText(i)));
+        }
+        manager->todayList = list;
+        driver.wait(0.1f);
+    }
+
+    int enabledObjects() {
+        int count = 0;
+        for (const Ref<HeatObject>& object : manager->mainOBJ) count += object->isInteraction ? 1 : 0;
+        return count;
+    }
+
+    Driver driver;
+    Ref<Frax_Manager_Main> manager;
+    Ref<Frax_Manager_TodayList> list;
+};
+
+/// Each chapter ticks its own task, task 3 also shows task 1's comparison, and the sixth tick turns the next
+/// enabling into the clear popup with everything off.
+TEST_F(HeatHouse, TasksShowTheirComparisonsAndTheLastOpensTheClearPopup) {
+    manager->Set_MainOBJInteract(true, false);
+    EXPECT_EQ(enabledObjects(), 6);
+    manager->Set_ToggleOn(Chapter::SolidDepuser);
+    EXPECT_TRUE(list->Get_ToggleState(3));
+    EXPECT_FALSE(list->Set_Toggle(3)) << "a ticked task stays as it is";
+    manager->Set_MainOBJInteract(false, false);
+    manager->Set_MainOBJInteract(true, false);
+    EXPECT_TRUE(manager->compareCanv[3]->active());
+    EXPECT_TRUE(manager->compareCanv[1]->active()) << "task 3 shows task 1's canvas too";
+    EXPECT_FALSE(manager->compareCanv[0]->active());
+    for (Chapter chapter : {Chapter::Refrigerator, Chapter::Meat, Chapter::Laundry, Chapter::Butter}) {
+        manager->Set_ToggleOn(chapter);
+    }
+    manager->Set_MainOBJInteract(true, false);
+    EXPECT_FALSE(driver.find("Popup")->active()) << "five tasks leave the popup closed";
+    EXPECT_EQ(enabledObjects(), 6);
+    manager->Set_ToggleOn(Chapter::FireDepuser);
+    EXPECT_TRUE(list->Func_CheckClear());
+    manager->Set_MainOBJInteract(true, false);
+    EXPECT_TRUE(driver.find("Popup")->active());
+    EXPECT_EQ(enabledObjects(), 0);
+    EXPECT_FALSE(manager->tableCollider->enabled());
+    EXPECT_FALSE(manager->mainOBJ[0]->node().get<Collider>()->enabled()) << "colliders go off too";
+    EXPECT_FALSE(driver.find("List")->active()) << "the tablet hides the list";
+}
+
+/// The tables of the chapters: task, camera-facing canvas, explanation and arrow group.
+TEST(HeatTables, ChaptersMapToTheirTasksExplanationsAndArrows) {
+    struct Row {
+        Chapter chapter;
+        int task, looker, explain, group;
+    };
+    const Row rows[] = {{Chapter::Refrigerator, 0, 1, 3, 1}, {Chapter::Meat, 1, 2, 0, 2},
+                        {Chapter::Laundry, 2, 4, 2, 4},      {Chapter::SolidDepuser, 3, 0, 1, 0},
+                        {Chapter::Butter, 4, 3, 5, 3},       {Chapter::FireDepuser, 5, 5, 4, 5},
+                        {Chapter::Relese, 0, 0, -1, 6},      {Chapter::Absorb, 0, 0, -1, 7}};
+    for (const Row& row : rows) {
+        const ChapterRow got = chapterRow(row.chapter);
+        EXPECT_EQ(got.task, row.task) << int(row.chapter);
+        EXPECT_EQ(got.looker, row.looker) << int(row.chapter);
+        EXPECT_EQ(got.explain, row.explain) << int(row.chapter);
+        EXPECT_EQ(energyGroup(row.chapter), row.group) << int(row.chapter);
+    }
+    EXPECT_EQ(taskObject(0), 2);
+    EXPECT_EQ(taskObject(3), 0);
+    EXPECT_EQ(taskObject(5), 5);
+}
+
+/// The quiz draws only open questions, numbers them in order, keeps a question after a wrong answer, and ends once
+/// every question is right instead of drawing for ever.
+TEST(HeatQuiz, QuestionsComeOnceRightAndTheQuizEnds) {
+    Driver driver;
+    driver.scene(R"(
+- Board:
+    use: theme/canvas
+    children:
+      - Bar: {children: [{Title: {size: [600, 60], Text: {}}}]}
+      - Blind: {size: [100, 40], Text: {}}
+      - Answers: {}
+      - Right: {active: false}
+      - Wrong: {active: false}
+- End: {active: false}
+)",
+                 {"manager_kit"});
+    const auto shown = [&](const char* name) { return driver.find(name)->activeInHierarchy(); };
+    const Ref<Frax_Manager_Quiz> quiz = driver.find("Board")->add<Frax_Manager_Quiz>();
+    quiz->quizTitle = driver.get<Text>("Title");
+    quiz->blindTXT = driver.get<Text>("Blind");
+    quiz->answerButton = driver.find("Answers");
+    quiz->oxIMG = {driver.find("Right"), driver.find("Wrong")};
+    quiz->endPopup = driver.find("End");
+    quiz->Set_Quiz(false, 0);
+    EXPECT_EQ(driver.get<Text>("Blind")->text(), "?");
+    EXPECT_TRUE(driver.get<Text>("Title")->text().starts_with("Q1. "));
+    const int first = quiz->quizNum;
+    quiz->Set_OtherAnswer(!quiz->isRelese);
+    driver.waitFor([&] { return shown("Answers"); }, "the answers again", 10);
+    EXPECT_EQ(quiz->quizNum, first) << "a wrong answer keeps the question";
+    EXPECT_FALSE(quiz->clearSheets[first]);
+    List<int> asked = {first};
+    for (int round = 0; round < 6; ++round) {
+        const int number = quiz->quizNum;
+        quiz->Set_Answer(stateChange(number).rightName);
+        EXPECT_EQ(driver.get<Text>("Blind")->text(), stateChange(number).name);
+        driver.waitFor([&] { return shown("Answers") || shown("End"); }, "the next question", 10);
+        if (shown("End")) break;
+        EXPECT_FALSE(asked.contains(quiz->quizNum)) << "a right question is not asked again";
+        asked.add(quiz->quizNum);
+    }
+    EXPECT_TRUE(shown("End"));
+    EXPECT_EQ(quiz->Get_QuizNum(), -1);
+    quiz->Set_Quiz(false, 0);
+    EXPECT_TRUE(shown("End")) << "with none left the quiz ends rather than drawing for ever";
+}
+
+/// Arrows ride their parents to the goals in a loop, and hiding puts every arrow back where it was shown.
+TEST(HeatArrows, AGroupTravelsAndComesBack) {
+    Driver driver;
+    driver.scene(R"(
+- Holder:
+    children:
+      - Carrier: {position: [0, 0, 0], children: [{Arrow: {position: [0, 1, 0]}}]}
+- Goal: {position: [4, 0, 0]}
+)");
+    const Ref<Frax_EnergyManager> energy = driver.find("Holder")->add<Frax_EnergyManager>();
+    for (int i = 0; i < 8; ++i) {
+        energy->groupEnergies.add(GroupEnergy());
+        energy->prentEnergy.add(Ref<Node>());
+    }
+    energy->prentEnergy[3] = driver.find("Holder");
+    energy->groupEnergies[3].targets = {driver.find("Arrow")};
+    energy->groupEnergies[3].goals = {driver.find("Goal")};
+    energy->Set_EnergyMove(Chapter::Butter, true, true);
+    EXPECT_EQ(driver.find("Arrow")->localPosition(), Vec3()) << "the arrow sits on its carrier";
+    driver.wait(1);
+    EXPECT_GT(driver.find("Carrier")->position().x, 1);
+    driver.wait(1.5f);
+    EXPECT_LT(driver.find("Carrier")->position().x, 4) << "the travel loops";
+    energy->Set_EnergyMove(Chapter::Butter, false, true);
+    EXPECT_FALSE(driver.find("Holder")->active());
+    EXPECT_EQ(driver.find("Arrow")->position(), Vec3(0, 1, 0));
+    driver.find("Holder")->show();
+    energy->Set_EnergyMove(Chapter::Butter, true, true);
+    EXPECT_EQ(driver.find("Carrier")->position(), Vec3(0, 0, 0)) << "a later showing starts from the first place";
+}
+
+/// The rig walks to a goal and calls back a second after it arrives; a goal it does not have calls back at once.
+TEST(HeatParts, TheRigWalksToItsGoalOrCallsBackAtOnce) {
+    Driver driver;
+    driver.scene(R"(
+- Rig: {NavAgent: {speed: 2, angularSpeed: 0}}
+- Goal: {position: [0, 0, 2]}
+)");
+    const Ref<Frax_Player> rig = driver.find("Rig")->add<Frax_Player>();
+    rig->player = driver.find("Rig")->get<NavAgent>();
+    rig->goals = {driver.find("Goal")};
+    Log::record();
+    bool called = false;
+    rig->Set_Position(3, Callback<>([&] { called = true; }));
+    EXPECT_TRUE(called) << "no such goal";
+    EXPECT_GE(Log::count("no goal 3"), 1);
+    called = false;
+    rig->Set_Position(0, Callback<>([&] { called = true; }));
+    driver.wait(0.5f);
+    EXPECT_FALSE(called);
+    driver.waitFor([&] { return called; }, "the arrival", 5);
+    EXPECT_NEAR(driver.find("Rig")->position().z, 2, 0.05f);
+}
+
+/// A thermometer starts at half and stops exactly at its limit.
+TEST(HeatParts, AThermometerStopsAtItsLimit) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    use: theme/canvas
+    children: [{Meter: {size: [20, 100], Image: {fill: Vertical}}}]
+)");
+    const Ref<Node> meter = driver.find("Meter");
+    meter->hide();
+    const Ref<Frax_Thermomenter> thermometer = meter->add<Frax_Thermomenter>();
+    thermometer->fill = meter->get<Image>();
+    thermometer->fillSpeed = 1;
+    thermometer->maxFill = 0.83f;
+    meter->show();
+    EXPECT_FLOAT_EQ(thermometer->fill->fillAmount(), 0.5f);
+    thermometer->Set_TempMove(true);
+    driver.wait(1);
+    EXPECT_FLOAT_EQ(thermometer->fill->fillAmount(), 0.83f);
+}
+
+}  // namespace
+}  // namespace vq::app::m212001055
