@@ -76,15 +76,19 @@ TEST(M231001066, MakesWaterWithAHydrogenLeftAndShowsItsMolecule) {
     EXPECT_EQ(driver.text("UI_PanelLeft_Count"), "0 / 3 개");
 }
 
-// The canvas's count of the atoms gathered below the groups of whole atoms.
+// The canvas's count of the atoms gathered below the groups of single atoms.
 TEST(M231001066, CountsTheAtomsOfAWholeMolecule) {
     Driver driver;
     driver.launch("m231001066");
     const Ref<Node> atoms = MoleculeModels::Instance()->atoms;
-    const auto group = [&](const char* name, int active, int hidden) {
-        const Ref<Node> node = Node::create(name, atoms);
-        for (int i = 0; i < active + hidden; ++i) Node::create("Atom", node)->setActive(i < active);
-        return node;
+    // Fills the scene's own group with atoms, some of them hidden, and empties it again afterwards.
+    const auto fill = [&](const char* name, int active, int hidden) {
+        const Ref<Node> group = atoms->findDescendant(name);
+        for (int i = 0; i < active + hidden; ++i) Node::create("Atom", group)->setActive(i < active);
+        return group;
+    };
+    const auto empty = [](const Ref<Node>& group) {
+        for (const Ref<Node>& atom : group->children()) atom->destroyNow();
     };
     struct Row {
         const char* mole;
@@ -94,12 +98,12 @@ TEST(M231001066, CountsTheAtomsOfAWholeMolecule) {
     for (const Row& row : {Row{"H2O", 2, 2, true}, Row{"H2O", 4, 2, true}, Row{"H2O", 3, 2, false},
                            Row{"H2O", 4, 1, false}, Row{"NH3", 6, 2, true}, Row{"NH3", 4, 6, true},
                            Row{"NH3", 2, 2, false}, Row{"NH3", 6, 3, false}, Row{"CO2", 4, 2, false}}) {
-        const Ref<Node> h = group("Group_Hydrogen", row.hydrogen, 1);
-        const Ref<Node> other = group(row.mole == String("NH3") ? "Group_Nitrogen" : "Group_Oxygen", row.other, 2);
+        const Ref<Node> h = fill("Group_Hydrogen", row.hydrogen, 1);
+        const Ref<Node> other = fill(row.mole == String("NH3") ? "Group_Nitrogen" : "Group_Oxygen", row.other, 2);
         EXPECT_EQ(UICanvas::Instance()->IsCorrect(row.mole), row.made)
             << row.mole << " " << row.hydrogen << ", " << row.other;
-        h->destroyNow();
-        other->destroyNow();
+        empty(h);
+        empty(other);
     }
 }
 
