@@ -653,6 +653,44 @@ void HydrogenTrigger::onTriggerEnter(Ref<Collider> other) {
     });
 }
 
+void MoleCuleTrigger::start() { animator = UICanvas::Instance()->UI_ChemicalReaction_Effect->get<Animator>(); }
+
+void MoleCuleTrigger::onTriggerEnter(Ref<Collider> other) {
+    const Ref<Node> otherGroup = other->node().parent(), ownGroup = node().parent();
+    if (otherGroup && ownGroup && otherGroup->name() == ownGroup->name()) return;
+    SoundManager::Stop();
+    SoundManager::Play("Sound_90_Effect_ChemicalReaction");
+    // The element is the one of this model's group: the hydrogen meets the oxygen or the nitrogen.
+    const String group = ownGroup ? ownGroup->name() : String();
+    const String element = group == "Group_O" ? "Oxygen" : group == "Group_N" ? "Nitrogen" : group;
+    const String* relation = relations.find(element);
+    const String mole = relation ? *relation : String();
+    const auto ui = UICanvas::Instance();
+    const bool isCorrect = ui->IsCorrect(mole);
+    ui->UI_ChemicalReaction_Effect->show();
+    animator->setBool("Fade", true);
+    const float half = animator->clipLength("WhiteFade") / 2;
+    const auto chain = TimerStream::Create(Logic::Instance());
+    const Ref<Animator> fade = animator;
+    chain
+        ->Add(half,
+              [element, mole, isCorrect](int) {
+                  if (isCorrect) {
+                      MoleculeModels::Instance()->resetModels();
+                      MoleculeModels::Instance()->ShowResult(mole);
+                  }
+                  logInfo(String("*** [ MoleCuleTrigger ] 트리거 조건인데 언제 들어오는거냐!!!! ") +
+                          (isCorrect ? "True" : "False"));
+                  MoleculeModels::Instance()->MoveToResultState(element, isCorrect);
+              })
+        .Add(half,
+             [fade](int) {
+                 UICanvas::Instance()->UI_ChemicalReaction_Effect->hide();
+                 fade->setBool("Fade", false);
+             })
+        .Start();
+}
+
 // The canvas
 
 void UICanvas::wake() {
@@ -667,6 +705,7 @@ void UICanvas::wake() {
     UI_DescriptionPanel_Details_02 = below(self, "UI_DescriptionPanel_Details_02");
     UI_MoleculeDetails = below(self, "UI_MoleculeDetails");
     UI_MoleCuleCannotUse = below(self, "UI_MoleCuleCannotUse");
+    UI_ChemicalReaction_Effect = below(self, "UI_ChemicalReaction_Effect");
     Btn_Close = buttonBelow(self, "Btn_Close");
     Btn_Previous = buttonBelow(self, "Btn_Previous");
     Btn_ScreenCapture = buttonBelow(self, "Btn_ScreenCapture");
@@ -721,6 +760,29 @@ void UICanvas::MoleResult(const String& mole, const String& result) {
         UI_MoleculeDetails->show();
         (mole == "H2O" ? UI_H2O_Fail : UI_NH3_Fail)->show();
     }
+}
+
+bool UICanvas::IsCorrect(const String& mole) {
+    const Ref<Node> atoms = MoleculeModels::Instance()->atoms;
+    const auto count = [&](StringView group) {
+        int active = 0;
+        if (const Ref<Node> found = atoms->findDescendant(group)) {
+            for (const Ref<Node>& child : found->children()) active += child->active() ? 1 : 0;
+        }
+        return active;
+    };
+    const int h = count("Group_Hydrogen");
+    if (mole == "H2O") {
+        const int o = count("Group_Oxygen");
+        logInfo(formatText("*** [ 물 생성 ] : {0}, {1}", h, o));
+        return (h == 2 || h == 4) && (o == 2 || o == 4);
+    }
+    if (mole == "NH3") {
+        const int n = count("Group_Nitrogen");
+        logInfo(formatText("*** [ 암모니아 생성 ] : {0}, {1}", h, n));
+        return (h == 4 || h == 6) && (n == 2 || n == 4 || n == 6);
+    }
+    return false;
 }
 
 void UICanvas::ResetMoleculeModels() { hideChildren(MoleculeModels::Instance()->molecules); }

@@ -143,13 +143,26 @@ private:
     VQ_EXPOSE(HydrogenTrigger, effectSeconds)
 };
 
+/// The second reaction trigger: a white flash over the canvas when a model meets one of another group, and the result
+/// when the atoms counted by the canvas make a whole molecule.
+class MoleCuleTrigger : public Component, public TriggerHandler {
+private:
+    void start() override;
+    void onTriggerEnter(Ref<Collider> other) override;
+
+    Ref<Animator> animator;
+    Map<String, String> relations{{"Oxygen", "H2O"}, {"Nitrogen", "NH3"}};
+
+    VQ_EXPOSE(MoleCuleTrigger)
+};
+
 /// The panels that the states switch, the three buttons of every state, and the result display.
 class UICanvas : public Singleton<UICanvas> {
 public:
     Ref<Node> UI_Title, UI_ExperimentSelect, UI_NotificationPanel, UI_ExitPanel, UI_MoleCuleGeneration,
         UI_ExperimentResult, UI_DescriptionPanel_Details_01, UI_DescriptionPanel_Details_02, UI_MoleculeDetails,
         UI_MoleCuleCannotUse;
-    Ref<Node> UI_Compose_Effect;
+    Ref<Node> UI_Compose_Effect, UI_ChemicalReaction_Effect;
     Ref<Button> Btn_Close, Btn_Previous, Btn_ScreenCapture;
     bool isOpened = false;
     unsigned hydro_length = 0, mole_length = 0;
@@ -162,6 +175,8 @@ public:
     void MoleResult(const String& mole, const String& result);
     void ResetAllAtoms() { MoleculeModels::Instance()->resetModels(); }
     void ResetMoleculeModels();
+    /// Whether the atoms gathered below the models' atoms make that molecule ("H2O" or "NH3").
+    bool IsCorrect(const String& mole);
 
 private:
     void wake() override;

@@ -48,7 +48,14 @@ TEST(M231001066, MakesWaterWithAHydrogenLeftAndShowsItsMolecule) {
     EXPECT_EQ(MarkerControl::Instance()->modelCount('H'), 3);
 
     driver.drag("Mole_H2_1", "Mole_O2_0");
+    // The meeting flashes the screen white, and the flash goes again.
+    const Ref<Node> flash = driver.find("UI_ChemicalReaction_Effect");
+    driver.waitFor([&] { return flash->active() && driver.get<Image>("UI_ChemicalReaction_Effect")->color.a > 0.5f; },
+                   "the white flash", 0.8f);
+    EXPECT_TRUE(flash->get<Animator>()->getBool("Fade"));
     driver.until("Txt_H2O_Success");
+    driver.waitFor([&] { return !flash->active(); }, "the end of the flash", 1.5f);
+    EXPECT_FALSE(flash->get<Animator>()->getBool("Fade"));
     EXPECT_TRUE(driver.isVisible("H2O/Molecule"));
     EXPECT_TRUE(driver.isVisible("Mole_H2_0")) << "one hydrogen molecule is left";
     EXPECT_FALSE(driver.isVisible("Mole_O2_0"));
@@ -67,6 +74,37 @@ TEST(M231001066, MakesWaterWithAHydrogenLeftAndShowsItsMolecule) {
     driver.until("UI_NotificationPanel");
     EXPECT_EQ(MarkerControl::Instance()->modelCount('H'), 0);
     EXPECT_EQ(driver.text("UI_PanelLeft_Count"), "0 / 3 개");
+}
+
+// The canvas's count of the atoms gathered below the groups of single atoms.
+TEST(M231001066, CountsTheAtomsOfAWholeMolecule) {
+    Driver driver;
+    driver.launch("m231001066");
+    const Ref<Node> atoms = MoleculeModels::Instance()->atoms;
+    // Fills the scene's own group with atoms, some of them hidden, and empties it again afterwards.
+    const auto fill = [&](const char* name, int active, int hidden) {
+        const Ref<Node> group = atoms->findDescendant(name);
+        for (int i = 0; i < active + hidden; ++i) Node::create("Atom", group)->setActive(i < active);
+        return group;
+    };
+    const auto empty = [](const Ref<Node>& group) {
+        for (const Ref<Node>& atom : group->children()) atom->destroyNow();
+    };
+    struct Row {
+        const char* mole;
+        int hydrogen, other;
+        bool made;
+    };
+    for (const Row& row : {Row{"H2O", 2, 2, true}, Row{"H2O", 4, 2, true}, Row{"H2O", 3, 2, false},
+                           Row{"H2O", 4, 1, false}, Row{"NH3", 6, 2, true}, Row{"NH3", 4, 6, true},
+                           Row{"NH3", 2, 2, false}, Row{"NH3", 6, 3, false}, Row{"CO2", 4, 2, false}}) {
+        const Ref<Node> h = fill("Group_Hydrogen", row.hydrogen, 1);
+        const Ref<Node> other = fill(row.mole == String("NH3") ? "Group_Nitrogen" : "Group_Oxygen", row.other, 2);
+        EXPECT_EQ(UICanvas::Instance()->IsCorrect(row.mole), row.made)
+            << row.mole << " " << row.hydrogen << ", " << row.other;
+        empty(h);
+        empty(other);
+    }
 }
 
 TEST(M231001066, TooLittleHydrogenMakesNoAmmoniaAndTheExitCanBeRefused) {
