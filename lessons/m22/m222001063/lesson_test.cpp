@@ -553,6 +553,49 @@ TEST(M222001063Look, TheGazeRingClicksAButtonWithinReachInUnscaledTime) {
     Time::setScale(1);
 }
 
+TEST(M222001063Look, TheGazeRingChoosesAStereoViewControlOnlyWhileItsColliderIsOn) {
+    Driver driver;
+    driver.scene(R"(
+- EventSystem: {EventSystem: {}}
+- View:
+    tag: MainCamera
+    Camera: {}
+    XRRotate: {isTracking: true, rotateTarget: ~, rotateTarget2: ~}
+    children:
+      - Overlay:
+          use: theme/camera_canvas
+          children:
+            - Ring: {anchor: center, size: [64, 64], box: clear, fill: Radial, fillAmount: 0, raycastTarget: false}
+- First: {shape: cube, position: [-3, 0, 10], collider: box}
+- Second: {shape: cube, position: [0, 0, 10], collider: box}
+- Off: {shape: cube, position: [3, 0, 10], collider: box}
+)",
+                 {"program_kit"});
+    driver.find("View")->add<Frax_RaycastHit>();
+    const Ref<VRCircle> ring = driver.find("Overlay")->add<VRCircle>();
+    ring->canvas_Gage = driver.get<Canvas>("Overlay");
+    ring->circleImage = driver.get<Image>("Ring");
+    driver.find("First")->add<Frax_VRUIManager>();
+    driver.find("Second")->add<Frax_VRUIManager>()->index = 1;
+    driver.find("Off")->add<Frax_VRUIManager>();
+    driver.find("Off")->get<Collider>()->setEnabled(false);
+    driver.step();
+    Log::record();
+    driver.gaze("Second");
+    driver.wait(2.5f);
+    EXPECT_EQ(Log::count("0번"), 0) << "only the first control reports its choice";
+    driver.gaze("Off");
+    driver.wait(2.5f);
+    EXPECT_EQ(driver.get<Image>("Ring")->fillAmount(), 0) << "a control whose collider is off is not gazed";
+    EXPECT_EQ(Log::count("0번"), 0);
+    driver.gaze("First");
+    driver.wait(1);
+    EXPECT_GT(driver.get<Image>("Ring")->fillAmount(), 0.3f);
+    driver.wait(1.3f);
+    EXPECT_EQ(Log::count("0번"), 1) << "a full ring chooses it once";
+    EXPECT_EQ(driver.get<Image>("Ring")->fillAmount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, M222001063TidalFlat, testing::Values(false), [](const auto&) { return "OnTheScreen"; });
 
 INSTANTIATE_TEST_SUITE_P(, M222001063Currents, testing::Values(false), [](const auto&) { return "OnTheScreen"; });
