@@ -376,6 +376,37 @@ TEST_P(M222001063, WalksTheRouteThatTheLowestWaterOpensAndReturnsToTheMenu) {
 }
 
 /// The tidal flat on the tablet, for the cases off the main path.
+TEST_P(M222001063, LooksRoundTheFlatToThePhotographOnTheShoreAndOpensIt) {
+    enterTidalFlat();
+    EXPECT_EQ(shown("Look_Pad"), !viewer) << "the look pad is the tablet's only";
+    if (viewer) {
+        holdStill();
+        press("Photo");
+    } else {
+        // The pad's left edge, half way up, turns the view left at full speed until the finger lifts.
+        const Ref<Node> pad = driver.find("Look_Pad");
+        const Vec3 rest = driver.find("Look_Knob")->localPosition();
+        const Vec2 size = pad->get<UiRect>()->rect().size();
+        const Vec3 edge = pad->toWorldPoint(Vec3(-size.x + 6, size.y / 2, 0));
+        driver.holdAt(Camera::main()->worldToScreen(edge).xy(), 2.4f);
+        const float yaw = driver.find("Player")->euler().y;
+        const float input = 1 - 2 * 6 / size.x;  // just inside the edge
+        EXPECT_NEAR(std::remainder(yaw, 360.0f), -30 * 2.4f * input, 1.5f) << "30 degrees a second at full input";
+        EXPECT_EQ(driver.find("Look_Knob")->localPosition(), rest);
+        driver.wait(0.5f);
+        EXPECT_EQ(driver.find("Player")->euler().y, yaw) << "the view stays where the finger left it";
+        press("Photo");
+    }
+    driver.waitFor([&] { return shown("Btn_GalaxyClose"); }, "the photograph opened", 3);
+    EXPECT_FALSE(shown("Photo"));
+    EXPECT_EQ(driver.find("Galaxy_Picture")->get<UiRect>()->size(), Vec2(1024, 640));
+    holdStill();
+    EXPECT_TRUE(shown("Galaxy")) << "a still gaze where the photograph was closes nothing";
+    press("Btn_GalaxyClose");
+    EXPECT_FALSE(shown("Galaxy"));
+    EXPECT_TRUE(shown("Photo"));
+}
+
 class M222001063TidalFlat : public M222001063 {};
 
 TEST_P(M222001063TidalFlat, APupilWhoStaysOnTheFlatIsCarriedToTheIslandWithNothing) {
