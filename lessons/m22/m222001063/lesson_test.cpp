@@ -389,12 +389,12 @@ TEST_P(M222001063, LooksRoundTheFlatToThePhotographOnTheShoreAndOpensIt) {
         const Vec2 size = pad->get<UiRect>()->rect().size();
         const Vec3 edge = pad->toWorldPoint(Vec3(-size.x + 6, size.y / 2, 0));
         driver.holdAt(Camera::main()->worldToScreen(edge).xy(), 2.4f);
-        const float yaw = driver.find("Player")->euler().y;
+        const float yaw = driver.find("Look")->euler().y;
         const float input = 1 - 2 * 6 / size.x;  // just inside the edge
         EXPECT_NEAR(std::remainder(yaw, 360.0f), -30 * 2.4f * input, 1.5f) << "30 degrees a second at full input";
         EXPECT_EQ(driver.find("Look_Knob")->localPosition(), rest);
         driver.wait(0.5f);
-        EXPECT_EQ(driver.find("Player")->euler().y, yaw) << "the view stays where the finger left it";
+        EXPECT_EQ(driver.find("Look")->euler().y, yaw) << "the view stays where the finger left it";
         press("Photo");
     }
     driver.waitFor([&] { return shown("Btn_GalaxyClose"); }, "the photograph opened", 3);
