@@ -233,8 +233,12 @@ Routine Frax_ChoicePlatform::coChoice(bool tablet) {
 
 // Rig set-up.
 
-void setUpRigForMode(Component& owner, Ref<Node> emul, Ref<XRRotate> rotation) {
-    if (Frax_ProgramManager::Instance()->isCardboard) {
+void setUpRigForMode(Component& owner, Ref<Node> emul, Ref<XRRotate> rotation, const List<Ref<Node>>& tabletOnly) {
+    const bool viewer = Frax_ProgramManager::Instance()->isCardboard;
+    for (const Ref<Node>& each : tabletOnly) {
+        if (each) each->setActive(!viewer);
+    }
+    if (viewer) {
         if (emul) emul->show();
         if (rotation) rotation->setEnabled(false);
         logInfo("Cardboard");

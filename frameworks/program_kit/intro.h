@@ -94,18 +94,19 @@ private:
 };
 
 /// Sets the play scene's rig up for the chosen mode: the viewer, or the handheld view turned by the head tracking.
-void setUpRigForMode(Component& owner, Ref<Node> emul, Ref<XRRotate> rotation);
+void setUpRigForMode(Component& owner, Ref<Node> emul, Ref<XRRotate> rotation, const List<Ref<Node>>& tabletOnly = {});
 
 /// The rig's set-up for the chosen mode, as the play scene starts.
 class Frax_PlatformChange : public Component {
 public:
     Ref<Node> emul;  ///< what is there only in the viewer
     Ref<XRRotate> rot;
+    List<Ref<Node>> tabletOnly;  ///< what is there only on the tablet, such as on-screen controls
 
 private:
-    void start() override { setUpRigForMode(*this, emul, rot); }
+    void start() override { setUpRigForMode(*this, emul, rot, tabletOnly); }
 
-    VQ_EXPOSE(Frax_PlatformChange, emul, rot)
+    VQ_EXPOSE(Frax_PlatformChange, emul, rot, tabletOnly)
 };
 
 /// The same set-up under the names of the test scene.

@@ -376,6 +376,37 @@ TEST_P(M222001063, WalksTheRouteThatTheLowestWaterOpensAndReturnsToTheMenu) {
 }
 
 /// The tidal flat on the tablet, for the cases off the main path.
+TEST_P(M222001063, LooksRoundTheFlatToThePhotographOnTheShoreAndOpensIt) {
+    enterTidalFlat();
+    EXPECT_EQ(shown("Look_Pad"), !viewer) << "the look pad is the tablet's only";
+    if (viewer) {
+        holdStill();
+        press("Photo");
+    } else {
+        // The pad's left edge, half way up, turns the view left at full speed until the finger lifts.
+        const Ref<Node> pad = driver.find("Look_Pad");
+        const Vec3 rest = driver.find("Look_Knob")->localPosition();
+        const Vec2 size = pad->get<UiRect>()->rect().size();
+        const Vec3 edge = pad->toWorldPoint(Vec3(-size.x + 6, size.y / 2, 0));
+        driver.holdAt(Camera::main()->worldToScreen(edge).xy(), 2.4f);
+        const float yaw = driver.find("Look")->euler().y;
+        const float input = 1 - 2 * 6 / size.x;  // just inside the edge
+        EXPECT_NEAR(std::remainder(yaw, 360.0f), -30 * 2.4f * input, 1.5f) << "30 degrees a second at full input";
+        EXPECT_EQ(driver.find("Look_Knob")->localPosition(), rest);
+        driver.wait(0.5f);
+        EXPECT_EQ(driver.find("Look")->euler().y, yaw) << "the view stays where the finger left it";
+        press("Photo");
+    }
+    driver.waitFor([&] { return shown("Btn_GalaxyClose"); }, "the photograph opened", 3);
+    EXPECT_FALSE(shown("Photo"));
+    EXPECT_EQ(driver.find("Galaxy_Picture")->get<UiRect>()->size(), Vec2(1024, 640));
+    holdStill();
+    EXPECT_TRUE(shown("Galaxy")) << "a still gaze where the photograph was closes nothing";
+    press("Btn_GalaxyClose");
+    EXPECT_FALSE(shown("Galaxy"));
+    EXPECT_TRUE(shown("Photo"));
+}
+
 class M222001063TidalFlat : public M222001063 {};
 
 TEST_P(M222001063TidalFlat, APupilWhoStaysOnTheFlatIsCarriedToTheIslandWithNothing) {
@@ -551,6 +582,49 @@ TEST(M222001063Look, TheGazeRingClicksAButtonWithinReachInUnscaledTime) {
     EXPECT_FALSE(driver.find("Btn_Near")->activeInHierarchy());
     EXPECT_EQ(driver.get<Image>("Ring")->fillAmount(), 0);
     Time::setScale(1);
+}
+
+TEST(M222001063Look, TheGazeRingChoosesAStereoViewControlOnlyWhileItsColliderIsOn) {
+    Driver driver;
+    driver.scene(R"(
+- EventSystem: {EventSystem: {}}
+- View:
+    tag: MainCamera
+    Camera: {}
+    XRRotate: {isTracking: true, rotateTarget: ~, rotateTarget2: ~}
+    children:
+      - Overlay:
+          use: theme/camera_canvas
+          children:
+            - Ring: {anchor: center, size: [64, 64], box: clear, fill: Radial, fillAmount: 0, raycastTarget: false}
+- First: {shape: cube, position: [-3, 0, 10], collider: box}
+- Second: {shape: cube, position: [0, 0, 10], collider: box}
+- Off: {shape: cube, position: [3, 0, 10], collider: box}
+)",
+                 {"program_kit"});
+    driver.find("View")->add<Frax_RaycastHit>();
+    const Ref<VRCircle> ring = driver.find("Overlay")->add<VRCircle>();
+    ring->canvas_Gage = driver.get<Canvas>("Overlay");
+    ring->circleImage = driver.get<Image>("Ring");
+    driver.find("First")->add<Frax_VRUIManager>();
+    driver.find("Second")->add<Frax_VRUIManager>()->index = 1;
+    driver.find("Off")->add<Frax_VRUIManager>();
+    driver.find("Off")->get<Collider>()->setEnabled(false);
+    driver.step();
+    Log::record();
+    driver.gaze("Second");
+    driver.wait(2.5f);
+    EXPECT_EQ(Log::count("0번"), 0) << "only the first control reports its choice";
+    driver.gaze("Off");
+    driver.wait(2.5f);
+    EXPECT_EQ(driver.get<Image>("Ring")->fillAmount(), 0) << "a control whose collider is off is not gazed";
+    EXPECT_EQ(Log::count("0번"), 0);
+    driver.gaze("First");
+    driver.wait(1);
+    EXPECT_GT(driver.get<Image>("Ring")->fillAmount(), 0.3f);
+    driver.wait(1.3f);
+    EXPECT_EQ(Log::count("0번"), 1) << "a full ring chooses it once";
+    EXPECT_EQ(driver.get<Image>("Ring")->fillAmount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, M222001063TidalFlat, testing::Values(false), [](const auto&) { return "OnTheScreen"; });

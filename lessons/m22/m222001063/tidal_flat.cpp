@@ -376,12 +376,28 @@ void VRCircle::update() {
     vizoTimer = ring.timer;
 }
 
+void Frax_VRUIManager::Func_VRUIEvent() {
+    if (index == 0) logInfo("0번");
+}
+
+namespace {
+
+/// The stereo-view control of an object, if it has one.
+Frax_VRInterface* vrInterfaceOf(Node& node) {
+    const Ref<Frax_VRUIManager> control = node.get<Frax_VRUIManager>();
+    return control ? &*control : nullptr;
+}
+
+}  // namespace
+
 void Frax_RaycastHit::update() {
     const Ref<VRCircle> ring = VRCircle::Instance();
     const Ref<Camera> camera = Camera::main();
     if (!ring || !camera) return;
     hit = Physics::raycast(camera->viewportRay(Vec2(0.5f, 0.5f)), float(distanceOfRay), LayerMask::all());
-    const bool gazeable = hit && (hit.node->get<InteractOBJ>() || hit.node->get<Button>());
+    // A stereo-view control counts only while its collider is on.
+    const bool gazeable = hit && (hit.node->get<InteractOBJ>() || hit.node->get<Button>() ||
+                                  (vrInterfaceOf(*hit.node) && hit.collider->enabled()));
     // A target that came under a still gaze does not run the ring until the pupil moves onto it.
     if (!gazeable || !onset_.rest(hit.node)) {
         if (!gazeable) onset_.rest({});
@@ -397,6 +413,8 @@ void Frax_RaycastHit::update() {
         target->Click_OBJ();
     } else if (const Ref<Button> button = hit.node->get<Button>()) {
         button->onClick.raise();
+    } else if (Frax_VRInterface* const control = vrInterfaceOf(*hit.node)) {
+        control->Func_VRUIEvent();
     }
     ring->Func_VIZOOff();
 }

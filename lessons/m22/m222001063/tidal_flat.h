@@ -173,6 +173,23 @@ public:
     VQ_EXPOSE(InteractPlanet, galaxy, frame, image_galaxy, exit)
 };
 
+/// What a full gaze ring does to a stereo-view control.
+class Frax_VRInterface {
+public:
+    virtual ~Frax_VRInterface() = default;
+    virtual void Func_VRUIEvent() = 0;
+};
+
+/// A stereo-view control known by its number: the first one reports that it was chosen.
+class Frax_VRUIManager : public Component, public Frax_VRInterface {
+public:
+    int index = 0;
+
+    void Func_VRUIEvent() override;
+
+    VQ_EXPOSE(Frax_VRUIManager, index, Func_VRUIEvent)
+};
+
 /// The gaze ring of the tidal flat: fills in unscaled seconds while it runs.
 class VRCircle : public program_kit::Frax_Singleton<VRCircle> {
 public:
