@@ -146,7 +146,7 @@ TEST(M220002015, TheLastNarrationRequestWinsOneFrameLater) {
 
 /// The viewer: only the head moves, every choice is a steady look, and a look held still on the last choice picks
 /// nothing that comes up next.
-TEST(M220002015, TheViewerIsPlayedByGazeFromTheTitleToTheScores) {
+TEST(M220002015, TheViewerIsPlayedByGazeFromTheTitleToItsExit) {
     Driver driver;
     driver.launch("m220002015");
     driver.tap("Btn_Viewer");
@@ -187,7 +187,33 @@ TEST(M220002015, TheViewerIsPlayedByGazeFromTheTitleToTheScores) {
     EXPECT_TRUE(driver.isVisible("V_Success_0"));
     driver.shot("/tmp/w45l_success.png");
     choose("V_Btn_ToScores_0");
-    EXPECT_TRUE(driver.find("Scores")->active());
+    EXPECT_TRUE(driver.isVisible("V_ScoreTitle"));
+
+    // Scores 100 to 50 by look; a level that is taken is refused.
+    for (int item = 0; item < 6; ++item) {
+        EXPECT_FALSE(driver.isVisible("V_Btn_ScoresNext"));
+        choose(formatText("V_Cell_{0}_{1}", item, 10 - item));
+    }
+    EXPECT_EQ(driver.get<Text>("V_ScoreLabel_2")->text(), "80");
+    EXPECT_NEAR(driver.get<Image>("Bar_2")->fillAmount(), 0.8f, 1e-4f);
+    choose("V_Cell_1_10");
+    EXPECT_TRUE(driver.isVisible("V_LevelUsed"));
+    choose("V_Btn_LevelUsedClose");
+    EXPECT_FALSE(driver.isVisible("V_LevelUsed"));
+    choose("V_Btn_ScoresNext");
+    EXPECT_TRUE(driver.isVisible("V_PickStage"));
+    choose("V_Pick1_0");
+    EXPECT_TRUE(driver.isVisible("V_Picked_0"));
+    choose("V_Pick2_1");
+    EXPECT_EQ(driver.get<Text>("V_FirstScore")->text(), "100");
+    EXPECT_EQ(driver.get<Text>("V_SecondScore")->text(), "90");
+    choose("V_Btn_Compare");
+    EXPECT_TRUE(driver.isVisible("V_Outcome_2"));
+    driver.shot("/tmp/w45l_outcome.png");
+    choose("V_Btn_OutcomeClose_2");
+    EXPECT_FALSE(driver.isVisible("V_Outcome_2"));
+    choose("V_Btn_Exit");
+    driver.untilScene("Main");
 }
 
 }  // namespace vq::app::m220002015
