@@ -110,4 +110,21 @@ private:
     VQ_EXPOSE(TextMirror, m_source, m_copies)
 };
 
+/// The same for a picture that the lesson changes, such as a sign.
+class PictureMirror : public Component {
+public:
+    Ref<RawImage> m_source;
+    List<Ref<RawImage>> m_copies;
+
+private:
+    void update() override {
+        if (!m_source) return;
+        for (const Ref<RawImage>& copy : m_copies) {
+            if (copy && copy->texture != m_source->texture) copy->texture = m_source->texture;
+        }
+    }
+
+    VQ_EXPOSE(PictureMirror, m_source, m_copies)
+};
+
 }  // namespace vq::app::marker_kit

@@ -182,10 +182,14 @@ TEST(M220002015, TheViewerIsPlayedByGazeFromTheTitleToItsExit) {
     EXPECT_EQ(driver.find("Obj_9")->parent(), driver.find("Slot0_4"));
     choose("V_Btn_Balance_0");
     EXPECT_TRUE(driver.isVisible("V_BalanceTitle_0"));
-    driver.wait(14);
+    driver.wait(6);
+    EXPECT_TRUE(driver.isVisible("V_Sign_0"));
+    EXPECT_TRUE(driver.get<RawImage>("Sign_0")->texture);
+    EXPECT_EQ(driver.get<RawImage>("V_Sign_0")->texture, driver.get<RawImage>("Sign_0")->texture);
+    driver.wait(8);
+    EXPECT_FALSE(driver.isVisible("V_Sign_0"));
     choose("ScaleChoice0_1");
     EXPECT_TRUE(driver.isVisible("V_Success_0"));
-    driver.shot("/tmp/w45l_success.png");
     choose("V_Btn_ToScores_0");
     EXPECT_TRUE(driver.isVisible("V_ScoreTitle"));
 
@@ -209,7 +213,6 @@ TEST(M220002015, TheViewerIsPlayedByGazeFromTheTitleToItsExit) {
     EXPECT_EQ(driver.get<Text>("V_SecondScore")->text(), "90");
     choose("V_Btn_Compare");
     EXPECT_TRUE(driver.isVisible("V_Outcome_2"));
-    driver.shot("/tmp/w45l_outcome.png");
     choose("V_Btn_OutcomeClose_2");
     EXPECT_FALSE(driver.isVisible("V_Outcome_2"));
     choose("V_Btn_Exit");
