@@ -92,4 +92,39 @@ private:
     VQ_EXPOSE(ActivityMirror, m_objTarget, m_objects)
 };
 
+/// Writes its source's text into each of its copies whenever they differ: the viewer's copy of a score or a result
+/// that the lesson writes on the screen.
+class TextMirror : public Component {
+public:
+    Ref<Text> m_source;
+    List<Ref<Text>> m_copies;
+
+private:
+    void update() override {
+        if (!m_source) return;
+        for (const Ref<Text>& copy : m_copies) {
+            if (copy && copy->text() != m_source->text()) copy->setText(m_source->text());
+        }
+    }
+
+    VQ_EXPOSE(TextMirror, m_source, m_copies)
+};
+
+/// The same for a picture that the lesson changes, such as a sign.
+class PictureMirror : public Component {
+public:
+    Ref<RawImage> m_source;
+    List<Ref<RawImage>> m_copies;
+
+private:
+    void update() override {
+        if (!m_source) return;
+        for (const Ref<RawImage>& copy : m_copies) {
+            if (copy && copy->texture != m_source->texture) copy->texture = m_source->texture;
+        }
+    }
+
+    VQ_EXPOSE(PictureMirror, m_source, m_copies)
+};
+
 }  // namespace vq::app::marker_kit

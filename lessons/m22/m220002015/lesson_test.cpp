@@ -144,4 +144,79 @@ TEST(M220002015, TheLastNarrationRequestWinsOneFrameLater) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+/// The viewer: only the head moves, every choice is a steady look, and a look held still on the last choice picks
+/// nothing that comes up next.
+TEST(M220002015, TheViewerIsPlayedByGazeFromTheTitleToItsExit) {
+    Driver driver;
+    driver.launch("m220002015");
+    driver.tap("Btn_Viewer");
+    driver.wait(1);
+    EXPECT_EQ(Ar::mode(), ViewMode::ViewerVr);
+    const auto buttons = driver.get<ButtonManager_m220002015>("Buttons");
+    const auto choose = [&](const std::string& name) {
+        driver.gaze(name);
+        driver.wait(2.1f);
+        driver.holdStill(6);
+    };
+    EXPECT_TRUE(driver.isVisible("V_Choice_0"));
+    driver.holdStill(6);
+    EXPECT_TRUE(driver.isVisible("V_Choice_0"));
+    choose("V_Choice_0");
+    EXPECT_EQ(buttons->choiceState, ChoiceState::Amuse);
+    EXPECT_TRUE(driver.isVisible("V_Text_0"));
+
+    choose("Obj_3");  // the cinema's: refused
+    EXPECT_TRUE(driver.isVisible("V_Warning_0"));
+    EXPECT_EQ(buttons->num0, 0);
+    choose("V_Btn_WarningClose_0");
+    EXPECT_FALSE(driver.isVisible("V_Warning_0"));
+    for (int pick = 0; pick < 3; ++pick) {
+        choose(formatText("Obj_{0}", pick));
+        EXPECT_EQ(driver.find(formatText("Obj_{0}", pick))->parent(), driver.find(formatText("Slot0_{0}", pick)));
+    }
+    EXPECT_TRUE(driver.isVisible("V_Check0_0"));
+    choose("V_Btn_Q2_0");
+    EXPECT_TRUE(driver.isVisible("V_Text_1"));
+    choose("Obj_8");
+    choose("Obj_9");
+    EXPECT_EQ(driver.find("Obj_9")->parent(), driver.find("Slot0_4"));
+    choose("V_Btn_Balance_0");
+    EXPECT_TRUE(driver.isVisible("V_BalanceTitle_0"));
+    driver.wait(6);
+    EXPECT_TRUE(driver.isVisible("V_Sign_0"));
+    EXPECT_TRUE(driver.get<RawImage>("Sign_0")->texture);
+    EXPECT_EQ(driver.get<RawImage>("V_Sign_0")->texture, driver.get<RawImage>("Sign_0")->texture);
+    driver.wait(8);
+    EXPECT_FALSE(driver.isVisible("V_Sign_0"));
+    choose("ScaleChoice0_1");
+    EXPECT_TRUE(driver.isVisible("V_Success_0"));
+    choose("V_Btn_ToScores_0");
+    EXPECT_TRUE(driver.isVisible("V_ScoreTitle"));
+
+    // Scores 100 to 50 by look; a level that is taken is refused.
+    for (int item = 0; item < 6; ++item) {
+        EXPECT_FALSE(driver.isVisible("V_Btn_ScoresNext"));
+        choose(formatText("V_Cell_{0}_{1}", item, 10 - item));
+    }
+    EXPECT_EQ(driver.get<Text>("V_ScoreLabel_2")->text(), "80");
+    EXPECT_NEAR(driver.get<Image>("Bar_2")->fillAmount(), 0.8f, 1e-4f);
+    choose("V_Cell_1_10");
+    EXPECT_TRUE(driver.isVisible("V_LevelUsed"));
+    choose("V_Btn_LevelUsedClose");
+    EXPECT_FALSE(driver.isVisible("V_LevelUsed"));
+    choose("V_Btn_ScoresNext");
+    EXPECT_TRUE(driver.isVisible("V_PickStage"));
+    choose("V_Pick1_0");
+    EXPECT_TRUE(driver.isVisible("V_Picked_0"));
+    choose("V_Pick2_1");
+    EXPECT_EQ(driver.get<Text>("V_FirstScore")->text(), "100");
+    EXPECT_EQ(driver.get<Text>("V_SecondScore")->text(), "90");
+    choose("V_Btn_Compare");
+    EXPECT_TRUE(driver.isVisible("V_Outcome_2"));
+    choose("V_Btn_OutcomeClose_2");
+    EXPECT_FALSE(driver.isVisible("V_Outcome_2"));
+    choose("V_Btn_Exit");
+    driver.untilScene("Main");
+}
+
 }  // namespace vq::app::m220002015
