@@ -63,20 +63,49 @@ public:
     VQ_EXPOSE(Frax_InteractChapter, chapterName, manager)
 };
 
-/// Air molecules that fly straight at one speed and bounce off the walls of their box (`halfSize` about the node;
-/// a flat box has no depth).
+class Frax_MoleculeCollision;
+
+/// Air molecules that fly straight and bounce off the walls of their box and off each other. The walls and their
+/// bounce are the scene's colliders; this gives directions and, if asked, keeps every molecule at one speed.
 class Frax_MoleculeMove : public Component {
 public:
-    Vec3 halfSize = {0.5f, 0.5f, 0.5f};
-    float primSpeed = 0.6f;  ///< units a second
+    List<Vec3> primPosis;  ///< starting local positions
+    List<Vec3> lastVs;     ///< velocities at the end of the last frame
+    float primMag = -1;    ///< the speed to keep, from the first molecule's first velocity
+    float primSpeed = 0.25f;
+    List<Ref<Frax_MoleculeCollision>> childRigs;  ///< the children's own when left empty
+    bool isClampSpeed = true;
+    bool isLocalEuler = false;  ///< four directions in the box's own plane rather than six in the world
+
+    void CalculVec(const Collision* _collision, int _idx);
+    Vec3 Get_RandomFace(Ref<Node> _target);
 
 private:
     void onEnable() override;
     void update() override;
 
-    List<Vec3> velocities_;
+    VQ_EXPOSE(Frax_MoleculeMove, primPosis, lastVs, primMag, primSpeed, childRigs, isClampSpeed, isLocalEuler)
+};
 
-    VQ_EXPOSE(Frax_MoleculeMove, halfSize, primSpeed)
+/// One molecule of a group, on a rigid body: a contact asks the group for a new direction.
+class Frax_MoleculeCollision : public Component, public CollisionHandler {
+public:
+    Ref<Frax_MoleculeMove> moveManager;
+    int myIDX = -1;
+    Ref<RigidBody> myRig;
+    RoutineHandle wait_IDX;
+
+    Ref<RigidBody> Get_Rig();
+    void Func_RevisionVelocity(float _revVal);
+    void Set_IDX(int _idx) { myIDX = _idx; }
+
+private:
+    void onCollisionEnter(const Collision& collision) override { bounce(collision); }
+    void onCollisionStay(const Collision& collision) override { bounce(collision); }
+    void bounce(const Collision& collision);
+    Routine bounceOnceNumbered(Collision collision);
+
+    VQ_EXPOSE(Frax_MoleculeCollision, moveManager, myIDX, myRig)
 };
 
 /// Hides some of the molecules outside a box while it shows: as many as the height of the scene asks.

@@ -177,6 +177,49 @@ TEST(M212001053Parts, AMoleculeBoxHidesNoMoreThanItsOutsideMolecules) {
     }
 }
 
+/// In the balloon's close look the molecules fly inside their walls at the first one's speed and change course as
+/// they meet the walls and each other; a stopped one sets off again, and a box shown again starts where it began.
+TEST(M212001053Parts, TheBalloonsMoleculesBounceInsideTheirBoxAtOneSpeed) {
+    Driver driver;
+    driver.launch("m212001053");
+    driver.tap("시작하기");
+    driver.tap("📱 화면으로 보기");
+    driver.untilScene(selectScene, 30);
+    Frax_Manager_Program::Inn()->Load_Scene(upScene);
+    driver.untilScene(upScene, 30);
+    driver.waitFor([&] { return driver.find("UpButton2")->localScale().x > 0.99f; }, "the first up button", 40);
+    driver.gaze("UpButton2");
+    driver.waitFor([&] { return driver.find("Focus")->localScale().x > 0.99f; }, "the close look after the climb", 20);
+    driver.gaze("Btn_Focus");
+    driver.waitFor([&] { return driver.isVisible("InsideMoles"); }, "the molecules in the balloon", 10);
+    const Ref<Frax_MoleculeMove> group = driver.get<Frax_MoleculeMove>("InsideMoles");
+    ASSERT_EQ(group->childRigs.size(), 24);
+    driver.wait(0.2f);
+    ASSERT_GT(group->primMag, 0);
+    const auto body = [&](int i) { return group->childRigs[i]->Get_Rig(); };
+    List<Vec3> firstHeading;
+    for (int i = 0; i < 24; ++i) firstHeading.add(body(i)->velocity.normalized());
+    int turned = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        driver.wait(0.1f);
+        for (int i = 0; i < 24; ++i) {
+            const Vec3 at = group->childRigs[i]->node().localPosition();
+            for (int axis = 0; axis < 3; ++axis) ASSERT_LE(std::abs(at[axis]), 0.16f + 0.02f) << "molecule " << i;
+            EXPECT_NEAR(body(i)->velocity.length(), group->primMag, group->primMag * 0.05f) << "molecule " << i;
+        }
+    }
+    for (int i = 0; i < 24; ++i) turned += dot(body(i)->velocity.normalized(), firstHeading[i]) < 0.9f;
+    EXPECT_GE(turned, 12) << "most molecules have bounced in 4 s";
+
+    body(3)->velocity = Vec3();
+    driver.wait(0.1f);
+    EXPECT_NEAR(body(3)->velocity.length(), group->primMag, group->primMag * 0.05f) << "a stopped molecule sets off";
+
+    driver.get<Frax_UpBalloon>("Balloon")->Set_MoveBox(false);
+    driver.get<Frax_UpBalloon>("Balloon")->Set_MoveBox(true);
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(group->childRigs[i]->node().localPosition(), group->primPosis[i]);
+}
+
 /// Each accepted press zooms one more object to the next level, within its bounds; a press during a zoom or past the
 /// last level changes nothing.
 TEST(M212001053Parts, TheZoomTakesOneMoreObjectALevel) {
