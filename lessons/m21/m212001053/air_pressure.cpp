@@ -428,6 +428,7 @@ void Frax_Manager_Airplain::Next_Phase() {
             _fadeIMG->node().hide();
             if (const Ref<Frax_Manager_Sound> sound = Frax_Manager_Sound::Inn())
                 sound->SetSound(0, Type_AudioClip::Narration, narr1Source, nextPhase(), true, false);
+            run(Func_HighPassReduce());
             break;
         case 2: play(1, Type_AudioClip::Narration, nextPhase()); break;
         case 3: tween::move(neck, earPosi->position(), 2).onComplete(nextPhase()); break;
@@ -446,6 +447,18 @@ void Frax_Manager_Airplain::Next_Phase() {
             program()->clearSheets[0] = true;
             break;
         default: break;
+    }
+}
+
+Routine Frax_Manager_Airplain::Func_HighPassReduce() {
+    while (true) {
+        co_await endOfFrame();
+        if (!ahpf) co_return;
+        if (ahpf->cutoffFrequency <= 10) {
+            ahpf->destroyComponent();
+            co_return;
+        }
+        ahpf->cutoffFrequency -= reduceSpeed * Time::delta();
     }
 }
 

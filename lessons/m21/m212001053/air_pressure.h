@@ -228,6 +228,8 @@ class Frax_Manager_Airplain : public FadingSceneManager {
 public:
     Ref<Image> _subFade;
     Ref<AudioSource> narr1Source;
+    Ref<AudioHighPassFilter> ahpf;  ///< thins the first narration as in a cabin, easing off
+    float reduceSpeed = 600;        ///< hertz a second
     Ref<Node> earCut;
     Ref<SkinnedMeshRenderer> earBlend;  ///< its blend shape 0 is the bulge
     Ref<Node> earDrum;                  ///< without a blend shape it bulges out along its thickness
@@ -244,10 +246,11 @@ public:
 
 private:
     void start() override;
+    Routine Func_HighPassReduce();
     Routine Func_Blend();
 
-    VQ_EXPOSE(Frax_Manager_Airplain, _subFade, narr1Source, earCut, earBlend, earDrum, blendSpeed, blendWaitTime,
-              blenMax, blenMin, neck, earPosi, targetHuman)
+    VQ_EXPOSE(Frax_Manager_Airplain, _subFade, narr1Source, ahpf, reduceSpeed, earCut, earBlend, earDrum, blendSpeed,
+              blendWaitTime, blenMax, blenMin, neck, earPosi, targetHuman)
 };
 
 class Frax_DiveBubble;

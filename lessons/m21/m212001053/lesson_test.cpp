@@ -220,6 +220,27 @@ TEST(M212001053Parts, TheBalloonsMoleculesBounceInsideTheirBoxAtOneSpeed) {
     for (int i = 0; i < 24; ++i) EXPECT_EQ(group->childRigs[i]->node().localPosition(), group->primPosis[i]);
 }
 
+/// The cabin's first narration speaks through the cabin's speaker and its filter, whose cutoff falls until the filter
+/// is taken away and the narration sounds full.
+TEST(M212001053Parts, TheCabinsFirstNarrationEasesFromThinToFull) {
+    Driver driver;
+    driver.launch("m212001053");
+    driver.tap("시작하기");
+    driver.tap("📱 화면으로 보기");
+    driver.untilScene(selectScene, 30);
+    Frax_Manager_Program::Inn()->Load_Scene("m212001053_#05.Main_Airplain");
+    driver.untilScene("m212001053_#05.Main_Airplain", 30);
+    const Ref<AudioSource> speaker = driver.get<AudioSource>("Speaker");
+    const Ref<AudioHighPassFilter> filter = driver.get<AudioHighPassFilter>("Speaker");
+    driver.waitFor([&] { return speaker->isPlaying(); }, "the first narration through the cabin's speaker", 10);
+    EXPECT_EQ(speaker->clip()->text, Assets::find<AudioClip>("CabinIntro")->text);
+    const float cutoff = filter->cutoffFrequency;
+    driver.wait(1);
+    EXPECT_NEAR(filter->cutoffFrequency, cutoff - 600, 60) << "the cutoff falls";
+    driver.waitFor([&] { return !filter; }, "the filter taken away", 10);
+    EXPECT_FALSE(driver.find("Speaker")->get<AudioHighPassFilter>());
+}
+
 /// Each accepted press zooms one more object to the next level, within its bounds; a press during a zoom or past the
 /// last level changes nothing.
 TEST(M212001053Parts, TheZoomTakesOneMoreObjectALevel) {
