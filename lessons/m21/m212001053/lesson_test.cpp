@@ -133,14 +133,19 @@ TEST_P(M212001053, BothChaptersInBothOrdersThenResetAndLeave) {
     EXPECT_FALSE(Package::find("m212001053"));
 }
 
-/// Without its sky video the going-up scene still fades in, and the first climb still ends with the balloon's growth.
-TEST(M212001053Parts, WithoutTheSkyVideoTheClimbGoesOn) {
-    Log::record();
-    Driver driver;
+/// Launches the lesson on the handheld screen and goes to the chapter choice.
+void toChapterChoice(Driver& driver) {
     driver.launch("m212001053");
     driver.tap("시작하기");
     driver.tap("📱 화면으로 보기");
     driver.untilScene(selectScene, 30);
+}
+
+/// Without its sky video the going-up scene still fades in, and the first climb still ends with the balloon's growth.
+TEST(M212001053Parts, WithoutTheSkyVideoTheClimbGoesOn) {
+    Log::record();
+    Driver driver;
+    toChapterChoice(driver);
     Files::remove(Storage::path("MediaData/m212001053/Up_Sky.mp4"));
     Frax_Manager_Program::Inn()->Load_Scene(upScene);
     driver.untilScene(upScene, 30);
@@ -153,10 +158,7 @@ TEST(M212001053Parts, WithoutTheSkyVideoTheClimbGoesOn) {
 /// A table of hidden molecules that asks for more than the box has, or has no entry, hides what there is.
 TEST(M212001053Parts, AMoleculeBoxHidesNoMoreThanItsOutsideMolecules) {
     Driver driver;
-    driver.launch("m212001053");
-    driver.tap("시작하기");
-    driver.tap("📱 화면으로 보기");
-    driver.untilScene(selectScene, 30);
+    toChapterChoice(driver);
     Frax_Manager_Program::Inn()->Load_Scene(upScene);
     driver.untilScene(upScene, 30);
     const Ref<Frax_UpBalloon> balloon = driver.get<Frax_UpBalloon>("Balloon");
@@ -181,10 +183,7 @@ TEST(M212001053Parts, AMoleculeBoxHidesNoMoreThanItsOutsideMolecules) {
 /// they meet the walls and each other; a stopped one sets off again, and a box shown again starts where it began.
 TEST(M212001053Parts, TheBalloonsMoleculesBounceInsideTheirBoxAtOneSpeed) {
     Driver driver;
-    driver.launch("m212001053");
-    driver.tap("시작하기");
-    driver.tap("📱 화면으로 보기");
-    driver.untilScene(selectScene, 30);
+    toChapterChoice(driver);
     Frax_Manager_Program::Inn()->Load_Scene(upScene);
     driver.untilScene(upScene, 30);
     driver.waitFor([&] { return driver.find("UpButton2")->localScale().x > 0.99f; }, "the first up button", 40);
@@ -224,10 +223,7 @@ TEST(M212001053Parts, TheBalloonsMoleculesBounceInsideTheirBoxAtOneSpeed) {
 /// is taken away and the narration sounds full.
 TEST(M212001053Parts, TheCabinsFirstNarrationEasesFromThinToFull) {
     Driver driver;
-    driver.launch("m212001053");
-    driver.tap("시작하기");
-    driver.tap("📱 화면으로 보기");
-    driver.untilScene(selectScene, 30);
+    toChapterChoice(driver);
     Frax_Manager_Program::Inn()->Load_Scene("m212001053_#05.Main_Airplain");
     driver.untilScene("m212001053_#05.Main_Airplain", 30);
     const Ref<AudioSource> speaker = driver.get<AudioSource>("Speaker");
