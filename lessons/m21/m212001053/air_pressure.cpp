@@ -105,6 +105,15 @@ void Frax_Manager_SceneSelect::Func_AppExit() {
 
 // Molecules.
 
+namespace {
+
+Vec3 anyWorldFace() {
+    static const Vec3 faces[] = {Vec3::up, Vec3::down, Vec3::left, Vec3::right, Vec3::forward, Vec3::back};
+    return faces[Random::range(0, 6)];
+}
+
+}  // namespace
+
 void Frax_MoleculeMove::onEnable() {
     if (childRigs.empty()) {
         for (int i = 0; i < node().childCount(); ++i) {
@@ -147,8 +156,7 @@ Vec3 Frax_MoleculeMove::Get_RandomFace(Ref<Node> _target) {
         const Vec3 face = plane[Random::range(0, 4)];
         return _target ? _target->localRotation() * face : face;
     }
-    static const Vec3 faces[] = {Vec3::up, Vec3::down, Vec3::left, Vec3::right, Vec3::forward, Vec3::back};
-    return faces[Random::range(0, 6)];
+    return anyWorldFace();
 }
 
 void Frax_MoleculeMove::update() {
@@ -194,6 +202,67 @@ void Frax_MoleculeCollision::bounce(const Collision& collision) {
 Routine Frax_MoleculeCollision::bounceOnceNumbered(Collision collision) {
     while (myIDX == -1) co_await endOfFrame();
     if (moveManager) moveManager->CalculVec(&collision, myIDX);
+}
+
+void Frax_MoleculePerson::onEnable() {
+    speed = primSpeed;
+    if (primPosi == Vec3()) {
+        primPosi = node().localPosition();
+        CalculVec(nullptr);
+    } else {
+        node().setLocalPosition(primPosi);
+    }
+}
+
+void Frax_MoleculePerson::CalculVec(const Collision* _collision) {
+    if (!myRig) myRig = node().get<RigidBody>();
+    if (!myRig) return;
+    Vec3 direction;
+    if (!_collision) {
+        speed = primSpeed;
+        direction = anyWorldFace();
+    } else {
+        direction = Random::range(0, 2) == 1 ? anyWorldFace() : reflect(lastV.normalized(), _collision->normal);
+    }
+    myRig->velocity = direction * speed;
+    if (primMag == -1) primMag = myRig->velocity.length();
+}
+
+void Frax_MoleculePerson::update() {
+    if (primMag == -1 || !myRig) return;
+    if (isClampSpeed && myRig->velocity != Vec3()) myRig->velocity = myRig->velocity.normalized() * primMag;
+    lastV = myRig->velocity;
+}
+
+void Frax_ClampOBJ::onEnable() {
+    speed = primSpeed;
+    if (primPosi == Vec3()) {
+        primPosi = node().localPosition();
+        CalculVec(nullptr);
+    } else {
+        node().setLocalPosition(primPosi);
+    }
+}
+
+void Frax_ClampOBJ::CalculVec(const Collision* _collision) {
+    if (!_collision) {
+        startPosi = node().position();
+        node().setLocalRotation(
+            Quat::euler(Random::range(-180.f, 180.f), Random::range(-180.f, 180.f), Random::range(-180.f, 180.f)));
+    } else {
+        if (isTestOBJ) logInfo("contact normal {0}", _collision->normal.length());
+        const Vec3 reflected = reflect(_collision->point - startPosi, _collision->normal);
+        startPosi = node().position();
+        // A contact where the flight began gives no way out: the object keeps its heading.
+        if (reflected.length() > 1e-5f) {
+            const Vec3 part = reflected.normalized();
+            node().setLocalRotation(Quat(part.x, part.y, part.z, 0));
+        }
+    }
+    if (!myBody) myBody = node().get<RigidBody>();
+    if (!myBody) return;
+    myBody->velocity = node().forward() * speed;
+    calculrated = myBody->velocity;
 }
 
 void Frax_MoveBox::switchOutside(bool isOn) {

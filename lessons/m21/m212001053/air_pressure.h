@@ -108,6 +108,55 @@ private:
     VQ_EXPOSE(Frax_MoleculeCollision, moveManager, myIDX, myRig)
 };
 
+/// A molecule of its own on a rigid body: on a contact it either turns off what it met like light off a mirror or
+/// sets off in a new direction, at one speed if asked.
+class Frax_MoleculePerson : public Component, public CollisionHandler {
+public:
+    float primSpeed = 0.25f;
+    Vec3 primPosi;  ///< starting local position; zero until first shown
+    float primMag = -1;
+    Vec3 lastV;
+    bool isClampSpeed = true;
+    Ref<RigidBody> myRig;
+    float speed = 0;
+
+    void CalculVec(const Collision* _collision);
+
+private:
+    void onEnable() override;
+    void update() override;
+    void onCollisionEnter(const Collision& collision) override { CalculVec(&collision); }
+
+    VQ_EXPOSE(Frax_MoleculePerson, primSpeed, primPosi, primMag, lastV, isClampSpeed, myRig, speed)
+};
+
+/// Something on a rigid body that flies along its own forward axis and turns as it meets a wall.
+class Frax_ClampOBJ : public Component, public CollisionHandler {
+public:
+    Ref<RigidBody> myBody;
+    Vec3 startPosi;  ///< where the present flight began
+    float speed = 0;
+    float primSpeed = 0.25f;
+    Vec3 primPosi;
+    Vec3 calculrated;  ///< the last velocity given; zero just after a contact
+    bool speedSetted = false;
+    bool isTestOBJ = false;  ///< logs each contact's normal
+
+    void CalculVec(const Collision* _collision);
+
+private:
+    void start() override {
+        if (!myBody) myBody = node().get<RigidBody>();
+    }
+    void onEnable() override;
+    void onCollisionEnter(const Collision& collision) override {
+        calculrated = Vec3();
+        CalculVec(&collision);
+    }
+
+    VQ_EXPOSE(Frax_ClampOBJ, myBody, startPosi, speed, primSpeed, primPosi, calculrated, speedSetted, isTestOBJ)
+};
+
 /// Hides some of the molecules outside a box while it shows: as many as the height of the scene asks.
 class Frax_MoveBox : public Component {
 public:

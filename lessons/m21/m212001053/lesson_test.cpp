@@ -237,6 +237,57 @@ TEST(M212001053Parts, TheCabinsFirstNarrationEasesFromThinToFull) {
     EXPECT_FALSE(driver.find("Speaker")->get<AudioHighPassFilter>());
 }
 
+/// A single molecule and a turning flier stay inside their walls, the molecule at its first speed and the flier along
+/// its own forward axis; shown again, each starts where it began.
+TEST(M212001053Parts, SingleMoleculesBounceInsideTheirWalls) {
+    Driver driver;
+    driver.scene(R"(
+- Box:
+    children:
+      - Right: {position: [0.55, 0, 0], Collider: {kind: Box, boxSize: [0.1, 1.2, 1.2]}}
+      - Left: {position: [-0.55, 0, 0], Collider: {kind: Box, boxSize: [0.1, 1.2, 1.2]}}
+      - Top: {position: [0, 0.55, 0], Collider: {kind: Box, boxSize: [1.2, 0.1, 1.2]}}
+      - Bottom: {position: [0, -0.55, 0], Collider: {kind: Box, boxSize: [1.2, 0.1, 1.2]}}
+      - Front: {position: [0, 0, 0.55], Collider: {kind: Box, boxSize: [1.2, 1.2, 0.1]}}
+      - Back: {position: [0, 0, -0.55], Collider: {kind: Box, boxSize: [1.2, 1.2, 0.1]}}
+      - Molecule: {position: [0.1, 0.2, 0], Collider: {kind: Sphere, radius: 0.03}, RigidBody: {useGravity: false, freezeRotation: true}}
+      - Flier: {position: [-0.2, 0, 0.1], Collider: {kind: Sphere, radius: 0.03}, RigidBody: {useGravity: false, freezeRotation: true}}
+)");
+    const Ref<Frax_MoleculePerson> molecule = driver.find("Molecule")->add<Frax_MoleculePerson>();
+    const Ref<Frax_ClampOBJ> flier = driver.find("Flier")->add<Frax_ClampOBJ>();
+    driver.wait(0.1f);
+    EXPECT_FLOAT_EQ(molecule->primMag, molecule->primSpeed);
+    molecule->primSpeed = 1;  // faster, to meet more walls
+    molecule->primMag = -1;
+    molecule->CalculVec(nullptr);
+    const float speed = 1;
+    Vec3 heading = molecule->myRig->velocity.normalized();
+    bool turnedAside = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        driver.wait(0.1f);
+        for (const Ref<Node>& one : {Ref<Node>(&molecule->node()), Ref<Node>(&flier->node())}) {
+            for (int axis = 0; axis < 3; ++axis) ASSERT_LE(std::abs(one->localPosition()[axis]), 0.52f) << one->name();
+        }
+        EXPECT_NEAR(molecule->myRig->velocity.length(), speed, speed * 0.05f);
+        // It flies along the walls' axes, now and then turning aside, which a plain rebound never does.
+        const Vec3 now = molecule->myRig->velocity.normalized();
+        EXPECT_GT(std::max({std::abs(now.x), std::abs(now.y), std::abs(now.z)}), 0.99f);
+        turnedAside = turnedAside || std::abs(dot(now, heading)) < 0.1f;
+        heading = now;
+        if (flier->calculrated != Vec3())
+            EXPECT_GT(dot(flier->myBody->velocity.normalized(), flier->node().forward()), 0.95f);
+    }
+    EXPECT_TRUE(turnedAside) << "a contact has sent the molecule off in a new direction";
+    for (const char* name : {"Molecule", "Flier"}) {
+        const Ref<Node> one = driver.find(name);
+        const Vec3 start = one->name() == "Molecule" ? molecule->primPosi : flier->primPosi;
+        one->setActive(false);
+        one->setActive(true);
+        EXPECT_EQ(one->localPosition(), start) << name;
+    }
+    EXPECT_EQ(molecule->primPosi, Vec3(0.1f, 0.2f, 0));
+}
+
 /// Each accepted press zooms one more object to the next level, within its bounds; a press during a zoom or past the
 /// last level changes nothing.
 TEST(M212001053Parts, TheZoomTakesOneMoreObjectALevel) {
