@@ -204,15 +204,23 @@ Routine Frax_MoleculeCollision::bounceOnceNumbered(Collision collision) {
     if (moveManager) moveManager->CalculVec(&collision, myIDX);
 }
 
-void Frax_MoleculePerson::onEnable() {
-    speed = primSpeed;
-    if (primPosi == Vec3()) {
-        primPosi = node().localPosition();
-        CalculVec(nullptr);
+namespace {
+
+/// At its speed again: the first time from where it stands in a new direction, later back where it began.
+template <class Flier>
+void setOff(Flier& flier) {
+    flier.speed = flier.primSpeed;
+    if (flier.primPosi == Vec3()) {
+        flier.primPosi = flier.node().localPosition();
+        flier.CalculVec(nullptr);
     } else {
-        node().setLocalPosition(primPosi);
+        flier.node().setLocalPosition(flier.primPosi);
     }
 }
+
+}  // namespace
+
+void Frax_MoleculePerson::onEnable() { setOff(*this); }
 
 void Frax_MoleculePerson::CalculVec(const Collision* _collision) {
     if (!myRig) myRig = node().get<RigidBody>();
@@ -234,15 +242,7 @@ void Frax_MoleculePerson::update() {
     lastV = myRig->velocity;
 }
 
-void Frax_ClampOBJ::onEnable() {
-    speed = primSpeed;
-    if (primPosi == Vec3()) {
-        primPosi = node().localPosition();
-        CalculVec(nullptr);
-    } else {
-        node().setLocalPosition(primPosi);
-    }
-}
+void Frax_ClampOBJ::onEnable() { setOff(*this); }
 
 void Frax_ClampOBJ::CalculVec(const Collision* _collision) {
     if (!_collision) {
