@@ -114,12 +114,14 @@ std::array<float, 2> AudioSource::gains() {
 void AudioSource::updateVoices() {
     if (playing_.empty()) return;
     const auto [left, right] = gains();
+    const Ref<AudioHighPassFilter> filter = node().get<AudioHighPassFilter>();
     const std::lock_guard lock(Speaker::mutex());
     std::erase_if(playing_, [](const Playing& playing) { return playing.voice->ended; });
     for (const Playing& playing : playing_) {
         playing.voice->gains = {left * playing.scale, right * playing.scale};
         playing.voice->pitch = pitch > 0 ? pitch : 0;
         playing.voice->loop = loop && !playing.isOneShot;
+        playing.voice->highPass = filter && filter->enabled() ? std::max(filter->cutoffFrequency, 0.0f) : 0;
     }
 }
 

@@ -12,6 +12,14 @@ struct Voice;
 
 /// Plays one clip, and any number of one-shots over it. It ignores the time scale. Disabling it stops it, and a
 /// disabled one plays nothing.
+/// Thins out what sounds below `cutoffFrequency` in the audio sources of its node, while it is enabled.
+class AudioHighPassFilter : public Component {
+public:
+    float cutoffFrequency = 5000;  ///< hertz
+
+    VQ_EXPOSE(AudioHighPassFilter, cutoffFrequency)
+};
+
 class AudioSource : public Component {
 public:
     ~AudioSource() override;

@@ -83,5 +83,23 @@ TEST(Speaker, AddsVoicesByTheirGainsAndEndsThem) {
     looped->ended = true;
 }
 
+/// A high-pass voice holds a low hum back to a tenth and lets most of a high whistle through.
+TEST(Speaker, AHighPassVoiceThinsLowSoundsAndKeepsHighOnes) {
+    const auto loudness = [](float pitch, float cutoff) {
+        const Sound tone = synthesiseTone(pitch, 0.2f);
+        const auto voice = std::make_shared<Voice>(
+            Voice{.sound = std::make_shared<LazySound>(Sound(tone)), .length = 0.2, .highPass = cutoff});
+        Speaker::add(voice);
+        std::vector<float> stereo(2 * 4000);
+        Speaker::mix(stereo);
+        voice->ended = true;
+        double sum = 0;
+        for (size_t i = 2 * 1000; i < stereo.size(); i += 2) sum += double(stereo[i]) * stereo[i];
+        return std::sqrt(sum);
+    };
+    EXPECT_LT(loudness(100, 3000), 0.1 * loudness(100, 0));
+    EXPECT_GT(loudness(8000, 3000), 0.6 * loudness(8000, 0));
+}
+
 }  // namespace
 }  // namespace vq

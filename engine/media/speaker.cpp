@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace vq {
 namespace {
@@ -63,6 +64,16 @@ float Voice::sample(const Sound& samples, double offset, int channel) const {
     return (from + (to - from) * float(at - double(before))) / 32768;
 }
 
+float Voice::filtered(float sample, float& lastIn, float& lastOut) const {
+    if (highPass <= 0) return sample;
+    // One pole: what changes faster than the cutoff passes, what changes slower dies away.
+    const float rc = 1 / (2 * std::numbers::pi_v<float> * highPass);
+    const float dt = 1.0f / float(Sound::rate);
+    lastOut = rc / (rc + dt) * (lastOut + sample - lastIn);
+    lastIn = sample;
+    return lastOut;
+}
+
 bool Speaker::open() {
     if (isOpen()) return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
@@ -111,8 +122,11 @@ void Speaker::mix(std::span<float> stereo) {
     for (const auto& voice : output().voices) {
         const Sound* samples = voice->sound->peek();
         if (!samples || voice->paused || voice->ended) continue;
-        for (size_t i = 0; i < stereo.size(); ++i)
-            stereo[i] += voice->gains[i % 2] * voice->sample(*samples, double(i / 2) / Sound::rate, int(i % 2));
+        for (size_t i = 0; i < stereo.size(); ++i) {
+            const float sample = voice->sample(*samples, double(i / 2) / Sound::rate, int(i % 2));
+            stereo[i] +=
+                voice->gains[i % 2] * voice->filtered(sample, voice->highPassIn[i % 2], voice->highPassOut[i % 2]);
+        }
         voice->advance(double(stereo.size() / 2) / Sound::rate);
     }
     for (float& sample : stereo) sample = std::isnan(sample) ? 0 : std::clamp(sample, -1.0f, 1.0f);
@@ -124,9 +138,11 @@ std::vector<float> Speaker::recent(const std::vector<std::shared_ptr<Voice>>& vo
         const Sound& samples = voice->sound->get();
         const std::lock_guard lock(mutex());
         if (voice->paused || voice->ended) continue;
-        for (int i = 0; i < count; ++i)
-            sum[i] +=
-                voice->gains[channel != 0] * voice->sample(samples, double(i - count) / Sound::rate, channel != 0);
+        float lastIn = 0, lastOut = 0;  // the filter as if it started with the window
+        for (int i = 0; i < count; ++i) {
+            const float sample = voice->sample(samples, double(i - count) / Sound::rate, channel != 0);
+            sum[i] += voice->gains[channel != 0] * voice->filtered(sample, lastIn, lastOut);
+        }
     }
     return sum;
 }

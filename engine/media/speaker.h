@@ -44,11 +44,15 @@ struct Voice {
     bool loop = false;
     bool paused = false;
     bool ended = false;
+    float highPass = 0;  ///< cutoff in hertz of a filter that thins out what lies below it; 0 lets all through
+    std::array<float, 2> highPassIn{}, highPassOut{};  ///< the filter's last input and output, by channel
 
     bool isSounding() const { return !paused && !ended; }
     void advance(double seconds);
     /// What it plays, before gain, `offset` seconds from now.
     float sample(const Sound& samples, double offset, int channel) const;
+    /// `sample` through the high-pass filter, whose last input and output on that channel it is given and updates.
+    float filtered(float sample, float& lastIn, float& lastOut) const;
 };
 
 /// The sound card. While it is open its thread mixes and advances the voices; otherwise the frame advances them.

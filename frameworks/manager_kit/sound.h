@@ -21,6 +21,7 @@ public:
         destroysFinishedSources = true;
         narrationLengthStart = -1;
         callsBackWhenRefused = true;
+        narratesOnTargetSource = true;
     }
 
     static Ref<Frax_Manager_Sound> Inn() { return findComponent<Frax_Manager_Sound>(); }

@@ -50,15 +50,16 @@ void Manager_Sound::GetSources() {
     if (audioSources.empty() || audioSources.contains(nullptr)) audioSources = host()->getAll<AudioSource>();
 }
 
-ClipInfo Manager_Sound::SetSound(int _soundNum, Type_AudioClip _clipType, Ref<AudioSource>, Callback<> _callback,
-                                 bool _isOnce, bool _isInstant) {
-    if (!callsBackWhenRefused) return play(_soundNum, _clipType, _callback, _isOnce, _isInstant);
+ClipInfo Manager_Sound::SetSound(int _soundNum, Type_AudioClip _clipType, Ref<AudioSource> _targetSource,
+                                 Callback<> _callback, bool _isOnce, bool _isInstant) {
+    if (!narratesOnTargetSource) _targetSource = {};
+    if (!callsBackWhenRefused) return play(_soundNum, _clipType, _callback, _isOnce, _isInstant, _targetSource);
     if (!host()) {
         logError("No main camera for sound {0}", _soundNum);
         if (_callback) _callback();
         return {};
     }
-    const ClipInfo info = play(_soundNum, _clipType, _callback, _isOnce, _isInstant);
+    const ClipInfo info = play(_soundNum, _clipType, _callback, _isOnce, _isInstant, _targetSource);
     const bool refused =
         _clipType == Type_AudioClip::Narration ? !soundGroup_Narrations.hasIndex(_soundNum) : info.clipLenth < 0;
     if (refused && _callback) _callback();
@@ -66,13 +67,16 @@ ClipInfo Manager_Sound::SetSound(int _soundNum, Type_AudioClip _clipType, Ref<Au
 }
 
 ClipInfo Manager_Sound::play(int _soundNum, Type_AudioClip _clipType, Callback<> _callback, bool _isOnce,
-                             bool _isInstant) {
+                             bool _isInstant, Ref<AudioSource> _targetSource) {
     GetSources();
     const bool isOwnInstant = _isInstant && instantOnNewSource && _clipType != Type_AudioClip::Narration;
     if (_clipType == Type_AudioClip::Narration && (!_isInstant || instantOnNewSource)) {
         if (!isInGroup(soundGroup_Narrations, _soundNum)) return {};
         const List<Shared<AudioClip>>& clips = soundGroup_Narrations[_soundNum].clips;
-        SetSounds(clips, _isInstant ? host()->add<AudioSource>() : Ref<AudioSource>(), _callback, _clipType);
+        const Ref<AudioSource> source = _clipType == Type_AudioClip::Narration && _targetSource ? _targetSource
+                                        : _isInstant ? host()->add<AudioSource>()
+                                                     : Ref<AudioSource>();
+        SetSounds(clips, source, _callback, _clipType);
         if (!reportsNarrationLength) return {};
         float length = narrationLengthStart;
         for (const Shared<AudioClip>& clip : clips) length += clip ? clip->length() : 0;

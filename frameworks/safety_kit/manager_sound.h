@@ -62,6 +62,8 @@ public:
     /// Where the reported length of a narration starts counting, in seconds: -1 in the copies whose callers add the
     /// second back.
     float narrationLengthStart = 0;
+    /// A narration given a target source speaks through it, and so through that source's place and filters.
+    bool narratesOnTargetSource = false;
 
     /// Empty in a scene without one.
     static Ref<Manager_Sound> Inn() { return find(); }
@@ -82,7 +84,8 @@ public:
 private:
     using Sources = List<Ref<AudioSource>>;
 
-    ClipInfo play(int _soundNum, Type_AudioClip _clipType, Callback<> _callback, bool _isOnce, bool _isInstant);
+    ClipInfo play(int _soundNum, Type_AudioClip _clipType, Callback<> _callback, bool _isOnce, bool _isInstant,
+                  Ref<AudioSource> _targetSource = {});
 
     void update() override;
     /// The object whose audio sources make the pool and which takes the added ones; none without a main camera.

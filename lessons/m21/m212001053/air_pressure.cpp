@@ -105,31 +105,164 @@ void Frax_Manager_SceneSelect::Func_AppExit() {
 
 // Molecules.
 
+namespace {
+
+Vec3 anyWorldFace() {
+    static const Vec3 faces[] = {Vec3::up, Vec3::down, Vec3::left, Vec3::right, Vec3::forward, Vec3::back};
+    return faces[Random::range(0, 6)];
+}
+
+}  // namespace
+
 void Frax_MoleculeMove::onEnable() {
-    velocities_.clear();
-    for (int i = 0; i < node().childCount(); ++i) {
-        Vec3 direction(Random::range(-1.f, 1.f), Random::range(-1.f, 1.f),
-                       halfSize.z > 0 ? Random::range(-1.f, 1.f) : 0);
-        if (direction.length() < 0.1f) direction = Vec3(1, 0.5f, 0);
-        velocities_.add(direction.normalized() * primSpeed);
+    if (childRigs.empty()) {
+        for (int i = 0; i < node().childCount(); ++i) {
+            if (Ref<Frax_MoleculeCollision> molecule = node().child(i)->get<Frax_MoleculeCollision>()) {
+                if (!molecule->moveManager) molecule->moveManager = Ref<Frax_MoleculeMove>(this);
+                childRigs.add(molecule);
+            }
+        }
+    }
+    if (primPosis.size() != childRigs.size()) primPosis = List<Vec3>::filled(childRigs.size());
+    if (lastVs.size() != childRigs.size()) lastVs = List<Vec3>::filled(childRigs.size());
+    for (int i = 0; i < childRigs.size(); ++i) {
+        Ref<Frax_MoleculeCollision> molecule = childRigs[i];
+        if (!molecule) continue;
+        if (primPosis[i] != Vec3()) {
+            // Back where it started, still flying as it was.
+            molecule->node().setLocalPosition(primPosis[i]);
+            continue;
+        }
+        molecule->Set_IDX(i);
+        primPosis[i] = molecule->node().localPosition();
+        CalculVec(nullptr, i);
     }
 }
 
-void Frax_MoleculeMove::update() {
-    const float step = Time::delta();
-    for (int i = 0; i < node().childCount() && i < velocities_.size(); ++i) {
-        Node& molecule = *node().child(i);
-        Vec3 at = molecule.localPosition() + velocities_[i] * step;
-        Vec3& velocity = velocities_[i];
-        // A wall turns the molecule back at the same speed.
-        for (int axis = 0; axis < 3; ++axis) {
-            if (at[axis] > halfSize[axis] || at[axis] < -halfSize[axis]) {
-                at[axis] = std::clamp(at[axis], -halfSize[axis], halfSize[axis]);
-                velocity[axis] = -velocity[axis];
-            }
-        }
-        molecule.setLocalPosition(at);
+void Frax_MoleculeMove::CalculVec(const Collision* _collision, int _idx) {
+    if (!childRigs.hasIndex(_idx) || !childRigs[_idx]) return;
+    Frax_MoleculeCollision& molecule = *childRigs[_idx];
+    Ref<RigidBody> body = molecule.Get_Rig();
+    if (!body) return;
+    const Vec3 direction = _collision ? (molecule.node().position() - _collision->point).normalized()
+                                      : Get_RandomFace(Ref<Node>(&molecule.node()));
+    body->velocity = direction * primSpeed;
+    if (primMag == -1) primMag = body->velocity.length();
+}
+
+Vec3 Frax_MoleculeMove::Get_RandomFace(Ref<Node> _target) {
+    if (isLocalEuler) {
+        static const Vec3 plane[] = {Vec3::up, Vec3::down, Vec3::left, Vec3::right};
+        const Vec3 face = plane[Random::range(0, 4)];
+        return _target ? _target->localRotation() * face : face;
     }
+    return anyWorldFace();
+}
+
+void Frax_MoleculeMove::update() {
+    if (primMag == -1) return;
+    for (int i = 0; i < childRigs.size() && i < lastVs.size(); ++i) {
+        if (!childRigs[i]) continue;
+        Ref<RigidBody> body = childRigs[i]->Get_Rig();
+        if (!body) continue;
+        if (isClampSpeed) {
+            // A stopped molecule sets off again; a slowed or sped one is brought back to the speed.
+            const float speed = body->velocity.length();
+            if (lastVs[i] != Vec3() && speed > 1e-5f)
+                childRigs[i]->Func_RevisionVelocity(primMag / speed);
+            else
+                CalculVec(nullptr, i);
+        }
+        lastVs[i] = body->velocity;
+    }
+}
+
+Ref<RigidBody> Frax_MoleculeCollision::Get_Rig() {
+    if (!myRig) myRig = node().get<RigidBody>();
+    return myRig;
+}
+
+void Frax_MoleculeCollision::Func_RevisionVelocity(float _revVal) {
+    Ref<RigidBody> body = Get_Rig();
+    if (!body || _revVal == 0 || body->velocity == Vec3()) return;
+    body->velocity = body->velocity * _revVal;
+}
+
+void Frax_MoleculeCollision::bounce(const Collision& collision) {
+    if (!moveManager) return;
+    if (myIDX != -1) {
+        moveManager->CalculVec(&collision, myIDX);
+        return;
+    }
+    if (wait_IDX) return;
+    // Not numbered yet: the new direction waits for the number.
+    wait_IDX = run(bounceOnceNumbered(collision));
+}
+
+Routine Frax_MoleculeCollision::bounceOnceNumbered(Collision collision) {
+    while (myIDX == -1) co_await endOfFrame();
+    if (moveManager) moveManager->CalculVec(&collision, myIDX);
+}
+
+namespace {
+
+/// At its speed again: the first time from where it stands in a new direction, later back where it began.
+template <class Flier>
+void setOff(Flier& flier) {
+    flier.speed = flier.primSpeed;
+    if (flier.primPosi == Vec3()) {
+        flier.primPosi = flier.node().localPosition();
+        flier.CalculVec(nullptr);
+    } else {
+        flier.node().setLocalPosition(flier.primPosi);
+    }
+}
+
+}  // namespace
+
+void Frax_MoleculePerson::onEnable() { setOff(*this); }
+
+void Frax_MoleculePerson::CalculVec(const Collision* _collision) {
+    if (!myRig) myRig = node().get<RigidBody>();
+    if (!myRig) return;
+    Vec3 direction;
+    if (!_collision) {
+        speed = primSpeed;
+        direction = anyWorldFace();
+    } else {
+        direction = Random::range(0, 2) == 1 ? anyWorldFace() : reflect(lastV.normalized(), _collision->normal);
+    }
+    myRig->velocity = direction * speed;
+    if (primMag == -1) primMag = myRig->velocity.length();
+}
+
+void Frax_MoleculePerson::update() {
+    if (primMag == -1 || !myRig) return;
+    if (isClampSpeed && myRig->velocity != Vec3()) myRig->velocity = myRig->velocity.normalized() * primMag;
+    lastV = myRig->velocity;
+}
+
+void Frax_ClampOBJ::onEnable() { setOff(*this); }
+
+void Frax_ClampOBJ::CalculVec(const Collision* _collision) {
+    if (!_collision) {
+        startPosi = node().position();
+        node().setLocalRotation(
+            Quat::euler(Random::range(-180.f, 180.f), Random::range(-180.f, 180.f), Random::range(-180.f, 180.f)));
+    } else {
+        if (isTestOBJ) logInfo("contact normal {0}", _collision->normal.length());
+        const Vec3 reflected = reflect(_collision->point - startPosi, _collision->normal);
+        startPosi = node().position();
+        // A contact where the flight began gives no way out: the object keeps its heading.
+        if (reflected.length() > 1e-5f) {
+            const Vec3 part = reflected.normalized();
+            node().setLocalRotation(Quat(part.x, part.y, part.z, 0));
+        }
+    }
+    if (!myBody) myBody = node().get<RigidBody>();
+    if (!myBody) return;
+    myBody->velocity = node().forward() * speed;
+    calculrated = myBody->velocity;
 }
 
 void Frax_MoveBox::switchOutside(bool isOn) {
@@ -364,6 +497,7 @@ void Frax_Manager_Airplain::Next_Phase() {
             _fadeIMG->node().hide();
             if (const Ref<Frax_Manager_Sound> sound = Frax_Manager_Sound::Inn())
                 sound->SetSound(0, Type_AudioClip::Narration, narr1Source, nextPhase(), true, false);
+            run(Func_HighPassReduce());
             break;
         case 2: play(1, Type_AudioClip::Narration, nextPhase()); break;
         case 3: tween::move(neck, earPosi->position(), 2).onComplete(nextPhase()); break;
@@ -382,6 +516,18 @@ void Frax_Manager_Airplain::Next_Phase() {
             program()->clearSheets[0] = true;
             break;
         default: break;
+    }
+}
+
+Routine Frax_Manager_Airplain::Func_HighPassReduce() {
+    while (true) {
+        co_await endOfFrame();
+        if (!ahpf) co_return;
+        if (ahpf->cutoffFrequency <= 10) {
+            ahpf->destroyComponent();
+            co_return;
+        }
+        ahpf->cutoffFrequency -= reduceSpeed * Time::delta();
     }
 }
 

@@ -63,20 +63,98 @@ public:
     VQ_EXPOSE(Frax_InteractChapter, chapterName, manager)
 };
 
-/// Air molecules that fly straight at one speed and bounce off the walls of their box (`halfSize` about the node;
-/// a flat box has no depth).
+class Frax_MoleculeCollision;
+
+/// Air molecules that fly straight and bounce off the walls of their box and off each other. The walls and their
+/// bounce are the scene's colliders; this gives directions and, if asked, keeps every molecule at one speed.
 class Frax_MoleculeMove : public Component {
 public:
-    Vec3 halfSize = {0.5f, 0.5f, 0.5f};
-    float primSpeed = 0.6f;  ///< units a second
+    List<Vec3> primPosis;  ///< starting local positions
+    List<Vec3> lastVs;     ///< velocities at the end of the last frame
+    float primMag = -1;    ///< the speed to keep, from the first molecule's first velocity
+    float primSpeed = 0.25f;
+    List<Ref<Frax_MoleculeCollision>> childRigs;  ///< the children's own when left empty
+    bool isClampSpeed = true;
+    bool isLocalEuler = false;  ///< four directions in the box's own plane rather than six in the world
+
+    void CalculVec(const Collision* _collision, int _idx);
+    Vec3 Get_RandomFace(Ref<Node> _target);
 
 private:
     void onEnable() override;
     void update() override;
 
-    List<Vec3> velocities_;
+    VQ_EXPOSE(Frax_MoleculeMove, primPosis, lastVs, primMag, primSpeed, childRigs, isClampSpeed, isLocalEuler)
+};
 
-    VQ_EXPOSE(Frax_MoleculeMove, halfSize, primSpeed)
+/// One molecule of a group, on a rigid body: a contact asks the group for a new direction.
+class Frax_MoleculeCollision : public Component, public CollisionHandler {
+public:
+    Ref<Frax_MoleculeMove> moveManager;
+    int myIDX = -1;
+    Ref<RigidBody> myRig;
+    RoutineHandle wait_IDX;
+
+    Ref<RigidBody> Get_Rig();
+    void Func_RevisionVelocity(float _revVal);
+    void Set_IDX(int _idx) { myIDX = _idx; }
+
+private:
+    void onCollisionEnter(const Collision& collision) override { bounce(collision); }
+    void onCollisionStay(const Collision& collision) override { bounce(collision); }
+    void bounce(const Collision& collision);
+    Routine bounceOnceNumbered(Collision collision);
+
+    VQ_EXPOSE(Frax_MoleculeCollision, moveManager, myIDX, myRig)
+};
+
+/// A molecule of its own on a rigid body: on a contact it either turns off what it met like light off a mirror or
+/// sets off in a new direction, at one speed if asked.
+class Frax_MoleculePerson : public Component, public CollisionHandler {
+public:
+    float primSpeed = 0.25f;
+    Vec3 primPosi;  ///< starting local position; zero until first shown
+    float primMag = -1;
+    Vec3 lastV;
+    bool isClampSpeed = true;
+    Ref<RigidBody> myRig;
+    float speed = 0;
+
+    void CalculVec(const Collision* _collision);
+
+private:
+    void onEnable() override;
+    void update() override;
+    void onCollisionEnter(const Collision& collision) override { CalculVec(&collision); }
+
+    VQ_EXPOSE(Frax_MoleculePerson, primSpeed, primPosi, primMag, lastV, isClampSpeed, myRig, speed)
+};
+
+/// Something on a rigid body that flies along its own forward axis and turns as it meets a wall.
+class Frax_ClampOBJ : public Component, public CollisionHandler {
+public:
+    Ref<RigidBody> myBody;
+    Vec3 startPosi;  ///< where the present flight began
+    float speed = 0;
+    float primSpeed = 0.25f;
+    Vec3 primPosi;
+    Vec3 calculrated;  ///< the last velocity given; zero just after a contact
+    bool speedSetted = false;
+    bool isTestOBJ = false;  ///< logs each contact's normal
+
+    void CalculVec(const Collision* _collision);
+
+private:
+    void start() override {
+        if (!myBody) myBody = node().get<RigidBody>();
+    }
+    void onEnable() override;
+    void onCollisionEnter(const Collision& collision) override {
+        calculrated = Vec3();
+        CalculVec(&collision);
+    }
+
+    VQ_EXPOSE(Frax_ClampOBJ, myBody, startPosi, speed, primSpeed, primPosi, calculrated, speedSetted, isTestOBJ)
 };
 
 /// Hides some of the molecules outside a box while it shows: as many as the height of the scene asks.
@@ -199,6 +277,8 @@ class Frax_Manager_Airplain : public FadingSceneManager {
 public:
     Ref<Image> _subFade;
     Ref<AudioSource> narr1Source;
+    Ref<AudioHighPassFilter> ahpf;  ///< thins the first narration as in a cabin, easing off
+    float reduceSpeed = 600;        ///< hertz a second
     Ref<Node> earCut;
     Ref<SkinnedMeshRenderer> earBlend;  ///< its blend shape 0 is the bulge
     Ref<Node> earDrum;                  ///< without a blend shape it bulges out along its thickness
@@ -215,10 +295,11 @@ public:
 
 private:
     void start() override;
+    Routine Func_HighPassReduce();
     Routine Func_Blend();
 
-    VQ_EXPOSE(Frax_Manager_Airplain, _subFade, narr1Source, earCut, earBlend, earDrum, blendSpeed, blendWaitTime,
-              blenMax, blenMin, neck, earPosi, targetHuman)
+    VQ_EXPOSE(Frax_Manager_Airplain, _subFade, narr1Source, ahpf, reduceSpeed, earCut, earBlend, earDrum, blendSpeed,
+              blendWaitTime, blenMax, blenMin, neck, earPosi, targetHuman)
 };
 
 class Frax_DiveBubble;

@@ -133,14 +133,19 @@ TEST_P(M212001053, BothChaptersInBothOrdersThenResetAndLeave) {
     EXPECT_FALSE(Package::find("m212001053"));
 }
 
-/// Without its sky video the going-up scene still fades in, and the first climb still ends with the balloon's growth.
-TEST(M212001053Parts, WithoutTheSkyVideoTheClimbGoesOn) {
-    Log::record();
-    Driver driver;
+/// Launches the lesson on the handheld screen and goes to the chapter choice.
+void toChapterChoice(Driver& driver) {
     driver.launch("m212001053");
     driver.tap("시작하기");
     driver.tap("📱 화면으로 보기");
     driver.untilScene(selectScene, 30);
+}
+
+/// Without its sky video the going-up scene still fades in, and the first climb still ends with the balloon's growth.
+TEST(M212001053Parts, WithoutTheSkyVideoTheClimbGoesOn) {
+    Log::record();
+    Driver driver;
+    toChapterChoice(driver);
     Files::remove(Storage::path("MediaData/m212001053/Up_Sky.mp4"));
     Frax_Manager_Program::Inn()->Load_Scene(upScene);
     driver.untilScene(upScene, 30);
@@ -153,10 +158,7 @@ TEST(M212001053Parts, WithoutTheSkyVideoTheClimbGoesOn) {
 /// A table of hidden molecules that asks for more than the box has, or has no entry, hides what there is.
 TEST(M212001053Parts, AMoleculeBoxHidesNoMoreThanItsOutsideMolecules) {
     Driver driver;
-    driver.launch("m212001053");
-    driver.tap("시작하기");
-    driver.tap("📱 화면으로 보기");
-    driver.untilScene(selectScene, 30);
+    toChapterChoice(driver);
     Frax_Manager_Program::Inn()->Load_Scene(upScene);
     driver.untilScene(upScene, 30);
     const Ref<Frax_UpBalloon> balloon = driver.get<Frax_UpBalloon>("Balloon");
@@ -175,6 +177,115 @@ TEST(M212001053Parts, AMoleculeBoxHidesNoMoreThanItsOutsideMolecules) {
         balloon->Set_MoveBox(false);
         EXPECT_EQ(shown(), 10);
     }
+}
+
+/// In the balloon's close look the molecules fly inside their walls at the first one's speed and change course as
+/// they meet the walls and each other; a stopped one sets off again, and a box shown again starts where it began.
+TEST(M212001053Parts, TheBalloonsMoleculesBounceInsideTheirBoxAtOneSpeed) {
+    Driver driver;
+    toChapterChoice(driver);
+    Frax_Manager_Program::Inn()->Load_Scene(upScene);
+    driver.untilScene(upScene, 30);
+    driver.waitFor([&] { return driver.find("UpButton2")->localScale().x > 0.99f; }, "the first up button", 40);
+    driver.gaze("UpButton2");
+    driver.waitFor([&] { return driver.find("Focus")->localScale().x > 0.99f; }, "the close look after the climb", 20);
+    driver.gaze("Btn_Focus");
+    driver.waitFor([&] { return driver.isVisible("InsideMoles"); }, "the molecules in the balloon", 10);
+    const Ref<Frax_MoleculeMove> group = driver.get<Frax_MoleculeMove>("InsideMoles");
+    ASSERT_EQ(group->childRigs.size(), 24);
+    driver.wait(0.2f);
+    ASSERT_GT(group->primMag, 0);
+    const auto body = [&](int i) { return group->childRigs[i]->Get_Rig(); };
+    List<Vec3> firstHeading;
+    for (int i = 0; i < 24; ++i) firstHeading.add(body(i)->velocity.normalized());
+    int turned = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        driver.wait(0.1f);
+        for (int i = 0; i < 24; ++i) {
+            const Vec3 at = group->childRigs[i]->node().localPosition();
+            for (int axis = 0; axis < 3; ++axis) ASSERT_LE(std::abs(at[axis]), 0.16f + 0.02f) << "molecule " << i;
+            EXPECT_NEAR(body(i)->velocity.length(), group->primMag, group->primMag * 0.05f) << "molecule " << i;
+        }
+    }
+    for (int i = 0; i < 24; ++i) turned += dot(body(i)->velocity.normalized(), firstHeading[i]) < 0.9f;
+    EXPECT_GE(turned, 12) << "most molecules have bounced in 4 s";
+
+    body(3)->velocity = Vec3();
+    driver.wait(0.1f);
+    EXPECT_NEAR(body(3)->velocity.length(), group->primMag, group->primMag * 0.05f) << "a stopped molecule sets off";
+
+    driver.get<Frax_UpBalloon>("Balloon")->Set_MoveBox(false);
+    driver.get<Frax_UpBalloon>("Balloon")->Set_MoveBox(true);
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(group->childRigs[i]->node().localPosition(), group->primPosis[i]);
+}
+
+/// The cabin's first narration speaks through the cabin's speaker and its filter, whose cutoff falls until the filter
+/// is taken away and the narration sounds full.
+TEST(M212001053Parts, TheCabinsFirstNarrationEasesFromThinToFull) {
+    Driver driver;
+    toChapterChoice(driver);
+    Frax_Manager_Program::Inn()->Load_Scene("m212001053_#05.Main_Airplain");
+    driver.untilScene("m212001053_#05.Main_Airplain", 30);
+    const Ref<AudioSource> speaker = driver.get<AudioSource>("Speaker");
+    const Ref<AudioHighPassFilter> filter = driver.get<AudioHighPassFilter>("Speaker");
+    driver.waitFor([&] { return speaker->isPlaying(); }, "the first narration through the cabin's speaker", 10);
+    EXPECT_EQ(speaker->clip()->text, Assets::find<AudioClip>("CabinIntro")->text);
+    const float cutoff = filter->cutoffFrequency;
+    driver.wait(1);
+    EXPECT_NEAR(filter->cutoffFrequency, cutoff - 600, 60) << "the cutoff falls";
+    driver.waitFor([&] { return !filter; }, "the filter taken away", 10);
+    EXPECT_FALSE(driver.find("Speaker")->get<AudioHighPassFilter>());
+}
+
+/// A single molecule and a turning flier stay inside their walls, the molecule at its first speed and the flier along
+/// its own forward axis; shown again, each starts where it began.
+TEST(M212001053Parts, SingleMoleculesBounceInsideTheirWalls) {
+    Driver driver;
+    driver.scene(R"(
+- Box:
+    children:
+      - Right: {position: [0.55, 0, 0], Collider: {kind: Box, boxSize: [0.1, 1.2, 1.2]}}
+      - Left: {position: [-0.55, 0, 0], Collider: {kind: Box, boxSize: [0.1, 1.2, 1.2]}}
+      - Top: {position: [0, 0.55, 0], Collider: {kind: Box, boxSize: [1.2, 0.1, 1.2]}}
+      - Bottom: {position: [0, -0.55, 0], Collider: {kind: Box, boxSize: [1.2, 0.1, 1.2]}}
+      - Front: {position: [0, 0, 0.55], Collider: {kind: Box, boxSize: [1.2, 1.2, 0.1]}}
+      - Back: {position: [0, 0, -0.55], Collider: {kind: Box, boxSize: [1.2, 1.2, 0.1]}}
+      - Molecule: {position: [0.1, 0.2, 0], Collider: {kind: Sphere, radius: 0.03}, RigidBody: {useGravity: false, freezeRotation: true}}
+      - Flier: {position: [-0.2, 0, 0.1], Collider: {kind: Sphere, radius: 0.03}, RigidBody: {useGravity: false, freezeRotation: true}}
+)");
+    const Ref<Frax_MoleculePerson> molecule = driver.find("Molecule")->add<Frax_MoleculePerson>();
+    const Ref<Frax_ClampOBJ> flier = driver.find("Flier")->add<Frax_ClampOBJ>();
+    driver.wait(0.1f);
+    EXPECT_FLOAT_EQ(molecule->primMag, molecule->primSpeed);
+    molecule->primSpeed = 1;  // faster, to meet more walls
+    molecule->primMag = -1;
+    molecule->CalculVec(nullptr);
+    const float speed = 1;
+    Vec3 heading = molecule->myRig->velocity.normalized();
+    bool turnedAside = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        driver.wait(0.1f);
+        for (const Ref<Node>& one : {Ref<Node>(&molecule->node()), Ref<Node>(&flier->node())}) {
+            for (int axis = 0; axis < 3; ++axis) ASSERT_LE(std::abs(one->localPosition()[axis]), 0.52f) << one->name();
+        }
+        EXPECT_NEAR(molecule->myRig->velocity.length(), speed, speed * 0.05f);
+        // It flies along the walls' axes, now and then turning aside, which a plain rebound never does.
+        const Vec3 now = molecule->myRig->velocity.normalized();
+        EXPECT_GT(std::max({std::abs(now.x), std::abs(now.y), std::abs(now.z)}), 0.99f);
+        turnedAside = turnedAside || std::abs(dot(now, heading)) < 0.1f;
+        heading = now;
+        if (flier->calculrated != Vec3())
+            EXPECT_GT(dot(flier->myBody->velocity.normalized(), flier->node().forward()), 0.95f);
+    }
+    EXPECT_TRUE(turnedAside) << "a contact has sent the molecule off in a new direction";
+    for (const char* name : {"Molecule", "Flier"}) {
+        const Ref<Node> one = driver.find(name);
+        const Vec3 start = one->name() == "Molecule" ? molecule->primPosi : flier->primPosi;
+        one->setActive(false);
+        one->setActive(true);
+        EXPECT_EQ(one->localPosition(), start) << name;
+    }
+    EXPECT_EQ(molecule->primPosi, Vec3(0.1f, 0.2f, 0));
 }
 
 /// Each accepted press zooms one more object to the next level, within its bounds; a press during a zoom or past the
