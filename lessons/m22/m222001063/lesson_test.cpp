@@ -547,9 +547,9 @@ TEST(M222001063Look, AJoystickAtItsPivotCornerTurnsTheViewRightAndDown) {
     EXPECT_EQ(driver.find("View")->euler(), turned) << "and the view stops";
 }
 
-TEST(M222001063Look, TheGazeRingClicksAButtonWithinReachInUnscaledTime) {
-    Driver driver;
-    driver.scene(R"(
+/// A camera with the gaze pointer and its ring, before the scene's own objects.
+void playGazeRig(Driver& driver, const String& objects) {
+    driver.scene(String(R"(
 - EventSystem: {EventSystem: {}}
 - View:
     tag: MainCamera
@@ -560,14 +560,20 @@ TEST(M222001063Look, TheGazeRingClicksAButtonWithinReachInUnscaledTime) {
           use: theme/camera_canvas
           children:
             - Ring: {anchor: center, size: [64, 64], box: clear, fill: Radial, fillAmount: 0, raycastTarget: false}
-- Near: {use: theme/world_canvas, position: [-3, 0, 10], children: [{Btn_Near: {use: theme/button, text: 가까이, collider: box, click: Btn_Near.hide}}]}
-- Far: {use: theme/world_canvas, position: [3, 0, 25], children: [{Btn_Far: {use: theme/button, text: 멀리, collider: box, click: Btn_Far.hide}}]}
-)",
+)") + objects,
                  {"program_kit"});
     driver.find("View")->add<Frax_RaycastHit>();
     const Ref<VRCircle> ring = driver.find("Overlay")->add<VRCircle>();
     ring->canvas_Gage = driver.get<Canvas>("Overlay");
     ring->circleImage = driver.get<Image>("Ring");
+}
+
+TEST(M222001063Look, TheGazeRingClicksAButtonWithinReachInUnscaledTime) {
+    Driver driver;
+    playGazeRig(driver, R"(
+- Near: {use: theme/world_canvas, position: [-3, 0, 10], children: [{Btn_Near: {use: theme/button, text: 가까이, collider: box, click: Btn_Near.hide}}]}
+- Far: {use: theme/world_canvas, position: [3, 0, 25], children: [{Btn_Far: {use: theme/button, text: 멀리, collider: box, click: Btn_Far.hide}}]}
+)");
     driver.step();
     Time::setScale(0.25f);
     driver.gaze("Btn_Far");
@@ -586,26 +592,11 @@ TEST(M222001063Look, TheGazeRingClicksAButtonWithinReachInUnscaledTime) {
 
 TEST(M222001063Look, TheGazeRingChoosesAStereoViewControlOnlyWhileItsColliderIsOn) {
     Driver driver;
-    driver.scene(R"(
-- EventSystem: {EventSystem: {}}
-- View:
-    tag: MainCamera
-    Camera: {}
-    XRRotate: {isTracking: true, rotateTarget: ~, rotateTarget2: ~}
-    children:
-      - Overlay:
-          use: theme/camera_canvas
-          children:
-            - Ring: {anchor: center, size: [64, 64], box: clear, fill: Radial, fillAmount: 0, raycastTarget: false}
+    playGazeRig(driver, R"(
 - First: {shape: cube, position: [-3, 0, 10], collider: box}
 - Second: {shape: cube, position: [0, 0, 10], collider: box}
 - Off: {shape: cube, position: [3, 0, 10], collider: box}
-)",
-                 {"program_kit"});
-    driver.find("View")->add<Frax_RaycastHit>();
-    const Ref<VRCircle> ring = driver.find("Overlay")->add<VRCircle>();
-    ring->canvas_Gage = driver.get<Canvas>("Overlay");
-    ring->circleImage = driver.get<Image>("Ring");
+)");
     driver.find("First")->add<Frax_VRUIManager>();
     driver.find("Second")->add<Frax_VRUIManager>()->index = 1;
     driver.find("Off")->add<Frax_VRUIManager>();
