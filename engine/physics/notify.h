@@ -36,6 +36,12 @@ bool ownersHandle(Shape& collider) {
 
 enum class Touching { Began, Stays, Ended };
 
+/// The one of three handler calls that a stage of a touch makes.
+template <class Call>
+Call callFor(Touching touching, Call began, Call stays, Call ended) {
+    return touching == Touching::Began ? began : touching == Touching::Stays ? stays : ended;
+}
+
 /// Turns the pairs that touch in each step into beginnings, stays and ends. A `Pair` has the colliders `a` and `b`.
 template <class Pair>
 class TouchLog {
