@@ -55,9 +55,11 @@ protected:
     void goDown(bool withExperiment) {
         dwell(downScene);
         driver.untilScene(downScene, 30);
-        holdStill();
-        // A breath sends the pickable bubble up from the diver's mask; it is picked where it floats.
+        // A breath sends the pickable bubble up from the diver's mask; it is picked where it floats, but not by a gaze
+        // left where the chapter was.
         const Ref<Node> bubble = driver.find("BubbleLeft");
+        driver.waitFor([&] { return bubble->get<Collider>()->enabled(); }, "the bubbles made pickable", 30);
+        holdStill();
         driver.waitFor([&] { return bubble->get<Animator>()->state().isName("SetExt"); }, "a breath", 12);
         const float low = bubble->position().y;
         dwell("BubbleLeft");
