@@ -319,15 +319,7 @@ void stepPhysics2D(float seconds) {
     plane().contacts.advance(simulate(seconds), [](const Contact2D& contact, Touching touching) {
         const auto call = callFor(touching, &CollisionHandler2D::onCollisionEnter2D,
                                   &CollisionHandler2D::onCollisionStay2D, &CollisionHandler2D::onCollisionExit2D);
-        const auto tell = [&](Ref<Collider2D> own, Ref<Collider2D> other, float sign) {
-            if (!other) return;
-            const Ref<RigidBody2D> body = other->body();
-            const Collision2D collision{other, body ? &body->node() : &other->node(), contact.point,
-                                        contact.normalToA * sign, contact.velocityOfB * sign};
-            notifyOwners<CollisionHandler2D>(own, [&](CollisionHandler2D& handler) { (handler.*call)(collision); });
-        };
-        tell(contact.a, contact.b, 1);
-        tell(contact.b, contact.a, -1);
+        tellBothSides<CollisionHandler2D, Collision2D>(contact, call);
     });
     plane().overlaps.advance(findOverlaps2D(), [](const Overlap2D& overlap, Touching touching) {
         const auto call = callFor(touching, &TriggerHandler2D::onTriggerEnter2D, &TriggerHandler2D::onTriggerStay2D,
