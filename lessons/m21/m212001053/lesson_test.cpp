@@ -68,10 +68,12 @@ protected:
         const Ref<Node> molecules = driver.find("MolesLeft");
         const Vec3 first = molecules->child(0)->localPosition();
         driver.wait(1);
+        const float speed = driver.get<Frax_Reflact2D>("MoveBoxLeft")->speed;
         for (int i = 0; i < molecules->childCount(); ++i) {
             const Vec3 at = molecules->child(i)->localPosition();
             EXPECT_LE(std::max(std::abs(at.x), std::abs(at.y)), 0.2f) << "inside the flat box";
             EXPECT_EQ(at.z, 0) << "in the plane that faces the viewer";
+            EXPECT_NEAR(molecules->child(i)->get<RigidBody2D>()->velocity.length(), speed, speed * 0.1f);
         }
         EXPECT_NE(molecules->child(0)->localPosition(), first) << "the molecules fly";
         auto shown = [&] {
