@@ -227,10 +227,15 @@ TEST_F(PhysicsTest, FlatContactsBeginLastAndEndWithTheNormalAwayFromTheOther) {
     EXPECT_GT(recorder("Ball")->stays2D, 60) << "a ball at rest stays in touch";
     EXPECT_EQ(recorder("Gate")->contacts2D, "") << "a trigger has no contacts";
 
+    const Ref<Node> floor = findNode("Floor");
+    floor->hide();
+    floor->show();
+    driver.wait(0.1f);
+    EXPECT_EQ(recorder("Ball")->contacts2D, "+Floor+Floor") << "a collider switched off and on touches anew";
     findNode("Ball")->setPosition({20, 5, 0});
     driver.wait(0.1f);
-    EXPECT_EQ(recorder("Ball")->contacts2D, "+Floor-Floor");
-    EXPECT_EQ(recorder("Floor")->contacts2D, "+Ball-Ball");
+    EXPECT_EQ(recorder("Ball")->contacts2D, "+Floor+Floor-Floor");
+    EXPECT_EQ(recorder("Floor")->contacts2D, "+Ball+Ball-Ball");
 }
 
 TEST_F(PhysicsTest, AnAgentWalksRoundAnObstacleAndStopsShortOfAnIsland) {
