@@ -58,6 +58,7 @@ protected:
         // A breath sends the pickable bubble up from the diver's mask; it is picked where it floats, but not by a gaze
         // left where the chapter was.
         const Ref<Node> bubble = driver.find("BubbleLeft");
+        EXPECT_FALSE(bubble->get<Collider>()->enabled()) << "no pick during the intro";
         driver.waitFor([&] { return bubble->get<Collider>()->enabled(); }, "the bubbles made pickable", 30);
         holdStill();
         driver.waitFor([&] { return bubble->get<Animator>()->state().isName("SetExt"); }, "a breath", 12);
