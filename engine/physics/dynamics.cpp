@@ -260,21 +260,12 @@ void stepBodies(float seconds) {
     else if (!dynamics)
         dynamics = std::make_unique<Dynamics>();
 
-    log.advance(
-        dynamics ? dynamics->step(seconds) : std::vector<Contact>(), [](const Contact& contact, Touching touching) {
-            const auto call = touching == Touching::Began   ? &CollisionHandler::onCollisionEnter
-                              : touching == Touching::Stays ? &CollisionHandler::onCollisionStay
-                                                            : &CollisionHandler::onCollisionExit;
-            const auto tell = [&](Ref<Collider> own, Ref<Collider> other, float sign) {
-                if (!other) return;
-                const Ref<RigidBody> body = other->body();
-                const Collision collision{other, body ? &body->node() : &other->node(), contact.point,
-                                          contact.normalToA * sign, contact.velocityOfB * sign};
-                notifyOwners<CollisionHandler>(own, [&](CollisionHandler& handler) { (handler.*call)(collision); });
-            };
-            tell(contact.a, contact.b, 1);
-            tell(contact.b, contact.a, -1);
-        });
+    log.advance(dynamics ? dynamics->step(seconds) : std::vector<Contact>(),
+                [](const Contact& contact, Touching touching) {
+                    const auto call = callFor(touching, &CollisionHandler::onCollisionEnter,
+                                              &CollisionHandler::onCollisionStay, &CollisionHandler::onCollisionExit);
+                    tellBothSides<CollisionHandler, Collision>(contact, call);
+                });
 }
 
 }  // namespace vq

@@ -49,6 +49,26 @@ protected:
     ~CollisionHandler() = default;
 };
 
+/// The other party of a 2D contact.
+struct Collision2D {
+    Ref<Collider2D> collider;
+    Ref<Node> node;         ///< that of its rigid body if it has one, else the collider's
+    Vec2 point;             ///< the first point of contact
+    Vec2 normal;            ///< away from the other
+    Vec2 relativeVelocity;  ///< the other's less one's own, before they met
+};
+
+/// The same for 2D colliders. One of the two must be a body that is neither kinematic nor a trigger.
+class CollisionHandler2D {
+public:
+    virtual void onCollisionEnter2D(const Collision2D&) {}
+    virtual void onCollisionStay2D(const Collision2D&) {}
+    virtual void onCollisionExit2D(const Collision2D&) {}
+
+protected:
+    ~CollisionHandler2D() = default;
+};
+
 /// For components on the node of a 3D or 2D collider. These follow the mouse, and so the first finger while it stands
 /// in for the mouse. They are apart from the UI's events, and UI does not block them.
 class MouseHandler {

@@ -36,6 +36,27 @@ bool ownersHandle(Shape& collider) {
 
 enum class Touching { Began, Stays, Ended };
 
+/// The one of three handler calls that a stage of a touch makes.
+template <class Call>
+Call callFor(Touching touching, Call began, Call stays, Call ended) {
+    return touching == Touching::Began ? began : touching == Touching::Stays ? stays : ended;
+}
+
+/// Tells the handlers of both colliders of a contact, each with the other as its party and the normal away from that
+/// other. A `Contact` has `a`, `b`, `point`, `normalToA` and `velocityOfB`.
+template <class Handler, class Collision, class Contact, class Call>
+void tellBothSides(const Contact& contact, Call call) {
+    const auto tell = [&](const auto& own, const auto& other, float sign) {
+        if (!other) return;
+        const auto body = other->body();
+        const Collision collision{other, body ? &body->node() : &other->node(), contact.point, contact.normalToA * sign,
+                                  contact.velocityOfB * sign};
+        notifyOwners<Handler>(own, [&](Handler& handler) { (handler.*call)(collision); });
+    };
+    tell(contact.a, contact.b, 1);
+    tell(contact.b, contact.a, -1);
+}
+
 /// Turns the pairs that touch in each step into beginnings, stays and ends. A `Pair` has the colliders `a` and `b`.
 template <class Pair>
 class TouchLog {

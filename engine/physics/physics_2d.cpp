@@ -24,10 +24,16 @@ struct Overlap2D {
     Ref<Collider2D> a, b;
 };
 
+struct Contact2D {
+    Ref<Collider2D> a, b;
+    Vec2 point, normalToA, velocityOfB;
+};
+
 struct Plane2D {
     std::vector<Collider2D*> colliders;
     std::vector<RigidBody2D*> bodies;
     TouchLog<Overlap2D> overlaps;
+    TouchLog<Contact2D> contacts;
 };
 
 Plane2D& plane() {
@@ -114,6 +120,27 @@ b2Body* addBody(b2World& world, RigidBody2D& body) {
     return valid ? world.CreateBody(&definition) : nullptr;
 }
 
+/// Keeps the first touch of each pair in a step, where the solver meets it, for the pairs that somebody hears.
+class ContactRecorder : public b2ContactListener {
+public:
+    std::vector<Contact2D> found;
+
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        auto* a = reinterpret_cast<Collider2D*>(contact->GetFixtureA()->GetUserData().pointer);
+        auto* b = reinterpret_cast<Collider2D*>(contact->GetFixtureB()->GetUserData().pointer);
+        if (!a || !b || !(ownersHandle<CollisionHandler2D>(*a) || ownersHandle<CollisionHandler2D>(*b))) return;
+        Contact2D touch{a, b};
+        if (TouchLog<Contact2D>::holds(found, touch)) return;
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        touch.point = fromBox(manifold.points[0]);
+        touch.normalToA = fromBox(-manifold.normal);
+        touch.velocityOfB = fromBox(contact->GetFixtureB()->GetBody()->GetLinearVelocity() -
+                                    contact->GetFixtureA()->GetBody()->GetLinearVelocity());
+        found.push_back(touch);
+    }
+};
+
 void addFixture(b2Body& object, Collider2D& collider) {
     const auto shape = makeShape2D(collider.outline(), object.GetTransform());
     if (!shape) return;
@@ -123,6 +150,7 @@ void addFixture(b2Body& object, Collider2D& collider) {
     definition.density = 1;
     definition.friction = material ? std::max(0.0f, material->friction) : 0.4f;
     definition.restitution = material ? material->bounciness : 0;
+    definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
     object.CreateFixture(&definition);
 }
 
@@ -135,9 +163,12 @@ void setMass(b2Body& object, float mass) {
 }
 
 /// A scene has a handful of 2D bodies at most, so their world is built afresh for each step and holds no state.
-void simulate(float seconds) {
-    if (plane().bodies.empty()) return;
+/// Returns the contacts that the step met.
+std::vector<Contact2D> simulate(float seconds) {
+    if (plane().bodies.empty()) return {};
     const auto world = std::make_unique<b2World>(toBox(Physics2D::gravity));
+    ContactRecorder recorder;
+    world->SetContactListener(&recorder);
     const b2BodyDef still;
     b2Body* ground = world->CreateBody(&still);
     std::map<const RigidBody2D*, b2Body*> objects;
@@ -163,6 +194,7 @@ void simulate(float seconds) {
         const float turn = (object->GetAngle() - headingOf(node)) / radiansPerDegree;
         if (turn != 0) node.setRotation(Quat::euler(Vec3(0, 0, turn)) * node.rotation());
     }
+    return std::move(recorder.found);
 }
 
 std::vector<Overlap2D> findOverlaps2D() {
@@ -190,6 +222,7 @@ void Collider2D::onEnable() { plane().colliders.push_back(this); }
 void Collider2D::onDisable() {
     std::erase(plane().colliders, this);
     plane().overlaps.forget(this);
+    plane().contacts.forget(this);
 }
 
 Collider2D::Outline Collider2D::outline() {
@@ -283,11 +316,14 @@ RayHit2D Physics2D::pierce(const Ray& ray, float maxDistance, LayerMask layers) 
 }
 
 void stepPhysics2D(float seconds) {
-    simulate(seconds);
+    plane().contacts.advance(simulate(seconds), [](const Contact2D& contact, Touching touching) {
+        const auto call = callFor(touching, &CollisionHandler2D::onCollisionEnter2D,
+                                  &CollisionHandler2D::onCollisionStay2D, &CollisionHandler2D::onCollisionExit2D);
+        tellBothSides<CollisionHandler2D, Collision2D>(contact, call);
+    });
     plane().overlaps.advance(findOverlaps2D(), [](const Overlap2D& overlap, Touching touching) {
-        const auto call = touching == Touching::Began   ? &TriggerHandler2D::onTriggerEnter2D
-                          : touching == Touching::Stays ? &TriggerHandler2D::onTriggerStay2D
-                                                        : &TriggerHandler2D::onTriggerExit2D;
+        const auto call = callFor(touching, &TriggerHandler2D::onTriggerEnter2D, &TriggerHandler2D::onTriggerStay2D,
+                                  &TriggerHandler2D::onTriggerExit2D);
         const auto tell = [&](Ref<Collider2D> own, Ref<Collider2D> other) {
             notifyOwners<TriggerHandler2D>(own, [&](TriggerHandler2D& handler) {
                 if (other) (handler.*call)(other);

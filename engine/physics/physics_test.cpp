@@ -15,11 +15,15 @@ class TouchRecorder : public Component,
                       public TriggerHandler,
                       public TriggerHandler2D,
                       public CollisionHandler,
+                      public CollisionHandler2D,
                       public MouseHandler {
 public:
     String log;
     bool fragile = false;
     Collision last;
+    String contacts2D;
+    int stays2D = 0;
+    Collision2D last2D;
 
     void onTriggerEnter(Ref<Collider> other) override { log += "+" + other->node().name(); }
     void onTriggerExit(Ref<Collider> other) override { log += "-" + other->node().name(); }
@@ -28,6 +32,12 @@ public:
         last = collision;
         if (fragile) node().destroyNow();
     }
+    void onCollisionEnter2D(const Collision2D& collision) override {
+        contacts2D += "+" + collision.node->name();
+        last2D = collision;
+    }
+    void onCollisionStay2D(const Collision2D&) override { ++stays2D; }
+    void onCollisionExit2D(const Collision2D& collision) override { contacts2D += "-" + collision.node->name(); }
     void onMouseDown() override { log += "down "; }
     void onMouseClick() override { log += "click "; }
     void onMouseUp() override { log += "up "; }
@@ -187,6 +197,45 @@ TEST_F(PhysicsTest, FlatCollidersArePickedCastAgainstAndLandedOn) {
     driver.wait(3);
     EXPECT_NEAR(findNode("Ball")->position().y, 0.5f, 0.03f);
     EXPECT_EQ(logOf("Gate"), "+Ball");
+}
+
+TEST_F(PhysicsTest, FlatContactsBeginLastAndEndWithTheNormalAwayFromTheOther) {
+    driver.scene(R"(
+- Floor: {Collider2D: {boxSize: [10, 1]}, position: [0, -0.5, 0], TouchRecorder: {}}
+- Ball: {collider2d: circle, position: [0, 2, 3], RigidBody2D: {}, TouchRecorder: {}}
+- Left: {collider2d: circle, position: [-5, 5, 0], RigidBody2D: {gravityScale: 0, velocity: [4, 0]}, TouchRecorder: {}}
+- Right: {collider2d: circle, position: [5, 5, 0], RigidBody2D: {gravityScale: 0, velocity: [-4, 0]}, TouchRecorder: {}}
+- Gate: {Collider2D: {boxSize: [10, 1], isTrigger: true}, position: [0, 1, 0], TouchRecorder: {}}
+)");
+    driver.wait(2);
+    const auto recorder = [](const char* name) { return findNode(name)->get<TouchRecorder>(); };
+    struct Expected {
+        const char* name;
+        const char* other;
+        Vec2 normal;
+    };
+    for (const Expected& expected : {Expected{"Ball", "Floor", {0, 1}}, Expected{"Floor", "Ball", {0, -1}},
+                                     Expected{"Left", "Right", {-1, 0}}, Expected{"Right", "Left", {1, 0}}}) {
+        const Collision2D& last = recorder(expected.name)->last2D;
+        EXPECT_EQ(recorder(expected.name)->contacts2D, String("+") + expected.other) << expected.name;
+        EXPECT_NEAR(last.normal.x, expected.normal.x, 0.01f) << expected.name;
+        EXPECT_NEAR(last.normal.y, expected.normal.y, 0.01f) << expected.name;
+    }
+    EXPECT_NEAR(recorder("Ball")->last2D.point.y, 0, 0.05f);
+    EXPECT_GT(recorder("Ball")->last2D.relativeVelocity.y, 4) << "the floor rises towards a falling ball";
+    EXPECT_NEAR(recorder("Left")->last2D.relativeVelocity.x, -8, 0.01f);
+    EXPECT_GT(recorder("Ball")->stays2D, 60) << "a ball at rest stays in touch";
+    EXPECT_EQ(recorder("Gate")->contacts2D, "") << "a trigger has no contacts";
+
+    const Ref<Node> floor = findNode("Floor");
+    floor->hide();
+    floor->show();
+    driver.wait(0.1f);
+    EXPECT_EQ(recorder("Ball")->contacts2D, "+Floor+Floor") << "a collider switched off and on touches anew";
+    findNode("Ball")->setPosition({20, 5, 0});
+    driver.wait(0.1f);
+    EXPECT_EQ(recorder("Ball")->contacts2D, "+Floor+Floor-Floor");
+    EXPECT_EQ(recorder("Floor")->contacts2D, "+Ball+Ball-Ball");
 }
 
 TEST_F(PhysicsTest, AnAgentWalksRoundAnObstacleAndStopsShortOfAnIsland) {

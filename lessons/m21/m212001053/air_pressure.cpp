@@ -274,6 +274,46 @@ void Frax_MoveBox::switchOutside(bool isOn) {
     for (int i = 0; i < hidden; ++i) outsideMole->child(i)->setActive(isOn);
 }
 
+void Frax_MoveStarter::Set_Vector(float speed) {
+    if (!myRigid2D) myRigid2D = node().get<RigidBody2D>();
+    if (!myRigid2D) return;
+    myRigid2D->velocity = Vec2(Random::range(-1.f, 1.f), Random::range(-1.f, 1.f)) * speed;
+    if (magV == 0) magV = speed;
+}
+
+void Frax_MoveStarter::Func_RevisionVelocity() {
+    if (!myRigid2D) myRigid2D = node().get<RigidBody2D>();
+    if (!myRigid2D) return;
+    lastVelo = myRigid2D->velocity;
+    // A molecule at rest sets off slowly and is brought to its speed at the next step.
+    if (lastVelo == Vec2()) {
+        Set_Vector(0.5f);
+        return;
+    }
+    if (magV == 0) return;
+    myRigid2D->velocity = myRigid2D->velocity * (magV / lastVelo.length());
+}
+
+void Frax_MoveStarter::onCollisionEnter2D(const Collision2D& collision) {
+    if (!myRigid2D) return;
+    const Vec2 heading = lastVelo.normalized();
+    const Vec2 mirrored = heading - collision.normal * (2 * dot(heading, collision.normal));
+    myRigid2D->velocity = mirrored * lastVelo.length();
+}
+
+void Frax_Reflact2D::onEnable() {
+    if (movers.empty()) movers = node().getAllInChildren<Frax_MoveStarter>(Inactive::Include);
+    for (const Ref<Frax_MoveStarter>& mover : movers) {
+        if (mover) mover->Set_Vector(speed);
+    }
+}
+
+void Frax_Reflact2D::physicsStep() {
+    for (const Ref<Frax_MoveStarter>& mover : movers) {
+        if (mover && mover->isLive()) mover->Func_RevisionVelocity();
+    }
+}
+
 // Going up.
 
 void Frax_Manager_UpMain::wake() {
@@ -550,10 +590,13 @@ Routine Frax_Manager_Airplain::Func_Blend() {
 
 // Going down.
 
+void Frax_Diver::start() {
+    run(bubbling());
+    if (colliderAnim) bubbleCollider = colliderAnim->node().get<Collider>();
+}
+
 void Frax_Diver::Set_BubbleCollider(bool _isOn) {
-    for (const Ref<Frax_DiveBubble>& bubble : bubbles) {
-        if (const Ref<Collider> collider = bubble->node().get<Collider>()) collider->setEnabled(_isOn);
-    }
+    if (bubbleCollider) bubbleCollider->setEnabled(_isOn);
 }
 
 void Frax_Diver::Set_BubbleInter(bool _isOn) {
@@ -561,14 +604,16 @@ void Frax_Diver::Set_BubbleInter(bool _isOn) {
 }
 
 void Frax_Diver::Func_MoveBoxOff() {
+    isInteract = false;
     for (const Ref<Frax_DiveBubble>& bubble : bubbles) bubble->Func_OffMoveBox();
 }
 
 Routine Frax_Diver::bubbling() {
     while (true) {
-        const Ref<Frax_Manager_DownMain_2> manager = Frax_Manager_DownMain_2::Inn();
-        if (!manager || !manager->isFocus) {
-            for (const Ref<Particles>& particles : bubbleParticles) particles->play();
+        for (const Ref<Particles>& particles : bubbleParticles) {
+            particles->play();
+            const Ref<Frax_Manager_DownMain_2> manager = Frax_Manager_DownMain_2::Inn();
+            if (colliderAnim && !(manager && manager->isFocus)) colliderAnim->setTrigger("SetExt");
         }
         co_await seconds(3);
         play(Random::range(1, 4), Type_AudioClip::Effect);
@@ -696,7 +741,7 @@ void Frax_DiveBubble::Next_LocalPhase() {
             manager->Set_Bubbles(false);
             break;
         case 1: {
-            if (moveBox) moveBox->show();
+            if (moveBox) moveBox->node().show();
             manager->Set_BubbleTarget(this);
             const Ref<Node> rig = Camera::main()->node().parent();
             rise_ = tween::sequence()

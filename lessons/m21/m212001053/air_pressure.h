@@ -172,6 +172,38 @@ private:
     VQ_EXPOSE(Frax_MoveBox, manager, reduceMole, outsideMole)
 };
 
+/// A molecule of a flat box, on a 2D rigid body: it flies at one speed in the box's plane and turns off what it meets
+/// like light off a mirror.
+class Frax_MoveStarter : public Component, public CollisionHandler2D {
+public:
+    Ref<RigidBody2D> myRigid2D;
+    Vec2 lastVelo;   ///< at the last physics step
+    float magV = 0;  ///< the speed to keep; 0 until first set off
+
+    /// Sets off in a random direction, at most `speed` times the square root of 2 fast.
+    void Set_Vector(float speed);
+    /// Brings the speed back to `magV`; one that has stopped sets off again.
+    void Func_RevisionVelocity();
+
+private:
+    void onCollisionEnter2D(const Collision2D& collision) override;
+
+    VQ_EXPOSE(Frax_MoveStarter, myRigid2D, lastVelo, magV)
+};
+
+/// A flat box of molecules: they set off when the box shows and keep their speed at every physics step.
+class Frax_Reflact2D : public Component {
+public:
+    List<Ref<Frax_MoveStarter>> movers;  ///< those below the box when left empty
+    float speed = 5;
+
+private:
+    void onEnable() override;
+    void physicsStep() override;
+
+    VQ_EXPOSE(Frax_Reflact2D, movers, speed)
+};
+
 class Frax_Presher;
 class Frax_UpBalloon;
 
@@ -304,20 +336,24 @@ private:
 
 class Frax_DiveBubble;
 
+/// A diver who breathes out bubbles every 10 s; each breath sends the pickable bubble up from the mask.
 class Frax_Diver : public Component {
 public:
     List<Ref<Frax_DiveBubble>> bubbles;
+    bool isInteract = true;
     List<Ref<Particles>> bubbleParticles;
+    Ref<Animator> colliderAnim;    ///< "SetExt" moves the pickable bubble
+    Ref<Collider> bubbleCollider;  ///< that of `colliderAnim`'s node
 
     void Set_BubbleCollider(bool _isOn);
     void Set_BubbleInter(bool _isOn);
     void Func_MoveBoxOff();
 
 private:
-    void start() override { run(bubbling()); }
+    void start() override;
     Routine bubbling();
 
-    VQ_EXPOSE(Frax_Diver, bubbles, bubbleParticles)
+    VQ_EXPOSE(Frax_Diver, bubbles, isInteract, bubbleParticles, colliderAnim, bubbleCollider)
 };
 
 /// Going down with the divers: a picked bubble rises with the viewer while its molecules spread out.
@@ -365,7 +401,7 @@ private:
 class Frax_DiveBubble : public InteractOBJ {
 public:
     Ref<Node> playerPosi;
-    Ref<Node> moveBox;
+    Ref<Frax_Reflact2D> moveBox;  ///< the bubble's flat molecule box
     List<Ref<Renderer>> bubbles;  ///< entry 0 is the one picked
     Ref<Node> mainBubble;
     int localPhase = 0;

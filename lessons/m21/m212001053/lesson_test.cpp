@@ -55,18 +55,36 @@ protected:
     void goDown(bool withExperiment) {
         dwell(downScene);
         driver.untilScene(downScene, 30);
+        // A breath sends the pickable bubble up from the diver's mask; it is picked where it floats, but not by a gaze
+        // left where the chapter was.
+        const Ref<Node> bubble = driver.find("BubbleLeft");
+        EXPECT_FALSE(bubble->get<Collider>()->enabled()) << "no pick during the intro";
+        driver.waitFor([&] { return bubble->get<Collider>()->enabled(); }, "the bubbles made pickable", 30);
         holdStill();
+        driver.waitFor([&] { return bubble->get<Animator>()->state().isName("SetExt"); }, "a breath", 12);
+        const float low = bubble->position().y;
         dwell("BubbleLeft");
+        EXPECT_GT(bubble->position().y, low + 0.3f) << "the bubble has risen from the mask";
         driver.waitFor([&] { return driver.isVisible("MolesLeft"); }, "the bubble's molecules", 20);
         const Ref<Node> molecules = driver.find("MolesLeft");
+        const Vec3 first = molecules->child(0)->localPosition();
+        driver.wait(1);
+        const float speed = driver.get<Frax_Reflact2D>("MoveBoxLeft")->speed;
+        for (int i = 0; i < molecules->childCount(); ++i) {
+            const Vec3 at = molecules->child(i)->localPosition();
+            EXPECT_LE(std::max(std::abs(at.x), std::abs(at.y)), 0.2f) << "inside the flat box";
+            EXPECT_EQ(at.z, 0) << "in the plane that faces the viewer";
+            EXPECT_NEAR(molecules->child(i)->get<RigidBody2D>()->velocity.length(), speed, speed * 0.1f);
+        }
+        EXPECT_NE(molecules->child(0)->localPosition(), first) << "the molecules fly";
         auto shown = [&] {
             int count = 0;
             for (int i = 0; i < molecules->childCount(); ++i) count += molecules->child(i)->active();
             return count;
         };
-        const int first = shown();
+        const int before = shown();
         driver.wait(6);
-        EXPECT_LT(shown(), first) << "fewer molecules higher up";
+        EXPECT_LT(shown(), before) << "fewer molecules higher up";
         if (withExperiment) {
             driver.waitFor([&] { return driver.isVisible("ExpPopup"); }, "the experiment", 60);
             driver.waitFor([&] { return program()->focused; }, "the end of the experiment", 80);
@@ -286,6 +304,58 @@ TEST(M212001053Parts, SingleMoleculesBounceInsideTheirWalls) {
         EXPECT_EQ(one->localPosition(), start) << name;
     }
     EXPECT_EQ(molecule->primPosi, Vec3(0.1f, 0.2f, 0));
+}
+
+/// In a flat box the molecules set off at the box's speed, stay inside its walls at that speed and turn like light off
+/// a mirror; one that stops sets off slowly and is back at its speed a step later.
+TEST(M212001053Parts, FlatMoleculesMirrorAtContactsAndKeepTheirSpeed) {
+    Driver driver;
+    driver.scene(R"(
+- Box:
+    children:
+      - Right: {position: [2.05, 0, 0], Collider2D: {boxSize: [0.1, 4.2]}}
+      - Left: {position: [-2.05, 0, 0], Collider2D: {boxSize: [0.1, 4.2]}}
+      - Top: {position: [0, 2.05, 0], Collider2D: {boxSize: [4.2, 0.1]}}
+      - Bottom: {position: [0, -2.05, 0], Collider2D: {boxSize: [4.2, 0.1]}}
+      - A: {position: [-1, -1, 0], Collider2D: {kind: Circle, radius: 0.1}, RigidBody2D: {gravityScale: 0, freezeRotation: true}}
+      - B: {position: [1, -1, 0], Collider2D: {kind: Circle, radius: 0.1}, RigidBody2D: {gravityScale: 0, freezeRotation: true}}
+      - C: {position: [-1, 1, 0], Collider2D: {kind: Circle, radius: 0.1}, RigidBody2D: {gravityScale: 0, freezeRotation: true}}
+      - D: {position: [1, 1, 0], Collider2D: {kind: Circle, radius: 0.1}, RigidBody2D: {gravityScale: 0, freezeRotation: true}}
+)");
+    for (const char* name : {"A", "B", "C", "D"}) driver.find(name)->add<Frax_MoveStarter>();
+    const Ref<Frax_Reflact2D> box = driver.find("Box")->add<Frax_Reflact2D>();
+    ASSERT_EQ(box->movers.size(), 4);
+    driver.wait(0.1f);
+    int mirrored = 0, slow = 0, samples = 0;
+    List<Vec2> before;
+    for (const Ref<Frax_MoveStarter>& mover : box->movers) before.add(mover->myRigid2D->velocity);
+    for (int frame = 0; frame < 100; ++frame) {
+        driver.step();
+        for (int i = 0; i < 4; ++i) {
+            const Ref<Frax_MoveStarter> mover = box->movers[i];
+            const Vec2 at = mover->node().position().xy(), now = mover->myRigid2D->velocity;
+            ASSERT_LE(std::max(std::abs(at.x), std::abs(at.y)), 1.9f + 0.02f) << mover->node().name();
+            ++samples;
+            slow += std::abs(now.length() - 5) > 0.25f;
+            // Off a side wall the heading's other half is kept.
+            const bool offSide = std::abs(at.x) > 1.5f && now.x * before[i].x < 0;
+            mirrored += offSide && std::abs(now.x + before[i].x) < 0.05f && std::abs(now.y - before[i].y) < 0.05f;
+            before[i] = now;
+        }
+    }
+    EXPECT_LE(slow, samples / 20) << "the molecules keep the box's speed";
+    EXPECT_GE(mirrored, 2) << "the molecules mirror at the side walls";
+
+    const Ref<Frax_MoveStarter> alone = box->movers[0];
+    for (int i = 1; i < 4; ++i) box->movers[i]->node().hide();
+    alone->node().setPosition(Vec3());
+    alone->myRigid2D->velocity = Vec2();
+    while (alone->myRigid2D->velocity == Vec2()) driver.step();
+    EXPECT_LE(alone->myRigid2D->velocity.length(), 0.5f * std::sqrt(2.f) + 1e-4f)
+        << "a stopped molecule sets off slowly";
+    const Vec2 restart = alone->myRigid2D->velocity;
+    while (alone->myRigid2D->velocity == restart) driver.step();
+    EXPECT_NEAR(alone->myRigid2D->velocity.length(), 5, 1e-3f);
 }
 
 /// Each accepted press zooms one more object to the next level, within its bounds; a press during a zoom or past the
