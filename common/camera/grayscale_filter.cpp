@@ -2,7 +2,7 @@
 
 namespace vq::app {
 
-void GrayscaleFilter::onRenderImage(Shared<RenderTexture> source, Shared<RenderTexture> destination) {
+void GrayScale::onRenderImage(Shared<RenderTexture> source, Shared<RenderTexture> destination) {
     if (!gray_) {
         gray_ = make<Material>();
         gray_->setShader("Grayscale");

@@ -111,13 +111,13 @@ TEST(EventTask, TheRegistryKeepsTheFirstObjectOfANameAndTheDegreesTurnOneWay) {
     Driver driver;
     driver.scene(scene, {"event_task"});
     const Ref<DovelObjectManager> registry = DovelObjectManager::Get();
-    const Ref<Node> thing = registry->find("Thing");
+    const Ref<Node> thing = registry->GetKavel("Thing");
     ASSERT_TRUE(thing);
     EXPECT_EQ(registry->AddObject("Other", driver.find("Wave")), "Add sucess.");
     EXPECT_EQ(registry->AddObject("Thing", driver.find("Wave")), "Fail. Duplicate key.");
-    EXPECT_EQ(registry->find("Thing"), thing);
+    EXPECT_EQ(registry->GetKavel("Thing"), thing);
     EXPECT_FALSE(registry->RemoveObject("Nothing"));
-    EXPECT_FALSE(registry->find("Nothing"));
+    EXPECT_FALSE(registry->GetKavel("Nothing"));
     EXPECT_NEAR(DovelUtil::GetDegree(Vec3(), Vec3(0, -1, 5)), 270, 1e-4f);
     EXPECT_NEAR(DovelUtil::GetDegree(Vec3(), Vec3(-1, 0, 0)), 180, 1e-4f);
 }

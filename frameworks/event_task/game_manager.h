@@ -95,7 +95,7 @@ protected:
     /// What a lesson undoes on a step change besides the script, before the lists are built again.
     virtual void onStepChange() {}
 
-    Ref<Node> registered(const String& name) { return DovelObjectManager::Get()->find(name); }
+    Ref<Node> registered(const String& name) { return DovelObjectManager::Get()->GetKavel(name); }
     Ref<DovelNaviArrowManager> arrows() { return DovelNaviArrowManager::Get(); }
     void playClick() { DovelSoundManager::Get()->PlaySound(SOUND_TYPE::FX, 5, 0); }
 
@@ -122,7 +122,7 @@ protected:
     static Shared<DovelEventTask> delay(float seconds) { return DovelEventTask::GetDelayEvent(seconds); }
     static Shared<DovelEventTask> wait() { return DovelEventTask::GetWait(); }
     // The later scripts' words: a step as a task, and narration k with the wait for its length.
-    Ref<Node> object(const String& name) { return registered(name); }
+    Ref<Node> object(const String& name) { return DovelObjectManager::Get()->GetGameObject(name); }
     static Shared<DovelEventTask> task(Routine routine) { return custom(std::move(routine)); }
     Shared<DovelEventTask> showTask(const String& name) { return task(GetShowObject(object(name))); }
     Shared<DovelEventTask> hideTask(const String& name) { return task(GetHideObject(object(name))); }

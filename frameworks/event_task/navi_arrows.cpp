@@ -163,11 +163,11 @@ void DovelNaviArrowCtrl::OnClickButton() {
     if (mStep == STEP_TYPE::STEP_0) {
         const Ref<DovelObjectManager> registry = DovelObjectManager::Get();
         for (const String& name : bar->resetByFirstArrow) {
-            const Ref<Node> object = registry->find(name);
+            const Ref<Node> object = registry->GetKavel(name);
             if (const Ref<Animator> each = object ? object->get<Animator>() : Ref<Animator>()) each->rebind();
         }
         for (const String& name : bar->hiddenByFirstArrow) {
-            if (const Ref<Node> object = registry->find(name)) object->hide();
+            if (const Ref<Node> object = registry->GetKavel(name)) object->hide();
         }
     }
     switch (mStatus) {

@@ -96,7 +96,7 @@ Routine DovelEventTaskPlayer::SetShowUI(Shared<DovelEventTask>) {
 Routine DovelEventTaskPlayer::SetInstantMove(Shared<DovelEventTask> task) {
     DovelLog::Log("[Task] SetInstantMove : " + enumName(task->npcType));
     co_await seconds(task->delay);
-    if (const Ref<Node> object = DovelObjectManager::Get()->find(task->selectObjectName)) {
+    if (const Ref<Node> object = DovelObjectManager::Get()->GetKavel(task->selectObjectName)) {
         object->setPosition(task->targetPosition);
     }
     co_await endOfFrame();
@@ -105,7 +105,7 @@ Routine DovelEventTaskPlayer::SetInstantMove(Shared<DovelEventTask> task) {
 Routine DovelEventTaskPlayer::SetMoveBySpeed(Shared<DovelEventTask> task) {
     DovelLog::Log("[Task] SetMoveBySpeed : " + enumName(task->npcType));
     co_await seconds(task->delay);
-    if (const Ref<Node> object = DovelObjectManager::Get()->find(task->selectObjectName)) {
+    if (const Ref<Node> object = DovelObjectManager::Get()->GetKavel(task->selectObjectName)) {
         const Ref<DovelMoveCtrl> control = object->getOrAdd<DovelMoveCtrl>();
         control->run(control->MoveToPosition(task));
     }
@@ -151,7 +151,7 @@ Routine DovelEventTaskPlayer::SetPlayAnimation(Shared<DovelEventTask> task) {
     DovelLog::Log("[Task] SetCharAnimation : " + task->selectObjectName);
     DovelLog::Log("[Task] ㄴ Ani parm  : " + enumName(task->aniParamType));
     DovelLog::Log("[Task] ㄴ Ani type  : " + task->aniName);
-    const Ref<Node> object = DovelObjectManager::Get()->find(task->selectObjectName);
+    const Ref<Node> object = DovelObjectManager::Get()->GetKavel(task->selectObjectName);
     if (const Ref<Animator> animator = object ? object->get<Animator>() : Ref<Animator>()) {
         animator->setEnabled(true);
         if (settings.rebindBeforeAnimation) animator->rebind();
@@ -170,11 +170,11 @@ Routine DovelEventTaskPlayer::SetLookAtTarget(Shared<DovelEventTask> task) {
     co_await seconds(0.1f);
     DovelLog::Log("[Task] SetLookAtTarget : " + task->selectObjectName + " / target : " + task->targetObjectName);
     const Ref<DovelObjectManager> registry = DovelObjectManager::Get();
-    if (const Ref<Node> object = registry->find(task->selectObjectName)) {
+    if (const Ref<Node> object = registry->GetKavel(task->selectObjectName)) {
         const Ref<DovelMoveCtrl> control = object->getOrAdd<DovelMoveCtrl>();
         control->logLookAt = settings.logLookAt;
         const Ref<Node> target =
-            task->targetObjectName.empty() ? task->targetTransform : registry->find(task->targetObjectName);
+            task->targetObjectName.empty() ? task->targetTransform : registry->GetKavel(task->targetObjectName);
         if (target) control->SetLookAt(target, task->rotateSmooth);
     }
     co_await endOfFrame();

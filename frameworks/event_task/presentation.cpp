@@ -78,4 +78,6 @@ void AnimationSoundPlay::sound_BMment() {
     if (audioSource) audioSource->playOneShot(audioClip_BMment);
 }
 
+Routine VideoCtrl::whilePlaying(Ref<VideoPlayer>) { co_await seconds(videoLength); }
+
 }  // namespace vq::app::event_task

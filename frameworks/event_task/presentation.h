@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "frameworks/task_runner/videos.h"
 
 /// The small scene pieces of the viewer lessons told with event tasks: explanation pages, the strip that marks the
-/// lesson's part, and objects that go away by themselves.
+/// lesson's part, video popups, and objects that go away by themselves.
 namespace vq::app::event_task {
 
 /// Explanation pages turned by a previous and a next button. `Plain` hides the next button on the last page;
@@ -80,6 +81,21 @@ private:
     Ref<AudioSource> audioSource;
 
     VQ_EXPOSE(AnimationSoundPlay, audioClip_TangTang, audioClip_BMment, sound_TangTang, sound_BMment)
+};
+
+/// A video popup: whenever it is shown it plays its lesson video for `videoLength` seconds, however long the file
+/// runs, then raises `OnFinish` (the scene lets the script go on with it) and hides itself half a second later. A video
+/// that cannot be played raises it at once, so that the script is not held.
+class VideoCtrl : public task_runner::VideoController {
+public:
+    float videoLength = 0;  ///< seconds
+
+    VideoCtrl() { playsWhenShown = true; }
+
+private:
+    Routine whilePlaying(Ref<VideoPlayer> video) override;
+
+    VQ_EXPOSE(VideoCtrl, videoLength)
 };
 
 }  // namespace vq::app::event_task

@@ -6,7 +6,7 @@
 
 namespace vq::app::event_task {
 
-Ref<Node> DovelObjectManager::find(const String& name) {
+Ref<Node> DovelObjectManager::GetKavel(const String& name) {
     const Ref<Node>* found = ObjectMap().find(name);
     return found ? *found : Ref<Node>();
 }

@@ -23,7 +23,9 @@ class DovelObjectManager : public task_runner::ObjectRegistry<DovelObjectManager
 public:
     static Ref<DovelObjectManager> Get() { return Instance(); }
     /// Empty for a name it does not know.
-    Ref<Node> find(const String& name);
+    Ref<Node> GetKavel(const String& name);
+    /// The same look-up, under the name the viewer tours' scripts use.
+    Ref<Node> GetGameObject(const String& name) { return GetKavel(name); }
     Map<String, Ref<Node>>& GetIngameDic() { return ObjectMap(); }
     /// "Add sucess.", or "Fail. Duplicate key." for a name that is there already, which keeps its first object.
     String AddObject(const String& key, Ref<Node> o);

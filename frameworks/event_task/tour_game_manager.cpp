@@ -144,7 +144,7 @@ Routine DovelTourGameManager::GetCamChange(int n) {
 }
 
 Routine DovelTourGameManager::setGray(bool on) {
-    if (const Ref<GrayscaleFilter> gray = mainCamera ? mainCamera->node().get<GrayscaleFilter>() : nullptr) {
+    if (const Ref<GrayScale> gray = mainCamera ? mainCamera->node().get<GrayScale>() : nullptr) {
         gray->setEnabled(on);
     }
     co_await endOfFrame();

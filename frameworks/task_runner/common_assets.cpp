@@ -111,14 +111,14 @@ void DovelCommonAssetCtrl::ShowIntro() {
 }
 
 void DovelCommonAssetCtrl::CheckEveryToggleSelected() {
-    if (const Ref<NoticeController> notice = Canvas_Notice ? Canvas_Notice->get<NoticeController>() : nullptr) {
+    if (const Ref<DovelNoticeCtrl> notice = Canvas_Notice ? Canvas_Notice->get<DovelNoticeCtrl>() : nullptr) {
         notice->CheckEveryToggleSelected();
     }
 }
 
-void DovelCommonAssetCtrl::LoadDevice(String name) { CoroutineManager::Start(LoadDeviceRoutine(std::move(name))); }
+void DovelCommonAssetCtrl::SetLoadDevice(String name) { CoroutineManager::Start(LoadDevice(std::move(name))); }
 
-Routine DovelCommonAssetCtrl::LoadDeviceRoutine(String name) {
+Routine DovelCommonAssetCtrl::LoadDevice(String name) {
     if (!std::exchange(loadedDevice_, true)) {
         stereoWasEnabled_ = Stereo::enabled();
         deviceBefore_ = Stereo::loadedDevice();

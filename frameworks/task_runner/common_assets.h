@@ -63,7 +63,7 @@ public:
     void CheckEveryToggleSelected();
     /// Loads the device on the lesson's routine host, then switches stereo on; the progress menu shows only off the
     /// viewer.
-    void LoadDevice(String name);
+    void SetLoadDevice(String name);
     /// Fades the camera out, hides the intro and raises `OnHideInrto`.
     void HideIntro();
     void ShowPopupClose();
@@ -94,7 +94,7 @@ private:
     void onDestroy() override;
     void openWithNotice();
     void openWithModeChoice();
-    Routine LoadDeviceRoutine(String name);
+    Routine LoadDevice(String name);
     Routine HideIntroRoutine();
     Ref<Node> registered(const String& name);
 
@@ -106,7 +106,7 @@ private:
     VQ_EXPOSE(DovelCommonAssetCtrl, OnShowPopup, OnHidePopup, OnHideInrto, Group_Intro, intro_delay, Group_MarkerGuide,
               Group_PopupClose, Group_PopupFinish, Group_ProgressMenu, opensWithNotice, Canvas_Notice,
               Canvas_SelectMode, Intro_Spehere, OptionPopups, hidesIntroAtStart, showsGuideFromStart, OnStart,
-              ShowSelectMode, ShowIntro, CheckEveryToggleSelected, LoadDevice, HideIntro, ShowPopupClose,
+              ShowSelectMode, ShowIntro, CheckEveryToggleSelected, SetLoadDevice, HideIntro, ShowPopupClose,
               HidePopupClose, ShowPopupFinsh, HidePopupFinish, HideMarkerGuide, CaptureScreenShot, SetAppFinish,
               modeChoice, PlayIntro, Navi_Arrows, hide_Objects, gyroCamera, appFinishQuits, opensOnStart, answersClose,
               SetGameFinish, OnClick_FinishGame, ShowHideObjects, OnClick_StartGame)

@@ -9,22 +9,22 @@ bool viewerLoaded() {
     return !device.empty() && !Stereo::isLoaded("None");
 }
 
-void NoticeController::CheckEveryToggleSelected() {
-    for (const Ref<Toggle>& toggle : Toggles) {
+void DovelNoticeCtrl::CheckEveryToggleSelected() {
+    for (const Ref<Toggle>& toggle : toggles) {
         if (toggle && !toggle->isOn()) return;
     }
     DovelCommonAssetCtrl::Get()->ShowSelectMode(true);
     node().hide();
 }
 
-void NoticeToggleController::OnValueChanged(bool isOn) {
-    if (m_ImageBg) m_ImageBg->setSprite(isOn ? m_Sprites_P : m_Sprites_N);
+void DovelNoticeToggleCtrl::OnValueChanged(bool isOn) {
+    if (image_Bg) image_Bg->setSprite(isOn ? sprites_p : sprites_n);
     DovelCommonAssetCtrl::Get()->CheckEveryToggleSelected();
 }
 
-void SelectModeController::choose(const String& device) {
+void DovelSelectModeCtrl::choose(const String& device) {
     const Ref<DovelCommonAssetCtrl> common = DovelCommonAssetCtrl::Get();
-    common->LoadDevice(device);
+    common->SetLoadDevice(device);
     common->ShowSelectMode(false);
     common->ShowIntro();
 }

@@ -11,30 +11,30 @@ namespace vq::app::task_runner {
 bool viewerLoaded();
 
 /// The notice panel: once every point is ticked, the mode choice follows and the notice goes.
-class NoticeController : public Component {
+class DovelNoticeCtrl : public Component {
 public:
-    List<Ref<Toggle>> Toggles;
+    List<Ref<Toggle>> toggles;
 
     /// An empty list counts as all ticked.
     void CheckEveryToggleSelected();
 
-    VQ_EXPOSE(NoticeController, Toggles, CheckEveryToggleSelected)
+    VQ_EXPOSE(DovelNoticeCtrl, toggles, CheckEveryToggleSelected)
 };
 
 /// One notice point: its background follows its toggle, and every change asks whether all are ticked.
-class NoticeToggleController : public Component {
+class DovelNoticeToggleCtrl : public Component {
 public:
-    Ref<Image> m_ImageBg;
-    Shared<Texture> m_Sprites_N;  ///< unticked
-    Shared<Texture> m_Sprites_P;  ///< ticked
+    Ref<Image> image_Bg;
+    Shared<Texture> sprites_n;  ///< unticked
+    Shared<Texture> sprites_p;  ///< ticked
 
     void OnValueChanged(bool isOn);
 
-    VQ_EXPOSE(NoticeToggleController, m_ImageBg, m_Sprites_N, m_Sprites_P, OnValueChanged)
+    VQ_EXPOSE(DovelNoticeToggleCtrl, image_Bg, sprites_n, sprites_p, OnValueChanged)
 };
 
 /// The viewer and plain-screen buttons: each loads its device, hides the choice and shows the intro.
-class SelectModeController : public Component {
+class DovelSelectModeCtrl : public Component {
 public:
     void OnClick_VR() { choose("Cardboard"); }
     void OnClick_3D() { choose("None"); }
@@ -42,7 +42,7 @@ public:
 private:
     static void choose(const String& device);
 
-    VQ_EXPOSE(SelectModeController, OnClick_VR, OnClick_3D)
+    VQ_EXPOSE(DovelSelectModeCtrl, OnClick_VR, OnClick_3D)
 };
 
 /// Chooses what the middle of the view rests on after `m_loadingTime`, only while a viewer is loaded, and shows its

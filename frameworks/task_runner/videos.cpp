@@ -116,6 +116,10 @@ Routine VideoController::PlayVideoCoroutine() {
     co_await endOfFrame();
 }
 
+Routine VideoController::whilePlaying(Ref<VideoPlayer> video) {
+    while (video->isPlaying()) co_await nextFrame();
+}
+
 void VideoController::Play() {
     if (m_Loading) m_Loading->node().show();
     run(VideoCheck());
@@ -138,11 +142,7 @@ Routine VideoController::VideoCheck() {
         logWarning("The video {0} cannot be played: {1}", MediaName, video->error());
     }
     if (m_Loading) m_Loading->node().hide();
-    if (cutAtVideoLength && video->isPrepared()) {
-        co_await seconds(VideoLength);
-    } else {
-        while (video->isPlaying()) co_await nextFrame();
-    }
+    if (video->isPrepared()) co_await whilePlaying(video);
     OnFinish();
     co_await seconds(0.5f);
     video->stop();

@@ -74,8 +74,6 @@ public:
     bool playsWhenShown = false;
     /// Seconds; a lesson that waits for the video reads it.
     float VideoLength = 0;
-    /// With `playsWhenShown`: the video ends after `VideoLength` seconds of play, however long its file runs.
-    bool cutAtVideoLength = false;
     Event<> OnFinish;
 
     /// Shows the indicator and plays on this component; what `playsWhenShown` does on every switch on.
@@ -86,6 +84,10 @@ public:
     void PlayVideo();
     void StopVideo();
     Routine PlayVideoCoroutine();
+
+protected:
+    /// With `playsWhenShown`, how long a prepared video plays before `OnFinish`: to the end of its file.
+    virtual Routine whilePlaying(Ref<VideoPlayer> video);
 
 private:
     void wake() override;
@@ -98,8 +100,7 @@ private:
     Ref<Text> m_Message;
     RoutineHandle m_Routine;
 
-    VQ_EXPOSE(VideoController, MediaName, m_Loading, playsWhenShown, VideoLength, cutAtVideoLength, OnFinish, PlayVideo,
-              StopVideo)
+    VQ_EXPOSE(VideoController, MediaName, m_Loading, playsWhenShown, VideoLength, OnFinish, PlayVideo, StopVideo)
 };
 
 }  // namespace vq::app::task_runner

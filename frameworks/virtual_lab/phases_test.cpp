@@ -274,7 +274,7 @@ TEST(VolcanoLab, TheBubbleSwellsInGrowingStepsAndOneRemovalClearsTheGrayView) {
     const Ref<GrayScaleCamera> gray = driver.get<GrayScaleCamera>();
     gray->GrayScaleAdd();
     gray->GrayScaleAdd();
-    EXPECT_EQ(Camera::main()->node().getAll<GrayscaleFilter>().size(), 1);
+    EXPECT_EQ(Camera::main()->node().getAll<GrayScale>().size(), 1);
     gray->GrayScaleRemove();
     EXPECT_FALSE(gray->filter->enabled()) << "one filter, so one removal gives the colours back";
 }

@@ -32,7 +32,7 @@ void GrayScaleCamera::GrayScaleAdd() {
     if (!filter) {
         const Ref<Camera> camera = Camera::main();
         if (!camera) return;
-        filter = camera->node().getOrAdd<GrayscaleFilter>();
+        filter = camera->node().getOrAdd<GrayScale>();
     }
     filter->setEnabled(true);
 }

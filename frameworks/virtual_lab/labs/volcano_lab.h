@@ -3,7 +3,7 @@
 #include "frameworks/virtual_lab/lab_basics.h"
 
 namespace vq::app {
-class GrayscaleFilter;
+class GrayScale;
 }
 
 namespace vq::app::virtual_lab {
@@ -24,7 +24,7 @@ private:
 /// Turns the main camera's view gray and back.
 class GrayScaleCamera : public Component {
 public:
-    Ref<GrayscaleFilter> filter;
+    Ref<GrayScale> filter;
 
     void GrayScaleAdd();
     void GrayScaleRemove();

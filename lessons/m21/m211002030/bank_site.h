@@ -340,7 +340,7 @@ public:
     event_task::callback_tasks::CallbackTaskList GetEventTaskList(int InStartGameStep);
     void HandleStepChanged(int InNewStep, int InPreviousStep);
 
-    static Ref<Node> registered(const String& name) { return event_task::DovelObjectManager::Get()->find(name); }
+    static Ref<Node> registered(const String& name) { return event_task::DovelObjectManager::Get()->GetKavel(name); }
 
 protected:
     void wake() override;

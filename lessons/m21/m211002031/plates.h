@@ -103,7 +103,7 @@ public:
 private:
     void onEnable() override;
     Routine Init();
-    Ref<Node> registered(const String& name) const { return DovelObjectManager::Get()->find(name); }
+    Ref<Node> registered(const String& name) const { return DovelObjectManager::Get()->GetKavel(name); }
 
     int index = 0;
     bool isClicked_A = false;

@@ -97,7 +97,7 @@ private:
     Routine dayRoutine(int day);
     Routine jobRoutine(int idx);
     Routine returnRoutine();
-    Ref<Node> object(const String& name) const { return DovelObjectManager::Get()->find(name); }
+    Ref<Node> object(const String& name) const { return DovelObjectManager::Get()->GetKavel(name); }
     void placeArbeit(const String& place);
     void setFaces(int look);
     void trigger(const String& name, const String& parameter);

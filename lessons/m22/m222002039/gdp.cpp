@@ -9,7 +9,7 @@ using SOUND = DovelEnum::SOUND_TYPE;
 /// Every sound of the missions starts 0.1 s after it is asked for.
 void play(SOUND type, int index) { DovelSoundManager::Get()->PlaySound(type, index, 0.1f); }
 float lengthOf(SOUND type, int index) { return DovelSoundManager::Get()->GetClipLength(type, index); }
-Ref<Node> registered(const String& name) { return DovelObjectManager::Get()->find(name); }
+Ref<Node> registered(const String& name) { return DovelObjectManager::Get()->GetKavel(name); }
 void setShown(const String& name, bool shown) {
     if (const Ref<Node> object = registered(name)) object->setActive(shown);
 }

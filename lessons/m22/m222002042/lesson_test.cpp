@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/media/media_cache.h"
+#include "frameworks/event_task/presentation.h"
 #include "frameworks/event_task/tour_test.h"
 #include "frameworks/task_runner/videos.h"
 #include "lessons/m22/m222002042/meeting.h"
@@ -31,7 +32,7 @@ protected:
         driver.waitFor([&] { return !shown(popup); }, popup + " to end", 30);
         EXPECT_FALSE(game()->isPause);
         // The files run two seconds longer than the popups play them.
-        EXPECT_NEAR(Time::now() - ready, driver.get<task_runner::VideoController>(popup)->VideoLength + 0.5f, 0.3f);
+        EXPECT_NEAR(Time::now() - ready, driver.get<event_task::VideoCtrl>(popup)->videoLength + 0.5f, 0.3f);
     }
     Ref<DovelGameManager> game() { return driver.get<DovelGameManager>("GameManager"); }
 };
@@ -154,10 +155,10 @@ TEST_F(Meeting, AVideoThatCannotBePlayedLetsTheScriptGoOn) {
 TEST_F(Meeting, TheSecondVideoOutlastsTheNarrationThatPlaysUnderIt) {
     driver.launch("m222002042");
     driver.until("Point_1", 30);
-    const Ref<task_runner::VideoController> video = driver.get<task_runner::VideoController>("Popup_02_01_Video");
+    const Ref<event_task::VideoCtrl> video = driver.get<event_task::VideoCtrl>("Popup_02_01_Video");
     const float narration =
         event_task::DovelSoundManager::Get()->GetClipLength(event_task::DovelEnum::SOUND_TYPE::MAIN, 4);
-    EXPECT_GT(video->VideoLength, narration + 2) << "else its wait would come after the video has ended";
+    EXPECT_GT(video->videoLength, narration + 2) << "else its wait would come after the video has ended";
 }
 
 }  // namespace vq::app::m222002042
