@@ -35,16 +35,7 @@ void setShown(const Ref<T>& component, bool shown) {
     if (component) component->node().setActive(shown);
 }
 
-/// Below `parent`, each name of the path as a child or, past the layout's rows, as any descendant.
-Ref<Node> part(const Ref<Node>& parent, StringView path) {
-    Ref<Node> at = parent;
-    for (const String& name : split(path, "/")) {
-        if (!at) return {};
-        const Ref<Node> child = at->find(name);
-        at = child ? child : at->findDescendant(name);
-    }
-    return at;
-}
+Ref<Node> part(const Ref<Node>& parent, StringView path) { return grade3_kit::FindHelper::FindPart(parent, path); }
 
 Ref<Button> buttonAt(const Ref<Node>& parent, StringView path) {
     const Ref<Node> at = part(parent, path);

@@ -366,7 +366,7 @@ public:
     float hairPercent = 0, dimplePercent = 0, doubleEyelidPercent = 0, earBallPercent = 0;
 
     void SetMissionValue(MODELTYPE type, int percent);
-    void RefreshHairline() { SetMissionValue(MODELTYPE::Hairline, percentOf(MODELTYPE::Hairline)); }
+    void RefreshHair() { SetMissionValue(MODELTYPE::Hairline, percentOf(MODELTYPE::Hairline)); }
     void RefreshDimple() { SetMissionValue(MODELTYPE::Dimple, percentOf(MODELTYPE::Dimple)); }
     void RefreshDoubleEyelid() { SetMissionValue(MODELTYPE::DoubleEyelid, percentOf(MODELTYPE::DoubleEyelid)); }
     void RefreshEarball() { SetMissionValue(MODELTYPE::Earball, percentOf(MODELTYPE::Earball)); }
