@@ -55,6 +55,20 @@ TEST(M232001082Heredity, APupilSetsBothParentsMeetsTheBabyAndLeaves) {
     // The tracker is off for the rest of the lesson.
     EXPECT_FALSE(driver.find("Marqet_Setup/ImageTracker")->active());
 
+    // A drag on the face turns it; one that starts on the panel leaves it; the screenshot lands in the album.
+    const Quat facing = driver.find("Man")->localRotation();
+    driver.stroke("Man/Head", {{-60, 0}, {-60, 0}});
+    EXPECT_NE(driver.find("Man")->localRotation(), facing);
+    const Quat turned = driver.find("Man")->localRotation();
+    driver.stroke("UI_SelectPanel/Group_Mission_01/Title", {{-60, 0}, {-60, 0}});
+    EXPECT_EQ(driver.find("Man")->localRotation(), turned);
+    driver.tap("Btn_ScreenCapture");
+    driver.wait(0.2f);
+    Files::finishWrites();
+    const String album = Gallery::localPath("/mnt/sdcard/DCIM/Screenshots");
+    ASSERT_TRUE(Files::directoryExists(album));
+    EXPECT_EQ(Files::namesIn(album).size(), 1);
+
     // The man: a mixed hairline shows the widow's peak, no dimples show a smooth cheek.
     choose(driver, "Group_Hairline", "Hh");
     choose(driver, "Group_Dimple", "dd");
