@@ -7,7 +7,7 @@
 
 namespace vq::app::m232001082 {
 
-/// Helpers of this part, named so that the lesson's other part may have its own.
+/// Helpers of the heredity scene, named so that the embryo scene's may bear the same names.
 namespace hd {
 
 using S = m232001082_ContentStates;

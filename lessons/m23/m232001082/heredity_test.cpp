@@ -127,6 +127,13 @@ TEST(M232001082Heredity, APupilSetsBothParentsMeetsTheBabyAndLeaves) {
     EXPECT_EQ(shown(driver, "Baby", "Hairline", "HH"), model()->hairUpper);
     EXPECT_TRUE(model()->dimpleUpper && shown(driver, "Baby", "Dimple", "DD"));
 
+    // The baby counts fingers over the screen's panels too, so its trait panels hold it still while pressed.
+    const Quat babyFacing = driver.find("Baby")->localRotation();
+    driver.stroke("NEWUI/UI_HairInfo/Title", {{60, 0}, {60, 0}});
+    EXPECT_EQ(driver.find("Baby")->localRotation(), babyFacing);
+    driver.stroke("Baby/Head", {{60, 0}, {60, 0}});
+    EXPECT_NE(driver.find("Baby")->localRotation(), babyFacing);
+
     // A refresh draws the hairline again, glows its arrow and leaves the other traits as they were.
     const bool earlobe = model()->earBallUpper;
     driver.tap("NEWUI/UI_HairInfo/Btn_Refresh");
