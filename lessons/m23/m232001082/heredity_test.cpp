@@ -3,7 +3,8 @@
 #include "lessons/m23/m232001082/heredity.h"
 #include "tools/drive/driver.h"
 
-namespace vq::app::m232001082 {
+// A namespace of its own, so that the embryo part's test helpers may bear the same names.
+namespace vq::app::m232001082::heredity_walk {
 
 namespace {
 
@@ -311,4 +312,4 @@ TEST(M232001082Heredity, ThePrincipleViewPagesThroughTheTraitsAndShowsTheBloodTy
     }
 }
 
-}  // namespace vq::app::m232001082
+}  // namespace vq::app::m232001082::heredity_walk
