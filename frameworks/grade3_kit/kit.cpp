@@ -33,6 +33,16 @@ Ref<Node> FindHelper::FindFirstObjectByPath(StringView objectPath) {
     return found.empty() ? Ref<Node>() : found.first();
 }
 
+Ref<Node> FindHelper::FindPart(const Ref<Node>& parent, StringView path) {
+    Ref<Node> at = parent;
+    for (const String& name : split(path, "/")) {
+        if (!at) return {};
+        const Ref<Node> child = at->find(name);
+        at = child ? child : at->findDescendant(name);
+    }
+    return at;
+}
+
 // Sounds
 
 void SoundManager::wake() {

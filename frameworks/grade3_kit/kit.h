@@ -26,6 +26,9 @@ Ref<Node> FirstObjectByName(StringView objectName);
 /// of the path reaches, through inactive objects too. A leading "/" is dropped.
 List<Ref<Node>> FindObjectsByPath(StringView objectPath);
 Ref<Node> FindFirstObjectByPath(StringView objectPath);
+/// Below `parent`, each name of the path as a child or, where a layout put rows between, as the first descendant of
+/// that name. Empty when a name is missing.
+Ref<Node> FindPart(const Ref<Node>& parent, StringView path);
 }  // namespace FindHelper
 
 /// Narrations and effects by the names of their clips, from two lists, each on a source of its own: a narration cuts

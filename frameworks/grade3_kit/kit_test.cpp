@@ -211,6 +211,16 @@ TEST_F(Kit, PathsStartAtEachRootOfThatName) {
     EXPECT_EQ(FindHelper::FirstObjectByName("Nitrogen"), driver.find("Nitrogen")) << "on an inactive object";
 }
 
+TEST_F(Kit, APartIsFoundPastTheRowsThatALayoutPutBetween) {
+    const Ref<Node> window = Node::create("Window");
+    const Ref<Node> yes = Node::create("Btn_Yes", Node::create("Buttons", Node::create("Img_BG", window)));
+    const Ref<Node> direct = Node::create("Btn_Yes", window);
+    EXPECT_EQ(FindHelper::FindPart(window, "Img_BG/Btn_Yes"), yes);
+    EXPECT_EQ(FindHelper::FindPart(window, "Btn_Yes"), direct) << "a child before a deeper one";
+    EXPECT_FALSE(FindHelper::FindPart(window, "Img_BG/Btn_No"));
+    EXPECT_FALSE(FindHelper::FindPart({}, "Img_BG"));
+}
+
 class Stricter : public LockedSingleton<Stricter> {
     VQ_EXPOSE(Stricter)
 };
