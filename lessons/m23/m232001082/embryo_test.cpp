@@ -162,6 +162,10 @@ TEST(EmbryoLesson, TheMenuJumpsToAStageMarksItsButtonAndRestartsTheRunningOne) {
     driver.until("Btn_Next", 20);
     selectByGaze(driver, "Btn_Menu");
     EXPECT_TRUE(driver.isVisible(ui + "UI_MenusPanel"));
+    selectByGaze(driver, "UI_MenusPanel/Btn_Close");
+    EXPECT_FALSE(driver.isVisible(ui + "UI_MenusPanel"));
+    EXPECT_EQ(state(), S::MAIN_2_01);
+    selectByGaze(driver, "Btn_Menu");
     selectByGaze(driver, "NavBar/Btn_Stage_3");
     EXPECT_FALSE(driver.isVisible(ui + "UI_MenusPanel"));
     EXPECT_EQ(state(), S::MAIN_5_01);
