@@ -246,10 +246,31 @@ TEST(EmbryoLesson, TheManagerRefusesNoStageAndAReturnWithNothingToReturnTo) {
     for (const auto& [from, transitions] : manager->gameStateTransitions) moves += transitions.size();
     EXPECT_EQ(moves, 33);
     EXPECT_EQ(manager->gameStateTransitions[S::MAIN_2_02].size(), 7);
-    // The intro moves on by itself to the title once the model's opening has reached its loop.
+    // The intro moves on by itself to the title once the model's opening has reached its loop, and a wait for that
+    // state calls back once.
+    static int entered;
+    entered = 0;
+    ContentsManager::instance()->CallbackToEnterAnimatorState(driver.get<Animator>("BodyParts"), "01_01_Loop",
+                                                              [] { ++entered; });
+    EXPECT_EQ(entered, 0);
     untilState(driver, S::MAIN_1_02, 10);
+    driver.wait(1);
+    EXPECT_EQ(entered, 1);
     EXPECT_TRUE(manager->moveState(S::PrevState));
     EXPECT_EQ(manager->currentProcessor, intro);
+}
+
+TEST(EmbryoLesson, TheDetailPanelFindsTheObjectsOfEachRunOfTheScene) {
+    for (int run = 0; run < 2; ++run) {
+        Driver driver;
+        enter(driver, false);
+        ASSERT_TRUE(DetailPanel2Data::Instance().isInitialized());
+        EXPECT_EQ(DetailPanel2Data::Instance().panel(EDetailPanel_2::LeftPanel),
+                  driver.find(ui + "UI_DetailPanel_Phase2"));
+        selectByGaze(driver, "Btn_Quit");
+        driver.untilScene("Main", 10);
+        EXPECT_FALSE(DetailPanel2Data::Instance().isInitialized());
+    }
 }
 
 TEST(EmbryoLesson, SoundsSearchAndTheDetailPanelKeepTheirRules) {
