@@ -34,6 +34,7 @@ void enter(Driver& driver, bool isViewer) {
     EXPECT_EQ(state(), S::MAIN_1_01);
     EXPECT_FALSE(Stereo::isActive());
     driver.tap("Btn_Start");
+    EXPECT_TRUE(driver.get<AudioSource>("DravikHotfix")->isPlaying()) << "the start button's click";
     driver.tap(isViewer ? "Btn_Cardboard" : "Btn_Gyro");
     driver.wait(0.5f);
     EXPECT_EQ(Stereo::isActive(), isViewer);
@@ -134,7 +135,9 @@ class EmbryoLesson : public testing::TestWithParam<bool> {};
 
 TEST_P(EmbryoLesson, PlaysFromFertilisationToBirthAndLeavesOnceByItsEnd) {
     Driver driver;
+    const bool keptAwake = Device::isScreenKeptOn();
     enter(driver, GetParam());
+    EXPECT_TRUE(Device::isScreenKeptOn());
     fertilise(driver);
     cleave(driver);
     grow(driver);
@@ -151,6 +154,9 @@ TEST_P(EmbryoLesson, PlaysFromFertilisationToBirthAndLeavesOnceByItsEnd) {
     driver.wait(2);
     EXPECT_EQ(mainLoads, 1);
     Scenes::loaded.remove(counting);
+    // The catalogue gets its screen back as it was: no stereo, and the sleep it had.
+    EXPECT_FALSE(Stereo::isActive());
+    EXPECT_EQ(Device::isScreenKeptOn(), keptAwake);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EmbryoLesson, testing::Values(false, true),
