@@ -10,7 +10,7 @@ namespace vq::app::grade3_kit {
 /// derives its copy and starts its content in `Set_NextScene`.
 class ModePopupStart : public Component {
 public:
-    enum class Playstyle { Joystic = 0, Gyro = 1, Cardboard = 2 };
+    enum class Playstyle { Joystic = 0, Gyro = 1, Cardboard = 2, Foldview = Cardboard };
 
     Ref<Button> startButton;
     List<Ref<Button>> modeButtons;

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include "frameworks/video_lobby/gaze_test.h"
+#include "lessons/m23/m232001082/embryo_stages.h"
+
+namespace vq::app::m232001082 {
+namespace {
+
+using S = EGameStateType;
+using video_lobby::selectAtOnce;
+using video_lobby::selectByGaze;
+
+const String ui = "BodyParts/Camera/UI_Canvas/";
+
+S state() { return GameStateManager::Instance()->currentState; }
+
+String clipOf(Driver& driver, const String& sound) {
+    const Ref<AudioSource> source = driver.get<AudioSource>("BodyParts/Sounds/" + sound);
+    return source->isPlaying() ? sound : String();
+}
+
+void untilState(Driver& driver, S wanted, float timeout = 60) {
+    driver.waitFor([&] { return state() == wanted; }, "stage " + std::to_string(int(wanted)), timeout);
+}
+
+/// Shown, whether or not the view is turned to it.
+bool shown(Driver& driver, const String& name) { return driver.find(name)->activeInHierarchy(); }
+
+/// The embryo part from the lesson's entry, by touch, in the viewer or on the handheld screen.
+void enter(Driver& driver, bool isViewer) {
+    driver.launch("m232001082");
+    driver.tap("Btn_Embryo");
+    driver.untilScene("m232001082_02");
+    EXPECT_EQ(state(), S::MAIN_1_01);
+    EXPECT_FALSE(Stereo::isActive());
+    driver.tap("Btn_Start");
+    EXPECT_TRUE(driver.get<AudioSource>("DravikHotfix")->isPlaying()) << "the start button's click";
+    driver.tap(isViewer ? "Btn_Cardboard" : "Btn_Gyro");
+    driver.wait(0.5f);
+    EXPECT_EQ(Stereo::isActive(), isViewer);
+    EXPECT_FALSE(driver.isVisible("StartCanvas"));
+    EXPECT_EQ(driver.find("BodyParts/Camera/Head")->getAll<grade3_kit::GyroController>().size(), 1);
+    EXPECT_EQ(state(), S::MAIN_2_01);
+    EXPECT_FALSE(driver.isVisible(ui + "UI_MenusPanel"));
+}
+
+/// The highlighted button of the navigation bar; -1 for none.
+int highlighted(Driver& driver) {
+    int current = -1;
+    for (int index = 0; index < NavBarScript::buttonCount; ++index) {
+        const Ref<Node> button = driver.find("NavBar/Btn_Stage_" + std::to_string(index));
+        if (button->tag() == "Untagged") {
+            EXPECT_EQ(current, -1) << "two current buttons";
+            current = index;
+        }
+    }
+    return current;
+}
+
+/// Fertilisation, the microscope and back, then Next.
+void fertilise(Driver& driver) {
+    driver.until(ui + "UI_BottomButtons_Panel", 20);
+    EXPECT_EQ(driver.text(ui + "UI_DetailPanel_Phase1/Txt_DetailTitle").find("수정란 형성"), 0);
+    EXPECT_EQ(driver.get<Text>(ui + "Txt_WeekNumber")->text(), "1");
+    EXPECT_EQ(clipOf(driver, MAIN_2_01::stageSound), MAIN_2_01::stageSound);
+    EXPECT_EQ(highlighted(driver), 0);
+    const Shared<IGameStateProcessorBase> fertilisation = GameStateManager::Instance()->currentProcessor;
+
+    selectByGaze(driver, "Btn_Microscope");
+    EXPECT_EQ(state(), S::MAIN_2_02);
+    EXPECT_TRUE(shown(driver, ui + "UI_Microscope_Panel"));
+    EXPECT_FALSE(driver.get<Button>("Btn_Next")->interactable);
+    EXPECT_EQ(clipOf(driver, MAIN_2_02::stageSound), MAIN_2_02::stageSound);
+    selectByGaze(driver, "UI_Microscope_Panel/Btn_Close");
+    // The very stage that opened the microscope comes back, without its narration again.
+    EXPECT_EQ(state(), S::MAIN_2_01);
+    EXPECT_EQ(GameStateManager::Instance()->currentProcessor, fertilisation);
+    EXPECT_EQ(GameStateManager::Instance()->PrevState(), S::MAIN_2_02);
+    EXPECT_FALSE(driver.isVisible(ui + "UI_Microscope_Panel"));
+    driver.until("Btn_Next", 5);
+    EXPECT_EQ(clipOf(driver, MAIN_2_01::stageSound), "");
+    EXPECT_TRUE(driver.get<Button>("Btn_Next")->interactable);
+    selectByGaze(driver, "Btn_Next");
+    EXPECT_EQ(state(), S::MAIN_3_01);
+}
+
+/// The six cleavage stages go by themselves, each once its narration has played through; neither the microscope nor
+/// Next is offered.
+void cleave(Driver& driver) {
+    for (int stage = int(S::MAIN_3_01); stage <= int(S::MAIN_3_06); ++stage) {
+        const CleavageInfo& row = cleavageInfoOf(S(stage));
+        untilState(driver, S(stage));
+        driver.waitFor([&] { return shown(driver, ui + "UI_DetailPanel_Phase1"); }, row.title, 20);
+        EXPECT_EQ(driver.get<Text>(ui + "UI_DetailPanel_Phase1/Txt_DetailTitle")->text(), row.title);
+        EXPECT_EQ(driver.get<Text>(ui + "Txt_WeekNumber")->text(), "1");
+        EXPECT_EQ(clipOf(driver, row.sound), row.sound);
+        for (int place = 1; place <= 7; ++place) {
+            EXPECT_EQ(shown(driver, formatText("Img_Map/Img_Position_{0:00}", place)), place == row.position)
+                << row.title << " " << place;
+        }
+        EXPECT_FALSE(shown(driver, "Btn_Next"));
+        EXPECT_FALSE(shown(driver, "Btn_Microscope"));
+        driver.holdStill(1);
+        const float narration = SoundManager::Instance()->Length(row.sound);
+        EXPECT_GT(narration, 1) << row.sound;
+        EXPECT_EQ(state(), S(stage)) << "moved on before its narration ended";
+    }
+    untilState(driver, S::MAIN_4_01, 30);
+}
+
+/// The eight foetus stages, each waiting for Next once its loop has started.
+void grow(Driver& driver) {
+    for (int stage = int(S::MAIN_4_01); stage <= int(S::MAIN_5_06); ++stage) {
+        const FoetusInfo& row = FoetusStage::infoOf(S(stage));
+        untilState(driver, S(stage));
+        driver.until("Btn_Next", 20);
+        EXPECT_EQ(driver.get<Text>(ui + "UI_DetailPanel_Phase2/Txt_Week")->text(), row.week);
+        EXPECT_EQ(driver.get<Text>(ui + "Txt_WeekNumber")->text(), row.week);
+        EXPECT_EQ(driver.get<Text>("Txt_ReflexDetail")->text(), row.reflex);
+        EXPECT_EQ(driver.get<Image>(ui + "UI_DetailPanel_Phase2/Img_Map")->sprite()->name(),
+                  "Mother_0" + std::to_string(row.mother));
+        EXPECT_EQ(clipOf(driver, row.sound), row.sound);
+        EXPECT_EQ(highlighted(driver), row.highlight);
+        for (const char* stimulus : {"Btn_MotherVoice", "Btn_Stroke", "Btn_Light", "Btn_AlertSound", "Btn_Microscope"})
+            EXPECT_FALSE(shown(driver, stimulus)) << stimulus;
+        // Resting eyes choose nothing: the foetus waits.
+        driver.holdStill(3);
+        EXPECT_EQ(state(), S(stage));
+        selectByGaze(driver, "Btn_Next");
+        EXPECT_EQ(state(), row.next);
+    }
+}
+
+class EmbryoLesson : public testing::TestWithParam<bool> {};
+
+TEST_P(EmbryoLesson, PlaysFromFertilisationToBirthAndLeavesOnceByItsEnd) {
+    Driver driver;
+    const bool keptAwake = Device::isScreenKeptOn();
+    enter(driver, GetParam());
+    EXPECT_TRUE(Device::isScreenKeptOn());
+    fertilise(driver);
+    cleave(driver);
+    grow(driver);
+    untilState(driver, S::MAIN_5_07);
+    driver.until(ui + "UI_End_Panel");
+    EXPECT_EQ(clipOf(driver, MAIN_5_07::endSound), MAIN_5_07::endSound);
+    EXPECT_EQ(highlighted(driver), 9);
+    static int mainLoads;
+    mainLoads = 0;
+    const Callback<String> counting = {Owner::application(), [](const String& name) { mainLoads += name == "Main"; }};
+    Scenes::loaded.add(counting);
+    selectByGaze(driver, "Btn_End");
+    driver.untilScene("Main", 10);
+    driver.wait(2);
+    EXPECT_EQ(mainLoads, 1);
+    Scenes::loaded.remove(counting);
+    // The catalogue gets its screen back as it was: no stereo, and the sleep it had.
+    EXPECT_FALSE(Stereo::isActive());
+    EXPECT_EQ(Device::isScreenKeptOn(), keptAwake);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EmbryoLesson, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Viewer" : "Handheld"; });
+
+TEST(EmbryoLesson, TheMenuJumpsToAStageMarksItsButtonAndRestartsTheRunningOne) {
+    Driver driver;
+    enter(driver, false);
+    driver.until("Btn_Next", 20);
+    selectByGaze(driver, "Btn_Menu");
+    EXPECT_TRUE(driver.isVisible(ui + "UI_MenusPanel"));
+    selectByGaze(driver, "UI_MenusPanel/Btn_Close");
+    EXPECT_FALSE(driver.isVisible(ui + "UI_MenusPanel"));
+    EXPECT_EQ(state(), S::MAIN_2_01);
+    selectByGaze(driver, "Btn_Menu");
+    selectByGaze(driver, "NavBar/Btn_Stage_3");
+    EXPECT_FALSE(driver.isVisible(ui + "UI_MenusPanel"));
+    EXPECT_EQ(state(), S::MAIN_5_01);
+    EXPECT_EQ(highlighted(driver), 3);
+    for (int index = 0; index < NavBarScript::buttonCount; ++index) {
+        const Ref<Image> look = driver.get<Image>("NavBar/Btn_Stage_" + std::to_string(index));
+        EXPECT_EQ(look->sprite()->name(), index == 3 ? "Nav_Current" : "Nav_Normal") << index;
+    }
+    driver.until("Btn_Next", 20);
+    EXPECT_EQ(driver.get<Text>("Txt_ReflexDetail")->text(), "외부 자극에 반응 없음");
+
+    // The running stage's own button cannot be chosen by gaze; its neighbour can, and a jump back to fertilisation
+    // plays it afresh.
+    selectByGaze(driver, "Btn_Menu");
+    driver.gaze("NavBar/Btn_Stage_3");
+    driver.wait(2.5f);
+    EXPECT_TRUE(driver.isVisible(ui + "UI_MenusPanel"));
+    selectAtOnce(driver, "NavBar/Btn_Stage_0");
+    EXPECT_EQ(state(), S::MAIN_2_01);
+    EXPECT_TRUE(driver.get<Animator>("BodyParts")->state().isName("01_02"));
+    driver.until(ui + "UI_BottomButtons_Panel", 20);
+    EXPECT_EQ(highlighted(driver), 0);
+
+    // Asked for the running stage, the manager starts it over on a new object.
+    const Shared<IGameStateProcessorBase> running = GameStateManager::Instance()->currentProcessor;
+    EXPECT_TRUE(GameStateManager::Instance()->moveState(S::MAIN_2_01));
+    EXPECT_NE(GameStateManager::Instance()->currentProcessor, running);
+    EXPECT_FALSE(driver.find(ui + "UI_BottomButtons_Panel")->active());
+    driver.until(ui + "UI_BottomButtons_Panel", 20);
+}
+
+TEST(EmbryoLesson, TheDigitZeroHurriesTheStagesAndReplayReturnsToFertilisation) {
+    Driver driver;
+    enter(driver, false);
+    driver.until("Btn_Next", 20);
+    selectByGaze(driver, "Btn_Next");
+    for (int stage = int(S::MAIN_3_01); stage <= int(S::MAIN_3_06); ++stage) {
+        untilState(driver, S(stage), 10);
+        driver.key("0");
+    }
+    for (int stage = int(S::MAIN_4_01); stage <= int(S::MAIN_5_06); ++stage) {
+        untilState(driver, S(stage), 10);
+        driver.key("0");
+    }
+    untilState(driver, S::MAIN_5_07, 10);
+    driver.until(ui + "UI_End_Panel");
+    selectByGaze(driver, "Btn_Replay");
+    EXPECT_EQ(state(), S::MAIN_2_01);
+    EXPECT_FALSE(driver.isVisible(ui + "UI_End_Panel"));
+    EXPECT_TRUE(driver.get<Animator>("BodyParts")->state().isName("01_02"));
+    EXPECT_EQ(clipOf(driver, MAIN_2_01::str_DescSound), MAIN_2_01::str_DescSound);
+    driver.until("Btn_Next", 20);
+    EXPECT_EQ(highlighted(driver), 0);
+    // The digit ends the last stage too, with one exit.
+    GameStateManager::Instance()->moveState(S::MAIN_5_07);
+    driver.until(ui + "UI_End_Panel");
+    driver.key("0");
+    driver.untilScene("Main", 10);
+}
+
+TEST(EmbryoLesson, TheManagerRefusesNoStageAndAReturnWithNothingToReturnTo) {
+    Driver driver;
+    driver.launch("m232001082");
+    driver.tap("Btn_Embryo");
+    driver.untilScene("m232001082_02");
+    const Ref<GameStateManager> manager = GameStateManager::Instance();
+    ASSERT_EQ(manager->currentState, S::MAIN_1_01);
+    ASSERT_FALSE(manager->prevProcessor);
+    const Shared<IGameStateProcessorBase> intro = manager->currentProcessor;
+    for (const S request : {S::PrevState, S::None}) {
+        EXPECT_FALSE(manager->moveState(request));
+        EXPECT_EQ(manager->currentState, S::MAIN_1_01);
+        EXPECT_EQ(manager->currentProcessor, intro);
+    }
+    // Every state is a key of the table, and its 33 declared moves each hold a stage of the target's class.
+    EXPECT_EQ(manager->gameStateTransitions.size(), int(S::PrevState) + 1);
+    int moves = 0;
+    for (const auto& [from, transitions] : manager->gameStateTransitions) moves += transitions.size();
+    EXPECT_EQ(moves, 33);
+    EXPECT_EQ(manager->gameStateTransitions[S::MAIN_2_02].size(), 7);
+    // The intro moves on by itself to the title once the model's opening has reached its loop, and a wait for that
+    // state calls back once.
+    static int entered;
+    entered = 0;
+    ContentsManager::instance()->CallbackToEnterAnimatorState(driver.get<Animator>("BodyParts"), "01_01_Loop",
+                                                              [] { ++entered; });
+    EXPECT_EQ(entered, 0);
+    untilState(driver, S::MAIN_1_02, 10);
+    driver.wait(1);
+    EXPECT_EQ(entered, 1);
+    EXPECT_TRUE(manager->moveState(S::PrevState));
+    EXPECT_EQ(manager->currentProcessor, intro);
+}
+
+TEST(EmbryoLesson, TheDetailPanelFindsTheObjectsOfEachRunOfTheScene) {
+    for (int run = 0; run < 2; ++run) {
+        Driver driver;
+        enter(driver, false);
+        ASSERT_TRUE(DetailPanel2Data::Instance().isInitialized());
+        EXPECT_EQ(DetailPanel2Data::Instance().panel(EDetailPanel_2::LeftPanel),
+                  driver.find(ui + "UI_DetailPanel_Phase2"));
+        selectByGaze(driver, "Btn_Quit");
+        driver.untilScene("Main", 10);
+        EXPECT_FALSE(DetailPanel2Data::Instance().isInitialized());
+    }
+}
+
+TEST(EmbryoLesson, SoundsSearchAndTheDetailPanelKeepTheirRules) {
+    Driver driver;
+    enter(driver, false);
+    const Ref<SoundManager> sounds = SoundManager::Instance();
+    const Ref<AudioSource> music = driver.get<AudioSource>("BodyParts/Sounds/Sound_BGM");
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_FALSE(sounds->Has("Sound_BGM"));
+    // Playing a sound that plays starts it over; stopping all leaves the music.
+    const String narration = "Sound_10_31_MAIN_4_01";
+    const Ref<AudioSource> voice = driver.get<AudioSource>("BodyParts/Sounds/" + narration);
+    sounds->Play(narration);
+    driver.wait(1);
+    const float played = voice->time();
+    sounds->Play(narration);
+    EXPECT_LT(voice->time(), played);
+    sounds->Play("no such sound");
+    EXPECT_TRUE(voice->isPlaying());
+    EXPECT_EQ(sounds->Length("no such sound"), 0);
+    sounds->AllStop();
+    EXPECT_FALSE(voice->isPlaying());
+    EXPECT_TRUE(music->isPlaying());
+
+    // A path is tried from each root of its first name in turn.
+    Node::create("Twin");
+    const Ref<Node> second = Node::create("Twin");
+    const Ref<Node> leaf = Node::create("Leaf", second);
+    EXPECT_EQ(VeskoUtils::findWithPath("Twin/Leaf"), leaf);
+    EXPECT_FALSE(VeskoUtils::findWithPath("Twin/Leaf/Nothing"));
+    EXPECT_EQ(VeskoUtils::GetObjectPath(leaf), "Twin/Leaf");
+
+    DetailPanel2Data& panel = DetailPanel2Data::Instance();
+    ASSERT_TRUE(panel.isInitialized());
+    const Ref<Image> mother = driver.get<Image>(ui + "UI_DetailPanel_Phase2/Img_Map");
+    panel.switchImage(EDetailPanel_2_SwitchImages::MotherImage, 4);
+    EXPECT_EQ(mother->sprite()->name(), "Mother_04");
+    panel.switchImage(EDetailPanel_2_SwitchImages::MotherImage, 5);
+    EXPECT_EQ(mother->sprite()->name(), "Mother_04");
+    panel.AllPanelSetActive(true);
+    for (const char* shown : {"UI_DetailPanel_Phase2", "Txt_WeekNumber", "UI_BottomButtons_Panel", "Btn_Next"})
+        EXPECT_TRUE(driver.find(shown)->active()) << shown;
+    for (const char* hidden : {"Btn_MotherVoice", "Btn_Stroke", "Btn_Light", "Btn_AlertSound", "Btn_Microscope"})
+        EXPECT_FALSE(driver.find(hidden)->active()) << hidden;
+    // After the listeners are taken off, a new one is the only one on Next.
+    int first = 0, second_ = 0;
+    panel.attachButtonEvent(EDetailPanel_2_Button::NextButton, [&] { ++first; });
+    panel.dettachAllButtonEvent();
+    panel.attachButtonEvent(EDetailPanel_2_Button::NextButton, [&] { ++second_; });
+    driver.get<Button>("Btn_Next")->onClick.raise();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second_, 1);
+    panel.buttonInteractive(EDetailPanel_2_Button::NextButton, false);
+    EXPECT_FALSE(driver.find("Btn_Next")->active());
+    EXPECT_FALSE(driver.get<Button>("Btn_Next")->interactable);
+    panel.dettachAllButtonEvent();
+}
+
+TEST(EmbryoLesson, OnlyButtonsTaggedAtTheStartClickAndTheExitButtonLeaves) {
+    Driver driver;
+    enter(driver, false);
+    const Ref<AudioSource> click = driver.get<AudioSource>("ComponentInit");
+    const Ref<Node> late = Node::create("Btn_Late", driver.find(ui + "UI_BottomButtons_Panel/UI_ExitButton_Group"));
+    late->add<Button>();
+    late->setTag("Gaze_Button");
+    late->get<Button>()->onClick.raise();
+    EXPECT_FALSE(click->isPlaying());
+    driver.get<Button>("Btn_Menu")->onClick.raise();
+    EXPECT_TRUE(click->isPlaying());
+    driver.until("Btn_Quit", 20);
+    selectByGaze(driver, "Btn_Quit");
+    driver.untilScene("Main", 10);
+}
+
+}  // namespace
+}  // namespace vq::app::m232001082
