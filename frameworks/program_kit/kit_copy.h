@@ -43,6 +43,9 @@ struct KitCopy {
     /// The gaze ring runs on any button or gaze target under the gaze, and a full ring clicks a button first.
     bool gazeClicksButtons = false;
 
+    /// The rig's fade picture is shown as a fade-out starts and hidden once a fade-in has ended.
+    bool fadeHidesImage = false;
+
     // Button groups: the scale that a group's buttons grow to, and the seconds between two buttons.
     float buttonShowScale = 1;
     float buttonGap = 0.05f;
@@ -57,6 +60,8 @@ struct KitCopy {
     bool choiceLeadsToMenu = false;
     /// Scene changes load at once; otherwise in the background.
     bool loadsAtOnce = false;
+    /// The package reload logs whether the package folder was there or had to be made.
+    bool logsPackageFolder = false;
 
     /// The row of the running lesson; a plain one outside the known lessons.
     static const KitCopy& current();

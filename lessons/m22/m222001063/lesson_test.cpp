@@ -279,6 +279,16 @@ TEST_P(M222001063Currents, TheChosenCurrentFliesToTheMiddleAndTheLastRideEndsIts
     EXPECT_FALSE(sound->voice->isPlaying());
 }
 
+TEST_P(M222001063Currents, TheFadePictureIsShownOnlyWhileAFadeCoversOrUncoversTheScene) {
+    enterMenu();
+    driver.waitFor([&] { return !shown("Fade"); }, "the menu's fade-in ending", 3);
+    press("Btn_MarineCurrents");
+    EXPECT_TRUE(shown("Fade")) << "the change of scene fades out over the menu";
+    driver.untilScene("m222001063_MarineCurrents", 30);
+    driver.waitFor([&] { return !shown("Fade"); }, "the opening's fade-in ending", 3);
+    driver.waitFor([&] { return shown("Btn_YellowSea"); }, "the follow buttons", 90);
+}
+
 TEST_P(M222001063Currents, RequestsRepeatNothingUntilEveryValueHasBeenAskedFor) {
     enterCurrents();
     const Ref<Frax_RandomQuest> quest = driver.get<Frax_RandomQuest>("Manager");
