@@ -173,6 +173,12 @@ TEST_P(M222001063, HearsTheTideGuideFindsTheLowAndTheHighTideAndLeaves) {
     holdStill();
     press("Btn_TideGo");
     driver.untilScene("m222001063_Tide", 30);
+    EXPECT_TRUE(shown("Cover")) << "a title covers the screen until the video plays";
+    const Ref<VideoPlayer> video = driver.get<VideoPlayer>("Screen/Picture");
+    driver.waitFor([&] { return video->isPlaying(); }, "the day's video", 5);
+    EXPECT_TRUE(shown("Cover"));
+    driver.wait(0.15f);
+    EXPECT_FALSE(shown("Cover"));
     driver.waitFor([&] { return shown("Controller"); }, "the time controller after the guides", 90);
     EXPECT_FALSE(shown("Guide_2"));
 
