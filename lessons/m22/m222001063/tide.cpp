@@ -25,13 +25,6 @@ void setShown(const List<Ref<Node>>& nodes, int index, bool shown) {
 
 }  // namespace
 
-Routine Frax_WaitVideoPlayer::coHide() {
-    if (isOnce) co_return;
-    co_await seconds(0.1f);
-    node().hide();
-    isOnce = true;
-}
-
 void Frax_Tide::wake() { setShown(fadeImage, true); }
 
 void Frax_Tide::onDestroy() {

@@ -1,28 +1,12 @@
 #pragma once
 
 #include "frameworks/program_kit/narration.h"
+#include "frameworks/program_kit/videos.h"
 
 namespace vq::app::m222001063 {
 
 using program_kit::Frax_Naration;
-
-/// A cover over a video's screen, taken away a moment after the video has started to play.
-class Frax_WaitVideoPlayer : public Component {
-public:
-    Ref<VideoPlayer> videoPlayer;
-    bool isOnce = false;
-
-    /// Takes the cover away now.
-    void Func_A() { run(coHide()); }
-
-private:
-    void update() override {
-        if (!isOnce && videoPlayer && videoPlayer->isPlaying()) Func_A();
-    }
-    Routine coHide();
-
-    VQ_EXPOSE(Frax_WaitVideoPlayer, videoPlayer, isOnce, Func_A)
-};
+using program_kit::Frax_WaitVideoPlayer;
 
 /// The tide through one day on video: a clock that follows it, steps back and forth or to an hour, and the moments
 /// of low and high tide to be found.
