@@ -11,6 +11,8 @@ struct KitCopy {
     bool keepsScreenOn = false;
     /// Duplicate singletons are destroyed with a log line naming the kept one.
     bool logsDuplicates = true;
+    /// That line: {0} is the kept one's object, {1} the duplicate's own.
+    String duplicateLog = "<color=#FF0040>Destroy</color> : {0}";
     /// The program and sound managers live and die with their scene; a scene without them makes fresh ones.
     bool managersPerScene = false;
     /// Setting a volume of the record sets the channel at once.
