@@ -60,6 +60,8 @@ struct KitCopy {
     String playScene;
     /// The intro's platform choice leads to the content menu, not to the play scene.
     bool choiceLeadsToMenu = false;
+    /// The intro's platform choice takes the first press of a visit only.
+    bool choiceTakesOnePress = false;
     /// Scene changes load at once; otherwise in the background.
     bool loadsAtOnce = false;
     /// The package reload logs whether the package folder was there or had to be made.
