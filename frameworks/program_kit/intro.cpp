@@ -182,7 +182,10 @@ void Frax_Intro::Button_ModeActive() {
     if (modePopup) modePopup->show();
 }
 
-void Frax_Intro::Button_ChoicePlatform(bool _isCardboard) { run(coPlatform(_isCardboard)); }
+void Frax_Intro::Button_ChoicePlatform(bool _isCardboard) {
+    if (KitCopy::current().choiceTakesOnePress && std::exchange(isClick_, true)) return;
+    run(coPlatform(_isCardboard));
+}
 
 Routine Frax_Intro::coPlatform(bool isCardboard) {
     Frax_SoundManager::Instance()->EffectPlayOneShot("ButtonClick");
@@ -196,6 +199,7 @@ Routine Frax_Intro::coPlatform(bool isCardboard) {
         KitCopy::current().choiceLeadsToMenu ? SCENE_KIND::Sellect : SCENE_KIND::Play;
     if (manager->Func_LoadTrellbinAndChangeSceneLoading()) co_return;
     // The pupil sees the choice again rather than a black screen for good.
+    isClick_ = false;
     if (text_TrellbinLoading) text_TrellbinLoading->hide();
     fadeImage(fade, 0, fadeTime);
     if (modePopup) modePopup->show();

@@ -73,6 +73,8 @@ private:
     Routine coStep1();
     Routine coPlatform(bool isCardboard);
 
+    bool isClick_ = false;  ///< a platform has been chosen on this visit
+
     VQ_EXPOSE(Frax_Intro, fade, fadeTime, modePopup, text_TrellbinLoading, Button_Step, Button_VRChoice,
               Button_TabletChoice, Func_VR, Func_Tablet, Button_ModeActive, Button_ChoicePlatform)
 };

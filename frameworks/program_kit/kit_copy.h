@@ -11,6 +11,8 @@ struct KitCopy {
     bool keepsScreenOn = false;
     /// Duplicate singletons are destroyed with a log line naming the kept one.
     bool logsDuplicates = true;
+    /// That line: {0} is the kept one's object, {1} the duplicate's own.
+    String duplicateLog = "<color=#FF0040>Destroy</color> : {0}";
     /// The program and sound managers live and die with their scene; a scene without them makes fresh ones.
     bool managersPerScene = false;
     /// Setting a volume of the record sets the channel at once.
@@ -43,6 +45,9 @@ struct KitCopy {
     /// The gaze ring runs on any button or gaze target under the gaze, and a full ring clicks a button first.
     bool gazeClicksButtons = false;
 
+    /// The rig's fade picture is shown as a fade-out starts and hidden once a fade-in has ended.
+    bool fadeHidesImage = false;
+
     // Button groups: the scale that a group's buttons grow to, and the seconds between two buttons.
     float buttonShowScale = 1;
     float buttonGap = 0.05f;
@@ -55,8 +60,12 @@ struct KitCopy {
     String playScene;
     /// The intro's platform choice leads to the content menu, not to the play scene.
     bool choiceLeadsToMenu = false;
+    /// The intro's platform choice takes the first press of a visit only.
+    bool choiceTakesOnePress = false;
     /// Scene changes load at once; otherwise in the background.
     bool loadsAtOnce = false;
+    /// The package reload logs whether the package folder was there or had to be made.
+    bool logsPackageFolder = false;
 
     /// The row of the running lesson; a plain one outside the known lessons.
     static const KitCopy& current();

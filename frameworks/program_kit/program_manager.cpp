@@ -75,8 +75,13 @@ void Frax_ProgramManager::Func_PlayTypeCheck(bool check) {
 
 bool Frax_ProgramManager::Func_LoadTrellbinAndChangeSceneLoading() {
     logInfo(Storage::directory());
-    if (!Files::directoryExists(StringStaticExtentions::ASSETSAVE_PATH()))
+    const bool logsFolder = KitCopy::current().logsPackageFolder;
+    if (Files::directoryExists(StringStaticExtentions::ASSETSAVE_PATH())) {
+        if (logsFolder) logInfo("AssetData 폴더 있음");
+    } else {
+        if (logsFolder) logInfo("AssetData 폴더 없어서 생성");
         Files::makeDirectory(StringStaticExtentions::ASSETSAVE_PATH());
+    }
     if (!assetBundle || !assetBundle->isOpen()) {
         logInfo("에셋번들 로드");
         if (Files::exists(packageFile())) assetBundle = Package::open(packageFile());
@@ -105,7 +110,7 @@ void Frax_ProgramManager::Func_Button_Quit() {
 Routine Frax_ProgramManager::coQuit() {
     const Ref<Frax_PlayerController> rig = Frax_PlayerController::Instance();
     const float fadeTime = rig->fadeTime;
-    fadeImage(rig->fade, 1, fadeTime);
+    rig->Func_Fade(FADEKIND::Out);
     co_await seconds(fadeTime);
     Func_QuitToMain();
 }

@@ -101,9 +101,19 @@ void Frax_PlayerController::start() {
 }
 
 void Frax_PlayerController::Func_Fade(FADEKIND _kind) {
+    const bool hides = fade && KitCopy::current().fadeHidesImage;
+    // A fade that is still under way gives way, so that its end cannot hide the next one's picture.
+    if (hides) tween::kill(fade);
     switch (_kind) {
-        case FADEKIND::In: fadeImage(fade, 0, fadeTime); break;
-        case FADEKIND::Out: fadeImage(fade, 1, fadeTime); break;
+        case FADEKIND::In: {
+            Tween uncover = fadeImage(fade, 0, fadeTime);
+            if (hides) uncover.onComplete({this, [this] { fade->node().hide(); }});
+            break;
+        }
+        case FADEKIND::Out:
+            if (hides) fade->node().show();
+            fadeImage(fade, 1, fadeTime);
+            break;
     }
 }
 

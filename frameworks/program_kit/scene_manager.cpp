@@ -29,7 +29,7 @@ void Frax_SceneManager::Func_SceneLoading(SCENE_KIND _sceneKind, bool _isTrellbi
 
 Routine Frax_SceneManager::coFadeOut() {
     const Ref<Frax_PlayerController> rig = Frax_PlayerController::Instance();
-    fadeImage(rig->fade, 1, rig->fadeTime);
+    rig->Func_Fade(FADEKIND::Out);
     co_await realSeconds(rig->fadeTime);
 }
 

@@ -36,8 +36,8 @@ protected:
     void wake() override {
         Ref<T>& registered = *instance;
         if (registered && !(registered == this)) {
-            if (KitCopy::current().logsDuplicates) {
-                logInfo("<color=#FF0040>Destroy</color> : " + registered->node().name());
+            if (const KitCopy& copy = KitCopy::current(); copy.logsDuplicates) {
+                logInfo(formatText(copy.duplicateLog, registered->node().name(), node().name()));
             }
             node().destroy();
             return;

@@ -35,4 +35,11 @@ void Frax_VideoHellper::Func_StartVideo() {
     thisVideoClip->play();
 }
 
+Routine Frax_WaitVideoPlayer::coHide() {
+    if (isOnce) co_return;
+    co_await seconds(0.1f);
+    node().hide();
+    isOnce = true;
+}
+
 }  // namespace vq::app::program_kit

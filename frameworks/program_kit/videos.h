@@ -49,4 +49,22 @@ private:
     VQ_EXPOSE(Frax_VideoHellper, thisVideoClip, videoName, contentId, playsWhenShown, Func_StartVideo)
 };
 
+/// A cover over a video's screen that goes 0.1 s after its video has begun to play, the first time only.
+class Frax_WaitVideoPlayer : public Component {
+public:
+    Ref<VideoPlayer> videoPlayer;
+    bool isOnce = false;
+
+    /// Takes the cover away now.
+    void Func_A() { run(coHide()); }
+
+private:
+    void update() override {
+        if (!isOnce && videoPlayer && videoPlayer->isPlaying()) Func_A();
+    }
+    Routine coHide();
+
+    VQ_EXPOSE(Frax_WaitVideoPlayer, videoPlayer, isOnce, Func_A)
+};
+
 }  // namespace vq::app::program_kit

@@ -2,6 +2,7 @@
 
 #include "frameworks/program_kit/narration.h"
 #include "frameworks/program_kit/sliding_menu.h"
+#include "frameworks/program_kit/videos.h"
 #include "frameworks/safety_kit/interaction.h"
 #include "frameworks/safety_kit/manager_sound.h"
 #include "frameworks/stage_menu/tracking.h"
@@ -9,6 +10,7 @@
 namespace vq::app::m212001056 {
 
 using program_kit::Frax_Naration;
+using program_kit::Frax_WaitVideoPlayer;
 using safety_kit::Type_AudioClip;
 
 /// The lesson's main object, reached from anywhere; a scene without one gets one on an object of the class's full
@@ -408,21 +410,6 @@ private:
     Vec3 pointerWorld() const;
 
     VQ_EXPOSE(Frax_ZoomDragobj)
-};
-
-/// A cover that goes 0.1 s after its video has begun, the first time only.
-class Frax_WaitVideoPlayer : public Component {
-public:
-    Ref<VideoPlayer> videoPlayer;
-    bool isOnce = false;
-
-    void Func_A() { run(coHide()); }
-
-private:
-    void update() override;
-    Routine coHide();
-
-    VQ_EXPOSE(Frax_WaitVideoPlayer, videoPlayer, Func_A)
 };
 
 /// Cycles pictures in an image, 1.5 s each, from the first whenever it is shown.

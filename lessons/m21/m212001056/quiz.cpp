@@ -241,17 +241,6 @@ void Frax_ZoomDragobj::onMouseDrag() { node().setPosition(pointerWorld() + mOffs
 
 // Small components
 
-void Frax_WaitVideoPlayer::update() {
-    if (videoPlayer && videoPlayer->isPlaying()) run(coHide());
-}
-
-Routine Frax_WaitVideoPlayer::coHide() {
-    if (isOnce) co_return;
-    co_await seconds(0.1f);
-    node().hide();
-    isOnce = true;
-}
-
 void Frax_SpriteSwap::onEnable() {
     if (!swapSprite.empty()) run(coCycle());
 }

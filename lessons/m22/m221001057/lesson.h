@@ -244,4 +244,14 @@ private:
     VQ_EXPOSE(Frax_BoingBtn, clickTime, btnScale)
 };
 
+/// A sound that a button or an animation event can start.
+class aaa : public Component {
+public:
+    Ref<AudioSource> aa;
+
+    void a() { aa->play(); }
+
+    VQ_EXPOSE(aaa, aa, a)
+};
+
 }  // namespace vq::app::m221001057

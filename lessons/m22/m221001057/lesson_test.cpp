@@ -293,6 +293,19 @@ TEST_F(M221001057Bench, TheQuizShowsOnlyItsOwnAnswersAndTheRestartPlaysTheSceneA
     EXPECT_EQ(Package::allOpen().size(), 1);
 }
 
+TEST(M221001057Parts, ASoundStartedByItsOperationName) {
+    Driver driver;
+    driver.scene("- Speaker: {AudioSource: {}}");
+    const Ref<AudioSource> source = driver.get<AudioSource>("Speaker");
+    source->setClip(AudioClip::fromSamples(List<float>(std::vector<float>(48000, 0.1f))));
+    driver.find("Speaker")->add<aaa>()->aa = source;
+    driver.step();
+    EXPECT_FALSE(source->isPlaying());
+    driver.find("Speaker")->send("a");
+    driver.step();
+    EXPECT_TRUE(source->isPlaying());
+}
+
 INSTANTIATE_TEST_SUITE_P(, M221001057, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 

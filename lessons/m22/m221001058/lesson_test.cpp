@@ -176,6 +176,19 @@ TEST_P(M221001058, FollowsTheGuidesAnswersTheQuizVisitsTheThreePlacesAndLeaves) 
 INSTANTIATE_TEST_SUITE_P(, M221001058, testing::Bool(),
                          [](const auto& info) { return info.param ? "InTheViewer" : "OnTheScreen"; });
 
+TEST(M221001058Intro, OnlyTheFirstModePressOfAVisitCounts) {
+    Driver driver;
+    driver.launch("m221001058");
+    driver.until("시작하기");
+    driver.tap("시작하기");
+    driver.tap("📱 화면으로 보기");
+    driver.tap("🥽 VR 기기로 보기");
+    driver.untilScene("m221001058_Play", 30);
+    driver.until("Tut_0", 20);
+    EXPECT_FALSE(Frax_ProgramManager::Instance()->isCardboard);
+    EXPECT_FALSE(Stereo::isActive()) << "the tablet, as first chosen";
+}
+
 TEST(M221001058Parts, ReadsTheNumberOfAButtonOnlyFromItsParentheses) {
     const std::pair<const char*, std::optional<int>> names[] = {{"Month (12)", 12},
                                                                 {"Choice ( 7 )", 7},

@@ -174,18 +174,42 @@ void Frax_MarineCurrents::Button_FollowKuroshio() {
     follow(2);
 }
 
+namespace {
+
+/// A follow button that can be chosen, or one that flies off and takes no touch or gaze meanwhile.
+void setChoosable(const Ref<Node>& button, bool choosable) {
+    if (const Ref<Collider> collider = button->get<Collider>()) collider->setEnabled(choosable);
+    if (const Ref<Button> press = button->get<Button>()) press->setInteractable(choosable);
+}
+
+}  // namespace
+
 void Frax_MarineCurrents::Func_SetMoveButton(int _num) {
-    if (_num < 0 || _num >= isClickArr.size()) return logError("No follow button {0}", _num);
+    if (_num < 0 || _num >= isClickArr.size() || !button_Follow[_num]) {
+        return logError("No follow button {0}", _num);
+    }
     isClickArr[_num] = true;
-    // The buttons stand aside while the duck rides.
-    setShown(button_Follow, false);
+    // The others stand aside; the chosen one flies to the middle, grows and goes while the duck rides.
+    for (int index = 0; index < button_Follow.size(); ++index) {
+        if (index != _num && button_Follow[index]) button_Follow[index]->hide();
+    }
+    Node& chosen = *button_Follow[_num];
+    setChoosable(button_Follow[_num], false);
+    tween::kill(chosen);
+    tween::moveX(chosen, 0, 1);
+    tween::scale(chosen, 1.2f, 1).onComplete({this, [this] { Func_ResetFollowButton(); }});
 }
 
 void Frax_MarineCurrents::Func_ResetFollowButton() {
     for (int index = 0; index < button_Follow.size(); ++index) {
-        if (!button_Follow[index]) continue;
-        button_Follow[index]->setPosition(firstPosFollowBtn[index]);
-        button_Follow[index]->hide();
+        const Ref<Node>& button = button_Follow[index];
+        if (!button) continue;
+        // A ride that ends before the chosen button has flown off takes its flight away.
+        tween::kill(*button);
+        button->hide();
+        setChoosable(button, true);
+        button->setLocalScale(Vec3(1, 1, 1));
+        button->setPosition(firstPosFollowBtn[index]);
     }
 }
 
@@ -197,8 +221,9 @@ void Frax_MarineCurrents::Func_ResetFollowBtn() {
         setShown(button_Follow, true);
         return;
     }
-    if (rubberDuck) rubberDuck->node().hide();
     logInfo("튜토리얼 시작");
+    Frax_SoundManager::Instance()->VoiceStop();
+    if (rubberDuck) rubberDuck->node().hide();
     Button_StartQuest();
 }
 
@@ -427,6 +452,20 @@ void Frax_MarineCurrents::Func_TimeOut() {
     logInfo("배달 완료 개수 : " + toText(successNum));
     if (text_Result) text_Result->setText(toText(successNum) + "개의 물건을 배달했습니다.");
     if (deliveryResultArr.size() > 2 && deliveryResultArr[2]) deliveryResultArr[2]->show();
+}
+
+// A rider on points of its own.
+
+void Frax_Test::start() {
+    for (int index = 0; index < sea.size(); ++index) {
+        if (index >= obj.size() || !obj[index] || !sea[index]) {
+            logError("Path rider: no object or no points for path {0}", index);
+            continue;
+        }
+        const List<Vec3> points = positionsOf(childrenOf(sea[index]));
+        if (points.empty()) continue;
+        tween::path(*obj[index], points, pathTime, PathShape::Smooth, PathRide{.faceAlong = true}).ease(Ease::Linear);
+    }
 }
 
 // The duck.

@@ -119,6 +119,19 @@ private:
               Button_SellectInteraction, Func_SetRandomQuest, Func_CompleteDelivery, Func_TimeOut)
 };
 
+/// Sends each object of `obj` once along the points under the holder of the same number in `sea`, turned along its
+/// way.
+class Frax_Test : public Component {
+public:
+    List<Ref<Node>> obj, sea;
+    float pathTime = 1;  ///< seconds for a whole path
+
+private:
+    void start() override;
+
+    VQ_EXPOSE(Frax_Test, obj, sea, pathTime)
+};
+
 /// The duck that drifts along a warm current, lighting its markers; the pupil's gaze on it ends the ride.
 class Frax_RubberDuck : public Component, public Frax_IObjectEvent {
 public:

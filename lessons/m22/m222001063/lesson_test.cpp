@@ -173,6 +173,12 @@ TEST_P(M222001063, HearsTheTideGuideFindsTheLowAndTheHighTideAndLeaves) {
     holdStill();
     press("Btn_TideGo");
     driver.untilScene("m222001063_Tide", 30);
+    EXPECT_TRUE(shown("Cover")) << "a title covers the screen until the video plays";
+    const Ref<VideoPlayer> video = driver.get<VideoPlayer>("Screen/Picture");
+    driver.waitFor([&] { return video->isPlaying(); }, "the day's video", 5);
+    EXPECT_TRUE(shown("Cover"));
+    driver.wait(0.15f);
+    EXPECT_FALSE(shown("Cover"));
     driver.waitFor([&] { return shown("Controller"); }, "the time controller after the guides", 90);
     EXPECT_FALSE(shown("Guide_2"));
 
@@ -254,6 +260,39 @@ TEST_P(M222001063Currents, GazingAtTheDuckDuringTheColdCurrentEndsTheRideAndItsN
         driver.wait(0.25f);
     }
     EXPECT_TRUE(lit("Map/Arrows_EastKorea/Arrow_3")) << "the arrows go off only at the stage's own end";
+}
+
+TEST_P(M222001063Currents, TheChosenCurrentFliesToTheMiddleAndTheLastRideEndsItsNarration) {
+    enterCurrents();
+    follow("Btn_YellowSea");
+    follow("Btn_EastKorea");
+    holdStill();
+    const Ref<Node> chosen = driver.find("Btn_Kuroshio");
+    const float startX = chosen->position().x;
+    press("Btn_Kuroshio");
+    driver.wait(0.3f);
+    EXPECT_FALSE(shown("Btn_YellowSea"));
+    EXPECT_FALSE(shown("Btn_EastKorea"));
+    ASSERT_TRUE(shown("Btn_Kuroshio")) << "the chosen current stays a moment";
+    EXPECT_LT(std::abs(chosen->position().x), std::abs(startX)) << "it flies towards the middle";
+    EXPECT_GT(chosen->localScale().x, 1.05f) << "and grows";
+    driver.wait(1);
+    EXPECT_FALSE(shown("Btn_Kuroshio"));
+    EXPECT_FLOAT_EQ(chosen->localScale().x, 1);
+    // The last ride's end starts the game, and the current's narration does not talk over it.
+    const Ref<Frax_SoundManager> sound = Frax_SoundManager::Instance();
+    driver.waitFor([&] { return shown("QuestUI"); }, "the delivery game", 120);
+    EXPECT_FALSE(sound->voice->isPlaying());
+}
+
+TEST_P(M222001063Currents, TheFadePictureIsShownOnlyWhileAFadeCoversOrUncoversTheScene) {
+    enterMenu();
+    driver.waitFor([&] { return !shown("Fade"); }, "the menu's fade-in ending", 3);
+    press("Btn_MarineCurrents");
+    EXPECT_TRUE(shown("Fade")) << "the change of scene fades out over the menu";
+    driver.untilScene("m222001063_MarineCurrents", 30);
+    driver.waitFor([&] { return !shown("Fade"); }, "the opening's fade-in ending", 3);
+    driver.waitFor([&] { return shown("Btn_YellowSea"); }, "the follow buttons", 90);
 }
 
 TEST_P(M222001063Currents, RequestsRepeatNothingUntilEveryValueHasBeenAskedFor) {
@@ -616,6 +655,45 @@ TEST(M222001063Look, TheGazeRingChoosesAStereoViewControlOnlyWhileItsColliderIsO
     driver.wait(1.3f);
     EXPECT_EQ(Log::count("0번"), 1) << "a full ring chooses it once";
     EXPECT_EQ(driver.get<Image>("Ring")->fillAmount(), 0);
+}
+
+TEST(M222001063Parts, AFillGrowsWhenShownAMarkFollowsItsPlaceAndARiderTurnsAlongItsPath) {
+    Driver driver;
+    driver.scene(R"(
+- View: {tag: MainCamera, Camera: {}}
+- UI:
+    Canvas: {}
+    children:
+      - Gauge: {anchor: center, size: [200, 40], Image: {fill: Horizontal, fillAmount: 0}, active: false}
+- Place: {position: [2, 1, 3]}
+- Mark: {active: false}
+- Rider: {}
+- Path:
+    children: [{P0: {position: [0, 0, 0]}}, {P1: {position: [4, 0, 0]}}, {P2: {position: [4, 0, 4]}}]
+)");
+    driver.find("Gauge")->add<Frax_TestText>();
+    driver.find("Mark")->add<Frax_Uireset>()->a = driver.find("Place");
+    const Ref<Frax_Test> rider = driver.find("Rider")->add<Frax_Test>();
+    rider->obj = {driver.find("Rider")};
+    rider->sea = {driver.find("Path")};
+    rider->pathTime = 2;
+    driver.find("Gauge")->show();
+    driver.find("Mark")->show();
+    driver.wait(0.5f);
+    const float half = driver.get<Image>("Gauge")->fillAmount();
+    EXPECT_GT(half, 0.2f);
+    EXPECT_LT(half, 0.8f);
+    EXPECT_EQ(driver.find("Mark")->position(), Vec3(2, 1, 3));
+    const Vec3 heading = driver.find("Rider")->forward();
+    EXPECT_GT(heading.x, 0.9f) << "the rider faces along the first leg";
+    driver.find("Place")->setPosition(Vec3(-1, 0, 5));
+    driver.find("Mark")->hide();
+    driver.find("Mark")->show();
+    EXPECT_EQ(driver.find("Mark")->position(), Vec3(-1, 0, 5)) << "every showing puts it there again";
+    driver.wait(1.7f);
+    EXPECT_FLOAT_EQ(driver.get<Image>("Gauge")->fillAmount(), 1);
+    EXPECT_LT(distance(driver.find("Rider")->position(), Vec3(4, 0, 4)), 0.01f);
+    EXPECT_GT(driver.find("Rider")->forward().z, 0.9f) << "and along the last";
 }
 
 INSTANTIATE_TEST_SUITE_P(, M222001063TidalFlat, testing::Values(false), [](const auto&) { return "OnTheScreen"; });

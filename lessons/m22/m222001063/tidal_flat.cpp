@@ -380,6 +380,14 @@ void Frax_VRUIManager::Func_VRUIEvent() {
     if (index == 0) logInfo("0번");
 }
 
+void Frax_TestText::onEnable() {
+    if (const Ref<Image> image = node().get<Image>()) tween::fill(image, 1, 1);
+}
+
+void Frax_Uireset::onEnable() {
+    if (a) node().setPosition(a->position());
+}
+
 namespace {
 
 /// The stereo-view control of an object, if it has one.

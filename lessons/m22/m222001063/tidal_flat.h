@@ -190,6 +190,25 @@ public:
     VQ_EXPOSE(Frax_VRUIManager, index, Func_VRUIEvent)
 };
 
+/// An image that fills up over a second each time it is shown.
+class Frax_TestText : public Component {
+private:
+    void onEnable() override;
+
+    VQ_EXPOSE(Frax_TestText)
+};
+
+/// Puts its object at another's place each time it is shown.
+class Frax_Uireset : public Component {
+public:
+    Ref<Node> a;
+
+private:
+    void onEnable() override;
+
+    VQ_EXPOSE(Frax_Uireset, a)
+};
+
 /// The gaze ring of the tidal flat: fills in unscaled seconds while it runs.
 class VRCircle : public program_kit::Frax_Singleton<VRCircle> {
 public:

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "frameworks/program_kit/narration.h"
+#include "frameworks/program_kit/videos.h"
 
 namespace vq::app::m222001063 {
 
 using program_kit::Frax_Naration;
+using program_kit::Frax_WaitVideoPlayer;
 
 /// The tide through one day on video: a clock that follows it, steps back and forth or to an hour, and the moments
 /// of low and high tide to be found.
