@@ -33,19 +33,29 @@ void Frax_Naration::Func_PlayNarationStep3() {
 
 void Frax_Naration::Func_PlayNaration(Callback<> _action) {
     const int number = num++;
+    // A clip that is not there is an error, and the counter stays where it was.
+    const auto missing = [this, number](const String& name) {
+        if (sound()->hasClip(name)) return false;
+        logError("Sound manager: no clip {0}", name);
+        num = number;
+        return true;
+    };
     if (const KitCopy& copy = KitCopy::current(); !copy.narrations.empty()) {
         logInfo("나레이션 재생 : " + toText(number));
         if (number < 0 || number >= copy.countedNarrations) return logInfo("Naration Exit");
         if (copy.narrationsCallBack && number == 4) logInfo("남중 설명 나레이션");
+        if (missing(copy.narrations[number])) return;
         // Some lessons go on by their own clocks: their narration calls nobody back.
         return sound()->VoicePlay(copy.narrations[number], copy.narrationsCallBack ? _action : Callback<>());
     }
     if (RunningLesson::code() == "m212001056") {
         logInfo("나레이션 재생 : " + toText(number));
+        if (number < 8 && missing("B-" + toText(number + 1))) return;
         if (number < 8) return sound()->VoicePlay("B-" + toText(number + 1));
         return logInfo("Naration Exit");
     }
     if (number >= mainSequence.size()) return logInfo("Naration Exit");
+    if (missing(mainSequence[number])) return;
     if (number == 0) {
         return sound()->VoicePlay(mainSequence[0],
                                   {this, [this, _action] { sound()->VoicePlay(mainSequence[1], _action); }});

@@ -151,14 +151,24 @@ TEST(ProgramKitSound, AnActionWaitsForItsVoiceAndAStopWithFalseDropsIt) {
     EXPECT_EQ(ran, 2) << "run at the next step";
 }
 
-TEST(ProgramKitSound, AnUnknownClipStillRunsItsAction) {
+TEST(ProgramKitSound, AnUnknownClipIsTheCallersErrorAndTheNarrationCounterStays) {
     Driver driver;
     driver.scene(soundScene, {"program_kit"});
+    const Ref<Frax_SoundManager> sound = Frax_SoundManager::Instance();
     int ran = 0;
-    Frax_SoundManager::Instance()->VoicePlay("Missing", [&] { ++ran; });
+    sound->VoicePlay("Missing", [&] { ++ran; });
+    driver.wait(0.5f);
     EXPECT_EQ(ran, 0);
-    driver.wait(0.1f);
-    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(sound->voice->isPlaying());
+
+    // The fourth narration of the sequence, "2-4-6", is not among the clips.
+    const Ref<Frax_Naration> narrator = driver.get<Frax_Naration>("Narrator");
+    narrator->Func_SetNarationNum(3);
+    narrator->Func_PlayNaration([&] { ++ran; });
+    narrator->Func_PlayNaration([&] { ++ran; });
+    driver.wait(1);
+    EXPECT_EQ(narrator->num, 3);
+    EXPECT_EQ(ran, 0);
 }
 
 TEST(ProgramKitNarration, TheFirstNarrationLeadsIntoTheSecondAndLaterCallsRunNoAction) {

@@ -107,11 +107,7 @@ void Frax_SoundManager::VoicePlayOneShot(const String& _name) {
 void Frax_SoundManager::VoicePlay(const String& _name, Callback<> _action) {
     if (voice->isPlaying()) voice->stop();
     const Shared<AudioClip> found = clip(_name);
-    if (!found) {
-        // Whoever waits for the narration goes on, as if it had been silent.
-        if (_action) run(coRunNextStep(std::move(_action)));
-        return;
-    }
+    if (!found) return;
     voice->setClip(found);
     voice->play();
     const KitCopy& copy = KitCopy::current();

@@ -32,8 +32,10 @@ public:
     void EffectPlay(const String& _name);
     void EffectDelayOneShot(const String& _name, float _time);
     void VoicePlayOneShot(const String& _name);
-    /// Plays a narration and, when it has ended, the action. An unknown clip runs the action at the next physics step.
+    /// Plays a narration and, when it has ended, the action. An unknown clip is the caller's error: it is logged,
+    /// nothing plays and the action never runs.
     void VoicePlay(const String& _name, Callback<> _action = {});
+    bool hasClip(const String& name) const { return clipContaniner.find(name) != nullptr; }
     void BGMPause() { bgm->pause(); }
     void EffectPause() { effect->pause(); }
     void VoicePause() { voice->pause(); }
