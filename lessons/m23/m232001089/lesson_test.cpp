@@ -1,0 +1,221 @@
+#include "lessons/m23/m232001089/lesson.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq::app::m232001089 {
+
+namespace {
+
+Shared<AudioClip> clip(StringView name, float seconds) {
+    Shared<AudioClip> made = make<AudioClip>();
+    made->text = "말";
+    made->setName(name);
+    made->setLength(seconds);
+    return made;
+}
+
+/// The Mars scene's manager on a small stage: the subtitle line, the five measurement buttons with their labels and
+/// check marks, the drone, the result pages with their page buttons.
+struct Mars : testing::Test {
+    void SetUp() override {
+        driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Manager: {AudioSource: {}}
+- Effects: {AudioSource: {}}
+- UI:
+    Canvas: {}
+    children:
+      - Subtext: {Text: {text: ""}}
+      - DroneText: {Text: {text: ""}}
+      - DroneEndText: {Text: {text: ""}}
+      - Btn_1: {Image: {}, Button: {}, children: [Label: {Text: {text: 대기}}]}
+      - Btn_2: {Image: {}, Button: {}, children: [Label: {Text: {text: 온도}}]}
+      - Btn_3: {Image: {}, Button: {}, children: [Label: {Text: {text: 토양}}]}
+      - Btn_4: {Image: {}, Button: {}, children: [Label: {Text: {text: 중력}}]}
+      - Btn_5: {Image: {}, Button: {}, children: [Label: {Text: {text: 물}}]}
+      - Pages:
+          children:
+            - AirPage01: {children: [Text: {text: 대기 1}]}
+            - AirPage02: {children: [Text: {text: 대기 2}]}
+            - GravityPage01: {children: [Text: {text: 중력}]}
+      - Btn_Next: {Image: {}, Button: {}}
+      - Btn_Prev: {Image: {}, Button: {}}
+      - Btn_End: {Image: {}, Button: {}}
+      - Btn_SceneEnd: {Image: {}, Button: {}}
+- Drone: {}
+- Scale: {}
+)");
+        for (const char* fading : {"UI/Btn_Next", "UI/Btn_Prev", "UI/Btn_End", "UI/Btn_SceneEnd",
+                                   "UI/Pages/AirPage01/Text", "UI/Pages/AirPage02/Text", "UI/Pages/GravityPage01/Text"})
+            driver.find(fading)->add<Appear>();
+        pages = driver.find("Manager")->add<InterfaceManager>();
+        pages->AirPage = {driver.find("UI/Pages/AirPage01"), driver.find("UI/Pages/AirPage02")};
+        pages->GravityPage = {driver.find("UI/Pages/GravityPage01")};
+        pages->NextButton = driver.find("UI/Btn_Next");
+        pages->PrevButton = driver.find("UI/Btn_Prev");
+        drone = driver.find("Drone")->add<DroneAnimation>();
+        drone->gm = driver.find("Manager");
+        manager = driver.find("Manager")->add<GameManager>();
+        manager->IM = pages;
+        manager->SO = driver.find("Effects");
+        manager->Drone = driver.find("Drone");
+        manager->TheScale = driver.find("Scale");
+        manager->Subtext = driver.find("UI/Subtext");
+        manager->DroneText = driver.find("UI/DroneText");
+        manager->DroneEndText = driver.find("UI/DroneEndText");
+        manager->EndButton = driver.find("UI/Btn_End");
+        manager->SceneEndButton = driver.find("UI/Btn_SceneEnd");
+        for (int i = 1; i <= 5; ++i) {
+            manager->Buttons.add(driver.find("UI/Btn_" + std::to_string(i)));
+            manager->ButtonTexts.add(driver.find("UI/Btn_" + std::to_string(i) + "/Label"));
+        }
+        manager->Audios = {clip("Start", 1),     clip("Rover00", 2),   clip("Rover01", 3),
+                           clip("AirPage01", 1), clip("AirPage02", 1), clip("화성대기측정", 2)};
+        driver.step();
+    }
+
+    String shown(const char* path) {
+        const Ref<Node> node = driver.find(path);
+        return node && node->activeInHierarchy() ? node->get<Text>()->text() : String();
+    }
+    String playing() {
+        const Ref<AudioSource> source = driver.get<AudioSource>("Manager");
+        return source->isPlaying() ? source->clip()->name() : String();
+    }
+    void enterDronePart() {
+        manager->rover = manager->insight = manager->mro = true;
+        manager->EndFirstScene();
+        driver.wait(1.6f);
+        ASSERT_TRUE(manager->inscene);
+    }
+
+    Driver driver;
+    Ref<GameManager> manager;
+    Ref<InterfaceManager> pages;
+    Ref<DroneAnimation> drone;
+};
+
+TEST_F(Mars, EachSubtitleLineComesWhenTheLinesBeforeItWouldHaveEnded) {
+    const float total = manager->Subtexting({"Rover00", "Missing", "Rover01"}, {"하나", "둘", "셋"});
+    EXPECT_FLOAT_EQ(total, 5);
+    driver.step();
+    EXPECT_EQ(shown("UI/Subtext"), "하나");
+    driver.wait(1.9f);
+    EXPECT_EQ(shown("UI/Subtext"), "하나");
+    driver.wait(0.2f);  // the clip that is not there adds no time, so the third line follows the second at once
+    EXPECT_EQ(shown("UI/Subtext"), "셋");
+    EXPECT_EQ(playing(), "Rover01");
+
+    // With a probe's text panel open the lines change but stay hidden; the last step hides the line a second after.
+    manager->Subtexting({"Rover00", "Rover01"}, {"가", "나"});
+    manager->RoverView();
+    driver.wait(2.1f);
+    EXPECT_EQ(driver.find("UI/Subtext")->get<Text>()->text(), "나");
+    EXPECT_EQ(shown("UI/Subtext"), "");
+    manager->RoverViewReturn();
+    EXPECT_EQ(shown("UI/Subtext"), "나");
+    driver.wait(4);
+    EXPECT_EQ(shown("UI/Subtext"), "");
+}
+
+TEST_F(Mars, ADroneMeasurementFliesOutAndBackThenShowsItsPagesUntilTheEndButton) {
+    manager->ButtonPress(1);
+    EXPECT_EQ(manager->State, 0) << "no measurement before the drone part";
+    enterDronePart();
+    manager->ButtonPress(1);
+    driver.step();
+    EXPECT_EQ(playing(), "화성대기측정");
+    EXPECT_EQ(shown("UI/DroneText"), "대기 정보를 수집중입니다.");
+    EXPECT_EQ(manager->Buttons[0]->tag(), "Untagged");
+    EXPECT_FALSE(manager->Buttons[0]->get<Button>()->interactable);
+    EXPECT_EQ(driver.get<Image>("UI/Btn_2")->color.a, 0.25f);
+    EXPECT_EQ(driver.get<Image>("UI/Btn_1")->color.a, 1.0f);
+
+    driver.wait(3);  // a second's wait, then four seconds out
+    EXPECT_GT(drone->meter, 0.4f);
+    EXPECT_EQ(manager->State, 2);
+    driver.waitFor([&] { return manager->State == 4; }, "the drone's return", 10);
+    EXPECT_EQ(drone->meter, 0.0f);
+    EXPECT_EQ(drone->node().localPosition(), drone->DronePosition);
+    EXPECT_EQ(shown("UI/DroneEndText"), "해당 정보의 조사가 완료되었습니다.");
+    EXPECT_EQ(manager->EndButton->tag(), "Gaze_Button");
+    EXPECT_EQ(playing(), "AirPage01");
+    driver.wait(2.5f);
+    EXPECT_EQ(driver.get<Text>("UI/Pages/AirPage01/Text")->color.a, 1.0f);
+    EXPECT_EQ(driver.get<Appear>("UI/Btn_Next")->visibility, 1.0f);
+    EXPECT_EQ(driver.get<Appear>("UI/Btn_Prev")->visibility, 0.0f);
+
+    driver.get<Button>("UI/Btn_Next")->onClick.raise();
+    EXPECT_EQ(playing(), "AirPage02");
+    driver.wait(2.5f);
+    EXPECT_EQ(driver.get<Text>("UI/Pages/AirPage01/Text")->color.a, 0.0f);
+    EXPECT_EQ(driver.get<Text>("UI/Pages/AirPage02/Text")->color.a, 1.0f);
+    EXPECT_EQ(driver.get<Appear>("UI/Btn_Next")->visibility, 0.0f);
+    EXPECT_EQ(driver.get<Appear>("UI/Btn_Prev")->visibility, 1.0f);
+
+    manager->StatePlus();
+    driver.wait(2.5f);
+    EXPECT_EQ(manager->State, 0);
+    EXPECT_TRUE(manager->Completed()[0]);
+    EXPECT_EQ(driver.get<Text>("UI/Pages/AirPage02/Text")->color.a, 0.0f);
+    for (const Ref<Node>& button : manager->Buttons) {
+        EXPECT_EQ(button->tag(), "Gaze_Button");
+        EXPECT_TRUE(button->get<Button>()->interactable);
+    }
+}
+
+TEST_F(Mars, GravityIsReadForEightSecondsAndTheSpaceBarSkipsToTheSceneEnd) {
+    enterDronePart();
+    manager->ButtonPress(4);
+    driver.wait(7.8f);
+    EXPECT_EQ(manager->State, 2);
+    EXPECT_EQ(drone->State, 0) << "the drone stays home";
+    driver.wait(0.4f);
+    EXPECT_EQ(manager->State, 4);
+    EXPECT_EQ(shown("UI/DroneEndText"), "중력 측정을 완료하였습니다.");
+
+    manager->StatePlus();
+    driver.step();
+    EXPECT_EQ(manager->State, 0);
+    EXPECT_FALSE(manager->SceneEndButton->active());
+    driver.key("space");
+    driver.step();
+    EXPECT_EQ(manager->State, 6);
+    driver.wait(2.5f);
+    EXPECT_TRUE(manager->SceneEndButton->activeInHierarchy());
+    EXPECT_EQ(driver.get<Appear>("UI/Btn_SceneEnd")->visibility, 1.0f);
+    for (const Ref<Node>& button : manager->Buttons) EXPECT_EQ(button->tag(), "Untagged");
+}
+
+TEST_F(Mars, AfterASoilMeasurementTheNextFlightGoesToTheGround) {
+    enterDronePart();
+    manager->ButtonPress(3);
+    driver.waitFor([&] { return manager->State == 4; }, "the soil flight", 12);
+    EXPECT_EQ(drone->DroneGOPosition, DroneAnimation::groundPoint);
+    manager->ButtonPress(2);
+    EXPECT_EQ(manager->State, 4) << "no second measurement while one is under way";
+}
+
+TEST(M232001089Start, OnlyTheFirstStartLivesAndItsExitTakesItAlong) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- First: {}
+- Second: {}
+)");
+    const Ref<DravikHotfix> first = driver.find("First")->add<DravikHotfix>();
+    EXPECT_EQ(DravikHotfix::Instance, first.pointer());
+    driver.find("Second")->add<DravikHotfix>();
+    driver.step();
+    EXPECT_FALSE(findNode("Second"));
+    EXPECT_EQ(DravikHotfix::Instance, first.pointer());
+    first->Quit();
+    driver.step();
+    EXPECT_FALSE(DravikHotfix::Instance);
+}
+
+}  // namespace
+
+}  // namespace vq::app::m232001089
