@@ -103,7 +103,7 @@ void DissolveSphere::update() {
 
 void fadeIn(const Ref<Node>& node) {
     if (!node) return;
-    if (const Ref<Appear> fade = node->get<Appear>())
+    if (const Ref<FadeStep> fade = node->get<FadeStep>())
         fade->ToVisible();
     else if (const Ref<DissolveSphere> dissolve = node->get<DissolveSphere>())
         dissolve->ToVisible();
@@ -111,7 +111,7 @@ void fadeIn(const Ref<Node>& node) {
 
 void fadeOut(const Ref<Node>& node) {
     if (!node) return;
-    if (const Ref<Appear> fade = node->get<Appear>())
+    if (const Ref<FadeStep> fade = node->get<FadeStep>())
         fade->ToInvisible();
     else if (const Ref<DissolveSphere> dissolve = node->get<DissolveSphere>())
         dissolve->ToInvisible();

@@ -130,7 +130,7 @@ protected:
     VQ_EXPOSE(DistanceLineRender, Mars, Earth)
 };
 
-/// Fades a node in or out by whichever fade it carries: `Appear` first, else its `DissolveSphere`.
+/// Fades a node in or out by whichever fade it carries: a text's, a page's or the screen's first, else its dissolve.
 void fadeIn(const Ref<Node>& node);
 void fadeOut(const Ref<Node>& node);
 

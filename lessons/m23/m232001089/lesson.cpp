@@ -14,6 +14,17 @@ void DravikHotfix::wake() {
     node().keepAcrossScenes();
     startButtonClicks = false;
     ModePopupStart::wake();
+    Scenes::loaded.add({this, [this](const String& scene) { wireView(scene); }});
+}
+
+void DravikHotfix::wireView(const String& scene) {
+    if (scene == SceneName[0]) return;
+    const Ref<grade3_kit::ComponentInit> wiring = findComponent<grade3_kit::ComponentInit>(Inactive::Include);
+    if (!wiring) return;
+    if (playStyle == Playstyle::Cardboard)
+        wiring->SetVRMode();
+    else
+        wiring->SetNonVRMode();
 }
 
 void DravikHotfix::onDestroy() {
@@ -271,7 +282,8 @@ void setShown(const Ref<Node>& node, bool shown) {
 }
 
 void setText(const Ref<Node>& node, StringView text) {
-    if (const Ref<Text> label = node ? node->get<Text>() : Ref<Text>()) label->setText(String(text));
+    if (const Ref<Text> label = node ? node->getInChildren<Text>(Inactive::Include) : Ref<Text>())
+        label->setText(String(text));
 }
 
 struct Measurement {

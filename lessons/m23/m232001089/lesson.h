@@ -35,6 +35,9 @@ protected:
 
 private:
     Routine nextSceneAfterAFrame();
+    /// Each scene of the chain is watched in the view chosen at the start: its wiring gets the viewer's gaze or the
+    /// handheld view.
+    void wireView(const String& scene);
 
     VQ_EXPOSE(DravikHotfix, btnSound, audioSource, SceneName, LoadScene, NextScene, Quit)
 };
@@ -214,12 +217,6 @@ private:
     bool first = false;
     List<Shared<TimerStream>> steps;
 
-    void ButtonPress1() { ButtonPress(1); }
-    void ButtonPress2() { ButtonPress(2); }
-    void ButtonPress3() { ButtonPress(3); }
-    void ButtonPress4() { ButtonPress(4); }
-    void ButtonPress5() { ButtonPress(5); }
-
     VQ_EXPOSE(GameManager, isviewon, Buttons, TheScale, ButtonTexts, IM, TVObject, State, ActivatedButton, Drone,
               DroneText, DroneEndText, Audios, EndButton, SceneEndButton, MROEndButton, InsightEndButton,
               RoverEndButton, Checks, SO, Wifi, Sat, rover, insight, mro, RoverButton, MROCheck, InsightCheck,
@@ -228,8 +225,7 @@ private:
               ViewButton_Insight, ViewButton_Rover, MainCamera, TiltRotateLock, TiltInfo, tiltRig_Rover,
               tiltRig_Insight, tiltRig_Mro, MarsRig, Subtext, RoverAnim, InsightAnim, MROAnim, RoverReturn,
               InsightReturn, MROReturn, RoverView, InsightView, MroView, RoverViewReturn, InsightViewReturn,
-              MroViewReturn, EndFirstScene, ButtonPress1, ButtonPress2, ButtonPress3, ButtonPress4, ButtonPress5,
-              StatePlus, StateZero, TheEnd, GoToStartScene, ExitGame)
+              MroViewReturn, EndFirstScene, ButtonPress, StatePlus, StateZero, TheEnd, GoToStartScene, ExitGame)
 };
 
 }  // namespace vq::app::m232001089
