@@ -501,6 +501,9 @@ void GameManager::ButtonPress(int buttonnum) {
 }
 
 void GameManager::StatePlus() {
+    // Only a flight's end or the result's close button moves a measurement on; the close button stays on the panel,
+    // clear, between measurements, and a press then would start a measurement that no button chose.
+    if (State != 2 && State != 4) return;
     SOPlayAudio(13);
     ++State;
 }

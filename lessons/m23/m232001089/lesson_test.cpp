@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frameworks/video_lobby/gaze_test.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m232001089 {
@@ -180,6 +181,9 @@ TEST_F(Mars, GravityIsReadForEightSecondsAndTheSpaceBarSkipsToTheSceneEnd) {
     driver.step();
     EXPECT_EQ(manager->State, 0);
     EXPECT_FALSE(manager->SceneEndButton->active());
+    manager->StatePlus();  // the clear close button pressed between measurements starts none
+    driver.step();
+    EXPECT_EQ(manager->State, 0);
     driver.key("space");
     driver.step();
     EXPECT_EQ(manager->State, 6);
@@ -215,6 +219,74 @@ TEST(M232001089Start, OnlyTheFirstStartLivesAndItsExitTakesItAlong) {
     driver.step();
     EXPECT_FALSE(DravikHotfix::Instance);
 }
+
+/// The walk of the start and the Mars scene as a pupil plays them, by touch on the handheld screen or by gaze in the
+/// viewer, with eyes held still at each screen.
+void walkMars(bool isHMD) {
+    Driver driver;
+    const auto choose = [&](const String& name) {
+        if (isHMD)
+            video_lobby::selectByGaze(driver, name);
+        else
+            driver.tap(name);
+    };
+    driver.launch("m232001089");
+    driver.until("Btn_Start", 30);
+    EXPECT_FALSE(Stereo::isActive());
+    driver.tap("Btn_Start");
+    driver.tap(isHMD ? "Btn_Cardboard" : "Btn_Gyro");
+    driver.untilScene("m232001089_01");
+    driver.wait(0.5f);
+    EXPECT_EQ(Stereo::isActive(), isHMD);
+    EXPECT_EQ(driver.get<AudioSource>("GameManager")->clip()->name(), "Mars_Intro");
+    driver.holdStill(Driver::stillSeconds);
+
+    for (const char* probe : {"Rover", "Insight", "Mro"}) {
+        const String at = String("At_") + probe;
+        choose(probe == String("Mro") ? "Btn_MRO" : String("Btn_") + probe);
+        driver.until(at + "/Btn_Back", 10);
+        driver.wait(0.2f);
+        EXPECT_TRUE(driver.isVisible("TiltInfo"));
+        EXPECT_TRUE(driver.isVisible("HUD/Subtext"));
+        driver.holdStill(Driver::stillSeconds);
+        choose(at + "/ViewButton_" + probe);
+        EXPECT_TRUE(driver.isVisible(at + "/Text_" + probe));
+        EXPECT_FALSE(driver.isVisible("HUD/Subtext"));
+        choose(at + "/ReturnButton_" + probe);
+        choose(at + "/Btn_Back");
+        driver.until("Btn_Rover", 10);
+    }
+    EXPECT_TRUE(driver.isVisible("Check_Rover"));
+    EXPECT_TRUE(driver.isVisible("Check_MRO"));
+    choose("Btn_ToNext");
+    driver.until("DronePanel/Btn_Measure_1", 10);
+    EXPECT_EQ(driver.get<AudioSource>("GameManager")->clip()->name(), "Mars_DroneStart");
+    driver.holdStill(Driver::stillSeconds);
+
+    for (int n = 1; n <= 5; ++n) {
+        choose("DronePanel/Btn_Measure_" + std::to_string(n));
+        EXPECT_TRUE(driver.isVisible("HUD/DroneText"));
+        driver.waitFor([&] { return driver.get<Appear>("DronePanel/Check_" + std::to_string(n))->visibility == 0 &&
+                                    driver.get<InterfacePageScript>("HUD/Btn_End")->visibility == 1; },
+                       "the result", 20);
+        EXPECT_TRUE(driver.isVisible("HUD/DroneEndText"));
+        choose("HUD/Btn_End");
+        driver.waitFor([&] { return driver.get<Appear>("DronePanel/Check_" + std::to_string(n))->visibility == 1; },
+                       "the check mark", 5);
+    }
+    driver.until("Btn_SceneEnd", 10);
+    EXPECT_EQ(driver.get<AudioSource>("GameManager")->clip()->name(), "Mars_AllDone");
+    EXPECT_FALSE(driver.get<Button>("DronePanel/Btn_Measure_1")->interactable);
+    driver.holdStill(Driver::stillSeconds);
+
+    choose("HUD/Btn_Exit");
+    driver.untilScene("Main");
+    EXPECT_FALSE(DravikHotfix::Instance);
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+TEST(M232001089, MarsByTouch) { walkMars(false); }
+TEST(M232001089, MarsByGaze) { walkMars(true); }
 
 }  // namespace
 
