@@ -119,6 +119,23 @@ void DroneAnimation::update() {
 // ---------------------------------------------------------------------------------------------------------------------
 // The result pages
 
+namespace {
+
+Ref<Button> buttonOf(const Ref<Node>& node) { return node ? node->get<Button>() : Ref<Button>(); }
+
+/// A page button fades in to be offered; faded out, it stays where it is but neither the eyes nor a finger choose it.
+void offer(const Ref<Node>& control, bool offered) {
+    if (!control) return;
+    if (offered)
+        fadeIn(control);
+    else
+        fadeOut(control);
+    control->setTag(offered ? "Gaze_Button" : "Untagged");
+    if (const Ref<Button> button = buttonOf(control)) button->interactable = offered;
+}
+
+}  // namespace
+
 void InterfaceManager::start() {
     pagenum = 0;
     GM = node().get<GameManager>();
@@ -132,13 +149,9 @@ void InterfaceManager::start() {
     for (const List<Ref<Node>>& group : Pages)
         for (const Ref<Node>& page : group)
             if (page) page->show();
+    offer(PrevButton, false);
+    offer(NextButton, false);
 }
-
-namespace {
-
-Ref<Button> buttonOf(const Ref<Node>& node) { return node ? node->get<Button>() : Ref<Button>(); }
-
-}  // namespace
 
 void InterfaceManager::appearPage(int a, int b) {
     if (a < 0 || a >= int(Pages.size()) || b < 0 || b >= int(Pages[a].size()) || !Pages[a][b]) return;
@@ -149,25 +162,25 @@ void InterfaceManager::appearPage(int a, int b) {
     for (const Ref<Node>& control : {PrevButton, NextButton})
         if (const Ref<Button> button = buttonOf(control)) button->onClick.removeAll(this);
     if (b < 1) {
-        fadeOut(PrevButton);
+        offer(PrevButton, false);
     } else {
-        fadeIn(PrevButton);
+        offer(PrevButton, true);
         if (const Ref<Button> button = buttonOf(PrevButton))
             button->onClick.add({this, [this, a, b] { appearPage(a, b - 1); }});
     }
     if (b < int(Pages[a].size()) - 1) {
-        fadeIn(NextButton);
+        offer(NextButton, true);
         if (const Ref<Button> button = buttonOf(NextButton))
             button->onClick.add({this, [this, a, b] { appearPage(a, b + 1); }});
     } else {
-        fadeOut(NextButton);
+        offer(NextButton, false);
     }
     AppearRecursive(page);
 }
 
 void InterfaceManager::disappearPage() {
-    if (NextButton && NextButton->activeInHierarchy()) fadeOut(NextButton);
-    if (PrevButton && PrevButton->activeInHierarchy()) fadeOut(PrevButton);
+    if (NextButton && NextButton->activeInHierarchy()) offer(NextButton, false);
+    if (PrevButton && PrevButton->activeInHierarchy()) offer(PrevButton, false);
     if (CurrentActivePage) DisappearRecursive(CurrentActivePage);
 }
 

@@ -147,6 +147,8 @@ TEST_F(Mars, ADroneMeasurementFliesOutAndBackThenShowsItsPagesUntilTheEndButton)
     EXPECT_EQ(driver.get<Text>("UI/Pages/AirPage01/Text")->color.a, 1.0f);
     EXPECT_EQ(driver.get<Appear>("UI/Btn_Next")->visibility, 1.0f);
     EXPECT_EQ(driver.get<Appear>("UI/Btn_Prev")->visibility, 0.0f);
+    EXPECT_FALSE(driver.get<Button>("UI/Btn_Prev")->interactable) << "a clear page button chooses nothing";
+    EXPECT_EQ(driver.find("UI/Btn_Prev")->tag(), "Untagged");
 
     driver.get<Button>("UI/Btn_Next")->onClick.raise();
     EXPECT_EQ(playing(), "AirPage02");
@@ -224,10 +226,17 @@ TEST(M232001089Start, OnlyTheFirstStartLivesAndItsExitTakesItAlong) {
 /// viewer, with eyes held still at each screen.
 void walkMars(bool isHMD) {
     Driver driver;
+    // In the viewer the eyes stay where the last choice left them, so a new button may lie outside the view.
+    const auto shown = [&](const String& name, float timeout) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+    };
     const auto choose = [&](const String& name) {
-        if (isHMD)
+        if (isHMD) {
+            // The eyes may have far to turn from where the last choice left them, so the ring may fill late.
+            const int chosen = int(GazeOnset::chosen().size());
             video_lobby::selectByGaze(driver, name);
-        else
+            driver.waitFor([&] { return int(GazeOnset::chosen().size()) > chosen; }, "the ring on " + name, 3);
+        } else
             driver.tap(name);
     };
     driver.launch("m232001089");
@@ -244,37 +253,40 @@ void walkMars(bool isHMD) {
     for (const char* probe : {"Rover", "Insight", "Mro"}) {
         const String at = String("At_") + probe;
         choose(probe == String("Mro") ? "Btn_MRO" : String("Btn_") + probe);
-        driver.until(at + "/Btn_Back", 10);
+        shown(at + "/Btn_Back", 10);
         driver.wait(0.2f);
-        EXPECT_TRUE(driver.isVisible("TiltInfo"));
-        EXPECT_TRUE(driver.isVisible("HUD/Subtext"));
+        EXPECT_TRUE(driver.find("TiltInfo")->activeInHierarchy());
+        EXPECT_TRUE(driver.find("HUD/Subtext")->activeInHierarchy());
         driver.holdStill(Driver::stillSeconds);
         choose(at + "/ViewButton_" + probe);
         EXPECT_TRUE(driver.isVisible(at + "/Text_" + probe));
-        EXPECT_FALSE(driver.isVisible("HUD/Subtext"));
+        EXPECT_FALSE(driver.find("HUD/Subtext")->activeInHierarchy());
         choose(at + "/ReturnButton_" + probe);
         choose(at + "/Btn_Back");
-        driver.until("Btn_Rover", 10);
+        shown("Btn_Rover", 10);
     }
-    EXPECT_TRUE(driver.isVisible("Check_Rover"));
-    EXPECT_TRUE(driver.isVisible("Check_MRO"));
+    EXPECT_TRUE(driver.find("Check_Rover")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("Check_MRO")->activeInHierarchy());
     choose("Btn_ToNext");
-    driver.until("DronePanel/Btn_Measure_1", 10);
+    shown("DronePanel/Btn_Measure_1", 10);
     EXPECT_EQ(driver.get<AudioSource>("GameManager")->clip()->name(), "Mars_DroneStart");
     driver.holdStill(Driver::stillSeconds);
 
     for (int n = 1; n <= 5; ++n) {
         choose("DronePanel/Btn_Measure_" + std::to_string(n));
-        EXPECT_TRUE(driver.isVisible("HUD/DroneText"));
-        driver.waitFor([&] { return driver.get<Appear>("DronePanel/Check_" + std::to_string(n))->visibility == 0 &&
-                                    driver.get<InterfacePageScript>("HUD/Btn_End")->visibility == 1; },
-                       "the result", 20);
-        EXPECT_TRUE(driver.isVisible("HUD/DroneEndText"));
+        EXPECT_TRUE(driver.find("HUD/DroneText")->activeInHierarchy());
+        driver.waitFor(
+            [&] {
+                return driver.get<Appear>("DronePanel/Check_" + std::to_string(n))->visibility == 0 &&
+                       driver.get<InterfacePageScript>("HUD/Btn_End")->visibility == 1;
+            },
+            "the result", 20);
+        EXPECT_TRUE(driver.find("HUD/DroneEndText")->activeInHierarchy());
         choose("HUD/Btn_End");
         driver.waitFor([&] { return driver.get<Appear>("DronePanel/Check_" + std::to_string(n))->visibility == 1; },
                        "the check mark", 5);
     }
-    driver.until("Btn_SceneEnd", 10);
+    shown("Btn_SceneEnd", 10);
     EXPECT_EQ(driver.get<AudioSource>("GameManager")->clip()->name(), "Mars_AllDone");
     EXPECT_FALSE(driver.get<Button>("DronePanel/Btn_Measure_1")->interactable);
     driver.holdStill(Driver::stillSeconds);
