@@ -290,15 +290,6 @@ const GameManager::Probe& probeAt(int index) {
     return probes[index];
 }
 
-void setShown(const Ref<Node>& node, bool shown) {
-    if (node) node->setActive(shown);
-}
-
-void setText(const Ref<Node>& node, StringView text) {
-    if (const Ref<Text> label = node ? node->getInChildren<Text>(Inactive::Include) : Ref<Text>())
-        label->setText(String(text));
-}
-
 struct Measurement {
     const char* narration;
     bool wifi, sat;
@@ -313,8 +304,6 @@ constexpr Measurement measurements[] = {
     {"화성중력측정", false, false, "화성의 중력 측정을 하고 있습니다.", "중력 측정을 완료하였습니다."},
     {"화성물측정", true, true, "물 존재증거를 수집중입니다.", "해당 정보의 조사가 완료되었습니다."},
 };
-
-constexpr const char* gazeTag = "Gaze_Button";
 
 }  // namespace
 

@@ -9,6 +9,19 @@ namespace vq::app::m232001089 {
 
 using grade3_kit::TimerStream;
 
+/// The tag that lets the gaze ring choose a button.
+inline constexpr const char* gazeTag = "Gaze_Button";
+
+inline void setShown(const Ref<Node>& node, bool shown) {
+    if (node) node->setActive(shown);
+}
+
+/// The text of the object, or of its first text below it (a panel's or a badge's line).
+inline void setText(const Ref<Node>& node, StringView text) {
+    if (const Ref<Text> label = node ? node->getInChildren<Text>(Inactive::Include) : Ref<Text>())
+        label->setText(String(text));
+}
+
 /// The start and the scene chain. The first instance of a run is kept across the lesson's scenes until `Quit`; one
 /// that wakes while it lives removes itself.
 class DravikHotfix : public grade3_kit::ModePopupStart {
