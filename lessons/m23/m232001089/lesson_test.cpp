@@ -1,4 +1,5 @@
 #include "lessons/m23/m232001089/lesson.h"
+#include "lessons/m23/m232001089/voyage.h"
 
 #include <gtest/gtest.h>
 
@@ -291,7 +292,25 @@ void walkMars(bool isHMD) {
     EXPECT_FALSE(driver.get<Button>("DronePanel/Btn_Measure_1")->interactable);
     driver.holdStill(Driver::stillSeconds);
 
-    choose("HUD/Btn_Exit");
+    // The voyage home: the distance view, the fuel and the departure; then the pupil replays Mars.
+    choose("Btn_SceneEnd");
+    driver.untilScene("m232001089_02");
+    const auto shipState = [] { return findComponent<shipanim>()->state; };
+    driver.waitFor([&] { return shipState() == 1; }, "the ship's approach", 10);
+    choose("Btn_CheckDistance");
+    shown("Btn_ReturnShip", 30);
+    EXPECT_TRUE(driver.find("SolarSystem")->activeInHierarchy());
+    driver.waitFor([&] { return driver.find("Btn_ReturnShip")->tag() == "Gaze_Button"; }, "the way back", 30);
+    choose("Btn_ReturnShip");
+    driver.waitFor([&] { return shipState() == 8; }, "the ship again", 10);
+    choose("Btn_Fuel");
+    driver.waitFor([&] { return shipState() == 11; }, "the full tank", 10);
+    EXPECT_EQ(driver.get<Text>("FuelText/Text")->text(), "연료 충전이 완료되었습니다. 지구로 출발하세요.");
+    choose("Btn_Earth");
+    driver.waitFor([&] { return shipState() == 14; }, "the departure", 20);
+    driver.waitFor([&] { return driver.get<InterfacePageScript>("Btn_Replay")->visibility == 1; }, "the replay", 10);
+
+    choose("Btn_Exit");
     driver.untilScene("Main");
     EXPECT_FALSE(DravikHotfix::Instance);
     EXPECT_FALSE(Stereo::isActive());
