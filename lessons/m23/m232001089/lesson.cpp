@@ -387,7 +387,8 @@ float GameManager::Subtexting(const List<String>& filename, const List<String>& 
 
 void GameManager::seeTexts(const Probe& probe) {
     const float total = Subtexting(SubtitleClips(probe.subtitles), SubtitleLines(probe.subtitles));
-    if (probe.subtitles == 0) steps.add(after(total, [this] { setShown(Subtext, false); }));
+    // The rover's own closing step is not among the subtitle steps, so an early return leaves it pending.
+    if (probe.subtitles == 0) roverLineEnd = after(total, [this] { setShown(Subtext, false); });
 }
 
 void GameManager::RoverSeeTexts() { seeTexts(probe(0)); }

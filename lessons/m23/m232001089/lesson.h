@@ -228,7 +228,9 @@ private:
     List<bool> ButtonsCompleted;
     int thestate = 0;
     bool first = false;
+    /// The steps still to come of a flight to a probe or back, and of the drone part's start.
     List<Shared<TimerStream>> steps;
+    Shared<TimerStream> roverLineEnd;
 
     VQ_EXPOSE(GameManager, isviewon, Buttons, TheScale, ButtonTexts, IM, TVObject, State, ActivatedButton, Drone,
               DroneText, DroneEndText, Audios, EndButton, SceneEndButton, MROEndButton, InsightEndButton,

@@ -48,6 +48,7 @@ struct Mars : testing::Test {
       - Btn_SceneEnd: {Image: {}, Button: {}}
 - Drone: {}
 - Scale: {}
+- Mars: {children: [MarsRig: {}, TiltRig: {}]}
 )");
         for (const char* fading : {"UI/Btn_Next", "UI/Btn_Prev", "UI/Btn_End", "UI/Btn_SceneEnd",
                                    "UI/Pages/AirPage01/Text", "UI/Pages/AirPage02/Text", "UI/Pages/GravityPage01/Text"})
@@ -68,6 +69,9 @@ struct Mars : testing::Test {
         manager->DroneText = driver.find("UI/DroneText");
         manager->DroneEndText = driver.find("UI/DroneEndText");
         manager->EndButton = driver.find("UI/Btn_End");
+        manager->Mars = driver.find("Mars");
+        manager->MarsRig = driver.find("Mars/MarsRig");
+        manager->tiltRig_Rover = driver.find("Mars/TiltRig");
         manager->SceneEndButton = driver.find("UI/Btn_SceneEnd");
         for (int i = 1; i <= 5; ++i) {
             manager->Buttons.add(driver.find("UI/Btn_" + std::to_string(i)));
@@ -120,6 +124,16 @@ TEST_F(Mars, EachSubtitleLineComesWhenTheLinesBeforeItWouldHaveEnded) {
     EXPECT_EQ(shown("UI/Subtext"), "나");
     driver.wait(4);
     EXPECT_EQ(shown("UI/Subtext"), "");
+}
+
+TEST_F(Mars, AReturnBeforeTheProbeIsReachedLeavesTheViewOnMars) {
+    manager->RoverAnim();
+    driver.wait(1);
+    manager->RoverReturn();
+    driver.wait(4);
+    EXPECT_EQ(driver.find("Mars/MarsRig")->parent(), driver.find("Mars"));
+    EXPECT_TRUE(manager->TiltRotateLock);
+    EXPECT_TRUE(manager->rover);
 }
 
 TEST_F(Mars, ADroneMeasurementFliesOutAndBackThenShowsItsPagesUntilTheEndButton) {
