@@ -228,6 +228,12 @@ void shipanim::ReplayGame() {
     if (DravikHotfix::Instance) DravikHotfix::Instance->LoadScene(1);
 }
 
+void autorotate::update() {
+    timemeter += 2.5f * Time::delta();
+    const Quat q = node().localRotation();
+    node().setLocalEuler(Vec3(q.x, q.y + timemeter, q.z));
+}
+
 String textmarsearth::label(float distance) {
     const float v = distance / 0.95f * 5460;
     const long n = std::lrint(v);

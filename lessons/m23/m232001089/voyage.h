@@ -63,4 +63,39 @@ protected:
     VQ_EXPOSE(textmarsearth, MarsPoint, EarthPoint)
 };
 
+/// Turns its object about its upright, the angle growing by 2.5° a second. The angles it starts from each frame are the
+/// components of the current rotation, so the turn drifts as the original spin did.
+class autorotate : public Component {
+public:
+    float timemeter = 0;
+
+protected:
+    void start() override { timemeter = 0; }
+    void update() override;
+
+    VQ_EXPOSE(autorotate, timemeter)
+};
+
+/// Fades its line in on the first frame.
+class endtext : public Component {
+public:
+    Ref<Node> txt;
+
+protected:
+    void start() override { fadeIn(txt); }
+
+    VQ_EXPOSE(endtext, txt)
+};
+
+/// Puts its object at the closing view's place on the first frame.
+class tooriginalposition : public Component {
+protected:
+    void start() override {
+        node().setLocalPosition(Vec3(0, 5.1f, -3.82f));
+        node().setLocalEuler(Vec3(63.5f, 0, 0));
+    }
+
+    VQ_EXPOSE(tooriginalposition)
+};
+
 }  // namespace vq::app::m232001089

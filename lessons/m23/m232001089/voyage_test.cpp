@@ -107,6 +107,18 @@ TEST(M232001089Voyage, TheDistanceLabelCountsTenThousandsOfKilometres) {
     EXPECT_EQ(textmarsearth::label(1.9f), "화성과 지구간의 거리 : \n 대략 10920만 km");
 }
 
+TEST(M232001089Voyage, ASpinTurnsAboutTheUprightFasterEachSecond) {
+    Driver driver;
+    driver.scene("- Camera: {tag: MainCamera, Camera: {}}\n- Earth: {shape: sphere}\n");
+    const Ref<autorotate> spin = driver.find("Earth")->add<autorotate>();
+    driver.wait(1);
+    EXPECT_NEAR(spin->timemeter, 2.5f, 0.1f);
+    const Vec3 euler = driver.find("Earth")->localEuler();
+    EXPECT_NEAR(euler.x, 0, 0.01f);
+    EXPECT_NEAR(euler.z, 0, 0.01f);
+    EXPECT_GT(euler.y, 2.0f);
+}
+
 }  // namespace
 
 }  // namespace vq::app::m232001089
