@@ -1,4 +1,5 @@
 #include "lessons/m23/m232001089/lesson.h"
+#include "lessons/m23/m232001089/rollercoaster.h"
 #include "lessons/m23/m232001089/voyage.h"
 
 #include <gtest/gtest.h>
@@ -237,9 +238,9 @@ TEST(M232001089Start, OnlyTheFirstStartLivesAndItsExitTakesItAlong) {
     EXPECT_FALSE(DravikHotfix::Instance);
 }
 
-/// The walk of the start and the Mars scene as a pupil plays them, by touch on the handheld screen or by gaze in the
-/// viewer, with eyes held still at each screen.
-void walkMars(bool isHMD) {
+/// The walk of the whole lesson as a pupil plays it, by touch on the handheld screen or by gaze in the viewer, with
+/// eyes held still at each screen: the start, Mars, the voyage home and the roller coaster, out by its exit.
+void walkLesson(bool isHMD) {
     Driver driver;
     // In the viewer the eyes stay where the last choice left them, so a new button may lie outside the view.
     const auto shown = [&](const String& name, float timeout) {
@@ -322,16 +323,95 @@ void walkMars(bool isHMD) {
     EXPECT_EQ(driver.get<Text>("FuelText/Text")->text(), "연료 충전이 완료되었습니다. 지구로 출발하세요.");
     choose("Btn_Earth");
     driver.waitFor([&] { return shipState() == 14; }, "the departure", 20);
-    driver.waitFor([&] { return driver.get<InterfacePageScript>("Btn_Replay")->visibility == 1; }, "the replay", 10);
 
-    choose("Btn_Exit");
+    // The voyage's end opens the roller coaster, watched in the same view.
+    driver.untilScene("m232001089_03", 30);
+    EXPECT_EQ(Stereo::isActive(), isHMD);
+    const auto rideState = [] { return Logic::Instance()->StateMachine()->CurrentState(); };
+    const auto energies = [&](const String& panel) {
+        const Ref<UI_EnergyStatus> status = driver.get<UI_EnergyStatus>(panel);
+        return status->Txt_LocationEnergyValue->text() + "/" + status->Txt_MovementEnergyValue->text();
+    };
+    shown("UI_Title/Btn_Start", 10);
+    driver.holdStill(Driver::stillSeconds);
+    choose("UI_Title/Btn_Start");
+    shown("Btn_Experience", 5);
+    EXPECT_EQ(driver.get<AudioSource>("SoundManager")->clip()->name(), "Sound_01");
+    driver.holdStill(Driver::stillSeconds);
+
+    // The experience: the default course twice, its point panels filled by the ride and cleared for the next.
+    choose("Btn_Experience");
+    for (int ride = 0; ride < 2; ++ride) {
+        shown("UI_Start/Btn_Start", 5);
+        EXPECT_TRUE(driver.isVisible("Course_0_5-10-3"));
+        EXPECT_FALSE(driver.find("UI_EnergyStatus_A")->activeInHierarchy());
+        driver.holdStill(Driver::stillSeconds);
+        EXPECT_EQ(energies("UI_EnergyStatus"), "0/0");
+        choose("UI_Start/Btn_Start");
+        driver.waitFor([&] { return rideState() == ContentStates::EXP_END; }, "the end of the ride", 40);
+        EXPECT_EQ(energies("UI_EnergyStatus_A"), "490/490");
+        EXPECT_EQ(energies("UI_EnergyStatus_B"), "980/0");
+        EXPECT_EQ(energies("UI_EnergyStatus_C"), "294/686");
+        driver.wait(0.3f);
+        EXPECT_EQ(energies("UI_EnergyStatus"), "0/980");
+        driver.holdStill(Driver::stillSeconds);
+        choose(ride == 0 ? "UI_Retry/Btn_Retry" : "UI_Retry/Btn_OtherMission");
+    }
+    shown("Btn_Design", 5);
+    driver.holdStill(Driver::stillSeconds);
+
+    // Two designs: each draws its mission, rides the chosen course and shows the energies of its heights.
+    choose("Btn_Design");
+    const struct {
+        const char *a, *b, *c, *course, *energies[3];
+    } designs[] = {{"10m", "3m", "5m", "Course_5_10-3-5", {"980/0", "294/686", "490/490"}},
+                   {"3m", "5m", "10m", "Course_3_3-5-10", {"294/686", "490/490", "980/0"}}};
+    for (const auto& design : designs) {
+        shown("Img_BG/Btn_MissionStart", 5);
+        const String mission = driver.get<Text>("Txt_Mission")->text();
+        EXPECT_EQ(mission.substr(0, std::string("A지점 : ").size()), "A지점 : ");
+        EXPECT_NE(mission.find("\nB지점 : "), String::npos);
+        EXPECT_NE(mission.find("\nC지점 : "), String::npos);
+        driver.holdStill(Driver::stillSeconds);
+        choose("Img_BG/Btn_MissionStart");
+        for (const auto& [letter, height] : {std::pair{"A", design.a}, {"B", design.b}, {"C", design.c}}) {
+            const String toggle = String("Group_Toggle_Position") + letter + "/Btn_Toggle_" + height;
+            shown(toggle, 5);
+            driver.holdStill(Driver::stillSeconds);
+            choose(toggle + "/Img_BG");
+            EXPECT_TRUE(driver.get<Toggle>(toggle)->isOn()) << toggle;
+        }
+        shown("UI_MissionStart/Img_BG/Btn_Start", 5);
+        EXPECT_FALSE(driver.find("UI_MissionControl")->activeInHierarchy());
+        driver.holdStill(Driver::stillSeconds);
+        choose("UI_MissionStart/Img_BG/Btn_Start");
+        EXPECT_TRUE(driver.isVisible(design.course));
+        driver.waitFor([&] { return rideState() == ContentStates::DES_05; }, "the design's result", 40);
+        for (int i = 0; i < 3; ++i) {
+            const String group = String("Img_ResultPanel/Group_Position") + "ABC"[i];
+            EXPECT_EQ(
+                driver.text(group + "/Txt_LocationEnergyValue") + "/" + driver.text(group + "/Txt_MovementEnergyValue"),
+                design.energies[i])
+                << group;
+            // The mission's own instruction for the point, as drawn.
+            const String line = String(1, "ABC"[i]) + "지점 " +
+                                driver.text(String("Group_Position") + "ABC"[i] + "/Txt_Position" + "ABC"[i] + "_02");
+            EXPECT_NE(mission.find(line), String::npos) << line;
+        }
+        driver.holdStill(Driver::stillSeconds);
+        choose(&design == designs ? "UI_MissionResult/Btn_Retry" : "UI_MissionResult/Btn_OtherMission");
+    }
+
+    shown("UI_Select/Btn_Exit", 5);
+    driver.holdStill(Driver::stillSeconds);
+    choose("UI_Select/Btn_Exit");
     driver.untilScene("Main");
     EXPECT_FALSE(DravikHotfix::Instance);
     EXPECT_FALSE(Stereo::isActive());
 }
 
-TEST(M232001089, MarsByTouch) { walkMars(false); }
-TEST(M232001089, MarsByGaze) { walkMars(true); }
+TEST(M232001089, ByTouch) { walkLesson(false); }
+TEST(M232001089, ByGaze) { walkLesson(true); }
 
 }  // namespace
 
