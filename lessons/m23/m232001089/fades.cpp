@@ -151,6 +151,32 @@ void InterfaceScript::InterfaceDisappear() {
         if (stone) stone->hide();
 }
 
+void GifAnim::start() {
+    SP.clear();
+    const Ref<SpriteRenderer> renderer = node().get<SpriteRenderer>();
+    if (renderer) renderer->sprite = nullptr;
+    for (const Shared<Texture>& picture : Assets::folder<Texture>("MarsTemp")) {
+        if (!picture || picture->name().find(SpriteName) == String::npos) continue;
+        try {
+            Shared<Texture> frame = Texture::sprite(picture, Rect(0, 0, 449, 449), Vec2(0.5f, 0.5f));
+            frame->setName(picture->name());
+            SP.add(frame);
+        } catch (const Fault& fault) {
+            logWarning("[GifAnim] " + picture->name() + ": " + fault.what());
+        }
+    }
+    SP.sort([](const Shared<Texture>& a, const Shared<Texture>& b) { return a->name() < b->name(); });
+}
+
+void GifAnim::update() {
+    meter += Time::delta();
+    if (meter < speed || SP.empty()) return;
+    if (const Ref<SpriteRenderer> renderer = node().get<SpriteRenderer>()) renderer->sprite = SP[num];
+    ++num;
+    if (num >= int(SP.size()) - 1) num = 0;
+    meter = 0;
+}
+
 void DroneCheckingText::update() {
     timer += Time::delta() * 3.5f;
     const Color colour(0.45f, 1, 1, (std::sin(timer) + 1) / 2);

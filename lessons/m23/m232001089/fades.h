@@ -108,6 +108,26 @@ protected:
               PageDown, InterfaceAppear, InterfaceDisappear)
 };
 
+/// A frame animation on its sprite renderer, from the packaged pictures "MarsTemp" whose names hold `SpriteName`, in
+/// name order, one frame every `speed` seconds. The last picture is never shown, so a loop whose last picture repeats
+/// its first runs without a jump.
+class GifAnim : public Component {
+public:
+    String SpriteName;
+    List<Shared<Texture>> SP;
+    float speed = 0.1f;
+
+protected:
+    void start() override;
+    void update() override;
+
+private:
+    float meter = 0;
+    int num = 0;
+
+    VQ_EXPOSE(GifAnim, SpriteName, speed)
+};
+
 /// A line that pulses while the drone works, one pulse in about 1.8 s.
 class DroneCheckingText : public Component {
 public:

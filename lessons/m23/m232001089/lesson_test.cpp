@@ -298,6 +298,22 @@ void walkLesson(bool isHMD) {
             },
             "the result", 20);
         EXPECT_TRUE(driver.find("HUD/DroneEndText")->activeInHierarchy());
+        if (n == 2) {
+            // The temperature map turns through its pictures in name order; the last, a copy of the first, never
+            // shows.
+            const Ref<GifAnim> map = driver.get<GifAnim>("TempMap");
+            ASSERT_EQ(map->SP.size(), 7);
+            EXPECT_EQ(map->SP[0]->name(), "MarsTemp_00");
+            EXPECT_EQ(map->SP[6]->name(), "MarsTemp_06");
+            List<String> shownFrames;
+            for (int frame = 0; frame < 40; ++frame) {
+                driver.wait(0.1f);
+                const Shared<Texture> sprite = driver.get<SpriteRenderer>("TempMap")->sprite;
+                if (sprite && !shownFrames.contains(sprite->name())) shownFrames.add(sprite->name());
+            }
+            EXPECT_EQ(shownFrames.size(), 6);
+            EXPECT_FALSE(shownFrames.contains("MarsTemp_06"));
+        }
         choose("HUD/Btn_End");
         driver.waitFor([&] { return driver.get<Appear>("DronePanel/Check_" + std::to_string(n))->visibility == 1; },
                        "the check mark", 5);

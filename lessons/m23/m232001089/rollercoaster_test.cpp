@@ -24,36 +24,46 @@ void startAtTheRollerCoaster(Driver& driver, bool isHMD) {
     driver.untilScene("m232001089_03");
 }
 
-/// The potential and kinetic energy that a status panel shows.
-std::pair<String, String> shownEnergies(Driver& driver, const String& panel) {
-    const Ref<UI_EnergyStatus> status = driver.get<UI_EnergyStatus>(panel);
-    return {status->Txt_LocationEnergyValue->text(), status->Txt_MovementEnergyValue->text()};
-}
-
-TEST(M232001089RollerCoaster, TheDefaultRideFillsThePointPanelsWithTheirEnergies) {
+TEST(M232001089RollerCoaster, EachOrderOfTheThreeHeightsRidesItsOwnCourseAndOthersKeepTheLastOne) {
     Driver driver;
     startAtTheRollerCoaster(driver, false);
     driver.waitFor([] { return state() == ContentStates::MAIN_01; }, "the title", 5);
-    video_lobby::selectByGaze(driver, "UI_Title/Btn_Start");
-    EXPECT_EQ(state(), ContentStates::MAIN_03);
-    video_lobby::selectByGaze(driver, "Btn_Experience");
-    EXPECT_EQ(state(), ContentStates::EXP_START);
-    video_lobby::selectByGaze(driver, "UI_Start/Btn_Start");
-    EXPECT_EQ(state(), ContentStates::EXP_ING);
-    driver.waitFor([] { return state() == ContentStates::EXP_END; }, "the end of the ride", 40);
+    Logic& logic = *Logic::Instance();
+    EXPECT_EQ(logic.KineticEnergy(Area::Start), 0);
+    EXPECT_EQ(logic.KineticEnergy(Area::Final), 980);
+    const auto course = [&] {
+        for (const Ref<Node> each : logic.Course_Point->children()) {
+            if (each->active()) return each->name();
+        }
+        return String();
+    };
+    const auto design = [&](int a, int b, int c) {
+        logic.areaHeight.set(Area::A, a);
+        logic.areaHeight.set(Area::B, b);
+        logic.areaHeight.set(Area::C, c);
+        logic.SetPresetFromAreaHeight();
+    };
     const struct {
-        const char* panel;
-        const char *potential, *kinetic;
-    } expected[] = {{"UI_EnergyStatus_A", "490", "490"},
-                    {"UI_EnergyStatus_B", "980", "0"},
-                    {"UI_EnergyStatus_C", "294", "686"},
-                    {"UI_EnergyStatus", "0", "980"}};
-    for (const auto& row : expected) {
-        EXPECT_TRUE(driver.isVisible(row.panel)) << row.panel;
-        EXPECT_EQ(shownEnergies(driver, row.panel), std::make_pair(String(row.potential), String(row.kinetic)))
-            << row.panel;
+        int a, b, c;
+        AreaPreset preset;
+        const char* course;
+    } orders[] = {
+        {5, 10, 3, AreaPreset::Default, "Course_0_5-10-3"},  {5, 3, 10, AreaPreset::H_5_3_10, "Course_1_5-3-10"},
+        {3, 10, 5, AreaPreset::H_3_10_5, "Course_2_3-10-5"}, {3, 5, 10, AreaPreset::H_3_5_10, "Course_3_3-5-10"},
+        {10, 5, 3, AreaPreset::H_10_5_3, "Course_4_10-5-3"}, {10, 3, 5, AreaPreset::H_10_3_5, "Course_5_10-3-5"}};
+    // The ride's rig sleeps until the first ride; its clips are there all the same.
+    Animator& ride = *driver.get<Animator>("RollerCoaster/RollerCoaster/Root");
+    for (const auto& order : orders) {
+        design(order.a, order.b, order.c);
+        EXPECT_EQ(logic.selectedAreaPreset, order.preset) << order.course;
+        EXPECT_EQ(course(), order.course);
+        EXPECT_GT(ride.clipLength(RollerCoasterAnimManager::Instance()->animationClipNames[int(order.preset)]), 10)
+            << order.course;
     }
-    driver.shot("/tmp/w54g/exp_end.png");
+    // Heights of no course keep the last one, shown again.
+    design(5, 5, 5);
+    EXPECT_EQ(logic.selectedAreaPreset, AreaPreset::H_10_3_5);
+    EXPECT_EQ(course(), "Course_5_10-3-5");
 }
 
 }  // namespace
