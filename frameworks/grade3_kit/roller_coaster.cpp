@@ -79,6 +79,16 @@ void HeightMissionPanel::onEnable() {
     if (marksTakenHeights) ToggleButtonOnOff();
 }
 
+void HeightMissionPanel::Open(Callback<> then) {
+    node().show();
+    allOptionSeleted = std::move(then);
+}
+
+void HeightMissionPanel::Close() {
+    allOptionSeleted = {};
+    node().hide();
+}
+
 void HeightMissionPanel::ToggleButtonOnOff(Ref<Toggle> toggle) {
     const auto marker = [this](int row, const String& height) {
         const Ref<Node> group = node().find(String("Group_BottomPanel/Group_Toggle_Position") + "ABC"[row]);

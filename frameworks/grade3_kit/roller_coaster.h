@@ -35,6 +35,10 @@ public:
     /// Shows every toggle and hides every dimmed height, then dims the height of `toggle` in the other rows if it is
     /// on.
     void ToggleButtonOnOff(Ref<Toggle> toggle = {});
+    /// Shows the panel, all toggles off, until three heights are chosen and `then` runs; `Close` hides it and drops
+    /// `then`.
+    void Open(Callback<> then);
+    void Close();
 
 protected:
     void wake() override;

@@ -412,13 +412,9 @@ class DES_01 : public State {
 
 class DES_02 : public State {
     void Enter() override {
-        missionControl().node().show();
-        missionControl().allOptionSeleted = [] { changeState(ContentStates::DES_03); };
+        missionControl().Open([] { changeState(ContentStates::DES_03); });
     }
-    void Exit() override {
-        missionControl().allOptionSeleted = {};
-        missionControl().node().hide();
-    }
+    void Exit() override { missionControl().Close(); }
 };
 
 class DES_03 : public State {
