@@ -11,6 +11,24 @@ int kineticEnergy(const Map<RideArea, int>& heights, RideArea area) {
     return rideEnergyUnit * rideStartHeight - potentialEnergy(heights, area);
 }
 
+Ref<Button> gazeButtonAt(const Ref<Node>& parent, StringView path) {
+    const Ref<Node> child = parent ? parent->find(path) : Ref<Node>();
+    if (!child) logWarning("*** [roller coaster] no button " + String(path));
+    return child ? ComponentInit_Extension::GazeButton(child) : Ref<Button>();
+}
+
+void PanelStep::Open(const Ref<Node>& shown, StringView buttonPath, Callback<> then) {
+    panel = shown;
+    if (panel) panel->show();
+    button = gazeButtonAt(panel, buttonPath);
+    if (button) ButtonClickSoundExtension::AddListenerAndClickSound(button->onClick, std::move(then));
+}
+
+void PanelStep::Close() {
+    if (panel) panel->hide();
+    if (button) button->onClick.clear();
+}
+
 namespace {
 
 /// "5m" of "Btn_Toggle_5m".

@@ -19,6 +19,19 @@ int potentialEnergy(const Map<RideArea, int>& heights, RideArea area);
 /// What the start's energy keeps over the point's potential energy.
 int kineticEnergy(const Map<RideArea, int>& heights, RideArea area);
 
+/// The gaze button at `path` below `parent`; a missing one is a warning and gives none.
+Ref<Button> gazeButtonAt(const Ref<Node>& parent, StringView path);
+
+/// A state's panel with one gaze button: `Open` shows the panel and binds the press, with the click, to `then`;
+/// `Close` hides the panel and takes the press away.
+struct PanelStep {
+    Ref<Node> panel;
+    Ref<Button> button;
+
+    void Open(const Ref<Node>& shown, StringView buttonPath, Callback<> then);
+    void Close();
+};
+
 /// The mission panel's height toggles: a row under "Group_BottomPanel/Group_Toggle_PositionA", B and C, each toggle
 /// named "Btn_Toggle_" and its height with the unit ("Btn_Toggle_5m"), its "Img_BG" gazed at to turn it on. A height
 /// serves one point only: choosing it for one turns it off for the others. When exactly three are on,

@@ -21,11 +21,7 @@ UI_MissionControl& missionControl() { return *UI_MissionControl::Instance(); }
 
 void narration(int number) { SoundManager::Play(number); }
 
-Ref<Button> gazeButtonAt(const Ref<Node>& parent, StringView path) {
-    const Ref<Node> child = parent ? parent->find(path) : Ref<Node>();
-    if (!child) logWarning("*** [m232001084] no button " + String(path));
-    return child ? grade3_kit::ComponentInit_Extension::GazeButton(child) : Ref<Button>();
-}
+using grade3_kit::gazeButtonAt;
 
 void onClick(const Ref<Button>& button, Callback<> action) {
     if (button) ButtonClickSoundExtension::AddListenerAndClickSound(button->onClick, std::move(action));
@@ -587,16 +583,11 @@ namespace {
 class MAIN_01 : public State {
     void Enter() override {
         logic().CurrentCameraMode(CameraMode::Intro);
-        setShown(intro().UI_Title);
-        Btn_Start = gazeButtonAt(intro().UI_Title, "Btn_Start");
-        onClick(Btn_Start, [] { changeState(ContentStates::MAIN_03); });
+        step.Open(intro().UI_Title, "Btn_Start", [] { changeState(ContentStates::MAIN_03); });
     }
-    void Exit() override {
-        setShown(intro().UI_Title, false);
-        clear(Btn_Start);
-    }
+    void Exit() override { step.Close(); }
 
-    Ref<Button> Btn_Start;
+    grade3_kit::PanelStep step;
 };
 
 class MAIN_02 : public State {};
@@ -626,16 +617,11 @@ class EXP_START : public State {
         logic().CurrentCameraMode(CameraMode::RollerCoaster);
         logic().selectedAreaPreset = AreaPreset::Default;
         logic().SetAreaHeightFromPreset();
-        setShown(rideCanvas().UI_Start);
-        Btn_Start = gazeButtonAt(rideCanvas().UI_Start, "Btn_Start");
-        onClick(Btn_Start, [] { changeState(ContentStates::EXP_ING); });
+        step.Open(rideCanvas().UI_Start, "Btn_Start", [] { changeState(ContentStates::EXP_ING); });
     }
-    void Exit() override {
-        setShown(rideCanvas().UI_Start, false);
-        clear(Btn_Start);
-    }
+    void Exit() override { step.Close(); }
 
-    Ref<Button> Btn_Start;
+    grade3_kit::PanelStep step;
 };
 
 class EXP_ING : public State {
@@ -683,16 +669,11 @@ class DES_01 : public State {
     void Enter() override {
         narration(2);
         logic().CurrentCameraMode(CameraMode::Intro);
-        setShown(intro().UI_Mission);
-        Btn_MissionStart = gazeButtonAt(intro().UI_Mission, "Img_BG/Btn_MissionStart");
-        onClick(Btn_MissionStart, [] { changeState(ContentStates::DES_02); });
+        step.Open(intro().UI_Mission, "Img_BG/Btn_MissionStart", [] { changeState(ContentStates::DES_02); });
     }
-    void Exit() override {
-        setShown(intro().UI_Mission, false);
-        clear(Btn_MissionStart);
-    }
+    void Exit() override { step.Close(); }
 
-    Ref<Button> Btn_MissionStart;
+    grade3_kit::PanelStep step;
 };
 
 class DES_02 : public State {
@@ -705,19 +686,14 @@ class DES_02 : public State {
 class DES_03 : public State {
     void Enter() override {
         narration(3);
-        setShown(intro().UI_MissionStart);
-        Btn_Start = gazeButtonAt(intro().UI_MissionStart, "Img_BG/Btn_Start");
-        onClick(Btn_Start, [] {
+        step.Open(intro().UI_MissionStart, "Img_BG/Btn_Start", [] {
             logic().SetPresetFromAreaHeight();
             changeState(ContentStates::DES_04);
         });
     }
-    void Exit() override {
-        setShown(intro().UI_MissionStart, false);
-        clear(Btn_Start);
-    }
+    void Exit() override { step.Close(); }
 
-    Ref<Button> Btn_Start;
+    grade3_kit::PanelStep step;
 };
 
 class DES_04 : public State {

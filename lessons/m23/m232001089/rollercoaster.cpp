@@ -34,11 +34,7 @@ constexpr std::array<std::array<int, 3>, Logic::presetCount> presetHeights = {{
 constexpr AreaPreset matchOrder[] = {AreaPreset::Default,  AreaPreset::H_5_3_10, AreaPreset::H_3_5_10,
                                      AreaPreset::H_3_10_5, AreaPreset::H_10_5_3, AreaPreset::H_10_3_5};
 
-Ref<Button> gazeButtonAt(const Ref<Node>& parent, StringView path) {
-    const Ref<Node> child = parent ? parent->find(path) : Ref<Node>();
-    if (!child) logWarning("*** [m232001089] no button " + String(path));
-    return child ? grade3_kit::ComponentInit_Extension::GazeButton(child) : Ref<Button>();
-}
+using grade3_kit::gazeButtonAt;
 
 void onClick(const Ref<Button>& button, Callback<> action) {
     if (button) ButtonClickSoundExtension::AddListenerAndClickSound(button->onClick, std::move(action));
@@ -285,16 +281,11 @@ std::array<String, 3> RandMission() {
 class MAIN_01 : public State {
     void Enter() override {
         logic().CurrentCameraMode(CameraMode::Intro);
-        setShown(intro().UI_Title, true);
-        Btn_Start = gazeButtonAt(intro().UI_Title, "Btn_Start");
-        onClick(Btn_Start, [] { changeState(ContentStates::MAIN_03); });
+        step.Open(intro().UI_Title, "Btn_Start", [] { changeState(ContentStates::MAIN_03); });
     }
-    void Exit() override {
-        setShown(intro().UI_Title, false);
-        clear(Btn_Start);
-    }
+    void Exit() override { step.Close(); }
 
-    Ref<Button> Btn_Start;
+    grade3_kit::PanelStep step;
 };
 
 class MAIN_02 : public State {};
@@ -324,19 +315,14 @@ class EXP_START : public State {
         logic().CurrentCameraMode(CameraMode::RollerCoaster);
         logic().selectedAreaPreset = AreaPreset::Default;
         logic().SetAreaHeightFromPreset();
-        setShown(rideCanvas().UI_Start, true);
         const Ref<UI_EnergyStatus> main = statusCanvas().UI_EnergyStatus;
         setShown(main, true);
         if (main) main->ShowEnergy(Area::None, 0.2f);
-        Btn_Start = gazeButtonAt(rideCanvas().UI_Start, "Btn_Start");
-        onClick(Btn_Start, [] { changeState(ContentStates::EXP_ING); });
+        step.Open(rideCanvas().UI_Start, "Btn_Start", [] { changeState(ContentStates::EXP_ING); });
     }
-    void Exit() override {
-        setShown(rideCanvas().UI_Start, false);
-        clear(Btn_Start);
-    }
+    void Exit() override { step.Close(); }
 
-    Ref<Button> Btn_Start;
+    grade3_kit::PanelStep step;
 };
 
 /// The ride, until its clip says it has ended.
@@ -398,16 +384,11 @@ class DES_01 : public State {
             setTextAt(rideCanvas().UI_MissionResult,
                       "Img_MissionPanel/Group_Position" + letter + "/Txt_Position" + letter + "_02", mission[i]);
         }
-        setShown(intro().UI_Mission, true);
-        Btn_MissionStart = gazeButtonAt(intro().UI_Mission, "Img_BG/Btn_MissionStart");
-        onClick(Btn_MissionStart, [] { changeState(ContentStates::DES_02); });
+        step.Open(intro().UI_Mission, "Img_BG/Btn_MissionStart", [] { changeState(ContentStates::DES_02); });
     }
-    void Exit() override {
-        setShown(intro().UI_Mission, false);
-        clear(Btn_MissionStart);
-    }
+    void Exit() override { step.Close(); }
 
-    Ref<Button> Btn_MissionStart;
+    grade3_kit::PanelStep step;
 };
 
 class DES_02 : public State {
@@ -420,19 +401,14 @@ class DES_02 : public State {
 class DES_03 : public State {
     void Enter() override {
         SoundManager::Play("Sound_04");
-        setShown(intro().UI_MissionStart, true);
-        Btn_Start = gazeButtonAt(intro().UI_MissionStart, "Img_BG/Btn_Start");
-        onClick(Btn_Start, [] {
+        step.Open(intro().UI_MissionStart, "Img_BG/Btn_Start", [] {
             logic().SetPresetFromAreaHeight();
             changeState(ContentStates::DES_04);
         });
     }
-    void Exit() override {
-        setShown(intro().UI_MissionStart, false);
-        clear(Btn_Start);
-    }
+    void Exit() override { step.Close(); }
 
-    Ref<Button> Btn_Start;
+    grade3_kit::PanelStep step;
 };
 
 class DES_04 : public Riding<ContentStates::DES_05> {
