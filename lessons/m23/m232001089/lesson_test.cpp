@@ -5,19 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/video_lobby/gaze_test.h"
+#include "lessons/m23/m232001089/test_clips.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m232001089 {
 
 namespace {
-
-Shared<AudioClip> clip(StringView name, float seconds) {
-    Shared<AudioClip> made = make<AudioClip>();
-    made->text = "말";
-    made->setName(name);
-    made->setLength(seconds);
-    return made;
-}
 
 /// The Mars scene's manager on a small stage: the subtitle line, the five measurement buttons with their labels and
 /// check marks, the drone, the result pages with their page buttons.
@@ -78,8 +71,8 @@ struct Mars : testing::Test {
             manager->Buttons.add(driver.find("UI/Btn_" + std::to_string(i)));
             manager->ButtonTexts.add(driver.find("UI/Btn_" + std::to_string(i) + "/Label"));
         }
-        manager->Audios = {clip("Start", 1),     clip("Rover00", 2),   clip("Rover01", 3),
-                           clip("AirPage01", 1), clip("AirPage02", 1), clip("화성대기측정", 2)};
+        manager->Audios = {spokenClip("Start", 1),     spokenClip("Rover00", 2),   spokenClip("Rover01", 3),
+                           spokenClip("AirPage01", 1), spokenClip("AirPage02", 1), spokenClip("화성대기측정", 2)};
         driver.step();
     }
 

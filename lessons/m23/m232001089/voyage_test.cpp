@@ -2,19 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "lessons/m23/m232001089/test_clips.h"
 #include "tools/drive/driver.h"
 
 namespace vq::app::m232001089 {
 
 namespace {
-
-Shared<AudioClip> spoken(StringView name, float seconds) {
-    Shared<AudioClip> made = make<AudioClip>();
-    made->text = "말";
-    made->setName(name);
-    made->setLength(seconds);
-    return made;
-}
 
 /// The voyage's ship with its buttons, the black screen and the fuel bar.
 struct Voyage : testing::Test {
@@ -49,7 +42,8 @@ struct Voyage : testing::Test {
         ship->FuelButtons = {driver.find("UI/Btn_Fuel")};
         ship->EarthButtons = {driver.find("UI/Btn_Earth")};
         ship->FuelBar = driver.find("FuelBar");
-        ship->Audios = {spoken("Depart", 2), {}, spoken("Distance", 1), spoken("Back", 1), spoken("Full", 1)};
+        ship->Audios = {
+            spokenClip("Depart", 2), {}, spokenClip("Distance", 1), spokenClip("Back", 1), spokenClip("Full", 1)};
         for (int i = 0; i <= 5; ++i) {
             Shared<Texture> bar = make<Texture>();
             bar->setName("Bar_" + std::to_string(i));
