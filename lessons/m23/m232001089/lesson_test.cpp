@@ -343,6 +343,14 @@ void walkLesson(bool isHMD) {
     };
     shown("UI_Title/Btn_Start", 10);
     driver.holdStill(Driver::stillSeconds);
+    if (!isHMD) {
+        // On the handheld screen a drag turns the view as well as the device does.
+        const Quat before = driver.find("IntroCamera/CameraRig")->rotation();
+        driver.strokeAt(Vec2(640, 600), {Vec2(-300, 0)});
+        driver.wait(0.5f);
+        EXPECT_NE(driver.find("IntroCamera/CameraRig")->rotation(), before);
+        driver.strokeAt(Vec2(640, 600), {Vec2(300, 0)});
+    }
     choose("UI_Title/Btn_Start");
     shown("Btn_Experience", 5);
     EXPECT_EQ(driver.get<AudioSource>("SoundManager")->clip()->name(), "Sound_01");
