@@ -21,11 +21,7 @@ UI_MissionControl& missionControl() { return *UI_MissionControl::Instance(); }
 
 void narration(int number) { SoundManager::Play(number); }
 
-Ref<Button> gazeButtonAt(const Ref<Node>& parent, StringView path) {
-    const Ref<Node> child = parent ? parent->find(path) : Ref<Node>();
-    if (!child) logWarning("*** [m232001084] no button " + String(path));
-    return child ? grade3_kit::ComponentInit_Extension::GazeButton(child) : Ref<Button>();
-}
+using grade3_kit::gazeButtonAt;
 
 void onClick(const Ref<Button>& button, Callback<> action) {
     if (button) ButtonClickSoundExtension::AddListenerAndClickSound(button->onClick, std::move(action));
@@ -78,7 +74,7 @@ constexpr std::array<std::array<int, 3>, Logic::courseCount> presetHeights = {{
     {9, 3, 12},
 }};
 
-constexpr Area points[] = {Area::A, Area::B, Area::C};
+constexpr const auto& points = grade3_kit::ridePoints;
 
 }  // namespace
 
@@ -155,12 +151,9 @@ void Logic::EXIT() {
     Scenes::load("Main");
 }
 
-int Logic::PotentialEnergy(Area area) const {
-    const int* height = areaHeight.find(area);
-    return (height ? *height : 0) * energyUnit;
-}
+int Logic::PotentialEnergy(Area area) const { return grade3_kit::potentialEnergy(areaHeight, area); }
 
-int Logic::KineticEnergy(Area area) const { return energyUnit * maxHeight - PotentialEnergy(area); }
+int Logic::KineticEnergy(Area area) const { return grade3_kit::kineticEnergy(areaHeight, area); }
 
 void Logic::SetAreaHeightFromPreset() {
     const auto [a, b, c] = PresetHeights(selectedAreaPreset);
@@ -453,103 +446,21 @@ void UI_MissionControl::wake() {
         const Ref<Node> text = node().find(path);
         ui_missionTexts.add(text ? text->get<Text>() : Ref<Text>());
     }
-    for (int i = 0; i < 3; ++i) {
-        const Ref<Node> group = node().find(String("Group_BottomPanel/Group_Toggle_Position") + "ABC"[i]);
-        List<Ref<Toggle>>& list = toggles.obtain(points[i]);
-        if (!group) continue;
-        for (const Ref<Node> child : group->children()) {
-            if (const Ref<Toggle> toggle = child->get<Toggle>()) list.add(GazeToggle(toggle));
-        }
-    }
-    for (const Area area : points) {
-        for (const Ref<Toggle> toggle : toggles[area]) {
-            ButtonClickSoundExtension::AddListenerAndClickSound(
-                toggle->onValueChanged,
-                {this, [this, area, toggle](bool isOn) { onHeightChosen(area, toggle, isOn); }});
-        }
-    }
+    HeightMissionPanel::wake();
 }
 
-Ref<Toggle> UI_MissionControl::GazeToggle(Ref<Toggle> toggle) {
-    const Ref<Node> background = toggle->node().find("Img_BG");
-    if (!background) return toggle;
-    background->setTag(video_lobby::VRControl::Tag_Gaze_Button);
-    const Ref<Button> button = background->getOrAdd<Button>();
-    button->transition = Transition::None;
-    grade3_kit::ComponentInit_Extension::GazeButton(background);
-    button->onClick.add({this, [this, toggle] {
-                             if (toggle->isOn()) return;
-                             toggle->setIsOn(true);
-                             ToggleButtonOnOff(toggle);
-                         }});
-    toggle->onValueChanged.add({this, [button](bool isOn) { button->interactable = !isOn; }});
-    for (const Ref<Graphic> graphic : background->getAllInChildren<Graphic>(Inactive::Include)) {
-        if (background != &graphic->node()) graphic->raycastTarget = false;
-    }
-    return toggle;
-}
-
-void UI_MissionControl::onHeightChosen(Area area, const Ref<Toggle>& toggle, bool isOn) {
-    if (!isOn) return;
-    const String height = toggle->node().name().substr(11);
-    for (const Area other : points) {
-        if (other == area) continue;
-        for (const Ref<Toggle> each : toggles[other]) {
-            if (each->node().name().substr(11) == height) each->setIsOn(false);
-        }
-    }
-    logic().areaHeight.set(area, std::stoi(height.substr(0, height.size() - 1)));
-    int chosen = 0;
-    for (const Area each : points) {
-        for (const Ref<Toggle> t : toggles[each]) chosen += t->isOn() ? 1 : 0;
-    }
-    if (chosen == 3 && allOptionSeleted) allOptionSeleted();
-}
+void UI_MissionControl::heightChosen(Area area, int metres) { logic().areaHeight.set(area, metres); }
 
 void UI_MissionControl::onEnable() {
-    for (const Area area : points) {
-        for (const Ref<Toggle> toggle : toggles[area]) toggle->setIsOn(false);
-    }
     currentMission = Random::range(0, 5);
     for (int i = 0; i < 3; ++i) {
         if (ui_missionTexts[i]) ui_missionTexts[i]->setText(GetMissionString(i));
     }
-    ToggleButtonOnOff();
+    HeightMissionPanel::onEnable();
 }
 
 int UI_MissionControl::MissionCase(int point) const {
     return currentMission < 0 ? 0 : missionRandom[currentMission][point];
-}
-
-void UI_MissionControl::ToggleButtonOnOff(Ref<Toggle> toggle) {
-    static const char* const heights[] = {"9m", "5m", "3m", "12m"};
-    const auto marker = [this](int row, int column) {
-        const Ref<Node> group = node().find(String("Group_BottomPanel/Group_Toggle_Position") + "ABC"[row]);
-        return group ? group->find(String("Disable_") + heights[column]) : Ref<Node>();
-    };
-    const auto toggleAt = [this](int row, int column) {
-        for (const Ref<Toggle> each : toggles[points[row]]) {
-            if (each->node().name() == String("Btn_Toggle_") + heights[column]) return each;
-        }
-        return Ref<Toggle>();
-    };
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            if (const Ref<Toggle> each = toggleAt(row, column)) each->node().show();
-            setShown(marker(row, column), false);
-        }
-    }
-    if (!toggle || !toggle->isOn()) return;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 4; ++column) {
-            if (toggleAt(row, column) != toggle) continue;
-            for (int other = 0; other < 3; ++other) {
-                if (other == row) continue;
-                if (const Ref<Toggle> each = toggleAt(other, column)) each->node().hide();
-                setShown(marker(other, column));
-            }
-        }
-    }
 }
 
 // The canvases
@@ -672,16 +583,11 @@ namespace {
 class MAIN_01 : public State {
     void Enter() override {
         logic().CurrentCameraMode(CameraMode::Intro);
-        setShown(intro().UI_Title);
-        Btn_Start = gazeButtonAt(intro().UI_Title, "Btn_Start");
-        onClick(Btn_Start, [] { changeState(ContentStates::MAIN_03); });
+        step.Open(intro().UI_Title, "Btn_Start", [] { changeState(ContentStates::MAIN_03); });
     }
-    void Exit() override {
-        setShown(intro().UI_Title, false);
-        clear(Btn_Start);
-    }
+    void Exit() override { step.Close(); }
 
-    Ref<Button> Btn_Start;
+    grade3_kit::PanelStep step;
 };
 
 class MAIN_02 : public State {};
@@ -711,16 +617,11 @@ class EXP_START : public State {
         logic().CurrentCameraMode(CameraMode::RollerCoaster);
         logic().selectedAreaPreset = AreaPreset::Default;
         logic().SetAreaHeightFromPreset();
-        setShown(rideCanvas().UI_Start);
-        Btn_Start = gazeButtonAt(rideCanvas().UI_Start, "Btn_Start");
-        onClick(Btn_Start, [] { changeState(ContentStates::EXP_ING); });
+        step.Open(rideCanvas().UI_Start, "Btn_Start", [] { changeState(ContentStates::EXP_ING); });
     }
-    void Exit() override {
-        setShown(rideCanvas().UI_Start, false);
-        clear(Btn_Start);
-    }
+    void Exit() override { step.Close(); }
 
-    Ref<Button> Btn_Start;
+    grade3_kit::PanelStep step;
 };
 
 class EXP_ING : public State {
@@ -768,45 +669,31 @@ class DES_01 : public State {
     void Enter() override {
         narration(2);
         logic().CurrentCameraMode(CameraMode::Intro);
-        setShown(intro().UI_Mission);
-        Btn_MissionStart = gazeButtonAt(intro().UI_Mission, "Img_BG/Btn_MissionStart");
-        onClick(Btn_MissionStart, [] { changeState(ContentStates::DES_02); });
+        step.Open(intro().UI_Mission, "Img_BG/Btn_MissionStart", [] { changeState(ContentStates::DES_02); });
     }
-    void Exit() override {
-        setShown(intro().UI_Mission, false);
-        clear(Btn_MissionStart);
-    }
+    void Exit() override { step.Close(); }
 
-    Ref<Button> Btn_MissionStart;
+    grade3_kit::PanelStep step;
 };
 
 class DES_02 : public State {
     void Enter() override {
-        missionControl().node().show();
-        missionControl().allOptionSeleted = [] { changeState(ContentStates::DES_03); };
+        missionControl().Open([] { changeState(ContentStates::DES_03); });
     }
-    void Exit() override {
-        missionControl().allOptionSeleted = {};
-        missionControl().node().hide();
-    }
+    void Exit() override { missionControl().Close(); }
 };
 
 class DES_03 : public State {
     void Enter() override {
         narration(3);
-        setShown(intro().UI_MissionStart);
-        Btn_Start = gazeButtonAt(intro().UI_MissionStart, "Img_BG/Btn_Start");
-        onClick(Btn_Start, [] {
+        step.Open(intro().UI_MissionStart, "Img_BG/Btn_Start", [] {
             logic().SetPresetFromAreaHeight();
             changeState(ContentStates::DES_04);
         });
     }
-    void Exit() override {
-        setShown(intro().UI_MissionStart, false);
-        clear(Btn_Start);
-    }
+    void Exit() override { step.Close(); }
 
-    Ref<Button> Btn_Start;
+    grade3_kit::PanelStep step;
 };
 
 class DES_04 : public State {

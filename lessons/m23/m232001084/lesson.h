@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frameworks/grade3_kit/vr_kit.h"
+#include "frameworks/grade3_kit/roller_coaster.h"
 #include "frameworks/manager_kit/sound.h"
 
 enum class m232001084_ContentStates {
@@ -34,7 +34,7 @@ public:
 
     enum class CameraMode { Intro = 0, RollerCoaster = 1 };
     enum class ExMode { On = 0, Off = 1 };
-    enum class Area { None = 0, Start = 1, A = 2, B = 3, C = 4, Final = 5 };
+    using Area = grade3_kit::RideArea;
     enum class AreaPreset {
         Default,
         H_5_3_9,
@@ -56,8 +56,8 @@ public:
         H_9_3_12,
     };
 
-    static constexpr int maxHeight = 10;
-    static constexpr int energyUnit = 98;
+    static constexpr int maxHeight = grade3_kit::rideStartHeight;
+    static constexpr int energyUnit = grade3_kit::rideEnergyUnit;
     static constexpr int courseCount = 18;
     /// The course laid out for a first hill above the lift, which has no preset.
     static constexpr const char* tooHighCourse = "Track_12";
@@ -160,13 +160,12 @@ private:
               StartCart, ExpSwitch, ExpOn, ExpOff, OnTopLevel, BackToMission)
 };
 
-/// The design panel: the mission of the three points and the heights that the pupil gives them.
-class UI_MissionControl : public Singleton<UI_MissionControl> {
+/// The design panel: the mission of the three points and the heights that the pupil gives them; a height taken by one
+/// point is shown dimmed in the others.
+class UI_MissionControl : public Singleton<UI_MissionControl, grade3_kit::HeightMissionPanel> {
 public:
     using Area = Logic::Area;
 
-    Map<Area, List<Ref<Toggle>>> toggles;
-    Callback<> allOptionSeleted;
     List<Ref<Text>> ui_missionTexts;
     std::array<const char*, 3> missionMsg = {": 위치 에너지 = 운동 에너지", ": 위치 에너지 > 운동 에너지",
                                              ": 위치 에너지 < 운동 에너지"};
@@ -177,16 +176,16 @@ public:
         {{0, 1, 2}, {1, 2, 0}, {2, 0, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}}};
     int currentMission = -1;
 
+    UI_MissionControl() { marksTakenHeights = true; }
+
     int MissionCase(int point) const;
     String GetMissionString(int point) const { return missionMsg[MissionCase(point)]; }
     String GetMissionString2(int point) const { return missionMsg2[MissionCase(point)]; }
-    Ref<Toggle> GazeToggle(Ref<Toggle> toggle);
-    void ToggleButtonOnOff(Ref<Toggle> toggle = {});
 
 private:
     void wake() override;
     void onEnable() override;
-    void onHeightChosen(Area area, const Ref<Toggle>& toggle, bool isOn);
+    void heightChosen(Area area, int metres) override;
 
     VQ_EXPOSE(UI_MissionControl, currentMission)
 };

@@ -1,0 +1,120 @@
+#include "lessons/m23/m232001089/fades.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/drive/driver.h"
+
+namespace vq::app::m232001089 {
+
+namespace {
+
+constexpr const char* stage = R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- UI:
+    Canvas: {}
+    children:
+      - Label: {Text: {text: 측정 결과}}
+      - Black: {RawImage: {}}
+      - Page:
+          Image: {}
+          children:
+            - Title: {Text: {text: 대기}}
+            - Hidden: {active: false, Text: {text: 숨김}}
+- Ball: {shape: sphere}
+)";
+
+struct Fades : testing::Test {
+    void SetUp() override {
+        driver.scene(stage);
+        driver.find("Label")->add<Appear>();
+        driver.find("Black")->add<ScreenEff>();
+        driver.find("Page")->add<InterfacePageScript>();
+        driver.find("Ball")->add<DissolveSphere>();
+        driver.step();
+    }
+
+    template <class T>
+    Ref<T> at(const char* name) {
+        return driver.get<T>(name);
+    }
+    /// Frames until the fade rests again, counting its steps.
+    int stepsUntilRest(const Ref<FadeStep>& fade) {
+        int steps = 0;
+        float last = fade->visibility;
+        for (int frame = 0; frame < 2000 && !fade->resting(); ++frame) {
+            driver.step();
+            if (fade->visibility != last) ++steps, last = fade->visibility;
+        }
+        return steps;
+    }
+
+    Driver driver;
+};
+
+TEST_F(Fades, AFadeInEndsExactlyAtOneAndTintsTheTextCyan) {
+    const Ref<Appear> fade = at<Appear>("Label");
+    EXPECT_EQ(at<Text>("Label")->color, Color(1, 1, 1, 0));
+    fade->ToVisible();
+    EXPECT_EQ(stepsUntilRest(fade), 41);
+    EXPECT_EQ(fade->visibility, 1.0f);
+    EXPECT_EQ(at<Text>("Label")->color, Appear::textColor(1));
+
+    // Fading out wins over a fade in set at the same time, and ends exactly at 0; a second fade out stays there.
+    fade->ToVisible();
+    fade->ToInvisible();
+    EXPECT_EQ(stepsUntilRest(fade), 41);
+    EXPECT_EQ(fade->visibility, 0.0f);
+    fade->ToInvisible();
+    driver.wait(0.2f);
+    EXPECT_TRUE(fade->resting());
+    EXPECT_EQ(at<Text>("Label")->color.a, 0.0f);
+}
+
+TEST_F(Fades, AFadeAtItsEndStepsOnceAndIsClampedBack) {
+    const Ref<Appear> fade = at<Appear>("Label");
+    fade->visibility = 1;
+    fade->ToVisible();
+    driver.wait(0.2f);
+    EXPECT_TRUE(fade->resting());
+    EXPECT_EQ(fade->visibility, 1.0f);
+}
+
+TEST_F(Fades, TheScreenOpensFromBlackAndWaitsForExactlyOpaqueBlack) {
+    const Ref<ScreenEff> black = at<ScreenEff>("Black");
+    EXPECT_EQ(at<RawImage>("Black")->color, Color(0, 0, 0, 1));
+    driver.wait(2.5f);
+    EXPECT_TRUE(black->resting());
+    EXPECT_EQ(at<RawImage>("Black")->color, Color(0, 0, 0, 0));
+    black->ToVisible();
+    EXPECT_EQ(stepsUntilRest(black), 41);
+    EXPECT_EQ(at<RawImage>("Black")->color.a, 1.0f);
+}
+
+TEST_F(Fades, APageFadesTheDescendantsThatWereActiveOnItsFirstFrame) {
+    const Ref<InterfacePageScript> page = at<InterfacePageScript>("Page");
+    EXPECT_EQ(page->Objs.size(), 2u);
+    EXPECT_EQ(at<Text>("Title")->color, Color(1, 1, 1, 0));
+    page->ToVisible();
+    driver.wait(3);
+    EXPECT_EQ(at<Text>("Title")->color, Appear::textColor(1));
+    EXPECT_EQ(at<Image>("Page")->color, Color(1, 1, 1, 1));
+    EXPECT_EQ(driver.find("Page")->find("Hidden")->get<Text>()->color.a, 1.0f);
+}
+
+TEST_F(Fades, ADissolveTakesTwoSecondsEitherWay) {
+    const Ref<DissolveSphere> dissolve = at<DissolveSphere>("Ball");
+    EXPECT_EQ(dissolve->dnum, 1.0f);
+    dissolve->ToVisible();
+    driver.wait(1);
+    EXPECT_NEAR(dissolve->dnum, 0.5f, 0.05f);
+    driver.wait(1.1f);
+    EXPECT_EQ(dissolve->dnum, 0.0f);
+    EXPECT_TRUE(dissolve->resting());
+    dissolve->ToInvisible();
+    driver.wait(2.1f);
+    EXPECT_EQ(dissolve->dnum, 1.0f);
+}
+
+}  // namespace
+
+}  // namespace vq::app::m232001089

@@ -1,0 +1,435 @@
+#include "lessons/m23/m232001089/lesson.h"
+#include "lessons/m23/m232001089/rollercoaster.h"
+#include "lessons/m23/m232001089/voyage.h"
+
+#include <gtest/gtest.h>
+
+#include "frameworks/video_lobby/gaze_test.h"
+#include "lessons/m23/m232001089/test_clips.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m232001089 {
+
+namespace {
+
+/// The Mars scene's manager on a small stage: the subtitle line, the five measurement buttons with their labels and
+/// check marks, the drone, the result pages with their page buttons.
+struct Mars : testing::Test {
+    void SetUp() override {
+        driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Manager: {AudioSource: {}}
+- Effects: {AudioSource: {}}
+- UI:
+    Canvas: {}
+    children:
+      - Subtext: {Text: {text: ""}}
+      - DroneText: {Text: {text: ""}}
+      - DroneEndText: {Text: {text: ""}}
+      - Btn_1: {Image: {}, Button: {}, children: [Label: {Text: {text: 대기}}]}
+      - Btn_2: {Image: {}, Button: {}, children: [Label: {Text: {text: 온도}}]}
+      - Btn_3: {Image: {}, Button: {}, children: [Label: {Text: {text: 토양}}]}
+      - Btn_4: {Image: {}, Button: {}, children: [Label: {Text: {text: 중력}}]}
+      - Btn_5: {Image: {}, Button: {}, children: [Label: {Text: {text: 물}}]}
+      - Pages:
+          children:
+            - AirPage01: {children: [Text: {text: 대기 1}]}
+            - AirPage02: {children: [Text: {text: 대기 2}]}
+            - GravityPage01: {children: [Text: {text: 중력}]}
+      - Btn_Next: {Image: {}, Button: {}}
+      - Btn_Prev: {Image: {}, Button: {}}
+      - Btn_End: {Image: {}, Button: {}}
+      - Btn_SceneEnd: {Image: {}, Button: {}}
+- Drone: {}
+- Scale: {}
+- Mars: {children: [MarsRig: {}, TiltRig: {}]}
+)");
+        for (const char* fading : {"UI/Btn_Next", "UI/Btn_Prev", "UI/Btn_End", "UI/Btn_SceneEnd",
+                                   "UI/Pages/AirPage01/Text", "UI/Pages/AirPage02/Text", "UI/Pages/GravityPage01/Text"})
+            driver.find(fading)->add<Appear>();
+        pages = driver.find("Manager")->add<InterfaceManager>();
+        pages->AirPage = {driver.find("UI/Pages/AirPage01"), driver.find("UI/Pages/AirPage02")};
+        pages->GravityPage = {driver.find("UI/Pages/GravityPage01")};
+        pages->NextButton = driver.find("UI/Btn_Next");
+        pages->PrevButton = driver.find("UI/Btn_Prev");
+        drone = driver.find("Drone")->add<DroneAnimation>();
+        drone->gm = driver.find("Manager");
+        manager = driver.find("Manager")->add<GameManager>();
+        manager->IM = pages;
+        manager->SO = driver.find("Effects");
+        manager->Drone = driver.find("Drone");
+        manager->TheScale = driver.find("Scale");
+        manager->Subtext = driver.find("UI/Subtext");
+        manager->DroneText = driver.find("UI/DroneText");
+        manager->DroneEndText = driver.find("UI/DroneEndText");
+        manager->EndButton = driver.find("UI/Btn_End");
+        manager->Mars = driver.find("Mars");
+        manager->MarsRig = driver.find("Mars/MarsRig");
+        manager->tiltRig_Rover = driver.find("Mars/TiltRig");
+        manager->SceneEndButton = driver.find("UI/Btn_SceneEnd");
+        for (int i = 1; i <= 5; ++i) {
+            manager->Buttons.add(driver.find("UI/Btn_" + std::to_string(i)));
+            manager->ButtonTexts.add(driver.find("UI/Btn_" + std::to_string(i) + "/Label"));
+        }
+        manager->Audios = {spokenClip("Start", 1),     spokenClip("Rover00", 2),   spokenClip("Rover01", 3),
+                           spokenClip("AirPage01", 1), spokenClip("AirPage02", 1), spokenClip("화성대기측정", 2)};
+        driver.step();
+    }
+
+    String shown(const char* path) {
+        const Ref<Node> node = driver.find(path);
+        return node && node->activeInHierarchy() ? node->get<Text>()->text() : String();
+    }
+    String playing() {
+        const Ref<AudioSource> source = driver.get<AudioSource>("Manager");
+        return source->isPlaying() ? source->clip()->name() : String();
+    }
+    void enterDronePart() {
+        manager->rover = manager->insight = manager->mro = true;
+        manager->EndFirstScene();
+        driver.wait(1.6f);
+        ASSERT_TRUE(manager->inscene);
+    }
+
+    Driver driver;
+    Ref<GameManager> manager;
+    Ref<InterfaceManager> pages;
+    Ref<DroneAnimation> drone;
+};
+
+TEST_F(Mars, EachSubtitleLineComesWhenTheLinesBeforeItWouldHaveEnded) {
+    const float total = manager->Subtexting({"Rover00", "Missing", "Rover01"}, {"하나", "둘", "셋"});
+    EXPECT_FLOAT_EQ(total, 5);
+    driver.step();
+    EXPECT_EQ(shown("UI/Subtext"), "하나");
+    driver.wait(1.9f);
+    EXPECT_EQ(shown("UI/Subtext"), "하나");
+    driver.wait(0.2f);  // the clip that is not there adds no time, so the third line follows the second at once
+    EXPECT_EQ(shown("UI/Subtext"), "셋");
+    EXPECT_EQ(playing(), "Rover01");
+
+    // With a probe's text panel open the lines change but stay hidden; the last step hides the line a second after.
+    manager->Subtexting({"Rover00", "Rover01"}, {"가", "나"});
+    manager->RoverView();
+    driver.wait(2.1f);
+    EXPECT_EQ(driver.find("UI/Subtext")->get<Text>()->text(), "나");
+    EXPECT_EQ(shown("UI/Subtext"), "");
+    manager->RoverViewReturn();
+    EXPECT_EQ(shown("UI/Subtext"), "나");
+    driver.wait(4);
+    EXPECT_EQ(shown("UI/Subtext"), "");
+}
+
+TEST_F(Mars, AReturnBeforeTheProbeIsReachedLeavesTheViewOnMars) {
+    manager->RoverAnim();
+    driver.wait(1);
+    manager->RoverReturn();
+    driver.wait(4);
+    EXPECT_EQ(driver.find("Mars/MarsRig")->parent(), driver.find("Mars"));
+    EXPECT_TRUE(manager->TiltRotateLock);
+    EXPECT_TRUE(manager->rover);
+}
+
+TEST_F(Mars, ADroneMeasurementFliesOutAndBackThenShowsItsPagesUntilTheEndButton) {
+    manager->ButtonPress(1);
+    EXPECT_EQ(manager->State, 0) << "no measurement before the drone part";
+    enterDronePart();
+    manager->ButtonPress(1);
+    driver.step();
+    EXPECT_EQ(playing(), "화성대기측정");
+    EXPECT_EQ(shown("UI/DroneText"), "대기 정보를 수집중입니다.");
+    EXPECT_EQ(manager->Buttons[0]->tag(), "Untagged");
+    EXPECT_FALSE(manager->Buttons[0]->get<Button>()->interactable);
+    EXPECT_EQ(driver.get<Image>("UI/Btn_2")->color.a, 0.25f);
+    EXPECT_EQ(driver.get<Image>("UI/Btn_1")->color.a, 1.0f);
+
+    driver.wait(3);  // a second's wait, then four seconds out
+    EXPECT_GT(drone->meter, 0.4f);
+    EXPECT_EQ(manager->State, 2);
+    driver.waitFor([&] { return manager->State == 4; }, "the drone's return", 10);
+    EXPECT_EQ(drone->meter, 0.0f);
+    EXPECT_EQ(drone->node().localPosition(), drone->DronePosition);
+    EXPECT_EQ(shown("UI/DroneEndText"), "해당 정보의 조사가 완료되었습니다.");
+    EXPECT_EQ(manager->EndButton->tag(), "Gaze_Button");
+    EXPECT_EQ(playing(), "AirPage01");
+    driver.wait(2.5f);
+    EXPECT_EQ(driver.get<Text>("UI/Pages/AirPage01/Text")->color.a, 1.0f);
+    EXPECT_EQ(driver.get<Appear>("UI/Btn_Next")->visibility, 1.0f);
+    EXPECT_EQ(driver.get<Appear>("UI/Btn_Prev")->visibility, 0.0f);
+    EXPECT_FALSE(driver.get<Button>("UI/Btn_Prev")->interactable) << "a clear page button chooses nothing";
+    EXPECT_EQ(driver.find("UI/Btn_Prev")->tag(), "Untagged");
+
+    driver.get<Button>("UI/Btn_Next")->onClick.raise();
+    EXPECT_EQ(playing(), "AirPage02");
+    driver.wait(2.5f);
+    EXPECT_EQ(driver.get<Text>("UI/Pages/AirPage01/Text")->color.a, 0.0f);
+    EXPECT_EQ(driver.get<Text>("UI/Pages/AirPage02/Text")->color.a, 1.0f);
+    EXPECT_EQ(driver.get<Appear>("UI/Btn_Next")->visibility, 0.0f);
+    EXPECT_EQ(driver.get<Appear>("UI/Btn_Prev")->visibility, 1.0f);
+
+    manager->StatePlus();
+    driver.wait(2.5f);
+    EXPECT_EQ(manager->State, 0);
+    EXPECT_TRUE(manager->Completed()[0]);
+    EXPECT_EQ(driver.get<Text>("UI/Pages/AirPage02/Text")->color.a, 0.0f);
+    for (const Ref<Node>& button : manager->Buttons) {
+        EXPECT_EQ(button->tag(), "Gaze_Button");
+        EXPECT_TRUE(button->get<Button>()->interactable);
+    }
+}
+
+TEST_F(Mars, GravityIsReadForEightSecondsAndTheSpaceBarSkipsToTheSceneEnd) {
+    enterDronePart();
+    manager->ButtonPress(4);
+    driver.wait(7.8f);
+    EXPECT_EQ(manager->State, 2);
+    EXPECT_EQ(drone->State, 0) << "the drone stays home";
+    driver.wait(0.4f);
+    EXPECT_EQ(manager->State, 4);
+    EXPECT_EQ(shown("UI/DroneEndText"), "중력 측정을 완료하였습니다.");
+
+    manager->StatePlus();
+    driver.step();
+    EXPECT_EQ(manager->State, 0);
+    EXPECT_FALSE(manager->SceneEndButton->active());
+    manager->StatePlus();  // the clear close button pressed between measurements starts none
+    driver.step();
+    EXPECT_EQ(manager->State, 0);
+    driver.key("space");
+    driver.step();
+    EXPECT_EQ(manager->State, 6);
+    driver.wait(2.5f);
+    EXPECT_TRUE(manager->SceneEndButton->activeInHierarchy());
+    EXPECT_EQ(driver.get<Appear>("UI/Btn_SceneEnd")->visibility, 1.0f);
+    for (const Ref<Node>& button : manager->Buttons) EXPECT_EQ(button->tag(), "Untagged");
+}
+
+TEST_F(Mars, AfterASoilMeasurementTheNextFlightGoesToTheGround) {
+    enterDronePart();
+    manager->ButtonPress(3);
+    driver.waitFor([&] { return manager->State == 4; }, "the soil flight", 12);
+    EXPECT_EQ(drone->DroneGOPosition, DroneAnimation::groundPoint);
+    manager->ButtonPress(2);
+    EXPECT_EQ(manager->State, 4) << "no second measurement while one is under way";
+}
+
+TEST(M232001089Start, OnlyTheFirstStartLivesAndItsExitTakesItAlong) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- First: {}
+- Second: {}
+)");
+    const Ref<DravikHotfix> first = driver.find("First")->add<DravikHotfix>();
+    EXPECT_EQ(DravikHotfix::Instance, first.pointer());
+    driver.find("Second")->add<DravikHotfix>();
+    driver.step();
+    EXPECT_FALSE(findNode("Second"));
+    EXPECT_EQ(DravikHotfix::Instance, first.pointer());
+    first->Quit();
+    driver.step();
+    EXPECT_FALSE(DravikHotfix::Instance);
+}
+
+/// The walk of the whole lesson as a pupil plays it, by touch on the handheld screen or by gaze in the viewer, with
+/// eyes held still at each screen: the start, Mars, the voyage home and the roller coaster, out by its exit.
+void walkLesson(bool isHMD) {
+    Driver driver;
+    // In the viewer the eyes stay where the last choice left them, so a new button may lie outside the view.
+    const auto shown = [&](const String& name, float timeout) {
+        driver.waitFor([&] { return driver.find(name)->activeInHierarchy(); }, name, timeout);
+    };
+    const auto choose = [&](const String& name) {
+        if (isHMD) {
+            // The eyes may have far to turn from where the last choice left them, so the ring may fill late.
+            const int chosen = int(GazeOnset::chosen().size());
+            video_lobby::selectByGaze(driver, name);
+            driver.waitFor([&] { return int(GazeOnset::chosen().size()) > chosen; }, "the ring on " + name, 3);
+        } else
+            driver.tap(name);
+    };
+    driver.launch("m232001089");
+    driver.until("Btn_Start", 30);
+    EXPECT_FALSE(Stereo::isActive());
+    driver.tap("Btn_Start");
+    driver.tap(isHMD ? "Btn_Cardboard" : "Btn_Gyro");
+    driver.untilScene("m232001089_01");
+    driver.wait(0.5f);
+    EXPECT_EQ(Stereo::isActive(), isHMD);
+    EXPECT_EQ(driver.get<AudioSource>("GameManager")->clip()->name(), "Mars_Intro");
+    driver.holdStill(Driver::stillSeconds);
+
+    for (const char* probe : {"Rover", "Insight", "Mro"}) {
+        const String at = String("At_") + probe;
+        choose(probe == String("Mro") ? "Btn_MRO" : String("Btn_") + probe);
+        shown(at + "/Btn_Back", 10);
+        driver.wait(0.2f);
+        EXPECT_TRUE(driver.find("TiltInfo")->activeInHierarchy());
+        EXPECT_TRUE(driver.find("HUD/Subtext")->activeInHierarchy());
+        driver.holdStill(Driver::stillSeconds);
+        choose(at + "/ViewButton_" + probe);
+        EXPECT_TRUE(driver.isVisible(at + "/Text_" + probe));
+        EXPECT_FALSE(driver.find("HUD/Subtext")->activeInHierarchy());
+        choose(at + "/ReturnButton_" + probe);
+        choose(at + "/Btn_Back");
+        shown("Btn_Rover", 10);
+    }
+    EXPECT_TRUE(driver.find("Check_Rover")->activeInHierarchy());
+    EXPECT_TRUE(driver.find("Check_MRO")->activeInHierarchy());
+    choose("Btn_ToNext");
+    shown("DronePanel/Btn_Measure_1", 10);
+    EXPECT_EQ(driver.get<AudioSource>("GameManager")->clip()->name(), "Mars_DroneStart");
+    driver.holdStill(Driver::stillSeconds);
+
+    for (int n = 1; n <= 5; ++n) {
+        choose("DronePanel/Btn_Measure_" + std::to_string(n));
+        EXPECT_TRUE(driver.find("HUD/DroneText")->activeInHierarchy());
+        driver.waitFor(
+            [&] {
+                return driver.get<Appear>("DronePanel/Check_" + std::to_string(n))->visibility == 0 &&
+                       driver.get<InterfacePageScript>("HUD/Btn_End")->visibility == 1;
+            },
+            "the result", 20);
+        EXPECT_TRUE(driver.find("HUD/DroneEndText")->activeInHierarchy());
+        if (n == 2) {
+            // The temperature map turns through its pictures in name order; the last, a copy of the first, never
+            // shows.
+            const Ref<GifAnim> map = driver.get<GifAnim>("TempMap");
+            ASSERT_EQ(map->SP.size(), 7);
+            EXPECT_EQ(map->SP[0]->name(), "MarsTemp_00");
+            EXPECT_EQ(map->SP[6]->name(), "MarsTemp_06");
+            List<String> shownFrames;
+            for (int frame = 0; frame < 40; ++frame) {
+                driver.wait(0.1f);
+                const Shared<Texture> sprite = driver.get<SpriteRenderer>("TempMap")->sprite;
+                if (sprite && !shownFrames.contains(sprite->name())) shownFrames.add(sprite->name());
+            }
+            EXPECT_EQ(shownFrames.size(), 6);
+            EXPECT_FALSE(shownFrames.contains("MarsTemp_06"));
+        }
+        choose("HUD/Btn_End");
+        driver.waitFor([&] { return driver.get<Appear>("DronePanel/Check_" + std::to_string(n))->visibility == 1; },
+                       "the check mark", 5);
+    }
+    shown("Btn_SceneEnd", 10);
+    EXPECT_EQ(driver.get<AudioSource>("GameManager")->clip()->name(), "Mars_AllDone");
+    EXPECT_FALSE(driver.get<Button>("DronePanel/Btn_Measure_1")->interactable);
+    driver.holdStill(Driver::stillSeconds);
+
+    // The voyage home: the distance view, the fuel and the departure; then the pupil replays Mars.
+    choose("Btn_SceneEnd");
+    driver.untilScene("m232001089_02");
+    const auto shipState = [] { return findComponent<shipanim>()->state; };
+    driver.waitFor([&] { return shipState() == 1; }, "the ship's approach", 10);
+    choose("Btn_CheckDistance");
+    shown("Btn_ReturnShip", 30);
+    EXPECT_TRUE(driver.find("SolarSystem")->activeInHierarchy());
+    driver.waitFor([&] { return driver.find("Btn_ReturnShip")->tag() == "Gaze_Button"; }, "the way back", 30);
+    choose("Btn_ReturnShip");
+    driver.waitFor([&] { return shipState() == 8; }, "the ship again", 10);
+    choose("Btn_Fuel");
+    driver.waitFor([&] { return shipState() == 11; }, "the full tank", 10);
+    EXPECT_EQ(driver.get<Text>("FuelText/Text")->text(), "연료 충전이 완료되었습니다. 지구로 출발하세요.");
+    choose("Btn_Earth");
+    driver.waitFor([&] { return shipState() == 14; }, "the departure", 20);
+
+    // The voyage's end opens the roller coaster, watched in the same view.
+    driver.untilScene("m232001089_03", 30);
+    EXPECT_EQ(Stereo::isActive(), isHMD);
+    const auto rideState = [] { return Logic::Instance()->StateMachine()->CurrentState(); };
+    const auto energies = [&](const String& panel) {
+        const Ref<UI_EnergyStatus> status = driver.get<UI_EnergyStatus>(panel);
+        return status->Txt_LocationEnergyValue->text() + "/" + status->Txt_MovementEnergyValue->text();
+    };
+    shown("UI_Title/Btn_Start", 10);
+    driver.holdStill(Driver::stillSeconds);
+    if (!isHMD) {
+        // On the handheld screen a drag turns the view as well as the device does.
+        const Quat before = driver.find("IntroCamera/CameraRig")->rotation();
+        driver.strokeAt(Vec2(640, 600), {Vec2(-300, 0)});
+        driver.wait(0.5f);
+        EXPECT_NE(driver.find("IntroCamera/CameraRig")->rotation(), before);
+        driver.strokeAt(Vec2(640, 600), {Vec2(300, 0)});
+    }
+    choose("UI_Title/Btn_Start");
+    shown("Btn_Experience", 5);
+    EXPECT_EQ(driver.get<AudioSource>("SoundManager")->clip()->name(), "Sound_01");
+    driver.holdStill(Driver::stillSeconds);
+
+    // The experience: the default course twice, its point panels filled by the ride and cleared for the next.
+    choose("Btn_Experience");
+    for (int ride = 0; ride < 2; ++ride) {
+        shown("UI_Start/Btn_Start", 5);
+        EXPECT_TRUE(driver.isVisible("Course_0_5-10-3"));
+        EXPECT_FALSE(driver.find("UI_EnergyStatus_A")->activeInHierarchy());
+        driver.holdStill(Driver::stillSeconds);
+        EXPECT_EQ(energies("UI_EnergyStatus"), "0/0");
+        choose("UI_Start/Btn_Start");
+        driver.waitFor([&] { return rideState() == ContentStates::EXP_END; }, "the end of the ride", 40);
+        EXPECT_EQ(energies("UI_EnergyStatus_A"), "490/490");
+        EXPECT_EQ(energies("UI_EnergyStatus_B"), "980/0");
+        EXPECT_EQ(energies("UI_EnergyStatus_C"), "294/686");
+        driver.wait(0.3f);
+        EXPECT_EQ(energies("UI_EnergyStatus"), "0/980");
+        driver.holdStill(Driver::stillSeconds);
+        choose(ride == 0 ? "UI_Retry/Btn_Retry" : "UI_Retry/Btn_OtherMission");
+    }
+    shown("Btn_Design", 5);
+    driver.holdStill(Driver::stillSeconds);
+
+    // Two designs: each draws its mission, rides the chosen course and shows the energies of its heights.
+    choose("Btn_Design");
+    const struct {
+        const char *a, *b, *c, *course, *energies[3];
+    } designs[] = {{"10m", "3m", "5m", "Course_5_10-3-5", {"980/0", "294/686", "490/490"}},
+                   {"3m", "5m", "10m", "Course_3_3-5-10", {"294/686", "490/490", "980/0"}}};
+    for (const auto& design : designs) {
+        shown("Img_BG/Btn_MissionStart", 5);
+        const String mission = driver.get<Text>("Txt_Mission")->text();
+        EXPECT_EQ(mission.substr(0, std::string("A지점 : ").size()), "A지점 : ");
+        EXPECT_NE(mission.find("\nB지점 : "), String::npos);
+        EXPECT_NE(mission.find("\nC지점 : "), String::npos);
+        driver.holdStill(Driver::stillSeconds);
+        choose("Img_BG/Btn_MissionStart");
+        for (const auto& [letter, height] : {std::pair{"A", design.a}, {"B", design.b}, {"C", design.c}}) {
+            const String toggle = String("Group_Toggle_Position") + letter + "/Btn_Toggle_" + height;
+            shown(toggle, 5);
+            driver.holdStill(Driver::stillSeconds);
+            choose(toggle + "/Img_BG");
+            EXPECT_TRUE(driver.get<Toggle>(toggle)->isOn()) << toggle;
+        }
+        shown("UI_MissionStart/Img_BG/Btn_Start", 5);
+        EXPECT_FALSE(driver.find("UI_MissionControl")->activeInHierarchy());
+        driver.holdStill(Driver::stillSeconds);
+        choose("UI_MissionStart/Img_BG/Btn_Start");
+        EXPECT_TRUE(driver.isVisible(design.course));
+        driver.waitFor([&] { return rideState() == ContentStates::DES_05; }, "the design's result", 40);
+        for (int i = 0; i < 3; ++i) {
+            const String group = String("Img_ResultPanel/Group_Position") + "ABC"[i];
+            EXPECT_EQ(
+                driver.text(group + "/Txt_LocationEnergyValue") + "/" + driver.text(group + "/Txt_MovementEnergyValue"),
+                design.energies[i])
+                << group;
+            // The mission's own instruction for the point, as drawn.
+            const String line = String(1, "ABC"[i]) + "지점 " +
+                                driver.text(String("Group_Position") + "ABC"[i] + "/Txt_Position" + "ABC"[i] + "_02");
+            EXPECT_NE(mission.find(line), String::npos) << line;
+        }
+        driver.holdStill(Driver::stillSeconds);
+        choose(&design == designs ? "UI_MissionResult/Btn_Retry" : "UI_MissionResult/Btn_OtherMission");
+    }
+
+    shown("UI_Select/Btn_Exit", 5);
+    driver.holdStill(Driver::stillSeconds);
+    choose("UI_Select/Btn_Exit");
+    driver.untilScene("Main");
+    EXPECT_FALSE(DravikHotfix::Instance);
+    EXPECT_FALSE(Stereo::isActive());
+}
+
+TEST(M232001089, ByTouch) { walkLesson(false); }
+TEST(M232001089, ByGaze) { walkLesson(true); }
+
+}  // namespace
+
+}  // namespace vq::app::m232001089

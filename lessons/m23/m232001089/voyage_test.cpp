@@ -1,0 +1,118 @@
+#include "lessons/m23/m232001089/voyage.h"
+
+#include <gtest/gtest.h>
+
+#include "lessons/m23/m232001089/test_clips.h"
+#include "tools/drive/driver.h"
+
+namespace vq::app::m232001089 {
+
+namespace {
+
+/// The voyage's ship with its buttons, the black screen and the fuel bar.
+struct Voyage : testing::Test {
+    void SetUp() override {
+        driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Effects: {AudioSource: {}}
+- Ship: {AudioSource: {}}
+- SolarSystem: {}
+- UI:
+    Canvas: {}
+    children:
+      - Black: {RawImage: {}}
+      - FuelText: {Text: {text: ""}}
+      - Btn_Dist: {Image: {}, Button: {}}
+      - Btn_Fuel: {Image: {}, Button: {}}
+      - Btn_Earth: {Image: {}, Button: {}}
+      - Btn_Return: {Image: {}, Button: {}}
+      - Btn_Check: {Image: {}, Button: {}}
+- FuelBar: {SpriteRenderer: {}}
+)");
+        driver.find("UI/Black")->add<ScreenEff>();
+        for (const char* fading : {"UI/Btn_Return", "UI/Btn_Check", "FuelBar"}) driver.find(fading)->add<Appear>();
+        ship = driver.find("Ship")->add<shipanim>();
+        ship->EndScreen = driver.find("UI/Black");
+        ship->SO = driver.find("Effects");
+        ship->FuelText = driver.find("UI/FuelText");
+        ship->SolarSystem = driver.find("SolarSystem");
+        ship->EndButton = driver.find("UI/Btn_Check");
+        ship->ReturnButton = driver.find("UI/Btn_Return");
+        ship->DistButtons = {driver.find("UI/Btn_Dist")};
+        ship->FuelButtons = {driver.find("UI/Btn_Fuel")};
+        ship->EarthButtons = {driver.find("UI/Btn_Earth")};
+        ship->FuelBar = driver.find("FuelBar");
+        ship->Audios = {
+            spokenClip("Depart", 2), {}, spokenClip("Distance", 1), spokenClip("Back", 1), spokenClip("Full", 1)};
+        for (int i = 0; i <= 5; ++i) {
+            Shared<Texture> bar = make<Texture>();
+            bar->setName("Bar_" + std::to_string(i));
+            ship->Energybars.add(bar);
+        }
+        driver.step();
+    }
+
+    Driver driver;
+    Ref<shipanim> ship;
+};
+
+TEST_F(Voyage, TheShipComesInThenTheDistanceViewFuelAndDeparture) {
+    EXPECT_EQ(driver.get<Text>("UI/FuelText")->text(), "지구로 가야합니다. 화성까지의 거리를 확인하세요.");
+    driver.wait(5.5f);
+    EXPECT_EQ(ship->state, 0);
+    driver.wait(1);
+    EXPECT_EQ(ship->state, 1);
+
+    ship->StatePlus();  // the check-distance button
+    driver.waitFor([&] { return ship->state == 5; }, "the distance view", 10);
+    EXPECT_TRUE(driver.find("SolarSystem")->active());
+    EXPECT_EQ(driver.find("UI/Btn_Return")->tag(), "Gaze_Button");
+    ship->SwitchState(6);
+    driver.waitFor([&] { return ship->state == 8; }, "the way back to the ship", 10);
+    EXPECT_FALSE(driver.find("SolarSystem")->active());
+    EXPECT_EQ(driver.find("UI/Btn_Fuel")->tag(), "Gaze_Button");
+
+    ship->SwitchState(9);
+    driver.step();
+    driver.step();
+    EXPECT_EQ(driver.get<Text>("UI/FuelText")->text(), "연료를 충전하고있습니다.");
+    driver.wait(2.5f);
+    EXPECT_EQ(driver.get<SpriteRenderer>("FuelBar")->sprite->name(), "Bar_2");
+    driver.waitFor([&] { return ship->state == 11; }, "the full tank", 4);
+    EXPECT_GT(ship->fuelmeter, 5.0f);
+    EXPECT_EQ(driver.get<Text>("UI/FuelText")->text(), "연료 충전이 완료되었습니다. 지구로 출발하세요.");
+    EXPECT_EQ(driver.find("UI/Btn_Earth")->tag(), "Gaze_Button");
+
+    // The distance view again after charging ends with the fuel offered again; the departure still runs once.
+    ship->SwitchState(2);
+    driver.waitFor([&] { return ship->state == 5; }, "the distance view again", 10);
+    ship->SwitchState(6);
+    driver.waitFor([&] { return ship->state == 8; }, "the ship again", 10);
+    ship->SwitchState(12);
+    driver.step();
+    EXPECT_FALSE(ship->first);
+    EXPECT_EQ(driver.get<AudioSource>("Ship")->clip()->name(), "Depart");
+    driver.waitFor([&] { return ship->state == 14; }, "the departure", 5);
+    EXPECT_EQ(driver.find("UI/Btn_Earth")->tag(), "Untagged");
+}
+
+TEST(M232001089Voyage, TheDistanceLabelCountsTenThousandsOfKilometres) {
+    EXPECT_EQ(textmarsearth::label(0.95f), "화성과 지구간의 거리 : \n 대략 5460만 km");
+    EXPECT_EQ(textmarsearth::label(1.9f), "화성과 지구간의 거리 : \n 대략 10920만 km");
+}
+
+TEST(M232001089Voyage, ASpinTurnsAboutTheUprightFasterEachSecond) {
+    Driver driver;
+    driver.scene("- Camera: {tag: MainCamera, Camera: {}}\n- Earth: {shape: sphere}\n");
+    const Ref<autorotate> spin = driver.find("Earth")->add<autorotate>();
+    driver.wait(1);
+    EXPECT_NEAR(spin->timemeter, 2.5f, 0.1f);
+    const Vec3 euler = driver.find("Earth")->localEuler();
+    EXPECT_NEAR(euler.x, 0, 0.01f);
+    EXPECT_NEAR(euler.z, 0, 0.01f);
+    EXPECT_GT(euler.y, 2.0f);
+}
+
+}  // namespace
+
+}  // namespace vq::app::m232001089
