@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e142001039/biodome.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e142001039 {
 namespace {
@@ -173,6 +174,32 @@ TEST(E142001039Tour, JumpsToThePitcherPlantsAndShowsTheMap) {
     EXPECT_FALSE(dome(driver)->mute);
     driver.key("back");
     driver.untilScene("Main");
+}
+
+// The desert offers the most plants and the longest sign: the sign keeps its text off its button, and its jump menu
+// lies whole on the screen as seen from the jump button, in 3D.
+TEST(E142001039Tour, TheDesertsSignAndJumpMenuFitTheScreen) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    launch(driver, false);
+    Pupil pupil{driver, false};
+    pupil.press("ButtonAdmission");
+    untilSelection(driver);
+    driver.tap(driver.get<StageMenu>("Bar")->listStageButton[1]->node());
+    driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
+    driver.gaze("TextCharacter");  // its four lines of features above its button
+    driver.wait(1);
+    pupil.press("BtnExitMainSign");
+    driver.wait(1);
+    pupil.press("BtnJump");
+    EXPECT_TRUE(shows(driver, "PlantGroup"));
+    for (int plant = 1; plant <= 5; ++plant) {
+        const String name = "BtnPlant" + std::to_string(plant);
+        ASSERT_TRUE(shows(driver, name)) << "the desert offers five plants";
+        const std::optional<Rect> seen = Sight::screenArea(*driver.find(name));
+        ASSERT_TRUE(seen) << name;
+        EXPECT_TRUE(seen->x >= 0 && seen->x + seen->width <= Screen::size().x) << name << " " << driver.text(name);
+    }
 }
 
 // Only a look chooses: the eyes that rest straight ahead, or where they pressed the entrance's button, pick no zone.
