@@ -28,6 +28,17 @@ void untilSelection(Driver& driver) {
     driver.wait(0.2f);
 }
 
+/// In 3D, through the entrance to the selection, and to the zone of the stage bar's button `stage` (from 0).
+Pupil enterByTheBar(Driver& driver, int stage) {
+    launch(driver, false);
+    Pupil pupil{driver, false};
+    pupil.press("ButtonAdmission");
+    untilSelection(driver);
+    driver.tap(driver.get<StageMenu>("Bar")->listStageButton[stage]->node());
+    driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
+    return pupil;
+}
+
 class E142001039 : public testing::TestWithParam<bool> {};
 
 // The entrance holds the panorama from frame 610 for three seconds; the polar tour then shows its sign, offers its
@@ -111,12 +122,7 @@ TEST_P(E142001039, VisitsTheEntranceAndTheWholePolarTour) {
 // zone, and the sound switch takes the dome's sound too.
 TEST(E142001039Tour, JumpsToThePitcherPlantsAndShowsTheMap) {
     Driver driver;
-    launch(driver, false);
-    Pupil pupil{driver, false};
-    pupil.press("ButtonAdmission");
-    untilSelection(driver);
-    driver.tap(driver.get<StageMenu>("Bar")->listStageButton[2]->node());
-    driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
+    Pupil pupil = enterByTheBar(driver, 2);
     EXPECT_EQ(litStage(driver), 3);
     EXPECT_TRUE(dome(driver)->url().ends_with("VideoEcoriumMediterraneanSea.mp4"));
     pupil.press("BtnExitMainSign");
@@ -181,12 +187,7 @@ TEST(E142001039Tour, JumpsToThePitcherPlantsAndShowsTheMap) {
 TEST(E142001039Tour, TheDesertsSignAndJumpMenuFitTheScreen) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;
-    launch(driver, false);
-    Pupil pupil{driver, false};
-    pupil.press("ButtonAdmission");
-    untilSelection(driver);
-    driver.tap(driver.get<StageMenu>("Bar")->listStageButton[1]->node());
-    driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
+    Pupil pupil = enterByTheBar(driver, 1);
     driver.gaze("TextCharacter");  // its four lines of features above its button
     driver.wait(1);
     pupil.press("BtnExitMainSign");
