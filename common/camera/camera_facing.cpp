@@ -77,4 +77,17 @@ void FollowCamera::update() {
     node().setRotation(camera->rotation());
 }
 
+void ComesIntoView::lateUpdate() {
+    const Ref<Node> camera = mainCameraNode();
+    if (!std::exchange(isDue_, false) || !camera) return;
+    if (!home_) home_ = std::pair(node().position(), node().rotation());
+    const Vec3 ahead = camera->forward();
+    if (std::abs(ahead.x) + std::abs(ahead.z) < 1e-4f) return;  // straight up or down: no heading
+    const Quat turn = Quat::angleAxis(std::atan2(ahead.x, ahead.z) * 180 / float(M_PI), Vec3::up);
+    const Vec3 centre = camera->position();
+    const Vec3 offset = home_->first - centre;
+    node().setPosition(centre + turn * offset);
+    node().setRotation(turn * home_->second);
+}
+
 }  // namespace vq::app

@@ -100,4 +100,19 @@ private:
     VQ_EXPOSE(FollowCamera, cameraToFollow, distanceZ, distanceY)
 };
 
+/// Each time it is shown, swings about the main camera's upright to where the camera looks, keeping its distance and
+/// height: a panel set ahead in the scene opens before the eyes of a pupil who turned elsewhere. Its place in the scene
+/// is taken as straight ahead.
+class ComesIntoView : public Component {
+private:
+    void onEnable() override { isDue_ = true; }
+    /// Once the look has been turned for the frame.
+    void lateUpdate() override;
+
+    std::optional<std::pair<Vec3, Quat>> home_;  // where the scene set it
+    bool isDue_ = false;
+
+    VQ_EXPOSE(ComesIntoView)
+};
+
 }  // namespace vq::app

@@ -66,12 +66,18 @@ void ADMainListItem::StartAni(float delay) {
 
 Routine ADMainListItem::slideIn(float delay) {
     co_await nextFrame();
-    listGroup->get<CanvasGroup>()->setAlpha(1);
+    const Ref<CanvasGroup> group = listGroup->get<CanvasGroup>();
+    group->setAlpha(1);
+    // Until it is in place the entry takes no touches: its buttons would be reached half off the screen.
+    ++slides_;
+    group->interactable = group->blocksRaycasts = false;
     const Vec3 home = listGroup->position();
     const auto place = [group = listGroup, y = home.y](float x) { group->setPosition({x, y, 0}); };
     const float outside = home.x + Screen::size().x;
     place(outside);
-    tween::value(listGroup, outside, home.x, 0.8f, place).delay(delay).ease(Ease::InOutCubic);
+    tween::value(listGroup, outside, home.x, 0.8f, place).delay(delay).ease(Ease::InOutCubic).onComplete([this, group] {
+        if (--slides_ == 0) group->interactable = group->blocksRaycasts = true;
+    });
 }
 
 }  // namespace vq::app::job_launcher

@@ -16,7 +16,8 @@ public:
 
     void OnInstallButtonClick();
     void OnDeleteButtonClick();
-    /// Slides the entry in from the right after `delay` seconds. Until then it is invisible.
+    /// Slides the entry in from the right after `delay` seconds. Until then it is invisible; until it is in place it
+    /// takes no touches.
     void StartAni(float delay);
 
     void onPointerDown(PointerEvent& event) override;
@@ -38,6 +39,7 @@ private:
     Ref<Node> deleteButton;
     String title;
     ListState listState = ListState::INSTALL;
+    int slides_ = 0;  ///< slides under way
 
     VQ_EXPOSE(ADMainListItem, id, installBeforeImg, installAfterImg, hoverImg, OnInstallButtonClick,
               OnDeleteButtonClick, StartAni)

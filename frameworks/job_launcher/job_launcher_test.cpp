@@ -167,6 +167,27 @@ TEST_F(JobLauncher, DeletesAndInstallsFromTheHomeScreen) {
     driver.untilScene("Main");
 }
 
+TEST_F(JobLauncher, TheEntrySlidesInWithoutTouchesAndTakesThemOnceInPlace) {
+    install();
+    driver.checksScreen = Driver::ScreenChecks::Always;  // nothing that can be touched runs past the edge
+    const Ref<Node> entry = driver.find("ListItem/ListGroup");
+    const Ref<Button> remove = driver.get<Button>("ListItem/ListGroup/DeleteButton");
+    const float home = entry->position().x;
+    driver.tap("콘텐츠 관리");
+    bool slid = false;
+    for (float waited = 0; waited < 1.2f; waited += 0.1f) {
+        driver.wait(0.1f);
+        slid |= entry->position().x > home + 1;
+        if (entry->position().x > home + 1) EXPECT_FALSE(remove->isUsable()) << "at " << waited << " s";
+    }
+    EXPECT_TRUE(slid);
+    EXPECT_FLOAT_EQ(entry->position().x, home);
+    driver.tap("DeleteButton");
+    answer("미래직업 콘텐츠를 삭제하시겠습니까?", "Btn_Confirm");
+    driver.untilHidden("DeleteLoading");
+    EXPECT_FALSE(Files::exists(packagePath("sample_scenes")));
+}
+
 TEST_F(JobLauncher, OddLengthsCountAsNothingAndLargeOnesInFull) {
     const std::pair<const char*, const char*> announced[] = {
         {"sample_scenes", "lots"}, {"sample_art", "-7"}, {"sample_art.manifest", "4294967296"}};

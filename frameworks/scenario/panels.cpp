@@ -162,11 +162,7 @@ RoutineHandle UiEmergencyCurtainScreen::Fade_Out(float duration) { return run(Ro
 
 void UiEmergencyCurtainScreen::start() {
     const Ref<VRControl> control = VRControl::instance();
-    if (control && control->UICameraL) {
-        node().setParent(&control->UICameraL->node());
-        node().setLocalRotation(Quat::identity);
-        node().setLocalPosition(Vec3(0, 0, 1.7f));
-    }
+    if (control && control->UICameraL) control->Hang(node(), control->UICameraL->node(), Vec3(0, 0, 1.7f));
     if (audioClip && audioSource1) audioSource1->setClip(audioClip);
     EmergencFlag = true;
     run(EmergencStart());
@@ -248,10 +244,7 @@ void FixCameraView::SetFix() {
     Node* parent = nullptr;
     if (onFixFrame && control->UIFixFrame) parent = &*control->UIFixFrame;
     if (!onFixFrame && control->UICameraL) parent = &control->UICameraL->node();
-    if (!parent) return;
-    node().setParent(parent);
-    node().setLocalRotation(Quat::identity);
-    node().setLocalPosition(Vec3(0, 0, Depth));
+    if (parent) control->Hang(node(), *parent, Vec3(0, 0, Depth));
 }
 
 void FixCameraView::onDisable() {

@@ -290,6 +290,31 @@ TEST_F(Scenario, APanelBeforeTheEyesHangsAtItsDepthUnderTheCameraOrTheFixedFrame
     EXPECT_FLOAT_EQ(driver.find("Far")->localPosition().z, 2.4f);
 }
 
+TEST_F(Scenario, WhatAChapterHungBeforeTheEyesLeavesWithItsSceneAndTheRigStays) {
+    const auto pause = [](UnitControl& uc, ScriptFrame&) { uc.__SchedulePause(); };
+    open(pause, R"(
+- Near: {FixCameraView: {}}
+- Far: {FixCameraView: {onFixFrame: true}}
+- Alarm:
+    use: theme/world_canvas
+    Image: {color: "#ff000073"}
+    AudioSource: {}
+    UiEmergencyCurtainScreen: {imgBlock: ., audioSource1: ., audioClip: 경고음, alarmInBlink: true}
+)");
+    driver.step();
+    const Ref<Node> rig = driver.find("VRControl"), camera = driver.find("UICameraL");
+    for (const char* name : {"Near", "Alarm"}) ASSERT_TRUE(driver.find(name)->parent() == camera) << name;
+    ASSERT_TRUE(driver.find("Far")->parent() == driver.find("UIFixFrame"));
+
+    // The next chapter, seen through the same rig.
+    ScriptFrame::script = pause;
+    driver.scene(String(rigScene) + "- Later: {FixCameraView: {}}", {"scenario"});
+    driver.step();
+    EXPECT_TRUE(driver.find("VRControl") == rig && driver.find("UICameraL") == camera) << "the rig is kept";
+    for (const char* name : {"Near", "Far", "Alarm"}) EXPECT_FALSE(rig->findDescendant(name)) << name;
+    EXPECT_TRUE(driver.find("Later")->parent() == camera);
+}
+
 TEST(ScenarioTaps, PressAndReleaseCountOnlyInOneCellOf80Pixels) {
     EXPECT_FALSE(Object3DButton::CheckPoint(Vec3(119, 0, 0), Vec3(121, 0, 0)));
     EXPECT_TRUE(Object3DButton::CheckPoint(Vec3(121, 40, 0), Vec3(199, 40, 0)));

@@ -40,6 +40,7 @@ void VRControl::wake() {
     lesson_ = RunningLesson::code();
     node().keepAcrossScenes();
     Scenes::loaded += {this, &VRControl::OnSceneLoaded};
+    Scenes::unloaded += {this, &VRControl::OnSceneUnloaded};
 }
 
 void VRControl::start() {
@@ -54,6 +55,7 @@ void VRControl::start() {
 
 void VRControl::onDestroy() {
     Scenes::loaded -= {this, &VRControl::OnSceneLoaded};
+    Scenes::unloaded -= {this, &VRControl::OnSceneUnloaded};
     if (instance() == this) Clear();
 }
 
@@ -62,6 +64,28 @@ void VRControl::OnSceneLoaded(String name) {
     if (name != "Main") return;
     NorvaleModule::releaseLesson(lesson_);
     node().destroy();
+}
+
+void VRControl::Hang(Node& node, Node& under, std::optional<Vec3> at) {
+    const bool isChapters = !node.isKept();
+    node.setParent(&under);
+    node.setLocalRotation(Quat::identity);
+    if (at) node.setLocalPosition(*at);
+    if (isChapters) hung_.add({&node, Scenes::activeName()});
+}
+
+// Under the kept rig a chapter's node would outlive its scene: it goes with it.
+void VRControl::OnSceneUnloaded(String name) {
+    List<Hung> staying;
+    for (const Hung& hung : std::exchange(hung_, {})) {
+        if (!hung.node) continue;
+        if (hung.scene == name) {
+            hung.node->destroyNow();
+        } else {
+            staying.add(hung);
+        }
+    }
+    hung_ = std::move(staying);
 }
 
 void VRControl::update() {

@@ -47,6 +47,10 @@ public:
     static float AnalysisShakeData(const List<float>& samples);
     void Exit();
     static void Clear();
+    /// Hangs a node of a chapter under the rig (`under`: the camera or the fixed frame), unturned and at `at` when
+    /// given, so that it stays before the eyes. The rig outlives the chapter; what the chapter hung on it leaves with
+    /// its scene.
+    void Hang(Node& node, Node& under, std::optional<Vec3> at = {});
 
 private:
     void wake() override;
@@ -54,6 +58,7 @@ private:
     void update() override;
     void onDestroy() override;
     void OnSceneLoaded(String name);
+    void OnSceneUnloaded(String name);
     Routine loadSelectMode();
 
     List<float> _shakeXList;
@@ -72,6 +77,11 @@ private:
     GazeOnset onset_;
     bool dwellStarted_ = false;  // on `_lastFloating`, since the gaze came onto it
     String lesson_;
+    struct Hung {
+        Ref<Node> node;
+        String scene;  ///< the one it came from
+    };
+    List<Hung> hung_;
 
     static inline Ref<VRControl> instance_;
 

@@ -135,6 +135,12 @@ bool isInMotion(const Node& node) {
     return false;
 }
 
+/// Whether a tween moves or fades it while its group takes no touches, as a row that slides in from the edge and
+/// takes touches only once in place: until then the pupil cannot reach it. Left past the edge at rest, it is a fault.
+bool isOnItsWay(Node& node) {
+    return isInMotion(node) && !CanvasGroup::interactableAt(node) && !CanvasGroup::blocksRaycastsAt(node);
+}
+
 /// Whether the text's panel is fading out: its group is being faded and no longer takes touches, as a panel that
 /// gives way to the next one does. For that moment it shows under what comes in, but it is on its way out.
 bool isFadingOut(const Node& node) {
@@ -274,7 +280,7 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         if (!fault.empty() && told.insert(fault).second) found.add(fault);
     };
     for (const Seen* seen : texts) {
-        if (seen->headLocked) tell(edgeFault(*seen));
+        if (seen->headLocked && !isOnItsWay(*seen->node)) tell(edgeFault(*seen));
         if (const float pixels = letterPixels(*seen); pixels < smallestLetters && withLetterSizes)
             tell(formatText("the letters of {0} are {1:F0} px high", seen->node->path(), pixels));
     }

@@ -245,6 +245,36 @@ TEST(ScreenCheck, APanelFadingOutUnderTheNextOneIsNoFaultButAPanelLeftShowingIs)
     EXPECT_THAT(faults(), HasSubstr("lie on each other")) << "a menu left half faded still shows";
 }
 
+TEST(ScreenCheck, ARowSlidingInPastTheEdgeIsNoFaultOnlyWhileItTakesNoTouches) {
+    Driver driver;
+    driver.scene(R"(
+- UI:
+    Canvas: {}
+    CanvasScaler: {referenceResolution: [1280, 720]}
+    children:
+      - Row:
+          size: [480, 200]
+          CanvasGroup: {}
+          children:
+            - Title: {use: theme/label, text: 미래직업 콘텐츠, size: [440, 56], offset: [0, 40]}
+            - Go: {use: theme/button, text: 설치, size: [200, 80], offset: [0, -50]}
+)");
+    const Ref<Node> row = driver.find("Row");
+    const Ref<CanvasGroup> group = driver.get<CanvasGroup>("Row");
+    const Vec3 home = row->position();
+    const auto place = [&](float x) { row->setPosition({x, home.y, 0}); };
+    place(home.x + Screen::size().x * 0.47f);
+    const String pastTheEdge = "UI/Row/Title runs past the right edge of the screen";
+    tween::value(row, row->position().x, home.x, 10, place);
+    driver.step();
+    EXPECT_THAT(faults(), AllOf(HasSubstr(pastTheEdge), HasSubstr("the button UI/Row/Go runs past the right edge")))
+        << "it can be touched half off the screen";
+    group->interactable = group->blocksRaycasts = false;
+    EXPECT_THAT(faults(), IsEmpty()) << "on its way in, out of reach";
+    tween::kill(row);
+    EXPECT_THAT(faults(), HasSubstr(pastTheEdge)) << "left past the edge at rest";
+}
+
 TEST(ScreenCheck, AWindowOverPartOfABigTextHidesWhereTheyMeet) {
     Driver driver;
     driver.scene(R"(

@@ -32,6 +32,12 @@ std::string percentDecoded(const std::string& text) {
     return plain;
 }
 
+/// "//v//a.mp4" is "/v/a.mp4", as a web server and the folder take it, so that rules and the list see it so too.
+std::string withSingleSlashes(std::string path) {
+    path.erase(std::ranges::unique(path, [](char a, char b) { return a == '/' && b == '/'; }).begin(), path.end());
+    return path;
+}
+
 bool pathMatches(std::string_view pattern, std::string_view path) {
     return pattern.ends_with('*') ? path.starts_with(pattern.substr(0, pattern.size() - 1)) : pattern == path;
 }
@@ -63,7 +69,7 @@ std::optional<Request> receiveRequest(int connection) {
     head >> request.method >> target;
     std::getline(head, line);
     const size_t mark = target.find('?');
-    request.path = percentDecoded(target.substr(0, mark));
+    request.path = withSingleSlashes(percentDecoded(target.substr(0, mark)));
     if (mark != std::string::npos) request.query = target.substr(mark + 1);
     while (std::getline(head, line)) {
         line.pop_back();

@@ -29,7 +29,7 @@ public:
 
     struct Request {
         std::string method;
-        std::string path;   ///< percent-decoded, without the query
+        std::string path;   ///< percent-decoded, without the query, a run of slashes as one
         std::string query;  ///< as sent, without the "?"
         Pairs headers;
         std::string body;

@@ -193,10 +193,7 @@ Routine c000300034_TextGame::InitTextObjectFrame() {
 
 void c000300034_TextGame::initPunchAndUI() {
     const Ref<VRControl> control = VRControl::instance();
-    if (GamePunchUI && control && control->UICameraL) {
-        GamePunchUI->setParent(Ref<Node>(&control->UICameraL->node()));
-        GamePunchUI->setLocalRotation(Quat());
-    }
+    if (GamePunchUI && control && control->UICameraL) control->Hang(*GamePunchUI, control->UICameraL->node());
     switchNode(Punch, false);
 }
 

@@ -315,9 +315,7 @@ Routine c000300035_HC02_4_1_01Myocardial::GlassesOn() {
 void c000300035_HC02_4_2_Connect::start() {
     const Ref<VRControl> control = VRControl::instance();
     if (!control || !control->UICameraL) return;
-    node().setParent(&control->UICameraL->node());
-    node().setLocalRotation(Quat::identity);
-    node().setLocalPosition(Vec3(0, 0, 1.5f));
+    control->Hang(node(), control->UICameraL->node(), Vec3(0, 0, 1.5f));
 }
 
 // The pipe game of chapter 4_2.

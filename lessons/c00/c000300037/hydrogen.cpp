@@ -310,9 +310,7 @@ void c000300037_CitySet::GameTimerRest() { GameTimer::resetOn(*this, timer); }
 void c000300037_PMInfo::start() {
     const Ref<VRControl> control = VRControl::instance();
     if (!control || !control->UICameraL) return;
-    node().setParent(&control->UICameraL->node());
-    node().setLocalRotation(Quat());
-    node().setLocalPosition(Vec3(0, 0, 1.7f));
+    control->Hang(node(), control->UICameraL->node(), Vec3(0, 0, 1.7f));
 }
 
 // The fuel cell of chapter 4_2.

@@ -44,6 +44,9 @@ TEST_P(E132002004, ChoosesAnAreaOnTheGlobeWalksIntoTheHouseAndGoesRound) {
     dwell("CheckButton");
     dwell("B02Cone");
     untilClear("SceneB02");
+    // Looked for to the right in the house, the firewood's popup still opens where the pupil looks.
+    const float across = Camera::main()->worldToViewport(driver.find("CheckButton")->position()).x;
+    EXPECT_TRUE(across > 0.2f && across < 0.8f) << "the popup's button at " << across << " of the view";
     driver.waitFor([&] { return sounds()->m_axeSnd->isPlaying(); }, "a blow of the axe", 4);
     dwell("CheckButton");
     dwell("Front_Btn");

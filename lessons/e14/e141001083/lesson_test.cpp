@@ -42,14 +42,19 @@ TEST(E141001083, TheRulerMeasuresTheSeedAndThePenRecordsIt) {
     EXPECT_EQ(driver.text("Size_Height"), "세로 : 4.0cm");
     EXPECT_NEAR(driver.find("Obj_Ruler_Standard")->position().y, seed.max().y, 0.1f);
     EXPECT_NEAR(driver.find("Obj_Ruler_Guide")->position().y, seed.min().y, 0.1f);
-    const Node& eye = Camera::main()->node();
-    const Vec3 numberUp = eye.rotation().inverse() * (driver.find("Number_1")->rotation() * Vec3::up);
-    EXPECT_GT(numberUp.y, 0.9f) << "the standing ruler's numbers read upright";
+    const auto readsUpright = [&] {
+        const Node& eye = Camera::main()->node();
+        const Quat number = driver.find("Number_1")->rotation();
+        return (eye.rotation().inverse() * (number * Vec3::up)).y > 0.9f &&
+               (eye.rotation().inverse() * (number * Vec3::right)).x > 0.9f;
+    };
+    EXPECT_TRUE(readsUpright()) << "the standing ruler's numbers";
 
     driver.tap("Btn_Ruler_Width");
     driver.wait(1.1f);
     driver.stroke("Obj_Ruler", {Vec2(300, 0), Vec2(300, 0)});
     driver.waitFor([&] { return driver.isVisible("Size_Width"); }, "the width");
+    EXPECT_TRUE(readsUpright()) << "the lying ruler's numbers";
     driver.wait(0.1f);
     EXPECT_EQ(driver.text("Size_Width"), "가로 : 3.5cm");
     EXPECT_NEAR(driver.find("Obj_Ruler_Standard")->position().x, seed.max().x, 0.1f);

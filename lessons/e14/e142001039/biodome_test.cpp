@@ -2,6 +2,7 @@
 
 #include "frameworks/stage_menu/vr_lesson_test.h"
 #include "lessons/e14/e142001039/biodome.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e142001039 {
 namespace {
@@ -25,6 +26,17 @@ void launch(Driver& driver, bool viewer) {
 void untilSelection(Driver& driver) {
     driver.waitFor([&] { return shows(driver, "PanelSelect"); }, "the selection", 200);
     driver.wait(0.2f);
+}
+
+/// In 3D, through the entrance to the selection, and to the zone of the stage bar's button `stage` (from 0).
+Pupil enterByTheBar(Driver& driver, int stage) {
+    launch(driver, false);
+    Pupil pupil{driver, false};
+    pupil.press("ButtonAdmission");
+    untilSelection(driver);
+    driver.tap(driver.get<StageMenu>("Bar")->listStageButton[stage]->node());
+    driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
+    return pupil;
 }
 
 class E142001039 : public testing::TestWithParam<bool> {};
@@ -110,12 +122,7 @@ TEST_P(E142001039, VisitsTheEntranceAndTheWholePolarTour) {
 // zone, and the sound switch takes the dome's sound too.
 TEST(E142001039Tour, JumpsToThePitcherPlantsAndShowsTheMap) {
     Driver driver;
-    launch(driver, false);
-    Pupil pupil{driver, false};
-    pupil.press("ButtonAdmission");
-    untilSelection(driver);
-    driver.tap(driver.get<StageMenu>("Bar")->listStageButton[2]->node());
-    driver.waitFor([&] { return shows(driver, "MainSign"); }, "the zone sign", 10);
+    Pupil pupil = enterByTheBar(driver, 2);
     EXPECT_EQ(litStage(driver), 3);
     EXPECT_TRUE(dome(driver)->url().ends_with("VideoEcoriumMediterraneanSea.mp4"));
     pupil.press("BtnExitMainSign");
@@ -173,6 +180,27 @@ TEST(E142001039Tour, JumpsToThePitcherPlantsAndShowsTheMap) {
     EXPECT_FALSE(dome(driver)->mute);
     driver.key("back");
     driver.untilScene("Main");
+}
+
+// The desert offers the most plants and the longest sign: the sign keeps its text off its button, and its jump menu
+// lies whole on the screen as seen from the jump button, in 3D.
+TEST(E142001039Tour, TheDesertsSignAndJumpMenuFitTheScreen) {
+    Driver driver;
+    driver.checksScreen = Driver::ScreenChecks::Always;
+    Pupil pupil = enterByTheBar(driver, 1);
+    driver.gaze("TextCharacter");  // its four lines of features above its button
+    driver.wait(1);
+    pupil.press("BtnExitMainSign");
+    driver.wait(1);
+    pupil.press("BtnJump");
+    EXPECT_TRUE(shows(driver, "PlantGroup"));
+    for (int plant = 1; plant <= 5; ++plant) {
+        const String name = "BtnPlant" + std::to_string(plant);
+        ASSERT_TRUE(shows(driver, name)) << "the desert offers five plants";
+        const std::optional<Rect> seen = Sight::screenArea(*driver.find(name));
+        ASSERT_TRUE(seen) << name;
+        EXPECT_TRUE(seen->x >= 0 && seen->x + seen->width <= Screen::size().x) << name << " " << driver.text(name);
+    }
 }
 
 // Only a look chooses: the eyes that rest straight ahead, or where they pressed the entrance's button, pick no zone.

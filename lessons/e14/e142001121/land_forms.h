@@ -113,6 +113,7 @@ public:
     List<PageClass> Pages;
     int CurrentPage = 0;
     Ref<Text> title;
+    Ref<Text> words;  ///< the card beside the model, which reads the page's narration
     Ref<AudioSource> audioSource;
     Ref<Node> nextButton, nextButton2, backButton;
     float ThermometerTime1 = 1, ThermometerTime2 = 1;  // seconds

@@ -26,14 +26,18 @@ struct E142001121 : ::testing::Test {
 TEST_F(E142001121, VolcanoPagesEndOnTheMenuAndTheIntroNarratesOnce) {
     driver.tap("Btn_Volcano");
     EXPECT_EQ(driver.text("top"), "화산이란?");
+    EXPECT_EQ(driver.text("Card/Text"), "화산은 땅속 깊은 곳의 마그마가 땅 위로 나와 만들어진 산이에요.");
     driver.tap("NextButton");
     EXPECT_EQ(driver.text("top"), "화산이 폭발하면");
+    EXPECT_EQ(driver.text("Card/Text"), "화산이 폭발하면 화산재와 화산 가스, 용암이 나와요. 용암은 아주 뜨거워요.");
     // The second page offers the lava's temperature once its narration has ended.
     driver.until("NextButton2", 30);
     driver.tap("NextButton2");
     driver.until("Thermo_Hot", 15);
     driver.tap("NextButton");
     EXPECT_FALSE(driver.isVisible("Thermo_Hot"));
+    EXPECT_EQ(driver.text("Card/Text"), "화산은 꼭대기에 분화구가 있고, 산은 분화구가 없어요.")
+        << "each page its own words";
     driver.tap("BackButton");
     EXPECT_EQ(driver.text("top"), "화산이 폭발하면");
     driver.tap("NextButton");

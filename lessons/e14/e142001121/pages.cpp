@@ -91,6 +91,7 @@ Routine e142001121_2::Loop() {
 void e142001121_3::wake() {
     audioSource = node().get<AudioSource>();
     if (const Ref<Node> label = node().find("top/Text")) title = label->get<Text>();
+    if (const Ref<Node> label = node().find("Card/Text")) words = label->get<Text>();
     nextButton = node().find("NextButton");
     nextButton2 = node().find("NextButton2");
     backButton = node().find("BackButton");
@@ -109,6 +110,8 @@ void e142001121_3::setCurrentPage(int value) {
     if (nextButton2) nextButton2->setActive(page.NextButton2);
     if (backButton) backButton->setActive(page.BackButton);
     if (title) title->setText(page.PageTitle);
+    if (words && page.NarrationAudioClip && !page.NarrationAudioClip->text.empty())
+        words->setText(page.NarrationAudioClip->text);
     selectOn(StaticClass::objectController, page.objectName);
     selectOn(StaticClass::popupController, page.popupName);
     audioSource->setClip(page.NarrationAudioClip);

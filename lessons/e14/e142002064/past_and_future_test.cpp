@@ -5,6 +5,15 @@
 
 namespace vq::app::e142002064 {
 
+/// Launched, in the 3D view, and off to the old village by touch.
+static void enterTheVillageIn3D(Driver& driver) {
+    driver.launch("e142002064");
+    driver.until("Btn_3DMode");
+    driver.tap("Btn_3DMode");
+    driver.until("Btn_Village", 20);
+    driver.tap("Btn_Village");
+}
+
 TEST(E142002064, VisitsThePastAndTheFutureByGaze) {
     Driver driver;
     driver.launch("e142002064");
@@ -53,13 +62,23 @@ TEST(E142002064, VisitsThePastAndTheFutureByGaze) {
     driver.untilQuit();
 }
 
+TEST(E142002064, InThe3DViewTheWardsButtonsAreInFrontToBeTouched) {
+    Driver driver;
+    enterTheVillageIn3D(driver);
+    driver.until("bracelet", 90);  // after the village, the ward
+    driver.tap("Btn_Bracelet");
+    driver.until("Btn_Finish", 40);
+    for (const char* button : {"Btn_Again", "Btn_Finish"}) {
+        const Vec3 seen = Camera::main()->worldToViewport(driver.find(button)->position());
+        EXPECT_TRUE(seen.z > 0 && seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f) << button;
+    }
+    driver.tap("Btn_Finish");
+    driver.untilQuit();
+}
+
 TEST(E142002064, LeavingTheVillageEarlyLeadsNowhere) {
     Driver driver;
-    driver.launch("e142002064");
-    driver.until("Btn_3DMode");
-    driver.tap("Btn_3DMode");
-    driver.until("Btn_Village", 20);
-    driver.tap("Btn_Village");
+    enterTheVillageIn3D(driver);
     driver.until("Kids", 5);
     driver.wait(3);
     driver.tap("Btn_Home");  // the village's timeline stops halfway

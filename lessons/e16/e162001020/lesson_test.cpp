@@ -57,6 +57,15 @@ protected:
     Ref<MarkerStory01> story;
 };
 
+TEST(E162001020Opening, TheMenuComesAsTheNarrationSendsThePupilToIt) {
+    Driver driver;
+    driver.launch("e162001020");
+    driver.until("Btn_Quit");
+    driver.marker("CircuitBoard");
+    driver.until("아래 메뉴에서 부품을 골라 보드에 놓고, 전선의 집게를 끌어 부품의 단자에 연결하세요.", 90);
+    driver.waitFor([&] { return driver.get<CanvasGroup>("ContentSelectUI")->alpha() == 1; }, "the menu", 10);
+}
+
 TEST_F(E162001020, WiringABatteryToABulbByDragLightsItAndPullingAWireDarkensIt) {
     const Ref<CBattery> cell = place<CBattery>("Btn_Select_1");
     const Ref<CBulb> bulb = place<CBulb>("Btn_Select_0");
