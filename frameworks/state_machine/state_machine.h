@@ -61,14 +61,18 @@ public:
     T LastState() const { return last_; }
 
     /// Only logs if `newState` is the current one. It may be called from `Enter`, and then the last call wins.
-    /// A value without a class is a state that does nothing.
+    /// A value without a class is a state that does nothing. A log style may also hear of real changes alone:
+    /// `static void changing(const String& next)` before the old state's `Exit`, `static void changed(const String&
+    /// next)` once `CurrentState` is the new value, before its `Enter`.
     void ChangeState(T newState) {
         LogStyle::write(enumName(current_), enumName(newState));
         if (newState == current_) return;
+        if constexpr (requires { LogStyle::changing(String()); }) LogStyle::changing(enumName(newState));
         if (State* leaving = GetCurrentState()) leaving->Exit();
         last_ = current_;
         current_ = newState;
         ++visits_;
+        if constexpr (requires { LogStyle::changed(String()); }) LogStyle::changed(enumName(newState));
         enterCurrent();
     }
 

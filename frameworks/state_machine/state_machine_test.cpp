@@ -104,4 +104,34 @@ TEST(StateMachine, ASilentMachineWritesNoLineAndRunsOnItsOwnRunner) {
     EXPECT_FALSE(Quorra::StateMachineRunner<SilentLog>::Instance() == Kelt::Quorra::StateMachineRunner::Instance());
 }
 
+/// Hears only real changes: the first before the old state leaves, the second before the new one enters.
+struct ChangeOnlyLog {
+    static void write(const String&, const String&) {}
+    static void changing(const String& next) { trace += "<" + next; }
+    static void changed(const String& next) { trace += ">" + next; }
+    static constexpr const char* runnerName = "Own.StateMachine.Runner";
+};
+
+namespace quiet {
+class Traced : public Quorra::StateBase<Phase, ChangeOnlyLog> {
+public:
+    void Enter() override { trace += "+" + shortTypeName(typeid(*this)) + "@" + enumName(Machine()->CurrentState()); }
+    void Exit() override { trace += "-" + shortTypeName(typeid(*this)); }
+};
+class Idle : public Traced {};
+class Busy : public Traced {};
+VQ_STATES(Idle, Busy)
+}  // namespace quiet
+
+TEST(StateMachine, AStyleHearsOnlyRealChangesBetweenTheExitAndTheEnterOnARunnerOfItsName) {
+    const auto machine = Quorra::StateMachine<Phase, ChangeOnlyLog>::create(Phase::Idle);
+    EXPECT_EQ(takeTrace(), "+Idle@Idle");
+    machine->ChangeState(Phase::Idle);
+    EXPECT_EQ(takeTrace(), "") << "the current value is no change";
+    machine->ChangeState(Phase::Busy);
+    machine->ChangeState(Phase::Busy);
+    EXPECT_EQ(takeTrace(), "<Busy-Idle>Busy+Busy@Busy");
+    EXPECT_EQ(Quorra::StateMachineRunner<ChangeOnlyLog>::Instance()->node().name(), "Own.StateMachine.Runner");
+}
+
 }  // namespace vq::app::state_machine::test

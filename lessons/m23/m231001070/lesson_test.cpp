@@ -154,13 +154,32 @@ TEST_P(M231001070, WarmsTheHotPackByThreeShakesAndCoolsTheIcePackByAStrike) {
 INSTANTIATE_TEST_SUITE_P(, M231001070, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
+/// The close button beside the two readings quits, even after a launch from the catalogue.
+TEST(M231001070Handheld, TheCloseButtonBesideTheReadingsQuits) {
+    Driver driver;
+    start(driver, false);
+    selectByGaze(driver, "Btn_Select_1");
+    toCloseView(driver, "UI_HotPackStart", "cameraHotPack", ContentStates::TEST_A_3);
+    for (int shake = 0; shake < 3; ++shake) {
+        driver.shake();
+        driver.wait(0.2f);
+    }
+    untilState(driver, ContentStates::TEST_A_4, "the hot pack's reaction");
+    checkAndCompare(driver);
+    selectByGaze(driver, "UI_Canvas_Sub/Btn_Close");
+    driver.untilQuit(5);
+}
+
+/// A drag to the right turns the view to the left, as if the pupil pulled the scene along.
 TEST(M231001070Handheld, ADragTurnsTheView) {
     Driver driver;
     start(driver, false);
-    const Quat before = driver.find("cameraIntro")->rotation();
-    driver.strokeAt(Vec2(640, 600), {Vec2(-300, 0)});
+    const Ref<Node> rig = driver.find("cameraIntro");
+    const Vec3 before = rig->forward();
+    driver.strokeAt(Vec2(640, 600), {Vec2(300, 0)});
     driver.wait(0.5f);
-    EXPECT_NE(driver.find("cameraIntro")->rotation(), before);
+    const Vec3 after = rig->forward();
+    EXPECT_LT(cross(before, after).y, -0.1f) << "turned to the left";
 }
 
 }  // namespace

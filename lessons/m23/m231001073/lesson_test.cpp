@@ -179,6 +179,31 @@ TEST(M231001073Retry, ARetryDuringAResultClearsTheQuiz) {
     EXPECT_FALSE(models().isResultA);
 }
 
+/// A narration calls back a second after its clip's whole seconds; one cut short by the next never calls back.
+TEST(M231001073Narration, CallsBackASecondAfterTheWholeSecondsAndNeverForACutOne) {
+    Driver driver;
+    driver.launch("m231001073");
+    driver.until("시작하기", 30);
+    const Ref<SoundManager> sound = SoundManager::Instance();
+    Shared<AudioClip> clip;
+    for (const Shared<AudioClip>& each : sound->audioNarrationClips) {
+        if (each->name() == "Sound_NA_Step1_Low") clip = each;
+    }
+    ASSERT_TRUE(clip);
+    const float whole = std::floor(clip->length());
+    ASSERT_GT(clip->length() - whole, 0.15f) << "a clip with a fraction shows where it is dropped";
+    String calls;
+    sound->PlaySound("Sound_NA_Step1_Select", [&] { calls += "cut"; });
+    driver.wait(0.5f);
+    sound->PlaySound("Sound_NA_Step1_Low", [&] { calls += "low"; });
+    driver.wait(whole + 0.9f);
+    EXPECT_EQ(calls, "");
+    driver.wait(0.2f);
+    EXPECT_EQ(calls, "low");
+    driver.wait(10);
+    EXPECT_EQ(calls, "low");
+}
+
 }  // namespace vq::app::m231001073
 
 namespace vq::app::m231001073 {

@@ -3,7 +3,7 @@
 namespace vq::app::m231001075 {
 namespace {
 
-using State = state_machine::Kelt::Quorra::StateBase<ContentStates>;
+using State = state_machine::Quorra::StateBase<ContentStates, QuietLog>;
 using SpaceModeType = Static_UI_Canvas::SpaceModeType;
 using grade3_kit::ComponentInit_Extension::GazeButton;
 

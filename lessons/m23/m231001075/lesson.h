@@ -219,9 +219,15 @@ private:
     VQ_EXPOSE(Space)
 };
 
+/// The lesson's machine announces nothing, on a runner of its own.
+struct QuietLog {
+    static void write(const String&, const String&) {}
+    static constexpr const char* runnerName = "m231001075_Kelt.StateMachine.Runner";
+};
+
 class Logic : public Singleton<Logic> {
 public:
-    using Machine = state_machine::Kelt::Quorra::StateMachine<ContentStates>;
+    using Machine = state_machine::Quorra::StateMachine<ContentStates, QuietLog>;
 
     List<Model::Type> Storage;
     ContentStates currentContent = ContentStates::MAIN_1_00_TITLE;

@@ -70,7 +70,11 @@ class M231001075 : public testing::TestWithParam<bool> {};
 
 TEST_P(M231001075, CatchesEachPieceOfDebrisOnlyAtItsOwnSpeed) {
     Driver driver;
+    Log::record();
     start(driver, GetParam());
+    // The lesson's machine runs silently on a runner of its own name.
+    EXPECT_TRUE(findNode("m231001075_Kelt.StateMachine.Runner"));
+    EXPECT_EQ(Log::count("ChangeState"), 0);
 
     // Looking away before the dwell ends lets the item go.
     driver.gaze("Root_Camera/rotate");

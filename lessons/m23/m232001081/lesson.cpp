@@ -246,13 +246,7 @@ void UI_and_content::OnControlPanelSliderChanged() {
         cellAni->play(idleClip);
         topTexts[0]->setText(beforeDivision);
         topTexts[1]->setText(interphase);
-        // Back at the start no stage is on show: its description and narration go, and the first move into
-        // interphase brings them back.
-        slideInt = -1;
-        stateCnt = -1;
-        uiText_Description->setText("");
-        showIf(gobj_Description, false);
-        audioSource->stop();
+        // Back at the start the cell only idles: the last stage's description and narration stay.
     }
     slideIntPrev = slideInt;
 }

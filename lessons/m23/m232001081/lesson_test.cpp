@@ -106,17 +106,21 @@ TEST(M232001081, TheSliderPosesTheCellOnEachStageWithItsNamesDescriptionAndNarra
     EXPECT_NEAR(driver.find("Nucleus_3")->localScale().x, 1, 1e-4f);
     EXPECT_NEAR(driver.find("Nucleus_0")->localScale().x, 0, 1e-4f);
 
-    // Back at 0 the cell idles and no stage is told; the first move into interphase tells it again.
-    slideThrough(driver, {-1});
+    // A touch at the start of the bar jumps back to 0: the cell idles under the names of interphase, and the last
+    // stage's description and narration stay; within the first whole step nothing is told, back from prophase I
+    // interphase is.
+    const String last = description(driver);
+    driver.tapAt(pointOf(driver, 0));
     EXPECT_FLOAT_EQ(value(driver), 0);
     EXPECT_EQ(driver.text("UI_MissionPanel_Top"), "분열전\n간기");
     EXPECT_TRUE(cell->isPlaying("Cell_Idle"));
-    EXPECT_EQ(narration(driver), "");
-    EXPECT_FALSE(driver.isVisible("UI_Description"));
-    EXPECT_EQ(description(driver), "");
-    slideThrough(driver, {0.4f});
-    EXPECT_EQ(narration(driver), "Sound_NA_01");
+    EXPECT_EQ(narration(driver), "Sound_NA_09");
     EXPECT_TRUE(driver.isVisible("UI_Description"));
+    EXPECT_EQ(description(driver), last);
+    slideThrough(driver, {0.4f});
+    EXPECT_EQ(description(driver), last);
+    slideThrough(driver, {1.4f, 0.6f});
+    EXPECT_EQ(narration(driver), "Sound_NA_01");
     EXPECT_TRUE(contains(description(driver), "간기에는"));
 }
 

@@ -5,7 +5,7 @@
 namespace vq::app::m232001084 {
 namespace {
 
-using State = state_machine::Kelt::Quorra::StateBase<ContentStates>;
+using State = state_machine::Quorra::StateBase<ContentStates, StateNameLog>;
 using Area = Logic::Area;
 using AreaPreset = Logic::AreaPreset;
 using CameraMode = Logic::CameraMode;
@@ -79,6 +79,10 @@ constexpr const auto& points = grade3_kit::ridePoints;
 }  // namespace
 
 void changeState(ContentStates state) { logic().StateMachine()->ChangeState(state); }
+
+void StateNameLog::changing(const String& next) {
+    if (const Ref<Logic> logic = Logic::Instance()) logic->currentState = next;
+}
 
 // The lesson's object
 

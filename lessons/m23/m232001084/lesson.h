@@ -27,10 +27,16 @@ using grade3_kit::SoundManager;
 
 class HeightAndMovementEnergyManager;
 
+/// The lesson's machine writes no line; before each real change it leaves the new state's name in `Logic`.
+struct StateNameLog {
+    static void write(const String&, const String&) {}
+    static void changing(const String& next);
+};
+
 /// The ride, the two rigs and the heights of the points.
 class Logic : public Singleton<Logic> {
 public:
-    using Machine = state_machine::Kelt::Quorra::StateMachine<ContentStates>;
+    using Machine = state_machine::Quorra::StateMachine<ContentStates, StateNameLog>;
 
     enum class CameraMode { Intro = 0, RollerCoaster = 1 };
     enum class ExMode { On = 0, Off = 1 };
@@ -69,6 +75,8 @@ public:
     Ref<Node> Course_Point;
     Ref<HeightAndMovementEnergyManager> trackCarManager;
     AreaPreset selectedAreaPreset = AreaPreset::Default;
+    /// The name of the state last changed to; the first state leaves it empty.
+    String currentState;
 
     Shared<Machine> StateMachine() const { return stateMachine; }
     CameraMode CurrentCameraMode() const { return currentCameraMode; }

@@ -66,6 +66,7 @@ TEST_P(M232001084, RidesTheDefaultCourseThenDesignsOneThatRollsBackAndOneThatPas
     // The experience with the explanations on: the cart waits at each point for its narration.
     selectByGaze(driver, "Btn_Experience");
     EXPECT_EQ(state(), ContentStates::EXP_START);
+    EXPECT_EQ(Logic::Instance()->currentState, "EXP_START") << "the machine leaves the new state's name";
     EXPECT_EQ(Logic::Instance()->selectedAreaPreset, Logic::AreaPreset::Default);
     EXPECT_TRUE(driver.isVisible("Track_5-9-3"));
     selectByGaze(driver, "UI_ExpOnOff/Btn_Toggle");

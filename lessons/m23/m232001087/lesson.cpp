@@ -3,7 +3,7 @@
 namespace vq::app::m232001087 {
 namespace {
 
-using State = state_machine::Kelt::Quorra::StateBase<ContentStates>;
+using State = state_machine::Quorra::StateBase<ContentStates, AfterExitLog>;
 
 Logic& logic() { return *Logic::Instance(); }
 CanvasObject& canvas() { return *CanvasObject::Instance(); }
@@ -74,6 +74,8 @@ List<Ref<Node>> allStars() {
 void changeState(ContentStates state) {
     if (const auto machine = logic().StateMachine()) machine->ChangeState(state);
 }
+
+void AfterExitLog::changed(const String& next) { logInfo("Current State ===> " + next); }
 
 float animationLength(const String& clipName) {
     const Ref<Animator> animator = Logic::Instance()->animator;

@@ -27,10 +27,16 @@ using grade3_kit::SoundManager;
 using grade3_kit::TimerStream;
 using grade3_kit::VizoObjectRayReceiver;
 
+/// The lesson's machine names each new state once the old one has left, before the new one enters.
+struct AfterExitLog {
+    static void write(const String&, const String&) {}
+    static void changed(const String& next);
+};
+
 /// The lesson's machine and the animator of its 3D set.
 class Logic : public Singleton<Logic> {
 public:
-    using Machine = state_machine::Kelt::Quorra::StateMachine<ContentStates>;
+    using Machine = state_machine::Quorra::StateMachine<ContentStates, AfterExitLog>;
 
     /// The 3D set: "BGM", "Ground", "Desk", "Lightbulb", "Roughness meter" and "Star" below it.
     Ref<Node> starRating;

@@ -171,10 +171,17 @@ class M232001087 : public testing::TestWithParam<bool> {};
 TEST_P(M232001087, FromOrionThroughTheLightMeterToTheStarsAtTenParsecs) {
     const bool isHMD = GetParam();
     Driver driver;
+    Log::record();
     start(driver, isHMD);
     tiltOrion(driver);
     choose(driver, "Btn_NextLevel", isHMD);
     EXPECT_EQ(state(), ContentStates::MAIN_01);
+    // Each change is named once, after the old state has left; a change to the current state is none.
+    EXPECT_EQ(Log::count("Current State ===> INTRO_03"), 1);
+    EXPECT_EQ(Log::count("Current State ===> MAIN_01"), 1);
+    changeState(ContentStates::MAIN_01);
+    EXPECT_EQ(Log::count("Current State ===> MAIN_01"), 1);
+    EXPECT_EQ(Log::count("ChangeState"), 0);
     EXPECT_FALSE(CanvasObject::Instance()->isanimationon);
     measure(driver, isHMD);
     nameTheStars(driver, isHMD);

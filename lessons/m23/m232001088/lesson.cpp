@@ -5,7 +5,7 @@
 namespace vq::app::m232001088 {
 namespace {
 
-using State = state_machine::Kelt::Quorra::StateBase<ContentStates>;
+using State = state_machine::Quorra::StateBase<ContentStates, state_machine::SilentLog>;
 using grade3_kit::FindHelper::FindFirstObjectByPath;
 using grade3_kit::FindHelper::FirstObjectByName;
 

@@ -22,7 +22,8 @@ using grade3_kit::Singleton;
 using grade3_kit::SoundManager;
 using grade3_kit::TimerStream;
 using grade3_kit::VizoObjectRayReceiver;
-using Machine = state_machine::Kelt::Quorra::StateMachine<ContentStates>;
+/// The lesson's machine announces nothing.
+using Machine = state_machine::Quorra::StateMachine<ContentStates, state_machine::SilentLog>;
 
 /// Seconds of the animator's first clip of that name; 0 without one, or without an animator.
 float GetAnimatonLength(const Ref<Animator>& animator, const String& clipName);

@@ -122,8 +122,10 @@ class M232001088 : public testing::TestWithParam<bool> {};
 
 TEST_P(M232001088, PlaysTheTelescopeViewsThenMeasuresTheSevenStarsAndLeaves) {
     Driver driver;
+    Log::record();
     start(driver, GetParam());
     telescopeViews(driver);
+    EXPECT_EQ(Log::count("ChangeState"), 0) << "the lesson's machine announces nothing";
     findConstellations(driver, GetParam());
     measure(driver, "Dubhe");
     const auto skipShown = [&] { return driver.find("Btn_SkipDistance")->activeInHierarchy(); };
