@@ -218,3 +218,24 @@ TEST(M221002036, TheCustomerWalksItsRoundAndStopsAtTheFirstPoints) {
 }
 
 }  // namespace vq::app::m221002036
+
+namespace vq::app::m221002036 {
+
+TEST(M221002036, TheMarkerLostAndFoundAgainLeavesTheScriptWhereItWas) {
+    Driver driver;
+    start(driver);
+    driver.until("01_01_Button", 60);
+    driver.tap("안내문 살펴보기");
+    readPage(driver, "01_02_Document");
+    driver.until("02_01_Naration_Master", 10);
+    driver.marker("-");
+    driver.wait(1.5f);
+    driver.marker("StoreCard");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("편의점 카드를 비춰 주세요"));
+    EXPECT_FALSE(driver.isVisible("01_01_Naration")) << "the script started over";
+    EXPECT_TRUE(driver.isVisible("Boss"));
+    readPage(driver, "02_02_Document");
+}
+
+}  // namespace vq::app::m221002036

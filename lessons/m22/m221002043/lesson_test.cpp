@@ -252,3 +252,23 @@ TEST(M221002043, ADecorationFliesOverTheStraightWayAndANarrationEndsAPair) {
 }
 
 }  // namespace vq::app::m221002043
+
+namespace vq::app::m221002043 {
+
+TEST(M221002043, TheCardFoundAgainDoesNotStartTheJourneyOver) {
+    Driver driver;
+    start(driver);
+    driver.tap("StartPants");
+    driver.until("Btn_Experience", 10);
+    EXPECT_FALSE(driver.isVisible("StartPants"));
+    driver.marker("-");
+    driver.wait(1);
+    driver.marker("ClothesCard");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("StartPants")) << "the title came back";
+    EXPECT_FALSE(driver.isVisible("Hand_0"));
+    EXPECT_FALSE(driver.isVisible("Group_MarkerGuide"));
+    EXPECT_TRUE(driver.isVisible("Btn_Experience"));
+}
+
+}  // namespace vq::app::m221002043
