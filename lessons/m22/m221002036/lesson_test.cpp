@@ -217,10 +217,6 @@ TEST(M221002036, TheCustomerWalksItsRoundAndStopsAtTheFirstPoints) {
     EXPECT_EQ(walker->moveType, MoveCtrl::MoveType::WAY_POINT);
 }
 
-}  // namespace vq::app::m221002036
-
-namespace vq::app::m221002036 {
-
 TEST(M221002036, TheMarkerLostAndFoundAgainLeavesTheScriptWhereItWas) {
     Driver driver;
     start(driver);

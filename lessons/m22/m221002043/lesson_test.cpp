@@ -251,10 +251,6 @@ TEST(M221002043, ADecorationFliesOverTheStraightWayAndANarrationEndsAPair) {
     EXPECT_FALSE(shown(driver, "Deco_1"));
 }
 
-}  // namespace vq::app::m221002043
-
-namespace vq::app::m221002043 {
-
 TEST(M221002043, TheCardFoundAgainDoesNotStartTheJourneyOver) {
     Driver driver;
     start(driver);
