@@ -21,7 +21,10 @@ protected:
     bool atPoint(const String& point) { return at("User", point); }
 };
 
-class Elections : public event_task::TourPupilTest {};
+class Elections : public event_task::TourPupilTest {
+protected:
+    bool atPoint(const String& point) { return at("User", point); }
+};
 
 }  // namespace
 
@@ -125,6 +128,21 @@ TEST_F(Elections, AJumpOnTheBarOpensTheStampSceneAsTheRunLeavesItAndTheCloseButt
     driver.tap("Btn_Exit");
     driver.tap("Btn_CloseYes");
     driver.untilQuit(5);
+}
+
+TEST_F(Elections, EveryStepOfTheBarOpensItsOwnPlaceForwardOrBack) {
+    startOnThePlainScreen("m212002034");
+    driver.until("Popup_01_01/Window/Buttons/Btn_OK", 30);
+    const char* firstPoint[] = {"", "Cam0", "Cam2", "Cam3", "Cam4", "Cam5", "Cam6", "Cam7"};
+    for (int step : {7, 2, 6, 1, 4, 3, 5}) {
+        driver.tap(formatText("Step_{0}", step));
+        driver.waitFor([&] { return atPoint(firstPoint[step]); }, formatText("step {0}'s place", step), 10);
+        EXPECT_TRUE(shown(formatText("Page_{0}", step))) << step;
+        driver.wait(3);
+        EXPECT_TRUE(atPoint(firstPoint[step])) << step;
+        EXPECT_EQ(shown("Scene1"), step == 1) << step;
+        EXPECT_NE(shown("Scene2"), step == 1) << step;
+    }
 }
 
 }  // namespace vq::app::m212002034

@@ -61,6 +61,18 @@ void doTheJob(Driver& driver, int job, int dayShown) {
     EXPECT_EQ(driver.get<MeshRenderer>("Arbeit/Face")->materials()[0]->texture()->name(), "alba_usual");
 }
 
+/// The work days of step 3 and the closing pages of step 4, up to the exit.
+void workToTheEnd(Driver& driver) {
+    readPage(driver, "03_01_Document");
+    for (const auto& [job, shown] : {std::pair{1, 3}, {2, 5}, {3, 7}}) doTheJob(driver, job, shown);
+    readPage(driver, "03_03_Document", 60);
+    for (const auto& [job, shown] : {std::pair{1, 11}, {2, 13}, {3, 15}}) doTheJob(driver, job, shown);
+    readPage(driver, "03_05_Document", 60);
+    readPage(driver, "04_00_Document", 30);
+    readPage(driver, "04_02_Document", 90);
+    driver.until("ContentExit", 5);
+}
+
 }  // namespace
 
 TEST(M221002036, PlaysFromItsMarkerThroughTheWorkDaysToItsExit) {
@@ -215,6 +227,46 @@ TEST(M221002036, TheCustomerWalksItsRoundAndStopsAtTheFirstPoints) {
     driver.waitFor([&] { return walker->nextIdx == 0; }, "the round's end", 10);
     driver.wait(0.2f);
     EXPECT_EQ(walker->moveType, MoveCtrl::MoveType::WAY_POINT);
+}
+
+TEST(M221002036, TheMarkerLostAndFoundAgainLeavesTheScriptWhereItWas) {
+    Driver driver;
+    start(driver);
+    driver.until("01_01_Button", 60);
+    driver.tap("안내문 살펴보기");
+    readPage(driver, "01_02_Document");
+    driver.until("02_01_Naration_Master", 10);
+    driver.marker("-");
+    driver.wait(1.5f);
+    driver.marker("StoreCard");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("편의점 카드를 비춰 주세요"));
+    EXPECT_FALSE(driver.isVisible("01_01_Naration")) << "the script started over";
+    EXPECT_TRUE(driver.isVisible("Boss"));
+    readPage(driver, "02_02_Document");
+}
+
+TEST(M221002036, AfterTheEndEachArrowPlaysFromItsStep) {
+    Driver driver;
+    start(driver);
+    playTheFirstTwoSteps(driver);
+    workToTheEnd(driver);
+    driver.tap("Arrow_3");
+    driver.untilHidden("ContentExit", 5);
+    readPage(driver, "04_00_Document", 10);
+    EXPECT_FALSE(driver.isVisible("Calender"));
+    driver.tap("Arrow_2");
+    driver.until("03_01_Document", 10);
+    EXPECT_FALSE(driver.isVisible("04_00_Document"));
+    EXPECT_TRUE(driver.isVisible("Calender"));
+    driver.tap("Arrow_1");
+    driver.until("02_01_Naration_Master", 10);
+    EXPECT_FALSE(driver.isVisible("Calender"));
+    EXPECT_FALSE(driver.isVisible("03_01_Document"));
+    driver.tap("Arrow_0");
+    driver.until("01_01_Naration", 10);
+    EXPECT_TRUE(driver.isVisible("Convenience_Out"));
+    driver.until("01_01_Button", 60);
 }
 
 }  // namespace vq::app::m221002036

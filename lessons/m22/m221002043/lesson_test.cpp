@@ -251,4 +251,42 @@ TEST(M221002043, ADecorationFliesOverTheStraightWayAndANarrationEndsAPair) {
     EXPECT_FALSE(shown(driver, "Deco_1"));
 }
 
+TEST(M221002043, TheCardFoundAgainDoesNotStartTheJourneyOver) {
+    Driver driver;
+    start(driver);
+    driver.tap("StartPants");
+    driver.until("Btn_Experience", 10);
+    EXPECT_FALSE(driver.isVisible("StartPants"));
+    driver.marker("-");
+    driver.wait(1);
+    driver.marker("ClothesCard");
+    driver.wait(1);
+    EXPECT_FALSE(driver.isVisible("StartPants")) << "the title came back";
+    EXPECT_FALSE(driver.isVisible("Hand_0"));
+    EXPECT_FALSE(driver.isVisible("Group_MarkerGuide"));
+    EXPECT_TRUE(driver.isVisible("Btn_Experience"));
+}
+
+// The airplane flies a leg in two seconds from the last nation's marker to the next one's, three times its size
+// halfway, with the dotted trail laid between them.
+TEST(M221002043, TheAirplaneFliesTheLegFromTheLastNationToTheNext) {
+    Driver driver;
+    start(driver);
+    driver.tap("StartPants");
+    driver.until("Btn_Experience", 10);
+    game(driver)->isEngland = true;
+    const auto at = [&](const char* name) { return driver.find(name)->get<UiRect>()->anchoredPosition(); };
+    const Vec2 england = at("Pos_England"), benin = at("Pos_Benin");
+    driver.tap("베냉");
+    driver.wait(0.1f);
+    EXPECT_LT(distance(at("Airplane"), england), 0.1f * distance(england, benin));
+    EXPECT_TRUE(driver.isVisible("Trail/Dot_1"));
+    driver.wait(0.9f);
+    EXPECT_LT(distance(at("Airplane"), (england + benin) / 2.0f), 0.1f * distance(england, benin));
+    EXPECT_NEAR(driver.find("Airplane")->localScale().x, 3, 0.3f);
+    driver.wait(1.5f);
+    EXPECT_LT(distance(at("Airplane"), benin), 1);
+    EXPECT_NEAR(driver.find("Airplane")->localScale().x, 1, 0.05f);
+}
+
 }  // namespace vq::app::m221002043
