@@ -11,6 +11,7 @@
 namespace vq::app::m232001082 {
 
 using grade3_kit::Singleton;
+namespace m232001082_Canvas_UI_Extension = grade3_kit::Canvas_UI_Extension;
 
 enum class m232001082_ContentStates : int32_t {
     INTRO,
