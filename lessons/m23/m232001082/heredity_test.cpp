@@ -20,7 +20,7 @@ void reachTheMan(Driver& driver) {
     driver.untilScene("m232001082_01");
     driver.until("UI_Title/Content/Title");
     EXPECT_EQ(state(), S::INTRO);
-    EXPECT_FALSE(driver.isVisible("Btn_Close"));
+    EXPECT_TRUE(driver.isVisible("Btn_Close")) << "the title has its way out too";
     driver.tap("Btn_Start");
     driver.until("Txt_FindCard");
     EXPECT_EQ(state(), S::m232001082_RECOGNITION);
