@@ -53,6 +53,10 @@ String panelText(Driver& driver, const String& panel, const String& path) {
 TEST(M232001082Heredity, APupilSetsBothParentsMeetsTheBabyAndLeaves) {
     Driver driver;
     reachTheMan(driver);
+    // The card's picture was written into the lesson's media folder, and the tracker reads it from there.
+    const String marker = Storage::path("MediaData/m232001082/Heredity.png");
+    EXPECT_TRUE(Files::exists(marker));
+    EXPECT_EQ(driver.get<PictureTargetController>("ImageTargets/Heredity")->path, marker);
     // The tracker is off for the rest of the lesson.
     EXPECT_FALSE(driver.find("Marqet_Setup/ImageTracker")->active());
 
