@@ -308,6 +308,14 @@ TEST(EmbryoLesson, SoundsSearchAndTheDetailPanelKeepTheirRules) {
     EXPECT_EQ(VeskoUtils::findWithPath("Twin/Leaf"), leaf);
     EXPECT_FALSE(VeskoUtils::findWithPath("Twin/Leaf/Nothing"));
     EXPECT_EQ(VeskoUtils::GetObjectPath(leaf), "Twin/Leaf");
+    EXPECT_EQ(VeskoUtils::findChild_obj("Leaf", second), leaf);
+    EXPECT_FALSE(VeskoUtils::findChild_obj("Leaf", driver.find("BodyParts"))) << "direct children only";
+    // The whole-memory searches take inactive objects too.
+    leaf->setLayer(29);
+    second->hide();
+    EXPECT_EQ(VeskoUtils::FindInActiveObjectsByName("Leaf"), List<Ref<Node>>{leaf});
+    EXPECT_EQ(VeskoUtils::FindInActiveObjectsByLayer(29), List<Ref<Node>>{leaf});
+    EXPECT_EQ(VeskoUtils::FindInActiveObjectsByName("Twin").size(), 2);
 
     DetailPanel2Data& panel = DetailPanel2Data::Instance();
     ASSERT_TRUE(panel.isInitialized());
