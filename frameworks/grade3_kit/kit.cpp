@@ -43,6 +43,13 @@ Ref<Node> FindHelper::FindPart(const Ref<Node>& parent, StringView path) {
     return at;
 }
 
+void Canvas_UI_Extension::ActiveIfAnyChildActive(const Ref<Node>& node) {
+    if (!node) return;
+    bool any = false;
+    for (const Ref<Node>& child : node->children()) any = any || child->active();
+    node->setActive(any);
+}
+
 // Sounds
 
 void SoundManager::wake() {

@@ -31,6 +31,13 @@ Ref<Node> FindFirstObjectByPath(StringView objectPath);
 Ref<Node> FindPart(const Ref<Node>& parent, StringView path);
 }  // namespace FindHelper
 
+/// For containers whose only purpose is to hold panels.
+namespace Canvas_UI_Extension {
+/// Shows the object exactly while at least one of its direct children has its own flag on, whatever its parents; an
+/// object without children is hidden. Deeper descendants do not count.
+void ActiveIfAnyChildActive(const Ref<Node>& node);
+}  // namespace Canvas_UI_Extension
+
 /// Narrations and effects by the names of their clips, from two lists, each on a source of its own: a narration cuts
 /// off the narration before it, an effect the effect before it, and the two sound together.
 class SoundManager : public Singleton<SoundManager> {

@@ -221,6 +221,28 @@ TEST_F(Kit, APartIsFoundPastTheRowsThatALayoutPutBetween) {
     EXPECT_FALSE(FindHelper::FindPart({}, "Img_BG"));
 }
 
+TEST_F(Kit, AContainerIsShownExactlyWhileAChildOfItsOwnIsSwitchedOn) {
+    const Ref<Node> outer = Node::create("Outer");
+    const Ref<Node> container = Node::create("Container", outer);
+    const Ref<Node> first = Node::create("First", container);
+    const Ref<Node> second = Node::create("Second", container);
+    const Ref<Node> grandchild = Node::create("Grandchild", second);
+    outer->hide();
+    first->hide();
+    container->hide();
+    Canvas_UI_Extension::ActiveIfAnyChildActive(container);
+    EXPECT_TRUE(container->active()) << "the child's own flag counts, not whether it is seen";
+
+    second->hide();
+    Canvas_UI_Extension::ActiveIfAnyChildActive(container);
+    EXPECT_FALSE(container->active()) << "a switched-on grandchild does not count";
+    EXPECT_TRUE(grandchild->active());
+
+    Canvas_UI_Extension::ActiveIfAnyChildActive(grandchild);
+    EXPECT_FALSE(grandchild->active()) << "no children";
+    Canvas_UI_Extension::ActiveIfAnyChildActive({});
+}
+
 class Stricter : public LockedSingleton<Stricter> {
     VQ_EXPOSE(Stricter)
 };

@@ -338,12 +338,6 @@ void AppQuitBtn::AppQuit() {
     UI_Canvas::Instance()->QuitApplication();
 }
 
-void Canvas_UI_Extension::ActiveIfAnyChildActive(Ref<Node> node) {
-    bool any = false;
-    for (const Ref<Node>& child : node->children()) any = any || child->active();
-    node->setActive(any);
-}
-
 // The states
 
 namespace {

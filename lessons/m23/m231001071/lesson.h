@@ -222,9 +222,6 @@ public:
     VQ_EXPOSE(AppQuitBtn, AppQuit)
 };
 
-namespace Canvas_UI_Extension {
-/// Shows the object exactly while one of its direct children is shown.
-void ActiveIfAnyChildActive(Ref<Node> node);
-}  // namespace Canvas_UI_Extension
+namespace Canvas_UI_Extension = grade3_kit::Canvas_UI_Extension;
 
 }  // namespace vq::app::m231001071

@@ -408,4 +408,6 @@ private:
               drawingPoint, playerIcon)
 };
 
+namespace Canvas_UI_Extension = grade3_kit::Canvas_UI_Extension;
+
 }  // namespace vq::app::m231001080

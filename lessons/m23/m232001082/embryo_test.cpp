@@ -308,6 +308,14 @@ TEST(EmbryoLesson, SoundsSearchAndTheDetailPanelKeepTheirRules) {
     EXPECT_EQ(VeskoUtils::findWithPath("Twin/Leaf"), leaf);
     EXPECT_FALSE(VeskoUtils::findWithPath("Twin/Leaf/Nothing"));
     EXPECT_EQ(VeskoUtils::GetObjectPath(leaf), "Twin/Leaf");
+    EXPECT_EQ(VeskoUtils::findChild_obj("Leaf", second), leaf);
+    EXPECT_FALSE(VeskoUtils::findChild_obj("Leaf", driver.find("BodyParts"))) << "direct children only";
+    // The whole-memory searches take inactive objects too.
+    leaf->setLayer(29);
+    second->hide();
+    EXPECT_EQ(VeskoUtils::FindInActiveObjectsByName("Leaf"), List<Ref<Node>>{leaf});
+    EXPECT_EQ(VeskoUtils::FindInActiveObjectsByLayer(29), List<Ref<Node>>{leaf});
+    EXPECT_EQ(VeskoUtils::FindInActiveObjectsByName("Twin").size(), 2);
 
     DetailPanel2Data& panel = DetailPanel2Data::Instance();
     ASSERT_TRUE(panel.isInitialized());
@@ -333,6 +341,45 @@ TEST(EmbryoLesson, SoundsSearchAndTheDetailPanelKeepTheirRules) {
     EXPECT_FALSE(driver.find("Btn_Next")->active());
     EXPECT_FALSE(driver.get<Button>("Btn_Next")->interactable);
     panel.dettachAllButtonEvent();
+}
+
+TEST(EmbryoLesson, EveryObjectAndSoundThatTheStagesLookUpIsInTheShippedScene) {
+    // The stages pass over an object or a sound that is missing, so a gap in the scene would only dim the lesson.
+    Driver driver;
+    driver.launch("m232001082");
+    driver.tap("Btn_Embryo");
+    driver.untilScene("m232001082_02");
+    namespace P = embryo_paths;
+    List<String> paths = {P::BodyParts,
+                          P::Title,
+                          P::TitleStart,
+                          P::BottomButtons,
+                          P::Microscope,
+                          P::NextGroup,
+                          P::Next,
+                          P::Phase1,
+                          P::Phase1Title,
+                          P::WeekNumber,
+                          P::MicroscopePanel,
+                          P::MicroscopeClose,
+                          P::EndPanel,
+                          P::EndButton,
+                          P::ReplayButton,
+                          P::SpotLight,
+                          "BodyParts/Sounds/Sound_BGM",
+                          ComponentInit::exitButtonPath};
+    for (int place = 1; place <= 7; ++place) paths.add(formatText(P::Position, place));
+    for (int panel = 0; panel <= int(EDetailPanel_2::ControlPanelNextButton); ++panel)
+        paths.add(DetailPanel2Data::pathOf(EDetailPanel_2(panel)));
+    for (const String& path : paths) EXPECT_TRUE(VeskoUtils::findWithPath(path)) << path;
+
+    List<String> sounds = {MAIN_2_01::str_DescSound, MAIN_2_01::stageSound, MAIN_2_02::stageSound, MAIN_5_07::endSound};
+    for (int stage = int(S::MAIN_3_01); stage <= int(S::MAIN_3_06); ++stage) sounds.add(cleavageInfoOf(S(stage)).sound);
+    for (int stage = int(S::MAIN_4_01); stage <= int(S::MAIN_5_06); ++stage)
+        sounds.add(FoetusStage::infoOf(S(stage)).sound);
+    const Ref<SoundManager> manager = SoundManager::Instance();
+    driver.step();  // its table is built on its first frame
+    for (const String& sound : sounds) EXPECT_GT(manager->Length(sound), 0) << sound;
 }
 
 TEST(EmbryoLesson, OnlyButtonsTaggedAtTheStartClickAndTheExitButtonLeaves) {

@@ -11,6 +11,7 @@
 namespace vq::app::m232001082 {
 
 using grade3_kit::Singleton;
+namespace m232001082_Canvas_UI_Extension = grade3_kit::Canvas_UI_Extension;
 
 enum class m232001082_ContentStates : int32_t {
     INTRO,
@@ -307,14 +308,15 @@ public:
 
     /// Back one step: from the woman to the man, from the baby to the woman.
     static void GoBack();
+    /// The exit question, also at the back key.
+    void OnClose();
 
 private:
     void wake() override;
-    void OnClose();
     void OnExit();
 
     VQ_EXPOSE(m232001082_UI_Canvas, UI_Title, UI_NotificationPanel, Btn_ScreenCapture, Btn_Close, Btn_Previous,
-              Btn_FindMore, UI_MoreInformations, NEWUI)
+              Btn_FindMore, UI_MoreInformations, NEWUI, OnClose)
 };
 
 /// The request for the card: the top buttons, then, once a narration has ended, its second panel and narration.

@@ -20,7 +20,7 @@ void reachTheMan(Driver& driver) {
     driver.untilScene("m232001082_01");
     driver.until("UI_Title/Content/Title");
     EXPECT_EQ(state(), S::INTRO);
-    EXPECT_FALSE(driver.isVisible("Btn_Close"));
+    EXPECT_TRUE(driver.isVisible("Btn_Close")) << "the title has its way out too";
     driver.tap("Btn_Start");
     driver.until("Txt_FindCard");
     EXPECT_EQ(state(), S::m232001082_RECOGNITION);
@@ -53,6 +53,10 @@ String panelText(Driver& driver, const String& panel, const String& path) {
 TEST(M232001082Heredity, APupilSetsBothParentsMeetsTheBabyAndLeaves) {
     Driver driver;
     reachTheMan(driver);
+    // The card's picture was written into the lesson's media folder, and the tracker reads it from there.
+    const String marker = Storage::path("MediaData/m232001082/Heredity.png");
+    EXPECT_TRUE(Files::exists(marker));
+    EXPECT_EQ(driver.get<PictureTargetController>("ImageTargets/Heredity")->path, marker);
     // The tracker is off for the rest of the lesson.
     EXPECT_FALSE(driver.find("Marqet_Setup/ImageTracker")->active());
 

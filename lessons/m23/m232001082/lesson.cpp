@@ -19,4 +19,8 @@ void EntryChoice::update() {
     if (Input::keyDown(Key::Escape)) Leave();
 }
 
+void BackKey::update() {
+    if (Input::keyDown(Key::Escape) && !Scenes::isBusy()) pressed();
+}
+
 }  // namespace vq::app::m232001082

@@ -20,4 +20,15 @@ private:
     VQ_EXPOSE(EntryChoice, UI_ExitPanel, OpenPart, Leave)
 };
 
+/// The back key of a part: what the scene binds to `pressed`, that part's own way out.
+class BackKey : public Component {
+public:
+    Event<> pressed;
+
+private:
+    void update() override;
+
+    VQ_EXPOSE(BackKey, pressed)
+};
+
 }  // namespace vq::app::m232001082

@@ -37,4 +37,36 @@ TEST(M232001082, TheEntryLeavesByItsCloseQuestionOrTheBackKey) {
     }
 }
 
+TEST(M232001082, TheBackKeyLeadsOutOfEachPart) {
+    {
+        Driver driver;
+        driver.launch("m232001082");
+        driver.tap("Btn_Heredity");
+        driver.until("Btn_Start");
+        EXPECT_TRUE(driver.isVisible("Btn_Close")) << "a way out from the title";
+        driver.key("Escape");
+        driver.until("UI_ExitPanel");
+        driver.tap("Btn_No");
+        driver.untilHidden("UI_ExitPanel");
+        driver.tap("Btn_Start");
+        driver.key("Escape");
+        driver.tap("Btn_Yes");
+        driver.untilScene("Main");
+    }
+    for (const bool viewer : {false, true}) {
+        Driver driver;
+        driver.launch("m232001082");
+        driver.tap("Btn_Embryo");
+        driver.untilScene("m232001082_02");
+        if (viewer) {
+            driver.tap("Btn_Start");
+            driver.tap("Btn_Cardboard");
+            driver.wait(2);
+            ASSERT_TRUE(Stereo::isActive());
+        }
+        driver.key("Escape");
+        driver.untilScene("Main");
+    }
+}
+
 }  // namespace vq::app::m232001082

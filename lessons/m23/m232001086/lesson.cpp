@@ -27,16 +27,7 @@ void setShown(const Ref<Node>& node, bool shown) {
     if (node) node->setActive(shown);
 }
 
-/// Below `parent`, each name of the path as a child or, past the layout's rows, as any descendant.
-Ref<Node> part(const Ref<Node>& parent, StringView path) {
-    Ref<Node> at = parent;
-    for (const String& name : split(path, "/")) {
-        if (!at) return {};
-        const Ref<Node> child = at->find(name);
-        at = child ? child : at->findDescendant(name);
-    }
-    return at;
-}
+Ref<Node> part(const Ref<Node>& parent, StringView path) { return grade3_kit::FindHelper::FindPart(parent, path); }
 
 Ref<Node> firstChildContaining(const Ref<Node>& parent, StringView name) {
     if (!parent) return {};
