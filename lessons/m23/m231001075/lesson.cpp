@@ -453,12 +453,6 @@ void PopupSpeedCheck::ShowGraph() {
 
 // The panels
 
-void UI_Canvas_Extension::ActiveIfAnyChildActive(Ref<Node> object) {
-    bool any = false;
-    for (const Ref<Node> child : object->children()) any = any || child->active();
-    object->setActive(any);
-}
-
 void UI_Canvas::ActiveIfChildActive(Ref<Node> object) { UI_Canvas_Extension::ActiveIfAnyChildActive(object); }
 
 void UI_Canvas::wake() {

@@ -204,10 +204,7 @@ private:
     VQ_EXPOSE(UI_Canvas, quit)
 };
 
-namespace UI_Canvas_Extension {
-/// On exactly when one of its direct children is.
-void ActiveIfAnyChildActive(Ref<Node> object);
-}  // namespace UI_Canvas_Extension
+namespace UI_Canvas_Extension = grade3_kit::Canvas_UI_Extension;
 
 class Space : public Singleton<Space> {
 public:
