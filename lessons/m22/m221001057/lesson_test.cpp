@@ -293,6 +293,46 @@ TEST_F(M221001057Bench, TheQuizShowsOnlyItsOwnAnswersAndTheRestartPlaysTheSceneA
     EXPECT_EQ(Package::allOpen().size(), 1);
 }
 
+/// A range terminal and the reading it gives at 6 V through the bench's 100 Ω.
+struct Range {
+    const char* terminal;
+    float angle;
+};
+
+class M221001057Ranges : public M221001057Bench, public testing::WithParamInterface<Range> {};
+
+// Each meter turns by its terminal's own scale; past full scale the needle stands at the pin.
+TEST_P(M221001057Ranges, EachRangeTerminalTurnsTheNeedleByItsOwnScale) {
+    const Range range = GetParam();
+    const String terminal = range.terminal;
+    if (terminal.starts_with("Am")) {
+        part(2);
+        for (const String& each : {String("Plus"), String("SwL"), String("LpL"), terminal}) press(each);
+        plug("Wire_Plus", "SwR");
+        plug("Wire_SwL", "AmP", {Vec3(0.4, 1.5, 0.75), Vec3(-0.8, 1.5, 0.85)});
+        plug("Wire_" + terminal, "LpR");
+        plug("Wire_LpL", "Minus", {Vec3(1.95, 1.5, -0.75), Vec3(-2.75, 1.5, -0.75), Vec3(-2.75, 1.5, 0.4)});
+        switchOn();
+        EXPECT_TRUE(lit());
+        EXPECT_NEAR(ammeterAngle(), range.angle, 0.01f) << terminal;
+    } else {
+        part(3);
+        buildBulbCircuit();
+        for (const String& each : {String("VmP"), terminal}) press(each);
+        plug("Wire_VmP", "LpR", {Vec3(1.05, 1.5, 0.8)});
+        plug("Wire_" + terminal, "LpL", {Vec3(2.2, 1.5, 0.75), Vec3(1.95, 1.5, 0.6)});
+        switchOn();
+        EXPECT_TRUE(lit());
+        EXPECT_NEAR(voltmeterAngle(), range.angle, 0.01f) << terminal;
+    }
+    EXPECT_FALSE(shown("WarnMeter")) << "wired the right way";
+}
+
+INSTANTIATE_TEST_SUITE_P(, M221001057Ranges,
+                         testing::Values(Range{"Am50", 83}, Range{"Am5A", 0.95778f}, Range{"Vm3", 80},
+                                         Range{"Vm30", 13.5f}),
+                         [](const auto& info) { return String(info.param.terminal); });
+
 TEST(M221001057Parts, ASoundStartedByItsOperationName) {
     Driver driver;
     driver.scene("- Speaker: {AudioSource: {}}");

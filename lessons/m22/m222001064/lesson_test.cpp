@@ -287,8 +287,14 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     EXPECT_GT(driver.get<Frax_BiMetal>("Finished_0")->weight, 50);
     driver.shot("/tmp/m222001064_bimetal.png");
     driver.until("GuideBiMetal_0", 5);
+    // The explanation's pages stop at the first and at the last.
+    flow->Button_PreviousGuide_BiMetal();
+    EXPECT_TRUE(shown("GuideBiMetal_0"));
     driver.tap("GuideBiMetal_0/Window/Buttons/Btn_Next");
     driver.tap("GuideBiMetal_1/Window/Buttons/Btn_Next");
+    flow->Button_NextGuide_BiMetal();
+    EXPECT_TRUE(shown("GuideBiMetal_2"));
+    EXPECT_EQ(flow->guideBiMetalNum, 2);
     driver.tap("GuideBiMetal_2/Window/Buttons/Btn_End");
     driver.until("GuideEnd");
     driver.shot("/tmp/m222001064_end.png");
