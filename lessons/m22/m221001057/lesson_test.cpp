@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frameworks/program_kit/holders.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "lessons/m22/m221001057/lesson.h"
@@ -205,6 +207,9 @@ TEST_P(M221001057, WiresTheBulbReadsBothMetersAnswersTheQuizAndLeaves) {
     EXPECT_TRUE(shown("QuizPopup")) << "a wrong answer leaves the popup open";
     press(current ? "Btn_Am_60" : "Btn_Vm_6");
     driver.waitFor([&] { return shown("EndPopup"); }, "the end", 5);
+    EXPECT_TRUE(std::ranges::any_of(AudioSource::sounding(), [](const Shared<AudioClip>& clip) {
+        return clip->name() == "success-fanfare-trumpets";
+    })) << "the fanfare";
     holdStill();
     press("Btn_EndExit");
     driver.untilScene("Main", 30);
@@ -274,6 +279,21 @@ TEST_F(M221001057Bench, AVoltmeterInSeriesWarnsAndAReversedAmmeterSwingsBack) {
     EXPECT_TRUE(lit());
     EXPECT_NEAR(ammeterAngle(), 360 - 23, 0.01f);
     EXPECT_FALSE(shown("AmZoom")) << "a reversed reading offers no close view";
+}
+
+TEST_F(M221001057Bench, AnAmmeterAcrossTheBulbWarnsAndReadsOffItsScale) {
+    part(2);
+    buildBulbCircuit();
+    for (const char* terminal : {"AmP", "Am500"}) press(terminal);
+    plug("Wire_Am500", "LpR", {Vec3(1.05, 1.5, 0.8)});
+    plug("Wire_AmP", "LpL", {Vec3(2.2, 1.5, 0.75), Vec3(1.95, 1.5, 0.6)});
+    switchOn();
+    driver.waitFor([&] { return shown("WarnMeter"); }, "the warning", 3);
+    EXPECT_EQ(driver.text("WarnMeter"), "전류계는 저항이 작기 때문에 직렬연결을 해야합니다.");
+    EXPECT_NEAR(ammeterAngle(), 0.06f * 15, 0.01f) << "the current times 15, whatever the range";
+    EXPECT_FALSE(Touch::Instance()->isClickEnable) << "the bench waits while the warning shows";
+    driver.waitFor([&] { return !shown("WarnMeter"); }, "the warning going", 3);
+    EXPECT_TRUE(Touch::Instance()->isClickEnable);
 }
 
 TEST_F(M221001057Bench, TheQuizShowsOnlyItsOwnAnswersAndTheRestartPlaysTheSceneAgain) {

@@ -66,9 +66,9 @@ protected:
         EXPECT_EQ(Log::count("Gaze choice: "), choices) << "a still gaze chose something";
     }
 
-    /// Seconds the Earth takes for one turn about its axis, measured over half a second.
-    float spinPeriod() {
-        const Ref<Node> spin = driver.find("EarthSpin");
+    /// Seconds the node takes for one turn about its own axis, measured over half a second.
+    float period(const String& name) {
+        const Ref<Node> spin = driver.find(name);
         const float before = spin->localEuler().y;
         driver.wait(0.5f);
         const float turned = std::abs(std::remainder(spin->localEuler().y - before, 360.0f));
@@ -106,6 +106,7 @@ TEST_P(M221001058, FollowsTheGuidesAnswersTheQuizVisitsTheThreePlacesAndLeaves) 
 
     // The Earth's two motions, then the flight to the Earth.
     dwell("Btn_Revolution");
+    EXPECT_NEAR(period("Revolution"), 36, 0.5f) << "the Earth goes round the sun";
     EXPECT_NEAR(driver.find("Btn_Quit")->localScale().x, 1, 0.01f) << "the last glow of the tutorial stays on";
     until("EarthGuide_0");
     dwell("Btn_EarthGuide_0");
@@ -130,7 +131,7 @@ TEST_P(M221001058, FollowsTheGuidesAnswersTheQuizVisitsTheThreePlacesAndLeaves) 
     EXPECT_TRUE(shown("Ecliptic"));
     follow("Globe");
     until("MonthPanel", 10);
-    EXPECT_NEAR(spinPeriod(), 5, 0.1f) << "seen from space";
+    EXPECT_NEAR(period("EarthSpin"), 5, 0.1f) << "seen from space";
     // Buttons whose names carry no month, or one outside the year, choose nothing.
     const String before = driver.text("MonthValue");
     driver.find("Month (12)")->setName("Month (13)");
