@@ -287,6 +287,8 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     EXPECT_GT(driver.get<Frax_BiMetal>("Finished_0")->weight, 50);
     driver.shot("/tmp/m222001064_bimetal.png");
     driver.until("GuideBiMetal_0", 5);
+    driver.wait(2.2f);
+    EXPECT_NEAR(std::remainder(driver.find("RightLeaf_1")->writtenEuler().y - 120, 360.0f), 0, 1);
     // The explanation's pages stop at the first and at the last.
     flow->Button_PreviousGuide_BiMetal();
     EXPECT_TRUE(shown("GuideBiMetal_0"));
