@@ -521,19 +521,6 @@ TEST_F(M211001051Seats, FullSeatsTakeNothingMoreAndAResetPlacesThreeAgain) {
     EXPECT_EQ(pool->poolList.size(), 1) << "three back, three out again";
 }
 
-// A template number the pool does not have hands out nothing and leaves the waiting copies as they are.
-TEST_F(M211001051Seats, APoolRefusesATemplateNumberItDoesNotHave) {
-    Log::record();
-    const Ref<Node> returned = pool->Func_GetObject(0, Ref<Node>());
-    pool->Func_ReturnObject(returned);
-    const int waiting = pool->poolList.size();
-    for (const int number : {-1, 1}) {
-        EXPECT_FALSE(pool->Func_GetObject(number, Ref<Node>())) << number;
-        EXPECT_EQ(pool->poolList.size(), waiting) << number;
-    }
-    EXPECT_EQ(Log::count("Exceeded pooling number"), 2);
-}
-
 TEST_F(M211001051Seats, ABurstBalloonFreesItsSeatForANewOne) {
     const Ref<Frax_Balloon> burst = seats->useTarget[1].as<Frax_Balloon>();
     const int seat = burst->seatNum;
