@@ -131,6 +131,25 @@ TEST_F(M222001064, AHeatedSteelBallSticksInTheRingAndOpensTheFirstDoor) {
     EXPECT_LT((driver.find("HeatBall")->position() - heatAt).length(), 1);
 }
 
+// Steel taken out of the fire stays hot for 15 s: let go over the ring after 16 s it falls through and comes back,
+// after 10 s it still sticks.
+TEST_F(M222001064, HeatedSteelStaysHotForFifteenSecondsOutOfTheFire) {
+    const Ref<Frax_VolumeChange> flow = enter();
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 0; }, "the first stage", 5);
+    driver.wait(1.5f);
+    const Ref<Frax_MorningStar> steel = driver.get<Frax_MorningStar>("Ball_Steel");
+    const Vec2 aside = (onScreen("Ball_Steel") + aboveTheRing()) * 0.5f;
+    driver.dragViaPoints(
+        "Tongs", {{onScreen("Ball_Steel"), 0.3f}, {onScreen("Campfire"), 9}, {aside, 16}, {aboveTheRing(), 0.3f}});
+    driver.waitFor([&] { return !steel->grabTriger && (steel->node().position() - steel->startPos).length() < 1e-3f; },
+                   "the cooled ball back at its place", 5);
+    EXPECT_FALSE(shown("GuideMoringStar"));
+    driver.dragViaPoints(
+        "Tongs", {{onScreen("Ball_Steel"), 0.3f}, {onScreen("Campfire"), 9}, {aside, 10}, {aboveTheRing(), 0.3f}});
+    driver.until("GuideMoringStar", 8);
+}
+
 TEST_F(M222001064, ATimeOutOffersARestartThatShowsTheHints) {
     const Ref<Frax_VolumeChange> flow = enter();
     const Ref<Frax_EventTimerManager> clock = driver.get<Frax_EventTimerManager>("Flow");
