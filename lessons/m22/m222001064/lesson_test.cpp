@@ -316,7 +316,33 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     flow->Button_NextGuide_BiMetal();
     EXPECT_TRUE(shown("GuideBiMetal_2"));
     EXPECT_EQ(flow->guideBiMetalNum, 2);
-    driver.tap("GuideBiMetal_2/Window/Buttons/Btn_End");
+
+    driver.shot("/tmp/m222001064_bimetal_page.png");
+    // The iron: pressed, one finger turns it and two fingers size it; its shell fades to show the strip inside.
+    driver.tap("GuideBiMetal_2/Window/Buttons/Btn_Iron");
+    EXPECT_FALSE(shown("GuideBiMetal_2"));
+    EXPECT_TRUE(shown("Iron"));
+    EXPECT_TRUE(shown("IronText_0"));
+    EXPECT_FALSE(shown("IronInside"));
+    driver.shot("/tmp/m222001064_iron.png");
+    const Ref<Node> iron = driver.find("Iron");
+    const Quat facing = iron->rotation();
+    driver.tap("Iron");
+    driver.stroke("Iron", {Vec2(-120, 0)});
+    EXPECT_GT(std::abs(dot(facing * Vec3(1, 0, 0), iron->rotation() * Vec3(0, 0, 1))), 0.3f) << "turned";
+    driver.pinch(0.5f);
+    EXPECT_LT(iron->localScale().x, 1);
+    EXPECT_GE(iron->localScale().x, 0.3f);
+    driver.until("IronText_1", 8);
+    EXPECT_FALSE(shown("IronText_0"));
+    EXPECT_TRUE(shown("IronInside"));
+    driver.wait(2.2f);
+    EXPECT_LT(Assets::find<Material>("IronShell")->color().a, 0.01f) << "the shell has faded";
+    EXPECT_FALSE(shown("IronNext"));
+    driver.until("IronNext", 2);
+    driver.shot("/tmp/m222001064_iron_inside.png");
+    driver.tap("Btn_IronEnd");
+    EXPECT_FALSE(shown("Iron"));
     driver.until("GuideEnd");
     driver.shot("/tmp/m222001064_end.png");
     driver.tap("나가기");
