@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frameworks/program_kit/narration.h"
+#include "frameworks/program_kit/object_pool.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "frameworks/program_kit/rig.h"
 #include "frameworks/program_kit/scene_manager.h"
@@ -30,6 +31,40 @@ TEST(ProgramKitSingletons, AMissingManagerIsMadeOnANodeNamedAfterItsClass) {
     EXPECT_EQ(made->node().name(), "program_kit.Frax_SceneManager");
     EXPECT_EQ(Frax_SceneManager::Instance(), made);
     EXPECT_EQ(made->sceneKind, SCENE_KIND::Intro);
+}
+
+// Three copies wait from the start; a returned copy comes back switched off and is handed out as it is, while a
+// numbered get switches its copy on. A number the pool has no template for hands out nothing.
+TEST(ProgramKitPool, HandsOutCopiesAndRefusesATemplateItDoesNotHave) {
+    Log::record();
+    Driver driver;
+    driver.scene(R"(
+- Pool:
+    Frax_ObjectPool: {targetObject: [Ball], poolParentTr: ~, useParentTr: Out}
+    children:
+      - Ball: {active: false}
+- Out)",
+                 {"program_kit"});
+    driver.step();
+    const Ref<Frax_ObjectPool> pool = driver.get<Frax_ObjectPool>("Pool");
+    EXPECT_EQ(pool->poolList.size(), 3);
+    List<Ref<Node>> taken;
+    for (int i = 0; i < 4; ++i) taken.add(pool->Func_GetObject(Ref<Node>()));
+    EXPECT_TRUE(pool->poolList.empty());
+    for (const Ref<Node>& each : taken) {
+        ASSERT_TRUE(each);
+        EXPECT_EQ(each->parent(), driver.find("Out"));
+    }
+    pool->Func_ReturnObject(taken[0]);
+    EXPECT_EQ(taken[0]->parent(), driver.find("Pool"));
+    const Ref<Node> again = pool->Func_GetObject(driver.find("Pool"));
+    EXPECT_EQ(again, taken[0]);
+    EXPECT_FALSE(again->active());
+    const Ref<Node> numbered = pool->Func_GetObject(0, Ref<Node>());
+    ASSERT_TRUE(numbered);
+    EXPECT_TRUE(numbered->active());
+    for (const int number : {-1, 1}) EXPECT_FALSE(pool->Func_GetObject(number, Ref<Node>())) << number;
+    EXPECT_EQ(Log::count("Exceeded pooling number"), 2);
 }
 
 TEST(ProgramKitHeadRotation, SelfKeepsTheRigsTurnAndWorldReplacesIt) {

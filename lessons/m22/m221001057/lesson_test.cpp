@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frameworks/program_kit/holders.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "lessons/m22/m221001057/lesson.h"
@@ -205,6 +207,9 @@ TEST_P(M221001057, WiresTheBulbReadsBothMetersAnswersTheQuizAndLeaves) {
     EXPECT_TRUE(shown("QuizPopup")) << "a wrong answer leaves the popup open";
     press(current ? "Btn_Am_60" : "Btn_Vm_6");
     driver.waitFor([&] { return shown("EndPopup"); }, "the end", 5);
+    EXPECT_TRUE(std::ranges::any_of(AudioSource::sounding(), [](const Shared<AudioClip>& clip) {
+        return clip->name() == "success-fanfare-trumpets";
+    })) << "the fanfare";
     holdStill();
     press("Btn_EndExit");
     driver.untilScene("Main", 30);
@@ -276,6 +281,21 @@ TEST_F(M221001057Bench, AVoltmeterInSeriesWarnsAndAReversedAmmeterSwingsBack) {
     EXPECT_FALSE(shown("AmZoom")) << "a reversed reading offers no close view";
 }
 
+TEST_F(M221001057Bench, AnAmmeterAcrossTheBulbWarnsAndReadsOffItsScale) {
+    part(2);
+    buildBulbCircuit();
+    for (const char* terminal : {"AmP", "Am500"}) press(terminal);
+    plug("Wire_Am500", "LpR", {Vec3(1.05, 1.5, 0.8)});
+    plug("Wire_AmP", "LpL", {Vec3(2.2, 1.5, 0.75), Vec3(1.95, 1.5, 0.6)});
+    switchOn();
+    driver.waitFor([&] { return shown("WarnMeter"); }, "the warning", 3);
+    EXPECT_EQ(driver.text("WarnMeter"), "전류계는 저항이 작기 때문에 직렬연결을 해야합니다.");
+    EXPECT_NEAR(ammeterAngle(), 0.06f * 15, 0.01f) << "the current times 15, whatever the range";
+    EXPECT_FALSE(Touch::Instance()->isClickEnable) << "the bench waits while the warning shows";
+    driver.waitFor([&] { return !shown("WarnMeter"); }, "the warning going", 3);
+    EXPECT_TRUE(Touch::Instance()->isClickEnable);
+}
+
 TEST_F(M221001057Bench, TheQuizShowsOnlyItsOwnAnswersAndTheRestartPlaysTheSceneAgain) {
     const Ref<Frax_EventManager> lesson = driver.get<Frax_EventManager>("Manager");
     for (int round = 0; round < 4; ++round) {
@@ -292,6 +312,46 @@ TEST_F(M221001057Bench, TheQuizShowsOnlyItsOwnAnswersAndTheRestartPlaysTheSceneA
     }
     EXPECT_EQ(Package::allOpen().size(), 1);
 }
+
+/// A range terminal and the reading it gives at 6 V through the bench's 100 Ω.
+struct Range {
+    const char* terminal;
+    float angle;
+};
+
+class M221001057Ranges : public M221001057Bench, public testing::WithParamInterface<Range> {};
+
+// Each meter turns by its terminal's own scale; past full scale the needle stands at the pin.
+TEST_P(M221001057Ranges, EachRangeTerminalTurnsTheNeedleByItsOwnScale) {
+    const Range range = GetParam();
+    const String terminal = range.terminal;
+    if (terminal.starts_with("Am")) {
+        part(2);
+        for (const String& each : {String("Plus"), String("SwL"), String("LpL"), terminal}) press(each);
+        plug("Wire_Plus", "SwR");
+        plug("Wire_SwL", "AmP", {Vec3(0.4, 1.5, 0.75), Vec3(-0.8, 1.5, 0.85)});
+        plug("Wire_" + terminal, "LpR");
+        plug("Wire_LpL", "Minus", {Vec3(1.95, 1.5, -0.75), Vec3(-2.75, 1.5, -0.75), Vec3(-2.75, 1.5, 0.4)});
+        switchOn();
+        EXPECT_TRUE(lit());
+        EXPECT_NEAR(ammeterAngle(), range.angle, 0.01f) << terminal;
+    } else {
+        part(3);
+        buildBulbCircuit();
+        for (const String& each : {String("VmP"), terminal}) press(each);
+        plug("Wire_VmP", "LpR", {Vec3(1.05, 1.5, 0.8)});
+        plug("Wire_" + terminal, "LpL", {Vec3(2.2, 1.5, 0.75), Vec3(1.95, 1.5, 0.6)});
+        switchOn();
+        EXPECT_TRUE(lit());
+        EXPECT_NEAR(voltmeterAngle(), range.angle, 0.01f) << terminal;
+    }
+    EXPECT_FALSE(shown("WarnMeter")) << "wired the right way";
+}
+
+INSTANTIATE_TEST_SUITE_P(, M221001057Ranges,
+                         testing::Values(Range{"Am50", 83}, Range{"Am5A", 0.95778f}, Range{"Vm3", 80},
+                                         Range{"Vm30", 13.5f}),
+                         [](const auto& info) { return String(info.param.terminal); });
 
 TEST(M221001057Parts, ASoundStartedByItsOperationName) {
     Driver driver;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "frameworks/program_kit/names.h"
 #include "frameworks/program_kit/program_manager.h"
 #include "frameworks/program_kit/sound_manager.h"
@@ -64,6 +66,15 @@ protected:
         EXPECT_EQ(Log::count("Gaze choice: "), choices) << "a still gaze chose something";
     }
 
+    /// Seconds the node takes for one turn about its own axis, measured over half a second.
+    float period(const String& name) {
+        const Ref<Node> spin = driver.find(name);
+        const float before = spin->localEuler().y;
+        driver.wait(0.5f);
+        const float turned = std::abs(std::remainder(spin->localEuler().y - before, 360.0f));
+        return turned > 0 ? 360 * 0.5f / turned : 0;
+    }
+
     /// Waits until it is shown, as the narration or a fade brings it.
     void until(const String& name, float seconds = 30) {
         driver.waitFor([&] { return shown(name); }, name, seconds);
@@ -95,6 +106,7 @@ TEST_P(M221001058, FollowsTheGuidesAnswersTheQuizVisitsTheThreePlacesAndLeaves) 
 
     // The Earth's two motions, then the flight to the Earth.
     dwell("Btn_Revolution");
+    EXPECT_NEAR(period("Revolution"), 36, 0.5f) << "the Earth goes round the sun";
     EXPECT_NEAR(driver.find("Btn_Quit")->localScale().x, 1, 0.01f) << "the last glow of the tutorial stays on";
     until("EarthGuide_0");
     dwell("Btn_EarthGuide_0");
@@ -119,6 +131,15 @@ TEST_P(M221001058, FollowsTheGuidesAnswersTheQuizVisitsTheThreePlacesAndLeaves) 
     EXPECT_TRUE(shown("Ecliptic"));
     follow("Globe");
     until("MonthPanel", 10);
+    EXPECT_NEAR(period("EarthSpin"), 5, 0.1f) << "seen from space";
+    // Buttons whose names carry no month, or one outside the year, choose nothing.
+    const String before = driver.text("MonthValue");
+    driver.find("Month (12)")->setName("Month (13)");
+    driver.find("Month (11)")->setName("Month");
+    for (const char* misnamed : {"Month (13)", "Month"}) {
+        dwell(misnamed);
+        EXPECT_EQ(driver.text("MonthValue"), before) << misnamed;
+    }
     dwell("Month (3)");
     EXPECT_EQ(driver.text("MonthValue"), "3월");
 

@@ -1,5 +1,7 @@
 #include "lessons/m22/m222001064/experiments.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/queries.h"
 #include "engine/physics/rigid_body.h"
@@ -64,12 +66,21 @@ void Frax_TouchControl::update() {
         if (const RayHit hit = Physics::raycast(pressRay(), float(distanceOfRay))) {
             if (const Ref<Frax_IObjectEvent> target = hit.node->get<Frax_IObjectEvent>()) {
                 clickOBJ = target->Func_Click();
+            } else if (hit.node->tag() == "Darimi") {
+                darimi = hit.node;
             } else {
                 clickOBJ = {};
             }
         }
         Func_StickPhaseCorOnOff(false);
     }
+    touchList = Input::touches();
+    if (darimi && touchList.size() == 1) {
+        Func_Rotation(darimi);
+    } else if (darimi && touchList.size() >= 2) {
+        Func_Zoom(darimi);
+    }
+    touchList.clear();
     if (Input::mouseUp(0)) {
         clickOBJ = {};
         if (tongs) tongs->Func_TongsUp();
@@ -84,6 +95,22 @@ void Frax_TouchControl::update() {
         clickOBJ->setPosition(hit.point);
         return;
     }
+}
+
+void Frax_TouchControl::Func_Rotation(Ref<Node> obj) {
+    if (!obj || touchList.empty()) return;
+    obj->setRotation(Quat::angleAxis(-rotateSpeed * touchList[0].delta.x, obj->up()) * obj->rotation());
+}
+
+void Frax_TouchControl::Func_Zoom(Ref<Node> obj) {
+    if (!obj || touchList.size() < 2) return;
+    const Touch& first = touchList[0];
+    const Touch& second = touchList[1];
+    const float before = distance(first.position - first.delta, second.position - second.delta);
+    const float now = distance(first.position, second.position);
+    const float dt = Time::delta();
+    const float target = std::clamp(obj->localScale().x + (before - now) * dt * -0.1f, 0.3f, 1.0f);
+    obj->setLocalScale(lerp(obj->localScale(), Vec3(target, target, target), dt * zoomSpeed));
 }
 
 void Frax_TouchControl::Func_StickPhaseCorOnOff(bool on) {
@@ -972,6 +999,28 @@ Routine Frax_BiMetal::Co_HeatCancel() {
         co_await endOfFrame();
     }
     if (!isBend) colour(Color(1, 1, 1, 1), changeTime);
+}
+
+// ---- the iron ----
+
+void Frax_DarimiAnim::Func_ResetMat() {
+    for (const Shared<Material>& material : fadeMat) tween::fade(material, 1, 0);
+}
+
+void Frax_DarimiAnim::Func_AnimStart() {
+    if (darimi) darimi->show();
+    darimiEventAnim.stop();
+    darimiEventAnim = run(Co_DarimiAnim());
+}
+
+Routine Frax_DarimiAnim::Co_DarimiAnim() {
+    co_await seconds(8);
+    if (darimiText.size() > 0 && darimiText[0]) darimiText[0]->hide();
+    if (darimiText.size() > 1 && darimiText[1]) darimiText[1]->show();
+    if (animObj) animObj->show();
+    for (const Shared<Material>& material : fadeMat) tween::fade(material, 0, 2);
+    co_await seconds(3);
+    if (nextBtn) nextBtn->show();
 }
 
 }  // namespace vq::app::m222001064

@@ -47,15 +47,24 @@ public:
     List<Ref<Collider>> sticDoorCols;
     Ref<Node> clickOBJ;
     Vec3 RayHitPos;
+    /// The iron, once a press has hit something tagged "Darimi": from then on one finger turns it and two zoom it.
+    Ref<Node> darimi;
+    float rotateSpeed = 0.3f;  ///< degrees a pixel
+    float zoomSpeed = 5;
+    List<Touch> touchList;
 
     void Func_StickPhaseCorOnOff(bool on);
+    /// Turns the object about its own up axis by the first finger's move across the screen.
+    void Func_Rotation(Ref<Node> obj);
+    /// Spreading two fingers enlarges the object and pinching shrinks it, within 0.3 and 1.
+    void Func_Zoom(Ref<Node> obj);
 
 private:
     void update() override;
     Ray pressRay() const;
 
-    VQ_EXPOSE(Frax_TouchControl, playerCamera, distanceOfRay, volumeChange, tongs, sticDoorCols, RayHitPos,
-              Func_StickPhaseCorOnOff)
+    VQ_EXPOSE(Frax_TouchControl, playerCamera, distanceOfRay, volumeChange, tongs, sticDoorCols, RayHitPos, rotateSpeed,
+              zoomSpeed, Func_StickPhaseCorOnOff)
 };
 
 /// Puts its object back where it woke each time it is switched on.
@@ -445,6 +454,28 @@ private:
 
     VQ_EXPOSE(Frax_BiMetal, volumeChange, heatingTime, bimetalManager, leftHalf, rightHalf, changeTime, stageClear,
               endValue, weight, typeNum, Func_Heating, Func_HeatExit, Func_BiMetalStart, Func_Red, Func_SetTypeNum)
+};
+
+/// A short presentation round the iron: shown with its first caption, after 8 s the second caption and the inside
+/// come and the iron's shell fades away over 2 s, and 3 s later the button that leads on.
+class Frax_DarimiAnim : public Component {
+public:
+    Ref<Node> darimi;
+    List<Shared<Material>> fadeMat;
+    List<Ref<Node>> darimiText;
+    Ref<Node> nextBtn;
+    Ref<Node> animObj;
+    RoutineHandle darimiEventAnim;
+
+    void Func_AnimStart();
+    /// The shell whole again.
+    void Func_ResetMat();
+
+private:
+    void start() override { Func_ResetMat(); }
+    Routine Co_DarimiAnim();
+
+    VQ_EXPOSE(Frax_DarimiAnim, darimi, fadeMat, darimiText, nextBtn, animObj, Func_AnimStart, Func_ResetMat)
 };
 
 }  // namespace vq::app::m222001064

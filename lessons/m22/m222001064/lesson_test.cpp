@@ -131,6 +131,25 @@ TEST_F(M222001064, AHeatedSteelBallSticksInTheRingAndOpensTheFirstDoor) {
     EXPECT_LT((driver.find("HeatBall")->position() - heatAt).length(), 1);
 }
 
+// Steel taken out of the fire stays hot for 15 s: let go over the ring after 16 s it falls through and comes back,
+// after 10 s it still sticks.
+TEST_F(M222001064, HeatedSteelStaysHotForFifteenSecondsOutOfTheFire) {
+    const Ref<Frax_VolumeChange> flow = enter();
+    driver.tap("Btn_Potal");
+    driver.waitFor([&] { return flow->mainStepNum == 0; }, "the first stage", 5);
+    driver.wait(1.5f);
+    const Ref<Frax_MorningStar> steel = driver.get<Frax_MorningStar>("Ball_Steel");
+    const Vec2 aside = (onScreen("Ball_Steel") + aboveTheRing()) * 0.5f;
+    driver.dragViaPoints(
+        "Tongs", {{onScreen("Ball_Steel"), 0.3f}, {onScreen("Campfire"), 9}, {aside, 16}, {aboveTheRing(), 0.3f}});
+    driver.waitFor([&] { return !steel->grabTriger && (steel->node().position() - steel->startPos).length() < 1e-3f; },
+                   "the cooled ball back at its place", 5);
+    EXPECT_FALSE(shown("GuideMoringStar"));
+    driver.dragViaPoints(
+        "Tongs", {{onScreen("Ball_Steel"), 0.3f}, {onScreen("Campfire"), 9}, {aside, 10}, {aboveTheRing(), 0.3f}});
+    driver.until("GuideMoringStar", 8);
+}
+
 TEST_F(M222001064, ATimeOutOffersARestartThatShowsTheHints) {
     const Ref<Frax_VolumeChange> flow = enter();
     const Ref<Frax_EventTimerManager> clock = driver.get<Frax_EventTimerManager>("Flow");
@@ -287,9 +306,43 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     EXPECT_GT(driver.get<Frax_BiMetal>("Finished_0")->weight, 50);
     driver.shot("/tmp/m222001064_bimetal.png");
     driver.until("GuideBiMetal_0", 5);
+    driver.wait(2.2f);
+    EXPECT_NEAR(std::remainder(driver.find("RightLeaf_1")->writtenEuler().y - 120, 360.0f), 0, 1);
+    // The explanation's pages stop at the first and at the last.
+    flow->Button_PreviousGuide_BiMetal();
+    EXPECT_TRUE(shown("GuideBiMetal_0"));
     driver.tap("GuideBiMetal_0/Window/Buttons/Btn_Next");
     driver.tap("GuideBiMetal_1/Window/Buttons/Btn_Next");
-    driver.tap("GuideBiMetal_2/Window/Buttons/Btn_End");
+    flow->Button_NextGuide_BiMetal();
+    EXPECT_TRUE(shown("GuideBiMetal_2"));
+    EXPECT_EQ(flow->guideBiMetalNum, 2);
+
+    driver.shot("/tmp/m222001064_bimetal_page.png");
+    // The iron: pressed, one finger turns it and two fingers size it; its shell fades to show the strip inside.
+    driver.tap("GuideBiMetal_2/Window/Buttons/Btn_Iron");
+    EXPECT_FALSE(shown("GuideBiMetal_2"));
+    EXPECT_TRUE(shown("Iron"));
+    EXPECT_TRUE(shown("IronText_0"));
+    EXPECT_FALSE(shown("IronInside"));
+    driver.shot("/tmp/m222001064_iron.png");
+    const Ref<Node> iron = driver.find("Iron");
+    const Quat facing = iron->rotation();
+    driver.tap("Iron");
+    driver.stroke("Iron", {Vec2(-120, 0)});
+    EXPECT_GT(std::abs(dot(facing * Vec3(1, 0, 0), iron->rotation() * Vec3(0, 0, 1))), 0.3f) << "turned";
+    driver.pinch(0.5f);
+    EXPECT_LT(iron->localScale().x, 1);
+    EXPECT_GE(iron->localScale().x, 0.3f);
+    driver.until("IronText_1", 8);
+    EXPECT_FALSE(shown("IronText_0"));
+    EXPECT_TRUE(shown("IronInside"));
+    driver.wait(2.2f);
+    EXPECT_LT(Assets::find<Material>("IronShell")->color().a, 0.01f) << "the shell has faded";
+    EXPECT_FALSE(shown("IronNext"));
+    driver.until("IronNext", 2);
+    driver.shot("/tmp/m222001064_iron_inside.png");
+    driver.tap("Btn_IronEnd");
+    EXPECT_FALSE(shown("Iron"));
     driver.until("GuideEnd");
     driver.shot("/tmp/m222001064_end.png");
     driver.tap("나가기");
