@@ -142,7 +142,8 @@ public:
     void Func_SetMoringStarTuto_0() { run(coNormal()); }
     void Func_SetMoringStarTuto_1() { run(coHeated()); }
     /// Back to the normal picture once the explanation has gone (4 s later).
-    void Func_Reset() { run(coReset()); }
+    /// Puts the explanation back 4 s later; one already put away (closed before its reset) is put back at once.
+    void Func_Reset() { node().activeInHierarchy() ? void(run(coReset())) : Func_invoke(); }
     void Func_invoke();
     void Func_LabelOnOff(bool on);
 
