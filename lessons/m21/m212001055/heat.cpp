@@ -1,5 +1,7 @@
 #include "lessons/m21/m212001055/heat.h"
 
+#include <numbers>
+
 namespace vq::app::m212001055 {
 namespace {
 
@@ -188,7 +190,21 @@ void Frax_Manager_Main::Next_Phase() {
 }
 
 void Frax_Manager_Main::Set_MainCanPosition() {
-    if (canvas_Main && canvAnchor) placeAs(*canvas_Main, *canvAnchor);
+    if (!canvas_Main || !canvAnchor) return;
+    // The anchor's holder, at eye height, turns to where the pupil looks, so that the windows come up before them:
+    // upright, and tilted only as far as a look down at a table or up at a shelf.
+    const Ref<Camera> eye = Camera::main();
+    const Ref<Node> holder = canvAnchor->parent();
+    if (eye && holder && holder != Ref<Node>(&eye->node())) {
+        const Vec3 ahead = eye->node().forward();
+        const float flat = std::sqrt(ahead.x * ahead.x + ahead.z * ahead.z);
+        if (flat > 1e-4f) {
+            constexpr float degrees = 180 / std::numbers::pi_v<float>;
+            const float pitch = std::clamp(-std::atan2(ahead.y, flat) * degrees, -20.f, 30.f);
+            holder->setEuler({pitch, std::atan2(ahead.x, ahead.z) * degrees, 0});
+        }
+    }
+    placeAs(*canvas_Main, *canvAnchor);
 }
 
 void Frax_Manager_Main::Set_MainOBJInteract(bool _isOn, bool _isColliderToo) {
