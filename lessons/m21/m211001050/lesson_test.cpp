@@ -127,6 +127,7 @@ TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
 
     // Plants: a larger stage plays its broken-rock pieces, a smaller one stops them.
     open("Pin_Plants", "Plants_4");
+    EXPECT_EQ(main()->audioSystem->voiceAudioSource->clip()->name(), "Narration_05") << "the plants' own narration";
     driver.until("SliderPanel", 4);
     age(0);
     EXPECT_EQ(driver.find("Sapling")->localScale(), Vec3(0, 0, 0)) << "a seed first";
