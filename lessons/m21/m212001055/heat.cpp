@@ -755,6 +755,44 @@ void Frax_CamLook::Set_Look() {
     if (const Ref<Camera> camera = Camera::main()) node().lookAt(camera->node().position());
 }
 
+void Frax_LookAtEnable::wake() {
+    if (const Ref<Camera> camera = Camera::main()) mainCam = &camera->node();
+    if (mainCam) startDist = (node().position() - mainCam->position()).length();
+}
+
+void Frax_LookAtEnable::onEnable() {
+    if (!mainCam) return;
+    const Vec3 camera = mainCam->position();
+    nowDist = (node().position() - camera).length();
+    const float change = nowDist - startDist;
+    if (change != 0) {
+        if (const Ref<Node> parent = node().parent())
+            parent->setLocalScale(parent->localScale() + Vec3(1, 1, 1) * (change * perDistV));
+        startDist = nowDist;
+    }
+    if (!vrStateSetted) {
+        vrStateSetted = true;
+        isVR = Stereo::isActive();
+    }
+    if (isVROnly && !isVR) return;
+    node().lookAt(node().position() * 2 - camera);
+}
+
+void Frax_CombineMesh::start() {
+    const Ref<MeshRenderer> own = node().get<MeshRenderer>();
+    if (!own) {
+        logError("Frax_CombineMesh: {0} has no mesh of its own", node().name());
+        return;
+    }
+    List<MeshPiece> pieces;
+    for (const Ref<MeshRenderer>& part : node().getAllInChildren<MeshRenderer>()) {
+        if (const Shared<Mesh> mesh = part->sharedMesh()) pieces.add({mesh, 0, part->node().worldMatrix()});
+        part->node().hide();
+    }
+    own->setMesh(Mesh::combine(pieces));
+    node().show();
+}
+
 void Frax_Thermomenter::onEnable() {
     if (fill) fill->setFillAmount(0.5f);
 }

@@ -395,6 +395,72 @@ TEST(HeatParts, TheRigWalksToItsGoalOrCallsBackAtOnce) {
 }
 
 /// A thermometer starts at half and stops exactly at its limit.
+/// A label shown again farther off grows its parent by the distance it gained and faces away from the camera; at the
+/// same distance it keeps its size; one meant for the viewer alone only resizes on the handheld screen.
+TEST(HeatParts, ALabelKeepsItsSizeOnScreenAndFacesAwayFromTheCamera) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Holder:
+    position: [0.5, 0, 2]
+    children: [{Label: {active: false}}]
+- ViewerHolder:
+    position: [-0.5, 0, 2]
+    children: [{ViewerLabel: {active: false}}]
+)",
+                 {"manager_kit"});
+    for (const String& name : {"Holder", "ViewerHolder"}) {
+        SCOPED_TRACE(name);
+        const Ref<Node> holder = driver.find(name), label = holder->child(0);
+        const Ref<Frax_LookAtEnable> look = label->add<Frax_LookAtEnable>();
+        look->perDistV = 0.1f;
+        look->isVROnly = name == "ViewerHolder";
+        label->show();
+        label->hide();
+        const Vec3 camera = Camera::main()->node().position();
+        const float before = (label->position() - camera).length();
+        holder->setPosition(holder->position() + Vec3(0, 0, 1));
+        const float grown = 1 + 0.1f * ((label->position() - camera).length() - before);
+        label->show();
+        EXPECT_NEAR(holder->localScale().x, grown, 0.0001f) << "farther";
+        label->hide();
+        label->show();
+        EXPECT_NEAR(holder->localScale().x, grown, 0.0001f) << "the same distance";
+        const float away = dot(label->forward(), (label->position() - camera).normalized());
+        if (name == "Holder") {
+            EXPECT_GT(away, 0.999f);
+        } else {
+            EXPECT_LT(away, 0.999f) << "not turned off the viewer";
+        }
+    }
+}
+
+/// The meshes of an object and its shown children become one mesh on the object; the parts are hidden.
+TEST(HeatParts, MeshesCombineIntoTheirParent) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Shelf:
+    shape: cube
+    children:
+      - Jar: {shape: cube, position: [2, 0, 0]}
+      - Lid: {shape: cube, position: [0, 2, 0]}
+      - Hidden: {shape: cube, active: false}
+)",
+                 {"manager_kit"});
+    const Ref<Node> shelf = driver.find("Shelf");
+    const int cube = shelf->get<MeshRenderer>()->sharedMesh()->vertices.size();
+    shelf->add<Frax_CombineMesh>();
+    driver.step();
+    EXPECT_TRUE(shelf->active());
+    EXPECT_FALSE(driver.find("Jar")->active());
+    EXPECT_FALSE(driver.find("Lid")->active());
+    const Shared<Mesh> merged = shelf->get<MeshRenderer>()->sharedMesh();
+    EXPECT_EQ(merged->vertices.size(), 3 * cube) << "the hidden child stays out";
+    EXPECT_NEAR(merged->bounds().max().x, 2.5f, 0.001f);
+    EXPECT_NEAR(merged->bounds().max().y, 2.5f, 0.001f);
+}
+
 TEST(HeatParts, AThermometerStopsAtItsLimit) {
     Driver driver;
     driver.scene(R"(
