@@ -112,9 +112,8 @@ private:
 
     VQ_EXPOSE(Manager_Sound, soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations, instantOnNewSource,
               reportsNarrationLength, fallsBackToNewSource, ducksMusic, destroysFinishedSources, callsBackWhenRefused,
-              callsBackRefusedLater,
-              hostsOwnSources, releasesOnePerFrame, narrBGMValue, primBGMValue, narrationLengthStart, StopSound,
-              VolumeControl)
+              callsBackRefusedLater, hostsOwnSources, releasesOnePerFrame, narrBGMValue, primBGMValue,
+              narrationLengthStart, StopSound, VolumeControl)
 };
 
 /// A scene that brings its own clip tables.
