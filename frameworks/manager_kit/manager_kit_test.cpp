@@ -183,7 +183,8 @@ TEST_F(ManagerKitSound, ARefusedNarrationStillCallsBackAndAnEmptyClipIsSkipped) 
         bool isTold = false;
         const ClipInfo info = sound->SetSound(number, Type_AudioClip::Narration, {}, [&] { isTold = true; });
         EXPECT_EQ(info.clipLenth, -1) << number;
-        driver.wait(0.1f);
+        EXPECT_FALSE(isTold) << "not inside the caller's own step";
+        driver.step();
         EXPECT_TRUE(isTold) << number;
     }
     bool isTold = false;
@@ -304,12 +305,14 @@ TEST(ManagerKitDisplay, TheSpriteAnimationCyclesPastTheRestingSprite) {
 - use: theme/canvas
   children:
     - Moon: {active: false, Image: {}, Frax_RotateAnim: {target: Moon, animSpr: [S0, S1, S2, S3, S4], animates: true}}
-    - Still: {active: false, Image: {}, Frax_RotateAnim: {target: Still, animSpr: [S0]}})",
+    - Still: {active: false, Image: {}, Frax_RotateAnim: {target: Still, animSpr: [S0], animates: true}}
+    - Empty: {active: false, Image: {}, Frax_RotateAnim: {target: Empty, animSpr: [], animates: true}})",
                  {"manager_kit"});
     const Ref<Image> moon = driver.find("Moon")->get<Image>();
     const auto shown = [&] { return moon->sprite()->name(); };
     moon->node().show();
     driver.find("Still")->show();
+    driver.find("Empty")->show();
     EXPECT_EQ(shown(), "S0");
     String seen;
     for (int i = 0; i < 6; ++i) {
@@ -317,7 +320,8 @@ TEST(ManagerKitDisplay, TheSpriteAnimationCyclesPastTheRestingSprite) {
         seen += shown().substr(1);
     }
     EXPECT_EQ(seen, "123412");
-    EXPECT_EQ(driver.find("Still")->get<Image>()->sprite()->name(), "S0");
+    EXPECT_EQ(driver.find("Still")->get<Image>()->sprite()->name(), "S0") << "one sprite has nothing to cycle";
+    EXPECT_FALSE(driver.find("Empty")->get<Image>()->sprite());
 }
 
 /// A copy that cannot be written is skipped with a log line; the others are written, and an unchanged one is left.

@@ -10,7 +10,7 @@ using safety_kit::Type_AudioClip;
 
 /// The play-list sound manager of a manager-style scene: instant sounds on sources of their own, music turned down
 /// while a narration speaks, quiet sources removed, and a narration's length reported a second short, as its callers
-/// expect. A request that cannot play still calls back.
+/// expect. A request that cannot play still calls back, on the next frame.
 class Frax_Manager_Sound : public safety_kit::Manager_Sound {
 public:
     Frax_Manager_Sound() {
@@ -21,6 +21,7 @@ public:
         destroysFinishedSources = true;
         narrationLengthStart = -1;
         callsBackWhenRefused = true;
+        callsBackRefusedLater = true;
         narratesOnTargetSource = true;
     }
 

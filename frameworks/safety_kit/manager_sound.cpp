@@ -56,14 +56,28 @@ ClipInfo Manager_Sound::SetSound(int _soundNum, Type_AudioClip _clipType, Ref<Au
     if (!callsBackWhenRefused) return play(_soundNum, _clipType, _callback, _isOnce, _isInstant, _targetSource);
     if (!host()) {
         logError("No main camera for sound {0}", _soundNum);
-        if (_callback) _callback();
+        callBackRefused(_callback);
         return {};
     }
     const ClipInfo info = play(_soundNum, _clipType, _callback, _isOnce, _isInstant, _targetSource);
     const bool refused =
         _clipType == Type_AudioClip::Narration ? !soundGroup_Narrations.hasIndex(_soundNum) : info.clipLenth < 0;
-    if (refused && _callback) _callback();
+    if (refused) callBackRefused(_callback);
     return info;
+}
+
+void Manager_Sound::callBackRefused(Callback<> callback) {
+    if (!callback) return;
+    if (!callsBackRefusedLater || !isLive()) {
+        callback();
+        return;
+    }
+    run(callNextFrame(std::move(callback)));
+}
+
+Routine Manager_Sound::callNextFrame(Callback<> callback) {
+    co_await nextFrame();
+    callback();
 }
 
 ClipInfo Manager_Sound::play(int _soundNum, Type_AudioClip _clipType, Callback<> _callback, bool _isOnce,

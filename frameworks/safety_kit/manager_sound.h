@@ -53,6 +53,8 @@ public:
     /// A request that cannot play (no such number, no clip, no main camera) calls back at once, so that a chain of
     /// narrations goes on.
     bool callsBackWhenRefused = false;
+    /// That call back comes on the next frame instead, after the caller's own step has ended.
+    bool callsBackRefusedLater = false;
     /// The sources live on the manager's own object rather than on the main camera's.
     bool hostsOwnSources = false;
     /// Quiet sources are released one a frame, the effects' before the narrations'.
@@ -96,6 +98,8 @@ private:
     ClipInfo playOnPool(Type_AudioClip type, bool loops);
     ClipInfo playOnNewSource(Type_AudioClip type, bool loops);
     void setMusicVolume(float volume);
+    void callBackRefused(Callback<> callback);
+    static Routine callNextFrame(Callback<> callback);
     Routine PlayList(List<Shared<AudioClip>> _clips, Ref<AudioSource> _actorSource, Callback<> _callback,
                      Type_AudioClip _clipType);
     void ListController(Ref<AudioSource> _target, bool _isAdd, Type_AudioClip _type);
@@ -108,8 +112,8 @@ private:
 
     VQ_EXPOSE(Manager_Sound, soundGroup_BGMs, soundGroup_Effects, soundGroup_Narrations, instantOnNewSource,
               reportsNarrationLength, fallsBackToNewSource, ducksMusic, destroysFinishedSources, callsBackWhenRefused,
-              hostsOwnSources, releasesOnePerFrame, narrBGMValue, primBGMValue, narrationLengthStart, StopSound,
-              VolumeControl)
+              callsBackRefusedLater, hostsOwnSources, releasesOnePerFrame, narrBGMValue, primBGMValue,
+              narrationLengthStart, StopSound, VolumeControl)
 };
 
 /// A scene that brings its own clip tables.

@@ -37,6 +37,21 @@ protected:
         EXPECT_TRUE(shown(shownStage)) << "the oldest stage shows first";
     }
 
+    /// The content's cut-away view and back to its outside.
+    void sideView(const String& side, const String& outside) {
+        driver.tap("자른 면 보기");
+        driver.until("Btn_Outside", 4);
+        driver.wait(2.1f);  // a press while the side view grows does nothing
+        EXPECT_TRUE(shown(side));
+        EXPECT_FALSE(shown(outside));
+        EXPECT_EQ(driver.find(side)->childCount(), 2);
+        driver.tap("겉모습 보기");
+        driver.until("Btn_Side", 4);
+        driver.wait(2.1f);
+        EXPECT_TRUE(shown(outside));
+        EXPECT_FALSE(shown(side));
+    }
+
     void toGlobe() {
         driver.tap("Btn_Lobby");
         driver.until("Btn_ResetEarth", 5);
@@ -74,20 +89,21 @@ TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
     age(3.4f);
     EXPECT_TRUE(shown("Wind_3"));
     EXPECT_EQ(sand->maxCount, 0);
+    // By a finger: pressed in its middle and pulled to either end, then let go.
+    driver.stroke("AgeSlider", {Vec2(-2000, 0)});
+    EXPECT_EQ(slider()->value(), 0);
+    EXPECT_TRUE(shown("Wind_0"));
+    driver.stroke("AgeSlider", {Vec2(2000, 0)});
+    EXPECT_EQ(slider()->value(), 4);
+    EXPECT_TRUE(shown("Wind_4"));
+    EXPECT_FALSE(shown("Wind_0"));
     driver.tap("모래바람 보기");
     driver.until("RockPanel");
     driver.wait(3);
     EXPECT_TRUE(driver.get<RigidBody>("Fragment_1")->useGravity) << "worn loose by the sand";
     driver.shot("/tmp/m211001050_rock.png");
     driver.tap("RockPanel/Btn_Close");
-    driver.tap("자른 면 보기");
-    driver.until("Btn_Outside", 4);
-    driver.wait(2.1f);  // a press while the side view grows does nothing
-    EXPECT_TRUE(shown("Wind_Side"));
-    EXPECT_FALSE(shown("Wind"));
-    driver.tap("겉모습 보기");
-    driver.until("Btn_Side", 4);
-    driver.wait(2.1f);
+    sideView("Wind_Side", "Wind");
     toGlobe();
     EXPECT_FALSE(driver.isVisible("Btn_WorldWeather")) << "one of three seen";
 
@@ -106,10 +122,12 @@ TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
     driver.wait(2.5f);
     driver.shot("/tmp/m211001050_cave_past_now.png");
     driver.tap("옛날과 지금 닫기");
+    EXPECT_FALSE(driver.isVisible("Btn_Side")) << "the cave has its own pictures instead";
     toGlobe();
 
     // Plants: a larger stage plays its broken-rock pieces, a smaller one stops them.
     open("Pin_Plants", "Plants_4");
+    EXPECT_EQ(main()->audioSystem->voiceAudioSource->clip()->name(), "Narration_05") << "the plants' own narration";
     driver.until("SliderPanel", 4);
     age(0);
     EXPECT_EQ(driver.find("Sapling")->localScale(), Vec3(0, 0, 0)) << "a seed first";
@@ -121,6 +139,7 @@ TEST_F(WeatheringLesson, TheThreeContentsThenTheWorldAndACapture) {
     age(2);
     EXPECT_TRUE(shown("Plants_2/Fragments/Chip_1"));
     driver.shot("/tmp/m211001050_plants.png");
+    sideView("Plants_Side", "Plants");
     toGlobe();
     EXPECT_EQ(main()->content1CompleteList.size(), 3);
 

@@ -37,7 +37,14 @@ protected:
             driver.waitFor([&] { return driver.isVisible("ExpPopup"); }, "the experiment", 20);
             driver.waitFor([&] { return program()->focused; }, "the end of the experiment", 80);
         }
-        driver.waitFor([&] { return driver.isVisible("CompareScreen"); }, "the comparison videos", 40);
+        bool sawExperiment = false;
+        driver.waitFor(
+            [&] {
+                sawExperiment |= driver.isVisible("ExpPopup");
+                return driver.isVisible("CompareScreen");
+            },
+            "the comparison videos", 40);
+        EXPECT_FALSE(!withExperiment && sawExperiment) << "the experiment comes once a run";
         EXPECT_FALSE(driver.isVisible("ExpPopup"));
         dwell("UpButton");
         driver.waitFor([&] { return driver.isVisible("Airplane") && isClear(); }, "the airplane", 30);
@@ -89,7 +96,14 @@ protected:
             driver.waitFor([&] { return driver.isVisible("ExpPopup"); }, "the experiment", 60);
             driver.waitFor([&] { return program()->focused; }, "the end of the experiment", 80);
         }
-        driver.waitFor([&] { return driver.isVisible("CompareMovie"); }, "the comparison videos", 60);
+        bool sawExperiment = false;
+        driver.waitFor(
+            [&] {
+                sawExperiment |= driver.isVisible("ExpPopup");
+                return driver.isVisible("CompareMovie");
+            },
+            "the comparison videos", 60);
+        EXPECT_FALSE(!withExperiment && sawExperiment) << "the experiment comes once a run";
         driver.untilScene(selectScene, 30);
         EXPECT_TRUE(program()->clearSheets[1]);
     }

@@ -103,6 +103,14 @@ TEST_P(M212001054, VisitsTheThreeStatesAnswersTheQuizAndReplays) {
     holdStill();
 
     const Ref<Frax_ContentsQuiz> quiz = driver.get<Frax_ContentsQuiz>("Quiz");
+    // Each option's video plays from the copy in the lesson's media folder.
+    for (const String& name : {"Quiz_Solid", "Quiz_Liquid", "Quiz_Air"}) {
+        EXPECT_TRUE(Files::exists(Storage::path("MediaData/m212001054/" + name + ".mp4"))) << name;
+    }
+    const String shownName = List<String>{"Quiz_Solid", "Quiz_Liquid", "Quiz_Air"}[quiz->nowNum];
+    const Ref<VideoPlayer> player = quiz->sellect_UIArr[quiz->nowNum]->getInChildren<VideoPlayer>();
+    EXPECT_EQ(player->url(), Storage::path("MediaData/m212001054/" + shownName + ".mp4"));
+    driver.waitFor([&] { return player->isPlaying(); }, "the option's video", 5);
     // A wrong option first: the quiz stays.
     if (quiz->nowNum == quiz->answerNum) dwell("Btn_Right (1)");
     dwell("Btn_Check");

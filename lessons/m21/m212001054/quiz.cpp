@@ -1,8 +1,20 @@
 #include "lessons/m21/m212001054/quiz.h"
 
+#include "frameworks/program_kit/videos.h"
 #include "lessons/m21/m212001054/manager.h"
 
 namespace vq::app::m212001054 {
+
+void Frax_VideoFileCache::wake() {
+    const Ref<VideoPlayer> player = node().get<VideoPlayer>();
+    if (!player) {
+        logError("No video player for {0}", videoName);
+        return;
+    }
+    player->setUrl(Paths::join(program_kit::lessonMediaDirectory("m212001054"), videoName));
+    // The player may have started its earlier source already; it starts again on the copied file.
+    if (player->playOnWake && player->isLive()) player->play();
+}
 
 void Frax_ContentsQuiz::start() {
     answerNum = Random::range(0, 2);

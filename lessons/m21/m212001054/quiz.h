@@ -8,6 +8,17 @@ class Frax_MaterialChange;
 class Frax_ContentsAnswer;
 class Frax_ContentsBlank;
 
+/// Points the video player on its object at a video that the play scene copied out of the package.
+class Frax_VideoFileCache : public Component {
+public:
+    String videoName;
+
+private:
+    void wake() override;
+
+    VQ_EXPOSE(Frax_VideoFileCache, videoName)
+};
+
 /// The closing quiz: a question drawn at random with three options to browse, and three blanks to fill with cards.
 class Frax_ContentsQuiz : public Component {
 public:

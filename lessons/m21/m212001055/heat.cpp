@@ -1,5 +1,7 @@
 #include "lessons/m21/m212001055/heat.h"
 
+#include <numbers>
+
 namespace vq::app::m212001055 {
 namespace {
 
@@ -188,7 +190,21 @@ void Frax_Manager_Main::Next_Phase() {
 }
 
 void Frax_Manager_Main::Set_MainCanPosition() {
-    if (canvas_Main && canvAnchor) placeAs(*canvas_Main, *canvAnchor);
+    if (!canvas_Main || !canvAnchor) return;
+    // The anchor's holder, at eye height, turns to where the pupil looks, so that the windows come up before them:
+    // upright, and tilted only as far as a look down at a table or up at a shelf.
+    const Ref<Camera> eye = Camera::main();
+    const Ref<Node> holder = canvAnchor->parent();
+    if (eye && holder && holder != Ref<Node>(&eye->node())) {
+        const Vec3 ahead = eye->node().forward();
+        const float flat = std::sqrt(ahead.x * ahead.x + ahead.z * ahead.z);
+        if (flat > 1e-4f) {
+            constexpr float degrees = 180 / std::numbers::pi_v<float>;
+            const float pitch = std::clamp(-std::atan2(ahead.y, flat) * degrees, -20.f, 30.f);
+            holder->setEuler({pitch, std::atan2(ahead.x, ahead.z) * degrees, 0});
+        }
+    }
+    placeAs(*canvas_Main, *canvAnchor);
 }
 
 void Frax_Manager_Main::Set_MainOBJInteract(bool _isOn, bool _isColliderToo) {
@@ -737,6 +753,44 @@ Routine Frax_Manager_Quiz::Func_GroupFader(Ref<CanvasGroup> _groupA, Ref<CanvasG
 
 void Frax_CamLook::Set_Look() {
     if (const Ref<Camera> camera = Camera::main()) node().lookAt(camera->node().position());
+}
+
+void Frax_LookAtEnable::wake() {
+    if (const Ref<Camera> camera = Camera::main()) mainCam = &camera->node();
+    if (mainCam) startDist = (node().position() - mainCam->position()).length();
+}
+
+void Frax_LookAtEnable::onEnable() {
+    if (!mainCam) return;
+    const Vec3 camera = mainCam->position();
+    nowDist = (node().position() - camera).length();
+    const float change = nowDist - startDist;
+    if (change != 0) {
+        if (const Ref<Node> parent = node().parent())
+            parent->setLocalScale(parent->localScale() + Vec3(1, 1, 1) * (change * perDistV));
+        startDist = nowDist;
+    }
+    if (!vrStateSetted) {
+        vrStateSetted = true;
+        isVR = Stereo::isActive();
+    }
+    if (isVROnly && !isVR) return;
+    node().lookAt(node().position() * 2 - camera);
+}
+
+void Frax_CombineMesh::start() {
+    const Ref<MeshRenderer> own = node().get<MeshRenderer>();
+    if (!own) {
+        logError("Frax_CombineMesh: {0} has no mesh of its own", node().name());
+        return;
+    }
+    List<MeshPiece> pieces;
+    for (const Ref<MeshRenderer>& part : node().getAllInChildren<MeshRenderer>()) {
+        if (const Shared<Mesh> mesh = part->sharedMesh()) pieces.add({mesh, 0, part->node().worldMatrix()});
+        part->node().hide();
+    }
+    own->setMesh(Mesh::combine(pieces));
+    node().show();
 }
 
 void Frax_Thermomenter::onEnable() {

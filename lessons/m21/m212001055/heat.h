@@ -360,6 +360,34 @@ private:
     VQ_EXPOSE(Frax_CamLook, isEnablefalse, Set_Look)
 };
 
+/// A label that keeps its size on screen as its distance to the camera changes between two showings, and faces away
+/// from the camera so that its front reads from there; with `isVROnly` it turns only when the viewer was on at its
+/// first showing.
+class Frax_LookAtEnable : public Component {
+public:
+    Ref<Node> mainCam;
+    bool vrStateSetted = false;
+    bool isVR = false;
+    bool isVROnly = false;
+    float perDistV = 0.00072168f;  ///< the parent's scale change per metre
+    float startDist = 0;
+    float nowDist = 0;
+
+private:
+    void wake() override;
+    void onEnable() override;
+
+    VQ_EXPOSE(Frax_LookAtEnable, mainCam, vrStateSetted, isVR, isVROnly, perDistV, startDist, nowDist)
+};
+
+/// Merges the meshes of its object and its active children into one on its own renderer, and hides the parts.
+class Frax_CombineMesh : public Component {
+private:
+    void start() override;
+
+    VQ_EXPOSE(Frax_CombineMesh)
+};
+
 /// A thermometer whose fill climbs or falls to its limit.
 class Frax_Thermomenter : public Component {
 public:

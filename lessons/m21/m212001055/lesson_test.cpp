@@ -19,18 +19,38 @@ protected:
         if (const char* folder = std::getenv("HEAT_SHOTS"))
             driver.shot(String(folder) + "/" + name + (inViewer() ? "_vr" : "_tab") + ".png");
     }
+    /// Notes the pair of pictures that the comparison window shows, and whether the pupil sees it; to be called from
+    /// the waits.
+    void watchComparison() {
+        if (!driver.find("CompareWindow")->activeInHierarchy()) return;
+        const Shared<Texture> before = driver.get<Image>("Before")->sprite(),
+                              after = driver.get<Image>("After")->sprite();
+        const String pair = (before ? before->name() : "-") + "/" + (after ? after->name() : "-");
+        if (!comparisons.contains(pair)) comparisons.add(pair);
+        if (driver.isVisible("CompareWindow") && !seenComparisons.contains(pair)) {
+            seenComparisons.add(pair);
+            shotIf("compare_" + pair.substr(0, pair.find('/')));
+        }
+    }
     void start();
     void runExperiment(const String& object, int task);
     void fridgeAndMeat();
     void butter();
     void quiz();
+
+    List<String> comparisons, seenComparisons;  ///< shown, and seen by the pupil
 };
 
 /// One experiment by gaze, to the tick of its task and the objects usable again.
 void M212001055::runExperiment(const String& object, int task) {
     dwell(object);
     EXPECT_FALSE(manager()->mainOBJ[5]->isInteraction) << "one experiment at a time";
-    driver.waitFor([&] { return ticked(task); }, object + "'s task", 200);
+    driver.waitFor(
+        [&] {
+            watchComparison();
+            return ticked(task);
+        },
+        object + "'s task", 200);
     driver.waitFor([&] { return manager()->mainOBJ[5]->isInteraction || driver.isVisible("ClearPopup"); },
                    "the objects again", 300);
     holdStill();
@@ -74,7 +94,12 @@ void M212001055::fridgeAndMeat() {
         EXPECT_FALSE(driver.find("TutorialScreen")->activeInHierarchy());
         shotIf("freezer");
     }
-    driver.waitFor([&] { return freezer->isPlayed; }, "the freezer", 120);
+    driver.waitFor(
+        [&] {
+            watchComparison();
+            return freezer->isPlayed;
+        },
+        "the freezer", 120);
     dwell("Meat");
     driver.waitFor([&] { return ticked(1); }, "the refrigerator's task", 30);
     EXPECT_TRUE(driver.find("Drops")->activeInHierarchy()) << "water drops on the meat taken out";
@@ -89,8 +114,7 @@ void M212001055::butter() {
     driver.waitFor([&] { return melt->blendShapeWeight(0) > 10; }, "the butter melting", 30);
     shotIf("butter");
     driver.waitFor([&] { return driver.isVisible("CompareWindow"); }, "the comparison", 90);
-    EXPECT_EQ(driver.get<Image>("Before")->sprite(), Assets::find<Texture>("Thermal_Butter0"));
-    EXPECT_EQ(driver.get<Image>("After")->sprite(), Assets::find<Texture>("Thermal_Butter2"));
+    watchComparison();
     shotIf("compare");
     driver.waitFor([&] { return driver.isVisible("Board"); }, "the explanation", 40);
     EXPECT_EQ(driver.get<Text>("Blind")->text(), "융해");
@@ -162,6 +186,14 @@ TEST_P(M212001055, TheSixExperimentsInTurnThenTheQuiz) {
     }
     runExperiment("Drum", 2);
     runExperiment("Candle", 5);
+    // Each thermal experiment shows the pupil its first picture beside its last.
+    const List<String> expected = {"Thermal_Butter0/Thermal_Butter2",   "Thermal_Cake0/Thermal_Cake1",
+                                   "Thermal_Candle0/Thermal_Candle3",   "Thermal_Freezer0/Thermal_Freezer2",
+                                   "Thermal_Laundry0/Thermal_Laundry2", "Thermal_Meat0/Thermal_Meat2"};
+    comparisons.sort();
+    seenComparisons.sort();
+    EXPECT_EQ(comparisons, expected);
+    EXPECT_EQ(seenComparisons, expected);
     quiz();
 }
 
@@ -363,6 +395,72 @@ TEST(HeatParts, TheRigWalksToItsGoalOrCallsBackAtOnce) {
 }
 
 /// A thermometer starts at half and stops exactly at its limit.
+/// A label shown again farther off grows its parent by the distance it gained and faces away from the camera; at the
+/// same distance it keeps its size; one meant for the viewer alone only resizes on the handheld screen.
+TEST(HeatParts, ALabelKeepsItsSizeOnScreenAndFacesAwayFromTheCamera) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Holder:
+    position: [0.5, 0, 2]
+    children: [{Label: {active: false}}]
+- ViewerHolder:
+    position: [-0.5, 0, 2]
+    children: [{ViewerLabel: {active: false}}]
+)",
+                 {"manager_kit"});
+    for (const String& name : {"Holder", "ViewerHolder"}) {
+        SCOPED_TRACE(name);
+        const Ref<Node> holder = driver.find(name), label = holder->child(0);
+        const Ref<Frax_LookAtEnable> look = label->add<Frax_LookAtEnable>();
+        look->perDistV = 0.1f;
+        look->isVROnly = name == "ViewerHolder";
+        label->show();
+        label->hide();
+        const Vec3 camera = Camera::main()->node().position();
+        const float before = (label->position() - camera).length();
+        holder->setPosition(holder->position() + Vec3(0, 0, 1));
+        const float grown = 1 + 0.1f * ((label->position() - camera).length() - before);
+        label->show();
+        EXPECT_NEAR(holder->localScale().x, grown, 0.0001f) << "farther";
+        label->hide();
+        label->show();
+        EXPECT_NEAR(holder->localScale().x, grown, 0.0001f) << "the same distance";
+        const float away = dot(label->forward(), (label->position() - camera).normalized());
+        if (name == "Holder") {
+            EXPECT_GT(away, 0.999f);
+        } else {
+            EXPECT_LT(away, 0.999f) << "not turned off the viewer";
+        }
+    }
+}
+
+/// The meshes of an object and its shown children become one mesh on the object; the parts are hidden.
+TEST(HeatParts, MeshesCombineIntoTheirParent) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Shelf:
+    shape: cube
+    children:
+      - Jar: {shape: cube, position: [2, 0, 0]}
+      - Lid: {shape: cube, position: [0, 2, 0]}
+      - Hidden: {shape: cube, active: false}
+)",
+                 {"manager_kit"});
+    const Ref<Node> shelf = driver.find("Shelf");
+    const int cube = shelf->get<MeshRenderer>()->sharedMesh()->vertices.size();
+    shelf->add<Frax_CombineMesh>();
+    driver.step();
+    EXPECT_TRUE(shelf->active());
+    EXPECT_FALSE(driver.find("Jar")->active());
+    EXPECT_FALSE(driver.find("Lid")->active());
+    const Shared<Mesh> merged = shelf->get<MeshRenderer>()->sharedMesh();
+    EXPECT_EQ(merged->vertices.size(), 3 * cube) << "the hidden child stays out";
+    EXPECT_NEAR(merged->bounds().max().x, 2.5f, 0.001f);
+    EXPECT_NEAR(merged->bounds().max().y, 2.5f, 0.001f);
+}
+
 TEST(HeatParts, AThermometerStopsAtItsLimit) {
     Driver driver;
     driver.scene(R"(

@@ -171,6 +171,32 @@ TEST_F(LightLesson, FourWrongTapsLoseAndTheStepBarJumps) {
     driver.untilScene("Main");
 }
 
+/// The jumps that the other walks leave out: forward one step at a time by the bar, and from the last back to the
+/// first; each opens its step's first screen in its own light.
+TEST_F(LightLesson, TheStepBarJumpsForwardAndBackToTheStart) {
+    toPlay();
+    driver.tap("2 빛의 합성");
+    EXPECT_EQ(main()->stepNum, 0);
+    driver.untilHidden("Tutorial_1", 6);
+    driver.until("Btn_R");
+    EXPECT_EQ(driver.get<Text>("TutoChangeText")->text(), "빨간색");
+    EXPECT_EQ(ambient(), Color::black);
+    driver.tap("3 색 찾기");
+    driver.until("어두운 거실에서 색 찾기");
+    EXPECT_EQ(main()->stepNum, 2);
+    EXPECT_FALSE(driver.isVisible("Btn_R")) << "the tutorial's buttons are gone";
+    driver.tap("시작");
+    driver.until("MainTitle");
+    EXPECT_EQ(ambient(), Color::black);
+    driver.tap("1 빛과 풍선");
+    driver.until("조명 단추를 눌러 세 가지 색의 빛을 비춰 보세요.");
+    EXPECT_EQ(ambient(), Color::white);
+    EXPECT_FALSE(driver.isVisible("MainTitle"));
+    EXPECT_FALSE(shown("Light_R")) << "the quiz's spot is off";
+    driver.tap("FirstBtn_0");
+    EXPECT_TRUE(shown("Light_R")) << "the first step's lights answer again";
+}
+
 TEST_F(LightLesson, TheIntroPagesDimTheTitleAndTheMarkerStartsTheLessonOnce) {
     driver.tap("생각 열기");
     driver.until(
