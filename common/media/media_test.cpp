@@ -74,16 +74,23 @@ TEST(CommonMedia, TheCaptureButtonSurvivesAFailedWriteAndNeverOverwrites) {
     children:
       - Btn: {use: theme/button, text: 찍기, ScreenCaptureButton: {}, click: Btn.PressBtnCapture})");
     const String roll = Gallery::localPath("/mnt/sdcard/DCIM/Screenshots");
+    const Ref<ScreenCaptureButton> button = driver.get<ScreenCaptureButton>("Btn");
+    int saved = 0;
     Files::writeText(roll, "a file in the folder's place");
-    driver.tap("Btn");
+    button->CaptureThen([&] { ++saved; });
     driver.wait(0.5f);
+    EXPECT_EQ(saved, 0) << "a picture that could not be written is not told as saved";
     Files::remove(roll);
     for (int press = 0; press < 2; ++press) {
         DateTime::simulate({.year = 2026});
         driver.tap("Btn");
         driver.wait(0.3f);
     }
-    EXPECT_EQ(Files::namesIn(roll), (List<String>{"Velquin_20260101000000.png", "Velquin_20260101000000_1.png"}));
+    button->CaptureThen([&] { ++saved; });
+    driver.wait(0.3f);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(Files::namesIn(roll), (List<String>{"Velquin_20260101000000.png", "Velquin_20260101000000_1.png",
+                                                  "Velquin_20260101000000_2.png"}));
 
     TakeScreenshot::ScreenShotCamera = Camera::main();
     TakeScreenshot::Take();

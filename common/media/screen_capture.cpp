@@ -36,21 +36,29 @@ Routine ScreenCaptureButton::CRSaveScreenshot() {
     }
     onCapture = false;
     if (Permissions::has(Permissions::writeStorage)) {
-        writePicture();
-        if (const Callback<> endEvent = std::exchange(captureEndEvent, {})) endEvent();
+        const Callback<> endEvent = std::exchange(captureEndEvent, {});
+        // The picture is encoded and written off the frame loop; a roll that cannot take it is known at once.
+        if (writePicture() && endEvent) endEvent();
     } else {
         captureEndEvent = {};
         OpenAppSetting();
     }
 }
 
-void ScreenCaptureButton::writePicture() {
+bool ScreenCaptureButton::writePicture() {
     const String name = "Velquin_" + DateTime::now().format("yyyyMMddHHmmss");
     const String stem = Gallery::localPath("/mnt/sdcard/DCIM/Screenshots/" + name);
+    try {
+        Files::makeDirectory(Paths::directoryOf(stem));
+    } catch (const Fault& failure) {
+        logError("The capture was not saved: {0}", failure.what());
+        return false;
+    }
     String path = stem + ".png";
     for (int copy = 1; Files::exists(path); ++copy) path = formatText("{0}_{1}.png", stem, copy);
     Files::writeLater(path, [picture = Display::screenshot()] { return picture.encodePng(); });
     Gallery::scan(path);
+    return true;
 }
 
 void TakeScreenshot::wake() {

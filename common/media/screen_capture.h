@@ -9,14 +9,16 @@ namespace vq::app {
 class ScreenCaptureButton : public Component {
 public:
     void PressBtnCapture();
-    /// The same; `captureEndEvent` runs once the file is written. A press while a capture runs is dropped with it.
+    /// The same; `captureEndEvent` runs once the picture is on its way into the roll, and not when the roll cannot
+    /// take it. A press while a capture runs is dropped with it.
     void CaptureThen(Callback<> captureEndEvent);
     void OpenAppSetting() { Device::openSettings(); }
 
 private:
     void onDisable() override { onCapture = false; }
     Routine CRSaveScreenshot();
-    static void writePicture();
+    /// False, and logged, when the camera roll cannot take the picture.
+    static bool writePicture();
 
     bool onCapture = false;
     Callback<> captureEndEvent;
