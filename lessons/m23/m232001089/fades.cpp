@@ -112,10 +112,13 @@ void StaticWireframeRenderer::InitializeOnDemand() {
         logError("No mesh detected at{0}", node().name());
         return;
     }
+    // A triangle with a corner that the mesh does not have is left out whole, so that the rest keep their corners.
     List<Vec3>& points = _renderingQueue.emplace();
+    const auto isCorner = [&](int index) { return index >= 0 && index < mesh->vertices.size(); };
     for (const List<int>& part : mesh->subMeshes) {
-        for (const int index : part) {
-            if (index >= 0 && index < int(mesh->vertices.size())) points.add(mesh->vertices[index] * Distance);
+        for (int i = 0; i + 2 < part.size(); i += 3) {
+            if (!isCorner(part[i]) || !isCorner(part[i + 1]) || !isCorner(part[i + 2])) continue;
+            for (int corner = i; corner < i + 3; ++corner) points.add(mesh->vertices[part[corner]] * Distance);
         }
     }
     List<Vec3> pairs;
