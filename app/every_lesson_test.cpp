@@ -76,8 +76,9 @@ String catalogueSettings() {
     const auto loops =
         std::ranges::count_if(voices, [](const auto& voice) { return voice->loop && voice->isSounding(); });
     const Ref<EventSystem> events = EventSystem::current();
+    const Resolution window = Screen::requestedResolution();
     return formatText(
-        "time scale {0}, physics step {18}, stereo {1}, screen {2}x{3}\n"
+        "time scale {0}, physics step {18}, stereo {1}, screen {2}x{3}, window asked {20}x{21} full {22}\n"
         "AR state {4}, mode {5}, tracker {6}, markers {7}\n"
         "volume {8}, speaking {9}, loops {10}\n"
         "mouse from touch {11}, text wanted {12}, pointer events {13}, gravity {14} {15} {16}, kept awake {17}\n"
@@ -86,7 +87,7 @@ String catalogueSettings() {
         Ar::isTrackerRunning(), MarkerCamera::markers().size(), AudioListener::volume, Speech::isSpeaking(), loops,
         Input::emulatesMouse(), Input::wantsText(), events && events->enabled() && events->node().activeInHierarchy(),
         Physics::gravity.x, Physics::gravity.y, Physics::gravity.z, Device::isScreenKeptOn(), Time::physicsStep(),
-        ignoredLayerPairs());
+        ignoredLayerPairs(), window.width, window.height, window.fullScreen);
 }
 
 /// Every file and directory in storage whose path names the lesson, apart from the pupil's pictures and the marker

@@ -9,6 +9,7 @@ struct {
     int width = 1280, height = 720;
     float dpi = 160;
     Orientation requested = Orientation::LandscapeLeft;
+    Resolution resolution;
 } screen;
 
 bool isUpright(Orientation orientation) {
@@ -34,6 +35,12 @@ void Screen::setOrientation(Orientation orientation) {
     screen.requested = orientation;
     if (orientation != Orientation::Automatic && isUpright(orientation) != isPortrait()) resize(height(), width());
 }
+
+void Screen::setResolution(int width, int height, bool fullScreen) {
+    screen.resolution = {std::max(width, 0), std::max(height, 0), fullScreen};
+}
+
+Resolution Screen::requestedResolution() { return screen.resolution; }
 
 void Screen::resize(int width, int height) {
     screen.width = std::max(width, 1);

@@ -46,6 +46,8 @@ struct Window::State {
     std::optional<WindowInput> input;
     std::optional<bool> shapedPortrait;
     int drawableWidth = 0, drawableHeight = 0;
+    Resolution followed;               // the application's request that the window has taken
+    std::optional<SDL_Point> ownSize;  // the window's size before the application asked for another
 
     ~State() {
         input.reset();
@@ -69,6 +71,30 @@ struct Window::State {
         const Vec2 turned = portrait ? Vec2(shortSide, longSide) : Vec2(longSide, shortSide);
         const Vec2 size = turned * std::min({1.0f, 0.92f * room.w / turned.x, 0.92f * room.h / turned.y});
         SDL_SetWindowSize(window, int(size.x), int(size.y));
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    }
+
+    /// Takes the size or the whole display that the application asks for, and gives the window its own size back
+    /// when the request is withdrawn.
+    void followResolution() {
+        const Resolution wanted = Screen::requestedResolution();
+        if (std::exchange(followed, wanted) == wanted) return;
+        const bool sized = wanted.width > 0 && wanted.height > 0;
+        if (!ownSize && (wanted.fullScreen || sized)) {
+            SDL_Point size;
+            SDL_GetWindowSize(window, &size.x, &size.y);
+            ownSize = size;
+        }
+        SDL_SetWindowFullscreen(window, wanted.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (wanted.fullScreen || !ownSize) return;
+
+        const int display = SDL_GetWindowDisplayIndex(window);
+        Vec2 size =
+            sized ? Vec2(float(wanted.width), float(wanted.height)) : Vec2(float(ownSize->x), float(ownSize->y));
+        if (!sized) ownSize.reset();
+        if (SDL_Rect room; SDL_GetDisplayUsableBounds(display, &room) == 0)
+            size *= std::min({1.0f, 0.92f * float(room.w) / size.x, 0.92f * float(room.h) / size.y});
+        SDL_SetWindowSize(window, std::max(int(size.x), smallestSide), std::max(int(size.y), smallestSide));
         SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
 
@@ -123,6 +149,7 @@ Window::~Window() {
 void Window::run() {
     Clock::time_point previous = Clock::now(), due = previous;
     while (!Application::isQuitRequested()) {
+        state_->followResolution();
         state_->followOrientation();
         state_->fitScreen();
         state_->input->poll();

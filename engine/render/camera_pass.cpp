@@ -299,7 +299,7 @@ void CameraPass::drawScene() {
     const auto drawQueues = [&](int first, int last) {
         for (const PlacedItem& placed : items_) {
             if (placed.queue < first || placed.queue > last || !frustum.touches(placed.bounds)) continue;
-            gl::Painter::draw(*placed.item);
+            gl::Painter::draw(*placed.item, placed.item->pass);
             if (recorded_) record(placed, view_.worldToClip, eyeArea_, eye_);
         }
     };

@@ -22,7 +22,9 @@ struct DrawItem {
     int sortingOrder = 0;            ///< among blended things it counts before render queue and distance
     bool castShadows = false;
     bool receiveShadows = true;
-    bool isPanorama = false;           ///< no light, fog or mipmaps, whatever the material
+    bool isPanorama = false;  ///< no light, fog or mipmaps, whatever the material
+    bool lines = false;       ///< the mesh's index list read in pairs: lines a pixel wide, in place of triangles
+    int pass = -1;            ///< the one pass of the material to draw, or all of them
     const Component* owner = nullptr;  ///< who added it, for the record of what the screen showed
 };
 

@@ -106,6 +106,19 @@ Shared<Mesh> Mesh::copy() const {
     return result;
 }
 
+Shared<Mesh> Mesh::lines(std::span<const Vec3> points) {
+    auto mesh = make<Mesh>();
+    List<int>& indices = mesh->triangles();
+    for (const Vec3 point : points) {
+        indices.add(int(mesh->vertices.size()));
+        mesh->vertices.add(point);
+        const float length = point.length();
+        mesh->normals.add(length > 0 ? point / length : Vec3(0, 1, 0));
+    }
+    if (indices.size() % 2) indices.removeAt(indices.size() - 1);  // a point without its pair
+    return mesh;
+}
+
 Shared<Mesh> Mesh::combine(const List<MeshPiece>& pieces, bool mergeSubMeshes) {
     Shared<Mesh> result = make<Mesh>();
     int taken = 0;

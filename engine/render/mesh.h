@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -62,6 +63,9 @@ public:
     /// The pieces in one new mesh, each with only the corners it uses: with `mergeSubMeshes` all in one sub-mesh, else
     /// one sub-mesh a piece. A piece whose sub-mesh does not exist is logged and left out.
     static Shared<Mesh> combine(const List<MeshPiece>& pieces, bool mergeSubMeshes = true);
+    /// Lines, two points each, for a `DrawItem` with `lines`. Each normal points away from the origin, so that a lit
+    /// material shades the edges of a round mesh as its faces.
+    static Shared<Mesh> lines(std::span<const Vec3> points);
 
 private:
     friend struct gl::MeshBuffers;

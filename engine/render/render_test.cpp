@@ -203,6 +203,55 @@ TEST_F(Render, ASphereShowsItsInsideOnlyOnceTurned) {
     EXPECT_TRUE(looks(middle(), black));
 }
 
+/// A mesh's triangle edges, pushed just outside its faces, drawn as lines after it.
+class Edges : public Renderer {
+public:
+    Shared<Mesh> lines;
+
+    Bounds localBounds() override { return lines->bounds(); }
+    void draw(DrawQueue& queue) override {
+        DrawItem& item = queue.add(lines, sharedMaterial(), node().worldMatrix());
+        item.lines = true;
+        item.pass = 0;
+    }
+
+    VQ_EXPOSE(Edges)
+};
+
+TEST_F(Render, LinesOverAMeshShowItsFrontEdgesOnly) {
+    // A cube seen face on: its front face fills 78 of 180 pixels, its back one 52.
+    Ref<MeshRenderer> cube = addShape(Shape::Cube, Vec3(0, 0, 5), Vec3(2, 2, 2), green);
+    const Shared<Mesh> mesh = cube->sharedMesh();
+    List<Vec3> pairs;
+    const List<int>& corners = mesh->triangles();
+    for (int i = 0; i + 2 < int(corners.size()); i += 3) {
+        for (const int from : {0, 1, 2}) {
+            pairs.add(mesh->vertices[corners[i + from]] * 1.0001f);
+            pairs.add(mesh->vertices[corners[i + (from + 1) % 3]] * 1.0001f);
+        }
+    }
+    Ref<Edges> edges = cube->node().add<Edges>();
+    edges->lines = Mesh::lines(pairs.storage());
+    edges->setMaterial(make<Material>("Unlit"));
+    edges->sharedMaterial()->setColor(red);
+
+    // A line a pixel wide lies across two rows of samples, so an edge pixel is at least half red.
+    const Bitmap shot = Display::screenshot();
+    const auto redIn = [&](int left, int bottom, int right, int top) {
+        int count = 0;
+        for (int y = bottom; y <= top; ++y) {
+            for (int x = left; x <= right; ++x) count += shot.pixel(x, y).r > 0.4f ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_GT(redIn(158, 88, 161, 91), 0) << "the front face's diagonal";
+    EXPECT_GT(redIn(150, 126, 151, 131), 0) << "its top edge";
+    EXPECT_GT(redIn(118, 100, 125, 100), 0) << "its left edge";
+    EXPECT_EQ(redIn(150, 110, 151, 122), 0) << "the back face's top edge, behind the front";
+    EXPECT_TRUE(looks(shot.pixel(145, 100), green)) << "lines a pixel wide, not the faces";
+    EXPECT_TRUE(looks(shot.pixel(160, 20), black));
+}
+
 TEST_F(Render, OwnMaterialsAreCopiedOnceAndSharedOnesNever) {
     Ref<MeshRenderer> first = addWall(2, white), second = addWall(3, white);
     const Shared<Material> asset = make<Material>("Unlit");

@@ -6,6 +6,7 @@ void undoLessonSettings() {
     Time::setScale(1);
     Time::setPhysicsStep(0.02f);
     Screen::setOrientation(Orientation::LandscapeLeft);
+    Screen::clearResolution();
     Input::setEmulatesMouse(true);
     AudioListener::volume = 1;
     Physics::gravity = {0, -9.81f, 0};

@@ -345,6 +345,7 @@ void Painter::draw(const DrawItem& item, int pass, GLenum mode) {
         if (!light->lamps.empty()) features |= Lamps;
         if (light->shadowMap && item.receiveShadows) features |= Shadowed;
     }
+    if (item.lines) mode = GL_LINES;
     for (auto [index, end] = passRange(material, pass); index < end; ++index) {
         Call call = meshCall(item, material, index);
         call.features = features;

@@ -44,11 +44,14 @@ void Appear::start() {
     intoVisible = intoInvisible = false;
     colourAll(node(), Color(1, 1, 1, 0), Color(1, 1, 1, 0));
     if (const Ref<MeshRenderer> mesh = node().get<MeshRenderer>()) mesh->setEnabled(false);
+    if (const Ref<StaticWireframeRenderer> wire = node().get<StaticWireframeRenderer>()) wire->setEnabled(false);
 }
 
 void Appear::apply() {
     colour(node(), visibility);
     if (const Ref<MeshRenderer> mesh = node().get<MeshRenderer>()) mesh->setEnabled(visibility > 0);
+    if (const Ref<StaticWireframeRenderer> wire = node().get<StaticWireframeRenderer>())
+        wire->setEnabled(visibility > 0);
 }
 
 void ScreenEff::start() {
@@ -99,6 +102,56 @@ void DissolveSphere::update() {
         intoVisible = intoInvisible = false;
     }
     if (mat) mat->setFloat("_DissolveAmount", dnum);
+}
+
+void StaticWireframeRenderer::InitializeOnDemand() {
+    if (_renderingQueue) return;
+    const Ref<MeshRenderer> filter = node().get<MeshRenderer>();
+    const Shared<Mesh> mesh = filter ? filter->sharedMesh() : Shared<Mesh>();
+    if (!mesh) {
+        logError("No mesh detected at{0}", node().name());
+        return;
+    }
+    // A triangle with a corner that the mesh does not have is left out whole, so that the rest keep their corners.
+    List<Vec3>& points = _renderingQueue.emplace();
+    const auto isCorner = [&](int index) { return index >= 0 && index < mesh->vertices.size(); };
+    for (const List<int>& part : mesh->subMeshes) {
+        for (int i = 0; i + 2 < part.size(); i += 3) {
+            if (!isCorner(part[i]) || !isCorner(part[i + 1]) || !isCorner(part[i + 2])) continue;
+            for (int corner = i; corner < i + 3; ++corner) points.add(mesh->vertices[part[corner]] * Distance);
+        }
+    }
+    List<Vec3> pairs;
+    for (int i = 0; i + 2 < int(points.size()); i += 3) {
+        for (const auto [from, to] : {std::pair(i, i + 1), std::pair(i + 1, i + 2), std::pair(i + 2, i)}) {
+            pairs.add(points[from]);
+            pairs.add(points[to]);
+        }
+    }
+    edges = Mesh::lines(pairs.storage());
+}
+
+Bounds StaticWireframeRenderer::localBounds() {
+    if (edges) return edges->bounds();
+    const Ref<MeshRenderer> filter = node().get<MeshRenderer>();
+    if (!filter) return Bounds();
+    Bounds bounds = filter->localBounds();
+    bounds.center *= Distance;
+    bounds.size *= Distance;
+    return bounds;
+}
+
+void StaticWireframeRenderer::draw(DrawQueue& queue) {
+    InitializeOnDemand();
+    if (!edges) return;
+    static const Shared<Material> plain = make<Material>("Sprites/Default");
+    DrawItem& item = queue.add(edges, WireMaterial ? WireMaterial : plain, node().worldMatrix());
+    item.lines = true;
+    if (WireMaterial)
+        item.pass = 0;
+    else
+        item.tint = Color;
+    item.sortingOrder = sortingRank();
 }
 
 void fadeIn(const Ref<Node>& node) {

@@ -2,6 +2,8 @@
 
 // The lesson's screens come and go by fading: callers only set a direction, and these components step the value and
 // colour their object. A fade ends exactly at 0 or 1, which the voyage waits for before it leaves.
+#include <optional>
+
 #include "engine/engine.h"
 
 namespace vq::app::m232001089 {
@@ -148,6 +150,32 @@ protected:
     void update() override;
 
     VQ_EXPOSE(DistanceLineRender, Mars, Earth)
+};
+
+/// The object's mesh drawn over it as lines: every triangle's three edges, pushed out just past the faces, in the
+/// colour of `WireMaterial`, else black. The points are taken once, on the first drawing, so a later change of the
+/// mesh is not seen. Without a mesh beside it, each drawing logs an error and draws nothing.
+class StaticWireframeRenderer : public Renderer {
+public:
+    /// How far the points lie out from the object's middle, as a share of their own distance.
+    static constexpr float Distance = 1.0001f;
+    static inline const vq::Color Color = vq::Color(0, 0, 0, 1);
+
+    /// Its first pass draws the lines.
+    Shared<Material> WireMaterial;
+
+    Bounds localBounds() override;
+    void draw(DrawQueue& queue) override;
+
+private:
+    /// Builds the points once, if there is a mesh to take them from.
+    void InitializeOnDemand();
+
+    /// Three points a triangle, empty until built.
+    std::optional<List<Vec3>> _renderingQueue;
+    Shared<Mesh> edges;
+
+    VQ_EXPOSE(StaticWireframeRenderer, WireMaterial)
 };
 
 /// Fades a node in or out by whichever fade it carries: a text's, a page's or the screen's first, else its dissolve.

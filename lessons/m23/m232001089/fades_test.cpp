@@ -115,6 +115,50 @@ TEST_F(Fades, ADissolveTakesTwoSecondsEitherWay) {
     EXPECT_EQ(dissolve->dnum, 1.0f);
 }
 
+TEST(Wireframe, ShowsTheMeshEdgesOnlyWhileItsFadeShowsAnything) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {clear: Color, backgroundColor: "#3060c0"}}
+- Globe: {position: [0, 0, 5], shape: sphere, size: 3, material: {shader: Unlit, color: white}}
+- Bare: {position: [0, 0, 5]}
+)");
+    const Ref<Node> globe = driver.find("Globe");
+    const Ref<Appear> fade = globe->add<Appear>();
+    const Ref<StaticWireframeRenderer> wire = globe->add<StaticWireframeRenderer>();
+    driver.step();
+    // The middle of the screen, over the globe: its white faces and the black lines across them.
+    const auto countInMiddle = [&](auto wanted) {
+        const Bitmap shot = Display::screenshot();
+        int count = 0;
+        for (int y = shot.height() / 2 - 60; y < shot.height() / 2 + 60; ++y) {
+            for (int x = shot.width() / 2 - 60; x < shot.width() / 2 + 60; ++x) count += wanted(shot.pixel(x, y));
+        }
+        return count;
+    };
+    const auto dark = [](Color seen) { return seen.r < 0.5f && seen.b < 0.5f; };
+    const auto white = [](Color seen) { return seen.r > 0.9f && seen.g > 0.9f; };
+    EXPECT_FALSE(wire->enabled());
+    EXPECT_EQ(countInMiddle(white), 0) << "the mesh hides with its fade";
+
+    fade->ToVisible();
+    driver.wait(0.1f);
+    EXPECT_TRUE(wire->enabled());
+    EXPECT_GT(countInMiddle(dark), 400) << "the edges drawn over the faces";
+    EXPECT_GT(countInMiddle(white), 4000) << "a pixel wide, not filled";
+
+    fade->ToInvisible();
+    driver.wait(2.2f);
+    EXPECT_FALSE(wire->enabled());
+    EXPECT_EQ(countInMiddle(dark), 0);
+
+    // Without a mesh beside it there is nothing to draw, and each drawing says so.
+    Log::record();
+    driver.find("Bare")->add<StaticWireframeRenderer>();
+    Display::screenshot();
+    Display::screenshot();
+    EXPECT_EQ(Log::count("No mesh detected atBare"), 2);
+}
+
 }  // namespace
 
 }  // namespace vq::app::m232001089

@@ -307,9 +307,13 @@ void walkLesson(bool isHMD) {
             EXPECT_EQ(shownFrames.size(), 6);
             EXPECT_FALSE(shownFrames.contains("MarsTemp_06"));
         }
+        // The gravity page's Mars is traced over in lines while the page shows, and the lines go with it.
+        const Ref<StaticWireframeRenderer> wire = driver.get<StaticWireframeRenderer>("GravityPage01/Globe");
+        EXPECT_EQ(wire->enabled(), n == 4);
         choose("HUD/Btn_End");
         driver.waitFor([&] { return driver.get<Appear>("DronePanel/Check_" + std::to_string(n))->visibility == 1; },
                        "the check mark", 5);
+        driver.waitFor([&] { return !wire->enabled(); }, "the page's lines gone", 1);
     }
     shown("Btn_SceneEnd", 10);
     EXPECT_EQ(driver.get<AudioSource>("GameManager")->clip()->name(), "Mars_AllDone");
@@ -317,8 +321,10 @@ void walkLesson(bool isHMD) {
     driver.holdStill(Driver::stillSeconds);
 
     // The voyage home: the distance view, the fuel and the departure; then the pupil replays Mars.
+    EXPECT_EQ(Screen::requestedResolution(), Resolution{});
     choose("Btn_SceneEnd");
     driver.untilScene("m232001089_02");
+    EXPECT_EQ(Screen::requestedResolution(), (Resolution{1920, 1080, true})) << "asked for on the voyage's first frame";
     const auto shipState = [] { return findComponent<shipanim>()->state; };
     driver.waitFor([&] { return shipState() == 1; }, "the ship's approach", 10);
     choose("Btn_CheckDistance");
@@ -423,6 +429,7 @@ void walkLesson(bool isHMD) {
     driver.holdStill(Driver::stillSeconds);
     choose("UI_Select/Btn_Exit");
     driver.untilScene("Main");
+    EXPECT_EQ(Screen::requestedResolution(), Resolution{}) << "the catalogue's own window again";
     EXPECT_FALSE(DravikHotfix::Instance);
     EXPECT_FALSE(Stereo::isActive());
 }

@@ -87,6 +87,15 @@ protected:
     VQ_EXPOSE(endtext, txt)
 };
 
+/// Asks for a full-screen picture of 1920 x 1080 on the first frame. The catalogue takes its own window back when the
+/// lesson ends.
+class camscript : public Component {
+protected:
+    void start() override { Screen::setResolution(1920, 1080, true); }
+
+    VQ_EXPOSE(camscript)
+};
+
 /// Puts its object at the closing view's place on the first frame.
 class tooriginalposition : public Component {
 protected:
