@@ -7,6 +7,7 @@
 #include "engine/render/drawn_record.h"
 #include "engine/render/environment.h"
 #include "engine/render/frustum.h"
+#include "engine/render/gl/shader_code.h"
 #include "engine/render/gl/texture_object.h"
 
 namespace vq {
@@ -116,6 +117,25 @@ struct Recorder {
         add(owner, box, box, box, opacity, false);
     }
 };
+
+/// Whether a solid 360 picture round the eye hides every pixel that the sky would fill: one pass that writes colour
+/// and depth and drops no pixel, wholly between the near and far planes.
+bool hidesSky(const PlacedItem& placed, const Camera& camera, Vec3 eye) {
+    const DrawItem& item = *placed.item;
+    if (item.list || !item.isPanorama || placed.queue > RenderQueue::lastOpaque || camera.orthographic) return false;
+    const gl::ShaderCode& code = item.material->program().code();
+    if (code.hasSurface || code.movesVertices || code.passCount() != 1) return false;
+    const gl::RenderState state = code.state(*item.material, 0);
+    if (state.blends() || !state.depthWrite || !state.colorWrite || state.cutoff > 0 || state.cull == GL_FRONT ||
+        state.stencil != gl::RenderState::Stencil::Off || (state.depthTest != GL_LEQUAL && state.depthTest != GL_LESS))
+        return false;
+    // The sphere's faces lie within its box and beyond its inscribed ball, less a margin for the facets.
+    const Bounds& box = placed.bounds;
+    const float radius = std::min({box.size.x, box.size.y, box.size.z}) / 2;
+    const float away = (eye - box.center).length();
+    const float farthest = (box.size / 2).length() + away;
+    return radius * 0.9f - away > camera.nearClip * 4 && farthest < camera.farClip * 0.999f;
+}
 
 /// A mesh's alpha as its material and tint give it.
 float alphaOf(const DrawItem& item) {
@@ -296,9 +316,11 @@ void CameraPass::drawScene() {
         gl::Painter::fill(camera_.background, {}, 0, coveringPart(*camera_.background, gl::Painter::target().area));
 
     const Frustum frustum(camera_.cullingMatrix.value_or(view_.worldToClip));
+    bool skyHidden = false;
     const auto drawQueues = [&](int first, int last) {
         for (const PlacedItem& placed : items_) {
             if (placed.queue < first || placed.queue > last || !frustum.touches(placed.bounds)) continue;
+            skyHidden = skyHidden || hidesSky(placed, camera_, view_.position);
             gl::Painter::draw(*placed.item, placed.item->pass);
             if (recorded_) record(placed, view_.worldToClip, eyeArea_, eye_);
         }
@@ -310,7 +332,7 @@ void CameraPass::drawScene() {
     CommandList::Targets targets = {{CommandList::camera, gl::Painter::target().texture}};
     if (skyFirst) drawBackdrop();
     drawQueues(INT_MIN, RenderQueue::lastOpaque);
-    if (!skyFirst) drawBackdrop();
+    if (!skyFirst && !skyHidden) drawBackdrop();
     runCommands(CameraEvent::AfterSky, targets);
     drawQueues(RenderQueue::lastOpaque + 1, INT_MAX);
     runCommands(CameraEvent::AfterTransparents, targets);

@@ -4,6 +4,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/render/command_list.h"
+#include "engine/render/gl/painter.h"
 #include "tools/drive/driver.h"
 
 namespace vq::render_test {
@@ -92,6 +93,39 @@ TEST_F(Render, APanoramaAndASkyAreNeitherMirroredNorUpsideDown) {
     Environment::current()->sky = make<Material>("Skybox");
     Environment::current()->sky->setTexture(photo);
     expectQuarters(Display::screenshot());
+}
+
+TEST_F(Render, TheSkyIsLeftOutOnlyWhereASolidPanoramaHidesAllOfIt) {
+    camera->clear = CameraClear::Sky;
+    const auto callsOfAFrame = [] {
+        const uint64_t before = gl::Painter::drawCalls;
+        Display::drawFrame();
+        return gl::Painter::drawCalls - before;
+    };
+    const uint64_t skyAlone = callsOfAFrame();
+    struct Case {
+        const char* what;
+        std::function<void(MeshRenderer&)> change;
+        bool hidesSky;
+    };
+    const Case cases[] = {
+        {"solid, round the eye", [](MeshRenderer&) {}, true},
+        {"beyond the far plane", [&](MeshRenderer&) { camera->farClip = 400; }, false},
+        {"the eye outside it", [&](MeshRenderer&) { camera->node().setPosition({0, 0, -600}); }, false},
+        {"see-through", [](MeshRenderer& sphere) { sphere.material()->setColor(Color(0, 1, 0, 0.5f)); }, false},
+        {"a shader that may drop pixels", [](MeshRenderer& sphere) { sphere.material()->setShader("Cutout"); }, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        camera->farClip = 5000;
+        camera->node().setPosition({});
+        Ref<MeshRenderer> sphere = addShape(Shape::Panorama, Vec3(), Vec3(), green, "Panorama");
+        each.change(*sphere);
+        EXPECT_EQ(callsOfAFrame(), skyAlone + (each.hidesSky ? 0 : 1));
+        if (each.hidesSky) EXPECT_TRUE(looks(middle(), green));
+        if (camera->farClip < 500) EXPECT_FALSE(looks(middle(), green)) << "the sky shows where the far plane cuts";
+        sphere->setEnabled(false);
+    }
 }
 
 TEST_F(Render, PicturesVideoAndTargetsAllComeOutUpright) {

@@ -1,5 +1,8 @@
+#include <cstdio>
+
 #include "engine/core/screen.h"
 #include "engine/render/gl/context.h"
+#include "engine/render/gl/painter.h"
 #include "engine/render/render.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
@@ -65,6 +68,9 @@ void timeStereo(const List<String>&) {
         World::runFrame();
         Display::drawFrame();
     });
+    const uint64_t calls = gl::Painter::drawCalls;
+    Display::drawFrame();
+    std::printf("draw calls a frame: %llu\n", static_cast<unsigned long long>(gl::Painter::drawCalls - calls));
 
     const Shared<Texture> picture = make<Texture>(Display::screenshot());
     const Shared<RenderTexture> target = make<RenderTexture>(1280, 720);

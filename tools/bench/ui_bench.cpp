@@ -1,5 +1,8 @@
+#include <cstdio>
+
 #include "engine/core/screen.h"
 #include "engine/render/gl/context.h"
+#include "engine/render/gl/painter.h"
 #include "engine/render/render.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -50,6 +53,9 @@ void benchUi(const List<String>&) {
         World::runFrame();
         Display::drawFrame();
     });
+    const uint64_t calls = gl::Painter::drawCalls;
+    Display::drawFrame();
+    std::printf("draw calls a frame: %llu\n", static_cast<unsigned long long>(gl::Painter::drawCalls - calls));
     if (UiRect::layoutCount() != layouts) fail("scrolling laid the cards out again");
 
     const Shared<Texture> picture = make<Texture>(Display::screenshot());

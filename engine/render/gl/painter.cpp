@@ -351,6 +351,7 @@ void Painter::draw(const DrawItem& item, int pass, GLenum mode) {
         call.features = features;
         prepare(call);
         MeshBuffers::of(*item.mesh).draw(item.subMesh, mode);
+        ++drawCalls;
     }
 }
 
@@ -360,6 +361,7 @@ void Painter::drawDepth(const DrawItem& item) {
     if (call.state.cutoff <= 0) call.texture = nullptr;
     prepare(call);
     MeshBuffers::of(*item.mesh).draw(item.subMesh);
+    ++drawCalls;
 }
 
 void Painter::drawList(const DrawList& list, const Mat4& toWorld, Color tint, bool depthTested) {
@@ -376,6 +378,7 @@ void Painter::drawList(const DrawList& list, const Mat4& toWorld, Color tint, bo
         prepare(batchCall(batch, toWorld, tint, depthTested));
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(first * sizeof(GLuint)));
+        ++drawCalls;
         first += batch.indices.size();
     }
 }
@@ -398,6 +401,7 @@ void Painter::fill(const Shared<Texture>& texture, const Shared<Material>& chose
         call.mipmaps = false;
         prepare(call);
         MeshBuffers::of(*quad).draw(0);
+        ++drawCalls;
     }
 }
 

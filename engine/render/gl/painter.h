@@ -52,6 +52,9 @@ struct View {
 
 /// Issues the draw calls.
 struct Painter {
+    /// Draw calls issued since the program started, for tests and benchmarks.
+    static inline uint64_t drawCalls = 0;
+
     /// Surrounds all drawing. Starts OpenGL if need be, and puts the target and the view back when it ends.
     class Scope {
     public:

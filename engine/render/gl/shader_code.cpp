@@ -168,6 +168,7 @@ ShaderCode::ShaderCode(std::string name, std::string_view source) : name_(std::m
     }
     if (passes_.empty()) passes_.push_back(ofAllPasses);
     hasSurface = fragmentCode_.find("void surface") != std::string::npos;
+    movesVertices = vertexCode_.find("void vertex") != std::string::npos;
     samplesMainTexture = fragmentCode_.find("_MainTex") != std::string::npos;
 }
 
@@ -245,7 +246,7 @@ Program ShaderCode::link(unsigned features, int pass) {
         if (features & (1u << bit)) start += std::string("#define ") + featureNames[bit] + "\n";
     }
     if (hasSurface) start += "#define HAS_SURFACE\n";
-    if (vertexCode_.find("void vertex") != std::string::npos) start += "#define HAS_VERTEX\n";
+    if (movesVertices) start += "#define HAS_VERTEX\n";
     start += std::string(Glsl::common) + uniforms_;
     const auto stage = [&](std::string_view head, const std::string& code, std::string_view main) {
         return start + std::string(head) + "#line 1\n" + code + std::string(main);

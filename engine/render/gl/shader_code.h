@@ -97,6 +97,7 @@ struct ShaderCode {
     /// Whether its own code reads the main texture other than through `mainTexture()`.
     bool samplesMainTexture = false;
     bool hasSurface = false;
+    bool movesVertices = false;
     bool lit = true;
     bool fogged = true;
     bool mipmaps = true;
