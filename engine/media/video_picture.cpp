@@ -29,6 +29,14 @@ std::shared_ptr<AVFrame> toYuv(const uint8_t* const* planes, const int* strides,
 
 }  // namespace
 
+size_t VideoPicture::bytes() const {
+    size_t total = 0;
+    if (!frame) return total;
+    for (const AVBufferRef* buffer : frame->buf)
+        if (buffer) total += buffer->size;
+    return total;
+}
+
 VideoPicture VideoPicture::of(std::shared_ptr<AVFrame> frame, int64_t index) {
     VideoPicture picture;
     picture.bt709 =

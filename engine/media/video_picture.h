@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -19,6 +20,8 @@ struct VideoPicture {
     std::shared_ptr<AVFrame> frame;
 
     explicit operator bool() const { return frame != nullptr; }
+    /// The memory that its pixels hold.
+    size_t bytes() const;
 
     /// Converts the frame if it has another pixel format. Throws `MediaError`.
     static VideoPicture of(std::shared_ptr<AVFrame> frame, int64_t index);

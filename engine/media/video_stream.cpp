@@ -9,7 +9,6 @@
 namespace vq {
 namespace {
 
-constexpr size_t picturesAhead = 4;
 constexpr double farSeconds = 3;  // to go further forward, seeking beats decoding
 
 }  // namespace
@@ -103,7 +102,7 @@ private:
     bool inputEnded_ = false;
 };
 
-VideoStream::VideoStream(MediaSource source, bool withSound) {
+VideoStream::VideoStream(MediaSource source, bool withSound, VideoQueue queue) : queue_(queue) {
     thread_ = std::thread([this, source = std::move(source), withSound] {
         try {
             run(source, withSound);
@@ -133,9 +132,7 @@ void VideoStream::run(const MediaSource& source, bool withSound) {
     std::unique_lock lock(mutex_);
     info_ = reader.info;
     for (;;) {
-        changed_.wait(lock, [&] {
-            return closing_ || seekWanted_ || (wanted_ >= 0 && !exhausted_ && pictures_.size() <= picturesAhead);
-        });
+        changed_.wait(lock, [&] { return closing_ || seekWanted_ || (wanted_ >= 0 && !exhausted_ && hasRoom()); });
         if (closing_) return;
         const int64_t target = wanted_;
         const bool seeks = std::exchange(seekWanted_, false);
@@ -153,7 +150,11 @@ void VideoStream::run(const MediaSource& source, bool withSound) {
 
         if (picture) {
             if (pictures_.empty()) picture.index = std::min(picture.index, target);
+            lastPictureBytes_ = picture.bytes();
+            queuedBytes_ += lastPictureBytes_;
             pictures_.push_back(std::move(picture));
+            mostPicturesQueued_ = std::max(mostPicturesQueued_, pictures_.size());
+            mostBytesQueued_ = std::max(mostBytesQueued_, queuedBytes_);
             dropPassedPictures();
         } else if (pictures_.empty()) {
             throw MediaError("The video holds no picture that can be decoded");
@@ -164,7 +165,15 @@ void VideoStream::run(const MediaSource& source, bool withSound) {
 }
 
 void VideoStream::dropPassedPictures() {
-    while (pictures_.size() > 1 && pictures_[1].index <= wanted_) pictures_.pop_front();
+    while (pictures_.size() > 1 && pictures_[1].index <= wanted_) {
+        queuedBytes_ -= pictures_.front().bytes();
+        pictures_.pop_front();
+    }
+}
+
+bool VideoStream::hasRoom() const {
+    if (pictures_.size() < 2) return true;
+    return pictures_.size() < queue_.pictures && queuedBytes_ + lastPictureBytes_ <= queue_.bytes;
 }
 
 std::optional<VideoInfo> VideoStream::info() const {
@@ -184,6 +193,7 @@ VideoPicture VideoStream::pictureAt(int64_t frame) {
     const int64_t reached = std::max(wanted_, pictures_.empty() ? 0 : pictures_.back().index);
     if (behind || double(frame - reached) > farSeconds * info_->frameRate) {
         pictures_.clear();
+        queuedBytes_ = 0;
         sound_.clear();
         exhausted_ = false;
         seekWanted_ = true;
@@ -198,6 +208,11 @@ VideoPicture VideoStream::pictureAt(int64_t frame) {
 VideoPicture VideoStream::nearestPicture() const {
     const std::lock_guard lock(mutex_);
     return pictures_.empty() ? VideoPicture() : pictures_.front();
+}
+
+std::pair<size_t, size_t> VideoStream::largestQueue() const {
+    const std::lock_guard lock(mutex_);
+    return {mostPicturesQueued_, mostBytesQueued_};
 }
 
 std::vector<VideoStream::SoundBlock> VideoStream::takeSound() {

@@ -22,6 +22,13 @@ struct VideoInfo {
     bool hasSound = false;
 };
 
+/// How far a video's thread decodes ahead of the frame asked for. Two pictures wait at least, so that the one after the
+/// shown one is known.
+struct VideoQueue {
+    size_t pictures = 4;
+    size_t bytes = size_t(36) << 20;  ///< three 4K pictures
+};
+
 /// Opens and decodes one video on a thread of its own. No call but the destructor waits for it.
 class VideoStream {
 public:
@@ -32,7 +39,7 @@ public:
     };
 
     /// Only the header is read until a picture is asked for.
-    VideoStream(MediaSource source, bool withSound);
+    VideoStream(MediaSource source, bool withSound, VideoQueue queue = {});
     ~VideoStream();
 
     /// Empty until the header has been read.
@@ -48,6 +55,8 @@ public:
     VideoPicture nearestPicture() const;
     /// The sound decoded since the last call; it runs up to a second ahead of the pictures.
     std::vector<SoundBlock> takeSound();
+    /// The most pictures, and the most bytes, that have waited at once.
+    std::pair<size_t, size_t> largestQueue() const;
 
     /// Asks the thread to end; once `hasClosed`, destroying the stream does not wait.
     void close();
@@ -57,12 +66,16 @@ private:
     class Reader;
     void run(const MediaSource& source, bool withSound);
     void dropPassedPictures();
+    bool hasRoom() const;
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::optional<VideoInfo> info_;
     std::string error_;
+    const VideoQueue queue_;
     std::deque<VideoPicture> pictures_;
+    size_t queuedBytes_ = 0, lastPictureBytes_ = 0;
+    size_t mostPicturesQueued_ = 0, mostBytesQueued_ = 0;
     std::vector<SoundBlock> sound_;
     int64_t wanted_ = -1;
     bool seekWanted_ = false;

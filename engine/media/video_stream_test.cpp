@@ -36,6 +36,32 @@ TEST(VideoStream, SeeksToTheExactFrameInMemoryAndOverHttp) {
     }
 }
 
+TEST(VideoStream, DecodesAheadNoFurtherThanItsQueueHolds) {
+    const auto video = std::make_shared<std::string>(numberedVideo(40, 25));
+    const size_t pictureBytes = [&] {
+        VideoStream stream({.bytes = video}, false);
+        VideoPicture picture;
+        awaitStream(stream, [&] { return bool(picture = stream.pictureAt(0)); });
+        return picture.bytes();
+    }();
+    ASSERT_GT(pictureBytes, 0);
+    // By pictures, by bytes, and never below the two that tell which picture shows.
+    const std::pair<VideoQueue, size_t> queues[] = {
+        {{.pictures = 4}, 4}, {{.pictures = 8, .bytes = pictureBytes * 3}, 3}, {{.pictures = 1, .bytes = 0}, 2}};
+    for (const auto& [queue, most] : queues) {
+        VideoStream stream({.bytes = video}, false, queue);
+        for (int frame = 0; frame < 40; ++frame) {
+            EXPECT_EQ(numberShownAt(stream, frame), frame);
+            // Time for the thread to fill the queue, were it not bounded.
+            if (frame % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        const auto [pictures, bytes] = stream.largestQueue();
+        EXPECT_LE(pictures, most);
+        EXPECT_LE(bytes, most * pictureBytes);
+        EXPECT_GE(pictures, 2);
+    }
+}
+
 TEST(VideoStream, ASlideShowCountsThirtyFramesASecond) {
     VideoStream stream({.bytes = std::make_shared<std::string>(numberedVideo(3, 1, 2.5))}, false);
     const std::pair<int, int> pictureByFrame[] = {{29, 0}, {30, 1}, {74, 2}, {45, 1}};

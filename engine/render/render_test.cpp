@@ -142,14 +142,21 @@ TEST_F(Render, PicturesVideoAndTargetsAllComeOutUpright) {
         }
         frame.planes[plane] = planes[plane].data();
     }
-    const Shared<Texture> video = make<Texture>(), file = make<Texture>();
+    const Shared<Texture> video = make<Texture>(), keptVideo = make<Texture>(), file = make<Texture>();
     video->setFrame(frame);
+    // A frame with a keeper is uploaded from its own planes, which stay alive until the next frame.
+    const auto keeper = std::make_shared<int>();
+    YuvFrame kept = frame;
+    kept.keeper = keeper;
+    keptVideo->setFrame(kept);
+    kept.keeper = {};
+    EXPECT_EQ(keeper.use_count(), 2);
     file->load(quarters().encodePng());
     const Shared<RenderTexture> target = make<RenderTexture>(64, 32);
     Draw::blit(video, target);
 
     Ref<MeshRenderer> wall = addWall(2, white);
-    for (Shared<Texture> texture : {video, file, Shared<Texture>(target)}) {
+    for (Shared<Texture> texture : {video, keptVideo, file, Shared<Texture>(target)}) {
         expectQuarters(texture->pixels());
         wall->setEnabled(true);
         wall->setTexture(texture);
@@ -166,6 +173,12 @@ TEST_F(Render, PicturesVideoAndTargetsAllComeOutUpright) {
     }
     target->release();
     EXPECT_EQ(target->pixel(3, 3).a, 0);
+
+    // A frame without one is copied, and the kept planes are let go.
+    keptVideo->setFrame(frame);
+    EXPECT_EQ(keeper.use_count(), 1);
+    for (std::vector<uint8_t>& plane : planes) std::ranges::fill(plane, 0);
+    expectQuarters(keptVideo->pixels());
 }
 
 TEST_F(Render, EyesSeeNearThingsShiftedAndNoOverlay) {

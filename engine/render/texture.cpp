@@ -83,15 +83,22 @@ void Texture::setPixels(Bitmap pixels) {
 void Texture::setFrame(const YuvFrame& frame) {
     if (frame.width <= 0 || frame.height <= 0 || std::max(frame.width, frame.height) > Bitmap::maxSide) return;
     gl::TextureObject& video = *object_;
-    if (video.origin != Origin::Video || video.width != frame.width || video.height != frame.height) {
+    if (video.origin != Origin::Video || video.width != frame.width || video.height != frame.height)
         video.reset(Origin::Video, frame.width, frame.height);
-        video.planes[0] = Bitmap::gray(frame.width, frame.height);
-        video.planes[1] = video.planes[2] = Bitmap::gray((frame.width + 1) / 2, (frame.height + 1) / 2);
-    }
-    for (int index = 0; index < 3; ++index) {
-        Bitmap& plane = video.planes[index];
-        for (int y = 0; y < plane.height(); ++y) {
-            std::memcpy(plane.row(y), frame.planes[index] + ptrdiff_t(y) * frame.strides[index], plane.width());
+    video.frame = frame;
+    if (frame.keeper) {
+        for (Bitmap& plane : video.copiedPlanes) plane = {};
+    } else {
+        for (int index = 0; index < 3; ++index) {
+            Bitmap& plane = video.copiedPlanes[index];
+            if (plane.empty())
+                plane = index ? Bitmap::gray((frame.width + 1) / 2, (frame.height + 1) / 2)
+                              : Bitmap::gray(frame.width, frame.height);
+            for (int y = 0; y < plane.height(); ++y) {
+                std::memcpy(plane.row(y), frame.planes[index] + ptrdiff_t(y) * frame.strides[index], plane.width());
+            }
+            video.frame.planes[index] = plane.data();
+            video.frame.strides[index] = plane.width();
         }
     }
     video.yuvToRgb = yuvConversion(frame);

@@ -18,7 +18,8 @@ namespace gl {
 struct TextureObject;
 }
 
-/// One 8-bit YUV 4:2:0 frame as decoders give it, top row first. It is copied by the call that takes it.
+/// One 8-bit YUV 4:2:0 frame as decoders give it, top row first. It is copied by the call that takes it, unless it
+/// comes with a keeper.
 struct YuvFrame {
     int width = 0;
     int height = 0;
@@ -26,6 +27,9 @@ struct YuvFrame {
     int strides[3] = {};  ///< bytes from row to row
     bool fullRange = false;
     bool bt709 = false;  ///< otherwise BT.601
+    /// Keeps the planes alive. With one, a texture holds on to them until its next frame and uploads them from where
+    /// they lie, in place of a copy; they must not change meanwhile.
+    std::shared_ptr<const void> keeper;
 };
 
 /// Feeds a moving picture (a video, the device's camera) only when somebody draws or reads it.

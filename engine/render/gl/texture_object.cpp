@@ -118,7 +118,8 @@ void TextureObject::reset(Origin newOrigin, int newWidth, int newHeight) {
     height = newHeight;
     pixels = {};
     encoded = {};
-    for (Bitmap& plane : planes) plane = {};
+    frame = {};
+    for (Bitmap& plane : copiedPlanes) plane = {};
     reportedBroken_ = false;
     account();
 }
@@ -188,7 +189,10 @@ Bitmap TextureObject::convertPlanes() const {
     Bitmap picture(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const Vec3 yuv(planes[0].row(y)[x], planes[1].row(y / 2)[x / 2], planes[2].row(y / 2)[x / 2]);
+            const uint8_t* const rows[3] = {frame.planes[0] + ptrdiff_t(y) * frame.strides[0],
+                                            frame.planes[1] + ptrdiff_t(y / 2) * frame.strides[1],
+                                            frame.planes[2] + ptrdiff_t(y / 2) * frame.strides[2]};
+            const Vec3 yuv(rows[0][x], rows[1][x / 2], rows[2][x / 2]);
             const Vec3 rgb = yuvToRgb.transformPoint(yuv / 255);
             picture.setPixel(x, height - 1 - y, Color(rgb.x, rgb.y, rgb.z, 1));
         }
@@ -270,15 +274,20 @@ void TextureObject::bind(int unit, Sampling sampling) {
 
 void TextureObject::bindPlanes(int unit, GLuint sampler) {
     for (int plane = 0; plane < 3; ++plane) {
+        const int across = plane ? (width + 1) / 2 : width, up = plane ? (height + 1) / 2 : height;
+        // Rows are read where the decoder left them, padding and all.
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, frame.strides[plane]);
         glActiveTexture(GL_TEXTURE0 + unit + plane);
         if (bindTexture(planeIds_[plane])) {
-            sendPixels(planes[plane]);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, across, up, 0, GL_RED, GL_UNSIGNED_BYTE, frame.planes[plane]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
         } else if (planesChanged) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, planes[plane].width(), planes[plane].height(), GL_RED,
-                            GL_UNSIGNED_BYTE, planes[plane].data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, across, up, GL_RED, GL_UNSIGNED_BYTE, frame.planes[plane]);
         }
         glBindSampler(unit + plane, sampler);
     }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     planesChanged = false;
 }
 

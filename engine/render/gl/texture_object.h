@@ -58,7 +58,8 @@ struct TextureObject {
     int height = 0;
     Bitmap pixels;
     std::string encoded;
-    Bitmap planes[3];  ///< Y, U and V, top row first
+    YuvFrame frame;  ///< Y, U and V, top row first: in `copiedPlanes`, or held by its keeper
+    Bitmap copiedPlanes[3];
     Mat4 yuvToRgb;
     TextureSource* source = nullptr;
     bool changed = true;  ///< since the last upload
