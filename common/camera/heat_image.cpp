@@ -13,6 +13,13 @@ uniform vec4 _Rnd = vec4(0.0);
 uniform vec4 _Dimensions = vec4(0.5, 0.5, 0.0, 0.0);
 uniform float _HotLight = 0.3;
 uniform float _BlurAmount = 0.5;
+uniform vec4 _ColdColor = vec4(0.05, 0.05, 0.45, 1.0);
+uniform vec4 _MidColor = vec4(0.85, 0.1, 0.55, 1.0);
+uniform vec4 _HotColor = vec4(1.0, 0.95, 0.2, 1.0);
+uniform float _HotIntensity = 1.0;
+uniform float _ColdIntensity = 1.0;
+uniform float TYPE_COLOR = 0.0;
+uniform vec4 _TypeColorValue = vec4(0.5, 0.35, 0.15, 1.0);
 
 void surface(inout Surface s) {
     if (PASS == 0) {
@@ -25,8 +32,15 @@ void surface(inout Surface s) {
     } else {
         vec3 c = mainTexture(s.uv).rgb;
         float heat = clamp(dot(c, vec3(0.5, 0.35, 0.15)) + _HotLight - 0.3, 0.0, 1.0);
-        vec3 cold = vec3(0.05, 0.05, 0.45), mid = vec3(0.85, 0.1, 0.55), hot = vec3(1.0, 0.95, 0.2);
-        s.color = vec4(heat < 0.5 ? mix(cold, mid, heat * 2.0) : mix(mid, hot, heat * 2.0 - 1.0), 1.0);
+        if (TYPE_COLOR > 0.5) {
+            // Heat by the share of the weighed colour, each half spread by its own intensity.
+            vec3 weights = _TypeColorValue.rgb / max(dot(_TypeColorValue.rgb, vec3(1.0)), 0.0001);
+            heat = clamp(dot(c, weights) + _HotLight - 0.3, 0.0, 1.0);
+            float spread = heat < 0.5 ? _ColdIntensity : _HotIntensity;
+            heat = clamp(0.5 + (heat - 0.5) * spread, 0.0, 1.0);
+        }
+        s.color = vec4(heat < 0.5 ? mix(_ColdColor.rgb, _MidColor.rgb, heat * 2.0)
+                                  : mix(_MidColor.rgb, _HotColor.rgb, heat * 2.0 - 1.0), 1.0);
     }
 })glsl"),
     // A thing's heat as its brightness: solid, or as see-through as the thing itself.

@@ -25,7 +25,10 @@ public:
 
     /// The two passes that map a picture's brightness to the heat colours, hotter the brighter: they soften with a
     /// little grain ("_BlurAmount", "_Dimensions", "_Rnd"), then colour ("_HotLight" 0.3 keeps the brightness as it
-    /// is).
+    /// is). The colouring's options default to the look above: "_ColdColor", "_MidColor" and "_HotColor"; and the
+    /// keyword "TYPE_COLOR", which weighs the picture's red, green and blue as "_TypeColorValue" does in place of the
+    /// brightness and spreads the warm and the cold half from the middle by "_HotIntensity" and "_ColdIntensity" (1 as
+    /// drawn).
     static Shared<Material> paletteMaterial();
 
 private:

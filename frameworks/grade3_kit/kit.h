@@ -54,6 +54,15 @@ public:
     static void Play(int index);
     /// The narration only; an effect plays on.
     static void Stop();
+    /// The narration stops, then the clip plays: an effect too is heard alone.
+    static void StopAndPlay(const String& clipName) {
+        Stop();
+        Play(clipName);
+    }
+    static void StopAndPlay(int index) {
+        Stop();
+        Play(index);
+    }
     /// Each source whose type is in `soundTypes`.
     static void Stop(int soundTypes);
     /// In seconds; 0 for a missing clip.

@@ -77,6 +77,17 @@ TEST_F(Kit, ANarrationCutsOffTheLastAndAnEffectSoundsOverIt) {
     EXPECT_EQ(playing("effectPlayer"), "");
 }
 
+TEST_F(Kit, StopAndPlayStopsTheNarrationFirstAndAPlaceOutsideTheListLeavesSilence) {
+    SoundManager::Play("Sound_NA_First");
+    SoundManager::StopAndPlay("Sound_90_Button_Click");
+    EXPECT_EQ(playing("SoundManager"), "");
+    EXPECT_EQ(playing("effectPlayer"), "Sound_90_Button_Click");
+    SoundManager::StopAndPlay(1);
+    EXPECT_EQ(playing("SoundManager"), SoundManager::Instance()->narrationSounds[1]->name());
+    SoundManager::StopAndPlay(-1);
+    EXPECT_EQ(playing("SoundManager"), "");
+}
+
 TEST_F(Kit, ANarrationByNumberIsItsPlaceInTheNarrationList) {
     const List<Shared<AudioClip>>& narrations = SoundManager::Instance()->narrationSounds;
     ASSERT_GE(narrations.size(), 3);

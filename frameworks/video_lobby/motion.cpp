@@ -26,8 +26,9 @@ bool GyroController::CheckDrag() {
 void GyroController::update() {
     if (followsDragOnly) {
         if (Stereo::enabled()) return logInfo("*** [ GyroController ] stereo is on");
-        if (CheckDrag())
-            node().setLocalRotation(lowPassFilterQuaternion(node().localRotation(), target(), lowPassFactor));
+        if (!CheckDrag()) return;
+        const Quat turned = dragYawOnly ? Quat::euler(0, -dragYawDegrees, 0) : target();
+        node().setLocalRotation(lowPassFilterQuaternion(node().localRotation(), turned, lowPassFactor));
         return;
     }
     CheckDrag();

@@ -13,6 +13,8 @@ public:
 
     float warmUp = 1;  // seconds
     bool followsDragOnly = false;
+    /// With `followsDragOnly`: the drag's yaw alone, for a camera below that the head tracking already turns.
+    bool dragYawOnly = false;
 
     /// The first call gives the target itself.
     Quat lowPassFilterQuaternion(Quat intermediateValue, Quat targetValue, float factor);
@@ -31,7 +33,7 @@ private:
     bool initRotation = false;  // the first heading has been taken
     bool isReadyToStartSensor = false;
 
-    VQ_EXPOSE(GyroController, warmUp, followsDragOnly)
+    VQ_EXPOSE(GyroController, warmUp, followsDragOnly, dragYawOnly)
 };
 
 /// Faces the camera: `camTr`, or the main camera's when that is unset at the start.

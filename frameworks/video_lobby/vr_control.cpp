@@ -82,6 +82,7 @@ void VRControl::addGyros() {
     for (const Ref<Node> rig : CamRigs) {
         const Ref<GyroController> gyro = rig->add<GyroController>();
         gyro->followsDragOnly = gyroFollowsDragOnly;
+        gyro->dragYawOnly = gyroDragYawOnly;
         gyro->warmUp = gyroWarmUp;
     }
 }

@@ -31,6 +31,7 @@ public:
     bool initOnce = true;              ///< a second `InitComponent` only logs
     bool gyroOnEveryPlatform = false;  ///< else the rigs turn with the device on Android only
     bool gyroFollowsDragOnly = false;  ///< the rigs turn only while a finger drags, and never in the viewer
+    bool gyroDragYawOnly = false;      ///< with `gyroFollowsDragOnly`: by the drag's yaw alone
     float gyroWarmUp = 1;              ///< seconds from a rig's start to its first turn
 
     /// The handheld view: the rigs follow the device, then `SwitchCamera(initialCamera)`.
@@ -63,8 +64,8 @@ protected:
 
 private:
     VQ_EXPOSE(VRControl, eventSystem, gazePointer, CamRigs, stereoAtStart, hidesPointerAtStart, initOnce,
-              gyroOnEveryPlatform, gyroFollowsDragOnly, gyroWarmUp, InitComponent, StartVR, Set3dMode, SetModeHMD,
-              GazePointerVisible, SwitchCamera, Reset, PointerEnter)
+              gyroOnEveryPlatform, gyroFollowsDragOnly, gyroDragYawOnly, gyroWarmUp, InitComponent, StartVR, Set3dMode,
+              SetModeHMD, GazePointerVisible, SwitchCamera, Reset, PointerEnter)
 };
 
 /// Makes a 3D object selectable by gaze.

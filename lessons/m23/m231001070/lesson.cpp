@@ -67,6 +67,14 @@ void ThermalNightVisionImageEffect::onRenderImage(Shared<RenderTexture> source, 
     if (!mtrl) mtrl = HeatImage::paletteMaterial();
     mtrl->setFloat("_BlurAmount", softness);
     mtrl->setFloat("_HotLight", threshold);
+    mtrl->setFloat("_HotIntensity", hotIntensity);
+    mtrl->setFloat("_ColdIntensity", coldIntensity);
+    mtrl->setColor("_ColdColor", coldColor);
+    mtrl->setColor("_MidColor", midColor);
+    mtrl->setColor("_HotColor", hotColor);
+    mtrl->setColor("_TypeColorValue", typeColorValue);
+    mtrl->setKeyword("TYPE_COLOR", type == TYPE::COLOR);
+    mtrl->setKeyword("TYPE_LUMINANCE", type == TYPE::LUMINANCE);
     mtrl->setVector("_Rnd", Vec4(Random::value(), Random::value(), 0, 0));
     const Shared<RenderTexture> softened = RenderTexture::temporary(source->width(), source->height());
     Draw::blit(source, softened, mtrl, 0);

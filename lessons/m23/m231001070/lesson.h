@@ -37,13 +37,20 @@ struct TempValue {
     VQ_EXPOSE(TempValue, min, max)
 };
 
-/// A heat view over the camera's picture: brighter is hotter. The pack it watches goes from `restColor` at the resting
-/// intensity to `endColor` at the reaction's end, so it shows hotter or colder as its reaction runs.
+/// A heat view over the camera's picture in the shared heat palette, coloured from `coldColor` through `midColor` to
+/// `hotColor`: with `LUMINANCE` brighter is hotter; with `COLOR` the share of `typeColorValue` counts, and
+/// `hotIntensity` and `coldIntensity` spread the warm and the cold half. The pack it watches goes from `restColor` at
+/// the resting intensity to `endColor` at the reaction's end, so it shows hotter or colder as its reaction runs.
 class ThermalNightVisionImageEffect : public Component, public ImageEffect {
 public:
-    float hotIntensity = 2;
+    enum class TYPE { LUMINANCE, COLOR };
+
+    TYPE type = TYPE::LUMINANCE;
     /// "_HotLight" of the heat palette: 0.3 keeps the picture's brightness.
-    float threshold = 0.3f;
+    float threshold = 0.5f;
+    float hotIntensity = 2, coldIntensity = 2;  ///< 1 spreads a half as drawn
+    Color coldColor = Color(0, 0, 1, 1), midColor = Color(1, 1, 0, 1), hotColor = Color(1, 0, 0, 1);
+    Color typeColorValue = Color(0.76f, 0.247f, 0.509f, 1);
     float softness = 0.5f;
     Ref<MeshRenderer> subject;
     float restIntensity = 0.5f, endIntensity = 2;
@@ -55,8 +62,8 @@ private:
 
     Shared<Material> mtrl;
 
-    VQ_EXPOSE(ThermalNightVisionImageEffect, hotIntensity, threshold, softness, subject, restIntensity, endIntensity,
-              restColor, endColor)
+    VQ_EXPOSE(ThermalNightVisionImageEffect, type, threshold, hotIntensity, coldIntensity, coldColor, midColor,
+              hotColor, typeColorValue, softness, subject, restIntensity, endIntensity, restColor, endColor)
 };
 
 /// The lesson's wiring, with the two heat views that the reactions drive.

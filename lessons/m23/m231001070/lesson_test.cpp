@@ -182,5 +182,59 @@ TEST(M231001070Handheld, ADragTurnsTheView) {
     EXPECT_LT(cross(before, after).y, -0.1f) << "turned to the left";
 }
 
+/// A heat view of a green and a red block on black, drawn into a small picture.
+class M231001070HeatView : public testing::Test {
+protected:
+    void SetUp() override {
+        driver.scene(R"(
+- Eye: {position: [0, 0, -5], Camera: {clear: Color, backgroundColor: "#000000", targetTexture: ~}}
+- Green: {shape: cube, size: 1, position: [-1, 0, 0], material: {color: "#00ff00", emission: "#00ff00"}}
+- Red: {shape: cube, size: 1, position: [1, 0, 0], material: {color: "#ff0000", emission: "#ff0000"}}
+)");
+        camera = driver.get<Camera>("Eye");
+        camera->targetTexture = make<RenderTexture>(160, 90);
+        view = camera->node().add<ThermalNightVisionImageEffect>();
+        view->threshold = 0.3f;
+        view->coldColor = Color(0, 0, 1, 1);
+        view->midColor = Color(0.5f, 0.5f, 0.5f, 1);
+        view->hotColor = Color(1, 1, 1, 1);
+    }
+
+    /// How far a pixel lies between the cold blue (0) and the hot white (1) of the palette above.
+    float warmth(const String& name) {
+        driver.step();
+        const Vec3 at = name.empty() ? Vec3(0.5f, 0.95f, 0) : camera->worldToViewport(driver.find(name)->position());
+        const Color pixel = camera->targetTexture->pixel(int(at.x * 160), int(at.y * 90));
+        return (pixel.r + pixel.g) / 2;
+    }
+
+    Driver driver;
+    Ref<Camera> camera;
+    Ref<ThermalNightVisionImageEffect> view;
+};
+
+TEST_F(M231001070HeatView, TheSceneColoursTheViewAndColourTypeWeighsItsOwnColour) {
+    // Brightness: red weighs more than green; black is the cold colour and nothing reaches above the hot one.
+    EXPECT_LT(warmth(""), 0.05f);
+    EXPECT_GT(warmth("Red"), warmth("Green") + 0.05f);
+
+    // By colour, green is all that counts.
+    view->type = ThermalNightVisionImageEffect::TYPE::COLOR;
+    view->typeColorValue = Color(0, 1, 0, 1);
+    EXPECT_GT(warmth("Green"), 0.95f);
+    EXPECT_LT(warmth("Red"), 0.05f);
+
+    // The two intensities spread their halves: at 0 each collapses onto the middle colour.
+    view->hotIntensity = 0;
+    EXPECT_NEAR(warmth("Green"), 0.5f, 0.05f);
+    EXPECT_LT(warmth("Red"), 0.05f);
+    view->coldIntensity = 0;
+    EXPECT_NEAR(warmth("Red"), 0.5f, 0.05f);
+
+    // Back to brightness, the intensities no longer spread it.
+    view->type = ThermalNightVisionImageEffect::TYPE::LUMINANCE;
+    EXPECT_GT(warmth("Red"), warmth("Green") + 0.05f);
+}
+
 }  // namespace
 }  // namespace vq::app::m231001070

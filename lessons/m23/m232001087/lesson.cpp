@@ -90,6 +90,32 @@ void Logic::wake() {
 
 void Logic::start() { stateMachine = Machine::create(ContentStates::INTRO_01); }
 
+void XRRotate::wake() {
+    program_kit::XRRotate::wake();
+    // The title holds still whichever way the device points; the view follows the head from the choice on.
+    isTracking = false;
+}
+
+void XRRotate::StartTracking() {
+    if (!enabled()) return;
+    using Program = manager_kit::Frax_Manager_Program;
+    const Ref<Program> program = Program::Inn();
+    isTracking = program && program->playStyle == Program::Playstyle::Gyro;
+    // The viewer may still be loaded from an earlier visit, and loading it again would keep the old forward.
+    if (isTracking) Stereo::recenter();
+}
+
+void vrmanager::StartLesson() {
+    if (const Ref<XRRotate> head = findComponent<XRRotate>()) head->StartTracking();
+    changeState(ContentStates::INTRO_03);
+}
+
+void ChangeRenderQueue::start() {
+    if (const Ref<Particles> particles = node().get<Particles>()) {
+        if (const Shared<Material> material = particles->material()) material->setRenderQueue(2999);
+    }
+}
+
 void QuitButton::Button_Quit() {
     logInfo("out");
     Quit();

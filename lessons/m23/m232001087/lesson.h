@@ -1,6 +1,8 @@
 #pragma once
 
 #include "frameworks/grade3_kit/lesson_start.h"
+#include "frameworks/manager_kit/program.h"
+#include "frameworks/program_kit/rig.h"
 
 enum class m232001087_ContentStates {
     INTRO_01,
@@ -68,9 +70,34 @@ public:
 
 /// The kit's chooser of the view; the lesson starts with Orion.
 class vrmanager : public grade3_kit::ViewChooser {
-    void StartLesson() override { changeState(ContentStates::INTRO_03); }
+    void StartLesson() override;
 
     VQ_EXPOSE(vrmanager)
+};
+
+/// The head tracking on the camera: the viewer's device is set up when it wakes with stereo off, and from the choice of
+/// the view it tracks while the lesson's program manager plays by the gyroscope (without a manager it stays off). The
+/// rig's drag adds its yaw on the handheld screen.
+class XRRotate : public program_kit::XRRotate {
+public:
+    XRRotate() { setup = Setup::WhileStereoOff; }
+
+    /// Tracking on in the gyro play style, from the present heading as forward.
+    void StartTracking();
+
+protected:
+    void wake() override;
+
+private:
+    VQ_EXPOSE(XRRotate, StartTracking)
+};
+
+/// Draws its particle effect just before the scene's other see-through things (queue 2999), so that the glow never
+/// covers the labels before it.
+class ChangeRenderQueue : public Component {
+    void start() override;
+
+    VQ_EXPOSE(ChangeRenderQueue)
 };
 
 /// The five stars, which the pupil clicks twice over: first each shows its label, then its double flies to 10 pc.

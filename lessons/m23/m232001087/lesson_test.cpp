@@ -203,13 +203,44 @@ TEST_P(M232001087, FromOrionThroughTheLightMeterToTheStarsAtTenParsecs) {
 INSTANTIATE_TEST_SUITE_P(, M232001087, testing::Bool(),
                          [](const auto& test) { return test.param ? "InTheViewer" : "OnTheScreen"; });
 
-TEST(M232001087Handheld, ADragTurnsTheView) {
+/// Degrees of heading between two rotations.
+float headingApart(Quat a, Quat b) { return apart(a.eulerAngles().y, b.eulerAngles().y); }
+
+TEST(M232001087Handheld, TheHeadTurnsTheCameraAndADragAddsItsYawToTheRig) {
     Driver driver;
     start(driver, false);
-    const Quat before = driver.find("CameraRig")->rotation();
-    driver.strokeAt(Vec2(640, 600), {Vec2(-300, 0)});
-    driver.wait(0.5f);
-    EXPECT_NE(driver.find("CameraRig")->rotation(), before);
+    using Program = manager_kit::Frax_Manager_Program;
+    const Ref<Program> program = Program::Inn();
+    ASSERT_TRUE(program);
+    EXPECT_EQ(program->playStyle, Program::Playstyle::Gyro);
+    const Ref<Node> rig = driver.find("CameraRig");
+    const Ref<Node> camera = driver.find("CameraRig/MainCamera");
+    ASSERT_TRUE(camera->get<XRRotate>());
+    EXPECT_TRUE(camera->get<XRRotate>()->isTracking);
+
+    // Turning the device turns the camera under the rig, as the head does; the rig keeps its heading.
+    const Quat rigAtStart = rig->rotation();
+    driver.turn(35, 10);
+    driver.wait(0.2f);
+    EXPECT_LT(angleBetween(camera->localRotation(), Stereo::headRotation()), 0.5f);
+    EXPECT_LT(angleBetween(rig->rotation(), rigAtStart), 0.01f);
+    EXPECT_GT(headingApart(camera->rotation(), rigAtStart), 20);
+
+    // A drag turns the rig, and with it the view, by the drag's yaw alone: the device's turn is not counted twice.
+    const Quat viewBefore = camera->rotation();
+    driver.strokeAt(Vec2(640, 600), {Vec2(-150, 0)});
+    driver.wait(1);
+    const float rigTurn = headingApart(rig->rotation(), rigAtStart);
+    EXPECT_GT(rigTurn, 10);
+    EXPECT_NEAR(headingApart(camera->rotation(), viewBefore), rigTurn, 1);
+    EXPECT_LT(std::abs(rig->rotation().eulerAngles().x), 0.5f);
+}
+
+TEST(M232001087Handheld, TheBulbsGlowDrawsBeforeTheOtherSeeThroughThings) {
+    Driver driver;
+    start(driver, false);
+    const Ref<Particles> glow = driver.get<Particles>("Lightbulb/Glow");
+    EXPECT_EQ(glow->material()->renderQueue(), 2999);
 }
 
 TEST(M232001087Skips, TheTablesNextButtonGoesToTheSkyAtOnceAndTheHomeButtonStartsAgain) {
