@@ -164,15 +164,20 @@ bool stayTogetherAsTurned(const Seen& a, const Seen& b) {
 
 /// The part of a panel that hides what lies under it and takes touches: its drawn area without the soft shadow that
 /// reaches round it and a little below.
-Rect bodyOf(const Seen& panel) {
+/// The same before the cut to its picture.
+Rect wholeBodyOf(const Seen& panel) {
     const Ref<Image> image = panel.shape.owner.as<Image>();
-    if (!image || image->shadow <= 0 || image->shadowColor.a <= 0) return panel.shape.area;
-    const float width = image->uiRect().rect().width, reach = image->shadow;
     const Rect& whole = panel.shape.whole;
-    if (width <= 0 || whole.width <= 0) return panel.shape.area;
+    if (!image || image->shadow <= 0 || image->shadowColor.a <= 0) return whole;
+    const float width = image->uiRect().rect().width, reach = image->shadow;
+    if (width <= 0 || whole.width <= 0) return whole;
     const float pixels = reach * whole.width / (width + 2 * reach);
-    const Rect body(whole.x + pixels, whole.y + pixels * 4 / 3, whole.width - 2 * pixels, whole.height - 2 * pixels);
-    return body.intersection(panel.shape.area);
+    return Rect(whole.x + pixels, whole.y + pixels * 4 / 3, whole.width - 2 * pixels, whole.height - 2 * pixels);
+}
+
+Rect bodyOf(const Seen& panel) {
+    if (panel.shape.whole.width <= 0) return panel.shape.area;
+    return wholeBodyOf(panel).intersection(panel.shape.area);
 }
 
 /// Whether `top` lies on a panel that is opaque at rest and covers all of `under`, as a popup's window covers what it
@@ -260,17 +265,20 @@ String edgeFault(const Seen& seen) {
                       seen.node->path(), join(edges, " and "), where);
 }
 
-/// In the viewer a panel at rest in the world that is wider or taller than an eye's picture is never seen whole, so
-/// what it holds cannot be read or reached at one look, however the pupil turns.
+/// In the viewer an opaque panel at rest in the world that is wider or taller than an eye's picture is never seen
+/// whole, so what it holds cannot be read or reached at one look, however the pupil turns.
 String eyeSizeFault(const Seen& panel, const std::vector<Seen>& all) {
-    if (!StereoView::enabled || panel.kind != Kind::Panel || panel.headLocked || !panel.plane) return {};
+    // A see-through scrim may reach past the eye; the window on it may not.
+    if (!StereoView::enabled || panel.kind != Kind::Panel || panel.headLocked || !panel.plane ||
+        panel.shape.alpha < opaque)
+        return {};
     const bool holdsSomething = std::ranges::any_of(all, [&](const Seen& inside) {
         return inside.kind != Kind::Panel && inside.plane == panel.plane && inside.shape.eye == panel.shape.eye &&
                inside.shape.order > panel.shape.order && inside.shape.alpha >= faintest &&
                areaOf(inside.shape.area.intersection(panel.shape.area)) > 0;
     });
     if (!holdsSomething) return {};
-    const Rect& whole = panel.shape.whole;
+    const Rect whole = wholeBodyOf(panel);
     const Rect& eye = panel.shape.picture;
     List<String> sides;
     if (whole.width > eye.width + 2 * ScreenCheck::slack) sides.add("wider");
