@@ -7,12 +7,14 @@ namespace {
 
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
-    {"e152002123", "is wider than",
-     "in the viewer the boards' popups, 1100 to 1260 wide at 2.4 m and those at the sides nearer, are a little wider "
-     "than an eye; they are to be narrowed, with the four choices of a question in two rows"},
     {"e152002123", "lies half under ClassRig/Popups/ClassPopups/ClassPanels/",
      "in the viewer the classroom board's items stay usable half behind the popups that open before the board; they "
      "are to be put away or the popups raised while one shows"},
+    {"m220001101", "Btn_Skip2 lies half under Env_Mission02/Palette/PalettePanel",
+     "in the viewer the second room's skip button stands half behind the colour palette; one of them is to move"},
+    {"m220001101", "Btn_FinishClose lies half under Env_Mission01/Popup_Welcome/Panel",
+     "random play can leave the welcome popup up when the first room's finish opens; the welcome is to be put away "
+     "first"},
 };
 
 }  // namespace

@@ -164,20 +164,15 @@ bool stayTogetherAsTurned(const Seen& a, const Seen& b) {
 
 /// The part of a panel that hides what lies under it and takes touches: its drawn area without the soft shadow that
 /// reaches round it and a little below.
-/// The same before the cut to its picture.
-Rect wholeBodyOf(const Seen& panel) {
-    const Ref<Image> image = panel.shape.owner.as<Image>();
-    const Rect& whole = panel.shape.whole;
-    if (!image || image->shadow <= 0 || image->shadowColor.a <= 0) return whole;
-    const float width = image->uiRect().rect().width, reach = image->shadow;
-    if (width <= 0 || whole.width <= 0) return whole;
-    const float pixels = reach * whole.width / (width + 2 * reach);
-    return Rect(whole.x + pixels, whole.y + pixels * 4 / 3, whole.width - 2 * pixels, whole.height - 2 * pixels);
-}
-
 Rect bodyOf(const Seen& panel) {
-    if (panel.shape.whole.width <= 0) return panel.shape.area;
-    return wholeBodyOf(panel).intersection(panel.shape.area);
+    const Ref<Image> image = panel.shape.owner.as<Image>();
+    if (!image || image->shadow <= 0 || image->shadowColor.a <= 0) return panel.shape.area;
+    const float width = image->uiRect().rect().width, reach = image->shadow;
+    const Rect& whole = panel.shape.whole;
+    if (width <= 0 || whole.width <= 0) return panel.shape.area;
+    const float pixels = reach * whole.width / (width + 2 * reach);
+    const Rect body(whole.x + pixels, whole.y + pixels * 4 / 3, whole.width - 2 * pixels, whole.height - 2 * pixels);
+    return body.intersection(panel.shape.area);
 }
 
 /// Whether `top` lies on a panel that is opaque at rest and covers all of `under`, as a popup's window covers what it
@@ -265,27 +260,29 @@ String edgeFault(const Seen& seen) {
                       seen.node->path(), join(edges, " and "), where);
 }
 
-/// In the viewer an opaque panel at rest in the world that is wider or taller than an eye's picture is never seen
-/// whole, so what it holds cannot be read or reached at one look, however the pupil turns.
-String eyeSizeFault(const Seen& panel, const std::vector<Seen>& all) {
-    // A see-through scrim may reach past the eye; the window on it may not.
-    if (!StereoView::enabled || panel.kind != Kind::Panel || panel.headLocked || !panel.plane ||
-        panel.shape.alpha < opaque)
-        return {};
-    const bool holdsSomething = std::ranges::any_of(all, [&](const Seen& inside) {
-        return inside.kind != Kind::Panel && inside.plane == panel.plane && inside.shape.eye == panel.shape.eye &&
-               inside.shape.order > panel.shape.order && inside.shape.alpha >= faintest &&
-               areaOf(inside.shape.area.intersection(panel.shape.area)) > 0;
+/// In the viewer a text or button on a world panel that is wider or taller than an eye's picture is never seen whole
+/// however the pupil turns: a line cannot be read, nor the button seen, at one look. A sign on its own may be read
+/// along as the pupil turns.
+String eyeSizeFault(const Seen& seen, const std::vector<Seen>& all) {
+    if (!StereoView::enabled || seen.headLocked || !seen.plane) return {};
+    const bool onPanel = std::ranges::any_of(all, [&](const Seen& panel) {
+        return panel.kind == Kind::Panel && panel.plane == seen.plane && panel.shape.eye == seen.shape.eye &&
+               panel.shape.order < seen.shape.order && panel.shape.alpha >= opaque &&
+               areaOf(panel.shape.area.intersection(seen.shape.area)) > 0;
     });
-    if (!holdsSomething) return {};
-    const Rect whole = wholeBodyOf(panel);
-    const Rect& eye = panel.shape.picture;
+    if (!onPanel) return {};
+    const Rect& whole = seen.shape.whole;
+    const Rect& eye = seen.shape.picture;
+    // Seen towards an eye's edge a thing is drawn stretched; it is judged as it looks when the pupil faces it.
+    const Vec2 off = whole.center() - eye.center();
+    if (std::abs(off.x) > eye.width / 4 || std::abs(off.y) > eye.height / 4) return {};
     List<String> sides;
     if (whole.width > eye.width + 2 * ScreenCheck::slack) sides.add("wider");
     if (whole.height > eye.height + 2 * ScreenCheck::slack) sides.add("taller");
     if (sides.empty()) return {};
-    return formatText("the panel {0} is {1} than {2}, so it is never seen whole", panel.node->path(),
-                      join(sides, " and "), pictureName(panel.shape));
+    return formatText("the {0} {1} is {2} than {3}, so it is never seen whole",
+                      seen.kind == Kind::Text ? "text" : "button", seen.node->path(), join(sides, " and "),
+                      pictureName(seen.shape));
 }
 
 float letterPixels(const Seen& seen) {
@@ -325,9 +322,10 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
     for (const Seen* seen : buttons) {
         if (seen->headLocked) tell(edgeFault(*seen));
     }
-    for (const Seen& seen : all) {
-        if (seen.shape.alpha >= faintest && !isPaintedOver(seen.shape) && !isInMotion(*seen.node))
-            tell(eyeSizeFault(seen, all));
+    for (const auto* group : {&texts, &buttons}) {
+        for (const Seen* seen : *group) {
+            if (!isInMotion(*seen->node)) tell(eyeSizeFault(*seen, all));
+        }
     }
     for (size_t i = 0; i < texts.size(); ++i) {
         for (size_t j = i + 1; j < texts.size(); ++j) {

@@ -350,10 +350,10 @@ TEST(ScreenCheck, InTheViewerJudgesWorldPanelsByWhatEachEyeShowsOfThem) {
     Canvas: {mode: World}
     size: [2000, 400]
     scale: 0.01
-    position: [0, 3, 8]
+    position: [0, 0.6, 8]
     children:
       - Back: {anchor: fill, Image: {color: "#20304a"}}
-      - Words: {use: theme/label, text: 한 눈에 다 들어오지 않는 설명판, fontSize: 96, anchor: center, size: [1600, 160]}
+      - Words: {use: theme/label, text: 한 눈에 다 들어오지 않는 설명판, fontSize: 96, anchor: center, size: [1900, 160]}
 - Controls:
     Canvas: {mode: World}
     size: [300, 100]
@@ -372,8 +372,8 @@ TEST(ScreenCheck, InTheViewerJudgesWorldPanelsByWhatEachEyeShowsOfThem) {
     driver.step();
     Stereo::setEnabled(true);
     driver.step();
-    EXPECT_THAT(faults(), AllOf(HasSubstr("the panel Board/Back is wider than the left eye, so it is never seen whole"),
-                                HasSubstr("the panel Board/Back is wider than the right eye"),
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the text Board/Words is wider than the left eye, so it is never seen whole"),
+                                HasSubstr("the text Board/Words is wider than the right eye"),
                                 HasSubstr("the button Controls/Go lies half under Cover/Sheet")));
     driver.find("Cover")->hide();
     driver.find("Board")->setLocalScale(Vec3(0.004f, 0.004f, 0.004f));
