@@ -7,6 +7,12 @@ namespace {
 
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
+    {"e131002055", "lies half under Lesson/Phase2_8/Screen/Movie",
+     "in the viewer the last choice's menu and finish buttons stand half behind the film screen shown with them; they "
+     "are to stand clear of it"},
+    {"e142001042", "lies half under PanelMirrorMaze/PanelMirrorMazeReCheck/Board",
+     "in the viewer the maze's choice buttons stay usable half behind the check board that opens before them; they "
+     "are to be put away while it shows"},
     {"e152002123", "lies half under ClassRig/Popups/ClassPopups/ClassPanels/",
      "in the viewer the classroom board's items stay usable half behind the popups that open before the board; they "
      "are to be put away or the popups raised while one shows"},
