@@ -7,6 +7,13 @@ namespace {
 
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
+    {"c000300113", "Return_Canvas/Button_Return lies half under Description/Card",
+     "in the viewer the return button stands half behind the description card; one of them is to move"},
+    {"m222001063", "lies half under Player/DayChoice/Card",
+     "in the viewer the day button stands half behind the day choice card that opens before it; it is to be put away "
+     "while the card shows"},
+    {"m222001063", "lies half under Tutorial/Card",
+     "random play can leave the tutorial card up over the result's buttons; the card is to be put away first"},
     {"e131002055", "lies half under Lesson/Phase2_8/Screen/Movie",
      "in the viewer the last choice's menu and finish buttons stand half behind the film screen shown with them; they "
      "are to stand clear of it"},
