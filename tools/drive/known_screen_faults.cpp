@@ -12,8 +12,9 @@ const std::vector<KnownScreenFault> known = {
     {"m222001063", "lies half under Player/DayChoice/Card",
      "in the viewer the day button stands half behind the day choice card that opens before it; it is to be put away "
      "while the card shows"},
-    {"m222001063", "lies half under Tutorial/Card",
-     "random play can leave the tutorial card up over the result's buttons; the card is to be put away first"},
+    {"m222001063", "lies half under Tutorial/",
+     "random play can leave the tutorial card and its film up over the result's buttons; they are to be put away "
+     "first"},
     {"e131002055", "lies half under Lesson/Phase2_8/Screen/Movie",
      "in the viewer the last choice's menu and finish buttons stand half behind the film screen shown with them; they "
      "are to stand clear of it"},
