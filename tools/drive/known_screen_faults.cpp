@@ -7,6 +7,12 @@ namespace {
 
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
+    {"e131002096", "Btn_Close/Button lies half under Descriptions/Menus/",
+     "in the viewer a person card's close button stands half behind the next card of the menu; the cards are to stand "
+     "apart"},
+    {"e141002061", "Screen/Frame",
+     "in the viewer the steps' buttons of a performance stand half behind its screen's frame; the board is to stand "
+     "clear of it"},
     {"c000300113", "Return_Canvas/Button_Return lies half under Description/Card",
      "in the viewer the return button stands half behind the description card; one of them is to move"},
     {"m222001063", "lies half under Player/DayChoice/Card",
