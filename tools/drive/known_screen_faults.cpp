@@ -7,6 +7,28 @@ namespace {
 
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
+    {"m210002060", "lies half under Popup/",
+     "in the viewer buttons at rest in the world stay usable half behind a popup that opens before them; they are to "
+     "be put away, or the popup raised, while it shows"},
+    {"m210001120", "lies half under",
+     "in the viewer buttons at rest in the world stay usable half behind a popup that opens before them; they are to "
+     "be put away, or the popup raised, while it shows"},
+    {"m212001055", "ExitButton lies half under MainCanvas/Board",
+     "in the viewer the exit button stands half behind the main board; one of them is to move"},
+    {"m212002034", "Btn_Exit lies half under",
+     "in the viewer the exit menu stands half behind the scenes' popups and the stamp sheet; it is to stand clear of "
+     "them"},
+    {"m212002035", "lies half under",
+     "in the viewer buttons at rest in the world stay usable half behind a popup that opens before them; they are to "
+     "be put away, or the popup raised, while it shows"},
+    {"m221001057", "Btn_TipClose lies half under Player/QuizPopup/Card",
+     "random play can open the quiz card over the tip's close button; the tip is to be put away first"},
+    {"e162001053", "Viewer/MainMenu/",
+     "in the viewer the main menu meets the phases' boards, title and subtitles; it is to stand clear of them"},
+    {"m232001084", "/Plate/Text is wider than",
+     "in the viewer a track label of the roller coaster is wider than an eye when faced; its plate is to be narrowed"},
+    {"m232001087", "Text_Notice/Text is wider than",
+     "in the viewer the star rating's notice is wider than an eye; it is to wrap in a narrower box"},
     {"e131002096", "Btn_Close/Button lies half under Descriptions/Menus/",
      "in the viewer a person card's close button stands half behind the next card of the menu; the cards are to stand "
      "apart"},
