@@ -112,6 +112,15 @@ void ArCamZoomRotation::OnClickARContentClose() {
     ArMarkerBasicMsgWindowGroupUI::Instance()->ShowPanel(ArMarkerBasicMsgWindowGroupUI::MsgType::Type01);
 }
 
+void ArCamZoomRotation::OnClickARContentReplay() {
+    OnClickARContentClose();
+    // A marker that stays in view changes no status, so the content would stay closed for good: a restart of the
+    // tracker finds the markers in view anew at its next frame.
+    if (!Ar::isTrackerRunning()) return;
+    Ar::stopTracker();
+    Ar::startTracker();
+}
+
 void ArCamZoomRotation::lateUpdate() {
     _isCam->fieldOfView = arCam->fieldOfView;
     viewRules();

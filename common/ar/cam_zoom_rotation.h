@@ -33,6 +33,9 @@ public:
     void CameraInforChage(int _x, int _y, float dis, float min, float max);
     void CameraInforChage(int _x, int _y, float dis, float min, float max, Vec3 panLimits);
     void OnClickARContentClose();
+    /// The replay control: closes the content and has the tracker search anew, so that a marker still in view opens
+    /// its content again from the beginning.
+    void OnClickARContentReplay();
     void OnTrackableStateChanged();
 
 protected:
@@ -73,7 +76,7 @@ private:
     VQ_EXPOSE(ArCamZoomRotation, arCam, markerObjectBehaviour, arContentGroup, target, distance, minDistance,
               maxDistance, xSpeed, ySpeed, panningX_Speed, panningY_Speed, x, y, smoothTime, dummyClampX, dummyClampY,
               dummyClampZ, IsClampedRotAngle, clampedValueX, clampedValueY, isTracking, imageTargetEvent,
-              OnClickARContentClose)
+              OnClickARContentClose, OnClickARContentReplay)
 };
 
 }  // namespace vq::app

@@ -118,8 +118,9 @@ bool meetOnTheirCanvas(const Seen& a, const Seen& b) {
 }
 
 /// How much of a button's box on its world canvas a panel's box on that canvas covers: seen at a slant, the boxes
-/// round their pictures on the screen meet although the two lie apart. None off a world canvas.
+/// round their pictures on the screen meet although the two lie apart. None off a world canvas, or across two.
 std::optional<float> shareOnTheirCanvas(const Seen& button, const Seen& panel) {
+    if (button.plane != panel.plane) return {};
     const std::optional<Rect> box = onCanvas(button), over = onCanvas(panel);
     if (!box || !over || areaOf(*box) <= 0) return {};
     return areaOf(box->intersection(*over)) / areaOf(*box);
@@ -150,6 +151,15 @@ bool isFadingOut(const Node& node) {
         if (group && !group->blocksRaycasts && !group->interactable && !tween::of(*group).empty()) return true;
     }
     return false;
+}
+
+/// Whether the two stay where they are on the screen whichever way the pupil turns. In the viewer the head turns in
+/// place, so two things at rest in the world keep their places on the screen to each other though they lie on
+/// different canvases.
+bool stayTogetherAsTurned(const Seen& a, const Seen& b) {
+    if (stayTogether(a, b)) return true;
+    return StereoView::enabled && a.shape.eye == b.shape.eye && !a.headLocked && !b.headLocked && a.plane && b.plane &&
+           !isInMotion(*a.node) && !isInMotion(*b.node);
 }
 
 /// The part of a panel that hides what lies under it and takes touches: its drawn area without the soft shadow that
@@ -185,7 +195,7 @@ bool isOnPanelOver(const Seen& top, const Seen& under, const std::vector<Seen>& 
 /// Whether something drawn later that takes touches lies over all of it, as the dim behind a popup does.
 bool isShutAway(const Seen& button, const std::vector<Seen>& all) {
     return std::ranges::any_of(all, [&](const Seen& other) {
-        return other.blocks && other.shape.order > button.shape.order && stayTogether(button, other) &&
+        return other.blocks && other.shape.order > button.shape.order && stayTogetherAsTurned(button, other) &&
                !isBelow(*other.node, *button.node) &&
                areaOf(other.shape.area.intersection(button.shape.area)) >= areaOf(button.shape.area) * 0.999f;
     });
@@ -250,6 +260,31 @@ String edgeFault(const Seen& seen) {
                       seen.node->path(), join(edges, " and "), where);
 }
 
+/// In the viewer a text or button on a world panel that is wider or taller than an eye's picture is never seen whole
+/// however the pupil turns: a line cannot be read, nor the button seen, at one look. A sign on its own may be read
+/// along as the pupil turns.
+String eyeSizeFault(const Seen& seen, const std::vector<Seen>& all) {
+    if (!StereoView::enabled || seen.headLocked || !seen.plane) return {};
+    const bool onPanel = std::ranges::any_of(all, [&](const Seen& panel) {
+        return panel.kind == Kind::Panel && panel.plane == seen.plane && panel.shape.eye == seen.shape.eye &&
+               panel.shape.order < seen.shape.order && panel.shape.alpha >= opaque &&
+               areaOf(panel.shape.area.intersection(seen.shape.area)) > 0;
+    });
+    if (!onPanel) return {};
+    const Rect& whole = seen.shape.whole;
+    const Rect& eye = seen.shape.picture;
+    // Seen towards an eye's edge a thing is drawn stretched; it is judged as it looks when the pupil faces it.
+    const Vec2 off = whole.center() - eye.center();
+    if (std::abs(off.x) > eye.width / 4 || std::abs(off.y) > eye.height / 4) return {};
+    List<String> sides;
+    if (whole.width > eye.width + 2 * ScreenCheck::slack) sides.add("wider");
+    if (whole.height > eye.height + 2 * ScreenCheck::slack) sides.add("taller");
+    if (sides.empty()) return {};
+    return formatText("the {0} {1} is {2} than {3}, so it is never seen whole",
+                      seen.kind == Kind::Text ? "text" : "button", seen.node->path(), join(sides, " and "),
+                      pictureName(seen.shape));
+}
+
 float letterPixels(const Seen& seen) {
     const Ref<Text> text = seen.shape.owner.as<Text>();
     if (!text) return INFINITY;
@@ -287,6 +322,11 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
     for (const Seen* seen : buttons) {
         if (seen->headLocked) tell(edgeFault(*seen));
     }
+    for (const auto* group : {&texts, &buttons}) {
+        for (const Seen* seen : *group) {
+            if (!isInMotion(*seen->node)) tell(eyeSizeFault(*seen, all));
+        }
+    }
     for (size_t i = 0; i < texts.size(); ++i) {
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const Seen &a = *texts[i], &b = *texts[j];
@@ -303,7 +343,8 @@ List<String> ScreenCheck::faults(bool withLetterSizes) {
         if (isShutAway(*button, all)) continue;
         for (const Seen& panel : all) {
             if (panel.kind != Kind::Panel || !panel.blocks || panel.shape.order < button->shape.order) continue;
-            if (panel.shape.alpha < opaque / 2 || !stayTogether(*button, panel) || isBelow(*panel.node, *button->node))
+            if (panel.shape.alpha < opaque / 2 || !stayTogetherAsTurned(*button, panel) ||
+                isBelow(*panel.node, *button->node))
                 continue;
             if (isFadingOut(*panel.node)) continue;  // it gives way to the panel the button lies in
             const float buttonArea = areaOf(button->shape.area);

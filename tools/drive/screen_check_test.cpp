@@ -342,6 +342,45 @@ TEST(ScreenCheck, KeepsWhatTheViewCarriesInsideEachEye) {
     EXPECT_THAT(found, Not(HasSubstr("Sign"))) << "turning brings the rest of the world into view";
 }
 
+TEST(ScreenCheck, InTheViewerJudgesWorldPanelsByWhatEachEyeShowsOfThem) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Board:
+    Canvas: {mode: World}
+    size: [2000, 400]
+    scale: 0.01
+    position: [0, 0.6, 8]
+    children:
+      - Back: {anchor: fill, Image: {color: "#20304a"}}
+      - Words: {use: theme/label, text: 한 눈에 다 들어오지 않는 설명판, fontSize: 96, anchor: center, size: [1900, 160]}
+- Controls:
+    Canvas: {mode: World}
+    size: [300, 100]
+    scale: 0.01
+    position: [0, -1, 6]
+    children: [{Go: {use: theme/button, text: 다음, anchor: fill}}]
+- Cover:
+    Canvas: {mode: World}
+    size: [300, 300]
+    scale: 0.01
+    position: [1.2, -1, 5.5]
+    children: [{Sheet: {anchor: fill, Image: {color: "#f0f0f0"}}}]
+)");
+    EXPECT_THAT(faults(), IsEmpty()) << "on the screen the device moves, and the canvases part";
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.step();
+    EXPECT_THAT(faults(), AllOf(HasSubstr("the text Board/Words is wider than the left eye, so it is never seen whole"),
+                                HasSubstr("the text Board/Words is wider than the right eye"),
+                                HasSubstr("the button Controls/Go lies half under Cover/Sheet")));
+    driver.find("Cover")->hide();
+    driver.find("Board")->setLocalScale(Vec3(0.004f, 0.004f, 0.004f));
+    driver.step();
+    EXPECT_THAT(faults(), IsEmpty());
+}
+
 TEST(ScreenCheck, AStepOfTheDriverThrowsUnlessTheFaultIsAllowed) {
     Driver driver;
     driver.checksScreen = Driver::ScreenChecks::Always;

@@ -92,6 +92,20 @@ TEST_F(E151001002, MovingThePanPutsTheWoodenHandleOverTheFlameAndWarnsOncePerPla
     EXPECT_FALSE(driver.isVisible("PanPlate"));
 }
 
+TEST_F(E151001002, TheReplayWithThePanInViewStartsItsStoryAgain) {
+    driver.tap("Btn_Pan");
+    driver.wait(0.5f);
+    ASSERT_TRUE(driver.isVisible("PanPlate"));
+    driver.tap("Btn_CloseContent");
+    driver.until("Btn_Pan", 3);
+    EXPECT_TRUE(driver.get<ArCamZoomRotation>("OrbitCamera")->isMarkerContentShow) << "the card never left the view";
+    EXPECT_FALSE(driver.isVisible("PanPlate")) << "from the beginning";
+    driver.until("StoryNarrationText", 3);
+    driver.tap("Btn_Pan");
+    driver.wait(0.5f);
+    EXPECT_TRUE(driver.isVisible("PanPlate"));
+}
+
 TEST_F(E151001002, HeatRunsAlongTheRodAndPassesThroughTheJointOfTheBentRod) {
     driver.tap("Btn_Rod");
     driver.tap("Btn_CandleOn");

@@ -142,8 +142,8 @@ TEST_F(E152001008, TheBeltCountsOnceAndTheResetStartsAFreshRun) {
     EXPECT_EQ(driver.get<CanvasGroup>("FadePanel")->alpha(), 0);
 
     // The marker's content shown again brings the introduction back, and the new run earns its points.
-    driver.tap("Btn_CloseContent");
     driver.marker("-");
+    driver.tap("Btn_CloseContent");
     driver.wait(1.5f);
     driver.marker("Car");
     driver.until("SetBeltBtn", 60);
@@ -155,6 +155,7 @@ TEST_F(E152001008, TheBeltCountsOnceAndTheResetStartsAFreshRun) {
 TEST_F(E152001008, ClosingTheContentPutsTheDriveAwayWhileTheMarkerIsSought) {
     driver.tap("SetBeltBtn");
     driver.until("Textarea", 10);
+    driver.marker("-");
     driver.tap("Btn_CloseContent");
     driver.step();
     EXPECT_TRUE(driver.isVisible("MarkerGuide"));
@@ -162,7 +163,6 @@ TEST_F(E152001008, ClosingTheContentPutsTheDriveAwayWhileTheMarkerIsSought) {
         EXPECT_FALSE(driver.isVisible(name)) << name << " stays over the marker guide";
     EXPECT_FALSE(driver.get<AudioSource>("NarSource")->isPlaying()) << "the narration goes on";
 
-    driver.marker("-");
     driver.marker("Car");
     driver.until("SetBeltBtn", 60);
     EXPECT_EQ(lesson().Score, 0);

@@ -16,13 +16,13 @@ protected:
     }
     Normalcloud& normal() { return *driver.get<Normalcloud>("Normal"); }
     RainCloud& rain() { return *driver.get<RainCloud>("Rain"); }
-    /// Closes the content that is open, then shows that marker alone.
+    /// Puts the cards away and closes the content that is open, then shows that marker alone.
     void show(const String& marker) {
+        driver.marker("-");
         if (driver.isVisible("Btn_CloseContent")) {
             driver.tap("Btn_CloseContent");
             driver.wait(0.5f);
         }
-        driver.marker("-");
         driver.wait(1.5f);
         driver.marker(marker);
         driver.wait(1.5f);

@@ -57,8 +57,8 @@ TEST_F(E152002010, TheIntroRaisesTheBooksAndOpensThePageBookOnce) {
 
     // Closing and opening the content keeps the page and does not start the intro again.
     turnRight(1);
-    driver.tap("Btn_CloseContent");
     driver.marker("-");
+    driver.tap("Btn_CloseContent");
     driver.wait(1);
     EXPECT_FALSE(data->isTracking);
     driver.marker("Hwaseong");

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "frameworks/state_lesson/state_lesson_test.h"
@@ -93,6 +94,32 @@ TEST(E152002107, EverySiteIsPlacedOnTheMapAndTheCardsFlip) {
 
     driver.tap("Btn_Exit");
     driver.untilScene("Main");
+}
+
+TEST(E152002107, AWindowKeepsTheOtherMagnifiersUntilItIsClosed) {
+    Driver driver;
+    openMap(driver);
+    place(driver, "Gyeongbokgung", "Magnifier_Gyeon");
+    driver.tap("Magnifier_Gyeon");
+    for (const char* part : {"Palace_Wall", "Palace_Pond", "Palace_Gate", "Palace_Hall"}) driver.until(part, 60);
+    place(driver, "Jongmyo", "Magnifier_Jong");
+    place(driver, "Sajikdan", "Magnifier_Sajik");
+
+    driver.tap("Magnifier_Jong");
+    driver.until("Jongmyo_Info");
+    try {
+        driver.tap("Magnifier_Sajik");
+        ADD_FAILURE() << "a second window opened over the first one's close button";
+    } catch (const std::exception& refusal) {
+        EXPECT_THAT(refusal.what(), testing::HasSubstr("covered by UI_Canvas/Panels/UI_MoonInfo/Jongmyo_Info"));
+    }
+    EXPECT_FALSE(driver.isVisible("Sajikdan_Info"));
+    driver.until("Jongmyo_Close", 30);
+    driver.tap("Jongmyo_Close");
+    driver.tap("Magnifier_Sajik");
+    driver.until("Sajikdan_Close", 30);
+    driver.tap("Sajikdan_Close");
+    EXPECT_TRUE(models().isCheck_JongmyoSajikdan);
 }
 
 TEST(E152002107, AnIconCountsOnlyOnItsOwnPlace) {

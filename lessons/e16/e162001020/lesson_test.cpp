@@ -2,6 +2,7 @@
 
 #include "lessons/e16/e162001020/circuit_board.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/sight.h"
 
 namespace vq::app::e162001020 {
 namespace {
@@ -161,6 +162,17 @@ TEST_F(E162001020, TwoFingersTurnTheSelectedElementAboutTheUprightAndTheViewStay
     EXPECT_EQ(bulb->node().localPosition(), at);
     EXPECT_EQ(Camera::main()->node().position(), view) << "the orbit camera rests while the element turns";
     EXPECT_FALSE(driver.get<PropDragToRayCastHit>()->spinning);
+}
+
+TEST_F(E162001020, TheBoardsNameOnTheCardStaysAboveTheMenuRow) {
+    const Ref<ImageTarget> card = driver.get<ImageTarget>("CircuitBoard");
+    const Vec3 nearEdge = card->node().toWorldPoint(Vec3(0, 0, -card->size().y / 2));
+    const float top = Camera::main()->worldToScreen(nearEdge).y;
+    for (const char* button : {"Btn_Select_0", "Btn_Select_3"}) {
+        const std::optional<Rect> area = Sight::screenArea(*driver.find(button));
+        ASSERT_TRUE(area) << button;
+        EXPECT_GT(top, area->max().y) << "the name at the card's near edge lies under " << button;
+    }
 }
 
 TEST_F(E162001020, ClosingTheBoardHidesTheMenuForTouchesAndOpeningItAgainRefillsTheCounts) {

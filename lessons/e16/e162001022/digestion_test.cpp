@@ -76,6 +76,7 @@ TEST_F(E162001022, HomeDuringARunShowsTheIntroductionAndEndsTheRun) {
     driver.wait(15);
     EXPECT_EQ(book()->curPage, ESOPHAGUS) << "an organ page hands over only while playing all";
 
+    driver.marker("-");
     driver.tap("Btn_CloseContent");
     driver.wait(0.5f);
     EXPECT_FALSE(driver.isVisible("EsophagusPage/OrganCard"));

@@ -83,6 +83,7 @@ TEST_F(E162001023, ThePupilVisitsEachTopicWithItsNarrationStepsAndAnswers) {
         EXPECT_TRUE(driver.isVisible("Btn_Blood")) << page;
     }
 
+    driver.marker("-");
     driver.tap("Btn_CloseContent");
     driver.wait(0.5f);
     EXPECT_FALSE(driver.isVisible("Btn_Blood"));
