@@ -43,20 +43,6 @@ int toCharacterIndex(StringView text, size_t offset) {
 char lowerLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 char upperLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-/// Code points with their group's rank in the high bits.
-std::u32string titleSortKey(StringView title) {
-    enum Group : char32_t { Sign, Digit, Hangul, Latin };
-    std::u32string key = codePoints(toLower(title));
-    for (char32_t& code : key) {
-        Group group = Sign;
-        if (code >= '0' && code <= '9') group = Digit;
-        if ((code >= 0xac00 && code <= 0xd7a3) || (code >= 0x3131 && code <= 0x318e)) group = Hangul;
-        if (code >= 'a' && code <= 'z') group = Latin;
-        code |= group << 24;
-    }
-    return key;
-}
-
 template <class Number>
 std::optional<Number> tryParseNumber(StringView text) {
     String digits = trim(text);
@@ -172,6 +158,21 @@ String toUpper(StringView text) {
 }
 
 bool equalsIgnoringCase(StringView a, StringView b) { return std::ranges::equal(a, b, {}, lowerLetter, lowerLetter); }
+
+/// Code points with their group's rank in the high bits.
+std::u32string titleSortKey(StringView title) {
+    enum Group : char32_t { Sign, Digit, Hangul, Latin };
+    std::u32string key = codePoints(toLower(title));
+    for (char32_t& code : key) {
+        Group group = Sign;
+        if (code >= '0' && code <= '9') group = Digit;
+        if ((code >= 0xac00 && code <= 0xd7a3) || (code >= 0x3131 && code <= 0x318e)) group = Hangul;
+        if (code >= 'a' && code <= 'z') group = Latin;
+        code |= group << 24;
+    }
+    return key;
+}
+
 int compareTitles(StringView a, StringView b) { return titleSortKey(a).compare(titleSortKey(b)); }
 
 std::optional<int64_t> tryParseInt64(StringView text) { return tryParseNumber<int64_t>(text); }

@@ -33,6 +33,8 @@ String toUpper(StringView text);
 bool equalsIgnoringCase(StringView a, StringView b);
 /// Dictionary order for titles: signs, digits, Hangul, then Latin letters whatever their case. Below, at or above 0.
 int compareTitles(StringView a, StringView b);
+/// What `compareTitles` compares: made once, it sorts many titles without making it again for each comparison.
+std::u32string titleSortKey(StringView title);
 
 /// Blanks around the number are allowed. The `parse` forms throw a Fault on anything else.
 std::optional<int64_t> tryParseInt64(StringView text);

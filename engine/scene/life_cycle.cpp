@@ -120,7 +120,8 @@ void LifeCycle::runList() {
             component->listedSteps_ &= ~bit;
             continue;
         }
-        list[kept++] = component;
+        if (kept != index) list[kept] = component;  // a list that keeps its length is not written to
+        ++kept;
         if (component->isStarted_) guarded(component, [&] { (component->*method)(); });
     }
     list.erase(list.begin() + kept, list.begin() + count);

@@ -179,16 +179,25 @@ private:
 
     Node() = default;
 
+    /// A component that passed the class test; a plain cast reaches a class below it without a second search.
+    template <class T>
+    static T* cast(Component* found) {
+        if constexpr (requires { static_cast<T*>(found); }) {
+            return static_cast<T*>(found);
+        } else {
+            return dynamic_cast<T*>(found);
+        }
+    }
     template <class T>
     Ref<T> firstOf(Reach reach, Inactive inactive) const {
-        return dynamic_cast<T*>(search(reach, inactive, &detail::isInstance<T>, nullptr));
+        return cast<T>(search(reach, inactive, &detail::isInstance<T>, nullptr));
     }
     template <class T>
     List<Ref<T>> allOf(Reach reach, Inactive inactive) const {
         std::vector<Component*> found;
         search(reach, inactive, &detail::isInstance<T>, &found);
         List<Ref<T>> result;
-        for (Component* component : found) result.add(dynamic_cast<T*>(component));
+        for (Component* component : found) result.add(cast<T>(component));
         return result;
     }
     /// Returns the first match, or collects all of them in `all`.

@@ -335,7 +335,9 @@ void UiRect::layOut(Axis axis) {
 }
 
 void UiRect::layOutBelow(Node& node, Axis axis) {
-    for (Ref<Node> child : node.children()) {
+    // By index rather than over a copy: a catalogue's grid has thousands of rectangles, laid out on every change.
+    for (int index = 0; index < node.childCount(); ++index) {
+        const Ref<Node> child = node.child(index);
         if (Ref<UiRect> rect = child->get<UiRect>()) {
             rect->layOut(axis);
         } else {

@@ -16,8 +16,10 @@ using namespace StringStaticExtentions;
 
 namespace {
 
-/// Thumbnails that were scrolled past would fill the budget that lessons need for their panoramas.
-constexpr size_t catalogueTextureBytes = 32 << 20, lessonTextureBytes = 112 << 20;
+/// Thumbnails that were scrolled past would fill the budget that lessons need for their panoramas. The catalogue's
+/// holds those of about three screens of cards, so that memory stays the same however many lessons it lists: those
+/// scrolled further away are painted again when they come back.
+constexpr size_t catalogueTextureBytes = 16 << 20, lessonTextureBytes = 112 << 20;
 
 /// The conditions that outlast a lesson, and where the holder keeps each.
 const std::pair<String CatalogueFilter::*, String Common_DataSetting::*> keptConditions[] = {

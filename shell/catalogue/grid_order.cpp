@@ -13,20 +13,21 @@ GridCells byUse(GridCells unused, const List<String>& usedCodes) {
     return cells;
 }
 
-/// An exchange sort settles where equal titles land. It runs on ranks, as comparing titles is too slow for it.
+/// An exchange sort settles where equal titles land. It runs on ranks, as comparing titles is too slow for it; each
+/// title's sort key is made once.
 GridCells byTitle(const GridCells& cells) {
-    const auto isBefore = [](const String& a, const String& b) { return compareTitles(a, b) < 0; };
-    std::vector<String> titles;
-    for (const Ref<Common_GridCell>& cell : cells) titles.push_back(cell->EduJsonData().topic);
-    std::ranges::sort(titles, isBefore);
+    std::vector<std::u32string> keys;
+    for (const Ref<Common_GridCell>& cell : cells) keys.push_back(titleSortKey(cell->EduJsonData().topic));
+    std::vector<std::u32string> order = keys;
+    std::ranges::sort(order);
 
     struct Ranked {
         std::ptrdiff_t rank;
         Ref<Common_GridCell> cell;
     };
     std::vector<Ranked> work;
-    for (const Ref<Common_GridCell>& cell : cells) {
-        work.push_back({std::ranges::lower_bound(titles, cell->EduJsonData().topic, isBefore) - titles.begin(), cell});
+    for (size_t index = 0; index < keys.size(); ++index) {
+        work.push_back({std::ranges::lower_bound(order, keys[index]) - order.begin(), cells[int(index)]});
     }
     for (Ranked& one : work) {
         for (Ranked& other : work) {

@@ -59,6 +59,13 @@ public:
         const float alpha = saturated(color.a);
         if (alpha == 0) return;
         uint8_t* pixel = target_.row(target_.height() - 1 - y) + x * 4;
+        if (alpha == 1) {  // what the sums below come to, without their divisions
+            pixel[0] = static_cast<uint8_t>(saturated(color.r) * 255 + 0.5f);
+            pixel[1] = static_cast<uint8_t>(saturated(color.g) * 255 + 0.5f);
+            pixel[2] = static_cast<uint8_t>(saturated(color.b) * 255 + 0.5f);
+            pixel[3] = 255;
+            return;
+        }
         const float behind = pixel[3] * (1 - alpha) / 255, total = alpha + behind;
         const float own = 255 * alpha / total, kept = behind / total;
         pixel[0] = static_cast<uint8_t>(saturated(color.r) * own + pixel[0] * kept + 0.5f);

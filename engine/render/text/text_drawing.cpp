@@ -128,13 +128,33 @@ float sampleChannel(const GlyphImage& image, Vec2 at, int channel) {
     return (lower * (1 - t) + upper * t) / 255;
 }
 
+/// As `sampleChannel` for each of an emoji's four channels, which share the four pixels and their weights; adds to
+/// `sum`.
+void addEmojiSample(const GlyphImage& image, Vec2 at, float sum[4]) {
+    static constexpr uint8_t outside[4] = {};
+    const auto pixel = [&](int x, int y) {
+        const bool isInside = x >= 0 && y >= 0 && x < image.width && y < image.height;
+        return isInside ? &image.pixels[(size_t(y) * image.width + x) * 4] : outside;
+    };
+    const float left = std::floor(at.x - 0.5f), bottom = std::floor(at.y - 0.5f);
+    const float s = at.x - 0.5f - left, t = at.y - 0.5f - bottom;
+    const int x = static_cast<int>(left), y = static_cast<int>(bottom);
+    const uint8_t *lowLeft = pixel(x, y), *lowRight = pixel(x + 1, y);
+    const uint8_t *highLeft = pixel(x, y + 1), *highRight = pixel(x + 1, y + 1);
+    for (int channel = 0; channel < 4; ++channel) {
+        const float lower = float(lowLeft[channel]) * (1 - s) + float(lowRight[channel]) * s;
+        const float upper = float(highLeft[channel]) * (1 - s) + float(highRight[channel]) * s;
+        sum[channel] += (lower * (1 - t) + upper * t) / 255;
+    }
+}
+
 /// `step` is the emoji's pixels per painted pixel. Shrinking averages; enlarging tightens the soft rim.
 Color sampleEmoji(const GlyphImage& image, Vec2 at, float step) {
     const int taps = std::clamp(static_cast<int>(std::ceil(step)), 1, 6);
     float sum[4] = {};
     for (int i = 0; i < taps * taps; ++i) {
         const Vec2 shift = Vec2(i % taps - (taps - 1) / 2.0f, i / taps - (taps - 1) / 2.0f) * (step / taps);
-        for (int channel = 0; channel < 4; ++channel) sum[channel] += sampleChannel(image, at + shift, channel);
+        addEmojiSample(image, at + shift, sum);
     }
     if (sum[3] <= 0) return {0, 0, 0, 0};
     const float contrast = std::clamp(0.7f / step, 1.0f, 2.0f);
