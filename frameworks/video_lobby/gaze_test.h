@@ -60,4 +60,27 @@ inline void expectRetryOfRefusedVideo(const String& code, const List<String>& vi
     Settings::set("content_address", "");
 }
 
+/// The device is pitched up by 10 degrees and turned, then a finger drags across the screen. Seen from the place
+/// where `rig` stands (its parent, which the lesson moves and turns), the view through `eye` looks up by the device's
+/// pitch once, not twice; the drag turns it on the screen, and nothing in the viewer.
+inline void expectADragCountsTheDeviceOnce(Driver& driver, const String& rig, const String& eye) {
+    const Ref<Node> place = driver.find(rig)->parent();
+    const Ref<Node> camera = driver.find(eye);
+    const auto view = [&] { return (place ? place->rotation().inverse() : Quat::identity) * camera->rotation(); };
+    const auto elevation = [&] { return toDegrees(std::asin(clamp((view() * Vec3::forward).y, -1, 1))); };
+    const auto heading = [&] { return view().eulerAngles().y; };
+    const auto apart = [](float a, float b) { return std::abs(std::fmod(a - b + 540.0f, 360.0f) - 180.0f); };
+    driver.turn(35, 10);
+    driver.wait(0.2f);
+    const float headingBefore = heading();
+    driver.strokeAt(Vec2(640, 600), {Vec2(-150, 0)});
+    driver.wait(1);
+    EXPECT_NEAR(elevation(), Motion::pitch(), 1.5f) << "the view looks up by the device's pitch";
+    if (Stereo::isActive()) {
+        EXPECT_LT(apart(heading(), headingBefore), 0.5f) << "in the viewer only the head turns the view";
+    } else {
+        EXPECT_GT(apart(heading(), headingBefore), 10) << "the drag turns the view";
+    }
+}
+
 }  // namespace vq::app::video_lobby

@@ -102,5 +102,14 @@ TEST(E132002097, OnTheScreenTheViewTurnsOnlyByADragAndTheMuralsTell) {
     EXPECT_NE(eye->localRotation(), before);
 }
 
+TEST(E132002097, ADragAfterTheDevicesTurnCountsThatTurnOnceInBothViews) {
+    for (const bool isHMD : {false, true}) {
+        SCOPED_TRACE(isHMD ? "in the viewer" : "on the screen");
+        Driver driver;
+        start(driver, isHMD);
+        video_lobby::expectADragCountsTheDeviceOnce(driver, "Main Camera", "Main Camera");
+    }
+}
+
 }  // namespace
 }  // namespace vq::app::e132002097

@@ -153,6 +153,14 @@ TEST_P(M231001071, ClimbsTo400KmWithTheHeightTheLayerTheTemperatureAndTheFrostFo
     EXPECT_FALSE(findComponent<manager_kit::Frax_Manager_Program>()) << "the program manager goes with the lesson";
 }
 
+TEST_P(M231001071, ADragAfterTheDevicesTurnCountsThatTurnOnce) {
+    Driver driver;
+    start(driver, GetParam());
+    video_lobby::expectADragCountsTheDeviceOnce(driver, "CameraRig", "MainCamera");
+    EXPECT_LT(angleBetween(driver.find("MainCamera")->localRotation(), Stereo::headRotation()), 0.5f)
+        << "the head tracking alone turns the camera under the rig";
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M231001071, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Handheld"; });
 

@@ -149,6 +149,12 @@ TEST_P(M231001073, ToursThePressuresStepsThroughTheFrontsAndEndsTheQuizInTheSumm
     driver.untilScene("Main", 10);
 }
 
+TEST_P(M231001073, ADragAfterTheDevicesTurnCountsThatTurnOnce) {
+    Driver driver;
+    start(driver, GetParam());
+    video_lobby::expectADragCountsTheDeviceOnce(driver, "Main Camera", "Main Camera");
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, M231001073, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Viewer" : "Handheld"; });
 
