@@ -345,6 +345,42 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     EXPECT_FALSE(shown("Iron"));
     driver.until("GuideEnd");
     driver.shot("/tmp/m222001064_end.png");
+
+    // The notebook: its pages turn by a swipe, on by one leftwards from the right edge of at least 300 reference
+    // pixels, back by one rightwards that starts left of it; past either end the book closes.
+    driver.tap("📖 실험 노트");
+    const auto book = driver.get<PageTurnBook>("Book");
+    driver.wait(0.6f);
+    ASSERT_TRUE(book->isOpen());
+    driver.shot("/tmp/m222001064_note_0.png");
+    const float px = driver.get<Canvas>("UI")->scaleFactor();
+    const float y = Screen::height() / 2.f;
+    struct Swipe {
+        float from, by;
+        int turned;
+    };
+    // From 1300 by -300 turns on, by -299 does not; from 1213 by +300 turns back; from the right part never back.
+    for (const Swipe swipe : {Swipe{1240, -300, 1},
+                              {1240, -299, 1},
+                              {1240, -400, 2},
+                              {1230, 300, 2},
+                              {1213, 300, 1},
+                              {1240, -320, 2},
+                              {1240, -320, 3}}) {
+        driver.strokeAt(Vec2(swipe.from * px, y), {Vec2(swipe.by * px, 0)});
+        driver.wait(0.6f);
+        EXPECT_EQ(book->turned(), swipe.turned) << "from " << swipe.from << " by " << swipe.by;
+        if (swipe.turned == 2) driver.shot("/tmp/m222001064_note_2.png");
+    }
+    EXPECT_TRUE(driver.isVisible("Leaf_2/Back"));
+    EXPECT_FALSE(driver.isVisible("Leaf_2/Front"));
+    driver.strokeAt(Vec2(1240 * px, y), {Vec2(-320 * px, 0)});
+    driver.wait(0.6f);
+    EXPECT_FALSE(book->isOpen()) << "past the last page";
+    EXPECT_TRUE(driver.isVisible("Cover/Front"));
+    driver.shot("/tmp/m222001064_note_closed.png");
+    driver.tap("노트 덮기");
+    EXPECT_TRUE(shown("GuideEnd"));
     driver.tap("나가기");
     driver.untilScene("Main", 30);
 }
