@@ -385,5 +385,58 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     driver.untilScene("Main", 30);
 }
 
+/// On a screen twice the reference size the swipe's start and length count double, and each press and release is
+/// logged with where the pointer is.
+TEST(M222001064Page, ASwipeCountsInPixelsOfTheReferenceScreen) {
+    Screen::resize(2560, 1440);
+    Log::record();
+    {
+        Driver driver;
+        driver.scene(R"(
+- UI:
+    use: theme/canvas
+    children:
+      - Book:
+          size: [1240, 560]
+          PageTurnBook: {pages: [Leaf_0, Leaf_1], cover: ~}
+          children:
+            - for name in [Leaf_0, Leaf_1]:
+                - $name: {anchor: center, size: [620, 560], pivot: [0, 0.5], children: [Front: {anchor: fill, box: white}, Back: {anchor: fill, box: white}]}
+)");
+        const auto book = driver.get<PageTurnBook>("Book");
+        for (const char* leaf : {"Leaf_0", "Leaf_1"}) driver.find(leaf)->add<Frax_Page>()->book = book;
+        book->NextPage();
+        driver.step();
+        struct Swipe {
+            float from, by;
+            int turned;
+        };
+        for (const Swipe swipe : {Swipe{2480, -599, 0},
+                                  {2380, -600, 0},
+                                  {2480, -600, 1},
+                                  {2428, 600, 1},
+                                  {2426, 600, 0},
+                                  {2480, -600, 1},
+                                  {2480, -600, 2},
+                                  {800, 600, 1}}) {
+            driver.strokeAt(Vec2(swipe.from, 720), {Vec2(swipe.by, 0)});
+            driver.wait(0.6f);
+            EXPECT_EQ(book->turned(), swipe.turned) << "from " << swipe.from << " by " << swipe.by;
+        }
+        const Ref<Frax_Page> page = driver.get<Frax_Page>("Leaf_1");
+        EXPECT_EQ(page->touchDownX, 800);
+        EXPECT_EQ(page->touchUpX, 1400);
+        EXPECT_EQ(page->touchUp, Vec2(1400, 720));
+    }
+    int presses = 0, releases = 0;
+    for (const LogLine& line : Log::recorded()) {
+        presses += line.text == "클릭";
+        releases += line.text == "클릭 뗌";
+    }
+    EXPECT_EQ(presses, 8);
+    EXPECT_EQ(releases, 8);
+    Screen::resize(1280, 720);
+}
+
 }  // namespace
 }  // namespace vq::app::m222001064
