@@ -528,18 +528,13 @@ void Frax_Page::onPointerUp(PointerEvent&) {
     Func_PageCtrl();
 }
 
-float Frax_Page::screenScale() {
-    const Ref<Canvas> canvas = node().getInParent<Canvas>();
-    return canvas ? canvas->scaleFactor() : 1;
-}
-
 void Frax_Page::Func_PageCtrl() {
     if (!book) return;
-    const float scale = screenScale();
+    // Screen pixels, whatever the screen's size.
     const float leftwards = touchDownX - touchUpX;
-    if (touchDownX >= turnFromX * scale && leftwards >= swipeLength * scale) {
+    if (touchDownX >= turnFromX && leftwards >= swipeLength) {
         book->NextPage();
-    } else if (touchDownX < turnFromX * scale && leftwards <= -swipeLength * scale) {
+    } else if (touchDownX < turnFromX && leftwards <= -swipeLength) {
         book->PreviousPage();
     }
 }

@@ -57,8 +57,7 @@ private:
 };
 
 /// A page of a page-turn book, turned by a swipe across it: leftwards from the right-hand part of the screen turns on,
-/// rightwards from the left-hand part turns back. The thresholds are pixels of the canvas's reference screen, so they
-/// keep their place and length on a screen of another size.
+/// rightwards from the left-hand part turns back. The thresholds are screen pixels, whatever the screen's size.
 class Frax_Page : public UiComponent, public PointerDownHandler, public PointerUpHandler {
 public:
     static constexpr float turnFromX = 1214;  ///< a forward swipe starts here or right of it, a backward one left
@@ -73,9 +72,6 @@ public:
     void Func_PageCtrl();
 
 private:
-    /// Screen pixels to one pixel of the reference screen.
-    float screenScale();
-
     VQ_EXPOSE(Frax_Page, book, touchDown, touchUp, touchDownX, touchUpX, Func_PageCtrl)
 };
 

@@ -387,7 +387,7 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
 
 /// On a screen twice the reference size the swipe's start and length count double, and each press and release is
 /// logged with where the pointer is.
-TEST(M222001064Page, ASwipeCountsInPixelsOfTheReferenceScreen) {
+TEST(M222001064Page, ASwipeCountsInScreenPixelsWhateverTheScreensSize) {
     Screen::resize(2560, 1440);
     Log::record();
     {
@@ -411,13 +411,13 @@ TEST(M222001064Page, ASwipeCountsInPixelsOfTheReferenceScreen) {
             float from, by;
             int turned;
         };
-        for (const Swipe swipe : {Swipe{2480, -599, 0},
-                                  {2380, -600, 0},
-                                  {2480, -600, 1},
-                                  {2428, 600, 1},
-                                  {2426, 600, 0},
-                                  {2480, -600, 1},
-                                  {2480, -600, 2},
+        for (const Swipe swipe : {Swipe{1300, -299, 0},
+                                  {1300, -300, 1},
+                                  {1213, -300, 1},
+                                  {1214, 300, 1},
+                                  {1213, 300, 0},
+                                  {1300, -300, 1},
+                                  {1300, -300, 2},
                                   {800, 600, 1}}) {
             driver.strokeAt(Vec2(swipe.from, 720), {Vec2(swipe.by, 0)});
             driver.wait(0.6f);
