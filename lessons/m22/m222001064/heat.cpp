@@ -512,4 +512,31 @@ Routine Frax_TimerCharAnim::Co_TimeOutAnim() {
     }
 }
 
+// The positions are where the pointer is now, as the engine reads it, not where the event says it was.
+void Frax_Page::onPointerDown(PointerEvent&) {
+    touchDown = Input::mousePosition();
+    touchDownX = touchDown.x;
+    logInfo("클릭");
+    logInfo("{0} {1}", touchDown, touchDownX);
+}
+
+void Frax_Page::onPointerUp(PointerEvent&) {
+    touchUp = Input::mousePosition();
+    touchUpX = touchUp.x;
+    logInfo("클릭 뗌");
+    logInfo("{0} {1}", touchUp, touchUpX);
+    Func_PageCtrl();
+}
+
+void Frax_Page::Func_PageCtrl() {
+    if (!book) return;
+    // Screen pixels, whatever the screen's size.
+    const float leftwards = touchDownX - touchUpX;
+    if (touchDownX >= turnFromX && leftwards >= swipeLength) {
+        book->NextPage();
+    } else if (touchDownX < turnFromX && leftwards <= -swipeLength) {
+        book->PreviousPage();
+    }
+}
+
 }  // namespace vq::app::m222001064

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/page_turn_book.h"
 #include "engine/motion/animator.h"
 #include "frameworks/program_kit/holders.h"
 #include "frameworks/program_kit/narration.h"
@@ -53,6 +54,25 @@ private:
     RoutineHandle timerImgMove;
 
     VQ_EXPOSE(Frax_TimerCharAnim, isMan, animTime, timeOutAnimTime, swapSprite, timeOutImg, triger, Func_TimeOut)
+};
+
+/// A page of a page-turn book, turned by a swipe across it: leftwards from the right-hand part of the screen turns on,
+/// rightwards from the left-hand part turns back. The thresholds are screen pixels, whatever the screen's size.
+class Frax_Page : public UiComponent, public PointerDownHandler, public PointerUpHandler {
+public:
+    static constexpr float turnFromX = 1214;  ///< a forward swipe starts here or right of it, a backward one left
+    static constexpr float swipeLength = 300;
+
+    Ref<PageTurnBook> book;
+    Vec2 touchDown, touchUp;
+    float touchDownX = 0, touchUpX = 0;
+
+    void onPointerDown(PointerEvent& event) override;
+    void onPointerUp(PointerEvent& event) override;
+    void Func_PageCtrl();
+
+private:
+    VQ_EXPOSE(Frax_Page, book, touchDown, touchUp, touchDownX, touchUpX, Func_PageCtrl)
 };
 
 /// The opening of the heat lesson: one start button, then the lesson package and its play scene.

@@ -345,8 +345,97 @@ TEST_F(M222001064, ThePupilPlaysTheThreeExperimentsToTheEnd) {
     EXPECT_FALSE(shown("Iron"));
     driver.until("GuideEnd");
     driver.shot("/tmp/m222001064_end.png");
+
+    // The notebook: its pages turn by a swipe, on by one leftwards from the right edge of at least 300 reference
+    // pixels, back by one rightwards that starts left of it; past either end the book closes.
+    driver.tap("📖 실험 노트");
+    const auto book = driver.get<PageTurnBook>("Book");
+    driver.wait(0.6f);
+    ASSERT_TRUE(book->isOpen());
+    driver.shot("/tmp/m222001064_note_0.png");
+    const float px = driver.get<Canvas>("UI")->scaleFactor();
+    const float y = Screen::height() / 2.f;
+    struct Swipe {
+        float from, by;
+        int turned;
+    };
+    // From 1300 by -300 turns on, by -299 does not; from 1213 by +300 turns back; from the right part never back.
+    for (const Swipe swipe : {Swipe{1240, -300, 1},
+                              {1240, -299, 1},
+                              {1240, -400, 2},
+                              {1230, 300, 2},
+                              {1213, 300, 1},
+                              {1240, -320, 2},
+                              {1240, -320, 3}}) {
+        driver.strokeAt(Vec2(swipe.from * px, y), {Vec2(swipe.by * px, 0)});
+        driver.wait(0.6f);
+        EXPECT_EQ(book->turned(), swipe.turned) << "from " << swipe.from << " by " << swipe.by;
+        if (swipe.turned == 2) driver.shot("/tmp/m222001064_note_2.png");
+    }
+    EXPECT_TRUE(driver.isVisible("Leaf_2/Back"));
+    EXPECT_FALSE(driver.isVisible("Leaf_2/Front"));
+    driver.strokeAt(Vec2(1240 * px, y), {Vec2(-320 * px, 0)});
+    driver.wait(0.6f);
+    EXPECT_FALSE(book->isOpen()) << "past the last page";
+    EXPECT_TRUE(driver.isVisible("Cover/Front"));
+    driver.shot("/tmp/m222001064_note_closed.png");
+    driver.tap("노트 덮기");
+    EXPECT_TRUE(shown("GuideEnd"));
     driver.tap("나가기");
     driver.untilScene("Main", 30);
+}
+
+/// On a screen twice the reference size the swipe's start and length count double, and each press and release is
+/// logged with where the pointer is.
+TEST(M222001064Page, ASwipeCountsInScreenPixelsWhateverTheScreensSize) {
+    Screen::resize(2560, 1440);
+    Log::record();
+    {
+        Driver driver;
+        driver.scene(R"(
+- UI:
+    use: theme/canvas
+    children:
+      - Book:
+          size: [1240, 560]
+          PageTurnBook: {pages: [Leaf_0, Leaf_1], cover: ~}
+          children:
+            - for name in [Leaf_0, Leaf_1]:
+                - $name: {anchor: center, size: [620, 560], pivot: [0, 0.5], children: [Front: {anchor: fill, box: white}, Back: {anchor: fill, box: white}]}
+)");
+        const auto book = driver.get<PageTurnBook>("Book");
+        for (const char* leaf : {"Leaf_0", "Leaf_1"}) driver.find(leaf)->add<Frax_Page>()->book = book;
+        book->NextPage();
+        driver.step();
+        struct Swipe {
+            float from, by;
+            int turned;
+        };
+        for (const Swipe swipe : {Swipe{1300, -299, 0},
+                                  {1300, -300, 1},
+                                  {1213, -300, 1},
+                                  {1214, 300, 1},
+                                  {1213, 300, 0},
+                                  {1300, -300, 1},
+                                  {1300, -300, 2},
+                                  {800, 600, 1}}) {
+            driver.strokeAt(Vec2(swipe.from, 720), {Vec2(swipe.by, 0)});
+            driver.wait(0.6f);
+            EXPECT_EQ(book->turned(), swipe.turned) << "from " << swipe.from << " by " << swipe.by;
+        }
+        const Ref<Frax_Page> page = driver.get<Frax_Page>("Leaf_1");
+        EXPECT_EQ(page->touchDownX, 800);
+        EXPECT_EQ(page->touchUpX, 1400);
+        EXPECT_EQ(page->touchUp, Vec2(1400, 720));
+    }
+    int presses = 0, releases = 0;
+    for (const LogLine& line : Log::recorded()) {
+        presses += line.text == "클릭";
+        releases += line.text == "클릭 뗌";
+    }
+    EXPECT_EQ(presses, 8);
+    EXPECT_EQ(releases, 8);
+    Screen::resize(1280, 720);
 }
 
 }  // namespace
