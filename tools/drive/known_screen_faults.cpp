@@ -32,17 +32,12 @@ const std::vector<KnownScreenFault> known = {
     {"e141002061", "Screen/Frame",
      "in the viewer the steps' buttons of a performance stand half behind its screen's frame; the board is to stand "
      "clear of it"},
-    {"c000300113", "Return_Canvas/Button_Return lies half under Description/Card",
-     "in the viewer the return button stands half behind the description card; one of them is to move"},
     {"m222001063", "lies half under Player/DayChoice/Card",
      "in the viewer the day button stands half behind the day choice card that opens before it; it is to be put away "
      "while the card shows"},
     {"m222001063", "lies half under Tutorial/",
      "random play can leave the tutorial card and its film up over the result's buttons; they are to be put away "
      "first"},
-    {"e131002055", "lies half under Lesson/Phase2_8/Screen/Movie",
-     "in the viewer the last choice's menu and finish buttons stand half behind the film screen shown with them; they "
-     "are to stand clear of it"},
     {"e142001042", "lies half under PanelMirrorMaze/PanelMirrorMazeReCheck/Board",
      "in the viewer the maze's choice buttons stay usable half behind the check board that opens before them; they "
      "are to be put away while it shows"},
