@@ -29,9 +29,6 @@ const std::vector<KnownScreenFault> known = {
      "in the viewer a track label of the roller coaster is wider than an eye when faced; its plate is to be narrowed"},
     {"m232001087", "Text_Notice/Text is wider than",
      "in the viewer the star rating's notice is wider than an eye; it is to wrap in a narrower box"},
-    {"e141002061", "Screen/Frame",
-     "in the viewer the steps' buttons of a performance stand half behind its screen's frame; the board is to stand "
-     "clear of it"},
     {"m222001063", "lies half under Player/DayChoice/Card",
      "in the viewer the day button stands half behind the day choice card that opens before it; it is to be put away "
      "while the card shows"},
