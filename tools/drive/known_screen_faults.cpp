@@ -35,9 +35,6 @@ const std::vector<KnownScreenFault> known = {
     {"m222001063", "lies half under Tutorial/",
      "random play can leave the tutorial card and its film up over the result's buttons; they are to be put away "
      "first"},
-    {"e142001042", "lies half under PanelMirrorMaze/PanelMirrorMazeReCheck/Board",
-     "in the viewer the maze's choice buttons stay usable half behind the check board that opens before them; they "
-     "are to be put away while it shows"},
     {"e152002123", "lies half under ClassRig/Popups/ClassPopups/ClassPanels/",
      "in the viewer the classroom board's items stay usable half behind the popups that open before the board; they "
      "are to be put away or the popups raised while one shows"},
