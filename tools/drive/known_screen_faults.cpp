@@ -35,9 +35,6 @@ const std::vector<KnownScreenFault> known = {
     {"m222001063", "lies half under Tutorial/",
      "random play can leave the tutorial card and its film up over the result's buttons; they are to be put away "
      "first"},
-    {"e152002123", "lies half under ClassRig/Popups/ClassPopups/ClassPanels/",
-     "in the viewer the classroom board's items stay usable half behind the popups that open before the board; they "
-     "are to be put away or the popups raised while one shows"},
     {"m220001101", "Btn_Skip2 lies half under Env_Mission02/Palette/PalettePanel",
      "in the viewer the second room's skip button stands half behind the colour palette; one of them is to move"},
     {"m220001101", "Btn_FinishClose lies half under Env_Mission01/Popup_Welcome/Panel",
