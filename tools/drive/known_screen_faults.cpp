@@ -24,7 +24,9 @@ const std::vector<KnownScreenFault> known = {
     {"m221001057", "Btn_TipClose lies half under Player/QuizPopup/Card",
      "random play can open the quiz card over the tip's close button; the tip is to be put away first"},
     {"e162001053", "Viewer/MainMenu/",
-     "in the viewer the main menu meets the phases' boards, title and subtitles; it is to stand clear of them"},
+     "in the viewer the main menu stands at rest below the view, where the opening's title, the energy menu placed "
+     "below the gaze and the ending's subtitles come; raised clear of them it lies under the screen's tools in 3D "
+     "mode, so the phases' boards are to be laid out round it"},
     {"m232001084", "/Plate/Text is wider than",
      "in the viewer a track label of the roller coaster is wider than an eye when faced; its plate is to be narrowed"},
     {"m232001087", "Text_Notice/Text is wider than",
