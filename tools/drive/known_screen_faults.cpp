@@ -24,34 +24,19 @@ const std::vector<KnownScreenFault> known = {
     {"m221001057", "Btn_TipClose lies half under Player/QuizPopup/Card",
      "random play can open the quiz card over the tip's close button; the tip is to be put away first"},
     {"e162001053", "Viewer/MainMenu/",
-     "in the viewer the main menu meets the phases' boards, title and subtitles; it is to stand clear of them"},
+     "in the viewer the main menu stands at rest below the view, where the opening's title, the energy menu placed "
+     "below the gaze and the ending's subtitles come; raised clear of them it lies under the screen's tools in 3D "
+     "mode, so the phases' boards are to be laid out round it"},
     {"m232001084", "/Plate/Text is wider than",
      "in the viewer a track label of the roller coaster is wider than an eye when faced; its plate is to be narrowed"},
     {"m232001087", "Text_Notice/Text is wider than",
      "in the viewer the star rating's notice is wider than an eye; it is to wrap in a narrower box"},
-    {"e131002096", "Btn_Close/Button lies half under Descriptions/Menus/",
-     "in the viewer a person card's close button stands half behind the next card of the menu; the cards are to stand "
-     "apart"},
-    {"e141002061", "Screen/Frame",
-     "in the viewer the steps' buttons of a performance stand half behind its screen's frame; the board is to stand "
-     "clear of it"},
-    {"c000300113", "Return_Canvas/Button_Return lies half under Description/Card",
-     "in the viewer the return button stands half behind the description card; one of them is to move"},
     {"m222001063", "lies half under Player/DayChoice/Card",
      "in the viewer the day button stands half behind the day choice card that opens before it; it is to be put away "
      "while the card shows"},
     {"m222001063", "lies half under Tutorial/",
      "random play can leave the tutorial card and its film up over the result's buttons; they are to be put away "
      "first"},
-    {"e131002055", "lies half under Lesson/Phase2_8/Screen/Movie",
-     "in the viewer the last choice's menu and finish buttons stand half behind the film screen shown with them; they "
-     "are to stand clear of it"},
-    {"e142001042", "lies half under PanelMirrorMaze/PanelMirrorMazeReCheck/Board",
-     "in the viewer the maze's choice buttons stay usable half behind the check board that opens before them; they "
-     "are to be put away while it shows"},
-    {"e152002123", "lies half under ClassRig/Popups/ClassPopups/ClassPanels/",
-     "in the viewer the classroom board's items stay usable half behind the popups that open before the board; they "
-     "are to be put away or the popups raised while one shows"},
     {"m220001101", "Btn_Skip2 lies half under Env_Mission02/Palette/PalettePanel",
      "in the viewer the second room's skip button stands half behind the colour palette; one of them is to move"},
     {"m220001101", "Btn_FinishClose lies half under Env_Mission01/Popup_Welcome/Panel",

@@ -95,17 +95,31 @@ bool stayTogether(const Seen& a, const Seen& b) {
     return sharesPicture(a, b) && a.headLocked == b.headLocked && a.plane == b.plane;
 }
 
-/// The box of a graphic in its canvas's own plane.
-std::optional<Rect> onCanvas(const Seen& seen) {
+/// The box of a graphic in the plane of a canvas, by default its own.
+std::optional<Rect> onCanvas(const Seen& seen, const Node* plane = nullptr) {
     const Ref<UiRect> box = seen.node->get<UiRect>();
-    if (!box || !seen.plane) return {};
+    if (!plane) plane = seen.plane.pointer();
+    if (!box || !plane) return {};
     Vec2 low(INFINITY, INFINITY), high(-INFINITY, -INFINITY);
     for (const Vec3 corner : box->worldCorners()) {
-        const Vec3 at = seen.plane->toLocalPoint(corner);
+        const Vec3 at = plane->toLocalPoint(corner);
         low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
         high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
     }
     return Rect::between(low, high);
+}
+
+/// Whether the graphic lies flat in the plane of the other's canvas, as two world canvases set side by side in one
+/// wall do: then how they meet does not change as the pupil turns, and is judged in that plane.
+bool liesInPlaneOf(const Seen& seen, const Seen& other) {
+    const Ref<UiRect> box = seen.node->get<UiRect>();
+    if (!box || !seen.plane || !other.plane) return false;
+    const Vec3 normal = other.plane->forward().normalized();
+    if (std::abs(dot(seen.plane->forward().normalized(), normal)) < 0.9999f) return false;
+    const std::array<Vec3, 4> corners = box->worldCorners();
+    const float size = (corners[2] - corners[0]).length();
+    return std::ranges::all_of(
+        corners, [&](Vec3 corner) { return std::abs(dot(corner - other.plane->position(), normal)) <= size * 0.01f; });
 }
 
 /// Whether two texts of one world canvas meet on the canvas itself: seen at a slant, the boxes around their pictures
@@ -117,11 +131,12 @@ bool meetOnTheirCanvas(const Seen& a, const Seen& b) {
     return both.width > 0 && both.height > 0;
 }
 
-/// How much of a button's box on its world canvas a panel's box on that canvas covers: seen at a slant, the boxes
-/// round their pictures on the screen meet although the two lie apart. None off a world canvas, or across two.
+/// How much of a button's box on its world canvas a panel's box on that canvas, or in its plane, covers: seen at a
+/// slant, the boxes round their pictures on the screen meet although the two lie apart. None off a world canvas, or
+/// across two that do not lie in one plane.
 std::optional<float> shareOnTheirCanvas(const Seen& button, const Seen& panel) {
-    if (button.plane != panel.plane) return {};
-    const std::optional<Rect> box = onCanvas(button), over = onCanvas(panel);
+    if (button.plane != panel.plane && !liesInPlaneOf(panel, button)) return {};
+    const std::optional<Rect> box = onCanvas(button), over = onCanvas(panel, button.plane.pointer());
     if (!box || !over || areaOf(*box) <= 0) return {};
     return areaOf(box->intersection(*over)) / areaOf(*box);
 }

@@ -13,6 +13,7 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 String faults() {
     Sight::lookAgain();
@@ -166,6 +167,46 @@ TEST(ScreenCheck, AButtonBesideAPanelOnASlantedCanvasIsNotUnderItThoughTheirBoxe
     driver.get<UiRect>("Exit")->setAnchoredPosition(Vec2(120, -90));
     driver.find("Board")->setEuler(Vec3::zero);
     EXPECT_THAT(faults(), HasSubstr("the button Board/Exit lies half under Board/Zoom"));
+}
+
+TEST(ScreenCheck, InTheViewerAButtonBesideAPanelInOneSlantedWallIsNotUnderItThoughTheirBoxesOnTheScreenMeet) {
+    Driver driver;
+    driver.scene(R"(
+- Camera: {tag: MainCamera, Camera: {}}
+- Wall:
+    position: [0.3, 0.1, 1.2]
+    rotation: [0, 40, 0]
+    children:
+      - Beside:
+          Canvas: {mode: World}
+          size: [200, 80]
+          scale: 0.001
+          position: [-0.38, 0.09, 0]
+          children: [{Exit: {use: theme/button, text: 나가기, anchor: fill}}]
+      - Over:
+          Canvas: {mode: World}
+          size: [200, 80]
+          scale: 0.001
+          position: [-0.1, 0.045, 0]
+          children: [{Next: {use: theme/button, text: 다음, anchor: fill}}]
+      - Sheet:
+          Canvas: {mode: World}
+          size: [960, 150]
+          scale: 0.001
+          position: [0, -0.055, 0]
+          children: [{Zoom: {anchor: fill, Image: {color: "#ffffff"}}}]
+)");
+    Stereo::loadDevice("Cardboard");
+    driver.step();
+    Stereo::setEnabled(true);
+    driver.step();
+    Sight::lookAgain();
+    const auto area = [](const char* name) { return DrawnRecord::of(*findNode(name)->get<Image>()).front().area; };
+    const Rect both = area("Zoom").intersection(area("Exit"));
+    const float share = both.width * both.height / (area("Exit").width * area("Exit").height);
+    ASSERT_TRUE(share > 0.1f && share < 0.9f) << "seen at a slant, the button looks half under the panel";
+    EXPECT_THAT(faults(),
+                AllOf(HasSubstr("the button Wall/Over/Next lies half under Wall/Sheet/Zoom"), Not(HasSubstr("Exit"))));
 }
 
 TEST(ScreenCheck, WhatAScrollViewCutsOffIsScrolledInButTheViewItselfKeepsToTheScreen) {

@@ -198,6 +198,7 @@ void S02_Controller::N18_Step3_ClosePopup() {
 void S02_Controller::openItem(int num, Ref<Button> button, StringView panel) {
     Check_Step3(num);
     if (button) button->setInteractable(false);
+    touchBlock->show();  // the board waits under the item's popup until it is closed
     select(panel);
 }
 
