@@ -7,14 +7,9 @@ namespace {
 
 // Faults that the check finds in a lesson and that are not mended yet, each with its reason, until it is mended.
 const std::vector<KnownScreenFault> known = {
-    {"m210002060", "lies half under Popup/",
-     "in the viewer buttons at rest in the world stay usable half behind a popup that opens before them; they are to "
-     "be put away, or the popup raised, while it shows"},
-    {"m210001120", "lies half under",
-     "in the viewer buttons at rest in the world stay usable half behind a popup that opens before them; they are to "
-     "be put away, or the popup raised, while it shows"},
-    {"m212001055", "ExitButton lies half under MainCanvas/Board",
-     "in the viewer the exit button stands half behind the main board; one of them is to move"},
+    {"m210001120", "Back_3/Face lies half under Popup/Area3_Spot",
+     "in the viewer the third area's back button is put away only where the search popup covers it as the eye sees "
+     "it; seen at a slant from another heading the check still finds it half under the popup's box"},
     {"m212002034", "Btn_Exit lies half under",
      "in the viewer the exit menu stands half behind the scenes' popups and the stamp sheet; it is to stand clear of "
      "them"},
