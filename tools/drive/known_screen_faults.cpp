@@ -30,8 +30,6 @@ const std::vector<KnownScreenFault> known = {
     {"m222001063", "lies half under Tutorial/",
      "random play can leave the tutorial card and its film up over the result's buttons; they are to be put away "
      "first"},
-    {"m220001101", "Btn_Skip2 lies half under Env_Mission02/Palette/PalettePanel",
-     "in the viewer the second room's skip button stands half behind the colour palette; one of them is to move"},
     {"m220001101", "Btn_FinishClose lies half under Env_Mission01/Popup_Welcome/Panel",
      "random play can leave the welcome popup up when the first room's finish opens; the welcome is to be put away "
      "first"},
