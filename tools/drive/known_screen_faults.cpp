@@ -22,12 +22,6 @@ const std::vector<KnownScreenFault> known = {
      "mode, so the phases' boards are to be laid out round it"},
     {"m232001087", "Text_Notice/Text is wider than",
      "in the viewer the star rating's notice is wider than an eye; it is to wrap in a narrower box"},
-    {"m222001063", "lies half under Player/DayChoice/Card",
-     "in the viewer the day button stands half behind the day choice card that opens before it; it is to be put away "
-     "while the card shows"},
-    {"m222001063", "lies half under Tutorial/",
-     "random play can leave the tutorial card and its film up over the result's buttons; they are to be put away "
-     "first"},
     {"m220001101", "Btn_FinishClose lies half under Env_Mission01/Popup_Welcome/Panel",
      "random play can leave the welcome popup up when the first room's finish opens; the welcome is to be put away "
      "first"},
