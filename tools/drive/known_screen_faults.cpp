@@ -20,11 +20,6 @@ const std::vector<KnownScreenFault> known = {
      "in the viewer the main menu stands at rest below the view, where the opening's title, the energy menu placed "
      "below the gaze and the ending's subtitles come; raised clear of them it lies under the screen's tools in 3D "
      "mode, so the phases' boards are to be laid out round it"},
-    {"m232001087", "Text_Notice/Text is wider than",
-     "in the viewer the star rating's notice is wider than an eye; it is to wrap in a narrower box"},
-    {"m220001101", "Btn_FinishClose lies half under Env_Mission01/Popup_Welcome/Panel",
-     "random play can leave the welcome popup up when the first room's finish opens; the welcome is to be put away "
-     "first"},
 };
 
 }  // namespace
