@@ -13,9 +13,6 @@ const std::vector<KnownScreenFault> known = {
     {"m212002034", "Btn_Exit lies half under",
      "in the viewer the exit menu stands half behind the scenes' popups and the stamp sheet; it is to stand clear of "
      "them"},
-    {"m212002035", "lies half under",
-     "in the viewer buttons at rest in the world stay usable half behind a popup that opens before them; they are to "
-     "be put away, or the popup raised, while it shows"},
     {"e162001053", "Viewer/MainMenu/",
      "in the viewer the main menu stands at rest below the view, where the opening's title, the energy menu placed "
      "below the gaze and the ending's subtitles come; raised clear of them it lies under the screen's tools in 3D "
