@@ -105,7 +105,7 @@ void MainController::ClosePopup() {
 
 namespace {
 
-/// Whether, seen from the eye, any part of the box lies on the window, which is drawn over it.
+/// Whether, seen from the eye, any part of the box lies on the window, which is drawn over it, or crowds its edge.
 bool liesBehind(UiRect& box, UiRect& window, Vec3 eye) {
     const Node& plane = window.node();
     const Vec3 normal = plane.forward();
@@ -120,7 +120,10 @@ bool liesBehind(UiRect& box, UiRect& window, Vec3 eye) {
         low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
         high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
     }
-    return Rect::between(low, high).overlaps(window.rect());
+    const Rect area = window.rect();
+    const float rim = std::max(area.width, area.height) / 10;
+    return Rect::between(low, high).overlaps(
+        Rect(area.x - rim, area.y - rim, area.width + 2 * rim, area.height + 2 * rim));
 }
 
 bool isOpen(const Node& popup) {
